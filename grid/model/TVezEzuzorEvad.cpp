@@ -63,6 +63,7 @@
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/standard/TScrollBar.h"
+#include "platform/graphics/TImageList.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/TGridCellStore.h"
 #include "platform/system/Environment.h"
@@ -608,6 +609,8 @@ void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation
         FState->SyncGrid->SetGrid(nullptr);
     if (FState->PictureContainer == AComponent)
         FState->PictureContainer = nullptr;
+    if (FState->GridImages == AComponent)
+        FState->GridImages = nullptr;
 }
 
 // ---- Version ----------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 
 namespace plat {
 class TBitmap;
+class TImageList;
 class TInplaceEdit;
 class TStringList;
 }  // namespace plat
@@ -150,6 +151,8 @@ public:
     virtual bool HasSpinEdit(int ACol, int ARow);
     virtual void GetCheckTrue(int ACol, int ARow, std::string& Value);
     virtual void GetCheckFalse(int ACol, int ARow, std::string& Value);
+    // The image list the image kinds of a cell draw from: GridImages.
+    virtual plat::TImageList* GetGridImages(int ACol, int ARow);
     // Fills FilterList with the column's values; whether any item resulted.
     virtual bool GetFilterItems(int ACol);
     virtual void IncRowCount();
@@ -567,6 +570,9 @@ public:
     // The named pictures of the mini-HTML cells' image tags; none at first, forgotten when freed.
     foundation::TPictureContainer* GetPictureContainer() const;
     void SetPictureContainer(foundation::TPictureContainer* Value);
+    // The pictures of the image-list cells; none at first, forgotten when freed.
+    plat::TImageList* GetGridImages() const;
+    void SetGridImages(plat::TImageList* Value);
     // The layouts of the mini-HTML cell texts painted lately, kept so that a repaint only draws.
     TGridHtmlLayoutCache& HtmlLayouts();
     plat::TFont& FixedFont() { return FLook->FixedFont(); }

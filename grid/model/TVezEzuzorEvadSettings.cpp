@@ -37,6 +37,7 @@
 #include "platform/core/ChangeValue.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/TInplaceEdit.h"
+#include "platform/graphics/TImageList.h"
 
 namespace skelda::grid {
 
@@ -217,6 +218,27 @@ void TVezEzuzorEvad::SetPictureContainer(foundation::TPictureContainer* Value)
     if (Value)
         FreeNotification(Value);
     Invalidate();
+}
+
+plat::TImageList* TVezEzuzorEvad::GetGridImages() const
+{
+    return FState->GridImages;
+}
+
+void TVezEzuzorEvad::SetGridImages(plat::TImageList* Value)
+{
+    if (FState->GridImages == Value)
+        return;
+    if (FState->GridImages)
+        RemoveFreeNotification(FState->GridImages);
+    FState->GridImages = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+plat::TImageList* TVezEzuzorEvad::GetGridImages(int, int)
+{
+    return FState->GridImages;
 }
 
 TGridHtmlLayoutCache& TVezEzuzorEvad::HtmlLayouts()

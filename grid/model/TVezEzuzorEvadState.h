@@ -20,6 +20,7 @@ template <typename TItem>
 class TCollectionOf;
 class TCustomForm;
 class TScrollBar;
+class TImageList;
 }  // namespace plat
 
 namespace skelda::grid {
@@ -70,6 +71,7 @@ struct TVezEzuzorEvadState {
     std::unique_ptr<foundation::THTMLPictureCache> ImageCache;
     std::unique_ptr<TGridHtmlLayoutCache> HtmlLayouts;
     foundation::TPictureContainer* PictureContainer = nullptr;
+    plat::TImageList* GridImages = nullptr;
     plat::TPoint HoverCell{-1, -1};
     int HoverLink = -1;
     std::unique_ptr<plat::TStringList> SortList;

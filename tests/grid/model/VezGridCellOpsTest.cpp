@@ -8,6 +8,7 @@
 #include "grid/support/TIntList.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TStringList.h"
+#include "platform/graphics/TImageList.h"
 #include "platform/grids/EInvalidGridOperation.h"
 #include "platform/system/DateTime.h"
 
@@ -409,6 +410,16 @@ TEST_F(VezGridCellOpsTest, SizingBorderIsNearAnEdgeOfAFixedCell)
     EXPECT_TRUE(grid->IsOnSizingBorder(Header.Right - 1, Header.Top + 5));
     EXPECT_FALSE(grid->IsOnSizingBorder((Header.Left + Header.Right) / 2, Header.Top + 5));
     EXPECT_FALSE(grid->IsOnSizingBorder(Normal.Right - 1, Normal.Top + 5)) << "not in a normal row";
+}
+
+TEST_F(VezGridCellOpsTest, AFreedImageListIsForgotten)
+{
+    auto* Images = new plat::TImageList(form);
+    grid->SetGridImages(Images);
+    EXPECT_EQ(grid->GetGridImages(2, 3), Images);
+    delete Images;
+    EXPECT_EQ(grid->GetGridImages(), nullptr);
+    EXPECT_EQ(grid->GetGridImages(2, 3), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace skelda::grid {
+
+// The figures a shape cell draws. The ordinal is kept in the cell object (and so in saved
+// grids): append, never reorder.
+enum TCellShape {
+    csRectangle,
+    csCircle,
+    csTriangleLeft,
+    csTriangleRight,
+    csTriangleUp,
+    csTriangleDown,
+    csDiamond,
+    csLineVert,
+    csLineHorz,
+    csRoundRect,
+    csEllips,
+    csSquare,
+    csRoundSquare,
+    csStar,
+    csArrowUp,
+    csArrowDown,
+    csArrowLeft,
+    csArrowRight,
+    csHalfStar,
+};
+
+}  // namespace skelda::grid
