@@ -176,4 +176,11 @@ plat::TDateTime IncDateStep(int Years, int Months, int Days, double StepDays, pl
     return CombineDateAndTime(EncodeDateOfYear(year, month, start.Day), timeOfDay);
 }
 
+bool LooksLikeDate(std::string_view Text)
+{
+    const char Separator = UtilDateSeparator();
+    const std::size_t First = Text.find(Separator);
+    return First != std::string_view::npos && First > 0 && Text.find(Separator, First + 1) != std::string_view::npos;
+}
+
 }  // namespace skelda::grid

@@ -27,4 +27,8 @@ plat::TDateTime ShortDateEUToDate(std::string_view Text);
 // year outside 1..9999, raises plat::EConvertError.
 plat::TDateTime IncDateStep(int Years, int Months, int Days, double StepDays, plat::TDateTime Date);
 
+// A quick look, not a parse: true when Text holds the date separator of the process-wide
+// settings at least twice and does not start with it.
+bool LooksLikeDate(std::string_view Text);
+
 }  // namespace skelda::grid

@@ -11,4 +11,12 @@ bool IsURL(std::string_view Text);
 // the first "mailto:"; other texts stay as they are. The grid shows and opens links so.
 void StripURLProtocol(std::string& Text);
 
+// Turns the first link in Text that starts with Prefix (given in capitals; letters compared
+// without regard to ASCII case) into a mini-HTML anchor: the whole text gets "<" and ">"
+// escaped as "&lt;" and "&gt;", and the link runs from the prefix while the characters are
+// ASCII letters, digits or one of % ( ) - . / : @ \ _ { }, so a question mark, a blank, a
+// quote or an escaped bracket ends it. Result is written only when the prefix is found, and
+// the answer says so; an empty prefix finds nothing.
+bool LinkifyText(std::string_view Text, std::string_view Prefix, std::string& Result);
+
 }  // namespace skelda::grid

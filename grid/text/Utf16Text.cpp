@@ -47,4 +47,10 @@ std::string Utf16ToUtf8(std::u16string_view Text)
     return plat::CodePointsToUtf8(codePoints);
 }
 
+int WidePos(std::u16string_view SubText, std::u16string_view Text)
+{
+    const std::size_t Found = SubText.empty() ? std::u16string_view::npos : Text.find(SubText);
+    return Found == std::u16string_view::npos ? 0 : static_cast<int>(Found) + 1;
+}
+
 }  // namespace skelda::grid

@@ -11,4 +11,8 @@ namespace skelda::grid {
 std::u16string Utf8ToUtf16(std::string_view Text);
 std::string Utf16ToUtf8(std::u16string_view Text);
 
+// Where SubText first starts in Text, counted in code units from 1; 0 when it does not occur or
+// is empty.
+int WidePos(std::u16string_view SubText, std::u16string_view Text);
+
 }  // namespace skelda::grid

@@ -1,4 +1,5 @@
 #include "grid/text/CharRoutines.h"
+#include "grid/text/ClipboardHtml.h"
 #include "grid/text/CsvQuoting.h"
 #include "grid/text/DateTexts.h"
 #include "grid/text/LineBreakForms.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -365,6 +367,90 @@ TEST(LinkTexts, DetectsAndStripsProtocols)
         StripURLProtocol(text);
         EXPECT_EQ(text, c.Expected) << c.Text;
     }
+}
+
+TEST(LinkTexts, LinkifyAnchorsTheFirstLinkOfThePrefixInAnEscapedText)
+{
+    const struct {
+        std::string Text;
+        std::string Prefix;
+        std::string Expected;  // empty: no link, Result untouched
+    } cases[] = {
+        {"see http://x.org/a?b=1", "HTTP://", R"(see <a href="http://x.org/a">http://x.org/a</a>?b=1)"},
+        {"<b>Www.Site.com</b>", "WWW.", R"(&lt;b&gt;<a href="Www.Site.com">Www.Site.com</a>&lt;/b&gt;)"},
+        {"Mailto:op@x.org, now", "MAILTO:", R"(<a href="Mailto:op@x.org">Mailto:op@x.org</a>, now)"},
+        {R"(file://c:\d\(a)%20{b}_c-1.txt"x)", "FILE://",
+         R"(<a href="file://c:\d\(a)%20{b}_c-1.txt">file://c:\d\(a)%20{b}_c-1.txt</a>"x)"},
+        {"ftp://a.b/\xC3\xA4x ftp://c", "FTP://", R"(<a href="ftp://a.b/">ftp://a.b/</a>)" "\xC3\xA4x ftp://c"},
+        {"http://a<b>", "HTTP://", R"(<a href="http://a">http://a</a>&lt;b&gt;)"},
+        {"plain <text>", "HTTP://", ""},
+        {"http:/x", "HTTP://", ""},
+        {"http://x", "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string result = "untouched";
+        EXPECT_EQ(LinkifyText(c.Text, c.Prefix, result), !c.Expected.empty()) << c.Text;
+        EXPECT_EQ(result, c.Expected.empty() ? "untouched" : c.Expected) << c.Text;
+    }
+}
+
+TEST(ClipboardHtml, EmptyFragmentGivesTheFixedEnvelope)
+{
+    std::string text;
+    MakeClipboardHTML(text);
+    EXPECT_EQ(text, "Version:1.0\r\nStartHTML:00000097\r\nEndHTML:00000306\r\nStartFragment:00000274\r\n"
+                    "EndFragment:00000274\r\n"
+                    R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">)"
+                    R"(<html><head><META http-equiv=Content-Type content="text/html; charset=iso-8859-1"></head>)"
+                    "<body><!--StartFragment--><!--EndFragment--></body></html>");
+}
+
+// The offsets a header announces.
+std::size_t Offset(const std::string& Envelope, const std::string& Name)
+{
+    const std::size_t at = Envelope.find("\n" + Name + ":");
+    return at == std::string::npos ? std::string::npos
+                                   : std::strtoul(Envelope.c_str() + at + Name.size() + 2, nullptr, 10);
+}
+
+TEST(ClipboardHtml, OffsetsCountBytesOfAnyFragment)
+{
+    const std::string large(100'000'000 - 306, 'x');
+    for (const std::string& fragment : {std::string("<td>a</td>"), std::string("\xC3\xA4\xE2\x82\xAC\xF0\x9F\x93\xA1"),
+                                        std::string("<!--EndFragment-->"), large}) {
+        std::string text = fragment;
+        MakeClipboardHTML(text);
+        const std::string name = fragment.size() > 20 ? "large" : fragment;
+        const std::size_t start = Offset(text, "StartFragment");
+        const std::size_t end = Offset(text, "EndFragment");
+        EXPECT_EQ(text.compare(Offset(text, "StartHTML"), 9, "<!DOCTYPE"), 0) << name;
+        EXPECT_EQ(text.rfind("<!--StartFragment-->", start) + 20, start) << name;
+        EXPECT_EQ(text.compare(start, fragment.size(), fragment), 0) << name;
+        EXPECT_EQ(end - start, fragment.size()) << name;
+        EXPECT_EQ(text.compare(end, 18, "<!--EndFragment-->"), 0) << name;
+        EXPECT_EQ(Offset(text, "EndHTML"), text.size()) << name;
+    }
+}
+
+TEST_F(TextRoutinesTest, LooksLikeDateWantsTwoLocaleSeparatorsNotLeading)
+{
+    const struct {
+        std::string Text;
+        bool Expected;
+    } cases[] = {
+        {"12-05-2024", true}, {"1--", true},        {"-12-05", false}, {"12-05", false},
+        {"12/05/2024", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksLikeDate(c.Text), c.Expected) << c.Text;
+}
+
+TEST(Utf16Text, WidePosCountsCodeUnitsFromOne)
+{
+    EXPECT_EQ(WidePos(u"b", u"abcb"), 2);
+    EXPECT_EQ(WidePos(u"x", u"\U0001F4E1x"), 3);
+    EXPECT_EQ(WidePos(u"abcd", u"abc"), 0);
+    EXPECT_EQ(WidePos(u"", u"abc"), 0);
 }
 
 TEST_F(TextRoutinesTest, CharacterClassesFollowUnicodeAndSeparators)
