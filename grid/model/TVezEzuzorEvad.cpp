@@ -167,7 +167,6 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->SortSettings = std::make_unique<TSortSettings>();
     FState->DragDropSettings = std::make_unique<TDragDropSettings>();
     FState->DragScrollOptions = std::make_unique<TDragScrollOptions>();
-    FState->ControlLook = std::make_unique<TControlLook>();
     FState->Navigation = std::make_unique<TNavigation>();
     FState->Navigation->OnChange = [this](plat::TObject*) { NavigationChanged(); };
     FState->ColumnSize = std::make_unique<TColumnSize>();
@@ -215,6 +214,9 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->FilterList->SetDuplicates(plat::dupIgnore);
 
     FLook = std::make_unique<TGridLookSettings>(*FHost, Designing, FState->IsWinXP);
+    // After the look settings: making the control look clears the grid's hover and pressed mirrors.
+    FState->ControlLook = std::make_unique<TControlLook>(FHost.get());
+    FState->ControlLook->OnChange = Repaint;
     FSelection = std::make_unique<TDisjunctSelection>(*FHost, *FState->MouseActions);
     FRowMarks = std::make_unique<TRowMarks>(*this);
     FStructure = std::make_unique<TGridStructure>(*FHost);

@@ -12,6 +12,7 @@
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainter.h"
 #include "grid/painting/TGridLookSettings.h"
+#include "grid/settings/TFixedGradientHost.h"
 #include "grid/support/TCellType.h"
 #include "platform/system/DateTime.h"
 
@@ -254,6 +255,10 @@ public:
     int GetAllCellObject(int ACol, int RealRow);
     // The short date of the run-time settings; empty for dates up to 0 unless ShowNullDates.
     void SetCellDate(int ACol, int ARow, plat::TDateTime Date);
+    // The most lines a cell of the row holds, for sizing the row and its editor: 1 unless
+    // Multilinecells is on; then the largest line count of the texts the displayed columns show,
+    // hidden columns left out.
+    int GetMaxRowLines(int ARow) const;
 
     // ---- Fills ----------------------------------------------------------------------------------
     // DoFixed: every cell; otherwise the cells between the fixed rows, columns, footers and right
@@ -759,6 +764,28 @@ public:
     void SetZORGradientMirrorFrom(plat::TColor Value) { FLook->SetZORGradientMirrorFrom(Value); }
     plat::TColor GetZORGradientMirrorTo() const { return FLook->GetZORGradientMirrorTo(); }
     void SetZORGradientMirrorTo(plat::TColor Value) { FLook->SetZORGradientMirrorTo(Value); }
+    // The fixed cells' hover and pressed gradients, plain stored colours that the control look's
+    // FixedGradientHover... and FixedGradientDown... settings pass on to.
+    plat::TColor GetZORGradientHoverFrom() const { return FZORGradientHover.From; }
+    void SetZORGradientHoverFrom(plat::TColor Value) { FZORGradientHover.From = Value; }
+    plat::TColor GetZORGradientHoverTo() const { return FZORGradientHover.To; }
+    void SetZORGradientHoverTo(plat::TColor Value) { FZORGradientHover.To = Value; }
+    plat::TColor GetZORGradientHoverMirrorFrom() const { return FZORGradientHover.MirrorFrom; }
+    void SetZORGradientHoverMirrorFrom(plat::TColor Value) { FZORGradientHover.MirrorFrom = Value; }
+    plat::TColor GetZORGradientHoverMirrorTo() const { return FZORGradientHover.MirrorTo; }
+    void SetZORGradientHoverMirrorTo(plat::TColor Value) { FZORGradientHover.MirrorTo = Value; }
+    plat::TColor GetZORGradientHoverBorder() const { return FZORGradientHover.Border; }
+    void SetZORGradientHoverBorder(plat::TColor Value) { FZORGradientHover.Border = Value; }
+    plat::TColor GetZORGradientDownFrom() const { return FZORGradientDown.From; }
+    void SetZORGradientDownFrom(plat::TColor Value) { FZORGradientDown.From = Value; }
+    plat::TColor GetZORGradientDownTo() const { return FZORGradientDown.To; }
+    void SetZORGradientDownTo(plat::TColor Value) { FZORGradientDown.To = Value; }
+    plat::TColor GetZORGradientDownMirrorFrom() const { return FZORGradientDown.MirrorFrom; }
+    void SetZORGradientDownMirrorFrom(plat::TColor Value) { FZORGradientDown.MirrorFrom = Value; }
+    plat::TColor GetZORGradientDownMirrorTo() const { return FZORGradientDown.MirrorTo; }
+    void SetZORGradientDownMirrorTo(plat::TColor Value) { FZORGradientDown.MirrorTo = Value; }
+    plat::TColor GetZORGradientDownBorder() const { return FZORGradientDown.Border; }
+    void SetZORGradientDownBorder(plat::TColor Value) { FZORGradientDown.Border = Value; }
     plat::TColor GetBorderColor() const { return FLook->GetBorderColor(); }
     void SetBorderColor(plat::TColor Value) { FLook->SetBorderColor(Value); }
     TScrollType GetScrollType() const;
@@ -901,6 +928,10 @@ public:
     bool GetURLFull() const { return FLook->GetURLFull(); }
     // Repaints when URLShow is on.
     void SetURLFull(bool Value) { FLook->SetURLFull(Value); }
+    // Display texts show their first link of a known kind as an anchor (HTTP://, WWW., MAILTO:,
+    // HTTPS://, NNTP://, FILE://, FTP://, tried in that order). Repaints when changed.
+    bool GetURLShowInText() const;
+    void SetURLShowInText(bool Value);
     // Links of mini-HTML cells are underlined only while the mouse is over them.
     bool GetURLUnderlineOnHover() const { return FLook->GetURLUnderlineOnHover(); }
     void SetURLUnderlineOnHover(bool Value) { FLook->SetURLUnderlineOnHover(Value); }
@@ -998,6 +1029,8 @@ protected:
                                        Print, AState);
     }
     bool HasCustomBorders() override { return static_cast<bool>(OnGetCellBorder); }
+    // After the base grid's text and its event, the link step of URLShowInText.
+    void GetDisplText(int ACol, int ARow, std::string& Value) override;
 
 private:
     class THost;
@@ -1076,6 +1109,8 @@ private:
     std::unique_ptr<TCellLook> FCellLook;
     std::unique_ptr<TCellPainter> FPainter;
     std::unique_ptr<TGridStructure> FStructure;
+    TFixedCellGradient FZORGradientHover = DefaultHoverGradient;
+    TFixedCellGradient FZORGradientDown = DefaultDownGradient;
 };
 
 }  // namespace skelda::grid

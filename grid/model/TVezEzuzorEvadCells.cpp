@@ -7,6 +7,7 @@
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/support/TCellGraphic.h"
+#include "grid/text/LineBreakForms.h"
 #include "foundation/HtmlTagText.h"
 #include "platform/core/TStrings.h"
 #include "platform/core/Format.h"
@@ -203,6 +204,16 @@ bool TVezEzuzorEvad::HoldsOnlyDefaults(int ACol, int ARow, const TCellProperties
 std::string TVezEzuzorEvad::GetCellPlainText(int ACol, int ARow)
 {
     return foundation::StripHtmlTags(GetCellText(ACol, ARow));
+}
+
+int TVezEzuzorEvad::GetMaxRowLines(int ARow) const
+{
+    if (!GetMultilinecells())
+        return 1;
+    int Lines = 1;
+    for (int Displ = 0; Displ < GetColCount(); ++Displ)
+        Lines = std::max(Lines, CountLines(GetCells(RealColIndex(Displ), ARow), true));
+    return Lines;
 }
 
 std::string TVezEzuzorEvad::GetAllCellText(int ACol, int RealRow)

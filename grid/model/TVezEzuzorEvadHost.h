@@ -10,6 +10,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/structure/TStructureHost.h"
+#include "grid/settings/TFixedGradientHost.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"
@@ -26,7 +27,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TDisjunctSelectionHost,
                                     public THeaderTextsHost,
                                     public TStructureHost,
-                                    public THiddenLinesHost {
+                                    public THiddenLinesHost,
+                                    public TFixedGradientHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -462,6 +464,14 @@ public:
     {
         FGrid.PutRowsBack(AFinalDisplRows, std::move(AItems));
     }
+
+    // ---- Fixed-cell gradients the control look passes on (TFixedGradientHost) ------------------
+    void SetZORGradientFrom(plat::TColor Value) override { FGrid.SetZORGradientFrom(Value); }
+    void SetZORGradientTo(plat::TColor Value) override { FGrid.SetZORGradientTo(Value); }
+    void SetZORGradientMirrorFrom(plat::TColor Value) override { FGrid.SetZORGradientMirrorFrom(Value); }
+    void SetZORGradientMirrorTo(plat::TColor Value) override { FGrid.SetZORGradientMirrorTo(Value); }
+    TFixedCellGradient& ZORGradientHover() override { return FGrid.FZORGradientHover; }
+    TFixedCellGradient& ZORGradientDown() override { return FGrid.FZORGradientDown; }
 
 private:
     TVezEzuzorEvad& FGrid;

@@ -12,6 +12,7 @@
 #include "grid/support/TCellGraphic.h"
 #include "platform/core/TCollection.h"
 #include "grid/support/TGridItem.h"
+#include "grid/text/LinkTexts.h"
 #include "grid/text/TextKinds.h"
 #include "grid/text/TextTrim.h"
 #include "platform/core/TStringList.h"
@@ -431,6 +432,16 @@ void TVezEzuzorEvad::SaveOldCellValue(int ACol, int ARow)
     FState->OldCell.Row = ARow;
     FState->OldCell.Text = ACol >= 0 && ARow >= 0 ? GetRawCell(ACol, ARow) : std::string();
     FState->OldCell.Modified = FState->Modified;
+}
+
+void TVezEzuzorEvad::GetDisplText(int ACol, int ARow, std::string& Value)
+{
+    TBaseGrid::GetDisplText(ACol, ARow, Value);
+    if (!FState->URLShowInText)
+        return;
+    for (const std::string_view Prefix : {"HTTP://", "WWW.", "MAILTO:", "HTTPS://", "NNTP://", "FILE://", "FTP://"})
+        if (LinkifyText(Value, Prefix, Value))
+            return;
 }
 
 }  // namespace skelda::grid

@@ -1056,4 +1056,15 @@ const TVezEzuzorEvad::TOldCell& TVezEzuzorEvad::OldCell() const
     return FState->OldCell;
 }
 
+bool TVezEzuzorEvad::GetURLShowInText() const
+{
+    return FState->URLShowInText;
+}
+
+void TVezEzuzorEvad::SetURLShowInText(bool Value)
+{
+    if (plat::ChangeValue(FState->URLShowInText, Value))
+        Invalidate();
+}
+
 }  // namespace skelda::grid

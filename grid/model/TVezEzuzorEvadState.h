@@ -205,6 +205,7 @@ struct TVezEzuzorEvadState {
     TScrollBarAlways ScrollBarAlways = saNone;
     TIntelliPan IntelliPan = ipVertical;
     bool AnchorHint = false;
+    bool URLShowInText = false;
     bool AutoSize = false;
     bool AutoThemeAdapt = false;
     bool IntegralHeight = false;

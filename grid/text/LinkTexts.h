@@ -16,7 +16,7 @@ void StripURLProtocol(std::string& Text);
 // escaped as "&lt;" and "&gt;", and the link runs from the prefix while the characters are
 // ASCII letters, digits or one of % ( ) - . / : @ \ _ { }, so a question mark, a blank, a
 // quote or an escaped bracket ends it. Result is written only when the prefix is found, and
-// the answer says so; an empty prefix finds nothing.
+// the answer says so; it may be the string Text views. An empty prefix finds nothing.
 bool LinkifyText(std::string_view Text, std::string_view Prefix, std::string& Result);
 
 }  // namespace skelda::grid

@@ -41,6 +41,11 @@ TGroupCase ControlLookCase()
              SKELDA_PROP(FixedGradientDownMirrorTo, plat::clNone), SKELDA_PROP(FixedGradientDownBorder, plat::clGray)},
         .NotCopied = {"FlatButton", "ProgressXP", "NoDisabledCheckRadioLook", "NoDisabledButtonLook",
                       "FixedDropDownButton"},
+        .Listen = ListenTo(&C::OnChange),
+        .NotifyingAlways = {"CheckSize", "RadioSize", "Color", "ControlStyle", "CommentColor", "CheckedGlyph",
+                            "UnCheckedGlyph", "RadioOnGlyph", "RadioOffGlyph", "FlatButton", "ProgressMarginX",
+                            "ProgressMarginY", "ProgressXP", "DropDownAlwaysVisible", "SpinButtonsAlwaysVisible",
+                            "NoDisabledCheckRadioLook", "NoDisabledButtonLook"},
     };
 }
 
