@@ -7,6 +7,15 @@
 
 namespace skelda::grid {
 
+void SelectSolid(plat::TCanvas& Canvas, plat::TColor Color)
+{
+    Canvas.Brush().SetStyle(plat::bsSolid);
+    Canvas.Brush().SetColor(Color);
+    Canvas.Pen().SetStyle(plat::psSolid);
+    Canvas.Pen().SetWidth(1);
+    Canvas.Pen().SetColor(Color);
+}
+
 void FillRectColor(plat::TCanvas& Canvas, const plat::TRect& Rect, plat::TColor Color)
 {
     if (Color == plat::clNone)
@@ -18,11 +27,7 @@ void FillRectColor(plat::TCanvas& Canvas, const plat::TRect& Rect, plat::TColor 
 
 void DrawDropArrow(plat::TCanvas& Canvas, int X, int Y, plat::TColor Color)
 {
-    Canvas.Brush().SetStyle(plat::bsSolid);
-    Canvas.Brush().SetColor(Color);
-    Canvas.Pen().SetStyle(plat::psSolid);
-    Canvas.Pen().SetWidth(1);
-    Canvas.Pen().SetColor(Color);
+    SelectSolid(Canvas, Color);
     Canvas.Polygon({{X - 3, Y}, {X + 3, Y}, {X, Y + 3}});
 }
 

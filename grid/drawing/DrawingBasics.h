@@ -9,6 +9,10 @@ class TCanvas;
 
 namespace skelda::grid {
 
+// Brush and pen both solid in Color (the pen one pixel wide), so that Rectangle and Polygon
+// cover exactly their area.
+void SelectSolid(plat::TCanvas& Canvas, plat::TColor Color);
+
 // Fills Rect with a solid brush of Color; clNone leaves the canvas untouched.
 void FillRectColor(plat::TCanvas& Canvas, const plat::TRect& Rect, plat::TColor Color);
 

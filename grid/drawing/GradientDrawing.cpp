@@ -1,5 +1,7 @@
 #include "grid/drawing/GradientDrawing.h"
 
+#include "grid/drawing/DrawingBasics.h"
+
 #include "platform/graphics/TCanvas.h"
 #include "platform/system/MathRoutines.h"
 
@@ -12,16 +14,6 @@ namespace skelda::grid {
 namespace {
 
 constexpr int kMirroredSteps = 128;
-
-// Brush and pen both in the colour, so that Rectangle covers exactly its area.
-void SelectSolid(plat::TCanvas& Canvas, plat::TColor Color)
-{
-    Canvas.Brush().SetStyle(plat::bsSolid);
-    Canvas.Brush().SetColor(Color);
-    Canvas.Pen().SetStyle(plat::psSolid);
-    Canvas.Pen().SetWidth(1);
-    Canvas.Pen().SetColor(Color);
-}
 
 // From + round(Numerator / Denominator of the way to To), kept inside a channel's range. One
 // division of exact products, so that halves are exact and go to the even neighbour.
