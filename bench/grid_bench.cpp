@@ -865,6 +865,79 @@ BENCHMARK(GridFilter_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmar
 BENCHMARK(GridFilter_QSortFilterProxyModel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridInsertRemoveTopRow_100kHidden)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
+// ---- Check boxes ----
+// A check-box column over a million rows and every box checked, with the heap a box costs (its
+// cell object and record), beside QStandardItemModel items made checkable and checked.
+
+namespace {
+
+constexpr int CheckRows = 1000000;
+
+std::unique_ptr<skelda::grid::TVezEzuzorEvad> CheckGrid()
+{
+    auto grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
+    grid->SetColCount(2);
+    grid->SetRowCount(CheckRows);
+    return grid;
+}
+
+void CheckBoxes_AddColumnMillionRows(benchmark::State& state)
+{
+    std::size_t heapBytes = 0;
+    for (auto _ : state) {
+        auto grid = CheckGrid();
+        const std::size_t before = HeapBytes();
+        const auto start = Clock::now();
+        grid->AddCheckBoxColumn(1, false, false);
+        state.SetIterationTime(Seconds(start));
+        heapBytes = HeapBytes() - before;
+        if (!grid->HasCheckBox(1, CheckRows - 1))
+            state.SkipWithError("the column has no boxes");
+    }
+    state.counters["bytesPerBox"] = static_cast<double>(heapBytes) / (CheckRows - 1);
+}
+
+void CheckBoxes_CheckAllMillionRows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto grid = CheckGrid();
+        grid->AddCheckBoxColumn(1, false, false);
+        const auto start = Clock::now();
+        grid->CheckAll(1);
+        state.SetIterationTime(Seconds(start));
+        if (!grid->IsChecked(1, CheckRows - 1))
+            state.SkipWithError("the boxes were not checked");
+    }
+}
+
+// The items exist beforehand, as the grid's rows do; the step timed makes them checkable and
+// checks them, and the heap counted is the item with its check state.
+void CheckBoxes_QStandardItemModel(benchmark::State& state)
+{
+    std::size_t heapBytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapBytes();
+        QStandardItemModel model(CheckRows, 1);
+        for (int row = 0; row < CheckRows; ++row)
+            model.setItem(row, 0, new QStandardItem());
+        const auto start = Clock::now();
+        for (int row = 0; row < CheckRows; ++row) {
+            QStandardItem* item = model.item(row, 0);
+            item->setCheckable(true);
+            item->setCheckState(Qt::Checked);
+        }
+        state.SetIterationTime(Seconds(start));
+        heapBytes = HeapBytes() - before;
+    }
+    state.counters["bytesPerItem"] = static_cast<double>(heapBytes) / CheckRows;
+}
+
+}  // namespace
+
+BENCHMARK(CheckBoxes_AddColumnMillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckBoxes_CheckAllMillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckBoxes_QStandardItemModel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
     // Freed memory stays with the process, so that every fill after the first runs on a warm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/drawing/CheckBoxTypes.h"
+
 #include <string>
 
 namespace plat {
@@ -35,6 +37,10 @@ public:
     virtual int DisplColIndex(int ACol) const = 0;
     // Makes (ACol, ARow), a display column and a row, the current cell.
     virtual void FocusCell(int ACol, int ARow) = 0;
+
+    // The undo of a check box's state change: the box at (real column, row) takes State back.
+    // A grid without check boxes ignores it.
+    virtual void RestoreCheckBoxState(int, int, TCheckBoxState) {}
 
     virtual void RepaintCell(int ACol, int ARow) = 0;
     virtual void RepaintGrid() = 0;

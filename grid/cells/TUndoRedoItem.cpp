@@ -13,6 +13,7 @@ void TUndoRedoItem::Assign(const plat::TPersistent& Source)
     Col = Src->Col;
     Value = Src->Value;
     OrigValue = Src->OrigValue;
+    CheckState = Src->CheckState;
     SequenceStart = Src->SequenceStart;
     SequenceStop = Src->SequenceStop;
 }

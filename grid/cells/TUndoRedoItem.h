@@ -21,6 +21,9 @@ public:
     int Col = -1;
     std::string Value;
     std::string OrigValue;
+    // Value and OrigValue are a check box's states (TCheckBoxState ordinals), not texts: undo
+    // gives the box its state back instead of writing a text over its caption.
+    bool CheckState = false;
     bool SequenceStart = false;
     bool SequenceStop = false;
 };

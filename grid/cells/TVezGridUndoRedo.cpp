@@ -55,6 +55,12 @@ void TVezGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& Old
     Item.OrigValue = OldValue;
 }
 
+void TVezGridUndoRedo::RegisterStateChange(int ACol, int ARow, TCheckBoxState OldState, TCheckBoxState NewState)
+{
+    RegisterChange(ACol, ARow, std::to_string(OldState), std::to_string(NewState));
+    FItems->GetItem(FLevel - 1).CheckState = true;
+}
+
 void TVezGridUndoRedo::StartSequence()
 {
     Append().SequenceStart = true;
@@ -77,6 +83,11 @@ void TVezGridUndoRedo::Apply(const TUndoRedoItem& Entry, bool Undoing)
     if (Entry.IsMarker())
         return;
     const std::string& Text = Undoing ? Entry.OrigValue : Entry.Value;
+    if (Entry.CheckState) {
+        FGrid->RestoreCheckBoxState(Entry.Col, Entry.Row, static_cast<TCheckBoxState>(std::stoi(Text)));
+        FGrid->FocusCell(FGrid->DisplColIndex(Entry.Col), Entry.Row);
+        return;
+    }
     const TVezGridUndoRedoEvent& Event = Undoing ? OnUndo : OnRedo;
     if (Event)
         Event(this, FGrid, Entry.Col, Entry.Row, FGrid->GetCellText(Entry.Col, Entry.Row), Text);

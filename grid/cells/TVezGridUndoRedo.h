@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/cells/TUndoRedoItem.h"
+#include "grid/drawing/CheckBoxTypes.h"
 #include "platform/core/TComponent.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ public:
     std::string ClassName() const override { return "TVezGridUndoRedo"; }
 
     virtual void RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
+    // A check box's state change; undone and redone through the grid's RestoreCheckBoxState.
+    void RegisterStateChange(int ACol, int ARow, TCheckBoxState OldState, TCheckBoxState NewState);
     virtual void StartSequence();
     virtual void StopSequence();
     void Undo();

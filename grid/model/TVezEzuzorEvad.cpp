@@ -197,7 +197,6 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->ShowModified = std::make_unique<TShowModified>();
     FState->ShowModified->OnChange = [this](plat::TObject*) { RepaintCol(0); };
     FState->ColumnOrder = std::make_unique<TIntList>(-1, -1);
-    FState->CellGraphic = std::make_unique<TCellGraphic>();
     FState->OfficeHint = std::make_unique<foundation::TVezHintInfo>();
     FState->IgnoreColumns = std::make_unique<TIntList>(-1, -1);
     FState->FilterDropDown = std::make_unique<TFilterDropDown>();
@@ -220,6 +219,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FSelection = std::make_unique<TDisjunctSelection>(*FHost, *FState->MouseActions);
     FRowMarks = std::make_unique<TRowMarks>(*this);
     FStructure = std::make_unique<TGridStructure>(*FHost);
+    FCellObjects = std::make_unique<TCellObjects>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
@@ -364,7 +364,6 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
     FState->ShowModified.reset();
     FState->Notifiers.clear();
     FState->ColumnOrder.reset();
-    FState->CellGraphic.reset();
     FState->OfficeHint.reset();
     FState->IgnoreColumns.reset();
     FState->FilterDropDown.reset();

@@ -6,6 +6,7 @@
 #include "grid/model/THeaderTexts.h"
 #include "grid/model/TRowMarks.h"
 #include "grid/model/VezGridTypes.h"
+#include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/painting/CellPaintTypes.h"
@@ -477,6 +478,311 @@ public:
     void SetUseEnabledRows(bool Value);
     void SetRowEnabled(int ARow, bool State) { FRowMarks->SetRowEnabled(ARow, State); }
 
+    // ---- Cell objects (TCellObjects) ------------------------------------------------------------
+    // A cell owns at most one cell object besides its text; adding one replaces what the cell
+    // had. Add... keeps the caller's objects, Create... makes one the cell owns and hands it out
+    // for filling. Kind-specific operations touch only their own kind and answer -1, nullptr,
+    // clNone or false elsewhere; outside the grid nothing happens, except that the check box and
+    // radio button adds raise "Invalid cell". Check box adds and states take real rows (a hidden
+    // row's box is reached in its parked row); the rest take display rows and real columns.
+
+    // The cell's object as shown: column 0 answers the shared row check box under
+    // HotmailRowSelect, as GetCellType does.
+    virtual TCellGraphic* GetCellGraphic(int ACol, int ARow) { return FCellObjects->Store.GetCellGraphic(ACol, ARow); }
+    // Replaces the cell's object by an empty one; no text is written.
+    TCellGraphic* CreateCellGraphic(int ACol, int ARow) { return FCellObjects->Store.CreateCellGraphic(ACol, ARow); }
+    bool RemoveCellGraphic(int ACol, int ARow) { return FCellObjects->Store.RemoveCellGraphic(ACol, ARow); }
+    bool RemoveCellGraphicOfType(int ACol, int ARow, TCellType Kind)
+    {
+        return FCellObjects->Store.RemoveCellGraphicOfType(ACol, ARow, Kind);
+    }
+    bool HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> Kinds)
+    {
+        return FCellObjects->Store.HasCellTypeIn(ACol, ARow, Kinds);
+    }
+    bool IsDataCell(int ACol, int ARow)
+    {
+        return HasCellTypeIn(ACol, ARow, {ctDataCheckBox, ctDataImage, ctVirtCheckBox, ctRowCheckBox});
+    }
+    bool IsControlCell(int ACol, int ARow)
+    {
+        return HasCellTypeIn(ACol, ARow, {ctCheckBox, ctDataCheckBox, ctRadio, ctButton, ctVirtCheckBox,
+                                          ctRowCheckBox, ctRadioButton, ctTriStateCheckBox});
+    }
+
+    void AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddBitmap(ACol, ARow, ABmp, Transparent, hal, val);
+    }
+    plat::TBitmap* CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val)
+    {
+        return FCellObjects->Images.CreateBitmap(ACol, ARow, Transparent, hal, val);
+    }
+    plat::TBitmap* GetBitmap(int ACol, int ARow) const { return FCellObjects->Images.GetBitmap(ACol, ARow); }
+    bool HasBitmap(int ACol, int ARow) const { return FCellObjects->Images.HasBitmap(ACol, ARow); }
+    void RemoveBitmap(int ACol, int ARow) { FCellObjects->Images.RemoveBitmap(ACol, ARow); }
+    void AddPicture(int ACol, int ARow, plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode,
+                    int padding, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddPicture(ACol, ARow, APicture, Transparent, StretchMode, padding, hal, val);
+    }
+    plat::TPicture* CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int padding,
+                                  TCellHAlign hal, TCellVAlign val)
+    {
+        return FCellObjects->Images.CreatePicture(ACol, ARow, Transparent, StretchMode, padding, hal, val);
+    }
+    plat::TPicture* GetPicture(int ACol, int ARow) const { return FCellObjects->Images.GetPicture(ACol, ARow); }
+    bool HasPicture(int ACol, int ARow) const { return FCellObjects->Images.HasPicture(ACol, ARow); }
+    void RemovePicture(int ACol, int ARow) { FCellObjects->Images.RemovePicture(ACol, ARow); }
+    void AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent, TStretchMode StretchMode,
+                        int padding, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddFilePicture(ACol, ARow, AFilePicture, Transparent, StretchMode, padding, hal, val);
+    }
+    TFilePicture* CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int padding,
+                                    TCellHAlign hal, TCellVAlign val)
+    {
+        return FCellObjects->Images.CreateFilePicture(ACol, ARow, Transparent, StretchMode, padding, hal, val);
+    }
+    TFilePicture* GetFilePicture(int ACol, int ARow) const { return FCellObjects->Images.GetFilePicture(ACol, ARow); }
+    void RemoveFilePicture(int ACol, int ARow) { FCellObjects->Images.RemoveFilePicture(ACol, ARow); }
+    void AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddIcon(ACol, ARow, AIcon, hal, val);
+    }
+    plat::TIcon* CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val)
+    {
+        return FCellObjects->Images.CreateIcon(ACol, ARow, hal, val);
+    }
+    void RemoveIcon(int ACol, int ARow) { FCellObjects->Images.RemoveIcon(ACol, ARow); }
+    // The image kinds add nothing without GridImages.
+    void AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddImageIdx(ACol, ARow, Aidx, hal, val);
+    }
+    bool GetImageIdx(int ACol, int ARow, int& idx) const { return FCellObjects->Images.GetImageIdx(ACol, ARow, idx); }
+    void SetImageIdx(int ACol, int ARow, int Idx) { FCellObjects->Images.SetImageIdx(ACol, ARow, Idx); }
+    void RemoveImageIdx(int ACol, int ARow) { FCellObjects->Images.RemoveImageIdx(ACol, ARow); }
+    void AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddDataImage(ACol, ARow, Aidx, hal, val);
+    }
+    void RemoveDataImage(int ACol, int ARow) { FCellObjects->Images.RemoveDataImage(ACol, ARow); }
+    bool HasDataImage(int ACol, int ARow) const { return FCellObjects->Images.HasDataImage(ACol, ARow); }
+    void AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Images.AddMultiImage(ACol, ARow, Dir, hal, val);
+    }
+    void RemoveMultiImage(int ACol, int ARow) { FCellObjects->Images.RemoveMultiImage(ACol, ARow); }
+    TIntList* GetCellImageList(int ACol, int ARow) const { return FCellObjects->Images.GetCellImageList(ACol, ARow); }
+    std::intptr_t GetCellImageKey(int ACol, int ARow) const { return FCellObjects->Images.GetCellImageKey(ACol, ARow); }
+    void AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject)
+    {
+        FCellObjects->Images.AddInterfacedCell(ACol, ARow, AObject);
+    }
+    plat::TObject* GetInterfacedCell(int ACol, int ARow) const { return FCellObjects->Images.GetInterfacedCell(ACol, ARow); }
+    void RemoveInterfacedCell(int ACol, int ARow) { FCellObjects->Images.RemoveInterfacedCell(ACol, ARow); }
+
+    void AddRotated(int ACol, int ARow, int AAngle, const std::string& s) { FCellObjects->Marks.AddRotated(ACol, ARow, AAngle, s); }
+    void SetRotated(int ACol, int ARow, int AAngle) { FCellObjects->Marks.SetRotated(ACol, ARow, AAngle); }
+    bool IsRotated(int ACol, int ARow, int& aAngle) const { return FCellObjects->Marks.IsRotated(ACol, ARow, aAngle); }
+    void RemoveRotated(int ACol, int ARow) { FCellObjects->Marks.RemoveRotated(ACol, ARow); }
+    void AddComment(int ACol, int ARow, const std::string& Comment) { FCellObjects->Marks.AddComment(ACol, ARow, Comment); }
+    void AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color)
+    {
+        FCellObjects->Marks.AddColorComment(ACol, ARow, Comment, Color);
+    }
+    bool IsComment(int ACol, int ARow, std::string& comment) const { return FCellObjects->Marks.IsComment(ACol, ARow, comment); }
+    void RemoveComment(int ACol, int ARow) { FCellObjects->Marks.RemoveComment(ACol, ARow); }
+    void RemoveAllComments() { FCellObjects->Marks.RemoveAllComments(); }
+    void AddMarker(int ACol, int ARow, int ErrPos, int ErrLen) { FCellObjects->Marks.AddMarker(ACol, ARow, ErrPos, ErrLen); }
+    void RemoveMarker(int ACol, int ARow) { FCellObjects->Marks.RemoveMarker(ACol, ARow); }
+    void RemoveAllMarkers() { FCellObjects->Marks.RemoveAllMarkers(); }
+    void GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const
+    {
+        FCellObjects->Marks.GetMarker(ACol, ARow, ErrPos, ErrLen);
+    }
+
+    void AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor)
+    {
+        FCellObjects->Indicators.AddProgress(ACol, ARow, FGColor, BKColor);
+    }
+    void AddProgressEx(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor, plat::TColor BKColor,
+                       plat::TColor BKTextColor)
+    {
+        FCellObjects->Indicators.AddProgressEx(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor);
+    }
+    void AddProgressFormatted(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+                              plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt, int Min, int Max)
+    {
+        FCellObjects->Indicators.AddProgressFormatted(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor, Fmt, Min,
+                                                      Max);
+    }
+    bool HasProgress(int ACol, int ARow) const { return FCellObjects->Indicators.HasProgress(ACol, ARow); }
+    void RemoveProgress(int ACol, int ARow) { FCellObjects->Indicators.RemoveProgress(ACol, ARow); }
+    void AddVezProgress(int ACol, int ARow, int Min, int Max) { FCellObjects->Indicators.AddVezProgress(ACol, ARow, Min, Max); }
+    void RemoveVezProgress(int ACol, int ARow) { FCellObjects->Indicators.RemoveVezProgress(ACol, ARow); }
+    void AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value)
+    {
+        FCellObjects->Indicators.AddProgressPie(ACol, ARow, Color, Value);
+    }
+    void SetProgressPie(int ACol, int ARow, int Value) { FCellObjects->Indicators.SetProgressPie(ACol, ARow, Value); }
+    void RemoveProgressPie(int ACol, int ARow) { FCellObjects->Indicators.RemoveProgressPie(ACol, ARow); }
+    void AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor, plat::TColor PosColor, bool ShowValue)
+    {
+        FCellObjects->Indicators.AddRangeIndicator(ACol, ARow, Range, NegColor, PosColor, ShowValue);
+    }
+    void RemoveRangeIndicator(int ACol, int ARow) { FCellObjects->Indicators.RemoveRangeIndicator(ACol, ARow); }
+    void AddShape(int ACol, int ARow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
+                  TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Indicators.AddShape(ACol, ARow, Shape, FillColor, LineColor, hal, val);
+    }
+    void SetShapeColor(int ACol, int ARow, plat::TColor FillColor) { FCellObjects->Indicators.SetShapeColor(ACol, ARow, FillColor); }
+    plat::TColor GetShapeColor(int ACol, int ARow) const { return FCellObjects->Indicators.GetShapeColor(ACol, ARow); }
+    void RemoveShape(int ACol, int ARow) { FCellObjects->Indicators.RemoveShape(ACol, ARow); }
+    void AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor)
+    {
+        FCellObjects->Indicators.AddRating(ACol, ARow, Scale, FillColor, EmptyColor);
+    }
+    bool HasRating(int ACol, int ARow) const { return FCellObjects->Indicators.HasRating(ACol, ARow); }
+    void RemoveRating(int ACol, int ARow) { FCellObjects->Indicators.RemoveRating(ACol, ARow); }
+    // With AutoRange the page is the row's height and the range the height the text needs.
+    void AddScrollBar(int ACol, int ARow, bool AutoRange) { FCellObjects->Indicators.AddScrollBar(ACol, ARow, AutoRange); }
+    bool HasScrollBar(int ACol, int ARow) const { return FCellObjects->Indicators.HasScrollBar(ACol, ARow); }
+    bool HasAutoRangeScrollBar(int ACol, int ARow) const { return FCellObjects->Indicators.HasAutoRangeScrollBar(ACol, ARow); }
+    void RemoveScrollBar(int ACol, int ARow) { FCellObjects->Indicators.RemoveScrollBar(ACol, ARow); }
+    void SetScrollPosition(int ACol, int ARow, int Pos) { FCellObjects->Indicators.SetScrollPosition(ACol, ARow, Pos); }
+    int GetScrollPosition(int ACol, int ARow) const { return FCellObjects->Indicators.GetScrollPosition(ACol, ARow); }
+    void SetScrollProp(int ACol, int ARow, const TScrollProp& Prop) { FCellObjects->Indicators.SetScrollProp(ACol, ARow, Prop); }
+    TScrollProp GetScrollProp(int ACol, int ARow) const { return FCellObjects->Indicators.GetScrollProp(ACol, ARow); }
+
+    void AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Buttons.AddButton(ACol, ARow, bw, bh, Caption, hal, val);
+    }
+    void AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, plat::TBitmap* Glyph,
+                      TCellHAlign hal, TCellVAlign val)
+    {
+        FCellObjects->Buttons.AddBitButton(ACol, ARow, bw, bh, Caption, Glyph, hal, val);
+    }
+    plat::TBitmap* CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
+                                   TCellVAlign val)
+    {
+        return FCellObjects->Buttons.CreateBitButton(ACol, ARow, bw, bh, Caption, hal, val);
+    }
+    // Display columns for the four below.
+    void SetButtonText(int ACol, int ARow, const std::string& Caption) { FCellObjects->Buttons.SetButtonText(ACol, ARow, Caption); }
+    std::string GetButtonText(int ACol, int ARow) const { return FCellObjects->Buttons.GetButtonText(ACol, ARow); }
+    void PushButton(int ACol, int ARow, bool push) { FCellObjects->Buttons.PushButton(ACol, ARow, push); }
+    plat::TRect GetButtonRect(int ACol, int ARow) const { return FCellObjects->Buttons.GetButtonRect(ACol, ARow); }
+    bool HasButton(int ACol, int ARow) const { return FCellObjects->Buttons.HasButton(ACol, ARow); }
+    void RemoveButton(int ACol, int ARow) { FCellObjects->Buttons.RemoveButton(ACol, ARow); }
+    void RemoveAllButtons() { FCellObjects->Buttons.RemoveAllButtons(); }
+    plat::TRect GetExpandRect(int ACol, int ARow) const { return FCellObjects->Buttons.GetExpandRect(ACol, ARow); }
+
+    void AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl)
+    {
+        FCellObjects->RadioGroups.AddRadio(ACol, ARow, DirRadio, IdxRadio, sl);
+    }
+    plat::TStringList* CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio)
+    {
+        return FCellObjects->RadioGroups.CreateRadio(ACol, ARow, DirRadio, IdxRadio);
+    }
+    bool GetRadioIdx(int ACol, int ARow, int& IdxRadio) const { return FCellObjects->RadioGroups.GetRadioIdx(ACol, ARow, IdxRadio); }
+    bool SetRadioIdx(int ACol, int ARow, int IdxRadio) { return FCellObjects->RadioGroups.SetRadioIdx(ACol, ARow, IdxRadio); }
+    plat::TStrings* GetRadioStrings(int ACol, int ARow) const { return FCellObjects->RadioGroups.GetRadioStrings(ACol, ARow); }
+    bool IsRadio(int ACol, int ARow) const { return FCellObjects->RadioGroups.IsRadio(ACol, ARow); }
+    void RemoveRadio(int ACol, int ARow) { FCellObjects->RadioGroups.RemoveRadio(ACol, ARow); }
+    // The space key's step through a radio group.
+    bool SelectNextRadio(int ACol, int ARow, bool FromKey) { return FCellObjects->RadioGroups.SelectNextRadio(ACol, ARow, FromKey); }
+
+    void AddCheckBox(int ACol, int ARow, bool State, bool Data) { FCellObjects->CheckBoxes.AddCheckBox(ACol, ARow, State, Data); }
+    void AddCheckBox(int ACol, int ARow, TCheckBoxState State) { FCellObjects->CheckBoxes.AddCheckBox(ACol, ARow, State); }
+    void AddCheckBoxColumn(int ACol, bool DefaultState = false, bool DataCheckBox = false)
+    {
+        FCellObjects->CheckBoxes.AddCheckBoxColumn(ACol, DefaultState, DataCheckBox);
+    }
+    void AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State)
+    {
+        FCellObjects->CheckBoxes.AddTriStateCheckBoxColumn(ACol, State);
+    }
+    void RemoveCheckBoxColumn(int ACol) { FCellObjects->CheckBoxes.RemoveCheckBoxColumn(ACol); }
+    void RemoveCheckBox(int ACol, int ARow) { FCellObjects->CheckBoxes.RemoveCheckBox(ACol, ARow); }
+    bool HasCheckBox(int ACol, int ARow) { return FCellObjects->CheckBoxes.HasCheckBox(ACol, ARow); }
+    bool HasDataCheckBox(int ACol, int ARow) { return FCellObjects->CheckBoxes.HasDataCheckBox(ACol, ARow); }
+    bool GetCheckBoxState(int ACol, int ARow, bool& State) { return FCellObjects->CheckBoxes.GetCheckBoxState(ACol, ARow, State); }
+    bool GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State)
+    {
+        return FCellObjects->CheckBoxes.GetCheckBoxState(ACol, ARow, State);
+    }
+    bool IsChecked(int ACol, int ARow) { return FCellObjects->CheckBoxes.IsChecked(ACol, ARow); }
+    bool SetCheckBoxState(int ACol, int ARow, bool State) { return FCellObjects->CheckBoxes.SetCheckBoxState(ACol, ARow, State); }
+    bool SetCheckBoxState(int ACol, int ARow, TCheckBoxState State)
+    {
+        return FCellObjects->CheckBoxes.SetCheckBoxState(ACol, ARow, State);
+    }
+    virtual bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
+    {
+        return FCellObjects->CheckBoxes.ToggleCellCheckBox(ACol, ARow, FromClick);
+    }
+    bool ToggleCheckBox(int ACol, int ARow) { return ToggleCellCheckBox(ACol, ARow, false); }
+    bool ApplyCheckBoxState(int ACol, int ARow, bool State) { return FCellObjects->CheckBoxes.ApplyCheckBoxState(ACol, ARow, State); }
+    void CheckAll(int ACol) { FCellObjects->CheckBoxes.CheckAll(ACol); }
+    void UnCheckAll(int ACol) { FCellObjects->CheckBoxes.UnCheckAll(ACol); }
+    bool IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
+    {
+        return FCellObjects->CheckBoxes.IsInCheckBox(ACol, ARow, XPos, YPos);
+    }
+    static TCheckBoxState BoolToCheckBoxState(bool bChecked) { return TCheckBoxCells::BoolToCheckBoxState(bChecked); }
+    // The rows (FixedRows and below) whose box in CheckBoxColumn is checked (RemoveChecked) or
+    // unchecked go in one pass.
+    void RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked);
+
+    void AddRadioButton(int ACol, int ARow, bool State) { FCellObjects->RadioButtons.AddRadioButton(ACol, ARow, State); }
+    void RemoveRadioButton(int ACol, int ARow) { FCellObjects->RadioButtons.RemoveRadioButton(ACol, ARow); }
+    bool HasRadioButton(int ACol, int ARow) const { return FCellObjects->RadioButtons.HasRadioButton(ACol, ARow); }
+    bool IsRadioButtonChecked(int ACol, int ARow) const { return FCellObjects->RadioButtons.IsRadioButtonChecked(ACol, ARow); }
+    bool SetRadioButtonState(int ACol, int ARow, bool State)
+    {
+        return FCellObjects->RadioButtons.SetRadioButtonState(ACol, ARow, State);
+    }
+    void AddRadioButtonColumn(int ACol) { FCellObjects->RadioButtons.AddRadioButtonColumn(ACol); }
+    void RemoveRadioButtonColumn(int ACol) { FCellObjects->RadioButtons.RemoveRadioButtonColumn(ACol); }
+    void SetRadioButtonColumnIndex(int ACol, int Index) { FCellObjects->RadioButtons.SetRadioButtonColumnIndex(ACol, Index); }
+    int GetRadioButtonColumnIndex(int ACol) const { return FCellObjects->RadioButtons.GetRadioButtonColumnIndex(ACol); }
+    virtual bool SelectRadioButton(int ACol, int ARow, bool FromClick)
+    {
+        return FCellObjects->RadioButtons.SelectRadioButton(ACol, ARow, FromClick);
+    }
+
+    // Numbers in cells: "" and "-" read as 0, other texts that are no number raise
+    // ZOdeVuzeViriz "Cell does not contain integer value" ("... a float value").
+    void SetCellInt(int ACol, int ARow, int Value) { FCellObjects->Values.SetCellInt(ACol, ARow, Value); }
+    int GetCellInt(int ACol, int ARow) { return FCellObjects->Values.GetCellInt(ACol, ARow); }
+    void SetCellFloat(int ACol, int ARow, double Value) { FCellObjects->Values.SetCellFloat(ACol, ARow, Value); }
+    double GetCellFloat(int ACol, int ARow) { return FCellObjects->Values.GetCellFloat(ACol, ARow); }
+    double GetAllCellFloat(int ACol, int RealRow) { return FCellObjects->Values.GetAllCellFloat(ACol, RealRow); }
+
+    // The dispatchers: each fires its event.
+    virtual void CheckBoxChange(int ACol, int ARow, bool State);
+    // OnRatingChange's Allow, which starts true.
+    virtual bool RatingChange(int ACol, int ARow, double Value);
+    // The current cell with the colour (its text) or image the picker editors chose.
+    virtual void ColorSelect(plat::TColor Color, const std::string& Value);
+    virtual void ImageSelect(int Index);
+    virtual void CanAddRow(bool& CanAdd);
+    virtual void CanInsertRow(int ARow, bool& CanInsert);
+    // Called by the key handling after F2; does nothing here.
+    virtual void F2Pressed() {}
+
+    TCheckBoxClickEvent OnCheckBoxChange;
+    TRatingChangeEvent OnRatingChange;
+    TColorSelectEvent OnColorSelect;
+    TImageSelectEvent OnImageSelect;
+    TCanAddRowEvent OnCanAddRow;
+    TCanInsertRowEvent OnCanInsertRow;
+
     // ---- Search footer --------------------------------------------------------------------------
 
     bool LastRowAboveSearchFooter() const;
@@ -907,6 +1213,14 @@ protected:
     void SizeChanging(int NewColCount, int NewRowCount) override;
     void SizeChanged(int OldColCount, int OldRowCount) override;
     void DeleteRow(int ARow) override;
+    // An auto-range scroll bar in the cell takes the row's height as its page and the height its
+    // text needs, line by line in the grid's font, as its range.
+    void CellTextChanged(int ACol, int ARow) override;
+    // The undo of a toggle gives the box its state back.
+    void RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State) override
+    {
+        FCellObjects->CheckBoxes.RestoreState(ACol, ARow, State);
+    }
     void ColumnMoved(int FromIndex, int ToIndex) override { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
     void RowMoved(int FromIndex, int ToIndex) override { FStructure->Moves.RowMoved(FromIndex, ToIndex); }
 
@@ -1111,6 +1425,7 @@ private:
     std::unique_ptr<TGridStructure> FStructure;
     TFixedCellGradient FZORGradientHover = DefaultHoverGradient;
     TFixedCellGradient FZORGradientDown = DefaultDownGradient;
+    std::unique_ptr<TCellObjects> FCellObjects;
 };
 
 }  // namespace skelda::grid

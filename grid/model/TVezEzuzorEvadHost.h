@@ -4,12 +4,16 @@
 // is the grid's own operation or event, so that overriding the grid's virtual operations still
 // reaches the painters and the selection. Only the grid's own files include this.
 
+#include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/model/structure/TStructureHost.h"
+#include "grid/settings/TControlLook.h"
 #include "grid/settings/TFixedGradientHost.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
@@ -19,7 +23,9 @@
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHandles.h"
+#include "platform/core/TStrings.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 
 namespace skelda::grid {
 
@@ -28,7 +34,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public THeaderTextsHost,
                                     public TStructureHost,
                                     public THiddenLinesHost,
-                                    public TFixedGradientHost {
+                                    public TFixedGradientHost,
+                                    public TCellObjectsHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -473,7 +480,126 @@ public:
     TFixedCellGradient& ZORGradientHover() override { return FGrid.FZORGradientHover; }
     TFixedCellGradient& ZORGradientDown() override { return FGrid.FZORGradientDown; }
 
+    // ---- Cell objects (TCellObjectsHost) ----------------------------------------------------------
+    bool IsHiddenRow(int ARealRow) const override { return FGrid.IsHiddenRow(ARealRow); }
+    int DisplRowIndex(int ARealRow) const override { return FGrid.DisplRowIndex(ARealRow); }
+    TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const override
+    {
+        const TCellProperties* Record = SlotRecord(ASlot);
+        return Record ? dynamic_cast<TCellGraphic*>(Record->GetGraphicObject()) : nullptr;
+    }
+    // The record takes the object without a blank text: the store carries records of empty cells.
+    void SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) override
+    {
+        if (!ASlot.Parked) {
+            FGrid.GetCellProperties(ASlot.Col, ASlot.Row).SetGraphicObject(Value.release());
+            return;
+        }
+        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ASlot.Row);
+        if (!Parked || ASlot.Col < 0 || ASlot.Col >= Parked->Count())
+            return;
+        auto* Record = dynamic_cast<TCellProperties*>(Parked->GetObjects(ASlot.Col));
+        if (!Record) {
+            Record = new TCellProperties(&FGrid, ASlot.Col, ASlot.Row);
+            Parked->SetObjects(ASlot.Col, Record);
+        }
+        Record->SetGraphicObject(Value.release());
+    }
+    std::string SlotText(const TCellSlot& ASlot) override
+    {
+        if (ASlot.Parked)
+            return FGrid.GetAllCellText(ASlot.Col, ASlot.Row);
+        const bool Inside = ASlot.Col >= 0 && ASlot.Row >= 0 && ASlot.Col < FGrid.TotalColCount() &&
+                            ASlot.Row < FGrid.GetRowCount();
+        return Inside ? FGrid.GetCellText(ASlot.Col, ASlot.Row) : std::string();
+    }
+    void SetSlotText(const TCellSlot& ASlot, const std::string& Value) override
+    {
+        if (!ASlot.Parked) {
+            FGrid.SetCellText(ASlot.Col, ASlot.Row, Value);
+            return;
+        }
+        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ASlot.Row);
+        if (Parked && ASlot.Col >= 0 && ASlot.Col < Parked->Count())
+            Parked->SetStrings(ASlot.Col, Value);
+    }
+    TCellGraphic* ShownCellGraphic(int ACol, int ARow) override { return FGrid.GetCellGraphic(ACol, ARow); }
+    std::string CheckTrueText(int ACol, int ARow) override
+    {
+        std::string Value = FGrid.FState->CheckTrue;
+        FGrid.GetCheckTrue(ACol, ARow, Value);
+        return Value;
+    }
+    std::string CheckFalseText(int ACol, int ARow) override
+    {
+        std::string Value = FGrid.FState->CheckFalse;
+        FGrid.GetCheckFalse(ACol, ARow, Value);
+        return Value;
+    }
+    bool CellEditable(int ACol, int ARow) override
+    {
+        bool CanEdit = true;
+        FGrid.CanEditCell(ACol, ARow, CanEdit);
+        return CanEdit;
+    }
+    plat::TImageList* CellImages(int ACol, int ARow) override { return FGrid.GetGridImages(ACol, ARow); }
+    TImageChangeEvent ImageChangeHandler() override
+    {
+        return [this](plat::TObject* List, int ACol, int ARow) { FGrid.MultiImageChanged(List, ACol, ARow); };
+    }
+    void CellTextChanged(int ACol, int ARow) override { FGrid.CellTextChanged(ACol, ARow); }
+    plat::TAlignment CellHAlignment(int ACol, int ARow) override
+    {
+        plat::TAlignment HAlign = plat::taLeftJustify;
+        TVAlignment VAlign = vtaTop;
+        FGrid.GetCellAlignment(ACol, ARow, HAlign, VAlign);
+        return HAlign;
+    }
+    int CellTextWidth(int ACol, int ARow, const std::string& AText) override
+    {
+        plat::TBrush Brush;
+        plat::TCanvas& Canvas = FGrid.Canvas();
+        FGrid.GetFontProperties(FGrid.DisplColIndex(ACol), ACol, ARow, Brush, Canvas.Font(), {});
+        return Canvas.TextWidth(AText);
+    }
+    bool GetRowSelect(int ARow) const override { return FGrid.GetRowSelect(ARow); }
+    void SetRowSelect(int ARow, bool Select) override { FGrid.SetRowSelect(ARow, Select); }
+    int SelectedRowCount() const override { return FGrid.RowSelectCount(); }
+    TVAlignment VAlignment() const override { return FGrid.GetVAlignment(); }
+    bool HotmailRowSelect() const override { return FGrid.FState->MouseActions->GetHotmailRowSelect(); }
+    bool CheckAllCheck() const override { return FGrid.FState->MouseActions->GetCheckAllCheck(); }
+    bool PreciseCheckBoxCheck() const override { return FGrid.FState->MouseActions->GetPreciseCheckBoxCheck(); }
+    bool CheckAlwaysActive() const override { return FGrid.FState->ControlLook->GetCheckAlwaysActive(); }
+    bool RadioAlwaysActive() const override { return FGrid.FState->ControlLook->GetRadioAlwaysActive(); }
+    int CheckSize() const override { return FGrid.FState->ControlLook->GetCheckSize(); }
+    bool FlatControls() const override { return FGrid.FState->ControlLook->GetControlStyle() == csFlat; }
+    plat::TColor CommentColor() const override { return FGrid.FState->ControlLook->GetCommentColor(); }
+    std::string CellFloatFormat() const override { return FGrid.GetFloatFormat(); }
+    [[noreturn]] void RaiseGridError(const std::string& Message) override { throw ZOdeVuzeViriz(Message); }
+    void CheckBoxChange(int ACol, int ARow, bool State) override { FGrid.CheckBoxChange(ACol, ARow, State); }
+    void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) override
+    {
+        if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
+            Undo->RegisterChange(ACol, ARow, OldText, NewText);
+    }
+    void RecordStateChange(int ACol, int ARow, TCheckBoxState OldState, TCheckBoxState NewState) override
+    {
+        if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
+            Undo->RegisterStateChange(ACol, ARow, OldState, NewState);
+    }
+
 private:
+    const TCellProperties* SlotRecord(const TCellSlot& ASlot) const
+    {
+        if (!ASlot.Parked)
+            return FGrid.HasCellProperties(ASlot.Col, ASlot.Row) ? FGrid.FindCellProperties(ASlot.Col, ASlot.Row)
+                                                                 : nullptr;
+        const plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ASlot.Row);
+        return Parked && ASlot.Col >= 0 && ASlot.Col < Parked->Count()
+                   ? dynamic_cast<const TCellProperties*>(Parked->GetObjects(ASlot.Col))
+                   : nullptr;
+    }
+
     TVezEzuzorEvad& FGrid;
 };
 

@@ -397,7 +397,7 @@ plat::TStringList& TVezEzuzorEvad::FilterList()
 
 TCellGraphic& TVezEzuzorEvad::SharedCellGraphic()
 {
-    return *FState->CellGraphic;
+    return FCellObjects->Store.SharedRowCheckBox();
 }
 
 // ---- Plain settings -------------------------------------------------------------------------

@@ -89,7 +89,6 @@ struct TVezEzuzorEvadState {
     std::unique_ptr<TShowModified> ShowModified;
     std::vector<TGridChangeNotifier*> Notifiers;
     std::unique_ptr<TIntList> ColumnOrder;
-    std::unique_ptr<TCellGraphic> CellGraphic;
     std::unique_ptr<foundation::TVezHintInfo> OfficeHint;
     std::unique_ptr<TIntList> IgnoreColumns;
     std::unique_ptr<TFilterDropDown> FilterDropDown;

@@ -98,6 +98,14 @@ using TPrintPageNumEvent =
     std::function<void(plat::TObject* Sender, int PageNum, int PageColNum, std::string& PageNumString)>;
 using TGetEditorPropEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, TEditLink* AEditLink)>;
 using TCheckBoxClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, bool State)>;
+// A rating cell is about to take Value; clearing Allow refuses it.
+using TRatingChangeEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, double Value, bool& Allow)>;
+using TColorSelectEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TColor Color,
+                                             const std::string& Value)>;
+using TImageSelectEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int Index)>;
+using TCanAddRowEvent = std::function<void(plat::TObject* Sender, bool& CanAdd)>;
+using TCanInsertRowEvent = std::function<void(plat::TObject* Sender, int ARow, bool& CanInsert)>;
 using TFixedEditEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, TGridFixedCellEditor& AEditor,
                                            plat::TStrings& Values)>;
 using TSelectionChangedEvent =

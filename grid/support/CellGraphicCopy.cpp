@@ -1,6 +1,7 @@
 #include "grid/support/CellGraphicCopy.h"
 
 #include "grid/support/TCellGraphic.h"
+#include "grid/support/TFilePicture.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TIcon.h"
@@ -22,43 +23,51 @@ bool OwnCopyOf(const plat::TObject* Object, TCellReference& Target)
     return true;
 }
 
-void CopyReference(const TCellReference& Source, TCellReference& Target, int ACol, int ARow,
-                   const TImageChangeEvent& ImageChanged)
+std::unique_ptr<TIntList> CopyIntList(const TIntList& List, int ACol, int ARow, const TImageChangeEvent& Changed)
 {
+    auto Copy = std::make_unique<TIntList>(ACol, ARow);
+    for (int I = 0; I < List.Count(); ++I)
+        Copy->Add(List.GetValue(I));
+    Copy->OnChange = Changed;
+    return Copy;
+}
+
+}  // namespace
+
+void CopyCellReference(const TCellReference& Source, TCellReference& Target)
+{
+    if (&Source == &Target)
+        return;
     if (Source.IsColor()) {
         Target.SetColor(Source.GetColor());
         return;
     }
-    const plat::TObject* Object = Source.GetObject();
-    if (!Object)
+    plat::TObject* Object = Source.GetObject();
+    if (!Object) {
+        Target.Clear();
         return;
+    }
     if (!Source.IsOwned()) {
-        Target.Borrow(const_cast<plat::TObject*>(Object));
+        Target.Borrow(Object);
         return;
     }
     if (const auto* List = dynamic_cast<const TIntList*>(Object)) {
-        auto Copy = std::make_unique<TIntList>(ACol, ARow);
-        for (int I = 0; I < List->Count(); ++I)
-            Copy->Add(List->GetValue(I));
-        Copy->OnChange = ImageChanged;
-        Target.Own(std::move(Copy));
+        Target.Own(CopyIntList(*List, List->GetCol(), List->GetRow(), List->OnChange));
         return;
     }
-    OwnCopyOf<plat::TBitmap>(Object, Target) || OwnCopyOf<plat::TIcon>(Object, Target) ||
-        OwnCopyOf<plat::TPicture>(Object, Target) || OwnCopyOf<plat::TStringList>(Object, Target);
+    if (!(OwnCopyOf<plat::TBitmap>(Object, Target) || OwnCopyOf<plat::TIcon>(Object, Target) ||
+          OwnCopyOf<plat::TPicture>(Object, Target) || OwnCopyOf<TFilePicture>(Object, Target) ||
+          OwnCopyOf<plat::TStringList>(Object, Target)))
+        Target.Clear();
 }
-
-}  // namespace
 
 std::unique_ptr<TCellGraphic> CopyCellGraphic(const TCellGraphic& Source, int ACol, int ARow,
                                               const TImageChangeEvent& ImageChanged)
 {
     auto Copy = std::make_unique<TCellGraphic>();
     Copy->Assign(Source);
-    Copy->SetCellVar(Source.GetCellVar());
-    Copy->SetCellCheckBoxState(Source.GetCellCheckBoxState());
-    CopyReference(Source.CellBitmap(), Copy->CellBitmap(), ACol, ARow, ImageChanged);
-    CopyReference(Source.CellIcon(), Copy->CellIcon(), ACol, ARow, ImageChanged);
+    if (const auto* List = Copy->CellBitmap().IsOwned() ? Copy->CellBitmap().As<TIntList>() : nullptr)
+        Copy->CellBitmap().Own(CopyIntList(*List, ACol, ARow, ImageChanged));
     return Copy;
 }
 

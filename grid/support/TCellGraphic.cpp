@@ -1,11 +1,17 @@
 #include "grid/support/TCellGraphic.h"
 
+#include "grid/support/CellGraphicCopy.h"
+#include "grid/support/TFilePicture.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TIcon.h"
+#include "platform/graphics/TPicture.h"
+
 namespace skelda::grid {
 
 void TCellGraphic::Assign(const plat::TPersistent& Source)
 {
     const auto* source = dynamic_cast<const TCellGraphic*>(&Source);
-    if (!source)
+    if (!source || source == this)
         return;
     FCellType = source->FCellType;
     FCellVAlign = source->FCellVAlign;
@@ -17,8 +23,131 @@ void TCellGraphic::Assign(const plat::TPersistent& Source)
     FCellBoolean = source->FCellBoolean;
     FCellErrFrom = source->FCellErrFrom;
     FCellErrLen = source->FCellErrLen;
+    FMarkerFrom = source->FMarkerFrom;
+    FMarkerLen = source->FMarkerLen;
     FCellText = source->FCellText;
     FCellCreated = source->FCellCreated;
+    FCellVar = source->FCellVar;
+    FCellCheckBoxState = source->FCellCheckBoxState;
+    CopyCellReference(source->FCellBitmap, FCellBitmap);
+    CopyCellReference(source->FCellIcon, FCellIcon);
+}
+
+void TCellGraphic::SetBitmap(plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val)
+{
+    FCellType = ctBitmap;
+    FCellBitmap.Borrow(ABmp);
+    FCellTransparent = Transparent;
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetIcon(plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
+{
+    FCellType = ctIcon;
+    FCellIcon.Borrow(AIcon);
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetImageIdx(int Idx, TCellHAlign hal, TCellVAlign val)
+{
+    FCellType = ctImageList;
+    FCellIndex = Idx;
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetDataImage(int Idx, TCellHAlign hal, TCellVAlign val)
+{
+    SetImageIdx(Idx, hal, val);
+    FCellType = ctDataImage;
+}
+
+void TCellGraphic::SetMultiImage(int Col, int Row, int Dir, TCellHAlign hal, TCellVAlign val,
+                                 const TImageChangeEvent& Notifier)
+{
+    FCellType = ctImages;
+    auto List = std::make_unique<TIntList>(Col, Row);
+    List->OnChange = Notifier;
+    FCellBitmap.Own(std::move(List));
+    FCellCreated = true;
+    FCellBoolean = Dir == 0;
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetPicture(plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode, int Padding,
+                              TCellHAlign hal, TCellVAlign val)
+{
+    FCellType = ctPicture;
+    FCellBitmap.Borrow(APicture);
+    FCellTransparent = Transparent;
+    FCellAngle = StretchMode;
+    FCellIndex = Padding;
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetFilePicture(TFilePicture* APicture, bool Transparent, TStretchMode StretchMode, int Padding,
+                                  TCellHAlign hal, TCellVAlign val)
+{
+    SetPicture(nullptr, Transparent, StretchMode, Padding, hal, val);
+    FCellType = ctFilePicture;
+    FCellBitmap.Borrow(APicture);
+}
+
+void TCellGraphic::SetCheckBox(bool Value, bool Data, bool Flat, TCellHAlign hal, TCellVAlign val)
+{
+    FCellType = Data ? ctDataCheckBox : ctCheckBox;
+    FCellBoolean = Value;
+    FCellTransparent = Flat;
+    FCellAngle = 0;
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetCheckBox(TCheckBoxState Value, bool Flat, TCellHAlign hal, TCellVAlign val)
+{
+    SetCheckBox(false, false, Flat, hal, val);
+    FCellType = ctTriStateCheckBox;
+    FCellCheckBoxState = Value;
+}
+
+void TCellGraphic::SetRadioButton(bool Value, bool Flat, TCellHAlign hal, TCellVAlign val)
+{
+    SetCheckBox(Value, false, Flat, hal, val);
+    FCellType = ctRadioButton;
+}
+
+void TCellGraphic::SetButton(int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val)
+{
+    FCellType = ctButton;
+    FCellIndex = static_cast<int>((static_cast<unsigned>(bh) << 16) | (static_cast<unsigned>(bw) & 0xFFFFu));
+    FCellText = Caption;
+    FCellBoolean = false;
+    FCellHAlign = hal;
+    FCellVAlign = val;
+}
+
+void TCellGraphic::SetBitButton(int bw, int bh, const std::string& Caption, plat::TBitmap* Glyph, TCellHAlign hal,
+                                TCellVAlign val)
+{
+    SetButton(bw, bh, Caption, hal, val);
+    FCellType = ctBitButton;
+    FCellBitmap.Borrow(Glyph);
+}
+
+void TCellGraphic::SetInterfacedCell(plat::TObject* AObject)
+{
+    FCellType = ctInterface;
+    FCellBitmap.Borrow(AObject);
+}
+
+void TCellGraphic::SetAngle(int AAngle)
+{
+    FCellType = ctRotated;
+    FCellAngle = (AAngle % 360 + 360) % 360;
 }
 
 }  // namespace skelda::grid

@@ -1,14 +1,24 @@
 #pragma once
 
 #include "grid/drawing/CheckBoxTypes.h"
+#include "grid/support/CellObjectTypes.h"
 #include "grid/support/TCellReference.h"
 #include "grid/support/TCellType.h"
+#include "grid/support/TIntList.h"
 #include "platform/core/TPersistent.h"
 
 #include <string>
 #include <variant>
 
+namespace plat {
+class TBitmap;
+class TIcon;
+class TPicture;
+}  // namespace plat
+
 namespace skelda::grid {
+
+class TFilePicture;
 
 enum TCellVAlign { vaTop, vaBottom, vaCenter, vaUnderText, vaAboveText, vaFull };
 enum TCellHAlign { haLeft, haRight, haCenter, haBeforeText, haAfterText, haFull };
@@ -25,9 +35,38 @@ class TCellGraphic : public plat::TPersistent {
 public:
     std::string ClassName() const override { return "TCellGraphic"; }
 
-    // From another TCellGraphic: every field but CellBitmap, CellIcon, CellVar and
-    // CellCheckBoxState, which stay as they are. Other sources are ignored.
+    // From another TCellGraphic: every field, the references as CopyCellReference copies them
+    // (a borrowed object shared, an owned one copied), so that kind and payload always agree.
+    // Other sources are ignored.
     void Assign(const plat::TPersistent& Source) override;
+
+    // ---- One setter per kind: each sets CellType and the fields that kind keeps -------------
+    // The objects handed in stay the caller's (borrowed); a caller that wants the object to own
+    // one puts it in CellBitmap (CellIcon) itself and sets CellCreated.
+
+    void SetBitmap(plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val);
+    void SetIcon(plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val);
+    void SetImageIdx(int Idx, TCellHAlign hal, TCellVAlign val);
+    void SetDataImage(int Idx, TCellHAlign hal, TCellVAlign val);
+    // An owned, empty index list for cell (Col, Row) reporting its changes to Notifier; Dir 0
+    // lays the images side by side, else stacked.
+    void SetMultiImage(int Col, int Row, int Dir, TCellHAlign hal, TCellVAlign val, const TImageChangeEvent& Notifier);
+    void SetPicture(plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode, int Padding, TCellHAlign hal,
+                    TCellVAlign val);
+    void SetFilePicture(TFilePicture* APicture, bool Transparent, TStretchMode StretchMode, int Padding,
+                        TCellHAlign hal, TCellVAlign val);
+    // ctCheckBox, or ctDataCheckBox with Data (whose state is the cell text); Flat in
+    // CellTransparent; no balloon.
+    void SetCheckBox(bool Value, bool Data, bool Flat, TCellHAlign hal, TCellVAlign val);
+    void SetCheckBox(TCheckBoxState Value, bool Flat, TCellHAlign hal, TCellVAlign val);
+    void SetRadioButton(bool Value, bool Flat, TCellHAlign hal, TCellVAlign val);
+    // Width and height packed in CellIndex (height in the high 16 bits); not pushed.
+    void SetButton(int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val);
+    void SetBitButton(int bw, int bh, const std::string& Caption, plat::TBitmap* Glyph, TCellHAlign hal,
+                      TCellVAlign val);
+    void SetInterfacedCell(plat::TObject* AObject);
+    // ctRotated; the angle in degrees brought into 0 .. 359.
+    void SetAngle(int AAngle);
 
     TCellType GetCellType() const { return FCellType; }
     void SetCellType(TCellType Value) { FCellType = Value; }
@@ -61,11 +100,17 @@ public:
     // A button's offset inside its cell, written when the button is painted.
     double GetCellValue() const { return FCellValue; }
     void SetCellValue(double Value) { FCellValue = Value; }
-    // Error marker start and length; minimum and maximum of progress bars; a scroll bar's range.
+    // Minimum and maximum of progress bars; a scroll bar's range.
     int GetCellErrFrom() const { return FCellErrFrom; }
     void SetCellErrFrom(int Value) { FCellErrFrom = Value; }
     int GetCellErrLen() const { return FCellErrLen; }
     void SetCellErrLen(int Value) { FCellErrLen = Value; }
+    // The error marker under the text (start and length in characters), kept apart from the
+    // kinds' own fields so that marking a progress bar or scroll bar keeps its range.
+    int GetMarkerFrom() const { return FMarkerFrom; }
+    void SetMarkerFrom(int Value) { FMarkerFrom = Value; }
+    int GetMarkerLen() const { return FMarkerLen; }
+    void SetMarkerLen(int Value) { FMarkerLen = Value; }
     // Caption, comment text or number format.
     const std::string& GetCellText() const { return FCellText; }
     void SetCellText(const std::string& Value) { FCellText = Value; }
@@ -88,6 +133,8 @@ private:
     double FCellValue = 0;
     int FCellErrFrom = 0;
     int FCellErrLen = 0;
+    int FMarkerFrom = 0;
+    int FMarkerLen = 0;
     std::string FCellText;
     TCellVariant FCellVar;
     TCheckBoxState FCellCheckBoxState = cbUnchecked;

@@ -219,4 +219,36 @@ bool TryTextToInt(std::string_view Text, int& Value)
     return true;
 }
 
+namespace {
+
+// "" and "-" are the zero of a cell that holds no number yet.
+bool IsZeroText(std::string_view Trimmed)
+{
+    return Trimmed.empty() || Trimmed == "-";
+}
+
+}  // namespace
+
+bool TryCellTextToInt(std::string_view Text, int& Value)
+{
+    const std::string Trimmed = plat::Trim(Text);
+    if (IsZeroText(Trimmed)) {
+        Value = 0;
+        return true;
+    }
+    return TryTextToInt(Trimmed, Value);
+}
+
+bool TryCellTextToFloat(std::string_view Text, double& Value)
+{
+    const std::string Plain = plat::Trim(NumberTextForVal(Text));
+    if (IsZeroText(Plain)) {
+        Value = 0;
+        return true;
+    }
+    plat::TFormatSettings PointDecimal = plat::FormatSettings();
+    PointDecimal.DecimalSeparator = '.';
+    return plat::TryStrToFloat(Plain, Value, PointDecimal);
+}
+
 }  // namespace skelda::grid

@@ -52,4 +52,10 @@ std::string NumberTextForVal(std::string_view Text);
 // failure by its result instead of raising.
 bool TryTextToInt(std::string_view Text, int& Value);
 
+// A cell text read as a number without raising, for the typed readers, the painter and totals:
+// the trimmed text, where "" and a lone "-" read as 0. The float form first leaves out the
+// thousand separators and reads the decimal separator as "." (NumberTextForVal).
+bool TryCellTextToInt(std::string_view Text, int& Value);
+bool TryCellTextToFloat(std::string_view Text, double& Value);
+
 }  // namespace skelda::grid

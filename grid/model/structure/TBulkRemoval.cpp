@@ -97,6 +97,11 @@ void TBulkRemoval::RemoveUnSelectedRows()
         FHost.ClearRowSelect();
 }
 
+void TBulkRemoval::RemoveRowsIf(const std::function<bool(int ARow)>& Pick)
+{
+    RemoveRowsAt(LinesWhere(FHost.FixedRows(), FHost.RowCount(), Pick));
+}
+
 void TBulkRemoval::RemoveRowsAt(const std::vector<int>& ASortedRows)
 {
     if (ASortedRows.empty())

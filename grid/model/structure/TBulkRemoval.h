@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace skelda::grid {
@@ -26,6 +27,8 @@ public:
     void RemoveSelectedCols();
     // Columns from FixedCols on that are not selected; the column selection is cleared.
     void RemoveUnSelectedCols();
+    // The rows from FixedRows to the last that Pick (asked once per display row) takes.
+    void RemoveRowsIf(const std::function<bool(int ARow)>& Pick);
 
 private:
     bool IsRowSelected(int ARow) const;

@@ -243,9 +243,9 @@ TGroupCase CellGraphicCase()
                        SKELDA_PROP(CellVAlign, vaTop), SKELDA_PROP(CellHAlign, haLeft), SKELDA_PROP(CellIndex, 0),
                        SKELDA_PROP(CellTransparent, false), SKELDA_PROP(CellCreated, false),
                        SKELDA_PROP(CellBoolean, false), SKELDA_PROP(CellAngle, 0), SKELDA_PROP(CellValue, 0.0),
-                       SKELDA_PROP(CellErrFrom, 0), SKELDA_PROP(CellErrLen, 0), SKELDA_PROP(CellText, ""),
-                       SKELDA_PROP(CellVar, TCellVariant()), SKELDA_PROP(CellCheckBoxState, cbUnchecked)},
-        .NotCopied = {"CellBitmap", "CellIcon", "CellVar", "CellCheckBoxState"},
+                       SKELDA_PROP(CellErrFrom, 0), SKELDA_PROP(CellErrLen, 0), SKELDA_PROP(MarkerFrom, 0),
+                       SKELDA_PROP(MarkerLen, 0), SKELDA_PROP(CellText, ""), SKELDA_PROP(CellVar, TCellVariant()),
+                       SKELDA_PROP(CellCheckBoxState, cbUnchecked)},
     };
 }
 

@@ -70,25 +70,60 @@ TEST(CellReferenceTest, AColourIsNeverAnObject)
     EXPECT_TRUE(reference.IsEmpty());
 }
 
-TEST(CellGraphicTest, ACopiedCreatedFlagNeverFreesABorrowedPicture)
+TEST(CellGraphicTest, AssignCopiesTheReferenceWithTheKind)
 {
-    bool createdFreed = false;
     bool borrowedFreed = false;
     TWatched borrowed(borrowedFreed);
-    {
-        TCellGraphic created;
-        created.SetCellType(ctBitmap);
-        created.SetCellCreated(true);
-        created.CellBitmap().Own(std::make_unique<TWatched>(createdFreed));
-        TCellGraphic added;
-        added.CellBitmap().Borrow(&borrowed);
+    TCellGraphic owner;
+    owner.SetCellType(ctRadio);
+    owner.SetCellCreated(true);
+    auto items = std::make_unique<plat::TStringList>();
+    items->Add("one");
+    const plat::TObject* ownedItems = items.get();
+    owner.CellBitmap().Own(std::move(items));
+    TCellGraphic lender;
+    lender.SetCellType(ctInterface);
+    lender.CellBitmap().Borrow(&borrowed);
+    TCellGraphic painter;
+    painter.SetCellType(ctProgress);
+    painter.CellIcon().SetColor(plat::clRed);
+    painter.SetCheckBox(cbGrayed, true, haLeft, vaTop);
 
-        added.Assign(created);
-        EXPECT_TRUE(added.GetCellCreated());
-        EXPECT_EQ(added.CellBitmap().GetObject(), &borrowed);
-    }
-    EXPECT_TRUE(createdFreed);
+    TCellGraphic target;
+    target.CellBitmap().Own(std::make_unique<TWatched>(borrowedFreed));
+    target.Assign(owner);
+    EXPECT_TRUE(borrowedFreed) << "the target's own object goes";
+    borrowedFreed = false;
+    const auto* copied = target.CellBitmap().As<plat::TStringList>();
+    ASSERT_NE(copied, nullptr) << "an owned list is copied";
+    EXPECT_NE(copied, ownedItems);
+    EXPECT_TRUE(target.CellBitmap().IsOwned());
+    EXPECT_EQ(copied->GetStrings(0), "one");
+
+    target.Assign(lender);
+    EXPECT_EQ(target.GetCellType(), ctInterface);
+    EXPECT_EQ(target.CellBitmap().GetObject(), &borrowed) << "a borrowed object is shared";
+    EXPECT_FALSE(target.CellBitmap().IsOwned());
+
+    target.Assign(painter);
+    EXPECT_EQ(target.GetCellType(), ctTriStateCheckBox);
+    EXPECT_EQ(target.GetCellCheckBoxState(), cbGrayed);
+    EXPECT_TRUE(target.CellBitmap().IsEmpty());
+    EXPECT_EQ(target.CellIcon().GetColor(), plat::clRed);
     EXPECT_FALSE(borrowedFreed);
+}
+
+TEST(CellGraphicTest, SetAngleWrapsIntoOneTurn)
+{
+    const struct {
+        int Angle, Stored;
+    } cases[] = {{-30, 330}, {725, 5}, {360, 0}, {90, 90}, {-720, 0}};
+    for (const auto& c : cases) {
+        TCellGraphic graphic;
+        graphic.SetAngle(c.Angle);
+        EXPECT_EQ(graphic.GetCellType(), ctRotated);
+        EXPECT_EQ(graphic.GetCellAngle(), c.Stored) << c.Angle;
+    }
 }
 
 // A parked row of two cells, "a" with a watched record and "b".

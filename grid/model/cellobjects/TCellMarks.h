@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/graphics/Colors.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TCellObjectStore;
+
+// What a cell carries besides a control: rotated text, comment corners and error markers.
+// A marker lives in fields of its own on whatever object the cell has (a ctEmpty object when
+// it has none), so marking never changes another kind's values. Nothing happens outside the
+// grid; readers answer false or 0 there.
+class TCellMarks {
+public:
+    explicit TCellMarks(TCellObjectStore& AStore) : FStore(AStore) {}
+
+    // ctRotated with the angle (brought into 0 .. 359), then s as the cell text.
+    void AddRotated(int ACol, int ARow, int AAngle, const std::string& s);
+    // The angle of the cell's object, which becomes ctRotated (made when the cell has none).
+    void SetRotated(int ACol, int ARow, int AAngle);
+    bool IsRotated(int ACol, int ARow, int& aAngle) const;
+    void RemoveRotated(int ACol, int ARow);
+
+    // In the control look's comment colour.
+    void AddComment(int ACol, int ARow, const std::string& Comment);
+    void AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color);
+    bool IsComment(int ACol, int ARow, std::string& comment) const;
+    void RemoveComment(int ACol, int ARow);
+    void RemoveAllComments();
+
+    // Repaints.
+    void AddMarker(int ACol, int ARow, int ErrPos, int ErrLen);
+    // A ctEmpty object goes; any other object keeps itself with an empty marker.
+    void RemoveMarker(int ACol, int ARow);
+    void RemoveAllMarkers();
+    void GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const;
+
+private:
+    TCellObjectStore& FStore;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,47 @@
+#include "grid/model/cellobjects/TCellValues.h"
+
+#include "grid/model/cellobjects/TCellObjectStore.h"
+#include "grid/text/NumberTexts.h"
+#include "platform/core/Format.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+void TCellValues::SetCellInt(int ACol, int ARow, int Value)
+{
+    FStore.Host().SetSlotText({ACol, ARow}, std::to_string(Value));
+}
+
+int TCellValues::GetCellInt(int ACol, int ARow)
+{
+    int Value = 0;
+    if (!TryCellTextToInt(FStore.Host().SlotText({ACol, ARow}), Value))
+        FStore.Host().RaiseGridError("Cell does not contain integer value");
+    return Value;
+}
+
+void TCellValues::SetCellFloat(int ACol, int ARow, double Value)
+{
+    FStore.Host().SetSlotText({ACol, ARow}, plat::Format(FStore.Host().CellFloatFormat(), {Value}));
+}
+
+double TCellValues::FloatOf(const TCellSlot& ASlot)
+{
+    double Value = 0;
+    if (!TryCellTextToFloat(FStore.Host().SlotText(ASlot), Value))
+        FStore.Host().RaiseGridError("Cell does not contain a float value");
+    return Value;
+}
+
+double TCellValues::GetCellFloat(int ACol, int ARow)
+{
+    return FloatOf({ACol, ARow});
+}
+
+double TCellValues::GetAllCellFloat(int ACol, int ARealRow)
+{
+    return FloatOf(FStore.RealRowSlot(ACol, ARealRow));
+}
+
+}  // namespace skelda::grid

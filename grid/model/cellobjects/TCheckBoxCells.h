@@ -1,0 +1,91 @@
+#pragma once
+
+#include "grid/drawing/CheckBoxTypes.h"
+#include "grid/model/cellobjects/TCellObjectsHost.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TCellGraphic;
+class TCellObjectStore;
+
+// The check box kinds of cell objects and their rules. Where each keeps its state: a check box
+// in CellBoolean, a tri-state box in CellCheckBoxState, a data or virtual check box in the cell
+// text (checked when it is the cell's check-true text), a row check box in the row's selection.
+//
+// Rows: the adds and the state reading and setting take real rows (a hidden row's box is
+// reached in its parked row); the toggle, ApplyCheckBoxState, the column forms and the queries
+// take display rows. Errors: an add outside the grid (column past ColCount + hidden columns, row
+// past RowCount + hidden rows) raises plat::Exception "Invalid cell" and makes nothing; other
+// operations on cells without a check box answer false and change nothing.
+//
+// Undo: a toggle records the box's state (check boxes, tri-state and row check boxes) or, for
+// data and virtual check boxes, whose state is the text, the texts; undoing restores the box.
+class TCheckBoxCells {
+public:
+    explicit TCheckBoxCells(TCellObjectStore& AStore);
+
+    // ctCheckBox, or with Data a ctDataCheckBox, whose text becomes the check text of State
+    // unless it is one of the two check texts already.
+    void AddCheckBox(int ACol, int ARealRow, bool State, bool Data);
+    void AddCheckBox(int ACol, int ARealRow, TCheckBoxState State);
+    // Rows from FixedRows (from 0 with CheckAllCheck) to the last: summary rows are skipped and
+    // node rows get an unchecked tri-state box.
+    void AddCheckBoxColumn(int ACol, bool DefaultState, bool DataCheckBox);
+    void AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State);
+    void RemoveCheckBoxColumn(int ACol);
+    // Check boxes, data check boxes and tri-state boxes, with any balloon they carry; repaints.
+    void RemoveCheckBox(int ACol, int ARow);
+    // Of the base cell: any check box kind (the second: those whose state is not their own).
+    bool HasCheckBox(int ACol, int ARow);
+    bool HasDataCheckBox(int ACol, int ARow);
+
+    // A tri-state box reads as checked exactly at cbChecked.
+    bool GetCheckBoxState(int ACol, int ARealRow, bool& State);
+    bool GetCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State);
+    bool IsChecked(int ACol, int ARealRow);
+    bool SetCheckBoxState(int ACol, int ARealRow, bool State);
+    // Tri-state boxes only; repaints the row.
+    bool SetCheckBoxState(int ACol, int ARealRow, TCheckBoxState State);
+    // The next state: flipped, or for a tri-state box unchecked, grayed, checked, unchecked.
+    // From a click only when the cell may be edited or CheckAlwaysActive is on. Repaints, fires
+    // CheckBoxChange and records the undo entry; whether a box was toggled.
+    bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick);
+    // Sets a box (not a tri-state one) and fires CheckBoxChange when its state changed.
+    bool ApplyCheckBoxState(int ACol, int ARow, bool State);
+    // ApplyCheckBoxState on rows FixedRows .. RowCount - 1, then the column repaints.
+    void CheckAll(int ACol);
+    void UnCheckAll(int ACol);
+    // Whether client point (XPos, YPos) hits the check glyph of a check box or radio button
+    // cell; any point of the cell without PreciseCheckBoxCheck.
+    bool IsInCheckBox(int ACol, int ARow, int XPos, int YPos);
+    // The undo of a toggle: the box takes State back without events.
+    void RestoreState(int ACol, int ARow, TCheckBoxState State);
+
+    static TCheckBoxState BoolToCheckBoxState(bool bChecked) { return bChecked ? cbChecked : cbUnchecked; }
+
+private:
+    // A cell's box as the grid shows it: its object and kind (column 0 a row check box under
+    // HotmailRowSelect); parked cells show their own object.
+    struct TBox {
+        TCellSlot Slot;
+        TCellGraphic* Graphic = nullptr;
+        TCellType Kind = ctEmpty;
+    };
+    TBox BoxAt(const TCellSlot& ASlot);
+    bool ReadState(const TBox& Box, TCheckBoxState& State);
+    bool WriteState(const TBox& Box, bool State);
+    bool TextIsCheckTrue(const TBox& Box);
+    void WriteCheckText(const TBox& Box, bool State);
+    void AddBox(const TCellSlot& ASlot, bool State, bool Data);
+    void AddTriState(const TCellSlot& ASlot, TCheckBoxState State);
+    void CheckRealCell(int ACol, int ARealRow) const;
+    // The rows the column forms visit.
+    int FirstColumnRow() const;
+
+    TCellObjectStore& FStore;
+    TCellObjectsHost& FHost;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace plat {
+class TStrings;
+class TStringList;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TCellObjectStore;
+
+// Radio group cells: a list of captions, one of them selected. The selection is CellIndex (-1:
+// the item whose caption is the cell text) and the cell text holds the selected caption. The
+// operations act on radio groups only; nothing happens outside the grid.
+class TRadioGroupCells {
+public:
+    explicit TRadioGroupCells(TCellObjectStore& AStore) : FStore(AStore) {}
+
+    // DirRadio <> 0 lays the items side by side. The list stays the caller's.
+    void AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl);
+    // A list the cell owns, handed out for filling.
+    plat::TStringList* CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio);
+    bool GetRadioIdx(int ACol, int ARow, int& IdxRadio) const;
+    // -1 also clears the cell text; repaints.
+    bool SetRadioIdx(int ACol, int ARow, int IdxRadio);
+    // Of the base cell.
+    plat::TStrings* GetRadioStrings(int ACol, int ARow) const;
+    bool IsRadio(int ACol, int ARow) const;
+    void RemoveRadio(int ACol, int ARow);
+    // The space key's step to the next item, wrapping past the last to the first; from the key
+    // only when the cell may be edited or RadioAlwaysActive is on. The caption becomes the cell
+    // text. Whether the cell is a radio group.
+    bool SelectNextRadio(int ACol, int ARow, bool FromKey);
+
+private:
+    TCellObjectStore& FStore;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,132 @@
+#include "grid/cells/TVezGridUndoRedo.h"
+#include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/support/TCellGraphic.h"
+#include "tests/grid/model/VezGridTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+using testing::VezGridTest;
+
+class VezGridCellObjectsTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(3);
+        grid->SetRowCount(8);
+        for (int R = 1; R < 8; ++R)
+            grid->SetCellText(2, R, "r" + std::to_string(R));
+    }
+    std::vector<std::string> Column2()
+    {
+        std::vector<std::string> Texts;
+        for (int R = 1; R < grid->GetRowCount(); ++R)
+            Texts.push_back(grid->GetCellText(2, R));
+        return Texts;
+    }
+};
+
+TEST_F(VezGridCellObjectsTest, AHiddenRowsBoxIsReachedInItsParkedRow)
+{
+    grid->HideRow(3);
+    grid->AddCheckBox(1, 3, true, false);
+    EXPECT_EQ(grid->GetCellType(1, 3), ctEmpty) << "display row 3 shows real row 4";
+    EXPECT_TRUE(grid->IsChecked(1, 3));
+    grid->AddCheckBox(1, 7, cbChecked);
+    EXPECT_EQ(grid->GetCellType(1, 6), ctTriStateCheckBox) << "real row 7 lies in display row 6";
+    EXPECT_TRUE(grid->IsChecked(1, 7));
+    EXPECT_THROW(grid->AddCheckBox(1, 8, false, false), plat::Exception);
+    grid->UnHideRow(3);
+    EXPECT_EQ(grid->GetCellType(1, 3), ctCheckBox);
+    EXPECT_EQ(grid->GetCellText(2, 3), "r3");
+}
+
+TEST_F(VezGridCellObjectsTest, RemoveCheckedRowsTakesTheRowsOfOneStateInOnePass)
+{
+    grid->AddCheckBoxColumn(1);
+    for (const int R : {2, 5, 6})
+        grid->SetCheckBoxState(1, R, true);
+    std::vector<plat::TRect> Notices;
+    grid->OnCellsChanged = [&](plat::TObject*, const plat::TRect& R) { Notices.push_back(R); };
+    grid->RemoveCheckedRows(1, true);
+    EXPECT_EQ(Column2(), (std::vector<std::string>{"r1", "r3", "r4", "r7"}));
+    EXPECT_EQ(Notices.size(), 1u);
+    grid->RemoveCheckedRows(1, false);
+    EXPECT_EQ(grid->GetRowCount(), 1);
+}
+
+TEST_F(VezGridCellObjectsTest, UndoingAToggleRestoresTheBox)
+{
+    TVezGridUndoRedo undo(form);
+    grid->SetUndoRedo(&undo);
+    grid->SetCellText(1, 1, "caption");
+    grid->AddCheckBox(1, 1, false, false);
+    grid->AddCheckBox(1, 2, cbUnchecked);
+    grid->SetCellText(2, 3, "abc");
+    grid->AddCheckBox(2, 3, false, true);
+    grid->SetCellText(2, 3, "abc");
+    for (const auto Cell : {plat::TPoint{1, 1}, plat::TPoint{1, 2}, plat::TPoint{2, 3}})
+        grid->ToggleCheckBox(Cell.X, Cell.Y);
+    ASSERT_EQ(grid->GetCellText(2, 3), "Y");
+    undo.Undo();
+    EXPECT_EQ(grid->GetCellText(2, 3), "abc") << "a data box gets its text back";
+    undo.Undo();
+    TCheckBoxState Tri = cbChecked;
+    grid->GetCheckBoxState(1, 2, Tri);
+    EXPECT_EQ(Tri, cbUnchecked);
+    undo.Undo();
+    EXPECT_FALSE(grid->IsChecked(1, 1));
+    EXPECT_EQ(grid->GetCellText(1, 1), "caption") << "a check box's caption is never written over";
+    undo.Redo();
+    EXPECT_TRUE(grid->IsChecked(1, 1));
+    grid->SetUndoRedo(nullptr);
+}
+
+TEST_F(VezGridCellObjectsTest, TheCellOwnsItsObjectWhateverTheKind)
+{
+    TCellGraphic* Made = grid->CreateCellGraphic(1, 4);
+    ASSERT_NE(Made, nullptr);
+    EXPECT_EQ(grid->GetRawCell(1, 4), "") << "no blank carries the object";
+    Made->SetCellType(ctVirtCheckBox);
+    EXPECT_TRUE(grid->RemoveCellGraphic(1, 4)) << "freed here, or LeakSanitizer reports it";
+    EXPECT_EQ(grid->GetCellGraphic(1, 4), nullptr);
+
+    grid->MouseActions().SetHotmailRowSelect(true);
+    grid->AddCheckBox(0, 2, false, false);
+    EXPECT_EQ(grid->GetCellGraphic(0, 2), &grid->SharedCellGraphic());
+    grid->RemoveCellGraphic(0, 2);
+    EXPECT_EQ(grid->SharedCellGraphic().GetCellType(), ctRowCheckBox) << "the shared box is never a cell's";
+}
+
+TEST_F(VezGridCellObjectsTest, AutoRangeScrollBarTakesTheRowAndTheTextsHeight)
+{
+    grid->SetRowHeights(2, 30);
+    grid->SetCellText(1, 2, "one\ntwo\nthree");
+    grid->AddScrollBar(1, 2, true);
+    const TScrollProp Three = grid->GetScrollProp(1, 2);
+    EXPECT_EQ(Three.PageSize, 30);
+    grid->SetCellText(1, 2, "one");
+    const TScrollProp One = grid->GetScrollProp(1, 2);
+    EXPECT_GT(One.Range, 0);
+    EXPECT_EQ(Three.Range, 3 * One.Range);
+}
+
+TEST_F(VezGridCellObjectsTest, TypedReadersRaiseTheGridsError)
+{
+    grid->SetCellText(1, 1, "abc");
+    EXPECT_THROW(grid->GetCellInt(1, 1), ZOdeVuzeViriz);
+    EXPECT_THROW(grid->GetCellFloat(1, 1), ZOdeVuzeViriz);
+    grid->HideRow(5);
+    grid->SetCellFloat(1, 6, 2.5);
+    EXPECT_DOUBLE_EQ(grid->GetAllCellFloat(1, 7), 2.5);
+}
+
+}  // namespace
+}  // namespace skelda::grid
