@@ -2,9 +2,11 @@
 
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
+#include "platform/testing/Artifacts.h"
 #include "platform/testing/ImageProbe.h"
 
 #include <QImage>
+#include <QString>
 
 #include <string>
 #include <utility>
@@ -37,6 +39,14 @@ inline TColorRuns RunsAlong(const QImage& Image, plat::TPoint From, plat::TPoint
             runs.push_back({color, 1});
     }
     return runs;
+}
+
+// Keeps a drawing for a person to look at, each pixel ScaleBy times larger; false when it
+// cannot be written.
+inline bool SaveArtifact(const QImage& Image, const std::string& FileName, int ScaleBy = 1)
+{
+    const QImage shown = ScaleBy == 1 ? Image : Image.scaled(Image.size() * ScaleBy);
+    return shown.save(QString::fromStdString(plat::testing::ArtifactPath(FileName)));
 }
 
 }  // namespace skelda::grid::testing

@@ -337,5 +337,49 @@ TEST(ProgressXP, PercentageIsWrittenInTheAppearancesFontAndClipped)
     EXPECT_TRUE(canvas.CallsOf("TextRect").empty());
 }
 
+TEST(ProgressKinds, SheetForTheEye)
+{
+    // Columns: 0, 41, 100 and past the range; rows: bar, pie, range indicator, smooth gradient
+    // bar, block bar, stacked bar.
+    const int values[] = {0, 41, 100, 150};
+    constexpr int kCellW = 120, kCellH = 34;
+    plat::testing::TRecordingCanvas canvas(4 * kCellW, 6 * kCellH);
+    TProgressXPAppearance look;
+    look.Level0Color = plat::clLime;
+    look.Level0ColorTo = 0xE1FFE1;
+    look.Level1Color = plat::clYellow;
+    look.Level1ColorTo = 0xCAFFFF;
+    look.Level2Color = 0x53A9FF;
+    look.Level2ColorTo = 0xA8D3FF;
+    look.Level3Color = plat::clRed;
+    look.Level3ColorTo = 0xCACAFF;
+    look.Level1Perc = 70;
+    look.Level2Perc = 90;
+    look.ShowBorder = true;
+    look.ShowPercentage = true;
+    look.CompleteFontColor = plat::clBlue;
+    look.ShowGradient = true;
+    look.Steps = 11;
+    look.BackColor = plat::clWhite;
+    for (int col = 0; col < 4; ++col) {
+        const int v = values[col];
+        auto cell = [&](int Row) { return plat::Bounds(col * kCellW + 4, Row * kCellH + 4, kCellW - 8, kCellH - 8); };
+        canvas.Brush().SetColor(plat::clWhite);
+        DrawProgressBar(canvas, cell(0), plat::clNavy, plat::clWhite, plat::clSilver, plat::clBlack, v, 2, 2, 0, 100,
+                        "", plat::clBlack, false);
+        canvas.Brush().SetColor(plat::clWhite);
+        DrawProgressPie(canvas, plat::Bounds(col * kCellW + 50, kCellH + 5, 24, 24), plat::clGreen, false, v);
+        DrawRangeIndicator(canvas, cell(2), v - 50, 50, plat::clGreen, plat::clRed, true);
+        look.CompletionSmooth = true;
+        DrawProgressXP(canvas, cell(3), v, look);
+        look.CompletionSmooth = false;
+        DrawProgressXP(canvas, cell(4), v, look);
+        look.Stacked = true;
+        DrawProgressXP(canvas, cell(5), v, look);
+        look.Stacked = false;
+    }
+    ASSERT_TRUE(testing::SaveArtifact(canvas.Image(), "progress-kinds.png", 2));
+}
+
 }  // namespace
 }  // namespace skelda::grid
