@@ -37,6 +37,8 @@ TCellPainter::TCellPainter(TCellPainterHost& AHost, const TCellPaintSettings& AS
     , FSettings(ASettings)
     , FCellLook(ALook)
     , FText(AHost, ASettings)
+    , FObjects(AHost, ASettings, FText)
+    , FMeasure(AHost, ASettings)
 {
 }
 
@@ -118,6 +120,7 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (!P.Fixed)
         PaintEditorButtons(P);
 
+    FObjects.PaintBackground(P);
     const bool OwnerDrawsText = Look().GetNoDefaultDraw() && FHost.HasCellDrawEvents();
     if (!(P.Layout.Object && Look().GetNoImageAndText()) && !OwnerDrawsText)
         FText.DrawCellText(P);
@@ -133,7 +136,7 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (P.Fixed)
         PaintFixedEdges(P);
     if (P.Layout.Object)
-        PaintCellObject(P);
+        FObjects.Paint(P);
 
     const plat::TRect Owner{P.R.Left + 1, P.R.Top + 1, P.R.Right + 1 - FHost.GridLineWidth(),
                             P.R.Bottom + 1 - FHost.GridLineWidth()};
@@ -141,8 +144,6 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     FHost.CustomCellDraw(Canvas, P.RealCol, ARow, P.State, P.R);
     PaintFocusRect(P);
 }
-
-void TCellPainter::PaintCellObject(TCellPaintContext&) {}
 
 bool TCellPainter::IsGradientLook() const
 {

@@ -2,6 +2,7 @@
 
 #include "grid/cells/TCellProperties.h"
 #include "grid/drawing/DropDownGradient.h"
+#include "grid/drawing/ErrorMarks.h"
 #include "grid/drawing/GradientDrawing.h"
 #include "grid/drawing/RtfCellDrawing.h"
 #include "grid/drawing/TransparentBitmaps.h"
@@ -381,6 +382,9 @@ void TCellTextPainter::DrawPlainText(TCellPaintContext& P, plat::TRect T, std::s
     }
     Canvas.DrawText(Text, T, Format);
     P.TextHeightPx = Canvas.TextHeight("hg");
+    if (const TCellGraphic* Marker = P.Layout.Object;
+        Marker && (Marker->GetCellType() == ctEmpty || Marker->GetCellType() == ctValue) && Marker->GetCellErrLen() > 0)
+        DrawErrorMarks(Canvas, Text, Marker->GetCellErrLen(), Marker->GetCellErrFrom(), P.TextHeightPx, T);
 
     if (SortGlyph) {
         T = P.R;

@@ -32,6 +32,10 @@ public:
     // The sort glyph of a column centred on (X, Y): the index sort's numbered triangle, else
     // the direction's glyph or a 3-D arrow.
     void DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int X);
+    // The cell shows its column's sort glyph: the sort row of a sorted column (a merged block
+    // counts with its last row), in a fixed column only with SortSettings.FixedCols, past the
+    // first sort column only with IndexShow.
+    bool IsSortGlyphCell(int ACol, int ARow);
 
 private:
     const TGridLookSettings& Look() const
@@ -50,7 +54,6 @@ private:
                        int SortObjectOffset, bool SortGlyph);
     int SortGlyphY(const TCellPaintContext& P, const plat::TRect& T) const;
     TGridHtmlRoles HtmlRoles(const TCellPaintContext& P, plat::TColor LinkColor);
-    bool IsSortGlyphCell(int ACol, int ARow);
 
     TCellPainterHost& FHost;
     TCellPaintSettings FSettings;
