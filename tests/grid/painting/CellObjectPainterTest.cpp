@@ -218,6 +218,25 @@ TEST_F(CellObjectPainterTest, AButtonKeepsItsPlaceInTheCellForTheMouse)
     EXPECT_EQ(Button.GetCellValue(), static_cast<double>((6 << 16) | 32));
 }
 
+TEST_F(CellObjectPainterTest, AMarkedTextGetsRedWavesOnlyWhenTheMarkerIsTheCellsObject)
+{
+    Host.Texts[{2, 2}] = "speling";
+    const struct {
+        TCellType Kind;
+        bool Waves;
+    } Cases[] = {{ctEmpty, true}, {ctValue, true}, {ctCheckBox, false}};
+    for (const auto& c : Cases) {
+        TCellGraphic& Marker = Host.AddObject(2, 2, c.Kind);
+        Marker.SetCellErrFrom(1);
+        Marker.SetCellErrLen(3);
+        Paint(2, 2);
+        int RedLines = 0;
+        for (const std::string& Call : Canvas.Calls())
+            RedLines += Call.find("pen=$0000FF width=2") != std::string::npos;
+        EXPECT_EQ(RedLines > 0, c.Waves) << c.Kind;
+    }
+}
+
 // Decision of the grid: whatever the fields say, a cell object draws inside its own cell.
 TEST_F(CellObjectPainterTest, NoKindDrawsOutsideItsCellWhateverItsFields)
 {
