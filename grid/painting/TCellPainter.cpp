@@ -15,6 +15,7 @@
 #include "grid/settings/TSortSettings.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/core/RectOps.h"
+#include "platform/graphics/ScrollBarFace.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TCanvas.h"
@@ -29,6 +30,7 @@ namespace skelda::grid {
 namespace {
 
 constexpr int InCellButtonWidthPx = 16;
+constexpr int InCellScrollBarWidthPx = 17;
 
 }  // namespace
 
@@ -94,6 +96,8 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (ARow == FFilterDropDownRow && ARow < FHost.FixedRows())
         P.FilterGlyph = FHost.FilterItems(P.RealCol);
 
+    PaintInCellScrollBar(P);
+
     FHost.VisualProperties(P.RealCol, ARow, P.Visual, Canvas.Font(), Canvas.Brush(), false, false, false, P.State);
     if (ARow >= FHost.FixedRows() && FHost.RowDisabled(ARow))
         Canvas.Font().SetColor(Look().GetDisabledFontColor());
@@ -143,6 +147,20 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     FHost.OwnerDrawCell(P.RealCol, ARow, Owner, P.State);
     FHost.CustomCellDraw(Canvas, P.RealCol, ARow, P.State, P.R);
     PaintFocusRect(P);
+}
+
+// A picture of a scroll bar at the cell's right edge; the text scrolls by its position. The
+// grid's scroll-bar control is never moved for it.
+void TCellPainter::PaintInCellScrollBar(TCellPaintContext& P)
+{
+    const TCellGraphic* Object = FHost.CellGraphic(P.RealCol, P.Row);
+    if (!Object || Object->GetCellType() != ctScrollbar)
+        return;
+    const plat::TRect Bar{P.R.Right - InCellScrollBarWidthPx, P.R.Top, P.R.Right, P.R.Bottom};
+    plat::DrawScrollBarFace(P.Canvas, Bar, true, 0, Object->GetCellErrFrom(), Object->GetCellIndex(),
+                            Object->GetCellAngle(), true);
+    P.R.Right = Bar.Left;
+    P.ScrollOffsetPx = Object->GetCellIndex();
 }
 
 bool TCellPainter::IsGradientLook() const

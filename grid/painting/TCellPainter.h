@@ -66,6 +66,7 @@ private:
     }
     bool IsActiveHeaderCell(int ACol, int ARow) const;
     bool IsGradientLook() const;
+    void PaintInCellScrollBar(TCellPaintContext& P);
     void PaintFixedGradient(TCellPaintContext& P);
     void PaintHoveredFixedCell(TCellPaintContext& P);
     void PaintRowIndicator(TCellPaintContext& P);

@@ -98,6 +98,21 @@ void TCellTextPainter::DrawCellText(TCellPaintContext& P)
         T.Left += FHost.GridLineWidth();
         T.Top += FHost.GridLineWidth();
     }
+    if (P.ScrollOffsetPx <= 0) {
+        DrawCellTextIn(P, T, std::move(Text), LinkColor);
+        return;
+    }
+    // Only a scrolled cell pays for a clip.
+    const int Saved = Canvas.SaveDC();
+    Canvas.IntersectClipRect(P.R);
+    T.Top -= P.ScrollOffsetPx;
+    DrawCellTextIn(P, T, std::move(Text), LinkColor);
+    Canvas.RestoreDC(Saved);
+}
+
+void TCellTextPainter::DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::string Text, plat::TColor LinkColor)
+{
+    plat::TCanvas& Canvas = P.Canvas;
     if (P.FilterGlyph)
         DrawFilterGlyph(P, T);
     RestoreDisjunctColors(P, LinkColor);

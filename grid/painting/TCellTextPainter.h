@@ -42,6 +42,8 @@ private:
     {
         return FSettings.Look;
     }
+    // The glyphs, backgrounds and text in T, after the text was chosen.
+    void DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::string Text, plat::TColor LinkColor);
     void ApplyTextSelectionColors(TCellPaintContext& P, plat::TColor& LinkColor);
     void RestoreDisjunctColors(TCellPaintContext& P, plat::TColor& LinkColor);
     void DrawFilterGlyph(TCellPaintContext& P, const plat::TRect& T);

@@ -7,6 +7,7 @@
 #include "grid/support/CellObjectTypes.h"
 #include "grid/support/TFilePicture.h"
 #include "platform/core/TStringList.h"
+#include "platform/testing/ImageProbe.h"
 
 #include <QImage>
 
@@ -235,6 +236,26 @@ TEST_F(CellObjectPainterTest, AMarkedTextGetsRedWavesOnlyWhenTheMarkerIsTheCells
             RedLines += Call.find("pen=$0000FF width=2") != std::string::npos;
         EXPECT_EQ(RedLines > 0, c.Waves) << c.Kind;
     }
+}
+
+TEST_F(CellObjectPainterTest, AScrollBarCellShowsABarAtItsRightEdgeAndScrollsItsText)
+{
+    Host.Texts[{2, 2}] = "line";
+    Paint(2, 2);
+    const plat::TRect Plain = TextRect();
+    TCellGraphic& Bar = Host.AddObject(2, 2, ctScrollbar);
+    Bar.SetCellErrFrom(100);
+    Bar.SetCellAngle(20);
+    Bar.SetCellIndex(6);
+    Canvas.Brush().SetColor(plat::clWhite);
+    Canvas.FillRect(Host.CellRect(2, 2));
+    Paint(2, 2);
+    const plat::TRect Scrolled = TextRect();
+    EXPECT_EQ(Scrolled.Right, Plain.Right - 17);
+    EXPECT_EQ(Scrolled.Top, Plain.Top - 6);
+    const plat::TRect Cell = Host.CellRect(2, 2);
+    for (const int Y : {Cell.Top + 5, Cell.Bottom - 6})
+        EXPECT_NE(plat::testing::PixelAt(Canvas.Image(), Cell.Right - 10, Y), plat::clWhite) << "the bar's arrows";
 }
 
 // Decision of the grid: whatever the fields say, a cell object draws inside its own cell.

@@ -31,8 +31,8 @@ constexpr const char* KindNames[] = {
 
 constexpr TControlStyle Styles[] = {csClassic, csFlat, csWinXP, csBorland, csZOR, csGlyph, csTheme};
 
-// Kinds that show nothing of their own in these pictures: no picture, file or scroll bar given.
-const std::set<TCellType> Blank = {ctIcon, ctNone, ctEmpty, ctValue, ctSummary, ctBalloon, ctFilePicture, ctScrollbar};
+// Kinds that show nothing of their own in these pictures: no icon or file given.
+const std::set<TCellType> Blank = {ctIcon, ctNone, ctEmpty, ctValue, ctSummary, ctBalloon, ctFilePicture};
 
 class TLimeCell : public plat::TObject, public IGridCell {
 public:
@@ -160,6 +160,12 @@ protected:
             break;
         case ctInterface:
             O.CellBitmap().Borrow(&Lime);
+            break;
+        case ctScrollbar:
+            O.SetCellErrFrom(100);
+            O.SetCellAngle(20);
+            O.SetCellIndex(40);
+            Text = "scrolled";
             break;
         case ctShape:
             O.SetCellAngle(csStar);
