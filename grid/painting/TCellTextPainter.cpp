@@ -398,8 +398,13 @@ void TCellTextPainter::DrawPlainText(TCellPaintContext& P, plat::TRect T, std::s
     Canvas.DrawText(Text, T, Format);
     P.TextHeightPx = Canvas.TextHeight("hg");
     if (const TCellGraphic* Marker = P.Layout.Object;
-        Marker && (Marker->GetCellType() == ctEmpty || Marker->GetCellType() == ctValue) && Marker->GetCellErrLen() > 0)
+        Marker && (Marker->GetCellType() == ctEmpty || Marker->GetCellType() == ctValue) && Marker->GetCellErrLen() > 0) {
+        // The waves run below the line: in a short cell they would reach the next row.
+        const int Saved = Canvas.SaveDC();
+        Canvas.IntersectClipRect(P.R);
         DrawErrorMarks(Canvas, Text, Marker->GetCellErrLen(), Marker->GetCellErrFrom(), P.TextHeightPx, T);
+        Canvas.RestoreDC(Saved);
+    }
 
     if (SortGlyph) {
         T = P.R;

@@ -236,6 +236,14 @@ TEST_F(CellObjectPainterTest, AMarkedTextGetsRedWavesOnlyWhenTheMarkerIsTheCells
             RedLines += Call.find("pen=$0000FF width=2") != std::string::npos;
         EXPECT_EQ(RedLines > 0, c.Waves) << c.Kind;
     }
+
+    Host.RowHeightPx = 8;
+    Host.AddObject(2, 2, ctEmpty).SetCellErrLen(3);
+    Canvas.Brush().SetColor(plat::clWhite);
+    Canvas.FillRect({0, 0, 400, 240});
+    const QImage Before = Canvas.Image().copy();
+    Paint(2, 2);
+    EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), Host.CellRect(2, 2))) << "the waves stay in a short cell";
 }
 
 TEST_F(CellObjectPainterTest, AScrollBarCellShowsABarAtItsRightEdgeAndScrollsItsText)
