@@ -1,6 +1,8 @@
 #include "grid/painting/CellObjectPlacement.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace skelda::grid {
 
@@ -12,6 +14,12 @@ bool IsStateTextCheckKind(TCellType Kind)
     return Kind == ctDataCheckBox || Kind == ctVirtCheckBox || Kind == ctRowCheckBox;
 }
 
+int ToInt(std::int64_t Value)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 bool IsCheckKind(TCellType Kind)
@@ -20,73 +28,80 @@ bool IsCheckKind(TCellType Kind)
            Kind == ctRadioButton || Kind == ctTriStateCheckBox;
 }
 
+int RatingWidthPx(int Scale)
+{
+    constexpr std::int64_t StarPitchPx = 18;
+    return static_cast<int>(std::clamp<std::int64_t>(StarPitchPx * Scale, 0, std::numeric_limits<int>::max()));
+}
+
 plat::TRect PlaceCellObject(const TCellObjectPlacement& Place)
 {
-    const plat::TRect& R = Place.R;
-    const int W = Place.WidthPx;
-    const int H = Place.HeightPx;
-    const int TW = Place.TextWidthPx > 0 ? Place.TextWidthPx + 2 : 0;
-    const int Width = R.Right - R.Left;
-    const int Height = R.Bottom - R.Top;
-    plat::TRect G;
+    // In 64 bits: an object's size is whatever its fields say.
+    const std::int64_t Left0 = Place.R.Left;
+    const std::int64_t Right0 = Place.R.Right;
+    const std::int64_t Top0 = Place.R.Top;
+    const std::int64_t Bottom0 = Place.R.Bottom;
+    const std::int64_t W = Place.WidthPx;
+    const std::int64_t H = Place.HeightPx;
+    const std::int64_t TW = Place.TextWidthPx > 0 ? std::int64_t{Place.TextWidthPx} + 2 : 0;
+    const std::int64_t Width = Right0 - Left0;
+    const std::int64_t Height = Bottom0 - Top0;
 
-    const auto AtLeft = [&] { return R.Left + 1; };
-    const auto AtRight = [&] { return R.Right - 1 - W; };
-    const auto Centred = [&] { return W >= Width ? AtLeft() : R.Left + (Width - W) / 2; };
-    int Left = AtLeft();
+    const std::int64_t AtLeft = Left0 + 1;
+    const std::int64_t AtRight = Right0 - 1 - W;
+    std::int64_t Left = AtLeft;
     switch (Place.HAlign) {
     case haRight:
-        Left = AtRight();
+        Left = AtRight;
         break;
     case haCenter:
-        Left = Centred();
+        Left = W >= Width ? AtLeft : Left0 + (Width - W) / 2;
         break;
     case haBeforeText:
         if (Place.TextAlign == plat::taRightJustify)
-            Left = R.Right - TW - W;
+            Left = Right0 - TW - W;
         else if (Place.TextAlign == plat::taCenter)
-            Left = R.Left + (Width - TW - W) / 2;
+            Left = Left0 + (Width - TW - W) / 2;
         break;
     case haAfterText:
         if (Place.TextAlign == plat::taLeftJustify)
-            Left = R.Left + TW;
+            Left = Left0 + TW;
         else if (Place.TextAlign == plat::taRightJustify)
-            Left = AtRight();
+            Left = AtRight;
         else
-            Left = R.Left + TW + (Width - TW - W) / 2;
+            Left = Left0 + TW + (Width - TW - W) / 2;
         break;
     default:
         break;
     }
-    if (Left < R.Left)
-        Left = AtLeft();
-    G.Left = Left;
-    G.Right = Left + W;
+    if (Left < Left0)
+        Left = AtLeft;
+    std::int64_t Right = Left + W;
     if (Place.HAlign == haFull) {
-        G.Left = R.Left;
-        G.Right = R.Right;
+        Left = Left0;
+        Right = Right0;
     }
 
+    std::int64_t Top = Top0 + 1;
     switch (Place.VAlign) {
     case vaBottom:
-        G.Top = R.Bottom - 1 - H;
+        Top = Bottom0 - 1 - H;
         break;
     case vaCenter:
-        G.Top = H >= Height ? R.Top + 1 : R.Top + (Height - H) / 2;
+        Top = H >= Height ? Top0 + 1 : Top0 + (Height - H) / 2;
         break;
     case vaUnderText:
-        G.Top = R.Bottom - H;
+        Top = Bottom0 - H;
         break;
     default:
-        G.Top = R.Top + 1;
         break;
     }
-    G.Bottom = G.Top + H;
+    std::int64_t Bottom = Top + H;
     if (Place.VAlign == vaFull) {
-        G.Top = R.Top;
-        G.Bottom = R.Bottom;
+        Top = Top0;
+        Bottom = Bottom0;
     }
-    return G;
+    return {ToInt(Left), ToInt(Top), ToInt(Right), ToInt(Bottom)};
 }
 
 TCellVAlign CheckKindVAlign(TCellType Kind, TCellVAlign ObjectVAlign, TVAlignment TextVAlign,

@@ -33,6 +33,10 @@ TCellVAlign CheckKindVAlign(TCellType Kind, TCellVAlign ObjectVAlign, TVAlignmen
 
 bool IsCheckKind(TCellType Kind);
 
+// The width of a rating's row of Scale stars, 18 pixels a star; a scale past what a line can
+// hold takes the widest line, a negative one none.
+int RatingWidthPx(int Scale);
+
 // The left edge of a check kind's box by the text's alignment: at R's left, at its right edge
 // (the data, virtual and row check boxes, whose text is their state), just before a right-aligned
 // or centred text for the others; never left of R.

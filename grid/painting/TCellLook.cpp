@@ -1,6 +1,7 @@
 #include "grid/painting/TCellLook.h"
 
 #include "grid/cells/TCellProperties.h"
+#include "grid/painting/CellObjectPlacement.h"
 #include "grid/painting/CellValueReading.h"
 #include "grid/painting/IGridCell.h"
 #include "grid/painting/TCellPainterHost.h"
@@ -365,7 +366,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         Square(FHost.RowHeight(ARow) - 2 * FSettings.Look.GetXYOffset().Y);
         break;
     case ctRating:
-        Layout.WidthPx = 18 * Object->GetCellAngle();
+        Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());
         Layout.HeightPx = 16;
         Layout.TextDrawn = false;
         break;

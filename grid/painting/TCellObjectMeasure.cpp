@@ -24,7 +24,6 @@ constexpr int RadioItemExtraPx = 12;
 constexpr int RadioLinePx = 16;
 constexpr int PieSidePx = 20;
 constexpr int NodePrintSidePx = 20;
-constexpr int StarPitchPx = 18;
 constexpr int StarSidePx = 16;
 
 }  // namespace
@@ -172,7 +171,7 @@ plat::TSize TCellObjectMeasure::Measure(const TCellGraphic& Object, int ACol, in
             Size = Square(RowHeightPx - 2 * FSettings.Look.GetXYOffset().Y);
         break;
     case ctRating:
-        Size = {StarPitchPx * Object.GetCellAngle(), StarSidePx};
+        Size = {RatingWidthPx(Object.GetCellAngle()), StarSidePx};
         FullWidthApplies = false;
         break;
     default:

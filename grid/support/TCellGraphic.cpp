@@ -3,9 +3,11 @@
 #include "grid/support/CellObjectTypes.h"
 #include "grid/support/TFilePicture.h"
 #include "platform/graphics/TPicture.h"
-#include "platform/system/MathRoutines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace skelda::grid {
 
@@ -41,15 +43,24 @@ plat::TSize TCellGraphic::GetPictureSize(int CellWidthPx, int RowHeightPx) const
         Own = {File->GetWidth(), File->GetHeight()};
     else
         return {};
-    const int A = CellWidthPx - FCellIndex;
-    const int B = RowHeightPx - FCellIndex;
+    // A padding is a stored number: any value leaves a side an int.
+    const auto Less = [this](int SidePx) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{SidePx} - FCellIndex,
+                                                         std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    const int A = Less(CellWidthPx);
+    const int B = Less(RowHeightPx);
     const bool Fits = A >= Own.cx && B >= Own.cy;
     const auto WithAspectRatio = [&](double Cap) {
         const double Rx = std::min(Cap, Own.cx > 0 ? static_cast<double>(A) / Own.cx : 1.0);
         const double Ry = std::min(Cap, Own.cy > 0 ? static_cast<double>(B) / Own.cy : 1.0);
-        if (Rx >= Ry)
-            return plat::TSize{static_cast<int>(plat::Round(Own.cx * Ry)), B};
-        return plat::TSize{A, static_cast<int>(plat::Round(Own.cy * Rx))};
+        const auto Scaled = [](int SidePx, double By) {
+            // Halves to the even neighbour, as Round does.
+            return static_cast<int>(std::clamp<double>(std::nearbyint(SidePx * By), std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max()));
+        };
+        return Rx >= Ry ? plat::TSize{Scaled(Own.cx, Ry), B} : plat::TSize{A, Scaled(Own.cy, Rx)};
     };
     // The mode is a stored number: one past the modes draws as noStretch.
     switch (FCellAngle) {

@@ -11,6 +11,7 @@
 #include "platform/graphics/TPicture.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace skelda::grid::testing {
@@ -90,6 +91,11 @@ TEST_F(CellObjectMeasureTest, PerKindForSizingAndForPrinting)
         EXPECT_EQ(Measure.GetCellGraphicSizeEx(2, 2, 2.0, 30, 80), c.Paper) << c.Name;
     }
     EXPECT_EQ(Measure.GetCellGraphicSize(3, 3), plat::TSize{}) << "a cell without object";
+
+    TCellGraphic& Huge = Host.AddObject(2, 2, ctRating);
+    Huge.SetCellAngle(0x2D000000);
+    EXPECT_EQ(Measure.GetCellGraphicSize(2, 2).cx, std::numeric_limits<int>::max()) << "too many stars for a line";
+    EXPECT_EQ(CellLook.GetCellGraphicLayout(2, 2).WidthPx, std::numeric_limits<int>::max());
 }
 
 TEST_F(CellObjectMeasureTest, ImageKindsTakeTheImageListsRoomWhenTheGridHasOne)

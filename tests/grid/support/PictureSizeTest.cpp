@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace skelda::grid {
@@ -62,6 +63,9 @@ TEST(PictureSizeTest, AFilePictureCountsWithItsStoredSizeAndAnEmptySideScalesByO
     EXPECT_EQ(Cell.GetPictureSize(100, 100), (plat::TSize{50, 100}));
     Cell.SetCellAngle(Stretch);
     EXPECT_EQ(Cell.GetPictureSize(100, 100), (plat::TSize{100, 100}));
+    Cell.SetCellIndex(std::numeric_limits<int>::min());
+    EXPECT_EQ(Cell.GetPictureSize(100, 100), (plat::TSize{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}))
+        << "a stored padding past any cell";
 
     TCellGraphic Other;
     Other.SetCellType(ctBitmap);
