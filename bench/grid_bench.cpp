@@ -13,6 +13,8 @@
 #include "grid/settings/TMouseActions.h"
 #include "grid/text/FilterConditions.h"
 #include "grid/text/TFilterCondition.h"
+#include "grid/drawing/CellShape.h"
+#include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -411,6 +414,74 @@ void GridRepaint1280x800_HtmlBesidePlain(benchmark::State& state)
     state.counters["htmlMs"] = htmlSeconds / n * 1e3;
     state.counters["plainMs"] = plainSeconds / n * 1e3;
     state.counters["ratio"] = htmlSeconds / plainSeconds;
+}
+
+// A view full of cell objects of mixed kinds (check boxes, progress bars, ratings, pies, shapes,
+// buttons, radio buttons, comment corners) on the million-row grid, repainted; beside it, in the
+// same iteration, a QTableView of as many checkable items repainting a view of the same size.
+// The time is the grid's; the counters give both in milliseconds and their ratio. The objects go
+// again afterwards, so the other repaints see the plain grid.
+void GridRepaint1280x800_CellObjects(benchmark::State& state)
+{
+    using namespace skelda::grid;
+    MillionRowGrid& shared = SharedMillionRowGrid();
+    shared.ViewAt(AxisRows / 2);
+    TVezEzuzorEvad& grid = shared.Grid();
+    const int top = grid.GetTopRow();
+    const int bottom = std::min(top + 60, AxisRows);
+    constexpr TCellType kinds[] = {ctCheckBox, ctProgress, ctRating, ctProgressPie, ctShape, ctButton, ctRadioButton,
+                                   ctComment};
+    for (int row = top; row < bottom; ++row)
+        for (int col = 1; col < grid.GetColCount(); ++col) {
+            auto* object = new TCellGraphic;
+            const TCellType kind = kinds[static_cast<std::size_t>(row + col) % std::size(kinds)];
+            object->SetCellType(kind);
+            object->SetCellBoolean((row & 1) != 0);
+            object->SetCellErrLen(100);
+            object->SetCellAngle(kind == ctRating ? 5 : kind == ctShape ? csStar : 41);
+            object->SetCellIndex(kind == ctButton ? (16 << 16) | 40 : static_cast<int>(plat::clRed));
+            object->CellBitmap().SetColor(plat::clNavy);
+            object->CellIcon().SetColor(plat::clWhite);
+            object->SetCellHAlign(kind == ctRating ? haFull : haBeforeText);
+            grid.SetGraphicObject(col, row, object);
+        }
+
+    QStandardItemModel model(AxisRows, 12);
+    for (int row = top; row < bottom; ++row)
+        for (int col = 0; col < 12; ++col) {
+            auto* item = new QStandardItem(QString::number(row * 12 + col));
+            item->setCheckable(true);
+            item->setCheckState((row & 1) != 0 ? Qt::Checked : Qt::Unchecked);
+            model.setItem(row, col, item);
+        }
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1280, 800);
+    view.scrollTo(model.index(top, 0), QAbstractItemView::PositionAtTop);
+    QImage image(1280, 800, QImage::Format_RGB32);
+    const auto renderView = [&] {
+        const auto start = Clock::now();
+        QPainter painter(&image);
+        view.render(&painter);
+        return Seconds(start);
+    };
+    RepaintSeconds(grid, image);
+    renderView();
+    double gridSeconds = 0;
+    double viewSeconds = 0;
+    for (auto _ : state) {
+        const double gridRepaint = RepaintSeconds(grid, image);
+        viewSeconds += renderView();
+        gridSeconds += gridRepaint;
+        state.SetIterationTime(gridRepaint);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["gridMs"] = gridSeconds / n * 1e3;
+    state.counters["qtableviewMs"] = viewSeconds / n * 1e3;
+    state.counters["ratio"] = gridSeconds / viewSeconds;
+    for (int row = top; row < bottom; ++row)
+        for (int col = 1; col < grid.GetColCount(); ++col)
+            grid.SetGraphicObject(col, row, nullptr);
 }
 
 template <class Fill>
@@ -813,6 +884,7 @@ BENCHMARK(InsertTopThenCellRect_MillionRows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GridCellRectAndMouseToCell_MillionRows)->Unit(benchmark::kNanosecond);
 BENCHMARK(GridRepaint1280x800_MillionRows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridRepaint1280x800_HtmlBesidePlain)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GridRepaint1280x800_CellObjects)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Destroy_Store)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Destroy_QStandardItemModel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridRemoveDuplicates_100kOfMillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

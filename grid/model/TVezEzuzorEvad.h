@@ -1321,6 +1321,18 @@ public:
         FPainter->TextPainter().DrawSortIndicator(Canvas, ACol, Y, X);
     }
 
+    // ---- Cell-object measuring (TCellObjectMeasure) ----------------------------------------------
+    // The room the cell's object asks for when lines are sized to their content, and on paper in
+    // a cell of ColWidth x RowHeight at Zoom; 0 x 0 without an object.
+    virtual plat::TSize GetCellGraphicSize(int ACol, int ARow)
+    {
+        return FPainter->ObjectMeasure().GetCellGraphicSize(ACol, ARow);
+    }
+    virtual plat::TSize GetCellGraphicSizeEx(int ACol, int ARow, double Zoom, int RowHeight, int ColWidth)
+    {
+        return FPainter->ObjectMeasure().GetCellGraphicSizeEx(ACol, ARow, Zoom, RowHeight, ColWidth);
+    }
+
     TGridGradientEvent OnGetCellGradient;
     TFloatFormatEvent OnGetFloatFormat;
     TGridBorderPropEvent OnGetCellBorderProp;

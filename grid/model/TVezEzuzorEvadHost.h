@@ -18,8 +18,10 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"
+#include "foundation/ColorTones.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/support/TCellGraphic.h"
+#include "grid/text/NumberTexts.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHandles.h"
@@ -231,8 +233,65 @@ public:
     {
         return FGrid.RealColIndex(ADisplCol);
     }
+    int RealColWidth(int ACol) const override { return FGrid.GetColWidths(FGrid.DisplColIndex(ACol)); }
     bool HasRowIndicator() const override { return !FGrid.FLook->RowIndicator().GetEmpty(); }
     void RepaintRowIndicator() override { FGrid.RepaintCell(0, FGrid.GetRow()); }
+
+    // ---- Cell objects ---------------------------------------------------------------------------
+    plat::TImageList* GridImages(int ACol, int ARow) override
+    {
+        return FGrid.GetGridImages(ACol, ARow);
+    }
+    int CellIntValue(int ACol, int ARow) override
+    {
+        int Value = 0;
+        return TryCellTextToInt(FGrid.GetCellText(ACol, ARow), Value) ? Value : 0;
+    }
+    double CellFloatValue(int ACol, int ARow) override
+    {
+        double Value = 0;
+        return TryCellTextToFloat(FGrid.GetCellText(ACol, ARow), Value) ? Value : 0;
+    }
+    void StoreButtonOffset(int ACol, int ARow, double Offset) override
+    {
+        if (auto* Object = dynamic_cast<TCellGraphic*>(FGrid.GetGraphicObject(ACol, ARow)))
+            Object->SetCellValue(Offset);
+    }
+    // The mouse handling keeps one hovered cell; a button there shows hot.
+    plat::TPoint HoverButtonCell() const override
+    {
+        return FGrid.GetHoverCell();
+    }
+    int NodeIndent(int ARow) override
+    {
+        return FGrid.GetNodeIndent(ARow);
+    }
+    const TCellNode& CellNode() const override
+    {
+        return FGrid.CellNode();
+    }
+    const TGridProgressAppearance& ProgressAppearance() const override
+    {
+        return FGrid.ProgressAppearance();
+    }
+    // The grid stores no tones of its own yet: the flat buttons' tones stay unset.
+    const foundation::TColorTones& ColorTones() const override
+    {
+        static const foundation::TColorTones Unset;
+        return Unset;
+    }
+    bool UseRightToLeftAlignment() const override
+    {
+        return FGrid.UseRightToLeftAlignment();
+    }
+    plat::TCanvas& MeasureCanvas() override
+    {
+        return FGrid.Canvas();
+    }
+    plat::TObject* GridObject() override
+    {
+        return &FGrid;
+    }
 
     // ---- The owner's questions ----------------------------------------------------------------
     void QueryCellColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,

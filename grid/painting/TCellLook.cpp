@@ -1,6 +1,8 @@
 #include "grid/painting/TCellLook.h"
 
 #include "grid/cells/TCellProperties.h"
+#include "grid/painting/CellObjectPlacement.h"
+#include "grid/painting/IGridCell.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TBands.h"
@@ -9,6 +11,7 @@
 #include "grid/settings/TPrintSettings.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TCellSelection.h"
+#include "grid/support/TIntList.h"
 #include "grid/support/TLineSelection.h"
 #include "grid/text/NumberTexts.h"
 #include "grid/text/TextKinds.h"
@@ -20,6 +23,7 @@
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TGraphic.h"
+#include "platform/graphics/TImageList.h"
 #include "platform/system/Conversions.h"
 #include "platform/system/MathRoutines.h"
 
@@ -45,29 +49,6 @@ void ApplyRecordFont(const TCellProperties& Record, plat::TFont& Font)
 bool IsNumberClass(TNumberTextClass Class)
 {
     return Class == ncInteger || Class == ncNumber || Class == ncExponent;
-}
-
-// A cell value as the typed readers take it: empty or "-" is 0.
-bool ReadCellInt(std::string_view Text, int& Value)
-{
-    Text = TrimText(Text);
-    if (Text.empty() || Text == "-") {
-        Value = 0;
-        return true;
-    }
-    return TryTextToInt(Text, Value);
-}
-
-bool ReadCellFloat(std::string_view Text, double& Value)
-{
-    const std::string Number = NormalizeNumberText(Text);
-    if (Number.empty() || Number == "-") {
-        Value = 0;
-        return true;
-    }
-    plat::TFormatSettings PointDecimal;
-    PointDecimal.DecimalSeparator = '.';
-    return plat::TryStrToFloat(Number, Value, PointDecimal);
 }
 
 bool MouseButtonDown()
@@ -287,10 +268,10 @@ std::string TCellLook::GetFormattedCellText(int ACol, int ARow)
     try {
         if (FloatFormat.find('d') != std::string::npos) {
             int Value = 0;
-            return ReadCellInt(Text, Value) ? plat::Format(FloatFormat, {Value}) : Text;
+            return TryCellTextToInt(Text, Value) ? plat::Format(FloatFormat, {Value}) : Text;
         }
         double Value = 0;
-        return ReadCellFloat(Text, Value) ? plat::Format(FloatFormat, {Value}) : Text;
+        return TryCellTextToFloat(Text, Value) ? plat::Format(FloatFormat, {Value}) : Text;
     } catch (const plat::Exception&) {
         return Text;
     }
@@ -313,15 +294,44 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         }
     };
     const auto Square = [&Layout](int SidePx) { Layout.WidthPx = Layout.HeightPx = SidePx; };
-    // Kinds drawn from an image list take no room: the grid has no image list of its own.
+    const plat::TImageList* Images = nullptr;
+    if (Object->GetCellType() == ctImageList || Object->GetCellType() == ctDataImage ||
+        Object->GetCellType() == ctImages)
+        Images = FHost.GridImages(ACol, ARow);
     switch (Object->GetCellType()) {
     case ctBitmap:
-    case ctPicture:
-    case ctFilePicture:
         SizeOf(Object->CellBitmap());
         break;
+    case ctPicture:
+    case ctFilePicture: {
+        const plat::TSize Size = Object->GetPictureSize(FHost.RealColWidth(ACol), FHost.RowHeight(ARow));
+        Layout.WidthPx = Size.cx;
+        Layout.HeightPx = Size.cy;
+        break;
+    }
     case ctIcon:
         SizeOf(Object->CellIcon());
+        break;
+    case ctImageList:
+    case ctDataImage:
+        if (Images) {
+            Layout.WidthPx = Images->GetWidth();
+            Layout.HeightPx = Images->GetHeight();
+        }
+        Layout.TextDrawn = Object->GetCellType() == ctImageList;
+        break;
+    case ctImages:
+        if (const auto* Indexes = Object->CellBitmap().As<TIntList>(); Images && Indexes) {
+            const int Count = Indexes->Count();
+            Layout.WidthPx = Object->GetCellBoolean() ? Count * Images->GetWidth() : Images->GetWidth();
+            Layout.HeightPx = Object->GetCellBoolean() ? Images->GetHeight() : Count * Images->GetHeight();
+        }
+        break;
+    case ctInterface:
+        if (IGridCell* Cell = GridCellOf(*Object)) {
+            Layout.WidthPx = Cell->GetWidth();
+            Layout.HeightPx = Cell->GetHeight();
+        }
         break;
     case ctCheckBox:
     case ctTriStateCheckBox:
@@ -333,7 +343,6 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         Square(ControlLook.GetCheckSize());
         Layout.TextDrawn = false;
         break;
-    case ctDataImage:
     case ctRotated:
     case ctRadio:
     case ctProgress:
@@ -356,7 +365,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         Square(FHost.RowHeight(ARow) - 2 * FSettings.Look.GetXYOffset().Y);
         break;
     case ctRating:
-        Layout.WidthPx = 18 * Object->GetCellAngle();
+        Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());
         Layout.HeightPx = 16;
         Layout.TextDrawn = false;
         break;

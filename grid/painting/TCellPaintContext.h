@@ -36,6 +36,8 @@ struct TCellPaintContext {
     plat::TColor SavedBrushColor = plat::clNone;
     plat::TColor SavedFontColor = plat::clNone;
     TTextKind TextKind = tkPlain;
+    // The position of the cell's scroll bar: the text moves up by it, clipped to the cell.
+    int ScrollOffsetPx = 0;
     // Width of the drawn text plus 2, and the height of a line ("hg").
     int TextWidthPx = 0;
     int TextHeightPx = 0;

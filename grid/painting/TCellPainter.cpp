@@ -15,6 +15,7 @@
 #include "grid/settings/TSortSettings.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/core/RectOps.h"
+#include "platform/graphics/ScrollBarFace.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TCanvas.h"
@@ -29,6 +30,7 @@ namespace skelda::grid {
 namespace {
 
 constexpr int InCellButtonWidthPx = 16;
+constexpr int InCellScrollBarWidthPx = 17;
 
 }  // namespace
 
@@ -37,6 +39,8 @@ TCellPainter::TCellPainter(TCellPainterHost& AHost, const TCellPaintSettings& AS
     , FSettings(ASettings)
     , FCellLook(ALook)
     , FText(AHost, ASettings)
+    , FObjects(AHost, ASettings, FText)
+    , FMeasure(AHost, ASettings)
 {
 }
 
@@ -92,6 +96,8 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (ARow == FFilterDropDownRow && ARow < FHost.FixedRows())
         P.FilterGlyph = FHost.FilterItems(P.RealCol);
 
+    PaintInCellScrollBar(P);
+
     FHost.VisualProperties(P.RealCol, ARow, P.Visual, Canvas.Font(), Canvas.Brush(), false, false, false, P.State);
     if (ARow >= FHost.FixedRows() && FHost.RowDisabled(ARow))
         Canvas.Font().SetColor(Look().GetDisabledFontColor());
@@ -118,6 +124,7 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (!P.Fixed)
         PaintEditorButtons(P);
 
+    FObjects.PaintBackground(P);
     const bool OwnerDrawsText = Look().GetNoDefaultDraw() && FHost.HasCellDrawEvents();
     if (!(P.Layout.Object && Look().GetNoImageAndText()) && !OwnerDrawsText)
         FText.DrawCellText(P);
@@ -133,7 +140,7 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (P.Fixed)
         PaintFixedEdges(P);
     if (P.Layout.Object)
-        PaintCellObject(P);
+        FObjects.Paint(P);
 
     const plat::TRect Owner{P.R.Left + 1, P.R.Top + 1, P.R.Right + 1 - FHost.GridLineWidth(),
                             P.R.Bottom + 1 - FHost.GridLineWidth()};
@@ -142,7 +149,19 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     PaintFocusRect(P);
 }
 
-void TCellPainter::PaintCellObject(TCellPaintContext&) {}
+// A picture of a scroll bar at the cell's right edge; the text scrolls by its position. The
+// grid's scroll-bar control is never moved for it.
+void TCellPainter::PaintInCellScrollBar(TCellPaintContext& P)
+{
+    const TCellGraphic* Object = FHost.CellGraphic(P.RealCol, P.Row);
+    if (!Object || Object->GetCellType() != ctScrollbar)
+        return;
+    const plat::TRect Bar{P.R.Right - InCellScrollBarWidthPx, P.R.Top, P.R.Right, P.R.Bottom};
+    plat::DrawScrollBarFace(P.Canvas, Bar, true, 0, Object->GetCellErrFrom(), Object->GetCellIndex(),
+                            Object->GetCellAngle(), true);
+    P.R.Right = Bar.Left;
+    P.ScrollOffsetPx = Object->GetCellIndex();
+}
 
 bool TCellPainter::IsGradientLook() const
 {

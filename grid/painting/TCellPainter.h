@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/painting/TCellObjectMeasure.h"
+#include "grid/painting/TCellObjectPainter.h"
 #include "grid/painting/TCellPaintSettings.h"
 #include "grid/painting/TCellTextPainter.h"
 #include "platform/core/Types.h"
@@ -52,6 +54,10 @@ public:
     {
         return FText;
     }
+    TCellObjectMeasure& ObjectMeasure()
+    {
+        return FMeasure;
+    }
 
 private:
     const TGridLookSettings& Look() const
@@ -60,15 +66,13 @@ private:
     }
     bool IsActiveHeaderCell(int ACol, int ARow) const;
     bool IsGradientLook() const;
+    void PaintInCellScrollBar(TCellPaintContext& P);
     void PaintFixedGradient(TCellPaintContext& P);
     void PaintHoveredFixedCell(TCellPaintContext& P);
     void PaintRowIndicator(TCellPaintContext& P);
     void PaintListViewHeader(TCellPaintContext& P);
     void PaintModifiedMarker(TCellPaintContext& P);
     void PaintEditorButtons(TCellPaintContext& P);
-    // The cell's object (check box, picture, progress bar, ...) after the borders, in P.R. The
-    // cell-object painter fills this in; until then cell objects show nothing.
-    void PaintCellObject(TCellPaintContext& P);
     void PaintFixedEdges(TCellPaintContext& P);
     void PaintFocusRect(TCellPaintContext& P);
     void DrawCellBorders(TCellPaintContext& P);
@@ -77,6 +81,8 @@ private:
     TCellPaintSettings FSettings;
     TCellLook& FCellLook;
     TCellTextPainter FText;
+    TCellObjectPainter FObjects;
+    TCellObjectMeasure FMeasure;
     int FFilterDropDownRow = 0;
     TFixedCellHover FFixedCellHover;
 };

@@ -19,13 +19,21 @@ namespace plat {
 class TBrush;
 class TCanvas;
 class TFont;
+class TImageList;
+class TObject;
 class TPen;
 }  // namespace plat
+
+namespace skelda::foundation {
+struct TColorTones;
+}  // namespace skelda::foundation
 
 namespace skelda::grid {
 
 class TCellGraphic;
+class TCellNode;
 class TCellProperties;
+class TGridProgressAppearance;
 
 // What the cell painters (TCellLook, TCellPainter, TCellTextPainter) ask of the grid they paint.
 // The string grid answers in the program; a fake answers in the painters' tests, so that a
@@ -79,6 +87,31 @@ public:
     virtual bool RowDisabled(int ARow) const = 0;
     // The real column a display column shows.
     virtual int RealColIndex(int ADisplCol) const = 0;
+    virtual int RealColWidth(int ACol) const = 0;
+
+    // ---- Cell objects ---------------------------------------------------------------------------
+    // The image list the image kinds of the cell draw from; nullptr for none.
+    virtual plat::TImageList* GridImages(int ACol, int ARow) = 0;
+    // The cell text as a whole number or a number, 0 when it is none (never raising).
+    virtual int CellIntValue(int ACol, int ARow) = 0;
+    virtual double CellFloatValue(int ACol, int ARow) = 0;
+    // The text that checks a data check box of the cell.
+    virtual std::string CheckTrueText(int ACol, int ARow) = 0;
+    // Paint keeps where a button stands in its cell, for the mouse: the object's CellValue.
+    virtual void StoreButtonOffset(int ACol, int ARow, double Offset) = 0;
+    // The button cell under the mouse (display column and row); (-1, -1) for none.
+    virtual plat::TPoint HoverButtonCell() const = 0;
+    // Pixels a node row's text stands in from the column's left edge; the outline's settings.
+    virtual int NodeIndent(int ARow) = 0;
+    virtual const TCellNode& CellNode() const = 0;
+    virtual const TGridProgressAppearance& ProgressAppearance() const = 0;
+    // The colour tones the grid's flat buttons take.
+    virtual const foundation::TColorTones& ColorTones() const = 0;
+    virtual bool UseRightToLeftAlignment() const = 0;
+    // The canvas cell objects are measured with (its font is the grid's).
+    virtual plat::TCanvas& MeasureCanvas() = 0;
+    // The grid as an interfaced cell's drawing receives it.
+    virtual plat::TObject* GridObject() = 0;
 
     // ---- The owner's questions ----------------------------------------------------------------
     virtual void QueryCellColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,

@@ -2,6 +2,7 @@
 
 #include "grid/cells/TCellProperties.h"
 #include "grid/drawing/DropDownGradient.h"
+#include "grid/drawing/ErrorMarks.h"
 #include "grid/drawing/GradientDrawing.h"
 #include "grid/drawing/RtfCellDrawing.h"
 #include "grid/drawing/TransparentBitmaps.h"
@@ -97,6 +98,21 @@ void TCellTextPainter::DrawCellText(TCellPaintContext& P)
         T.Left += FHost.GridLineWidth();
         T.Top += FHost.GridLineWidth();
     }
+    if (P.ScrollOffsetPx <= 0) {
+        DrawCellTextIn(P, T, std::move(Text), LinkColor);
+        return;
+    }
+    // Only a scrolled cell pays for a clip.
+    const int Saved = Canvas.SaveDC();
+    Canvas.IntersectClipRect(P.R);
+    T.Top -= P.ScrollOffsetPx;
+    DrawCellTextIn(P, T, std::move(Text), LinkColor);
+    Canvas.RestoreDC(Saved);
+}
+
+void TCellTextPainter::DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::string Text, plat::TColor LinkColor)
+{
+    plat::TCanvas& Canvas = P.Canvas;
     if (P.FilterGlyph)
         DrawFilterGlyph(P, T);
     RestoreDisjunctColors(P, LinkColor);
@@ -381,6 +397,14 @@ void TCellTextPainter::DrawPlainText(TCellPaintContext& P, plat::TRect T, std::s
     }
     Canvas.DrawText(Text, T, Format);
     P.TextHeightPx = Canvas.TextHeight("hg");
+    if (const TCellGraphic* Marker = P.Layout.Object;
+        Marker && (Marker->GetCellType() == ctEmpty || Marker->GetCellType() == ctValue) && Marker->GetMarkerLen() > 0) {
+        // The waves run below the line: in a short cell they would reach the next row.
+        const int Saved = Canvas.SaveDC();
+        Canvas.IntersectClipRect(P.R);
+        DrawErrorMarks(Canvas, Text, Marker->GetMarkerLen(), Marker->GetMarkerFrom(), P.TextHeightPx, T);
+        Canvas.RestoreDC(Saved);
+    }
 
     if (SortGlyph) {
         T = P.R;

@@ -32,12 +32,18 @@ public:
     // The sort glyph of a column centred on (X, Y): the index sort's numbered triangle, else
     // the direction's glyph or a 3-D arrow.
     void DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int X);
+    // The cell shows its column's sort glyph: the sort row of a sorted column (a merged block
+    // counts with its last row), in a fixed column only with SortSettings.FixedCols, past the
+    // first sort column only with IndexShow.
+    bool IsSortGlyphCell(int ACol, int ARow);
 
 private:
     const TGridLookSettings& Look() const
     {
         return FSettings.Look;
     }
+    // The glyphs, backgrounds and text in T, after the text was chosen.
+    void DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::string Text, plat::TColor LinkColor);
     void ApplyTextSelectionColors(TCellPaintContext& P, plat::TColor& LinkColor);
     void RestoreDisjunctColors(TCellPaintContext& P, plat::TColor& LinkColor);
     void DrawFilterGlyph(TCellPaintContext& P, const plat::TRect& T);
@@ -50,7 +56,6 @@ private:
                        int SortObjectOffset, bool SortGlyph);
     int SortGlyphY(const TCellPaintContext& P, const plat::TRect& T) const;
     TGridHtmlRoles HtmlRoles(const TCellPaintContext& P, plat::TColor LinkColor);
-    bool IsSortGlyphCell(int ACol, int ARow);
 
     TCellPainterHost& FHost;
     TCellPaintSettings FSettings;

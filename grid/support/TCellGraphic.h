@@ -6,6 +6,7 @@
 #include "grid/support/TCellType.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/TPersistent.h"
+#include "platform/core/Types.h"
 
 #include <string>
 #include <variant>
@@ -118,6 +119,13 @@ public:
     void SetCellVar(const TCellVariant& Value) { FCellVar = Value; }
     TCheckBoxState GetCellCheckBoxState() const { return FCellCheckBoxState; }
     void SetCellCheckBoxState(TCheckBoxState Value) { FCellCheckBoxState = Value; }
+
+    // ---- Picture size ---------------------------------------------------------------------------
+    // The pixels a picture or file picture takes drawn in a cell of CellWidthPx x RowHeightPx,
+    // by its stretch mode (CellAngle) less the padding (CellIndex) on each side's sum; a file
+    // picture counts with its stored size. A side of the picture that is not positive scales by
+    // 1. Other kinds, and a picture kind without its picture, take 0 x 0.
+    plat::TSize GetPictureSize(int CellWidthPx, int RowHeightPx) const;
 
 private:
     TCellType FCellType = ctNone;

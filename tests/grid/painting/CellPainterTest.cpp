@@ -1,92 +1,15 @@
 // The cell painter against a fake grid: where the always-visible editor buttons go and how much
 // of the text's room they take.
 
-#include "FakeCellPainterHost.h"
+#include "CellPainterFixture.h"
 
-#include "grid/painting/TCellPaintSettings.h"
-#include "grid/painting/TCellPainter.h"
-#include "grid/painting/TGridLookSettings.h"
-#include "grid/settings/TBackGround.h"
-#include "grid/settings/TBands.h"
-#include "grid/settings/TControlLook.h"
-#include "grid/settings/TFilter.h"
-#include "grid/settings/TFilterDropDown.h"
-#include "grid/settings/TMouseActions.h"
-#include "grid/settings/TPrintSettings.h"
-#include "grid/settings/TShowModified.h"
-#include "grid/settings/TSortSettings.h"
-#include "grid/support/TCellSelection.h"
-#include "grid/support/TLineSelection.h"
-#include "grid/support/TSortIndexList.h"
-#include "platform/core/RectOps.h"
-#include "platform/testing/TRecordingCanvas.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace skelda::grid::testing {
 namespace {
 
-class CellPainterTest : public ::testing::Test {
-protected:
-    CellPainterTest()
-    {
-        Host.Look = &CellLook;
-    }
-
-    // The calls of one routine on the canvas, each up to its closing parenthesis.
-    std::vector<std::string> Heads(const char* Routine) const
-    {
-        std::vector<std::string> Calls;
-        for (const std::string& Call : Canvas.CallsOf(Routine))
-            Calls.push_back(Call.substr(0, Call.find(')') + 1));
-        return Calls;
-    }
-
-    // A cell painted as the base grid paints it: the content inside the grid lines.
-    void Paint(int ACol, int ARow)
-    {
-        Canvas.ClearCalls();
-        Painter.DrawCellContent(Canvas, ACol, ARow, plat::InflatedRect(Host.CellRect(ACol, ARow), -1, -1), {});
-    }
-
-    // The rectangle the text was drawn in.
-    plat::TRect TextRect() const
-    {
-        const std::vector<std::string> Texts = Canvas.CallsOf("DrawText");
-        EXPECT_EQ(Texts.size(), 1u);
-        plat::TRect R;
-        if (!Texts.empty())
-            std::sscanf(Texts[0].c_str() + Texts[0].find("\",") + 2, "%d,%d,%d,%d", &R.Left, &R.Top, &R.Right,
-                        &R.Bottom);
-        return R;
-    }
-
-    TFakeCellPainterHost Host;
-    TGridLookSettings Look{Host, false, false};
-    TControlLook ControlLook;
-    TSortSettings Sort;
-    TSortIndexList SortIndexes{-1, -1};
-    TBackGround BackGround;
-    TFilter Filter;
-    TFilterDropDown FilterDropDown;
-    TBands Bands;
-    TShowModified ShowModified;
-    TMouseActions MouseActions;
-    TPrintSettings Print;
-    TLineSelection RowSelection;
-    TLineSelection ColSelection;
-    TCellSelection SelectedCells;
-    const TCellPaintSettings Settings{Look,   ControlLook,    Sort,         SortIndexes,  BackGround,
-                                      Filter, FilterDropDown, Bands,        ShowModified, MouseActions,
-                                      Print,  RowSelection,   ColSelection, SelectedCells};
-    TCellLook CellLook{Host, Settings};
-    TCellPainter Painter{Host, Settings, CellLook};
-    plat::testing::TRecordingCanvas Canvas{400, 240};
-};
+using CellPainterTest = CellPainterFixture;
 
 TEST_F(CellPainterTest, AlwaysVisibleSpinButtonsReachFromTheCellsTopEdge)
 {

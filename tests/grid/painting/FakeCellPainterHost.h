@@ -4,13 +4,20 @@
 // the owner's questions answered from fields, every repaint counted. The painters' look comes
 // from a real TCellLook, as in the string grid, which answers the same questions in the program.
 
+#include "foundation/ColorTones.h"
 #include "grid/cells/TCellProperties.h"
+#include "grid/text/NumberTexts.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainterHost.h"
+#include "grid/settings/TCellNode.h"
+#include "grid/settings/TGridProgressAppearance.h"
 #include "grid/support/TCellGraphic.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,6 +53,29 @@ public:
     // the rows the enabled-rows list switches off.
     int HiddenColBefore = 1000;
     std::set<int> DisabledRows;
+    // Cell objects by real cell, owned by the fake as the grid owns them.
+    std::map<std::pair<int, int>, std::unique_ptr<TCellGraphic>> Objects;
+    plat::TImageList* Images = nullptr;
+    std::string CheckTrue = "Y";
+    bool Editable = true;
+    plat::TPoint HoverButton{-1, -1};
+    // Pixels of node indent by row; rows not listed stand at 0.
+    std::map<int, int> Indents;
+    TCellNode Node;
+    TGridProgressAppearance Progress;
+    foundation::TColorTones Tones;
+    bool RightToLeft = false;
+    bool Themed = false;
+    plat::TBitmap MeasureBitmap;
+
+    // A new object of Kind at the cell, replacing the one before.
+    TCellGraphic& AddObject(int ACol, int ARow, TCellType Kind)
+    {
+        auto& Slot = Objects[{ACol, ARow}];
+        Slot = std::make_unique<TCellGraphic>();
+        Slot->SetCellType(Kind);
+        return *Slot;
+    }
 
     // TGridLinesHost
     int FixedCols() const override
@@ -123,7 +153,7 @@ public:
     }
     bool IsWinXP() const override
     {
-        return false;
+        return Themed;
     }
     TGridHtmlRoles HtmlRoles(int, int) override
     {
@@ -173,9 +203,10 @@ public:
     {
         return nullptr;
     }
-    const TCellGraphic* CellGraphic(int, int) const override
+    const TCellGraphic* CellGraphic(int ACol, int ARow) const override
     {
-        return nullptr;
+        const auto It = Objects.find({ACol, ARow});
+        return It == Objects.end() ? nullptr : It->second.get();
     }
     plat::TPoint BaseCell(int ACol, int ARow) const override
     {
@@ -199,9 +230,10 @@ public:
     {
         return RawText(ACol, ARow);
     }
-    TCellType CellType(int, int) override
+    TCellType CellType(int ACol, int ARow) override
     {
-        return ctEmpty;
+        const TCellGraphic* Object = CellGraphic(ACol, ARow);
+        return Object ? Object->GetCellType() : ctEmpty;
     }
     bool IsFixedCell(int ACol, int ARow) override
     {
@@ -225,7 +257,10 @@ public:
     void CellWordWrap(int, int, bool&) override {}
     void CellBorder(int, int, TCellBorders&, plat::TPen&) override {}
     void QueryPasswordCell(int, int, bool&) override {}
-    void CanEditCellCheck(int, int, bool&) override {}
+    void CanEditCellCheck(int, int, bool& CanEdit) override
+    {
+        CanEdit = CanEdit && Editable;
+    }
     bool HasComboBox(int ACol, int ARow) override
     {
         return ComboBox && !IsFixedCell(ACol, ARow);
@@ -270,6 +305,68 @@ public:
     }
     void RepaintCell(int, int) override {}
     void RepaintCol(int) override {}
+
+    int RealColWidth(int) const override
+    {
+        return ColWidthPx;
+    }
+    plat::TImageList* GridImages(int, int) override
+    {
+        return Images;
+    }
+    int CellIntValue(int ACol, int ARow) override
+    {
+        int Value = 0;
+        return TryCellTextToInt(RawText(ACol, ARow), Value) ? Value : 0;
+    }
+    double CellFloatValue(int ACol, int ARow) override
+    {
+        double Value = 0;
+        return TryCellTextToFloat(RawText(ACol, ARow), Value) ? Value : 0;
+    }
+    std::string CheckTrueText(int, int) override
+    {
+        return CheckTrue;
+    }
+    void StoreButtonOffset(int ACol, int ARow, double Offset) override
+    {
+        if (const auto It = Objects.find({ACol, ARow}); It != Objects.end())
+            It->second->SetCellValue(Offset);
+    }
+    plat::TPoint HoverButtonCell() const override
+    {
+        return HoverButton;
+    }
+    int NodeIndent(int ARow) override
+    {
+        const auto It = Indents.find(ARow);
+        return It == Indents.end() ? 0 : It->second;
+    }
+    const TCellNode& CellNode() const override
+    {
+        return Node;
+    }
+    const TGridProgressAppearance& ProgressAppearance() const override
+    {
+        return Progress;
+    }
+    const foundation::TColorTones& ColorTones() const override
+    {
+        return Tones;
+    }
+    bool UseRightToLeftAlignment() const override
+    {
+        return RightToLeft;
+    }
+    plat::TCanvas& MeasureCanvas() override
+    {
+        MeasureBitmap.Canvas().Font().Assign(Font);
+        return MeasureBitmap.Canvas();
+    }
+    plat::TObject* GridObject() override
+    {
+        return nullptr;
+    }
 };
 
 }  // namespace skelda::grid::testing
