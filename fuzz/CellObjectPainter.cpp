@@ -128,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const int WidthPx = 4 + Take<std::uint8_t>(Input) % 140;
     const int HeightPx = 4 + Take<std::uint8_t>(Input) % 80;
 
-    TPaintableGrid Grid(nullptr);
+    // One grid for the run: making a grid costs far more than painting a cell, and every input
+    // sets each setting the painting reads, so no input sees what an earlier one left.
+    static TPaintableGrid& Grid = *new TPaintableGrid(nullptr);
     Grid.SetColWidths(Col, WidthPx);
     Grid.SetRowHeights(Row, HeightPx);
     Grid.ControlLook().SetControlStyle(static_cast<TControlStyle>(Style % (csTheme + 1)));
@@ -144,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Object->SetCellAngle(Angle);
     Object->SetCellErrFrom(ErrFrom);
     Object->SetCellErrLen(ErrLen);
+    Object->SetMarkerFrom(ErrFrom);
+    Object->SetMarkerLen(ErrLen);
     Object->SetCellBoolean(Flags & 1);
     Object->SetCellTransparent(Flags & 2);
     Object->SetCellCheckBoxState(static_cast<TCheckBoxState>((Flags >> 2) % 3));

@@ -392,7 +392,9 @@ void TCellObjectPainter::PaintRotated(TCellPaintContext& P, const TCellGraphic& 
 {
     plat::TCanvas& Canvas = P.Canvas;
     const std::string Text = FHost.CellText(P.RealCol, P.Row);
-    const int Angle = Object.GetCellAngle();
+    // A stored angle may lie outside 0..360 (it is a field any caller can write); tenths of
+    // any turn must fit the font's orientation.
+    const int Angle = (Object.GetCellAngle() % 360 + 360) % 360;
     const plat::TPoint Start = PlaceRotatedTextInCell(Canvas, R, Angle, static_cast<plat::TTextLayout>(P.Visual.VAlign),
                                                       P.Visual.HAlign, Text);
     // The caller's guard puts the canvas's own font back.

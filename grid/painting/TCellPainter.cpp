@@ -156,7 +156,8 @@ void TCellPainter::PaintInCellScrollBar(TCellPaintContext& P)
     const TCellGraphic* Object = FHost.CellGraphic(P.RealCol, P.Row);
     if (!Object || Object->GetCellType() != ctScrollbar)
         return;
-    const plat::TRect Bar{P.R.Right - InCellScrollBarWidthPx, P.R.Top, P.R.Right, P.R.Bottom};
+    // A cell narrower than a bar gets a narrower bar rather than one reaching into its neighbour.
+    const plat::TRect Bar{std::max(P.R.Left, P.R.Right - InCellScrollBarWidthPx), P.R.Top, P.R.Right, P.R.Bottom};
     plat::DrawScrollBarFace(P.Canvas, Bar, true, 0, Object->GetCellErrFrom(), Object->GetCellIndex(),
                             Object->GetCellAngle(), true);
     P.R.Right = Bar.Left;

@@ -160,7 +160,8 @@ void TextFormatter::Wrap(const MarkedText& paragraph, std::vector<MarkedText>& l
             // stands alone on its line and sticks out.
             lineEnd = firstWordEnd;
             if (FFormat & DT_EDITCONTROL) {
-                lineEnd = start + 1;
+                // At least one character, but never past the paragraph: an empty one has none.
+                lineEnd = std::min(start + 1, firstWordEnd);
                 while (lineEnd < firstWordEnd && WidthOf(s.mid(start, lineEnd + 1 - start)) <= FRectWidthPx)
                     ++lineEnd;
             }

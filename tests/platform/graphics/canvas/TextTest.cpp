@@ -253,6 +253,18 @@ TEST_F(CanvasText, EllipsesKeepTextInsideTheRectangle)
     EXPECT_GT(pathInk.Width(), nameWidthPx);
 }
 
+TEST_F(CanvasText, AnEllipsisOverNothingVisibleStaysInsideItsText)
+{
+    // Texts with no visible character, broken and shortened to fit a rectangle narrower than
+    // nothing (a cell squeezed by its margins).
+    for (const std::string text : {"", "\x1e", "\x1e\x12", " "})
+        for (const unsigned format : {DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS,
+                                      DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS, unsigned{DT_PATH_ELLIPSIS}}) {
+            TRect r = Rect(3, 3, 1, 4);
+            canvas.DrawText(text, r, format);
+        }
+}
+
 TEST_F(CanvasText, WrappedTextCutOffAtTheBottomEndsItsLastLineWithAnEllipsis)
 {
     const std::string text = "one two three four five six";
