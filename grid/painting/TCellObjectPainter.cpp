@@ -560,6 +560,9 @@ void TCellObjectPainter::PaintButton(TCellPaintContext& P, const TCellGraphic& O
 
     if (Kind == ctExpand)
         G = {R.Right - ExpandButtonPx, R.Top, R.Right, R.Top + ExpandButtonPx};
+    // Only the part inside the cell shows: a themed face is rendered whole before it is clipped,
+    // and a stored size of up to 65535 pixels square would ask for gigabytes.
+    G = plat::IntersectedRect(G, Cell);
     const plat::TColor Brush = Canvas.Brush().GetColor();
     Canvas.Brush().SetColor(plat::clBtnFace);
     DrawEditButton(Canvas, G, Tones, State, Style);
