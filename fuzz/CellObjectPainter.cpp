@@ -5,6 +5,7 @@
 // Input: kind, alignments, style and flags (one byte each), five integers (index, angle, marker
 // start and length, colour), the cell's width and height (one byte each), then the cell text.
 
+#include "FontconfigLeaks.h"
 #include "FuzzSupport.h"
 #include "HeadlessWidgets.h"
 #include "TakeValue.h"
