@@ -133,6 +133,24 @@ TEST_F(CellObjectsTest, EachKindKeepsItsFieldsAfterItsAdd)
     }
 }
 
+TEST_F(CellObjectsTest, SetRotatedBringsTheAngleIntoOneTurnAndTurnsAnyObject)
+{
+    const struct {
+        int Angle;
+        int Stored;
+    } cases[] = {{-30, 330}, {725, 5}, {90, 90}};
+    for (const auto& c : cases) {
+        objects.Marks.SetRotated(1, 1, c.Angle);
+        int Angle = -1;
+        EXPECT_TRUE(objects.Marks.IsRotated(1, 1, Angle)) << c.Angle;
+        EXPECT_EQ(Angle, c.Stored) << c.Angle;
+    }
+    // A comment turned keeps its text field but is a turned cell from then on.
+    objects.Marks.AddComment(2, 2, "note");
+    objects.Marks.SetRotated(2, 2, 45);
+    EXPECT_EQ(At(2, 2)->GetCellType(), ctRotated);
+}
+
 TEST_F(CellObjectsTest, ReplacingAnObjectFreesWhatItOwnedAndKeepsTheCallers)
 {
     int freed = 0;
