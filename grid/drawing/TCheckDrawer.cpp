@@ -109,7 +109,7 @@ void TCheckDrawer::DrawRadioGroup(const TRadioGroupItems& Group)
         std::optional<std::string> caption;
         if (Group.Captions && i - 1 < Group.Captions->Count())
             caption = Group.Captions->GetStrings(i - 1);
-        const bool checked = i == Group.CheckedIndex + 1 || (Group.CheckedIndex == -1 && caption && *caption == Group.CellText);
+        const bool checked = i - 1 == Group.CheckedIndex || (Group.CheckedIndex == -1 && caption && *caption == Group.CellText);
         const int lineTop = r.Top + (i - 1) * lineHeightPx * direction;
         plat::TPoint box;
         plat::TPoint captionAt;
