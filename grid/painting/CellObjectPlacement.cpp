@@ -1,5 +1,7 @@
 #include "grid/painting/CellObjectPlacement.h"
 
+#include "grid/cells/CheckVAlignment.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -109,14 +111,7 @@ TCellVAlign CheckKindVAlign(TCellType Kind, TCellVAlign ObjectVAlign, TVAlignmen
 {
     if (!IsCheckKind(Kind) || TextVAlign == GridVAlign)
         return ObjectVAlign;
-    switch (TextVAlign) {
-    case vtaCenter:
-        return vaCenter;
-    case vtaBottom:
-        return vaBottom;
-    default:
-        return vaTop;
-    }
+    return CheckVAlignFor(TextVAlign);
 }
 
 int CheckBoxLeft(TCellType Kind, const plat::TRect& R, int WidthPx, int TextWidthPx, plat::TAlignment TextAlign)

@@ -1,5 +1,7 @@
 #include "grid/model/cellobjects/TCellObjectStore.h"
 
+#include "grid/cells/CheckVAlignment.h"
+
 #include <algorithm>
 
 namespace skelda::grid {
@@ -121,14 +123,7 @@ TCellGraphic& TCellObjectStore::SharedRowCheckBox(int ARow)
 
 TCellVAlign TCellObjectStore::CheckVAlign() const
 {
-    switch (FHost.VAlignment()) {
-    case vtaCenter:
-        return vaCenter;
-    case vtaBottom:
-        return vaBottom;
-    default:
-        return vaTop;
-    }
+    return CheckVAlignFor(FHost.VAlignment());
 }
 
 void TCellObjectStore::Repaint(int ACol, int ARow)
