@@ -146,7 +146,14 @@ void TCellTextPainter::DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::
         T.Left -= 1;
         if (SortGlyph)
             T.Right -= 10;
-        P.TextWidthPx = DrawGridHtml(Canvas, Text, T, HtmlRoles(P, LinkColor)) + 2;
+        {
+            // The renderer starts its first line at the top whatever room is left, so a cell
+            // lower than its offsets would show it in the row below.
+            const int Saved = Canvas.SaveDC();
+            Canvas.IntersectClipRect(P.R);
+            P.TextWidthPx = DrawGridHtml(Canvas, Text, T, HtmlRoles(P, LinkColor)) + 2;
+            Canvas.RestoreDC(Saved);
+        }
         if (SortGlyph)
             DrawSortIndicator(Canvas, P.RealCol, SortGlyphY(P, T), T.Right + 2);
         break;
