@@ -171,6 +171,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->Navigation->OnChange = [this](plat::TObject*) { NavigationChanged(); };
     FState->ColumnSize = std::make_unique<TColumnSize>();
     FState->CellNode = std::make_unique<TCellNode>();
+    FState->CellNode->OnChange = Repaint;
     FState->Bands = std::make_unique<TBands>();
     FState->Bands->OnChange = Repaint;
     FState->SizeWhileTyping = std::make_unique<TSizeWhileTyping>();

@@ -12,6 +12,46 @@ TCellNode::TCellNode()
 
 TCellNode::~TCellNode() = default;
 
+void TCellNode::SetNodeType(TNodeType Value)
+{
+    if (FNodeType == Value)
+        return;
+    FNodeType = Value;
+    Changed();
+}
+
+void TCellNode::SetNodeIndent(int Value)
+{
+    if (FNodeIndent == Value)
+        return;
+    FNodeIndent = Value;
+    Changed();
+}
+
+void TCellNode::SetShowTree(bool Value)
+{
+    if (FShowTree == Value)
+        return;
+    FShowTree = Value;
+    Changed();
+}
+
+void TCellNode::SetShowTreeFull(bool Value)
+{
+    if (FShowTreeFull == Value)
+        return;
+    FShowTreeFull = Value;
+    Changed();
+}
+
+void TCellNode::SetTreeColor(plat::TColor Value)
+{
+    if (FTreeColor == Value)
+        return;
+    FTreeColor = Value;
+    Changed();
+}
+
 void TCellNode::SetExpandGlyph(const plat::TBitmap& Value)
 {
     FExpandGlyph->Assign(Value);

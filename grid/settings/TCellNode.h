@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/TPersistent.h"
+#include "grid/settings/TNotifyingSettings.h"
 #include "platform/graphics/Colors.h"
 
 #include <memory>
@@ -14,8 +14,9 @@ namespace skelda::grid {
 enum TNodeType { cnFlat, cn3D, cnGlyph, cnLeaf, cnXP };
 
 // The look of the grid's outline nodes: the glyph kind and colours, the indent per level and the
-// tree lines.
-class TCellNode : public plat::TPersistent {
+// tree lines. A new glyph kind, indent or tree look is reported (OnChange) so that the grid
+// repaints; the colours of the box and ExpandOne are read at the next paint or click.
+class TCellNode : public TNotifyingSettings {
 public:
     TCellNode();
     ~TCellNode() override;
@@ -32,19 +33,19 @@ public:
     plat::TColor GetNodeColor() const { return FNodeColor; }
     void SetNodeColor(plat::TColor Value) { FNodeColor = Value; }
     TNodeType GetNodeType() const { return FNodeType; }
-    void SetNodeType(TNodeType Value) { FNodeType = Value; }
+    void SetNodeType(TNodeType Value);
     // Expanding a node first contracts every other expanded node.
     bool GetExpandOne() const { return FExpandOne; }
     void SetExpandOne(bool Value) { FExpandOne = Value; }
     // Pixels of indent per level.
     int GetNodeIndent() const { return FNodeIndent; }
-    void SetNodeIndent(int Value) { FNodeIndent = Value; }
+    void SetNodeIndent(int Value);
     bool GetShowTree() const { return FShowTree; }
-    void SetShowTree(bool Value) { FShowTree = Value; }
+    void SetShowTree(bool Value);
     bool GetShowTreeFull() const { return FShowTreeFull; }
-    void SetShowTreeFull(bool Value) { FShowTreeFull = Value; }
+    void SetShowTreeFull(bool Value);
     plat::TColor GetTreeColor() const { return FTreeColor; }
-    void SetTreeColor(plat::TColor Value) { FTreeColor = Value; }
+    void SetTreeColor(plat::TColor Value);
     // The glyphs of cnGlyph.
     plat::TBitmap& ExpandGlyph() { return *FExpandGlyph; }
     const plat::TBitmap& ExpandGlyph() const { return *FExpandGlyph; }

@@ -1,5 +1,6 @@
 #include "VezGridTesting.h"
 
+#include "grid/settings/TCellNode.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/graphics/TBitmap.h"
 
@@ -47,6 +48,30 @@ TEST_F(VezGridTest, ControlLookWritesRepaintAsTheirSettingsSay)
         {"DropDownCount", [&] { look.SetDropDownCount(3); }, 0},
         {"CheckAlwaysActive", [&] { look.SetCheckAlwaysActive(true); }, 0},
         {"ProgressBorderColor", [&] { look.SetProgressBorderColor(plat::clRed); }, 0},
+    };
+    for (const auto& c : cases) {
+        counting->Repaints = 0;
+        c.Write();
+        EXPECT_EQ(counting->Repaints, c.Repaints) << c.Name;
+    }
+}
+
+TEST_F(VezGridTest, NodeLookChangesRepaintWhereTheOutlineShowsThem)
+{
+    auto* counting = new TRepaintCountingGrid(form);
+    TCellNode& node = counting->CellNode();
+    const struct {
+        const char* Name;
+        std::function<void()> Write;
+        int Repaints;
+    } cases[] = {
+        {"NodeType", [&] { node.SetNodeType(cnLeaf); }, 1},
+        {"NodeType unchanged", [&] { node.SetNodeType(cnLeaf); }, 0},
+        {"NodeIndent", [&] { node.SetNodeIndent(20); }, 1},
+        {"ShowTree", [&] { node.SetShowTree(false); }, 1},
+        {"TreeColor", [&] { node.SetTreeColor(plat::clRed); }, 1},
+        {"Color", [&] { node.SetColor(plat::clRed); }, 0},
+        {"ExpandOne", [&] { node.SetExpandOne(true); }, 0},
     };
     for (const auto& c : cases) {
         counting->Repaints = 0;

@@ -160,6 +160,8 @@ TGroupCase CellNodeCase()
                        SKELDA_OBJECT(ExpandGlyph, "0x0"), SKELDA_OBJECT(ContractGlyph, "0x0"),
                        SKELDA_PROP(ExpandOne, false), SKELDA_PROP(NodeIndent, 12), SKELDA_PROP(ShowTree, true),
                        SKELDA_PROP(ShowTreeFull, true), SKELDA_PROP(TreeColor, 8421504)},
+        .Listen = ListenTo(&C::OnChange),
+        .Notifying = {"NodeType", "NodeIndent", "ShowTree", "ShowTreeFull", "TreeColor"},
     };
 }
 
