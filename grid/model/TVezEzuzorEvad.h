@@ -1278,6 +1278,9 @@ public:
     // Whether HoverFixedCells lets the cell light up: a cell of the fixed columns with hfAll or
     // hfFixedColumns, of the fixed rows with hfAll or hfFixedRows.
     bool IsHoverFixedCell(int ACol, int ARow) const { return FPainter->IsHoverFixedCell(ACol, ARow); }
+    // The cell lies in the row that shows sort glyphs: SortSettings.Row with Show on and more than
+    // one normal row (a merged block counts with its last row).
+    bool IsSortIndicatorCell(int ACol, int ARow) { return FPainter->TextPainter().IsSortIndicatorCell(ACol, ARow); }
     // OnCanShowFixedDropDown, starting from true.
     virtual bool CanShowFixedDropDown(int ACol);
 

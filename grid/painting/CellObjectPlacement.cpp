@@ -32,8 +32,7 @@ bool IsCheckKind(TCellType Kind)
 
 int RatingWidthPx(int Scale)
 {
-    constexpr std::int64_t StarPitchPx = 18;
-    return static_cast<int>(std::clamp<std::int64_t>(StarPitchPx * Scale, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{StarPitchPx} * Scale, 0, std::numeric_limits<int>::max()));
 }
 
 plat::TRect PlaceCellObject(const TCellObjectPlacement& Place)

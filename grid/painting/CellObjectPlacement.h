@@ -33,6 +33,12 @@ TCellVAlign CheckKindVAlign(TCellType Kind, TCellVAlign ObjectVAlign, TVAlignmen
 
 bool IsCheckKind(TCellType Kind);
 
+// Fixed sizes of the kinds that draw themselves at one size: the pie's square and a rating's
+// stars, one star a pitch further than the last.
+inline constexpr int PieSidePx = 20;
+inline constexpr int StarSidePx = 16;
+inline constexpr int StarPitchPx = 18;
+
 // The width of a rating's row of Scale stars, 18 pixels a star; a scale past what a line can
 // hold takes the widest line, a negative one none.
 int RatingWidthPx(int Scale);

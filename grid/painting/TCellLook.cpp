@@ -356,7 +356,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         Layout.HeightPx = (Object->GetCellIndex() >> 16) & 0xFFFF;
         break;
     case ctProgressPie:
-        Square(20);
+        Square(PieSidePx);
         break;
     case ctRadioButton:
         Square(ControlLook.GetRadioSize() + 4);
@@ -366,7 +366,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         break;
     case ctRating:
         Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());
-        Layout.HeightPx = 16;
+        Layout.HeightPx = StarSidePx;
         Layout.TextDrawn = false;
         break;
     default:

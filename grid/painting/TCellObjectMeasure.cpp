@@ -22,9 +22,7 @@ namespace {
 
 constexpr int RadioItemExtraPx = 12;
 constexpr int RadioLinePx = 16;
-constexpr int PieSidePx = 20;
 constexpr int NodePrintSidePx = 20;
-constexpr int StarSidePx = 16;
 
 }  // namespace
 

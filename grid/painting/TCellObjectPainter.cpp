@@ -47,10 +47,7 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr int PieSidePx = 20;
 constexpr int ExpandButtonPx = 13;
-constexpr int StarSidePx = 16;
-constexpr int StarPitchPx = 18;
 
 // Kinds laid out in the whole cell rather than in the room XYOffset leaves.
 bool UsesWholeCell(TCellType Kind)
@@ -120,7 +117,7 @@ void TCellObjectPainter::PaintBackground(TCellPaintContext& P)
                P.State.Contains(plat::gdSelected), FHost.GridObject());
 }
 
-void TCellObjectPainter::Paint(TCellPaintContext& P)
+void TCellObjectPainter::DrawCellGraphic(TCellPaintContext& P)
 {
     const TCellGraphic* Object = P.Layout.Object;
     if (!Object)
@@ -403,7 +400,7 @@ void TCellObjectPainter::PaintRotated(TCellPaintContext& P, const TCellGraphic& 
     Canvas.Brush().SetStyle(plat::bsClear);
     Canvas.TextRect(Shrunk(R, 2, 2), Start.X, Start.Y, Text);
     Canvas.Brush().SetStyle(BrushStyle);
-    if (FHost.FixedRows() > 0 && FText.IsSortGlyphCell(P.RealCol, P.Row))
+    if (FText.IsSortGlyphCell(P.RealCol, P.Row))
         FText.DrawSortIndicator(Canvas, P.RealCol, G.Top + 8, G.Right - 10);
 }
 

@@ -31,7 +31,7 @@ public:
 
     // The object of P.Layout in P.R, the cell grown by one pixel to take its grid lines (one
     // pixel lower in a fixed cell); an interfaced object that paints under the text is left out.
-    void Paint(TCellPaintContext& P);
+    void DrawCellGraphic(TCellPaintContext& P);
     // Before the text: an interfaced object whose IsBackground holds, in P.R grown by one pixel.
     void PaintBackground(TCellPaintContext& P);
 

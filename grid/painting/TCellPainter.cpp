@@ -140,7 +140,7 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (P.Fixed)
         PaintFixedEdges(P);
     if (P.Layout.Object)
-        FObjects.Paint(P);
+        FObjects.DrawCellGraphic(P);
 
     const plat::TRect Owner{P.R.Left + 1, P.R.Top + 1, P.R.Right + 1 - FHost.GridLineWidth(),
                             P.R.Bottom + 1 - FHost.GridLineWidth()};

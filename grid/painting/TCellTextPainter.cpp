@@ -440,11 +440,17 @@ int TCellTextPainter::SortGlyphY(const TCellPaintContext& P, const plat::TRect& 
 }
 
 // A merged block counts with its last row.
+bool TCellTextPainter::IsSortIndicatorCell(int ACol, int ARow)
+{
+    const TSortSettings& Sort = FSettings.Sort;
+    return FHost.FullCell(ACol, ARow).Bottom == Sort.GetRow() && Sort.GetShow() &&
+           FHost.RowCount() > FHost.FixedRows() + 1;
+}
+
 bool TCellTextPainter::IsSortGlyphCell(int ACol, int ARow)
 {
     const TSortSettings& Sort = FSettings.Sort;
-    const int Row = FHost.FullCell(ACol, ARow).Bottom;
-    if (Row != Sort.GetRow() || !Sort.GetShow() || FHost.FixedRows() == 0 || FHost.RowCount() <= FHost.FixedRows() + 1)
+    if (FHost.FixedRows() == 0 || !IsSortIndicatorCell(ACol, ARow))
         return false;
     const int Position = FSettings.SortIndexes.FindIndex(ACol);
     if (ACol != Sort.GetColumn() && Position < 0)

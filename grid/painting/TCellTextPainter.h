@@ -36,6 +36,9 @@ public:
     // counts with its last row), in a fixed column only with SortSettings.FixedCols, past the
     // first sort column only with IndexShow.
     bool IsSortGlyphCell(int ACol, int ARow);
+    // The cell lies in the row that shows sort glyphs: SortSettings.Row with Show on and more
+    // than one normal row (a merged block counts with its last row).
+    bool IsSortIndicatorCell(int ACol, int ARow);
 
 private:
     const TGridLookSettings& Look() const

@@ -2,6 +2,7 @@
 
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TControlLook.h"
+#include "grid/settings/TSortSettings.h"
 #include "platform/graphics/TBitmap.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST_F(VezGridTest, NodeLookChangesRepaintWhereTheOutlineShowsThem)
         c.Write();
         EXPECT_EQ(counting->Repaints, c.Repaints) << c.Name;
     }
+}
+
+TEST_F(VezGridTest, TheSortIndicatorRowNeedsShowAndMoreThanOneNormalRow)
+{
+    grid->SetColCount(4);
+    grid->SetRowCount(5);
+    grid->SetFixedRows(2);
+    grid->SortSettings().SetRow(1);
+    grid->SortSettings().SetShow(true);
+    EXPECT_TRUE(grid->IsSortIndicatorCell(2, 1));
+    EXPECT_FALSE(grid->IsSortIndicatorCell(2, 0));
+    // A block reaching down into the sort row counts with its last row.
+    grid->MergeCells(3, 0, 1, 2);
+    EXPECT_TRUE(grid->IsSortIndicatorCell(3, 0));
+    grid->SortSettings().SetShow(false);
+    EXPECT_FALSE(grid->IsSortIndicatorCell(2, 1));
+    grid->SortSettings().SetShow(true);
+    grid->SetRowCount(3);
+    EXPECT_FALSE(grid->IsSortIndicatorCell(2, 1)) << "one normal row";
 }
 
 TEST_F(VezGridTest, ControlLookPassesFixedGradientsOnToTheGrid)
