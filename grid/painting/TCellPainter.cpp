@@ -96,12 +96,12 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     if (ARow == FFilterDropDownRow && ARow < FHost.FixedRows())
         P.FilterGlyph = FHost.FilterItems(P.RealCol);
 
+    P.Layout = FCellLook.GetCellGraphicLayout(P.RealCol, ARow);
     PaintInCellScrollBar(P);
 
     FHost.VisualProperties(P.RealCol, ARow, P.Visual, Canvas.Font(), Canvas.Brush(), false, false, false, P.State);
     if (ARow >= FHost.FixedRows() && FHost.RowDisabled(ARow))
         Canvas.Font().SetColor(Look().GetDisabledFontColor());
-    P.Layout = FCellLook.GetCellGraphicLayout(P.RealCol, ARow);
     if (P.State.Contains(plat::gdSelected) && !FHost.HasFocus() && Look().GetSelectionColor() == plat::clNone)
         Canvas.Brush().SetColor(plat::clHighlight);
     if (Look().GetZoomFactor() != 0)
@@ -153,7 +153,7 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
 // grid's scroll-bar control is never moved for it.
 void TCellPainter::PaintInCellScrollBar(TCellPaintContext& P)
 {
-    const TCellGraphic* Object = FHost.CellGraphic(P.RealCol, P.Row);
+    const TCellGraphic* Object = P.Layout.Object;
     if (!Object || Object->GetCellType() != ctScrollbar)
         return;
     // A cell narrower than a bar gets a narrower bar rather than one reaching into its neighbour.
