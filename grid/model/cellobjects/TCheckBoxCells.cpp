@@ -7,7 +7,7 @@ namespace skelda::grid {
 
 namespace {
 
-bool IsCheckKind(TCellType Kind)
+bool IsCheckBoxKind(TCellType Kind)
 {
     switch (Kind) {
     case ctCheckBox:
@@ -55,7 +55,7 @@ TCheckBoxCells::TBox TCheckBoxCells::BoxAt(const TCellSlot& ASlot)
         Box.Graphic = FHost.ShownCellGraphic(ASlot.Col, ASlot.Row);
         Box.Kind = FHost.CellType(ASlot.Col, ASlot.Row);
     }
-    if (!Box.Graphic || !IsCheckKind(Box.Kind))
+    if (!Box.Graphic || !IsCheckBoxKind(Box.Kind))
         Box.Kind = ctEmpty;
     return Box;
 }
@@ -310,7 +310,7 @@ bool TCheckBoxCells::IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
         return false;
     const TCellType Kind = FHost.CellType(ACol, ARow);
     const TCellGraphic* Graphic = FHost.ShownCellGraphic(ACol, ARow);
-    if (!Graphic || !(IsCheckKind(Kind) || Kind == ctRadioButton))
+    if (!Graphic || !(IsCheckBoxKind(Kind) || Kind == ctRadioButton))
         return false;
     if (!FHost.PreciseCheckBoxCheck())
         return true;
