@@ -486,6 +486,10 @@ public:
     // radio button adds raise "Invalid cell". Check box adds and states take real rows (a hidden
     // row's box is reached in its parked row); the rest take display rows and real columns.
 
+    // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
+    bool IsNode(int ARow);
+    bool IsSummary(int ARow);
+
     // The cell's object as shown: column 0 answers the shared row check box under
     // HotmailRowSelect, as GetCellType does.
     virtual TCellGraphic* GetCellGraphic(int ACol, int ARow) { return FCellObjects->Store.GetCellGraphic(ACol, ARow); }
