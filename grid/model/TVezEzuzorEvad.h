@@ -14,7 +14,9 @@
 #include "grid/painting/TCellPainter.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TFixedGradientHost.h"
+#include "grid/settings/TFloatingFooter.h"
 #include "grid/support/TCellType.h"
+#include "grid/support/TGridExportState.h"
 #include "platform/system/DateTime.h"
 
 #include <cstdint>
@@ -167,6 +169,8 @@ public:
     virtual std::uint32_t GetVersionNr() const;
     virtual std::string GetVersionString() const;
     virtual void CalcFooter(int ACol);
+    // Progress of long row walks (calculations, sizing); the grid itself shows none.
+    virtual void ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
 
     // A footer row, a right fixed column or a fixed cell by IsFixedCell.
     bool IsFixed(int ACol, int ARow) override;
@@ -1186,6 +1190,12 @@ public:
     TSearchFooterActionEvent OnSearchFooterAction;
     TCellClickEvent OnButtonClick;
     TExpandClickEvent OnExpandClick;
+    // Footer cells of columns with a custom calculation; before FloatingFooter.OnCalcFooter.
+    TCalcFooterEvent OnFooterCalc;
+    TFooterPaintEvent OnFooterPaint;
+    plat::TNotifyEvent OnCreatedFloatingFooter;
+    TGroupCalcEvent OnGroupCalc;
+    TGroupCalcEvent OnColumnCalc;
     TRowColClickEvent OnComboCloseUp;
     TRowColClickEvent OnComboDropDown;
     TPrintPageNumEvent OnPrintGetPageNum;

@@ -93,6 +93,10 @@ using TSearchFooterActionEvent = std::function<void(plat::TObject* Sender, const
                                                     int ARow, TSearchAction SearchAction)>;
 using TCellClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow)>;
 using TRowColClickEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol)>;
+// Sender, the column and the rows FromRow .. ToRow; Res starts at 0.
+using TGroupCalcEvent = std::function<void(plat::TObject* Sender, int ACol, int FromRow, int ToRow, double& Res)>;
+using TFooterPaintEvent =
+    std::function<void(plat::TObject* Sender, int AColumn, plat::TCanvas& Canvas, plat::TRect ARect)>;
 using TExpandClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, bool Expanded)>;
 using TPrintPageNumEvent =
     std::function<void(plat::TObject* Sender, int PageNum, int PageColNum, std::string& PageNumString)>;
