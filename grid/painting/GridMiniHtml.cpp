@@ -10,9 +10,8 @@ namespace {
 // The grid's cells carry a grey shadow and no hover colours of their own.
 constexpr plat::TColor kShadowColor = 0x808080;
 
-}  // namespace
-
-int DrawGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect, const TGridHtmlRoles& Roles)
+foundation::TMiniHtmlRequest GridHtmlRequest(const std::string& Text, const plat::TRect& Rect,
+                                             const TGridHtmlRoles& Roles)
 {
     foundation::TMiniHtmlRequest request;
     request.Text = Text;
@@ -31,12 +30,30 @@ int DrawGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRe
     request.Pictures = Roles.Container;
     request.ThemeWindow = Roles.Window;
     request.ReadingOrder = Roles.BiDiMode;
+    return request;
+}
+
+}  // namespace
+
+int DrawGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect, const TGridHtmlRoles& Roles)
+{
+    const foundation::TMiniHtmlRequest request = GridHtmlRequest(Text, Rect, Roles);
     foundation::TMiniHtmlResult result;
     if (Roles.Layouts)
         Roles.Layouts->Run(Canvas, request, result);
     else
         foundation::RunMiniHtml(foundation::TMiniHtmlVariant::Grid(), Canvas, request, result);
     return result.ContentWidth;
+}
+
+plat::TSize MeasureGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
+                            const TGridHtmlRoles& Roles)
+{
+    foundation::TMiniHtmlRequest request = GridHtmlRequest(Text, Rect, Roles);
+    request.SizeOnly = true;
+    foundation::TMiniHtmlResult result;
+    foundation::RunMiniHtml(foundation::TMiniHtmlVariant::Grid(), Canvas, request, result);
+    return {result.ContentWidth, result.ContentHeight};
 }
 
 }  // namespace skelda::grid

@@ -47,5 +47,9 @@ struct TGridHtmlRoles {
 // Draws a mini-HTML cell text in Rect; returns the width of the drawn text. What is drawn is the
 // same with or without kept layouts.
 int DrawGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect, const TGridHtmlRoles& Roles);
+// The width and height the text takes when laid out in Rect as DrawGridHtml lays it out; nothing
+// is drawn.
+plat::TSize MeasureGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
+                            const TGridHtmlRoles& Roles);
 
 }  // namespace skelda::grid

@@ -1,0 +1,46 @@
+#include "grid/model/sizing/TControlSizing.h"
+
+#include "grid/model/sizing/TSizingHost.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace skelda::grid {
+
+namespace {
+
+int ClampedPx(std::int64_t Px)
+{
+    return static_cast<int>(std::min<std::int64_t>(Px, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void TControlSizing::SizeToCols()
+{
+    std::int64_t Width = 0;
+    for (int Col = 0; Col < FHost.ColCount(); ++Col)
+        Width += FHost.ColWidth(Col);
+    FHost.SetClientWidth(ClampedPx(Width));
+}
+
+void TControlSizing::SizeToRows()
+{
+    std::int64_t Height = 0;
+    for (int Row = 0; Row < FHost.RowCount(); ++Row)
+        Height += FHost.RowHeight(Row);
+    FHost.SetClientHeight(ClampedPx(Height));
+}
+
+void TControlSizing::SizeToCells()
+{
+    // Without scroll bars the client area is the whole inside of the control.
+    const plat::TScrollStyle Bars = FHost.ScrollBars();
+    FHost.SetScrollBars(plat::ssNone);
+    SizeToCols();
+    SizeToRows();
+    FHost.SetScrollBars(Bars);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,239 @@
+#include "grid/model/sizing/TLineSizing.h"
+
+#include "grid/model/sizing/TCellContentMeasure.h"
+#include "grid/model/sizing/TSizingHost.h"
+#include "grid/support/SizeLimits.h"
+#include "grid/support/TCellGraphic.h"
+#include "platform/graphics/TCanvas.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+namespace {
+
+// Room the painter keeps beside a cell's text for its buttons and glyphs.
+constexpr int DropDownButtonPx = 16;
+constexpr int FilterGlyphPx = 12;
+constexpr int SortGlyphPx = 10;
+
+int HorzInset(const TSizingSettings& S)
+{
+    return S.XYOffsetTopLeftOnly ? S.XYOffset.X : 2 * S.XYOffset.X;
+}
+
+int VertInset(const TSizingSettings& S)
+{
+    return S.XYOffsetTopLeftOnly ? S.XYOffset.Y : 2 * S.XYOffset.Y;
+}
+
+int ClampWidth(int Width, const TSizingSettings& S)
+{
+    return LimitValue(Width, S.MinColWidth, S.MaxColWidth);
+}
+
+int ClampHeight(int Height, const TSizingSettings& S)
+{
+    return LimitValue(Height, S.MinRowHeight, S.MaxRowHeight);
+}
+
+// Kinds whose row takes the default height whatever their text.
+bool IsBoxKind(TCellType Kind)
+{
+    return Kind == ctCheckBox || Kind == ctDataCheckBox || Kind == ctVirtCheckBox || Kind == ctRadioButton;
+}
+
+// Holds the grid's update block for one bulk sizing, also when a handler raises.
+class TUpdateBlock {
+public:
+    explicit TUpdateBlock(TSizingHost& AHost)
+        : FHost(AHost)
+    {
+        FHost.BeginUpdate();
+    }
+    ~TUpdateBlock() { FHost.EndUpdate(); }
+    TUpdateBlock(const TUpdateBlock&) = delete;
+    TUpdateBlock& operator=(const TUpdateBlock&) = delete;
+
+private:
+    TSizingHost& FHost;
+};
+
+}  // namespace
+
+void TLineSizing::AutoSizeCol(int ACol, int Padding)
+{
+    if (ACol < 0 || ACol >= FHost.ColCount())
+        return;
+    const TSizingSettings Settings = FHost.SizingSettings();
+    SizeColumnToContent(ACol, Settings.SizeGrowOnly, Settings);
+    if (Padding != 0)
+        PadCol(ACol, Padding, Settings);
+}
+
+void TLineSizing::AutoSizeColumns(bool DoFixedCols, int Padding)
+{
+    const int First = DoFixedCols ? 0 : FHost.FixedCols();
+    const int Last = DoFixedCols ? FHost.ColCount() - 1 : FHost.ColCount() - FHost.FixedRightCols() - 1;
+    for (int Col = First; Col <= Last; ++Col)
+        AutoSizeCol(Col, Padding);
+}
+
+void TLineSizing::AutoSizeRow(int ARow, int Padding)
+{
+    if (ARow < 0 || ARow >= FHost.RowCount())
+        return;
+    const TSizingSettings Settings = FHost.SizingSettings();
+    SizeRowToContent(ARow, Settings.SizeGrowOnly, Settings);
+    if (Padding != 0)
+        PadRow(ARow, Padding, Settings);
+}
+
+void TLineSizing::AutoSizeRows(bool DoFixedRows, int Padding)
+{
+    const int First = DoFixedRows ? 0 : FHost.FixedRows();
+    if (First >= FHost.RowCount())
+        return;
+    const TSizingSettings Settings = FHost.SizingSettings();
+    FHost.ExportNotification(esExportStart, First);
+    for (int Row = First; Row < FHost.RowCount(); ++Row) {
+        if (Settings.WordWrap) {
+            SizeRowToContent(Row, Settings.SizeGrowOnly, Settings);
+            if (Padding != 0)
+                PadRow(Row, Padding, Settings);
+        } else {
+            SetRowHeightForLines(Row, FHost.MaxRowLines(Row), Padding, Settings);
+        }
+        FHost.ExportNotification(esExportNextRow, Row);
+    }
+    FHost.ExportNotification(esExportDone, -1);
+    FHost.UpdateScrollBarsAlways();
+}
+
+void TLineSizing::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
+{
+    const TSizingSettings Settings = FHost.SizingSettings();
+    const TUpdateBlock Block(FHost);
+    const int FirstRow = DoFixedCells ? 0 : FHost.FixedRows();
+    for (int Displ = DoFixedCells ? 0 : FHost.FixedCols(); Displ < FHost.ColCount(); ++Displ) {
+        const int Col = FHost.RealColIndex(Displ);
+        const int StartWidth = Settings.SizeGrowOnly ? FHost.ColWidth(Displ) : 0;
+        int Width = StartWidth;
+        for (int Row = FirstRow; Row < FHost.RowCount(); ++Row) {
+            const plat::TSize Text = FMeasure.Measure(Col, Displ, Row, false, false, Settings);
+            const plat::TSize Object = FHost.CellGraphicSize(Col, Row);
+            const plat::TPoint Span = FHost.CellSpan(Col, Row);
+            if (Span.X == 0)
+                Width = std::max(Width, ClampWidth(Text.cx + Object.cx + PaddingX + Settings.XYOffset.X, Settings));
+            const int Height = ClampHeight(Text.cy + Object.cy + PaddingY + Settings.XYOffset.Y, Settings);
+            if (Span.Y == 0 && Height > FHost.RowHeight(Row))
+                FHost.SetRowHeight(Row, Height);
+        }
+        if (Width > StartWidth)
+            FHost.SetColWidth(Displ, Width);
+    }
+}
+
+void TLineSizing::SizeColumnToContent(int ADisplCol, bool GrowOnly, const TSizingSettings& Settings)
+{
+    const int Col = FHost.RealColIndex(ADisplCol);
+    int First = 0;
+    int Last = FHost.RowCount() - 1;
+    if (Settings.ColumnSizeRows == arNormal) {
+        First = FHost.FixedRows();
+        Last = FHost.RowCount() - FHost.FixedFooters() - 1;
+    } else if (Settings.ColumnSizeRows == arFixed) {
+        Last = FHost.FixedRows() - 1;
+    }
+    int Widest = 0;
+    for (int Row = First; Row <= Last; ++Row) {
+        if (FHost.CellSpan(Col, Row).X == 0)
+            Widest = std::max(Widest, ColumnCellWidth(ADisplCol, Col, Row, Settings));
+    }
+    int Width = Widest + HorzInset(Settings) + 2 * FHost.GridLineWidth() + 2;
+    if (GrowOnly && FHost.ColWidth(ADisplCol) >= Width)
+        return;
+    FHost.UpdateColumnSize(ADisplCol, Width);
+    FHost.SetColWidth(ADisplCol, ClampWidth(Width, Settings));
+}
+
+int TLineSizing::ColumnCellWidth(int ADisplCol, int ACol, int ARow, const TSizingSettings& Settings)
+{
+    int ObjectWidth = FHost.CellGraphicSize(ACol, ARow).cx;
+    if (const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow); Object && Object->GetCellHAlign() == haFull)
+        ObjectWidth -= 2 * (FHost.GridLineWidth() + 1) + Settings.XYOffset.X;
+    int Width = ObjectWidth + FMeasure.Measure(ACol, ADisplCol, ARow, false, false, Settings).cx;
+    if (Settings.DropDownAlwaysVisible && FHost.HasComboBox(ACol, ARow))
+        Width += DropDownButtonPx;
+    // The filter glyph shows in the filter row, one of the fixed rows.
+    if (Settings.FilterDropDownAuto && ARow == Settings.FilterDropDownRow && ARow < FHost.FixedRows() &&
+        FHost.FilterItems(ACol))
+        Width += FilterGlyphPx;
+    if (ADisplCol == Settings.SortColumn && FHost.IsSortIndicatorCell(ACol, ARow))
+        Width += SortGlyphPx;
+    return Width;
+}
+
+void TLineSizing::SizeRowToContent(int ARow, bool GrowOnly, const TSizingSettings& Settings)
+{
+    int Highest = 0;
+    for (int Displ = 0; Displ < FHost.ColCount(); ++Displ) {
+        const int Col = FHost.RealColIndex(Displ);
+        if (FHost.CellSpan(Col, ARow).Y == 0 && !FHost.IsIgnoredColumn(Col))
+            Highest = std::max(Highest, RowCellHeight(Displ, ARow, Settings));
+    }
+    const int Height =
+        Highest + VertInset(Settings) + 2 * FHost.GridLineWidth() + (Settings.XYOffsetTopLeftOnly ? 2 : 0);
+    if (GrowOnly && FHost.RowHeight(ARow) >= Height)
+        return;
+    // Growing a row while typing can push the edited row out of view; the editor follows.
+    const bool WatchEditor = Settings.SizeWhileTypingHeight && FHost.Editing() && AllRowsInView();
+    FHost.SetRowHeight(ARow, ClampHeight(Height, Settings));
+    if (WatchEditor && !AllRowsInView())
+        FHost.ShowEditorAtEnd();
+}
+
+int TLineSizing::RowCellHeight(int ADisplCol, int ARow, const TSizingSettings& Settings)
+{
+    const int Col = FHost.RealColIndex(ADisplCol);
+    if (FHost.BaseCell(Col, ARow) != plat::TPoint{Col, ARow})
+        return 0;
+    const TCellType Kind = FHost.CellType(Col, ARow);
+    if (IsBoxKind(Kind))
+        return FHost.DefaultRowHeight();
+    int Text = FMeasure.Measure(Col, ADisplCol, ARow, Settings.WordWrap, false, Settings).cy;
+    int Object = 0;
+    if (const TCellGraphic* Graphic = FHost.CellGraphic(Col, ARow)) {
+        Object = FHost.CellGraphicSize(Col, ARow).cy;
+        if (Graphic->GetCellVAlign() == vaFull)
+            Object = Text != 0 ? 0 : FHost.DefaultRowHeight();
+    }
+    return Text + Object;
+}
+
+void TLineSizing::SetRowHeightForLines(int ARow, int Lines, int Extra, const TSizingSettings& Settings)
+{
+    const int Displ = std::min(FHost.FixedCols(), FHost.ColCount() - 1);
+    plat::TCanvas& Canvas = FHost.MeasureCanvas();
+    FHost.CellFont(Displ, FHost.RealColIndex(Displ), ARow, Canvas.Font());
+    const int TextHeight = Canvas.TextHeight("gh");
+    const int LineHeight = TextHeight + TextHeight / 8;
+    FHost.SetRowHeight(ARow, ClampHeight(Lines * LineHeight + Extra, Settings));
+}
+
+void TLineSizing::PadCol(int ADisplCol, int Padding, const TSizingSettings& Settings)
+{
+    FHost.SetColWidth(ADisplCol, ClampWidth(FHost.ColWidth(ADisplCol) + Padding, Settings));
+}
+
+void TLineSizing::PadRow(int ARow, int Padding, const TSizingSettings& Settings)
+{
+    FHost.SetRowHeight(ARow, ClampHeight(FHost.RowHeight(ARow) + Padding, Settings));
+}
+
+bool TLineSizing::AllRowsInView() const
+{
+    return FHost.VisibleRowCount() + FHost.FixedRows() >= FHost.RowCount();
+}
+
+}  // namespace skelda::grid
