@@ -9,6 +9,7 @@
 #include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/sizing/TGridSizing.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainter.h"
@@ -1338,6 +1339,41 @@ public:
         FPainter->TextPainter().DrawSortIndicator(Canvas, ACol, Y, X);
     }
 
+    // ---- Automatic sizing (TGridSizing) ----------------------------------------------------------
+    // Columns and rows sized to their content (text in the cell's font raised by ZoomFactor, with
+    // the XYOffset inset, the cell object's room, buttons and glyphs), clamped to MinColWidth ..
+    // MaxColWidth and MinRowHeight .. MaxRowHeight (0 is no limit); with SizeGrowOnly nothing
+    // shrinks. Columns are display columns; indexes outside the grid size nothing.
+
+    // The room the cell's content needs; VS wraps it at word boundaries within the cell's width,
+    // SB leaves room for a scroll bar in the cell.
+    plat::TSize GetCellTextSize(int ACol, int ARow, bool VS, bool SB)
+    {
+        return FSizing->Measure.GetCellTextSize(ACol, ARow, VS, SB);
+    }
+    void AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
+    {
+        FSizing->Lines.AutoSizeCells(DoFixedCells, PaddingX, PaddingY);
+    }
+    // The rows ColumnSize.Rows names are measured.
+    void AutoSizeColumns(bool DoFixedCols, int Padding) { FSizing->Lines.AutoSizeColumns(DoFixedCols, Padding); }
+    void AutoSizeCol(int ACol, int Padding) { FSizing->Lines.AutoSizeCol(ACol, Padding); }
+    // With WordWrap each row takes its wrapped content, otherwise its most lines; progress goes to
+    // ExportNotification.
+    void AutoSizeRows(bool DoFixedRows, int Padding) { FSizing->Lines.AutoSizeRows(DoFixedRows, Padding); }
+    void AutoSizeRow(int ARow, int Padding) { FSizing->Lines.AutoSizeRow(ARow, Padding); }
+    // Scales the columns to fill the control's width; columns of no width at all stay.
+    void AutoFitColumns(bool DoFixedCells) { FSizing->Fitting.AutoFitColumns(DoFixedCells); }
+    void SizeToCols() { FSizing->Control.SizeToCols(); }
+    void SizeToRows() { FSizing->Control.SizeToRows(); }
+    void SizeToCells() { FSizing->Control.SizeToCells(); }
+    // The display text saved for a cell; a formula cell is measured by it.
+    virtual std::string SaveCellText(int ACol, int ARow) { return GetCellText(ACol, ARow); }
+
+    // A column sized to its content is about to take AWidth (display column); the owner may
+    // change it.
+    TUpdateColumnSizeEvent OnUpdateColumnSize;
+
     // ---- Cell-object measuring (TCellObjectMeasure) ----------------------------------------------
     // The room the cell's object asks for when lines are sized to their content, and on paper in
     // a cell of ColWidth x RowHeight at Zoom; 0 x 0 without an object.
@@ -1455,6 +1491,7 @@ private:
     TFixedCellGradient FZORGradientHover = DefaultHoverGradient;
     TFixedCellGradient FZORGradientDown = DefaultDownGradient;
     std::unique_ptr<TCellObjects> FCellObjects;
+    std::unique_ptr<TGridSizing> FSizing;
 };
 
 }  // namespace skelda::grid

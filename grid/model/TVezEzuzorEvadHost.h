@@ -12,6 +12,9 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
+#include "grid/model/sizing/TSizingHost.h"
+#include "grid/settings/TColumnSize.h"
+#include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/structure/TStructureHost.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFixedGradientHost.h"
@@ -26,6 +29,9 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/core/TStrings.h"
+#include "platform/core/Utf8.h"
+#include "platform/grids/TInplaceEdit.h"
+#include "platform/system/SystemMetrics.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -37,7 +43,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStructureHost,
                                     public THiddenLinesHost,
                                     public TFixedGradientHost,
-                                    public TCellObjectsHost {
+                                    public TCellObjectsHost,
+                                    public TSizingHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -645,6 +652,86 @@ public:
     {
         if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
             Undo->RegisterStateChange(ACol, ARow, OldState, NewState);
+    }
+
+    // ---- Automatic sizing (TSizingHost) ---------------------------------------------------------
+    int DefaultRowHeight() const override { return FGrid.GetDefaultRowHeight(); }
+    TSizingSettings SizingSettings() const override
+    {
+        const TVezEzuzorEvadState& State = *FGrid.FState;
+        TSizingSettings S;
+        S.XYOffset = FGrid.GetXYOffset();
+        S.XYOffsetTopLeftOnly = FGrid.GetXYOffsetTopLeftOnly();
+        S.SizeGrowOnly = FGrid.GetSizeGrowOnly();
+        S.MinColWidth = FGrid.GetMinColWidth();
+        S.MaxColWidth = FGrid.GetMaxColWidth();
+        S.MinRowHeight = FGrid.GetMinRowHeight();
+        S.MaxRowHeight = FGrid.GetMaxRowHeight();
+        S.ColumnSizeRows = State.ColumnSize->GetRows();
+        S.ZoomFactor = FGrid.GetZoomFactor();
+        S.WordWrap = FGrid.GetWordWrap();
+        S.Multilinecells = FGrid.GetMultilinecells();
+        S.EnableHTML = FGrid.GetEnableHTML();
+        S.URLShow = FGrid.GetURLShow();
+        S.URLFull = FGrid.GetURLFull();
+        S.EnhTextSize = FGrid.GetEnhTextSize();
+        S.URLColor = FGrid.GetURLColor();
+        S.DropDownAlwaysVisible = State.ControlLook->GetDropDownAlwaysVisible();
+        S.FilterDropDownAuto = State.FilterDropDownAuto;
+        S.FilterDropDownRow = FGrid.GetFilterDropDownRow();
+        S.SortColumn = State.SortSettings->GetColumn();
+        S.VertLines = FGrid.GetOptions().Contains(plat::goVertLine);
+        S.FixedVertLines = FGrid.GetOptions().Contains(plat::goFixedVertLine);
+        S.VertScrollBars = FGrid.GetScrollBars() == plat::ssVertical || FGrid.GetScrollBars() == plat::ssBoth;
+        // saBoth shows the vertical bar as well.
+        S.VertScrollBarAlways = FGrid.GetScrollBarAlways() == saVert || FGrid.GetScrollBarAlways() == saBoth;
+        S.SingleBorder = FGrid.GetBorderStyle() == plat::bsSingle;
+        S.Ctl3D = !FGrid.GetFlat();
+        S.SizeWhileTypingHeight = State.SizeWhileTyping->GetHeight();
+        S.Designing = IsDesigning();
+        return S;
+    }
+    plat::TSize CellExtent(int ADisplCol, int ARow) const override
+    {
+        const plat::TPoint Size = FGrid.CellSize(ADisplCol, ARow);
+        return {Size.X, Size.Y};
+    }
+    std::string SaveCellText(int ACol, int ARow) override { return FGrid.SaveCellText(ACol, ARow); }
+    plat::TSize CellGraphicSize(int ACol, int ARow) override { return FGrid.GetCellGraphicSize(ACol, ARow); }
+    bool IsRotated(int ACol, int ARow, int& AAngle) override { return FGrid.IsRotated(ACol, ARow, AAngle); }
+    int MaxRowLines(int ARow) override { return FGrid.GetMaxRowLines(ARow); }
+    bool Editing() const override { return FGrid.GetEditorMode(); }
+    bool EditingCell(int ACol, int ARow) const override
+    {
+        return FGrid.GetEditorMode() && FGrid.RealCol() == ACol && FGrid.GetRow() == ARow;
+    }
+    void CellFont(int ADisplCol, int ACol, int ARow, plat::TFont& AFont) override
+    {
+        plat::TBrush Brush;
+        FGrid.GetFontProperties(ADisplCol, ACol, ARow, Brush, AFont, {});
+    }
+    bool IsSortIndicatorCell(int ACol, int ARow) override { return FGrid.IsSortIndicatorCell(ACol, ARow); }
+    bool IsIgnoredColumn(int ACol) const override { return FGrid.IsIgnoredColumn(ACol); }
+    void UpdateColumnSize(int ADisplCol, int& AWidth) override
+    {
+        if (FGrid.OnUpdateColumnSize)
+            FGrid.OnUpdateColumnSize(&FGrid, ADisplCol, AWidth);
+    }
+    void ExportNotification(TGridExportState AState, int ARow) override { FGrid.ExportNotification(AState, ARow); }
+    int ControlWidth() const override { return FGrid.GetWidth(); }
+    void SetClientWidth(int AWidth) override { FGrid.SetClientWidth(AWidth); }
+    void SetClientHeight(int AHeight) override { FGrid.SetClientHeight(AHeight); }
+    int VerticalScrollBarWidth() const override { return plat::GetSystemMetrics(plat::SM_CXVSCROLL); }
+    int VisibleRowCount() const override { return FGrid.GetVisibleRowCount(); }
+    plat::TScrollStyle ScrollBars() const override { return FGrid.GetScrollBars(); }
+    void SetScrollBars(plat::TScrollStyle Value) override { FGrid.SetScrollBars(Value); }
+    void UpdateScrollBarsAlways() override { FGrid.UpdateScrollBarsAlways(false); }
+    void ShowEditorAtEnd() override
+    {
+        FGrid.HideEditor();
+        FGrid.ShowEditor();
+        if (plat::TInplaceEdit* Editor = FGrid.InplaceEditor())
+            Editor->SetSelStart(static_cast<int>(plat::Utf8ToCodePoints(Editor->GetText()).size()));
     }
 
 private:

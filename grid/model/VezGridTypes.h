@@ -117,6 +117,7 @@ using TSelectionChangedEvent =
 using TRowEvent = std::function<void(plat::TObject* Sender, int ARow)>;
 using TRowChangedEvent = std::function<void(plat::TObject* Sender, int OldRow, int NewRow)>;
 using TCellsChangedEvent = std::function<void(plat::TObject* Sender, const plat::TRect& R)>;
+using TUpdateColumnSizeEvent = std::function<void(plat::TObject* Sender, int ACol, int& AWidth)>;
 using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int ARow, bool AState, bool& Allow)>;
 
 }  // namespace skelda::grid

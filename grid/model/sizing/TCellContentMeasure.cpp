@@ -111,7 +111,8 @@ plat::TSize TCellContentMeasure::Measure(int ACol, int ADisplCol, int ARow, bool
             Text += 'w';
         const unsigned Format = plat::DT_CALCRECT | plat::DT_EXPANDTABS | plat::DT_NOPREFIX | plat::DT_EDITCONTROL |
                                 (Rotated ? plat::DT_SINGLELINE : plat::DT_WORDBREAK);
-        Size.cy = Canvas.DrawText(Text, R, Format);
+        // An empty cell keeps one line, as it does unwrapped: rows do not collapse.
+        Size.cy = std::max(Canvas.DrawText(Text, R, Format), Canvas.TextHeight("gh"));
         Size.cx = R.Width();
     } else {
         const bool StripProtocol = Settings.URLShow && !Settings.URLFull && Kind == tkPlain;

@@ -124,6 +124,8 @@ TEST_F(SizingTest, WordWrapBreaksWithinTheColumnAndReportsEveryRow)
     const int OneLine = host.Heights[2] - 2;
     EXPECT_LT(OneLine, 2 * host.TextSize("gh").cy);
     EXPECT_GE(host.Heights[1] - 2, 4 * OneLine);
+    // An empty row keeps one line.
+    EXPECT_EQ(host.Heights[3], host.Heights[2]);
     const std::vector<TFakeSizingHost::TNotice> Expected{
         {esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 2}, {esExportNextRow, 3}, {esExportDone, -1}};
     EXPECT_EQ(host.Notices, Expected);
