@@ -151,6 +151,19 @@ TEST_F(OutlineTest, ChildRowsResizeEveryAncestorAndTheWalkEnds)
     EXPECT_EQ(Outline.Nodes.GetNodeSpan(2), 3);
     EXPECT_EQ(Outline.Nodes.GetNodeSpan(1), 6);
     EXPECT_EQ(Host.RowCount(), 10);
+
+    // Overlapping spans give row 6 a node of level 2 that no lower node owns: it is its own
+    // parent, and the walk up its ancestors stops there.
+    Outline.Nodes.AddNode(5, 2);
+    Outline.Nodes.AddNode(6, 1);
+    ASSERT_EQ(Outline.Nodes.GetNodeLevel(6), 3);
+    ASSERT_EQ(Outline.Rows.GetParentRow(6), 5);
+    Outline.Nodes.AddNode(8, 1);
+    Host.SetRowLevel(8, 2);
+    ASSERT_EQ(Outline.Rows.GetParentRow(8), 8);
+    Outline.Rows.InsertChildRow(8, 1);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(8), 2);
+    EXPECT_EQ(Host.RowCount(), 11);
 }
 
 TEST_F(OutlineTest, AllNodesTakeRealRowsWhileOtherRowsAreHidden)
