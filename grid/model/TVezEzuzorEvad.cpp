@@ -221,6 +221,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FRowMarks = std::make_unique<TRowMarks>(*this);
     FStructure = std::make_unique<TGridStructure>(*FHost);
     FCellObjects = std::make_unique<TCellObjects>(*FHost);
+    FOutline = std::make_unique<TOutline>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

@@ -9,6 +9,7 @@
 #include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/outline/TOutline.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainter.h"
@@ -482,6 +483,50 @@ public:
     void SetUseEnabledRows(bool Value);
     void SetRowEnabled(int ARow, bool State) { FRowMarks->SetRowEnabled(ARow, State); }
 
+    // ---- Outline (TOutline) ----------------------------------------------------------------------
+    // Nodes in column 0 own the rows of their span; contracting one parks its rows in the
+    // hidden-row store, one pass for one node as for all. Rows are display rows unless a name
+    // says real; rows without a node answer -1, 0 or false and nothing changes.
+
+    // A span past the last row is cut to the rows present; 0 reaches to the next node row.
+    void AddNode(int ARealRow, int Span) { FOutline->Nodes.AddNode(ARealRow, Span); }
+    void RemoveNode(int ARealRow) { FOutline->RemoveNode(ARealRow); }
+    void RemoveAllNodes() { FOutline->RemoveAllNodes(); }
+    // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
+    bool IsNode(int ARow) { return FOutline->Nodes.IsNode(ARow); }
+    bool IsSummary(int ARow) { return FOutline->Nodes.IsSummary(ARow); }
+    // Contracted.
+    bool GetNodeState(int ARow) { return FOutline->Nodes.GetNodeState(ARow); }
+    void SetNodeState(int ARow, bool Value) { FOutline->Folding.SetNodeState(ARow, Value); }
+    int GetNodeLevel(int ARow) { return FOutline->Nodes.GetNodeLevel(ARow); }
+    int GetNodeSpan(int ARow) { return FOutline->Nodes.GetNodeSpan(ARow); }
+    void SetNodeSpan(int ARow, int Span) { FOutline->Nodes.SetNodeSpan(ARow, Span); }
+    void UpdateNodeSpan(int ARow, int Delta) { FOutline->Nodes.UpdateNodeSpan(ARow, Delta); }
+    int GetSubNodeCount(int ARow) { return FOutline->Nodes.GetSubNodeCount(ARow); }
+    void UpdateSubNodeCount(int ARow, int Delta) { FOutline->Nodes.UpdateSubNodeCount(ARow, Delta); }
+    // The tree line of a row: 0 node row, 1 last row of a span, 2 row inside a span.
+    int GetNodeSpanType(int ARow) { return FOutline->Nodes.GetNodeSpanType(ARow); }
+    int GetNumNodes() { return FOutline->Nodes.NumNodes(); }
+    void ExpandNode(int ARealRow) { FOutline->Folding.ExpandNode(ARealRow); }
+    void ContractNode(int ARealRow) { FOutline->Folding.ContractNode(ARealRow); }
+    void ExpandAll() { FOutline->Folding.ExpandAll(); }
+    void ContractAll() { FOutline->Folding.ContractAll(); }
+    int GetParentRow(int ARow) { return FOutline->Rows.GetParentRow(ARow); }
+    void InsertChildRow(int ARealRow, int InsertAt) { FOutline->Rows.InsertChildRow(ARealRow, InsertAt); }
+    void RemoveChildRow(int ARealRow) { FOutline->Rows.RemoveChildRow(ARealRow); }
+    void InsertNormalRow(int ARealRow) { FOutline->Rows.InsertNormalRow(ARealRow); }
+    void RemoveNormalRow(int ARow) { FOutline->Rows.RemoveNormalRow(ARow); }
+    void AddExpand(int ACol, int ARow, int ExpandedHeight) { FOutline->Expands.AddExpand(ACol, ARow, ExpandedHeight); }
+    void RemoveExpand(int ACol, int ARow) { FOutline->Expands.RemoveExpand(ACol, ARow); }
+    bool HasExpand(int ACol, int ARow) { return FOutline->Expands.HasExpand(ACol, ARow); }
+    bool ToggleExpand(int ACol, int ARow) { return FOutline->Expands.ToggleExpand(ACol, ARow); }
+    bool GetExpandState(int ACol, int ARow) { return FOutline->Expands.GetExpandState(ACol, ARow); }
+    // Whether a click at X lands on the node glyph of the row: left to right X counts from the
+    // cell's left edge, right to left X is in client pixels.
+    bool IsOnNodeGlyph(int ARow, int X) { return FOutline->IsOnNodeGlyph(ARow, X); }
+    bool HasNodes() override { return FOutline->Nodes.HasNodes(); }
+    int GetNodeIndent(int ARow) override { return FOutline->Nodes.GetNodeIndent(ARow); }
+
     // ---- Cell objects (TCellObjects) ------------------------------------------------------------
     // A cell owns at most one cell object besides its text; adding one replaces what the cell
     // had. Add... keeps the caller's objects, Create... makes one the cell owns and hands it out
@@ -489,10 +534,6 @@ public:
     // clNone or false elsewhere; outside the grid nothing happens, except that the check box and
     // radio button adds raise "Invalid cell". Check box adds and states take real rows (a hidden
     // row's box is reached in its parked row); the rest take display rows and real columns.
-
-    // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
-    bool IsNode(int ARow);
-    bool IsSummary(int ARow);
 
     // The cell's object as shown: column 0 answers the shared row check box under
     // HotmailRowSelect, as GetCellType does.
@@ -1372,8 +1413,11 @@ protected:
                                        Print, AState);
     }
     bool HasCustomBorders() override { return static_cast<bool>(OnGetCellBorder); }
-    // After the base grid's text and its event, the link step of URLShowInText.
+    // After the base grid's text and its event, the link step of URLShowInText; then with
+    // Grouping.ShowGroupCount column 1 of a node row shows the rows of its group.
     void GetDisplText(int ACol, int ARow, std::string& Value) override;
+    // Through Grouping.GroupCountFormat, else " (" count ")".
+    std::string GroupCountText(int ACount) const;
 
 private:
     class THost;
@@ -1455,6 +1499,7 @@ private:
     TFixedCellGradient FZORGradientHover = DefaultHoverGradient;
     TFixedCellGradient FZORGradientDown = DefaultDownGradient;
     std::unique_ptr<TCellObjects> FCellObjects;
+    std::unique_ptr<TOutline> FOutline;
 };
 
 }  // namespace skelda::grid

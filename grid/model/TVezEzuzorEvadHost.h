@@ -8,6 +8,7 @@
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
+#include "grid/model/outline/TOutlineHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
@@ -16,6 +17,7 @@
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFixedGradientHost.h"
 #include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"
 #include "foundation/ColorTones.h"
@@ -37,7 +39,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStructureHost,
                                     public THiddenLinesHost,
                                     public TFixedGradientHost,
-                                    public TCellObjectsHost {
+                                    public TCellObjectsHost,
+                                    public TOutlineHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -270,6 +273,13 @@ public:
     {
         return FGrid.CellNode();
     }
+    bool HasNodes() override { return FGrid.HasNodes(); }
+    int NodeLevel(int ARow) override
+    {
+        const TCellProperties* Record = CellRecord(0, ARow);
+        return Record ? Record->GetNodeLevel() : 0;
+    }
+    int NodeSpanType(int ARow) override { return FGrid.GetNodeSpanType(ARow); }
     const TGridProgressAppearance& ProgressAppearance() const override
     {
         return FGrid.ProgressAppearance();
@@ -456,7 +466,11 @@ public:
     void InsertColLines(int ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(int ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
     void MoveColLine(int AFrom, int ATo) override { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); }
-    void MoveRowLine(int AFrom, int ATo) override { FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo); }
+    void MoveRowLine(int AFrom, int ATo) override
+    {
+        FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo);
+        FGrid.FOutline->Nodes.Index().Invalidate();
+    }
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FGrid.FState->RowsShifting; }
@@ -464,7 +478,11 @@ public:
     {
         FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
     }
-    void MoveRowCells(int AFrom, int ATo) override { FGrid.TBaseGrid::RowMoved(AFrom, ATo); }
+    void MoveRowCells(int AFrom, int ATo) override
+    {
+        FGrid.TBaseGrid::RowMoved(AFrom, ATo);
+        FGrid.FOutline->Nodes.Index().Invalidate();
+    }
     bool SaveHiddenCells() const override { return FGrid.FState->SaveHiddenCells; }
     bool ClearTextOnly() const override { return FGrid.FState->ClearTextOnly; }
     bool EnhRowColMove() const override { return FGrid.FState->EnhRowColMove; }
@@ -514,8 +532,7 @@ public:
     void ColumnMoved(int ARealFrom, int ARealTo) override { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
     void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
     void ClearHiddenRowCells() override { FGrid.FHidden->ClearHiddenRowCells(); }
-    // Answered from the nodes once they exist.
-    void RemoveAllNodes() override {}
+    void RemoveAllNodes() override { FGrid.RemoveAllNodes(); }
 
     // ---- Hidden rows and columns (THiddenLinesHost) --------------------------------------------
     void SetColCount(int ACount) override { FGrid.SetColCount(ACount); }
@@ -541,6 +558,8 @@ public:
 
     // ---- Cell objects (TCellObjectsHost) ----------------------------------------------------------
     bool IsHiddenRow(int ARealRow) const override { return FGrid.IsHiddenRow(ARealRow); }
+    int ParentRow(int ARow) override { return FGrid.GetParentRow(ARow); }
+    bool AutoCheckGroup() const override { return FGrid.FState->Grouping->GetAutoCheckGroup(); }
     int DisplRowIndex(int ARealRow) const override { return FGrid.DisplRowIndex(ARealRow); }
     TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const override
     {
@@ -647,7 +666,71 @@ public:
             Undo->RegisterStateChange(ACol, ARow, OldState, NewState);
     }
 
+    // ---- Outline (TOutlineHost) ------------------------------------------------------------------
+    std::vector<int> HiddenRealRows() const override { return FGrid.FHidden->Rows().RealRows(); }
+    TCellGraphic* RowObject(int ARealRow) const override { return SlotGraphic(RowSlot(ARealRow)); }
+    void SetRowObject(int ARealRow, std::unique_ptr<TCellGraphic> Value) override
+    {
+        SetSlotGraphic(RowSlot(ARealRow), std::move(Value));
+    }
+    bool HasLevelRecord(int ARealRow) const override { return SlotRecord(RowSlot(ARealRow)) != nullptr; }
+    int RowLevel(int ARealRow) const override
+    {
+        const TCellProperties* Record = SlotRecord(RowSlot(ARealRow));
+        return Record ? Record->GetNodeLevel() : 0;
+    }
+    void SetRowLevel(int ARealRow, int ALevel) override
+    {
+        const TCellSlot Slot = RowSlot(ARealRow);
+        if (!Slot.Parked) {
+            FGrid.GetCellProperties(0, Slot.Row).SetNodeLevel(ALevel);
+            return;
+        }
+        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(Slot.Row);
+        if (!Parked || Parked->Count() == 0)
+            return;
+        auto* Record = dynamic_cast<TCellProperties*>(Parked->GetObjects(0));
+        if (!Record) {
+            Record = new TCellProperties(&FGrid, 0, Slot.Row);
+            Parked->SetObjects(0, Record);
+        }
+        Record->SetNodeLevel(ALevel);
+    }
+    void HideRealRows(const std::vector<int>& ASortedRealRows) override
+    {
+        FGrid.FHidden->HideRealRowList(ASortedRealRows);
+    }
+    void ShowRealRows(const std::vector<int>& ASortedRealRows) override
+    {
+        FGrid.FHidden->UnHideRealRowList(ASortedRealRows);
+    }
+    void InsertRows(int ARow, int ACount) override { FGrid.InsertRows(ARow, ACount, true); }
+    void DeleteRows(int ARow, int ACount) override { FGrid.RemoveRows(ARow, ACount); }
+    std::string StoredText(int ACol, int ARow) override { return FGrid.GetRawCell(ACol, ARow); }
+    void SetStoredText(int ACol, int ARow, const std::string& Value) override { FGrid.SetCellText(ACol, ARow, Value); }
+    int CellTag(int ACol, int ARow) override { return FGrid.GetCellObject(ACol, ARow); }
+    void SetCellTag(int ACol, int ARow, int ATag) override { FGrid.SetCellObject(ACol, ARow, ATag); }
+    TCellGraphic* CellObject(int ACol, int ARow) const override
+    {
+        return dynamic_cast<TCellGraphic*>(FGrid.GetGraphicObject(ACol, ARow));
+    }
+    TCellGraphic* CreateCellObject(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
+    void RemoveCellObject(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
+    bool RightToLeft() const override { return FGrid.UseRightToLeftAlignment(); }
+    int GridWidth() const override { return FGrid.GetWidth(); }
+    int VertScrollBarWidth() const override
+    {
+        return FGrid.GetVisibleRowCount() < FGrid.GetRowCount() - FGrid.GetFixedRows() ? FGrid.FState->ScrollWidth : 0;
+    }
+
 private:
+    TCellSlot RowSlot(int ARealRow) const
+    {
+        if (FGrid.IsHiddenRow(ARealRow))
+            return {0, ARealRow, true};
+        return {0, FGrid.DisplRowIndex(ARealRow), false};
+    }
+
     const TCellProperties* SlotRecord(const TCellSlot& ASlot) const
     {
         if (!ASlot.Parked)

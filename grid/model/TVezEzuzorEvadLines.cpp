@@ -150,6 +150,7 @@ void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
 {
     for (int C = 0; C < TotalColCount(); ++C)
         SwapCells({C, ARow1}, {C, ARow2});
+    FOutline->Nodes.Index().Invalidate();
 }
 
 void TVezEzuzorEvad::ExchangeColLines(int ACol1, int ACol2)

@@ -135,6 +135,26 @@ void THiddenLines::HideRowsEx(int AFromRow, int AToRow)
     HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
 }
 
+void THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
+{
+    std::vector<int> Rows;
+    Rows.reserve(ASortedRealRows.size());
+    const int Total = FHost.RowCount() + NumHiddenRows();
+    for (int R : ASortedRealRows)
+        if (R >= 0 && R < Total && !FRows.Contains(R) && (Rows.empty() || Rows.back() < R))
+            Rows.push_back(R);
+    HideRealRows(Rows, 0, true);
+}
+
+void THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
+{
+    if (ASortedRealRows.empty())
+        return;
+    ShowWhere([&](const TGridItem& Item) {
+        return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), Item.GetIdx());
+    });
+}
+
 void THiddenLines::HideRowList(const TIntList& ADisplRows)
 {
     std::vector<int> Rows;

@@ -30,6 +30,19 @@ public:
     int NumHiddenColumns() const override { return 0; }
     int NumHiddenRows() const override { return static_cast<int>(Hidden.size()); }
     bool IsHiddenRow(int ARealRow) const override { return Hidden.count(ARealRow) > 0; }
+    int RealRowIndex(int ADisplRow) const override
+    {
+        int Real = 0;
+        for (int Shown = 0;; ++Real)
+            if (Hidden.count(Real) == 0 && Shown++ == ADisplRow)
+                return Real;
+    }
+    int ParentRow(int ARow) override
+    {
+        const auto It = Parents.find(ARow);
+        return It == Parents.end() ? -1 : It->second;
+    }
+    bool AutoCheckGroup() const override { return AutoCheck; }
     int DisplRowIndex(int ARealRow) const override
     {
         int Before = 0;
@@ -130,6 +143,9 @@ public:
     int Cols, Rows;
     int Fixed = 1;
     std::set<int> Hidden;
+    // The outline as the grid answers it: the node owning a display row.
+    std::map<int, int> Parents;
+    bool AutoCheck = false;
     std::set<int> Selected;
     bool Hotmail = false;
     bool Precise = false;
