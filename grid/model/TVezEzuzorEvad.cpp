@@ -221,6 +221,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FRowMarks = std::make_unique<TRowMarks>(*this);
     FStructure = std::make_unique<TGridStructure>(*FHost);
     FCellObjects = std::make_unique<TCellObjects>(*FHost);
+    FCalc = std::make_unique<TCalculations>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
@@ -597,8 +598,6 @@ void TVezEzuzorEvad::CellsChanged(const plat::TRect& R)
             Notifier->CellsChangedNotify(R);
     CalcFooter(-1);
 }
-
-void TVezEzuzorEvad::CalcFooter(int) {}
 
 void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
 {
