@@ -222,6 +222,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FStructure = std::make_unique<TGridStructure>(*FHost);
     FCellObjects = std::make_unique<TCellObjects>(*FHost);
     FOutline = std::make_unique<TOutline>(*FHost);
+    FCalc = std::make_unique<TCalculations>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
@@ -598,8 +599,6 @@ void TVezEzuzorEvad::CellsChanged(const plat::TRect& R)
             Notifier->CellsChangedNotify(R);
     CalcFooter(-1);
 }
-
-void TVezEzuzorEvad::CalcFooter(int) {}
 
 void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
 {

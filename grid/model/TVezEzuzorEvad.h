@@ -6,6 +6,7 @@
 #include "grid/model/THeaderTexts.h"
 #include "grid/model/TRowMarks.h"
 #include "grid/model/VezGridTypes.h"
+#include "grid/model/calc/TCalculations.h"
 #include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
@@ -169,7 +170,7 @@ public:
     virtual void AssignCells(const plat::TPersistent& Source);
     virtual std::uint32_t GetVersionNr() const;
     virtual std::string GetVersionString() const;
-    virtual void CalcFooter(int ACol);
+    virtual void CalcFooter(int ACol) { FCalc->Footer.CalcFooter(ACol); }
     // Progress of long row walks (calculations, sizing); the grid itself shows none.
     virtual void ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
 
@@ -812,6 +813,36 @@ public:
     void SetCellFloat(int ACol, int ARow, double Value) { FCellObjects->Values.SetCellFloat(ACol, ARow, Value); }
     double GetCellFloat(int ACol, int ARow) { return FCellObjects->Values.GetCellFloat(ACol, ARow); }
     double GetAllCellFloat(int ACol, int RealRow) { return FCellObjects->Values.GetAllCellFloat(ACol, RealRow); }
+
+    // ---- Column and row calculations, auto-numbering ------------------------------------------
+    // Aggregates of cell texts (see TColumnCalcs, TRowCalcs). FromRow or ToRow -1: the whole
+    // non-fixed range up to the footer rows; a ToRow past the shown rows names real rows, hidden
+    // rows included. In a grouped grid node and summary rows are not counted; average and
+    // deviation divide by the rows counted; an empty range gives 0.
+    double ColumnSum(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnSum(ACol, FromRow, ToRow); }
+    double ColumnAvg(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnAvg(ACol, FromRow, ToRow); }
+    double ColumnMin(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnMin(ACol, FromRow, ToRow); }
+    double ColumnMax(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnMax(ACol, FromRow, ToRow); }
+    double ColumnStdDev(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnStdDev(ACol, FromRow, ToRow); }
+    double ColumnDistinct(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnDistinct(ACol, FromRow, ToRow); }
+    // OnColumnCalc's result; 0 without a handler.
+    double ColumnCustomCalc(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnCustomCalc(ACol, FromRow, ToRow); }
+    double RowSum(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowSum(ARow, FromCol, ToCol); }
+    double RowAvg(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowAvg(ARow, FromCol, ToCol); }
+    double RowMin(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowMin(ARow, FromCol, ToCol); }
+    double RowMax(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowMax(ARow, FromCol, ToCol); }
+    // Numbers the non-fixed rows of a column / columns of a row (TAutoNumbering).
+    void AutoNumberCol(int ACol) { FCalc->Numbering.AutoNumberCol(ACol); }
+    void AutoNumberRow(int ARow) { FCalc->Numbering.AutoNumberRow(ARow); }
+    int GetAutoNumberStart() const { return FCalc->Numbering.GetStart(); }
+    void SetAutoNumberStart(int Value) { FCalc->Numbering.SetStart(Value); }
+    int GetAutoNumberOffset() const { return FCalc->Numbering.GetOffset(); }
+    void SetAutoNumberOffset(int Value) { FCalc->Numbering.SetOffset(Value); }
+    TSortDirection GetAutoNumberDirection() const { return FCalc->Numbering.GetDirection(); }
+    void SetAutoNumberDirection(TSortDirection Value) { FCalc->Numbering.SetDirection(Value); }
+    // The floating footer's calculation of a column (-1: all), see TFooterCalc; CalcFooter
+    // waits for the end of an update block.
+    virtual void CalcFooterColumn(int ACol) { FCalc->Footer.CalcFooterColumn(ACol); }
 
     // The dispatchers: each fires its event.
     virtual void CheckBoxChange(int ACol, int ARow, bool State);
@@ -1500,6 +1531,7 @@ private:
     TFixedCellGradient FZORGradientDown = DefaultDownGradient;
     std::unique_ptr<TCellObjects> FCellObjects;
     std::unique_ptr<TOutline> FOutline;
+    std::unique_ptr<TCalculations> FCalc;
 };
 
 }  // namespace skelda::grid

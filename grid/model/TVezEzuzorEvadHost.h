@@ -12,6 +12,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/model/calc/TCalcHost.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/model/structure/TStructureHost.h"
 #include "grid/settings/TControlLook.h"
@@ -23,6 +24,7 @@
 #include "foundation/ColorTones.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/support/TCellGraphic.h"
+#include "grid/support/TGridItem.h"
 #include "grid/text/NumberTexts.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -40,7 +42,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public THiddenLinesHost,
                                     public TFixedGradientHost,
                                     public TCellObjectsHost,
-                                    public TOutlineHost {
+                                    public TOutlineHost,
+                                    public TCalcHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -722,6 +725,62 @@ public:
     {
         return FGrid.GetVisibleRowCount() < FGrid.GetRowCount() - FGrid.GetFixedRows() ? FGrid.FState->ScrollWidth : 0;
     }
+    // ---- Calculations (TCalcHost) ----------------------------------------------------------------
+    std::vector<int> HiddenRealRows() const override
+    {
+        const THiddenRows& Store = FGrid.FHidden->Rows();
+        std::vector<int> Rows(static_cast<std::size_t>(Store.Count()));
+        for (int I = 0; I < Store.Count(); ++I)
+            Rows[static_cast<std::size_t>(I)] = Store.Item(I).GetIdx();
+        return Rows;
+    }
+    std::string GetAllCellText(int ACol, int ARealRow) override { return FGrid.GetAllCellText(ACol, ARealRow); }
+    std::vector<plat::TGridRect> ParkedBlocks() const override
+    {
+        std::vector<plat::TGridRect> Blocks;
+        const THiddenRows& Store = FGrid.FHidden->Rows();
+        for (int I = 0; I < Store.Count(); ++I)
+            for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
+                const int Top = Store.Item(I).GetIdx();
+                Blocks.push_back({Block.Col, Top, Block.Col + Block.Cols - 1, Top + Block.Rows - 1});
+            }
+        return Blocks;
+    }
+    bool IsGroupRow(int ARow) override { return FGrid.IsNode(ARow) || FGrid.IsSummary(ARow); }
+    bool IsParkedGroupRow(int ARealRow) override
+    {
+        const TCellGraphic* Graphic = SlotGraphic({0, ARealRow, true});
+        return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
+    }
+    void SetCellFloat(int ACol, int ARow, double Value) override { FGrid.SetCellFloat(ACol, ARow, Value); }
+    void SetCellInt(int ACol, int ARow, int Value) override { FGrid.SetCellInt(ACol, ARow, Value); }
+    bool EnableCalculation() const override { return FGrid.FState->FloatingFooter->GetEnableCalculation(); }
+    bool CalculateHiddenRows() const override { return FGrid.FState->FloatingFooter->GetCalculateHiddenRows(); }
+    bool CellCalcType(int ACol, int ARow, TColumnCalcType& Value) const override
+    {
+        const TCellProperties* Record = CellRecord(ACol, ARow);
+        if (Record)
+            Value = Record->GetCalcType();
+        return Record != nullptr;
+    }
+    void CalcFooterColumn(int ACol) override { FGrid.CalcFooterColumn(ACol); }
+    bool ColumnCalcEvent(int ACol, int FromRow, int ToRow, double& Res) override
+    {
+        if (!FGrid.OnColumnCalc)
+            return false;
+        FGrid.OnColumnCalc(&FGrid, ACol, FromRow, ToRow, Res);
+        return true;
+    }
+    bool FooterCalcEvent(int ACol, int ARow, std::string& Value) override
+    {
+        const TCalcFooterEvent& Event =
+            FGrid.OnFooterCalc ? FGrid.OnFooterCalc : FGrid.FState->FloatingFooter->OnCalcFooter;
+        if (!Event)
+            return false;
+        Event(&FGrid, ACol, ARow, Value);
+        return true;
+    }
+    void ExportNotification(TGridExportState AState, int ARow) override { FGrid.ExportNotification(AState, ARow); }
 
 private:
     TCellSlot RowSlot(int ARealRow) const

@@ -104,6 +104,9 @@ void THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     DisplRows.reserve(ARealRows.size());
     for (int R : ARealRows)
         DisplRows.push_back(FRows.DisplRowIndex(R));
+    // Taking the rows out tells of the change; what is calculated from it must find the rows
+    // parked, so the block ends only after the store holds them.
+    FHost.BeginUpdate();
     std::vector<std::unique_ptr<TGridItem>> Items = FHost.TakeRowsOut(DisplRows);
     for (const std::unique_ptr<TGridItem>& Item : Items) {
         Item->SetLevel(ALevel);
@@ -111,6 +114,7 @@ void THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
             Item->SetHeight(-1);
     }
     FRows.Add(ARealRows, std::move(Items));
+    FHost.EndUpdate();
     FHost.CellControlsUpdate();
 }
 

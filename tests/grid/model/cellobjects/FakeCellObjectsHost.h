@@ -117,7 +117,7 @@ public:
     int CheckSize() const override { return 15; }
     bool FlatControls() const override { return false; }
     plat::TColor CommentColor() const override { return plat::clRed; }
-    std::string CellFloatFormat() const override { return "%.2f"; }
+    std::string CellFloatFormat() const override { return FloatFormat; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw std::runtime_error(Message); }
     void CheckBoxChange(int ACol, int ARow, bool State) override { Changes.push_back({ACol, ARow, State}); }
     void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) override
@@ -153,6 +153,7 @@ public:
     TVAlignment VAlign = vtaTop;
     plat::TAlignment HAlign = plat::taLeftJustify;
     plat::TImageList* Images = nullptr;
+    std::string FloatFormat = "%.2f";
     // The grid's shown object; the store's answer once the test wires it.
     std::function<TCellGraphic*(int, int)> Shown;
     std::map<TKey, std::unique_ptr<TCellGraphic>> Objects;
