@@ -223,6 +223,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FCellObjects = std::make_unique<TCellObjects>(*FHost);
     FOutline = std::make_unique<TOutline>(*FHost);
     FCalc = std::make_unique<TCalculations>(*FHost);
+    FGrouping = std::make_unique<TRowGrouping>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

@@ -8,6 +8,7 @@
 #include "grid/model/VezGridTypes.h"
 #include "grid/model/calc/TCalculations.h"
 #include "grid/model/cellobjects/TCellObjects.h"
+#include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
@@ -527,6 +528,31 @@ public:
     bool IsOnNodeGlyph(int ARow, int X) { return FOutline->IsOnNodeGlyph(ARow, X); }
     bool HasNodes() override { return FOutline->Nodes.HasNodes(); }
     int GetNodeIndent(int ARow) override { return FOutline->Nodes.GetNodeIndent(ARow); }
+
+    // ---- Grouping (TRowGrouping) -----------------------------------------------------------------
+    // Rows grouped by the stored text of a column under outline header nodes (the column leaves
+    // the grid until ungrouping puts it back), a second level inside the groups, and a value
+    // written per expanded group into its summary row, or its header row when it has none.
+    // Group, UnGroup and SubGroup build the new row order in one pass.
+
+    virtual void SubGroup(int Colindex) { FGrouping->SubGroups.SubGroup(Colindex); }
+    virtual void SubUnGroup(int Colindex) { FGrouping->SubGroups.SubUnGroup(Colindex); }
+    virtual void Group(int Colindex) { FGrouping->Groups.Group(Colindex); }
+    virtual void UnGroup() { FGrouping->Groups.UnGroup(); }
+    // Kinds 1 .. 8: sum, average, minimum, maximum, count, OnGroupCalc, distinct, deviation.
+    void GroupCalc(int Colindex, int Method) { FGrouping->Calculations.GroupCalc(Colindex, Method); }
+    // Each also sets the column's footer calculation while the floating footer shows.
+    void GroupSum(int Colindex) { FGrouping->Calculations.GroupSum(Colindex); }
+    void GroupAvg(int Colindex) { FGrouping->Calculations.GroupAvg(Colindex); }
+    void GroupMin(int Colindex) { FGrouping->Calculations.GroupMin(Colindex); }
+    void GroupMax(int Colindex) { FGrouping->Calculations.GroupMax(Colindex); }
+    void GroupCount(int Colindex) { FGrouping->Calculations.GroupCount(Colindex); }
+    void GroupCustomCalc(int Colindex) { FGrouping->Calculations.GroupCustomCalc(Colindex); }
+    void GroupDistinct(int Colindex) { FGrouping->Calculations.GroupDistinct(Colindex); }
+    void GroupStdDev(int Colindex) { FGrouping->Calculations.GroupStdDev(Colindex); }
+    // A stable sort of the normal rows by the stored text of SortSettings.Column in its
+    // Direction; whole rows move with their records, heights and marks in one pass.
+    virtual void QSort();
 
     // ---- Cell objects (TCellObjects) ------------------------------------------------------------
     // A cell owns at most one cell object besides its text; adding one replaces what the cell
@@ -1096,6 +1122,8 @@ public:
     void SetMaxColWidth(int Value);
     int GetZoomFactor() const { return FLook->GetZoomFactor(); }
     void SetZoomFactor(int Value) { FLook->SetZoomFactor(Value); }
+    // The column the grid is grouped by, -1 when it is not. Writing -1 ungroups, a column
+    // above 0 groups by it (see Group), other values change nothing.
     int GetGroupColumn() const;
     void SetGroupColumn(int Value);
     TInvalidEntryIcon GetInvalidEntryIcon() const;
@@ -1443,7 +1471,8 @@ protected:
         FCellLook->GetVisualProperties(Remap ? RealColIndex(ACol) : ACol, ARow, Visual, AFont, ABrush, WithSelection,
                                        Print, AState);
     }
-    bool HasCustomBorders() override { return static_cast<bool>(OnGetCellBorder); }
+    // Also while grouping draws lines under headers or over summaries.
+    bool HasCustomBorders() override;
     // After the base grid's text and its event, the link step of URLShowInText; then with
     // Grouping.ShowGroupCount column 1 of a node row shows the rows of its group.
     void GetDisplText(int ACol, int ARow, std::string& Value) override;
@@ -1515,6 +1544,9 @@ private:
     // the rows and every list kept in step with them, with one cells-changed notice.
     std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedRows);
     void PutRowsBack(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems);
+    // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
+    // keep their order around them, and hidden rows and controls in cells below move down.
+    void OpenRowsInOnePass(std::span<const int> AFinalRows);
 
     // Made first and freed last: the classes below talk to the grid through it.
     std::unique_ptr<THost> FHost;
@@ -1532,6 +1564,7 @@ private:
     std::unique_ptr<TCellObjects> FCellObjects;
     std::unique_ptr<TOutline> FOutline;
     std::unique_ptr<TCalculations> FCalc;
+    std::unique_ptr<TRowGrouping> FGrouping;
 };
 
 }  // namespace skelda::grid

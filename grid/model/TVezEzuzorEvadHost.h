@@ -14,6 +14,7 @@
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/model/calc/TCalcHost.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
+#include "grid/model/grouping/TGroupingHost.h"
 #include "grid/model/structure/TStructureHost.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFixedGradientHost.h"
@@ -43,7 +44,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TFixedGradientHost,
                                     public TCellObjectsHost,
                                     public TOutlineHost,
-                                    public TCalcHost {
+                                    public TCalcHost,
+                                    public TGroupingHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -726,14 +728,6 @@ public:
         return FGrid.GetVisibleRowCount() < FGrid.GetRowCount() - FGrid.GetFixedRows() ? FGrid.FState->ScrollWidth : 0;
     }
     // ---- Calculations (TCalcHost) ----------------------------------------------------------------
-    std::vector<int> HiddenRealRows() const override
-    {
-        const THiddenRows& Store = FGrid.FHidden->Rows();
-        std::vector<int> Rows(static_cast<std::size_t>(Store.Count()));
-        for (int I = 0; I < Store.Count(); ++I)
-            Rows[static_cast<std::size_t>(I)] = Store.Item(I).GetIdx();
-        return Rows;
-    }
     std::string GetAllCellText(int ACol, int ARealRow) override { return FGrid.GetAllCellText(ACol, ARealRow); }
     std::vector<plat::TGridRect> ParkedBlocks() const override
     {
@@ -781,6 +775,83 @@ public:
         return true;
     }
     void ExportNotification(TGridExportState AState, int ARow) override { FGrid.ExportNotification(AState, ARow); }
+
+    // ---- Grouping (TGroupingHost) ----------------------------------------------------------------
+    void OpenRowsAt(std::span<const int> AFinalRows) override { FGrid.OpenRowsInOnePass(AFinalRows); }
+    void CloseRows(std::span<const int> ASortedRows) override
+    {
+        if (ASortedRows.empty())
+            return;
+        const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
+        std::vector<int> RealRows;
+        for (const int Row : Rows)
+            RealRows.push_back(FGrid.RealRowIndex(Row));
+        FGrid.BeginUpdate();
+        FGrid.RemoveRowLines(Rows, true);
+        FGrid.FHidden->RowsRemoved(RealRows);
+        FGrid.EndUpdate();
+        FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
+    }
+    void InsertCols(int ACol, int ACount) override { FGrid.InsertCols(ACol, ACount); }
+    void RemoveCols(int ACol, int ACount) override { FGrid.RemoveCols(ACol, ACount); }
+    void SetRowColor(int ARow, plat::TColor AColor) override { FGrid.SetRowColor(ARow, AColor); }
+    void SetRowColorTo(int ARow, plat::TColor AColor) override { FGrid.SetRowColorTo(ARow, AColor); }
+    void SetRowFontColor(int ARow, plat::TColor AColor) override { FGrid.SetRowFontColor(ARow, AColor); }
+    void SetCellColorTo(int ACol, int ARow, plat::TColor AColor) override { FGrid.SetCellColorTo(ACol, ARow, AColor); }
+    void SetCellFontColor(int ACol, int ARow, plat::TColor AColor) override
+    {
+        FGrid.SetCellFontColor(ACol, ARow, AColor);
+    }
+    bool IsNode(int ARow) override { return FGrid.IsNode(ARow); }
+    bool IsSummary(int ARow) override { return FGrid.IsSummary(ARow); }
+    void MarkSummary(int ARow) override { FGrid.CreateCellGraphic(0, ARow)->SetCellType(ctSummary); }
+    void AddNode(int ARealRow, int ASpan) override { FGrid.AddNode(ARealRow, ASpan); }
+    void RemoveNode(int ARealRow) override { FGrid.RemoveNode(ARealRow); }
+    int NodeSpan(int ARow) override { return FGrid.GetNodeSpan(ARow); }
+    void GrowNode(int ARow, int ADelta) override
+    {
+        FGrid.UpdateNodeSpan(ARow, ADelta);
+        FGrid.UpdateSubNodeCount(ARow, ADelta);
+    }
+    bool NodeContracted(int ARow) override { return FGrid.GetNodeState(ARow); }
+    int NodeColumn(int ARow) override
+    {
+        const TCellGraphic* Node = FGrid.IsNode(ARow) ? FGrid.GetCellGraphic(0, ARow) : nullptr;
+        const int* Column = Node ? std::get_if<int>(&Node->GetCellVar()) : nullptr;
+        return Column ? *Column : -1;
+    }
+    void SetNodeColumn(int ARow, int ACol) override
+    {
+        if (TCellGraphic* Node = FGrid.IsNode(ARow) ? FGrid.GetCellGraphic(0, ARow) : nullptr)
+            Node->SetCellVar(ACol);
+    }
+    void ExpandNode(int ARealRow) override { FGrid.ExpandNode(ARealRow); }
+    void ExpandAll() override { FGrid.ExpandAll(); }
+    TCellNode& NodeSettings() override { return FGrid.CellNode(); }
+    TGrouping& Grouping() override { return FGrid.Grouping(); }
+    bool AutoSortForGrouping() const override { return FGrid.FState->SortSettings->GetAutoSortForGrouping(); }
+    void QSort() override { FGrid.QSort(); }
+    void StoreGroupColumn(int ACol) override { FGrid.FState->GroupColumn = ACol; }
+    double ColumnSum(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnSum(ACol, FromRow, ToRow); }
+    double ColumnAvg(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnAvg(ACol, FromRow, ToRow); }
+    double ColumnMin(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnMin(ACol, FromRow, ToRow); }
+    double ColumnMax(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnMax(ACol, FromRow, ToRow); }
+    double ColumnDistinct(int ACol, int FromRow, int ToRow) override
+    {
+        return FGrid.ColumnDistinct(ACol, FromRow, ToRow);
+    }
+    double ColumnStdDev(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnStdDev(ACol, FromRow, ToRow); }
+    double GroupCustomCalc(int ACol, int FromRow, int ToRow) override
+    {
+        double Res = 0;
+        if (FGrid.OnGroupCalc)
+            FGrid.OnGroupCalc(&FGrid, ACol, FromRow, ToRow, Res);
+        return Res;
+    }
+    void SetFooterCalcType(int ACol, TColumnCalcType AType) override
+    {
+        FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
+    }
 
 private:
     TCellSlot RowSlot(int ARealRow) const

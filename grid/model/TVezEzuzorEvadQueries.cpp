@@ -129,8 +129,25 @@ void TVezEzuzorEvad::GetCellPrintColor(int ACol, int ARow, plat::TFont& AFont, p
 
 void TVezEzuzorEvad::GetCellBorder(int ACol, int ARow, TCellBorders& Borders, plat::TPen& APen)
 {
+    const TGrouping& Grouping = *FState->Grouping;
+    if (ACol > 0 && Grouping.GetHeaderUnderline() && IsNode(ARow)) {
+        Borders = TCellBorders{cbBottom};
+        APen.SetColor(Grouping.GetHeaderLineColor());
+        APen.SetWidth(Grouping.GetHeaderLineWidth());
+    }
+    if (ACol > 0 && Grouping.GetSummaryLine() && IsSummary(ARow)) {
+        Borders = TCellBorders{cbTop};
+        APen.SetColor(Grouping.GetSummaryLineColor());
+        APen.SetWidth(Grouping.GetSummaryLineWidth());
+    }
     if (OnGetCellBorder)
         OnGetCellBorder(this, ARow, ACol, APen, Borders);
+}
+
+bool TVezEzuzorEvad::HasCustomBorders()
+{
+    const TGrouping& Grouping = *FState->Grouping;
+    return OnGetCellBorder || Grouping.GetHeaderUnderline() || Grouping.GetSummaryLine();
 }
 
 void TVezEzuzorEvad::GetCellPrintBorder(int ACol, int ARow, plat::TPen& APen, TCellBorders& Borders)

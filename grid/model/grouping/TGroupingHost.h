@@ -65,11 +65,12 @@ public:
     virtual void RemoveNode(int ARealRow) = 0;
     // The stored span: 0 means up to the next node row or the end.
     virtual int NodeSpan(int ARow) = 0;
+    // The number of nodes over the row, its own included.
     virtual int NodeLevel(int ARow) = 0;
     // Rows opened inside a node's span join it: its span and sub-node count grow by ADelta.
     virtual void GrowNode(int ARow, int ADelta) = 0;
     // The level of a row that is no node.
-    virtual void SetRowLevel(int ARow, int ALevel) = 0;
+    virtual void SetRowLevel(int ARealRow, int ALevel) = 0;
     virtual bool NodeContracted(int ARow) = 0;
     // The column a sub-group header stands for; -1 for the headers of the grouping itself.
     virtual int NodeColumn(int ARow) = 0;

@@ -113,7 +113,7 @@ void TSubGrouping::OpenHeaders(int ACol, const std::vector<TSubHeader>& AHeaders
         const TSubHeader& Header = AHeaders[K];
         const int Row = Opened[K];
         if (!Header.Parents.empty())
-            FHost.SetRowLevel(Row, FHost.NodeLevel(Moved(AHeaders, Header.Parents.back())));
+            FHost.SetRowLevel(FHost.RealRowIndex(Row), FHost.NodeLevel(Moved(AHeaders, Header.Parents.back())));
         FHost.SetCellText(ACol + 1, Row, Header.Value);
         if (Settings.GetMergeHeader()) {
             FHost.MergeCells(ACol + 1, Row, Cols, 1);

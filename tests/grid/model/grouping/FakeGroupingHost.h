@@ -190,7 +190,7 @@ public:
         Row(ARow).Span += ADelta;
         Row(ARow).SubCount += ADelta;
     }
-    void SetRowLevel(int ARow, int ALevel) override { Row(ARow).Level = ALevel; }
+    void SetRowLevel(int ARealRow, int ALevel) override { Row(ARealRow).Level = ALevel; }
     bool NodeContracted(int ARow) override { return Row(ARow).Contracted; }
     int NodeColumn(int ARow) override { return Row(ARow).NodeCol; }
     void SetNodeColumn(int ARow, int ACol) override { Row(ARow).NodeCol = ACol; }
