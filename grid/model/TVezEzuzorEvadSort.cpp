@@ -41,6 +41,8 @@ void TVezEzuzorEvad::QSort()
         Sorted.push_back(std::move(Taken[static_cast<std::size_t>(Row - First)]));
     PutRowsBack(Rows, std::move(Sorted));
     RemoveRowLines({GetRowCount() - 1}, true);
+    // Node rows moved while the row count stayed.
+    FOutline->Nodes.Index().Invalidate();
     EndUpdate();
 }
 

@@ -283,6 +283,14 @@ TEST_F(VezGridGroupingTest, TheGridsSortIsStableAndCarriesWholeRows)
     grid->SortSettings().SetDirection(sdDescending);
     grid->QSort();
     EXPECT_EQ(ColumnTexts(*grid, 3), (std::vector<std::string>{"", "1", "3", "2", "4"}));
+
+    // An outline node travels with its row, and the outline finds it there.
+    grid->SortSettings().SetDirection(sdAscending);
+    grid->AddNode(1, 2);
+    EXPECT_EQ(grid->GetParentRow(2), 1);
+    grid->QSort();
+    ASSERT_TRUE(grid->IsNode(3));
+    EXPECT_EQ(grid->GetParentRow(4), 3);
 }
 
 TEST_F(VezGridGroupingTest, AGroupedGridIsPaintedWithHeadersSummariesCountsAndLines)
