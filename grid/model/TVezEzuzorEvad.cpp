@@ -222,6 +222,9 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FStructure = std::make_unique<TGridStructure>(*FHost);
     FCellObjects = std::make_unique<TCellObjects>(*FHost);
     FSizing = std::make_unique<TGridSizing>(*FHost);
+    FOutline = std::make_unique<TOutline>(*FHost);
+    FCalc = std::make_unique<TCalculations>(*FHost);
+    FGrouping = std::make_unique<TRowGrouping>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
@@ -598,8 +601,6 @@ void TVezEzuzorEvad::CellsChanged(const plat::TRect& R)
             Notifier->CellsChangedNotify(R);
     CalcFooter(-1);
 }
-
-void TVezEzuzorEvad::CalcFooter(int) {}
 
 void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
 {

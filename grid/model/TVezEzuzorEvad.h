@@ -6,10 +6,13 @@
 #include "grid/model/THeaderTexts.h"
 #include "grid/model/TRowMarks.h"
 #include "grid/model/VezGridTypes.h"
+#include "grid/model/calc/TCalculations.h"
 #include "grid/model/cellobjects/TCellObjects.h"
+#include "grid/model/grouping/TRowGrouping.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/sizing/TGridSizing.h"
+#include "grid/model/outline/TOutline.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainter.h"
@@ -169,7 +172,7 @@ public:
     virtual void AssignCells(const plat::TPersistent& Source);
     virtual std::uint32_t GetVersionNr() const;
     virtual std::string GetVersionString() const;
-    virtual void CalcFooter(int ACol);
+    virtual void CalcFooter(int ACol) { FCalc->Footer.CalcFooter(ACol); }
     // Progress of long row walks (calculations, sizing); the grid itself shows none.
     virtual void ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
 
@@ -483,6 +486,75 @@ public:
     void SetUseEnabledRows(bool Value);
     void SetRowEnabled(int ARow, bool State) { FRowMarks->SetRowEnabled(ARow, State); }
 
+    // ---- Outline (TOutline) ----------------------------------------------------------------------
+    // Nodes in column 0 own the rows of their span; contracting one parks its rows in the
+    // hidden-row store, one pass for one node as for all. Rows are display rows unless a name
+    // says real; rows without a node answer -1, 0 or false and nothing changes.
+
+    // A span past the last row is cut to the rows present; 0 reaches to the next node row.
+    void AddNode(int ARealRow, int Span) { FOutline->Nodes.AddNode(ARealRow, Span); }
+    void RemoveNode(int ARealRow) { FOutline->RemoveNode(ARealRow); }
+    void RemoveAllNodes() { FOutline->RemoveAllNodes(); }
+    // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
+    bool IsNode(int ARow) { return FOutline->Nodes.IsNode(ARow); }
+    bool IsSummary(int ARow) { return FOutline->Nodes.IsSummary(ARow); }
+    // Contracted.
+    bool GetNodeState(int ARow) { return FOutline->Nodes.GetNodeState(ARow); }
+    void SetNodeState(int ARow, bool Value) { FOutline->Folding.SetNodeState(ARow, Value); }
+    int GetNodeLevel(int ARow) { return FOutline->Nodes.GetNodeLevel(ARow); }
+    int GetNodeSpan(int ARow) { return FOutline->Nodes.GetNodeSpan(ARow); }
+    void SetNodeSpan(int ARow, int Span) { FOutline->Nodes.SetNodeSpan(ARow, Span); }
+    void UpdateNodeSpan(int ARow, int Delta) { FOutline->Nodes.UpdateNodeSpan(ARow, Delta); }
+    int GetSubNodeCount(int ARow) { return FOutline->Nodes.GetSubNodeCount(ARow); }
+    void UpdateSubNodeCount(int ARow, int Delta) { FOutline->Nodes.UpdateSubNodeCount(ARow, Delta); }
+    // The tree line of a row: 0 node row, 1 last row of a span, 2 row inside a span.
+    int GetNodeSpanType(int ARow) { return FOutline->Nodes.GetNodeSpanType(ARow); }
+    int GetNumNodes() { return FOutline->Nodes.NumNodes(); }
+    void ExpandNode(int ARealRow) { FOutline->Folding.ExpandNode(ARealRow); }
+    void ContractNode(int ARealRow) { FOutline->Folding.ContractNode(ARealRow); }
+    void ExpandAll() { FOutline->Folding.ExpandAll(); }
+    void ContractAll() { FOutline->Folding.ContractAll(); }
+    int GetParentRow(int ARow) { return FOutline->Rows.GetParentRow(ARow); }
+    void InsertChildRow(int ARealRow, int InsertAt) { FOutline->Rows.InsertChildRow(ARealRow, InsertAt); }
+    void RemoveChildRow(int ARealRow) { FOutline->Rows.RemoveChildRow(ARealRow); }
+    void InsertNormalRow(int ARealRow) { FOutline->Rows.InsertNormalRow(ARealRow); }
+    void RemoveNormalRow(int ARow) { FOutline->Rows.RemoveNormalRow(ARow); }
+    void AddExpand(int ACol, int ARow, int ExpandedHeight) { FOutline->Expands.AddExpand(ACol, ARow, ExpandedHeight); }
+    void RemoveExpand(int ACol, int ARow) { FOutline->Expands.RemoveExpand(ACol, ARow); }
+    bool HasExpand(int ACol, int ARow) { return FOutline->Expands.HasExpand(ACol, ARow); }
+    bool ToggleExpand(int ACol, int ARow) { return FOutline->Expands.ToggleExpand(ACol, ARow); }
+    bool GetExpandState(int ACol, int ARow) { return FOutline->Expands.GetExpandState(ACol, ARow); }
+    // Whether a click at X lands on the node glyph of the row: left to right X counts from the
+    // cell's left edge, right to left X is in client pixels.
+    bool IsOnNodeGlyph(int ARow, int X) { return FOutline->IsOnNodeGlyph(ARow, X); }
+    bool HasNodes() override { return FOutline->Nodes.HasNodes(); }
+    int GetNodeIndent(int ARow) override { return FOutline->Nodes.GetNodeIndent(ARow); }
+
+    // ---- Grouping (TRowGrouping) -----------------------------------------------------------------
+    // Rows grouped by the stored text of a column under outline header nodes (the column leaves
+    // the grid until ungrouping puts it back), a second level inside the groups, and a value
+    // written per expanded group into its summary row, or its header row when it has none.
+    // Group, UnGroup and SubGroup build the new row order in one pass.
+
+    virtual void SubGroup(int Colindex) { FGrouping->SubGroups.SubGroup(Colindex); }
+    virtual void SubUnGroup(int Colindex) { FGrouping->SubGroups.SubUnGroup(Colindex); }
+    virtual void Group(int Colindex) { FGrouping->Groups.Group(Colindex); }
+    virtual void UnGroup() { FGrouping->Groups.UnGroup(); }
+    // Kinds 1 .. 8: sum, average, minimum, maximum, count, OnGroupCalc, distinct, deviation.
+    void GroupCalc(int Colindex, int Method) { FGrouping->Calculations.GroupCalc(Colindex, Method); }
+    // Each also sets the column's footer calculation while the floating footer shows.
+    void GroupSum(int Colindex) { FGrouping->Calculations.GroupSum(Colindex); }
+    void GroupAvg(int Colindex) { FGrouping->Calculations.GroupAvg(Colindex); }
+    void GroupMin(int Colindex) { FGrouping->Calculations.GroupMin(Colindex); }
+    void GroupMax(int Colindex) { FGrouping->Calculations.GroupMax(Colindex); }
+    void GroupCount(int Colindex) { FGrouping->Calculations.GroupCount(Colindex); }
+    void GroupCustomCalc(int Colindex) { FGrouping->Calculations.GroupCustomCalc(Colindex); }
+    void GroupDistinct(int Colindex) { FGrouping->Calculations.GroupDistinct(Colindex); }
+    void GroupStdDev(int Colindex) { FGrouping->Calculations.GroupStdDev(Colindex); }
+    // A stable sort of the normal rows by the stored text of SortSettings.Column in its
+    // Direction; whole rows move with their records, heights and marks in one pass.
+    virtual void QSort();
+
     // ---- Cell objects (TCellObjects) ------------------------------------------------------------
     // A cell owns at most one cell object besides its text; adding one replaces what the cell
     // had. Add... keeps the caller's objects, Create... makes one the cell owns and hands it out
@@ -490,10 +562,6 @@ public:
     // clNone or false elsewhere; outside the grid nothing happens, except that the check box and
     // radio button adds raise "Invalid cell". Check box adds and states take real rows (a hidden
     // row's box is reached in its parked row); the rest take display rows and real columns.
-
-    // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
-    bool IsNode(int ARow);
-    bool IsSummary(int ARow);
 
     // The cell's object as shown: column 0 answers the shared row check box under
     // HotmailRowSelect, as GetCellType does.
@@ -773,6 +841,36 @@ public:
     double GetCellFloat(int ACol, int ARow) { return FCellObjects->Values.GetCellFloat(ACol, ARow); }
     double GetAllCellFloat(int ACol, int RealRow) { return FCellObjects->Values.GetAllCellFloat(ACol, RealRow); }
 
+    // ---- Column and row calculations, auto-numbering ------------------------------------------
+    // Aggregates of cell texts (see TColumnCalcs, TRowCalcs). FromRow or ToRow -1: the whole
+    // non-fixed range up to the footer rows; a ToRow past the shown rows names real rows, hidden
+    // rows included. In a grouped grid node and summary rows are not counted; average and
+    // deviation divide by the rows counted; an empty range gives 0.
+    double ColumnSum(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnSum(ACol, FromRow, ToRow); }
+    double ColumnAvg(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnAvg(ACol, FromRow, ToRow); }
+    double ColumnMin(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnMin(ACol, FromRow, ToRow); }
+    double ColumnMax(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnMax(ACol, FromRow, ToRow); }
+    double ColumnStdDev(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnStdDev(ACol, FromRow, ToRow); }
+    double ColumnDistinct(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnDistinct(ACol, FromRow, ToRow); }
+    // OnColumnCalc's result; 0 without a handler.
+    double ColumnCustomCalc(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnCustomCalc(ACol, FromRow, ToRow); }
+    double RowSum(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowSum(ARow, FromCol, ToCol); }
+    double RowAvg(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowAvg(ARow, FromCol, ToCol); }
+    double RowMin(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowMin(ARow, FromCol, ToCol); }
+    double RowMax(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowMax(ARow, FromCol, ToCol); }
+    // Numbers the non-fixed rows of a column / columns of a row (TAutoNumbering).
+    void AutoNumberCol(int ACol) { FCalc->Numbering.AutoNumberCol(ACol); }
+    void AutoNumberRow(int ARow) { FCalc->Numbering.AutoNumberRow(ARow); }
+    int GetAutoNumberStart() const { return FCalc->Numbering.GetStart(); }
+    void SetAutoNumberStart(int Value) { FCalc->Numbering.SetStart(Value); }
+    int GetAutoNumberOffset() const { return FCalc->Numbering.GetOffset(); }
+    void SetAutoNumberOffset(int Value) { FCalc->Numbering.SetOffset(Value); }
+    TSortDirection GetAutoNumberDirection() const { return FCalc->Numbering.GetDirection(); }
+    void SetAutoNumberDirection(TSortDirection Value) { FCalc->Numbering.SetDirection(Value); }
+    // The floating footer's calculation of a column (-1: all), see TFooterCalc; CalcFooter
+    // waits for the end of an update block.
+    virtual void CalcFooterColumn(int ACol) { FCalc->Footer.CalcFooterColumn(ACol); }
+
     // The dispatchers: each fires its event.
     virtual void CheckBoxChange(int ACol, int ARow, bool State);
     // OnRatingChange's Allow, which starts true.
@@ -1025,6 +1123,8 @@ public:
     void SetMaxColWidth(int Value);
     int GetZoomFactor() const { return FLook->GetZoomFactor(); }
     void SetZoomFactor(int Value) { FLook->SetZoomFactor(Value); }
+    // The column the grid is grouped by, -1 when it is not. Writing -1 ungroups, a column
+    // above 0 groups by it (see Group), other values change nothing.
     int GetGroupColumn() const;
     void SetGroupColumn(int Value);
     TInvalidEntryIcon GetInvalidEntryIcon() const;
@@ -1407,9 +1507,13 @@ protected:
         FCellLook->GetVisualProperties(Remap ? RealColIndex(ACol) : ACol, ARow, Visual, AFont, ABrush, WithSelection,
                                        Print, AState);
     }
-    bool HasCustomBorders() override { return static_cast<bool>(OnGetCellBorder); }
-    // After the base grid's text and its event, the link step of URLShowInText.
+    // Also while grouping draws lines under headers or over summaries.
+    bool HasCustomBorders() override;
+    // After the base grid's text and its event, the link step of URLShowInText; then with
+    // Grouping.ShowGroupCount column 1 of a node row shows the rows of its group.
     void GetDisplText(int ACol, int ARow, std::string& Value) override;
+    // Through Grouping.GroupCountFormat, else " (" count ")".
+    std::string GroupCountText(int ACount) const;
 
 private:
     class THost;
@@ -1476,6 +1580,9 @@ private:
     // the rows and every list kept in step with them, with one cells-changed notice.
     std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedRows);
     void PutRowsBack(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems);
+    // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
+    // keep their order around them, and hidden rows and controls in cells below move down.
+    void OpenRowsInOnePass(std::span<const int> AFinalRows);
 
     // Made first and freed last: the classes below talk to the grid through it.
     std::unique_ptr<THost> FHost;
@@ -1492,6 +1599,9 @@ private:
     TFixedCellGradient FZORGradientDown = DefaultDownGradient;
     std::unique_ptr<TCellObjects> FCellObjects;
     std::unique_ptr<TGridSizing> FSizing;
+    std::unique_ptr<TOutline> FOutline;
+    std::unique_ptr<TCalculations> FCalc;
+    std::unique_ptr<TRowGrouping> FGrouping;
 };
 
 }  // namespace skelda::grid

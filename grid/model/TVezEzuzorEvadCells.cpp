@@ -50,18 +50,6 @@ TCellType TVezEzuzorEvad::GetCellType(int ACol, int ARow)
     return Graphic ? Graphic->GetCellType() : ctEmpty;
 }
 
-bool TVezEzuzorEvad::IsNode(int ARow)
-{
-    const auto* Graphic = ARow >= 0 ? dynamic_cast<const TCellGraphic*>(GetGraphicObject(0, ARow)) : nullptr;
-    return Graphic && Graphic->GetCellType() == ctNode;
-}
-
-bool TVezEzuzorEvad::IsSummary(int ARow)
-{
-    const auto* Graphic = ARow >= 0 ? dynamic_cast<const TCellGraphic*>(GetGraphicObject(0, ARow)) : nullptr;
-    return Graphic && Graphic->GetCellType() == ctSummary;
-}
-
 // ---- Per-cell look --------------------------------------------------------------------------
 
 void TVezEzuzorEvad::SetCellColor(int ACol, int ARow, plat::TColor Value)

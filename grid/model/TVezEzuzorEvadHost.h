@@ -8,22 +8,27 @@
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
+#include "grid/model/outline/TOutlineHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/model/calc/TCalcHost.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/model/sizing/TSizingHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
+#include "grid/model/grouping/TGroupingHost.h"
 #include "grid/model/structure/TStructureHost.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFixedGradientHost.h"
 #include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"
 #include "foundation/ColorTones.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/support/TCellGraphic.h"
+#include "grid/support/TGridItem.h"
 #include "grid/text/NumberTexts.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -44,7 +49,10 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public THiddenLinesHost,
                                     public TFixedGradientHost,
                                     public TCellObjectsHost,
-                                    public TSizingHost {
+                                    public TSizingHost,
+                                    public TOutlineHost,
+                                    public TCalcHost,
+                                    public TGroupingHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -277,6 +285,13 @@ public:
     {
         return FGrid.CellNode();
     }
+    bool HasNodes() override { return FGrid.HasNodes(); }
+    int NodeLevel(int ARow) override
+    {
+        const TCellProperties* Record = CellRecord(0, ARow);
+        return Record ? Record->GetNodeLevel() : 0;
+    }
+    int NodeSpanType(int ARow) override { return FGrid.GetNodeSpanType(ARow); }
     const TGridProgressAppearance& ProgressAppearance() const override
     {
         return FGrid.ProgressAppearance();
@@ -463,7 +478,11 @@ public:
     void InsertColLines(int ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(int ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
     void MoveColLine(int AFrom, int ATo) override { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); }
-    void MoveRowLine(int AFrom, int ATo) override { FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo); }
+    void MoveRowLine(int AFrom, int ATo) override
+    {
+        FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo);
+        FGrid.FOutline->Nodes.Index().Invalidate();
+    }
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FGrid.FState->RowsShifting; }
@@ -471,7 +490,11 @@ public:
     {
         FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
     }
-    void MoveRowCells(int AFrom, int ATo) override { FGrid.TBaseGrid::RowMoved(AFrom, ATo); }
+    void MoveRowCells(int AFrom, int ATo) override
+    {
+        FGrid.TBaseGrid::RowMoved(AFrom, ATo);
+        FGrid.FOutline->Nodes.Index().Invalidate();
+    }
     bool SaveHiddenCells() const override { return FGrid.FState->SaveHiddenCells; }
     bool ClearTextOnly() const override { return FGrid.FState->ClearTextOnly; }
     bool EnhRowColMove() const override { return FGrid.FState->EnhRowColMove; }
@@ -521,8 +544,7 @@ public:
     void ColumnMoved(int ARealFrom, int ARealTo) override { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
     void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
     void ClearHiddenRowCells() override { FGrid.FHidden->ClearHiddenRowCells(); }
-    // Answered from the nodes once they exist.
-    void RemoveAllNodes() override {}
+    void RemoveAllNodes() override { FGrid.RemoveAllNodes(); }
 
     // ---- Hidden rows and columns (THiddenLinesHost) --------------------------------------------
     void SetColCount(int ACount) override { FGrid.SetColCount(ACount); }
@@ -548,6 +570,8 @@ public:
 
     // ---- Cell objects (TCellObjectsHost) ----------------------------------------------------------
     bool IsHiddenRow(int ARealRow) const override { return FGrid.IsHiddenRow(ARealRow); }
+    int ParentRow(int ARow) override { return FGrid.GetParentRow(ARow); }
+    bool AutoCheckGroup() const override { return FGrid.FState->Grouping->GetAutoCheckGroup(); }
     int DisplRowIndex(int ARealRow) const override { return FGrid.DisplRowIndex(ARealRow); }
     TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const override
     {
@@ -734,7 +758,195 @@ public:
             Editor->SetSelStart(static_cast<int>(plat::Utf8ToCodePoints(Editor->GetText()).size()));
     }
 
+    // ---- Outline (TOutlineHost) ------------------------------------------------------------------
+    std::vector<int> HiddenRealRows() const override { return FGrid.FHidden->Rows().RealRows(); }
+    TCellGraphic* RowObject(int ARealRow) const override { return SlotGraphic(RowSlot(ARealRow)); }
+    void SetRowObject(int ARealRow, std::unique_ptr<TCellGraphic> Value) override
+    {
+        SetSlotGraphic(RowSlot(ARealRow), std::move(Value));
+    }
+    bool HasLevelRecord(int ARealRow) const override { return SlotRecord(RowSlot(ARealRow)) != nullptr; }
+    int RowLevel(int ARealRow) const override
+    {
+        const TCellProperties* Record = SlotRecord(RowSlot(ARealRow));
+        return Record ? Record->GetNodeLevel() : 0;
+    }
+    void SetRowLevel(int ARealRow, int ALevel) override
+    {
+        const TCellSlot Slot = RowSlot(ARealRow);
+        if (!Slot.Parked) {
+            FGrid.GetCellProperties(0, Slot.Row).SetNodeLevel(ALevel);
+            return;
+        }
+        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(Slot.Row);
+        if (!Parked || Parked->Count() == 0)
+            return;
+        auto* Record = dynamic_cast<TCellProperties*>(Parked->GetObjects(0));
+        if (!Record) {
+            Record = new TCellProperties(&FGrid, 0, Slot.Row);
+            Parked->SetObjects(0, Record);
+        }
+        Record->SetNodeLevel(ALevel);
+    }
+    void HideRealRows(const std::vector<int>& ASortedRealRows) override
+    {
+        FGrid.FHidden->HideRealRowList(ASortedRealRows);
+    }
+    void ShowRealRows(const std::vector<int>& ASortedRealRows) override
+    {
+        FGrid.FHidden->UnHideRealRowList(ASortedRealRows);
+    }
+    void InsertRows(int ARow, int ACount) override { FGrid.InsertRows(ARow, ACount, true); }
+    void DeleteRows(int ARow, int ACount) override { FGrid.RemoveRows(ARow, ACount); }
+    std::string StoredText(int ACol, int ARow) override { return FGrid.GetRawCell(ACol, ARow); }
+    void SetStoredText(int ACol, int ARow, const std::string& Value) override { FGrid.SetCellText(ACol, ARow, Value); }
+    int CellTag(int ACol, int ARow) override { return FGrid.GetCellObject(ACol, ARow); }
+    void SetCellTag(int ACol, int ARow, int ATag) override { FGrid.SetCellObject(ACol, ARow, ATag); }
+    TCellGraphic* CellObject(int ACol, int ARow) const override
+    {
+        return dynamic_cast<TCellGraphic*>(FGrid.GetGraphicObject(ACol, ARow));
+    }
+    TCellGraphic* CreateCellObject(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
+    void RemoveCellObject(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
+    bool RightToLeft() const override { return FGrid.UseRightToLeftAlignment(); }
+    int GridWidth() const override { return FGrid.GetWidth(); }
+    int VertScrollBarWidth() const override
+    {
+        return FGrid.GetVisibleRowCount() < FGrid.GetRowCount() - FGrid.GetFixedRows() ? FGrid.FState->ScrollWidth : 0;
+    }
+    // ---- Calculations (TCalcHost) ----------------------------------------------------------------
+    std::string GetAllCellText(int ACol, int ARealRow) override { return FGrid.GetAllCellText(ACol, ARealRow); }
+    std::vector<plat::TGridRect> ParkedBlocks() const override
+    {
+        std::vector<plat::TGridRect> Blocks;
+        const THiddenRows& Store = FGrid.FHidden->Rows();
+        for (int I = 0; I < Store.Count(); ++I)
+            for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
+                const int Top = Store.Item(I).GetIdx();
+                Blocks.push_back({Block.Col, Top, Block.Col + Block.Cols - 1, Top + Block.Rows - 1});
+            }
+        return Blocks;
+    }
+    bool IsGroupRow(int ARow) override { return FGrid.IsNode(ARow) || FGrid.IsSummary(ARow); }
+    bool IsParkedGroupRow(int ARealRow) override
+    {
+        const TCellGraphic* Graphic = SlotGraphic({0, ARealRow, true});
+        return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
+    }
+    void SetCellFloat(int ACol, int ARow, double Value) override { FGrid.SetCellFloat(ACol, ARow, Value); }
+    void SetCellInt(int ACol, int ARow, int Value) override { FGrid.SetCellInt(ACol, ARow, Value); }
+    bool EnableCalculation() const override { return FGrid.FState->FloatingFooter->GetEnableCalculation(); }
+    bool CalculateHiddenRows() const override { return FGrid.FState->FloatingFooter->GetCalculateHiddenRows(); }
+    bool CellCalcType(int ACol, int ARow, TColumnCalcType& Value) const override
+    {
+        const TCellProperties* Record = CellRecord(ACol, ARow);
+        if (Record)
+            Value = Record->GetCalcType();
+        return Record != nullptr;
+    }
+    void CalcFooterColumn(int ACol) override { FGrid.CalcFooterColumn(ACol); }
+    bool ColumnCalcEvent(int ACol, int FromRow, int ToRow, double& Res) override
+    {
+        if (!FGrid.OnColumnCalc)
+            return false;
+        FGrid.OnColumnCalc(&FGrid, ACol, FromRow, ToRow, Res);
+        return true;
+    }
+    bool FooterCalcEvent(int ACol, int ARow, std::string& Value) override
+    {
+        const TCalcFooterEvent& Event =
+            FGrid.OnFooterCalc ? FGrid.OnFooterCalc : FGrid.FState->FloatingFooter->OnCalcFooter;
+        if (!Event)
+            return false;
+        Event(&FGrid, ACol, ARow, Value);
+        return true;
+    }
+
+    // ---- Grouping (TGroupingHost) ----------------------------------------------------------------
+    void OpenRowsAt(std::span<const int> AFinalRows) override { FGrid.OpenRowsInOnePass(AFinalRows); }
+    void CloseRows(std::span<const int> ASortedRows) override
+    {
+        if (ASortedRows.empty())
+            return;
+        const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
+        std::vector<int> RealRows;
+        for (const int Row : Rows)
+            RealRows.push_back(FGrid.RealRowIndex(Row));
+        FGrid.BeginUpdate();
+        FGrid.RemoveRowLines(Rows, true);
+        FGrid.FHidden->RowsRemoved(RealRows);
+        FGrid.EndUpdate();
+        FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
+    }
+    void InsertCols(int ACol, int ACount) override { FGrid.InsertCols(ACol, ACount); }
+    void RemoveCols(int ACol, int ACount) override { FGrid.RemoveCols(ACol, ACount); }
+    void SetRowColor(int ARow, plat::TColor AColor) override { FGrid.SetRowColor(ARow, AColor); }
+    void SetRowColorTo(int ARow, plat::TColor AColor) override { FGrid.SetRowColorTo(ARow, AColor); }
+    void SetRowFontColor(int ARow, plat::TColor AColor) override { FGrid.SetRowFontColor(ARow, AColor); }
+    void SetCellColorTo(int ACol, int ARow, plat::TColor AColor) override { FGrid.SetCellColorTo(ACol, ARow, AColor); }
+    void SetCellFontColor(int ACol, int ARow, plat::TColor AColor) override
+    {
+        FGrid.SetCellFontColor(ACol, ARow, AColor);
+    }
+    bool IsNode(int ARow) override { return FGrid.IsNode(ARow); }
+    bool IsSummary(int ARow) override { return FGrid.IsSummary(ARow); }
+    void MarkSummary(int ARow) override { FGrid.CreateCellGraphic(0, ARow)->SetCellType(ctSummary); }
+    void AddNode(int ARealRow, int ASpan) override { FGrid.AddNode(ARealRow, ASpan); }
+    void RemoveNode(int ARealRow) override { FGrid.RemoveNode(ARealRow); }
+    int NodeSpan(int ARow) override { return FGrid.GetNodeSpan(ARow); }
+    void GrowNode(int ARow, int ADelta) override
+    {
+        FGrid.UpdateNodeSpan(ARow, ADelta);
+        FGrid.UpdateSubNodeCount(ARow, ADelta);
+    }
+    bool NodeContracted(int ARow) override { return FGrid.GetNodeState(ARow); }
+    int NodeColumn(int ARow) override
+    {
+        const TCellGraphic* Node = FGrid.IsNode(ARow) ? FGrid.GetCellGraphic(0, ARow) : nullptr;
+        const int* Column = Node ? std::get_if<int>(&Node->GetCellVar()) : nullptr;
+        return Column ? *Column : -1;
+    }
+    void SetNodeColumn(int ARow, int ACol) override
+    {
+        if (TCellGraphic* Node = FGrid.IsNode(ARow) ? FGrid.GetCellGraphic(0, ARow) : nullptr)
+            Node->SetCellVar(ACol);
+    }
+    void ExpandNode(int ARealRow) override { FGrid.ExpandNode(ARealRow); }
+    void ExpandAll() override { FGrid.ExpandAll(); }
+    TCellNode& NodeSettings() override { return FGrid.CellNode(); }
+    TGrouping& Grouping() override { return FGrid.Grouping(); }
+    bool AutoSortForGrouping() const override { return FGrid.FState->SortSettings->GetAutoSortForGrouping(); }
+    void QSort() override { FGrid.QSort(); }
+    void StoreGroupColumn(int ACol) override { FGrid.FState->GroupColumn = ACol; }
+    double ColumnSum(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnSum(ACol, FromRow, ToRow); }
+    double ColumnAvg(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnAvg(ACol, FromRow, ToRow); }
+    double ColumnMin(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnMin(ACol, FromRow, ToRow); }
+    double ColumnMax(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnMax(ACol, FromRow, ToRow); }
+    double ColumnDistinct(int ACol, int FromRow, int ToRow) override
+    {
+        return FGrid.ColumnDistinct(ACol, FromRow, ToRow);
+    }
+    double ColumnStdDev(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnStdDev(ACol, FromRow, ToRow); }
+    double GroupCustomCalc(int ACol, int FromRow, int ToRow) override
+    {
+        double Res = 0;
+        if (FGrid.OnGroupCalc)
+            FGrid.OnGroupCalc(&FGrid, ACol, FromRow, ToRow, Res);
+        return Res;
+    }
+    void SetFooterCalcType(int ACol, TColumnCalcType AType) override
+    {
+        FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
+    }
+
 private:
+    TCellSlot RowSlot(int ARealRow) const
+    {
+        if (FGrid.IsHiddenRow(ARealRow))
+            return {0, ARealRow, true};
+        return {0, FGrid.DisplRowIndex(ARealRow), false};
+    }
+
     const TCellProperties* SlotRecord(const TCellSlot& ASlot) const
     {
         if (!ASlot.Parked)

@@ -7,6 +7,7 @@
 #include "grid/settings/TSyncGrid.h"
 #include "grid/support/TControlItem.h"
 #include "grid/support/TControlList.h"
+#include "grid/support/TGridItem.h"
 #include "platform/core/ScopedRestore.h"
 #include "platform/grids/TGridCellStore.h"
 
@@ -117,6 +118,29 @@ void TVezEzuzorEvad::RemoveRowsInOnePass(const std::vector<int>& ASortedRows)
             SetRowHeights(First + static_cast<int>(I), Heights[I]);
 }
 
+void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const int> AFinalRows)
+{
+    if (AFinalRows.empty())
+        return;
+    // The real place of each new row is that of the row it opens before, taken while the rows
+    // are still where they were.
+    std::vector<int> RealAt(AFinalRows.size());
+    for (std::size_t I = 0; I < AFinalRows.size(); ++I)
+        RealAt[I] = RealRowIndex(AFinalRows[I] - static_cast<int>(I));
+    std::vector<std::unique_ptr<TGridItem>> Blank;
+    Blank.reserve(AFinalRows.size());
+    for (std::size_t I = 0; I < AFinalRows.size(); ++I)
+        Blank.push_back(std::make_unique<TGridItem>());
+    PutRowsBack(AFinalRows, std::move(Blank));
+    // Last first: a hidden row moves down once for each new row at or above its place.
+    for (auto It = RealAt.rbegin(); It != RealAt.rend(); ++It)
+        FHidden->RowsInserted(*It, 1);
+    if (FState->ControlList->Count() > 0)
+        MoveCellControls(*FState->ControlList, true, [&](int R) {
+            return R + static_cast<int>(std::upper_bound(RealAt.begin(), RealAt.end(), R) - RealAt.begin());
+        });
+}
+
 void TVezEzuzorEvad::InsertColLines(int ACol, int ACount)
 {
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
@@ -150,6 +174,7 @@ void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
 {
     for (int C = 0; C < TotalColCount(); ++C)
         SwapCells({C, ARow1}, {C, ARow2});
+    FOutline->Nodes.Index().Invalidate();
 }
 
 void TVezEzuzorEvad::ExchangeColLines(int ACol1, int ACol2)

@@ -8,8 +8,11 @@
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBands.h"
 #include "grid/settings/TControlLook.h"
+#include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/support/TCellGraphic.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Format.h"
 #include "platform/core/TCollection.h"
 #include "grid/support/TGridItem.h"
 #include "grid/text/LinkTexts.h"
@@ -126,8 +129,25 @@ void TVezEzuzorEvad::GetCellPrintColor(int ACol, int ARow, plat::TFont& AFont, p
 
 void TVezEzuzorEvad::GetCellBorder(int ACol, int ARow, TCellBorders& Borders, plat::TPen& APen)
 {
+    const TGrouping& Grouping = *FState->Grouping;
+    if (ACol > 0 && Grouping.GetHeaderUnderline() && IsNode(ARow)) {
+        Borders = TCellBorders{cbBottom};
+        APen.SetColor(Grouping.GetHeaderLineColor());
+        APen.SetWidth(Grouping.GetHeaderLineWidth());
+    }
+    if (ACol > 0 && Grouping.GetSummaryLine() && IsSummary(ARow)) {
+        Borders = TCellBorders{cbTop};
+        APen.SetColor(Grouping.GetSummaryLineColor());
+        APen.SetWidth(Grouping.GetSummaryLineWidth());
+    }
     if (OnGetCellBorder)
         OnGetCellBorder(this, ARow, ACol, APen, Borders);
+}
+
+bool TVezEzuzorEvad::HasCustomBorders()
+{
+    const TGrouping& Grouping = *FState->Grouping;
+    return OnGetCellBorder || Grouping.GetHeaderUnderline() || Grouping.GetSummaryLine();
 }
 
 void TVezEzuzorEvad::GetCellPrintBorder(int ACol, int ARow, plat::TPen& APen, TCellBorders& Borders)
@@ -437,11 +457,25 @@ void TVezEzuzorEvad::SaveOldCellValue(int ACol, int ARow)
 void TVezEzuzorEvad::GetDisplText(int ACol, int ARow, std::string& Value)
 {
     TBaseGrid::GetDisplText(ACol, ARow, Value);
-    if (!FState->URLShowInText)
-        return;
-    for (const std::string_view Prefix : {"HTTP://", "WWW.", "MAILTO:", "HTTPS://", "NNTP://", "FILE://", "FTP://"})
-        if (LinkifyText(Value, Prefix, Value))
-            return;
+    if (FState->URLShowInText)
+        for (const std::string_view Prefix : {"HTTP://", "WWW.", "MAILTO:", "HTTPS://", "NNTP://", "FILE://", "FTP://"})
+            if (LinkifyText(Value, Prefix, Value))
+                break;
+    if (ACol == 1 && FState->Grouping->GetShowGroupCount() && IsNode(ARow))
+        Value += GroupCountText(GetNodeSpan(ARow) - GetSubNodeCount(ARow) - 1);
+}
+
+std::string TVezEzuzorEvad::GroupCountText(int ACount) const
+{
+    const std::string& Fmt = FState->Grouping->GetGroupCountFormat();
+    if (!Fmt.empty()) {
+        try {
+            return plat::Format(Fmt, {ACount});
+        } catch (const plat::EConvertError&) {
+            // A format that does not fit the count shows the plain count.
+        }
+    }
+    return " (" + std::to_string(ACount) + ")";
 }
 
 }  // namespace skelda::grid

@@ -734,7 +734,7 @@ int TVezEzuzorEvad::GetGroupColumn() const
 
 void TVezEzuzorEvad::SetGroupColumn(int Value)
 {
-    FState->GroupColumn = Value;
+    FGrouping->Groups.SetGroupColumn(Value);
 }
 
 TInvalidEntryIcon TVezEzuzorEvad::GetInvalidEntryIcon() const

@@ -178,6 +178,9 @@ void TVezEzuzorEvad::BeginUpdate()
 {
     if (GetVisible())
         ++FState->UpdateCount;
+    // The footer waits for the block's end also while the grid is hidden: rows added one by
+    // one would each recalculate it.
+    FCalc->Footer.BeginUpdate();
 }
 
 void TVezEzuzorEvad::EndUpdate()
@@ -186,6 +189,8 @@ void TVezEzuzorEvad::EndUpdate()
     // released while visible would keep a hidden-then-shown grid blank for good.
     if (FState->UpdateCount > 0)
         --FState->UpdateCount;
+    if (!IsDestroying())
+        FCalc->Footer.EndUpdate();
     if (FState->UpdateCount == 0 && GetVisible() && !IsDestroying())
         Invalidate();
 }

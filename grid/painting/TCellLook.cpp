@@ -34,6 +34,9 @@ namespace skelda::grid {
 
 namespace {
 
+// A node row's glyph room grows by this per level, whatever CellNode.NodeIndent says.
+constexpr int NodeWidthPerLevelPx = 12;
+
 void ApplyRecordFont(const TCellProperties& Record, plat::TFont& Font)
 {
     if (Record.GetFontColor() != plat::clNone)
@@ -363,6 +366,11 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         break;
     case ctShape:
         Square(FHost.RowHeight(ARow) - 2 * FSettings.Look.GetXYOffset().Y);
+        break;
+    case ctNode:
+        // The glyph stands after the row's indent.
+        if (ACol == 0)
+            Layout.WidthPx = FHost.NodeLevel(ARow) * NodeWidthPerLevelPx + 4;
         break;
     case ctRating:
         Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());

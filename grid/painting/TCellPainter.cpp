@@ -9,6 +9,8 @@
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPaintContext.h"
 #include "grid/painting/TCellPainterHost.h"
+#include "grid/painting/TreeLines.h"
+#include "grid/settings/TCellNode.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TShowModified.h"
@@ -139,6 +141,8 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
 
     if (P.Fixed)
         PaintFixedEdges(P);
+    if (P.RealCol == 0 && ARow >= FHost.FixedRows() && FHost.CellNode().GetShowTree() && FHost.HasNodes())
+        DrawTreeLines(P, FHost);
     if (P.Layout.Object)
         FObjects.DrawCellGraphic(P);
 

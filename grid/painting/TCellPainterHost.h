@@ -104,6 +104,11 @@ public:
     // Pixels a node row's text stands in from the column's left edge; the outline's settings.
     virtual int NodeIndent(int ARow) = 0;
     virtual const TCellNode& CellNode() const = 0;
+    // The outline's tree: whether the grid has nodes, a row's level (0 without a record) and
+    // its span type (0 node row, 1 last row of a span, 2 row inside a span).
+    virtual bool HasNodes() = 0;
+    virtual int NodeLevel(int ARow) = 0;
+    virtual int NodeSpanType(int ARow) = 0;
     virtual const TGridProgressAppearance& ProgressAppearance() const = 0;
     // The colour tones the grid's flat buttons take.
     virtual const foundation::TColorTones& ColorTones() const = 0;

@@ -44,6 +44,7 @@ public:
     virtual int DisplRowIndex(int ARealRow) const = 0;
     virtual int DisplColIndex(int ACol) const = 0;
     virtual int RealColIndex(int ADisplCol) const = 0;
+    virtual int RealRowIndex(int ADisplRow) const = 0;
     // The base cell of the merged block holding the cell; the cell itself when unmerged.
     virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
 
@@ -70,6 +71,11 @@ public:
     virtual TImageChangeEvent ImageChangeHandler() = 0;
     // The grid's text-changed hook of a cell (the auto-range scroll bar measures there).
     virtual void CellTextChanged(int ACol, int ARow) = 0;
+
+    // The outline: the display row of the node owning a row (-1 for none), and whether a
+    // node's check box speaks for the rows of its span (Grouping.AutoCheckGroup).
+    virtual int ParentRow(int ARow) = 0;
+    virtual bool AutoCheckGroup() const = 0;
 
     // ---- Geometry of a cell ---------------------------------------------------------------------
     virtual plat::TRect CellRect(int ADisplCol, int ARow) const = 0;

@@ -2,7 +2,9 @@
 
 #include "grid/model/cellobjects/TCellObjectStore.h"
 #include "grid/text/NumberTexts.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/system/FloatFormat.h"
 
 #include <string>
 
@@ -23,7 +25,14 @@ int TCellValues::GetCellInt(int ACol, int ARow)
 
 void TCellValues::SetCellFloat(int ACol, int ARow, double Value)
 {
-    FStore.Host().SetSlotText({ACol, ARow}, plat::Format(FStore.Host().CellFloatFormat(), {Value}));
+    std::string Text;
+    try {
+        Text = plat::Format(FStore.Host().CellFloatFormat(), {Value});
+    } catch (const plat::EConvertError&) {
+        // A format that takes no float (or is malformed) must not lose the value.
+        Text = plat::FloatToStr(Value);
+    }
+    FStore.Host().SetSlotText({ACol, ARow}, Text);
 }
 
 double TCellValues::FloatOf(const TCellSlot& ASlot)

@@ -16,7 +16,7 @@ public:
 
     void SetCellInt(int ACol, int ARow, int Value);
     int GetCellInt(int ACol, int ARow);
-    // In the grid's FloatFormat.
+    // In the grid's FloatFormat; a format that takes no float gives the plain number.
     void SetCellFloat(int ACol, int ARow, double Value);
     double GetCellFloat(int ACol, int ARow);
     // By real row: a hidden row is read in its parked row.

@@ -252,6 +252,7 @@ bool TCheckBoxCells::ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
         return false;
     if (FromClick && !FHost.CheckAlwaysActive() && !FHost.CellEditable(ACol, ARow))
         return false;
+    const TCellGraphic* Node = FHost.AutoCheckGroup() ? NodeOf(ARow) : nullptr;
     bool Checked = false;
     if (IsTextKind(Box.Kind)) {
         const std::string Old = FHost.SlotText(Box.Slot);
@@ -261,8 +262,10 @@ bool TCheckBoxCells::ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
     } else {
         TCheckBoxState Old = cbUnchecked;
         ReadState(Box, Old);
-        const TCheckBoxState New = Box.Kind == ctTriStateCheckBox ? NextTriState(Old)
-                                                                  : BoolToCheckBoxState(Old != cbChecked);
+        TCheckBoxState New = Box.Kind == ctTriStateCheckBox ? NextTriState(Old) : BoolToCheckBoxState(Old != cbChecked);
+        // A node's box shows its rows' agreement; a click settles it for all of them.
+        if (Node && Box.Kind == ctTriStateCheckBox)
+            New = Old == cbChecked ? cbUnchecked : cbChecked;
         if (Box.Kind == ctTriStateCheckBox)
             Box.Graphic->SetCellCheckBoxState(New);
         else
@@ -272,7 +275,50 @@ bool TCheckBoxCells::ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
     }
     FStore.Repaint(ACol, ARow);
     FHost.CheckBoxChange(ACol, ARow, Checked);
+    if (Node)
+        CheckSpan(ACol, ARow, *Node, Checked);
+    else if (FHost.AutoCheckGroup())
+        ReflectInParent(ACol, FHost.ParentRow(ARow));
     return true;
+}
+
+TCellGraphic* TCheckBoxCells::NodeOf(int ARow) const
+{
+    if (ARow < 0 || ARow >= FHost.RowCount())
+        return nullptr;
+    TCellGraphic* Object = FHost.SlotGraphic({0, ARow});
+    return Object && Object->GetCellType() == ctNode ? Object : nullptr;
+}
+
+void TCheckBoxCells::CheckSpan(int ACol, int ANodeRow, const TCellGraphic& ANode, bool AChecked)
+{
+    const int NodeReal = FHost.RealRowIndex(ANodeRow);
+    // A contracted node's rows are parked right after it; an expanded one's follow it shown.
+    for (int I = 1; I < ANode.GetCellIndex(); ++I) {
+        if (!ANode.GetCellBoolean() && ANodeRow + I >= FHost.RowCount())
+            break;
+        SetCheckBoxState(ACol, ANode.GetCellBoolean() ? NodeReal + I : FHost.RealRowIndex(ANodeRow + I), AChecked);
+    }
+}
+
+void TCheckBoxCells::ReflectInParent(int ACol, int AParentRow)
+{
+    const TCellGraphic* Parent = NodeOf(AParentRow);
+    if (!Parent)
+        return;
+    int Checked = 0;
+    int Boxes = 0;
+    for (int R = AParentRow + 1; R < AParentRow + Parent->GetCellIndex() && R < FHost.RowCount(); ++R) {
+        bool State = false;
+        if (!GetCheckBoxState(ACol, FHost.RealRowIndex(R), State))
+            continue;
+        ++Boxes;
+        Checked += State;
+    }
+    if (Boxes == 0)
+        return;
+    const TCheckBoxState Common = Checked == 0 ? cbUnchecked : Checked == Boxes ? cbChecked : cbGrayed;
+    SetCheckBoxState(ACol, FHost.RealRowIndex(AParentRow), Common);
 }
 
 bool TCheckBoxCells::ApplyCheckBoxState(int ACol, int ARow, bool State)

@@ -50,7 +50,10 @@ public:
     bool SetCheckBoxState(int ACol, int ARealRow, TCheckBoxState State);
     // The next state: flipped, or for a tri-state box unchecked, grayed, checked, unchecked.
     // From a click only when the cell may be edited or CheckAlwaysActive is on. Repaints, fires
-    // CheckBoxChange and records the undo entry; whether a box was toggled.
+    // CheckBoxChange and records the undo entry; whether a box was toggled. With
+    // Grouping.AutoCheckGroup a node row's box switches between unchecked and checked and hands
+    // its state to every row of its span; a child row's change sets its node's tri-state box
+    // to grayed, or to checked or unchecked when all rows of the node agree.
     bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick);
     // Sets a box (not a tri-state one) and fires CheckBoxChange when its state changed.
     bool ApplyCheckBoxState(int ACol, int ARow, bool State);
@@ -83,6 +86,10 @@ private:
     void CheckRealCell(int ACol, int ARealRow) const;
     // The rows the column forms visit.
     int FirstColumnRow() const;
+    // The node object in column 0 of a display row; nullptr for other rows.
+    TCellGraphic* NodeOf(int ARow) const;
+    void CheckSpan(int ACol, int ANodeRow, const TCellGraphic& ANode, bool AChecked);
+    void ReflectInParent(int ACol, int AParentRow);
 
     TCellObjectStore& FStore;
     TCellObjectsHost& FHost;

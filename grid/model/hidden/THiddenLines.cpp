@@ -104,6 +104,9 @@ void THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     DisplRows.reserve(ARealRows.size());
     for (int R : ARealRows)
         DisplRows.push_back(FRows.DisplRowIndex(R));
+    // Taking the rows out tells of the change; what is calculated from it must find the rows
+    // parked, so the block ends only after the store holds them.
+    FHost.BeginUpdate();
     std::vector<std::unique_ptr<TGridItem>> Items = FHost.TakeRowsOut(DisplRows);
     for (const std::unique_ptr<TGridItem>& Item : Items) {
         Item->SetLevel(ALevel);
@@ -111,6 +114,7 @@ void THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
             Item->SetHeight(-1);
     }
     FRows.Add(ARealRows, std::move(Items));
+    FHost.EndUpdate();
     FHost.CellControlsUpdate();
 }
 
@@ -133,6 +137,26 @@ void THiddenLines::HideRows(int AFromRow, int AToRow)
 void THiddenLines::HideRowsEx(int AFromRow, int AToRow)
 {
     HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
+}
+
+void THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
+{
+    std::vector<int> Rows;
+    Rows.reserve(ASortedRealRows.size());
+    const int Total = FHost.RowCount() + NumHiddenRows();
+    for (int R : ASortedRealRows)
+        if (R >= 0 && R < Total && !FRows.Contains(R) && (Rows.empty() || Rows.back() < R))
+            Rows.push_back(R);
+    HideRealRows(Rows, 0, true);
+}
+
+void THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
+{
+    if (ASortedRealRows.empty())
+        return;
+    ShowWhere([&](const TGridItem& Item) {
+        return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), Item.GetIdx());
+    });
 }
 
 void THiddenLines::HideRowList(const TIntList& ADisplRows)

@@ -52,6 +52,10 @@ public:
     // with the default height.
     void HideRows(int AFromRow, int AToRow);
     void HideRowsEx(int AFromRow, int AToRow);
+    // Ascending real rows in one pass, outside the filter passes (an outline's contraction, which
+    // a filter's removal must not show); rows hidden (shown) already are skipped.
+    void HideRealRowList(const std::vector<int>& ASortedRealRows);
+    void UnHideRealRowList(const std::vector<int>& ASortedRealRows);
     // Display rows, in any order, as the next filter pass.
     void HideRowList(const TIntList& ADisplRows);
     // Display rows FixedRows .. RowCount - 1 that are (not) selected.

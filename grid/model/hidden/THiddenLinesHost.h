@@ -36,6 +36,9 @@ public:
     virtual std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedDisplRows) = 0;
     virtual void PutRowsBack(std::span<const int> AFinalDisplRows, std::vector<std::unique_ptr<TGridItem>> AItems) = 0;
     virtual void CellControlsUpdate() = 0;
+    // An update block around a hide, so that the footer is calculated once the rows are parked.
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
 
 protected:
     ~THiddenLinesHost() = default;

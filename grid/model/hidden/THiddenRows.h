@@ -21,6 +21,8 @@ public:
     ~THiddenRows();
 
     int Count() const { return static_cast<int>(FRows.size()); }
+    // The hidden real rows, ascending.
+    const std::vector<int>& RealRows() const { return FRows; }
     bool Contains(int ARealRow) const;
     int RealRowIndex(int ADisplRow) const;
     int DisplRowIndex(int ARealRow) const;

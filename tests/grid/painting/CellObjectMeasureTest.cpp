@@ -131,5 +131,14 @@ TEST_F(CellObjectMeasureTest, ImageKindsTakeTheImageListsRoomWhenTheGridHasOne)
     }
 }
 
+TEST_F(CellObjectMeasureTest, ANodeInColumnZeroTakesRoomByItsLevel)
+{
+    Host.Levels[2] = 3;
+    Host.AddObject(0, 2, ctNode);
+    EXPECT_EQ(CellLook.GetCellGraphicLayout(0, 2).WidthPx, 40);
+    Host.AddObject(2, 2, ctNode);
+    EXPECT_EQ(CellLook.GetCellGraphicLayout(2, 2).WidthPx, 0) << "a node object outside column 0";
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

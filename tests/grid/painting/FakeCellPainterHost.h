@@ -62,6 +62,9 @@ public:
     // Pixels of node indent by row; rows not listed stand at 0.
     std::map<int, int> Indents;
     TCellNode Node;
+    // The outline: levels and span types by row.
+    std::map<int, int> Levels;
+    std::map<int, int> SpanTypes;
     TGridProgressAppearance Progress;
     foundation::TColorTones Tones;
     bool RightToLeft = false;
@@ -345,6 +348,17 @@ public:
     const TCellNode& CellNode() const override
     {
         return Node;
+    }
+    bool HasNodes() override { return !Levels.empty(); }
+    int NodeLevel(int ARow) override
+    {
+        const auto It = Levels.find(ARow);
+        return It == Levels.end() ? 0 : It->second;
+    }
+    int NodeSpanType(int ARow) override
+    {
+        const auto It = SpanTypes.find(ARow);
+        return It == SpanTypes.end() ? 0 : It->second;
     }
     const TGridProgressAppearance& ProgressAppearance() const override
     {

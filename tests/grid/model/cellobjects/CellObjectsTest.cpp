@@ -226,6 +226,13 @@ TEST_F(CellObjectsTest, TypedValuesReadNumbersAndRaiseForOtherTexts)
     }
     objects.Values.SetCellFloat(1, 1, 2.5);
     EXPECT_EQ(Text(1, 1), "2.50");
+    // A format that takes no float, or no format at all, still shows the value.
+    for (const char* format : {"%d", "%s", "%", "%.2f %.2f"}) {
+        SCOPED_TRACE(format);
+        host.FloatFormat = format;
+        objects.Values.SetCellFloat(1, 1, 2.5);
+        EXPECT_EQ(Text(1, 1), "2.5");
+    }
     objects.Values.SetCellInt(1, 1, -3);
     EXPECT_EQ(Text(1, 1), "-3");
 }

@@ -30,6 +30,19 @@ public:
     int NumHiddenColumns() const override { return 0; }
     int NumHiddenRows() const override { return static_cast<int>(Hidden.size()); }
     bool IsHiddenRow(int ARealRow) const override { return Hidden.count(ARealRow) > 0; }
+    int RealRowIndex(int ADisplRow) const override
+    {
+        int Real = 0;
+        for (int Shown = 0;; ++Real)
+            if (Hidden.count(Real) == 0 && Shown++ == ADisplRow)
+                return Real;
+    }
+    int ParentRow(int ARow) override
+    {
+        const auto It = Parents.find(ARow);
+        return It == Parents.end() ? -1 : It->second;
+    }
+    bool AutoCheckGroup() const override { return AutoCheck; }
     int DisplRowIndex(int ARealRow) const override
     {
         int Before = 0;
@@ -104,7 +117,7 @@ public:
     int CheckSize() const override { return 15; }
     bool FlatControls() const override { return false; }
     plat::TColor CommentColor() const override { return plat::clRed; }
-    std::string CellFloatFormat() const override { return "%.2f"; }
+    std::string CellFloatFormat() const override { return FloatFormat; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw std::runtime_error(Message); }
     void CheckBoxChange(int ACol, int ARow, bool State) override { Changes.push_back({ACol, ARow, State}); }
     void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) override
@@ -130,6 +143,9 @@ public:
     int Cols, Rows;
     int Fixed = 1;
     std::set<int> Hidden;
+    // The outline as the grid answers it: the node owning a display row.
+    std::map<int, int> Parents;
+    bool AutoCheck = false;
     std::set<int> Selected;
     bool Hotmail = false;
     bool Precise = false;
@@ -137,6 +153,7 @@ public:
     TVAlignment VAlign = vtaTop;
     plat::TAlignment HAlign = plat::taLeftJustify;
     plat::TImageList* Images = nullptr;
+    std::string FloatFormat = "%.2f";
     // The grid's shown object; the store's answer once the test wires it.
     std::function<TCellGraphic*(int, int)> Shown;
     std::map<TKey, std::unique_ptr<TCellGraphic>> Objects;

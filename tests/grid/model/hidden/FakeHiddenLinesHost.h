@@ -69,6 +69,8 @@ public:
         plat::PutLines(Heights, AFinal, std::move(HeightsPx));
     }
     void CellControlsUpdate() override {}
+    void BeginUpdate() override {}
+    void EndUpdate() override {}
 
     std::string Label(int ADisplRow) const { return Store.GetText(0, ADisplRow); }
     // The labels of the display rows.

@@ -1,0 +1,36 @@
+#include "grid/model/calc/TRangeCells.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+TRangeCells::TRangeCells(TCalcHost& AHost, int ACol, const TCalcRange& ARange)
+    : FHost(AHost), FCol(ACol), FRange(ARange), FGrouped(AHost.GroupColumn() >= 0)
+{
+    if (!FRange.Real || FHost.NumHiddenRows() == 0)
+        return;
+    FHidden = FHost.HiddenRealRows();
+    for (const plat::TGridRect& Block : FHost.ParkedBlocks()) {
+        if (FCol < Block.Left || FCol > Block.Right)
+            continue;
+        for (int R = Block.Top; R <= Block.Bottom; ++R)
+            if (FCol != Block.Left || R != Block.Top)
+                FCoveredParked.push_back(R);
+    }
+    std::sort(FCoveredParked.begin(), FCoveredParked.end());
+}
+
+bool TRangeCells::Counted() const
+{
+    if (FParked)
+        return !(FGrouped && FHost.IsParkedGroupRow(FRow)) &&
+               !std::binary_search(FCoveredParked.begin(), FCoveredParked.end(), FRow);
+    return !(FGrouped && FHost.IsGroupRow(FRow)) && FHost.BaseCell(FCol, FRow) == plat::TPoint{FCol, FRow};
+}
+
+std::string TRangeCells::Text() const
+{
+    return FParked ? FHost.GetAllCellText(FCol, FRow) : FHost.CellText(FCol, FRow);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "grid/model/calc/TCalcHost.h"
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+
+// The rows of a column calculation, both ends included. Display rows by default; Real names
+// real rows, so that hidden rows (read from the hidden-row store) take part.
+struct TCalcRange {
+    int FromRow = 0;
+    int ToRow = -1;
+    bool Real = false;
+};
+
+// The cells of one column over a range, with the rule of which of them a total counts: in a
+// grouped grid no outline node and no summary row (shown or hidden), and only the base cell of
+// a merged block. Real ranges map to display rows in one pass beside the sorted hidden rows.
+class TRangeCells {
+public:
+    TRangeCells(TCalcHost& AHost, int ACol, const TCalcRange& ARange);
+
+    // Calls AVisit(Row, Counted) for every row of the range in order, Row as the range names
+    // it; inside the visit Text() reads the row's cell.
+    template <typename F>
+    void ForEach(F&& AVisit);
+    std::string Text() const;
+
+private:
+    bool Counted() const;
+
+    TCalcHost& FHost;
+    int FCol;
+    TCalcRange FRange;
+    bool FGrouped;
+    std::vector<int> FHidden;
+    // Real rows of this column whose cell lies inside a parked block without being its base.
+    std::vector<int> FCoveredParked;
+    // The row being visited: a display row, or with FParked a hidden real row.
+    int FRow = 0;
+    bool FParked = false;
+};
+
+template <typename F>
+void TRangeCells::ForEach(F&& AVisit)
+{
+    std::size_t HiddenBefore = 0;
+    for (int R = FRange.FromRow; R <= FRange.ToRow; ++R) {
+        FParked = false;
+        FRow = R;
+        if (FRange.Real) {
+            while (HiddenBefore < FHidden.size() && FHidden[HiddenBefore] < R)
+                ++HiddenBefore;
+            FParked = HiddenBefore < FHidden.size() && FHidden[HiddenBefore] == R;
+            if (!FParked)
+                FRow = R - static_cast<int>(HiddenBefore);
+        }
+        AVisit(R, Counted());
+    }
+}
+
+}  // namespace skelda::grid

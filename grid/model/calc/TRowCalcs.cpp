@@ -1,0 +1,48 @@
+#include "grid/model/calc/TRowCalcs.h"
+
+#include "grid/model/calc/TCalcHost.h"
+#include "grid/model/calc/TCellNumberReader.h"
+#include "grid/model/calc/TExtremeValue.h"
+
+namespace skelda::grid {
+
+bool TRowCalcs::IsBaseCell(int ACol, int ARow) const
+{
+    return FHost.BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow};
+}
+
+double TRowCalcs::RowSum(int ARow, int FromCol, int ToCol)
+{
+    const TCellNumberReader Reader;
+    double Sum = 0;
+    for (int C = FromCol; C <= ToCol; ++C) {
+        double Value = 0;
+        if (IsBaseCell(C, ARow) && Reader.Read(FHost.CellText(C, ARow), Value))
+            Sum += Value;
+    }
+    return Sum;
+}
+
+double TRowCalcs::RowAvg(int ARow, int FromCol, int ToCol)
+{
+    const int Count = ToCol - FromCol + 1;
+    return Count > 0 ? RowSum(ARow, FromCol, ToCol) / Count : 0;
+}
+
+double TRowCalcs::Extreme(int ARow, int FromCol, int ToCol, bool AMax)
+{
+    const TCellNumberReader Reader;
+    TExtremeValue Result(AMax);
+    for (int C = FromCol; C <= ToCol; ++C) {
+        if (!IsBaseCell(C, ARow))
+            continue;
+        double Value = 0;
+        const bool IsNumber = Reader.Read(FHost.CellText(C, ARow), Value);
+        Result.Take(IsNumber, Value);
+        if (Result.Failed())
+            FHost.RaiseGridError("Cell does not contain a float value");
+    }
+    return Result.Result();
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,73 @@
+#include "grid/model/grouping/GroupRows.h"
+
+#include "grid/model/grouping/TGroupingHost.h"
+#include "grid/settings/TGrouping.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+namespace {
+
+plat::TColor Rgb(plat::TColor AColor)
+{
+    return plat::ColorToRGB(AColor);
+}
+
+}  // namespace
+
+TGroupLook TGroupLook::Header(const TGrouping& AGrouping)
+{
+    return {AGrouping.GetHeaderColor(), AGrouping.GetHeaderColorTo(), AGrouping.GetHeaderTextColor()};
+}
+
+TGroupLook TGroupLook::Summary(const TGrouping& AGrouping)
+{
+    return {AGrouping.GetSummaryColor(), AGrouping.GetSummaryColorTo(), AGrouping.GetSummaryTextColor()};
+}
+
+void TGroupLook::ToRow(TGroupingHost& AHost, int ARow) const
+{
+    if (Color != plat::clNone)
+        AHost.SetRowColor(ARow, Rgb(Color));
+    if (ColorTo != plat::clNone)
+        AHost.SetRowColorTo(ARow, Rgb(ColorTo));
+    if (TextColor != plat::clNone)
+        AHost.SetRowFontColor(ARow, Rgb(TextColor));
+}
+
+void TGroupLook::ToCell(TGroupingHost& AHost, int ACol, int ARow) const
+{
+    if (Color != plat::clNone)
+        AHost.SetCellColor(ACol, ARow, Rgb(Color));
+    if (ColorTo != plat::clNone)
+        AHost.SetCellColorTo(ACol, ARow, Rgb(ColorTo));
+    if (TextColor != plat::clNone)
+        AHost.SetCellFontColor(ACol, ARow, Rgb(TextColor));
+}
+
+int NodeEnd(TGroupingHost& AHost, int ARow)
+{
+    const int Rows = AHost.RowCount();
+    if (AHost.NodeContracted(ARow))
+        return std::min(ARow + 1, Rows);
+    const int Span = AHost.NodeSpan(ARow);
+    if (Span > 0)
+        return std::clamp(ARow + Span, ARow + 1, std::max(Rows, ARow + 1));
+    int End = ARow + 1;
+    while (End < Rows && !AHost.IsNode(End))
+        ++End;
+    return End;
+}
+
+TGroupUpdate::TGroupUpdate(TGroupingHost& AHost) : FHost(AHost)
+{
+    FHost.BeginUpdate();
+}
+
+TGroupUpdate::~TGroupUpdate()
+{
+    FHost.EndUpdate();
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/graphics/Colors.h"
+
+namespace skelda::grid {
+
+class TGrouping;
+class TGroupingHost;
+
+// The colours grouping gives a header or a summary row; clNone leaves a colour as it is.
+struct TGroupLook {
+    plat::TColor Color = plat::clNone;
+    plat::TColor ColorTo = plat::clNone;
+    plat::TColor TextColor = plat::clNone;
+
+    static TGroupLook Header(const TGrouping& AGrouping);
+    static TGroupLook Summary(const TGrouping& AGrouping);
+    // As row colours over the row, or as the colours of one cell.
+    void ToRow(TGroupingHost& AHost, int ARow) const;
+    void ToCell(TGroupingHost& AHost, int ACol, int ARow) const;
+};
+
+// The display row after the rows a node covers: one past the node row when it is contracted
+// (its rows are hidden), else the node row plus its span, or for a span of 0 the next node
+// row (or the end). Always past the node row and never past the end, so walks move on.
+int NodeEnd(TGroupingHost& AHost, int ARow);
+
+// An update block that ends however the work inside it ends.
+class TGroupUpdate {
+public:
+    explicit TGroupUpdate(TGroupingHost& AHost);
+    ~TGroupUpdate();
+    TGroupUpdate(const TGroupUpdate&) = delete;
+    TGroupUpdate& operator=(const TGroupUpdate&) = delete;
+
+private:
+    TGroupingHost& FHost;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace skelda::grid {
+
+class TGroupingHost;
+class TSubGrouping;
+
+// Groups the rows by the value of one column and gives them back. Grouping (sorted first when
+// the sort settings ask) puts a header row before each run of equal stored texts, makes it an
+// outline node over the run, adds a summary row after each group when summaries are on, and
+// takes the column out of the grid, keeping its width, caption and footer text. Ungrouping puts
+// the column back with each group's value in its rows and removes the headers and the rows
+// marked as summaries, whatever the summary setting says by then; sub-groups go first.
+//
+// Both build the new row order in one pass over the rows, whatever the number of groups.
+// A column of 0 or less, one before the fixed columns or past the last is refused, as is a grid
+// without normal rows.
+class TGroupBuilder {
+public:
+    TGroupBuilder(TGroupingHost& AHost, TSubGrouping& ASubGroups) : FHost(AHost), FSubGroups(ASubGroups) {}
+
+    void Group(int ACol);
+    void UnGroup();
+    // -1 ungroups; a column above 0 groups by it; other values change nothing.
+    void SetGroupColumn(int Value);
+
+private:
+    // Opens the header and summary rows of the runs in ACol and makes the headers nodes.
+    void BuildGroups(int ACol);
+    void MergeGroupRows();
+    void Restore(int AGroupCol);
+
+    TGroupingHost& FHost;
+    TSubGrouping& FSubGroups;
+    int FGroupWidth = 0;
+    std::string FGroupCaption;
+    std::string FGroupFooter;
+};
+
+}  // namespace skelda::grid

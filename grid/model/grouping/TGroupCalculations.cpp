@@ -1,0 +1,77 @@
+#include "grid/model/grouping/TGroupCalculations.h"
+
+#include "grid/model/grouping/GroupRows.h"
+#include "grid/model/grouping/TGroupingHost.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Format.h"
+#include "platform/system/FloatFormat.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+void TGroupCalculations::GroupSum(int ACol) { WithFooter(ACol, 1, acSUM); }
+void TGroupCalculations::GroupAvg(int ACol) { WithFooter(ACol, 2, acAVG); }
+void TGroupCalculations::GroupMin(int ACol) { WithFooter(ACol, 3, acMIN); }
+void TGroupCalculations::GroupMax(int ACol) { WithFooter(ACol, 4, acMAX); }
+void TGroupCalculations::GroupCount(int ACol) { WithFooter(ACol, 5, acCOUNT); }
+
+void TGroupCalculations::WithFooter(int ACol, int AMethod, TColumnCalcType AType)
+{
+    if (FHost.FloatingFooterVisible())
+        FHost.SetFooterCalcType(ACol, AType);
+    GroupCalc(ACol, AMethod);
+}
+
+void TGroupCalculations::GroupCalc(int ACol, int AMethod)
+{
+    if (AMethod < 1 || AMethod > 8 || ACol < 0 || ACol >= FHost.ColCount())
+        return;
+    const TGroupUpdate Update(FHost);
+    for (int R = FHost.FixedRows(); R < FHost.RowCount();) {
+        if (!FHost.IsNode(R) || FHost.NodeContracted(R)) {
+            ++R;
+            continue;
+        }
+        const int End = NodeEnd(FHost, R);
+        // A group that has no summary row shows its value in its header.
+        const int Target = End < FHost.RowCount() && FHost.IsSummary(End) ? End : R;
+        const std::string Text =
+            AMethod == 5 ? std::to_string(End - R - 1) : FloatText(Value(AMethod, ACol, R + 1, End - 1));
+        FHost.SetCellText(ACol, Target, Text);
+        R = End;
+    }
+}
+
+double TGroupCalculations::Value(int AMethod, int ACol, int FromRow, int ToRow)
+{
+    switch (AMethod) {
+    case 1:
+        return FHost.ColumnSum(ACol, FromRow, ToRow);
+    case 2:
+        return FHost.ColumnAvg(ACol, FromRow, ToRow);
+    case 3:
+        return FHost.ColumnMin(ACol, FromRow, ToRow);
+    case 4:
+        return FHost.ColumnMax(ACol, FromRow, ToRow);
+    case 6:
+        return FHost.GroupCustomCalc(ACol, FromRow, ToRow);
+    case 7:
+        return FHost.ColumnDistinct(ACol, FromRow, ToRow);
+    default:
+        return FHost.ColumnStdDev(ACol, FromRow, ToRow);
+    }
+}
+
+std::string TGroupCalculations::FloatText(double AValue) const
+{
+    const std::string Format = FHost.CellFloatFormat();
+    if (!Format.empty())
+        try {
+            return plat::Format(Format, {AValue});
+        } catch (const plat::Exception&) {
+        }
+    return plat::FloatToStr(AValue);
+}
+
+}  // namespace skelda::grid

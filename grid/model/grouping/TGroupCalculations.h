@@ -1,0 +1,42 @@
+#pragma once
+
+#include "grid/cells/CellPropertyTypes.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TGroupingHost;
+
+// Writes a value per expanded group of a column: into the group's summary row when it has
+// one, else into its header row. Contracted groups keep what they show. Kinds: 1 sum,
+// 2 average, 3 minimum, 4 maximum, 5 count of the group's rows below the header (written as an
+// integer), 6 the owner's OnGroupCalc, 7 distinct texts, 8 standard deviation; the column
+// calculations decide which rows count. Other kinds write nothing. Results are written with
+// FloatFormat, or as the plain number where that format does not fit.
+//
+// The named calculations also set the footer's calculation of the column while the floating
+// footer shows (sum, average, minimum, maximum and count have one there).
+class TGroupCalculations {
+public:
+    explicit TGroupCalculations(TGroupingHost& AHost) : FHost(AHost) {}
+
+    void GroupCalc(int ACol, int AMethod);
+    void GroupSum(int ACol);
+    void GroupAvg(int ACol);
+    void GroupMin(int ACol);
+    void GroupMax(int ACol);
+    void GroupCount(int ACol);
+    void GroupCustomCalc(int ACol) { GroupCalc(ACol, 6); }
+    void GroupDistinct(int ACol) { GroupCalc(ACol, 7); }
+    void GroupStdDev(int ACol) { GroupCalc(ACol, 8); }
+
+private:
+    double Value(int AMethod, int ACol, int FromRow, int ToRow);
+    std::string FloatText(double AValue) const;
+    void WithFooter(int ACol, int AMethod, TColumnCalcType AType);
+
+    TGroupingHost& FHost;
+};
+
+}  // namespace skelda::grid

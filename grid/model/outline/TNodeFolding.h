@@ -1,0 +1,33 @@
+#pragma once
+
+namespace skelda::grid {
+
+class TOutlineHost;
+class TOutlineNodes;
+
+// Contracting and expanding nodes. A contracted node's rows sit in the grid's hidden-row store;
+// every change is one pass through it, for one node as for all of them. Rows hidden already
+// (by a filter, or by a contracted node inside) stay hidden when a node contracts, and an outer
+// contraction takes over the rows of the contracted nodes inside it, which read expanded again.
+// Expanding shows the hidden rows that follow the node within its span.
+class TNodeFolding {
+public:
+    TNodeFolding(TOutlineHost& AHost, TOutlineNodes& ANodes) : FHost(AHost), FNodes(ANodes) {}
+
+    // Real rows. With CellNode.ExpandOne, expanding first contracts every other expanded node.
+    void ExpandNode(int ARealRow);
+    // Without ExpandOne: for the outline's own bookkeeping.
+    void ExpandOnly(int ARealRow);
+    void ContractNode(int ARealRow);
+    // Display row; contracts (true) or expands (false) when the flag differs.
+    void SetNodeState(int ARow, bool AContracted);
+    // Every node, shown or hidden, by real row.
+    void ExpandAll();
+    void ContractAll();
+
+private:
+    TOutlineHost& FHost;
+    TOutlineNodes& FNodes;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+namespace skelda::grid {
+
+class TOutlineHost;
+
+// The real rows of the grid's node rows, ascending, so that finding a row's parent or the node
+// that ends a span is a binary search instead of a walk over the rows. Nodes added and removed
+// keep it in step; structure changes of rows (inserts, removals, moves) mark it stale, and it is
+// rebuilt in one pass over the rows at its next use. A grid that never had a node pays nothing.
+class TNodeIndex {
+public:
+    explicit TNodeIndex(TOutlineHost& AHost) : FHost(AHost) {}
+
+    // Rows moved, came or went.
+    void Invalidate() { FValid = false; }
+    void Added(int ARealRow);
+    void Removed(int ARealRow);
+    const std::vector<int>& Rows();
+    // The first node row after ARealRow; -1 for none.
+    int NextAfter(int ARealRow);
+
+private:
+    void Rebuild();
+    int TotalRows() const;
+
+    TOutlineHost& FHost;
+    std::vector<int> FRows;
+    bool FValid = true;
+    bool FEverUsed = false;
+    int FTotalRows = 0;
+};
+
+}  // namespace skelda::grid

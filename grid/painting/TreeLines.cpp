@@ -1,0 +1,55 @@
+#include "grid/painting/TreeLines.h"
+
+#include "grid/painting/TCellPaintContext.h"
+#include "grid/painting/TCellPainterHost.h"
+#include "grid/settings/TCellNode.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPen.h"
+
+namespace skelda::grid {
+
+namespace {
+
+void Line(plat::TCanvas& Canvas, int X1, int Y1, int X2, int Y2)
+{
+    Canvas.MoveTo(X1, Y1);
+    Canvas.LineTo(X2, Y2);
+}
+
+}  // namespace
+
+void DrawTreeLines(TCellPaintContext& P, TCellPainterHost& Host)
+{
+    const TCellNode& Node = Host.CellNode();
+    plat::TCanvas& Canvas = P.Canvas;
+    Canvas.Pen().SetColor(Node.GetTreeColor());
+    Canvas.Pen().SetWidth(1);
+    Canvas.Pen().SetStyle(plat::psSolid);
+    const int Indent = Node.GetNodeIndent();
+    const int Level = Host.NodeLevel(P.Row);
+    // The indent counts from the canvas origin, where column 0 starts.
+    const int L = Host.NodeIndent(P.Row);
+    P.R.Left = L;
+    const int X = L - Indent + Indent / 2 + 2;
+    const int Middle = (P.R.Top + P.R.Bottom) / 2;
+    if (Level > 0)
+        Line(Canvas, X, Middle, Node.GetShowTreeFull() ? P.R.Right : L + 4, Middle);
+    const int SpanType = Host.NodeSpanType(P.Row);
+    if (SpanType == 1)
+        Line(Canvas, X, P.R.Top, X, Middle);
+    else if (SpanType == 2)
+        Line(Canvas, X, P.R.Top, X, P.R.Bottom + 4);
+    const bool LastRow = P.Row + 1 >= Host.RowCount();
+    const int NextLevel = LastRow ? 0 : Host.NodeLevel(P.Row + 1);
+    for (int I = 1; I <= Level; ++I) {
+        const int StemX = X - I * Indent;
+        Line(Canvas, StemX, P.R.Top, StemX, Middle);
+        if (NextLevel != 0)
+            Line(Canvas, StemX, Middle, StemX, P.R.Bottom + 4);
+        else if (I < Level)
+            Line(Canvas, StemX, Middle, StemX + Indent, Middle);
+    }
+    Canvas.Pen().SetStyle(plat::psSolid);
+}
+
+}  // namespace skelda::grid

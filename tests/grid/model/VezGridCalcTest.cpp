@@ -1,0 +1,104 @@
+#include "grid/cells/TCellProperties.h"
+#include "tests/grid/model/VezGridTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace skelda::grid::testing {
+namespace {
+
+class VezGridCalcTest : public VezGridTest {
+protected:
+    // A header row, eight data rows holding 1 .. 8 in column 1, and the floating footer's row
+    // with a sum, a count and a custom calculation.
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(4);
+        grid->SetRowCount(10);
+        for (int R = 1; R <= 8; ++R)
+            grid->SetCellText(1, R, std::to_string(R));
+        grid->FloatingFooter().SetVisible(true);
+        grid->GetCellProperties(1, 9).SetCalcType(acSUM);
+        grid->GetCellProperties(2, 9).SetCalcType(acCOUNT);
+        grid->GetCellProperties(3, 9).SetCalcType(acCUSTOM);
+        grid->OnFooterCalc = [this](plat::TObject*, int, int, std::string& Value) {
+            ++footerCalcs;
+            Value = "custom";
+        };
+    }
+    std::string Footer(int ACol) { return grid->GetCellText(ACol, grid->GetRowCount() - 1); }
+
+    int footerCalcs = 0;
+};
+
+TEST_F(VezGridCalcTest, FooterTotalsTheDataRowsWithHiddenRowsAsTheSettingSays)
+{
+    grid->CalcFooter(-1);
+    EXPECT_EQ(Footer(1), "36.00");
+    EXPECT_EQ(Footer(2), "8");
+    EXPECT_EQ(Footer(3), "custom");
+    grid->HideRow(3);
+    EXPECT_EQ(Footer(1), "36.00");
+    EXPECT_EQ(Footer(2), "8");
+    EXPECT_DOUBLE_EQ(grid->ColumnSum(1, 1, 100), 36);
+    EXPECT_DOUBLE_EQ(grid->ColumnSum(1, -1, -1), 33);
+    grid->FloatingFooter().SetCalculateHiddenRows(false);
+    grid->CalcFooter(-1);
+    EXPECT_EQ(Footer(1), "33.00");
+    EXPECT_EQ(Footer(2), "7");
+    grid->FloatingFooter().SetEnableCalculation(false);
+    grid->SetCellText(1, 1, "100");
+    grid->CalcFooter(-1);
+    EXPECT_EQ(Footer(1), "33.00");
+}
+
+TEST_F(VezGridCalcTest, RowsAddedInAnUpdateBlockCalculateTheFooterOnceAtItsEnd)
+{
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        if (shown)
+            Show();
+        footerCalcs = 0;
+        grid->BeginUpdate();
+        for (int I = 0; I < 50; ++I) {
+            grid->AddRow();
+            grid->SetCellText(1, grid->GetRowCount() - 2, "1");
+        }
+        EXPECT_EQ(footerCalcs, 0);
+        grid->EndUpdate();
+        EXPECT_EQ(footerCalcs, 1);
+    }
+    EXPECT_EQ(Footer(1), "136.00");
+    EXPECT_EQ(Footer(2), "108");
+    grid->AddRow();
+    EXPECT_EQ(footerCalcs, 2);
+}
+
+TEST_F(VezGridCalcTest, FloatFormatThatTakesNoFloatShowsThePlainNumber)
+{
+    grid->SetCellText(1, 1, "1.5");
+    for (const char* format : {"%d", "%s", "%.2f %.2f"}) {
+        SCOPED_TRACE(format);
+        grid->SetFloatFormat(format);
+        grid->CalcFooter(1);
+        EXPECT_EQ(Footer(1), "36.5");
+    }
+    grid->SetFloatFormat("%.1f");
+    grid->CalcFooter(1);
+    EXPECT_EQ(Footer(1), "36.5");
+}
+
+TEST_F(VezGridCalcTest, AutoNumberingLeavesHeaderAndFooterAlone)
+{
+    grid->SetAutoNumberDirection(sdDescending);
+    grid->AutoNumberCol(1);
+    EXPECT_EQ(grid->GetCellText(1, 0), "");
+    EXPECT_EQ(grid->GetCellText(1, 1), "8");
+    EXPECT_EQ(grid->GetCellText(1, 8), "1");
+    EXPECT_EQ(Footer(1), "");
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

@@ -1,0 +1,329 @@
+// Grouping on the string grid itself: the documented example, ungrouping that gives the table
+// back (also over random tables), the lines under headers and over summaries, the values
+// written per group, the grid's own sort, and a grouped grid as it is painted.
+
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/settings/TCellNode.h"
+#include "grid/settings/TGrouping.h"
+#include "grid/settings/TSortSettings.h"
+#include "platform/graphics/TPen.h"
+#include "platform/testing/ImageProbe.h"
+#include "platform/testing/Screenshot.h"
+#include "tests/grid/model/VezGridTesting.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <random>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+using plat::testing::PixelAt;
+using plat::testing::Screenshot;
+
+class TGroupGrid : public testing::TProbeGrid {
+public:
+    using TProbeGrid::TProbeGrid;
+    using TVezEzuzorEvad::HasCustomBorders;
+};
+
+// What a row is: 'H' node, 'S' summary, 'D' anything else; from the first normal row.
+std::string Kinds(TVezEzuzorEvad& Grid)
+{
+    std::string Result;
+    for (int R = Grid.GetFixedRows(); R < Grid.GetRowCount(); ++R)
+        Result += Grid.IsNode(R) ? 'H' : Grid.IsSummary(R) ? 'S' : 'D';
+    return Result;
+}
+
+std::vector<std::string> ColumnTexts(TVezEzuzorEvad& Grid, int ACol)
+{
+    std::vector<std::string> Texts;
+    for (int R = 0; R < Grid.GetRowCount(); ++R)
+        Texts.push_back(Grid.GetCellText(ACol, R));
+    return Texts;
+}
+
+// Texts, cell colours and widths of the whole grid.
+struct TTable {
+    std::vector<std::vector<std::string>> Texts;
+    std::vector<std::vector<plat::TColor>> Colors;
+    std::vector<int> Widths;
+
+    explicit TTable(TVezEzuzorEvad& Grid)
+    {
+        for (int R = 0; R < Grid.GetRowCount(); ++R) {
+            Texts.emplace_back();
+            Colors.emplace_back();
+            for (int C = 0; C < Grid.GetColCount(); ++C) {
+                Texts.back().push_back(Grid.GetCellText(C, R));
+                Colors.back().push_back(Grid.GetCellColor(C, R));
+            }
+        }
+        for (int C = 0; C < Grid.GetColCount(); ++C)
+            Widths.push_back(Grid.GetColWidths(C));
+    }
+    bool operator==(const TTable&) const = default;
+    friend void PrintTo(const TTable& Table, std::ostream* Out)
+    {
+        for (std::size_t R = 0; R < Table.Texts.size(); ++R) {
+            *Out << "\n ";
+            for (std::size_t C = 0; C < Table.Texts[R].size(); ++C)
+                *Out << " [" << Table.Texts[R][C] << " " << std::hex << Table.Colors[R][C] << std::dec << "]";
+        }
+        *Out << "\n widths";
+        for (const int W : Table.Widths)
+            *Out << " " << W;
+    }
+};
+
+class VezGridGroupingTest : public ::testing::Test {
+protected:
+    // Columns: fixed, name, group value, number; one fixed row.
+    void Fill(const std::vector<std::string>& AGroups, const std::vector<std::string>& ANumbers)
+    {
+        grid->SetColCount(4);
+        grid->SetRowCount(static_cast<int>(AGroups.size()) + 1);
+        grid->SetCellText(2, 0, "Group");
+        for (std::size_t I = 0; I < AGroups.size(); ++I) {
+            const int Row = static_cast<int>(I) + 1;
+            grid->SetCellText(1, Row, "n" + std::to_string(Row));
+            grid->SetCellText(2, Row, AGroups[I]);
+            grid->SetCellText(3, Row, I < ANumbers.size() ? ANumbers[I] : "");
+        }
+    }
+
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    TGroupGrid* grid = new TGroupGrid(form);
+};
+
+TEST_F(VezGridGroupingTest, GroupingTheExampleMakesHeadersNodesAndMarkedSummaries)
+{
+    Fill({"A", "A", "B", "B", "C", "C"}, {"1", "2", "3", "4", "5", "6"});
+    grid->Grouping().SetSummary(true);
+    grid->SetGroupColumn(2);
+
+    EXPECT_EQ(Kinds(*grid), "HDDSHDDSHDDS");
+    EXPECT_EQ(grid->GetGroupColumn(), 2);
+    EXPECT_EQ(grid->GetColCount(), 3);
+    for (const int Header : {1, 5, 9})
+        EXPECT_EQ(grid->GetNodeSpan(Header), 3);
+    EXPECT_EQ(ColumnTexts(*grid, 1), (std::vector<std::string>{"", "A", "n1", "n2", "", "B", "n3", "n4", "", "C", "n5",
+                                                                "n6", ""}));
+    EXPECT_EQ(grid->GetCellText(2, 11), "6");
+}
+
+TEST_F(VezGridGroupingTest, UngroupingGivesBackColumnCaptionFooterWidthAndValues)
+{
+    Fill({"A", "A", "B", "total"}, {"1", "2", "3", "6"});
+    grid->SetFixedFooters(1);
+    grid->SetColWidths(2, 91);
+    grid->SetCellColor(3, 2, plat::clYellow);
+    grid->Grouping().SetSummary(true);
+    grid->Grouping().SetHeaderColor(plat::clAqua);
+    const TTable Before(*grid);
+
+    grid->Group(2);
+    ASSERT_EQ(Kinds(*grid), "HDDSHDSD");
+    grid->UnGroup();
+
+    EXPECT_EQ(TTable(*grid), Before);
+    EXPECT_EQ(grid->GetGroupColumn(), -1);
+    EXPECT_EQ(Kinds(*grid), "DDDD");
+}
+
+// Random tables grouped and given back: summaries on or off, switched between, merged headers
+// and summaries, sorted first or not. The grid must come back as it was, rows in the order the
+// sort left them.
+TEST_F(VezGridGroupingTest, GroupingThenUngroupingGivesBackEveryRowTextColourAndWidth)
+{
+    std::mt19937 Random(20261211);
+    const auto Pick = [&](int N) { return static_cast<int>(Random() % static_cast<unsigned>(N)); };
+    for (int Case = 0; Case < 300; ++Case) {
+        SCOPED_TRACE(Case);
+        auto* G = new TGroupGrid(form);
+        const int Cols = 3 + Pick(4);
+        const int Rows = 1 + Pick(25);
+        const int GroupCol = 1 + Pick(Cols - 1);
+        G->SetColCount(Cols);
+        G->SetFixedFooters(Pick(2));
+        G->SetRowCount(1 + Rows + G->GetFixedFooters());
+        for (int C = 0; C < Cols; ++C)
+            G->SetColWidths(C, 30 + Pick(50));
+        for (int R = 0; R < G->GetRowCount(); ++R)
+            for (int C = 0; C < Cols; ++C) {
+                G->SetCellText(C, R, C == GroupCol ? std::string(1, static_cast<char>('a' + Pick(4)))
+                                                   : std::to_string(Pick(1000)));
+                if (C != GroupCol && Pick(5) == 0)
+                    G->SetCellColor(C, R, static_cast<plat::TColor>(Pick(0xFFFFFF)));
+            }
+        const bool Sorted = Pick(2) == 0;
+        G->SortSettings().SetAutoSortForGrouping(Sorted);
+        if (Sorted) {
+            G->SortSettings().SetColumn(GroupCol);
+            G->QSort();
+        }
+        TGrouping& Settings = G->Grouping();
+        Settings.SetSummary(Pick(2) == 0);
+        Settings.SetMergeHeader(Pick(2) == 0);
+        Settings.SetMergeSummary(Pick(2) == 0);
+        Settings.SetHeaderColor(Pick(2) ? plat::clNone : plat::clSilver);
+        Settings.SetSummaryColor(Pick(2) ? plat::clNone : plat::clYellow);
+        const TTable Before(*G);
+
+        G->Group(GroupCol);
+        Settings.SetSummary(Pick(2) == 0);
+        G->UnGroup();
+
+        EXPECT_EQ(TTable(*G), Before);
+        EXPECT_EQ(Kinds(*G).find_first_not_of('D'), std::string::npos);
+        EXPECT_EQ(G->GetMergeCount(), 0);
+        delete G;
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)
+{
+    Fill({"A", "A", "A", "B"}, {"x", "x", "y", "z"});
+    grid->Group(2);
+    const TTable Grouped(*grid);
+
+    // Columns now: fixed, name, sub value.
+    grid->SetColCount(4);
+    grid->SubGroup(2);
+    EXPECT_EQ(Kinds(*grid), "HHDDHDHHD");
+    EXPECT_EQ(grid->GetNodeSpan(1), 6);
+    EXPECT_EQ(grid->GetNodeSpan(2), 3);
+    EXPECT_EQ(grid->GetCellText(3, 5), "y");
+    EXPECT_EQ(grid->GetCellText(2, 3), "");
+
+    grid->SubUnGroup(2);
+    grid->SetColCount(3);
+    EXPECT_EQ(TTable(*grid), Grouped);
+}
+
+TEST_F(VezGridGroupingTest, LinesUnderHeadersAndOverSummariesSkipColumnZero)
+{
+    Fill({"A", "A", "B"}, {"1", "2", "3"});
+    grid->Grouping().SetSummary(true);
+    grid->Group(2);
+    EXPECT_FALSE(grid->HasCustomBorders());
+    grid->Grouping().SetHeaderUnderline(true);
+    grid->Grouping().SetHeaderLineColor(plat::clRed);
+    grid->Grouping().SetHeaderLineWidth(3);
+    EXPECT_TRUE(grid->HasCustomBorders());
+    grid->Grouping().SetSummaryLine(true);
+
+    struct Case {
+        int Col;
+        int Row;
+        TCellBorders Borders;
+        plat::TColor Color;
+        int Width;
+    };
+    for (const Case& C : {Case{1, 1, {cbBottom}, plat::clRed, 3}, Case{2, 4, {cbTop}, plat::clBlue, 2},
+                          Case{0, 1, {}, plat::clBlack, 1}, Case{0, 4, {}, plat::clBlack, 1}, Case{1, 2, {}, plat::clBlack, 1}}) {
+        SCOPED_TRACE(::testing::Message() << C.Col << "," << C.Row);
+        TCellBorders Borders;
+        plat::TPen Pen;
+        grid->GetCellBorder(C.Col, C.Row, Borders, Pen);
+        EXPECT_EQ(Borders, C.Borders);
+        EXPECT_EQ(Pen.GetColor(), C.Color);
+        EXPECT_EQ(Pen.GetWidth(), C.Width);
+    }
+}
+
+TEST_F(VezGridGroupingTest, GroupValuesComeFromTheColumnCalculationsAndSkipContractedGroups)
+{
+    // The grid's own calculations and event behind the kinds; group A holds 1, 2 and 6.
+    const std::vector<std::pair<int, std::string>> Kinds = {{1, "9.00"}, {5, "3"}, {6, "3.00"}, {8, "2.16"}};
+    grid->OnGroupCalc = [](plat::TObject*, int, int From, int To, double& Res) { Res = To - From + 1; };
+    for (const bool Summary : {false, true})
+        for (const auto& [Method, Expected] : Kinds) {
+            SCOPED_TRACE(::testing::Message() << "kind " << Method << " summary " << Summary);
+            Fill({"A", "A", "A", "B"}, {"1", "2", "6", "10"});
+            grid->Grouping().SetSummary(Summary);
+            grid->Group(2);
+            grid->GroupCalc(2, Method);
+            EXPECT_EQ(grid->GetCellText(2, Summary ? 5 : 1), Expected);
+            grid->UnGroup();
+        }
+
+    Fill({"A", "B"}, {"1", "2"});
+    grid->Grouping().SetSummary(true);
+    grid->Group(2);
+    grid->SetCellText(2, 3, "old");
+    grid->ContractNode(1);
+    grid->GroupSum(2);
+    // The contracted group's data row is hidden: its summary shows at display row 2.
+    EXPECT_EQ(grid->GetCellText(2, 2), "old");
+    EXPECT_EQ(grid->GetCellText(2, 5), "2.00");
+}
+
+TEST_F(VezGridGroupingTest, TheGridsSortIsStableAndCarriesWholeRows)
+{
+    Fill({"b", "a", "b", "a"}, {"1", "2", "3", "4"});
+    grid->SetRowHeights(1, 40);
+    grid->SetCellColor(3, 2, plat::clRed);
+    grid->SortSettings().SetColumn(2);
+    grid->QSort();
+    EXPECT_EQ(ColumnTexts(*grid, 3), (std::vector<std::string>{"", "2", "4", "1", "3"}));
+    EXPECT_EQ(grid->GetRowHeights(3), 40);
+    EXPECT_EQ(grid->GetCellColor(3, 1), plat::clRed);
+
+    grid->SortSettings().SetDirection(sdDescending);
+    grid->QSort();
+    EXPECT_EQ(ColumnTexts(*grid, 3), (std::vector<std::string>{"", "1", "3", "2", "4"}));
+
+    // An outline node travels with its row, and the outline finds it there.
+    grid->SortSettings().SetDirection(sdAscending);
+    grid->AddNode(1, 2);
+    EXPECT_EQ(grid->GetParentRow(2), 1);
+    grid->QSort();
+    ASSERT_TRUE(grid->IsNode(3));
+    EXPECT_EQ(grid->GetParentRow(4), 3);
+}
+
+TEST_F(VezGridGroupingTest, AGroupedGridIsPaintedWithHeadersSummariesCountsAndLines)
+{
+    grid->SetBorderStyle(plat::bsNone);
+    grid->SetScrollBars(plat::ssNone);
+    grid->SetBounds(0, 0, 320, 340);
+    grid->SetDefaultRowHeight(22);
+    grid->SetColor(plat::clWhite);
+    Fill({"Apples", "Apples", "Pears", "Pears", "Pears", "Plums"}, {"3", "4", "5", "1", "2", "8"});
+    grid->SetCellText(1, 0, "Fruit");
+    grid->SetCellText(3, 0, "Boxes");
+    TGrouping& Settings = grid->Grouping();
+    Settings.SetSummary(true);
+    Settings.SetShowGroupCount(true);
+    Settings.SetHeaderColor(0xF0D8C0);
+    Settings.SetSummaryColor(0xD0F0F0);
+    Settings.SetHeaderUnderline(true);
+    Settings.SetSummaryLine(true);
+    Settings.SetSummaryLineColor(plat::clGreen);
+    grid->Group(2);
+    grid->SetColWidths(1, 160);
+    grid->GroupSum(2);
+    grid->SetParent(form);
+    form->Show();
+    const QImage Image = Screenshot(*grid, "vez-grid-grouped.png");
+
+    const plat::TRect Header = grid->CellRect(2, 1);
+    EXPECT_EQ(PixelAt(Image, Header.Left + 4, Header.Top + 3), plat::TColor(0xF0D8C0));
+    const plat::TRect Summary = grid->CellRect(2, 4);
+    EXPECT_EQ(PixelAt(Image, Summary.Right - 4, Summary.Bottom - 3), plat::TColor(0xD0F0F0));
+    EXPECT_EQ(grid->GetCellText(2, 4), "7.00");
+}
+
+}  // namespace
+}  // namespace skelda::grid

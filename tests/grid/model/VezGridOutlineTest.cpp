@@ -1,0 +1,223 @@
+// The string grid's outline on the real grid: contraction through the hidden-row store, the
+// node index following row changes, the group count text, grouped check boxes and the tree as
+// painted.
+
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/settings/TCellNode.h"
+#include "grid/settings/TGrouping.h"
+#include "grid/support/TIntList.h"
+#include "platform/controls/forms/TApplication.h"
+#include "platform/controls/forms/TForm.h"
+#include "platform/testing/Artifacts.h"
+#include "platform/testing/Screenshot.h"
+#include "platform/testing/UiTestEnvironment.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+using TOutlineGrid = TVezEzuzorEvad;
+
+class VezGridOutlineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form->SetBounds(0, 0, 800, 600);
+        grid = new TOutlineGrid(form);
+        grid->SetColCount(3);
+        grid->SetRowCount(10);
+        for (int R = 0; R < 10; ++R)
+            grid->SetCellText(1, R, "r" + std::to_string(R));
+    }
+
+    std::vector<std::string> ShownColumn1()
+    {
+        std::vector<std::string> Texts;
+        for (int R = 0; R < grid->GetRowCount(); ++R)
+            Texts.push_back(grid->GetCellText(1, R));
+        return Texts;
+    }
+
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    TOutlineGrid* grid = nullptr;
+};
+
+TEST_F(VezGridOutlineTest, ContractionParksRowsWithTheirHeights)
+{
+    grid->SetRowHeights(2, 31);
+    grid->SetRowHeights(3, 37);
+    grid->AddNode(1, 3);
+    grid->ContractNode(1);
+    EXPECT_EQ(grid->GetRowCount(), 8);
+    EXPECT_EQ(grid->TotalRowCount(), 10);
+    EXPECT_TRUE(grid->GetNodeState(1));
+    EXPECT_EQ(grid->GetCellText(1, 2), "r4");
+
+    grid->ExpandNode(1);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
+    EXPECT_EQ(grid->GetRowHeights(2), 31);
+    EXPECT_EQ(grid->GetRowHeights(3), 37);
+    EXPECT_FALSE(grid->GetNodeState(1));
+}
+
+TEST_F(VezGridOutlineTest, ContractionOutlivesTheRemovalOfAFilter)
+{
+    grid->AddNode(2, 3);
+    grid->AddNode(6, 3);
+    TIntList Filter(-1, -1);
+    Filter.Add(1);
+    grid->HideRowList(Filter);
+    grid->ContractAll();
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r2", "r5", "r6", "r9"}));
+    // The filter goes; the contracted nodes keep their rows hidden.
+    grid->UnHideRowList();
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r5", "r6", "r9"}));
+    EXPECT_TRUE(grid->GetNodeState(2));
+
+    grid->ExpandAll();
+    EXPECT_EQ(grid->GetRowCount(), 10);
+    EXPECT_FALSE(grid->GetNodeState(2));
+}
+
+TEST_F(VezGridOutlineTest, NodesFollowRowsInsertedAndRemovedAbove)
+{
+    grid->AddNode(5, 3);
+    grid->InsertRows(1, 2);
+    EXPECT_TRUE(grid->IsNode(7));
+    EXPECT_EQ(grid->GetParentRow(8), 7);
+    EXPECT_EQ(grid->GetParentRow(5), -1);
+    grid->RemoveRows(1, 1);
+    EXPECT_EQ(grid->GetParentRow(7), 6);
+    grid->SwapRows(6, 3);
+    EXPECT_EQ(grid->GetParentRow(4), 3);
+    EXPECT_EQ(grid->GetNumNodes(), 1);
+}
+
+TEST_F(VezGridOutlineTest, ClearingAndRemovingAllNodesTakeEveryNode)
+{
+    grid->AddNode(1, 3);
+    grid->AddNode(5, 2);
+    grid->ContractNode(5);
+    grid->RemoveAllNodes();
+    EXPECT_FALSE(grid->HasNodes());
+    EXPECT_EQ(grid->GetRowCount(), 10);
+    EXPECT_EQ(grid->GetNodeIndent(2), 0);
+
+    grid->AddNode(1, 3);
+    grid->Clear();
+    EXPECT_FALSE(grid->IsNode(1));
+    EXPECT_EQ(grid->GetNumNodes(), 0);
+}
+
+TEST_F(VezGridOutlineTest, GroupCountFollowsTheFormat)
+{
+    grid->AddNode(1, 5);
+    grid->InsertChildRow(2, 1);  // a sub-row: counted in the span and as a sub-node
+    grid->Grouping().SetShowGroupCount(true);
+    struct Case {
+        std::string Format;
+        std::string Shown;
+    };
+    for (const Case& C : {Case{"", "r1 (4)"}, Case{" [%d]", "r1 [4]"}, Case{" %s", "r1 (4)"}, Case{" %d %d", "r1 (4)"}}) {
+        grid->Grouping().SetGroupCountFormat(C.Format);
+        EXPECT_EQ(grid->GetCellText(1, 1), C.Shown) << C.Format;
+    }
+    EXPECT_EQ(grid->GetCellText(2, 1), "");
+    EXPECT_EQ(grid->GetCellText(1, 2), "r2");
+
+    // A child row opened at the node row takes the node's stored text, not the count it shows.
+    grid->Grouping().SetGroupCountFormat("");
+    grid->InsertChildRow(1, 0);
+    EXPECT_EQ(grid->GetCellText(1, 1), " (4)");
+    EXPECT_EQ(grid->GetCellText(1, 2), "r1");
+    grid->Grouping().SetShowGroupCount(false);
+    EXPECT_EQ(grid->GetCellText(1, 1), "");
+}
+
+TEST_F(VezGridOutlineTest, GroupedCheckBoxesSpeakForTheirNode)
+{
+    grid->Grouping().SetAutoCheckGroup(true);
+    grid->AddNode(1, 4);
+    grid->AddCheckBox(2, 1, cbUnchecked);
+    for (int R = 2; R <= 4; ++R)
+        grid->AddCheckBox(2, R, false, false);
+    const auto NodeBox = [&] {
+        TCheckBoxState State = cbUnchecked;
+        grid->GetCheckBoxState(2, 1, State);
+        return State;
+    };
+
+    grid->ToggleCheckBox(2, 3);
+    EXPECT_EQ(NodeBox(), cbGrayed);
+    grid->ToggleCheckBox(2, 2);
+    grid->ToggleCheckBox(2, 4);
+    EXPECT_EQ(NodeBox(), cbChecked);
+
+    // The node's box settles every row of its span, parked ones too.
+    grid->ContractNode(1);
+    grid->ToggleCheckBox(2, 1);
+    EXPECT_EQ(NodeBox(), cbUnchecked);
+    for (int R = 2; R <= 4; ++R)
+        EXPECT_FALSE(grid->IsChecked(2, R)) << R;
+    grid->ToggleCheckBox(2, 1);
+    grid->ExpandNode(1);
+    for (int R = 2; R <= 4; ++R)
+        EXPECT_TRUE(grid->IsChecked(2, R)) << R;
+}
+
+// Each node type with the tree: a node holding a sub-node and rows, then a second node.
+TEST_F(VezGridOutlineTest, OutlinePaintsGlyphsAndTreeLines)
+{
+    const TNodeType Types[] = {cnFlat, cn3D, cnGlyph, cnLeaf, cnXP};
+    std::vector<QImage> Shots;
+    for (const TNodeType Type : Types) {
+        auto* Shown = new TOutlineGrid(form);
+        Shown->SetBorderStyle(plat::bsNone);
+        Shown->SetScrollBars(plat::ssNone);
+        Shown->SetBounds(0, 0, 200, 200);
+        Shown->SetColCount(2);
+        Shown->SetRowCount(8);
+        Shown->SetDefaultRowHeight(22);
+        Shown->SetColWidths(0, 60);
+        Shown->SetColor(plat::clWhite);
+        Shown->SetParent(form);
+        form->Show();
+        Shown->CellNode().SetNodeType(Type);
+        for (int R = 1; R < 8; ++R)
+            Shown->SetCellText(1, R, "row " + std::to_string(R));
+        Shown->AddNode(1, 5);
+        Shown->AddNode(2, 2);
+        Shown->AddNode(6, 2);
+        Shown->ContractNode(6);
+        Shown->SetRow(1);
+        Shown->SetCol(1);
+        Shots.push_back(plat::testing::Screenshot(*Shown));
+
+        // Tree lines in column 0 of the rows under the first node.
+        const plat::TRect Cell = Shown->CellRect(0, 4);
+        int TreePixels = 0;
+        for (int Y = Cell.Top; Y < Cell.Bottom; ++Y)
+            for (int X = Cell.Left; X < Cell.Right; ++X)
+                TreePixels += Shots.back().pixelColor(X, Y) == QColor(128, 128, 128);
+        EXPECT_GT(TreePixels, 10) << "type " << Type;
+        delete Shown;
+    }
+    QImage Sheet(200 * 5, 200, QImage::Format_ARGB32);
+    Sheet.fill(Qt::white);
+    QPainter Painter(&Sheet);
+    for (std::size_t I = 0; I < Shots.size(); ++I)
+        Painter.drawImage(static_cast<int>(I) * 200, 0, Shots[I]);
+    Painter.end();
+    EXPECT_TRUE(Sheet.save(QString::fromStdString(plat::testing::ArtifactPath("vez-grid-outline-node-types.png"))));
+}
+
+}  // namespace
+}  // namespace skelda::grid
