@@ -25,20 +25,17 @@ void TFloatingFooter::Changed(TFooterChange What)
 
 void TFloatingFooter::SetVisible(bool Value)
 {
-    FVisible = Value;
-    Changed(TFooterChange::Visible);
+    Store(FVisible, Value, TFooterChange::Visible);
 }
 
 void TFloatingFooter::SetHeight(int Value)
 {
-    FHeight = Value;
-    Changed(TFooterChange::Height);
+    Store(FHeight, Value, TFooterChange::Height);
 }
 
 void TFloatingFooter::SetColor(plat::TColor Value)
 {
-    FColor = Value;
-    Changed(TFooterChange::Look);
+    Store(FColor, Value, TFooterChange::Look);
 }
 
 void TFloatingFooter::SetBorderColor(plat::TColor Value)
@@ -51,26 +48,22 @@ void TFloatingFooter::SetBorderColor(plat::TColor Value)
 
 void TFloatingFooter::SetColumn(int Value)
 {
-    FColumn = Value;
-    Changed(TFooterChange::Look);
+    Store(FColumn, Value, TFooterChange::Look);
 }
 
 void TFloatingFooter::SetFooterStyle(TFooterStyle Value)
 {
-    FFooterStyle = Value;
-    Changed(TFooterChange::Style);
+    Store(FFooterStyle, Value, TFooterChange::Style);
 }
 
 void TFloatingFooter::SetCustomTemplate(const std::string& Value)
 {
-    FCustomTemplate = Value;
-    Changed(TFooterChange::Look);
+    Store(FCustomTemplate, Value, TFooterChange::Look);
 }
 
 void TFloatingFooter::SetShowHint(bool Value)
 {
-    FShowHint = Value;
-    Changed(TFooterChange::ShowHint);
+    Store(FShowHint, Value, TFooterChange::ShowHint);
 }
 
 }  // namespace skelda::grid

@@ -70,6 +70,13 @@ public:
 
 private:
     void Changed(TFooterChange What);
+    // Every write is reported, changed or not: the grid's answer puts the whole setting into effect.
+    template <typename T>
+    void Store(T& Field, const T& Value, TFooterChange What)
+    {
+        Field = Value;
+        Changed(What);
+    }
 
     bool FVisible = false;
     int FHeight = 0;

@@ -35,17 +35,7 @@ TEST(FooterTemplate, TagsGiveTheColumnTextsAndTheRestIsKept)
         {"<#99999999999999999999>end", "end"},
         // The tag runs to the first ">", whatever lies between.
         {"a<#<#2>>b", "a>b"},
-    };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(Filled(Case.Template), Case.Shown) << Case.Template;
-}
-
-TEST(FooterTemplate, AnOpenTagWithoutItsCloseShowsTheRestAsItStands)
-{
-    const struct {
-        const char* Template;
-        const char* Shown;
-    } Cases[] = {
+        // A "<#" without a ">" after it shows the rest as it stands.
         {"Sum <#2", "Sum <#2"},
         {"<#1> then <#2 and more", "c1 then <#2 and more"},
         {"<#", "<#"},
