@@ -2,14 +2,19 @@
 
 #include "platform/controls/standard/TPanel.h"
 
+#include <functional>
+
 namespace skelda::grid {
 
 class TBaseGrid;
+class TFooterPanelHost;
 
-// The bar below the cells that shows the floating footer; owned and sized by its grid.
+// The bar below the cells that shows the floating footer; owned and sized by its grid, which it
+// reaches through Host for what it paints and for the events of its hints and clicks. Without a
+// host it paints nothing of its own.
 class TFooterPanel : public plat::TCustomPanel {
 public:
-    explicit TFooterPanel(plat::TComponent* AOwner);
+    explicit TFooterPanel(plat::TComponent* AOwner, TFooterPanelHost* AHost = nullptr);
 
     std::string ClassName() const override { return "TFooterPanel"; }
 
@@ -17,9 +22,32 @@ public:
     TBaseGrid* Grid() const { return FGrid; }
     // The column whose hint is showing, -1 for none.
     int GetLastHintX() const { return FLastHintX; }
+    // The display column under X (client pixels): the fixed columns, then those from the grid's
+    // left column on; -1 right of the last one.
+    int ColumnAt(int X) const;
+
+    void Dispatch(plat::TMessage& Message) override;
+
+protected:
+    void CreateWnd() override;
+    void Paint() override;
+    void MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    void MouseMove(plat::TShiftState Shift, int X, int Y) override;
 
 private:
+    // Calls Visit(column, left edge, width) for the fixed columns, then for the columns from
+    // the left column on, left to right from x = 0.
+    void ForEachColumn(const std::function<void(int ACol, int X, int Width)>& Visit) const;
+    int ColumnsWidth() const;
+    // R mirrored against the client width when the grid reads right to left.
+    plat::TRect Mirrored(const plat::TRect& R) const;
+    void PaintLastRow(plat::TCanvas& Canvas, const plat::TRect& Area);
+    void PaintColumnPreview(plat::TCanvas& Canvas, const plat::TRect& Area);
+    void PaintTemplate(plat::TCanvas& Canvas, const plat::TRect& Area);
+    void HintShow(plat::TMessage& Message);
+
     TBaseGrid* FGrid = nullptr;
+    TFooterPanelHost* FHost = nullptr;
     int FLastHintX = -1;
 };
 

@@ -153,7 +153,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     const bool Designing = ComponentState().Contains(plat::csDesigning);
     const auto Repaint = [this](plat::TObject*) { Invalidate(); };
 
-    FState->FooterPanel = new TFooterPanel(this);
+    FState->FooterPanel = new TFooterPanel(this, FHost.get());
     MakeBottomBar(*FState->FooterPanel);
     FState->SearchPanel = new TSearchPanel(this);
     MakeBottomBar(*FState->SearchPanel);
@@ -162,6 +162,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->SearchFooter = std::make_unique<TSearchFooter>(true);
     FState->SearchFooter->OnChange = [this](plat::TObject*) { UpdateSearchPanel(); };
     FState->FloatingFooter = std::make_unique<TFloatingFooter>();
+    FState->FloatingFooter->OnChange = [this](plat::TObject*, TFooterChange What) { FloatingFooterChanged(What); };
     FState->PrintSettings = std::make_unique<TPrintSettings>();
     FState->HTMLSettings = std::make_unique<THTMLSettings>();
     FState->SortSettings = std::make_unique<TSortSettings>();

@@ -1030,6 +1030,13 @@ public:
     TFooterPanel* FooterPanel() const;
     TSearchPanel* SearchPanel() const;
 
+    // ---- Floating footer (TVezEzuzorEvadFooters.cpp) --------------------------------------------
+    // Repaints the footer panel while the footer shows.
+    void UpdateFooter() { RepaintFooter(); }
+    // The calculation of a footer column: the CalcType of its cell in the last row (a record is
+    // made when missing; EInvalidGridOperation for a column outside the grid), then CalcFooter.
+    void SetColumnCalc(int ACol, TColumnCalcType Value);
+
     // ---- Plain settings -------------------------------------------------------------------------
 
     bool GetFitCellsInGrid() const;
@@ -1294,7 +1301,10 @@ public:
     // Footer cells of columns with a custom calculation; before FloatingFooter.OnCalcFooter.
     TCalcFooterEvent OnFooterCalc;
     TFooterPaintEvent OnFooterPaint;
+    // Fired when the footer panel's window is made.
     plat::TNotifyEvent OnCreatedFloatingFooter;
+    // A cell clicked; the footer panel reports its cells as cells of the last row.
+    TRowColClickEvent OnClickCell;
     TGroupCalcEvent OnGroupCalc;
     TGroupCalcEvent OnColumnCalc;
     TRowColClickEvent OnComboCloseUp;
@@ -1328,6 +1338,8 @@ protected:
     void SizeChanging(int NewColCount, int NewRowCount) override;
     void SizeChanged(int OldColCount, int OldRowCount) override;
     void DeleteRow(int ARow) override;
+    // A write into the footer row shows in the footer panel.
+    void LastRowTextChanged() override;
     // An auto-range scroll bar in the cell takes the row's height as its page and the height its
     // text needs, line by line in the grid's font, as its range.
     void CellTextChanged(int ACol, int ARow) override;
@@ -1533,7 +1545,14 @@ private:
     void LayOutSearchPanel();
     int SearchPanelHeight() const;
     void RepaintFooter();
-    void FooterHeightChanged(int Value);
+    // What a write into FloatingFooter changes in the grid and its panel.
+    void FloatingFooterChanged(TFooterChange What);
+    // The panel Height - 1 high while the footer shows, else 0 and hidden.
+    void LayOutFooterPanel();
+    // With fsFixedLastRow shown, the last row becomes the footer row: FixedFooters 1, the grid
+    // leaves it unpainted and its calculations run.
+    void TakeOverFooterRow(bool WithFixedFooters);
+    void FooterWindowCreated();
     // A new RowCount or ColCount, from either setter.
     void RowCountSet(int OldCount);
     void ColCountSet();

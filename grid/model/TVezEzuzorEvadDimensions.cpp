@@ -240,8 +240,8 @@ void TVezEzuzorEvad::SetDefaultRowHeight(int Value)
     plat::TStringGrid::SetDefaultRowHeight(Value);
     if (ComponentState().Contains(plat::csDesigning))
         FState->FixedRowHeight = Value;
+    // The footer's height notice sizes the panel.
     FState->FloatingFooter->SetHeight(Value);
-    FooterHeightChanged(Value);
 }
 
 int TVezEzuzorEvad::GetFixedRowHeight() const

@@ -27,10 +27,76 @@ void TVezEzuzorEvad::RepaintFooter()
         FState->FooterPanel->Invalidate();
 }
 
-void TVezEzuzorEvad::FooterHeightChanged(int Value)
+void TVezEzuzorEvad::FloatingFooterChanged(TFooterChange What)
 {
-    if (FState->FooterPanel && FState->FloatingFooter->GetVisible())
-        FState->FooterPanel->SetHeight(Value);
+    const TFloatingFooter& Footer = *FState->FloatingFooter;
+    switch (What) {
+    case TFooterChange::Visible:
+        LayOutFooterPanel();
+        TakeOverFooterRow(true);
+        Invalidate();
+        break;
+    case TFooterChange::Style:
+        // While hidden the footer leaves FixedFooters to the owner.
+        TakeOverFooterRow(Footer.GetVisible());
+        Invalidate();
+        break;
+    case TFooterChange::Height:
+        LayOutFooterPanel();
+        break;
+    case TFooterChange::Look:
+        RepaintFooter();
+        break;
+    case TFooterChange::ShowHint:
+        if (FState->FooterPanel)
+            FState->FooterPanel->SetShowHint(Footer.GetShowHint());
+        break;
+    }
+}
+
+// One height for every road that sizes the panel (the footer's setters, the default row height,
+// the panel's window): one pixel less than the row it stands for, which keeps its own top line.
+void TVezEzuzorEvad::LayOutFooterPanel()
+{
+    TFooterPanel* Panel = FState->FooterPanel;
+    if (!Panel)
+        return;
+    const TFloatingFooter& Footer = *FState->FloatingFooter;
+    Panel->SetHeight(Footer.GetVisible() ? std::max(Footer.GetHeight() - 1, 0) : 0);
+    if (Panel->GetParent())
+        Panel->SetVisible(Footer.GetVisible());
+}
+
+void TVezEzuzorEvad::TakeOverFooterRow(bool WithFixedFooters)
+{
+    const TFloatingFooter& Footer = *FState->FloatingFooter;
+    const bool FooterRow = Footer.GetVisible() && Footer.GetFooterStyle() == fsFixedLastRow;
+    const bool Before = GetHideLastRow();
+    if (WithFixedFooters)
+        SetFixedFooters(FooterRow ? 1 : 0);
+    SetHideLastRow(FooterRow);
+    // Totals kept while the footer was away are stale.
+    if (FooterRow && !Before)
+        CalcFooter(-1);
+}
+
+void TVezEzuzorEvad::FooterWindowCreated()
+{
+    LayOutFooterPanel();
+    if (OnCreatedFloatingFooter)
+        OnCreatedFloatingFooter(this);
+}
+
+void TVezEzuzorEvad::LastRowTextChanged()
+{
+    TBaseGrid::LastRowTextChanged();
+    UpdateFooter();
+}
+
+void TVezEzuzorEvad::SetColumnCalc(int ACol, TColumnCalcType Value)
+{
+    GetCellProperties(ACol, GetRowCount() - 1).SetCalcType(Value);
+    CalcFooter(ACol);
 }
 
 // The footer row keeps its texts and records when the row count changes; the row it leaves is

@@ -5,6 +5,7 @@
 // reaches the painters and the selection. Only the grid's own files include this.
 
 #include "grid/cells/TVezGridUndoRedo.h"
+#include "grid/controls/TFooterPanelHost.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -38,6 +39,8 @@
 #include "platform/grids/TInplaceEdit.h"
 #include "platform/system/SystemMetrics.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TBrush.h"
+#include "platform/graphics/TFont.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace skelda::grid {
@@ -52,7 +55,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TSizingHost,
                                     public TOutlineHost,
                                     public TCalcHost,
-                                    public TGroupingHost {
+                                    public TGroupingHost,
+                                    public TFooterPanelHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -304,7 +308,7 @@ public:
     }
     bool UseRightToLeftAlignment() const override
     {
-        return FGrid.UseRightToLeftAlignment();
+        return FGrid.UseRightToLeftAlignment() && !FGrid.FState->FooterLeftToRight;
     }
     plat::TCanvas& MeasureCanvas() override
     {
@@ -959,6 +963,96 @@ private:
     }
 
     TVezEzuzorEvad& FGrid;
+    // ---- Floating footer panel (TFooterPanelHost) -------------------------------------------------
+    const TFloatingFooter& FloatingFooter() const override { return *FGrid.FState->FloatingFooter; }
+    int LeftCol() const override { return FGrid.GetLeftCol(); }
+    int FooterCellSpan(int ACol) const override
+    {
+        // Blocks lie at real columns.
+        const int Row = FGrid.GetRowCount() - 1;
+        const int RealCol = FGrid.RealColIndex(ACol);
+        if (!FGrid.IsBaseCell(RealCol, Row))
+            return 0;
+        return std::max(FGrid.CellSpan(RealCol, Row).X + 1, 1);
+    }
+    TFooterLines FooterLines() const override
+    {
+        const plat::TGridOptions Options = FGrid.GetOptions();
+        const TGridLook Look = FGrid.GetLook();
+        TFooterLines Lines;
+        Lines.GridLineColor = FGrid.GetGridLineColor();
+        Lines.FixedVertLine = Options.Contains(plat::goFixedVertLine);
+        Lines.FixedHorzLine = Options.Contains(plat::goFixedHorzLine);
+        Lines.ScrolledEdgesInLineColor = Look == glVista;
+        Lines.CellsShiftRight = Lines.FixedHorzLine && !FGrid.GetFlat() &&
+                                (Look == glSoft || Look == glZOR || Look == glXP || Look == glVista);
+        return Lines;
+    }
+    plat::TColor FooterCellColor(int ACol) override
+    {
+        const int Row = FGrid.GetRowCount() - 1;
+        const int RealCol = FGrid.RealColIndex(ACol);
+        const plat::TColor Own = FGrid.GetCellColor(RealCol, Row);
+        if (Own != plat::clNone)
+            return Own;
+        if (!FGrid.OnGetCellColor)
+            return plat::clNone;
+        plat::TBrush Brush;
+        plat::TFont Font;
+        Brush.SetColor(plat::clNone);
+        FGrid.OnGetCellColor(&FGrid, Row, RealCol, plat::TGridDrawState{plat::gdFixed}, Brush, Font);
+        return Brush.GetColor();
+    }
+    bool FooterPaint(plat::TObject* Panel, int ACol, plat::TCanvas& Canvas, const plat::TRect& Rect) override
+    {
+        if (!FGrid.OnFooterPaint)
+            return false;
+        FGrid.OnFooterPaint(Panel, ACol, Canvas, Rect);
+        return true;
+    }
+    void DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, const plat::TRect& Rect,
+                         plat::TGridDrawState State) override
+    {
+        // The panel lays the cells out mirrored already; their content reads left to right.
+        FGrid.FState->FooterLeftToRight = true;
+        try {
+            FGrid.DrawCellContent(Canvas, ACol, ARow, Rect, State);
+        } catch (...) {
+            FGrid.FState->FooterLeftToRight = false;
+            throw;
+        }
+        FGrid.FState->FooterLeftToRight = false;
+    }
+    std::string ColumnText(int ARealCol, int ARow) override
+    {
+        if (ARealCol < 0 || ARealCol >= FGrid.TotalColCount() || ARow < 0 || ARow >= FGrid.GetRowCount())
+            return {};
+        return FGrid.GetCellText(ARealCol, ARow);
+    }
+    void DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect) override
+    {
+        TGridHtmlRoles Roles;
+        Roles.BiDiMode = static_cast<std::uint8_t>(FGrid.GetBiDiMode());
+        Roles.Window = plat::WindowHandleOf(FGrid);
+        Roles.Container = FGrid.GetPictureContainer();
+        Roles.Cache = &FGrid.ImageCache();
+        Roles.Images = FGrid.GetGridImages();
+        Roles.LinkColor = FGrid.GetURLColor();
+        DrawGridHtml(Canvas, Text, Rect, Roles);
+    }
+    void FooterHint(int ACol, std::string& Hint) override
+    {
+        if (FGrid.OnGridHint)
+            FGrid.OnGridHint(&FGrid, FGrid.GetRowCount() - 1, ACol, Hint);
+    }
+    void FooterClick(int ACol) override
+    {
+        if (FGrid.OnClick)
+            FGrid.OnClick(&FGrid);
+        if (ACol >= 0 && FGrid.OnClickCell)
+            FGrid.OnClickCell(&FGrid, FGrid.GetRowCount() - 1, ACol);
+    }
+    void FooterWindowCreated() override { FGrid.FooterWindowCreated(); }
 };
 
 }  // namespace skelda::grid

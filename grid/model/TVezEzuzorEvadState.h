@@ -148,6 +148,8 @@ struct TVezEzuzorEvadState {
     int MaxRowCount = 0;
     int MaxColCount = 0;
     int FixedFooters = 0;
+    // Set while the footer panel has the content painter draw a cell.
+    bool FooterLeftToRight = false;
     int FixedRightCols = 0;
     int FixedRowHeight = 22;
     bool FixedRowAlways = false;

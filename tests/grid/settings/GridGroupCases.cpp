@@ -230,6 +230,12 @@ TGroupCase FloatingFooterCase()
                        SKELDA_PROP(CalculateHiddenRows, true), SKELDA_PROP(EnableCalculation, true),
                        SKELDA_PROP(ShowHint, false)},
         .NotCopied = {"Height", "BorderColor", "EnableCalculation"},
+        .Listen =
+            [](plat::TPersistent& Object, std::function<void()> Count) {
+                dynamic_cast<C&>(Object).OnChange = [Count](plat::TObject*, TFooterChange) { Count(); };
+            },
+        .Notifying = {"BorderColor"},
+        .NotifyingAlways = {"Visible", "Height", "Color", "Column", "FooterStyle", "CustomTemplate", "ShowHint"},
     };
 }
 
