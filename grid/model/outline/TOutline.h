@@ -38,8 +38,7 @@ struct TOutline {
     // Display row; see IsOnNodeGlyph.
     bool IsOnNodeGlyph(int ARow, int X)
     {
-        const int Real = Host.RealRowIndex(ARow);
-        const int Level = ARow >= 0 && ARow < Host.RowCount() ? Nodes.Level(Real) : 0;
+        const int Level = ARow >= 0 && ARow < Host.RowCount() ? Nodes.Level(Host.RealRowIndex(ARow)) : 0;
         return grid::IsOnNodeGlyph(Host.CellNode(), {Level, X, Host.RightToLeft(), Host.GridWidth(),
                                                      Host.VertScrollBarWidth()});
     }

@@ -173,6 +173,27 @@ TEST_F(VezGridOutlineTest, GroupedCheckBoxesSpeakForTheirNode)
         EXPECT_TRUE(grid->IsChecked(2, R)) << R;
 }
 
+TEST_F(VezGridOutlineTest, NodeGlyphHitFollowsTheReadingDirection)
+{
+    grid->SetBounds(0, 0, 400, 300);
+    grid->AddNode(1, 3);
+    grid->AddNode(2, 2);
+    struct Case {
+        bool RightToLeft;
+        int Row;
+        int X;
+        bool On;
+    };
+    // Level 1 left to right: 4 < X < 16; level 2: 16 < X < 28. Right to left, with every row in
+    // view and so no bar: 382 <= X < 400 and 370 <= X < 388.
+    const Case Cases[] = {{false, 1, 5, true},   {false, 1, 16, false}, {false, 2, 16, false}, {false, 2, 27, true},
+                          {true, 1, 382, true},  {true, 1, 381, false}, {true, 2, 370, true},  {true, 2, 388, false}};
+    for (const Case& C : Cases) {
+        grid->SetBiDiMode(C.RightToLeft ? plat::bdRightToLeft : plat::bdLeftToRight);
+        EXPECT_EQ(grid->IsOnNodeGlyph(C.Row, C.X), C.On) << C.Row << " at " << C.X << (C.RightToLeft ? " rtl" : "");
+    }
+}
+
 // Each node type with the tree: a node holding a sub-node and rows, then a second node.
 TEST_F(VezGridOutlineTest, OutlinePaintsGlyphsAndTreeLines)
 {
