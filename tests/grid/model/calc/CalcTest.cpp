@@ -342,6 +342,13 @@ TEST_F(FooterCalcTest, UpdateBlockGathersRequestsIntoOneCalculationAtItsEnd)
     EXPECT_EQ(host.FooterCalcs, (std::vector<int>{1, 2}));
 
     host.FooterCalcs.clear();
+    calc.Footer.BeginUpdate();
+    calc.Footer.BeginUpdate();
+    calc.Footer.CalcFooter(3);
+    calc.Footer.ResetUpdate();
+    EXPECT_EQ(host.FooterCalcs, std::vector<int>{3});
+
+    host.FooterCalcs.clear();
     calc.Footer.EndUpdate();  // unbalanced: no block to end
     calc.Footer.CalcFooter(1);
     EXPECT_EQ(host.FooterCalcs, std::vector<int>{1});
