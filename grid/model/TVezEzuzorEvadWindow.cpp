@@ -208,6 +208,7 @@ void TVezEzuzorEvad::StartUpdate()
 void TVezEzuzorEvad::ResetUpdate()
 {
     FState->UpdateCount = 0;
+    FCalc->Footer.ResetUpdate();
 }
 
 void TVezEzuzorEvad::SetLockUpdate(bool Value)

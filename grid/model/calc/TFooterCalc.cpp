@@ -25,8 +25,18 @@ void TFooterCalc::EndUpdate()
 {
     if (FUpdateCount > 0)
         --FUpdateCount;
-    if (FUpdateCount > 0)
-        return;
+    if (FUpdateCount == 0)
+        RunPending();
+}
+
+void TFooterCalc::ResetUpdate()
+{
+    FUpdateCount = 0;
+    RunPending();
+}
+
+void TFooterCalc::RunPending()
+{
     const bool All = FAllPending;
     const std::set<int> Pending = std::move(FPending);
     FAllPending = false;

@@ -28,8 +28,11 @@ public:
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
+    // Ends every open block at once.
+    void ResetUpdate();
 
 private:
+    void RunPending();
     void CalcColumn(int ACol, int AFooterRow, int AHiddenRows);
     TCalcRange DataRange(int AFooterRow, int AHiddenRows) const;
 

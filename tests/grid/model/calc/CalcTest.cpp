@@ -63,7 +63,7 @@ TEST_F(CalcTest, ColumnAggregatesOverTheWholeRangeAndPartOfIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ((columns.*c.func)(1, c.from, c.to), c.expected);
+        EXPECT_DOUBLE_EQ(std::invoke(c.func, columns, 1, c.from, c.to), c.expected);
     }
     // -1 ends before the footer rows.
     host.Footers = 2;
@@ -133,7 +133,7 @@ TEST_F(CalcTest, EmptyRangeGivesZero)
     for (const TColumnFunc func : {&TColumnCalcs::ColumnSum, &TColumnCalcs::ColumnAvg, &TColumnCalcs::ColumnMin,
                                    &TColumnCalcs::ColumnMax, &TColumnCalcs::ColumnStdDev,
                                    &TColumnCalcs::ColumnDistinct})
-        EXPECT_EQ((columns.*func)(1, 2, 1), 0);
+        EXPECT_EQ(std::invoke(func, columns, 1, 2, 1), 0);
     Column({});
     EXPECT_EQ(columns.ColumnAvg(1, -1, -1), 0);
     EXPECT_EQ(columns.ColumnStdDev(1, -1, -1), 0);
@@ -196,7 +196,7 @@ TEST_F(CalcTest, RowAggregatesPassOverMergedCellsAndWords)
     EXPECT_DOUBLE_EQ(rows.RowMax(1, 1, 5), 5);
     EXPECT_DOUBLE_EQ(rows.RowMin(1, 1, 3), 1);
     for (const auto func : {&TRowCalcs::RowSum, &TRowCalcs::RowAvg, &TRowCalcs::RowMin, &TRowCalcs::RowMax})
-        EXPECT_EQ((rows.*func)(1, 5, 1), 0);
+        EXPECT_EQ(std::invoke(func, rows, 1, 5, 1), 0);
     host.RealRows[1][1] = "1.2.3";
     ExpectGridError([&] { rows.RowMin(1, 1, 5); });
     EXPECT_DOUBLE_EQ(rows.RowSum(1, 1, 5), 8);
@@ -340,6 +340,13 @@ TEST_F(FooterCalcTest, UpdateBlockGathersRequestsIntoOneCalculationAtItsEnd)
         calc.Footer.CalcFooter(Col);
     calc.Footer.EndUpdate();
     EXPECT_EQ(host.FooterCalcs, (std::vector<int>{1, 2}));
+
+    host.FooterCalcs.clear();
+    calc.Footer.BeginUpdate();
+    calc.Footer.BeginUpdate();
+    calc.Footer.CalcFooter(3);
+    calc.Footer.ResetUpdate();
+    EXPECT_EQ(host.FooterCalcs, std::vector<int>{3});
 
     host.FooterCalcs.clear();
     calc.Footer.EndUpdate();  // unbalanced: no block to end
