@@ -1,4 +1,5 @@
 #include "grid/cells/TCellProperties.h"
+#include "grid/settings/TGrouping.h"
 #include "tests/grid/model/VezGridTesting.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,38 @@ TEST_F(VezGridCalcTest, FooterTotalsTheDataRowsWithHiddenRowsAsTheSettingSays)
     grid->SetCellText(1, 1, "100");
     grid->CalcFooter(-1);
     EXPECT_EQ(Footer(1), "33.00");
+}
+
+// Folding and grouping move rows in and out of the hidden-row store; the footer must total the
+// rows as they are once the move is done, never the half-moved grid.
+TEST_F(VezGridCalcTest, FooterFollowsFoldedNodesAndGroups)
+{
+    grid->FloatingFooter().SetCalculateHiddenRows(false);
+    grid->AddNode(1, 4);
+    grid->ContractNode(1);
+    EXPECT_EQ(Footer(1), "27.00");
+    grid->ExpandNode(1);
+    EXPECT_EQ(Footer(1), "36.00");
+    grid->RemoveAllNodes();
+
+    grid->SetColCount(5);
+    for (int R = 1; R <= 8; ++R)
+        grid->SetCellText(4, R, R <= 3 ? "A" : "B");
+    grid->FloatingFooter().SetCalculateHiddenRows(true);
+    grid->Grouping().SetSummary(true);
+    grid->Group(4);
+    grid->CalcFooter(-1);
+    EXPECT_EQ(Footer(1), "36.00");
+    grid->ContractAll();
+    EXPECT_EQ(Footer(1), "36.00");
+    grid->FloatingFooter().SetCalculateHiddenRows(false);
+    grid->CalcFooter(-1);
+    EXPECT_EQ(Footer(1), "0.00");
+    grid->ExpandAll();
+    EXPECT_EQ(Footer(1), "36.00");
+    grid->UnGroup();
+    EXPECT_EQ(grid->GetRowCount(), 10);
+    EXPECT_EQ(Footer(1), "36.00");
 }
 
 TEST_F(VezGridCalcTest, RowsAddedInAnUpdateBlockCalculateTheFooterOnceAtItsEnd)

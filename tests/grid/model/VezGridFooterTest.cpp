@@ -200,8 +200,9 @@ TEST_F(VezGridFooterTest, PicturesOfTheFourStyles)
         Painter.drawImage(0, 150 * I, plat::testing::Screenshot(*grid));
         const QImage Panel = plat::testing::Screenshot(*grid->FooterPanel());
         EXPECT_EQ(PixelAt(Panel, 5, 0), plat::clNavy) << "border line, style " << I;
-        if (Styles[I] == fsCustomPaint)
+        if (Styles[I] == fsCustomPaint) {
             EXPECT_EQ(PixelAt(Panel, 200, 15), 0xC0E0FF);
+        }
     }
     Painter.end();
     Sheet.save(QString::fromStdString(plat::testing::ArtifactPath("grid-footer-styles.png")), "PNG");
