@@ -29,6 +29,23 @@ private:
     TCalcHost& FHost;
 };
 
+// Calls Take with the value of each cell the counting rules admit, 0 for one that holds no
+// number, so that every total divides by the same rows.
+template <typename F>
+void ForEachCountedValue(TCalcHost& Host, int ACol, const TCalcRange& ARange, F Take)
+{
+    const TCellNumberReader Reader;
+    TProgress Progress(Host, ARange.FromRow);
+    TRangeCells Cells(Host, ACol, ARange);
+    Cells.ForEach([&](int Row, bool Counted) {
+        if (!Counted)
+            return;
+        Progress.NextRow(Row);
+        double Value = 0;
+        Take(Reader.Read(Cells.Text(), Value) ? Value : 0.0);
+    });
+}
+
 }  // namespace
 
 TCalcRange TColumnCalcs::RangeOf(int FromRow, int ToRow) const
@@ -48,16 +65,8 @@ TCalcRange TColumnCalcs::RangeOf(int FromRow, int ToRow) const
 TColumnCalcs::TTotal TColumnCalcs::Total(int ACol, const TCalcRange& ARange)
 {
     TTotal Result;
-    const TCellNumberReader Reader;
-    TProgress Progress(FHost, ARange.FromRow);
-    TRangeCells Cells(FHost, ACol, ARange);
-    Cells.ForEach([&](int Row, bool Counted) {
-        if (!Counted)
-            return;
-        Progress.NextRow(Row);
-        double Value = 0;
-        if (Reader.Read(Cells.Text(), Value))
-            Result.Sum += Value;
+    ForEachCountedValue(FHost, ACol, ARange, [&](double Value) {
+        Result.Sum += Value;
         ++Result.Rows;
     });
     return Result;
@@ -103,18 +112,7 @@ double TColumnCalcs::Extreme(int ACol, const TCalcRange& ARange, bool AMax)
 double TColumnCalcs::StdDev(int ACol, const TCalcRange& ARange)
 {
     std::vector<double> Values;
-    {
-        const TCellNumberReader Reader;
-        TProgress Progress(FHost, ARange.FromRow);
-        TRangeCells Cells(FHost, ACol, ARange);
-        Cells.ForEach([&](int Row, bool Counted) {
-            if (!Counted)
-                return;
-            Progress.NextRow(Row);
-            double Value = 0;
-            Values.push_back(Reader.Read(Cells.Text(), Value) ? Value : 0);
-        });
-    }
+    ForEachCountedValue(FHost, ACol, ARange, [&](double Value) { Values.push_back(Value); });
     if (Values.empty())
         return 0;
     const double N = static_cast<double>(Values.size());
