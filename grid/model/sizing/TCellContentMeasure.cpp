@@ -51,10 +51,10 @@ plat::TSize PlainTextSize(plat::TCanvas& Canvas, std::string Text, bool StripPro
 
 plat::TSize TCellContentMeasure::GetCellTextSize(int ACol, int ARow, bool VS, bool SB)
 {
-    return Measure(ACol, FHost.DisplColIndex(ACol), ARow, VS, SB, FHost.SizingSettings());
+    return MeasureCellContent(ACol, FHost.DisplColIndex(ACol), ARow, VS, SB, FHost.SizingSettings());
 }
 
-plat::TSize TCellContentMeasure::Measure(int ACol, int ADisplCol, int ARow, bool VS, bool SB,
+plat::TSize TCellContentMeasure::MeasureCellContent(int ACol, int ADisplCol, int ARow, bool VS, bool SB,
                                          const TSizingSettings& Settings)
 {
     std::string Text = FHost.FormattedCellText(ACol, ARow);

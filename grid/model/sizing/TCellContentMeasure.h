@@ -22,7 +22,7 @@ public:
     // for a scroll bar at the cell's right edge.
     plat::TSize GetCellTextSize(int ACol, int ARow, bool VS, bool SB);
     // The same at a given display column, with the settings the caller took.
-    plat::TSize Measure(int ACol, int ADisplCol, int ARow, bool VS, bool SB, const TSizingSettings& Settings);
+    plat::TSize MeasureCellContent(int ACol, int ADisplCol, int ARow, bool VS, bool SB, const TSizingSettings& Settings);
 
     // A turned text's bounding box, with the room the painter keeps around it.
     static plat::TSize RotatedSize(plat::TSize Size, int AngleDeg);

@@ -120,7 +120,7 @@ void TLineSizing::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
         const int StartWidth = Settings.SizeGrowOnly ? FHost.ColWidth(Displ) : 0;
         int Width = StartWidth;
         for (int Row = FirstRow; Row < FHost.RowCount(); ++Row) {
-            const plat::TSize Text = FMeasure.Measure(Col, Displ, Row, false, false, Settings);
+            const plat::TSize Text = FMeasure.MeasureCellContent(Col, Displ, Row, false, false, Settings);
             const plat::TSize Object = FHost.CellGraphicSize(Col, Row);
             const plat::TPoint Span = FHost.CellSpan(Col, Row);
             if (Span.X == 0)
@@ -162,7 +162,7 @@ int TLineSizing::ColumnCellWidth(int ADisplCol, int ACol, int ARow, const TSizin
     int ObjectWidth = FHost.CellGraphicSize(ACol, ARow).cx;
     if (const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow); Object && Object->GetCellHAlign() == haFull)
         ObjectWidth -= 2 * (FHost.GridLineWidth() + 1) + Settings.XYOffset.X;
-    int Width = ObjectWidth + FMeasure.Measure(ACol, ADisplCol, ARow, false, false, Settings).cx;
+    int Width = ObjectWidth + FMeasure.MeasureCellContent(ACol, ADisplCol, ARow, false, false, Settings).cx;
     if (Settings.DropDownAlwaysVisible && FHost.HasComboBox(ACol, ARow))
         Width += DropDownButtonPx;
     // The filter glyph shows in the filter row, one of the fixed rows.
@@ -201,7 +201,7 @@ int TLineSizing::RowCellHeight(int ADisplCol, int ARow, const TSizingSettings& S
     const TCellType Kind = FHost.CellType(Col, ARow);
     if (IsBoxKind(Kind))
         return FHost.DefaultRowHeight();
-    int Text = FMeasure.Measure(Col, ADisplCol, ARow, Settings.WordWrap, false, Settings).cy;
+    int Text = FMeasure.MeasureCellContent(Col, ADisplCol, ARow, Settings.WordWrap, false, Settings).cy;
     int Object = 0;
     if (const TCellGraphic* Graphic = FHost.CellGraphic(Col, ARow)) {
         Object = FHost.CellGraphicSize(Col, ARow).cy;
