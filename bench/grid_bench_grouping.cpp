@@ -46,18 +46,29 @@ double Milliseconds(std::chrono::steady_clock::time_point AStart)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
 }
 
-// Each iteration groups and ungroups; the counters give each step's mean milliseconds.
+// Each iteration groups, contracts and expands every group, and ungroups; the counters give each
+// step's mean milliseconds, the iteration time is grouping and ungrouping.
 void Grid_GroupAndUnGroup_MillionRows(benchmark::State& State)
 {
     const auto Grid = GroupingGrid();
     double GroupMs = 0;
     double UnGroupMs = 0;
+    double ContractMs = 0;
+    double ExpandMs = 0;
     for (auto _ : State) {
         auto Start = std::chrono::steady_clock::now();
         Grid->Group(2);
         const double Group = Milliseconds(Start);
         if (Grid->GetRowCount() != GroupRows + 1 + 2 * GroupRows / RowsPerValue)
             State.SkipWithError("grouping made the wrong rows");
+        Start = std::chrono::steady_clock::now();
+        Grid->ContractAll();
+        ContractMs += Milliseconds(Start);
+        if (Grid->GetRowCount() != 1 + 2 * GroupRows / RowsPerValue)
+            State.SkipWithError("contracting left the wrong rows: a header and a summary per group");
+        Start = std::chrono::steady_clock::now();
+        Grid->ExpandAll();
+        ExpandMs += Milliseconds(Start);
         Start = std::chrono::steady_clock::now();
         Grid->UnGroup();
         const double UnGroup = Milliseconds(Start);
@@ -69,6 +80,8 @@ void Grid_GroupAndUnGroup_MillionRows(benchmark::State& State)
     }
     State.counters["Group_ms"] = GroupMs / static_cast<double>(State.iterations());
     State.counters["UnGroup_ms"] = UnGroupMs / static_cast<double>(State.iterations());
+    State.counters["ContractAll_ms"] = ContractMs / static_cast<double>(State.iterations());
+    State.counters["ExpandAll_ms"] = ExpandMs / static_cast<double>(State.iterations());
 }
 
 // The grouped column alone: ten million items would not fit a shared machine, and the proxy's
