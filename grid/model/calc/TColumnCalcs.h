@@ -33,6 +33,8 @@ public:
 
     double Sum(int ACol, const TCalcRange& ARange);
     double Avg(int ACol, const TCalcRange& ARange);
+    // The rows the counting rules admit: a footer's count, without group headers and summaries.
+    int CountedRows(int ACol, const TCalcRange& ARange) { return Total(ACol, ARange).Rows; }
     double Extreme(int ACol, const TCalcRange& ARange, bool AMax);
     // Extreme without raising: false when the first counted cell is no number.
     bool TryExtreme(int ACol, const TCalcRange& ARange, bool AMax, double& Value);

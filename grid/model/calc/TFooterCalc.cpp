@@ -91,7 +91,7 @@ void TFooterCalc::CalcColumn(int ACol, int AFooterRow, int AHiddenRows)
         FHost.SetCellFloat(ACol, AFooterRow, FColumns.Avg(ACol, Rows));
         return;
     case acCOUNT:
-        FHost.SetCellInt(ACol, AFooterRow, std::max(AHiddenRows + AFooterRow - FHost.FixedRows(), 0));
+        FHost.SetCellInt(ACol, AFooterRow, FColumns.CountedRows(ACol, Rows));
         return;
     case acMIN:
     case acMAX: {

@@ -75,6 +75,7 @@ TEST_F(VezGridCalcTest, FooterFollowsFoldedNodesAndGroups)
     grid->Group(4);
     grid->CalcFooter(-1);
     EXPECT_EQ(Footer(1), "36.00");
+    EXPECT_EQ(Footer(2), "8") << "headers and summaries are no data rows";
     grid->ContractAll();
     EXPECT_EQ(Footer(1), "36.00");
     grid->FloatingFooter().SetCalculateHiddenRows(false);

@@ -113,6 +113,8 @@ TEST_F(CalcTest, GroupedGridLeavesOutHeadersAndSummariesUngroupedCountsThem)
     EXPECT_DOUBLE_EQ(columns.ColumnStdDev(1, -1, -1), std::sqrt((16.0 / 9 + 1.0 / 9 + 25.0 / 9) / 3));
     EXPECT_DOUBLE_EQ(columns.ColumnMin(1, -1, -1), 1);  // starts after the header
     EXPECT_DOUBLE_EQ(columns.ColumnMax(1, -1, -1), 4);
+    // The footer's count is of the data rows too, not of the rows grouping added.
+    EXPECT_EQ(columns.CountedRows(1, columns.RangeOf(-1, -1)), 3);
     host.Group = -1;
     EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), 14);
     EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, -1, -1), 2);
