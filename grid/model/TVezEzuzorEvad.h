@@ -204,6 +204,18 @@ public:
     // The library grid shows and hides its window bars itself; this is the grid's request.
     bool ScrollBarAlwaysShown(int ABar) const;
     bool ScrollBarAlwaysEnabled(int ABar) const;
+    // The scroll bars as sizing and zooming keep them up to date: the proportional thumbs
+    // (nothing while ScrollLock is set), the flat bars' visibility and their copy of the window
+    // bars' state, and the thumb-drag hint. ABar is SB_HORZ, SB_VERT or SB_BOTH.
+    void UpdateVScrollBar();
+    void UpdateHScrollBar();
+    void ShowFlatScrollBar(int ABar, bool AShow);
+    void SyncFlatVScrollBar();
+    void SyncFlatHScrollBar();
+    void HideScrollHint();
+    // Set while a zoom resizes every line, so that the thumbs are computed once afterwards.
+    bool GetScrollLock() const;
+    void SetScrollLock(bool Value);
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
     // Nested update blocks: while one is open the grid paints nothing, and when the outermost

@@ -204,6 +204,7 @@ struct TVezEzuzorEvadState {
     bool ScrollSynch = false;
     TScrollHintType ScrollHints = shNone;
     TScrollBarAlways ScrollBarAlways = saNone;
+    bool ScrollLock = false;
     TIntelliPan IntelliPan = ipVertical;
     bool AnchorHint = false;
     bool URLShowInText = false;

@@ -2,6 +2,7 @@
 // write, some not while the grid is updating or loading.
 
 #include "foundation/MiniHtmlEngine.h"
+#include "grid/painting/GridLookNames.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/painting/TLookSettingsHost.h"
 #include "platform/graphics/TBitmap.h"
@@ -119,3 +120,25 @@ TEST(LookSettingsTest, ANewRowIndicatorRepaintsOnlyItsCell)
 
 }  // namespace
 }  // namespace skelda::grid
+
+TEST(GridLookNames, EveryLookHasItsOwnStoredNameAndMenuName)
+{
+    struct Case {
+        TGridLook Look;
+        const char* Stored;
+        const char* Shown;
+    };
+    const Case Cases[] = {
+        {glStandard, "glStandard", "Standard"},   {glSoft, "glSoft", "Soft"},
+        {glClassic, "glClassic", "Classic"},      {glZOR, "glZOR", "ZOR"},
+        {glXP, "glXP", "Windows XP"},             {glListView, "glListView", "ListView"},
+        {glVista, "glVista", "Windows Vista"},    {glWin7, "glWin7", "Windows 7"},
+        {glOffice2007, "glOffice2007", "Office2007"}, {glCustom, "glCustom", ""},
+    };
+    for (const Case& c : Cases) {
+        EXPECT_EQ(LookToString(c.Look), c.Stored);
+        EXPECT_EQ(LookToDisplayName(c.Look), c.Shown);
+        EXPECT_EQ(LookFromString(c.Stored), c.Look);
+    }
+    EXPECT_FALSE(LookFromString("Windows XP").has_value());
+}
