@@ -195,11 +195,18 @@ void CreateFocusGlow(TGridAlphaMask& Glow, int CellWidth, int CellHeight)
     const int Height = CellHeight + GlowGrowthPx;
     plat::TBitmap Mask;
     CreateFocusMask(Mask, Width, Height, GlowBlurRadius, GlowCornerSize, GlowPenWidth);
+    // Filled byte by byte: the canvas would paint a 32-bit copy of a picture this wide first.
     plat::TBitmap Colour;
     Colour.SetPixelFormat(plat::pf24bit);
     Colour.SetSize(Width, Height);
-    Colour.Canvas().Brush().SetColor(GlowColor);
-    Colour.Canvas().FillRect(plat::TRect(0, 0, Width, Height));
+    const std::uint8_t Pixel[BytesPerPixel] = {static_cast<std::uint8_t>(plat::GetBValue(GlowColor)),
+                                               static_cast<std::uint8_t>(plat::GetGValue(GlowColor)),
+                                               static_cast<std::uint8_t>(plat::GetRValue(GlowColor))};
+    for (int Y = 0; Y < Height; ++Y) {
+        std::uint8_t* Row = Colour.ScanLine(Y);
+        for (int X = 0; X < Width; ++X)
+            std::memcpy(Row + X * BytesPerPixel, Pixel, BytesPerPixel);
+    }
     Glow.MergeMask(Mask, Colour);
     Glow.SetOpacity(GlowOpacity);
 }
