@@ -32,8 +32,12 @@ constexpr int GlowPenWidth = 4;
 constexpr plat::TColor GlowColor = 0xFDD397;
 constexpr std::uint8_t GlowOpacity = 230;
 
+// Weights that add up to 1 may add up to a hair less in floating point: white must stay 255.
+constexpr double SumTolerance = 1e-9;
+
 std::uint8_t ClampChannel(double Value)
 {
+    Value += SumTolerance;
     if (Value < 0)
         return 0;
     if (Value >= 255)
