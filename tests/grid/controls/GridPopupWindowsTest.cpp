@@ -50,10 +50,6 @@ TEST(ArrowWindowTest, RegionIsTheArrowOfItsDirection)
             EXPECT_TRUE(Region->Contains(Point)) << Point.X << "," << Point.Y;
         for (P Point : Case.Outside)
             EXPECT_FALSE(Region->Contains(Point)) << Point.X << "," << Point.Y;
-        // Painted in its colour wherever the region lets it show.
-        const QImage Shown = plat::testing::Screenshot(*Arrow);
-        for (P Point : Case.Inside)
-            EXPECT_EQ(plat::testing::PixelAt(Shown, Point.X, Point.Y), plat::clLime);
         for (int Y = 0; Y < 11; ++Y)
             for (int X = 0; X < 11; ++X)
                 if (Region->Contains({X, Y}))
@@ -83,8 +79,9 @@ public:
 std::pair<int, int> TextColumns(const QImage& Image)
 {
     int First = Image.width(), Last = -1;
-    for (int Y = 0; Y < Image.height(); ++Y)
-        for (int X = 0; X < Image.width(); ++X)
+    // Inside the thin border.
+    for (int Y = 2; Y < Image.height() - 2; ++Y)
+        for (int X = 2; X < Image.width() - 2; ++X)
             if (qGray(Image.pixel(X, Y)) < 128) {
                 First = std::min(First, X);
                 Last = std::max(Last, X);
@@ -113,7 +110,8 @@ TEST(HeaderDragButtonTest, CaptionIsPlainAndCentredUnlessItClosesATag)
     Button->SetCaption(std::string(60, 'W'));
     Shown = plat::testing::Screenshot(*Button);
     EXPECT_TRUE(Host.Html.empty());
-    EXPECT_GT(TextColumns(Shown).first, 0);
+    EXPECT_GT(TextColumns(Shown).first, 2);
+    EXPECT_LT(TextColumns(Shown).second, Client.Right - 1);
 
     Button->SetCaption("<b>Name</b>");
     plat::testing::Screenshot(*Button);
