@@ -1,5 +1,11 @@
 #include "grid/controls/TArrowWindow.h"
 
+#include "platform/controls/core/WindowRegion.h"
+#include "platform/graphics/TBrush.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPen.h"
+#include "platform/graphics/TRegion.h"
+
 namespace skelda::grid {
 
 namespace {
@@ -29,6 +35,20 @@ void TArrowWindow::CreateParams(plat::TCreateParams& Params) const
 {
     plat::TPanel::CreateParams(Params);
     Params.Style = plat::WS_POPUP;
+}
+
+void TArrowWindow::CreateWnd()
+{
+    plat::TPanel::CreateWnd();
+    plat::SetWindowRgn(*this, plat::PolygonRegion(Shape(FDirection), plat::WINDING), true);
+}
+
+void TArrowWindow::Paint()
+{
+    plat::TCanvas& Canvas = this->Canvas();
+    Canvas.Pen().SetColor(GetColor());
+    Canvas.Brush().SetColor(GetColor());
+    Canvas.Rectangle(GetClientRect());
 }
 
 }  // namespace skelda::grid

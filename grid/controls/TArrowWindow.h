@@ -28,6 +28,10 @@ public:
 
 protected:
     void CreateParams(plat::TCreateParams& Params) const override;
+    // The window is cut to the arrow's shape as soon as it exists.
+    void CreateWnd() override;
+    // The whole arrow in Color.
+    void Paint() override;
 
 private:
     TArrowDirection FDirection;

@@ -264,6 +264,7 @@ void TVezEzuzorEvad::CreateEditorControls()
     FState->UnitEditBtn->SetBorderStyle(plat::bsNone);
     FState->GridButton = HiddenChild<TGridButton>(this, false);
     FState->MoveButton = HiddenChild<THeaderDragButton>(this, false);
+    FState->MoveButton->SetHost(FHost.get());
     FState->ControlEdit = HiddenChild<TControlEdit>(this);
     FState->ControlCombo = HiddenChild<TControlCombo>(this);
     FState->ScrollBar = new plat::TScrollBar(this);

@@ -61,6 +61,8 @@ class TFilterDropDown;
 class TFloatingFooter;
 class TFocusHelper;
 class TFooterPanel;
+class TGridAlphaMask;
+class TGridFocusWindow;
 class TGridChangeNotifier;
 class TGridHtmlLayoutCache;
 class TGridProgressAppearance;
@@ -1041,6 +1043,19 @@ public:
     // nullptr when the grid was made in design mode.
     TFooterPanel* FooterPanel() const;
     TSearchPanel* SearchPanel() const;
+
+    // ---- Focus window (TVezEzuzorEvadFocus.cpp) -------------------------------------------------
+    // The glow around the cell at ARect (client coordinates): built for its size, cut to a ring
+    // around it and shown there without activation. From then on, until HideFocusWindow or the
+    // grid goes, the window follows the current cell whenever a window of the program moves.
+    void ShowFocusWindow(const plat::TRect& ARect);
+    // Puts the shown glow over the current cell without drawing it anew.
+    void MoveFocusWindow();
+    void HideFocusWindow();
+    // Window becomes a layered window showing Mask at its place; an empty mask changes nothing.
+    void UpdateLayeredFocus(TGridFocusWindow& Window, const TGridAlphaMask& Mask);
+    // The grid whose focus window follows the moves; nullptr when none is shown.
+    static TVezEzuzorEvad* FocusWindowGrid();
 
     // ---- Floating footer (TVezEzuzorEvadFooters.cpp) --------------------------------------------
     // Repaints the footer panel while the footer shows.

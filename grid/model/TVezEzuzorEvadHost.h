@@ -6,6 +6,7 @@
 
 #include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/controls/TFooterPanelHost.h"
+#include "grid/controls/THeaderDragButtonHost.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -56,7 +57,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TOutlineHost,
                                     public TCalcHost,
                                     public TGroupingHost,
-                                    public TFooterPanelHost {
+                                    public TFooterPanelHost,
+                                    public THeaderDragButtonHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1039,6 +1041,10 @@ private:
         Roles.Images = FGrid.GetGridImages();
         Roles.LinkColor = FGrid.GetURLColor();
         DrawGridHtml(Canvas, Text, Rect, Roles);
+    }
+    void PaintFixedCellBackground(plat::TCanvas& Canvas, const plat::TRect& Rect) override
+    {
+        FGrid.PaintCellExt(Canvas, 0, 0, Rect, plat::TGridDrawState{plat::gdFixed});
     }
     void FooterHint(int ACol, std::string& Hint) override
     {

@@ -7,6 +7,7 @@
 #include "platform/controls/core/TCustomAction.h"
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/core/WindowHooks.h"
 #include "platform/controls/core/WindowHost.h"
 #include "platform/core/Exception.h"
 #include "platform/graphics/CanvasFlags.h"
@@ -620,6 +621,9 @@ LRESULT TControl::Perform(unsigned Msg, WPARAM WParam, LPARAM LParam)
 
 void TControl::Perform(TMessage& Message)
 {
+    if (CallWndProcHooksSet())
+        if (auto* window = dynamic_cast<TWinControl*>(this))
+            CallWndProcHooks(*window, Message);
     if (!FObservesMessages) {
         WndProc(Message);
         return;

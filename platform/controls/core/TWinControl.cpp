@@ -83,6 +83,9 @@ Qt::WindowFlags TopLevelFlags(const TCreateParams& Params)
         flags |= Qt::WindowMaximizeButtonHint;
     if (Params.ExStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;
+    // A disabled top-level window takes neither the focus nor the mouse.
+    if (Params.Style & WS_DISABLED)
+        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput;
     return flags;
 }
 
@@ -201,7 +204,7 @@ void TWinControl::CreateWnd()
     } else {
         widget->setWindowFlags(TopLevelFlags(params));
         widget->setWindowTitle(ToQString(params.Caption));
-        if (params.ExStyle & WS_EX_NOACTIVATE)
+        if ((params.ExStyle & WS_EX_NOACTIVATE) || (params.Style & WS_DISABLED))
             widget->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     widget->setFont(ToQFont(Font()));
