@@ -1,12 +1,15 @@
 #include "ControlsFixture.h"
 
 #include "grid/controls/TVezGridButton.h"
+#include "grid/drawing/ButtonGradient.h"
+#include "grid/drawing/GlyphPictures.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/TMenuItem.h"
 #include "platform/controls/forms/TPopupMenu.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/testing/Artifacts.h"
+#include "platform/testing/ImageProbe.h"
 #include "platform/testing/Screenshot.h"
 
 #include <QImage>
@@ -308,6 +311,46 @@ std::unique_ptr<plat::TBitmap> CrossGlyph()
     canvas.MoveTo(10, 2);
     canvas.LineTo(2, 10);
     return glyph;
+}
+
+TEST_F(VezGridButtonTest, TheGlyphSetterMakesTheDisabledGlyphAndAFreshShade)
+{
+    TVezGridButton* button = AddButton(10);
+    const std::unique_ptr<plat::TBitmap> cross = CrossGlyph();
+    button->SetGlyph(*cross);
+    ASSERT_EQ(button->GlyphDisabled().GetWidth(), 12);
+    EXPECT_EQ(button->GlyphDisabled().Canvas().GetPixels(6, 6), DisabledGrey(cross->Canvas().GetPixels(6, 6)));
+    EXPECT_EQ(button->ShadePicture().GetWidth(), 12);
+
+    // A new glyph of another shape: the disabled one stays as it was, the shade follows.
+    plat::TBitmap dot;
+    dot.SetSize(12, 12);
+    dot.Canvas().Brush().SetColor(plat::clFuchsia);
+    dot.Canvas().FillRect(plat::TRect(0, 0, 12, 12));
+    dot.Canvas().SetPixels(0, 0, plat::clBlack);
+    button->SetGlyph(dot);
+    EXPECT_EQ(button->GlyphDisabled().Canvas().GetPixels(6, 6), DisabledGrey(cross->Canvas().GetPixels(6, 6)));
+    plat::TBitmap shade;
+    shade.Assign(button->ShadePicture());
+    EXPECT_EQ(shade.Canvas().GetPixels(0, 0), plat::TColor{0x808080});
+    EXPECT_EQ(shade.Canvas().GetPixels(6, 6), plat::clFuchsia);
+}
+
+TEST_F(VezGridButtonTest, TheFaceShowsTheHotColoursOnlyUnderTheMouse)
+{
+    form->Show();
+    TVezGridButton* button = Add<TVezGridButton>(plat::Bounds(10, 10, 40, 22));
+    button->ApplyButtonLook(2);
+    // Row 1 shows the second of the 16 bands (the first row is the hot face's border).
+    const plat::TColor normal = ButtonGradientBandColor(0xFDEADA, 0xE4AE88, 1, 16);
+    const plat::TColor hot = ButtonGradientBandColor(0xCCF4FF, 0x91D0FF, 1, 16);
+    EXPECT_EQ(plat::testing::PixelAt(plat::testing::Screenshot(*button), 20, 1), normal);
+    button->Perform(plat::CM_MOUSEENTER);
+    EXPECT_EQ(plat::testing::PixelAt(plat::testing::Screenshot(*button), 20, 1), hot);
+    EXPECT_EQ(plat::testing::PixelAt(plat::testing::Screenshot(*button), 20, 0), plat::clBlack);
+    button->SetEnabled(false);
+    EXPECT_EQ(plat::testing::PixelAt(plat::testing::Screenshot(*button), 20, 1), normal)
+        << "a disabled button under the mouse shows its normal face";
 }
 
 TEST_F(VezGridButtonTest, PictureOfEveryLookInEveryState)
