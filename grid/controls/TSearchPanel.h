@@ -5,14 +5,14 @@
 #include <string>
 
 namespace plat {
-class TCheckBox;
 class TEdit;
-class TSpeedButton;
 }  // namespace plat
 
 namespace skelda::grid {
 
 class TBaseGrid;
+class TVezCheckBox;
+class TVezGridButton;
 
 // The search footer's bar at the bottom of the grid. Its children come with its window; until
 // then the child accessors answer nullptr. The grid routes the events to its search handlers
@@ -29,14 +29,14 @@ public:
     // The search text box: an edit that reports Enter and Ctrl+Enter, on the plain edit until
     // that control exists.
     plat::TEdit* EditControl() const { return FEdit; }
-    // The close, find next, find previous and highlight buttons: flat gradient buttons, on
-    // the speed button until those exist.
-    plat::TSpeedButton* ExitButton() const { return FExitButton; }
-    plat::TSpeedButton* ForwardButton() const { return FForwardButton; }
-    plat::TSpeedButton* BackwardButton() const { return FBackwardButton; }
-    plat::TSpeedButton* HiliteButton() const { return FHiliteButton; }
-    // The match-case box, on the plain check box until the grid's own check box exists.
-    plat::TCheckBox* MatchCase() const { return FMatchCase; }
+    // The close, find next, find previous and highlight buttons: the grid's flat gradient
+    // buttons.
+    TVezGridButton* ExitButton() const { return FExitButton; }
+    TVezGridButton* ForwardButton() const { return FForwardButton; }
+    TVezGridButton* BackwardButton() const { return FBackwardButton; }
+    TVezGridButton* HiliteButton() const { return FHiliteButton; }
+    // The match-case box: the grid's own check box.
+    TVezCheckBox* MatchCase() const { return FMatchCase; }
 
     // Gradient end colour of the background; clNone paints it plain.
     plat::TColor GetColorTo() const { return FColorTo; }
@@ -68,11 +68,11 @@ public:
 private:
     TBaseGrid* FGrid = nullptr;
     plat::TEdit* FEdit = nullptr;
-    plat::TSpeedButton* FExitButton = nullptr;
-    plat::TSpeedButton* FForwardButton = nullptr;
-    plat::TSpeedButton* FBackwardButton = nullptr;
-    plat::TSpeedButton* FHiliteButton = nullptr;
-    plat::TCheckBox* FMatchCase = nullptr;
+    TVezGridButton* FExitButton = nullptr;
+    TVezGridButton* FForwardButton = nullptr;
+    TVezGridButton* FBackwardButton = nullptr;
+    TVezGridButton* FHiliteButton = nullptr;
+    TVezCheckBox* FMatchCase = nullptr;
     plat::TColor FColorTo = plat::clNone;
     std::string FFindNextCaption;
     std::string FFindPrevCaption;

@@ -30,11 +30,27 @@ private:
     plat::HTHEME FTheme;
 };
 
+bool PlatformIsXPOrLater()
+{
+    const plat::TOSVersionInfo version = plat::Env().Platform->GetVersionEx();
+    return version.MajorVersion > 5 || (version.MajorVersion == 5 && version.MinorVersion >= 1);
+}
+
 }  // namespace
 
 bool ThemedControlsAvailable()
 {
     return plat::ThemeServices().ThemesEnabled() && plat::Env().Platform->GetCommonControlsVersion().Major > 5;
+}
+
+bool IsThemedComCtl()
+{
+    return PlatformIsXPOrLater() && ThemedControlsAvailable();
+}
+
+int GetXPColorScheme()
+{
+    return PlatformIsXPOrLater() ? plat::GetVisualStyleColorIndex() : 0;
 }
 
 bool DrawThemedPart(plat::TCanvas& Canvas, std::string_view ClassName, int PartId, int StateId,

@@ -14,6 +14,14 @@ namespace skelda::grid {
 // and the common controls are version 6 or later. Without both, csTheme draws as csClassic.
 bool ThemedControlsAvailable();
 
+// Whether the grid's buttons and check boxes draw themed: platform version 5.1 or later, a theme
+// on and common controls of version 6 or later. Our platform offers version 6 whenever themes
+// are on; the version is read from the platform's answers all the same, as tests vary it.
+bool IsThemedComCtl();
+// The desktop's colour scheme: 1 "NormalColor", 2 "HomeStead", 3 "Metallic", 0 for any other,
+// and 0 below platform version 5.1 or without an active theme.
+int GetXPColorScheme();
+
 // Draws one part of a visual-style class ("button", "combobox", "spin") in a state into Rect,
 // opening the class's theme data before and closing it after, as every themed face of the grid
 // does. False, with nothing drawn, when no theme is on or it has no such class or part; the

@@ -22,6 +22,8 @@ public:
     HRESULT GetThemePartSize(HTHEME Theme, int PartId, int StateId, const TRect* Rect, THEMESIZE Size,
                              TSize& Result) override;
     HRESULT GetThemeColor(HTHEME Theme, int PartId, int StateId, int PropId, TColor& Result) override;
+    // The Qt style has no colour schemes of its own.
+    std::string ColorSchemeName() const override { return {}; }
 
     // Handles opened and not yet closed.
     int OpenHandleCount() const { return static_cast<int>(FOpen.size()); }

@@ -13,4 +13,19 @@ IThemeServices& ThemeServices()
     return *themes;
 }
 
+int GetVisualStyleColorIndex()
+{
+    const IThemeServices& themes = ThemeServices();
+    if (!themes.ThemesEnabled())
+        return 0;
+    const std::string name = themes.ColorSchemeName();
+    if (name == "NormalColor")
+        return 1;
+    if (name == "HomeStead")
+        return 2;
+    if (name == "Metallic")
+        return 3;
+    return 0;
+}
+
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include "platform/system/HResult.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -66,10 +67,17 @@ public:
                                      TSize& Result) = 0;
     // A colour of the part in that state, as 0x00BBGGRR (TMT_ properties above).
     virtual HRESULT GetThemeColor(HTHEME Theme, int PartId, int StateId, int PropId, TColor& Result) = 0;
+    // The colour scheme's name of the active visual style ("NormalColor", "HomeStead",
+    // "Metallic", ...); empty for a style without one.
+    virtual std::string ColorSchemeName() const = 0;
 };
 
 // The installed theme service (plat::Env().Themes): InstallProductionServices puts it there,
 // tests replace it (platform/testing/ScopedEnvironment.h). EInvalidOperation when none is.
 IThemeServices& ThemeServices();
+
+// The installed service's colour scheme as a number: "NormalColor" 1, "HomeStead" 2, "Metallic"
+// 3, any other name 0, and 0 while no theme is on.
+int GetVisualStyleColorIndex();
 
 }  // namespace plat

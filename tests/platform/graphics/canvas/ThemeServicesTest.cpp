@@ -72,6 +72,24 @@ TEST_F(ThemeServicesTest, SwitchedOffNothingOpensButOpenHandlesKeepDrawing)
     EXPECT_TRUE(themes.ThemesEnabled());
 }
 
+TEST_F(ThemeServicesTest, TheColourSchemeIsANumberOnlyWhileAThemeIsOn)
+{
+    const struct {
+        const char* Name;
+        bool Enabled;
+        int Index;
+    } cases[] = {
+        {"", true, 0},          {"NormalColor", true, 1}, {"HomeStead", true, 2}, {"Metallic", true, 3},
+        {"metallic", true, 0},  {"Royale", true, 0},      {"NormalColor", false, 0},
+    };
+    for (const auto& c : cases) {
+        env.Themes().SetColorSchemeName(c.Name);
+        env.Themes().SetThemesEnabled(c.Enabled);
+        EXPECT_EQ(GetVisualStyleColorIndex(), c.Index) << c.Name << (c.Enabled ? "" : ", themes off");
+    }
+    env.Themes().SetThemesEnabled(true);
+}
+
 TEST_F(ThemeServicesTest, WrongHandlesPartsAndStatesFailWithoutDrawing)
 {
     const HTHEME button = themes.OpenThemeData("BUTTON");
