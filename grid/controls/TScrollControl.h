@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/controls/MetroThumb.h"
+#include "grid/controls/TScrollControlHost.h"
 #include "platform/controls/core/TCustomControl.h"
 
 namespace skelda::grid {
@@ -7,7 +9,10 @@ namespace skelda::grid {
 enum TScrollDirection { sdVertical, sdHorizontal };
 
 // The thin "metro" scroll bar the grid puts along its right or bottom edge in place of the
-// window's scroll bars: only a thumb in Color, ScrollWidth pixels thick.
+// window's scroll bars: only a thumb in Color, ScrollWidth pixels thick, over what the grid
+// shows beneath. A press on the thumb drags it, a press before or after it pages. Without a
+// grid (SetGrid) it paints nothing and does not scroll. Color (silver) repaints when it changes,
+// as every control's does.
 class TScrollControl : public plat::TCustomControl {
 public:
     explicit TScrollControl(plat::TComponent* AOwner);
@@ -18,10 +23,27 @@ public:
     void SetScrollWidth(int Value) { FScrollWidth = Value; }
     TScrollDirection GetDirection() const { return FDirection; }
     void SetDirection(TScrollDirection Value) { FDirection = Value; }
+    void SetGrid(TScrollControlHost* AGrid) { FGrid = AGrid; }
+
+    // The grid's axis along the bar, and the thumb on it; nothing without a grid.
+    std::optional<TMetroAxis> Axis() const;
+    std::optional<TMetroThumbSpan> Thumb() const;
+
+protected:
+    void Paint() override;
+    void MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    void MouseMove(plat::TShiftState Shift, int X, int Y) override;
+    void MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
 
 private:
+    bool Vertical() const { return FDirection == sdVertical; }
+
     int FScrollWidth = 4;
     TScrollDirection FDirection = sdVertical;
+    TScrollControlHost* FGrid = nullptr;
+    bool FPressed = false;
+    int FPressPx = 0;
+    int FPressFirst = 0;
 };
 
 }  // namespace skelda::grid

@@ -21,6 +21,7 @@
 #include "grid/controls/TGridTransEdit.h"
 #include "grid/controls/TGridUnitEditBtn.h"
 #include "grid/controls/THTMLHintWindow.h"
+#include "grid/controls/TScrollControl.h"
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/controls/TSearchPanel.h"
 #include "grid/drawing/ThemedParts.h"
@@ -226,6 +227,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FOutline = std::make_unique<TOutline>(*FHost);
     FCalc = std::make_unique<TCalculations>(*FHost);
     FGrouping = std::make_unique<TRowGrouping>(*FHost);
+    FScrolling = std::make_unique<TGridScrolling>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
@@ -278,6 +280,8 @@ void TVezEzuzorEvad::FreeChildControls()
     Free(FState->FooterPanel);
     Free(FState->SearchPanel);
     Free(FState->ScrollHintWindow);
+    for (TScrollControl*& Bar : FState->ScrollControls)
+        Free(Bar);
     Free(FState->DropList);
     Free(FState->DropCheckList);
     for (TArrowWindow*& Arrow : FState->Arrows)
@@ -289,6 +293,8 @@ void TVezEzuzorEvad::ForgetChildControl(const plat::TComponent* Gone)
     Forget(FState->FooterPanel, Gone);
     Forget(FState->SearchPanel, Gone);
     Forget(FState->ScrollHintWindow, Gone);
+    for (TScrollControl*& Bar : FState->ScrollControls)
+        Forget(Bar, Gone);
     Forget(FState->DropList, Gone);
     Forget(FState->DropCheckList, Gone);
     Forget(FState->FocusWindow, Gone);

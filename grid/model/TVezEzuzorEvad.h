@@ -13,6 +13,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/sizing/TGridSizing.h"
 #include "grid/model/outline/TOutline.h"
+#include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainter.h"
@@ -79,6 +80,8 @@ class TSizeWhileTyping;
 class TSortIndexList;
 class TSortSettings;
 class TSyncGrid;
+class TScrollControl;
+class THTMLHintWindow;
 struct TVezEzuzorEvadState;
 
 // The string grid control: the base grid's cells, merged blocks and cell records, with the
@@ -203,7 +206,8 @@ public:
     // Shows (or with Force hides) the bars ScrollBarAlways asks for; see ScrollBarAlwaysShown.
     void UpdateScrollBarsAlways(bool Force);
     // What UpdateScrollBarsAlways decided for a bar (SB_HORZ or SB_VERT): shown and enabled.
-    // The library grid shows and hides its window bars itself; this is the grid's request.
+    // A bar the rows or columns need shows anyway; one shown while everything fits is kept shown,
+    // disabled, by the library grid.
     bool ScrollBarAlwaysShown(int ABar) const;
     bool ScrollBarAlwaysEnabled(int ABar) const;
     // The scroll bars as sizing and zooming keep them up to date: the proportional thumbs
@@ -219,6 +223,40 @@ public:
     bool GetScrollLock() const;
     void SetScrollLock(bool Value);
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    // ---- Scroll bars (TGridScrolling, TVezEzuzorEvadScrolling.cpp) ----------------------------
+    // The window bars as flat scroll bars of the common controls (TFlatScrollBars): nothing
+    // happens without the library's function, and the property calls act only while flat.
+    void InitFlatScrollBars() { FScrolling->Flat.Init(); }
+    void DoneFlatScrollBars() { FScrolling->Flat.Done(); }
+    bool GetFlatScrollBars() const { return FScrolling->Flat.IsFlat(); }
+    void SetFlatScrollInfo(int ABar, const plat::SCROLLINFO& AInfo, bool ARedraw)
+    {
+        FScrolling->Flat.SetInfo(ABar, AInfo, ARedraw);
+    }
+    void SetFlatScrollProp(unsigned AIndex, std::intptr_t AValue, bool ARedraw)
+    {
+        FScrolling->Flat.SetProp(AIndex, AValue, ARedraw);
+    }
+    void ApplyScrollStyle() { FScrolling->Flat.ApplyStyle(); }
+    void ApplyScrollColor() { FScrolling->Flat.ApplyColor(); }
+    void ApplyScrollWidth() { FScrolling->Flat.ApplyWidth(); }
+    void UpdateFlatScrollBars() { FScrolling->Flat.Update(); }
+    // The thin bars of ScrollType ssMetro, made when the window exists: 6 pixels along the right
+    // and the bottom edge. nullptr while there are none.
+    void CreateScrollControls();
+    TScrollControl* GetScrollControl(bool AVertical) const;
+    // Drag scrolling (DragScrollOptions) runs before the inherited handling.
+    void DragOver(plat::TObject* Source, int X, int Y, plat::TDragState State, bool& Accept) override;
+    TDragScrollDirection GetDragScrollDirection() const { return FScrolling->DragScroll.Direction(); }
+    bool GetDragScrolling() const { return FScrolling->DragScroll.Scrolling(); }
+    // The hint shown while a thumb is dragged with ScrollHints.
+    THTMLHintWindow* ScrollHintWindow() const;
+    bool GetScrollHintShown() const;
+
+    TScrollHintEvent OnScrollHint;
+    TDragScrollEvent OnDragScroll;
+    TScrollCellEvent OnScrollCell;
 
     // Nested update blocks: while one is open the grid paints nothing, and when the outermost
     // ends the whole grid repaints once. Taken only while the grid is visible; an unbalanced
@@ -1589,6 +1627,16 @@ private:
 
     void WMTimer(plat::TMessage& Message);
     void WMSize(plat::TMessage& Message);
+    // The scroll messages of the window bars and of the in-cell scroll bar.
+    void WMVScroll(plat::TMessage& Message);
+    void WMHScroll(plat::TMessage& Message);
+    bool CellScrollBarMessage(plat::TMessage& Message);
+    void ShowScrollHint(const std::string& APrefix, int ALine);
+    // The cells a fixed background picture covers now; an empty block at (-1, -1) without one.
+    plat::TGridRect BackgroundCells() const;
+    void RepaintBackgroundCells(const plat::TGridRect& Before);
+    void HideEditorOverCheckBox();
+    void FreeScrollControls();
     // The normal cell under the mouse becomes the current cell.
     void FollowMouse();
     // Cells whose text holds a blink tag, in view.
@@ -1648,6 +1696,8 @@ private:
     std::unique_ptr<TOutline> FOutline;
     std::unique_ptr<TCalculations> FCalc;
     std::unique_ptr<TRowGrouping> FGrouping;
+    // Last, so that it goes first: its drag-scroll timer never outlives the grid.
+    std::unique_ptr<TGridScrolling> FScrolling;
 };
 
 }  // namespace skelda::grid

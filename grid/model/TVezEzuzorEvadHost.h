@@ -7,6 +7,7 @@
 #include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/controls/TFooterPanelHost.h"
 #include "grid/controls/THeaderDragButtonHost.h"
+#include "grid/controls/TScrollControlHost.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -17,6 +18,7 @@
 #include "grid/model/calc/TCalcHost.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/model/sizing/TSizingHost.h"
+#include "grid/model/scrolling/TScrollingHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -58,7 +60,9 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TCalcHost,
                                     public TGroupingHost,
                                     public TFooterPanelHost,
-                                    public THeaderDragButtonHost {
+                                    public THeaderDragButtonHost,
+                                    public TScrollingHost,
+                                    public TScrollControlHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1059,6 +1063,57 @@ private:
             FGrid.OnClickCell(&FGrid, FGrid.GetRowCount() - 1, ACol);
     }
     void FooterWindowCreated() override { FGrid.FooterWindowCreated(); }
+
+    // ---- Scroll bars (TScrollingHost, TScrollControlHost) ---------------------------------------
+    int TopRow() const override { return FGrid.GetTopRow(); }
+    void SetTopRow(int ARow) override { FGrid.SetTopRow(ARow); }
+    void SetLeftCol(int ACol) override { FGrid.SetLeftCol(ACol); }
+    int VisibleColCount() const override { return FGrid.GetVisibleColCount(); }
+    int ControlHeight() const override { return FGrid.GetHeight(); }
+    TScrollingSettings ScrollingSettings() const override
+    {
+        const TVezEzuzorEvadState& State = *FGrid.FState;
+        TScrollingSettings Settings;
+        Settings.ScrollType = State.ScrollType;
+        Settings.ScrollBars = State.ScrollBars;
+        Settings.ScrollBarAlways = State.ScrollBarAlways;
+        Settings.ScrollColor = State.ScrollColor;
+        Settings.ScrollWidth = State.ScrollWidth;
+        Settings.ScrollProportional = State.ScrollProportional;
+        Settings.Loading = FGrid.IsLoading();
+        Settings.Designing = IsDesigning();
+        Settings.Locked = State.ScrollLock;
+        return Settings;
+    }
+    plat::HWND ScrollWindow() override { return plat::WindowHandleOf(FGrid); }
+    plat::TGridScrollInfo WindowScrollInfo(int ABar) const override { return FGrid.GetScrollInfo(ABar); }
+    void SetWindowScrollInfo(int ABar, const plat::TGridScrollInfo& AInfo) override { FGrid.SetScrollInfo(ABar, AInfo); }
+    void HideWindowScrollBar(int ABar) override { FGrid.SetScrollBarForced(ABar, false, true); }
+    const TDragScrollOptions& DragScrollOptions() const override { return *FGrid.FState->DragScrollOptions; }
+    void DragScroll(int ATopRow, int ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
+    {
+        if (FGrid.OnDragScroll)
+            FGrid.OnDragScroll(&FGrid, ATopRow, ALeftCol, ADirection, ACanScroll);
+    }
+    int LineCount(bool AVertical) const override { return AVertical ? FGrid.GetRowCount() : FGrid.GetColCount(); }
+    int FixedLines(bool AVertical) const override { return AVertical ? FGrid.GetFixedRows() : FGrid.GetFixedCols(); }
+    int FooterLines(bool) const override { return FGrid.GetFixedFooters(); }
+    int FirstLine(bool AVertical) const override { return AVertical ? FGrid.GetTopRow() : FGrid.GetLeftCol(); }
+    void SetFirstLine(bool AVertical, int ALine) override
+    {
+        if (AVertical)
+            FGrid.SetTopRow(ALine);
+        else
+            FGrid.SetLeftCol(ALine);
+    }
+    int VisibleLines(bool AVertical) const override
+    {
+        return AVertical ? FGrid.GetVisibleRowCount() : FGrid.GetVisibleColCount();
+    }
+    int LineSizePx(bool AVertical, int ALine) const override
+    {
+        return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
+    }
 };
 
 }  // namespace skelda::grid

@@ -812,19 +812,9 @@ TScrollType TVezEzuzorEvad::GetScrollType() const
     return FState->ScrollType;
 }
 
-void TVezEzuzorEvad::SetScrollType(TScrollType Value)
-{
-    FState->ScrollType = Value;
-}
-
 plat::TColor TVezEzuzorEvad::GetScrollColor() const
 {
     return FState->ScrollColor;
-}
-
-void TVezEzuzorEvad::SetScrollColor(plat::TColor Value)
-{
-    FState->ScrollColor = Value;
 }
 
 int TVezEzuzorEvad::GetScrollWidth() const
@@ -832,19 +822,9 @@ int TVezEzuzorEvad::GetScrollWidth() const
     return FState->ScrollWidth;
 }
 
-void TVezEzuzorEvad::SetScrollWidth(int Value)
-{
-    FState->ScrollWidth = Value;
-}
-
 bool TVezEzuzorEvad::GetScrollProportional() const
 {
     return FState->ScrollProportional;
-}
-
-void TVezEzuzorEvad::SetScrollProportional(bool Value)
-{
-    FState->ScrollProportional = Value;
 }
 
 bool TVezEzuzorEvad::GetScrollSynch() const

@@ -81,6 +81,9 @@ struct TVezEzuzorEvadState {
     std::unique_ptr<TIntList> MergedColumns;
     std::unique_ptr<TBackGround> BackGround;
     THTMLHintWindow* ScrollHintWindow = nullptr;
+    bool ScrollHintShown = false;
+    // The metro bars of ScrollType ssMetro, horizontal [SB_HORZ] and vertical [SB_VERT].
+    TScrollControl* ScrollControls[2] = {};
     std::unique_ptr<TControlList> ControlList;
     std::unique_ptr<TGridProgressAppearance> ProgressAppearance;
     std::unique_ptr<TSyncGrid> SyncGrid;

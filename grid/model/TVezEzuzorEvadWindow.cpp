@@ -65,6 +65,15 @@ void TVezEzuzorEvad::CreateWnd()
         FState->SearchPanel->SetVisible(FState->SearchFooter->GetVisible());
     }
     UpdateSearchPanel();
+    if (!Designing && !IsLoading() && FState->ScrollType != ssNormal) {
+        if (FState->ScrollType == ssMetro) {
+            CreateScrollControls();
+            SetScrollBars(plat::ssNone);
+        } else {
+            InitFlatScrollBars();
+            UpdateFlatScrollBars();
+        }
+    }
     plat::SetTimer(this, GridTimerID, GridTimerMs);
     if (Designing && !IsLoading() && !FState->WindowCreatedBefore)
         Font().SetName("Tahoma");
@@ -158,7 +167,11 @@ void TVezEzuzorEvad::UpdateScrollBarsAlways(bool Force)
         } else if (Force) {
             FState->AlwaysBarShown[Bar] = !Fits[Bar];
             FState->AlwaysBarEnabled[Bar] = true;
+        } else {
+            continue;
         }
+        // A bar the grid needs shows anyway; forcing covers the one it does not.
+        SetScrollBarForced(Bar, FState->AlwaysBarShown[Bar] && Fits[Bar], FState->AlwaysBarEnabled[Bar]);
     }
 }
 
@@ -255,6 +268,12 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
         return;
     case plat::WM_SIZE:
         WMSize(Message);
+        return;
+    case plat::WM_VSCROLL:
+        WMVScroll(Message);
+        return;
+    case plat::WM_HSCROLL:
+        WMHScroll(Message);
         return;
     case plat::CM_ENABLEDCHANGED:
         TBaseGrid::Dispatch(Message);

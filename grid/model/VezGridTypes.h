@@ -5,6 +5,7 @@
 
 #include "grid/cells/CellPropertyTypes.h"
 #include "grid/cells/TEditorType.h"
+#include "grid/model/scrolling/ScrollingTypes.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/ControlTypes.h"
@@ -32,10 +33,6 @@ namespace skelda::grid {
 
 class TEditLink;
 
-enum TScrollType : std::uint8_t { ssNormal, ssFlat, ssEncarta, ssMetro };
-enum TScrollHintType : std::uint8_t { shNone, shVertical, shHorizontal, shBoth };
-// Scroll bars shown even when everything fits.
-enum TScrollBarAlways : std::uint8_t { saNone, saVert, saHorz, saBoth };
 enum TIntelliPan : std::uint8_t { ipVertical, ipHorizontal, ipBoth, ipNone };
 // Whether fixed columns get filter drop-downs too.
 enum TFilterDropDownColumns : std::uint8_t { fdNormal, fdAll };
@@ -77,6 +74,13 @@ using TGridFormatEvent = std::function<void(plat::TObject* Sender, int ACol, TSo
                                             std::string& aSuffix)>;
 using TGetEditorTypeEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, TEditorType& AEditor)>;
 // Column first: OnHasComboBox, OnHasSpinEdit, OnGetWordWrap.
+// Scrolling: the thumb-drag hint's text (ARow is the row or column), the drag-scroll step
+// (directions and refusal may change), the in-cell scroll bar moved.
+using TScrollHintEvent = std::function<void(plat::TObject* Sender, int ARow, std::string& HintStr)>;
+using TDragScrollEvent = std::function<void(plat::TObject* Sender, int TopRow, int LeftCol,
+                                            TDragScrollDirection& DragScrollDir, bool& CanScroll)>;
+using TScrollCellEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int ScrollPosition,
+                                            int ScrollMin, int ScrollMax)>;
 using TCellFlagEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, bool& Value)>;
 // Row first: OnIsFixedCell, OnCanEditCell, OnIsPasswordCell.
 using TRowColFlagEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, bool& Value)>;

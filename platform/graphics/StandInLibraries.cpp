@@ -1,5 +1,6 @@
 #include "platform/graphics/StandInLibraries.h"
 
+#include "platform/graphics/FlatScrollBarLibrary.h"
 #include "platform/graphics/ThemeLibrary.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ TLibraryTable MakeStandInLibraries()
     TLibraryTable libraries;
     libraries.AddLibrary("UXTHEME.DLL", uxtheme::Exports());
     libraries.AddLibrary("KERNEL32.DLL", {{"GetLocaleInfoEx", reinterpret_cast<FARPROC>(&GetLocaleInfoEx)}});
+    libraries.AddLibrary("COMCTL32.DLL", FlatScrollBarExports());
     return libraries;
 }
 

@@ -489,9 +489,9 @@ TRect TCustomGrid::GetClientRect() const
 {
     TRect client = TCustomControl::GetClientRect();
     if (FBars && FBars->GetShown(SB_VERT))
-        client.Right = std::max(client.Left, client.Right - TGridScrollBars::ThicknessPx(SB_VERT));
+        client.Right = std::max(client.Left, client.Right - FBars->BarThicknessPx(SB_VERT));
     if (FBars && FBars->GetShown(SB_HORZ))
-        client.Bottom = std::max(client.Top, client.Bottom - TGridScrollBars::ThicknessPx(SB_HORZ));
+        client.Bottom = std::max(client.Top, client.Bottom - FBars->BarThicknessPx(SB_HORZ));
     return client;
 }
 
@@ -657,6 +657,23 @@ void TCustomGrid::SetScrollInfo(int ABar, const TGridScrollInfo& Info)
     FBars->SetInfo(ABar, Info);
 }
 
+void TCustomGrid::SetScrollBarForced(int ABar, bool AShown, bool AEnabled)
+{
+    FBars->SetForced(ABar, AShown);
+    FBars->SetEnabled(ABar, AEnabled);
+    GeometryChanged();
+}
+
+bool TCustomGrid::GetScrollBarShown(int ABar) const
+{
+    return FBars->GetShown(ABar);
+}
+
+bool TCustomGrid::GetScrollBarEnabled(int ABar) const
+{
+    return FBars->GetEnabled(ABar);
+}
+
 // Showing one bar narrows the client area and may make the other necessary, so the decision is
 // taken again until it holds.
 bool TCustomGrid::UpdateScrollRange()
@@ -665,8 +682,8 @@ bool TCustomGrid::UpdateScrollRange()
     const bool wantVert = FScrollBars == ssVertical || FScrollBars == ssBoth;
     for (int pass = 0; pass < 3; ++pass) {
         const TGridCoord maxTopLeft = MaxTopLeft();
-        const bool needHorz = wantHorz && maxTopLeft.X > GetFixedCols();
-        const bool needVert = wantVert && maxTopLeft.Y > GetFixedRows();
+        const bool needHorz = (wantHorz && maxTopLeft.X > GetFixedCols()) || FBars->GetForced(SB_HORZ);
+        const bool needVert = (wantVert && maxTopLeft.Y > GetFixedRows()) || FBars->GetForced(SB_VERT);
         if (needHorz == FBars->GetShown(SB_HORZ) && needVert == FBars->GetShown(SB_VERT))
             break;
         FBars->SetShown(SB_HORZ, needHorz);
@@ -680,16 +697,25 @@ bool TCustomGrid::UpdateScrollRange()
     return true;
 }
 
+// A thumb a descendant sized with a page keeps its range and page as long as its positions still
+// run 0 .. ThumbRange; only the position follows the view.
 void TCustomGrid::UpdateScrollPos()
 {
     const TGridCoord maxTopLeft = MaxTopLeft();
-    auto info = [](int First, int Fixed, int MaxFirst, bool Shown) {
+    auto update = [this](int Bar, int First, int Fixed, int MaxFirst) {
+        const bool shown = FBars->GetShown(Bar);
         const int pos =
             MaxFirst > Fixed ? std::clamp(MulDiv(First - Fixed, ThumbRange, MaxFirst - Fixed), 0, ThumbRange) : 0;
-        return TGridScrollInfo{0, Shown ? ThumbRange : 0, 0, pos, pos};
+        TGridScrollInfo info{0, shown ? ThumbRange : 0, 0, pos, pos};
+        const TGridScrollInfo& old = FBars->GetInfo(Bar);
+        if (shown && old.Min == 0 && old.Page > 0 && old.Max - old.Page + 1 == ThumbRange) {
+            info.Max = old.Max;
+            info.Page = old.Page;
+        }
+        FBars->SetInfo(Bar, info);
     };
-    FBars->SetInfo(SB_HORZ, info(FTopLeft.X, GetFixedCols(), maxTopLeft.X, FBars->GetShown(SB_HORZ)));
-    FBars->SetInfo(SB_VERT, info(FTopLeft.Y, GetFixedRows(), maxTopLeft.Y, FBars->GetShown(SB_VERT)));
+    update(SB_HORZ, FTopLeft.X, GetFixedCols(), maxTopLeft.X);
+    update(SB_VERT, FTopLeft.Y, GetFixedRows(), maxTopLeft.Y);
 }
 
 void TCustomGrid::ModifyScrollBar(int ABar, unsigned Code, int Pos)

@@ -199,8 +199,14 @@ protected:
     // The grid (or its editor) is the active control of its form, or has the focus.
     bool IsActiveControl() const;
     // Scroll-bar state (SB_HORZ or SB_VERT); the grid sets it whenever it scrolls.
+    // A thumb sized with a page (Max - Page + 1 = ThumbRange) keeps its size while the grid
+    // scrolls.
     const TGridScrollInfo& GetScrollInfo(int ABar) const;
     void SetScrollInfo(int ABar, const TGridScrollInfo& Info);
+    // A bar shown although nothing needs scrolling (AShown), and whether it takes input.
+    void SetScrollBarForced(int ABar, bool AShown, bool AEnabled);
+    bool GetScrollBarShown(int ABar) const;
+    bool GetScrollBarEnabled(int ABar) const;
     // Column and row geometry, for grids that place cells of their own (merged blocks).
     const TGridAxis& ColAxis() const { return FCols; }
     const TGridAxis& RowAxis() const { return FRows; }

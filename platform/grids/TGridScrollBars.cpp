@@ -3,7 +3,9 @@
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/core/ScrollBarCodes.h"
 #include "platform/controls/core/TWinControl.h"
+#include "platform/controls/core/WindowHandles.h"
 #include "platform/graphics/QtConversions.h"
+#include "platform/grids/TFlatScrollBarStyle.h"
 #include "platform/system/SystemMetrics.h"
 
 #include <QPalette>
@@ -95,16 +97,37 @@ public:
             widget->setPageStep(page);
             if (!widget->isSliderDown())
                 widget->setSliderPosition(info.Pos);
+            widget->setEnabled(FOwner.FEnabled[ABar]);
             widget->setVisible(FOwner.FShown[ABar]);
         }
         if (FCorner)
             FCorner->setVisible(FOwner.FShown[SB_HORZ] && FOwner.FShown[SB_VERT]);
     }
 
+    // The flat look, or the application's while the bars are not flat.
+    void Restyle()
+    {
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            QScrollBar* widget = FBars[bar];
+            if (!widget)
+                continue;
+            const int mode = FOwner.GetFlatMode(bar);
+            widget->setStyle(mode == FSB_FLAT_MODE     ? static_cast<QStyle*>(TFlatScrollBarStyle::Flat())
+                             : mode == FSB_ENCARTA_MODE ? TFlatScrollBarStyle::Encarta()
+                                                        : nullptr);
+            QPalette palette = widget->parentWidget() ? widget->parentWidget()->palette() : QPalette();
+            const TColor color = FOwner.GetFlatColor(bar);
+            if (color != clNone)
+                palette.setColor(QPalette::Window, ToQColor(ColorToRGB(color)));
+            widget->setPalette(palette);
+            widget->update();
+        }
+    }
+
     void Place(const TRect& AClient)
     {
-        const int widthPx = ThicknessPx(SB_VERT);
-        const int heightPx = ThicknessPx(SB_HORZ);
+        const int widthPx = FOwner.BarThicknessPx(SB_VERT);
+        const int heightPx = FOwner.BarThicknessPx(SB_HORZ);
         if (FBars[SB_VERT])
             FBars[SB_VERT]->setGeometry(AClient.Right, AClient.Top, widthPx, AClient.Height());
         if (FBars[SB_HORZ])
@@ -143,13 +166,20 @@ private:
     std::shared_ptr<int> FLife = std::make_shared<int>(0);
 };
 
-TGridScrollBars::TGridScrollBars(TWinControl& AControl) : FControl(AControl) {}
+TGridScrollBars::TGridScrollBars(TWinControl& AControl) : FControl(AControl), FWindow(WindowHandleOf(AControl))
+{
+    RegisterFlatScrollBars(FWindow, this);
+}
 
-TGridScrollBars::~TGridScrollBars() = default;
+TGridScrollBars::~TGridScrollBars()
+{
+    RegisterFlatScrollBars(FWindow, nullptr);
+}
 
 void TGridScrollBars::Attach(QWidget* AWindow)
 {
     FWidgets = std::make_unique<Widgets>(*this, AWindow);
+    FWidgets->Restyle();
     Place();
     Changed(SB_HORZ);
     Changed(SB_VERT);
@@ -189,6 +219,106 @@ void TGridScrollBars::SetInfo(int ABar, const TGridScrollInfo& AInfo)
         return;
     FInfo[bar] = info;
     Changed(bar);
+}
+
+bool TGridScrollBars::GetForced(int ABar) const
+{
+    return FForced[ABar == SB_VERT];
+}
+
+void TGridScrollBars::SetForced(int ABar, bool AForced)
+{
+    FForced[ABar == SB_VERT] = AForced;
+}
+
+bool TGridScrollBars::GetEnabled(int ABar) const
+{
+    return FEnabled[ABar == SB_VERT];
+}
+
+void TGridScrollBars::SetEnabled(int ABar, bool AEnabled)
+{
+    const int bar = ABar == SB_VERT;
+    if (FEnabled[bar] == AEnabled)
+        return;
+    FEnabled[bar] = AEnabled;
+    Changed(bar);
+}
+
+int TGridScrollBars::BarThicknessPx(int ABar) const
+{
+    const int bar = ABar == SB_VERT;
+    return FFlat && FFlatThicknessPx[bar] > 0 ? FFlatThicknessPx[bar] : ThicknessPx(bar);
+}
+
+int TGridScrollBars::GetFlatMode(int ABar) const
+{
+    return FFlat ? FFlatMode[ABar == SB_VERT] : FSB_REGULAR_MODE;
+}
+
+TColor TGridScrollBars::GetFlatColor(int ABar) const
+{
+    return FFlat ? FFlatColor[ABar == SB_VERT] : clNone;
+}
+
+void TGridScrollBars::SetFlat(bool AFlat)
+{
+    if (FFlat == AFlat)
+        return;
+    FFlat = AFlat;
+    LookChanged();
+}
+
+void TGridScrollBars::SetFlatInfo(int ABar, const SCROLLINFO& AInfo)
+{
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        if (ABar != SB_BOTH && ABar != bar)
+            continue;
+        TGridScrollInfo info = FInfo[bar];
+        if (AInfo.fMask & SIF_RANGE) {
+            info.Min = AInfo.nMin;
+            info.Max = AInfo.nMax;
+        }
+        if (AInfo.fMask & SIF_PAGE)
+            info.Page = static_cast<int>(AInfo.nPage);
+        if (AInfo.fMask & SIF_POS)
+            info.Pos = AInfo.nPos;
+        if (AInfo.fMask & SIF_TRACKPOS)
+            info.TrackPos = AInfo.nTrackPos;
+        SetInfo(bar, info);
+    }
+}
+
+void TGridScrollBars::SetFlatProp(unsigned AIndex, std::intptr_t AValue)
+{
+    const int value = static_cast<int>(AValue);
+    switch (AIndex) {
+    case WSB_PROP_VSTYLE: FFlatMode[SB_VERT] = value; break;
+    case WSB_PROP_HSTYLE: FFlatMode[SB_HORZ] = value; break;
+    case WSB_PROP_VBKGCOLOR: FFlatColor[SB_VERT] = static_cast<TColor>(value); break;
+    case WSB_PROP_HBKGCOLOR: FFlatColor[SB_HORZ] = static_cast<TColor>(value); break;
+    case WSB_PROP_CXVSCROLL: FFlatThicknessPx[SB_VERT] = std::max(value, 0); break;
+    case WSB_PROP_CYHSCROLL: FFlatThicknessPx[SB_HORZ] = std::max(value, 0); break;
+    default: return;
+    }
+    LookChanged();
+}
+
+void TGridScrollBars::ShowFlatBar(int ABar, bool AShow)
+{
+    for (int bar : {SB_HORZ, SB_VERT})
+        if (ABar == SB_BOTH || ABar == bar)
+            SetShown(bar, AShow);
+}
+
+// A new thickness moves the edges of the control's client area: the widgets are placed again.
+void TGridScrollBars::LookChanged()
+{
+    if (!FWidgets)
+        return;
+    FWidgets->Restyle();
+    Place();
+    FControl.Invalidate();
 }
 
 int TGridScrollBars::ThicknessPx(int ABar)

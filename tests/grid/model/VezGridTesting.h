@@ -22,6 +22,9 @@ public:
     using TVezEzuzorEvad::TVezEzuzorEvad;
     using TVezEzuzorEvad::Click;
     using TVezEzuzorEvad::GetCellPropertyDefaults;
+    plat::TGridScrollInfo ScrollInfoOf(int ABar) const { return GetScrollInfo(ABar); }
+    bool ScrollBarShownOf(int ABar) const { return GetScrollBarShown(ABar); }
+    bool ScrollBarEnabledOf(int ABar) const { return GetScrollBarEnabled(ABar); }
 
     void RepaintCell(int ACol, int ARow) override
     {
