@@ -256,6 +256,9 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_SIZE:
         WMSize(Message);
         return;
+    case plat::WM_GETDLGCODE:
+        WMGetDlgCode(Message);
+        return;
     case plat::CM_ENABLEDCHANGED:
         TBaseGrid::Dispatch(Message);
         Invalidate();

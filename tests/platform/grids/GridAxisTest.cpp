@@ -173,7 +173,7 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
 
     for (int step = 0; step < 600; ++step) {
         const int count = naive.Count();
-        const int action = pick(count == 0 ? 2 : 11);
+        const int action = pick(count == 0 ? 2 : 12);
         std::string what;
         switch (action) {
         case 0: {
@@ -244,6 +244,15 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
             for (std::size_t i = 0; i < finals.size(); ++i)
                 naive.ownSizesPx.insert(naive.ownSizesPx.begin() + finals[i], sizesPx[i]);
             axis.InsertIndexes(finals, sizesPx);
+            break;
+        }
+        case 11: {
+            const int stepPx = pick(7) - 3;
+            what = "add " + std::to_string(stepPx);
+            for (int i = 0; i < count; ++i)
+                if (naive.Size(i) > 0 && naive.Size(i) + stepPx > 0)
+                    naive.ownSizesPx[i] = naive.Size(i) + stepPx;
+            axis.AddToSizes(stepPx);
             break;
         }
         case 8: {
