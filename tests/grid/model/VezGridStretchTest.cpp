@@ -19,6 +19,7 @@ namespace {
 class TStretchGrid : public TVezEzuzorEvad {
 public:
     using TVezEzuzorEvad::CalcSizingState;
+    using TVezEzuzorEvad::Dispatch;
     using TVezEzuzorEvad::TVezEzuzorEvad;
 
     void Invalidate() override
@@ -215,14 +216,14 @@ TEST_F(VezGridStretchTest, AFontZoomedFarOutStaysAtOnePoint)
 
 TEST_F(VezGridStretchTest, LookSettingsRepaintAndTheOffsetUpdateDoesNot)
 {
-    grid->Invalidations = 0;
+    const int Before = grid->Invalidations;
     grid->BackGround().SetColor(plat::clRed);
     grid->BackGround().SetTop(4);
-    EXPECT_EQ(grid->Invalidations, 2);
+    EXPECT_EQ(grid->Invalidations - Before, 2);
     grid->SetXYOffset({3, 3});
-    EXPECT_EQ(grid->Invalidations, 3);
+    EXPECT_EQ(grid->Invalidations - Before, 3);
     grid->UpdateXYOffset(5, 6);
-    EXPECT_EQ(grid->Invalidations, 3);
+    EXPECT_EQ(grid->Invalidations - Before, 3);
     EXPECT_EQ(grid->GetXYOffset(), (plat::TPoint{5, 6}));
 
     grid->SetArrowColor(plat::clGreen);
