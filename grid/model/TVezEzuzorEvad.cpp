@@ -172,6 +172,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->Navigation = std::make_unique<TNavigation>();
     FState->Navigation->OnChange = [this](plat::TObject*) { NavigationChanged(); };
     FState->ColumnSize = std::make_unique<TColumnSize>();
+    FState->ColumnSize->OnChange = [this](plat::TObject*) { ColumnStretchSet(); };
     FState->CellNode = std::make_unique<TCellNode>();
     FState->CellNode->OnChange = Repaint;
     FState->Bands = std::make_unique<TBands>();
@@ -190,6 +191,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->SortXRef = std::make_unique<TIntList>(-1, -1);
     FState->MergedColumns = std::make_unique<TIntList>(-1, -1);
     FState->BackGround = std::make_unique<TBackGround>();
+    FState->BackGround->OnChange = Repaint;
     FState->ScrollHintWindow = new THTMLHintWindow(this);
     FState->ControlList = std::make_unique<TControlList>();
     FState->ProgressAppearance = std::make_unique<TGridProgressAppearance>();
@@ -228,6 +230,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FCalc = std::make_unique<TCalculations>(*FHost);
     FGrouping = std::make_unique<TRowGrouping>(*FHost);
     FScrolling = std::make_unique<TGridScrolling>(*FHost);
+    FStretch = std::make_unique<TGridStretch>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
@@ -617,7 +620,9 @@ void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation
         return;
     std::erase(FState->Notifiers, AComponent);
     ForgetChildControl(AComponent);
-    if (FState->SyncGrid && FState->SyncGrid->GetGrid() == AComponent)
+    // A grid that goes keeps its sync settings as they were.
+    const bool GridGoes = ComponentState().Contains(plat::csDestroying);
+    if (!GridGoes && FState->SyncGrid && FState->SyncGrid->GetGrid() == AComponent)
         FState->SyncGrid->SetGrid(nullptr);
     if (FState->PictureContainer == AComponent)
         FState->PictureContainer = nullptr;

@@ -12,6 +12,7 @@
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/sizing/TGridSizing.h"
+#include "grid/model/stretch/TGridStretch.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/painting/CellPaintTypes.h"
@@ -1162,7 +1163,8 @@ public:
     plat::TColor GetActiveCellColorTo() const { return FLook->GetActiveCellColorTo(); }
     void SetActiveCellColorTo(plat::TColor Value) { FLook->SetActiveCellColorTo(Value); }
     plat::TPoint GetXYOffset() const { return FLook->GetXYOffset(); }
-    void SetXYOffset(plat::TPoint Value) { FLook->SetXYOffset(Value); }
+    // Repaints; UpdateXYOffset does not.
+    void SetXYOffset(plat::TPoint Value);
     plat::TScrollStyle GetScrollBars() const;
     void SetScrollBars(plat::TScrollStyle Value);
     bool GetLookupCaseSensitive() const;
@@ -1570,7 +1572,40 @@ public:
     TCustomCellDrawEvent OnCustomCellDraw;
     TCanShowFixedDropDownEvent OnCanShowFixedDropDown;
 
+    // ---- Column stretch, sizing notices and zoom (TGridStretch) ----------------------------------
+    // With ColumnSize.Stretch the column takes the width the others leave in the client area
+    // (see TColumnStretch); ACol -1 is the last column, a column outside the grid raises
+    // EInvalidGridOperation "Stretch column index out of range". Setting ColumnSize.Stretch
+    // stretches at once while the grid has a parent window.
+    void ApplyColumnStretch(int ACol) { FStretch->Stretch.Apply(ACol); }
+    void StretchRightColumn() { FStretch->Stretch.StretchRightColumn(); }
+    // ZoomFactor by AStep within -10 .. 10, the lines by AStep pixels; see TGridZoom.
+    void Zoom(int AStep) { FStretch->Zoom.Zoom(AStep); }
+    // XYOffset without a repaint.
+    void UpdateXYOffset(int X, int Y);
+    // The colour of the column and row move arrows (the up arrow's; clNone in design mode,
+    // which makes no arrows).
+    plat::TColor GetArrowColor() const;
+    void SetArrowColor(plat::TColor Value);
+    // What the mouse leaves when the user drags a column or row border, for the notices of new
+    // widths and heights (proportional sizing, OnEndColumnSize, OnEndRowSize).
+    TSizingDrag& SizingDrag() { return FStretch->Notices.Drag(); }
+    // A column the user sized (UpdateColumnSize) or automatic sizing sized (UpdateAutoColumnSize)
+    // is about to keep AWidth; both ask OnUpdateColumnSize.
+    virtual void UpdateColumnSize(int ACol, int& AWidth);
+    virtual void UpdateAutoColumnSize(int ACol, int& AWidth);
+
+    TEndColumnSizeEvent OnEndColumnSize;
+    TEndRowSizeEvent OnEndRowSize;
+    TColumnSizeEvent OnColumnSize;
+    TRowSizeEvent OnRowSize;
+
 protected:
+    void ColWidthsChanged() override;
+    void RowHeightsChanged() override;
+    // After the library's hit test, OnColumnSize and OnRowSize may refuse the line.
+    void CalcSizingState(int X, int Y, plat::TGridState& State, int& Index, int& SizingPosPx,
+                         int& SizingOfsPx) override;
     void DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, const plat::TRect& ARect,
                          plat::TGridDrawState AState) override
     {
@@ -1626,6 +1661,10 @@ private:
     bool Updating() const { return GetUpdateCount() > 0; }
 
     void WMTimer(plat::TMessage& Message);
+    // The library's answer, and characters also for incremental search.
+    void WMGetDlgCode(plat::TMessage& Message);
+    // ColumnSize.Stretch was set.
+    void ColumnStretchSet();
     void WMSize(plat::TMessage& Message);
     // The scroll messages of the window bars and of the in-cell scroll bar.
     void WMVScroll(plat::TMessage& Message);
@@ -1696,6 +1735,7 @@ private:
     std::unique_ptr<TOutline> FOutline;
     std::unique_ptr<TCalculations> FCalc;
     std::unique_ptr<TRowGrouping> FGrouping;
+    std::unique_ptr<TGridStretch> FStretch;
     // Last, so that it goes first: its drag-scroll timer never outlives the grid.
     std::unique_ptr<TGridScrolling> FScrolling;
 };

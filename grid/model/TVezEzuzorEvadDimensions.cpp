@@ -52,16 +52,17 @@ void TVezEzuzorEvad::SizeChanging(int NewColCount, int NewRowCount)
 
 void TVezEzuzorEvad::SizeChanged(int OldColCount, int OldRowCount)
 {
+    const bool Answers = FStretch && FStretch->Notices.CountsChanging();
     TBaseGrid::SizeChanged(OldColCount, OldRowCount);
     if (GetColCount() != OldColCount)
         ColCountSet();
-    if (GetRowCount() == OldRowCount)
-        return;
     // Rows inserted or deleted take the footer row along with the others.
-    if (FState->RowsShifting)
+    if (GetRowCount() != OldRowCount && FState->RowsShifting)
         RowCountChanged();
-    else
+    else if (GetRowCount() != OldRowCount)
         RowCountSet(OldRowCount);
+    if (Answers)
+        FStretch->Notices.CountsChanged();
 }
 
 void TVezEzuzorEvad::RowCountSet(int OldCount)

@@ -5,6 +5,7 @@
 // reaches the painters and the selection. Only the grid's own files include this.
 
 #include "grid/cells/TVezGridUndoRedo.h"
+#include "grid/controls/TFooterPanel.h"
 #include "grid/controls/TFooterPanelHost.h"
 #include "grid/controls/THeaderDragButtonHost.h"
 #include "grid/controls/TScrollControlHost.h"
@@ -19,6 +20,7 @@
 #include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/model/sizing/TSizingHost.h"
 #include "grid/model/scrolling/TScrollingHost.h"
+#include "grid/model/stretch/TStretchHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -37,6 +39,7 @@
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHandles.h"
+#include "platform/controls/forms/IFormRunner.h"
 #include "platform/core/TStrings.h"
 #include "platform/core/Utf8.h"
 #include "platform/grids/TInplaceEdit.h"
@@ -62,7 +65,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TFooterPanelHost,
                                     public THeaderDragButtonHost,
                                     public TScrollingHost,
-                                    public TScrollControlHost {
+                                    public TScrollControlHost,
+                                    public TStretchHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -746,11 +750,7 @@ public:
     }
     bool IsSortIndicatorCell(int ACol, int ARow) override { return FGrid.IsSortIndicatorCell(ACol, ARow); }
     bool IsIgnoredColumn(int ACol) const override { return FGrid.IsIgnoredColumn(ACol); }
-    void UpdateColumnSize(int ADisplCol, int& AWidth) override
-    {
-        if (FGrid.OnUpdateColumnSize)
-            FGrid.OnUpdateColumnSize(&FGrid, ADisplCol, AWidth);
-    }
+    void UpdateColumnSize(int ADisplCol, int& AWidth) override { FGrid.UpdateAutoColumnSize(ADisplCol, AWidth); }
     void ExportNotification(TGridExportState AState, int ARow) override { FGrid.ExportNotification(AState, ARow); }
     int ControlWidth() const override { return FGrid.GetWidth(); }
     void SetClientWidth(int AWidth) override { FGrid.SetClientWidth(AWidth); }
@@ -949,6 +949,82 @@ public:
         FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
     }
 
+    // ---- Stretch, sizing notices and zoom (TStretchHost) ------------------------------------------
+    int VisibleColCount() const override { return FGrid.GetVisibleColCount(); }
+    int DefaultColWidth() const override { return FGrid.GetDefaultColWidth(); }
+    void AddToColWidths(int AStepPx) override { FGrid.AddToColWidths(AStepPx); }
+    void AddToRowHeights(int AStepPx) override { FGrid.AddToRowHeights(AStepPx); }
+    plat::TGridCoord CellAt(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
+    bool HasParent() const override { return FGrid.GetParent() != nullptr; }
+    bool Loading() const override { return FGrid.IsLoading(); }
+    bool Designing() const override { return FGrid.ComponentState().Contains(plat::csDesigning); }
+    bool ApplicationTerminating() const override
+    {
+        const plat::IFormRunner* Runner = plat::GetFormRunner();
+        return Runner && Runner->Terminated();
+    }
+    plat::TObject* Sender() override { return &FGrid; }
+    const TColumnSize& ColumnSize() const override { return *FGrid.FState->ColumnSize; }
+    const TMouseActions& MouseActions() const override { return *FGrid.FState->MouseActions; }
+    bool ScrollProportional() const override { return FGrid.GetScrollProportional(); }
+    int ZoomFactor() const override { return FGrid.GetZoomFactor(); }
+    void SetZoomFactor(int Value) override { FGrid.SetZoomFactor(Value); }
+    void LibraryColWidthsChanged() override { FGrid.TBaseGrid::ColWidthsChanged(); }
+    void LibraryRowHeightsChanged() override { FGrid.TBaseGrid::RowHeightsChanged(); }
+    void SetScrollLock(bool Value) override { FGrid.SetScrollLock(Value); }
+    void UpdateVScrollBar() override { FGrid.UpdateVScrollBar(); }
+    void UpdateHScrollBar() override { FGrid.UpdateHScrollBar(); }
+    void ShowFlatScrollBar(int ABar, bool AShow) override { FGrid.ShowFlatScrollBar(ABar, AShow); }
+    void SyncFlatVScrollBar() override { FGrid.SyncFlatVScrollBar(); }
+    void SyncFlatHScrollBar() override { FGrid.SyncFlatHScrollBar(); }
+    void HideScrollHint() override { FGrid.HideScrollHint(); }
+    void AlignFooterPanel() override
+    {
+        if (FGrid.FState->FloatingFooter->GetVisible() && FGrid.FState->FooterPanel)
+            FGrid.FState->FooterPanel->SetAlign(plat::alBottom);
+    }
+    void RepaintFooter() override { FGrid.RepaintFooter(); }
+    void PlaceEditor() override
+    {
+        plat::TInplaceEdit* Editor = FGrid.InplaceEditor();
+        if (Editor && Editor->GetVisible())
+            Editor->Move(FGrid.CellRect(FGrid.GetCol(), FGrid.GetRow()));
+    }
+    void HideEditorOnCheckBox() override
+    {
+        const int Col = FGrid.GetCol();
+        const int Row = FGrid.GetRow();
+        if (Col >= 0 && Col < FGrid.GetColCount() && Row >= 0 && Row < FGrid.GetRowCount() &&
+            FGrid.HasCheckBox(FGrid.RealCol(), Row))
+            FGrid.HideEditor();
+    }
+    void PlaceCellControls() override { FGrid.CellControlsUpdate(); }
+    void EndColumnSize(int ACol) override
+    {
+        if (FGrid.OnEndColumnSize)
+            FGrid.OnEndColumnSize(&FGrid, ACol);
+    }
+    void EndRowSize(int ARow) override
+    {
+        if (FGrid.OnEndRowSize)
+            FGrid.OnEndRowSize(&FGrid, ARow);
+    }
+    void ColumnSizedByUser(int ACol, int& AWidth) override { FGrid.UpdateColumnSize(ACol, AWidth); }
+    bool AllowColumnSize(int ACol) override
+    {
+        bool Allow = true;
+        if (FGrid.OnColumnSize)
+            FGrid.OnColumnSize(&FGrid, ACol, Allow);
+        return Allow;
+    }
+    bool AllowRowSize(int ARow) override
+    {
+        bool Allow = true;
+        if (FGrid.OnRowSize)
+            FGrid.OnRowSize(&FGrid, ARow, Allow);
+        return Allow;
+    }
+
 private:
     TCellSlot RowSlot(int ARealRow) const
     {
@@ -1068,7 +1144,6 @@ private:
     int TopRow() const override { return FGrid.GetTopRow(); }
     void SetTopRow(int ARow) override { FGrid.SetTopRow(ARow); }
     void SetLeftCol(int ACol) override { FGrid.SetLeftCol(ACol); }
-    int VisibleColCount() const override { return FGrid.GetVisibleColCount(); }
     int ControlHeight() const override { return FGrid.GetHeight(); }
     TScrollingSettings ScrollingSettings() const override
     {

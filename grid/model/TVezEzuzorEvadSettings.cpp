@@ -895,6 +895,8 @@ bool TVezEzuzorEvad::GetIntegralHeight() const
 void TVezEzuzorEvad::SetIntegralHeight(bool Value)
 {
     FState->IntegralHeight = Value;
+    // The bounds logic fits the height to whole rows.
+    SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
 }
 
 bool TVezEzuzorEvad::GetHovering() const

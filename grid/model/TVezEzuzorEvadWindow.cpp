@@ -275,6 +275,9 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_HSCROLL:
         WMHScroll(Message);
         return;
+    case plat::WM_GETDLGCODE:
+        WMGetDlgCode(Message);
+        return;
     case plat::CM_ENABLEDCHANGED:
         TBaseGrid::Dispatch(Message);
         Invalidate();

@@ -122,6 +122,11 @@ using TRowEvent = std::function<void(plat::TObject* Sender, int ARow)>;
 using TRowChangedEvent = std::function<void(plat::TObject* Sender, int OldRow, int NewRow)>;
 using TCellsChangedEvent = std::function<void(plat::TObject* Sender, const plat::TRect& R)>;
 using TUpdateColumnSizeEvent = std::function<void(plat::TObject* Sender, int ACol, int& AWidth)>;
+using TEndColumnSizeEvent = std::function<void(plat::TObject* Sender, int ACol)>;
+using TEndRowSizeEvent = std::function<void(plat::TObject* Sender, int ARow)>;
+// Clearing Allow keeps the user from sizing the column (row).
+using TColumnSizeEvent = std::function<void(plat::TObject* Sender, int ACol, bool& Allow)>;
+using TRowSizeEvent = std::function<void(plat::TObject* Sender, int ARow, bool& Allow)>;
 using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int ARow, bool AState, bool& Allow)>;
 
 }  // namespace skelda::grid

@@ -35,6 +35,8 @@ struct TCellPaintContext {
     // The colours GetVisualProperties gave, put back after the text.
     plat::TColor SavedBrushColor = plat::clNone;
     plat::TColor SavedFontColor = plat::clNone;
+    // The font's size before the zoom step, which a font the owner sets again starts from.
+    int FontSizeBeforeZoomPt = 0;
     TTextKind TextKind = tkPlain;
     // The position of the cell's scroll bar: the text moves up by it, clipped to the cell.
     int ScrollOffsetPx = 0;

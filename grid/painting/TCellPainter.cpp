@@ -10,6 +10,7 @@
 #include "grid/painting/TCellPaintContext.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/painting/TreeLines.h"
+#include "grid/painting/ZoomedFont.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TControlLook.h"
@@ -106,8 +107,8 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
         Canvas.Font().SetColor(Look().GetDisabledFontColor());
     if (P.State.Contains(plat::gdSelected) && !FHost.HasFocus() && Look().GetSelectionColor() == plat::clNone)
         Canvas.Brush().SetColor(plat::clHighlight);
-    if (Look().GetZoomFactor() != 0)
-        Canvas.Font().SetSize(Canvas.Font().GetSize() + Look().GetZoomFactor());
+    P.FontSizeBeforeZoomPt = Canvas.Font().GetSize();
+    ZoomFont(Canvas.Font(), Look().GetZoomFactor());
     P.SavedBrushColor = Canvas.Brush().GetColor();
     P.SavedFontColor = Canvas.Font().GetColor();
     P.Fixed = FHost.IsFixedCell(ACol, ARow) || ACol < FHost.FixedCols() || ARow < FHost.FixedRows();

@@ -10,6 +10,7 @@
 #include "grid/painting/TCellPaintContext.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/painting/TGridLookSettings.h"
+#include "grid/painting/ZoomedFont.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterDropDown.h"
@@ -218,9 +219,9 @@ void TCellTextPainter::RestoreDisjunctColors(TCellPaintContext& P, plat::TColor&
     P.Canvas.Brush().SetColor(FHost.GridColor());
     CellFont.SetColor(FHost.GridFont().GetColor());
     // The zoom is taken off first so that a font the owner leaves alone does not grow twice.
-    CellFont.SetSize(CellFont.GetSize() - Look().GetZoomFactor());
+    CellFont.SetSize(P.FontSizeBeforeZoomPt);
     FHost.QueryCellColor(P.RealCol, P.Row, CellFont, P.Canvas.Brush(), P.State);
-    CellFont.SetSize(CellFont.GetSize() + Look().GetZoomFactor());
+    ZoomFont(CellFont, Look().GetZoomFactor());
 }
 
 void TCellTextPainter::DrawFilterGlyph(TCellPaintContext& P, const plat::TRect& T)

@@ -14,6 +14,7 @@ TBackGround::~TBackGround() = default;
 void TBackGround::SetBitmap(const plat::TBitmap& Value)
 {
     FBitmap->Assign(Value);
+    Changed();
 }
 
 }  // namespace skelda::grid

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/TPersistent.h"
+#include "grid/settings/TNotifyingSettings.h"
 
 #include <string>
 
@@ -9,17 +9,22 @@ namespace skelda::grid {
 enum TAutoSizeRows { arAll, arNormal, arFixed };
 enum TColumnSizeLocation { clRegistry, clIniFile };
 
-// How the grid sizes its columns and where it keeps their widths between runs.
-class TColumnSize : public plat::TPersistent {
+// How the grid sizes its columns and where it keeps their widths between runs. OnChange tells the
+// grid that Stretch was set (to any value), which it answers by stretching at once.
+class TColumnSize : public TNotifyingSettings {
 public:
     std::string ClassName() const override { return "TColumnSize"; }
 
-    // From another TColumnSize: all nine settings. Other sources are ignored.
+    // From another TColumnSize: all nine settings, without a notice. Other sources are ignored.
     void Assign(const plat::TPersistent& Source) override;
 
     // Stretch a column so that the columns fill the grid's width.
     bool GetStretch() const { return FStretch; }
-    void SetStretch(bool Value) { FStretch = Value; }
+    void SetStretch(bool Value)
+    {
+        FStretch = Value;
+        Changed();
+    }
     // The column that stretches; -1 for the last one.
     int GetStretchColumn() const { return FStretchColumn; }
     void SetStretchColumn(int Value) { FStretchColumn = Value; }

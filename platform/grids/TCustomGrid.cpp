@@ -263,6 +263,18 @@ void TCustomGrid::SetRowHeights(int ARow, int Value)
         RowHeightsChanged();
 }
 
+void TCustomGrid::AddToColWidths(int AStepPx)
+{
+    FCols.AddToSizes(AStepPx);
+    ColWidthsChanged();
+}
+
+void TCustomGrid::AddToRowHeights(int AStepPx)
+{
+    FRows.AddToSizes(AStepPx);
+    RowHeightsChanged();
+}
+
 void TCustomGrid::SetGridLineWidth(int Value)
 {
     if (Value < 0)

@@ -68,6 +68,10 @@ public:
     void SetColWidths(int ACol, int Value);
     int GetRowHeights(int ARow) const;
     void SetRowHeights(int ARow, int Value);
+    // Every column (row) of positive size that stays positive grows by AStepPx, in one pass
+    // with one ColWidthsChanged (RowHeightsChanged) however many lines there are.
+    void AddToColWidths(int AStepPx);
+    void AddToRowHeights(int AStepPx);
     // Lines take room only between columns (rows) for which a line option is set.
     int GetGridLineWidth() const { return FGridLineWidth; }
     void SetGridLineWidth(int Value);

@@ -111,6 +111,24 @@ void TGridAxis::SetSizePx(int AIndex, int ASizePx)
     ForgetOwnSizesIfNone();
 }
 
+void TGridAxis::AddToSizes(int AStepPx)
+{
+    const bool defaultChanges = FDefaultSizePx > 0 && FDefaultSizePx + AStepPx > 0;
+    if (AStepPx == 0 || FCount == 0 || (FSizesPx.empty() && !defaultChanges))
+        return;
+    if (FSizesPx.empty())
+        FSizesPx.assign(static_cast<std::size_t>(FCount), -1);
+    for (int& own : FSizesPx) {
+        const int sizePx = own >= 0 ? own : FDefaultSizePx;
+        if (sizePx <= 0 || sizePx + AStepPx <= 0)
+            continue;
+        FOwnSizeCount += own < 0;
+        own = sizePx + AStepPx;
+    }
+    ForgetOwnSizesIfNone();
+    StructureChanged();
+}
+
 void TGridAxis::Insert(int AIndex)
 {
     CheckGridIndex(AIndex, FCount + 1);

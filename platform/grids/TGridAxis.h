@@ -43,6 +43,9 @@ public:
     int GetSizePx(int AIndex) const;
     // 0 hides the index; a negative size gives it the default size again.
     void SetSizePx(int AIndex, int ASizePx);
+    // Every index whose size is positive and stays positive grows by AStepPx (shrinks for a
+    // negative step), the others keep theirs; one pass and one rebuild, whatever the count.
+    void AddToSizes(int AStepPx);
 
     // Structure changes carry the own sizes with their indexes; new indexes take the default.
     void Insert(int AIndex);

@@ -3,6 +3,7 @@
 #include "grid/drawing/RtfCellDrawing.h"
 #include "grid/model/sizing/TSizingHost.h"
 #include "grid/painting/GridMiniHtml.h"
+#include "grid/painting/ZoomedFont.h"
 #include "grid/text/LineBreakForms.h"
 #include "grid/text/LinkTexts.h"
 #include "grid/text/TRtfReader.h"
@@ -73,8 +74,7 @@ plat::TSize TCellContentMeasure::MeasureCellContent(int ACol, int ADisplCol, int
 
     plat::TCanvas& Canvas = FHost.MeasureCanvas();
     FHost.CellFont(ADisplCol, ACol, ARow, Canvas.Font());
-    if (Settings.ZoomFactor != 0)
-        Canvas.Font().SetSize(Canvas.Font().GetSize() + Settings.ZoomFactor);
+    ZoomFont(Canvas.Font(), Settings.ZoomFactor);
 
     const plat::TSize Cell = FHost.CellExtent(ADisplCol, ARow);
     const plat::TPoint Offset = Settings.XYOffset;

@@ -158,6 +158,8 @@ TGroupCase ColumnSizeCase()
                        SKELDA_PROP(Save, false), SKELDA_PROP(Key, ""), SKELDA_PROP(Section, ""),
                        SKELDA_PROP(Location, clRegistry), SKELDA_PROP(SynchWithGrid, false),
                        SKELDA_PROP(SynchNormalCellsOnly, false)},
+        .Listen = ListenTo(&C::OnChange),
+        .NotifyingAlways = {"Stretch"},
     };
 }
 
@@ -171,6 +173,8 @@ TGroupCase BackGroundCase()
                        SKELDA_PROP(Top, 0), SKELDA_PROP(Left, 0), SKELDA_PROP(Color, plat::clWindow),
                        SKELDA_PROP(ColorTo, plat::clBtnFace)},
         .HasAssign = false,
+        .Listen = ListenTo(&C::OnChange),
+        .NotifyingAlways = {"Bitmap", "Display", "Cells", "Top", "Left", "Color", "ColorTo"},
     };
 }
 

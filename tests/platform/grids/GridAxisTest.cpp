@@ -154,6 +154,42 @@ TEST(GridAxis, AnswersLikeSummingOverEveryIndex)
     }
 }
 
+// One pass over every size: what stays positive grows or shrinks, what would vanish or is hidden
+// stays, and the answers are those of the sizes one by one.
+TEST(GridAxis, AddingToEverySizeKeepsHiddenAndVanishingIndexes)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> ownSizesPx;
+        int defaultSizePx;
+        int stepPx;
+        std::vector<int> expectedPx;
+    };
+    const Case cases[] = {
+        {"defaults grow", {-1, -1, -1}, 24, 1, {25, 25, 25}},
+        {"own and hidden", {2, 0, -1, 10}, 24, -3, {2, 0, 21, 7}},
+        {"zero default stays", {-1, 5, -1}, 0, 2, {0, 7, 0}},
+        {"no step", {-1, 5}, 24, 0, {24, 5}},
+        {"a size that would reach 0", {3, 4}, 24, -3, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NaiveAxis naive;
+        naive.ownSizesPx = c.ownSizesPx;
+        naive.defaultSizePx = c.defaultSizePx;
+        TGridAxis axis = MakeAxis(naive);
+        axis.Position(1);
+        axis.AddToSizes(c.stepPx);
+        std::vector<int> sizesPx;
+        for (int i = 0; i < axis.GetCount(); ++i)
+            sizesPx.push_back(axis.GetSizePx(i));
+        EXPECT_EQ(sizesPx, c.expectedPx);
+        EXPECT_EQ(axis.GetDefaultSizePx(), c.defaultSizePx);
+        naive.ownSizesPx = c.expectedPx;
+        ExpectSameAnswers(axis, naive);
+    }
+}
+
 // Structure and size changes in random order, each followed by a comparison, with a fixed seed.
 // Counts cross the point where the first own size appears and the last one goes, so both ways
 // of summing are exercised, as is the lazy rebuild after a change of structure.

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace skelda::grid {
+
+class TStretchHost;
+
+// The stretch column: the one column that takes up the width the others leave free in the
+// client area, so that the columns end at its right edge.
+class TColumnStretch {
+public:
+    explicit TColumnStretch(TStretchHost& AHost)
+        : FHost(AHost)
+    {
+    }
+
+    // ACol -1 is the last column. A column below -1 or at or beyond the count raises
+    // EInvalidGridOperation "Stretch column index out of range" and changes nothing, also while
+    // ColumnSize.Stretch is off. Nothing happens while loading or destroying, when the
+    // application ends, without columns, with Stretch off, or inside a stretch. The column gets
+    // client width - the others' widths - 1 when that leaves it room; otherwise the default
+    // width while the grid shows its first scrolled column, and keeps its own when scrolled.
+    void Apply(int ACol);
+    void StretchRightColumn() { Apply(-1); }
+
+    // Set once a stretch completed: later width changes stretch again.
+    bool Pending() const { return FPending; }
+
+private:
+    TStretchHost& FHost;
+    bool FStretching = false;
+    bool FPending = false;
+};
+
+}  // namespace skelda::grid

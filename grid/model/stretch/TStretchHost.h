@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/grids/GridTypes.h"
+
+namespace plat {
+class TObject;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TColumnSize;
+class TMouseActions;
+
+// What column stretch, line-size notices and zoom ask of their grid: the lines and their sizes,
+// the grid's condition, the settings they read, the scroll bars' and child windows' upkeep and
+// the owner's sizing events. Columns and rows are display indexes.
+class TStretchHost {
+public:
+    // ---- Lines and sizes ------------------------------------------------------------------------
+    virtual int ColCount() const = 0;
+    virtual int RowCount() const = 0;
+    virtual int FixedCols() const = 0;
+    virtual int FixedRows() const = 0;
+    virtual int LeftCol() const = 0;
+    // Scrolled columns (rows) from LeftCol (TopRow) on that show whole.
+    virtual int VisibleColCount() const = 0;
+    virtual int VisibleRowCount() const = 0;
+    virtual int DefaultColWidth() const = 0;
+    virtual int ColWidth(int ACol) const = 0;
+    virtual void SetColWidth(int ACol, int AWidth) = 0;
+    virtual int RowHeight(int ARow) const = 0;
+    virtual void SetRowHeight(int ARow, int AHeight) = 0;
+    // Every column (row) of positive size that stays positive grows by AStepPx, with one notice.
+    virtual void AddToColWidths(int AStepPx) = 0;
+    virtual void AddToRowHeights(int AStepPx) = 0;
+    virtual int ClientWidth() const = 0;
+    // The cell at a client point; -1 for a coordinate outside the cells.
+    virtual plat::TGridCoord CellAt(int X, int Y) const = 0;
+
+    // ---- The grid's condition -------------------------------------------------------------------
+    virtual bool HasParent() const = 0;
+    virtual bool Loading() const = 0;
+    virtual bool Destroying() const = 0;
+    virtual bool Designing() const = 0;
+    virtual bool ApplicationTerminating() const = 0;
+    // Where an error of a notice is reported.
+    virtual plat::TObject* Sender() = 0;
+
+    // ---- Settings ---------------------------------------------------------------------------------
+    virtual const TColumnSize& ColumnSize() const = 0;
+    virtual const TMouseActions& MouseActions() const = 0;
+    virtual bool ScrollProportional() const = 0;
+    virtual int ZoomFactor() const = 0;
+    virtual void SetZoomFactor(int Value) = 0;
+
+    // ---- Upkeep -----------------------------------------------------------------------------------
+    // The library grid's own notices of new widths and heights.
+    virtual void LibraryColWidthsChanged() = 0;
+    virtual void LibraryRowHeightsChanged() = 0;
+    virtual void SetScrollLock(bool Value) = 0;
+    virtual void UpdateVScrollBar() = 0;
+    virtual void UpdateHScrollBar() = 0;
+    // ABar is SB_HORZ or SB_VERT.
+    virtual void ShowFlatScrollBar(int ABar, bool AShow) = 0;
+    virtual void SyncFlatVScrollBar() = 0;
+    virtual void SyncFlatHScrollBar() = 0;
+    virtual void HideScrollHint() = 0;
+    // The floating footer's panel goes to the bottom again while the footer shows.
+    virtual void AlignFooterPanel() = 0;
+    virtual void RepaintFooter() = 0;
+    // The editor that shows is moved and sized to the current cell.
+    virtual void PlaceEditor() = 0;
+    // A current cell that holds a check box shows no editor.
+    virtual void HideEditorOnCheckBox() = 0;
+    // The controls in cells are placed again.
+    virtual void PlaceCellControls() = 0;
+
+    // ---- The owner's events -----------------------------------------------------------------------
+    virtual void EndColumnSize(int ACol) = 0;
+    virtual void EndRowSize(int ARow) = 0;
+    // The grid's UpdateColumnSize: the owner may change the width a column the user sized takes.
+    virtual void ColumnSizedByUser(int ACol, int& AWidth) = 0;
+    // OnColumnSize and OnRowSize: whether the line may be sized; true when unassigned.
+    virtual bool AllowColumnSize(int ACol) = 0;
+    virtual bool AllowRowSize(int ARow) = 0;
+
+protected:
+    ~TStretchHost() = default;
+};
+
+}  // namespace skelda::grid
