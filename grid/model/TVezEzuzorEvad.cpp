@@ -226,6 +226,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FOutline = std::make_unique<TOutline>(*FHost);
     FCalc = std::make_unique<TCalculations>(*FHost);
     FGrouping = std::make_unique<TRowGrouping>(*FHost);
+    FFrame = std::make_unique<TGridFrame>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

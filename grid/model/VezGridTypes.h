@@ -12,6 +12,7 @@
 #include "platform/core/TSet.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
+#include "platform/system/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -118,6 +119,12 @@ using TRowEvent = std::function<void(plat::TObject* Sender, int ARow)>;
 using TRowChangedEvent = std::function<void(plat::TObject* Sender, int OldRow, int NewRow)>;
 using TCellsChangedEvent = std::function<void(plat::TObject* Sender, const plat::TRect& R)>;
 using TUpdateColumnSizeEvent = std::function<void(plat::TObject* Sender, int ACol, int& AWidth)>;
+// The balloon of the cell under the mouse: its title, text and icon (1 information) may change.
+using TCellBalloonEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& ATitle,
+                                             std::string& AText, int& AIcon)>;
+// The in-cell date picker's new value, 0 without a whole date; ACol and ARow the current cell.
+using TDateTimeChangeEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TDateTime ADateTime)>;
 using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int ARow, bool AState, bool& Allow)>;
 
 }  // namespace skelda::grid
