@@ -21,8 +21,7 @@ class TFakeFrameHost final : public TFrameHost {
 public:
     TFakeFrameHost(int AWidth, int AHeight)
     {
-        Bitmap.SetWidth(AWidth);
-        Bitmap.SetHeight(AHeight);
+        Bitmap.SetSize(AWidth, AHeight);
         Clear(plat::clWhite);
     }
 

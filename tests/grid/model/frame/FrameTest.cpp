@@ -104,8 +104,11 @@ TEST_F(OutsideBackground, TilesRightOfTheLastColumnAndBelowTheLastRow)
     SetTile(Host.Back);
     Background.PaintBackgroundOutsideCells(Host.Bitmap.Canvas());
     SaveArtifact(Host.Bitmap, "grid-frame-background-tiles.png");
-    EXPECT_NE(Host.Pixel(150, 10), plat::clWhite);
-    EXPECT_NE(Host.Pixel(10, 100), plat::clWhite);
+    EXPECT_NE(Host.Pixel(150, 30), plat::clWhite);
+    EXPECT_NE(Host.Pixel(50, 100), plat::clWhite);
+    // Tiles for the normal cells leave the bands beside the fixed row and column.
+    EXPECT_EQ(Host.Pixel(150, 10), plat::clWhite);
+    EXPECT_EQ(Host.Pixel(10, 100), plat::clWhite);
     // The cells and the grid line after the last column stay.
     EXPECT_EQ(Host.Pixel(60, 30), plat::clWhite);
     EXPECT_EQ(Host.Pixel(120, 30), plat::clWhite);
@@ -120,8 +123,8 @@ TEST_F(OutsideBackground, NotUnderTheSearchFooterOrTheFloatingFooter)
     Host.SearchFooter = true;
     Host.FooterHeightPx = 20;
     Background.PaintBackgroundOutsideCells(Host.Bitmap.Canvas());
-    EXPECT_NE(Host.Pixel(10, 97), plat::clWhite);
-    EXPECT_EQ(Host.Pixel(10, 98), plat::clWhite);
+    EXPECT_NE(Host.Pixel(50, 97), plat::clWhite);
+    EXPECT_EQ(Host.Pixel(50, 98), plat::clWhite);
     EXPECT_EQ(Host.Pixel(150, 140), plat::clWhite);
 }
 
@@ -130,7 +133,7 @@ TEST_F(OutsideBackground, NothingWhenTheCellsFillTheClientOrTilesAreForTheFixedC
     SetTile(Host.Back);
     Host.Back.SetCells(bcFixed);
     Background.PaintBackgroundOutsideCells(Host.Bitmap.Canvas());
-    EXPECT_EQ(Host.Pixel(150, 10), plat::clWhite);
+    EXPECT_EQ(Host.Pixel(150, 30), plat::clWhite);
 
     Host.Back.SetCells(bcNormal);
     Host.ColWidthPx = 70;
