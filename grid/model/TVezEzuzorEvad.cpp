@@ -231,6 +231,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FGrouping = std::make_unique<TRowGrouping>(*FHost);
     FScrolling = std::make_unique<TGridScrolling>(*FHost);
     FStretch = std::make_unique<TGridStretch>(*FHost);
+    FFrame = std::make_unique<TGridFrame>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

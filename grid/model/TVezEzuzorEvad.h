@@ -13,6 +13,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/sizing/TGridSizing.h"
 #include "grid/model/stretch/TGridStretch.h"
+#include "grid/model/frame/TGridFrame.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/painting/CellPaintTypes.h"
@@ -943,6 +944,42 @@ public:
     TCanAddRowEvent OnCanAddRow;
     TCanInsertRowEvent OnCanInsertRow;
 
+    // ---- Frame, notifications and the design-time panel (TGridFrame) ----------------------------
+    // The one-pixel coloured border of the soft and modern looks, drawn after the window's own
+    // non-client paint on the window's canvas (its (0, 0) the window's top-left corner).
+    void DrawNCBorder(plat::TCanvas& WindowCanvas) { FFrame->Border.DrawNCBorder(WindowCanvas); }
+    // The background picture or gradient right of the last column and below the last row, not
+    // under a visible search footer or floating footer.
+    void PaintBackgroundOutsideCells() { FFrame->Background.PaintBackgroundOutsideCells(Canvas()); }
+    void DrawBackgroundPicture(const plat::TRect& R) { FFrame->Background.DrawBackgroundPicture(Canvas(), R); }
+    void DrawBackgroundTiles(const plat::TRect& R) { FFrame->Background.DrawBackgroundTiles(Canvas(), R); }
+    // Inverting dotted lines: the same line drawn again is gone.
+    void DrawColSizingLine(int X) { FFrame->SizingLines.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) { FFrame->SizingLines.DrawRowSizingLine(Y); }
+    // A rich-text cell (display column) through the grid's rich-text reader.
+    void DrawRichCell(int ACol, int ARow, const plat::TRect& ARect, plat::TCanvas& ACanvas)
+    {
+        FFrame->RichCells.DrawRichCell(ACol, ARow, ARect, ACanvas);
+    }
+    // The design-time quick-configuration panel: the item under a client point (1 "Allow edit",
+    // 2 "Column numbers", 3 the look menu, 4 close; -1 none), a click on it and its painting.
+    int DesignHelperHitTest(int X, int Y) { return FFrame->Design.DesignHelperHitTest(X, Y); }
+    virtual void DesignHelperClick(int X, int Y) { FFrame->Design.DesignHelperClick(X, Y); }
+    virtual void PaintDesignHelper() { FFrame->Design.PaintDesignHelper(Canvas()); }
+    // The display cell of the last balloon text asked for; (-1, -1) before any.
+    plat::TPoint GetLastBalloonPos() const { return FFrame->Notifications.GetLastBalloonPos(); }
+    // Column numbers shown at design time.
+    bool GetShowColNrs() const;
+    void SetShowColNrs(bool Value);
+    // Selected rich-text cells keep their own text colours instead of SelectionTextColor.
+    bool GetSelectionRTFKeep() const;
+    void SetSelectionRTFKeep(bool Value);
+
+    // After every paint of the grid.
+    plat::TNotifyEvent OnPainted;
+    TCellBalloonEvent OnCellBalloon;
+    TDateTimeChangeEvent OnDateTimeChange;
+
     // ---- Search footer --------------------------------------------------------------------------
 
     bool LastRowAboveSearchFooter() const;
@@ -1418,6 +1455,10 @@ protected:
     void ColumnMoved(int FromIndex, int ToIndex) override { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
     void RowMoved(int FromIndex, int ToIndex) override { FStructure->Moves.RowMoved(FromIndex, ToIndex); }
 
+    // The cells, the frame of the cell being edited, the background outside the cells, the
+    // design-time panel, then OnPainted.
+    void Paint() override;
+
     // Set by an edit change that asks for no repaint: the next Invalidate only clears it.
     void SetEditChange(bool Value);
 
@@ -1665,6 +1706,11 @@ private:
     void WMGetDlgCode(plat::TMessage& Message);
     // ColumnSize.Stretch was set.
     void ColumnStretchSet();
+    // The window's own non-client paint, then the coloured border unless an update block is open.
+    void WMNCPaint(plat::TMessage& Message);
+    void WMNotify(plat::TMessage& Message);
+    // Over an item of the design-time panel the grid takes the mouse from the designer.
+    void CMDesignHitTest(plat::TMessage& Message);
     void WMSize(plat::TMessage& Message);
     // The scroll messages of the window bars and of the in-cell scroll bar.
     void WMVScroll(plat::TMessage& Message);
@@ -1736,6 +1782,7 @@ private:
     std::unique_ptr<TCalculations> FCalc;
     std::unique_ptr<TRowGrouping> FGrouping;
     std::unique_ptr<TGridStretch> FStretch;
+    std::unique_ptr<TGridFrame> FFrame;
     // Last, so that it goes first: its drag-scroll timer never outlives the grid.
     std::unique_ptr<TGridScrolling> FScrolling;
 };

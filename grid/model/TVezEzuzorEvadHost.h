@@ -21,6 +21,11 @@
 #include "grid/model/sizing/TSizingHost.h"
 #include "grid/model/scrolling/TScrollingHost.h"
 #include "grid/model/stretch/TStretchHost.h"
+#include "grid/model/frame/TFrameHost.h"
+#include "grid/settings/TBackGround.h"
+#include "grid/settings/TBalloonSettings.h"
+#include "grid/settings/TSearchFooter.h"
+#include "platform/controls/forms/TForm.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -66,7 +71,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public THeaderDragButtonHost,
                                     public TScrollingHost,
                                     public TScrollControlHost,
-                                    public TStretchHost {
+                                    public TStretchHost,
+                                    public TFrameHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -768,6 +774,87 @@ public:
             Editor->SetSelStart(static_cast<int>(plat::Utf8ToCodePoints(Editor->GetText()).size()));
     }
 
+    // ---- Frame painting, notifications and the design panel (TFrameHost) -------------------------
+    int ControlHeight() const override { return FGrid.GetHeight(); }
+    plat::TRect ClientRect() const override { return FGrid.GetClientRect(); }
+    bool ParentBrushColor(plat::TColor& AColor) const override
+    {
+        if (!FGrid.GetParent())
+            return false;
+        AColor = FGrid.GetParent()->GetColor();
+        return true;
+    }
+    TFrameBorderLook BorderLook() const override
+    {
+        return {FGrid.GetLook(), FGrid.GetFlat(), FGrid.GetBorderStyle() != plat::bsNone, FGrid.GetBorderColor(),
+                FGrid.GetFitCellsInGrid(), FGrid.IsThemed()};
+    }
+    plat::TCanvas& GridCanvas() override { return FGrid.Canvas(); }
+    void InvalidateRect(const plat::TRect& R) override { FGrid.InvalidateRect(R); }
+    plat::TPoint ClientToScreen(plat::TPoint P) const override { return FGrid.ClientToScreen(P); }
+    int TopRow() const override { return FGrid.GetTopRow(); }
+    int VisibleColCount() const override { return FGrid.GetVisibleColCount(); }
+    plat::TColor GridLineColor() const override { return FGrid.GetGridLineColor(); }
+    void SetOptions(plat::TGridOptions Value) override { FGrid.SetOptions(Value); }
+    std::string DisplayCellText(int ADisplCol, int ARow) override
+    {
+        return FGrid.GetCellText(FGrid.RealColIndex(ADisplCol), ARow);
+    }
+    bool EnableHTML() const override { return FGrid.GetEnableHTML(); }
+    plat::TPoint CellUnderMouse() const override
+    {
+        const plat::TPoint Pos = FGrid.ScreenToClient(plat::GetCursorPos());
+        const plat::TGridCoord Cell = FGrid.MouseCoord(Pos.X, Pos.Y);
+        return {Cell.X, Cell.Y};
+    }
+    TBackGround& BackGround() override { return *FGrid.FState->BackGround; }
+    plat::TPoint XYOffset() const override { return FGrid.GetXYOffset(); }
+    bool SelectionRTFKeep() const override { return FGrid.FState->SelectionRTFKeep; }
+    plat::TColor SelectionTextColor() const override { return FGrid.GetSelectionTextColor(); }
+    bool SearchFooterVisible() const override { return FGrid.FState->SearchFooter->GetVisible(); }
+    int FloatingFooterHeight() const override
+    {
+        const TFooterPanel* Panel = FGrid.FState->FooterPanel;
+        return Panel && FGrid.FState->FloatingFooter->GetVisible() ? Panel->GetHeight() : 0;
+    }
+    bool BalloonEnabled() const override { return FGrid.FState->Balloon->GetEnable(); }
+    plat::TColor BalloonTextColor() const override { return FGrid.FState->Balloon->GetTextColor(); }
+    plat::TColor BalloonBackgroundColor() const override { return FGrid.FState->Balloon->GetBackgroundColor(); }
+    // Cells keep no balloons of their own yet.
+    void CellBalloonData(int, int, TCellBalloon&) override {}
+    void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
+    {
+        if (FGrid.OnCellBalloon)
+            FGrid.OnCellBalloon(&FGrid, ACol, ARow, ABalloon.Title, ABalloon.Text, ABalloon.Icon);
+    }
+    bool DateTimeChangeEvent(int ACol, int ARow, plat::TDateTime Value) override
+    {
+        if (!FGrid.OnDateTimeChange)
+            return false;
+        FGrid.OnDateTimeChange(&FGrid, ACol, ARow, Value);
+        return true;
+    }
+    bool ShowDesignHelper() const override { return FGrid.GetShowDesignHelper(); }
+    void SetShowDesignHelper(bool Value) override { FGrid.SetShowDesignHelper(Value); }
+    bool ShowColNrs() const override { return FGrid.FState->ShowColNrs; }
+    void SetShowColNrs(bool Value) override { FGrid.FState->ShowColNrs = Value; }
+    std::string VersionText() const override { return FGrid.GetVersion(); }
+    TGridLook Look() const override { return FGrid.GetLook(); }
+    void SetLook(TGridLook Value) override { FGrid.SetLook(Value); }
+    void DrawCheck(const plat::TRect& R, bool Checked) override
+    {
+        FGrid.DrawCheck(R, Checked, cbUnchecked, false, csWinXP, false, true);
+    }
+    void NudgeParentForm() override
+    {
+        plat::TCustomForm* Form = plat::GetParentForm(&FGrid);
+        if (!Form)
+            return;
+        Form->SetWidth(Form->GetWidth() - 1);
+        Form->SetWidth(Form->GetWidth() + 1);
+    }
+    void Repaint() override { FGrid.Invalidate(); }
+
     // ---- Outline (TOutlineHost) ------------------------------------------------------------------
     std::vector<int> HiddenRealRows() const override { return FGrid.FHidden->Rows().RealRows(); }
     TCellGraphic* RowObject(int ARealRow) const override { return SlotGraphic(RowSlot(ARealRow)); }
@@ -950,7 +1037,6 @@ public:
     }
 
     // ---- Stretch, sizing notices and zoom (TStretchHost) ------------------------------------------
-    int VisibleColCount() const override { return FGrid.GetVisibleColCount(); }
     int DefaultColWidth() const override { return FGrid.GetDefaultColWidth(); }
     void AddToColWidths(int AStepPx) override { FGrid.AddToColWidths(AStepPx); }
     void AddToRowHeights(int AStepPx) override { FGrid.AddToRowHeights(AStepPx); }
@@ -1141,10 +1227,8 @@ private:
     void FooterWindowCreated() override { FGrid.FooterWindowCreated(); }
 
     // ---- Scroll bars (TScrollingHost, TScrollControlHost) ---------------------------------------
-    int TopRow() const override { return FGrid.GetTopRow(); }
     void SetTopRow(int ARow) override { FGrid.SetTopRow(ARow); }
     void SetLeftCol(int ACol) override { FGrid.SetLeftCol(ACol); }
-    int ControlHeight() const override { return FGrid.GetHeight(); }
     TScrollingSettings ScrollingSettings() const override
     {
         const TVezEzuzorEvadState& State = *FGrid.FState;

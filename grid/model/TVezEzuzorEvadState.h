@@ -222,6 +222,10 @@ struct TVezEzuzorEvadState {
     bool Modified = false;
     int PrintPageFrom = 1;
     int PrintPageTo = 1;
+
+    // Frame painting and the design-time panel.
+    bool ShowColNrs = false;
+    bool SelectionRTFKeep = false;
 };
 
 }  // namespace skelda::grid

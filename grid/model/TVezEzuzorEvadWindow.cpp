@@ -286,6 +286,15 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
         TBaseGrid::Dispatch(Message);
         RepaintFooter();
         return;
+    case plat::WM_NCPAINT:
+        WMNCPaint(Message);
+        return;
+    case plat::WM_NOTIFY:
+        WMNotify(Message);
+        return;
+    case plat::CM_DESIGNHITTEST:
+        CMDesignHitTest(Message);
+        return;
     default:
         break;
     }

@@ -13,6 +13,7 @@
 #include "platform/core/TSet.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
+#include "platform/system/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -127,6 +128,12 @@ using TEndRowSizeEvent = std::function<void(plat::TObject* Sender, int ARow)>;
 // Clearing Allow keeps the user from sizing the column (row).
 using TColumnSizeEvent = std::function<void(plat::TObject* Sender, int ACol, bool& Allow)>;
 using TRowSizeEvent = std::function<void(plat::TObject* Sender, int ARow, bool& Allow)>;
+// The balloon of the cell under the mouse: its title, text and icon (1 information) may change.
+using TCellBalloonEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& ATitle,
+                                             std::string& AText, int& AIcon)>;
+// The in-cell date picker's new value, 0 without a whole date; ACol and ARow the current cell.
+using TDateTimeChangeEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TDateTime ADateTime)>;
 using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int ARow, bool AState, bool& Allow)>;
 
 }  // namespace skelda::grid

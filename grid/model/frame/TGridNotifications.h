@@ -1,0 +1,38 @@
+#pragma once
+
+#include "grid/model/frame/TFrameHost.h"
+
+#include <string>
+
+namespace plat {
+struct TMessage;
+struct TNMDateTimeChange;
+struct TNMTTDispInfo;
+}  // namespace plat
+
+namespace skelda::grid {
+
+// The notifications the grid's child windows send it: the balloon tooltip asking for the text of
+// the cell under the mouse, and the in-cell date picker telling of a new value. The balloon's
+// text and title stay here until the next request, for the tooltip reads them after the answer.
+class TGridNotifications {
+public:
+    explicit TGridNotifications(TFrameHost& AHost) : FHost(AHost) {}
+
+    // WM_NOTIFY: false when the grid's default handling is to run as well.
+    bool WMNotify(plat::TMessage& Message);
+
+    // The cell of the last balloon text asked for; (-1, -1) before any.
+    plat::TPoint GetLastBalloonPos() const { return FLastBalloonPos; }
+
+private:
+    void DateTimeChange(const plat::TNMDateTimeChange& Change);
+    void BalloonText(plat::TNMTTDispInfo& Info);
+
+    TFrameHost& FHost;
+    plat::TPoint FLastBalloonPos{-1, -1};
+    std::string FBalloonText;
+    std::string FBalloonTitle;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,54 @@
+#include "grid/model/frame/TRichCellDrawing.h"
+
+#include "grid/drawing/RtfCellDrawing.h"
+#include "grid/text/TRtfReader.h"
+#include "platform/core/MulDiv.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TCanvasBackend.h"
+#include "platform/graphics/TFont.h"
+
+namespace skelda::grid {
+
+namespace {
+
+// XYOffset is given in pixels of a 96 dpi screen.
+constexpr int ScreenPixelsPerInch = 96;
+
+}  // namespace
+
+bool TRichCellDrawing::IsSelectedCell(int ACol, int ARow) const
+{
+    if (FHost.DisjunctRowSelect() &&
+        FHost.RowSelected(FHost.RowSelectPersistent() ? FHost.RealRowIndex(ARow) : ARow))
+        return true;
+    if (FHost.DisjunctColSelect() && FHost.ColSelected(ACol))
+        return true;
+    if (FHost.DisjunctRowSelect())
+        return false;
+    if (!FHost.Selection().Contains(ACol, ARow))
+        return false;
+    const bool Current = ACol == FHost.CurrentCol() && ARow == FHost.CurrentRow();
+    return !(Current && FHost.HasFocus() && !FHost.Options().Contains(plat::goDrawFocusSelected));
+}
+
+void TRichCellDrawing::DrawRichCell(int ACol, int ARow, const plat::TRect& Rect, plat::TCanvas& Canvas)
+{
+    if (FHost.IsDesigning())
+        return;
+    const TRtfText Text = TRtfReader::Read(FHost.DisplayCellText(ACol, ARow));
+    const int PixelsPerInch = Canvas.Backend().PixelsPerInch();
+    const plat::TPoint Offset = FHost.XYOffset();
+    const int InsetX = plat::MulDiv(Offset.X, PixelsPerInch, ScreenPixelsPerInch);
+    const int InsetY = plat::MulDiv(Offset.Y, PixelsPerInch, ScreenPixelsPerInch);
+    const plat::TRect Inner = plat::Rect(Rect.Left + InsetX, Rect.Top + InsetY, Rect.Right - InsetX, Rect.Bottom - InsetY);
+    const plat::TColor Own = Canvas.Font().GetColor();
+    const plat::TColor Selected = FHost.SelectionTextColor();
+    const bool Recolour = Selected != plat::clNone && !FHost.SelectionRTFKeep() && IsSelectedCell(ACol, ARow);
+    if (Recolour)
+        Canvas.Font().SetColor(Selected);
+    DrawRtfText(Canvas, Text, Inner);
+    if (Recolour)
+        Canvas.Font().SetColor(Own);
+}
+
+}  // namespace skelda::grid
