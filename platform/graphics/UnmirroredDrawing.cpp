@@ -1,0 +1,28 @@
+#include "platform/graphics/UnmirroredDrawing.h"
+
+#include "platform/graphics/TCanvas.h"
+
+namespace plat {
+
+TUnmirroredDrawing::TUnmirroredDrawing(TCanvas& Canvas) : FCanvas(Canvas)
+{
+    if (Canvas.GetCanvasOrientation() != coRightToLeft)
+        return;
+    FMirrorWidthPx = Canvas.GetMirrorWidth();
+    Canvas.SetCanvasOrientation(coLeftToRight, 0);
+}
+
+TUnmirroredDrawing::~TUnmirroredDrawing()
+{
+    if (FMirrorWidthPx)
+        FCanvas.SetCanvasOrientation(coRightToLeft, *FMirrorWidthPx);
+}
+
+TRect TUnmirroredDrawing::Place(const TRect& R) const
+{
+    if (!FMirrorWidthPx)
+        return R;
+    return Rect(*FMirrorWidthPx - R.Right, R.Top, *FMirrorWidthPx - R.Left, R.Bottom);
+}
+
+}  // namespace plat
