@@ -1,10 +1,12 @@
 #include "grid/drawing/TCheckDrawer.h"
 
 #include "grid/drawing/ThemedParts.h"
+#include "grid/drawing/TransparentBitmaps.h"
 #include "platform/core/TStrings.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/ThemeParts.h"
+#include "platform/graphics/UnmirroredDrawing.h"
 #include "platform/system/MathRoutines.h"
 
 #include <algorithm>
@@ -47,6 +49,30 @@ int ThemedRadioState(bool Checked, bool Active)
 
 bool IsPictureStyle(TControlStyle Style) { return Style == csWinXP || Style == csZOR || Style == csGlyph; }
 
+// The bitmap styles' pictures (resources), by style, checked or not, active or not.
+struct TPictureNames {
+    const char* CheckedActive;
+    const char* CheckedInactive;
+    const char* UncheckedActive;
+    const char* UncheckedInactive;
+};
+struct TStylePictures {
+    TPictureNames WinXP;
+    TPictureNames ZOR;
+};
+constexpr TStylePictures kCheckPictures{{"VEECHK05", "VEECHK07", "VEECHK06", "VEECHK08"},
+                                        {"VUREZI01", "VEECHK03", "VEECHK02", "VEECHK04"}};
+constexpr TStylePictures kRadioPictures{{"VEERAD05", "VEERAD07", "VEERAD06", "VEERAD08"},
+                                        {"VEERAD01", "VEERAD03", "VEERAD02", "VEERAD04"}};
+
+const char* PictureName(const TStylePictures& Pictures, TControlStyle Style, bool Checked, bool Active)
+{
+    const TPictureNames& names = Style == csZOR ? Pictures.ZOR : Pictures.WinXP;
+    if (Checked)
+        return Active ? names.CheckedActive : names.CheckedInactive;
+    return Active ? names.UncheckedActive : names.UncheckedInactive;
+}
+
 int ScaledPx(double Scale, int SizePx)
 {
     const double scaled = Scale * SizePx;
@@ -57,9 +83,12 @@ int ScaledPx(double Scale, int SizePx)
 
 TCheckDrawer::TCheckDrawer(plat::TCanvas& Canvas, const TCheckLook& Look) : FCanvas(Canvas), FLook(Look) {}
 
-void TCheckDrawer::DrawCheck(const plat::TRect& Rect, bool Checked, TCheckBoxState TriStateValue, bool TriState,
+void TCheckDrawer::DrawCheck(const plat::TRect& AtRect, bool Checked, TCheckBoxState TriStateValue, bool TriState,
                              TControlStyle Style, bool Greyed, bool Enabled)
 {
+    // A right-to-left grid's box sits at its mirrored place but keeps its look (the tick).
+    const plat::TUnmirroredDrawing Unmirrored(FCanvas);
+    const plat::TRect Rect = Unmirrored.Place(AtRect);
     const bool active = Enabled || FLook.GetNoDisabledCheckRadioLook() || FLook.GetCheckAlwaysActive();
     const bool checked = TriState ? TriStateValue == cbChecked : Checked;
     const bool greyed = Greyed || (TriState && TriStateValue == cbGrayed);
@@ -73,7 +102,7 @@ void TCheckDrawer::DrawCheck(const plat::TRect& Rect, bool Checked, TCheckBoxSta
         break;
     case csWinXP:
     case csZOR:
-        DrawFrameButton(atTopLeft, plat::DFCS_BUTTONCHECK | plat::DFCS_FLAT | inactive | (checked ? plat::DFCS_CHECKED : 0u));
+        DrawPicture(Rect.Left, Rect.Top, PictureName(kCheckPictures, style, checked, active));
         break;
     case csBorland:
         DrawBorlandCheck(atTopLeft, checked, active);
@@ -133,7 +162,7 @@ void TCheckDrawer::DrawRadioGroup(const TRadioGroupItems& Group)
             break;
         case csWinXP:
         case csZOR:
-            DrawFrameButton(button, state | plat::DFCS_FLAT);
+            DrawPicture(box.X, box.Y, PictureName(kRadioPictures, style, checked, active));
             break;
         case csBorland:
             DrawBorlandRadio(button, checked);
@@ -235,6 +264,13 @@ void TCheckDrawer::DrawBorlandRadio(const plat::TRect& Box, bool Checked)
         FCanvas.Polygon({{l + 6, t + 8}, {l + 8, t + 6}, {l + 10, t + 8}, {l + 8, t + 10}});
     }
     FCanvas.Brush().SetColor(brushColor);
+}
+
+void TCheckDrawer::DrawPicture(int X, int Y, const char* ResourceName)
+{
+    plat::TBitmap picture;
+    picture.LoadFromResourceName(ResourceName);
+    DrawBitmapAutoTransparent(FCanvas, X, Y, picture);
 }
 
 void TCheckDrawer::DrawGlyph(int X, int Y, const plat::TBitmap& Glyph)

@@ -38,16 +38,17 @@ struct TRadioGroupItems {
 
 // Draws the check boxes and radio buttons of cells in the grid's control look. csTheme draws the
 // "button" class's parts of the desktop's theme (ThemedParts.h), and as csClassic where no theme
-// is on; the csWinXP and csZOR pictures are drawn as flat frame-control faces. Right-to-left
-// placement is the caller's: Rect arrives mirrored.
+// is on. On a mirrored canvas (a right-to-left grid) a check box keeps its look at its
+// mirrored place; a radio group is laid out mirrored, its captions readable.
 class TCheckDrawer {
 public:
     TCheckDrawer(plat::TCanvas& Canvas, const TCheckLook& Look);
 
     // One check box of the look's CheckSize: centred in Rect in the frame-control styles
-    // (csClassic, csFlat), at Rect's top-left in the others. A tri-state box takes its state from
-    // TriStateValue instead of Checked. Only the frame-control and themed styles have a greyed
-    // face; the others show a tri-state box's greyed value as unchecked. Disabled boxes look
+    // (csClassic, csFlat), at Rect's top-left in the others (csWinXP and csZOR draw pictures of
+    // the program's resources there). A tri-state box takes its state from TriStateValue instead
+    // of Checked. Only the frame-control and themed styles have a greyed face; the others show a
+    // tri-state box's greyed value as unchecked. Disabled boxes look
     // inactive unless the look says NoDisabledCheckRadioLook or CheckAlwaysActive.
     void DrawCheck(const plat::TRect& Rect, bool Checked, TCheckBoxState TriStateValue, bool TriState,
                    TControlStyle Style, bool Greyed, bool Enabled);
@@ -62,6 +63,8 @@ private:
     void DrawBorlandCheck(const plat::TRect& Box, bool Checked, bool Active);
     void DrawBorlandRadio(const plat::TRect& Box, bool Checked);
     void DrawGlyph(int X, int Y, const plat::TBitmap& Glyph);
+    // A bitmap style's picture, its bottom-left pixel's colour left out.
+    void DrawPicture(int X, int Y, const char* ResourceName);
 
     plat::TCanvas& FCanvas;
     const TCheckLook& FLook;
