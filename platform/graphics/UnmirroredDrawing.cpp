@@ -1,5 +1,6 @@
 #include "platform/graphics/UnmirroredDrawing.h"
 
+#include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace plat {
@@ -23,6 +24,14 @@ TRect TUnmirroredDrawing::Place(const TRect& R) const
     if (!FMirrorWidthPx)
         return R;
     return Rect(*FMirrorWidthPx - R.Right, R.Top, *FMirrorWidthPx - R.Left, R.Bottom);
+}
+
+unsigned TUnmirroredDrawing::TextFormat(unsigned Format) const
+{
+    if (!FMirrorWidthPx || (Format & DT_CENTER) != 0)
+        return Format;
+    // DT_LEFT is 0: a text without DT_RIGHT is left aligned.
+    return Format ^ DT_RIGHT;
 }
 
 }  // namespace plat

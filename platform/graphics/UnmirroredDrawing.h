@@ -23,6 +23,11 @@ public:
     // Whether the canvas was mirrored (and is switched now).
     bool Switched() const { return FMirrorWidthPx.has_value(); }
     TRect Place(const TRect& R) const;
+    // Where pixel column X of the mirrored picture lands.
+    int PlaceX(int X) const { return FMirrorWidthPx ? *FMirrorWidthPx - 1 - X : X; }
+    // A DrawText format for a rectangle placed here: left and right alignment exchanged, so
+    // that the text keeps to the side of its rectangle it had in the mirrored picture.
+    unsigned TextFormat(unsigned Format) const;
 
 private:
     TCanvas& FCanvas;

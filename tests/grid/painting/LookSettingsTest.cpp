@@ -121,6 +121,8 @@ TEST(LookSettingsTest, ANewRowIndicatorRepaintsOnlyItsCell)
 }  // namespace
 }  // namespace skelda::grid
 
+using namespace skelda::grid;
+
 TEST(GridLookNames, EveryLookHasItsOwnStoredNameAndMenuName)
 {
     struct Case {
