@@ -10,6 +10,7 @@ namespace plat {
 class TBitmap;
 class TCanvas;
 class TStrings;
+class TUnmirroredDrawing;
 }  // namespace plat
 
 namespace skelda::grid {
@@ -57,14 +58,16 @@ public:
     void DrawRadioGroup(const TRadioGroupItems& Group);
 
 private:
-    // A check-box frame control of CheckSize centred in Rect; Flags adds DFCS_FLAT, DFCS_INACTIVE.
-    void DrawFrameCheck(const plat::TRect& Rect, bool Checked, bool Greyed, unsigned Flags);
+    // A check-box frame control in Box; Flags adds DFCS_FLAT, DFCS_INACTIVE.
+    void DrawFrameCheck(const plat::TRect& Box, bool Checked, bool Greyed, unsigned Flags);
     void DrawFrameButton(const plat::TRect& Box, unsigned State);
     void DrawBorlandCheck(const plat::TRect& Box, bool Checked, bool Active);
     void DrawBorlandRadio(const plat::TRect& Box, bool Checked);
-    void DrawGlyph(int X, int Y, const plat::TBitmap& Glyph);
-    // A bitmap style's picture, its bottom-left pixel's colour left out.
-    void DrawPicture(int X, int Y, const char* ResourceName);
+    // Pictures with their top-left at (X, Y), placed mirrored when a switched canvas is given:
+    // a glyph of the look, and a bitmap style's picture, its bottom-left pixel's colour left out.
+    void DrawGlyph(int X, int Y, const plat::TBitmap& Glyph, const plat::TUnmirroredDrawing* Unmirrored = nullptr);
+    void DrawPicture(int X, int Y, const char* ResourceName, const plat::TUnmirroredDrawing* Unmirrored = nullptr);
+    static plat::TRect Placed(int X, int Y, const plat::TBitmap& Picture, const plat::TUnmirroredDrawing* Unmirrored);
 
     plat::TCanvas& FCanvas;
     const TCheckLook& FLook;

@@ -3,6 +3,7 @@
 // mirrored place (a check box); cells on the screen and under the pointer are mirrored too.
 
 #include "grid/model/TVezEzuzorEvad.h"
+#include "grid/settings/TControlLook.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
@@ -75,10 +76,13 @@ plat::TRect InkIn(const QImage& Image, const plat::TRect& Area)
 TEST_F(VezGridRightToLeftTest, PaintsTheMirrorOfTheSameGridLeftToRight)
 {
     const QImage Ltr = Screenshot(*grid);
+    // The check box's column: CheckSize wide, after the cell's line and a pixel of offset.
     const plat::TRect CheckCell = grid->CellRect(1, 5);
-    // The box, inside the cell's lines.
-    const plat::TRect Box = InkIn(Ltr, {CheckCell.Left, CheckCell.Top, CheckCell.Right - 1, CheckCell.Bottom - 1});
-    ASSERT_FALSE(Box.IsEmpty());
+    const int CheckSizePx = grid->ControlLook().GetCheckSize();
+    const plat::TRect Box{CheckCell.Left + 2, CheckCell.Top, CheckCell.Left + 2 + CheckSizePx, CheckCell.Bottom - 1};
+    const plat::TRect Ink = InkIn(Ltr, {CheckCell.Left, CheckCell.Top, CheckCell.Right - 1, CheckCell.Bottom - 1});
+    ASSERT_FALSE(Ink.IsEmpty());
+    ASSERT_TRUE(Ink.Left >= Box.Left && Ink.Right <= Box.Right);
 
     grid->SetBiDiMode(plat::bdRightToLeft);
     const QImage Rtl = Screenshot(*grid);
