@@ -107,6 +107,25 @@ TEST_F(VezGridRightToLeftTest, PaintsTheMirrorOfTheSameGridLeftToRight)
     EXPECT_EQ(DifferentPx, 0);
 }
 
+TEST_F(VezGridRightToLeftTest, TextReadsUnmirroredFromTheCellsRightEdge)
+{
+    grid->SetCellText(4, 6, "Fg");
+    const plat::TRect Cell = grid->CellRect(4, 6);
+    const QImage Ltr = Screenshot(*grid);
+    const plat::TRect Ink = InkIn(Ltr, {Cell.Left, Cell.Top, Cell.Right - 1, Cell.Bottom - 1});
+    ASSERT_FALSE(Ink.IsEmpty());
+
+    grid->SetBiDiMode(plat::bdRightToLeft);
+    const QImage Rtl = Screenshot(*grid);
+    const int WidthPx = grid->GetClientRect().Width();
+    const plat::TRect Mirrored{WidthPx - Cell.Right + 1, Cell.Top, WidthPx - Cell.Left, Cell.Bottom - 1};
+    const plat::TRect RtlInk = InkIn(Rtl, Mirrored);
+    // Left-aligned text starts at the side reading begins: the right one.
+    EXPECT_GT(RtlInk.Left, (Mirrored.Left + Mirrored.Right) / 2);
+    EXPECT_EQ(Rtl.copy(RtlInk.Left, RtlInk.Top, RtlInk.Width(), RtlInk.Height()),
+              Ltr.copy(Ink.Left, Ink.Top, Ink.Width(), Ink.Height()));
+}
+
 TEST_F(VezGridRightToLeftTest, CellsOnTheScreenAndUnderThePointerAreMirrored)
 {
     const int WidthPx = grid->GetClientRect().Width();
