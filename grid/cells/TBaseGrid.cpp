@@ -266,17 +266,17 @@ plat::TRect TBaseGrid::CellRect(int ACol, int ARow) const
                                         std::min(Block.Bottom, RecordRowCount() - 1));
         if (Last.Width() == 0)
             --Last.Left;
-        return {std::min(First.Left, Last.Left), std::min(First.Top, Last.Top), std::max(First.Right, Last.Right),
-                std::max(First.Bottom, Last.Bottom)};
+        return CellRectShown({std::min(First.Left, Last.Left), std::min(First.Top, Last.Top),
+                              std::max(First.Right, Last.Right), std::max(First.Bottom, Last.Bottom)});
     }
     if (Record && Record->GetControl())
-        return CalcCellRect(ACol, ARow);
-    plat::TRect Result = plat::TStringGrid::CellRect(ACol, ARow);
+        return CellRectShown(CalcCellRect(ACol, ARow));
+    plat::TRect Result = ViewCellRect(ACol, ARow);
     if (!Result.IsEmpty()) {
         Result.Right = Result.Left + GetColWidths(ACol);
         Result.Bottom = Result.Top + GetRowHeights(ARow);
     }
-    return Result;
+    return CellRectShown(Result);
 }
 
 void TBaseGrid::RepaintCell(int ACol, int ARow)
@@ -441,6 +441,11 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
 
 bool TBaseGrid::SelectCell(int ACol, int ARow)
 {
+    if (UseRightToLeftAlignment()) {
+        const bool Allowed = plat::TStringGrid::SelectCell(ACol, ARow);
+        Invalidate();
+        return Allowed;
+    }
     RepaintCell(GetCol(), GetRow());
     const bool Allowed = plat::TStringGrid::SelectCell(ACol, ARow);
     RepaintCell(ACol, ARow);

@@ -1,10 +1,12 @@
 #include "grid/drawing/TCheckDrawer.h"
 
 #include "grid/drawing/ThemedParts.h"
+#include "grid/drawing/TransparentBitmaps.h"
 #include "platform/core/TStrings.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/ThemeParts.h"
+#include "platform/graphics/UnmirroredDrawing.h"
 #include "platform/system/MathRoutines.h"
 
 #include <algorithm>
@@ -47,6 +49,30 @@ int ThemedRadioState(bool Checked, bool Active)
 
 bool IsPictureStyle(TControlStyle Style) { return Style == csWinXP || Style == csZOR || Style == csGlyph; }
 
+// The bitmap styles' pictures (resources), by style, checked or not, active or not.
+struct TPictureNames {
+    const char* CheckedActive;
+    const char* CheckedInactive;
+    const char* UncheckedActive;
+    const char* UncheckedInactive;
+};
+struct TStylePictures {
+    TPictureNames WinXP;
+    TPictureNames ZOR;
+};
+constexpr TStylePictures kCheckPictures{{"VEECHK05", "VEECHK07", "VEECHK06", "VEECHK08"},
+                                        {"VUREZI01", "VEECHK03", "VEECHK02", "VEECHK04"}};
+constexpr TStylePictures kRadioPictures{{"VEERAD05", "VEERAD07", "VEERAD06", "VEERAD08"},
+                                        {"VEERAD01", "VEERAD03", "VEERAD02", "VEERAD04"}};
+
+const char* PictureName(const TStylePictures& Pictures, TControlStyle Style, bool Checked, bool Active)
+{
+    const TPictureNames& names = Style == csZOR ? Pictures.ZOR : Pictures.WinXP;
+    if (Checked)
+        return Active ? names.CheckedActive : names.CheckedInactive;
+    return Active ? names.UncheckedActive : names.UncheckedInactive;
+}
+
 int ScaledPx(double Scale, int SizePx)
 {
     const double scaled = Scale * SizePx;
@@ -60,31 +86,36 @@ TCheckDrawer::TCheckDrawer(plat::TCanvas& Canvas, const TCheckLook& Look) : FCan
 void TCheckDrawer::DrawCheck(const plat::TRect& Rect, bool Checked, TCheckBoxState TriStateValue, bool TriState,
                              TControlStyle Style, bool Greyed, bool Enabled)
 {
+    // A right-to-left grid's box keeps its look (the tick): it is placed where the mirrored
+    // picture has it and drawn unmirrored there.
+    const plat::TUnmirroredDrawing Unmirrored(FCanvas);
     const bool active = Enabled || FLook.GetNoDisabledCheckRadioLook() || FLook.GetCheckAlwaysActive();
     const bool checked = TriState ? TriStateValue == cbChecked : Checked;
     const bool greyed = Greyed || (TriState && TriStateValue == cbGrayed);
     const int sizePx = FLook.GetCheckSize();
-    const plat::TRect atTopLeft = plat::Bounds(Rect.Left, Rect.Top, sizePx, sizePx);
+    const plat::TRect atTopLeft = Unmirrored.Place(plat::Bounds(Rect.Left, Rect.Top, sizePx, sizePx));
+    const plat::TRect centred = Unmirrored.Place(plat::Bounds(
+        Rect.Left + (Rect.Width() - sizePx) / 2, Rect.Top + (Rect.Height() - sizePx) / 2, sizePx, sizePx));
     const unsigned inactive = active ? 0u : plat::DFCS_INACTIVE;
     switch (const TControlStyle style = Drawable(Style)) {
     case csClassic:
     case csFlat:
-        DrawFrameCheck(Rect, checked, greyed, inactive | (style == csFlat ? plat::DFCS_FLAT : 0u));
+        DrawFrameCheck(centred, checked, greyed, inactive | (style == csFlat ? plat::DFCS_FLAT : 0u));
         break;
     case csWinXP:
     case csZOR:
-        DrawFrameButton(atTopLeft, plat::DFCS_BUTTONCHECK | plat::DFCS_FLAT | inactive | (checked ? plat::DFCS_CHECKED : 0u));
+        DrawPicture(Rect.Left, Rect.Top, PictureName(kCheckPictures, style, checked, active), &Unmirrored);
         break;
     case csBorland:
         DrawBorlandCheck(atTopLeft, checked, active);
         break;
     case csGlyph:
-        DrawGlyph(Rect.Left, Rect.Top, checked ? FLook.CheckedGlyph() : FLook.UnCheckedGlyph());
+        DrawGlyph(Rect.Left, Rect.Top, checked ? FLook.CheckedGlyph() : FLook.UnCheckedGlyph(), &Unmirrored);
         break;
     case csTheme:
         if (!DrawThemedPart(FCanvas, "button", plat::BP_CHECKBOX, ThemedCheckState(checked, greyed, active),
                             atTopLeft))
-            DrawFrameCheck(Rect, checked, greyed, inactive);
+            DrawFrameCheck(centred, checked, greyed, inactive);
         break;
     }
 }
@@ -133,7 +164,7 @@ void TCheckDrawer::DrawRadioGroup(const TRadioGroupItems& Group)
             break;
         case csWinXP:
         case csZOR:
-            DrawFrameButton(button, state | plat::DFCS_FLAT);
+            DrawPicture(box.X, box.Y, PictureName(kRadioPictures, style, checked, active));
             break;
         case csBorland:
             DrawBorlandRadio(button, checked);
@@ -156,17 +187,14 @@ void TCheckDrawer::DrawRadioGroup(const TRadioGroupItems& Group)
     }
 }
 
-void TCheckDrawer::DrawFrameCheck(const plat::TRect& Rect, bool Checked, bool Greyed, unsigned Flags)
+void TCheckDrawer::DrawFrameCheck(const plat::TRect& Box, bool Checked, bool Greyed, unsigned Flags)
 {
-    const int sizePx = FLook.GetCheckSize();
-    const plat::TRect centred = plat::Bounds(Rect.Left + (Rect.Width() - sizePx) / 2,
-                                             Rect.Top + (Rect.Height() - sizePx) / 2, sizePx, sizePx);
     unsigned state = plat::DFCS_BUTTONCHECK | Flags;
     if (Checked)
         state |= plat::DFCS_CHECKED;
     if (Greyed)
         state |= kGreyedCheck;
-    DrawFrameButton(centred, state);
+    DrawFrameButton(Box, state);
 }
 
 void TCheckDrawer::DrawFrameButton(const plat::TRect& Box, unsigned State)
@@ -237,7 +265,15 @@ void TCheckDrawer::DrawBorlandRadio(const plat::TRect& Box, bool Checked)
     FCanvas.Brush().SetColor(brushColor);
 }
 
-void TCheckDrawer::DrawGlyph(int X, int Y, const plat::TBitmap& Glyph)
+void TCheckDrawer::DrawPicture(int X, int Y, const char* ResourceName, const plat::TUnmirroredDrawing* Unmirrored)
+{
+    plat::TBitmap picture;
+    picture.LoadFromResourceName(ResourceName);
+    const plat::TRect at = Placed(X, Y, picture, Unmirrored);
+    DrawBitmapAutoTransparent(FCanvas, at.Left, at.Top, picture);
+}
+
+void TCheckDrawer::DrawGlyph(int X, int Y, const plat::TBitmap& Glyph, const plat::TUnmirroredDrawing* Unmirrored)
 {
     if (Glyph.GetEmpty())
         return;
@@ -245,7 +281,14 @@ void TCheckDrawer::DrawGlyph(int X, int Y, const plat::TBitmap& Glyph)
     plat::TBitmap picture;
     picture.Assign(Glyph);
     picture.SetTransparent(true);
-    FCanvas.Draw(X, Y, &picture);
+    const plat::TRect at = Placed(X, Y, picture, Unmirrored);
+    FCanvas.Draw(at.Left, at.Top, &picture);
+}
+
+plat::TRect TCheckDrawer::Placed(int X, int Y, const plat::TBitmap& Picture, const plat::TUnmirroredDrawing* Unmirrored)
+{
+    const plat::TRect box = plat::Bounds(X, Y, Picture.GetWidth(), Picture.GetHeight());
+    return Unmirrored ? Unmirrored->Place(box) : box;
 }
 
 }  // namespace skelda::grid

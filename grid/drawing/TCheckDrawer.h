@@ -10,6 +10,7 @@ namespace plat {
 class TBitmap;
 class TCanvas;
 class TStrings;
+class TUnmirroredDrawing;
 }  // namespace plat
 
 namespace skelda::grid {
@@ -38,16 +39,17 @@ struct TRadioGroupItems {
 
 // Draws the check boxes and radio buttons of cells in the grid's control look. csTheme draws the
 // "button" class's parts of the desktop's theme (ThemedParts.h), and as csClassic where no theme
-// is on; the csWinXP and csZOR pictures are drawn as flat frame-control faces. Right-to-left
-// placement is the caller's: Rect arrives mirrored.
+// is on. On a mirrored canvas (a right-to-left grid) a check box keeps its look at its
+// mirrored place; a radio group is laid out mirrored, its captions readable.
 class TCheckDrawer {
 public:
     TCheckDrawer(plat::TCanvas& Canvas, const TCheckLook& Look);
 
     // One check box of the look's CheckSize: centred in Rect in the frame-control styles
-    // (csClassic, csFlat), at Rect's top-left in the others. A tri-state box takes its state from
-    // TriStateValue instead of Checked. Only the frame-control and themed styles have a greyed
-    // face; the others show a tri-state box's greyed value as unchecked. Disabled boxes look
+    // (csClassic, csFlat), at Rect's top-left in the others (csWinXP and csZOR draw pictures of
+    // the program's resources there). A tri-state box takes its state from TriStateValue instead
+    // of Checked. Only the frame-control and themed styles have a greyed face; the others show a
+    // tri-state box's greyed value as unchecked. Disabled boxes look
     // inactive unless the look says NoDisabledCheckRadioLook or CheckAlwaysActive.
     void DrawCheck(const plat::TRect& Rect, bool Checked, TCheckBoxState TriStateValue, bool TriState,
                    TControlStyle Style, bool Greyed, bool Enabled);
@@ -56,12 +58,16 @@ public:
     void DrawRadioGroup(const TRadioGroupItems& Group);
 
 private:
-    // A check-box frame control of CheckSize centred in Rect; Flags adds DFCS_FLAT, DFCS_INACTIVE.
-    void DrawFrameCheck(const plat::TRect& Rect, bool Checked, bool Greyed, unsigned Flags);
+    // A check-box frame control in Box; Flags adds DFCS_FLAT, DFCS_INACTIVE.
+    void DrawFrameCheck(const plat::TRect& Box, bool Checked, bool Greyed, unsigned Flags);
     void DrawFrameButton(const plat::TRect& Box, unsigned State);
     void DrawBorlandCheck(const plat::TRect& Box, bool Checked, bool Active);
     void DrawBorlandRadio(const plat::TRect& Box, bool Checked);
-    void DrawGlyph(int X, int Y, const plat::TBitmap& Glyph);
+    // Pictures with their top-left at (X, Y), placed mirrored when a switched canvas is given:
+    // a glyph of the look, and a bitmap style's picture, its bottom-left pixel's colour left out.
+    void DrawGlyph(int X, int Y, const plat::TBitmap& Glyph, const plat::TUnmirroredDrawing* Unmirrored = nullptr);
+    void DrawPicture(int X, int Y, const char* ResourceName, const plat::TUnmirroredDrawing* Unmirrored = nullptr);
+    static plat::TRect Placed(int X, int Y, const plat::TBitmap& Picture, const plat::TUnmirroredDrawing* Unmirrored);
 
     plat::TCanvas& FCanvas;
     const TCheckLook& FLook;

@@ -30,6 +30,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/graphics/UnmirroredDrawing.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TIcon.h"
 #include "platform/graphics/TImageList.h"
@@ -162,14 +163,6 @@ bool TCellObjectPainter::CellEnabled(const TCellPaintContext& P) const
     return CanEdit;
 }
 
-plat::TRect TCellObjectPainter::Mirrored(const plat::TRect& G) const
-{
-    if (!FHost.UseRightToLeftAlignment())
-        return G;
-    const int Right = FHost.ClientWidth();
-    return {Right - G.Right, G.Top, Right - G.Left, G.Bottom};
-}
-
 void TCellObjectPainter::PaintKind(TCellPaintContext& P, const TCellGraphic& Object, plat::TRect R)
 {
     const plat::TRect Cell = R;
@@ -261,19 +254,23 @@ void TCellObjectPainter::PaintBitmap(TCellPaintContext& P, const TCellGraphic& O
     const auto* Bitmap = Object.CellBitmap().As<plat::TBitmap>();
     if (!Bitmap)
         return;
-    if (!Object.GetCellTransparent()) {
-        P.Canvas.Draw(G.Left, G.Top, Bitmap);
-        return;
-    }
-    // A right-to-left grid starts the picture at the object's far edge.
-    const int X = FHost.UseRightToLeftAlignment() ? G.Right : G.Left;
-    DrawBitmapAutoTransparent(P.Canvas, X, G.Top, *Bitmap);
+    // Pictures show unmirrored at their mirrored place in a right-to-left grid.
+    const plat::TUnmirroredDrawing Unmirrored(P.Canvas);
+    const plat::TRect At = Unmirrored.Place(plat::Bounds(G.Left, G.Top, Bitmap->GetWidth(), Bitmap->GetHeight()));
+    if (Object.GetCellTransparent())
+        DrawBitmapAutoTransparent(P.Canvas, At.Left, At.Top, *Bitmap);
+    else
+        P.Canvas.Draw(At.Left, At.Top, Bitmap);
 }
 
 void TCellObjectPainter::PaintIcon(TCellPaintContext& P, const TCellGraphic& Object, const plat::TRect& G)
 {
-    if (const auto* Icon = Object.CellIcon().As<plat::TIcon>())
-        P.Canvas.Draw(G.Left, G.Top, Icon);
+    const auto* Icon = Object.CellIcon().As<plat::TIcon>();
+    if (!Icon)
+        return;
+    const plat::TUnmirroredDrawing Unmirrored(P.Canvas);
+    const plat::TRect At = Unmirrored.Place(plat::Bounds(G.Left, G.Top, Icon->GetWidth(), Icon->GetHeight()));
+    P.Canvas.Draw(At.Left, At.Top, Icon);
 }
 
 void TCellObjectPainter::PaintImages(TCellPaintContext& P, const TCellGraphic& Object, plat::TRect G)
@@ -307,7 +304,8 @@ void TCellObjectPainter::PaintImages(TCellPaintContext& P, const TCellGraphic& O
 
 void TCellObjectPainter::PaintPicture(TCellPaintContext& P, const TCellGraphic& Object, plat::TRect G)
 {
-    G = Mirrored(G);
+    const plat::TUnmirroredDrawing Unmirrored(P.Canvas);
+    G = Unmirrored.Place(G);
     if (const auto* File = Object.CellBitmap().As<TFilePicture>()) {
         // The file is read on every paint; one that is gone or unreadable shows nothing.
         try {
@@ -592,7 +590,8 @@ void TCellObjectPainter::PaintButton(TCellPaintContext& P, const TCellGraphic& O
     }
     const std::string& Caption = Object.GetCellText();
     const unsigned Lines = Caption.find('\r') != std::string::npos ? 0u : plat::DT_SINGLELINE | plat::DT_VCENTER;
-    plat::TRect T = Mirrored(G);
+    const plat::TUnmirroredDrawing Unmirrored(Canvas);
+    plat::TRect T = Unmirrored.Place(G);
     Canvas.DrawText(Caption, T, plat::DT_CENTER | plat::DT_END_ELLIPSIS | Lines);
 }
 

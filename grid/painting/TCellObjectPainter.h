@@ -60,9 +60,6 @@ private:
                      plat::TRect G);
     void PaintRating(TCellPaintContext& P, const TCellGraphic& Object, plat::TRect G);
     void PaintInterface(TCellPaintContext& P, const TCellGraphic& Object, const plat::TRect& R);
-    // G mirrored against the grid's client area when the grid reads right to left.
-    plat::TRect Mirrored(const plat::TRect& G) const;
-
     TCellPainterHost& FHost;
     TCellPaintSettings FSettings;
     TCellTextPainter& FText;

@@ -31,6 +31,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TPen.h"
+#include "platform/graphics/UnmirroredDrawing.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -152,7 +153,11 @@ void TCellTextPainter::DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::
             // lower than its offsets would show it in the row below.
             const int Saved = Canvas.SaveDC();
             Canvas.IntersectClipRect(P.R);
-            P.TextWidthPx = DrawGridHtml(Canvas, Text, T, HtmlRoles(P, LinkColor)) + 2;
+            {
+                // A right-to-left grid lays the text out left to right in the mirrored place.
+                const plat::TUnmirroredDrawing Unmirrored(Canvas);
+                P.TextWidthPx = DrawGridHtml(Canvas, Text, Unmirrored.Place(T), HtmlRoles(P, LinkColor)) + 2;
+            }
             Canvas.RestoreDC(Saved);
         }
         if (SortGlyph)
@@ -403,15 +408,23 @@ void TCellTextPainter::DrawPlainText(TCellPaintContext& P, plat::TRect T, std::s
         Canvas.DrawText(Text, Measured, Format | plat::DT_CALCRECT);
         P.TextWidthPx = Measured.Width() + 2;
     }
-    Canvas.DrawText(Text, T, Format);
     P.TextHeightPx = Canvas.TextHeight("hg");
-    if (const TCellGraphic* Marker = P.Layout.Object;
-        Marker && (Marker->GetCellType() == ctEmpty || Marker->GetCellType() == ctValue) && Marker->GetMarkerLen() > 0) {
+    {
         // The waves run below the line: in a short cell they would reach the next row.
-        const int Saved = Canvas.SaveDC();
-        Canvas.IntersectClipRect(P.R);
-        DrawErrorMarks(Canvas, Text, Marker->GetMarkerLen(), Marker->GetMarkerFrom(), P.TextHeightPx, T);
-        Canvas.RestoreDC(Saved);
+        const TCellGraphic* Marker = P.Layout.Object;
+        const bool Marked = Marker && (Marker->GetCellType() == ctEmpty || Marker->GetCellType() == ctValue) &&
+                            Marker->GetMarkerLen() > 0;
+        const int Saved = Marked ? Canvas.SaveDC() : 0;
+        if (Marked)
+            Canvas.IntersectClipRect(P.R);
+        // A right-to-left grid writes its text unmirrored in the mirrored place, from the right.
+        const plat::TUnmirroredDrawing Unmirrored(Canvas);
+        plat::TRect Shown = Unmirrored.Place(T);
+        Canvas.DrawText(Text, Shown, Unmirrored.TextFormat(Format) | ReadingFormat());
+        if (Marked) {
+            DrawErrorMarks(Canvas, Text, Marker->GetMarkerLen(), Marker->GetMarkerFrom(), P.TextHeightPx, Shown);
+            Canvas.RestoreDC(Saved);
+        }
     }
 
     if (SortGlyph) {
@@ -461,8 +474,25 @@ bool TCellTextPainter::IsSortGlyphCell(int ACol, int ARow)
     return Position < 1 || Sort.GetIndexShow();
 }
 
-void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int X)
+unsigned TCellTextPainter::ReadingFormat() const
 {
+    return FHost.UseRightToLeftAlignment() ? plat::DT_RTLREADING : 0u;
+}
+
+void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int AX)
+{
+    // A right-to-left grid shows the indicator at its mirrored place, lit and numbered as it
+    // is left to right: the shapes about their mirrored centre, glyphs and numbers in their
+    // mirrored boxes.
+    const plat::TUnmirroredDrawing Unmirrored(Canvas);
+    const int X = Unmirrored.PlaceX(AX);
+    const auto Glyph = [&](int Left, int Top, const plat::TBitmap& Picture) {
+        const plat::TRect At = Unmirrored.Place(plat::Bounds(Left, Top, Picture.GetWidth(), Picture.GetHeight()));
+        DrawBitmapAutoTransparent(Canvas, At.Left, At.Top, Picture);
+    };
+    const auto Number = [&](int Left, int Top, const std::string& Text) {
+        Canvas.TextOut(Unmirrored.Place(plat::Bounds(Left, Top, Canvas.TextWidth(Text), 1)).Left, Top, Text);
+    };
     const TSortSettings& Sort = FSettings.Sort;
     const int Position = FSettings.SortIndexes.FindIndex(ACol);
     if (Sort.GetIndexShow() && Position >= 0) {
@@ -471,19 +501,19 @@ void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y,
         Canvas.Font().SetColor(plat::clBlack);
         Canvas.Font().SetSize(6);
         const bool Glyphs = !Sort.IndexUpGlyph().GetEmpty() && !Sort.IndexDownGlyph().GetEmpty();
-        const std::string Number = std::to_string(Position + 1);
+        const std::string Text = std::to_string(Position + 1);
         if (FSettings.SortIndexes.GetValue(Position) < 0) {
             if (Glyphs)
-                DrawBitmapAutoTransparent(Canvas, X - 7, Y - 7, Sort.IndexUpGlyph());
+                Glyph(AX - 7, Y - 7, Sort.IndexUpGlyph());
             else
                 Canvas.Polygon({{X - 7, Y - 5}, {X + 7, Y - 5}, {X, Y + 8}});
-            Canvas.TextOut(X - 2, Y - 4, Number);
+            Number(AX - 2, Y - 4, Text);
         } else {
             if (Glyphs)
-                DrawBitmapAutoTransparent(Canvas, X - 7, Y - 7, Sort.IndexDownGlyph());
+                Glyph(AX - 7, Y - 7, Sort.IndexDownGlyph());
             else
                 Canvas.Polygon({{X - 6, Y + 8}, {X + 6, Y + 8}, {X, Y - 4}});
-            Canvas.TextOut(X - 2, Y - 2, Number);
+            Number(AX - 2, Y - 2, Text);
         }
         return;
     }
@@ -495,7 +525,7 @@ void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y,
     const plat::TColor Grey = 0x808080;
     if (Sort.GetDirection() == sdDescending) {
         if (Glyphs) {
-            DrawBitmapAutoTransparent(Canvas, X - 4, Y - 4, Sort.DownGlyph());
+            Glyph(AX - 4, Y - 4, Sort.DownGlyph());
         } else {
             Canvas.MoveTo(X + 4, Y - 4);
             Line(plat::clWhite, X, Y + 4);
@@ -503,7 +533,7 @@ void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y,
             Line(Grey, X + 4, Y - 4);
         }
     } else if (Glyphs) {
-        DrawBitmapAutoTransparent(Canvas, X - 4, Y - 4, Sort.UpGlyph());
+        Glyph(AX - 4, Y - 4, Sort.UpGlyph());
     } else {
         Canvas.MoveTo(X - 4, Y + 4);
         Line(plat::clWhite, X + 4, Y + 4);

@@ -30,7 +30,8 @@ public:
 
     void DrawCellText(TCellPaintContext& P);
     // The sort glyph of a column centred on (X, Y): the index sort's numbered triangle, else
-    // the direction's glyph or a 3-D arrow.
+    // the direction's glyph or a 3-D arrow. A right-to-left grid shows it at the mirrored place
+    // but not mirrored.
     void DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int X);
     // The cell shows its column's sort glyph: the sort row of a sorted column (a merged block
     // counts with its last row), in a fixed column only with SortSettings.FixedCols, past the
@@ -41,6 +42,8 @@ public:
     bool IsSortIndicatorCell(int ACol, int ARow);
 
 private:
+    // DT_RTLREADING for a right-to-left grid.
+    unsigned ReadingFormat() const;
     const TGridLookSettings& Look() const
     {
         return FSettings.Look;

@@ -5,7 +5,8 @@
 
 namespace plat {
 
-PainterScope::PainterScope(TCanvasBackend& backend, TPoint viewportOrg, const std::optional<TRegion>& clip)
+PainterScope::PainterScope(TCanvasBackend& backend, TPoint viewportOrg, const std::optional<TRegion>& clip,
+                           std::optional<int> mirrorWidthPx)
     : FBackend(backend)
 {
     // Qt takes an empty clip region for "no clipping"; here it means nothing is visible.
@@ -24,6 +25,14 @@ PainterScope::PainterScope(TCanvasBackend& backend, TPoint viewportOrg, const st
     FPainter->translate(viewportOrg.X, viewportOrg.Y);
     // Patterns line up with the device, not with each shape, as hatched areas did on screen.
     FPainter->setBrushOrigin(-viewportOrg.X, -viewportOrg.Y);
+    if (mirrorWidthPx) {
+        // Pixel x covers [x, x + 1), which lands on [w - x - 1, w - x): device pixel w - 1 - x.
+        FPainter->translate(*mirrorWidthPx, 0);
+        FPainter->scale(-1, 1);
+        // Qt keeps patterns unmirrored, anchored where the origin lands; one pixel further puts a
+        // checkerboard (the dotted focus frame) on the mirror of its pixels.
+        FPainter->setBrushOrigin(1 - viewportOrg.X, -viewportOrg.Y);
+    }
 }
 
 PainterScope::~PainterScope()

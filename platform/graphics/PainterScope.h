@@ -12,11 +12,13 @@ namespace plat {
 class TCanvasBackend;
 
 // One drawing call's hold on a back end's painter: state saved, antialiasing off, the clip
-// region applied and logical coordinates set up; everything undone at the end. get() is
+// region applied and logical coordinates set up (mirrored against mirrorWidthPx when given);
+// everything undone at the end. get() is
 // nullptr when nothing can be drawn (no surface, or an empty clip).
 class PainterScope {
 public:
-    PainterScope(TCanvasBackend& backend, TPoint viewportOrg, const std::optional<TRegion>& clip);
+    PainterScope(TCanvasBackend& backend, TPoint viewportOrg, const std::optional<TRegion>& clip,
+                 std::optional<int> mirrorWidthPx);
     ~PainterScope();
     PainterScope(const PainterScope&) = delete;
     PainterScope& operator=(const PainterScope&) = delete;

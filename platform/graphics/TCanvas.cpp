@@ -170,6 +170,10 @@ QPen CurvePen(const TCanvas& canvas)
 
 void SelectCurvePen(QPainter& painter, const TCanvas& canvas)
 {
+    // Qt draws an aliased stroke on the pixels right of its path; mirrored, that side is the
+    // left one, so a mirrored stroke moves one pixel back to land on the mirror of its pixels.
+    if (painter.worldTransform().m11() < 0)
+        painter.translate(1, 0);
     painter.setPen(CurvePen(canvas));
     painter.setBrush(Qt::NoBrush);
     if (const auto gap = GapBrush(canvas); gap && IsStyledCosmetic(canvas.Pen())) {
@@ -235,6 +239,13 @@ void PaintTextLine(QPainter& painter, const QFont& font, QPoint topLeft, const T
                    const std::optional<QColor>& background)
 {
     const QFontMetrics metrics(font);
+    // On a mirrored canvas the line takes the mirrored place of its box but keeps its glyphs
+    // readable: a second mirror about the box's middle undoes the first inside the box.
+    const QTransform outer = painter.worldTransform();
+    if (outer.determinant() < 0) {
+        painter.translate(2 * topLeft.x() + run.widthPx, 0);
+        painter.scale(-1, 1);
+    }
     if (background)
         painter.fillRect(QRect(topLeft.x(), topLeft.y(), run.widthPx, metrics.height()), *background);
     painter.setFont(font);
@@ -243,6 +254,7 @@ void PaintTextLine(QPainter& painter, const QFont& font, QPoint topLeft, const T
         painter.drawText(QPoint(topLeft.x() + x, topLeft.y() + metrics.ascent()), segment);
     for (const QRect& u : run.underlines)
         painter.fillRect(u.translated(topLeft), color);
+    painter.setWorldTransform(outer);
 }
 
 std::optional<QColor> TextBackground(const TCanvas& canvas)
@@ -391,7 +403,7 @@ void TCanvas::LineTo(int X, int Y)
     });
     if (FPen->GetStyle() == psClear)
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     StrokeSegments(*p.get(), *this, {from, {X, Y}}, false);
@@ -402,7 +414,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points)
     CallScope scope(*this, [&] { return "Polyline(" + PointsText(Points) + ") " + PenText(); });
     if (Points.size() < 2 || FPen->GetStyle() == psClear)
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     StrokeSegments(*p.get(), *this, Points, false);
@@ -413,7 +425,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points)
     CallScope scope(*this, [&] { return "Polygon(" + PointsText(Points) + ") " + PenText() + " " + BrushText(); });
     if (Points.size() < 2)
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     QPolygon polygon;
@@ -427,7 +439,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points)
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
     CallScope scope(*this, [&] { return "Rectangle(" + RectText({X1, Y1, X2, Y2}) + ") " + PenText() + " " + BrushText(); });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     QPainter& painter = *p.get();
@@ -485,7 +497,7 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     CallScope scope(*this, [&] {
         return "RoundRect(" + RectText({X1, Y1, X2, Y2}) + "," + std::to_string(X3) + "," + std::to_string(Y3) + ") " + PenText() + " " + BrushText();
     });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
@@ -502,7 +514,7 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     CallScope scope(*this, [&] { return "Ellipse(" + RectText({X1, Y1, X2, Y2}) + ") " + PenText() + " " + BrushText(); });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
@@ -521,7 +533,7 @@ void TCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     });
     if (FPen->GetStyle() == psClear)
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
@@ -535,7 +547,7 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     CallScope scope(*this, [&] {
         return "Pie(" + RectText({X1, Y1, X2, Y2}) + "," + PointsText({{X3, Y3}, {X4, Y4}}) + ") " + PenText() + " " + BrushText();
     });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
@@ -553,7 +565,7 @@ void TCanvas::FillRect(const TRect& Rect)
     CallScope scope(*this, [&] { return "FillRect(" + RectText(Rect) + ") " + BrushText(); });
     if (Rect.IsEmpty())
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
         FillRectWith(*p.get(), MakeBrushFill(*this, pmCopy), ToQRect(Rect));
 }
@@ -563,7 +575,7 @@ void TCanvas::FrameRect(const TRect& Rect)
     CallScope scope(*this, [&] { return "FrameRect(" + RectText(Rect) + ") " + BrushText(); });
     if (Rect.IsEmpty())
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p)
         return;
     const BrushFill fill = MakeBrushFill(*this, pmCopy);
@@ -583,7 +595,7 @@ void TCanvas::DrawFocusRect(const TRect& Rect)
     CallScope scope(*this, [&] { return "DrawFocusRect(" + RectText(Rect) + ")"; });
     if (Rect.IsEmpty())
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !p->paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         return;
     // Every other pixel of a one-pixel frame inverted; the four sides never overlap, so a
@@ -607,8 +619,7 @@ TColor TCanvas::GetPixels(int X, int Y)
     if (!pixels)
         return CLR_INVALID;
     const PixelSurface surface(*pixels, FClip);
-    const int x = X + FViewportOrg.X;
-    const int y = Y + FViewportOrg.Y;
+    const auto [x, y] = DevicePixel(X, Y);
     return surface.Visible(x, y) ? surface.Get(x, y) : CLR_INVALID;
 }
 
@@ -617,13 +628,12 @@ void TCanvas::SetPixels(int X, int Y, TColor Color)
     CallScope scope(*this, [&] { return "Pixels(" + std::to_string(X) + "," + std::to_string(Y) + ")=" + RecordedColor(Color); });
     if (QImage* pixels = FBackend->Pixels()) {
         PixelSurface surface(*pixels, FClip);
-        const int x = X + FViewportOrg.X;
-        const int y = Y + FViewportOrg.Y;
+        const auto [x, y] = DevicePixel(X, Y);
         if (surface.Visible(x, y))
             surface.Set(x, y, Color);
         return;
     }
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
         p->fillRect(X, Y, 1, 1, ToQColor(Color));
 }
@@ -637,16 +647,17 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle)
     QImage* pixels = FBackend->Pixels();
     if (!pixels)
         return;
-    const std::vector<TRect> spans = PixelSurface(*pixels, FClip).FloodSpans(X + FViewportOrg.X, Y + FViewportOrg.Y, Color, FillStyle);
+    const TPoint start = DevicePixel(X, Y);
+    const std::vector<TRect> spans = PixelSurface(*pixels, FClip).FloodSpans(start.X, start.Y, Color, FillStyle);
     if (spans.empty())
         return;
     std::vector<QRect> rects;
     rects.reserve(spans.size());
     for (const TRect& span : spans)
-        rects.push_back(ToQRect(MovedRect(span, {-FViewportOrg.X, -FViewportOrg.Y})));
+        rects.push_back(ToQRect(LogicalRect(span)));
     QRegion area;
     area.setRects(rects.data(), static_cast<int>(rects.size()));
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p)
         return;
     p->setClipRegion(area, CombinedClip(*p.get()));
@@ -662,7 +673,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text)
     const QString text = WithoutControlCharacters(ToQString(Text));
     const int widthPx = TextWidthCache::Advance(QFontMetrics(font), fontKey, text);
     {
-        PainterScope p(*FBackend, FViewportOrg, FClip);
+        PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
         if (p) {
             // An orientation turns the text about its top-left corner, counter-clockwise.
             p->translate(X, Y);
@@ -680,7 +691,7 @@ void TCanvas::TextRect(const TRect& Rect, int X, int Y, const std::string& Text)
     });
     if (Rect.IsEmpty())
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p)
         return;
     if (FBrush->GetStyle() != bsClear)
@@ -744,7 +755,7 @@ int TCanvas::DrawText(const std::string& Text, TRect& Rect, unsigned Format)
             top = Rect.Bottom - heightPx;
     }
     const bool clipped = !(Format & DT_NOCLIP);
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p && !(clipped && Rect.IsEmpty())) {
         if (clipped)
             p->setClipRect(ToQRect(Rect), CombinedClip(*p.get()));
@@ -785,7 +796,7 @@ int TCanvas::DrawText(const std::string& Text, TRect& Rect, unsigned Format)
 bool TCanvas::DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags)
 {
     CallScope scope(*this, [&] { return "DrawEdge(" + RectText(Rect) + "," + Hex(Edge, 2) + "," + Hex(Flags, 4) + ")"; });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     return EdgePainter(p.get()).Draw(Rect, Edge, Flags);
 }
 
@@ -794,7 +805,7 @@ bool TCanvas::DrawFrameControl(TRect& Rect, unsigned Type, unsigned State)
     CallScope scope(*this, [&] {
         return "DrawFrameControl(" + RectText(Rect) + "," + std::to_string(Type) + "," + Hex(State, 4) + ")";
     });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     return FrameControlPainter(p.get()).Draw(Rect, Type, State);
 }
 
@@ -822,7 +833,7 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
     });
     if (Image.isNull() || Dest.IsEmpty() || Source.IsEmpty())
         return;
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
         p->drawImage(ToQRect(Dest), Image, ToQRect(Source));
 }
@@ -830,7 +841,7 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
 void TCanvas::PaintWith(const std::string& Call, const std::function<void(QPainter&)>& Paint)
 {
     CallScope scope(*this, [&] { return Call; });
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
         Paint(*p.get());
 }
@@ -861,16 +872,22 @@ void TCanvas::StretchBlt(const TRect& Dest, TCanvas& Source, const TRect& Source
             throw EInvalidOperation("Cannot copy from a canvas whose pixels cannot be read");
         if (SourceRect.Width() == 0 || SourceRect.Height() == 0)
             return;
-        source = SourcePixels(*sourcePixels, MovedRect(SourceRect, Source.FViewportOrg), Dest);
+        source = SourcePixels(*sourcePixels, Source.DeviceRect(SourceRect), Dest);
         if (source.isNull())
             return;
+        // A mirrored source reads its pixels the other way round.
+        if (Source.FMirrorWidthPx)
+            source = source.mirrored(true, false);
     }
     const QRgb pattern = ToQRgb(FBrush->GetColor());
     if (QImage* pixels = FBackend->Pixels()) {
-        PixelSurface(*pixels, FClip).Combine(MovedRect(dest, FViewportOrg), source, rop, pattern);
+        // Written straight into the pixels, past the painter that would mirror it.
+        if (FMirrorWidthPx && !source.isNull())
+            source = source.mirrored(true, false);
+        PixelSurface(*pixels, FClip).Combine(DeviceRect(dest), source, rop, pattern);
         return;
     }
-    PainterScope p(*FBackend, FViewportOrg, FClip);
+    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p)
         return;
     const bool rasterOps = p->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
@@ -914,14 +931,14 @@ void TCanvas::SelectClipRgn(const TRegion* Region)
 
 void TCanvas::IntersectClipRect(const TRect& Rect)
 {
-    const TRegion area(MovedRect(Rect, FViewportOrg));
+    const TRegion area(DeviceRect(Rect));
     const TSize size = FBackend->DeviceSize();
     FClip = (FClip ? *FClip : TRegion(plat::Rect(0, 0, size.cx, size.cy))).Intersect(area);
 }
 
 void TCanvas::ExcludeClipRect(const TRect& Rect)
 {
-    const TRegion area(MovedRect(Rect, FViewportOrg));
+    const TRegion area(DeviceRect(Rect));
     const TSize size = FBackend->DeviceSize();
     FClip = (FClip ? *FClip : TRegion(plat::Rect(0, 0, size.cx, size.cy))).Subtract(area);
 }
@@ -930,12 +947,42 @@ TRect TCanvas::GetClipRect() const
 {
     const TSize size = FBackend->DeviceSize();
     const TRect bounds = FClip ? FClip->Bounds() : Rect(0, 0, size.cx, size.cy);
-    return MovedRect(bounds, {-FViewportOrg.X, -FViewportOrg.Y});
+    return LogicalRect(bounds);
+}
+
+void TCanvas::SetCanvasOrientation(TCanvasOrientation Value, int MirrorWidthPx)
+{
+    if (Value == coRightToLeft)
+        FMirrorWidthPx = MirrorWidthPx;
+    else
+        FMirrorWidthPx.reset();
+}
+
+TRect TCanvas::DeviceRect(const TRect& Logical) const
+{
+    TRect r = Logical;
+    if (FMirrorWidthPx)
+        r = {*FMirrorWidthPx - Logical.Right, Logical.Top, *FMirrorWidthPx - Logical.Left, Logical.Bottom};
+    return MovedRect(r, FViewportOrg);
+}
+
+TRect TCanvas::LogicalRect(const TRect& Device) const
+{
+    const TRect r = MovedRect(Device, {-FViewportOrg.X, -FViewportOrg.Y});
+    if (!FMirrorWidthPx)
+        return r;
+    return {*FMirrorWidthPx - r.Right, r.Top, *FMirrorWidthPx - r.Left, r.Bottom};
+}
+
+TPoint TCanvas::DevicePixel(int X, int Y) const
+{
+    const TRect pixel = DeviceRect(Rect(X, Y, X + 1, Y + 1));
+    return {pixel.Left, pixel.Top};
 }
 
 int TCanvas::SaveDC()
 {
-    FSaved.push_back({FViewportOrg, FClip, FBkMode, FBkColor, FPenPos});
+    FSaved.push_back({FViewportOrg, FMirrorWidthPx, FClip, FBkMode, FBkColor, FPenPos});
     return static_cast<int>(FSaved.size());
 }
 
@@ -947,6 +994,7 @@ bool TCanvas::RestoreDC(int SavedIndex)
         return false;
     const SavedState& state = FSaved[index - 1];
     FViewportOrg = state.viewportOrg;
+    FMirrorWidthPx = state.mirrorWidthPx;
     FClip = state.clip;
     FBkMode = state.bkMode;
     FBkColor = state.bkColor;

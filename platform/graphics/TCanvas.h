@@ -33,6 +33,9 @@ using HDC = HDC__*;
 
 enum TFillStyle { fsSurface, fsBorder };
 
+// Which way a canvas's x axis runs on its surface.
+enum TCanvasOrientation { coLeftToRight, coRightToLeft };
+
 // A drawing surface with the widget library's (GDI) semantics rather than Qt's: rectangles
 // leave out their right and bottom edges, LineTo leaves out its end pixel, pen, brush and font
 // are selected objects, text has a background mode, nothing is antialiased.
@@ -138,7 +141,17 @@ public:
 
     TPoint GetViewportOrg() const { return FViewportOrg; }
     void SetViewportOrg(TPoint Value) { FViewportOrg = Value; }
-    // Saves origin, clip, background and pen position; RestoreDC(-1) restores the latest save,
+    // Right to left, logical x lands at MirrorWidthPx - x before the viewport origin applies
+    // (a rectangle's right edge at MirrorWidthPx - Right), as a mirrored mapping mode did: a
+    // right-to-left control draws its left-to-right picture and it comes out mirrored, bitmaps
+    // and frame faces included. Text alone keeps its glyphs readable: a line of text takes the
+    // mirrored place of its box. Painters that must not be mirrored switch back to left to
+    // right around their drawing, with the coordinates mirrored by hand.
+    TCanvasOrientation GetCanvasOrientation() const { return FMirrorWidthPx ? coRightToLeft : coLeftToRight; }
+    void SetCanvasOrientation(TCanvasOrientation Value, int MirrorWidthPx);
+    // The width right-to-left drawing mirrors against; 0 left to right.
+    int GetMirrorWidth() const { return FMirrorWidthPx.value_or(0); }
+    // Saves origin, orientation, clip, background and pen position; RestoreDC(-1) restores the latest save,
     // a positive index the save it returned (dropping the later ones).
     int SaveDC();
     bool RestoreDC(int SavedIndex);
@@ -161,6 +174,7 @@ private:
     class CallScope;
     struct SavedState {
         TPoint viewportOrg;
+        std::optional<int> mirrorWidthPx;
         std::optional<TRegion> clip;
         int bkMode;
         TColor bkColor;
@@ -168,6 +182,10 @@ private:
     };
 
     void BrushChanged();
+    // Logical rectangles to device pixels and back (orientation and viewport origin).
+    TRect DeviceRect(const TRect& Logical) const;
+    TRect LogicalRect(const TRect& Device) const;
+    TPoint DevicePixel(int X, int Y) const;
     std::string PenText() const;
     std::string BrushText() const;
     std::string FontText() const;
@@ -183,6 +201,7 @@ private:
     TColor FBkColor = clWhite;
     std::optional<TRegion> FClip;
     TPoint FViewportOrg;
+    std::optional<int> FMirrorWidthPx;
     std::vector<SavedState> FSaved;
     int FCallDepth = 0;
     std::recursive_mutex FLock;

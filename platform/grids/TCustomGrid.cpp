@@ -85,19 +85,23 @@ public:
     const TGridAxis& Rows() const override { return FGrid.FRows; }
     TGridCoord TopLeft() const override { return FGrid.FTopLeft; }
     TGridCoord MaxTopLeft() const override { return FGrid.MaxTopLeft(); }
-    TGridCoord MouseCoord(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
+    TGridCoord MouseCoord(int X, int Y) const override { return FGrid.MouseCoord(FGrid.ViewX(X), Y); }
     TGridOptions Options() const override { return FGrid.FOptions; }
     TGridCoord Anchor() const override { return FGrid.FAnchor; }
-    TPoint CursorPos() const override { return FGrid.ScreenToClient(GetCursorPos()); }
+    TPoint CursorPos() const override
+    {
+        const TPoint pos = FGrid.ScreenToClient(GetCursorPos());
+        return {FGrid.ViewX(pos.X), pos.Y};
+    }
 
     void CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx, int& SizingOfsPx) override
     {
-        FGrid.CalcSizingState(X, Y, State, Index, SizingPosPx, SizingOfsPx);
+        FGrid.CalcSizingState(FGrid.ViewX(X), Y, State, Index, SizingPosPx, SizingOfsPx);
     }
     void InvalidateRect(const TRect& Rect) override
     {
         if (FGrid.HandleAllocated())
-            FGrid.InvalidateRect(Rect);
+            FGrid.InvalidateRect(FGrid.ScreenRect(Rect));
     }
     void StartTimer(unsigned IntervalMs) override { SetTimer(&FGrid, ScrollTimerId, IntervalMs); }
     void StopTimer() override { KillTimer(&FGrid, ScrollTimerId); }
@@ -547,6 +551,11 @@ std::vector<TCustomGrid::VisibleLine> TCustomGrid::VisibleLines(const TGridAxis&
 
 TRect TCustomGrid::CellRect(int ACol, int ARow) const
 {
+    return CellRectShown(ViewCellRect(ACol, ARow));
+}
+
+TRect TCustomGrid::ViewCellRect(int ACol, int ARow) const
+{
     if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount())
         return {};
     const TRect client = GetClientRect();
@@ -576,7 +585,7 @@ TGridCoord TCustomGrid::MouseCoord(int X, int Y) const
     const TRect client = GetClientRect();
     if (X < 0 || Y < 0 || X >= client.Width() || Y >= client.Height())
         return {-1, -1};
-    const int col = FCols.ViewIndexAt(X, FTopLeft.X);
+    const int col = FCols.ViewIndexAt(ViewX(X), FTopLeft.X);
     const int row = FRows.ViewIndexAt(Y, FTopLeft.Y);
     if (col < 0 || row < 0)
         return {-1, -1};
@@ -621,7 +630,7 @@ void TCustomGrid::InvalidateBlock(const TGridRect& Block)
         return;
     const TRect box = BoxRect(Block);
     if (!box.IsEmpty())
-        InvalidateRect(box);
+        InvalidateRect(ScreenRect(box));
 }
 
 void TCustomGrid::InvalidateCell(int ACol, int ARow)
@@ -1236,6 +1245,7 @@ void TCustomGrid::CalcSizingState(int X, int Y, TGridState& State, int& Index, i
     State = gsNormal;
     Index = -1;
     const TRect client = GetClientRect();
+    X = ViewX(X);
     auto findLine = [&](const TGridAxis& Axis, int First, int ExtentPx, int Pos) {
         const int lineWidthPx = Axis.GetLineWidthPx();
         const int rangePx = std::max(lineWidthPx, SizingZonePx);
@@ -1273,21 +1283,21 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
             return;
         }
     }
-    if (Button == mbLeft && !Shift.Contains(ssDouble) && !FTracker->Press(Shift, X, Y))
+    if (Button == mbLeft && !Shift.Contains(ssDouble) && !FTracker->Press(Shift, ViewX(X), Y))
         return;
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
-    if (FTracker->Move(X, Y))
+    if (FTracker->Move(ViewX(X), Y))
         TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     const TControlRef<> alive(this);
-    if (!FTracker->Release(X, Y))
+    if (!FTracker->Release(ViewX(X), Y))
         return;
     TCustomControl::MouseUp(Button, Shift, X, Y);
     if (alive)
@@ -1340,109 +1350,6 @@ bool TCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
     if (!handled && CurrentInGrid() && FCurrent.Y > GetFixedRows())
         SetRow(FCurrent.Y - 1);
     return true;
-}
-
-// ---- Painting ---------------------------------------------------------------------------------
-
-void TCustomGrid::Paint()
-{
-    TCanvas& canvas = Canvas();
-    const TRect client = GetClientRect();
-    const TRect clip = IntersectedRect(canvas.GetClipRect(), client);
-    if (clip.IsEmpty())
-        return;
-    const std::vector<VisibleLine> cols = VisibleLines(FCols, FTopLeft.X, client.Width());
-    const std::vector<VisibleLine> rows = VisibleLines(FRows, FTopLeft.Y, client.Height());
-    const bool active = IsActiveControl();
-    const TGridRect selection = GetSelection();
-    const int colLinePx = FCols.GetLineWidthPx();
-    const int rowLinePx = FRows.GetLineWidthPx();
-    for (const VisibleLine& row : rows) {
-        if (row.StartPx >= clip.Bottom || row.StartPx + row.SizePx + rowLinePx <= clip.Top)
-            continue;
-        for (const VisibleLine& col : cols)
-            if (col.StartPx < clip.Right && col.StartPx + col.SizePx + colLinePx > clip.Left)
-                PaintCell(col, row, active, selection);
-    }
-    const int rightPx = cols.empty() ? 0 : std::min(cols.back().StartPx + cols.back().SizePx + colLinePx, client.Right);
-    const int bottomPx =
-        rows.empty() ? 0 : std::min(rows.back().StartPx + rows.back().SizePx + rowLinePx, client.Bottom);
-    canvas.Brush().SetColor(GetColor());
-    canvas.Brush().SetStyle(bsSolid);
-    if (rightPx < client.Right)
-        canvas.FillRect(Rect(rightPx, 0, client.Right, client.Bottom));
-    if (bottomPx < client.Bottom)
-        canvas.FillRect(Rect(0, bottomPx, rightPx, client.Bottom));
-    FTracker->Paint(canvas);
-}
-
-void TCustomGrid::PaintCell(const VisibleLine& Col, const VisibleLine& Row, bool Active, const TGridRect& Selection)
-{
-    TCanvas& canvas = Canvas();
-    const TRect where = Rect(Col.StartPx, Row.StartPx, Col.StartPx + Col.SizePx, Row.StartPx + Row.SizePx);
-    const bool fixed = Col.Index < GetFixedCols() || Row.Index < GetFixedRows();
-    TGridDrawState state;
-    if (fixed) {
-        state.Include(gdFixed);
-    } else {
-        if (Active && Col.Index == FCurrent.X && Row.Index == FCurrent.Y)
-            state.Include(gdFocused);
-        if (Selection.Contains(Col.Index, Row.Index))
-            state.Include(gdSelected);
-    }
-    const TColor background = fixed ? FFixedColor : GetColor();
-    // The editor covers the cell it edits.
-    const bool covered = state.Contains(gdFocused) && FOptions.Contains(goEditing) && FEditorMode && FInplaceEdit &&
-                         FInplaceEdit->GetVisible();
-    if (!covered) {
-        if (FDefaultDrawing) {
-            canvas.Font().Assign(Font());
-            TColor fill = background;
-            if (state.Contains(gdSelected) && (!state.Contains(gdFocused) || FOptions.Contains(goDrawFocusSelected) ||
-                                               FOptions.Contains(goRowSelect))) {
-                fill = clHighlight;
-                canvas.Font().SetColor(clHighlightText);
-            }
-            canvas.Brush().SetColor(fill);
-            canvas.Brush().SetStyle(bsSolid);
-            canvas.FillRect(where);
-        }
-        DrawCell(Col.Index, Row.Index, where, state);
-        if (FDefaultDrawing && fixed) {
-            const unsigned edges = (FOptions.Contains(goFixedVertLine) ? BF_LEFT | BF_RIGHT : 0u) |
-                                   (FOptions.Contains(goFixedHorzLine) ? BF_TOP | BF_BOTTOM : 0u);
-            TRect edge = where;
-            if (edges != 0)
-                canvas.DrawEdge(edge, BDR_RAISEDINNER, edges);
-        }
-        if (FDefaultDrawing && state.Contains(gdFocused) && !FOptions.Contains(goRowSelect) &&
-            !(FOptions.Contains(goEditing) && FOptions.Contains(goAlwaysShowEditor)))
-            canvas.DrawFocusRect(where);
-    }
-    PaintLines(Col, Row, fixed, background);
-}
-
-void TCustomGrid::PaintLines(const VisibleLine& Col, const VisibleLine& Row, bool Fixed, TColor Background)
-{
-    const int colLinePx = FCols.GetLineWidthPx();
-    const int rowLinePx = FRows.GetLineWidthPx();
-    if (colLinePx == 0 && rowLinePx == 0)
-        return;
-    TCanvas& canvas = Canvas();
-    const TColor lineColor = Fixed ? clBlack : clSilver;
-    const bool vertLine = FOptions.Contains(Fixed ? goFixedVertLine : goVertLine);
-    const bool horzLine = FOptions.Contains(Fixed ? goFixedHorzLine : goHorzLine);
-    const int rightPx = Col.StartPx + Col.SizePx;
-    const int bottomPx = Row.StartPx + Row.SizePx;
-    canvas.Brush().SetStyle(bsSolid);
-    if (colLinePx > 0) {
-        canvas.Brush().SetColor(vertLine ? lineColor : Background);
-        canvas.FillRect(Rect(rightPx, Row.StartPx, rightPx + colLinePx, bottomPx + rowLinePx));
-    }
-    if (rowLinePx > 0) {
-        canvas.Brush().SetColor(horzLine ? lineColor : Background);
-        canvas.FillRect(Rect(Col.StartPx, bottomPx, rightPx, bottomPx + rowLinePx));
-    }
 }
 
 // ---- Messages ---------------------------------------------------------------------------------

@@ -115,9 +115,19 @@ public:
 
     // The cell's rectangle in client pixels without its grid lines, cut at the client edge; an
     // empty rectangle at (0, 0) when no part of the cell is in view or the cell does not exist.
+    // A right-to-left grid gives it as it shows on the screen, except while its canvas is
+    // mirrored (painting), when it is where the painters draw it.
     TRect CellRect(int ACol, int ARow) const;
-    // The cell at a client point; (-1, -1) outside the cells.
+    // The cell at a client point on the screen; (-1, -1) outside the cells.
     TGridCoord MouseCoord(int X, int Y) const;
+    // A right-to-left grid (UseRightToLeftAlignment) lays its columns out from the right edge:
+    // it paints its left-to-right picture on a canvas mirrored against the client width. A
+    // painter that must not be mirrored (text, pictures) switches the orientation off for its
+    // drawing, with its rectangle mirrored by hand (ScreenRect), and on again afterwards.
+    void ChangeGridOrientation(bool RightToLeftOrientation);
+    // A rectangle of the left-to-right view as it shows on the screen: mirrored against the
+    // client width for a right-to-left grid.
+    TRect ScreenRect(const TRect& ViewRect) const;
     // The column (row) at FromIndex ends at ToIndex with its width (height); ColumnMoved
     // (RowMoved) is told. The current cell and the anchor move with it.
     void MoveColumn(int FromIndex, int ToIndex);
@@ -214,6 +224,12 @@ protected:
     // Column and row geometry, for grids that place cells of their own (merged blocks).
     const TGridAxis& ColAxis() const { return FCols; }
     const TGridAxis& RowAxis() const { return FRows; }
+    // CellRect in the left-to-right view, whatever the orientation.
+    TRect ViewCellRect(int ACol, int ARow) const;
+    // CellRect's answer for a view rectangle: the screen's unless the canvas is mirrored now.
+    TRect CellRectShown(const TRect& ViewRect) const;
+    // The view's x of a point on the screen.
+    int ViewX(int ScreenX) const;
 
     void Paint() override;
     void KeyDown(unsigned& Key, TShiftState Shift) override;

@@ -17,6 +17,11 @@ TCanvas& TCustomControl::Canvas()
     return *FCanvas;
 }
 
+const TCanvas& TCustomControl::Canvas() const
+{
+    return *FCanvas;
+}
+
 void TCustomControl::Dispatch(TMessage& Message)
 {
     if (Message.Msg == WM_PRINTCLIENT) {

@@ -23,6 +23,8 @@ public:
     std::string ClassName() const override { return "TCustomControl"; }
 
     TCanvas& Canvas();
+    // The canvas's state (orientation, clip) as it stands, without attaching anything.
+    const TCanvas& Canvas() const;
     void Dispatch(TMessage& Message) override;
 
 protected:

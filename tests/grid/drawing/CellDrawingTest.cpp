@@ -1,3 +1,5 @@
+#include "TestCheckLook.h"
+
 #include "foundation/ColorTones.h"
 #include "grid/drawing/CellButtonDrawing.h"
 #include "grid/drawing/DrawingBasics.h"
@@ -56,39 +58,6 @@ std::vector<std::string> Heads(const std::vector<std::string>& Calls)
     }
     return heads;
 }
-
-// The check drawer's look with the grid's defaults (15-pixel boxes, 10-pixel radio buttons, a
-// black mark), its settings open to the tests.
-class TTestCheckLook : public TCheckLook {
-public:
-    int GetCheckSize() const override { return 15; }
-    int GetRadioSize() const override { return 10; }
-    plat::TColor GetColor() const override { return FColor; }
-    void SetColor(plat::TColor Value) { FColor = Value; }
-    bool GetNoDisabledCheckRadioLook() const override { return FNoDisabledLook; }
-    void SetNoDisabledCheckRadioLook(bool Value) { FNoDisabledLook = Value; }
-    bool GetCheckAlwaysActive() const override { return FCheckAlwaysActive; }
-    void SetCheckAlwaysActive(bool Value) { FCheckAlwaysActive = Value; }
-    bool GetRadioAlwaysActive() const override { return FRadioAlwaysActive; }
-    void SetRadioAlwaysActive(bool Value) { FRadioAlwaysActive = Value; }
-    const plat::TBitmap& CheckedGlyph() const override { return FCheckedGlyph; }
-    void SetCheckedGlyph(const plat::TBitmap& Value) { FCheckedGlyph.Assign(Value); }
-    const plat::TBitmap& UnCheckedGlyph() const override { return FUnCheckedGlyph; }
-    void SetUnCheckedGlyph(const plat::TBitmap& Value) { FUnCheckedGlyph.Assign(Value); }
-    const plat::TBitmap& RadioOnGlyph() const override { return FRadioOnGlyph; }
-    void SetRadioOnGlyph(const plat::TBitmap& Value) { FRadioOnGlyph.Assign(Value); }
-    const plat::TBitmap& RadioOffGlyph() const override { return FRadioOffGlyph; }
-
-private:
-    plat::TColor FColor = plat::clBlack;
-    bool FNoDisabledLook = false;
-    bool FCheckAlwaysActive = false;
-    bool FRadioAlwaysActive = false;
-    plat::TBitmap FCheckedGlyph;
-    plat::TBitmap FUnCheckedGlyph;
-    plat::TBitmap FRadioOnGlyph;
-    plat::TBitmap FRadioOffGlyph;
-};
 
 class CellDrawingTest : public ::testing::Test {
 protected:
@@ -498,8 +467,6 @@ TEST_F(CellDrawingTest, CheckBoxesShowTheirStateInEachStyle)
     const TColor shadow = plat::clBtnShadow;
     const TPoint centred = Point(19, 19);
     const TPoint centredInside = Point(15, 15);
-    const TPoint topLeft = Point(17, 17);
-    const TPoint topLeftInside = Point(12, 12);
     const TPoint borlandTick = Point(17, 18);
     const struct {
         const char* Name;
@@ -523,9 +490,6 @@ TEST_F(CellDrawingTest, CheckBoxesShowTheirStateInEachStyle)
         {"tri-state checked", csClassic, false, true, cbChecked, false, true, TActiveFlag::None, {centred, tick}, {centredInside, white}},
         {"tri-state greyed", csClassic, true, true, cbGrayed, false, true, TActiveFlag::None, {centred, tick}, {centredInside, face}},
         {"tri-state unchecked", csClassic, true, true, cbUnchecked, false, true, TActiveFlag::None, {centred, white}, {centredInside, white}},
-        {"winxp checked", csWinXP, true, false, cbUnchecked, false, true, TActiveFlag::None, {topLeft, tick}, {topLeftInside, white}},
-        {"winxp tri-state greyed", csWinXP, false, true, cbGrayed, false, true, TActiveFlag::None, {topLeft, white}, {topLeftInside, white}},
-        {"zor disabled", csZOR, false, false, cbUnchecked, false, false, TActiveFlag::None, {topLeft, face}, {topLeftInside, face}},
         {"borland checked", csBorland, true, false, cbUnchecked, false, true, TActiveFlag::None, {borlandTick, plat::clRed}, {Point(13, 13), face}},
         {"borland unchecked", csBorland, false, false, cbUnchecked, false, true, TActiveFlag::None, {borlandTick, face}, {Point(13, 13), face}},
         {"borland disabled", csBorland, true, false, cbUnchecked, false, false, TActiveFlag::None, {borlandTick, plat::clGray}, {Point(13, 13), shadow}},
