@@ -130,8 +130,10 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     (void)GridModuleIds();
     RecordPlatformAnswers();
     CreateOwnedObjects();
-    if (!ComponentState().Contains(plat::csDesigning))
+    if (!ComponentState().Contains(plat::csDesigning)) {
         CreateEditorControls();
+        SetComponentStyle(foundation::tsWindowsXP);
+    }
     SetDefaults();
     TakeOverFormResize();
 }
@@ -226,6 +228,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FOutline = std::make_unique<TOutline>(*FHost);
     FCalc = std::make_unique<TCalculations>(*FHost);
     FGrouping = std::make_unique<TRowGrouping>(*FHost);
+    FStyles = std::make_unique<TGridStyles>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

@@ -16,6 +16,7 @@
 #include "grid/model/calc/TCalcHost.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/model/sizing/TSizingHost.h"
+#include "grid/model/styles/TStylesHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -25,8 +26,10 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TSortSettings.h"
 #include "foundation/ColorTones.h"
+#include "foundation/OfficeTheme.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TGridItem.h"
@@ -56,6 +59,7 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TOutlineHost,
                                     public TCalcHost,
                                     public TGroupingHost,
+                                    public TStylesHost,
                                     public TFooterPanelHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
@@ -300,12 +304,8 @@ public:
     {
         return FGrid.ProgressAppearance();
     }
-    // The grid stores no tones of its own yet: the flat buttons' tones stay unset.
-    const foundation::TColorTones& ColorTones() const override
-    {
-        static const foundation::TColorTones Unset;
-        return Unset;
-    }
+    // Unset until SetColorTones gives some.
+    const foundation::TColorTones& ColorTones() const override { return FGrid.FStyles->GetColorTones(); }
     bool UseRightToLeftAlignment() const override
     {
         return FGrid.UseRightToLeftAlignment() && !FGrid.FState->FooterLeftToRight;
@@ -942,6 +942,34 @@ public:
     {
         FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
     }
+
+    // ---- Styles (TStylesHost) ----------------------------------------------------------------------
+    TGridLookSettings& LookSettings() override { return *FGrid.FLook; }
+    TControlLook& ControlLook() override { return *FGrid.FState->ControlLook; }
+    TSortSettings& SortSettings() override { return *FGrid.FState->SortSettings; }
+    TSearchFooter& SearchFooter() override { return *FGrid.FState->SearchFooter; }
+    TFloatingFooter& FloatingFooter() override { return *FGrid.FState->FloatingFooter; }
+    void SetGridColor(plat::TColor Value) override { FGrid.SetColor(Value); }
+    void SetFixedColor(plat::TColor Value) override { FGrid.SetFixedColor(Value); }
+    plat::TFont& CellsFont() override { return FGrid.Font(); }
+    void SetGridLineColor(plat::TColor Value) override { FGrid.SetGridLineColor(Value); }
+    void SetGridFixedLineColor(plat::TColor Value) override { FGrid.SetGridFixedLineColor(Value); }
+    void SetSelectionStyle(TGridSelectionStyle Value) override { FGrid.SetSelectionStyle(Value); }
+    void SetSingleBorder(bool Value) override { FGrid.SetBorderStyle(Value ? plat::bsSingle : plat::bsNone); }
+    bool MetroScrolling() const override { return FGrid.GetScrollType() == ssMetro; }
+    void SetMetroScrolling(bool Value) override { FGrid.SetScrollType(Value ? ssMetro : ssNormal); }
+    void SetStyle(foundation::TZORStyle AStyle) override { FGrid.SetStyle(AStyle); }
+    void UpdateFooter() override { FGrid.UpdateFooter(); }
+    void StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle) override
+    {
+        FGrid.StyleDropDown(AKind, AStyle);
+    }
+    void ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones) override
+    {
+        FGrid.ToneDropDown(AKind, ATones);
+    }
+    void ToneInplaceEditors(const TEditorTones& ATones) override { FGrid.ToneInplaceEditors(ATones); }
+    foundation::TOfficeTheme DetectOfficeTheme() override { return foundation::DetectOfficeTheme(); }
 
 private:
     TCellSlot RowSlot(int ARealRow) const
