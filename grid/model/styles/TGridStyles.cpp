@@ -12,6 +12,9 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TFont.h"
 
+#include <array>
+#include <string>
+
 namespace skelda::grid {
 
 namespace {
@@ -28,24 +31,25 @@ constexpr int ToneFixedLineShadePercent = -20;
 
 bool IsRaisedLook(TGridLook Look) { return Look == glStandard || Look == glSoft || Look == glClassic; }
 
-void SetLookHover(TControlLook& Look, const TStateColors& Colors)
-{
-    Look.SetFixedGradientHoverFrom(Colors.From);
-    Look.SetFixedGradientHoverTo(Colors.To);
-    Look.SetFixedGradientHoverMirrorFrom(Colors.MirrorFrom);
-    Look.SetFixedGradientHoverMirrorTo(Colors.MirrorTo);
-    if (Colors.Border)
-        Look.SetFixedGradientHoverBorder(*Colors.Border);
-}
+// The control look's setters of one state of the fixed cells: From, To, MirrorFrom, MirrorTo, Border.
+using TStateSetters = std::array<void (TControlLook::*)(plat::TColor), 5>;
+constexpr TStateSetters HoverSetters{&TControlLook::SetFixedGradientHoverFrom, &TControlLook::SetFixedGradientHoverTo,
+                                     &TControlLook::SetFixedGradientHoverMirrorFrom,
+                                     &TControlLook::SetFixedGradientHoverMirrorTo,
+                                     &TControlLook::SetFixedGradientHoverBorder};
+constexpr TStateSetters DownSetters{&TControlLook::SetFixedGradientDownFrom, &TControlLook::SetFixedGradientDownTo,
+                                    &TControlLook::SetFixedGradientDownMirrorFrom,
+                                    &TControlLook::SetFixedGradientDownMirrorTo,
+                                    &TControlLook::SetFixedGradientDownBorder};
 
-void SetLookDown(TControlLook& Look, const TStateColors& Colors)
+void SetLookState(TControlLook& Look, const TStateSetters& Setters, const TStateColors& Colors)
 {
-    Look.SetFixedGradientDownFrom(Colors.From);
-    Look.SetFixedGradientDownTo(Colors.To);
-    Look.SetFixedGradientDownMirrorFrom(Colors.MirrorFrom);
-    Look.SetFixedGradientDownMirrorTo(Colors.MirrorTo);
+    (Look.*Setters[0])(Colors.From);
+    (Look.*Setters[1])(Colors.To);
+    (Look.*Setters[2])(Colors.MirrorFrom);
+    (Look.*Setters[3])(Colors.MirrorTo);
     if (Colors.Border)
-        Look.SetFixedGradientDownBorder(*Colors.Border);
+        (Look.*Setters[4])(*Colors.Border);
 }
 
 void SetLookGradient(TControlLook& Look, plat::TColor From, plat::TColor To)
@@ -170,8 +174,8 @@ void TGridStyles::ApplyPlainLook(TGridLook Look)
     SetSelection(Settings, {0xEACAB6, clNone}, plat::clBlack);
     SetFooter(FHost.SearchFooter(), {Settings.GetZORGradientFrom(), Settings.GetZORGradientTo()});
     SetLookGradient(Control, 0xFFFFFF, Look == glXP ? plat::clBtnFace : 0xC0C0C0);
-    SetLookHover(Control, {0xCFD0D1, 0xBEC6C8, 0xBEC6C8, 0xABBCBF, std::nullopt});
-    SetLookDown(Control, {0x868788, 0x737C7E, 0x737C7E, 0x627376, std::nullopt});
+    SetLookState(Control, HoverSetters, {0xCFD0D1, 0xBEC6C8, 0xBEC6C8, 0xABBCBF, std::nullopt});
+    SetLookState(Control, DownSetters, {0x868788, 0x737C7E, 0x737C7E, 0x627376, std::nullopt});
 }
 
 // ---- Component styles ---------------------------------------------------------------------------
@@ -215,9 +219,9 @@ void TGridStyles::SetStyle(TZORStyle Style)
     if (Colors.SelectionStyle)
         FHost.SetSelectionStyle(*Colors.SelectionStyle);
     if (Colors.LookHover)
-        SetLookHover(Control, *Colors.LookHover);
+        SetLookState(Control, HoverSetters, *Colors.LookHover);
     if (Colors.LookDown)
-        SetLookDown(Control, *Colors.LookDown);
+        SetLookState(Control, DownSetters, *Colors.LookDown);
     if (Colors.SortHeader)
         SetSortHeader(*Colors.SortHeader);
     if (Colors.GridHover)

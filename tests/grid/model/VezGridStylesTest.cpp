@@ -7,6 +7,7 @@
 #include "platform/testing/Artifacts.h"
 #include "platform/testing/ImageProbe.h"
 #include "platform/testing/Screenshot.h"
+#include "tests/grid/model/styles/FlatTones.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,17 +23,6 @@ namespace {
 using namespace foundation;
 using plat::testing::PixelAt;
 using plat::testing::Screenshot;
-
-TColorTones FlatTones()
-{
-    TColorTones Tones;
-    Tones.Background = {0xFAFAFA, 0xB0B0B0, 0x202020};
-    Tones.Foreground = {0xD77800, 0xB06000, 0xFFFFFF};
-    Tones.Selected = {0xF0C890, 0xD77800, 0x000000};
-    Tones.Hover = {0xF8E0C0, 0xD77800, 0x000000};
-    Tones.Disabled = {0xE0E0E0, 0xC0C0C0, 0x909090};
-    return Tones;
-}
 
 // A grid whose SetStyle an owner overrode.
 class TStyleRecordingGrid : public TProbeGrid {

@@ -118,9 +118,6 @@ TEST(LookSettingsTest, ANewRowIndicatorRepaintsOnlyItsCell)
     EXPECT_EQ(Look.RowIndicator().GetWidth(), 6);
 }
 
-}  // namespace
-}  // namespace skelda::grid
-
 TEST(GridLookNames, EveryLookHasItsOwnStoredNameAndMenuName)
 {
     struct Case {
@@ -142,3 +139,6 @@ TEST(GridLookNames, EveryLookHasItsOwnStoredNameAndMenuName)
     }
     EXPECT_FALSE(LookFromString("Windows XP").has_value());
 }
+
+}  // namespace
+}  // namespace skelda::grid

@@ -5,6 +5,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/testing/UiTestEnvironment.h"
 #include "tests/grid/model/styles/FakeStylesHost.h"
+#include "tests/grid/model/styles/FlatTones.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 using namespace foundation;
 using plat::clNone;
+using testing::FlatTones;
 using testing::TFakeStylesHost;
 
 const plat::TColor BtnFaceRGB = plat::ColorToRGB(plat::clBtnFace);
@@ -365,54 +367,43 @@ TEST_F(StylesTest, LoadingKeepsTheStoredColoursAndCustomLookKeepsGradients)
 
 // ---- Colour tones -------------------------------------------------------------------------------
 
-TColorTones SampleTones()
-{
-    TColorTones Tones;
-    Tones.Background = {0xF0F0F0, 0xA0A0A0, 0x101010};
-    Tones.Foreground = {0x805020, 0x604010, 0xFFFFFF};
-    Tones.Selected = {0x20A0F0, 0x1080D0, 0x000080};
-    Tones.Hover = {0x50C0FF, 0x40B0F0, 0x202020};
-    Tones.Disabled = {0xC0C0C0, 0xB0B0B0, 0x808080};
-    return Tones;
-}
-
 TEST_F(StylesTest, ColorTonesGiveTheFlatClassicLook)
 {
-    const TColorTones Tones = SampleTones();
+    const TColorTones Tones = FlatTones();
     styles.SetColorTones(Tones);
 
-    EXPECT_EQ(styles.GetColorTones().Hover.BrushColor, 0x50C0FF);
+    EXPECT_EQ(styles.GetColorTones().Hover.BrushColor, 0xF8E0C0);
     EXPECT_EQ(Look().GetLook(), glClassic);
     EXPECT_TRUE(Look().GetFlat());
     EXPECT_TRUE(host.Metro);
     EXPECT_FALSE(host.SingleBorder);
-    EXPECT_EQ(host.FixedColor, 0x805020);
+    EXPECT_EQ(host.FixedColor, 0xD77800);
     EXPECT_EQ(Look().FixedFont().GetColor(), 0xFFFFFF);
     EXPECT_EQ(Look().FixedFont().GetName(), GetDefaultFontName());
-    EXPECT_EQ(host.Color, 0xF0F0F0);
-    EXPECT_EQ(host.Font.GetColor(), 0x101010);
+    EXPECT_EQ(host.Color, 0xFAFAFA);
+    EXPECT_EQ(host.Font.GetColor(), 0x202020);
     EXPECT_EQ(host.Font.GetName(), GetDefaultFontName());
-    EXPECT_EQ(Look().GetSelectionColor(), 0x20A0F0);
+    EXPECT_EQ(Look().GetSelectionColor(), 0xF0C890);
     EXPECT_EQ(Look().GetSelectionColorTo(), clNone);
-    EXPECT_EQ(Look().GetSelectionTextColor(), 0x000080);
+    EXPECT_EQ(Look().GetSelectionTextColor(), 0x000000);
     EXPECT_EQ(host.LineColor, 0xE6E6E6);
-    // Each channel 20 % darker: 0x80 -> 0x66, 0x50 -> 0x40, 0x20 -> 0x1A.
-    EXPECT_EQ(host.FixedLineColor, 0x66401A);
+    // Each channel 20 % darker: 0xD7 -> 0xAC, 0x78 -> 0x60.
+    EXPECT_EQ(host.FixedLineColor, 0xAC6000);
     EXPECT_EQ(host.Control.GetControlStyle(), csGlyph);
     EXPECT_TRUE(host.Control.GetFlatButton());
-    EXPECT_EQ(host.Floating.GetColor(), 0x805020);
-    EXPECT_EQ(host.Search.GetColor(), 0x805020);
-    EXPECT_EQ(host.Search.GetColorTo(), 0x805020);
+    EXPECT_EQ(host.Floating.GetColor(), 0xD77800);
+    EXPECT_EQ(host.Search.GetColor(), 0xD77800);
+    EXPECT_EQ(host.Search.GetColorTo(), 0xD77800);
     EXPECT_EQ(host.Node.GetNodeType(), cnFlat);
     EXPECT_EQ(host.DropDownTones, std::vector<TDropDownKind>(TonedDropDowns.begin(), TonedDropDowns.end()));
     ASSERT_EQ(host.EditorTones.size(), 1u);
-    EXPECT_EQ(host.EditorTones[0], (TEditorTones{0xF0F0F0, 0x50C0FF, 0x20A0F0, 0xA0A0A0, 0xF0F0F0, 0xF0F0F0}));
+    EXPECT_EQ(host.EditorTones[0], (TEditorTones{0xFAFAFA, 0xF8E0C0, 0xF0C890, 0xB0B0B0, 0xFAFAFA, 0xFAFAFA}));
 }
 
 TEST_F(StylesTest, ColorTonesLoadTheMetroGlyphsAndSpareTheEditorsWhileDesigning)
 {
     host.Designing = true;
-    styles.SetColorTones(SampleTones());
+    styles.SetColorTones(FlatTones());
     const plat::TBitmap* Glyphs[] = {&host.Control.CheckedGlyph(), &host.Control.UnCheckedGlyph(),
                                      &host.Control.RadioOnGlyph(), &host.Control.RadioOffGlyph()};
     for (const plat::TBitmap* Glyph : Glyphs) {
