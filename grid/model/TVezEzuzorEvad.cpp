@@ -131,8 +131,10 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     (void)GridModuleIds();
     RecordPlatformAnswers();
     CreateOwnedObjects();
-    if (!ComponentState().Contains(plat::csDesigning))
+    if (!ComponentState().Contains(plat::csDesigning)) {
         CreateEditorControls();
+        SetComponentStyle(foundation::tsWindowsXP);
+    }
     SetDefaults();
     TakeOverFormResize();
 }
@@ -232,6 +234,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FScrolling = std::make_unique<TGridScrolling>(*FHost);
     FStretch = std::make_unique<TGridStretch>(*FHost);
     FFrame = std::make_unique<TGridFrame>(*FHost);
+    FStyles = std::make_unique<TGridStyles>(*FHost);
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

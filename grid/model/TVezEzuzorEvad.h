@@ -14,9 +14,11 @@
 #include "grid/model/sizing/TGridSizing.h"
 #include "grid/model/stretch/TGridStretch.h"
 #include "grid/model/frame/TGridFrame.h"
+#include "grid/model/styles/TGridStyles.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/painting/GridLookNames.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainter.h"
 #include "grid/painting/TGridLookSettings.h"
@@ -24,6 +26,7 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/support/TCellType.h"
 #include "grid/support/TGridExportState.h"
+#include "foundation/ZORStyle.h"
 #include "platform/system/DateTime.h"
 
 #include <cstdint>
@@ -106,7 +109,7 @@ struct TVezEzuzorEvadState;
 // outside design mode the grid takes over the form's OnResize and chains the form's own
 // handler, giving it back when the grid goes. Creating the window starts the grid timer (111,
 // 500 ms); it dies with the window.
-class TVezEzuzorEvad : public TBaseGrid {
+class TVezEzuzorEvad : public TBaseGrid, public foundation::IZORStyle, public foundation::IZORTones {
 public:
     explicit TVezEzuzorEvad(plat::TComponent* AOwner);
     ~TVezEzuzorEvad() override;
@@ -605,6 +608,9 @@ public:
     void GroupCustomCalc(int Colindex) { FGrouping->Calculations.GroupCustomCalc(Colindex); }
     void GroupDistinct(int Colindex) { FGrouping->Calculations.GroupDistinct(Colindex); }
     void GroupStdDev(int Colindex) { FGrouping->Calculations.GroupStdDev(Colindex); }
+    // Applies one component style's colours (TGridStyles); SetComponentStyle and the looks that
+    // name a style call it.
+    virtual void SetStyle(foundation::TZORStyle AStyle);
     // A stable sort of the normal rows by the stored text of SortSettings.Column in its
     // Direction; whole rows move with their records, heights and marks in one pass.
     virtual void QSort();
@@ -1281,7 +1287,18 @@ public:
     const std::string& GetCheckFalse() const;
     void SetCheckFalse(const std::string& Value);
     TGridLook GetLook() const { return FLook->GetLook(); }
-    void SetLook(TGridLook Value) { FLook->SetLook(Value); }
+    void SetLook(TGridLook Value) { FStyles->SetLook(Value); }
+    // ---- Styles and looks (TGridStyles, TVezEzuzorEvadStyles.cpp) -------------------------------
+    void SetComponentStyle(foundation::TZORStyle AStyle) override;
+    void SetColorTones(const foundation::TColorTones& ATones) override;
+    void StyleDropDownEditors(foundation::TZORStyle AStyle) { FStyles->StyleDropDownEditors(AStyle); }
+    // Scheme 1 blue, 2 olive, 3 silver, 4 white with a mirror, any other classic.
+    void SetTheme(int Scheme) { FStyles->SetTheme(Scheme); }
+    void UpdateOfficeTheme() { FStyles->UpdateOfficeTheme(); }
+    foundation::TZORStyle GetComponentStyle() const { return FStyles->GetStyle(); }
+    const foundation::TColorTones& GetColorTones() const { return FStyles->GetColorTones(); }
+    static std::string LookToString(TGridLook Look) { return grid::LookToString(Look); }
+    static std::string LookToDisplayName(TGridLook Look) { return grid::LookToDisplayName(Look); }
     plat::TColor GetZORGradientFrom() const { return FLook->GetZORGradientFrom(); }
     void SetZORGradientFrom(plat::TColor Value) { FLook->SetZORGradientFrom(Value); }
     plat::TColor GetZORGradientTo() const { return FLook->GetZORGradientTo(); }
@@ -1762,6 +1779,11 @@ private:
     // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
     // keep their order around them, and hidden rows and controls in cells below move down.
     void OpenRowsInOnePass(std::span<const int> AFinalRows);
+    // Where a style and the colour tones reach the editors the grid has made
+    // (TVezEzuzorEvadStyles.cpp).
+    void StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle);
+    void ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones);
+    void ToneInplaceEditors(const TEditorTones& ATones);
 
     // Made first and freed last: the classes below talk to the grid through it.
     std::unique_ptr<THost> FHost;
@@ -1785,6 +1807,7 @@ private:
     std::unique_ptr<TGridFrame> FFrame;
     // Last, so that it goes first: its drag-scroll timer never outlives the grid.
     std::unique_ptr<TGridScrolling> FScrolling;
+    std::unique_ptr<TGridStyles> FStyles;
 };
 
 }  // namespace skelda::grid

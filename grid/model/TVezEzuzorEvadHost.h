@@ -26,6 +26,7 @@
 #include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/forms/TForm.h"
+#include "grid/model/styles/TStylesHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -35,8 +36,10 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TSortSettings.h"
 #include "foundation/ColorTones.h"
+#include "foundation/OfficeTheme.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TGridItem.h"
@@ -72,7 +75,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TScrollingHost,
                                     public TScrollControlHost,
                                     public TStretchHost,
-                                    public TFrameHost {
+                                    public TFrameHost,
+                                    public TStylesHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -316,12 +320,8 @@ public:
     {
         return FGrid.ProgressAppearance();
     }
-    // The grid stores no tones of its own yet: the flat buttons' tones stay unset.
-    const foundation::TColorTones& ColorTones() const override
-    {
-        static const foundation::TColorTones Unset;
-        return Unset;
-    }
+    // Unset until SetColorTones gives some.
+    const foundation::TColorTones& ColorTones() const override { return FGrid.FStyles->GetColorTones(); }
     bool UseRightToLeftAlignment() const override
     {
         return FGrid.UseRightToLeftAlignment() && !FGrid.FState->FooterLeftToRight;
@@ -1110,6 +1110,33 @@ public:
             FGrid.OnRowSize(&FGrid, ARow, Allow);
         return Allow;
     }
+    // ---- Styles (TStylesHost) ----------------------------------------------------------------------
+    TGridLookSettings& LookSettings() override { return *FGrid.FLook; }
+    TControlLook& ControlLook() override { return *FGrid.FState->ControlLook; }
+    TSortSettings& SortSettings() override { return *FGrid.FState->SortSettings; }
+    TSearchFooter& SearchFooter() override { return *FGrid.FState->SearchFooter; }
+    TFloatingFooter& FloatingFooter() override { return *FGrid.FState->FloatingFooter; }
+    void SetGridColor(plat::TColor Value) override { FGrid.SetColor(Value); }
+    void SetFixedColor(plat::TColor Value) override { FGrid.SetFixedColor(Value); }
+    plat::TFont& CellsFont() override { return FGrid.Font(); }
+    void SetGridLineColor(plat::TColor Value) override { FGrid.SetGridLineColor(Value); }
+    void SetGridFixedLineColor(plat::TColor Value) override { FGrid.SetGridFixedLineColor(Value); }
+    void SetSelectionStyle(TGridSelectionStyle Value) override { FGrid.SetSelectionStyle(Value); }
+    void SetSingleBorder(bool Value) override { FGrid.SetBorderStyle(Value ? plat::bsSingle : plat::bsNone); }
+    bool MetroScrolling() const override { return FGrid.GetScrollType() == ssMetro; }
+    void SetMetroScrolling(bool Value) override { FGrid.SetScrollType(Value ? ssMetro : ssNormal); }
+    void SetStyle(foundation::TZORStyle AStyle) override { FGrid.SetStyle(AStyle); }
+    void UpdateFooter() override { FGrid.UpdateFooter(); }
+    void StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle) override
+    {
+        FGrid.StyleDropDown(AKind, AStyle);
+    }
+    void ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones) override
+    {
+        FGrid.ToneDropDown(AKind, ATones);
+    }
+    void ToneInplaceEditors(const TEditorTones& ATones) override { FGrid.ToneInplaceEditors(ATones); }
+    foundation::TOfficeTheme DetectOfficeTheme() override { return foundation::DetectOfficeTheme(); }
 
 private:
     TCellSlot RowSlot(int ARealRow) const

@@ -936,8 +936,10 @@ void TVezEzuzorEvad::SetAutoThemeAdapt(bool Value)
     if (!plat::ChangeValue(FState->AutoThemeAdapt, Value))
         return;
     FState->SearchFooter->SetAutoThemeAdapt(Value);
-    if (Value)
-        Invalidate();
+    if (!Value)
+        return;
+    UpdateOfficeTheme();
+    Invalidate();
 }
 
 void TVezEzuzorEvad::SetMaxEditLength(int Value)

@@ -109,6 +109,8 @@ void TVezEzuzorEvad::Loaded()
     FState->SearchFooter->SetAutoThemeAdapt(FState->AutoThemeAdapt);
     UpdateSearchPanel();
     UpdateScrollBarsAlways(false);
+    if (FState->AutoThemeAdapt)
+        UpdateOfficeTheme();
     InitOrigColSizes();
 }
 

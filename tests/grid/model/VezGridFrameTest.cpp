@@ -38,6 +38,8 @@ TEST_F(VezGridFrameTest, BorderAfterTheWindowsOwnFrameButNotInsideAnUpdateBlock)
     grid->SetLook(glStandard);
     EXPECT_NE(NonClientPaint(*grid).pixel(1, 1), qRgb(255, 0, 0));
     grid->SetLook(glOffice2007);
+    // A look brings its own border colour.
+    grid->SetBorderColor(plat::clRed);
     EXPECT_EQ(NonClientPaint(*grid).pixel(1, 1), qRgb(255, 0, 0));
     grid->BeginUpdate();
     EXPECT_NE(NonClientPaint(*grid).pixel(1, 1), qRgb(255, 0, 0));

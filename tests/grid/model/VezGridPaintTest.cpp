@@ -186,6 +186,7 @@ TEST_F(VezGridPaintTest, OwnColoursRowColoursBandsFixedLookAndSelectionTakePrece
         G.Bands().SetActive(true);
     };
     const auto Selected = [](TPaintGrid& G) {
+        G.SetSelectionColor(0xEACAB6);
         G.SetOptions(plat::TGridOptions(G.GetOptions()).Include(plat::goRangeSelect));
         G.SetSelection({2, 2, 3, 3});
     };
@@ -196,7 +197,7 @@ TEST_F(VezGridPaintTest, OwnColoursRowColoursBandsFixedLookAndSelectionTakePrece
         {"row colour over bands", [&](TPaintGrid& G) { Bands(G), G.SetRowColor(2, Row); }, 2, 2, Row},
         {"cell colour over row colour",
          [&](TPaintGrid& G) { Bands(G), G.SetRowColor(2, Row), G.SetCellColor(3, 2, Own); }, 3, 2, Own},
-        {"fixed look", [](TPaintGrid& G) { G.SetLook(glStandard); }, 0, 2, Fixed},
+        {"fixed look", [](TPaintGrid& G) { G.SetLook(glStandard), G.SetFixedColor(Fixed); }, 0, 2, Fixed},
         {"own colour on a fixed cell", [&](TPaintGrid& G) { G.SetLook(glStandard), G.SetCellColor(0, 2, Own); }, 0,
          2, Own},
         {"background gradient leaves an own colour",
@@ -209,7 +210,8 @@ TEST_F(VezGridPaintTest, OwnColoursRowColoursBandsFixedLookAndSelectionTakePrece
          [&](TPaintGrid& G) {
              auto* CheckBox = new TCellGraphic;
              CheckBox->SetCellType(ctCheckBox);
-             G.SetLook(glStandard), G.SetGraphicObject(0, 2, CheckBox), G.SetCellColor(0, 2, Own);
+             G.SetLook(glStandard), G.SetFixedColor(Fixed);
+             G.SetGraphicObject(0, 2, CheckBox), G.SetCellColor(0, 2, Own);
          },
          0, 2, Fixed},
         {"selection over the grid colour", Selected, 2, 2, 0xEACAB6},
@@ -244,7 +246,6 @@ TEST_F(VezGridPaintTest, OwnColoursRowColoursBandsFixedLookAndSelectionTakePrece
     };
     for (const Case& C : Cases) {
         auto* G = new TPaintGrid(form);
-        G->SetBorderStyle(plat::bsNone);
         G->SetScrollBars(plat::ssNone);
         G->SetBounds(0, 0, 400, 240);
         G->SetColCount(6);
@@ -257,6 +258,8 @@ TEST_F(VezGridPaintTest, OwnColoursRowColoursBandsFixedLookAndSelectionTakePrece
         G->SetCol(5);
         G->SetRow(7);
         C.Setup(*G);
+        // After the setup: a look gives the grid its single border.
+        G->SetBorderStyle(plat::bsNone);
         const QImage Image = Screenshot(*G);
         const plat::TRect R = G->CellRect(C.Col, C.Row);
         EXPECT_EQ(PixelAt(Image, R.Right - 5, R.Bottom - 4), C.Expected) << C.Name;
@@ -659,6 +662,7 @@ TEST_F(VezGridPaintTest, SortAndFilterGlyphsSitBesideTheHeaderText)
 TEST_F(VezGridPaintTest, FixedCellsShowTheLookTheHoverAndThePress)
 {
     grid->SetLook(glVista);
+    grid->SetBorderStyle(plat::bsNone);
     grid->SetZORGradientFrom(0xF0E0D0);
     grid->SetZORGradientTo(plat::clNone);
     TControlLook& Look = grid->ControlLook();
@@ -708,9 +712,11 @@ TEST_F(VezGridPaintTest, FixedCellEdgesFollowTheLook)
         {glClassic, 150, 23, plat::clBlack}, {glXP, 128, 10, plat::clWhite},     {glXP, 150, 23, Shade},
         {glZOR, 128, 10, plat::clWhite},     {glListView, 128, 10, plat::clWhite}, {glListView, 150, 10, 0xF0F0F0},
     };
-    grid->SetFixedColor(Fixed);
     for (const Case& C : Cases) {
+        // Each look gives the fixed cells their colour and the grid its single border.
         grid->SetLook(C.Look);
+        grid->SetFixedColor(Fixed);
+        grid->SetBorderStyle(plat::bsNone);
         const QImage Image = Screenshot(*grid);
         EXPECT_EQ(PixelAt(Image, C.X, C.Y), C.Expected) << int(C.Look) << " at " << C.X << "," << C.Y;
     }
