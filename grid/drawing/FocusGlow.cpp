@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
 
@@ -165,8 +166,52 @@ void BlurBitmap(plat::TBitmap& Bitmap, double Radius)
     BlurColumns(Bitmap, Kernel);
 }
 
+namespace {
+
+// Columns a narrow mask needs so that its edge bands, and the kernel's reach beyond them, hold
+// the same pixels as a wide mask's: both edges with their corners and straight lines between.
+int NarrowMaskWidth(int CornerSize, int PenWidth)
+{
+    return 2 * (EdgeBand + MaxKernelSize + 1) + 2 * (std::abs(CornerSize) + std::max(PenWidth, 0) + 2);
+}
+
+// A wide picture from a narrow one made alike: the blur gives every column inside the edge bands
+// column BandSource, and the rest depends only on the pixels near each edge.
+void WidenPicture(const plat::TBitmap& Narrow, plat::TBitmap& Wide, int Width, int PixelBytes)
+{
+    const int NarrowWidth = Narrow.GetWidth();
+    const int Height = Narrow.GetHeight();
+    Wide.SetPixelFormat(Narrow.GetPixelFormat());
+    Wide.SetSize(Width, Height);
+    const std::size_t LeftBytes = static_cast<std::size_t>(EdgeBand + 1) * PixelBytes;
+    const std::size_t RightBytes = static_cast<std::size_t>(EdgeBand) * PixelBytes;
+    for (int Y = 0; Y < Height; ++Y) {
+        const std::uint8_t* From = Narrow.ScanLine(Y);
+        std::uint8_t* To = Wide.ScanLine(Y);
+        std::memcpy(To, From, LeftBytes);
+        // The band is filled by doubling what is already filled: a few copies a row, not one a pixel.
+        std::uint8_t* Band = To + LeftBytes;
+        const std::size_t BandBytes = static_cast<std::size_t>(Width - 2 * EdgeBand - 1) * PixelBytes;
+        std::memcpy(Band, From + BandSource * PixelBytes, static_cast<std::size_t>(PixelBytes));
+        for (std::size_t Filled = static_cast<std::size_t>(PixelBytes); Filled < BandBytes; Filled *= 2)
+            std::memcpy(Band + Filled, Band, std::min(Filled, BandBytes - Filled));
+        std::memcpy(To + (Width - EdgeBand) * PixelBytes, From + (NarrowWidth - EdgeBand) * PixelBytes, RightBytes);
+    }
+}
+
+}  // namespace
+
 void CreateFocusMask(plat::TBitmap& Bitmap, int Width, int Height, double BlurRadius, int CornerSize, int PenWidth)
 {
+    // Drawing and blurring cost what the picture's area costs; a wide cell's glow is made from a
+    // narrow one, so that it costs what a narrow cell's does.
+    const int NarrowWidth = NarrowMaskWidth(CornerSize, PenWidth);
+    if (BlurRadius > 0 && Width > NarrowWidth) {
+        plat::TBitmap Narrow;
+        CreateFocusMask(Narrow, NarrowWidth, Height, BlurRadius, CornerSize, PenWidth);
+        WidenPicture(Narrow, Bitmap, Width, BytesPerPixel);
+        return;
+    }
     Bitmap.SetPixelFormat(plat::pf24bit);
     Bitmap.SetSize(Width, Height);
     plat::TCanvas& Canvas = Bitmap.Canvas();
@@ -197,21 +242,30 @@ void CreateFocusGlow(TGridAlphaMask& Glow, int CellWidth, int CellHeight)
 {
     const int Width = CellWidth + GlowGrowthPx;
     const int Height = CellHeight + GlowGrowthPx;
+    // The glow's colour is the same everywhere, so its columns repeat where the mask's do: a wide
+    // glow is merged narrow and widened, and costs what a narrow one costs.
+    const int MergedWidth = std::min(Width, NarrowMaskWidth(GlowCornerSize, GlowPenWidth));
     plat::TBitmap Mask;
-    CreateFocusMask(Mask, Width, Height, GlowBlurRadius, GlowCornerSize, GlowPenWidth);
-    // Filled byte by byte: the canvas would paint a 32-bit copy of a picture this wide first.
+    CreateFocusMask(Mask, MergedWidth, Height, GlowBlurRadius, GlowCornerSize, GlowPenWidth);
+    // Filled byte by byte: the canvas would paint a 32-bit copy of the picture first.
     plat::TBitmap Colour;
     Colour.SetPixelFormat(plat::pf24bit);
-    Colour.SetSize(Width, Height);
+    Colour.SetSize(MergedWidth, Height);
     const std::uint8_t Pixel[BytesPerPixel] = {static_cast<std::uint8_t>(plat::GetBValue(GlowColor)),
                                                static_cast<std::uint8_t>(plat::GetGValue(GlowColor)),
                                                static_cast<std::uint8_t>(plat::GetRValue(GlowColor))};
     for (int Y = 0; Y < Height; ++Y) {
         std::uint8_t* Row = Colour.ScanLine(Y);
-        for (int X = 0; X < Width; ++X)
+        for (int X = 0; X < MergedWidth; ++X)
             std::memcpy(Row + X * BytesPerPixel, Pixel, BytesPerPixel);
     }
-    Glow.MergeMask(Mask, Colour);
+    if (MergedWidth == Width) {
+        Glow.MergeMask(Mask, Colour);
+    } else {
+        TGridAlphaMask Narrow;
+        Narrow.MergeMask(Mask, Colour);
+        WidenPicture(Narrow, Glow, Width, 4);
+    }
     Glow.SetOpacity(GlowOpacity);
 }
 

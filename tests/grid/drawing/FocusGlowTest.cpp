@@ -101,6 +101,38 @@ TEST(FocusGlow, BlurMatchesTheFullConvolutionOnAFocusMask)
     }
 }
 
+TEST(FocusGlow, AWideMaskIsTheOneDrawnAndBlurredAtItsFullWidth)
+{
+    struct Case {
+        int Width, Height, CornerSize, PenWidth;
+    };
+    for (const Case& c : {Case{2009, 31, 5, 4}, Case{300, 70, 5, 4}, Case{400, 40, 60, 9}, Case{250, 30, 5, 0}}) {
+        SCOPED_TRACE(c.Width);
+        plat::TBitmap Expected;
+        CreateFocusMask(Expected, c.Width, c.Height, 0, c.CornerSize, c.PenWidth);
+        BlurBitmap(Expected, 3);
+        plat::TBitmap Mask;
+        CreateFocusMask(Mask, c.Width, c.Height, 3, c.CornerSize, c.PenWidth);
+        ASSERT_EQ(Mask.GetWidth(), c.Width);
+        EXPECT_EQ(PixelsOf(Mask, 3), PixelsOf(Expected, 3));
+    }
+
+    // The glow of a wide cell: the full-width mask merged with the colour everywhere.
+    plat::TBitmap Mask;
+    CreateFocusMask(Mask, 2009, 31, 3, 5, 4);
+    plat::TBitmap Colour;
+    Colour.SetPixelFormat(plat::pf24bit);
+    Colour.SetSize(2009, 31);
+    Colour.Canvas().Brush().SetColor(0xFDD397);
+    Colour.Canvas().FillRect(plat::Rect(0, 0, 2009, 31));
+    TGridAlphaMask Expected;
+    Expected.MergeMask(Mask, Colour);
+    TGridAlphaMask Glow;
+    CreateFocusGlow(Glow, 2000, 22);
+    ASSERT_EQ(Glow.GetWidth(), 2009);
+    EXPECT_EQ(PixelsOf(Glow, 4), PixelsOf(Expected, 4));
+}
+
 TEST(FocusGlow, BlurClampsAndRefusesWhatItCannotBlur)
 {
     plat::TBitmap White;
