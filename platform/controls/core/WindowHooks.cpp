@@ -54,10 +54,11 @@ void CallWndProcHooks(TWinControl& Window, const TMessage& Message)
     // A copy: a hook may set or drop hooks while it runs; one dropped stays whole until it
     // returns.
     const auto hooks = Hooks().Hooks;
-    for (const auto& [id, hook] : hooks) {
+    for (const auto& entry : hooks) {
+        const auto id = entry.first;
         const auto& current = Hooks().Hooks;
-        if (std::any_of(current.begin(), current.end(), [id](const auto& entry) { return entry.first == id; }))
-            (*hook)(Window, Message);
+        if (std::any_of(current.begin(), current.end(), [id](const auto& other) { return other.first == id; }))
+            (*entry.second)(Window, Message);
     }
 }
 
