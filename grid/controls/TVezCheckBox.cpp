@@ -88,8 +88,8 @@ void TVezCheckBox::SetState(plat::TCheckBoxState Value)
     if (!plat::ChangeValue(FState, Value) || !HandleAllocated())
         return;
     const int widthPx = GetClientWidth();
-    InvalidateRect(BoxOnRight() ? plat::TRect(widthPx - kBoxStripPx, 0, widthPx, GetClientHeight())
-                                : plat::TRect(0, 0, kBoxStripPx, GetClientHeight()));
+    InvalidateRect(BoxOnRight() ? plat::Rect(widthPx - kBoxStripPx, 0, widthPx, GetClientHeight())
+                                : plat::Rect(0, 0, kBoxStripPx, GetClientHeight()));
 }
 
 void TVezCheckBox::SetEllipsis(bool Value)
@@ -142,8 +142,8 @@ void TVezCheckBox::RepaintBoxCorner()
     if (!HandleAllocated())
         return;
     const int widthPx = GetClientWidth();
-    InvalidateRect(BoxOnRight() ? plat::TRect(widthPx - kBoxCornerPx, 0, widthPx, kBoxCornerPx)
-                                : plat::TRect(0, 0, kBoxCornerPx, kBoxCornerPx));
+    InvalidateRect(BoxOnRight() ? plat::Rect(widthPx - kBoxCornerPx, 0, widthPx, kBoxCornerPx)
+                                : plat::Rect(0, 0, kBoxCornerPx, kBoxCornerPx));
 }
 
 void TVezCheckBox::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
@@ -299,7 +299,7 @@ void TVezCheckBox::PaintCaption(plat::TCanvas& Canvas)
     Canvas.Font().Assign(Font());
     Canvas.Brush().SetStyle(plat::bsClear);
     if (!IsEnabledInParents()) {
-        plat::TRect raised = plat::TRect(text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1);
+        plat::TRect raised = plat::Rect(text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1);
         Canvas.Font().SetColor(plat::clWhite);
         Canvas.DrawText(caption, raised, format);
         Canvas.Font().SetColor(kDisabledTextGrey);
@@ -310,7 +310,7 @@ void TVezCheckBox::PaintCaption(plat::TCanvas& Canvas)
     if (!Focused())
         return;
     const plat::TSize extent = Canvas.TextExtent(caption);
-    Canvas.DrawFocusRect(plat::TRect(text.Left - 2, text.Top, text.Left + extent.cx + 1, text.Top + extent.cy + 1));
+    Canvas.DrawFocusRect(plat::Rect(text.Left - 2, text.Top, text.Left + extent.cx + 1, text.Top + extent.cy + 1));
 }
 
 }  // namespace skelda::grid

@@ -222,7 +222,7 @@ void CreateFocusMask(plat::TBitmap& Bitmap, int Width, int Height, double BlurRa
 
     Canvas.Brush().SetStyle(plat::bsSolid);
     Canvas.Brush().SetColor(plat::clBlack);
-    Canvas.FillRect(plat::TRect(0, 0, Width, Height));
+    Canvas.FillRect(plat::Rect(0, 0, Width, Height));
     const bool Filled = PenWidth < 1;
     Canvas.Pen().SetStyle(plat::psSolid);
     Canvas.Pen().SetMode(plat::pmCopy);

@@ -303,7 +303,7 @@ std::unique_ptr<plat::TBitmap> CrossGlyph()
     glyph->SetSize(12, 12);
     plat::TCanvas& canvas = glyph->Canvas();
     canvas.Brush().SetColor(plat::clFuchsia);
-    canvas.FillRect(plat::TRect(0, 0, 12, 12));
+    canvas.FillRect(plat::Rect(0, 0, 12, 12));
     canvas.Pen().SetColor(plat::RGB(0, 60, 140));
     canvas.Pen().SetWidth(2);
     canvas.MoveTo(2, 2);
@@ -326,7 +326,7 @@ TEST_F(VezGridButtonTest, TheGlyphSetterMakesTheDisabledGlyphAndAFreshShade)
     plat::TBitmap dot;
     dot.SetSize(12, 12);
     dot.Canvas().Brush().SetColor(plat::clFuchsia);
-    dot.Canvas().FillRect(plat::TRect(0, 0, 12, 12));
+    dot.Canvas().FillRect(plat::Rect(0, 0, 12, 12));
     dot.Canvas().SetPixels(0, 0, plat::clBlack);
     button->SetGlyph(dot);
     EXPECT_EQ(button->GlyphDisabled().Canvas().GetPixels(6, 6), DisabledGrey(cross->Canvas().GetPixels(6, 6)));

@@ -35,7 +35,7 @@ TEST(ButtonGradient, BandColoursRoundHalvesToEven)
 TEST(ButtonGradient, BandsReachOnePixelIntoTheNextAndTheBorderGoesRoundAll)
 {
     plat::testing::TRecordingCanvas canvas(40, 40);
-    DrawButtonGradient(canvas, plat::RGB(0, 0, 0), plat::RGB(0, 0, 240), false, plat::TRect(2, 4, 12, 13), 3,
+    DrawButtonGradient(canvas, plat::RGB(0, 0, 0), plat::RGB(0, 0, 240), false, plat::Rect(2, 4, 12, 13), 3,
                        plat::clRed);
     // 9 rows in 3 bands: rows 4-6, 7-9 and 10-12, each painted one row further.
     EXPECT_EQ(canvas.CallsOf("FillRect"), (std::vector<std::string>{
@@ -48,7 +48,7 @@ TEST(ButtonGradient, BandsReachOnePixelIntoTheNextAndTheBorderGoesRoundAll)
     EXPECT_EQ(plat::testing::PixelAt(canvas.Image(), 5, 7), plat::RGB(0, 0, 80));
 
     canvas.ClearCalls();
-    DrawButtonGradient(canvas, plat::clWhite, plat::clBlack, true, plat::TRect(0, 0, 4, 2), 0, plat::clNone);
+    DrawButtonGradient(canvas, plat::clWhite, plat::clBlack, true, plat::Rect(0, 0, 4, 2), 0, plat::clNone);
     EXPECT_EQ(canvas.CallsOf("FillRect"), std::vector<std::string>{Fill(0, 0, 4, 2, plat::clWhite)})
         << "horizontal, no steps: one band, no border";
     EXPECT_TRUE(canvas.CallsOf("Rectangle").empty());
@@ -57,13 +57,13 @@ TEST(ButtonGradient, BandsReachOnePixelIntoTheNextAndTheBorderGoesRoundAll)
 TEST(ButtonGradient, AFaceWithoutEndColourIsAPlainRectangleOutlinedInItsBorderOrItsColour)
 {
     plat::testing::TRecordingCanvas canvas(30, 30);
-    DrawButtonFill(canvas, plat::clYellow, plat::clNone, plat::TRect(0, 0, 10, 10), plat::clNone);
-    EXPECT_EQ(plat::testing::CountPixels(canvas.Image(), plat::TRect(0, 0, 10, 10), plat::clYellow), 100);
-    DrawButtonFill(canvas, plat::clYellow, plat::clNone, plat::TRect(10, 10, 20, 20), plat::clBlue);
+    DrawButtonFill(canvas, plat::clYellow, plat::clNone, plat::Rect(0, 0, 10, 10), plat::clNone);
+    EXPECT_EQ(plat::testing::CountPixels(canvas.Image(), plat::Rect(0, 0, 10, 10), plat::clYellow), 100);
+    DrawButtonFill(canvas, plat::clYellow, plat::clNone, plat::Rect(10, 10, 20, 20), plat::clBlue);
     EXPECT_EQ(plat::testing::PixelAt(canvas.Image(), 10, 10), plat::clBlue);
     EXPECT_EQ(plat::testing::PixelAt(canvas.Image(), 15, 15), plat::clYellow);
     canvas.ClearCalls();
-    DrawButtonFill(canvas, plat::clYellow, plat::clRed, plat::TRect(0, 0, 30, 16), plat::clNone);
+    DrawButtonFill(canvas, plat::clYellow, plat::clRed, plat::Rect(0, 0, 30, 16), plat::clNone);
     EXPECT_EQ(canvas.CallsOf("FillRect").size(), 16u) << "the button's gradient has 16 bands";
 }
 
@@ -94,7 +94,7 @@ TEST(GlyphPictures, ShadeIsGreyWhereTheGlyphHasContent)
     plat::TBitmap glyph;
     glyph.SetSize(3, 2);
     glyph.Canvas().Brush().SetColor(plat::clFuchsia);
-    glyph.Canvas().FillRect(plat::TRect(0, 0, 3, 2));
+    glyph.Canvas().FillRect(plat::Rect(0, 0, 3, 2));
     glyph.Canvas().SetPixels(1, 0, plat::clBlue);
     glyph.Canvas().SetPixels(2, 1, plat::clWhite);
     plat::TBitmap shade;
