@@ -638,7 +638,7 @@ void TVezGridButton::PaintContent(plat::TCanvas& Canvas, plat::TRect Area)
     Canvas.Font().Assign(Font());
     plat::TSize captionSize;
     if (!caption.empty()) {
-        plat::TRect measured(0, 0, Area.Width(), 0);
+        plat::TRect measured = plat::Rect(0, 0, Area.Width(), 0);
         Canvas.DrawText(caption, measured, plat::DT_CALCRECT | plat::DT_SINGLELINE | bidi);
         captionSize = {measured.Width(), measured.Height()};
     }
