@@ -81,14 +81,16 @@ void TSpeedButton::UpdateExclusive()
 {
     if (FGroupIndex == 0 || !GetParent())
         return;
-    TMessage message{CM_BUTTONPRESSED, static_cast<WPARAM>(FGroupIndex), reinterpret_cast<LPARAM>(this), 0};
+    TMessage message{CM_BUTTONPRESSED, static_cast<WPARAM>(FGroupIndex),
+                     reinterpret_cast<LPARAM>(static_cast<TControl*>(this)), 0};
     GetParent()->Broadcast(message);
 }
 
 void TSpeedButton::ButtonPressed(TMessage& Message)
 {
-    auto* sender = reinterpret_cast<TSpeedButton*>(Message.LParam);
-    if (static_cast<int>(Message.WParam) != FGroupIndex || sender == this)
+    // Other kinds of buttons broadcast the same notice; only speed buttons are peers.
+    auto* sender = dynamic_cast<TSpeedButton*>(reinterpret_cast<TControl*>(Message.LParam));
+    if (!sender || static_cast<int>(Message.WParam) != FGroupIndex || sender == this)
         return;
     if (sender->FDown && FDown) {
         FDown = false;

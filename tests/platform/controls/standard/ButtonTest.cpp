@@ -5,6 +5,7 @@
 
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/BitBtnGlyphs.h"
+#include "platform/controls/core/TGraphicControl.h"
 #include "platform/controls/standard/TBitBtn.h"
 #include "platform/controls/standard/TButton.h"
 #include "platform/controls/standard/TCheckBox.h"
@@ -414,6 +415,14 @@ TEST_F(ButtonTest, ASpeedButtonClicksOnlyWhenReleasedOverIt)
     other->SetDown(true);
     EXPECT_FALSE(button->GetDown());
     EXPECT_TRUE(other->GetDown());
+
+    // Another kind of control telling the parent of its press is no speed button: it is not read
+    // (a control smaller than a speed button, so that reading it as one would run past its end).
+    auto* plain = AddControl<TGraphicControl>(*form, Bounds(70, 10, 40, 22));
+    TMessage pressed{CM_BUTTONPRESSED, 3, reinterpret_cast<LPARAM>(static_cast<TControl*>(plain)), 0};
+    form->Broadcast(pressed);
+    EXPECT_TRUE(other->GetDown());
+    EXPECT_FALSE(other->GetAllowAllUp());
 }
 
 }  // namespace
