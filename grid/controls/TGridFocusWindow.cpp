@@ -8,14 +8,6 @@
 
 namespace skelda::grid {
 
-namespace {
-
-// The glow reaches this far left of and above the cell, and is this much larger than it.
-constexpr int GlowOffsetPx = 4;
-constexpr int GlowGrowthPx = 9;
-
-}  // namespace
-
 TGridFocusWindow::TGridFocusWindow(plat::TComponent* AOwner) : plat::TCustomControl(AOwner)
 {
     SetBounds(0, 0, 0, 0);

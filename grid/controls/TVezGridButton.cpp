@@ -27,7 +27,6 @@ namespace {
 constexpr unsigned kThemeChangedNotice = 0xB035;
 // The drop-down part's width at the right edge.
 constexpr int kDropDownPartPx = 12;
-constexpr int kFaceSteps = 16;
 constexpr int kRoundedCornerPx = 5;
 
 struct TButtonLook {
@@ -64,11 +63,6 @@ void Outline(plat::TCanvas& Canvas, const plat::TRect& Rect, plat::TColor Color,
     else
         Canvas.Rectangle(Rect);
     Canvas.Brush().SetStyle(plat::bsSolid);
-}
-
-void CopyPicture(plat::TBitmap& Target, const plat::TBitmap& Source)
-{
-    Target.Assign(Source);
 }
 
 }  // namespace
@@ -205,7 +199,7 @@ void TVezGridButton::SetDropDownMenu(plat::TPopupMenu* Value)
 
 void TVezGridButton::SetGlyph(const plat::TBitmap& Value)
 {
-    CopyPicture(*FGlyph, Value);
+    FGlyph->Assign(Value);
     if (FGlyphDisabled->GetEmpty())
         MakeDisabledGlyph(*FGlyph, *FGlyphDisabled);
     // A shade made from the glyph before would lie under the new one in the wrong shape.
@@ -216,17 +210,17 @@ void TVezGridButton::SetGlyph(const plat::TBitmap& Value)
 
 void TVezGridButton::SetGlyphHot(const plat::TBitmap& Value)
 {
-    CopyPicture(*FGlyphHot, Value);
+    FGlyphHot->Assign(Value);
 }
 
 void TVezGridButton::SetGlyphDown(const plat::TBitmap& Value)
 {
-    CopyPicture(*FGlyphDown, Value);
+    FGlyphDown->Assign(Value);
 }
 
 void TVezGridButton::SetGlyphDisabled(const plat::TBitmap& Value)
 {
-    CopyPicture(*FGlyphDisabled, Value);
+    FGlyphDisabled->Assign(Value);
 }
 
 void TVezGridButton::SetLayout(plat::TButtonLayout Value)
@@ -334,11 +328,6 @@ void TVezGridButton::ButtonPressed(const plat::TMessage& Message)
     }
     if (source)
         FAllowAllUp = source->FAllowAllUp;
-}
-
-void TVezGridButton::Click()
-{
-    plat::TGraphicControl::Click();
 }
 
 void TVezGridButton::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)

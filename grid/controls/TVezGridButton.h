@@ -115,7 +115,6 @@ public:
     plat::TButtonState GetState() const { return FState; }
     bool MouseInControl() const { return FMouseInControl; }
 
-    void Click() override;
     void Dispatch(plat::TMessage& Message) override;
 
     plat::TNotifyEvent OnDropDown;

@@ -25,8 +25,7 @@ constexpr int EdgeBand = 20;
 constexpr int BandSource = 15;
 constexpr int BytesPerPixel = 3;
 
-// The glow the grid draws: the mask outgrows the cell by these pixels, blurred and shaped so.
-constexpr int GlowGrowthPx = 9;
+// The glow the grid draws: blurred and shaped so.
 constexpr double GlowBlurRadius = 3;
 constexpr int GlowCornerSize = 5;
 constexpr int GlowPenWidth = 4;

@@ -10,6 +10,10 @@ namespace skelda::grid {
 
 class TGridAlphaMask;
 
+// The glow outgrows its cell by GlowGrowthPx pixels, GlowOffsetPx of them on the left and top.
+inline constexpr int GlowGrowthPx = 9;
+inline constexpr int GlowOffsetPx = 4;
+
 // The weights of a Gaussian blur: Weights[Size + j] for the distances j = -Size .. Size, summing
 // to 1. The tails whose weight together stays below 1/510 are dropped (they cannot move a byte),
 // but at least one distance on each side of the centre is kept. A radius of 0 or less keeps

@@ -267,8 +267,7 @@ void TCheckDrawer::DrawBorlandRadio(const plat::TRect& Box, bool Checked)
 
 void TCheckDrawer::DrawPicture(int X, int Y, const char* ResourceName, const plat::TUnmirroredDrawing* Unmirrored)
 {
-    plat::TBitmap picture;
-    picture.LoadFromResourceName(ResourceName);
+    const plat::TBitmap& picture = ResourceBitmap(ResourceName);
     const plat::TRect at = Placed(X, Y, picture, Unmirrored);
     DrawBitmapAutoTransparent(FCanvas, at.Left, at.Top, picture);
 }

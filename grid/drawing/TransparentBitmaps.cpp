@@ -3,6 +3,10 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace skelda::grid {
 
 void DrawBitmapTransparent(plat::TCanvas& Canvas, const plat::TBitmap& Bitmap, plat::TColor BackgroundColor,
@@ -23,12 +27,22 @@ void DrawBitmapTransparent(plat::TCanvas& Canvas, const plat::TBitmap& Bitmap, p
     Canvas.Draw(Rect.Left, Rect.Top, &face);
 }
 
+const plat::TBitmap& ResourceBitmap(std::string_view ResourceName)
+{
+    static std::map<std::string, std::unique_ptr<plat::TBitmap>, std::less<>> Loaded;
+    auto It = Loaded.find(ResourceName);
+    if (It == Loaded.end()) {
+        auto Bitmap = std::make_unique<plat::TBitmap>();
+        Bitmap->LoadFromResourceName(ResourceName);
+        It = Loaded.emplace(std::string(ResourceName), std::move(Bitmap)).first;
+    }
+    return *It->second;
+}
+
 void DrawResourceBitmapTransparent(plat::TCanvas& Canvas, plat::TColor BackgroundColor, const plat::TRect& Rect,
                                    std::string_view ResourceName)
 {
-    plat::TBitmap bitmap;
-    bitmap.LoadFromResourceName(ResourceName);
-    DrawBitmapTransparent(Canvas, bitmap, BackgroundColor, Rect);
+    DrawBitmapTransparent(Canvas, ResourceBitmap(ResourceName), BackgroundColor, Rect);
 }
 
 void DrawBitmapAutoTransparent(plat::TCanvas& Canvas, int X, int Y, const plat::TBitmap& Bitmap)

@@ -18,8 +18,12 @@ namespace skelda::grid {
 void DrawBitmapTransparent(plat::TCanvas& Canvas, const plat::TBitmap& Bitmap, plat::TColor BackgroundColor,
                            const plat::TRect& Rect);
 
-// The same for the bitmap resource ResourceName of the program; a missing resource raises
-// plat::EResNotFound.
+// The bitmap resource of that name, read once and kept (a missing resource raises
+// plat::EResNotFound and is tried again next time): cells paint the same few pictures over
+// and over. Painting runs on the user-interface thread only.
+const plat::TBitmap& ResourceBitmap(std::string_view ResourceName);
+
+// DrawBitmapTransparent for the bitmap resource ResourceName of the program.
 void DrawResourceBitmapTransparent(plat::TCanvas& Canvas, plat::TColor BackgroundColor, const plat::TRect& Rect,
                                    std::string_view ResourceName);
 

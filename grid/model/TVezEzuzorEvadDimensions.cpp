@@ -57,10 +57,12 @@ void TVezEzuzorEvad::SizeChanged(int OldColCount, int OldRowCount)
     if (GetColCount() != OldColCount)
         ColCountSet();
     // Rows inserted or deleted take the footer row along with the others.
-    if (GetRowCount() != OldRowCount && FState->RowsShifting)
-        RowCountChanged();
-    else if (GetRowCount() != OldRowCount)
-        RowCountSet(OldRowCount);
+    if (GetRowCount() != OldRowCount) {
+        if (FState->RowsShifting)
+            RowCountChanged();
+        else
+            RowCountSet(OldRowCount);
+    }
     if (Answers)
         FStretch->Notices.CountsChanged();
 }

@@ -20,8 +20,6 @@ public:
     TUnmirroredDrawing(const TUnmirroredDrawing&) = delete;
     TUnmirroredDrawing& operator=(const TUnmirroredDrawing&) = delete;
 
-    // Whether the canvas was mirrored (and is switched now).
-    bool Switched() const { return FMirrorWidthPx.has_value(); }
     TRect Place(const TRect& R) const;
     // Where pixel column X of the mirrored picture lands.
     int PlaceX(int X) const { return FMirrorWidthPx ? *FMirrorWidthPx - 1 - X : X; }

@@ -1,7 +1,6 @@
 #include "grid/model/calc/TCellNumberReader.h"
 
 #include "grid/text/NumberTexts.h"
-#include "platform/core/FormatSettings.h"
 #include "platform/system/Conversions.h"
 
 #include <charconv>
@@ -10,9 +9,11 @@
 namespace skelda::grid {
 
 TCellNumberReader::TCellNumberReader()
+    : FPointSettings(plat::FormatSettings())
 {
     const plat::TFormatSettings& Settings = plat::FormatSettings();
     FPointDecimal = Settings.DecimalSeparator == '.' && Settings.ThousandSeparator != '.';
+    FPointSettings.DecimalSeparator = '.';
 }
 
 bool TCellNumberReader::ReadPlain(std::string_view Text, double& Value) const
@@ -45,9 +46,7 @@ bool TCellNumberReader::Read(std::string_view Text, double& Value) const
         Value = 0;
         return true;
     }
-    plat::TFormatSettings PointDecimal = plat::FormatSettings();
-    PointDecimal.DecimalSeparator = '.';
-    return plat::TryStrToFloat(Plain, Value, PointDecimal);
+    return plat::TryStrToFloat(Plain, Value, FPointSettings);
 }
 
 }  // namespace skelda::grid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FormatSettings.h"
+
 #include <string_view>
 
 namespace skelda::grid {
@@ -20,6 +22,8 @@ private:
     bool ReadPlain(std::string_view Text, double& Value) const;
 
     bool FPointDecimal = true;
+    // The reader's format with the decimal point, for texts the reduction leaves with one.
+    plat::TFormatSettings FPointSettings;
 };
 
 }  // namespace skelda::grid

@@ -60,14 +60,4 @@ int NodeEnd(TGroupingHost& AHost, int ARow)
     return End;
 }
 
-TGroupUpdate::TGroupUpdate(TGroupingHost& AHost) : FHost(AHost)
-{
-    FHost.BeginUpdate();
-}
-
-TGroupUpdate::~TGroupUpdate()
-{
-    FHost.EndUpdate();
-}
-
 }  // namespace skelda::grid

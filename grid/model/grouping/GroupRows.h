@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/ScopedUpdate.h"
 #include "platform/graphics/Colors.h"
 
 namespace skelda::grid {
@@ -26,15 +27,6 @@ struct TGroupLook {
 int NodeEnd(TGroupingHost& AHost, int ARow);
 
 // An update block that ends however the work inside it ends.
-class TGroupUpdate {
-public:
-    explicit TGroupUpdate(TGroupingHost& AHost);
-    ~TGroupUpdate();
-    TGroupUpdate(const TGroupUpdate&) = delete;
-    TGroupUpdate& operator=(const TGroupUpdate&) = delete;
-
-private:
-    TGroupingHost& FHost;
-};
+using TGroupUpdate = TScopedUpdate<TGroupingHost>;
 
 }  // namespace skelda::grid

@@ -1,3 +1,4 @@
+#include "grid/support/ScopedUpdate.h"
 #include "grid/model/outline/TNodeFolding.h"
 
 #include "grid/model/outline/TOutlineHost.h"
@@ -10,26 +11,10 @@
 
 namespace skelda::grid {
 
-namespace {
-
-// Opens an update block for the span of a scope.
-class TUpdateBlock {
-public:
-    explicit TUpdateBlock(TOutlineHost& AHost) : FHost(AHost) { FHost.BeginUpdate(); }
-    ~TUpdateBlock() { FHost.EndUpdate(); }
-    TUpdateBlock(const TUpdateBlock&) = delete;
-    TUpdateBlock& operator=(const TUpdateBlock&) = delete;
-
-private:
-    TOutlineHost& FHost;
-};
-
-}  // namespace
-
 void TNodeFolding::ExpandNode(int ARealRow)
 {
     if (FHost.CellNode().GetExpandOne()) {
-        TUpdateBlock Block(FHost);
+        const TScopedUpdate Block(FHost);
         const std::vector<int> Nodes = FNodes.Index().Rows();
         for (int N : Nodes) {
             const TCellGraphic* Node = FNodes.NodeAt(N);
@@ -50,7 +35,7 @@ void TNodeFolding::ExpandOnly(int ARealRow)
     const int End = FNodes.CoverEnd(ARealRow);
     for (int R = ARealRow + 1; R < End && FHost.IsHiddenRow(R); ++R)
         Rows.push_back(R);
-    TUpdateBlock Block(FHost);
+    const TScopedUpdate Block(FHost);
     if (!Rows.empty())
         FHost.ShowRealRows(Rows);
     if (!FHost.IsHiddenRow(ARealRow))
@@ -74,7 +59,7 @@ void TNodeFolding::ContractNode(int ARealRow)
         if (TCellGraphic* Inner = FNodes.NodeAt(R))
             Inner->SetCellBoolean(false);
     }
-    TUpdateBlock Block(FHost);
+    const TScopedUpdate Block(FHost);
     if (!Rows.empty())
         FHost.HideRealRows(Rows);
     FHost.RepaintRow(FHost.DisplRowIndex(ARealRow));
@@ -106,13 +91,13 @@ void TNodeFolding::ExpandAll()
         return;
     std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
-    TUpdateBlock Block(FHost);
+    const TScopedUpdate Block(FHost);
     FHost.ShowRealRows(Rows);
 }
 
 void TNodeFolding::ContractAll()
 {
-    TUpdateBlock Block(FHost);
+    const TScopedUpdate Block(FHost);
     ExpandAll();
     std::vector<int> Rows;
     int Next = FHost.FixedRows();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/ScopedUpdate.h"
 #include "grid/model/outline/NodeGlyphHit.h"
 #include "grid/model/outline/TExpandCells.h"
 #include "grid/model/outline/TNodeFolding.h"
@@ -27,12 +28,13 @@ struct TOutline {
     // Every node by real row, its rows shown first in one pass.
     void RemoveAllNodes()
     {
-        Host.BeginUpdate();
-        Folding.ExpandAll();
-        const std::vector<int> All = Nodes.Index().Rows();
-        for (auto It = All.rbegin(); It != All.rend(); ++It)
-            Nodes.DropNode(*It);
-        Host.EndUpdate();
+        {
+            const TScopedUpdate Block(Host);
+            Folding.ExpandAll();
+            const std::vector<int> All = Nodes.Index().Rows();
+            for (auto It = All.rbegin(); It != All.rend(); ++It)
+                Nodes.DropNode(*It);
+        }
         Host.RepaintGrid();
     }
     // Display row; see IsOnNodeGlyph.

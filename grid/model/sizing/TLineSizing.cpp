@@ -1,3 +1,4 @@
+#include "grid/support/ScopedUpdate.h"
 #include "grid/model/sizing/TLineSizing.h"
 
 #include "grid/model/sizing/TCellContentMeasure.h"
@@ -42,22 +43,6 @@ bool IsBoxKind(TCellType Kind)
 {
     return Kind == ctCheckBox || Kind == ctDataCheckBox || Kind == ctVirtCheckBox || Kind == ctRadioButton;
 }
-
-// Holds the grid's update block for one bulk sizing, also when a handler raises.
-class TUpdateBlock {
-public:
-    explicit TUpdateBlock(TSizingHost& AHost)
-        : FHost(AHost)
-    {
-        FHost.BeginUpdate();
-    }
-    ~TUpdateBlock() { FHost.EndUpdate(); }
-    TUpdateBlock(const TUpdateBlock&) = delete;
-    TUpdateBlock& operator=(const TUpdateBlock&) = delete;
-
-private:
-    TSizingHost& FHost;
-};
 
 }  // namespace
 
@@ -113,7 +98,7 @@ void TLineSizing::AutoSizeRows(bool DoFixedRows, int Padding)
 void TLineSizing::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
 {
     const TSizingSettings Settings = FHost.SizingSettings();
-    const TUpdateBlock Block(FHost);
+    const TScopedUpdate Block(FHost);
     const int FirstRow = DoFixedCells ? 0 : FHost.FixedRows();
     for (int Displ = DoFixedCells ? 0 : FHost.FixedCols(); Displ < FHost.ColCount(); ++Displ) {
         const int Col = FHost.RealColIndex(Displ);
