@@ -7,6 +7,7 @@
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/HintInfo.h"
 #include "platform/controls/forms/TApplication.h"
+#include "platform/core/RectOps.h"
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>
@@ -89,8 +90,7 @@ plat::TRect TFooterPanel::Mirrored(const plat::TRect& R) const
 {
     if (!FHost->RightToLeft())
         return R;
-    const int Width = GetClientWidth();
-    return plat::Rect(Width - R.Right, R.Top, Width - R.Left, R.Bottom);
+    return plat::MirroredRect(R, GetClientWidth());
 }
 
 // ---- Painting -----------------------------------------------------------------------------------

@@ -809,9 +809,9 @@ public:
     }
     TBackGround& BackGround() override { return *FGrid.FState->BackGround; }
     plat::TPoint XYOffset() const override { return FGrid.GetXYOffset(); }
-    bool SelectionRTFKeep() const override { return FGrid.FState->SelectionRTFKeep; }
+    bool SelectionRTFKeep() const override { return FGrid.GetSelectionRTFKeep(); }
     plat::TColor SelectionTextColor() const override { return FGrid.GetSelectionTextColor(); }
-    bool SearchFooterVisible() const override { return FGrid.FState->SearchFooter->GetVisible(); }
+    int SearchFooterHeight() const override { return FGrid.SearchPanelHeight(); }
     int FloatingFooterHeight() const override
     {
         const TFooterPanel* Panel = FGrid.FState->FooterPanel;
@@ -836,8 +836,8 @@ public:
     }
     bool ShowDesignHelper() const override { return FGrid.GetShowDesignHelper(); }
     void SetShowDesignHelper(bool Value) override { FGrid.SetShowDesignHelper(Value); }
-    bool ShowColNrs() const override { return FGrid.FState->ShowColNrs; }
-    void SetShowColNrs(bool Value) override { FGrid.FState->ShowColNrs = Value; }
+    bool ShowColNrs() const override { return FGrid.GetShowColNrs(); }
+    void SetShowColNrs(bool Value) override { FGrid.SetShowColNrs(Value); }
     std::string VersionText() const override { return FGrid.GetVersion(); }
     TGridLook Look() const override { return FGrid.GetLook(); }
     void SetLook(TGridLook Value) override { FGrid.SetLook(Value); }

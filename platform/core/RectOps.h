@@ -21,6 +21,12 @@ constexpr TRect MovedRect(const TRect& R, TPoint By)
     return MovedRect(R, By.X, By.Y);
 }
 
+// R mirrored in a width of WidthPx: what lay at x now lies at WidthPx - x.
+constexpr TRect MirroredRect(const TRect& R, int WidthPx)
+{
+    return {WidthPx - R.Right, R.Top, WidthPx - R.Left, R.Bottom};
+}
+
 // A rectangle grown by Dx on the left and right and by Dy on the top and bottom (shrunk for
 // negative values).
 constexpr TRect InflatedRect(const TRect& R, int Dx, int Dy)

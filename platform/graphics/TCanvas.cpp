@@ -962,7 +962,7 @@ TRect TCanvas::DeviceRect(const TRect& Logical) const
 {
     TRect r = Logical;
     if (FMirrorWidthPx)
-        r = {*FMirrorWidthPx - Logical.Right, Logical.Top, *FMirrorWidthPx - Logical.Left, Logical.Bottom};
+        r = MirroredRect(Logical, *FMirrorWidthPx);
     return MovedRect(r, FViewportOrg);
 }
 
@@ -971,7 +971,7 @@ TRect TCanvas::LogicalRect(const TRect& Device) const
     const TRect r = MovedRect(Device, {-FViewportOrg.X, -FViewportOrg.Y});
     if (!FMirrorWidthPx)
         return r;
-    return {*FMirrorWidthPx - r.Right, r.Top, *FMirrorWidthPx - r.Left, r.Bottom};
+    return MirroredRect(r, *FMirrorWidthPx);
 }
 
 TPoint TCanvas::DevicePixel(int X, int Y) const

@@ -1,5 +1,6 @@
 #include "platform/graphics/UnmirroredDrawing.h"
 
+#include "platform/core/RectOps.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -23,7 +24,7 @@ TRect TUnmirroredDrawing::Place(const TRect& R) const
 {
     if (!FMirrorWidthPx)
         return R;
-    return Rect(*FMirrorWidthPx - R.Right, R.Top, *FMirrorWidthPx - R.Left, R.Bottom);
+    return MirroredRect(R, *FMirrorWidthPx);
 }
 
 unsigned TUnmirroredDrawing::TextFormat(unsigned Format) const

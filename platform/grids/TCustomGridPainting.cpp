@@ -40,8 +40,7 @@ TRect TCustomGrid::ScreenRect(const TRect& ViewRect) const
 {
     if (!UseRightToLeftAlignment() || ViewRect.IsEmpty())
         return ViewRect;
-    const int widthPx = GetClientRect().Width();
-    return Rect(widthPx - ViewRect.Right, ViewRect.Top, widthPx - ViewRect.Left, ViewRect.Bottom);
+    return MirroredRect(ViewRect, GetClientRect().Width());
 }
 
 TRect TCustomGrid::CellRectShown(const TRect& ViewRect) const

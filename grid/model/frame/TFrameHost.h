@@ -94,7 +94,8 @@ public:
     virtual plat::TPoint XYOffset() const = 0;
     virtual bool SelectionRTFKeep() const = 0;
     virtual plat::TColor SelectionTextColor() const = 0;
-    virtual bool SearchFooterVisible() const = 0;
+    // The search footer panel's height while the footer shows, else 0.
+    virtual int SearchFooterHeight() const = 0;
     // The floating footer panel's height while the footer shows, else 0.
     virtual int FloatingFooterHeight() const = 0;
 

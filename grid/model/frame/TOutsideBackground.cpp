@@ -12,8 +12,6 @@ namespace skelda::grid {
 
 namespace {
 
-// The search footer's panel is this high while it shows.
-constexpr int SearchFooterHeightPx = 32;
 constexpr int GradientBands = 128;
 
 bool IsGradient(TBackGroundDisplay Display)
@@ -48,9 +46,7 @@ private:
 plat::TRect TOutsideBackground::PaintArea() const
 {
     plat::TRect Area = FHost.ClientRect();
-    if (FHost.SearchFooterVisible())
-        Area.Bottom -= SearchFooterHeightPx;
-    Area.Bottom -= FHost.FloatingFooterHeight();
+    Area.Bottom -= FHost.SearchFooterHeight() + FHost.FloatingFooterHeight();
     return Area;
 }
 

@@ -83,7 +83,7 @@ public:
     plat::TPoint XYOffset() const override { return Offset; }
     bool SelectionRTFKeep() const override { return RTFKeep; }
     plat::TColor SelectionTextColor() const override { return SelectedTextColor; }
-    bool SearchFooterVisible() const override { return SearchFooter; }
+    int SearchFooterHeight() const override { return SearchFooterPx; }
     int FloatingFooterHeight() const override { return FooterHeightPx; }
 
     bool BalloonEnabled() const override { return Balloons; }
@@ -134,7 +134,7 @@ public:
     plat::TPoint Offset{0, 0};
     bool RTFKeep = false;
     plat::TColor SelectedTextColor = plat::clNone;
-    bool SearchFooter = false;
+    int SearchFooterPx = 0;
     int FooterHeightPx = 0;
     bool Balloons = true;
     std::function<void(int, int, TCellBalloon&)> OnBalloon;

@@ -120,7 +120,7 @@ TEST_F(OutsideBackground, TilesRightOfTheLastColumnAndBelowTheLastRow)
 TEST_F(OutsideBackground, NotUnderTheSearchFooterOrTheFloatingFooter)
 {
     SetTile(Host.Back);
-    Host.SearchFooter = true;
+    Host.SearchFooterPx = 32;
     Host.FooterHeightPx = 20;
     Background.PaintBackgroundOutsideCells(Host.Bitmap.Canvas());
     EXPECT_NE(Host.Pixel(50, 97), plat::clWhite);
