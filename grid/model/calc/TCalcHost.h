@@ -43,6 +43,8 @@ public:
     virtual std::string GetAllCellText(int ACol, int ARealRow) = 0;
     // The base cell of the merged block holding the cell; the cell itself when unmerged.
     virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
+    // A cell no merged block covers from elsewhere: its own block's base, or in none.
+    bool IsBaseCell(int ACol, int ARow) const { return BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow}; }
     // Merged blocks kept by hidden rows, in real rows: cells they cover other than their base
     // cell are no cells of their own.
     virtual std::vector<plat::TGridRect> ParkedBlocks() const = 0;

@@ -25,7 +25,7 @@ bool TRangeCells::Counted() const
     if (FParked)
         return !(FGrouped && FHost.IsParkedGroupRow(FRow)) &&
                !std::binary_search(FCoveredParked.begin(), FCoveredParked.end(), FRow);
-    return !(FGrouped && FHost.IsGroupRow(FRow)) && FHost.BaseCell(FCol, FRow) == plat::TPoint{FCol, FRow};
+    return !(FGrouped && FHost.IsGroupRow(FRow)) && FHost.IsBaseCell(FCol, FRow);
 }
 
 std::string TRangeCells::Text() const

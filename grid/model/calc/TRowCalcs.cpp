@@ -6,18 +6,13 @@
 
 namespace skelda::grid {
 
-bool TRowCalcs::IsBaseCell(int ACol, int ARow) const
-{
-    return FHost.BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow};
-}
-
 double TRowCalcs::RowSum(int ARow, int FromCol, int ToCol)
 {
     const TCellNumberReader Reader;
     double Sum = 0;
     for (int C = FromCol; C <= ToCol; ++C) {
         double Value = 0;
-        if (IsBaseCell(C, ARow) && Reader.Read(FHost.CellText(C, ARow), Value))
+        if (FHost.IsBaseCell(C, ARow) && Reader.Read(FHost.CellText(C, ARow), Value))
             Sum += Value;
     }
     return Sum;
@@ -34,7 +29,7 @@ double TRowCalcs::Extreme(int ARow, int FromCol, int ToCol, bool AMax)
     const TCellNumberReader Reader;
     TExtremeValue Result(AMax);
     for (int C = FromCol; C <= ToCol; ++C) {
-        if (!IsBaseCell(C, ARow))
+        if (!FHost.IsBaseCell(C, ARow))
             continue;
         double Value = 0;
         const bool IsNumber = Reader.Read(FHost.CellText(C, ARow), Value);

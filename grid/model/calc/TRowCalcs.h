@@ -19,7 +19,6 @@ public:
     double RowMax(int ARow, int FromCol, int ToCol) { return Extreme(ARow, FromCol, ToCol, true); }
 
 private:
-    bool IsBaseCell(int ACol, int ARow) const;
     double Extreme(int ARow, int FromCol, int ToCol, bool AMax);
 
     TCalcHost& FHost;
