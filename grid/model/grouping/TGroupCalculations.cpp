@@ -10,11 +10,11 @@
 
 namespace skelda::grid {
 
-void TGroupCalculations::GroupSum(int ACol) { WithFooter(ACol, 1, acSUM); }
-void TGroupCalculations::GroupAvg(int ACol) { WithFooter(ACol, 2, acAVG); }
-void TGroupCalculations::GroupMin(int ACol) { WithFooter(ACol, 3, acMIN); }
-void TGroupCalculations::GroupMax(int ACol) { WithFooter(ACol, 4, acMAX); }
-void TGroupCalculations::GroupCount(int ACol) { WithFooter(ACol, 5, acCOUNT); }
+void TGroupCalculations::GroupSum(int ACol) { WithFooter(ACol, gmSum, acSUM); }
+void TGroupCalculations::GroupAvg(int ACol) { WithFooter(ACol, gmAverage, acAVG); }
+void TGroupCalculations::GroupMin(int ACol) { WithFooter(ACol, gmMin, acMIN); }
+void TGroupCalculations::GroupMax(int ACol) { WithFooter(ACol, gmMax, acMAX); }
+void TGroupCalculations::GroupCount(int ACol) { WithFooter(ACol, gmCount, acCOUNT); }
 
 void TGroupCalculations::WithFooter(int ACol, int AMethod, TColumnCalcType AType)
 {
@@ -25,7 +25,7 @@ void TGroupCalculations::WithFooter(int ACol, int AMethod, TColumnCalcType AType
 
 void TGroupCalculations::GroupCalc(int ACol, int AMethod)
 {
-    if (AMethod < 1 || AMethod > 8 || ACol < 0 || ACol >= FHost.ColCount())
+    if (AMethod < gmSum || AMethod > gmStdDev || ACol < 0 || ACol >= FHost.ColCount())
         return;
     const TGroupUpdate Update(FHost);
     for (int R = FHost.FixedRows(); R < FHost.RowCount();) {
@@ -37,7 +37,7 @@ void TGroupCalculations::GroupCalc(int ACol, int AMethod)
         // A group that has no summary row shows its value in its header.
         const int Target = End < FHost.RowCount() && FHost.IsSummary(End) ? End : R;
         const std::string Text =
-            AMethod == 5 ? std::to_string(End - R - 1) : FloatText(Value(AMethod, ACol, R + 1, End - 1));
+            AMethod == gmCount ? std::to_string(End - R - 1) : FloatText(Value(AMethod, ACol, R + 1, End - 1));
         FHost.SetCellText(ACol, Target, Text);
         R = End;
     }
@@ -46,17 +46,17 @@ void TGroupCalculations::GroupCalc(int ACol, int AMethod)
 double TGroupCalculations::Value(int AMethod, int ACol, int FromRow, int ToRow)
 {
     switch (AMethod) {
-    case 1:
+    case gmSum:
         return FHost.ColumnSum(ACol, FromRow, ToRow);
-    case 2:
+    case gmAverage:
         return FHost.ColumnAvg(ACol, FromRow, ToRow);
-    case 3:
+    case gmMin:
         return FHost.ColumnMin(ACol, FromRow, ToRow);
-    case 4:
+    case gmMax:
         return FHost.ColumnMax(ACol, FromRow, ToRow);
-    case 6:
+    case gmCustom:
         return FHost.GroupCustomCalc(ACol, FromRow, ToRow);
-    case 7:
+    case gmDistinct:
         return FHost.ColumnDistinct(ACol, FromRow, ToRow);
     default:
         return FHost.ColumnStdDev(ACol, FromRow, ToRow);

@@ -8,6 +8,18 @@ namespace skelda::grid {
 
 class TGroupingHost;
 
+// The methods GroupCalc takes, by their numbers.
+enum TGroupMethod : int {
+    gmSum = 1,
+    gmAverage = 2,
+    gmMin = 3,
+    gmMax = 4,
+    gmCount = 5,
+    gmCustom = 6,
+    gmDistinct = 7,
+    gmStdDev = 8,
+};
+
 // Writes a value per expanded group of a column: into the group's summary row when it has
 // one, else into its header row. Contracted groups keep what they show. Kinds: 1 sum,
 // 2 average, 3 minimum, 4 maximum, 5 count of the group's rows below the header (written as an
@@ -27,9 +39,9 @@ public:
     void GroupMin(int ACol);
     void GroupMax(int ACol);
     void GroupCount(int ACol);
-    void GroupCustomCalc(int ACol) { GroupCalc(ACol, 6); }
-    void GroupDistinct(int ACol) { GroupCalc(ACol, 7); }
-    void GroupStdDev(int ACol) { GroupCalc(ACol, 8); }
+    void GroupCustomCalc(int ACol) { GroupCalc(ACol, gmCustom); }
+    void GroupDistinct(int ACol) { GroupCalc(ACol, gmDistinct); }
+    void GroupStdDev(int ACol) { GroupCalc(ACol, gmStdDev); }
 
 private:
     double Value(int AMethod, int ACol, int FromRow, int ToRow);
