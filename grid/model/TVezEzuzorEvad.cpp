@@ -29,6 +29,7 @@
 #include "grid/model/TGridChangeNotifier.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/editing/mouse/TMouseState.h"
 #include "grid/painting/TCellPaintSettings.h"
 #include "grid/painting/TGridHtmlLayoutCache.h"
 #include "grid/settings/TBackGround.h"
@@ -235,6 +236,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FStretch = std::make_unique<TGridStretch>(*FHost);
     FFrame = std::make_unique<TGridFrame>(*FHost);
     FStyles = std::make_unique<TGridStyles>(*FHost);
+    FMouse = std::make_unique<TMouseState>();
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

@@ -85,6 +85,7 @@ class TSizeWhileTyping;
 class TSortIndexList;
 class TSortSettings;
 class TSyncGrid;
+struct TMouseState;
 class TScrollControl;
 class THTMLHintWindow;
 struct TVezEzuzorEvadState;
@@ -1394,6 +1395,16 @@ public:
     };
     const TOldCell& OldCell() const;
 
+    // ---- Cell selection, focus, cursor; selection queries; the owner form's size -------------------
+    // (grid/editing/selection, TVezEzuzorEvadSelection.cpp)
+
+    // ---- Mouse press (grid/editing/mouse, TVezEzuzorEvadPress.cpp) -----------------------------------
+
+    // ---- Mouse movement, hover and drag feedback (grid/editing/mouse, TVezEzuzorEvadMove.cpp) ------
+
+    // ---- Mouse release, right button, double click, fixed-cell editors --------------------------------
+    // (grid/editing/mouse, TVezEzuzorEvadRelease.cpp)
+
     // ---- Events ---------------------------------------------------------------------------------
 
     TGridColorEvent OnGetCellColor;
@@ -1808,6 +1819,8 @@ private:
     // Last, so that it goes first: its drag-scroll timer never outlives the grid.
     std::unique_ptr<TGridScrolling> FScrolling;
     std::unique_ptr<TGridStyles> FStyles;
+    // What the pointer pressed, armed and hovers; shared by the press, movement and release.
+    std::unique_ptr<TMouseState> FMouse;
 };
 
 }  // namespace skelda::grid

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/controls/core/ControlTypes.h"
+
+namespace skelda::grid {
+
+// The shift state the grid's own mouse events carry: at most one modifier, read from the
+// keyboard now: ssAlt when Alt is down, else ssShift when Shift is, else ssCtrl when Ctrl is.
+plat::TShiftState SingleModifier();
+
+// Whether Shift (Ctrl) is down now.
+bool ShiftDown();
+bool CtrlDown();
+
+}  // namespace skelda::grid
