@@ -38,6 +38,7 @@
 
 namespace plat {
 class TBitmap;
+class TCustomForm;
 class TImageList;
 class TInplaceEdit;
 class TStringList;
@@ -1397,13 +1398,42 @@ public:
 
     // ---- Cell selection, focus, cursor; selection queries; the owner form's size -------------------
     // (grid/editing/selection, TVezEzuzorEvadSelection.cpp)
+    // Whether a cell counts as selected, as painting shows it: never a fixed cell; the listed
+    // cells, rows or columns of a disjunct selection; else the selection rectangle.
+    bool IsSelected(int ACol, int ARow);
+    // The selected cells as text: TAB between cells, CR LF between rows.
+    std::string SelectedText();
+    // A borderless, semi-transparent, never-activating picture of a block of cells; the caller
+    // owns it. Not yet shown.
+    plat::TCustomForm* SelectionToForm(const plat::TGridRect& ARect);
+    // Whether the cell may be edited now (the grid's editing switched on, the cell's own answer,
+    // not fixed).
+    bool IsEditable(int ACol, int ARow);
+    void ShowInplaceEdit();
+    // Ends the editing under way, writing its text; nothing without one.
+    void HideInplaceEdit();
+    // OnRowChanging, OnColChanging and OnCellChanging for a move of the current cell.
+    virtual void RowColChanging(int NewCol, int NewRow, bool& Allow);
+    virtual void StartBlockFocus();
+    virtual void EndBlockFocus();
 
     // ---- Mouse press (grid/editing/mouse, TVezEzuzorEvadPress.cpp) -----------------------------------
+    // The selection-resize grip copies the selected block into the grid at the press and pastes it
+    // over the new selection at the release; the system clipboard is never touched.
+    void HoldGripBlock();
+    void PasteGripBlock();
 
     // ---- Mouse movement, hover and drag feedback (grid/editing/mouse, TVezEzuzorEvadMove.cpp) ------
+    // Forgets fixed-column and fixed-row sizing, the kept fixed-cell highlight and the hovered
+    // fixed cell (repainting it).
+    void ResetFixedCellHighlight();
 
     // ---- Mouse release, right button, double click, fixed-cell editors --------------------------------
     // (grid/editing/mouse, TVezEzuzorEvadRelease.cpp)
+    // Opens the transparent editor over a fixed cell.
+    void EditFixedCell(int ACol, int ARow);
+    // Picks the radio-group item under a point relative to the cell's top-left corner.
+    void ClickRadioItem(int ACol, int ARow, int X, int Y);
 
     // ---- Events ---------------------------------------------------------------------------------
 

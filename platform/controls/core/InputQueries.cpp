@@ -29,6 +29,40 @@ std::int16_t GetKeyState(unsigned VirtualKey)
     return static_cast<std::int16_t>(state);
 }
 
+std::int16_t GetAsyncKeyState(unsigned VirtualKey)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(GetKeyState(VirtualKey)) & 0x8000);
+}
+
+TKeyboardState GetKeyboardState()
+{
+    TKeyboardState state{};
+    for (unsigned key = 0; key < state.size(); ++key) {
+        const auto bits = static_cast<std::uint16_t>(GetKeyState(key));
+        state[key] = static_cast<std::uint8_t>(((bits & 0x8000) ? 0x80 : 0) | (bits & 1));
+    }
+    return state;
+}
+
+TShiftState KeyboardStateToShiftState(const TKeyboardState& State)
+{
+    TShiftState shift;
+    const auto down = [&State](unsigned Key) { return (State[Key] & 0x80) != 0; };
+    if (down(VK_SHIFT))
+        shift.Include(ssShift);
+    if (down(VK_CONTROL))
+        shift.Include(ssCtrl);
+    if (down(VK_MENU))
+        shift.Include(ssAlt);
+    if (down(VK_LBUTTON))
+        shift.Include(ssLeft);
+    if (down(VK_RBUTTON))
+        shift.Include(ssRight);
+    if (down(VK_MBUTTON))
+        shift.Include(ssMiddle);
+    return shift;
+}
+
 TPoint GetCursorPos()
 {
     return Input().CursorPos();

@@ -1,5 +1,7 @@
 #include "TestControls.h"
 
+#include "platform/controls/core/InputQueries.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/DragTarget.h"
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/forms/TApplication.h"
@@ -239,6 +241,26 @@ TEST_F(MouseTest, TheDragTargetIsTheInnermostControlUnderAScreenPoint)
     EXPECT_EQ(FindDragTarget(form->ClientToScreen({-50, -50}), true), nullptr) << "no form there";
     form->Hide();
     EXPECT_EQ(FindDragTarget(inner->ClientToScreen({5, 5}), false), nullptr) << "a hidden form has no targets";
+}
+
+}  // namespace
+
+namespace {
+
+// What GetAsyncKeyState and GetKeyboardState see while a button and a modifier are held: the
+// input state the adapters keep, asked in the middle of a press as the grid's drag code asks it.
+TEST_F(MouseTest, TheKeyboardStateSeesTheHeldButtonAndModifiers)
+{
+    auto* control = AddControl<TLoggingControl>(*form, Bounds(10, 10, 100, 50), &log, "c");
+    form->Show();
+    ui.Simulator().MouseDown(*control, {5, 6}, mbLeft, {ssShift});
+    EXPECT_LT(GetAsyncKeyState(VK_LBUTTON), 0);
+    const TKeyboardState held = GetKeyboardState();
+    EXPECT_EQ(held[VK_LBUTTON] & 0x80, 0x80);
+    EXPECT_EQ(KeyboardStateToShiftState(held), (TShiftState{ssShift, ssLeft}));
+    ui.Simulator().MouseUp(*control, {5, 6});
+    EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON), 0);
+    EXPECT_EQ(KeyboardStateToShiftState(GetKeyboardState()), TShiftState{});
 }
 
 }  // namespace
