@@ -1484,6 +1484,10 @@ public:
     TCellsChangedEvent OnCellsChanged;
     TRowDisjunctSelectEvent OnRowDisjunctSelect;
     TRowEvent OnRowDisjunctSelected;
+    // Every value an editor is about to write; refusing keeps the editor open.
+    TCellValidateEvent OnCellValidate;
+    // An edit ended and its value was accepted.
+    plat::TNotifyEvent OnEditingDone;
 
 protected:
     TCellLookDefaults GetCellPropertyDefaults(int ACol, int ARow, plat::TBrush& Brush, plat::TFont& Font) override;

@@ -135,5 +135,8 @@ using TCellBalloonEvent = std::function<void(plat::TObject* Sender, int ACol, in
 using TDateTimeChangeEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TDateTime ADateTime)>;
 using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int ARow, bool AState, bool& Allow)>;
+// An edited value about to be written: the handler may change Value or clear Valid to refuse it.
+using TCellValidateEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& Value, bool& Valid)>;
 
 }  // namespace skelda::grid
