@@ -42,8 +42,12 @@ void THoverTracking::FollowScrollBar(plat::TGridCoord Cell)
     FState.ScrollCol = Cell.X;
     FState.ScrollRow = Cell.Y;
     const TScrollProp Prop = FHost.ScrollProp(Cell.X, Cell.Y);
-    if (Prop.PageSize >= Prop.Range)
+    if (Prop.PageSize >= Prop.Range) {
+        // Left over another cell, the bar would scroll this one.
+        if (FHost.CellScrollBarVisible())
+            FHost.HideCellScrollBar();
         return;
+    }
     const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
     const int LinePx = FHost.GridLineWidth();
     const plat::TRect Bounds{R.Right - CellScrollBarWidthPx - LinePx, R.Top + LinePx, R.Right - LinePx,

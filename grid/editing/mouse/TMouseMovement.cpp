@@ -20,6 +20,40 @@ bool Valid(plat::TGridCoord Cell)
 {
     return Cell.X >= 0 && Cell.Y >= 0;
 }
+
+// With Navigation.KeepHorizScroll a held button keeps the left column of its press, unless a
+// column is being moved: put back after the library's handling, also when that raises.
+class TKeptLeftCol {
+public:
+    TKeptLeftCol(TMouseMoveHost& AHost, const TMouseState& AState) : FHost(AHost), FState(AState) {}
+    TKeptLeftCol(const TKeptLeftCol&) = delete;
+    TKeptLeftCol& operator=(const TKeptLeftCol&) = delete;
+    ~TKeptLeftCol()
+    {
+        if (!FPending)
+            return;
+        try {
+            Restore();
+        } catch (...) {
+            // The handler's own exception is already on its way.
+        }
+    }
+    // The grid is gone: nothing to put back.
+    void Dismiss() { FPending = false; }
+    void Restore()
+    {
+        FPending = false;
+        if (FHost.Navigation().GetKeepHorizScroll() && FState.MouseKeepDown &&
+            FHost.GridState() != plat::gsColMoving && FState.OldKeepLeftCol >= 0 &&
+            FHost.LeftCol() != FState.OldKeepLeftCol)
+            FHost.RestoreLeftCol(FState.OldKeepLeftCol);
+    }
+
+private:
+    TMouseMoveHost& FHost;
+    const TMouseState& FState;
+    bool FPending = true;
+};
 }  // namespace
 
 TMouseMovement::TMouseMovement(TMouseMoveHost& AHost, TMouseState& AState)
@@ -78,11 +112,14 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
             FState.MoveSelection = Sel;
         }
     }
-    if (!FHost.InheritedMouseMove(Shift, X, Y))
-        return;
-    if (FHost.Navigation().GetKeepHorizScroll() && FState.MouseKeepDown && FHost.GridState() != plat::gsColMoving &&
-        FHost.LeftCol() != FState.OldKeepLeftCol && FState.OldKeepLeftCol >= 0)
-        FHost.RestoreLeftCol(FState.OldKeepLeftCol);
+    {
+        TKeptLeftCol Kept(FHost, FState);
+        if (!FHost.InheritedMouseMove(Shift, X, Y)) {
+            Kept.Dismiss();
+            return;
+        }
+        Kept.Restore();
+    }
     if (!Sizing(X, Y))
         return;
     if (FHost.EnhRowColMove())

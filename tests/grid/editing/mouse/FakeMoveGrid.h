@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace skelda::grid::testing {
@@ -53,6 +54,8 @@ public:
     int HoverRowNow = -1;
     plat::TPoint HoverCellNow{-1, -1};
     int HoverLinkNow = -1;
+    // Scroll-bar cells and their ranges.
+    std::map<std::pair<int, int>, TScrollProp> ScrollProps;
     plat::TRect ScrollBarBounds{};
     bool ScrollBarShown = false;
 
@@ -107,14 +110,15 @@ public:
     }
 
     // ---- The shared in-cell scroll bar ----------------------------------------------------------
-    bool HasScrollBar(int, int) override { return false; }
-    TScrollProp ScrollProp(int, int) override { return {}; }
+    bool HasScrollBar(int ACol, int ARow) override { return ScrollProps.count({ACol, ARow}) > 0; }
+    TScrollProp ScrollProp(int ACol, int ARow) override { return ScrollProps[{ACol, ARow}]; }
     plat::TRect CellScrollBarBounds() const override { return ScrollBarBounds; }
     bool CellScrollBarVisible() const override { return ScrollBarShown; }
-    void ShowCellScrollBar(int, int, const plat::TRect& Bounds, const TScrollProp&) override
+    void ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp&) override
     {
         ScrollBarBounds = Bounds;
         ScrollBarShown = true;
+        Note("ShowCellScrollBar", ACol, ARow);
     }
     void HideCellScrollBar() override { ScrollBarShown = false; }
 
@@ -242,7 +246,13 @@ public:
     {
         return Event("SelectionChanged", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
     }
-    bool InheritedMouseMove(plat::TShiftState, int X, int Y) override { return Event("InheritedMouseMove", X, Y); }
+    bool InheritedMouseMove(plat::TShiftState, int X, int Y) override
+    {
+        if (RaiseInLibrary)
+            throw std::runtime_error("handler");
+        return Event("InheritedMouseMove", X, Y);
+    }
+    bool RaiseInLibrary = false;
 
 private:
     template <typename... TArgs>

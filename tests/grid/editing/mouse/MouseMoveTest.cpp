@@ -131,6 +131,25 @@ TEST_F(MouseMoveTest, ButtonHoverRepaintsTheCellGainingAndLosingIt)
     EXPECT_EQ(Count("InvalidateCell 2,2"), 2);
 }
 
+TEST_F(MouseMoveTest, InCellScrollBarShowsOverCellsWhoseTextOverflows)
+{
+    Grid.ScrollProps[{2, 2}] = {20, 60};
+    Grid.ScrollProps[{3, 2}] = {20, 20};
+    Move(Mid(2, 2));
+    const plat::TRect R = Grid.CellRect(2, 2);
+    EXPECT_EQ(Grid.ScrollBarBounds, (plat::TRect{R.Right - 18, R.Top + 1, R.Right - 1, R.Bottom - 1}));
+    EXPECT_EQ(State.ScrollCol, 2);
+    Move(Mid(2, 2).X + 1, Mid(2, 2).Y);
+    EXPECT_EQ(Count("ShowCellScrollBar 2,2"), 1);
+    // A range the page holds whole needs no bar, and the bar left over the previous cell would
+    // scroll this one: it hides, as over any other cell.
+    Move(Mid(3, 2));
+    EXPECT_FALSE(Grid.ScrollBarShown);
+    Move(Mid(2, 2));
+    Move(Mid(4, 2));
+    EXPECT_FALSE(Grid.ScrollBarShown);
+}
+
 TEST_F(MouseMoveTest, LinksUnderlineEnterAndExitPerLink)
 {
     Grid.HtmlCells = {{2, 2}};
@@ -351,6 +370,29 @@ TEST_F(MouseMoveTest, SizingFiresTheNewSizeAndShowsItsHint)
     Move(200, 110);
     EXPECT_TRUE(Logged("RowSizing 0,110"));
     EXPECT_FALSE(Logged("SizingHint rh=<b>110</b>"));
+}
+
+TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises)
+{
+    Grid.Nav.SetKeepHorizScroll(true);
+    State.MouseKeepDown = true;
+    State.OldKeepLeftCol = 1;
+    for (const bool Raises : {false, true}) {
+        Grid.TopLeft.X = 3;
+        Grid.RaiseInLibrary = Raises;
+        if (Raises)
+            EXPECT_THROW(Move(Mid(4, 4)), std::runtime_error);
+        else
+            Move(Mid(4, 4));
+        EXPECT_EQ(Grid.LeftCol(), 1) << Raises;
+    }
+    // Moving a column lets the grid scroll.
+    Grid.RaiseInLibrary = false;
+    Grid.TopLeft.X = 3;
+    Grid.State = plat::gsColMoving;
+    Grid.EnhMove = false;
+    Move(Mid(4, 0));
+    EXPECT_EQ(Grid.LeftCol(), 3);
 }
 
 class OleDragTest : public MouseMoveTest {
