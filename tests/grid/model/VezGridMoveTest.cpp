@@ -8,6 +8,9 @@
 #include "platform/testing/Screenshot.h"
 #include "tests/grid/model/VezGridTesting.h"
 
+#include <string>
+#include <vector>
+
 
 namespace skelda::grid::testing {
 namespace {
@@ -63,6 +66,23 @@ TEST_F(VezGridMoveTest, ResetFixedCellHighlightDarkensTheLitCell)
     EXPECT_EQ(grid->GetFixedCellHover().Col, 3);
     grid->ResetFixedCellHighlight();
     EXPECT_EQ(grid->GetFixedCellHover().Col, -1);
+}
+
+TEST_F(VezGridMoveTest, ALinkUnderThePointerShowsTheHandAndTellsItsEnterAndExit)
+{
+    grid->SetCellText(2, 2, "<a href=\"band\">14 MHz</a>");
+    std::vector<std::string> Seen;
+    grid->OnAnchorEnter = [&](plat::TObject*, int ARow, int ACol, const std::string& Anchor) {
+        Seen.push_back("enter " + Anchor + " " + std::to_string(ACol) + "," + std::to_string(ARow));
+    };
+    grid->OnAnchorExit = [&](plat::TObject*, int, int, const std::string&) { Seen.push_back("exit"); };
+    const plat::TRect R = grid->CellRect(2, 2);
+    Mouse().MouseMove(*grid, {R.Left + 6, R.Top + 8});
+    EXPECT_EQ(grid->GetCursor(), plat::crHandPoint);
+    Mouse().MouseMove(*grid, {R.Left + 8, R.Top + 8});
+    Mouse().MouseMove(*grid, Mid(3, 3));
+    EXPECT_EQ(grid->GetCursor(), plat::crDefault);
+    EXPECT_EQ(Seen, (std::vector<std::string>{"enter band 2,2", "exit"}));
 }
 
 TEST_F(VezGridMoveTest, HeaderDraggedWithEnhancedMoveLandsInItsNewPlace)
