@@ -324,6 +324,32 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
     EXPECT_TRUE(Logged("Arrow 0," + std::to_string(Grid.CellRect(1, 0).Left - 5 + 1000) + ",520"));
 }
 
+TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
+{
+    Grid.State = plat::gsRowMoving;
+    Grid.Texts[{0, 5}] = "Row 5";
+    State.MoveCell = 5;
+    State.MoveRowInd = 3;
+    Move(Mid(2, 7));
+    const plat::TRect R = Grid.CellRect(0, 3);
+    const std::string Y = std::to_string(R.Top - 5 + 500);
+    EXPECT_TRUE(Logged("RowImage Row 5 5,64,20"));
+    EXPECT_TRUE(Logged("Arrow 2," + std::to_string(R.Left - 10 + 1000) + "," + Y));
+    EXPECT_TRUE(Logged("RowMoving 7"));
+    EXPECT_EQ(State.MoveRowInd, 7);
+    EXPECT_EQ(State.MoveColInd, 0);
+
+    struct Case {
+        int Y;
+        int TopRow;
+    };
+    // Below the grid one row down, over the fixed row one row up.
+    for (const Case C : {Case{Grid.Height + 3, 2}, Case{5, 1}, Case{5, 1}}) {
+        Move(Mid(2, 3).X, C.Y);
+        EXPECT_EQ(Grid.TopRow(), C.TopRow) << C.Y;
+    }
+}
+
 TEST_F(MouseMoveTest, RefusedColumnMoveEndsTheMove)
 {
     Grid.State = plat::gsColMoving;
