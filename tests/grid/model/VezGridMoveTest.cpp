@@ -76,12 +76,14 @@ TEST_F(VezGridMoveTest, ALinkUnderThePointerShowsTheHandAndTellsItsEnterAndExit)
         Seen.push_back("enter " + Anchor + " " + std::to_string(ACol) + "," + std::to_string(ARow));
     };
     grid->OnAnchorExit = [&](plat::TObject*, int, int, const std::string&) { Seen.push_back("exit"); };
+    // Off the link the owner's own cursor comes back.
+    grid->SetCursor(plat::crCross);
     const plat::TRect R = grid->CellRect(2, 2);
     Mouse().MouseMove(*grid, {R.Left + 6, R.Top + 8});
     EXPECT_EQ(grid->GetCursor(), plat::crHandPoint);
     Mouse().MouseMove(*grid, {R.Left + 8, R.Top + 8});
     Mouse().MouseMove(*grid, Mid(3, 3));
-    EXPECT_EQ(grid->GetCursor(), plat::crDefault);
+    EXPECT_EQ(grid->GetCursor(), plat::crCross);
     EXPECT_EQ(Seen, (std::vector<std::string>{"enter band 2,2", "exit"}));
 }
 

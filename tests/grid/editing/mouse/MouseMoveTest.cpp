@@ -526,8 +526,9 @@ TEST_F(OleDragTest, ShowCellsPaintsTheVisibleSelection)
     Grid.DragDrop.SetShowCells(true);
     Grid.Sel = {2, 2, 7, 39};
     Move(Mid(2, 2).X + 5, Mid(2, 2).Y);
-    // 800 x 600 shows columns 1 .. 7 and rows 1 .. 27 whole.
+    // 800 x 600 shows columns 1 .. 7 and rows 1 .. 27 whole. The picture goes with the drop.
     EXPECT_TRUE(Logged("CellsImage 2,2,7,27"));
+    EXPECT_TRUE(Logged("HideMoveImages"));
     Grid.Log.clear();
     Grid.DragImage = true;
     Press(Mid(2, 2));
