@@ -41,6 +41,7 @@ class TBitmap;
 class TCustomForm;
 class TImageList;
 class TInplaceEdit;
+class TStream;
 class TStringList;
 }  // namespace plat
 
@@ -1427,6 +1428,39 @@ public:
     // Forgets fixed-column and fixed-row sizing, the kept fixed-cell highlight and the hovered
     // fixed cell (repainting it).
     void ResetFixedCellHighlight();
+    // The new width (height) shows in a hint while a line is sized by the mouse.
+    bool GetHintShowSizing() const;
+    void SetHintShowSizing(bool Value);
+    // The drag loops of a drag out, each answering the drop's effect (DROPEFFECT_COPY 1,
+    // DROPEFFECT_MOVE 2) or DRAGDROP_S_CANCEL (0x40101); without a drop target they cancel.
+    // A column drag offers the real column; a cell drag the selected text, the text under the
+    // pointer as the rich text and, with Navigation.AllowFmtClipboard, the selection in the
+    // grid's cell format (SaveRectToBinStream).
+    virtual int StartColumnDragDrop(int ACol, int AllowedEffects);
+    virtual int StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream);
+    virtual void SaveRectToBinStream(const plat::TGridRect& ARect, plat::TStream& Stream);
+    TOleDragEvent OnOleDrag;
+    TRowColClickEvent OnOleDragStart;
+    TOleDragStopEvent OnOleDragStop;
+    // Each step of a column (row) moved by the mouse; clearing Allow ends the move.
+    TColumnSizeEvent OnColumnMove;
+    TRowSizeEvent OnRowMove;
+    // The column (row) an enhanced move would drop on; clearing Allow shows the no-drop cursor.
+    TColumnSizeEvent OnColumnMoving;
+    TRowSizeEvent OnRowMoving;
+    TLineSizingEvent OnColumnSizing;
+    TLineSizingEvent OnRowSizing;
+    TAnchorEvent OnAnchorEnter;
+    TAnchorEvent OnAnchorExit;
+    // The hint of a link whose text gives none.
+    TGridHintEvent OnAnchorHint;
+
+protected:
+    void MouseMove(plat::TShiftState Shift, int X, int Y) override;
+    void CMMouseLeave(plat::TMessage& Message);
+    void CMCursorChanged(plat::TMessage& Message);
+
+public:
 
     // ---- Mouse release, right button, double click, fixed-cell editors --------------------------------
     // (grid/editing/mouse, TVezEzuzorEvadRelease.cpp)

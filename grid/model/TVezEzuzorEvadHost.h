@@ -9,6 +9,7 @@
 #include "grid/controls/TFooterPanelHost.h"
 #include "grid/controls/THeaderDragButtonHost.h"
 #include "grid/controls/TScrollControlHost.h"
+#include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -76,7 +77,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TScrollControlHost,
                                     public TStretchHost,
                                     public TFrameHost,
-                                    public TStylesHost {
+                                    public TStylesHost,
+                                    public TMouseMoveHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1300,6 +1302,107 @@ private:
     {
         return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
     }
+
+    // TMouseGridHost (the lead keeps one copy)
+    plat::TGridCoord MouseToCell(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
+    int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
+    int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
+    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(ACol, ARow); }
+    std::string CellText(int ACol, int ARow) const override
+    {
+        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
+    }
+    int Col() const override { return FGrid.GetCol(); }
+    int Row() const override { return FGrid.GetRow(); }
+    plat::TGridState GridState() const override { return FGrid.GetGridState(); }
+    void SetGridState(plat::TGridState Value) override { FGrid.SetGridState(Value); }
+    const TNavigation& Navigation() const override { return *FGrid.FState->Navigation; }
+    const TControlLook& ControlLook() const override { return *FGrid.FState->ControlLook; }
+    void InvalidateCell(int ACol, int ARow) override { FGrid.RepaintCell(ACol, ARow); }
+    void InvalidateRow(int ARow) override { FGrid.RepaintRow(ARow); }
+    void InvalidateCol(int ACol) override { FGrid.RepaintCol(ACol); }
+    void InvalidateGrid() override { FGrid.Invalidate(); }
+    void HideInplaceEdit() override { FGrid.HideInplaceEdit(); }
+    void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
+    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
+    bool EditMode() const override { return FGrid.GetEditorMode(); }
+
+    // ---- Mouse movement (TMouseMoveHost; TVezEzuzorEvadMove.cpp) --------------------------------
+    bool HoverRow() const override { return FGrid.GetHoverRow(); }
+    THoverFixedCells HoverFixedCells() const override { return FGrid.GetHoverFixedCells(); }
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
+    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool URLUnderlineOnHover() const override { return FGrid.GetURLUnderlineOnHover(); }
+    bool HintShowSizing() const override { return FGrid.FState->HintShowSizing; }
+    const TDragDropSettings& DragDropSettings() const override { return *FGrid.FState->DragDropSettings; }
+    bool FooterTakesLastRow() const override;
+    int HoverRowIdx() const override { return FGrid.GetHoverRowIdx(); }
+    void SetHoverRowIdx(int Value) override { FGrid.SetHoverRowIdx(Value); }
+    void SetFixedCellHover(int ACol, int ARow) override;
+    plat::TPoint HoverCell() const override { return FGrid.GetHoverCell(); }
+    int HoverLink() const override { return FGrid.GetHoverLink(); }
+    void SetHoverLink(plat::TPoint ACell, int ALink) override { FGrid.SetHoverLink(ACell, ALink); }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(ACol, ARow); }
+    bool IsOnSizingBorder(int X, int Y) const override { return FGrid.IsOnSizingBorder(X, Y); }
+    bool IsOnNodeGlyph(int ACol, int ARow, int X) override
+    {
+        return ACol == 0 && FGrid.IsNode(ARow) && FGrid.IsOnNodeGlyph(ARow, X);
+    }
+    TLinkHit LinkAt(int ACol, int ARow, int X, int Y) override;
+    bool HasScrollBar(int ACol, int ARow) override { return FGrid.HasScrollBar(ACol, ARow); }
+    TScrollProp ScrollProp(int ACol, int ARow) override { return FGrid.GetScrollProp(ACol, ARow); }
+    plat::TRect CellScrollBarBounds() const override;
+    bool CellScrollBarVisible() const override;
+    void ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp& Prop) override;
+    void HideCellScrollBar() override;
+    plat::TCursor Cursor() const override { return FGrid.GetCursor(); }
+    // A hover cursor leaves the cursor the grid returns to as it is.
+    void SetCursor(plat::TCursor Value) override { FGrid.plat::TControl::SetCursor(Value); }
+    void SetScreenCursor(plat::TCursor Value) override;
+    void CancelHint() override;
+    void PopBalloon() override;
+    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
+    void ShowSizingHint(const std::string& Text) override;
+    void Update() override { FGrid.Update(); }
+    void InvalidateCellRange(const plat::TGridRect& Cells) override;
+    void RestoreLeftCol(int ACol) override;
+    bool LeftButtonDown() const override;
+    std::string SelectedText() override { return FGrid.SelectedText(); }
+    bool HasDragImage() const override { return FGrid.FState->MoveForm != nullptr; }
+    void ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint ScreenPt) override;
+    void ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption) override;
+    bool StartColumnDragDrop(int ACol, int AllowedEffects, int& Effect) override;
+    bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
+                           int& Effect) override;
+    void HideMoveImages() override;
+    void RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override;
+    void ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override;
+    bool DisjunctCellsSelected() const override { return FGrid.FSelection->SelectedCellsCount() > 0; }
+    void PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption) override;
+    void PlaceMoveImage(plat::TPoint ScreenPt) override;
+    bool MoveButtonVisible() const override;
+    void ShowMoveButton() override;
+    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) override;
+    void HideArrow(TArrowDirection Dir) override;
+    bool StartBlockFocus() override;
+    bool ColumnMove(int ACol, bool& Allow) override;
+    bool RowMove(int ARow, bool& Allow) override;
+    bool ColumnMoving(int ACol, bool& Allow) override;
+    bool RowMoving(int ARow, bool& Allow) override;
+    bool ColumnSizing(int ACol, int SizePx) override;
+    bool RowSizing(int ARow, int SizePx) override;
+    bool AnchorEnter(int ARow, int ACol, const std::string& Anchor) override;
+    bool AnchorExit(int ARow, int ACol, const std::string& Anchor) override;
+    bool AnchorHint(int ARow, int ACol, std::string& Hint) override;
+    bool OleDrag(int ARow, int ACol, const std::string& Data, bool& Allow) override;
+    bool OleDragStart(int ARow, int ACol) override;
+    bool OleDragStop(int Effect) override;
+    bool SelectionChanged(const plat::TGridRect& Cells) override;
+    bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) override;
 };
 
 }  // namespace skelda::grid

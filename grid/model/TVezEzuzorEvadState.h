@@ -228,6 +228,11 @@ struct TVezEzuzorEvadState {
     // Frame painting and the design-time panel.
     bool ShowColNrs = false;
     bool SelectionRTFKeep = false;
+
+    // Mouse movement: the sizing hint, and the picture of the cells a drag or a move takes
+    // along (owned; made by SelectionToForm).
+    bool HintShowSizing = false;
+    plat::TCustomForm* MoveForm = nullptr;
 };
 
 }  // namespace skelda::grid

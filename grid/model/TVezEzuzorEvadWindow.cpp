@@ -297,6 +297,12 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::CM_DESIGNHITTEST:
         CMDesignHitTest(Message);
         return;
+    case plat::CM_MOUSELEAVE:
+        CMMouseLeave(Message);
+        return;
+    case plat::CM_CURSORCHANGED:
+        CMCursorChanged(Message);
+        return;
     default:
         break;
     }

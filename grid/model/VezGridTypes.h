@@ -139,4 +139,16 @@ using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int AR
 using TCellValidateEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& Value, bool& Valid)>;
 
+// ---- Mouse movement: drags out, moved and sized lines, links ----
+// A drag out of the cell's text about to start; clearing Allow refuses it.
+using TOleDragEvent =
+    std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& Data, bool& Allow)>;
+// A drag out ended in a drop with this effect (1 copy, 2 move).
+using TOleDragStopEvent = std::function<void(plat::TObject* Sender, int OLEEffect)>;
+// A column (row) being sized to the new size in pixels; 0 for a fixed one, which gives the
+// sizing line's position.
+using TLineSizingEvent = std::function<void(plat::TObject* Sender, int ALine, int SizePx)>;
+// The pointer entered or left a link of a mini-HTML cell.
+using TAnchorEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& Anchor)>;
+
 }  // namespace skelda::grid

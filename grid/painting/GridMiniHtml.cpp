@@ -56,4 +56,22 @@ plat::TSize MeasureGridHtml(plat::TCanvas& Canvas, const std::string& Text, cons
     return {result.ContentWidth, result.ContentHeight};
 }
 
+TGridHtmlHit LocateGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
+                            const TGridHtmlRoles& Roles, plat::TPoint Point)
+{
+    foundation::TMiniHtmlRequest request = GridHtmlRequest(Text, Rect, Roles);
+    request.LocateOnly = true;
+    request.PointX = Point.X;
+    request.PointY = Point.Y;
+    foundation::TMiniHtmlResult result;
+    foundation::RunMiniHtml(foundation::TMiniHtmlVariant::Grid(), Canvas, request, result);
+    TGridHtmlHit Hit;
+    if (!result.Hit || result.LinkUnderPoint.empty())
+        return Hit;
+    Hit.Anchor = result.LinkUnderPoint;
+    Hit.Title = result.TitleUnderPoint;
+    Hit.LinkIndex = result.LinkIndexUnderPoint;
+    return Hit;
+}
+
 }  // namespace skelda::grid

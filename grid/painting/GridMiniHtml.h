@@ -52,4 +52,14 @@ int DrawGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRe
 plat::TSize MeasureGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
                             const TGridHtmlRoles& Roles);
 
+// What lies under a point of a text laid out in Rect as DrawGridHtml lays it out: the link's
+// target, its title and number (-1 for none). Nothing is drawn.
+struct TGridHtmlHit {
+    std::string Anchor;
+    std::string Title;
+    int LinkIndex = -1;
+};
+TGridHtmlHit LocateGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
+                            const TGridHtmlRoles& Roles, plat::TPoint Point);
+
 }  // namespace skelda::grid

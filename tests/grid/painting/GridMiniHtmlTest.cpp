@@ -88,6 +88,26 @@ TEST(GridMiniHtml, KeptLayoutsPaintWhatALayoutMadeAtEveryPaintPaints)
                 }
 }
 
+TEST(GridMiniHtml, LocatingFindsTheLinkUnderAPointWhereItIsDrawn)
+{
+    CellImage cell;
+    const std::string text = "<a href=\"first\">one</a> and <a href=\"second\" title=\"Go\">two</a>";
+    const TRect place{10, 5, 290, 115};
+    const int drawnPx = cell.Draw(text, 280, RolesAt({10, 5}));
+    ASSERT_GT(drawnPx, 20);
+    const TGridHtmlHit first = LocateGridHtml(cell.Canvas(), text, place, RolesAt({10, 5}), {12, 10});
+    EXPECT_EQ(first.Anchor, "first");
+    // The second link ends the drawn text.
+    const TGridHtmlHit second =
+        LocateGridHtml(cell.Canvas(), text, place, RolesAt({10, 5}), {10 + drawnPx - 4, 10});
+    EXPECT_EQ(second.Anchor, "second");
+    EXPECT_EQ(second.Title, "Go");
+    EXPECT_NE(second.LinkIndex, first.LinkIndex);
+    const TGridHtmlHit none = LocateGridHtml(cell.Canvas(), text, place, RolesAt({10, 5}), {12, 100});
+    EXPECT_TRUE(none.Anchor.empty());
+    EXPECT_EQ(none.LinkIndex, -1);
+}
+
 TEST(GridMiniHtml, AChangedTextFontWidthOrHoverLaysOutAnew)
 {
     TGridHtmlLayoutCache layouts;

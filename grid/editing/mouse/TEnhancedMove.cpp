@@ -1,0 +1,130 @@
+#include "grid/editing/mouse/TEnhancedMove.h"
+
+namespace skelda::grid {
+
+namespace {
+// Where the arrows stand off the marked edge.
+constexpr int ColArrowOfsPx = 5;
+constexpr int ColArrowAbovePx = 8;
+constexpr int RowArrowLeftPx = 10;
+constexpr int RowArrowOfsPx = 5;
+}  // namespace
+
+bool TEnhancedMove::Applies(int X, int Y) const
+{
+    const plat::TGridState State = FHost.GridState();
+    return (State == plat::gsColMoving || State == plat::gsRowMoving) && FHost.RowCount() > 1 &&
+           (X != FState.ClickPosX || Y != FState.ClickPosY) && FHost.EnhRowColMove() && !FState.SizingFixed &&
+           !FState.SizingFixedR;
+}
+
+bool TEnhancedMove::Follow(plat::TGridCoord Cell, int X, int Y)
+{
+    bool Allow = true;
+    if (!FHost.StartBlockFocus())
+        return false;
+    PlaceImage(Cell, X, Y);
+    const bool Columns = FHost.GridState() == plat::gsColMoving;
+    if (Columns) {
+        MarkColumn();
+        FState.MoveColInd = Cell.X;
+        FState.MoveRowInd = 0;
+        if (!FHost.ColumnMoving(Cell.X, Allow))
+            return false;
+    } else {
+        MarkRow();
+        FState.MoveColInd = 0;
+        FState.MoveRowInd = Cell.Y;
+        if (!FHost.RowMoving(Cell.Y, Allow))
+            return false;
+    }
+    AutoScroll(X, Y);
+    if (!FHost.MoveButtonVisible())
+        FHost.ShowMoveButton();
+    FHost.SetScreenCursor(Allow ? plat::crDrag : plat::crNoDrop);
+    return true;
+}
+
+void TEnhancedMove::PlaceImage(plat::TGridCoord Cell, int X, int Y)
+{
+    const int Moved = FState.MoveCell;
+    if (FHost.GridState() == plat::gsColMoving && Moved >= FHost.FixedCols())
+        FHost.PrepareMoveImage(true, Moved, FHost.ColWidth(Moved), FHost.RowHeight(Cell.Y >= 0 ? Cell.Y : 0),
+                               FHost.CellText(Moved, 0));
+    else if (FHost.GridState() == plat::gsRowMoving && Moved >= FHost.FixedRows())
+        FHost.PrepareMoveImage(false, Moved, FHost.ColWidth(Cell.X >= 0 ? Cell.X : 0), FHost.RowHeight(Moved),
+                               FHost.CellText(0, Moved));
+    FHost.PlaceMoveImage(FHost.ClientToScreen({X - FState.MoveOfsX, Y - FState.MoveOfsY}));
+}
+
+bool TEnhancedMove::VisibleNormalCol(int ACol) const
+{
+    return ACol >= FHost.FixedCols() && ACol >= FHost.LeftCol() && ACol < FHost.LeftCol() + FHost.VisibleColCount();
+}
+
+bool TEnhancedMove::VisibleNormalRow(int ARow) const
+{
+    if (ARow < FHost.FixedRows() || ARow < FHost.TopRow() || ARow >= FHost.TopRow() + FHost.VisibleRowCount())
+        return false;
+    return !(ARow == FHost.RowCount() - 1 && FHost.FooterTakesLastRow());
+}
+
+void TEnhancedMove::MarkColumn()
+{
+    const int Ind = FState.MoveColInd;
+    if (!VisibleNormalCol(Ind)) {
+        FHost.HideArrow(arrUp);
+        FHost.HideArrow(arrDown);
+        return;
+    }
+    const plat::TRect R = FHost.CellRect(Ind, 0);
+    const int EdgeX = Ind < FState.MoveCell ? R.Left - ColArrowOfsPx : R.Right;
+    FHost.PlaceArrow(arrUp, FHost.ClientToScreen({EdgeX, R.Bottom}));
+    FHost.PlaceArrow(arrDown, FHost.ClientToScreen({EdgeX, R.Top - ColArrowAbovePx}));
+}
+
+void TEnhancedMove::MarkRow()
+{
+    const int Ind = FState.MoveRowInd;
+    if (!VisibleNormalRow(Ind)) {
+        FHost.HideArrow(arrLeft);
+        FHost.HideArrow(arrRight);
+        return;
+    }
+    const plat::TRect First = FHost.CellRect(0, Ind);
+    const plat::TRect Last = FHost.CellRect(FHost.LeftCol() + FHost.VisibleColCount() - 1, Ind);
+    const int EdgeY = Ind < FState.MoveCell ? First.Top - RowArrowOfsPx : First.Top + First.Height();
+    FHost.PlaceArrow(arrLeft, FHost.ClientToScreen({First.Left - RowArrowLeftPx, EdgeY}));
+    FHost.PlaceArrow(arrRight, FHost.ClientToScreen({Last.IsEmpty() ? First.Right : Last.Right, EdgeY}));
+}
+
+void TEnhancedMove::AutoScroll(int X, int Y)
+{
+    const int LinePx = FHost.GridLineWidth();
+    if (FHost.GridState() == plat::gsColMoving) {
+        if (FHost.ColCount() - FHost.FixedCols() <= FHost.VisibleColCount())
+            return;
+        int FixedPx = 0;
+        for (int I = 0; I < FHost.FixedCols(); ++I)
+            FixedPx += FHost.ColWidth(I) + LinePx;
+        if (X < FixedPx && FHost.LeftCol() > FHost.FixedCols())
+            FHost.SetLeftCol(FHost.LeftCol() - 1);
+        else if (X > FHost.ClientWidth() && FHost.LeftCol() + FHost.VisibleColCount() < FHost.ColCount())
+            FHost.SetLeftCol(FHost.LeftCol() + 1);
+        else
+            return;
+    } else {
+        int FixedPx = 0;
+        for (int I = 0; I < FHost.FixedRows(); ++I)
+            FixedPx += FHost.RowHeight(I) + LinePx;
+        if (Y < FixedPx && FHost.TopRow() > FHost.FixedRows())
+            FHost.SetTopRow(FHost.TopRow() - 1);
+        else if (Y > FHost.ClientHeight() && FHost.TopRow() + FHost.VisibleRowCount() < FHost.RowCount())
+            FHost.SetTopRow(FHost.TopRow() + 1);
+        else
+            return;
+    }
+    FHost.InvalidateGrid();
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "grid/editing/mouse/TMouseMoveHost.h"
+#include "grid/editing/mouse/TMouseState.h"
+
+namespace skelda::grid {
+
+// The feedback of a column or row moved with EnhRowColMove: the line's image follows the
+// pointer, arrows mark where it would land, the grid scrolls at its edges, and the screen
+// cursor tells whether the owner lets it land there.
+class TEnhancedMove {
+public:
+    TEnhancedMove(TMouseMoveHost& AHost, TMouseState& AState) : FHost(AHost), FState(AState) {}
+
+    // Whether a move under way takes this feedback at the point.
+    bool Applies(int X, int Y) const;
+    // Answers false when the grid is gone.
+    bool Follow(plat::TGridCoord Cell, int X, int Y);
+
+private:
+    void PlaceImage(plat::TGridCoord Cell, int X, int Y);
+    void MarkColumn();
+    void MarkRow();
+    void AutoScroll(int X, int Y);
+    bool VisibleNormalCol(int ACol) const;
+    bool VisibleNormalRow(int ARow) const;
+
+    TMouseMoveHost& FHost;
+    TMouseState& FState;
+};
+
+}  // namespace skelda::grid

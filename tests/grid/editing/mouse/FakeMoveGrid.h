@@ -1,0 +1,274 @@
+#pragma once
+
+// The mouse movement's grid: FakeMouseGrid's lines and cells, the movement's settings as plain
+// fields, and every look, drag, image and event call written to the log. Events answer what a
+// test sets (Allow, the drag effect) and may report the grid gone.
+
+#include "grid/editing/mouse/TMouseMoveHost.h"
+#include "grid/settings/TDragDropSettings.h"
+#include "tests/grid/editing/mouse/FakeMouseGrid.h"
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace skelda::grid::testing {
+
+class FakeMoveGrid : public FakeMouseGrid<TMouseMoveHost> {
+public:
+    using FakeMouseGrid::FakeMouseGrid;
+
+    // ---- What a test sets ---------------------------------------------------------------------
+    bool HoverRowOn = false;
+    THoverFixedCells HoverFixed = hfNone;
+    bool ListView = false;
+    bool SelRectangle = false;
+    bool SelResizer = false;
+    bool EnhMove = true;
+    bool UrlShow = true;
+    bool UnderlineOnHover = false;
+    bool ShowSizingHints = false;
+    bool Balloon = false;
+    bool FooterLastRow = false;
+    TDragDropSettings DragDrop;
+    bool ButtonDown = true;
+    bool DragImage = false;
+    bool ArrowsShown = false;
+    bool MoveButtonShown = false;
+    bool DisjunctCells = false;
+    // Cells with a button over their right 16 pixels; cells whose text is mini-HTML with links
+    // 20 pixels wide side by side ("link1", "link2", ...).
+    std::set<std::pair<int, int>> Buttons;
+    std::set<std::pair<int, int>> HtmlCells;
+    std::map<std::string, std::string> Titles;
+    // Answers of the events: whether they allow, the drag loops' effect, and an event after
+    // which the grid is gone.
+    bool AllowMove = true;
+    bool AllowMoving = true;
+    bool AllowOleDrag = true;
+    int DragEffect = DragDropCancelled;
+    std::string HintSupplied;
+    std::string KillOn;
+    plat::TCursor CursorNow = plat::crDefault;
+    int HoverRowNow = -1;
+    plat::TPoint HoverCellNow{-1, -1};
+    int HoverLinkNow = -1;
+    // Scroll-bar cells and their ranges.
+    std::map<std::pair<int, int>, TScrollProp> ScrollProps;
+    plat::TRect ScrollBarBounds{};
+    bool ScrollBarShown = false;
+
+    // ---- Settings -------------------------------------------------------------------------------
+    bool HoverRow() const override { return HoverRowOn; }
+    THoverFixedCells HoverFixedCells() const override { return HoverFixed; }
+    bool ListViewLook() const override { return ListView; }
+    bool SelectionRectangle() const override { return SelRectangle; }
+    bool SelectionResizer() const override { return SelResizer; }
+    bool EnhRowColMove() const override { return EnhMove; }
+    bool URLShow() const override { return UrlShow; }
+    bool URLUnderlineOnHover() const override { return UnderlineOnHover; }
+    bool HintShowSizing() const override { return ShowSizingHints; }
+    bool BalloonEnabled() const override { return Balloon; }
+    const TDragDropSettings& DragDropSettings() const override { return DragDrop; }
+    bool FooterTakesLastRow() const override { return FooterLastRow; }
+
+    // ---- Hover ------------------------------------------------------------------------------------
+    int HoverRowIdx() const override { return HoverRowNow; }
+    void SetHoverRowIdx(int Value) override { HoverRowNow = Value; }
+    void SetFixedCellHover(int ACol, int ARow) override { Note("FixedCellHover", ACol, ARow); }
+    plat::TPoint HoverCell() const override { return HoverCellNow; }
+    int HoverLink() const override { return HoverLinkNow; }
+    void SetHoverLink(plat::TPoint ACell, int ALink) override
+    {
+        HoverCellNow = ACell;
+        HoverLinkNow = ALink;
+        Note("HoverLink", ACell.X, ACell.Y, ALink);
+    }
+    plat::TRect ButtonRect(int ACol, int ARow) override
+    {
+        if (!Buttons.count({ACol, ARow}))
+            return {};
+        const plat::TRect R = CellRect(ACol, ARow);
+        return {R.Right - 16, R.Top, R.Right, R.Bottom};
+    }
+    plat::TRect ExpandRect(int, int) override { return {}; }
+    bool IsOnSizingBorder(int, int) const override { return false; }
+    bool IsOnNodeGlyph(int, int, int) override { return false; }
+    TLinkHit LinkAt(int ACol, int ARow, int X, int) override
+    {
+        TLinkHit Hit;
+        Hit.Html = HtmlCells.count({ACol, ARow}) > 0;
+        const int Offset = X - CellRect(ACol, ARow).Left;
+        if (Hit.Html && Offset < 40) {
+            Hit.LinkIndex = Offset / 20 + 1;
+            Hit.Anchor = "link" + std::to_string(Hit.LinkIndex);
+            const auto It = Titles.find(Hit.Anchor);
+            Hit.Title = It == Titles.end() ? std::string() : It->second;
+        }
+        return Hit;
+    }
+
+    // ---- The shared in-cell scroll bar ----------------------------------------------------------
+    bool HasScrollBar(int ACol, int ARow) override { return ScrollProps.count({ACol, ARow}) > 0; }
+    TScrollProp ScrollProp(int ACol, int ARow) override { return ScrollProps[{ACol, ARow}]; }
+    plat::TRect CellScrollBarBounds() const override { return ScrollBarBounds; }
+    bool CellScrollBarVisible() const override { return ScrollBarShown; }
+    void ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp&) override
+    {
+        ScrollBarBounds = Bounds;
+        ScrollBarShown = true;
+        Note("ShowCellScrollBar", ACol, ARow);
+    }
+    void HideCellScrollBar() override { ScrollBarShown = false; }
+
+    // ---- Cursor, hints, sizing lines --------------------------------------------------------------
+    plat::TCursor Cursor() const override { return CursorNow; }
+    void SetCursor(plat::TCursor Value) override { CursorNow = Value; }
+    void SetScreenCursor(plat::TCursor Value) override { Note("ScreenCursor", Value); }
+    void CancelHint() override { Log.push_back("CancelHint"); }
+    void PopBalloon() override { Log.push_back("PopBalloon"); }
+    void DrawColSizingLine(int X) override { Note("ColSizingLine", X); }
+    void DrawRowSizingLine(int Y) override { Note("RowSizingLine", Y); }
+    void ShowSizingHint(const std::string& Text) override { Log.push_back("SizingHint " + Text); }
+    void Update() override {}
+    void InvalidateCellRange(const plat::TGridRect&) override {}
+    void RestoreLeftCol(int ACol) override
+    {
+        SetLeftCol(ACol);
+        Note("RestoreLeftCol", ACol);
+    }
+
+    // ---- Drags out --------------------------------------------------------------------------------
+    bool LeftButtonDown() const override { return ButtonDown; }
+    std::string SelectedText() override { return "selected"; }
+    bool HasDragImage() const override { return DragImage; }
+    void ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint) override
+    {
+        Note("CellsImage", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
+    }
+    void ShowHeaderImage(plat::TPoint, int WidthPx, int HeightPx, const std::string& Caption) override
+    {
+        Note("HeaderImage " + Caption, WidthPx, HeightPx);
+    }
+    bool StartColumnDragDrop(int ACol, int, int& Effect) override
+    {
+        Note("ColumnDragDrop", ACol);
+        Effect = DragEffect;
+        return Event("ColumnDragDrop");
+    }
+    bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
+                           int& Effect) override
+    {
+        Log.push_back("CellDragDrop " + Text + " " + RichText + (WithCellStream ? " stream" : ""));
+        Effect = DragEffect;
+        return Event("CellDragDrop");
+    }
+    void HideMoveImages() override
+    {
+        Log.push_back("HideMoveImages");
+        ArrowsShown = false;
+    }
+    void RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) override
+    {
+        Note(Disjunct ? "RemoveDisjunctRows" : "RemoveRows", Cells.Top, Cells.Bottom);
+    }
+    void ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) override
+    {
+        Note(Disjunct ? "ClearDisjunctCells" : "ClearRect", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
+    }
+    bool DisjunctCellsSelected() const override { return DisjunctCells; }
+
+    // ---- Enhanced moves ----------------------------------------------------------------------------
+    void PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption) override
+    {
+        Note(std::string(AColumn ? "ColumnImage " : "RowImage ") + Caption, AIndex, WidthPx, HeightPx);
+    }
+    void PlaceMoveImage(plat::TPoint ScreenPt) override { Note("PlaceMoveImage", ScreenPt.X, ScreenPt.Y); }
+    bool MoveButtonVisible() const override { return MoveButtonShown; }
+    void ShowMoveButton() override
+    {
+        MoveButtonShown = true;
+        Log.push_back("ShowMoveButton");
+    }
+    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) override
+    {
+        Note("Arrow", static_cast<int>(Dir), ScreenPt.X, ScreenPt.Y);
+    }
+    void HideArrow(TArrowDirection Dir) override { Note("HideArrow", static_cast<int>(Dir)); }
+
+    // ---- Events -------------------------------------------------------------------------------------
+    bool StartBlockFocus() override { return Event("StartBlockFocus"); }
+    bool ColumnMove(int ACol, bool& Allow) override
+    {
+        Allow = AllowMove;
+        return Event("ColumnMove", ACol);
+    }
+    bool RowMove(int ARow, bool& Allow) override
+    {
+        Allow = AllowMove;
+        return Event("RowMove", ARow);
+    }
+    bool ColumnMoving(int ACol, bool& Allow) override
+    {
+        Allow = AllowMoving;
+        return Event("ColumnMoving", ACol);
+    }
+    bool RowMoving(int ARow, bool& Allow) override
+    {
+        Allow = AllowMoving;
+        return Event("RowMoving", ARow);
+    }
+    bool ColumnSizing(int ACol, int SizePx) override { return Event("ColumnSizing", ACol, SizePx); }
+    bool RowSizing(int ARow, int SizePx) override { return Event("RowSizing", ARow, SizePx); }
+    bool AnchorEnter(int ARow, int ACol, const std::string& Anchor) override
+    {
+        return Event("AnchorEnter " + Anchor, ARow, ACol);
+    }
+    bool AnchorExit(int ARow, int ACol, const std::string& Anchor) override
+    {
+        return Event("AnchorExit " + Anchor, ARow, ACol);
+    }
+    bool AnchorHint(int, int, std::string& Hint) override
+    {
+        Hint = HintSupplied;
+        return Event("AnchorHint");
+    }
+    bool OleDrag(int ARow, int ACol, const std::string&, bool& Allow) override
+    {
+        Log.push_back(std::string("OleDrag asked ") + (Allow ? "allowed" : "refused"));
+        Allow = Allow && AllowOleDrag;
+        return Event("OleDrag", ARow, ACol);
+    }
+    bool OleDragStart(int ARow, int ACol) override { return Event("OleDragStart", ARow, ACol); }
+    bool OleDragStop(int Effect) override { return Event("OleDragStop", Effect); }
+    bool SelectionChanged(const plat::TGridRect& Cells) override
+    {
+        return Event("SelectionChanged", Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
+    }
+    bool InheritedMouseMove(plat::TShiftState, int X, int Y) override
+    {
+        if (RaiseInLibrary)
+            throw std::runtime_error("handler");
+        return Event("InheritedMouseMove", X, Y);
+    }
+    bool RaiseInLibrary = false;
+
+private:
+    template <typename... TArgs>
+    void Note(const std::string& What, TArgs... Args)
+    {
+        std::string Entry = What;
+        [[maybe_unused]] const char* Sep = " ";
+        ((Entry += Sep + std::to_string(Args), Sep = ","), ...);
+        Log.push_back(Entry);
+    }
+    template <typename... TArgs>
+    bool Event(const std::string& What, TArgs... Args)
+    {
+        Note(What, Args...);
+        return KillOn != What;
+    }
+};
+
+}  // namespace skelda::grid::testing
