@@ -13,4 +13,7 @@ constexpr plat::TCursor crGridColumnSelect = 8011;
 constexpr plat::TCursor crGridAllSelect = 8012;
 constexpr plat::TCursor crGridCellSelector = 8014;
 
+// Draws the four cursors and enters them with the screen; only the first call does anything.
+void RegisterGridCursors();
+
 }  // namespace skelda::grid

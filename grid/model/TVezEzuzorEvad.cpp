@@ -6,6 +6,7 @@
 #include "foundation/THTMLPictureCache.h"
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
+#include "grid/controls/GridCursors.h"
 #include "grid/controls/TArrowWindow.h"
 #include "grid/controls/TControlCombo.h"
 #include "grid/controls/TControlEdit.h"
@@ -128,8 +129,10 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     , FHidden(std::make_unique<THiddenLines>(*FHost))
     , FState(std::make_unique<TVezEzuzorEvadState>())
 {
-    // The window messages and the clipboard format are registered before the first grid exists.
+    // The window messages and the clipboard format are registered before the first grid exists;
+    // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
+    RegisterGridCursors();
     RecordPlatformAnswers();
     CreateOwnedObjects();
     if (!ComponentState().Contains(plat::csDesigning)) {

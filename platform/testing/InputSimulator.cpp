@@ -10,8 +10,10 @@
 #include "platform/system/Clock.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -199,7 +201,13 @@ void InputSimulator::SendMouse(TControl& Target, int Type, TPoint Pos, int Butto
     QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button,
                       Qt::MouseButtons(FButtons), ModifiersOf(Shift));
     event.setTimestamp(NowMs());
+    const QPointer<QWidget> receiver(widget);
     Send(widget, event);
+    // The window system here asks for the context menu as soon as the right button goes down.
+    if (type == QEvent::MouseButtonPress && button == Qt::RightButton && receiver) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, local, receiver->mapToGlobal(local), ModifiersOf(Shift));
+        Send(receiver, menuEvent);
+    }
 }
 
 void InputSimulator::MouseMove(TControl& Target, TPoint Pos, TShiftState Shift)

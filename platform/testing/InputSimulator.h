@@ -21,7 +21,8 @@ namespace plat::testing {
 // between a double click and two clicks). Keys go to the focused control; positions are in the
 // target control's client coordinates, and mouse events reach the part of the target's window
 // under the pointer (the viewport of a list or memo, the edit field of a combo box). Windows
-// are made on demand.
+// are made on demand. A press of the right button is followed by the request for a context
+// menu, as the window system sends it.
 class InputSimulator {
 public:
     explicit InputSimulator(const IClock& Clock);

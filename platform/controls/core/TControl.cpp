@@ -3,6 +3,7 @@
 #include "platform/controls/core/DragHooks.h"
 #include "platform/controls/core/DragObjects.h"
 #include "platform/controls/core/InputQueries.h"
+#include "platform/controls/core/PopupMenuCalls.h"
 #include "platform/controls/core/TControlActionLink.h"
 #include "platform/controls/core/TCustomAction.h"
 #include "platform/controls/core/TWinControl.h"
@@ -275,6 +276,10 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation)
     // An action being freed has already let go of its links (this one reads no action now).
     if (Operation == opRemove && FActionLink && (!FActionLink->GetAction() || AComponent == FActionLink->GetAction()))
         FActionLink.reset();
+    if (Operation == opRemove && AComponent && AComponent == FPopupMenuComponent) {
+        FPopupMenu = nullptr;
+        FPopupMenuComponent = nullptr;
+    }
 }
 
 TControlActionLinkClass TControl::GetActionLinkClass() const
@@ -553,6 +558,18 @@ void TControl::SetCursor(TCursor Value)
     Perform(CM_CURSORCHANGED);
 }
 
+void TControl::SetPopupMenu(TPopupMenu* Value)
+{
+    if (FPopupMenu == Value)
+        return;
+    if (FPopupMenuComponent)
+        FPopupMenuComponent->RemoveFreeNotification(this);
+    FPopupMenu = Value;
+    FPopupMenuComponent = Value ? GetPopupMenuCalls().AsComponent(*Value) : nullptr;
+    if (FPopupMenuComponent)
+        FPopupMenuComponent->FreeNotification(this);
+}
+
 void TControl::SetText(const std::string& Value)
 {
     if (FText == Value)
@@ -664,6 +681,9 @@ void TControl::Dispatch(TMessage& Message)
     case WM_MOUSEWHEEL:
         WMMouseWheel(Message);
         return;
+    case WM_CONTEXTMENU:
+        WMContextMenu(Message);
+        return;
     case CM_MOUSEENTER:
         if (OnMouseEnter && !IsDestroying())
             OnMouseEnter(this);
@@ -770,6 +790,35 @@ void TControl::WMMouseWheel(TMessage& Message)
         DefaultHandler(Message);
 }
 
+void TControl::WMContextMenu(TMessage& Message)
+{
+    const TPoint screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    // (-1, -1): asked for with the menu key, at no point of the screen.
+    const bool fromKeyboard = screen.X == -1 && screen.Y == -1;
+    const TControlRef<> alive(this);
+    bool handled = false;
+    DoContextPopup(fromKeyboard ? screen : ScreenToClient(screen), handled);
+    if (!alive)
+        return;
+    if (handled) {
+        Message.Result = 1;
+        return;
+    }
+    if (!FPopupMenu) {
+        DefaultHandler(Message);
+        return;
+    }
+    // The menu takes the mouse until it closes, and the release of the button that asked for
+    // it goes to the menu: a capture held from the press would keep every later mouse message.
+    if (TControl* captured = GetCaptureControl()) {
+        captured->Perform(WM_CANCELMODE);
+        if (!alive || !FPopupMenu)
+            return;
+    }
+    Message.Result = 1;
+    GetPopupMenuCalls().Popup(*FPopupMenu, *this, fromKeyboard ? ClientToScreen({0, 0}) : screen);
+}
+
 void TControl::CMParentFontChanged(TMessage&)
 {
     if (!FParentFont || !FParent)
@@ -832,6 +881,12 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y)
 {
     if (OnMouseMove && !FControlStyle.Contains(csNoStdEvents))
         OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled)
+{
+    if (OnContextPopup)
+        OnContextPopup(this, MousePos, Handled);
 }
 
 bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)

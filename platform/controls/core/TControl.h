@@ -17,6 +17,7 @@ namespace plat {
 
 class TControlActionLink;
 class TCustomAction;
+class TPopupMenu;
 class TReleaseHookRegistration;
 class TWinControl;
 
@@ -130,6 +131,11 @@ public:
     TCursor GetCursor() const { return FCursor; }
     void SetCursor(TCursor Value);
 
+    // The menu a right click (or the menu key) pops up over the control; a control without one
+    // leaves the click to its parent's. Forgotten when the menu is freed.
+    TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+
     int GetHelpContext() const { return FHelpContext; }
     void SetHelpContext(int Value) { FHelpContext = Value; }
     const std::string& GetHelpKeyword() const { return FHelpKeyword; }
@@ -223,6 +229,7 @@ public:
     TEndDragEvent OnEndDrag;
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
+    TContextPopupEvent OnContextPopup;
 
 protected:
     // The drag starts: OnStartDrag, which may hand over a drag object of its own.
@@ -243,6 +250,8 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
+    // A popup menu was asked for: OnContextPopup, which may handle it instead of the menu.
+    virtual void DoContextPopup(TPoint MousePos, bool& Handled);
     // True when the wheel turn was used; otherwise the parent is asked.
     virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
     virtual void Resize();
@@ -285,6 +294,7 @@ private:
     void WMMouseButton(TMessage& Message);
     void WMMouseMove(TMessage& Message);
     void WMMouseWheel(TMessage& Message);
+    void WMContextMenu(TMessage& Message);
     void CMParentFontChanged(TMessage& Message);
     void CMParentColorChanged(TMessage& Message);
     void CMParentShowHintChanged(TMessage& Message);
@@ -315,6 +325,9 @@ private:
     bool FShowHint = false;
     bool FParentShowHint = true;
     TCursor FCursor = crDefault;
+    TPopupMenu* FPopupMenu = nullptr;
+    // The same menu as a component, to know it in Notification.
+    TComponent* FPopupMenuComponent = nullptr;
     int FHelpContext = 0;
     std::string FHelpKeyword;
     THelpType FHelpType = htContext;

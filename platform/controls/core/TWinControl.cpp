@@ -764,6 +764,9 @@ void TWinControl::Dispatch(TMessage& Message)
     case WM_SETCURSOR:
         WMSetCursor(Message);
         return;
+    case WM_CONTEXTMENU:
+        WMContextMenu(Message);
+        return;
     case WM_NCPAINT:
         WMNCPaint(Message);
         return;
@@ -826,6 +829,25 @@ void TWinControl::DefaultHandler(TMessage& Message)
 {
     if (FHost)
         FHost->DefaultMessage(Message);
+    // A menu request that neither the control nor its window took goes on to the parent.
+    if (Message.Msg == WM_CONTEXTMENU && Message.Result == 0 && FParent)
+        Message.Result = FParent->Perform(WM_CONTEXTMENU, Message.WParam, Message.LParam);
+}
+
+void TWinControl::WMContextMenu(TMessage& Message)
+{
+    // A windowless child has no window of its own to be asked through: the one under the point
+    // is asked first.
+    const TPoint screen{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    if (screen.X != -1 || screen.Y != -1) {
+        if (TControl* child = ControlAtPos(ScreenToClient(screen), false)) {
+            const TControlRef<> alive(this);
+            Message.Result = child->Perform(WM_CONTEXTMENU, Message.WParam, Message.LParam);
+            if (Message.Result != 0 || !alive)
+                return;
+        }
+    }
+    TControl::Dispatch(Message);
 }
 
 void TWinControl::WMSetCursor(TMessage& Message)

@@ -202,6 +202,7 @@ private:
     void ChangeZOrder(TControl* AControl, bool ToFront);
     void RemoveFocusFrom();
     void WMSetCursor(TMessage& Message);
+    void WMContextMenu(TMessage& Message);
     void WMNCPaint(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     void PaintClientArea(TPaintContext& Context);

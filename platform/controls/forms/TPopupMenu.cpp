@@ -1,5 +1,7 @@
 #include "platform/controls/forms/TPopupMenu.h"
 
+#include "platform/controls/core/PopupMenuCalls.h"
+#include "platform/controls/core/TControl.h"
 #include "platform/controls/forms/TMenuItem.h"
 #include "platform/controls/services/PopupMenuService.h"
 #include "platform/controls/services/UiServices.h"
@@ -44,9 +46,26 @@ bool Holds(const TMenuItem& Parent, const TMenuItem* Item)
     return false;
 }
 
+// The controls below this layer reach their menus through these.
+void InstallPopupMenuCalls()
+{
+    static const bool installed = [] {
+        SetPopupMenuCalls({[](TPopupMenu& Menu) -> TComponent* { return &Menu; },
+                           [](TPopupMenu& Menu, TControl& Control, TPoint ScreenPos) {
+                               Menu.SetPopupComponent(&Control);
+                               Menu.Popup(ScreenPos.X, ScreenPos.Y);
+                           }});
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace
 
-TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this))
+{
+    InstallPopupMenuCalls();
+}
 
 TPopupMenu::~TPopupMenu()
 {

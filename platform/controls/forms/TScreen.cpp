@@ -24,9 +24,16 @@ namespace plat {
 
 namespace {
 
-std::map<TCursor, QCursor>& CustomCursors()
+// Kept as pictures: a QCursor needs a running application, a picture does not, so cursors may
+// be entered before the application exists.
+struct TCustomCursor {
+    QImage Image;
+    TPoint HotSpot;
+};
+
+std::map<TCursor, TCustomCursor>& CustomCursors()
 {
-    static std::map<TCursor, QCursor> cursors;
+    static std::map<TCursor, TCustomCursor> cursors;
     return cursors;
 }
 
@@ -85,7 +92,7 @@ std::optional<QCursor> CursorShapeOf(TCursor Cursor)
         return QCursor(*shape);
     const auto& custom = CustomCursors();
     if (const auto it = custom.find(Cursor); it != custom.end())
-        return it->second;
+        return QCursor(QPixmap::fromImage(it->second.Image), it->second.HotSpot.X, it->second.HotSpot.Y);
     return std::nullopt;
 }
 
@@ -144,7 +151,18 @@ void TScreen::SetCursor(TCursor Value)
 
 void TScreen::SetCursorImage(TCursor Id, const QImage& Image, TPoint HotSpot)
 {
-    CustomCursors()[Id] = QCursor(QPixmap::fromImage(Image), HotSpot.X, HotSpot.Y);
+    CustomCursors()[Id] = {Image, HotSpot};
+}
+
+bool TScreen::GetCursorImage(TCursor Id, QImage& Image, TPoint& HotSpot) const
+{
+    const auto& custom = CustomCursors();
+    const auto it = custom.find(Id);
+    if (it == custom.end())
+        return false;
+    Image = it->second.Image;
+    HotSpot = it->second.HotSpot;
+    return true;
 }
 
 std::vector<TMonitor> TScreen::CurrentMonitors() const

@@ -45,6 +45,8 @@ public:
     void SetCursor(TCursor Value);
     // The application's own cursors (positive ids).
     void SetCursorImage(TCursor Id, const QImage& Image, TPoint HotSpot);
+    // The picture and hot spot entered for Id; false for an id never entered.
+    bool GetCursorImage(TCursor Id, QImage& Image, TPoint& HotSpot) const;
 
     // The primary monitor's size, all monitors' bounds together, the primary's work area.
     int Width() const;

@@ -177,6 +177,10 @@ void THostWidgetCore::DefaultMessage(TMessage& Message)
                     if (Message.Msg == WM_MOUSEWHEEL)
                         Message.Result = FScope->Event->isAccepted() ? 1 : 0;
                 }
+                // A native widget shows its own menu (or Qt hands the request to the parent
+                // widget); a plain one leaves it to the parent control.
+                if (Message.Msg == WM_CONTEXTMENU)
+                    Message.Result = FScope->Deferred || FScope->Event->isAccepted() ? 1 : 0;
             }
             return;
         }
