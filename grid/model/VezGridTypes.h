@@ -139,4 +139,13 @@ using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int AR
 using TCellValidateEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& Value, bool& Valid)>;
 
+// The release, the right button and the double click.
+// A radio group's item AIdx chosen in a cell.
+using TRadioClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int AIdx)>;
+// Clearing DoSort keeps a header click from sorting the column.
+using TCanSortEvent = std::function<void(plat::TObject* Sender, int ACol, bool& DoSort)>;
+using TClickSortEvent = std::function<void(plat::TObject* Sender, int ACol)>;
+using TSelectionResizeEvent = std::function<void(plat::TObject* Sender, const plat::TGridRect& OrigSelection,
+                                                 const plat::TGridRect& NewSelection)>;
+
 }  // namespace skelda::grid
