@@ -1359,11 +1359,7 @@ private:
     void HideSizingHint() override { FGrid.HideScrollHint(); }
     void DrawFixedCellRaised(const plat::TRect& R) override { FGrid.InvalidateRect(R); }
     void ReleaseMouseCapture() override { FGrid.SetMouseCapture(false); }
-    void SetFocus() override
-    {
-        if (FGrid.CanFocus())
-            FGrid.SetFocus();
-    }
+    void DesignHelperClick(int X, int Y) override { FGrid.DesignHelperClick(X, Y); }
     bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
     plat::TRect GetButtonRect(int ACol, int ARow) override
     {

@@ -306,7 +306,8 @@ bool TMouseRelease::CellObjectRelease(plat::TGridCoord Cell)
 void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
     if (FHost.Designing()) {
-        FHost.LibraryMouseUp(Button, Shift, X, Y);
+        if (FHost.LibraryMouseUp(Button, Shift, X, Y))
+            FHost.DesignHelperClick(X, Y);
         return;
     }
     const bool Notify =

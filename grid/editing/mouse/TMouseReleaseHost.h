@@ -41,7 +41,8 @@ public:
     // Draws the pushed fixed cell raised again.
     virtual void DrawFixedCellRaised(const plat::TRect& R) = 0;
     virtual void ReleaseMouseCapture() = 0;
-    virtual void SetFocus() = 0;
+    // A click on the design-time panel.
+    virtual void DesignHelperClick(int X, int Y) = 0;
 
     // ---- Cell objects ---------------------------------------------------------------------------------
     virtual bool HasButton(int ACol, int ARow) = 0;

@@ -103,7 +103,7 @@ public:
     void HideSizingHint() override {}
     void DrawFixedCellRaised(const plat::TRect&) override { Log.push_back("FixedCellRaised"); }
     void ReleaseMouseCapture() override { Log.push_back("ReleaseCapture"); }
-    void SetFocus() override {}
+    void DesignHelperClick(int X, int Y) override { Event("DesignHelperClick", X, Y); }
 
     // ---- Cell objects -----------------------------------------------------------------------------
     bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }

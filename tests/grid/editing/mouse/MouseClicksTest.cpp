@@ -92,6 +92,12 @@ TEST_F(MouseClicksTest, MouseUpNotifiesBeforeAndAfterTheLibrary)
     G.Log.clear();
     W.MouseUp(plat::mbRight, {}, 150, 70);
     EXPECT_EQ(G.Events(), (Entries{"LibraryMouseUp"}));
+    // While designing the release goes to the design-time panel.
+    G.Log.clear();
+    G.IsDesigning = true;
+    W.MouseUp(plat::mbLeft, {}, 150, 70);
+    EXPECT_EQ(G.Events(), (Entries{"LibraryMouseUp", "DesignHelperClick 150,70"}));
+    G.IsDesigning = false;
     // A sizing drag released outside the grid only ends.
     G.Log.clear();
     G.State = plat::gsColSizing;
