@@ -19,16 +19,6 @@ namespace {
 
 bool Valid(plat::TGridCoord Cell) { return Cell.X >= 0 && Cell.Y >= 0; }
 
-// The left edge of a fixed line, its grid lines counted as the hit test counts them.
-template <typename Size>
-int FixedLineStart(int Index, int LineWidthPx, Size SizeOf)
-{
-    int Px = 0;
-    for (int I = 0; I < Index; ++I)
-        Px += SizeOf(I) + LineWidthPx;
-    return Px;
-}
-
 }  // namespace
 
 bool TMouseRelease::IsNormalCol(int ACol) const
@@ -114,12 +104,15 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
 
 bool TMouseRelease::EndFixedSizing(int X, int Y)
 {
-    const int LinePx = FHost.GridLineWidth();
+    // A fixed line's edge as the hit test counts it, grid lines and all: its cell's rectangle in
+    // a line that is always in view.
+    const int InViewRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow();
+    const int InViewCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol();
     if (FState.SizingFixed) {
         FState.SizeFixed = false;
         FState.SizingFixed = false;
         const int C = FState.SizingFixedCol;
-        const int Left = FixedLineStart(C, LinePx, [this](int I) { return FHost.ColWidth(I); });
+        const int Left = FHost.CellRect(C, InViewRow).Left;
         // At or left of the column's own edge the drag gives no width: the column keeps its own.
         if (X > Left + 1) {
             const int Width = X - Left;
@@ -137,7 +130,7 @@ bool TMouseRelease::EndFixedSizing(int X, int Y)
         FState.SizeFixedR = false;
         FState.SizingFixedR = false;
         const int R = FState.SizingFixedRow;
-        const int Top = FixedLineStart(R, LinePx, [this](int I) { return FHost.RowHeight(I); });
+        const int Top = FHost.CellRect(InViewCol, R).Top;
         if (Y > Top + 1) {
             FHost.SetRowHeight(R, Y - Top);
             if (!FHost.EndRowSizing(R))
