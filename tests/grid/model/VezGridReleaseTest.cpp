@@ -129,6 +129,30 @@ TEST_F(VezGridReleaseTest, FixedCellComboOverAHeaderCell)
         QString::fromStdString(plat::testing::ArtifactPath("vez-grid-fixed-cell-combo.png")), "PNG");
 }
 
+// A vertical group's items are each at least the glyph high; the second one is picked.
+TEST_F(VezGridReleaseTest, ClickRadioItemPicksTheItemUnderThePoint)
+{
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetRowHeights(1, 60);
+    plat::TStringList* Items = grid->CreateRadio(1, 1, 0, 0);
+    Items->Add("AM");
+    Items->Add("FM");
+    Items->Add("SSB");
+    std::vector<int> Clicked;
+    grid->OnRadioClick = [&](plat::TObject*, int ACol, int ARow, int AIdx) {
+        Clicked = {ACol, ARow, AIdx};
+    };
+    Show();
+    grid->ClickRadioItem(1, 1, 10, 20);
+    int Idx = -1;
+    ASSERT_TRUE(grid->GetRadioIdx(1, 1, Idx));
+    EXPECT_EQ(Idx, 1);
+    EXPECT_EQ(Clicked, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(grid->GetCol(), 1);
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
 // An event that frees the grid ends the release: nothing after it runs on the freed grid.
 TEST_F(VezGridReleaseTest, GridFreedByFixedCellClickEndsTheRelease)
 {
