@@ -3,6 +3,7 @@
 
 #include "VezGridTesting.h"
 
+#include "grid/controls/TDropList.h"
 #include "grid/editing/mouse/TGridTransCombo.h"
 #include "grid/editing/mouse/TGridTransEdit.h"
 #include "grid/settings/TMouseActions.h"
@@ -151,6 +152,34 @@ TEST_F(VezGridReleaseTest, ClickRadioItemPicksTheItemUnderThePoint)
     EXPECT_EQ(Clicked, (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(grid->GetCol(), 1);
     EXPECT_EQ(grid->GetRow(), 1);
+}
+
+// A release on a header's filter glyph drops the column's distinct values down below it, after
+// the entry that clears the filter; a second release there closes the list.
+TEST_F(VezGridReleaseTest, FilterGlyphDropsTheColumnsValuesDown)
+{
+    grid->SetColCount(3);
+    grid->SetRowCount(5);
+    const char* const Towns[] = {"Oslo", "Bergen", "Oslo", "Tromso"};
+    for (int R = 1; R <= 4; ++R)
+        grid->SetCells(1, R, Towns[R - 1]);
+    grid->SetFilterDropDownAuto(true);
+    Show();
+    const plat::TRect Header = grid->CellRect(1, 0);
+    ui.Clock().Advance(1000);
+    ui.Simulator().Click(*grid, {Header.Right - 10, Header.Top + 5});
+    auto* List = Child<TDropList>(*grid);
+    ASSERT_NE(List, nullptr);
+    ASSERT_TRUE(List->GetVisible());
+    std::vector<std::string> Shown;
+    for (int I = 0; I < List->Items().Count(); ++I)
+        Shown.push_back(List->Items().GetStrings(I));
+    EXPECT_EQ(Shown, (std::vector<std::string>{"(All)", "Bergen", "Oslo", "Tromso"}));
+    EXPECT_EQ(List->GetTop(), Header.Top + 16);
+    EXPECT_EQ(List->GetItemIndex(), 0);
+    ui.Clock().Advance(1000);
+    ui.Simulator().Click(*grid, {Header.Right - 10, Header.Top + 5});
+    EXPECT_FALSE(List->GetVisible());
 }
 
 // An event that frees the grid ends the release: nothing after it runs on the freed grid.
