@@ -38,7 +38,7 @@ bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Moved)
     bool DoSort = true;
     if (SortCondition) {
         const int RealCol = FHost.RealCol(Press.X);
-        if (FHost.IsIgnoredColumn(Press.X))
+        if (FHost.IsIgnoredColumn(RealCol))
             DoSort = false;
         if (!FHost.CanSort(RealCol, DoSort))
             return false;

@@ -108,7 +108,8 @@ public:
     // ---- Header sort ------------------------------------------------------------------------------------
     virtual TSortSettings& SortSettings() = 0;
     virtual TSortIndexList& SortIndexes() = 0;
-    virtual bool IsIgnoredColumn(int ACol) const = 0;
+    // A real column that sorts ignore.
+    virtual bool IsIgnoredColumn(int ARealCol) const = 0;
     virtual bool CanSort(int ACol, bool& DoSort) = 0;
     virtual bool ClickSort(int ACol) = 0;
     virtual int SortXRefCount() = 0;

@@ -244,11 +244,16 @@ TEST_F(MouseClicksTest, DoubleClickEditsUnderRangeSelectAndEdit)
                                    "ForceSel off"}));
 }
 
-TEST_F(MouseClicksTest, ForceSelComesBackWhenTheLibraryRaises)
+// FForceSel never outlives the double click: not when the library raises, not on a button.
+TEST_F(MouseClicksTest, ForceSelComesBackOnEveryWayOut)
 {
     G.Actions.SetRangeSelectAndEdit(true);
     EXPECT_THROW(W.LButtonDblClk(150, 70, [] () -> bool { throw std::runtime_error("raised"); }),
                  std::runtime_error);
+    EXPECT_EQ(G.Events(), (Entries{"ForceSel on", "ForceSel off"}));
+    G.Log.clear();
+    G.Buttons[{2, 3}] = {140, 66, 160, 80};
+    W.LButtonDblClk(150, 70, Inherited());
     EXPECT_EQ(G.Events(), (Entries{"ForceSel on", "ForceSel off"}));
 }
 
