@@ -11,7 +11,7 @@
 
 namespace skelda::grid {
 
-bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Moved)
+bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Dragged)
 {
     if (FState.DblClk) {
         FState.DblClk = false;
@@ -34,7 +34,7 @@ bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Moved)
     TSortSettings& Settings = FHost.SortSettings();
     const bool SortCondition = Cell.Y == Settings.GetRow() && Press.Y == Settings.GetRow() && FHost.FixedRows() > 0 &&
                                !FHost.IsInCheckBox(Press.X, Press.Y, X, Y) && Settings.GetShow() &&
-                               FHost.RowCount() > 2 && !Moved;
+                               FHost.RowCount() > 2 && !Dragged;
     bool DoSort = true;
     if (SortCondition) {
         const int RealCol = FHost.RealCol(Press.X);

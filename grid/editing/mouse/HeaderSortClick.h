@@ -14,9 +14,9 @@ class THeaderSortClick {
 public:
     THeaderSortClick(TMouseReleaseHost& AHost, TMouseState& AState) : FHost(AHost), FState(AState) {}
 
-    // Cell: the release cell; Moved: an enhanced move ended with this release. Answers whether
-    // the grid is still alive.
-    bool Run(int X, int Y, plat::TGridCoord Cell, bool Moved);
+    // Cell: the release cell; Dragged: an enhanced move or the sizing of a fixed line ended
+    // with this release. Answers whether the grid is still alive.
+    bool Run(int X, int Y, plat::TGridCoord Cell, bool Dragged);
 
 private:
     bool Sort(int ARealCol);

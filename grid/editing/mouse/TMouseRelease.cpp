@@ -53,6 +53,8 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
     FState.MouseSelectStart = -1;
     if (!FHost.Designing())
         FHost.HideMoveArrows();
+    // The release that ends a drag on a header edge is no click on the header: it never sorts.
+    const bool FixedSized = FState.SizingFixed || FState.SizingFixedR;
     if (!EndFixedSizing(X, Y))
         return;
     if (FState.FixedCellPushed) {
@@ -99,7 +101,7 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         return;
     if (!CellObjectRelease(Cell))
         return;
-    THeaderSortClick(FHost, FState).Run(X, Y, Cell, Moved);
+    THeaderSortClick(FHost, FState).Run(X, Y, Cell, Moved || FixedSized);
 }
 
 bool TMouseRelease::EndFixedSizing(int X, int Y)

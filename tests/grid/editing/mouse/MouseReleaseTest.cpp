@@ -89,6 +89,12 @@ TEST_F(MouseReleaseTest, HeaderClicksThatDoNotSort)
         {"pressed in another row", [](FakeReleaseGrid&, TMouseState&) {}, 160, 10, 30},
         {"sort glyphs hidden", [](FakeReleaseGrid& G, TMouseState&) { G.Sort.SetShow(false); }, 160, 10, 10},
         {"on a check box", [](FakeReleaseGrid& G, TMouseState&) { G.CheckBoxes[{2, 0}] = false; }, 160, 10, 10},
+        {"after sizing a fixed column",
+         [](FakeReleaseGrid&, TMouseState& S) {
+             S.SizingFixed = true;
+             S.SizingFixedCol = 0;
+         },
+         160, 10, 10},
         {"after an enhanced move",
          [](FakeReleaseGrid& G, TMouseState& S) {
              G.EnhMove = true;
