@@ -18,8 +18,8 @@
 #include "grid/controls/TGridCombo.h"
 #include "grid/controls/TGridEditBtn.h"
 #include "grid/controls/TGridFocusWindow.h"
-#include "grid/controls/TGridTransCombo.h"
-#include "grid/controls/TGridTransEdit.h"
+#include "grid/editing/mouse/TGridTransCombo.h"
+#include "grid/editing/mouse/TGridTransEdit.h"
 #include "grid/controls/TGridUnitEditBtn.h"
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/TScrollControl.h"
@@ -268,7 +268,9 @@ void TVezEzuzorEvad::CreateEditorControls()
     FState->GridCombo->SetIsWinXP(ThemedControlsAvailable());
     FState->EditTrans = HiddenChild<TGridTransEdit>(this);
     FState->EditTrans->SetBorderStyle(plat::bsNone);
+    FState->EditTrans->SetHost(FHost.get());
     FState->ComboTrans = HiddenChild<TGridTransCombo>(this);
+    FState->ComboTrans->SetHost(FHost.get());
     FState->GridCheck = HiddenChild<TGridCheckBox>(this, false);
     FState->EditBtn = HiddenChild<TGridEditBtn>(this, false);
     FState->EditBtn->SetButtonCaption("...");

@@ -42,6 +42,7 @@ class TCustomForm;
 class TImageList;
 class TInplaceEdit;
 class TStream;
+class TListBox;
 class TStringList;
 }  // namespace plat
 
@@ -1466,8 +1467,76 @@ public:
     // (grid/editing/mouse, TVezEzuzorEvadRelease.cpp)
     // Opens the transparent editor over a fixed cell.
     void EditFixedCell(int ACol, int ARow);
-    // Picks the radio-group item under a point relative to the cell's top-left corner.
+    // Picks the radio-group item under a point relative to the cell's top-left corner; ACol is
+    // a real column.
     void ClickRadioItem(int ACol, int ARow, int X, int Y);
+    // The data exchange of the header sort: the unsort cross-reference, the sorts by the sort
+    // index list and by groups, the restore of the unsorted order, and the merged column cells
+    // split before and merged again after a sort.
+    virtual void InitSortXRef() {}
+    virtual void QSortIndexed() {}
+    virtual void QSortGroup() {}
+    virtual void QSortGroupIndexed() {}
+    virtual void QUnSort() {}
+    virtual void SplitAllColumnCells() {}
+    virtual void ReapplyMergedColumns() {}
+    // How long the last sort by a header click took.
+    unsigned GetSortTime() const { return FSortTimeMs; }
+    // A right click on a cell holding a link opens its editor (with URLShow).
+    bool GetURLEdit() const { return FURLEdit; }
+    void SetURLEdit(bool Value) { FURLEdit = Value; }
+    // The header filter list lets several entries be ticked.
+    bool GetFilterDropDownCheck() const { return FFilterDropDownCheck; }
+    void SetFilterDropDownCheck(bool Value) { FFilterDropDownCheck = Value; }
+
+    TCellClickEvent OnFixedCellClick;
+    TCheckBoxClickEvent OnCheckBoxMouseUp;
+    TRadioClickEvent OnRadioMouseUp;
+    TRadioClickEvent OnRadioClick;
+    TCanSortEvent OnCanSort;
+    TClickSortEvent OnClickSort;
+    // Around the paste of the grip's block over the new selection.
+    TSelectionResizeEvent OnSelectionResize;
+    TSelectionResizeEvent OnSelectionResized;
+    TRowColClickEvent OnRightClickCell;
+    TRowColClickEvent OnDblClickCell;
+
+protected:
+    void MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+
+private:
+    void WMLButtonUp(plat::TMessage& Message);
+    void WMRButtonDown(plat::TMessage& Message);
+    void WMRButtonUp(plat::TMessage& Message);
+    void WMLButtonDblClk(plat::TMessage& Message);
+    // The library's handling of a message, answering whether the grid lives after it.
+    std::function<bool()> InheritedHandler(plat::TMessage& Message);
+    // Runs an owner's event; whether the grid lives after it.
+    template <typename F>
+    bool FireAlive(F Fire)
+    {
+        const plat::TControlRef<> Alive(this);
+        Fire();
+        return static_cast<bool>(Alive);
+    }
+    void HideMoveArrows();
+    void EndMoveButton();
+    void KillMoveTimer();
+    // The cell becomes current, LeftCol kept under KeepHorizScroll with rows selected whole.
+    void MoveCurrentKeepingScroll(int ACol, int ARow);
+    // The header's filter list: the check list with FilterDropDownCheck, else the plain list.
+    plat::TListBox* FilterListControl() const;
+    void ShowFilterList(int ARealCol, const plat::TRect& CellR);
+    bool FilterListVisible() const;
+    void HideFilterList();
+    bool StopFixedCellEditors();
+    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+                             const std::vector<std::string>& Values);
+    unsigned FSortTimeMs = 0;
+    bool FURLEdit = false;
+    bool FFilterDropDownCheck = false;
+
+public:
 
     // ---- Events ---------------------------------------------------------------------------------
 

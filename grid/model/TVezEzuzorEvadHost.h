@@ -10,6 +10,14 @@
 #include "grid/controls/THeaderDragButtonHost.h"
 #include "grid/controls/TScrollControlHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
+#include "grid/settings/TDragDropSettings.h"
+#include "grid/editing/mouse/TFixedCellEditHost.h"
+#include "grid/editing/mouse/TMouseReleaseHost.h"
+#include "grid/editing/mouse/TMouseState.h"
+#include "grid/text/LinkTexts.h"
+#include "grid/support/TCellSelection.h"
+#include "platform/controls/forms/TScreen.h"
+#include <chrono>
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -78,7 +86,9 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStretchHost,
                                     public TFrameHost,
                                     public TStylesHost,
-                                    public TMouseMoveHost {
+                                    public TMouseMoveHost,
+                                    public TMouseReleaseHost,
+                                    public TFixedCellEditHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1304,6 +1314,7 @@ private:
     }
 
     // TMouseGridHost (the lead keeps one copy)
+    // TMouseGridHost (the lead keeps one copy) --------------------------------------------------
     plat::TGridCoord MouseToCell(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
     int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
     int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
@@ -1324,7 +1335,7 @@ private:
     void InvalidateGrid() override { FGrid.Invalidate(); }
     void HideInplaceEdit() override { FGrid.HideInplaceEdit(); }
     void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
-    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
+    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(FGrid.RealColIndex(ACol), ARow); }
     bool EditMode() const override { return FGrid.GetEditorMode(); }
 
     // ---- Mouse movement (TMouseMoveHost; TVezEzuzorEvadMove.cpp) --------------------------------
@@ -1403,6 +1414,254 @@ private:
     bool OleDragStop(int Effect) override;
     bool SelectionChanged(const plat::TGridRect& Cells) override;
     bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) override;
+
+    // ---- Mouse release, right button, double click (TMouseReleaseHost) ----------------------------
+    // Cell objects and the owner's events take real columns; the release hands display columns.
+    bool EndColumnSizing(int ACol) override { return FGrid.FireAlive([&] { EndColumnSize(ACol); }); }
+    bool UpdateSizedColumn(int ACol, int& AWidth) override
+    {
+        return FGrid.FireAlive([&] { FGrid.UpdateColumnSize(ACol, AWidth); });
+    }
+    bool EndRowSizing(int ARow) override { return FGrid.FireAlive([&] { EndRowSize(ARow); }); }
+    bool AskColumnSize(int ACol, bool& Allow) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnColumnSize)
+                FGrid.OnColumnSize(&FGrid, ACol, Allow);
+        });
+    }
+    void AutoSizeCol(int ACol) override { FGrid.AutoSizeCol(ACol, 0); }
+    plat::TCursor ScreenCursor() const override { return plat::Screen->GetCursor(); }
+    bool Dragging() const override { return FGrid.Dragging(); }
+    void HideMoveArrows() override { FGrid.HideMoveArrows(); }
+    // The sizing hint shows only while designing or with HintShowSizing (the movement's rule).
+    void HideSizingHint() override
+    {
+        if (FGrid.IsDesigning() || FGrid.GetHintShowSizing())
+            FGrid.HideScrollHint();
+    }
+    void DrawFixedCellRaised(const plat::TRect& R) override { FGrid.InvalidateRect(R); }
+    void ReleaseMouseCapture() override { FGrid.SetMouseCapture(false); }
+    void DesignHelperClick(int X, int Y) override { FGrid.DesignHelperClick(X, Y); }
+    bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect GetButtonRect(int ACol, int ARow) override
+    {
+        return FGrid.GetButtonRect(FGrid.RealColIndex(ACol), ARow);
+    }
+    bool HasExpand(int ACol, int ARow) override { return FGrid.HasExpand(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect GetExpandRect(int ACol, int ARow) override
+    {
+        return FGrid.GetExpandRect(FGrid.RealColIndex(ACol), ARow);
+    }
+    void PushButton(int ACol, int ARow, bool Push) override { FGrid.PushButton(FGrid.RealColIndex(ACol), ARow, Push); }
+    // Fixed cells act as buttons once the grid has the setting.
+    bool FixedAsButtons() const override { return false; }
+    bool GetNodeState(int ARow) override { return FGrid.GetNodeState(ARow); }
+    int NumNodes() const override { return FGrid.GetNumNodes(); }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool CellEditQuery(int ACol, int ARow) override
+    {
+        bool CanEdit = true;
+        FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit);
+        return CanEdit;
+    }
+    bool IsSelected(int ACol, int ARow) override { return FGrid.IsSelected(ACol, ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
+    bool GetCheckBoxState(int ACol, int ARow, bool& State) override
+    {
+        return FGrid.GetCheckBoxState(FGrid.RealColIndex(ACol), ARow, State);
+    }
+    bool IsInCheckBox(int ACol, int ARow, int X, int Y) override
+    {
+        return FGrid.IsInCheckBox(FGrid.RealColIndex(ACol), ARow, X, Y);
+    }
+    bool HasRadioGroup(int ACol, int ARow) override { return FGrid.IsRadio(FGrid.RealColIndex(ACol), ARow); }
+    int GetRadioIdx(int ACol, int ARow) override
+    {
+        int Idx = -1;
+        FGrid.GetRadioIdx(FGrid.RealColIndex(ACol), ARow, Idx);
+        return Idx;
+    }
+    bool IsURLCell(int ACol, int ARow) override { return IsURL(CellText(ACol, ARow)); }
+    bool URLEdit() const override { return FGrid.GetURLEdit(); }
+    void SelectionToRowSelect() override { FGrid.SelectionToRowSelect(false); }
+    void SelectionToColSelect() override { FGrid.SelectionToColSelect(false); }
+    bool RowSelect(int ARow) override { return FGrid.GetRowSelect(ARow); }
+    void SetColSelect(int ACol, bool Value) override { FGrid.SetColSelect(ACol, Value); }
+    int RowSelectCount() override { return FGrid.RowSelectCount(); }
+    bool OleDropSource() const override { return FGrid.FState->DragDropSettings->GetOleDropSource(); }
+    bool AutoSelectGroup() const override { return FGrid.FState->Grouping->GetAutoSelectGroup(); }
+    TCellSelection& SelectedCells() override { return FGrid.SelectedCells(); }
+    void EndMoveButton() override { FGrid.EndMoveButton(); }
+    bool EndBlockFocus() override { return FGrid.FireAlive([&] { FGrid.EndBlockFocus(); }); }
+    void MoveColumn(int FromIndex, int ToIndex) override { FGrid.MoveColumn(FromIndex, ToIndex); }
+    void MoveRow(int FromIndex, int ToIndex) override { FGrid.MoveRow(FromIndex, ToIndex); }
+    void KillMoveTimer() override { FGrid.KillMoveTimer(); }
+    void MoveColRow(int ACol, int ARow) override { FGrid.MoveCurrentKeepingScroll(ACol, ARow); }
+    // Needs the control's popup menu (to come with the platform's popup menus).
+    bool HasPopupMenu() const override { return FGrid.GetPopupMenu() != nullptr; }
+    void PasteGripBlock() override { FGrid.PasteGripBlock(); }
+    bool SelectionResize(const plat::TGridRect& Orig, const plat::TGridRect& New) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnSelectionResize)
+                FGrid.OnSelectionResize(&FGrid, Orig, New);
+        });
+    }
+    bool SelectionResized(const plat::TGridRect& Orig, const plat::TGridRect& New) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnSelectionResized)
+                FGrid.OnSelectionResized(&FGrid, Orig, New);
+        });
+    }
+    bool CanSort(int ACol, bool& DoSort) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnCanSort)
+                FGrid.OnCanSort(&FGrid, ACol, DoSort);
+        });
+    }
+    bool ClickSort(int ACol) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnClickSort)
+                FGrid.OnClickSort(&FGrid, ACol);
+        });
+    }
+    int SortXRefCount() override { return FGrid.SortXRef().Count(); }
+    void InitSortXRef() override { FGrid.InitSortXRef(); }
+    void SplitAllColumnCells() override { FGrid.SplitAllColumnCells(); }
+    void ReapplyMergedColumns() override { FGrid.ReapplyMergedColumns(); }
+    void QUnSort() override { FGrid.QUnSort(); }
+    void QSortGroup() override { FGrid.QSortGroup(); }
+    void QSortIndexed() override { FGrid.QSortIndexed(); }
+    void QSortGroupIndexed() override { FGrid.QSortGroupIndexed(); }
+    void SetSortTime(unsigned TimeMs) override { FGrid.FSortTimeMs = TimeMs; }
+    unsigned TickCount() const override
+    {
+        return static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    }
+    bool GetFilterItems(int ACol) override { return FGrid.GetFilterItems(FGrid.RealColIndex(ACol)); }
+    int FilterRow() const override { return FGrid.GetFilterDropDownRow(); }
+    void ShowFilterList(int ARealCol, const plat::TRect& CellR) override { FGrid.ShowFilterList(ARealCol, CellR); }
+    bool FilterListVisible() const override { return FGrid.FilterListVisible(); }
+    void HideFilterList() override { FGrid.HideFilterList(); }
+    bool StopFixedCellEditors() override { return FGrid.StopFixedCellEditors(); }
+    bool CanEditCell(int ARow, int ACol, bool& CanEdit) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnCanEditCell)
+                FGrid.OnCanEditCell(&FGrid, ARow, ACol, CanEdit);
+        });
+    }
+    bool FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor, std::vector<std::string>& Values) override;
+    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+                             const std::vector<std::string>& Values) override
+    {
+        FGrid.OpenFixedCellEditor(AEditor, Bounds, ARealCol, ARow, Values);
+    }
+    bool HasOnClick() const override { return static_cast<bool>(FGrid.OnClick); }
+    bool FireOnClick() override { return FGrid.FireAlive([&] { FGrid.OnClick(&FGrid); }); }
+    bool Click() override { return FGrid.FireAlive([&] { FGrid.Click(); }); }
+    bool FireMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnMouseUp)
+                FGrid.OnMouseUp(&FGrid, Button, Shift, X, Y);
+        });
+    }
+    bool ButtonClick(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ButtonClick(FGrid.RealColIndex(ACol), ARow); });
+    }
+    bool ToggleExpandClick(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] {
+            const int Real = FGrid.RealColIndex(ACol);
+            FGrid.ToggleExpand(Real, ARow);
+            FGrid.ExpandClick(Real, ARow, FGrid.GetExpandState(Real, ARow));
+        });
+    }
+    bool FixedCellClick(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnFixedCellClick)
+                FGrid.OnFixedCellClick(&FGrid, ACol, ARow);
+        });
+    }
+    bool CheckBoxMouseUp(int ACol, int ARow, bool State) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnCheckBoxMouseUp)
+                FGrid.OnCheckBoxMouseUp(&FGrid, ACol, ARow, State);
+        });
+    }
+    bool RadioMouseUp(int ACol, int ARow, int AIdx) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnRadioMouseUp)
+                FGrid.OnRadioMouseUp(&FGrid, ACol, ARow, AIdx);
+        });
+    }
+    bool SelectCell(int ACol, int ARow, bool& CanSelect) override
+    {
+        return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol, ARow); });
+    }
+    bool SelectionChangedNotify(const plat::TGridRect& Rect) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); });
+    }
+    bool RightClickCell(int ARow, int ACol) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnRightClickCell)
+                FGrid.OnRightClickCell(&FGrid, ARow, ACol);
+        });
+    }
+    bool DblClickCell(int ARow, int ACol) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnDblClickCell)
+                FGrid.OnDblClickCell(&FGrid, ARow, ACol);
+        });
+    }
+    bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override
+    {
+        return FGrid.FireAlive([&] { FGrid.MouseDown(Button, Shift, X, Y); });
+    }
+    bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override
+    {
+        return FGrid.FireAlive([&] { FGrid.MouseUp(Button, Shift, X, Y); });
+    }
+    bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override
+    {
+        return FGrid.FireAlive([&] { FGrid.TBaseGrid::MouseUp(Button, Shift, X, Y); });
+    }
+    void SetForceSel(bool Value) override { FGrid.FMouse->ForceSel = Value; }
+    void ShowEditor() override { FGrid.ShowEditor(); }
+    void SetOldCell(int ACol, int ARow) override
+    {
+        FGrid.FState->OldCell.Col = ACol;
+        FGrid.FState->OldCell.Row = ARow;
+    }
+    bool KeyDown(int VKey) const override { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
+
+    // ---- The fixed-cell editors (TFixedCellEditHost) ------------------------------------------------
+    void ValidateFixedCell(int ACol, int ARow, std::string& Value, bool& Valid) override
+    {
+        if (FGrid.OnCellValidate)
+            FGrid.OnCellValidate(&FGrid, ACol, ARow, Value, Valid);
+    }
+    void FixedCellEditingDone() override
+    {
+        if (FGrid.OnEditingDone)
+            FGrid.OnEditingDone(&FGrid);
+    }
+    void WriteFixedCell(int ACol, int ARow, const std::string& Value) override { FGrid.SetCellText(ACol, ARow, Value); }
+    void MakeCurrent(int ACol, int ARow) override { FGrid.FocusCell(FGrid.DisplColIndex(ACol), ARow, true); }
 };
 
 }  // namespace skelda::grid

@@ -2,12 +2,255 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/controls/TArrowWindow.h"
+#include "grid/controls/TDropCheckList.h"
+#include "grid/controls/TDropList.h"
+#include "grid/controls/THeaderDragButton.h"
+#include "grid/editing/mouse/FilterListLayout.h"
+#include "grid/editing/mouse/OnExit.h"
+#include "grid/editing/mouse/RadioItemAt.h"
+#include "grid/editing/mouse/TGridTransCombo.h"
+#include "grid/editing/mouse/TGridTransEdit.h"
+#include "grid/editing/mouse/TMouseRelease.h"
 #include "grid/editing/mouse/TMouseState.h"
+#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
+#include "grid/settings/TFilterDropDown.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/core/TStringList.h"
+#include "platform/controls/forms/WindowTimers.h"
+
+#include <algorithm>
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::EditFixedCell(int, int) {}
+namespace {
 
-void TVezEzuzorEvad::ClickRadioItem(int, int, int, int) {}
+// The auto-scroll timer of a row or column move.
+constexpr unsigned MoveTimerID = 1;
+
+}  // namespace
+
+// ---- Messages ---------------------------------------------------------------------------------
+
+std::function<bool()> TVezEzuzorEvad::InheritedHandler(plat::TMessage& Message)
+{
+    return [this, &Message] { return FireAlive([&] { TBaseGrid::Dispatch(Message); }); };
+}
+
+void TVezEzuzorEvad::WMLButtonUp(plat::TMessage& Message)
+{
+    const plat::TWMMouse Mouse(Message);
+    TMouseRelease(*FHost, *FMouse).LButtonUp(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+}
+
+void TVezEzuzorEvad::WMRButtonDown(plat::TMessage& Message)
+{
+    const plat::TWMMouse Mouse(Message);
+    TMouseRelease(*FHost, *FMouse).RButtonDown(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+}
+
+void TVezEzuzorEvad::WMRButtonUp(plat::TMessage& Message)
+{
+    if (TMouseRelease(*FHost, *FMouse).SwallowRButtonUp()) {
+        Message.Result = 0;
+        return;
+    }
+    TBaseGrid::Dispatch(Message);
+}
+
+void TVezEzuzorEvad::WMLButtonDblClk(plat::TMessage& Message)
+{
+    const plat::TWMMouse Mouse(Message);
+    TMouseRelease(*FHost, *FMouse).LButtonDblClk(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+}
+
+void TVezEzuzorEvad::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
+{
+    TMouseRelease(*FHost, *FMouse).MouseUp(Button, Shift, X, Y);
+}
+
+// ---- Fixed-cell editors -----------------------------------------------------------------------
+
+void TVezEzuzorEvad::EditFixedCell(int ACol, int ARow) { TMouseRelease(*FHost, *FMouse).EditFixedCell(ACol, ARow); }
+
+bool TVezEzuzorEvad::StopFixedCellEditors()
+{
+    if (FState->EditTrans && FState->EditTrans->GetVisible() && !FState->EditTrans->StopEdit())
+        return false;
+    return !(FState->ComboTrans && FState->ComboTrans->GetVisible() && !FState->ComboTrans->StopEdit());
+}
+
+void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol,
+                                         int ARow, const std::vector<std::string>& Values)
+{
+    plat::TWinControl* Editor = nullptr;
+    if (AEditor == fceEdit) {
+        if (!FState->EditTrans)
+            return;
+        FState->EditTrans->SetCol(ARealCol);
+        FState->EditTrans->SetRow(ARow);
+        Editor = FState->EditTrans;
+    } else {
+        TGridTransCombo* Combo = FState->ComboTrans;
+        if (!Combo)
+            return;
+        Combo->SetStyle(AEditor == fceComboEdit ? plat::csDropDown : plat::csDropDownList);
+        Combo->Items().Clear();
+        for (const std::string& V : Values)
+            Combo->Items().Add(V);
+        Combo->SetCol(ARealCol);
+        Combo->SetRow(ARow);
+        Editor = Combo;
+    }
+    Editor->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
+    Editor->SetText(GetCellText(ARealCol, ARow));
+    Editor->SetVisible(true);
+    if (Editor->CanFocus())
+        Editor->SetFocus();
+}
+
+bool TVezEzuzorEvad::THost::FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor,
+                                      std::vector<std::string>& Values)
+{
+    plat::TStringList Items;
+    for (const std::string& V : Values)
+        Items.Add(V);
+    const bool Alive = FGrid.FireAlive([&] { FGrid.FixedEdit(ACol, ARow, AEditor, Items); });
+    if (Alive) {
+        Values.clear();
+        for (int I = 0; I < Items.Count(); ++I)
+            Values.push_back(Items.GetStrings(I));
+    }
+    return Alive;
+}
+
+// ---- Radio groups -----------------------------------------------------------------------------
+
+void TVezEzuzorEvad::ClickRadioItem(int ACol, int ARow, int X, int Y)
+{
+    plat::TCanvas& C = Canvas();
+    GetCellPropertyDefaults(ACol, ARow, C.Brush(), C.Font());
+    const int DisplCol = DisplColIndex(ACol);
+    const plat::TPoint Base = BaseCell(DisplCol, ARow);
+    const int BaseCol = RealColIndex(Base.X);
+    const TCellGraphic* Graphic = GetCellGraphic(BaseCol, Base.Y);
+    if (!IsFixed(ACol, ARow))
+        MoveColRow(Base.X, Base.Y, true, true);
+    plat::TStrings* Items = GetRadioStrings(BaseCol, Base.Y);
+    if (!Graphic || !Items)
+        return;
+    const int ItemSizePx = ControlLook().GetControlStyle() >= csWinXP ? 16 : ControlLook().GetRadioSize();
+    std::vector<int> WidthsPx;
+    for (int I = 0; I < Items->Count(); ++I)
+        WidthsPx.push_back(C.TextWidth(Items->GetStrings(I)));
+    const int Item = RadioItemAt(WidthsPx, Graphic->GetCellBoolean(), ItemSizePx, C.TextHeight("gh"), X, Y);
+    if (Item < 0)
+        return;
+    if (Graphic->GetCellIndex() == -1)
+        SetCellText(BaseCol, Base.Y, Items->GetStrings(Item));
+    // Written again with itself: the after-set hook runs and the cell repaints.
+    SetCellText(BaseCol, Base.Y, GetCellText(BaseCol, Base.Y));
+    SetRadioIdx(BaseCol, Base.Y, Item);
+    if (OnRadioClick)
+        OnRadioClick(this, DisplCol, ARow, Item);
+}
+
+// ---- Moves ------------------------------------------------------------------------------------
+
+void TVezEzuzorEvad::HideMoveArrows()
+{
+    for (TArrowWindow* Arrow : FState->Arrows)
+        if (Arrow)
+            Arrow->SetVisible(false);
+}
+
+void TVezEzuzorEvad::EndMoveButton()
+{
+    if (!FState->MoveButton)
+        return;
+    FState->MoveButton->SetEnabled(false);
+    FState->MoveButton->SetVisible(false);
+}
+
+void TVezEzuzorEvad::KillMoveTimer() { plat::KillTimer(this, MoveTimerID); }
+
+void TVezEzuzorEvad::MoveCurrentKeepingScroll(int ACol, int ARow)
+{
+    if (!FState->Navigation->GetKeepHorizScroll() || !GetOptions().Contains(plat::goRowSelect)) {
+        MoveColRow(ACol, ARow, true, true);
+        return;
+    }
+    const int LeftCol = GetLeftCol();
+    BeginUpdate();
+    const TOnExit Unlock([this, LeftCol] {
+        SetLeftCol(LeftCol);
+        EndUpdate();
+    });
+    MoveColRow(ACol, ARow, true, true);
+}
+
+// ---- Header filter list -----------------------------------------------------------------------
+
+plat::TListBox* TVezEzuzorEvad::FilterListControl() const
+{
+    if (FFilterDropDownCheck)
+        return FState->DropCheckList;
+    return FState->DropList;
+}
+
+bool TVezEzuzorEvad::FilterListVisible() const
+{
+    const plat::TListBox* List = FilterListControl();
+    return List && List->GetVisible();
+}
+
+void TVezEzuzorEvad::HideFilterList()
+{
+    if (plat::TListBox* List = FilterListControl())
+        List->SetVisible(false);
+}
+
+void TVezEzuzorEvad::ShowFilterList(int ARealCol, const plat::TRect& CellR)
+{
+    plat::TListBox* List = FilterListControl();
+    if (!List)
+        return;
+    const TFilterDropDown& Look = *FState->FilterDropDown;
+    List->SetColor(Look.GetColor());
+    List->Font().Assign(Look.Font());
+    List->SetMultiSelect(FFilterDropDownCheck);
+    List->Items().Clear();
+    std::vector<std::string> Conditions;
+    for (int I = 0; I < FState->Filter->Count(); ++I)
+        if (FState->Filter->GetItem(I).GetColumn() == ARealCol)
+            Conditions.push_back(FState->Filter->GetItem(I).GetCondition());
+    std::vector<int> WidthsPx;
+    for (int I = 0; I < FState->FilterList->Count(); ++I) {
+        const std::string Caption = FilterEntryCaption(FState->FilterList->GetStrings(I));
+        List->Items().Add(Caption);
+        WidthsPx.push_back(List->Canvas().TextWidth(Caption));
+    }
+    // A check list ticks the column's conditions; the plain list starts on its first entry.
+    if (FFilterDropDownCheck) {
+        for (int I = 0; I < List->Items().Count(); ++I)
+            List->SetSelected(I, FilterEntryTicked(List->Items().GetStrings(I), Conditions));
+    } else if (List->Items().Count() > 0) {
+        List->SetItemIndex(0);
+    }
+    const plat::TPoint SizePx =
+        Look.GetAutoSize()
+            ? FilterListAutoSize(WidthsPx, List->GetItemHeight(), plat::GetSystemMetrics(plat::SM_CXEDGE),
+                                 plat::GetSystemMetrics(plat::SM_CYEDGE))
+            : plat::TPoint{Look.GetWidth(), Look.GetHeight()};
+    const plat::TRect Bounds = PlaceFilterList(CellR, SizePx, Look.GetColumnWidth(), GetWidth());
+    List->SetParent(this);
+    List->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
+    List->SetVisible(true);
+    if (List->CanFocus())
+        List->SetFocus();
+}
 
 }  // namespace skelda::grid

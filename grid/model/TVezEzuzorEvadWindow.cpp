@@ -303,6 +303,19 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::CM_CURSORCHANGED:
         CMCursorChanged(Message);
         return;
+    // The release, the right button and the double click.
+    case plat::WM_LBUTTONUP:
+        WMLButtonUp(Message);
+        return;
+    case plat::WM_RBUTTONDOWN:
+        WMRButtonDown(Message);
+        return;
+    case plat::WM_RBUTTONUP:
+        WMRButtonUp(Message);
+        return;
+    case plat::WM_LBUTTONDBLCLK:
+        WMLButtonDblClk(Message);
+        return;
     default:
         break;
     }

@@ -150,5 +150,13 @@ using TOleDragStopEvent = std::function<void(plat::TObject* Sender, int OLEEffec
 using TLineSizingEvent = std::function<void(plat::TObject* Sender, int ALine, int SizePx)>;
 // The pointer entered or left a link of a mini-HTML cell.
 using TAnchorEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& Anchor)>;
+// The release, the right button and the double click.
+// A radio group's item AIdx chosen in a cell.
+using TRadioClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int AIdx)>;
+// Clearing DoSort keeps a header click from sorting the column.
+using TCanSortEvent = std::function<void(plat::TObject* Sender, int ACol, bool& DoSort)>;
+using TClickSortEvent = std::function<void(plat::TObject* Sender, int ACol)>;
+using TSelectionResizeEvent = std::function<void(plat::TObject* Sender, const plat::TGridRect& OrigSelection,
+                                                 const plat::TGridRect& NewSelection)>;
 
 }  // namespace skelda::grid

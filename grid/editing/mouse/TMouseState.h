@@ -115,6 +115,10 @@ struct TMouseState {
     // The fixed cell being edited.
     int FixedColEdit = -1;
     int FixedRowEdit = -1;
+    // Makes SelectCell accept a cell it would otherwise refuse (a double click that edits).
+    bool ForceSel = false;
+    // The real column whose header filter list is open; -1 none.
+    int FilterCol = -1;
 };
 
 }  // namespace skelda::grid

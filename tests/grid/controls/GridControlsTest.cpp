@@ -10,8 +10,6 @@
 #include "grid/controls/TGridCombo.h"
 #include "grid/controls/TGridEditBtn.h"
 #include "grid/controls/TGridFocusWindow.h"
-#include "grid/controls/TGridTransCombo.h"
-#include "grid/controls/TGridTransEdit.h"
 #include "grid/controls/TGridUnitEditBtn.h"
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/THeaderDragButton.h"
@@ -141,8 +139,6 @@ const TControlCase ControlCases[] = {
          EXPECT_FALSE(E.GetIsWinXP());
          EXPECT_FALSE(E.OnReturnKey);
      }},
-    {"TGridTransEdit", Maker<TGridTransEdit>(), KnowsGrid<TGridTransEdit>()},
-    {"TGridTransCombo", Maker<TGridTransCombo>(), KnowsGrid<TGridTransCombo>()},
     {"TGridCheckBox", Maker<TGridCheckBox>(), KnowsGrid<TGridCheckBox>()},
     {"TGridEditBtn", Maker<TGridEditBtn>(),
      [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "grid/editing/mouse/TFixedCellEditHost.h"
+#include "platform/controls/core/TWinControl.h"
+
+namespace skelda::grid {
+
+// Ends an edit over the fixed cell (ACol, ARow): the value is validated; a refused value brings
+// the grid to the cell and keeps the editor open and focused (false); an accepted one is
+// written to the cell and the editor hides (true). Without a host the editor only hides.
+bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, int ACol, int ARow);
+
+}  // namespace skelda::grid

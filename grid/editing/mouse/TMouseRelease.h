@@ -1,0 +1,58 @@
+#pragma once
+
+#include "grid/editing/mouse/TMouseReleaseHost.h"
+#include "grid/editing/mouse/TMouseState.h"
+
+#include <functional>
+
+namespace skelda::grid {
+
+// The end of what a left press started, the right button and the double click: the release ends
+// fixed-cell sizing, held cell buttons, enhanced moves, disjunct selections and the grip's
+// selection resize, and turns a click on the sort header into a sort; the right button selects
+// what it presses on; a double click on a header edge fits the column, elsewhere it edits. Also
+// the editors that open over fixed cells.
+//
+// A handler stops at once when an event it fires frees the grid (its host answers false).
+class TMouseRelease {
+public:
+    // Runs the library's handling of the message being handled; answers whether the grid lives.
+    using TInherited = std::function<bool()>;
+
+    TMouseRelease(TMouseReleaseHost& AHost, TMouseState& AState) : FHost(AHost), FState(AState) {}
+
+    void LButtonUp(int X, int Y, const TInherited& Inherited);
+    // The grid's MouseUp: the header filter list, disjunct cells and the selection notices.
+    void MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y);
+    void RButtonDown(int X, int Y, const TInherited& Inherited);
+    // Whether the right button's release belongs to an enhanced move (and the library never
+    // sees it).
+    bool SwallowRButtonUp() const;
+    void LButtonDblClk(int X, int Y, const TInherited& Inherited);
+    // Answers whether the grid is still alive.
+    bool EditFixedCell(int ACol, int ARow);
+
+private:
+    bool EndFixedSizing(int X, int Y);
+    bool ReleaseCellButton(int X, int Y, plat::TGridCoord Cell);
+    bool OnCellGlyph(int X, int Y, plat::TGridCoord Cell);
+    // False: the handler ends.
+    bool OleSourceClick(plat::TGridCoord Cell);
+    void EndDisjunctLines(plat::TGridCoord Cell);
+    // Whether an enhanced move ended here; false in Alive when an event freed the grid.
+    bool EndEnhancedMove(plat::TGridCoord Cell, bool& Alive);
+    bool EndSelectionResize();
+    bool CellObjectRelease(plat::TGridCoord Cell);
+    bool ShowFilterList(plat::TGridCoord Cell, int X, int Y);
+    // False: the handler ends (a refused or freeing OnSelectCell).
+    bool DisjunctCellRelease(plat::TGridCoord Cell);
+    bool SelectOnRightClick(plat::TGridCoord Cell, int X, int Y);
+    bool DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInherited& Inherited);
+    bool IsNormalCol(int ACol) const;
+    bool IsNormalRow(int ARow) const;
+
+    TMouseReleaseHost& FHost;
+    TMouseState& FState;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "grid/editing/mouse/TMouseGridHost.h"
+#include "grid/settings/TMouseActions.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+
+class TCellSelection;
+class TSortIndexList;
+class TSortSettings;
+
+// What the release of the left button, the right button and the double click ask of their grid
+// beyond the queries of TMouseGridHost. Columns and rows are display indexes unless a name says
+// real. Every operation that answers bool fires an owner's event and answers whether the grid is
+// still alive afterwards.
+class TMouseReleaseHost : public TMouseGridHost {
+public:
+    // ---- Lines and sizes --------------------------------------------------------------------------
+    virtual void SetColWidth(int ACol, int AWidth) = 0;
+    virtual void SetRowHeight(int ARow, int AHeight) = 0;
+    virtual bool EndColumnSizing(int ACol) = 0;
+    // OnUpdateColumnSize may change the width the column keeps.
+    virtual bool UpdateSizedColumn(int ACol, int& AWidth) = 0;
+    virtual bool EndRowSizing(int ARow) = 0;
+    // OnColumnSize may refuse sizing the column.
+    virtual bool AskColumnSize(int ACol, bool& Allow) = 0;
+    virtual void AutoSizeCol(int ACol) = 0;
+
+    // ---- Look and screen ------------------------------------------------------------------------------
+    virtual bool ListViewLook() const = 0;
+    virtual bool HasRowIndicator() const = 0;
+    virtual plat::TCursor ScreenCursor() const = 0;
+    virtual void SetScreenCursor(plat::TCursor Value) = 0;
+    virtual bool Dragging() const = 0;
+    virtual void HideMoveArrows() = 0;
+    virtual void HideSizingHint() = 0;
+    // Draws the pushed fixed cell raised again.
+    virtual void DrawFixedCellRaised(const plat::TRect& R) = 0;
+    virtual void ReleaseMouseCapture() = 0;
+    // A click on the design-time panel.
+    virtual void DesignHelperClick(int X, int Y) = 0;
+
+    // ---- Cell objects ---------------------------------------------------------------------------------
+    virtual bool HasButton(int ACol, int ARow) = 0;
+    virtual plat::TRect GetButtonRect(int ACol, int ARow) = 0;
+    virtual bool HasExpand(int ACol, int ARow) = 0;
+    virtual plat::TRect GetExpandRect(int ACol, int ARow) = 0;
+    virtual void PushButton(int ACol, int ARow, bool Push) = 0;
+    virtual bool FixedAsButtons() const = 0;
+    virtual bool IsNode(int ARow) = 0;
+    // False: the node is expanded.
+    virtual bool GetNodeState(int ARow) = 0;
+    virtual int NodeSpan(int ARow) = 0;
+    virtual int NumNodes() const = 0;
+    virtual bool IsControlCell(int ACol, int ARow) = 0;
+    // The cell's own answer whether it may be edited (OnCanEditCell), whatever the grid's
+    // editing switches say.
+    virtual bool CellEditQuery(int ACol, int ARow) = 0;
+    virtual bool IsSelected(int ACol, int ARow) = 0;
+    virtual bool HasCheckBox(int ACol, int ARow) = 0;
+    virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
+    virtual bool IsInCheckBox(int ACol, int ARow, int X, int Y) = 0;
+    virtual bool HasRadioGroup(int ACol, int ARow) = 0;
+    virtual int GetRadioIdx(int ACol, int ARow) = 0;
+    virtual bool IsURLCell(int ACol, int ARow) = 0;
+    virtual bool URLShow() const = 0;
+    virtual bool URLEdit() const = 0;
+    virtual bool FixedRowAlways() const = 0;
+
+    // ---- Disjunct selections -----------------------------------------------------------------------------
+    virtual void SelectionToRowSelect() = 0;
+    virtual void SelectionToColSelect() = 0;
+    virtual void ClearRowSelect() = 0;
+    // Real rows.
+    virtual bool RowSelect(int ARealRow) = 0;
+    virtual void SetRowSelect(int ARealRow, bool Value) = 0;
+    virtual void SetColSelect(int ACol, bool Value) = 0;
+    virtual int RowSelectCount() = 0;
+    virtual bool OleDropSource() const = 0;
+    virtual bool AutoSelectGroup() const = 0;
+    // The disjunct cell selection.
+    virtual TCellSelection& SelectedCells() = 0;
+
+    // ---- Moves ------------------------------------------------------------------------------------------
+    virtual bool EnhRowColMove() const = 0;
+    // Disables and hides the dragged caption and frees its form.
+    virtual void EndMoveButton() = 0;
+    virtual bool EndBlockFocus() = 0;
+    virtual void MoveColumn(int FromIndex, int ToIndex) = 0;
+    virtual void MoveRow(int FromIndex, int ToIndex) = 0;
+    virtual void KillMoveTimer() = 0;
+    // The current cell moves (the library's MoveColRow with anchor and show), LeftCol kept under
+    // KeepHorizScroll.
+    virtual void MoveColRow(int ACol, int ARow) = 0;
+    virtual bool HasPopupMenu() const = 0;
+
+    // ---- The grip's block ---------------------------------------------------------------------------------
+    // Pastes the block held since the grip's press over the current selection, editing refused
+    // for its duration.
+    virtual void PasteGripBlock() = 0;
+    virtual bool SelectionResize(const plat::TGridRect& Orig, const plat::TGridRect& New) = 0;
+    virtual bool SelectionResized(const plat::TGridRect& Orig, const plat::TGridRect& New) = 0;
+
+    // ---- Header sort ------------------------------------------------------------------------------------
+    virtual TSortSettings& SortSettings() = 0;
+    virtual TSortIndexList& SortIndexes() = 0;
+    // A real column that sorts ignore.
+    virtual bool IsIgnoredColumn(int ARealCol) const = 0;
+    virtual bool CanSort(int ACol, bool& DoSort) = 0;
+    virtual bool ClickSort(int ACol) = 0;
+    virtual int SortXRefCount() = 0;
+    virtual void InitSortXRef() = 0;
+    virtual void SplitAllColumnCells() = 0;
+    virtual void ReapplyMergedColumns() = 0;
+    virtual void QSort() = 0;
+    virtual void QUnSort() = 0;
+    virtual void QSortGroup() = 0;
+    virtual void QSortIndexed() = 0;
+    virtual void QSortGroupIndexed() = 0;
+    virtual void CellControlsUpdate() = 0;
+    virtual void SetSortTime(unsigned TimeMs) = 0;
+    virtual unsigned TickCount() const = 0;
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
+    virtual bool CanShowFixedDropDown(int ACol) = 0;
+    virtual bool GetFilterItems(int ACol) = 0;
+
+    // ---- Header filter list -------------------------------------------------------------------------------
+    virtual int FilterRow() const = 0;
+    // Fills, sizes, places (client pixels, against the cell's rectangle), shows and focuses the
+    // list for a column; hides it.
+    virtual void ShowFilterList(int ARealCol, const plat::TRect& CellR) = 0;
+    virtual bool FilterListVisible() const = 0;
+    virtual void HideFilterList() = 0;
+
+    // ---- Fixed-cell editors --------------------------------------------------------------------------
+    // Stops a visible fixed-cell editor, writing its value; false when the value is refused.
+    virtual bool StopFixedCellEditors() = 0;
+    virtual bool CanEditCell(int ARow, int ACol, bool& CanEdit) = 0;
+    // OnFixedEdit may change the editor and the combo's items.
+    virtual bool FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor, std::vector<std::string>& Values) = 0;
+    // Shows the editor over the bounds (client pixels) with the cell's text, for a real column,
+    // and gives it the focus.
+    virtual void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+                                     const std::vector<std::string>& Values) = 0;
+
+    // ---- The owner's events ---------------------------------------------------------------------------------
+    virtual bool HasOnClick() const = 0;
+    virtual bool FireOnClick() = 0;
+    // The grid's own click handling.
+    virtual bool Click() = 0;
+    virtual bool FireMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    virtual bool ButtonClick(int ACol, int ARow) = 0;
+    // Flips the expand state and fires OnExpandClick with the new state.
+    virtual bool ToggleExpandClick(int ACol, int ARow) = 0;
+    virtual bool FixedCellClick(int ACol, int ARow) = 0;
+    virtual bool CheckBoxMouseUp(int ACol, int ARow, bool State) = 0;
+    virtual bool RadioMouseUp(int ACol, int ARow, int AIdx) = 0;
+    virtual bool SelectCell(int ACol, int ARow, bool& CanSelect) = 0;
+    // Repaints the selection where the look asks for it and fires OnSelectionChanged with Rect.
+    virtual bool SelectionChangedNotify(const plat::TGridRect& Rect) = 0;
+    virtual bool RightClickCell(int ARow, int ACol) = 0;
+    virtual bool DblClickCell(int ARow, int ACol) = 0;
+
+    // ---- The library and the other mouse handlers -------------------------------------------------------------
+    virtual bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    virtual bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    // The library's own MouseUp (it ends its sizing and moving and fires OnMouseUp).
+    virtual bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    virtual void SetForceSel(bool Value) = 0;
+    virtual void ShowEditor() = 0;
+    virtual void SetOldCell(int ACol, int ARow) = 0;
+    virtual bool KeyDown(int VKey) const = 0;
+
+protected:
+    ~TMouseReleaseHost() = default;
+};
+
+}  // namespace skelda::grid

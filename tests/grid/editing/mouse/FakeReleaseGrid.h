@@ -1,0 +1,338 @@
+#pragma once
+
+// The release's grid without a window: FakeMouseGrid's lines and cells, cell objects, flags and
+// sort settings as plain fields, and every event, sort and editor call written to the log in the
+// order it happens. An event can be made to free the grid (it answers false) or to refuse.
+
+#include "grid/editing/mouse/TMouseReleaseHost.h"
+#include "grid/settings/TSortSettings.h"
+#include "grid/support/TCellSelection.h"
+#include "grid/support/TSortIndexList.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "tests/grid/editing/mouse/FakeMouseGrid.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+class FakeReleaseGrid : public FakeMouseGrid<TMouseReleaseHost> {
+public:
+    using FakeMouseGrid::FakeMouseGrid;
+
+    // ---- What a test sets ---------------------------------------------------------------------
+    plat::TCursor Cursor = plat::crDefault;
+    bool IsDragging = false;
+    bool ListView = false;
+    bool RowIndicator = false;
+    bool AsButtons = false;
+    bool DropSource = false;
+    bool GroupAutoSelect = false;
+    bool EnhMove = false;
+    bool PopupMenu = false;
+    bool ShowURL = false;
+    bool EditURL = false;
+    bool RowAlways = false;
+    bool OnClickAssigned = false;
+    int Nodes = 0;
+    std::set<int> Shift;  // virtual keys held down
+    std::map<std::pair<int, int>, plat::TRect> Buttons;
+    std::map<std::pair<int, int>, plat::TRect> Expands;
+    std::map<int, std::pair<bool, int>> NodeRows;  // row: (contracted, span)
+    std::set<std::pair<int, int>> ControlCells;
+    std::set<std::pair<int, int>> URLCells;
+    std::map<std::pair<int, int>, bool> CheckBoxes;
+    std::map<std::pair<int, int>, int> RadioGroups;
+    std::set<int> FilterColumns;
+    std::set<int> IgnoredColumns;
+    std::set<std::pair<int, int>> SelectedSet;
+    std::set<int> RowFlags;
+    std::set<int> ColFlags;
+    TCellSelection CellList;
+    TSortSettings Sort;
+    TSortIndexList Indexes{-1, -1};
+    int XRefCount = 0;
+    bool FilterShown = false;
+    // Events by name: false refuses (CanSort, SelectCell, CanEditCell, ColumnSize, stop of the
+    // fixed-cell editor).
+    std::set<std::string> Refuse;
+    // Events by name that free the grid.
+    std::set<std::string> Frees;
+    // The editor OnFixedEdit picks; fceEdit + 100 leaves it.
+    int FixedEditPick = -1;
+    int UpdatedWidth = -1;
+    bool SortRaises = false;
+
+    // ---- Lines and sizes ------------------------------------------------------------------------
+    void SetColWidth(int ACol, int AWidth) override
+    {
+        Widths[ACol] = AWidth;
+        Log.push_back("ColWidth " + std::to_string(ACol) + "=" + std::to_string(AWidth));
+    }
+    void SetRowHeight(int ARow, int AHeight) override
+    {
+        Heights[ARow] = AHeight;
+        Log.push_back("RowHeight " + std::to_string(ARow) + "=" + std::to_string(AHeight));
+    }
+    bool EndColumnSizing(int ACol) override { return Event("EndColumnSize", ACol); }
+    bool UpdateSizedColumn(int ACol, int& AWidth) override
+    {
+        if (UpdatedWidth >= 0)
+            AWidth = UpdatedWidth;
+        return Event("UpdateColumnSize", ACol);
+    }
+    bool EndRowSizing(int ARow) override { return Event("EndRowSize", ARow); }
+    bool AskColumnSize(int ACol, bool& Allow) override
+    {
+        Allow = !Refuse.count("ColumnSize");
+        return Event("ColumnSize", ACol);
+    }
+    void AutoSizeCol(int ACol) override { Log.push_back("AutoSizeCol " + std::to_string(ACol)); }
+
+    // ---- Look and screen ------------------------------------------------------------------------
+    bool ListViewLook() const override { return ListView; }
+    bool HasRowIndicator() const override { return RowIndicator; }
+    plat::TCursor ScreenCursor() const override { return Cursor; }
+    void SetScreenCursor(plat::TCursor Value) override { Cursor = Value; }
+    bool Dragging() const override { return IsDragging; }
+    void HideMoveArrows() override {}
+    void HideSizingHint() override {}
+    void DrawFixedCellRaised(const plat::TRect&) override { Log.push_back("FixedCellRaised"); }
+    void ReleaseMouseCapture() override { Log.push_back("ReleaseCapture"); }
+    void DesignHelperClick(int X, int Y) override { Event("DesignHelperClick", X, Y); }
+
+    // ---- Cell objects -----------------------------------------------------------------------------
+    bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
+    plat::TRect GetButtonRect(int ACol, int ARow) override { return RectOf(Buttons, ACol, ARow); }
+    bool HasExpand(int ACol, int ARow) override { return Expands.count({ACol, ARow}) > 0; }
+    plat::TRect GetExpandRect(int ACol, int ARow) override { return RectOf(Expands, ACol, ARow); }
+    void PushButton(int ACol, int ARow, bool Push) override
+    {
+        Log.push_back(std::string(Push ? "Push " : "Raise ") + std::to_string(ACol) + "," + std::to_string(ARow));
+    }
+    bool FixedAsButtons() const override { return AsButtons; }
+    bool IsNode(int ARow) override { return NodeRows.count(ARow) > 0; }
+    bool GetNodeState(int ARow) override { return NodeRows.count(ARow) && NodeRows[ARow].first; }
+    int NodeSpan(int ARow) override { return NodeRows.count(ARow) ? NodeRows[ARow].second : 0; }
+    int NumNodes() const override { return Nodes; }
+    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
+    bool CellEditQuery(int ACol, int ARow) override { return !ReadOnly.count({ACol, ARow}); }
+    bool IsSelected(int ACol, int ARow) override { return SelectedSet.count({ACol, ARow}) > 0; }
+    bool HasCheckBox(int ACol, int ARow) override { return CheckBoxes.count({ACol, ARow}) > 0; }
+    bool GetCheckBoxState(int ACol, int ARow, bool& State) override
+    {
+        State = CheckBoxes[{ACol, ARow}];
+        return true;
+    }
+    bool IsInCheckBox(int ACol, int ARow, int, int) override { return HasCheckBox(ACol, ARow); }
+    bool HasRadioGroup(int ACol, int ARow) override { return RadioGroups.count({ACol, ARow}) > 0; }
+    int GetRadioIdx(int ACol, int ARow) override { return RadioGroups[{ACol, ARow}]; }
+    bool IsURLCell(int ACol, int ARow) override { return URLCells.count({ACol, ARow}) > 0; }
+    bool URLShow() const override { return ShowURL; }
+    bool URLEdit() const override { return EditURL; }
+    bool FixedRowAlways() const override { return RowAlways; }
+
+    // ---- Disjunct selections -----------------------------------------------------------------------
+    void SelectionToRowSelect() override { Log.push_back("SelectionToRowSelect"); }
+    void SelectionToColSelect() override { Log.push_back("SelectionToColSelect"); }
+    void ClearRowSelect() override
+    {
+        RowFlags.clear();
+        Log.push_back("ClearRowSelect");
+    }
+    bool RowSelect(int ARealRow) override { return RowFlags.count(ARealRow) > 0; }
+    void SetRowSelect(int ARealRow, bool Value) override
+    {
+        Value ? (void)RowFlags.insert(ARealRow) : (void)RowFlags.erase(ARealRow);
+        Log.push_back("RowSelect " + std::to_string(ARealRow) + "=" + std::to_string(Value));
+    }
+    void SetColSelect(int ACol, bool Value) override
+    {
+        Value ? (void)ColFlags.insert(ACol) : (void)ColFlags.erase(ACol);
+        Log.push_back("ColSelect " + std::to_string(ACol) + "=" + std::to_string(Value));
+    }
+    int RowSelectCount() override { return static_cast<int>(RowFlags.size()); }
+    bool OleDropSource() const override { return DropSource; }
+    bool AutoSelectGroup() const override { return GroupAutoSelect; }
+    TCellSelection& SelectedCells() override { return CellList; }
+
+    // ---- Moves ----------------------------------------------------------------------------------------
+    bool EnhRowColMove() const override { return EnhMove; }
+    void EndMoveButton() override { Log.push_back("EndMoveButton"); }
+    bool EndBlockFocus() override { return Event("EndBlockFocus"); }
+    void MoveColumn(int FromIndex, int ToIndex) override { Log.push_back(Pair("MoveColumn", FromIndex, ToIndex)); }
+    void MoveRow(int FromIndex, int ToIndex) override { Log.push_back(Pair("MoveRow", FromIndex, ToIndex)); }
+    void KillMoveTimer() override { Log.push_back("KillMoveTimer"); }
+    void MoveColRow(int ACol, int ARow) override
+    {
+        Current = {ACol, ARow};
+        Log.push_back(Pair("MoveColRow", ACol, ARow));
+    }
+    bool HasPopupMenu() const override { return PopupMenu; }
+
+    // ---- The grip's block -------------------------------------------------------------------------------
+    void PasteGripBlock() override { Log.push_back("PasteGripBlock"); }
+    bool SelectionResize(const plat::TGridRect&, const plat::TGridRect&) override { return Event("SelectionResize"); }
+    bool SelectionResized(const plat::TGridRect&, const plat::TGridRect&) override { return Event("SelectionResized"); }
+
+    // ---- Header sort ------------------------------------------------------------------------------------
+    TSortSettings& SortSettings() override { return Sort; }
+    TSortIndexList& SortIndexes() override { return Indexes; }
+    bool IsIgnoredColumn(int ACol) const override { return IgnoredColumns.count(ACol) > 0; }
+    bool CanSort(int ACol, bool& DoSort) override
+    {
+        if (Refuse.count("CanSort"))
+            DoSort = false;
+        return Event("CanSort", ACol);
+    }
+    bool ClickSort(int ACol) override { return Event("ClickSort", ACol); }
+    int SortXRefCount() override { return XRefCount; }
+    void InitSortXRef() override
+    {
+        XRefCount = RowCount();
+        Log.push_back("InitSortXRef");
+    }
+    void SplitAllColumnCells() override { Log.push_back("SplitAllColumnCells"); }
+    void ReapplyMergedColumns() override { Log.push_back("ReapplyMergedColumns"); }
+    void QSort() override
+    {
+        if (SortRaises)
+            throw std::runtime_error("sort failed");
+        Log.push_back(std::string("QSort ") + (Sort.GetDirection() == sdAscending ? "asc" : "desc") + " " +
+                      std::to_string(Sort.GetColumn()));
+    }
+    void QUnSort() override { Log.push_back("QUnSort"); }
+    void QSortGroup() override { Log.push_back("QSortGroup"); }
+    void QSortIndexed() override { Log.push_back("QSortIndexed " + Indexes.SaveToString()); }
+    void QSortGroupIndexed() override { Log.push_back("QSortGroupIndexed"); }
+    void CellControlsUpdate() override {}
+    void SetSortTime(unsigned) override {}
+    unsigned TickCount() const override { return 0; }
+    void BeginUpdate() override { Log.push_back("BeginUpdate"); }
+    void EndUpdate() override { Log.push_back("EndUpdate"); }
+    bool CanShowFixedDropDown(int) override { return true; }
+    bool GetFilterItems(int ACol) override { return FilterColumns.count(ACol) > 0; }
+
+    // ---- Header filter list ---------------------------------------------------------------------------
+    int FilterRow() const override { return 0; }
+    void ShowFilterList(int ARealCol, const plat::TRect&) override
+    {
+        FilterShown = true;
+        Log.push_back("ShowFilterList " + std::to_string(ARealCol));
+    }
+    bool FilterListVisible() const override { return FilterShown; }
+    void HideFilterList() override
+    {
+        FilterShown = false;
+        Log.push_back("HideFilterList");
+    }
+
+    // ---- Fixed-cell editors -----------------------------------------------------------------------------
+    bool StopFixedCellEditors() override { return !Refuse.count("StopFixedCellEditors"); }
+    bool CanEditCell(int ARow, int ACol, bool& CanEdit) override
+    {
+        CanEdit = !Refuse.count("CanEditCell");
+        return Event("CanEditCell", ACol, ARow);
+    }
+    bool FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor, std::vector<std::string>& Values) override
+    {
+        if (FixedEditPick >= 0) {
+            AEditor = static_cast<TGridFixedCellEditor>(FixedEditPick);
+            Values = {"x", "y"};
+        }
+        return Event("FixedEdit", ACol, ARow);
+    }
+    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+                             const std::vector<std::string>& Values) override
+    {
+        static const char* const Kinds[] = {"edit", "combo edit", "combo list"};
+        std::string Entry = std::string("Open ") + Kinds[AEditor] + " " + std::to_string(ARealCol) + "," +
+                            std::to_string(ARow) + " at " + std::to_string(Bounds.Left) + "," +
+                            std::to_string(Bounds.Top) + "-" + std::to_string(Bounds.Right) + "," +
+                            std::to_string(Bounds.Bottom);
+        for (const std::string& V : Values)
+            Entry += " " + V;
+        Log.push_back(Entry);
+    }
+
+    // ---- The owner's events -----------------------------------------------------------------------------
+    bool HasOnClick() const override { return OnClickAssigned; }
+    bool FireOnClick() override { return Event("OnClick"); }
+    bool Click() override { return Event("Click"); }
+    bool FireMouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Event("FireMouseUp", X, Y); }
+    bool ButtonClick(int ACol, int ARow) override { return Event("ButtonClick", ACol, ARow); }
+    bool ToggleExpandClick(int ACol, int ARow) override { return Event("ExpandClick", ACol, ARow); }
+    bool FixedCellClick(int ACol, int ARow) override { return Event("FixedCellClick", ACol, ARow); }
+    bool CheckBoxMouseUp(int ACol, int ARow, bool State) override
+    {
+        return Event("CheckBoxMouseUp", ACol, ARow) && (Log.back() += State ? " on" : " off", true);
+    }
+    bool RadioMouseUp(int ACol, int ARow, int AIdx) override
+    {
+        return Event("RadioMouseUp", ACol, ARow) && (Log.back() += " " + std::to_string(AIdx), true);
+    }
+    bool SelectCell(int ACol, int ARow, bool& CanSelect) override
+    {
+        CanSelect = !Refuse.count("SelectCell");
+        return Event("SelectCell", ACol, ARow);
+    }
+    bool SelectionChangedNotify(const plat::TGridRect& Rect) override
+    {
+        return Event("SelectionChanged", Rect.Left, Rect.Top);
+    }
+    bool RightClickCell(int ARow, int ACol) override { return Event("RightClickCell", ACol, ARow); }
+    bool DblClickCell(int ARow, int ACol) override { return Event("DblClickCell", ACol, ARow); }
+
+    // ---- The library and the other mouse handlers ----------------------------------------------------------
+    bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Event("MouseDown", X, Y); }
+    bool MouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Event("MouseUp", X, Y); }
+    bool LibraryMouseUp(plat::TMouseButton, plat::TShiftState, int, int) override { return Event("LibraryMouseUp"); }
+    void SetForceSel(bool Value) override { Log.push_back(std::string("ForceSel ") + (Value ? "on" : "off")); }
+    void ShowEditor() override { Log.push_back("ShowEditor"); }
+    void SetOldCell(int ACol, int ARow) override { Log.push_back(Pair("OldCell", ACol, ARow)); }
+    bool KeyDown(int VKey) const override { return Shift.count(VKey) > 0; }
+
+    // The disjunct cells in their order.
+    std::vector<std::pair<int, int>> ListedCells() const
+    {
+        std::vector<std::pair<int, int>> Out;
+        for (int I = 0; I < CellList.Count(); ++I)
+            Out.emplace_back(CellList.Item(I).X, CellList.Item(I).Y);
+        return Out;
+    }
+
+    // The log entries that name an event, a sort or an editor, in order.
+    std::vector<std::string> Events() const
+    {
+        std::vector<std::string> Out;
+        for (const std::string& E : Log)
+            if (E.rfind("Selection ", 0) != 0 && E.rfind("Invalidate", 0) != 0)
+                Out.push_back(E);
+        return Out;
+    }
+
+private:
+    static std::string Pair(const std::string& Name, int A, int B)
+    {
+        return Name + " " + std::to_string(A) + "," + std::to_string(B);
+    }
+    bool Event(const std::string& Name) { return Event(Name, std::string()); }
+    bool Event(const std::string& Name, int A) { return Event(Name, " " + std::to_string(A)); }
+    bool Event(const std::string& Name, int A, int B) { return Event(Name, " " + std::to_string(A) + "," + std::to_string(B)); }
+    bool Event(const std::string& Name, const std::string& Args)
+    {
+        Log.push_back(Name + Args);
+        return !Frees.count(Name);
+    }
+    static plat::TRect RectOf(const std::map<std::pair<int, int>, plat::TRect>& Rects, int ACol, int ARow)
+    {
+        const auto It = Rects.find({ACol, ARow});
+        return It == Rects.end() ? plat::TRect{} : It->second;
+    }
+};
+
+}  // namespace skelda::grid::testing
