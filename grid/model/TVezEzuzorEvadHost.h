@@ -22,6 +22,7 @@
 #include "grid/model/scrolling/TScrollingHost.h"
 #include "grid/model/stretch/TStretchHost.h"
 #include "grid/model/frame/TFrameHost.h"
+#include "grid/editing/mouse/TMousePressHost.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TSearchFooter.h"
@@ -36,6 +37,7 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
 #include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TSortSettings.h"
 #include "foundation/ColorTones.h"
@@ -76,7 +78,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TScrollControlHost,
                                     public TStretchHost,
                                     public TFrameHost,
-                                    public TStylesHost {
+                                    public TStylesHost,
+                                    public TMousePressHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1137,6 +1140,117 @@ public:
     }
     void ToneInplaceEditors(const TEditorTones& ATones) override { FGrid.ToneInplaceEditors(ATones); }
     foundation::TOfficeTheme DetectOfficeTheme() override { return foundation::DetectOfficeTheme(); }
+
+    // ---- The mouse's shared queries (TMouseGridHost) --------------------------------------------
+    plat::TGridCoord MouseToCell(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
+    int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
+    int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
+    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(ACol, ARow); }
+    std::string CellText(int ACol, int ARow) const override { return FGrid.GetCellText(ACol, ARow); }
+    int Col() const override { return FGrid.GetCol(); }
+    int Row() const override { return FGrid.GetRow(); }
+    plat::TGridState GridState() const override { return FGrid.GetGridState(); }
+    void SetGridState(plat::TGridState Value) override { FGrid.SetGridState(Value); }
+    const TNavigation& Navigation() const override { return *FGrid.FState->Navigation; }
+    const TControlLook& ControlLook() const override { return *FGrid.FState->ControlLook; }
+    void InvalidateCell(int ACol, int ARow) override { FGrid.InvalidateCell(ACol, ARow); }
+    void InvalidateRow(int ARow) override { FGrid.InvalidateRow(ARow); }
+    void InvalidateCol(int ACol) override { FGrid.InvalidateCol(ACol); }
+    void InvalidateGrid() override { FGrid.Invalidate(); }
+    void HideInplaceEdit() override { FGrid.HideInplaceEdit(); }
+    void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
+    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
+    bool EditMode() const override { return FGrid.GetEditorMode(); }
+
+    // ---- The left button's press (TMousePressHost, TVezEzuzorEvadPress.cpp) --------------------
+    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
+    bool CellSelectorMode() const override { return FGrid.FState->CellSelectorMode; }
+    bool FixedAsButtons() const override { return FGrid.FState->FixedAsButtons; }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
+    bool OleDropSource() const override;
+    bool ShowModifiedEnabled() const override;
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool FooterShowsLastRow() const override;
+    bool ValidatesCells() const override { return static_cast<bool>(FGrid.OnCellValidate); }
+    bool HasMouseDownHandler() const override { return static_cast<bool>(FGrid.OnMouseDown); }
+    bool SelectionHidden() const override { return FGrid.FHidden->SelectionParked(); }
+    bool IsOnNodeGlyph(int ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow, X); }
+    int NumNodes() override { return FGrid.GetNumNodes(); }
+    bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
+    bool HasRating(int ACol, int ARow) override { return FGrid.HasRating(ACol, ARow); }
+    bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(ACol, ARow); }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
+    bool HasExpand(int ACol, int ARow) override { return FGrid.HasExpand(ACol, ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(ACol, ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(ACol, ARow); }
+    bool HasRadioButton(int ACol, int ARow) override { return FGrid.HasRadioButton(ACol, ARow); }
+    bool IsInCheckBox(int ACol, int ARow, int X, int Y) override { return FGrid.IsInCheckBox(ACol, ARow, X, Y); }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(ACol, ARow); }
+    bool HasCellScrollBar(int ACol, int ARow) override { return FGrid.HasScrollBar(ACol, ARow); }
+    bool IsSelected(int ACol, int ARow) override { return FGrid.IsSelected(ACol, ARow); }
+    bool IsHoverFixedCell(int ACol, int ARow) override { return FGrid.IsHoverFixedCell(ACol, ARow); }
+    bool CanEditCell(int ACol, int ARow, bool Editable) override
+    {
+        FGrid.CanEditCellCheck(ACol, ARow, Editable);
+        return Editable;
+    }
+    TAnchorHit AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y) override;
+    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
+    void DrawPushedFixedCell(const plat::TRect& R) override;
+    void PushButton(int ACol, int ARow) override { FGrid.PushButton(ACol, ARow, true); }
+    void CaptureMouse() override { FGrid.SetMouseCapture(true); }
+    void FocusGrid() override;
+    void ContractAll() override { FGrid.ContractAll(); }
+    void SetNodeContracted(int ARow, bool Contracted) override { FGrid.SetNodeState(ARow, Contracted); }
+    void HoldGripBlock() override { FGrid.HoldGripBlock(); }
+    void SelectRadioButton(int ACol, int ARow) override { FGrid.SelectRadioButton(ACol, ARow, true); }
+    bool ToggleCheckBox(int ACol, int ARow) override { return FGrid.ToggleCellCheckBox(ACol, ARow, true); }
+    bool CheckBoxState(int ACol, int ARow) override;
+    void SetCheckBoxState(int ACol, int ARow, bool State) override;
+    void SetRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
+    void ClearSelectedCells() override { FGrid.ClearSelectedCells(); }
+    void SetRowSelected(int ARealRow, bool Selected) override;
+    void HideSelection() override { FGrid.HideSelection(); }
+    void ShowSelection(const plat::TGridRect& Value) override;
+    bool MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) override;
+    void RepaintActiveHeaders() override;
+    void SetAlwaysEdit(bool Value) override { FGrid.FState->Navigation->SetAlwaysEdit(Value); }
+    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    void ShowEditor() override { FGrid.ShowEditor(); }
+    void SyncGridTo(int ACol, int ARow) override;
+    bool PostButtonUp() override;
+    void LeftButtonDownHook(int ACol, int ARow) override { FGrid.LeftButtonDownHook(ACol, ARow); }
+    void LeftButtonCellHook(const plat::TGridRect& Rect) override { FGrid.LeftButtonCellHook(Rect); }
+    bool LibraryPress(int X, int Y, unsigned Keys) override;
+    bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    bool MouseMove(plat::TShiftState Shift, int X, int Y) override;
+    bool FireMouseDown(plat::TShiftState Shift, int X, int Y) override;
+    bool CanClickCell(int ARow, int ACol, bool& Allow) override;
+    bool ClickCell(int ARow, int ACol) override;
+    bool BeforeExpandNode(int ARow, int ARealRow, bool& Allow) override;
+    bool BeforeContractNode(int ARow, int ARealRow, bool& Allow) override;
+    bool ExpandClickedNode(int ARow, int ARealRow) override;
+    bool ContractClickedNode(int ARow, int ARealRow) override;
+    bool ClickRadioItem(int ACol, int ARow, int X, int Y) override;
+    bool RadioButtonClick(int ACol, int ARow) override;
+    bool RatingChange(int ACol, int ARow, double NewRate, bool& Allow) override;
+    bool CheckBoxClick(int ACol, int ARow, bool State) override;
+    bool Click() override;
+    bool FormControlClick(int ACol, int ARow, const TAnchorHit& Hit) override;
+    bool AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle) override;
+    void OpenLink(const std::string& Url) override;
+    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override;
+    bool DoExit() override;
+    bool EditFixedCell(int ACol, int ARow) override;
+    bool FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) override;
+    bool HasFixedDropDown() const override
+    {
+        return FGrid.FState->FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);
+    }
+    bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
 
 private:
     TCellSlot RowSlot(int ARealRow) const

@@ -228,6 +228,11 @@ struct TVezEzuzorEvadState {
     // Frame painting and the design-time panel.
     bool ShowColNrs = false;
     bool SelectionRTFKeep = false;
+
+    // The left button's press.
+    bool FixedAsButtons = false;
+    plat::TPopupMenu* FixedDropDownMenu = nullptr;
+    bool CellSelectorMode = false;
 };
 
 }  // namespace skelda::grid

@@ -297,6 +297,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::CM_DESIGNHITTEST:
         CMDesignHitTest(Message);
         return;
+    // The left button's press (TVezEzuzorEvadPress.cpp).
+    case plat::WM_LBUTTONDOWN:
+        WMLButtonDown(Message);
+        return;
     default:
         break;
     }
