@@ -21,6 +21,19 @@
 
 namespace skelda::grid {
 
+namespace {
+
+// Runs a step that may fire an owner's event, which may free the grid; whether it is still alive.
+template <typename TStep>
+bool Survives(plat::TControl& Grid, TStep&& Step)
+{
+    const plat::TControlRef<> Alive(&Grid);
+    Step();
+    return static_cast<bool>(Alive);
+}
+
+}  // namespace
+
 // ---- Settings ---------------------------------------------------------------------------------
 
 bool TVezEzuzorEvad::GetFixedAsButtons() const
@@ -155,9 +168,9 @@ void TVezEzuzorEvad::THost::ShowSelection(const plat::TGridRect& Value)
 
 bool TVezEzuzorEvad::THost::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.MoveColRow(ACol, ARow, MoveAnchor, Show);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.MoveColRow(ACol, ARow, MoveAnchor, Show);
+    });
 }
 
 void TVezEzuzorEvad::THost::RepaintActiveHeaders()
@@ -182,141 +195,139 @@ void TVezEzuzorEvad::THost::SyncGridTo(int ACol, int ARow)
 
 bool TVezEzuzorEvad::THost::PostButtonUp()
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.Perform(plat::WM_LBUTTONUP, 0, 0);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.Perform(plat::WM_LBUTTONUP, 0, 0);
+    });
 }
 
 bool TVezEzuzorEvad::THost::LibraryPress(int X, int Y, unsigned Keys)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    plat::TMessage Message{plat::WM_LBUTTONDOWN, Keys, plat::MAKELPARAM(X, Y), 0};
-    FGrid.TBaseGrid::Dispatch(Message);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        plat::TMessage Message{plat::WM_LBUTTONDOWN, Keys, plat::MAKELPARAM(X, Y), 0};
+        FGrid.TBaseGrid::Dispatch(Message);
+    });
 }
 
 bool TVezEzuzorEvad::THost::LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.TBaseGrid::MouseDown(Button, Shift, X, Y);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.TBaseGrid::MouseDown(Button, Shift, X, Y);
+    });
 }
 
 bool TVezEzuzorEvad::THost::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.MouseMove(Shift, X, Y);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.MouseMove(Shift, X, Y);
+    });
 }
 
 bool TVezEzuzorEvad::THost::FireMouseDown(plat::TShiftState Shift, int X, int Y)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnMouseDown)
-        FGrid.OnMouseDown(&FGrid, plat::mbLeft, Shift, X, Y);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnMouseDown)
+            FGrid.OnMouseDown(&FGrid, plat::mbLeft, Shift, X, Y);
+    });
 }
 
 bool TVezEzuzorEvad::THost::CanClickCell(int ARow, int ACol, bool& Allow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnCanClickCell)
-        FGrid.OnCanClickCell(&FGrid, ARow, ACol, Allow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnCanClickCell)
+            FGrid.OnCanClickCell(&FGrid, ARow, ACol, Allow);
+    });
 }
 
 bool TVezEzuzorEvad::THost::ClickCell(int ARow, int ACol)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnClickCell)
-        FGrid.OnClickCell(&FGrid, ARow, ACol);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnClickCell)
+            FGrid.OnClickCell(&FGrid, ARow, ACol);
+    });
 }
 
 bool TVezEzuzorEvad::THost::BeforeExpandNode(int ARow, int ARealRow, bool& Allow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnBeforeExpandNode)
-        FGrid.OnBeforeExpandNode(&FGrid, ARow, ARealRow, Allow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnBeforeExpandNode)
+            FGrid.OnBeforeExpandNode(&FGrid, ARow, ARealRow, Allow);
+    });
 }
 
 bool TVezEzuzorEvad::THost::BeforeContractNode(int ARow, int ARealRow, bool& Allow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnBeforeContractNode)
-        FGrid.OnBeforeContractNode(&FGrid, ARow, ARealRow, Allow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnBeforeContractNode)
+            FGrid.OnBeforeContractNode(&FGrid, ARow, ARealRow, Allow);
+    });
 }
 
 bool TVezEzuzorEvad::THost::ExpandClickedNode(int ARow, int ARealRow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.ExpandNode(ARealRow);
-    if (Alive && FGrid.OnExpandNode)
-        FGrid.OnExpandNode(&FGrid, ARow, ARealRow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] { FGrid.ExpandNode(ARealRow); }) && Survives(FGrid, [&] {
+               if (FGrid.OnExpandNode)
+                   FGrid.OnExpandNode(&FGrid, ARow, ARealRow);
+           });
 }
 
 bool TVezEzuzorEvad::THost::ContractClickedNode(int ARow, int ARealRow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.ContractNode(ARealRow);
-    if (Alive && FGrid.OnContractNode)
-        FGrid.OnContractNode(&FGrid, ARow, ARealRow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] { FGrid.ContractNode(ARealRow); }) && Survives(FGrid, [&] {
+               if (FGrid.OnContractNode)
+                   FGrid.OnContractNode(&FGrid, ARow, ARealRow);
+           });
 }
 
 bool TVezEzuzorEvad::THost::ClickRadioItem(int ACol, int ARow, int X, int Y)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.ClickRadioItem(ACol, ARow, X, Y);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.ClickRadioItem(ACol, ARow, X, Y);
+    });
 }
 
 bool TVezEzuzorEvad::THost::RadioButtonClick(int ACol, int ARow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnRadioButtonClick)
-        FGrid.OnRadioButtonClick(&FGrid, ACol, ARow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnRadioButtonClick)
+            FGrid.OnRadioButtonClick(&FGrid, ACol, ARow);
+    });
 }
 
 bool TVezEzuzorEvad::THost::RatingChange(int ACol, int ARow, double NewRate, bool& Allow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    Allow = FGrid.RatingChange(ACol, ARow, NewRate);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        Allow = FGrid.RatingChange(ACol, ARow, NewRate);
+    });
 }
 
 bool TVezEzuzorEvad::THost::CheckBoxClick(int ACol, int ARow, bool State)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.CheckBoxClick(ACol, ARow, State);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.CheckBoxClick(ACol, ARow, State);
+    });
 }
 
 bool TVezEzuzorEvad::THost::Click()
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.Click();
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.Click();
+    });
 }
 
 bool TVezEzuzorEvad::THost::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnControlClick)
-        FGrid.OnControlClick(&FGrid, ARow, ACol, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnControlClick)
+            FGrid.OnControlClick(&FGrid, ARow, ACol, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
+    });
 }
 
 bool TVezEzuzorEvad::THost::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    if (FGrid.OnAnchorClick)
-        FGrid.OnAnchorClick(&FGrid, ARow, ACol, Anchor, AutoHandle);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        if (FGrid.OnAnchorClick)
+            FGrid.OnAnchorClick(&FGrid, ARow, ACol, Anchor, AutoHandle);
+    });
 }
 
 void TVezEzuzorEvad::THost::OpenLink(const std::string& Url)
@@ -327,41 +338,41 @@ void TVezEzuzorEvad::THost::OpenLink(const std::string& Url)
 
 bool TVezEzuzorEvad::THost::RowColChanging(int NewCol, int NewRow, bool& Allow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.RowColChanging(NewCol, NewRow, Allow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.RowColChanging(NewCol, NewRow, Allow);
+    });
 }
 
 bool TVezEzuzorEvad::THost::DoExit()
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.DoExit();
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.DoExit();
+    });
 }
 
 bool TVezEzuzorEvad::THost::EditFixedCell(int ACol, int ARow)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    FGrid.EditFixedCell(ACol, ARow);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        FGrid.EditFixedCell(ACol, ARow);
+    });
 }
 
 bool TVezEzuzorEvad::THost::FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    Menu = FGrid.FState->FixedDropDownMenu;
-    if (Menu)
-        Menu->SetTag(ACol);
-    if (FGrid.OnFixedDropDownClick)
-        FGrid.OnFixedDropDownClick(&FGrid, ACol, ARow, Menu, KeepHighlighted);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        Menu = FGrid.FState->FixedDropDownMenu;
+        if (Menu)
+            Menu->SetTag(ACol);
+        if (FGrid.OnFixedDropDownClick)
+            FGrid.OnFixedDropDownClick(&FGrid, ACol, ARow, Menu, KeepHighlighted);
+    });
 }
 
 bool TVezEzuzorEvad::THost::PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint)
 {
-    const plat::TControlRef<> Alive(&FGrid);
-    Menu.Popup(ScreenPoint.X, ScreenPoint.Y);
-    return static_cast<bool>(Alive);
+    return Survives(FGrid, [&] {
+        Menu.Popup(ScreenPoint.X, ScreenPoint.Y);
+    });
 }
 
 }  // namespace skelda::grid

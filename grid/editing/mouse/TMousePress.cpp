@@ -219,35 +219,34 @@ bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibr
     if (RunLibrary && !FHost.LibraryPress(X, Y, Keys))
         return false;
     // The library moved the current cell to the press; the drag starts from the old selection.
-    if (FHost.Col() != Col || FHost.Row() != Row)
-        FHost.MoveColRow(Col, Row, true, false);
+    if ((FHost.Col() != Col || FHost.Row() != Row) && !FHost.MoveColRow(Col, Row, true, false))
+        return false;
     FHost.SetSelection(Sel);
     return FHost.MouseMove({}, X, Y);
 }
 
 TMousePress::TStep TMousePress::FixedSizing(const TPress& P)
 {
-    const bool CanWalk = !FHost.Designing();
+    // Hovering a fixed line's edge armed the sizing; the press starts it at the line whose
+    // running edge lies near the point.
+    const auto Start = [this](bool& Sizing, int& SizePos, int& SizingLine, int Pos, int FixedCount,
+                              const std::function<int(int)>& SizePx) {
+        Sizing = true;
+        SizePos = Pos;
+        if (FixedCount > 0 && !FHost.Designing())
+            if (const int Line = FixedEdgeAt(FixedCount, SizePx, Pos); Line >= 0)
+                SizingLine = Line;
+    };
     if (FState.SizeFixed) {
-        FState.SizingFixed = true;
-        FState.SizeFixedX = P.X;
         FHost.DrawColSizingLine(P.X);
-        if (FHost.FixedCols() > 0 && CanWalk) {
-            const int Col = FixedEdgeAt(FHost.FixedCols(), [this](int I) { return FHost.ColWidth(I); }, P.X);
-            if (Col >= 0)
-                FState.SizingFixedCol = Col;
-        }
+        Start(FState.SizingFixed, FState.SizeFixedX, FState.SizingFixedCol, P.X, FHost.FixedCols(),
+              [this](int I) { return FHost.ColWidth(I); });
         return TStep::Done;
     }
     if (FState.SizeFixedR) {
-        FState.SizingFixedR = true;
-        FState.SizeFixedY = P.Y;
         FHost.DrawRowSizingLine(P.Y);
-        if (FHost.FixedRows() > 0 && CanWalk) {
-            const int Row = FixedEdgeAt(FHost.FixedRows(), [this](int I) { return FHost.RowHeight(I); }, P.Y);
-            if (Row >= 0)
-                FState.SizingFixedRow = Row;
-        }
+        Start(FState.SizingFixedR, FState.SizeFixedY, FState.SizingFixedRow, P.Y, FHost.FixedRows(),
+              [this](int I) { return FHost.RowHeight(I); });
         return TStep::Done;
     }
     return TStep::Next;

@@ -61,14 +61,19 @@ TEST_F(MousePressTest, GripHoldsTheBlockAndKeepsTheSelection)
 {
     Grid.Resizer = Grid.SelRectangle = true;
     Grid.Sel = {1, 1, 2, 2};
-    Grid.OnLibraryPress = [&](int, int) { Grid.Sel = {2, 2, 2, 2}; };
+    Grid.OnLibraryPress = [&](int, int) {
+        Grid.Current = {2, 2};
+        Grid.Sel = {2, 2, 2, 2};
+    };
     // Cell (2, 2) spans 130..194 x 42..62.
     EXPECT_EQ(Down(191, 59), 1);
     EXPECT_TRUE(State.MouseResize);
     EXPECT_EQ(State.DropSelection, (plat::TGridRect{1, 1, 2, 2}));
     EXPECT_EQ(Grid.Sel, (plat::TGridRect{1, 1, 2, 2}));
     EXPECT_EQ(Grid.State, plat::gsSelecting);
-    EXPECT_THAT(Grid.Events(), ElementsAre("HoldGripBlock", "LibraryPress 191,59", "Selection 1,1-2,2", "MouseMove 191,59"));
+    EXPECT_EQ(Grid.Current, (plat::TGridCoord{1, 1}));
+    EXPECT_THAT(Grid.Events(), ElementsAre("HoldGripBlock", "LibraryPress 191,59", "MoveColRow 1,1", "Selection 1,1-2,2",
+                                           "MouseMove 191,59"));
 
     // With editing on the library does not run; right to left the grip sits at the left.
     FakePressGrid Rtl(8, 10);
