@@ -91,6 +91,9 @@ bool IsShellLink(const std::string& Anchor)
 struct TMousePress::TPress {
     int X = 0;
     int Y = 0;
+    // Where the press really was, for the edge and same-cell tests after the merge step moved X, Y.
+    int PressX = 0;
+    int PressY = 0;
     unsigned Keys = 0;
     int ACol = -1;
     int ARow = -1;
@@ -101,11 +104,6 @@ struct TMousePress::TPress {
     bool FixedElsewhere = false;
     bool RangeEditDisabled = false;
 };
-
-bool TMousePress::CellInGrid(int ACol, int ARow) const
-{
-    return ACol >= 0 && ARow >= 0 && ACol < FHost.ColCount() && ARow < FHost.RowCount();
-}
 
 // ---- WM_LBUTTONDOWN ---------------------------------------------------------------------------
 
@@ -118,8 +116,8 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     FState.SpinDnClick = false;
 
     TPress P;
-    P.X = X;
-    P.Y = Y;
+    P.X = P.PressX = X;
+    P.Y = P.PressY = Y;
     P.Keys = Keys;
     const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
     P.ACol = Cell.X;
@@ -305,7 +303,7 @@ void TMousePress::MainPath(TPress& P)
         FHost.FocusGrid();
     }
 
-    const bool SameCell = P.R.Contains({P.X, P.Y}) && P.S0 == plat::TGridRect{P.ACol, P.ARow, P.ACol, P.ARow};
+    const bool SameCell = P.R.Contains({P.PressX, P.PressY}) && P.S0 == plat::TGridRect{P.ACol, P.ARow, P.ACol, P.ARow};
     if (!SameCell && Actions.GetRangeSelectAndEdit() && !FHost.IsFixed(P.ACol, P.ARow) && !Editable) {
         FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
         P.RangeEditDisabled = true;
@@ -322,7 +320,7 @@ void TMousePress::MainPath(TPress& P)
         return;
 
     // A press near a header's edge is a sizing press and clicks nothing.
-    if (InsideEdges(P.R, P.X) || !FHost.Options().Contains(plat::goColSizing) || P.ARow >= FHost.FixedRows())
+    if (InsideEdges(P.R, P.PressX) || !FHost.Options().Contains(plat::goColSizing) || P.ARow >= FHost.FixedRows())
         if (!FHost.ClickCell(P.ARow, P.ACol))
             return;
 
@@ -541,7 +539,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
         R.Top += Offset.Y + 1;
         if (FHost.HasCheckBox(ACol, ARow))
             R.Left += FHost.ControlLook().GetCheckSize();
-        Hit = FHost.AnchorAt(ACol, ARow, R, P.X, P.Y);
+        Hit = FHost.AnchorAt(ACol, ARow, R, P.PressX, P.PressY);
     }
 
     if (Hit.Anchor.empty()) {
@@ -642,8 +640,8 @@ TMousePress::TStep TMousePress::HeaderSelection(const TPress& P)
         FState.MoveCell = ACol;
     else if (ACol < FixedCols && ARow >= FixedRows)
         FState.MoveCell = ARow;
-    FState.MoveOfsX = P.X - P.R.Left;
-    FState.MoveOfsY = P.Y - P.R.Top;
+    FState.MoveOfsX = P.PressX - P.R.Left;
+    FState.MoveOfsY = P.PressY - P.R.Top;
     return TStep::Next;
 }
 
@@ -658,7 +656,7 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
     const bool Hotmail = ACol == 0 && Actions.GetHotmailRowSelect();
     if (!Editable && !FHost.ControlLook().GetCheckAlwaysActive() && !Hotmail)
         return TStep::Next;
-    if (Actions.GetPreciseCheckBoxCheck() && !FHost.IsInCheckBox(ACol, ARow, P.X, P.Y))
+    if (Actions.GetPreciseCheckBoxCheck() && !FHost.IsInCheckBox(ACol, ARow, P.PressX, P.PressY))
         return TStep::Next;
 
     FHost.HideInplaceEdit();
@@ -701,7 +699,7 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
         }
         FHost.InvalidateGrid();
     }
-    if (FHost.FireMouseDown(plat::KeyboardStateToShiftState(plat::GetKeyboardState()), P.X, P.Y))
+    if (FHost.FireMouseDown(plat::KeyboardStateToShiftState(plat::GetKeyboardState()), P.PressX, P.PressY))
         FHost.Click();
     return TStep::Done;
 }
@@ -747,7 +745,7 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
 
 void TMousePress::EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible)
 {
-    if (InsideEdges(P.R, P.X) && DirectEdit && !FHost.IsControlCell(P.ACol, P.ARow)) {
+    if (InsideEdges(P.R, P.PressX) && DirectEdit && !FHost.IsControlCell(P.ACol, P.ARow)) {
         if (FHost.MouseActions().GetEditOnDblClickOnly() && DropVisible) {
             FHost.SetOptions(With(FHost.Options(), plat::goEditing));
             FHost.FocusGrid();

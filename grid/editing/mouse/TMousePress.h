@@ -49,7 +49,6 @@ private:
     TStep LibraryPress(TPress& P);
     // Direct editing opens the editor at the press, after the owner allowed the move.
     void EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible);
-    bool CellInGrid(int ACol, int ARow) const;
     bool FixedDropDownButton(int ACol, int ARow, int X);
     bool FixedCellEditor(plat::TMouseButton Button, int ACol, int ARow, int X, int Y);
 

@@ -57,6 +57,17 @@ public:
     std::vector<std::string> Opened;
     bool AlwaysEditWhilePress = true;
 
+    // A merged block's base cell spans the whole block, as the grid's cells do.
+    plat::TRect CellRect(int C, int R) const override
+    {
+        plat::TRect Rc = FakeMouseGrid::CellRect(C, R);
+        const auto It = Blocks.find({C, R});
+        if (It == Blocks.end())
+            return Rc;
+        const plat::TRect Last = FakeMouseGrid::CellRect(C + It->second.X - 1, R + It->second.Y - 1);
+        return {Rc.Left, Rc.Top, Last.Right, Last.Bottom};
+    }
+
     // ---- Settings ------------------------------------------------------------------------------
     bool SelectionResizer() const override { return Resizer; }
     bool SelectionRectangle() const override { return SelRectangle; }

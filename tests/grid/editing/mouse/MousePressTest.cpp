@@ -396,6 +396,18 @@ TEST_F(MousePressTest, DirectEditOpensTheEditorAfterTheOwnerAllows)
     EXPECT_FALSE(Grid.Logged("ShowEditor"));
 }
 
+TEST_F(MousePressTest, MergedCellsAreSelectedAtTheirBaseButTestedWhereThePressWas)
+{
+    Grid.Opts.Include(plat::goEditing);
+    Grid.Actions.SetDirectEdit(true);
+    Grid.Blocks[{2, 2}] = {2, 1};
+    Down(ColX(3) + 20, RowY(2) + 5);
+    EXPECT_THAT(Grid.Events(), ElementsAre("OnCanClickCell 3,2", "HideInplaceEdit", "FocusGrid", "LibraryPress 132,44",
+                                           "OnClickCell 2,2", "ShowInplaceEdit", "RowColChanging 2,2", "MoveColRow 2,2",
+                                           "SaveOldCellValue 2,2", "ShowEditor"));
+    EXPECT_EQ(State.MoveOfsX, 85);
+}
+
 TEST_F(MousePressTest, HeaderEdgeWithColumnSizingClicksNothing)
 {
     struct Case {
