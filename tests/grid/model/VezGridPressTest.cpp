@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -91,16 +92,15 @@ TEST_F(VezGridPressTest, AGridFreedByItsOwnEventEndsThePress)
         TProbeGrid* Doomed = new TProbeGrid(form);
         Doomed->SetParent(form);
         Doomed->SetBounds(0, 0, 400, 300);
+        // The handler dies with the grid: it touches nothing after the delete.
+        const auto Free = [Slot = &Doomed] {
+            TProbeGrid* Grid = std::exchange(*Slot, nullptr);
+            delete Grid;
+        };
         if (Stage == 0)
-            Doomed->OnClickCell = [&Doomed](plat::TObject*, int, int) {
-                delete Doomed;
-                Doomed = nullptr;
-            };
+            Doomed->OnClickCell = [Free](plat::TObject*, int, int) { Free(); };
         else
-            Doomed->OnCanClickCell = [&Doomed](plat::TObject*, int, int, bool&) {
-                delete Doomed;
-                Doomed = nullptr;
-            };
+            Doomed->OnCanClickCell = [Free](plat::TObject*, int, int, bool&) { Free(); };
         plat::TMessage Message{plat::WM_LBUTTONDOWN, 0, plat::MAKELPARAM(100, 40), 0};
         Doomed->Perform(Message);
         EXPECT_EQ(Doomed, nullptr) << Stage;
