@@ -65,6 +65,7 @@
 #include "grid/support/TSortIndexList.h"
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/forms/TForm.h"
+#include "platform/controls/forms/TPopupMenu.h"
 #include "platform/controls/standard/TScrollBar.h"
 #include "platform/graphics/TImageList.h"
 #include "platform/core/TStringList.h"
@@ -639,6 +640,8 @@ void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation
         FState->PictureContainer = nullptr;
     if (FState->GridImages == AComponent)
         FState->GridImages = nullptr;
+    if (FState->FixedDropDownMenu == AComponent)
+        FState->FixedDropDownMenu = nullptr;
 }
 
 // ---- Version ----------------------------------------------------------------------------------

@@ -1424,6 +1424,40 @@ public:
     // over the new selection at the release; the system clipboard is never touched.
     void HoldGripBlock();
     void PasteGripBlock();
+    // Pressed fixed cells look pushed (with both fixed grid lines shown).
+    bool GetFixedAsButtons() const;
+    void SetFixedAsButtons(bool Value);
+    // The menu the fixed cells' drop-down button shows; its Tag is the column. Not owned: the
+    // grid forgets a menu that is freed.
+    plat::TPopupMenu* GetFixedDropDownMenu() const;
+    void SetFixedDropDownMenu(plat::TPopupMenu* Value);
+    // Fired by every press on a cell before anything else; clearing Allow ends the press.
+    TRowColFlagEvent OnCanClickCell;
+    TNodeAllowEvent OnBeforeExpandNode;
+    TNodeAllowEvent OnBeforeContractNode;
+    TNodeEvent OnExpandNode;
+    TNodeEvent OnContractNode;
+    TCellClickEvent OnRadioButtonClick;
+    TControlClickEvent OnControlClick;
+    TAnchorClickEvent OnAnchorClick;
+    TFixedDropDownClickEvent OnFixedDropDownClick;
+
+protected:
+    // The hit tests of a left press, then the library's press handling (TMousePress).
+    void WMLButtonDown(plat::TMessage& Message);
+    // The fixed-cell drop-down button and the fixed-cell editors opened by a click, around the
+    // library's MouseDown.
+    void MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    // While a descendant picks cells (cell selector mode), a press only reaches this hook.
+    bool GetCellSelectorMode() const;
+    void SetCellSelectorMode(bool Value);
+    virtual void LeftButtonDownHook(int /*ACol*/, int /*ARow*/) {}
+    // The block a press on the top-left fixed cell is about to select.
+    virtual void LeftButtonCellHook(const plat::TGridRect& /*ARect*/) {}
+    // A pressed fixed cell shown as a button looks sunken until the release.
+    void PaintPushedFixedCell();
+
+public:
 
     // ---- Mouse movement, hover and drag feedback (grid/editing/mouse, TVezEzuzorEvadMove.cpp) ------
     // Forgets fixed-column and fixed-row sizing, the kept fixed-cell highlight and the hovered

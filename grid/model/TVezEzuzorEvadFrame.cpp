@@ -14,6 +14,7 @@ void TVezEzuzorEvad::Paint()
     Canvas().Pen().SetStyle(plat::psSolid);
     Canvas().Brush().SetStyle(plat::bsSolid);
     TBaseGrid::Paint();
+    PaintPushedFixedCell();
     FFrame->Overlay.AfterCells(Canvas());
     PaintDesignHelper();
     if (OnPainted)

@@ -31,6 +31,7 @@
 #include "grid/model/scrolling/TScrollingHost.h"
 #include "grid/model/stretch/TStretchHost.h"
 #include "grid/model/frame/TFrameHost.h"
+#include "grid/editing/mouse/TMousePressHost.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TSearchFooter.h"
@@ -45,6 +46,7 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
 #include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TSortSettings.h"
 #include "foundation/ColorTones.h"
@@ -88,7 +90,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStylesHost,
                                     public TMouseMoveHost,
                                     public TMouseReleaseHost,
-                                    public TFixedCellEditHost {
+                                    public TFixedCellEditHost,
+                                    public TMousePressHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1150,6 +1153,90 @@ public:
     void ToneInplaceEditors(const TEditorTones& ATones) override { FGrid.ToneInplaceEditors(ATones); }
     foundation::TOfficeTheme DetectOfficeTheme() override { return foundation::DetectOfficeTheme(); }
 
+
+    // ---- The left button's press (TMousePressHost, TVezEzuzorEvadPress.cpp) --------------------
+    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
+    bool CellSelectorMode() const override { return FGrid.FState->CellSelectorMode; }
+    bool FixedAsButtons() const override { return FGrid.FState->FixedAsButtons; }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
+    bool ShowModifiedEnabled() const override;
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool FooterShowsLastRow() const override;
+    bool ValidatesCells() const override { return static_cast<bool>(FGrid.OnCellValidate); }
+    bool HasMouseDownHandler() const override { return static_cast<bool>(FGrid.OnMouseDown); }
+    bool SelectionHidden() const override { return FGrid.FHidden->SelectionParked(); }
+    bool IsOnNodeGlyph(int ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow, X); }
+    int NumNodes() override { return FGrid.GetNumNodes(); }
+    bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
+    bool HasRating(int ACol, int ARow) override { return FGrid.HasRating(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(FGrid.RealColIndex(ACol), ARow); }
+    bool HasRadioButton(int ACol, int ARow) override { return FGrid.HasRadioButton(FGrid.RealColIndex(ACol), ARow); }
+    bool HasCellScrollBar(int ACol, int ARow) override { return FGrid.HasScrollBar(FGrid.RealColIndex(ACol), ARow); }
+    bool IsSelected(int ACol, int ARow) override { return FGrid.IsSelected(ACol, ARow); }
+    bool IsHoverFixedCell(int ACol, int ARow) override { return FGrid.IsHoverFixedCell(ACol, ARow); }
+    bool CanEditCell(int ACol, int ARow, bool Editable) override
+    {
+        FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, Editable);
+        return Editable;
+    }
+    TAnchorHit AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y) override;
+    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
+    void DrawPushedFixedCell(const plat::TRect& R) override;
+    void PushButton(int ACol, int ARow) override { FGrid.PushButton(ACol, ARow, true); }
+    void CaptureMouse() override { FGrid.SetMouseCapture(true); }
+    void FocusGrid() override;
+    void ContractAll() override { FGrid.ContractAll(); }
+    void SetNodeContracted(int ARow, bool Contracted) override { FGrid.SetNodeState(ARow, Contracted); }
+    void HoldGripBlock() override { FGrid.HoldGripBlock(); }
+    void SelectRadioButton(int ACol, int ARow) override { FGrid.SelectRadioButton(FGrid.RealColIndex(ACol), ARow, true); }
+    bool ToggleCheckBox(int ACol, int ARow) override { return FGrid.ToggleCellCheckBox(FGrid.RealColIndex(ACol), ARow, true); }
+    bool CheckBoxState(int ACol, int ARow) override;
+    void SetCheckBoxState(int ACol, int ARow, bool State) override;
+    void SetRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
+    void ClearSelectedCells() override { FGrid.ClearSelectedCells(); }
+    void SetRowSelected(int ARealRow, bool Selected) override;
+    void HideSelection() override { FGrid.HideSelection(); }
+    void ShowSelection(const plat::TGridRect& Value) override;
+    bool MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) override;
+    void RepaintActiveHeaders() override;
+    void SetAlwaysEdit(bool Value) override { FGrid.FState->Navigation->SetAlwaysEdit(Value); }
+    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    void ShowEditor() override { FGrid.ShowEditor(); }
+    void SyncGridTo(int ACol, int ARow) override;
+    bool PostButtonUp() override;
+    void LeftButtonDownHook(int ACol, int ARow) override { FGrid.LeftButtonDownHook(ACol, ARow); }
+    void LeftButtonCellHook(const plat::TGridRect& Rect) override { FGrid.LeftButtonCellHook(Rect); }
+    bool LibraryPress(int X, int Y, unsigned Keys) override;
+    bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
+    bool MouseMove(plat::TShiftState Shift, int X, int Y) override;
+    bool FireMouseDown(plat::TShiftState Shift, int X, int Y) override;
+    bool CanClickCell(int ARow, int ACol, bool& Allow) override;
+    bool ClickCell(int ARow, int ACol) override;
+    bool BeforeExpandNode(int ARow, int ARealRow, bool& Allow) override;
+    bool BeforeContractNode(int ARow, int ARealRow, bool& Allow) override;
+    bool ExpandClickedNode(int ARow, int ARealRow) override;
+    bool ContractClickedNode(int ARow, int ARealRow) override;
+    bool ClickRadioItem(int ACol, int ARow, int X, int Y) override;
+    bool RadioButtonClick(int ACol, int ARow) override;
+    bool RatingChange(int ACol, int ARow, double NewRate, bool& Allow) override;
+    bool CheckBoxClick(int ACol, int ARow, bool State) override;
+    bool FormControlClick(int ACol, int ARow, const TAnchorHit& Hit) override;
+    bool AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle) override;
+    void OpenLink(const std::string& Url) override;
+    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override;
+    bool DoExit() override;
+    bool EditFixedCell(int ACol, int ARow) override;
+    bool FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) override;
+    bool HasFixedDropDown() const override
+    {
+        return FGrid.FState->FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);
+    }
+    bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
+
 private:
     TCellSlot RowSlot(int ARealRow) const
     {
@@ -1313,8 +1400,7 @@ private:
         return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
     }
 
-    // TMouseGridHost (the lead keeps one copy)
-    // TMouseGridHost (the lead keeps one copy) --------------------------------------------------
+    // ---- The mouse's shared queries (TMouseGridHost) --------------------------------------------
     plat::TGridCoord MouseToCell(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
     int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
     int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
@@ -1341,10 +1427,6 @@ private:
     // ---- Mouse movement (TMouseMoveHost; TVezEzuzorEvadMove.cpp) --------------------------------
     bool HoverRow() const override { return FGrid.GetHoverRow(); }
     THoverFixedCells HoverFixedCells() const override { return FGrid.GetHoverFixedCells(); }
-    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
-    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
-    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
-    bool URLShow() const override { return FGrid.GetURLShow(); }
     bool URLUnderlineOnHover() const override { return FGrid.GetURLUnderlineOnHover(); }
     bool HintShowSizing() const override { return FGrid.FState->HintShowSizing; }
     const TDragDropSettings& DragDropSettings() const override { return *FGrid.FState->DragDropSettings; }
@@ -1355,8 +1437,6 @@ private:
     plat::TPoint HoverCell() const override { return FGrid.GetHoverCell(); }
     int HoverLink() const override { return FGrid.GetHoverLink(); }
     void SetHoverLink(plat::TPoint ACell, int ALink) override { FGrid.SetHoverLink(ACell, ALink); }
-    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
-    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(ACol, ARow); }
     bool IsOnSizingBorder(int X, int Y) const override { return FGrid.IsOnSizingBorder(X, Y); }
     bool IsOnNodeGlyph(int ACol, int ARow, int X) override
     {
@@ -1375,8 +1455,6 @@ private:
     void SetScreenCursor(plat::TCursor Value) override;
     void CancelHint() override;
     void PopBalloon() override;
-    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
-    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
     void ShowSizingHint(const std::string& Text) override;
     void Update() override { FGrid.Update(); }
     void InvalidateCellRange(const plat::TGridRect& Cells) override;
@@ -1444,18 +1522,9 @@ private:
     void ReleaseMouseCapture() override { FGrid.SetMouseCapture(false); }
     void DesignHelperClick(int X, int Y) override { FGrid.DesignHelperClick(X, Y); }
     bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
-    plat::TRect GetButtonRect(int ACol, int ARow) override
-    {
-        return FGrid.GetButtonRect(FGrid.RealColIndex(ACol), ARow);
-    }
     bool HasExpand(int ACol, int ARow) override { return FGrid.HasExpand(FGrid.RealColIndex(ACol), ARow); }
-    plat::TRect GetExpandRect(int ACol, int ARow) override
-    {
-        return FGrid.GetExpandRect(FGrid.RealColIndex(ACol), ARow);
-    }
     void PushButton(int ACol, int ARow, bool Push) override { FGrid.PushButton(FGrid.RealColIndex(ACol), ARow, Push); }
     // Fixed cells act as buttons once the grid has the setting.
-    bool FixedAsButtons() const override { return false; }
     bool GetNodeState(int ARow) override { return FGrid.GetNodeState(ARow); }
     int NumNodes() const override { return FGrid.GetNumNodes(); }
     bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
@@ -1465,7 +1534,6 @@ private:
         FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit);
         return CanEdit;
     }
-    bool IsSelected(int ACol, int ARow) override { return FGrid.IsSelected(ACol, ARow); }
     bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
     bool GetCheckBoxState(int ACol, int ARow, bool& State) override
     {
@@ -1641,7 +1709,6 @@ private:
         return FGrid.FireAlive([&] { FGrid.TBaseGrid::MouseUp(Button, Shift, X, Y); });
     }
     void SetForceSel(bool Value) override { FGrid.FMouse->ForceSel = Value; }
-    void ShowEditor() override { FGrid.ShowEditor(); }
     void SetOldCell(int ACol, int ARow) override
     {
         FGrid.FState->OldCell.Col = ACol;

@@ -233,6 +233,10 @@ struct TVezEzuzorEvadState {
     // along (owned; made by SelectionToForm).
     bool HintShowSizing = false;
     plat::TCustomForm* MoveForm = nullptr;
+    // The left button's press.
+    bool FixedAsButtons = false;
+    plat::TPopupMenu* FixedDropDownMenu = nullptr;
+    bool CellSelectorMode = false;
 };
 
 }  // namespace skelda::grid

@@ -316,6 +316,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_LBUTTONDBLCLK:
         WMLButtonDblClk(Message);
         return;
+    // The left button's press (TVezEzuzorEvadPress.cpp).
+    case plat::WM_LBUTTONDOWN:
+        WMLButtonDown(Message);
+        return;
     default:
         break;
     }

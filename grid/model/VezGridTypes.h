@@ -24,6 +24,7 @@ class TBrush;
 class TFont;
 class TPen;
 class TStrings;
+class TPopupMenu;
 }  // namespace plat
 
 namespace skelda::foundation {
@@ -158,5 +159,19 @@ using TCanSortEvent = std::function<void(plat::TObject* Sender, int ACol, bool& 
 using TClickSortEvent = std::function<void(plat::TObject* Sender, int ACol)>;
 using TSelectionResizeEvent = std::function<void(plat::TObject* Sender, const plat::TGridRect& OrigSelection,
                                                  const plat::TGridRect& NewSelection)>;
+// ---- The left button's press ----
+// Before a node row expands (contracts) by a click on its glyph; clearing Allow keeps it as it is.
+using TNodeAllowEvent = std::function<void(plat::TObject* Sender, int ARow, int ARowReal, bool& Allow)>;
+using TNodeEvent = std::function<void(plat::TObject* Sender, int ARow, int ARowReal)>;
+// A form control of a mini-HTML cell clicked: its ID, TYPE and VALUE.
+using TControlClickEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& CtrlID,
+                                              const std::string& CtrlType, const std::string& CtrlVal)>;
+// A link clicked; clearing AutoHandle keeps the grid from following it.
+using TAnchorClickEvent =
+    std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)>;
+// The drop-down button of a fixed cell pressed: the menu to show (none for no menu) and whether the
+// cell stays lit after the menu closes.
+using TFixedDropDownClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TPopupMenu*& AMenu,
+                                                    bool& KeepFixedCellHighlighted)>;
 
 }  // namespace skelda::grid

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <span>
+#include <functional>
 
 namespace skelda::grid {
 
-// The fixed line whose far edge lies within 2 pixels of a point, for sizing fixed columns (rows)
-// by the mouse. A line's edge is the sum of the sizes of lines 0 .. i plus one pixel of grid
-// line per line; when edges lie close together the last one wins. -1 when none is near.
-int FixedColumnNear(std::span<const int> WidthsPx, int FixedCount, int X);
-int FixedRowNear(std::span<const int> HeightsPx, int FixedCount, int Y);
+// The fixed line whose trailing edge lies within 3 pixels of Pos, walking the fixed lines with a
+// running edge e(i) = size(0) + ... + size(i) + i (one pixel of grid line after each line); the
+// last such line wins. -1 when none is that close.
+int FixedEdgeAt(int FixedCount, const std::function<int(int)>& SizePx, int Pos);
 
 }  // namespace skelda::grid

@@ -2,16 +2,23 @@
 
 namespace skelda::grid {
 
-namespace {
-constexpr int GripSizePx = 6;
+plat::TRect SelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft)
+{
+    plat::TRect R = BottomRightCell;
+    R.Top = R.Bottom - SelectionGripPx;
+    if (RightToLeft)
+        R.Right = R.Left + SelectionGripPx;
+    else
+        R.Left = R.Right - SelectionGripPx;
+    return R;
 }
 
-plat::TRect SelectionGripRect(const plat::TRect& BottomRightCell, bool RightToLeft)
+bool InSelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft, plat::TPoint P)
 {
-    const plat::TRect& R = BottomRightCell;
-    if (RightToLeft)
-        return {R.Left, R.Bottom - GripSizePx, R.Left + GripSizePx, R.Bottom};
-    return {R.Right - GripSizePx, R.Bottom - GripSizePx, R.Right, R.Bottom};
+    if (BottomRightCell.Right <= BottomRightCell.Left || BottomRightCell.Bottom <= BottomRightCell.Top)
+        return false;
+    const plat::TRect R = SelectionGrip(BottomRightCell, RightToLeft);
+    return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
 }
 
 }  // namespace skelda::grid

@@ -4,8 +4,14 @@
 
 namespace skelda::grid {
 
-// The selection-resize grip: the 6 x 6 pixels at the bottom of the selection's bottom-right cell,
-// on its right side (on its left side right to left).
-plat::TRect SelectionGripRect(const plat::TRect& BottomRightCell, bool RightToLeft);
+// The selection-resize grip: a 6 x 6 pixel square in the bottom-right corner of the selection's
+// bottom-right cell (bottom-left on a right-to-left grid, where the selection grows leftwards).
+// BottomRightCell is that cell's rectangle.
+constexpr int SelectionGripPx = 6;
+
+plat::TRect SelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft);
+
+// Whether a point lies inside the grip.
+bool InSelectionGrip(const plat::TRect& BottomRightCell, bool RightToLeft, plat::TPoint P);
 
 }  // namespace skelda::grid

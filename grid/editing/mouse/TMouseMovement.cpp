@@ -190,10 +190,7 @@ void TMouseMovement::FixedSizing(plat::TGridCoord Cell, int X, int Y)
     const bool Armable = Valid(Cell) && !FHost.Designing();
     FState.SizeFixed = false;
     if (Armable && FHost.FixedCols() > 0) {
-        std::vector<int> Widths(FHost.FixedCols());
-        for (int I = 0; I < FHost.FixedCols(); ++I)
-            Widths[I] = FHost.ColWidth(I);
-        if (FixedColumnNear(Widths, FHost.FixedCols(), X) >= 0)
+        if (FixedEdgeAt(FHost.FixedCols(), [this](int I) { return FHost.ColWidth(I); }, X) >= 0)
             FState.SizeFixed = FHost.MouseActions().GetSizeFixedCol();
     }
     if (FState.SizingFixed) {
@@ -203,10 +200,7 @@ void TMouseMovement::FixedSizing(plat::TGridCoord Cell, int X, int Y)
     }
     FState.SizeFixedR = false;
     if (Armable && FHost.FixedRows() > 0) {
-        std::vector<int> Heights(FHost.FixedRows());
-        for (int I = 0; I < FHost.FixedRows(); ++I)
-            Heights[I] = FHost.RowHeight(I);
-        if (FixedRowNear(Heights, FHost.FixedRows(), Y) >= 0)
+        if (FixedEdgeAt(FHost.FixedRows(), [this](int I) { return FHost.RowHeight(I); }, Y) >= 0)
             FState.SizeFixedR = FHost.MouseActions().GetSizeFixedRow();
     }
     if (FState.SizingFixedR) {
@@ -221,7 +215,7 @@ bool TMouseMovement::GripHover(int X, int Y) const
     if (!FHost.SelectionResizer() || !FHost.SelectionRectangle())
         return false;
     const plat::TGridRect Sel = FHost.Selection();
-    return SelectionGripRect(FHost.CellRect(Sel.Right, Sel.Bottom), FHost.RightToLeft()).Contains({X, Y});
+    return InSelectionGrip(FHost.CellRect(Sel.Right, Sel.Bottom), FHost.RightToLeft(), {X, Y});
 }
 
 // ---- Moves of lines ------------------------------------------------------------------------------

@@ -160,11 +160,11 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
         return true;
     const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
     const bool FixedAsButton = (FHost.FixedAsButtons() && P.X < FHost.FixedCols()) || P.Y < FHost.FixedRows();
-    if ((FHost.HasButton(B.X, B.Y) && FHost.GetButtonRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton) {
+    if ((FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton) {
         if (!FHost.ButtonClick(P.X, P.Y))
             return false;
     }
-    if (FHost.HasExpand(B.X, B.Y) && (FHost.GetExpandRect(B.X, B.Y).Contains({X, Y}) || FixedAsButton))
+    if (FHost.HasExpand(B.X, B.Y) && (FHost.ExpandRect(B.X, B.Y).Contains({X, Y}) || FixedAsButton))
         return FHost.ToggleExpandClick(P.X, P.Y);
     return true;
 }
@@ -174,8 +174,8 @@ bool TMouseRelease::OnCellGlyph(int X, int Y, plat::TGridCoord Cell)
     if (!Valid(Cell))
         return false;
     const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
-    return (FHost.HasButton(B.X, B.Y) && FHost.GetButtonRect(B.X, B.Y).Contains({X, Y})) ||
-           (FHost.HasExpand(B.X, B.Y) && FHost.GetExpandRect(B.X, B.Y).Contains({X, Y}));
+    return (FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) ||
+           (FHost.HasExpand(B.X, B.Y) && FHost.ExpandRect(B.X, B.Y).Contains({X, Y}));
 }
 
 bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)

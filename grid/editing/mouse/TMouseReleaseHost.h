@@ -46,9 +46,9 @@ public:
 
     // ---- Cell objects ---------------------------------------------------------------------------------
     virtual bool HasButton(int ACol, int ARow) = 0;
-    virtual plat::TRect GetButtonRect(int ACol, int ARow) = 0;
+    virtual plat::TRect ButtonRect(int ACol, int ARow) = 0;
     virtual bool HasExpand(int ACol, int ARow) = 0;
-    virtual plat::TRect GetExpandRect(int ACol, int ARow) = 0;
+    virtual plat::TRect ExpandRect(int ACol, int ARow) = 0;
     virtual void PushButton(int ACol, int ARow, bool Push) = 0;
     virtual bool FixedAsButtons() const = 0;
     virtual bool IsNode(int ARow) = 0;

@@ -77,6 +77,11 @@ struct TMouseState {
     int OldKeepLeftCol = -1;
     // The press may place the caret of the editor it opens.
     bool LButFlg = false;
+    // True while the library's press handling runs from MouseDown.
+    bool EditStart = false;
+    // Makes SelectCell accept a cell it would otherwise refuse, while the press selects a button
+    // cell.
+    bool ForceSel = false;
     // The fixed-cell drop-down button: held, its menu open (no mouse-leave repaint), and the
     // highlighted fixed cell.
     bool DropDownDown = false;
@@ -115,8 +120,6 @@ struct TMouseState {
     // The fixed cell being edited.
     int FixedColEdit = -1;
     int FixedRowEdit = -1;
-    // Makes SelectCell accept a cell it would otherwise refuse (a double click that edits).
-    bool ForceSel = false;
     // The real column whose header filter list is open; -1 none.
     int FilterCol = -1;
 };

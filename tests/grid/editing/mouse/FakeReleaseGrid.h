@@ -107,9 +107,9 @@ public:
 
     // ---- Cell objects -----------------------------------------------------------------------------
     bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
-    plat::TRect GetButtonRect(int ACol, int ARow) override { return RectOf(Buttons, ACol, ARow); }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return RectOf(Buttons, ACol, ARow); }
     bool HasExpand(int ACol, int ARow) override { return Expands.count({ACol, ARow}) > 0; }
-    plat::TRect GetExpandRect(int ACol, int ARow) override { return RectOf(Expands, ACol, ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return RectOf(Expands, ACol, ARow); }
     void PushButton(int ACol, int ARow, bool Push) override
     {
         Log.push_back(std::string(Push ? "Push " : "Raise ") + std::to_string(ACol) + "," + std::to_string(ARow));

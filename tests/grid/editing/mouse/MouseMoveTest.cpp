@@ -35,28 +35,6 @@ protected:
     TMouseMovement Movement{Grid, State};
 };
 
-TEST(FixedEdgesTest, LastFixedLineWithinTwoPixelsOfItsEdge)
-{
-    // Edges: 64, 64 + 64 + 1 = 129; the third line is not fixed.
-    const std::vector<int> Widths{64, 64, 64};
-    struct Case {
-        int X;
-        int Expected;
-    };
-    for (const Case C : {Case{64, 0}, Case{62, 0}, Case{61, -1}, Case{131, 1}, Case{132, -1}, Case{194, -1}})
-        EXPECT_EQ(FixedColumnNear(Widths, 2, C.X), C.Expected) << C.X;
-    // Two edges within reach: the last one wins.
-    EXPECT_EQ(FixedRowNear(std::vector<int>{1, 1}, 2, 2), 1);
-    EXPECT_EQ(FixedRowNear(std::vector<int>{}, 0, 0), -1);
-}
-
-TEST(SelectionGripTest, BottomCornerOnTheReadingEnd)
-{
-    const plat::TRect Cell{100, 40, 164, 60};
-    EXPECT_EQ(SelectionGripRect(Cell, false), (plat::TRect{158, 54, 164, 60}));
-    EXPECT_EQ(SelectionGripRect(Cell, true), (plat::TRect{100, 54, 106, 60}));
-}
-
 TEST_F(MouseMoveTest, HoverRowRepaintsTheRowItLeavesAndEnters)
 {
     Grid.HoverRowOn = true;

@@ -1,0 +1,167 @@
+// The left button's press on a real grid, through the input simulator: the click road of the
+// results table, the owner's refusal, Shift ranges, a grid freed by its own event and settings
+// that come back when an owner's handler raises.
+
+#include "VezGridTesting.h"
+
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/testing/Artifacts.h"
+#include "platform/testing/Screenshot.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+class VezGridPressTest : public VezGridTest {
+protected:
+    // The results table: 25 x 20, no fixed lines, 28 x 15 pixel cells.
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(25);
+        grid->SetRowCount(20);
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+        grid->SetDefaultColWidth(28);
+        grid->SetDefaultRowHeight(15);
+        Show();
+        grid->OnSelectCell = [this](plat::TObject*, int ACol, int ARow, bool& CanSelect) {
+            Log.push_back("select " + std::to_string(ACol) + "," + std::to_string(ARow));
+            CanSelect = true;
+        };
+        grid->OnClickCell = [this](plat::TObject*, int ARow, int ACol) {
+            Log.push_back("click " + std::to_string(ACol) + "," + std::to_string(ARow));
+        };
+    }
+
+    plat::TPoint Inside(int ACol, int ARow) const
+    {
+        const plat::TRect R = grid->CellRect(ACol, ARow);
+        return {R.Left + 10, R.Top + 7};
+    }
+    void Press(int ACol, int ARow, plat::TShiftState Shift = {})
+    {
+        ui.Simulator().Click(*grid, Inside(ACol, ARow), plat::mbLeft, Shift);
+    }
+
+    std::vector<std::string> Log;
+};
+
+TEST_F(VezGridPressTest, AClickSelectsOnceThenClicks)
+{
+    Press(3, 5);
+    EXPECT_EQ(Log, (std::vector<std::string>{"select 3,5", "click 3,5"}));
+    EXPECT_EQ(grid->GetCol(), 3);
+    EXPECT_EQ(grid->GetRow(), 5);
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{3, 5, 3, 5}));
+}
+
+TEST_F(VezGridPressTest, TheOwnerMayRefuseTheClick)
+{
+    grid->OnCanClickCell = [](plat::TObject*, int ARow, int, bool& Allow) { Allow = ARow != 7; };
+    Press(2, 7);
+    EXPECT_TRUE(Log.empty());
+    EXPECT_EQ(grid->GetRow(), 0);
+    Press(2, 8);
+    EXPECT_EQ(Log, (std::vector<std::string>{"select 2,8", "click 2,8"}));
+}
+
+TEST_F(VezGridPressTest, ShiftClickSelectsTheRange)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRangeSelect});
+    Press(2, 2);
+    ui.Input().SetKeyDown(plat::VK_SHIFT, true);
+    Press(5, 6, {plat::ssShift});
+    ui.Input().SetKeyDown(plat::VK_SHIFT, false);
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{2, 2, 5, 6}));
+}
+
+TEST_F(VezGridPressTest, AGridFreedByItsOwnEventEndsThePress)
+{
+    for (int Stage = 0; Stage < 2; ++Stage) {
+        TProbeGrid* Doomed = new TProbeGrid(form);
+        Doomed->SetParent(form);
+        Doomed->SetBounds(0, 0, 400, 300);
+        // The handler dies with the grid: it touches nothing after the delete.
+        const auto Free = [Slot = &Doomed] {
+            TProbeGrid* Grid = std::exchange(*Slot, nullptr);
+            delete Grid;
+        };
+        if (Stage == 0)
+            Doomed->OnClickCell = [Free](plat::TObject*, int, int) { Free(); };
+        else
+            Doomed->OnCanClickCell = [Free](plat::TObject*, int, int, bool&) { Free(); };
+        plat::TMessage Message{plat::WM_LBUTTONDOWN, 0, plat::MAKELPARAM(100, 40), 0};
+        Doomed->Perform(Message);
+        EXPECT_EQ(Doomed, nullptr) << Stage;
+    }
+}
+
+TEST_F(VezGridPressTest, AlwaysEditComesBackWhenAnOwnersHandlerRaises)
+{
+    grid->Navigation().SetAlwaysEdit(true);
+    grid->OnMouseDown = [](plat::TObject*, plat::TMouseButton, plat::TShiftState, int, int) {
+        throw std::runtime_error("mouse down");
+    };
+    plat::TMessage Message{plat::WM_LBUTTONDOWN, 0, plat::PointToLParam(Inside(4, 4)), 0};
+    EXPECT_THROW(grid->Perform(Message), std::runtime_error);
+    EXPECT_TRUE(grid->Navigation().GetAlwaysEdit());
+
+    grid->OnMouseDown = nullptr;
+    grid->OnSelectCell = [](plat::TObject*, int, int, bool&) { throw std::runtime_error("select"); };
+    Message.LParam = plat::PointToLParam(Inside(6, 6));
+    EXPECT_THROW(grid->Perform(Message), std::runtime_error);
+    EXPECT_TRUE(grid->Navigation().GetAlwaysEdit());
+}
+
+TEST_F(VezGridPressTest, PushedFixedCellAndCellButtonLookPressed)
+{
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetFixedAsButtons(true);
+    grid->SetDefaultColWidth(60);
+    grid->SetDefaultRowHeight(22);
+    grid->AddButton(2, 2, 40, 18, "Go", haCenter, vaCenter);
+    const QImage Before = plat::testing::Screenshot(*grid);
+
+    const plat::TRect Header = grid->CellRect(2, 0);
+    ui.Simulator().MouseDown(*grid, {Header.Left + 20, Header.Top + 8});
+    const QImage FixedPushed = plat::testing::Screenshot(*grid);
+    ui.Simulator().MouseUp(*grid, {Header.Left + 20, Header.Top + 8});
+
+    const plat::TRect Button = grid->GetButtonRect(2, 2);
+    ui.Simulator().MouseDown(*grid, {(Button.Left + Button.Right) / 2, (Button.Top + Button.Bottom) / 2});
+    const QImage ButtonPushed = plat::testing::Screenshot(*grid);
+    ui.Simulator().MouseUp(*grid, {(Button.Left + Button.Right) / 2, (Button.Top + Button.Bottom) / 2});
+
+    auto Differs = [](const QImage& A, const QImage& B, const plat::TRect& R) {
+        for (int Y = R.Top; Y < R.Bottom; ++Y)
+            for (int X = R.Left; X < R.Right; ++X)
+                if (A.pixelColor(X, Y) != B.pixelColor(X, Y))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(Differs(Before, FixedPushed, Header));
+    EXPECT_TRUE(Differs(Before, ButtonPushed, Button));
+
+    QImage Sheet(Before.width() * 2, Before.height(), QImage::Format_ARGB32);
+    Sheet.fill(Qt::white);
+    QPainter Painter(&Sheet);
+    Painter.drawImage(0, 0, FixedPushed);
+    Painter.drawImage(Before.width(), 0, ButtonPushed);
+    Painter.end();
+    EXPECT_TRUE(Sheet.save(QString::fromStdString(plat::testing::ArtifactPath("vez-grid-pushed-fixed-cell-and-button.png"))));
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
