@@ -9,6 +9,7 @@
 #include "grid/controls/TFooterPanelHost.h"
 #include "grid/controls/THeaderDragButtonHost.h"
 #include "grid/controls/TScrollControlHost.h"
+#include "grid/model/ITVezEzuzorEvadSelect.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -27,6 +28,7 @@
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/forms/TForm.h"
 #include "grid/model/styles/TStylesHost.h"
+#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -76,7 +78,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TScrollControlHost,
                                     public TStretchHost,
                                     public TFrameHost,
-                                    public TStylesHost {
+                                    public TStylesHost,
+                                    public TSelectionHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1300,6 +1303,55 @@ private:
     {
         return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
     }
+
+    // ---- TSelectionHost (TVezEzuzorEvadSelection.cpp) -----------------------------------------
+    int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
+    int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
+    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(ACol, ARow); }
+    bool RowEnabled(int ARow) const override { return FGrid.GetRowEnabled(ARow); }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
+    TEditorType EditorKind(int ACol, int ARow) override;
+    bool IsPackedWide(int ACol, int ARow) override;
+    int Col() const override { return FGrid.GetCol(); }
+    int Row() const override { return FGrid.GetRow(); }
+    plat::TGridState GridState() const override { return FGrid.GetGridState(); }
+    TSelectingSettings Settings() const override;
+    void SetEditingOption(bool On) override;
+    void SetRowSelectOption(bool On) override;
+    bool CellListed(int ACol, int ARow) const override { return FGrid.FSelection->Cells().Contains(ACol, ARow); }
+    bool EditMode() const override { return FGrid.GetEditorMode(); }
+    bool EditorExists() const override { return FGrid.InplaceEditor() != nullptr; }
+    bool EditorFocused() const override;
+    void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
+    void HideInplaceEdit() override { FGrid.HideInplaceEdit(); }
+    // The in-place rich edit arrives with the special editors.
+    bool RichEditShowing() const override { return false; }
+    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
+    std::u16string EditWideText() override;
+    bool ValidateCell(const std::string& Value, bool& Valid) override;
+    bool ValidateCellWide(const std::u16string& Value, bool& Valid) override;
+    bool MoveCurrentCell(int ACol, int ARow) override;
+    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override;
+    bool BaseSelectCell(int ACol, int ARow, bool& Allowed) override;
+    bool SelectCurrentCell() override;
+    void NotifySelListener(int ACol, int ARow) override
+    {
+        if (ITVezEzuzorEvadSelect* Listener = FGrid.SelListener())
+            Listener->SelectCell(ACol, ARow);
+    }
+    bool HasRowChangedHandler() const override { return static_cast<bool>(FGrid.OnRowChanged); }
+    bool RowChanged(int OldRow, int NewRow) override;
+    int ReportedRow() const override { return FGrid.FState->ReportedRow; }
+    void SetReportedRow(int ARow) override { FGrid.FState->ReportedRow = ARow; }
+    bool BaseEnter() override;
+    bool BaseExit() override;
+    void RepaintCells(const plat::TGridRect& R) override;
+    void RepaintRowIndicator(int ARow) override;
+    void RepaintActiveHeaders(int ACol, int ARow) override;
+    bool HasCustomBorders() override { return FGrid.HasCustomBorders(); }
+    void ReleaseCellControl() override;
 };
 
 }  // namespace skelda::grid

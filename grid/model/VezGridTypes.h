@@ -139,4 +139,10 @@ using TRowDisjunctSelectEvent = std::function<void(plat::TObject* Sender, int AR
 using TCellValidateEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& Value, bool& Valid)>;
 
+// Cell selection: the owner may refuse a move of the current cell.
+using TRowChangingEvent = std::function<void(plat::TObject* Sender, int OldRow, int NewRow, bool& Allow)>;
+using TColChangingEvent = std::function<void(plat::TObject* Sender, int OldCol, int NewCol, bool& Allow)>;
+using TCellChangingEvent =
+    std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)>;
+
 }  // namespace skelda::grid
