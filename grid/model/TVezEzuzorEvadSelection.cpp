@@ -19,6 +19,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TPicture.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace skelda::grid {
@@ -80,15 +81,16 @@ plat::TCustomForm* TVezEzuzorEvad::SelectionToForm(const plat::TGridRect& ARect)
     Picture->SetSize(Block.Size.cx, Block.Size.cy);
     const plat::TRect Target{0, 0, Block.Size.cx, Block.Size.cy};
     Picture->Canvas().CopyRect(Target, Whole.Canvas(), Block.Source);
-    // The fixed lines' border where the block starts at the grid's edge.
+    // The fixed lines' border where the block starts at the grid's edge, whichever corner of the
+    // block was given first.
     plat::TCanvas& Canvas = Picture->Canvas();
     Canvas.Pen().SetColor(GetGridFixedLineColor());
     const plat::TGridOptions Options = GetOptions();
-    if (ARect.Left == 0 && GetFixedCols() > 0 && Options.Contains(plat::goFixedHorzLine)) {
+    if (std::min(ARect.Left, ARect.Right) == 0 && GetFixedCols() > 0 && Options.Contains(plat::goFixedHorzLine)) {
         Canvas.MoveTo(0, 0);
         Canvas.LineTo(0, Block.Size.cy);
     }
-    if (ARect.Top == 0 && GetFixedRows() > 0 && Options.Contains(plat::goFixedVertLine)) {
+    if (std::min(ARect.Top, ARect.Bottom) == 0 && GetFixedRows() > 0 && Options.Contains(plat::goFixedVertLine)) {
         Canvas.MoveTo(0, 0);
         Canvas.LineTo(Block.Size.cx, 0);
     }
