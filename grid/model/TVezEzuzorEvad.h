@@ -1435,6 +1435,20 @@ public:
     // The grid grows and shrinks with its owner form.
     bool GetSizeWithForm() const;
     void SetSizeWithForm(bool Value);
+    // Set by an editor's popup form that hands the focus back to the grid: WM_SETFOCUS is ignored.
+    bool GetInvokedFocusChange() const;
+    void SetInvokedFocusChange(bool Value);
+    // The cell-selector mode shows its own cursor.
+    bool GetCellSelectorMode() const;
+    void SetCellSelectorMode(bool Value);
+    // While a special editor commits its value: no enter handling (BlockFocus), and neither exit
+    // handling nor any reaction to losing the focus (BlockKill).
+    bool GetBlockFocus() const;
+    void SetBlockFocus(bool Value);
+    bool GetBlockKill() const;
+    void SetBlockKill(bool Value);
+    // The text of the current cell when it became current.
+    const std::string& GetOriginalCellValue() const;
 
     TRowChangingEvent OnRowChanging;
     TColChangingEvent OnColChanging;

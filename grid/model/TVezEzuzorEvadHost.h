@@ -1307,7 +1307,7 @@ private:
     // ---- TSelectionHost (TVezEzuzorEvadSelection.cpp) -----------------------------------------
     int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
     int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
-    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(ACol, ARow); }
+    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(FGrid.RealColIndex(ACol), ARow); }
     bool RowEnabled(int ARow) const override { return FGrid.GetRowEnabled(ARow); }
     bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
     bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }

@@ -44,6 +44,16 @@ TSelectDrag SelectDragOf(TMouseSelectMode Mode)
     }
 }
 
+void SwitchOption(plat::TCustomGrid& Grid, plat::TGridOption Option, bool On)
+{
+    plat::TGridOptions Options = Grid.GetOptions();
+    if (On)
+        Options.Include(Option);
+    else
+        Options.Exclude(Option);
+    Grid.SetOptions(Options);
+}
+
 }  // namespace
 
 // ---- Selection queries -------------------------------------------------------------------------
@@ -151,9 +161,7 @@ void TVezEzuzorEvad::HideInplaceEdit()
 
 void TVezEzuzorEvad::EditingOff()
 {
-    plat::TGridOptions Options = GetOptions();
-    Options.Exclude(plat::goEditing);
-    SetOptions(Options);
+    SwitchOption(*this, plat::goEditing, false);
 }
 
 void TVezEzuzorEvad::SetForceSel(bool Value)
@@ -164,6 +172,51 @@ void TVezEzuzorEvad::SetForceSel(bool Value)
 bool TVezEzuzorEvad::GetForceSel() const
 {
     return FSelecting->State.ForceSel;
+}
+
+bool TVezEzuzorEvad::GetInvokedFocusChange() const
+{
+    return FSelecting->State.InvokedFocusChange;
+}
+
+void TVezEzuzorEvad::SetInvokedFocusChange(bool Value)
+{
+    FSelecting->State.InvokedFocusChange = Value;
+}
+
+bool TVezEzuzorEvad::GetCellSelectorMode() const
+{
+    return FSelecting->State.CellSelectorMode;
+}
+
+void TVezEzuzorEvad::SetCellSelectorMode(bool Value)
+{
+    FSelecting->State.CellSelectorMode = Value;
+}
+
+bool TVezEzuzorEvad::GetBlockFocus() const
+{
+    return FSelecting->State.BlockFocus;
+}
+
+void TVezEzuzorEvad::SetBlockFocus(bool Value)
+{
+    FSelecting->State.BlockFocus = Value;
+}
+
+bool TVezEzuzorEvad::GetBlockKill() const
+{
+    return FSelecting->State.BlockKill;
+}
+
+void TVezEzuzorEvad::SetBlockKill(bool Value)
+{
+    FSelecting->State.BlockKill = Value;
+}
+
+const std::string& TVezEzuzorEvad::GetOriginalCellValue() const
+{
+    return FSelecting->State.OriginalCellValue;
 }
 
 // ---- Event dispatchers -------------------------------------------------------------------------
@@ -227,6 +280,12 @@ void TVezEzuzorEvad::WMSetFocus(plat::TMessage& Message)
     if (FSelecting->Focus.IgnoresFocusArrival())
         return;
     const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    // The grid is entered (DoEnter, which switches editing for the current cell) before an
+    // editor opens over it, not afterwards, where entering would close that editor again.
+    if (plat::TCustomForm* Form = plat::GetParentForm(this))
+        Form->SetFocusedControl(this);
+    if (!Alive)
+        return;
     TBaseGrid::Dispatch(Message);
     if (!Alive)
         return;
@@ -381,22 +440,12 @@ TSelectingSettings TVezEzuzorEvad::THost::Settings() const
 
 void TVezEzuzorEvad::THost::SetEditingOption(bool On)
 {
-    plat::TGridOptions Options = FGrid.GetOptions();
-    if (On)
-        Options.Include(plat::goEditing);
-    else
-        Options.Exclude(plat::goEditing);
-    FGrid.SetOptions(Options);
+    SwitchOption(FGrid, plat::goEditing, On);
 }
 
 void TVezEzuzorEvad::THost::SetRowSelectOption(bool On)
 {
-    plat::TGridOptions Options = FGrid.GetOptions();
-    if (On)
-        Options.Include(plat::goRowSelect);
-    else
-        Options.Exclude(plat::goRowSelect);
-    FGrid.SetOptions(Options);
+    SwitchOption(FGrid, plat::goRowSelect, On);
 }
 
 bool TVezEzuzorEvad::THost::EditorFocused() const

@@ -5,6 +5,11 @@
 
 #include "grid/controls/TNoActiveForm.h"
 #include "grid/settings/TColumnSize.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/standard/TEdit.h"
+#include "platform/grids/TInplaceEdit.h"
+
+#include <QWidget>
 #include "platform/controls/standard/TImage.h"
 #include "platform/core/Exception.h"
 #include "platform/graphics/TBitmap.h"
@@ -88,6 +93,51 @@ TEST_F(VezGridSelectionTest, OwnerRefusingTheRowChangeKeepsTheRowAlsoInRowSelect
     ClickCell(3, 8);
     EXPECT_EQ(Asked, 1);
     EXPECT_EQ(grid->GetRow(), 0);
+}
+
+TEST_F(VezGridSelectionTest, FocusArrivingWithAlwaysEditOpensTheEditorAndACommitKeepsTheFocusHandlingOut)
+{
+    auto* Other = new plat::TEdit(form);
+    Other->SetParent(form);
+    Other->SetBounds(750, 0, 40, 24);
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->Navigation().SetAlwaysEdit(true);
+    int Exits = 0;
+    grid->OnExit = [&](plat::TObject*) { ++Exits; };
+    ClickCell(4, 3);
+    Other->SetFocus();
+    EXPECT_EQ(Exits, 1);
+
+    grid->SetFocus();
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    EXPECT_TRUE(grid->GetEditorMode());
+    EXPECT_TRUE(grid->InplaceEditor()->GetVisible());
+    EXPECT_EQ(grid->InplaceEditor()->GetText(), "4x3");
+
+    // While a special editor commits, losing the focus runs no exit handling.
+    grid->SetBlockKill(true);
+    Other->SetFocus();
+    EXPECT_EQ(Exits, 1);
+    grid->SetBlockKill(false);
+}
+
+TEST_F(VezGridSelectionTest, CellCursorShowsUnlessTheCellSelectorHasItsOwn)
+{
+    int Asked = 0;
+    grid->OnGetCellCursor = [&](plat::TObject*, int ACol, int ARow, int, int, plat::TCursor& ACursor) {
+        ++Asked;
+        if (ACol == 2 && ARow == 3)
+            ACursor = plat::crHandPoint;
+    };
+    const plat::TRect Cell = grid->CellRect(2, 3);
+    ui.Simulator().MouseMove(*grid, {Cell.Left + 5, Cell.Top + 5});
+    EXPECT_EQ(grid->Handle()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_GT(Asked, 0);
+
+    Asked = 0;
+    grid->SetCellSelectorMode(true);
+    ui.Simulator().MouseMove(*grid, {Cell.Left + 8, Cell.Top + 5});
+    EXPECT_EQ(Asked, 0);
 }
 
 // A form whose own OnResize counts and may raise; the grid keeps out of it.
