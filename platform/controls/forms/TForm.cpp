@@ -241,7 +241,8 @@ void TCustomForm::Show()
 {
     SetVisible(true);
     BringToFront();
-    Activate();
+    if (!TakesNoActivation())
+        Activate();
 }
 
 void TCustomForm::Hide()
@@ -258,7 +259,7 @@ void TCustomForm::CMShowingChanged(bool Showing)
             ApplyPosition();
         }
         DoShow();
-        if (alive)
+        if (alive && !TakesNoActivation())
             Activate();
         return;
     }
@@ -270,6 +271,13 @@ void TCustomForm::CMShowingChanged(bool Showing)
         if (TCustomForm* next = TheScreen().LastActiveForm(this))
             next->Activate();
     }
+}
+
+bool TCustomForm::TakesNoActivation() const
+{
+    TCreateParams params;
+    CreateParams(params);
+    return params.ExStyle & WS_EX_NOACTIVATE;
 }
 
 void TCustomForm::ApplyPosition()

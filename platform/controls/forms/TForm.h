@@ -111,7 +111,7 @@ public:
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
 
-    // Shows the form, brings it to the top and activates it.
+    // Shows the form, brings it to the top and activates it (unless it never takes the activation).
     void Show();
     void Hide();
     // Shows the form and runs a message loop until ModalResult is set (or the application
@@ -179,6 +179,8 @@ private:
 
     void CMDialogKey(TMessage& Message);
     void CMShowingChanged(bool Showing);
+    // Shown, a form activates unless its window never takes the activation (WS_EX_NOACTIVATE).
+    bool TakesNoActivation() const;
     void ApplyPosition();
     void FocusFirstControl();
     void CloseModal();

@@ -6,6 +6,7 @@
 #include "grid/controls/TNoActiveForm.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TNavigation.h"
+#include "platform/controls/forms/TScreen.h"
 #include "platform/controls/standard/TEdit.h"
 #include "platform/grids/TInplaceEdit.h"
 
@@ -227,6 +228,13 @@ TEST_F(VezGridSelectionTest, SelectionImageOfAReversedBlockIsTheSamePicture)
     EXPECT_EQ(Form.GetAlphaBlendValue(), 192);
     EXPECT_EQ(Form.GetWidth(), Picture.width());
     EXPECT_FALSE(Form.GetVisible());
+
+    // Shown, the image leaves the focus where it was.
+    grid->SetFocus();
+    Form.Show();
+    EXPECT_TRUE(Form.GetVisible());
+    EXPECT_TRUE(grid->Focused());
+    EXPECT_EQ(plat::TheScreen().ActiveForm(), form);
 }
 
 }  // namespace
