@@ -130,6 +130,7 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     , FHidden(std::make_unique<THiddenLines>(*FHost))
     , FState(std::make_unique<TVezEzuzorEvadState>())
 {
+    FSelecting = std::make_unique<TGridSelecting>(*FHost);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
@@ -141,7 +142,7 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
         SetComponentStyle(foundation::tsWindowsXP);
     }
     SetDefaults();
-    TakeOverFormResize();
+    ObserveOwnerForm();
 }
 
 void TVezEzuzorEvad::RecordPlatformAnswers()
@@ -348,7 +349,9 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
     FCellLook.reset();
     Free(FState->ScrollBar);
     Free(FState->PaintScrollBar);
-    GiveBackFormResize();
+    // Only the grid's own observers go; the form keeps everything else.
+    FState->OwnerFormBefore.Reset();
+    FState->OwnerFormAfter.Reset();
     FState->ClearTextOnly = false;
     FState->SaveHiddenCells = false;
     if (GetHasCellProps())
@@ -409,46 +412,6 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
     Free(FState->MoveButton);
     Free(FState->ControlEdit);
     Free(FState->ControlCombo);
-}
-
-// ---- The owner form's resize handler ----------------------------------------------------------
-
-void TVezEzuzorEvad::TakeOverFormResize()
-{
-    auto* Form = dynamic_cast<plat::TCustomForm*>(Owner());
-    if (!Form || ComponentState().Contains(plat::csDesigning))
-        return;
-    FState->OwnerForm = plat::TControlRef<plat::TCustomForm>(Form);
-    FState->ResizeAssigned = static_cast<bool>(Form->OnResize);
-    FState->FormResize = Form->OnResize;
-    Form->OnResize = [this](plat::TObject* Sender) { OwnerFormResize(Sender); };
-    FState->PrevSizeX = Form->GetWidth();
-    FState->PrevSizeY = Form->GetHeight();
-}
-
-void TVezEzuzorEvad::GiveBackFormResize()
-{
-    // A form on its way out (it frees the grid then) or already gone needs no handler back.
-    plat::TCustomForm* Form = FState->OwnerForm.Get();
-    if (!Form || Form->ComponentState().Contains(plat::csDestroying))
-        return;
-    Form->OnResize = FState->FormResize;
-    FState->OwnerForm = {};
-}
-
-void TVezEzuzorEvad::OwnerFormResize(plat::TObject* Sender)
-{
-    if (ComponentState().Contains(plat::csDesigning) || IsDestroying())
-        return;
-    if (!FState->ResizeAssigned)
-        return;
-    // The form's own handler must not break the grid's resizing; its failure is reported like
-    // any other that reaches the event loop.
-    try {
-        FState->FormResize(Sender);
-    } catch (...) {
-        plat::HandleExceptionAtBoundary(Sender);
-    }
 }
 
 // ---- Copying ----------------------------------------------------------------------------------

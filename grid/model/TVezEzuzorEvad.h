@@ -89,6 +89,7 @@ class TSortIndexList;
 class TSortSettings;
 class TSyncGrid;
 struct TMouseState;
+class TGridSelecting;
 class TScrollControl;
 class THTMLHintWindow;
 struct TVezEzuzorEvadState;
@@ -110,9 +111,9 @@ struct TVezEzuzorEvadState;
 //
 // Lifecycle: the constructor creates every owned object and sets every default; in design mode
 // (csDesigning) the grid makes no editor controls and uses "Tahoma". When its owner is a form
-// outside design mode the grid takes over the form's OnResize and chains the form's own
-// handler, giving it back when the grid goes. Creating the window starts the grid timer (111,
-// 500 ms); it dies with the window.
+// outside design mode the grid observes the form's size (SizeWithForm, the column stretch) and
+// leaves the form's OnResize alone. Creating the window starts the grid timer (111, 500 ms); it
+// dies with the window.
 class TVezEzuzorEvad : public TBaseGrid, public foundation::IZORStyle, public foundation::IZORTones {
 public:
     explicit TVezEzuzorEvad(plat::TComponent* AOwner);
@@ -1418,6 +1419,52 @@ public:
     virtual void RowColChanging(int NewCol, int NewRow, bool& Allow);
     virtual void StartBlockFocus();
     virtual void EndBlockFocus();
+    // OnScrollCell for the in-cell scroll bar serving the cell.
+    virtual void ScrollCell(int ACol, int ARow, int ScrollPosition, int ScrollMin, int ScrollMax);
+    // The grid's own moves of the current cell (the mouse's among them): every target is accepted.
+    void SetForceSel(bool Value);
+    bool GetForceSel() const;
+    // Selection := (FromCol, FromRow, ToCol, ToRow).
+    void SelectCells(int FromCol, int FromRow, int ToCol, int ToRow);
+    // The union of the screen rectangles of R's top-left and bottom-right cells, without erasing.
+    void InvalidateCellRange(const plat::TGridRect& R);
+    // The floating footer panel's canvas; nullptr when the grid made no panel.
+    plat::TCanvas* FooterCanvas();
+    // Removes goEditing from the options.
+    void EditingOff();
+    // Told of a keyboard selection before it is set.
+    virtual void KeyDownHook(const plat::TGridRect& /*ASelection*/) {}
+    // The grid grows and shrinks with its owner form.
+    bool GetSizeWithForm() const;
+    void SetSizeWithForm(bool Value);
+    // Set by an editor's popup form that hands the focus back to the grid: WM_SETFOCUS is ignored.
+    bool GetInvokedFocusChange() const;
+    void SetInvokedFocusChange(bool Value);
+    // The cell-selector mode shows its own cursor.
+    bool GetCellSelectorMode() const;
+    void SetCellSelectorMode(bool Value);
+    // While a special editor commits its value: no enter handling (BlockFocus), and neither exit
+    // handling nor any reaction to losing the focus (BlockKill).
+    bool GetBlockFocus() const;
+    void SetBlockFocus(bool Value);
+    bool GetBlockKill() const;
+    void SetBlockKill(bool Value);
+    // The text of the current cell when it became current.
+    const std::string& GetOriginalCellValue() const;
+
+    TRowChangingEvent OnRowChanging;
+    TColChangingEvent OnColChanging;
+    TCellChangingEvent OnCellChanging;
+    plat::TNotifyEvent OnStartBlockFocus;
+    plat::TNotifyEvent OnEndBlockFocus;
+
+protected:
+    // Before the current cell moves; see TCellSelectCheck.
+    bool SelectCell(int ACol, int ARow) override;
+    void DoEnter() override;
+    void DoExit() override;
+
+public:
 
     // ---- Mouse press (grid/editing/mouse, TVezEzuzorEvadPress.cpp) -----------------------------------
     // The selection-resize grip copies the selected block into the grid at the press and pastes it
@@ -1449,8 +1496,6 @@ protected:
     // library's MouseDown.
     void MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
     // While a descendant picks cells (cell selector mode), a press only reaches this hook.
-    bool GetCellSelectorMode() const;
-    void SetCellSelectorMode(bool Value);
     virtual void LeftButtonDownHook(int /*ACol*/, int /*ARow*/) {}
     // The block a press on the top-left fixed cell is about to select.
     virtual void LeftButtonCellHook(const plat::TGridRect& /*ARect*/) {}
@@ -1877,9 +1922,15 @@ private:
     void FreeChildControls();
     void ForgetChildControl(const plat::TComponent* Gone);
     void SetDefaults();
-    void TakeOverFormResize();
-    void GiveBackFormResize();
-    void OwnerFormResize(plat::TObject* Sender);
+    // The owner form's WM_SIZE is observed, before the form's handling (SizeWithForm) and after it
+    // (the column stretch).
+    void ObserveOwnerForm();
+    void OwnerFormSizing();
+    void OwnerFormSized();
+    // WM_SETFOCUS, WM_KILLFOCUS and WM_SETCURSOR.
+    void WMSetFocus(plat::TMessage& Message);
+    void WMKillFocus(plat::TMessage& Message);
+    void WMSetCursor(plat::TMessage& Message);
     void UpdateSearchPanel();
     // After a change of the grid's size.
     void LayOutSearchPanel();
@@ -1992,6 +2043,8 @@ private:
     std::unique_ptr<TGridStyles> FStyles;
     // What the pointer pressed, armed and hovers; shared by the press, movement and release.
     std::unique_ptr<TMouseState> FMouse;
+    // Cell selection, focus and cursor, selection queries, following the owner form's size.
+    std::unique_ptr<TGridSelecting> FSelecting;
 };
 
 }  // namespace skelda::grid

@@ -18,6 +18,7 @@
 #include "grid/support/TCellSelection.h"
 #include "platform/controls/forms/TScreen.h"
 #include <chrono>
+#include "grid/model/ITVezEzuzorEvadSelect.h"
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/THeaderTextsHost.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
@@ -37,6 +38,7 @@
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/forms/TForm.h"
 #include "grid/model/styles/TStylesHost.h"
+#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -91,7 +93,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TMouseMoveHost,
                                     public TMouseReleaseHost,
                                     public TFixedCellEditHost,
-                                    public TMousePressHost {
+                                    public TMousePressHost,
+                                    public TSelectionHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1157,7 +1160,7 @@ public:
     // ---- The left button's press (TMousePressHost, TVezEzuzorEvadPress.cpp) --------------------
     bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
     bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
-    bool CellSelectorMode() const override { return FGrid.FState->CellSelectorMode; }
+    bool CellSelectorMode() const override { return FGrid.GetCellSelectorMode(); }
     bool FixedAsButtons() const override { return FGrid.FState->FixedAsButtons; }
     bool URLShow() const override { return FGrid.GetURLShow(); }
     bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
@@ -1227,7 +1230,6 @@ public:
     bool FormControlClick(int ACol, int ARow, const TAnchorHit& Hit) override;
     bool AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle) override;
     void OpenLink(const std::string& Url) override;
-    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override;
     bool DoExit() override;
     bool EditFixedCell(int ACol, int ARow) override;
     bool FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) override;
@@ -1404,7 +1406,7 @@ private:
     plat::TGridCoord MouseToCell(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
     int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
     int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }
-    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(ACol, ARow); }
+    bool IsFixed(int ACol, int ARow) override { return FGrid.IsFixed(FGrid.RealColIndex(ACol), ARow); }
     std::string CellText(int ACol, int ARow) const override
     {
         return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
@@ -1708,7 +1710,7 @@ private:
     {
         return FGrid.FireAlive([&] { FGrid.TBaseGrid::MouseUp(Button, Shift, X, Y); });
     }
-    void SetForceSel(bool Value) override { FGrid.FMouse->ForceSel = Value; }
+    void SetForceSel(bool Value) override { FGrid.SetForceSel(Value); }
     void SetOldCell(int ACol, int ARow) override
     {
         FGrid.FState->OldCell.Col = ACol;
@@ -1728,7 +1730,58 @@ private:
             FGrid.OnEditingDone(&FGrid);
     }
     void WriteFixedCell(int ACol, int ARow, const std::string& Value) override { FGrid.SetCellText(ACol, ARow, Value); }
-    void MakeCurrent(int ACol, int ARow) override { FGrid.FocusCell(FGrid.DisplColIndex(ACol), ARow, true); }
+    // The fixed cell being edited becomes current although the selection check refuses fixed
+    // cells: the grid forces it.
+    void MakeCurrent(int ACol, int ARow) override
+    {
+        const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+        FGrid.SetForceSel(true);
+        try {
+            FGrid.FocusCell(FGrid.DisplColIndex(ACol), ARow, true);
+        } catch (...) {
+            if (Alive)
+                FGrid.SetForceSel(false);
+            throw;
+        }
+        if (Alive)
+            FGrid.SetForceSel(false);
+    }
+    // ---- TSelectionHost (TVezEzuzorEvadSelection.cpp) -----------------------------------------
+    bool RowEnabled(int ARow) const override { return FGrid.GetRowEnabled(ARow); }
+    TEditorType EditorKind(int ACol, int ARow) override;
+    bool IsPackedWide(int ACol, int ARow) override;
+    TSelectingSettings Settings() const override;
+    void SetEditingOption(bool On) override;
+    void SetRowSelectOption(bool On) override;
+    bool CellListed(int ACol, int ARow) const override { return FGrid.FSelection->Cells().Contains(ACol, ARow); }
+    bool EditorExists() const override { return FGrid.InplaceEditor() != nullptr; }
+    bool EditorFocused() const override;
+    // The in-place rich edit arrives with the special editors.
+    bool RichEditShowing() const override { return false; }
+    std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
+    std::u16string EditWideText() override;
+    bool ValidateCell(const std::string& Value, bool& Valid) override;
+    bool ValidateCellWide(const std::u16string& Value, bool& Valid) override;
+    bool MoveCurrentCell(int ACol, int ARow) override;
+    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override;
+    bool BaseSelectCell(int ACol, int ARow, bool& Allowed) override;
+    bool SelectCurrentCell() override;
+    void NotifySelListener(int ACol, int ARow) override
+    {
+        if (ITVezEzuzorEvadSelect* Listener = FGrid.SelListener())
+            Listener->SelectCell(ACol, ARow);
+    }
+    bool HasRowChangedHandler() const override { return static_cast<bool>(FGrid.OnRowChanged); }
+    bool RowChanged(int OldRow, int NewRow) override;
+    int ReportedRow() const override { return FGrid.FState->ReportedRow; }
+    void SetReportedRow(int ARow) override { FGrid.FState->ReportedRow = ARow; }
+    bool BaseEnter() override;
+    bool BaseExit() override;
+    void RepaintCells(const plat::TGridRect& R) override;
+    void RepaintRowIndicator(int ARow) override;
+    void RepaintActiveHeaders(int ACol, int ARow) override;
+    bool HasCustomBorders() override { return FGrid.HasCustomBorders(); }
+    void ReleaseCellControl() override;
 };
 
 }  // namespace skelda::grid

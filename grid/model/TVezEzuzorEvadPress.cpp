@@ -60,16 +60,6 @@ void TVezEzuzorEvad::SetFixedDropDownMenu(plat::TPopupMenu* Value)
         FreeNotification(Value);
 }
 
-bool TVezEzuzorEvad::GetCellSelectorMode() const
-{
-    return FState->CellSelectorMode;
-}
-
-void TVezEzuzorEvad::SetCellSelectorMode(bool Value)
-{
-    FState->CellSelectorMode = Value;
-}
-
 // ---- The press --------------------------------------------------------------------------------
 
 void TVezEzuzorEvad::WMLButtonDown(plat::TMessage& Message)
@@ -323,13 +313,6 @@ void TVezEzuzorEvad::THost::OpenLink(const std::string& Url)
 {
     if (plat::IShell* Shell = plat::Env().Shell)
         Shell->OpenUrl(Url);
-}
-
-bool TVezEzuzorEvad::THost::RowColChanging(int NewCol, int NewRow, bool& Allow)
-{
-    return Survives(FGrid, [&] {
-        FGrid.RowColChanging(NewCol, NewRow, Allow);
-    });
 }
 
 bool TVezEzuzorEvad::THost::DoExit()

@@ -5,6 +5,7 @@
 
 #include "foundation/TVezHintInfo.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBands.h"
 #include "grid/settings/TControlLook.h"
@@ -208,7 +209,8 @@ void TVezEzuzorEvad::CanEditCellCheck(int ACol, int ARow, bool& CanEdit)
     const plat::TPoint Base = BaseCell(ACol, ARow);
     if (CanEdit && HasCellProperties(Base.X, Base.Y)) {
         CanEdit = !FindCellProperties(Base.X, Base.Y)->GetReadOnly();
-        if (!GetOptions().Contains(plat::goEditing) && !FState->MouseActions->GetRangeSelectAndEdit())
+        if (!GetOptions().Contains(plat::goEditing) && !FState->MouseActions->GetRangeSelectAndEdit() &&
+            !FSelecting->State.EditDisable)
             CanEdit = false;
     }
     if (Base.X < GetColCount() + NumHiddenColumns())

@@ -224,8 +224,7 @@ bool TVezEzuzorEvad::CellScrollBarMessage(plat::TMessage& Message)
     const int ARow = GetRow();
     SetScrollPosition(ACol, ARow, Bar->GetPosition());
     RepaintCell(GetCol(), ARow);
-    if (OnScrollCell)
-        OnScrollCell(this, ACol, ARow, Bar->GetPosition(), Bar->GetMin(), Bar->GetMax());
+    ScrollCell(ACol, ARow, Bar->GetPosition(), Bar->GetMin(), Bar->GetMax());
     return true;
 }
 

@@ -2,48 +2,554 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/controls/TFooterPanel.h"
+#include "grid/controls/TNoActiveForm.h"
+#include "grid/editing/mouse/TMouseState.h"
+#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/text/TextKinds.h"
+#include "platform/controls/core/InputQueries.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/core/WindowHost.h"
 #include "platform/controls/forms/TForm.h"
+#include "platform/controls/qt/ControlRendering.h"
+#include "platform/controls/standard/TImage.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TPicture.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace skelda::grid {
 
+namespace {
+
+TSelectDrag SelectDragOf(TMouseSelectMode Mode)
+{
+    switch (Mode) {
+    case msColumn:
+        return sdColumns;
+    case msRow:
+        return sdRows;
+    case msAll:
+        return sdAll;
+    case msResize:
+        return sdResize;
+    case msURL:
+        return sdURL;
+    default:
+        return sdNone;
+    }
+}
+
+void SwitchOption(plat::TCustomGrid& Grid, plat::TGridOption Option, bool On)
+{
+    plat::TGridOptions Options = Grid.GetOptions();
+    if (On)
+        Options.Include(Option);
+    else
+        Options.Exclude(Option);
+    Grid.SetOptions(Options);
+}
+
+}  // namespace
+
+// ---- Selection queries -------------------------------------------------------------------------
+
 bool TVezEzuzorEvad::IsSelected(int ACol, int ARow)
 {
-    if (ACol < GetFixedCols() || ARow < GetFixedRows())
-        return false;
-    return GetSelection().Contains(ACol, ARow);
+    return FSelecting->Queries.IsSelected(ACol, ARow);
 }
 
 std::string TVezEzuzorEvad::SelectedText()
 {
-    return {};
+    return FSelecting->Queries.SelectedText();
 }
 
-plat::TCustomForm* TVezEzuzorEvad::SelectionToForm(const plat::TGridRect&)
+void TVezEzuzorEvad::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow)
 {
-    return nullptr;
+    SetSelection({FromCol, FromRow, ToCol, ToRow});
 }
+
+void TVezEzuzorEvad::InvalidateCellRange(const plat::TGridRect& R)
+{
+    const plat::TRect Area =
+        TSelectionQueries::CellRangeRect(CellRect(R.Left, R.Top), CellRect(R.Right, R.Bottom));
+    if (!Area.IsEmpty() && HandleAllocated())
+        InvalidateRect(Area);
+}
+
+plat::TCustomForm* TVezEzuzorEvad::SelectionToForm(const plat::TGridRect& ARect)
+{
+    plat::TBitmap Whole;
+    plat::PaintControlTo(*this, Whole);
+    const TBlockPicture Block =
+        TSelectionQueries::BlockPicture(CellRect(ARect.Left, ARect.Top), CellRect(ARect.Right, ARect.Bottom));
+    auto Picture = std::make_unique<plat::TBitmap>();
+    Picture->SetSize(Block.Size.cx, Block.Size.cy);
+    const plat::TRect Target{0, 0, Block.Size.cx, Block.Size.cy};
+    Picture->Canvas().CopyRect(Target, Whole.Canvas(), Block.Source);
+    // The fixed lines' border where the block starts at the grid's edge, whichever corner of the
+    // block was given first.
+    plat::TCanvas& Canvas = Picture->Canvas();
+    Canvas.Pen().SetColor(GetGridFixedLineColor());
+    const plat::TGridOptions Options = GetOptions();
+    if (std::min(ARect.Left, ARect.Right) == 0 && GetFixedCols() > 0 && Options.Contains(plat::goFixedHorzLine)) {
+        Canvas.MoveTo(0, 0);
+        Canvas.LineTo(0, Block.Size.cy);
+    }
+    if (std::min(ARect.Top, ARect.Bottom) == 0 && GetFixedRows() > 0 && Options.Contains(plat::goFixedVertLine)) {
+        Canvas.MoveTo(0, 0);
+        Canvas.LineTo(Block.Size.cx, 0);
+    }
+
+    auto* Form = new TNoActiveForm(this);
+    Form->SetBorderStyle(plat::bsNone);
+    Form->SetBounds(0, 0, Block.Size.cx, Block.Size.cy);
+    Form->SetFormStyle(plat::fsStayOnTop);
+    auto* Image = new plat::TImage(Form);
+    Image->SetParent(Form);
+    Image->SetAlign(plat::alClient);
+    Image->Picture().Assign(*Picture);
+    Form->SetAlphaBlendValue(192);
+    Form->SetAlphaBlend(true);
+    return Form;
+}
+
+plat::TCanvas* TVezEzuzorEvad::FooterCanvas()
+{
+    return FState->FooterPanel ? &FState->FooterPanel->Canvas() : nullptr;
+}
+
+// ---- Editing switched by the selection ---------------------------------------------------------
 
 bool TVezEzuzorEvad::IsEditable(int ACol, int ARow)
 {
-    return GetOptions().Contains(plat::goEditing) && !IsFixed(ACol, ARow);
+    if (!GetOptions().Contains(plat::goEditing) && !FState->MouseActions->GetRangeSelectAndEdit() &&
+        !FSelecting->State.EditDisable)
+        return false;
+    const plat::TPoint Base = BaseCell(ACol, ARow);
+    bool CanEdit = true;
+    CanEditCellCheck(RealColIndex(Base.X), Base.Y, CanEdit);
+    bool Fixed = false;
+    IsFixedCell(RealColIndex(Base.X), Base.Y, Fixed);
+    return CanEdit && !Fixed;
 }
 
 void TVezEzuzorEvad::ShowInplaceEdit()
 {
+    if (IsControlCell(RealColIndex(GetCol()), GetRow()))
+        return;
+    if (GetRow() < GetTopRow())
+        SetTopRow(GetRow());
+    if (GetCol() < GetLeftCol())
+        SetLeftCol(GetCol());
+    FSelecting->State.EditText = GetCellText(GetCol(), GetRow());
     ShowEditor();
 }
 
 void TVezEzuzorEvad::HideInplaceEdit()
 {
-    if (GetEditorMode())
-        HideEditor();
+    if (!GetEditorMode())
+        return;
+    HideEditor();
+    SetEditorMode(false);
+    SelectCell(GetCol(), GetRow());
 }
 
-void TVezEzuzorEvad::RowColChanging(int, int, bool&) {}
+void TVezEzuzorEvad::EditingOff()
+{
+    SwitchOption(*this, plat::goEditing, false);
+}
 
-void TVezEzuzorEvad::StartBlockFocus() {}
+void TVezEzuzorEvad::SetForceSel(bool Value)
+{
+    FSelecting->State.ForceSel = Value;
+}
 
-void TVezEzuzorEvad::EndBlockFocus() {}
+bool TVezEzuzorEvad::GetForceSel() const
+{
+    return FSelecting->State.ForceSel;
+}
+
+bool TVezEzuzorEvad::GetInvokedFocusChange() const
+{
+    return FSelecting->State.InvokedFocusChange;
+}
+
+void TVezEzuzorEvad::SetInvokedFocusChange(bool Value)
+{
+    FSelecting->State.InvokedFocusChange = Value;
+}
+
+bool TVezEzuzorEvad::GetCellSelectorMode() const
+{
+    return FSelecting->State.CellSelectorMode;
+}
+
+void TVezEzuzorEvad::SetCellSelectorMode(bool Value)
+{
+    FSelecting->State.CellSelectorMode = Value;
+}
+
+bool TVezEzuzorEvad::GetBlockFocus() const
+{
+    return FSelecting->State.BlockFocus;
+}
+
+void TVezEzuzorEvad::SetBlockFocus(bool Value)
+{
+    FSelecting->State.BlockFocus = Value;
+}
+
+bool TVezEzuzorEvad::GetBlockKill() const
+{
+    return FSelecting->State.BlockKill;
+}
+
+void TVezEzuzorEvad::SetBlockKill(bool Value)
+{
+    FSelecting->State.BlockKill = Value;
+}
+
+const std::string& TVezEzuzorEvad::GetOriginalCellValue() const
+{
+    return FSelecting->State.OriginalCellValue;
+}
+
+// ---- Event dispatchers -------------------------------------------------------------------------
+
+void TVezEzuzorEvad::RowColChanging(int NewCol, int NewRow, bool& Allow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    const int OldCol = GetCol();
+    const int OldRow = GetRow();
+    if (NewRow != OldRow && OnRowChanging) {
+        OnRowChanging(this, OldRow, NewRow, Allow);
+        if (!Alive)
+            return;
+    }
+    if (NewCol != OldCol && OnColChanging) {
+        OnColChanging(this, OldCol, NewCol, Allow);
+        if (!Alive)
+            return;
+    }
+    if ((NewCol != OldCol || NewRow != OldRow) && OnCellChanging)
+        OnCellChanging(this, OldRow, OldCol, NewRow, NewCol, Allow);
+}
+
+void TVezEzuzorEvad::ScrollCell(int ACol, int ARow, int ScrollPosition, int ScrollMin, int ScrollMax)
+{
+    if (OnScrollCell)
+        OnScrollCell(this, ACol, ARow, ScrollPosition, ScrollMin, ScrollMax);
+}
+
+void TVezEzuzorEvad::StartBlockFocus()
+{
+    if (OnStartBlockFocus)
+        OnStartBlockFocus(this);
+}
+
+void TVezEzuzorEvad::EndBlockFocus()
+{
+    if (OnEndBlockFocus)
+        OnEndBlockFocus(this);
+}
+
+// ---- Selection check, focus and cursor ---------------------------------------------------------
+
+bool TVezEzuzorEvad::SelectCell(int ACol, int ARow)
+{
+    return FSelecting->Check.SelectCell(ACol, ARow);
+}
+
+void TVezEzuzorEvad::DoEnter()
+{
+    FSelecting->Focus.Enter();
+}
+
+void TVezEzuzorEvad::DoExit()
+{
+    FSelecting->Focus.Exit();
+}
+
+void TVezEzuzorEvad::WMSetFocus(plat::TMessage& Message)
+{
+    if (FSelecting->Focus.IgnoresFocusArrival())
+        return;
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    // The grid is entered (DoEnter, which switches editing for the current cell) before an
+    // editor opens over it, not afterwards, where entering would close that editor again.
+    if (plat::TCustomForm* Form = plat::GetParentForm(this))
+        Form->SetFocusedControl(this);
+    if (!Alive)
+        return;
+    TBaseGrid::Dispatch(Message);
+    if (!Alive)
+        return;
+    const plat::TWinControl* From = plat::TWMSetFocus(Message).FocusedWnd();
+    const bool FromEditor = From && From == InplaceEditor();
+    if (FSelecting->Focus.FocusArrived(FromEditor))
+        Message.Result = 0;
+}
+
+void TVezEzuzorEvad::WMKillFocus(plat::TMessage& Message)
+{
+    if (FSelecting->Focus.KillBlocked()) {
+        Message.Result = 1;
+        return;
+    }
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    TBaseGrid::Dispatch(Message);
+    if (Alive)
+        FSelecting->Focus.FocusLeft();
+}
+
+void TVezEzuzorEvad::WMSetCursor(plat::TMessage& Message)
+{
+    const TMouseState& Mouse = *FMouse;
+    const plat::TGridState State = GetGridState();
+    TCursorInputs In;
+    In.Drag = SelectDragOf(Mouse.MouseSelectMode);
+    In.LineSizing = State == plat::gsColSizing || State == plat::gsRowSizing;
+    In.CellSelectorMode = FSelecting->State.CellSelectorMode;
+    In.FixedColSizing = Mouse.SizeFixed || Mouse.SizingFixed;
+    In.FixedRowSizing = Mouse.SizeFixedR || Mouse.SizingFixedR;
+    const TCursorChoice Choice = TGridCursorChoice::Choose(In);
+
+    if (Choice.Library) {
+        TBaseGrid::Dispatch(Message);
+        const plat::TPoint P = ScreenToClient(plat::GetCursorPos());
+        const plat::TGridCoord Cell = MouseCoord(P.X, P.Y);
+        // The library's sizing cursor stays over a border it may size.
+        if (Cell.X >= 0 && Cell.Y >= 0 && !IsOnSizingBorder(P.X, P.Y) && OnGetCellCursor) {
+            GetCellCursor(Cell.X, Cell.Y, P.X, P.Y);
+            if (Host())
+                Host()->SetCursor(GetCursor());
+        }
+    }
+    if (!Host())
+        return;
+    if (Choice.Cursor)
+        Host()->SetCursor(*Choice.Cursor);
+    if (Choice.Split)
+        Host()->SetCursor(*Choice.Split);
+    Message.Result = 1;
+}
+
+// ---- The owner form's size ---------------------------------------------------------------------
+
+bool TVezEzuzorEvad::GetSizeWithForm() const
+{
+    return FState->SizeWithForm;
+}
+
+void TVezEzuzorEvad::SetSizeWithForm(bool Value)
+{
+    FState->SizeWithForm = Value;
+}
+
+void TVezEzuzorEvad::ObserveOwnerForm()
+{
+    auto* Form = dynamic_cast<plat::TCustomForm*>(Owner());
+    if (!Form || ComponentState().Contains(plat::csDesigning))
+        return;
+    FSelecting->FormSizing.Remember({Form->GetWidth(), Form->GetHeight()});
+    // The form's own OnResize stays the form's: the grid sizes itself before the form handles
+    // the new size and stretches its column after.
+    FState->OwnerFormBefore = Form->AddMessageObserverBefore([this](plat::TCustomForm&, const plat::TMessage& M) {
+        if (M.Msg == plat::WM_SIZE)
+            OwnerFormSizing();
+    });
+    FState->OwnerFormAfter = Form->AddMessageObserver([this](plat::TCustomForm&, const plat::TMessage& M) {
+        if (M.Msg == plat::WM_SIZE)
+            OwnerFormSized();
+    });
+}
+
+void TVezEzuzorEvad::OwnerFormSizing()
+{
+    if (ComponentState().Contains(plat::csDesigning) || IsDestroying() || !FState->SizeWithForm)
+        return;
+    const auto* Form = dynamic_cast<const plat::TCustomForm*>(Owner());
+    if (!Form)
+        return;
+    if (const auto Size = FSelecting->FormSizing.Follow({Form->GetWidth(), Form->GetHeight()},
+                                                        {GetWidth(), GetHeight()}))
+        SetBounds(GetLeft(), GetTop(), Size->cx, Size->cy);
+}
+
+void TVezEzuzorEvad::OwnerFormSized()
+{
+    if (ComponentState().Contains(plat::csDesigning) || IsDestroying())
+        return;
+    if (FState->ColumnSize->GetStretch())
+        ApplyColumnStretch(FState->ColumnSize->GetStretchColumn());
+}
+
+// ---- TSelectionHost ----------------------------------------------------------------------------
+
+TEditorType TVezEzuzorEvad::THost::EditorKind(int ACol, int ARow)
+{
+    TEditorType Editor = FGrid.FState->DefaultEditor;
+    FGrid.GetCellEditor(FGrid.RealColIndex(ACol), ARow, Editor);
+    return Editor;
+}
+
+bool TVezEzuzorEvad::THost::IsPackedWide(int ACol, int ARow)
+{
+    return GetTextKind(FGrid.GetRawCell(FGrid.RealColIndex(ACol), ARow), false) == tkPackedWide;
+}
+
+TSelectingSettings TVezEzuzorEvad::THost::Settings() const
+{
+    const TVezEzuzorEvadState& State = *FGrid.FState;
+    const plat::TGridOptions Options = FGrid.GetOptions();
+    const TMouseActions& Mouse = *State.MouseActions;
+    TSelectingSettings S;
+    S.Editing = Options.Contains(plat::goEditing);
+    S.RangeSelect = Options.Contains(plat::goRangeSelect);
+    S.RowSelect = Options.Contains(plat::goRowSelect);
+    S.DirectEdit = Mouse.GetDirectEdit();
+    S.EditOnDblClickOnly = Mouse.GetEditOnDblClickOnly();
+    S.RangeSelectAndEdit = Mouse.GetRangeSelectAndEdit();
+    S.DisjunctCellSelect = Mouse.GetDisjunctCellSelect();
+    S.DisjunctRowSelect = Mouse.GetDisjunctRowSelect();
+    S.DisjunctColSelect = Mouse.GetDisjunctColSelect();
+    S.RowSelectPersistent = Mouse.GetRowSelectPersistent();
+    S.AlwaysEdit = State.Navigation->GetAlwaysEdit();
+    S.SkipDisabledRows = State.Navigation->GetSkipDisabledRows();
+    S.UseEnabledRows = FGrid.GetUseEnabledRows();
+    S.DropDownAlwaysVisible = State.ControlLook->GetDropDownAlwaysVisible();
+    S.FixedRowAlways = State.FixedRowAlways;
+    S.ActiveCellShow = FGrid.GetActiveCellShow();
+    S.ActiveRowShow = FGrid.GetActiveRowShow();
+    S.SelectionRectangle = FGrid.GetSelectionRectangle();
+    S.FooterVisible = State.FloatingFooter->GetVisible();
+    S.FooterLastRow = State.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
+    S.FooterHeight = State.FloatingFooter->GetHeight();
+    S.SearchPanelHeight = State.SearchFooter->GetVisible() ? FGrid.SearchPanelHeight() : 0;
+    S.OleEntireRows = State.DragDropSettings->GetOleEntireRows();
+    S.ExcelClipboardFormat = State.ExcelClipboardFormat;
+    S.Multilinecells = FGrid.GetMultilinecells();
+    S.Loading = FGrid.IsLoading();
+    return S;
+}
+
+void TVezEzuzorEvad::THost::SetEditingOption(bool On)
+{
+    SwitchOption(FGrid, plat::goEditing, On);
+}
+
+void TVezEzuzorEvad::THost::SetRowSelectOption(bool On)
+{
+    SwitchOption(FGrid, plat::goRowSelect, On);
+}
+
+bool TVezEzuzorEvad::THost::EditorFocused() const
+{
+    const plat::TInplaceEdit* Editor = FGrid.InplaceEditor();
+    return Editor && Editor->Focused();
+}
+
+std::u16string TVezEzuzorEvad::THost::EditWideText()
+{
+    return UnpackWideText(FGrid.GetCurrentCell());
+}
+
+bool TVezEzuzorEvad::THost::ValidateCell(const std::string& Value, bool& Valid)
+{
+    Valid = true;
+    if (!FGrid.OnCellValidate)
+        return true;
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    std::string Text = Value;
+    FGrid.OnCellValidate(&FGrid, FGrid.GetCol(), FGrid.GetRow(), Text, Valid);
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::ValidateCellWide(const std::u16string& Value, bool& Valid)
+{
+    return ValidateCell(PackWideText(Value), Valid);
+}
+
+bool TVezEzuzorEvad::THost::MoveCurrentCell(int ACol, int ARow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.MoveColRow(ACol, ARow, true, true);
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::RowColChanging(int NewCol, int NewRow, bool& Allow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.RowColChanging(NewCol, NewRow, Allow);
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::BaseSelectCell(int ACol, int ARow, bool& Allowed)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    Allowed = FGrid.TBaseGrid::SelectCell(ACol, ARow);
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::SelectCurrentCell()
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.SelectCell(FGrid.GetCol(), FGrid.GetRow());
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::RowChanged(int OldRow, int NewRow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.OnRowChanged(&FGrid, OldRow, NewRow);
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::BaseEnter()
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.TBaseGrid::DoEnter();
+    return static_cast<bool>(Alive);
+}
+
+bool TVezEzuzorEvad::THost::BaseExit()
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.TBaseGrid::DoExit();
+    return static_cast<bool>(Alive);
+}
+
+void TVezEzuzorEvad::THost::RepaintCells(const plat::TGridRect& R)
+{
+    FGrid.RepaintRect({R.Left, R.Top, R.Right, R.Bottom});
+}
+
+void TVezEzuzorEvad::THost::RepaintRowIndicator(int ARow)
+{
+    if (FGrid.GetFixedCols() > 0 && !FGrid.RowIndicator().GetEmpty())
+        FGrid.RepaintCell(0, ARow);
+}
+
+void TVezEzuzorEvad::THost::RepaintActiveHeaders(int ACol, int ARow)
+{
+    for (int Row = 0; Row < FGrid.GetFixedRows(); ++Row)
+        FGrid.RepaintCell(ACol, Row);
+    for (int Col = 0; Col < FGrid.GetFixedCols(); ++Col)
+        FGrid.RepaintCell(Col, ARow);
+}
+
+void TVezEzuzorEvad::THost::ReleaseCellControl()
+{
+    TMouseState& Mouse = *FGrid.FMouse;
+    if (!Mouse.CtrlDown)
+        return;
+    Mouse.CtrlDown = false;
+    FGrid.RepaintCell(Mouse.CtrlXY.X, Mouse.CtrlXY.Y);
+}
 
 }  // namespace skelda::grid

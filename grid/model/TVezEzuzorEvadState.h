@@ -9,6 +9,7 @@
 #include "grid/model/VezGridTypes.h"
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/controls/core/TControl.h"
+#include "platform/controls/forms/TForm.h"
 #include "platform/graphics/Colors.h"
 
 #include <memory>
@@ -122,12 +123,10 @@ struct TVezEzuzorEvadState {
     int OrigWidth = 0;
     TVezEzuzorEvad::TOldCell OldCell;
 
-    // The owner form's resize handler, chained while the grid lives.
-    plat::TControlRef<plat::TCustomForm> OwnerForm;
-    plat::TNotifyEvent FormResize;
-    bool ResizeAssigned = false;
-    int PrevSizeX = 0;
-    int PrevSizeY = 0;
+    // The owner form's size, observed before and after the form handles it while the grid lives.
+    plat::TFormMessageObserverRegistration OwnerFormBefore;
+    plat::TFormMessageObserverRegistration OwnerFormAfter;
+    bool SizeWithForm = false;
 
     int UpdateCount = 0;
     bool EditChange = false;
@@ -236,7 +235,6 @@ struct TVezEzuzorEvadState {
     // The left button's press.
     bool FixedAsButtons = false;
     plat::TPopupMenu* FixedDropDownMenu = nullptr;
-    bool CellSelectorMode = false;
 };
 
 }  // namespace skelda::grid

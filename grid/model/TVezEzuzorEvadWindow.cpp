@@ -320,6 +320,16 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_LBUTTONDOWN:
         WMLButtonDown(Message);
         return;
+    // Focus and cursor (TVezEzuzorEvadSelection.cpp).
+    case plat::WM_SETFOCUS:
+        WMSetFocus(Message);
+        return;
+    case plat::WM_KILLFOCUS:
+        WMKillFocus(Message);
+        return;
+    case plat::WM_SETCURSOR:
+        WMSetCursor(Message);
+        return;
     default:
         break;
     }

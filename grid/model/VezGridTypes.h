@@ -173,5 +173,10 @@ using TAnchorClickEvent =
 // cell stays lit after the menu closes.
 using TFixedDropDownClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TPopupMenu*& AMenu,
                                                     bool& KeepFixedCellHighlighted)>;
+// Cell selection: the owner may refuse a move of the current cell.
+using TRowChangingEvent = std::function<void(plat::TObject* Sender, int OldRow, int NewRow, bool& Allow)>;
+using TColChangingEvent = std::function<void(plat::TObject* Sender, int OldCol, int NewCol, bool& Allow)>;
+using TCellChangingEvent =
+    std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)>;
 
 }  // namespace skelda::grid

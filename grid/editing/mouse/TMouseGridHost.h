@@ -83,6 +83,9 @@ public:
     virtual void ShowInplaceEdit() = 0;
     virtual bool IsEditable(int ACol, int ARow) = 0;
     virtual bool EditMode() const = 0;
+    // Makes the selection check accept a cell it would otherwise refuse, while the mouse selects
+    // it itself.
+    virtual void SetForceSel(bool Value) = 0;
 
 protected:
     ~TMouseGridHost() = default;

@@ -464,8 +464,8 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
         return TStep::Next;
     FHost.HideInplaceEdit();
     if (!FHost.IsFixed(ACol, ARow)) {
-        TUndoOnExit Forced([this] { FState.ForceSel = false; });
-        FState.ForceSel = true;
+        TUndoOnExit Forced([this] { FHost.SetForceSel(false); });
+        FHost.SetForceSel(true);
         if (!FHost.MoveColRow(ACol, ARow, true, false)) {
             Forced.GridGone();
             return TStep::Done;

@@ -171,7 +171,6 @@ public:
     virtual bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
     // The library's own MouseUp (it ends its sizing and moving and fires OnMouseUp).
     virtual bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
-    virtual void SetForceSel(bool Value) = 0;
     virtual void ShowEditor() = 0;
     virtual void SetOldCell(int ACol, int ARow) = 0;
     virtual bool KeyDown(int VKey) const = 0;

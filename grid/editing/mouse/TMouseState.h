@@ -79,9 +79,6 @@ struct TMouseState {
     bool LButFlg = false;
     // True while the library's press handling runs from MouseDown.
     bool EditStart = false;
-    // Makes SelectCell accept a cell it would otherwise refuse, while the press selects a button
-    // cell.
-    bool ForceSel = false;
     // The fixed-cell drop-down button: held, its menu open (no mouse-leave repaint), and the
     // highlighted fixed cell.
     bool DropDownDown = false;

@@ -241,7 +241,8 @@ void TCustomForm::Show()
 {
     SetVisible(true);
     BringToFront();
-    Activate();
+    if (!TakesNoActivation())
+        Activate();
 }
 
 void TCustomForm::Hide()
@@ -258,7 +259,7 @@ void TCustomForm::CMShowingChanged(bool Showing)
             ApplyPosition();
         }
         DoShow();
-        if (alive)
+        if (alive && !TakesNoActivation())
             Activate();
         return;
     }
@@ -270,6 +271,13 @@ void TCustomForm::CMShowingChanged(bool Showing)
         if (TCustomForm* next = TheScreen().LastActiveForm(this))
             next->Activate();
     }
+}
+
+bool TCustomForm::TakesNoActivation() const
+{
+    TCreateParams params;
+    CreateParams(params);
+    return params.ExStyle & WS_EX_NOACTIVATE;
 }
 
 void TCustomForm::ApplyPosition()
@@ -558,31 +566,65 @@ void TFormMessageObserverRegistration::Reset()
 
 TFormMessageObserverRegistration TCustomForm::AddMessageObserver(TMessageObserver Observer)
 {
+    return AddObserver(std::move(Observer), false);
+}
+
+TFormMessageObserverRegistration TCustomForm::AddMessageObserverBefore(TMessageObserver Observer)
+{
+    return AddObserver(std::move(Observer), true);
+}
+
+TFormMessageObserverRegistration TCustomForm::AddObserver(TMessageObserver Observer, bool Before)
+{
     const std::uint64_t id = FNextMessageObserverId++;
-    FMessageObservers.emplace_back(id, std::make_shared<TMessageObserver>(std::move(Observer)));
+    FMessageObservers.push_back({id, Before, std::make_shared<TMessageObserver>(std::move(Observer))});
     SetObservesMessages(true);
     return TFormMessageObserverRegistration(this, id);
 }
 
 void TCustomForm::RemoveMessageObserver(std::uint64_t Id)
 {
-    std::erase_if(FMessageObservers, [Id](const auto& entry) { return entry.first == Id; });
+    std::erase_if(FMessageObservers, [Id](const TObserverEntry& entry) { return entry.Id == Id; });
     SetObservesMessages(!FMessageObservers.empty());
 }
 
+void TCustomForm::WndProc(TMessage& Message)
+{
+    if (!FMessageObservers.empty() && !TellObservers(Message, true))
+        return;
+    TWinControl::WndProc(Message);
+}
+
 void TCustomForm::MessageDelivered(const TMessage& Message)
+{
+    TellObservers(Message, false);
+}
+
+bool TCustomForm::TellObservers(const TMessage& Message, bool Before)
 {
     // A copy, each observer kept alive by it while it runs: an observer may remove itself or
     // another one, or free the form.
     const auto observers = FMessageObservers;
     const TControlRef<TCustomForm> alive(this);
-    for (const auto& [id, observer] : observers) {
+    for (const TObserverEntry& entry : observers) {
+        if (entry.Before != Before)
+            continue;
         const bool registered = std::any_of(FMessageObservers.begin(), FMessageObservers.end(),
-                                            [id = id](const auto& entry) { return entry.first == id; });
+                                            [id = entry.Id](const TObserverEntry& e) { return e.Id == id; });
         if (registered)
-            (*observer)(*this, Message);
+            (*entry.Observer)(*this, Message);
         if (!alive)
-            return;
+            return false;
+    }
+    return true;
+}
+
+void TCustomForm::Resize()
+{
+    try {
+        TWinControl::Resize();
+    } catch (...) {
+        HandleExceptionAtBoundary(this);
     }
 }
 

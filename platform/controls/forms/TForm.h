@@ -111,7 +111,7 @@ public:
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
 
-    // Shows the form, brings it to the top and activates it.
+    // Shows the form, brings it to the top and activates it (unless it never takes the activation).
     void Show();
     void Hide();
     // Shows the form and runs a message loop until ModalResult is set (or the application
@@ -138,6 +138,8 @@ public:
     // control in Tab order, or the form itself, when it has none).
     void Activate();
 
+    // The observers told before the form's handling, then the form's handling.
+    void WndProc(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
 
     // Observers see every message the form got, after the form's own handling: the message as
@@ -146,6 +148,10 @@ public:
     // the others are told changes neither the form nor them.
     using TMessageObserver = std::function<void(TCustomForm& Form, const TMessage& Message)>;
     [[nodiscard]] TFormMessageObserverRegistration AddMessageObserver(TMessageObserver Observer);
+    // The same, told before the form's own handling (Result not yet given): a control can act on
+    // a message, such as a new size, before the form's own handlers see it. A registration that
+    // frees the form ends the delivery; the form then handles nothing.
+    [[nodiscard]] TFormMessageObserverRegistration AddMessageObserverBefore(TMessageObserver Observer);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -159,6 +165,9 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) const override;
     void MessageDelivered(const TMessage& Message) override;
+    // OnResize; an exception it raises is reported at the exception boundary, as a window's
+    // handling of a message never lets one out, and the resize goes on.
+    void Resize() override;
     virtual void DoShow();
     virtual void DoHide();
     virtual void DoClose(TCloseAction& Action);
@@ -170,6 +179,8 @@ private:
 
     void CMDialogKey(TMessage& Message);
     void CMShowingChanged(bool Showing);
+    // Shown, a form activates unless its window never takes the activation (WS_EX_NOACTIVATE).
+    bool TakesNoActivation() const;
     void ApplyPosition();
     void FocusFirstControl();
     void CloseModal();
@@ -191,7 +202,15 @@ private:
     bool FReleasing = false;
     friend class TFormMessageObserverRegistration;
     void RemoveMessageObserver(std::uint64_t Id);
-    std::vector<std::pair<std::uint64_t, std::shared_ptr<TMessageObserver>>> FMessageObservers;
+    TFormMessageObserverRegistration AddObserver(TMessageObserver Observer, bool Before);
+    // Tells the observers of one side; false when one of them freed the form.
+    bool TellObservers(const TMessage& Message, bool Before);
+    struct TObserverEntry {
+        std::uint64_t Id;
+        bool Before;
+        std::shared_ptr<TMessageObserver> Observer;
+    };
+    std::vector<TObserverEntry> FMessageObservers;
     std::uint64_t FNextMessageObserverId = 1;
 };
 

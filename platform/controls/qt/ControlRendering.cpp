@@ -1,6 +1,7 @@
 #include "platform/controls/qt/ControlRendering.h"
 
 #include "platform/controls/core/TWinControl.h"
+#include "platform/graphics/TBitmap.h"
 
 #include <QImage>
 #include <QWidget>
@@ -43,6 +44,11 @@ QImage RenderControl(TControl& Control)
     const TPoint offset = parent->WidgetClientOffset();
     return whole.copy(Control.GetLeft() + offset.X, Control.GetTop() + offset.Y, Control.GetWidth(),
                       Control.GetHeight());
+}
+
+void PaintControlTo(TControl& Control, TBitmap& Bitmap)
+{
+    Bitmap.LoadFromImage(RenderControl(Control));
 }
 
 }  // namespace plat

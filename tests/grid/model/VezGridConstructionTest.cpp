@@ -247,7 +247,7 @@ TEST_F(VezGridTest, IntegralHeightRoundsDownToWholeDefaultRows)
     EXPECT_EQ(grid->GetHeight(), 100) << "no rounding while an update is in progress";
 }
 
-TEST_F(VezGridTest, OwnerFormsResizeHandlerIsChainedAndGivenBack)
+TEST_F(VezGridTest, OwnerFormsResizeHandlerStaysTheFormsOwnWhileAndAfterTheGridLives)
 {
     auto* Host = new plat::TForm(plat::Application);
     int Calls = 0;
@@ -267,7 +267,7 @@ TEST_F(VezGridTest, OwnerFormsResizeHandlerIsChainedAndGivenBack)
     Throw = false;
     delete Child;
     Host->SetWidth(Host->GetWidth() + 10);
-    EXPECT_EQ(Calls, 3) << "the form's own handler is back";
+    EXPECT_EQ(Calls, 3) << "the form's own handler still runs";
     delete Host;
 }
 

@@ -1,6 +1,7 @@
 #include "TestControls.h"
 
 #include "platform/controls/forms/TApplication.h"
+#include "platform/core/Exception.h"
 #include "platform/testing/UiTestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,36 @@ TEST_F(FormObserverTest, AnObserverRemovedOrTheFormFreedDuringDeliveryStopsOnlyW
     form->Perform(WM_PROBE, 9);
     EXPECT_THAT(log.Entries(), ElementsAre("form 9", "third 9 -> 5"));
     // The registrations outlive the form harmlessly.
+}
+
+TEST_F(FormObserverTest, ObserversBeforeTheFormSeeTheMessageFirstAndMayFreeIt)
+{
+    auto after = form->AddMessageObserver(Logging("after"));
+    auto before = form->AddMessageObserverBefore(Logging("before"));
+    form->Perform(WM_PROBE, 3);
+    EXPECT_THAT(log.Entries(), ElementsAre("before 3 -> 0", "form 3", "after 3 -> 5"));
+
+    // A form freed by an observer before it handles nothing more.
+    log.Clear();
+    auto freeing = form->AddMessageObserverBefore([&](TCustomForm& Form, const TMessage& Message) {
+        if (Message.Msg == WM_PROBE)
+            delete &Form;
+    });
+    form->Perform(WM_PROBE, 4);
+    EXPECT_THAT(log.Entries(), ElementsAre("before 4 -> 0"));
+}
+
+TEST_F(FormObserverTest, ResizeHandlerThatRaisesIsReportedAndTheResizeGoesOn)
+{
+    form->OnResize = [&](TObject*) { throw Exception("resize"); };
+    auto after = form->AddMessageObserver([&](TCustomForm&, const TMessage& Message) {
+        if (Message.Msg == WM_SIZE)
+            log.Add("after size");
+    });
+    EXPECT_NO_THROW(form->SetBounds(0, 0, 300, 200));
+    EXPECT_THAT(ui.ErrorBoxes(), ElementsAre("resize."));
+    EXPECT_THAT(log.Entries(), ElementsAre("after size"));
+    EXPECT_EQ(form->GetWidth(), 300);
 }
 
 }  // namespace

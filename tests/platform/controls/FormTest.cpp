@@ -269,6 +269,29 @@ TEST_F(FormTest, FormsHearWmActivateBeforeTheirActivationEvents)
                             "first WM_ACTIVATE active from second", "first activate"));
 }
 
+TEST_F(FormTest, FormThatNeverActivatesLeavesTheActiveFormAndFocusWhenShown)
+{
+    class TNoActivationForm : public TForm {
+    public:
+        using TForm::TForm;
+
+    protected:
+        void CreateParams(TCreateParams& Params) const override
+        {
+            TForm::CreateParams(Params);
+            Params.ExStyle |= WS_EX_NOACTIVATE;
+        }
+    };
+    auto* edit = AddControl<TLoggingControl>(*mainForm, Bounds(0, 0, 50, 20));
+    mainForm->Show();
+    edit->SetFocus();
+    auto* floating = new TNoActivationForm(Application);
+    floating->Show();
+    EXPECT_TRUE(floating->GetVisible());
+    EXPECT_EQ(TheScreen().ActiveForm(), mainForm);
+    EXPECT_TRUE(edit->Focused());
+}
+
 TEST_F(FormTest, BringToFrontRaisesAFormsWindowAboveTheOtherWindows)
 {
     auto* other = new TForm(Application);

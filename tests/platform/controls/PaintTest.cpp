@@ -92,6 +92,19 @@ TEST_F(PaintTest, WindowlessChildrenPaintAfterTheirParentInZOrder)
     EXPECT_EQ(RenderControl(*upper).pixel(35, 35), image.pixel(65, 65));
 }
 
+TEST_F(PaintTest, ControlPaintedIntoABitmapTakesItsSizeAndPicture)
+{
+    auto* panel = AddControl<TLoggingControl>(*form, Bounds(0, 0, 60, 40), &log, "panel");
+    panel->FillColor = clBlue;
+    AddControl<TLoggingGraphic>(*panel, Bounds(10, 10, 20, 20), &log, "inner")->FillColor = clRed;
+    TBitmap bitmap;
+    PaintControlTo(*panel, bitmap);
+    EXPECT_EQ(bitmap.GetWidth(), 60);
+    EXPECT_EQ(bitmap.GetHeight(), 40);
+    EXPECT_EQ(PixelAt(bitmap.Image(), 15, 15), clRed);
+    EXPECT_EQ(PixelAt(bitmap.Image(), 50, 30), clBlue);
+}
+
 TEST_F(PaintTest, AnExceptionInPaintIsHandledAndTheRestStillPaints)
 {
     auto* failing = AddControl<TLoggingControl>(*form, Bounds(0, 0, 50, 50));

@@ -44,6 +44,7 @@ public:
     bool IsDesigning = false;
     bool Editing = false;
     bool RTL = false;
+    bool ForceSel = false;
     int Width = 800;
     int Height = 600;
     std::map<std::pair<int, int>, std::string> Texts;
@@ -162,6 +163,7 @@ public:
                !IsFixed(ACol, ARow);
     }
     bool EditMode() const override { return Editing; }
+    void SetForceSel(bool Value) override { ForceSel = Value; }
 
     // Whether the log holds an entry.
     bool Logged(const std::string& Entry) const

@@ -254,7 +254,7 @@ TEST_F(MousePressTest, ButtonAndExpandArePushedCapturedAndClicked)
         (Expand ? G.Expands : G.Buttons).insert({2, 2});
         P.WMLButtonDown(ColX(2) + 60, RowY(2) + 5, 0);
         EXPECT_EQ(S.PushedCellButton, (plat::TPoint{2, 2}));
-        EXPECT_FALSE(S.ForceSel);
+        EXPECT_FALSE(G.ForceSel);
         EXPECT_THAT(G.Events(), ElementsAre("OnCanClickCell 2,2", "HideInplaceEdit", "MoveColRow 2,2", "PushButton 2,2",
                                             "CaptureMouse", "OnClickCell 2,2"));
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "grid/editing/selection/TSelectingState.h"
+#include "grid/editing/selection/TSelectionHost.h"
+
+namespace skelda::grid {
+
+// The check the library runs before the current cell moves (by keys, mouse or program): keeps the
+// target clear of the floating footer and the search panel, refuses what may not become current,
+// switches editing on or off for the target, validates a special editor's value, fires the
+// cell-changing events and lets the base grid decide; then the repaints and OnRowChanged.
+class TCellSelectCheck {
+public:
+    TCellSelectCheck(TSelectionHost& Host, TSelectingState& State) : FHost(Host), FState(State) {}
+
+    bool SelectCell(int ACol, int ARow);
+
+private:
+    // False when the target row is the footer row, which never becomes current.
+    bool KeepAboveFooters(int ACol, int ARow, const TSelectingSettings& Settings);
+    // A non-base cell of a merged block hands the move to its base cell.
+    void MoveToBlockBase(int ACol, int ARow, const TSelectingSettings& Settings);
+    void SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings);
+    // The answer of steps that fire events; false also when the grid went (Alive cleared).
+    bool Decide(int ACol, int ARow, bool WasEditing, bool EditorFocus, bool& Alive);
+    // The repaints, and for an accepted move OnRowChanged and the cell's original value.
+    void AfterMove(int ACol, int ARow, const plat::TGridRect& OldSel, int OldCol, int OldRow, bool Accepted,
+                   bool& Alive);
+
+    TSelectionHost& FHost;
+    TSelectingState& FState;
+};
+
+}  // namespace skelda::grid

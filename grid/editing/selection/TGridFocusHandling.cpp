@@ -1,0 +1,77 @@
+#include "grid/editing/selection/TGridFocusHandling.h"
+
+namespace skelda::grid {
+
+bool TGridFocusHandling::FocusArrived(bool FromEditor)
+{
+    const int Col = FHost.Col();
+    const int Row = FHost.Row();
+    if (FHost.HasCheckBox(Col, Row))
+        return false;
+    if (FHost.RichEditShowing())
+        FHost.HideInplaceEdit();
+    const TSelectingSettings Settings = FHost.Settings();
+    const plat::TGridState State = FHost.GridState();
+    const bool Moving = State == plat::gsColMoving || State == plat::gsRowMoving;
+    if (FHost.EditorExists()) {
+        if (!FromEditor && !Moving && Settings.AlwaysEdit && FHost.EditorKind(Col, Row) == edNormal &&
+            EditableInView(Col, Row)) {
+            FHost.ShowInplaceEdit();
+            return true;
+        }
+    } else if (Settings.AlwaysEdit && EditableInView(Col, Row) && !Settings.DirectEdit &&
+               !(Settings.DropDownAlwaysVisible && FHost.HasComboBox(Col, Row))) {
+        // A press with DirectEdit, and an always-visible combo, open the editor themselves.
+        FHost.ShowInplaceEdit();
+    }
+    if (FHost.IsMergedCell(Col, Row))
+        FHost.RepaintCell(Col, Row);
+    return false;
+}
+
+void TGridFocusHandling::FocusLeft()
+{
+    if (FHost.IsMergedCell(FHost.Col(), FHost.Row()))
+        FHost.RepaintCell(FHost.Col(), FHost.Row());
+    FHost.ReleaseCellControl();
+}
+
+void TGridFocusHandling::Enter()
+{
+    if (FState.BlockFocus)
+        return;
+    // The cell that later validations compare against is the one current at entry, whatever the
+    // owner's OnEnter raises; a grid freed by it is left alone.
+    bool Alive = true;
+    try {
+        Alive = FHost.BaseEnter();
+        if (Alive) {
+            const TSelectingSettings Settings = FHost.Settings();
+            if (Settings.Editing || Settings.RangeSelectAndEdit)
+                Alive = FHost.SelectCurrentCell();
+        }
+    } catch (...) {
+        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+        throw;
+    }
+    if (Alive)
+        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+}
+
+void TGridFocusHandling::Exit()
+{
+    if (!FState.BlockKill)
+        FHost.BaseExit();
+}
+
+bool TGridFocusHandling::EditableInView(int ACol, int ARow)
+{
+    bool CanEdit = true;
+    FHost.CanEditCellCheck(FHost.RealCol(ACol), ARow, CanEdit);
+    const int Left = FHost.LeftCol();
+    const int Top = FHost.TopRow();
+    return CanEdit && ACol >= Left && ACol < Left + FHost.VisibleColCount() && ARow >= Top &&
+           ARow < Top + FHost.VisibleRowCount();
+}
+
+}  // namespace skelda::grid

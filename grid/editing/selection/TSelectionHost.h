@@ -1,0 +1,156 @@
+#pragma once
+
+#include "grid/cells/TEditorType.h"
+#include "platform/core/Types.h"
+#include "platform/grids/GridTypes.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+// The settings the cell-selection check, the focus handlers and the selection queries read,
+// taken from the grid once per operation.
+struct TSelectingSettings {
+    // Options.
+    bool Editing = false;
+    bool RangeSelect = false;
+    bool RowSelect = false;
+    // MouseActions.
+    bool DirectEdit = false;
+    bool EditOnDblClickOnly = false;
+    bool RangeSelectAndEdit = false;
+    bool DisjunctCellSelect = false;
+    bool DisjunctRowSelect = false;
+    bool DisjunctColSelect = false;
+    bool RowSelectPersistent = false;
+    // Navigation.
+    bool AlwaysEdit = false;
+    bool SkipDisabledRows = true;
+    bool UseEnabledRows = false;
+    bool DropDownAlwaysVisible = false;
+    bool FixedRowAlways = false;
+    // Repaints after a move.
+    bool ActiveCellShow = false;
+    bool ActiveRowShow = false;
+    bool SelectionRectangle = false;
+    // The floating footer shows; with fsFixedLastRow (FooterLastRow) the last row is its row.
+    bool FooterVisible = false;
+    bool FooterLastRow = false;
+    int FooterHeight = 0;
+    // The search panel's height while the search footer shows, else 0.
+    int SearchPanelHeight = 0;
+    // SelectedText.
+    bool OleEntireRows = false;
+    bool ExcelClipboardFormat = false;
+    bool Multilinecells = false;
+    bool Loading = false;
+};
+
+// What the cell-selection check, the focus and cursor handlers, the selection queries and the
+// owner form's resizing ask of their grid. Columns and rows are display indexes unless a name
+// says real; coordinates are client pixels.
+//
+// An operation that fires an owner's event answers whether the grid is still alive afterwards:
+// an event may free the grid or its form, and the caller then returns at once.
+class TSelectionHost {
+public:
+    // ---- Lines and cells ------------------------------------------------------------------------
+    virtual int ColCount() const = 0;
+    virtual int RowCount() const = 0;
+    virtual int FixedCols() const = 0;
+    virtual int FixedRows() const = 0;
+    virtual int TopRow() const = 0;
+    virtual void SetTopRow(int Value) = 0;
+    virtual int LeftCol() const = 0;
+    virtual int VisibleColCount() const = 0;
+    virtual int VisibleRowCount() const = 0;
+    virtual int ClientHeight() const = 0;
+    virtual plat::TRect CellRect(int ACol, int ARow) const = 0;
+    virtual int RealCol(int ACol) const = 0;
+    virtual int RealRow(int ARow) const = 0;
+    // The text the grid shows in the cell.
+    virtual std::string CellText(int ACol, int ARow) = 0;
+    virtual bool IsMergedCell(int ACol, int ARow) const = 0;
+    virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
+    virtual bool IsFixed(int ACol, int ARow) = 0;
+    virtual bool HasNodes() = 0;
+    virtual bool RowEnabled(int ARow) const = 0;
+    // A cell object the mouse clicks (check box, radio, button, ...).
+    virtual bool IsControlCell(int ACol, int ARow) = 0;
+    virtual bool HasCheckBox(int ACol, int ARow) = 0;
+    virtual bool HasComboBox(int ACol, int ARow) = 0;
+    // DefaultEditor, then OnGetEditorType.
+    virtual TEditorType EditorKind(int ACol, int ARow) = 0;
+    // The cell (display column) holds text in the packed wide form.
+    virtual bool IsPackedWide(int ACol, int ARow) = 0;
+
+    // ---- Current cell, selection, options ---------------------------------------------------------
+    virtual int Col() const = 0;
+    virtual int Row() const = 0;
+    virtual plat::TGridRect Selection() const = 0;
+    virtual plat::TGridState GridState() const = 0;
+    virtual TSelectingSettings Settings() const = 0;
+    // Options goEditing and goRowSelect switched by the selection check.
+    virtual void SetEditingOption(bool On) = 0;
+    virtual void SetRowSelectOption(bool On) = 0;
+    virtual bool HasParent() const = 0;
+    virtual bool RowSelected(int ARow) const = 0;
+    virtual bool ColSelected(int ACol) const = 0;
+    virtual bool CellListed(int ACol, int ARow) const = 0;
+
+    // ---- Editing --------------------------------------------------------------------------------
+    virtual bool EditMode() const = 0;
+    virtual bool EditorExists() const = 0;
+    virtual bool EditorFocused() const = 0;
+    virtual void ShowInplaceEdit() = 0;
+    virtual void HideInplaceEdit() = 0;
+    // A visible in-place rich edit.
+    virtual bool RichEditShowing() const = 0;
+    // The owner's answer whether a real column's cell may be edited, starting from CanEdit.
+    virtual void CanEditCellCheck(int ARealCol, int ARow, bool& CanEdit) = 0;
+    // The cell that a later validation compares against.
+    virtual void SaveOldCellValue(int ACol, int ARow) = 0;
+    virtual std::string CurrentCell() = 0;
+    virtual std::u16string EditWideText() = 0;
+    // OnCellValidate over an edited value; Valid starts true.
+    virtual bool ValidateCell(const std::string& Value, bool& Valid) = 0;
+    virtual bool ValidateCellWide(const std::u16string& Value, bool& Valid) = 0;
+
+    // ---- Moves and the owner's events -------------------------------------------------------------
+    // The library moves the current cell with anchor and scroll.
+    virtual bool MoveCurrentCell(int ACol, int ARow) = 0;
+    // OnRowChanging, OnColChanging, OnCellChanging.
+    virtual bool RowColChanging(int NewCol, int NewRow, bool& Allow) = 0;
+    // The base grid's own check: it repaints and fires OnSelectCell.
+    virtual bool BaseSelectCell(int ACol, int ARow, bool& Allowed) = 0;
+    // The grid's own (overridable) selection check of the current cell.
+    virtual bool SelectCurrentCell() = 0;
+    virtual void NotifySelListener(int ACol, int ARow) = 0;
+    virtual bool HasRowChangedHandler() const = 0;
+    virtual bool RowChanged(int OldRow, int NewRow) = 0;
+    virtual int ReportedRow() const = 0;
+    virtual void SetReportedRow(int ARow) = 0;
+    // The library's enter and exit handling (OnEnter, OnExit).
+    virtual bool BaseEnter() = 0;
+    virtual bool BaseExit() = 0;
+
+    // ---- Repaints -------------------------------------------------------------------------------
+    // A cell, a merged one with its whole block.
+    virtual void RepaintCell(int ACol, int ARow) = 0;
+    virtual void RepaintRow(int ARow) = 0;
+    // Repaints the cells of R that are in view.
+    virtual void RepaintCells(const plat::TGridRect& R) = 0;
+    // The row indicator's cell of a row, when the grid shows one.
+    virtual void RepaintRowIndicator(int ARow) = 0;
+    // The fixed cells that light up for the current cell's column and row.
+    virtual void RepaintActiveHeaders(int ACol, int ARow) = 0;
+    virtual void RepaintFooter() = 0;
+    virtual bool HasCustomBorders() = 0;
+    // An in-cell button form control held down is let go and its cell repainted.
+    virtual void ReleaseCellControl() = 0;
+
+protected:
+    ~TSelectionHost() = default;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,87 @@
+#include "grid/editing/selection/TSelectionQueries.h"
+
+#include "grid/text/LineBreakForms.h"
+#include "grid/text/TRtfReader.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid {
+
+bool TSelectionQueries::IsSelected(int ACol, int ARow)
+{
+    if (ACol < FHost.FixedCols() || ARow < FHost.FixedRows())
+        return false;
+    const TSelectingSettings Settings = FHost.Settings();
+    if (Settings.DisjunctCellSelect)
+        return FHost.CellListed(ACol, ARow);
+    if (Settings.DisjunctRowSelect)
+        return FHost.RowSelected(Settings.RowSelectPersistent ? FHost.RealRow(ARow) : ARow);
+    if (Settings.DisjunctColSelect)
+        return FHost.ColSelected(ACol);
+    return FHost.Selection().Contains(ACol, ARow);
+}
+
+std::string TSelectionQueries::SelectedText()
+{
+    const TSelectingSettings Settings = FHost.Settings();
+    plat::TGridRect R = FHost.Selection();
+    if (Settings.RowSelect && Settings.OleEntireRows) {
+        R.Left = 0;
+        R.Right = FHost.ColCount() - 1;
+    }
+    std::vector<int> Rows;
+    if (Settings.DisjunctRowSelect) {
+        for (int Row = FHost.FixedRows(); Row < FHost.RowCount(); ++Row)
+            if (FHost.RowSelected(Settings.RowSelectPersistent ? FHost.RealRow(Row) : Row))
+                Rows.push_back(Row);
+    } else {
+        for (int Row = R.Top; Row <= R.Bottom; ++Row)
+            Rows.push_back(Row);
+    }
+    std::string Text;
+    for (std::size_t I = 0; I < Rows.size(); ++I) {
+        if (I > 0)
+            Text += "\r\n";
+        for (int Col = R.Left; Col <= R.Right; ++Col) {
+            if (Col > R.Left)
+                Text += '\t';
+            Text += CellPlainText(Col, Rows[I], Settings);
+        }
+    }
+    return Text;
+}
+
+std::string TSelectionQueries::CellPlainText(int ACol, int ARow, const TSelectingSettings& Settings)
+{
+    std::string Text = FHost.CellText(ACol, ARow);
+    if (Text.find("{\\") != std::string::npos)
+        Text = TRtfReader::Read(Text).PlainText();
+    if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)
+        Text = QuoteMultiLineCell(Text);
+    return Text;
+}
+
+plat::TRect TSelectionQueries::CellRangeRect(const plat::TRect& A, const plat::TRect& B)
+{
+    if (A.IsEmpty())
+        return B;
+    if (B.IsEmpty())
+        return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+            std::max(A.Bottom, B.Bottom)};
+}
+
+TBlockPicture TSelectionQueries::BlockPicture(plat::TRect A, plat::TRect B)
+{
+    if (B.Left < A.Left)
+        std::swap(A, B);
+    if (B.Bottom < A.Bottom) {
+        std::swap(A.Top, B.Top);
+        std::swap(A.Bottom, B.Bottom);
+    }
+    return {{A.Left + 1, A.Top + 1, B.Right + 2, B.Bottom + 2}, {B.Right - A.Left + 1, B.Bottom - A.Top + 1}};
+}
+
+}  // namespace skelda::grid
