@@ -1166,7 +1166,6 @@ public:
     bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
     bool ShowModifiedEnabled() const override;
     bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
-    bool FooterShowsLastRow() const override;
     bool ValidatesCells() const override { return static_cast<bool>(FGrid.OnCellValidate); }
     bool HasMouseDownHandler() const override { return static_cast<bool>(FGrid.OnMouseDown); }
     bool SelectionHidden() const override { return FGrid.FHidden->SelectionParked(); }
@@ -1445,8 +1444,8 @@ private:
         return ACol == 0 && FGrid.IsNode(ARow) && FGrid.IsOnNodeGlyph(ARow, X);
     }
     TLinkHit LinkAt(int ACol, int ARow, int X, int Y) override;
-    bool HasScrollBar(int ACol, int ARow) override { return FGrid.HasScrollBar(ACol, ARow); }
-    TScrollProp ScrollProp(int ACol, int ARow) override { return FGrid.GetScrollProp(ACol, ARow); }
+    bool HasScrollBar(int ACol, int ARow) override { return FGrid.HasScrollBar(FGrid.RealColIndex(ACol), ARow); }
+    TScrollProp ScrollProp(int ACol, int ARow) override { return FGrid.GetScrollProp(FGrid.RealColIndex(ACol), ARow); }
     plat::TRect CellScrollBarBounds() const override;
     bool CellScrollBarVisible() const override;
     void ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp& Prop) override;
@@ -1525,16 +1524,14 @@ private:
     void DesignHelperClick(int X, int Y) override { FGrid.DesignHelperClick(X, Y); }
     bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
     bool HasExpand(int ACol, int ARow) override { return FGrid.HasExpand(FGrid.RealColIndex(ACol), ARow); }
-    void PushButton(int ACol, int ARow, bool Push) override { FGrid.PushButton(FGrid.RealColIndex(ACol), ARow, Push); }
+    void PushButton(int ACol, int ARow, bool Push) override { FGrid.PushButton(ACol, ARow, Push); }
     // Fixed cells act as buttons once the grid has the setting.
     bool GetNodeState(int ARow) override { return FGrid.GetNodeState(ARow); }
     int NumNodes() const override { return FGrid.GetNumNodes(); }
     bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
-    bool CellEditQuery(int ACol, int ARow) override
+    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
     {
-        bool CanEdit = true;
-        FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit);
-        return CanEdit;
+        return FGrid.FireAlive([&] { FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit); });
     }
     bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
     bool GetCheckBoxState(int ACol, int ARow, bool& State) override
@@ -1758,6 +1755,10 @@ private:
     bool EditorFocused() const override;
     // The in-place rich edit arrives with the special editors.
     bool RichEditShowing() const override { return false; }
+    bool CloseInplaceEdit() override
+    {
+        return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
+    }
     std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
     std::u16string EditWideText() override;
     bool ValidateCell(const std::string& Value, bool& Valid) override;

@@ -24,15 +24,6 @@ namespace skelda::grid {
 namespace {
 // The sizing hint is measured to at most this width.
 constexpr int SizingHintMaxWidthPx = 200;
-
-// Runs an owner's event and tells whether the grid outlived it.
-template <typename TFire>
-bool Fired(TVezEzuzorEvad& Grid, TFire&& Fire)
-{
-    const plat::TControlRef<> Alive(&Grid);
-    Fire();
-    return static_cast<bool>(Alive);
-}
 }  // namespace
 
 void TVezEzuzorEvad::MouseMove(plat::TShiftState Shift, int X, int Y)
@@ -124,7 +115,7 @@ TLinkHit TVezEzuzorEvad::THost::LinkAt(int ACol, int ARow, int X, int Y)
     Roles.Images = FGrid.GetGridImages();
     Roles.LinkColor = FGrid.GetURLColor();
     Roles.Layouts = nullptr;
-    const int ScrolledPx = FGrid.HasScrollBar(ACol, ARow) ? FGrid.GetScrollPosition(ACol, ARow) : 0;
+    const int ScrolledPx = FGrid.HasScrollBar(RealCol, ARow) ? FGrid.GetScrollPosition(RealCol, ARow) : 0;
     const TGridHtmlHit Found = LocateGridHtml(Canvas, Text, R, Roles, {X, Y + ScrolledPx});
     Canvas.Font().Assign(Saved);
     Hit.Anchor = Found.Anchor;
@@ -154,7 +145,7 @@ void TVezEzuzorEvad::THost::ShowCellScrollBar(int ACol, int ARow, const plat::TR
         Bar->SetParent(&FGrid);
     // The old page may not fit the new range: it goes first.
     Bar->SetPageSize(0);
-    Bar->SetParams(std::clamp(FGrid.GetScrollPosition(ACol, ARow), 0, Prop.Range), 0, Prop.Range);
+    Bar->SetParams(std::clamp(FGrid.GetScrollPosition(FGrid.RealColIndex(ACol), ARow), 0, Prop.Range), 0, Prop.Range);
     Bar->SetPageSize(Prop.PageSize);
     Bar->SetBoundsRect(Bounds);
     Bar->SetVisible(true);
@@ -249,7 +240,7 @@ void TVezEzuzorEvad::THost::ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, 
 
 bool TVezEzuzorEvad::THost::StartColumnDragDrop(int ACol, int AllowedEffects, int& Effect)
 {
-    return Fired(FGrid, [&] { Effect = FGrid.StartColumnDragDrop(ACol, AllowedEffects); });
+    return FGrid.FireAlive([&] { Effect = FGrid.StartColumnDragDrop(ACol, AllowedEffects); });
 }
 
 bool TVezEzuzorEvad::THost::StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream, int& Effect)
@@ -257,7 +248,7 @@ bool TVezEzuzorEvad::THost::StartCellDragDrop(const std::string& Text, const std
     plat::TMemoryStream Stream;
     if (WithCellStream)
         FGrid.SaveRectToBinStream(FGrid.GetSelection(), Stream);
-    return Fired(FGrid,
+    return FGrid.FireAlive(
                  [&] { Effect = FGrid.StartCellDragDrop(Text, RichText, WithCellStream ? &Stream : nullptr); });
 }
 
@@ -348,79 +339,79 @@ void TVezEzuzorEvad::THost::HideArrow(TArrowDirection Dir)
 
 bool TVezEzuzorEvad::THost::StartBlockFocus()
 {
-    return Fired(FGrid, [&] { FGrid.StartBlockFocus(); });
+    return FGrid.FireAlive([&] { FGrid.StartBlockFocus(); });
 }
 
 bool TVezEzuzorEvad::THost::ColumnMove(int ACol, bool& Allow)
 {
     Allow = true;
-    return !FGrid.OnColumnMove || Fired(FGrid, [&] { FGrid.OnColumnMove(&FGrid, ACol, Allow); });
+    return !FGrid.OnColumnMove || FGrid.FireAlive([&] { FGrid.OnColumnMove(&FGrid, ACol, Allow); });
 }
 
 bool TVezEzuzorEvad::THost::RowMove(int ARow, bool& Allow)
 {
     Allow = true;
-    return !FGrid.OnRowMove || Fired(FGrid, [&] { FGrid.OnRowMove(&FGrid, ARow, Allow); });
+    return !FGrid.OnRowMove || FGrid.FireAlive([&] { FGrid.OnRowMove(&FGrid, ARow, Allow); });
 }
 
 bool TVezEzuzorEvad::THost::ColumnMoving(int ACol, bool& Allow)
 {
-    return !FGrid.OnColumnMoving || Fired(FGrid, [&] { FGrid.OnColumnMoving(&FGrid, ACol, Allow); });
+    return !FGrid.OnColumnMoving || FGrid.FireAlive([&] { FGrid.OnColumnMoving(&FGrid, ACol, Allow); });
 }
 
 bool TVezEzuzorEvad::THost::RowMoving(int ARow, bool& Allow)
 {
-    return !FGrid.OnRowMoving || Fired(FGrid, [&] { FGrid.OnRowMoving(&FGrid, ARow, Allow); });
+    return !FGrid.OnRowMoving || FGrid.FireAlive([&] { FGrid.OnRowMoving(&FGrid, ARow, Allow); });
 }
 
 bool TVezEzuzorEvad::THost::ColumnSizing(int ACol, int SizePx)
 {
-    return !FGrid.OnColumnSizing || Fired(FGrid, [&] { FGrid.OnColumnSizing(&FGrid, ACol, SizePx); });
+    return !FGrid.OnColumnSizing || FGrid.FireAlive([&] { FGrid.OnColumnSizing(&FGrid, ACol, SizePx); });
 }
 
 bool TVezEzuzorEvad::THost::RowSizing(int ARow, int SizePx)
 {
-    return !FGrid.OnRowSizing || Fired(FGrid, [&] { FGrid.OnRowSizing(&FGrid, ARow, SizePx); });
+    return !FGrid.OnRowSizing || FGrid.FireAlive([&] { FGrid.OnRowSizing(&FGrid, ARow, SizePx); });
 }
 
 bool TVezEzuzorEvad::THost::AnchorEnter(int ARow, int ACol, const std::string& Anchor)
 {
-    return !FGrid.OnAnchorEnter || Fired(FGrid, [&] { FGrid.OnAnchorEnter(&FGrid, ARow, ACol, Anchor); });
+    return !FGrid.OnAnchorEnter || FGrid.FireAlive([&] { FGrid.OnAnchorEnter(&FGrid, ARow, ACol, Anchor); });
 }
 
 bool TVezEzuzorEvad::THost::AnchorExit(int ARow, int ACol, const std::string& Anchor)
 {
-    return !FGrid.OnAnchorExit || Fired(FGrid, [&] { FGrid.OnAnchorExit(&FGrid, ARow, ACol, Anchor); });
+    return !FGrid.OnAnchorExit || FGrid.FireAlive([&] { FGrid.OnAnchorExit(&FGrid, ARow, ACol, Anchor); });
 }
 
 bool TVezEzuzorEvad::THost::AnchorHint(int ARow, int ACol, std::string& Hint)
 {
-    return !FGrid.OnAnchorHint || Fired(FGrid, [&] { FGrid.OnAnchorHint(&FGrid, ARow, ACol, Hint); });
+    return !FGrid.OnAnchorHint || FGrid.FireAlive([&] { FGrid.OnAnchorHint(&FGrid, ARow, ACol, Hint); });
 }
 
 bool TVezEzuzorEvad::THost::OleDrag(int ARow, int ACol, const std::string& Data, bool& Allow)
 {
-    return !FGrid.OnOleDrag || Fired(FGrid, [&] { FGrid.OnOleDrag(&FGrid, ARow, ACol, Data, Allow); });
+    return !FGrid.OnOleDrag || FGrid.FireAlive([&] { FGrid.OnOleDrag(&FGrid, ARow, ACol, Data, Allow); });
 }
 
 bool TVezEzuzorEvad::THost::OleDragStart(int ARow, int ACol)
 {
-    return !FGrid.OnOleDragStart || Fired(FGrid, [&] { FGrid.OnOleDragStart(&FGrid, ARow, ACol); });
+    return !FGrid.OnOleDragStart || FGrid.FireAlive([&] { FGrid.OnOleDragStart(&FGrid, ARow, ACol); });
 }
 
 bool TVezEzuzorEvad::THost::OleDragStop(int Effect)
 {
-    return !FGrid.OnOleDragStop || Fired(FGrid, [&] { FGrid.OnOleDragStop(&FGrid, Effect); });
+    return !FGrid.OnOleDragStop || FGrid.FireAlive([&] { FGrid.OnOleDragStop(&FGrid, Effect); });
 }
 
 bool TVezEzuzorEvad::THost::SelectionChanged(const plat::TGridRect& Cells)
 {
-    return Fired(FGrid, [&] { FGrid.SelectionChangedNotify(Cells.Left, Cells.Top, Cells.Right, Cells.Bottom); });
+    return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(Cells.Left, Cells.Top, Cells.Right, Cells.Bottom); });
 }
 
 bool TVezEzuzorEvad::THost::InheritedMouseMove(plat::TShiftState Shift, int X, int Y)
 {
-    return Fired(FGrid, [&] { FGrid.TBaseGrid::MouseMove(Shift, X, Y); });
+    return FGrid.FireAlive([&] { FGrid.TBaseGrid::MouseMove(Shift, X, Y); });
 }
 
 }  // namespace skelda::grid

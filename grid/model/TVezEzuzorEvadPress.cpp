@@ -21,19 +21,6 @@
 
 namespace skelda::grid {
 
-namespace {
-
-// Runs a step that may fire an owner's event, which may free the grid; whether it is still alive.
-template <typename TStep>
-bool Survives(plat::TControl& Grid, TStep&& Step)
-{
-    const plat::TControlRef<> Alive(&Grid);
-    Step();
-    return static_cast<bool>(Alive);
-}
-
-}  // namespace
-
 // ---- Settings ---------------------------------------------------------------------------------
 
 bool TVezEzuzorEvad::GetFixedAsButtons() const
@@ -89,27 +76,25 @@ bool TVezEzuzorEvad::THost::ShowModifiedEnabled() const
     return FGrid.ShowModified().GetEnabled();
 }
 
-bool TVezEzuzorEvad::THost::FooterShowsLastRow() const
-{
-    const TFloatingFooter& Footer = *FGrid.FState->FloatingFooter;
-    return Footer.GetVisible() && Footer.GetFooterStyle() == fsFixedLastRow;
-}
-
 TMousePressHost::TAnchorHit TVezEzuzorEvad::THost::AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y)
 {
+    const int RealCol = FGrid.RealColIndex(ACol);
     plat::TCanvas& Canvas = FGrid.Canvas();
+    plat::TFont Saved;
+    Saved.Assign(Canvas.Font());
     plat::TBrush Brush;
-    FGrid.GetFontProperties(ACol, FGrid.RealColIndex(ACol), ARow, Brush, Canvas.Font(), {});
+    FGrid.GetFontProperties(ACol, RealCol, ARow, Brush, Canvas.Font(), {});
     TAnchorHit Hit;
     std::string PlainText, FocusedLink, Title;
     int Width = 0, Height = 0, Links = 0, LinkIndex = -1;
     plat::TRect LinkRect, ControlRect;
-    foundation::MiniHtmlDrawGrid(Canvas, FGrid.GetCellText(ACol, ARow), Rect, FGrid.GetGridImages(), X, Y, -1, -1, 0,
+    foundation::MiniHtmlDrawGrid(Canvas, FGrid.GetCellText(RealCol, ARow), Rect, FGrid.GetGridImages(), X, Y, -1, -1, 0,
                                  true, false, false, false, true, false, FGrid.GetWordWrap(), false, 1.0,
                                  FGrid.GetURLColor(), plat::clNone, plat::clNone, plat::clGray, Hit.Anchor, PlainText,
                                  FocusedLink, Title, Width, Height, Links, LinkIndex, LinkRect, ControlRect,
                                  Hit.ControlId, Hit.ControlValue, Hit.ControlType, FGrid.FState->ImageCache.get(),
                                  FGrid.FState->PictureContainer, plat::WindowHandleOf(FGrid), 0);
+    Canvas.Font().Assign(Saved);
     return Hit;
 }
 
@@ -154,7 +139,7 @@ void TVezEzuzorEvad::THost::ShowSelection(const plat::TGridRect& Value)
 
 bool TVezEzuzorEvad::THost::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.MoveColRow(ACol, ARow, MoveAnchor, Show);
     });
 }
@@ -181,14 +166,14 @@ void TVezEzuzorEvad::THost::SyncGridTo(int ACol, int ARow)
 
 bool TVezEzuzorEvad::THost::PostButtonUp()
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.Perform(plat::WM_LBUTTONUP, 0, 0);
     });
 }
 
 bool TVezEzuzorEvad::THost::LibraryPress(int X, int Y, unsigned Keys)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         plat::TMessage Message{plat::WM_LBUTTONDOWN, Keys, plat::MAKELPARAM(X, Y), 0};
         FGrid.TBaseGrid::Dispatch(Message);
     });
@@ -196,21 +181,21 @@ bool TVezEzuzorEvad::THost::LibraryPress(int X, int Y, unsigned Keys)
 
 bool TVezEzuzorEvad::THost::LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.TBaseGrid::MouseDown(Button, Shift, X, Y);
     });
 }
 
 bool TVezEzuzorEvad::THost::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.MouseMove(Shift, X, Y);
     });
 }
 
 bool TVezEzuzorEvad::THost::FireMouseDown(plat::TShiftState Shift, int X, int Y)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnMouseDown)
             FGrid.OnMouseDown(&FGrid, plat::mbLeft, Shift, X, Y);
     });
@@ -218,7 +203,7 @@ bool TVezEzuzorEvad::THost::FireMouseDown(plat::TShiftState Shift, int X, int Y)
 
 bool TVezEzuzorEvad::THost::CanClickCell(int ARow, int ACol, bool& Allow)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnCanClickCell)
             FGrid.OnCanClickCell(&FGrid, ARow, ACol, Allow);
     });
@@ -226,7 +211,7 @@ bool TVezEzuzorEvad::THost::CanClickCell(int ARow, int ACol, bool& Allow)
 
 bool TVezEzuzorEvad::THost::ClickCell(int ARow, int ACol)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnClickCell)
             FGrid.OnClickCell(&FGrid, ARow, ACol);
     });
@@ -234,7 +219,7 @@ bool TVezEzuzorEvad::THost::ClickCell(int ARow, int ACol)
 
 bool TVezEzuzorEvad::THost::BeforeExpandNode(int ARow, int ARealRow, bool& Allow)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnBeforeExpandNode)
             FGrid.OnBeforeExpandNode(&FGrid, ARow, ARealRow, Allow);
     });
@@ -242,7 +227,7 @@ bool TVezEzuzorEvad::THost::BeforeExpandNode(int ARow, int ARealRow, bool& Allow
 
 bool TVezEzuzorEvad::THost::BeforeContractNode(int ARow, int ARealRow, bool& Allow)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnBeforeContractNode)
             FGrid.OnBeforeContractNode(&FGrid, ARow, ARealRow, Allow);
     });
@@ -250,7 +235,7 @@ bool TVezEzuzorEvad::THost::BeforeContractNode(int ARow, int ARealRow, bool& All
 
 bool TVezEzuzorEvad::THost::ExpandClickedNode(int ARow, int ARealRow)
 {
-    return Survives(FGrid, [&] { FGrid.ExpandNode(ARealRow); }) && Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] { FGrid.ExpandNode(ARealRow); }) && FGrid.FireAlive([&] {
                if (FGrid.OnExpandNode)
                    FGrid.OnExpandNode(&FGrid, ARow, ARealRow);
            });
@@ -258,7 +243,7 @@ bool TVezEzuzorEvad::THost::ExpandClickedNode(int ARow, int ARealRow)
 
 bool TVezEzuzorEvad::THost::ContractClickedNode(int ARow, int ARealRow)
 {
-    return Survives(FGrid, [&] { FGrid.ContractNode(ARealRow); }) && Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] { FGrid.ContractNode(ARealRow); }) && FGrid.FireAlive([&] {
                if (FGrid.OnContractNode)
                    FGrid.OnContractNode(&FGrid, ARow, ARealRow);
            });
@@ -266,14 +251,14 @@ bool TVezEzuzorEvad::THost::ContractClickedNode(int ARow, int ARealRow)
 
 bool TVezEzuzorEvad::THost::ClickRadioItem(int ACol, int ARow, int X, int Y)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.ClickRadioItem(ACol, ARow, X, Y);
     });
 }
 
 bool TVezEzuzorEvad::THost::RadioButtonClick(int ACol, int ARow)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnRadioButtonClick)
             FGrid.OnRadioButtonClick(&FGrid, ACol, ARow);
     });
@@ -281,21 +266,21 @@ bool TVezEzuzorEvad::THost::RadioButtonClick(int ACol, int ARow)
 
 bool TVezEzuzorEvad::THost::RatingChange(int ACol, int ARow, double NewRate, bool& Allow)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         Allow = FGrid.RatingChange(ACol, ARow, NewRate);
     });
 }
 
 bool TVezEzuzorEvad::THost::CheckBoxClick(int ACol, int ARow, bool State)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.CheckBoxClick(ACol, ARow, State);
     });
 }
 
 bool TVezEzuzorEvad::THost::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnControlClick)
             FGrid.OnControlClick(&FGrid, ARow, ACol, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
     });
@@ -303,7 +288,7 @@ bool TVezEzuzorEvad::THost::FormControlClick(int ACol, int ARow, const TAnchorHi
 
 bool TVezEzuzorEvad::THost::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         if (FGrid.OnAnchorClick)
             FGrid.OnAnchorClick(&FGrid, ARow, ACol, Anchor, AutoHandle);
     });
@@ -317,21 +302,21 @@ void TVezEzuzorEvad::THost::OpenLink(const std::string& Url)
 
 bool TVezEzuzorEvad::THost::DoExit()
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.DoExit();
     });
 }
 
 bool TVezEzuzorEvad::THost::EditFixedCell(int ACol, int ARow)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         FGrid.EditFixedCell(ACol, ARow);
     });
 }
 
 bool TVezEzuzorEvad::THost::FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         Menu = FGrid.FState->FixedDropDownMenu;
         if (Menu)
             Menu->SetTag(ACol);
@@ -342,7 +327,7 @@ bool TVezEzuzorEvad::THost::FixedDropDownClick(int ACol, int ARow, plat::TPopupM
 
 bool TVezEzuzorEvad::THost::PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint)
 {
-    return Survives(FGrid, [&] {
+    return FGrid.FireAlive([&] {
         Menu.Popup(ScreenPoint.X, ScreenPoint.Y);
     });
 }

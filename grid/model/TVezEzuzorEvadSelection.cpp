@@ -320,12 +320,18 @@ void TVezEzuzorEvad::WMSetCursor(plat::TMessage& Message)
     const TCursorChoice Choice = TGridCursorChoice::Choose(In);
 
     if (Choice.Library) {
+        // The owner's cursor event may free the grid.
+        const plat::TControlRef<> Alive(this);
         TBaseGrid::Dispatch(Message);
+        if (!Alive)
+            return;
         const plat::TPoint P = ScreenToClient(plat::GetCursorPos());
         const plat::TGridCoord Cell = MouseCoord(P.X, P.Y);
         // The library's sizing cursor stays over a border it may size.
         if (Cell.X >= 0 && Cell.Y >= 0 && !IsOnSizingBorder(P.X, P.Y) && OnGetCellCursor) {
             GetCellCursor(Cell.X, Cell.Y, P.X, P.Y);
+            if (!Alive)
+                return;
             if (Host())
                 Host()->SetCursor(GetCursor());
         }

@@ -35,4 +35,9 @@ bool CtrlDown()
     return KeyDown(plat::VK_CONTROL);
 }
 
+bool AltDown()
+{
+    return KeyDown(plat::VK_MENU);
+}
+
 }  // namespace skelda::grid

@@ -8,8 +8,9 @@ namespace skelda::grid {
 // keyboard now: ssAlt when Alt is down, else ssShift when Shift is, else ssCtrl when Ctrl is.
 plat::TShiftState SingleModifier();
 
-// Whether Shift (Ctrl) is down now.
+// Whether Shift (Ctrl, Alt) is down now.
 bool ShiftDown();
 bool CtrlDown();
+bool AltDown();
 
 }  // namespace skelda::grid

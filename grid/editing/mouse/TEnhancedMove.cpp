@@ -26,15 +26,16 @@ bool TEnhancedMove::Follow(plat::TGridCoord Cell, int X, int Y)
     PlaceImage(Cell, X, Y);
     const bool Columns = FHost.GridState() == plat::gsColMoving;
     if (Columns) {
-        MarkColumn();
+        // The arrows mark where the column would land now, not where the pointer was before.
         FState.MoveColInd = Cell.X;
         FState.MoveRowInd = 0;
+        MarkColumn();
         if (!FHost.ColumnMoving(Cell.X, Allow))
             return false;
     } else {
-        MarkRow();
         FState.MoveColInd = 0;
         FState.MoveRowInd = Cell.Y;
+        MarkRow();
         if (!FHost.RowMoving(Cell.Y, Allow))
             return false;
     }

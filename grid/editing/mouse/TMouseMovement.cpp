@@ -287,7 +287,7 @@ bool TMouseMovement::Links(plat::TGridCoord Cell, int X, int Y, bool& CursorChos
     if (Hint.empty() && !FHost.AnchorHint(Cell.Y, Cell.X, Hint))
         return false;
     if (Hint != FState.LastAnchorHint) {
-        FState.LastAnchorHint.clear();
+        FState.LastAnchorHint = Hint;
         FHost.CancelHint();
     }
     CursorChosen = true;

@@ -1,6 +1,7 @@
 #include "grid/editing/mouse/TMousePress.h"
 
 #include "grid/editing/mouse/FixedEdges.h"
+#include "grid/editing/mouse/OnExit.h"
 #include "grid/editing/mouse/MouseModifiers.h"
 #include "grid/editing/mouse/SelectionGrip.h"
 #include "grid/settings/TControlLook.h"
@@ -23,29 +24,6 @@
 namespace skelda::grid {
 
 namespace {
-
-// Runs an undo step when the scope ends, also by an exception, unless the grid went away in the
-// scope: then nothing of it may be touched any more.
-class TUndoOnExit {
-public:
-    explicit TUndoOnExit(std::function<void()> AUndo) : FUndo(std::move(AUndo)) {}
-    ~TUndoOnExit()
-    {
-        if (FUndo)
-            FUndo();
-    }
-    TUndoOnExit(const TUndoOnExit&) = delete;
-    TUndoOnExit& operator=(const TUndoOnExit&) = delete;
-    void GridGone() { FUndo = nullptr; }
-
-private:
-    std::function<void()> FUndo;
-};
-
-bool AltDown()
-{
-    return plat::GetKeyState(plat::VK_MENU) < 0;
-}
 
 plat::TGridOptions Without(plat::TGridOptions Options, plat::TGridOption Option)
 {
@@ -294,7 +272,7 @@ void TMousePress::MainPath(TPress& P)
 
     const bool Normal = P.ACol >= FHost.FixedCols() && P.ARow >= FHost.FixedRows() && !FHost.IsFixed(P.ACol, P.ARow);
     const bool DropVisible =
-        Normal && FHost.ControlLook().GetDropDownAlwaysVisible() && FHost.HasComboBox(P.ACol, P.ARow);
+        Normal && FHost.ControlLook().GetDropDownAlwaysVisible() && FHost.HasComboBox(P.Column, P.ARow);
     const bool DirectEdit = Normal &&
                             (Editable || (DropVisible && Actions.GetEditOnDblClickOnly())) &&
                             (Actions.GetDirectEdit() || DropVisible);
@@ -310,7 +288,7 @@ void TMousePress::MainPath(TPress& P)
     }
 
     if (P.FixedElsewhere) {
-        const bool FooterRow = P.ARow == FHost.RowCount() - 1 && FHost.FooterShowsLastRow();
+        const bool FooterRow = P.ARow == FHost.RowCount() - 1 && FHost.FooterTakesLastRow();
         if (!FooterRow)
             FHost.ClickCell(P.ARow, P.ACol);
         return;
@@ -449,7 +427,7 @@ TMousePress::TStep TMousePress::Rating(const TPress& P)
     if (!FHost.RatingChange(P.Column, P.ARow, NewRate, Allow))
         return TStep::Done;
     if (Allow) {
-        FHost.SetCellFloat(P.ACol, P.ARow, NewRate);
+        FHost.SetCellFloat(P.Column, P.ARow, NewRate);
         FHost.InvalidateCell(P.ACol, P.ARow);
     }
     return TStep::Done;
@@ -464,10 +442,10 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
         return TStep::Next;
     FHost.HideInplaceEdit();
     if (!FHost.IsFixed(ACol, ARow)) {
-        TUndoOnExit Forced([this] { FHost.SetForceSel(false); });
+        TOnExit Forced([this] { FHost.SetForceSel(false); });
         FHost.SetForceSel(true);
         if (!FHost.MoveColRow(ACol, ARow, true, false)) {
-            Forced.GridGone();
+            Forced.Dismiss();
             return TStep::Done;
         }
     }
@@ -716,18 +694,19 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
     if (KeepLeft)
         FHost.BeginUpdate();
-    TUndoOnExit Unlock(KeepLeft ? std::function<void()>([this, LeftCol] {
+    TOnExit Unlock([this, KeepLeft, LeftCol] {
+        if (!KeepLeft)
+            return;
         FHost.SetLeftCol(LeftCol);
         FHost.EndUpdate();
-    })
-                                : std::function<void()>());
+    });
     if (!FHost.SelectionHidden()) {
         const bool AlwaysEdit = FHost.Navigation().GetAlwaysEdit();
         FHost.SetAlwaysEdit(false);
-        TUndoOnExit Restore([this, AlwaysEdit] { FHost.SetAlwaysEdit(AlwaysEdit); });
+        TOnExit Restore([this, AlwaysEdit] { FHost.SetAlwaysEdit(AlwaysEdit); });
         if (!FHost.LibraryPress(P.X, P.Y, P.Keys)) {
-            Restore.GridGone();
-            Unlock.GridGone();
+            Restore.Dismiss();
+            Unlock.Dismiss();
             return TStep::Done;
         }
     }
@@ -736,7 +715,7 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
     if (FHost.TopRow() != FState.OldTopRow && Actions.GetNoScrollOnPartialRow()) {
         FHost.SetTopRow(FState.OldTopRow);
         if (!FHost.PostButtonUp()) {
-            Unlock.GridGone();
+            Unlock.Dismiss();
             return TStep::Done;
         }
     }
@@ -798,10 +777,10 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
         FHost.InvalidateCell(ACol, ARow);
 
     {
-        TUndoOnExit EditStart([this] { FState.EditStart = false; });
+        TOnExit EditStart([this] { FState.EditStart = false; });
         FState.EditStart = true;
         if (!FHost.LibraryMouseDown(Button, Shift, X, Y)) {
-            EditStart.GridGone();
+            EditStart.Dismiss();
             return;
         }
     }

@@ -35,7 +35,7 @@ public:
     virtual bool ShowModifiedEnabled() const = 0;
     virtual bool ListViewLook() const = 0;
     // The floating footer shows the last row as a fixed row.
-    virtual bool FooterShowsLastRow() const = 0;
+    virtual bool FooterTakesLastRow() const = 0;
     virtual bool ValidatesCells() const = 0;
     virtual bool HasMouseDownHandler() const = 0;
     virtual plat::TPoint XYOffset() const = 0;

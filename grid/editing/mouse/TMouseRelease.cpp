@@ -35,8 +35,6 @@ bool TMouseRelease::IsNormalRow(int ARow) const
 
 void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
 {
-    FState.ColMoveFlg = false;
-    FState.ColSizeFlg = false;
     FState.MouseDown = false;
     FState.MouseKeepDown = false;
     FState.MouseSelectMode = msNormal;
@@ -69,7 +67,7 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         return;
 
     const bool HeaderSizing = Cell.Y < FHost.FixedRows() && Cell.X >= 0 &&
-                              FHost.Options().Contains(plat::goColSizing) && FHost.ScreenCursor() == plat::crHSplit;
+                              FHost.Options().Contains(plat::goColSizing) && FHost.GridState() == plat::gsColSizing;
     const bool ClickFixed = FHost.HasOnClick() && FState.DoOnClick && !HeaderSizing && Valid(Cell) &&
                             (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows());
     FState.DoOnClick = false;
@@ -97,7 +95,7 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         FHost.SetGridState(plat::gsNormal);
     if (!EndSelectionResize())
         return;
-    if (FState.ColMoveFlg || FState.ColSizeFlg || !Valid(Cell))
+    if (!Valid(Cell))
         return;
     if (!CellObjectRelease(Cell))
         return;
@@ -149,8 +147,11 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
     // Let go before the events: one of them may free the grid.
     FHost.ReleaseMouseCapture();
     const bool NoDisabledLook = FHost.ControlLook().GetNoDisabledButtonLook();
-    const bool Enabled = Valid(Cell) && !NoDisabledLook ? FHost.CellEditQuery(P.X, P.Y)
-                                                        : FHost.Options().Contains(plat::goEditing);
+    bool Enabled = true;
+    if (!Valid(Cell) || NoDisabledLook)
+        Enabled = FHost.Options().Contains(plat::goEditing);
+    else if (!FHost.CellEditQuery(P.X, P.Y, Enabled))
+        return false;
     const bool PushedFixed = P.X < FHost.FixedCols() || P.Y < FHost.FixedRows();
     if (!Enabled && !NoDisabledLook && !PushedFixed)
         return true;
@@ -160,11 +161,13 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
         return true;
     const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
     const bool FixedAsButton = (FHost.FixedAsButtons() && P.X < FHost.FixedCols()) || P.Y < FHost.FixedRows();
-    if ((FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton) {
+    // Only the pushed cell's own button or glyph clicks: another cell's under the release does not.
+    const bool OnPushed = B.X == P.X && B.Y == P.Y;
+    if ((OnPushed && FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton) {
         if (!FHost.ButtonClick(P.X, P.Y))
             return false;
     }
-    if (FHost.HasExpand(B.X, B.Y) && (FHost.ExpandRect(B.X, B.Y).Contains({X, Y}) || FixedAsButton))
+    if (FHost.HasExpand(B.X, B.Y) && ((OnPushed && FHost.ExpandRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton))
         return FHost.ToggleExpandClick(P.X, P.Y);
     return true;
 }
@@ -325,7 +328,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
         return;
     if (!FHost.LibraryMouseUp(Button, Shift, X, Y))
         return;
-    if (FHost.ControlLook().GetFixedGradientDownTo() != plat::TColor(0x1FFFFFFF) && FState.HoverFixedX >= 0 &&
+    if (FHost.ControlLook().GetFixedGradientDownTo() != plat::clNone && FState.HoverFixedX >= 0 &&
         FState.HoverFixedY == FHost.FixedRows() - 1)
         FHost.InvalidateCell(FState.HoverFixedX, FState.HoverFixedY);
     const plat::TGridRect After = FHost.Selection();
@@ -507,7 +510,10 @@ bool TMouseRelease::DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInhe
     if (!FHost.DblClickCell(Under.Y, Under.X))
         return false;
     if (Valid(Cell) && Actions.GetEditOnDblClickOnly()) {
-        if (FHost.CellEditQuery(Cell.X, Cell.Y) && !FHost.IsFixed(Cell.X, Cell.Y)) {
+        bool CanEdit = true;
+        if (!FHost.CellEditQuery(Cell.X, Cell.Y, CanEdit))
+            return false;
+        if (CanEdit && !FHost.IsFixed(Cell.X, Cell.Y)) {
             FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
             FHost.SetOldCell(Cell.X, Cell.Y);
             FHost.ShowInplaceEdit();

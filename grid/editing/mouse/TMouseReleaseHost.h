@@ -57,9 +57,9 @@ public:
     virtual int NodeSpan(int ARow) = 0;
     virtual int NumNodes() const = 0;
     virtual bool IsControlCell(int ACol, int ARow) = 0;
-    // The cell's own answer whether it may be edited (OnCanEditCell), whatever the grid's
-    // editing switches say.
-    virtual bool CellEditQuery(int ACol, int ARow) = 0;
+    // The cell's own answer whether it may be edited (OnCanEditCell), starting from CanEdit;
+    // whether the grid is still alive.
+    virtual bool CellEditQuery(int ACol, int ARow, bool& CanEdit) = 0;
     virtual bool IsSelected(int ACol, int ARow) = 0;
     virtual bool HasCheckBox(int ACol, int ARow) = 0;
     virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;

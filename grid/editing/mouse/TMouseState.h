@@ -112,8 +112,6 @@ struct TMouseState {
     // ---- The release ------------------------------------------------------------------------
     // A double click auto-sized a column; the next release does nothing else.
     bool DblClk = false;
-    bool ColMoveFlg = false;
-    bool ColSizeFlg = false;
     // The fixed cell being edited.
     int FixedColEdit = -1;
     int FixedRowEdit = -1;

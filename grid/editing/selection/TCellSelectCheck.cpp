@@ -36,7 +36,8 @@ bool TCellSelectCheck::SelectCell(int ACol, int ARow)
     // without the in-place editor's focus) holds a value that must be validated first.
     const bool WasEditing = FHost.EditMode();
     const bool EditorFocus = FHost.EditorFocused();
-    SwitchEditing(ACol, ARow, Settings);
+    if (!SwitchEditing(ACol, ARow, Settings))
+        return false;
 
     bool Alive = true;
     const bool Accepted = Decide(ACol, ARow, WasEditing, EditorFocus, Alive);
@@ -88,7 +89,7 @@ void TCellSelectCheck::MoveToBlockBase(int ACol, int ARow, const TSelectingSetti
         FHost.ShowInplaceEdit();
 }
 
-void TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings)
+bool TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings)
 {
     const int RealCol = FHost.RealCol(ACol);
     if (FHost.IsControlCell(ACol, ARow)) {
@@ -101,7 +102,7 @@ void TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
             FState.EditChange = true;
             FHost.SetEditingOption(true);
         }
-        return;
+        return true;
     }
 
     bool CanEdit = Settings.Editing || FState.EditDisable;
@@ -121,7 +122,8 @@ void TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
         }
     }
     if (FHost.EditMode()) {
-        FHost.HideInplaceEdit();
+        if (!FHost.CloseInplaceEdit())
+            return false;
         FState.EditText = FHost.CellText(ACol, ARow);
     }
     // Read again: closing the editor runs the grid's check for the current cell.
@@ -130,6 +132,7 @@ void TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
         FState.EditChange = true;
         FHost.SetEditingOption(false);
     }
+    return true;
 }
 
 bool TCellSelectCheck::Decide(int ACol, int ARow, bool WasEditing, bool EditorFocus, bool& Alive)

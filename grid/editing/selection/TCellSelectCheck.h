@@ -20,7 +20,8 @@ private:
     bool KeepAboveFooters(int ACol, int ARow, const TSelectingSettings& Settings);
     // A non-base cell of a merged block hands the move to its base cell.
     void MoveToBlockBase(int ACol, int ARow, const TSelectingSettings& Settings);
-    void SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings);
+    // Whether the grid lives after closing an editing under way.
+    bool SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings);
     // The answer of steps that fire events; false also when the grid went (Alive cleared).
     bool Decide(int ACol, int ARow, bool WasEditing, bool EditorFocus, bool& Alive);
     // The repaints, and for an accepted move OnRowChanged and the cell's original value.

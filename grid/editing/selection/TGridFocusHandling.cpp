@@ -8,8 +8,8 @@ bool TGridFocusHandling::FocusArrived(bool FromEditor)
     const int Row = FHost.Row();
     if (FHost.HasCheckBox(Col, Row))
         return false;
-    if (FHost.RichEditShowing())
-        FHost.HideInplaceEdit();
+    if (FHost.RichEditShowing() && !FHost.CloseInplaceEdit())
+        return true;
     const TSelectingSettings Settings = FHost.Settings();
     const plat::TGridState State = FHost.GridState();
     const bool Moving = State == plat::gsColMoving || State == plat::gsRowMoving;

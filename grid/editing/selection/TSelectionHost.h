@@ -103,7 +103,9 @@ public:
     virtual bool EditorExists() const = 0;
     virtual bool EditorFocused() const = 0;
     virtual void ShowInplaceEdit() = 0;
-    virtual void HideInplaceEdit() = 0;
+    // Ends the editing under way (HideInplaceEdit). That checks the current cell again, which may
+    // fire the owner's events: whether the grid is still alive.
+    virtual bool CloseInplaceEdit() = 0;
     // A visible in-place rich edit.
     virtual bool RichEditShowing() const = 0;
     // The owner's answer whether a real column's cell may be edited, starting from CanEdit.

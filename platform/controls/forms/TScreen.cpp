@@ -25,10 +25,12 @@ namespace plat {
 namespace {
 
 // Kept as pictures: a QCursor needs a running application, a picture does not, so cursors may
-// be entered before the application exists.
+// be entered before the application exists. The cursor is made on first use and kept, since the
+// shown cursor is asked for on every mouse move.
 struct TCustomCursor {
     QImage Image;
     TPoint HotSpot;
+    std::optional<QCursor> Made;
 };
 
 std::map<TCursor, TCustomCursor>& CustomCursors()
@@ -90,10 +92,14 @@ std::optional<QCursor> CursorShapeOf(TCursor Cursor)
 {
     if (const auto shape = StockShape(Cursor))
         return QCursor(*shape);
-    const auto& custom = CustomCursors();
-    if (const auto it = custom.find(Cursor); it != custom.end())
-        return QCursor(QPixmap::fromImage(it->second.Image), it->second.HotSpot.X, it->second.HotSpot.Y);
-    return std::nullopt;
+    auto& custom = CustomCursors();
+    const auto it = custom.find(Cursor);
+    if (it == custom.end())
+        return std::nullopt;
+    TCustomCursor& entry = it->second;
+    if (!entry.Made)
+        entry.Made = QCursor(QPixmap::fromImage(entry.Image), entry.HotSpot.X, entry.HotSpot.Y);
+    return entry.Made;
 }
 
 TScreen& TheScreen()
@@ -151,7 +157,7 @@ void TScreen::SetCursor(TCursor Value)
 
 void TScreen::SetCursorImage(TCursor Id, const QImage& Image, TPoint HotSpot)
 {
-    CustomCursors()[Id] = {Image, HotSpot};
+    CustomCursors()[Id] = {Image, HotSpot, std::nullopt};
 }
 
 bool TScreen::GetCursorImage(TCursor Id, QImage& Image, TPoint& HotSpot) const

@@ -82,7 +82,7 @@ public:
     bool OleDropSource() const override { return DropSource; }
     bool ShowModifiedEnabled() const override { return ShowModified; }
     bool ListViewLook() const override { return ListView; }
-    bool FooterShowsLastRow() const override { return FooterLastRow; }
+    bool FooterTakesLastRow() const override { return FooterLastRow; }
     bool ValidatesCells() const override { return Validates; }
     bool HasMouseDownHandler() const override { return MouseDownHandler; }
     plat::TPoint XYOffset() const override { return Offset; }

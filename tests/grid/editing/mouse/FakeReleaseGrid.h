@@ -120,7 +120,11 @@ public:
     int NodeSpan(int ARow) override { return NodeRows.count(ARow) ? NodeRows[ARow].second : 0; }
     int NumNodes() const override { return Nodes; }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    bool CellEditQuery(int ACol, int ARow) override { return !ReadOnly.count({ACol, ARow}); }
+    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    {
+        CanEdit = !ReadOnly.count({ACol, ARow});
+        return true;
+    }
     bool IsSelected(int ACol, int ARow) override { return SelectedSet.count({ACol, ARow}) > 0; }
     bool HasCheckBox(int ACol, int ARow) override { return CheckBoxes.count({ACol, ARow}) > 0; }
     bool GetCheckBoxState(int ACol, int ARow, bool& State) override

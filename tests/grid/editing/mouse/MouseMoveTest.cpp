@@ -282,7 +282,8 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
         State.ClickPosX = Mid(2, 0).X;
         State.ClickPosY = Mid(2, 0).Y;
         Move(Mid(5, 0));
-        const plat::TRect R = Grid.CellRect(4, 0);
+        // The arrows mark the column under the pointer, right of the moved one: its right edge.
+        const plat::TRect R = Grid.CellRect(5, 0);
         EXPECT_TRUE(Logged("ColumnImage Name 2,64,20"));
         EXPECT_TRUE(Logged("Arrow 0," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Bottom + 500)));
         EXPECT_TRUE(Logged("Arrow 1," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Top - 8 + 500)));
@@ -290,15 +291,13 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
         EXPECT_EQ(State.MoveColInd, 5);
         EXPECT_TRUE(Logged(Allowed ? "ScreenCursor -12" : "ScreenCursor -13"));
     }
-    // An arrow left of the moved column marks its left edge; one on a fixed column hides.
-    State.MoveColInd = 0;
-    Move(Mid(3, 0));
+    // Over a fixed column the arrows hide; left of the moved column they mark its left edge.
+    Move(Mid(0, 0));
     EXPECT_TRUE(Logged("HideArrow 0"));
-    State.MoveColInd = 1;
     State.MoveCell = 3;
     Grid.Fixed = {0, 1};
     Grid.Log.clear();
-    Move(Mid(3, 0));
+    Move(Mid(1, 0));
     EXPECT_TRUE(Logged("Arrow 0," + std::to_string(Grid.CellRect(1, 0).Left - 5 + 1000) + ",520"));
 }
 
@@ -307,12 +306,15 @@ TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
     Grid.State = plat::gsRowMoving;
     Grid.Texts[{0, 5}] = "Row 5";
     State.MoveCell = 5;
-    State.MoveRowInd = 3;
-    Move(Mid(2, 7));
+    Move(Mid(2, 3));
+    // Above the moved row the arrows mark the top of the row under the pointer.
     const plat::TRect R = Grid.CellRect(0, 3);
     const std::string Y = std::to_string(R.Top - 5 + 500);
-    EXPECT_TRUE(Logged("RowImage Row 5 5,64,20"));
     EXPECT_TRUE(Logged("Arrow 2," + std::to_string(R.Left - 10 + 1000) + "," + Y));
+    Move(Mid(2, 7));
+    EXPECT_TRUE(Logged("RowImage Row 5 5,64,20"));
+    const plat::TRect Below = Grid.CellRect(0, 7);
+    EXPECT_TRUE(Logged("Arrow 2," + std::to_string(Below.Left - 10 + 1000) + "," + std::to_string(Below.Bottom + 500)));
     EXPECT_TRUE(Logged("RowMoving 7"));
     EXPECT_EQ(State.MoveRowInd, 7);
     EXPECT_EQ(State.MoveColInd, 0);

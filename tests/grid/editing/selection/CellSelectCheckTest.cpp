@@ -206,9 +206,11 @@ TEST_F(CellSelectCheckTest, OwnerRefusalHoldsAlsoInRowSelectionWhileFixedTargets
 TEST_F(CellSelectCheckTest, GridFreedByAnEventEndsTheCheckAtOnce)
 {
     host.RowChangedAssigned = true;
-    for (const char* FreedIn : {"Changing", "OnSelectCell"}) {
+    // Closing an editing under way checks the current cell again, with its events.
+    for (const std::string FreedIn : {"HideInplaceEdit", "Changing", "OnSelectCell"}) {
         host.Log.clear();
         host.Freed = false;
+        host.Editing = FreedIn == "HideInplaceEdit";
         host.InEvent = [this, FreedIn] { host.Freed = host.Log.back().rfind(FreedIn, 0) == 0; };
         EXPECT_FALSE(Select(2, 3)) << FreedIn;
         EXPECT_EQ(host.Log.back().rfind(FreedIn, 0), 0u) << FreedIn;

@@ -154,10 +154,11 @@ public:
         Log.push_back("ShowInplaceEdit");
         Editing = true;
     }
-    void HideInplaceEdit() override
+    bool CloseInplaceEdit() override
     {
         Log.push_back("HideInplaceEdit");
         Editing = false;
+        return Event();
     }
     bool RichEditShowing() const override { return RichEdit; }
     void CanEditCellCheck(int ARealCol, int ARow, bool& CanEdit) override
