@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/PaintContext.h"
+#include "platform/controls/forms/TForm.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,7 +23,10 @@ using PressClock = std::chrono::steady_clock;
 void GridClickToRepaint_MillionRows(benchmark::State& state, int TopRow)
 {
     using namespace skelda::grid;
-    auto grid = std::make_unique<TVezEzuzorEvad>(nullptr);
+    // On a form, as in the program: a grid without a parent window takes every cell unasked.
+    auto form = std::make_unique<plat::TForm>(nullptr);
+    auto* grid = new TVezEzuzorEvad(form.get());
+    grid->SetParent(form.get());
     grid->SetBorderStyle(plat::bsNone);
     grid->SetBounds(0, 0, 1280, 800);
     grid->SetColCount(PressCols);
