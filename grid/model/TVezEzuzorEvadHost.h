@@ -1204,6 +1204,10 @@ public:
     void HideSelection() override { FGrid.HideSelection(); }
     void ShowSelection(const plat::TGridRect& Value) override;
     bool MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) override;
+    void SetSelectionFromTopLeft(const plat::TGridRect& Value) override
+    {
+        FGrid.SetCurrentAndAnchor({Value.Left, Value.Top}, {Value.Right, Value.Bottom});
+    }
     void RepaintActiveHeaders() override;
     void SetAlwaysEdit(bool Value) override { FGrid.FState->Navigation->SetAlwaysEdit(Value); }
     void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }

@@ -816,6 +816,15 @@ void TCustomGrid::SetSelection(const TGridRect& Value)
     SelectionMoved(oldSelection, oldCurrent);
 }
 
+void TCustomGrid::SetCurrentAndAnchor(TGridCoord Current, TGridCoord Anchor)
+{
+    const TGridRect oldSelection = GetSelection();
+    const TGridCoord oldCurrent = FCurrent;
+    FAnchor = Anchor;
+    FCurrent = Current;
+    SelectionMoved(oldSelection, oldCurrent);
+}
+
 void TCustomGrid::SetCol(int Value)
 {
     if (Value != FCurrent.X)

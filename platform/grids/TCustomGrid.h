@@ -91,7 +91,11 @@ public:
     int GetRow() const { return FCurrent.Y; }
     void SetRow(int Value);
     TGridRect GetSelection() const;
+    // The anchor goes to Value's (Left, Top), the current cell to its (Right, Bottom).
     void SetSelection(const TGridRect& Value);
+    // The block between the current cell and the anchor, each set where given. A drag that
+    // selects moves the anchor, so the current cell is the corner that stays.
+    void SetCurrentAndAnchor(TGridCoord Current, TGridCoord Anchor);
 
     TGridOptions GetOptions() const { return FOptions; }
     void SetOptions(TGridOptions Value);

@@ -194,10 +194,11 @@ bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibr
     const int Row = FHost.Row();
     if (RunLibrary && !FHost.LibraryPress(X, Y, Keys))
         return false;
-    // The library moved the current cell to the press; the drag starts from the old selection.
+    // The library moved the current cell to the press; the drag grows the old selection from its
+    // top-left corner.
     if ((FHost.Col() != Col || FHost.Row() != Row) && !FHost.MoveColRow(Col, Row, true, false))
         return false;
-    FHost.SetSelection(Sel);
+    FHost.SetSelectionFromTopLeft(Sel);
     return FHost.MouseMove({}, X, Y);
 }
 

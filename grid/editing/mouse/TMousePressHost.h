@@ -103,6 +103,9 @@ public:
     virtual void ShowSelection(const plat::TGridRect& Value) = 0;
     // Moves the current cell (after SelectCell, which fires OnSelectCell).
     virtual bool MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) = 0;
+    // The selection again, with the current cell at its top-left: the drag that follows moves
+    // the other corner.
+    virtual void SetSelectionFromTopLeft(const plat::TGridRect& Value) = 0;
     virtual void RepaintActiveHeaders() = 0;
     virtual void BeginUpdate() = 0;
     virtual void SetAlwaysEdit(bool Value) = 0;

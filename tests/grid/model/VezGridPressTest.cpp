@@ -10,6 +10,8 @@
 #include "platform/testing/Artifacts.h"
 #include "platform/testing/Screenshot.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -84,6 +86,37 @@ TEST_F(VezGridPressTest, ShiftClickSelectsTheRange)
     Press(5, 6, {plat::ssShift});
     ui.Input().SetKeyDown(plat::VK_SHIFT, false);
     EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{2, 2, 5, 6}));
+}
+
+TEST_F(VezGridPressTest, DraggingSelectsTheRange)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRangeSelect});
+    ui.Simulator().Drag(*grid, Inside(2, 2), Inside(4, 5));
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{2, 2, 4, 5}));
+}
+
+// The grip at the selection's corner drags the selection larger and fills it with the block it
+// started from; the clipboard, which belongs to the user, keeps what it held.
+TEST_F(VezGridPressTest, TheGripFillsTheGrownSelectionWithoutTheClipboard)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRangeSelect});
+    grid->SetSelectionRectangle(true);
+    grid->SetSelectionResizer(true);
+    grid->Navigation().SetAllowSmartClipboard(true);
+    grid->SetCells(2, 2, "x");
+    grid->SetCells(3, 2, "y");
+    QGuiApplication::clipboard()->setText("the user's");
+    ui.Simulator().Drag(*grid, Inside(2, 2), Inside(3, 2));
+    plat::testing::Screenshot(*grid, plat::testing::ArtifactPath("vez-grid-selection-grip.png"));
+
+    const plat::TRect Corner = grid->CellRect(3, 2);
+    ui.Simulator().Drag(*grid, {Corner.Right - 2, Corner.Bottom - 2}, Inside(3, 4));
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{2, 2, 3, 4}));
+    for (int R = 2; R <= 4; ++R) {
+        EXPECT_EQ(grid->GetCells(2, R), "x") << R;
+        EXPECT_EQ(grid->GetCells(3, R), "y") << R;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "the user's");
 }
 
 TEST_F(VezGridPressTest, AGridFreedByItsOwnEventEndsThePress)

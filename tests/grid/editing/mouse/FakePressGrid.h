@@ -187,6 +187,7 @@ public:
     bool ColSelected(int C) const override { return ColsSelected.count(C) > 0; }
     void HideSelection() override { Note("HideSelection"); }
     void ShowSelection(const plat::TGridRect& Value) override { SetSelection(Value); }
+    void SetSelectionFromTopLeft(const plat::TGridRect& Value) override { SetSelection(Value); }
     bool MoveColRow(int C, int R, bool, bool) override
     {
         Note("MoveColRow", C, R);
