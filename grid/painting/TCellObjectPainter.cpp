@@ -587,6 +587,10 @@ void TCellObjectPainter::PaintButton(TCellPaintContext& P, const TCellGraphic& O
     if (Style == TCellButtonStyle::Tones) {
         const foundation::TColorTone* ByState[] = {&Tones.Background, &Tones.Hover, &Tones.Selected, &Tones.Disabled};
         Canvas.Font().SetColor(ByState[static_cast<int>(State)]->TextColor);
+    } else if (P.State.Contains(plat::gdSelected)) {
+        // The face is the button's own, not the selection's: the selection's text colour would
+        // vanish on it.
+        Canvas.Font().SetColor(plat::clBtnText);
     }
     const std::string& Caption = Object.GetCellText();
     const unsigned Lines = Caption.find('\r') != std::string::npos ? 0u : plat::DT_SINGLELINE | plat::DT_VCENTER;

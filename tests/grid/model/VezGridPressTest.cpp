@@ -107,7 +107,7 @@ TEST_F(VezGridPressTest, TheGripFillsTheGrownSelectionWithoutTheClipboard)
     grid->SetCells(3, 2, "y");
     QGuiApplication::clipboard()->setText("the user's");
     ui.Simulator().Drag(*grid, Inside(2, 2), Inside(3, 2));
-    plat::testing::Screenshot(*grid, plat::testing::ArtifactPath("vez-grid-selection-grip.png"));
+    plat::testing::Screenshot(*grid, "vez-grid-selection-grip.png");
 
     const plat::TRect Corner = grid->CellRect(3, 2);
     ui.Simulator().Drag(*grid, {Corner.Right - 2, Corner.Bottom - 2}, Inside(3, 4));
@@ -186,6 +186,15 @@ TEST_F(VezGridPressTest, PushedFixedCellAndCellButtonLookPressed)
     };
     EXPECT_TRUE(Differs(Before, FixedPushed, Header));
     EXPECT_TRUE(Differs(Before, ButtonPushed, Button));
+    // The pressed button's cell is selected now; its caption keeps the button's dark text.
+    auto HasDarkText = [](const QImage& Image, const plat::TRect& R) {
+        for (int Y = R.Top + 2; Y < R.Bottom - 2; ++Y)
+            for (int X = R.Left + 2; X < R.Right - 2; ++X)
+                if (Image.pixelColor(X, Y).lightness() < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(HasDarkText(ButtonPushed, Button));
 
     QImage Sheet(Before.width() * 2, Before.height(), QImage::Format_ARGB32);
     Sheet.fill(Qt::white);
