@@ -23,6 +23,7 @@
 #include "platform/controls/forms/WindowTimers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -169,10 +170,12 @@ void TVezEzuzorEvad::HideMoveArrows()
 
 void TVezEzuzorEvad::EndMoveButton()
 {
-    if (!FState->MoveButton)
-        return;
-    FState->MoveButton->SetEnabled(false);
-    FState->MoveButton->SetVisible(false);
+    if (FState->MoveButton) {
+        FState->MoveButton->SetEnabled(false);
+        FState->MoveButton->SetVisible(false);
+    }
+    // The picture of the moved line goes with the move.
+    delete std::exchange(FState->MoveForm, nullptr);
 }
 
 void TVezEzuzorEvad::KillMoveTimer() { plat::KillTimer(this, MoveTimerID); }

@@ -2,6 +2,7 @@
 // go when it leaves; a column dragged by its header lands in its new place with its feedback.
 
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/controls/TNoActiveForm.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "platform/controls/forms/TScreen.h"
 #include "platform/testing/InputSimulator.h"
@@ -114,6 +115,28 @@ TEST_F(VezGridMoveTest, HeaderDraggedWithEnhancedMoveLandsInItsNewPlace)
     EXPECT_EQ(grid->GetCellText(1, 0), "Col 2");
     EXPECT_EQ(grid->GetCellText(3, 2), "1.2");
     plat::testing::Screenshot(*grid, "vez-grid-column-moved.png");
+}
+
+// With ShowCells the moved column's picture follows the pointer and goes with the release.
+TEST_F(VezGridMoveTest, TheMovedColumnsPictureGoesWithTheRelease)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goColMoving});
+    const auto Pictures = [this] {
+        int Shown = 0;
+        for (int I = 0; I < grid->ComponentCount(); ++I)
+            if (auto* Form = dynamic_cast<TNoActiveForm*>(grid->Components(I)); Form && Form->GetVisible())
+                ++Shown;
+        return Shown;
+    };
+    const plat::TPoint From = Mid(1, 0);
+    const plat::TPoint To = Mid(3, 0);
+    Mouse().MouseDown(*grid, From);
+    Mouse().MouseMove(*grid, {From.X + 20, From.Y});
+    Mouse().MouseMove(*grid, To);
+    EXPECT_EQ(Pictures(), 1);
+    Mouse().MouseUp(*grid, To);
+    EXPECT_EQ(Pictures(), 0);
+    EXPECT_EQ(grid->GetCellText(3, 0), "Col 1");
 }
 
 }  // namespace
