@@ -1170,7 +1170,6 @@ public:
     bool HasMouseDownHandler() const override { return static_cast<bool>(FGrid.OnMouseDown); }
     bool SelectionHidden() const override { return FGrid.FHidden->SelectionParked(); }
     bool IsOnNodeGlyph(int ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow, X); }
-    int NumNodes() override { return FGrid.GetNumNodes(); }
     bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
     bool HasRating(int ACol, int ARow) override { return FGrid.HasRating(FGrid.RealColIndex(ACol), ARow); }
     plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }

@@ -49,7 +49,7 @@ public:
     // Whether the node is contracted.
     virtual bool NodeContracted(int ARow) = 0;
     virtual bool IsOnNodeGlyph(int ARow, int X) = 0;
-    virtual int NumNodes() = 0;
+    virtual int NumNodes() const = 0;
     virtual bool IsRadio(int ACol, int ARow) = 0;
     virtual bool HasRating(int ACol, int ARow) = 0;
     virtual bool HasButton(int ACol, int ARow) = 0;

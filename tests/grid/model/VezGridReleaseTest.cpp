@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -188,10 +189,8 @@ TEST_F(VezGridReleaseTest, GridFreedByFixedCellClickEndsTheRelease)
     Fill(*grid, {"b", "a", "c"});
     int Sorted = 0;
     grid->OnClickSort = [&](plat::TObject*, int) { ++Sorted; };
-    grid->OnFixedCellClick = [this](plat::TObject*, int, int) {
-        delete grid;
-        grid = nullptr;
-    };
+    // The handler is freed with the grid: the fixture's pointer is cleared before the delete.
+    grid->OnFixedCellClick = [this](plat::TObject*, int, int) { delete std::exchange(grid, nullptr); };
     Show();
     ClickHeader(*grid);
     EXPECT_EQ(grid, nullptr);

@@ -94,7 +94,7 @@ public:
     bool IsNode(int R) override { return Nodes.count(R) > 0; }
     bool NodeContracted(int R) override { return Contracted.count(R) > 0; }
     bool IsOnNodeGlyph(int R, int X) override { return IsNode(R) && X < NodeGlyphRightPx; }
-    int NumNodes() override { return static_cast<int>(Nodes.size()); }
+    int NumNodes() const override { return static_cast<int>(Nodes.size()); }
     bool IsRadio(int C, int R) override { return Radios.count({C, R}) > 0; }
     bool HasRating(int C, int R) override { return Ratings.count({C, R}) > 0; }
     bool HasButton(int C, int R) override { return Buttons.count({C, R}) > 0; }
