@@ -1,43 +1,16 @@
 #pragma once
 
-#include "grid/editing/mouse/TFixedCellEditHost.h"
+#include "grid/editing/mouse/TFixedCellEditor.h"
 #include "platform/controls/standard/TComboBox.h"
 
 namespace skelda::grid {
 
-class TBaseGrid;
-
-// The combo box the grid shows over a fixed cell when fixed cells are editable. Leaving it
-// validates and writes the cell; Enter does nothing in it.
-class TGridTransCombo : public plat::TComboBox {
+// The combo box the grid shows over a fixed cell when fixed cells are editable.
+class TGridTransCombo : public TFixedCellEditor<plat::TComboBox> {
 public:
-    explicit TGridTransCombo(plat::TComponent* AOwner);
+    using TFixedCellEditor::TFixedCellEditor;
 
     std::string ClassName() const override { return "TGridTransCombo"; }
-
-    // The owning grid; nullptr when the owner is no grid.
-    TBaseGrid* Grid() const { return FGrid; }
-    // Where the value goes; set by the grid that made the editor.
-    void SetHost(TFixedCellEditHost* Value) { FHost = Value; }
-    // The fixed cell being edited.
-    int GetCol() const { return FCol; }
-    void SetCol(int Value) { FCol = Value; }
-    int GetRow() const { return FRow; }
-    void SetRow(int Value) { FRow = Value; }
-
-    // Validates and writes the cell and hides; false (the editor stays open on the cell) when
-    // the value is refused.
-    bool StopEdit();
-
-protected:
-    void DoExit() override;
-    void KeyPress(char32_t& Key) override;
-
-private:
-    TBaseGrid* FGrid = nullptr;
-    TFixedCellEditHost* FHost = nullptr;
-    int FRow = 0;
-    int FCol = 0;
 };
 
 }  // namespace skelda::grid

@@ -52,7 +52,6 @@ void ExpectStops()
     plat::testing::UiTestEnvironment Env;
     TBaseGrid Grid(nullptr);
     auto* Editor = new T(&Grid);
-    EXPECT_EQ(Editor->Grid(), &Grid);
     FakeFixedCellGrid Host;
     Editor->SetHost(&Host);
     Editor->SetCol(2);
@@ -90,7 +89,6 @@ TEST(FixedCellEditorsTest, EditorFreedByTheDoneEventWritesNothing)
     plat::testing::UiTestEnvironment Env;
     auto Owner = std::make_unique<plat::TComponent>(nullptr);
     auto* Editor = new TGridTransEdit(Owner.get());
-    EXPECT_EQ(Editor->Grid(), nullptr);
     FakeFixedCellGrid Host;
     Host.OnDone = [&Owner] { Owner.reset(); };
     Editor->SetHost(&Host);
