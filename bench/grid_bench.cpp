@@ -3,6 +3,7 @@
 // filled table (mallinfo2), so Qt's string buffers count as well as our cells. Then the string
 // grid control itself on a million rows: its hit tests and a repaint of a full-screen view.
 
+#include "bench/PairedTiming.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/grids/GridLimits.h"
 #include "platform/controls/core/ScrollBarCodes.h"
@@ -402,18 +403,8 @@ void GridRepaint1280x800_HtmlBesidePlain(benchmark::State& state)
     QImage image(1280, 800, QImage::Format_RGB32);
     RepaintSeconds(*html, image);
     RepaintSeconds(*plain, image);
-    double htmlSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        const double htmlRepaint = RepaintSeconds(*html, image);
-        plainSeconds += RepaintSeconds(*plain, image);
-        htmlSeconds += htmlRepaint;
-        state.SetIterationTime(htmlRepaint);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["htmlMs"] = htmlSeconds / n * 1e3;
-    state.counters["plainMs"] = plainSeconds / n * 1e3;
-    state.counters["ratio"] = htmlSeconds / plainSeconds;
+    TimeBesideReference(
+        state, "html", [&] { return RepaintSeconds(*html, image); }, [&] { return RepaintSeconds(*plain, image); });
 }
 
 // A view full of cell objects of mixed kinds (check boxes, progress bars, ratings, pies, shapes,

@@ -3,6 +3,7 @@
 // disjunct selection in the same iteration, so that both see the same machine: the time is the
 // selected view's; the counters give both in milliseconds and their ratio.
 
+#include "bench/PairedTiming.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/PaintContext.h"
@@ -64,18 +65,8 @@ void GridRepaint1280x800_DisjunctCellsBesideNone(benchmark::State& state)
     QImage Image(1280, 800, QImage::Format_RGB32);
     Repaint(*Selected, Image);
     Repaint(*Plain, Image);
-    double SelectedSeconds = 0;
-    double PlainSeconds = 0;
-    for (auto _ : state) {
-        const double SelectedRepaint = Repaint(*Selected, Image);
-        PlainSeconds += Repaint(*Plain, Image);
-        SelectedSeconds += SelectedRepaint;
-        state.SetIterationTime(SelectedRepaint);
-    }
-    const double N = static_cast<double>(state.iterations());
-    state.counters["selectedMs"] = SelectedSeconds / N * 1e3;
-    state.counters["plainMs"] = PlainSeconds / N * 1e3;
-    state.counters["ratio"] = SelectedSeconds / PlainSeconds;
+    TimeBesideReference(
+        state, "selected", [&] { return Repaint(*Selected, Image); }, [&] { return Repaint(*Plain, Image); });
     state.counters["listed"] = Selected->SelectedCells().Count();
     // What painting shows and what the grid answers agree.
     state.counters["agrees"] = Selected->IsSelected(2, 1) && !Selected->IsSelected(1, 1) ? 1 : 0;

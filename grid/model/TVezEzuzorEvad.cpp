@@ -29,6 +29,7 @@
 #include "grid/model/GridModuleIds.h"
 #include "grid/model/TGridChangeNotifier.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/painting/TCellPaintSettings.h"
@@ -127,10 +128,11 @@ TVezEzuzorEvadState::~TVezEzuzorEvadState() = default;
 
 TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     : TBaseGrid(AOwner), FHost(std::make_unique<THost>(*this))
+    , FInteraction(std::make_unique<TInteractionHost>(*this))
     , FHidden(std::make_unique<THiddenLines>(*FHost))
     , FState(std::make_unique<TVezEzuzorEvadState>())
 {
-    FSelecting = std::make_unique<TGridSelecting>(*FHost);
+    FSelecting = std::make_unique<TGridSelecting>(*FInteraction);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
@@ -270,9 +272,9 @@ void TVezEzuzorEvad::CreateEditorControls()
     FState->GridCombo->SetIsWinXP(ThemedControlsAvailable());
     FState->EditTrans = HiddenChild<TGridTransEdit>(this);
     FState->EditTrans->SetBorderStyle(plat::bsNone);
-    FState->EditTrans->SetHost(FHost.get());
+    FState->EditTrans->SetHost(FInteraction.get());
     FState->ComboTrans = HiddenChild<TGridTransCombo>(this);
-    FState->ComboTrans->SetHost(FHost.get());
+    FState->ComboTrans->SetHost(FInteraction.get());
     FState->GridCheck = HiddenChild<TGridCheckBox>(this, false);
     FState->EditBtn = HiddenChild<TGridEditBtn>(this, false);
     FState->EditBtn->SetButtonCaption("...");

@@ -1914,6 +1914,7 @@ protected:
 
 private:
     class THost;
+    class TInteractionHost;
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();
@@ -2020,6 +2021,8 @@ private:
 
     // Made first and freed last: the classes below talk to the grid through it.
     std::unique_ptr<THost> FHost;
+    // The same for the mouse, the selection check and the fixed-cell editors.
+    std::unique_ptr<TInteractionHost> FInteraction;
     std::unique_ptr<THiddenLines> FHidden;
     std::unique_ptr<TVezEzuzorEvadState> FState;
     std::unique_ptr<TGridLookSettings> FLook;

@@ -7,7 +7,7 @@
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/editing/mouse/TMouseMovement.h"
 #include "grid/editing/mouse/TMouseState.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TDragDropSettings.h"
@@ -30,7 +30,7 @@ void TVezEzuzorEvad::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
     // The cursor a hover cursor gives way to is the one the owner set.
     FMouse->OldCursor = FState->RestoreCursor;
-    TMouseMovement(*FHost, *FMouse).MouseMove(Shift, X, Y);
+    TMouseMovement(*FInteraction, *FMouse).MouseMove(Shift, X, Y);
 }
 
 void TVezEzuzorEvad::CMMouseLeave(plat::TMessage& Message)
@@ -38,7 +38,7 @@ void TVezEzuzorEvad::CMMouseLeave(plat::TMessage& Message)
     const plat::TControlRef<> Alive(this);
     TBaseGrid::Dispatch(Message);
     if (Alive)
-        TMouseMovement(*FHost, *FMouse).MouseLeave();
+        TMouseMovement(*FInteraction, *FMouse).MouseLeave();
 }
 
 void TVezEzuzorEvad::CMCursorChanged(plat::TMessage& Message)
@@ -46,12 +46,12 @@ void TVezEzuzorEvad::CMCursorChanged(plat::TMessage& Message)
     const plat::TControlRef<> Alive(this);
     TBaseGrid::Dispatch(Message);
     if (Alive)
-        TMouseMovement(*FHost, *FMouse).CursorChanged();
+        TMouseMovement(*FInteraction, *FMouse).CursorChanged();
 }
 
 void TVezEzuzorEvad::ResetFixedCellHighlight()
 {
-    TMouseMovement(*FHost, *FMouse).ResetFixedCellHighlight();
+    TMouseMovement(*FInteraction, *FMouse).ResetFixedCellHighlight();
 }
 
 bool TVezEzuzorEvad::GetHintShowSizing() const
@@ -78,13 +78,13 @@ void TVezEzuzorEvad::SaveRectToBinStream(const plat::TGridRect&, plat::TStream&)
 
 // ---- The movement's host ---------------------------------------------------------------------
 
-bool TVezEzuzorEvad::THost::FooterTakesLastRow() const
+bool TVezEzuzorEvad::TInteractionHost::FooterTakesLastRow() const
 {
     const TFloatingFooter& Footer = *FGrid.FState->FloatingFooter;
     return Footer.GetVisible() && Footer.GetFooterStyle() == fsFixedLastRow;
 }
 
-void TVezEzuzorEvad::THost::SetFixedCellHover(int ACol, int ARow)
+void TVezEzuzorEvad::TInteractionHost::SetFixedCellHover(int ACol, int ARow)
 {
     TFixedCellHover Hover = FGrid.GetFixedCellHover();
     Hover.Col = ACol;
@@ -92,7 +92,7 @@ void TVezEzuzorEvad::THost::SetFixedCellHover(int ACol, int ARow)
     FGrid.SetFixedCellHover(Hover);
 }
 
-TLinkHit TVezEzuzorEvad::THost::LinkAt(int ACol, int ARow, int X, int Y)
+TLinkHit TVezEzuzorEvad::TInteractionHost::LinkAt(int ACol, int ARow, int X, int Y)
 {
     TLinkHit Hit;
     const int RealCol = FGrid.RealColIndex(ACol);
@@ -110,8 +110,8 @@ TLinkHit TVezEzuzorEvad::THost::LinkAt(int ACol, int ARow, int X, int Y)
     plat::TCanvas& Canvas = FGrid.Canvas();
     plat::TFont Saved;
     Saved.Assign(Canvas.Font());
-    CellFont(ACol, RealCol, ARow, Canvas.Font());
-    TGridHtmlRoles Roles = HtmlRoles(ACol, ARow);
+    FGrid.FHost->CellFont(ACol, RealCol, ARow, Canvas.Font());
+    TGridHtmlRoles Roles = FGrid.FHost->HtmlRoles(ACol, ARow);
     Roles.Images = FGrid.GetGridImages();
     Roles.LinkColor = FGrid.GetURLColor();
     Roles.Layouts = nullptr;
@@ -124,19 +124,19 @@ TLinkHit TVezEzuzorEvad::THost::LinkAt(int ACol, int ARow, int X, int Y)
     return Hit;
 }
 
-plat::TRect TVezEzuzorEvad::THost::CellScrollBarBounds() const
+plat::TRect TVezEzuzorEvad::TInteractionHost::CellScrollBarBounds() const
 {
     const plat::TScrollBar* Bar = FGrid.FState->ScrollBar;
     return Bar ? Bar->GetBoundsRect() : plat::TRect{};
 }
 
-bool TVezEzuzorEvad::THost::CellScrollBarVisible() const
+bool TVezEzuzorEvad::TInteractionHost::CellScrollBarVisible() const
 {
     const plat::TScrollBar* Bar = FGrid.FState->ScrollBar;
     return Bar && Bar->GetVisible();
 }
 
-void TVezEzuzorEvad::THost::ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp& Prop)
+void TVezEzuzorEvad::TInteractionHost::ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp& Prop)
 {
     plat::TScrollBar* Bar = FGrid.FState->ScrollBar;
     if (!Bar)
@@ -151,29 +151,29 @@ void TVezEzuzorEvad::THost::ShowCellScrollBar(int ACol, int ARow, const plat::TR
     Bar->SetVisible(true);
 }
 
-void TVezEzuzorEvad::THost::HideCellScrollBar()
+void TVezEzuzorEvad::TInteractionHost::HideCellScrollBar()
 {
     if (FGrid.FState->ScrollBar)
         FGrid.FState->ScrollBar->SetVisible(false);
 }
 
-void TVezEzuzorEvad::THost::SetScreenCursor(plat::TCursor Value)
+void TVezEzuzorEvad::TInteractionHost::SetScreenCursor(plat::TCursor Value)
 {
     plat::TheScreen().SetCursor(Value);
 }
 
-void TVezEzuzorEvad::THost::CancelHint()
+void TVezEzuzorEvad::TInteractionHost::CancelHint()
 {
     if (plat::Application)
         plat::Application->CancelHint();
 }
 
-void TVezEzuzorEvad::THost::PopBalloon()
+void TVezEzuzorEvad::TInteractionHost::PopBalloon()
 {
     CancelHint();
 }
 
-void TVezEzuzorEvad::THost::ShowSizingHint(const std::string& Text)
+void TVezEzuzorEvad::TInteractionHost::ShowSizingHint(const std::string& Text)
 {
     THTMLHintWindow* Window = FGrid.FState->ScrollHintWindow;
     if (!Window)
@@ -185,7 +185,7 @@ void TVezEzuzorEvad::THost::ShowSizingHint(const std::string& Text)
     FGrid.FState->ScrollHintShown = true;
 }
 
-void TVezEzuzorEvad::THost::InvalidateCellRange(const plat::TGridRect& Cells)
+void TVezEzuzorEvad::TInteractionHost::InvalidateCellRange(const plat::TGridRect& Cells)
 {
     const int LastCol = FGrid.GetLeftCol() + FGrid.GetVisibleColCount();
     const int LastRow = FGrid.GetTopRow() + FGrid.GetVisibleRowCount();
@@ -203,17 +203,17 @@ void TVezEzuzorEvad::THost::InvalidateCellRange(const plat::TGridRect& Cells)
                           std::max(First.Right, Last.Right) + EdgePx, std::max(First.Bottom, Last.Bottom) + EdgePx});
 }
 
-void TVezEzuzorEvad::THost::RestoreLeftCol(int ACol)
+void TVezEzuzorEvad::TInteractionHost::RestoreLeftCol(int ACol)
 {
     FGrid.SetLeftCol(ACol);
 }
 
-bool TVezEzuzorEvad::THost::LeftButtonDown() const
+bool TVezEzuzorEvad::TInteractionHost::LeftButtonDown() const
 {
     return plat::GetAsyncKeyState(plat::VK_LBUTTON) < 0;
 }
 
-void TVezEzuzorEvad::THost::ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint ScreenPt)
+void TVezEzuzorEvad::TInteractionHost::ShowCellsImage(const plat::TGridRect& Cells, plat::TPoint ScreenPt)
 {
     plat::TCustomForm* Form = FGrid.SelectionToForm(Cells);
     if (!Form)
@@ -227,7 +227,7 @@ void TVezEzuzorEvad::THost::ShowCellsImage(const plat::TGridRect& Cells, plat::T
     Form->Show();
 }
 
-void TVezEzuzorEvad::THost::ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption)
+void TVezEzuzorEvad::TInteractionHost::ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption)
 {
     THeaderDragButton* Button = FGrid.FState->MoveButton;
     if (!Button)
@@ -238,12 +238,12 @@ void TVezEzuzorEvad::THost::ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, 
     Button->SetVisible(true);
 }
 
-bool TVezEzuzorEvad::THost::StartColumnDragDrop(int ACol, int AllowedEffects, int& Effect)
+bool TVezEzuzorEvad::TInteractionHost::StartColumnDragDrop(int ACol, int AllowedEffects, int& Effect)
 {
     return FGrid.FireAlive([&] { Effect = FGrid.StartColumnDragDrop(ACol, AllowedEffects); });
 }
 
-bool TVezEzuzorEvad::THost::StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream, int& Effect)
+bool TVezEzuzorEvad::TInteractionHost::StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream, int& Effect)
 {
     plat::TMemoryStream Stream;
     if (WithCellStream)
@@ -252,7 +252,7 @@ bool TVezEzuzorEvad::THost::StartCellDragDrop(const std::string& Text, const std
                  [&] { Effect = FGrid.StartCellDragDrop(Text, RichText, WithCellStream ? &Stream : nullptr); });
 }
 
-void TVezEzuzorEvad::THost::HideMoveImages()
+void TVezEzuzorEvad::TInteractionHost::HideMoveImages()
 {
     if (FGrid.FState->MoveButton)
         FGrid.FState->MoveButton->SetVisible(false);
@@ -262,7 +262,7 @@ void TVezEzuzorEvad::THost::HideMoveImages()
     delete std::exchange(FGrid.FState->MoveForm, nullptr);
 }
 
-void TVezEzuzorEvad::THost::RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct)
+void TVezEzuzorEvad::TInteractionHost::RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct)
 {
     if (Disjunct)
         FGrid.RemoveSelectedRows();
@@ -270,7 +270,7 @@ void TVezEzuzorEvad::THost::RemoveDraggedRows(const plat::TGridRect& Cells, bool
         FGrid.RemoveRows(Cells.Top, Cells.Bottom - Cells.Top + 1);
 }
 
-void TVezEzuzorEvad::THost::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
+void TVezEzuzorEvad::TInteractionHost::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
 {
     if (Disjunct)
         FGrid.ClearSelection();
@@ -278,7 +278,7 @@ void TVezEzuzorEvad::THost::ClearDraggedCells(const plat::TGridRect& Cells, bool
         FGrid.ClearRect(Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
 }
 
-void TVezEzuzorEvad::THost::PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption)
+void TVezEzuzorEvad::TInteractionHost::PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption)
 {
     TVezEzuzorEvadState& S = *FGrid.FState;
     if (S.DragDropSettings->GetShowCells() && !S.MoveForm) {
@@ -295,7 +295,7 @@ void TVezEzuzorEvad::THost::PrepareMoveImage(bool AColumn, int AIndex, int Width
     }
 }
 
-void TVezEzuzorEvad::THost::PlaceMoveImage(plat::TPoint ScreenPt)
+void TVezEzuzorEvad::TInteractionHost::PlaceMoveImage(plat::TPoint ScreenPt)
 {
     TVezEzuzorEvadState& S = *FGrid.FState;
     if (S.DragDropSettings->GetShowCells() && S.MoveForm) {
@@ -307,12 +307,12 @@ void TVezEzuzorEvad::THost::PlaceMoveImage(plat::TPoint ScreenPt)
     }
 }
 
-bool TVezEzuzorEvad::THost::MoveButtonVisible() const
+bool TVezEzuzorEvad::TInteractionHost::MoveButtonVisible() const
 {
     return FGrid.FState->MoveButton && FGrid.FState->MoveButton->GetVisible();
 }
 
-void TVezEzuzorEvad::THost::ShowMoveButton()
+void TVezEzuzorEvad::TInteractionHost::ShowMoveButton()
 {
     THeaderDragButton* Button = FGrid.FState->MoveButton;
     if (!Button)
@@ -322,7 +322,7 @@ void TVezEzuzorEvad::THost::ShowMoveButton()
     Button->SetEnabled(true);
 }
 
-void TVezEzuzorEvad::THost::PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt)
+void TVezEzuzorEvad::TInteractionHost::PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt)
 {
     TArrowWindow* Arrow = FGrid.FState->Arrows[Dir];
     if (!Arrow)
@@ -331,85 +331,85 @@ void TVezEzuzorEvad::THost::PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenP
     Arrow->SetVisible(true);
 }
 
-void TVezEzuzorEvad::THost::HideArrow(TArrowDirection Dir)
+void TVezEzuzorEvad::TInteractionHost::HideArrow(TArrowDirection Dir)
 {
     if (FGrid.FState->Arrows[Dir])
         FGrid.FState->Arrows[Dir]->SetVisible(false);
 }
 
-bool TVezEzuzorEvad::THost::StartBlockFocus()
+bool TVezEzuzorEvad::TInteractionHost::StartBlockFocus()
 {
     return FGrid.FireAlive([&] { FGrid.StartBlockFocus(); });
 }
 
-bool TVezEzuzorEvad::THost::ColumnMove(int ACol, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::ColumnMove(int ACol, bool& Allow)
 {
     Allow = true;
     return !FGrid.OnColumnMove || FGrid.FireAlive([&] { FGrid.OnColumnMove(&FGrid, ACol, Allow); });
 }
 
-bool TVezEzuzorEvad::THost::RowMove(int ARow, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::RowMove(int ARow, bool& Allow)
 {
     Allow = true;
     return !FGrid.OnRowMove || FGrid.FireAlive([&] { FGrid.OnRowMove(&FGrid, ARow, Allow); });
 }
 
-bool TVezEzuzorEvad::THost::ColumnMoving(int ACol, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::ColumnMoving(int ACol, bool& Allow)
 {
     return !FGrid.OnColumnMoving || FGrid.FireAlive([&] { FGrid.OnColumnMoving(&FGrid, ACol, Allow); });
 }
 
-bool TVezEzuzorEvad::THost::RowMoving(int ARow, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::RowMoving(int ARow, bool& Allow)
 {
     return !FGrid.OnRowMoving || FGrid.FireAlive([&] { FGrid.OnRowMoving(&FGrid, ARow, Allow); });
 }
 
-bool TVezEzuzorEvad::THost::ColumnSizing(int ACol, int SizePx)
+bool TVezEzuzorEvad::TInteractionHost::ColumnSizing(int ACol, int SizePx)
 {
     return !FGrid.OnColumnSizing || FGrid.FireAlive([&] { FGrid.OnColumnSizing(&FGrid, ACol, SizePx); });
 }
 
-bool TVezEzuzorEvad::THost::RowSizing(int ARow, int SizePx)
+bool TVezEzuzorEvad::TInteractionHost::RowSizing(int ARow, int SizePx)
 {
     return !FGrid.OnRowSizing || FGrid.FireAlive([&] { FGrid.OnRowSizing(&FGrid, ARow, SizePx); });
 }
 
-bool TVezEzuzorEvad::THost::AnchorEnter(int ARow, int ACol, const std::string& Anchor)
+bool TVezEzuzorEvad::TInteractionHost::AnchorEnter(int ARow, int ACol, const std::string& Anchor)
 {
     return !FGrid.OnAnchorEnter || FGrid.FireAlive([&] { FGrid.OnAnchorEnter(&FGrid, ARow, ACol, Anchor); });
 }
 
-bool TVezEzuzorEvad::THost::AnchorExit(int ARow, int ACol, const std::string& Anchor)
+bool TVezEzuzorEvad::TInteractionHost::AnchorExit(int ARow, int ACol, const std::string& Anchor)
 {
     return !FGrid.OnAnchorExit || FGrid.FireAlive([&] { FGrid.OnAnchorExit(&FGrid, ARow, ACol, Anchor); });
 }
 
-bool TVezEzuzorEvad::THost::AnchorHint(int ARow, int ACol, std::string& Hint)
+bool TVezEzuzorEvad::TInteractionHost::AnchorHint(int ARow, int ACol, std::string& Hint)
 {
     return !FGrid.OnAnchorHint || FGrid.FireAlive([&] { FGrid.OnAnchorHint(&FGrid, ARow, ACol, Hint); });
 }
 
-bool TVezEzuzorEvad::THost::OleDrag(int ARow, int ACol, const std::string& Data, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::OleDrag(int ARow, int ACol, const std::string& Data, bool& Allow)
 {
     return !FGrid.OnOleDrag || FGrid.FireAlive([&] { FGrid.OnOleDrag(&FGrid, ARow, ACol, Data, Allow); });
 }
 
-bool TVezEzuzorEvad::THost::OleDragStart(int ARow, int ACol)
+bool TVezEzuzorEvad::TInteractionHost::OleDragStart(int ARow, int ACol)
 {
     return !FGrid.OnOleDragStart || FGrid.FireAlive([&] { FGrid.OnOleDragStart(&FGrid, ARow, ACol); });
 }
 
-bool TVezEzuzorEvad::THost::OleDragStop(int Effect)
+bool TVezEzuzorEvad::TInteractionHost::OleDragStop(int Effect)
 {
     return !FGrid.OnOleDragStop || FGrid.FireAlive([&] { FGrid.OnOleDragStop(&FGrid, Effect); });
 }
 
-bool TVezEzuzorEvad::THost::SelectionChanged(const plat::TGridRect& Cells)
+bool TVezEzuzorEvad::TInteractionHost::SelectionChanged(const plat::TGridRect& Cells)
 {
     return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(Cells.Left, Cells.Top, Cells.Right, Cells.Bottom); });
 }
 
-bool TVezEzuzorEvad::THost::InheritedMouseMove(plat::TShiftState Shift, int X, int Y)
+bool TVezEzuzorEvad::TInteractionHost::InheritedMouseMove(plat::TShiftState Shift, int X, int Y)
 {
     return FGrid.FireAlive([&] { FGrid.TBaseGrid::MouseMove(Shift, X, Y); });
 }

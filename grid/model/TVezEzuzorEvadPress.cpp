@@ -4,7 +4,7 @@
 #include "grid/editing/mouse/TMousePress.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TShowModified.h"
@@ -52,12 +52,12 @@ void TVezEzuzorEvad::SetFixedDropDownMenu(plat::TPopupMenu* Value)
 void TVezEzuzorEvad::WMLButtonDown(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    Message.Result = TMousePress(*FHost, *FMouse).WMLButtonDown(Mouse.XPos(), Mouse.YPos(), Mouse.Keys());
+    Message.Result = TMousePress(*FInteraction, *FMouse).WMLButtonDown(Mouse.XPos(), Mouse.YPos(), Mouse.Keys());
 }
 
 void TVezEzuzorEvad::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    TMousePress(*FHost, *FMouse).MouseDown(Button, Shift, X, Y);
+    TMousePress(*FInteraction, *FMouse).MouseDown(Button, Shift, X, Y);
 }
 
 void TVezEzuzorEvad::PaintPushedFixedCell()
@@ -71,12 +71,12 @@ void TVezEzuzorEvad::PaintPushedFixedCell()
 
 // ---- The press's host -------------------------------------------------------------------------
 
-bool TVezEzuzorEvad::THost::ShowModifiedEnabled() const
+bool TVezEzuzorEvad::TInteractionHost::ShowModifiedEnabled() const
 {
     return FGrid.ShowModified().GetEnabled();
 }
 
-TMousePressHost::TAnchorHit TVezEzuzorEvad::THost::AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y)
+TMousePressHost::TAnchorHit TVezEzuzorEvad::TInteractionHost::AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y)
 {
     const int RealCol = FGrid.RealColIndex(ACol);
     plat::TCanvas& Canvas = FGrid.Canvas();
@@ -99,18 +99,18 @@ TMousePressHost::TAnchorHit TVezEzuzorEvad::THost::AnchorAt(int ACol, int ARow, 
 }
 
 // Drawn by the paint pass, which alone shows on the screen.
-void TVezEzuzorEvad::THost::DrawPushedFixedCell(const plat::TRect& R)
+void TVezEzuzorEvad::TInteractionHost::DrawPushedFixedCell(const plat::TRect& R)
 {
     FGrid.InvalidateRect(R);
 }
 
-void TVezEzuzorEvad::THost::FocusGrid()
+void TVezEzuzorEvad::TInteractionHost::FocusGrid()
 {
     if (FGrid.CanFocus())
         FGrid.SetFocus();
 }
 
-bool TVezEzuzorEvad::THost::CheckBoxState(int ACol, int ARow)
+bool TVezEzuzorEvad::TInteractionHost::CheckBoxState(int ACol, int ARow)
 {
     const int RealCol = FGrid.RealColIndex(ACol);
     if (FGrid.HasRadioButton(RealCol, ARow))
@@ -120,31 +120,31 @@ bool TVezEzuzorEvad::THost::CheckBoxState(int ACol, int ARow)
     return State;
 }
 
-void TVezEzuzorEvad::THost::SetCheckBoxState(int ACol, int ARow, bool State)
+void TVezEzuzorEvad::TInteractionHost::SetCheckBoxState(int ACol, int ARow, bool State)
 {
     FGrid.SetCheckBoxState(FGrid.RealColIndex(ACol), ARow, State);
 }
 
-void TVezEzuzorEvad::THost::SetRowSelected(int ARealRow, bool Selected)
+void TVezEzuzorEvad::TInteractionHost::SetRowSelected(int ARealRow, bool Selected)
 {
     FGrid.SetRowSelect(ARealRow, Selected);
 }
 
-void TVezEzuzorEvad::THost::ShowSelection(const plat::TGridRect& Value)
+void TVezEzuzorEvad::TInteractionHost::ShowSelection(const plat::TGridRect& Value)
 {
     if (FGrid.FHidden->SelectionParked())
         FGrid.UnHideSelection();
     FGrid.SetSelection(Value);
 }
 
-bool TVezEzuzorEvad::THost::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
+bool TVezEzuzorEvad::TInteractionHost::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
     return FGrid.FireAlive([&] {
         FGrid.MoveColRow(ACol, ARow, MoveAnchor, Show);
     });
 }
 
-void TVezEzuzorEvad::THost::RepaintActiveHeaders()
+void TVezEzuzorEvad::TInteractionHost::RepaintActiveHeaders()
 {
     for (int Row = 0; Row < FGrid.GetFixedRows(); ++Row)
         FGrid.InvalidateCell(FGrid.GetCol(), Row);
@@ -152,7 +152,7 @@ void TVezEzuzorEvad::THost::RepaintActiveHeaders()
         FGrid.InvalidateCell(Col, FGrid.GetRow());
 }
 
-void TVezEzuzorEvad::THost::SyncGridTo(int ACol, int ARow)
+void TVezEzuzorEvad::TInteractionHost::SyncGridTo(int ACol, int ARow)
 {
     const TSyncGrid& Sync = *FGrid.FState->SyncGrid;
     auto* Other = dynamic_cast<TVezEzuzorEvad*>(Sync.GetGrid());
@@ -164,14 +164,14 @@ void TVezEzuzorEvad::THost::SyncGridTo(int ACol, int ARow)
         Other->SetRow(ARow);
 }
 
-bool TVezEzuzorEvad::THost::PostButtonUp()
+bool TVezEzuzorEvad::TInteractionHost::PostButtonUp()
 {
     return FGrid.FireAlive([&] {
         FGrid.Perform(plat::WM_LBUTTONUP, 0, 0);
     });
 }
 
-bool TVezEzuzorEvad::THost::LibraryPress(int X, int Y, unsigned Keys)
+bool TVezEzuzorEvad::TInteractionHost::LibraryPress(int X, int Y, unsigned Keys)
 {
     return FGrid.FireAlive([&] {
         plat::TMessage Message{plat::WM_LBUTTONDOWN, Keys, plat::MAKELPARAM(X, Y), 0};
@@ -179,21 +179,21 @@ bool TVezEzuzorEvad::THost::LibraryPress(int X, int Y, unsigned Keys)
     });
 }
 
-bool TVezEzuzorEvad::THost::LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
+bool TVezEzuzorEvad::TInteractionHost::LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
     return FGrid.FireAlive([&] {
         FGrid.TBaseGrid::MouseDown(Button, Shift, X, Y);
     });
 }
 
-bool TVezEzuzorEvad::THost::MouseMove(plat::TShiftState Shift, int X, int Y)
+bool TVezEzuzorEvad::TInteractionHost::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
     return FGrid.FireAlive([&] {
         FGrid.MouseMove(Shift, X, Y);
     });
 }
 
-bool TVezEzuzorEvad::THost::FireMouseDown(plat::TShiftState Shift, int X, int Y)
+bool TVezEzuzorEvad::TInteractionHost::FireMouseDown(plat::TShiftState Shift, int X, int Y)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnMouseDown)
@@ -201,7 +201,7 @@ bool TVezEzuzorEvad::THost::FireMouseDown(plat::TShiftState Shift, int X, int Y)
     });
 }
 
-bool TVezEzuzorEvad::THost::CanClickCell(int ARow, int ACol, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::CanClickCell(int ARow, int ACol, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnCanClickCell)
@@ -209,7 +209,7 @@ bool TVezEzuzorEvad::THost::CanClickCell(int ARow, int ACol, bool& Allow)
     });
 }
 
-bool TVezEzuzorEvad::THost::ClickCell(int ARow, int ACol)
+bool TVezEzuzorEvad::TInteractionHost::ClickCell(int ARow, int ACol)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnClickCell)
@@ -217,7 +217,7 @@ bool TVezEzuzorEvad::THost::ClickCell(int ARow, int ACol)
     });
 }
 
-bool TVezEzuzorEvad::THost::BeforeExpandNode(int ARow, int ARealRow, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::BeforeExpandNode(int ARow, int ARealRow, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnBeforeExpandNode)
@@ -225,7 +225,7 @@ bool TVezEzuzorEvad::THost::BeforeExpandNode(int ARow, int ARealRow, bool& Allow
     });
 }
 
-bool TVezEzuzorEvad::THost::BeforeContractNode(int ARow, int ARealRow, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::BeforeContractNode(int ARow, int ARealRow, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnBeforeContractNode)
@@ -233,7 +233,7 @@ bool TVezEzuzorEvad::THost::BeforeContractNode(int ARow, int ARealRow, bool& All
     });
 }
 
-bool TVezEzuzorEvad::THost::ExpandClickedNode(int ARow, int ARealRow)
+bool TVezEzuzorEvad::TInteractionHost::ExpandClickedNode(int ARow, int ARealRow)
 {
     return FGrid.FireAlive([&] { FGrid.ExpandNode(ARealRow); }) && FGrid.FireAlive([&] {
                if (FGrid.OnExpandNode)
@@ -241,7 +241,7 @@ bool TVezEzuzorEvad::THost::ExpandClickedNode(int ARow, int ARealRow)
            });
 }
 
-bool TVezEzuzorEvad::THost::ContractClickedNode(int ARow, int ARealRow)
+bool TVezEzuzorEvad::TInteractionHost::ContractClickedNode(int ARow, int ARealRow)
 {
     return FGrid.FireAlive([&] { FGrid.ContractNode(ARealRow); }) && FGrid.FireAlive([&] {
                if (FGrid.OnContractNode)
@@ -249,14 +249,14 @@ bool TVezEzuzorEvad::THost::ContractClickedNode(int ARow, int ARealRow)
            });
 }
 
-bool TVezEzuzorEvad::THost::ClickRadioItem(int ACol, int ARow, int X, int Y)
+bool TVezEzuzorEvad::TInteractionHost::ClickRadioItem(int ACol, int ARow, int X, int Y)
 {
     return FGrid.FireAlive([&] {
         FGrid.ClickRadioItem(ACol, ARow, X, Y);
     });
 }
 
-bool TVezEzuzorEvad::THost::RadioButtonClick(int ACol, int ARow)
+bool TVezEzuzorEvad::TInteractionHost::RadioButtonClick(int ACol, int ARow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnRadioButtonClick)
@@ -264,21 +264,21 @@ bool TVezEzuzorEvad::THost::RadioButtonClick(int ACol, int ARow)
     });
 }
 
-bool TVezEzuzorEvad::THost::RatingChange(int ACol, int ARow, double NewRate, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::RatingChange(int ACol, int ARow, double NewRate, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         Allow = FGrid.RatingChange(ACol, ARow, NewRate);
     });
 }
 
-bool TVezEzuzorEvad::THost::CheckBoxClick(int ACol, int ARow, bool State)
+bool TVezEzuzorEvad::TInteractionHost::CheckBoxClick(int ACol, int ARow, bool State)
 {
     return FGrid.FireAlive([&] {
         FGrid.CheckBoxClick(ACol, ARow, State);
     });
 }
 
-bool TVezEzuzorEvad::THost::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
+bool TVezEzuzorEvad::TInteractionHost::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnControlClick)
@@ -286,7 +286,7 @@ bool TVezEzuzorEvad::THost::FormControlClick(int ACol, int ARow, const TAnchorHi
     });
 }
 
-bool TVezEzuzorEvad::THost::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
+bool TVezEzuzorEvad::TInteractionHost::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnAnchorClick)
@@ -294,27 +294,27 @@ bool TVezEzuzorEvad::THost::AnchorClick(int ARow, int ACol, const std::string& A
     });
 }
 
-void TVezEzuzorEvad::THost::OpenLink(const std::string& Url)
+void TVezEzuzorEvad::TInteractionHost::OpenLink(const std::string& Url)
 {
     if (plat::IShell* Shell = plat::Env().Shell)
         Shell->OpenUrl(Url);
 }
 
-bool TVezEzuzorEvad::THost::DoExit()
+bool TVezEzuzorEvad::TInteractionHost::DoExit()
 {
     return FGrid.FireAlive([&] {
         FGrid.DoExit();
     });
 }
 
-bool TVezEzuzorEvad::THost::EditFixedCell(int ACol, int ARow)
+bool TVezEzuzorEvad::TInteractionHost::EditFixedCell(int ACol, int ARow)
 {
     return FGrid.FireAlive([&] {
         FGrid.EditFixedCell(ACol, ARow);
     });
 }
 
-bool TVezEzuzorEvad::THost::FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted)
+bool TVezEzuzorEvad::TInteractionHost::FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted)
 {
     return FGrid.FireAlive([&] {
         Menu = FGrid.FState->FixedDropDownMenu;
@@ -325,7 +325,7 @@ bool TVezEzuzorEvad::THost::FixedDropDownClick(int ACol, int ARow, plat::TPopupM
     });
 }
 
-bool TVezEzuzorEvad::THost::PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint)
+bool TVezEzuzorEvad::TInteractionHost::PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint)
 {
     return FGrid.FireAlive([&] {
         Menu.Popup(ScreenPoint.X, ScreenPoint.Y);

@@ -13,7 +13,7 @@
 #include "grid/editing/mouse/TGridTransEdit.h"
 #include "grid/editing/mouse/TMouseRelease.h"
 #include "grid/editing/mouse/TMouseState.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
@@ -44,18 +44,18 @@ std::function<bool()> TVezEzuzorEvad::InheritedHandler(plat::TMessage& Message)
 void TVezEzuzorEvad::WMLButtonUp(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    TMouseRelease(*FHost, *FMouse).LButtonUp(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+    TMouseRelease(*FInteraction, *FMouse).LButtonUp(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
 }
 
 void TVezEzuzorEvad::WMRButtonDown(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    TMouseRelease(*FHost, *FMouse).RButtonDown(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+    TMouseRelease(*FInteraction, *FMouse).RButtonDown(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
 }
 
 void TVezEzuzorEvad::WMRButtonUp(plat::TMessage& Message)
 {
-    if (TMouseRelease(*FHost, *FMouse).SwallowRButtonUp()) {
+    if (TMouseRelease(*FInteraction, *FMouse).SwallowRButtonUp()) {
         Message.Result = 0;
         return;
     }
@@ -65,17 +65,17 @@ void TVezEzuzorEvad::WMRButtonUp(plat::TMessage& Message)
 void TVezEzuzorEvad::WMLButtonDblClk(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    TMouseRelease(*FHost, *FMouse).LButtonDblClk(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+    TMouseRelease(*FInteraction, *FMouse).LButtonDblClk(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
 }
 
 void TVezEzuzorEvad::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    TMouseRelease(*FHost, *FMouse).MouseUp(Button, Shift, X, Y);
+    TMouseRelease(*FInteraction, *FMouse).MouseUp(Button, Shift, X, Y);
 }
 
 // ---- Fixed-cell editors -----------------------------------------------------------------------
 
-void TVezEzuzorEvad::EditFixedCell(int ACol, int ARow) { TMouseRelease(*FHost, *FMouse).EditFixedCell(ACol, ARow); }
+void TVezEzuzorEvad::EditFixedCell(int ACol, int ARow) { TMouseRelease(*FInteraction, *FMouse).EditFixedCell(ACol, ARow); }
 
 bool TVezEzuzorEvad::StopFixedCellEditors()
 {
@@ -113,7 +113,7 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
         Editor->SetFocus();
 }
 
-bool TVezEzuzorEvad::THost::FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor,
+bool TVezEzuzorEvad::TInteractionHost::FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor,
                                       std::vector<std::string>& Values)
 {
     plat::TStringList Items;

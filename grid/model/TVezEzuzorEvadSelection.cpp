@@ -5,7 +5,7 @@
 #include "grid/controls/TFooterPanel.h"
 #include "grid/controls/TNoActiveForm.h"
 #include "grid/editing/mouse/TMouseState.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TNavigation.h"
@@ -397,19 +397,19 @@ void TVezEzuzorEvad::OwnerFormSized()
 
 // ---- TSelectionHost ----------------------------------------------------------------------------
 
-TEditorType TVezEzuzorEvad::THost::EditorKind(int ACol, int ARow)
+TEditorType TVezEzuzorEvad::TInteractionHost::EditorKind(int ACol, int ARow)
 {
     TEditorType Editor = FGrid.FState->DefaultEditor;
     FGrid.GetCellEditor(FGrid.RealColIndex(ACol), ARow, Editor);
     return Editor;
 }
 
-bool TVezEzuzorEvad::THost::IsPackedWide(int ACol, int ARow)
+bool TVezEzuzorEvad::TInteractionHost::IsPackedWide(int ACol, int ARow)
 {
     return GetTextKind(FGrid.GetRawCell(FGrid.RealColIndex(ACol), ARow), false) == tkPackedWide;
 }
 
-TSelectingSettings TVezEzuzorEvad::THost::Settings() const
+TSelectingSettings TVezEzuzorEvad::TInteractionHost::Settings() const
 {
     const TVezEzuzorEvadState& State = *FGrid.FState;
     const plat::TGridOptions Options = FGrid.GetOptions();
@@ -444,28 +444,28 @@ TSelectingSettings TVezEzuzorEvad::THost::Settings() const
     return S;
 }
 
-void TVezEzuzorEvad::THost::SetEditingOption(bool On)
+void TVezEzuzorEvad::TInteractionHost::SetEditingOption(bool On)
 {
     SwitchOption(FGrid, plat::goEditing, On);
 }
 
-void TVezEzuzorEvad::THost::SetRowSelectOption(bool On)
+void TVezEzuzorEvad::TInteractionHost::SetRowSelectOption(bool On)
 {
     SwitchOption(FGrid, plat::goRowSelect, On);
 }
 
-bool TVezEzuzorEvad::THost::EditorFocused() const
+bool TVezEzuzorEvad::TInteractionHost::EditorFocused() const
 {
     const plat::TInplaceEdit* Editor = FGrid.InplaceEditor();
     return Editor && Editor->Focused();
 }
 
-std::u16string TVezEzuzorEvad::THost::EditWideText()
+std::u16string TVezEzuzorEvad::TInteractionHost::EditWideText()
 {
     return UnpackWideText(FGrid.GetCurrentCell());
 }
 
-bool TVezEzuzorEvad::THost::ValidateCell(const std::string& Value, bool& Valid)
+bool TVezEzuzorEvad::TInteractionHost::ValidateCell(const std::string& Value, bool& Valid)
 {
     Valid = true;
     if (!FGrid.OnCellValidate)
@@ -476,72 +476,72 @@ bool TVezEzuzorEvad::THost::ValidateCell(const std::string& Value, bool& Valid)
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::ValidateCellWide(const std::u16string& Value, bool& Valid)
+bool TVezEzuzorEvad::TInteractionHost::ValidateCellWide(const std::u16string& Value, bool& Valid)
 {
     return ValidateCell(PackWideText(Value), Valid);
 }
 
-bool TVezEzuzorEvad::THost::MoveCurrentCell(int ACol, int ARow)
+bool TVezEzuzorEvad::TInteractionHost::MoveCurrentCell(int ACol, int ARow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     FGrid.MoveColRow(ACol, ARow, true, true);
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::RowColChanging(int NewCol, int NewRow, bool& Allow)
+bool TVezEzuzorEvad::TInteractionHost::RowColChanging(int NewCol, int NewRow, bool& Allow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     FGrid.RowColChanging(NewCol, NewRow, Allow);
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::BaseSelectCell(int ACol, int ARow, bool& Allowed)
+bool TVezEzuzorEvad::TInteractionHost::BaseSelectCell(int ACol, int ARow, bool& Allowed)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     Allowed = FGrid.TBaseGrid::SelectCell(ACol, ARow);
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::SelectCurrentCell()
+bool TVezEzuzorEvad::TInteractionHost::SelectCurrentCell()
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     FGrid.SelectCell(FGrid.GetCol(), FGrid.GetRow());
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::RowChanged(int OldRow, int NewRow)
+bool TVezEzuzorEvad::TInteractionHost::RowChanged(int OldRow, int NewRow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     FGrid.OnRowChanged(&FGrid, OldRow, NewRow);
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::BaseEnter()
+bool TVezEzuzorEvad::TInteractionHost::BaseEnter()
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     FGrid.TBaseGrid::DoEnter();
     return static_cast<bool>(Alive);
 }
 
-bool TVezEzuzorEvad::THost::BaseExit()
+bool TVezEzuzorEvad::TInteractionHost::BaseExit()
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     FGrid.TBaseGrid::DoExit();
     return static_cast<bool>(Alive);
 }
 
-void TVezEzuzorEvad::THost::RepaintCells(const plat::TGridRect& R)
+void TVezEzuzorEvad::TInteractionHost::RepaintCells(const plat::TGridRect& R)
 {
     FGrid.RepaintRect({R.Left, R.Top, R.Right, R.Bottom});
 }
 
-void TVezEzuzorEvad::THost::RepaintRowIndicator(int ARow)
+void TVezEzuzorEvad::TInteractionHost::RepaintRowIndicator(int ARow)
 {
     if (FGrid.GetFixedCols() > 0 && !FGrid.RowIndicator().GetEmpty())
         FGrid.RepaintCell(0, ARow);
 }
 
-void TVezEzuzorEvad::THost::RepaintActiveHeaders(int ACol, int ARow)
+void TVezEzuzorEvad::TInteractionHost::RepaintActiveHeaders(int ACol, int ARow)
 {
     for (int Row = 0; Row < FGrid.GetFixedRows(); ++Row)
         FGrid.RepaintCell(ACol, Row);
@@ -549,7 +549,7 @@ void TVezEzuzorEvad::THost::RepaintActiveHeaders(int ACol, int ARow)
         FGrid.RepaintCell(Col, ARow);
 }
 
-void TVezEzuzorEvad::THost::ReleaseCellControl()
+void TVezEzuzorEvad::TInteractionHost::ReleaseCellControl()
 {
     TMouseState& Mouse = *FGrid.FMouse;
     if (!Mouse.CtrlDown)

@@ -30,12 +30,7 @@ protected:
     void SetUp() override
     {
         VezGridTest::SetUp();
-        grid->SetColCount(25);
-        grid->SetRowCount(20);
-        grid->SetFixedRows(0);
-        grid->SetFixedCols(0);
-        grid->SetDefaultColWidth(28);
-        grid->SetDefaultRowHeight(15);
+        MakeResultsTable();
         Show();
         grid->OnSelectCell = [this](plat::TObject*, int ACol, int ARow, bool& CanSelect) {
             Log.push_back("select " + std::to_string(ACol) + "," + std::to_string(ARow));

@@ -37,12 +37,7 @@ protected:
     void SetUp() override
     {
         VezGridTest::SetUp();
-        grid->SetColCount(25);
-        grid->SetRowCount(20);
-        grid->SetFixedRows(0);
-        grid->SetFixedCols(0);
-        grid->SetDefaultColWidth(28);
-        grid->SetDefaultRowHeight(15);
+        MakeResultsTable();
         for (int C = 0; C < 25; ++C)
             for (int R = 0; R < 20; ++R)
                 grid->SetCellText(C, R, std::to_string(C) + "x" + std::to_string(R));

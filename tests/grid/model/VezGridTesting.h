@@ -55,6 +55,16 @@ protected:
         grid->SetParent(form);
         form->Show();
     }
+    // The main window's results table: 25 x 20 cells of 28 x 15 pixels, no fixed lines.
+    void MakeResultsTable()
+    {
+        grid->SetColCount(25);
+        grid->SetRowCount(20);
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+        grid->SetDefaultColWidth(28);
+        grid->SetDefaultRowHeight(15);
+    }
 
     plat::testing::UiTestEnvironment ui;
     plat::TForm* form = new plat::TForm(plat::Application);
