@@ -31,6 +31,7 @@
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/painting/TCellPaintSettings.h"
 #include "grid/painting/TGridHtmlLayoutCache.h"
@@ -244,6 +245,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FFrame = std::make_unique<TGridFrame>(*FHost);
     FStyles = std::make_unique<TGridStyles>(*FHost);
     FMouse = std::make_unique<TMouseState>();
+    FKeyboard = std::make_unique<TKeyboardState>();
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

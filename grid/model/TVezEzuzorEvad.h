@@ -89,6 +89,7 @@ class TSortIndexList;
 class TSortSettings;
 class TSyncGrid;
 struct TMouseState;
+struct TKeyboardState;
 class TGridSelecting;
 class TScrollControl;
 class THTMLHintWindow;
@@ -1617,6 +1618,41 @@ private:
 
 public:
 
+    // ---- Keys: the key table, wrapping, key release, rows from the keyboard ----------------------------
+    // (grid/editing/keyboard, TVezEzuzorEvadKeys.cpp)
+    // The first column the keyboard may enter: FixedCols, or 1 when there are no fixed columns and
+    // column 0 holds the node glyphs.
+    int NumLeadingFixedCols();
+    // FixedRightCols less those of the last FixedRightCols columns (hidden ones counted) that
+    // are hidden.
+    int NumVisibleFixedRightCols() const;
+    // The current row is the last before the fixed footers, or before the floating footer's row.
+    bool IsLastNormalRow() const;
+    virtual void GotoFirstRow();
+    // Fired by the keys and by the Tab and Enter walks after a row was added at the end.
+    TRowEvent OnAutoAddRow;
+
+    // ---- Tab and Enter: advance to the next cell --------------------------------------------------------
+    // (grid/editing/keyboard, TVezEzuzorEvadAdvance.cpp)
+    void TabNavigation(bool Backward);
+    void AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
+
+    // ---- Type-ahead search (grid/data/find, TVezEzuzorEvadFind.cpp) ----------------------------------------
+    // The first normal row whose plain text in the sort column, cut to the length of s, equals
+    // s (which the caller upper-cases); -1 when none.
+    int Search(const std::string& s);
+
+    // ---- Characters (grid/editing/keyboard, TVezEzuzorEvadChars.cpp) --------------------------------------
+
+    // ---- Wheel, panning and the window procedure's steps ---------------------------------------------
+    // (grid/editing/wheel, TVezEzuzorEvadWheel.cpp)
+    // A left click on a cell without the owner's mouse events, the selection check accepting it.
+    void ClickCellAt(int ACol, int ARow);
+
+    // ---- Hints and balloons (grid/editing/hints, TVezEzuzorEvadHints.cpp) -----------------------------------
+
+public:
+
     // ---- Events ---------------------------------------------------------------------------------
 
     TGridColorEvent OnGetCellColor;
@@ -2046,6 +2082,8 @@ private:
     std::unique_ptr<TGridStyles> FStyles;
     // What the pointer pressed, armed and hovers; shared by the press, movement and release.
     std::unique_ptr<TMouseState> FMouse;
+    // What a key leaves for the next one; shared by the keys, the walks and the characters.
+    std::unique_ptr<TKeyboardState> FKeyboard;
     // Cell selection, focus and cursor, selection queries, following the owner form's size.
     std::unique_ptr<TGridSelecting> FSelecting;
 };

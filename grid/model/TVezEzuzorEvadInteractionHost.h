@@ -25,7 +25,7 @@ public:
     {
     }
 
-    // ---- The mouse's shared queries (TMouseGridHost) --------------------------------------------
+    // ---- The mouse's shared queries (TGridInteractionHost) --------------------------------------------
     plat::TGridCoord MouseToCell(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
     int RealCol(int ACol) const override { return FGrid.RealColIndex(ACol); }
     int RealRow(int ARow) const override { return FGrid.RealRowIndex(ARow); }

@@ -7,7 +7,7 @@
 #include "grid/controls/TDropList.h"
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/editing/mouse/FilterListLayout.h"
-#include "grid/editing/mouse/OnExit.h"
+#include "grid/support/OnExit.h"
 #include "grid/editing/mouse/RadioItemAt.h"
 #include "grid/editing/mouse/TGridTransCombo.h"
 #include "grid/editing/mouse/TGridTransEdit.h"

@@ -1,6 +1,6 @@
 #include "grid/editing/mouse/HeaderSortClick.h"
 
-#include "grid/editing/mouse/OnExit.h"
+#include "grid/support/OnExit.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/settings/TSortSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/controls/TArrowWindow.h"
-#include "grid/editing/mouse/TMouseGridHost.h"
+#include "grid/cells/TGridInteractionHost.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/support/CellObjectTypes.h"
 #include "platform/controls/core/ControlTypes.h"
@@ -30,7 +30,7 @@ struct TLinkHit {
 // What the movement of the mouse asks of its grid besides the shared queries: the hover looks
 // it keeps, the drags and moves it feeds back on, and the owner's events it fires. Operations
 // answering bool fire an event and tell whether the grid is still alive afterwards.
-class TMouseMoveHost : public TMouseGridHost {
+class TMouseMoveHost : public TGridInteractionHost {
 public:
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool HoverRow() const = 0;

@@ -1,7 +1,7 @@
 #include "grid/editing/mouse/TMousePress.h"
 
 #include "grid/editing/mouse/FixedEdges.h"
-#include "grid/editing/mouse/OnExit.h"
+#include "grid/support/OnExit.h"
 #include "grid/editing/mouse/MouseModifiers.h"
 #include "grid/editing/mouse/SelectionGrip.h"
 #include "grid/settings/TControlLook.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/editing/mouse/TMouseGridHost.h"
+#include "grid/cells/TGridInteractionHost.h"
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
@@ -18,7 +18,7 @@ namespace skelda::grid {
 //
 // Every operation answering bool that fires an event (or runs code that may fire one) answers
 // whether the grid is still alive afterwards; the press returns at once on false.
-class TMousePressHost : public TMouseGridHost {
+class TMousePressHost : public TGridInteractionHost {
 public:
     // ---- Settings ------------------------------------------------------------------------------
     virtual bool SelectionResizer() const = 0;

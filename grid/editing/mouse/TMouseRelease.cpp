@@ -2,7 +2,7 @@
 
 #include "grid/editing/mouse/FilterListLayout.h"
 #include "grid/editing/mouse/HeaderSortClick.h"
-#include "grid/editing/mouse/OnExit.h"
+#include "grid/support/OnExit.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/editing/mouse/TMouseGridHost.h"
+#include "grid/cells/TGridInteractionHost.h"
 #include "grid/settings/TMouseActions.h"
 
 #include <functional>
@@ -14,10 +14,10 @@ class TSortIndexList;
 class TSortSettings;
 
 // What the release of the left button, the right button and the double click ask of their grid
-// beyond the queries of TMouseGridHost. Columns and rows are display indexes unless a name says
+// beyond the queries of TGridInteractionHost. Columns and rows are display indexes unless a name says
 // real. Every operation that answers bool fires an owner's event and answers whether the grid is
 // still alive afterwards.
-class TMouseReleaseHost : public TMouseGridHost {
+class TMouseReleaseHost : public TGridInteractionHost {
 public:
     // ---- Lines and sizes --------------------------------------------------------------------------
     virtual void SetColWidth(int ACol, int AWidth) = 0;

@@ -1,12 +1,12 @@
 #pragma once
 
-// The mouse movement's grid: FakeMouseGrid's lines and cells, the movement's settings as plain
+// The mouse movement's grid: FakeInteractionGrid's lines and cells, the movement's settings as plain
 // fields, and every look, drag, image and event call written to the log. Events answer what a
 // test sets (Allow, the drag effect) and may report the grid gone.
 
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/settings/TDragDropSettings.h"
-#include "tests/grid/editing/mouse/FakeMouseGrid.h"
+#include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <functional>
 #include <set>
@@ -15,9 +15,9 @@
 
 namespace skelda::grid::testing {
 
-class FakeMoveGrid : public FakeMouseGrid<TMouseMoveHost> {
+class FakeMoveGrid : public FakeInteractionGrid<TMouseMoveHost> {
 public:
-    using FakeMouseGrid::FakeMouseGrid;
+    using FakeInteractionGrid::FakeInteractionGrid;
 
     // ---- What a test sets ---------------------------------------------------------------------
     bool HoverRowOn = false;

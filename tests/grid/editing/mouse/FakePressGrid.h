@@ -4,7 +4,7 @@
 // written to the log, the library's press handling as a log entry that selects the pressed cell.
 
 #include "grid/editing/mouse/TMousePressHost.h"
-#include "tests/grid/editing/mouse/FakeMouseGrid.h"
+#include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <functional>
 #include <map>
@@ -14,10 +14,10 @@
 
 namespace skelda::grid::testing {
 
-class FakePressGrid : public FakeMouseGrid<TMousePressHost> {
+class FakePressGrid : public FakeInteractionGrid<TMousePressHost> {
 public:
     using Cell = std::pair<int, int>;
-    using FakeMouseGrid::FakeMouseGrid;
+    using FakeInteractionGrid::FakeInteractionGrid;
 
     // ---- What a test sets ---------------------------------------------------------------------
     bool Resizer = false;
@@ -60,11 +60,11 @@ public:
     // A merged block's base cell spans the whole block, as the grid's cells do.
     plat::TRect CellRect(int C, int R) const override
     {
-        plat::TRect Rc = FakeMouseGrid::CellRect(C, R);
+        plat::TRect Rc = FakeInteractionGrid::CellRect(C, R);
         const auto It = Blocks.find({C, R});
         if (It == Blocks.end())
             return Rc;
-        const plat::TRect Last = FakeMouseGrid::CellRect(C + It->second.X - 1, R + It->second.Y - 1);
+        const plat::TRect Last = FakeInteractionGrid::CellRect(C + It->second.X - 1, R + It->second.Y - 1);
         return {Rc.Left, Rc.Top, Last.Right, Last.Bottom};
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The release's grid without a window: FakeMouseGrid's lines and cells, cell objects, flags and
+// The release's grid without a window: FakeInteractionGrid's lines and cells, cell objects, flags and
 // sort settings as plain fields, and every event, sort and editor call written to the log in the
 // order it happens. An event can be made to free the grid (it answers false) or to refuse.
 
@@ -9,7 +9,7 @@
 #include "grid/support/TCellSelection.h"
 #include "grid/support/TSortIndexList.h"
 #include "platform/controls/core/VirtualKeys.h"
-#include "tests/grid/editing/mouse/FakeMouseGrid.h"
+#include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <map>
 #include <set>
@@ -20,9 +20,9 @@
 
 namespace skelda::grid::testing {
 
-class FakeReleaseGrid : public FakeMouseGrid<TMouseReleaseHost> {
+class FakeReleaseGrid : public FakeInteractionGrid<TMouseReleaseHost> {
 public:
-    using FakeMouseGrid::FakeMouseGrid;
+    using FakeInteractionGrid::FakeInteractionGrid;
 
     // ---- What a test sets ---------------------------------------------------------------------
     plat::TCursor Cursor = plat::crDefault;

@@ -1,11 +1,12 @@
 #pragma once
 
-// A grid without a window for the mouse's parts: column widths and row heights in lists, the
-// fixed lines first and the scrolled ones from LeftCol/TopRow on, one pixel of grid line after
-// each line, the settings as plain objects, and every repaint and editor call written to a log.
-// A part's own fake derives from FakeMouseGrid<ItsHost> and answers the rest of its host.
+// A grid without a window for the mouse's and the keyboard's workers: column widths and row
+// heights in lists, the fixed lines first and the scrolled ones from LeftCol/TopRow on, one pixel
+// of grid line after each line, the settings as plain objects, and every repaint and editor call
+// written to a log.
+// A part's own fake derives from FakeInteractionGrid<ItsHost> and answers the rest of its host.
 
-#include "grid/editing/mouse/TMouseGridHost.h"
+#include "grid/cells/TGridInteractionHost.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -19,9 +20,9 @@
 namespace skelda::grid::testing {
 
 template <typename THostInterface>
-class FakeMouseGrid : public THostInterface {
+class FakeInteractionGrid : public THostInterface {
 public:
-    FakeMouseGrid(int ACols, int ARows, int AFixedCols = 1, int AFixedRows = 1)
+    FakeInteractionGrid(int ACols, int ARows, int AFixedCols = 1, int AFixedRows = 1)
         : Widths(ACols, 64), Heights(ARows, 20), Fixed{AFixedCols, AFixedRows}
     {
     }

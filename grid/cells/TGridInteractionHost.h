@@ -12,14 +12,14 @@ class TControlLook;
 class TMouseActions;
 class TNavigation;
 
-// What the press, the movement and the release all ask of their grid: its lines and cells, the
+// What the grid's mouse and keyboard handling all ask of their grid: its lines and cells, the
 // current cell and selection, the options and settings they read, repaints and the in-place
-// editor. Each of them asks the rest through a host of its own that extends this one.
+// editor. Each worker asks the rest through a host of its own that extends this one.
 //
 // Columns and rows are display indexes unless a name says real; coordinates are client pixels.
 // An operation that fires an owner's event answers whether the grid is still alive afterwards:
 // an event may free the grid or its form, and the caller then returns at once.
-class TMouseGridHost {
+class TGridInteractionHost {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
     virtual int ColCount() const = 0;
@@ -88,7 +88,7 @@ public:
     virtual void SetForceSel(bool Value) = 0;
 
 protected:
-    ~TMouseGridHost() = default;
+    ~TGridInteractionHost() = default;
 };
 
 }  // namespace skelda::grid
