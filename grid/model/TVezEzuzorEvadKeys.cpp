@@ -8,6 +8,7 @@
 #include "grid/controls/TSearchPanel.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TSearchFooter.h"
+#include "grid/support/OnExit.h"
 #include "grid/text/TextKinds.h"
 #include "foundation/HtmlControlTags.h"
 #include "platform/controls/core/InputQueries.h"
@@ -15,7 +16,6 @@
 #include "platform/controls/core/TControl.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/standard/TEdit.h"
-#include "platform/core/ScopedRestore.h"
 
 #include <algorithm>
 
@@ -65,11 +65,14 @@ void TVezEzuzorEvad::WMKeyDown(plat::TMessage& Message)
     TInteractionHost& Host = *FInteraction;
     plat::TMessage* const Outer = Host.KeyMessage;
     Host.KeyMessage = &Message;
+    // The message is gone once the handler returns, also when an owner's handler raises.
+    TOnExit Forget([&] {
+        if (Alive)
+            Host.KeyMessage = Outer;
+    });
     const int Result = TKeyNavigation(Host, *FKeyboard).WMKeyDown(plat::TWMKey(Message).CharCode(), Shift);
     if (Result != 0)
         Message.Result = Result;
-    if (Alive)
-        Host.KeyMessage = Outer;
 }
 
 void TVezEzuzorEvad::KeyDown(unsigned& Key, plat::TShiftState Shift)
