@@ -4,6 +4,7 @@
 #include "grid/drawing/GradientDrawing.h"
 #include "grid/drawing/RoundedGradientFace.h"
 #include "grid/text/TextKinds.h"
+#include "platform/controls/core/TControl.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/core/RectOps.h"
@@ -434,9 +435,12 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
     default:
         break;
     }
+    // OnKeyDown may free the grid (Enter closing the form that holds it).
+    const plat::TControlRef<> Alive(this);
     if (Key != 0)
         plat::TStringGrid::KeyDown(Key, Shift);
-    MoveToBaseCell();
+    if (Alive)
+        MoveToBaseCell();
 }
 
 bool TBaseGrid::SelectCell(int ACol, int ARow)

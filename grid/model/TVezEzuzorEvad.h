@@ -1631,6 +1631,38 @@ public:
     virtual void GotoFirstRow();
     // Fired by the keys and by the Tab and Enter walks after a row was added at the end.
     TRowEvent OnAutoAddRow;
+    // A filter is applied to the rows; the keyboard's row insertion and deletion switch it off
+    // while they run.
+    bool GetFilterActive() const { return FFilterActive; }
+    void SetFilterActive(bool Value) { FFilterActive = Value; }
+    // What the clipboard keys do once the owner's events allowed them.
+    virtual void CutSelectionToClipboard() {}
+    virtual void CopySelectionToClipboard() {}
+    virtual void PasteSelectionFromClipboard() {}
+    // Steps through the form controls in the current cell's text.
+    virtual void FocusNextCellControl() {}
+    // F2 on an editable cell, after its value was kept for validation.
+    virtual void F2KeyHook() {}
+    // Every key the in-place editor receives, as it receives it.
+    virtual void EditorKeyDownHook(unsigned& /*Key*/, plat::TShiftState /*Shift*/) {}
+    virtual void EditorMessageKeyHook(plat::TMessage& /*Message*/) {}
+    TClipboardEvent OnClipboardCut;
+    TClipboardEvent OnClipboardCopy;
+    TClipboardEvent OnClipboardPaste;
+    // A row inserted from the keyboard: its real index.
+    TRowEvent OnAutoInsertRow;
+    TCanDeleteRowEvent OnCanDeleteRow;
+
+protected:
+    void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    void KeyUp(unsigned& Key, plat::TShiftState Shift) override;
+
+private:
+    // The key table around the library's navigation (TKeyNavigation).
+    void WMKeyDown(plat::TMessage& Message);
+    bool FFilterActive = false;
+
+public:
 
     // ---- Tab and Enter: advance to the next cell --------------------------------------------------------
     // (grid/editing/keyboard, TVezEzuzorEvadAdvance.cpp)

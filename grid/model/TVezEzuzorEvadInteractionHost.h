@@ -4,6 +4,7 @@
 // answers as TVezEzuzorEvadHost.h gives the other parts, kept apart so that neither file grows
 // past reading. Only the grid's own files include this.
 
+#include "grid/editing/keyboard/TKeyNavigationHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -18,7 +19,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TMouseMoveHost,
                                                public TMouseReleaseHost,
                                                public TFixedCellEditHost,
-                                               public TSelectionHost {
+                                               public TSelectionHost,
+                                               public TKeyNavigationHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -491,6 +493,65 @@ public:
         return FGrid.FState->FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);
     }
     bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
+
+    // ---- TKeyNavigationHost (TVezEzuzorEvadKeys.cpp) ---------------------------------------------
+    bool SearchFooterVisible() const override;
+    bool FloatingFooterVisible() const override;
+    bool UseEnabledRows() const override { return FGrid.GetUseEnabledRows(); }
+    bool FormKeyPreview() const override;
+    int SearchPanelHeightPx() const override;
+    int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
+    bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
+    bool HasFormControls(int ACol, int ARow) override;
+    bool HasControlTag(int ACol, int ARow) override;
+    bool SetCol(int ACol) override { return FGrid.FireAlive([&] { FGrid.SetCol(ACol); }); }
+    bool SetRow(int ARow) override { return FGrid.FireAlive([&] { FGrid.SetRow(ARow); }); }
+    bool MoveToBaseCell() override { return FGrid.FireAlive([&] { FGrid.MoveToBaseCell(); }); }
+    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow, true); }); }
+    void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
+    void FocusSearchEdit() override;
+    bool LibraryKeyDown(unsigned Key) override;
+    bool BaseKeyDown(unsigned& Key, plat::TShiftState Shift) override
+    {
+        return FGrid.FireAlive([&] { FGrid.TBaseGrid::KeyDown(Key, Shift); });
+    }
+    bool BaseKeyUp(unsigned& Key, plat::TShiftState Shift) override
+    {
+        return FGrid.FireAlive([&] { FGrid.TBaseGrid::KeyUp(Key, Shift); });
+    }
+    bool FireKeyDown(unsigned Key, plat::TShiftState Shift) override;
+    bool TabNavigation(bool Backward) override { return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); }); }
+    bool ClickAt(int X, int Y) override;
+    bool NextRadio(int ACol, int ARow) override;
+    void ExpandNode(int ARealRow) override { FGrid.ExpandNode(ARealRow); }
+    void ContractNode(int ARealRow) override { FGrid.ContractNode(ARealRow); }
+    bool FocusNextCellControl() override { return FGrid.FireAlive([&] { FGrid.FocusNextCellControl(); }); }
+    bool F2KeyHook() override { return FGrid.FireAlive([&] { FGrid.F2KeyHook(); }); }
+    bool Clipboard(TClipboardAction Action) override;
+    void SetCellListed(int ACol, int ARow, bool Listed) override;
+    void RepaintListedCells() override;
+    void ClearListedCells() override { FGrid.ClearSelectedCells(); }
+    bool CanAddRow(bool& CanAdd) override { return FGrid.FireAlive([&] { FGrid.CanAddRow(CanAdd); }); }
+    bool CanInsertRow(int ARow, bool& CanInsert) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CanInsertRow(ARow, CanInsert); });
+    }
+    bool CanDeleteRow(int ARealRow, bool& CanDelete) override;
+    bool AutoAddRow(int ARow) override;
+    bool AutoInsertRow(int ARealRow) override;
+    void IncRowCount() override { FGrid.IncRowCount(); }
+    void InsertRowAt(int ARealRow) override { FGrid.InsertRowAt(ARealRow); }
+    void RemoveRowAt(int ARealRow) override { FGrid.RemoveRowAt(ARealRow); }
+    std::vector<std::string> RowTexts(int ARow) override;
+    void SetRowTexts(int ARow, const std::vector<std::string>& Texts) override;
+    void ClearRow(int ARow) override;
+    bool FilterActive() const override { return FGrid.GetFilterActive(); }
+    void SetFilterActive(bool Value) override { FGrid.SetFilterActive(Value); }
+    void SetGridModified() override { FGrid.SetModified(true); }
+    void CalcFooters() override { FGrid.CalcFooter(-1); }
+    void KeyDownHook(const plat::TGridRect& R) override { FGrid.KeyDownHook(R); }
+    // The WM_KEYDOWN under way, which the library's handling receives as it came.
+    plat::TMessage* KeyMessage = nullptr;
 
     // ---- Answers the grid gives the other parts as well ------------------------------------------
     int FixedCols() const override { return FGrid.GetFixedCols(); }

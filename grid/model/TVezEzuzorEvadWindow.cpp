@@ -330,6 +330,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_SETCURSOR:
         WMSetCursor(Message);
         return;
+    // The keys (TVezEzuzorEvadKeys.cpp); WM_KEYUP goes to the library unchanged.
+    case plat::WM_KEYDOWN:
+        WMKeyDown(Message);
+        return;
     default:
         break;
     }

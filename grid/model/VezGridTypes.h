@@ -179,4 +179,10 @@ using TColChangingEvent = std::function<void(plat::TObject* Sender, int OldCol, 
 using TCellChangingEvent =
     std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)>;
 
+// ---- The keys ----
+// A clipboard key about to cut, copy or paste; clearing Allow keeps the clipboard as it is.
+using TClipboardEvent = std::function<void(plat::TObject* Sender, bool& Allow)>;
+// The Delete key about to remove a real row; clearing CanDelete keeps it.
+using TCanDeleteRowEvent = std::function<void(plat::TObject* Sender, int ARow, bool& CanDelete)>;
+
 }  // namespace skelda::grid

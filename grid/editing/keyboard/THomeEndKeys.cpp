@@ -1,0 +1,139 @@
+#include "grid/editing/keyboard/THomeEndKeys.h"
+
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
+#include "platform/controls/core/VirtualKeys.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shift, const TPress& Press)
+{
+    const bool Home = Key == plat::VK_HOME;
+    const bool WithShift = Shift.Contains(plat::ssShift);
+    const THomeEndAction Action = FHost.Navigation().GetHomeEndKey();
+    const bool HeaderOnly = FHost.FixedRowAlways() && FHost.RowCount() == 1;
+    switch (Action) {
+    case heFirstLastCell:
+        if (!(Home ? FHost.FocusCell(FHost.FixedCols(), FHost.FixedRows())
+                   : FHost.FocusCell(FHost.ColCount() - 1, FHost.RowCount() - 1)))
+            return TOutcome::Dead;
+        if (!FHost.MoveToBaseCell())
+            return TOutcome::Dead;
+        break;
+    case heFirstLastRow: {
+        if (HeaderOnly)
+            return TOutcome::Library;
+        int NewRow = FHost.FixedRows();
+        if (!Home)
+            NewRow = FHost.FloatingFooterVisible() && FHost.RowCount() > 2 ? FHost.RowCount() - 2
+                                                                           : FHost.RowCount() - FHost.FixedFooters() - 1;
+        const TOutcome Moved = ToRow(NewRow, WithShift, Press, !Home);
+        if (Moved != TOutcome::Done)
+            return Moved;
+        break;
+    }
+    case heFirstLastColumn: {
+        // Rows selected whole have no current column to move.
+        if (FHost.Options().Contains(plat::goRowSelect) || HeaderOnly)
+            return TOutcome::Library;
+        const int Row = FHost.Row();
+        if (WithShift) {
+            FHost.SetSelection(Home ? plat::TGridRect{FHost.FixedCols(), Row, FHost.Col(), Row}
+                                    : plat::TGridRect{FHost.Col(), Row, FHost.ColCount() - FHost.FixedRightCols() - 1, Row});
+            FHost.InvalidateRow(Row);
+            break;
+        }
+        const int NewCol = Home ? FHost.NumLeadingFixedCols() : FHost.ColCount() - 1;
+        if (!FHost.SetCol(NewCol) || !FHost.MoveToBaseCell())
+            return TOutcome::Dead;
+        FHost.SetLeftCol(Home ? NewCol : std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount()));
+        break;
+    }
+    }
+    return TOutcome::Done;
+}
+
+THomeEndKeys::TOutcome THomeEndKeys::ToRow(int NewRow, bool Shift, const TPress& Press, bool End)
+{
+    // The left column comes back without a repaint of the scrolled-away view in between.
+    if (Press.KeepLeftCol)
+        FHost.BeginUpdate();
+    TOnExit Unlock([&] {
+        if (Press.KeepLeftCol)
+            FHost.EndUpdate();
+    });
+    if (!FHost.SetRow(NewRow)) {
+        Unlock.Dismiss();
+        return TOutcome::Dead;
+    }
+    const int Visible = FHost.VisibleRowCount();
+    const int LastTop = std::max(FHost.FixedRows(), FHost.RowCount() - Visible);
+    if (End && FHost.FixedFooters() > 0 && !FHost.FloatingFooterVisible())
+        FHost.SetTopRow(LastTop);
+    if (!FHost.MoveToBaseCell()) {
+        Unlock.Dismiss();
+        return TOutcome::Dead;
+    }
+    const bool Disjunct = FHost.MouseActions().GetDisjunctRowSelect();
+    if (Shift) {
+        const int Top = std::min(Press.Row, NewRow);
+        const int Bottom = std::max(Press.Row, NewRow);
+        FHost.SetSelection({FHost.FixedCols(), Top, FHost.ColCount() - 1, Bottom});
+        if (Disjunct)
+            CopyRowsToFlags(Top, Bottom);
+    } else if (Disjunct) {
+        const plat::TGridRect Sel = FHost.Selection();
+        CopyRowsToFlags(Sel.Top, Sel.Bottom);
+    }
+    if (End && FHost.FloatingFooterVisible())
+        FHost.SetTopRow(LastTop);
+    if (Press.KeepLeftCol)
+        FHost.SetLeftCol(Press.LeftCol);
+    return TOutcome::Done;
+}
+
+void THomeEndKeys::CopyRowsToFlags(int FromRow, int ToRow)
+{
+    FHost.ClearRowSelect();
+    for (int Row = FromRow; Row <= ToRow; ++Row)
+        FHost.SetRowSelect(FHost.RealRow(Row), true);
+}
+
+bool ScrollOnlyKey(TKeyNavigationHost& Host, unsigned Key)
+{
+    const int Top = Host.TopRow();
+    const int Visible = Host.VisibleRowCount();
+    const int Fixed = Host.FixedRows();
+    // The last page starts here; the view never scrolls past it.
+    const int LastTop = std::max(Fixed, Host.RowCount() - Visible);
+    switch (Key) {
+    case plat::VK_PRIOR:
+        Host.SetTopRow(Visible + Fixed < Top ? Top - Visible : Fixed);
+        return true;
+    case plat::VK_NEXT:
+        if (Top + Visible < Host.RowCount())
+            Host.SetTopRow(std::min(Top + Visible, LastTop));
+        return true;
+    case plat::VK_END:
+        Host.SetTopRow(LastTop);
+        return true;
+    case plat::VK_HOME:
+        Host.SetTopRow(Fixed);
+        return true;
+    case plat::VK_UP:
+        if (Top > Fixed)
+            Host.SetTopRow(Top - 1);
+        return true;
+    case plat::VK_DOWN:
+        if (Top + Visible < Host.RowCount())
+            Host.SetTopRow(Top + 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace skelda::grid

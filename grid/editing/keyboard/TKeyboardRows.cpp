@@ -1,0 +1,121 @@
+#include "grid/editing/keyboard/TKeyboardRows.h"
+
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
+
+namespace skelda::grid {
+
+bool TKeyboardRows::AppendRow()
+{
+    bool CanAdd = true;
+    if (!FHost.CanAddRow(CanAdd))
+        return false;
+    if (!CanAdd)
+        return true;
+    const bool Floating = FHost.FloatingFooterVisible();
+    int NewRow;
+    if (Floating) {
+        // The footer shows the last row: its texts move down with it, the freed row is blank.
+        const std::vector<std::string> FooterTexts = FHost.RowTexts(FHost.RowCount() - 1);
+        FHost.IncRowCount();
+        NewRow = FHost.RowCount() - 2;
+        FHost.ClearRow(NewRow);
+        FHost.SetRowTexts(FHost.RowCount() - 1, FooterTexts);
+    } else {
+        FHost.IncRowCount();
+        NewRow = FHost.RowCount() - 1;
+        FHost.ClearRow(NewRow);
+    }
+    if ((Floating || FHost.FixedFooters() > 0) && !FHost.SetRow(FHost.Row() + 1))
+        return false;
+    if (Floating)
+        FHost.CalcFooters();
+    return FHost.AutoAddRow(NewRow);
+}
+
+bool TKeyboardRows::InsertRow()
+{
+    bool CanInsert = true;
+    if (!FHost.CanInsertRow(FHost.Row(), CanInsert))
+        return false;
+    if (!CanInsert)
+        return true;
+    const int OldRow = FHost.Row();
+    const int OldRealRow = FHost.RealRow(OldRow);
+    const bool WasFiltered = FHost.FilterActive();
+    FHost.SetFilterActive(false);
+    TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
+
+    int NewRow = OldRow;
+    int InsertedAt = OldRealRow;
+    if (FHost.Navigation().GetInsertPosition() == pInsertAfter) {
+        if (FHost.FixedRowAlways() && FHost.RowCount() == FHost.FixedRows()) {
+            // Only the header is there: the new row goes below it, never above it.
+            InsertedAt = FHost.FixedRows();
+            NewRow = FHost.FixedRows();
+        } else {
+            InsertedAt = OldRow + 1 < FHost.RowCount() ? FHost.RealRow(OldRow + 1) : OldRealRow + 1;
+            NewRow = OldRow + 1;
+        }
+    }
+    FHost.InsertRowAt(InsertedAt);
+    if (!FHost.AutoInsertRow(InsertedAt)) {
+        Restore.Dismiss();
+        return false;
+    }
+    FHost.SetGridModified();
+    Restore.Dismiss();
+    FHost.SetFilterActive(WasFiltered);
+    if (NewRow < FHost.RowCount() && !FHost.SetRow(NewRow))
+        return false;
+    FHost.CalcFooters();
+    return true;
+}
+
+bool TKeyboardRows::DeleteRow()
+{
+    const int RealR = FHost.RealRow(FHost.Row());
+    const bool WasFiltered = FHost.FilterActive();
+    FHost.SetFilterActive(false);
+    TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
+    bool CanDelete = true;
+    if (!FHost.CanDeleteRow(RealR, CanDelete)) {
+        Restore.Dismiss();
+        return false;
+    }
+    if (!CanDelete)
+        return true;
+    FHost.RemoveRowAt(RealR);
+    Restore.Dismiss();
+    FHost.SetFilterActive(WasFiltered);
+    if (FHost.FloatingFooterVisible() && FHost.Row() == FHost.RowCount() - 1 && !FHost.SetRow(FHost.RowCount() - 2))
+        return false;
+    FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+    FHost.SetGridModified();
+    FHost.CalcFooters();
+    return true;
+}
+
+bool TKeyboardRows::SelectAll()
+{
+    const plat::TGridRect R{FHost.NumLeadingFixedCols(), FHost.FixedRows(),
+                            FHost.ColCount() - FHost.FixedRightCols() - 1, FHost.RowCount() - FHost.FixedFooters() - 1};
+    if (FHost.MouseActions().GetDisjunctRowSelect())
+        for (int Row = R.Top; Row <= R.Bottom; ++Row)
+            FHost.SetRowSelect(FHost.RealRow(Row), true);
+    FHost.KeyDownHook(R);
+    FHost.SetSelection(R);
+    if (!FHost.FocusCell(R.Right, R.Bottom))
+        return false;
+    // The click at the corner leaves the grid as a mouse selection would: anchor, editor, notices.
+    const plat::TRect Corner = FHost.CellRect(R.Right, R.Bottom);
+    if (!FHost.ClickAt(Corner.Left + 2, Corner.Top + 2))
+        return false;
+    if (!FHost.FocusCell(R.Right, R.Bottom))
+        return false;
+    FHost.SetSelection(R);
+    return true;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,292 @@
+#pragma once
+
+// The grid the keys see: the library's navigation as a plain step of the current cell, the
+// owner's events written to the log and answered from fields a test sets, rows as a list of
+// texts so that insertion, deletion and appending show where they went.
+
+#include "grid/editing/keyboard/TKeyNavigationHost.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "tests/grid/cells/FakeInteractionGrid.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+class FakeKeyNavigationGrid : public FakeInteractionGrid<TKeyNavigationHost> {
+public:
+    using Cell = std::pair<int, int>;
+
+    FakeKeyNavigationGrid(int ACols, int ARows, int AFixedCols = 1, int AFixedRows = 1)
+        : FakeInteractionGrid(ACols, ARows, AFixedCols, AFixedRows)
+    {
+        for (int R = 0; R < ARows; ++R)
+            RowIds.push_back("r" + std::to_string(R));
+    }
+
+    // ---- What a test sets ---------------------------------------------------------------------
+    bool SearchFooter = false;
+    bool FloatingFooter = false;
+    bool RowAlways = false;
+    bool SelRectangle = false;
+    bool EnabledRows = false;
+    bool ShowModified = false;
+    bool KeyPreview = false;
+    int SearchPanelPx = 30;
+    bool Nodes = false;
+    std::set<int> NodeRows, DisabledRows, RowsSelected, ColsSelected;
+    std::set<Cell> FormControls, ControlTags, Controls, CheckBoxes, Radios, RadioButtons, Buttons, Listed;
+    // What the events answer; the grid dies in the event named by DieIn, and an event named by
+    // RaiseIn throws.
+    bool AllowAdd = true;
+    bool AllowInsert = true;
+    bool AllowDelete = true;
+    bool AllowClipboard = true;
+    bool AllowSelect = true;
+    std::string DieIn;
+    std::string RaiseIn;
+    bool Dead = false;
+    bool Filtered = false;
+    bool Modified = false;
+    int Locks = 0;
+    // The rows' identities in order: a test sees which rows an insertion or deletion moved.
+    std::vector<std::string> RowIds;
+
+    // ---- Settings ------------------------------------------------------------------------------
+    bool SearchFooterVisible() const override { return SearchFooter; }
+    bool FloatingFooterVisible() const override { return FloatingFooter; }
+    bool FixedRowAlways() const override { return RowAlways; }
+    bool SelectionRectangle() const override { return SelRectangle; }
+    bool UseEnabledRows() const override { return EnabledRows; }
+    bool ShowModifiedEnabled() const override { return ShowModified; }
+    bool FormKeyPreview() const override { return KeyPreview; }
+    int SearchPanelHeightPx() const override { return SearchPanelPx; }
+
+    // ---- Cells and their objects ---------------------------------------------------------------
+    int NumLeadingFixedCols() override { return Fixed.X == 0 && Nodes ? 1 : Fixed.X; }
+    bool IsLastNormalRow() const override
+    {
+        return Current.Y == RowCount() - Footers - 1 || (FloatingFooter && Current.Y == RowCount() - 2);
+    }
+    bool IsNode(int ARow) override { return NodeRows.count(ARow) > 0; }
+    bool RowEnabled(int ARow) const override { return DisabledRows.count(ARow) == 0; }
+    bool HasFormControls(int ACol, int ARow) override { return FormControls.count({ACol, ARow}) > 0; }
+    bool HasControlTag(int ACol, int ARow) override { return ControlTags.count({ACol, ARow}) > 0; }
+    bool IsControlCell(int ACol, int ARow) override { return Controls.count({ACol, ARow}) > 0; }
+    bool HasCheckBox(int ACol, int ARow) override { return CheckBoxes.count({ACol, ARow}) > 0; }
+    bool IsRadio(int ACol, int ARow) override { return Radios.count({ACol, ARow}) > 0; }
+    bool HasRadioButton(int ACol, int ARow) override { return RadioButtons.count({ACol, ARow}) > 0; }
+    bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
+    bool CanEditCell(int ACol, int ARow, bool Editable) override { return Editable && !ReadOnly.count({ACol, ARow}); }
+
+    // ---- The current cell and the view -----------------------------------------------------------
+    bool SetCol(int ACol) override { return MoveTo(ACol, Current.Y); }
+    bool SetRow(int ARow) override { return MoveTo(Current.X, ARow); }
+    bool MoveToBaseCell() override
+    {
+        const plat::TPoint B = BaseCell(Current.X, Current.Y);
+        return MoveTo(B.X, B.Y);
+    }
+    bool FocusCell(int ACol, int ARow) override { return MoveTo(ACol, ARow); }
+    void BeginUpdate() override { ++Locks; }
+    void EndUpdate() override { --Locks; }
+    void ScrollAboveSearchFooter() override { Log.push_back("ScrollAboveSearchFooter"); }
+    void FocusSearchEdit() override { Log.push_back("FocusSearchEdit"); }
+    void InvalidateCellRange(const plat::TGridRect& R) override
+    {
+        Log.push_back("InvalidateCellRange " + Rect(R));
+    }
+    void SyncGridTo(int ACol, int ARow) override { Log.push_back("Sync " + Pos(ACol, ARow)); }
+
+    // ---- The library and the owner's events ------------------------------------------------------
+    // The library's navigation runs the KeyDown override that a test hooks in here.
+    std::function<void(unsigned&, plat::TShiftState)> KeyDownOverride;
+    plat::TShiftState LibraryShift;
+    bool LibraryKeyDown(unsigned Key) override
+    {
+        Log.push_back("Library " + std::to_string(Key));
+        if (KeyDownOverride)
+            KeyDownOverride(Key, LibraryShift);
+        return !Dead && Event("Library");
+    }
+    bool BaseKeyDown(unsigned& Key, plat::TShiftState /*Shift*/) override
+    {
+        if (!Event("OnKeyDown"))
+            return false;
+        if (Key == 0)
+            return true;
+        // The library's step, clamped to the grid as it clamps.
+        plat::TGridCoord To = Current;
+        switch (Key) {
+        case plat::VK_LEFT: --To.X; break;
+        case plat::VK_RIGHT: ++To.X; break;
+        case plat::VK_UP: --To.Y; break;
+        case plat::VK_DOWN: ++To.Y; break;
+        default: return true;
+        }
+        To.X = std::clamp(To.X, Fixed.X, ColCount() - 1);
+        To.Y = std::clamp(To.Y, Fixed.Y, RowCount() - 1);
+        if (DisabledRows.count(To.Y) && EnabledRows)
+            return true;
+        return MoveTo(To.X, To.Y);
+    }
+    bool BaseKeyUp(unsigned& /*Key*/, plat::TShiftState /*Shift*/) override { return Event("OnKeyUp"); }
+    bool FireKeyDown(unsigned Key, plat::TShiftState /*Shift*/) override
+    {
+        Log.push_back("OnKeyDown " + std::to_string(Key));
+        return Event("OnKeyDown");
+    }
+    bool TabNavigation(bool Backward) override { return Event(Backward ? "TabBack" : "Tab"); }
+    bool SelectionChangedNotify(const plat::TGridRect& R) override
+    {
+        Log.push_back("SelectionChanged " + Rect(R));
+        return Event("SelectionChanged");
+    }
+    bool SelectCell(int ACol, int ARow, bool& CanSelect) override
+    {
+        Log.push_back("OnSelectCell " + Pos(ACol, ARow));
+        CanSelect = AllowSelect;
+        return Event("OnSelectCell");
+    }
+    bool ClickAt(int X, int Y) override
+    {
+        Log.push_back("Click " + std::to_string(X) + "," + std::to_string(Y));
+        return Event("Click");
+    }
+
+    // ---- What Space and Enter reach ----------------------------------------------------------------
+    bool ToggleCheckBox(int ACol, int ARow) override
+    {
+        if (!Checked.erase({ACol, ARow}))
+            Checked.insert({ACol, ARow});
+        return true;
+    }
+    std::set<Cell> Checked;
+    bool CheckBoxState(int ACol, int ARow) override { return Checked.count({ACol, ARow}) > 0; }
+    void SetRowModified(int ARow) override { Log.push_back("RowModified " + std::to_string(ARow)); }
+    bool CheckBoxClick(int ACol, int ARow, bool State) override
+    {
+        Log.push_back("CheckBoxClick " + Pos(ACol, ARow) + (State ? " on" : " off"));
+        return Event("CheckBoxClick");
+    }
+    bool NextRadio(int ACol, int ARow) override { return Named("NextRadio", ACol, ARow); }
+    bool RadioButtonClick(int ACol, int ARow) override { return Named("RadioButtonClick", ACol, ARow); }
+    bool ButtonClick(int ACol, int ARow) override { return Named("ButtonClick", ACol, ARow); }
+    void ExpandNode(int ARealRow) override { Log.push_back("Expand " + std::to_string(ARealRow)); }
+    void ContractNode(int ARealRow) override { Log.push_back("Contract " + std::to_string(ARealRow)); }
+    void SaveOldCellValue(int ACol, int ARow) override { Log.push_back("SaveOldCellValue " + Pos(ACol, ARow)); }
+    bool FocusNextCellControl() override { return Event("FocusNextCellControl"); }
+    bool F2KeyHook() override { return Event("F2KeyHook"); }
+
+    // ---- Clipboard -------------------------------------------------------------------------------
+    bool Clipboard(TClipboardAction Action) override
+    {
+        static const char* const Names[] = {"Cut", "Copy", "Paste"};
+        return Event(Names[Action]);
+    }
+
+    // ---- Disjunct selections ------------------------------------------------------------------------
+    void ClearRowSelect() override { RowsSelected.clear(); }
+    bool RowSelected(int ARealRow) const override { return RowsSelected.count(ARealRow) > 0; }
+    void SetRowSelect(int ARealRow, bool Select) override { Flag(RowsSelected, ARealRow, Select); }
+    void ClearColSelect() override { ColsSelected.clear(); }
+    bool ColSelected(int ACol) const override { return ColsSelected.count(ACol) > 0; }
+    void SetColSelect(int ACol, bool Select) override { Flag(ColsSelected, ACol, Select); }
+    bool CellListed(int ACol, int ARow) const override { return Listed.count({ACol, ARow}) > 0; }
+    void SetCellListed(int ACol, int ARow, bool On) override
+    {
+        if (On)
+            Listed.insert({ACol, ARow});
+        else
+            Listed.erase({ACol, ARow});
+    }
+    void RepaintListedCells() override { Log.push_back("RepaintListed"); }
+    void ClearListedCells() override { Listed.clear(); }
+
+    // ---- Rows from the keyboard --------------------------------------------------------------------
+    bool CanAddRow(bool& CanAdd) override
+    {
+        CanAdd = AllowAdd;
+        return Event("OnCanAddRow");
+    }
+    bool CanInsertRow(int ARow, bool& CanInsert) override
+    {
+        Log.push_back("OnCanInsertRow " + std::to_string(ARow));
+        CanInsert = AllowInsert;
+        return Event("OnCanInsertRow");
+    }
+    bool CanDeleteRow(int ARealRow, bool& CanDelete) override
+    {
+        Log.push_back("OnCanDeleteRow " + std::to_string(ARealRow) + (Filtered ? " filtered" : ""));
+        CanDelete = AllowDelete;
+        return Event("OnCanDeleteRow");
+    }
+    bool AutoAddRow(int ARow) override { return Named("OnAutoAddRow", ARow); }
+    bool AutoInsertRow(int ARealRow) override
+    {
+        return Named("OnAutoInsertRow", ARealRow, Filtered ? " filtered" : "");
+    }
+    void IncRowCount() override { InsertAt(RowCount(), "new"); }
+    void InsertRowAt(int ARealRow) override { InsertAt(ARealRow, "new"); }
+    void RemoveRowAt(int ARealRow) override
+    {
+        Heights.erase(Heights.begin() + ARealRow);
+        RowIds.erase(RowIds.begin() + ARealRow);
+    }
+    std::vector<std::string> RowTexts(int ARow) override { return {RowIds[ARow]}; }
+    void SetRowTexts(int ARow, const std::vector<std::string>& Texts) override { RowIds[ARow] = Texts.front(); }
+    void ClearRow(int ARow) override { RowIds[ARow] = ""; }
+    bool FilterActive() const override { return Filtered; }
+    void SetFilterActive(bool Value) override { Filtered = Value; }
+    void SetGridModified() override { Modified = true; }
+    void CalcFooters() override { Log.push_back("CalcFooters"); }
+    void KeyDownHook(const plat::TGridRect& R) override { Log.push_back("KeyDownHook " + Rect(R)); }
+
+    // ---- The search text -----------------------------------------------------------------------------
+    void ClearSearchText() override { Log.push_back("ClearSearchText"); }
+
+    // Logged events and their answers: the grid dies in DieIn and the handler raises in RaiseIn.
+    bool Event(const std::string& Name)
+    {
+        Log.push_back(Name);
+        if (Name == RaiseIn)
+            throw std::runtime_error(Name);
+        Dead = Dead || Name == DieIn;
+        return !Dead;
+    }
+    bool Named(const std::string& Name, int A, int B) { return Named(Name, A, ", " + std::to_string(B)); }
+    bool Named(const std::string& Name, int A, const std::string& Rest = "")
+    {
+        Log.push_back(Name + " " + std::to_string(A) + Rest);
+        return Event(Name);
+    }
+    static std::string Pos(int C, int R) { return std::to_string(C) + "," + std::to_string(R); }
+    static std::string Rect(const plat::TGridRect& R) { return Pos(R.Left, R.Top) + "-" + Pos(R.Right, R.Bottom); }
+
+private:
+    bool MoveTo(int ACol, int ARow)
+    {
+        Current = {ACol, ARow};
+        Sel = {ACol, ARow, ACol, ARow};
+        return true;
+    }
+    void InsertAt(int ARow, const std::string& Id)
+    {
+        Heights.insert(Heights.begin() + ARow, 20);
+        RowIds.insert(RowIds.begin() + ARow, Id);
+    }
+    static void Flag(std::set<int>& Set, int Index, bool On)
+    {
+        if (On)
+            Set.insert(Index);
+        else
+            Set.erase(Index);
+    }
+};
+
+}  // namespace skelda::grid::testing
