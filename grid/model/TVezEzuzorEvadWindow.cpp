@@ -8,6 +8,7 @@
 #include "grid/drawing/ThemedParts.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TBackGround.h"
+#include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFloatingFooter.h"
@@ -78,6 +79,8 @@ void TVezEzuzorEvad::CreateWnd()
     if (Designing && !IsLoading() && !FState->WindowCreatedBefore)
         Font().SetName("Tahoma");
     FState->WindowCreatedBefore = true;
+    if (FState->Balloon->GetEnable() && !IsLoading())
+        BalloonInit();
     FState->IsWinXP = FState->IsWinXP && plat::ThemeServices().ThemesEnabled();
 }
 
@@ -112,6 +115,8 @@ void TVezEzuzorEvad::Loaded()
     if (FState->AutoThemeAdapt)
         UpdateOfficeTheme();
     InitOrigColSizes();
+    if (FState->Balloon->GetEnable())
+        BalloonInit();
 }
 
 void TVezEzuzorEvad::Resize()
@@ -329,6 +334,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
         return;
     case plat::WM_SETCURSOR:
         WMSetCursor(Message);
+        return;
+    // Hints (TVezEzuzorEvadHints.cpp).
+    case plat::CM_HINTSHOW:
+        CMHintShow(Message);
         return;
     default:
         break;

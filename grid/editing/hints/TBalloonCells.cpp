@@ -51,7 +51,6 @@ void TBalloonCells::AddBalloon(int ACol, int ARow, const std::string& Title, con
     Graphic->SetCellAngle(0);
     Graphic->SetCellIndex(Icon);
     Graphic->CellBitmap().Own(BalloonLines(Title, Text));
-    FHost.RepaintCell(ACol, ARow);
 }
 
 void TBalloonCells::RemoveBalloon(int ACol, int ARow)

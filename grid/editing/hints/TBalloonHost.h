@@ -21,7 +21,6 @@ public:
     // A new, empty object in place of the cell's; nullptr outside the grid.
     virtual TCellGraphic* CreateCellGraphic(int ACol, int ARow) = 0;
     virtual void RemoveCellGraphic(int ACol, int ARow) = 0;
-    virtual void RepaintCell(int ACol, int ARow) = 0;
 
     // ---- The tooltip ----------------------------------------------------------------------------
     // The grid's window while it has one, else nullptr.

@@ -21,7 +21,6 @@ public:
     TBalloonSettings Settings;
     plat::TWinControl* Window = nullptr;
     bool IsLoading = false;
-    int Repaints = 0;
 
     TCellGraphic& Add(int ACol, int ARow, TCellType Kind)
     {
@@ -49,7 +48,6 @@ public:
         return Slot.get();
     }
     void RemoveCellGraphic(int ACol, int ARow) override { Objects.erase({ACol, ARow}); }
-    void RepaintCell(int, int) override { ++Repaints; }
     plat::TWinControl* ToolWindow() override { return Window; }
     bool Loading() const override { return IsLoading; }
     const TBalloonSettings& BalloonSettings() const override { return Settings; }
