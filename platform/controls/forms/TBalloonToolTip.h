@@ -34,8 +34,11 @@ public:
     int GetTitleIcon() const { return FIcon; }
     TColor GetTipTextColor() const { return FTextColor; }
     TColor GetTipBackgroundColor() const { return FBackgroundColor; }
-    // Whether a balloon shows now.
+    // Whether a balloon shows now, and what the tool window answered for it.
     bool IsShowing() const { return FShowing; }
+    const std::string& GetShownTitle() const { return FShownTitle; }
+    const std::string& GetShownText() const { return FShownText; }
+    int GetShownIcon() const { return FShownIcon; }
 
     // The pointer is at ScreenPos over Control; the hint manager tells every tooltip of every
     // move, so that a subclassing tool needs no relay of its own.
