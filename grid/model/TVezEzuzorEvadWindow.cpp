@@ -128,6 +128,9 @@ void TVezEzuzorEvad::Resize()
     UpdateScrollBarsAlways(false);
     if (ComponentState().Contains(plat::csDesigning))
         Invalidate();
+    // Sizes set while the grid is made come before its balloons.
+    if (FBalloons)
+        FBalloons->ToolRectChanged();
 }
 
 void TVezEzuzorEvad::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)

@@ -47,15 +47,30 @@ void TBalloonTips::AddToolTip(int Icon, const char* Title)
     plat::TWinControl* Grid = FHost.ToolWindow();
     if (!Grid)
         return;
-    plat::TToolInfo Tool;
-    Tool.Flags = plat::TTF_SUBCLASS | plat::TTF_IDISHWND;
-    Tool.Window = Grid;
-    Tool.Id = reinterpret_cast<std::uintptr_t>(Grid);
-    Tool.Rect = Grid->GetClientRect();
-    Tool.Text = plat::LPSTR_TEXTCALLBACK;
+    plat::TToolInfo Tool = GridTool(*Grid);
     FWindow->Perform(plat::TTM_ADDTOOLW, 0, reinterpret_cast<plat::LPARAM>(&Tool));
     const int SentIcon = Icon >= plat::TTI_NONE && Icon <= plat::TTI_ERROR ? Icon : plat::TTI_NONE;
     FWindow->Perform(plat::TTM_SETTITLEW, static_cast<plat::WPARAM>(SentIcon), reinterpret_cast<plat::LPARAM>(Title));
+}
+
+plat::TToolInfo TBalloonTips::GridTool(plat::TWinControl& Grid) const
+{
+    plat::TToolInfo Tool;
+    Tool.Flags = plat::TTF_SUBCLASS | plat::TTF_IDISHWND;
+    Tool.Window = &Grid;
+    Tool.Id = reinterpret_cast<std::uintptr_t>(&Grid);
+    Tool.Rect = Grid.GetClientRect();
+    Tool.Text = plat::LPSTR_TEXTCALLBACK;
+    return Tool;
+}
+
+void TBalloonTips::ToolRectChanged()
+{
+    plat::TWinControl* Grid = FHost.ToolWindow();
+    if (!FWindow || !Grid)
+        return;
+    plat::TToolInfo Tool = GridTool(*Grid);
+    FWindow->Perform(plat::TTM_NEWTOOLRECTW, 0, reinterpret_cast<plat::LPARAM>(&Tool));
 }
 
 void TBalloonTips::BalloonDone()

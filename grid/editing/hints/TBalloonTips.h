@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/controls/forms/ToolTipMessages.h"
+
 namespace plat {
 class TBalloonToolTip;
 }
@@ -33,9 +35,12 @@ public:
     plat::TBalloonToolTip* Window() const { return FWindow.get(); }
     // Hides the balloon showing now.
     void Pop();
+    // The grid's client area changed: the balloons watch all of it.
+    void ToolRectChanged();
 
 private:
     void AddToolTip(int Icon, const char* Title);
+    plat::TToolInfo GridTool(plat::TWinControl& Grid) const;
 
     TBalloonHost& FHost;
     std::unique_ptr<plat::TBalloonToolTip> FWindow;

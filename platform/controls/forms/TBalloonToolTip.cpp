@@ -102,6 +102,12 @@ void TBalloonToolTip::Dispatch(TMessage& Message)
         Message.Result = FHasTool ? 1 : 0;
         return;
     }
+    case TTM_NEWTOOLRECTW: {
+        const auto* tool = reinterpret_cast<const TToolInfo*>(Message.LParam);
+        if (FHasTool && tool && tool->Window == FTool.Window && tool->Id == FTool.Id)
+            FTool.Rect = tool->Rect;
+        return;
+    }
     case TTM_SETTITLEW: {
         const char* title = reinterpret_cast<const char*>(Message.LParam);
         FTitle = title ? title : "";

@@ -26,6 +26,7 @@ public:
     std::string ClassName() const override { return "TBalloonToolTip"; }
 
     TWinControl* GetToolWindow() const { return FTool.Window; }
+    TRect GetToolRect() const { return FTool.Rect; }
     int GetInitialDelayMs() const { return FInitialDelayMs; }
     int GetReshowDelayMs() const { return FReshowDelayMs; }
     int GetAutoPopDelayMs() const { return FAutoPopDelayMs; }

@@ -28,6 +28,9 @@ enum : unsigned {
     TTM_SETTITLEW = WM_USER + 33,
     // LParam: the tool (TToolInfo*); answers 1 when it is registered.
     TTM_ADDTOOLW = WM_USER + 50,
+    // LParam: the tool (TToolInfo*) with the rectangle its window has now; the tool is found by
+    // its window and identifier.
+    TTM_NEWTOOLRECTW = WM_USER + 52,
 };
 
 // Which delay TTM_SETDELAYTIME sets.

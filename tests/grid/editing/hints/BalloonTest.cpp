@@ -134,6 +134,11 @@ TEST_F(BalloonTipsTest, OneWindowWatchesTheGridWithTheSettingsDelaysAndOpacity)
     Tips.BalloonEnableChange();
     EXPECT_TRUE(Tips.GetInit());
     EXPECT_EQ(Form->ComponentCount(), 0) << "the window belongs to the balloons, not the form";
+
+    // A grown grid is watched all over.
+    Form->SetBounds(0, 0, 500, 400);
+    Tips.ToolRectChanged();
+    EXPECT_EQ(Tips.Window()->GetToolRect(), Form->GetClientRect());
 }
 
 TEST_F(BalloonTipsTest, NothingChangesWhileTheGridLoads)
