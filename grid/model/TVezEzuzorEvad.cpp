@@ -246,6 +246,8 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FStyles = std::make_unique<TGridStyles>(*FHost);
     FMouse = std::make_unique<TMouseState>();
     FKeyboard = std::make_unique<TKeyboardState>();
+    FBalloons = std::make_unique<TBalloonTips>(*FInteraction);
+    FState->Balloon->OnEnableChange = [this](plat::TObject*) { BalloonEnableChange(); };
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,

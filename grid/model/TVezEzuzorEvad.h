@@ -17,6 +17,8 @@
 #include "grid/model/styles/TGridStyles.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/scrolling/TGridScrolling.h"
+#include "grid/editing/hints/TBalloonCells.h"
+#include "grid/editing/hints/TBalloonTips.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/GridLookNames.h"
 #include "grid/painting/TCellLook.h"
@@ -44,6 +46,8 @@ class TInplaceEdit;
 class TStream;
 class TListBox;
 class TStringList;
+class TBalloonToolTip;
+struct THintInfo;
 }  // namespace plat
 
 namespace skelda::foundation {
@@ -978,8 +982,9 @@ public:
     int DesignHelperHitTest(int X, int Y) { return FFrame->Design.DesignHelperHitTest(X, Y); }
     virtual void DesignHelperClick(int X, int Y) { FFrame->Design.DesignHelperClick(X, Y); }
     virtual void PaintDesignHelper() { FFrame->Design.PaintDesignHelper(Canvas()); }
-    // The display cell of the last balloon text asked for; (-1, -1) before any.
-    plat::TPoint GetLastBalloonPos() const { return FFrame->Notifications.GetLastBalloonPos(); }
+    // The display cell of the last balloon text asked for; (-1, -1) before any, and again once
+    // the pointer left it.
+    plat::TPoint GetLastBalloonPos() const;
     // Column numbers shown at design time.
     bool GetShowColNrs() const;
     void SetShowColNrs(bool Value);
@@ -1682,6 +1687,28 @@ public:
     void ClickCellAt(int ACol, int ARow);
 
     // ---- Hints and balloons (grid/editing/hints, TVezEzuzorEvadHints.cpp) -----------------------------------
+    // The hint over the cell at HintInfo.CursorPos: its text, screen place, colour and window.
+    void BuildCellHint(plat::THintInfo& HintInfo);
+    // Hints show the cell's text over every normal cell, or over cells whose text is cut; with
+    // HTMLHint mini-HTML shows as it is, else without its tags.
+    bool GetHintShowCells() const;
+    void SetHintShowCells(bool Value);
+    bool GetHintShowLargeText() const;
+    void SetHintShowLargeText(bool Value);
+    bool GetHTMLHint() const;
+    void SetHTMLHint(bool Value);
+    // A cell's own balloon: an object of its own, or attached to a check box or radio button
+    // (real column, display row). A cell with another object gets none.
+    void AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text, TBalloonIcon Icon);
+    void RemoveBalloon(int ACol, int ARow);
+    bool HasBalloon(int ACol, int ARow);
+    bool IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon);
+    // The grid's one balloon tooltip window, set up once and freed (Balloon.Enable's handler).
+    void BalloonInit() { FBalloons->BalloonInit(); }
+    void BalloonDone() { FBalloons->BalloonDone(); }
+    void BalloonEnableChange() { FBalloons->BalloonEnableChange(); }
+    // The balloon window while balloons are set up, else nullptr.
+    plat::TBalloonToolTip* BalloonWindow() const { return FBalloons->Window(); }
 
 public:
 
@@ -2028,6 +2055,7 @@ private:
     // The window's own non-client paint, then the coloured border unless an update block is open.
     void WMNCPaint(plat::TMessage& Message);
     void WMNotify(plat::TMessage& Message);
+    void CMHintShow(plat::TMessage& Message);
     // Over an item of the design-time panel the grid takes the mouse from the designer.
     void CMDesignHitTest(plat::TMessage& Message);
     void WMSize(plat::TMessage& Message);
@@ -2118,6 +2146,8 @@ private:
     std::unique_ptr<TKeyboardState> FKeyboard;
     // Cell selection, focus and cursor, selection queries, following the owner form's size.
     std::unique_ptr<TGridSelecting> FSelecting;
+    // The balloon tooltip window; last, so that it goes before the grid's fields.
+    std::unique_ptr<TBalloonTips> FBalloons;
 };
 
 }  // namespace skelda::grid

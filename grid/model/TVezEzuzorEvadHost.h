@@ -829,8 +829,8 @@ public:
     bool BalloonEnabled() const override { return FGrid.FState->Balloon->GetEnable(); }
     plat::TColor BalloonTextColor() const override { return FGrid.FState->Balloon->GetTextColor(); }
     plat::TColor BalloonBackgroundColor() const override { return FGrid.FState->Balloon->GetBackgroundColor(); }
-    // Cells keep no balloons of their own yet.
-    void CellBalloonData(int, int, TCellBalloon&) override {}
+    void CellBalloonData(int ACol, int ARow, TCellBalloon& ABalloon) override;
+    void SetLastBalloonPos(plat::TPoint ACell) override;
     void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
     {
         if (FGrid.OnCellBalloon)

@@ -5,6 +5,8 @@
 // past reading. Only the grid's own files include this.
 
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
+#include "grid/editing/hints/TBalloonHost.h"
+#include "grid/editing/hints/TCellHintHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -20,7 +22,9 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TMouseReleaseHost,
                                                public TFixedCellEditHost,
                                                public TSelectionHost,
-                                               public TKeyNavigationHost {
+                                               public TKeyNavigationHost,
+                                               public TCellHintHost,
+                                               public TBalloonHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -619,6 +623,33 @@ public:
     void RepaintCell(int ACol, int ARow) override { FGrid.RepaintCell(ACol, ARow); }
     void RepaintRow(int ARow) override { FGrid.RepaintRow(ARow); }
     void RepaintFooter() override { FGrid.RepaintFooter(); }
+
+    // ---- TCellHintHost, TBalloonHost (TVezEzuzorEvadHints.cpp) ------------------------------------
+    bool AnchorHint() const override { return FGrid.GetAnchorHint(); }
+    bool HintShowCells() const override { return FGrid.FState->HintShowCells; }
+    bool HintShowLargeText() const override { return FGrid.FState->HintShowLargeText; }
+    bool HTMLHint() const override { return FGrid.FState->HTMLHint; }
+    bool UseInternalHintClass() const override { return FGrid.FState->UseInternalHintClass; }
+    plat::TColor HintColor() const override { return FGrid.FState->HintColor; }
+    bool FloatingFooterVisible() const override { return FGrid.FState->FloatingFooter->GetVisible(); }
+    std::string GridFontName() const override { return FGrid.Font().GetName(); }
+    bool IsComment(int ARealCol, int ARow, std::string& Comment) const override
+    {
+        return FGrid.IsComment(ARealCol, ARow, Comment);
+    }
+    std::string CellPlainText(int ARealCol, int ARow) override { return FGrid.GetCellPlainText(ARealCol, ARow); }
+    plat::TSize CellTextSize(int ACol, int ARow) override;
+    bool HintLinkAt(int ACol, int ARow, plat::TPoint P, std::string& Anchor, std::string& Title) override;
+    void SetLastHintPos(plat::TPoint ACell) override { FGrid.FMouse->LastHintPos = ACell; }
+    void SetLastAnchorHint(const std::string& Hint) override { FGrid.FMouse->LastAnchorHint = Hint; }
+    bool GridHint(int ACol, int ARow, std::string& Hint) override;
+    TCellGraphic* CellGraphic(int ACol, int ARow) override { return FGrid.FCellObjects->Store.Own(ACol, ARow); }
+    TCellGraphic* BaseCellGraphic(int ACol, int ARow) override;
+    TCellGraphic* CreateCellGraphic(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
+    void RemoveCellGraphic(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
+    plat::TWinControl* ToolWindow() override { return &FGrid; }
+    bool Loading() const override { return FGrid.IsLoading(); }
+    const TBalloonSettings& BalloonSettings() const override { return *FGrid.FState->Balloon; }
 
 private:
     TVezEzuzorEvad& FGrid;

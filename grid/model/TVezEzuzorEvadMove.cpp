@@ -170,7 +170,7 @@ void TVezEzuzorEvad::TInteractionHost::CancelHint()
 
 void TVezEzuzorEvad::TInteractionHost::PopBalloon()
 {
-    CancelHint();
+    FGrid.FBalloons->Pop();
 }
 
 void TVezEzuzorEvad::TInteractionHost::ShowSizingHint(const std::string& Text)

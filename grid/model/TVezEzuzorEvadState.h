@@ -235,6 +235,10 @@ struct TVezEzuzorEvadState {
     // The left button's press.
     bool FixedAsButtons = false;
     plat::TPopupMenu* FixedDropDownMenu = nullptr;
+    // ---- Hints (TVezEzuzorEvadHints.cpp)
+    bool HintShowCells = false;
+    bool HintShowLargeText = false;
+    bool HTMLHint = false;
 };
 
 }  // namespace skelda::grid

@@ -8,6 +8,7 @@
 #include "grid/drawing/ThemedParts.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TBackGround.h"
+#include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFloatingFooter.h"
@@ -78,6 +79,8 @@ void TVezEzuzorEvad::CreateWnd()
     if (Designing && !IsLoading() && !FState->WindowCreatedBefore)
         Font().SetName("Tahoma");
     FState->WindowCreatedBefore = true;
+    if (FState->Balloon->GetEnable() && !IsLoading())
+        BalloonInit();
     FState->IsWinXP = FState->IsWinXP && plat::ThemeServices().ThemesEnabled();
 }
 
@@ -112,6 +115,8 @@ void TVezEzuzorEvad::Loaded()
     if (FState->AutoThemeAdapt)
         UpdateOfficeTheme();
     InitOrigColSizes();
+    if (FState->Balloon->GetEnable())
+        BalloonInit();
 }
 
 void TVezEzuzorEvad::Resize()
@@ -123,6 +128,9 @@ void TVezEzuzorEvad::Resize()
     UpdateScrollBarsAlways(false);
     if (ComponentState().Contains(plat::csDesigning))
         Invalidate();
+    // Sizes set while the grid is made come before its balloons.
+    if (FBalloons)
+        FBalloons->ToolRectChanged();
 }
 
 void TVezEzuzorEvad::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -333,6 +341,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     // The keys (TVezEzuzorEvadKeys.cpp); WM_KEYUP goes to the library unchanged.
     case plat::WM_KEYDOWN:
         WMKeyDown(Message);
+        return;
+    // Hints (TVezEzuzorEvadHints.cpp).
+    case plat::CM_HINTSHOW:
+        CMHintShow(Message);
         return;
     default:
         break;

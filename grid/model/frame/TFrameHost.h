@@ -107,6 +107,9 @@ public:
     virtual void CellBalloonData(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
     // OnCellBalloon.
     virtual void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
+    // The cell whose balloon text was asked for last, which the mouse's movement pops the
+    // balloon on leaving.
+    virtual void SetLastBalloonPos(plat::TPoint ACell) = 0;
     // OnDateTimeChange; false when it is not assigned.
     virtual bool DateTimeChangeEvent(int ACol, int ARow, plat::TDateTime Value) = 0;
 

@@ -60,7 +60,7 @@ void TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)
         FHost.CellBalloonData(Cell.X, Cell.Y, Balloon);
         FHost.CellBalloonEvent(Cell.X, Cell.Y, Balloon);
     }
-    FLastBalloonPos = Cell;
+    FHost.SetLastBalloonPos(Cell);
     // The owner's text is held to the same cut as the cell's.
     FBalloonText = CutBalloonText(Balloon.Text, BalloonTextLimit);
     FBalloonTitle = CutBalloonText(Balloon.Title, BalloonTitleLimit);

@@ -22,15 +22,11 @@ public:
     // WM_NOTIFY: false when the grid's default handling is to run as well.
     bool WMNotify(plat::TMessage& Message);
 
-    // The cell of the last balloon text asked for; (-1, -1) before any.
-    plat::TPoint GetLastBalloonPos() const { return FLastBalloonPos; }
-
 private:
     void DateTimeChange(const plat::TNMDateTimeChange& Change);
     void BalloonText(plat::TNMTTDispInfo& Info);
 
     TFrameHost& FHost;
-    plat::TPoint FLastBalloonPos{-1, -1};
     std::string FBalloonText;
     std::string FBalloonTitle;
 };

@@ -3,6 +3,7 @@
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/forms/HintInfo.h"
 #include "platform/controls/forms/TApplication.h"
+#include "platform/controls/forms/TBalloonToolTip.h"
 #include "platform/controls/forms/THintWindow.h"
 #include "platform/controls/forms/TScreen.h"
 #include "platform/controls/services/InputState.h"
@@ -150,6 +151,8 @@ void ControlDestroying(TControl& Control)
 
 void HintManager::MouseMoved(TControl* Control, TPoint ScreenPos)
 {
+    // Balloon tooltips watch the pointer over their tools as hints do, whatever the hint does.
+    TBalloonToolTip::PointerMoved(Control, ScreenPos);
     HintState& state = State();
     state.CursorScreen = ScreenPos;
     TControl* candidate = HintControlOf(Control);

@@ -90,6 +90,8 @@ public:
     plat::TColor BalloonTextColor() const override { return plat::clRed; }
     plat::TColor BalloonBackgroundColor() const override { return plat::clNone; }
     void CellBalloonData(int, int, TCellBalloon&) override {}
+    void SetLastBalloonPos(plat::TPoint ACell) override { LastBalloonPos = ACell; }
+    plat::TPoint LastBalloonPos{-1, -1};
     void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
     {
         if (OnBalloon)

@@ -246,7 +246,7 @@ TEST_F(Notifications, BalloonOfTheCellUnderTheMouse)
     EXPECT_EQ(Info.MaxWidthPx, 300);
     EXPECT_EQ(Info.TextColor, plat::clRed);
     EXPECT_EQ(Info.BackgroundColor, plat::clNone);
-    EXPECT_EQ(Handler.GetLastBalloonPos(), (plat::TPoint{2, 1}));
+    EXPECT_EQ(Host.LastBalloonPos, (plat::TPoint{2, 1}));
 
     // The owner's title and text are held to the cuts too.
     Host.OnBalloon = [](int ACol, int ARow, TCellBalloon& Balloon) {

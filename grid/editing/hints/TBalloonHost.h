@@ -1,0 +1,35 @@
+#pragma once
+
+namespace plat {
+class TWinControl;
+}
+
+namespace skelda::grid {
+
+class TBalloonSettings;
+class TCellGraphic;
+
+// What the balloons ask of their grid: the cell objects their data lives in (real columns,
+// display rows), the window the balloon tooltip watches and the settings it takes.
+class TBalloonHost {
+public:
+    // ---- Cell objects ---------------------------------------------------------------------------
+    // The cell's own object; nullptr without one or outside the grid.
+    virtual TCellGraphic* CellGraphic(int ACol, int ARow) = 0;
+    // The object of the cell's merged block's base cell.
+    virtual TCellGraphic* BaseCellGraphic(int ACol, int ARow) = 0;
+    // A new, empty object in place of the cell's; nullptr outside the grid.
+    virtual TCellGraphic* CreateCellGraphic(int ACol, int ARow) = 0;
+    virtual void RemoveCellGraphic(int ACol, int ARow) = 0;
+
+    // ---- The tooltip ----------------------------------------------------------------------------
+    // The grid's window while it has one, else nullptr.
+    virtual plat::TWinControl* ToolWindow() = 0;
+    virtual bool Loading() const = 0;
+    virtual const TBalloonSettings& BalloonSettings() const = 0;
+
+protected:
+    ~TBalloonHost() = default;
+};
+
+}  // namespace skelda::grid
