@@ -631,7 +631,6 @@ public:
     bool HTMLHint() const override { return FGrid.FState->HTMLHint; }
     bool UseInternalHintClass() const override { return FGrid.FState->UseInternalHintClass; }
     plat::TColor HintColor() const override { return FGrid.FState->HintColor; }
-    bool FloatingFooterVisible() const override { return FGrid.FState->FloatingFooter->GetVisible(); }
     std::string GridFontName() const override { return FGrid.Font().GetName(); }
     bool IsComment(int ARealCol, int ARow, std::string& Comment) const override
     {
