@@ -4,6 +4,7 @@
 // answers as TVezEzuzorEvadHost.h gives the other parts, kept apart so that neither file grows
 // past reading. Only the grid's own files include this.
 
+#include "grid/editing/keyboard/TCellAdvanceHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -18,7 +19,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TMouseMoveHost,
                                                public TMouseReleaseHost,
                                                public TFixedCellEditHost,
-                                               public TSelectionHost {
+                                               public TSelectionHost,
+                                               public TCellAdvanceHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -558,6 +560,31 @@ public:
     void RepaintCell(int ACol, int ARow) override { FGrid.RepaintCell(ACol, ARow); }
     void RepaintRow(int ARow) override { FGrid.RepaintRow(ARow); }
     void RepaintFooter() override { FGrid.RepaintFooter(); }
+
+    // ---- TCellAdvanceHost (TVezEzuzorEvadAdvance.cpp) ---------------------------------------------
+    int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
+    int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
+    plat::TPoint CellSpan(int ACol, int ARow) const override { return FGrid.CellSpan(ACol, ARow); }
+    bool FloatingFooterVisible() const override;
+    TEditorType CellEditorForShow(int ACol, int ARow) override;
+    bool MoveCurrent(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
+    bool CheckSelectCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.SelectCell(ACol, ARow); }); }
+    bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
+    void AddRow() override { FGrid.AddRow(); }
+    void InsertRowBeforeFooter() override { FGrid.InsertRows(FGrid.GetRowCount() - 1, 1, true); }
+    void SetRowCount(int Value) override { FGrid.SetRowCount(Value); }
+    void SetColCount(int Value) override { FGrid.SetColCount(Value); }
+    bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override;
+    bool CanAddRow(bool& CanAdd) override { return FGrid.FireAlive([&] { FGrid.CanAddRow(CanAdd); }); }
+    bool AutoAddRow(int ARow) override;
+    bool AutoInsertCol(int ACol) override;
+    bool AutoAdvance(int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow) override;
+    bool RowChanging(int OldRow, int NewRow, bool& Allow) override;
+    bool ColChanging(int OldCol, int NewCol, bool& Allow) override;
+    bool CellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow) override;
+    bool ClickCellSilently(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.ClickCellAt(ACol, ARow); }); }
+    bool PressAndRelease(int ACol, int ARow) override;
+    void PostTabToParent() override;
 
 private:
     TVezEzuzorEvad& FGrid;

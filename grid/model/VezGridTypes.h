@@ -179,4 +179,12 @@ using TColChangingEvent = std::function<void(plat::TObject* Sender, int OldCol, 
 using TCellChangingEvent =
     std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)>;
 
+// ---- Tab and Enter ----
+// Enter is about to move the current cell from (OldCol, OldRow): the owner may choose another
+// target or refuse.
+using TAutoAdvanceEvent =
+    std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow)>;
+// Enter going down added the column at the right.
+using TAutoInsertColEvent = std::function<void(plat::TObject* Sender, int ACol)>;
+
 }  // namespace skelda::grid
