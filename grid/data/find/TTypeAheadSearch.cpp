@@ -11,15 +11,22 @@ namespace skelda::grid {
 
 namespace {
 
-// Whether Text, cut to as many code points as Upper holds and upper-cased, equals Upper. A code
-// point takes at most four bytes, so the cut needs no more of the text than that.
+// Whether Text, cut to as many code points as Upper holds and upper-cased, equals Upper. The
+// ASCII start of the text is compared in place, as a search reads every row while a key is
+// typed; the rest is decoded, a code point taking at most four bytes.
 bool StartsWithUpperCased(std::string_view Text, const std::u32string& Upper)
 {
-    const std::u32string Cut = plat::Utf8ToCodePoints(Text.substr(0, 4 * Upper.size()));
-    if (Cut.size() < Upper.size())
+    std::size_t I = 0;
+    for (; I < Upper.size() && I < Text.size() && static_cast<unsigned char>(Text[I]) < 0x80; ++I)
+        if (plat::UnicodeUpperCase(static_cast<unsigned char>(Text[I])) != Upper[I])
+            return false;
+    if (I == Upper.size())
+        return true;
+    const std::u32string Rest = plat::Utf8ToCodePoints(Text.substr(I, 4 * (Upper.size() - I)));
+    if (Rest.size() < Upper.size() - I)
         return false;
-    for (std::size_t I = 0; I < Upper.size(); ++I)
-        if (plat::UnicodeUpperCase(Cut[I]) != Upper[I])
+    for (std::size_t J = 0; I + J < Upper.size(); ++J)
+        if (plat::UnicodeUpperCase(Rest[J]) != Upper[I + J])
             return false;
     return true;
 }
