@@ -1673,6 +1673,8 @@ public:
     // (grid/editing/keyboard, TVezEzuzorEvadAdvance.cpp)
     void TabNavigation(bool Backward);
     void AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
+    TAutoAdvanceEvent OnAutoAdvance;
+    TAutoInsertColEvent OnAutoInsertCol;
 
     // ---- Type-ahead search (grid/data/find, TVezEzuzorEvadFind.cpp) ----------------------------------------
     // The first normal row whose plain text in the sort column, cut to the length of s, equals

@@ -2,11 +2,14 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/data/find/TTypeAheadSearch.h"
+#include "grid/model/TVezEzuzorEvadHost.h"
+
 namespace skelda::grid {
 
-int TVezEzuzorEvad::Search(const std::string& /*s*/)
+int TVezEzuzorEvad::Search(const std::string& s)
 {
-    return -1;
+    return TTypeAheadSearch(*FHost).Search(s);
 }
 
 }  // namespace skelda::grid

@@ -34,6 +34,7 @@
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/forms/TForm.h"
 #include "grid/model/styles/TStylesHost.h"
+#include "grid/data/find/TFindHost.h"
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
@@ -85,7 +86,8 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TScrollControlHost,
                                     public TStretchHost,
                                     public TFrameHost,
-                                    public TStylesHost {
+                                    public TStylesHost,
+                                    public TFindHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1311,6 +1313,8 @@ private:
         return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
     }
 
+    // ---- TFindHost (TVezEzuzorEvadFind.cpp) ---------------------------------------------------
+    std::string CellPlainText(int ACol, int ARow) override { return FGrid.GetCellPlainText(ACol, ARow); }
 };
 
 }  // namespace skelda::grid

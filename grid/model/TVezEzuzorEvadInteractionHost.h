@@ -7,6 +7,7 @@
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
 #include "grid/editing/hints/TBalloonHost.h"
 #include "grid/editing/hints/TCellHintHost.h"
+#include "grid/editing/keyboard/TCellAdvanceHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -24,7 +25,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TSelectionHost,
                                                public TKeyNavigationHost,
                                                public TCellHintHost,
-                                               public TBalloonHost {
+                                               public TBalloonHost,
+                                               public TCellAdvanceHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -649,6 +651,26 @@ public:
     plat::TWinControl* ToolWindow() override { return &FGrid; }
     bool Loading() const override { return FGrid.IsLoading(); }
     const TBalloonSettings& BalloonSettings() const override { return *FGrid.FState->Balloon; }
+    // ---- TCellAdvanceHost (TVezEzuzorEvadAdvance.cpp) ---------------------------------------------
+    int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
+    plat::TPoint CellSpan(int ACol, int ARow) const override { return FGrid.CellSpan(ACol, ARow); }
+    TEditorType CellEditorForShow(int ACol, int ARow) override;
+    bool MoveCurrent(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
+    bool CheckSelectCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.SelectCell(ACol, ARow); }); }
+    bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
+    void AddRow() override { FGrid.AddRow(); }
+    void InsertRowBeforeFooter() override { FGrid.InsertRows(FGrid.GetRowCount() - 1, 1, true); }
+    void SetRowCount(int Value) override { FGrid.SetRowCount(Value); }
+    void SetColCount(int Value) override { FGrid.SetColCount(Value); }
+    bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override;
+    bool AutoInsertCol(int ACol) override;
+    bool AutoAdvance(int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow) override;
+    bool RowChanging(int OldRow, int NewRow, bool& Allow) override;
+    bool ColChanging(int OldCol, int NewCol, bool& Allow) override;
+    bool CellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow) override;
+    bool ClickCellSilently(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.ClickCellAt(ACol, ARow); }); }
+    bool PressAndRelease(int ACol, int ARow) override;
+    void PostTabToParent() override;
 
 private:
     TVezEzuzorEvad& FGrid;

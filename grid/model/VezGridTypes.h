@@ -184,5 +184,12 @@ using TCellChangingEvent =
 using TClipboardEvent = std::function<void(plat::TObject* Sender, bool& Allow)>;
 // The Delete key about to remove a real row; clearing CanDelete keeps it.
 using TCanDeleteRowEvent = std::function<void(plat::TObject* Sender, int ARow, bool& CanDelete)>;
+// ---- Tab and Enter ----
+// Enter is about to move the current cell from (OldCol, OldRow): the owner may choose another
+// target or refuse.
+using TAutoAdvanceEvent =
+    std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow)>;
+// Enter going down added the column at the right.
+using TAutoInsertColEvent = std::function<void(plat::TObject* Sender, int ACol)>;
 
 }  // namespace skelda::grid

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "grid/editing/keyboard/TCellAdvanceHost.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
+
+namespace skelda::grid {
+
+// Tab and Enter in a data-entry sense: the current cell goes on to the next cell that can be
+// entered, skipping the others, wrapping at the edges and, when the settings ask, growing the
+// grid by a row (or, going down with Enter, a column).
+//
+// Both walks are loops that always end: a Tab that finds nothing to enter, or comes round to
+// where it started, leaves the current cell where Tab was pressed; an Enter with nothing
+// enterable ahead leaves it where Enter was pressed. A walk grows the grid at most once.
+// A walk stops at once when an event it fires frees the grid (its host answers false).
+class TCellAdvance {
+public:
+    TCellAdvance(TCellAdvanceHost& AHost, TKeyboardState& AState) : FHost(AHost), FState(AState) {}
+
+    // One Tab step; Backward for Shift+Tab.
+    void TabNavigation(bool Backward);
+    // One Enter step from the cell. DoEdit asks for the editor at the new cell; Again marks a
+    // repeated step (the start is then not recorded for OnAutoAdvance); AutoEdit allows the
+    // AdvanceAutoEdit behaviour; Force runs it even with AdvanceOnEnter off.
+    void AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
+
+    // With goEditing whether the cell may be edited, otherwise whether it is not fixed.
+    bool CanEnterCell(int ACol, int ARow);
+    // The first and the last column of the row that can be entered; -1 when none.
+    int FirstEnterableCol(int ARow);
+    int LastEnterableCol(int ARow);
+
+private:
+    struct TCursor {
+        int Col;
+        int Row;
+        bool operator==(const TCursor&) const = default;
+    };
+
+    // One Tab step from the cursor; answers whether the walk must step again from where it
+    // landed. FForceMove tells whether the landing is the grid's own choice, which the selection
+    // check accepts. TabAtRowEnd answers whether the grid lives.
+    bool TabBackward(TCursor& At);
+    bool TabForwardDown(TCursor& At);
+    bool TabForwardAcross(TCursor& At);
+    bool TabAtRowEnd(TCursor& At);
+    bool TabAtLastColumn(TCursor& At);
+    // The cursor on the first row, by the grid's own rule for it.
+    bool FirstRow(TCursor& At);
+    void PostTabOnce();
+    // The Enter walk's next cell; false when the advance ends before the entry test.
+    bool NextEnterCell(TCursor& At, bool Forward, bool& Grown);
+    // The editor at the cell the advance moved to; false when the advance ends there.
+    bool EditAtTarget(TCursor Start, bool AutoEdit);
+
+    int FirstCol();
+    int LastCol();
+    int LastRow() const;
+    // False, and remembered, when the grid is gone.
+    bool Alive(bool HostAnswer);
+
+    TCellAdvanceHost& FHost;
+    TKeyboardState& FState;
+    bool FAlive = true;
+    bool FForceMove = false;
+    bool FTabPosted = false;
+    bool FRowAdded = false;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,104 @@
+#include "grid/data/find/TTypeAheadSearch.h"
+
+#include "grid/settings/TSortSettings.h"
+#include "grid/support/TSortIndexList.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace skelda::grid {
+namespace {
+
+// A grid of texts by (column, row); one fixed row and one fixed column unless a test changes them.
+class FakeFindGrid final : public TFindHost {
+public:
+    int Rows = 6;
+    int FixedR = 1;
+    int FixedC = 1;
+    TSortSettings Sort;
+    TSortIndexList Indexes{-1, -1};
+    std::map<std::pair<int, int>, std::string> Texts;
+
+    int RowCount() const override { return Rows; }
+    int FixedRows() const override { return FixedR; }
+    int FixedCols() const override { return FixedC; }
+    TSortSettings& SortSettings() override { return Sort; }
+    TSortIndexList& SortIndexes() override { return Indexes; }
+    std::string CellPlainText(int ACol, int ARow) override
+    {
+        const auto It = Texts.find({ACol, ARow});
+        return It == Texts.end() ? std::string() : It->second;
+    }
+
+    void SetColumn(int ACol, std::initializer_list<const char*> Values)
+    {
+        int Row = FixedR;
+        for (const char* V : Values)
+            Texts[{ACol, Row++}] = V;
+    }
+};
+
+TEST(TypeAheadSearch, FindsTheFirstRowStartingWithTheUpperCasedText)
+{
+    FakeFindGrid G;
+    G.Sort.SetShow(true);
+    G.Sort.SetColumn(2);
+    G.Texts[{2, 0}] = "ABC header";  // a fixed row is never a match
+    G.SetColumn(2, {"Aa", "b", "abc", "ABD", "Ä"});
+
+    TTypeAheadSearch Find(G);
+    EXPECT_EQ(Find.Search("AB"), 3);   // "abc": the cell's side is upper-cased
+    EXPECT_EQ(Find.Search("ABD"), 4);
+    EXPECT_EQ(Find.Search("ab"), -1);  // the caller upper-cases; lower case finds nothing
+    EXPECT_EQ(Find.Search("ABCD"), -1);  // longer than every cell
+    EXPECT_EQ(Find.Search("Ä"), 5);    // upper-casing beyond ASCII
+    EXPECT_EQ(Find.Search("Z"), -1);
+}
+
+TEST(TypeAheadSearch, ReadsTheColumnTheSortSettingsName)
+{
+    struct Case {
+        const char* Name;
+        bool Show;
+        bool IndexShow;
+        int Column;
+        int IndexColumn;  // -1: no sort index
+        int Expected;     // the column read, -1 for none
+    };
+    const Case Cases[] = {
+        {"indicator off: the first normal column", false, false, 3, -1, 1},
+        {"sort column", true, false, 3, -1, 3},
+        {"no sort column", true, false, -1, -1, -1},
+        {"first sort index", true, true, 3, 2, 2},
+        {"index shown, none set: the first normal column", true, true, 3, -1, 1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeFindGrid G;
+        G.Sort.SetShow(C.Show);
+        G.Sort.SetIndexShow(C.IndexShow);
+        G.Sort.SetColumn(C.Column);
+        if (C.IndexColumn >= 0)
+            G.Indexes.AddIndex(C.IndexColumn, false);
+        for (int Col = 1; Col <= 3; ++Col)
+            G.Texts[{Col, 2 + Col}] = "X";  // column c holds X in row 2 + c alone
+
+        TTypeAheadSearch Find(G);
+        EXPECT_EQ(Find.SearchColumn(), C.Expected);
+        EXPECT_EQ(Find.Search("X"), C.Expected < 0 ? -1 : 2 + C.Expected);
+    }
+}
+
+TEST(TypeAheadSearch, FindsNothingWithFewerThanTwoRows)
+{
+    FakeFindGrid G;
+    G.Rows = 1;
+    G.FixedR = 0;
+    G.Texts[{1, 0}] = "A";
+    EXPECT_EQ(TTypeAheadSearch(G).Search("A"), -1);
+}
+
+}  // namespace
+}  // namespace skelda::grid

@@ -1,0 +1,122 @@
+// Tab, Enter and the type-ahead search on a real grid: the grid's answers reach the walks and
+// the search, and the owner's events arrive with the grid's own values.
+
+#include "tests/grid/model/VezGridTesting.h"
+
+#include "grid/settings/TNavigation.h"
+#include "grid/settings/TSortSettings.h"
+
+namespace skelda::grid::testing {
+namespace {
+
+class VezGridAdvanceTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(5);
+        grid->SetRowCount(5);
+        Show();
+    }
+    void Editing()
+    {
+        plat::TGridOptions Options = grid->GetOptions();
+        Options.Include(plat::goEditing);
+        grid->SetOptions(Options);
+    }
+};
+
+TEST_F(VezGridAdvanceTest, TabPassesCellsTheOwnerKeepsFromEditing)
+{
+    Editing();
+    grid->Navigation().SetAdvanceAutoEdit(false);
+    grid->OnCanEditCell = [](plat::TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol != 2; };
+    grid->FocusCell(1, 1);
+    grid->TabNavigation(false);
+    EXPECT_EQ(grid->GetCol(), 3);
+    EXPECT_EQ(grid->GetRow(), 1);
+
+    // Nothing editable: Tab stays where it was pressed.
+    grid->OnCanEditCell = [](plat::TObject*, int, int, bool& CanEdit) { CanEdit = false; };
+    grid->TabNavigation(false);
+    EXPECT_EQ(grid->GetCol(), 3);
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
+TEST_F(VezGridAdvanceTest, TabAtTheLastCellAddsARowTheOwnerIsToldOf)
+{
+    grid->Navigation().SetAdvanceInsert(true);
+    grid->Navigation().SetAdvanceAutoEdit(false);
+    int Added = -1;
+    grid->OnAutoAddRow = [&](plat::TObject*, int ARow) {
+        Added = ARow;
+        EXPECT_EQ(grid->GetRow(), ARow);  // the new row is current when the owner hears of it
+    };
+    grid->FocusCell(4, 4);
+    grid->TabNavigation(false);
+    EXPECT_EQ(grid->GetRowCount(), 6);
+    EXPECT_EQ(Added, 5);
+    EXPECT_EQ(grid->GetCol(), 1);
+    EXPECT_EQ(grid->GetRow(), 5);
+}
+
+TEST_F(VezGridAdvanceTest, EnterGoesWhereOnAutoAdvanceSends)
+{
+    grid->Navigation().SetAdvanceOnEnter(true);
+    grid->OnAutoAdvance = [](plat::TObject*, int OldRow, int OldCol, int& NewRow, int& NewCol, bool&) {
+        EXPECT_EQ(OldRow, 1);
+        EXPECT_EQ(OldCol, 1);
+        NewRow = 3;
+        NewCol = 2;
+    };
+    grid->FocusCell(1, 1);
+    grid->AdvanceToNextCell(1, 1, false, false, true, false, false);
+    EXPECT_EQ(grid->GetCol(), 2);
+    EXPECT_EQ(grid->GetRow(), 3);
+}
+
+TEST_F(VezGridAdvanceTest, EnterDownTheLastColumnAddsAColumn)
+{
+    grid->Navigation().SetAdvanceOnEnter(true);
+    grid->Navigation().SetAdvanceInsert(true);
+    grid->Navigation().SetAdvanceDirection(adTopBottom);
+    int Inserted = -1;
+    grid->OnAutoInsertCol = [&](plat::TObject*, int ACol) { Inserted = ACol; };
+    grid->FocusCell(4, 4);
+    grid->AdvanceToNextCell(4, 4, false, false, true, false, false);
+    EXPECT_EQ(grid->GetColCount(), 6);
+    EXPECT_EQ(Inserted, 5);
+    EXPECT_EQ(grid->GetCol(), 5);
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
+// An owner that closes the form from OnAutoAdvance (a lookup window taking the value): the
+// advance touches nothing afterwards.
+TEST_F(VezGridAdvanceTest, EnterStopsWhenOnAutoAdvanceFreesTheGrid)
+{
+    grid->Navigation().SetAdvanceOnEnter(true);
+    grid->OnAutoAdvance = [this](plat::TObject*, int, int, int&, int&, bool&) {
+        TProbeGrid* Doomed = grid;
+        grid = nullptr;
+        delete Doomed;
+    };
+    TProbeGrid* Grid = grid;
+    Grid->FocusCell(1, 1);
+    Grid->AdvanceToNextCell(1, 1, true, false, true, true, false);
+    EXPECT_EQ(grid, nullptr);
+}
+
+TEST_F(VezGridAdvanceTest, SearchReadsTheSortColumnsPlainText)
+{
+    grid->SortSettings().SetShow(true);
+    grid->SortSettings().SetColumn(2);
+    grid->SetCellText(2, 1, "b");
+    grid->SetCellText(2, 2, "<b>ab</b>c");
+    grid->SetCellText(2, 3, "ABD");
+    EXPECT_EQ(grid->Search("AB"), 2);
+    EXPECT_EQ(grid->Search("ABD"), 3);
+    EXPECT_EQ(grid->Search("ab"), -1);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
