@@ -4,6 +4,7 @@
 // answers as TVezEzuzorEvadHost.h gives the other parts, kept apart so that neither file grows
 // past reading. Only the grid's own files include this.
 
+#include "grid/editing/keyboard/TCharInputHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -18,7 +19,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TMouseMoveHost,
                                                public TMouseReleaseHost,
                                                public TFixedCellEditHost,
-                                               public TSelectionHost {
+                                               public TSelectionHost,
+                                               public TCharInputHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -491,6 +493,39 @@ public:
         return FGrid.FState->FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);
     }
     bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
+
+    // ---- TCharInputHost (TVezEzuzorEvadChars.cpp) ----------------------------------------------
+    bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
+    char32_t DecimalSeparator() const override;
+    bool GridFocused() const override { return FGrid.Focused(); }
+    bool AskCanEdit(int ACol, int ARow, bool& CanEdit) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit); });
+    }
+    bool FireKeyPress(char32_t& Key) override;
+    bool ScrollInView(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol, ARow); });
+    }
+    bool PressAt(int X, int Y) override;
+    bool ShowEditorChar(char32_t Ch) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); });
+    }
+    bool CommitCellCache() override
+    {
+        return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });
+    }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override;
+    std::string SearchText() const override { return FGrid.FState->SearchInc; }
+    void SetSearchText(const std::string& Value) override { FGrid.FState->SearchInc = Value; }
+    void ResetSearchTics() override { FGrid.FState->SearchTics = 0; }
+    int Search(const std::string& s) override { return FGrid.Search(s); }
+    bool MoveToRow(int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetRow(ARow); });
+    }
 
     // ---- Answers the grid gives the other parts as well ------------------------------------------
     int FixedCols() const override { return FGrid.GetFixedCols(); }

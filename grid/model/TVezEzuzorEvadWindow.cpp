@@ -330,6 +330,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_SETCURSOR:
         WMSetCursor(Message);
         return;
+    // Characters (TVezEzuzorEvadChars.cpp).
+    case plat::WM_CHAR:
+        WMChar(Message);
+        return;
     default:
         break;
     }
