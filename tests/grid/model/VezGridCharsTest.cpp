@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -157,8 +158,9 @@ TEST_F(VezGridCharsTest, AnOnKeyPressThatFreesTheGridEndsTheCharacter)
 {
     Editing(true);
     grid->OnKeyPress = [this](plat::TObject*, char32_t&) {
-        delete grid;
-        grid = nullptr;
+        // The handler dies with the grid: nothing of its closure is read after the delete.
+        TProbeGrid* doomed = std::exchange(grid, nullptr);
+        delete doomed;
     };
     ui.Simulator().KeyDown('X');
     ui.Pump();
