@@ -1682,6 +1682,22 @@ public:
     int Search(const std::string& s);
 
     // ---- Characters (grid/editing/keyboard, TVezEzuzorEvadChars.cpp) --------------------------------------
+    // The keypad's decimal key types the decimal separator of the number settings, not a full stop.
+    bool GetExcelStyleDecimalSeparator() const { return FExcelStyleDecimalSeparator; }
+    void SetExcelStyleDecimalSeparator(bool Value) { FExcelStyleDecimalSeparator = Value; }
+    // Writes the text cached when editing began back into the cell (Escape while editing).
+    virtual void CommitCellCache() {}
+
+protected:
+    // A typed character opens the editor with it, is swallowed or goes to the library (TCharInput).
+    void WMChar(plat::TMessage& Message);
+    // Escape, the Enter advance and the type-ahead search before the library's KeyPress.
+    void KeyPress(char32_t& Key) override;
+
+private:
+    bool FExcelStyleDecimalSeparator = false;
+
+public:
 
     // ---- Wheel, panning and the window procedure's steps ---------------------------------------------
     // (grid/editing/wheel, TVezEzuzorEvadWheel.cpp)

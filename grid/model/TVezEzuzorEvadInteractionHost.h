@@ -8,6 +8,7 @@
 #include "grid/editing/hints/TBalloonHost.h"
 #include "grid/editing/hints/TCellHintHost.h"
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
+#include "grid/editing/keyboard/TCharInputHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -26,7 +27,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TKeyNavigationHost,
                                                public TCellHintHost,
                                                public TBalloonHost,
-                                               public TCellAdvanceHost {
+                                               public TCellAdvanceHost,
+                                               public TCharInputHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -558,6 +560,38 @@ public:
     void KeyDownHook(const plat::TGridRect& R) override { FGrid.KeyDownHook(R); }
     // The WM_KEYDOWN under way, which the library's handling receives as it came.
     plat::TMessage* KeyMessage = nullptr;
+    // ---- TCharInputHost (TVezEzuzorEvadChars.cpp) ----------------------------------------------
+    bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
+    char32_t DecimalSeparator() const override;
+    bool GridFocused() const override { return FGrid.Focused(); }
+    bool AskCanEdit(int ACol, int ARow, bool& CanEdit) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit); });
+    }
+    bool FireKeyPress(char32_t& Key) override;
+    bool ScrollInView(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol, ARow); });
+    }
+    bool PressAt(int X, int Y) override;
+    bool ShowEditorChar(char32_t Ch) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); });
+    }
+    bool CommitCellCache() override
+    {
+        return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });
+    }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override;
+    std::string SearchText() const override { return FGrid.FState->SearchInc; }
+    void SetSearchText(const std::string& Value) override { FGrid.FState->SearchInc = Value; }
+    void ResetSearchTics() override { FGrid.FState->SearchTics = 0; }
+    int Search(const std::string& s) override { return FGrid.Search(s); }
+    bool MoveToRow(int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetRow(ARow); });
+    }
 
     // ---- Answers the grid gives the other parts as well ------------------------------------------
     int FixedCols() const override { return FGrid.GetFixedCols(); }

@@ -346,6 +346,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::CM_HINTSHOW:
         CMHintShow(Message);
         return;
+    // Characters (TVezEzuzorEvadChars.cpp).
+    case plat::WM_CHAR:
+        WMChar(Message);
+        return;
     default:
         break;
     }

@@ -202,6 +202,8 @@ protected:
     virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
 
     void ShowEditor();
+    // Opens the editor and types Ch into it, as a character typed on the grid does.
+    void ShowEditorChar(char32_t Ch);
     // Ends editing: the editor's text goes to SetEditText and the editor hides. When the text
     // misses a required position of the edit mask (EDBEditError) or SetEditText raises, the
     // editor stays open with its text.
@@ -282,7 +284,6 @@ private:
     void UpdateEditor();
     void HideEdit();
     void UpdateText();
-    void ShowEditorChar(char32_t Ch);
 
     void PaintCell(const VisibleLine& Col, const VisibleLine& Row, bool Active, const TGridRect& Selection);
     void PaintLines(const VisibleLine& Col, const VisibleLine& Row, bool Fixed, TColor Background);

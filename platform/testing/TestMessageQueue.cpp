@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/core/TControl.h"
+#include "platform/controls/forms/DialogKeys.h"
 #include "platform/core/Exception.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ void TestMessageQueue::DeliverFirst()
     if (TControl* target = pending.Target.Get())
         Guarded(target, [&] {
             TMessage message = pending.Message;
-            target->Perform(message);
+            PerformPosted(target, message);
         });
 }
 

@@ -259,6 +259,9 @@ enum : int {
 
 // Bits of the key data (LParam) of keyboard messages.
 enum : std::uint32_t {
+    // A bit of the scan code that the numeric keypad's keys carry and the main block's do not:
+    // it tells the keypad's decimal key from the main full stop.
+    KF_KEYPAD = 0x00400000,
     KF_EXTENDED = 0x01000000,
     KF_ALTDOWN = 0x20000000,
     KF_REPEAT = 0x40000000,

@@ -82,21 +82,21 @@ TVirtualKey VirtualKeyFromQt(int QtKey, Qt::KeyboardModifiers Modifiers)
 {
     const bool keypad = Modifiers.testFlag(Qt::KeypadModifier);
     if (QtKey == Qt::Key_Enter)
-        return {VK_RETURN, true};
+        return {VK_RETURN, true, true};
     if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z)
         return {static_cast<unsigned>('A' + (QtKey - Qt::Key_A)), false};
     if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F24)
         return {static_cast<unsigned>(VK_F1 + (QtKey - Qt::Key_F1)), false};
     if (keypad) {
         if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9)
-            return {static_cast<unsigned>(VK_NUMPAD0 + (QtKey - Qt::Key_0)), false};
+            return {static_cast<unsigned>(VK_NUMPAD0 + (QtKey - Qt::Key_0)), false, true};
         for (const KeypadKey& key : keypadKeys)
             if (key.QtKey == QtKey)
-                return {key.Vk, key.Vk == VK_DIVIDE};
+                return {key.Vk, key.Vk == VK_DIVIDE, true};
     }
     for (const NamedKey& key : namedKeys)
         if (key.QtKey == QtKey)
-            return {key.Vk, key.GreyBlock && !keypad};
+            return {key.Vk, key.GreyBlock && !keypad, keypad};
     for (const PrintableKey& key : printableKeys)
         if (key.QtKey == QtKey || key.QtShiftedKey == QtKey)
             return {key.Vk, false};

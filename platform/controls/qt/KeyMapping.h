@@ -13,6 +13,8 @@ struct TVirtualKey {
     unsigned Code = 0;
     // The key data's extended flag: the grey navigation keys, keypad Enter and Divide.
     bool Extended = false;
+    // The key lies on the numeric keypad (the key data's KF_KEYPAD).
+    bool Keypad = false;
 };
 
 TVirtualKey VirtualKeyFromQt(int QtKey, Qt::KeyboardModifiers Modifiers);

@@ -1,6 +1,7 @@
 #include "platform/controls/qt/KeyboardAdapter.h"
 
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/forms/DialogKeys.h"
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/forms/HintManager.h"
 #include "platform/controls/forms/ModalStack.h"
@@ -87,38 +88,6 @@ char32_t DialogCharOf(const QKeyEvent& Event, unsigned VirtualKey)
     return typed.empty() ? 0 : static_cast<char32_t>(typed[0]);
 }
 
-// The dialog-key step: true when the form took the key.
-bool FormTookDialogKey(TWinControl* Target, unsigned VirtualKey, std::uint32_t KeyData)
-{
-    unsigned mask = 0;
-    switch (VirtualKey) {
-    case VK_TAB:
-        mask = DLGC_WANTTAB;
-        break;
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-        mask = DLGC_WANTARROWS;
-        break;
-    case VK_RETURN:
-    case VK_EXECUTE:
-    case VK_ESCAPE:
-    case VK_CANCEL:
-        mask = DLGC_WANTALLKEYS;
-        break;
-    default:
-        return false;
-    }
-    const TControlRef<TWinControl> target(Target);
-    if (Target->Perform(CM_WANTSPECIALKEY, VirtualKey, KeyData) != 0 || !target)
-        return false;
-    if ((static_cast<unsigned>(Target->Perform(WM_GETDLGCODE)) & mask) != 0 || !target)
-        return false;
-    TCustomForm* form = GetParentForm(Target);
-    return form && form->Perform(CM_DIALOGKEY, VirtualKey, KeyData) != 0;
-}
-
 // The control the key is for: the focused one when it lies in the window that got the key.
 TWinControl* KeyTarget(THostWidgetCore& Host)
 {
@@ -161,6 +130,8 @@ bool TKeyboardAdapter::KeyPress(THostWidgetCore& Host, QKeyEvent* Event, bool)
     std::uint32_t keyData = 1;
     if (key.Extended)
         keyData |= KF_EXTENDED;
+    if (key.Keypad)
+        keyData |= KF_KEYPAD;
     if (alt)
         keyData |= KF_ALTDOWN;
     if (Event->isAutoRepeat())
@@ -246,6 +217,8 @@ bool TKeyboardAdapter::KeyRelease(THostWidgetCore& Host, QKeyEvent* Event, bool)
     std::uint32_t keyData = 1 | KF_REPEAT | KF_UP;
     if (key.Extended)
         keyData |= KF_EXTENDED;
+    if (key.Keypad)
+        keyData |= KF_KEYPAD;
     if (alt)
         keyData |= KF_ALTDOWN;
     const TControlRef<TWinControl> alive(target);

@@ -11,10 +11,10 @@ namespace plat {
 class THostWidgetCore;
 
 // Turns one Qt key press into, for the focused control:
-//   1. WM_KEYDOWN (WM_SYSKEYDOWN with Alt) with the virtual-key code and the key data;
-//   2. unless the key was swallowed (CharCode set to 0): for Tab, arrows, Enter, Escape (and
-//      Execute, Cancel) that the control claims neither by CM_WANTSPECIALKEY nor by
-//      WM_GETDLGCODE, CM_DIALOGKEY to its form; an answer swallows the key;
+//   1. WM_KEYDOWN (WM_SYSKEYDOWN with Alt) with the virtual-key code and the key data (with
+//      KF_KEYPAD for the numeric keypad's keys, also in WM_CHAR and WM_KEYUP);
+//   2. unless the key was swallowed (CharCode set to 0): the dialog-key step
+//      (FormTookDialogKey); a form that takes the key swallows it;
 //   3. with Alt, CM_DIALOGCHAR with the character to the form (accelerators); otherwise, when
 //      the key types something and nothing swallowed it, WM_CHAR for each character (control
 //      characters as the platform gave them: Ctrl+A = 1, Backspace 8, Enter 13, Escape 27);

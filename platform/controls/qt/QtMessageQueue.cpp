@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/core/TControl.h"
+#include "platform/controls/forms/DialogKeys.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -68,7 +69,7 @@ void QtMessageQueue::Deliver(std::uint64_t Id)
     Pending pending = *it;
     FPending.erase(it);
     if (TControl* target = pending.Target.Get())
-        Guarded(target, [&] { target->Perform(pending.Message); });
+        Guarded(target, [&] { PerformPosted(target, pending.Message); });
 }
 
 bool QtMessageQueue::ProcessOne(bool Wait)

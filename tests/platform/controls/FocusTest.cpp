@@ -1,5 +1,6 @@
 #include "TestControls.h"
 
+#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/forms/TApplication.h"
@@ -109,6 +110,24 @@ TEST_F(FocusTest, AControlThatClaimsTabGetsItAsAKey)
     ui.Simulator().KeyPress(VK_TAB);
     EXPECT_EQ(FocusManager::Focused(), a);
     EXPECT_THAT(log.Entries(), ElementsAre("a:keydown", "a:char", "a:keyup"));
+}
+
+TEST_F(FocusTest, APostedTabMovesTheFocusAsATypedOneDoes)
+{
+    TLoggingControl* a = Add(*form, "a", Bounds(0, 0, 50, 20));
+    TLoggingControl* b = Add(*form, "b", Bounds(0, 30, 50, 20));
+    form->Show();
+    a->SetFocus();
+
+    PostMessage(form, WM_KEYDOWN, VK_TAB, 0);
+    ui.Pump();
+    EXPECT_EQ(FocusManager::Focused(), b);
+
+    // A control that claims Tab keeps a posted one as a key, as it keeps a typed one.
+    b->DlgCode = DLGC_WANTTAB;
+    PostMessage(b, WM_KEYDOWN, VK_TAB, 0);
+    ui.Pump();
+    EXPECT_EQ(FocusManager::Focused(), b);
 }
 
 TEST_F(FocusTest, HidingOrDisablingTheFocusedControlMovesTheFocusToItsForm)

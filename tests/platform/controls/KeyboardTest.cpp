@@ -81,6 +81,50 @@ TEST_F(KeyboardTest, AKeyBecomesKeyDownItsCharacterAndKeyUp)
     }
 }
 
+// Records whether the key data of each key-down and character message carries the keypad bit.
+class TKeyDataControl : public TLoggingControl {
+public:
+    using TLoggingControl::TLoggingControl;
+
+    void Dispatch(TMessage& Message) override
+    {
+        if (Message.Msg == WM_KEYDOWN)
+            DownKeypad.push_back((TWMKey(Message).KeyData() & KF_KEYPAD) != 0);
+        if (Message.Msg == WM_CHAR)
+            CharKeypad.push_back((TWMKey(Message).KeyData() & KF_KEYPAD) != 0);
+        TLoggingControl::Dispatch(Message);
+    }
+
+    std::vector<bool> DownKeypad;
+    std::vector<bool> CharKeypad;
+};
+
+TEST_F(KeyboardTest, TheKeypadsKeysCarryTheKeypadBit)
+{
+    struct Case {
+        const char* name;
+        unsigned key;
+        bool keypad;
+    };
+    const Case cases[] = {
+        {"keypad decimal", VK_DECIMAL, true},  {"main full stop", VK_OEM_PERIOD, false},
+        {"keypad digit", VK_NUMPAD5, true},    {"main digit", '5', false},
+        {"keypad plus", VK_ADD, true},         {"main minus", VK_OEM_MINUS, false},
+        {"letter", 'A', false},
+    };
+    auto* control = AddControl<TKeyDataControl>(*form, Bounds(0, 0, 50, 20));
+    form->Show();
+    control->SetFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control->DownKeypad.clear();
+        control->CharKeypad.clear();
+        ui.Simulator().KeyPress(c.key);
+        EXPECT_THAT(control->DownKeypad, ElementsAre(c.keypad));
+        EXPECT_THAT(control->CharKeypad, ElementsAre(c.keypad));
+    }
+}
+
 TEST_F(KeyboardTest, EnterAndEscapePressTheFormsButtons)
 {
     struct Case {

@@ -1,0 +1,119 @@
+#pragma once
+
+// The character input's grid without a window: FakeInteractionGrid's lines and cells, the keys
+// held, the search over the texts of one column, and every event, editor call, advance and search
+// written to the log in the order it happens. An event can be made to free the grid (it answers
+// false).
+
+#include "grid/editing/keyboard/TCharInputHost.h"
+#include "platform/core/Utf8.h"
+#include "tests/grid/cells/FakeInteractionGrid.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace skelda::grid::testing {
+
+class FakeCharInputGrid : public FakeInteractionGrid<TCharInputHost> {
+public:
+    using FakeInteractionGrid::FakeInteractionGrid;
+
+    // ---- What a test sets ---------------------------------------------------------------------
+    bool Html = false;
+    bool ExcelDecimal = false;
+    char32_t Separator = U',';
+    bool Focused = true;
+    std::set<int> Held;  // virtual keys held down
+    std::set<std::pair<int, int>> ControlCells;
+    // The column the search reads.
+    int SearchCol = 1;
+    std::string SearchInc;
+    int SearchTics = 5;
+    // Events and calls by name that free the grid: KeyPress, CanEdit, Advance, ...
+    std::set<std::string> Frees;
+    bool CanEditAnswer = true;
+    // What the owner's OnKeyPress does with the key.
+    std::function<void(char32_t&)> OnKeyPress;
+    // Where the advance moves the current cell.
+    plat::TGridCoord AdvanceTo{-1, -1};
+
+    // ---- Settings ------------------------------------------------------------------------------
+    bool EnableHTML() const override { return Html; }
+    bool ExcelStyleDecimalSeparator() const override { return ExcelDecimal; }
+    char32_t DecimalSeparator() const override { return Separator; }
+    bool KeyDown(int VKey) const override { return Held.count(VKey) > 0; }
+    bool GridFocused() const override { return Focused; }
+
+    // ---- Cells ---------------------------------------------------------------------------------
+    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
+    bool AskCanEdit(int ACol, int ARow, bool& CanEdit) override
+    {
+        Log.push_back("CanEdit " + std::to_string(ACol) + "," + std::to_string(ARow));
+        CanEdit = CanEditAnswer;
+        return !Frees.count("CanEdit");
+    }
+
+    // ---- What a character does -----------------------------------------------------------------
+    bool FireKeyPress(char32_t& Key) override
+    {
+        Log.push_back("KeyPress " + std::to_string(static_cast<unsigned>(Key)));
+        if (OnKeyPress)
+            OnKeyPress(Key);
+        return !Frees.count("KeyPress");
+    }
+    bool ScrollInView(int ACol, int ARow) override
+    {
+        Log.push_back("ScrollInView " + std::to_string(ACol) + "," + std::to_string(ARow));
+        TopLeft = {ACol, ARow};
+        return true;
+    }
+    bool PressAt(int X, int Y) override
+    {
+        Log.push_back("PressAt " + std::to_string(X) + "," + std::to_string(Y));
+        return !Frees.count("PressAt");
+    }
+    bool ShowEditorChar(char32_t Ch) override
+    {
+        Log.push_back("ShowEditorChar " + plat::CodePointToUtf8(Ch));
+        Editing = true;
+        return true;
+    }
+    bool CommitCellCache() override
+    {
+        Log.push_back("CommitCellCache");
+        return true;
+    }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override
+    {
+        auto flag = [](bool B) { return B ? "1" : "0"; };
+        Log.push_back("Advance " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + flag(DoEdit) +
+                      flag(Again) + flag(Forward) + flag(AutoEdit) + flag(Force));
+        if (AdvanceTo.X >= 0)
+            Current = AdvanceTo;
+        return !Frees.count("Advance");
+    }
+
+    // ---- Type-ahead search ---------------------------------------------------------------------
+    std::string SearchText() const override { return SearchInc; }
+    void SetSearchText(const std::string& Value) override { SearchInc = Value; }
+    void ResetSearchTics() override { SearchTics = 0; }
+    int Search(const std::string& s) override
+    {
+        Log.push_back("Search " + s);
+        for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r)
+            if (plat::Utf8UpperCase(CellText(SearchCol, r)).rfind(s, 0) == 0)
+                return r;
+        return -1;
+    }
+    bool MoveToRow(int ARow) override
+    {
+        Log.push_back("Row " + std::to_string(ARow));
+        Current.Y = ARow;
+        return true;
+    }
+};
+
+}  // namespace skelda::grid::testing
