@@ -16,7 +16,7 @@ bool TPanning::Start(plat::TPoint At)
     FState.Active = true;
     FHost.StartPanTimer();
     FState.Origin = At;
-    FHost.CaptureMouse(true);
+    FHost.HoldCapture(true);
     FState.PrevHintsShown = FHost.HintsShown();
     FHost.ShowHints(false);
     FHost.DrawPanMark(Mark(), FState.Origin);
@@ -29,7 +29,7 @@ void TPanning::End()
         return;
     // First, so that the capture's loss, which ends panning too, finds nothing left to do.
     FState.Active = false;
-    FHost.CaptureMouse(false);
+    FHost.HoldCapture(false);
     FHost.KillPanTimer();
     FHost.SetScreenCursor(FState.PrevCursor);
     FHost.ShowHints(FState.PrevHintsShown);

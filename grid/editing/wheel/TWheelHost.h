@@ -66,7 +66,7 @@ public:
     virtual plat::TPoint PointerPos() const = 0;
     virtual plat::TCursor ScreenCursor() const = 0;
     virtual void SetScreenCursor(plat::TCursor Value) = 0;
-    virtual void CaptureMouse(bool Value) = 0;
+    virtual void HoldCapture(bool Value) = 0;
     virtual void StartPanTimer() = 0;
     virtual void KillPanTimer() = 0;
     virtual bool HintsShown() const = 0;

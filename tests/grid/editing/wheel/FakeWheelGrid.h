@@ -96,7 +96,7 @@ public:
     plat::TPoint PointerPos() const override { return Pointer; }
     plat::TCursor ScreenCursor() const override { return Cursor; }
     void SetScreenCursor(plat::TCursor Value) override { Cursor = Value; }
-    void CaptureMouse(bool Value) override { Captured = Value; }
+    void HoldCapture(bool Value) override { Captured = Value; }
     void StartPanTimer() override { TimerRuns = true; }
     void KillPanTimer() override { TimerRuns = false; }
     bool HintsShown() const override { return Hints; }
