@@ -5,6 +5,7 @@
 #include "grid/controls/TSearchPanel.h"
 #include "grid/controls/TVezGridButton.h"
 #include "grid/drawing/TransparentBitmaps.h"
+#include "grid/editing/wheel/AcceleratedButtons.h"
 #include "grid/editing/wheel/TPanning.h"
 #include "grid/editing/wheel/TWheelScrolling.h"
 #include "grid/model/GridModuleIds.h"
@@ -172,8 +173,11 @@ bool TVezEzuzorEvad::PanStep(plat::TMessage& Message, const plat::TGridRect& Rem
         // The release of the press that started panning: the capture stays with panning.
         if (Msg == plat::WM_MBUTTONUP)
             return true;
-        if (Msg == plat::WM_MBUTTONDOWN || Msg == plat::WM_LBUTTONDOWN || Msg == plat::WM_RBUTTONDOWN ||
-            Msg == plat::WM_KEYDOWN)
+        // A quick second press arrives as a double click and ends panning as a press does.
+        const bool Press = Msg == plat::WM_MBUTTONDOWN || Msg == plat::WM_LBUTTONDOWN || Msg == plat::WM_RBUTTONDOWN ||
+                           Msg == plat::WM_MBUTTONDBLCLK || Msg == plat::WM_LBUTTONDBLCLK ||
+                           Msg == plat::WM_RBUTTONDBLCLK;
+        if (Press || Msg == plat::WM_KEYDOWN)
             Pan.End();
         return false;
     }
@@ -245,22 +249,11 @@ void TVezEzuzorEvad::CMDialogChar(plat::TMessage& Message)
     TSearchPanel* Panel = FState->SearchPanel;
     if (!Panel || !FState->SearchFooter->GetVisible())
         return;
-    const char32_t Char = plat::TWMKey(Message).CharCode();
-    const struct {
-        TVezGridButton* Button;
-        void (TVezEzuzorEvad::*Action)();
-    } Buttons[] = {{Panel->ForwardButton(), &TVezEzuzorEvad::SearchPanelForward},
-                   {Panel->BackwardButton(), &TVezEzuzorEvad::SearchPanelBackward},
-                   {Panel->HiliteButton(), &TVezEzuzorEvad::SearchPanelHighlight}};
-    for (const auto& B : Buttons) {
-        if (!B.Button || !plat::IsAccel(Char, B.Button->GetCaption()))
-            continue;
-        if (!B.Button->GetVisible() || !B.Button->GetEnabled())
-            continue;
+    const TAcceleratedButton Buttons[] = {{Panel->ForwardButton(), [this] { SearchPanelForward(); }},
+                                          {Panel->BackwardButton(), [this] { SearchPanelBackward(); }},
+                                          {Panel->HiliteButton(), [this] { SearchPanelHighlight(); }}};
+    if (RunAcceleratedButton(plat::TWMKey(Message).CharCode(), Buttons))
         Message.Result = 1;
-        (this->*B.Action)();
-        return;
-    }
 }
 
 bool TVezEzuzorEvad::StretchOnResize(int ClientWidth, bool& Ended)

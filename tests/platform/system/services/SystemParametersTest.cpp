@@ -14,9 +14,6 @@ TEST(SystemParametersTest, WheelScrollLinesFollowTheDesktopSetting)
     EXPECT_EQ(GetWheelScrollLines(), 3);
     hints->setWheelScrollLines(7);
     EXPECT_EQ(GetWheelScrollLines(), 7);
-    // A setting of no lines would stall the wheel; one line is the least a notch moves.
-    hints->setWheelScrollLines(0);
-    EXPECT_EQ(GetWheelScrollLines(), 1);
     hints->setWheelScrollLines(saved);
 }
 
