@@ -240,10 +240,12 @@ struct TVezEzuzorEvadState {
 
     // The wheel and panning (TVezEzuzorEvadWheel.cpp): the message that carries wheel turns (0
     // without a wheel) and the desktop's lines per notch, both read when the window is made;
-    // set while the library's hooks run after the grid's own step for a notch; panning and its
-    // mark; the first paints counted; the guard of the resize's scroll-bar work.
+    // the turn short of a whole notch, in 120ths; set while the library's hooks run after the
+    // grid's own step for a notch; panning and its mark; the first paints counted; the guard of
+    // the resize's scroll-bar work.
     unsigned WheelMsg = 0;
     int WheelScrl = 3;
+    int WheelDeltaLeft = 0;
     bool WheelRulesRan = false;
     TPanState Pan;
     TPanMark PanMark = TPanMark::Vertical;

@@ -22,6 +22,7 @@
 #include "platform/controls/forms/TScreen.h"
 #include "platform/controls/forms/WindowTimers.h"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace skelda::grid {
@@ -33,8 +34,7 @@ constexpr std::uintptr_t PanTimerID = 999;
 constexpr unsigned PanTimerMs = 10;
 // The pan mark's square.
 constexpr int PanMarkPx = 32;
-// The library's notice that the grid's form became active, and the theme notifier's message.
-constexpr unsigned CM_FOCUSACTIVATION = 0xB029;
+// The theme notifier's message.
 constexpr unsigned ThemeNotifierMessage = 0x0BB1;
 
 std::string_view PanMarkResource(TPanMark Mark)
@@ -116,7 +116,7 @@ bool TVezEzuzorEvad::WndProcSteps(plat::TMessage& Message)
         CancelEnhancedMove();
     const bool Designing = IsDesigning();
     const bool FirstPaint = Msg == plat::WM_PAINT && FState->PaintCount == 0 && FState->ScrollProportional;
-    const bool BarsAsked = Msg == plat::WM_SIZE || Msg == plat::WM_LBUTTONUP || Msg == CM_FOCUSACTIVATION;
+    const bool BarsAsked = Msg == plat::WM_SIZE || Msg == plat::WM_LBUTTONUP || Msg == plat::CM_UIACTIVATE;
     if (!Designing && (FirstPaint || BarsAsked)) {
         UpdateVScrollBar();
         UpdateHScrollBar();
@@ -199,17 +199,26 @@ void TVezEzuzorEvad::EndPanning()
 bool TVezEzuzorEvad::WheelStep(plat::TMessage& Message, const plat::TGridRect& Remembered)
 {
     const plat::TWMMouseWheel Wheel(Message);
-    const TWheelNotch Notch{Wheel.WheelDelta() < 0, plat::KeysToShiftState(Wheel.Keys()), Wheel.Pos(),
-                            Message.WParam, Message.LParam};
+    // Touchpads and fine wheels send parts of a notch; each whole notch is one step.
+    FState->WheelDeltaLeft += Wheel.WheelDelta();
+    const int Notches = FState->WheelDeltaLeft / static_cast<int>(plat::WHEEL_DELTA);
+    FState->WheelDeltaLeft -= Notches * static_cast<int>(plat::WHEEL_DELTA);
+    const TWheelNotch Notch{Notches < 0, plat::KeysToShiftState(Wheel.Keys()), Wheel.Pos(), Message.WParam,
+                            Message.LParam};
     const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    const TWheelOutcome Out = TWheelScrolling(*FInteraction).Turn(Notch, Remembered);
-    if (!Out.Alive || !Alive)
-        return true;
-    if (Out.Ended) {
-        Message.Result = Out.Result;
-        return true;
+    // A part of a notch moves nothing: the library only counts it.
+    bool RulesRan = Notches == 0;
+    for (int I = 0; I < std::abs(Notches); ++I) {
+        const TWheelOutcome Out = TWheelScrolling(*FInteraction).Turn(Notch, Remembered);
+        if (!Out.Alive || !Alive)
+            return true;
+        if (Out.Ended) {
+            Message.Result = Out.Result;
+            return true;
+        }
+        RulesRan = RulesRan || Out.RulesRan;
     }
-    if (!Out.RulesRan)
+    if (!RulesRan)
         return false;
     // One notch is one step: the library's hooks only tell the owner of this one.
     FState->WheelRulesRan = true;

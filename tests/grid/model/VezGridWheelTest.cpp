@@ -88,6 +88,18 @@ TEST_F(VezGridWheelTest, ANotchMovesTheCurrentRowOnceStoppingAboveTheFooters)
     EXPECT_EQ(grid->GetRow(), 5);
 }
 
+TEST_F(VezGridWheelTest, PartsOfANotchAddUpToOneStep)
+{
+    for (int I = 0; I < 2; ++I)
+        Notch(NotchTowardsUser / 3);
+    EXPECT_EQ(grid->GetRow(), 1);
+    Notch(NotchTowardsUser / 3);
+    EXPECT_EQ(grid->GetRow(), 4);
+    grid->SetRow(10);
+    Notch(2 * NotchAway);
+    EXPECT_EQ(grid->GetRow(), 4) << "two notches at once, two steps";
+}
+
 TEST_F(VezGridWheelTest, ScrollingAwayGoesOnlyAsFarAsTheFirstNormalRow)
 {
     grid->MouseActions().SetWheelAction(waScroll);
