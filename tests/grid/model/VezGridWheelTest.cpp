@@ -326,6 +326,20 @@ TEST_F(VezGridWheelTest, AStretchedResizeWithoutForcedBarsEndsAtOnResize)
     EXPECT_GE(Total, grid->GetClientWidth() - 3);
 }
 
+TEST_F(VezGridWheelTest, ACancelledEnhancedMoveLeavesTheDragCursor)
+{
+    for (const bool Enhanced : {false, true}) {
+        SCOPED_TRACE(Enhanced ? "enhanced" : "plain");
+        grid->SetEnhRowColMove(Enhanced);
+        grid->SetGridState(plat::gsColMoving);
+        plat::TheScreen().SetCursor(plat::crDrag);
+        grid->Perform(plat::WM_CANCELMODE, 0, 0);
+        EXPECT_EQ(plat::TheScreen().GetCursor(), Enhanced ? plat::crDefault : plat::crDrag);
+        if (Enhanced)
+            EXPECT_EQ(grid->GetGridState(), plat::gsNormal);
+    }
+}
+
 TEST_F(VezGridWheelTest, TheUpdateLockComesBackWhenTheSelectionCheckRaises)
 {
     grid->OnSelectCell = [](plat::TObject*, int, int, bool&) { throw std::runtime_error("select"); };
