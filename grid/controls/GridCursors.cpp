@@ -73,6 +73,33 @@ QImage CellSelector()
     return image;
 }
 
+// The dot the pointer's hot spot sits on.
+QPainterPath PanDot()
+{
+    QPainterPath dot;
+    dot.addEllipse(QPointF(kCentre, kCentre), 3.5, 3.5);
+    return dot;
+}
+
+// A wedge at the right edge, pointing away from the dot.
+QPainterPath PanWedge()
+{
+    return Polygon({{29, 16}, {22, 10}, {22, 22}});
+}
+
+QPainterPath PanOrigin()
+{
+    QPainterPath shape = PanDot();
+    for (const double degrees : {0.0, 90.0, 180.0, 270.0})
+        shape = shape.united(Turned(PanWedge(), degrees));
+    return shape;
+}
+
+QImage PanPointer(double Degrees)
+{
+    return Outlined(PanDot().united(Turned(PanWedge(), Degrees)));
+}
+
 void Register()
 {
     plat::TScreen& screen = plat::TheScreen();
@@ -80,6 +107,15 @@ void Register()
     screen.SetCursorImage(crGridColumnSelect, Outlined(Turned(ArrowRight(), 90)), {16, 26});
     screen.SetCursorImage(crGridAllSelect, Outlined(ArrowCross()), {16, 16});
     screen.SetCursorImage(crGridCellSelector, CellSelector(), {1, 1});
+    const plat::TPoint middle{kCursorSizePx / 2, kCursorSizePx / 2};
+    screen.SetCursorImage(crPanOrigin, Outlined(PanOrigin()), middle);
+    const struct {
+        plat::TCursor Id;
+        double Degrees;
+    } pointers[] = {{crPanDown, 90},     {crPanLeft, 180},      {crPanRight, 0},        {crPanUp, 270},
+                    {crPanUpRight, 315}, {crPanUpLeft, 225},    {crPanDownRight, 45},   {crPanDownLeft, 135}};
+    for (const auto& p : pointers)
+        screen.SetCursorImage(p.Id, PanPointer(p.Degrees), middle);
 }
 
 }  // namespace

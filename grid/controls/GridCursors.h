@@ -13,7 +13,19 @@ constexpr plat::TCursor crGridColumnSelect = 8011;
 constexpr plat::TCursor crGridAllSelect = 8012;
 constexpr plat::TCursor crGridCellSelector = 8014;
 
-// Draws the four cursors and enters them with the screen; only the first call does anything.
+// Middle-button panning: the origin (no movement yet), then a pointer for each direction the
+// grid moves in, all with the hot spot at the middle dot.
+constexpr plat::TCursor crPanOrigin = 8000;
+constexpr plat::TCursor crPanDown = 8001;
+constexpr plat::TCursor crPanLeft = 8002;
+constexpr plat::TCursor crPanRight = 8003;
+constexpr plat::TCursor crPanUp = 8004;
+constexpr plat::TCursor crPanUpRight = 8005;
+constexpr plat::TCursor crPanUpLeft = 8006;
+constexpr plat::TCursor crPanDownRight = 8007;
+constexpr plat::TCursor crPanDownLeft = 8008;
+
+// Draws the cursors and enters them with the screen; only the first call does anything.
 void RegisterGridCursors();
 
 }  // namespace skelda::grid

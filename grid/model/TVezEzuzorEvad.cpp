@@ -351,6 +351,8 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
 {
     // Nothing below may reach the owner's events or repaint a grid that is going.
     Destroying();
+    // Panning gives the cursor, the hints and the capture back also when its grid goes.
+    EndPanning();
     FPainter.reset();
     FCellLook.reset();
     Free(FState->ScrollBar);

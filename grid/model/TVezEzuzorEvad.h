@@ -1703,6 +1703,49 @@ public:
     // (grid/editing/wheel, TVezEzuzorEvadWheel.cpp)
     // A left click on a cell without the owner's mouse events, the selection check accepting it.
     void ClickCellAt(int ACol, int ARow);
+    // Runs the selection check for the current cell.
+    void Select();
+    // Given to the drop-down editors' header and footer buttons: the owner's event with the
+    // current column and row.
+    void DropDownHeaderButtonClick(plat::TObject* Sender, int ButtonIndex);
+    void DropDownFooterButtonClick(plat::TObject* Sender, int ButtonIndex);
+    // Middle-button panning runs.
+    bool GetPanning() const;
+    // The search panel's actions behind its buttons' accelerators.
+    virtual void SearchPanelForward() {}
+    virtual void SearchPanelBackward() {}
+    virtual void SearchPanelHighlight() {}
+    // An editor posted that its value is in ("GridEditDone"); the column is a real one.
+    TCellClickEvent OnEditCellDone;
+    TComboChangeEvent OnComboChange;
+    TComboObjectChangeEvent OnComboObjectChange;
+    TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
+    TDropDownButtonClickEvent OnDropDownFooterButtonClick;
+
+protected:
+    // The library's wheel hooks; after the grid's own step for a notch they only tell the owner.
+    bool DoMouseWheelDown(plat::TShiftState Shift, plat::TPoint MousePos) override;
+    bool DoMouseWheelUp(plat::TShiftState Shift, plat::TPoint MousePos) override;
+    // A descendant's say over a notch that moved the current row by Moved rows.
+    virtual void WndProcHook(int /*Moved*/, bool& /*Handled*/) {}
+
+private:
+    // The steps before the message handlers: tear-down, the editors' notice, the drag's
+    // cancellation, the proportional bars, the theme, panning and the wheel. True when the
+    // message ends there.
+    bool WndProcSteps(plat::TMessage& Message);
+    void WMEditCellDone(plat::TMessage& Message);
+    void CancelEnhancedMove();
+    bool WheelStep(plat::TMessage& Message, const plat::TGridRect& Remembered);
+    bool PanStep(plat::TMessage& Message, const plat::TGridRect& Remembered);
+    void CMDialogChar(plat::TMessage& Message);
+    // The resize taken by stretching (with ScrollBarAlways saNone it ends there).
+    bool StretchOnResize(int ClientWidth, bool& Ended);
+    void TakeOverScrollInfo();
+    void PaintPanMark();
+    void EndPanning();
+
+public:
 
     // ---- Hints and balloons (grid/editing/hints, TVezEzuzorEvadHints.cpp) -----------------------------------
     // The hint over the cell at HintInfo.CursorPos: its text, screen place, colour and window.

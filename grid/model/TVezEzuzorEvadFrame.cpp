@@ -17,6 +17,7 @@ void TVezEzuzorEvad::Paint()
     PaintPushedFixedCell();
     FFrame->Overlay.AfterCells(Canvas());
     PaintDesignHelper();
+    PaintPanMark();
     if (OnPainted)
         OnPainted(this);
 }

@@ -15,6 +15,7 @@
 #include "grid/editing/mouse/TMouseReleaseHost.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/editing/selection/TSelectionHost.h"
+#include "grid/editing/wheel/TWheelHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 
 namespace skelda::grid {
@@ -28,7 +29,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TCellHintHost,
                                                public TBalloonHost,
                                                public TCellAdvanceHost,
-                                               public TCharInputHost {
+                                               public TCharInputHost,
+                                               public TWheelHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -705,6 +707,36 @@ public:
     bool ClickCellSilently(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.ClickCellAt(ACol, ARow); }); }
     bool PressAndRelease(int ACol, int ARow) override;
     void PostTabToParent() override;
+    // ---- TWheelHost (TVezEzuzorEvadWheel.cpp) ----------------------------------------------------
+    bool EnableWheel() const override { return FGrid.FState->EnableWheel; }
+    bool IntelliZoom() const override { return FGrid.FState->IntelliZoom; }
+    TPanAxes PanAxes() const override;
+    int WheelScrollLines() const override { return FGrid.FState->WheelScrl; }
+    bool HasWheel() const override { return FGrid.FState->WheelMsg != 0; }
+    void SetDirectEdit(bool Value) override { FGrid.FState->MouseActions->SetDirectEdit(Value); }
+    bool SetCurrentRow(int ARow) override { return FGrid.FireAlive([&] { FGrid.SetRow(ARow); }); }
+    bool SetCurrentCol(int ACol) override { return FGrid.FireAlive([&] { FGrid.SetCol(ACol); }); }
+    void StartUpdate() override { FGrid.StartUpdate(); }
+    void ResetUpdate() override { FGrid.ResetUpdate(); }
+    void TakeFocus() override { FGrid.SetFocus(); }
+    bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) override;
+    bool ZoomBy(int AStep) override;
+    bool WndProcHook(int Moved, bool& Handled) override
+    {
+        return FGrid.FireAlive([&] { FGrid.WndProcHook(Moved, Handled); });
+    }
+    bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Handled) override;
+    bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result) override;
+    plat::TShiftState KeyboardShiftState() const override;
+    bool NotifySelectionChanged(const plat::TGridRect& Cells) override;
+    plat::TPoint PointerPos() const override;
+    void HoldCapture(bool Value) override { FGrid.SetMouseCapture(Value); }
+    void StartPanTimer() override;
+    void KillPanTimer() override;
+    bool HintsShown() const override;
+    void ShowHints(bool Value) override;
+    void DrawPanMark(TPanMark Mark, plat::TPoint Origin) override;
+    void ErasePanMark(plat::TPoint Origin) override;
 
 private:
     TVezEzuzorEvad& FGrid;

@@ -89,7 +89,7 @@ void TVezEzuzorEvad::KeyUp(unsigned& Key, plat::TShiftState Shift)
 
 bool TVezEzuzorEvad::TInteractionHost::SearchFooterVisible() const
 {
-    return FGrid.FState->SearchFooter->GetVisible();
+    return FGrid.FState->SearchPanel && FGrid.FState->SearchFooter->GetVisible();
 }
 
 bool TVezEzuzorEvad::TInteractionHost::FloatingFooterVisible() const

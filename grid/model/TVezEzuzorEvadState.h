@@ -5,6 +5,8 @@
 // its plain settings. Only the grid's own files include this.
 
 #include "grid/cells/TEditorType.h"
+#include "grid/editing/wheel/TPanState.h"
+#include "grid/editing/wheel/TWheelHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/VezGridTypes.h"
 #include "platform/controls/core/ControlTypes.h"
@@ -239,6 +241,21 @@ struct TVezEzuzorEvadState {
     bool HintShowCells = false;
     bool HintShowLargeText = false;
     bool HTMLHint = false;
+
+    // The wheel and panning (TVezEzuzorEvadWheel.cpp): the message that carries wheel turns (0
+    // without a wheel) and the desktop's lines per notch, both read when the window is made;
+    // the turn short of a whole notch, in 120ths; set while the library's hooks run after the
+    // grid's own step for a notch; panning and its mark; the first paints counted; the guard of
+    // the resize's scroll-bar work.
+    unsigned WheelMsg = 0;
+    int WheelScrl = 3;
+    int WheelDeltaLeft = 0;
+    bool WheelRulesRan = false;
+    TPanState Pan;
+    TPanMark PanMark = TPanMark::Vertical;
+    bool PanMarkShown = false;
+    int PaintCount = 0;
+    bool DisableSize = false;
 };
 
 }  // namespace skelda::grid

@@ -21,6 +21,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/graphics/ThemeServices.h"
 #include "platform/system/SystemMetrics.h"
+#include "platform/system/SystemParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,8 @@ void TVezEzuzorEvad::CreateWnd()
         }
     }
     plat::SetTimer(this, GridTimerID, GridTimerMs);
+    FState->WheelMsg = plat::WM_MOUSEWHEEL;
+    FState->WheelScrl = plat::GetWheelScrollLines();
     if (Designing && !IsLoading() && !FState->WindowCreatedBefore)
         Font().SetName("Tahoma");
     FState->WindowCreatedBefore = true;
@@ -262,6 +265,10 @@ void TVezEzuzorEvad::SetEditChange(bool Value)
 
 void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
 {
+    // The window procedure's steps before the handlers: the wheel, panning and the editors'
+    // notice (TVezEzuzorEvadWheel.cpp).
+    if (WndProcSteps(Message))
+        return;
     switch (Message.Msg) {
     case plat::WM_TIMER:
         WMTimer(Message);
@@ -271,13 +278,22 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
             Message.Result = 0;
             return;
         }
-        break;
+        TBaseGrid::Dispatch(Message);
+        // A grid outside the tab order may never take the focus that sizes its thumbs.
+        if (!GetTabStop() && FState->PaintCount == 0) {
+            FState->PaintCount = 1;
+            UpdateVScrollBar();
+        }
+        return;
     case plat::WM_ERASEBKGND:
         // Every cell paints its own background.
         Message.Result = 0;
         return;
     case plat::WM_SIZE:
         WMSize(Message);
+        return;
+    case plat::CM_DIALOGCHAR:
+        CMDialogChar(Message);
         return;
     case plat::WM_VSCROLL:
         WMVScroll(Message);
@@ -452,9 +468,20 @@ void TVezEzuzorEvad::SetSearchInc(const std::string& Value)
 void TVezEzuzorEvad::WMSize(plat::TMessage& Message)
 {
     LayOutSearchPanel();
-    if (FState->ColumnSize)
-        SynchColumnsWithWidth(plat::TWMSize(Message).Width());
+    if (!FState->ColumnSize) {
+        TBaseGrid::Dispatch(Message);
+        return;
+    }
+    const int ClientWidth = plat::TWMSize(Message).Width();
+    SynchColumnsWithWidth(ClientWidth);
+    bool Ended = false;
+    const bool Stretched = StretchOnResize(ClientWidth, Ended);
+    if (Ended)
+        return;
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     TBaseGrid::Dispatch(Message);
+    if (Alive && !Stretched && !FState->DisableSize)
+        TakeOverScrollInfo();
 }
 
 void TVezEzuzorEvad::SynchColumnsWithWidth(int ClientWidth)

@@ -178,6 +178,14 @@ using TRowChangingEvent = std::function<void(plat::TObject* Sender, int OldRow, 
 using TColChangingEvent = std::function<void(plat::TObject* Sender, int OldCol, int NewCol, bool& Allow)>;
 using TCellChangingEvent =
     std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)>;
+// The wheel and the editors' notifications: the combo editor's choice (its text, or the combo's
+// text without a choice) with the item's object, and the drop-down editors' header and footer
+// buttons pressed.
+using TComboChangeEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, int AItemIndex, const std::string& ASelection)>;
+using TComboObjectChangeEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int AItemIndex,
+                                                   const std::string& ASelection, plat::TObject* AObject)>;
+using TDropDownButtonClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int ButtonIndex)>;
 
 // ---- The keys ----
 // A clipboard key about to cut, copy or paste; clearing Allow keeps the clipboard as it is.

@@ -28,7 +28,9 @@ std::vector<TCursorPicture> RegisteredPictures()
 {
     RegisterGridCursors();
     std::vector<TCursorPicture> pictures;
-    for (const plat::TCursor id : {crGridRowSelect, crGridColumnSelect, crGridAllSelect, crGridCellSelector}) {
+    for (const plat::TCursor id : {crGridRowSelect, crGridColumnSelect, crGridAllSelect, crGridCellSelector, crPanOrigin,
+                                   crPanDown, crPanLeft, crPanRight, crPanUp, crPanUpRight, crPanUpLeft,
+                                   crPanDownRight, crPanDownLeft}) {
         TCursorPicture picture{id, {}, {}};
         EXPECT_TRUE(plat::Screen->GetCursorImage(id, picture.Image, picture.HotSpot)) << "cursor " << id;
         pictures.push_back(picture);
@@ -39,7 +41,7 @@ std::vector<TCursorPicture> RegisteredPictures()
 TEST(GridCursorsTest, EachCursorHasItsOwnPictureWithTheHotSpotOnIt)
 {
     const std::vector<TCursorPicture> pictures = RegisteredPictures();
-    QImage sheet(4 * 40, 40, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(static_cast<int>(pictures.size()) * 40, 40, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::darkCyan);
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < pictures.size(); ++i) {

@@ -22,6 +22,7 @@ public:
     using TVezEzuzorEvad::TVezEzuzorEvad;
     using TVezEzuzorEvad::Click;
     using TVezEzuzorEvad::GetCellPropertyDefaults;
+    using TVezEzuzorEvad::SetGridState;
     plat::TGridScrollInfo ScrollInfoOf(int ABar) const { return GetScrollInfo(ABar); }
     bool ScrollBarShownOf(int ABar) const { return GetScrollBarShown(ABar); }
     bool ScrollBarEnabledOf(int ABar) const { return GetScrollBarEnabled(ABar); }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "grid/cells/TGridInteractionHost.h"
+#include "platform/controls/core/ControlTypes.h"
+#include "platform/core/Types.h"
+#include "platform/grids/GridTypes.h"
+
+#include <cstdint>
+
+namespace skelda::grid {
+
+// The axes middle-button panning may move along; neither means panning is off.
+struct TPanAxes {
+    bool Vertical = true;
+    bool Horizontal = false;
+};
+
+// The mark left at the pan origin: both directions, sideways only, up and down only.
+enum class TPanMark { Both, Horizontal, Vertical };
+
+// What the wheel and middle-button panning ask of their grid besides the shared queries.
+// Operations answering bool fire an owner's event or run the selection check, and answer
+// whether the grid is still alive afterwards.
+class TWheelHost : public TGridInteractionHost {
+public:
+    // ---- Settings ---------------------------------------------------------------------------------
+    virtual bool EnableWheel() const = 0;
+    virtual bool IntelliZoom() const = 0;
+    virtual TPanAxes PanAxes() const = 0;
+    // The lines a notch scrolls by the desktop's setting, read when the window was made.
+    virtual int WheelScrollLines() const = 0;
+    // Whether the window gets wheel messages at all.
+    virtual bool HasWheel() const = 0;
+    virtual bool FixedRowAlways() const = 0;
+    virtual bool SearchFooterVisible() const = 0;
+    virtual void SetDirectEdit(bool Value) = 0;
+
+    // ---- The current cell and the update lock ---------------------------------------------------------
+    // Each runs the selection check, which may fire the owner's events.
+    virtual bool SetCurrentRow(int ARow) = 0;
+    virtual bool SetCurrentCol(int ACol) = 0;
+    // A lock without repaints, and its end, also without one (whatever locks were taken before).
+    virtual void StartUpdate() = 0;
+    virtual void ResetUpdate() = 0;
+    virtual void ClearRowSelect() = 0;
+    virtual void TakeFocus() = 0;
+
+    // ---- The wheel ------------------------------------------------------------------------------
+    // The parent's answer to the wheel notification carrying the message's parameters.
+    virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) = 0;
+    // Zoom by AStep, then every cell sized again with a margin of 4 pixels both ways.
+    virtual bool ZoomBy(int AStep) = 0;
+    // A descendant's say over a notch that moved the current row by Moved rows.
+    virtual bool WndProcHook(int Moved, bool& Handled) = 0;
+    // OnMouseWheelDown (a turn towards the user) or OnMouseWheelUp.
+    virtual bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Handled) = 0;
+    // The library grid's own step for a notch: one row down (up) unless the owner handled it.
+    virtual bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos,
+                                  bool& Result) = 0;
+    virtual plat::TShiftState KeyboardShiftState() const = 0;
+    virtual bool NotifySelectionChanged(const plat::TGridRect& Cells) = 0;
+    virtual void ScrollAboveSearchFooter() = 0;
+
+    // ---- Panning ---------------------------------------------------------------------------------
+    // The mouse pointer in client coordinates.
+    virtual plat::TPoint PointerPos() const = 0;
+    virtual plat::TCursor ScreenCursor() const = 0;
+    virtual void SetScreenCursor(plat::TCursor Value) = 0;
+    virtual void HoldCapture(bool Value) = 0;
+    virtual void StartPanTimer() = 0;
+    virtual void KillPanTimer() = 0;
+    virtual bool HintsShown() const = 0;
+    virtual void ShowHints(bool Value) = 0;
+    // The mark is drawn with its top-left corner at the origin; erasing repaints its square.
+    virtual void DrawPanMark(TPanMark Mark, plat::TPoint Origin) = 0;
+    virtual void ErasePanMark(plat::TPoint Origin) = 0;
+
+protected:
+    ~TWheelHost() = default;
+};
+
+}  // namespace skelda::grid

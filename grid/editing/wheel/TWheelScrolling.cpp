@@ -1,0 +1,187 @@
+#include "grid/editing/wheel/TWheelScrolling.h"
+
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skelda::grid {
+
+TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Remembered)
+{
+    TWheelOutcome Out;
+    if (FHost.ParentTakesWheel(Notch.WParam, Notch.LParam)) {
+        Out.Ended = true;
+        Out.Result = 1;
+        return Out;
+    }
+    const int Lines = FHost.WheelScrollLines();
+    if (Notch.Shift.Contains(plat::ssCtrl) && FHost.IntelliZoom()) {
+        Out.RulesRan = true;
+        Out.Alive = FHost.ZoomBy(Notch.TowardsUser ? Lines : -Lines);
+        Out.Ended = !Out.Alive;
+        return Out;
+    }
+    if (!FHost.EnableWheel())
+        return Out;
+    // A lone row kept fixed has nothing to scroll to.
+    if (FHost.FixedRowAlways() && FHost.RowCount() == 1) {
+        Out.Ended = true;
+        return Out;
+    }
+    Out.RulesRan = true;
+    const TMouseActions& Actions = FHost.MouseActions();
+    const int Increment = Actions.GetWheelIncrement();
+    const int N = Increment < 1 ? Lines : Increment;
+    int Target = FHost.Row();
+    if (Actions.GetWheelAction() == waScroll)
+        ScrollRows(Notch.TowardsUser, N);
+    else
+        Target += Notch.TowardsUser ? N : -N;
+    int Moved = 0;
+    if (!KeepInGrid(Target) || !MoveToTarget(Notch.TowardsUser, Target, Moved)) {
+        Out.Ended = true;
+        Out.Alive = false;
+        return Out;
+    }
+    bool Handled = false;
+    if (!FHost.WndProcHook(Moved, Handled)) {
+        Out.Ended = true;
+        Out.Alive = false;
+        return Out;
+    }
+    const bool Disjunct = Actions.GetDisjunctRowSelect();
+    if (Increment != 0 || Disjunct) {
+        // The owner hears of the notch here; the library's hooks would tell it a second time.
+        Out.Ended = true;
+        Out.Result = 1;
+        if (!FireWheelEvent(Notch, Disjunct)) {
+            Out.Alive = false;
+            return Out;
+        }
+    }
+    const plat::TGridRect Sel = FHost.Selection();
+    if (Sel != Remembered && !FHost.NotifySelectionChanged(Sel)) {
+        Out.Ended = true;
+        Out.Alive = false;
+        return Out;
+    }
+    if (FHost.SearchFooterVisible() && FHost.TopRow() == FHost.RowCount() - FHost.VisibleRowCount())
+        FHost.ScrollAboveSearchFooter();
+    return Out;
+}
+
+void TWheelScrolling::ScrollRows(bool TowardsUser, int N)
+{
+    const int Top = FHost.TopRow();
+    const int Fixed = FHost.FixedRows();
+    const int LastTop = FHost.RowCount() - FHost.VisibleRowCount();
+    if (TowardsUser) {
+        if (Top < LastTop && Top + N >= Fixed)
+            FHost.SetTopRow(std::min(Top + N, LastTop));
+        return;
+    }
+    // A notch near the top scrolls only as far as the first normal row.
+    if (Top - N < Fixed)
+        N = Top - Fixed;
+    if (Top > Fixed && Top - N >= Fixed)
+        FHost.SetTopRow(Top - N);
+}
+
+bool TWheelScrolling::KeepInGrid(int& Target)
+{
+    Target = std::clamp(Target, FHost.FixedRows(), std::max(FHost.FixedRows(), FHost.RowCount() - FHost.FixedFooters() - 1));
+    const int ColCount = FHost.ColCount();
+    if (FHost.Col() >= ColCount && FHost.Row() >= FHost.RowCount()) {
+        FHost.SetSelection({ColCount - 1, FHost.RowCount() - 1, ColCount - 1, FHost.RowCount() - 1});
+        return true;
+    }
+    if (FHost.Col() >= ColCount)
+        return FHost.SetCurrentCol(ColCount - 1);
+    if (FHost.Col() < FHost.FixedCols())
+        return FHost.SetCurrentCol(FHost.FixedCols());
+    return true;
+}
+
+bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
+{
+    if (Target < FHost.FixedRows() || Target >= FHost.RowCount())
+        return true;
+    const TMouseActions& Actions = FHost.MouseActions();
+    const bool MoveSelection = Actions.GetWheelAction() == waMoveSelection;
+    const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
+    const int LeftCol = FHost.LeftCol();
+    bool Alive = true;
+    FHost.StartUpdate();
+    // The lock ends also when a handler of the selection check raises.
+    const TOnExit Unlock([&] {
+        if (!Alive)
+            return;
+        if (KeepLeft)
+            FHost.SetLeftCol(LeftCol);
+        FHost.ResetUpdate();
+    });
+    if (Actions.GetDisjunctRowSelect() && MoveSelection)
+        FHost.ClearRowSelect();
+    Moved = Target - FHost.Row();
+    if (!MoveSelection)
+        return true;
+    Alive = FHost.SetCurrentRow(Target);
+    if (!Alive || FHost.Row() == Target)
+        return Alive;
+    // The selection check refused the target: go half the way there instead.
+    const int Half = static_cast<int>(std::nearbyint((Target - FHost.Row()) / 2.0));
+    Alive = FHost.SetCurrentRow(FHost.Row() + Half);
+    if (Alive && !TowardsUser && FHost.TopRow() > FHost.FixedRows())
+        FHost.SetTopRow(FHost.TopRow() - 1);
+    return Alive;
+}
+
+bool TWheelScrolling::FireWheelEvent(const TWheelNotch& Notch, bool Disjunct)
+{
+    const plat::TShiftState Shift = Disjunct ? FHost.KeyboardShiftState() : Notch.Shift;
+    bool Handled = true;
+    return FHost.MouseWheelEvent(Notch.TowardsUser, Shift, Notch.MousePos, Handled);
+}
+
+bool TWheelScrolling::Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool RulesRan)
+{
+    const TMouseActions& Actions = FHost.MouseActions();
+    if (Actions.GetWheelAction() == waScroll || !FHost.EnableWheel() || RulesRan) {
+        bool Handled = false;
+        FHost.MouseWheelEvent(TowardsUser, Shift, MousePos, Handled);
+        return Handled;
+    }
+    const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
+    if (!KeepLeft && !TowardsUser && (FHost.Row() >= FHost.RowCount() || FHost.Col() >= FHost.ColCount()))
+        return true;
+    bool Alive = true;
+    const bool DirectEdit = Actions.GetDirectEdit();
+    FHost.SetDirectEdit(false);
+    const TOnExit Restore([&] {
+        if (Alive)
+            FHost.SetDirectEdit(DirectEdit);
+    });
+    bool Result = true;
+    if (KeepLeft) {
+        const int LeftCol = FHost.LeftCol();
+        FHost.StartUpdate();
+        const TOnExit Unlock([&] {
+            if (!Alive)
+                return;
+            FHost.SetLeftCol(LeftCol);
+            FHost.ResetUpdate();
+        });
+        Alive = FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result);
+        return Result;
+    }
+    const bool WasEditing = FHost.EditMode();
+    Alive = FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result);
+    if (Alive && WasEditing)
+        FHost.TakeFocus();
+    return Result;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace plat {
+
+// The lines one notch of the mouse wheel scrolls, as the desktop's setting gives it (3 unless
+// the user changed it). The desktop has no page setting, so the answer is always a line count,
+// at least 1.
+int GetWheelScrollLines();
+
+}  // namespace plat
