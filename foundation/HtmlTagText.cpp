@@ -86,6 +86,9 @@ std::vector<std::size_t> VisiblePositions(std::u32string_view Text)
 
 std::string StripHtmlTags(std::string_view Text)
 {
+    // Most texts hold no markup; a type-ahead strips every row of a column while a key is typed.
+    if (Text.find('<') == std::string_view::npos)
+        return std::string(Text);
     std::string broken;
     broken.reserve(Text.size());
     for (std::size_t i = 0; i < Text.size(); ++i) {
