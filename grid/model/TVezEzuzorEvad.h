@@ -2120,6 +2120,7 @@ private:
     // Over an item of the design-time panel the grid takes the mouse from the designer.
     void CMDesignHitTest(plat::TMessage& Message);
     void WMSize(plat::TMessage& Message);
+    void WMPaint(plat::TMessage& Message);
     // The scroll messages of the window bars and of the in-cell scroll bar.
     void WMVScroll(plat::TMessage& Message);
     void WMHScroll(plat::TMessage& Message);

@@ -6,7 +6,6 @@
 
 #include "grid/cells/TEditorType.h"
 #include "grid/editing/wheel/TPanState.h"
-#include "grid/editing/wheel/TWheelHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/VezGridTypes.h"
 #include "platform/controls/core/ControlTypes.h"

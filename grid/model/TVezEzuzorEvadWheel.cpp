@@ -5,7 +5,7 @@
 #include "grid/controls/TSearchPanel.h"
 #include "grid/controls/TVezGridButton.h"
 #include "grid/drawing/TransparentBitmaps.h"
-#include "grid/editing/wheel/AcceleratedButtons.h"
+#include "grid/controls/AcceleratedButtons.h"
 #include "grid/editing/wheel/TPanning.h"
 #include "grid/editing/wheel/TWheelScrolling.h"
 #include "grid/model/GridModuleIds.h"
@@ -121,6 +121,9 @@ bool TVezEzuzorEvad::WndProcSteps(plat::TMessage& Message)
         UpdateVScrollBar();
         UpdateHScrollBar();
     }
+    // Counted here as well, so that a grid in the tab order does not size its bars on every paint.
+    if (FirstPaint)
+        FState->PaintCount = 1;
     if ((Msg == plat::WM_THEMECHANGED || Msg == ThemeNotifierMessage) && FState->AutoThemeAdapt)
         UpdateOfficeTheme();
     // Panning ends with whatever takes the grid's attention away: the text kept it scrolling,
@@ -184,9 +187,7 @@ bool TVezEzuzorEvad::PanStep(plat::TMessage& Message, const plat::TGridRect& Rem
     // The press that starts panning belongs to it: the library would take the capture back at
     // the release.
     if (Msg == plat::WM_MBUTTONDOWN) {
-        const plat::TPoint At{static_cast<int>(plat::LOWORD(Message.LParam)),
-                              static_cast<int>(plat::HIWORD(Message.LParam))};
-        return Pan.Start(At);
+        return Pan.Start(plat::TWMMouse(Message).Pos());
     }
     return false;
 }
@@ -208,6 +209,7 @@ bool TVezEzuzorEvad::WheelStep(plat::TMessage& Message, const plat::TGridRect& R
     const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     // A part of a notch moves nothing: the library only counts it.
     bool RulesRan = Notches == 0;
+    bool Told = false;
     for (int I = 0; I < std::abs(Notches); ++I) {
         const TWheelOutcome Out = TWheelScrolling(*FInteraction).Turn(Notch, Remembered);
         if (!Out.Alive || !Alive)
@@ -217,6 +219,11 @@ bool TVezEzuzorEvad::WheelStep(plat::TMessage& Message, const plat::TGridRect& R
             return true;
         }
         RulesRan = RulesRan || Out.RulesRan;
+        Told = Told || Out.Told;
+    }
+    if (Told) {
+        Message.Result = 1;
+        return true;
     }
     if (!RulesRan)
         return false;
@@ -263,6 +270,8 @@ void TVezEzuzorEvad::CMDialogChar(plat::TMessage& Message)
                                           {Panel->HiliteButton(), [this] { SearchPanelHighlight(); }}};
     if (RunAcceleratedButton(plat::TWMKey(Message).CharCode(), Buttons))
         Message.Result = 1;
+    else
+        TBaseGrid::Dispatch(Message);
 }
 
 bool TVezEzuzorEvad::StretchOnResize(int ClientWidth, bool& Ended)

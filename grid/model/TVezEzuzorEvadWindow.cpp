@@ -274,16 +274,7 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
         WMTimer(Message);
         return;
     case plat::WM_PAINT:
-        if (FState->UpdateCount >= 1) {
-            Message.Result = 0;
-            return;
-        }
-        TBaseGrid::Dispatch(Message);
-        // A grid outside the tab order may never take the focus that sizes its thumbs.
-        if (!GetTabStop() && FState->PaintCount == 0) {
-            FState->PaintCount = 1;
-            UpdateVScrollBar();
-        }
+        WMPaint(Message);
         return;
     case plat::WM_ERASEBKGND:
         // Every cell paints its own background.
@@ -370,6 +361,22 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
         break;
     }
     TBaseGrid::Dispatch(Message);
+}
+
+void TVezEzuzorEvad::WMPaint(plat::TMessage& Message)
+{
+    if (FState->UpdateCount >= 1) {
+        Message.Result = 0;
+        return;
+    }
+    // OnPainted may free the grid.
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    TBaseGrid::Dispatch(Message);
+    // A grid outside the tab order may never take the focus that sizes its thumbs.
+    if (Alive && !GetTabStop() && FState->PaintCount == 0) {
+        FState->PaintCount = 1;
+        UpdateVScrollBar();
+    }
 }
 
 void TVezEzuzorEvad::WMTimer(plat::TMessage& Message)

@@ -44,6 +44,9 @@ bool TPanning::Tick(plat::TGridRect Remembered)
     const TDirection D = DirectionOf(FHost.PointerPos(), FState.Origin, Axes);
     if (!IntoNormalArea())
         return false;
+    // The selection check may have ended panning (a message box takes the capture).
+    if (!FState.Active)
+        return true;
     if (FHost.MouseActions().GetWheelAction() == waScroll)
         Scroll(D);
     else if (!MoveSelection(D))

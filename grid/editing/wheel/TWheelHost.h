@@ -5,18 +5,11 @@
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
+#include "grid/editing/wheel/TPanState.h"
+
 #include <cstdint>
 
 namespace skelda::grid {
-
-// The axes middle-button panning may move along; neither means panning is off.
-struct TPanAxes {
-    bool Vertical = true;
-    bool Horizontal = false;
-};
-
-// The mark left at the pan origin: both directions, sideways only, up and down only.
-enum class TPanMark { Both, Horizontal, Vertical };
 
 // What the wheel and middle-button panning ask of their grid besides the shared queries.
 // Operations answering bool fire an owner's event or run the selection check, and answer

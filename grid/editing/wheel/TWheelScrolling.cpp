@@ -55,9 +55,9 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
     const bool Disjunct = Actions.GetDisjunctRowSelect();
     if (Increment != 0 || Disjunct) {
         // The owner hears of the notch here; the library's hooks would tell it a second time.
-        Out.Ended = true;
-        Out.Result = 1;
+        Out.Told = true;
         if (!FireWheelEvent(Notch, Disjunct)) {
+            Out.Ended = true;
             Out.Alive = false;
             return Out;
         }
@@ -79,15 +79,13 @@ void TWheelScrolling::ScrollRows(bool TowardsUser, int N)
     const int Fixed = FHost.FixedRows();
     const int LastTop = FHost.RowCount() - FHost.VisibleRowCount();
     if (TowardsUser) {
-        if (Top < LastTop && Top + N >= Fixed)
+        if (Top < LastTop)
             FHost.SetTopRow(std::min(Top + N, LastTop));
         return;
     }
     // A notch near the top scrolls only as far as the first normal row.
-    if (Top - N < Fixed)
-        N = Top - Fixed;
-    if (Top > Fixed && Top - N >= Fixed)
-        FHost.SetTopRow(Top - N);
+    if (Top > Fixed)
+        FHost.SetTopRow(std::max(Top - N, Fixed));
 }
 
 bool TWheelScrolling::KeepInGrid(int& Target)
@@ -107,8 +105,6 @@ bool TWheelScrolling::KeepInGrid(int& Target)
 
 bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
 {
-    if (Target < FHost.FixedRows() || Target >= FHost.RowCount())
-        return true;
     const TMouseActions& Actions = FHost.MouseActions();
     const bool MoveSelection = Actions.GetWheelAction() == waMoveSelection;
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();

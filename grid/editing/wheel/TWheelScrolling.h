@@ -21,6 +21,9 @@ struct TWheelOutcome {
     // The message ends here with Result; otherwise the library handles it too.
     bool Ended = false;
     long Result = 0;
+    // The owner heard of the notch from the grid: the message is answered 1 once every notch it
+    // carries has been taken, and the library's hooks stay out.
+    bool Told = false;
     // The grid's own rules moved, scrolled or zoomed for this notch: the library's wheel hooks
     // then only tell the owner, so that one notch is one step.
     bool RulesRan = false;

@@ -98,6 +98,15 @@ TEST_F(VezGridWheelTest, PartsOfANotchAddUpToOneStep)
     grid->SetRow(10);
     Notch(2 * NotchAway);
     EXPECT_EQ(grid->GetRow(), 4) << "two notches at once, two steps";
+
+    // With an increment of its own the grid tells the owner of each notch itself.
+    grid->MouseActions().SetWheelIncrement(2);
+    int Downs = 0;
+    grid->OnMouseWheelDown = [&](plat::TObject*, plat::TShiftState, plat::TPoint, bool&) { ++Downs; };
+    grid->SetRow(1);
+    Notch(2 * NotchTowardsUser);
+    EXPECT_EQ(grid->GetRow(), 5) << "two notches of two rows";
+    EXPECT_EQ(Downs, 2);
 }
 
 TEST_F(VezGridWheelTest, ScrollingAwayGoesOnlyAsFarAsTheFirstNormalRow)

@@ -116,18 +116,18 @@ TEST_F(WheelScrollingTest, ARefusedTargetGoesHalfTheWay)
     EXPECT_EQ(grid.Row(), 4);
 }
 
-TEST_F(WheelScrollingTest, AnIncrementOrDisjunctRowsTellTheOwnerOnceAndEndTheMessage)
+TEST_F(WheelScrollingTest, AnIncrementOrDisjunctRowsTellTheOwnerOnce)
 {
     grid.Actions.SetWheelIncrement(2);
     TWheelOutcome Out = Turn(true);
-    EXPECT_TRUE(Out.Ended);
-    EXPECT_EQ(Out.Result, 1);
+    EXPECT_TRUE(Out.Told);
+    EXPECT_FALSE(Out.Ended) << "the message's further notches still count";
     EXPECT_EQ(grid.Log, (std::vector<std::string>{"Row 3", "Hook 2", "OnMouseWheelDown", "SelectionChanged 1,3"}));
 
     grid.Actions.SetWheelIncrement(0);
     grid.Log.clear();
     Out = Turn(false);
-    EXPECT_FALSE(Out.Ended) << "the library's hooks tell the owner";
+    EXPECT_FALSE(Out.Told) << "the library's hooks tell the owner";
     EXPECT_FALSE(grid.Logged("OnMouseWheelUp"));
 }
 

@@ -1,4 +1,4 @@
-#include "grid/editing/wheel/AcceleratedButtons.h"
+#include "grid/controls/AcceleratedButtons.h"
 
 #include "platform/controls/core/TControl.h"
 

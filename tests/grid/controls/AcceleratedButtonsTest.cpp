@@ -1,5 +1,5 @@
 #include "grid/controls/TVezGridButton.h"
-#include "grid/editing/wheel/AcceleratedButtons.h"
+#include "grid/controls/AcceleratedButtons.h"
 
 #include <gtest/gtest.h>
 
