@@ -23,6 +23,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -362,8 +363,8 @@ TEST_F(VezGridWheelTest, AGridFreedByTheOwnersEventStopsThere)
 {
     grid->MouseActions().SetWheelIncrement(2);
     grid->OnMouseWheelDown = [&](plat::TObject*, plat::TShiftState, plat::TPoint, bool&) {
-        delete grid;
-        grid = nullptr;
+        // The handler dies with the grid: nothing of it may run after the delete.
+        delete std::exchange(grid, nullptr);
     };
     Notch(NotchTowardsUser);
     EXPECT_EQ(grid, nullptr);
@@ -371,8 +372,8 @@ TEST_F(VezGridWheelTest, AGridFreedByTheOwnersEventStopsThere)
     grid = new TProbeGrid(form);
     Show();
     grid->OnEditCellDone = [&](plat::TObject*, int, int) {
-        delete grid;
-        grid = nullptr;
+        // The handler dies with the grid: nothing of it may run after the delete.
+        delete std::exchange(grid, nullptr);
     };
     grid->MouseActions().SetEditOnDblClickOnly(true);
     plat::PostMessage(grid, GridModuleIds().GridEditDone, 1, 1);
