@@ -14,6 +14,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -80,8 +82,8 @@ TEST_F(VezGridHintsTest, TheGridAnswersTheHintRequestWithItsCellHint)
 TEST_F(VezGridHintsTest, AnOwnersHintEventThatFreesTheGridEndsTheRequest)
 {
     grid->OnGridHint = [this](plat::TObject*, int, int, std::string&) {
-        delete grid;
-        grid = nullptr;
+        // This closure goes with the grid: nothing of it is read after the delete.
+        delete std::exchange(grid, nullptr);
     };
     ui.Simulator().MouseMove(*grid, Mid(1, 1));
     ui.Clock().Advance(plat::Application->GetHintPause());
@@ -92,7 +94,7 @@ TEST_F(VezGridHintsTest, AnOwnersHintEventThatFreesTheGridEndsTheRequest)
 TEST_F(VezGridHintsTest, AnOwnersBalloonEventThatFreesTheGridEndsTheRequest)
 {
     grid->Balloon().SetEnable(true);
-    const plat::TControlRef<> Window(grid->BalloonWindow());
+    const plat::TControlRef<plat::TBalloonToolTip> Window(grid->BalloonWindow());
     grid->OnCellBalloon = [this](plat::TObject*, int, int, std::string&, std::string& AText, int&) {
         AText = "gone";
         // This closure goes with the grid: nothing of it is read after the delete.
