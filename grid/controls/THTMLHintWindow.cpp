@@ -2,7 +2,6 @@
 
 #include "foundation/MiniHtmlEngine.h"
 #include "grid/text/TextKinds.h"
-#include "grid/text/Utf16Text.h"
 #include "platform/controls/forms/TScreen.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
@@ -21,11 +20,6 @@ constexpr int ExtraHeightPx = 4;
 constexpr int TextInsetPx = 4;
 constexpr plat::TColor LinkColor = 0xFF0000;
 constexpr plat::TColor ShadowColor = 0x808080;
-
-bool IsPackedWide(const std::string& Text)
-{
-    return GetTextKind(Text, true) == tkPackedWide;
-}
 
 foundation::TMiniHtmlRequest HintRequest(const std::string& Text, const plat::TRect& Bounds, bool Measuring)
 {
@@ -56,10 +50,10 @@ void THTMLHintWindow::UseWideFont()
 
 plat::TSize THTMLHintWindow::MeasureText(int MaxWidth, const std::string& AHint)
 {
-    if (IsPackedWide(AHint)) {
+    if (IsPackedWideText(AHint)) {
         UseWideFont();
         plat::TRect R = plat::Rect(0, 0, MaxWidth, 0);
-        Canvas().DrawText(Utf16ToUtf8(UnpackWideText(AHint)), R, plat::DT_CALCRECT | plat::DT_SINGLELINE | plat::DT_NOPREFIX);
+        Canvas().DrawText(UnpackWideTextUtf8(AHint), R, plat::DT_CALCRECT | plat::DT_SINGLELINE | plat::DT_NOPREFIX);
         return {R.Width(), R.Height()};
     }
     Canvas().Font().Assign(Font());
@@ -77,15 +71,10 @@ plat::TRect THTMLHintWindow::CalcHintRect(int MaxWidth, const std::string& AHint
 
 void THTMLHintWindow::ActivateHintData(plat::TRect Rect, const std::string& AHint, void*)
 {
-    ActivateHint(Rect, AHint);
-}
-
-void THTMLHintWindow::ActivateHint(plat::TRect Rect, const std::string& AHint)
-{
     SetText(AHint);
-    const bool Wide = IsPackedWide(AHint);
+    const bool Wide = IsPackedWideText(AHint);
     const plat::TSize Size = MeasureText(MaxTextWidthPx, AHint);
-    FWideCaption = Wide ? Utf16ToUtf8(UnpackWideText(AHint)) : std::string();
+    FWideCaption = Wide ? UnpackWideTextUtf8(AHint) : std::string();
     const int Extra = Wide ? WideExtraPx : HtmlExtraPx;
     FTextWidth = Size.cx;
     FTextHeight = Size.cy;
@@ -135,7 +124,7 @@ void THTMLHintWindow::Paint()
     Text.Top = Client.Top + (Client.Height() - FTextHeight) / 2;
     Text.Bottom = Text.Top + FTextHeight + 8;
     C.Brush().SetStyle(plat::bsClear);
-    if (IsPackedWide(GetText())) {
+    if (IsPackedWideText(GetText())) {
         UseWideFont();
         C.DrawText(FWideCaption, Text, plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX);
         return;

@@ -31,8 +31,7 @@ public:
     void SetGridFontName(const std::string& Value) { FGridFontName = Value; }
 
     plat::TRect CalcHintRect(int MaxWidth, const std::string& AHint, void* AData) override;
-    // Rect gives the top-left corner; the size is the text's.
-    void ActivateHint(plat::TRect Rect, const std::string& AHint) override;
+    // Rect gives the top-left corner; the size is the text's. ActivateHint comes here too.
     void ActivateHintData(plat::TRect Rect, const std::string& AHint, void* AData) override;
 
 protected:

@@ -102,13 +102,9 @@ bool TVezEzuzorEvad::TInteractionHost::GridHint(int ACol, int ARow, std::string&
     return FGrid.FireAlive([&] { FGrid.GetGridHint(ACol, ARow, WideHint, Hint); });
 }
 
-TCellGraphic* TVezEzuzorEvad::TInteractionHost::BaseCellGraphic(int ACol, int ARow)
+TCellGraphic* TVezEzuzorEvad::TInteractionHost::BaseBalloon(int ACol, int ARow)
 {
-    const TCellObjectStore& Store = FGrid.FCellObjects->Store;
-    if (!Store.IsGridCell(ACol, ARow))
-        return nullptr;
-    const plat::TPoint Base = Store.Host().BaseCell(ACol, ARow);
-    return Store.Own(Base.X, Base.Y);
+    return FGrid.FCellObjects->Store.BaseOfType(ACol, ARow, {ctBalloon});
 }
 
 // ---- The balloon text request (TFrameHost) ---------------------------------------------------------

@@ -833,10 +833,12 @@ public:
     plat::TColor BalloonBackgroundColor() const override { return FGrid.FState->Balloon->GetBackgroundColor(); }
     void CellBalloonData(int ACol, int ARow, TCellBalloon& ABalloon) override;
     void SetLastBalloonPos(plat::TPoint ACell) override;
-    void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
+    bool CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
     {
-        if (FGrid.OnCellBalloon)
-            FGrid.OnCellBalloon(&FGrid, ACol, ARow, ABalloon.Title, ABalloon.Text, ABalloon.Icon);
+        if (!FGrid.OnCellBalloon)
+            return true;
+        return FGrid.FireAlive(
+            [&] { FGrid.OnCellBalloon(&FGrid, ACol, ARow, ABalloon.Title, ABalloon.Text, ABalloon.Icon); });
     }
     bool DateTimeChangeEvent(int ACol, int ARow, plat::TDateTime Value) override
     {

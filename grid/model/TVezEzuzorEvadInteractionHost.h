@@ -681,7 +681,7 @@ public:
     void SetLastAnchorHint(const std::string& Hint) override { FGrid.FMouse->LastAnchorHint = Hint; }
     bool GridHint(int ACol, int ARow, std::string& Hint) override;
     TCellGraphic* CellGraphic(int ACol, int ARow) override { return FGrid.FCellObjects->Store.Own(ACol, ARow); }
-    TCellGraphic* BaseCellGraphic(int ACol, int ARow) override;
+    TCellGraphic* BaseBalloon(int ACol, int ARow) override;
     TCellGraphic* CreateCellGraphic(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
     void RemoveCellGraphic(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
     plat::TWinControl* ToolWindow() override { return &FGrid; }

@@ -21,7 +21,6 @@
 #include "grid/text/LinkTexts.h"
 #include "grid/text/TRtfReader.h"
 #include "grid/text/TextKinds.h"
-#include "grid/text/Utf16Text.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/RectOps.h"
@@ -55,11 +54,6 @@ bool TakesBackgroundGradient(TCellType Kind)
     return Kind == ctCheckBox || Kind == ctDataCheckBox || Kind == ctRadio || Kind == ctButton || Kind == ctRadioButton;
 }
 
-bool IsPackedWideText(const std::string& Text)
-{
-    return Text.rfind("|\\", 0) == 0;
-}
-
 // A funnel on the fixed colour, the filter glyph of a column without a glyph of its own.
 void DrawDefaultFilterGlyph(plat::TCanvas& Canvas, int X, int Y, plat::TColor Background)
 {
@@ -87,7 +81,7 @@ void TCellTextPainter::DrawCellText(TCellPaintContext& P)
     }
     // The packed form carries 16-bit characters through a cell; its bytes are not for showing.
     if (IsPackedWideText(Text))
-        Text = Utf16ToUtf8(UnpackWideText(Text));
+        Text = UnpackWideTextUtf8(Text);
     bool IsPassword = false;
     FHost.QueryPasswordCell(P.RealCol, P.Row, IsPassword);
     if (IsPassword) {

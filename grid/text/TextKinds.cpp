@@ -73,4 +73,14 @@ std::u16string UnpackWideText(std::string_view Text)
     return wide;
 }
 
+bool IsPackedWideText(std::string_view Text)
+{
+    return Text.starts_with(PackedPrefix);
+}
+
+std::string UnpackWideTextUtf8(std::string_view Text)
+{
+    return Utf16ToUtf8(UnpackWideText(Text));
+}
+
 }  // namespace skelda::grid

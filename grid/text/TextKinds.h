@@ -34,5 +34,10 @@ std::string PackWideText(std::u16string_view WideText);
 // The code units of a packed Text (a trailing odd byte is ignored). Any other Text comes back
 // as the same characters, converted from UTF-8.
 std::u16string UnpackWideText(std::string_view Text);
+// Text starts with the packed prefix, whatever follows it (a packed formula too): its bytes
+// are never for showing as they stand.
+bool IsPackedWideText(std::string_view Text);
+// UnpackWideText's characters as UTF-8, the form the grid shows, measures and hints with.
+std::string UnpackWideTextUtf8(std::string_view Text);
 
 }  // namespace skelda::grid

@@ -68,8 +68,7 @@ void TBalloonCells::RemoveBalloon(int ACol, int ARow)
 
 bool TBalloonCells::HasBalloon(int ACol, int ARow)
 {
-    const TCellGraphic* Graphic = FHost.BaseCellGraphic(ACol, ARow);
-    return Graphic && Graphic->GetCellType() == ctBalloon;
+    return FHost.BaseBalloon(ACol, ARow) != nullptr;
 }
 
 bool TBalloonCells::IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)

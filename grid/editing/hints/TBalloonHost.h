@@ -16,8 +16,8 @@ public:
     // ---- Cell objects ---------------------------------------------------------------------------
     // The cell's own object; nullptr without one or outside the grid.
     virtual TCellGraphic* CellGraphic(int ACol, int ARow) = 0;
-    // The object of the cell's merged block's base cell.
-    virtual TCellGraphic* BaseCellGraphic(int ACol, int ARow) = 0;
+    // The balloon object of the cell's merged block's base cell; nullptr when it holds none.
+    virtual TCellGraphic* BaseBalloon(int ACol, int ARow) = 0;
     // A new, empty object in place of the cell's; nullptr outside the grid.
     virtual TCellGraphic* CreateCellGraphic(int ACol, int ARow) = 0;
     virtual void RemoveCellGraphic(int ACol, int ARow) = 0;

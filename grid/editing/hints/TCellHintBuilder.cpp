@@ -2,7 +2,6 @@
 
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/text/TextKinds.h"
-#include "grid/text/Utf16Text.h"
 #include "platform/controls/forms/HintInfo.h"
 
 namespace skelda::grid {
@@ -69,7 +68,7 @@ bool TCellHintBuilder::BuildCellHint(plat::THintInfo& Info)
             };
         } else if (HintKind == tkPackedWide) {
             // The library's own window shows text, not the packed bytes.
-            Hint = Utf16ToUtf8(UnpackWideText(Hint));
+            Hint = UnpackWideTextUtf8(Hint);
         }
         Info.HintStr = Hint;
         Info.HintPos = FHost.ClientToScreen(Pos);

@@ -3,7 +3,6 @@
 #include "foundation/HtmlTagText.h"
 #include "grid/text/TRtfReader.h"
 #include "grid/text/TextKinds.h"
-#include "grid/text/Utf16Text.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ std::string PlainOf(std::string_view CellText, bool HtmlEnabled)
     case tkRtf:
         return TRtfReader::Read(CellText).PlainText();
     case tkPackedWide:
-        return Utf16ToUtf8(UnpackWideText(CellText));
+        return UnpackWideTextUtf8(CellText);
     default:
         return std::string(CellText);
     }

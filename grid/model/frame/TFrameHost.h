@@ -105,8 +105,8 @@ public:
     virtual plat::TColor BalloonBackgroundColor() const = 0;
     // The balloon a cell carries of its own, if any, over ABalloon.
     virtual void CellBalloonData(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
-    // OnCellBalloon.
-    virtual void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
+    // OnCellBalloon; false when the owner freed the grid in it.
+    virtual bool CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
     // The cell whose balloon text was asked for last, which the mouse's movement pops the
     // balloon on leaving.
     virtual void SetLastBalloonPos(plat::TPoint ACell) = 0;

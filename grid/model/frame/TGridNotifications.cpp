@@ -34,7 +34,8 @@ bool TGridNotifications::WMNotify(plat::TMessage& Message)
     case plat::TTN_GETDISPINFO:
         if (!FHost.BalloonEnabled())
             return false;
-        BalloonText(*reinterpret_cast<plat::TNMTTDispInfo*>(Header));
+        if (!BalloonText(*reinterpret_cast<plat::TNMTTDispInfo*>(Header)))
+            return true;
         Message.Result = 0;
         return true;
     case plat::TTN_SHOW:
@@ -51,14 +52,15 @@ void TGridNotifications::DateTimeChange(const plat::TNMDateTimeChange& Change)
     FHost.DateTimeChangeEvent(FHost.CurrentCol(), FHost.CurrentRow(), PickedDateTime(Change.Time));
 }
 
-void TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)
+bool TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)
 {
     const plat::TPoint Cell = FHost.CellUnderMouse();
     TCellBalloon Balloon;
     if (Cell.X >= 0 && Cell.Y >= 0) {
         Balloon.Text = BalloonPlainText(FHost.DisplayCellText(Cell.X, Cell.Y), FHost.EnableHTML());
         FHost.CellBalloonData(Cell.X, Cell.Y, Balloon);
-        FHost.CellBalloonEvent(Cell.X, Cell.Y, Balloon);
+        if (!FHost.CellBalloonEvent(Cell.X, Cell.Y, Balloon))
+            return false;
     }
     FHost.SetLastBalloonPos(Cell);
     // The owner's text is held to the same cut as the cell's.
@@ -70,6 +72,7 @@ void TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)
     Info.MaxWidthPx = BalloonMaxWidthPx;
     Info.TextColor = FHost.BalloonTextColor();
     Info.BackgroundColor = FHost.BalloonBackgroundColor();
+    return true;
 }
 
 }  // namespace skelda::grid

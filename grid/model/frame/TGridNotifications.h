@@ -19,12 +19,14 @@ class TGridNotifications {
 public:
     explicit TGridNotifications(TFrameHost& AHost) : FHost(AHost) {}
 
-    // WM_NOTIFY: false when the grid's default handling is to run as well.
+    // WM_NOTIFY: false when the grid's default handling is to run as well; true, with nothing
+    // touched after, when the owner freed the grid while answering.
     bool WMNotify(plat::TMessage& Message);
 
 private:
     void DateTimeChange(const plat::TNMDateTimeChange& Change);
-    void BalloonText(plat::TNMTTDispInfo& Info);
+    // False when the owner freed the grid, and this with it, in OnCellBalloon.
+    bool BalloonText(plat::TNMTTDispInfo& Info);
 
     TFrameHost& FHost;
     std::string FBalloonText;

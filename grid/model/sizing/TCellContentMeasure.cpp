@@ -8,7 +8,6 @@
 #include "grid/text/LinkTexts.h"
 #include "grid/text/TRtfReader.h"
 #include "grid/text/TextKinds.h"
-#include "grid/text/Utf16Text.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
@@ -65,8 +64,8 @@ plat::TSize TCellContentMeasure::MeasureCellContent(int ACol, int ADisplCol, int
         Kind = GetTextKind(Text, Settings.EnableHTML);
     }
     // The packed form's bytes are not what shows; a formula still unsaved shows as it stands.
-    if (Text.rfind("|\\", 0) == 0) {
-        Text = Utf16ToUtf8(UnpackWideText(Text));
+    if (IsPackedWideText(Text)) {
+        Text = UnpackWideTextUtf8(Text);
         Kind = tkPlain;
     } else if (Kind == tkFormula) {
         Kind = tkPlain;

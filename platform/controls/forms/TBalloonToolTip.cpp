@@ -69,19 +69,20 @@ void TBalloonToolTip::PointerMoved(TControl* Control, TPoint ScreenPos)
 
 void TBalloonToolTip::PointerAt(TControl* Control, TPoint ScreenPos)
 {
-    if (!FHasTool || !(FTool.Flags & TTF_SUBCLASS))
+    TWinControl* window = FToolWindow.Get();
+    if (!FHasTool || !window || !(FTool.Flags & TTF_SUBCLASS))
         return;
-    const bool over = Control && Control == FTool.Window &&
-                      FTool.Rect.Contains(FTool.Window->ScreenToClient(ScreenPos));
+    const bool over = Control && Control == window && FTool.Rect.Contains(window->ScreenToClient(ScreenPos));
     FPointer = ScreenPos;
     if (!over) {
         FOverTool = false;
         FPopped = false;
+        FLatched = false;
         Pop();
         return;
     }
     FOverTool = true;
-    if (!FShowing && !FWaiting)
+    if (!FShowing && !FWaiting && !FLatched)
         StartWait(FPopped ? FReshowDelayMs : FInitialDelayMs);
 }
 
@@ -97,8 +98,10 @@ void TBalloonToolTip::Dispatch(TMessage& Message)
     case TTM_ADDTOOLW: {
         const auto* tool = reinterpret_cast<const TToolInfo*>(Message.LParam);
         FHasTool = tool && tool->Window;
-        if (FHasTool)
+        if (FHasTool) {
             FTool = *tool;
+            FToolWindow = TControlRef<TWinControl>(tool->Window);
+        }
         Message.Result = FHasTool ? 1 : 0;
         return;
     }
@@ -144,6 +147,7 @@ void TBalloonToolTip::Dispatch(TMessage& Message)
         return;
     case TTM_POP:
         FPopped = FOverTool;
+        FLatched = false;
         Pop();
         return;
     case WM_TIMER:
@@ -154,6 +158,7 @@ void TBalloonToolTip::Dispatch(TMessage& Message)
                 Show();
         } else if (Message.WParam == AutoPopTimer) {
             FPopped = FOverTool;
+            FLatched = FOverTool;
             Pop();
         }
         return;
@@ -175,26 +180,29 @@ void TBalloonToolTip::Show()
     info.BackgroundColor = clNone;
     if (!IsCallback(FTool.Text))
         info.Text = FTool.Text;
+    TWinControl* window = FToolWindow.Get();
+    if (!window)
+        return;
     // The tool window may go, or free this tooltip, while it answers.
     const TControlRef<> self(this);
-    const TControlRef<> tool(FTool.Window);
     if (IsCallback(FTool.Text))
-        FTool.Window->Perform(WM_NOTIFY, FTool.Id, reinterpret_cast<LPARAM>(&info));
-    if (!self || !tool)
+        window->Perform(WM_NOTIFY, FTool.Id, reinterpret_cast<LPARAM>(&info));
+    if (!self || !FToolWindow)
         return;
     FShownText = info.Text ? info.Text : "";
     FShownTitle = info.Title ? info.Title : "";
     FShownIcon = info.Icon >= TTI_NONE && info.Icon <= TTI_ERROR ? info.Icon : TTI_NONE;
-    if (info.MaxWidthPx != FMaxTipWidthPx)
-        FMaxTipWidthPx = info.MaxWidthPx;
+    FMaxTipWidthPx = info.MaxWidthPx;
     if (info.TextColor != clNone)
         FTextColor = info.TextColor;
     if (info.BackgroundColor != clNone) {
         FBackgroundColor = info.BackgroundColor;
         SetColor(FBackgroundColor);
     }
-    if (FShownText.empty())
+    if (FShownText.empty()) {
+        FLatched = true;
         return;
+    }
 
     const TRect size = Layout(Rect(0, 0, 0, 0), nullptr, nullptr);
     TRect r = Bounds(FPointer.X, FPointer.Y + PointerOffsetPx, size.Width(), size.Height());

@@ -12,7 +12,9 @@ namespace plat {
 // a balloon was popped while the pointer stayed) it asks the tool window for its text with
 // WM_NOTIFY TTN_GETDISPINFO, shows the title with its icon and the text below the pointer without
 // taking the activation, and hides after the auto-pop delay, when the pointer leaves the tool or
-// on TTM_POP. An empty text shows nothing. Delays run on the window timers (the timer service).
+// on TTM_POP. An empty text shows nothing. After an auto-pop or an empty text no balloon comes
+// back, nor is the tool asked again, until the pointer leaves the tool or TTM_POP arrives.
+// Delays run on the window timers (the timer service).
 class TBalloonToolTip : public TCustomControl {
 public:
     // The system's delays, which a delay of -1 keeps.
@@ -25,7 +27,7 @@ public:
 
     std::string ClassName() const override { return "TBalloonToolTip"; }
 
-    TWinControl* GetToolWindow() const { return FTool.Window; }
+    TWinControl* GetToolWindow() const { return FToolWindow.Get(); }
     TRect GetToolRect() const { return FTool.Rect; }
     int GetInitialDelayMs() const { return FInitialDelayMs; }
     int GetReshowDelayMs() const { return FReshowDelayMs; }
@@ -58,6 +60,8 @@ private:
     TRect Layout(const TRect& Bounds, TRect* TitleRect, TRect* TextRect);
 
     TToolInfo FTool;
+    // The tool's window, which may be freed before the tooltip: FTool.Window is only compared.
+    TControlRef<TWinControl> FToolWindow;
     bool FHasTool = false;
     int FInitialDelayMs = DefaultInitialDelayMs;
     int FReshowDelayMs = DefaultReshowDelayMs;
@@ -75,6 +79,9 @@ private:
     bool FWaiting = false;
     // The pointer stayed over the tool since a balloon was popped: the next waits the reshow delay.
     bool FPopped = false;
+    // The balloon auto-popped or the tool had nothing to show while the pointer stayed: none
+    // until the pointer leaves the tool or TTM_POP arrives.
+    bool FLatched = false;
     bool FOverTool = false;
     TPoint FPointer;
 };

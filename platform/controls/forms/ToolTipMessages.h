@@ -22,7 +22,8 @@ enum : unsigned {
     TTM_SETTIPTEXTCOLOR = WM_USER + 20,
     // LParam: the widest a line may run in pixels, -1 for no limit; answers the old width.
     TTM_SETMAXTIPWIDTH = WM_USER + 24,
-    // Hides the tooltip now; the next one waits its initial delay again.
+    // Hides the tooltip now; while the pointer stays over the tool the next one comes after the
+    // reshow delay, not the initial one.
     TTM_POP = WM_USER + 28,
     // WParam: the title's icon (TTI_NONE .. TTI_ERROR); LParam: the title (const char*, copied).
     TTM_SETTITLEW = WM_USER + 33,

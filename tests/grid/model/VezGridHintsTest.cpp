@@ -14,6 +14,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -80,13 +82,28 @@ TEST_F(VezGridHintsTest, TheGridAnswersTheHintRequestWithItsCellHint)
 TEST_F(VezGridHintsTest, AnOwnersHintEventThatFreesTheGridEndsTheRequest)
 {
     grid->OnGridHint = [this](plat::TObject*, int, int, std::string&) {
-        delete grid;
-        grid = nullptr;
+        // This closure goes with the grid: nothing of it is read after the delete.
+        delete std::exchange(grid, nullptr);
     };
     ui.Simulator().MouseMove(*grid, Mid(1, 1));
     ui.Clock().Advance(plat::Application->GetHintPause());
     EXPECT_EQ(grid, nullptr);
     EXPECT_EQ(plat::HintManager::ShowingHintWindow(), nullptr);
+}
+
+TEST_F(VezGridHintsTest, AnOwnersBalloonEventThatFreesTheGridEndsTheRequest)
+{
+    grid->Balloon().SetEnable(true);
+    const plat::TControlRef<plat::TBalloonToolTip> Window(grid->BalloonWindow());
+    grid->OnCellBalloon = [this](plat::TObject*, int, int, std::string&, std::string& AText, int&) {
+        AText = "gone";
+        // This closure goes with the grid: nothing of it is read after the delete.
+        delete std::exchange(grid, nullptr);
+    };
+    ui.Simulator().MouseMove(*grid, Mid(1, 1));
+    ui.Clock().Advance(plat::TBalloonToolTip::DefaultInitialDelayMs);
+    EXPECT_EQ(grid, nullptr);
+    EXPECT_FALSE(Window && Window->IsShowing());
 }
 
 TEST_F(VezGridHintsTest, ABalloonShowsTheCellsOwnBalloonAndGoesWhenThePointerLeavesTheCell)

@@ -129,6 +129,9 @@ TEST(TextKinds, UnpackIgnoresOddByteAndConvertsOtherTexts)
     EXPECT_EQ(UnpackWideText("|\\"), u"");
     EXPECT_EQ(UnpackWideText("plain \xC3\xA9 \xF0\x9F\x93\xA1"), u"plain \u00E9 \U0001F4E1");
     EXPECT_EQ(UnpackWideText(""), u"");
+    EXPECT_EQ(UnpackWideTextUtf8("|\\\x20\xAC\0="s), "\u20AC=");
+    EXPECT_TRUE(IsPackedWideText("|\\\0=\0A"s)) << "a packed formula is packed too";
+    EXPECT_FALSE(IsPackedWideText("|x"));
 }
 
 TEST(Utf16Text, ConvertsPairsAndReplacesLoneSurrogates)

@@ -79,20 +79,37 @@ TEST_F(BalloonToolTipTest, ShowsAfterTheInitialDelayWithTheOwnersTextAndPopsByDe
     ui.Clock().Advance(1000);
     EXPECT_FALSE(tip->IsShowing()) << "auto-pop";
 
-    // Popped while the pointer stays: the next waits the reshow delay.
+    // Auto-popped, the balloon stays away while the pointer moves on over the tool...
     ui.Simulator().MouseMove(*tool, {22, 20});
+    ui.Clock().Advance(1000);
+    EXPECT_FALSE(tip->IsShowing());
+    EXPECT_EQ(tool->Requests, 1);
+    // ...until the order to hide; popped while the pointer stays, the next waits the reshow delay.
+    tip->Perform(TTM_POP);
+    ui.Simulator().MouseMove(*tool, {24, 20});
     ui.Clock().Advance(TBalloonToolTip::DefaultReshowDelayMs);
     EXPECT_TRUE(tip->IsShowing());
     tip->Perform(TTM_POP);
     EXPECT_FALSE(tip->GetVisible());
 
-    ui.Simulator().MouseMove(*tool, {24, 20});
+    ui.Simulator().MouseMove(*tool, {26, 20});
     ui.Clock().Advance(TBalloonToolTip::DefaultReshowDelayMs);
     EXPECT_TRUE(tip->IsShowing());
     ui.Simulator().MouseMove(*other, {20, 20});
     EXPECT_FALSE(tip->IsShowing()) << "leaving the tool";
     ui.Clock().Advance(5000);
     EXPECT_FALSE(tip->IsShowing());
+
+    // Leaving ends the wait after an auto-pop as well: back over the tool, the initial delay.
+    ui.Simulator().MouseMove(*tool, {20, 20});
+    ui.Clock().Advance(300 + 1000);
+    EXPECT_FALSE(tip->IsShowing()) << "auto-pop";
+    ui.Simulator().MouseMove(*other, {20, 20});
+    ui.Simulator().MouseMove(*tool, {20, 20});
+    ui.Clock().Advance(299);
+    EXPECT_FALSE(tip->IsShowing());
+    ui.Clock().Advance(1);
+    EXPECT_TRUE(tip->IsShowing());
 }
 
 TEST_F(BalloonToolTipTest, AnEmptyTextOrAnOwnerThatFreesTheTooltipShowsNothing)
@@ -102,6 +119,12 @@ TEST_F(BalloonToolTipTest, AnEmptyTextOrAnOwnerThatFreesTheTooltipShowsNothing)
     ui.Clock().Advance(TBalloonToolTip::DefaultInitialDelayMs);
     EXPECT_EQ(tool->Requests, 1);
     EXPECT_FALSE(tip->IsShowing());
+    // The tool is not asked again on every move while the pointer stays over it.
+    for (int x = 21; x < 24; ++x) {
+        ui.Simulator().MouseMove(*tool, {x, 20});
+        ui.Clock().Advance(TBalloonToolTip::DefaultInitialDelayMs);
+    }
+    EXPECT_EQ(tool->Requests, 1);
 
     tool->Text = "x";
     tool->OnRequest = [this] {
@@ -113,6 +136,19 @@ TEST_F(BalloonToolTipTest, AnEmptyTextOrAnOwnerThatFreesTheTooltipShowsNothing)
     ui.Clock().Advance(TBalloonToolTip::DefaultInitialDelayMs);
     EXPECT_EQ(tool->Requests, 2);
     EXPECT_EQ(tip, nullptr);
+}
+
+TEST_F(BalloonToolTipTest, AToolWindowFreedBeforeTheDelayEndsShowsNothing)
+{
+    ui.Simulator().MouseMove(*tool, {20, 20});
+    delete tool;
+    tool = nullptr;
+    EXPECT_EQ(tip->GetToolWindow(), nullptr);
+    ui.Clock().Advance(TBalloonToolTip::DefaultInitialDelayMs);
+    EXPECT_FALSE(tip->IsShowing());
+    ui.Simulator().MouseMove(*other, {20, 20});
+    ui.Clock().Advance(TBalloonToolTip::DefaultInitialDelayMs);
+    EXPECT_FALSE(tip->IsShowing());
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_F(KeyboardTest, AKeyBecomesKeyDownItsCharacterAndKeyUp)
     }
 }
 
-// Records whether the key data of each key-down and character message carries the keypad bit.
+// Records whether the key data of each key-down, character and key-up message carries the
+// keypad bit.
 class TKeyDataControl : public TLoggingControl {
 public:
     using TLoggingControl::TLoggingControl;
@@ -92,11 +93,14 @@ public:
             DownKeypad.push_back((TWMKey(Message).KeyData() & KF_KEYPAD) != 0);
         if (Message.Msg == WM_CHAR)
             CharKeypad.push_back((TWMKey(Message).KeyData() & KF_KEYPAD) != 0);
+        if (Message.Msg == WM_KEYUP)
+            UpKeypad.push_back((TWMKey(Message).KeyData() & KF_KEYPAD) != 0);
         TLoggingControl::Dispatch(Message);
     }
 
     std::vector<bool> DownKeypad;
     std::vector<bool> CharKeypad;
+    std::vector<bool> UpKeypad;
 };
 
 TEST_F(KeyboardTest, TheKeypadsKeysCarryTheKeypadBit)
@@ -119,9 +123,11 @@ TEST_F(KeyboardTest, TheKeypadsKeysCarryTheKeypadBit)
         SCOPED_TRACE(c.name);
         control->DownKeypad.clear();
         control->CharKeypad.clear();
+        control->UpKeypad.clear();
         ui.Simulator().KeyPress(c.key);
         EXPECT_THAT(control->DownKeypad, ElementsAre(c.keypad));
         EXPECT_THAT(control->CharKeypad, ElementsAre(c.keypad));
+        EXPECT_THAT(control->UpKeypad, ElementsAre(c.keypad));
     }
 }
 

@@ -34,10 +34,12 @@ public:
         const auto It = Objects.find({ACol, ARow});
         return It == Objects.end() ? nullptr : It->second.get();
     }
-    TCellGraphic* BaseCellGraphic(int ACol, int ARow) override
+    TCellGraphic* BaseBalloon(int ACol, int ARow) override
     {
         const auto It = BaseOf.find({ACol, ARow});
-        return It == BaseOf.end() ? CellGraphic(ACol, ARow) : CellGraphic(It->second.first, It->second.second);
+        TCellGraphic* Base =
+            It == BaseOf.end() ? CellGraphic(ACol, ARow) : CellGraphic(It->second.first, It->second.second);
+        return Base && Base->GetCellType() == ctBalloon ? Base : nullptr;
     }
     TCellGraphic* CreateCellGraphic(int ACol, int ARow) override
     {

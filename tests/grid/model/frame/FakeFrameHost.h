@@ -92,10 +92,11 @@ public:
     void CellBalloonData(int, int, TCellBalloon&) override {}
     void SetLastBalloonPos(plat::TPoint ACell) override { LastBalloonPos = ACell; }
     plat::TPoint LastBalloonPos{-1, -1};
-    void CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
+    bool CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
     {
         if (OnBalloon)
             OnBalloon(ACol, ARow, ABalloon);
+        return !GridFreed;
     }
     bool DateTimeChangeEvent(int ACol, int ARow, plat::TDateTime Value) override
     {
@@ -140,6 +141,8 @@ public:
     int FooterHeightPx = 0;
     bool Balloons = true;
     std::function<void(int, int, TCellBalloon&)> OnBalloon;
+    // The owner freed the grid in OnCellBalloon.
+    bool GridFreed = false;
     std::vector<std::pair<plat::TPoint, plat::TDateTime>> DateChanges;
     bool DesignHelper = true;
     bool ColNrs = false;

@@ -263,6 +263,23 @@ TEST_F(Notifications, BalloonOfTheCellUnderTheMouse)
     EXPECT_FALSE(RequestBalloon());
 }
 
+TEST_F(Notifications, AnOwnerThatFreesTheGridInOnCellBalloonLeavesTheAnswerUntouched)
+{
+    Host.MouseCell = {2, 1};
+    Host.Text = "tip";
+    Host.OnBalloon = [this](int, int, TCellBalloon& Balloon) {
+        Balloon.Text = "gone";
+        Host.GridFreed = true;
+    };
+    Info.Hdr.Code = plat::TTN_GETDISPINFO;
+    plat::TMessage Message{plat::WM_NOTIFY, 0, reinterpret_cast<plat::LPARAM>(&Info.Hdr)};
+    Message.Result = 7;
+    EXPECT_TRUE(Handler.WMNotify(Message)) << "the freed grid's own handling must not run";
+    EXPECT_EQ(Message.Result, 7);
+    EXPECT_EQ(Info.Text, nullptr);
+    EXPECT_EQ(Host.LastBalloonPos, (plat::TPoint{-1, -1}));
+}
+
 TEST_F(Notifications, DatePickerChangeTellsTheCurrentCell)
 {
     Host.Current = {2, 1};
