@@ -5,6 +5,7 @@
 #include "VezGridTesting.h"
 
 #include "grid/settings/TControlLook.h"
+#include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -114,6 +115,25 @@ TEST_F(VezGridKeysTest, KeysLeaveACellWithFormControlsToThem)
     grid->FocusCell(2, 1);
     Key(plat::VK_RETURN);
     EXPECT_TRUE(grid->GetEditorMode());
+}
+
+// With disjunct rows, Shift and a paging key copy the selection into the row flags: a row
+// flagged before outside it is no longer flagged.
+TEST_F(VezGridKeysTest, ShiftDownCopiesTheSelectionIntoTheRowFlags)
+{
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goRangeSelect);
+    grid->SetOptions(Options);
+    grid->FocusCell(1, 1);
+    grid->SetRowSelect(20, true);
+    Key(plat::VK_DOWN, {plat::ssShift});
+    Key(plat::VK_DOWN, {plat::ssShift});
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{1, 1, 1, 3}));
+    for (int R = 1; R <= 3; ++R)
+        EXPECT_TRUE(grid->GetRowSelect(R)) << R;
+    EXPECT_FALSE(grid->GetRowSelect(20));
+    EXPECT_FALSE(grid->GetRowSelect(4));
 }
 
 TEST_F(VezGridKeysTest, ScrollOnlyDownStopsAtTheLastPageAndLeavesTheCell)

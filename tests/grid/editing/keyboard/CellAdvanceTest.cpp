@@ -124,6 +124,13 @@ TEST(TabNavigation, WalksByTheSettings)
          [](auto& G) { G.Blocks[{2, 1}] = {2, 2}; }, {1, 2}, {4, 2}, {}, {}},
         {"top to bottom: down, then the top of the next column",
          [](auto& G) { G.Nav.SetTabAdvanceDirection(adTopBottom); }, {1, 4}, {2, 1}, {"GotoFirstRow"}, {}},
+        {"top to bottom past a read-only top cell: the first row's rule only where the walk ends",
+         [](auto& G) {
+             Editing(G);
+             G.Nav.SetTabAdvanceDirection(adTopBottom);
+             G.ReadOnly = {{2, 1}};
+         },
+         {1, 4}, {2, 2}, {"Move 2,2"}, {"GotoFirstRow"}},
         {"AdvanceAutoEdit clicks the new cell without the owner's mouse events",
          [](auto& G) { G.Nav.SetAdvanceAutoEdit(true); }, {1, 1}, {2, 1}, {"SilentClick 2,1"}, {}},
         {"AlwaysEdit takes the focus", [](auto& G) { G.Nav.SetAlwaysEdit(true); }, {1, 1}, {2, 1}, {"FocusGrid"}, {}},
