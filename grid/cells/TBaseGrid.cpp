@@ -402,6 +402,9 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
     const TCellProperties* Own = HasCellProperties(Col, Row) ? FindCellProperties(Col, Row) : nullptr;
     const plat::TPoint Base = BaseCell(Col, Row);
     const plat::TPoint Span = CellSpan(Col, Row);
+    // Moving the cell fires the selection events and OnKeyDown may too (Enter closing the form
+    // that holds the grid): either may free it.
+    const plat::TControlRef<> Alive(this);
     switch (Key) {
     case plat::VK_NEXT:
         if (FHideLastRow && GetRowCount() > 1 &&
@@ -435,8 +438,8 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
     default:
         break;
     }
-    // OnKeyDown may free the grid (Enter closing the form that holds it).
-    const plat::TControlRef<> Alive(this);
+    if (!Alive)
+        return;
     if (Key != 0)
         plat::TStringGrid::KeyDown(Key, Shift);
     if (Alive)

@@ -82,10 +82,22 @@ public:
     virtual void HideInplaceEdit() = 0;
     virtual void ShowInplaceEdit() = 0;
     virtual bool IsEditable(int ACol, int ARow) = 0;
+    // The cell's own answer whether it may be edited (OnCanEditCell), starting from CanEdit;
+    // whether the grid is still alive.
+    virtual bool CellEditQuery(int ACol, int ARow, bool& CanEdit) = 0;
     virtual bool EditMode() const = 0;
     // Makes the selection check accept a cell it would otherwise refuse, while the mouse selects
     // it itself.
     virtual void SetForceSel(bool Value) = 0;
+
+    // ---- Moves and clicks ---------------------------------------------------------------------------
+    // Each moves the current cell through the selection check, which fires the owner's events.
+    virtual bool SetCol(int ACol) = 0;
+    virtual bool SetRow(int ARow) = 0;
+    virtual bool FocusCell(int ACol, int ARow) = 0;
+    // The grid's own handling of a press and a release of a mouse button at a client point.
+    virtual bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
+    virtual bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
 
 protected:
     ~TGridInteractionHost() = default;

@@ -25,11 +25,10 @@ void TVezEzuzorEvad::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Aga
 
 // ---- TCellAdvanceHost ------------------------------------------------------------------------------
 
-TEditorType TVezEzuzorEvad::TInteractionHost::CellEditorForShow(int ACol, int ARow)
+bool TVezEzuzorEvad::TInteractionHost::CellEditorForShow(int ACol, int ARow, TEditorType& Kind)
 {
-    TEditorType Editor = FGrid.FState->DefaultEditor;
-    FGrid.GetCellEditorForShow(FGrid.RealColIndex(ACol), ARow, Editor);
-    return Editor;
+    Kind = FGrid.FState->DefaultEditor;
+    return FGrid.FireAlive([&] { FGrid.GetCellEditorForShow(FGrid.RealColIndex(ACol), ARow, Kind); });
 }
 
 bool TVezEzuzorEvad::TInteractionHost::KeyDownEvent(unsigned& Key, plat::TShiftState Shift)

@@ -35,11 +35,6 @@ bool TVezEzuzorEvad::TInteractionHost::FireKeyPress(char32_t& Key)
     return FGrid.FireAlive([&] { FGrid.OnKeyPress(&FGrid, Key); });
 }
 
-bool TVezEzuzorEvad::TInteractionHost::PressAt(int X, int Y)
-{
-    return FGrid.FireAlive([&] { FGrid.MouseDown(plat::mbLeft, {}, X, Y); });
-}
-
 bool TVezEzuzorEvad::TInteractionHost::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
                                                          bool AutoEdit, bool Force)
 {

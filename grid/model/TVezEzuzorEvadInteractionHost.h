@@ -58,7 +58,7 @@ public:
     void InvalidateGrid() override { FGrid.Invalidate(); }
     void HideInplaceEdit() override { FGrid.HideInplaceEdit(); }
     void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
-    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(FGrid.RealColIndex(ACol), ARow); }
+    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
     bool EditMode() const override { return FGrid.GetEditorMode(); }
 
     // ---- Mouse movement (TMouseMoveHost; TVezEzuzorEvadMove.cpp) --------------------------------
@@ -189,6 +189,8 @@ public:
     bool URLEdit() const override { return FGrid.GetURLEdit(); }
     void SelectionToRowSelect() override { FGrid.SelectionToRowSelect(false); }
     void SelectionToColSelect() override { FGrid.SelectionToColSelect(false); }
+    void SelectionToRowSelect(bool All) override { FGrid.SelectionToRowSelect(All); }
+    void SelectionToColSelect(bool All) override { FGrid.SelectionToColSelect(All); }
     bool RowSelect(int ARow) override { return FGrid.GetRowSelect(ARow); }
     void SetColSelect(int ACol, bool Value) override { FGrid.SetColSelect(ACol, Value); }
     int RowSelectCount() override { return FGrid.RowSelectCount(); }
@@ -517,7 +519,7 @@ public:
     bool SetCol(int ACol) override { return FGrid.FireAlive([&] { FGrid.SetCol(ACol); }); }
     bool SetRow(int ARow) override { return FGrid.FireAlive([&] { FGrid.SetRow(ARow); }); }
     bool MoveToBaseCell() override { return FGrid.FireAlive([&] { FGrid.MoveToBaseCell(); }); }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow, true); }); }
+    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
     void FocusSearchEdit() override;
     bool LibraryKeyDown(unsigned Key) override;
@@ -531,7 +533,6 @@ public:
     }
     bool FireKeyDown(unsigned Key, plat::TShiftState Shift) override;
     bool TabNavigation(bool Backward) override { return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); }); }
-    bool ClickAt(int X, int Y) override;
     bool NextRadio(int ACol, int ARow) override;
     void ExpandNode(int ARealRow) override { FGrid.ExpandNode(ARealRow); }
     void ContractNode(int ARealRow) override { FGrid.ContractNode(ARealRow); }
@@ -566,16 +567,11 @@ public:
     bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
     char32_t DecimalSeparator() const override;
     bool GridFocused() const override { return FGrid.Focused(); }
-    bool AskCanEdit(int ACol, int ARow, bool& CanEdit) override
-    {
-        return FGrid.FireAlive([&] { FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, CanEdit); });
-    }
     bool FireKeyPress(char32_t& Key) override;
     bool ScrollInView(int ACol, int ARow) override
     {
         return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol, ARow); });
     }
-    bool PressAt(int X, int Y) override;
     bool ShowEditorChar(char32_t Ch) override
     {
         return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); });
@@ -590,10 +586,6 @@ public:
     void SetSearchText(const std::string& Value) override { FGrid.FState->SearchInc = Value; }
     void ResetSearchTics() override { FGrid.FState->SearchTics = 0; }
     int Search(const std::string& s) override { return FGrid.Search(s); }
-    bool MoveToRow(int ARow) override
-    {
-        return FGrid.FireAlive([&] { FGrid.SetRow(ARow); });
-    }
 
     // ---- Answers the grid gives the other parts as well ------------------------------------------
     int FixedCols() const override { return FGrid.GetFixedCols(); }
@@ -689,9 +681,10 @@ public:
     const TBalloonSettings& BalloonSettings() const override { return *FGrid.FState->Balloon; }
     // ---- TCellAdvanceHost (TVezEzuzorEvadAdvance.cpp) ---------------------------------------------
     int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
-    plat::TPoint CellSpan(int ACol, int ARow) const override { return FGrid.CellSpan(ACol, ARow); }
-    TEditorType CellEditorForShow(int ACol, int ARow) override;
-    bool MoveCurrent(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
+    // Blocks lie at real columns.
+    plat::TPoint CellSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow); }
+    bool CellEditorForShow(int ACol, int ARow, TEditorType& Kind) override;
+    bool OpenEditor() override { return FGrid.FireAlive([&] { FGrid.ShowEditor(); }); }
     bool CheckSelectCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.SelectCell(ACol, ARow); }); }
     bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
     void AddRow() override { FGrid.AddRow(); }
@@ -714,8 +707,6 @@ public:
     int WheelScrollLines() const override { return FGrid.FState->WheelScrl; }
     bool HasWheel() const override { return FGrid.FState->WheelMsg != 0; }
     void SetDirectEdit(bool Value) override { FGrid.FState->MouseActions->SetDirectEdit(Value); }
-    bool SetCurrentRow(int ARow) override { return FGrid.FireAlive([&] { FGrid.SetRow(ARow); }); }
-    bool SetCurrentCol(int ACol) override { return FGrid.FireAlive([&] { FGrid.SetCol(ACol); }); }
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
     void TakeFocus() override { FGrid.SetFocus(); }

@@ -112,7 +112,7 @@ int TVezEzuzorEvad::TInteractionHost::SearchPanelHeightPx() const
 bool TVezEzuzorEvad::TInteractionHost::HasFormControls(int ACol, int ARow)
 {
     const std::string Text = FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    return GetTextKind(Text, FGrid.GetEnableHTML()) == tkHtml && Text.find("<CONTROL") != std::string::npos;
+    return GetTextKind(Text, FGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
 }
 
 bool TVezEzuzorEvad::TInteractionHost::HasControlTag(int ACol, int ARow)
@@ -143,12 +143,6 @@ bool TVezEzuzorEvad::TInteractionHost::FireKeyDown(unsigned Key, plat::TShiftSta
     // The handler gets a copy: what it does to the key changes nothing here.
     unsigned Copy = Key;
     return FGrid.FireAlive([&] { FGrid.OnKeyDown(&FGrid, Copy, Shift); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::ClickAt(int X, int Y)
-{
-    return FGrid.FireAlive([&] { FGrid.MouseDown(plat::mbLeft, {}, X, Y); }) &&
-           FGrid.FireAlive([&] { FGrid.MouseUp(plat::mbLeft, {}, X, Y); });
 }
 
 bool TVezEzuzorEvad::TInteractionHost::NextRadio(int ACol, int ARow)

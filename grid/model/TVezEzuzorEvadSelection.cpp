@@ -4,6 +4,7 @@
 
 #include "grid/controls/TFooterPanel.h"
 #include "grid/controls/TNoActiveForm.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -441,6 +442,7 @@ TSelectingSettings TVezEzuzorEvad::TInteractionHost::Settings() const
     S.ExcelClipboardFormat = State.ExcelClipboardFormat;
     S.Multilinecells = FGrid.GetMultilinecells();
     S.Loading = FGrid.IsLoading();
+    S.ChangeEventsHeld = FGrid.FKeyboard->DisableChange;
     return S;
 }
 

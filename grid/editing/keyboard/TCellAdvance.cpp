@@ -5,9 +5,6 @@
 #include "grid/support/OnExit.h"
 #include "platform/controls/core/VirtualKeys.h"
 
-#include <set>
-#include <utility>
-
 namespace skelda::grid {
 
 namespace {
@@ -105,12 +102,12 @@ void TCellAdvance::TabNavigation(bool Backward)
     const bool Editing = FHost.Options().Contains(plat::goEditing);
     // The walk runs on a cursor of its own and moves the current cell once at its end, so that a
     // walk over many cells that cannot be entered costs no repaints, and a walk that finds
-    // nothing leaves the current cell where Tab was pressed. A cell seen twice is a round
-    // without a cell to enter.
-    std::set<std::pair<int, int>> Seen;
+    // nothing leaves the current cell where Tab was pressed. It ends without a cell when it
+    // stands still, comes round to its start, or has taken more steps than the grid has cells.
     TCursor At = Start;
     bool Found = false;
-    while (Seen.insert({At.Col, At.Row}).second) {
+    for (long long Step = 0;; ++Step) {
+        const TCursor From = At;
         FForceMove = false;
         bool Again;
         if (Backward)
@@ -127,8 +124,13 @@ void TCellAdvance::TabNavigation(bool Backward)
             Found = true;
             break;
         }
+        if (At == From || At == Start || Step >= MaxSteps())
+            break;
     }
     const TCursor Target = Found ? At : Start;
+    // The grid's own rule for the first row runs where the walk ends on it.
+    if (Found && FWentToFirstRow && Target.Row == FHost.FixedRows() && !Alive(FHost.GotoFirstRow()))
+        return;
     if (Target != TCursor{FHost.Col(), FHost.Row()}) {
         const bool Force = Found && FForceMove;
         if (Force)
@@ -137,7 +139,7 @@ void TCellAdvance::TabNavigation(bool Backward)
             if (Force && FAlive)
                 FHost.SetForceSel(false);
         });
-        if (!Alive(FHost.MoveCurrent(Target.Col, Target.Row)))
+        if (!Alive(FHost.FocusCell(Target.Col, Target.Row)))
             return;
     }
     if (Found && Nav.GetAdvanceAutoEdit() && !FHost.IsControlCell(FHost.Col(), FHost.Row()))
@@ -147,12 +149,15 @@ void TCellAdvance::TabNavigation(bool Backward)
         FHost.FocusGrid();
 }
 
-bool TCellAdvance::FirstRow(TCursor& At)
+void TCellAdvance::FirstRow(TCursor& At)
 {
-    if (!Alive(FHost.GotoFirstRow()))
-        return false;
-    At.Row = FHost.Row();
-    return true;
+    At.Row = FHost.FixedRows();
+    FWentToFirstRow = true;
+}
+
+long long TCellAdvance::MaxSteps() const
+{
+    return static_cast<long long>(FHost.ColCount() + 1) * (FHost.RowCount() + 1);
 }
 
 void TCellAdvance::PostTabOnce()
@@ -215,8 +220,7 @@ bool TCellAdvance::TabForwardDown(TCursor& At)
         At.Row += Span.Y + 1;
         return false;
     }
-    if (!FirstRow(At))
-        return false;
+    FirstRow(At);
     if (At.Col < LastCol()) {
         ++At.Col;
     } else {
@@ -288,8 +292,7 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
     // The walk adds one row at the most: a new row without a cell to enter must not make the
     // next round add another.
     if (Nav.GetTabToNextAtEnd() || !Nav.GetAdvanceInsert() || FRowAdded) {
-        if (!FirstRow(At))
-            return false;
+        FirstRow(At);
     } else {
         bool CanAdd = true;
         if (!Alive(FHost.CanAddRow(CanAdd)))
@@ -305,11 +308,11 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
             }
             FRowAdded = true;
             // The owner's handler finds the new row current.
-            if (!Alive(FHost.MoveCurrent(FHost.Col(), NewRow)) || !Alive(FHost.AutoAddRow(NewRow)))
+            if (!Alive(FHost.FocusCell(FHost.Col(), NewRow)) || !Alive(FHost.AutoAddRow(NewRow)))
                 return false;
             At.Row = NewRow;
-        } else if (!FirstRow(At)) {
-            return false;
+        } else {
+            FirstRow(At);
         }
     }
     At.Col = FHost.FixedCols();
@@ -340,7 +343,6 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
     // Cells that cannot be entered are passed over. The walk ends where Enter was pressed when it
     // stands still (the last cell without wrapping), comes round to its start, or has seen as
     // many cells as the grid holds.
-    const long long MaxSteps = static_cast<long long>(FHost.ColCount() + 1) * (FHost.RowCount() + 1);
     TCursor At = Start;
     bool Grown = false;
     for (long long Step = 0;; ++Step) {
@@ -352,7 +354,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
             return;
         if (CanEdit)
             break;
-        if (At == From || At == Start || Step >= MaxSteps)
+        if (At == From || At == Start || Step >= MaxSteps())
             return;
     }
 
@@ -369,7 +371,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
             if (FAlive)
                 FState.DisableChange = false;
         });
-        const bool Moved = Allow ? FHost.MoveCurrent(NewCol, NewRow) : FHost.CheckSelectCell(Start.Col, Start.Row);
+        const bool Moved = Allow ? FHost.FocusCell(NewCol, NewRow) : FHost.CheckSelectCell(Start.Col, Start.Row);
         if (!Alive(Moved))
             return;
     }
@@ -464,7 +466,8 @@ bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
         return true;
     if (!FHost.IsEditable(Target.Col, Target.Row))
         return false;
-    FHost.ShowEditor();
+    if (!Alive(FHost.OpenEditor()))
+        return false;
     if (!Control)
         return true;
     {
@@ -473,21 +476,22 @@ bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
             if (FAlive)
                 FState.DisableChange = false;
         });
-        if (!Alive(FHost.MoveCurrent(Start.Col, Start.Row)) || !Alive(FHost.MoveCurrent(Target.Col, Target.Row)))
+        if (!Alive(FHost.FocusCell(Start.Col, Start.Row)) || !Alive(FHost.FocusCell(Target.Col, Target.Row)))
             return false;
         if (!FHost.IsControlCell(Start.Col, Start.Row)) {
             if (!Alive(FHost.PressAndRelease(Target.Col, Target.Row)))
                 return false;
-            if (FHost.Navigation().GetAdvanceDirection() == adTopBottom)
-                FHost.HideInplaceEdit();
+            if (FHost.Navigation().GetAdvanceDirection() == adTopBottom && !Alive(FHost.CloseInplaceEdit()))
+                return false;
         }
     }
     bool Allow = true;
     if (!Alive(FHost.CellChanging(Start.Row, Start.Col, FHost.Row(), FHost.Col(), Allow)))
         return false;
-    if (!KeepsEditor(FHost.CellEditorForShow(Start.Col, Start.Row)))
-        FHost.HideInplaceEdit();
-    return true;
+    TEditorType Kind = edNormal;
+    if (!Alive(FHost.CellEditorForShow(Start.Col, Start.Row, Kind)))
+        return false;
+    return KeepsEditor(Kind) || Alive(FHost.CloseInplaceEdit());
 }
 
 }  // namespace skelda::grid

@@ -24,12 +24,6 @@ public:
     // AdvanceAutoEdit behaviour; Force runs it even with AdvanceOnEnter off.
     void AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
 
-    // With goEditing whether the cell may be edited, otherwise whether it is not fixed.
-    bool CanEnterCell(int ACol, int ARow);
-    // The first and the last column of the row that can be entered; -1 when none.
-    int FirstEnterableCol(int ARow);
-    int LastEnterableCol(int ARow);
-
 private:
     struct TCursor {
         int Col;
@@ -45,8 +39,15 @@ private:
     bool TabForwardAcross(TCursor& At);
     bool TabAtRowEnd(TCursor& At);
     bool TabAtLastColumn(TCursor& At);
-    // The cursor on the first row, by the grid's own rule for it.
-    bool FirstRow(TCursor& At);
+    // With goEditing whether the cell may be edited, otherwise whether it is not fixed.
+    bool CanEnterCell(int ACol, int ARow);
+    // The first and the last column of the row that can be entered; -1 when none.
+    int FirstEnterableCol(int ARow);
+    int LastEnterableCol(int ARow);
+    // The cursor on the first row; the grid goes there by its own rule once the walk ends on it.
+    void FirstRow(TCursor& At);
+    // The most steps a walk takes: more than the grid has cells.
+    long long MaxSteps() const;
     void PostTabOnce();
     // The Enter walk's next cell; false when the advance ends before the entry test.
     bool NextEnterCell(TCursor& At, bool Forward, bool& Grown);
@@ -64,6 +65,7 @@ private:
     bool FAlive = true;
     bool FForceMove = false;
     bool FTabPosted = false;
+    bool FWentToFirstRow = false;
     bool FRowAdded = false;
 };
 

@@ -21,11 +21,11 @@ public:
     virtual plat::TPoint CellSpan(int ACol, int ARow) const = 0;
     virtual bool FloatingFooterVisible() const = 0;
     virtual bool IsControlCell(int ACol, int ARow) = 0;
-    virtual TEditorType CellEditorForShow(int ACol, int ARow) = 0;
+    // The editor the cell would show (OnGetEditorType); whether the grid lives.
+    virtual bool CellEditorForShow(int ACol, int ARow, TEditorType& Kind) = 0;
     virtual bool HasParent() const = 0;
 
     // ---- Moves ------------------------------------------------------------------------------------
-    virtual bool MoveCurrent(int ACol, int ARow) = 0;
     // The selection check for a cell, without a move.
     virtual bool CheckSelectCell(int ACol, int ARow) = 0;
     virtual bool GotoFirstRow() = 0;
@@ -40,7 +40,6 @@ public:
     // ---- The owner's events -------------------------------------------------------------------------
     // OnKeyDown when assigned; Key comes back as the handler left it.
     virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
-    virtual bool CellEditQuery(int ACol, int ARow, bool& CanEdit) = 0;
     virtual bool CanAddRow(bool& CanAdd) = 0;
     virtual bool AutoAddRow(int ARow) = 0;
     virtual bool AutoInsertCol(int ACol) = 0;
@@ -54,7 +53,10 @@ public:
     virtual bool ClickCellSilently(int ACol, int ARow) = 0;
     // The grid's own press and release at the cell's top-left plus 2 pixels.
     virtual bool PressAndRelease(int ACol, int ARow) = 0;
-    virtual void ShowEditor() = 0;
+    // The library's in-place editor shows at the current cell; whether the grid lives.
+    virtual bool OpenEditor() = 0;
+    // Ends the editing under way, which checks the current cell again; whether the grid lives.
+    virtual bool CloseInplaceEdit() = 0;
     virtual void FocusGrid() = 0;
     // A Tab key for the parent, so that the focus leaves the grid.
     virtual void PostTabToParent() = 0;

@@ -2,8 +2,6 @@
 
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
-#include "grid/text/CharRoutines.h"
-#include "grid/text/TextKinds.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/Utf8.h"
 
@@ -37,26 +35,18 @@ bool TCharInput::Editing() const
     return FHost.Options().Contains(plat::goEditing);
 }
 
-bool TCharInput::HoldsFormControls(int ACol, int ARow) const
-{
-    if (!FHost.EnableHTML())
-        return false;
-    const std::string text = FHost.CellText(ACol, ARow);
-    return GetTextKind(text, true) == tkHtml && UpperCasePos("<CONTROL", text) > 0;
-}
-
 void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
 {
     plat::TWMChar chars(Message);
     const int col = FHost.Col();
     const int row = FHost.Row();
-    if (HoldsFormControls(col, row)) {
+    if (FHost.HasFormControls(col, row)) {
         Message.Result = 1;
         return;
     }
     if (FHost.MouseActions().GetEditOnDblClickOnly()) {
         bool canEdit = true;
-        if (!FHost.AskCanEdit(col, row, canEdit))
+        if (!FHost.CellEditQuery(col, row, canEdit))
             return;
         if (canEdit)
             FHost.SetOptions(FHost.Options().Include(plat::goEditing));
@@ -108,7 +98,7 @@ bool TCharInput::RangeSelectAndEdit(plat::TMessage& Message, const TInherited& I
             return false;
     }
     const plat::TRect cell = FHost.CellRect(col, row);
-    if (!FHost.PressAt(cell.Left + 2, cell.Top + 2))
+    if (!FHost.MouseDown(plat::mbLeft, {}, cell.Left + 2, cell.Top + 2))
         return false;
     return Inherited();
 }
@@ -183,7 +173,7 @@ bool TCharInput::IncrementalSearch(char32_t Key)
         FHost.SetSearchText({});
         return true;
     }
-    return FHost.MoveToRow(row);
+    return FHost.SetRow(row);
 }
 
 }  // namespace skelda::grid

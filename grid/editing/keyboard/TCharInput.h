@@ -27,8 +27,6 @@ public:
     void KeyPress(char32_t& Key, const TInheritedKeyPress& Inherited);
 
 private:
-    // Mini-HTML in the cell with form controls: their own editors take the characters.
-    bool HoldsFormControls(int ACol, int ARow) const;
     // False: the handler ends.
     bool RangeSelectAndEdit(plat::TMessage& Message, const TInherited& Inherited);
     bool TypeIntoEditor(plat::TMessage& Message);

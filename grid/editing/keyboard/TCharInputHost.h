@@ -15,7 +15,6 @@ namespace skelda::grid {
 class TCharInputHost : public TGridInteractionHost {
 public:
     // ---- Settings ------------------------------------------------------------------------------
-    virtual bool EnableHTML() const = 0;
     virtual bool ExcelStyleDecimalSeparator() const = 0;
     // The decimal separator of the run-time number settings.
     virtual char32_t DecimalSeparator() const = 0;
@@ -27,14 +26,12 @@ public:
     // ---- Cells ---------------------------------------------------------------------------------
     // Check boxes, radio buttons, buttons and the other cell objects that take clicks.
     virtual bool IsControlCell(int ACol, int ARow) = 0;
-    // The owner's OnCanEditCell over CanEdit.
-    virtual bool AskCanEdit(int ACol, int ARow, bool& CanEdit) = 0;
+    // The cell's text is mini-HTML holding a form control; such cells take keys in their controls.
+    virtual bool HasFormControls(int ACol, int ARow) = 0;
 
     // ---- What a character does -----------------------------------------------------------------
     virtual bool FireKeyPress(char32_t& Key) = 0;
     virtual bool ScrollInView(int ACol, int ARow) = 0;
-    // A left press without Shift at a client point, as the grid's MouseDown takes it.
-    virtual bool PressAt(int X, int Y) = 0;
     // Opens the library's in-place editor and types Ch into it.
     virtual bool ShowEditorChar(char32_t Ch) = 0;
     // Writes the text cached when editing began back into the cell.
@@ -49,7 +46,6 @@ public:
     virtual void ResetSearchTics() = 0;
     // The first normal row whose sort-column text starts with s (upper case); -1 for none.
     virtual int Search(const std::string& s) = 0;
-    virtual bool MoveToRow(int ARow) = 0;
 
 protected:
     ~TCharInputHost() = default;

@@ -82,24 +82,14 @@ THomeEndKeys::TOutcome THomeEndKeys::ToRow(int NewRow, bool Shift, const TPress&
         const int Top = std::min(Press.Row, NewRow);
         const int Bottom = std::max(Press.Row, NewRow);
         FHost.SetSelection({FHost.FixedCols(), Top, FHost.ColCount() - 1, Bottom});
-        if (Disjunct)
-            CopyRowsToFlags(Top, Bottom);
-    } else if (Disjunct) {
-        const plat::TGridRect Sel = FHost.Selection();
-        CopyRowsToFlags(Sel.Top, Sel.Bottom);
     }
+    if (Disjunct)
+        FHost.SelectionToRowSelect(true);
     if (End && FHost.FloatingFooterVisible())
         FHost.SetTopRow(LastTop);
     if (Press.KeepLeftCol)
         FHost.SetLeftCol(Press.LeftCol);
     return TOutcome::Done;
-}
-
-void THomeEndKeys::CopyRowsToFlags(int FromRow, int ToRow)
-{
-    FHost.ClearRowSelect();
-    for (int Row = FromRow; Row <= ToRow; ++Row)
-        FHost.SetRowSelect(FHost.RealRow(Row), true);
 }
 
 bool ScrollOnlyKey(TKeyNavigationHost& Host, unsigned Key)

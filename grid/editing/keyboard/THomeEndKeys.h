@@ -26,8 +26,6 @@ public:
 
 private:
     TOutcome ToRow(int NewRow, bool Shift, const TPress& Press, bool End);
-    // The rows from one row to another into the row flags of a disjunct row selection.
-    void CopyRowsToFlags(int FromRow, int ToRow);
 
     TKeyNavigationHost& FHost;
 };

@@ -24,11 +24,6 @@ bool IsArrowKey(unsigned Key)
     return Key >= plat::VK_LEFT && Key <= plat::VK_DOWN;
 }
 
-bool SameRect(const plat::TGridRect& A, const plat::TGridRect& B)
-{
-    return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
-}
-
 plat::TGridRect Normalised(const plat::TGridRect& R)
 {
     return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
@@ -57,14 +52,10 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
 {
     FState.MoveSelection = FHost.Selection();
     const bool Vertical = Key == plat::VK_PRIOR || Key == plat::VK_NEXT || Key == plat::VK_UP || Key == plat::VK_DOWN;
-    TPress P{Key,
-             Shift,
-             FHost.Col(),
-             FHost.Row(),
-             FHost.LeftCol(),
-             FHost.TopRow(),
-             Vertical && FHost.Options().Contains(plat::goRowSelect) && FHost.LeftCol() != FHost.FixedCols() &&
-                 FHost.Navigation().GetKeepHorizScroll()};
+    // Whole rows scrolled right stay scrolled while the keys move between rows.
+    const bool KeepLeftCol = FHost.Options().Contains(plat::goRowSelect) && FHost.LeftCol() != FHost.FixedCols() &&
+                             FHost.Navigation().GetKeepHorizScroll();
+    TPress P{Key, Shift, FHost.Col(), FHost.Row(), FHost.LeftCol(), FHost.TopRow(), Vertical && KeepLeftCol};
 
     if (FHost.Navigation().GetMoveScrollOnly() && ScrollOnlyKey(FHost, Key))
         return 1;
@@ -74,7 +65,7 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
         Step = ControlCellKeys(P);
     if (Step == TStep::Next && (Key == plat::VK_HOME || Key == plat::VK_END) && !P.Ctrl()) {
         const THomeEndKeys::TOutcome Outcome =
-            THomeEndKeys(FHost).Handle(Key, Shift, {P.Row, P.LeftCol, P.KeepHoriz});
+            THomeEndKeys(FHost).Handle(Key, Shift, {P.Row, P.LeftCol, KeepLeftCol});
         if (Outcome == THomeEndKeys::TOutcome::Library) {
             FHost.LibraryKeyDown(Key);
             return 0;
@@ -97,7 +88,7 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
         return 0;
     if (Step == TStep::Next) {
         const plat::TGridRect Sel = FHost.Selection();
-        if (!SameRect(Sel, FState.MoveSelection) && FHost.SelectionRectangle()) {
+        if (Sel != FState.MoveSelection && FHost.SelectionRectangle()) {
             FHost.InvalidateCellRange(Sel);
             FState.MoveSelection = Sel;
         }
@@ -127,7 +118,10 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
     if (EnterOrF2 && Actions.GetEditOnDblClickOnly() && !Editing()) {
         // Asked as range-select-and-edit would: the cell's own answer with editing on.
         const plat::TPoint Base = FHost.BaseCell(Col, Row);
-        if (!FHost.IsFixed(Base.X, Base.Y) && FHost.CanEditCell(Base.X, Base.Y, true))
+        bool CanEdit = !FHost.IsFixed(Base.X, Base.Y);
+        if (CanEdit && !FHost.CellEditQuery(Base.X, Base.Y, CanEdit))
+            return TStep::Dead;
+        if (CanEdit)
             AddEditing();
     }
     if (EnterOrF2 && Actions.GetRangeSelectAndEdit() && !Editing()) {
@@ -160,8 +154,9 @@ TKeyNavigation::TStep TKeyNavigation::ControlCellKeys(const TPress& P)
         return TStep::Next;
     const int Col = P.Col;
     const int Row = P.Row;
-    const bool Editable = FHost.CanEditCell(
-        Col, Row, FHost.Options().Contains(plat::goEditing) || FHost.MouseActions().GetRangeSelectAndEdit());
+    bool Editable = FHost.Options().Contains(plat::goEditing) || FHost.MouseActions().GetRangeSelectAndEdit();
+    if (!FHost.CellEditQuery(Col, Row, Editable))
+        return TStep::Dead;
     const TControlLook& Look = FHost.ControlLook();
     bool Alive = true;
     if (Space && FHost.HasCheckBox(Col, Row) && (Editable || Look.GetCheckAlwaysActive())) {
@@ -170,10 +165,12 @@ TKeyNavigation::TStep TKeyNavigation::ControlCellKeys(const TPress& P)
             FHost.InvalidateCell(0, Row);
         }
         Alive = FHost.CheckBoxClick(Col, Row, FHost.CheckBoxState(Col, FHost.RealRow(Row)));
-    } else if (Space && FHost.IsRadio(Col, Row) && (Editable || Look.GetRadioAlwaysActive())) {
+    } else if (Space && FHost.IsRadio(FHost.RealCol(Col), Row) && (Editable || Look.GetRadioAlwaysActive())) {
         Alive = FHost.NextRadio(Col, Row);
     } else if (Space && FHost.HasRadioButton(Col, Row) && (Editable || Look.GetRadioAlwaysActive())) {
-        Alive = FHost.RadioButtonClick(Col, Row);
+        // As a click does: the button is selected first, then the owner hears of it by real column.
+        FHost.SelectRadioButton(Col, Row);
+        Alive = FHost.RadioButtonClick(FHost.RealCol(Col), Row);
     } else if (FHost.HasButton(Col, Row) && Editable) {
         Alive = FHost.ButtonClick(Col, Row);
     }
@@ -373,7 +370,7 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
             if (!Shift && !Ctrl)
                 FHost.ClearRowSelect();
             if (Shift)
-                CopySelectionToLineFlags(true);
+                FHost.SelectionToRowSelect(true);
             else
                 FHost.SetRowSelect(Row, true);
         }
@@ -381,7 +378,7 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
             if (!Shift && !Ctrl)
                 FHost.ClearColSelect();
             if (Shift)
-                CopySelectionToLineFlags(false);
+                FHost.SelectionToColSelect(true);
             else
                 FHost.SetColSelect(FHost.Col(), true);
         }
@@ -405,24 +402,10 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
     return TStep::Next;
 }
 
-void TKeyNavigation::CopySelectionToLineFlags(bool Rows)
-{
-    const plat::TGridRect Sel = Normalised(FHost.Selection());
-    if (Rows) {
-        FHost.ClearRowSelect();
-        for (int R = Sel.Top; R <= Sel.Bottom; ++R)
-            FHost.SetRowSelect(FHost.RealRow(R), true);
-    } else {
-        FHost.ClearColSelect();
-        for (int C = Sel.Left; C <= Sel.Right; ++C)
-            FHost.SetColSelect(C, true);
-    }
-}
-
 bool TKeyNavigation::NotifySelectionChange()
 {
     const plat::TGridRect Sel = FHost.Selection();
-    if (SameRect(Sel, FState.MoveSelection))
+    if (Sel == FState.MoveSelection)
         return true;
     FState.MoveSelection = Sel;
     return FHost.SelectionChangedNotify(Sel);

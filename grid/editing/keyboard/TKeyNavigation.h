@@ -38,7 +38,6 @@ private:
     TStep KeysAfterNavigation(const TPress& P);
     // The selection-changed notice when the key changed the selection.
     bool NotifySelectionChange();
-    void CopySelectionToLineFlags(bool Rows);
     bool WrapCursor(unsigned Key);
     bool SkipDisabledRows(unsigned Key);
     bool DisjunctCellSpace(plat::TShiftState Shift);

@@ -41,17 +41,14 @@ public:
     virtual bool HasControlTag(int ACol, int ARow) = 0;
     virtual bool IsControlCell(int ACol, int ARow) = 0;
     virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    virtual bool IsRadio(int ACol, int ARow) = 0;
+    // A radio group at a real column.
+    virtual bool IsRadio(int ARealCol, int ARow) = 0;
     virtual bool HasRadioButton(int ACol, int ARow) = 0;
     virtual bool HasButton(int ACol, int ARow) = 0;
-    virtual bool CanEditCell(int ACol, int ARow, bool Editable) = 0;
 
     // ---- The current cell and the view -----------------------------------------------------------
-    // Each moves the current cell through the selection check, which fires the owner's events.
-    virtual bool SetCol(int ACol) = 0;
-    virtual bool SetRow(int ARow) = 0;
+    // Moves the current cell through the selection check, which fires the owner's events.
     virtual bool MoveToBaseCell() = 0;
-    virtual bool FocusCell(int ACol, int ARow) = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     virtual void ScrollAboveSearchFooter() = 0;
@@ -70,8 +67,6 @@ public:
     virtual bool TabNavigation(bool Backward) = 0;
     virtual bool SelectionChangedNotify(const plat::TGridRect& R) = 0;
     virtual bool SelectCell(int ACol, int ARow, bool& CanSelect) = 0;
-    // Press and release of the left button at a client point, without shift.
-    virtual bool ClickAt(int X, int Y) = 0;
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
     virtual bool ToggleCheckBox(int ACol, int ARow) = 0;
@@ -80,7 +75,9 @@ public:
     virtual bool CheckBoxClick(int ACol, int ARow, bool State) = 0;
     // Selects the radio group's next item and fires OnRadioClick.
     virtual bool NextRadio(int ACol, int ARow) = 0;
-    virtual bool RadioButtonClick(int ACol, int ARow) = 0;
+    virtual void SelectRadioButton(int ACol, int ARow) = 0;
+    // OnRadioButtonClick, at a real column.
+    virtual bool RadioButtonClick(int ARealCol, int ARow) = 0;
     virtual bool ButtonClick(int ACol, int ARow) = 0;
     virtual void ExpandNode(int ARealRow) = 0;
     virtual void ContractNode(int ARealRow) = 0;
@@ -100,6 +97,10 @@ public:
     virtual void ClearColSelect() = 0;
     virtual bool ColSelected(int ACol) const = 0;
     virtual void SetColSelect(int ACol, bool Select) = 0;
+    // Each normal row (column) flagged whether it lies inside the selection; All walks every
+    // normal line, otherwise only those inside the selection.
+    virtual void SelectionToRowSelect(bool All) = 0;
+    virtual void SelectionToColSelect(bool All) = 0;
     virtual bool CellListed(int ACol, int ARow) const = 0;
     virtual void SetCellListed(int ACol, int ARow, bool Listed) = 0;
     virtual void RepaintListedCells() = 0;

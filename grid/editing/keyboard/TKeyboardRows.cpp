@@ -43,6 +43,9 @@ bool TKeyboardRows::InsertRow()
         return true;
     const int OldRow = FHost.Row();
     const int OldRealRow = FHost.RealRow(OldRow);
+    // Read while the filter still holds: switching it off brings its rows back, and the display
+    // row below the current one would then be another row.
+    const int NextRealRow = OldRow + 1 < FHost.RowCount() ? FHost.RealRow(OldRow + 1) : OldRealRow + 1;
     const bool WasFiltered = FHost.FilterActive();
     FHost.SetFilterActive(false);
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
@@ -55,7 +58,7 @@ bool TKeyboardRows::InsertRow()
             InsertedAt = FHost.FixedRows();
             NewRow = FHost.FixedRows();
         } else {
-            InsertedAt = OldRow + 1 < FHost.RowCount() ? FHost.RealRow(OldRow + 1) : OldRealRow + 1;
+            InsertedAt = NextRealRow;
             NewRow = OldRow + 1;
         }
     }
@@ -110,7 +113,8 @@ bool TKeyboardRows::SelectAll()
         return false;
     // The click at the corner leaves the grid as a mouse selection would: anchor, editor, notices.
     const plat::TRect Corner = FHost.CellRect(R.Right, R.Bottom);
-    if (!FHost.ClickAt(Corner.Left + 2, Corner.Top + 2))
+    if (!FHost.MouseDown(plat::mbLeft, {}, Corner.Left + 2, Corner.Top + 2) ||
+        !FHost.MouseUp(plat::mbLeft, {}, Corner.Left + 2, Corner.Top + 2))
         return false;
     if (!FHost.FocusCell(R.Right, R.Bottom))
         return false;

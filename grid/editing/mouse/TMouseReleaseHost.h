@@ -57,9 +57,6 @@ public:
     virtual int NodeSpan(int ARow) = 0;
     virtual int NumNodes() const = 0;
     virtual bool IsControlCell(int ACol, int ARow) = 0;
-    // The cell's own answer whether it may be edited (OnCanEditCell), starting from CanEdit;
-    // whether the grid is still alive.
-    virtual bool CellEditQuery(int ACol, int ARow, bool& CanEdit) = 0;
     virtual bool IsSelected(int ACol, int ARow) = 0;
     virtual bool HasCheckBox(int ACol, int ARow) = 0;
     virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
@@ -167,8 +164,6 @@ public:
     virtual bool DblClickCell(int ARow, int ACol) = 0;
 
     // ---- The library and the other mouse handlers -------------------------------------------------------------
-    virtual bool MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
-    virtual bool MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
     // The library's own MouseUp (it ends its sizing and moving and fires OnMouseUp).
     virtual bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
     virtual void ShowEditor() = 0;

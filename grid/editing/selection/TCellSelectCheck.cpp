@@ -145,7 +145,7 @@ bool TCellSelectCheck::Decide(int ACol, int ARow, bool WasEditing, bool EditorFo
             return false;
     }
     bool Allow = true;
-    Alive = FHost.RowColChanging(ACol, ARow, Allow);
+    Alive = FHost.Settings().ChangeEventsHeld || FHost.RowColChanging(ACol, ARow, Allow);
     // A refusal by the owner's changing events holds in every mode, row selection included.
     if (!Alive || !Allow || !Valid)
         return false;

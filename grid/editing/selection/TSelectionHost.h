@@ -44,6 +44,8 @@ struct TSelectingSettings {
     bool ExcelClipboardFormat = false;
     bool Multilinecells = false;
     bool Loading = false;
+    // The Enter advance moves the current cell after firing the changing events itself.
+    bool ChangeEventsHeld = false;
 };
 
 // What the cell-selection check, the focus and cursor handlers, the selection queries and the

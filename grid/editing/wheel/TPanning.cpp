@@ -93,13 +93,13 @@ bool TPanning::IntoNormalArea()
 {
     const int LastRow = FHost.RowCount() - FHost.FixedFooters() - 1;
     const int LastCol = FHost.ColCount() - FHost.FixedRightCols() - 1;
-    if (FHost.Row() < FHost.FixedRows() && !FHost.SetCurrentRow(FHost.FixedRows()))
+    if (FHost.Row() < FHost.FixedRows() && !FHost.SetRow(FHost.FixedRows()))
         return false;
-    if (FHost.Row() > LastRow && LastRow >= FHost.FixedRows() && !FHost.SetCurrentRow(LastRow))
+    if (FHost.Row() > LastRow && LastRow >= FHost.FixedRows() && !FHost.SetRow(LastRow))
         return false;
-    if (FHost.Col() < FHost.FixedCols() && !FHost.SetCurrentCol(FHost.FixedCols()))
+    if (FHost.Col() < FHost.FixedCols() && !FHost.SetCol(FHost.FixedCols()))
         return false;
-    if (FHost.Col() > LastCol && LastCol >= FHost.FixedCols() && !FHost.SetCurrentCol(LastCol))
+    if (FHost.Col() > LastCol && LastCol >= FHost.FixedCols() && !FHost.SetCol(LastCol))
         return false;
     return true;
 }
@@ -142,9 +142,9 @@ bool TPanning::MoveSelection(TDirection D)
     // The grid scrolls to the new cell and would carry the mark along.
     if (!ColShows || !RowShows)
         FHost.ErasePanMark(FState.Origin);
-    if (NewCol != FHost.Col() && !FHost.SetCurrentCol(NewCol))
+    if (NewCol != FHost.Col() && !FHost.SetCol(NewCol))
         return false;
-    if (NewRow != FHost.Row() && !FHost.SetCurrentRow(NewRow))
+    if (NewRow != FHost.Row() && !FHost.SetRow(NewRow))
         return false;
     return true;
 }

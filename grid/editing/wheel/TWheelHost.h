@@ -28,10 +28,7 @@ public:
     virtual bool SearchFooterVisible() const = 0;
     virtual void SetDirectEdit(bool Value) = 0;
 
-    // ---- The current cell and the update lock ---------------------------------------------------------
-    // Each runs the selection check, which may fire the owner's events.
-    virtual bool SetCurrentRow(int ARow) = 0;
-    virtual bool SetCurrentCol(int ACol) = 0;
+    // ---- The update lock -------------------------------------------------------------------------------
     // A lock without repaints, and its end, also without one (whatever locks were taken before).
     virtual void StartUpdate() = 0;
     virtual void ResetUpdate() = 0;

@@ -97,9 +97,9 @@ bool TWheelScrolling::KeepInGrid(int& Target)
         return true;
     }
     if (FHost.Col() >= ColCount)
-        return FHost.SetCurrentCol(ColCount - 1);
+        return FHost.SetCol(ColCount - 1);
     if (FHost.Col() < FHost.FixedCols())
-        return FHost.SetCurrentCol(FHost.FixedCols());
+        return FHost.SetCol(FHost.FixedCols());
     return true;
 }
 
@@ -124,12 +124,12 @@ bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
     Moved = Target - FHost.Row();
     if (!MoveSelection)
         return true;
-    Alive = FHost.SetCurrentRow(Target);
+    Alive = FHost.SetRow(Target);
     if (!Alive || FHost.Row() == Target)
         return Alive;
     // The selection check refused the target: go half the way there instead.
     const int Half = static_cast<int>(std::nearbyint((Target - FHost.Row()) / 2.0));
-    Alive = FHost.SetCurrentRow(FHost.Row() + Half);
+    Alive = FHost.SetRow(FHost.Row() + Half);
     if (Alive && !TowardsUser && FHost.TopRow() > FHost.FixedRows())
         FHost.SetTopRow(FHost.TopRow() - 1);
     return Alive;

@@ -163,8 +163,33 @@ public:
         return (Opts.Contains(plat::goEditing) || Actions.GetRangeSelectAndEdit()) && !ReadOnly.count({ACol, ARow}) &&
                !IsFixed(ACol, ARow);
     }
+    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    {
+        CanEdit = CanEdit && !ReadOnly.count({ACol, ARow});
+        return true;
+    }
     bool EditMode() const override { return Editing; }
     void SetForceSel(bool Value) override { ForceSel = Value; }
+
+    // ---- Moves and clicks ---------------------------------------------------------------------------
+    bool SetCol(int ACol) override { return FocusCell(ACol, Current.Y); }
+    bool SetRow(int ARow) override { return FocusCell(Current.X, ARow); }
+    bool FocusCell(int ACol, int ARow) override
+    {
+        Current = {ACol, ARow};
+        Sel = {ACol, ARow, ACol, ARow};
+        return true;
+    }
+    bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override
+    {
+        Log.push_back("MouseDown " + std::to_string(X) + "," + std::to_string(Y));
+        return true;
+    }
+    bool MouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override
+    {
+        Log.push_back("MouseUp " + std::to_string(X) + "," + std::to_string(Y));
+        return true;
+    }
 
     // Whether the log holds an entry.
     bool Logged(const std::string& Entry) const

@@ -6,6 +6,9 @@
 #include "grid/settings/TNavigation.h"
 #include "grid/settings/TSortSettings.h"
 
+#include <string>
+#include <vector>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -104,6 +107,42 @@ TEST_F(VezGridAdvanceTest, EnterStopsWhenOnAutoAdvanceFreesTheGrid)
     Grid->FocusCell(1, 1);
     Grid->AdvanceToNextCell(1, 1, true, false, true, true, false);
     EXPECT_EQ(grid, nullptr);
+}
+
+// With real column 2 hidden, display column 2 shows real column 3, which the owner keeps from
+// editing: every walk passes it by.
+TEST_F(VezGridAdvanceTest, WalksAskTheOwnerOnceForTheRealColumnBehindAHiddenOne)
+{
+    Editing();
+    grid->Navigation().SetAdvanceAutoEdit(false);
+    grid->Navigation().SetAdvanceOnEnter(true);
+    grid->HideColumn(2);
+    grid->OnCanEditCell = [](plat::TObject*, int, int ACol, bool& CanEdit) { CanEdit = ACol != 3; };
+
+    grid->FocusCell(1, 1);
+    grid->TabNavigation(false);
+    EXPECT_EQ(grid->GetCol(), 3) << "Tab";
+    grid->TabNavigation(true);
+    EXPECT_EQ(grid->GetCol(), 1) << "Shift+Tab";
+    grid->AdvanceToNextCell(1, 1, false, false, true, false, false);
+    EXPECT_EQ(grid->GetCol(), 3) << "Enter";
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
+// The advance fires the changing events itself before it moves: the move does not fire them again.
+TEST_F(VezGridAdvanceTest, EnterFiresOnCellChangingOnce)
+{
+    grid->Navigation().SetAdvanceOnEnter(true);
+    std::vector<std::string> Changes;
+    grid->OnCellChanging = [&](plat::TObject*, int OldRow, int OldCol, int NewRow, int NewCol, bool&) {
+        Changes.push_back(std::to_string(OldCol) + "," + std::to_string(OldRow) + " to " + std::to_string(NewCol) +
+                          "," + std::to_string(NewRow));
+    };
+    grid->FocusCell(1, 1);
+    Changes.clear();
+    grid->AdvanceToNextCell(1, 1, false, false, true, false, false);
+    EXPECT_EQ(Changes, (std::vector<std::string>{"1,1 to 2,1"}));
+    EXPECT_EQ(grid->GetCol(), 2);
 }
 
 TEST_F(VezGridAdvanceTest, SearchReadsTheSortColumnsPlainText)

@@ -4,9 +4,12 @@
 
 #include "VezGridTesting.h"
 
+#include "grid/settings/TControlLook.h"
+#include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/TStringList.h"
 #include "platform/testing/InputSimulator.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +66,74 @@ TEST_F(VezGridKeysTest, ArrowsMoveOnceAndWrapAfterTheLibrarysStep)
     grid->SetCol(3);
     Key(plat::VK_DOWN);
     EXPECT_EQ(Cell(), (plat::TPoint{4, 1}));
+}
+
+// The cell objects lie at real columns; with real column 1 hidden, display column 2 shows real
+// column 3. Space steps its radio group, and selects its radio button before the owner hears of
+// it at the real column, as a click does.
+TEST_F(VezGridKeysTest, SpaceReachesRadioCellsBehindAHiddenColumn)
+{
+    grid->ControlLook().SetRadioAlwaysActive(true);
+    grid->HideColumn(1);
+    plat::TStringList* Items = grid->CreateRadio(3, 1, 0, 0);
+    Items->Add("AM");
+    Items->Add("FM");
+    grid->AddRadioButton(3, 2, false);
+    std::vector<int> Clicked;
+    grid->OnRadioButtonClick = [&](plat::TObject*, int ACol, int ARow) { Clicked = {ACol, ARow}; };
+
+    grid->FocusCell(2, 1);
+    Key(plat::VK_SPACE);
+    int Idx = -1;
+    ASSERT_TRUE(grid->GetRadioIdx(3, 1, Idx));
+    EXPECT_EQ(Idx, 1);
+
+    grid->FocusCell(2, 2);
+    Key(plat::VK_SPACE);
+    EXPECT_TRUE(grid->IsRadioButtonChecked(3, 2));
+    EXPECT_EQ(Clicked, (std::vector<int>{3, 2}));
+}
+
+// Form controls in a cell take the keys in their own controls, whatever case the tag is written
+// in: neither Enter nor a typed letter opens the grid's editor over them.
+TEST_F(VezGridKeysTest, KeysLeaveACellWithFormControlsToThem)
+{
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goEditing);
+    grid->SetOptions(Options);
+    grid->SetEnableHTML(true);
+    const std::string Form = "<B>x</B><control id=\"c\" type=\"edit\">";
+    grid->SetCells(1, 1, Form);
+    grid->FocusCell(1, 1);
+    Key(plat::VK_RETURN);
+    EXPECT_FALSE(grid->GetEditorMode());
+    Key('A');
+    EXPECT_FALSE(grid->GetEditorMode());
+    EXPECT_EQ(grid->GetCells(1, 1), Form);
+
+    // A plain cell beside it opens the editor on Enter.
+    grid->FocusCell(2, 1);
+    Key(plat::VK_RETURN);
+    EXPECT_TRUE(grid->GetEditorMode());
+}
+
+// With disjunct rows, Shift and a paging key copy the selection into the row flags: a row
+// flagged before outside it is no longer flagged.
+TEST_F(VezGridKeysTest, ShiftDownCopiesTheSelectionIntoTheRowFlags)
+{
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goRangeSelect);
+    grid->SetOptions(Options);
+    grid->FocusCell(1, 1);
+    grid->SetRowSelect(20, true);
+    Key(plat::VK_DOWN, {plat::ssShift});
+    Key(plat::VK_DOWN, {plat::ssShift});
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{1, 1, 1, 3}));
+    for (int R = 1; R <= 3; ++R)
+        EXPECT_TRUE(grid->GetRowSelect(R)) << R;
+    EXPECT_FALSE(grid->GetRowSelect(20));
+    EXPECT_FALSE(grid->GetRowSelect(4));
 }
 
 TEST_F(VezGridKeysTest, ScrollOnlyDownStopsAtTheLastPageAndLeavesTheCell)

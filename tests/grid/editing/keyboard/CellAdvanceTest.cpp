@@ -124,6 +124,13 @@ TEST(TabNavigation, WalksByTheSettings)
          [](auto& G) { G.Blocks[{2, 1}] = {2, 2}; }, {1, 2}, {4, 2}, {}, {}},
         {"top to bottom: down, then the top of the next column",
          [](auto& G) { G.Nav.SetTabAdvanceDirection(adTopBottom); }, {1, 4}, {2, 1}, {"GotoFirstRow"}, {}},
+        {"top to bottom past a read-only top cell: the first row's rule only where the walk ends",
+         [](auto& G) {
+             Editing(G);
+             G.Nav.SetTabAdvanceDirection(adTopBottom);
+             G.ReadOnly = {{2, 1}};
+         },
+         {1, 4}, {2, 2}, {"Move 2,2"}, {"GotoFirstRow"}},
         {"AdvanceAutoEdit clicks the new cell without the owner's mouse events",
          [](auto& G) { G.Nav.SetAdvanceAutoEdit(true); }, {1, 1}, {2, 1}, {"SilentClick 2,1"}, {}},
         {"AlwaysEdit takes the focus", [](auto& G) { G.Nav.SetAlwaysEdit(true); }, {1, 1}, {2, 1}, {"FocusGrid"}, {}},
@@ -290,11 +297,12 @@ TEST(AdvanceToNextCell, OpensTheEditorAtTheTarget)
         {"plain cell", false, edNormal, {"ShowEditor", "ClearRowSelect", "RowSelect 1 on"}},
         {"cell with a control, typing editor at the start",
          true, edNormal,
-         {"ShowEditor", "Move 1,1", "Move 2,1", "Click 2,1", "CellChanging 1,1 to 2,1", "ClearRowSelect", "RowSelect 1 on"}},
+         {"ShowEditor", "Move 1,1", "Move 2,1", "Click 2,1", "CellChanging 1,1 to 2,1", "EditorType 1,1", "ClearRowSelect",
+          "RowSelect 1 on"}},
         {"cell with a control, list at the start",
          true, edComboList,
-         {"ShowEditor", "Move 1,1", "Move 2,1", "Click 2,1", "CellChanging 1,1 to 2,1", "HideInplaceEdit",
-          "ClearRowSelect", "RowSelect 1 on"}},
+         {"ShowEditor", "Move 1,1", "Move 2,1", "Click 2,1", "CellChanging 1,1 to 2,1", "EditorType 1,1",
+          "HideInplaceEdit", "ClearRowSelect", "RowSelect 1 on"}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -355,6 +363,13 @@ TEST(CellAdvance, StopsAtOnceWhenAnEventFreesTheGrid)
         std::function<void(FakeCellAdvanceGrid&)> Setup;
     };
     const auto Insert = [](FakeCellAdvanceGrid& G) { G.Nav.SetAdvanceInsert(true); };
+    // Enter onto a cell with a control after a list editor: the editor opens, is asked for and closes.
+    const auto ToControl = [](FakeCellAdvanceGrid& G) {
+        Editing(G);
+        G.Nav.SetAdvanceAutoEdit(true);
+        G.ControlCells = {{2, 1}};
+        G.Editors[{1, 1}] = edComboList;
+    };
     const Case Cases[] = {
         {"KeyDown", true, {1, 1}, {}},
         {"RowChanging", true, {3, 1}, [](auto& G) {
@@ -374,6 +389,9 @@ TEST(CellAdvance, StopsAtOnceWhenAnEventFreesTheGrid)
              Insert(G);
              G.Nav.SetAdvanceDirection(adTopBottom);
          }},
+        {"ShowEditor", false, {1, 1}, ToControl},
+        {"EditorType", false, {1, 1}, ToControl},
+        {"HideInplaceEdit", false, {1, 1}, ToControl},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.Event) + (C.Tab ? " on Tab" : " on Enter"));

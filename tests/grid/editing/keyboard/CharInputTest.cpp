@@ -183,8 +183,7 @@ TEST_F(CharInputTest, WhichCharactersOpenTheEditor)
 TEST_F(CharInputTest, ACellWithFormControlsTakesNoCharacter)
 {
     G.Opts.Include(plat::goEditing);
-    G.Html = true;
-    G.Texts[{1, 1}] = "<B>x</B><control id=\"c\" type=\"edit\">";
+    G.FormControls = {{1, 1}};
     EXPECT_EQ(Char(U'a').Result, 1);
     EXPECT_THAT(G.Log, IsEmpty());
 }
@@ -250,7 +249,7 @@ TEST_F(CharInputTest, RangeSelectAndEditOpensTheEditorOnTheCellScrolledIntoView)
     G.Current = {2, 30};
     G.OnKeyPress = [](char32_t& Key) { Key = U'Q'; };
     Char(U'q');
-    EXPECT_THAT(G.Log, ElementsAre("KeyPress 113", "ScrollInView 2,30", "PressAt 67,23", "Inherited 113"))
+    EXPECT_THAT(G.Log, ElementsAre("KeyPress 113", "ScrollInView 2,30", "MouseDown 67,23", "Inherited 113"))
         << "the owner's change of the character is not used";
     EXPECT_EQ(S.StartEditChar, U'q');
     EXPECT_TRUE(G.Opts.Contains(plat::goEditing));
@@ -258,7 +257,7 @@ TEST_F(CharInputTest, RangeSelectAndEditOpensTheEditorOnTheCellScrolledIntoView)
     G.Log.clear();
     G.Held.insert(plat::VK_CONTROL);
     Char(U'q');
-    EXPECT_FALSE(G.Logged("PressAt 67,23")) << "Ctrl held types no cell";
+    EXPECT_FALSE(G.Logged("MouseDown 67,23")) << "Ctrl held types no cell";
 }
 
 // ---- KeyPress: Escape and Enter ----------------------------------------------------------------------
@@ -330,8 +329,8 @@ TEST(CharInputFreeingTest, AnEventThatFreesTheGridEndsTheHandler)
          false, {"KeyPress 97"}},
         {"owner's edit check", "CanEdit", [](FakeCharInputGrid& G) { G.Actions.SetEditOnDblClickOnly(true); }, false,
          {"CanEdit 1,1"}},
-        {"range-select press", "PressAt", [](FakeCharInputGrid& G) { G.Actions.SetRangeSelectAndEdit(true); }, false,
-         {"KeyPress 97", "PressAt 67,23"}},
+        {"range-select press", "MouseDown", [](FakeCharInputGrid& G) { G.Actions.SetRangeSelectAndEdit(true); }, false,
+         {"KeyPress 97", "MouseDown 67,23"}},
         {"advance", "Advance",
          [](FakeCharInputGrid& G) {
              G.Focused = false;

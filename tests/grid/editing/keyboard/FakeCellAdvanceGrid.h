@@ -52,15 +52,16 @@ public:
     }
     bool FloatingFooterVisible() const override { return FooterVisible; }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    TEditorType CellEditorForShow(int ACol, int ARow) override
+    bool CellEditorForShow(int ACol, int ARow, TEditorType& Kind) override
     {
         const auto It = Editors.find({ACol, ARow});
-        return It == Editors.end() ? edNormal : It->second;
+        Kind = It == Editors.end() ? edNormal : It->second;
+        return Event("EditorType " + Cell(ACol, ARow), "EditorType");
     }
     bool HasParent() const override { return Parent; }
 
     // ---- Moves ------------------------------------------------------------------------------------
-    bool MoveCurrent(int ACol, int ARow) override
+    bool FocusCell(int ACol, int ARow) override
     {
         if (!Event("Move " + Cell(ACol, ARow), "Move"))
             return false;
@@ -141,7 +142,16 @@ public:
     // ---- The editor and the focus -------------------------------------------------------------------
     bool ClickCellSilently(int ACol, int ARow) override { return Event("SilentClick " + Cell(ACol, ARow), "SilentClick"); }
     bool PressAndRelease(int ACol, int ARow) override { return Event("Click " + Cell(ACol, ARow), "Click"); }
-    void ShowEditor() override { Log.push_back("ShowEditor"); }
+    bool OpenEditor() override
+    {
+        Editing = true;
+        return Event("ShowEditor", "ShowEditor");
+    }
+    bool CloseInplaceEdit() override
+    {
+        Editing = false;
+        return Event("HideInplaceEdit", "HideInplaceEdit");
+    }
     void FocusGrid() override { Log.push_back("FocusGrid"); }
     void PostTabToParent() override { Log.push_back("PostTab"); }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }

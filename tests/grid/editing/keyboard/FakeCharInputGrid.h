@@ -21,7 +21,7 @@ public:
     using FakeInteractionGrid::FakeInteractionGrid;
 
     // ---- What a test sets ---------------------------------------------------------------------
-    bool Html = false;
+    std::set<std::pair<int, int>> FormControls;
     bool ExcelDecimal = false;
     char32_t Separator = U',';
     bool Focused = true;
@@ -40,7 +40,6 @@ public:
     plat::TGridCoord AdvanceTo{-1, -1};
 
     // ---- Settings ------------------------------------------------------------------------------
-    bool EnableHTML() const override { return Html; }
     bool ExcelStyleDecimalSeparator() const override { return ExcelDecimal; }
     char32_t DecimalSeparator() const override { return Separator; }
     bool KeyDown(int VKey) const override { return Held.count(VKey) > 0; }
@@ -48,7 +47,8 @@ public:
 
     // ---- Cells ---------------------------------------------------------------------------------
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    bool AskCanEdit(int ACol, int ARow, bool& CanEdit) override
+    bool HasFormControls(int ACol, int ARow) override { return FormControls.count({ACol, ARow}) > 0; }
+    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
     {
         Log.push_back("CanEdit " + std::to_string(ACol) + "," + std::to_string(ARow));
         CanEdit = CanEditAnswer;
@@ -69,10 +69,10 @@ public:
         TopLeft = {ACol, ARow};
         return true;
     }
-    bool PressAt(int X, int Y) override
+    bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override
     {
-        Log.push_back("PressAt " + std::to_string(X) + "," + std::to_string(Y));
-        return !Frees.count("PressAt");
+        Log.push_back("MouseDown " + std::to_string(X) + "," + std::to_string(Y));
+        return !Frees.count("MouseDown");
     }
     bool ShowEditorChar(char32_t Ch) override
     {
@@ -108,7 +108,7 @@ public:
                 return r;
         return -1;
     }
-    bool MoveToRow(int ARow) override
+    bool SetRow(int ARow) override
     {
         Log.push_back("Row " + std::to_string(ARow));
         Current.Y = ARow;

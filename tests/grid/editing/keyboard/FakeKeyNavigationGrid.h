@@ -82,7 +82,11 @@ public:
     bool IsRadio(int ACol, int ARow) override { return Radios.count({ACol, ARow}) > 0; }
     bool HasRadioButton(int ACol, int ARow) override { return RadioButtons.count({ACol, ARow}) > 0; }
     bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
-    bool CanEditCell(int ACol, int ARow, bool Editable) override { return Editable && !ReadOnly.count({ACol, ARow}); }
+    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    {
+        CanEdit = CanEdit && !ReadOnly.count({ACol, ARow});
+        return Named("OnCanEditCell", ACol, ARow);
+    }
 
     // ---- The current cell and the view -----------------------------------------------------------
     bool SetCol(int ACol) override { return MoveTo(ACol, Current.Y); }
@@ -153,11 +157,11 @@ public:
         CanSelect = AllowSelect;
         return Event("OnSelectCell");
     }
-    bool ClickAt(int X, int Y) override
+    bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override
     {
-        Log.push_back("Click " + std::to_string(X) + "," + std::to_string(Y));
-        return Event("Click");
+        return Named("MouseDown", X, Y);
     }
+    bool MouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Named("MouseUp", X, Y); }
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
     bool ToggleCheckBox(int ACol, int ARow) override
@@ -175,6 +179,7 @@ public:
         return Event("CheckBoxClick");
     }
     bool NextRadio(int ACol, int ARow) override { return Named("NextRadio", ACol, ARow); }
+    void SelectRadioButton(int ACol, int ARow) override { Log.push_back("SelectRadioButton " + Pos(ACol, ARow)); }
     bool RadioButtonClick(int ACol, int ARow) override { return Named("RadioButtonClick", ACol, ARow); }
     bool ButtonClick(int ACol, int ARow) override { return Named("ButtonClick", ACol, ARow); }
     void ExpandNode(int ARealRow) override { Log.push_back("Expand " + std::to_string(ARealRow)); }
@@ -197,6 +202,18 @@ public:
     void ClearColSelect() override { ColsSelected.clear(); }
     bool ColSelected(int ACol) const override { return ColsSelected.count(ACol) > 0; }
     void SetColSelect(int ACol, bool Select) override { Flag(ColsSelected, ACol, Select); }
+    void SelectionToRowSelect(bool All) override
+    {
+        const plat::TGridRect S = Sel;
+        for (int R = All ? Fixed.Y : S.Top; R <= (All ? RowCount() - Footers - 1 : S.Bottom); ++R)
+            Flag(RowsSelected, R, R >= S.Top && R <= S.Bottom);
+    }
+    void SelectionToColSelect(bool All) override
+    {
+        const plat::TGridRect S = Sel;
+        for (int C = All ? Fixed.X : S.Left; C <= (All ? ColCount() - RightCols - 1 : S.Right); ++C)
+            Flag(ColsSelected, C, C >= S.Left && C <= S.Right);
+    }
     bool CellListed(int ACol, int ARow) const override { return Listed.count({ACol, ARow}) > 0; }
     void SetCellListed(int ACol, int ARow, bool On) override
     {

@@ -10,7 +10,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -121,6 +126,32 @@ TEST_F(KeyNavigationTest, HomeEndLeftToTheLibraryForRowSelectColumnsAndAHeaderOn
     HeaderOnly.Nav.SetHomeEndKey(heFirstLastRow);
     TKeyNavigation(HeaderOnly, State).WMKeyDown(plat::VK_END, {});
     EXPECT_THAT(HeaderOnly.Log, ElementsAre("Library 35", "Library"));
+}
+
+TEST_F(KeyNavigationTest, HomeAndEndToARowKeepWholeRowsScrolledRight)
+{
+    // A grid that brings the first column back into view whenever the row changes.
+    struct ScrollingGrid : FakeKeyNavigationGrid {
+        using FakeKeyNavigationGrid::FakeKeyNavigationGrid;
+        bool SetRow(int ARow) override
+        {
+            TopLeft.X = -1;
+            return FakeKeyNavigationGrid::SetRow(ARow);
+        }
+    };
+    for (const unsigned Key : {plat::VK_HOME, plat::VK_END}) {
+        ScrollingGrid G(6, 10);
+        G.Width = 200;
+        G.Opts.Include(plat::goRowSelect);
+        G.Nav.SetKeepHorizScroll(true);
+        G.Nav.SetHomeEndKey(heFirstLastRow);
+        G.TopLeft.X = 3;
+        G.Current = {3, 4};
+        TKeyNavigation(G, State).WMKeyDown(Key, {});
+        EXPECT_EQ(G.Row(), Key == plat::VK_HOME ? 1 : 9) << Key;
+        EXPECT_EQ(G.LeftCol(), 3) << Key;
+        EXPECT_EQ(G.Locks, 0) << Key;
+    }
 }
 
 // ---- Wrapping ------------------------------------------------------------------------------------
@@ -334,7 +365,7 @@ TEST_F(KeyNavigationTest, CtrlASelectsTheNormalCellsAndClicksTheirLastCell)
     EXPECT_EQ(Grid.Sel, (plat::TGridRect{1, 1, 4, 8}));
     EXPECT_EQ(Cur(), (plat::TGridCoord{4, 8}));
     EXPECT_THAT(Grid.Log, Contains("KeyDownHook 1,1-4,8"));
-    EXPECT_THAT(Grid.Log, Contains("Click " + std::to_string(65 * 4 + 2) + "," + std::to_string(21 * 8 + 2)));
+    EXPECT_THAT(Grid.Log, Contains("MouseUp " + std::to_string(65 * 4 + 2) + ", " + std::to_string(21 * 8 + 2)));
     EXPECT_EQ(Grid.RowsSelected.size(), 8u);
 }
 
@@ -364,6 +395,84 @@ TEST_F(KeyNavigationTest, ClipboardKeysReachTheClipboardOnlyWhenAllowed)
     }
 }
 
+// ---- Enter, F2 and Space on cells with controls ---------------------------------------------------------
+
+TEST_F(KeyNavigationTest, EnterF2AndSpaceReachTheCellsControlsOnlyWhereTheCellMayBeEdited)
+{
+    using Setup = std::function<void(FakeKeyNavigationGrid&)>;
+    const Setup Editing = [](FakeKeyNavigationGrid& G) { G.Opts.Include(plat::goEditing); };
+    const auto Control = [](std::set<FakeKeyNavigationGrid::Cell> FakeKeyNavigationGrid::*Kind, bool Edit) {
+        return Setup([Kind, Edit](FakeKeyNavigationGrid& G) {
+            if (Edit)
+                G.Opts.Include(plat::goEditing);
+            G.Controls = {{2, 3}};
+            (G.*Kind) = {{2, 3}};
+        });
+    };
+    struct Case {
+        const char* Name;
+        unsigned Key;
+        std::vector<Setup> Setups;
+        int Result;
+        bool EditingAfter;
+        std::vector<std::string> InOrder;  // entries the log holds in this order
+        std::vector<std::string> Absent;
+    };
+    using G = FakeKeyNavigationGrid;
+    const Setup ReadOnly = [](G& Grid) { Grid.ReadOnly = {{2, 3}}; };
+    const Case Cases[] = {
+        {"Space toggles an editable check box", plat::VK_SPACE, {Control(&G::CheckBoxes, true)}, 0, true,
+         {"OnCanEditCell 2, 3", "CheckBoxClick 2,3 on"}, {}},
+        {"Space leaves a read-only check box", plat::VK_SPACE, {Control(&G::CheckBoxes, true), ReadOnly}, 0, true,
+         {}, {"CheckBoxClick"}},
+        {"Space toggles an always active check box without editing", plat::VK_SPACE,
+         {Control(&G::CheckBoxes, false), [](G& Grid) { Grid.Look.SetCheckAlwaysActive(true); }}, 0, false,
+         {"CheckBoxClick 2,3 on"}, {}},
+        {"Space steps a radio group", plat::VK_SPACE, {Control(&G::Radios, true)}, 0, true, {"NextRadio 2, 3"}, {}},
+        {"Space selects a radio button before the owner hears of it", plat::VK_SPACE,
+         {Control(&G::RadioButtons, true)}, 0, true, {"SelectRadioButton 2,3", "RadioButtonClick 2, 3"}, {}},
+        {"Space leaves a radio button without editing", plat::VK_SPACE, {Control(&G::RadioButtons, false)}, 0, false,
+         {}, {"SelectRadioButton 2,3", "RadioButtonClick"}},
+        {"Enter presses the button of an editable cell", plat::VK_RETURN, {Control(&G::Buttons, true)}, 0, true,
+         {"ButtonClick 2, 3", "Library 13"}, {}},
+        {"Enter on a button without editing is only consumed", plat::VK_RETURN, {Control(&G::Buttons, false)}, 1,
+         false, {"OnKeyDown 13"}, {"ButtonClick", "Library 13"}},
+        {"EditOnDblClickOnly: Enter switches editing on for a cell that may be edited", plat::VK_RETURN,
+         {[](G& Grid) { Grid.Actions.SetEditOnDblClickOnly(true); }}, 0, true, {"OnCanEditCell 2, 3", "Library 13"},
+         {}},
+        {"EditOnDblClickOnly: F2 on a read-only cell leaves editing off", plat::VK_F2,
+         {[](G& Grid) { Grid.Actions.SetEditOnDblClickOnly(true); }, ReadOnly}, 0, false, {"OnCanEditCell 2, 3"},
+         {}},
+        {"RangeSelectAndEdit: Enter opens the editor", plat::VK_RETURN,
+         {[](G& Grid) { Grid.Actions.SetRangeSelectAndEdit(true); }}, 0, true, {"ShowInplaceEdit", "Library 13"}, {}},
+        {"RangeSelectAndEdit: F2 on a read-only cell is consumed", plat::VK_F2,
+         {[](G& Grid) { Grid.Actions.SetRangeSelectAndEdit(true); }, ReadOnly}, 1, false, {"OnKeyDown 113"},
+         {"ShowInplaceEdit", "Library 113"}},
+        {"F2 on a cell with form controls is left to them", plat::VK_F2,
+         {Editing, [](G& Grid) { Grid.FormControls = {{2, 3}}; }}, 1, true, {}, {"OnKeyDown 113", "Library 113"}},
+        {"Enter on a read-only cell goes to the form that previews keys", plat::VK_RETURN,
+         {[](G& Grid) { Grid.KeyPreview = true; }}, 0, false, {"Library 13"}, {"OnKeyDown 13"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeKeyNavigationGrid G(6, 10);
+        TKeyboardState S;
+        for (const Setup& Step : C.Setups)
+            Step(G);
+        G.Current = {2, 3};
+        G.Sel = {2, 3, 2, 3};
+        EXPECT_EQ(TKeyNavigation(G, S).WMKeyDown(C.Key, {}), C.Result);
+        EXPECT_EQ(G.Opts.Contains(plat::goEditing), C.EditingAfter);
+        auto From = G.Log.begin();
+        for (const std::string& Entry : C.InOrder) {
+            From = std::find(From, G.Log.end(), Entry);
+            ASSERT_NE(From, G.Log.end()) << Entry;
+        }
+        for (const std::string& Entry : C.Absent)
+            EXPECT_THAT(G.Log, Not(Contains(Entry)));
+    }
+}
+
 // ---- Events that end the grid or raise -------------------------------------------------------------
 
 TEST_F(KeyNavigationTest, AHandlerThatRaisesStillGetsTheFilterAndTheUpdateLockBack)
@@ -386,6 +495,16 @@ TEST_F(KeyNavigationTest, AHandlerThatRaisesStillGetsTheFilterAndTheUpdateLockBa
     Grid.RaiseIn = "OnKeyDown";
     EXPECT_THROW(Press(plat::VK_DOWN), std::runtime_error);
     EXPECT_EQ(Grid.Locks, 0);
+
+    // The search footer covers the last row: the view is locked while the library moves.
+    for (const unsigned Key : {unsigned(plat::VK_RIGHT), unsigned('A')}) {
+        FakeKeyNavigationGrid G(6, 10);
+        G.SearchFooter = true;
+        G.Current = {2, 9};
+        G.RaiseIn = "Library";
+        EXPECT_THROW(TKeyNavigation(G, State).WMKeyDown(Key, {}), std::runtime_error) << Key;
+        EXPECT_EQ(G.Locks, 0) << Key;
+    }
 }
 
 TEST_F(KeyNavigationTest, AGridFreedByAnEventIsNotTouchedAgain)

@@ -203,6 +203,15 @@ TEST_F(CellSelectCheckTest, OwnerRefusalHoldsAlsoInRowSelectionWhileFixedTargets
     EXPECT_FALSE(host.Logged("OnSelectCell 3,3"));
 }
 
+TEST_F(CellSelectCheckTest, ChangingEventsHeldByTheEnterAdvanceAreNotFiredAgain)
+{
+    host.Set.ChangeEventsHeld = true;
+    host.AllowChange = false;
+    EXPECT_TRUE(Select(3, 4));
+    EXPECT_FALSE(host.Logged("Changing 3,4"));
+    EXPECT_TRUE(host.Logged("OnSelectCell 3,4"));
+}
+
 TEST_F(CellSelectCheckTest, GridFreedByAnEventEndsTheCheckAtOnce)
 {
     host.RowChangedAssigned = true;

@@ -50,14 +50,14 @@ public:
         Log.push_back(std::string("DirectEdit ") + (Value ? "on" : "off"));
     }
 
-    bool SetCurrentRow(int ARow) override
+    bool SetRow(int ARow) override
     {
         if (!Refused.count(ARow))
             Current.Y = ARow;
         Sel = {Current.X, Current.Y, Current.X, Current.Y};
         return Event("Row " + std::to_string(ARow));
     }
-    bool SetCurrentCol(int ACol) override
+    bool SetCol(int ACol) override
     {
         Current.X = ACol;
         Sel = {Current.X, Current.Y, Current.X, Current.Y};
