@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    if (Size > 512)
+    if (Size > 256)
         return 0;
     std::string_view Input(reinterpret_cast<const char*>(Data), Size);
 

@@ -54,6 +54,13 @@ int TCellAdvance::LastRow() const
     return FHost.RowCount() - FHost.FixedFooters() - 1;
 }
 
+bool TCellAdvance::HasNormalCells()
+{
+    // A grid whose rows are all fixed or footers (a floating footer on its only row) has
+    // nowhere for a walk to go.
+    return LastRow() >= FHost.FixedRows() && LastCol() >= FirstCol();
+}
+
 bool TCellAdvance::CanEnterCell(int ACol, int ARow)
 {
     if (FHost.Options().Contains(plat::goEditing))
@@ -83,7 +90,7 @@ void TCellAdvance::TabNavigation(bool Backward)
 {
     unsigned Key = plat::VK_TAB;
     const plat::TShiftState Shift = Backward ? plat::TShiftState{plat::ssShift} : plat::TShiftState{};
-    if (!Alive(FHost.KeyDownEvent(Key, Shift)) || Key != plat::VK_TAB)
+    if (!Alive(FHost.KeyDownEvent(Key, Shift)) || Key != plat::VK_TAB || !HasNormalCells())
         return;
     const TCursor Start{FHost.Col(), FHost.Row()};
     // A handler that tabs again from the same cell while this step runs does nothing.
@@ -326,7 +333,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
                                      bool Force)
 {
     const TNavigation& Nav = FHost.Navigation();
-    if (!Nav.GetAdvanceOnEnter() && !Force)
+    if ((!Nav.GetAdvanceOnEnter() && !Force) || !HasNormalCells())
         return;
     if (FHost.MouseActions().GetRangeSelectAndEdit() && !FHost.Options().Contains(plat::goEditing)) {
         plat::TGridOptions Options = FHost.Options();

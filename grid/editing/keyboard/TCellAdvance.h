@@ -57,6 +57,7 @@ private:
     int FirstCol();
     int LastCol();
     int LastRow() const;
+    bool HasNormalCells();
     // False, and remembered, when the grid is gone.
     bool Alive(bool HostAnswer);
 

@@ -177,6 +177,23 @@ TEST(TabNavigation, ATabFromTheCellOfTheRunningStepDoesNothing)
     EXPECT_FALSE(G.Logged("Move 2,1"));
 }
 
+TEST(CellAdvance, AGridWithoutNormalCellsHasNowhereToGo)
+{
+    // The only row below the fixed one is the footer.
+    FakeCellAdvanceGrid G(5, 2);
+    G.Footers = 1;
+    G.Nav.SetAdvanceOnEnter(true);
+    TKeyboardState State;
+    for (const bool Backward : {false, true}) {
+        TCellAdvance(G, State).TabNavigation(Backward);
+        EXPECT_EQ(G.Row(), 1) << Backward;
+    }
+    TCellAdvance(G, State).AdvanceToNextCell(1, 1, false, false, true, false, false);
+    EXPECT_EQ(G.Col(), 1);
+    EXPECT_EQ(G.Row(), 1);
+    EXPECT_TRUE(std::none_of(G.Log.begin(), G.Log.end(), [](const std::string& E) { return E.rfind("Move", 0) == 0; }));
+}
+
 TEST(AdvanceToNextCell, WalksByTheSettings)
 {
     const auto Enter = [](auto& G) { G.Nav.SetAdvanceOnEnter(true); };
