@@ -551,8 +551,10 @@ public:
     bool AutoAddRow(int ARow) override;
     bool AutoInsertRow(int ARealRow) override;
     void IncRowCount() override { FGrid.IncRowCount(); }
-    void InsertRowAt(int ARealRow) override { FGrid.InsertRowAt(ARealRow); }
-    void RemoveRowAt(int ARealRow) override { FGrid.RemoveRowAt(ARealRow); }
+    // The keys name rows by their real index, the grid opens and closes them at display rows:
+    // with rows hidden above, the real index would name another row or none.
+    void InsertRowAt(int ARealRow) override { FGrid.InsertRowAt(FGrid.DisplRowIndex(ARealRow)); }
+    void RemoveRowAt(int ARealRow) override { FGrid.RemoveRowAt(FGrid.DisplRowIndex(ARealRow)); }
     std::vector<std::string> RowTexts(int ARow) override;
     void SetRowTexts(int ARow, const std::vector<std::string>& Texts) override;
     void ClearRow(int ARow) override;

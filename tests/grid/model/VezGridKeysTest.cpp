@@ -195,6 +195,24 @@ TEST_F(VezGridKeysTest, InsertAndDeleteRowsFromTheKeyboard)
     EXPECT_TRUE(grid->GetModified());
 }
 
+TEST_F(VezGridKeysTest, InsertAndDeleteTakeTheCurrentRowBelowAHiddenOne)
+{
+    grid->Navigation().SetAllowInsertRow(true);
+    grid->Navigation().SetAllowDeleteRow(true);
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        grid->SetCells(1, R, "r" + std::to_string(R));
+    grid->HideRow(2);
+    // Display row 5 is real row 6.
+    grid->SetRow(5);
+    ASSERT_EQ(grid->GetCells(1, 5), "r6");
+    Key(plat::VK_INSERT);
+    EXPECT_EQ(grid->GetCells(1, 5), "");
+    EXPECT_EQ(grid->GetCells(1, 6), "r6");
+    Key(plat::VK_DELETE);
+    EXPECT_EQ(grid->GetCells(1, 5), "r6") << "the new row went, not its neighbour";
+    EXPECT_EQ(grid->GetCells(1, 4), "r5");
+}
+
 TEST_F(VezGridKeysTest, TheFilterComesBackWhenAnInsertHandlerRaises)
 {
     grid->Navigation().SetAllowInsertRow(true);
