@@ -104,6 +104,9 @@ bool TKeyboardRows::SelectAll()
 {
     const plat::TGridRect R{FHost.NumLeadingFixedCols(), FHost.FixedRows(),
                             FHost.ColCount() - FHost.FixedRightCols() - 1, FHost.RowCount() - FHost.FixedFooters() - 1};
+    // Fixed lines and footers only: there is nothing to select.
+    if (R.Right < R.Left || R.Bottom < R.Top)
+        return true;
     if (FHost.MouseActions().GetDisjunctRowSelect())
         for (int Row = R.Top; Row <= R.Bottom; ++Row)
             FHost.SetRowSelect(FHost.RealRow(Row), true);

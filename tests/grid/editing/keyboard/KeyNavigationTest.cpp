@@ -367,6 +367,14 @@ TEST_F(KeyNavigationTest, CtrlASelectsTheNormalCellsAndClicksTheirLastCell)
     EXPECT_THAT(Grid.Log, Contains("KeyDownHook 1,1-4,8"));
     EXPECT_THAT(Grid.Log, Contains("MouseUp " + std::to_string(65 * 4 + 2) + ", " + std::to_string(21 * 8 + 2)));
     EXPECT_EQ(Grid.RowsSelected.size(), 8u);
+
+    // Below the header only the footer: nothing to select, the current cell stays.
+    Grid.Heights.resize(2);
+    Grid.Log.clear();
+    At(1, 0);
+    Press('A', {plat::ssCtrl});
+    EXPECT_EQ(Cur(), (plat::TGridCoord{1, 0}));
+    EXPECT_THAT(Grid.Log, Not(Contains("KeyDownHook 1,1-4,0")));
 }
 
 // ---- Clipboard -------------------------------------------------------------------------------------
