@@ -30,6 +30,9 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
         if (!Home)
             NewRow = FHost.FloatingFooterVisible() && FHost.RowCount() > 2 ? FHost.RowCount() - 2
                                                                            : FHost.RowCount() - FHost.FixedFooters() - 1;
+        // Below the fixed rows only footers: no row to go to.
+        if (NewRow < FHost.FixedRows())
+            break;
         const TOutcome Moved = ToRow(NewRow, WithShift, Press, !Home);
         if (Moved != TOutcome::Done)
             return Moved;

@@ -436,6 +436,9 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
     const plat::TPoint At = FState.LastKeyCell;
     const int LastCol = FHost.ColCount() - FHost.FixedRightCols() - 1;
     const int LastRow = FHost.RowCount() - FHost.FixedFooters() - 1;
+    // Fixed lines and footers only: there is nowhere to wrap to.
+    if (LastCol < FHost.FixedCols() || LastRow < FHost.FixedRows())
+        return true;
     switch (Key) {
     case plat::VK_LEFT:
         if (At.X != FHost.FixedCols())

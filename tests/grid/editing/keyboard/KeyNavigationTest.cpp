@@ -196,6 +196,16 @@ TEST_F(KeyNavigationTest, LoopWrapsToTheFirstNormalColumnOfAGridWithFooters)
     At(1, 3);
     Press(plat::VK_LEFT);
     EXPECT_EQ(Cur(), (plat::TGridCoord{4, 2}));
+
+    // Below the header only the footer: Up in the header row has no normal row to wrap to, and
+    // End has no last row to go to.
+    Grid.Heights.resize(2);
+    Grid.Nav.SetHomeEndKey(heFirstLastRow);
+    for (const unsigned Key : {plat::VK_UP, plat::VK_END}) {
+        At(2, 1);
+        Press(Key);
+        EXPECT_EQ(Cur().Y, 1) << Key;
+    }
 }
 
 // ---- Skipping fixed cells and disabled rows -------------------------------------------------------
