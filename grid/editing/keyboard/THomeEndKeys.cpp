@@ -44,8 +44,12 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
             return TOutcome::Library;
         const int Row = FHost.Row();
         if (WithShift) {
+            const int LastNormal = FHost.ColCount() - FHost.FixedRightCols() - 1;
+            // Fixed columns only (the right ones may take every column): nothing to select.
+            if (LastNormal < FHost.FixedCols())
+                break;
             FHost.SetSelection(Home ? plat::TGridRect{FHost.FixedCols(), Row, FHost.Col(), Row}
-                                    : plat::TGridRect{FHost.Col(), Row, FHost.ColCount() - FHost.FixedRightCols() - 1, Row});
+                                    : plat::TGridRect{FHost.Col(), Row, LastNormal, Row});
             FHost.InvalidateRow(Row);
             break;
         }

@@ -206,6 +206,15 @@ TEST_F(KeyNavigationTest, LoopWrapsToTheFirstNormalColumnOfAGridWithFooters)
         Press(Key);
         EXPECT_EQ(Cur().Y, 1) << Key;
     }
+
+    // Right fixed columns taking every column: Shift+End has no normal column to select to.
+    Grid.Heights.resize(10);
+    Grid.Fixed.X = 0;
+    Grid.RightCols = 6;
+    Grid.Nav.SetHomeEndKey(heFirstLastColumn);
+    At(2, 4);
+    Press(plat::VK_END, {plat::ssShift});
+    EXPECT_EQ(Cur(), (plat::TGridCoord{2, 4}));
 }
 
 // ---- Skipping fixed cells and disabled rows -------------------------------------------------------
