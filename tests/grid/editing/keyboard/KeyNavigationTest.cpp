@@ -214,7 +214,7 @@ TEST_F(KeyNavigationTest, LoopWrapsToTheFirstNormalColumnOfAGridWithFooters)
     Grid.Nav.SetHomeEndKey(heFirstLastColumn);
     At(2, 4);
     Press(plat::VK_END, {plat::ssShift});
-    EXPECT_EQ(Cur(), (plat::TGridCoord{2, 4}));
+    EXPECT_EQ(Grid.Sel, (plat::TGridRect{2, 4, 2, 4}));
 }
 
 // ---- Skipping fixed cells and disabled rows -------------------------------------------------------
