@@ -1,12 +1,13 @@
 // Typed characters on a real grid, through the input simulator and the fake clock: the editor
 // opened with the character, the clipboard's control characters, the keypad's decimal key,
-// Escape's write-back, the range-select editor on a scrolled-away cell, the search text's
-// lifetime and a grid freed by its own OnKeyPress.
+// Escape's write-back, the range-select editor on a scrolled-away cell, the type-ahead search and
+// its text's lifetime, and a grid freed by its own OnKeyPress.
 
 #include "VezGridTesting.h"
 
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
+#include "grid/settings/TSortSettings.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/grids/TInplaceEdit.h"
@@ -151,6 +152,33 @@ TEST_F(VezGridCharsTest, TheSearchTextLivesFourGridTimerTicks)
     ui.Clock().Advance(3 * TVezEzuzorEvad::GridTimerMs);
     EXPECT_EQ(grid->GetSearchInc(), "ab");
     ui.Clock().Advance(TVezEzuzorEvad::GridTimerMs);
+    EXPECT_EQ(grid->GetSearchInc(), "");
+}
+
+TEST_F(VezGridCharsTest, TypingOnASortedColumnGoesToTheFirstRowStartingWithTheText)
+{
+    const char* Calls[] = {"ZL2", "aa1", "Ab7", "ab9", "CT1"};
+    for (int R = 0; R < 5; ++R)
+        grid->SetCells(2, 10 + R, Calls[R]);
+    grid->SortSettings().SetShow(true);
+    grid->SortSettings().SetColumn(2);
+    grid->Navigation().SetAutoGotoWhenSorted(true);
+    grid->Navigation().SetAutoGotoIncremental(true);
+    ui.Simulator().TypeText("ab");
+    ui.Pump();
+    EXPECT_EQ(grid->GetRow(), 12) << "the first row starting AB in any case";
+    EXPECT_EQ(grid->GetSearchInc(), "ab");
+
+    // Four ticks later the text is gone: the next letter searches on its own.
+    ui.Clock().Advance(4 * TVezEzuzorEvad::GridTimerMs);
+    ui.Simulator().TypeText("c");
+    ui.Pump();
+    EXPECT_EQ(grid->GetRow(), 14);
+
+    // A miss clears the text and leaves the row.
+    ui.Simulator().TypeText("q");
+    ui.Pump();
+    EXPECT_EQ(grid->GetRow(), 14);
     EXPECT_EQ(grid->GetSearchInc(), "");
 }
 
