@@ -1772,6 +1772,33 @@ public:
     plat::TBalloonToolTip* BalloonWindow() const { return FBalloons->Window(); }
 
 public:
+    // ---- Editor engine (grid/editing/engine, TVezEzuzorEvadEngine.cpp) ---------------------------------------
+    // Shows the special editor of the current kind over the cell (a display column), and commits it.
+    void ShowSpecialEditor(int ACol, int ARow);
+    void HideSpecialEditor(int ACol, int ARow);
+    // A special editor's key ended the edit: commit, then the key's own move.
+    void DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift);
+    // OnEditingDone, then "GridEditDone" posted to the grid with the real column.
+    void EditingDone(int ACol, int ARow);
+    // The editors claim Tab only with goTabs or a validation event.
+    bool WantTab() const;
+    // An editor's value into the cell at the real column ACol.
+    virtual void SetDisplEditText(int ACol, int ARow, const std::string& Value);
+    TEditorType CurrentEditor() const;
+
+    // ---- Validation (grid/editing/validation, TVezEzuzorEvadValidation.cpp) ----------------------------------
+    // Whether an edited value stays; see TCellValidation.
+    virtual bool ValidateCell(const std::string& NewValue);
+    virtual bool ValidateCellWide(const std::u16string& NewValue);
+
+    // ---- In-place editor (grid/editing/inplace, TVezEzuzorEvadInplace.cpp) -----------------------------------
+
+    // ---- Editor link (grid/editing/link, TVezEzuzorEvadLink.cpp) ---------------------------------------------
+    // The edCustom row of the special editors: the link's control over the cell, and its commit.
+    void ShowLinkEditor(int ACol, int ARow);
+    void HideLinkEditor(int ACol, int ARow);
+
+public:
 
     // ---- Events ---------------------------------------------------------------------------------
 

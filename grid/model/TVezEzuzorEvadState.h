@@ -46,6 +46,46 @@ class TGridUnitEditBtn;
 class THTMLHintWindow;
 class THeaderDragButton;
 
+class TEditLink;
+class TVezEzuzorEvadCheck;
+
+// The edit under way, which the editor engine, the validation, the in-place editor and the editor
+// link share through the grid's answers to their hosts; none of them keeps a copy.
+struct TEditSession {
+    // The kind chosen for the cell being edited.
+    TEditorType EditControl = edNormal;
+    // An editor of any kind is open.
+    bool EditMode = false;
+    // Editing is under way and the value has not been validated yet.
+    bool Editing = false;
+    // A special editor is open (cleared when it commits), and one was shown and not yet committed.
+    bool SpecialEditor = false;
+    bool EditActive = false;
+    // A validation is running: no editor may show and no second validation starts.
+    bool Validating = false;
+    // The grid is loading text into the in-place editor: no OnEditChange.
+    bool NoEditChange = false;
+    // Each change of the in-place editor's text goes into the cell at once.
+    bool ShowEditProcess = false;
+    bool Entered = false;
+    // False after a validation refused a value.
+    bool LastValidation = true;
+    // The value the last validation settled on, and the old text as a wide string.
+    std::string NewCellText;
+    std::u16string OldCellTextWide;
+    // The combo editor's item to select when the cell's text matches none (-1: none).
+    int ComboIdx = -1;
+    // The value loaded into the date-and-time picker.
+    double OriginalDateTime = 0.0;
+    // The special editor control now shown; nullptr for the in-place editor.
+    plat::TWinControl* EditCtrl = nullptr;
+    // Settings.
+    bool AlwaysValidate = false;
+    bool EditWithTags = false;
+    TEditLink* EditLink = nullptr;
+    TVezEzuzorEvadCheck* CellChecker = nullptr;
+};
+
 struct TVezEzuzorEvadState {
     TVezEzuzorEvadState();
     ~TVezEzuzorEvadState();
@@ -123,6 +163,7 @@ struct TVezEzuzorEvadState {
     std::vector<int> OrigColSizes;
     int OrigWidth = 0;
     TVezEzuzorEvad::TOldCell OldCell;
+    TEditSession Edit;
 
     // The owner form's size, observed before and after the form handles it while the grid lives.
     plat::TFormMessageObserverRegistration OwnerFormBefore;
