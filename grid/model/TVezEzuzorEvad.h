@@ -1797,6 +1797,8 @@ public:
     // The edCustom row of the special editors: the link's control over the cell, and its commit.
     void ShowLinkEditor(int ACol, int ARow);
     void HideLinkEditor(int ACol, int ARow);
+    // The control of the link now editing, whose combo notifications the grid relays; else nullptr.
+    plat::TWinControl* LinkEditControl() const;
 
 public:
 

@@ -10,4 +10,9 @@ void TVezEzuzorEvad::ShowLinkEditor(int /*ACol*/, int /*ARow*/) {}
 
 void TVezEzuzorEvad::HideLinkEditor(int /*ACol*/, int /*ARow*/) {}
 
+plat::TWinControl* TVezEzuzorEvad::LinkEditControl() const
+{
+    return nullptr;
+}
+
 }  // namespace skelda::grid
