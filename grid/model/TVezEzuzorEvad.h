@@ -19,6 +19,7 @@
 #include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/editing/hints/TBalloonCells.h"
 #include "grid/editing/hints/TBalloonTips.h"
+#include "grid/editing/engine/TSpecialEditorTable.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/GridLookNames.h"
 #include "grid/painting/TCellLook.h"
@@ -69,6 +70,8 @@ class TControlList;
 class TControlLook;
 class TDragDropSettings;
 class TDragScrollOptions;
+class TEditorEngine;
+class TGridCombo;
 class TFilter;
 class TFilterDropDown;
 class TFloatingFooter;
@@ -474,8 +477,6 @@ public:
     }
     bool IsWideCell(int ACol, int ARow) { return FStructure->Clearing.IsWideCell(ACol, ARow); }
     bool IsCell(const std::string& SubStr, int& ACol, int& ARow) const { return FStructure->Clearing.IsCell(SubStr, ACol, ARow); }
-    // The controls in cells are placed again after their cells moved.
-    virtual void CellControlsUpdate() {}
 
     // ---- Merging, moving, swapping, column order (TGridStructure) -------------------------------
     // A move carries records, sort columns, the recorded column order and cell controls along;
@@ -1686,7 +1687,7 @@ public:
     bool GetExcelStyleDecimalSeparator() const { return FExcelStyleDecimalSeparator; }
     void SetExcelStyleDecimalSeparator(bool Value) { FExcelStyleDecimalSeparator = Value; }
     // Writes the text cached when editing began back into the cell (Escape while editing).
-    virtual void CommitCellCache() {}
+    virtual void CommitCellCache();
 
 protected:
     // A typed character opens the editor with it, is swallowed or goes to the library (TCharInput).
@@ -1785,6 +1786,62 @@ public:
     // An editor's value into the cell at the real column ACol.
     virtual void SetDisplEditText(int ACol, int ARow, const std::string& Value);
     TEditorType CurrentEditor() const;
+    // A special editor kind gets its editor by one registration; a kind without one opens nothing.
+    void RegisterSpecialEditor(TEditorType Kind, TSpecialEditorRow Row);
+    // The controls in cells are placed again after their cells moved; with RebuildList the list
+    // of them is made again from the cells' properties first.
+    virtual void CellControlsUpdate(bool RebuildList = false);
+    // F2 to the grid, which opens the editor; the special editor of the current cell committed.
+    void ShowCellEdit();
+    void HideCellEdit();
+    // The first form up the parent chain from AControl (itself when it is one); nullptr when none.
+    static plat::TCustomForm* FindParentForm(plat::TControl* AControl);
+    // The owner's answer (OnIsPasswordCell), starting from false; painting masks such cells.
+    bool IsPasswordCell(int ACol, int ARow);
+    // The combo editor's items. SetComboSelectionString and RemoveComboString answer false, and
+    // change nothing, for a text not in the list; a selection is taken when the cell's text
+    // matches no item.
+    void ClearComboString();
+    void AddComboString(const std::string& S);
+    void AddComboStringObject(const std::string& S, plat::TObject* AObject);
+    bool RemoveComboString(const std::string& S);
+    bool SetComboSelectionString(const std::string& S);
+    void SetComboSelection(int Index);
+    int GetComboCount();
+    // Kept in the cell's edit text unless stripped: mini-HTML tags (<BR> and <HR> as line breaks).
+    bool GetEditWithTags() const;
+    void SetEditWithTags(bool Value);
+    // The in-place editor's mask for every cell; OnGetEditMask may change it per cell.
+    std::string GetEditMask() const;
+    void SetEditMask(const std::string& Value);
+    // The combo editor's length limit; 0 for none.
+    int GetMaxComboLength() const;
+    void SetMaxComboLength(int Value);
+    // A special editor was shown and not yet committed.
+    bool GetEditActive() const;
+
+protected:
+    bool CanEditShow() override;
+    // The base cell's text, with the column made real; mini-HTML tags stripped unless EditWithTags.
+    std::string GetEditText(int ACol, int ARow) override;
+    void SetEditText(int ACol, int ARow, const std::string& Value) override;
+    std::string GetEditMask(int ACol, int ARow) override;
+    int GetEditLimit() override;
+    // Scrolling commits a special editor (not the in-place text editor) and moves what sits over
+    // the cells with them.
+    void TopLeftChanged() override;
+
+private:
+    TEditorEngine& Engine();
+    // Notifications of the child controls: the live text of the editor into the cell, the combo
+    // editors' choices; every other one goes back to its control.
+    void WMCommand(plat::TMessage& Message);
+    bool LiveEditText(plat::TControl* Sender);
+    void ComboCommand(plat::TControl* Sender, unsigned Code);
+    bool FireComboChange(TGridCombo& Combo);
+    bool CloseComboEditor(TGridCombo& Combo);
+
+public:
 
     // ---- Validation (grid/editing/validation, TVezEzuzorEvadValidation.cpp) ----------------------------------
     // Whether an edited value stays; see TCellValidation.

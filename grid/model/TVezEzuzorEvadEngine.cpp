@@ -1,32 +1,458 @@
-// The editor engine: which editor a cell gets, showing it, and writing its value back.
+// The editor engine: which editor a cell gets, showing it, and writing its value back; the
+// controls over the cells kept in step with scrolling; the child controls' notifications.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/controls/TGridCombo.h"
+#include "grid/editing/engine/EditorKinds.h"
+#include "grid/editing/engine/TCellControlPlacement.h"
+#include "grid/editing/keyboard/TKeyboardRows.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
+#include "grid/model/GridModuleIds.h"
+#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TControlLook.h"
+#include "grid/settings/TFocusHelper.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/support/OnExit.h"
+#include "foundation/HtmlTagText.h"
+#include "platform/controls/core/MessageDelivery.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/forms/TForm.h"
+#include "platform/core/TStrings.h"
+#include "platform/controls/standard/TComboBox.h"
+#include "platform/controls/standard/TScrollBar.h"
+#include "platform/grids/TInplaceEdit.h"
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::ShowSpecialEditor(int /*ACol*/, int /*ARow*/) {}
+// ---- The engine and its special editors --------------------------------------------------------
 
-void TVezEzuzorEvad::HideSpecialEditor(int /*ACol*/, int /*ARow*/) {}
+TEditorEngine& TVezEzuzorEvad::Engine()
+{
+    if (FState->Engine)
+        return *FState->Engine;
+    FState->Engine = std::make_unique<TEditorEngine>(*FInteraction);
+    TSpecialEditorTable& Table = FState->Engine->SpecialEditors();
+    // The link's control is shown at the display column; its value goes to the real one, as
+    // SetDisplEditText takes it.
+    Table.Register(edCustom, {[this](int ACol, int ARow) { return FireAlive([&] { ShowLinkEditor(ACol, ARow); }); },
+                              [this](int ARealCol, int ARow) {
+                                  return FireAlive([&] {
+                                      if (FState->ControlLook->GetDropDownAlwaysVisible())
+                                          GetCellEditor(ARealCol, ARow, FState->Edit.EditControl);
+                                      HideLinkEditor(ARealCol, ARow);
+                                  });
+                              },
+                              {}});
+    // Edit mode without a control: the cell is edited by clicking its data check box.
+    Table.Register(edDataCheckBox, {});
+    return *FState->Engine;
+}
 
-void TVezEzuzorEvad::DoneInplaceEdit(unsigned& /*Key*/, plat::TShiftState /*Shift*/) {}
+void TVezEzuzorEvad::RegisterSpecialEditor(TEditorType Kind, TSpecialEditorRow Row)
+{
+    Engine().SpecialEditors().Register(Kind, std::move(Row));
+}
 
-void TVezEzuzorEvad::EditingDone(int /*ACol*/, int /*ARow*/) {}
+bool TVezEzuzorEvad::CanEditShow()
+{
+    bool Alive = true;
+    return Engine().CanEditShow(TBaseGrid::CanEditShow(), Alive) && Alive;
+}
+
+void TVezEzuzorEvad::ShowSpecialEditor(int ACol, int ARow)
+{
+    Engine().ShowSpecialEditor(ACol, ARow);
+}
+
+void TVezEzuzorEvad::HideSpecialEditor(int ACol, int ARow)
+{
+    Engine().HideSpecialEditor(ACol, ARow);
+}
+
+void TVezEzuzorEvad::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
+{
+    Engine().DoneInplaceEdit(Key, Shift);
+}
+
+void TVezEzuzorEvad::EditingDone(int ACol, int ARow)
+{
+    Engine().EditingDone(ACol, ARow);
+}
 
 bool TVezEzuzorEvad::WantTab() const
 {
     return GetOptions().Contains(plat::goTabs) || static_cast<bool>(OnCellValidate);
 }
 
-void TVezEzuzorEvad::SetDisplEditText(int ACol, int ARow, const std::string& Value)
-{
-    SetCellText(ACol, ARow, Value);
-}
-
 TEditorType TVezEzuzorEvad::CurrentEditor() const
 {
     return FState->Edit.EditControl;
+}
+
+bool TVezEzuzorEvad::GetEditActive() const
+{
+    return FState->Edit.EditActive;
+}
+
+// ---- Showing and hiding ------------------------------------------------------------------------
+
+void TVezEzuzorEvad::ShowInplaceEdit()
+{
+    if (IsControlCell(RealColIndex(GetCol()), GetRow()))
+        return;
+    if (GetRow() < GetTopRow())
+        SetTopRow(GetRow());
+    if (GetCol() < GetLeftCol())
+        SetLeftCol(GetCol());
+    FSelecting->State.EditText = GetCellText(GetCol(), GetRow());
+    ShowEditor();
+}
+
+void TVezEzuzorEvad::HideInplaceEdit()
+{
+    Engine().HideInplaceEdit();
+}
+
+void TVezEzuzorEvad::ShowCellEdit()
+{
+    Perform(plat::WM_KEYDOWN, plat::VK_F2, 0);
+}
+
+void TVezEzuzorEvad::HideCellEdit()
+{
+    HideSpecialEditor(GetCol(), GetRow());
+}
+
+void TVezEzuzorEvad::WMEditCellDone(plat::TMessage& Message)
+{
+    Engine().EditCellDone(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+}
+
+// ---- The in-place editor's text -----------------------------------------------------------------
+
+std::string TVezEzuzorEvad::GetEditText(int ACol, int ARow)
+{
+    FState->Edit.NoEditChange = true;
+    const plat::TPoint Base = BaseCell(ACol, ARow);
+    std::string Text = TBaseGrid::GetEditText(RealColIndex(Base.X), Base.Y);
+    if (!FState->Edit.EditWithTags)
+        Text = foundation::StripHtmlTags(Text);
+    return Text;
+}
+
+void TVezEzuzorEvad::SetEditText(int ACol, int ARow, const std::string& Value)
+{
+    const plat::TPoint Base = BaseCell(ACol, ARow);
+    TBaseGrid::SetEditText(RealColIndex(Base.X), Base.Y, Value);
+}
+
+void TVezEzuzorEvad::SetDisplEditText(int ACol, int ARow, const std::string& Value)
+{
+    SetEditText(DisplColIndex(ACol), ARow, Value);
+    SetCellText(ACol, ARow, Value);
+}
+
+std::string TVezEzuzorEvad::GetEditMask(int ACol, int ARow)
+{
+    std::string Value = FState->Edit.EditMask;
+    if (OnGetEditMask && !IsDestroying())
+        OnGetEditMask(this, RealColIndex(ACol), ARow, Value);
+    return Value;
+}
+
+int TVezEzuzorEvad::GetEditLimit()
+{
+    return GetMaxEditLength();
+}
+
+void TVezEzuzorEvad::CommitCellCache()
+{
+    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
+    SetCellText(RealColIndex(Base.X), Base.Y, FSelecting->State.OriginalCellValue);
+    RepaintCell(GetCol(), GetRow());
+}
+
+bool TVezEzuzorEvad::IsPasswordCell(int ACol, int ARow)
+{
+    bool IsPassword = false;
+    QueryPasswordCell(ACol, ARow, IsPassword);
+    return IsPassword;
+}
+
+plat::TCustomForm* TVezEzuzorEvad::FindParentForm(plat::TControl* AControl)
+{
+    for (plat::TControl* C = AControl; C; C = C->GetParent())
+        if (auto* Form = dynamic_cast<plat::TCustomForm*>(C))
+            return Form;
+    return nullptr;
+}
+
+// ---- Settings ----------------------------------------------------------------------------------
+
+bool TVezEzuzorEvad::GetEditWithTags() const
+{
+    return FState->Edit.EditWithTags;
+}
+
+void TVezEzuzorEvad::SetEditWithTags(bool Value)
+{
+    FState->Edit.EditWithTags = Value;
+}
+
+std::string TVezEzuzorEvad::GetEditMask() const
+{
+    return FState->Edit.EditMask;
+}
+
+void TVezEzuzorEvad::SetEditMask(const std::string& Value)
+{
+    FState->Edit.EditMask = Value;
+}
+
+int TVezEzuzorEvad::GetMaxComboLength() const
+{
+    return FState->Edit.MaxComboLength;
+}
+
+void TVezEzuzorEvad::SetMaxComboLength(int Value)
+{
+    FState->Edit.MaxComboLength = Value;
+}
+
+// ---- The combo editor's items ------------------------------------------------------------------
+
+void TVezEzuzorEvad::ClearComboString()
+{
+    FState->GridCombo->Items().Clear();
+}
+
+void TVezEzuzorEvad::AddComboString(const std::string& S)
+{
+    FState->GridCombo->Items().Add(S);
+}
+
+void TVezEzuzorEvad::AddComboStringObject(const std::string& S, plat::TObject* AObject)
+{
+    FState->GridCombo->Items().AddObject(S, AObject);
+}
+
+bool TVezEzuzorEvad::RemoveComboString(const std::string& S)
+{
+    plat::TStrings& Items = FState->GridCombo->Items();
+    const int Index = Items.IndexOf(S);
+    if (Index < 0)
+        return false;
+    Items.Delete(Index);
+    return true;
+}
+
+bool TVezEzuzorEvad::SetComboSelectionString(const std::string& S)
+{
+    const int Index = FState->GridCombo->Items().IndexOf(S);
+    if (Index < 0)
+        return false;
+    FState->Edit.ComboIdx = Index;
+    return true;
+}
+
+void TVezEzuzorEvad::SetComboSelection(int Index)
+{
+    FState->Edit.ComboIdx = Index;
+}
+
+int TVezEzuzorEvad::GetComboCount()
+{
+    return FState->GridCombo->Items().Count();
+}
+
+// ---- Scrolling and the controls in cells -------------------------------------------------------
+
+void TVezEzuzorEvad::TopLeftChanged()
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    TBaseGrid::TopLeftChanged();
+    if (!Alive || IsDestroying() || !Engine().Scrolled())
+        return;
+    SyncFlatVScrollBar();
+    SyncFlatHScrollBar();
+    UpdateFooter();
+    CellControlsUpdate(false);
+}
+
+void TVezEzuzorEvad::CellControlsUpdate(bool RebuildList)
+{
+    if (IsDestroying())
+        return;
+    TCellControlPlacement(*FInteraction).Update(RebuildList);
+}
+
+// ---- Notifications of the child controls --------------------------------------------------------
+
+void TVezEzuzorEvad::WMCommand(plat::TMessage& Message)
+{
+    const plat::TWMCommand Command(Message);
+    plat::TControl* Sender = Command.Ctl();
+    const unsigned Code = Command.NotifyCode();
+    if (Code == plat::EN_CHANGE) {
+        if (Sender && Sender != this)
+            Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam);
+        const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+        if (Alive && FState->Edit.ShowEditProcess)
+            LiveEditText(Sender);
+        return;
+    }
+    if (Sender && Sender != this) {
+        const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+        Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam);
+        if (!Alive)
+            return;
+    }
+    ComboCommand(Sender, Code);
+}
+
+// Each change of the open editor goes into the cell as it is typed, while an edit has begun.
+bool TVezEzuzorEvad::LiveEditText(plat::TControl* Sender)
+{
+    if (!FState->Edit.EditMode || !FState->Edit.Editing)
+        return false;
+    std::string Text;
+    if (IsTextEditorKind(FState->Edit.EditControl)) {
+        plat::TInplaceEdit* Editor = InplaceEditor();
+        if (!Editor || Sender != Editor)
+            return false;
+        Text = Editor->GetText();
+    } else if (!Engine().LiveText(Text)) {
+        return false;
+    }
+    SetCurrentEditText(Text);
+    return true;
+}
+
+void TVezEzuzorEvad::ComboCommand(plat::TControl* Sender, unsigned Code)
+{
+    const bool Change = Code == plat::CBN_SELCHANGE || Code == plat::CBN_EDITCHANGE;
+    TGridCombo* Combo = FState->GridCombo;
+    const int RealCol = RealColIndex(GetCol());
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    if (Sender && Sender == Combo) {
+        if (Change && FState->Edit.EditMode) {
+            FireComboChange(*Combo);
+        } else if (Code == plat::CBN_CLOSEUP) {
+            if (FState->MouseActions->GetDirectComboClose() && !CloseComboEditor(*Combo))
+                return;
+            if (Alive)
+                ComboCloseUp(RealCol, GetRow());
+        } else if (Code == plat::CBN_DROPDOWN) {
+            ComboDropDown(RealCol, GetRow());
+        }
+        return;
+    }
+    if (!Change || !OnComboChange)
+        return;
+    if (Sender && Sender == LinkEditControl()) {
+        if (auto* LinkCombo = dynamic_cast<plat::TComboBox*>(Sender)) {
+            const int Index = LinkCombo->GetItemIndex();
+            OnComboChange(this, GetCol(), GetRow(), Index, Index >= 0 ? LinkCombo->Items().GetStrings(Index) : std::string());
+        }
+        return;
+    }
+    if (Code == plat::CBN_EDITCHANGE)
+        OnComboChange(this, GetCol(), GetRow(), -1, Combo ? Combo->GetText() : std::string());
+}
+
+bool TVezEzuzorEvad::FireComboChange(TGridCombo& Combo)
+{
+    const int Index = Combo.GetItemIndex();
+    plat::TStrings& Items = Combo.Items();
+    const std::string Selection = Index >= 0 ? Items.GetStrings(Index) : Combo.GetText();
+    plat::TObject* Object = Index >= 0 ? Items.GetObjects(Index) : nullptr;
+    const int RealCol = RealColIndex(GetCol());
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    if (OnComboChange)
+        OnComboChange(this, RealCol, GetRow(), Index, Selection);
+    if (Alive && OnComboObjectChange)
+        OnComboObjectChange(this, RealCol, GetRow(), Index, Selection, Object);
+    return static_cast<bool>(Alive);
+}
+
+// The list closed on a choice: the choice is the value, and the edit ends with the grid focused.
+bool TVezEzuzorEvad::CloseComboEditor(TGridCombo& Combo)
+{
+    const int Index = Combo.GetItemIndex();
+    if (Index >= 0)
+        Combo.SetText(Combo.Items().GetStrings(Index));
+    if (!FireComboChange(Combo))
+        return false;
+    FState->Edit.EditControl = edComboEdit;
+    FState->Edit.EditMode = true;
+    TMouseActions& Actions = *FState->MouseActions;
+    const bool DirectEdit = Actions.GetDirectEdit();
+    Actions.SetDirectEdit(false);
+    bool Alive = true;
+    {
+        const TOnExit Restore([&] {
+            if (Alive)
+                Actions.SetDirectEdit(DirectEdit);
+        });
+        Alive = FireAlive([this] { HideInplaceEdit(); });
+    }
+    return Alive && FireAlive([this] { SetFocus(); });
+}
+
+// ---- How the grid answers the engine (TEditorEngineHost) ---------------------------------------
+
+void TVezEzuzorEvad::TInteractionHost::ClearStartEditChar()
+{
+    FGrid.FKeyboard->StartEditChar = 0;
+}
+
+bool TVezEzuzorEvad::TInteractionHost::FocusHelperEnabled() const
+{
+    return FGrid.FState->FocusHelper->GetEnabled();
+}
+
+bool TVezEzuzorEvad::TInteractionHost::AppendRow()
+{
+    return TKeyboardRows(*this).AppendRow();
+}
+
+bool TVezEzuzorEvad::TInteractionHost::FireEditingDone()
+{
+    return FGrid.FireAlive([this] {
+        if (FGrid.OnEditingDone)
+            FGrid.OnEditingDone(&FGrid);
+    });
+}
+
+void TVezEzuzorEvad::TInteractionHost::PostEditDone(int ARealCol, int ARow)
+{
+    plat::PostMessage(&FGrid, GridModuleIds().GridEditDone, static_cast<plat::WPARAM>(ARealCol),
+                      static_cast<plat::LPARAM>(ARow));
+}
+
+bool TVezEzuzorEvad::TInteractionHost::FireEditCellDone(int ARealCol, int ARow)
+{
+    return FGrid.FireAlive([&] {
+        if (FGrid.OnEditCellDone)
+            FGrid.OnEditCellDone(&FGrid, ARealCol, ARow);
+    });
+}
+
+plat::TControl* TVezEzuzorEvad::TInteractionHost::CellControl(int ARealCol, int ARow)
+{
+    if (!FGrid.HasCellProperties(ARealCol, ARow))
+        return nullptr;
+    const TCellProperties* Record = FGrid.FindCellProperties(ARealCol, ARow);
+    return Record ? Record->GetControl() : nullptr;
+}
+
+void TVezEzuzorEvad::TInteractionHost::SetCellScrollBarBounds(const plat::TRect& Bounds)
+{
+    if (plat::TScrollBar* Bar = FGrid.FState->ScrollBar)
+        Bar->SetBoundsRect(Bounds);
 }
 
 }  // namespace skelda::grid

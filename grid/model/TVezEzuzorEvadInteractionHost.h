@@ -5,6 +5,7 @@
 // past reading. Only the grid's own files include this.
 
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
+#include "grid/editing/engine/TEditorEngineHost.h"
 #include "grid/editing/hints/TBalloonHost.h"
 #include "grid/editing/hints/TCellHintHost.h"
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
@@ -30,7 +31,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TBalloonHost,
                                                public TCellAdvanceHost,
                                                public TCharInputHost,
-                                               public TWheelHost {
+                                               public TWheelHost,
+                                               public TEditorEngineHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -59,7 +61,7 @@ public:
     void HideInplaceEdit() override { FGrid.HideInplaceEdit(); }
     void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
     bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
-    bool EditMode() const override { return FGrid.GetEditorMode(); }
+    bool EditMode() const override { return FGrid.FState->Edit.EditMode; }
 
     // ---- Mouse movement (TMouseMoveHost; TVezEzuzorEvadMove.cpp) --------------------------------
     bool HoverRow() const override { return FGrid.GetHoverRow(); }
@@ -733,6 +735,51 @@ public:
 
 private:
     TVezEzuzorEvad& FGrid;
+
+    // ---- TEditorEngineHost (TVezEzuzorEvadEngine.cpp) ----------------------------------------------
+    void SetEditMode(bool Value) override { FGrid.FState->Edit.EditMode = Value; }
+    TEditorType EditControl() const override { return FGrid.FState->Edit.EditControl; }
+    void SetEditControl(TEditorType Value) override { FGrid.FState->Edit.EditControl = Value; }
+    void SetEditing(bool Value) override { FGrid.FState->Edit.Editing = Value; }
+    void SetSpecialEditor(bool Value) override { FGrid.FState->Edit.SpecialEditor = Value; }
+    bool EditActive() const override { return FGrid.FState->Edit.EditActive; }
+    void SetEditActive(bool Value) override { FGrid.FState->Edit.EditActive = Value; }
+    bool Validating() const override { return FGrid.FState->Edit.Validating; }
+    void SetNoEditChange(bool Value) override { FGrid.FState->Edit.NoEditChange = Value; }
+    void SetShowEditProcess(bool Value) override { FGrid.FState->Edit.ShowEditProcess = Value; }
+    void SetEntered(bool Value) override { FGrid.FState->Edit.Entered = Value; }
+    void SetLastValidation(bool Value) override { FGrid.FState->Edit.LastValidation = Value; }
+    void ClearEditCtrl() override { FGrid.FState->Edit.EditCtrl = nullptr; }
+    void SetBlockKill(bool Value) override { FGrid.FSelecting->State.BlockKill = Value; }
+    void SetBlockFocus(bool Value) override { FGrid.FSelecting->State.BlockFocus = Value; }
+    void ClearStartEditChar() override;
+    void SetOriginalCellValue(const std::string& Value) override { FGrid.FSelecting->State.OriginalCellValue = Value; }
+    TEditorType DefaultEditor() const override { return FGrid.FState->DefaultEditor; }
+    bool EditorTypeQuery(int ARealCol, int ARow, TEditorType& Kind) override
+    {
+        return FGrid.FireAlive([&] { FGrid.GetCellEditor(ARealCol, ARow, Kind); });
+    }
+    bool FocusHelperEnabled() const override;
+    void ShowFocusWindow() override { FGrid.ShowFocusWindow(FGrid.CellRect(FGrid.GetCol(), FGrid.GetRow())); }
+    bool Destroying() const override { return FGrid.IsDestroying(); }
+    bool CloseTextEditor() override { return FGrid.FireAlive([this] { FGrid.HideEditor(); }); }
+    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override
+    {
+        return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
+    }
+    bool AppendRow() override;
+    bool TakeGridFocus() override { return FGrid.FireAlive([this] { FGrid.SetFocus(); }); }
+    bool FireEditingDone() override;
+    void PostEditDone(int ARealCol, int ARow) override;
+    bool FireEditCellDone(int ARealCol, int ARow) override;
+    bool WindowExists() const override { return FGrid.HandleAllocated(); }
+    TControlList& CellControls() override { return FGrid.ControlList(); }
+    plat::TControl* CellControl(int ARealCol, int ARow) override;
+    bool IsHiddenRow(int ARealRow) const override { return FGrid.IsHiddenRow(ARealRow); }
+    bool IsHiddenColumn(int ARealCol) const override { return FGrid.IsHiddenColumn(ARealCol); }
+    int DisplCol(int ARealCol) const override { return FGrid.DisplColIndex(ARealCol); }
+    int DisplRow(int ARealRow) const override { return FGrid.DisplRowIndex(ARealRow); }
+    void SetCellScrollBarBounds(const plat::TRect& Bounds) override;
 };
 
 }  // namespace skelda::grid

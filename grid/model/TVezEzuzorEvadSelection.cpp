@@ -139,27 +139,6 @@ bool TVezEzuzorEvad::IsEditable(int ACol, int ARow)
     return CanEdit && !Fixed;
 }
 
-void TVezEzuzorEvad::ShowInplaceEdit()
-{
-    if (IsControlCell(RealColIndex(GetCol()), GetRow()))
-        return;
-    if (GetRow() < GetTopRow())
-        SetTopRow(GetRow());
-    if (GetCol() < GetLeftCol())
-        SetLeftCol(GetCol());
-    FSelecting->State.EditText = GetCellText(GetCol(), GetRow());
-    ShowEditor();
-}
-
-void TVezEzuzorEvad::HideInplaceEdit()
-{
-    if (!GetEditorMode())
-        return;
-    HideEditor();
-    SetEditorMode(false);
-    SelectCell(GetCol(), GetRow());
-}
-
 void TVezEzuzorEvad::EditingOff()
 {
     SwitchOption(*this, plat::goEditing, false);

@@ -6,6 +6,7 @@
 
 #include "grid/cells/TEditorType.h"
 #include "grid/editing/wheel/TPanState.h"
+#include "grid/editing/engine/TEditorEngine.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/VezGridTypes.h"
 #include "platform/controls/core/ControlTypes.h"
@@ -84,6 +85,9 @@ struct TEditSession {
     bool EditWithTags = false;
     TEditLink* EditLink = nullptr;
     TVezEzuzorEvadCheck* CellChecker = nullptr;
+    // ---- Editor engine (TVezEzuzorEvadEngine.cpp): its settings.
+    std::string EditMask;
+    int MaxComboLength = 0;
 };
 
 struct TVezEzuzorEvadState {
@@ -296,6 +300,9 @@ struct TVezEzuzorEvadState {
     bool PanMarkShown = false;
     int PaintCount = 0;
     bool DisableSize = false;
+
+    // ---- Editor engine (TVezEzuzorEvadEngine.cpp), made on first use.
+    std::unique_ptr<TEditorEngine> Engine;
 };
 
 }  // namespace skelda::grid

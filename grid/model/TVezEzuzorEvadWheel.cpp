@@ -138,20 +138,6 @@ bool TVezEzuzorEvad::WndProcSteps(plat::TMessage& Message)
     return false;
 }
 
-void TVezEzuzorEvad::WMEditCellDone(plat::TMessage& Message)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    if (OnEditCellDone)
-        OnEditCellDone(this, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
-    if (!Alive || !FState->MouseActions->GetEditOnDblClickOnly())
-        return;
-    HideInplaceEdit();
-    if (!Alive)
-        return;
-    SetEditorMode(false);
-    EditingOff();
-}
-
 void TVezEzuzorEvad::CancelEnhancedMove()
 {
     const plat::TGridState State = GetGridState();

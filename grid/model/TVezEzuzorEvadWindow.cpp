@@ -357,6 +357,10 @@ void TVezEzuzorEvad::Dispatch(plat::TMessage& Message)
     case plat::WM_CHAR:
         WMChar(Message);
         return;
+    // The child controls' notifications (TVezEzuzorEvadEngine.cpp).
+    case plat::WM_COMMAND:
+        WMCommand(Message);
+        return;
     default:
         break;
     }

@@ -717,6 +717,11 @@ void TWinControl::Dispatch(TMessage& Message)
 {
     const TControlRef<> alive(this);
     switch (Message.Msg) {
+    case WM_COMMAND:
+        // A child's notification reaches its parent first; the child handles it as CN_COMMAND.
+        if (auto* Sender = reinterpret_cast<TControl*>(Message.LParam); Sender && Sender != this)
+            Message.Result = Sender->Perform(CN_COMMAND, Message.WParam, Message.LParam);
+        return;
     case CM_DOCKCLIENT: {
         auto* dock = reinterpret_cast<TDragDockObject*>(Message.WParam);
         if (TControl* client = dock ? dock->Control() : nullptr)

@@ -10,7 +10,13 @@ namespace plat {
 
 void SendCommand(TWinControl& Control, unsigned NotifyCode)
 {
-    Control.Perform(CN_COMMAND, MAKEWPARAM(0, static_cast<int>(NotifyCode)), reinterpret_cast<LPARAM>(&Control));
+    const WPARAM Code = MAKEWPARAM(0, static_cast<int>(NotifyCode));
+    const auto Sender = reinterpret_cast<LPARAM>(&Control);
+    // The parent hears first; its WM_COMMAND handling reflects the notification to the child.
+    if (TWinControl* Parent = Control.GetParent())
+        Parent->Perform(WM_COMMAND, Code, Sender);
+    else
+        Control.Perform(CN_COMMAND, Code, Sender);
 }
 
 void ApplyNativeColors(QWidget* Widget, TColor Color, TColor TextColor, QPalette::ColorRole FaceRole)

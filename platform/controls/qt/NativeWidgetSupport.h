@@ -39,8 +39,8 @@ protected:
     bool hitButton(const QPoint& Pos) const override { return this->rect().contains(Pos); }
 };
 
-// Reflects a notification of the native control back to it (CN_COMMAND), as the parent did
-// on the platform.
+// A notification of the native control: WM_COMMAND to its parent, which reflects it back to the
+// control as CN_COMMAND (TWinControl); straight to the control as CN_COMMAND without a parent.
 void SendCommand(TWinControl& Control, unsigned NotifyCode);
 
 // The control's colour on the palette role the widget fills its face with, the font's colour

@@ -1,0 +1,192 @@
+#include "grid/editing/engine/TEditorEngine.h"
+
+#include "grid/editing/engine/EditorKinds.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
+#include "platform/controls/core/VirtualKeys.h"
+
+namespace skelda::grid {
+
+bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
+{
+    Alive = true;
+    if (FHost.Validating())
+        return false;
+    if (FHost.Designing() || !LibraryAnswer)
+        return LibraryAnswer;
+    const plat::TPoint Base = FHost.BaseCell(FHost.Col(), FHost.Row());
+    if (!FHost.EditMode()) {
+        if (FHost.IsControlCell(Base.X, Base.Y))
+            return false;
+        FHost.SetNoEditChange(true);
+        FHost.SetOriginalCellValue(FHost.CurrentCell());
+        TEditorType Kind = FHost.DefaultEditor();
+        Alive = FHost.EditorTypeQuery(FHost.RealCol(Base.X), Base.Y, Kind);
+        if (!Alive)
+            return false;
+        FHost.SetEditControl(Kind);
+        if (!IsTextEditorKind(Kind))
+            return OpenSpecialEditor(Base, Kind, Alive);
+        FHost.SetEditMode(true);
+        FHost.SetShowEditProcess(true);
+    } else if (!IsTextEditorKind(FHost.EditControl())) {
+        // The library asks again after it made its editor: the special editor stays alone over
+        // the cell, also one without a control of its own.
+        return false;
+    }
+    FHost.SetEntered(true);
+    FHost.SetEditing(true);
+    ShowFocus();
+    return true;
+}
+
+bool TEditorEngine::OpenSpecialEditor(plat::TPoint Base, TEditorType Kind, bool& Alive)
+{
+    if (Kind == edNone || !FTable.Find(Kind))
+        return false;
+    FHost.SetEditMode(true);
+    Alive = ShowSpecialEditor(Base.X, Base.Y);
+    if (!Alive)
+        return false;
+    FHost.SetEntered(true);
+    ShowFocus();
+    return false;
+}
+
+void TEditorEngine::ShowFocus()
+{
+    if (FHost.FocusHelperEnabled())
+        FHost.ShowFocusWindow();
+}
+
+bool TEditorEngine::ShowSpecialEditor(int ACol, int ARow)
+{
+    const TEditorType Kind = FHost.EditControl();
+    const TSpecialEditorRow* Row = FTable.Find(Kind);
+    if (!Row)
+        return true;
+    FHost.SetEditing(true);
+    FHost.SetSpecialEditor(true);
+    FHost.SetEditActive(true);
+    FHost.SetGridState(plat::gsNormal);
+    FHost.ClearEditCtrl();
+    // A refused value stays refused while the link that refused it edits on.
+    if (Kind != edCustom)
+        FHost.SetLastValidation(true);
+    if (Row->Show && !Row->Show(ACol, ARow))
+        return false;
+    FHost.ClearStartEditChar();
+    return true;
+}
+
+bool TEditorEngine::HideSpecialEditor(int ACol, int ARow)
+{
+    if (FHost.Destroying())
+        return true;
+    bool Alive = true;
+    FHost.SetSpecialEditor(false);
+    FHost.SetBlockKill(true);
+    const TOnExit Unblock([&] {
+        if (!Alive)
+            return;
+        FHost.SetBlockKill(false);
+        FHost.SetEditActive(false);
+    });
+    const int RealCol = FHost.RealCol(ACol);
+    FHost.ClearStartEditChar();
+    const TEditorType Kind = FHost.EditControl();
+    if (const TSpecialEditorRow* Row = FTable.Find(Kind)) {
+        if (Row->Commit)
+            Alive = Row->Commit(RealCol, ARow);
+        if (!Alive)
+            return false;
+        FHost.SetEditMode(false);
+    }
+    if (Kind != edNormal && FHost.EditActive())
+        Alive = EditingDone(RealCol, ARow);
+    return Alive;
+}
+
+bool TEditorEngine::HideInplaceEdit()
+{
+    if (!FHost.EditMode())
+        return true;
+    if (!FHost.CloseTextEditor() || !HideSpecialEditor(FHost.Col(), FHost.Row()))
+        return false;
+    FHost.SetEditMode(false);
+    bool CanSelect = true;
+    return FHost.SelectCell(FHost.Col(), FHost.Row(), CanSelect);
+}
+
+bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
+{
+    bool Alive = true;
+    FHost.SetBlockFocus(true);
+    const TOnExit Unblock([&] {
+        if (Alive)
+            FHost.SetBlockFocus(false);
+    });
+    FHost.SetEditing(false);
+    Alive = HideInplaceEdit();
+    if (!Alive)
+        return false;
+    if (FHost.Navigation().GetAppendOnArrowDown() && Key == plat::VK_DOWN && FHost.IsLastNormalRow())
+        Alive = FHost.AppendRow();
+    if (Alive && (Key == plat::VK_TAB || (Key >= plat::VK_LEFT && Key <= plat::VK_DOWN)))
+        Alive = FHost.GridKeyDown(Key, Shift);
+    if (!Alive)
+        return false;
+    {
+        const bool AlwaysEdit = FHost.Navigation().GetAlwaysEdit();
+        FHost.SetAlwaysEdit(false);
+        const TOnExit Restore([&] {
+            if (Alive)
+                FHost.SetAlwaysEdit(AlwaysEdit);
+        });
+        Alive = FHost.TakeGridFocus();
+    }
+    if (Alive && Key == plat::VK_RETURN)
+        Alive = FHost.AdvanceToNextCell(FHost.Col(), FHost.Row(), false, false, true, true, false);
+    return Alive;
+}
+
+bool TEditorEngine::EditingDone(int ARealCol, int ARow)
+{
+    if (!FHost.FireEditingDone())
+        return false;
+    FHost.SetEditMode(false);
+    FHost.PostEditDone(ARealCol, ARow);
+    return true;
+}
+
+bool TEditorEngine::EditCellDone(int ARealCol, int ARow)
+{
+    if (!FHost.FireEditCellDone(ARealCol, ARow))
+        return false;
+    if (!FHost.MouseActions().GetEditOnDblClickOnly())
+        return true;
+    if (!HideInplaceEdit())
+        return false;
+    FHost.SetEditMode(false);
+    FHost.SetEditingOption(false);
+    return true;
+}
+
+bool TEditorEngine::Scrolled()
+{
+    if (FHost.EditMode() && !IsTextEditorKind(FHost.EditControl()))
+        return HideInplaceEdit();
+    return true;
+}
+
+bool TEditorEngine::LiveText(std::string& Text) const
+{
+    const TSpecialEditorRow* Row = FTable.Find(FHost.EditControl());
+    if (!Row || !Row->LiveText)
+        return false;
+    Text = Row->LiveText();
+    return true;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "grid/cells/TEditorType.h"
+#include "grid/cells/TGridInteractionHost.h"
+#include "platform/controls/core/ControlTypes.h"
+
+#include <string>
+
+namespace plat {
+class TControl;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TControlList;
+
+// What the editor engine asks of its grid besides the shared queries: the edit under way (the
+// grid's TEditSession and the guard flags the selection keeps), the owner's editing events, the
+// library grid's own editor, and the controls placed in cells.
+// Columns are display columns unless a name says real. Operations answering bool fire an owner's
+// event or move the focus or the current cell, and answer whether the grid is still alive.
+class TEditorEngineHost : public TGridInteractionHost {
+public:
+    // ---- The edit under way ---------------------------------------------------------------------
+    virtual void SetEditMode(bool Value) = 0;
+    virtual TEditorType EditControl() const = 0;
+    virtual void SetEditControl(TEditorType Value) = 0;
+    // Editing is under way and its value not validated yet.
+    virtual void SetEditing(bool Value) = 0;
+    virtual void SetSpecialEditor(bool Value) = 0;
+    virtual bool EditActive() const = 0;
+    virtual void SetEditActive(bool Value) = 0;
+    virtual bool Validating() const = 0;
+    virtual void SetNoEditChange(bool Value) = 0;
+    virtual void SetShowEditProcess(bool Value) = 0;
+    virtual void SetEntered(bool Value) = 0;
+    virtual void SetLastValidation(bool Value) = 0;
+    // The special editor control shown: none until a row sets it.
+    virtual void ClearEditCtrl() = 0;
+    // While a special editor commits the grid ignores losing the focus; while the engine moves
+    // the focus back the grid's enter handling does nothing.
+    virtual void SetBlockKill(bool Value) = 0;
+    virtual void SetBlockFocus(bool Value) = 0;
+    virtual void ClearStartEditChar() = 0;
+    // The current cell's raw text, and the text Escape restores.
+    virtual std::string CurrentCell() = 0;
+    virtual void SetOriginalCellValue(const std::string& Value) = 0;
+
+    // ---- The cell's editor ----------------------------------------------------------------------
+    // A cell holding a clickable cell object (check box, radio button, button, ...).
+    virtual bool IsControlCell(int ACol, int ARow) = 0;
+    virtual TEditorType DefaultEditor() const = 0;
+    // OnGetEditorType for the real cell, starting from Kind.
+    virtual bool EditorTypeQuery(int ARealCol, int ARow, TEditorType& Kind) = 0;
+    virtual bool FocusHelperEnabled() const = 0;
+    virtual void ShowFocusWindow() = 0;
+    virtual bool Destroying() const = 0;
+
+    // ---- Ending an edit ---------------------------------------------------------------------------
+    // The library's own editor closes, writing its text into the cell.
+    virtual bool CloseTextEditor() = 0;
+    virtual bool SelectCell(int ACol, int ARow, bool& CanSelect) = 0;
+    // The grid's own key-down handling for a key a special editor handed back.
+    virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    virtual bool IsLastNormalRow() const = 0;
+    virtual bool AppendRow() = 0;
+    virtual bool TakeGridFocus() = 0;
+    virtual void SetAlwaysEdit(bool Value) = 0;
+    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                                   bool Force) = 0;
+    virtual bool FireEditingDone() = 0;
+    // "GridEditDone" posted to the grid's own window; it arrives after the current message.
+    virtual void PostEditDone(int ARealCol, int ARow) = 0;
+    virtual bool FireEditCellDone(int ARealCol, int ARow) = 0;
+    virtual void SetEditingOption(bool On) = 0;
+
+    // ---- Controls in cells ------------------------------------------------------------------------
+    virtual bool WindowExists() const = 0;
+    virtual TControlList& CellControls() = 0;
+    // The control stored in a cell's properties; nullptr without one.
+    virtual plat::TControl* CellControl(int ARealCol, int ARow) = 0;
+    virtual bool IsHiddenRow(int ARealRow) const = 0;
+    virtual bool IsHiddenColumn(int ARealCol) const = 0;
+    virtual int DisplCol(int ARealCol) const = 0;
+    virtual int DisplRow(int ARealRow) const = 0;
+    // The in-cell scroll bar serving the current cell.
+    virtual bool CellScrollBarVisible() const = 0;
+    virtual plat::TRect CellScrollBarBounds() const = 0;
+    virtual void SetCellScrollBarBounds(const plat::TRect& Bounds) = 0;
+
+protected:
+    ~TEditorEngineHost() = default;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "grid/cells/TEditorType.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace skelda::grid {
+
+// One special editor kind: how it opens over a cell and how its value goes back. Cells are
+// (display column, row) for Show and (real column, row) for Commit. Both answer whether the grid
+// is still alive: filling an editor and writing its value fire the owner's events.
+struct TSpecialEditorRow {
+    std::function<bool(int ACol, int ARow)> Show;
+    std::function<bool(int ARealCol, int ARow)> Commit;
+    // The control's present text, for writing each change into the cell as it is typed; empty
+    // for kinds whose changes wait for the commit.
+    std::function<std::string()> LiveText;
+};
+
+// The special editors a grid knows, by kind. A kind gets its editor by one registration; a
+// kind without a row opens nothing and commits nothing.
+class TSpecialEditorTable {
+public:
+    // Replaces an earlier row of the kind.
+    void Register(TEditorType Kind, TSpecialEditorRow Row);
+    const TSpecialEditorRow* Find(TEditorType Kind) const;
+
+private:
+    std::array<std::optional<TSpecialEditorRow>, edFloatUnitEditBtn + 1> FRows;
+};
+
+}  // namespace skelda::grid
