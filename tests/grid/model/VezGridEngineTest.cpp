@@ -7,7 +7,10 @@
 #include "grid/cells/TCellProperties.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/standard/TComboBox.h"
 #include "platform/controls/standard/TPanel.h"
+#include "platform/core/TStrings.h"
 #include "platform/grids/TInplaceEdit.h"
 
 #include <gmock/gmock.h>
@@ -243,6 +246,30 @@ TEST_F(VezGridEngineTest, ANoticePostedToAGridFreedBeforeItArrivesIsDropped)
     ui.Pump();
     EXPECT_FALSE(*Arrived);
     EXPECT_THAT(ui.ErrorBoxes(), IsEmpty());
+}
+
+TEST_F(VezGridEngineTest, TypingWritesTheCellAsItGoesAndOtherNotificationsReachTheirControls)
+{
+    grid->ShowInplaceEdit();
+    ASSERT_TRUE(EditorShown());
+    ui.Simulator().TypeText("ab");
+    ui.Pump();
+    EXPECT_EQ(grid->GetCells(2, 3), "ab");
+    EXPECT_TRUE(EditorShown());
+
+    // A child's own notification goes back to it; an edit change also tells the owner.
+    auto* Child = new plat::TComboBox(form);
+    Child->SetParent(grid);
+    Child->Items().Add("one");
+    Child->Items().Add("two");
+    Child->OnSelect = [this](plat::TObject*) { Log.push_back("child select"); };
+    grid->OnComboChange = [this](plat::TObject*, int ACol, int ARow, int AIndex, const std::string&) {
+        Log.push_back("OnComboChange " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + std::to_string(AIndex));
+    };
+    const auto Sender = reinterpret_cast<plat::LPARAM>(Child);
+    grid->Perform(plat::WM_COMMAND, plat::MAKEWPARAM(0, plat::CBN_SELCHANGE), Sender);
+    grid->Perform(plat::WM_COMMAND, plat::MAKEWPARAM(0, plat::CBN_EDITCHANGE), Sender);
+    EXPECT_THAT(Log, ElementsAre("child select", "OnComboChange 2,3 -1"));
 }
 
 }  // namespace
