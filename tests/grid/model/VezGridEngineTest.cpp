@@ -256,6 +256,14 @@ TEST_F(VezGridEngineTest, TypingWritesTheCellAsItGoesAndOtherNotificationsReachT
     ui.Pump();
     EXPECT_EQ(grid->GetCells(2, 3), "ab");
     EXPECT_TRUE(EditorShown());
+    // Escape brings back the text the cell had when editing began, and moving on keeps it.
+    ui.Simulator().KeyPress(plat::VK_ESCAPE);
+    ui.Pump();
+    EXPECT_EQ(grid->GetCells(2, 3), "old");
+    ui.Simulator().KeyPress(plat::VK_DOWN);
+    ui.Pump();
+    EXPECT_EQ(grid->GetCells(2, 3), "old");
+    engineGrid->FocusCell(2, 3, true);
 
     // A child's own notification goes back to it; an edit change also tells the owner.
     auto* Child = new plat::TComboBox(form);
