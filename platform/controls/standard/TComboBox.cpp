@@ -8,12 +8,12 @@
 #include "platform/graphics/TCanvas.h"
 
 #include "platform/controls/core/Messages.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TEditSurface.h"
 #include "platform/core/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -315,7 +315,6 @@ void TComboBox::SetFieldHeight(int Value)
 void TComboBox::SetAutoComplete(bool Value)
 {
     FAutoComplete = Value;
-    ApplyEditLimits();
 }
 
 void TComboBox::SetMaxLength(int Value)
@@ -328,15 +327,28 @@ void TComboBox::ApplyEditLimits()
     QComboBox* combo = Combo();
     if (!combo || !combo->lineEdit())
         return;
-    // MaxLength and CharCase are ours (WM_CHAR), counted in code points as the edits count.
+    // MaxLength, CharCase (WM_CHAR) and completion (CBN_EDITCHANGE) are ours, counted in code
+    // points as the edits count.
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    if (!FAutoComplete) {
-        combo->setCompleter(nullptr);
-    } else if (!combo->completer()) {
-        auto* completer = new QCompleter(combo->model(), combo);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        combo->setCompleter(completer);
+    combo->setCompleter(nullptr);
+}
+
+void TComboBox::Complete()
+{
+    if (!FAutoComplete || FDeleting)
+        return;
+    const QComboBox* combo = Combo();
+    const QString typed = combo->lineEdit()->text();
+    if (typed.isEmpty() || combo->lineEdit()->cursorPosition() != typed.size())
+        return;
+    for (int i = 0; i < FItems.Count(); ++i) {
+        const QString item = ToQString(FItems.GetStrings(i));
+        if (item.size() > typed.size() && item.startsWith(typed, Qt::CaseInsensitive)) {
+            const QSignalBlocker blocker(combo->lineEdit());
+            combo->lineEdit()->setText(item);
+            combo->lineEdit()->setSelection(item.size(), typed.size() - item.size());
+            return;
+        }
     }
 }
 
@@ -480,6 +492,7 @@ void TComboBox::Dispatch(TMessage& Message)
                 Select();
             return;
         case CBN_EDITCHANGE:
+            Complete();
             Change();
             return;
         case CBN_DROPDOWN:
@@ -504,6 +517,8 @@ void TComboBox::Dispatch(TMessage& Message)
 
 void TComboBox::DefaultHandler(TMessage& Message)
 {
+    if (Message.Msg == WM_KEYDOWN)
+        FDeleting = Message.WParam == VK_DELETE || Message.WParam == VK_BACK;
     if (Message.Msg == WM_CHAR && HasEdit()) {
         const auto ch = static_cast<char32_t>(Message.WParam);
         if (ch >= 32 && ch != 127) {

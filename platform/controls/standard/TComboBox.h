@@ -58,7 +58,8 @@ public:
     // is that high with its frame.
     int GetFieldHeight() const { return GetHeight() - kFieldFramePx; }
     void SetFieldHeight(int Value);
-    // Typing in the edit field completes the text to the first item that starts with it.
+    // Typing at the end of the edit field completes the text to the first item that starts
+    // with it (in any case), the added part selected; deleting completes nothing.
     bool GetAutoComplete() const { return FAutoComplete; }
     void SetAutoComplete(bool Value);
     // Characters the edit field takes at most (0: no limit); typing past it is refused.
@@ -116,6 +117,7 @@ private:
     void ApplyStyle();
     void ShowIndex(int Index);
     void ApplyEditLimits();
+    void Complete();
     // The edit field's selection in code points.
     void EditSelection(int& Start, int& End) const;
     void SetEditSelection(int Start, int End);
@@ -130,6 +132,8 @@ private:
     int FItemHeight = 16;
     int FDroppedWidth = 0;
     bool FAutoComplete = true;
+    // The last key deleted text, so the edit change it makes completes nothing.
+    bool FDeleting = false;
     int FMaxLength = 0;
     TEditCharCase FCharCase = ecNormal;
     // The frame around the edit or selection field.
