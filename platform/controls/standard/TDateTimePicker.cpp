@@ -208,7 +208,8 @@ std::string DefaultPickerFormat(TDateTimeKind Kind)
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner)
 {
-    SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents, csCaptureMouse});
+    // The face paints the whole window itself.
+    SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents, csCaptureMouse} + TControlStyle{csOpaque});
     SetBounds(0, 0, 186, 21);
     SetTabStop(true);
     FValue = ClampPickerValue(DecodeDateTime(std::trunc(Env().Clock->Date())));
