@@ -254,7 +254,7 @@ TEST_F(ComboTest, LooksAreSavedForAPersonToCheck)
 {
     form->SetColor(plat::RGB(230, 236, 245));
     form->Show();
-    testing::PictureSheet sheet(170, 30, 2, 6);
+    testing::PictureSheet sheet(170, 30, 2, 7);
     const std::function<void(TVeeComboBox&)> looks[] = {
         [](TVeeComboBox&) {},
         [](TVeeComboBox& c) { c.SetFlat(true); },
@@ -284,7 +284,25 @@ TEST_F(ComboTest, LooksAreSavedForAPersonToCheck)
         }
     }
     ui.Base().Themes().SetThemesEnabled(true);
+    TVeeComboBox* focused = AddCombo();
+    focused->SetFocusBorderColor(plat::clBlue);
+    focused->SetFocus();
+    sheet.Add(plat::testing::Screenshot(*focused));
+    focused->SetFocusBorderColor(plat::clNone);
+    focused->SetFocusBorder(true);
+    focused->SetFlat(true);
+    sheet.Add(plat::testing::Screenshot(*focused));
+    delete focused;
     EXPECT_TRUE(sheet.Save("vee-combo-looks.png"));
+
+    // Labels around combos, one per place.
+    const TLabelPosition places[] = {lpLeftTop, lpLeftCenter, lpTopLeft, lpTopCenter, lpBottomCenter, lpRightCenter};
+    for (int i = 0; i < 6; ++i) {
+        TVeeComboBox* combo = AddCombo(plat::Bounds(i % 2 == 0 ? 80 : 290, 30 + (i / 2) * 80, 120, 22));
+        combo->SetLabelPosition(places[i]);
+        combo->SetLabelCaption("Place " + std::to_string(i));
+    }
+    plat::testing::Screenshot(*form, "vee-combo-label-places.png");
 }
 
 }  // namespace
