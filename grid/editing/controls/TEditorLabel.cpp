@@ -43,7 +43,11 @@ plat::TPoint LabelPlace(TLabelPosition Position, const plat::TRect& ControlBound
 
 TEditorLabel::TEditorLabel(plat::TWinControl& Control) : FControl(Control), FFont(std::make_unique<plat::TFont>())
 {
-    FFont->OnChange = [this](plat::TObject*) { Update(); };
+    FFont->OnChange = [this](plat::TObject*) {
+        if (OnFontChanged)
+            OnFontChanged();
+        Update();
+    };
 }
 
 TEditorLabel::~TEditorLabel()

@@ -3,6 +3,7 @@
 #include "platform/controls/standard/TLabel.h"
 #include "platform/core/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,9 @@ public:
     void SetFont(const plat::TFont& Value);
     // The label's font follows the control's instead of Font (the control's ParentFont).
     void SetUseControlFont(bool Value) { FUseControlFont = Value; }
+
+    // Runs when Font changed, before the label takes it.
+    std::function<void()> OnFontChanged;
 
     // Transparency, font, place and visibility from the settings and the control.
     void Update();

@@ -15,6 +15,11 @@ namespace skelda::grid {
 TVeeCustomCombo::TVeeCustomCombo(plat::TComponent* AOwner)
     : plat::TComboBox(AOwner), FButtonWidth(plat::GetSystemMetrics(plat::SM_CXVSCROLL) + 2), FLabel(*this)
 {
+    // A label font chosen in the designer is the combo's own choice of fonts too.
+    FLabel.OnFontChanged = [this] {
+        if (Designing() && !Loading())
+            SetParentFont(false);
+    };
 }
 
 TVeeCustomCombo::~TVeeCustomCombo() = default;
@@ -264,8 +269,10 @@ void TVeeCustomCombo::Dispatch(plat::TMessage& Message)
     case plat::CM_FONTCHANGED:
     case plat::CM_PARENTFONTCHANGED: {
         plat::TComboBox::Dispatch(Message);
-        // The label shares the combo's parent, so it takes the same font the parent hands down.
-        if (GetParentFont() && FLabel.Label()) {
+        // The label shares the combo's parent, so it takes the same font the parent hands down;
+        // a font change of the combo's own reaches it only while designing or loading.
+        const bool follow = Message.Msg == plat::CM_PARENTFONTCHANGED || Designing() || Loading();
+        if (follow && GetParentFont() && FLabel.Label()) {
             FLabel.SetUseControlFont(true);
             FLabel.Update();
             FLabel.SetUseControlFont(false);

@@ -106,6 +106,23 @@ TEST_F(ComboTest, ALabelTallerThanTheComboSitsAboveAndBelowByHalfTheDifference)
     EXPECT_EQ(LabelPlace(lpRightCenter, plat::Bounds(0, 10, 50, 20), {30, 15}, 30, 4).Y, 12);
 }
 
+TEST_F(ComboTest, TheLabelFollowsTheParentsFontAndADesignedLabelFontEndsParentFont)
+{
+    form->Show();
+    TVeeComboBox* combo = AddCombo();
+    combo->SetLabelPosition(lpLeftCenter);
+    combo->SetLabelCaption("Mode");
+    plat::TLabel* label = combo->ComboLabel();
+    form->Font().SetSize(20);
+    EXPECT_EQ(label->Font().GetSize(), 20);
+    EXPECT_EQ(label->GetLeft(), 150 - label->GetWidth() - 4);
+
+    combo->SetDesigning(true);
+    combo->LabelFont().SetSize(9);
+    EXPECT_FALSE(combo->GetParentFont());
+    EXPECT_EQ(label->Font().GetSize(), 9);
+}
+
 TEST_F(ComboTest, FlatTakesTheParentsColourAndGivesTheLoadedColourBack)
 {
     form->SetColor(plat::RGB(200, 220, 240));

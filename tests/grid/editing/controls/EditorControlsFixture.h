@@ -51,6 +51,8 @@ public:
     void Add(const QImage& Picture)
     {
         QPainter painter(&FImage);
+        // A picture's pixels as they are, whatever their alpha says.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage((FCount % FColumns) * FWidthPx + 2, (FCount / FColumns) * FHeightPx + 2, Picture);
         ++FCount;
     }
