@@ -69,6 +69,42 @@ TEST_F(PickerTest, VersionsDefaultsAndLooksOfTheThreePickers)
     EXPECT_EQ(vez.PickerLabel(), nullptr);
 }
 
+TEST_F(PickerTest, TheOwnBorderShowsWithTheMetroLookOrWithoutCtl3D)
+{
+    const QColor greyBlue(127, 157, 185);
+    const struct {
+        const char* Name;
+        bool Metro;
+        bool Ctl3D;
+        bool Enabled;
+        plat::TColor BorderColor;
+        bool Themes;
+        QColor Top;
+    } cases[] = {
+        {"metro with a border colour", true, true, true, plat::clRed, true, QColor(Qt::red)},
+        {"metro, disabled without its disabled border", true, true, false, plat::clNone, true, greyBlue},
+        {"flat frame without Ctl3D, themed", false, false, true, plat::clRed, true, greyBlue},
+        {"flat frame without Ctl3D, classic", false, false, true, plat::clRed, false, QColor(Qt::red)},
+    };
+    form->Show();
+    for (const auto& c : cases) {
+        ui.Base().Themes().SetThemesEnabled(c.Themes);
+        auto* picker = Add<TVeeDateTimePicker>(plat::Bounds(10, 10, 186, 22));
+        picker->SetMetroStyle(c.Metro);
+        picker->SetCtl3D(c.Ctl3D);
+        picker->SetEnabled(c.Enabled);
+        picker->SetBorderColor(c.BorderColor);
+        picker->SetBorderStyle(plat::bsSizeable);
+        EXPECT_EQ(plat::testing::Screenshot(*picker).pixelColor(60, 0), c.Top) << c.Name;
+        delete picker;
+    }
+    ui.Base().Themes().SetThemesEnabled(true);
+    // Without the metro look and with Ctl3D the native frame stays.
+    auto* plain = Add<TVeeDateTimePicker>(plat::Bounds(10, 10, 186, 22));
+    plain->SetBorderColor(plat::clRed);
+    EXPECT_NE(plat::testing::Screenshot(*plain).pixelColor(60, 0), QColor(Qt::red));
+}
+
 TEST_F(PickerTest, DateTimeKeepsWholeSecondsInBothPickersAndDateKeepsTheTime)
 {
     TVezDateTimePicker* picker = AddPicker();
