@@ -7,6 +7,11 @@
 #include "platform/graphics/QtConversions.h"
 #include "platform/graphics/TCanvas.h"
 
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/standard/TEditSurface.h"
+#include "platform/core/Utf8.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace plat {
 
@@ -118,7 +124,9 @@ void TComboBox::ApplyStyle()
     const QSignalBlocker blocker(combo);
     combo->setEditable(HasEdit());
     combo->setMaxVisibleItems(FDropDownCount);
+    combo->view()->setMinimumWidth(FDroppedWidth);
     if (QLineEdit* edit = combo->lineEdit()) {
+        ApplyEditLimits();
         HostWidgetOf(*this).RouteEventsOf(edit);
         OnNativeSignal(Host(), edit, &QLineEdit::textEdited,
                        [](TWinControl& control) { SendCommand(control, CBN_EDITCHANGE); });
@@ -292,6 +300,132 @@ void TComboBox::SetDroppedDown(bool Value)
         combo->hidePopup();
 }
 
+void TComboBox::SetDroppedWidth(int Value)
+{
+    FDroppedWidth = std::max(Value, 0);
+    if (QComboBox* combo = Combo())
+        combo->view()->setMinimumWidth(FDroppedWidth);
+}
+
+void TComboBox::SetFieldHeight(int Value)
+{
+    SetHeight(std::max(Value, 1) + kFieldFramePx);
+}
+
+void TComboBox::SetAutoComplete(bool Value)
+{
+    FAutoComplete = Value;
+}
+
+void TComboBox::SetMaxLength(int Value)
+{
+    FMaxLength = std::max(Value, 0);
+}
+
+void TComboBox::ApplyEditLimits()
+{
+    QComboBox* combo = Combo();
+    if (!combo || !combo->lineEdit())
+        return;
+    // MaxLength, CharCase (WM_CHAR) and completion (CBN_EDITCHANGE) are ours, counted in code
+    // points as the edits count.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    combo->setCompleter(nullptr);
+}
+
+void TComboBox::Complete()
+{
+    if (!FAutoComplete || FDeleting)
+        return;
+    const QComboBox* combo = Combo();
+    const QString typed = combo->lineEdit()->text();
+    if (typed.isEmpty() || combo->lineEdit()->cursorPosition() != typed.size())
+        return;
+    for (int i = 0; i < FItems.Count(); ++i) {
+        const QString item = ToQString(FItems.GetStrings(i));
+        if (item.size() > typed.size() && item.startsWith(typed, Qt::CaseInsensitive)) {
+            const QSignalBlocker blocker(combo->lineEdit());
+            combo->lineEdit()->setText(item);
+            combo->lineEdit()->setSelection(item.size(), typed.size() - item.size());
+            return;
+        }
+    }
+}
+
+void TComboBox::EditSelection(int& Start, int& End) const
+{
+    Start = End = 0;
+    const QComboBox* combo = Combo();
+    if (!combo || !combo->lineEdit())
+        return;
+    const std::unique_ptr<TEditSurface> surface = TEditSurface::For(combo->lineEdit());
+    surface->GetSelection(Start, End);
+    const QString text = surface->Text();
+    Start = CodePointsBefore(text, Start);
+    End = CodePointsBefore(text, End);
+    if (End < Start)
+        std::swap(Start, End);
+}
+
+void TComboBox::SetEditSelection(int Start, int End)
+{
+    QComboBox* combo = Combo();
+    if (!combo || !combo->lineEdit())
+        return;
+    const std::unique_ptr<TEditSurface> surface = TEditSurface::For(combo->lineEdit());
+    const QString text = surface->Text();
+    surface->SetSelection(Utf16PositionOf(text, std::max(Start, 0)), Utf16PositionOf(text, std::max(End, 0)));
+}
+
+int TComboBox::GetSelStart() const
+{
+    int start = 0;
+    int end = 0;
+    EditSelection(start, end);
+    return start;
+}
+
+void TComboBox::SetSelStart(int Value)
+{
+    SetEditSelection(Value, Value);
+}
+
+int TComboBox::GetSelLength() const
+{
+    int start = 0;
+    int end = 0;
+    EditSelection(start, end);
+    return end - start;
+}
+
+void TComboBox::SetSelLength(int Value)
+{
+    const int start = GetSelStart();
+    SetEditSelection(start, start + std::max(Value, 0));
+}
+
+std::string TComboBox::GetSelText() const
+{
+    int start = 0;
+    int end = 0;
+    EditSelection(start, end);
+    const std::string text = GetText();
+    std::string out;
+    for (int i = start + 1; i <= end && i <= Utf8Length(text); ++i)
+        out += CodePointToUtf8(Utf8CodePointAt(text, i));
+    return out;
+}
+
+int TComboBox::CharAtPos(TPoint Pos) const
+{
+    const QComboBox* combo = Combo();
+    if (!combo || !combo->lineEdit())
+        return -1;
+    QLineEdit* edit = combo->lineEdit();
+    const int utf16 = edit->cursorPositionAt(edit->mapFrom(combo, QPoint(Pos.X, Pos.Y)));
+    return CodePointsBefore(edit->text(), utf16);
+}
+
 void TComboBox::Change()
 {
     if (OnChange && !IsDestroying())
@@ -358,6 +492,7 @@ void TComboBox::Dispatch(TMessage& Message)
                 Select();
             return;
         case CBN_EDITCHANGE:
+            Complete();
             Change();
             return;
         case CBN_DROPDOWN:
@@ -378,6 +513,26 @@ void TComboBox::Dispatch(TMessage& Message)
         break;
     }
     TWinControl::Dispatch(Message);
+}
+
+void TComboBox::DefaultHandler(TMessage& Message)
+{
+    if (Message.Msg == WM_KEYDOWN)
+        FDeleting = Message.WParam == VK_DELETE || Message.WParam == VK_BACK;
+    if (Message.Msg == WM_CHAR && HasEdit()) {
+        const auto ch = static_cast<char32_t>(Message.WParam);
+        if (ch >= 32 && ch != 127) {
+            if (FMaxLength > 0 && Utf8Length(GetText()) - GetSelLength() >= FMaxLength)
+                return;
+            if (FCharCase != ecNormal) {
+                const QString typed = QString::fromUcs4(&ch, 1);
+                const QString cased = FCharCase == ecUpperCase ? typed.toUpper() : typed.toLower();
+                if (cased.size() == typed.size())
+                    Message.WParam = cased.toUcs4().value(0, ch);
+            }
+        }
+    }
+    TWinControl::DefaultHandler(Message);
 }
 
 }  // namespace plat

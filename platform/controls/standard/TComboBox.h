@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/standard/StandardControlTypes.h"
+#include "platform/controls/standard/TCustomEdit.h"
 #include "platform/controls/standard/TListControlItems.h"
 
 #include <memory>
@@ -50,6 +51,33 @@ public:
     void SetItemHeight(int Value);
     bool GetDroppedDown() const;
     void SetDroppedDown(bool Value);
+    // The open list is at least this wide (0: as wide as the combo box).
+    int GetDroppedWidth() const { return FDroppedWidth; }
+    void SetDroppedWidth(int Value);
+    // The height of the edit or selection field (CB_SETITEMHEIGHT for item -1): the combo box
+    // is that high with its frame.
+    int GetFieldHeight() const { return GetHeight() - kFieldFramePx; }
+    void SetFieldHeight(int Value);
+    // Typing at the end of the edit field completes the text to the first item that starts
+    // with it (in any case), the added part selected; deleting completes nothing.
+    bool GetAutoComplete() const { return FAutoComplete; }
+    void SetAutoComplete(bool Value);
+    // Characters the edit field takes at most (0: no limit); typing past it is refused.
+    int GetMaxLength() const { return FMaxLength; }
+    void SetMaxLength(int Value);
+    // Typed characters are converted to this case.
+    TEditCharCase GetCharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase Value) { FCharCase = Value; }
+
+    // The edit field's caret and selection, in code points (0 without an edit field or a window).
+    int GetSelStart() const;
+    void SetSelStart(int Value);
+    int GetSelLength() const;
+    void SetSelLength(int Value);
+    std::string GetSelText() const;
+    // The character of the edit field at Pos (client coordinates): its index, or the text's
+    // length past its end; -1 without an edit field.
+    int CharAtPos(TPoint Pos) const;
 
     std::string GetText() const override;
     // Without an edit field, chooses the line of that text (when there is one).
@@ -58,6 +86,7 @@ public:
     TCanvas& Canvas();
 
     void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;
@@ -87,6 +116,11 @@ private:
     void Fill();
     void ApplyStyle();
     void ShowIndex(int Index);
+    void ApplyEditLimits();
+    void Complete();
+    // The edit field's selection in code points.
+    void EditSelection(int& Start, int& End) const;
+    void SetEditSelection(int Start, int End);
     void PaintItem(QPainter& Painter, TSize DeviceSize, int Index, const TRect& Rect, TOwnerDrawState State);
 
     TListControlItems FItems;
@@ -96,6 +130,14 @@ private:
     int FItemIndex = -1;
     int FDropDownCount = 8;
     int FItemHeight = 16;
+    int FDroppedWidth = 0;
+    bool FAutoComplete = true;
+    // The last key deleted text, so the edit change it makes completes nothing.
+    bool FDeleting = false;
+    int FMaxLength = 0;
+    TEditCharCase FCharCase = ecNormal;
+    // The frame around the edit or selection field.
+    static constexpr int kFieldFramePx = 6;
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/controls/standard/TDateTimePicker.h"
 
+#include "platform/controls/core/Notifications.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/qt/NativeWidgetSupport.h"
 #include "platform/core/Exception.h"
@@ -7,17 +8,17 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Environment.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QSignalBlocker>
+#include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+#include <QTextCharFormat>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace plat {
 
@@ -26,15 +27,15 @@ namespace {
 // The Julian day of day 0 of TDateTime, 30 December 1899.
 constexpr qint64 kJulianDayOfDayZero = 2415019;
 
-// What Qt's date edit can show.
 const QDate kFirstDay(100, 1, 1);
 const QDate kLastDay(9999, 12, 31);
 
-QDate ToQDate(TDateTime Day)
+constexpr int kCheckBoxSizePx = 13;
+constexpr int kTextIndentPx = 3;
+
+QDate ToQDate(const TDateTimeParts& Value)
 {
-    const double days = std::clamp(std::trunc(Day), static_cast<double>(kFirstDay.toJulianDay() - kJulianDayOfDayZero),
-                                   static_cast<double>(kLastDay.toJulianDay() - kJulianDayOfDayZero));
-    return QDate::fromJulianDay(static_cast<qint64>(days) + kJulianDayOfDayZero);
+    return QDate(Value.Year, Value.Month, Value.Day);
 }
 
 TDateTime FromQDate(const QDate& Day)
@@ -42,163 +43,351 @@ TDateTime FromQDate(const QDate& Day)
     return static_cast<TDateTime>(Day.toJulianDay() - kJulianDayOfDayZero);
 }
 
-void AppendLiteral(QString& Out, QChar c)
+// Day and time of day in one TDateTime: before day 0 the time counts away from it too.
+TDateTime Compose(TDateTime Day, TDateTime TimeOfDay)
 {
-    Out += c == QLatin1Char('\'') ? QStringLiteral("''") : QStringLiteral("'") + c + QStringLiteral("'");
+    return Day < 0 ? Day - TimeOfDay : Day + TimeOfDay;
 }
 
-// The short date format as a display format of Qt's date edit: the day, month and year fields as
-// Qt names them, everything else quoted as literal text.
-QString QtDisplayFormat(const TFormatSettings& Settings)
-{
-    const QString format = QString::fromStdString(Settings.ShortDateFormat);
-    QString out;
-    qsizetype pos = 0;
-    while (pos < format.size()) {
-        const QChar c = format[pos];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype close = format.indexOf(c, pos + 1);
-            const qsizetype end = close < 0 ? format.size() : close;
-            for (qsizetype i = pos + 1; i < end; ++i)
-                AppendLiteral(out, format[i]);
-            pos = close < 0 ? format.size() : close + 1;
-            continue;
-        }
-        const QChar token = c.toUpper();
-        qsizetype count = 1;
-        while (pos + count < format.size() && format[pos + count].toUpper() == token)
-            ++count;
-        if (token == QLatin1Char('D'))
-            out += QString(std::min<qsizetype>(count, 4), QLatin1Char('d'));
-        else if (token == QLatin1Char('M'))
-            out += QString(std::min<qsizetype>(count, 4), QLatin1Char('M'));
-        else if (token == QLatin1Char('Y'))
-            out += count <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
-        else if (c == QLatin1Char('/'))
-            for (qsizetype i = 0; i < count; ++i)
-                AppendLiteral(out, QLatin1Char(Settings.DateSeparator));
-        else
-            for (qsizetype i = 0; i < count; ++i)
-                AppendLiteral(out, format[pos + i]);
-        pos += count;
-    }
-    return out;
-}
+// Where the user pressed on the picker.
+enum class TFacePart { Text, Arrow, SpinUp, SpinDown, CheckBox };
 
-// Qt's date edit with the look of a drop-down, whose arrow asks for the picker's own calendar
-// (Qt's calendar pop-up cannot be opened or closed by code).
-class TDateEditWidget : public QDateEdit {
+// The picker's window: a frame with the text, the current field marked while focused, a check
+// box before it and the drop-down arrow or the up-down arrows after it, in the style's faces.
+class TPickerFace : public QWidget {
 public:
-    std::function<void()> ArrowPressed;
+    QString Text;
+    int FieldStart = 0;
+    int FieldEnd = 0;
+    bool ShowCheck = false;
+    bool Checked = true;
+    bool UpDown = false;
+
+    TFacePart HitTest(QPoint Pos) const
+    {
+        if (ShowCheck && CheckRect().adjusted(-2, -2, 2, 2).contains(Pos))
+            return TFacePart::CheckBox;
+        if (UpDown) {
+            QStyleOptionSpinBox option = SpinOption();
+            switch (style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, Pos, this)) {
+            case QStyle::SC_SpinBoxUp: return TFacePart::SpinUp;
+            case QStyle::SC_SpinBoxDown: return TFacePart::SpinDown;
+            default: return TFacePart::Text;
+            }
+        }
+        QStyleOptionComboBox option = ComboOption();
+        return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, Pos, this) == QStyle::SC_ComboBoxArrow
+                   ? TFacePart::Arrow
+                   : TFacePart::Text;
+    }
+
+    // The UTF-16 position in Text nearest to X.
+    int PositionAt(int X) const
+    {
+        const QFontMetrics metrics(font());
+        int left = TextLeft();
+        for (int i = 0; i < Text.size(); ++i) {
+            const int width = metrics.horizontalAdvance(Text[i]);
+            if (X < left + width / 2)
+                return i;
+            left += width;
+        }
+        return static_cast<int>(Text.size());
+    }
 
 protected:
-    void mousePressEvent(QMouseEvent* Event) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (Event->button() == Qt::LeftButton && OnArrow(Event->position().toPoint())) {
-            Event->accept();
-            if (ArrowPressed)
-                ArrowPressed();
-            return;
+        QPainter painter(this);
+        if (UpDown) {
+            QStyleOptionSpinBox option = SpinOption();
+            style()->drawComplexControl(QStyle::CC_SpinBox, &option, &painter, this);
+        } else {
+            QStyleOptionComboBox option = ComboOption();
+            style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
         }
-        QDateEdit::mousePressEvent(Event);
+        if (ShowCheck) {
+            QStyleOptionButton box;
+            box.initFrom(this);
+            box.rect = CheckRect();
+            box.state |= Checked ? QStyle::State_On : QStyle::State_Off;
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+        }
+        const QFontMetrics metrics(font());
+        const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+        const bool active = isEnabled() && Checked;
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Disabled;
+        painter.setPen(palette().color(group, QPalette::Text));
+        const int left = TextLeft();
+        painter.drawText(left, baseline, Text);
+        if (hasFocus() && active && FieldEnd > FieldStart) {
+            const int x = left + metrics.horizontalAdvance(Text.left(FieldStart));
+            const QString field = Text.mid(FieldStart, FieldEnd - FieldStart);
+            const QRect mark(x, (height() - metrics.height()) / 2, metrics.horizontalAdvance(field), metrics.height());
+            painter.fillRect(mark, palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::HighlightedText));
+            painter.drawText(x, baseline, field);
+        }
     }
 
 private:
-    bool OnArrow(QPoint Pos) const
+    QRect CheckRect() const
+    {
+        return QRect(kTextIndentPx + 1, (height() - kCheckBoxSizePx) / 2, kCheckBoxSizePx, kCheckBoxSizePx);
+    }
+    int TextLeft() const { return kTextIndentPx + (ShowCheck ? kCheckBoxSizePx + 4 : 0) + 1; }
+
+    QStyleOptionComboBox ComboOption() const
     {
         QStyleOptionComboBox option;
         option.initFrom(this);
         option.editable = true;
         option.frame = true;
         option.subControls = QStyle::SC_All;
-        return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, Pos, this) == QStyle::SC_ComboBoxArrow;
+        return option;
+    }
+    QStyleOptionSpinBox SpinOption() const
+    {
+        QStyleOptionSpinBox option;
+        option.initFrom(this);
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        option.stepEnabled = isEnabled() ? QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled
+                                         : QAbstractSpinBox::StepNone;
+        return option;
     }
 };
 
+std::string SettingsPickerFormat(const std::string& Format, bool Time)
+{
+    std::string out;
+    const TFormatSettings& settings = FormatSettings();
+    const bool twelveHour = Format.find("am") != std::string::npos || Format.find("AM") != std::string::npos;
+    for (std::size_t i = 0; i < Format.size(); ++i) {
+        const char c = Format[i];
+        const char lower = static_cast<char>(c | 0x20);
+        if (c == '\'' || c == '"') {
+            const std::size_t close = Format.find(c, i + 1);
+            const std::size_t end = close == std::string::npos ? Format.size() : close;
+            out += '\'' + Format.substr(i + 1, end - i - 1) + '\'';
+            i = end;
+        } else if (lower == 'a' && (Format.compare(i, 5, "am/pm") == 0 || Format.compare(i, 5, "AM/PM") == 0)) {
+            out += "tt";
+            i += 4;
+        } else if (lower == 'a' && (Format.compare(i, 4, "ampm") == 0 || Format.compare(i, 4, "AMPM") == 0)) {
+            out += "tt";
+            i += 3;
+        } else if (lower == 'd' || lower == 'y') {
+            out += lower;
+        } else if (lower == 'm') {
+            out += Time ? 'm' : 'M';
+        } else if (lower == 'n') {
+            out += 'm';
+        } else if (lower == 'h') {
+            out += twelveHour ? 'h' : 'H';
+        } else if (lower == 's') {
+            out += 's';
+        } else if (c == '/') {
+            out += settings.DateSeparator;
+        } else if (c == ':') {
+            out += settings.TimeSeparator;
+        } else {
+            out += std::string("'") + c + "'";
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner), FDate(Env().Clock->Date())
+std::string DefaultPickerFormat(TDateTimeKind Kind)
 {
-    SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents, csCaptureMouse});
+    return Kind == dtkTime ? SettingsPickerFormat(FormatSettings().LongTimeFormat, true)
+                           : SettingsPickerFormat(FormatSettings().ShortDateFormat, false);
+}
+
+TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner)
+{
+    // The face paints the whole window itself.
+    SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents, csCaptureMouse} + TControlStyle{csOpaque});
     SetBounds(0, 0, 186, 21);
     SetTabStop(true);
+    FValue = ClampPickerValue(DecodeDateTime(std::trunc(Env().Clock->Date())));
+    ApplyFormat();
 }
 
 TDateTimePicker::~TDateTimePicker() = default;
 
-QDateEdit* TDateTimePicker::Edit() const
-{
-    return HandleAllocated() ? static_cast<QDateEdit*>(Host()->Widget()) : nullptr;
-}
-
 QCalendarWidget* TDateTimePicker::Calendar() const
 {
-    const QDateEdit* edit = Edit();
-    return edit ? edit->findChild<QCalendarWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const QWidget* face = HandleAllocated() ? Host()->Widget() : nullptr;
+    return face ? face->findChild<QCalendarWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 TWindowHost* TDateTimePicker::CreateHost(const TCreateParams&)
 {
-    auto* host = new THostWidget<TDateEditWidget>(this);
-    host->ArrowPressed = [core = static_cast<THostWidgetCore*>(host)] {
-        if (auto* picker = static_cast<TDateTimePicker*>(core->Control()))
-            picker->DropDown();
-    };
-    return host;
+    return new THostWidget<TPickerFace>(this);
 }
 
 void TDateTimePicker::CreateWnd()
 {
     TWinControl::CreateWnd();
-    QDateEdit* edit = Edit();
-    edit->setFocusPolicy(Qt::StrongFocus);
-    // The look of a drop-down; the calendar itself is ours (see TDateEditWidget).
-    edit->setCalendarPopup(true);
-    edit->setDateRange(kFirstDay, kLastDay);
-    if (auto* line = edit->findChild<QLineEdit*>())
-        HostWidgetOf(*this).RouteEventsOf(line);
+    Host()->Widget()->setFocusPolicy(Qt::StrongFocus);
     UpdateNativeColors();
-    ShowDate();
-    QObject::connect(edit, &QDateEdit::dateChanged, edit, [core = &HostWidgetOf(*this)](QDate day) {
-        if (auto* picker = static_cast<TDateTimePicker*>(core->Control()))
-            Guarded(picker, [&] { picker->UserChose(day); });
-    });
+    ShowValue();
 }
 
 void TDateTimePicker::UpdateNativeColors()
 {
-    if (QDateEdit* edit = Edit())
-        ApplyNativeColors(edit, GetColor(), Font().GetColor(), QPalette::Base);
+    if (HandleAllocated())
+        ApplyNativeColors(Host()->Widget(), GetColor(), Font().GetColor(), QPalette::Base);
 }
 
-void TDateTimePicker::ShowDate()
+void TDateTimePicker::ApplyFormat()
 {
-    QDateEdit* edit = Edit();
-    if (!edit)
+    const int current = FFields.Current();
+    FFields.SetFormat(FFormat.empty() ? DefaultPickerFormat(FKind) : FFormat);
+    FFields.SetCurrent(current);
+}
+
+void TDateTimePicker::ShowValue()
+{
+    // Without a format of its own the picker follows the settings as they are now.
+    if (FFormat.empty() && FFields.GetFormat() != DefaultPickerFormat(FKind))
+        ApplyFormat();
+    if (!HandleAllocated())
         return;
-    const QSignalBlocker blocker(edit);
-    edit->setDisplayFormat(QtDisplayFormat(FormatSettings()));
-    edit->setDate(ToQDate(FDate));
+    auto* face = static_cast<TPickerFace*>(Host()->Widget());
+    const std::string text = Text();
+    int start = 0;
+    int end = 0;
+    FFields.FieldSpan(FValue, FFields.Current(), start, end);
+    face->Text = QString::fromStdString(text);
+    face->FieldStart = static_cast<int>(QString::fromStdString(text.substr(0, start)).size());
+    face->FieldEnd = static_cast<int>(QString::fromStdString(text.substr(0, end)).size());
+    face->ShowCheck = FShowCheckbox;
+    face->Checked = FChecked || !FShowCheckbox;
+    face->UpDown = FDateMode == dmUpDown || FKind == dtkTime;
+    face->update();
+}
+
+TDateTime TDateTimePicker::Date() const
+{
+    return EncodeDate(FValue.Year, FValue.Month, FValue.Day);
+}
+
+TDateTime TDateTimePicker::Time() const
+{
+    return EncodeTime(FValue.Hour, FValue.Min, FValue.Sec, FValue.MSec);
+}
+
+TDateTime TDateTimePicker::DateTime() const
+{
+    return Compose(Date(), Time());
+}
+
+void TDateTimePicker::SetValue(TDateTime Value)
+{
+    if (!std::isfinite(Value))
+        throw EConvertError("Invalid date");
+    const TDateTime first = FromQDate(kFirstDay);
+    const TDateTime last = FromQDate(kLastDay) + 1 - 1.0 / MSecsPerDay;
+    FValue = ClampPickerValue(DecodeDateTime(std::clamp(Value, first, last)));
+    ShowValue();
 }
 
 void TDateTimePicker::SetDate(TDateTime Value)
 {
     if (!std::isfinite(Value))
         throw EConvertError("Invalid date");
-    FDate = FromQDate(ToQDate(Value));
-    ShowDate();
+    SetValue(Compose(std::trunc(Value), Time()));
 }
 
-void TDateTimePicker::UserChose(const QDate& Day)
+void TDateTimePicker::SetTime(TDateTime Value)
 {
-    const TDateTime chosen = FromQDate(Day);
-    if (chosen == FDate)
+    if (!std::isfinite(Value))
+        throw EConvertError("Invalid time");
+    SetValue(Compose(Date(), std::fabs(Value - std::trunc(Value))));
+}
+
+void TDateTimePicker::SetDateTime(TDateTime Value)
+{
+    SetValue(Value);
+}
+
+void TDateTimePicker::SetKind(TDateTimeKind Value)
+{
+    if (Value == FKind)
         return;
-    FDate = chosen;
-    // A day from the calendar is not in the edit yet.
-    if (QDateEdit* edit = Edit(); edit && edit->date() != Day)
-        ShowDate();
-    Change();
+    FKind = Value;
+    ApplyFormat();
+    ShowValue();
+}
+
+void TDateTimePicker::SetFormat(const std::string& Value)
+{
+    FFormat = Value;
+    ApplyFormat();
+    ShowValue();
+}
+
+void TDateTimePicker::SetDateMode(TDTDateMode Value)
+{
+    FDateMode = Value;
+    ShowValue();
+}
+
+void TDateTimePicker::SetShowCheckbox(bool Value)
+{
+    FShowCheckbox = Value;
+    ShowValue();
+}
+
+void TDateTimePicker::SetChecked(bool Value)
+{
+    FChecked = Value;
+    ShowValue();
+}
+
+void TDateTimePicker::SetCalendarStyle(unsigned Value)
+{
+    FCalendarStyle = Value;
+    if (QCalendarWidget* calendar = Calendar())
+        ApplyCalendarStyle(*calendar);
+}
+
+void TDateTimePicker::UserSet(const TDateTimeParts& Value)
+{
+    const TDateTimeParts before = FValue;
+    FValue = ClampPickerValue(Value);
+    ShowValue();
+    if (FValue.Year != before.Year || FValue.Month != before.Month || FValue.Day != before.Day ||
+        FValue.Hour != before.Hour || FValue.Min != before.Min || FValue.Sec != before.Sec)
+        Notify(DTN_DATETIMECHANGE);
+}
+
+void TDateTimePicker::UserChecked(bool Value)
+{
+    FChecked = Value;
+    ShowValue();
+    Notify(DTN_DATETIMECHANGE);
+}
+
+void TDateTimePicker::Notify(unsigned Code)
+{
+    TNMDateTimeChange record;
+    record.Hdr = {this, 0, Code};
+    record.Flags = FShowCheckbox && !FChecked ? GDT_NONE : GDT_VALID;
+    record.Time = {static_cast<std::uint16_t>(FValue.Year), static_cast<std::uint16_t>(FValue.Month),
+                   static_cast<std::uint16_t>(DayOfWeek(Date()) - 1), static_cast<std::uint16_t>(FValue.Day),
+                   static_cast<std::uint16_t>(FValue.Hour), static_cast<std::uint16_t>(FValue.Min),
+                   static_cast<std::uint16_t>(FValue.Sec), static_cast<std::uint16_t>(FValue.MSec)};
+    const TControlRef<> alive(this);
+    if (TWinControl* parent = GetParent())
+        parent->Perform(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
+    // The parent hands its children's notifications back to them, as the widget library did.
+    if (alive)
+        Perform(CN_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
 }
 
 bool TDateTimePicker::DroppedDown() const
@@ -207,18 +396,52 @@ bool TDateTimePicker::DroppedDown() const
     return calendar && calendar->isVisible();
 }
 
+void TDateTimePicker::ApplyCalendarStyle(QCalendarWidget& Calendar) const
+{
+    Calendar.setVerticalHeaderFormat(FCalendarStyle & MCS_WEEKNUMBERS ? QCalendarWidget::ISOWeekNumbers
+                                                                      : QCalendarWidget::NoVerticalHeader);
+    QTextCharFormat today;
+    if (!(FCalendarStyle & MCS_NOTODAYCIRCLE)) {
+        today.setFontWeight(QFont::Bold);
+        today.setForeground(QColor(Qt::darkRed));
+    }
+    Calendar.setDateTextFormat(QDate(), QTextCharFormat());
+    Calendar.setDateTextFormat(ToQDate(DecodeDateTime(Env().Clock->Date())), today);
+    if (auto* line = Calendar.findChild<QPushButton*>(QStringLiteral("today"))) {
+        const TDateTime day = std::trunc(Env().Clock->Date());
+        line->setText(QStringLiteral("Today: ") + QString::fromStdString(FFields.Text(DecodeDateTime(day))));
+        line->setVisible(!(FCalendarStyle & MCS_NOTODAY));
+    }
+    Calendar.adjustSize();
+}
+
+TSize TDateTimePicker::CalendarMinimumSize()
+{
+    HandleNeeded();
+    QCalendarWidget probe;
+    ApplyCalendarStyle(probe);
+    const QSize size = probe.minimumSizeHint();
+    // The today line below the month.
+    const int todayPx = FCalendarStyle & MCS_NOTODAY ? 0 : probe.fontMetrics().height() + 8;
+    return {size.width(), size.height() + todayPx};
+}
+
 void TDateTimePicker::DropDown()
 {
     if (DroppedDown() || !Showing())
         return;
     HandleNeeded();
-    QDateEdit* edit = Edit();
+    QWidget* face = Host()->Widget();
     QCalendarWidget* calendar = Calendar();
     if (!calendar) {
-        calendar = new QCalendarWidget(edit);
+        calendar = new QCalendarWidget(face);
         calendar->setWindowFlags(Qt::Popup);
         calendar->setDateRange(kFirstDay, kLastDay);
-        calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        auto* today = new QPushButton(calendar);
+        today->setObjectName(QStringLiteral("today"));
+        today->setFlat(true);
+        if (auto* layout = qobject_cast<QBoxLayout*>(calendar->layout()))
+            layout->addWidget(today);
         const auto chose = [core = &HostWidgetOf(*this)](QDate day) {
             auto* picker = static_cast<TDateTimePicker*>(core->Control());
             if (!picker)
@@ -226,24 +449,36 @@ void TDateTimePicker::DropDown()
             Guarded(picker, [&] {
                 const TControlRef<> alive(picker);
                 picker->CloseUp();
-                if (alive)
-                    picker->UserChose(day);
+                if (!alive)
+                    return;
+                TDateTimeParts value = picker->FValue;
+                value.Year = day.year();
+                value.Month = day.month();
+                value.Day = day.day();
+                picker->UserSet(value);
             });
         };
         QObject::connect(calendar, &QCalendarWidget::clicked, calendar, chose);
         QObject::connect(calendar, &QCalendarWidget::activated, calendar, chose);
+        QObject::connect(today, &QPushButton::clicked, calendar, [chose] {
+            chose(ToQDate(DecodeDateTime(Env().Clock->Date())));
+        });
     }
-    calendar->setSelectedDate(ToQDate(FDate));
-    calendar->adjustSize();
-    calendar->move(edit->mapToGlobal(QPoint(0, edit->height())));
+    ApplyCalendarStyle(*calendar);
+    calendar->setSelectedDate(ToQDate(FValue));
+    calendar->move(face->mapToGlobal(QPoint(0, face->height())));
     calendar->show();
     calendar->setFocus();
+    Notify(DTN_DROPDOWN);
 }
 
 void TDateTimePicker::CloseUp()
 {
-    if (QCalendarWidget* calendar = Calendar())
-        calendar->hide();
+    QCalendarWidget* calendar = Calendar();
+    if (!calendar || !calendar->isVisible())
+        return;
+    calendar->hide();
+    Notify(DTN_CLOSEUP);
 }
 
 void TDateTimePicker::Change()
@@ -254,20 +489,156 @@ void TDateTimePicker::Change()
 
 void TDateTimePicker::Dispatch(TMessage& Message)
 {
-    if (Message.Msg == WM_GETDLGCODE) {
+    switch (Message.Msg) {
+    case WM_GETDLGCODE:
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
+    case CN_NOTIFY: {
+        const TNMHdr* header = TWMNotify(Message).Header();
+        if (IsDestroying())
+            return;
+        if (header->Code == DTN_DATETIMECHANGE)
+            Change();
+        else if (header->Code == DTN_DROPDOWN && OnDropDown)
+            OnDropDown(this);
+        else if (header->Code == DTN_CLOSEUP && OnCloseUp)
+            OnCloseUp(this);
+        return;
     }
-    TWinControl::Dispatch(Message);
+    case DTM_SETSYSTEMTIME: {
+        if (Message.WParam == GDT_NONE) {
+            FChecked = false;
+        } else if (const auto* time = reinterpret_cast<const TSystemTime*>(Message.LParam)) {
+            TDateTimeParts value{time->Year, time->Month, time->Day, time->Hour, time->Minute, time->Second,
+                                 time->Milliseconds};
+            FValue = ClampPickerValue(value);
+            FChecked = true;
+        }
+        ShowValue();
+        Message.Result = 1;
+        return;
+    }
+    case DTM_GETSYSTEMTIME: {
+        if (auto* time = reinterpret_cast<TSystemTime*>(Message.LParam))
+            *time = {static_cast<std::uint16_t>(FValue.Year), static_cast<std::uint16_t>(FValue.Month),
+                     static_cast<std::uint16_t>(DayOfWeek(Date()) - 1), static_cast<std::uint16_t>(FValue.Day),
+                     static_cast<std::uint16_t>(FValue.Hour), static_cast<std::uint16_t>(FValue.Min),
+                     static_cast<std::uint16_t>(FValue.Sec), static_cast<std::uint16_t>(FValue.MSec)};
+        Message.Result = FShowCheckbox && !FChecked ? GDT_NONE : GDT_VALID;
+        return;
+    }
+    default:
+        TWinControl::Dispatch(Message);
+    }
 }
 
 void TDateTimePicker::KeyDown(unsigned& Key, TShiftState Shift)
 {
     TWinControl::KeyDown(Key, Shift);
-    if (Key == VK_F4 || (Key == VK_DOWN && Shift.Contains(ssAlt))) {
+    const bool dropsDown = FKind == dtkDate && FDateMode == dmComboBox;
+    if (dropsDown && (Key == VK_F4 || (Key == VK_DOWN && Shift.Contains(ssAlt)))) {
         Key = 0;
         DropDown();
+        return;
     }
+    if (Key == VK_SPACE && FShowCheckbox) {
+        Key = 0;
+        UserChecked(!FChecked);
+        return;
+    }
+    if (FShowCheckbox && !FChecked)
+        return;
+    TDateTimeParts value = FValue;
+    switch (Key) {
+    case VK_LEFT:
+        FFields.MoveLeft();
+        break;
+    case VK_RIGHT:
+        FFields.MoveRight();
+        break;
+    case VK_HOME:
+        FFields.SetCurrent(0);
+        break;
+    case VK_END:
+        FFields.SetCurrent(FFields.FieldCount() - 1);
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        FFields.Step(value, Key == VK_UP ? 1 : -1);
+        Key = 0;
+        UserSet(value);
+        return;
+    default:
+        return;
+    }
+    Key = 0;
+    ShowValue();
+}
+
+void TDateTimePicker::KeyPress(char32_t& Key)
+{
+    TWinControl::KeyPress(Key);
+    if (Key < 32 || (FShowCheckbox && !FChecked))
+        return;
+    TDateTimeParts value = FValue;
+    if (Key >= U'0' && Key <= U'9')
+        FFields.TypeDigit(value, static_cast<int>(Key - U'0'));
+    else if (Key < 128)
+        FFields.TypeLetter(value, static_cast<char>(Key));
+    Key = 0;
+    UserSet(value);
+}
+
+void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TWinControl::MouseDown(Button, Shift, X, Y);
+    if (Button != mbLeft || !HandleAllocated())
+        return;
+    if (CanFocus())
+        SetFocus();
+    auto* face = static_cast<TPickerFace*>(Host()->Widget());
+    switch (face->HitTest(QPoint(X, Y))) {
+    case TFacePart::CheckBox:
+        UserChecked(!FChecked);
+        return;
+    case TFacePart::Arrow:
+        if (DroppedDown())
+            CloseUp();
+        else
+            DropDown();
+        return;
+    case TFacePart::SpinUp:
+    case TFacePart::SpinDown: {
+        if (FShowCheckbox && !FChecked)
+            return;
+        TDateTimeParts value = FValue;
+        FFields.Step(value, face->HitTest(QPoint(X, Y)) == TFacePart::SpinUp ? 1 : -1);
+        UserSet(value);
+        return;
+    }
+    case TFacePart::Text: {
+        const std::string text = Text();
+        const int utf16 = face->PositionAt(X);
+        const int bytes = static_cast<int>(face->Text.left(utf16).toStdString().size());
+        for (int i = 0; i < FFields.FieldCount(); ++i) {
+            int start = 0;
+            int end = 0;
+            FFields.FieldSpan(FValue, i, start, end);
+            if (bytes <= end || i == FFields.FieldCount() - 1) {
+                FFields.SetCurrent(i);
+                break;
+            }
+        }
+        ShowValue();
+        return;
+    }
+    }
+}
+
+void TDateTimePicker::DoExit()
+{
+    FFields.EndTyping();
+    TWinControl::DoExit();
 }
 
 }  // namespace plat

@@ -48,7 +48,7 @@ protected:
 
     static std::string Shown(TDateTimePicker& Picker)
     {
-        return static_cast<QDateEdit*>(Picker.Handle())->text().toStdString();
+        return Picker.Text();
     }
 
     // The open calendar, as the user sees it.

@@ -1,0 +1,39 @@
+#include "grid/editing/controls/PlatformProbes.h"
+
+#include "platform/graphics/ThemeServices.h"
+#include "platform/system/Environment.h"
+#include "platform/system/PlatformInformation.h"
+
+namespace skelda::grid {
+
+namespace {
+
+const plat::IPlatformInformation& Platform()
+{
+    return *plat::Env().Platform;
+}
+
+}  // namespace
+
+bool CommonControlsThemed()
+{
+    return Platform().GetCommonControlsVersion().Major > 5;
+}
+
+bool IsThemedDraw()
+{
+    return CommonControlsThemed() && plat::ThemeServices().ThemesEnabled();
+}
+
+bool IsWinXPOrLater()
+{
+    const plat::TOSVersionInfo version = Platform().GetVersionEx();
+    return version.MajorVersion > 5 || (version.MajorVersion == 5 && version.MinorVersion >= 1);
+}
+
+bool IsVistaOrLater()
+{
+    return Platform().GetVersionEx().MajorVersion >= 6;
+}
+
+}  // namespace skelda::grid
