@@ -56,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const auto Kind = Take<std::uint8_t>(Input);
     const auto Switches = Take<std::uint8_t>(Input);
 
+    // No window: the edit types into its own text, and a native window per input would leave Qt
+    // tearing down input devices at exit after the application.
     TVeeSpinEdit Edit(nullptr);
     Edit.SetBounds(0, 0, 120, 24);
-    Edit.Handle();
     Edit.SetSpinType(static_cast<TVeeSpinType>(Kind & 3));
     Edit.SetPrecision((Kind >> 2) & 3);
     const bool Limits = (Switches & 1) != 0;
