@@ -161,6 +161,31 @@ TEST_F(SpinEditTest, AHeldButtonKeepsSteppingYearsFrom29February)
     ui.Simulator().MouseUp(edit->Button().UpButton(), {3, 3});
 }
 
+TEST_F(SpinEditTest, ARepeatedClickMayFreeTheEditor)
+{
+    TVeeSpinEdit* edit = AddSpinEdit();
+    edit->Button().OnUpClick = [&](TObject*) {
+        delete edit;
+        log.Add("freed");
+    };
+    ui.Simulator().MouseDown(edit->Button().UpButton(), {3, 3});
+    ui.Clock().Advance(1000);
+    ui.Simulator().MouseUp(*form, {3, 3});
+    EXPECT_EQ(Count("freed"), 1);
+}
+
+TEST_F(SpinEditTest, ValuesWrittenWhileLoadingAreShownOnceLoaded)
+{
+    auto* edit = new TVeeSpinEdit(form);
+    edit->BeginLoading();
+    edit->SetSpinType(sptTime);
+    edit->SetShowSeconds(false);
+    edit->SetTimeValue(EncodeTime(7, 5, 0, 0));
+    EXPECT_EQ(edit->GetText(), "0");
+    edit->EndLoading();
+    EXPECT_EQ(edit->GetText(), "7:05");
+}
+
 TEST_F(SpinEditTest, TimesStepByTheCaretsFieldRoundTheClock)
 {
     struct Case {
