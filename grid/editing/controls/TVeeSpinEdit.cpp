@@ -19,6 +19,7 @@
 #include "platform/system/SystemMetrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace skelda::grid {
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int ButtonWidthPx = 15;
 constexpr int ButtonHeightPx = 17;
+constexpr double MaxFixedMagnitude = 1e15;
 
 void Beep()
 {
@@ -79,7 +81,8 @@ double TVeeSpinEdit::GetFloatValue() const
 void TVeeSpinEdit::SetFloatValue(double Value)
 {
     const double clamped = ClampToLimits(Value, FMinFloatValue, FMaxFloatValue);
-    if (FPrecision == 0) {
+    // Fixed notation holds 15 significant digits; larger numbers take the general form.
+    if (FPrecision == 0 || std::abs(clamped) >= MaxFixedMagnitude) {
         SetText(plat::FloatToStr(clamped, plat::FormatSettings()));
         return;
     }

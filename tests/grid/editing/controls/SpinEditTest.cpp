@@ -105,6 +105,9 @@ TEST_F(SpinEditTest, PrecisionWritesFixedDecimals)
     EXPECT_EQ(edit->GetText(), "2.60");
     edit->SetFloatValue(250);
     EXPECT_EQ(edit->GetText(), "100.00");
+    edit->SetMaxFloatValue(0);
+    edit->SetFloatValue(-2.5e15);
+    EXPECT_EQ(edit->GetText(), "-2.5E15") << "past 15 significant digits";
     FormatSettings().DecimalSeparator = ',';
     edit->SetFloatValue(3.25);
     EXPECT_EQ(edit->GetText(), "3,25");
