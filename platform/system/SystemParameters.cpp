@@ -22,4 +22,9 @@ int GetWheelScrollLines()
     return std::max(1, QGuiApplication::styleHints()->wheelScrollLines());
 }
 
+bool HighContrastOn()
+{
+    return false;
+}
+
 }  // namespace plat

@@ -7,4 +7,8 @@ namespace plat {
 // at least 1.
 int GetWheelScrollLines();
 
+// Whether the desktop's high-contrast accessibility setting is on. The desktops we run on give
+// no such setting to read, so the answer is off.
+bool HighContrastOn();
+
 }  // namespace plat

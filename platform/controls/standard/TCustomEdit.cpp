@@ -84,6 +84,7 @@ void TCustomEdit::CreateWnd()
     FSurface->SetReadOnly(FReadOnly);
     SetAlignment(FAlignment);
     FSurface->SetTextMargins(FMarginLeftPx, FMarginRightPx);
+    ApplyFormatRect();
     ApplyPasswordChar();
     UpdateNativeColors();
     const int start = Utf16PositionOf(text, FSelStart);
@@ -203,6 +204,39 @@ void TCustomEdit::SetMargins(int LeftPx, int RightPx)
     FMarginRightPx = std::max(RightPx, 0);
     if (TEditSurface* surface = Surface())
         surface->SetTextMargins(FMarginLeftPx, FMarginRightPx);
+    ApplyFormatRect();
+}
+
+void TCustomEdit::SetFormatRect(const TRect& Rect)
+{
+    FFormatRect = Rect;
+    ApplyFormatRect();
+}
+
+void TCustomEdit::ResetFormatRect()
+{
+    FFormatRect.reset();
+    if (TEditSurface* surface = Surface())
+        surface->SetTextInsets(FMarginLeftPx, 0, FMarginRightPx, 0);
+}
+
+TRect TCustomEdit::GetFormatRect() const
+{
+    if (FFormatRect)
+        return *FFormatRect;
+    const TRect client = GetClientRect();
+    return Rect(client.Left + FMarginLeftPx, client.Top, client.Right - FMarginRightPx, client.Bottom);
+}
+
+void TCustomEdit::ApplyFormatRect()
+{
+    TEditSurface* surface = Surface();
+    if (!surface || !FFormatRect)
+        return;
+    const TRect client = GetClientRect();
+    surface->SetTextInsets(std::max(FFormatRect->Left - client.Left, 0), std::max(FFormatRect->Top - client.Top, 0),
+                           std::max(client.Right - FFormatRect->Right, 0),
+                           std::max(client.Bottom - FFormatRect->Bottom, 0));
 }
 
 void TCustomEdit::UpdateNativeColors()
@@ -437,6 +471,11 @@ void TCustomEdit::Dispatch(TMessage& Message)
     case WM_GETDLGCODE:
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL;
         return;
+    case WM_SIZE:
+        // The rectangle stays put in client coordinates while the edges move.
+        TWinControl::Dispatch(Message);
+        ApplyFormatRect();
+        return;
     default:
         break;
     }
@@ -501,6 +540,17 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
         if (!FReadOnly && Surface())
             Surface()->Undo();
         Message.Result = 1;
+        return;
+    case EM_GETRECT:
+        if (Message.LParam)
+            *reinterpret_cast<TRect*>(Message.LParam) = GetFormatRect();
+        return;
+    case EM_SETRECT:
+    case EM_SETRECTNP:
+        if (Message.LParam)
+            SetFormatRect(*reinterpret_cast<const TRect*>(Message.LParam));
+        else
+            ResetFormatRect();
         return;
     case EM_SETMARGINS: {
         const auto margins = static_cast<std::uintptr_t>(Message.LParam);

@@ -4,6 +4,7 @@
 #include "platform/controls/standard/StandardControlTypes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -18,6 +19,9 @@ enum : unsigned {
     EM_UNDO = 0x00C7,
     EM_SETMARGINS = 0x00D3,
 };
+// The formatting rectangle: EM_GETRECT fills the TRect LParam points to, EM_SETRECT and
+// EM_SETRECTNP take one (nullptr goes back to the margins).
+enum : unsigned { EM_GETRECT = 0x00B2, EM_SETRECT = 0x00B3, EM_SETRECTNP = 0x00B4 };
 // Which margins EM_SETMARGINS sets (WParam); LParam holds the left one in its low word and the
 // right one in its high word.
 enum : unsigned { EC_LEFTMARGIN = 0x1, EC_RIGHTMARGIN = 0x2 };
@@ -67,6 +71,13 @@ public:
     void SetBorderStyle(TBorderStyle Value);
     // Room kept free left and right of the text inside the field.
     void SetMargins(int LeftPx, int RightPx);
+    // The rectangle, in client coordinates, the text keeps inside on all four sides, so that
+    // children drawn over the field's edges never cover it. It stays where it is when the field
+    // is resized and holds over the margins until reset.
+    void SetFormatRect(const TRect& Rect);
+    void ResetFormatRect();
+    // The rectangle set, else the client area less the margins.
+    TRect GetFormatRect() const;
 
     int GetSelStart() const;
     // Puts the caret there (0 .. length), with nothing selected.
@@ -129,6 +140,7 @@ private:
     void Cut();
     void ClearSelected();
     bool HandleEditKey(unsigned Key);
+    void ApplyFormatRect();
 
     std::unique_ptr<TEditSurface> FSurface;
     int FMaxLength = 0;
@@ -141,6 +153,7 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     int FMarginLeftPx = 0;
     int FMarginRightPx = 0;
+    std::optional<TRect> FFormatRect;
     // The selection while there is no window.
     int FSelStart = 0;
     int FSelLength = 0;

@@ -45,6 +45,10 @@ public:
     void SetReadOnly(bool Value) override { FEdit->setReadOnly(Value); }
     void SetAlignment(Qt::Alignment Value) override { FEdit->setAlignment(Value | Qt::AlignVCenter); }
     void SetTextMargins(int LeftPx, int RightPx) override { FEdit->setTextMargins(LeftPx, 0, RightPx, 0); }
+    void SetTextInsets(int LeftPx, int TopPx, int RightPx, int BottomPx) override
+    {
+        FEdit->setTextMargins(LeftPx, TopPx, RightPx, BottomPx);
+    }
     void OnUserEdit(TWindowHost* Host, std::function<void(TWinControl&)> Edited) override
     {
         OnNativeSignal(Host, FEdit, &QLineEdit::textEdited, Edited);
@@ -83,6 +87,7 @@ public:
     void SetReadOnly(bool Value) override { FEdit->setReadOnly(Value); }
     void SetAlignment(Qt::Alignment) override {}
     void SetTextMargins(int, int) override {}
+    void SetTextInsets(int, int, int, int) override {}
     void OnUserEdit(TWindowHost* Host, std::function<void(TWinControl&)> Edited) override
     {
         OnNativeSignal(Host, FEdit, &QPlainTextEdit::textChanged, Edited);

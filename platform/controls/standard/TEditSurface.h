@@ -39,6 +39,8 @@ public:
     virtual void SetReadOnly(bool Value) = 0;
     virtual void SetAlignment(Qt::Alignment Value) = 0;
     virtual void SetTextMargins(int LeftPx, int RightPx) = 0;
+    // Room kept free on all four sides (a multi-line field keeps none).
+    virtual void SetTextInsets(int LeftPx, int TopPx, int RightPx, int BottomPx) = 0;
     // Edited runs after every change the user makes (typing, deleting, pasting, undoing),
     // inside the exception boundary, as long as the widget belongs to its control.
     virtual void OnUserEdit(TWindowHost* Host, std::function<void(TWinControl&)> Edited) = 0;

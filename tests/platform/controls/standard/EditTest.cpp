@@ -2,6 +2,7 @@
 
 #include "StandardFixture.h"
 
+#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TButton.h"
 #include "platform/controls/standard/TEdit.h"
@@ -14,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -403,6 +405,41 @@ TEST_F(EditTest, ALabeledEditKeepsItsLabelBesideItAndFocusesThroughIt)
     delete edit;
     for (int i = 0; i < form->ControlCount(); ++i)
         EXPECT_EQ(dynamic_cast<TLabel*>(form->Controls(i)), nullptr);
+}
+
+// Children drawn over a field's edges (buttons, units) need the text kept out on every side,
+// also after the field grows.
+TEST_F(EditTest, TheFormattingRectangleKeepsTheTextInsideOnAllFourSides)
+{
+    TEdit* edit = AddControl<TEdit>(*form, Bounds(10, 10, 120, 30));
+    edit->SetBorderStyle(bsNone);
+    form->Show();
+    auto* line = static_cast<QLineEdit*>(edit->Handle());
+    const auto insets = [&] {
+        const QMargins m = line->textMargins();
+        return std::vector<int>{m.left(), m.top(), m.right(), m.bottom()};
+    };
+
+    TRect rect = Rect(3, 2, 100, 31);
+    SendMessage(edit, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    EXPECT_THAT(insets(), ElementsAre(3, 2, 20, 0)) << "a bottom beyond the client area keeps none";
+    TRect read{};
+    SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&read));
+    EXPECT_EQ(read, rect);
+
+    edit->SetWidth(150);
+    EXPECT_THAT(insets(), ElementsAre(3, 2, 50, 0)) << "the rectangle stays where it was";
+    edit->SetMargins(5, 6);
+    EXPECT_THAT(insets(), ElementsAre(3, 2, 50, 0)) << "the rectangle holds over the margins";
+
+    // Made again with the window, and given up for the margins on a null rectangle.
+    edit->SetBorderStyle(bsSingle);
+    line = static_cast<QLineEdit*>(edit->Handle());
+    EXPECT_EQ(insets()[0], 3);
+    SendMessage(edit, EM_SETRECTNP, 0, 0);
+    EXPECT_THAT(insets(), ElementsAre(5, 0, 6, 0));
+    SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&read));
+    EXPECT_EQ(read.Left, edit->GetClientRect().Left + 5);
 }
 
 TEST_F(EditTest, MemoLinesFollowTheTextBothWays)

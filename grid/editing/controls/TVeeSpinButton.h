@@ -1,0 +1,98 @@
+#pragma once
+
+#include "grid/editing/controls/SpinControlTypes.h"
+#include "platform/controls/core/TWinControl.h"
+
+namespace plat {
+class TBitmap;
+}
+
+namespace skelda::grid {
+
+class TVezTimerSpeedButton;
+
+// A pair of repeating arrow buttons, up over down or, horizontal, left (down) beside right (up).
+// A press moves the focus to FocusControl (else to the pair itself when it is a tab stop); the
+// clicks fire OnUpClick and OnDownClick with the pair as Sender. With the focus, Space clicks
+// the button with the focus mark and Up and Down move the mark and click.
+class TVeeSpinButton : public plat::TWinControl {
+public:
+    static constexpr int MinVerticalWidthPx = 15;
+    static constexpr int MinHorizontalWidthPx = 20;
+
+    explicit TVeeSpinButton(plat::TComponent* AOwner);
+    ~TVeeSpinButton() override;
+
+    std::string ClassName() const override { return "TVeeSpinButton"; }
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    TVezTimerSpeedButton& UpButton() const { return *FUpButton; }
+    TVezTimerSpeedButton& DownButton() const { return *FDownButton; }
+    // The button that carries the focus mark while the pair has the focus.
+    TVezTimerSpeedButton& FocusedButton() const { return *FFocusedButton; }
+
+    plat::TWinControl* GetFocusControl() const { return FFocusControl; }
+    void SetFocusControl(plat::TWinControl* Value);
+    TSpinDirection GetDirection() const { return FDirection; }
+    void SetDirection(TSpinDirection Value);
+    bool GetIsWinXP() const { return FIsWinXP; }
+    void SetIsWinXP(bool Value);
+
+    // nullptr puts back the built-in arrow ("VeeSpinUp", "VeeSpinDown") with one glyph.
+    plat::TBitmap& UpGlyph() const;
+    void SetUpGlyph(const plat::TBitmap* Value);
+    plat::TBitmap& DownGlyph() const;
+    void SetDownGlyph(const plat::TBitmap* Value);
+    int GetUpNumGlyphs() const;
+    void SetUpNumGlyphs(int Value);
+    int GetDownNumGlyphs() const;
+    void SetDownNumGlyphs(int Value);
+
+    // The face colours; ButtonColor, ButtonColorHot and ButtonColorDown change what is drawn.
+    const TButtonColors& Colors() const { return FColors; }
+    plat::TColor GetButtonColor() const { return FColors.Color; }
+    void SetButtonColor(plat::TColor Value) { SetColor(FColors.Color, Value); }
+    plat::TColor GetButtonColorHot() const { return FColors.ColorHot; }
+    void SetButtonColorHot(plat::TColor Value) { SetColor(FColors.ColorHot, Value); }
+    plat::TColor GetButtonColorDown() const { return FColors.ColorDown; }
+    void SetButtonColorDown(plat::TColor Value) { SetColor(FColors.ColorDown, Value); }
+    plat::TColor GetButtonTextColor() const { return FColors.TextColor; }
+    void SetButtonTextColor(plat::TColor Value) { FColors.TextColor = Value; }
+    plat::TColor GetButtonTextColorHot() const { return FColors.TextColorHot; }
+    void SetButtonTextColorHot(plat::TColor Value) { FColors.TextColorHot = Value; }
+    plat::TColor GetButtonTextColorDown() const { return FColors.TextColorDown; }
+    void SetButtonTextColorDown(plat::TColor Value) { FColors.TextColorDown = Value; }
+    plat::TColor GetButtonBorderColor() const { return FColors.BorderColor; }
+    void SetButtonBorderColor(plat::TColor Value) { FColors.BorderColor = Value; }
+
+    void Dispatch(plat::TMessage& Message) override;
+
+    plat::TNotifyEvent OnUpClick;
+    plat::TNotifyEvent OnDownClick;
+
+protected:
+    void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void Loaded() override;
+    void Notification(plat::TComponent* AComponent, plat::TOperation Operation) override;
+
+private:
+    TVezTimerSpeedButton* CreateButton();
+    void AdjustButtons();
+    void SetFocusBtn(TVezTimerSpeedButton* Button);
+    void ButtonMouseDown(TVezTimerSpeedButton* Button, plat::TMouseButton MouseButton);
+    void SetColor(plat::TColor& Field, plat::TColor Value);
+    int MinWidthPx() const;
+
+    TVezTimerSpeedButton* FUpButton = nullptr;
+    TVezTimerSpeedButton* FDownButton = nullptr;
+    TVezTimerSpeedButton* FFocusedButton = nullptr;
+    plat::TWinControl* FFocusControl = nullptr;
+    TSpinDirection FDirection = spVertical;
+    bool FIsWinXP = false;
+    TButtonColors FColors{.BorderColor = 0};
+};
+
+}  // namespace skelda::grid
