@@ -8,6 +8,8 @@
 
 namespace plat {
 
+class TBalloonToolTip;
+class TEditBalloon;
 class TEditSurface;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -90,6 +92,9 @@ public:
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
 
+    // The window of the balloon EM_SHOWBALLOONTIP showed (EditBalloon.h), else nullptr.
+    TBalloonToolTip* GetBalloonWindow() const;
+
     TNotifyEvent OnChange;
 
 protected:
@@ -131,6 +136,7 @@ private:
     bool HandleEditKey(unsigned Key);
 
     std::unique_ptr<TEditSurface> FSurface;
+    std::unique_ptr<TEditBalloon> FBalloon;
     int FMaxLength = 0;
     bool FReadOnly = false;
     bool FModified = false;
