@@ -56,7 +56,6 @@ public:
     virtual bool CellsChanged(const plat::TRect& R) = 0;
 
     // ---- Cells and the grid's records -------------------------------------------------------------
-    virtual std::string StoredText(int ARealCol, int ARow) const = 0;
     virtual void WriteCell(int ARealCol, int ARow, const std::string& Value) = 0;
     virtual std::u16string WideCellText(int ARealCol, int ARow) const = 0;
     virtual void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) = 0;

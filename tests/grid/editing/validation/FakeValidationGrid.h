@@ -90,7 +90,6 @@ public:
     }
 
     // ---- Cells and records ----------------------------------------------------------------------
-    std::string StoredText(int ACol, int ARow) const override { return CellText(ACol, ARow); }
     void WriteCell(int ACol, int ARow, const std::string& Value) override
     {
         Touch(true);
