@@ -43,8 +43,8 @@ bool TCellValidation::Validate(const std::string& NewValue, bool& Valid)
         const bool Advance = FHost.Navigation().GetAdvanceOnEnter();
         FHost.SetAdvanceOnEnter(false);
         TOnExit Restore([this, Advance] { FHost.SetAdvanceOnEnter(Advance); });
-        if (const TVezEzuzorEvadCheck* Checker = FHost.CellChecker(); Checker && Checker->GetAutoCorrect())
-            V = FHost.CellChecker()->Correct(C, R, V);
+        if (TVezEzuzorEvadCheck* Checker = FHost.CellChecker(); Checker && Checker->GetAutoCorrect())
+            V = Checker->Correct(C, R, V);
         if (!FHost.CellValidate(C, R, V, Valid)) {
             Restore.Dismiss();
             Finish.Dismiss();
