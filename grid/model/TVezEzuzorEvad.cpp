@@ -20,6 +20,7 @@
 #include "grid/controls/TGridFocusWindow.h"
 #include "grid/editing/mouse/TGridTransCombo.h"
 #include "grid/editing/mouse/TGridTransEdit.h"
+#include "grid/editing/validation/TVezEzuzorEvadCheck.h"
 #include "grid/controls/TGridUnitEditBtn.h"
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/TScrollControl.h"
@@ -613,6 +614,8 @@ void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation
         FState->GridImages = nullptr;
     if (FState->FixedDropDownMenu == AComponent)
         FState->FixedDropDownMenu = nullptr;
+    if (FState->Edit.CellChecker == AComponent)
+        FState->Edit.CellChecker = nullptr;
 }
 
 // ---- Version ----------------------------------------------------------------------------------

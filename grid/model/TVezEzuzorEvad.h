@@ -95,6 +95,7 @@ class TSizeWhileTyping;
 class TSortIndexList;
 class TSortSettings;
 class TSyncGrid;
+class TVezEzuzorEvadCheck;
 struct TMouseState;
 struct TKeyboardState;
 class TGridSelecting;
@@ -1847,6 +1848,27 @@ public:
     // Whether an edited value stays; see TCellValidation.
     virtual bool ValidateCell(const std::string& NewValue);
     virtual bool ValidateCellWide(const std::u16string& NewValue);
+    // The cell checker over cells (display columns); true when every cell stayed as it was. See
+    // TCellChecking.
+    bool CheckCells(int FromCol, int FromRow, int ToCol, int ToRow);
+    bool CheckCell(int ACol, int ARow);
+    bool CheckCol(bool DoFixed, int ACol);
+    bool CheckRow(bool DoFixed, int ARow);
+    bool CheckGrid(bool DoFixed);
+    // Validate also a value that did not change.
+    bool GetAlwaysValidate() const;
+    void SetAlwaysValidate(bool Value);
+    // The grid forgets a checker that is freed.
+    TVezEzuzorEvadCheck* GetCellChecker() const;
+    void SetCellChecker(TVezEzuzorEvadCheck* Value);
+    TCellValidateWideEvent OnCellValidateWide;
+
+protected:
+    // An edit whose value the next validation checks is under way.
+    bool GetEditing() const;
+    void SetEditing(bool Value);
+
+public:
 
     // ---- In-place editor (grid/editing/inplace, TVezEzuzorEvadInplace.cpp) -----------------------------------
 

@@ -84,7 +84,8 @@ void TVezEzuzorEvad::EditingDone(int ACol, int ARow)
 
 bool TVezEzuzorEvad::WantTab() const
 {
-    return GetOptions().Contains(plat::goTabs) || static_cast<bool>(OnCellValidate);
+    return GetOptions().Contains(plat::goTabs) || static_cast<bool>(OnCellValidate) ||
+           static_cast<bool>(OnCellValidateWide);
 }
 
 TEditorType TVezEzuzorEvad::CurrentEditor() const

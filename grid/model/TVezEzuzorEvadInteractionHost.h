@@ -16,6 +16,7 @@
 #include "grid/editing/mouse/TMouseReleaseHost.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/editing/selection/TSelectionHost.h"
+#include "grid/editing/validation/TValidationHost.h"
 #include "grid/editing/wheel/TWheelHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 
@@ -32,7 +33,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TCellAdvanceHost,
                                                public TCharInputHost,
                                                public TWheelHost,
-                                               public TEditorEngineHost {
+                                               public TEditorEngineHost,
+                                               public TValidationHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -733,6 +735,39 @@ public:
     void DrawPanMark(TPanMark Mark, plat::TPoint Origin) override;
     void ErasePanMark(plat::TPoint Origin) override;
 
+    // ---- TValidationHost (TVezEzuzorEvadValidation.cpp) ---------------------------------------------
+    bool IsEditing() const override { return FGrid.FState->Edit.Editing; }
+    void SetEditing(bool Value) override { FGrid.FState->Edit.Editing = Value; }
+    bool Validating() const override { return FGrid.FState->Edit.Validating; }
+    void SetValidating(bool Value) override { FGrid.FState->Edit.Validating = Value; }
+    void SetNewCellText(const std::string& Value) override { FGrid.FState->Edit.NewCellText = Value; }
+    void SetLastValidation(bool Value) override { FGrid.FState->Edit.LastValidation = Value; }
+    bool AlwaysValidate() const override { return FGrid.FState->Edit.AlwaysValidate; }
+    TVezEzuzorEvadCheck* CellChecker() const override { return FGrid.FState->Edit.CellChecker; }
+    void SetAdvanceOnEnter(bool Value) override { FGrid.FState->Navigation->SetAdvanceOnEnter(Value); }
+    TValidatedCell OldCell() const override;
+    std::u16string OldCellTextWide() const override { return FGrid.FState->Edit.OldCellTextWide; }
+    void SetOldCellTextWide(const std::u16string& Value) override { FGrid.FState->Edit.OldCellTextWide = Value; }
+    bool CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid) override;
+    bool CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid) override;
+    bool CellsChanged(const plat::TRect& R) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });
+    }
+    void WriteCell(int ARealCol, int ARow, const std::string& Value) override { FGrid.SetCellText(ARealCol, ARow, Value); }
+    std::u16string WideCellText(int ARealCol, int ARow) const override;
+    void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) override;
+    bool Modified() const override { return FGrid.GetModified(); }
+    void SetModified(bool Value) override { FGrid.SetModified(Value); }
+    void MarkRowModified(int ARealRow) override { FGrid.SetRowModified(ARealRow, true); }
+    void UpdateFooterCalc(int ARealCol) override { FGrid.UpdateFooterCalc(ARealCol); }
+    void RegisterUndo(int ARealCol, int ARow, const std::string& OldValue, const std::string& NewValue) override;
+    void HideLibraryEditor() override { FGrid.HideEditor(); }
+    void InvalidateLibraryEditor() override { FGrid.InvalidateEditor(); }
+    TEntryBalloon InvalidEntry() const override;
+    void ShowEntryBalloon(const TEntryBalloon& Balloon) override;
+    void HideFocusWindow() override { FGrid.HideFocusWindow(); }
+
 private:
     TVezEzuzorEvad& FGrid;
 
@@ -740,15 +775,12 @@ private:
     void SetEditMode(bool Value) override { FGrid.FState->Edit.EditMode = Value; }
     TEditorType EditControl() const override { return FGrid.FState->Edit.EditControl; }
     void SetEditControl(TEditorType Value) override { FGrid.FState->Edit.EditControl = Value; }
-    void SetEditing(bool Value) override { FGrid.FState->Edit.Editing = Value; }
     void SetSpecialEditor(bool Value) override { FGrid.FState->Edit.SpecialEditor = Value; }
     bool EditActive() const override { return FGrid.FState->Edit.EditActive; }
     void SetEditActive(bool Value) override { FGrid.FState->Edit.EditActive = Value; }
-    bool Validating() const override { return FGrid.FState->Edit.Validating; }
     void SetNoEditChange(bool Value) override { FGrid.FState->Edit.NoEditChange = Value; }
     void SetShowEditProcess(bool Value) override { FGrid.FState->Edit.ShowEditProcess = Value; }
     void SetEntered(bool Value) override { FGrid.FState->Edit.Entered = Value; }
-    void SetLastValidation(bool Value) override { FGrid.FState->Edit.LastValidation = Value; }
     void ClearEditCtrl() override { FGrid.FState->Edit.EditCtrl = nullptr; }
     void SetBlockKill(bool Value) override { FGrid.FSelecting->State.BlockKill = Value; }
     void SetBlockFocus(bool Value) override { FGrid.FSelecting->State.BlockFocus = Value; }

@@ -448,18 +448,16 @@ std::u16string TVezEzuzorEvad::TInteractionHost::EditWideText()
 
 bool TVezEzuzorEvad::TInteractionHost::ValidateCell(const std::string& Value, bool& Valid)
 {
-    Valid = true;
-    if (!FGrid.OnCellValidate)
-        return true;
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    std::string Text = Value;
-    FGrid.OnCellValidate(&FGrid, FGrid.GetCol(), FGrid.GetRow(), Text, Valid);
+    Valid = FGrid.ValidateCell(Value);
     return static_cast<bool>(Alive);
 }
 
 bool TVezEzuzorEvad::TInteractionHost::ValidateCellWide(const std::u16string& Value, bool& Valid)
 {
-    return ValidateCell(PackWideText(Value), Valid);
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    Valid = FGrid.ValidateCellWide(Value);
+    return static_cast<bool>(Alive);
 }
 
 bool TVezEzuzorEvad::TInteractionHost::MoveCurrentCell(int ACol, int ARow)

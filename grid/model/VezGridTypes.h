@@ -200,4 +200,9 @@ using TAutoAdvanceEvent =
 // Enter going down added the column at the right.
 using TAutoInsertColEvent = std::function<void(plat::TObject* Sender, int ACol)>;
 
+// ---- Validation ----
+// OnCellValidate over a wide text.
+using TCellValidateWideEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, std::u16string& Value, bool& Valid)>;
+
 }  // namespace skelda::grid

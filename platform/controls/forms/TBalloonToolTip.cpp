@@ -145,6 +145,19 @@ void TBalloonToolTip::Dispatch(TMessage& Message)
         FTextColor = static_cast<TColor>(Message.WParam);
         Invalidate();
         return;
+    case TTM_TRACKPOSITION:
+        FTrackPos = Point(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+        return;
+    case TTM_TRACKACTIVATE: {
+        const auto* tool = reinterpret_cast<const TToolInfo*>(Message.LParam);
+        if (!FHasTool || !(FTool.Flags & TTF_TRACK) || !tool || tool->Window != FTool.Window || tool->Id != FTool.Id)
+            return;
+        Pop();
+        FTracking = Message.WParam != 0;
+        if (FTracking)
+            Show();
+        return;
+    }
     case TTM_POP:
         FPopped = FOverTool;
         FLatched = false;
@@ -205,12 +218,13 @@ void TBalloonToolTip::Show()
     }
 
     const TRect size = Layout(Rect(0, 0, 0, 0), nullptr, nullptr);
-    TRect r = Bounds(FPointer.X, FPointer.Y + PointerOffsetPx, size.Width(), size.Height());
-    // Kept on the monitor the pointer is on.
-    if (std::optional<TMonitor> monitor = TheScreen().MonitorNearest(FPointer)) {
+    const TPoint at = FTracking ? FTrackPos : FPointer;
+    TRect r = Bounds(at.X, at.Y + (FTracking ? 0 : PointerOffsetPx), size.Width(), size.Height());
+    // Kept on the monitor the pointer (or the tracking position) is on.
+    if (std::optional<TMonitor> monitor = TheScreen().MonitorNearest(at)) {
         const TRect& m = monitor->BoundsRect;
         const int left = std::max(std::min(r.Left, m.Right - r.Width()), m.Left);
-        const int top = r.Bottom > m.Bottom ? FPointer.Y - r.Height() : r.Top;
+        const int top = r.Bottom > m.Bottom ? at.Y - r.Height() : r.Top;
         r = Bounds(left, std::max(top, m.Top), r.Width(), r.Height());
     }
     SetBoundsRect(r);
@@ -227,6 +241,7 @@ void TBalloonToolTip::Pop()
     KillTimer(this, WaitTimer);
     KillTimer(this, AutoPopTimer);
     FWaiting = false;
+    FTracking = false;
     if (!FShowing)
         return;
     FShowing = false;

@@ -15,6 +15,8 @@ namespace plat {
 // on TTM_POP. An empty text shows nothing. After an auto-pop or an empty text no balloon comes
 // back, nor is the tool asked again, until the pointer leaves the tool or TTM_POP arrives.
 // Delays run on the window timers (the timer service).
+// A tracking tool (TTF_TRACK) is not watched: its balloon shows at once at the tracking position
+// on TTM_TRACKACTIVATE and hides on its deactivation, TTM_POP or the auto-pop delay.
 class TBalloonToolTip : public TCustomControl {
 public:
     // The system's delays, which a delay of -1 keeps.
@@ -84,6 +86,9 @@ private:
     bool FLatched = false;
     bool FOverTool = false;
     TPoint FPointer;
+    // A tracking tool's balloon is active, and where it goes.
+    bool FTracking = false;
+    TPoint FTrackPos;
 };
 
 }  // namespace plat

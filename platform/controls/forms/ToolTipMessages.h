@@ -14,6 +14,11 @@ namespace plat {
 class TWinControl;
 
 enum : unsigned {
+    // WParam: 1 shows a tracking tool's balloon now at the tracking position, 0 hides it; LParam:
+    // the tool (TToolInfo*).
+    TTM_TRACKACTIVATE = WM_USER + 17,
+    // LParam: where a tracking balloon's top-left goes, in screen pixels (MAKELPARAM(x, y)).
+    TTM_TRACKPOSITION = WM_USER + 18,
     // WParam: one of the TTDT_ values; LParam: milliseconds, -1 back to the tooltip's own.
     TTM_SETDELAYTIME = WM_USER + 3,
     // WParam: the background colour (TColor).
@@ -41,8 +46,9 @@ enum : unsigned { TTDT_AUTOMATIC = 0, TTDT_RESHOW = 1, TTDT_AUTOPOP = 2, TTDT_IN
 enum : std::uint32_t { TTS_ALWAYSTIP = 0x01, TTS_NOPREFIX = 0x02, TTS_BALLOON = 0x40 };
 
 // Tool flags: the identifier is the tool window itself; the tooltip watches the pointer over
-// that window without being told of it.
-enum : unsigned { TTF_IDISHWND = 0x01, TTF_SUBCLASS = 0x10 };
+// that window without being told of it; the balloon shows where and when the tool says
+// (TTM_TRACKPOSITION, TTM_TRACKACTIVATE), not under the pointer.
+enum : unsigned { TTF_IDISHWND = 0x01, TTF_SUBCLASS = 0x10, TTF_TRACK = 0x20 };
 
 // The text marker that makes the tooltip ask the tool window for its text (TTN_GETDISPINFO)
 // each time it is about to show.

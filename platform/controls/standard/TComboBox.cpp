@@ -3,8 +3,10 @@
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/controls/qt/NativeWidgetSupport.h"
+#include "platform/controls/standard/EditBalloon.h"
 #include "platform/controls/standard/TOwnerDrawDelegate.h"
 #include "platform/graphics/QtConversions.h"
+#include "platform/controls/forms/TBalloonToolTip.h"
 #include "platform/graphics/TCanvas.h"
 
 #include "platform/controls/core/Messages.h"
@@ -480,9 +482,29 @@ void TComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
     FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems.GetStrings(Index));
 }
 
+TBalloonToolTip* TComboBox::GetBalloonWindow() const
+{
+    return FBalloon ? FBalloon->Window() : nullptr;
+}
+
 void TComboBox::Dispatch(TMessage& Message)
 {
+    if (FBalloon && (Message.Msg == WM_KEYDOWN || Message.Msg == WM_CHAR || Message.Msg == WM_KILLFOCUS))
+        FBalloon->Hide();
     switch (Message.Msg) {
+    case EM_SHOWBALLOONTIP:
+        Message.Result = 0;
+        if (!HasEdit())
+            return;
+        if (!FBalloon)
+            FBalloon = std::make_unique<TEditBalloon>(*this);
+        Message.Result = FBalloon->Show(reinterpret_cast<const TEditBalloonTip*>(Message.LParam), Point(0, GetClientHeight()));
+        return;
+    case EM_HIDEBALLOONTIP:
+        Message.Result = 0;
+        if (FBalloon)
+            FBalloon->Hide();
+        return;
     case CN_COMMAND: {
         const TControlRef<> alive(this);
         switch (TWMCommand(Message).NotifyCode()) {

@@ -12,7 +12,9 @@ class QPainter;
 
 namespace plat {
 
+class TBalloonToolTip;
 class TCanvas;
+class TEditBalloon;
 class TControlCanvas;
 class TStrings;
 
@@ -85,8 +87,12 @@ public:
 
     TCanvas& Canvas();
 
+    // EM_SHOWBALLOONTIP and EM_HIDEBALLOONTIP reach the edit field (EditBalloon.h); without one
+    // they answer 0.
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
+    // The window of the balloon the edit field showed, else nullptr.
+    TBalloonToolTip* GetBalloonWindow() const;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;
@@ -125,6 +131,7 @@ private:
 
     TListControlItems FItems;
     std::unique_ptr<TControlCanvas> FCanvas;
+    std::unique_ptr<TEditBalloon> FBalloon;
     TComboBoxStyle FStyle = csDropDown;
     // The choice while there is no window.
     int FItemIndex = -1;

@@ -4,6 +4,7 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/qt/HostWidget.h"
 #include "platform/controls/qt/NativeWidgetSupport.h"
+#include "platform/controls/standard/EditBalloon.h"
 #include "platform/controls/standard/TEditSurface.h"
 #include "platform/core/Utf8.h"
 #include "platform/graphics/QtConversions.h"
@@ -459,8 +460,15 @@ void TCustomEdit::DoEnter()
     TWinControl::DoEnter();
 }
 
+TBalloonToolTip* TCustomEdit::GetBalloonWindow() const
+{
+    return FBalloon ? FBalloon->Window() : nullptr;
+}
+
 void TCustomEdit::Dispatch(TMessage& Message)
 {
+    if (FBalloon && (Message.Msg == WM_KEYDOWN || Message.Msg == WM_CHAR || Message.Msg == WM_KILLFOCUS))
+        FBalloon->Hide();
     switch (Message.Msg) {
     case CN_COMMAND:
         if (TWMCommand(Message).NotifyCode() == EN_CHANGE) {
@@ -551,6 +559,17 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
             SetFormatRect(*reinterpret_cast<const TRect*>(Message.LParam));
         else
             ResetFormatRect();
+        return;
+    case EM_SHOWBALLOONTIP:
+        if (!FBalloon)
+            FBalloon = std::make_unique<TEditBalloon>(*this);
+        Message.Result = FBalloon->Show(reinterpret_cast<const TEditBalloonTip*>(Message.LParam),
+                                        Point(FMarginLeftPx, GetClientHeight()));
+        return;
+    case EM_HIDEBALLOONTIP:
+        if (FBalloon)
+            FBalloon->Hide();
+        Message.Result = 1;
         return;
     case EM_SETMARGINS: {
         const auto margins = static_cast<std::uintptr_t>(Message.LParam);

@@ -9,6 +9,8 @@
 
 namespace plat {
 
+class TBalloonToolTip;
+class TEditBalloon;
 class TEditSurface;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -101,6 +103,9 @@ public:
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
 
+    // The window of the balloon EM_SHOWBALLOONTIP showed (EditBalloon.h), else nullptr.
+    TBalloonToolTip* GetBalloonWindow() const;
+
     TNotifyEvent OnChange;
 
 protected:
@@ -143,6 +148,7 @@ private:
     void ApplyFormatRect();
 
     std::unique_ptr<TEditSurface> FSurface;
+    std::unique_ptr<TEditBalloon> FBalloon;
     int FMaxLength = 0;
     bool FReadOnly = false;
     bool FModified = false;

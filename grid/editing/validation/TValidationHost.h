@@ -1,0 +1,85 @@
+#pragma once
+
+#include "grid/cells/TGridInteractionHost.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TVezEzuzorEvadCheck;
+
+// The cell whose edit is validated, as the grid remembered it when the edit began: a display
+// column, its stored text and the grid's Modified flag then.
+struct TValidatedCell {
+    int Col = -1;
+    int Row = -1;
+    std::string Text;
+    bool Modified = false;
+};
+
+// The error balloon a refused value shows on its editor; Icon: 0 none, 1 info, 2 warning,
+// 3 error.
+struct TEntryBalloon {
+    std::string Title;
+    std::string Text;
+    int Icon = 0;
+};
+
+// What validation and the cell checker ask of their grid. Columns named ARealCol are real
+// columns; the rest are display columns as in TGridInteractionHost.
+class TValidationHost : public TGridInteractionHost {
+public:
+    // ---- The edit under way -------------------------------------------------------------------
+    // An edit whose value has not been validated yet.
+    virtual bool IsEditing() const = 0;
+    virtual void SetEditing(bool Value) = 0;
+    virtual bool Validating() const = 0;
+    virtual void SetValidating(bool Value) = 0;
+    // The value the last validation settled on; the editors show it after a refusal.
+    virtual void SetNewCellText(const std::string& Value) = 0;
+    virtual void SetLastValidation(bool Value) = 0;
+    virtual bool AlwaysValidate() const = 0;
+    // The attached cell checker, or nullptr.
+    virtual TVezEzuzorEvadCheck* CellChecker() const = 0;
+    virtual void SetAdvanceOnEnter(bool Value) = 0;
+    virtual TValidatedCell OldCell() const = 0;
+    // Remembers the cell as the one the next validation compares against.
+    virtual void SaveOldCellValue(int ACol, int ARow) = 0;
+    virtual std::u16string OldCellTextWide() const = 0;
+    virtual void SetOldCellTextWide(const std::u16string& Value) = 0;
+
+    // ---- The owner's events (each answers whether the grid is still alive) ---------------------
+    // OnCellValidate; Valid starts true.
+    virtual bool CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid) = 0;
+    virtual bool CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid) = 0;
+    // OnCellsChanged, the notifiers and every footer.
+    virtual bool CellsChanged(const plat::TRect& R) = 0;
+
+    // ---- Cells and the grid's records -------------------------------------------------------------
+    virtual void WriteCell(int ARealCol, int ARow, const std::string& Value) = 0;
+    virtual std::u16string WideCellText(int ARealCol, int ARow) const = 0;
+    virtual void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) = 0;
+    virtual bool Modified() const = 0;
+    virtual void SetModified(bool Value) = 0;
+    virtual void MarkRowModified(int ARealRow) = 0;
+    virtual bool ShowModifiedEnabled() const = 0;
+    virtual void UpdateFooterCalc(int ARealCol) = 0;
+    // Registers the change with the grid's undo component; nothing without one.
+    virtual void RegisterUndo(int ARealCol, int ARow, const std::string& OldValue, const std::string& NewValue) = 0;
+
+    // ---- The editors ----------------------------------------------------------------------------------
+    // Hides the library's editor without writing its text.
+    virtual void HideLibraryEditor() = 0;
+    virtual void InvalidateLibraryEditor() = 0;
+    // The library moves the current cell with anchor and scroll.
+    virtual bool MoveCurrentCell(int ACol, int ARow) = 0;
+    virtual TEntryBalloon InvalidEntry() const = 0;
+    // On the editor now open: the in-place editor, a special editor's control or a combo's edit.
+    virtual void ShowEntryBalloon(const TEntryBalloon& Balloon) = 0;
+    virtual void HideFocusWindow() = 0;
+
+protected:
+    ~TValidationHost() = default;
+};
+
+}  // namespace skelda::grid
