@@ -1,0 +1,239 @@
+#include "grid/editing/inplace/TVezInplaceEdit.h"
+
+#include "grid/editing/inplace/InplacePlacement.h"
+#include "grid/editing/inplace/LookupCompletion.h"
+#include "grid/editing/inplace/TInplaceEditHost.h"
+#include "grid/support/OnExit.h"
+#include "platform/controls/core/InputQueries.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/Utf8.h"
+#include "platform/graphics/TFont.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+TVezInplaceEdit::TVezInplaceEdit(plat::TComponent* AOwner, TInplaceEditHost& Host)
+    : plat::TInplaceEdit(AOwner), FHost(Host)
+{
+    // The native multi-line edit always takes Enter; the key steps decide whether it gets there.
+    SetWantReturn(true);
+}
+
+void TVezInplaceEdit::SetVAlign(bool Value)
+{
+    if (Value == FValign)
+        return;
+    FValign = Value;
+    SetAlignment(Value ? plat::taRightJustify : plat::taLeftJustify);
+    if (HandleAllocated())
+        RecreateWnd();
+}
+
+void TVezInplaceEdit::SetLengthLimit(int Value)
+{
+    FLengthLimit = Value;
+    SetMaxLength(std::max(Value, 0));
+}
+
+int TVezInplaceEdit::TextLength() const
+{
+    return plat::Utf8Length(RawText());
+}
+
+void TVezInplaceEdit::CreateWnd()
+{
+    SetWordWrap(FHost.WordWrap());
+    plat::TInplaceEdit::CreateWnd();
+    if (FHost.EditorKind() == edPassword)
+        SetPasswordChar(FHost.PasswordChar());
+    SetLengthLimit(FHost.EditLimit());
+    FWorkmode = true;
+}
+
+void TVezInplaceEdit::UpdateContents()
+{
+    const bool password = FHost.EditorKind() == edPassword;
+    SetPasswordMode(password);
+    SetPasswordChar(password ? FHost.PasswordChar() : 0);
+    const bool noEditChange = FHost.NoEditChange();
+    FHost.SetNoEditChange(true);
+    plat::TInplaceEdit::UpdateContents();
+    FHost.SetNoEditChange(noEditChange);
+    SetLengthLimit(FHost.EditLimit());
+    FColE = FHost.Col();
+    FRowE = FHost.Row();
+    plat::TColor color = GetColor();
+    plat::TFont font;
+    font.Assign(Font());
+    plat::TAlignment alignment = GetAlignment();
+    FHost.CellLook(FColE, FRowE, color, font, alignment);
+    SetColor(color);
+    Font().Assign(font);
+    SetAlignment(alignment);
+    FHost.GetEditorProp(FColE, FRowE);
+}
+
+void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
+{
+    if (Loc.IsEmpty()) {
+        plat::TInplaceEdit::InternalMove(Loc);
+        return;
+    }
+    const int col = FHost.Col();
+    const int row = FHost.Row();
+    const plat::TRect placed = PlaceOverCell(FHost.CellRect(col, row), FHost.CellRect(FHost.LeftCol(), FHost.TopRow()),
+                                             FHost.RightToLeft(), FHost.IsMergedCell(col, row));
+    plat::TInplaceEdit::InternalMove(placed);
+    SetFormatRect(EditorFormatRect(placed.Width(), placed.Height()));
+}
+
+void TVezInplaceEdit::DoChange()
+{
+    if (!FWorkmode || GetSelLength() != 0 || !FHost.Lookup())
+        return;
+    const std::vector<std::string> items = FHost.LookupItems();
+    if (items.empty())
+        return;
+    const TLookupCompletion completion =
+        CompleteFromLookup(RawText(), CaretIndex(), items, FHost.LookupCaseSensitive());
+    if (!completion.Completed)
+        return;
+    if (completion.Text != RawText())
+        ApplyUserEdit(completion.Text, completion.SelStart);
+    SetSelStart(completion.SelStart);
+    SetSelLength(completion.SelLength);
+}
+
+void TVezInplaceEdit::DblClick()
+{
+    const plat::TControlRef<> alive(this);
+    plat::TInplaceEdit::DblClick();
+    if (alive)
+        FHost.FireDblClickCell(FHost.Row(), FHost.Col());
+}
+
+void TVezInplaceEdit::Change()
+{
+    const plat::TControlRef<> alive(this);
+    plat::TInplaceEdit::Change();
+    if (alive && !FHost.NoEditChange() && !IsDestroying())
+        FHost.FireEditChange(FHost.Col(), FHost.Row(), GetText());
+}
+
+void TVezInplaceEdit::FocusGained()
+{
+    FGotFocus = true;
+    FHost.SetNoEditChange(false);
+    SetLengthLimit(FHost.EditLimit());
+    const TNavigation& navigation = FHost.Navigation();
+    if (IsMasked() && !FHost.StartedByClick() && navigation.GetImproveMaskSel()) {
+        SetSelStart(0);
+        SetSelLength(1);
+        return;
+    }
+    if (!navigation.GetEditSelectAll())
+        SetSelStart(TextLength());
+    if (FHost.StartedByClick()) {
+        const plat::TPoint mouse = ScreenToClient(plat::GetCursorPos());
+        if (GetClientRect().Contains(mouse)) {
+            SetSelStart(CharAtPoint(mouse));
+            FHost.ClearStartedByClick();
+        }
+    }
+}
+
+void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
+{
+    const plat::TControlRef<> alive(this);
+    FHost.ClearStartEditChar();
+    const std::string text = GetText();
+    if (FHost.LookupHistory()) {
+        const std::vector<std::string> items = FHost.LookupItems();
+        if (std::find(items.begin(), items.end(), text) == items.end())
+            FHost.AddLookupItem(text);
+    }
+    if (!FHost.EditorKeyHook(false) || !alive)
+        return;
+    plat::TInplaceEdit::Dispatch(Message);
+    if (!alive || FAltBack)
+        return;
+    const void* target = reinterpret_cast<const void*>(Message.WParam);
+    if (target != FHost.GridWindow()) {
+        bool gone = false;
+        {
+            // The edit ends whatever validation does, also when it raises.
+            TOnExit endEdit([this] {
+                FHost.HideInplaceEdit();
+                FHost.SetEditing(false);
+                FHost.SetEditMode(false);
+            });
+            bool accepted = false;
+            gone = !FHost.ValidateCell(text, accepted) || !alive;
+            if (gone)
+                endEdit.Dismiss();
+            else
+                SetText(FHost.CurrentCell());
+        }
+        if (gone || !alive || !FHost.SelectCell(FColE, FRowE) || !alive)
+            return;
+    }
+    FHost.SetNoEditChange(true);
+    SetText(FHost.CurrentCell());
+    FHost.SetNoEditChange(false);
+    if (!FHost.EditKeyUpHook(GetText(), {-1, -1}, -1) || !alive)
+        return;
+    if (FGotFocus) {
+        FGotFocus = false;
+        FHost.EditingDone(FHost.RealCol(FColE), FRowE);
+    }
+}
+
+void TVezInplaceEdit::Dispatch(plat::TMessage& Message)
+{
+    switch (Message.Msg) {
+    case plat::WM_SYSKEYDOWN:
+        if (Message.WParam == plat::VK_BACK)
+            FAltBack = true;
+        break;
+    case plat::WM_SYSKEYUP:
+        if (Message.WParam == plat::VK_BACK)
+            FAltBack = false;
+        break;
+    case plat::WM_KEYDOWN:
+        WMKeyDown(Message);
+        return;
+    case plat::WM_CHAR:
+        if (FilterChar(Message))
+            plat::TInplaceEdit::Dispatch(Message);
+        return;
+    case plat::WM_PASTE:
+        Paste();
+        return;
+    case plat::WM_COPY:
+    case plat::WM_CUT:
+        ClipboardCommand(Message, Message.Msg == plat::WM_CUT);
+        return;
+    case plat::WM_GETDLGCODE:
+        plat::TInplaceEdit::Dispatch(Message);
+        // Tab reaches the key steps whenever the grid lets the editor claim it.
+        if (FHost.WantTab())
+            Message.Result |= plat::DLGC_WANTTAB;
+        return;
+    case plat::WM_SETFOCUS: {
+        const plat::TControlRef<> alive(this);
+        plat::TInplaceEdit::Dispatch(Message);
+        if (alive)
+            FocusGained();
+        return;
+    }
+    case plat::WM_KILLFOCUS:
+        FocusLost(Message);
+        return;
+    default:
+        break;
+    }
+    plat::TInplaceEdit::Dispatch(Message);
+}
+
+}  // namespace skelda::grid
