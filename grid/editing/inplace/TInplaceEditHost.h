@@ -26,7 +26,7 @@ namespace skelda::grid {
 class TInplaceEditHost : public TGridInteractionHost {
 public:
     // ---- The edit under way --------------------------------------------------------------------
-    virtual TEditorType EditorKind() const = 0;
+    virtual TEditorType EditControl() const = 0;
     // The grid's edit limit (MaxEditLength); 0 or less: none.
     virtual int EditLimit() = 0;
     virtual bool NoEditChange() const = 0;
@@ -73,13 +73,13 @@ public:
 
     // ---- Validation and moves ------------------------------------------------------------------
     // Accepted leaves the accepted or corrected value in NewCellText.
-    virtual bool ValidateCell(const std::string& Value, bool& Accepted) = 0;
+    virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
     virtual bool WantTab() const = 0;
     virtual bool EditingDone(int ARealCol, int ARow) = 0;
     virtual bool TabNavigation(bool Backward) = 0;
     virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                                    bool Force) = 0;
-    virtual bool SelectCell(int ACol, int ARow) = 0;
+    virtual bool SelectEditedCell(int ACol, int ARow) = 0;
     virtual bool IsControlCell(int ACol, int ARow) = 0;
     // Columns the cell's merged block spans beyond its own (0 for a single cell).
     virtual int ColSpan(int ACol, int ARow) const = 0;

@@ -45,7 +45,7 @@ void TVezInplaceEdit::CreateWnd()
 {
     SetWordWrap(FHost.WordWrap());
     plat::TInplaceEdit::CreateWnd();
-    if (FHost.EditorKind() == edPassword)
+    if (FHost.EditControl() == edPassword)
         SetPasswordChar(FHost.PasswordChar());
     SetLengthLimit(FHost.EditLimit());
     FWorkmode = true;
@@ -53,7 +53,7 @@ void TVezInplaceEdit::CreateWnd()
 
 void TVezInplaceEdit::UpdateContents()
 {
-    const bool password = FHost.EditorKind() == edPassword;
+    const bool password = FHost.EditControl() == edPassword;
     SetPasswordMode(password);
     SetPasswordChar(password ? FHost.PasswordChar() : 0);
     const bool noEditChange = FHost.NoEditChange();
@@ -169,13 +169,13 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
                 FHost.SetEditMode(false);
             });
             bool accepted = false;
-            gone = !FHost.ValidateCell(text, accepted) || !alive;
+            gone = !FHost.ValidateEdit(text, accepted) || !alive;
             if (gone)
                 endEdit.Dismiss();
             else
                 SetText(FHost.CurrentCell());
         }
-        if (gone || !alive || !FHost.SelectCell(FColE, FRowE) || !alive)
+        if (gone || !alive || !FHost.SelectEditedCell(FColE, FRowE) || !alive)
             return;
     }
     FHost.SetNoEditChange(true);

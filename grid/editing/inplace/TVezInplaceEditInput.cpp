@@ -59,7 +59,7 @@ bool TVezInplaceEdit::FilterChar(plat::TMessage& Message)
     if (FLengthLimit > 0 && TextLength() == FLengthLimit && GetSelLength() == 0 && ch != BackspaceChar &&
         ch != EscapeChar && ch != EnterChar)
         return false;
-    const TEditorType kind = FHost.EditorKind();
+    const TEditorType kind = FHost.EditControl();
     if (ch == EnterChar && navigation.GetLineFeedOnEnter() && TakesLineFeed(kind)) {
         DefaultHandler(Message);
         return false;
@@ -115,7 +115,7 @@ void TVezInplaceEdit::Paste()
     if (!FHost.FireClipboardBeforePasteCell(this, col, row, pasted, allow) || !alive || !allow)
         return;
     TPasteInput in;
-    in.Kind = FHost.EditorKind();
+    in.Kind = FHost.EditControl();
     in.Text = RawText();
     in.SelStart = GetSelStart();
     in.SelLength = GetSelLength();

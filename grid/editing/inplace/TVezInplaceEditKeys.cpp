@@ -21,7 +21,7 @@ TVezInplaceEdit::TVerdict TVezInplaceEdit::Validate(const std::string& Text)
 {
     const plat::TControlRef<> alive(this);
     bool accepted = false;
-    if (!FHost.ValidateCell(Text, accepted) || !alive)
+    if (!FHost.ValidateEdit(Text, accepted) || !alive)
         return TVerdict::Gone;
     return accepted ? TVerdict::Accepted : TVerdict::Refused;
 }
