@@ -12,6 +12,7 @@
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/support/OnExit.h"
+#include "grid/text/LineBreakForms.h"
 #include "grid/text/LocaleSettings.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -21,6 +22,14 @@
 #include <algorithm>
 
 namespace skelda::grid {
+
+namespace {
+
+// Room around the typed text: the editor's text rectangle keeps 3 pixels off its left edge and
+// 2 off its right one, and a grid line follows.
+constexpr int TypingMarginPx = 8;
+
+}  // namespace
 
 TVezInplaceEdit* TVezEzuzorEvad::NormalEdit() const
 {
@@ -121,11 +130,20 @@ void TVezEzuzorEvad::TInteractionHost::ReselectCurrentRow()
 
 void TVezEzuzorEvad::TInteractionHost::SizeColumnToContent(int ACol)
 {
-    // Typing only ever widens the column.
-    const int widthPx = FGrid.GetColWidths(ACol);
-    FGrid.AutoSizeCol(ACol, 0);
-    if (FGrid.GetColWidths(ACol) < widthPx)
-        FGrid.SetColWidths(ACol, widthPx);
+    // The text being typed is not in the cell yet: the column grows to the widest line of the
+    // editor's text, never shrinks.
+    const TVezInplaceEdit* editor = FGrid.NormalEdit();
+    if (!editor)
+        return;
+    plat::TCanvas& canvas = FGrid.Canvas();
+    canvas.Font().Assign(editor->Font());
+    int widestPx = 0;
+    std::string text = editor->GetText();
+    while (!text.empty())
+        widestPx = std::max(widestPx, canvas.TextWidth(CutFirstLine(text, true)));
+    const int neededPx = widestPx + TypingMarginPx;
+    if (neededPx > FGrid.GetColWidths(ACol))
+        FGrid.SetColWidths(ACol, neededPx);
 }
 
 bool TVezEzuzorEvad::TInteractionHost::FitRowWhileTyping(int ARow)

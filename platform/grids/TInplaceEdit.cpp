@@ -215,10 +215,22 @@ TPoint TInplaceEdit::PointOfChar(int Index) const
 
 void TInplaceEdit::DefaultHandler(TMessage& Message)
 {
-    // The field types a line break only when it wants Enter; the native edit would always.
-    if (Message.Msg == WM_CHAR && Message.WParam == U'\r') {
-        if (FWantReturn && !FPasswordMode && Room() > 0)
+    if (Message.Msg != WM_CHAR || IsMasked()) {
+        TCustomMaskEdit::DefaultHandler(Message);
+        return;
+    }
+    const auto ch = static_cast<char32_t>(Message.WParam);
+    // The field types a line break only when it wants Enter (Ctrl+Enter always); the native edit
+    // would always.
+    if (ch == U'\r' || ch == U'\n') {
+        if ((FWantReturn || ch == U'\n') && !FPasswordMode && Room() > 0)
             ReplaceSelection("\n");
+        return;
+    }
+    // Printable characters go in at once, so that whoever dispatched them sees the new text.
+    if (ch >= U' ' && ch != 0x7F && !GetReadOnly()) {
+        if (Room() > 0)
+            ReplaceSelection(CodePointToUtf8(ApplyCharCase(ch)));
         return;
     }
     TCustomMaskEdit::DefaultHandler(Message);

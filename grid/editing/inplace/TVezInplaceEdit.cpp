@@ -124,6 +124,8 @@ void TVezInplaceEdit::Change()
 void TVezInplaceEdit::FocusGained()
 {
     FGotFocus = true;
+    // Alt+Backspace released while another window had the focus never told this editor.
+    FAltBack = false;
     FHost.SetNoEditChange(false);
     SetLengthLimit(FHost.EditLimit());
     const TNavigation& navigation = FHost.Navigation();

@@ -83,6 +83,8 @@ private:
     int FColE = 0;
     int FRowE = 0;
     bool FAltBack = false;
+    // Up or Down committed the row in the WM_KEYDOWN steps; the key goes to the grid.
+    bool FRowCommitted = false;
 };
 
 }  // namespace skelda::grid

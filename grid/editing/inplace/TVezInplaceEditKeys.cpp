@@ -51,6 +51,17 @@ void TVezInplaceEdit::RestoreAfterRefusal(const std::string& SavedOldText)
     FHost.SetOldCellText(SavedOldText);
 }
 
+namespace {
+
+// The key ends in the steps: no character follows and the native edit does not see it.
+void Swallow(plat::TMessage& Message)
+{
+    Message.WParam = 0;
+    Message.Result = 1;
+}
+
+}  // namespace
+
 void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
 {
     const plat::TControlRef<> alive(this);
@@ -69,15 +80,13 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     }
     if (key == 'A' && ctrl && plat::GetKeyState(plat::VK_RMENU) >= 0) {
         SelectAll();
-        Message.WParam = 0;
-        Message.Result = 1;
+        Swallow(Message);
         return;
     }
     const TNavigation& navigation = FHost.Navigation();
     const bool multiLine = FHost.WordWrap() || FHost.Multilinecells();
     if (key == plat::VK_RETURN && ctrl && !(navigation.GetAllowCtrlEnter() && multiLine)) {
-        Message.WParam = 0;
-        Message.Result = 1;
+        Swallow(Message);
         return;
     }
     const std::string text = GetText();
@@ -85,9 +94,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const int length = TextLength();
     if (key == plat::VK_TAB && FHost.WantTab()) {
         const TVerdict verdict = Validate(text);
-        if (verdict == TVerdict::Gone)
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
             return;
+        }
         if (verdict == TVerdict::Refused) {
+            Swallow(Message);
             RestoreAfterRefusal(savedOld);
             return;
         }
@@ -95,25 +107,27 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         FHost.HideInplaceEdit();
         if (!alive)
             return;
-        if (FHost.Options().Contains(plat::goTabs)) {
-            Message.WParam = 0;
-            Message.Result = 1;
+        Swallow(Message);
+        if (FHost.Options().Contains(plat::goTabs))
             FHost.TabNavigation(shift);
-        } else {
+        else
             FHost.PostKeyToGrid(plat::VK_TAB);
-        }
         return;
     }
     const bool walkLeft = key == plat::VK_LEFT && shift && CaretIndex() == 0;
     const bool walkRight = key == plat::VK_RIGHT && shift && CaretIndex() == length;
     if ((walkLeft || walkRight) && navigation.GetCursorWalkEditor()) {
         const TVerdict verdict = WriteAndValidate(text);
-        if (verdict == TVerdict::Gone)
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
             return;
+        }
         if (verdict == TVerdict::Refused) {
+            Swallow(Message);
             RestoreAfterRefusal(savedOld);
             return;
         }
+        Swallow(Message);
         SetText(FHost.NewCellText());
         FHost.HideInplaceEdit();
         if (alive)
@@ -124,9 +138,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const bool leaveDown = key == plat::VK_DOWN && CaretLine() == LineCount() - 1;
     if (leaveUp || leaveDown) {
         const TVerdict verdict = WriteAndValidate(text);
-        if (verdict == TVerdict::Gone)
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
             return;
+        }
         if (verdict == TVerdict::Refused) {
+            Swallow(Message);
             RestoreAfterRefusal(savedOld);
             return;
         }
@@ -134,9 +151,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         rowCommitted = true;
     } else if (key == plat::VK_RETURN && !ctrl && !navigation.GetLineFeedOnEnter()) {
         const TVerdict verdict = Validate(text);
-        if (verdict == TVerdict::Gone)
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
             return;
+        }
         if (verdict == TVerdict::Refused) {
+            Swallow(Message);
             RestoreAfterRefusal(savedOld);
             return;
         }
@@ -147,12 +167,17 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     if (key == plat::VK_END && !ctrl && !shift)
         SetSelStart(TextLength());
     if (key == plat::VK_RETURN && ctrl && navigation.GetLineFeedOnEnter()) {
+        Swallow(Message);
         char32_t enter = U'\r';
         plat::TInplaceEdit::KeyPress(enter);
         return;
     }
+    FRowCommitted = rowCommitted;
     plat::TInplaceEdit::Dispatch(Message);
-    if (alive && rowCommitted && FHost.DisjunctRowSelect())
+    if (!alive)
+        return;
+    FRowCommitted = false;
+    if (rowCommitted && FHost.DisjunctRowSelect())
         FHost.ReselectCurrentRow();
 }
 
@@ -176,7 +201,10 @@ void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
         }
     }
     // Between lines the native edit moves the caret; the grid does not see the key.
-    if ((Key == plat::VK_UP && CaretLine() > 0) || (Key == plat::VK_DOWN && CaretLine() < LineCount() - 1))
+    // The commit may have reloaded the text and moved the caret: a committed row leaves whatever
+    // line the caret is on now.
+    if (!FRowCommitted &&
+        ((Key == plat::VK_UP && CaretLine() > 0) || (Key == plat::VK_DOWN && CaretLine() < LineCount() - 1)))
         return;
     if (!FHost.EditorKeyDownHook(Key, Shift) || !alive)
         return;
