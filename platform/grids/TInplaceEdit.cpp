@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -70,6 +71,8 @@ void TInplaceEdit::CreateWnd()
         edit->setTabChangesFocus(false);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Qt reports the margin as a text change; nobody typed.
+        const QSignalBlocker quiet(edit);
         edit->document()->setDocumentMargin(0);
     }
     ApplyLayout();

@@ -43,7 +43,6 @@ int TVezInplaceEdit::TextLength() const
 
 void TVezInplaceEdit::CreateWnd()
 {
-    SetWordWrap(FHost.WordWrap());
     plat::TInplaceEdit::CreateWnd();
     if (FHost.EditControl() == edPassword)
         SetPasswordChar(FHost.PasswordChar());
@@ -54,12 +53,15 @@ void TVezInplaceEdit::CreateWnd()
 void TVezInplaceEdit::UpdateContents()
 {
     const bool password = FHost.EditControl() == edPassword;
+    SetWordWrap(FHost.WordWrap());
     SetPasswordMode(password);
     SetPasswordChar(password ? FHost.PasswordChar() : 0);
-    const bool noEditChange = FHost.NoEditChange();
-    FHost.SetNoEditChange(true);
-    plat::TInplaceEdit::UpdateContents();
-    FHost.SetNoEditChange(noEditChange);
+    {
+        const bool noEditChange = FHost.NoEditChange();
+        FHost.SetNoEditChange(true);
+        TOnExit restore([&] { FHost.SetNoEditChange(noEditChange); });
+        plat::TInplaceEdit::UpdateContents();
+    }
     SetLengthLimit(FHost.EditLimit());
     FColE = FHost.Col();
     FRowE = FHost.Row();
@@ -180,9 +182,11 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
         if (gone || !alive || !FHost.SelectEditedCell(FColE, FRowE) || !alive)
             return;
     }
-    FHost.SetNoEditChange(true);
-    SetText(FHost.CurrentCell());
-    FHost.SetNoEditChange(false);
+    {
+        FHost.SetNoEditChange(true);
+        TOnExit restore([&] { FHost.SetNoEditChange(false); });
+        SetText(FHost.CurrentCell());
+    }
     if (!FHost.EditKeyUpHook(GetText(), {-1, -1}, -1) || !alive)
         return;
     if (FGotFocus) {

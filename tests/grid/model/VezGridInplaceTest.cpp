@@ -37,6 +37,12 @@ public:
     bool ValidateCell(const std::string& NewValue) override
     {
         Validated.push_back(NewValue);
+        if (OnValidate) {
+            // The handler may free the grid: nothing of it is touched after.
+            const std::function<void()> hook = OnValidate;
+            hook();
+            return true;
+        }
         if (Refuse)
             return false;
         SetCells(GetCol(), GetRow(), NewValue);
@@ -47,6 +53,7 @@ public:
         KeyUpHooks.push_back(Text + "@" + std::to_string(CaretIndex));
     }
     bool Refuse = false;
+    std::function<void()> OnValidate;
     std::vector<std::string> Validated;
     std::vector<std::string> KeyUpHooks;
 };
@@ -56,6 +63,10 @@ protected:
     void SetUp() override
     {
         form->SetBounds(0, 0, 800, 600);
+        MakeGrid();
+    }
+    void MakeGrid()
+    {
         grid = inplaceGrid = new TInplaceGrid(form);
         grid->SetColCount(5);
         grid->SetRowCount(6);
@@ -371,6 +382,48 @@ TEST_F(VezGridInplaceTest, TheEditorSitsOverMergedAndRightToLeftCells)
     Edit(3, 3);
     const plat::TRect cell = grid->CellRect(3, 3);
     EXPECT_EQ(Editor()->GetBoundsRect(), (plat::TRect{cell.Left + 1, cell.Top, cell.Right - 1, cell.Bottom - 1}));
+}
+
+TEST_F(VezGridInplaceTest, AnEventThatFreesTheGridEndsTheEditorsStep)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::function<void()>)> handOver;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"paste", [this](auto Free) { grid->OnClipboardPaste = [Free](plat::TObject*, bool&) { Free(); }; },
+         [this] { Editor()->PasteFromClipboard(); }},
+        {"before paste",
+         [this](auto Free) {
+             grid->OnClipboardBeforePasteCell = [Free](plat::TObject*, int, int, std::string&, bool&) { Free(); };
+         },
+         [this] { Editor()->PasteFromClipboard(); }},
+        {"copy", [this](auto Free) { grid->OnClipboardCopy = [Free](plat::TObject*, bool&) { Free(); }; },
+         [this] { Editor()->CopyToClipboard(); }},
+        {"edit change",
+         [this](auto Free) { grid->OnEditChange = [Free](plat::TObject*, int, int, const std::string&) { Free(); }; },
+         [this] { ui.Simulator().KeyDown('Z'); }},
+        {"validation", [this](auto Free) { inplaceGrid->OnValidate = Free; },
+         [this] { ui.Simulator().KeyDown(plat::VK_RETURN); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!grid)
+            MakeGrid();
+        plat::SetClipboardText("pasted");
+        Edit(1, 1);
+        c.handOver([this] {
+            inplaceGrid = nullptr;
+            delete std::exchange(grid, nullptr);
+        });
+        // Only the key's press: the release would find nothing focused.
+        c.act();
+        ui.Pump();
+        EXPECT_EQ(grid, nullptr);
+        EXPECT_EQ(form->ControlCount(), 0);
+        EXPECT_THAT(ui.ErrorBoxes(), ::testing::IsEmpty());
+    }
 }
 
 }  // namespace
