@@ -47,11 +47,22 @@ bool MinusFits(const TCharFilterInput& In)
     return In.SelStart == 0 && !Holds(In.Text, U'-');
 }
 
+// A character typed at the start of a text that begins with a minus, the minus not selected,
+// would stand before it: the text would be no number.
+bool InFrontOfMinus(const TCharFilterInput& In)
+{
+    return In.SelStart == 0 && In.SelLength == 0 && !In.Text.empty() && In.Text[0] == U'-';
+}
+
 TCharFilterResult FilterFloat(const TCharFilterInput& In)
 {
     const TCharFilterResult pass{TCharVerdict::Pass, In.Ch, false};
     const TCharFilterResult drop{TCharVerdict::Drop, 0, false};
-    if (IsEditKey(In.Ch) || IsDigit(In.Ch))
+    if (IsEditKey(In.Ch))
+        return pass;
+    if (InFrontOfMinus(In) && !In.Ctrl)
+        return In.Ch == U'-' ? TCharFilterResult{TCharVerdict::Beep, 0, false} : drop;
+    if (IsDigit(In.Ch))
         return pass;
     if (In.Ch == In.ThousandSeparator)
         return drop;
@@ -83,7 +94,9 @@ TCharFilterResult FilterEditorChar(const TCharFilterInput& In)
     case edPassword:
         return pass;
     case edNumeric:
-        if (IsEditKey(In.Ch) || IsDigit(In.Ch) || (In.Ch == U'-' && MinusFits(In)))
+        if (IsEditKey(In.Ch))
+            return pass;
+        if (!InFrontOfMinus(In) && (IsDigit(In.Ch) || (In.Ch == U'-' && MinusFits(In))))
             return pass;
         return beep;
     case edPositiveNumeric:

@@ -22,6 +22,8 @@ public:
     bool Wrap = false;
     bool MultiLine = false;
     bool ExcelDecimal = false;
+    char32_t Decimal = U',';
+    char32_t Thousand = U'.';
     std::string Valid;
     std::bitset<256> ValidSet;
     bool LookupOn = false;
@@ -78,8 +80,8 @@ public:
     bool WordWrap() const override { return Wrap; }
     bool Multilinecells() const override { return MultiLine; }
     bool ExcelStyleDecimalSeparator() const override { return ExcelDecimal; }
-    char32_t DecimalSeparator() const override { return U','; }
-    char32_t ThousandSeparator() const override { return U'.'; }
+    char32_t DecimalSeparator() const override { return Decimal; }
+    char32_t ThousandSeparator() const override { return Thousand; }
     std::string ValidChars() const override { return Valid; }
     std::bitset<256> ValidCharSet() const override { return ValidSet; }
     bool Lookup() const override { return LookupOn; }

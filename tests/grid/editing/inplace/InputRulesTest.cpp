@@ -30,6 +30,11 @@ TEST(EditorCharFilterTest, EachKindPassesBeepsOrDropsACharacter)
         {edNumeric, U"12", 1, 0, U'-', false, B, 0},
         {edNumeric, U"-12", 0, 0, U'-', false, B, 0},
         {edNumeric, U"", 0, 0, U'a', false, B, 0},
+        // Nothing goes in front of a leading minus.
+        {edNumeric, U"-1", 0, 0, U'5', false, B, 0},
+        {edNumeric, U"-1", 0, 1, U'5', false, P, U'5'},
+        {edFloat, U"-1", 0, 0, U'5', false, D, 0},
+        {edFloat, U"-1", 0, 0, U'.', false, D, 0},
         {edNumeric, U"1", 1, 0, 8, false, P, 8},
         {edPositiveNumeric, U"", 0, 0, U'-', false, B, 0},
         {edPositiveNumeric, U"", 0, 0, 27, false, P, 27},
