@@ -11,6 +11,7 @@
 #include "FontconfigLeaks.h"
 #include "FuzzSupport.h"
 #include "HeadlessWidgets.h"
+#include "InplaceEditGrid.h"
 #include "TakeValue.h"
 
 #include "grid/editing/inplace/TVezInplaceEdit.h"
@@ -19,7 +20,6 @@
 #include "platform/controls/forms/TForm.h"
 #include "platform/core/Utf8.h"
 #include "platform/system/ClipboardText.h"
-#include "tests/grid/editing/inplace/FakeInplaceGrid.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +29,7 @@
 using skelda::fuzz::Check;
 using skelda::fuzz::Take;
 using namespace skelda::grid;
-using skelda::grid::testing::FakeInplaceGrid;
+using skelda::fuzz::TInplaceEditGrid;
 
 namespace {
 
@@ -65,7 +65,7 @@ bool IsFloatKind(TEditorType Kind)
     return Kind == edFloat || Kind == edPositiveFloat;
 }
 
-void CheckNumberText(const FakeInplaceGrid& Grid, const std::string& Text)
+void CheckNumberText(const TInplaceEditGrid& Grid, const std::string& Text)
 {
     const std::u32string chars = plat::Utf8ToCodePoints(Text);
     int decimals = 0;
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     std::string_view Input(reinterpret_cast<const char*>(Data), Size);
 
-    FakeInplaceGrid Grid(4, 4);
+    TInplaceEditGrid Grid;
     Grid.Kind = Kinds[Take<std::uint8_t>(Input) % Kinds.size()];
     Grid.Limit = Take<std::uint8_t>(Input) % 24;
     const char* Mask = Masks[Take<std::uint8_t>(Input) % Masks.size()];
@@ -133,9 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Editor->SetSelLength((Code >> 2) & 3);
             const std::string Selected = Editor->GetText();
             plat::SetClipboardText(std::string(TakeText(Input)));
-            Grid.Log.clear();
+            const int AfterPastes = Grid.AfterPastes;
             Editor->Perform(plat::WM_PASTE, 0, 0);
-            if (!Grid.Logged("AfterPaste " + Editor->GetText()))
+            if (Grid.AfterPastes == AfterPastes)
                 Check(Editor->GetText() == Selected, "a refused paste changed the text", Before);
         }
         const std::string Text = Editor->GetText();
