@@ -366,6 +366,8 @@ TEST_F(VezGridInplaceTest, TypedTextCompletesFromTheLookupList)
 
 TEST_F(VezGridInplaceTest, TheEditorSitsOverMergedAndRightToLeftCells)
 {
+    // Merged away from the selection: a record made over the selected cell keeps its colours.
+    grid->FocusCell(3, 4);
     grid->MergeCells(1, 1, 2, 2);
     grid->SetCells(1, 1, "first line\r\nsecond line");
     grid->SetMultilinecells(true);
