@@ -292,5 +292,18 @@ TEST_F(InplaceEditTest, LosingTheFocusCommitsAndAnnouncesTheEndUnlessAltBackspac
     EXPECT_THAT(grid.Items, Contains("typed"));
 }
 
+TEST_F(InplaceEditTest, TheGridHearsOfChangesAgainAfterALoadThatRaised)
+{
+    grid.Cell = "stored";
+    Start("typed", 5);
+    editor->OnChange = [](plat::TObject*) { throw std::runtime_error("owner"); };
+    try {
+        other->SetFocus();
+        ui.Pump();
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(grid.NoChange);
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
