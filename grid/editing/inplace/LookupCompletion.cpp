@@ -13,11 +13,12 @@ constexpr int MaxCompletionChars = 255;
 }  // namespace
 
 TLookupCompletion CompleteFromLookup(const std::string& Text, int Caret, const std::vector<std::string>& Items,
-                                     bool CaseSensitive)
+                                     bool CaseSensitive, int LengthLimit)
 {
     TLookupCompletion out;
     const int typedLength = std::clamp(Caret, 0, plat::Utf8Length(Text));
-    if (typedLength == 0)
+    const int room = LengthLimit > 0 ? std::min(MaxCompletionChars, LengthLimit - typedLength) : MaxCompletionChars;
+    if (typedLength == 0 || room <= 0)
         return out;
     const std::string typed = plat::Utf8Copy(Text, 1, typedLength);
     const std::string key = CaseSensitive ? typed : plat::Utf8UpperCase(typed);
@@ -27,7 +28,7 @@ TLookupCompletion CompleteFromLookup(const std::string& Text, int Caret, const s
             continue;
         const int itemLength = plat::Utf8Length(item);
         out.Completed = true;
-        out.Text = typed + plat::Utf8Copy(item, typedLength + 1, std::min(itemLength - typedLength, MaxCompletionChars));
+        out.Text = typed + plat::Utf8Copy(item, typedLength + 1, std::min(itemLength - typedLength, room));
         out.SelStart = typedLength;
         out.SelLength = plat::Utf8Length(out.Text) - typedLength;
         return out;

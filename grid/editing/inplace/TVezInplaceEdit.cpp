@@ -98,7 +98,7 @@ void TVezInplaceEdit::DoChange()
     if (items.empty())
         return;
     const TLookupCompletion completion =
-        CompleteFromLookup(RawText(), CaretIndex(), items, FHost.LookupCaseSensitive());
+        CompleteFromLookup(RawText(), CaretIndex(), items, FHost.LookupCaseSensitive(), FLengthLimit);
     if (!completion.Completed)
         return;
     if (completion.Text != RawText())

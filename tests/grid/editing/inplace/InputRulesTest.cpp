@@ -170,6 +170,12 @@ TEST(LookupCompletionTest, TheFirstMatchingItemCompletesAndItsRestIsSelected)
     const std::string longItem = "x" + std::string(400, 'y');
     c = CompleteFromLookup("x", 1, {longItem}, false);
     EXPECT_EQ(c.Text.size(), 256u);
+
+    // The length limit holds for what completion adds too.
+    c = CompleteFromLookup("ap", 2, items, false, 4);
+    EXPECT_EQ(c.Text, "appl");
+    EXPECT_EQ(c.SelLength, 2);
+    EXPECT_FALSE(CompleteFromLookup("ap", 2, items, false, 2).Completed);
 }
 
 }  // namespace
