@@ -8,13 +8,10 @@
 
 namespace skelda::grid {
 
-namespace {
-
-// The kind's own form of N; false when the kind refuses it.
-bool FitToKind(const TPasteInput& In, std::string& N)
+bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, std::string& N)
 {
     const bool minus = N.find('-') != std::string::npos;
-    switch (In.Kind) {
+    switch (Kind) {
     case edNumeric:
         return ClassifyNumberText(N) == ncInteger;
     case edPositiveNumeric:
@@ -22,7 +19,7 @@ bool FitToKind(const TPasteInput& In, std::string& N)
     case edFloat:
     case edPositiveFloat: {
         const TNumberTextClass kind = ClassifyNumberText(N);
-        return (kind == ncInteger || kind == ncNumber) && !(In.Kind == edPositiveFloat && minus);
+        return (kind == ncInteger || kind == ncNumber) && !(Kind == edPositiveFloat && minus);
     }
     case edMixedCase:
         N = MixedCaseText(N);
@@ -34,7 +31,7 @@ bool FitToKind(const TPasteInput& In, std::string& N)
         N = plat::Utf8UpperCase(N);
         return true;
     case edValidChars: {
-        const std::u32string valid = plat::Utf8ToCodePoints(In.ValidChars);
+        const std::u32string valid = plat::Utf8ToCodePoints(ValidChars);
         const std::u32string chars = plat::Utf8ToCodePoints(N);
         return std::all_of(chars.begin(), chars.end(),
                            [&](char32_t Ch) { return valid.find(Ch) != std::u32string::npos; });
@@ -43,8 +40,6 @@ bool FitToKind(const TPasteInput& In, std::string& N)
         return true;
     }
 }
-
-}  // namespace
 
 std::string TrimPastedLineEnd(const std::string& Pasted)
 {
@@ -70,7 +65,7 @@ TPasteOutcome ApplyPaste(const TPasteInput& In)
         out.Refused = true;
         return out;
     }
-    out.Text = FitToKind(In, n) ? n : In.Text;
+    out.Text = FitTextToKind(In.Kind, In.ValidChars, n) ? n : In.Text;
     // The selection lands as for the pasted text, also when the kind kept the old text.
     const int textLength = plat::Utf8Length(out.Text);
     if (selLength > 0) {

@@ -28,6 +28,10 @@ struct TPasteOutcome {
     int SelLength = 0;
 };
 
+// A whole text as the editor kind takes it: false when the kind refuses it (a number kind a text
+// that is no number, edValidChars a character outside ValidChars), else Text in the kind's case.
+bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, std::string& Text);
+
 // The clipboard text without a closing CR LF that is its only one.
 std::string TrimPastedLineEnd(const std::string& Pasted);
 

@@ -2,6 +2,7 @@
 
 #include "grid/editing/inplace/InplacePlacement.h"
 #include "grid/editing/inplace/LookupCompletion.h"
+#include "grid/editing/inplace/PasteRules.h"
 #include "grid/editing/inplace/TInplaceEditHost.h"
 #include "grid/support/OnExit.h"
 #include "platform/controls/core/InputQueries.h"
@@ -97,10 +98,16 @@ void TVezInplaceEdit::DoChange()
     const std::vector<std::string> items = FHost.LookupItems();
     if (items.empty())
         return;
-    const TLookupCompletion completion =
+    TLookupCompletion completion =
         CompleteFromLookup(RawText(), CaretIndex(), items, FHost.LookupCaseSensitive(), FLengthLimit);
-    if (!completion.Completed)
+    // An item the cell's kind would not take completes nothing: a number cell stays a number.
+    if (!completion.Completed || !FitTextToKind(FHost.EditControl(), FHost.ValidChars(), completion.Text))
         return;
+    // A case kind may have changed the length.
+    const int completedLength = plat::Utf8Length(completion.Text);
+    if (FLengthLimit > 0 && completedLength > FLengthLimit)
+        return;
+    completion.SelLength = std::max(completedLength - completion.SelStart, 0);
     if (completion.Text != RawText())
         ApplyUserEdit(completion.Text, completion.SelStart);
     SetSelStart(completion.SelStart);
@@ -210,8 +217,7 @@ void TVezInplaceEdit::Dispatch(plat::TMessage& Message)
         WMKeyDown(Message);
         return;
     case plat::WM_CHAR:
-        if (FilterChar(Message))
-            plat::TInplaceEdit::Dispatch(Message);
+        WMChar(Message);
         return;
     case plat::WM_PASTE:
         Paste();

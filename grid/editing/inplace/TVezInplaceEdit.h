@@ -63,8 +63,8 @@ private:
     int TextLength() const;
 
     // ---- Characters and the clipboard (TVezInplaceEditInput.cpp) ---------------------------
-    // False when the character goes no further.
-    bool FilterChar(plat::TMessage& Message);
+    // The character filtered by the editor kind and the limit, typed, then the auto-advance.
+    void WMChar(plat::TMessage& Message);
     void Paste();
     // Runs the copy or cut when the owner allows it.
     void ClipboardCommand(plat::TMessage& Message, bool Cut);

@@ -44,25 +44,25 @@ bool TakesLineFeed(TEditorType Kind)
 
 }  // namespace
 
-bool TVezInplaceEdit::FilterChar(plat::TMessage& Message)
+void TVezInplaceEdit::WMChar(plat::TMessage& Message)
 {
     auto ch = static_cast<char32_t>(Message.WParam);
     const bool ctrl = plat::GetKeyState(plat::VK_CONTROL) < 0;
     if (ch == U'.' && (Message.LParam & plat::KF_KEYPAD) && FHost.ExcelStyleDecimalSeparator())
         ch = FHost.DecimalSeparator();
     if (ch == CtrlA)
-        return false;
+        return;
     const TNavigation& navigation = FHost.Navigation();
     const bool multiLine = FHost.WordWrap() || FHost.Multilinecells();
     if (ch == LineFeed && ctrl && !(navigation.GetAllowCtrlEnter() && multiLine))
-        return false;
-    if (FLengthLimit > 0 && TextLength() == FLengthLimit && GetSelLength() == 0 && ch != BackspaceChar &&
+        return;
+    if (FLengthLimit > 0 && TextLength() >= FLengthLimit && GetSelLength() == 0 && ch != BackspaceChar &&
         ch != EscapeChar && ch != EnterChar)
-        return false;
+        return;
     const TEditorType kind = FHost.EditControl();
     if (ch == EnterChar && navigation.GetLineFeedOnEnter() && TakesLineFeed(kind)) {
         DefaultHandler(Message);
-        return false;
+        return;
     }
     TCharFilterInput in;
     in.Kind = kind;
@@ -79,7 +79,7 @@ bool TVezInplaceEdit::FilterChar(plat::TMessage& Message)
     if (verdict.Verdict != TCharVerdict::Pass) {
         if (verdict.Verdict == TCharVerdict::Beep)
             Beep();
-        return false;
+        return;
     }
     Message.WParam = verdict.Ch;
     const plat::TControlRef<> alive(this);
@@ -92,7 +92,7 @@ bool TVezInplaceEdit::FilterChar(plat::TMessage& Message)
         plat::TInplaceEdit::Dispatch(Message);
     }
     if (!alive)
-        return false;
+        return;
     // A fixed-length entry moves on by itself once full.
     const int limit = FHost.EditLimit();
     if (navigation.GetAdvanceAuto() && navigation.GetAdvanceOnEnter() && limit > 0 && TextLength() == limit &&
@@ -100,7 +100,6 @@ bool TVezInplaceEdit::FilterChar(plat::TMessage& Message)
         char32_t enter = U'\r';
         FHost.GridKeyPress(enter);
     }
-    return false;
 }
 
 void TVezInplaceEdit::Paste()

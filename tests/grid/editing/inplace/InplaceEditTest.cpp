@@ -201,6 +201,17 @@ TEST_F(InplaceEditTest, TypingCompletesFromTheLookupListAndBackspaceDoesNot)
     EXPECT_EQ(editor->GetText(), "ap");
     Type("r");
     EXPECT_EQ(editor->GetText(), "apricot");
+
+    // The cell's kind has the last word over the item.
+    grid.Kind = edUpperCase;
+    Start("", 0);
+    Type("ap");
+    EXPECT_EQ(editor->GetText(), "APPLE");
+    grid.Kind = edNumeric;
+    grid.Items = {"12ab", "123"};
+    Start("", 0);
+    Type("1");
+    EXPECT_EQ(editor->GetText(), "1") << "an item that is no number completes nothing";
 }
 
 TEST_F(InplaceEditTest, UpAndDownLeaveOnlyFromTheOuterLinesAndARefusalRestores)
