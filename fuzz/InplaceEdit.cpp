@@ -84,6 +84,16 @@ void CheckNumberText(const TInplaceEditGrid& Grid, const std::string& Text)
     Check(decimals <= 1, "two decimal separators", Text);
 }
 
+// The length the limit counts: the editor holds a line break as one character, as the memo does,
+// and gives it back as CR LF.
+int FieldLength(const std::string& Text)
+{
+    int breaks = 0;
+    for (std::size_t at = Text.find("\r\n"); at != std::string::npos; at = Text.find("\r\n", at + 2))
+        ++breaks;
+    return plat::Utf8Length(Text) - breaks;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
@@ -140,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
         const std::string Text = Editor->GetText();
         if (Grid.Limit > 0 && !Masked)
-            Check(plat::Utf8Length(Text) <= Grid.Limit, "the limit did not hold", Text);
+            Check(FieldLength(Text) <= Grid.Limit, "the limit did not hold", Text);
         if (!Masked && (IsNumberKind(Grid.Kind) || IsFloatKind(Grid.Kind)))
             CheckNumberText(Grid, Text);
     }
