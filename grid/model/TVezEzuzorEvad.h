@@ -32,6 +32,7 @@
 #include "foundation/ZORStyle.h"
 #include "platform/system/DateTime.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,6 +93,7 @@ class TSearchFooter;
 class TSearchPanel;
 class TShowModified;
 class TSizeWhileTyping;
+class TVezInplaceEdit;
 class TSortIndexList;
 class TSortSettings;
 class TSyncGrid;
@@ -1871,6 +1873,36 @@ protected:
 public:
 
     // ---- In-place editor (grid/editing/inplace, TVezEzuzorEvadInplace.cpp) -----------------------------------
+    // The editor over plain cells, made on the first edit; nullptr before.
+    TVezInplaceEdit* NormalEdit() const;
+    // Typed text completes from LookupItems; LookupHistory adds each edited text to them.
+    bool GetLookup() const { return FLookup; }
+    void SetLookup(bool Value) { FLookup = Value; }
+    bool GetLookupHistory() const { return FLookupHistory; }
+    void SetLookupHistory(bool Value) { FLookupHistory = Value; }
+    // The characters edValidChars takes; when empty, the set (characters up to 255) decides.
+    const std::string& GetValidChars() const { return FValidChars; }
+    void SetValidChars(const std::string& Value) { FValidChars = Value; }
+    const std::bitset<256>& GetValidCharSet() const { return FValidCharSet; }
+    void SetValidCharSet(const std::bitset<256>& Value) { FValidCharSet = Value; }
+    // After each key released in the editor: the point of the character before the caret and
+    // the caret (when above 0); on focus loss (-1,-1) and -1. Then whether the text is a formula.
+    virtual void EditKeyUpHook(const std::string& /*Text*/, plat::TPoint /*CaretPoint*/, int /*CaretIndex*/) {}
+    virtual void EditorKeyHook(bool /*IsFormula*/) {}
+    TEditChangeEvent OnEditChange;
+    TClipboardBeforePasteCellEvent OnClipboardBeforePasteCell;
+    TClipboardAfterPasteCellEvent OnClipboardAfterPasteCell;
+
+protected:
+    plat::TInplaceEdit* CreateEditor() override;
+
+private:
+    bool FLookup = false;
+    bool FLookupHistory = false;
+    std::string FValidChars;
+    std::bitset<256> FValidCharSet;
+
+public:
 
     // ---- Editor link (grid/editing/link, TVezEzuzorEvadLink.cpp) ---------------------------------------------
     // The edCustom row of the special editors: the link's control over the cell, and its commit.

@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSearchFooter.h"
@@ -353,6 +354,8 @@ void TVezEzuzorEvad::SetWordWrap(bool Value)
 {
     TBaseGrid::SetWordWrap(Value);
     FLook->SetWordWrap(Value);
+    if (TVezInplaceEdit* Editor = NormalEdit())
+        Editor->SetWordWrap(Value);
 }
 
 // ---- Hidden rows and the sort cross-reference -----------------------------------------------

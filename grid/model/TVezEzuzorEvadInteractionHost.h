@@ -8,6 +8,7 @@
 #include "grid/editing/engine/TEditorEngineHost.h"
 #include "grid/editing/hints/TBalloonHost.h"
 #include "grid/editing/hints/TCellHintHost.h"
+#include "grid/editing/inplace/TInplaceEditHost.h"
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
 #include "grid/editing/keyboard/TCharInputHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
@@ -34,7 +35,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TCharInputHost,
                                                public TWheelHost,
                                                public TEditorEngineHost,
-                                               public TValidationHost {
+                                               public TValidationHost,
+                                               public TInplaceEditHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -767,6 +769,82 @@ public:
     TEntryBalloon InvalidEntry() const override;
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override;
     void HideFocusWindow() override { FGrid.HideFocusWindow(); }
+    // ---- TInplaceEditHost (TVezEzuzorEvadInplace.cpp) ------------------------------------------------
+    int EditLimit() override { return FGrid.GetEditLimit(); }
+    bool NoEditChange() const override { return FGrid.FState->Edit.NoEditChange; }
+    std::string OldCellText() const override { return FGrid.FState->OldCell.Text; }
+    void SetOldCellText(const std::string& Value) override { FGrid.FState->OldCell.Text = Value; }
+    std::string NewCellText() const override { return FGrid.FState->Edit.NewCellText; }
+    std::string OriginalCellValue() const override;
+    bool StartedByClick() const override { return FGrid.FMouse->LButFlg; }
+    void ClearStartedByClick() override { FGrid.FMouse->LButFlg = false; }
+    bool SetCurrentCell(const std::string& Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetCurrentCell(Value); });
+    }
+    bool SetCurrentEditText(const std::string& Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetCurrentEditText(Value); });
+    }
+    char32_t PasswordChar() const override { return static_cast<unsigned char>(FGrid.GetPasswordChar()); }
+    bool WordWrap() const override { return FGrid.GetWordWrap(); }
+    bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
+    char32_t ThousandSeparator() const override;
+    std::string ValidChars() const override { return FGrid.GetValidChars(); }
+    std::bitset<256> ValidCharSet() const override { return FGrid.GetValidCharSet(); }
+    bool Lookup() const override { return FGrid.GetLookup(); }
+    bool LookupHistory() const override { return FGrid.GetLookupHistory(); }
+    bool LookupCaseSensitive() const override { return FGrid.GetLookupCaseSensitive(); }
+    std::vector<std::string> LookupItems() const override;
+    void AddLookupItem(const std::string& Value) override;
+    bool SizeWhileTypingWidth() const override;
+    bool SizeWhileTypingHeight() const override;
+    bool DisjunctRowSelect() const override;
+    void SetAdvanceDirection(TAdvanceDirection Value) override;
+    void CellLook(int ACol, int ARow, plat::TColor& Color, plat::TFont& Font, plat::TAlignment& Alignment) override;
+    bool GetEditorProp(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol, ARow, nullptr); });
+    }
+    bool ValidateEdit(const std::string& Value, bool& Accepted) override;
+    bool WantTab() const override { return FGrid.WantTab(); }
+    bool EditingDone(int ARealCol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.EditingDone(ARealCol, ARow); });
+    }
+    bool SelectEditedCell(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SelectCell(ACol, ARow); });
+    }
+    int ColSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow).X; }
+    bool GridKeyPress(char32_t& Key) override { return FGrid.FireAlive([&] { FGrid.KeyPress(Key); }); }
+    void PostKeyToGrid(unsigned Key) override;
+    const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
+    void ReselectCurrentRow() override;
+    void SizeColumnToContent(int ACol) override;
+    bool FitRowWhileTyping(int ARow) override;
+    bool GrowRowForLines(int ARow, int Lines) override;
+    bool FireEditChange(int ACol, int ARow, const std::string& Value) override;
+    bool FireDblClickCell(int ARow, int ACol) override;
+    bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) override;
+    bool FireClipboardCut(plat::TObject* Sender, bool& Allow) override;
+    bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override;
+    bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+                                      bool& Allow) override;
+    bool FireClipboardAfterPasteCell(plat::TObject* Sender, int ACol, int ARow, const std::string& Value) override;
+    bool EditorMessageKeyHook(plat::TMessage& Message) override
+    {
+        return FGrid.FireAlive([&] { FGrid.EditorMessageKeyHook(Message); });
+    }
+    bool EditorKeyDownHook(unsigned& Key, plat::TShiftState Shift) override
+    {
+        return FGrid.FireAlive([&] { FGrid.EditorKeyDownHook(Key, Shift); });
+    }
+    bool EditKeyUpHook(const std::string& Text, plat::TPoint CaretPoint, int CaretIndex) override
+    {
+        return FGrid.FireAlive([&] { FGrid.EditKeyUpHook(Text, CaretPoint, CaretIndex); });
+    }
+    bool EditorKeyHook(bool IsFormula) override { return FGrid.FireAlive([&] { FGrid.EditorKeyHook(IsFormula); }); }
 
 private:
     TVezEzuzorEvad& FGrid;

@@ -6,6 +6,7 @@
 #include "foundation/THTMLPictureCache.h"
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
+#include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
@@ -945,8 +946,8 @@ void TVezEzuzorEvad::SetAutoThemeAdapt(bool Value)
 void TVezEzuzorEvad::SetMaxEditLength(int Value)
 {
     FState->MaxEditLength = Value;
-    if (plat::TInplaceEdit* Editor = InplaceEditor())
-        Editor->SetMaxLength(Value);
+    if (TVezInplaceEdit* Editor = NormalEdit())
+        Editor->SetLengthLimit(Value);
 }
 
 void TVezEzuzorEvad::SetSpreadSheet(bool Value)

@@ -199,6 +199,14 @@ using TAutoAdvanceEvent =
     std::function<void(plat::TObject* Sender, int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow)>;
 // Enter going down added the column at the right.
 using TAutoInsertColEvent = std::function<void(plat::TObject* Sender, int ACol)>;
+// ---- The in-place editor ----
+// The editor's text changed (not while the grid loads it).
+using TEditChangeEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::string& Value)>;
+// A paste into the editor: the owner may change the pasted text or refuse it.
+using TClipboardBeforePasteCellEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& Value, bool& Allow)>;
+using TClipboardAfterPasteCellEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::string& Value)>;
 
 // ---- Validation ----
 // OnCellValidate over a wide text.

@@ -24,6 +24,11 @@ class TCustomGrid;
 //   Escape never reach the text.
 // - key up: goes to the grid's KeyUp.
 // Texts of any length and with line breaks go in and out unchanged.
+//
+// The field is multi-line: a text wider than the field wraps when WordWrap is on (the field
+// never scrolls sideways then), Enter typed into the field starts a new line only with
+// WantReturn. PasswordMode makes it a one-line field that hides its text behind the password
+// character. Positions count code points, a line break as one.
 class TInplaceEdit : public TCustomMaskEdit {
 public:
     explicit TInplaceEdit(TComponent* AOwner);
@@ -45,9 +50,35 @@ public:
     // Hides the editor; the focus goes back to the grid when the editor had it.
     void Hide();
 
+    // Keeps the break style of Value (CR LF or LF) for GetText.
+    void SetText(const std::string& Value) override;
+    std::string GetText() const override;
+
+    bool GetWantReturn() const { return FWantReturn; }
+    void SetWantReturn(bool Value) { FWantReturn = Value; }
+    // Setting these recreates the window; the text stays.
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    bool GetPasswordMode() const { return FPasswordMode; }
+    void SetPasswordMode(bool Value);
+
+    // The line of the caret (0-based, counting wrapped lines) and the number of lines.
+    int CaretLine() const;
+    int LineCount() const;
+    // The character index nearest to a client point, and the client point of a character's
+    // top left; without a window 0 and (0,0).
+    int CharAtPoint(TPoint ClientPoint) const;
+    TPoint PointOfChar(int Index) const;
+    // The text keeps inside Rect (client coordinates), the field's border to each side.
+    void SetFormatRect(const TRect& Rect);
+
     void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
 
 protected:
+    TWindowHost* CreateHost(const TCreateParams& Params) override;
+    void CreateWnd() override;
+    std::string FitPastedText(const std::string& Text) const override;
     // Places and shows the editor (see Move).
     virtual void InternalMove(const TRect& Loc);
 
@@ -60,8 +91,17 @@ private:
     bool CaretAtStart() const;
     bool CaretAtEnd() const;
 
+    void ApplyLayout();
+    int LineOfPosition(int Utf16Pos) const;
+
     TCustomGrid* FGrid = nullptr;
     std::string FLoadedText;
+    bool FWantReturn = false;
+    bool FWordWrap = false;
+    bool FPasswordMode = false;
+    bool FCrLfBreaks = true;
+    TRect FFormatRect;
+    bool FHasFormatRect = false;
 };
 
 }  // namespace plat

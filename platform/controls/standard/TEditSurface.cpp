@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace plat {
 
@@ -85,7 +86,12 @@ public:
     void Undo() override { FEdit->undo(); }
     bool CanUndo() const override { return FEdit->document()->isUndoAvailable(); }
     void SetReadOnly(bool Value) override { FEdit->setReadOnly(Value); }
-    void SetAlignment(Qt::Alignment) override {}
+    void SetAlignment(Qt::Alignment Value) override
+    {
+        QTextOption option = FEdit->document()->defaultTextOption();
+        option.setAlignment(Value);
+        FEdit->document()->setDefaultTextOption(option);
+    }
     void SetTextMargins(int, int) override {}
     void SetTextInsets(int, int, int, int) override {}
     void OnUserEdit(TWindowHost* Host, std::function<void(TWinControl&)> Edited) override

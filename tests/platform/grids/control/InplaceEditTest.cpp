@@ -203,4 +203,103 @@ TEST_F(InplaceEditTest, AnEditMaskShapesTheTextAndAnIncompleteOneKeepsTheEditOpe
     EXPECT_EQ(Editor()->GetText(), "12:  ");
 }
 
+// The editor on its own, without a grid: the multi-line field under it.
+class InplaceFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form->SetBounds(0, 0, 400, 300);
+        edit = new TInplaceEdit(form);
+        edit->SetParent(form);
+        edit->SetBounds(10, 10, 200, 80);
+        edit->SetVisible(true);
+        form->Show();
+        edit->SetFocus();
+    }
+
+    UiTestEnvironment ui;
+    TForm* form = new TForm(Application);
+    TInplaceEdit* edit = nullptr;
+};
+
+TEST_F(InplaceFieldTest, LinesKeepTheirBreaksAndTheCaretKnowsItsLine)
+{
+    struct Case {
+        const char* text;
+        int caret;
+        int line;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", 0, 0, 1},
+        {"one\r\ntwo\r\nthree", 2, 0, 3},
+        {"one\r\ntwo\r\nthree", 5, 1, 3},
+        {"one\r\ntwo\r\nthree", 13, 2, 3},
+        {"lf\nonly", 3, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        edit->SetText(c.text);
+        edit->SetSelStart(c.caret);
+        EXPECT_EQ(edit->GetText(), c.text);
+        EXPECT_EQ(edit->CaretLine(), c.line);
+        EXPECT_EQ(edit->LineCount(), c.lines);
+    }
+}
+
+TEST_F(InplaceFieldTest, EnterStartsALineOnlyWithWantReturn)
+{
+    edit->SetText("ab");
+    edit->SetSelStart(1);
+    ui.Simulator().KeyPress(VK_RETURN);
+    EXPECT_EQ(edit->GetText(), "ab");
+    edit->SetWantReturn(true);
+    ui.Simulator().KeyPress(VK_RETURN);
+    EXPECT_EQ(edit->GetText(), "a\r\nb");
+    EXPECT_EQ(edit->CaretLine(), 1);
+}
+
+TEST_F(InplaceFieldTest, WrappingPasswordModeAndRecreationKeepTheText)
+{
+    const std::string text = "a long line of words that cannot fit into the narrow field at all";
+    edit->SetText(text);
+    edit->SetWordWrap(true);
+    ui.Pump();
+    EXPECT_EQ(edit->GetText(), text);
+    EXPECT_GT(edit->LineCount(), 1) << "a wrapped field shows more lines than the text has";
+    edit->SetWordWrap(false);
+    ui.Pump();
+    EXPECT_EQ(edit->LineCount(), 1);
+
+    edit->SetPasswordMode(true);
+    edit->SetPasswordChar(U'*');
+    EXPECT_EQ(edit->GetText(), text);
+    EXPECT_EQ(edit->LineCount(), 1);
+    edit->SetWantReturn(true);
+    edit->SetFocus();
+    edit->SetSelStart(0);
+    ui.Simulator().KeyPress(VK_RETURN);
+    EXPECT_EQ(edit->GetText(), text) << "a password is one line";
+}
+
+TEST_F(InplaceFieldTest, PointsAndCharactersMapBothWaysInsideTheFormatRectangle)
+{
+    edit->SetText("one\r\ntwo");
+    ui.Pump();
+    const TPoint first = edit->PointOfChar(0);
+    const TPoint second = edit->PointOfChar(4);
+    EXPECT_GT(second.Y, first.Y);
+    EXPECT_EQ(edit->CharAtPoint({second.X + 1, second.Y + 2}), 4);
+
+    edit->SetFormatRect({20, 15, 180, 80});
+    ui.Pump();
+    const TPoint moved = edit->PointOfChar(0);
+    EXPECT_GE(moved.X, 20);
+    EXPECT_GE(moved.Y, 15);
+
+    edit->SetAlignment(taRightJustify);
+    ui.Pump();
+    EXPECT_GT(edit->PointOfChar(0).X, moved.X + 100) << "right-aligned text starts near the right edge";
+}
+
 }  // namespace

@@ -1,0 +1,319 @@
+#include "grid/editing/inplace/TInplaceEditHost.h"
+#include "grid/editing/inplace/TVezInplaceEdit.h"
+#include "grid/support/OnExit.h"
+#include "grid/text/LineBreakForms.h"
+#include "platform/controls/core/InputQueries.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/Utf8.h"
+
+namespace skelda::grid {
+
+namespace {
+
+bool NoModifiers(plat::TShiftState Shift)
+{
+    return !Shift.Contains(plat::ssShift) && !Shift.Contains(plat::ssCtrl) && !Shift.Contains(plat::ssAlt);
+}
+
+}  // namespace
+
+TVezInplaceEdit::TVerdict TVezInplaceEdit::Validate(const std::string& Text)
+{
+    const plat::TControlRef<> alive(this);
+    bool accepted = false;
+    if (!FHost.ValidateEdit(Text, accepted) || !alive)
+        return TVerdict::Gone;
+    return accepted ? TVerdict::Accepted : TVerdict::Refused;
+}
+
+TVezInplaceEdit::TVerdict TVezInplaceEdit::WriteAndValidate(const std::string& Text)
+{
+    {
+        FHost.SetValidating(true);
+        TOnExit validating([this] { FHost.SetValidating(false); });
+        const plat::TControlRef<> alive(this);
+        if (!FHost.SetCurrentCell(Text) || !alive) {
+            validating.Dismiss();
+            return TVerdict::Gone;
+        }
+    }
+    return Validate(Text);
+}
+
+void TVezInplaceEdit::RestoreAfterRefusal(const std::string& SavedOldText)
+{
+    SetText(FHost.NewCellText());
+    if (FHost.Navigation().GetEditSelectAll())
+        SelectAll();
+    else
+        SetSelStart(TextLength());
+    Invalidate();
+    FHost.SetOldCellText(SavedOldText);
+}
+
+namespace {
+
+// The key ends in the steps: no character follows and the native edit does not see it.
+void Swallow(plat::TMessage& Message)
+{
+    Message.WParam = 0;
+    Message.Result = 1;
+}
+
+}  // namespace
+
+void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
+{
+    const plat::TControlRef<> alive(this);
+    if (!FHost.EditorMessageKeyHook(Message) || !alive)
+        return;
+    const auto key = static_cast<unsigned>(Message.WParam);
+    const bool ctrl = plat::GetKeyState(plat::VK_CONTROL) < 0;
+    const bool shift = plat::GetKeyState(plat::VK_SHIFT) < 0;
+    bool rowCommitted = false;
+    FOldSelStart = CaretIndex();
+    if (key == plat::VK_ESCAPE) {
+        SetText(FHost.OriginalCellValue());
+        FHost.HideInplaceEdit();
+        if (!alive)
+            return;
+    }
+    if (key == 'A' && ctrl && plat::GetKeyState(plat::VK_RMENU) >= 0) {
+        SelectAll();
+        Swallow(Message);
+        return;
+    }
+    const TNavigation& navigation = FHost.Navigation();
+    const bool multiLine = FHost.WordWrap() || FHost.Multilinecells();
+    if (key == plat::VK_RETURN && ctrl && !(navigation.GetAllowCtrlEnter() && multiLine)) {
+        Swallow(Message);
+        return;
+    }
+    const std::string text = GetText();
+    const std::string savedOld = FHost.OldCellText();
+    const int length = TextLength();
+    if (key == plat::VK_TAB && FHost.WantTab()) {
+        const TVerdict verdict = Validate(text);
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
+            return;
+        }
+        if (verdict == TVerdict::Refused) {
+            Swallow(Message);
+            RestoreAfterRefusal(savedOld);
+            return;
+        }
+        SetText(FHost.NewCellText());
+        FHost.HideInplaceEdit();
+        if (!alive)
+            return;
+        Swallow(Message);
+        if (FHost.Options().Contains(plat::goTabs))
+            FHost.TabNavigation(shift);
+        else
+            FHost.PostKeyToGrid(plat::VK_TAB);
+        return;
+    }
+    const bool walkLeft = key == plat::VK_LEFT && shift && CaretIndex() == 0;
+    const bool walkRight = key == plat::VK_RIGHT && shift && CaretIndex() == length;
+    if ((walkLeft || walkRight) && navigation.GetCursorWalkEditor()) {
+        const TVerdict verdict = WriteAndValidate(text);
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
+            return;
+        }
+        if (verdict == TVerdict::Refused) {
+            Swallow(Message);
+            RestoreAfterRefusal(savedOld);
+            return;
+        }
+        Swallow(Message);
+        SetText(FHost.NewCellText());
+        FHost.HideInplaceEdit();
+        if (alive)
+            FHost.FocusGrid();
+        return;
+    }
+    const bool leaveUp = key == plat::VK_UP && CaretLine() == 0;
+    const bool leaveDown = key == plat::VK_DOWN && CaretLine() == LineCount() - 1;
+    if (leaveUp || leaveDown) {
+        const TVerdict verdict = WriteAndValidate(text);
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
+            return;
+        }
+        if (verdict == TVerdict::Refused) {
+            Swallow(Message);
+            RestoreAfterRefusal(savedOld);
+            return;
+        }
+        SetText(FHost.NewCellText());
+        rowCommitted = true;
+    } else if (key == plat::VK_RETURN && !ctrl && !navigation.GetLineFeedOnEnter()) {
+        const TVerdict verdict = Validate(text);
+        if (verdict == TVerdict::Gone) {
+            Swallow(Message);
+            return;
+        }
+        if (verdict == TVerdict::Refused) {
+            Swallow(Message);
+            RestoreAfterRefusal(savedOld);
+            return;
+        }
+        SetText(FHost.NewCellText());
+    }
+    if (key == plat::VK_HOME && !ctrl && !shift)
+        SetSelStart(0);
+    if (key == plat::VK_END && !ctrl && !shift)
+        SetSelStart(TextLength());
+    if (key == plat::VK_RETURN && ctrl && navigation.GetLineFeedOnEnter()) {
+        Swallow(Message);
+        char32_t enter = U'\r';
+        plat::TInplaceEdit::KeyPress(enter);
+        return;
+    }
+    FRowCommitted = rowCommitted;
+    plat::TInplaceEdit::Dispatch(Message);
+    if (!alive)
+        return;
+    FRowCommitted = false;
+    if (rowCommitted && FHost.DisjunctRowSelect())
+        FHost.ReselectCurrentRow();
+}
+
+void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    const plat::TControlRef<> alive(this);
+    FSelKeyDown = CaretIndex();
+    if (Key == plat::VK_BACK || Key == plat::VK_DELETE)
+        FWorkmode = false;
+    else if (Key != plat::VK_RETURN && Key != plat::VK_UP && Key != plat::VK_DOWN)
+        FWorkmode = true;
+    if (Key == plat::VK_RETURN) {
+        const bool multiLine = FHost.WordWrap() || FHost.Multilinecells();
+        if (!FHost.Navigation().GetAllowCtrlEnter() && multiLine)
+            FHost.SetEditing(false);
+        if ((Shift.Contains(plat::ssCtrl) || Shift.Contains(plat::ssShift)) && FHost.SizeWhileTypingHeight() &&
+            FHost.Multilinecells()) {
+            const int lines = CountLines(GetText() + "\r\n ", true);
+            if (!FHost.GrowRowForLines(FHost.Row(), lines) || !alive)
+                return;
+        }
+    }
+    // Between lines the native edit moves the caret; the grid does not see the key.
+    // The commit may have reloaded the text and moved the caret: a committed row leaves whatever
+    // line the caret is on now.
+    if (!FRowCommitted &&
+        ((Key == plat::VK_UP && CaretLine() > 0) || (Key == plat::VK_DOWN && CaretLine() < LineCount() - 1)))
+        return;
+    if (!FHost.EditorKeyDownHook(Key, Shift) || !alive)
+        return;
+    plat::TInplaceEdit::KeyDown(Key, Shift);
+}
+
+bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
+{
+    const plat::TControlRef<> alive(this);
+    const int col = FHost.Col();
+    const int row = FHost.Row();
+    const int span = Forward ? FHost.ColSpan(col, row) + 1 : 1;
+    const int target = Forward ? col + span : col - 1;
+    const bool atEdge = Forward ? col >= FHost.ColCount() - FHost.FixedRightCols() - 1 : col <= FHost.FixedCols();
+    if (atEdge || !FHost.IsControlCell(target, row)) {
+        if (!Forward) {
+            // Walking back validates first; a refusal does not stop the walk.
+            const TVerdict verdict = Validate(GetText());
+            if (verdict == TVerdict::Gone)
+                return false;
+            if (verdict == TVerdict::Accepted)
+                FHost.HideInplaceEdit();
+            if (!alive)
+                return false;
+        }
+        const TAdvanceDirection direction = FHost.Navigation().GetAdvanceDirection();
+        FHost.SetAdvanceDirection(adLeftRight);
+        TOnExit restore([&] { FHost.SetAdvanceDirection(direction); });
+        if (!FHost.AdvanceToNextCell(col, row, true, false, Forward, true, true) || !alive) {
+            restore.Dismiss();
+            return false;
+        }
+        Key = FHost.Navigation().GetCursorWalkAlwaysEdit() ? static_cast<unsigned>(plat::VK_RETURN) : 0u;
+        if (Key == 0)
+            FHost.HideInplaceEdit();
+        return static_cast<bool>(alive);
+    }
+    Key = 0;
+    const TVerdict verdict = Validate(GetText());
+    if (verdict == TVerdict::Gone)
+        return false;
+    if (verdict == TVerdict::Accepted) {
+        FHost.HideInplaceEdit();
+        if (!alive || !FHost.SetCol(target))
+            return false;
+    }
+    return static_cast<bool>(alive);
+}
+
+void TVezInplaceEdit::KeyUp(unsigned& Key, plat::TShiftState Shift)
+{
+    const bool walks = FHost.Navigation().GetCursorWalkEditor() && NoModifiers(Shift) && GetSelLength() == 0;
+    bool consumed = false;
+    if (walks && Key == plat::VK_LEFT && FSelKeyDown == 0 && CaretIndex() == 0) {
+        consumed = true;
+        if (!WalkOut(Key, false))
+            return;
+    } else if (walks && Key == plat::VK_RIGHT && FOldSelStart == TextLength()) {
+        consumed = true;
+        if (!WalkOut(Key, true))
+            return;
+    }
+    if (!consumed && (Key == plat::VK_LEFT || Key == plat::VK_RIGHT))
+        return;
+    AfterKeyUp(Key);
+}
+
+bool TVezInplaceEdit::AfterKeyUp(unsigned Key)
+{
+    const plat::TControlRef<> alive(this);
+    plat::TInplaceEdit::KeyUp(Key, {});
+    if (!alive)
+        return false;
+    DoChange();
+    if (FHost.SizeWhileTypingWidth())
+        FHost.SizeColumnToContent(FHost.Col());
+    if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() && (!FHost.FitRowWhileTyping(FHost.Row()) || !alive))
+        return false;
+    const std::string text = GetText();
+    const int caret = CaretIndex();
+    if (caret > 0 && (!FHost.EditKeyUpHook(text, PointOfChar(caret - 1), caret) || !alive))
+        return false;
+    return FHost.EditorKeyHook(!text.empty() && text[0] == '=') && alive;
+}
+
+void TVezInplaceEdit::KeyPress(char32_t& Key)
+{
+    const plat::TControlRef<> alive(this);
+    if (Key == U'\r' && !FHost.Navigation().GetLineFeedOnEnter()) {
+        const TVerdict verdict = Validate(GetText());
+        if (verdict == TVerdict::Gone) {
+            Key = 0;
+            return;
+        }
+        if (verdict == TVerdict::Refused) {
+            SetText(FHost.CurrentCell());
+            Key = 0;
+            return;
+        }
+    }
+    plat::TInplaceEdit::KeyPress(Key);
+    if (!alive)
+        return;
+    const std::string text = GetText();
+    if (FHost.Navigation().GetAdvanceAuto() && IsMasked() && text.find(' ') == std::string::npos &&
+        CaretIndex() == TextLength()) {
+        char32_t enter = U'\r';
+        FHost.GridKeyPress(enter);
+    }
+}
+
+}  // namespace skelda::grid
