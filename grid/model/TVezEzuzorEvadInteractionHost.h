@@ -9,6 +9,7 @@
 #include "grid/editing/hints/TCellHintHost.h"
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
 #include "grid/editing/keyboard/TCharInputHost.h"
+#include "grid/editing/link/TEditLinkHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -30,7 +31,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TBalloonHost,
                                                public TCellAdvanceHost,
                                                public TCharInputHost,
-                                               public TWheelHost {
+                                               public TWheelHost,
+                                               public TEditLinkHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -730,6 +732,39 @@ public:
     void ShowHints(bool Value) override;
     void DrawPanMark(TPanMark Mark, plat::TPoint Origin) override;
     void ErasePanMark(plat::TPoint Origin) override;
+
+    // ---- TEditLinkHost (TVezEzuzorEvadLink.cpp) ---------------------------------------------------
+    plat::TRect EditorRect(int ACol, int ARow) override;
+    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override;
+    std::string EditText(int ACol, int ARow) override;
+    bool GetEditorProp(int ARealCol, int ARow, TEditLink* Link) override;
+    char32_t StartEditChar() const override;
+    void SetStartEditChar(char32_t Value) override;
+    plat::TWinControl* EditorParent() override { return &FGrid; }
+    void SetEditMode(bool Value) override { FGrid.FState->Edit.EditMode = Value; }
+    void SetEditActive(bool Value) override { FGrid.FState->Edit.EditActive = Value; }
+    void SetEditCtrl(plat::TWinControl* Value) override { FGrid.FState->Edit.EditCtrl = Value; }
+    void RouteEditControl(plat::TWinControl& Control) override;
+    void RestoreEditControl() override;
+    std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
+    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+    }
+    bool CommitSpecialEditor(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.HideSpecialEditor(ACol, ARow); });
+    }
+    bool ReopenSpecialEditor(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ShowSpecialEditor(ACol, ARow); });
+    }
+    bool LastValidation() const override { return FGrid.FState->Edit.LastValidation; }
+    void SetLastValidation(bool Value) override { FGrid.FState->Edit.LastValidation = Value; }
+    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    void PostGridKey(unsigned Key) override;
+    void SetEditorText(const std::string& Value) override;
+    void IgnoreNextFocusArrival() override;
 
 private:
     TVezEzuzorEvad& FGrid;

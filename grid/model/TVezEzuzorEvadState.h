@@ -5,6 +5,7 @@
 // its plain settings. Only the grid's own files include this.
 
 #include "grid/cells/TEditorType.h"
+#include "grid/editing/link/TEditControlHook.h"
 #include "grid/editing/wheel/TPanState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/VezGridTypes.h"
@@ -84,6 +85,8 @@ struct TEditSession {
     bool EditWithTags = false;
     TEditLink* EditLink = nullptr;
     TVezEzuzorEvadCheck* CellChecker = nullptr;
+    // The grid's hook in front of an editor link's control, made on first use.
+    std::unique_ptr<TEditControlHook> ControlHook;
 };
 
 struct TVezEzuzorEvadState {
