@@ -46,14 +46,11 @@ TEditLink* TVezEzuzorEvad::GetEditLink() const
 
 void TVezEzuzorEvad::SetEditLink(TEditLink* Value)
 {
-    TEditLink*& Link = FState->Edit.EditLink;
-    if (Link == Value)
-        return;
-    if (Link)
-        RemoveFreeNotification(Link);
-    Link = Value;
-    if (Link)
-        FreeNotification(Link);
+    // The notice stays for a link given up: it may have been shown here, and then it hears of
+    // the grid's freeing through the same pair.
+    FState->Edit.EditLink = Value;
+    if (Value)
+        FreeNotification(Value);
 }
 
 void TVezEzuzorEvad::LinkNotification(plat::TComponent* AComponent)
@@ -61,10 +58,11 @@ void TVezEzuzorEvad::LinkNotification(plat::TComponent* AComponent)
     TEditSession& Edit = FState->Edit;
     if (Edit.EditLink != AComponent)
         return;
-    // The link's control may go with it: the grid keeps no pointer to either.
+    // Only the component part of a link being freed may be touched. Its control may go with it:
+    // the grid keeps no pointer to either.
     if (Edit.ControlHook)
         Edit.ControlHook->Restore();
-    if (Edit.EditLink && Edit.EditCtrl == Edit.EditLink->GetEditControl())
+    if (Edit.EditMode && Edit.EditControl == edCustom)
         Edit.EditCtrl = nullptr;
     Edit.EditLink = nullptr;
 }

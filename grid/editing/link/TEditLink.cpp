@@ -10,29 +10,17 @@ namespace skelda::grid {
 
 TEditLink::TEditLink(plat::TComponent* AOwner) : plat::TComponent(AOwner) {}
 
-TEditLink::~TEditLink()
-{
-    Detach();
-}
+TEditLink::~TEditLink() = default;
 
 void TEditLink::Attach(plat::TComponent& GridComponent, TVezEzuzorEvad* AGrid, TEditLinkHost& Host)
 {
-    if (FGridComponent != &GridComponent) {
-        Detach();
+    // Both ways, and never taken back: the grid that holds the link as its EditLink must keep
+    // hearing of its freeing after the link has served another grid.
+    if (FGridComponent != &GridComponent)
         GridComponent.FreeNotification(this);
-    }
     FGridComponent = &GridComponent;
     FOwner = AGrid;
     FHost = &Host;
-}
-
-void TEditLink::Detach()
-{
-    if (FGridComponent)
-        FGridComponent->RemoveFreeNotification(this);
-    FGridComponent = nullptr;
-    FOwner = nullptr;
-    FHost = nullptr;
 }
 
 void TEditLink::Notification(plat::TComponent* AComponent, plat::TOperation Operation)

@@ -117,7 +117,6 @@ private:
     bool IsNavigationKey(unsigned Key) const;
     // Gives the grid the focus while FForcedExit says the link moves it itself.
     void ForcedFocus();
-    void Detach();
 
     TVezEzuzorEvad* FOwner = nullptr;
     plat::TComponent* FGridComponent = nullptr;

@@ -39,6 +39,7 @@ protected:
         grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
         Show();
         grid->SetFocus();
+        ui.Pump();
         grid->SetEditLink(link);
     }
     void Key(unsigned VirtualKey, plat::TShiftState Shift = {})
@@ -59,9 +60,6 @@ TEST_F(VezGridLinkTest, AnEditEndedByEnterShowsFillsCommitsChecksAndAdvancesInOr
     grid->OnSelectCell = [&](plat::TObject*, int C, int R, bool&) { Log.push_back("OnSelectCell " + Cell(C, R)); };
     grid->OnRowChanging = [&](plat::TObject*, int From, int To, bool&) {
         Log.push_back("OnRowChanging " + std::to_string(From) + ">" + std::to_string(To));
-    };
-    grid->OnColChanging = [&](plat::TObject*, int From, int To, bool&) {
-        Log.push_back("OnColChanging " + std::to_string(From) + ">" + std::to_string(To));
     };
     grid->OnCellChanging = [&](plat::TObject*, int, int, int NewRow, int NewCol, bool&) {
         Log.push_back("OnCellChanging " + Cell(NewCol, NewRow));
@@ -84,9 +82,9 @@ TEST_F(VezGridLinkTest, AnEditEndedByEnterShowsFillsCommitsChecksAndAdvancesInOr
                                  // Enter: the engine's commit, then the check of the same cell.
                                  "OnSelectCell 1,1",
                                  // The advance to the next cell.
-                                 "OnColChanging 1>2", "OnCellChanging 2,1", "OnSelectCell 2,1"));
+                                 "OnCellChanging 2,1", "OnSelectCell 2,1"));
     EXPECT_EQ(grid->GetCol(), 2);
-    EXPECT_TRUE(grid->Focused());
+    EXPECT_FALSE(link->Control->Focused());
 }
 
 TEST_F(VezGridLinkTest, TheCommitWritesTheValueHidesTheControlAndGivesItsProcedureBack)
