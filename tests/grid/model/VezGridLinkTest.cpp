@@ -1,6 +1,7 @@
 // Editor links on a real grid, through the input simulator: an edit over a cell ended by Enter,
-// Escape in a popup, the popup at the cell's corner, Tab with goTabs opening the next cell, the
-// dialog code the grid's hook gives the control, two popup links in turn, a freed link.
+// Escape in a popup, the arrows kept by a combo or handed back, the popup at the cell's corner,
+// Tab with goTabs opening the next cell, the dialog code the grid's hook gives the control, two
+// popup links in turn, a freed link.
 //
 // The editor engine opens a link from its edCustom row and commits it from HideSpecialEditor;
 // here the tests open it with ShowLinkEditor where the engine would.
@@ -145,6 +146,23 @@ TEST_F(VezGridLinkTest, WithoutGoTabsTheHookLeavesTheDialogCodeToTheControl)
     const plat::LRESULT Own = Plain.Perform(plat::WM_GETDLGCODE);
     grid->ShowLinkEditor(1, 1);
     EXPECT_EQ(link->Control->Perform(plat::WM_GETDLGCODE), Own);
+}
+
+TEST_F(VezGridLinkTest, AComboThatWantsUpAndDownKeepsThemAndOtherwiseTheGridMovesOn)
+{
+    std::vector<std::string> ComboLog;
+    auto* combo = new TComboBoxLink(form, ComboLog);
+    grid->SetEditLink(combo);
+    for (bool Wants : {true, false}) {
+        SCOPED_TRACE(Wants ? "wants" : "hands back");
+        combo->SetWantKeyUpDown(Wants);
+        grid->ShowLinkEditor(1, 1);
+        ASSERT_TRUE(combo->Control->Focused());
+        Key(plat::VK_DOWN);
+        EXPECT_EQ(grid->GetRow(), Wants ? 1 : 2);
+        EXPECT_EQ(combo->Control->Focused(), Wants);
+        EXPECT_EQ(combo->Control->GetEnabled(), Wants);
+    }
 }
 
 TEST_F(VezGridLinkTest, TwoPopupLinksInTurnEachKeepTheirOwnForm)
