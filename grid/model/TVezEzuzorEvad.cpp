@@ -604,6 +604,7 @@ void TVezEzuzorEvad::Notification(plat::TComponent* AComponent, plat::TOperation
         return;
     std::erase(FState->Notifiers, AComponent);
     ForgetChildControl(AComponent);
+    LinkNotification(AComponent);
     // A grid that goes keeps its sync settings as they were.
     const bool GridGoes = ComponentState().Contains(plat::csDestroying);
     if (!GridGoes && FState->SyncGrid && FState->SyncGrid->GetGrid() == AComponent)

@@ -1910,6 +1910,14 @@ public:
     void HideLinkEditor(int ACol, int ARow);
     // The control of the link now editing, whose combo notifications the grid relays; else nullptr.
     plat::TWinControl* LinkEditControl() const;
+    // The owner's link for edCustom cells; the grid forgets a link that is freed.
+    TEditLink* GetEditLink() const;
+    void SetEditLink(TEditLink* Value);
+
+private:
+    void LinkNotification(plat::TComponent* AComponent);
+
+public:
 
 public:
 

@@ -43,11 +43,6 @@ plat::TInplaceEdit* TVezEzuzorEvad::CreateEditor()
 
 // ---- TInplaceEditHost -----------------------------------------------------------------------------
 
-std::string TVezEzuzorEvad::TInteractionHost::OriginalCellValue() const
-{
-    return FGrid.FSelecting->State.OriginalCellValue;
-}
-
 char32_t TVezEzuzorEvad::TInteractionHost::ThousandSeparator() const
 {
     return static_cast<unsigned char>(UtilThousandSeparator());

@@ -11,6 +11,7 @@
 #include "grid/editing/inplace/TInplaceEditHost.h"
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
 #include "grid/editing/keyboard/TCharInputHost.h"
+#include "grid/editing/link/TEditLinkHost.h"
 #include "grid/editing/mouse/TFixedCellEditHost.h"
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMousePressHost.h"
@@ -36,7 +37,8 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TWheelHost,
                                                public TEditorEngineHost,
                                                public TValidationHost,
-                                               public TInplaceEditHost {
+                                               public TInplaceEditHost,
+                                               public TEditLinkHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -775,7 +777,6 @@ public:
     std::string OldCellText() const override { return FGrid.FState->OldCell.Text; }
     void SetOldCellText(const std::string& Value) override { FGrid.FState->OldCell.Text = Value; }
     std::string NewCellText() const override { return FGrid.FState->Edit.NewCellText; }
-    std::string OriginalCellValue() const override;
     bool StartedByClick() const override { return FGrid.FMouse->LButFlg; }
     void ClearStartedByClick() override { FGrid.FMouse->LButFlg = false; }
     bool SetCurrentCell(const std::string& Value) override
@@ -845,17 +846,45 @@ public:
         return FGrid.FireAlive([&] { FGrid.EditKeyUpHook(Text, CaretPoint, CaretIndex); });
     }
     bool EditorKeyHook(bool IsFormula) override { return FGrid.FireAlive([&] { FGrid.EditorKeyHook(IsFormula); }); }
+    // ---- TEditLinkHost (TVezEzuzorEvadLink.cpp) ---------------------------------------------------
+    plat::TRect EditorRect(int ACol, int ARow) override;
+    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override;
+    std::string EditText(int ACol, int ARow) override;
+    bool GetEditorProp(int ARealCol, int ARow, TEditLink* Link) override;
+    char32_t StartEditChar() const override;
+    void SetStartEditChar(char32_t Value) override;
+    plat::TWinControl* EditorParent() override { return &FGrid; }
+    void SetEditMode(bool Value) override { FGrid.FState->Edit.EditMode = Value; }
+    void SetEditActive(bool Value) override { FGrid.FState->Edit.EditActive = Value; }
+    void SetEditCtrl(plat::TWinControl* Value) override { FGrid.FState->Edit.EditCtrl = Value; }
+    void RouteEditControl(plat::TWinControl& Control) override;
+    void RestoreEditControl() override;
+    std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
+    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+    }
+    bool CommitSpecialEditor(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.HideSpecialEditor(ACol, ARow); });
+    }
+    bool ReopenSpecialEditor(int ACol, int ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ShowSpecialEditor(ACol, ARow); });
+    }
+    bool LastValidation() const override { return FGrid.FState->Edit.LastValidation; }
+    void PostGridKey(unsigned Key) override;
+    void SetEditorText(const std::string& Value) override;
+    void IgnoreNextFocusArrival() override;
 
 private:
     TVezEzuzorEvad& FGrid;
 
     // ---- TEditorEngineHost (TVezEzuzorEvadEngine.cpp) ----------------------------------------------
-    void SetEditMode(bool Value) override { FGrid.FState->Edit.EditMode = Value; }
     TEditorType EditControl() const override { return FGrid.FState->Edit.EditControl; }
     void SetEditControl(TEditorType Value) override { FGrid.FState->Edit.EditControl = Value; }
     void SetSpecialEditor(bool Value) override { FGrid.FState->Edit.SpecialEditor = Value; }
     bool EditActive() const override { return FGrid.FState->Edit.EditActive; }
-    void SetEditActive(bool Value) override { FGrid.FState->Edit.EditActive = Value; }
     void SetNoEditChange(bool Value) override { FGrid.FState->Edit.NoEditChange = Value; }
     void SetShowEditProcess(bool Value) override { FGrid.FState->Edit.ShowEditProcess = Value; }
     void SetEntered(bool Value) override { FGrid.FState->Edit.Entered = Value; }

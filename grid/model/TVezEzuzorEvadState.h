@@ -5,6 +5,7 @@
 // its plain settings. Only the grid's own files include this.
 
 #include "grid/cells/TEditorType.h"
+#include "grid/editing/link/TEditControlHook.h"
 #include "grid/editing/wheel/TPanState.h"
 #include "grid/editing/engine/TEditorEngine.h"
 #include "grid/model/TVezEzuzorEvad.h"
@@ -88,6 +89,8 @@ struct TEditSession {
     // ---- Editor engine (TVezEzuzorEvadEngine.cpp): its settings.
     std::string EditMask;
     int MaxComboLength = 0;
+    // The grid's hook in front of an editor link's control, made on first use.
+    std::unique_ptr<TEditControlHook> ControlHook;
 };
 
 struct TVezEzuzorEvadState {

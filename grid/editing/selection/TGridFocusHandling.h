@@ -12,8 +12,14 @@ class TGridFocusHandling {
 public:
     TGridFocusHandling(TSelectionHost& Host, TSelectingState& State) : FHost(Host), FState(State) {}
 
-    // WM_SETFOCUS is ignored while an editor's popup form hands the focus back.
-    bool IgnoresFocusArrival() const { return FState.InvokedFocusChange; }
+    // The one WM_SETFOCUS that follows an editor popup form's deactivation is ignored; asking
+    // spends it, so that later arrivals are handled again.
+    bool IgnoresFocusArrival()
+    {
+        const bool Ignored = FState.InvokedFocusChange;
+        FState.InvokedFocusChange = false;
+        return Ignored;
+    }
     // After the library's handling of WM_SETFOCUS; FromEditor: the focus came from the in-place
     // editor. True when the editor was opened and the message's result is 0.
     bool FocusArrived(bool FromEditor);

@@ -642,16 +642,34 @@ void TControl::Perform(TMessage& Message)
         if (auto* window = dynamic_cast<TWinControl*>(this))
             CallWndProcHooks(*window, Message);
     if (!FObservesMessages) {
-        WndProc(Message);
+        CallWindowProc(Message);
         return;
     }
     TMessage delivered = Message;
     const TControlRef<> alive(this);
-    WndProc(Message);
+    CallWindowProc(Message);
     if (!alive || !FObservesMessages)
         return;
     delivered.Result = Message.Result;
     MessageDelivered(delivered);
+}
+
+TControl::TWndMethod TControl::GetWindowProc()
+{
+    if (FWindowProc)
+        return FWindowProc;
+    return [this](TMessage& Message) { WndProc(Message); };
+}
+
+void TControl::CallWindowProc(TMessage& Message)
+{
+    if (!FWindowProc) {
+        WndProc(Message);
+        return;
+    }
+    // A copy: the procedure may put its predecessor back (or free the control) while it runs.
+    const TWndMethod Proc = FWindowProc;
+    Proc(Message);
 }
 
 void TControl::WndProc(TMessage& Message)

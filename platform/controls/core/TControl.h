@@ -181,6 +181,12 @@ public:
 
     // Every message passes here first; overrides call the inherited one for what they leave.
     virtual void WndProc(TMessage& Message);
+    // What Perform hands each message to: WndProc until a replacement is set. Whoever replaces it
+    // keeps the procedure it got from GetWindowProc, passes on what it leaves to that one, and
+    // sets it back when done; an empty procedure is WndProc again.
+    using TWndMethod = std::function<void(TMessage& Message)>;
+    TWndMethod GetWindowProc();
+    void SetWindowProc(TWndMethod Value) { FWindowProc = std::move(Value); }
     virtual void Dispatch(TMessage& Message);
     virtual void DefaultHandler(TMessage& Message);
 
@@ -281,6 +287,7 @@ protected:
 private:
     friend class TWinControl;
     friend class TDragSession;
+    void CallWindowProc(TMessage& Message);
     template <typename T>
     friend class TControlRef;
 
@@ -341,6 +348,7 @@ private:
     std::weak_ptr<void> FHostDockSiteToken;
     bool FFloatingDocked = false;
     bool FObservesMessages = false;
+    TWndMethod FWindowProc;
     std::shared_ptr<int> FLifeToken = std::make_shared<int>(0);
 };
 

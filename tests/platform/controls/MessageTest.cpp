@@ -96,6 +96,30 @@ TEST_F(MessageTest, PostedMessagesForAFreedControlAreDropped)
     EXPECT_THAT(log.Entries(), ElementsAre("wndproc 2", "sent"));
 }
 
+TEST_F(MessageTest, AReplacedWindowProcedureSeesEveryMessageUntilItIsPutBack)
+{
+    auto* probe = AddControl<TMessageProbe>(*form, Bounds(0, 0, 10, 10), log);
+    const TControl::TWndMethod Saved = probe->GetWindowProc();
+    // The replacement answers one message itself and passes the others on; it puts its
+    // predecessor back while it handles a message, which must not cut that message short.
+    probe->SetWindowProc([&](TMessage& Message) {
+        log.Add("hook " + std::to_string(Message.Msg - WM_USER));
+        if (Message.Msg == WM_SENT) {
+            Message.Result = 7;
+            return;
+        }
+        if (Message.Msg == WM_POSTED)
+            probe->SetWindowProc(Saved);
+        Saved(Message);
+    });
+
+    EXPECT_EQ(probe->Perform(WM_SENT), 7);
+    PostMessage(probe, WM_POSTED);
+    ui.Pump();
+    EXPECT_EQ(probe->Perform(WM_SENT), 41);
+    EXPECT_THAT(log.Entries(), ElementsAre("hook 2", "hook 3", "wndproc 3", "posted", "default 3", "wndproc 2", "sent"));
+}
+
 TEST_F(MessageTest, RegisteredMessagesKeepOneIdPerName)
 {
     const unsigned gridEditDone = RegisterWindowMessage("GridEditDone");

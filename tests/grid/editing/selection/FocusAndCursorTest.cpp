@@ -82,6 +82,15 @@ TEST_F(FocusTest, WhileASpecialEditorCommitsFocusChangesAreSwallowed)
     EXPECT_THAT(host.Log, ElementsAre("OnExit", "ReleaseCellControl"));
 }
 
+TEST_F(FocusTest, OnlyTheOneFocusArrivalAfterAPopupFormsDeactivationIsIgnored)
+{
+    EXPECT_FALSE(selecting.Focus.IgnoresFocusArrival());
+    selecting.State.InvokedFocusChange = true;
+    EXPECT_TRUE(selecting.Focus.IgnoresFocusArrival());
+    EXPECT_FALSE(selecting.Focus.IgnoresFocusArrival());
+    EXPECT_FALSE(selecting.State.InvokedFocusChange);
+}
+
 TEST_F(FocusTest, EnterRemembersTheCellAlsoWhenOnEnterRaisesButNotWhenItFreesTheGrid)
 {
     host.Set.Editing = true;

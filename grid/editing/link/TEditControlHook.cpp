@@ -1,0 +1,35 @@
+#include "grid/editing/link/TEditControlHook.h"
+
+#include "platform/controls/core/Messages.h"
+
+namespace skelda::grid {
+
+void TEditControlHook::Route(plat::TWinControl& Control)
+{
+    Restore();
+    FControl = plat::TControlRef<plat::TWinControl>(&Control);
+    FSaved = Control.GetWindowProc();
+    Control.SetWindowProc([this](plat::TMessage& Message) { EditControlWndProc(Message); });
+}
+
+void TEditControlHook::Restore()
+{
+    if (plat::TWinControl* Control = FControl.Get())
+        Control->SetWindowProc(FSaved);
+    FControl = {};
+    FSaved = nullptr;
+}
+
+void TEditControlHook::EditControlWndProc(plat::TMessage& Message)
+{
+    if (Message.Msg == plat::WM_GETDLGCODE && FWantsTabs && FWantsTabs()) {
+        Message.Result |= plat::DLGC_WANTCHARS | plat::DLGC_WANTTAB | plat::DLGC_WANTARROWS;
+        return;
+    }
+    // A copy: the saved procedure may end the routing while it runs.
+    const plat::TControl::TWndMethod Saved = FSaved;
+    if (Saved)
+        Saved(Message);
+}
+
+}  // namespace skelda::grid
