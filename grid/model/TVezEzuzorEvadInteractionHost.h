@@ -889,6 +889,7 @@ private:
     void SetShowEditProcess(bool Value) override { FGrid.FState->Edit.ShowEditProcess = Value; }
     void SetEntered(bool Value) override { FGrid.FState->Edit.Entered = Value; }
     void ClearEditCtrl() override { FGrid.FState->Edit.EditCtrl = nullptr; }
+    bool KillBlocked() const override { return FGrid.FSelecting->State.BlockKill; }
     void SetBlockKill(bool Value) override { FGrid.FSelecting->State.BlockKill = Value; }
     void SetBlockFocus(bool Value) override { FGrid.FSelecting->State.BlockFocus = Value; }
     void ClearStartEditChar() override;

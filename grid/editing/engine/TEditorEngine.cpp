@@ -86,11 +86,14 @@ bool TEditorEngine::HideSpecialEditor(int ACol, int ARow)
         return true;
     bool Alive = true;
     FHost.SetSpecialEditor(false);
+    // A commit under way around this one (a text editor hidden while a special editor commits)
+    // keeps the focus handling out until it ends itself.
+    const bool WasBlocked = FHost.KillBlocked();
     FHost.SetBlockKill(true);
     const TOnExit Unblock([&] {
         if (!Alive)
             return;
-        FHost.SetBlockKill(false);
+        FHost.SetBlockKill(WasBlocked);
         FHost.SetEditActive(false);
     });
     const int RealCol = FHost.RealCol(ACol);

@@ -39,6 +39,7 @@ public:
     virtual void ClearEditCtrl() = 0;
     // While a special editor commits the grid ignores losing the focus; while the engine moves
     // the focus back the grid's enter handling does nothing.
+    virtual bool KillBlocked() const = 0;
     virtual void SetBlockKill(bool Value) = 0;
     virtual void SetBlockFocus(bool Value) = 0;
     virtual void ClearStartEditChar() = 0;

@@ -115,7 +115,10 @@ TEST_F(VezGridEngineTest, TheCellDecidesWhetherTheTextEditorShowsASpecialEditorO
         EXPECT_EQ(grid->GetEditActive(), C.EditActive);
     }
     grid->HideInplaceEdit();
-    EXPECT_THAT(Log, ElementsAre("show 2,3", "commit 2,3", "OnEditingDone", "OnEditingDone", "OnEditingDone"));
+    // The text editor announces the end of its edit as it loses the focus to the grid; the
+    // special editors announce theirs when committed.
+    EXPECT_THAT(Log, ElementsAre("OnEditingDone", "show 2,3", "commit 2,3", "OnEditingDone", "OnEditingDone",
+                                 "OnEditingDone"));
 }
 
 TEST_F(VezGridEngineTest, TheEditTextLosesItsTagsUnlessEditWithTagsAndTheEditorShowsIt)
@@ -176,7 +179,8 @@ TEST_F(VezGridEngineTest, ScrollingCommitsASpecialEditorButNotTheTextEditor)
     grid->SetTopRow(1);
     grid->ShowInplaceEdit();
     grid->SetTopRow(2);
-    EXPECT_THAT(Log, ElementsAre("show 2,3", "commit 2,3", "OnEditingDone"));
+    // The first announcement is the text editor's, hidden by the owner and not by the scrolling.
+    EXPECT_THAT(Log, ElementsAre("OnEditingDone", "show 2,3", "commit 2,3", "OnEditingDone"));
     EXPECT_FALSE(grid->GetEditActive());
 }
 
@@ -277,7 +281,8 @@ TEST_F(VezGridEngineTest, TypingWritesTheCellAsItGoesAndOtherNotificationsReachT
     const auto Sender = reinterpret_cast<plat::LPARAM>(Child);
     grid->Perform(plat::WM_COMMAND, plat::MAKEWPARAM(0, plat::CBN_SELCHANGE), Sender);
     grid->Perform(plat::WM_COMMAND, plat::MAKEWPARAM(0, plat::CBN_EDITCHANGE), Sender);
-    EXPECT_THAT(Log, ElementsAre("child select", "OnComboChange 2,3 -1"));
+    // Leaving the cell ended the text edit with its announcements first.
+    EXPECT_THAT(Log, ElementsAre("OnEditingDone", "OnEditCellDone 2,3", "child select", "OnComboChange 2,3 -1"));
 }
 
 }  // namespace

@@ -254,9 +254,12 @@ TEST_F(VezGridInplaceTest, LosingTheFocusCommitsUnlessAltBackspaceIsHeld)
     EXPECT_TRUE(inplaceGrid->Validated.empty());
     EXPECT_TRUE(inplaceGrid->KeyUpHooks.empty());
 
-    // Released while another control has the focus: the next edit commits again.
+    // Released while another control has the focus: the grid taking the focus back closes the
+    // editor left open and checks what it left in the cell; the next edit commits again.
     ui.Simulator().KeyUp(plat::VK_BACK, {plat::ssAlt});
     grid->SetFocus();
+    EXPECT_THAT(inplaceGrid->Validated, ElementsAre(grid->GetCells(1, 2)));
+    inplaceGrid->Validated.clear();
     grid->SetCells(1, 2, "14.0");
     Edit(1, 2);
     Type("7");

@@ -235,6 +235,13 @@ TEST_F(EditorEngineTest, FlagsAndSettingsComeBackWhenAnEventRaises)
     EXPECT_THROW(engine.DoneInplaceEdit(Key, {}), std::runtime_error);
     EXPECT_TRUE(grid.Nav.GetAlwaysEdit());
     EXPECT_FALSE(grid.BlockFocus);
+
+    // A commit inside one already under way leaves the outer block in place.
+    grid.Editing = false;
+    OpenSpin();
+    grid.BlockKill = true;
+    engine.HideSpecialEditor(2, 3);
+    EXPECT_TRUE(grid.BlockKill);
 }
 
 TEST_F(EditorEngineTest, AnEventThatFreesTheGridStopsTheEngineAtOnce)

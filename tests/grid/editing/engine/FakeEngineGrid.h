@@ -67,6 +67,7 @@ public:
     void SetEntered(bool Value) override { Entered = Value; }
     void SetLastValidation(bool Value) override { LastValidation = Value; }
     void ClearEditCtrl() override { Log.push_back("ClearEditCtrl"); }
+    bool KillBlocked() const override { return BlockKill; }
     void SetBlockKill(bool Value) override { BlockKill = Value; }
     void SetBlockFocus(bool Value) override { BlockFocus = Value; }
     void ClearStartEditChar() override { StartEditChar = 0; }
