@@ -68,6 +68,7 @@ public:
     void ShowInplaceEdit() override { FGrid.ShowInplaceEdit(); }
     bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
     bool EditMode() const override { return FGrid.FState->Edit.EditMode; }
+    bool LibraryEditorMode() const override { return FGrid.GetEditorMode(); }
 
     // ---- Mouse movement (TMouseMoveHost; TVezEzuzorEvadMove.cpp) --------------------------------
     bool HoverRow() const override { return FGrid.GetHoverRow(); }

@@ -33,8 +33,9 @@ bool TCellSelectCheck::SelectCell(int ACol, int ARow)
     const int OldCol = FHost.Col();
     const int OldRow = FHost.Row();
     // Taken before the editing switch closes the editor: whether a special editor (an editor
-    // without the in-place editor's focus) holds a value that must be validated first.
-    const bool WasEditing = FHost.EditMode();
+    // without the in-place editor's focus) holds a value that must be validated first. An editor
+    // link's commit has cleared EditMode already and asks for its value to be checked here.
+    const bool WasEditing = FHost.EditMode() || FHost.LibraryEditorMode();
     const bool EditorFocus = FHost.EditorFocused();
     if (!SwitchEditing(ACol, ARow, Settings))
         return false;

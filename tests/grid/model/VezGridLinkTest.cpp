@@ -4,7 +4,8 @@
 // popup links in turn, a freed link.
 //
 // The editor engine opens a link from its edCustom row and commits it from HideSpecialEditor;
-// here the tests open it with ShowLinkEditor where the engine would.
+// the first test goes through the engine, the others open the link with ShowLinkEditor where the
+// engine would.
 
 #include "VezGridTesting.h"
 
@@ -55,9 +56,21 @@ protected:
 TEST_F(VezGridLinkTest, AnEditEndedByEnterShowsFillsCommitsChecksAndAdvancesInOrder)
 {
     grid->Navigation().SetAdvanceOnEnter(true);
+    grid->SetDefaultEditor(edCustom);
+    grid->OnGetEditorType = [&](plat::TObject*, int C, int R, TEditorType&) {
+        Log.push_back("OnGetEditorType " + Cell(C, R));
+    };
     grid->OnGetEditorProp = [&](plat::TObject*, int C, int R, TEditLink* L) {
         Log.push_back("OnGetEditorProp " + Cell(C, R) + (L == link ? " link" : ""));
     };
+    grid->OnSetEditText = [&](plat::TObject*, int C, int R, const std::string& Value) {
+        Log.push_back("SetEditText " + Cell(C, R) + " " + Value);
+    };
+    grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
+        Log.push_back("OnCellValidate " + Cell(C, R) + " " + Value);
+    };
+    grid->OnEditingDone = [&](plat::TObject*) { Log.push_back("OnEditingDone"); };
+    grid->OnEditCellDone = [&](plat::TObject*, int C, int R) { Log.push_back("OnEditCellDone " + Cell(C, R)); };
     grid->OnSelectCell = [&](plat::TObject*, int C, int R, bool&) { Log.push_back("OnSelectCell " + Cell(C, R)); };
     grid->OnRowChanging = [&](plat::TObject*, int From, int To, bool&) {
         Log.push_back("OnRowChanging " + std::to_string(From) + ">" + std::to_string(To));
@@ -66,7 +79,9 @@ TEST_F(VezGridLinkTest, AnEditEndedByEnterShowsFillsCommitsChecksAndAdvancesInOr
         Log.push_back("OnCellChanging " + Cell(NewCol, NewRow));
     };
 
-    grid->ShowLinkEditor(1, 1);
+    grid->FocusCell(1, 1);
+    Log.clear();
+    Key(plat::VK_F2);
     ASSERT_NE(link->Control, nullptr);
     EXPECT_TRUE(link->Control->Focused());
     EXPECT_EQ(link->Grid(), grid);
@@ -74,18 +89,24 @@ TEST_F(VezGridLinkTest, AnEditEndedByEnterShowsFillsCommitsChecksAndAdvancesInOr
     ui.Pump();
     Key(plat::VK_RETURN);
 
-    const plat::TRect R = grid->CellRect(1, 1);
-    EXPECT_THAT(Log, ElementsAre("CreateEditor",
-                                 "SetRect " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," +
-                                     std::to_string(R.Right) + "," + std::to_string(R.Bottom),
-                                 "SetVisible 1", "SetCellProps", "SetProperties", "OnGetEditorProp 1,1 link",
-                                 "SetEditorValue old", "SetFocus 1",
-                                 // Enter: the engine's commit, then the check of the same cell.
+    const auto Rect = [](const plat::TRect& R) {
+        return "SetRect " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," + std::to_string(R.Right) +
+               "," + std::to_string(R.Bottom);
+    };
+    EXPECT_THAT(Log, ElementsAre("OnGetEditorType 1,1", "CreateEditor", Rect(grid->CellRect(1, 1)), "SetVisible 1",
+                                 "SetCellProps", "SetProperties", "OnGetEditorProp 1,1 link", "SetEditorValue old",
+                                 "SetFocus 1",
+                                 // Enter: the engine's commit, then the check of the same cell validates it.
+                                 "SetEditText 1,1 x", "SetVisible 0", "OnEditingDone", "OnCellValidate 1,1 x",
                                  "OnSelectCell 1,1",
-                                 // The advance to the next cell.
-                                 "OnCellChanging 2,1", "OnSelectCell 2,1"));
+                                 // The advance to the next cell, which opens the link there.
+                                 "OnCellChanging 2,1", "OnSelectCell 2,1", "OnGetEditorType 2,1", "CreateEditor",
+                                 Rect(grid->CellRect(2, 1)), "SetVisible 1", "SetCellProps", "SetProperties",
+                                 "OnGetEditorProp 2,1 link", "SetEditorValue ", "SetFocus 1",
+                                 // After the key's message is done.
+                                 "OnEditCellDone 1,1"));
+    EXPECT_EQ(grid->GetCells(1, 1), "x");
     EXPECT_EQ(grid->GetCol(), 2);
-    EXPECT_FALSE(link->Control->Focused());
 }
 
 TEST_F(VezGridLinkTest, TheCommitWritesTheValueHidesTheControlAndGivesItsProcedureBack)

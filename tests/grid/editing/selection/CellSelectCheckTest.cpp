@@ -186,6 +186,16 @@ TEST_F(CellSelectCheckTest, RefusedSpecialEditorValueKeepsTheCellAndItsOriginalV
     EXPECT_TRUE(Select(2, 2));
     EXPECT_TRUE(host.Logged("ValidateCellWide"));
     EXPECT_TRUE(host.Logged("OnSelectCell 2,2"));
+
+    // An editor link's commit has cleared EditMode; the library's editor mode still asks for
+    // the written value to be checked.
+    host.Log.clear();
+    host.Editing = false;
+    host.LibraryEditing = true;
+    host.PackedWide = {};
+    host.ValueValid = false;
+    EXPECT_FALSE(Select(1, 1));
+    EXPECT_TRUE(host.Logged("ValidateCell typed"));
 }
 
 TEST_F(CellSelectCheckTest, OwnerRefusalHoldsAlsoInRowSelectionWhileFixedTargetsFollowTheMode)

@@ -38,6 +38,7 @@ public:
     bool Parent = true;
     bool Nodes = false;
     bool Editing = false;
+    bool LibraryEditing = false;
     bool EditorMade = false;
     bool EditorHasFocus = false;
     bool RichEdit = false;
@@ -147,6 +148,7 @@ public:
 
     // ---- Editing --------------------------------------------------------------------------------
     bool EditMode() const override { return Editing; }
+    bool LibraryEditorMode() const override { return LibraryEditing; }
     bool EditorExists() const override { return EditorMade; }
     bool EditorFocused() const override { return EditorHasFocus; }
     void ShowInplaceEdit() override
