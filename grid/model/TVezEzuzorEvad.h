@@ -1868,7 +1868,6 @@ public:
 protected:
     // An edit whose value the next validation checks is under way.
     bool GetEditing() const;
-    void SetEditing(bool Value);
 
 public:
 

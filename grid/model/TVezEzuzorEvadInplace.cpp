@@ -97,7 +97,9 @@ void TVezEzuzorEvad::TInteractionHost::CellLook(int ACol, int ARow, plat::TColor
 
 bool TVezEzuzorEvad::TInteractionHost::ValidateEdit(const std::string& Value, bool& Accepted)
 {
-    // The value stands unless validation corrects it.
+    // The value stands unless validation corrects it. Validation leaves NewCellText alone when no
+    // unvalidated edit is under way (a second Enter after an accepted one), and an override of
+    // ValidateCell may not set it: the editor would otherwise take back an older text.
     FGrid.FState->Edit.NewCellText = Value;
     return FGrid.FireAlive([&] { Accepted = FGrid.ValidateCell(Value); });
 }

@@ -87,11 +87,6 @@ bool TVezEzuzorEvad::GetEditing() const
     return FState->Edit.Editing;
 }
 
-void TVezEzuzorEvad::SetEditing(bool Value)
-{
-    FState->Edit.Editing = Value;
-}
-
 // ---- TValidationHost --------------------------------------------------------------------------
 
 TValidatedCell TVezEzuzorEvad::TInteractionHost::OldCell() const

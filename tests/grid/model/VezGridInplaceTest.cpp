@@ -268,6 +268,43 @@ TEST_F(VezGridInplaceTest, LosingTheFocusCommitsUnlessAltBackspaceIsHeld)
     EXPECT_THAT(inplaceGrid->Validated, ElementsAre("14.07"));
     EXPECT_EQ(grid->GetCells(1, 2), "14.07");
 }
+
+TEST_F(VezGridInplaceTest, TheEndOfAnEditLeftByTheFocusArrivesWithTheRealColumn)
+{
+    auto* other = new plat::TEdit(form);
+    other->SetBounds(600, 0, 100, 22);
+    other->SetParent(form);
+    std::vector<std::string> done;
+    grid->OnEditCellDone = [&](plat::TObject*, int ACol, int ARow) {
+        done.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+    };
+    grid->HideColumn(1);
+    Edit(1, 2);
+    Type("3");
+    other->SetFocus();
+    EXPECT_TRUE(done.empty()) << "the notice waits for the current message";
+    ui.Pump();
+    EXPECT_THAT(done, ElementsAre("2,2"));
+}
+
+TEST_F(VezGridInplaceTest, TheCellsEditorKindFiltersWhatIsTyped)
+{
+    grid->OnGetEditorType = [](plat::TObject*, int ACol, int, TEditorType& AEditor) {
+        if (ACol == 1)
+            AEditor = edNumeric;
+    };
+    grid->SetCells(1, 1, "12");
+    Edit(1, 1);
+    Type("a5");
+    EXPECT_EQ(Editor()->GetText(), "125");
+    Press(plat::VK_ESCAPE);
+
+    grid->SetCells(2, 1, "12");
+    Edit(2, 1);
+    Type("a5");
+    EXPECT_EQ(Editor()->GetText(), "12a5");
+}
+
 TEST_F(VezGridInplaceTest, TheLengthLimitHoldsAndAFullEntryAdvances)
 {
     grid->SetMaxEditLength(3);

@@ -23,7 +23,6 @@ class TValidationGrid : public TProbeGrid {
 public:
     using TProbeGrid::TProbeGrid;
     using TVezEzuzorEvad::GetEditing;
-    using TVezEzuzorEvad::SetEditing;
 };
 
 // Five columns and rows of 60 x 22 pixels, one fixed line each, editable.
@@ -52,8 +51,6 @@ protected:
         ui.Simulator().Click(*grid, {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
         ui.Simulator().KeyPress(plat::VK_F2);
         ASSERT_TRUE(grid->GetEditorMode());
-        grid->SaveOldCellValue(ACol, ARow);
-        grid->SetEditing(true);
         ui.Simulator().KeyPress(plat::VK_END);
         ui.Simulator().TypeText(Text);
     }
