@@ -108,7 +108,7 @@ void TVezEzuzorEvad::ShowInplaceEdit()
         SetTopRow(GetRow());
     if (GetCol() < GetLeftCol())
         SetLeftCol(GetCol());
-    FSelecting->State.EditText = GetCellText(GetCol(), GetRow());
+    FSelecting->State.EditText = GetCellText(RealColIndex(GetCol()), GetRow());
     ShowEditor();
 }
 
@@ -297,19 +297,16 @@ void TVezEzuzorEvad::WMCommand(plat::TMessage& Message)
     const plat::TWMCommand Command(Message);
     plat::TControl* Sender = Command.Ctl();
     const unsigned Code = Command.NotifyCode();
+    // The control's own handler may free the grid.
+    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
+    if (Sender && Sender != this)
+        Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam);
+    if (!Alive)
+        return;
     if (Code == plat::EN_CHANGE) {
-        if (Sender && Sender != this)
-            Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam);
-        const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-        if (Alive && FState->Edit.ShowEditProcess)
+        if (FState->Edit.ShowEditProcess)
             LiveEditText(Sender);
         return;
-    }
-    if (Sender && Sender != this) {
-        const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-        Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam);
-        if (!Alive)
-            return;
     }
     ComboCommand(Sender, Code);
 }
@@ -356,12 +353,12 @@ void TVezEzuzorEvad::ComboCommand(plat::TControl* Sender, unsigned Code)
     if (Sender && Sender == LinkEditControl()) {
         if (auto* LinkCombo = dynamic_cast<plat::TComboBox*>(Sender)) {
             const int Index = LinkCombo->GetItemIndex();
-            OnComboChange(this, GetCol(), GetRow(), Index, Index >= 0 ? LinkCombo->Items().GetStrings(Index) : std::string());
+            OnComboChange(this, RealCol, GetRow(), Index, Index >= 0 ? LinkCombo->Items().GetStrings(Index) : std::string());
         }
         return;
     }
     if (Code == plat::CBN_EDITCHANGE)
-        OnComboChange(this, GetCol(), GetRow(), -1, Combo ? Combo->GetText() : std::string());
+        OnComboChange(this, RealCol, GetRow(), -1, Combo ? Combo->GetText() : std::string());
 }
 
 bool TVezEzuzorEvad::FireComboChange(TGridCombo& Combo)

@@ -4,8 +4,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/editing/inplace/TVezInplaceEdit.h"
-#include "grid/editing/keyboard/TKeyboardState.h"
-#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TColumnSize.h"
@@ -170,9 +168,7 @@ bool TVezEzuzorEvad::TInteractionHost::FireEditChange(int ACol, int ARow, const 
 
 bool TVezEzuzorEvad::TInteractionHost::FireDblClickCell(int ARow, int ACol)
 {
-    if (!FGrid.OnDblClickCell)
-        return true;
-    return FGrid.FireAlive([&] { FGrid.OnDblClickCell(&FGrid, ARow, ACol); });
+    return DblClickCell(ARow, ACol);
 }
 
 bool TVezEzuzorEvad::TInteractionHost::FireClipboardCopy(plat::TObject* Sender, bool& Allow)

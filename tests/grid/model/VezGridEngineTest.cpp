@@ -285,5 +285,24 @@ TEST_F(VezGridEngineTest, TypingWritesTheCellAsItGoesAndOtherNotificationsReachT
     EXPECT_THAT(Log, ElementsAre("OnEditingDone", "OnEditCellDone 2,3", "child select", "OnComboChange 2,3 -1"));
 }
 
+TEST_F(VezGridEngineTest, ANotificationReportsTheRealColumnAndStopsWhenItsControlFreesTheGrid)
+{
+    grid->HideColumn(1);
+    auto* Child = new plat::TComboBox(form);
+    Child->SetParent(grid);
+    grid->OnComboChange = [this](plat::TObject*, int ACol, int ARow, int AIndex, const std::string&) {
+        Log.push_back("OnComboChange " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + std::to_string(AIndex));
+    };
+    const auto Sender = reinterpret_cast<plat::LPARAM>(Child);
+    grid->Perform(plat::WM_COMMAND, plat::MAKEWPARAM(0, plat::CBN_EDITCHANGE), Sender);
+    EXPECT_THAT(Log, ElementsAre("OnComboChange 3,3 -1"));
+
+    Child->OnSelect = [this](plat::TObject*) { delete std::exchange(grid, nullptr); };
+    Log.clear();
+    grid->Perform(plat::WM_COMMAND, plat::MAKEWPARAM(0, plat::CBN_SELCHANGE), Sender);
+    EXPECT_EQ(grid, nullptr);
+    EXPECT_THAT(Log, IsEmpty());
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
