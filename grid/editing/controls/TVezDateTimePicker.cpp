@@ -1,6 +1,7 @@
 #include "grid/editing/controls/TVezDateTimePicker.h"
 
 #include "grid/editing/controls/PlatformProbes.h"
+#include "grid/support/OnExit.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/Notifications.h"
@@ -10,6 +11,7 @@
 #include "platform/graphics/ThemeServices.h"
 
 #include <cmath>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -53,9 +55,12 @@ void TVezDateTimePicker::CreateTimePicker()
     const auto during = [this](auto Call) {
         const plat::TControlRef<> alive(this);
         ++FTimePickerEvents;
+        // Also when a handler raises, or the count would keep retired time pickers forever.
+        const TOnExit done([this, &alive] {
+            if (alive && --FTimePickerEvents == 0 && !FRetired.empty())
+                plat::PostMessage(this, FreeRetiredMessage());
+        });
         Call(alive);
-        if (alive)
-            --FTimePickerEvents;
     };
     picker->OnChange = [this, during](plat::TObject*) {
         // The own time follows at once, so that whatever updates the time picker next keeps it.
@@ -86,18 +91,16 @@ void TVezDateTimePicker::RetireTimePicker()
         return;
     }
     picker->Hide();
-    FRetired = plat::TControlRef<TCustomDateTimePicker>(picker);
-    plat::PostMessage(this, FreeRetiredMessage());
+    FRetired.emplace_back(picker);
 }
 
-void TVezDateTimePicker::FreeRetiredTimePicker()
+void TVezDateTimePicker::FreeRetiredTimePickers()
 {
-    if (FTimePickerEvents > 0) {
-        plat::PostMessage(this, FreeRetiredMessage());
+    // An event that is still under way posts again once it has returned.
+    if (FTimePickerEvents > 0)
         return;
-    }
-    delete FRetired.Get();
-    FRetired = {};
+    for (const plat::TControlRef<TCustomDateTimePicker>& retired : std::exchange(FRetired, {}))
+        delete retired.Get();
 }
 
 void TVezDateTimePicker::UpdateTimePicker()
@@ -378,25 +381,20 @@ void TVezDateTimePicker::PaintWindow(plat::TPaintContext& Context)
 void TVezDateTimePicker::Dispatch(plat::TMessage& Message)
 {
     if (Message.Msg == FreeRetiredMessage()) {
-        FreeRetiredTimePicker();
+        FreeRetiredTimePickers();
         return;
     }
     switch (Message.Msg) {
     case plat::CN_NOTIFY: {
         const auto* change = reinterpret_cast<const plat::TNMDateTimeChange*>(Message.LParam);
+        const bool dateChange = change->Hdr.Code == plat::DTN_DATETIMECHANGE;
+        const bool noDate = change->Flags == plat::GDT_NONE;
         const plat::TControlRef<> alive(this);
-        if (change->Hdr.Code == plat::DTN_DATETIMECHANGE) {
-            const bool noDate = change->Flags == plat::GDT_NONE;
-            TCustomDateTimePicker::Dispatch(Message);
-            if (!alive)
-                return;
-            if (TCustomDateTimePicker* picker = TimePicker(); picker && !FIgnoreTimePickerCheck)
-                picker->SetEnabled(GetEnabled() && !noDate);
-        } else if (!GetShowCheckbox()) {
-            TCustomDateTimePicker::Dispatch(Message);
-            if (!alive)
-                return;
-        }
+        TCustomDateTimePicker::Dispatch(Message);
+        if (!alive)
+            return;
+        if (TCustomDateTimePicker* picker = TimePicker(); dateChange && picker && !FIgnoreTimePickerCheck)
+            picker->SetEnabled(GetEnabled() && !noDate);
         FIgnoreTimePickerCheck = false;
         return;
     }

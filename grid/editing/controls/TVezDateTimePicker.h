@@ -4,6 +4,7 @@
 #include "grid/editing/controls/TEditorLabel.h"
 
 #include <memory>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -90,9 +91,9 @@ protected:
 private:
     void CreateTimePicker();
     void UpdateTimePicker();
-    // Frees the time picker now, or once the event it is firing has returned.
+    // Frees the time picker now, or once the events it is firing have returned.
     void RetireTimePicker();
-    void FreeRetiredTimePicker();
+    void FreeRetiredTimePickers();
     void PlaceTimePicker(TCustomDateTimePicker& Picker);
     bool TimePickerEnabled() const;
     unsigned FreeRetiredMessage() const;
@@ -109,7 +110,7 @@ private:
     plat::TControlRef<TCustomDateTimePicker> FTimePicker;
     // Events of the time picker under way; it is not freed while one runs.
     int FTimePickerEvents = 0;
-    plat::TControlRef<TCustomDateTimePicker> FRetired;
+    std::vector<plat::TControlRef<TCustomDateTimePicker>> FRetired;
 };
 
 }  // namespace skelda::grid
