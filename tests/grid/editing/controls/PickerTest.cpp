@@ -289,19 +289,19 @@ TEST_F(PickerTest, APickerFreedByItsOwnHandlerIsNotTouchedAfterwards)
          [&](TVezDateTimePicker& Picker) {
              Picker.OnKeyDown = [&Picker](plat::TObject*, unsigned&, plat::TShiftState) { delete &Picker; };
              Picker.TimePicker()->SetFocus();
-             ui.Simulator().KeyPress(plat::VK_UP);
+             ui.Simulator().KeyDown(plat::VK_UP);
          }},
         {"key down",
          [&](TVezDateTimePicker& Picker) {
              Picker.OnKeyDown = [&Picker](plat::TObject*, unsigned&, plat::TShiftState) { delete &Picker; };
              Picker.SetFocus();
-             ui.Simulator().KeyPress(plat::VK_RIGHT);
+             ui.Simulator().KeyDown(plat::VK_RIGHT);
          }},
         {"key press",
          [&](TVezDateTimePicker& Picker) {
              Picker.OnKeyPress = [&Picker](plat::TObject*, char32_t&) { delete &Picker; };
              Picker.SetFocus();
-             Type("3");
+             ui.Simulator().KeyDown('3');
          }},
         {"mouse down",
          [&](TVezDateTimePicker& Picker) {
@@ -318,6 +318,7 @@ TEST_F(PickerTest, APickerFreedByItsOwnHandlerIsNotTouchedAfterwards)
          }},
     };
     for (const auto& [name, freeAndWork] : cases) {
+        SCOPED_TRACE(name);
         TVezDateTimePicker* picker = AddPicker();
         const plat::TControlRef<> alive(picker);
         freeAndWork(*picker);
