@@ -150,9 +150,7 @@ void TVeeCustomCombo::Loaded()
     if (FFlat || !FFlatParentColor)
         plat::TComboBox::SetColor(FLoadedColor);
     FLabel.FollowEnabled();
-    FLabel.SetUseControlFont(GetParentFont());
-    FLabel.Update();
-    FLabel.SetUseControlFont(false);
+    FLabel.UpdateOnce(GetParentFont());
     Init();
 }
 
@@ -273,9 +271,7 @@ void TVeeCustomCombo::Dispatch(plat::TMessage& Message)
         // a font change of the combo's own reaches it only while designing or loading.
         const bool follow = Message.Msg == plat::CM_PARENTFONTCHANGED || Designing() || Loading();
         if (follow && GetParentFont() && FLabel.Label()) {
-            FLabel.SetUseControlFont(true);
-            FLabel.Update();
-            FLabel.SetUseControlFont(false);
+            FLabel.UpdateOnce(true);
         }
         return;
     }
