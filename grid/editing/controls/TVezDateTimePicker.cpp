@@ -121,29 +121,32 @@ void TVezDateTimePicker::UpdateTimePicker()
             RetireTimePicker();
         return;
     }
-    PlaceTimePicker(*picker);
+    PlaceTimePicker(*picker, TimePickerWidthPx(*picker));
 }
 
-void TVezDateTimePicker::PlaceTimePicker(TCustomDateTimePicker& Picker)
+int TVezDateTimePicker::TimePickerWidthPx(const TCustomDateTimePicker& Picker) const
 {
     plat::TBitmap scratch;
     scratch.SetSize(1, 1);
     scratch.Canvas().Font().Assign(Font());
-    const int widthPx = scratch.Canvas().TextWidth(Picker.Text().substr(0, kTimeTextLimit)) + 31;
-    // The platform's controls have no bevels, so there is no bevel inset.
-    const int bevelPx = 0;
+    return scratch.Canvas().TextWidth(Picker.Text().substr(0, kTimeTextLimit)) + 31;
+}
+
+// The platform's controls have no bevels, so no bevel inset enters the places.
+void TVezDateTimePicker::PlaceTimePicker(TCustomDateTimePicker& Picker, int WidthPx)
+{
     const int width = GetWidth();
     const int height = GetHeight();
     if (!IsVistaOrLater()) {
-        Picker.SetBounds(width - widthPx - 21, -2, widthPx, height);
+        Picker.SetBounds(width - WidthPx - 21, -2, WidthPx, height);
     } else if (!CommonControlsThemed()) {
-        Picker.SetBounds(width - widthPx - 23 - bevelPx, -2, widthPx, height - bevelPx);
+        Picker.SetBounds(width - WidthPx - 23, -2, WidthPx, height);
     } else if (!plat::ThemeServices().ThemesEnabled()) {
-        Picker.SetBounds(width - widthPx - 21 - bevelPx, 2, widthPx, height - bevelPx - 4);
+        Picker.SetBounds(width - WidthPx - 21, 2, WidthPx, height - 4);
     } else if (GetMetroStyle()) {
-        Picker.SetBounds(width - widthPx - 21 - bevelPx, 1, widthPx, height - bevelPx - 2);
+        Picker.SetBounds(width - WidthPx - 21, 1, WidthPx, height - 2);
     } else {
-        Picker.SetBounds(width - widthPx - 34 - bevelPx, 1, widthPx, height - bevelPx - 2);
+        Picker.SetBounds(width - WidthPx - 34, 1, WidthPx, height - 2);
     }
 }
 
@@ -232,7 +235,8 @@ void TVezDateTimePicker::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         return;
     if (GetParent())
         FLabel.Update();
-    UpdateTimePicker();
+    if (TCustomDateTimePicker* picker = TimePicker(); picker && picker->GetVisible())
+        PlaceTimePicker(*picker, TimePickerWidthPx(*picker));
 }
 
 void TVezDateTimePicker::SetParent(plat::TWinControl* AParent)

@@ -94,7 +94,8 @@ private:
     // Frees the time picker now, or once the events it is firing have returned.
     void RetireTimePicker();
     void FreeRetiredTimePickers();
-    void PlaceTimePicker(TCustomDateTimePicker& Picker);
+    int TimePickerWidthPx(const TCustomDateTimePicker& Picker) const;
+    void PlaceTimePicker(TCustomDateTimePicker& Picker, int WidthPx);
     bool TimePickerEnabled() const;
     unsigned FreeRetiredMessage() const;
 
