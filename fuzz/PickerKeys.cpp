@@ -1,6 +1,6 @@
 // Digits, letters and arrows typed into a date-time picker's fields on a format of any shape:
 // whatever is typed, the value stays a valid date and time in the picker's years, and its text
-// can be made.
+// can be made with every field's place inside it.
 //
 // Input: a start value (year, month, day, hour, minute, second as bytes, scaled into range),
 // the format's length and one byte per format part (a field of a width, or a literal), then one
@@ -71,7 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
         Check(Valid(value), "the picker holds an invalid value", format + " -> " + Describe(value));
         Check(fields.Current() < fields.FieldCount(), "the caret left the fields", format);
-        (void)fields.Text(value);
+        const std::string text = fields.Text(value);
+        for (int i = 0; i < fields.FieldCount(); ++i) {
+            int start = 0;
+            int end = 0;
+            fields.FieldSpan(value, i, start, end);
+            Check(0 <= start && start <= end && end <= static_cast<int>(text.size()), "a field lies outside the text",
+                  format + " field " + std::to_string(i) + ": " + text);
+        }
     }
     return 0;
 }

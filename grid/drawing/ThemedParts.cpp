@@ -30,13 +30,13 @@ private:
     plat::HTHEME FTheme;
 };
 
-bool PlatformIsXPOrLater()
+}  // namespace
+
+bool IsWinXPOrLater()
 {
     const plat::TOSVersionInfo version = plat::Env().Platform->GetVersionEx();
     return version.MajorVersion > 5 || (version.MajorVersion == 5 && version.MinorVersion >= 1);
 }
-
-}  // namespace
 
 bool ThemedControlsAvailable()
 {
@@ -45,12 +45,12 @@ bool ThemedControlsAvailable()
 
 bool IsThemedComCtl()
 {
-    return PlatformIsXPOrLater() && ThemedControlsAvailable();
+    return IsWinXPOrLater() && ThemedControlsAvailable();
 }
 
 int GetXPColorScheme()
 {
-    return PlatformIsXPOrLater() ? plat::GetVisualStyleColorIndex() : 0;
+    return IsWinXPOrLater() ? plat::GetVisualStyleColorIndex() : 0;
 }
 
 bool DrawThemedPart(plat::TCanvas& Canvas, std::string_view ClassName, int PartId, int StateId,

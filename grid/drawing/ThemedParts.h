@@ -14,6 +14,9 @@ namespace skelda::grid {
 // and the common controls are version 6 or later. Without both, csTheme draws as csClassic.
 bool ThemedControlsAvailable();
 
+// Platform version 5.1 or later, where visual styles began.
+bool IsWinXPOrLater();
+
 // Whether the grid's buttons and check boxes draw themed: platform version 5.1 or later, a theme
 // on and common controls of version 6 or later. Our platform offers version 6 whenever themes
 // are on; the version is read from the platform's answers all the same, as tests vary it.

@@ -38,6 +38,8 @@ struct TDateTimeParts {
     int Min = 0;
     int Sec = 0;
     int MSec = 0;
+
+    bool operator==(const TDateTimeParts&) const = default;
 };
 TDateTimeParts DecodeDateTime(TDateTime DateTime);
 

@@ -1,9 +1,9 @@
 #include "grid/editing/controls/EditorFrameDrawing.h"
 
+#include "grid/drawing/ThemedParts.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/ThemeParts.h"
-#include "platform/graphics/ThemeServices.h"
 
 namespace skelda::grid {
 
@@ -36,12 +36,7 @@ int DropButtonThemeState(const TDropButtonState& State)
 
 void PaintThemedDropButton(plat::TCanvas& Canvas, const plat::TRect& Rect, const TDropButtonState& State)
 {
-    plat::IThemeServices& themes = plat::ThemeServices();
-    const plat::HTHEME theme = themes.OpenThemeData("combobox");
-    if (!theme)
-        return;
-    themes.DrawThemeBackground(theme, Canvas, plat::CP_DROPDOWNBUTTON, DropButtonThemeState(State), Rect, nullptr);
-    themes.CloseThemeData(theme);
+    DrawThemedPart(Canvas, "combobox", plat::CP_DROPDOWNBUTTON, DropButtonThemeState(State), Rect);
 }
 
 void PaintClassicDropButton(plat::TCanvas& Canvas, const plat::TRect& Rect, bool Enabled)

@@ -1,6 +1,5 @@
 #include "grid/editing/controls/PlatformProbes.h"
 
-#include "platform/graphics/ThemeServices.h"
 #include "platform/system/Environment.h"
 #include "platform/system/PlatformInformation.h"
 
@@ -18,17 +17,6 @@ const plat::IPlatformInformation& Platform()
 bool CommonControlsThemed()
 {
     return Platform().GetCommonControlsVersion().Major > 5;
-}
-
-bool IsThemedDraw()
-{
-    return CommonControlsThemed() && plat::ThemeServices().ThemesEnabled();
-}
-
-bool IsWinXPOrLater()
-{
-    const plat::TOSVersionInfo version = Platform().GetVersionEx();
-    return version.MajorVersion > 5 || (version.MajorVersion == 5 && version.MinorVersion >= 1);
 }
 
 bool IsVistaOrLater()

@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/TWinControl.h"
 #include "platform/core/ChangeValue.h"
+#include "platform/core/ScopedRestore.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
@@ -145,6 +146,12 @@ void TEditorLabel::Update()
                                        CaptionWidthPx(), FMarginPx);
     label->SetBounds(at.X, at.Y, label->GetWidth(), label->GetHeight());
     label->SetVisible(FControl.GetVisible());
+}
+
+void TEditorLabel::UpdateOnce(bool UseControlFont)
+{
+    const plat::TScopedRestore following(FUseControlFont, UseControlFont);
+    Update();
 }
 
 void TEditorLabel::FollowEnabled()

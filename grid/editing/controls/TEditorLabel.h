@@ -75,6 +75,8 @@ public:
 
     // Transparency, font, place and visibility from the settings and the control.
     void Update();
+    // One Update with the font as SetUseControlFont(UseControlFont) gives, then Font's again.
+    void UpdateOnce(bool UseControlFont);
     void FollowEnabled();
     void FollowParent();
     void SetFocused(bool Value);

@@ -1,5 +1,6 @@
 #include "grid/editing/controls/TFramedDateTimePicker.h"
 
+#include "grid/drawing/ThemedParts.h"
 #include "grid/editing/controls/PlatformProbes.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/Messages.h"
@@ -141,7 +142,7 @@ void TFramedDateTimePicker::DrawFlatBorder(plat::TCanvas& Canvas)
     plat::TColor pen = FBorderColor;
     if (FBorderStyle == plat::bsNone)
         pen = ParentBrushColor();
-    else if (IsThemedDraw())
+    else if (ThemedControlsAvailable())
         pen = kDisabledThemedBorder;
     Canvas.Brush().SetStyle(plat::bsSolid);
     Canvas.Brush().SetColor(pen);
@@ -156,7 +157,7 @@ void TFramedDateTimePicker::DrawFlatBorder(plat::TCanvas& Canvas)
 void TFramedDateTimePicker::PaintMetroButton(plat::TCanvas& Canvas)
 {
     const int right = GetClientWidth();
-    const bool themed = IsThemedDraw();
+    const bool themed = ThemedControlsAvailable();
     const plat::TRect area = themed ? plat::Rect(right - FButtonWidth - OverpaintIndentPx(), 1, right, GetHeight())
                                     : plat::Rect(right - FButtonWidth - 2, 4, right - 2, GetHeight() - 4);
     Canvas.Brush().SetStyle(plat::bsSolid);
@@ -178,7 +179,7 @@ void TFramedDateTimePicker::FrameWindow(plat::TCanvas& Canvas)
     Canvas.Brush().SetStyle(plat::bsSolid);
     Canvas.Brush().SetColor(FBorderColor == plat::clNone ? ParentBrushColor() : FBorderColor);
     Canvas.FrameRect(plat::Rect(0, 0, GetWidth(), GetHeight()));
-    if (!IsThemedDraw())
+    if (!ThemedControlsAvailable())
         Canvas.FrameRect(plat::Rect(1, 1, GetWidth() - 1, GetHeight() - 1));
 }
 
@@ -190,7 +191,7 @@ void TFramedDateTimePicker::DrawBorders(plat::TCanvas& Canvas)
         return;
     TEditorBorderLook look;
     look.Enabled = GetEnabled();
-    look.ThemedDraw = IsThemedDraw();
+    look.ThemedDraw = ThemedControlsAvailable();
     look.DisabledBorder = FDisabledBorder;
     look.Focused = Focused();
     look.Flat = true;

@@ -1,5 +1,6 @@
 #include "grid/editing/controls/TVeeCustomCombo.h"
 
+#include "grid/drawing/ThemedParts.h"
 #include "grid/editing/controls/PlatformProbes.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/Messages.h"
@@ -150,9 +151,7 @@ void TVeeCustomCombo::Loaded()
     if (FFlat || !FFlatParentColor)
         plat::TComboBox::SetColor(FLoadedColor);
     FLabel.FollowEnabled();
-    FLabel.SetUseControlFont(GetParentFont());
-    FLabel.Update();
-    FLabel.SetUseControlFont(false);
+    FLabel.UpdateOnce(GetParentFont());
     Init();
 }
 
@@ -273,9 +272,7 @@ void TVeeCustomCombo::Dispatch(plat::TMessage& Message)
         // a font change of the combo's own reaches it only while designing or loading.
         const bool follow = Message.Msg == plat::CM_PARENTFONTCHANGED || Designing() || Loading();
         if (follow && GetParentFont() && FLabel.Label()) {
-            FLabel.SetUseControlFont(true);
-            FLabel.Update();
-            FLabel.SetUseControlFont(false);
+            FLabel.UpdateOnce(true);
         }
         return;
     }
@@ -300,7 +297,7 @@ bool TVeeCustomCombo::UsesOwnPaint() const
         return false;
     return FFlat || FButtonColors.Color != plat::clNone || FBorderColor != plat::clNone ||
            (FFocusBorderColor != plat::clNone && Focused()) ||
-           (!GetEnabled() && IsThemedDraw() && !FDisabledBorder);
+           (!GetEnabled() && ThemedControlsAvailable() && !FDisabledBorder);
 }
 
 TDropButtonState TVeeCustomCombo::ButtonState() const
@@ -328,7 +325,7 @@ void TVeeCustomCombo::PaintButton(plat::TCanvas& Canvas)
     if (FButtonColors.Color != plat::clNone) {
         PaintColouredDropButton(Canvas, plat::Rect(b.Left + 1, b.Top, b.Right - 1, b.Bottom), {b.Left + 4, b.Top + 7},
                                 FButtonColors, ButtonState());
-    } else if (IsThemedDraw()) {
+    } else if (ThemedControlsAvailable()) {
         PaintThemedDropButton(Canvas, b, ButtonState());
     } else {
         b.Left -= 4;
@@ -344,7 +341,7 @@ void TVeeCustomCombo::DrawBorders(plat::TCanvas& Canvas)
         return;
     TEditorBorderLook look;
     look.Enabled = GetEnabled();
-    look.ThemedDraw = IsThemedDraw();
+    look.ThemedDraw = ThemedControlsAvailable();
     look.DisabledBorder = FDisabledBorder;
     look.Focused = Focused();
     look.Flat = FFlat;
@@ -356,7 +353,7 @@ void TVeeCustomCombo::DrawBorders(plat::TCanvas& Canvas)
     look.Color = GetColor();
     look.ButtonWidthPx = FButtonWidth;
     DrawEditorBorder(Canvas, plat::Rect(0, 0, GetWidth(), GetHeight()), look);
-    if (GetStyle() != plat::csSimple && !(FIsWinXP && IsThemedDraw()))
+    if (GetStyle() != plat::csSimple && !(FIsWinXP && ThemedControlsAvailable()))
         DrawButtonFrame(Canvas);
 }
 

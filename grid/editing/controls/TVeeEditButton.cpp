@@ -112,6 +112,9 @@ void TVeeEditButton::SetNumGlyphs(int Value)
 void TVeeEditButton::SetFaceColor(plat::TColor& Field, plat::TColor Value)
 {
     Field = Value;
+    // The button draws its face colours flat, and stays flat once it has had them.
+    if (FColors.Color != plat::clNone)
+        FButton->SetFlat(true);
     FButton->Invalidate();
 }
 

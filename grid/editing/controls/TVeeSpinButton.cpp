@@ -107,7 +107,7 @@ void TVeeSpinButton::SetIsWinXP(bool Value)
     FDownButton->SetIsWinXP(Value);
 }
 
-void TVeeSpinButton::SetColor(plat::TColor& Field, plat::TColor Value)
+void TVeeSpinButton::SetFaceColor(plat::TColor& Field, plat::TColor Value)
 {
     Field = Value;
     FUpButton->Invalidate();

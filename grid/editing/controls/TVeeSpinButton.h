@@ -52,11 +52,11 @@ public:
     // The face colours; ButtonColor, ButtonColorHot and ButtonColorDown change what is drawn.
     const TButtonColors& Colors() const { return FColors; }
     plat::TColor GetButtonColor() const { return FColors.Color; }
-    void SetButtonColor(plat::TColor Value) { SetColor(FColors.Color, Value); }
+    void SetButtonColor(plat::TColor Value) { SetFaceColor(FColors.Color, Value); }
     plat::TColor GetButtonColorHot() const { return FColors.ColorHot; }
-    void SetButtonColorHot(plat::TColor Value) { SetColor(FColors.ColorHot, Value); }
+    void SetButtonColorHot(plat::TColor Value) { SetFaceColor(FColors.ColorHot, Value); }
     plat::TColor GetButtonColorDown() const { return FColors.ColorDown; }
-    void SetButtonColorDown(plat::TColor Value) { SetColor(FColors.ColorDown, Value); }
+    void SetButtonColorDown(plat::TColor Value) { SetFaceColor(FColors.ColorDown, Value); }
     plat::TColor GetButtonTextColor() const { return FColors.TextColor; }
     void SetButtonTextColor(plat::TColor Value) { FColors.TextColor = Value; }
     plat::TColor GetButtonTextColorHot() const { return FColors.TextColorHot; }
@@ -83,7 +83,7 @@ private:
     void AdjustButtons();
     void SetFocusBtn(TVezTimerSpeedButton* Button);
     void ButtonMouseDown(TVezTimerSpeedButton* Button, plat::TMouseButton MouseButton);
-    void SetColor(plat::TColor& Field, plat::TColor Value);
+    void SetFaceColor(plat::TColor& Field, plat::TColor Value);
     int MinWidthPx() const;
 
     TVezTimerSpeedButton* FUpButton = nullptr;

@@ -183,19 +183,11 @@ void TVeeSpinEdit::SetEditAlign(TEditAlign Value)
         RecreateWnd();
 }
 
-void TVeeSpinEdit::NudgeWidth()
-{
-    // A new width runs the layout again.
-    const int width = GetWidth();
-    SetWidth(width + 1);
-    SetWidth(width);
-}
-
 void TVeeSpinEdit::SetDirection(TSpinDirection Value)
 {
     FDirection = Value;
     FButton->SetDirection(Value);
-    NudgeWidth();
+    Resize();
 }
 
 void TVeeSpinEdit::SetSpinFlat(bool Value)
@@ -208,13 +200,13 @@ void TVeeSpinEdit::SetSpinFlat(bool Value)
 void TVeeSpinEdit::SetSpinTransparent(bool Value)
 {
     FSpinTransparent = Value;
-    NudgeWidth();
+    Resize();
 }
 
 void TVeeSpinEdit::SetCtl3D(bool Value)
 {
     FCtl3D = Value;
-    NudgeWidth();
+    Resize();
 }
 
 void TVeeSpinEdit::Loaded()
@@ -394,8 +386,8 @@ void TVeeSpinEdit::Resize()
     plat::TCustomMaskEdit::Resize();
     if (!FButton)
         return;
-    if (GetHeight() < MinHeightPx()) {
-        SetHeight(MinHeightPx());
+    if (const int minHeightPx = MinHeightPx(); GetHeight() < minHeightPx) {
+        SetHeight(minHeightPx);
         return;
     }
     const bool bordered = GetBorderStyle() == plat::bsSingle;

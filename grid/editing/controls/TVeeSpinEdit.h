@@ -111,7 +111,6 @@ protected:
 private:
     void Step(bool Up, bool Page);
     void SetEditRect();
-    void NudgeWidth();
     void RewriteValue();
     bool OutsideLimits() const;
     std::string TimeText(plat::TDateTime Value) const;

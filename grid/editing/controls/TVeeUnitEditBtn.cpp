@@ -2,7 +2,6 @@
 
 #include "grid/editing/controls/TVeeEditButton.h"
 #include "platform/controls/core/ControlCanvas.h"
-#include "platform/controls/core/Messages.h"
 #include "platform/controls/services/PopupMenuService.h"
 #include "platform/controls/services/UiServices.h"
 #include "platform/core/TStringList.h"
@@ -68,7 +67,7 @@ void TVeeUnitEditBtn::ClickBtn(plat::TObject*)
     const plat::TPoint origin = ClientOrigin();
     const int chosen = plat::Menus().Popup(entries, {origin.X + GetClientWidth() - 15, origin.Y + GetClientHeight()});
     if (chosen != 0 && alive)
-        Perform(plat::WM_COMMAND, static_cast<plat::WPARAM>(chosen), 0);
+        UnitChosen(chosen);
 }
 
 void TVeeUnitEditBtn::UnitChosen(int ItemID)
@@ -77,19 +76,6 @@ void TVeeUnitEditBtn::UnitChosen(int ItemID)
     SetUnitID(FUnits->GetStrings(ItemID - 1));
     if (FUnitID != previous && OnUnitChanged)
         OnUnitChanged(this, FUnitID);
-}
-
-void TVeeUnitEditBtn::Dispatch(plat::TMessage& Message)
-{
-    if (Message.Msg == plat::WM_COMMAND) {
-        const plat::TWMCommand command(Message);
-        const auto id = static_cast<int>(command.ItemID());
-        if (command.NotifyCode() != plat::EN_CHANGE && id >= 1 && id <= FUnits->Count()) {
-            UnitChosen(id);
-            return;
-        }
-    }
-    TVeeEditBtn::Dispatch(Message);
 }
 
 void TVeeUnitEditBtn::PaintWindow(plat::TPaintContext& Context)

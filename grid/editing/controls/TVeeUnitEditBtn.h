@@ -44,7 +44,6 @@ public:
     void SetTextAndUnit(const std::string& Value);
 
     void ClickBtn(plat::TObject* Sender) override;
-    void Dispatch(plat::TMessage& Message) override;
 
     TUnitChangeEvent OnUnitChanged;
 

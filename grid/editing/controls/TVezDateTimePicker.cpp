@@ -1,6 +1,7 @@
 #include "grid/editing/controls/TVezDateTimePicker.h"
 
 #include "grid/editing/controls/PlatformProbes.h"
+#include "grid/support/OnExit.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/Notifications.h"
@@ -10,6 +11,7 @@
 #include "platform/graphics/ThemeServices.h"
 
 #include <cmath>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -53,9 +55,12 @@ void TVezDateTimePicker::CreateTimePicker()
     const auto during = [this](auto Call) {
         const plat::TControlRef<> alive(this);
         ++FTimePickerEvents;
+        // Also when a handler raises, or the count would keep retired time pickers forever.
+        const TOnExit done([this, &alive] {
+            if (alive && --FTimePickerEvents == 0 && !FRetired.empty())
+                plat::PostMessage(this, FreeRetiredMessage());
+        });
         Call(alive);
-        if (alive)
-            --FTimePickerEvents;
     };
     picker->OnChange = [this, during](plat::TObject*) {
         // The own time follows at once, so that whatever updates the time picker next keeps it.
@@ -86,18 +91,16 @@ void TVezDateTimePicker::RetireTimePicker()
         return;
     }
     picker->Hide();
-    FRetired = plat::TControlRef<TCustomDateTimePicker>(picker);
-    plat::PostMessage(this, FreeRetiredMessage());
+    FRetired.emplace_back(picker);
 }
 
-void TVezDateTimePicker::FreeRetiredTimePicker()
+void TVezDateTimePicker::FreeRetiredTimePickers()
 {
-    if (FTimePickerEvents > 0) {
-        plat::PostMessage(this, FreeRetiredMessage());
+    // An event that is still under way posts again once it has returned.
+    if (FTimePickerEvents > 0)
         return;
-    }
-    delete FRetired.Get();
-    FRetired = {};
+    for (const plat::TControlRef<TCustomDateTimePicker>& retired : std::exchange(FRetired, {}))
+        delete retired.Get();
 }
 
 void TVezDateTimePicker::UpdateTimePicker()
@@ -118,29 +121,32 @@ void TVezDateTimePicker::UpdateTimePicker()
             RetireTimePicker();
         return;
     }
-    PlaceTimePicker(*picker);
+    PlaceTimePicker(*picker, TimePickerWidthPx(*picker));
 }
 
-void TVezDateTimePicker::PlaceTimePicker(TCustomDateTimePicker& Picker)
+int TVezDateTimePicker::TimePickerWidthPx(const TCustomDateTimePicker& Picker) const
 {
     plat::TBitmap scratch;
     scratch.SetSize(1, 1);
     scratch.Canvas().Font().Assign(Font());
-    const int widthPx = scratch.Canvas().TextWidth(Picker.Text().substr(0, kTimeTextLimit)) + 31;
-    // The platform's controls have no bevels, so there is no bevel inset.
-    const int bevelPx = 0;
+    return scratch.Canvas().TextWidth(Picker.Text().substr(0, kTimeTextLimit)) + 31;
+}
+
+// The platform's controls have no bevels, so no bevel inset enters the places.
+void TVezDateTimePicker::PlaceTimePicker(TCustomDateTimePicker& Picker, int WidthPx)
+{
     const int width = GetWidth();
     const int height = GetHeight();
     if (!IsVistaOrLater()) {
-        Picker.SetBounds(width - widthPx - 21, -2, widthPx, height);
+        Picker.SetBounds(width - WidthPx - 21, -2, WidthPx, height);
     } else if (!CommonControlsThemed()) {
-        Picker.SetBounds(width - widthPx - 23 - bevelPx, -2, widthPx, height - bevelPx);
+        Picker.SetBounds(width - WidthPx - 23, -2, WidthPx, height);
     } else if (!plat::ThemeServices().ThemesEnabled()) {
-        Picker.SetBounds(width - widthPx - 21 - bevelPx, 2, widthPx, height - bevelPx - 4);
+        Picker.SetBounds(width - WidthPx - 21, 2, WidthPx, height - 4);
     } else if (GetMetroStyle()) {
-        Picker.SetBounds(width - widthPx - 21 - bevelPx, 1, widthPx, height - bevelPx - 2);
+        Picker.SetBounds(width - WidthPx - 21, 1, WidthPx, height - 2);
     } else {
-        Picker.SetBounds(width - widthPx - 34 - bevelPx, 1, widthPx, height - bevelPx - 2);
+        Picker.SetBounds(width - WidthPx - 34, 1, WidthPx, height - 2);
     }
 }
 
@@ -229,7 +235,8 @@ void TVezDateTimePicker::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         return;
     if (GetParent())
         FLabel.Update();
-    UpdateTimePicker();
+    if (TCustomDateTimePicker* picker = TimePicker(); picker && picker->GetVisible())
+        PlaceTimePicker(*picker, TimePickerWidthPx(*picker));
 }
 
 void TVezDateTimePicker::SetParent(plat::TWinControl* AParent)
@@ -378,25 +385,20 @@ void TVezDateTimePicker::PaintWindow(plat::TPaintContext& Context)
 void TVezDateTimePicker::Dispatch(plat::TMessage& Message)
 {
     if (Message.Msg == FreeRetiredMessage()) {
-        FreeRetiredTimePicker();
+        FreeRetiredTimePickers();
         return;
     }
     switch (Message.Msg) {
     case plat::CN_NOTIFY: {
         const auto* change = reinterpret_cast<const plat::TNMDateTimeChange*>(Message.LParam);
+        const bool dateChange = change->Hdr.Code == plat::DTN_DATETIMECHANGE;
+        const bool noDate = change->Flags == plat::GDT_NONE;
         const plat::TControlRef<> alive(this);
-        if (change->Hdr.Code == plat::DTN_DATETIMECHANGE) {
-            const bool noDate = change->Flags == plat::GDT_NONE;
-            TCustomDateTimePicker::Dispatch(Message);
-            if (!alive)
-                return;
-            if (TCustomDateTimePicker* picker = TimePicker(); picker && !FIgnoreTimePickerCheck)
-                picker->SetEnabled(GetEnabled() && !noDate);
-        } else if (!GetShowCheckbox()) {
-            TCustomDateTimePicker::Dispatch(Message);
-            if (!alive)
-                return;
-        }
+        TCustomDateTimePicker::Dispatch(Message);
+        if (!alive)
+            return;
+        if (TCustomDateTimePicker* picker = TimePicker(); dateChange && picker && !FIgnoreTimePickerCheck)
+            picker->SetEnabled(GetEnabled() && !noDate);
         FIgnoreTimePickerCheck = false;
         return;
     }

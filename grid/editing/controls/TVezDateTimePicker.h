@@ -4,6 +4,7 @@
 #include "grid/editing/controls/TEditorLabel.h"
 
 #include <memory>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -90,10 +91,11 @@ protected:
 private:
     void CreateTimePicker();
     void UpdateTimePicker();
-    // Frees the time picker now, or once the event it is firing has returned.
+    // Frees the time picker now, or once the events it is firing have returned.
     void RetireTimePicker();
-    void FreeRetiredTimePicker();
-    void PlaceTimePicker(TCustomDateTimePicker& Picker);
+    void FreeRetiredTimePickers();
+    int TimePickerWidthPx(const TCustomDateTimePicker& Picker) const;
+    void PlaceTimePicker(TCustomDateTimePicker& Picker, int WidthPx);
     bool TimePickerEnabled() const;
     unsigned FreeRetiredMessage() const;
 
@@ -109,7 +111,7 @@ private:
     plat::TControlRef<TCustomDateTimePicker> FTimePicker;
     // Events of the time picker under way; it is not freed while one runs.
     int FTimePickerEvents = 0;
-    plat::TControlRef<TCustomDateTimePicker> FRetired;
+    std::vector<plat::TControlRef<TCustomDateTimePicker>> FRetired;
 };
 
 }  // namespace skelda::grid

@@ -1,5 +1,7 @@
 #include "grid/editing/controls/TVezSpeedButton.h"
 
+#include "grid/drawing/TransparentBitmaps.h"
+
 #include "platform/controls/core/Messages.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TBitmap.h"
@@ -19,10 +21,10 @@ void TVezSpeedButton::SetIsWinXP(bool Value)
 
 void TVezSpeedButton::Dispatch(plat::TMessage& Message)
 {
-    if (Message.Msg == plat::CM_MOUSEENTER || Message.Msg == plat::CM_MOUSELEAVE) {
-        FHot = Message.Msg == plat::CM_MOUSEENTER;
+    // Hot shows on every face, not only on a flat one; the repaint comes after MouseInControl
+    // has changed.
+    if (Message.Msg == plat::CM_MOUSEENTER || Message.Msg == plat::CM_MOUSELEAVE)
         Invalidate();
-    }
     plat::TSpeedButton::Dispatch(Message);
 }
 
@@ -33,7 +35,7 @@ plat::TRect TVezSpeedButton::PaintPlainFace(bool Pressed)
     plat::IThemeServices& themes = plat::ThemeServices();
     if (FIsWinXP && themes.ThemesEnabled()) {
         if (const plat::HTHEME theme = themes.OpenThemeData("button")) {
-            const int state = Pressed ? plat::PBS_PRESSED : FHot ? plat::PBS_HOT : plat::PBS_NORMAL;
+            const int state = Pressed ? plat::PBS_PRESSED : MouseInControl() ? plat::PBS_HOT : plat::PBS_NORMAL;
             themes.DrawThemeBackground(theme, canvas, plat::BP_PUSHBUTTON, state, face, nullptr);
             themes.CloseThemeData(theme);
             return face;
@@ -58,20 +60,15 @@ void TVezSpeedButton::Paint()
     if (!FOwnerColors || FOwnerColors->Color == plat::clNone) {
         face = PaintPlainFace(pressed);
     } else {
-        if (!GetFlat())
-            SetFlat(true);
-        canvas.Brush().SetColor(pressed ? FOwnerColors->ColorDown : FHot ? FOwnerColors->ColorHot : FOwnerColors->Color);
+        canvas.Brush().SetColor(pressed ? FOwnerColors->ColorDown : MouseInControl() ? FOwnerColors->ColorHot : FOwnerColors->Color);
         canvas.FillRect(face);
     }
     const int shift = pressed ? 1 : 0;
     const plat::TBitmap& glyph = Glyph();
     if (!glyph.GetEmpty()) {
-        plat::TBitmap transparent;
-        transparent.Assign(glyph);
-        transparent.SetTransparent(true);
         const int x = glyph.GetWidth() < face.Width() ? (face.Width() - glyph.GetWidth()) / 2 : 0;
         const int y = glyph.GetHeight() < face.Height() ? (face.Height() - glyph.GetHeight()) / 2 : 0;
-        canvas.Draw(face.Left + x + shift, face.Top + y + shift, &transparent);
+        DrawBitmapAutoTransparent(canvas, face.Left + x + shift, face.Top + y + shift, glyph);
     }
     const std::string caption = GetText();
     if (!caption.empty()) {

@@ -17,7 +17,6 @@ public:
 
     bool GetIsWinXP() const { return FIsWinXP; }
     void SetIsWinXP(bool Value);
-    bool Hot() const { return FHot; }
     // The owner's face colours; nullptr draws no colours.
     void SetOwnerColors(const TButtonColors* Value) { FOwnerColors = Value; }
 
@@ -32,7 +31,6 @@ private:
     plat::TRect PaintPlainFace(bool Pressed);
 
     bool FIsWinXP = false;
-    bool FHot = false;
     const TButtonColors* FOwnerColors = nullptr;
 };
 

@@ -85,10 +85,10 @@ void TVezTimerSpeedButton::TimerExpired()
 
 void TVezTimerSpeedButton::Dispatch(plat::TMessage& Message)
 {
-    if (Message.Msg == plat::CM_MOUSEENTER || Message.Msg == plat::CM_MOUSELEAVE) {
-        FHasMouse = Message.Msg == plat::CM_MOUSEENTER;
+    // Hot shows on every face, not only on a flat one; the repaint comes after MouseInControl
+    // has changed.
+    if (Message.Msg == plat::CM_MOUSEENTER || Message.Msg == plat::CM_MOUSELEAVE)
         Invalidate();
-    }
     plat::TSpeedButton::Dispatch(Message);
 }
 
@@ -97,7 +97,7 @@ void TVezTimerSpeedButton::Paint()
     TArrowFaceState face;
     face.Direction = FButtonDirection;
     face.Pressed = State() == plat::bsDown;
-    face.Hot = FHasMouse;
+    face.Hot = MouseInControl();
     face.Flat = GetFlat();
     face.Themed = FIsWinXP;
     face.HighContrast = plat::HighContrastOn();

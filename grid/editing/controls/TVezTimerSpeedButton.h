@@ -29,7 +29,6 @@ public:
     void SetButtonDirection(TButtonDirection Value);
     bool GetIsWinXP() const { return FIsWinXP; }
     void SetIsWinXP(bool Value);
-    bool HasMouse() const { return FHasMouse; }
     // The face colours of the owner; nullptr (or clNone in Color) draws the themed or classic face.
     void SetOwnerColors(const TButtonColors* Value) { FOwnerColors = Value; }
     // The repeat timer; nullptr until the first press.
@@ -50,7 +49,6 @@ private:
     TTimeBtnState FTimeBtnState;
     TButtonDirection FButtonDirection = bdUp;
     bool FIsWinXP = false;
-    bool FHasMouse = false;
     const TButtonColors* FOwnerColors = nullptr;
 };
 

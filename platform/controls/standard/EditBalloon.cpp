@@ -30,6 +30,26 @@ LRESULT TEditBalloon::Show(const TEditBalloonTip* Tip, TPoint Anchor)
     return 1;
 }
 
+bool TEditBalloon::Handle(TMessage& Message, TPoint Anchor)
+{
+    switch (Message.Msg) {
+    case EM_SHOWBALLOONTIP:
+        Message.Result = Show(reinterpret_cast<const TEditBalloonTip*>(Message.LParam), Anchor);
+        return true;
+    case EM_HIDEBALLOONTIP:
+        Hide();
+        Message.Result = 1;
+        return true;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_KILLFOCUS:
+        Hide();
+        return false;
+    default:
+        return false;
+    }
+}
+
 void TEditBalloon::Hide()
 {
     if (!FWindow)

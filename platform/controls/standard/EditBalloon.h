@@ -36,6 +36,10 @@ public:
     // EM_SHOWBALLOONTIP, with the balloon's top-left at Anchor (the field's client pixels).
     LRESULT Show(const TEditBalloonTip* Tip, TPoint Anchor);
     void Hide();
+    // The field's messages pass here first: true when the message was the balloon's own and is
+    // answered (EM_SHOWBALLOONTIP at Anchor, EM_HIDEBALLOONTIP with 1); a key or the loss of the
+    // focus hides the balloon and goes on to the field.
+    bool Handle(TMessage& Message, TPoint Anchor);
     // The balloon window once shown, else nullptr.
     TBalloonToolTip* Window() const { return FWindow.get(); }
 

@@ -50,7 +50,8 @@ public:
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner), FItems(*this), FCanvas(std::make_unique<TControlCanvas>())
+    : TWinControl(AOwner), FItems(*this), FCanvas(std::make_unique<TControlCanvas>()),
+      FBalloon(std::make_unique<TEditBalloon>(*this))
 {
     SetControlStyle(GetControlStyle() - TControlStyle{csClickEvents, csCaptureMouse});
     SetBounds(0, 0, 145, 21);
@@ -411,11 +412,7 @@ std::string TComboBox::GetSelText() const
     int start = 0;
     int end = 0;
     EditSelection(start, end);
-    const std::string text = GetText();
-    std::string out;
-    for (int i = start + 1; i <= end && i <= Utf8Length(text); ++i)
-        out += CodePointToUtf8(Utf8CodePointAt(text, i));
-    return out;
+    return Utf8Copy(GetText(), start + 1, end - start);
 }
 
 int TComboBox::CharAtPos(TPoint Pos) const
@@ -484,27 +481,18 @@ void TComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
 
 TBalloonToolTip* TComboBox::GetBalloonWindow() const
 {
-    return FBalloon ? FBalloon->Window() : nullptr;
+    return FBalloon->Window();
 }
 
 void TComboBox::Dispatch(TMessage& Message)
 {
-    if (FBalloon && (Message.Msg == WM_KEYDOWN || Message.Msg == WM_CHAR || Message.Msg == WM_KILLFOCUS))
-        FBalloon->Hide();
+    if ((Message.Msg == EM_SHOWBALLOONTIP || Message.Msg == EM_HIDEBALLOONTIP) && !HasEdit()) {
+        Message.Result = 0;
+        return;
+    }
+    if (FBalloon->Handle(Message, Point(0, GetClientHeight())))
+        return;
     switch (Message.Msg) {
-    case EM_SHOWBALLOONTIP:
-        Message.Result = 0;
-        if (!HasEdit())
-            return;
-        if (!FBalloon)
-            FBalloon = std::make_unique<TEditBalloon>(*this);
-        Message.Result = FBalloon->Show(reinterpret_cast<const TEditBalloonTip*>(Message.LParam), Point(0, GetClientHeight()));
-        return;
-    case EM_HIDEBALLOONTIP:
-        Message.Result = 0;
-        if (FBalloon)
-            FBalloon->Hide();
-        return;
     case CN_COMMAND: {
         const TControlRef<> alive(this);
         switch (TWMCommand(Message).NotifyCode()) {
@@ -546,12 +534,7 @@ void TComboBox::DefaultHandler(TMessage& Message)
         if (ch >= 32 && ch != 127) {
             if (FMaxLength > 0 && Utf8Length(GetText()) - GetSelLength() >= FMaxLength)
                 return;
-            if (FCharCase != ecNormal) {
-                const QString typed = QString::fromUcs4(&ch, 1);
-                const QString cased = FCharCase == ecUpperCase ? typed.toUpper() : typed.toLower();
-                if (cased.size() == typed.size())
-                    Message.WParam = cased.toUcs4().value(0, ch);
-            }
+            Message.WParam = ApplyCharCase(ch, FCharCase);
         }
     }
     TWinControl::DefaultHandler(Message);

@@ -44,7 +44,14 @@ std::string ConvertCase(const std::string& Text, TEditCharCase CharCase)
 
 }  // namespace
 
-TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
+char32_t ApplyCharCase(char32_t Ch, TEditCharCase CharCase)
+{
+    if (CharCase == ecNormal)
+        return Ch;
+    return Utf8CodePointAt(ConvertCase(CodePointToUtf8(Ch), CharCase), 1);
+}
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FBalloon(std::make_unique<TEditBalloon>(*this))
 {
     SetBounds(0, 0, 121, 21);
     SetTabStop(true);
@@ -356,12 +363,6 @@ int TCustomEdit::Room() const
     return FMaxLength - (Utf8Length(RawText()) - GetSelLength());
 }
 
-char32_t TCustomEdit::ApplyCharCase(char32_t Ch) const
-{
-    if (FCharCase == ecNormal)
-        return Ch;
-    return Utf8CodePointAt(ConvertCase(CodePointToUtf8(Ch), FCharCase), 1);
-}
 
 std::string TCustomEdit::FitPastedText(const std::string& Text) const
 {
@@ -462,13 +463,13 @@ void TCustomEdit::DoEnter()
 
 TBalloonToolTip* TCustomEdit::GetBalloonWindow() const
 {
-    return FBalloon ? FBalloon->Window() : nullptr;
+    return FBalloon->Window();
 }
 
 void TCustomEdit::Dispatch(TMessage& Message)
 {
-    if (FBalloon && (Message.Msg == WM_KEYDOWN || Message.Msg == WM_CHAR || Message.Msg == WM_KILLFOCUS))
-        FBalloon->Hide();
+    if (FBalloon->Handle(Message, Point(FMarginLeftPx, GetClientHeight())))
+        return;
     switch (Message.Msg) {
     case CN_COMMAND:
         if (TWMCommand(Message).NotifyCode() == EN_CHANGE) {
@@ -559,17 +560,6 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
             SetFormatRect(*reinterpret_cast<const TRect*>(Message.LParam));
         else
             ResetFormatRect();
-        return;
-    case EM_SHOWBALLOONTIP:
-        if (!FBalloon)
-            FBalloon = std::make_unique<TEditBalloon>(*this);
-        Message.Result = FBalloon->Show(reinterpret_cast<const TEditBalloonTip*>(Message.LParam),
-                                        Point(FMarginLeftPx, GetClientHeight()));
-        return;
-    case EM_HIDEBALLOONTIP:
-        if (FBalloon)
-            FBalloon->Hide();
-        Message.Result = 1;
         return;
     case EM_SETMARGINS: {
         const auto margins = static_cast<std::uintptr_t>(Message.LParam);

@@ -15,6 +15,10 @@ class TEditSurface;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
+// A typed character as an edit or a combo box with CharCase takes it, by Utf8UpperCase and
+// Utf8LowerCase, so that both agree with the case of pasted and present text.
+char32_t ApplyCharCase(char32_t Ch, TEditCharCase CharCase);
+
 // Messages of the native edit beyond the clipboard ones (WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR,
 // WM_UNDO).
 enum : unsigned {
@@ -128,7 +132,7 @@ protected:
     // Characters that may still be added in place of the selection (large without a limit).
     int Room() const;
     // Ch as CharCase wants it.
-    char32_t ApplyCharCase(char32_t Ch) const;
+    char32_t ApplyCharCase(char32_t Ch) const { return plat::ApplyCharCase(Ch, FCharCase); }
     // Replaces the selection as the user would, then reports the change (OnChange, Modified).
     void ReplaceSelection(const std::string& Text);
     // An edit the control makes on the user's behalf: sets the text and the caret; when the

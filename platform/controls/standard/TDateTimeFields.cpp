@@ -82,12 +82,6 @@ void Put(TDateTimeFieldKind Kind, TDateTimeParts& Value, int Field)
     Value = ClampPickerValue(Value);
 }
 
-bool SameValue(const TDateTimeParts& A, const TDateTimeParts& B)
-{
-    return A.Year == B.Year && A.Month == B.Month && A.Day == B.Day && A.Hour == B.Hour && A.Min == B.Min &&
-           A.Sec == B.Sec && A.MSec == B.MSec;
-}
-
 }  // namespace
 
 TDateTimeParts ClampPickerValue(TDateTimeParts Value)
@@ -247,7 +241,7 @@ bool TDateTimeFields::Step(TDateTimeParts& Value, int Delta)
     const int span = high - low + 1;
     const int stepped = low + ((Get(kind, Value) - low + Delta) % span + span) % span;
     Put(kind, Value, stepped);
-    return !SameValue(before, Value);
+    return before != Value;
 }
 
 bool TDateTimeFields::TypeDigit(TDateTimeParts& Value, int Digit)
@@ -265,7 +259,7 @@ bool TDateTimeFields::TypeDigit(TDateTimeParts& Value, int Digit)
             return false;
         Put(kind, Value, digits == 2 ? Value.Year / 100 * 100 + FPending : FPending);
         EndTyping();
-        return !SameValue(before, Value);
+        return before != Value;
     }
     int low = 0;
     int high = 0;
@@ -276,7 +270,7 @@ bool TDateTimeFields::TypeDigit(TDateTimeParts& Value, int Digit)
     if (FPending >= 0 && FPending * 10 + Digit <= high && FPending * 10 + Digit >= low) {
         Put(kind, Value, FPending * 10 + Digit);
         EndTyping();
-        return !SameValue(before, Value);
+        return before != Value;
     }
     EndTyping();
     if (Digit >= low)
@@ -286,7 +280,7 @@ bool TDateTimeFields::TypeDigit(TDateTimeParts& Value, int Digit)
         FPending = Digit;
         FPendingDigits = 1;
     }
-    return !SameValue(before, Value);
+    return before != Value;
 }
 
 bool TDateTimeFields::TypeLetter(TDateTimeParts& Value, char Letter)
@@ -297,7 +291,7 @@ bool TDateTimeFields::TypeLetter(TDateTimeParts& Value, char Letter)
     const char lower = static_cast<char>(Letter | 0x20);
     if (lower == 'a' || lower == 'p')
         Put(TDateTimeFieldKind::AmPm, Value, lower == 'p' ? 1 : 0);
-    return !SameValue(before, Value);
+    return before != Value;
 }
 
 }  // namespace plat

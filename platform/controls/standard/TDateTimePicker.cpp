@@ -38,6 +38,13 @@ QDate ToQDate(const TDateTimeParts& Value)
     return QDate(Value.Year, Value.Month, Value.Day);
 }
 
+TSystemTime SystemTimeOf(const TDateTimeParts& Value)
+{
+    const auto part = [](int Field) { return static_cast<std::uint16_t>(Field); };
+    return {part(Value.Year), part(Value.Month), part(DayOfWeek(EncodeDate(Value.Year, Value.Month, Value.Day)) - 1),
+            part(Value.Day), part(Value.Hour), part(Value.Min), part(Value.Sec), part(Value.MSec)};
+}
+
 TDateTime FromQDate(const QDate& Day)
 {
     return static_cast<TDateTime>(Day.toJulianDay() - kJulianDayOfDayZero);
@@ -378,10 +385,7 @@ void TDateTimePicker::Notify(unsigned Code)
     TNMDateTimeChange record;
     record.Hdr = {this, 0, Code};
     record.Flags = FShowCheckbox && !FChecked ? GDT_NONE : GDT_VALID;
-    record.Time = {static_cast<std::uint16_t>(FValue.Year), static_cast<std::uint16_t>(FValue.Month),
-                   static_cast<std::uint16_t>(DayOfWeek(Date()) - 1), static_cast<std::uint16_t>(FValue.Day),
-                   static_cast<std::uint16_t>(FValue.Hour), static_cast<std::uint16_t>(FValue.Min),
-                   static_cast<std::uint16_t>(FValue.Sec), static_cast<std::uint16_t>(FValue.MSec)};
+    record.Time = SystemTimeOf(FValue);
     const TControlRef<> alive(this);
     if (TWinControl* parent = GetParent())
         parent->Perform(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
@@ -520,10 +524,7 @@ void TDateTimePicker::Dispatch(TMessage& Message)
     }
     case DTM_GETSYSTEMTIME: {
         if (auto* time = reinterpret_cast<TSystemTime*>(Message.LParam))
-            *time = {static_cast<std::uint16_t>(FValue.Year), static_cast<std::uint16_t>(FValue.Month),
-                     static_cast<std::uint16_t>(DayOfWeek(Date()) - 1), static_cast<std::uint16_t>(FValue.Day),
-                     static_cast<std::uint16_t>(FValue.Hour), static_cast<std::uint16_t>(FValue.Min),
-                     static_cast<std::uint16_t>(FValue.Sec), static_cast<std::uint16_t>(FValue.MSec)};
+            *time = SystemTimeOf(FValue);
         Message.Result = FShowCheckbox && !FChecked ? GDT_NONE : GDT_VALID;
         return;
     }
@@ -534,7 +535,10 @@ void TDateTimePicker::Dispatch(TMessage& Message)
 
 void TDateTimePicker::KeyDown(unsigned& Key, TShiftState Shift)
 {
+    const TControlRef<> alive(this);
     TWinControl::KeyDown(Key, Shift);
+    if (!alive)
+        return;
     const bool dropsDown = FKind == dtkDate && FDateMode == dmComboBox;
     if (dropsDown && (Key == VK_F4 || (Key == VK_DOWN && Shift.Contains(ssAlt)))) {
         Key = 0;
@@ -577,8 +581,9 @@ void TDateTimePicker::KeyDown(unsigned& Key, TShiftState Shift)
 
 void TDateTimePicker::KeyPress(char32_t& Key)
 {
+    const TControlRef<> alive(this);
     TWinControl::KeyPress(Key);
-    if (Key < 32 || (FShowCheckbox && !FChecked))
+    if (!alive || Key < 32 || (FShowCheckbox && !FChecked))
         return;
     TDateTimeParts value = FValue;
     if (Key >= U'0' && Key <= U'9')
@@ -591,13 +596,18 @@ void TDateTimePicker::KeyPress(char32_t& Key)
 
 void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    const TControlRef<> alive(this);
     TWinControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft || !HandleAllocated())
+    if (!alive || Button != mbLeft || !HandleAllocated())
         return;
-    if (CanFocus())
+    if (CanFocus()) {
         SetFocus();
+        if (!alive)
+            return;
+    }
     auto* face = static_cast<TPickerFace*>(Host()->Widget());
-    switch (face->HitTest(QPoint(X, Y))) {
+    const TFacePart part = face->HitTest(QPoint(X, Y));
+    switch (part) {
     case TFacePart::CheckBox:
         UserChecked(!FChecked);
         return;
@@ -612,12 +622,11 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
         if (FShowCheckbox && !FChecked)
             return;
         TDateTimeParts value = FValue;
-        FFields.Step(value, face->HitTest(QPoint(X, Y)) == TFacePart::SpinUp ? 1 : -1);
+        FFields.Step(value, part == TFacePart::SpinUp ? 1 : -1);
         UserSet(value);
         return;
     }
     case TFacePart::Text: {
-        const std::string text = Text();
         const int utf16 = face->PositionAt(X);
         const int bytes = static_cast<int>(face->Text.left(utf16).toStdString().size());
         for (int i = 0; i < FFields.FieldCount(); ++i) {

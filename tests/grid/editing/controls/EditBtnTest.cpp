@@ -3,6 +3,7 @@
 #include "grid/editing/controls/TVeeEditButton.h"
 #include "grid/editing/controls/TVeeUnitEditBtn.h"
 #include "grid/editing/controls/TVezSpeedButton.h"
+#include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TEdit.h"
 #include "platform/core/TStringList.h"
@@ -175,6 +176,9 @@ TEST_F(EditBtnTest, TheUnitMenuSetsTheUnitAndReportsOnlyAChange)
     ui.Simulator().Click(edit->Button().Button(), ButtonMiddle(*edit));  // dismissed
     EXPECT_THAT(log.Entries(), ElementsAre("click by edit", "click by edit"));
     EXPECT_EQ(edit->GetUnitID(), "m");
+
+    edit->Perform(plat::WM_COMMAND, 1, 0);
+    EXPECT_EQ(edit->GetUnitID(), "m") << "a command from elsewhere is no unit choice";
 }
 
 TEST_F(EditBtnTest, LayoutKeepsTheTextClearOfTheButtonAndTheUnit)

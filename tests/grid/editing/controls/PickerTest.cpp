@@ -6,12 +6,17 @@
 #include "platform/controls/core/Notifications.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TEdit.h"
+#include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/system/FileVersionInfo.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 namespace {
@@ -243,6 +248,94 @@ TEST_F(PickerTest, AKindChangedInAnEventOfTheTimePickerFreesItOnlyAfterTheEvent)
     ui.Simulator().KeyPress(plat::VK_DOWN);
     ui.Pump();
     EXPECT_FALSE(second);
+}
+
+TEST_F(PickerTest, RetiredTimePickersAreFreedEvenWhenTheEventRaisesOrRetiresTwice)
+{
+    // A handler that raises after retiring the time picker.
+    TVezDateTimePicker* picker = AddPicker();
+    const plat::TControlRef<TCustomDateTimePicker> raising(picker->TimePicker());
+    picker->OnTimeChange = [&](plat::TObject*) {
+        picker->SetKind(dkDate);
+        throw plat::EAbort("stop");
+    };
+    EXPECT_THROW(raising->OnChange(raising.Get()), plat::EAbort);
+    ui.Pump();
+    EXPECT_FALSE(raising);
+
+    // Two time pickers retired in one event of the first.
+    picker->SetKind(dkDateTime);
+    const plat::TControlRef<TCustomDateTimePicker> first(picker->TimePicker());
+    plat::TControlRef<TCustomDateTimePicker> second;
+    picker->OnTimeChange = [&](plat::TObject*) {
+        picker->OnTimeChange = nullptr;
+        picker->SetKind(dkDate);
+        picker->SetKind(dkDateTime);
+        second = plat::TControlRef<TCustomDateTimePicker>(picker->TimePicker());
+        picker->SetKind(dkDate);
+    };
+    first->SetFocus();
+    ui.Simulator().KeyPress(plat::VK_UP);
+    ui.Pump();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+}
+
+TEST_F(PickerTest, APickerFreedByItsOwnHandlerIsNotTouchedAfterwards)
+{
+    // Each case frees the picker from one of its handlers, then works it.
+    const std::vector<std::pair<const char*, std::function<void(TVezDateTimePicker&)>>> cases = {
+        {"key down in the time part",
+         [&](TVezDateTimePicker& Picker) {
+             Picker.OnKeyDown = [&Picker](plat::TObject*, unsigned&, plat::TShiftState) { delete &Picker; };
+             Picker.TimePicker()->SetFocus();
+             ui.Simulator().KeyDown(plat::VK_UP);
+         }},
+        {"key down",
+         [&](TVezDateTimePicker& Picker) {
+             Picker.OnKeyDown = [&Picker](plat::TObject*, unsigned&, plat::TShiftState) { delete &Picker; };
+             Picker.SetFocus();
+             ui.Simulator().KeyDown(plat::VK_RIGHT);
+         }},
+        {"key press",
+         [&](TVezDateTimePicker& Picker) {
+             Picker.OnKeyPress = [&Picker](plat::TObject*, char32_t&) { delete &Picker; };
+             Picker.SetFocus();
+             ui.Simulator().KeyDown('3');
+         }},
+        {"mouse down",
+         [&](TVezDateTimePicker& Picker) {
+             Picker.OnMouseDown = [&Picker](plat::TObject*, plat::TMouseButton, plat::TShiftState, int, int) {
+                 delete &Picker;
+             };
+             ui.Simulator().MouseDown(Picker, {10, 10});
+         }},
+        {"entering on a click",
+         [&](TVezDateTimePicker& Picker) {
+             Picker.OnEnter = [&Picker](plat::TObject*) { delete &Picker; };
+             form->SetFocus();
+             ui.Simulator().MouseDown(Picker, {10, 10});
+         }},
+    };
+    for (const auto& [name, freeAndWork] : cases) {
+        SCOPED_TRACE(name);
+        TVezDateTimePicker* picker = AddPicker();
+        const plat::TControlRef<> alive(picker);
+        freeAndWork(*picker);
+        ui.Pump();
+        EXPECT_FALSE(alive) << name;
+    }
+}
+
+TEST_F(PickerTest, DropDownAndCloseUpAreToldAlsoWithTheCheckBox)
+{
+    TVezDateTimePicker* picker = AddPicker();
+    picker->SetShowCheckbox(true);
+    picker->OnDropDown = log.Notify("drop down");
+    picker->OnCloseUp = log.Notify("close up");
+    picker->DropDown();
+    picker->CloseUp();
+    EXPECT_THAT(log.Entries(), ElementsAre("drop down", "close up"));
 }
 
 TEST_F(PickerTest, AClearedCheckBoxDisablesTheTimePart)

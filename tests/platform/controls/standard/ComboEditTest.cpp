@@ -40,6 +40,8 @@ TEST_F(ComboEditTest, TypingKeepsToMaxLengthAndCharCase)
     } cases[] = {
         {0, ecNormal, "xYz", "xYz"},   {2, ecNormal, "xYz", "xY"},   {0, ecUpperCase, "xYz1", "XYZ1"},
         {0, ecLowerCase, "xYz", "xyz"}, {3, ecUpperCase, "abcd", "ABC"},
+        // One code point for one, as the edit and pasted text take it.
+        {0, ecUpperCase, "\u1FB3", "\u1FBC"},
     };
     for (const auto& c : cases) {
         TComboBox* combo = AddCombo();

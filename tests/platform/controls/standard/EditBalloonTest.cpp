@@ -46,7 +46,7 @@ TEST_F(EditBalloonTest, ShowsTitleTextAndIconUnderTheFieldUntilAKey)
     EXPECT_FALSE(edit->GetBalloonWindow()->IsShowing());
 
     EXPECT_EQ(ShowTip(*edit, "", "again", TTI_NONE), 1);
-    edit->Perform(EM_HIDEBALLOONTIP);
+    EXPECT_EQ(edit->Perform(EM_HIDEBALLOONTIP), 1);
     EXPECT_FALSE(edit->GetBalloonWindow()->IsShowing());
     EXPECT_EQ(ShowTip(*edit, "", "once more", TTI_NONE), 1);
     ui.Clock().Advance(TBalloonToolTip::DefaultAutoPopDelayMs);
@@ -77,6 +77,8 @@ TEST_F(EditBalloonTest, ComboShowsItOnItsEditFieldOnly)
         combo->SetStyle(c.Style);
         EXPECT_EQ(ShowTip(*combo, "Invalid", "Pick a band", TTI_WARNING), c.Shown);
         EXPECT_EQ(combo->GetBalloonWindow() != nullptr && combo->GetBalloonWindow()->IsShowing(), c.Shown == 1);
+        EXPECT_EQ(combo->Perform(EM_HIDEBALLOONTIP), c.Shown) << "answered as the edit answers";
+        EXPECT_TRUE(combo->GetBalloonWindow() == nullptr || !combo->GetBalloonWindow()->IsShowing());
         delete combo;
     }
 }
