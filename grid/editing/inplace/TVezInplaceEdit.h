@@ -27,8 +27,8 @@ public:
     int GetLengthLimit() const { return FLengthLimit; }
     void SetLengthLimit(int Value);
 
-    // Completes the text before the caret from the grid's lookup list.
-    void DoChange();
+    // Completes the text before the caret from the grid's lookup list; false when the editor is gone.
+    bool DoChange();
 
     // The cell's edit text, mask and limit with no OnEditChange, then its colour, font and
     // alignment, and the cell recorded as the one being edited.
@@ -54,8 +54,11 @@ private:
     TVerdict Validate(const std::string& Text);
     // The text written into the cell, then validated (Up, Down and the Shift+arrow walks).
     TVerdict WriteAndValidate(const std::string& Text);
-    // A refused value stays in the editor and the grid's old text comes back.
-    void RestoreAfterRefusal(const std::string& SavedOldText);
+    // Every text load fires OnChange and through it the owner's OnEditChange, which may free the
+    // grid and this editor with it: false when the editor is gone.
+    bool LoadText(const std::string& Text);
+    // A refused value stays in the editor and the grid's old text comes back; false when gone.
+    bool RestoreAfterRefusal(const std::string& SavedOldText);
     // The walk out of the editor with Left (Forward false) or Right; false when the grid is gone.
     bool WalkOut(unsigned& Key, bool Forward);
     bool AfterKeyUp(unsigned Key);

@@ -40,15 +40,24 @@ TVezInplaceEdit::TVerdict TVezInplaceEdit::WriteAndValidate(const std::string& T
     return Validate(Text);
 }
 
-void TVezInplaceEdit::RestoreAfterRefusal(const std::string& SavedOldText)
+bool TVezInplaceEdit::LoadText(const std::string& Text)
 {
-    SetText(FHost.NewCellText());
+    const plat::TControlRef<> alive(this);
+    SetText(Text);
+    return static_cast<bool>(alive);
+}
+
+bool TVezInplaceEdit::RestoreAfterRefusal(const std::string& SavedOldText)
+{
+    if (!LoadText(FHost.NewCellText()))
+        return false;
     if (FHost.Navigation().GetEditSelectAll())
         SelectAll();
     else
         SetSelStart(TextLength());
     Invalidate();
     FHost.SetOldCellText(SavedOldText);
+    return true;
 }
 
 namespace {
@@ -73,7 +82,8 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     bool rowCommitted = false;
     FOldSelStart = CaretIndex();
     if (key == plat::VK_ESCAPE) {
-        SetText(FHost.OriginalCellValue());
+        if (!LoadText(FHost.OriginalCellValue()))
+            return;
         FHost.HideInplaceEdit();
         if (!alive)
             return;
@@ -103,11 +113,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             RestoreAfterRefusal(savedOld);
             return;
         }
-        SetText(FHost.NewCellText());
+        Swallow(Message);
+        if (!LoadText(FHost.NewCellText()))
+            return;
         FHost.HideInplaceEdit();
         if (!alive)
             return;
-        Swallow(Message);
         if (FHost.Options().Contains(plat::goTabs))
             FHost.TabNavigation(shift);
         else
@@ -128,7 +139,8 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             return;
         }
         Swallow(Message);
-        SetText(FHost.NewCellText());
+        if (!LoadText(FHost.NewCellText()))
+            return;
         FHost.HideInplaceEdit();
         if (alive)
             FHost.FocusGrid();
@@ -147,7 +159,10 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             RestoreAfterRefusal(savedOld);
             return;
         }
-        SetText(FHost.NewCellText());
+        if (!LoadText(FHost.NewCellText())) {
+            Swallow(Message);
+            return;
+        }
         rowCommitted = true;
     } else if (key == plat::VK_RETURN && !ctrl && !navigation.GetLineFeedOnEnter()) {
         const TVerdict verdict = Validate(text);
@@ -160,7 +175,10 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             RestoreAfterRefusal(savedOld);
             return;
         }
-        SetText(FHost.NewCellText());
+        if (!LoadText(FHost.NewCellText())) {
+            Swallow(Message);
+            return;
+        }
     }
     if (key == plat::VK_HOME && !ctrl && !shift)
         SetSelStart(0);
@@ -276,9 +294,8 @@ bool TVezInplaceEdit::AfterKeyUp(unsigned Key)
 {
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::KeyUp(Key, {});
-    if (!alive)
+    if (!alive || !DoChange())
         return false;
-    DoChange();
     if (FHost.SizeWhileTypingWidth())
         FHost.SizeColumnToContent(FHost.Col());
     if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() && (!FHost.FitRowWhileTyping(FHost.Row()) || !alive))
@@ -300,8 +317,8 @@ void TVezInplaceEdit::KeyPress(char32_t& Key)
             return;
         }
         if (verdict == TVerdict::Refused) {
-            SetText(FHost.CurrentCell());
             Key = 0;
+            LoadText(FHost.CurrentCell());
             return;
         }
     }

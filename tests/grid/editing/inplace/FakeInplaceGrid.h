@@ -38,6 +38,8 @@ public:
     bool AllowClipboard = true;
     std::function<void(std::string&, bool&)> BeforePaste;
     std::function<void()> OnValidate;
+    // The owner's OnEditChange (it may free the editor, as a grid freed in the event does).
+    std::function<void()> OnEditChange;
 
     // ---- What the editor left ------------------------------------------------------------------
     bool NoChange = false;
@@ -158,9 +160,12 @@ public:
         Log.push_back("GrowRow " + std::to_string(ARow) + " " + std::to_string(Lines));
         return true;
     }
-    bool FireEditChange(int, int, const std::string& Value) override
+    bool FireEditChange(int ACol, int, const std::string& Value) override
     {
         Log.push_back("EditChange " + Value);
+        ChangeCol = ACol;
+        if (OnEditChange)
+            OnEditChange();
         return true;
     }
     bool FireDblClickCell(int ARow, int ACol) override
@@ -198,6 +203,7 @@ public:
 
     const void* GridControl = nullptr;
     bool RaiseOnAdvance = false;
+    int ChangeCol = -1;
     bool LastFormula = false;
 
 private:

@@ -27,16 +27,20 @@ protected:
     void SetUp() override
     {
         form->SetBounds(0, 0, 400, 300);
-        editor = new TVezInplaceEdit(form, grid);
-        editor->SetParent(form);
-        editor->SetBounds(10, 10, 120, 60);
-        editor->SetVisible(true);
+        NewEditor();
         other = new plat::TEdit(form);
         other->SetBounds(10, 100, 100, 22);
         other->SetParent(form);
         grid.GridControl = static_cast<const plat::TWinControl*>(other);
         form->Show();
         editor->SetFocus();
+    }
+    void NewEditor()
+    {
+        editor = new TVezInplaceEdit(form, grid);
+        editor->SetParent(form);
+        editor->SetBounds(10, 10, 120, 60);
+        editor->SetVisible(true);
     }
     void Start(const std::string& Text, int Caret)
     {
@@ -301,6 +305,72 @@ TEST_F(InplaceEditTest, LosingTheFocusCommitsAndAnnouncesTheEndUnlessAltBackspac
     EXPECT_FALSE(grid.IsEditing);
     EXPECT_FALSE(grid.Mode);
     EXPECT_THAT(grid.Items, Contains("typed"));
+}
+
+TEST_F(InplaceEditTest, AnOwnerFreeingTheEditorInOnEditChangeStopsEveryStep)
+{
+    struct Case {
+        const char* what;
+        unsigned key;
+        bool accept;
+        bool lookup;
+        // The text whose load frees the editor.
+        std::string freedOn;
+    };
+    const Case cases[] = {
+        {"escape restores the original", plat::VK_ESCAPE, true, false, "original"},
+        {"tab loads the accepted value", plat::VK_TAB, true, false, "settled"},
+        {"tab loads the refused value back", plat::VK_TAB, false, false, "settled"},
+        {"shift+right walks out", plat::VK_RIGHT, true, false, "settled"},
+        {"down leaves the row", plat::VK_DOWN, true, false, "settled"},
+        {"enter loads the accepted value", plat::VK_RETURN, true, false, "settled"},
+        {"lookup completion", 'A', true, true, "aapple"},
+        {"focus loss loads the cell", 0, true, false, "stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!editor)
+            NewEditor();
+        editor->SetFocus();
+        grid.Tabs = true;
+        grid.Nav.SetCursorWalkEditor(true);
+        grid.WidthWhileTyping = true;
+        grid.Accept = c.accept;
+        grid.LookupOn = c.lookup;
+        grid.Items = {"aapple"};
+        grid.Original = "original";
+        grid.Cell = "stored";
+        grid.Old = "old";
+        grid.OnValidate = [this] {
+            grid.New = "settled";
+            grid.Old = "changed by validation";
+        };
+        Start("a", 1);
+        grid.OnEditChange = [&] {
+            if (grid.Log.back() != "EditChange " + c.freedOn)
+                return;
+            grid.Log.push_back("freed");
+            delete editor;
+            editor = nullptr;
+        };
+        if (c.key == 0) {
+            grid.GridControl = nullptr;
+            other->SetFocus();
+        } else if (c.lookup) {
+            ui.Simulator().KeyPress(c.key);
+        } else {
+            ui.Simulator().KeyDown(c.key, c.key == plat::VK_RIGHT ? plat::TShiftState{plat::ssShift}
+                                                                  : plat::TShiftState{});
+        }
+        ui.Pump();
+        grid.OnEditChange = nullptr;
+        ASSERT_EQ(editor, nullptr);
+        EXPECT_EQ(grid.Log.back(), "freed");
+        if (!c.accept) {
+            EXPECT_EQ(grid.Old, "changed by validation") << "the refusal ended with the editor";
+        }
+        grid.GridControl = static_cast<const plat::TWinControl*>(other);
+    }
 }
 
 TEST_F(InplaceEditTest, TheGridHearsOfChangesAgainAfterALoadThatRaised)
