@@ -74,7 +74,7 @@ void TVezInplaceEdit::UpdateContents()
     SetColor(color);
     Font().Assign(font);
     SetAlignment(alignment);
-    FHost.GetEditorProp(FColE, FRowE);
+    FHost.GetEditorProp(FHost.RealCol(FColE), FRowE);
 }
 
 void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
@@ -101,7 +101,7 @@ bool TVezInplaceEdit::DoChange()
     TLookupCompletion completion =
         CompleteFromLookup(RawText(), CaretIndex(), items, FHost.LookupCaseSensitive(), FLengthLimit);
     // An item the cell's kind would not take completes nothing: a number cell stays a number.
-    if (!completion.Completed || !FitTextToKind(FHost.EditControl(), FHost.ValidChars(), completion.Text))
+    if (!completion.Completed || !FitTextToKind(FHost.EditControl(), FHost.ValidChars(), FHost.ValidCharSet(), completion.Text))
         return true;
     // A case kind may have changed the length.
     const int completedLength = plat::Utf8Length(completion.Text);
@@ -132,7 +132,7 @@ void TVezInplaceEdit::Change()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::Change();
     if (alive && !FHost.NoEditChange() && !IsDestroying())
-        FHost.FireEditChange(FHost.Col(), FHost.Row(), GetText());
+        FHost.FireEditChange(FHost.RealCol(FHost.Col()), FHost.Row(), GetText());
 }
 
 void TVezInplaceEdit::FocusGained()

@@ -236,7 +236,8 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
     const int row = FHost.Row();
     const int span = Forward ? FHost.ColSpan(col, row) + 1 : 1;
     const int target = Forward ? col + span : col - 1;
-    const bool atEdge = Forward ? col >= FHost.ColCount() - FHost.FixedRightCols() - 1 : col <= FHost.FixedCols();
+    // Forward the merged block's span decides: the target may lie among the fixed right columns.
+    const bool atEdge = Forward ? target >= FHost.ColCount() - FHost.FixedRightCols() : col <= FHost.FixedCols();
     if (atEdge || !FHost.IsControlCell(target, row)) {
         if (!Forward) {
             // Walking back validates first; a refusal does not stop the walk.

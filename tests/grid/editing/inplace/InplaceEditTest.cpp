@@ -19,6 +19,7 @@ namespace skelda::grid::testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
@@ -175,6 +176,45 @@ TEST_F(InplaceEditTest, PastesFollowTheOwnerTheLimitAndTheKind)
     EXPECT_EQ(editor->GetText(), "<xy\r\n>ab");
 }
 
+TEST_F(InplaceEditTest, OwnerEventsNameTheRealColumnPastAHiddenOne)
+{
+    grid.HiddenCols = 1;
+    grid.Current = {2, 1};
+    editor->UpdateContents();
+    Start("", 0);
+    Type("x");
+    plat::SetClipboardText("y");
+    editor->PasteFromClipboard();
+    EXPECT_EQ(editor->GetText(), "xy");
+    EXPECT_THAT(grid.EventCols, Each(3));
+    EXPECT_EQ(grid.EventCols.size(), 5u) << "the editor's properties, two changes, before and after the paste";
+}
+
+TEST_F(InplaceEditTest, CtrlCommandsWorkInEveryKindAndInAFullField)
+{
+    grid.Limit = 2;
+    editor->SetLengthLimit(2);
+    for (const TEditorType kind : {edNumeric, edPositiveNumeric, edFloat, edValidChars}) {
+        SCOPED_TRACE(kind);
+        grid.Kind = kind;
+        grid.ValidSet.set('1').set('2');
+        Start("1", 1);
+        const int beeps = Beeps();
+        Type("2");
+        Press('Z', {plat::ssCtrl});
+        EXPECT_EQ(editor->GetText(), "1") << "undone in the full field";
+        Start("12", 2);
+        editor->SelectAll();
+        Press('C', {plat::ssCtrl});
+        EXPECT_EQ(plat::GetClipboardText(), "12");
+        Press('X', {plat::ssCtrl});
+        EXPECT_EQ(editor->GetText(), "");
+        Press('V', {plat::ssCtrl});
+        EXPECT_EQ(editor->GetText(), "12");
+        EXPECT_EQ(Beeps(), beeps);
+    }
+}
+
 TEST_F(InplaceEditTest, CopyAndCutAskTheOwnerFirst)
 {
     grid.AllowClipboard = false;
@@ -270,6 +310,19 @@ TEST_F(InplaceEditTest, TheCursorWalksOutAndTheDirectionComesBackAlsoWhenTheStep
     Press(plat::VK_LEFT);
     EXPECT_THAT(grid.Log, ElementsAre("Validate ab", "HideInplaceEdit"));
     EXPECT_EQ(grid.Current.X, 1);
+
+    // From a merged block reaching the last normal column the next column is a fixed right one:
+    // the walk advances as at the edge, it does not enter that column.
+    grid.RightCols = 1;
+    grid.Blocks[{2, 1}] = {2, 1};
+    grid.ControlCells = {{4, 1}};
+    grid.Current = {2, 1};
+    Start("ab", 2);
+    Press(plat::VK_RIGHT);
+    EXPECT_THAT(grid.Log, Contains("Advance forward 2,1 LeftRight"));
+    EXPECT_EQ(grid.Current.X, 2);
+    grid.RightCols = 0;
+    grid.Blocks.clear();
 
     grid.ControlCells.clear();
     grid.Current = {2, 1};
