@@ -259,6 +259,7 @@ TEST_F(EditLinkTest, ShowingInPlaceFillsFocusesAndRoutesTheControlOverTheCell)
     const plat::LRESULT Own = Edit.Perform(plat::WM_GETDLGCODE);
     EXPECT_NE(Own, 0x83);
     link->RestoreWinProc();
+    EXPECT_FALSE(Edit.HasWindowProc());
     grid.Opts = grid.Opts.Include(plat::goTabs);
     EXPECT_EQ(Edit.Perform(plat::WM_GETDLGCODE), Own);
     EXPECT_FALSE(Edit.GetVisible());
