@@ -21,16 +21,6 @@ TVezInplaceEdit::TVezInplaceEdit(plat::TComponent* AOwner, TInplaceEditHost& Hos
     SetWantReturn(true);
 }
 
-void TVezInplaceEdit::SetVAlign(bool Value)
-{
-    if (Value == FValign)
-        return;
-    FValign = Value;
-    SetAlignment(Value ? plat::taRightJustify : plat::taLeftJustify);
-    if (HandleAllocated())
-        RecreateWnd();
-}
-
 void TVezInplaceEdit::SetLengthLimit(int Value)
 {
     FLengthLimit = Value;

@@ -20,11 +20,7 @@ public:
 
     std::string ClassName() const override { return "TVezInplaceEdit"; }
 
-    // The text right-aligned; setting it recreates the window.
-    bool GetVAlign() const { return FValign; }
-    void SetVAlign(bool Value);
     // 0 or less: no limit. Any 32-bit length limits.
-    int GetLengthLimit() const { return FLengthLimit; }
     void SetLengthLimit(int Value);
 
     // Completes the text before the caret from the grid's lookup list; false when the editor is gone.
@@ -49,7 +45,7 @@ private:
     enum class TVerdict { Gone, Accepted, Refused };
 
     // ---- Keys (TVezInplaceEditKeys.cpp) ----------------------------------------------------
-    // The steps before the control's own key processing; false when the key went no further.
+    // The steps before the control's own key processing; a key they end is swallowed.
     void WMKeyDown(plat::TMessage& Message);
     TVerdict Validate(const std::string& Text);
     // The text written into the cell, then validated (Up, Down and the Shift+arrow walks).
@@ -61,7 +57,7 @@ private:
     bool RestoreAfterRefusal(const std::string& SavedOldText);
     // The walk out of the editor with Left (Forward false) or Right; false when the grid is gone.
     bool WalkOut(unsigned& Key, bool Forward);
-    bool AfterKeyUp(unsigned Key);
+    void AfterKeyUp(unsigned Key);
     int CaretIndex() const { return GetSelStart(); }
     int TextLength() const;
 
@@ -77,10 +73,9 @@ private:
     void FocusLost(plat::TMessage& Message);
 
     TInplaceEditHost& FHost;
+    // The caret when the key went down, for the walks out on its release.
     int FSelKeyDown = 0;
-    int FOldSelStart = 0;
     int FLengthLimit = 0;
-    bool FValign = false;
     bool FGotFocus = false;
     bool FWorkmode = true;
     int FColE = 0;

@@ -80,7 +80,6 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const bool ctrl = plat::GetKeyState(plat::VK_CONTROL) < 0;
     const bool shift = plat::GetKeyState(plat::VK_SHIFT) < 0;
     bool rowCommitted = false;
-    FOldSelStart = CaretIndex();
     if (key == plat::VK_ESCAPE) {
         if (!LoadText(FHost.OriginalCellValue()))
             return;
@@ -281,7 +280,7 @@ void TVezInplaceEdit::KeyUp(unsigned& Key, plat::TShiftState Shift)
         consumed = true;
         if (!WalkOut(Key, false))
             return;
-    } else if (walks && Key == plat::VK_RIGHT && FOldSelStart == TextLength()) {
+    } else if (walks && Key == plat::VK_RIGHT && FSelKeyDown == TextLength()) {
         consumed = true;
         if (!WalkOut(Key, true))
             return;
@@ -291,21 +290,21 @@ void TVezInplaceEdit::KeyUp(unsigned& Key, plat::TShiftState Shift)
     AfterKeyUp(Key);
 }
 
-bool TVezInplaceEdit::AfterKeyUp(unsigned Key)
+void TVezInplaceEdit::AfterKeyUp(unsigned Key)
 {
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::KeyUp(Key, {});
     if (!alive || !DoChange())
-        return false;
+        return;
     if (FHost.SizeWhileTypingWidth())
         FHost.SizeColumnToContent(FHost.Col());
     if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() && (!FHost.FitRowWhileTyping(FHost.Row()) || !alive))
-        return false;
+        return;
     const std::string text = GetText();
     const int caret = CaretIndex();
     if (caret > 0 && (!FHost.EditKeyUpHook(text, PointOfChar(caret - 1), caret) || !alive))
-        return false;
-    return FHost.EditorKeyHook(!text.empty() && text[0] == '=') && alive;
+        return;
+    FHost.EditorKeyHook(!text.empty() && text[0] == '=');
 }
 
 void TVezInplaceEdit::KeyPress(char32_t& Key)
