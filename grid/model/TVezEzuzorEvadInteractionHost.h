@@ -755,6 +755,7 @@ public:
     void SetOldCellTextWide(const std::u16string& Value) override { FGrid.FState->Edit.OldCellTextWide = Value; }
     bool CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid) override;
     bool CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid) override;
+    bool ReopenEditor() override { return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); }); }
     bool CellsChanged(const plat::TRect& R) override
     {
         return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });

@@ -76,19 +76,27 @@ TCharFilterResult FilterFloat(const TCharFilterInput& In)
     return In.Ctrl ? pass : drop;
 }
 
-bool IsValidChar(const TCharFilterInput& In)
+}  // namespace
+
+bool IsControlCommand(char32_t Ch, bool Ctrl)
 {
-    if (!In.ValidChars.empty())
-        return Holds(In.ValidChars, In.Ch);
-    return In.Ch < 256 && In.ValidCharSet.test(In.Ch);
+    constexpr char32_t LineFeed = 10;
+    return Ctrl && Ch < U' ' && Ch != LineFeed;
 }
 
-}  // namespace
+bool IsValidChar(const std::u32string& ValidChars, const std::bitset<256>& ValidCharSet, char32_t Ch)
+{
+    if (!ValidChars.empty())
+        return Holds(ValidChars, Ch);
+    return Ch < 256 && ValidCharSet.test(Ch);
+}
 
 TCharFilterResult FilterEditorChar(const TCharFilterInput& In)
 {
     const TCharFilterResult pass{TCharVerdict::Pass, In.Ch, false};
     const TCharFilterResult beep{TCharVerdict::Beep, 0, false};
+    if (IsControlCommand(In.Ch, In.Ctrl))
+        return pass;
     switch (In.Kind) {
     case edNormal:
     case edPassword:
@@ -113,7 +121,7 @@ TCharFilterResult FilterEditorChar(const TCharFilterInput& In)
         // Backspace and the other control keys move the caret otherwise: no rewrite after them.
         return {TCharVerdict::Pass, In.Ch, In.Ch >= U' '};
     case edValidChars:
-        return In.Ch == Backspace || In.Ch == Enter || IsValidChar(In) ? pass : beep;
+        return In.Ch == Backspace || In.Ch == Enter || IsValidChar(In.ValidChars, In.ValidCharSet, In.Ch) ? pass : beep;
     default:
         return {TCharVerdict::Drop, 0, false};
     }

@@ -1,5 +1,7 @@
 #include "grid/editing/inplace/PasteRules.h"
 
+#include "grid/editing/inplace/EditorCharFilter.h"
+
 #include "grid/text/NumberTexts.h"
 #include "grid/text/TextCasing.h"
 #include "platform/core/Utf8.h"
@@ -8,7 +10,8 @@
 
 namespace skelda::grid {
 
-bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, std::string& N)
+bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, const std::bitset<256>& ValidCharSet,
+                   std::string& N)
 {
     const bool minus = N.find('-') != std::string::npos;
     switch (Kind) {
@@ -34,7 +37,7 @@ bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, std::string&
         const std::u32string valid = plat::Utf8ToCodePoints(ValidChars);
         const std::u32string chars = plat::Utf8ToCodePoints(N);
         return std::all_of(chars.begin(), chars.end(),
-                           [&](char32_t Ch) { return valid.find(Ch) != std::u32string::npos; });
+                           [&](char32_t Ch) { return IsValidChar(valid, ValidCharSet, Ch); });
     }
     default:
         return true;
@@ -65,7 +68,7 @@ TPasteOutcome ApplyPaste(const TPasteInput& In)
         out.Refused = true;
         return out;
     }
-    out.Text = FitTextToKind(In.Kind, In.ValidChars, n) ? n : In.Text;
+    out.Text = FitTextToKind(In.Kind, In.ValidChars, In.ValidCharSet, n) ? n : In.Text;
     // The selection lands as for the pasted text, also when the kind kept the old text.
     const int textLength = plat::Utf8Length(out.Text);
     if (selLength > 0) {

@@ -2,6 +2,7 @@
 
 #include "grid/cells/TEditorType.h"
 
+#include <bitset>
 #include <string>
 
 namespace skelda::grid {
@@ -17,6 +18,7 @@ struct TPasteInput {
     // 0 or less: no limit.
     int LengthLimit = 0;
     std::string ValidChars;
+    std::bitset<256> ValidCharSet;
 };
 
 struct TPasteOutcome {
@@ -29,8 +31,10 @@ struct TPasteOutcome {
 };
 
 // A whole text as the editor kind takes it: false when the kind refuses it (a number kind a text
-// that is no number, edValidChars a character outside ValidChars), else Text in the kind's case.
-bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, std::string& Text);
+// that is no number, edValidChars a character it would not let be typed), else Text in the kind's
+// case.
+bool FitTextToKind(TEditorType Kind, const std::string& ValidChars, const std::bitset<256>& ValidCharSet,
+                   std::string& Text);
 
 // The clipboard text without a closing CR LF that is its only one.
 std::string TrimPastedLineEnd(const std::string& Pasted);

@@ -21,16 +21,6 @@ TVezInplaceEdit::TVezInplaceEdit(plat::TComponent* AOwner, TInplaceEditHost& Hos
     SetWantReturn(true);
 }
 
-void TVezInplaceEdit::SetVAlign(bool Value)
-{
-    if (Value == FValign)
-        return;
-    FValign = Value;
-    SetAlignment(Value ? plat::taRightJustify : plat::taLeftJustify);
-    if (HandleAllocated())
-        RecreateWnd();
-}
-
 void TVezInplaceEdit::SetLengthLimit(int Value)
 {
     FLengthLimit = Value;
@@ -74,7 +64,7 @@ void TVezInplaceEdit::UpdateContents()
     SetColor(color);
     Font().Assign(font);
     SetAlignment(alignment);
-    FHost.GetEditorProp(FColE, FRowE);
+    FHost.GetEditorProp(FHost.RealCol(FColE), FRowE);
 }
 
 void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
@@ -91,27 +81,32 @@ void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
     SetFormatRect(EditorFormatRect(placed.Width(), placed.Height()));
 }
 
-void TVezInplaceEdit::DoChange()
+bool TVezInplaceEdit::DoChange()
 {
     if (!FWorkmode || GetSelLength() != 0 || !FHost.Lookup())
-        return;
+        return true;
     const std::vector<std::string> items = FHost.LookupItems();
     if (items.empty())
-        return;
+        return true;
     TLookupCompletion completion =
         CompleteFromLookup(RawText(), CaretIndex(), items, FHost.LookupCaseSensitive(), FLengthLimit);
     // An item the cell's kind would not take completes nothing: a number cell stays a number.
-    if (!completion.Completed || !FitTextToKind(FHost.EditControl(), FHost.ValidChars(), completion.Text))
-        return;
+    if (!completion.Completed || !FitTextToKind(FHost.EditControl(), FHost.ValidChars(), FHost.ValidCharSet(), completion.Text))
+        return true;
     // A case kind may have changed the length.
     const int completedLength = plat::Utf8Length(completion.Text);
     if (FLengthLimit > 0 && completedLength > FLengthLimit)
-        return;
+        return true;
     completion.SelLength = std::max(completedLength - completion.SelStart, 0);
-    if (completion.Text != RawText())
+    if (completion.Text != RawText()) {
+        const plat::TControlRef<> alive(this);
         ApplyUserEdit(completion.Text, completion.SelStart);
+        if (!alive)
+            return false;
+    }
     SetSelStart(completion.SelStart);
     SetSelLength(completion.SelLength);
+    return true;
 }
 
 void TVezInplaceEdit::DblClick()
@@ -127,7 +122,7 @@ void TVezInplaceEdit::Change()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::Change();
     if (alive && !FHost.NoEditChange() && !IsDestroying())
-        FHost.FireEditChange(FHost.Col(), FHost.Row(), GetText());
+        FHost.FireEditChange(FHost.RealCol(FHost.Col()), FHost.Row(), GetText());
 }
 
 void TVezInplaceEdit::FocusGained()
@@ -181,10 +176,9 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
             });
             bool accepted = false;
             gone = !FHost.ValidateEdit(text, accepted) || !alive;
+            gone = gone || !LoadText(FHost.CurrentCell());
             if (gone)
                 endEdit.Dismiss();
-            else
-                SetText(FHost.CurrentCell());
         }
         if (gone || !alive || !FHost.SelectEditedCell(FColE, FRowE) || !alive)
             return;
@@ -192,7 +186,10 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
     {
         FHost.SetNoEditChange(true);
         TOnExit restore([&] { FHost.SetNoEditChange(false); });
-        SetText(FHost.CurrentCell());
+        if (!LoadText(FHost.CurrentCell())) {
+            restore.Dismiss();
+            return;
+        }
     }
     if (!FHost.EditKeyUpHook(GetText(), {-1, -1}, -1) || !alive)
         return;

@@ -20,15 +20,11 @@ public:
 
     std::string ClassName() const override { return "TVezInplaceEdit"; }
 
-    // The text right-aligned; setting it recreates the window.
-    bool GetVAlign() const { return FValign; }
-    void SetVAlign(bool Value);
     // 0 or less: no limit. Any 32-bit length limits.
-    int GetLengthLimit() const { return FLengthLimit; }
     void SetLengthLimit(int Value);
 
-    // Completes the text before the caret from the grid's lookup list.
-    void DoChange();
+    // Completes the text before the caret from the grid's lookup list; false when the editor is gone.
+    bool DoChange();
 
     // The cell's edit text, mask and limit with no OnEditChange, then its colour, font and
     // alignment, and the cell recorded as the one being edited.
@@ -49,16 +45,19 @@ private:
     enum class TVerdict { Gone, Accepted, Refused };
 
     // ---- Keys (TVezInplaceEditKeys.cpp) ----------------------------------------------------
-    // The steps before the control's own key processing; false when the key went no further.
+    // The steps before the control's own key processing; a key they end is swallowed.
     void WMKeyDown(plat::TMessage& Message);
     TVerdict Validate(const std::string& Text);
     // The text written into the cell, then validated (Up, Down and the Shift+arrow walks).
     TVerdict WriteAndValidate(const std::string& Text);
-    // A refused value stays in the editor and the grid's old text comes back.
-    void RestoreAfterRefusal(const std::string& SavedOldText);
+    // Every text load fires OnChange and through it the owner's OnEditChange, which may free the
+    // grid and this editor with it: false when the editor is gone.
+    bool LoadText(const std::string& Text);
+    // A refused value stays in the editor and the grid's old text comes back; false when gone.
+    bool RestoreAfterRefusal(const std::string& SavedOldText);
     // The walk out of the editor with Left (Forward false) or Right; false when the grid is gone.
     bool WalkOut(unsigned& Key, bool Forward);
-    bool AfterKeyUp(unsigned Key);
+    void AfterKeyUp(unsigned Key);
     int CaretIndex() const { return GetSelStart(); }
     int TextLength() const;
 
@@ -74,10 +73,9 @@ private:
     void FocusLost(plat::TMessage& Message);
 
     TInplaceEditHost& FHost;
+    // The caret when the key went down, for the walks out on its release.
     int FSelKeyDown = 0;
-    int FOldSelStart = 0;
     int FLengthLimit = 0;
-    bool FValign = false;
     bool FGotFocus = false;
     bool FWorkmode = true;
     int FColE = 0;

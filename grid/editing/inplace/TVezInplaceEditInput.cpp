@@ -57,7 +57,7 @@ void TVezInplaceEdit::WMChar(plat::TMessage& Message)
     if (ch == LineFeed && ctrl && !(navigation.GetAllowCtrlEnter() && multiLine))
         return;
     if (FLengthLimit > 0 && TextLength() >= FLengthLimit && GetSelLength() == 0 && ch != BackspaceChar &&
-        ch != EscapeChar && ch != EnterChar)
+        ch != EscapeChar && ch != EnterChar && !IsControlCommand(ch, ctrl))
         return;
     const TEditorType kind = FHost.EditControl();
     if (ch == EnterChar && navigation.GetLineFeedOnEnter() && TakesLineFeed(kind)) {
@@ -109,7 +109,7 @@ void TVezInplaceEdit::Paste()
     bool allow = !pasted.empty();
     if (!FHost.FireClipboardPaste(this, allow) || !alive || !allow)
         return;
-    const int col = FHost.Col();
+    const int col = FHost.RealCol(FHost.Col());
     const int row = FHost.Row();
     if (!FHost.FireClipboardBeforePasteCell(this, col, row, pasted, allow) || !alive || !allow)
         return;
@@ -121,6 +121,7 @@ void TVezInplaceEdit::Paste()
     in.Pasted = FitPastedText(TrimPastedLineEnd(pasted));
     in.LengthLimit = FLengthLimit;
     in.ValidChars = FHost.ValidChars();
+    in.ValidCharSet = FHost.ValidCharSet();
     const TPasteOutcome outcome = ApplyPaste(in);
     if (outcome.Refused)
         return;

@@ -40,15 +40,24 @@ TVezInplaceEdit::TVerdict TVezInplaceEdit::WriteAndValidate(const std::string& T
     return Validate(Text);
 }
 
-void TVezInplaceEdit::RestoreAfterRefusal(const std::string& SavedOldText)
+bool TVezInplaceEdit::LoadText(const std::string& Text)
 {
-    SetText(FHost.NewCellText());
+    const plat::TControlRef<> alive(this);
+    SetText(Text);
+    return static_cast<bool>(alive);
+}
+
+bool TVezInplaceEdit::RestoreAfterRefusal(const std::string& SavedOldText)
+{
+    if (!LoadText(FHost.NewCellText()))
+        return false;
     if (FHost.Navigation().GetEditSelectAll())
         SelectAll();
     else
         SetSelStart(TextLength());
     Invalidate();
     FHost.SetOldCellText(SavedOldText);
+    return true;
 }
 
 namespace {
@@ -71,9 +80,9 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const bool ctrl = plat::GetKeyState(plat::VK_CONTROL) < 0;
     const bool shift = plat::GetKeyState(plat::VK_SHIFT) < 0;
     bool rowCommitted = false;
-    FOldSelStart = CaretIndex();
     if (key == plat::VK_ESCAPE) {
-        SetText(FHost.OriginalCellValue());
+        if (!LoadText(FHost.OriginalCellValue()))
+            return;
         FHost.HideInplaceEdit();
         if (!alive)
             return;
@@ -103,11 +112,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             RestoreAfterRefusal(savedOld);
             return;
         }
-        SetText(FHost.NewCellText());
+        Swallow(Message);
+        if (!LoadText(FHost.NewCellText()))
+            return;
         FHost.HideInplaceEdit();
         if (!alive)
             return;
-        Swallow(Message);
         if (FHost.Options().Contains(plat::goTabs))
             FHost.TabNavigation(shift);
         else
@@ -128,7 +138,8 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             return;
         }
         Swallow(Message);
-        SetText(FHost.NewCellText());
+        if (!LoadText(FHost.NewCellText()))
+            return;
         FHost.HideInplaceEdit();
         if (alive)
             FHost.FocusGrid();
@@ -147,7 +158,10 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             RestoreAfterRefusal(savedOld);
             return;
         }
-        SetText(FHost.NewCellText());
+        if (!LoadText(FHost.NewCellText())) {
+            Swallow(Message);
+            return;
+        }
         rowCommitted = true;
     } else if (key == plat::VK_RETURN && !ctrl && !navigation.GetLineFeedOnEnter()) {
         const TVerdict verdict = Validate(text);
@@ -160,7 +174,10 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
             RestoreAfterRefusal(savedOld);
             return;
         }
-        SetText(FHost.NewCellText());
+        if (!LoadText(FHost.NewCellText())) {
+            Swallow(Message);
+            return;
+        }
     }
     if (key == plat::VK_HOME && !ctrl && !shift)
         SetSelStart(0);
@@ -218,7 +235,8 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
     const int row = FHost.Row();
     const int span = Forward ? FHost.ColSpan(col, row) + 1 : 1;
     const int target = Forward ? col + span : col - 1;
-    const bool atEdge = Forward ? col >= FHost.ColCount() - FHost.FixedRightCols() - 1 : col <= FHost.FixedCols();
+    // Forward the merged block's span decides: the target may lie among the fixed right columns.
+    const bool atEdge = Forward ? target >= FHost.ColCount() - FHost.FixedRightCols() : col <= FHost.FixedCols();
     if (atEdge || !FHost.IsControlCell(target, row)) {
         if (!Forward) {
             // Walking back validates first; a refusal does not stop the walk.
@@ -262,7 +280,7 @@ void TVezInplaceEdit::KeyUp(unsigned& Key, plat::TShiftState Shift)
         consumed = true;
         if (!WalkOut(Key, false))
             return;
-    } else if (walks && Key == plat::VK_RIGHT && FOldSelStart == TextLength()) {
+    } else if (walks && Key == plat::VK_RIGHT && FSelKeyDown == TextLength()) {
         consumed = true;
         if (!WalkOut(Key, true))
             return;
@@ -272,22 +290,21 @@ void TVezInplaceEdit::KeyUp(unsigned& Key, plat::TShiftState Shift)
     AfterKeyUp(Key);
 }
 
-bool TVezInplaceEdit::AfterKeyUp(unsigned Key)
+void TVezInplaceEdit::AfterKeyUp(unsigned Key)
 {
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::KeyUp(Key, {});
-    if (!alive)
-        return false;
-    DoChange();
+    if (!alive || !DoChange())
+        return;
     if (FHost.SizeWhileTypingWidth())
         FHost.SizeColumnToContent(FHost.Col());
     if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() && (!FHost.FitRowWhileTyping(FHost.Row()) || !alive))
-        return false;
+        return;
     const std::string text = GetText();
     const int caret = CaretIndex();
     if (caret > 0 && (!FHost.EditKeyUpHook(text, PointOfChar(caret - 1), caret) || !alive))
-        return false;
-    return FHost.EditorKeyHook(!text.empty() && text[0] == '=') && alive;
+        return;
+    FHost.EditorKeyHook(!text.empty() && text[0] == '=');
 }
 
 void TVezInplaceEdit::KeyPress(char32_t& Key)
@@ -300,8 +317,8 @@ void TVezInplaceEdit::KeyPress(char32_t& Key)
             return;
         }
         if (verdict == TVerdict::Refused) {
-            SetText(FHost.CurrentCell());
             Key = 0;
+            LoadText(FHost.CurrentCell());
             return;
         }
     }

@@ -8,6 +8,7 @@ void TEditControlHook::Route(plat::TWinControl& Control)
 {
     Restore();
     FControl = plat::TControlRef<plat::TWinControl>(&Control);
+    FHadProc = Control.HasWindowProc();
     FSaved = Control.GetWindowProc();
     Control.SetWindowProc([this](plat::TMessage& Message) { EditControlWndProc(Message); });
 }
@@ -15,7 +16,7 @@ void TEditControlHook::Route(plat::TWinControl& Control)
 void TEditControlHook::Restore()
 {
     if (plat::TWinControl* Control = FControl.Get())
-        Control->SetWindowProc(FSaved);
+        Control->SetWindowProc(FHadProc ? FSaved : nullptr);
     FControl = {};
     FSaved = nullptr;
 }

@@ -31,6 +31,8 @@ private:
     plat::TControlRef<plat::TWinControl> FControl;
     // The control's procedure before the hook (the grid's FGridControlWndProc).
     plat::TControl::TWndMethod FSaved;
+    // Without a procedure of its own the control gets none back: it runs WndProc directly again.
+    bool FHadProc = false;
 };
 
 }  // namespace skelda::grid

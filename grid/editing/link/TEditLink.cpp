@@ -63,7 +63,8 @@ void TEditLink::ForcedFocus()
 {
     FForcedExit = true;
     const TOnExit Restore([this] { FForcedExit = false; });
-    FHost->FocusGrid();
+    if (FHost)
+        FHost->FocusGrid();
 }
 
 void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftState Shift)

@@ -34,6 +34,9 @@ void TLinkEditing::Show(TEditLink& Link, int ACol, int ARow)
     // Focusing may take the character away; it belongs to the control.
     const char32_t StartChar = FHost.StartEditChar();
     Link.SetFocus(true);
+    // The grid's OnExit may have freed the grid; the link heard of it.
+    if (!Link.FHost)
+        return;
     FHost.SetEditActive(true);
     FHost.SetStartEditChar(StartChar);
     plat::TWinControl* Control = Link.GetEditControl();

@@ -2,17 +2,23 @@
 
 #include "grid/editing/validation/TValidationHost.h"
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
+#include "grid/support/OnExit.h"
 
 namespace skelda::grid {
 
 bool TCellChecking::CheckCell(int ACol, int ARow)
 {
+    return Check(ACol, ARow) == TOutcome::Passed;
+}
+
+TCellChecking::TOutcome TCellChecking::Check(int ACol, int ARow)
+{
     TVezEzuzorEvadCheck* Checker = FHost.CellChecker();
     if (!Checker)
-        return true;
+        return TOutcome::Passed;
     const std::string T = FHost.CellText(ACol, ARow);
-    if (Checker->GetGotoCell())
-        FHost.FocusCell(ACol, ARow);
+    if (Checker->GetGotoCell() && !FHost.FocusCell(ACol, ARow))
+        return TOutcome::Gone;
     const int C = FHost.RealCol(ACol);
     std::string V = T;
     if (Checker->GetUseCorrect())
@@ -20,7 +26,7 @@ bool TCellChecking::CheckCell(int ACol, int ARow)
     if (Checker->GetUseMarkError())
         V = Checker->MarkError(C, ARow, T);
     FHost.WriteCell(C, ARow, V);
-    return V == T;
+    return V == T ? TOutcome::Passed : TOutcome::Failed;
 }
 
 bool TCellChecking::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
@@ -28,16 +34,25 @@ bool TCellChecking::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
     TVezEzuzorEvadCheck* Checker = FHost.CellChecker();
     if (!Checker)
         return true;
-    Checker->StartCheck();
     const int OldCol = FHost.Col();
     const int OldRow = FHost.Row();
+    Checker->StartCheck();
+    // Also when Correct or MarkError raises: the checker's run ends and the current cell comes back.
+    TOnExit Finish([this, Checker, OldCol, OldRow] {
+        Checker->StopCheck();
+        if (Checker->GetGotoCell())
+            FHost.FocusCell(OldCol, OldRow);
+    });
     bool Passed = true;
     for (int R = FromRow; R <= ToRow; ++R)
-        for (int C = FromCol; C <= ToCol; ++C)
-            Passed = CheckCell(C, R) && Passed;
-    Checker->StopCheck();
-    if (Checker->GetGotoCell())
-        FHost.FocusCell(OldCol, OldRow);
+        for (int C = FromCol; C <= ToCol; ++C) {
+            const TOutcome Outcome = Check(C, R);
+            if (Outcome == TOutcome::Gone) {
+                Finish.Dismiss();
+                return false;
+            }
+            Passed = Outcome == TOutcome::Passed && Passed;
+        }
     return Passed;
 }
 

@@ -8,7 +8,8 @@ class TValidationHost;
 // marked (UseMarkError) from its own text, the marked text winning when both are on, and the
 // result written back; it passes when its text stayed the same. Every cell of a range is checked
 // even after a failure, between the checker's StartCheck and StopCheck. Without a checker every
-// cell passes. Columns are display columns; the checker hears real ones.
+// cell passes. Columns are display columns; the checker hears real ones. With GotoCell a handler
+// run by a move may free the grid: the check stops at once and answers false.
 class TCellChecking {
 public:
     explicit TCellChecking(TValidationHost& AHost) : FHost(AHost) {}
@@ -21,6 +22,10 @@ public:
     bool CheckGrid(bool DoFixed);
 
 private:
+    enum class TOutcome { Passed, Failed, Gone };
+
+    // Gone: a handler run by the move to the cell freed the grid.
+    TOutcome Check(int ACol, int ARow);
     int FirstRow(bool DoFixed) const;
     int LastRow(bool DoFixed) const;
     int FirstCol(bool DoFixed) const;

@@ -161,7 +161,8 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
         return false;
     FHost.SetValidating(false);
     FHost.SetEditing(true);
-    FHost.ShowInplaceEdit();
+    if (!FHost.ReopenEditor())
+        return false;
     if (!Own && FHost.Col() != Old.Col)
         FHost.InvalidateLibraryEditor();
     FHost.SetModified(Old.Modified);

@@ -68,6 +68,9 @@ public:
     virtual void RegisterUndo(int ARealCol, int ARow, const std::string& OldValue, const std::string& NewValue) = 0;
 
     // ---- The editors ----------------------------------------------------------------------------------
+    // The in-place editor shown again after a refusal; its OnGetEditorType may free the grid:
+    // answers whether the grid is still alive.
+    virtual bool ReopenEditor() = 0;
     // Hides the library's editor without writing its text.
     virtual void HideLibraryEditor() = 0;
     virtual void InvalidateLibraryEditor() = 0;

@@ -187,6 +187,8 @@ public:
     using TWndMethod = std::function<void(TMessage& Message)>;
     TWndMethod GetWindowProc();
     void SetWindowProc(TWndMethod Value) { FWindowProc = std::move(Value); }
+    // Whether a replacement is set (a replacer puts an empty procedure back when there was none).
+    bool HasWindowProc() const { return static_cast<bool>(FWindowProc); }
     virtual void Dispatch(TMessage& Message);
     virtual void DefaultHandler(TMessage& Message);
 

@@ -641,7 +641,7 @@ void TWinControl::Broadcast(TMessage& Message)
     std::transform(children.begin(), children.end(), refs.begin(), [](TControl* c) { return TControlRef<>(c); });
     for (const auto& ref : refs) {
         if (TControl* child = ref.Get()) {
-            child->WndProc(Message);
+            child->CallWindowProc(Message);
             if (Message.Result != 0)
                 return;
         }
@@ -658,7 +658,7 @@ void TWinControl::NotifyControls(unsigned Msg, WPARAM WParam, LPARAM LParam)
     for (const auto& ref : refs) {
         if (TControl* child = ref.Get()) {
             TMessage message{Msg, WParam, LParam, 0};
-            child->WndProc(message);
+            child->CallWindowProc(message);
         }
     }
 }

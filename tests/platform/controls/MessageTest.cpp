@@ -118,6 +118,14 @@ TEST_F(MessageTest, AReplacedWindowProcedureSeesEveryMessageUntilItIsPutBack)
     ui.Pump();
     EXPECT_EQ(probe->Perform(WM_SENT), 41);
     EXPECT_THAT(log.Entries(), ElementsAre("hook 2", "hook 3", "wndproc 3", "posted", "default 3", "wndproc 2", "sent"));
+
+    // A notice to every child and a broadcast reach the replacement too.
+    log.Clear();
+    probe->SetWindowProc([&](TMessage& Message) { log.Add("hook " + std::to_string(Message.Msg - WM_USER)); });
+    form->NotifyControls(WM_FIRST, 0, 0);
+    TMessage broadcast{WM_SENT, 0, 0, 0};
+    form->Broadcast(broadcast);
+    EXPECT_THAT(log.Entries(), ElementsAre("hook 1", "hook 2"));
 }
 
 TEST_F(MessageTest, RegisteredMessagesKeepOneIdPerName)

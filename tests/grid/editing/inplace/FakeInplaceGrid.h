@@ -34,10 +34,14 @@ public:
     bool WidthWhileTyping = false;
     bool HeightWhileTyping = false;
     std::set<std::pair<int, int>> ControlCells;
+    // Columns hidden before every scrolled one: the real column lies this far right of the shown.
+    int HiddenCols = 0;
     // Whether a clipboard event allows, and the pasted text the owner makes of the clipboard's.
     bool AllowClipboard = true;
     std::function<void(std::string&, bool&)> BeforePaste;
     std::function<void()> OnValidate;
+    // The owner's OnEditChange (it may free the editor, as a grid freed in the event does).
+    std::function<void()> OnEditChange;
 
     // ---- What the editor left ------------------------------------------------------------------
     bool NoChange = false;
@@ -49,6 +53,8 @@ public:
     std::string Original;
     std::string Cell;
     TAdvanceDirection Direction = adLeftRight;
+    // The column each owner event about the cell was given.
+    std::vector<int> EventCols;
 
     TEditorType EditControl() const override { return Kind; }
     int EditLimit() override { return Limit; }
@@ -98,7 +104,12 @@ public:
         Nav.SetAdvanceDirection(Value);
     }
     void CellLook(int, int, plat::TColor&, plat::TFont&, plat::TAlignment&) override {}
-    bool GetEditorProp(int, int) override { return true; }
+    int RealCol(int ACol) const override { return ACol < Fixed.X ? ACol : ACol + HiddenCols; }
+    bool GetEditorProp(int ACol, int) override
+    {
+        EventCols.push_back(ACol);
+        return true;
+    }
     bool ValidateEdit(const std::string& Value, bool& Accepted) override
     {
         Log.push_back("Validate " + Value);
@@ -158,9 +169,12 @@ public:
         Log.push_back("GrowRow " + std::to_string(ARow) + " " + std::to_string(Lines));
         return true;
     }
-    bool FireEditChange(int, int, const std::string& Value) override
+    bool FireEditChange(int ACol, int, const std::string& Value) override
     {
         Log.push_back("EditChange " + Value);
+        EventCols.push_back(ACol);
+        if (OnEditChange)
+            OnEditChange();
         return true;
     }
     bool FireDblClickCell(int ARow, int ACol) override
@@ -171,16 +185,18 @@ public:
     bool FireClipboardCopy(plat::TObject*, bool& Allow) override { return Clipboard("Copy", Allow); }
     bool FireClipboardCut(plat::TObject*, bool& Allow) override { return Clipboard("Cut", Allow); }
     bool FireClipboardPaste(plat::TObject*, bool& Allow) override { return Clipboard("Paste", Allow); }
-    bool FireClipboardBeforePasteCell(plat::TObject*, int, int, std::string& Value, bool& Allow) override
+    bool FireClipboardBeforePasteCell(plat::TObject*, int ACol, int, std::string& Value, bool& Allow) override
     {
         Log.push_back("BeforePaste " + Value);
+        EventCols.push_back(ACol);
         if (BeforePaste)
             BeforePaste(Value, Allow);
         return true;
     }
-    bool FireClipboardAfterPasteCell(plat::TObject*, int, int, const std::string& Value) override
+    bool FireClipboardAfterPasteCell(plat::TObject*, int ACol, int, const std::string& Value) override
     {
         Log.push_back("AfterPaste " + Value);
+        EventCols.push_back(ACol);
         return true;
     }
     bool EditorMessageKeyHook(plat::TMessage&) override { return true; }

@@ -19,6 +19,7 @@ namespace skelda::grid::testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
@@ -27,16 +28,20 @@ protected:
     void SetUp() override
     {
         form->SetBounds(0, 0, 400, 300);
-        editor = new TVezInplaceEdit(form, grid);
-        editor->SetParent(form);
-        editor->SetBounds(10, 10, 120, 60);
-        editor->SetVisible(true);
+        NewEditor();
         other = new plat::TEdit(form);
         other->SetBounds(10, 100, 100, 22);
         other->SetParent(form);
         grid.GridControl = static_cast<const plat::TWinControl*>(other);
         form->Show();
         editor->SetFocus();
+    }
+    void NewEditor()
+    {
+        editor = new TVezInplaceEdit(form, grid);
+        editor->SetParent(form);
+        editor->SetBounds(10, 10, 120, 60);
+        editor->SetVisible(true);
     }
     void Start(const std::string& Text, int Caret)
     {
@@ -171,6 +176,45 @@ TEST_F(InplaceEditTest, PastesFollowTheOwnerTheLimitAndTheKind)
     EXPECT_EQ(editor->GetText(), "<xy\r\n>ab");
 }
 
+TEST_F(InplaceEditTest, OwnerEventsNameTheRealColumnPastAHiddenOne)
+{
+    grid.HiddenCols = 1;
+    grid.Current = {2, 1};
+    editor->UpdateContents();
+    Start("", 0);
+    Type("x");
+    plat::SetClipboardText("y");
+    editor->PasteFromClipboard();
+    EXPECT_EQ(editor->GetText(), "xy");
+    EXPECT_THAT(grid.EventCols, Each(3));
+    EXPECT_EQ(grid.EventCols.size(), 5u) << "the editor's properties, two changes, before and after the paste";
+}
+
+TEST_F(InplaceEditTest, CtrlCommandsWorkInEveryKindAndInAFullField)
+{
+    grid.Limit = 2;
+    editor->SetLengthLimit(2);
+    for (const TEditorType kind : {edNumeric, edPositiveNumeric, edFloat, edValidChars}) {
+        SCOPED_TRACE(kind);
+        grid.Kind = kind;
+        grid.ValidSet.set('1').set('2');
+        Start("1", 1);
+        const int beeps = Beeps();
+        Type("2");
+        Press('Z', {plat::ssCtrl});
+        EXPECT_EQ(editor->GetText(), "1") << "undone in the full field";
+        Start("12", 2);
+        editor->SelectAll();
+        Press('C', {plat::ssCtrl});
+        EXPECT_EQ(plat::GetClipboardText(), "12");
+        Press('X', {plat::ssCtrl});
+        EXPECT_EQ(editor->GetText(), "");
+        Press('V', {plat::ssCtrl});
+        EXPECT_EQ(editor->GetText(), "12");
+        EXPECT_EQ(Beeps(), beeps);
+    }
+}
+
 TEST_F(InplaceEditTest, CopyAndCutAskTheOwnerFirst)
 {
     grid.AllowClipboard = false;
@@ -267,6 +311,19 @@ TEST_F(InplaceEditTest, TheCursorWalksOutAndTheDirectionComesBackAlsoWhenTheStep
     EXPECT_THAT(grid.Log, ElementsAre("Validate ab", "HideInplaceEdit"));
     EXPECT_EQ(grid.Current.X, 1);
 
+    // From a merged block reaching the last normal column the next column is a fixed right one:
+    // the walk advances as at the edge, it does not enter that column.
+    grid.RightCols = 1;
+    grid.Blocks[{2, 1}] = {2, 1};
+    grid.ControlCells = {{4, 1}};
+    grid.Current = {2, 1};
+    Start("ab", 2);
+    Press(plat::VK_RIGHT);
+    EXPECT_THAT(grid.Log, Contains("Advance forward 2,1 LeftRight"));
+    EXPECT_EQ(grid.Current.X, 2);
+    grid.RightCols = 0;
+    grid.Blocks.clear();
+
     grid.ControlCells.clear();
     grid.Current = {2, 1};
     grid.RaiseOnAdvance = true;
@@ -301,6 +358,72 @@ TEST_F(InplaceEditTest, LosingTheFocusCommitsAndAnnouncesTheEndUnlessAltBackspac
     EXPECT_FALSE(grid.IsEditing);
     EXPECT_FALSE(grid.Mode);
     EXPECT_THAT(grid.Items, Contains("typed"));
+}
+
+TEST_F(InplaceEditTest, AnOwnerFreeingTheEditorInOnEditChangeStopsEveryStep)
+{
+    struct Case {
+        const char* what;
+        unsigned key;
+        bool accept;
+        bool lookup;
+        // The text whose load frees the editor.
+        std::string freedOn;
+    };
+    const Case cases[] = {
+        {"escape restores the original", plat::VK_ESCAPE, true, false, "original"},
+        {"tab loads the accepted value", plat::VK_TAB, true, false, "settled"},
+        {"tab loads the refused value back", plat::VK_TAB, false, false, "settled"},
+        {"shift+right walks out", plat::VK_RIGHT, true, false, "settled"},
+        {"down leaves the row", plat::VK_DOWN, true, false, "settled"},
+        {"enter loads the accepted value", plat::VK_RETURN, true, false, "settled"},
+        {"lookup completion", 'A', true, true, "aapple"},
+        {"focus loss loads the cell", 0, true, false, "stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!editor)
+            NewEditor();
+        editor->SetFocus();
+        grid.Tabs = true;
+        grid.Nav.SetCursorWalkEditor(true);
+        grid.WidthWhileTyping = true;
+        grid.Accept = c.accept;
+        grid.LookupOn = c.lookup;
+        grid.Items = {"aapple"};
+        grid.Original = "original";
+        grid.Cell = "stored";
+        grid.Old = "old";
+        grid.OnValidate = [this] {
+            grid.New = "settled";
+            grid.Old = "changed by validation";
+        };
+        Start("a", 1);
+        grid.OnEditChange = [&] {
+            if (grid.Log.back() != "EditChange " + c.freedOn)
+                return;
+            grid.Log.push_back("freed");
+            delete editor;
+            editor = nullptr;
+        };
+        if (c.key == 0) {
+            grid.GridControl = nullptr;
+            other->SetFocus();
+        } else if (c.lookup) {
+            ui.Simulator().KeyPress(c.key);
+        } else {
+            ui.Simulator().KeyDown(c.key, c.key == plat::VK_RIGHT ? plat::TShiftState{plat::ssShift}
+                                                                  : plat::TShiftState{});
+        }
+        ui.Pump();
+        grid.OnEditChange = nullptr;
+        ASSERT_EQ(editor, nullptr);
+        EXPECT_EQ(grid.Log.back(), "freed");
+        if (!c.accept) {
+            EXPECT_EQ(grid.Old, "changed by validation") << "the refusal ended with the editor";
+        }
+        grid.GridControl = static_cast<const plat::TWinControl*>(other);
+    }
 }
 
 TEST_F(InplaceEditTest, TheGridHearsOfChangesAgainAfterALoadThatRaised)

@@ -47,6 +47,12 @@ TEST(EditorCharFilterTest, EachKindPassesBeepsOrDropsACharacter)
         {edFloat, U"-15", 0, 1, U'-', false, P, U'-'},
         {edFloat, U"1", 1, 0, U'a', false, D, 0},
         {edFloat, U"1", 1, 0, 3, true, P, 3},
+        // The clipboard's and undo's Ctrl keys are commands in every kind; Ctrl+Enter is text.
+        {edNumeric, U"1", 1, 0, 22, true, P, 22},
+        {edPositiveNumeric, U"1", 1, 0, 3, true, P, 3},
+        {edValidChars, U"a", 1, 0, 24, true, P, 24},
+        {edNumeric, U"1", 1, 0, 26, true, P, 26},
+        {edNumeric, U"1", 1, 0, 10, true, B, 0},
         {edPositiveFloat, U"15", 0, 0, U'-', false, D, 0},
         {edCapital, U"", 0, 0, U'ä', false, P, U'Ä'},
         {edUpperCase, U"", 0, 0, U'q', false, P, U'Q'},
@@ -109,7 +115,7 @@ TEST(PasteRulesTest, PastesAreCheckedByKindAndLimit)
         int resultStart, resultLength;
     };
     const Case cases[] = {
-        {"number with line end", edNumeric, "", 0, 0, "12", 0, false, "12", 2, 0},
+        {"number with line end", edNumeric, "", 0, 0, "12\r\n", 0, false, "12", 2, 0},
         {"minus refused when positive", edPositiveNumeric, "5", 1, 0, "-3", 0, false, "5", 1, 0},
         {"minus taken", edNumeric, "", 0, 0, "-3", 0, false, "-3", 2, 0},
         {"letters into a number", edNumeric, "1", 1, 0, "x", 0, false, "1", 1, 0},
@@ -143,6 +149,17 @@ TEST(PasteRulesTest, PastesAreCheckedByKindAndLimit)
         EXPECT_EQ(out.SelStart, c.resultStart);
         EXPECT_EQ(out.SelLength, c.resultLength);
     }
+}
+
+TEST(PasteRulesTest, ValidCharSetServesPastesAsItServesTyping)
+{
+    TPasteInput in;
+    in.Kind = edValidChars;
+    in.Pasted = "77";
+    in.ValidCharSet.set('7');
+    EXPECT_EQ(ApplyPaste(in).Text, "77");
+    in.ValidChars = "x";
+    EXPECT_EQ(ApplyPaste(in).Text, "") << "ValidChars, when given, rules alone";
 }
 
 TEST(PasteRulesTest, OnlyAClosingLoneLineEndIsTrimmed)

@@ -179,6 +179,26 @@ TEST_F(EditLinkTest, AGridFreedByAnEventStopsTheLinkAtOnce)
     TLinkEditing(grid).Show(*link, 1, 1);
     EXPECT_THAT(Log, Not(Contains("SetEditorValue cell")));
     EXPECT_FALSE(grid.Active);
+
+    // Freed by the grid's OnExit while the link's control takes the focus.
+    grid.PropFreesGrid = false;
+    grid.StartChar = U'q';
+    grid.Ctrl = nullptr;
+    link->OnFocus = [this] { link->GridFreed(form); };
+    TLinkEditing(grid).Show(*link, 1, 1);
+    EXPECT_FALSE(grid.Active);
+    EXPECT_EQ(grid.Ctrl, nullptr);
+    ui.Pump();
+    EXPECT_EQ(link->Control->GetText(), "cell") << "no start character for a freed grid";
+
+    // Freed by the control's OnExit when a key ending the edit disables it.
+    link->OnFocus = nullptr;
+    grid.CommitFreesGrid = false;
+    link->Attach(*form, nullptr, grid);
+    Open();
+    link->Control->OnExit = [this](plat::TObject*) { link->GridFreed(form); };
+    Press(plat::VK_TAB);
+    EXPECT_EQ(std::count(grid.Log.begin(), grid.Log.end(), "FocusGrid"), 1) << "only before the control went";
 }
 
 TEST_F(EditLinkTest, TheForcedExitFlagComesBackWhenGivingTheGridTheFocusRaises)
@@ -239,6 +259,7 @@ TEST_F(EditLinkTest, ShowingInPlaceFillsFocusesAndRoutesTheControlOverTheCell)
     const plat::LRESULT Own = Edit.Perform(plat::WM_GETDLGCODE);
     EXPECT_NE(Own, 0x83);
     link->RestoreWinProc();
+    EXPECT_FALSE(Edit.HasWindowProc());
     grid.Opts = grid.Opts.Include(plat::goTabs);
     EXPECT_EQ(Edit.Perform(plat::WM_GETDLGCODE), Own);
     EXPECT_FALSE(Edit.GetVisible());

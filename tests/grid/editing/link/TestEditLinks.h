@@ -7,6 +7,7 @@
 #include "platform/controls/standard/TComboBox.h"
 #include "platform/controls/standard/TEdit.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,13 @@ public:
     {
         Log.push_back(std::string("SetFocus ") + (Value ? "1" : "0"));
         TEditLink::SetFocus(Value);
+        if (OnFocus)
+            OnFocus();
     }
+    // The notice the link gets when its grid is freed.
+    void GridFreed(plat::TComponent* GridComponent) { Notification(GridComponent, plat::opRemove); }
+    // Runs after the focus moved (the grid's OnExit may free the grid there).
+    std::function<void()> OnFocus;
     void SetProperties() override { Log.push_back("SetProperties"); }
     void SetCellProps(plat::TColor, plat::TFont*) override { Log.push_back("SetCellProps"); }
     std::string GetEditorValue() override { return Control ? Control->GetText() : std::string(); }

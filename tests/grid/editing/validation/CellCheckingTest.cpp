@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -90,6 +92,31 @@ TEST_F(CellCheckingTest, GotoCellVisitsEachCellAndComesBack)
     checker.OnCorrect = [&] { Visited.push_back(grid.Current); };
     TCellChecking(grid).CheckCells(1, 1, 2, 1);
     EXPECT_EQ(Visited, (std::vector<plat::TGridCoord>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(grid.Current, (plat::TGridCoord{3, 4}));
+}
+
+TEST_F(CellCheckingTest, AMoveThatFreesTheGridStopsTheCheckAndARaisingCheckerIsStillStopped)
+{
+    checker.SetGotoCell(true);
+    grid.Current = {3, 4};
+    grid.Texts[{1, 1}] = "a";
+    grid.Texts[{2, 1}] = "b";
+    grid.OnFocusCell = [this] { grid.Freed = grid.Current == plat::TGridCoord{2, 1}; };
+    EXPECT_FALSE(TCellChecking(grid).CheckCells(1, 1, 2, 1));
+    EXPECT_EQ(grid.TouchedAfterFree, 0);
+    EXPECT_EQ(checker.Log, (std::vector<std::string>{"StartCheck", "Correct 1,1 a"}));
+    grid.Freed = false;
+    EXPECT_FALSE(TCellChecking(grid).CheckCell(2, 1));
+    EXPECT_EQ(grid.TouchedAfterFree, 0);
+    EXPECT_EQ(checker.Log.back(), "Correct 1,1 a");
+
+    grid.Freed = false;
+    grid.OnFocusCell = nullptr;
+    grid.Current = {3, 4};
+    checker.Log.clear();
+    checker.OnCorrect = [] { throw std::runtime_error("checker"); };
+    EXPECT_THROW(TCellChecking(grid).CheckCells(1, 1, 2, 1), std::runtime_error);
+    EXPECT_EQ(checker.Log.back(), "StopCheck");
     EXPECT_EQ(grid.Current, (plat::TGridCoord{3, 4}));
 }
 

@@ -193,6 +193,19 @@ TEST_F(CellValidationTest, HandlerThatFreesTheGridStopsEverything)
         EXPECT_FALSE(TCellValidation(grid).Validate("new", Answer));
         EXPECT_EQ(grid.TouchedAfterFree, 0);
     }
+    // The editor reopened after a refusal asks the owner for its kind; that handler may free it.
+    grid.Freed = false;
+    grid.ValidatingFlag = false;
+    grid.BeginEdit();
+    grid.TouchedAfterFree = 0;
+    grid.OnValidate = [](int, int, std::string&, bool& V) { V = false; };
+    grid.OnReopen = [this] { grid.Freed = true; };
+    bool Refused = true;
+    EXPECT_FALSE(TCellValidation(grid).Validate("new", Refused));
+    EXPECT_EQ(grid.TouchedAfterFree, 0);
+    EXPECT_FALSE(grid.Logged("Balloon t|x|1"));
+    grid.OnReopen = nullptr;
+
     grid.Freed = false;
     grid.ValidatingFlag = false;
     grid.BeginEdit();

@@ -47,6 +47,9 @@ public:
     std::function<void(int ACol, int ARow, std::u16string& Value, bool& Valid)> OnValidateWide;
     // Set when a handler frees the grid: the event answers false and the grid must not be touched.
     bool Freed = false;
+    // Run by a move to a cell and by reopening the editor (either may free the grid).
+    std::function<void()> OnFocusCell;
+    std::function<void()> OnReopen;
 
     // ---- The edit under way -------------------------------------------------------------------
     bool IsEditing() const override { return EditingFlag; }
@@ -123,6 +126,22 @@ public:
         Touch(true);
         Log.push_back("HideLibraryEditor");
         Editing = false;
+    }
+    bool FocusCell(int ACol, int ARow) override
+    {
+        Touch(true);
+        FakeInteractionGrid::FocusCell(ACol, ARow);
+        if (OnFocusCell)
+            OnFocusCell();
+        return !Freed;
+    }
+    bool ReopenEditor() override
+    {
+        Touch(true);
+        ShowInplaceEdit();
+        if (OnReopen)
+            OnReopen();
+        return !Freed;
     }
     void InvalidateLibraryEditor() override { Log.push_back("InvalidateLibraryEditor"); }
     bool MoveCurrentCell(int ACol, int ARow) override
