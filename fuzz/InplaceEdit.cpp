@@ -11,7 +11,6 @@
 #include "FontconfigLeaks.h"
 #include "FuzzSupport.h"
 #include "HeadlessWidgets.h"
-#include "InplaceEditGrid.h"
 #include "TakeValue.h"
 
 #include "grid/editing/inplace/TVezInplaceEdit.h"
@@ -20,7 +19,9 @@
 #include "platform/controls/forms/TForm.h"
 #include "platform/core/Utf8.h"
 #include "platform/system/ClipboardText.h"
+#include "tests/grid/editing/inplace/FakeInplaceGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,7 +30,7 @@
 using skelda::fuzz::Check;
 using skelda::fuzz::Take;
 using namespace skelda::grid;
-using skelda::fuzz::TInplaceEditGrid;
+using skelda::grid::testing::FakeInplaceGrid;
 
 namespace {
 
@@ -65,7 +66,7 @@ bool IsFloatKind(TEditorType Kind)
     return Kind == edFloat || Kind == edPositiveFloat;
 }
 
-void CheckNumberText(const TInplaceEditGrid& Grid, const std::string& Text)
+void CheckNumberText(const FakeInplaceGrid& Grid, const std::string& Text)
 {
     const std::u32string chars = plat::Utf8ToCodePoints(Text);
     int decimals = 0;
@@ -94,6 +95,11 @@ int FieldLength(const std::string& Text)
     return plat::Utf8Length(Text) - breaks;
 }
 
+bool IsAfterPaste(const std::string& Entry)
+{
+    return Entry.starts_with("AfterPaste ");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
@@ -108,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     std::string_view Input(reinterpret_cast<const char*>(Data), Size);
 
-    TInplaceEditGrid Grid;
+    // One editable cell in a 2 x 2 grid; validation accepts every value.
+    FakeInplaceGrid Grid(2, 2);
     Grid.Kind = Kinds[Take<std::uint8_t>(Input) % Kinds.size()];
     Grid.Limit = Take<std::uint8_t>(Input) % 24;
     const char* Mask = Masks[Take<std::uint8_t>(Input) % Masks.size()];
@@ -143,9 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Editor->SetSelLength((Code >> 2) & 3);
             const std::string Selected = Editor->GetText();
             plat::SetClipboardText(std::string(TakeText(Input)));
-            const int AfterPastes = Grid.AfterPastes;
+            const auto AfterPastes = std::count_if(Grid.Log.begin(), Grid.Log.end(), IsAfterPaste);
             Editor->Perform(plat::WM_PASTE, 0, 0);
-            if (Grid.AfterPastes == AfterPastes)
+            if (std::count_if(Grid.Log.begin(), Grid.Log.end(), IsAfterPaste) == AfterPastes)
                 Check(Editor->GetText() == Selected, "a refused paste changed the text", Before);
         }
         const std::string Text = Editor->GetText();

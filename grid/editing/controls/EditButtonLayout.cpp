@@ -1,5 +1,6 @@
 #include "grid/editing/controls/EditButtonLayout.h"
 
+#include "platform/controls/core/TControl.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
@@ -34,6 +35,16 @@ plat::TRect EditButtonBounds(int WidthPx, int HeightPx, int ButtonWidthPx, bool 
         return plat::Bounds(WidthPx - ButtonWidthPx - a, 0, ButtonWidthPx, HeightPx - a);
     }
     return plat::Bounds(WidthPx - ButtonWidthPx, 1, ButtonWidthPx, HeightPx - 3);
+}
+
+bool PlaceEditButton(plat::TControl& Edit, plat::TControl& Button, int MinHeightPx, bool Ctl3D, bool Bordered)
+{
+    if (Edit.GetHeight() < MinHeightPx) {
+        Edit.SetHeight(MinHeightPx);
+        return false;
+    }
+    Button.SetBoundsRect(EditButtonBounds(Edit.GetWidth(), Edit.GetHeight(), Button.GetWidth(), Ctl3D, Bordered));
+    return true;
 }
 
 }  // namespace skelda::grid

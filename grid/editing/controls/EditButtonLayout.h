@@ -3,6 +3,7 @@
 #include "platform/core/Types.h"
 
 namespace plat {
+class TControl;
 class TFont;
 }
 
@@ -19,5 +20,10 @@ int EditMinHeightPx(const plat::TFont& Font);
 // Where the button inside an edit's right edge goes, in the edit's client coordinates: full
 // height less a margin with 3-D controls (more with a border), else one pixel in from the top.
 plat::TRect EditButtonBounds(int WidthPx, int HeightPx, int ButtonWidthPx, bool Ctl3D, bool Bordered);
+
+// An edit lower than MinHeightPx is raised to it and false comes back: the raise resizes the edit
+// again, and that pass places the button. Else Button goes to the edit's right edge (as
+// EditButtonBounds) and the edit may fit its text rectangle to it.
+bool PlaceEditButton(plat::TControl& Edit, plat::TControl& Button, int MinHeightPx, bool Ctl3D, bool Bordered);
 
 }  // namespace skelda::grid

@@ -132,15 +132,9 @@ int TVeeEditBtn::MinHeightPx() const
 void TVeeEditBtn::Resize()
 {
     plat::TCustomEdit::Resize();
-    if (!FButton)
-        return;
-    if (GetHeight() < MinHeightPx()) {
-        SetHeight(MinHeightPx());
-        return;
-    }
     const bool bordered = GetBorderStyle() == plat::bsSingle;
-    FButton->SetBoundsRect(EditButtonBounds(GetWidth(), GetHeight(), FButton->GetWidth(), FCtl3D, bordered));
-    SetEditRect();
+    if (FButton && PlaceEditButton(*this, *FButton, MinHeightPx(), FCtl3D, bordered))
+        SetEditRect();
 }
 
 void TVeeEditBtn::SetEditRect()

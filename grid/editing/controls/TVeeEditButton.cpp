@@ -109,9 +109,8 @@ void TVeeEditButton::SetNumGlyphs(int Value)
     FButton->SetNumGlyphs(Value);
 }
 
-void TVeeEditButton::SetFaceColor(plat::TColor& Field, plat::TColor Value)
+void TVeeEditButton::FaceColorChanged()
 {
-    Field = Value;
     // The button draws its face colours flat, and stays flat once it has had them.
     if (FColors.Color != plat::clNone)
         FButton->SetFlat(true);

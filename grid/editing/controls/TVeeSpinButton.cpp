@@ -10,7 +10,8 @@
 
 namespace skelda::grid {
 
-TVeeSpinButton::TVeeSpinButton(plat::TComponent* AOwner) : plat::TWinControl(AOwner)
+TVeeSpinButton::TVeeSpinButton(plat::TComponent* AOwner)
+    : plat::TWinControl(AOwner), TButtonColorSetters({.BorderColor = 0})
 {
     plat::TControlStyle style = GetControlStyle();
     style.Exclude(plat::csAcceptsControls).Exclude(plat::csSetCaption).Include(plat::csOpaque);
@@ -107,9 +108,8 @@ void TVeeSpinButton::SetIsWinXP(bool Value)
     FDownButton->SetIsWinXP(Value);
 }
 
-void TVeeSpinButton::SetFaceColor(plat::TColor& Field, plat::TColor Value)
+void TVeeSpinButton::FaceColorChanged()
 {
-    Field = Value;
     FUpButton->Invalidate();
     FDownButton->Invalidate();
 }

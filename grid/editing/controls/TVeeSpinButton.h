@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/editing/controls/ButtonColorSetters.h"
 #include "grid/editing/controls/SpinControlTypes.h"
 #include "platform/controls/core/TWinControl.h"
 
@@ -15,7 +16,7 @@ class TVezTimerSpeedButton;
 // A press moves the focus to FocusControl (else to the pair itself when it is a tab stop); the
 // clicks fire OnUpClick and OnDownClick with the pair as Sender. With the focus, Space clicks
 // the button with the focus mark and Up and Down move the mark and click.
-class TVeeSpinButton : public plat::TWinControl {
+class TVeeSpinButton : public plat::TWinControl, public TButtonColorSetters {
 public:
     static constexpr int MinVerticalWidthPx = 15;
     static constexpr int MinHorizontalWidthPx = 20;
@@ -49,29 +50,13 @@ public:
     int GetDownNumGlyphs() const;
     void SetDownNumGlyphs(int Value);
 
-    // The face colours; ButtonColor, ButtonColorHot and ButtonColorDown change what is drawn.
-    const TButtonColors& Colors() const { return FColors; }
-    plat::TColor GetButtonColor() const { return FColors.Color; }
-    void SetButtonColor(plat::TColor Value) { SetFaceColor(FColors.Color, Value); }
-    plat::TColor GetButtonColorHot() const { return FColors.ColorHot; }
-    void SetButtonColorHot(plat::TColor Value) { SetFaceColor(FColors.ColorHot, Value); }
-    plat::TColor GetButtonColorDown() const { return FColors.ColorDown; }
-    void SetButtonColorDown(plat::TColor Value) { SetFaceColor(FColors.ColorDown, Value); }
-    plat::TColor GetButtonTextColor() const { return FColors.TextColor; }
-    void SetButtonTextColor(plat::TColor Value) { FColors.TextColor = Value; }
-    plat::TColor GetButtonTextColorHot() const { return FColors.TextColorHot; }
-    void SetButtonTextColorHot(plat::TColor Value) { FColors.TextColorHot = Value; }
-    plat::TColor GetButtonTextColorDown() const { return FColors.TextColorDown; }
-    void SetButtonTextColorDown(plat::TColor Value) { FColors.TextColorDown = Value; }
-    plat::TColor GetButtonBorderColor() const { return FColors.BorderColor; }
-    void SetButtonBorderColor(plat::TColor Value) { FColors.BorderColor = Value; }
-
     void Dispatch(plat::TMessage& Message) override;
 
     plat::TNotifyEvent OnUpClick;
     plat::TNotifyEvent OnDownClick;
 
 protected:
+    void FaceColorChanged() override;
     void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
     void DoEnter() override;
     void DoExit() override;
@@ -83,7 +68,6 @@ private:
     void AdjustButtons();
     void SetFocusBtn(TVezTimerSpeedButton* Button);
     void ButtonMouseDown(TVezTimerSpeedButton* Button, plat::TMouseButton MouseButton);
-    void SetFaceColor(plat::TColor& Field, plat::TColor Value);
     int MinWidthPx() const;
 
     TVezTimerSpeedButton* FUpButton = nullptr;
@@ -92,7 +76,6 @@ private:
     plat::TWinControl* FFocusControl = nullptr;
     TSpinDirection FDirection = spVertical;
     bool FIsWinXP = false;
-    TButtonColors FColors{.BorderColor = 0};
 };
 
 }  // namespace skelda::grid

@@ -384,15 +384,9 @@ int TVeeSpinEdit::MinHeightPx() const
 void TVeeSpinEdit::Resize()
 {
     plat::TCustomMaskEdit::Resize();
-    if (!FButton)
-        return;
-    if (const int minHeightPx = MinHeightPx(); GetHeight() < minHeightPx) {
-        SetHeight(minHeightPx);
-        return;
-    }
     const bool bordered = GetBorderStyle() == plat::bsSingle;
-    FButton->SetBoundsRect(EditButtonBounds(GetWidth(), GetHeight(), FButton->GetWidth(), FCtl3D, bordered));
-    SetEditRect();
+    if (FButton && PlaceEditButton(*this, *FButton, MinHeightPx(), FCtl3D, bordered))
+        SetEditRect();
 }
 
 void TVeeSpinEdit::SetEditRect()

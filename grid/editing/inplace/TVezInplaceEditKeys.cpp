@@ -71,6 +71,24 @@ void Swallow(plat::TMessage& Message)
 
 }  // namespace
 
+bool TVezInplaceEdit::CommitVerdict(TVerdict Verdict, plat::TMessage& Message, const std::string& SavedOldText)
+{
+    if (Verdict == TVerdict::Gone) {
+        Swallow(Message);
+        return false;
+    }
+    if (Verdict == TVerdict::Refused) {
+        Swallow(Message);
+        RestoreAfterRefusal(SavedOldText);
+        return false;
+    }
+    if (!LoadText(FHost.NewCellText())) {
+        Swallow(Message);
+        return false;
+    }
+    return true;
+}
+
 void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
 {
     const plat::TControlRef<> alive(this);
@@ -102,18 +120,10 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const std::string savedOld = FHost.OldCellText();
     const int length = TextLength();
     if (key == plat::VK_TAB && FHost.WantTab()) {
+        // These steps end the key whatever the verdict.
         const TVerdict verdict = Validate(text);
-        if (verdict == TVerdict::Gone) {
-            Swallow(Message);
-            return;
-        }
-        if (verdict == TVerdict::Refused) {
-            Swallow(Message);
-            RestoreAfterRefusal(savedOld);
-            return;
-        }
         Swallow(Message);
-        if (!LoadText(FHost.NewCellText()))
+        if (!CommitVerdict(verdict, Message, savedOld))
             return;
         FHost.HideInplaceEdit();
         if (!alive)
@@ -127,18 +137,10 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const bool walkLeft = key == plat::VK_LEFT && shift && CaretIndex() == 0;
     const bool walkRight = key == plat::VK_RIGHT && shift && CaretIndex() == length;
     if ((walkLeft || walkRight) && navigation.GetCursorWalkEditor()) {
+        // These steps end the key whatever the verdict.
         const TVerdict verdict = WriteAndValidate(text);
-        if (verdict == TVerdict::Gone) {
-            Swallow(Message);
-            return;
-        }
-        if (verdict == TVerdict::Refused) {
-            Swallow(Message);
-            RestoreAfterRefusal(savedOld);
-            return;
-        }
         Swallow(Message);
-        if (!LoadText(FHost.NewCellText()))
+        if (!CommitVerdict(verdict, Message, savedOld))
             return;
         FHost.HideInplaceEdit();
         if (alive)
@@ -148,36 +150,12 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const bool leaveUp = key == plat::VK_UP && CaretLine() == 0;
     const bool leaveDown = key == plat::VK_DOWN && CaretLine() == LineCount() - 1;
     if (leaveUp || leaveDown) {
-        const TVerdict verdict = WriteAndValidate(text);
-        if (verdict == TVerdict::Gone) {
-            Swallow(Message);
+        if (!CommitVerdict(WriteAndValidate(text), Message, savedOld))
             return;
-        }
-        if (verdict == TVerdict::Refused) {
-            Swallow(Message);
-            RestoreAfterRefusal(savedOld);
-            return;
-        }
-        if (!LoadText(FHost.NewCellText())) {
-            Swallow(Message);
-            return;
-        }
         rowCommitted = true;
     } else if (key == plat::VK_RETURN && !ctrl && !navigation.GetLineFeedOnEnter()) {
-        const TVerdict verdict = Validate(text);
-        if (verdict == TVerdict::Gone) {
-            Swallow(Message);
+        if (!CommitVerdict(Validate(text), Message, savedOld))
             return;
-        }
-        if (verdict == TVerdict::Refused) {
-            Swallow(Message);
-            RestoreAfterRefusal(savedOld);
-            return;
-        }
-        if (!LoadText(FHost.NewCellText())) {
-            Swallow(Message);
-            return;
-        }
     }
     if (key == plat::VK_HOME && !ctrl && !shift)
         SetSelStart(0);
