@@ -167,9 +167,10 @@ TEST_F(SpinEditTest, AHeldButtonKeepsSteppingYearsFrom29February)
 TEST_F(SpinEditTest, ARepeatedClickMayFreeTheEditor)
 {
     TVeeSpinEdit* edit = AddSpinEdit();
+    // Freeing the editor frees this handler too: nothing of it may be touched after the delete.
     edit->Button().OnUpClick = [&](TObject*) {
-        delete edit;
         log.Add("freed");
+        delete edit;
     };
     ui.Simulator().MouseDown(edit->Button().UpButton(), {3, 3});
     ui.Clock().Advance(1000);

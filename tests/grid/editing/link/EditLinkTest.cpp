@@ -95,11 +95,15 @@ TEST_F(EditLinkTest, NavigationKeysEndTheEditUnlessTheLinkWantsThemAndHomeNeverD
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE("key " + std::to_string(C.Key));
-        for (Setter S : {&TEditLink::SetWantKeyLeftRight, &TEditLink::SetWantKeyUpDown, &TEditLink::SetWantKeyHomeEnd,
-                         &TEditLink::SetWantKeyPriorNext, &TEditLink::SetWantKeyReturn, &TEditLink::SetWantKeyEscape})
-            (link->*S)(false);
+        TEditLink& Link = *link;
+        Link.SetWantKeyLeftRight(false);
+        Link.SetWantKeyUpDown(false);
+        Link.SetWantKeyHomeEnd(false);
+        Link.SetWantKeyPriorNext(false);
+        Link.SetWantKeyReturn(false);
+        Link.SetWantKeyEscape(false);
         if (C.Want)
-            (link->*C.Want)(true);
+            (Link.*C.Want)(true);
         Open();
         Press(C.Key);
         EXPECT_EQ(Ended(), C.Ends);
