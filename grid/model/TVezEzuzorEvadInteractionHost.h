@@ -763,7 +763,6 @@ public:
     void WriteCell(int ARealCol, int ARow, const std::string& Value) override { FGrid.SetCellText(ARealCol, ARow, Value); }
     std::u16string WideCellText(int ARealCol, int ARow) const override;
     void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) override;
-    bool Modified() const override { return FGrid.GetModified(); }
     void SetModified(bool Value) override { FGrid.SetModified(Value); }
     void MarkRowModified(int ARealRow) override { FGrid.SetRowModified(ARealRow, true); }
     void UpdateFooterCalc(int ARealCol) override { FGrid.UpdateFooterCalc(ARealCol); }

@@ -59,7 +59,6 @@ public:
     virtual void WriteCell(int ARealCol, int ARow, const std::string& Value) = 0;
     virtual std::u16string WideCellText(int ARealCol, int ARow) const = 0;
     virtual void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) = 0;
-    virtual bool Modified() const = 0;
     virtual void SetModified(bool Value) = 0;
     virtual void MarkRowModified(int ARealRow) = 0;
     virtual bool ShowModifiedEnabled() const = 0;

@@ -104,7 +104,6 @@ public:
     {
         WriteCell(ACol, ARow, PackWideText(Value));
     }
-    bool Modified() const override { return ModifiedFlag; }
     void SetModified(bool Value) override { ModifiedFlag = Touch(Value); }
     void MarkRowModified(int ARow) override { ModifiedRows.insert(Touch(ARow)); }
     bool ShowModifiedEnabled() const override { return ShowModified; }
