@@ -285,6 +285,21 @@ TEST_F(VezGridEngineTest, TypingWritesTheCellAsItGoesAndOtherNotificationsReachT
     EXPECT_THAT(Log, ElementsAre("OnEditingDone", "OnEditCellDone 2,3", "child select", "OnComboChange 2,3 -1"));
 }
 
+TEST_F(VezGridEngineTest, EscapeAfterLiveTypingPutsBackTheCellsTextByteForByte)
+{
+    // Tags the editor never shows, a line break and letters outside ASCII.
+    const std::string Original = "<b>Ma\xC3\x9F</b>\r\n\xC3\xA9t\xC3\xA9";
+    grid->SetCells(2, 3, Original);
+    grid->ShowInplaceEdit();
+    ASSERT_TRUE(EditorShown());
+    ui.Simulator().TypeText("x");
+    ui.Pump();
+    ASSERT_NE(grid->GetCells(2, 3), Original);
+    ui.Simulator().KeyPress(plat::VK_ESCAPE);
+    ui.Pump();
+    EXPECT_EQ(grid->GetCells(2, 3), Original);
+}
+
 TEST_F(VezGridEngineTest, ANotificationReportsTheRealColumnAndStopsWhenItsControlFreesTheGrid)
 {
     grid->HideColumn(1);
