@@ -8,20 +8,27 @@
 #include "foundation/TVezHintInfo.h"
 #include "grid/controls/GridCursors.h"
 #include "grid/controls/TArrowWindow.h"
-#include "grid/controls/TControlCombo.h"
-#include "grid/controls/TControlEdit.h"
+#include "grid/editing/formcontrols/TCellFormControls.h"
+#include "grid/editing/formcontrols/TControlCombo.h"
+#include "grid/editing/formcontrols/TControlEdit.h"
 #include "grid/controls/TDropCheckList.h"
 #include "grid/controls/TDropList.h"
 #include "grid/controls/TFooterPanel.h"
-#include "grid/controls/TGridButton.h"
-#include "grid/controls/TGridCheckBox.h"
-#include "grid/controls/TGridCombo.h"
-#include "grid/controls/TGridEditBtn.h"
+#include "grid/editing/celleditors/TCellEditorRows.h"
+#include "grid/editing/celleditors/TGridButton.h"
+#include "grid/editing/celleditors/TGridCheckBox.h"
+#include "grid/editing/celleditors/TGridCombo.h"
+#include "grid/editing/celleditors/TGridDatePicker.h"
+#include "grid/editing/celleditors/TGridDateTimePicker.h"
+#include "grid/editing/celleditors/TGridEditBtn.h"
+#include "grid/editing/celleditors/TGridSpin.h"
 #include "grid/controls/TGridFocusWindow.h"
 #include "grid/editing/mouse/TGridTransCombo.h"
 #include "grid/editing/mouse/TGridTransEdit.h"
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
-#include "grid/controls/TGridUnitEditBtn.h"
+#include "grid/editing/celleditors/TGridUnitEditBtn.h"
+#include "grid/editing/richtext/TRichTextEditing.h"
+#include "grid/editing/richtext/ZIzoZudiZiru.h"
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/TScrollControl.h"
 #include "grid/controls/THeaderDragButton.h"
@@ -159,6 +166,9 @@ void TVezEzuzorEvad::RecordPlatformAnswers()
     FState->IsWinXP = AtLeast(5, 1);
     FState->IsWin7 = AtLeast(6, 1);
     FState->IsThemed = Platform.GetCommonControlsVersion().Major > 5;
+    // The pickers' calendar and check box came with the common controls after 4.69.
+    const plat::TFileVersionInfo Controls = Platform.GetCommonControlsVersion();
+    FState->DatePickersAvailable = Controls.Major > 4 || (Controls.Major == 4 && Controls.Minor > 69);
 }
 
 void TVezEzuzorEvad::CreateOwnedObjects()
@@ -275,23 +285,33 @@ void TVezEzuzorEvad::CreateEditorControls()
         FState->Arrows[Dir] = new TArrowWindow(this, static_cast<TArrowDirection>(Dir));
     FState->GridCombo = HiddenChild<TGridCombo>(this, false);
     FState->GridCombo->SetIsWinXP(ThemedControlsAvailable());
+    FState->GridCombo->SetHost(FInteraction.get());
     FState->EditTrans = HiddenChild<TGridTransEdit>(this);
     FState->EditTrans->SetBorderStyle(plat::bsNone);
     FState->EditTrans->SetHost(FInteraction.get());
     FState->ComboTrans = HiddenChild<TGridTransCombo>(this);
     FState->ComboTrans->SetHost(FInteraction.get());
     FState->GridCheck = HiddenChild<TGridCheckBox>(this, false);
+    FState->GridCheck->SetHost(FInteraction.get());
     FState->EditBtn = HiddenChild<TGridEditBtn>(this, false);
     FState->EditBtn->SetButtonCaption("...");
     FState->EditBtn->SetBorderStyle(plat::bsNone);
+    FState->EditBtn->SetHost(FInteraction.get());
     FState->UnitEditBtn = HiddenChild<TGridUnitEditBtn>(this, false);
     FState->UnitEditBtn->SetButtonCaption("...");
     FState->UnitEditBtn->SetBorderStyle(plat::bsNone);
+    FState->UnitEditBtn->SetHost(FInteraction.get());
+    FState->UnitEditBtn->OnUnitChanged = [this](plat::TObject* Sender, const std::string& Value) {
+        UnitEditChange(Sender, Value);
+    };
     FState->GridButton = HiddenChild<TGridButton>(this, false);
+    FState->GridButton->SetHost(FInteraction.get());
     FState->MoveButton = HiddenChild<THeaderDragButton>(this, false);
     FState->MoveButton->SetHost(FHost.get());
     FState->ControlEdit = HiddenChild<TControlEdit>(this);
     FState->ControlCombo = HiddenChild<TControlCombo>(this);
+    FState->FormControls =
+        std::make_unique<TCellFormControls>(*FInteraction, *FState->ControlEdit, *FState->ControlCombo);
     FState->ScrollBar = new plat::TScrollBar(this);
     FState->ScrollBar->SetVisible(false);
     FState->PaintScrollBar = new plat::TScrollBar(this);
@@ -330,6 +350,11 @@ void TVezEzuzorEvad::ForgetChildControl(const plat::TComponent* Gone)
     Forget(FState->EditBtn, Gone);
     Forget(FState->UnitEditBtn, Gone);
     Forget(FState->GridButton, Gone);
+    Forget(FState->SpinEdit, Gone);
+    Forget(FState->DatePicker, Gone);
+    Forget(FState->DateAndTimePicker, Gone);
+    Forget(FState->InplaceRichEdit, Gone);
+    Forget(FState->RichEdit, Gone);
     Forget(FState->MoveButton, Gone);
     Forget(FState->ControlEdit, Gone);
     Forget(FState->ControlCombo, Gone);

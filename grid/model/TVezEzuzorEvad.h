@@ -43,6 +43,7 @@
 namespace plat {
 class TBitmap;
 class TCustomForm;
+class TCustomRichEdit;
 class TImageList;
 class TInplaceEdit;
 class TStream;
@@ -71,8 +72,19 @@ class TControlList;
 class TControlLook;
 class TDragDropSettings;
 class TDragScrollOptions;
+class TCellEditorRows;
+class TCellFormControls;
 class TEditorEngine;
+class TRichTextEditing;
+class ZIzoZudiZiru;
+class TGridButton;
+class TGridCheckBox;
 class TGridCombo;
+class TGridDatePicker;
+class TGridDateTimePicker;
+class TGridEditBtn;
+class TGridSpin;
+class TGridUnitEditBtn;
 class TFilter;
 class TFilterDropDown;
 class TFloatingFooter;
@@ -1649,7 +1661,7 @@ public:
     virtual void CopySelectionToClipboard() {}
     virtual void PasteSelectionFromClipboard() {}
     // Steps through the form controls in the current cell's text.
-    virtual void FocusNextCellControl() {}
+    virtual void FocusNextCellControl();
     // F2 on an editable cell, after its value was kept for validation.
     virtual void F2KeyHook() {}
     // Every key the in-place editor receives, as it receives it.
@@ -1915,6 +1927,71 @@ public:
 
 private:
     void LinkNotification(plat::TComponent* AComponent);
+
+public:
+    // ---- Special editors (grid/editing/celleditors, TVezEzuzorEvadCellEditors.cpp) ----------------------
+    // The editors the special kinds open, owned by the grid: the spin and the pickers are made on
+    // first use, the others with the grid.
+    TGridSpin& SpinEdit();
+    TGridCombo& Combobox();
+    TGridEditBtn& BtnEdit();
+    TGridUnitEditBtn& BtnUnitEdit();
+    TGridButton& Btn();
+    TGridCheckBox& CheckEditor();
+    TGridDatePicker& DateTimePicker();
+    TGridDateTimePicker& DateAndTimePicker();
+    // The ellipsis of an edit-with-button or button editor: OnEllipsClick (real column) may
+    // change the text; the answer is the text the editor shows.
+    virtual std::string EllipsisClick(int ACol, int ARow, const std::string& Text);
+    // The unit editor's unit chosen from its menu: OnUnitChanged on the current cell.
+    void UnitEditChange(plat::TObject* Sender, const std::string& Value);
+
+    // The rich-text editor of edRichEdit cells, and the hidden rich edit cells are converted
+    // through; both made on first use.
+    ZIzoZudiZiru& InplaceRichEdit();
+    ZIzoZudiZiru& RichEdit();
+    // A cell's text (real column) into a rich edit, plain text as lines; the rich edit's content
+    // back into the cell, and as a text, always as rich text.
+    void CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor);
+    void RichToCell(int ACol, int ARow, plat::TCustomRichEdit& RichEditor);
+    std::string RichToString(const plat::TCustomRichEdit& RichEditor);
+
+    TSpinClickEvent OnSpinClick;
+    TFloatSpinClickEvent OnFloatSpinClick;
+    TDateTimeSpinClickEvent OnDateSpinClick;
+    TDateTimeSpinClickEvent OnTimeSpinClick;
+    TEllipsClickEvent OnEllipsClick;
+    TUnitChangedEvent OnUnitChanged;
+    TCustomStrToDateEvent OnCustomStrToDate;
+    TRowColClickEvent OnDatePickerDropDown;
+    TRowColClickEvent OnDatePickerCloseUp;
+
+public:
+    // ---- In-cell form controls (grid/editing/formcontrols, TVezEzuzorEvadFormControls.cpp) -------------
+    // The editor of an EDIT, PASSWORD, MASK or COMBO control of a cell (real ACol, display
+    // ADisplCol) over R, the control's place; other types open nothing.
+    void EditCellControl(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol, int ADisplCol,
+                         const plat::TRect& R, const std::string& CtrlValue, const std::string& CtrlID);
+    // The open control editor's value into its tag's VALUE; nothing without one.
+    void EndCellControlEdit();
+    // The first edited control of the cell (display ACol) after the one with AfterID (from the
+    // first when empty) opens; with none the grid takes the focus.
+    void FocusNextCellControl(int ACol, int ARow, const std::string& AfterID);
+
+    TControlComboListEvent OnControlComboList;
+    TControlComboSelectEvent OnControlComboSelect;
+    TControlEditDoneEvent OnControlEditDone;
+
+private:
+    TCellEditorRows& CellEditorRows();
+    TRichTextEditing& RichTextEditing();
+    void RegisterRichTextRow(TSpecialEditorTable& Table);
+    void RegisterCellEditorRows(TSpecialEditorTable& Table);
+    // The pickers' events, routed to the grid's.
+    void DatePickerChange(plat::TObject* Sender);
+    void DatePickerDropDown(plat::TObject* Sender);
+    void DatePickerCloseUp(plat::TObject* Sender);
+    void DateTimePickerTimeChange(plat::TObject* Sender);
 
 public:
 

@@ -241,20 +241,22 @@ void TVezEzuzorEvad::SetCellDate(int ACol, int ARow, plat::TDateTime Date)
     SetCellText(ACol, ARow, Date > 0 || FState->ShowNullDates ? plat::FormatDateTime("ddddd", Date) : std::string());
 }
 
+// The current cell is a display cell; its text is stored at its real column.
 std::string TVezEzuzorEvad::GetCurrentCell()
 {
     const plat::TPoint Base = BaseCell(GetCol(), GetRow());
-    return GetRawCell(Base.X, Base.Y);
+    return GetRawCell(RealColIndex(Base.X), Base.Y);
 }
 
 void TVezEzuzorEvad::SetCurrentCell(const std::string& Value)
 {
-    SetCellText(GetCol(), GetRow(), Value);
+    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
+    SetCellText(RealColIndex(Base.X), Base.Y, Value);
 }
 
 std::string TVezEzuzorEvad::GetCurrentCellText()
 {
-    return GetCellText(GetCol(), GetRow());
+    return GetCellText(RealColIndex(GetCol()), GetRow());
 }
 
 void TVezEzuzorEvad::SetCurrentEditText(const std::string& Value)

@@ -3,7 +3,7 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
-#include "grid/controls/TGridCombo.h"
+#include "grid/editing/celleditors/TGridCombo.h"
 #include "grid/editing/engine/EditorKinds.h"
 #include "grid/editing/engine/TCellControlPlacement.h"
 #include "grid/editing/keyboard/TKeyboardRows.h"
@@ -48,6 +48,8 @@ TEditorEngine& TVezEzuzorEvad::Engine()
                               {}});
     // Edit mode without a control: the cell is edited by clicking its data check box.
     Table.Register(edDataCheckBox, {});
+    RegisterCellEditorRows(Table);
+    RegisterRichTextRow(Table);
     return *FState->Engine;
 }
 

@@ -55,7 +55,6 @@
 #include "grid/support/TGridItem.h"
 #include "grid/text/NumberTexts.h"
 #include "platform/controls/core/InputQueries.h"
-#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/forms/IFormRunner.h"
 #include "platform/core/TStrings.h"
@@ -488,7 +487,8 @@ public:
         roles.HoverAnchor = FGrid.GetHoverCell() == plat::TPoint{ADisplCol, ARow} ? FGrid.GetHoverLink() : -1;
         roles.UnderlineOnHover = FGrid.GetURLUnderlineOnHover();
         roles.BlinkVisible = FGrid.GetGridBlink();
-        roles.CtrlDown = plat::GetKeyState(plat::VK_CONTROL) < 0;
+        // A BUTTON form control is drawn pushed while the mouse holds it down in this cell.
+        roles.CtrlDown = FGrid.FMouse->CtrlDown && FGrid.FMouse->CtrlXY == plat::TPoint{ADisplCol, ARow};
         roles.Layouts = &FGrid.HtmlLayouts();
         return roles;
     }

@@ -4,6 +4,10 @@
 // answers as TVezEzuzorEvadHost.h gives the other parts, kept apart so that neither file grows
 // past reading. Only the grid's own files include this.
 
+#include "grid/editing/celleditors/TCellEditorHost.h"
+#include "grid/editing/celleditors/TCellEditorRowsHost.h"
+#include "grid/editing/formcontrols/TFormControlsHost.h"
+#include "grid/editing/richtext/TRichEditHost.h"
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
 #include "grid/editing/engine/TEditorEngineHost.h"
 #include "grid/editing/hints/TBalloonHost.h"
@@ -38,7 +42,11 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TEditorEngineHost,
                                                public TValidationHost,
                                                public TInplaceEditHost,
-                                               public TEditLinkHost {
+                                               public TEditLinkHost,
+                                               public TCellEditorHost,
+                                               public TCellEditorRowsHost,
+                                               public TRichEditHost,
+                                               public TFormControlsHost {
 public:
     explicit TInteractionHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -877,6 +885,67 @@ public:
     void PostGridKey(unsigned Key) override;
     void SetEditorText(const std::string& Value) override;
     void IgnoreNextFocusArrival() override;
+
+    // ---- TCellEditorHost, TCellEditorRowsHost (TVezEzuzorEvadCellEditors.cpp) -----------------------
+    plat::TDateTime OriginalDateTime() const override;
+    void SetOriginalDateTime(plat::TDateTime Value) override;
+    int CanvasTextWidth(const std::string& Text) override;
+    bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) override;
+    bool SendKeyToGrid(unsigned Msg, unsigned Key) override;
+    void SetDirectComboClose(bool Value) override;
+    bool KeyPressEvent(plat::TObject* Sender, char32_t& Key) override;
+    bool KeyUpEvent(unsigned& Key, plat::TShiftState Shift) override;
+    bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+                         plat::TObject* Object) override;
+    bool FireSpinClick(int ARealCol, int ARow, int Value, bool Up) override;
+    bool FireFloatSpinClick(int ARealCol, int ARow, double Value, bool Up) override;
+    bool FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) override;
+    bool FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) override;
+    bool FireEllipsClick(int ARealCol, int ARow, std::string& Value) override;
+    TGridSpin& SpinEditor() override;
+    TGridCombo& ComboEditor() override;
+    TGridEditBtn& EditBtnEditor() override;
+    TGridUnitEditBtn& UnitEditor() override;
+    TGridCheckBox& CheckBoxEditor() override;
+    TGridButton& ButtonEditor() override;
+    TGridDatePicker& DateEditor() override;
+    TGridDateTimePicker& DateTimeEditor() override;
+    std::string DisplayText(int ARealCol, int ARow) override;
+    std::string CheckText(int ARealCol, int ARow, bool Checked) override;
+    bool FireEditorProp(int ARealCol, int ARow) override;
+    bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) override;
+    int ComboIdx() const override;
+    bool SpinUpPressed() const override;
+    bool SpinDownPressed() const override;
+    bool WriteCellInt(int ARealCol, int ARow, int Value) override;
+    bool WriteCellFloat(int ARealCol, int ARow, double Value) override;
+    bool WriteCellDate(int ARealCol, int ARow, plat::TDateTime Value) override;
+    int MaxComboLength() const override;
+    TGridLook Look() const override;
+    bool DatePickersAvailable() const override;
+    bool SelectionChangedNotify() override;
+
+    // ---- TRichEditHost (TVezEzuzorEvadRichText.cpp) -------------------------------------------------
+    ZIzoZudiZiru& InplaceRichEditor() override;
+    const plat::TWinControl* InplaceRichEdit() const override;
+    bool FireEndRowSize(int ARow) override;
+    bool InvokedFocusChange() const override;
+    bool WriteCellText(int ACol, int ARow, const std::string& Value) override;
+
+    // ---- TFormControlsHost (TVezEzuzorEvadFormControls.cpp) ------------------------------------------
+    std::string ReadCell(int ARealCol, int ARow) override;
+    bool WriteRealCell(int ARealCol, int ARow, const std::string& Value) override;
+    TControlPlace LocateControl(int ACol, int ARow, const std::string& Text, const std::string& ID) override;
+    bool IsWinXP() const override;
+    void HoldControlButton(int ACol, int ARow) override;
+    bool ControlClick(int ARow, int ACol, const std::string& CtrlID, const std::string& CtrlType,
+                      const std::string& CtrlVal) override;
+    bool ControlComboList(int ARow, int ACol, const std::string& CtrlID, const std::string& CtrlType,
+                          const std::string& CtrlVal, plat::TStringList& Values, bool& Edit, int& DropCount) override;
+    bool ControlComboSelect(int ARow, int ARealCol, int ItemIndex, const std::string& CtrlID,
+                            const std::string& CtrlValue) override;
+    bool ControlEditDone(int ARow, int ARealCol, const std::string& CtrlID, const std::string& CtrlType,
+                         const std::string& CtrlVal) override;
 
 private:
     TVezEzuzorEvad& FGrid;

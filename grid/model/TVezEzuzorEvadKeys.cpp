@@ -11,6 +11,7 @@
 #include "grid/support/OnExit.h"
 #include "grid/text/TextKinds.h"
 #include "foundation/HtmlControlTags.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/TControl.h"

@@ -278,14 +278,6 @@ bool TVezEzuzorEvad::TInteractionHost::CheckBoxClick(int ACol, int ARow, bool St
     });
 }
 
-bool TVezEzuzorEvad::TInteractionHost::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
-{
-    return FGrid.FireAlive([&] {
-        if (FGrid.OnControlClick)
-            FGrid.OnControlClick(&FGrid, ARow, ACol, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
-    });
-}
-
 bool TVezEzuzorEvad::TInteractionHost::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
 {
     return FGrid.FireAlive([&] {

@@ -35,13 +35,18 @@ class TControlCombo;
 class TControlEdit;
 class TDropCheckList;
 class TDropList;
+class TCellEditorRows;
+class TCellFormControls;
 class TGridButton;
 class TGridCheckBox;
 class TGridCombo;
+class TGridDatePicker;
+class TGridDateTimePicker;
 class TGridEditBtn;
 class TGridFocusWindow;
 class TGridHtmlLayoutCache;
 class TGridItem;
+class TGridSpin;
 class TGridTransCombo;
 class TGridTransEdit;
 class TGridUnitEditBtn;
@@ -49,7 +54,9 @@ class THTMLHintWindow;
 class THeaderDragButton;
 
 class TEditLink;
+class TRichTextEditing;
 class TVezEzuzorEvadCheck;
+class ZIzoZudiZiru;
 
 // The edit under way, which the editor engine, the validation, the in-place editor and the editor
 // link share through the grid's answers to their hosts; none of them keeps a copy.
@@ -159,9 +166,20 @@ struct TVezEzuzorEvadState {
     TGridEditBtn* EditBtn = nullptr;
     TGridUnitEditBtn* UnitEditBtn = nullptr;
     TGridButton* GridButton = nullptr;
+    // The special editors made on first use.
+    TGridSpin* SpinEdit = nullptr;
+    TGridDatePicker* DatePicker = nullptr;
+    TGridDateTimePicker* DateAndTimePicker = nullptr;
+    std::unique_ptr<TCellEditorRows> CellEditorRows;
+    ZIzoZudiZiru* InplaceRichEdit = nullptr;
+    ZIzoZudiZiru* RichEdit = nullptr;
+    std::unique_ptr<TRichTextEditing> RichTextEditing;
+    bool DatePickersAvailable = false;
     THeaderDragButton* MoveButton = nullptr;
     TControlEdit* ControlEdit = nullptr;
     TControlCombo* ControlCombo = nullptr;
+    // The form controls of mini-HTML cells, over the two editors above; none in design mode.
+    std::unique_ptr<TCellFormControls> FormControls;
     // The scroll bar shown over a scroll-bar cell, and the one cells of that kind are painted with.
     plat::TScrollBar* ScrollBar = nullptr;
     plat::TScrollBar* PaintScrollBar = nullptr;

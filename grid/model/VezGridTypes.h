@@ -24,6 +24,7 @@ class TBrush;
 class TFont;
 class TPen;
 class TStrings;
+class TStringList;
 class TPopupMenu;
 }  // namespace plat
 
@@ -212,5 +213,32 @@ using TClipboardAfterPasteCellEvent =
 // OnCellValidate over a wide text.
 using TCellValidateWideEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, std::u16string& Value, bool& Valid)>;
+
+// ---- The special editors ----
+// A step of the spin editor by spin type: its new value and whether it went up.
+using TSpinClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int AValue, bool UpDown)>;
+using TFloatSpinClickEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, double AValue, bool UpDown)>;
+using TDateTimeSpinClickEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TDateTime AValue, bool UpDown)>;
+// The ellipsis of an edit-with-button or button editor pressed: the handler may change the text.
+using TEllipsClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& S)>;
+// The unit editor's unit changed by its menu.
+using TUnitChangedEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::string& NewUnit)>;
+// A cell text the date picker opens on, read by the owner; ADate starts as the current date and time.
+using TCustomStrToDateEvent =
+    std::function<void(plat::TObject* Sender, const std::string& Value, plat::TDateTime& ADate)>;
+
+// ---- In-cell form controls ----
+// Before a COMBO control's editor opens: fill Values; Edit chooses a typed value over a list pick.
+using TControlComboListEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol,
+                                                  const std::string& CtrlID, const std::string& CtrlType,
+                                                  const std::string& CtrlVal, plat::TStringList& Values,
+                                                  bool& Edit, int& DropCount)>;
+using TControlComboSelectEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, int ItemIndex,
+                                                    const std::string& CtrlID, const std::string& CtrlValue)>;
+// A form control's editor closed and its value went into the cell.
+using TControlEditDoneEvent = TControlClickEvent;
 
 }  // namespace skelda::grid

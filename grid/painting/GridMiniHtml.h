@@ -36,7 +36,7 @@ struct TGridHtmlRoles {
     bool UnderlineOnHover = false;
     // The blink phase: blinking text shows in this phase.
     bool BlinkVisible = true;
-    // Pressed form buttons: the engine's mouse-down look follows the grid's Ctrl key.
+    // A BUTTON form control of the cell is held down by the mouse: the engine draws it pushed.
     bool CtrlDown = false;
     // Cut lines with an ellipsis instead of wrapping them.
     bool EnhTextSize = false;

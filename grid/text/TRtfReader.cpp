@@ -2,6 +2,7 @@
 
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace skelda::grid {
@@ -58,10 +59,12 @@ TRtfText TRtfReader::Parse()
         const char C = FRtf[FPos];
         switch (C) {
         case '{':
+            FFallbackLeft = 0;
             FStack.push_back(FState);
             ++FPos;
             break;
         case '}':
+            FFallbackLeft = 0;
             if (!FStack.empty()) {
                 FState = FStack.back();
                 FStack.pop_back();
@@ -75,20 +78,33 @@ TRtfText TRtfReader::Parse()
         case '\n':
             ++FPos;
             break;
-        default: {
-            // Plain characters up to the next brace, escape or line end, as they stand.
-            const std::size_t Start = FPos;
-            while (FPos < FRtf.size() && std::string_view("{}\\\r\n").find(FRtf[FPos]) == std::string_view::npos)
-                ++FPos;
-            Append(FRtf.substr(Start, FPos - Start));
+        default:
+            ReadPlain();
             break;
         }
-        }
     }
+    FlushSurrogate();
     // Rich edits end their text with a paragraph mark that starts no visible line.
-    while (FText.Lines.size() > 1 && FText.Lines.back().empty())
+    if (FText.Lines.size() > 1 && FText.Lines.back().empty())
         FText.Lines.pop_back();
     return std::move(FText);
+}
+
+void TRtfReader::ReadPlain()
+{
+    if (FFallbackLeft > 0) {
+        // One whole character of the fallback.
+        --FFallbackLeft;
+        ++FPos;
+        while (FPos < FRtf.size() && IsContinuationByte(FRtf[FPos]))
+            ++FPos;
+        return;
+    }
+    // Plain characters up to the next brace, escape or line end, as they stand.
+    const std::size_t Start = FPos;
+    while (FPos < FRtf.size() && std::string_view("{}\\\r\n").find(FRtf[FPos]) == std::string_view::npos)
+        ++FPos;
+    Append(FRtf.substr(Start, FPos - Start));
 }
 
 void TRtfReader::ReadControl()
@@ -96,9 +112,14 @@ void TRtfReader::ReadControl()
     ++FPos;
     if (FPos >= FRtf.size())
         return;
+    // A control inside the fallback of \u is skipped whole, as one character.
+    const bool Fallback = FFallbackLeft > 0;
+    if (Fallback)
+        --FFallbackLeft;
     const char C = FRtf[FPos];
     if (C == '{' || C == '}' || C == '\\') {
-        Append(FRtf.substr(FPos, 1));
+        if (!Fallback)
+            Append(FRtf.substr(FPos, 1));
         ++FPos;
         return;
     }
@@ -110,21 +131,23 @@ void TRtfReader::ReadControl()
             return;
         }
         const char Byte = static_cast<char>(High * 16 + Low);
-        Append(plat::Windows1252ToUtf8(std::string_view(&Byte, 1)));
+        if (!Fallback)
+            Append(plat::Windows1252ToUtf8(std::string_view(&Byte, 1)));
         FPos += 3;
         return;
     }
     if (C == '*') {
-        FState.Skip = true;
+        if (!Fallback)
+            FState.Skip = true;
         ++FPos;
         return;
     }
     if (!IsLetter(C)) {
         // The non-breaking space and hyphen are text; other symbols (the optional hyphen, ...)
         // show nothing.
-        if (C == '~')
+        if (!Fallback && C == '~')
             Append("\u00A0");
-        else if (C == '_')
+        else if (!Fallback && C == '_')
             Append("-");
         // A symbol beyond ASCII goes as a whole character, so that no part of it is left as text.
         ++FPos;
@@ -152,12 +175,15 @@ void TRtfReader::ReadControl()
     // A single blank ends the control word and belongs to it.
     if (FPos < FRtf.size() && FRtf[FPos] == ' ')
         ++FPos;
-    ControlWord(Word, HasParam, static_cast<int>(Negative ? -Param : Param));
+    if (!Fallback)
+        ControlWord(Word, HasParam, static_cast<int>(Negative ? -Param : Param));
 }
 
 void TRtfReader::ControlWord(std::string_view Word, bool HasParam, int Param)
 {
     const bool On = !HasParam || Param != 0;
+    // Half-points of the vertical offsets, 6 by default, kept to a 16-bit range.
+    const int HalfPoints = HasParam ? std::clamp(Param, -32767, 32767) : 6;
     if (Word == "fonttbl" || Word == "colortbl" || Word == "stylesheet" || Word == "info")
         FState.Skip = true;
     else if (Word == "par" || Word == "line")
@@ -173,7 +199,41 @@ void TRtfReader::ControlWord(std::string_view Word, bool HasParam, int Param)
     else if (Word == "ulnone")
         SetStyle(plat::fsUnderline, false);
     else if (Word == "plain")
-        FState.Style = {};
+        FState = {{}, 0, FState.FallbackCount, FState.Skip};
+    else if (Word == "up")
+        FState.OffsetTwips = HalfPoints * 10;
+    else if (Word == "dn")
+        FState.OffsetTwips = -HalfPoints * 10;
+    else if (Word == "super")
+        FState.OffsetTwips = kScriptOffsetTwips;
+    else if (Word == "sub")
+        FState.OffsetTwips = -kScriptOffsetTwips;
+    else if (Word == "nosupersub")
+        FState.OffsetTwips = 0;
+    else if (Word == "uc" && HasParam)
+        FState.FallbackCount = std::max(Param, 0);
+    else if (Word == "u" && HasParam)
+        UnicodeUnit(Param);
+}
+
+void TRtfReader::UnicodeUnit(int Param)
+{
+    FFallbackLeft = FState.FallbackCount;
+    if (FState.Skip)
+        return;
+    const int Unit = Param < 0 ? Param + 65536 : Param;
+    if (Unit >= 0xD800 && Unit <= 0xDBFF) {
+        FlushSurrogate();
+        FHighSurrogate = static_cast<char16_t>(Unit);
+    } else if (Unit >= 0xDC00 && Unit <= 0xDFFF && FHighSurrogate != 0) {
+        const char32_t CodePoint = 0x10000 + ((static_cast<char32_t>(FHighSurrogate) - 0xD800) << 10) + (Unit - 0xDC00);
+        FHighSurrogate = 0;
+        AppendCodePoint(CodePoint);
+    } else if (Unit < 0 || Unit > 0xFFFF || (Unit >= 0xDC00 && Unit <= 0xDFFF)) {
+        AppendCodePoint(0xFFFD);
+    } else {
+        AppendCodePoint(static_cast<char32_t>(Unit));
+    }
 }
 
 void TRtfReader::SetStyle(plat::TFontStyle Style, bool On)
@@ -188,16 +248,32 @@ void TRtfReader::Append(std::string_view Utf8)
 {
     if (FState.Skip || Utf8.empty())
         return;
+    FlushSurrogate();
     std::vector<TRtfRun>& Line = FText.Lines.back();
-    if (Line.empty() || Line.back().Style != FState.Style)
-        Line.push_back({std::string(), FState.Style});
+    if (Line.empty() || Line.back().Style != FState.Style || Line.back().OffsetTwips != FState.OffsetTwips)
+        Line.push_back({std::string(), FState.Style, FState.OffsetTwips});
     Line.back().Text += Utf8;
+}
+
+void TRtfReader::AppendCodePoint(char32_t CodePoint)
+{
+    Append(plat::CodePointToUtf8(CodePoint));
+}
+
+void TRtfReader::FlushSurrogate()
+{
+    if (FHighSurrogate == 0)
+        return;
+    FHighSurrogate = 0;
+    AppendCodePoint(0xFFFD);
 }
 
 void TRtfReader::NewLine()
 {
-    if (!FState.Skip)
-        FText.Lines.emplace_back();
+    if (FState.Skip)
+        return;
+    FlushSurrogate();
+    FText.Lines.emplace_back();
 }
 
 }  // namespace skelda::grid

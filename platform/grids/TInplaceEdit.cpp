@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/qt/HostWidget.h"
+#include "platform/controls/standard/FieldLineBreaks.h"
 #include "platform/controls/standard/TEditSurface.h"
 #include "platform/core/Utf8.h"
 #include "platform/graphics/QtConversions.h"
@@ -33,18 +34,6 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
     using QPlainTextEdit::setViewportMargins;
 };
-
-std::string ToFieldBreaks(const std::string& Text)
-{
-    std::string result;
-    result.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
-            continue;
-        result += Text[i] == '\r' ? '\n' : Text[i];
-    }
-    return result;
-}
 
 }  // namespace
 

@@ -226,6 +226,7 @@ void TCustomEdit::ResetFormatRect()
     FFormatRect.reset();
     if (TEditSurface* surface = Surface())
         surface->SetTextInsets(FMarginLeftPx, 0, FMarginRightPx, 0);
+    FormatRectChanged();
 }
 
 TRect TCustomEdit::GetFormatRect() const
@@ -239,12 +240,13 @@ TRect TCustomEdit::GetFormatRect() const
 void TCustomEdit::ApplyFormatRect()
 {
     TEditSurface* surface = Surface();
-    if (!surface || !FFormatRect)
-        return;
-    const TRect client = GetClientRect();
-    surface->SetTextInsets(std::max(FFormatRect->Left - client.Left, 0), std::max(FFormatRect->Top - client.Top, 0),
-                           std::max(client.Right - FFormatRect->Right, 0),
-                           std::max(client.Bottom - FFormatRect->Bottom, 0));
+    if (surface && FFormatRect) {
+        const TRect client = GetClientRect();
+        surface->SetTextInsets(std::max(FFormatRect->Left - client.Left, 0), std::max(FFormatRect->Top - client.Top, 0),
+                               std::max(client.Right - FFormatRect->Right, 0),
+                               std::max(client.Bottom - FFormatRect->Bottom, 0));
+    }
+    FormatRectChanged();
 }
 
 void TCustomEdit::UpdateNativeColors()

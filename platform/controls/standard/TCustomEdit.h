@@ -126,6 +126,8 @@ protected:
     virtual bool IsMultiLine() const { return false; }
     // Text as the clipboard gives it, fitted to the field (one line for a single-line field).
     virtual std::string FitPastedText(const std::string& Text) const;
+    // Runs whenever the formatting rectangle may have moved: set, reset, new margins, new size.
+    virtual void FormatRectChanged() {}
 
     // The native field; nullptr before the window exists.
     TEditSurface* Surface() const { return HandleAllocated() ? FSurface.get() : nullptr; }

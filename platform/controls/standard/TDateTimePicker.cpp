@@ -430,6 +430,18 @@ TSize TDateTimePicker::CalendarMinimumSize()
     return {size.width(), size.height() + todayPx};
 }
 
+TSize TDateTimePicker::CalendarSize() const
+{
+    const QCalendarWidget* calendar = Calendar();
+    return calendar ? TSize{calendar->width(), calendar->height()} : TSize{};
+}
+
+void TDateTimePicker::SetCalendarSize(TSize Value)
+{
+    if (QCalendarWidget* calendar = Calendar(); calendar && calendar->isVisible())
+        calendar->resize(Value.cx, Value.cy);
+}
+
 void TDateTimePicker::DropDown()
 {
     if (DroppedDown() || !Showing())

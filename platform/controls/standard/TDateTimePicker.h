@@ -76,6 +76,9 @@ public:
     void SetCalendarStyle(unsigned Value);
     // The least size the calendar needs to show a whole month with its styles.
     TSize CalendarMinimumSize();
+    // The open calendar's size; setting it does nothing while the calendar is closed.
+    TSize CalendarSize() const;
+    void SetCalendarSize(TSize Value);
 
     // The field the caret is in and the text shown.
     int CurrentField() const { return FFields.Current(); }

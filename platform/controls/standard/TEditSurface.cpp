@@ -1,6 +1,8 @@
 #include "platform/controls/standard/TEditSurface.h"
 
 #include "platform/controls/qt/NativeWidgetSupport.h"
+#include "platform/controls/standard/RichTextDocument.h"
+#include "platform/controls/standard/RichTextWidget.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,16 +61,12 @@ private:
     QLineEdit* FEdit;
 };
 
-class TTextEditSurface : public TEditSurface {
+// What the multi-line edits share: a document, a text cursor that holds the selection, undo.
+template <typename TTextEdit>
+class TDocumentSurface : public TEditSurface {
 public:
-    explicit TTextEditSurface(QPlainTextEdit* Edit) : FEdit(Edit) {}
+    explicit TDocumentSurface(TTextEdit* Edit) : FEdit(Edit) {}
 
-    QString Text() const override { return FEdit->toPlainText(); }
-    void SetText(const QString& Text) override
-    {
-        const QSignalBlocker blocker(FEdit);
-        FEdit->setPlainText(Text);
-    }
     void GetSelection(int& Start, int& End) const override
     {
         const QTextCursor cursor = FEdit->textCursor();
@@ -82,7 +80,6 @@ public:
         cursor.setPosition(End, QTextCursor::KeepAnchor);
         FEdit->setTextCursor(cursor);
     }
-    void ReplaceSelection(const QString& Text) override { FEdit->insertPlainText(Text); }
     void Undo() override { FEdit->undo(); }
     bool CanUndo() const override { return FEdit->document()->isUndoAvailable(); }
     void SetReadOnly(bool Value) override { FEdit->setReadOnly(Value); }
@@ -92,21 +89,71 @@ public:
         option.setAlignment(Value);
         FEdit->document()->setDefaultTextOption(option);
     }
+
+protected:
+    TTextEdit* FEdit;
+};
+
+class TTextEditSurface : public TDocumentSurface<QPlainTextEdit> {
+public:
+    using TDocumentSurface::TDocumentSurface;
+
+    QString Text() const override { return FEdit->toPlainText(); }
+    void SetText(const QString& Text) override
+    {
+        const QSignalBlocker blocker(FEdit);
+        FEdit->setPlainText(Text);
+    }
+    void ReplaceSelection(const QString& Text) override { FEdit->insertPlainText(Text); }
     void SetTextMargins(int, int) override {}
     void SetTextInsets(int, int, int, int) override {}
     void OnUserEdit(TWindowHost* Host, std::function<void(TWinControl&)> Edited) override
     {
         OnNativeSignal(Host, FEdit, &QPlainTextEdit::textChanged, Edited);
     }
+};
 
-private:
-    QPlainTextEdit* FEdit;
+// A rich text editor's text: paragraphs are separated by '\n' as in a plain text edit, and
+// every other character stands as it is (the plain-text view would turn non-breaking spaces into
+// spaces), but for Qt's frame marks (StorableText). Code sets plain text in the default format.
+class TRichTextSurface : public TDocumentSurface<TRichTextWidget> {
+public:
+    using TDocumentSurface::TDocumentSurface;
+
+    QString Text() const override
+    {
+        QString text = FEdit->document()->toRawText();
+        for (QChar& ch : text)
+            if (ch == QChar::ParagraphSeparator)
+                ch = u'\n';
+        return text;
+    }
+    void SetText(const QString& Text) override
+    {
+        const QSignalBlocker blocker(FEdit);
+        // Qt gives plain text the format at the caret; code's text starts without one.
+        FEdit->setCurrentCharFormat(QTextCharFormat());
+        FEdit->setPlainText(StorableText(Text));
+        FEdit->moveCursor(QTextCursor::Start);
+    }
+    void ReplaceSelection(const QString& Text) override { FEdit->insertPlainText(StorableText(Text)); }
+    void SetTextMargins(int LeftPx, int RightPx) override { FEdit->SetTextInsets(LeftPx, 0, RightPx, 0); }
+    void SetTextInsets(int LeftPx, int TopPx, int RightPx, int BottomPx) override
+    {
+        FEdit->SetTextInsets(LeftPx, TopPx, RightPx, BottomPx);
+    }
+    void OnUserEdit(TWindowHost* Host, std::function<void(TWinControl&)> Edited) override
+    {
+        OnNativeSignal(Host, FEdit, &QTextEdit::textChanged, Edited);
+    }
 };
 
 }  // namespace
 
 std::unique_ptr<TEditSurface> TEditSurface::For(QWidget* Widget)
 {
+    if (auto* rich = dynamic_cast<TRichTextWidget*>(Widget))
+        return std::make_unique<TRichTextSurface>(rich);
     if (auto* line = qobject_cast<QLineEdit*>(Widget))
         return std::make_unique<TLineEditSurface>(line);
     if (auto* text = qobject_cast<QPlainTextEdit*>(Widget))

@@ -1,7 +1,7 @@
 #pragma once
 
-// The native text field under an edit control: Qt's line edit or plain text edit behind one
-// interface. Include only in .cpp files of the layer: it brings in Qt's headers.
+// The native text field under an edit control: Qt's line edit, plain text edit or rich text
+// edit behind one interface. Include only in .cpp files of the layer: it brings in Qt's headers.
 
 #include <QString>
 #include <Qt>
@@ -20,7 +20,8 @@ class TWinControl;
 // '\n'.
 class TEditSurface {
 public:
-    // The surface of a QLineEdit or QPlainTextEdit; nullptr for any other widget.
+    // The surface of a QLineEdit, a QPlainTextEdit or a TRichTextWidget; nullptr for any other
+    // widget.
     static std::unique_ptr<TEditSurface> For(QWidget* Widget);
 
     virtual ~TEditSurface() = default;
@@ -39,7 +40,7 @@ public:
     virtual void SetReadOnly(bool Value) = 0;
     virtual void SetAlignment(Qt::Alignment Value) = 0;
     virtual void SetTextMargins(int LeftPx, int RightPx) = 0;
-    // Room kept free on all four sides (a multi-line field keeps none).
+    // Room kept free on all four sides (a plain multi-line field keeps none).
     virtual void SetTextInsets(int LeftPx, int TopPx, int RightPx, int BottomPx) = 0;
     // Edited runs after every change the user makes (typing, deleting, pasting, undoing),
     // inside the exception boundary, as long as the widget belongs to its control.

@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/qt/HostWidget.h"
+#include "platform/controls/standard/FieldLineBreaks.h"
 #include "platform/core/TStrings.h"
 
 #include <QPlainTextEdit>
@@ -11,23 +12,6 @@
 namespace plat {
 
 namespace {
-
-// Line breaks as the field keeps them: LF.
-std::string ToFieldBreaks(const std::string& Text)
-{
-    std::string result;
-    result.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] == '\r') {
-            result += '\n';
-            if (i + 1 < Text.size() && Text[i + 1] == '\n')
-                ++i;
-        } else {
-            result += Text[i];
-        }
-    }
-    return result;
-}
 
 std::vector<std::string> SplitLines(const std::string& Text)
 {
@@ -165,13 +149,7 @@ void TMemo::ApplyWrapAndBars()
 
 std::string TMemo::GetText() const
 {
-    std::string text;
-    for (const char ch : RawText()) {
-        if (ch == '\n')
-            text += '\r';
-        text += ch;
-    }
-    return text;
+    return FromFieldBreaks(RawText());
 }
 
 void TMemo::SetText(const std::string& Value)

@@ -1,16 +1,9 @@
 #include "grid/cells/TBaseGrid.h"
 #include "grid/controls/TArrowWindow.h"
-#include "grid/controls/TControlCombo.h"
-#include "grid/controls/TControlEdit.h"
 #include "grid/controls/TDropCheckList.h"
 #include "grid/controls/TDropList.h"
 #include "grid/controls/TFooterPanel.h"
-#include "grid/controls/TGridButton.h"
-#include "grid/controls/TGridCheckBox.h"
-#include "grid/controls/TGridCombo.h"
-#include "grid/controls/TGridEditBtn.h"
 #include "grid/controls/TGridFocusWindow.h"
-#include "grid/controls/TGridUnitEditBtn.h"
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/controls/TScrollControl.h"
@@ -60,14 +53,6 @@ struct TControlCase {
     std::function<plat::TControl*(plat::TComponent*)> Make;
     TExpectation Expect;
 };
-
-template <typename T>
-TExpectation KnowsGrid()
-{
-    return [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {
-        EXPECT_EQ(dynamic_cast<T&>(C).Grid(), Grid);
-    };
-}
 
 const TControlCase ControlCases[] = {
     {"TFooterPanel", Maker<TFooterPanel>(),
@@ -128,35 +113,6 @@ const TControlCase ControlCases[] = {
          EXPECT_EQ(Params.Style, plat::WS_POPUP | plat::WS_BORDER);
          EXPECT_NE(Params.WindowClassStyle & plat::CS_SAVEBITS, 0u);
      }},
-    {"TGridCombo", Maker<TGridCombo>(),
-     [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {
-         auto& E = dynamic_cast<TGridCombo&>(C);
-         EXPECT_EQ(E.Grid(), Grid);
-         EXPECT_TRUE(E.GetWorkMode());
-         EXPECT_FALSE(E.GetItemChange());
-         EXPECT_FALSE(E.GetForced());
-         EXPECT_EQ(E.GetButtonWidth(), 16);
-         EXPECT_FALSE(E.GetIsWinXP());
-         EXPECT_FALSE(E.OnReturnKey);
-     }},
-    {"TGridCheckBox", Maker<TGridCheckBox>(), KnowsGrid<TGridCheckBox>()},
-    {"TGridEditBtn", Maker<TGridEditBtn>(),
-     [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {
-         auto& E = dynamic_cast<TGridEditBtn&>(C);
-         EXPECT_EQ(E.Grid(), Grid);
-         EXPECT_TRUE(E.GetWorkMode());
-         EXPECT_FALSE(E.GetStopEditAfterClick());
-         EXPECT_TRUE(E.GetButtonCaption().empty());
-     }},
-    {"TGridUnitEditBtn", Maker<TGridUnitEditBtn>(),
-     [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {
-         auto& E = dynamic_cast<TGridUnitEditBtn&>(C);
-         EXPECT_EQ(E.Grid(), Grid);
-         EXPECT_FALSE(E.OnUnitChanged);
-     }},
-    {"TGridButton", Maker<TGridButton>(), KnowsGrid<TGridButton>()},
-    {"TControlEdit", Maker<TControlEdit>(), nullptr},
-    {"TControlCombo", Maker<TControlCombo>(), nullptr},
     {"TScrollControl", Maker<TScrollControl>(),
      [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid*) {
          auto& S = dynamic_cast<TScrollControl&>(C);
@@ -213,17 +169,6 @@ TEST(GridControlsTest, ArrowShapesPointAwayFromTheirSide)
         }
     }
     EXPECT_THROW(TArrowWindow::Shape(static_cast<TArrowDirection>(4)), std::out_of_range);
-}
-
-TEST(GridControlsTest, ComboButtonWidthTakesOnly14To32Pixels)
-{
-    TBaseGrid Grid(nullptr);
-    auto* Combo = new TGridCombo(&Grid);
-    const std::pair<int, int> Steps[] = {{14, 14}, {13, 14}, {32, 32}, {33, 32}, {-1, 32}};
-    for (auto [Value, Expected] : Steps) {
-        Combo->SetButtonWidth(Value);
-        EXPECT_EQ(Combo->GetButtonWidth(), Expected) << "after " << Value;
-    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "tests/grid/settings/PropertyTable.h"
 
 #include "grid/cells/TEditorType.h"
-#include "grid/controls/TGridEditBtn.h"
+#include "grid/editing/celleditors/TGridEditBtn.h"
 #include "grid/controls/TSearchPanel.h"
 #include "grid/model/ITVezEzuzorEvadSelect.h"
 #include "grid/model/TGridChangeNotifier.h"

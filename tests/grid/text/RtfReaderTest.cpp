@@ -10,7 +10,8 @@
 namespace skelda::grid {
 namespace {
 
-// A line as text with its styled runs marked: [b:...], [i:...], [u:...], [bi:...].
+// A line as text with its styled and raised runs marked: [b:...], [i:...], [u:...], [bi:...],
+// [+40:...], [b-60:...].
 std::string Marked(const std::vector<TRtfRun>& Line)
 {
     std::string Text;
@@ -22,6 +23,8 @@ std::string Marked(const std::vector<TRtfRun>& Line)
             Tags += "i";
         if (Run.Style.Contains(plat::fsUnderline))
             Tags += "u";
+        if (Run.OffsetTwips != 0)
+            Tags += (Run.OffsetTwips > 0 ? "+" : "") + std::to_string(Run.OffsetTwips);
         Text += Tags.empty() ? Run.Text : "[" + Tags + ":" + Run.Text + "]";
     }
     return Text;
@@ -46,6 +49,7 @@ TEST(RtfReader, ReadsTheCellSubset)
         {"plain text", R"({\rtf1\ansi\deff0 Hello})", {"Hello"}},
         {"paragraphs and line breaks", R"({\rtf1 one\par two\line three})", {"one", "two", "three"}},
         {"closing paragraph mark starts no line", "{\\rtf1 one\\par\r\n}", {"one"}},
+        {"an empty line before it stays", R"({\rtf1 one\par\par})", {"one", ""}},
         {"groups keep their style", R"({\rtf1 a{\b b{\i c}d}e})", {"a[b:b][bi:c][b:d]e"}},
         {"switches with parameter 0 and none", R"({\rtf1 \b x\b0 y\ul z\ulnone w\i v\plain u})",
          {"[b:x]y[u:z]w[i:v]u"}},
@@ -64,6 +68,16 @@ TEST(RtfReader, ReadsTheCellSubset)
         {"cut-off escape", R"({\rtf1 x\'4)", {"x"}},
         {"trailing backslash", "x\\", {"x"}},
         {"empty", "", {""}},
+        {"unicode with its fallback", R"({\rtf1 a\u8364?b\u1046 ?\u-3844?})", {"a\u20ACb\u0416\uF0FC"}},
+        {"a character beyond U+FFFF in two units", R"({\rtf1 \u-10179?\u-8704?!})", {"\U0001F600!"}},
+        {"lone surrogates", R"({\rtf1 \u-10179?x\u-8704?y\u-10179?)", {"\uFFFDx\uFFFDy\uFFFD"}},
+        {"out of range", R"({\rtf1 \u70000?\u-70000?.})", {"\uFFFD\uFFFD."}},
+        {"fallback of \\ucN characters: plain, escapes and words count one",
+         R"({\rtf1\uc2 \u8364xyz\u8364\'80\par w\u8364\b\i v\uc0\u8364 u})", {"\u20ACz\u20ACw\u20ACv\u20ACu"}},
+        {"a brace ends the fallback, \\uc is the group's", R"({\rtf1{\uc3\u8364}ab\u8364?c})", {"\u20ACab\u20ACc"}},
+        {"offsets in half-points and scripts", R"({\rtf1 a{\up4 b}{\dn c}\super d\nosupersub e\sub\b f\plain g\up0 h})",
+         {"a[+40:b][-60:c][+40:d]e[b-40:f]gh"}},
+        {"offsets held to 16 bits of half-points", R"({\rtf1\up999999999 x\dn99999 y})", {"[+327670:x][-327670:y]"}},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(Lines(C.Rtf), C.Expected) << C.Name;

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "grid/editing/celleditors/TCellEditorHost.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/core/TControl.h"
+#include "platform/controls/core/VirtualKeys.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+// What the grid's special editors share over whatever control they stand on: the grid they
+// reach through their host, and the steps the family takes alike (the exit, the change, the
+// claim of the keys the dialog manager would take, the way a value goes into the cell and is
+// validated, and the ways back into the grid's navigation). Without a host the editor is its
+// plain control.
+template <typename TControlBase>
+class TCellEditor : public TControlBase {
+public:
+    explicit TCellEditor(plat::TComponent* AOwner) : TControlBase(AOwner) {}
+
+    // Set by the grid right after it made the editor.
+    void SetHost(TCellEditorHost* Value) { FHost = Value; }
+    TCellEditorHost* GetHost() const { return FHost; }
+
+protected:
+    enum class TVerdict { Gone, Accepted, Refused };
+
+    TCellEditorHost& Host() const { return *FHost; }
+
+    // Losing the focus ends the edit in the grid, then the control's own exit handling runs.
+    void ExitToGrid()
+    {
+        if (FHost && !this->IsDestroying() && !FHost->CloseInplaceEdit())
+            return;
+        TControlBase::DoExit();
+    }
+
+    // The control's own change handling, then the grid's OnEditChange on the current cell.
+    void ReportChange()
+    {
+        const plat::TControlRef<> Alive(this);
+        TControlBase::Change();
+        if (Alive && FHost && !this->IsDestroying())
+            FHost->FireEditChange(FHost->RealCol(FHost->Col()), FHost->Row(), this->GetText());
+    }
+
+    // CM_WANTSPECIALKEY: after the control's own answer, Enter and Escape are claimed, and Tab
+    // when ClaimTab, so that the dialog manager leaves them to the editor's key handling.
+    void ClaimSpecialKeys(plat::TMessage& Message, bool ClaimTab)
+    {
+        TControlBase::Dispatch(Message);
+        const unsigned Key = plat::TWMKey(Message).CharCode();
+        if (Key == plat::VK_RETURN || Key == plat::VK_ESCAPE || (Key == plat::VK_TAB && ClaimTab))
+            Message.Result = 1;
+    }
+
+    // The value goes into the current cell, then validation decides whether it stays.
+    TVerdict WriteAndValidate(const std::string& Text)
+    {
+        if (!FHost->SetCurrentCell(Text))
+            return TVerdict::Gone;
+        bool Accepted = false;
+        if (!FHost->ValidateEdit(Text, Accepted))
+            return TVerdict::Gone;
+        return Accepted ? TVerdict::Accepted : TVerdict::Refused;
+    }
+
+    // The ellipsis was pressed: the owner's OnEllipsClick may change the text, which is then
+    // shown all selected. False when the owner freed the grid.
+    bool TakeEllipsisText()
+    {
+        const plat::TControlRef<> Alive(this);
+        std::string Value = this->GetText();
+        if (!FHost->FireEllipsClick(FHost->RealCol(FHost->Col()), FHost->Row(), Value))
+            return false;
+        this->SetText(Value);
+        if (!Alive)
+            return false;
+        this->SelectAll();
+        this->Invalidate();
+        return true;
+    }
+
+    // The editor hides and the grid takes the focus.
+    bool LeaveToGrid() { return FHost->CloseInplaceEdit() && FHost->TakeGridFocus(); }
+    // Hide, focus, and Tab's walk to the next cell.
+    bool TabToNextCell(plat::TShiftState Shift)
+    {
+        return LeaveToGrid() && FHost->TabNavigation(Shift.Contains(plat::ssShift));
+    }
+    // Hide, focus, and Enter's advance to the next cell.
+    bool AdvanceFromCell()
+    {
+        return LeaveToGrid() && FHost->AdvanceToNextCell(FHost->Col(), FHost->Row(), true, false, true, true, false);
+    }
+
+    // The grid takes the focus without opening an editor on its arrival.
+    bool FocusGridWithoutAlwaysEdit()
+    {
+        return WithSwitched([this](bool Value) { FHost->SetAlwaysEdit(Value); }, FHost->Navigation().GetAlwaysEdit(),
+                            false, [this] { return FHost->TakeGridFocus(); });
+    }
+
+    // Runs Step with a grid setting switched to Value; the setting comes back afterwards, also when
+    // an owner's handler raises, unless the step freed the editor (and its grid with it).
+    template <typename T, typename TSet, typename TStep>
+    bool WithSwitched(TSet Set, T Previous, T Value, TStep Step)
+    {
+        const plat::TControlRef<> Alive(this);
+        Set(Value);
+        const TOnExit Restore([&] {
+            if (Alive)
+                Set(Previous);
+        });
+        return Step();
+    }
+
+private:
+    TCellEditorHost* FHost = nullptr;
+};
+
+}  // namespace skelda::grid

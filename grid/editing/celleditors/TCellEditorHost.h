@@ -1,0 +1,118 @@
+#pragma once
+
+#include "grid/cells/TEditorType.h"
+#include "grid/cells/TGridInteractionHost.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/core/ControlTypes.h"
+#include "platform/system/DateTime.h"
+
+#include <string>
+#include <vector>
+
+namespace plat {
+class TObject;
+}
+
+namespace skelda::grid {
+
+// What the grid's special cell editors (combo, spin, edit with button, unit edit, date pickers,
+// check box, push button) ask of the grid that made them, beyond the queries the keyboard and
+// mouse share: the edit under way, validation, the ways back into the grid's navigation, the
+// settings they switch for a moment and the owner's events they fire.
+//
+// Columns are display columns unless a name says real. Every operation answering bool fires an
+// owner's event or runs code that may (a hide writes the cell, a focus move runs the enter and
+// exit handlers) and answers whether the grid is still alive afterwards: a handler may free the
+// grid, and the editors with it, and the editor then returns at once.
+class TCellEditorHost : public TGridInteractionHost {
+public:
+    // ---- The edit under way ----------------------------------------------------------------------
+    // The kind of the open editor (the numeric and float variants filter by it).
+    virtual TEditorType EditControl() const = 0;
+    // The raw text of the current base cell; writing goes through the cell store.
+    virtual std::string CurrentCell() = 0;
+    virtual bool SetCurrentCell(const std::string& Value) = 0;
+    // The current cell's edit text store, as a typed change writes it.
+    virtual bool SetCurrentEditText(const std::string& Value) = 0;
+    // The cell's text when editing began (Escape restores it), and the date and time the
+    // date-and-time editor was opened on.
+    virtual std::string OriginalCellValue() const = 0;
+    virtual plat::TDateTime OriginalDateTime() const = 0;
+    // The value the last validation settled on.
+    virtual std::string NewCellText() const = 0;
+    virtual void SetEditMode(bool Value) = 0;
+    // Editing was started by a left click in the cell; cleared once the caret went under the mouse.
+    virtual bool StartedByClick() const = 0;
+    virtual void ClearStartedByClick() = 0;
+
+    // ---- Settings ----------------------------------------------------------------------------------
+    virtual bool Lookup() const = 0;
+    virtual bool LookupHistory() const = 0;
+    virtual bool LookupCaseSensitive() const = 0;
+    virtual std::vector<std::string> LookupItems() const = 0;
+    // The grid turns wheel messages into steps (WM_MOUSEWHEEL carries them).
+    virtual bool HasWheel() const = 0;
+    // Width in pixels of Text in the grid canvas's font.
+    virtual int CanvasTextWidth(const std::string& Text) = 0;
+    // The cell holds a clickable cell object (check box, radio button, button, ...).
+    virtual bool IsControlCell(int ACol, int ARow) = 0;
+    // Columns the cell's merged block spans beyond its own (0 for a single cell).
+    virtual int ColSpan(int ACol, int ARow) const = 0;
+
+    // ---- Validation and the ways back into the grid ----------------------------------------------
+    // OnCellValidate on Value; the accepted or corrected value is left in NewCellText.
+    virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
+    // The editors claim Tab only when the grid wants it (goTabs, or validation events assigned).
+    virtual bool WantTab() const = 0;
+    // HideInplaceEdit: the editor's value is written and the editor hidden.
+    virtual bool CloseInplaceEdit() = 0;
+    // ShowInplaceEdit on the current cell.
+    virtual bool ReopenEditor() = 0;
+    // A key ended the edit: commit, focus back to the grid and the key's own move.
+    virtual bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) = 0;
+    // The cell's text from when editing began is written back.
+    virtual bool CommitCellCache() = 0;
+    virtual bool TabNavigation(bool Backward) = 0;
+    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                                   bool Force) = 0;
+    // The grid's own key-down handling of a key.
+    virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
+    // A WM_KEYDOWN of Key posted to the grid; it arrives after the present message.
+    virtual void PostKeyToGrid(unsigned Key) = 0;
+    // A key message (WM_KEYDOWN or WM_KEYUP) sent to the grid at once.
+    virtual bool SendKeyToGrid(unsigned Msg, unsigned Key) = 0;
+    virtual bool TakeGridFocus() = 0;
+
+    // ---- Settings an editor switches for a moment --------------------------------------------------
+    // The editor reads the present value from Navigation() or MouseActions() and puts it back.
+    virtual void SetAlwaysEdit(bool Value) = 0;
+    virtual void SetDirectComboClose(bool Value) = 0;
+    virtual void SetAdvanceDirection(TAdvanceDirection Value) = 0;
+
+    // ---- The owner's events ----------------------------------------------------------------------
+    // The cells of the editing events are real columns, as the in-place editor's are.
+    virtual bool FireEditChange(int ARealCol, int ARow, const std::string& Value) = 0;
+    // The grid's OnKeyPress with the Sender given; OnKeyDown and OnKeyUp with the grid as Sender.
+    virtual bool KeyPressEvent(plat::TObject* Sender, char32_t& Key) = 0;
+    virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
+    virtual bool KeyUpEvent(unsigned& Key, plat::TShiftState Shift) = 0;
+    // OnComboChange, then OnComboObjectChange when the grid is still alive.
+    virtual bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+                                 plat::TObject* Object) = 0;
+    // OnSpinClick, OnFloatSpinClick, OnDateSpinClick and OnTimeSpinClick.
+    virtual bool FireSpinClick(int ARealCol, int ARow, int Value, bool Up) = 0;
+    virtual bool FireFloatSpinClick(int ARealCol, int ARow, double Value, bool Up) = 0;
+    virtual bool FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) = 0;
+    virtual bool FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) = 0;
+    // OnEllipsClick, which may change Value.
+    virtual bool FireEllipsClick(int ARealCol, int ARow, std::string& Value) = 0;
+    virtual bool FireDblClickCell(int ARow, int ACol) = 0;
+    virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
+    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+                                              bool& Allow) = 0;
+
+protected:
+    ~TCellEditorHost() = default;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "grid/cells/TEditorType.h"
+#include "grid/editing/celleditors/TCellEditorRowsHost.h"
+
+#include <string>
+
+namespace plat {
+class TWinControl;
+}  // namespace plat
+
+namespace skelda::grid {
+
+// How the special editors of this folder open over a cell and write their value back: the spin
+// (integer, float, time, date), the combo (editable and list), the edit with a button and the
+// unit edit (with their numeric and float variants), the check box, the push button, the date
+// and time pickers and the date-and-time picker. The grid's editor table gives each kind these
+// rows.
+//
+// Opening places the editor over the cell's whole block, dresses it in the cell's colour and
+// font, fills it from the cell, lets the owner set it up (OnGetEditorProp), focuses it and hands
+// it the character that opened it. Committing writes the editor's value into the cell and hides
+// the editor. A value the user left as the editor opened (or put back with Escape) writes
+// nothing, so that Escape and a mere visit always leave the cell as it was.
+//
+// Show takes a display column, Commit a real one; both answer whether the grid is still alive
+// (the owner's events may free it). The date and time kinds open and write nothing while the
+// system's pickers are too old.
+class TCellEditorRows {
+public:
+    explicit TCellEditorRows(TCellEditorRowsHost& AHost) : FHost(AHost) {}
+
+    // The kinds these rows open.
+    static bool Serves(TEditorType Kind);
+
+    bool Show(TEditorType Kind, int ACol, int ARow);
+    bool Commit(TEditorType Kind, int ARealCol, int ARow);
+    // The kinds whose typed changes go into the cell at once: the spin and the edit with a button.
+    static bool TypesLive(TEditorType Kind);
+    // The open editor's text as it is typed, for those kinds.
+    std::string LiveText(TEditorType Kind);
+
+private:
+    struct TPlace {
+        plat::TRect R;
+        int W = 0;
+        int H = 0;
+        plat::TColor Color = 0;
+    };
+
+    TPlace PlaceOf(int ACol, int ARow, plat::TWinControl& Editor);
+    // Shown, enabled, coloured, focused, handed the start character, the grid's editor.
+    bool Present(plat::TWinControl& Editor, plat::TColor Color, bool PostStartChar);
+    // Edit mode ends, then the editor is disabled and hidden.
+    void Conceal(plat::TWinControl& Editor);
+    // Nothing written when the value is still what the editor opened with or what the cell held.
+    bool Unchanged(const std::string& Value) const;
+
+    bool ShowSpin(TEditorType Kind, int ACol, int ARow);
+    bool ShowCombo(TEditorType Kind, int ACol, int ARow);
+    bool ShowEditBtn(int ACol, int ARow);
+    bool ShowUnitEdit(int ACol, int ARow);
+    bool ShowCheckBox(int ACol, int ARow);
+    bool ShowButton(int ACol, int ARow);
+    bool ShowDatePicker(TEditorType Kind, int ACol, int ARow);
+    bool ShowDateTimePicker(int ACol, int ARow);
+
+    bool CommitSpin(TEditorType Kind, int ARealCol, int ARow);
+    bool CommitCheckBox(int ARealCol, int ARow);
+    bool CommitDatePicker(int ARealCol, int ARow);
+    bool CommitDateTimePicker(int ARealCol, int ARow);
+    bool CommitText(plat::TWinControl& Editor, const std::string& Value, int ARealCol, int ARow);
+
+    TCellEditorRowsHost& FHost;
+    // The editor's value as it opened.
+    std::string FOpenedValue;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,47 @@
+#include "grid/editing/celleditors/TGridDateTimePicker.h"
+
+#include "platform/system/DateTimeFormat.h"
+
+namespace skelda::grid {
+
+TGridDateTimePicker::TGridDateTimePicker(plat::TComponent* AOwner) : TCellEditor<TVezDateTimePicker>(AOwner) {}
+
+std::string TGridDateTimePicker::CellText()
+{
+    if (GetShowCheckbox() && !GetChecked())
+        return {};
+    return plat::FormatDateTime("ddddd tt", GetDateTime());
+}
+
+void TGridDateTimePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    if (!GetHost()) {
+        TVezDateTimePicker::KeyDown(Key, Shift);
+        return;
+    }
+    switch (Key) {
+    case plat::VK_ESCAPE:
+        Key = 0;
+        SetDateTime(Host().OriginalDateTime());
+        LeaveToGrid();
+        return;
+    case plat::VK_RETURN:
+        Key = 0;
+        if (LeaveToGrid() && Host().Navigation().GetAdvanceOnEnter())
+            Host().AdvanceToNextCell(Host().Col(), Host().Row(), true, false, true, true, false);
+        return;
+    case plat::VK_TAB:
+        if (!Host().WantTab())
+            break;
+        Key = 0;
+        // The whole value, date and time: the date part's text alone would lose the time.
+        if (LeaveToGrid() && Host().SetCurrentCell(CellText()))
+            Host().TabNavigation(Shift.Contains(plat::ssShift));
+        return;
+    default:
+        break;
+    }
+    TVezDateTimePicker::KeyDown(Key, Shift);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "grid/editing/celleditors/TCellEditor.h"
+#include "grid/editing/controls/TVezDateTimePicker.h"
+
+namespace skelda::grid {
+
+// The grid's date-and-time editor (edDateTimeEdit). Escape puts back the date and time it was
+// opened on, Enter ends the edit (and advances with Navigation.AdvanceOnEnter), a claimed Tab
+// stores the value in the cell and walks on; every other key, Page Up, Page Down and End among
+// them, is the picker's.
+class TGridDateTimePicker : public TCellEditor<TVezDateTimePicker> {
+public:
+    explicit TGridDateTimePicker(plat::TComponent* AOwner);
+
+    std::string ClassName() const override { return "TGridDateTimePicker"; }
+
+    // The text a cell takes from the picker: the date in the short date format, a blank and the
+    // time in the long time format, so that seconds survive; none while the check box is cleared.
+    std::string CellText();
+
+protected:
+    void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "grid/editing/formcontrols/TControlCombo.h"
+#include "grid/editing/formcontrols/TControlEdit.h"
+#include "grid/editing/formcontrols/TFormControlEvents.h"
+#include "grid/editing/formcontrols/TFormControlsHost.h"
+#include "platform/controls/core/TControl.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+// How the form controls of a mini-HTML cell (CONTROL tags) work: a click toggles a CHECK or RADIO
+// control, holds a BUTTON down, or opens an editor over an EDIT, PASSWORD, MASK or COMBO control;
+// the editor writes its value into the tag's VALUE when it closes, and Tab steps to the next edited
+// control of the cell. The cell text is the only store of a control's value.
+//
+// The grid makes and owns the two editors and hands them over; this class reports to nothing once
+// an editor is gone, and detaches from both when it goes first. At most one editor is open. Every
+// operation answers whether the grid is still alive: an owner's event may free the grid, this
+// object and the editors with it, and nothing is touched after that.
+//
+// Cells are read and written at the control's real column; its display column serves only to find
+// the control's rectangle and, for the owner's list event and the advance, as the grid's column.
+// Types compare as the renderer reports them (upper case); a CHECK or RADIO control is on only when
+// its VALUE is exactly "TRUE".
+class TCellFormControls : private TFormControlEvents {
+public:
+    TCellFormControls(TFormControlsHost& Host, TControlEdit& EditControl, TControlCombo& ComboControl);
+    ~TCellFormControls();
+    TCellFormControls(const TCellFormControls&) = delete;
+    TCellFormControls& operator=(const TCellFormControls&) = delete;
+
+    // A press on a control of an editable cell (the press settled that the cell is editable). ACol
+    // is the display column; CtrlValue the control's value as the press found it.
+    bool Click(int ACol, int ARow, const std::string& CtrlID, const std::string& CtrlType,
+               const std::string& CtrlValue);
+    // Opens the editor of an EDIT, PASSWORD, MASK or COMBO control over R, the control's rectangle
+    // as the renderer placed it; other types open nothing. ACol is the real column. An editor still
+    // open is closed first.
+    bool EditCellControl(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
+                         int ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
+                         const std::string& CtrlID);
+    // Writes the open editor's value into the control's VALUE and hides the editor; nothing when no
+    // editor is open.
+    bool EndCellControlEdit();
+    // The combo box's item chosen: the owner hears of it.
+    bool ControlComboSelect();
+    // Opens the editor of the first edited control after the control AfterID of the cell (the first
+    // one when AfterID is empty); with none the grid takes the focus. ACol is the display column.
+    bool FocusNextCellControl(int ACol, int ARow, const std::string& AfterID);
+
+    // The control being edited: its cell (real column), ID and TYPE; the TYPE is empty once closed.
+    plat::TPoint GetCtrlXY() const { return FCtrlXY; }
+    const std::string& GetCtrlID() const { return FCtrlID; }
+    const std::string& GetCtrlType() const { return FCtrlType; }
+    bool GetCtrlEditing() const { return FCtrlEditing; }
+
+private:
+    void EditorExit() override;
+    void EditorEnterKey() override;
+    void EditorTabKey() override;
+    void ComboSelect() override;
+
+    bool OpenNextControl(int ARealCol, int ADisplCol, int ARow, const std::string& AfterID);
+    bool OpenEdit(TControlEdit& Edit, const std::string& CellText, const plat::TRect& R,
+                  const std::string& CtrlValue);
+    bool OpenCombo(TControlCombo& Combo, const std::string& CellText, const plat::TRect& R,
+                   const std::string& CtrlValue);
+    // Shown over the cell and focused; false when focusing freed the grid.
+    bool Present(plat::TWinControl& Editor);
+
+    TFormControlsHost& FHost;
+    plat::TControlRef<TControlEdit> FEditControl;
+    plat::TControlRef<TControlCombo> FComboControl;
+    plat::TPoint FCtrlXY{-1, -1};
+    // The display column of FCtrlXY when the editor opened.
+    int FCtrlDisplCol = -1;
+    std::string FCtrlID;
+    std::string FCtrlType;
+    bool FCtrlEditing = false;
+};
+
+}  // namespace skelda::grid

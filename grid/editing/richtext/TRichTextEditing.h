@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace skelda::grid {
+
+class TRichEditHost;
+
+// How the in-place rich-text editor opens over a rich-text cell and writes its value back. Opening
+// places it over the cell's whole block with the cell's colour and font, lets the owner set it up
+// (OnGetEditorProp), loads the cell's text without growing the row, selects all of it with
+// Navigation.EditSelectAll, keeps two pixels of margin inside the cell, focuses it and hands it
+// the character that opened it. Committing writes its content back as rich text, unless it is
+// still what the editor opened with (Escape, or nothing typed): a plain cell stays plain.
+//
+// Show takes a display column, Commit a real one; both answer whether the grid is still alive.
+class TRichTextEditing {
+public:
+    explicit TRichTextEditing(TRichEditHost& AHost) : FHost(AHost) {}
+
+    bool Show(int ACol, int ARow);
+    bool Commit(int ARealCol, int ARow);
+
+private:
+    TRichEditHost& FHost;
+    // The editor's content as rich text when it opened.
+    std::string FOpenedValue;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,132 @@
+// How the special editors open over a cell and write their value back, on a fake grid: a value
+// left as it opened writes nothing, a changed one goes in by the kind's own write, the pickers
+// stay shut while the system's are too old, the cell's own spin button takes its step, the
+// owner's date reading comes first, and a grid freed while an editor is set up stops the row.
+
+#include "grid/editing/celleditors/TCellEditorRows.h"
+#include "platform/controls/forms/TApplication.h"
+#include "platform/controls/forms/TForm.h"
+#include "platform/system/DateTime.h"
+#include "platform/testing/UiTestEnvironment.h"
+#include "tests/grid/editing/celleditors/FakeEditorRowsGrid.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace skelda::grid::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class EditorRowsTest : public ::testing::Test {
+protected:
+    EditorRowsTest()
+    {
+        form->SetBounds(0, 0, 500, 300);
+        form->Show();
+    }
+    // Kind opened over (2, 3) holding Text, as the engine opens it.
+    void Open(TEditorType Kind, const std::string& Text)
+    {
+        grid.Texts[{2, 3}] = grid.Original = Text;
+        grid.Editing = true;
+        ASSERT_TRUE(rows.Show(Kind, 2, 3));
+        grid.Log.clear();
+    }
+
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    FakeEditorRowsGrid grid{*form};
+    TCellEditorRows rows{grid};
+};
+
+TEST_F(EditorRowsTest, AValueLeftAsItOpenedWritesNothingAndAChangedOneGoesInByTheKindsOwnWrite)
+{
+    struct Case {
+        TEditorType Kind;
+        std::string Cell;
+        std::function<void(FakeEditorRowsGrid&)> Change;
+        std::string Written;
+    };
+    const Case Cases[] = {
+        {edSpinEdit, "007", [](FakeEditorRowsGrid&) {}, ""},
+        {edSpinEdit, "7", [](FakeEditorRowsGrid& G) { G.Spin->SetText("8"); }, "write int 2,3 8"},
+        {edFloatSpinEdit, "1.5", [](FakeEditorRowsGrid& G) { G.Spin->SetText("2.5"); }, "write float 2,3 2.500000"},
+        {edTimeSpinEdit, "10:00:00", [](FakeEditorRowsGrid& G) { G.Spin->SetText("11:00:00"); },
+         "write text 2,3 11:00:00"},
+        {edDateSpinEdit, "15/03/2024", [](FakeEditorRowsGrid& G) { G.Spin->UpClick(nullptr); },
+         "write date 2,3 16/03/2024"},
+        {edEditBtn, "a", [](FakeEditorRowsGrid& G) { G.EditBtn->SetText("b"); }, "write text 2,3 b"},
+        {edUnitEditBtn, "5", [](FakeEditorRowsGrid& G) { G.Unit->SetText("6"); }, "write text 2,3 6"},
+        {edCheckBox, "Y", [](FakeEditorRowsGrid&) {}, ""},
+        {edButton, "Go", [](FakeEditorRowsGrid&) {}, ""},
+        {edDateEdit, "15/03/2024", [](FakeEditorRowsGrid&) {}, ""},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Cell + " as " + std::to_string(C.Kind));
+        Open(C.Kind, C.Cell);
+        EXPECT_NE(grid.EditCtrl, nullptr);
+        C.Change(grid);
+        EXPECT_TRUE(rows.Commit(C.Kind, 2, 3));
+        if (C.Written.empty()) {
+            EXPECT_TRUE(grid.Log.empty());
+            EXPECT_EQ((grid.Texts[{2, 3}]), C.Cell);
+        } else {
+            EXPECT_THAT(grid.Log, ElementsAre(C.Written));
+        }
+        EXPECT_FALSE(grid.Editing);
+    }
+}
+
+TEST_F(EditorRowsTest, ThePickersOpenAndWriteNothingWhileTheSystemsAreTooOld)
+{
+    grid.PickersAvailable = false;
+    for (TEditorType Kind : {edDateEdit, edDateEditUpDown, edTimeEdit, edDateTimeEdit}) {
+        SCOPED_TRACE(Kind);
+        Open(Kind, "15/03/2024");
+        EXPECT_EQ(grid.EditCtrl, nullptr);
+        EXPECT_TRUE(rows.Commit(Kind, 2, 3));
+        EXPECT_TRUE(grid.Log.empty());
+    }
+    EXPECT_EQ(grid.Date, nullptr);
+    EXPECT_EQ(grid.DateTime, nullptr);
+}
+
+TEST_F(EditorRowsTest, APressOnTheCellsOwnSpinButtonTakesItsStepAsTheEditorOpens)
+{
+    grid.UpPressed = true;
+    Open(edSpinEdit, "4");
+    EXPECT_EQ(grid.Spin->GetText(), "5");
+}
+
+TEST_F(EditorRowsTest, TheOwnersDateReadingComesFirstAndTheLimitsStillHold)
+{
+    FakeEditorRowsGrid& G = grid;
+    grid.DateEditor().SetMaxDate(plat::EncodeDate(2024, 6, 30));
+    grid.CustomDate = [](const std::string& Text, plat::TDateTime& Date) {
+        Date = Text == "Q4" ? plat::EncodeDate(2024, 10, 1) : plat::EncodeDate(2024, 4, 1);
+        return true;
+    };
+    Open(edDateEdit, "Q2");
+    EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 4, 1));
+    rows.Commit(edDateEdit, 2, 3);
+    Open(edDateEdit, "Q4");
+    EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 6, 30));
+}
+
+TEST_F(EditorRowsTest, AGridFreedWhileTheOwnerSetsUpTheEditorStopsTheRow)
+{
+    grid.EditorProp = [] { return false; };
+    grid.Texts[{2, 3}] = "1";
+    for (TEditorType Kind : {edSpinEdit, edComboEdit, edUnitEditBtn, edDateEdit, edDateTimeEdit}) {
+        SCOPED_TRACE(Kind);
+        EXPECT_FALSE(rows.Show(Kind, 2, 3));
+        EXPECT_EQ(grid.EditCtrl, nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
