@@ -487,8 +487,8 @@ public:
         roles.HoverAnchor = FGrid.GetHoverCell() == plat::TPoint{ADisplCol, ARow} ? FGrid.GetHoverLink() : -1;
         roles.UnderlineOnHover = FGrid.GetURLUnderlineOnHover();
         roles.BlinkVisible = FGrid.GetGridBlink();
-        // A BUTTON form control is drawn pushed while the mouse holds it down in this cell.
-        roles.CtrlDown = FGrid.FMouse->CtrlDown && FGrid.FMouse->CtrlXY == plat::TPoint{ADisplCol, ARow};
+        if (FGrid.FMouse->CtrlDown && FGrid.FMouse->CtrlXY == plat::TPoint{ADisplCol, ARow})
+            roles.HeldAt = FGrid.ScreenToClient(plat::GetCursorPos());
         roles.Layouts = &FGrid.HtmlLayouts();
         return roles;
     }

@@ -17,13 +17,14 @@ foundation::TMiniHtmlRequest GridHtmlRequest(const std::string& Text, const plat
     request.Text = Text;
     request.Bounds = Rect;
     request.ImageList = Roles.Images;
-    request.PointX = Roles.CellTopLeft.X;
-    request.PointY = Roles.CellTopLeft.Y;
+    const plat::TPoint Point = Roles.HeldAt.value_or(Roles.CellTopLeft);
+    request.PointX = Point.X;
+    request.PointY = Point.Y;
     request.HoverLinkIndex = Roles.HoverAnchor;
     request.HoverOnlyLinks = Roles.UnderlineOnHover;
     request.BlinkVisible = Roles.BlinkVisible;
     request.WrapWords = !Roles.EnhTextSize;
-    request.MouseIsDown = Roles.CtrlDown;
+    request.MouseIsDown = Roles.HeldAt.has_value();
     request.LinkTextColor = Roles.LinkColor;
     request.ShadowTextColor = kShadowColor;
     request.PictureCache = Roles.Cache;

@@ -4,6 +4,7 @@
 #include "platform/graphics/Colors.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -36,8 +37,9 @@ struct TGridHtmlRoles {
     bool UnderlineOnHover = false;
     // The blink phase: blinking text shows in this phase.
     bool BlinkVisible = true;
-    // A BUTTON form control of the cell is held down by the mouse: the engine draws it pushed.
-    bool CtrlDown = false;
+    // Where the mouse holds a BUTTON form control of the cell down: the control under it is
+    // drawn pushed. None while no control of the cell is held.
+    std::optional<plat::TPoint> HeldAt;
     // Cut lines with an ellipsis instead of wrapping them.
     bool EnhTextSize = false;
     // The grid's kept layouts; without them every paint lays the text out anew.

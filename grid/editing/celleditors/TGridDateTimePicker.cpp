@@ -15,33 +15,40 @@ std::string TGridDateTimePicker::CellText()
 
 void TGridDateTimePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
-    if (!GetHost()) {
+    if (!GetHost() || !TakeGridKey(Key, Shift))
         TVezDateTimePicker::KeyDown(Key, Shift);
-        return;
-    }
+}
+
+void TGridDateTimePicker::TimePickerKeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    if (!GetHost() || !TakeGridKey(Key, Shift))
+        TVezDateTimePicker::TimePickerKeyDown(Key, Shift);
+}
+
+bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
+{
     switch (Key) {
     case plat::VK_ESCAPE:
         Key = 0;
         SetDateTime(Host().OriginalDateTime());
         LeaveToGrid();
-        return;
+        return true;
     case plat::VK_RETURN:
         Key = 0;
         if (LeaveToGrid() && Host().Navigation().GetAdvanceOnEnter())
             Host().AdvanceToNextCell(Host().Col(), Host().Row(), true, false, true, true, false);
-        return;
+        return true;
     case plat::VK_TAB:
         if (!Host().WantTab())
-            break;
+            return false;
         Key = 0;
         // The whole value, date and time: the date part's text alone would lose the time.
         if (LeaveToGrid() && Host().SetCurrentCell(CellText()))
             Host().TabNavigation(Shift.Contains(plat::ssShift));
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    TVezDateTimePicker::KeyDown(Key, Shift);
 }
 
 }  // namespace skelda::grid

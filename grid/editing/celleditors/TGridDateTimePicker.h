@@ -21,6 +21,12 @@ public:
 
 protected:
     void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    // The time part's keys end the edit as the date part's do.
+    void TimePickerKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+
+private:
+    // Escape, Enter and a claimed Tab go back to the grid; false for every other key.
+    bool TakeGridKey(unsigned& Key, plat::TShiftState Shift);
 };
 
 }  // namespace skelda::grid

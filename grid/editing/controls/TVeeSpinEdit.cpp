@@ -65,8 +65,10 @@ int TVeeSpinEdit::GetValue() const
 
 void TVeeSpinEdit::SetValue(int Value)
 {
+    // The new text's change event may free the control.
+    const plat::TControlRef<> Alive(this);
     SetText(plat::IntToStr(ClampToLimits(Value, FMinValue, FMaxValue)));
-    if (!FEditorEnabled)
+    if (Alive && !FEditorEnabled)
         SelectAll();
 }
 
@@ -109,8 +111,10 @@ void TVeeSpinEdit::SetDateValue(plat::TDateTime Value)
     if (ComponentState().Contains(plat::csLoading))
         return;
     const int caret = GetSelStart();
+    const plat::TControlRef<> Alive(this);
     SetText(plat::FormatDateTime("ddddd", ClampToLimits(Value, FMinDateValue, FMaxDateValue)));
-    SetSelStart(caret);
+    if (Alive)
+        SetSelStart(caret);
 }
 
 plat::TDateTime TVeeSpinEdit::GetTimeValue() const
@@ -132,8 +136,10 @@ void TVeeSpinEdit::SetTimeValue(plat::TDateTime Value)
     if (ComponentState().Contains(plat::csLoading))
         return;
     const int caret = GetSelStart();
+    const plat::TControlRef<> Alive(this);
     SetText(TimeText(ClampToLimits(Value, FMinDateValue, FMaxDateValue)));
-    SetSelStart(caret);
+    if (Alive)
+        SetSelStart(caret);
 }
 
 void TVeeSpinEdit::RewriteValue()

@@ -74,7 +74,7 @@ void TVezDateTimePicker::CreateTimePicker()
     };
     picker->OnClick = [this, during](plat::TObject*) { during([this](const plat::TControlRef<>&) { FireClick(); }); };
     picker->OnKeyDown = [this, during](plat::TObject*, unsigned& Key, plat::TShiftState Shift) {
-        during([&](const plat::TControlRef<>&) { plat::TWinControl::KeyDown(Key, Shift); });
+        during([&](const plat::TControlRef<>&) { TimePickerKeyDown(Key, Shift); });
     };
     picker->OnKeyPress = [this, during](plat::TObject*, char32_t& Key) {
         during([&](const plat::TControlRef<>&) { TimePickerKeyPress(Key); });
@@ -287,6 +287,12 @@ void TVezDateTimePicker::FireClick()
 {
     if (OnClick && !IsDestroying())
         OnClick(this);
+}
+
+void TVezDateTimePicker::TimePickerKeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    // Only the owner's event: the picker's own field keys belong to the date part.
+    plat::TWinControl::KeyDown(Key, Shift);
 }
 
 void TVezDateTimePicker::TimePickerKeyPress(char32_t&)

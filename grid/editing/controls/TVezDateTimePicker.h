@@ -79,6 +79,8 @@ protected:
     virtual void FireChange();
     virtual void FireClick();
     virtual void TimePickerKeyPress(char32_t& Key);
+    // A key going down in the time part: the owner sees it (OnKeyDown) as one of the picker's own.
+    virtual void TimePickerKeyDown(unsigned& Key, plat::TShiftState Shift);
     void DoShiftFocus() override;
     bool SuppressCustomLook() const override { return false; }
     void RememberBeforeDigit() override;

@@ -15,6 +15,7 @@
 #include "grid/editing/celleditors/TGridEditBtn.h"
 #include "grid/editing/celleditors/TGridSpin.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
+#include "grid/editing/richtext/ZIzoZudiZiru.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -73,6 +74,8 @@ plat::TWinControl& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
         return Grid.Btn();
     case edDateTimeEdit:
         return Grid.DateAndTimePicker();
+    case edRichEdit:
+        return Grid.InplaceRichEdit();
     default:
         return Grid.DateTimePicker();
     }
@@ -279,8 +282,8 @@ TEST_F(VezGridCellEditorsTest, TheCharacterThatOpensAnEditorArrivesWhereTheEdito
     };
     const Case Cases[] = {
         {edSpinEdit, true},  {edComboEdit, true},    {edEditBtn, true},       {edUnitEditBtn, true},
-        {edDateEdit, true},  {edTimeEdit, false},    {edDateTimeEdit, false}, {edCheckBox, false},
-        {edButton, false},
+        {edDateEdit, true},  {edRichEdit, true},     {edTimeEdit, false},     {edDateTimeEdit, false},
+        {edCheckBox, false}, {edButton, false},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(static_cast<int>(C.Kind));

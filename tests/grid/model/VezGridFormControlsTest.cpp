@@ -163,6 +163,30 @@ TEST_F(VezGridFormControlsTest, AComboValueTheListLacksOpensAsItsTextWithNoItemC
     EXPECT_EQ(Value(1, 3, "band"), "6m");
 }
 
+TEST_F(VezGridFormControlsTest, AButtonShowsPushedWhileTheMouseHoldsItAndNotForTheCtrlKey)
+{
+    grid->SetCells(1, 3, "<CONTROL TYPE=\"BUTTON\" ID=\"go\" VALUE=\"Go\" WIDTH=\"50\" HEIGHT=\"20\">");
+    const plat::TRect R = grid->CellRect(1, 3);
+    const QRect Cell(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+    const auto Face = [&] {
+        grid->Invalidate();
+        ui.Pump();
+        return plat::testing::Screenshot(*grid).copy(Cell);
+    };
+    const QImage Up = Face();
+    ui.Simulator().KeyDown(plat::VK_CONTROL);
+    EXPECT_EQ(Face(), Up);
+    ui.Simulator().KeyUp(plat::VK_CONTROL);
+
+    const plat::TPoint At{R.Left + 10, R.Top + 12};
+    ui.Simulator().MouseDown(*grid, At);
+    ui.Pump();
+    EXPECT_NE(Face(), Up);
+    ui.Simulator().MouseUp(*grid, At);
+    ui.Pump();
+    EXPECT_EQ(Face(), Up);
+}
+
 TEST_F(VezGridFormControlsTest, AClickOnAControlOfAReadOnlyCellOnlyReportsTheAnchor)
 {
     std::vector<std::string> Anchors;

@@ -218,5 +218,20 @@ TEST_F(GridDateTimePickerTest, EscapePutsBackTheDateAndTimeTheEditorOpenedOn)
     EXPECT_DOUBLE_EQ(shownAtClose, grid.OriginalTime);
 }
 
+// With the caret in the time part, its keys go back to the grid as the date part's do.
+TEST_F(GridDateTimePickerTest, TheTimePartsEscapeAndEnterEndTheEditToo)
+{
+    for (unsigned Key : {plat::VK_ESCAPE, plat::VK_RETURN}) {
+        SCOPED_TRACE(Key);
+        Start();
+        ASSERT_NE(picker->TimePicker(), nullptr);
+        picker->TimePicker()->SetFocus();
+        ui.Pump();
+        grid.Log.clear();
+        Press(Key);
+        EXPECT_EQ(grid.Handed(), "CloseInplaceEdit; TakeGridFocus");
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

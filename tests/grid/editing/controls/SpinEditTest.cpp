@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 
 using namespace plat;
@@ -176,6 +178,24 @@ TEST_F(SpinEditTest, ARepeatedClickMayFreeTheEditor)
     ui.Clock().Advance(1000);
     ui.Simulator().MouseUp(*form, {3, 3});
     EXPECT_EQ(Count("freed"), 1);
+}
+
+TEST_F(SpinEditTest, AChangeHandlerMayFreeTheEditorAsAValueIsWritten)
+{
+    const std::pair<TVeeSpinType, std::function<void(TVeeSpinEdit&)>> Writes[] = {
+        {sptNormal, [](TVeeSpinEdit& E) { E.SetValue(7); }},
+        {sptDate, [](TVeeSpinEdit& E) { E.SetDateValue(plat::EncodeDate(2024, 3, 15)); }},
+        {sptTime, [](TVeeSpinEdit& E) { E.SetTimeValue(plat::EncodeTime(10, 20, 0, 0)); }},
+    };
+    for (const auto& [Type, Write] : Writes) {
+        SCOPED_TRACE(static_cast<int>(Type));
+        TVeeSpinEdit* edit = AddSpinEdit();
+        edit->SetSpinType(Type);
+        edit->SetEditorEnabled(false);
+        // The rest of the write must not touch the freed editor.
+        edit->OnChange = [&](TObject*) { delete edit; };
+        Write(*edit);
+    }
 }
 
 TEST_F(SpinEditTest, ValuesWrittenWhileLoadingAreShownOnceLoaded)
