@@ -1983,6 +1983,19 @@ public:
     TControlEditDoneEvent OnControlEditDone;
 
 private:
+    // A cell's mini-HTML laid out in R in the cell's font, as a press finds it: what lies at At, or
+    // with At (-1, -1) the form control ControlId names.
+    struct THtmlHitTest {
+        bool Hit = false;
+        std::string Anchor;
+        std::string ControlId;
+        std::string ControlType;
+        std::string ControlValue;
+        plat::TRect ControlRect;
+    };
+    THtmlHitTest HitTestCellHtml(int ACol, int ARow, const std::string& Text, const plat::TRect& R, plat::TPoint At,
+                                 const std::string& ControlId);
+
     TCellEditorRows& CellEditorRows();
     TRichTextEditing& RichTextEditing();
     void RegisterRichTextRow(TSpecialEditorTable& Table);

@@ -7,10 +7,8 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TControlLook.h"
-#include "foundation/MiniHtmlDraw.h"
-#include "platform/controls/core/WindowHandles.h"
-#include "platform/graphics/TBrush.h"
 #include "platform/system/SystemMetrics.h"
 
 namespace skelda::grid {
@@ -66,33 +64,12 @@ TFormControlsHost::TControlPlace TVezEzuzorEvad::TInteractionHost::LocateControl
                                                                                  const std::string& ID)
 {
     const int RealCol = FGrid.RealColIndex(ACol);
-    plat::TRect R = FGrid.CellRect(ACol, ARow);
-    if (FGrid.HasScrollBar(RealCol, ARow))
-        R.Right -= plat::GetSystemMetrics(plat::SM_CXVSCROLL);
-    const plat::TPoint Offset = FGrid.GetXYOffset();
-    R.Right -= Offset.X;
-    R.Left += Offset.X + 1;
-    R.Top += Offset.Y + 1;
-    if (FGrid.HasCheckBox(RealCol, ARow))
-        R.Left += FGrid.ControlLook().GetCheckSize();
-
-    plat::TCanvas& Canvas = FGrid.Canvas();
-    plat::TFont Saved;
-    Saved.Assign(Canvas.Font());
-    plat::TBrush Brush;
-    FGrid.GetFontProperties(ACol, RealCol, ARow, Brush, Canvas.Font(), {});
-    TControlPlace Place;
-    std::string Anchor, PlainText, FocusedLink, Title;
-    std::string ControlId = ID;
-    int Width = 0, Height = 0, Links = 0, LinkIndex = -1;
-    plat::TRect LinkRect;
-    Place.Found = foundation::MiniHtmlDrawGrid(
-        Canvas, Text, R, FGrid.GetGridImages(), -1, -1, -1, -1, 0, true, false, false, false, true, false,
-        FGrid.GetWordWrap(), false, 1.0, FGrid.GetURLColor(), plat::clNone, plat::clNone, plat::clGray, Anchor,
-        PlainText, FocusedLink, Title, Width, Height, Links, LinkIndex, LinkRect, Place.Rect, ControlId, Place.Value,
-        Place.Type, FGrid.FState->ImageCache.get(), FGrid.FState->PictureContainer, plat::WindowHandleOf(FGrid), 0);
-    Canvas.Font().Assign(Saved);
-    return Place;
+    const plat::TRect R = GridHtmlHitRect(
+        FGrid.CellRect(ACol, ARow), FGrid.GetXYOffset(),
+        FGrid.HasScrollBar(RealCol, ARow) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
+        FGrid.HasCheckBox(RealCol, ARow) ? FGrid.ControlLook().GetCheckSize() : 0);
+    const THtmlHitTest Test = FGrid.HitTestCellHtml(ACol, ARow, Text, R, {-1, -1}, ID);
+    return {Test.Hit, Test.ControlType, Test.ControlValue, Test.ControlRect};
 }
 
 bool TVezEzuzorEvad::TInteractionHost::IsWinXP() const

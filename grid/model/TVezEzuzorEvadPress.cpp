@@ -76,26 +76,34 @@ bool TVezEzuzorEvad::TInteractionHost::ShowModifiedEnabled() const
     return FGrid.ShowModified().GetEnabled();
 }
 
-TMousePressHost::TAnchorHit TVezEzuzorEvad::TInteractionHost::AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y)
+TVezEzuzorEvad::THtmlHitTest TVezEzuzorEvad::HitTestCellHtml(int ACol, int ARow, const std::string& Text,
+                                                              const plat::TRect& R, plat::TPoint At,
+                                                              const std::string& ControlId)
 {
-    const int RealCol = FGrid.RealColIndex(ACol);
-    plat::TCanvas& Canvas = FGrid.Canvas();
+    plat::TCanvas& Canvas = this->Canvas();
     plat::TFont Saved;
     Saved.Assign(Canvas.Font());
     plat::TBrush Brush;
-    FGrid.GetFontProperties(ACol, RealCol, ARow, Brush, Canvas.Font(), {});
-    TAnchorHit Hit;
+    GetFontProperties(ACol, RealColIndex(ACol), ARow, Brush, Canvas.Font(), {});
+    THtmlHitTest Test;
+    Test.ControlId = ControlId;
     std::string PlainText, FocusedLink, Title;
     int Width = 0, Height = 0, Links = 0, LinkIndex = -1;
-    plat::TRect LinkRect, ControlRect;
-    foundation::MiniHtmlDrawGrid(Canvas, FGrid.GetCellText(RealCol, ARow), Rect, FGrid.GetGridImages(), X, Y, -1, -1, 0,
-                                 true, false, false, false, true, false, FGrid.GetWordWrap(), false, 1.0,
-                                 FGrid.GetURLColor(), plat::clNone, plat::clNone, plat::clGray, Hit.Anchor, PlainText,
-                                 FocusedLink, Title, Width, Height, Links, LinkIndex, LinkRect, ControlRect,
-                                 Hit.ControlId, Hit.ControlValue, Hit.ControlType, FGrid.FState->ImageCache.get(),
-                                 FGrid.FState->PictureContainer, plat::WindowHandleOf(FGrid), 0);
+    plat::TRect LinkRect;
+    Test.Hit = foundation::MiniHtmlDrawGrid(
+        Canvas, Text, R, GetGridImages(), At.X, At.Y, -1, -1, 0, true, false, false, false, true, false, GetWordWrap(),
+        false, 1.0, GetURLColor(), plat::clNone, plat::clNone, plat::clGray, Test.Anchor, PlainText, FocusedLink,
+        Title, Width, Height, Links, LinkIndex, LinkRect, Test.ControlRect, Test.ControlId, Test.ControlValue,
+        Test.ControlType, FState->ImageCache.get(), FState->PictureContainer, plat::WindowHandleOf(*this), 0);
     Canvas.Font().Assign(Saved);
-    return Hit;
+    return Test;
+}
+
+TMousePressHost::TAnchorHit TVezEzuzorEvad::TInteractionHost::AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y)
+{
+    const THtmlHitTest Test = FGrid.HitTestCellHtml(ACol, ARow, FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow),
+                                                    Rect, {X, Y}, {});
+    return {Test.Anchor, Test.ControlId, Test.ControlType, Test.ControlValue};
 }
 
 // Drawn by the paint pass, which alone shows on the screen.

@@ -57,6 +57,14 @@ plat::TSize MeasureGridHtml(plat::TCanvas& Canvas, const std::string& Text, cons
     return {result.ContentWidth, result.ContentHeight};
 }
 
+plat::TRect GridHtmlHitRect(plat::TRect Cell, plat::TPoint XYOffset, int ScrollBarPx, int CheckPx)
+{
+    Cell.Right -= ScrollBarPx + XYOffset.X;
+    Cell.Left += XYOffset.X + 1 + CheckPx;
+    Cell.Top += XYOffset.Y + 1;
+    return Cell;
+}
+
 TGridHtmlHit LocateGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
                             const TGridHtmlRoles& Roles, plat::TPoint Point)
 {

@@ -54,6 +54,10 @@ int DrawGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRe
 plat::TSize MeasureGridHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect,
                             const TGridHtmlRoles& Roles);
 
+// Where a press finds a cell's mini-HTML: the cell less its XYOffset margin, left of an in-cell
+// scroll bar ScrollBarPx wide and right of a check box CheckPx wide (0 for none).
+plat::TRect GridHtmlHitRect(plat::TRect Cell, plat::TPoint XYOffset, int ScrollBarPx, int CheckPx);
+
 // What lies under a point of a text laid out in Rect as DrawGridHtml lays it out: the link's
 // target, its title and number (-1 for none). Nothing is drawn.
 struct TGridHtmlHit {

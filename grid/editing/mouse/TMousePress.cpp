@@ -4,6 +4,7 @@
 #include "grid/support/OnExit.h"
 #include "grid/editing/mouse/MouseModifiers.h"
 #include "grid/editing/mouse/SelectionGrip.h"
+#include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -509,15 +510,9 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
         if (IsURL(Text))
             Hit.Anchor = Text;
     } else {
-        plat::TRect R = P.R;
-        if (FHost.HasCellScrollBar(ACol, ARow))
-            R.Right -= plat::GetSystemMetrics(plat::SM_CXVSCROLL);
-        const plat::TPoint Offset = FHost.XYOffset();
-        R.Right -= Offset.X;
-        R.Left += Offset.X + 1;
-        R.Top += Offset.Y + 1;
-        if (FHost.HasCheckBox(ACol, ARow))
-            R.Left += FHost.ControlLook().GetCheckSize();
+        const plat::TRect R = GridHtmlHitRect(
+            P.R, FHost.XYOffset(), FHost.HasCellScrollBar(ACol, ARow) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
+            FHost.HasCheckBox(ACol, ARow) ? FHost.ControlLook().GetCheckSize() : 0);
         Hit = FHost.AnchorAt(ACol, ARow, R, P.PressX, P.PressY);
     }
 

@@ -575,9 +575,11 @@ TEST_F(VezGridCellEditorsTest, TheUnitEditorSplitsTheCellByTheUnitsTheOwnerGives
 
 TEST_F(VezGridCellEditorsTest, AGridFreedByAnOwnersHandlerStopsTheEditorAtOnce)
 {
+    // Freeing the grid frees this handler too: nothing of it may be touched after the delete.
     grid->OnEllipsClick = [&](plat::TObject*, int, int, std::string&) {
-        delete grid;
+        TProbeGrid* Gone = grid;
         grid = nullptr;
+        delete Gone;
     };
     Open(edEditBtn, "plain");
     plat::TControlRef<> Edit(&grid->BtnEdit());
