@@ -1934,6 +1934,8 @@ public:
     // first use, the others with the grid.
     TGridSpin& SpinEdit();
     TGridCombo& Combobox();
+    // The combo editor by its other name.
+    TGridCombo& UniCombo() { return Combobox(); }
     TGridEditBtn& BtnEdit();
     TGridUnitEditBtn& BtnUnitEdit();
     TGridButton& Btn();

@@ -369,13 +369,7 @@ bool TVezEzuzorEvad::FireComboChange(TGridCombo& Combo)
     plat::TStrings& Items = Combo.Items();
     const std::string Selection = Index >= 0 ? Items.GetStrings(Index) : Combo.GetText();
     plat::TObject* Object = Index >= 0 ? Items.GetObjects(Index) : nullptr;
-    const int RealCol = RealColIndex(GetCol());
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    if (OnComboChange)
-        OnComboChange(this, RealCol, GetRow(), Index, Selection);
-    if (Alive && OnComboObjectChange)
-        OnComboObjectChange(this, RealCol, GetRow(), Index, Selection, Object);
-    return static_cast<bool>(Alive);
+    return FInteraction->FireComboChange(RealColIndex(GetCol()), GetRow(), Index, Selection, Object);
 }
 
 // The list closed on a choice: the choice is the value, and the edit ends with the grid focused.

@@ -240,7 +240,6 @@ bool TCellEditorRows::ShowCombo(TEditorType Kind, int ACol, int ARow)
             Combo.SetItemIndex(Idx);
         Combo.SetMaxLength(FHost.MaxComboLength());
     }
-    Combo.SetColor(Place.Color);
     const bool Flat = IsFlatLook(FHost.Look());
     Combo.SetFlat(Flat);
     Combo.SetEtched(Flat);

@@ -1,5 +1,6 @@
 #include "grid/editing/controls/TVeeEditButton.h"
 
+#include "grid/editing/controls/ButtonFocus.h"
 #include "grid/editing/controls/TVezSpeedButton.h"
 #include "platform/graphics/TBitmap.h"
 
@@ -46,28 +47,7 @@ void TVeeEditButton::ButtonReleased(plat::TMouseButton MouseButton)
         OnClick(this);
     if (!alive)
         return;
-    if (FFocusControl && FFocusControl->GetTabStop() && FFocusControl->CanFocus() && !FFocusControl->Focused())
-        FFocusControl->SetFocus();
-    else if (GetTabStop() && !Focused() && CanFocus())
-        SetFocus();
-}
-
-void TVeeEditButton::SetFocusControl(plat::TWinControl* Value)
-{
-    if (Value == FFocusControl)
-        return;
-    if (FFocusControl)
-        FFocusControl->RemoveFreeNotification(this);
-    FFocusControl = Value;
-    if (Value)
-        Value->FreeNotification(this);
-}
-
-void TVeeEditButton::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
-{
-    plat::TWinControl::Notification(AComponent, Operation);
-    if (Operation == plat::opRemove && AComponent == FFocusControl)
-        FFocusControl = nullptr;
+    FocusAfterPress(*this, FFocusControl);
 }
 
 void TVeeEditButton::SetFlat(bool Value)

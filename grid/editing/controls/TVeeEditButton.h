@@ -23,8 +23,8 @@ public:
 
     TVezSpeedButton& Button() const { return *FButton; }
 
-    plat::TWinControl* GetFocusControl() const { return FFocusControl; }
-    void SetFocusControl(plat::TWinControl* Value);
+    plat::TWinControl* GetFocusControl() const { return FFocusControl.Get(); }
+    void SetFocusControl(plat::TWinControl* Value) { FFocusControl = plat::TControlRef<plat::TWinControl>(Value); }
     bool GetFlat() const { return FFlat; }
     void SetFlat(bool Value);
     plat::TBitmap& Glyph() const;
@@ -40,14 +40,13 @@ protected:
     void FaceColorChanged() override;
     void Resize() override;
     void Loaded() override;
-    void Notification(plat::TComponent* AComponent, plat::TOperation Operation) override;
 
 private:
     void ButtonReleased(plat::TMouseButton MouseButton);
     void FillWithButton();
 
     TVezSpeedButton* FButton = nullptr;
-    plat::TWinControl* FFocusControl = nullptr;
+    plat::TControlRef<plat::TWinControl> FFocusControl;
     bool FFlat = false;
 };
 

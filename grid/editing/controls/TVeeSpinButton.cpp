@@ -1,6 +1,7 @@
 #include "grid/editing/controls/TVeeSpinButton.h"
 
 #include "grid/editing/controls/ArrowButtonFace.h"
+#include "grid/editing/controls/ButtonFocus.h"
 #include "grid/editing/controls/TVezTimerSpeedButton.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -164,24 +165,6 @@ void TVeeSpinButton::SetDownNumGlyphs(int Value)
     FDownButton->SetNumGlyphs(Value);
 }
 
-void TVeeSpinButton::SetFocusControl(plat::TWinControl* Value)
-{
-    if (Value == FFocusControl)
-        return;
-    if (FFocusControl)
-        FFocusControl->RemoveFreeNotification(this);
-    FFocusControl = Value;
-    if (Value)
-        Value->FreeNotification(this);
-}
-
-void TVeeSpinButton::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
-{
-    plat::TWinControl::Notification(AComponent, Operation);
-    if (Operation == plat::opRemove && AComponent == FFocusControl)
-        FFocusControl = nullptr;
-}
-
 void TVeeSpinButton::SetFocusBtn(TVezTimerSpeedButton* Button)
 {
     if (!GetTabStop() || !CanFocus() || Button == FFocusedButton)
@@ -199,10 +182,7 @@ void TVeeSpinButton::ButtonMouseDown(TVezTimerSpeedButton* Button, plat::TMouseB
     if (MouseButton != plat::mbLeft)
         return;
     SetFocusBtn(Button);
-    if (FFocusControl && FFocusControl->GetTabStop() && FFocusControl->CanFocus() && !FFocusControl->Focused())
-        FFocusControl->SetFocus();
-    else if (GetTabStop() && !Focused() && CanFocus())
-        SetFocus();
+    FocusAfterPress(*this, FFocusControl);
 }
 
 void TVeeSpinButton::KeyDown(unsigned& Key, plat::TShiftState Shift)

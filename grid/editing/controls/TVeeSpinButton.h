@@ -33,8 +33,8 @@ public:
     // The button that carries the focus mark while the pair has the focus.
     TVezTimerSpeedButton& FocusedButton() const { return *FFocusedButton; }
 
-    plat::TWinControl* GetFocusControl() const { return FFocusControl; }
-    void SetFocusControl(plat::TWinControl* Value);
+    plat::TWinControl* GetFocusControl() const { return FFocusControl.Get(); }
+    void SetFocusControl(plat::TWinControl* Value) { FFocusControl = plat::TControlRef<plat::TWinControl>(Value); }
     TSpinDirection GetDirection() const { return FDirection; }
     void SetDirection(TSpinDirection Value);
     bool GetIsWinXP() const { return FIsWinXP; }
@@ -61,7 +61,6 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void Loaded() override;
-    void Notification(plat::TComponent* AComponent, plat::TOperation Operation) override;
 
 private:
     TVezTimerSpeedButton* CreateButton();
@@ -73,7 +72,7 @@ private:
     TVezTimerSpeedButton* FUpButton = nullptr;
     TVezTimerSpeedButton* FDownButton = nullptr;
     TVezTimerSpeedButton* FFocusedButton = nullptr;
-    plat::TWinControl* FFocusControl = nullptr;
+    plat::TControlRef<plat::TWinControl> FFocusControl;
     TSpinDirection FDirection = spVertical;
     bool FIsWinXP = false;
 };

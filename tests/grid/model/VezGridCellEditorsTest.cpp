@@ -250,7 +250,7 @@ TEST_F(VezGridCellEditorsTest, EscapeLeavesTheCellAsItWasInEveryKind)
         {edDateSpinEdit, "1.2.2020", Spin},
         {edComboEdit, "Bravo", Retype},
         {edComboList, "Zulu", [](VezGridCellEditorsTest& T) { T.grid->Combobox().SetItemIndex(2); }},
-        {edEditBtn, "plain", Retype},
+        {edEditBtn, "Grüße € ✓", Retype},
         {edNumericEditBtn, "x1", Retype},
         {edFloatEditBtn, "2,5", Retype},
         {edUnitEditBtn, "14MHz", Retype},

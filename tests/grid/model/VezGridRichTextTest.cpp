@@ -72,7 +72,9 @@ TEST_F(VezGridRichTextTest, ASuperscriptTypedInTheEditorReachesTheCellWhenTheGri
 TEST_F(VezGridRichTextTest, TheRowGrowsAsLinesAreTypedAndEscapeLeavesTheCellAsItWas)
 {
     grid->SizeWhileTyping().SetHeight(true);
-    grid->SetCells(2, 3, "one");
+    // Escape must give the cell back byte for byte: a line break and letters beyond ASCII too.
+    const std::string Cell = "one Ж€\r\ntwo";
+    grid->SetCells(2, 3, Cell);
     Key(plat::VK_F2);
     Key(plat::VK_END, {plat::ssCtrl});
     const int Before = grid->GetRowHeights(3);
@@ -87,7 +89,7 @@ TEST_F(VezGridRichTextTest, TheRowGrowsAsLinesAreTypedAndEscapeLeavesTheCellAsIt
     Key(plat::VK_ESCAPE);
     EXPECT_FALSE(Editor().GetVisible());
     EXPECT_TRUE(grid->Focused());
-    EXPECT_EQ(grid->GetCells(2, 3), "one");
+    EXPECT_EQ(grid->GetCells(2, 3), Cell);
 }
 
 TEST_F(VezGridRichTextTest, UpAndDownMoveTheGridsRowWhenCellsHoldOneLine)
