@@ -3,7 +3,12 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat {
 
@@ -102,6 +107,107 @@ void TMemoryStream::LoadFromStream(TStream& Source)
 void TMemoryStream::SaveToStream(TStream& Dest) const
 {
     Dest.WriteBuffer(FData);
+}
+
+namespace {
+
+int OpenFlags(TFileMode mode)
+{
+    switch (mode) {
+    case fmCreate:
+        return O_RDWR | O_CREAT | O_TRUNC;
+    case fmOpenRead:
+        return O_RDONLY;
+    case fmOpenWrite:
+        return O_WRONLY;
+    case fmOpenReadWrite:
+        return O_RDWR;
+    }
+    return O_RDONLY;
+}
+
+}  // namespace
+
+TFileStream::TFileStream(const std::string& FileName, TFileMode Mode) : FFileName(FileName)
+{
+    const bool create = Mode == fmCreate;
+    const auto fail = [&](int error) {
+        if (create)
+            throw EFCreateError("Cannot create file \"%s\". %s", {FileName, std::strerror(error)});
+        throw EFOpenError("Cannot open file \"%s\". %s", {FileName, std::strerror(error)});
+    };
+    do
+        FHandle = ::open(FileName.c_str(), OpenFlags(Mode) | O_CLOEXEC, 0666);
+    while (FHandle < 0 && errno == EINTR);
+    if (FHandle < 0)
+        fail(errno);
+    // A folder opens for reading but reads nothing; it must not pass for an empty file.
+    struct stat status {};
+    if (::fstat(FHandle, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+        ::close(FHandle);
+        fail(error);
+    }
+}
+
+TFileStream::~TFileStream()
+{
+    ::close(FHandle);
+}
+
+std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count)
+{
+    auto* bytes = static_cast<char*>(Buffer);
+    std::int64_t moved = 0;
+    while (moved < Count) {
+        const ssize_t step = ::read(FHandle, bytes + moved, static_cast<std::size_t>(Count - moved));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        moved += step;
+    }
+    return moved;
+}
+
+std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count)
+{
+    const auto* bytes = static_cast<const char*>(Buffer);
+    std::int64_t moved = 0;
+    while (moved < Count) {
+        const ssize_t step = ::write(FHandle, bytes + moved, static_cast<std::size_t>(Count - moved));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        moved += step;
+    }
+    return moved;
+}
+
+std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin)
+{
+    const int whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
+    const off_t position = ::lseek(FHandle, static_cast<off_t>(Offset), whence);
+    if (position < 0)
+        throw EStreamError("Invalid stream position");
+    return position;
+}
+
+std::int64_t TFileStream::GetSize() const
+{
+    struct stat status {};
+    if (::fstat(FHandle, &status) != 0)
+        throw EStreamError("Cannot read the size of file \"%s\". %s", {FFileName, std::strerror(errno)});
+    return status.st_size;
+}
+
+void TFileStream::SetSize(std::int64_t NewSize)
+{
+    if (NewSize < 0)
+        throw EStreamError("Invalid stream size");
+    if (::ftruncate(FHandle, static_cast<off_t>(NewSize)) != 0)
+        throw EWriteError("Stream write error");
 }
 
 }  // namespace plat

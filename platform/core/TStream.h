@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -65,6 +66,36 @@ public:
 private:
     std::vector<std::uint8_t> FData;
     std::int64_t FPosition = 0;
+};
+
+// How TFileStream opens its file: fmCreate creates it or empties an existing one and allows
+// reading and writing; the open modes need an existing file.
+enum TFileMode { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };
+
+// A stream on a file, through the system's file handle; the file is closed with the stream.
+// Opening raises EFOpenError "Cannot open file \"<name>\". <reason>" (a folder included), and
+// fmCreate raises EFCreateError "Cannot create file \"<name>\". <reason>". A read or write the
+// system refuses (one the mode does not allow, a full disk) moves no more bytes, so ReadBuffer
+// and WriteBuffer raise as TStream says. Positions and sizes are in bytes.
+class TFileStream : public TStream {
+public:
+    TFileStream(const std::string& FileName, TFileMode Mode);
+    ~TFileStream() override;
+    std::string ClassName() const override { return "TFileStream"; }
+
+    std::int64_t Read(void* Buffer, std::int64_t Count) override;
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override;
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
+    std::int64_t GetSize() const override;
+    // Cuts or extends the file (with zeros); keeps the position, even past the new end, as
+    // TMemoryStream does. Raises EWriteError when the system refuses.
+    void SetSize(std::int64_t NewSize) override;
+
+    const std::string& FileName() const { return FFileName; }
+
+private:
+    std::string FFileName;
+    int FHandle = -1;
 };
 
 }  // namespace plat

@@ -16,6 +16,8 @@ namespace plat {
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LEBom = "\xFF\xFE";
+constexpr std::string_view Utf16BEBom = "\xFE\xFF";
 constexpr std::string_view LineBreak = "\r\n";
 
 // Runs work between BeginUpdate and EndUpdate; an OnChange handler may raise, so the block is
@@ -117,6 +119,66 @@ std::vector<std::string> SplitDelimited(std::string_view text, char delimiter, c
         }
     }
     return items;
+}
+
+// The 16-bit units of UTF-16 bytes in either order; an odd last byte stands for a unit that was
+// cut off, so it reads as U+FFFD rather than vanishing.
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::u16string units;
+    units.reserve(bytes.size() / 2 + 1);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+    }
+    if (bytes.size() % 2 != 0)
+        units.push_back(u'\uFFFD');
+    return Utf16ToUtf8(units);
+}
+
+std::string Utf8ToUtf16LEBytes(std::string_view text)
+{
+    const std::u16string units = Utf8ToUtf16(text);
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (const char16_t unit : units) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+std::string DecodeFileText(std::string_view content, TTextEncoding encoding)
+{
+    if (content.starts_with(Utf8Bom))
+        return Utf8Sanitize(content.substr(Utf8Bom.size()));
+    if (content.starts_with(Utf16LEBom))
+        return Utf16BytesToUtf8(content.substr(Utf16LEBom.size()), false);
+    if (content.starts_with(Utf16BEBom))
+        return Utf16BytesToUtf8(content.substr(Utf16BEBom.size()), true);
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        return Utf8Sanitize(content);
+    case TTextEncoding::Utf16LE:
+        return Utf16BytesToUtf8(content, false);
+    case TTextEncoding::Windows1252:
+        break;
+    }
+    return Windows1252ToUtf8(content);
+}
+
+std::string EncodeFileText(std::string_view text, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        return std::string(Utf8Bom) + std::string(text);
+    case TTextEncoding::Utf16LE:
+        return std::string(Utf16LEBom) + Utf8ToUtf16LEBytes(text);
+    case TTextEncoding::Windows1252:
+        break;
+    }
+    return Utf8ToWindows1252(text);
 }
 
 std::vector<std::string> SplitLines(std::string_view text)
@@ -292,26 +354,16 @@ void TStrings::LoadFromFile(const std::string& FileName, TTextEncoding Encoding)
     if (!in)
         throw EFOpenError("Cannot open file \"%s\". %s", {FileName, std::strerror(errno)});
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string_view content = bytes;
-    if (content.starts_with(Utf8Bom)) {
-        content.remove_prefix(Utf8Bom.size());
-        Encoding = TTextEncoding::Utf8;
-    }
-    SetText(Encoding == TTextEncoding::Utf8 ? Utf8Sanitize(content) : Windows1252ToUtf8(content));
+    SetText(DecodeFileText(bytes, Encoding));
 }
 
 void TStrings::SaveToFile(const std::string& FileName, TTextEncoding Encoding) const
 {
-    const std::string text = GetText();
+    const std::string bytes = EncodeFileText(GetText(), Encoding);
     std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
     if (!out)
         throw EFCreateError("Cannot create file \"%s\". %s", {FileName, std::strerror(errno)});
-    if (Encoding == TTextEncoding::Utf8) {
-        out << Utf8Bom;
-        out << text;
-    } else {
-        out << Utf8ToWindows1252(text);
-    }
+    out << bytes;
     out.close();
     if (!out)
         throw EWriteError("Cannot write file \"%s\". %s", {FileName, std::strerror(errno)});

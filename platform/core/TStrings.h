@@ -6,7 +6,9 @@
 
 namespace plat {
 
-enum class TTextEncoding { Windows1252, Utf8 };
+// How a text file stores its characters. A file that starts with a byte order mark is read by
+// the mark whatever the encoding asked for.
+enum class TTextEncoding { Windows1252, Utf8, Utf16LE };
 
 // An ordered list of lines, each with an optional object pointer. Descendants store the lines
 // (a string list, a list box's items, a memo's lines); this class builds the text forms
@@ -58,11 +60,13 @@ public:
     bool GetStrictDelimiter() const { return FStrictDelimiter; }
     void SetStrictDelimiter(bool Value) { FStrictDelimiter = Value; }
 
-    // Reads the file as Text. A UTF-8 byte order mark selects UTF-8 whatever Encoding says;
-    // ill-formed UTF-8 bytes read as U+FFFD. Raises EFOpenError when the file cannot be read.
+    // Reads the file as Text. A byte order mark (EF BB BF UTF-8, FF FE UTF-16 little endian,
+    // FE FF UTF-16 big endian) selects its encoding whatever Encoding says; without one the file
+    // is read in Encoding. Ill-formed UTF-8 bytes, unpaired surrogates and an odd last byte of
+    // UTF-16 read as U+FFFD. Raises EFOpenError when the file cannot be read.
     void LoadFromFile(const std::string& FileName, TTextEncoding Encoding = TTextEncoding::Windows1252);
-    // Writes Text; UTF-8 files start with a byte order mark so that they read back as UTF-8.
-    // Raises EFCreateError or EWriteError.
+    // Writes Text; UTF-8 and UTF-16 files start with their byte order mark (EF BB BF, FF FE) so
+    // that they read back in their encoding. Raises EFCreateError or EWriteError.
     void SaveToFile(const std::string& FileName, TTextEncoding Encoding = TTextEncoding::Windows1252) const;
 
     // Changes between BeginUpdate and the matching EndUpdate are announced once.

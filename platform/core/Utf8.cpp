@@ -365,4 +365,38 @@ std::string CodePointsToUtf8(std::u32string_view CodePoints)
     return text;
 }
 
+std::u16string Utf8ToUtf16(std::string_view S)
+{
+    std::u16string units;
+    units.reserve(S.size());
+    for (std::size_t i = 0; i < S.size();) {
+        const TDecoded decoded = DecodeAt(S, i);
+        const char32_t cp = decoded.CodePoint;
+        if (cp < 0x10000) {
+            units.push_back(static_cast<char16_t>(cp));
+        } else {
+            units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        }
+        i += decoded.Length;
+    }
+    return units;
+}
+
+std::string Utf16ToUtf8(std::u16string_view S)
+{
+    std::string text;
+    text.reserve(S.size());
+    for (std::size_t i = 0; i < S.size(); ++i) {
+        const char32_t unit = S[i];
+        if (InRange(unit, 0xD800, 0xDBFF) && i + 1 < S.size() && InRange(S[i + 1], 0xDC00, 0xDFFF)) {
+            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (S[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            AppendUtf8(text, InRange(unit, 0xD800, 0xDFFF) ? ReplacementChar : unit);
+        }
+    }
+    return text;
+}
+
 }  // namespace plat

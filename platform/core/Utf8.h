@@ -42,6 +42,12 @@ std::string Utf8Sanitize(std::string_view S);
 std::string Windows1252ToUtf8(std::string_view S);
 std::string Utf8ToWindows1252(std::string_view S, char Replacement = '?');
 
+// UTF-16 conversions for files and streams documented as UTF-16. Characters past U+FFFF become
+// surrogate pairs and back; an ill-formed UTF-8 byte, like a surrogate without its partner,
+// becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view S);
+std::string Utf16ToUtf8(std::u16string_view S);
+
 // Upper case by Unicode's simple mapping of every script (UnicodeUpperCase), code point by code
 // point: ß stays ß. Ill-formed bytes are kept as they are.
 std::string Utf8UpperCase(std::string_view S);

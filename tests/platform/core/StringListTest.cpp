@@ -1,11 +1,9 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
+#include "tests/platform/core/TempFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,33 +35,6 @@ public:
 private:
     int& FDeletions;
 };
-
-class TempFolder {
-public:
-    TempFolder()
-        : FPath(std::filesystem::temp_directory_path() /
-                ("skelda-strings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::create_directories(FPath);
-    }
-    ~TempFolder() { std::filesystem::remove_all(FPath); }
-    std::string File(const std::string& name) const { return (FPath / name).string(); }
-
-private:
-    std::filesystem::path FPath;
-};
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 }  // namespace
 
@@ -422,6 +393,64 @@ TEST(StringList, FilesInWindows1252AndUtf8)
     WriteBytes(utf8, "ok\nbad \xFF byte");
     back.LoadFromFile(utf8, TTextEncoding::Utf8);
     EXPECT_EQ(Lines(back), (std::vector<std::string>{"ok", "bad \xEF\xBF\xBD byte"}));
+}
+
+TEST(StringList, NonAsciiTextRoundTripsInEveryEncoding)
+{
+    TempFolder folder;
+    const std::string file = folder.File("round.txt");
+    const std::vector<std::string> text{"20°C café", "Łódź 日本", "😀 past the plane", ""};
+    struct Case {
+        TTextEncoding encoding;
+        std::string start;  // the file's first bytes
+    };
+    const Case cases[] = {
+        {TTextEncoding::Utf8, "\xEF\xBB\xBF" "20"},
+        {TTextEncoding::Utf16LE, std::string("\xFF\xFE" "2\0" "0\0", 6)},
+    };
+    for (const Case& c : cases) {
+        TStringList list;
+        Fill(list, text);
+        list.SaveToFile(file, c.encoding);
+        EXPECT_TRUE(ReadBytes(file).starts_with(c.start));
+        for (const TTextEncoding readAs : {TTextEncoding::Windows1252, TTextEncoding::Utf8, TTextEncoding::Utf16LE}) {
+            TStringList back;
+            back.LoadFromFile(file, readAs);  // the byte order mark decides
+            EXPECT_EQ(Lines(back), text);
+        }
+    }
+
+    TStringList list;
+    Fill(list, {"😀"});
+    list.SaveToFile(file, TTextEncoding::Utf16LE);
+    EXPECT_EQ(ReadBytes(file), std::string("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0", 10));
+}
+
+TEST(StringList, Utf16FilesInEitherByteOrder)
+{
+    TempFolder folder;
+    const std::string file = folder.File("utf16.txt");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TTextEncoding encoding;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"big endian by its mark", std::string("\xFE\xFF\0a\0\xE9\0\r\0\n\xD8\x3D\xDE\x00\0\r\0b", 18),
+         TTextEncoding::Windows1252, {"aé", "😀", "b"}},
+        {"little endian without a mark", std::string("a\0\n\0\xAC\x20", 6), TTextEncoding::Utf16LE, {"a", "€"}},
+        {"odd last byte", std::string("\xFF\xFE" "a\0b", 5), TTextEncoding::Windows1252, {"a\xEF\xBF\xBD"}},
+        {"odd and unpaired", std::string("\xFF\xFE\x3D\xD8" "x", 5), TTextEncoding::Windows1252,
+         {"\xEF\xBF\xBD\xEF\xBF\xBD"}},
+        {"mark alone", "\xFF\xFE", TTextEncoding::Utf8, {}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(file, c.bytes);
+        TStringList list;
+        list.LoadFromFile(file, c.encoding);
+        EXPECT_EQ(Lines(list), c.lines) << c.what;
+    }
 }
 
 TEST(StringList, FileErrorsRaise)

@@ -93,6 +93,34 @@ TEST(Utf8, Windows1252RoundTripsEveryByte)
     EXPECT_EQ(Utf8ToWindows1252("日\xFF", '_'), "__");
 }
 
+TEST(Utf8, Utf16ConversionsPairSurrogatesAndReplaceStrays)
+{
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case roundTrips[] = {
+        {"", u""},
+        {"a°€", u"a\u00B0\u20AC"},
+        {"😀x", u"\xD83D\xDE00x"},       // outside the basic plane: a surrogate pair
+        {"\U0010FFFF", u"\xDBFF\xDFFF"},  // the last code point
+    };
+    for (const Case& c : roundTrips) {
+        EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16) << c.utf8;
+        EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8) << c.utf8;
+    }
+
+    const Case strays[] = {
+        {"\xEF\xBF\xBD" "a", u"\xD83D" u"a"},     // high surrogate without its low one
+        {"a\xEF\xBF\xBD", u"a\xDE00"},       // low surrogate alone
+        {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},  // the pair in the wrong order
+        {"x\xEF\xBF\xBD", u"x\xD83D"},       // cut off at the end
+    };
+    for (const Case& c : strays)
+        EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
+    EXPECT_EQ(Utf8ToUtf16("a\xFF\xED\xA0\x80"), u"a\xFFFD\xFFFD\xFFFD\xFFFD");
+}
+
 // Unicode's simple mapping, one code point for one, across scripts and planes.
 TEST(Utf8, UpperCaseFollowsUnicodeSimpleMapping)
 {
