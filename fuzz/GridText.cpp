@@ -128,7 +128,8 @@ void CheckNumberTexts(std::string_view Text)
 }
 
 // The year a short date text asks for: the integer after its second separator, the first of
-// "/", "." and "-" that it holds, with two-digit years 0..25 taken as this century's.
+// "/", "." and "-" that it holds; a year of one or two digits lies in the century window (0..25
+// this century's, the rest the last's), a longer one is meant as written.
 std::optional<std::int64_t> ShortDateYear(std::string_view Text)
 {
     for (const char separator : {'/', '.', '-'}) {
@@ -139,6 +140,9 @@ std::optional<std::int64_t> ShortDateYear(std::string_view Text)
         int year = 0;
         if (second == std::string_view::npos || !grid::TryTextToInt(Text.substr(second + 1), year))
             return std::nullopt;
+        const std::string_view yearText = Text.substr(second + 1);
+        if (std::count_if(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }) > 2)
+            return year;
         return std::int64_t{year} + (year >= 0 && year <= 25 ? 2000 : 1900);
     }
     return std::nullopt;

@@ -269,4 +269,16 @@ void TDisjunctSelection::PutRowFlags(std::span<const int> AFinalRows, const std:
             FRows.Select(AFinalRows[I]);
 }
 
+void TDisjunctSelection::ExchangeRowFlags(int ARow1, int ARow2)
+{
+    if (FRows.IsSelected(ARow1) == FRows.IsSelected(ARow2))
+        return;
+    const int From = FRows.IsSelected(ARow1) ? ARow1 : ARow2;
+    const int To = From == ARow1 ? ARow2 : ARow1;
+    const std::vector<int> Order = FRows.Order();
+    FRows.Clear();
+    for (const int Row : Order)
+        FRows.Select(Row == From ? To : Row);
+}
+
 }  // namespace skelda::grid

@@ -61,6 +61,9 @@ public:
     // the other selected rows keeping their order of selection.
     std::vector<int> TakeRowFlags(std::span<const int> ASortedRows);
     void PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags);
+    // Two rows' flags change places, the selected one keeping its place in the order of
+    // selection, without asking or telling the owner.
+    void ExchangeRowFlags(int ARow1, int ARow2);
 
     const TLineSelection& Rows() const
     {

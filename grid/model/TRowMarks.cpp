@@ -51,6 +51,19 @@ void TRowMarks::RowsInserted(int ARow, int ACount)
             Marks->insert(Marks->begin() + ARow, static_cast<std::size_t>(ACount), 0);
 }
 
+void TRowMarks::ExchangeModified(int ARow1, int ARow2)
+{
+    const bool First = GetRowModified(ARow1);
+    const bool Second = GetRowModified(ARow2);
+    if (First == Second)
+        return;
+    const auto Last = static_cast<std::size_t>(std::max(ARow1, ARow2));
+    if (Last >= FModifiedRows.size())
+        FModifiedRows.resize(Last + 1, 0);
+    FModifiedRows[static_cast<std::size_t>(ARow1)] = Second ? 1 : 0;
+    FModifiedRows[static_cast<std::size_t>(ARow2)] = First ? 1 : 0;
+}
+
 void TRowMarks::SetRowEnabled(int ARow, bool State)
 {
     if (ARow < 0 || ARow >= plat::MaxGridRows)

@@ -25,6 +25,8 @@ public:
     bool GetRowEnabled(int ARow) const;
     // Rows opened: the marks stay with their rows (closed rows: TakeRows).
     void RowsInserted(int ARow, int ACount);
+    // Two rows' modified marks change places; nothing is repainted.
+    void ExchangeModified(int ARow1, int ARow2);
     void SetRowEnabled(int ARow, bool State);
 
     // The marks of many rows out (ascending rows) and back in (at ascending final rows), each in

@@ -6,6 +6,7 @@
 #include "foundation/THTMLPictureCache.h"
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
+#include "grid/data/sort/TGridSort.h"
 #include "grid/controls/GridCursors.h"
 #include "grid/controls/TArrowWindow.h"
 #include "grid/editing/formcontrols/TCellFormControls.h"
@@ -137,6 +138,7 @@ TVezEzuzorEvadState::~TVezEzuzorEvadState() = default;
 
 TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     : TBaseGrid(AOwner), FHost(std::make_unique<THost>(*this))
+    , FSort(std::make_unique<TGridSort>(*FHost))
     , FInteraction(std::make_unique<TInteractionHost>(*this))
     , FHidden(std::make_unique<THiddenLines>(*FHost))
     , FState(std::make_unique<TVezEzuzorEvadState>())
@@ -188,7 +190,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->FloatingFooter->OnChange = [this](plat::TObject*, TFooterChange What) { FloatingFooterChanged(What); };
     FState->PrintSettings = std::make_unique<TPrintSettings>();
     FState->HTMLSettings = std::make_unique<THTMLSettings>();
-    FState->SortSettings = std::make_unique<TSortSettings>();
+    FState->SortSettings = std::make_unique<TSortSettings>(FHost.get());
     FState->DragDropSettings = std::make_unique<TDragDropSettings>();
     FState->DragScrollOptions = std::make_unique<TDragScrollOptions>();
     FState->Navigation = std::make_unique<TNavigation>();
@@ -207,7 +209,6 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->Grouping = std::make_unique<TGrouping>();
     FState->ImageCache = std::make_unique<foundation::THTMLPictureCache>();
     FState->HtmlLayouts = std::make_unique<TGridHtmlLayoutCache>();
-    FState->SortList = std::make_unique<plat::TStringList>();
     FState->LookupItems = std::make_unique<plat::TStringList>();
     FState->SortIndexes = std::make_unique<TSortIndexList>(-1, -1);
     FState->SortXRef = std::make_unique<TIntList>(-1, -1);
@@ -258,6 +259,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FMouse = std::make_unique<TMouseState>();
     FKeyboard = std::make_unique<TKeyboardState>();
     FBalloons = std::make_unique<TBalloonTips>(*FInteraction);
+    FTextFormat = std::make_unique<TTextFormat>(*FHost);
     FState->Balloon->OnEnableChange = [this](plat::TObject*) { BalloonEnableChange(); };
     FHeaders = std::make_unique<THeaderTexts>(*FHost);
     const TCellPaintSettings Paint{*FLook,
@@ -412,7 +414,6 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
     FState->ImageCache.reset();
     FState->HtmlLayouts.reset();
     FLook.reset();
-    FState->SortList.reset();
     FState->LookupItems.reset();
     FSelection.reset();
     FState->SortIndexes.reset();

@@ -29,6 +29,9 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/support/TCellType.h"
 #include "grid/support/TGridExportState.h"
+#include "grid/support/TGridImportState.h"
+#include "grid/support/CellExchangeEvents.h"
+#include "grid/data/textformat/TTextFormat.h"
 #include "foundation/ZORStyle.h"
 #include "platform/system/DateTime.h"
 
@@ -85,6 +88,7 @@ class TGridDateTimePicker;
 class TGridEditBtn;
 class TGridSpin;
 class TGridUnitEditBtn;
+class TGridSort;
 class TFilter;
 class TFilterDropDown;
 class TFloatingFooter;
@@ -637,9 +641,6 @@ public:
     // Applies one component style's colours (TGridStyles); SetComponentStyle and the looks that
     // name a style call it.
     virtual void SetStyle(foundation::TZORStyle AStyle);
-    // A stable sort of the normal rows by the stored text of SortSettings.Column in its
-    // Direction; whole rows move with their records, heights and marks in one pass.
-    virtual void QSort();
 
     // ---- Cell objects (TCellObjects) ------------------------------------------------------------
     // A cell owns at most one cell object besides its text; adding one replaces what the cell
@@ -1571,14 +1572,7 @@ public:
     // Picks the radio-group item under a point relative to the cell's top-left corner; ACol is
     // a real column.
     void ClickRadioItem(int ACol, int ARow, int X, int Y);
-    // The data exchange of the header sort: the unsort cross-reference, the sorts by the sort
-    // index list and by groups, the restore of the unsorted order, and the merged column cells
-    // split before and merged again after a sort.
-    virtual void InitSortXRef() {}
-    virtual void QSortIndexed() {}
-    virtual void QSortGroup() {}
-    virtual void QSortGroupIndexed() {}
-    virtual void QUnSort() {}
+    // The merged column cells split before and merged again after a sort by the header.
     virtual void SplitAllColumnCells() {}
     virtual void ReapplyMergedColumns() {}
     // How long the last sort by a header click took.
@@ -1696,6 +1690,100 @@ public:
     // The first normal row whose plain text in the sort column, cut to the length of s, equals
     // s (which the caller upper-cases); -1 when none.
     int Search(const std::string& s);
+
+    // ---- Sorting (grid/data/sort, TVezEzuzorEvadSort.cpp) ----------------------------------------------
+    // Quick sorts of the normal rows (TGridSort): by SortSettings.Column and Direction (the sort
+    // index list cleared), by the sort index list, inside the deepest expanded node groups, and
+    // back to the order at the last InitSortXRef. Whole rows move through SortSwapRows with their
+    // records, cell objects, heights, and, as the settings say, selection flags and modified marks.
+    virtual void QSort();
+    virtual void QSortIndexed();
+    virtual void QSortGroup();
+    virtual void QSortGroupIndexed();
+    virtual void QUnSort();
+    virtual void SortSwapRows(int ARow1, int ARow2);
+    void InitSortXRef();
+    // Passes over the rows Left .. Right only: no update block, no cross-reference check.
+    void QuickSort(int Col, int Left, int Right);
+    void QuickSortIndexed(int Left, int Right);
+    // Orders one pair of rows; true when they were exchanged.
+    bool SortLine(int Col, int ARow1, int ARow2);
+    void Sort(int Column, TSortDirection Direction);
+    void SortByColumn(int Col);
+    // Cell comparisons and row exchanges so far; the sign of the last pass; the row that was
+    // current when the last sort began, where its data is now.
+    int GetCompares() const;
+    void SetCompares(int Value);
+    int GetSwaps() const;
+    void SetSwaps(int Value);
+    int GetSortDir() const;
+    int GetSortRow() const;
+    TCustomCompareEvent OnCustomCompare;
+    TRawCompareEvent OnRawCompare;
+
+private:
+    // The sort's scratch rows after the last row, beyond the normal rows, the footer rows left
+    // where they are; closing empties them without freeing what their slots point to.
+    void OpenSortScratchRows(int ACount);
+    void CloseSortScratchRows(int ACount);
+    // Two rows' texts and object slots change places, the records learning their new row.
+    void ExchangeSortRows(int ARow1, int ARow2);
+    // Rows came, went or moved: the sort cross-reference no longer tells where they were, and
+    // the next sort or unsort makes it anew.
+    void SortOrderChanged();
+    // Whether every cell shows exactly its stored text.
+    bool ShowsStoredTexts() const;
+    bool ModifiedMarksShown() const;
+    // The search footer's panel, when it shows.
+    void RepaintSearchFooter();
+    int FSortMaxRowCount = 0;
+
+public:
+
+    // ---- Save range, cell hooks, own text format (grid/data/textformat, TVezEzuzorEvadTextFormat.cpp) ---
+    // What a whole-grid export covers, in display columns and rows, from the visible counts at each
+    // call: the fixed lines on both sides come in with SaveFixedCells or the axis's own flag
+    // (SaveFixedCols, SaveFixedRows).
+    int GetSaveStartCol() const;
+    int GetSaveEndCol() const;
+    int GetSaveColCount() const;
+    int GetSaveStartRow() const;
+    int GetSaveEndRow() const;
+    int GetSaveRowCount() const;
+    // Rich-text cells are written as RTF on one line; otherwise as their plain text.
+    bool GetSaveWithRTF() const { return FSaveWithRTF; }
+    void SetSaveWithRTF(bool Value) { FSaveWithRTF = Value; }
+    // The text filtering, alignment, text sizing and printing read: GetCellText.
+    virtual void ReadCellText(int ACol, int ARow, std::string& Value) { Value = GetCellText(ACol, ARow); }
+    // The text every writer stores for a cell (real column), and the store of a text a reader read;
+    // descendants override them (TCellExchange does the grid's own).
+    virtual void SaveCell(int ACol, int ARow, std::string& Value) { FTextFormat->Cells.SaveCell(ACol, ARow, Value); }
+    virtual void LoadCell(int ACol, int ARow, std::string Value) { FTextFormat->Cells.LoadCell(ACol, ARow, std::move(Value)); }
+    // The bounding rectangle of the cells with a display text, fixed cells included, in display
+    // columns; (0, 0, 0, 0) when there is none. Reads every cell.
+    virtual plat::TGridRect GetUsedCells() { return FTextFormat->Cells.UsedCells(); }
+    // Told around the work of every reader of cells; empty here, a hook for descendants.
+    virtual void ImportNotification(TGridImportState /*AState*/, int /*ARow*/) {}
+    // The grid's own text format in a file (ANSI, or UTF-16 with Unicode) and in a stream
+    // (TTextFileFormat, TTextStreamFormat: what is written, and what a load refuses or skips).
+    void SaveToFile(const std::string& FileName, bool Unicode) { FTextFormat->File.SaveToFile(FileName, Unicode); }
+    void LoadFromFile(const std::string& FileName) { FTextFormat->File.LoadFromFile(FileName); }
+    void SaveToStream(plat::TStream& Stream) { FTextFormat->Stream.SaveToStream(Stream); }
+    void LoadFromStream(plat::TStream& Stream) { FTextFormat->Stream.LoadFromStream(Stream); }
+    // The cell's display text read as a number; 0 when empty; ZOdeVuzeViriz "Error at position:
+    // <n> in Cell [<column>, <row>]." for a text that is no number.
+    double CellToReal(int ACol, int ARow) { return FTextFormat->Cells.CellToReal(ACol, ARow); }
+    // FixedFont and ActiveCellFont follow a change of scale by M / D (Qt scales the screen itself).
+    void RescaleGrid(int M, int D);
+    TCellSaveLoadEvent OnSaveCell;
+    TCellSaveLoadEvent OnLoadCell;
+    // Rows saved and cell lines loaded, 0 .. 100, told when the percentage changes.
+    TGridProgressEvent OnFileProgress;
+
+private:
+    bool FSaveWithRTF = false;
+
+public:
 
     // ---- Characters (grid/editing/keyboard, TVezEzuzorEvadChars.cpp) --------------------------------------
     // The keypad's decimal key types the decimal separator of the number settings, not a full stop.
@@ -2092,7 +2180,11 @@ protected:
         FCellObjects->CheckBoxes.RestoreState(ACol, ARow, State);
     }
     void ColumnMoved(int FromIndex, int ToIndex) override { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
-    void RowMoved(int FromIndex, int ToIndex) override { FStructure->Moves.RowMoved(FromIndex, ToIndex); }
+    void RowMoved(int FromIndex, int ToIndex) override
+    {
+        FStructure->Moves.RowMoved(FromIndex, ToIndex);
+        SortOrderChanged();
+    }
 
     // The cells, the frame of the cell being edited, the background outside the cells, the
     // design-time panel, then OnPainted.
@@ -2418,6 +2510,7 @@ private:
 
     // Made first and freed last: the classes below talk to the grid through it.
     std::unique_ptr<THost> FHost;
+    std::unique_ptr<TGridSort> FSort;
     // The same for the mouse, the selection check and the fixed-cell editors.
     std::unique_ptr<TInteractionHost> FInteraction;
     std::unique_ptr<THiddenLines> FHidden;
@@ -2449,6 +2542,7 @@ private:
     std::unique_ptr<TGridSelecting> FSelecting;
     // The balloon tooltip window; last, so that it goes before the grid's fields.
     std::unique_ptr<TBalloonTips> FBalloons;
+    std::unique_ptr<TTextFormat> FTextFormat;
 };
 
 }  // namespace skelda::grid

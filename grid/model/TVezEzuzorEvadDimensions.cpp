@@ -124,6 +124,7 @@ void TVezEzuzorEvad::InsertRowAt(int ARow)
     if (ARow < 0 || ARow > OldCount)
         plat::GridIndexError();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
+    SortOrderChanged();
     plat::TStringGrid::SetRowCount(OldCount + 1);
     // The row past the old count may still hold cells of an earlier, larger grid.
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
@@ -143,6 +144,7 @@ void TVezEzuzorEvad::RemoveRowAt(int ARow)
             SetCellText(C, ARow, "");
     } else {
         DeleteRow(ARow);
+        SortOrderChanged();
     }
     if (OnAutoDeleteRow)
         OnAutoDeleteRow(this, ARow);

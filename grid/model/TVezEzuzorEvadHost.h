@@ -35,6 +35,8 @@
 #include "platform/controls/forms/TForm.h"
 #include "grid/model/styles/TStylesHost.h"
 #include "grid/data/find/TFindHost.h"
+#include "grid/data/sort/TSortHost.h"
+#include "grid/data/textformat/TTextFormatHost.h"
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
@@ -86,7 +88,9 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStretchHost,
                                     public TFrameHost,
                                     public TStylesHost,
-                                    public TFindHost {
+                                    public TFindHost,
+                                    public TSortHost,
+                                    public TTextFormatHost {
 public:
     explicit THost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -1317,6 +1321,91 @@ private:
 
     // ---- TFindHost (TVezEzuzorEvadFind.cpp) ---------------------------------------------------
     std::string CellPlainText(int ACol, int ARow) override { return FGrid.GetCellPlainText(ACol, ARow); }
+
+    // ---- TSortHost (TVezEzuzorEvadSort.cpp) ---------------------------------------------------
+    void QSortIndexed() override { FGrid.QSortIndexed(); }
+    void OpenScratchRows(int ACount) override { FGrid.OpenSortScratchRows(ACount); }
+    void CloseScratchRows(int ACount) override { FGrid.CloseSortScratchRows(ACount); }
+    // SetRawText is answered with TTextFormatHost's.
+    plat::TObject* RawObject(int ACol, int ARow) const override { return FGrid.GetRawObject(ACol, ARow); }
+    void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { FGrid.SetRawObject(ACol, ARow, Value); }
+    bool CellChecked(int ACol, int ARow) override
+    {
+        bool Checked = false;
+        return FGrid.GetCheckBoxState(ACol, ARow, Checked) && Checked;
+    }
+    std::intptr_t CellImageKey(int ACol, int ARow) override { return FGrid.GetCellImageKey(ACol, ARow); }
+    bool DisplayTextIsStored() const override { return FGrid.ShowsStoredTexts(); }
+    void ExchangeStoredRows(int ARow1, int ARow2) override { FGrid.ExchangeSortRows(ARow1, ARow2); }
+    void ExchangeRowSelection(int ARow1, int ARow2) override { FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2); }
+    void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
+    TIntList& SortXRef() override { return FGrid.SortXRef(); }
+    void RowsReordered() override { FGrid.FOutline->Nodes.Index().Invalidate(); }
+    bool MoveRowOnSort() const override { return FGrid.FState->Navigation->GetMoveRowOnSort(); }
+    bool KeepScrollOnSort() const override { return FGrid.FState->Navigation->GetKeepScrollOnSort(); }
+    bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
+    void CellFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override
+    {
+        FGrid.GetCellFormat(ACol, AStyle, APrefix, ASuffix);
+    }
+    bool HasCompareEvents() const override
+    {
+        return FGrid.OnGetFormat || FGrid.OnCustomCompare || FGrid.OnRawCompare;
+    }
+    void CustomCompare(const std::string& str1, const std::string& str2, int& Res) override
+    {
+        if (FGrid.OnCustomCompare)
+            FGrid.OnCustomCompare(&FGrid, str1, str2, Res);
+    }
+    void RawCompare(int ACol, int ARow1, int ARow2, int& Res) override
+    {
+        if (FGrid.OnRawCompare)
+            FGrid.OnRawCompare(&FGrid, ACol, ARow1, ARow2, Res);
+    }
+    void SortSwapRows(int ARow1, int ARow2) override { FGrid.SortSwapRows(ARow1, ARow2); }
+    void RowChangedEvent(int AOldRow, int ANewRow) override
+    {
+        if (FGrid.OnRowChanged)
+            FGrid.OnRowChanged(&FGrid, AOldRow, ANewRow);
+    }
+    void RepaintSearchPanel() override { FGrid.RepaintSearchFooter(); }
+
+    // ---- TTextFormatHost (TVezEzuzorEvadTextFormat.cpp) ---------------------------------------
+    void SetRowCount(int Value) override { FGrid.SetRowCount(Value); }
+    int RealColumnWidth(int ARealCol) const override;
+    bool SaveFixedCells() const override { return FGrid.FState->SaveFixedCells; }
+    bool SaveFixedCols() const override { return FGrid.FState->SaveFixedCols; }
+    bool SaveFixedRows() const override { return FGrid.FState->SaveFixedRows; }
+    bool SaveVirtCells() const override { return FGrid.FState->SaveVirtCells; }
+    bool SaveWithHTML() const override { return FGrid.FState->SaveWithHTML; }
+    bool SaveWithRTF() const override { return FGrid.GetSaveWithRTF(); }
+    bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
+    plat::TFont& FixedFont() override { return FGrid.FixedFont(); }
+    plat::TFont& ActiveCellFont() override { return FGrid.ActiveCellFont(); }
+    void SetRawText(int ACol, int ARow, const std::string& Value) override { FGrid.SetRawCell(ACol, ARow, Value); }
+    void ClearTexts(const plat::TGridRect& ARange) override;
+    bool CellCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State) override
+    {
+        return FGrid.GetCheckBoxState(ACol, ARealRow, State);
+    }
+    void SaveCell(int ACol, int ARow, std::string& Value) override { FGrid.SaveCell(ACol, ARow, Value); }
+    void LoadCell(int ACol, int ARow, std::string Value) override { FGrid.LoadCell(ACol, ARow, std::move(Value)); }
+    void ImportNotification(TGridImportState AState, int ARow) override { FGrid.ImportNotification(AState, ARow); }
+    void SaveCellEvent(int ACol, int ARow, std::string& Value) override
+    {
+        if (FGrid.OnSaveCell)
+            FGrid.OnSaveCell(&FGrid, ACol, ARow, Value);
+    }
+    void LoadCellEvent(int ACol, int ARow, std::string& Value) override
+    {
+        if (FGrid.OnLoadCell)
+            FGrid.OnLoadCell(&FGrid, ACol, ARow, Value);
+    }
+    void FileProgress(short Percent) override
+    {
+        if (FGrid.OnFileProgress)
+            FGrid.OnFileProgress(&FGrid, Percent);
+    }
 };
 
 }  // namespace skelda::grid

@@ -40,6 +40,7 @@ void MoveCellControls(TControlList& Controls, bool Rows, Where NewIndex)
 // grid, and are moved into place.
 void TVezEzuzorEvad::InsertRowLines(int ARow, int ACount, bool AMoveControls)
 {
+    SortOrderChanged();
     FHidden->RowsComing();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     // Controls keep real rows: the new rows open at the real place of the row shown at ARow.
@@ -62,6 +63,7 @@ void TVezEzuzorEvad::InsertRowLines(int ARow, int ACount, bool AMoveControls)
 
 void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords)
 {
+    SortOrderChanged();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     std::vector<int> RealRows(ASortedRows.size());
     std::transform(ASortedRows.begin(), ASortedRows.end(), RealRows.begin(), [this](int R) { return RealRowIndex(R); });
@@ -122,6 +124,7 @@ void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const int> AFinalRows)
 {
     if (AFinalRows.empty())
         return;
+    SortOrderChanged();
     // The real place of each new row is that of the row it opens before, taken while the rows
     // are still where they were.
     std::vector<int> RealAt(AFinalRows.size());
@@ -172,6 +175,7 @@ void TVezEzuzorEvad::RemoveColLines(int ACol, int ACount)
 
 void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
 {
+    SortOrderChanged();
     for (int C = 0; C < TotalColCount(); ++C)
         SwapCells({C, ARow1}, {C, ARow2});
     FOutline->Nodes.Index().Invalidate();

@@ -1,49 +1,105 @@
-// The grid's own sort: the normal rows in a stable order of one column's stored text.
+// Sorting: the grid's virtual sorts forward to its part (grid/data/sort), and the row work the
+// part asks of the grid through its host.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/data/sort/TGridSort.h"
+#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/settings/TSortSettings.h"
-#include "grid/support/TGridItem.h"
+#include "grid/controls/TSearchPanel.h"
+#include "grid/settings/TGrouping.h"
+#include "grid/settings/TSearchFooter.h"
+#include "grid/settings/TShowModified.h"
+#include "grid/support/TIntList.h"
+#include "platform/core/ScopedRestore.h"
+#include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
-#include <numeric>
+#include <climits>
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::QSort()
+void TVezEzuzorEvad::QSort() { FSort->QSort(); }
+void TVezEzuzorEvad::QSortIndexed() { FSort->QSortIndexed(); }
+void TVezEzuzorEvad::QSortGroup() { FSort->QSortGroup(); }
+void TVezEzuzorEvad::QSortGroupIndexed() { FSort->QSortGroupIndexed(); }
+void TVezEzuzorEvad::QUnSort() { FSort->QUnSort(); }
+void TVezEzuzorEvad::SortSwapRows(int ARow1, int ARow2) { FSort->SwapRows(ARow1, ARow2); }
+void TVezEzuzorEvad::InitSortXRef() { FSort->InitSortXRef(); }
+void TVezEzuzorEvad::QuickSort(int Col, int Left, int Right) { FSort->QuickSort(Col, Left, Right); }
+void TVezEzuzorEvad::QuickSortIndexed(int Left, int Right) { FSort->QuickSortIndexed(Left, Right); }
+bool TVezEzuzorEvad::SortLine(int Col, int ARow1, int ARow2) { return FSort->SortLine(Col, ARow1, ARow2); }
+void TVezEzuzorEvad::Sort(int Column, TSortDirection Direction) { FSort->Sort(Column, Direction); }
+void TVezEzuzorEvad::SortByColumn(int Col) { FSort->SortByColumn(Col); }
+int TVezEzuzorEvad::GetCompares() const { return FSort->Counters().Compares; }
+void TVezEzuzorEvad::SetCompares(int Value) { FSort->Counters().Compares = Value; }
+int TVezEzuzorEvad::GetSwaps() const { return FSort->Counters().Swaps; }
+void TVezEzuzorEvad::SetSwaps(int Value) { FSort->Counters().Swaps = Value; }
+int TVezEzuzorEvad::GetSortDir() const { return FSort->Counters().SortDir; }
+int TVezEzuzorEvad::GetSortRow() const { return FSort->Counters().SortRow; }
+
+// The footer rows stay where they are (as rows being inserted leave them), and the largest row
+// count the grid remembers is not raised by rows that exist only while a sort runs.
+void TVezEzuzorEvad::OpenSortScratchRows(int ACount)
 {
-    const int Col = FState->SortSettings->GetColumn();
-    const int First = GetFixedRows();
-    const int End = GetRowCount() - GetFixedFooters();
-    if (Col < 0 || Col >= TotalColCount() || End - First < 2)
+    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
+    FSortMaxRowCount = FState->MaxRowCount;
+    const int OldCount = GetRowCount();
+    plat::TStringGrid::SetRowCount(OldCount + ACount);
+    // The store may still hold cells of an earlier, larger grid there.
+    FreeCellProperties(0, OldCount, INT_MAX, OldCount + ACount - 1);
+    const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
+    for (int R = OldCount; R < OldCount + ACount; ++R)
+        for (int C = 0; C < Cols; ++C)
+            SetRawCell(C, R, "");
+    SetNormalRowCount(OldCount);
+}
+
+void TVezEzuzorEvad::CloseSortScratchRows(int ACount)
+{
+    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
+    const int NewCount = GetRowCount() - ACount;
+    const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
+    for (int R = NewCount; R < GetRowCount(); ++R)
+        for (int C = 0; C < Cols; ++C) {
+            SetRawCell(C, R, "");
+            SetRawObject(C, R, nullptr);
+        }
+    plat::TStringGrid::SetRowCount(NewCount);
+    FState->MaxRowCount = FSortMaxRowCount;
+}
+
+void TVezEzuzorEvad::ExchangeSortRows(int ARow1, int ARow2)
+{
+    CellStore().ExchangeRows(ARow1, ARow2);
+    if (!GetHasCellProps())
         return;
-    std::vector<int> Rows(static_cast<std::size_t>(End - First));
-    std::iota(Rows.begin(), Rows.end(), First);
-    const bool Descending = FState->SortSettings->GetDirection() == sdDescending;
-    const auto Before = [&](int A, int B) {
-        const std::string& TextA = GetRawCell(Col, A);
-        const std::string& TextB = GetRawCell(Col, B);
-        return Descending ? TextB < TextA : TextA < TextB;
-    };
-    // Sorted rows stay where they are: no row needs to move.
-    if (std::is_sorted(Rows.begin(), Rows.end(), Before))
-        return;
-    std::vector<int> Order = Rows;
-    std::stable_sort(Order.begin(), Order.end(), Before);
-    BeginUpdate();
-    // A scratch row at the end keeps a normal row in the grid while the rows are out.
-    InsertRowLines(GetRowCount(), 1, false);
-    std::vector<std::unique_ptr<TGridItem>> Taken = TakeRowsOut(Rows);
-    std::vector<std::unique_ptr<TGridItem>> Sorted;
-    Sorted.reserve(Taken.size());
-    for (const int Row : Order)
-        Sorted.push_back(std::move(Taken[static_cast<std::size_t>(Row - First)]));
-    PutRowsBack(Rows, std::move(Sorted));
-    RemoveRowLines({GetRowCount() - 1}, true);
-    // Node rows moved while the row count stayed.
-    FOutline->Nodes.Index().Invalidate();
-    EndUpdate();
+    for (const int Row : {ARow1, ARow2})
+        for (int C = 0; C < TotalColCount(); ++C)
+            if (TCellProperties* Record = FindCellProperties(C, Row))
+                Record->SetOwnerRow(Row);
+}
+
+bool TVezEzuzorEvad::ShowsStoredTexts() const
+{
+    return !OnGetDisplText && !OnGetDisplWideText && !FState->URLShowInText && GetMergeCount() == 0 &&
+           !(FState->Grouping->GetShowGroupCount() && FOutline->Nodes.NumNodes() > 0);
+}
+
+void TVezEzuzorEvad::SortOrderChanged()
+{
+    FState->SortXRef->Clear();
+}
+
+bool TVezEzuzorEvad::ModifiedMarksShown() const
+{
+    return FState->ShowModified->GetEnabled();
+}
+
+void TVezEzuzorEvad::RepaintSearchFooter()
+{
+    if (FState->SearchPanel && FState->SearchFooter->GetVisible())
+        FState->SearchPanel->Invalidate();
 }
 
 }  // namespace skelda::grid

@@ -130,7 +130,6 @@ struct TVezEzuzorEvadState {
     plat::TImageList* GridImages = nullptr;
     plat::TPoint HoverCell{-1, -1};
     int HoverLink = -1;
-    std::unique_ptr<plat::TStringList> SortList;
     std::unique_ptr<plat::TStringList> LookupItems;
     std::unique_ptr<TSortIndexList> SortIndexes;
     std::unique_ptr<TIntList> SortXRef;

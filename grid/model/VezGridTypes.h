@@ -7,6 +7,7 @@
 #include "grid/cells/TEditorType.h"
 #include "grid/model/scrolling/ScrollingTypes.h"
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/settings/SortTypes.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/controls/standard/StandardControlTypes.h"
@@ -41,29 +42,6 @@ enum TIntelliPan : std::uint8_t { ipVertical, ipHorizontal, ipBoth, ipNone };
 enum TFilterDropDownColumns : std::uint8_t { fdNormal, fdAll };
 enum TInvalidEntryIcon : std::uint8_t { ieNone, ieInfo, ieWarning, ieError };
 
-// How the sort compares a column.
-enum TSortStyle : std::uint8_t {
-    ssAutomatic,
-    ssAlphabetic,
-    ssNumeric,
-    ssDate,
-    ssAlphaNoCase,
-    ssAlphaCase,
-    ssShortDateEU,
-    ssShortDateUS,
-    ssCustom,
-    ssFinancial,
-    ssAnsiAlphaCase,
-    ssAnsiAlphaNoCase,
-    ssRaw,
-    ssHTML,
-    ssImages,
-    ssCheckBox,
-    ssDateTime,
-    ssTime,
-    ssAlphaNumeric,
-    ssAlphaNumericNoCase,
-};
 
 enum TSearchAction : std::uint8_t { saFindFirst, saFindPrevious, saFindNext };
 
@@ -73,8 +51,6 @@ using TGridBorderEvent =
     std::function<void(plat::TObject* Sender, int ARow, int ACol, plat::TPen& APen, TCellBorders& Borders)>;
 using TGridAlignEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, plat::TAlignment& HAlign,
                                            TVAlignment& VAlign)>;
-using TGridFormatEvent = std::function<void(plat::TObject* Sender, int ACol, TSortStyle& AStyle, std::string& aPrefix,
-                                            std::string& aSuffix)>;
 using TGetEditorTypeEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, TEditorType& AEditor)>;
 // Column first: OnHasComboBox, OnHasSpinEdit, OnGetWordWrap.
 // Scrolling: the thumb-drag hint's text (ARow is the row or column), the drag-scroll step
@@ -155,9 +131,6 @@ using TAnchorEvent = std::function<void(plat::TObject* Sender, int ARow, int ACo
 // The release, the right button and the double click.
 // A radio group's item AIdx chosen in a cell.
 using TRadioClickEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int AIdx)>;
-// Clearing DoSort keeps a header click from sorting the column.
-using TCanSortEvent = std::function<void(plat::TObject* Sender, int ACol, bool& DoSort)>;
-using TClickSortEvent = std::function<void(plat::TObject* Sender, int ACol)>;
 using TSelectionResizeEvent = std::function<void(plat::TObject* Sender, const plat::TGridRect& OrigSelection,
                                                  const plat::TGridRect& NewSelection)>;
 // ---- The left button's press ----

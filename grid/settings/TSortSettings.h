@@ -4,6 +4,7 @@
 #include "platform/graphics/Colors.h"
 
 #include <memory>
+#include <string>
 
 namespace plat {
 class TBitmap;
@@ -11,15 +12,18 @@ class TBitmap;
 
 namespace skelda::grid {
 
+class TSortSettingsHost;
+
 enum TSortBlankPosition { blFirst, blLast };
 enum TSortDirection { sdAscending, sdDescending };
 enum TIndexSortKey { ikShift, ikCtrl };
 
 // How the grid sorts: the sort column and direction, the indicators in the sort row and how ties
-// and blanks are ordered.
+// and blanks are ordered. The grid passes itself as host, which the setters repaint, the sort row
+// is checked against and a sort-state text sorts; settings made without a host only keep values.
 class TSortSettings : public plat::TPersistent {
 public:
-    TSortSettings();
+    explicit TSortSettings(TSortSettingsHost* AHost = nullptr);
     ~TSortSettings() override;
 
     std::string ClassName() const override { return "TSortSettings"; }
@@ -28,9 +32,23 @@ public:
     // glyphs by content. Other sources are ignored.
     void Assign(const plat::TPersistent& Source) override;
 
+    // No sort column and no sort index; the sort row is repainted.
+    void Remove();
+    void ToggleDirection();
+    // The sort state as text: "i;" and the sort index list's text while IndexShow is on ("i;u1;d2"),
+    // else "u" or "d" for the direction and the sort column ("d2").
+    std::string SaveToString() const;
+    // Shows the indicator and sorts by the state a text of SaveToString's form gives; "" changes
+    // nothing. A text of one character raises plat::Exception "Invalid sort settings specifier"
+    // (the indicator shows by then). Any text holding "i;" is an index list: the characters after
+    // the first two are read into the sort index list and sorted by, when there are any. Else the
+    // direction is ascending when the text holds a "u" anywhere, and what follows the first
+    // character, when it is an integer, becomes the sort column and is sorted by.
+    void LoadFromString(const std::string& Value);
+
     // Show the sort indicator; a click in the sort row sorts only then.
     bool GetShow() const { return FShow; }
-    void SetShow(bool Value) { FShow = Value; }
+    void SetShow(bool Value);
     // Sort by several columns (the grid's sort index list) by header clicks.
     bool GetIndexShow() const { return FIndexShow; }
     void SetIndexShow(bool Value) { FIndexShow = Value; }
@@ -54,9 +72,10 @@ public:
     // The sort column; -1 for none.
     int GetColumn() const { return FColumn; }
     void SetColumn(int Value) { FColumn = Value; }
-    // The fixed row whose clicks sort.
+    // The fixed row whose clicks sort: below the grid's FixedRows, else plat::Exception
+    // "Sort row should be smaller than number of fixed rows" and the row stays.
     int GetRow() const { return FRow; }
-    void SetRow(int Value) { FRow = Value; }
+    void SetRow(int Value);
     bool GetAutoColumnMerge() const { return FAutoColumnMerge; }
     void SetAutoColumnMerge(bool Value) { FAutoColumnMerge = Value; }
     plat::TColor GetIndexColor() const { return FIndexColor; }
@@ -71,15 +90,15 @@ public:
     void SetSortOnVirtualCells(bool Value) { FSortOnVirtualCells = Value; }
     bool GetIgnoreCase() const { return FIgnoreCase; }
     void SetIgnoreCase(bool Value) { FIgnoreCase = Value; }
-    // The sorted column's header gradient; clNone for none.
+    // The sorted column's header gradient; clNone for none. A change repaints the last fixed row.
     plat::TColor GetHeaderColor() const { return FHeaderColor; }
-    void SetHeaderColor(plat::TColor Value) { FHeaderColor = Value; }
+    void SetHeaderColor(plat::TColor Value) { SetHeaderGradient(FHeaderColor, Value); }
     plat::TColor GetHeaderColorTo() const { return FHeaderColorTo; }
-    void SetHeaderColorTo(plat::TColor Value) { FHeaderColorTo = Value; }
+    void SetHeaderColorTo(plat::TColor Value) { SetHeaderGradient(FHeaderColorTo, Value); }
     plat::TColor GetHeaderMirrorColor() const { return FHeaderMirrorColor; }
-    void SetHeaderMirrorColor(plat::TColor Value) { FHeaderMirrorColor = Value; }
+    void SetHeaderMirrorColor(plat::TColor Value) { SetHeaderGradient(FHeaderMirrorColor, Value); }
     plat::TColor GetHeaderMirrorColorTo() const { return FHeaderMirrorColorTo; }
-    void SetHeaderMirrorColorTo(plat::TColor Value) { FHeaderMirrorColorTo = Value; }
+    void SetHeaderMirrorColorTo(plat::TColor Value) { SetHeaderGradient(FHeaderMirrorColorTo, Value); }
     // The key that adds or toggles a sort index on a header click.
     TIndexSortKey GetIndexSortKey() const { return FIndexSortKey; }
     void SetIndexSortKey(TIndexSortKey Value) { FIndexSortKey = Value; }
@@ -98,6 +117,10 @@ public:
     void SetIndexDownGlyph(const plat::TBitmap& Value);
 
 private:
+    void SetHeaderGradient(plat::TColor& Field, plat::TColor Value);
+    void RepaintLastFixedRow();
+
+    TSortSettingsHost* FHost;
     bool FShow = false;
     bool FIndexShow = false;
     bool FFull = true;

@@ -109,7 +109,12 @@ plat::TDateTime ShortDateToDate(std::string_view Text, TShortDateOrder Order)
         return 0;
     if (!TakeField(Text, *separator, secondText) || !TryTextToInt(secondText, second) || !TryTextToInt(Text, year))
         return 0;
-    const std::int64_t fullYear = std::int64_t{year} + (year >= 0 && year <= 25 ? 2000 : 1900);
+    // Only a year written with one or two digits lies in a century window; a longer one is meant
+    // as written, so that "1/1/2023" comes before "1/1/24".
+    const auto digits = std::count_if(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::int64_t fullYear = year;
+    if (digits <= 2)
+        fullYear += year >= 0 && year <= 25 ? 2000 : 1900;
     return Order == sdMonthFirst ? EncodeDateOfYear(fullYear, first, second) : EncodeDateOfYear(fullYear, second, first);
 }
 
@@ -146,6 +151,11 @@ bool ParseDateTimeText(std::string_view Text, plat::TDateTime& Value)
         return false;
     Value = CombineDateAndTime(date, time);
     return true;
+}
+
+bool ParseTimeText(std::string_view Text, plat::TDateTime& Value)
+{
+    return TryParseTime(TrimText(Text), Value);
 }
 
 plat::TDateTime ShortDateUSToDate(std::string_view Text) { return ShortDateToDate(Text, sdMonthFirst); }

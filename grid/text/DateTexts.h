@@ -13,9 +13,13 @@ namespace skelda::grid {
 // False, with Value untouched, for anything else or a date or time that does not exist.
 bool ParseDateTimeText(std::string_view Text, plat::TDateTime& Value);
 
+// A time of day "h:m" or "h:m:s" split by the time separator of the process-wide settings,
+// blanks around it allowed. False, with Value untouched, for anything else.
+bool ParseTimeText(std::string_view Text, plat::TDateTime& Value);
+
 // Short dates split by the first of "/", "." and "-" that the text holds: month, day, year
-// (US) or day, month, year (EU). Years 0 to 25 are 2000 to 2025, every other year y is
-// 1900 + y (so four-digit years keep their order among themselves). 0 when the text does not
+// (US) or day, month, year (EU). A year of one or two digits 0 to 25 is 2000 to 2025, any other
+// such year y is 1900 + y; a year of more digits is taken as written. 0 when the text does not
 // split into three integers; a date that does not exist, one of a year outside 1..9999
 // included, raises plat::EConvertError.
 plat::TDateTime ShortDateUSToDate(std::string_view Text);

@@ -101,6 +101,13 @@ TNumberTextClass ClassifyNumberText(std::string_view Text)
     if (Text.empty())
         return ncNotNumber;
     const TSeparators separators = CurrentSeparators();
+    // A character that no number class allows rules the text out wherever it stands. Most texts
+    // are words whose first letter is one, so they are answered without decoding the text.
+    for (const char byte : Text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80 && !IsFloatChar(code, separators) && code != separators.Thousand)
+            return ncNotNumber;
+    }
     const std::u32string chars = plat::Utf8ToCodePoints(Text);
     const std::size_t last = chars.size();
     bool integer = true;

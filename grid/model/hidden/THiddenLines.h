@@ -37,6 +37,8 @@ public:
     int DisplColIndex(int ARealCol) const { return FColumns.DisplColIndex(ARealCol); }
     bool IsHiddenColumn(int ARealCol) const { return FColumns.Contains(ARealCol); }
     int NumHiddenColumns() const { return FColumns.Count(); }
+    // The width a hidden column had when it was hidden; negative when none was kept.
+    int HiddenColumnWidth(int ARealCol) const { return FColumns.Width(ARealCol); }
     // Real columns; the last shown column stays.
     void HideColumns(int AFromCol, int AToCol);
     void UnHideColumns(int AFromCol, int AToCol);

@@ -269,7 +269,8 @@ TEST_F(VezGridGroupingTest, GroupValuesComeFromTheColumnCalculationsAndSkipContr
     EXPECT_EQ(grid->GetCellText(2, 5), "2.00");
 }
 
-TEST_F(VezGridGroupingTest, TheGridsSortIsStableAndCarriesWholeRows)
+// Ties are broken by the columns to the right, in the sort's direction.
+TEST_F(VezGridGroupingTest, TheGridsSortBreaksTiesToTheRightAndCarriesWholeRows)
 {
     Fill({"b", "a", "b", "a"}, {"1", "2", "3", "4"});
     grid->SetRowHeights(1, 40);
@@ -282,15 +283,16 @@ TEST_F(VezGridGroupingTest, TheGridsSortIsStableAndCarriesWholeRows)
 
     grid->SortSettings().SetDirection(sdDescending);
     grid->QSort();
-    EXPECT_EQ(ColumnTexts(*grid, 3), (std::vector<std::string>{"", "1", "3", "2", "4"}));
+    EXPECT_EQ(ColumnTexts(*grid, 3), (std::vector<std::string>{"", "3", "1", "4", "2"}));
 
     // An outline node travels with its row, and the outline finds it there.
     grid->SortSettings().SetDirection(sdAscending);
-    grid->AddNode(1, 2);
-    EXPECT_EQ(grid->GetParentRow(2), 1);
-    grid->QSort();
-    ASSERT_TRUE(grid->IsNode(3));
+    grid->AddNode(3, 2);
     EXPECT_EQ(grid->GetParentRow(4), 3);
+    grid->QSort();
+    ASSERT_TRUE(grid->IsNode(2));
+    EXPECT_EQ(grid->GetCellText(3, 2), "4");
+    EXPECT_EQ(grid->GetParentRow(3), 2);
 }
 
 TEST_F(VezGridGroupingTest, AGroupedGridIsPaintedWithHeadersSummariesCountsAndLines)

@@ -596,6 +596,27 @@ TEST_F(TextRoutinesTest, ParsesDateTimesInTheShortDateOrder)
     }
 }
 
+TEST_F(TextRoutinesTest, ParsesTimesWithTheTimeSeparator)
+{
+    const struct {
+        std::string Text;
+        bool Ok;
+        plat::TDateTime Expected;
+    } cases[] = {
+        {"10.30", true, plat::EncodeTime(10, 30, 0, 0)},
+        {" 23.59.59 ", true, plat::EncodeTime(23, 59, 59, 0)},
+        {"10:30", false, 0},
+        {"24.00", false, 0},
+        {"10", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        plat::TDateTime value = -1;
+        EXPECT_EQ(ParseTimeText(c.Text, value), c.Ok) << c.Text;
+        EXPECT_DOUBLE_EQ(value, c.Ok ? c.Expected : -1) << c.Text;
+    }
+}
+
 TEST_F(TextRoutinesTest, TimeOfDayBeforeTheEpochCountsForward)
 {
     plat::TDateTime value = 0;
@@ -617,7 +638,10 @@ TEST(DateTexts, ShortDatesSplitAtTheFirstKnownSeparator)
         {"5.3.13", plat::EncodeDate(2013, 5, 3), plat::EncodeDate(2013, 3, 5)},
         {"1/2/25", plat::EncodeDate(2025, 1, 2), plat::EncodeDate(2025, 2, 1)},
         {"1/2/26", plat::EncodeDate(1926, 1, 2), plat::EncodeDate(1926, 2, 1)},
-        {"1/2/2013", plat::EncodeDate(3913, 1, 2), plat::EncodeDate(3913, 2, 1)},
+        {"1/2/2013", plat::EncodeDate(2013, 1, 2), plat::EncodeDate(2013, 2, 1)},
+        {"1/2/125", plat::EncodeDate(125, 1, 2), plat::EncodeDate(125, 2, 1)},
+        {"1/2/0013", plat::EncodeDate(13, 1, 2), plat::EncodeDate(13, 2, 1)},
+        {"1/2/ 7", plat::EncodeDate(2007, 1, 2), plat::EncodeDate(2007, 2, 1)},
         {"1/2.3-4", 0, 0},
         {"3/5", 0, 0},
         {"a/5/99", 0, 0},
@@ -648,8 +672,8 @@ TEST(DateTexts, YearsBeyondTheCalendarRaiseWithoutWrapping)
     const plat::TDateTime start = DateTime(2013, 1, 31, 6, 30);
     constexpr int Most = std::numeric_limits<int>::max();
     constexpr int Least = std::numeric_limits<int>::min();
-    ExpectDateError([] { return ShortDateUSToDate("1/2/2147483647"); }, "Invalid argument to date encode: 2147485547-1-2");
-    ExpectDateError([] { return ShortDateEUToDate("2.1.-1901"); }, "Invalid argument to date encode: -1-1-2");
+    ExpectDateError([] { return ShortDateUSToDate("1/2/2147483647"); }, "Invalid argument to date encode: 2147483647-1-2");
+    ExpectDateError([] { return ShortDateEUToDate("2.1.-1901"); }, "Invalid argument to date encode: -1901-1-2");
     ExpectDateError([&] { return IncDateStep(Most, 0, 0, 0, start); }, "Invalid argument to date encode: 2147485660-1-31");
     ExpectDateError([&] { return IncDateStep(Least, 0, 0, 0, start); }, "Invalid argument to date encode: -2147481635-1-31");
     ExpectDateError([&] { return IncDateStep(0, Most, 0, 0, DateTime(2013, 12, 31)); },

@@ -1,0 +1,354 @@
+#include "grid/data/sort/SortRules.h"
+
+#include "grid/text/DateTexts.h"
+#include "grid/text/NumberTexts.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace skelda::grid {
+
+namespace {
+
+bool IsContinuation(unsigned char Byte) { return (Byte & 0xC0) == 0x80; }
+
+// The well-formed character starting at At; false for anything else.
+bool DecodeAt(std::string_view S, std::size_t At, char32_t& CodePoint)
+{
+    const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(S[I]); };
+    const unsigned char lead = byte(At);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        CodePoint = lead;
+        return true;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return false;
+    }
+    if (At + length > S.size())
+        return false;
+    for (std::size_t I = 1; I < length; ++I) {
+        if (!IsContinuation(byte(At + I)))
+            return false;
+        value = (value << 6) | (byte(At + I) & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return false;
+    CodePoint = value;
+    return true;
+}
+
+// Two different characters in the order of their first differing UTF-16 code unit.
+int CompareAsUtf16(char32_t A, char32_t B)
+{
+    const bool aBeyond = A > 0xFFFF;
+    const bool bBeyond = B > 0xFFFF;
+    if (aBeyond == bBeyond)
+        return CompareValues(A, B);
+    // A high surrogate (D800 .. DBFF) against a unit of the basic plane, never a surrogate.
+    const char32_t basic = aBeyond ? B : A;
+    const int basicFirst = basic < 0xD800 ? -1 : 1;
+    return aBeyond ? -basicFirst : basicFirst;
+}
+
+// The index of the first byte that differs among the first Count, eight at a time; Count when
+// none does.
+std::size_t FirstDifference(const char* A, const char* B, std::size_t Count)
+{
+    std::size_t At = 0;
+    for (; At + 8 <= Count; At += 8) {
+        std::uint64_t Word1 = 0;
+        std::uint64_t Word2 = 0;
+        std::memcpy(&Word1, A + At, 8);
+        std::memcpy(&Word2, B + At, 8);
+        if (Word1 != Word2) {
+            const std::uint64_t Differ = Word1 ^ Word2;
+            if constexpr (std::endian::native == std::endian::little)
+                return At + static_cast<std::size_t>(std::countr_zero(Differ)) / 8;
+            else
+                return At + static_cast<std::size_t>(std::countl_zero(Differ)) / 8;
+        }
+    }
+    while (At < Count && A[At] == B[At])
+        ++At;
+    return At;
+}
+
+std::string SeparatorText(char Separator)
+{
+    return plat::CodePointToUtf8(static_cast<unsigned char>(Separator));
+}
+
+void EraseFirst(std::string& Text, std::string_view Part)
+{
+    if (Part.empty())
+        return;
+    if (const std::size_t at = Text.find(Part); at != std::string::npos)
+        Text.erase(at, Part.size());
+}
+
+void EraseAll(std::string& Text, std::string_view Part)
+{
+    for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at))
+        Text.erase(at, Part.size());
+}
+
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+// The longest number at the start of Text after blanks, 0 without one. A value beyond the range
+// of a double reads as an infinity, one too small for it as 0.
+double LeadingNumber(std::string_view Text)
+{
+    std::size_t at = 0;
+    while (at < Text.size() && (Text[at] == ' ' || Text[at] == '\t'))
+        ++at;
+    bool negative = false;
+    if (at < Text.size() && (Text[at] == '+' || Text[at] == '-'))
+        negative = Text[at++] == '-';
+    const std::size_t start = at;
+    std::size_t digits = 0;
+    std::size_t wholeDigits = 0;
+    while (at < Text.size() && IsDigit(Text[at]))
+        ++at, ++digits;
+    wholeDigits = digits;
+    std::size_t end = at;
+    if (at < Text.size() && Text[at] == '.') {
+        ++at;
+        while (at < Text.size() && IsDigit(Text[at]))
+            ++at, ++digits;
+        end = at;
+    }
+    if (digits == 0)
+        return 0;
+    long exponent = 0;
+    if (at < Text.size() && (Text[at] == 'e' || Text[at] == 'E')) {
+        std::size_t e = at + 1;
+        bool negativeExponent = false;
+        if (e < Text.size() && (Text[e] == '+' || Text[e] == '-'))
+            negativeExponent = Text[e++] == '-';
+        if (e < Text.size() && IsDigit(Text[e])) {
+            while (e < Text.size() && IsDigit(Text[e])) {
+                exponent = std::min(exponent * 10 + (Text[e] - '0'), 100000L);
+                ++e;
+            }
+            exponent = negativeExponent ? -exponent : exponent;
+            end = e;
+        }
+    }
+    double value = 0;
+    const auto [ptr, error] = std::from_chars(Text.data() + start, Text.data() + end, value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large when the digits before the point and the exponent reach beyond zero.
+        std::size_t lead = start;
+        while (lead < start + wholeDigits && Text[lead] == '0')
+            ++lead;
+        const long magnitude = static_cast<long>(start + wholeDigits - lead) + exponent;
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc() || ptr != Text.data() + end) {
+        value = 0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+int CompareOrdinal(std::string_view A, std::string_view B)
+{
+    const std::size_t common = std::min(A.size(), B.size());
+    const std::size_t differ = FirstDifference(A.data(), B.data(), common);
+    if (differ == common)
+        return CompareValues(A.size(), B.size());
+    const auto aByte = static_cast<unsigned char>(A[differ]);
+    const auto bByte = static_cast<unsigned char>(B[differ]);
+    if (aByte < 0x80 && bByte < 0x80)
+        return CompareValues(aByte, bByte);
+    // The bytes before the difference are shared: the character holding it starts at the same
+    // place in both texts.
+    std::size_t start = differ;
+    while (start > 0 && differ - start < 3 && IsContinuation(static_cast<unsigned char>(A[start])) &&
+           IsContinuation(static_cast<unsigned char>(B[start])))
+        --start;
+    char32_t aChar = 0;
+    char32_t bChar = 0;
+    if (!DecodeAt(A, start, aChar) || !DecodeAt(B, start, bChar) || aChar == bChar)
+        return CompareValues(aByte, bByte);
+    return CompareAsUtf16(aChar, bChar);
+}
+
+std::string PlainUpperCase(std::string_view Text)
+{
+    std::string upper(Text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+TSortNumber ReadSortNumber(std::string_view Text, bool Financial, std::string_view Prefix, std::string_view Suffix)
+{
+    const plat::TFormatSettings& settings = plat::FormatSettings();
+    const bool PointDecimal = settings.DecimalSeparator == '.';
+    const bool AsciiDecimal = static_cast<unsigned char>(settings.DecimalSeparator) < 0x80;
+    // Most texts need no cut: they are read where they are.
+    if (Prefix.empty() && Suffix.empty() && !Financial && AsciiDecimal &&
+        (PointDecimal || Text.find(settings.DecimalSeparator) == std::string_view::npos))
+        return {LeadingNumber(Text), Text.empty()};
+    std::string Cut(Text);
+    EraseFirst(Cut, Suffix);
+    EraseFirst(Cut, Prefix);
+    if (Financial)
+        EraseAll(Cut, SeparatorText(settings.ThousandSeparator));
+    if (!PointDecimal) {
+        const std::string decimal = SeparatorText(settings.DecimalSeparator);
+        if (const std::size_t at = Cut.find(decimal); at != std::string::npos) {
+            Cut.erase(at, decimal.size());
+            Cut.insert(Cut.begin() + static_cast<std::ptrdiff_t>(at), '.');
+        }
+    }
+    return {LeadingNumber(Cut), Cut.empty()};
+}
+
+double SortDateValue(std::string_view Text)
+{
+    plat::TDateTime value = 0;
+    return !Text.empty() && ParseDateTimeText(Text, value) ? value : 0;
+}
+
+double SortTimeValue(std::string_view Text)
+{
+    plat::TDateTime value = 0;
+    return ParseTimeText(Text, value) ? value : 0;
+}
+
+double SortShortDateValue(std::string_view Text, bool DayFirst)
+{
+    try {
+        return DayFirst ? ShortDateEUToDate(Text) : ShortDateUSToDate(Text);
+    } catch (const plat::Exception&) {
+        // A date that does not exist sorts as no date.
+        return 0;
+    }
+}
+
+bool IsSortNumberText(std::string_view Text)
+{
+    // The usual numbers, an optional minus, digits and one decimal separator, are numbers
+    // whatever else the classification looks at; it reads every other text.
+    const char Decimal = plat::FormatSettings().DecimalSeparator;
+    if (!Text.empty() && static_cast<unsigned char>(Decimal) < 0x80 && Decimal != '-' && !IsDigit(Decimal)) {
+        std::size_t At = Text.front() == '-' ? 1 : 0;
+        while (At < Text.size() && IsDigit(Text[At]))
+            ++At;
+        if (At < Text.size() && Text[At] == Decimal)
+            ++At;
+        while (At < Text.size() && IsDigit(Text[At]))
+            ++At;
+        if (At == Text.size())
+            return true;
+    }
+    return ClassifyNumberText(Text) != ncNotNumber;
+}
+
+TTextFacts ReadTextFacts(std::string_view Text)
+{
+    const plat::TFormatSettings& settings = plat::FormatSettings();
+    const auto Holds = [Text](char Separator) {
+        if (static_cast<unsigned char>(Separator) < 0x80)
+            return Text.find(Separator) != std::string_view::npos;
+        return Text.find(SeparatorText(Separator)) != std::string_view::npos;
+    };
+    TTextFacts facts;
+    facts.HasDateSeparator = Holds(settings.DateSeparator);
+    facts.HasTimeSeparator = Holds(settings.TimeSeparator);
+    if (IsSortNumberText(Text)) {
+        facts.Kind = TAutoKind::Number;
+        return facts;
+    }
+    // Separators count only among the first three characters, with one after them.
+    std::array<char32_t, 4> lead{};
+    std::size_t leadCount = 0;
+    for (std::size_t at = 0; at < Text.size() && leadCount < lead.size(); ++leadCount) {
+        char32_t code = 0;
+        if (DecodeAt(Text, at, code)) {
+            const auto byte = static_cast<unsigned char>(Text[at]);
+            at += byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        } else {
+            // An ill-formed byte is a character of its own.
+            code = 0xFFFD;
+            ++at;
+        }
+        lead[leadCount] = code;
+    }
+    const auto inPlace = [&](char Separator) {
+        const auto end = lead.begin() + static_cast<std::ptrdiff_t>(leadCount);
+        const auto found = std::find(lead.begin(), end, static_cast<unsigned char>(Separator));
+        const std::size_t position = static_cast<std::size_t>(found - lead.begin()) + 1;
+        return found != end && position > 1 && position < 4 && position < leadCount ? position : 0;
+    };
+    const auto betweenDigits = [&lead](std::size_t Position) {
+        return IsNumberChar(lead[Position - 2]) && IsNumberChar(lead[Position]);
+    };
+    if (const std::size_t date = inPlace(settings.DateSeparator); date > 0) {
+        if (betweenDigits(date))
+            facts.Kind = facts.HasTimeSeparator ? TAutoKind::DateTime : TAutoKind::Date;
+    } else if (const std::size_t time = inPlace(settings.TimeSeparator); time > 0 && betweenDigits(time)) {
+        facts.Kind = TAutoKind::Time;
+    }
+    return facts;
+}
+
+TSortStyle ResolveAutoStyle(bool FirstIsCheckBox, const TTextFacts& First, const TTextFacts& Second, bool IgnoreCase)
+{
+    const TSortStyle text = IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
+    if (FirstIsCheckBox)
+        return ssCheckBox;
+    switch (First.Kind) {
+    case TAutoKind::Number:
+        return ssNumeric;
+    case TAutoKind::Date:
+        return Second.HasDateSeparator ? ssDate : text;
+    case TAutoKind::DateTime:
+        return Second.HasDateSeparator ? ssDateTime : text;
+    case TAutoKind::Time:
+        return Second.HasTimeSeparator ? ssTime : text;
+    case TAutoKind::Text:
+        break;
+    }
+    return text;
+}
+
+TSortStyle ResolveAlphaNumericStyle(TSortStyle Style, bool FirstIsNumber, bool SecondIsNumber)
+{
+    if (Style != ssAlphaNumeric && Style != ssAlphaNumericNoCase)
+        return Style;
+    if (FirstIsNumber && SecondIsNumber)
+        return ssNumeric;
+    return Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
+}
+
+int PlaceBlanks(int Result, bool FirstBlank, bool SecondBlank, bool BlanksLast, bool Descending)
+{
+    if (FirstBlank == SecondBlank)
+        return Result;
+    const int firstBlankFirst = FirstBlank ? -1 : 1;
+    const int placed = BlanksLast ? -firstBlankFirst : firstBlankFirst;
+    return Descending ? -placed : placed;
+}
+
+}  // namespace skelda::grid

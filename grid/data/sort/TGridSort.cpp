@@ -1,0 +1,360 @@
+#include "grid/data/sort/TGridSort.h"
+
+#include "grid/data/sort/QuickSortLoops.h"
+#include "grid/data/sort/TSortComparer.h"
+#include "grid/data/sort/TSortFrame.h"
+#include "grid/data/sort/TSortHost.h"
+#include "grid/data/sort/TSortKeyCache.h"
+#include "grid/support/TIntList.h"
+#include "grid/support/TSortIndexList.h"
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace skelda::grid {
+
+namespace {
+
+constexpr int ScratchRows = 3;
+
+void FollowExchange(TSortComparer&, int, int) {}
+void FollowExchange(TSortKeyCache& Keys, int ARow1, int ARow2) { Keys.Exchange(ARow1, ARow2); }
+
+}  // namespace
+
+// What one pass answers the quick-sort loops: the comparisons of TCompare (cell by cell, or by
+// keys) by one column, or by the sort index list when Col is negative.
+template <typename TCompare>
+class TPassOrder {
+public:
+    TPassOrder(TGridSort& ASort, TCompare& ACompare, int ACol, int AScratchRow)
+        : FSort(ASort), FCompare(ACompare), FCol(ACol), FScratchRow(AScratchRow)
+    {
+    }
+
+    int BeginPartition()
+    {
+        FSort.FCounters.SortDir = FSort.FHost.SortSettings().GetDirection() == sdDescending ? -1 : 1;
+        return FCol >= 0 ? FSort.FCounters.SortDir : 1;
+    }
+    int TakePivot(int ARow)
+    {
+        if constexpr (std::is_same_v<TCompare, TSortKeyCache>)
+            FCompare.TakePivot(ARow);
+        else
+            FSort.CopyToScratch(ARow, FScratchRow);
+        return FScratchRow;
+    }
+    int Compare(int A, int B)
+    {
+        return FCol >= 0 ? FCompare.CompareRows(FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
+    }
+    // The single-column pass leaves rows that compare equal where they are.
+    bool MaySwap(int A, int B) { return FCol < 0 || Compare(A, B) != 0; }
+    void Swap(int A, int B)
+    {
+        FSort.FHost.SortSwapRows(A, B);
+        FollowExchange(FCompare, A, B);
+    }
+
+private:
+    TGridSort& FSort;
+    TCompare& FCompare;
+    int FCol;
+    int FScratchRow;
+};
+
+// Holds the swap plan for the time of a pass.
+class TGridSort::TPlannedSwaps {
+public:
+    explicit TPlannedSwaps(TGridSort& ASort) : FSort(ASort) { FSort.FPlan = FSort.SwapPlan(); }
+    ~TPlannedSwaps() { FSort.FPlan.reset(); }
+    TPlannedSwaps(const TPlannedSwaps&) = delete;
+    TPlannedSwaps& operator=(const TPlannedSwaps&) = delete;
+
+private:
+    TGridSort& FSort;
+};
+
+TGridSort::TSwapPlan TGridSort::SwapPlan() const
+{
+    const TSortSettings& Settings = FHost.SortSettings();
+    return {&FHost.SortXRef(), Settings.GetSingleColumn(), Settings.GetColumn(),
+            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled()};
+}
+
+bool TGridSort::InGrid(int ACol) const
+{
+    return ACol >= 0 && ACol < FHost.TotalColCount();
+}
+
+int TGridSort::FirstIndexInGrid() const
+{
+    const TSortIndexList& Indexes = FHost.SortIndexes();
+    for (int I = 0; I < Indexes.Count(); ++I)
+        if (InGrid(Indexes.GetSortColumn(I)))
+            return Indexes.GetSortColumn(I);
+    return -1;
+}
+
+bool TGridSort::AnyIndexInGrid() const
+{
+    return FirstIndexInGrid() >= 0;
+}
+
+// Two normal rows at least, fixed footers not counted: else no frame is opened, which would move
+// a current cell parked beyond the rows of a grid without normal rows.
+bool TGridSort::HasRowsToOrder() const
+{
+    return FHost.RowCount() - FHost.FixedFooters() - FHost.FixedRows() > 1;
+}
+
+void TGridSort::CheckRow(int ARow) const
+{
+    if (ARow < 0 || ARow >= FHost.RowCount())
+        FHost.RaiseGridError("Invalid row accessed");
+}
+
+// Keys stand for the cells only while nothing but the stored texts decides a comparison, and
+// they follow whole rows only.
+bool TGridSort::ReadsKeysOnce() const
+{
+    const TSortSettings& Settings = FHost.SortSettings();
+    return !FHost.HasCompareEvents() && !Settings.GetSingleColumn() &&
+           (FHost.DisplayTextIsStored() || !Settings.GetSortOnVirtualCells());
+}
+
+void TGridSort::SortRange(int Col, int Left, int Right, int AScratchRow)
+{
+    if (Right <= Left)
+        return;
+    if (ReadsKeysOnce()) {
+        const TPlannedSwaps Planned(*this);
+        TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col >= 0 ? Col : FirstIndexInGrid());
+        SortRangeWith(Keys, Col, Left, Right, AScratchRow);
+    } else {
+        TSortComparer Cells(FHost, FCounters);
+        SortRangeWith(Cells, Col, Left, Right, AScratchRow);
+    }
+}
+
+template <typename TCompare>
+void TGridSort::SortRangeWith(TCompare& Compare, int Col, int Left, int Right, int AScratchRow)
+{
+    TPassOrder<TCompare> Order(*this, Compare, Col, AScratchRow);
+    QuickSortRows(Order, Left, Right);
+}
+
+// The pivot's copy: what the comparisons read of the row, its object slots shared, not owned.
+void TGridSort::CopyToScratch(int ARow, int AScratchRow)
+{
+    const bool Shown = FHost.SortSettings().GetSortOnVirtualCells() && !FHost.DisplayTextIsStored();
+    const int Cols = FHost.TotalColCount();
+    for (int Col = 0; Col < Cols; ++Col) {
+        const std::string Text = Shown ? FHost.CellText(Col, ARow) : FHost.RawText(Col, ARow);
+        FHost.SetRawText(Col, AScratchRow, Text);
+        FHost.SetRawObject(Col, AScratchRow, FHost.RawObject(Col, ARow));
+    }
+}
+
+void TGridSort::InitSortXRef()
+{
+    TIntList& XRef = FHost.SortXRef();
+    XRef.Clear();
+    for (int Row = 0; Row < FHost.RowCount(); ++Row)
+        XRef.Add(Row);
+}
+
+void TGridSort::QSort()
+{
+    const int Col = FHost.SortSettings().GetColumn();
+    if (!InGrid(Col))
+        return;
+    if (FHost.RowCount() != FHost.SortXRef().Count())
+        InitSortXRef();
+    FHost.SortIndexes().Clear();
+    if (!HasRowsToOrder())
+        return;
+    TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Plain);
+    SortRange(Col, FHost.FixedRows(), Frame.RowCount() - 1 - FHost.FixedFooters(), Frame.PivotRow());
+    Frame.Finish();
+}
+
+void TGridSort::QSortIndexed()
+{
+    if (FHost.RowCount() != FHost.SortXRef().Count())
+        InitSortXRef();
+    if (FHost.SortIndexes().Count() == 0)
+        FHost.RaiseGridError("No indexes specified for indexed sort");
+    if (!AnyIndexInGrid() || !HasRowsToOrder())
+        return;
+    TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Indexed);
+    SortRange(-1, FHost.FixedRows(), Frame.RowCount() - 1 - FHost.FixedFooters(), Frame.PivotRow());
+    Frame.Finish();
+}
+
+void TGridSort::QSortGroup()
+{
+    SortGroups(false);
+}
+
+void TGridSort::QSortGroupIndexed()
+{
+    SortGroups(true);
+}
+
+void TGridSort::SortGroups(bool Indexed)
+{
+    if (FHost.RowCount() != FHost.SortXRef().Count())
+        InitSortXRef();
+    if (Indexed && FHost.SortIndexes().Count() == 0)
+        FHost.RaiseGridError("No indexes specified for indexed sort");
+    const int Col = Indexed ? -1 : FHost.SortSettings().GetColumn();
+    if ((Indexed ? !AnyIndexInGrid() : !InGrid(Col)) || !HasRowsToOrder())
+        return;
+    TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Groups);
+    const int First = FHost.FixedRows();
+    const int Last = Frame.RowCount() - 1 - FHost.FixedFooters();
+    int Deepest = -1;
+    for (int Row = First; Row <= Last; ++Row)
+        if (FHost.IsNode(Row))
+            Deepest = std::max(Deepest, FHost.NodeLevel(Row));
+    for (int Row = First; Row <= Last; ++Row) {
+        if (!FHost.IsNode(Row) || FHost.NodeContracted(Row) || FHost.NodeLevel(Row) != Deepest)
+            continue;
+        const int Span = FHost.NodeSpan(Row);
+        if (Span - 1 > 1)
+            SortRange(Col, Row + 1, std::min(Row + Span - 1, Last), Frame.PivotRow());
+    }
+    Frame.Finish();
+}
+
+void TGridSort::QUnSort()
+{
+    TIntList& XRef = FHost.SortXRef();
+    const int Rows = FHost.RowCount();
+    // Rows came or went since the cross-reference was made: it no longer says where they were.
+    if (Rows != XRef.Count()) {
+        InitSortXRef();
+        return;
+    }
+    std::vector<int> Places(static_cast<std::size_t>(Rows));
+    for (int Row = 0; Row < Rows; ++Row)
+        Places[static_cast<std::size_t>(Row)] = XRef.GetValue(Row);
+    TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Unsort);
+    const TPlannedSwaps Planned(*this);
+    UnsortRows(Places, 0, Rows - 1, [this](int A, int B) { FHost.SortSwapRows(A, B); });
+    Frame.Finish();
+}
+
+void TGridSort::BarePass(int Col, int Left, int Right)
+{
+    if (Right < Left)
+        return;
+    CheckRow(Left);
+    CheckRow(Right);
+    const int Rows = FHost.RowCount();
+    FHost.OpenScratchRows(ScratchRows);
+    try {
+        SortRange(Col, Left, Right, Rows + 1);
+    } catch (...) {
+        FHost.CloseScratchRows(ScratchRows);
+        FHost.RowsReordered();
+        throw;
+    }
+    FHost.CloseScratchRows(ScratchRows);
+    FHost.RowsReordered();
+}
+
+void TGridSort::QuickSort(int Col, int Left, int Right)
+{
+    if (InGrid(Col))
+        BarePass(Col, Left, Right);
+}
+
+void TGridSort::QuickSortIndexed(int Left, int Right)
+{
+    if (FHost.SortIndexes().Count() == 0)
+        FHost.RaiseGridError("No indexes specified for indexed sort");
+    if (AnyIndexInGrid())
+        BarePass(-1, Left, Right);
+}
+
+bool TGridSort::SortLine(int Col, int ARow1, int ARow2)
+{
+    CheckRow(ARow1);
+    CheckRow(ARow2);
+    TSortComparer Cells(FHost, FCounters);
+    for (int C = Col; InGrid(C); ++C) {
+        const int Result = Cells.CompareCells(C, ARow1, ARow2, FHost.SortSettings().GetDirection());
+        if (Result == FCounters.SortDir) {
+            FHost.SortSwapRows(ARow1, ARow2);
+            return true;
+        }
+        if (Result != 0)
+            return false;
+    }
+    return false;
+}
+
+void TGridSort::Sort(int Column, TSortDirection Direction)
+{
+    TSortSettings& Settings = FHost.SortSettings();
+    Settings.SetColumn(Column);
+    Settings.SetDirection(Direction);
+    FHost.QSort();
+}
+
+void TGridSort::SortByColumn(int Col)
+{
+    if (FHost.RowCount() <= 1)
+        return;
+    FHost.SortSettings().SetColumn(Col);
+    FHost.QSort();
+}
+
+void TGridSort::SwapRows(int ARow1, int ARow2)
+{
+    const TSwapPlan Plan = FPlan ? *FPlan : SwapPlan();
+    if (!FPlan) {
+        CheckRow(ARow1);
+        CheckRow(ARow2);
+    }
+    ++FCounters.Swaps;
+    TIntList& XRef = *Plan.XRef;
+    if (ARow1 < XRef.Count() && ARow2 < XRef.Count()) {
+        const int Held = XRef.GetValue(ARow1);
+        XRef.SetValue(ARow1, XRef.GetValue(ARow2));
+        XRef.SetValue(ARow2, Held);
+    }
+    if (Plan.SingleColumn) {
+        if (!InGrid(Plan.Column))
+            return;
+        const std::string Text = FHost.RawText(Plan.Column, ARow1);
+        FHost.SetRawText(Plan.Column, ARow1, FHost.RawText(Plan.Column, ARow2));
+        FHost.SetRawText(Plan.Column, ARow2, Text);
+        plat::TObject* Object = FHost.RawObject(Plan.Column, ARow1);
+        FHost.SetRawObject(Plan.Column, ARow1, FHost.RawObject(Plan.Column, ARow2));
+        FHost.SetRawObject(Plan.Column, ARow2, Object);
+        return;
+    }
+    FHost.ExchangeStoredRows(ARow1, ARow2);
+    const int Height1 = FHost.RowHeight(ARow1);
+    const int Height2 = FHost.RowHeight(ARow2);
+    if (Height1 != Height2) {
+        FHost.SetRowHeight(ARow1, Height2);
+        FHost.SetRowHeight(ARow2, Height1);
+    }
+    if (Plan.Selection)
+        FHost.ExchangeRowSelection(ARow1, ARow2);
+    if (Plan.Modified)
+        FHost.ExchangeRowModified(ARow1, ARow2);
+    if (FCounters.SortRow == ARow1)
+        FCounters.SortRow = ARow2;
+    else if (FCounters.SortRow == ARow2)
+        FCounters.SortRow = ARow1;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,81 @@
+#include "grid/data/sort/TSortCellReader.h"
+
+#include "grid/data/sort/TSortHost.h"
+#include "platform/system/LocaleText.h"
+
+#include <utility>
+
+namespace skelda::grid {
+
+namespace {
+
+TSortTextForm TextFormOf(TSortStyle Style, bool IgnoreCase)
+{
+    switch (Style) {
+    case ssAutomatic:
+        return IgnoreCase ? TSortTextForm::PlainUpper : TSortTextForm::AsRead;
+    case ssAlphaNumericNoCase:
+        return TSortTextForm::PlainUpper;
+    default:
+        return SortTextFormFor(Style);
+    }
+}
+
+}  // namespace
+
+bool IsSortCheckBox(TCellType Type)
+{
+    return Type == ctCheckBox || Type == ctDataCheckBox || Type == ctVirtCheckBox || Type == ctRowCheckBox;
+}
+
+std::string TSortCellReader::Text(int ACol, int ARow) const
+{
+    return FVirtualCells ? FHost.CellText(ACol, ARow) : FHost.RawText(ACol, ARow);
+}
+
+void TSortCellReader::FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const
+{
+    Key.Facts = ReadTextFacts(AText);
+    Key.IsNumber = Key.Facts.Kind == TAutoKind::Number;
+    Key.CheckBox = IsSortCheckBox(FHost.CellType(ACol, ARow));
+}
+
+void TSortCellReader::Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol,
+                           int ARow, std::string AText, const plat::TLocaleCollator* Collator) const
+{
+    Key.TextBlank = AText.empty();
+    if (Parts & kpNumber) {
+        const TSortNumber Number = ReadSortNumber(AText, Format.Style == ssFinancial, Format.Prefix, Format.Suffix);
+        Key.Number = Number.Value;
+        Key.NumberBlank = Number.Blank;
+    }
+    if (Parts & kpDate) {
+        if (Format.Style == ssShortDateEU || Format.Style == ssShortDateUS)
+            Key.Date = SortShortDateValue(AText, Format.Style == ssShortDateEU);
+        else
+            Key.Date = SortDateValue(AText);
+    }
+    if (Parts & kpTime)
+        Key.Time = SortTimeValue(AText);
+    if (Parts & kpImage)
+        Key.Image = FHost.CellImageKey(ACol, ARow);
+    if (Parts & kpChecked)
+        Key.Checked = FHost.CellChecked(ACol, ARow);
+    if ((Parts & kpCollation) && Collator)
+        Key.Collation = Collator->Key(AText);
+    if (Parts & kpText) {
+        switch (TextFormOf(Format.Style, IgnoreCase)) {
+        case TSortTextForm::AsRead:
+            Key.Text = std::move(AText);
+            break;
+        case TSortTextForm::PlainUpper:
+            Key.Text = PlainUpperCase(AText);
+            break;
+        case TSortTextForm::Plain:
+            Key.Text = FHost.CellPlainText(ACol, ARow);
+            break;
+        }
+    }
+}
+
+}  // namespace skelda::grid

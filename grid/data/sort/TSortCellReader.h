@@ -1,0 +1,48 @@
+#pragma once
+
+#include "grid/data/sort/TSortKey.h"
+#include "grid/settings/SortTypes.h"
+#include "grid/support/TCellType.h"
+
+#include <string>
+
+namespace plat {
+class TLocaleCollator;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TSortHost;
+
+// A column's style for the sort as the grid's GetCellFormat (OnGetFormat) gives it: the style,
+// and the prefix and suffix the numeric styles cut out.
+struct TSortColumnFormat {
+    TSortStyle Style = ssAutomatic;
+    std::string Prefix;
+    std::string Suffix;
+};
+
+// A cell holding a check box of a kind the automatic style sorts as a check box.
+bool IsSortCheckBox(TCellType Type);
+
+// The cells as the comparisons of a sort read them: the text the grid shows with
+// SortOnVirtualCells, else the stored one, and the parts of a key taken from a cell.
+class TSortCellReader {
+public:
+    TSortCellReader(TSortHost& AHost, bool AVirtualCells) : FHost(AHost), FVirtualCells(AVirtualCells) {}
+
+    std::string Text(int ACol, int ARow) const;
+    // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text.
+    void FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const;
+    // Fills the Parts of Key but the facts from the cell whose text, as read, is AText. The
+    // column's Format decides the text form (with IgnoreCase for the automatic styles), the cuts of
+    // the numeric styles and which dates are read; kpCollation needs Collator.
+    void Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol, int ARow,
+              std::string AText, const plat::TLocaleCollator* Collator) const;
+
+private:
+    TSortHost& FHost;
+    bool FVirtualCells;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,92 @@
+#include "grid/data/sort/TSortFrame.h"
+
+#include "grid/data/sort/TSortCounters.h"
+#include "grid/data/sort/TSortHost.h"
+#include "grid/settings/TSortSettings.h"
+
+#include <exception>
+
+namespace skelda::grid {
+
+namespace {
+
+constexpr int ScratchRows = 3;
+
+}  // namespace
+
+TSortFrame::TSortFrame(TSortHost& AHost, TSortCounters& ACounters, TKind AKind)
+    : FHost(AHost)
+    , FCounters(ACounters)
+    , FKind(AKind)
+    , FRowCount(AHost.RowCount())
+    , FRow(AHost.CurrentRow())
+    , FTopRow(AHost.TopRow())
+{
+    if (FHost.SortSettings().GetNormalCellsOnly() && FHost.FixedCols() > 0) {
+        FFirstColumn.reserve(static_cast<std::size_t>(FRowCount));
+        for (int Row = 0; Row < FRowCount; ++Row)
+            FFirstColumn.emplace_back(FHost.RawText(0, Row), FHost.RawObject(0, Row));
+    }
+    FHost.BeginUpdate();
+    if (FKind == TKind::Unsort)
+        return;
+    try {
+        FHost.OpenScratchRows(ScratchRows);
+    } catch (...) {
+        FHost.EndUpdate();
+        throw;
+    }
+    FCounters.SortRow = FRow;
+}
+
+TSortFrame::~TSortFrame()
+{
+    if (FClosed)
+        return;
+    // A sort that failed part way; a second error while putting the grid back must not end
+    // the program while the first one unwinds.
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+void TSortFrame::Finish()
+{
+    const bool Follows = FHost.MoveRowOnSort();
+    if (FHost.RowCount() > FRowCount)
+        FHost.CloseScratchRows(ScratchRows);
+    if (FKind == TKind::Unsort) {
+        Close();
+        return;
+    }
+    if (FKind != TKind::Plain || !FHost.DisjunctRowSelect()) {
+        const int Row = Follows ? FCounters.SortRow : FRow;
+        if (Row != FHost.CurrentRow())
+            FHost.SetCurrentRow(Row);
+    }
+    if (FKind == TKind::Plain && !Follows)
+        FHost.RowChangedEvent(FRow, FHost.CurrentRow());
+    Close();
+    if (FKind != TKind::Groups)
+        FHost.RepaintFooterPanel();
+    if (FKind == TKind::Plain)
+        FHost.RepaintSearchPanel();
+}
+
+void TSortFrame::Close()
+{
+    FClosed = true;
+    if (FHost.RowCount() > FRowCount)
+        FHost.CloseScratchRows(ScratchRows);
+    for (std::size_t Row = 0; Row < FFirstColumn.size(); ++Row) {
+        FHost.SetRawText(0, static_cast<int>(Row), FFirstColumn[Row].first);
+        FHost.SetRawObject(0, static_cast<int>(Row), FFirstColumn[Row].second);
+    }
+    if (FHost.KeepScrollOnSort() || std::uncaught_exceptions() > 0)
+        FHost.SetTopRow(FTopRow);
+    FHost.RowsReordered();
+    FHost.EndUpdate();
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "grid/settings/SortTypes.h"
+#include "grid/settings/TSortSettingsHost.h"
+#include "grid/support/TCellType.h"
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+class TObject;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TIntList;
+class TSortSettings;
+
+// What sorting asks of its grid, besides what the sort settings ask: the lines, the cells as the
+// comparisons read them, the row exchange and the lists kept per row, the settings of other
+// groups and the grid's virtual operations and events. Columns are real indexes (hidden columns
+// stay in the grid at their place); rows are display rows, hidden rows taking no part.
+class TSortHost : public TSortSettingsHost {
+public:
+    // ---- Lines ----------------------------------------------------------------------------------
+    virtual int RowCount() const = 0;
+    virtual int FixedCols() const = 0;
+    virtual int FixedFooters() const = 0;
+    // ColCount with the hidden columns: the columns a sort compares and moves.
+    virtual int TotalColCount() const = 0;
+    // ACount empty rows after the last row, beyond the normal rows (no display-text hook reaches
+    // them) and taking no footer along: the footer rows stay where they are. Whatever the store
+    // kept in those rows from an earlier, larger grid is freed first.
+    virtual void OpenScratchRows(int ACount) = 0;
+    // The last ACount rows, opened above, are emptied (texts and object slots, nothing freed:
+    // they hold copies of slots of other rows) and removed; the normal row count is RowCount
+    // again.
+    virtual void CloseScratchRows(int ACount) = 0;
+    virtual int CurrentRow() const = 0;
+    virtual void SetCurrentRow(int ARow) = 0;
+    virtual int TopRow() const = 0;
+    virtual void SetTopRow(int ARow) = 0;
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
+
+    // ---- Cells ----------------------------------------------------------------------------------
+    // The stored text and object slot of exactly that cell: no merged blocks, hooks or repaints.
+    virtual const std::string& RawText(int ACol, int ARow) const = 0;
+    virtual void SetRawText(int ACol, int ARow, const std::string& Value) = 0;
+    virtual plat::TObject* RawObject(int ACol, int ARow) const = 0;
+    virtual void SetRawObject(int ACol, int ARow, plat::TObject* Value) = 0;
+    // The text the grid shows (merged blocks and display hooks applied).
+    virtual std::string CellText(int ACol, int ARow) = 0;
+    // The shown text without mini-HTML tags.
+    virtual std::string CellPlainText(int ACol, int ARow) = 0;
+    virtual TCellType CellType(int ACol, int ARow) = 0;
+    // The state of a check box of any kind in the cell; false for a cell without one.
+    virtual bool CellChecked(int ACol, int ARow) = 0;
+    // What orders image cells: the image index, or the identity of the picture; -1 otherwise.
+    virtual std::intptr_t CellImageKey(int ACol, int ARow) = 0;
+    // Whether every cell shows its stored text: no display-text hook, link or count is added and
+    // no merged block maps a cell to another. Only then may a sort read each text once.
+    virtual bool DisplayTextIsStored() const = 0;
+
+    // ---- Rows -----------------------------------------------------------------------------------
+    // The two rows' texts and object slots (records and cell objects with them) change places.
+    virtual void ExchangeStoredRows(int ARow1, int ARow2) = 0;
+    virtual int RowHeight(int ARow) const = 0;
+    virtual void SetRowHeight(int ARow, int AHeight) = 0;
+    // The rows' disjunct selection flags change places, without asking or telling the owner.
+    virtual void ExchangeRowSelection(int ARow1, int ARow2) = 0;
+    // The rows' modified marks change places.
+    virtual void ExchangeRowModified(int ARow1, int ARow2) = 0;
+    // The grid's sort cross-reference: the row each position held when it was initialised.
+    virtual TIntList& SortXRef() = 0;
+    // Told after rows changed places, also after a sort that failed part way: what the grid
+    // keeps by row order (the outline's node index) is stale.
+    virtual void RowsReordered() = 0;
+
+    // ---- Settings of the grid and of other groups ------------------------------------------------
+    virtual TSortSettings& SortSettings() = 0;
+    virtual bool IsIgnoredColumn(int ACol) const = 0;
+    virtual bool DisjunctRowSelect() const = 0;
+    // Navigation: the current row follows its data; TopRow comes back after a sort.
+    virtual bool MoveRowOnSort() const = 0;
+    virtual bool KeepScrollOnSort() const = 0;
+    // ShowModified.Enabled.
+    virtual bool ShowModifiedEnabled() const = 0;
+
+    // ---- Outline -------------------------------------------------------------------------------
+    virtual bool IsNode(int ARow) = 0;
+    virtual int NodeLevel(int ARow) = 0;
+    // Rows of the node's group, its own row included.
+    virtual int NodeSpan(int ARow) = 0;
+    virtual bool NodeContracted(int ARow) = 0;
+
+    // ---- The grid's virtual operations and events ----------------------------------------------
+    // The grid's GetCellFormat (OnGetFormat): the column's style, prefix and suffix.
+    virtual void CellFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) = 0;
+    // Whether OnGetFormat, OnCustomCompare or OnRawCompare is assigned.
+    virtual bool HasCompareEvents() const = 0;
+    // OnCustomCompare and OnRawCompare when assigned; Res is left alone otherwise.
+    virtual void CustomCompare(const std::string& str1, const std::string& str2, int& Res) = 0;
+    virtual void RawCompare(int ACol, int ARow1, int ARow2, int& Res) = 0;
+    // The grid's virtual SortSwapRows: every exchange of a sort goes through it.
+    virtual void SortSwapRows(int ARow1, int ARow2) = 0;
+    // OnRowChanged, when assigned.
+    virtual void RowChangedEvent(int AOldRow, int ANewRow) = 0;
+    virtual void RepaintFooterPanel() = 0;
+    // The search footer's panel, when it shows.
+    virtual void RepaintSearchPanel() = 0;
+    [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
+
+protected:
+    ~TSortHost() = default;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,215 @@
+#include "grid/data/sort/TSortKeyCache.h"
+
+#include "grid/data/sort/TSortCounters.h"
+#include "grid/data/sort/TSortHost.h"
+#include "grid/settings/TSortSettings.h"
+#include "grid/support/TSortIndexList.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace skelda::grid {
+
+namespace {
+
+bool IsAlphaNumeric(TSortStyle Style) { return Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase; }
+
+}  // namespace
+
+TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALeft, int ARight, int AScratchRow,
+                             int AFirstCol)
+    : FHost(AHost)
+    , FCounters(ACounters)
+    , FReader(AHost, AHost.SortSettings().GetSortOnVirtualCells())
+    , FLeft(ALeft)
+    , FScratchRow(AScratchRow)
+    , FColCount(AHost.TotalColCount())
+    , FFirstCol(AFirstCol)
+    , FOrigin(static_cast<std::size_t>(std::max(ARight - ALeft + 1, 0)))
+    , FPlace(FOrigin.size())
+    , FColumns(static_cast<std::size_t>(std::max(FColCount, 0)))
+{
+    const TSortSettings& Settings = FHost.SortSettings();
+    FFull = Settings.GetFull();
+    FIgnoreCase = Settings.GetIgnoreCase();
+    FIgnoreBlanks = Settings.GetIgnoreBlanks();
+    FBlanksLast = Settings.GetBlankPos() == blLast;
+    FDescending = Settings.GetDirection() == sdDescending;
+    std::iota(FOrigin.begin(), FOrigin.end(), 0);
+    std::iota(FPlace.begin(), FPlace.end(), 0);
+    FCompared.resize(FColumns.size());
+    for (int Col = 0; Col < FColCount; ++Col)
+        FCompared[static_cast<std::size_t>(Col)] = FHost.IsIgnoredColumn(Col) ? 0 : 1;
+    if (const TColumn& First = Column(FFirstCol); First.Compared)
+        FFirstKeys = &First.Keys;
+}
+
+TSortKeyCache::~TSortKeyCache() = default;
+
+int TSortKeyCache::Origin(int ARow) const
+{
+    return ARow == FScratchRow ? FPivotOrigin : FOrigin[static_cast<std::size_t>(ARow - FLeft)];
+}
+
+TSortKeyCache::TColumn& TSortKeyCache::Column(int ACol)
+{
+    if (ACol < 0 || ACol >= FColCount)
+        return FOutside;
+    std::unique_ptr<TColumn>& Slot = FColumns[static_cast<std::size_t>(ACol)];
+    if (!Slot) {
+        Slot = std::make_unique<TColumn>();
+        Open(*Slot, ACol);
+    }
+    return *Slot;
+}
+
+void TSortKeyCache::Open(TColumn& Column, int ACol)
+{
+    Column.Compared = FCompared[static_cast<std::size_t>(ACol)] != 0;
+    if (!Column.Compared)
+        return;
+    TSortColumnFormat& Format = Column.Format;
+    Format.Style = FHost.SortSettings().GetAutoFormat() ? ssAutomatic : (FIgnoreCase ? ssAlphaNoCase : ssAlphabetic);
+    FHost.CellFormat(ACol, Format.Style, Format.Prefix, Format.Suffix);
+    if (Format.Style == ssAnsiAlphaCase || Format.Style == ssAnsiAlphaNoCase)
+        Column.Collator.emplace(Format.Style == ssAnsiAlphaCase);
+    if (ACol == FFirstCol)
+        ReadWhole(Column, ACol);
+    else
+        Column.Cells.resize(FOrigin.size());
+}
+
+// The rows as they stand now, each slot by its position; the pivot's slot from the row it
+// copies, wherever that is.
+void TSortKeyCache::ReadWhole(TColumn& Column, int ACol)
+{
+    const TSortColumnFormat& Format = Column.Format;
+    Column.Keys.Read(FReader, Format, {Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol, FLeft,
+                     static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr);
+    if (FPivotOrigin >= 0)
+        Column.Keys.CopyToPivot(FPlace[static_cast<std::size_t>(FPivotOrigin)]);
+    std::vector<std::unique_ptr<TCellKey>>().swap(Column.Cells);
+    Column.Whole = true;
+    FWhole.push_back(&Column.Keys);
+}
+
+TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, int ACol, int AOrigin)
+{
+    std::unique_ptr<TCellKey>& Cell = Column.Cells[static_cast<std::size_t>(AOrigin)];
+    if (!Cell) {
+        ++Column.CellsRead;
+        Cell = std::make_unique<TCellKey>();
+        Cell->Source = FReader.Text(ACol, FLeft + FPlace[static_cast<std::size_t>(AOrigin)]);
+        Cell->Key.TextBlank = Cell->Source.empty();
+    }
+    return *Cell;
+}
+
+// The parts of a cell reached by a tie are read as its comparisons come to need them, from the
+// row wherever it is now.
+void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, int ACol, int AOrigin, unsigned Parts)
+{
+    const unsigned Missing = Parts & ~Cell.Read;
+    if (Missing == 0)
+        return;
+    const int Row = FLeft + FPlace[static_cast<std::size_t>(AOrigin)];
+    if (Missing & kpFacts)
+        FReader.FillFacts(Cell.Key, ACol, Row, Cell.Source);
+    if (const unsigned Rest = Missing & ~kpFacts)
+        FReader.Fill(Cell.Key, Rest, Column.Format, FIgnoreCase, ACol, Row, Cell.Source,
+                     Column.Collator ? &*Column.Collator : nullptr);
+    Cell.Read |= Missing;
+}
+
+int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending)
+{
+    ++FCounters.Compares;
+    const TSortStyle Format = Column.Format.Style;
+    // A column most rows tie in is read whole once a quarter of its cells was read one by one.
+    if (!Column.Whole && Column.CellsRead * 4 > FOrigin.size())
+        ReadWhole(Column, ACol);
+    if (Column.Whole)
+        return Column.Keys.Compare(Slot(ARow1), Slot(ARow2), Descending);
+    const int Origin1 = Origin(ARow1);
+    const int Origin2 = Origin(ARow2);
+    TCellKey& A = CellKey(Column, ACol, Origin1);
+    TCellKey& B = CellKey(Column, ACol, Origin2);
+    if (Format == ssAutomatic || IsAlphaNumeric(Format)) {
+        Need(A, Column, ACol, Origin1, kpFacts);
+        Need(B, Column, ACol, Origin2, kpFacts);
+    }
+    const TSortKeyView ViewA(A.Key);
+    const TSortKeyView ViewB(B.Key);
+    const unsigned Parts = SortKeyPartsFor(ResolveSortStyle(Format, FIgnoreCase, ViewA, ViewB));
+    Need(A, Column, ACol, Origin1, Parts);
+    Need(B, Column, ACol, Origin2, Parts);
+    return CompareSortKeys(Format, FIgnoreCase, ViewA, ViewB, FIgnoreBlanks, FBlanksLast, Descending);
+}
+
+// Every column ties between a row and the scratch row's copy of it, the blanks' rule included:
+// such a comparison is counted column by column as the loops would make it, without reading
+// columns that only this tie would reach (each pass compares every pivot with its own row).
+int TSortKeyCache::CompareRowsFrom(int ACol, int ARow1, int ARow2)
+{
+    if (SameRow(ARow1, ARow2)) {
+        for (int Col = ACol; Col < FColCount && (Col == ACol || FFull); ++Col)
+            FCounters.Compares += FCompared[static_cast<std::size_t>(Col)];
+        return 0;
+    }
+    for (int Col = ACol;; ++Col) {
+        TColumn& C = Column(Col);
+        const int Result = C.Compared ? CompareCells(C, Col, ARow1, ARow2, FDescending) : 0;
+        if (Result != 0 || !FFull || Col < 0 || Col >= FColCount - 1)
+            return Result;
+    }
+}
+
+int TSortKeyCache::CompareRowsIndexed(int Depth, int ARow1, int ARow2)
+{
+    const TSortIndexList& Indexes = FHost.SortIndexes();
+    if (SameRow(ARow1, ARow2)) {
+        for (int At = Depth; At < Indexes.Count(); ++At) {
+            const int Col = Indexes.GetSortColumn(At);
+            if (Col >= FColCount)
+                continue;
+            FCounters.Compares += FCompared[static_cast<std::size_t>(Col)];
+            if (!FFull)
+                break;
+        }
+        return 0;
+    }
+    for (int At = Depth; At < Indexes.Count(); ++At) {
+        const int Col = Indexes.GetSortColumn(At);
+        if (Col >= FColCount)
+            continue;
+        const bool Descending = (static_cast<unsigned>(Indexes.GetValue(At)) & TSortIndexList::DescendingFlag) != 0;
+        TColumn& C = Column(Col);
+        const int Result = C.Compared ? CompareCells(C, Col, ARow1, ARow2, Descending) : 0;
+        if (Result == 0 && FFull)
+            continue;
+        return Descending ? -Result : Result;
+    }
+    return 0;
+}
+
+void TSortKeyCache::TakePivot(int ARow)
+{
+    const auto At = static_cast<std::size_t>(ARow - FLeft);
+    FPivotOrigin = FOrigin[At];
+    for (TSortKeyColumn* Keys : FWhole)
+        Keys->CopyToPivot(static_cast<int>(At));
+}
+
+void TSortKeyCache::Exchange(int ARow1, int ARow2)
+{
+    const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
+    const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
+    std::swap(FOrigin[At1], FOrigin[At2]);
+    FPlace[static_cast<std::size_t>(FOrigin[At1])] = ARow1 - FLeft;
+    FPlace[static_cast<std::size_t>(FOrigin[At2])] = ARow2 - FLeft;
+    for (TSortKeyColumn* Keys : FWhole)
+        Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "grid/data/sort/TSortCellReader.h"
+#include "grid/data/sort/TSortCounters.h"
+#include "grid/data/sort/TSortKey.h"
+#include "grid/data/sort/TSortKeyColumn.h"
+#include "platform/system/LocaleText.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+
+class TSortHost;
+
+// The comparisons of one sort pass over the rows Left .. Right with every cell read once. The
+// results and counts are those of TSortComparer as long as a column's format stays the same and
+// a cell shows its stored text, which is why a sort takes this road only while no comparison
+// event and no display hook is set; a column's format is asked once.
+//
+// The first column a pass compares (the sort column, or the first sort index in the grid) is
+// read whole when the pass begins, into keys kept by position so that the loops' scans read them
+// in order; they follow the rows through Exchange, and the scratch row's key is the pivot's copy.
+// Other columns are reached only by ties: their cells are read one by one when a tie first
+// reaches them, into keys kept by row, whatever its position, and only the parts a comparison
+// needs; once a quarter of a column's cells was read so, the column is read whole like the first.
+// Memory: the parts one key needs per row for each column read whole, an index per row and a key
+// per cell read for each other column reached.
+class TSortKeyCache {
+public:
+    TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALeft, int ARight, int AScratchRow, int AFirstCol);
+    ~TSortKeyCache();
+
+    // As TSortComparer, for rows Left .. Right and the scratch row.
+    int CompareRows(int ACol, int ARow1, int ARow2)
+    {
+        // Most comparisons end in the first column.
+        if (ACol == FFirstCol && FFirstKeys && !SameRow(ARow1, ARow2)) {
+            ++FCounters.Compares;
+            const int Result = FFirstKeys->Compare(Slot(ARow1), Slot(ARow2), FDescending);
+            if (Result != 0 || !FFull || ACol >= FColCount - 1)
+                return Result;
+            return CompareRowsFrom(ACol + 1, ARow1, ARow2);
+        }
+        return CompareRowsFrom(ACol, ARow1, ARow2);
+    }
+    int CompareRowsIndexed(int Depth, int ARow1, int ARow2);
+    // The scratch row now stands for ARow.
+    void TakePivot(int ARow);
+    // The two rows changed places.
+    void Exchange(int ARow1, int ARow2);
+
+private:
+    // A key of a column reached by ties, with the text its parts are read from.
+    struct TCellKey {
+        TSortKey Key;
+        std::string Source;
+        unsigned Read = 0;
+    };
+    struct TColumn {
+        bool Compared = false;
+        TSortColumnFormat Format;
+        std::optional<plat::TLocaleCollator> Collator;
+        // The first column, and a column most rows come to tie in: read whole, by position.
+        bool Whole = false;
+        TSortKeyColumn Keys;
+        // Other columns: by the row's place when the pass began, and how many were read.
+        std::vector<std::unique_ptr<TCellKey>> Cells;
+        std::size_t CellsRead = 0;
+    };
+
+    TColumn& Column(int ACol);
+    void Open(TColumn& Column, int ACol);
+    void ReadWhole(TColumn& Column, int ACol);
+    TCellKey& CellKey(TColumn& Column, int ACol, int AOrigin);
+    void Need(TCellKey& Cell, const TColumn& Column, int ACol, int AOrigin, unsigned Parts);
+    int CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending);
+    int CompareRowsFrom(int ACol, int ARow1, int ARow2);
+    int Origin(int ARow) const;
+    // The first column's slot of a row.
+    int Slot(int ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
+    // The two rows hold the same row: one is the scratch row's copy of the other.
+    bool SameRow(int ARow1, int ARow2) const
+    {
+        if (ARow1 == ARow2)
+            return true;
+        if (FPivotOrigin < 0)
+            return false;
+        const int PivotRow = FLeft + FPlace[static_cast<std::size_t>(FPivotOrigin)];
+        return (ARow1 == FScratchRow && ARow2 == PivotRow) || (ARow2 == FScratchRow && ARow1 == PivotRow);
+    }
+
+    TSortHost& FHost;
+    TSortCounters& FCounters;
+    TSortCellReader FReader;
+    int FLeft;
+    int FScratchRow;
+    int FColCount;
+    int FFirstCol;
+    bool FFull;
+    bool FIgnoreCase;
+    bool FIgnoreBlanks;
+    bool FBlanksLast;
+    bool FDescending;
+    // The row each position holds (by its place when the pass began), the place of each row,
+    // and the row the scratch row copies.
+    std::vector<int> FOrigin;
+    std::vector<int> FPlace;
+    int FPivotOrigin = -1;
+    // 1 for each column not ignored.
+    std::vector<int> FCompared;
+    // By column, opened on first use; a column outside the grid is never compared.
+    std::vector<std::unique_ptr<TColumn>> FColumns;
+    TColumn FOutside;
+    // The first column's keys, while it is compared, and every column read whole.
+    const TSortKeyColumn* FFirstKeys = nullptr;
+    std::vector<TSortKeyColumn*> FWhole;
+};
+
+}  // namespace skelda::grid

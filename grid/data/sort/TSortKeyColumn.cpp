@@ -1,0 +1,192 @@
+#include "grid/data/sort/TSortKeyColumn.h"
+
+#include "grid/data/sort/TSortCellReader.h"
+
+#include <utility>
+
+namespace skelda::grid {
+
+namespace {
+
+bool IsAlphaNumeric(TSortStyle Style) { return Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase; }
+
+// The parts a row of an automatic column needs as the first of a pair; a column needs for every
+// row the parts any of its rows needs so.
+unsigned OwnAutomaticParts(bool CheckBox, TAutoKind Kind)
+{
+    if (CheckBox)
+        return kpChecked;
+    switch (Kind) {
+    case TAutoKind::Number:
+        return kpNumber;
+    case TAutoKind::Date:
+    case TAutoKind::DateTime:
+        return kpDate | kpText;
+    case TAutoKind::Time:
+        return kpTime | kpText;
+    case TAutoKind::Text:
+        break;
+    }
+    return kpText;
+}
+
+template <typename T>
+void Allot(std::vector<T>& List, bool Needed, std::size_t Slots)
+{
+    if (Needed && List.size() != Slots)
+        List.resize(Slots);
+}
+
+}  // namespace
+
+template <typename F>
+void TSortKeyColumn::ForEachPart(F Apply)
+{
+    Apply(FFlags);
+    Apply(FNumber);
+    Apply(FDate);
+    Apply(FTime);
+    Apply(FImage);
+    Apply(FText);
+    Apply(FCollation);
+}
+
+void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
+{
+    std::uint16_t& Flags = FFlags[AIndex];
+    Flags = static_cast<std::uint16_t>(Key.TextBlank ? Flags | fTextBlank : Flags & ~fTextBlank);
+    if (Parts & kpFacts) {
+        Flags = static_cast<std::uint16_t>((Flags & ~(fKind | fDateSeparator | fTimeSeparator | fIsNumber | fCheckBox)) |
+                                           static_cast<std::uint16_t>(Key.Facts.Kind));
+        if (Key.Facts.HasDateSeparator)
+            Flags |= fDateSeparator;
+        if (Key.Facts.HasTimeSeparator)
+            Flags |= fTimeSeparator;
+        if (Key.IsNumber)
+            Flags |= fIsNumber;
+        if (Key.CheckBox)
+            Flags |= fCheckBox;
+    }
+    if (Parts & kpNumber) {
+        FNumber[AIndex] = Key.Number;
+        Flags = static_cast<std::uint16_t>(Key.NumberBlank ? Flags | fNumberBlank : Flags & ~fNumberBlank);
+    }
+    if (Parts & kpChecked)
+        Flags = static_cast<std::uint16_t>(Key.Checked ? Flags | fChecked : Flags & ~fChecked);
+    if (Parts & kpDate)
+        FDate[AIndex] = Key.Date;
+    if (Parts & kpTime)
+        FTime[AIndex] = Key.Time;
+    if (Parts & kpImage)
+        FImage[AIndex] = Key.Image;
+    if (Parts & kpText) {
+        FTexts[AIndex] = std::move(Key.Text);
+        const std::string& Text = FTexts[AIndex];
+        std::uint64_t Prefix = 0;
+        for (std::size_t I = 0; I < 8; ++I)
+            Prefix = (Prefix << 8) | (I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u);
+        FText[AIndex] = {Prefix, AIndex};
+    }
+    if (Parts & kpCollation)
+        FCollation[AIndex] = std::move(Key.Collation);
+}
+
+void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol,
+                          int ALeft, int ACount, const plat::TLocaleCollator* Collator)
+{
+    FRules = Rules;
+    const bool IgnoreCase = Rules.IgnoreCase;
+    FUniform = IsAlphaNumeric(Format.Style) ? ssAutomatic : Format.Style;
+    FSlots = static_cast<std::size_t>(ACount) + 1;
+    FFlags.assign(FSlots, 0);
+    const auto Row = [ALeft](std::size_t I) { return ALeft + static_cast<int>(I); };
+    const std::size_t Rows = FSlots - 1;
+    TSortKey Key;
+    if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
+        const unsigned Parts = SortKeyPartsFor(Format.Style);
+        Allot(FNumber, Parts & kpNumber, FSlots);
+        Allot(FDate, Parts & kpDate, FSlots);
+        Allot(FTime, Parts & kpTime, FSlots);
+        Allot(FImage, Parts & kpImage, FSlots);
+        Allot(FText, Parts & kpText, FSlots);
+        Allot(FTexts, Parts & kpText, FSlots);
+        Allot(FCollation, Parts & kpCollation, FSlots);
+        for (std::size_t I = 0; I < Rows; ++I) {
+            Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
+            Store(I, Parts, Key);
+        }
+        FOrdinal = SortKeyPartsFor(FUniform) == kpText;
+        return;
+    }
+    // The facts first, with the parts each row needs as the first of a pair; then what the
+    // other rows need of a row as the second, read again where a row lacks it.
+    const bool Automatic = Format.Style == ssAutomatic;
+    const auto Own = [&](std::size_t I) {
+        const TView V = At(static_cast<int>(I));
+        return Automatic ? OwnAutomaticParts(V.CheckBox(), V.Facts().Kind) : kpNumber | kpText;
+    };
+    unsigned Needed = 0;
+    // Whether every row, as the first of any pair, decides on numbers, or every row on text.
+    bool AllNumbers = true;
+    bool AllText = true;
+    for (std::size_t I = 0; I < Rows; ++I) {
+        std::string Text = Reader.Text(ACol, Row(I));
+        Reader.FillFacts(Key, ACol, Row(I), Text);
+        Key.TextBlank = Text.empty();
+        Store(I, kpFacts, Key);
+        const unsigned Parts = Own(I);
+        Needed |= Parts;
+        const TView V = At(static_cast<int>(I));
+        AllNumbers = AllNumbers && (Automatic ? !V.CheckBox() && V.Facts().Kind == TAutoKind::Number : V.IsNumber());
+        AllText = AllText && (Automatic ? !V.CheckBox() && V.Facts().Kind == TAutoKind::Text : !V.IsNumber());
+        Allot(FNumber, Parts & kpNumber, FSlots);
+        Allot(FDate, Parts & kpDate, FSlots);
+        Allot(FTime, Parts & kpTime, FSlots);
+        Allot(FText, Parts & kpText, FSlots);
+        Allot(FTexts, Parts & kpText, FSlots);
+        Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), std::move(Text), Collator);
+        Store(I, Parts, Key);
+    }
+    Allot(FNumber, Needed & kpNumber, FSlots);
+    Allot(FText, Needed & kpText, FSlots);
+    Allot(FTexts, Needed & kpText, FSlots);
+    Allot(FDate, Needed & kpDate, FSlots);
+    Allot(FTime, Needed & kpTime, FSlots);
+    Allot(FImage, Needed & kpImage, FSlots);
+    if (AllNumbers)
+        FUniform = ssNumeric;
+    else if (AllText)
+        FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
+                   : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
+                                                                      : ssAlphabetic;
+    for (std::size_t I = 0; I < Rows; ++I) {
+        const unsigned Missing = Needed & ~Own(I);
+        if (Missing == 0)
+            continue;
+        Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
+        Store(I, Missing, Key);
+    }
+    FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;
+}
+
+void TSortKeyColumn::CopyToPivot(int AIndex)
+{
+    const std::size_t From = static_cast<std::size_t>(AIndex);
+    const std::size_t Pivot = FSlots - 1;
+    ForEachPart([&](auto& List) {
+        if (!List.empty())
+            List[Pivot] = List[From];
+    });
+}
+
+void TSortKeyColumn::Exchange(int AIndex1, int AIndex2)
+{
+    const std::size_t A = static_cast<std::size_t>(AIndex1);
+    const std::size_t B = static_cast<std::size_t>(AIndex2);
+    ForEachPart([&](auto& List) {
+        if (!List.empty())
+            std::swap(List[A], List[B]);
+    });
+}
+
+}  // namespace skelda::grid

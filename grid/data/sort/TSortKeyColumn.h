@@ -1,0 +1,140 @@
+#pragma once
+
+#include "grid/data/sort/TSortKey.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+class TLocaleCollator;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TSortCellReader;
+struct TSortColumnFormat;
+
+// The keys of one column's rows for a sort pass, held by position as arrays of only the parts
+// the column's comparisons need: a numeric column costs a flag word and a number per row, a text
+// column a flag word and its text. Slot Count holds the pivot's copy. Exchange and CopyToPivot
+// move every part held.
+class TSortKeyColumn {
+public:
+    // How the column's keys compare: the format's style, the case rule of the automatic style,
+    // and where blanks go when IgnoreBlanks places them.
+    struct TRules {
+        TSortStyle Format = ssAutomatic;
+        bool IgnoreCase = false;
+        bool IgnoreBlanks = false;
+        bool BlanksLast = false;
+    };
+
+    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would.
+    void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol, int ALeft,
+              int ACount, const plat::TLocaleCollator* Collator);
+    void CopyToPivot(int AIndex);
+    void Exchange(int AIndex1, int AIndex2);
+    // The comparison of two slots, as CompareSortKeys under the rules; Descending places blanks.
+    int Compare(int AIndex1, int AIndex2, bool Descending) const
+    {
+        const TView A = At(AIndex1);
+        const TView B = At(AIndex2);
+        if (FUniform == ssAutomatic)
+            return CompareSortKeys(FRules.Format, FRules.IgnoreCase, A, B, FRules.IgnoreBlanks, FRules.BlanksLast,
+                                   Descending);
+        const int Result = FOrdinal ? CompareTexts(AIndex1, AIndex2) : CompareSortKeys(FUniform, A, B);
+        if (!FRules.IgnoreBlanks)
+            return Result;
+        return PlaceBlanks(Result, IsBlankSortKey(FUniform, A), IsBlankSortKey(FUniform, B), FRules.BlanksLast,
+                           Descending);
+    }
+
+    // Slot AIndex as the comparisons read a key.
+    class TView {
+    public:
+        TView(const TSortKeyColumn& AColumn, int AIndex) : C(AColumn), I(static_cast<std::size_t>(AIndex)) {}
+        std::string_view Text() const { return C.FTexts[C.FText[I].Index]; }
+        const plat::TCollationKey& Collation() const { return *C.FCollation[I]; }
+        double Number() const { return C.FNumber[I]; }
+        double Date() const { return C.FDate[I]; }
+        double Time() const { return C.FTime[I]; }
+        std::intptr_t Image() const { return C.FImage[I]; }
+        bool Checked() const { return Flag(fChecked); }
+        bool TextBlank() const { return Flag(fTextBlank); }
+        bool NumberBlank() const { return Flag(fNumberBlank); }
+        TTextFacts Facts() const
+        {
+            return {static_cast<TAutoKind>(C.FFlags[I] & fKind), Flag(fDateSeparator), Flag(fTimeSeparator)};
+        }
+        bool IsNumber() const { return Flag(fIsNumber); }
+        bool CheckBox() const { return Flag(fCheckBox); }
+
+    private:
+        bool Flag(std::uint16_t Bit) const { return (C.FFlags[I] & Bit) != 0; }
+
+        const TSortKeyColumn& C;
+        std::size_t I;
+    };
+    TView At(int AIndex) const { return TView(*this, AIndex); }
+
+private:
+    enum : std::uint16_t {
+        fKind = 0x7,
+        fDateSeparator = 1 << 3,
+        fTimeSeparator = 1 << 4,
+        fIsNumber = 1 << 5,
+        fCheckBox = 1 << 6,
+        fChecked = 1 << 7,
+        fTextBlank = 1 << 8,
+        fNumberBlank = 1 << 9,
+    };
+
+    // A text by position: its first eight bytes as a big-endian number (zeros past its end),
+    // which orders most pairs without reading the text, and the text's place in FTexts.
+    struct TTextRef {
+        std::uint64_t Prefix = 0;
+        std::size_t Index = 0;
+    };
+
+    // The ordinal order of two slots' texts.
+    int CompareTexts(int AIndex1, int AIndex2) const
+    {
+        const TTextRef& A = FText[static_cast<std::size_t>(AIndex1)];
+        const TTextRef& B = FText[static_cast<std::size_t>(AIndex2)];
+        if (A.Prefix != B.Prefix) {
+            const int Shift = 56 - (std::countl_zero(A.Prefix ^ B.Prefix) & ~7);
+            const auto ByteA = static_cast<unsigned>((A.Prefix >> Shift) & 0xFF);
+            const auto ByteB = static_cast<unsigned>((B.Prefix >> Shift) & 0xFF);
+            // Two ASCII bytes order as the code units do; other bytes need the whole rule.
+            if (ByteA < 0x80 && ByteB < 0x80)
+                return ByteA < ByteB ? -1 : 1;
+        }
+        return CompareOrdinal(FTexts[A.Index], FTexts[B.Index]);
+    }
+    void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
+    template <typename F>
+    void ForEachPart(F Apply);
+
+    TRules FRules;
+    // The style every pair resolves to when the rows leave no choice (all numbers, say), else
+    // ssAutomatic: then each pair is resolved.
+    TSortStyle FUniform = ssAutomatic;
+    // FUniform orders by the texts' ordinal order.
+    bool FOrdinal = false;
+    std::size_t FSlots = 0;
+    std::vector<std::uint16_t> FFlags;
+    std::vector<double> FNumber;
+    std::vector<double> FDate;
+    std::vector<double> FTime;
+    std::vector<std::intptr_t> FImage;
+    std::vector<TTextRef> FText;
+    // The texts by the rows' places when they were read; never moved.
+    std::vector<std::string> FTexts;
+    std::vector<std::optional<plat::TCollationKey>> FCollation;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,128 @@
+#include "grid/data/textformat/TCellExchange.h"
+
+#include "foundation/HtmlTagText.h"
+#include "grid/data/textformat/TTextFormatHost.h"
+#include "grid/text/NumberTexts.h"
+#include "grid/text/TRtfReader.h"
+#include "grid/text/TextKinds.h"
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace skelda::grid {
+
+namespace {
+
+// Where Text stops being a number ([sign] digits [. digits] [e|E [sign] digits], a digit before
+// the exponent): 0 when it is one, with Value read; else the position, from 1 in characters, of
+// the first character that does not fit, or one past the end when the text ends too early or
+// the number lies beyond the range of a double.
+int NumberErrorPosition(std::string_view Text, double& Value)
+{
+    const std::u32string Chars = plat::Utf8ToCodePoints(Text);
+    const std::size_t N = Chars.size();
+    std::size_t I = 0;
+    const auto Digits = [&] {
+        const std::size_t From = I;
+        while (I < N && Chars[I] >= U'0' && Chars[I] <= U'9')
+            ++I;
+        return I - From;
+    };
+    if (I < N && (Chars[I] == U'-' || Chars[I] == U'+'))
+        ++I;
+    std::size_t Mantissa = Digits();
+    if (I < N && Chars[I] == U'.') {
+        ++I;
+        Mantissa += Digits();
+    }
+    if (Mantissa == 0)
+        return static_cast<int>(I) + 1;
+    if (I < N && (Chars[I] == U'e' || Chars[I] == U'E')) {
+        ++I;
+        if (I < N && (Chars[I] == U'-' || Chars[I] == U'+'))
+            ++I;
+        if (Digits() == 0)
+            return static_cast<int>(I) + 1;
+    }
+    if (I < N)
+        return static_cast<int>(I) + 1;
+    // Only ASCII is left, so bytes and characters agree; from_chars takes no "+".
+    const std::string_view Plain = Text.starts_with('+') ? Text.substr(1) : Text;
+    const auto Result = std::from_chars(Plain.data(), Plain.data() + Plain.size(), Value);
+    if (Result.ec != std::errc() || !std::isfinite(Value))
+        return static_cast<int>(N) + 1;
+    return 0;
+}
+
+}  // namespace
+
+void TCellExchange::SaveCell(int ACol, int ARow, std::string& Value)
+{
+    Value = FHost.SaveVirtCells() ? FHost.FormattedCellText(ACol, ARow) : FHost.RawText(ACol, ARow);
+    if (Value.empty()) {
+        const TCellType Kind = FHost.CellType(ACol, ARow);
+        TCheckBoxState State = cbUnchecked;
+        if ((Kind == ctCheckBox || Kind == ctTriStateCheckBox) &&
+            FHost.CellCheckBoxState(ACol, FHost.RealRowIndex(ARow), State))
+            Value = State == cbChecked ? FHost.CheckTrueText(ACol, ARow) : FHost.CheckFalseText(ACol, ARow);
+    }
+    switch (GetTextKind(Value, true)) {
+    case tkHtml:
+        if (!FHost.SaveWithHTML())
+            Value = foundation::StripHtmlTags(Value);
+        break;
+    case tkRtf:
+        if (FHost.SaveWithRTF())
+            std::erase_if(Value, [](char C) { return C == '\r' || C == '\n'; });
+        else
+            Value = TRtfReader::Read(Value).PlainText();
+        break;
+    default:
+        break;
+    }
+    FHost.SaveCellEvent(ACol, ARow, Value);
+}
+
+void TCellExchange::LoadCell(int ACol, int ARow, std::string Value)
+{
+    FHost.LoadCellEvent(ACol, ARow, Value);
+    FHost.SetRawText(ACol, ARow, Value);
+}
+
+plat::TGridRect TCellExchange::UsedCells()
+{
+    const int Cols = FHost.ColCount();
+    const int Rows = FHost.RowCount();
+    plat::TGridRect Used{Cols - 1, Rows - 1, 0, 0};
+    for (int C = 0; C < Cols; ++C) {
+        const int RealCol = FHost.RealColIndex(C);
+        for (int R = 0; R < Rows; ++R) {
+            if (FHost.CellText(RealCol, R).empty())
+                continue;
+            Used.Left = std::min(Used.Left, C);
+            Used.Top = std::min(Used.Top, R);
+            Used.Right = std::max(Used.Right, C);
+            Used.Bottom = std::max(Used.Bottom, R);
+        }
+    }
+    if (Used.Right < Used.Left || Used.Bottom < Used.Top)
+        return {};
+    return Used;
+}
+
+double TCellExchange::CellToReal(int ACol, int ARow)
+{
+    const std::string Text = FHost.CellText(ACol, ARow);
+    if (Text.empty())
+        return 0;
+    double Value = 0;
+    const int Position = NumberErrorPosition(NormalizeNumberText(Text), Value);
+    if (Position != 0)
+        FHost.RaiseGridError("Error at position: " + std::to_string(Position) + " in Cell [" + std::to_string(ACol) +
+                             ", " + std::to_string(ARow) + "].");
+    return Value;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/grids/GridTypes.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TTextFormatHost;
+
+// The string grid's own answers to the cell hooks every writer and reader of cells passes
+// through, and two small cell services of the same group. Columns are real columns unless a
+// name says display.
+class TCellExchange {
+public:
+    explicit TCellExchange(TTextFormatHost& AHost) : FHost(AHost) {}
+
+    // The text a writer stores for a cell: the formatted display text with SaveVirtCells, else
+    // the stored text; an empty check box cell the check-true or check-false text of its state
+    // (a tri-state box counts as checked only when checked); mini-HTML without its tags unless
+    // SaveWithHTML; RTF on one line with SaveWithRTF, else its plain text; then OnSaveCell.
+    void SaveCell(int ACol, int ARow, std::string& Value);
+    // OnLoadCell may change Value; then it goes into the cell store as it is.
+    void LoadCell(int ACol, int ARow, std::string Value);
+    // The bounding rectangle of the cells whose display text is not empty, fixed cells included,
+    // in display columns; (0, 0, 0, 0) when every cell is empty. Reads every cell.
+    plat::TGridRect UsedCells();
+    // The cell's display text reduced to a plain number (NormalizeNumberText) and read; 0 for
+    // an empty text. A reduced text that is no number raises the grid's error "Error at
+    // position: <n> in Cell [<column>, <row>]." with n the first character, counted from 1 in
+    // the reduced text, that does not fit (one past its end when the number ends too early).
+    double CellToReal(int ACol, int ARow);
+
+private:
+    TTextFormatHost& FHost;
+};
+
+}  // namespace skelda::grid

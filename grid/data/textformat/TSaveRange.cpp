@@ -1,0 +1,21 @@
+#include "grid/data/textformat/TSaveRange.h"
+
+#include "grid/data/textformat/TTextFormatHost.h"
+
+namespace skelda::grid {
+
+TSaveRange TSaveRange::Of(const TTextFormatHost& AHost)
+{
+    const bool AllCols = AHost.SaveFixedCells() || AHost.SaveFixedCols();
+    const bool AllRows = AHost.SaveFixedCells() || AHost.SaveFixedRows();
+    TSaveRange Range;
+    Range.StartCol = AllCols ? 0 : AHost.FixedCols();
+    Range.EndCol = AHost.ColCount() - 1 - (AllCols ? 0 : AHost.FixedRightCols());
+    Range.ColCount = Range.EndCol - Range.StartCol + 1;
+    Range.StartRow = AllRows ? 0 : AHost.FixedRows();
+    Range.EndRow = AHost.RowCount() - 1 - (AllRows ? 0 : AHost.FixedFooters());
+    Range.RowCount = Range.EndRow - Range.StartRow + 1;
+    return Range;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace skelda::grid {
+
+class TTextFormatHost;
+
+// The grid's own text format as a file (TextFormatLines.h for the lines).
+//
+// Saving writes the save range: line 1 with its column count (plus the hidden columns when
+// SaveHiddenCells is set) and row count, a width line per column, then a line per cell whose
+// save text (the grid's SaveCell) is not empty, rows ascending and columns ascending within a
+// row. Columns are display columns; with SaveHiddenCells they are real columns and the hidden
+// ones are written too. The lines are gathered in memory and the file is written once all are
+// there: an owner's handler that raises leaves the file as it was.
+//
+// Loading opens the file first (an error opening it propagates and leaves the grid as it was)
+// and reads it a block at a time (TTextFileLines). Line 1 must hold counts from 0 that, added to
+// the leading fixed lines left out of the save range, give at least one and at most
+// plat::MaxGridCols columns and plat::MaxGridRows rows; otherwise, and for a file without any
+// line, the grid's error "File contains no data or corrupt file <name>" is raised before
+// anything changes. An empty line 1 keeps the counts. The texts of the range loaded (from those
+// fixed lines to the last row and column) are emptied, then every line is placed, in any order:
+// widths of columns below ColCount, cells (the grid's LoadCell) inside the grid. Lines without
+// their commas and negative or out-of-range positions or widths are skipped. It never runs the
+// event loop; progress goes to OnFileProgress per cell line.
+class TTextFileFormat {
+public:
+    explicit TTextFileFormat(TTextFormatHost& AHost) : FHost(AHost) {}
+
+    // Without Unicode the file is Windows-1252 ("ANSI"), which loses characters that code page
+    // lacks (they become "?"); with it UTF-16 little endian after the byte-order mark FF FE.
+    void SaveToFile(const std::string& FileName, bool Unicode);
+    // Reads Windows-1252, or UTF-8 or UTF-16 by their byte-order marks.
+    void LoadFromFile(const std::string& FileName);
+
+private:
+    TTextFormatHost& FHost;
+};
+
+}  // namespace skelda::grid

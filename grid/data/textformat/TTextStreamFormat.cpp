@@ -1,0 +1,89 @@
+#include "grid/data/textformat/TTextStreamFormat.h"
+
+#include "grid/data/textformat/ImportRun.h"
+#include "grid/data/textformat/TSaveRange.h"
+#include "grid/data/textformat/TTextFormatHost.h"
+#include "grid/data/textformat/TextFormatLines.h"
+#include "grid/data/textformat/TBlockTextWriter.h"
+#include "grid/data/textformat/TUtf16LineReader.h"
+#include "platform/grids/GridLimits.h"
+
+#include <optional>
+
+namespace skelda::grid {
+
+void TTextStreamFormat::SaveToStream(plat::TStream& Stream)
+{
+    const TSaveRange Range = TSaveRange::Of(FHost);
+    TBlockTextWriter Writer(Stream, true);
+    std::string& Out = Writer.Pending();
+    AppendCountsLine(Out, Range.ColCount, Range.RowCount);
+    const int Cols = FHost.ColCount();
+    for (int C = 0; C < Cols; ++C) {
+        AppendWidthLine(Out, C, FHost.ColWidth(C));
+        Writer.FlushWhenFull();
+    }
+
+    FHost.ExportNotification(esExportStart, Range.StartRow);
+    std::string Value;
+    for (int R = Range.StartRow; R <= Range.EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        for (int C = Range.StartCol; C <= Range.EndCol; ++C) {
+            FHost.SaveCell(FHost.RealColIndex(C), R, Value);
+            if (Value.empty())
+                continue;
+            AppendCellLine(Out, C - Range.StartCol, R - Range.StartRow, Value);
+            Writer.FlushWhenFull();
+        }
+    }
+    FHost.ExportNotification(esExportDone, -1);
+    Writer.Flush();
+}
+
+void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
+{
+    TUtf16LineReader Reader(Stream);
+    const TSaveRange Range = TSaveRange::Of(FHost);
+    std::optional<TTextFormatCounts> Counts;
+    if (Reader.HasUnit()) {
+        const std::string Line = Reader.ReadLine();
+        if (!Line.empty()) {
+            Counts = ReadStreamCounts(Line);
+            if (Counts->Cols < 0 || Counts->Rows < 0 || Counts->Cols > plat::MaxGridCols - Range.StartCol ||
+                Counts->Rows > plat::MaxGridRows - Range.StartRow)
+                FHost.RaiseGridError("Stream contains corrupt grid counts");
+        }
+    }
+
+    RunImport(FHost, [&] {
+        if (Counts) {
+            FHost.SetColCount(Counts->Cols + Range.StartCol);
+            FHost.SetRowCount(Counts->Rows + Range.StartRow);
+        }
+        const int Cols = FHost.ColCount();
+        const int Rows = FHost.RowCount();
+        const bool MultiLine = FHost.Multilinecells();
+        FHost.ClearTexts({Range.StartCol, Range.StartRow, Cols - 1, Rows - 1});
+        while (Reader.HasUnit()) {
+            const std::int64_t LineStart = Reader.Position();
+            const std::string Line = Reader.ReadLine();
+            const TTextFormatLine Read = ReadStreamLine(Line);
+            if (Read.Kind == TTextFormatLine::lkNone) {
+                Reader.SeekTo(LineStart);
+                break;
+            }
+            if (Read.Kind == TTextFormatLine::lkWidth) {
+                if (Read.Col >= 0 && Read.Col < Cols && Read.WidthPx >= 0)
+                    FHost.SetColWidth(Read.Col, Read.WidthPx);
+                continue;
+            }
+            const long long Col = static_cast<long long>(Read.Col) + Range.StartCol;
+            const long long Row = static_cast<long long>(Read.Row) + Range.StartRow;
+            if (Read.Col >= 0 && Read.Row >= 0 && Col < Cols && Row < Rows)
+                FHost.LoadCell(FHost.RealColIndex(static_cast<int>(Col)), static_cast<int>(Row),
+                               DecodeCellText(Read.Text, MultiLine));
+        }
+    });
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,310 @@
+#pragma once
+
+// A grid for the sort without a window: texts and object slots in the library's cell store, a
+// height, a selection flag and a modified mark per row, the cross-reference and the settings.
+// A cell's kind, check state, image and outline node live in a TFakeCell in its object slot, so
+// that they travel with the row as the grid's cell objects do. Events are plain functions; the
+// calls the sort makes into the grid are logged where a test reads them.
+
+#include "grid/data/sort/TGridSort.h"
+#include "grid/data/sort/TSortHost.h"
+#include "grid/settings/TSortSettings.h"
+#include "grid/support/TIntList.h"
+#include "grid/support/TSortIndexList.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/TObject.h"
+#include "platform/grids/TGridCellStore.h"
+
+#include <QLocale>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+struct TFakeCellData {
+    TCellType Type = ctEmpty;
+    bool Checked = false;
+    std::intptr_t Image = -1;
+    // An outline node in column 0.
+    int NodeLevel = -1;
+    int NodeSpan = 0;
+    bool Contracted = false;
+};
+
+struct TFakeCell : plat::TObject, TFakeCellData {};
+
+// Numbers written 1,234.5, dates 31/12/2020 13:45 and an English locale while a test runs; the
+// process-wide settings and the default locale are put back afterwards, whatever the test changed.
+class TPinnedSortSettings {
+public:
+    TPinnedSortSettings() : FSaved(plat::FormatSettings())
+    {
+        plat::TFormatSettings& Settings = plat::FormatSettings();
+        Settings.DecimalSeparator = '.';
+        Settings.ThousandSeparator = ',';
+        Settings.DateSeparator = '/';
+        Settings.TimeSeparator = ':';
+        Settings.ShortDateFormat = "dd/mm/yyyy";
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    ~TPinnedSortSettings()
+    {
+        plat::FormatSettings() = FSaved;
+        QLocale::setDefault(FLocale);
+    }
+    TPinnedSortSettings(const TPinnedSortSettings&) = delete;
+    TPinnedSortSettings& operator=(const TPinnedSortSettings&) = delete;
+
+private:
+    plat::TFormatSettings FSaved;
+    QLocale FLocale;
+};
+
+class TFakeSortGrid final : public TSortHost {
+public:
+    TFakeSortGrid(int ACols, int ARows) : Cols(ACols), Rows(ARows) {}
+
+    // ---- What a test sets up and reads --------------------------------------------------------
+    int Cols;
+    int Rows;
+    int FixedR = 1;
+    int FixedC = 1;
+    int Footers = 0;
+    int Row = 1;
+    int Top = 1;
+    plat::TGridCellStore Store;
+    std::vector<std::unique_ptr<TFakeCell>> Cells;
+    std::vector<int> Heights;
+    std::vector<char> Selected;
+    std::vector<char> Modified;
+    TIntList XRef{-1, -1};
+    TSortIndexList Indexes{-1, -1};
+    TSortSettings Settings{this};
+    std::set<int> Ignored;
+    bool Disjunct = false;
+    bool MoveRow = false;
+    bool KeepScroll = false;
+    bool ShowModified = false;
+    // Forces the comparisons read cell by cell, as an assigned compare event does.
+    bool CellByCell = false;
+    // The styles a descendant's GetCellFormat gives by column, without any event.
+    std::map<int, TSortStyle> Styles;
+    std::function<void(int ACol, int ARow, std::string& Value)> OnDisplay;
+    std::function<void(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix)> OnFormat;
+    std::function<void(const std::string&, const std::string&, int&)> OnCustom;
+    std::function<void(int, int, int, int&)> OnRaw;
+    std::function<void(int ARow1, int ARow2)> OnSwap;
+    // The part, which answers SortSwapRows and the sorts the settings start.
+    TGridSort* Sort = nullptr;
+    std::vector<std::string> Log;
+    int Updates = 0;
+    int UpdateDepth = 0;
+    int Reorders = 0;
+    int ScratchOpen = 0;
+
+    // Column ACol from row FixedR on, or row ARow from column 0 on.
+    void SetColumn(int ACol, const std::vector<std::string>& Texts)
+    {
+        for (std::size_t I = 0; I < Texts.size(); ++I)
+            Store.SetText(ACol, FixedR + static_cast<int>(I), Texts[I]);
+    }
+    std::vector<std::string> Column(int ACol) const
+    {
+        std::vector<std::string> Texts;
+        for (int R = FixedR; R < Rows - Footers; ++R)
+            Texts.push_back(Store.GetText(ACol, R));
+        return Texts;
+    }
+    TFakeCell& Cell(int ACol, int ARow)
+    {
+        if (auto* Existing = dynamic_cast<TFakeCell*>(Store.GetObject(ACol, ARow)))
+            return *Existing;
+        Cells.push_back(std::make_unique<TFakeCell>());
+        Store.SetObject(ACol, ARow, Cells.back().get());
+        return *Cells.back();
+    }
+    const TFakeCell* FindCell(int ACol, int ARow) const { return dynamic_cast<TFakeCell*>(Store.GetObject(ACol, ARow)); }
+    template <typename T>
+    static T& At(std::vector<T>& List, int ARow, T Default)
+    {
+        if (static_cast<std::size_t>(ARow) >= List.size())
+            List.resize(static_cast<std::size_t>(ARow) + 1, Default);
+        return List[static_cast<std::size_t>(ARow)];
+    }
+    static bool Flag(const std::vector<char>& List, int ARow)
+    {
+        return static_cast<std::size_t>(ARow) < List.size() && List[static_cast<std::size_t>(ARow)];
+    }
+
+    // ---- TSortSettingsHost ----------------------------------------------------------------------
+    int FixedRows() const override { return FixedR; }
+    void RepaintGrid() override { Log.push_back("RepaintGrid"); }
+    void RepaintRow(int ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow)); }
+    TSortIndexList& SortIndexes() override { return Indexes; }
+    void QSort() override
+    {
+        Log.push_back("QSort");
+        if (Sort)
+            Sort->QSort();
+    }
+    void QSortIndexed() override
+    {
+        Log.push_back("QSortIndexed " + Indexes.SaveToString());
+        if (Sort)
+            Sort->QSortIndexed();
+    }
+
+    // ---- TSortHost --------------------------------------------------------------------------------
+    int RowCount() const override { return Rows; }
+    int FixedCols() const override { return FixedC; }
+    int FixedFooters() const override { return Footers; }
+    int TotalColCount() const override { return Cols; }
+    void OpenScratchRows(int ACount) override
+    {
+        ++ScratchOpen;
+        for (int R = Rows; R < Rows + ACount; ++R)
+            for (int C = 0; C < Cols; ++C) {
+                Store.SetText(C, R, "");
+                Store.SetObject(C, R, nullptr);
+            }
+        Rows += ACount;
+    }
+    void CloseScratchRows(int ACount) override
+    {
+        --ScratchOpen;
+        Rows -= ACount;
+        for (int R = Rows; R < Rows + ACount; ++R)
+            for (int C = 0; C < Cols; ++C) {
+                Store.SetText(C, R, "");
+                Store.SetObject(C, R, nullptr);
+            }
+    }
+    int CurrentRow() const override { return Row; }
+    void SetCurrentRow(int ARow) override
+    {
+        Log.push_back("SetCurrentRow " + std::to_string(ARow));
+        Row = ARow;
+    }
+    int TopRow() const override { return Top; }
+    void SetTopRow(int ARow) override { Top = ARow; }
+    void BeginUpdate() override
+    {
+        ++Updates;
+        ++UpdateDepth;
+    }
+    void EndUpdate() override { --UpdateDepth; }
+    const std::string& RawText(int ACol, int ARow) const override { return Store.GetText(ACol, ARow); }
+    void SetRawText(int ACol, int ARow, const std::string& Value) override { Store.SetText(ACol, ARow, Value); }
+    plat::TObject* RawObject(int ACol, int ARow) const override { return Store.GetObject(ACol, ARow); }
+    void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { Store.SetObject(ACol, ARow, Value); }
+    std::string CellText(int ACol, int ARow) override
+    {
+        std::string Value = Store.GetText(ACol, ARow);
+        // As the grid: rows past the normal ones (the scratch rows) show what they hold.
+        if (OnDisplay && ARow < Rows - ScratchOpen * 3)
+            OnDisplay(ACol, ARow, Value);
+        return Value;
+    }
+    std::string CellPlainText(int ACol, int ARow) override
+    {
+        std::string Plain;
+        bool InTag = false;
+        for (const char C : CellText(ACol, ARow)) {
+            if (C == '<')
+                InTag = true;
+            else if (C == '>')
+                InTag = false;
+            else if (!InTag)
+                Plain += C;
+        }
+        return Plain;
+    }
+    TCellType CellType(int ACol, int ARow) override
+    {
+        const TFakeCell* Found = FindCell(ACol, ARow);
+        return Found ? Found->Type : ctEmpty;
+    }
+    bool CellChecked(int ACol, int ARow) override
+    {
+        const TFakeCell* Found = FindCell(ACol, ARow);
+        return Found && Found->Checked;
+    }
+    std::intptr_t CellImageKey(int ACol, int ARow) override
+    {
+        const TFakeCell* Found = FindCell(ACol, ARow);
+        return Found ? Found->Image : -1;
+    }
+    bool DisplayTextIsStored() const override { return !OnDisplay; }
+    void ExchangeStoredRows(int ARow1, int ARow2) override { Store.ExchangeRows(ARow1, ARow2); }
+    int RowHeight(int ARow) const override
+    {
+        return static_cast<std::size_t>(ARow) < Heights.size() ? Heights[static_cast<std::size_t>(ARow)] : 20;
+    }
+    void SetRowHeight(int ARow, int AHeight) override { At(Heights, ARow, 20) = AHeight; }
+    void ExchangeRowSelection(int ARow1, int ARow2) override { ExchangeFlags(Selected, ARow1, ARow2); }
+    void ExchangeRowModified(int ARow1, int ARow2) override { ExchangeFlags(Modified, ARow1, ARow2); }
+    TIntList& SortXRef() override { return XRef; }
+    void RowsReordered() override { ++Reorders; }
+    TSortSettings& SortSettings() override { return Settings; }
+    bool IsIgnoredColumn(int ACol) const override { return Ignored.count(ACol) > 0; }
+    bool DisjunctRowSelect() const override { return Disjunct; }
+    bool MoveRowOnSort() const override { return MoveRow; }
+    bool KeepScrollOnSort() const override { return KeepScroll; }
+    bool ShowModifiedEnabled() const override { return ShowModified; }
+    bool IsNode(int ARow) override
+    {
+        const TFakeCell* Found = FindCell(0, ARow);
+        return Found && Found->NodeLevel >= 0;
+    }
+    int NodeLevel(int ARow) override { return IsNode(ARow) ? FindCell(0, ARow)->NodeLevel : 0; }
+    int NodeSpan(int ARow) override { return IsNode(ARow) ? FindCell(0, ARow)->NodeSpan : 0; }
+    bool NodeContracted(int ARow) override { return IsNode(ARow) && FindCell(0, ARow)->Contracted; }
+    void CellFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override
+    {
+        if (const auto Found = Styles.find(ACol); Found != Styles.end())
+            AStyle = Found->second;
+        if (OnFormat)
+            OnFormat(ACol, AStyle, APrefix, ASuffix);
+    }
+    bool HasCompareEvents() const override { return CellByCell || OnFormat || OnCustom || OnRaw; }
+    void CustomCompare(const std::string& str1, const std::string& str2, int& Res) override
+    {
+        if (OnCustom)
+            OnCustom(str1, str2, Res);
+    }
+    void RawCompare(int ACol, int ARow1, int ARow2, int& Res) override
+    {
+        if (OnRaw)
+            OnRaw(ACol, ARow1, ARow2, Res);
+    }
+    void SortSwapRows(int ARow1, int ARow2) override
+    {
+        if (OnSwap)
+            OnSwap(ARow1, ARow2);
+        if (Sort)
+            Sort->SwapRows(ARow1, ARow2);
+    }
+    void RowChangedEvent(int AOldRow, int ANewRow) override
+    {
+        Log.push_back("RowChanged " + std::to_string(AOldRow) + " " + std::to_string(ANewRow));
+    }
+    void RepaintFooterPanel() override { Log.push_back("RepaintFooterPanel"); }
+    void RepaintSearchPanel() override { Log.push_back("RepaintSearchPanel"); }
+    [[noreturn]] void RaiseGridError(const std::string& Message) override { throw plat::Exception(Message); }
+
+private:
+    static void ExchangeFlags(std::vector<char>& Flags, int ARow1, int ARow2)
+    {
+        const char First = Flag(Flags, ARow1);
+        At(Flags, ARow1, char{0}) = Flag(Flags, ARow2);
+        At(Flags, ARow2, char{0}) = First;
+    }
+};
+
+}  // namespace skelda::grid::testing

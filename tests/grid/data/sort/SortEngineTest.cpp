@@ -1,0 +1,327 @@
+#include "grid/data/sort/TGridSort.h"
+
+#include "FakeSortGrid.h"
+
+#include <gtest/gtest.h>
+
+namespace skelda::grid::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+void ExpectMessage(const std::function<void()>& Action, const std::string& Message)
+{
+    try {
+        Action();
+        ADD_FAILURE() << "no exception, expected " << Message;
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), Message);
+    }
+}
+
+// Three columns, one fixed row and column, five normal rows sorted by column 1: row r holds
+// "k<r>" in column 0, the key in column 1 and "v<r>" in column 2.
+class SortEngineTest : public ::testing::Test {
+protected:
+    SortEngineTest()
+    {
+        G.Sort = &Sort;
+        G.SetColumn(0, {"k1", "k2", "k3", "k4", "k5"});
+        G.SetColumn(1, {"d", "b", "e", "a", "c"});
+        G.SetColumn(2, {"v1", "v2", "v3", "v4", "v5"});
+        G.Settings.SetColumn(1);
+    }
+
+    // Nothing of a sort is left in the grid: no scratch row, no update block.
+    void ExpectFrameClosed()
+    {
+        EXPECT_EQ(G.Rows, Rows);
+        EXPECT_EQ(G.UpdateDepth, 0);
+        for (int R = G.Rows; R < G.Rows + 3; ++R)
+            for (int C = 0; C < G.Cols; ++C) {
+                EXPECT_EQ(G.Store.GetText(C, R), "") << C << "," << R;
+                EXPECT_EQ(G.Store.GetObject(C, R), nullptr) << C << "," << R;
+            }
+    }
+
+    const int Rows = 6;
+    TFakeSortGrid G{3, Rows};
+    TGridSort Sort{G};
+};
+
+TEST_F(SortEngineTest, WholeRowsMoveWithTheirObjectsHeightsAndMarks)
+{
+    G.Cell(2, 4).Checked = true;  // row "a"
+    G.SetRowHeight(4, 40);
+    G.ShowModified = true;
+    G.Modified = {0, 0, 0, 0, 1};
+    G.Disjunct = true;
+    G.MoveRow = true;
+    G.Selected = {0, 1};  // row "d"
+    Sort.QSort();
+    EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(G.Column(2), (Texts{"v4", "v2", "v5", "v1", "v3"}));
+    EXPECT_TRUE(G.CellChecked(2, 1));
+    EXPECT_EQ(G.RowHeight(1), 40);
+    EXPECT_EQ(G.RowHeight(4), 20);
+    EXPECT_TRUE(TFakeSortGrid::Flag(G.Modified, 1));
+    EXPECT_TRUE(TFakeSortGrid::Flag(G.Selected, 4));
+    EXPECT_FALSE(TFakeSortGrid::Flag(G.Selected, 1));
+    // The cross-reference tells where each row came from.
+    EXPECT_EQ(G.XRef.GetStrValue(), "0,4,2,5,1,3");
+    EXPECT_EQ(G.Reorders, 1);
+    ExpectFrameClosed();
+}
+
+TEST_F(SortEngineTest, FlagsStayWithTheirPlacesUnlessAskedToFollow)
+{
+    G.Modified = {0, 0, 0, 0, 1};
+    G.Selected = {0, 1};
+    G.Disjunct = true;  // without MoveRowOnSort
+    Sort.QSort();
+    EXPECT_TRUE(TFakeSortGrid::Flag(G.Modified, 4));
+    EXPECT_TRUE(TFakeSortGrid::Flag(G.Selected, 1));
+}
+
+TEST_F(SortEngineTest, NothingIsSortedWithoutAColumnInTheGrid)
+{
+    for (const int Column : {-1, 3, 99}) {
+        G.Settings.SetColumn(Column);
+        Sort.QSort();
+        Sort.QSortGroup();
+        Sort.QuickSort(Column, 1, 5);
+    }
+    G.Indexes.LoadFromString("u3;d7");
+    Sort.QSortIndexed();
+    EXPECT_EQ(G.Column(1), (Texts{"d", "b", "e", "a", "c"}));
+    EXPECT_EQ(G.Updates, 0);
+    EXPECT_EQ(Sort.Counters().Compares, 0);
+}
+
+TEST_F(SortEngineTest, AGridOfFixedRowsOnlyStaysAsItIs)
+{
+    G.FixedR = Rows;
+    Sort.QSort();
+    EXPECT_EQ(Sort.Counters().Compares, 0);
+    EXPECT_EQ(G.Column(1), Texts{});
+    ExpectFrameClosed();
+}
+
+TEST_F(SortEngineTest, DescendingSortsAndFixedFootersStayBelow)
+{
+    G.Footers = 1;
+    G.Settings.SetDirection(sdDescending);
+    Sort.QSort();
+    EXPECT_EQ(G.Column(1), (Texts{"e", "d", "b", "a"}));
+    EXPECT_EQ(G.Store.GetText(1, 5), "c");
+    EXPECT_EQ(Sort.Counters().SortDir, -1);
+    ExpectFrameClosed();
+}
+
+TEST_F(SortEngineTest, RowsThatCompareEqualAreNeverExchangedByTheColumnPass)
+{
+    G.SetColumn(1, {"x", "x", "x", "x", "x"});
+    G.Settings.SetFull(false);
+    Sort.QSort();
+    EXPECT_EQ(Sort.Counters().Swaps, 0);
+    EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
+}
+
+TEST_F(SortEngineTest, SingleColumnMovesTheStoredTextsOfTheSortColumnOnly)
+{
+    G.Settings.SetSingleColumn(true);
+    G.Cell(1, 4).Checked = true;
+    G.OnDisplay = [](int, int, std::string& Value) { Value = "shown " + Value; };
+    Sort.QSort();
+    EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d", "e"}));
+    EXPECT_TRUE(G.CellChecked(1, 1));
+    EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
+    EXPECT_EQ(G.Column(2), (Texts{"v1", "v2", "v3", "v4", "v5"}));
+}
+
+TEST_F(SortEngineTest, NormalCellsOnlyKeepsTheFirstColumnInPlace)
+{
+    G.Settings.SetNormalCellsOnly(true);
+    G.Cell(0, 1).Checked = true;
+    Sort.QSort();
+    EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
+    EXPECT_TRUE(G.CellChecked(0, 1));
+    EXPECT_EQ(G.Column(2), (Texts{"v4", "v2", "v5", "v1", "v3"}));
+    G.FixedC = 0;
+    G.Settings.SetColumn(2);
+    Sort.QSort();
+    EXPECT_EQ(G.Column(0), (Texts{"k4", "k2", "k5", "k1", "k3"}));  // without fixed columns it moves
+}
+
+TEST_F(SortEngineTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort)
+{
+    const struct {
+        bool Indexed;
+        bool MoveRow;
+        bool Disjunct;
+        int Row;
+        std::vector<std::string> Log;
+    } Cases[] = {
+        {false, false, false, 2, {"RowChanged 2 2", "RepaintFooterPanel", "RepaintSearchPanel"}},
+        {false, true, false, 4, {"SetCurrentRow 4", "RepaintFooterPanel", "RepaintSearchPanel"}},
+        {false, true, true, 2, {"RepaintFooterPanel", "RepaintSearchPanel"}},
+        {true, true, true, 4, {"SetCurrentRow 4", "RepaintFooterPanel"}},
+        {true, false, false, 2, {"RepaintFooterPanel"}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.Indexed) + std::to_string(C.MoveRow) + std::to_string(C.Disjunct));
+        TFakeSortGrid Grid(3, Rows);
+        TGridSort Sorter(Grid);
+        Grid.Sort = &Sorter;
+        Grid.SetColumn(1, {"d", "b", "e", "a", "c"});
+        Grid.Row = 2;  // "b", which a descending sort takes to row 4
+        Grid.Settings.SetColumn(1);
+        Grid.Settings.SetDirection(sdDescending);
+        Grid.Indexes.LoadFromString("d1");
+        Grid.MoveRow = C.MoveRow;
+        Grid.Disjunct = C.Disjunct;
+        if (C.Indexed)
+            Sorter.QSortIndexed();
+        else
+            Sorter.QSort();
+        EXPECT_EQ(Grid.Row, C.Row);
+        EXPECT_EQ(Grid.Log, C.Log);
+    }
+}
+
+TEST_F(SortEngineTest, TopRowComesBackWithKeepScrollOnSort)
+{
+    G.OnSwap = [this](int, int) { G.Top = 4; };
+    Sort.QSort();
+    EXPECT_EQ(G.Top, 4);
+    G.Top = 1;
+    G.KeepScroll = true;
+    G.Settings.SetDirection(sdDescending);
+    Sort.QSort();
+    EXPECT_EQ(G.Top, 1);
+}
+
+TEST_F(SortEngineTest, AFailingSortLeavesTheGridWhole)
+{
+    G.Settings.SetNormalCellsOnly(true);
+    G.Row = 3;
+    G.MoveRow = true;
+    int Swaps = 0;
+    G.OnSwap = [&](int, int) {
+        G.Top = 4;
+        if (++Swaps == 2)
+            throw plat::Exception("handler failed");
+    };
+    ExpectMessage([&] { Sort.QSort(); }, "handler failed");
+    ExpectFrameClosed();
+    EXPECT_EQ(G.Row, 3);
+    EXPECT_EQ(G.Top, 1);
+    EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
+    EXPECT_EQ(G.Reorders, 1);
+    // Every row is still there, once.
+    Texts Keys = G.Column(1);
+    std::sort(Keys.begin(), Keys.end());
+    EXPECT_EQ(Keys, (Texts{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(SortEngineTest, UnsortingRestoresTheOrderBeforeTheFirstSort)
+{
+    Sort.QSort();
+    G.Settings.SetColumn(2);
+    G.Settings.SetDirection(sdDescending);
+    Sort.QSort();
+    const int Swaps = Sort.Counters().Swaps;
+    Sort.QUnSort();
+    EXPECT_EQ(G.Column(1), (Texts{"d", "b", "e", "a", "c"}));
+    EXPECT_EQ(G.XRef.GetStrValue(), "0,1,2,3,4,5");
+    EXPECT_GT(Sort.Counters().Swaps, Swaps);
+    EXPECT_EQ(G.UpdateDepth, 0);
+    EXPECT_EQ(G.ScratchOpen, 0);
+}
+
+TEST_F(SortEngineTest, UnsortingAfterTheRowsChangedMovesNothing)
+{
+    Sort.QSort();
+    G.Rows = 5;  // a row went
+    Sort.QUnSort();
+    EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d"}));
+    EXPECT_EQ(G.XRef.GetStrValue(), "0,1,2,3,4");
+}
+
+TEST_F(SortEngineTest, IndexedSortsNeedIndexes)
+{
+    ExpectMessage([&] { Sort.QSortIndexed(); }, "No indexes specified for indexed sort");
+    ExpectMessage([&] { Sort.QSortGroupIndexed(); }, "No indexes specified for indexed sort");
+    ExpectMessage([&] { Sort.QuickSortIndexed(1, 5); }, "No indexes specified for indexed sort");
+    EXPECT_EQ(G.Updates, 0);
+    G.Indexes.LoadFromString("u1");
+    Sort.QSortIndexed();
+    EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(G.Indexes.SaveToString(), "u1");
+    Sort.QSort();
+    EXPECT_EQ(G.Indexes.Count(), 0);
+}
+
+TEST_F(SortEngineTest, GroupSortsOrderOnlyTheChildrenOfTheDeepestExpandedNodes)
+{
+    // Row 1: level-0 node over rows 1 .. 9, holding two level-1 nodes: rows 2 .. 5 (expanded)
+    // and 6 .. 9 (contracted: its rows would be hidden, yet here they are the test's witness).
+    TFakeSortGrid Grid(2, 10);
+    TGridSort Sorter(Grid);
+    Grid.Sort = &Sorter;
+    Grid.SetColumn(1, {"z", "y", "c", "a", "b", "x", "f", "d", "e"});
+    const auto Node = [&](int Row, int Level, int Span, bool Contracted) {
+        TFakeCell& Cell = Grid.Cell(0, Row);
+        Cell.NodeLevel = Level;
+        Cell.NodeSpan = Span;
+        Cell.Contracted = Contracted;
+    };
+    Node(1, 0, 9, false);
+    Node(2, 1, 4, false);
+    Node(6, 1, 4, true);
+    Grid.Settings.SetColumn(1);
+    Sorter.QSortGroup();
+    EXPECT_EQ(Grid.Column(1), (Texts{"z", "y", "a", "b", "c", "x", "f", "d", "e"}));
+    Grid.Indexes.LoadFromString("d1");
+    Sorter.QSortGroupIndexed();
+    EXPECT_EQ(Grid.Column(1), (Texts{"z", "y", "c", "b", "a", "x", "f", "d", "e"}));
+}
+
+TEST_F(SortEngineTest, SortLineOrdersOnePair)
+{
+    G.Store.SetText(1, 2, "d");  // rows 1 and 2 tie in column 1; column 2 decides
+    Sort.QuickSort(1, 1, 5);     // sets SortDir
+    G.SetColumn(1, {"b", "b"});
+    G.SetColumn(2, {"v2", "v1"});
+    EXPECT_TRUE(Sort.SortLine(1, 1, 2));
+    EXPECT_EQ(G.Column(2)[0], "v1");
+    EXPECT_FALSE(Sort.SortLine(1, 1, 2));
+    EXPECT_FALSE(Sort.SortLine(3, 1, 2));  // outside the grid: nothing compared
+    ExpectMessage([&] { Sort.SortLine(1, 1, 6); }, "Invalid row accessed");
+}
+
+TEST_F(SortEngineTest, BarePassesSortARangeWithoutTheFrame)
+{
+    Sort.QuickSort(1, 2, 4);
+    EXPECT_EQ(G.Column(1), (Texts{"d", "a", "b", "e", "c"}));
+    EXPECT_EQ(G.Updates, 0);
+    ExpectFrameClosed();
+    ExpectMessage([&] { Sort.QuickSort(1, 0, 6); }, "Invalid row accessed");
+    ExpectMessage([&] { Sort.SwapRows(-1, 2); }, "Invalid row accessed");
+}
+
+TEST_F(SortEngineTest, SortAndSortByColumnSetTheSettingsAndRunTheGridsSort)
+{
+    Sort.Sort(2, sdDescending);
+    EXPECT_EQ(G.Settings.SaveToString(), "d2");
+    EXPECT_EQ(G.Column(2), (Texts{"v5", "v4", "v3", "v2", "v1"}));
+    Sort.SortByColumn(1);
+    EXPECT_EQ(G.Column(1), (Texts{"e", "d", "c", "b", "a"}));
+    EXPECT_EQ(std::count(G.Log.begin(), G.Log.end(), "QSort"), 2);
+    G.Rows = 1;
+    Sort.SortByColumn(0);
+    EXPECT_EQ(G.Settings.GetColumn(), 1);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

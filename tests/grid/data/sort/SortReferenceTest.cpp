@@ -1,0 +1,205 @@
+#include "ReferenceSort.h"
+
+#include "FakeSortGrid.h"
+#include "grid/data/sort/TGridSort.h"
+#include "grid/data/sort/TSortKeyCache.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace skelda::grid::testing {
+namespace {
+
+// Random grids whose cells hold every kind of text the styles read (numbers with and without
+// units, dates, times, words in both cases and beyond ASCII, mini-HTML, blanks, many repeated)
+// and some check boxes and images, with random sort settings.
+class SortReferenceTest : public ::testing::Test {
+protected:
+    struct TSetup {
+        int Cols;
+        int Rows;
+        std::vector<std::string> Texts;  // by row, then column
+        std::vector<TFakeCellData> Objects;  // likewise; ctEmpty for none
+        std::map<int, TSortStyle> Styles;
+        std::set<int> Ignored;
+        std::string Indexes;
+        int Column;
+        int Footers;
+        TSortDirection Direction;
+        bool Full, IgnoreCase, AutoFormat, IgnoreBlanks;
+        TSortBlankPosition BlankPos;
+    };
+
+    static std::string RandomText(std::mt19937& Random)
+    {
+        static const char* const Words[] = {"apple", "Apple", "banana", "\u00e4pfel", "Zebra", "zebra", "<b>bold</b>",
+                                            "<i>apple</i>", "x", "\U0001F600", "\uFF21", "a b", "10 kg", "-2.5 kg",
+                                            "$12", "1,234.5", "1e3", "abc1", "12abc"};
+        const auto Pick = [&Random](int N) { return static_cast<int>(Random() % static_cast<unsigned>(N)); };
+        switch (Pick(9)) {
+        case 0:
+            return "";
+        case 1:
+            return std::to_string(Pick(30) - 10);
+        case 2:
+            return std::to_string(Pick(200) - 100) + "." + std::to_string(Pick(10));
+        case 3:
+            return std::to_string(1 + Pick(28)) + "/" + std::to_string(1 + Pick(12)) + "/" + std::to_string(2019 + Pick(3));
+        case 4:
+            return std::to_string(1 + Pick(28)) + "/" + std::to_string(1 + Pick(12)) + "/20" + std::to_string(20 + Pick(3)) +
+                   " " + std::to_string(Pick(24)) + ":" + std::to_string(10 + Pick(50));
+        case 5:
+            return std::to_string(Pick(24)) + ":" + std::to_string(10 + Pick(50));
+        case 6:
+            return std::to_string(1 + Pick(12)) + "/" + std::to_string(1 + Pick(28)) + "/" + std::to_string(Pick(30));
+        default:
+            return Words[Pick(static_cast<int>(std::size(Words)))];
+        }
+    }
+
+    static TSetup RandomSetup(unsigned Seed)
+    {
+        std::mt19937 Random(Seed);
+        const auto Pick = [&Random](int N) { return static_cast<int>(Random() % static_cast<unsigned>(N)); };
+        TSetup S;
+        S.Cols = 2 + Pick(4);
+        S.Rows = 1 + Pick(70);
+        // Few distinct texts per column make many ties.
+        for (int R = 0; R < S.Rows; ++R)
+            for (int C = 0; C < S.Cols; ++C) {
+                S.Texts.push_back(Pick(3) == 0 ? std::to_string(Pick(3)) : RandomText(Random));
+                TFakeCellData Cell;
+                if (Pick(6) == 0) {
+                    Cell.Type = Pick(2) ? ctCheckBox : ctDataCheckBox;
+                    Cell.Checked = Pick(2) == 0;
+                } else if (Pick(8) == 0) {
+                    Cell.Type = ctImageList;
+                    Cell.Image = Pick(4);
+                }
+                S.Objects.push_back(Cell);
+            }
+        for (int C = 0; C < S.Cols; ++C)
+            if (Pick(2) == 0)
+                S.Styles[C] = static_cast<TSortStyle>(Pick(20));
+        if (Pick(4) == 0)
+            S.Ignored.insert(Pick(S.Cols));
+        for (int N = 1 + Pick(3); N > 0; --N)
+            S.Indexes += std::string(S.Indexes.empty() ? "" : ";") + (Pick(2) ? "u" : "d") + std::to_string(Pick(S.Cols + 1));
+        S.Column = Pick(S.Cols);
+        S.Footers = S.Rows > 3 ? Pick(2) : 0;
+        S.Direction = Pick(2) ? sdAscending : sdDescending;
+        S.Full = Pick(3) != 0;
+        S.IgnoreCase = Pick(2) == 0;
+        S.AutoFormat = Pick(4) != 0;
+        S.IgnoreBlanks = Pick(3) == 0;
+        S.BlankPos = Pick(2) ? blFirst : blLast;
+        return S;
+    }
+
+    static std::unique_ptr<TFakeSortGrid> MakeGrid(const TSetup& S)
+    {
+        auto G = std::make_unique<TFakeSortGrid>(S.Cols, S.Rows + 1 + S.Footers);
+        G->Footers = S.Footers;
+        for (int R = 0; R < S.Rows; ++R)
+            for (int C = 0; C < S.Cols; ++C) {
+                const auto At = static_cast<std::size_t>(R * S.Cols + C);
+                G->Store.SetText(C, R + 1, S.Texts[At]);
+                const TFakeCellData& Object = S.Objects[At];
+                if (Object.Type != ctEmpty)
+                    static_cast<TFakeCellData&>(G->Cell(C, R + 1)) = Object;
+            }
+        for (int F = 0; F < S.Footers; ++F)
+            G->Store.SetText(0, S.Rows + 1 + F, "footer");
+        G->Styles = S.Styles;
+        G->Ignored = S.Ignored;
+        G->Indexes.LoadFromString(S.Indexes);
+        TSortSettings& Settings = G->Settings;
+        Settings.SetColumn(S.Column);
+        Settings.SetDirection(S.Direction);
+        Settings.SetFull(S.Full);
+        Settings.SetIgnoreCase(S.IgnoreCase);
+        Settings.SetAutoFormat(S.AutoFormat);
+        Settings.SetIgnoreBlanks(S.IgnoreBlanks);
+        Settings.SetBlankPos(S.BlankPos);
+        return G;
+    }
+
+    // Every cell's text and object, row by row.
+    static std::vector<std::string> Contents(const TFakeSortGrid& G)
+    {
+        std::vector<std::string> Cells;
+        for (int R = 0; R < G.Rows + 3; ++R)
+            for (int C = 0; C < G.Cols; ++C) {
+                const TFakeCell* Object = G.FindCell(C, R);
+                Cells.push_back(G.Store.GetText(C, R) + "|" +
+                                (Object ? std::to_string(Object->Type) + std::to_string(Object->Checked) +
+                                              std::to_string(Object->Image)
+                                        : ""));
+            }
+        return Cells;
+    }
+
+private:
+    TPinnedSortSettings FPinned;
+};
+
+TEST_F(SortReferenceTest, PassesLeaveTheOrderComparesAndSwapsOfThePlainRecursiveLoops)
+{
+    int Keyed = 0;
+    for (unsigned Seed = 1; Seed <= 400; ++Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        const TSetup S = RandomSetup(Seed);
+        const bool Indexed = Seed % 3 == 0;
+        // The reference; the sort reading keys; the sort reading cell by cell; the same with
+        // a display hook that changes nothing, whose pivot copy holds shown texts.
+        auto Reference = MakeGrid(S);
+        TReferenceSort Plain(*Reference);
+        Plain.Sort(Indexed);
+        for (const int Road : {0, 1, 2}) {
+            SCOPED_TRACE("road " + std::to_string(Road));
+            auto G = MakeGrid(S);
+            G->CellByCell = Road == 1;
+            if (Road == 2)
+                G->OnDisplay = [](int, int, std::string&) {};
+            TGridSort Sort(*G);
+            G->Sort = &Sort;
+            if (Indexed)
+                Sort.QSortIndexed();
+            else
+                Sort.QSort();
+            EXPECT_EQ(Contents(*G), Contents(*Reference));
+            EXPECT_EQ(Sort.Counters().Compares, Plain.Counters.Compares);
+            EXPECT_EQ(Sort.Counters().Swaps, Plain.Counters.Swaps);
+            Keyed += Road == 0 && Plain.Counters.Swaps > 0;
+        }
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(Keyed, 100);
+}
+
+TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
+{
+    for (unsigned Seed = 1; Seed <= 200; ++Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        const TSetup S = RandomSetup(Seed);
+        auto G = MakeGrid(S);
+        TSortCounters KeyCounts;
+        TSortCounters CellCounts;
+        const int Last = S.Rows;
+        // The first column read whole, the others cell by cell as ties reach them.
+        TSortKeyCache Keys(*G, KeyCounts, 1, Last, Last + 2, S.Column);
+        TSortKeyCache IndexKeys(*G, KeyCounts, 1, Last, Last + 2, G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0);
+        TSortComparer Cells(*G, CellCounts);
+        for (int A = 1; A <= Last; ++A)
+            for (int B = 1; B <= Last; ++B) {
+                ASSERT_EQ(Keys.CompareRows(S.Column, A, B), Cells.CompareRows(S.Column, A, B)) << A << " " << B;
+                ASSERT_EQ(IndexKeys.CompareRowsIndexed(0, A, B), Cells.CompareRowsIndexed(0, A, B)) << A << " " << B;
+            }
+        EXPECT_EQ(KeyCounts.Compares, CellCounts.Compares);
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

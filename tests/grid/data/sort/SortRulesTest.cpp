@@ -1,0 +1,209 @@
+#include "grid/data/sort/SortRules.h"
+
+#include "FakeSortGrid.h"
+#include "grid/text/NumberTexts.h"
+#include "platform/system/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace skelda::grid::testing {
+namespace {
+
+// Numbers written 1,234.5 and dates 31/12/2020 13:45 unless a test says otherwise.
+class SortRulesTest : public ::testing::Test {
+protected:
+    static void UseDecimalComma()
+    {
+        plat::FormatSettings().DecimalSeparator = ',';
+        plat::FormatSettings().ThousandSeparator = '.';
+    }
+
+private:
+    TPinnedSortSettings FPinned;
+};
+
+TEST_F(SortRulesTest, OrdinalOrderIsThatOfUtf16CodeUnits)
+{
+    const struct {
+        const char* A;
+        const char* B;
+        int Expected;
+    } Cases[] = {
+        {"a", "b", -1},
+        {"b", "a", 1},
+        {"abc", "abc", 0},
+        {"", "a", -1},
+        {"abc", "ab", 1},
+        {"Z", "a", -1},                    // case counts: "Z" is 0x5A
+        {"\u00e9", "z", 1},                // é after z
+        {"\u00e9", "\u00ea", -1},          // two-byte characters differing in their last byte
+        {"\U0001F600", "\uFF21", -1},      // a surrogate pair before U+FF21, though U+1F600 is greater
+        {"\U0001F600", "\u00e9", 1},
+        {"\U0001F600", "\U0001F601", -1},
+        {"a\U0001F600", "a\uE000", -1},
+        {"\xff", "a", 1},                  // an ill-formed byte orders as the byte
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::string(C.A) + " / " + C.B);
+        EXPECT_EQ(CompareOrdinal(C.A, C.B), C.Expected);
+        EXPECT_EQ(CompareOrdinal(C.B, C.A), -C.Expected);
+    }
+}
+
+TEST_F(SortRulesTest, PlainUpperCaseChangesOnlyAToZ)
+{
+    EXPECT_EQ(PlainUpperCase("abc-Z \u00e4\u00df"), "ABC-Z \u00e4\u00df");
+}
+
+struct TNumberCase {
+    const char* Text;
+    bool Financial;
+    const char* Prefix;
+    const char* Suffix;
+    double Value;
+    bool Blank;
+};
+
+void ExpectNumbers(std::initializer_list<TNumberCase> Cases)
+{
+    for (const TNumberCase& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        const TSortNumber Number = ReadSortNumber(C.Text, C.Financial, C.Prefix, C.Suffix);
+        EXPECT_DOUBLE_EQ(Number.Value, C.Value);
+        EXPECT_EQ(Number.Blank, C.Blank);
+    }
+}
+
+TEST_F(SortRulesTest, NumbersReadTheirLongestNumericStart)
+{
+    ExpectNumbers({
+        {"12", false, "", "", 12, false},
+        {"-2.5 kg", false, "", "", -2.5, false},
+        {"1,5", false, "", "", 1, false},  // a comma is no decimal point here
+        {"1,234.5", false, "", "", 1, false},
+        {"1,234.5", true, "", "", 1234.5, false},
+        {"$10", false, "$", "", 10, false},
+        {"10 EUR", false, "", " EUR", 10, false},
+        {"$", false, "$", "", 0, true},  // nothing left after the cut
+        {"abc", false, "", "", 0, false},
+        {"", false, "", "", 0, true},
+        {"  +3e2x", false, "", "", 300, false},
+        {"1e", false, "", "", 1, false},
+        {"1e-x", false, "", "", 1, false},
+        {".5", false, "", "", 0.5, false},
+        {"5.", false, "", "", 5, false},
+        {"-", false, "", "", 0, false},
+        {"1e-999", false, "", "", 0, false},
+    });
+    EXPECT_EQ(ReadSortNumber("1e999", false, "", "").Value, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadSortNumber("-1e999", false, "", "").Value, -std::numeric_limits<double>::infinity());
+}
+
+TEST_F(SortRulesTest, NumbersTakeTheDecimalCommaAsAPoint)
+{
+    UseDecimalComma();
+    ExpectNumbers({
+        {"1,5", false, "", "", 1.5, false},
+        {"-2,5 kg", false, "", "", -2.5, false},
+        {"1.234,5", false, "", "", 1.234, false},
+        {"1.234,5", true, "", "", 1234.5, false},
+        {"1.5", false, "", "", 1.5, false},
+    });
+}
+
+TEST_F(SortRulesTest, NumberTextsAreThoseTheClassificationCallsNumbers)
+{
+    std::mt19937 Random(7);
+    const std::string Alphabet = "0123456789-.,eE+ a";
+    for (const bool Comma : {false, true}) {
+        if (Comma)
+            UseDecimalComma();
+        for (int N = 0; N < 20000; ++N) {
+            std::string Text;
+            for (int L = static_cast<int>(Random() % 9); L > 0; --L)
+                Text += Alphabet[Random() % Alphabet.size()];
+            ASSERT_EQ(IsSortNumberText(Text), ClassifyNumberText(Text) != ncNotNumber) << Text;
+        }
+    }
+}
+
+TEST_F(SortRulesTest, DatesAndTimesReadAsTheirStylesSayAndZeroWhenNot)
+{
+    EXPECT_DOUBLE_EQ(SortDateValue("31/12/2020"), plat::EncodeDate(2020, 12, 31));
+    EXPECT_DOUBLE_EQ(SortDateValue("31/12/2020 12:00"), plat::EncodeDate(2020, 12, 31) + 0.5);
+    EXPECT_DOUBLE_EQ(SortDateValue("31/02/2020"), 0);
+    EXPECT_DOUBLE_EQ(SortDateValue(""), 0);
+    EXPECT_DOUBLE_EQ(SortTimeValue("12:00"), 0.5);
+    EXPECT_DOUBLE_EQ(SortTimeValue("noon"), 0);
+    EXPECT_DOUBLE_EQ(SortShortDateValue("2/3/24", true), plat::EncodeDate(2024, 3, 2));
+    EXPECT_DOUBLE_EQ(SortShortDateValue("2/3/24", false), plat::EncodeDate(2024, 2, 3));
+    EXPECT_DOUBLE_EQ(SortShortDateValue("1/1/2023", true), plat::EncodeDate(2023, 1, 1));
+    EXPECT_DOUBLE_EQ(SortShortDateValue("2/30/13", false), 0);  // no such day
+}
+
+TEST_F(SortRulesTest, TheAutomaticStyleIsReadFromTheFirstText)
+{
+    const struct {
+        const char* Text1;
+        const char* Text2;
+        bool CheckBox;
+        TSortStyle Expected;
+    } Cases[] = {
+        {"10", "abc", false, ssNumeric},
+        {"-5", "", false, ssNumeric},
+        {"1.5e3", "x", false, ssNumeric},
+        {"abc", "10", false, ssAlphabetic},
+        {"1/2/2020", "3/4/2021", false, ssDate},
+        {"12/2/2020 10:00", "1/1/2020", false, ssDateTime},
+        {"1/2/2020", "abc", false, ssAlphabetic},     // the second text has no date separator
+        {"a/b/c", "1/2/3", false, ssAlphabetic},      // no digits around the separator
+        {"/12/2020", "1/2/3", false, ssAlphabetic},   // the separator starts the text
+        {"1234/5/6", "1/1/1", false, ssAlphabetic},   // the separator comes too late
+        {"12/", "1/2", false, ssAlphabetic},          // nothing after the separator
+        {"10:30", "9:15", false, ssTime},
+        {"10:30", "915", false, ssAlphabetic},
+        {"12:30/1", "1:2", false, ssTime},            // the date separator comes too late
+        {"1a/2:3", "1:2", false, ssAlphabetic},       // the date separator in place decides
+        {"10", "abc", true, ssCheckBox},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(std::string(C.Text1) + " / " + C.Text2);
+        EXPECT_EQ(ResolveAutoStyle(C.CheckBox, ReadTextFacts(C.Text1), ReadTextFacts(C.Text2), false), C.Expected);
+    }
+    EXPECT_EQ(ResolveAutoStyle(false, ReadTextFacts("abc"), ReadTextFacts("x"), true), ssAlphaNoCase);
+    EXPECT_EQ(ResolveAutoStyle(false, ReadTextFacts("1/2/2020"), ReadTextFacts("x"), true), ssAlphaNoCase);
+}
+
+TEST_F(SortRulesTest, AlphaNumericStylesAreNumericOnlyForTwoNumbers)
+{
+    EXPECT_EQ(ResolveAlphaNumericStyle(ssAlphaNumeric, true, true), ssNumeric);
+    EXPECT_EQ(ResolveAlphaNumericStyle(ssAlphaNumeric, true, false), ssAlphabetic);
+    EXPECT_EQ(ResolveAlphaNumericStyle(ssAlphaNumericNoCase, false, true), ssAlphaNoCase);
+    EXPECT_EQ(ResolveAlphaNumericStyle(ssDate, true, true), ssDate);
+}
+
+TEST_F(SortRulesTest, BlanksGoFirstOrLastInBothDirections)
+{
+    const struct {
+        bool Blank1;
+        bool Blank2;
+        bool Last;
+        bool Descending;
+        int Expected;
+    } Cases[] = {
+        {true, false, false, false, -1}, {false, true, false, false, 1}, {true, false, true, false, 1},
+        {false, true, true, false, -1},  {true, false, false, true, 1},  {false, true, false, true, -1},
+        {true, false, true, true, -1},   {false, true, true, true, 1},   {true, true, true, false, 7},
+        {false, false, false, true, 7},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(PlaceBlanks(7, C.Blank1, C.Blank2, C.Last, C.Descending), C.Expected)
+            << C.Blank1 << C.Blank2 << C.Last << C.Descending;
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

@@ -1,0 +1,319 @@
+// Sorting on a real grid: header clicks, the sort-state text, what travels with a row and what
+// stays, hidden columns and footers, a sort an owner's handler breaks off, and the picture of
+// sorted headers.
+
+#include "VezGridTesting.h"
+
+#include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/settings/TShowModified.h"
+#include "grid/settings/TSortSettings.h"
+#include "grid/support/TIntList.h"
+#include "grid/support/TSortIndexList.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/testing/Screenshot.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Columns: 0 fixed (row names), 1 name, 2 amount, 3 date; one header row.
+class VezGridSortTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetBounds(0, 0, 400, 200);
+        grid->SetColCount(4);
+        grid->SetRowCount(6);
+        const Texts Header{"", "Name", "Amount", "Date"};
+        const Texts Names{"Delta", "bravo", "Echo", "alpha", "Charlie"};
+        const Texts Amounts{"10", "9", "100", "9", "-2.5"};
+        const Texts Dates{"1/2/2020", "31/1/2020", "1/1/2021", "2/1/2020", "1/1/2019"};
+        for (int C = 0; C < 4; ++C)
+            grid->SetCells(C, 0, Header[static_cast<std::size_t>(C)]);
+        for (int R = 1; R < 6; ++R) {
+            const auto I = static_cast<std::size_t>(R - 1);
+            grid->SetCells(0, R, "r" + std::to_string(R));
+            grid->SetCells(1, R, Names[I]);
+            grid->SetCells(2, R, Amounts[I]);
+            grid->SetCells(3, R, Dates[I]);
+        }
+        grid->SortSettings().SetShow(true);
+        plat::TFormatSettings& Settings = plat::FormatSettings();
+        Settings.DecimalSeparator = '.';
+        Settings.ThousandSeparator = ',';
+        Settings.DateSeparator = '/';
+        Settings.TimeSeparator = ':';
+        Settings.ShortDateFormat = "dd/mm/yyyy";
+    }
+    void TearDown() override
+    {
+        plat::FormatSettings() = FSettings;
+        VezGridTest::TearDown();
+    }
+
+    Texts Column(int ACol) const
+    {
+        Texts Out;
+        for (int R = grid->GetFixedRows(); R < grid->GetRowCount(); ++R)
+            Out.push_back(grid->GetCells(ACol, R));
+        return Out;
+    }
+    void ClickHeader(int ACol, plat::TShiftState Shift = {})
+    {
+        const plat::TRect R = grid->CellRect(ACol, 0);
+        ui.Clock().Advance(1000);
+        if (Shift.Contains(plat::ssShift))
+            ui.Simulator().KeyDown(plat::VK_SHIFT, Shift);
+        ui.Simulator().Click(*grid, {(R.Left + R.Right) / 2 - 10, (R.Top + R.Bottom) / 2}, plat::mbLeft, Shift);
+        if (Shift.Contains(plat::ssShift))
+            ui.Simulator().KeyUp(plat::VK_SHIFT);
+    }
+
+private:
+    plat::TFormatSettings FSettings = plat::FormatSettings();
+};
+
+TEST_F(VezGridSortTest, HeaderClicksSortByEachColumnsStyleAndUndo)
+{
+    grid->SortSettings().SetUndoSort(true);
+    std::vector<int> Clicked;
+    grid->OnClickSort = [&](plat::TObject*, int ACol) { Clicked.push_back(ACol); };
+    Show();
+    ClickHeader(2);
+    EXPECT_EQ(Column(2), (Texts{"-2.5", "9", "9", "10", "100"}));
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "alpha", "bravo", "Delta", "Echo"}));  // ties go on to the right
+    ClickHeader(2);
+    EXPECT_EQ(Column(2), (Texts{"100", "10", "9", "9", "-2.5"}));
+    ClickHeader(2);
+    EXPECT_EQ(Column(0), (Texts{"r1", "r2", "r3", "r4", "r5"}));
+    EXPECT_EQ(grid->SortSettings().GetColumn(), -1);
+    ClickHeader(3);
+    EXPECT_EQ(Column(3), (Texts{"1/1/2019", "2/1/2020", "31/1/2020", "1/2/2020", "1/1/2021"}));
+    ClickHeader(1);
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "Delta", "Echo", "alpha", "bravo"}));
+    EXPECT_EQ(Clicked, (std::vector<int>{2, 2, -1, 3, 1}));
+    EXPECT_GT(grid->GetCompares(), 0);
+}
+
+TEST_F(VezGridSortTest, ShiftClicksSortByTwoIndexes)
+{
+    grid->SortSettings().SetIndexShow(true);
+    Show();
+    ClickHeader(2);
+    ClickHeader(1, {plat::ssShift});
+    EXPECT_EQ(grid->SortIndexes().SaveToString(), "u2;u1");
+    EXPECT_EQ(Column(2), (Texts{"-2.5", "9", "9", "10", "100"}));
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "alpha", "bravo", "Delta", "Echo"}));
+    ClickHeader(1, {plat::ssShift});
+    EXPECT_EQ(grid->SortIndexes().SaveToString(), "u2;d1");
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "bravo", "alpha", "Delta", "Echo"}));
+    EXPECT_EQ(grid->SortSettings().SaveToString(), "i;u2;d1");
+}
+
+TEST_F(VezGridSortTest, SortStateTextsSortTheGrid)
+{
+    grid->SortSettings().LoadFromString("u9");  // no such column: nothing is compared
+    EXPECT_EQ(Column(0), (Texts{"r1", "r2", "r3", "r4", "r5"}));
+    EXPECT_EQ(grid->GetCompares(), 0);
+    grid->SortSettings().LoadFromString("d2");
+    EXPECT_EQ(Column(2), (Texts{"100", "10", "9", "9", "-2.5"}));
+    grid->SortSettings().LoadFromString("i;u3;d1");
+    EXPECT_EQ(Column(3), (Texts{"1/1/2019", "2/1/2020", "31/1/2020", "1/2/2020", "1/1/2021"}));
+    grid->SortSettings().SetIndexShow(false);
+    grid->Sort(1, sdDescending);
+    EXPECT_EQ(grid->SortSettings().SaveToString(), "d1");
+    try {
+        grid->SortSettings().LoadFromString("x");
+        ADD_FAILURE() << "no error";
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), "Invalid sort settings specifier");
+    }
+    try {
+        grid->SortIndexes().Clear();
+        grid->QSortIndexed();
+        ADD_FAILURE() << "no error";
+    } catch (const ZOdeVuzeViriz& E) {
+        EXPECT_EQ(E.Message(), "No indexes specified for indexed sort");
+    }
+    try {
+        grid->SortSettings().SetRow(1);
+        ADD_FAILURE() << "no error";
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), "Sort row should be smaller than number of fixed rows");
+    }
+}
+
+TEST_F(VezGridSortTest, RowsCarryTheirRecordsHeightsMarksAndSelection)
+{
+    grid->SetCellColor(1, 4, plat::clRed);  // alpha
+    grid->AddCheckBox(2, 4, true, false);
+    grid->SetRowHeights(4, 40);
+    grid->ShowModified().SetEnabled(true);
+    grid->SetRowModified(4, true);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->Navigation().SetMoveRowOnSort(true);
+    grid->SetRow(3);  // Echo, which selects it alone
+    grid->SetRowSelect(4, true);
+    grid->SortSettings().SetColumn(1);
+    grid->SortSettings().SetIgnoreCase(true);
+    grid->SortSettings().SetAutoFormat(false);
+    grid->QSort();
+    EXPECT_EQ(Column(1), (Texts{"alpha", "bravo", "Charlie", "Delta", "Echo"}));
+    EXPECT_EQ(grid->GetCellColor(1, 1), plat::clRed);
+    EXPECT_EQ(grid->FindCellProperties(1, 1)->GetOwnerRow(), 1);  // so it repaints where it is
+    bool Checked = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(2, 1, Checked));
+    EXPECT_TRUE(Checked);
+    EXPECT_EQ(grid->GetRowHeights(1), 40);
+    EXPECT_TRUE(grid->GetRowModified(1));
+    EXPECT_FALSE(grid->GetRowModified(4));
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{5, 1}));
+    // Rows selected one by one keep the current row where it is.
+    EXPECT_EQ(grid->GetRow(), 3);
+    EXPECT_EQ(grid->GetSortRow(), 5);
+    // Undone through the cross-reference, everything goes back.
+    grid->QUnSort();
+    EXPECT_EQ(Column(0), (Texts{"r1", "r2", "r3", "r4", "r5"}));
+    EXPECT_EQ(grid->GetCellColor(1, 4), plat::clRed);
+    EXPECT_EQ(grid->GetRowHeights(4), 40);
+    EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3, 4}));
+}
+
+TEST_F(VezGridSortTest, TheCurrentRowFollowsItsDataWithMoveRowOnSort)
+{
+    int Changes = 0;
+    grid->OnRowChanged = [&](plat::TObject*, int, int) { ++Changes; };
+    grid->SetRow(3);  // Echo
+    grid->SortSettings().SetColumn(1);
+    grid->SortSettings().SetIgnoreCase(true);
+    grid->QSort();
+    EXPECT_EQ(grid->GetRow(), 3);
+    EXPECT_EQ(Changes, 2);  // the move, and the sort that changed what the row holds
+    grid->SetRow(1);         // alpha
+    grid->Navigation().SetMoveRowOnSort(true);
+    grid->SortSettings().SetDirection(sdDescending);
+    grid->QSort();
+    EXPECT_EQ(grid->GetRow(), 5);
+    EXPECT_EQ(grid->GetCells(1, 5), "alpha");
+    EXPECT_EQ(Changes, 4);
+}
+
+TEST_F(VezGridSortTest, HiddenColumnsMoveAlongAndBreakTies)
+{
+    grid->SetCells(2, 2, "10");  // bravo now ties with Delta in column 2 ...
+    grid->HideColumn(3);         // ... and the hidden date decides
+    grid->SortSettings().SetColumn(2);
+    grid->QSort();
+    EXPECT_EQ(Column(2), (Texts{"-2.5", "9", "10", "10", "100"}));
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "alpha", "bravo", "Delta", "Echo"}));
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(Column(3), (Texts{"1/1/2019", "2/1/2020", "31/1/2020", "1/2/2020", "1/1/2021"}));
+}
+
+TEST_F(VezGridSortTest, FooterRowsStayBelowTheSortedRows)
+{
+    grid->SetFixedFooters(1);
+    grid->SortSettings().SetColumn(1);
+    grid->QSort();
+    EXPECT_EQ(Column(1), (Texts{"Delta", "Echo", "alpha", "bravo", "Charlie"}));
+    grid->SetFixedFooters(0);
+    grid->SetCells(1, 5, "footer");
+    grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+    grid->FloatingFooter().SetVisible(true);
+    grid->SortSettings().SetDirection(sdDescending);
+    const int MaxRows = grid->GetMaxRowCount();
+    grid->QSort();
+    EXPECT_EQ(Column(1), (Texts{"bravo", "alpha", "Echo", "Delta", "footer"}));
+    EXPECT_EQ(grid->GetRowCount(), 6);
+    EXPECT_EQ(grid->GetMaxRowCount(), MaxRows);
+    // The scratch rows the sort used past the footer are empty again.
+    for (int R = 6; R < 9; ++R)
+        for (int C = 0; C < 4; ++C)
+            EXPECT_EQ(grid->GetCells(C, R), "") << C << "," << R;
+}
+
+TEST_F(VezGridSortTest, AFailingSortLeavesTheGridAsItWas)
+{
+    grid->SetRowCount(40);
+    grid->SetTopRow(3);
+    grid->SetRow(4);
+    grid->SortSettings().SetColumn(1);
+    grid->SortSettings().SetAutoFormat(false);
+    int Calls = 0;
+    grid->OnGetFormat = [&](plat::TObject*, int, TSortStyle&, std::string&, std::string&) {
+        if (++Calls == 20)
+            throw plat::Exception("format failed");
+    };
+    EXPECT_THROW(grid->QSort(), plat::Exception);
+    EXPECT_EQ(grid->GetRowCount(), 40);
+    EXPECT_EQ(grid->GetNormalRowCount(), 40);
+    EXPECT_EQ(grid->GetRow(), 4);
+    EXPECT_EQ(grid->GetTopRow(), 3);
+    EXPECT_EQ(grid->GetMaxRowCount(), 40);
+    for (int R = 40; R < 43; ++R)
+        for (int C = 0; C < 4; ++C)
+            EXPECT_EQ(grid->GetCells(C, R), "") << C << "," << R;
+}
+
+TEST_F(VezGridSortTest, ShownTextsAreSortedWhileAHookChangesThem)
+{
+    // The hook shows the amounts negated: the shown order is the stored one reversed.
+    grid->OnGetDisplText = [](plat::TObject*, int ACol, int ARow, std::string& Value) {
+        if (ACol == 2 && ARow > 0)
+            Value = Value[0] == '-' ? Value.substr(1) : "-" + Value;
+    };
+    grid->SortSettings().SetColumn(2);
+    grid->QSort();
+    EXPECT_EQ(Column(2), (Texts{"100", "10", "9", "9", "-2.5"}));
+    grid->SortSettings().SetSortOnVirtualCells(false);
+    grid->QSort();
+    EXPECT_EQ(Column(2), (Texts{"-2.5", "9", "9", "10", "100"}));
+}
+
+TEST_F(VezGridSortTest, RowsThatComeOrGoMakeTheUnsortOrderNew)
+{
+    grid->SortSettings().SetColumn(1);
+    grid->QSort();
+    grid->InsertRowAt(1);
+    grid->QUnSort();
+    EXPECT_EQ(Column(1), (Texts{"", "Charlie", "Delta", "Echo", "alpha", "bravo"}));
+    EXPECT_EQ(grid->SortXRef().Count(), 7);
+    grid->RemoveRowAt(1);
+    grid->MoveRow(1, 3);
+    grid->QUnSort();
+    EXPECT_EQ(Column(1), (Texts{"Delta", "Echo", "Charlie", "alpha", "bravo"}));
+}
+
+TEST_F(VezGridSortTest, SortedHeadersShowTheirIndicatorsAndColours)
+{
+    grid->SortSettings().SetHeaderColor(plat::clYellow);
+    grid->SortSettings().SetHeaderColorTo(plat::clYellow);
+    Show();
+    ClickHeader(2);
+    const QImage One = plat::testing::Screenshot(*grid, "grid-sorted-by-one-column.png");
+    const plat::TRect Sorted = grid->CellRect(2, 0);
+    EXPECT_EQ(One.pixel(Sorted.Left + 3, Sorted.Top + 3), qRgb(255, 255, 0));
+    const plat::TRect Other = grid->CellRect(1, 0);
+    EXPECT_NE(One.pixel(Other.Left + 3, Other.Top + 3), qRgb(255, 255, 0));
+
+    grid->SortSettings().SetIndexShow(true);
+    ClickHeader(2);
+    ClickHeader(1, {plat::ssShift});
+    const QImage Two = plat::testing::Screenshot(*grid, "grid-sorted-by-two-indexes.png");
+    EXPECT_NE(One, Two);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
