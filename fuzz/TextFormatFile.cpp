@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 using skelda::fuzz::Check;
@@ -48,6 +49,26 @@ public:
 
 private:
     int FDescriptor;
+};
+
+// Saving writes a new file beside the old one and renames it, so it needs a real folder; one
+// per process, removed when the process ends.
+class SaveFolder {
+public:
+    SaveFolder()
+    {
+        std::string Pattern = (std::filesystem::temp_directory_path() / "skelda-text-format-XXXXXX").string();
+        Check(mkdtemp(Pattern.data()) != nullptr, "no folder to save in");
+        FPath = Pattern;
+    }
+    ~SaveFolder() { std::filesystem::remove_all(FPath); }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    std::string File() const { return FPath + "/saved.txt"; }
+
+private:
+    std::string FPath;
 };
 
 }  // namespace
@@ -84,11 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!skelda::fuzz::SmallEnoughToWrite(Grid))
         return 0;
     const bool Unicode = (Input.Selector & 0x40) != 0;
-    MemoryFile Saved;
-    Grid.Format.File.SaveToFile(Saved.Name(), Unicode);
+    static const SaveFolder Folder;
+    Grid.Format.File.SaveToFile(Folder.File(), Unicode);
     FakeTextFormatGrid Back;
     Back.CopySettingsFrom(Grid);
-    Back.Format.File.LoadFromFile(Saved.Name());
+    Back.Format.File.LoadFromFile(Folder.File());
     skelda::fuzz::CheckReadBack(
         Grid, Back,
         [Unicode](const std::string& Text) {

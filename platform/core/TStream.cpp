@@ -3,8 +3,10 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -208,6 +210,56 @@ void TFileStream::SetSize(std::int64_t NewSize)
         throw EStreamError("Invalid stream size");
     if (::ftruncate(FHandle, static_cast<off_t>(NewSize)) != 0)
         throw EWriteError("Stream write error");
+}
+
+namespace {
+
+[[noreturn]] void FailCreating(const std::string& fileName, int error)
+{
+    throw EFCreateError("Cannot create file \"%s\". %s", {fileName, std::strerror(error)});
+}
+
+}  // namespace
+
+TReplacingFileStream::TReplacingFileStream(const std::string& FileName) : FFileName(FileName)
+{
+    static std::atomic<unsigned> counter{0};
+    int handle = -1;
+    // A name of its own beside the file, so that the rename stays within one file system.
+    for (int attempt = 0; handle < 0; ++attempt) {
+        FNewName = FileName + ".~" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        handle = ::open(FNewName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle < 0 && (errno != EEXIST || attempt > 100) && errno != EINTR)
+            FailCreating(FileName, errno);
+    }
+    struct stat status {};
+    if (::stat(FileName.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            ::close(handle);
+            ::unlink(FNewName.c_str());
+            FailCreating(FileName, EISDIR);
+        }
+        ::fchmod(handle, status.st_mode & 07777);
+    }
+    FFile.reset(new TFileStream(FNewName, handle));
+}
+
+TReplacingFileStream::~TReplacingFileStream()
+{
+    if (FFile) {
+        FFile.reset();
+        ::unlink(FNewName.c_str());
+    }
+}
+
+void TReplacingFileStream::Commit()
+{
+    FFile.reset();
+    if (::rename(FNewName.c_str(), FFileName.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(FNewName.c_str());
+        FailCreating(FFileName, error);
+    }
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/core/TObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,8 +95,39 @@ public:
     const std::string& FileName() const { return FFileName; }
 
 private:
+    friend class TReplacingFileStream;
+    // Takes over a handle opened already.
+    TFileStream(std::string FileName, int AHandle) : FFileName(std::move(FileName)), FHandle(AHandle) {}
+
     std::string FFileName;
     int FHandle = -1;
+};
+
+// A file written whole before it takes the place of FileName: the bytes go to a new file in the
+// same folder, which Commit renames over FileName. Until then, and when the stream is freed
+// without Commit (a writer that raised part way), the file at FileName stays as it was and the
+// new file is removed. An existing file's permissions carry over to its replacement. Creating
+// the new file or replacing the old one raises EFCreateError "Cannot create file \"<FileName>\".
+// <reason>".
+class TReplacingFileStream : public TStream {
+public:
+    explicit TReplacingFileStream(const std::string& FileName);
+    ~TReplacingFileStream() override;
+    std::string ClassName() const override { return "TReplacingFileStream"; }
+
+    std::int64_t Read(void* Buffer, std::int64_t Count) override { return FFile->Read(Buffer, Count); }
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override { return FFile->Write(Buffer, Count); }
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override { return FFile->Seek(Offset, Origin); }
+    std::int64_t GetSize() const override { return FFile->GetSize(); }
+    void SetSize(std::int64_t NewSize) override { FFile->SetSize(NewSize); }
+
+    // Puts the new file in the place of FileName; the stream is closed afterwards.
+    void Commit();
+
+private:
+    std::string FFileName;
+    std::string FNewName;
+    std::unique_ptr<TFileStream> FFile;
 };
 
 }  // namespace plat

@@ -23,12 +23,12 @@ std::string CorruptFileMessage(const std::string& FileName)
 
 void TTextFileFormat::SaveToFile(const std::string& FileName, bool Unicode)
 {
-    // The file is created only once every line is there: an owner's handler that raises part way
-    // must not leave the file it was to replace cut short.
-    plat::TMemoryStream Bytes;
+    // The file takes its place only once every line is written: an owner's handler that raises
+    // part way must not leave the file it was to replace cut short.
+    plat::TReplacingFileStream File(FileName);
     if (Unicode)
-        Bytes.WriteBuffer(UnicodeFileMark.data(), static_cast<std::int64_t>(UnicodeFileMark.size()));
-    TBlockTextWriter Writer(Bytes, Unicode);
+        File.WriteBuffer(UnicodeFileMark.data(), static_cast<std::int64_t>(UnicodeFileMark.size()));
+    TBlockTextWriter Writer(File, Unicode);
     std::string& Out = Writer.Pending();
 
     const TSaveRange Range = TSaveRange::Of(FHost);
@@ -55,8 +55,7 @@ void TTextFileFormat::SaveToFile(const std::string& FileName, bool Unicode)
     }
     FHost.ExportNotification(esExportDone, -1);
     Writer.Flush();
-    plat::TFileStream File(FileName, plat::fmCreate);
-    Bytes.SaveToStream(File);
+    File.Commit();
 }
 
 void TTextFileFormat::LoadFromFile(const std::string& FileName)

@@ -12,8 +12,8 @@ class TTextFormatHost;
 // SaveHiddenCells is set) and row count, a width line per column, then a line per cell whose
 // save text (the grid's SaveCell) is not empty, rows ascending and columns ascending within a
 // row. Columns are display columns; with SaveHiddenCells they are real columns and the hidden
-// ones are written too. The lines are gathered in memory and the file is written once all are
-// there: an owner's handler that raises leaves the file as it was.
+// ones are written too. The lines go a block at a time to a new file that replaces the old one
+// once all are written: an owner's handler that raises leaves the old file as it was.
 //
 // Loading opens the file first (an error opening it propagates and leaves the grid as it was)
 // and reads it a block at a time (TTextFileLines). Line 1 must hold counts from 0 that, added to

@@ -120,3 +120,56 @@ TEST(FileStream, FailuresNameTheFileAndTheReason)
         EXPECT_EQ(e.Message(), "Cannot create file \"" + nowhere + "\". No such file or directory");
     }
 }
+
+TEST(ReplacingFileStream, TheOldFileStaysUntilTheNewOneIsCommitted)
+{
+    TempFolder folder;
+    const std::string file = folder.File("grid.txt");
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(folder.File("")), std::filesystem::directory_iterator());
+    };
+    WriteBytes(file, "old content");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    {
+        TReplacingFileStream abandoned(file);
+        abandoned.WriteBuffer("half", 4);
+        EXPECT_EQ(ReadBytes(file), "old content");
+    }
+    EXPECT_EQ(ReadBytes(file), "old content");
+    EXPECT_EQ(entries(), 1);  // nothing left beside it
+
+    TReplacingFileStream stream(file);
+    stream.WriteBuffer("new", 3);
+    stream.Commit();
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+
+    const std::string fresh = folder.File("fresh.txt");
+    TReplacingFileStream created(fresh);
+    created.WriteBuffer("x", 1);
+    created.Commit();
+    EXPECT_EQ(ReadBytes(fresh), "x");
+}
+
+TEST(ReplacingFileStream, FailuresNameTheFileItWasToReplace)
+{
+    TempFolder folder;
+    const std::string nowhere = folder.File("no/such/folder.txt");
+    const std::string aFolder = folder.File("");
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {{nowhere, "No such file or directory"}, {aFolder, "Is a directory"}};
+    for (const auto& c : cases) {
+        try {
+            TReplacingFileStream stream(c.name);
+            ADD_FAILURE() << c.name << " created";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.Message(), "Cannot create file \"" + c.name + "\". " + c.reason);
+        }
+    }
+}
