@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -219,21 +220,37 @@ namespace {
     throw EFCreateError("Cannot create file \"%s\". %s", {fileName, std::strerror(error)});
 }
 
+// A link stays a link: the file it leads to is the one replaced. A link that leads nowhere is
+// replaced itself.
+std::string ReplacedFile(const std::string& fileName)
+{
+    struct stat status {};
+    if (::lstat(fileName.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return fileName;
+    char* resolved = ::realpath(fileName.c_str(), nullptr);
+    if (resolved == nullptr)
+        return fileName;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 }  // namespace
 
-TReplacingFileStream::TReplacingFileStream(const std::string& FileName) : FFileName(FileName)
+TReplacingFileStream::TReplacingFileStream(const std::string& FileName)
+    : FFileName(FileName), FTargetName(ReplacedFile(FileName))
 {
     static std::atomic<unsigned> counter{0};
     int handle = -1;
     // A name of its own beside the file, so that the rename stays within one file system.
     for (int attempt = 0; handle < 0; ++attempt) {
-        FNewName = FileName + ".~" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        FNewName = FTargetName + ".~" + std::to_string(::getpid()) + "." + std::to_string(counter++);
         handle = ::open(FNewName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (handle < 0 && (errno != EEXIST || attempt > 100) && errno != EINTR)
             FailCreating(FileName, errno);
     }
     struct stat status {};
-    if (::stat(FileName.c_str(), &status) == 0) {
+    if (::stat(FTargetName.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) {
             ::close(handle);
             ::unlink(FNewName.c_str());
@@ -255,7 +272,7 @@ TReplacingFileStream::~TReplacingFileStream()
 void TReplacingFileStream::Commit()
 {
     FFile.reset();
-    if (::rename(FNewName.c_str(), FFileName.c_str()) != 0) {
+    if (::rename(FNewName.c_str(), FTargetName.c_str()) != 0) {
         const int error = errno;
         ::unlink(FNewName.c_str());
         FailCreating(FFileName, error);

@@ -106,7 +106,8 @@ private:
 // A file written whole before it takes the place of FileName: the bytes go to a new file in the
 // same folder, which Commit renames over FileName. Until then, and when the stream is freed
 // without Commit (a writer that raised part way), the file at FileName stays as it was and the
-// new file is removed. An existing file's permissions carry over to its replacement. Creating
+// new file is removed. An existing file's permissions carry over to its replacement, and a link
+// stays a link (the file it leads to is replaced). Creating
 // the new file or replacing the old one raises EFCreateError "Cannot create file \"<FileName>\".
 // <reason>".
 class TReplacingFileStream : public TStream {
@@ -126,6 +127,8 @@ public:
 
 private:
     std::string FFileName;
+    // The file replaced: FileName, or the file a link named FileName leads to.
+    std::string FTargetName;
     std::string FNewName;
     std::unique_ptr<TFileStream> FFile;
 };

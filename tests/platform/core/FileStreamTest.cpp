@@ -155,6 +155,20 @@ TEST(ReplacingFileStream, TheOldFileStaysUntilTheNewOneIsCommitted)
     EXPECT_EQ(ReadBytes(fresh), "x");
 }
 
+TEST(ReplacingFileStream, ALinkStaysALink)
+{
+    TempFolder folder;
+    const std::string data = folder.File("data.txt");
+    const std::string link = folder.File("link.txt");
+    WriteBytes(data, "old");
+    std::filesystem::create_symlink(data, link);
+    TReplacingFileStream stream(link);
+    stream.WriteBuffer("new", 3);
+    stream.Commit();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(data), "new");
+}
+
 TEST(ReplacingFileStream, FailuresNameTheFileItWasToReplace)
 {
     TempFolder folder;
