@@ -174,23 +174,26 @@ void CheckFiles(const TItems& items)
     const TItems utf8 = SavedAndLoaded(items, TTextEncoding::Utf8);
     Check(utf8.size() == items.size(), "a UTF-8 file reads back another number of lines");
     Check(!validUtf8 || utf8 == items, "a UTF-8 file reads back other lines", Shown(items) + " -> " + Shown(utf8));
+    const TItems utf16 = SavedAndLoaded(items, TTextEncoding::Utf16LE);
+    Check(!validUtf8 || utf16 == items, "a UTF-16 file reads back other lines", Shown(items) + " -> " + Shown(utf16));
     const TItems ansi = SavedAndLoaded(items, TTextEncoding::Windows1252);
     Check(!validUtf8 || !FitsWindows1252(items) || ansi == items, "a Windows-1252 file reads back other lines",
           Shown(items) + " -> " + Shown(ansi));
 }
 
-// Any bytes read as a file, in either encoding, give well-formed lines that save and load again
-// as they are.
+// Any bytes read as a file, in any encoding, give well-formed lines that save and load again as
+// they are; a byte-order mark (UTF-8, UTF-16 in either order) decides over the encoding asked for.
 void CheckReadingFile(std::string_view bytes)
 {
     std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
-    for (const TTextEncoding encoding : {TTextEncoding::Utf8, TTextEncoding::Windows1252}) {
+    const bool marked = bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    for (const TTextEncoding encoding : {TTextEncoding::Utf8, TTextEncoding::Utf16LE, TTextEncoding::Windows1252}) {
         TStringList list;
         list.LoadFromFile(ScratchFile(), encoding);
         const TItems lines = Items(list);
         Check(AllValidUtf8(lines), "a file read gives ill-formed UTF-8");
         Check(SavedAndLoaded(lines, TTextEncoding::Utf8) == lines, "lines read from a file do not survive a UTF-8 file");
-        if (encoding == TTextEncoding::Windows1252 && !bytes.starts_with("\xEF\xBB\xBF"))
+        if (encoding == TTextEncoding::Windows1252 && !marked)
             Check(SavedAndLoaded(lines, encoding) == lines, "lines read from a Windows-1252 file do not survive one");
         std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
     }

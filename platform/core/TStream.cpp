@@ -158,12 +158,16 @@ TFileStream::~TFileStream()
     ::close(FHandle);
 }
 
-std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count)
+namespace {
+
+// Calls Step (the system's read or write) until Count bytes moved, the file ends or the system
+// refuses; an interrupted call is made again. Returns the bytes moved.
+template <typename TBytes, typename TStep>
+std::int64_t MoveAll(TBytes* Bytes, std::int64_t Count, TStep Step)
 {
-    auto* bytes = static_cast<char*>(Buffer);
     std::int64_t moved = 0;
     while (moved < Count) {
-        const ssize_t step = ::read(FHandle, bytes + moved, static_cast<std::size_t>(Count - moved));
+        const ssize_t step = Step(Bytes + moved, static_cast<std::size_t>(Count - moved));
         if (step < 0 && errno == EINTR)
             continue;
         if (step <= 0)
@@ -173,19 +177,18 @@ std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count)
     return moved;
 }
 
+}  // namespace
+
+std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count)
+{
+    return MoveAll(static_cast<char*>(Buffer), Count,
+                   [this](char* At, std::size_t Size) { return ::read(FHandle, At, Size); });
+}
+
 std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count)
 {
-    const auto* bytes = static_cast<const char*>(Buffer);
-    std::int64_t moved = 0;
-    while (moved < Count) {
-        const ssize_t step = ::write(FHandle, bytes + moved, static_cast<std::size_t>(Count - moved));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            break;
-        moved += step;
-    }
-    return moved;
+    return MoveAll(static_cast<const char*>(Buffer), Count,
+                   [this](const char* At, std::size_t Size) { return ::write(FHandle, At, Size); });
 }
 
 std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin)

@@ -46,38 +46,39 @@ void QuickSortRows(TOrder& Order, int Left, int Right)
     }
 }
 
-// Puts the rows Left .. Right back in the order of their Values (distinct, one per row): a quick
-// sort on the values that calls Swap(A, B) for each exchange and exchanges the values with it.
+// Puts the rows Left .. Right back in the order of their Values (distinct, one per row): the
+// same loops on the values, which calls Swap(A, B) for each exchange and exchanges the values
+// with it.
 template <typename TSwap>
 void UnsortRows(std::vector<int>& Values, int Left, int Right, TSwap Swap)
 {
-    std::vector<std::pair<int, int>> Pending{{Left, Right}};
-    const auto Value = [&Values](int Row) { return Values[static_cast<std::size_t>(Row)]; };
-    while (!Pending.empty()) {
-        const auto [L, R] = Pending.back();
-        Pending.pop_back();
-        const int Pivot = Value((L + R) / 2);
-        int I = L;
-        int J = R;
-        do {
-            while (Value(I) < Pivot && I < R)
-                ++I;
-            while (Pivot < Value(J) && J > L)
-                --J;
-            if (I <= J) {
-                if (I != J && Value(I) != Value(J)) {
-                    Swap(I, J);
-                    std::swap(Values[static_cast<std::size_t>(I)], Values[static_cast<std::size_t>(J)]);
-                }
-                ++I;
-                --J;
-            }
-        } while (I <= J);
-        if (I < R)
-            Pending.emplace_back(I, R);
-        if (L < J)
-            Pending.emplace_back(L, J);
-    }
+    class TValueOrder {
+    public:
+        TValueOrder(std::vector<int>& AValues, TSwap& ASwap) : FValues(AValues), FSwap(ASwap) {}
+        int BeginPartition() { return 1; }
+        // The pivot is a value, not a row: it stands as row -1.
+        int TakePivot(int ARow)
+        {
+            FPivot = Value(ARow);
+            return -1;
+        }
+        int Compare(int A, int B) { return (Value(A) > Value(B)) - (Value(A) < Value(B)); }
+        bool MaySwap(int A, int B) { return Value(A) != Value(B); }
+        void Swap(int A, int B)
+        {
+            FSwap(A, B);
+            std::swap(FValues[static_cast<std::size_t>(A)], FValues[static_cast<std::size_t>(B)]);
+        }
+
+    private:
+        int Value(int ARow) const { return ARow < 0 ? FPivot : FValues[static_cast<std::size_t>(ARow)]; }
+
+        std::vector<int>& FValues;
+        TSwap& FSwap;
+        int FPivot = 0;
+    };
+    TValueOrder Order(Values, Swap);
+    QuickSortRows(Order, Left, Right);
 }
 
 }  // namespace skelda::grid

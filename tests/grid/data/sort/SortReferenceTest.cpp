@@ -1,12 +1,17 @@
 #include "ReferenceSort.h"
 
 #include "FakeSortGrid.h"
+#include "grid/data/sort/QuickSortLoops.h"
 #include "grid/data/sort/TGridSort.h"
 #include "grid/data/sort/TSortKeyCache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -198,6 +203,50 @@ TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
                 ASSERT_EQ(IndexKeys.CompareRowsIndexed(0, A, B), Cells.CompareRowsIndexed(0, A, B)) << A << " " << B;
             }
         EXPECT_EQ(KeyCounts.Compares, CellCounts.Compares);
+    }
+}
+
+// The unsort's quick sort on the cross-reference's values, recursive and literal.
+void ReferenceUnsort(std::vector<int>& Values, int Left, int Right, std::vector<std::pair<int, int>>& Swaps)
+{
+    const int Pivot = Values[static_cast<std::size_t>((Left + Right) / 2)];
+    int I = Left;
+    int J = Right;
+    do {
+        while (Values[static_cast<std::size_t>(I)] < Pivot && I < Right)
+            ++I;
+        while (Pivot < Values[static_cast<std::size_t>(J)] && J > Left)
+            --J;
+        if (I <= J) {
+            if (I != J && Values[static_cast<std::size_t>(I)] != Values[static_cast<std::size_t>(J)]) {
+                Swaps.emplace_back(I, J);
+                std::swap(Values[static_cast<std::size_t>(I)], Values[static_cast<std::size_t>(J)]);
+            }
+            ++I;
+            --J;
+        }
+    } while (I <= J);
+    if (Left < J)
+        ReferenceUnsort(Values, Left, J, Swaps);
+    if (I < Right)
+        ReferenceUnsort(Values, I, Right, Swaps);
+}
+
+TEST(UnsortLoops, MakeTheExchangesOfTheLiteralLoops)
+{
+    std::mt19937 Random(7);
+    for (const int Count : {1, 2, 3, 10, 257}) {
+        std::vector<int> Values(static_cast<std::size_t>(Count));
+        std::iota(Values.begin(), Values.end(), 0);
+        std::shuffle(Values.begin(), Values.end(), Random);
+        std::vector<int> Expected = Values;
+        std::vector<std::pair<int, int>> ExpectedSwaps;
+        ReferenceUnsort(Expected, 0, Count - 1, ExpectedSwaps);
+
+        std::vector<std::pair<int, int>> Swaps;
+        UnsortRows(Values, 0, Count - 1, [&Swaps](int A, int B) { Swaps.emplace_back(A, B); });
+        EXPECT_EQ(Swaps, ExpectedSwaps) << Count << " rows";
+        EXPECT_TRUE(std::is_sorted(Values.begin(), Values.end()));
     }
 }
 
