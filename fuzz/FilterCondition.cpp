@@ -1,15 +1,18 @@
 // The filter condition language on typed conditions and cell texts, checked against the plain
 // recursive evaluator of the tests, and against itself: the case flag is upper-casing both
-// texts, blanks outside double quotes change nothing, a condition in parentheses is the
-// condition, and a literal matches its own value and no other.
+// texts, blanks outside double quotes and literal spans change nothing, a condition in
+// parentheses is the condition, a literal matches its own value and no other, also ORed with
+// another literal, a contains-literal every text holding its value, and a literal ORed with a
+// condition in parentheses, or after one with its groups closed and no double quotes, still
+// matches its value. A literal put into the condition anywhere answers as the evaluator says.
 //
-// Input: a byte for the number and date settings, a byte saying where blanks go, then the
-// condition, a value and a second value split by NUL bytes, each cut to 64 code points.
+// Input: a byte for the number and date settings, a byte saying where blanks go (and where the
+// literal goes in), then the condition, a value and a second value split by NUL bytes, each cut
+// to 64 code points.
 
 #include "FuzzSupport.h"
 
 #include "tests/grid/text/ReferenceFilter.h"
-#include "grid/text/CharRoutines.h"
 #include "grid/text/FilterConditions.h"
 #include "grid/text/FilterText.h"
 #include "grid/text/TFilterCondition.h"
@@ -46,27 +49,69 @@ std::string TakePart(std::string_view& Rest)
     return grid::FilterText(chars);
 }
 
-// Expression with a blank put before each character outside double quotes that Pattern's bits
-// pick.
+// The index just past the literal span that opens at Start; npos when it has no end mark and
+// so takes the rest.
+std::size_t PastSpan(const std::u32string& Chars, std::size_t Start)
+{
+    for (std::size_t i = Start + 1; i < Chars.size(); ++i) {
+        if (Chars[i] == grid::LiteralEndMark)
+            return i + 1;
+        if (Chars[i] == grid::LiteralEscapeMark)
+            ++i;
+    }
+    return std::u32string::npos;
+}
+
+// Expression with a blank put before each character outside double quotes and literal spans
+// (a span counting as one character) that Pattern's bits pick.
 std::string WithBlanks(std::string_view Expression, std::uint8_t Pattern)
 {
     const std::u32string chars = grid::FilterCodePoints(Expression);
     std::u32string spaced;
     bool quoted = false;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (!quoted && (Pattern >> (i % 8) & 1) != 0)
+    for (std::size_t i = 0, n = 0; i < chars.size(); ++n) {
+        if (!quoted && (Pattern >> (n % 8) & 1) != 0)
             spaced += U' ';
+        if (chars[i] == grid::LiteralStartMark) {
+            const std::size_t past = std::min(PastSpan(chars, i), chars.size());
+            spaced.append(chars, i, past - i);
+            i = past;
+            continue;
+        }
         if (chars[i] == '"')
             quoted = !quoted;
-        spaced += chars[i];
+        spaced += chars[i++];
     }
     return grid::FilterText(spaced);
 }
 
-bool StartsLiteral(std::string_view Expression)
+// Whether Expression has a double quote outside its literal spans.
+bool HasQuotes(std::string_view Expression)
 {
-    const std::u32string chars = grid::FilterCodePoints(Expression);
-    return !chars.empty() && chars.front() == grid::TFilterCondition::LiteralMark;
+    return skelda::grid::reference::ReadSpans(grid::FilterCodePoints(Expression)).find(U'"') != std::u32string::npos;
+}
+
+// Whether the ")" that closes Grouped's first "(" is its last character, literal spans read.
+bool IsOneGroup(std::string_view Grouped)
+{
+    const std::u32string read = skelda::grid::reference::ReadSpans(grid::FilterCodePoints(Grouped));
+    return skelda::grid::reference::ClosingParen(read) + 1 == read.size();
+}
+
+// Text with Insert put in before its code point At (at its end when it is shorter).
+std::string InsertedAt(std::string_view Text, std::size_t At, std::string_view Insert)
+{
+    const std::u32string chars = grid::FilterCodePoints(Text);
+    const std::size_t at = std::min(At, chars.size());
+    return grid::FilterText(chars.substr(0, at)) + std::string(Insert) + grid::FilterText(chars.substr(at));
+}
+
+std::u32string Folded(std::string_view Text, bool CaseSensitive)
+{
+    std::u32string chars = grid::FilterCodePoints(Text);
+    if (!CaseSensitive)
+        grid::UpperCaseCodePoints(chars);
+    return chars;
 }
 
 std::string Describe(std::string_view Expression, std::string_view Value)
@@ -95,21 +140,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Check(condition.Matches(other) == grid::MatchFilterExpression(expression, other, caseSensitive) &&
                   condition.Matches(value) == answer,
               "a compiled condition answers differently", Describe(expression, value));
-        // A literal is told by its very first character, and holds its blanks.
-        if (StartsLiteral(expression))
-            continue;
         Check(grid::MatchFilterExpression(WithBlanks(expression, blanks), value, caseSensitive) == answer,
               "blanks outside quotes change the answer", Describe(expression, value));
         const std::string grouped = "(" + expression + ")";
-        if (grid::ClosingParenPos(grouped) == plat::Utf8Length(grouped))
+        if (IsOneGroup(grouped))
             Check(grid::MatchFilterExpression(grouped, value, caseSensitive) == answer,
                   "parentheses change the answer", Describe(expression, value));
+
+        const std::string literal = grid::FilterLiteral(value);
+        const std::string inserted = InsertedAt(expression, blanks, grid::FilterLiteral(other));
+        Check(grid::MatchFilterExpression(inserted, value, caseSensitive) ==
+                      skelda::grid::reference::Match(inserted, value, caseSensitive) &&
+                  grid::MatchFilterExpression(inserted, other, caseSensitive) ==
+                      skelda::grid::reference::Match(inserted, other, caseSensitive),
+              "a literal inside a condition differs from the reference", Describe(inserted, value));
+        Check(grid::MatchFilterExpression(literal, other, caseSensitive) ==
+                  (Folded(value, caseSensitive) == Folded(other, caseSensitive)),
+              "a literal matches another value or misses its own", Describe(literal, other));
+        const std::string pair = "(" + literal + ")|(" + grid::FilterLiteral(other) + ")";
+        const bool either = Folded(expression, caseSensitive) == Folded(value, caseSensitive) ||
+                            Folded(expression, caseSensitive) == Folded(other, caseSensitive);
+        Check(grid::MatchFilterExpression(pair, value, caseSensitive) &&
+                  grid::MatchFilterExpression(pair, other, caseSensitive) &&
+                  grid::MatchFilterExpression(pair, expression, caseSensitive) == either,
+              "two literals ORed match another text or miss their own", Describe(pair, expression));
+        const bool holds = Folded(other, caseSensitive).find(Folded(value, caseSensitive)) != std::u32string::npos;
+        Check(grid::MatchFilterExpression(grid::FilterContainsLiteral(value), other, caseSensitive) == holds,
+              "a contains-literal differs from holding the text", Describe(value, other));
+        // An open group or a double quote would take the literal in; a group in parentheses
+        // holds both.
+        if (IsOneGroup(grouped)) {
+            Check(grid::MatchFilterExpression(literal + "|" + grouped, value, caseSensitive),
+                  "a literal ORed before a group misses its value", Describe(expression, value));
+            if (!HasQuotes(expression))
+                Check(grid::MatchFilterExpression(expression + "|" + literal, value, caseSensitive),
+                      "a literal ORed after a condition misses its value", Describe(expression, value));
+        }
     }
     Check(grid::MatchFilterExpression(expression, value, false) ==
               grid::MatchFilterExpression(plat::Utf8UpperCase(expression), plat::Utf8UpperCase(value), true),
           "the case flag is not upper-casing", Describe(expression, value));
-    Check(grid::MatchFilterExpression(grid::FilterLiteral(value), other, true) == (value == other),
-          "a literal matches another value", Describe(value, other));
-    Check(grid::MatchFilterExpression(grid::FilterLiteral(value), value, true), "a literal misses its value", value);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "grid/text/FilterText.h"
 #include "grid/text/TFilterCondition.h"
-#include "platform/core/Utf8.h"
 
 namespace skelda::grid {
 
@@ -19,14 +18,23 @@ bool MatchFilterTerm(std::string_view Term, std::string_view Value, bool CaseSen
         UpperCaseCodePoints(term);
         UpperCaseCodePoints(value);
     }
-    return TFilterTerm(term).Matches(TFilterValue(std::move(value)));
+    return TFilterTerm(ReadLiteralSpans(term)).Matches(TFilterValue(std::move(value)));
 }
 
 bool MatchCondition(std::string_view Term, std::string_view Value) { return MatchFilterTerm(Term, Value, true); }
 
 std::string FilterLiteral(std::string_view Value)
 {
-    return plat::CodePointToUtf8(TFilterCondition::LiteralMark) + std::string(Value);
+    std::u32string span(1, LiteralStartMark);
+    for (const char32_t c : FilterCodePoints(Value)) {
+        if (c == LiteralEndMark || c == LiteralEscapeMark)
+            span += LiteralEscapeMark;
+        span += c;
+    }
+    span += LiteralEndMark;
+    return FilterText(span);
 }
+
+std::string FilterContainsLiteral(std::string_view Value) { return "*" + FilterLiteral(Value) + "*"; }
 
 }  // namespace skelda::grid

@@ -16,9 +16,14 @@ bool MatchFilterTerm(std::string_view Term, std::string_view Value, bool CaseSen
 // MatchFilterTerm with case counting.
 bool MatchCondition(std::string_view Term, std::string_view Value);
 
-// An expression that Value satisfies and no other text does (with case counting): Value after
-// TFilterCondition::LiteralMark. No quoting can do this, since "!", wildcards and comparisons
-// act inside double quotes too.
+// A term that Value satisfies and no other text does (with case counting): Value as a literal
+// span (FilterText.h). No quoting can do this, since "!", wildcards and comparisons act inside
+// double quotes too. Being a term, it joins larger expressions as it stands:
+// FilterLiteral(a) + "|" + FilterLiteral(b) matches the texts a and b and no other, whatever
+// they hold.
 std::string FilterLiteral(std::string_view Value);
+// A term that every text holding Value satisfies (every text when Value is empty): the literal
+// span between two "*".
+std::string FilterContainsLiteral(std::string_view Value);
 
 }  // namespace skelda::grid

@@ -21,6 +21,19 @@ std::size_t SequenceLength(unsigned char Lead)
 
 bool IsStrayByte(char32_t Ch) { return Ch >= StrayByteBase + 0x80 && Ch <= StrayByteBase + 0xFF; }
 
+// The index of the mark that ends the span whose characters start at From; npos when it has
+// none.
+std::size_t LiteralSpanEnd(std::u32string_view Text, std::size_t From)
+{
+    for (std::size_t i = From; i < Text.size(); ++i) {
+        if (Text[i] == LiteralEndMark)
+            return i;
+        if (Text[i] == LiteralEscapeMark)
+            ++i;
+    }
+    return std::u32string_view::npos;
+}
+
 }  // namespace
 
 std::u32string FilterCodePoints(std::string_view Text)
@@ -53,6 +66,32 @@ std::string FilterText(std::u32string_view CodePoints)
             text += plat::CodePointToUtf8(c);
     }
     return text;
+}
+
+std::u32string ReadLiteralSpans(std::u32string_view Expression)
+{
+    std::u32string read;
+    read.reserve(Expression.size());
+    for (std::size_t i = 0; i < Expression.size();) {
+        if (Expression[i] != LiteralStartMark) {
+            read += Expression[i++];
+            continue;
+        }
+        const std::size_t end = LiteralSpanEnd(Expression, i + 1);
+        if (end == std::u32string_view::npos) {
+            for (const char32_t c : Expression.substr(i + 1))
+                read += c | LiteralCharBit;
+            break;
+        }
+        // An escape never stands last: it would have taken the end mark.
+        for (std::size_t k = i + 1; k < end; ++k) {
+            if (Expression[k] == LiteralEscapeMark)
+                ++k;
+            read += Expression[k] | LiteralCharBit;
+        }
+        i = end + 1;
+    }
+    return read;
 }
 
 void UpperCaseCodePoints(std::u32string& Text)

@@ -14,6 +14,27 @@ namespace skelda::grid {
 std::u32string FilterCodePoints(std::string_view Text);
 std::string FilterText(std::u32string_view CodePoints);
 
+// A literal span: U+FDD0, the characters, U+FDD1; inside it U+FDD3 takes the next character as
+// it is, which is how a text's own U+FDD1 or U+FDD3 is written. The marks are Unicode
+// noncharacters, kept for a program's own use, so no typed or stored text means anything else
+// by them.
+constexpr char32_t LiteralStartMark = 0xFDD0;
+constexpr char32_t LiteralEndMark = 0xFDD1;
+constexpr char32_t LiteralEscapeMark = 0xFDD3;
+
+// A character read from a literal span carries this bit, which no code point has: no test for
+// a separator, parenthesis, quote, blank, "!", comparison or wildcard ever takes it for one, so
+// every routine of the language steps over literal characters without knowing of spans.
+constexpr char32_t LiteralCharBit = 0x80000000;
+
+// The character itself, whether read from a literal span or not.
+constexpr char32_t PlainChar(char32_t Ch) { return Ch & ~LiteralCharBit; }
+
+// Expression with each literal span replaced by its characters with LiteralCharBit. A span
+// without its end mark takes the rest of Expression as it stands, since stored conditions hold
+// literals written before spans had an end. Linear in the length of Expression.
+std::u32string ReadLiteralSpans(std::u32string_view Expression);
+
 // Text upper-cased code point by code point with plat::UnicodeUpperCase.
 void UpperCaseCodePoints(std::u32string& Text);
 

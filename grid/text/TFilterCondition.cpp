@@ -32,10 +32,7 @@ TFilterCondition::TFilterCondition(std::string_view Expression, bool CaseSensiti
     std::u32string expression = FilterCodePoints(Expression);
     if (!CaseSensitive)
         UpperCaseCodePoints(expression);
-    if (!expression.empty() && expression.front() == LiteralMark)
-        FLiteral = expression.substr(1);
-    else
-        Compile(std::move(expression));
+    Compile(ReadLiteralSpans(expression));
 }
 
 void TFilterCondition::Compile(std::u32string Expression)
@@ -100,8 +97,6 @@ bool TFilterCondition::Matches(std::string_view Value) const
     std::u32string chars = FilterCodePoints(Value);
     if (!FCaseSensitive)
         UpperCaseCodePoints(chars);
-    if (FLiteral)
-        return chars == *FLiteral;
     const TFilterValue value(std::move(chars));
     struct TOpenGroup {
         bool Result;

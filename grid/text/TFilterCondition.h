@@ -3,7 +3,6 @@
 #include "grid/text/TFilterTerm.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +20,15 @@ namespace skelda::grid {
 //   outside double quotes and then a leading "=". A group ends at the ")" where as many ")" as
 //   "(" have been seen; without one it takes the rest of the expression.
 // - The empty expression matches only the empty value.
-// - An expression starting with U+FDD0 (a Unicode noncharacter, never in a typed or stored
-//   text) matches exactly the text after it, character for character: FilterLiteral.
-// - Without CaseSensitive, expression and value are both upper-cased (UnicodeUpperCase) first.
+// - Between U+FDD0 and U+FDD1 (a literal span, FilterText.h; U+FDD3 there takes the next
+//   character as it is) every character stands for itself, wherever the span stands, inside
+//   double quotes too: no separator, parenthesis, double quote, blank, "=", "!", comparison or
+//   wildcard in it acts as one, and no trimming takes its characters. Otherwise a span is part
+//   of its term like other characters: a term that is one span matches exactly its text
+//   (FilterLiteral), "*" span "*" every text that holds it (FilterContainsLiteral). A U+FDD0
+//   without its U+FDD1 takes the rest of the expression as it stands.
+// - Without CaseSensitive, expression and value are both upper-cased (UnicodeUpperCase) first,
+//   literal spans too.
 //
 // Cost: reading takes expression length x parenthesis depth; a test takes value length x
 // expression length, with no recursion. The operands' numbers and dates are read with the
@@ -33,9 +38,6 @@ public:
     TFilterCondition(std::string_view Expression, bool CaseSensitive);
 
     bool Matches(std::string_view Value) const;
-
-    // The first character of a literal condition.
-    static constexpr char32_t LiteralMark = 0xFDD0;
 
 private:
     enum class TJoin : std::uint8_t { Replace, And, Or, None };
@@ -50,7 +52,6 @@ private:
     static bool Join(bool Result, TJoin How, bool Part);
 
     bool FCaseSensitive;
-    std::optional<std::u32string> FLiteral;
     std::vector<TFilterTerm> FTerms;
     std::vector<TStep> FSteps;
 };

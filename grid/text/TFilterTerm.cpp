@@ -120,6 +120,9 @@ TFilterTerm::TComparison TFilterTerm::ReadComparison(std::u32string_view Term, c
     if (!operand.empty() && operand.back() == '"')
         operand.pop_back();
     operand.resize(std::min(operand.size(), MaxOperandLength));
+    // Characters of a literal span compare and read as themselves.
+    for (char32_t& c : operand)
+        c = PlainChar(c);
     comparison.Quantity = TFilterQuantity::Read(operand);
     return comparison;
 }

@@ -49,6 +49,9 @@ private:
 // inside double quotes belongs to the operand. An opening double quote and one closing double
 // quote at the end are left out, and only the first 255 characters count. The operand is read
 // as a number or date when the term is made.
+//
+// Characters read from a literal span (LiteralCharBit, FilterText.h) are none of the signs
+// above: they only ever stand for themselves, in the pattern and in an operand.
 class TFilterTerm {
 public:
     explicit TFilterTerm(std::u32string_view Term);

@@ -1,5 +1,7 @@
 #include "grid/text/TWildcardPattern.h"
 
+#include "grid/text/FilterText.h"
+
 namespace skelda::grid {
 
 TWildcardPattern::TWildcardPattern(std::u32string_view Pattern)
@@ -18,7 +20,7 @@ TWildcardPattern::TWildcardPattern(std::u32string_view Pattern)
 bool TWildcardPattern::SegmentMatchesAt(std::u32string_view Segment, std::u32string_view Value, std::size_t Start)
 {
     for (std::size_t i = 0; i < Segment.size(); ++i) {
-        if (Segment[i] != '?' && Segment[i] != Value[Start + i])
+        if (Segment[i] != '?' && PlainChar(Segment[i]) != Value[Start + i])
             return false;
     }
     return true;

@@ -7,7 +7,8 @@
 namespace skelda::grid {
 
 // A filter pattern: "*" stands for any run of characters (none too), "?" for exactly one, every
-// other character for itself; patterns and values are code points (FilterText.h).
+// other character for itself, and so does a "*" or "?" read from a literal span; patterns and
+// values are code points (FilterText.h), a pattern's with LiteralCharBit where read from a span.
 //
 // The pattern is kept as its segments between runs of "*". A value matches when the first
 // segment matches its start, the last its end, and the segments between are found left to

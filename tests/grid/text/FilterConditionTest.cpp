@@ -157,13 +157,23 @@ TEST_P(FilterConditionTest, OperandsAreCutAt255Characters)
     EXPECT_TRUE(MatchCondition("<" + operand, operand.substr(0, operand.size() - 2)));
 }
 
+// Texts in which nearly every character is a sign of the language, and the literal span's
+// own marks.
+const std::vector<std::string>& AwkwardValues()
+{
+    static const std::vector<std::string> values = {
+        ">5",       "!a",     "*",  "a\"b", "\"",     " x ",    "=a",     "=",          "(a)|b", "(",
+        ")",        "",       "?",  "\t",   "a&b",    "R&D",    "a;b^c",  "new york",   "<=1",   "\xFF",
+        "\xFE",     "é",      "É",  "\uFDD0", "a\uFDD1b", "\uFDD3", "\uFDD3\uFDD1", std::string(300, '>') + "x"};
+    return values;
+}
+
 TEST_P(FilterConditionTest, LiteralMatchesExactlyItsValue)
 {
-    const std::string values[] = {">5",  "!a",     "*",   "a\"b", " x ", "=a", "(a)|b", "",
-                                  "?",   "\t",     "a&b", "\xFF", "\xFE", "é",  std::string(300, '>') + "x"};
-    for (const std::string& v : values) {
-        for (const std::string& w : values) {
-            EXPECT_EQ(MatchFilterExpression(FilterLiteral(v), w, true), v == w) << v << " / " << w;
+    for (const std::string& v : AwkwardValues()) {
+        const TFilterCondition condition(FilterLiteral(v), true);
+        for (const std::string& w : AwkwardValues()) {
+            EXPECT_EQ(condition.Matches(w), v == w) << v << " / " << w;
             EXPECT_EQ(reference::Match(FilterLiteral(v), w, true), v == w) << v << " / " << w;
         }
     }
@@ -171,12 +181,76 @@ TEST_P(FilterConditionTest, LiteralMatchesExactlyItsValue)
     EXPECT_FALSE(MatchFilterExpression(FilterLiteral("ab*"), "AB", false));
 }
 
+// Grouped or not, literals joined by "|" match their values and nothing else, whatever signs
+// those hold.
+TEST_P(FilterConditionTest, LiteralsJoinLargerExpressions)
+{
+    for (const std::string& a : AwkwardValues()) {
+        for (const std::string& b : AwkwardValues()) {
+            for (const std::string& expression :
+                 {FilterLiteral(a) + "|" + FilterLiteral(b), "(" + FilterLiteral(a) + ") | (" + FilterLiteral(b) + ")"}) {
+                const TFilterCondition condition(expression, true);
+                for (const std::string& w : AwkwardValues())
+                    ASSERT_EQ(condition.Matches(w), w == a || w == b) << a << " | " << b << " on " << w;
+            }
+        }
+    }
+    // Whatever stands before it, a literal ORed last holds for its value.
+    for (const char* typed : {"b&c", ">5", "(x", "!*", "x(", "a)", "\uFDD0x\uFDD1&y"})
+        for (const std::string& v : AwkwardValues())
+            EXPECT_TRUE(MatchFilterExpression(typed + ("|" + FilterLiteral(v)), v, true)) << typed << " | " << v;
+}
+
+TEST_P(FilterConditionTest, ContainsLiteralMatchesTextsHoldingItsValue)
+{
+    for (const std::string& v : AwkwardValues()) {
+        const TFilterCondition condition(FilterContainsLiteral(v), true);
+        for (const std::string& w : AwkwardValues()) {
+            const bool holds = FilterCodePoints(w).find(FilterCodePoints(v)) != std::u32string::npos;
+            EXPECT_EQ(condition.Matches(w), holds) << v << " in " << w;
+            EXPECT_EQ(reference::Match(FilterContainsLiteral(v), w, true), holds) << v << " in " << w;
+        }
+    }
+    ExpectAnswers({
+        {FilterContainsLiteral("r&d").c_str(), "Our R&D lab", false, true},
+        {FilterContainsLiteral("r&d").c_str(), "Our R&D lab", true, false},
+        {(FilterContainsLiteral("(a") + "&" + FilterContainsLiteral("b)")).c_str(), "b)(a", true, true},
+        {(FilterContainsLiteral("(a") + "&" + FilterContainsLiteral("b)")).c_str(), "(a", true, false},
+        {("!" + FilterContainsLiteral("*")).c_str(), "a*b", true, false},
+        {("!" + FilterContainsLiteral("*")).c_str(), "ab", true, true},
+    },
+                  Local);
+}
+
+// A span is part of its term: outside it the language acts as ever. Without its end it takes
+// the rest of the expression, as literals were stored before spans had an end.
+TEST_P(FilterConditionTest, LiteralSpansInsideTerms)
+{
+    ExpectAnswers({
+        {"\uFDD0a|b", "a|b", true, true},               {"\uFDD0a|b", "a", true, false},
+        {"\uFDD0 x ", " x ", true, true},               {"x|\uFDD0a(", "a(", true, true},
+        {"x|\uFDD0a(", "x", true, true},                {"\uFDD0a\uFDD3", "a\uFDD3", true, true},
+        {"\uFDD0\uFDD1", "", true, true},              {"\uFDD0\uFDD1", "x", true, false},
+        {"\uFDD0\uFDD3\uFDD1\uFDD1", "\uFDD1", true, true},
+        {"!\uFDD0a\uFDD1", "a", true, false},          {"!\uFDD0a\uFDD1", "b", true, true},
+        {">\uFDD05\uFDD1", "7", true, true},           {">\uFDD05\uFDD1", "3", true, false},
+        {"\uFDD0*\uFDD1*", "*x", true, true},          {"\uFDD0*\uFDD1*", "x", true, false},
+        {"a \uFDD0 b\uFDD1 c", "a bc", true, true},    {"\uFDD0\"\uFDD1|b", "b", true, true},
+        {"=\uFDD0=\uFDD1", "=", true, true},           {"(\uFDD0)\uFDD1)", ")", true, true},
+        {"\uFDD0a\uFDD1\uFDD0b\uFDD1", "ab", true, true}, {"\uFDD0é\uFDD1", "É", false, true},
+        {"\uFDD0é\uFDD1", "É", true, false},
+    },
+                  Local);
+    EXPECT_TRUE(MatchFilterTerm("\uFDD0a&b\uFDD1", "A&B", false));
+    EXPECT_FALSE(MatchFilterTerm("\uFDD0a&b\uFDD1", "a", true));
+}
+
 // Every expression of up to three characters over the language's signs, and many longer
 // ones, answer as the plain evaluator does.
 TEST_P(FilterConditionTest, AgreesWithTheReferenceEvaluator)
 {
-    const std::u32string alphabet = U"a1*?!()&|^;\"<>= ";
-    const std::string values[] = {"", "a", "A", "1", "aa", "a&1", "2", " a", "(a)"};
+    const std::u32string alphabet = U"a1*?!()&|^;\"<>= \uFDD0\uFDD1\uFDD3";
+    const std::string values[] = {"", "a", "A", "1", "aa", "a&1", "2", " a", "(a)", "|", "\""};
     const auto check = [&values](const std::u32string& Expression) {
         const std::string expression = FilterText(Expression);
         for (const bool caseSensitive : {true, false}) {

@@ -21,8 +21,43 @@ namespace skelda::grid::reference {
 
 using Text = std::u32string;
 
-constexpr char32_t LiteralMark = 0xFDD0;
+constexpr char32_t LiteralStart = 0xFDD0;
+constexpr char32_t LiteralEnd = 0xFDD1;
+constexpr char32_t LiteralEscape = 0xFDD3;
+// Set on a character read from a literal span, which then equals no sign of the language.
+constexpr char32_t Literal = 0x80000000;
 constexpr std::size_t OperandCut = 255;
+
+inline char32_t Plain(char32_t C) { return C & ~Literal; }
+
+// The expression with each literal span replaced by its characters marked Literal; a span
+// without its end takes the rest as it stands.
+inline Text ReadSpans(const Text& E)
+{
+    Text read;
+    std::size_t i = 0;
+    while (i < E.size()) {
+        if (E[i] != LiteralStart) {
+            read += E[i++];
+            continue;
+        }
+        Text span;
+        std::size_t k = i + 1;
+        while (k < E.size() && E[k] != LiteralEnd) {
+            if (E[k] == LiteralEscape && k + 1 < E.size())
+                ++k;
+            span += E[k++] | Literal;
+        }
+        if (k == E.size()) {
+            for (std::size_t j = i + 1; j < E.size(); ++j)
+                read += E[j] | Literal;
+            return read;
+        }
+        read += span;
+        i = k + 1;
+    }
+    return read;
+}
 
 inline Text Upper(Text T)
 {
@@ -129,7 +164,10 @@ inline Text ReadOperand(const Text& T, std::size_t I, bool BlankInQuotes)
     }
     if (!operand.empty() && operand.back() == '"')
         operand.pop_back();
-    return operand.substr(0, OperandCut);
+    operand = operand.substr(0, OperandCut);
+    for (char32_t& c : operand)
+        c = Plain(c);
+    return operand;
 }
 
 // The pattern of the term from index I against the value from J; "!" and double quotes match
@@ -151,7 +189,7 @@ inline bool Pattern(const Text& P, std::size_t I, const Text& V, std::size_t J, 
             matched = Pattern(P, I, V, k, Seen);
         return Seen[key] = matched;
     }
-    if (J == V.size() || (P[I] != '?' && P[I] != V[J]))
+    if (J == V.size() || (P[I] != '?' && Plain(P[I]) != V[J]))
         return false;
     return Pattern(P, I + 1, V, J + 1, Seen);
 }
@@ -234,7 +272,7 @@ inline bool Expression(Text E, const Text& V)
     return result;
 }
 
-// MatchFilterExpression: the literal form, the case flag, then the expression.
+// MatchFilterExpression: the case flag, the literal spans, then the expression.
 inline bool Match(std::string_view Expression, std::string_view Value, bool CaseSensitive)
 {
     Text e = FilterCodePoints(Expression);
@@ -243,9 +281,7 @@ inline bool Match(std::string_view Expression, std::string_view Value, bool Case
         e = Upper(e);
         v = Upper(v);
     }
-    if (!e.empty() && e.front() == LiteralMark)
-        return e.substr(1) == v;
-    return reference::Expression(e, v);
+    return reference::Expression(ReadSpans(e), v);
 }
 
 }  // namespace skelda::grid::reference
