@@ -7,6 +7,10 @@
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
 #include "grid/data/sort/TGridSort.h"
+// [part includes: filter, find, searchfooter each add theirs below this line]
+#include "grid/data/filter/TGridFilter.h"
+#include "grid/data/find/TGridFind.h"
+#include "grid/data/searchfooter/TGridSearchFooter.h"
 #include "grid/controls/GridCursors.h"
 #include "grid/controls/TArrowWindow.h"
 #include "grid/editing/formcontrols/TCellFormControls.h"
@@ -144,6 +148,15 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     , FState(std::make_unique<TVezEzuzorEvadState>())
 {
     FSelecting = std::make_unique<TGridSelecting>(*FInteraction);
+    // [filter construction: begin]
+    FFiltering = std::make_unique<TGridFilter>(*FHost);
+    // [filter construction: end]
+    // [find construction: begin]
+    FFind = std::make_unique<TGridFind>(*FHost);
+    // [find construction: end]
+    // [searchfooter construction: begin]
+    FSearchFooterPart = std::make_unique<TGridSearchFooter>(*FHost);
+    // [searchfooter construction: end]
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
@@ -182,6 +195,18 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     MakeBottomBar(*FState->FooterPanel);
     FState->SearchPanel = new TSearchPanel(this);
     MakeBottomBar(*FState->SearchPanel);
+    TSearchPanel& Search = *FState->SearchPanel;
+    Search.OnEditChange = [this](plat::TObject*) { SearchFooterEditChange(); };
+    Search.OnBackwardClick = [this](plat::TObject*) { SearchFooterFindPrevious(); };
+    Search.OnForwardClick = [this](plat::TObject*) { SearchFooterFindNext(); };
+    Search.OnExitClick = [this](plat::TObject*) { SearchFooterClose(); };
+    Search.OnHighlightClick = [this](plat::TObject*) { SearchFooterHighlight(); };
+    // The settings that waited for the children reach them now.
+    Search.OnChildrenCreated = [this](plat::TObject*) {
+        UpdateSearchPanel();
+        if (OnCreatedSearchFooter)
+            OnCreatedSearchFooter(this);
+    };
     FState->SpareFont = std::make_unique<plat::TFont>();
     FState->FocusHelper = std::make_unique<TFocusHelper>();
     FState->SearchFooter = std::make_unique<TSearchFooter>(true);
@@ -236,6 +261,10 @@ void TVezEzuzorEvad::CreateOwnedObjects()
         List->SetBounds(0, 0, 0, 0);
         List->SetVisible(false);
     }
+    FState->DropList->OnSelect = [this](plat::TObject* Sender, int Index) { FilterListSelect(Sender, Index); };
+    FState->DropCheckList->OnSelect = [this](plat::TObject* Sender, int Index) { FilterCheckSelect(Sender, Index); };
+    FState->DropList->OnCancel = FState->DropCheckList->OnCancel = [this](plat::TObject*) { FilterListCancelled(); };
+    FState->Filter->OnColumnFilterRemoved = [this](int Col) { RepaintCell(DisplColIndex(Col), 0); };
     FState->FilterList = std::make_unique<plat::TStringList>();
     FState->FilterList->SetSorted(true);
     FState->FilterList->SetDuplicates(plat::dupIgnore);
@@ -291,6 +320,7 @@ void TVezEzuzorEvad::CreateEditorControls()
     FState->EditTrans = HiddenChild<TGridTransEdit>(this);
     FState->EditTrans->SetBorderStyle(plat::bsNone);
     FState->EditTrans->SetHost(FInteraction.get());
+    FState->EditTrans->OnChange = [this](plat::TObject* Sender) { FixedEditChanged(Sender); };
     FState->ComboTrans = HiddenChild<TGridTransCombo>(this);
     FState->ComboTrans->SetHost(FInteraction.get());
     FState->GridCheck = HiddenChild<TGridCheckBox>(this, false);

@@ -89,6 +89,10 @@ class TGridEditBtn;
 class TGridSpin;
 class TGridUnitEditBtn;
 class TGridSort;
+// [forward declarations: filter, find, searchfooter each add theirs below this line]
+class TGridFilter; class TDropCheckList;
+enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
+class TGridSearchFooter;
 class TFilter;
 class TFilterDropDown;
 class TFloatingFooter;
@@ -1646,10 +1650,6 @@ public:
     virtual void GotoFirstRow();
     // Fired by the keys and by the Tab and Enter walks after a row was added at the end.
     TRowEvent OnAutoAddRow;
-    // A filter is applied to the rows; the keyboard's row insertion and deletion switch it off
-    // while they run.
-    bool GetFilterActive() const { return FFilterActive; }
-    void SetFilterActive(bool Value) { FFilterActive = Value; }
     // What the clipboard keys do once the owner's events allowed them.
     virtual void CutSelectionToClipboard() {}
     virtual void CopySelectionToClipboard() {}
@@ -1675,7 +1675,6 @@ protected:
 private:
     // The key table around the library's navigation (TKeyNavigation).
     void WMKeyDown(plat::TMessage& Message);
-    bool FFilterActive = false;
 
 public:
 
@@ -1690,6 +1689,122 @@ public:
     // The first normal row whose plain text in the sort column, cut to the length of s, equals
     // s (which the caller upper-cases); -1 when none.
     int Search(const std::string& s);
+    // [find: begin]
+    // ---- Find, replace, highlight and mark (grid/data/find, TVezEzuzorEvadFind.cpp) --------------------
+    // The next cell after StartCell whose text matches s as FindParams say ((-1, -1) starts at
+    // the range's first cell, or its last backwards); (-1, -1) when none. No wrap-around within
+    // one call. FindWide compares the cells' wide text and never moves the cursor.
+    plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams);
+    plat::TPoint FindWide(plat::TPoint StartCell, const std::string& s, TFindParams FindParams);
+    // Find from (-1, -1), and Find from the last match with the last text and parameters; both
+    // keep the result in SearchCell.
+    plat::TPoint FindFirst(const std::string& s, TFindParams FindParams);
+    plat::TPoint FindNext();
+    // Replaces OrigStr by NewStr in every matching cell; the number of cells changed.
+    int Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams FindParams);
+    // S with every occurrence of Text in its visible text wrapped in the "hi" tag ("e" for
+    // marking), and back.
+    std::string HilightText(bool DoCase, const std::string& S, const std::string& Text);
+    std::string UnHilightText(const std::string& S);
+    std::string MarkText(bool DoCase, const std::string& S, const std::string& Text);
+    std::string UnMarkText(const std::string& S);
+    // Highlighting and marking in cells (Col is a real column; HilightInRow covers FixedCols ..
+    // ColCount - FixedRightCols - 1, the un- operations and HilightInGrid the hidden columns
+    // too); un-highlighting gives a cell back the text it had before, as long as nobody changed
+    // it since. Rich-text cells are left alone.
+    void HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText);
+    void HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText);
+    void HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText);
+    void HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText);
+    void UnHilightInCell(int Col, int Row);
+    void UnHilightInCol(bool DoFixed, int Col);
+    void UnHilightInRow(bool DoFixed, int Row);
+    void UnHilightInGrid(bool DoFixed);
+    void MarkInCell(bool DoCase, int Col, int Row, const std::string& HiText);
+    void MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText);
+    void MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText);
+    void MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText);
+    void UnMarkInCell(int Col, int Row);
+    void UnMarkInCol(bool DoFixed, int Col);
+    void UnMarkInRow(bool DoFixed, int Row);
+    void UnMarkInGrid(bool DoFixed);
+    // The last match, (-1, -1) when none; FindNext continues from it.
+    plat::TPoint GetSearchCell() const;
+    void SetSearchCell(plat::TPoint Value);
+    // The column and row fnFindInPresetCol and fnFindInPresetRow search.
+    int GetFindCol() const;
+    void SetFindCol(int Value);
+    int GetFindRow() const;
+    void SetFindRow(int Value);
+    // True while a find scans.
+    bool GetFindBusy() const;
+    // The fixed-cell edit box's change: OnEditChange with the fixed cell and the edit's text.
+    void FixedEditChanged(plat::TObject* Sender);
+    // The text a highlighted or marked cell held before, while it still holds the tagged text;
+    // what SaveCell, and with it every writer, takes.
+    bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const;
+    // [find: end]
+
+    // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
+    // [filter: begin]
+    using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
+    using TFilterProgressEvent = std::function<void(plat::TObject* Sender, short Progress)>;
+    using TFilterSelectEvent = std::function<void(plat::TObject* Sender, int Column, int ItemIndex,
+                                                  const std::string& FriendlyName, std::string& FilterCondition)>;
+    using TFilterCheckEvent =
+        std::function<void(plat::TObject* Sender, int Column, int ItemIndex, const std::string& FriendlyName,
+                           std::string& FilterCondition, TDropCheckList& CheckList)>;
+    // Whether display row ARow passes Filter: the items in order, joined by their operations,
+    // then OnCustomFilter. A filter pass asks it for every row it tests.
+    virtual bool MatchFilter(int ARow);
+    // Hides display row ARow, outside the filter passes, when MatchFilter rejects it.
+    void FilterRow(int ARow);
+    // One filter pass: the normal rows MatchFilter rejects are hidden as the next pass of the
+    // hidden-row store (GetFilterLevel counts the passes); rows hidden already are not tested.
+    void ApplyFilter();
+    // On: a pass is applied. Off: the latest pass is taken back. The keyboard's row insertion
+    // and deletion switch it off while they run.
+    bool GetFilterActive() const;
+    void SetFilterActive(bool Value);
+    // Takes back the latest pass; false when none was held, else whether more than one pass is
+    // still held.
+    bool RemoveLastFilter();
+    // Takes back every pass; with none held, empties Filter instead.
+    void RemoveAllFilters();
+    // Type-ahead narrowing to the rows whose cell in AColumn (any cell with -1) contains
+    // ACondition, ignoring case: one pass per added character, one taken back per removed one.
+    void NarrowDown(const std::string& ACondition, int AColumn);
+    // A choice in the header's single list (ItemIndex) and a check toggled in its check list.
+    virtual void FilterListSelect(plat::TObject* Sender, int ItemIndex);
+    // Whether GetFilterItems would list an entry for real column ACol, told without gathering the
+    // column while no OnGetColumnFilter is set: the header's glyph and clicks ask it. A
+    // descendant that lists entries of its own in GetFilterItems answers here too.
+    virtual bool HasFilterItems(int ACol);
+    virtual void FilterCheckSelect(plat::TObject* Sender, int ItemIndex);
+    TCustomFilterEvent OnCustomFilter;
+    // The share of rows a pass has tested, in percent: after every row and once at the end.
+    TFilterProgressEvent OnFilterProgress;
+    TFilterSelectEvent OnFilterSelect;
+    TFilterCheckEvent OnFilterCheck;
+    // [filter: end]
+
+    // ---- Search footer's handlers (grid/data/searchfooter, TVezEzuzorEvadSearchFooter.cpp) --------------
+    // [searchfooter: begin]
+    // What the search bar's controls run (SearchFooterFindNext, SearchFooterFindPrevious and
+    // SearchFooterHighlight below, with the keys): the text box changed (OnSearchEditChange, then
+    // a find from the top that turns the box red on a miss and renews the highlights), and the
+    // close button (OnSearchFooterClose, then SearchFooter.Visible := false).
+    virtual void SearchFooterEditChange();
+    virtual void SearchFooterClose();
+    using TSearchEditChangeEvent =
+        std::function<void(plat::TObject* Sender, const std::string& Value, bool& DefaultSearch)>;
+    // After the search bar's window and children are made.
+    plat::TNotifyEvent OnCreatedSearchFooter;
+    // The search text changed; clearing DefaultSearch leaves the search to the owner.
+    TSearchEditChangeEvent OnSearchEditChange;
+    // The close button was pressed; the footer hides after this.
+    plat::TNotifyEvent OnSearchFooterClose;
+    // [searchfooter: end]
 
     // ---- Sorting (grid/data/sort, TVezEzuzorEvadSort.cpp) ----------------------------------------------
     // Quick sorts of the normal rows (TGridSort): by SortSettings.Column and Direction (the sort
@@ -1815,10 +1930,12 @@ public:
     void DropDownFooterButtonClick(plat::TObject* Sender, int ButtonIndex);
     // Middle-button panning runs.
     bool GetPanning() const;
-    // The search panel's actions behind its buttons' accelerators.
-    virtual void SearchPanelForward() {}
-    virtual void SearchPanelBackward() {}
-    virtual void SearchPanelHighlight() {}
+    // The search bar's find next (its button and Enter), find previous (its button and Ctrl+Enter)
+    // and highlight (the toggle's present state applied: down highlights every occurrence in the
+    // grid or the search column, up removes them); also run by the buttons' accelerators.
+    virtual void SearchFooterFindNext();
+    virtual void SearchFooterFindPrevious();
+    virtual void SearchFooterHighlight();
     // An editor posted that its value is in ("GridEditDone"); the column is a real one.
     TCellClickEvent OnEditCellDone;
     TComboChangeEvent OnComboChange;
@@ -2543,6 +2660,17 @@ private:
     // The balloon tooltip window; last, so that it goes before the grid's fields.
     std::unique_ptr<TBalloonTips> FBalloons;
     std::unique_ptr<TTextFormat> FTextFormat;
+    // [filter members: begin]
+    std::unique_ptr<TGridFilter> FFiltering;
+    // A press outside the open header list cancelled it.
+    void FilterListCancelled();
+    // [filter members: end]
+    // [find members: begin]
+    std::unique_ptr<TGridFind> FFind;
+    // [find members: end]
+    // [searchfooter members: begin]
+    std::unique_ptr<TGridSearchFooter> FSearchFooterPart;
+    // [searchfooter members: end]
 };
 
 }  // namespace skelda::grid

@@ -4,6 +4,7 @@
 
 #include "grid/controls/TFooterPanel.h"
 #include "grid/controls/TSearchPanel.h"
+#include "grid/data/searchfooter/TGridSearchFooter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TSearchFooter.h"
@@ -120,26 +121,11 @@ void TVezEzuzorEvad::MoveFooterRow(int OldLast, int NewLast)
 
 // ---- Search footer --------------------------------------------------------------------------
 
+// While the grid is taken down its settings may already be gone; there is nothing to apply then.
 void TVezEzuzorEvad::UpdateSearchPanel()
 {
-    if (!FState->SearchPanel || !FState->SearchFooter)
-        return;
-    TSearchPanel& Panel = *FState->SearchPanel;
-    const TSearchFooter& Footer = *FState->SearchFooter;
-    Panel.SetColor(Footer.GetColor());
-    Panel.SetColorTo(Footer.GetColorTo());
-    Panel.Font().Assign(Footer.Font());
-    Panel.SetFindNextCaption(Footer.GetFindNextCaption());
-    Panel.SetFindPrevCaption(Footer.GetFindPrevCaption());
-    Panel.SetMatchCaseCaption(Footer.GetMatchCaseCaption());
-    Panel.SetHighLightCaption(Footer.GetHighLightCaption());
-    Panel.SetHintClose(Footer.GetHintClose());
-    Panel.SetHintFindNext(Footer.GetHintFindNext());
-    Panel.SetHintFindPrev(Footer.GetHintFindPrev());
-    Panel.SetHintHighlight(Footer.GetHintHighlight());
-    Panel.SetHeight(Footer.GetVisible() ? SearchPanelHeightPx : 0);
-    if (Panel.GetParent())
-        Panel.SetVisible(Footer.GetVisible());
+    if (FState->SearchFooter && FSearchFooterPart)
+        FSearchFooterPart->Bar().Update();
 }
 
 void TVezEzuzorEvad::LayOutSearchPanel()

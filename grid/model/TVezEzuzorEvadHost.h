@@ -34,7 +34,9 @@
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/forms/TForm.h"
 #include "grid/model/styles/TStylesHost.h"
+#include "grid/data/filter/TFilterHost.h"
 #include "grid/data/find/TFindHost.h"
+#include "grid/data/searchfooter/TSearchFooterHost.h"
 #include "grid/data/sort/TSortHost.h"
 #include "grid/data/textformat/TTextFormatHost.h"
 #include "grid/editing/selection/TGridSelecting.h"
@@ -88,7 +90,9 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStretchHost,
                                     public TFrameHost,
                                     public TStylesHost,
+                                    public TFilterHost,
                                     public TFindHost,
+                                    public TSearchFooterHost,
                                     public TSortHost,
                                     public TTextFormatHost {
 public:
@@ -388,10 +392,7 @@ public:
     {
         return FGrid.HasSpinEdit(ACol, ARow);
     }
-    bool FilterItems(int ACol) override
-    {
-        return FGrid.GetFilterItems(ACol);
-    }
+    bool FilterItems(int ACol) override { return FGrid.HasFilterItems(ACol); }
     bool CanShowFixedDropDown(int ACol) override
     {
         return FGrid.CanShowFixedDropDown(ACol);
@@ -1319,8 +1320,99 @@ private:
         return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
     }
 
+    // ---- TFilterHost (TVezEzuzorEvadFilter.cpp) -----------------------------------------------
+    // [filter: begin]
+    void SetFixedRows(int Value) override;
+    void SetFixedRowAlways(bool Value) override;
+    void FocusCell(int ADisplCol, int ARow) override;
+    void FocusGrid() override;
+    std::string CalculatedCellText(int ACol, int ARow) override;
+    bool MatchFilter(int ARow) override;
+    void HideRow(int ARealRow) override;
+    void HideRowList(const TIntList& ADisplRows) override;
+    void UnHideRowList() override;
+    int FilterLevel() const override;
+    void UnHideSelection() override;
+    void CalcFooter(int ACol) override;
+    TFilter& Filter() override;
+    TFilterSettings FilterSettings() const override;
+    plat::TStringList& FilterList() override;
+    int FilterColumn() const override;
+    void SetFilterColumn(int ACol) override;
+    void CustomFilter(int ARow, bool& AcceptRow) override;
+    void FilterProgress(short Percent) override;
+    void FilterDone() override;
+    void GetColumnFilter(int ACol, plat::TStrings& AFilter) override;
+    bool HasColumnFilterEvent() const override { return static_cast<bool>(FGrid.OnGetColumnFilter); }
+    bool PrepareFilterItems(int ACol) override { return FGrid.GetFilterItems(ACol); }
+    void FilterSelect(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override;
+    void FilterCheck(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+                     TDropCheckList& CheckList) override;
+    TDropCheckList* FilterCheckList() override;
+    // [filter: end]
+
     // ---- TFindHost (TVezEzuzorEvadFind.cpp) ---------------------------------------------------
     std::string CellPlainText(int ACol, int ARow) override { return FGrid.GetCellPlainText(ACol, ARow); }
+    // [find: begin]
+    bool HasDisplTextEvent() const override { return static_cast<bool>(FGrid.OnGetDisplText); }
+    void MarkRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
+    int NodeRowCovering(int ARealRow) override
+    {
+        TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
+        const std::vector<int>& NodeRows = Nodes.Index().Rows();
+        for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARealRow); It != NodeRows.begin();)
+            if (const int Node = *--It; ARealRow < Nodes.CoverEnd(Node))
+                return Node;
+        return -1;
+    }
+    bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const override
+    {
+        return FGrid.TextBeforeHighlight(ACol, ARow, Text);
+    }
+    // [find: end]
+
+    // ---- TSearchFooterHost (TVezEzuzorEvadSearchFooter.cpp) -----------------------------------
+    // [searchfooter: begin]
+    TSearchPanel* SearchFooterPanel() override { return FGrid.FState->SearchPanel; }
+    bool AutoThemeAdapt() const override { return FGrid.GetAutoThemeAdapt(); }
+    void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
+    void ScrollCellIntoView(int ACol, int ARow) override { FGrid.ScrollInView(ACol, ARow); }
+    plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) override
+    {
+        return FGrid.Find(StartCell, s, FindParams);
+    }
+    plat::TPoint GetSearchCell() const override { return FGrid.GetSearchCell(); }
+    void SetSearchCell(plat::TPoint Value) override { FGrid.SetSearchCell(Value); }
+    void SetFindCol(int Value) override { FGrid.SetFindCol(Value); }
+    void HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText) override
+    {
+        FGrid.HilightInGrid(DoFixed, DoCase, HiText);
+    }
+    void HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText) override
+    {
+        FGrid.HilightInCol(DoFixed, DoCase, Col, HiText);
+    }
+    void UnHilightInGrid(bool DoFixed) override { FGrid.UnHilightInGrid(DoFixed); }
+    void UnHilightInCol(bool DoFixed, int Col) override { FGrid.UnHilightInCol(DoFixed, Col); }
+    bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override
+    {
+        return !FGrid.OnSearchEditChange ||
+               FGrid.FireAlive([&] { FGrid.OnSearchEditChange(&FGrid, Value, DefaultSearch); });
+    }
+    static_assert(static_cast<int>(TSearchFooterStep::FindFirst) == saFindFirst &&
+                      static_cast<int>(TSearchFooterStep::FindPrevious) == saFindPrevious &&
+                      static_cast<int>(TSearchFooterStep::FindNext) == saFindNext,
+                  "TSearchFooterStep lists the steps in the order of TSearchAction");
+    bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override
+    {
+        return FGrid.FireAlive(
+            [&] { FGrid.SearchFooterAction(Value, Cell.X, Cell.Y, static_cast<TSearchAction>(Step)); });
+    }
+    bool SearchFooterClosing() override
+    {
+        return !FGrid.OnSearchFooterClose || FGrid.FireAlive([&] { FGrid.OnSearchFooterClose(&FGrid); });
+    }
+    // [searchfooter: end]
 
     // ---- TSortHost (TVezEzuzorEvadSort.cpp) ---------------------------------------------------
     void QSortIndexed() override { FGrid.QSortIndexed(); }

@@ -267,6 +267,7 @@ public:
                                          .count());
     }
     bool GetFilterItems(int ACol) override { return FGrid.GetFilterItems(FGrid.RealColIndex(ACol)); }
+    bool HasFilterItems(int ACol) override { return FGrid.HasFilterItems(FGrid.RealColIndex(ACol)); }
     int FilterRow() const override { return FGrid.GetFilterDropDownRow(); }
     void ShowFilterList(int ARealCol, const plat::TRect& CellR) override { FGrid.ShowFilterList(ARealCol, CellR); }
     bool FilterListVisible() const override { return FGrid.FilterListVisible(); }

@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "foundation/TVezHintInfo.h"
+#include "grid/data/filter/TGridFilter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TBackGround.h"
@@ -18,7 +19,6 @@
 #include "grid/support/TGridItem.h"
 #include "grid/text/LinkTexts.h"
 #include "grid/text/TextKinds.h"
-#include "grid/text/TextTrim.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
@@ -26,16 +26,6 @@
 #include <string>
 
 namespace skelda::grid {
-
-namespace {
-
-// A value with a blank goes into the filter list as a name/value pair whose value is quoted.
-std::string FilterItem(const std::string& Text)
-{
-    return Text.find(' ') == std::string::npos ? Text : Text + "=\"" + Text + "\"";
-}
-
-}  // namespace
 
 // ---- The look a new record starts with ------------------------------------------------------
 
@@ -306,27 +296,6 @@ void TVezEzuzorEvad::GetCellCursor(int ACol, int ARow, int X, int Y)
     plat::TControl::SetCursor(Cursor);
 }
 
-bool TVezEzuzorEvad::GetFilterItems(int ACol)
-{
-    FState->FilterList->Clear();
-    FState->FilterList->SetSorted(true);
-    if (FState->FilterDropDownAuto && (ACol >= GetFixedCols() || FState->FilterDropDownColumns == fdAll)) {
-        for (int R = GetFixedRows(); R <= GetRowCount() - FState->FixedFooters - 1; ++R)
-            FState->FilterList->Add(FilterItem(std::string(TrimText(GetCellText(ACol, R)))));
-        if (!FState->FilterIncremental)
-            for (int I = 0; I < FHidden->NumHiddenRows(); ++I) {
-                const plat::TStrings& Cells = FHidden->Rows().Item(I).Items();
-                if (ACol >= 0 && ACol < Cells.Count())
-                    FState->FilterList->Add(FilterItem(Cells.GetStrings(ACol)));
-            }
-        FState->FilterList->SetSorted(false);
-        if (!FState->FilterDropDownClear.empty())
-            FState->FilterList->Insert(0, FState->FilterDropDownClear);
-    }
-    if (OnGetColumnFilter)
-        OnGetColumnFilter(this, ACol, *FState->FilterList);
-    return FState->FilterList->Count() > 0;
-}
 
 bool TVezEzuzorEvad::CanShowFixedDropDown(int ACol)
 {

@@ -6,6 +6,7 @@
 #include "grid/controls/TDropCheckList.h"
 #include "grid/controls/TDropList.h"
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/data/filter/TGridFilter.h"
 #include "grid/editing/mouse/FilterListLayout.h"
 #include "grid/support/OnExit.h"
 #include "grid/editing/mouse/RadioItemAt.h"
@@ -15,8 +16,6 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/settings/TFilter.h"
-#include "grid/settings/TFilterData.h"
 #include "grid/settings/TFilterDropDown.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/core/TStringList.h"
@@ -224,30 +223,30 @@ void TVezEzuzorEvad::ShowFilterList(int ARealCol, const plat::TRect& CellR)
     const TFilterDropDown& Look = *FState->FilterDropDown;
     List->SetColor(Look.GetColor());
     List->Font().Assign(Look.Font());
-    List->SetMultiSelect(FFilterDropDownCheck);
+    const std::vector<TFilterEntry> Entries = TFilterValueList::Entries(*FState->FilterList);
+    List->Items().BeginUpdate();
     List->Items().Clear();
-    std::vector<std::string> Conditions;
-    for (int I = 0; I < FState->Filter->Count(); ++I)
-        if (FState->Filter->GetItem(I).GetColumn() == ARealCol)
-            Conditions.push_back(FState->Filter->GetItem(I).GetCondition());
-    std::vector<int> WidthsPx;
-    for (int I = 0; I < FState->FilterList->Count(); ++I) {
-        const std::string Caption = FilterEntryCaption(FState->FilterList->GetStrings(I));
-        List->Items().Add(Caption);
-        WidthsPx.push_back(List->Canvas().TextWidth(Caption));
-    }
-    // A check list ticks the column's conditions; the plain list starts on its first entry.
+    for (const TFilterEntry& Entry : Entries)
+        List->Items().Add(Entry.Name);
+    List->Items().EndUpdate();
+    // A check list ticks the entries the column's conditions name; the plain list starts on its
+    // first entry.
     if (FFilterDropDownCheck) {
-        for (int I = 0; I < List->Items().Count(); ++I)
-            List->SetSelected(I, FilterEntryTicked(List->Items().GetStrings(I), Conditions));
-    } else if (List->Items().Count() > 0) {
+        const std::vector<bool> Checked = FFiltering->Choices.CheckedEntries(ARealCol);
+        for (std::size_t I = 0; I < Checked.size(); ++I)
+            FState->DropCheckList->SetChecked(static_cast<int>(I), Checked[I]);
+    } else if (!Entries.empty()) {
         List->SetItemIndex(0);
     }
-    const plat::TPoint SizePx =
-        Look.GetAutoSize()
-            ? FilterListAutoSize(WidthsPx, List->GetItemHeight(), plat::GetSystemMetrics(plat::SM_CXEDGE),
-                                 plat::GetSystemMetrics(plat::SM_CYEDGE))
-            : plat::TPoint{Look.GetWidth(), Look.GetHeight()};
+    plat::TPoint SizePx{Look.GetWidth(), Look.GetHeight()};
+    if (Look.GetAutoSize()) {
+        std::vector<int> WidthsPx;
+        WidthsPx.reserve(Entries.size());
+        for (const TFilterEntry& Entry : Entries)
+            WidthsPx.push_back(List->Canvas().TextWidth(Entry.Name));
+        SizePx = FilterListAutoSize(WidthsPx, List->GetItemHeight(), plat::GetSystemMetrics(plat::SM_CXEDGE),
+                                    plat::GetSystemMetrics(plat::SM_CYEDGE));
+    }
     const plat::TRect Bounds = PlaceFilterList(CellR, SizePx, Look.GetColumnWidth(), GetWidth());
     List->SetParent(this);
     List->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);

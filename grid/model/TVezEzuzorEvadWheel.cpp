@@ -251,9 +251,10 @@ void TVezEzuzorEvad::CMDialogChar(plat::TMessage& Message)
     TSearchPanel* Panel = FState->SearchPanel;
     if (!Panel || !FState->SearchFooter->GetVisible())
         return;
-    const TAcceleratedButton Buttons[] = {{Panel->ForwardButton(), [this] { SearchPanelForward(); }},
-                                          {Panel->BackwardButton(), [this] { SearchPanelBackward(); }},
-                                          {Panel->HiliteButton(), [this] { SearchPanelHighlight(); }}};
+    // The highlight key applies the toggle's present state; it does not toggle it.
+    const TAcceleratedButton Buttons[] = {{Panel->ForwardButton(), [this] { SearchFooterFindNext(); }},
+                                          {Panel->BackwardButton(), [this] { SearchFooterFindPrevious(); }},
+                                          {Panel->HiliteButton(), [this] { SearchFooterHighlight(); }}};
     if (RunAcceleratedButton(plat::TWMKey(Message).CharCode(), Buttons))
         Message.Result = 1;
     else

@@ -27,4 +27,13 @@ TFilterData& TFilter::ColumnFilter(int Col)
     return item;
 }
 
+void TFilter::RemoveColumnFilter(int Col)
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (GetItem(i).GetColumn() == Col)
+            Delete(i);
+    if (OnColumnFilterRemoved)
+        OnColumnFilterRemoved(Col);
+}
+
 }  // namespace skelda::grid

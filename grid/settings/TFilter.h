@@ -3,6 +3,8 @@
 #include "grid/settings/TFilterData.h"
 #include "platform/core/TCollection.h"
 
+#include <functional>
+
 namespace skelda::grid {
 
 // The conditions of the grid's row filter, tested in order.
@@ -17,6 +19,12 @@ public:
     bool HasFilter(int Col) const;
     // The first condition of column Col; one is added for it when there is none.
     TFilterData& ColumnFilter(int Col);
+    // Deletes every condition of column Col; OnColumnFilterRemoved then repaints its header.
+    void RemoveColumnFilter(int Col);
+
+    // Set by the grid that owns the conditions: column Col lost its conditions, so the header
+    // cell (Col, 0) shows the plain filter glyph again.
+    std::function<void(int Col)> OnColumnFilterRemoved;
 };
 
 }  // namespace skelda::grid

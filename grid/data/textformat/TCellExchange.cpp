@@ -60,7 +60,8 @@ int NumberErrorPosition(std::string_view Text, double& Value)
 
 void TCellExchange::SaveCell(int ACol, int ARow, std::string& Value)
 {
-    Value = FHost.SaveVirtCells() ? FHost.FormattedCellText(ACol, ARow) : FHost.RawText(ACol, ARow);
+    if (!FHost.TextBeforeHighlight(ACol, ARow, Value))
+        Value = FHost.SaveVirtCells() ? FHost.FormattedCellText(ACol, ARow) : FHost.RawText(ACol, ARow);
     if (Value.empty()) {
         const TCellType Kind = FHost.CellType(ACol, ARow);
         TCheckBoxState State = cbUnchecked;

@@ -69,6 +69,10 @@ public:
     virtual std::string CheckTrueText(int ACol, int ARow) = 0;
     virtual std::string CheckFalseText(int ACol, int ARow) = 0;
 
+    // The text a highlighted or marked cell held before its match tags went in, while it still
+    // holds the tagged text: the text a cell is saved with. False for any other cell.
+    virtual bool TextBeforeHighlight(int /*ACol*/, int /*ARow*/, std::string& /*Text*/) const { return false; }
+
     // ---- The grid's hooks, which descendants override -------------------------------------------
     virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
     virtual void LoadCell(int ACol, int ARow, std::string Value) = 0;

@@ -9,18 +9,6 @@ bool OnFilterGlyph(const plat::TRect& CellR, int X, int Y)
     return X > CellR.Right - 16 && Y < CellR.Top + 19 && X < CellR.Right - 3;
 }
 
-std::string FilterEntryCaption(const std::string& Entry)
-{
-    const auto Eq = Entry.find('=');
-    return Eq == std::string::npos ? Entry : Entry.substr(0, Eq);
-}
-
-bool FilterEntryTicked(const std::string& Caption, const std::vector<std::string>& ColumnConditions)
-{
-    const std::string Compared = Caption.find(' ') == std::string::npos ? Caption : "\"" + Caption + "\"";
-    return std::find(ColumnConditions.begin(), ColumnConditions.end(), Compared) != ColumnConditions.end();
-}
-
 plat::TPoint FilterListAutoSize(const std::vector<int>& CaptionWidthsPx, int ItemHeightPx, int EdgeXPx, int EdgeYPx)
 {
     int Widest = 0;

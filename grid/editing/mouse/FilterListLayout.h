@@ -2,7 +2,6 @@
 
 #include "platform/core/Types.h"
 
-#include <string>
 #include <vector>
 
 namespace skelda::grid {
@@ -12,13 +11,6 @@ namespace skelda::grid {
 // Whether a point lies on the filter glyph of a header cell: right of R.Right - 16, above
 // R.Top + 19 and left of R.Right - 3.
 bool OnFilterGlyph(const plat::TRect& CellR, int X, int Y);
-
-// An entry of the filter list shows its text before the first "=" (the whole entry without one).
-std::string FilterEntryCaption(const std::string& Entry);
-
-// Whether a check-list entry starts ticked: one of the column's filter conditions equals it, an
-// entry holding a space being quoted once for the comparison.
-bool FilterEntryTicked(const std::string& Caption, const std::vector<std::string>& ColumnConditions);
 
 // The list's size when it sizes itself: each entry one item high and the widest caption plus 8
 // wide, with the list's edges.

@@ -28,7 +28,7 @@ bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Dragged)
     if (X > R.Right - 16) {
         if (FHost.ControlLook().GetFixedDropDownButton() && FHost.CanShowFixedDropDown(Press.X))
             return true;
-        if (FHost.GetFilterItems(Press.X))
+        if (FHost.HasFilterItems(Press.X))
             return true;
     }
     TSortSettings& Settings = FHost.SortSettings();

@@ -125,6 +125,8 @@ public:
     virtual void EndUpdate() = 0;
     virtual bool CanShowFixedDropDown(int ACol) = 0;
     virtual bool GetFilterItems(int ACol) = 0;
+    // Whether the column has a value list, without preparing it.
+    virtual bool HasFilterItems(int ACol) = 0;
 
     // ---- Header filter list -------------------------------------------------------------------------------
     virtual int FilterRow() const = 0;

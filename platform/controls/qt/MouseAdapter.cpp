@@ -122,6 +122,15 @@ bool SendCarrying(THostWidgetCore& Host, QEvent* Event, bool Routed, TControl* T
     return Routed && scope.Reached(Msg);
 }
 
+// A press away from the focused control first ends what that control has open (a drop-down
+// list, a mode of its own), before the press does anything else; Pressed gets the press.
+void CancelModeOfFocused(TControl* Pressed)
+{
+    TWinControl* focused = FocusManager::Focused();
+    if (focused && !focused->ContainsControl(Pressed))
+        focused->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Pressed));
+}
+
 }  // namespace
 
 void TMouseAdapter::WindowLeft(THostWidgetCore& Host)
@@ -216,6 +225,10 @@ bool TMouseAdapter::Handle(THostWidgetCore& Host, QWidget* Receiver, QEvent* Eve
         if (qtDoubleClick && wasPressed)
             return true;
         HintManager::CancelHint();
+        const TControlRef<> targetRef(target);
+        CancelModeOfFocused(target);
+        if (!windowRef || !targetRef)
+            return false;
         const unsigned base = ButtonMessageBase(mouse->button());
         const bool twice = IsDoubleClick(mouse->button(), mouse->timestamp(), screen, window) || qtDoubleClick;
         const bool doubleClicks = target->GetControlStyle().Contains(csDoubleClicks);

@@ -14,8 +14,10 @@ class TControl;
 class THostWidgetCore;
 
 // Turns Qt mouse events into the control messages:
-//   press:   WM_xBUTTONDOWN, or WM_xBUTTONDBLCLK when the same button went down on the same
-//            window within the double-click time and distance (our detection, not Qt's);
+//   press:   first CM_CANCELMODE to the focused control when the press is neither on it nor
+//            inside it (LParam the pressed control); then WM_xBUTTONDOWN, or WM_xBUTTONDBLCLK
+//            when the same button went down on the same window within the double-click time
+//            and distance (our detection, not Qt's);
 //            controls without csDoubleClicks get another WM_xBUTTONDOWN instead;
 //   release: WM_xBUTTONUP;
 //   move:    WM_SETCURSOR to the window, CM_MOUSELEAVE / CM_MOUSEENTER when the control under

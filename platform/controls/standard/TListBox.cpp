@@ -3,13 +3,14 @@
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/controls/qt/NativeWidgetSupport.h"
+#include "platform/controls/standard/TListBoxModel.h"
 #include "platform/controls/standard/TOwnerDrawDelegate.h"
 #include "platform/core/Exception.h"
-#include "platform/graphics/QtConversions.h"
+#include "platform/core/ScopedRestore.h"
 #include "platform/graphics/TCanvas.h"
 
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -35,14 +36,27 @@ TCanvas& TListBox::Canvas()
     return *FCanvas;
 }
 
-QListWidget* TListBox::List() const
+QListView* TListBox::List() const
 {
-    return HandleAllocated() ? static_cast<QListWidget*>(Host()->Widget()) : nullptr;
+    return HandleAllocated() ? static_cast<QListView*>(Host()->Widget()) : nullptr;
+}
+
+TListBoxModel* TListBox::Model() const
+{
+    const QListView* list = List();
+    return list ? static_cast<TListBoxModel*>(list->model()) : nullptr;
+}
+
+QListView* TListBox::SettledList() const
+{
+    if (TListBoxModel* model = Model())
+        model->Settle();
+    return List();
 }
 
 TWindowHost* TListBox::CreateHost(const TCreateParams&)
 {
-    auto* host = new THostWidget<QListWidget>(this);
+    auto* host = new THostWidget<QListView>(this);
     host->RouteEventsOf(host->viewport());
     return host;
 }
@@ -56,80 +70,80 @@ void TListBox::CreateParams(TCreateParams& Params) const
 void TListBox::CreateWnd()
 {
     TWinControl::CreateWnd();
-    QListWidget* list = List();
+    QListView* list = List();
     ReserveFrame(list, NonClientInsets());
     list->setFocusPolicy(Qt::StrongFocus);
     list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* model = new TListBoxModel(list, FItems);
+    list->setModel(model);
+    FDelegateStyle.reset();
     ApplyStyle();
     UpdateNativeColors();
-    Fill();
     {
-        const QSignalBlocker blocker(list);
+        const TScopedRestore quiet(FChangingByCode, true);
+        QItemSelectionModel* selection = list->selectionModel();
         for (int i = 0; i < FItems.Count(); ++i)
             if (i < static_cast<int>(FSelected.size()) && FSelected[static_cast<std::size_t>(i)])
-                list->item(i)->setSelected(true);
+                selection->select(model->index(i), QItemSelectionModel::Select);
     }
     SetItemIndex(FItemIndex);
-    OnNativeSignal(Host(), list, &QListWidget::itemSelectionChanged, [](TWinControl& control) {
-        static_cast<TListBox&>(control).FChangedSincePress = true;
+    OnNativeSignal(Host(), list->selectionModel(), &QItemSelectionModel::selectionChanged, [](TWinControl& control) {
+        auto& self = static_cast<TListBox&>(control);
+        if (self.FChangingByCode)
+            return;
+        self.FChangedSincePress = true;
         SendCommand(control, LBN_SELCHANGE);
     });
 }
 
 void TListBox::DestroyWnd()
 {
-    if (QListWidget* list = List()) {
-        FItemIndex = list->currentRow();
+    if (QListView* list = List()) {
+        FItemIndex = list->currentIndex().row();
         FSelected.assign(static_cast<std::size_t>(FItems.Count()), false);
-        for (int i = 0; i < FItems.Count(); ++i)
-            FSelected[static_cast<std::size_t>(i)] = list->item(i)->isSelected();
+        for (const QModelIndex& selected : list->selectionModel()->selectedIndexes())
+            FSelected[static_cast<std::size_t>(selected.row())] = true;
     }
     TWinControl::DestroyWnd();
 }
 
-void TListBox::Fill()
-{
-    QListWidget* list = List();
-    const QSignalBlocker blocker(list);
-    list->clear();
-    for (int i = 0; i < FItems.Count(); ++i)
-        list->addItem(ToQString(FItems.GetStrings(i)));
-}
-
 void TListBox::ApplyStyle()
 {
-    QListWidget* list = List();
+    QListView* list = List();
     if (!list)
         return;
     list->setSelectionMode(FMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    QAbstractItemDelegate* previous = list->itemDelegate();
-    const bool ownerDrawn = dynamic_cast<TOwnerDrawDelegate*>(previous) != nullptr;
-    if ((FStyle == lbOwnerDrawFixed) == ownerDrawn)
+    if (FDelegateStyle == FStyle)
         return;
+    QAbstractItemDelegate* lines = nullptr;
     if (FStyle == lbOwnerDrawFixed)
-        list->setItemDelegate(new TOwnerDrawDelegate(
+        lines = new TOwnerDrawDelegate(
             list,
             [this](QPainter& painter, TSize size, int index, const TRect& rect, TOwnerDrawState state) {
                 PaintItem(painter, size, index, rect, state);
             },
-            [this] { return FItemHeight; }));
+            [this] { return FItemHeight; });
     else
-        list->setItemDelegate(new QStyledItemDelegate(list));
-    if (ownerDrawn)
+        lines = new QStyledItemDelegate(list);
+    QAbstractItemDelegate* previous = list->itemDelegate();
+    list->setItemDelegate(WrapLineDelegate(lines));
+    FDelegateStyle = FStyle;
+    if (previous)
         previous->deleteLater();
 }
 
 void TListBox::UpdateNativeColors()
 {
-    if (QListWidget* list = List())
+    if (QListView* list = List())
         ApplyNativeColors(list, GetColor(), Font().GetColor(), QPalette::Base);
 }
 
 void TListBox::ItemInserted(int Index)
 {
-    if (QListWidget* list = List()) {
-        const QSignalBlocker blocker(list);
-        list->insertItem(Index, ToQString(FItems.GetStrings(Index)));
+    if (TListBoxModel* model = Model()) {
+        const TScopedRestore quiet(FChangingByCode, true);
+        model->LineInserted(Index);
         return;
     }
     if (FItemIndex >= Index)
@@ -140,9 +154,13 @@ void TListBox::ItemInserted(int Index)
 
 void TListBox::ItemDeleted(int Index)
 {
-    if (QListWidget* list = List()) {
-        const QSignalBlocker blocker(list);
-        delete list->takeItem(Index);
+    if (QListView* list = SettledList()) {
+        const TScopedRestore quiet(FChangingByCode, true);
+        QItemSelectionModel* selection = list->selectionModel();
+        // The view would make the next line current; the current line goes with its line.
+        if (selection->currentIndex().row() == Index)
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        Model()->LineDeleted(Index);
         return;
     }
     if (FItemIndex == Index)
@@ -155,14 +173,20 @@ void TListBox::ItemDeleted(int Index)
 
 void TListBox::ItemChanged(int Index)
 {
-    if (QListWidget* list = List())
-        list->item(Index)->setText(ToQString(FItems.GetStrings(Index)));
+    RepaintItem(Index);
+}
+
+void TListBox::RepaintItem(int Index)
+{
+    if (TListBoxModel* model = Model(); model && Index >= 0 && Index < FItems.Count())
+        model->LineChanged(Index);
 }
 
 void TListBox::ItemsReset()
 {
-    if (List()) {
-        Fill();
+    if (TListBoxModel* model = Model()) {
+        const TScopedRestore quiet(FChangingByCode, true);
+        model->LinesReset();
         return;
     }
     FItemIndex = -1;
@@ -171,15 +195,15 @@ void TListBox::ItemsReset()
 
 int TListBox::GetItemIndex() const
 {
-    if (const QListWidget* list = List())
-        return list->currentRow();
+    if (const QListView* list = SettledList())
+        return list->currentIndex().row();
     return FItemIndex;
 }
 
 void TListBox::SetItemIndex(int Value)
 {
     const int index = Value >= 0 && Value < FItems.Count() ? Value : -1;
-    QListWidget* list = List();
+    QListView* list = SettledList();
     if (!list) {
         FItemIndex = index;
         if (!FMultiSelect) {
@@ -189,14 +213,14 @@ void TListBox::SetItemIndex(int Value)
         }
         return;
     }
-    const QSignalBlocker blocker(list);
-    if (FMultiSelect) {
-        list->setCurrentRow(index, QItemSelectionModel::NoUpdate);
-        return;
-    }
-    if (index < 0)
-        list->clearSelection();
-    list->setCurrentRow(index);
+    const TScopedRestore quiet(FChangingByCode, true);
+    const QModelIndex current = index >= 0 ? list->model()->index(index, 0) : QModelIndex();
+    // A single choice is the selection; several stay as they are.
+    list->selectionModel()->setCurrentIndex(
+        current, FMultiSelect ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+    // Also while the list is hidden, so that it shows its current line when it appears.
+    if (current.isValid())
+        list->scrollTo(current);
 }
 
 void TListBox::SetMultiSelect(bool Value)
@@ -209,8 +233,8 @@ bool TListBox::GetSelected(int Index) const
 {
     if (Index < 0 || Index >= FItems.Count())
         throw EListError("List index out of bounds (%d)", {Index});
-    if (const QListWidget* list = List())
-        return list->item(Index)->isSelected();
+    if (const QListView* list = SettledList())
+        return list->selectionModel()->isSelected(list->model()->index(Index, 0));
     return Index < static_cast<int>(FSelected.size()) && FSelected[static_cast<std::size_t>(Index)];
 }
 
@@ -218,12 +242,14 @@ void TListBox::SetSelected(int Index, bool Value)
 {
     if (Index < 0 || Index >= FItems.Count())
         throw EListError("List index out of bounds (%d)", {Index});
-    if (QListWidget* list = List()) {
-        const QSignalBlocker blocker(list);
-        if (!FMultiSelect && Value)
-            list->setCurrentRow(Index);
-        else
-            list->item(Index)->setSelected(Value);
+    if (QListView* list = SettledList()) {
+        if (!FMultiSelect && Value) {
+            SetItemIndex(Index);
+            return;
+        }
+        const TScopedRestore quiet(FChangingByCode, true);
+        list->selectionModel()->select(list->model()->index(Index, 0),
+                                       Value ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
         return;
     }
     if (!FMultiSelect && Value) {
@@ -236,10 +262,9 @@ void TListBox::SetSelected(int Index, bool Value)
 
 int TListBox::SelCount() const
 {
-    int count = 0;
-    for (int i = 0; i < FItems.Count(); ++i)
-        count += GetSelected(i) ? 1 : 0;
-    return count;
+    if (const QListView* list = SettledList())
+        return static_cast<int>(list->selectionModel()->selectedRows().size());
+    return static_cast<int>(std::count(FSelected.begin(), FSelected.end(), true));
 }
 
 void TListBox::SetStyle(TListBoxStyle Value)
@@ -251,7 +276,7 @@ void TListBox::SetStyle(TListBoxStyle Value)
 void TListBox::SetItemHeight(int Value)
 {
     FItemHeight = std::max(Value, 1);
-    if (QListWidget* list = List())
+    if (QListView* list = List())
         list->doItemsLayout();
 }
 
@@ -265,12 +290,27 @@ void TListBox::DefaultHandler(TMessage& Message)
 
 int TListBox::RowAt(TPoint ClientPos) const
 {
-    const QListWidget* list = List();
+    const QListView* list = SettledList();
     if (!list)
         return -1;
+    // The view lays its lines out only once the events run; asking for a line's rectangle
+    // lays out what changed since, so that a line is found where it is now.
+    if (FItems.Count() > 0)
+        list->visualRect(list->model()->index(0, 0));
     const TPoint offset = WidgetClientOffset();
     const QPoint inViewport = list->viewport()->mapFrom(list, QPoint(ClientPos.X + offset.X, ClientPos.Y + offset.Y));
     return list->indexAt(inViewport).row();
+}
+
+TRect TListBox::ItemRect(int Index) const
+{
+    const QListView* list = SettledList();
+    if (!list || Index < 0 || Index >= FItems.Count())
+        return {};
+    const QRect inViewport = list->visualRect(list->model()->index(Index, 0));
+    const QPoint topLeft = list->viewport()->mapTo(list, inViewport.topLeft());
+    const TPoint offset = WidgetClientOffset();
+    return Bounds(topLeft.x() - offset.X, topLeft.y() - offset.Y, inViewport.width(), inViewport.height());
 }
 
 int TListBox::ItemAtPos(TPoint Pos, bool Existing) const
@@ -311,6 +351,9 @@ void TListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
 
 void TListBox::Dispatch(TMessage& Message)
 {
+    // Whatever the message, the view it reaches shows every line.
+    if (TListBoxModel* model = Model())
+        model->Settle();
     switch (Message.Msg) {
     case CN_COMMAND:
         if (TWMCommand(Message).NotifyCode() == LBN_SELCHANGE) {

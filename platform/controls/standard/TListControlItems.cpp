@@ -46,7 +46,7 @@ void TListControlItems::InsertObject(int Index, const std::string& S, TObject* A
 {
     if (Index < 0 || Index > Count())
         IndexError(Index);
-    FItems.insert(FItems.begin() + Index, Item{S, AObject});
+    FItems.insert(FItems.begin() + Index, Item{S, AObject, false});
     FView.ItemInserted(Index);
 }
 
@@ -74,6 +74,18 @@ void TListControlItems::PutObject(int Index, TObject* AObject)
 {
     CheckIndex(Index);
     FItems[static_cast<std::size_t>(Index)].Object = AObject;
+}
+
+bool TListControlItems::GetChecked(int Index) const
+{
+    CheckIndex(Index);
+    return FItems[static_cast<std::size_t>(Index)].Checked;
+}
+
+void TListControlItems::SetChecked(int Index, bool Value)
+{
+    CheckIndex(Index);
+    FItems[static_cast<std::size_t>(Index)].Checked = Value;
 }
 
 void TListControlItems::SetSorted(bool Value)

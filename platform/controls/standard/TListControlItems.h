@@ -3,7 +3,7 @@
 #include "platform/core/TStrings.h"
 
 #include <string>
-#include <vector>
+#include <deque>
 
 namespace plat {
 
@@ -18,10 +18,11 @@ public:
     virtual void ItemsReset() = 0;
 };
 
-// The items of a list box or combo box: lines with their objects (not owned), kept by the
-// control so that they live before and after its window; the view follows every change. A
-// sorted list puts what Add adds in order (without regard to case); Insert puts a line where
-// it is asked to, as the native list did.
+// The items of a list box or combo box: lines with their objects (not owned) and check marks,
+// kept by the control so that they live before and after its window; the view follows every
+// change. A line's mark stays with the line when others come, go or are sorted, and a new line
+// starts unmarked. A sorted list puts what Add adds in order (without regard to case); Insert
+// puts a line where it is asked to, as the native list did.
 class TListControlItems : public TStrings {
 public:
     explicit TListControlItems(IListItemsView& View) : FView(View) {}
@@ -32,6 +33,11 @@ public:
     void InsertObject(int Index, const std::string& S, TObject* AObject) override;
     void Delete(int Index) override;
     void Clear() override;
+
+    // Raise EStringListError outside the lines. Marking tells the view nothing: the control
+    // that shows the marks repaints the line.
+    bool GetChecked(int Index) const;
+    void SetChecked(int Index, bool Value);
 
     bool GetSorted() const { return FSorted; }
     // Sorts the present lines when switched on.
@@ -48,12 +54,14 @@ private:
     struct Item {
         std::string Text;
         TObject* Object = nullptr;
+        bool Checked = false;
     };
 
     void CheckIndex(int Index) const;
 
     IListItemsView& FView;
-    std::vector<Item> FItems;
+    // In blocks: a list growing to 100,000 lines never copies the lines it has.
+    std::deque<Item> FItems;
     bool FSorted = false;
 };
 

@@ -324,7 +324,7 @@ TEST_F(VezGridTest, ReadOnlyMergedBlockIsReadOnlyInEveryCell)
     EXPECT_TRUE(CanEdit) << "no record: nothing refuses";
 }
 
-TEST_F(VezGridTest, FilterItemsQuoteValuesWithBlanksAndPutTheClearItemFirst)
+TEST_F(VezGridTest, FilterItemsListValuesAsTheyStandAfterTheClearItem)
 {
     grid->SetFixedRows(1);
     grid->SetFilterDropDownAuto(true);
@@ -339,7 +339,7 @@ TEST_F(VezGridTest, FilterItemsQuoteValuesWithBlanksAndPutTheClearItemFirst)
         EXPECT_EQ(Filter.Count(), 4);
     };
     EXPECT_TRUE(grid->GetFilterItems(1));
-    EXPECT_EQ(grid->FilterList().GetCommaText(), "(All),alpha,beta,\"two words=\"\"two words\"\"\"");
+    EXPECT_EQ(grid->FilterList().GetCommaText(), "(All),alpha,beta,\"two words\"");
     EXPECT_EQ(Told, 1);
 
     grid->SetFilterDropDownAuto(false);

@@ -263,4 +263,83 @@ TEST_F(MouseTest, TheKeyboardStateSeesTheHeldButtonAndModifiers)
     EXPECT_EQ(KeyboardStateToShiftState(GetKeyboardState()), TShiftState{});
 }
 
+// Logs each CM_CANCELMODE it gets with the name of the control it names.
+class TCancelModeProbe : public TLoggingControl {
+public:
+    TCancelModeProbe(TComponent* AOwner, EventLog& Log) : TLoggingControl(AOwner, &Log, "focused"), FLog(Log) {}
+
+    void Dispatch(TMessage& Message) override
+    {
+        if (Message.Msg == CM_CANCELMODE) {
+            const auto* pressed = reinterpret_cast<const TControl*>(Message.LParam);
+            FLog.Add("cancelmode " + std::to_string(Message.WParam) + " " + (pressed ? pressed->GetName() : "none"));
+            if (OnCancelMode)
+                OnCancelMode();
+        }
+        TLoggingControl::Dispatch(Message);
+    }
+
+    std::function<void()> OnCancelMode;
+
+private:
+    EventLog& FLog;
+};
+
+// A press away from the focused control reaches that control first, once, naming what was
+// pressed; a press on the control or on something inside it does not.
+TEST_F(MouseTest, APressAwayFromTheFocusedControlCancelsItsModeFirst)
+{
+    auto* focused = AddControl<TCancelModeProbe>(*form, Bounds(10, 10, 100, 50), log);
+    auto* inside = AddControl<TLoggingGraphic>(*focused, Bounds(60, 10, 20, 20), &log, "inside");
+    auto* other = AddControl<TLoggingControl>(*form, Bounds(10, 80, 100, 50), &log, "other");
+    auto* label = AddControl<TLoggingGraphic>(*form, Bounds(150, 10, 40, 20), &log, "label");
+    inside->SetName("inside");
+    other->SetName("other");
+    label->SetName("label");
+    form->Show();
+
+    struct Case {
+        const char* name;
+        TControl* target;
+        TMouseButton button;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the other window", other, mbLeft, {"cancelmode 0 other", "other:ldown"}},
+        {"the other window's right button", other, mbRight, {"cancelmode 0 other", "other:rdown"}},
+        {"a windowless control beside it", label, mbLeft, {"cancelmode 0 label", "label:ldown"}},
+        {"the focused control", focused, mbLeft, {"focused:ldown"}},
+        {"a windowless control inside it", inside, mbLeft, {"inside:ldown"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focused->SetFocus();
+        ui.Clock().Advance(1000);
+        log.Clear();
+        ui.Simulator().MouseDown(*c.target, {5, 5}, c.button);
+        std::vector<std::string> seen;
+        for (const std::string& entry : log.Entries())
+            if (entry.starts_with("cancelmode") || entry.ends_with("down"))
+                seen.push_back(entry);
+        EXPECT_EQ(seen, c.expected);
+        ui.Simulator().MouseUp(*c.target, {5, 5}, c.button);
+    }
+}
+
+// Closing what was open may free what the press was on: the press then goes nowhere.
+TEST_F(MouseTest, APressOnAControlFreedByTheCancelModeGoesNowhere)
+{
+    auto* focused = AddControl<TCancelModeProbe>(*form, Bounds(10, 10, 100, 50), log);
+    auto* other = AddControl<TLoggingControl>(*form, Bounds(10, 80, 100, 50), &log, "other");
+    other->SetName("other");
+    focused->OnCancelMode = [&] { delete other; };
+    form->Show();
+    focused->SetFocus();
+    log.Clear();
+
+    ui.Simulator().MouseDown(*other, {5, 5});
+    EXPECT_THAT(log.Entries(), ElementsAre("cancelmode 0 other"));
+    EXPECT_TRUE(focused->Focused());
+}
+
 }  // namespace

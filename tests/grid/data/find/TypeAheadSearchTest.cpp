@@ -1,5 +1,7 @@
 #include "grid/data/find/TTypeAheadSearch.h"
 
+#include "FakeFindGrid.h"
+
 #include "grid/settings/TSortSettings.h"
 #include "grid/support/TSortIndexList.h"
 
@@ -11,34 +13,14 @@
 namespace skelda::grid {
 namespace {
 
-// A grid of texts by (column, row); one fixed row and one fixed column unless a test changes them.
-class FakeFindGrid final : public TFindHost {
-public:
-    int Rows = 6;
-    int FixedR = 1;
-    int FixedC = 1;
-    TSortSettings Sort;
-    TSortIndexList Indexes{-1, -1};
-    std::map<std::pair<int, int>, std::string> Texts;
+using testing::FakeFindGrid;
 
-    int RowCount() const override { return Rows; }
-    int FixedRows() const override { return FixedR; }
-    int FixedCols() const override { return FixedC; }
-    TSortSettings& SortSettings() override { return Sort; }
-    TSortIndexList& SortIndexes() override { return Indexes; }
-    std::string CellPlainText(int ACol, int ARow) override
-    {
-        const auto It = Texts.find({ACol, ARow});
-        return It == Texts.end() ? std::string() : It->second;
-    }
-
-    void SetColumn(int ACol, std::initializer_list<const char*> Values)
-    {
-        int Row = FixedR;
-        for (const char* V : Values)
-            Texts[{ACol, Row++}] = V;
-    }
-};
+void SetColumn(FakeFindGrid& G, int ACol, std::initializer_list<const char*> Values)
+{
+    int Row = G.FixedR;
+    for (const char* V : Values)
+        G.Text(ACol, Row++) = V;
+}
 
 TEST(TypeAheadSearch, FindsTheFirstRowStartingWithTheUpperCasedText)
 {
@@ -46,7 +28,7 @@ TEST(TypeAheadSearch, FindsTheFirstRowStartingWithTheUpperCasedText)
     G.Sort.SetShow(true);
     G.Sort.SetColumn(2);
     G.Texts[{2, 0}] = "ABC header";  // a fixed row is never a match
-    G.SetColumn(2, {"Aa", "b", "abc", "ABD", "Ä"});
+    SetColumn(G, 2, {"Aa", "b", "abc", "ABD", "Ä"});
 
     TTypeAheadSearch Find(G);
     EXPECT_EQ(Find.Search("AB"), 3);   // "abc": the cell's side is upper-cased

@@ -220,6 +220,7 @@ public:
     void EndUpdate() override { Log.push_back("EndUpdate"); }
     bool CanShowFixedDropDown(int) override { return true; }
     bool GetFilterItems(int ACol) override { return FilterColumns.count(ACol) > 0; }
+    bool HasFilterItems(int ACol) override { return FilterColumns.count(ACol) > 0; }
 
     // ---- Header filter list ---------------------------------------------------------------------------
     int FilterRow() const override { return 0; }

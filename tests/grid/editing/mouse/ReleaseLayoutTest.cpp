@@ -33,17 +33,6 @@ TEST(ReleaseLayoutTest, RadioItemUnderThePoint)
     }
 }
 
-TEST(ReleaseLayoutTest, FilterEntriesShowTheirCaptionAndTickTheColumnsConditions)
-{
-    EXPECT_EQ(FilterEntryCaption("Oslo=3"), "Oslo");
-    EXPECT_EQ(FilterEntryCaption("Oslo"), "Oslo");
-    EXPECT_EQ(FilterEntryCaption("=3"), "");
-    EXPECT_TRUE(FilterEntryTicked("Oslo", {"Bergen", "Oslo"}));
-    EXPECT_TRUE(FilterEntryTicked("New York", {"\"New York\""}));
-    EXPECT_FALSE(FilterEntryTicked("New York", {"New York"}));
-    EXPECT_FALSE(FilterEntryTicked("Oslo", {}));
-}
-
 TEST(ReleaseLayoutTest, FilterListPlacement)
 {
     EXPECT_EQ(FilterListAutoSize({30, 50}, 13, 2, 2), (plat::TPoint{62, 30}));

@@ -14,6 +14,8 @@
 
 #include <QImage>
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,8 @@ TEST_F(ListTest, ItemsSortingAndTheChoiceSurviveTheWindow)
         items.SetStrings(1, "cherry");
         list->HandleNeeded();
         EXPECT_EQ(list->GetItemIndex(), 1);
+        items.Delete(1);
+        EXPECT_EQ(list->GetItemIndex(), -1) << "the choice goes with its line";
 
         list->SetItemIndex(7);
         EXPECT_EQ(list->GetItemIndex(), -1);
@@ -128,6 +132,21 @@ TEST_F(ListTest, TheUserChoosingALineClicksOnceAndDoubleClicks)
     EXPECT_EQ(list->ItemAtPos(LinePoint(2, 20), true), 2);
 }
 
+// Every line is as high as the others, so the view measures one; a new height must reach it.
+TEST_F(ListTest, ANewItemHeightReachesTheShownList)
+{
+    TListBox* list = AddList();
+    list->SetStyle(lbOwnerDrawFixed);
+    list->SetItemHeight(20);
+    for (const char* item : {"one", "two", "three"})
+        list->Items().Add(item);
+    form->Show();
+    EXPECT_EQ(list->ItemAtPos(LinePoint(2, 20), true), 2);
+    list->SetItemHeight(30);
+    EXPECT_EQ(list->ItemAtPos(LinePoint(1, 30), true), 1);
+    EXPECT_EQ(list->ItemAtPos(LinePoint(2, 30), true), 2);
+}
+
 TEST_F(ListTest, MultiSelectKeepsSeveralLines)
 {
     TListBox* list = AddList();
@@ -168,6 +187,44 @@ TEST_F(ListTest, OwnerDrawnLinesAreDrawnByOnDrawItem)
     EXPECT_EQ(PixelAt(picture, origin.X + 60, origin.Y + 9), clRed);
     EXPECT_EQ(PixelAt(picture, origin.X + 60, origin.Y + 27), clYellow);
     EXPECT_EQ(PixelAt(picture, origin.X + 60, origin.Y + 45), clBlue);
+}
+
+// Lines added at the end reach the view together; lines inserted or deleted in between must
+// still land where the items have them, and a painting shows every line.
+TEST_F(ListTest, AShownListPaintsTheLinesWhereTheItemsHaveThem)
+{
+    TListBox* list = AddList();
+    list->SetStyle(lbOwnerDrawFixed);
+    list->SetItemHeight(18);
+    const std::map<std::string, TColor> colors = {
+        {"red", clRed}, {"lime", clLime}, {"blue", clBlue}, {"yellow", clYellow}, {"aqua", clAqua}};
+    list->OnDrawItem = [&](TWinControl*, int index, TRect rect, TOwnerDrawState) {
+        list->Canvas().Brush().SetColor(colors.at(list->Items().GetStrings(index)));
+        list->Canvas().FillRect(rect);
+    };
+    form->Show();
+    auto painted = [&] {
+        const QImage picture = Screenshot(*list);
+        const TPoint origin = list->WidgetClientOffset();
+        std::vector<TColor> lines;
+        for (int i = 0; i < list->Items().Count(); ++i)
+            lines.push_back(PixelAt(picture, origin.X + 60, origin.Y + i * 18 + 9));
+        return lines;
+    };
+
+    TStrings& items = list->Items();
+    items.Add("red");
+    items.Add("blue");
+    items.Insert(1, "lime");
+    items.Add("yellow");
+    EXPECT_THAT(painted(), ElementsAre(clRed, clLime, clBlue, clYellow));
+    items.Add("aqua");
+    items.Delete(0);
+    items.SetStrings(0, "red");
+    EXPECT_THAT(painted(), ElementsAre(clRed, clBlue, clYellow, clAqua));
+    items.Add("lime");
+    list->SetItemIndex(4);
+    EXPECT_EQ(list->GetItemIndex(), 4) << "a line just added can be chosen";
 }
 
 TEST_F(ListTest, ComboChoicesByCodeRunNothingAndKeepTheTextInStep)

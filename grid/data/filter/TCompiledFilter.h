@@ -1,0 +1,50 @@
+#pragma once
+
+#include "grid/settings/TFilterData.h"
+#include "grid/text/TFilterCondition.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+
+class TFilter;
+class TFilterHost;
+
+// The grid's filter items read once, for a pass that tests every row: each condition is
+// compiled here, not at each cell. Tests the items in order and joins their outcomes by their
+// operations, starting from true; foSHORT ends the walk at its first failure. An item whose
+// condition cannot be read, or that raises while it reads its text or tests it, fails, and
+// nothing leaves Matches. Holds
+// copies of the items, so an owner's handler that edits the filter during a pass changes
+// nothing of it. Cost per row: one cell text per item (fcRow: every cell of the row).
+class TCompiledFilter {
+public:
+    TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter);
+
+    // Whether display row ARow passes the items (the owner's OnCustomFilter not included).
+    bool Matches(int ARow) const;
+
+private:
+    struct TItem {
+        int Column = 0;
+        TFilterCells Data = fcVirtual;
+        TFilterOperation Operation = foSHORT;
+        std::string Prefix;
+        std::string Suffix;
+        bool AcceptsAll = false;
+        // fcRow: the condition with a to z upper-cased, looked for anywhere in the row.
+        std::string RowNeedle;
+        // Empty when the condition could not be read: the item fails every row.
+        std::optional<TFilterCondition> Condition;
+    };
+
+    std::string ItemText(const TItem& Item, int ARow) const;
+    bool ItemMatches(const TItem& Item, int ARow) const;
+
+    TFilterHost& FHost;
+    std::vector<TItem> FItems;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,109 @@
+#include "grid/data/filter/TFilterChoices.h"
+
+#include "grid/controls/TDropCheckList.h"
+#include "grid/data/filter/CheckListConditions.h"
+#include "grid/data/filter/TFilterHost.h"
+#include "grid/data/filter/TFilterPasses.h"
+#include "grid/data/filter/TFilterValueList.h"
+#include "grid/settings/TFilter.h"
+#include "grid/support/OnExit.h"
+#include "platform/core/TStringList.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+bool TFilterChoices::ValidColumn(int ACol) const
+{
+    return ACol >= 0 && ACol < FHost.TotalColCount();
+}
+
+std::string TFilterChoices::ChoiceCondition(const std::string& Condition) const
+{
+    return Condition == FHost.FilterSettings().DropDownClear ? std::string() : Condition;
+}
+
+void TFilterChoices::FilterListSelect(int AItemIndex)
+{
+    FHost.FocusGrid();
+    const int Col = FHost.FilterColumn();
+    const TOnExit Close([this] { FHost.SetFilterColumn(-1); });
+    if (!ValidColumn(Col))
+        return;
+    FHost.PrepareFilterItems(Col);
+    const plat::TStringList& List = FHost.FilterList();
+    if (AItemIndex < 0 || AItemIndex >= List.Count())
+        return;
+    const TFilterEntry Entry = TFilterValueList::Entry(List, AItemIndex);
+    const bool AutoUpdate = FHost.FilterSettings().AutoUpdate;
+    if (AutoUpdate)
+        FPasses.SetFilterActive(false);
+    std::string Condition = ChoiceCondition(Entry.Condition);
+    FHost.FilterSelect(Col, AItemIndex, Entry.Name, Condition);
+    if (!Condition.empty())
+        FHost.Filter().ColumnFilter(Col).SetCondition(Condition);
+    else
+        FHost.Filter().RemoveColumnFilter(Col);
+    if (!AutoUpdate)
+        return;
+    FHost.SetFixedRowAlways(true);
+    FPasses.SetFilterActive(true);
+    if (FHost.RowCount() != FHost.FixedRows() && FHost.RowCount() != 1)
+        FHost.SetCurrentRow(FHost.FixedRows());
+    FHost.FilterDone();
+}
+
+void TFilterChoices::FilterCheckSelect()
+{
+    const int Col = FHost.FilterColumn();
+    TDropCheckList* CheckList = FHost.FilterCheckList();
+    if (!ValidColumn(Col) || !CheckList)
+        return;
+    FHost.PrepareFilterItems(Col);
+    if (FHost.FilterSettings().AutoUpdate)
+        FPasses.SetFilterActive(false);
+    const std::vector<TFilterEntry> Entries = TFilterValueList::Entries(FHost.FilterList());
+    std::vector<std::string> Conditions;
+    bool All = false;
+    const int Checkable = std::min(static_cast<int>(Entries.size()), CheckList->Items().Count());
+    for (int I = 0; I < Checkable; ++I) {
+        if (!CheckList->GetChecked(I))
+            continue;
+        std::string Condition = ChoiceCondition(Entries[static_cast<std::size_t>(I)].Condition);
+        FHost.FilterCheck(Col, I, Entries[static_cast<std::size_t>(I)].Name, Condition, *CheckList);
+        if (Condition.empty())
+            All = true;
+        else
+            Conditions.push_back(std::move(Condition));
+    }
+    TFilter& Filter = FHost.Filter();
+    Filter.RemoveColumnFilter(Col);
+    if (!All && !Conditions.empty()) {
+        TFilterData& Item = Filter.Add();
+        Item.SetColumn(Col);
+        Item.SetCondition(JoinCheckedConditions(Conditions));
+    }
+    FPasses.SetFilterActive(true);
+    CheckList->Invalidate();
+}
+
+std::vector<bool> TFilterChoices::CheckedEntries(int ACol)
+{
+    const std::vector<TFilterEntry> Entries = TFilterValueList::Entries(FHost.FilterList());
+    std::vector<std::string> Conditions;
+    Conditions.reserve(Entries.size());
+    for (const TFilterEntry& Entry : Entries)
+        Conditions.push_back(Entry.Condition);
+    std::vector<bool> Checked(Entries.size(), false);
+    const TFilter& Filter = FHost.Filter();
+    for (int I = 0; I < Filter.Count(); ++I) {
+        if (Filter.GetItem(I).GetColumn() != ACol)
+            continue;
+        const std::vector<bool> Named = grid::CheckedEntries(Filter.GetItem(I).GetCondition(), Conditions);
+        for (std::size_t E = 0; E < Checked.size(); ++E)
+            Checked[E] = Checked[E] || Named[E];
+    }
+    return Checked;
+}
+
+}  // namespace skelda::grid

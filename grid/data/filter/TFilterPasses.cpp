@@ -1,0 +1,123 @@
+#include "grid/data/filter/TFilterPasses.h"
+
+#include "grid/data/filter/TFilterHost.h"
+#include "grid/settings/TFilter.h"
+#include "grid/support/OnExit.h"
+#include "grid/support/TIntList.h"
+
+#include <cmath>
+
+namespace skelda::grid {
+
+namespace {
+
+// The rounded percentage of Done out of Total, halves to even.
+short Percent(int Done, int Total)
+{
+    return static_cast<short>(std::nearbyint(100.0 * Done / Total));
+}
+
+}  // namespace
+
+bool TFilterPasses::MatchFilter(int ARow)
+{
+    bool Accept = FPass ? FPass->Matches(ARow) : TCompiledFilter(FHost, FHost.Filter()).Matches(ARow);
+    FHost.CustomFilter(ARow, Accept);
+    return Accept;
+}
+
+void TFilterPasses::FilterRow(int ARow)
+{
+    if (ARow >= 0 && ARow < FHost.RowCount() && !FHost.MatchFilter(ARow))
+        FHost.HideRow(FHost.RealRowIndex(ARow));
+}
+
+void TFilterPasses::ApplyFilter()
+{
+    const int First = FHost.FixedRows();
+    const int Last = FHost.RowCount() - FHost.FixedFooters() - 1;
+    const int Total = Last - First + 1;
+    const bool NormalOnly = FHost.FilterSettings().NormalCellsOnly;
+    TIntList Rejected(-1, -1);
+    {
+        FPass.emplace(FHost, FHost.Filter());
+        const TOnExit EndPass([this] { FPass.reset(); });
+        for (int R = First; R <= Last; ++R) {
+            if (!(NormalOnly && (FHost.IsNode(R) || FHost.IsSummary(R))) && !FHost.MatchFilter(R))
+                Rejected.Add(R);
+            FHost.FilterProgress(Percent(R - First + 1, Total));
+        }
+    }
+    if (FHost.FilterLevel() == 0)
+        FPassFixedRows.clear();
+    FHost.HideRowList(Rejected);
+    FPassFixedRows.push_back(First);
+    FHost.FilterProgress(Total > 0 ? 100 : 0);
+}
+
+void TFilterPasses::SetFilterActive(bool Value)
+{
+    if (Value != FActive) {
+        FActive = Value;
+        if (Value) {
+            // A grid whose normal rows are all hidden has no first normal cell to go to.
+            const bool Outside = FHost.CurrentRow() >= FHost.RowCount() || FHost.CurrentCol() >= FHost.ColCount();
+            if (Outside && FHost.FixedRows() < FHost.RowCount() && FHost.FixedCols() < FHost.ColCount())
+                FHost.FocusCell(FHost.FixedCols(), FHost.FixedRows());
+            FHost.BeginUpdate();
+            const TOnExit Unlock([this] { FHost.EndUpdate(); });
+            ApplyFilter();
+        } else {
+            TakeBackPass();
+            PassesTakenBack();
+        }
+        FHost.SetTopRow(FHost.FixedRows());
+    }
+    FHost.CalcFooter(-1);
+}
+
+void TFilterPasses::TakeBackPass()
+{
+    FHost.UnHideRowList();
+    if (FPassFixedRows.empty())
+        return;
+    const int Fixed = FPassFixedRows.back();
+    FPassFixedRows.pop_back();
+    if (Fixed != FHost.FixedRows() && Fixed < FHost.RowCount())
+        FHost.SetFixedRows(Fixed);
+}
+
+void TFilterPasses::PassesTakenBack()
+{
+    FHost.UnHideSelection();
+    if (FHost.FilterLevel() == 0) {
+        FActive = false;
+        FPassFixedRows.clear();
+    }
+}
+
+bool TFilterPasses::RemoveLastFilter()
+{
+    if (FHost.FilterLevel() <= 0)
+        return false;
+    TakeBackPass();
+    PassesTakenBack();
+    FHost.CalcFooter(-1);
+    return FHost.FilterLevel() > 1;
+}
+
+void TFilterPasses::RemoveAllFilters()
+{
+    if (FHost.FilterLevel() <= 0) {
+        FHost.Filter().Clear();
+        return;
+    }
+    FHost.BeginUpdate();
+    const TOnExit Unlock([this] { FHost.EndUpdate(); });
+    while (FHost.FilterLevel() > 0)
+        TakeBackPass();
+    PassesTakenBack();
+    FHost.CalcFooter(-1);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "grid/data/filter/TCompiledFilter.h"
+
+#include <optional>
+#include <vector>
+
+namespace skelda::grid {
+
+class TFilterHost;
+
+// Filter passes over the grid's rows. A pass tests every normal row (FixedRows up to the fixed
+// footers) against the grid's Filter, compiled once for it, and hides the rejected rows in one
+// go as the next pass of the hidden-row store, whose depth is the filter level. Each pass
+// narrows the one before: rows hidden already are not seen. Passes are taken back latest
+// first.
+//
+// FilterActive switched on runs a pass; switched off it takes back the latest pass (the level
+// falls with it). Taking back the last pass also leaves FilterActive off, so that switching it
+// on again filters again.
+class TFilterPasses {
+public:
+    explicit TFilterPasses(TFilterHost& AHost) : FHost(AHost) {}
+
+    // The row test of the grid's virtual MatchFilter: the items, then OnCustomFilter. During a
+    // pass the pass's compiled items answer.
+    bool MatchFilter(int ARow);
+    // Hides display row ARow, outside the passes, when the grid's MatchFilter rejects it.
+    void FilterRow(int ARow);
+    // One pass. OnFilterProgress reports the share of rows tested after each row and once more
+    // at the end.
+    void ApplyFilter();
+    bool GetFilterActive() const { return FActive; }
+    void SetFilterActive(bool Value);
+    // Takes back the latest pass; false when none was held, else whether more than one pass is
+    // still held.
+    bool RemoveLastFilter();
+    // Takes back every pass; with none held, empties Filter instead.
+    void RemoveAllFilters();
+
+private:
+    // The latest pass's rows come back, and the fixed rows it began with.
+    void TakeBackPass();
+    // After passes were taken back: the selection, and FilterActive off with no pass left.
+    void PassesTakenBack();
+
+    TFilterHost& FHost;
+    bool FActive = false;
+    // FixedRows when each pass held began, the latest last. A pass that hides every normal row
+    // may leave the grid without fixed rows, so each pass gives back its own.
+    std::vector<int> FPassFixedRows;
+    // The running pass's items; empty outside a pass.
+    std::optional<TCompiledFilter> FPass;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,59 @@
+#include "grid/data/filter/TNarrowDown.h"
+
+#include "grid/data/filter/TFilterHost.h"
+#include "grid/data/filter/TFilterPasses.h"
+#include "grid/settings/TFilter.h"
+#include "grid/text/FilterConditions.h"
+#include "platform/core/Utf8.h"
+
+#include <string_view>
+
+namespace skelda::grid {
+
+namespace {
+
+// Whether Longer is Shorter followed by exactly one character.
+bool OneCharacterMore(std::string_view Longer, std::string_view Shorter)
+{
+    return Longer.size() > Shorter.size() && Longer.starts_with(Shorter) &&
+           plat::Utf8Length(Longer.substr(Shorter.size())) == 1;
+}
+
+}  // namespace
+
+void TNarrowDown::SetNarrowingItem(const std::string& ACondition, int AColumn)
+{
+    TFilter& Filter = FHost.Filter();
+    Filter.Clear();
+    TFilterData& Item = Filter.Add();
+    if (AColumn == -1) {
+        Item.SetData(fcRow);
+        Item.SetCondition(ACondition);
+    } else {
+        Item.SetData(fcNormal);
+        Item.SetCondition(FilterContainsLiteral(ACondition));
+    }
+    Item.SetCaseSensitive(false);
+    Item.SetColumn(AColumn);
+}
+
+void TNarrowDown::NarrowDown(const std::string& ACondition, int AColumn)
+{
+    FHost.SetFixedRowAlways(true);
+    const std::string Last = FLastFilter;
+    if (OneCharacterMore(ACondition, Last)) {
+        SetNarrowingItem(ACondition, AColumn);
+        FPasses.ApplyFilter();
+    } else if (!ACondition.empty() && OneCharacterMore(Last, ACondition)) {
+        FPasses.RemoveLastFilter();
+    } else {
+        FPasses.RemoveAllFilters();
+        if (!ACondition.empty()) {
+            SetNarrowingItem(ACondition, AColumn);
+            FPasses.ApplyFilter();
+        }
+    }
+    FLastFilter = ACondition;
+}
+
+}  // namespace skelda::grid

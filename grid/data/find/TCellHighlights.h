@@ -1,0 +1,78 @@
+#pragma once
+
+#include "grid/data/find/TFindHost.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid {
+
+// The kinds of match tags: highlighting wraps occurrences in "hi", marking in "e".
+enum TMatchTag { mtHilight, mtMark };
+
+// Highlighting and marking occurrences of a text in cells by wrapping them in mini-HTML tags
+// that the cell painter shows, and taking the tags out again, over the ranges the grid's
+// operations name (columns are real indexes, rows display rows).
+//
+// The tags are written into the stored text. So that taking them out gives a cell back exactly
+// the text it had (its entities and its own markup included), each tagged cell keeps the text
+// it held before, the text the tags were laid over and the tags laid, and the text it holds
+// since; untagging restores or rebuilds from them while the cell still holds that text, and
+// falls back to removing the tags only from a text changed since. Writers read the text before
+// tagging through TextBeforeTags. Rich-text cells and covered cells of merged blocks are left
+// alone.
+class TCellHighlights {
+public:
+    explicit TCellHighlights(TFindHost& AHost) : FHost(AHost) {}
+
+    static const char* TagName(TMatchTag Tag) { return Tag == mtHilight ? "hi" : "e"; }
+    static std::string TagText(TMatchTag Tag, bool DoCase, const std::string& S, const std::string& Text);
+    static std::string UntagText(TMatchTag Tag, const std::string& S);
+
+    void TagCell(TMatchTag Tag, bool DoCase, int Col, int Row, const std::string& Text);
+    void TagCol(TMatchTag Tag, bool DoFixed, bool DoCase, int Col, const std::string& Text);
+    void TagRow(TMatchTag Tag, bool DoFixed, bool DoCase, int Row, const std::string& Text);
+    void TagGrid(TMatchTag Tag, bool DoFixed, bool DoCase, const std::string& Text);
+    void UntagCell(TMatchTag Tag, int Col, int Row);
+    void UntagCol(TMatchTag Tag, bool DoFixed, int Col);
+    void UntagRow(TMatchTag Tag, bool DoFixed, int Row);
+    void UntagGrid(TMatchTag Tag, bool DoFixed);
+
+    // The text the cell held before it was tagged, while it still holds the tagged text.
+    bool TextBeforeTags(int ACol, int ARow, std::string& Text) const;
+
+private:
+    struct TTagging {
+        TMatchTag Tag;
+        std::string Text;
+        bool DoCase;
+    };
+    struct TTaggedCell {
+        std::string Stored;
+        std::string Base;
+        std::vector<TTagging> Taggings;
+        std::string Tagged;
+    };
+    struct TSpan {
+        int First;
+        int Last;
+    };
+
+    TSpan Rows(bool DoFixed) const;
+    TSpan Cols(bool DoFixed, bool WithHidden) const;
+    TSpan AllCols(bool DoFixed) const;
+    void Tag(const TTagging& Tagging, TSpan Cols, TSpan Rows);
+    void Untag(TMatchTag Tag, TSpan Cols, TSpan Rows);
+    void TagOne(const TTagging& Tagging, int ACol, int ARow);
+    void UntagOne(TMatchTag Tag, int ACol, int ARow);
+    // Whether the cell is one to tag: inside the grid and the base of its block.
+    bool Taggable(int ACol, int ARow) const;
+    std::string ShownText(int ACol, int ARow);
+
+    TFindHost& FHost;
+    std::map<std::pair<int, int>, TTaggedCell> FCells;
+};
+
+}  // namespace skelda::grid

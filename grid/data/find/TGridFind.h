@@ -1,0 +1,85 @@
+#pragma once
+
+#include "grid/data/find/TCellHighlights.h"
+#include "grid/data/find/TFindHost.h"
+#include "grid/data/find/TFindWalk.h"
+#include "grid/settings/FindTypes.h"
+#include "platform/core/Types.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TFindMatch;
+
+// Finding and replacing text in the grid's cells (TFindParameters say how the texts compare,
+// which cells are searched and in which order), and the grid's highlights and marks.
+//
+// A find visits the cells of its range once, in its order, from the cell after its start, and
+// ends at the range's end: there is no wrap-around within one call; a call from (-1, -1), or
+// from a start past the range's end, begins at the range's start again. Without
+// fnIncludeHiddenColumns columns are display columns, with it real ones (the hidden ones
+// searched too); without fnIncludeHiddenRows rows are display rows, with it real ones.
+//
+// Cost: the search text is prepared once per find; each cell costs one text read and, for a
+// text of ASCII alone, one pass over it without copies (TFindMatch). Errors: a condition the
+// filter language cannot read raises from there.
+class TGridFind {
+public:
+    explicit TGridFind(TFindHost& AHost) : FHost(AHost), FHighlights(AHost) {}
+
+    // The next matching cell after StartCell, or (-1, -1). Tells the grid esExportStart, then
+    // esExportNewRow for each row visited, and at the end esExportFail when a cell was found,
+    // esExportDone when none was. With fnAutoGoto the match becomes the current cell, its
+    // collapsed node expanded first, and the view scrolls on when it lies near the bottom.
+    plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams Params);
+    // The same, fnIgnoreHTMLTags not applied and the view left where it is.
+    plat::TPoint FindWide(plat::TPoint StartCell, const std::string& s, TFindParams Params);
+    plat::TPoint FindFirst(const std::string& s, TFindParams Params);
+    plat::TPoint FindNext();
+    // Replaces in every cell a find from (-1, -1) reaches; each find starts one cell after the
+    // last match and none restarts, so a NewStr that holds OrigStr cannot loop. Occurrences
+    // compare as fnMatchCase says. Rows hidden are not written: fnIncludeHiddenRows is dropped.
+    // The number of cells changed.
+    int Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams Params);
+
+    plat::TPoint GetSearchCell() const { return FSearchCell; }
+    void SetSearchCell(plat::TPoint Value) { FSearchCell = Value; }
+    int GetFindCol() const { return FFindCol; }
+    void SetFindCol(int Value) { FFindCol = Value; }
+    int GetFindRow() const { return FFindRow; }
+    void SetFindRow(int Value) { FFindRow = Value; }
+    // True only while a find scans; cleared on every way out.
+    bool GetFindBusy() const { return FFindBusy; }
+    // The search text of the last find, upper-cased unless fnMatchCase.
+    const std::string& GetSearchCache() const { return FSearchCache; }
+
+    TCellHighlights& Highlights() { return FHighlights; }
+    const TCellHighlights& Highlights() const { return FHighlights; }
+
+    // The cells a find with Params searches before StartCell is placed; empty when none.
+    TFindRange Range(TFindParams Params) const;
+
+private:
+    plat::TPoint FindNotified(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
+                              bool Restart);
+    plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
+                          bool Restart);
+    bool MatchCell(const TFindMatch& Match, int ACol, int ARow, TFindParams Params, bool Wide, bool StoredTexts);
+    void GotoCell(plat::TPoint Cell, TFindParams Params);
+    void ScrollOn();
+    // Expands the contracted nodes that hide the real row, outermost first.
+    void RevealRow(int ARealRow);
+
+    TFindHost& FHost;
+    plat::TPoint FSearchCell{-1, -1};
+    TFindParams FFindParams;
+    std::string FSearchText;
+    std::string FSearchCache;
+    int FFindCol = 0;
+    int FFindRow = 0;
+    bool FFindBusy = false;
+    TCellHighlights FHighlights;
+};
+
+}  // namespace skelda::grid

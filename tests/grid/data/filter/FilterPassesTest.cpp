@@ -1,0 +1,181 @@
+// Filter passes: rows hidden as levels of the hidden-row store, taken back latest first.
+
+#include "FakeFilterGrid.h"
+
+#include <gtest/gtest.h>
+
+namespace skelda::grid::testing {
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+class FilterPassesTest : public ::testing::Test {
+protected:
+    TFakeFilterGrid Grid{{{"a1"}, {"b1"}, {"a2"}, {"b2"}, {"a3"}}, 1};
+    TFilterPasses& Passes = Grid.Part.Passes;
+
+    void Condition(const std::string& Text)
+    {
+        Grid.Items.Clear();
+        Grid.Items.Add().SetCondition(Text);
+    }
+};
+
+TEST_F(FilterPassesTest, EachPassNarrowsThePassBefore)
+{
+    Condition("a*");
+    Passes.ApplyFilter();
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a2", "a3"}));
+    EXPECT_EQ(Grid.Level, 1);
+    Condition("!*2");
+    Passes.ApplyFilter();
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a3"}));
+    // The second pass tested only the three rows the first left.
+    EXPECT_EQ(Grid.MatchCalls, 5 + 3);
+    EXPECT_FALSE(Passes.RemoveLastFilter()) << "one pass is still held";
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a2", "a3"}));
+    EXPECT_FALSE(Passes.RemoveLastFilter());
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "b1", "a2", "b2", "a3"}));
+    EXPECT_FALSE(Passes.RemoveLastFilter()) << "nothing left to take back";
+    EXPECT_EQ(Grid.Level, 0);
+}
+
+// RemoveLastFilter answers whether more than one pass is still held afterwards.
+TEST_F(FilterPassesTest, RemoveLastFilterTellsWhetherPassesRemain)
+{
+    Condition("*");
+    for (int I = 0; I < 3; ++I)
+        Passes.ApplyFilter();
+    EXPECT_TRUE(Passes.RemoveLastFilter());
+    EXPECT_FALSE(Passes.RemoveLastFilter());
+    EXPECT_EQ(Grid.Level, 1);
+}
+
+TEST_F(FilterPassesTest, AnEmptyFilterHidesNothingYetOpensALevel)
+{
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.Column(0).size(), 5u);
+    EXPECT_EQ(Grid.Level, 1);
+    Passes.SetFilterActive(false);
+    EXPECT_EQ(Grid.Level, 0) << "switching off takes the pass back";
+}
+
+TEST_F(FilterPassesTest, FilterActiveAppliesOnceAndTakesBackTheLatestPass)
+{
+    Condition("b*");
+    Grid.Top = 4;
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.Column(0), (TTexts{"b1", "b2"}));
+    EXPECT_EQ(Grid.Top, 1);
+    EXPECT_EQ(Grid.Updates, 0);
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.Level, 1) << "no second pass while it is on";
+    Passes.SetFilterActive(false);
+    EXPECT_EQ(Grid.Column(0).size(), 5u);
+    EXPECT_EQ(Grid.Level, 0);
+    EXPECT_EQ(std::count(Grid.Log.begin(), Grid.Log.end(), "CalcFooter -1"), 3) << "every call recalculates";
+}
+
+// A current cell beyond the rows is moved onto the first normal cell before the pass.
+TEST_F(FilterPassesTest, ACurrentCellOutsideTheGridMovesToTheFirstNormalCell)
+{
+    Grid.CurRow = 9;
+    Grid.CurCol = 3;
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.CurRow, 1);
+    EXPECT_EQ(Grid.CurCol, 0);
+    // With every normal row hidden there is no such cell: the current cell is left alone.
+    Passes.SetFilterActive(false);
+    Condition("none");
+    Passes.ApplyFilter();
+    ASSERT_EQ(Grid.RowCount(), 1);
+    Grid.CurRow = 9;
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.CurRow, 9);
+}
+
+// Each pass gives back the fixed rows it began with: a pass that hid every normal row may
+// have left none, and the pass before it must still bring its own back.
+TEST_F(FilterPassesTest, EachPassGivesBackItsOwnFixedRows)
+{
+    Condition("none");
+    Passes.ApplyFilter();
+    Grid.Fixed = 0;
+    Passes.ApplyFilter();
+    Passes.RemoveLastFilter();
+    EXPECT_EQ(Grid.Fixed, 0);
+    Passes.RemoveLastFilter();
+    EXPECT_EQ(Grid.Fixed, 1);
+    Passes.ApplyFilter();
+    Grid.Fixed = 0;
+    Passes.ApplyFilter();
+    Passes.RemoveAllFilters();
+    EXPECT_EQ(Grid.Fixed, 1);
+}
+
+TEST_F(FilterPassesTest, RemoveAllFiltersTakesEveryPassBackOrEmptiesTheFilter)
+{
+    Condition("a*");
+    Passes.SetFilterActive(true);
+    Condition("*1");
+    Passes.ApplyFilter();
+    Passes.RemoveAllFilters();
+    EXPECT_EQ(Grid.Column(0).size(), 5u);
+    EXPECT_EQ(Grid.Level, 0);
+    EXPECT_EQ(Grid.Items.Count(), 1) << "the filter stays while passes were held";
+    // With no pass held the filter no longer reads as active: switching it on filters again.
+    EXPECT_FALSE(Passes.GetFilterActive());
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "b1"}));
+    Passes.SetFilterActive(false);
+    Passes.RemoveAllFilters();
+    EXPECT_EQ(Grid.Items.Count(), 0) << "no pass held: the filter is emptied";
+}
+
+TEST_F(FilterPassesTest, NodeRowsAndFooterRowsAreNeverTested)
+{
+    Condition("b*");
+    Grid.Nodes[1] = true;
+    Grid.Footers = 1;
+    Passes.ApplyFilter();
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "b1", "b2", "a3"}));
+    Passes.RemoveLastFilter();
+    Grid.Settings.NormalCellsOnly = false;
+    Passes.ApplyFilter();
+    EXPECT_EQ(Grid.Column(0), (TTexts{"b1", "b2", "a3"}));
+}
+
+TEST_F(FilterPassesTest, ProgressReportsEachTestedRowAndTheEnd)
+{
+    Condition("a*");
+    Grid.Footers = 1;
+    Passes.ApplyFilter();
+    EXPECT_EQ(Grid.Progress, (std::vector<short>{25, 50, 75, 100, 100}));
+    Grid.Progress.clear();
+    Grid.Fixed = 5;
+    Passes.ApplyFilter();
+    EXPECT_EQ(Grid.Progress, (std::vector<short>{0})) << "no normal row: one report";
+}
+
+// The fixed rows of the pass's start come back with its rows.
+TEST_F(FilterPassesTest, FixedRowsComeBackWithThePass)
+{
+    Condition("a*");
+    Passes.ApplyFilter();
+    Grid.Fixed = 0;
+    Passes.RemoveLastFilter();
+    EXPECT_EQ(Grid.Fixed, 1);
+}
+
+TEST_F(FilterPassesTest, FilterRowHidesOneRowOutsideThePasses)
+{
+    Condition("a*");
+    Passes.FilterRow(2);
+    Passes.FilterRow(1);
+    EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a2", "b2", "a3"}));
+    EXPECT_EQ(Grid.Level, 0);
+    EXPECT_EQ(Grid.Hidden.at(2), 0);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

@@ -1,0 +1,274 @@
+// Finding and replacing in a grid: ranges, restrictions, orders, the cursor and the notices.
+
+#include "grid/data/find/TGridFind.h"
+
+#include "FakeFindGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using P = plat::TPoint;
+constexpr P kNone{-1, -1};
+
+// Five columns and six rows, one fixed of each; "x" in the normal cells named.
+void FillX(FakeFindGrid& G, std::initializer_list<P> Cells)
+{
+    for (int R = 0; R < 6; ++R)
+        for (int C = 0; C < 5; ++C)
+            G.Text(C, R) = "c" + std::to_string(C) + "r" + std::to_string(R);
+    for (P Cell : Cells)
+        G.Text(Cell.X, Cell.Y) = "an x here";
+}
+
+// Every match of "x" from (-1, -1) on, by FindNext.
+std::vector<P> AllMatches(TGridFind& F, TFindParams Params, const std::string& s = "x")
+{
+    std::vector<P> Found;
+    for (P Cell = F.FindFirst(s, Params); Cell != kNone && Found.size() < 50; Cell = F.FindNext())
+        Found.push_back(Cell);
+    return Found;
+}
+
+TEST(GridFind, FlagsChooseTheRangeAndTheOrder)
+{
+    // x in the fixed row (2, 0), the fixed column (0, 3) and the normal cells (3, 1), (1, 4),
+    // (4, 4); the current cell is (3, 4), FindCol 1, FindRow 1, the selection (1, 1) .. (3, 4).
+    struct Case {
+        const char* Name;
+        TFindParams Params;
+        std::vector<P> Expected;
+    };
+    const Case Cases[] = {
+        {"by columns", {}, {{1, 4}, {3, 1}, {4, 4}}},
+        {"by rows", {fnDirectionLeftRight}, {{3, 1}, {1, 4}, {4, 4}}},
+        {"by columns backwards", {fnBackward}, {{4, 4}, {3, 1}, {1, 4}}},
+        {"by rows backwards", {fnDirectionLeftRight, fnBackward}, {{4, 4}, {1, 4}, {3, 1}}},
+        {"fixed cells too", {fnIncludeFixed, fnDirectionLeftRight}, {{2, 0}, {3, 1}, {0, 3}, {1, 4}, {4, 4}}},
+        {"current row", {fnFindInCurrentRow, fnDirectionLeftRight}, {{1, 4}, {4, 4}}},
+        {"current column", {fnFindInCurrentCol}, {{3, 1}}},
+        {"preset row wins over the current row", {fnFindInPresetRow, fnFindInCurrentRow}, {{3, 1}}},
+        {"preset column wins over the current column", {fnFindInPresetCol, fnFindInCurrentCol}, {{1, 4}}},
+        {"current row and column", {fnFindInCurrentRow, fnFindInCurrentCol}, {}},
+        {"selection", {fnSelectedCells, fnDirectionLeftRight}, {{3, 1}, {1, 4}}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeFindGrid G;
+    FillX(G, {{2, 0}, {0, 3}, {3, 1}, {1, 4}, {4, 4}});
+        G.Current = {3, 4};
+        G.Sel = {1, 1, 3, 4};
+        TGridFind F(G);
+        F.SetFindCol(1);
+        F.SetFindRow(1);
+        EXPECT_EQ(AllMatches(F, C.Params), C.Expected);
+    }
+}
+
+TEST(GridFind, FindNextEndsAtTheRangeEndAndThenStartsOver)
+{
+    FakeFindGrid G;
+    FillX(G, {{1, 2}, {4, 5}});
+    TGridFind F(G);
+    EXPECT_EQ(F.FindFirst("X", {}), (P{1, 2}));
+    EXPECT_EQ(F.FindNext(), (P{4, 5}));
+    EXPECT_EQ(F.FindNext(), kNone);  // no wrap-around to (1, 2)
+    EXPECT_EQ(F.GetSearchCell(), kNone);
+    EXPECT_EQ(F.FindNext(), (P{1, 2}));
+    EXPECT_EQ(F.GetSearchCache(), "X");
+    // A start past the range's end begins again too.
+    EXPECT_EQ(F.Find({9, 2}, "x", {}), (P{1, 2}));
+    // Backwards from (-1, -1): the bottom right cell first.
+    EXPECT_EQ(F.Find(kNone, "x", {fnBackward}), (P{4, 5}));
+    EXPECT_EQ(F.Find({4, 5}, "x", {fnBackward}), (P{1, 2}));
+}
+
+TEST(GridFind, TellsStartRowsAndEndAndIsBusyOnlyWhileScanning)
+{
+    FakeFindGrid G;
+    FillX(G, {{2, 2}});
+    TGridFind F(G);
+    std::vector<bool> BusyAt;
+    G.OnNotice = [&](TGridExportState) { BusyAt.push_back(F.GetFindBusy()); };
+
+    EXPECT_EQ(F.Find(kNone, "x", {fnDirectionLeftRight}), (P{2, 2}));
+    // As the grid has always told it: a found cell ends with esExportFail.
+    const std::vector<std::pair<TGridExportState, int>> Found{
+        {esExportStart, -1}, {esExportNewRow, 1}, {esExportNewRow, 2}, {esExportFail, -1}};
+    EXPECT_EQ(G.Notices, Found);
+    EXPECT_EQ(BusyAt, (std::vector<bool>{false, true, true, false}));
+    EXPECT_FALSE(F.GetFindBusy());
+
+    G.Notices.clear();
+    EXPECT_EQ(F.Find({2, 2}, "x", {fnFindInCurrentRow, fnDirectionLeftRight}), kNone);
+    const std::vector<std::pair<TGridExportState, int>> NotFound { { esExportStart, -1 }, { esExportNewRow, 1 },
+        { esExportDone, -1 } };
+    EXPECT_EQ(G.Notices, NotFound);
+    EXPECT_FALSE(F.GetFindBusy());
+}
+
+TEST(GridFind, GridsWithoutNormalCellsAndEmptyTextsFindNothing)
+{
+    FakeFindGrid G;
+    FillX(G, {{1, 1}});
+    TGridFind F(G);
+    EXPECT_EQ(F.Find(kNone, "", {}), kNone);
+    G.Text(2, 3) = "";
+    EXPECT_EQ(F.Find(kNone, "\"\"", {fnDirectionLeftRight}), (P{2, 3}));
+    G.Cols = 1;
+    EXPECT_EQ(F.Find(kNone, "x", {fnIncludeFixed}), kNone);
+    EXPECT_FALSE(F.GetFindBusy());
+}
+
+TEST(GridFind, HiddenColumnsAndRowsAreSearchedByRealIndexWhenAsked)
+{
+    // Real column 2 and real row 3 are hidden; x at real (2, 1), (3, 3) and (4, 4).
+    FakeFindGrid G;
+    FillX(G, {{2, 1}, {3, 3}, {4, 4}});
+    G.HideRealCol(2);
+    G.HideRealRow(3);
+    TGridFind F(G);
+    // Display indexes: real column 4 shows as 3, real row 4 as 3.
+    EXPECT_EQ(AllMatches(F, {fnDirectionLeftRight}), (std::vector<P>{{3, 3}}));
+    EXPECT_EQ(AllMatches(F, {fnDirectionLeftRight, fnIncludeHiddenColumns}), (std::vector<P>{{2, 1}, {4, 3}}));
+    EXPECT_EQ(AllMatches(F, {fnDirectionLeftRight, fnIncludeHiddenRows}), (std::vector<P>{{2, 3}, {3, 4}}));
+    EXPECT_EQ(AllMatches(F, {fnDirectionLeftRight, fnIncludeHiddenColumns, fnIncludeHiddenRows}),
+              (std::vector<P>{{2, 1}, {3, 3}, {4, 4}}));
+    // The selection covers display columns 1 .. 2, real 1 .. 3 with the hidden one between.
+    G.Sel = {1, 1, 2, 4};
+    EXPECT_EQ(AllMatches(F, {fnSelectedCells, fnIncludeHiddenColumns, fnIncludeHiddenRows}),
+              (std::vector<P>{{2, 1}, {3, 3}}));
+    EXPECT_EQ(AllMatches(F, {fnSelectedCells}), (std::vector<P>{}));
+}
+
+TEST(GridFind, IgnoredColumnsAndTagsAsTheFlagsSay)
+{
+    FakeFindGrid G;
+    FillX(G, {{1, 1}, {2, 2}});
+    G.IgnoredCols = {1};
+    G.Text(3, 3) = "<b>bo</b>ld";
+    TGridFind F(G);
+    for (TFindParams Order : {TFindParams{}, TFindParams{fnDirectionLeftRight}})
+        EXPECT_EQ(AllMatches(F, Order), (std::vector<P>{{2, 2}}));
+    EXPECT_EQ(F.Find(kNone, "bold", {}), kNone);
+    EXPECT_EQ(F.Find(kNone, "bold", {fnIgnoreHTMLTags}), (P{3, 3}));
+    EXPECT_EQ(F.FindWide(kNone, "bold", {fnIgnoreHTMLTags}), kNone);  // the wide search reads the tags
+}
+
+TEST(GridFind, ReadsTheShownText)
+{
+    FakeFindGrid G;
+    FillX(G, {});
+    G.DisplText = [](int ACol, int ARow, std::string& Value) {
+        if (ACol == 2 && ARow == 4)
+            Value = "shown x";
+    };
+    TGridFind F(G);
+    EXPECT_EQ(F.Find(kNone, "x", {}), (P{2, 4}));
+}
+
+TEST(GridFind, AutoGotoMovesTheCursorAndScrollsOn)
+{
+    FakeFindGrid G;
+    FillX(G, {{3, 5}});
+    G.VisibleRows = 3;
+    G.Rows = 10;
+    TGridFind F(G);
+    EXPECT_EQ(F.Find(kNone, "x", {fnAutoGoto}), (P{3, 5}));
+    EXPECT_EQ(G.Current, (P{3, 5}));
+    EXPECT_EQ(G.Top, 2);  // row 5 lies below TopRow + 3 - 2: one row on
+    // FindWide leaves the view alone; no match moves nothing.
+    G.Top = 1;
+    EXPECT_EQ(F.FindWide(kNone, "x", {fnAutoGoto}), (P{3, 5}));
+    EXPECT_EQ(G.Top, 1);
+    G.Current = {1, 1};
+    EXPECT_EQ(F.Find(kNone, "nowhere", {fnAutoGoto}), kNone);
+    EXPECT_EQ(G.Current, (P{1, 1}));
+    EXPECT_EQ(G.Top, 1);
+
+    // In disjunct row-select mode the row alone is selected and made current.
+    G.Disjunct = true;
+    G.SelectedRows = {1, 2};
+    F.Find(kNone, "x", {fnAutoGoto});
+    EXPECT_EQ(G.SelectedRows, (std::set<int>{5}));
+    EXPECT_EQ(G.Current.Y, 5);
+}
+
+TEST(GridFind, AutoGotoExpandsTheCollapsedNodesThatHideTheMatch)
+{
+    // Node at real row 1 spans rows 1 .. 4, an inner node at 2 spans 2 .. 3; both contracted.
+    FakeFindGrid G;
+    FillX(G, {{2, 3}});
+    G.ContractNode(2, 2);
+    G.ContractNode(1, 4);
+    ASSERT_EQ(G.RowCount(), 3);
+    TGridFind F(G);
+    EXPECT_EQ(F.Find(kNone, "x", {}), kNone);
+    // The result stays real; the cursor goes to the row's display index once it shows.
+    EXPECT_EQ(F.Find(kNone, "x", {fnAutoGoto, fnIncludeHiddenRows}), (P{2, 3}));
+    EXPECT_EQ(G.Expanded, (std::vector<int>{1}));  // the outermost shows the inner node's rows too
+    EXPECT_FALSE(G.IsHiddenRow(3));
+    EXPECT_EQ(G.Current, (P{2, 3}));
+
+    // A row hidden by a filter, under no node, is found but does not become current.
+    FakeFindGrid H;
+    FillX(H, {{2, 4}});
+    H.HideRealRow(4);
+    TGridFind FH(H);
+    EXPECT_EQ(FH.Find(kNone, "x", {fnAutoGoto, fnIncludeHiddenRows}), (P{2, 4}));
+    EXPECT_EQ(H.Current, (P{1, 1}));
+}
+
+TEST(GridFind, ReplaceChangesEveryMatchingCellOnce)
+{
+    struct Case {
+        const char* Name;
+        const char* Orig;
+        const char* New;
+        TFindParams Params;
+        int Expected;
+        const char* Cell12;  // the text of cell (1, 2) afterwards
+    };
+    const Case Cases[] = {
+        {"other case", "AN X", "an x", {}, 3, "an x here"},
+        {"new text holds the old", "x", "xx", {}, 3, "an xx here"},
+        {"case honoured", "AN X", "y", {fnMatchCase}, 0, "an x here"},
+        {"current row", "x", "xx", {fnFindInCurrentRow, fnDirectionLeftRight}, 2, "an xx here"},
+        {"current row backwards", "x", "xx", {fnFindInCurrentRow, fnBackward}, 2, "an xx here"},
+        {"with the cursor", "x", "xx", {fnAutoGoto, fnSelectedCells}, 1, "an xx here"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeFindGrid G;
+    FillX(G, {{1, 2}, {3, 2}, {2, 4}});
+        G.Current = {1, 2};
+        G.Sel = {1, 1, 2, 3};
+        G.ShowModified = true;
+        TGridFind F(G);
+        EXPECT_EQ(F.Replace(C.Orig, C.New, C.Params), C.Expected);
+        EXPECT_EQ(G.Text(1, 2), C.Cell12);
+        EXPECT_EQ(static_cast<int>(G.Modified.size()) > 0, C.Expected > 0);
+        EXPECT_EQ(G.Updates, 0);
+    }
+}
+
+TEST(GridFind, ReplaceCountsOnlyCellsItChanged)
+{
+    FakeFindGrid G;
+    FillX(G, {});
+    G.Text(1, 1) = "Straße";
+    G.Text(2, 2) = "STRASSE";
+    TGridFind F(G);
+    // Both are found ("ß" upper-cases to "SS"), but only the text with the characters "ss"
+    // has a span to replace.
+    EXPECT_EQ(F.Replace("strasse", "road", {}), 1);
+    EXPECT_EQ(G.Text(1, 1), "Straße");
+    EXPECT_EQ(G.Text(2, 2), "road");
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

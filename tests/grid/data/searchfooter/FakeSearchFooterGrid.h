@@ -1,0 +1,138 @@
+#pragma once
+
+// A grid for the search footer without cells: a real search bar on a shown form, the settings,
+// the lines the footer scrolls, and a log of what the footer asks the grid to find, highlight,
+// scroll and report. Find answers what the test scripts, (-1, -1) by default.
+
+#include "grid/controls/TSearchPanel.h"
+#include "grid/data/searchfooter/TSearchFooterHost.h"
+#include "grid/settings/TControlLook.h"
+#include "grid/settings/TSearchFooter.h"
+#include "platform/controls/forms/TApplication.h"
+#include "platform/controls/forms/TForm.h"
+#include "platform/testing/EventLog.h"
+#include "platform/testing/UiTestEnvironment.h"
+
+#include <functional>
+#include <string>
+
+namespace skelda::grid::testing {
+
+inline std::string CellText(plat::TPoint Cell)
+{
+    return "(" + std::to_string(Cell.X) + "," + std::to_string(Cell.Y) + ")";
+}
+
+class FakeSearchFooterGrid final : public TSearchFooterHost {
+public:
+    FakeSearchFooterGrid()
+    {
+        Form->SetBounds(0, 0, 700, 300);
+        Panel = new TSearchPanel(Form);
+        Panel->SetBounds(0, 0, 600, 0);
+    }
+    // The bar parented and shown, its children made.
+    void Show()
+    {
+        Panel->SetParent(Form);
+        Form->Show();
+        Panel->HandleNeeded();
+    }
+
+    // ---- What a test sets up and reads --------------------------------------------------------
+    plat::testing::UiTestEnvironment Ui;
+    plat::TForm* Form = new plat::TForm(plat::Application);
+    TSearchPanel* Panel = nullptr;
+    TSearchFooter Footer{true};
+    TControlLook Look;
+    bool Adapt = false;
+    bool Loading = false;
+    int Cols = 5;
+    int Rows = 100;
+    int FixedR = 1;
+    int Row = 1;
+    int Top = 1;
+    int Visible = 10;
+    bool FloatingFooter = false;
+    plat::TPoint Cell{-1, -1};
+    int FindCol = -1;
+    std::function<plat::TPoint(plat::TPoint Start, const std::string& s, TFindParams Params)> OnFind;
+    std::function<void(const std::string& Value, bool& DefaultSearch)> OnEditChange;
+    TFindParams LastParams;
+    // The owner's event ("edit change", "action" or "closing") in which the owner frees the grid.
+    std::string GoneAfter;
+    plat::testing::EventLog Log;
+
+    // ---- TSearchFooterHost ----------------------------------------------------------------------
+    TSearchPanel* SearchFooterPanel() override { return Panel; }
+    TSearchFooter& SearchFooter() override { return Footer; }
+    TControlLook& ControlLook() override { return Look; }
+    bool AutoThemeAdapt() const override { return Adapt; }
+    bool IsLoading() const override { return Loading; }
+    int ColCount() const override { return Cols; }
+    int RowCount() const override { return Rows; }
+    int FixedRows() const override { return FixedR; }
+    int CurrentRow() const override { return Row; }
+    int TopRow() const override { return Top; }
+    void SetTopRow(int ARow) override
+    {
+        Top = ARow;
+        Log.Add("top " + std::to_string(ARow));
+    }
+    int VisibleRowCount() const override { return Visible; }
+    bool FloatingFooterVisible() const override { return FloatingFooter; }
+    void ScrollAboveSearchFooter() override { Log.Add("above footer"); }
+    void ScrollCellIntoView(int ACol, int ARow) override { Log.Add("show " + CellText({ACol, ARow})); }
+    plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) override
+    {
+        LastParams = FindParams;
+        Log.Add("find " + s + " from " + CellText(StartCell));
+        return OnFind ? OnFind(StartCell, s, FindParams) : plat::TPoint{-1, -1};
+    }
+    plat::TPoint GetSearchCell() const override { return Cell; }
+    void SetSearchCell(plat::TPoint Value) override { Cell = Value; }
+    void SetFindCol(int Value) override { FindCol = Value; }
+    void HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText) override
+    {
+        Log.Add(Flags("hilite grid", DoFixed, DoCase) + " " + HiText);
+    }
+    void HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText) override
+    {
+        Log.Add(Flags("hilite col " + std::to_string(Col), DoFixed, DoCase) + " " + HiText);
+    }
+    void UnHilightInGrid(bool DoFixed) override { Log.Add(Flags("unhilite grid", DoFixed, false)); }
+    void UnHilightInCol(bool DoFixed, int Col) override
+    {
+        Log.Add(Flags("unhilite col " + std::to_string(Col), DoFixed, false));
+    }
+    bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override
+    {
+        Log.Add("edit change " + Value);
+        if (OnEditChange)
+            OnEditChange(Value, DefaultSearch);
+        return GoneAfter != "edit change";
+    }
+    bool SearchFooterAction(const std::string& Value, plat::TPoint At, TSearchFooterStep Step) override
+    {
+        static const char* const Names[] = {"first", "previous", "next"};
+        Log.Add(std::string("action ") + Names[static_cast<int>(Step)] + " " + Value + " " + CellText(At));
+        return GoneAfter != "action";
+    }
+    bool SearchFooterClosing() override
+    {
+        Log.Add("closing");
+        return GoneAfter != "closing";
+    }
+
+private:
+    static std::string Flags(std::string What, bool DoFixed, bool DoCase)
+    {
+        if (DoFixed)
+            What += " fixed";
+        if (DoCase)
+            What += " case";
+        return What;
+    }
+};
+
+}  // namespace skelda::grid::testing
