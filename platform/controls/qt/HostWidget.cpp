@@ -37,7 +37,9 @@ protected:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::ToolTip:
-            if (FCore.Route(Event, child, true) == Outcome::Consumed) {
+            // A control freed by its own handler of the event leaves nothing for the child to do:
+            // its Qt handling would reach the freed control through its model and delegates.
+            if (FCore.Route(Event, child, true) == Outcome::Consumed || !FCore.FControl) {
                 Event->accept();
                 return true;
             }
