@@ -76,10 +76,7 @@ void BM_ValueListOf100000DistinctValues(benchmark::State& State)
     Form->Show();
     const plat::TRect Header = Grid->CellRect(1, 0);
     const plat::LPARAM Glyph = plat::MAKELPARAM(Header.Right - 10, Header.Top + 5);
-    // Set after the grid painted: every header paint asks for the value list.
     Grid->SetFilterDropDownAuto(true);
-    int Prepared = 0;
-    Grid->OnGetColumnFilter = [&Prepared](plat::TObject*, int, plat::TStrings&) { ++Prepared; };
 
     for (auto _ : State) {
         Grid->Perform(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, Glyph);
@@ -89,7 +86,6 @@ void BM_ValueListOf100000DistinctValues(benchmark::State& State)
     skelda::grid::TDropList* List = nullptr;
     for (int I = 0; I < Grid->ControlCount() && !List; ++I)
         List = dynamic_cast<skelda::grid::TDropList*>(Grid->Controls(I));
-    State.counters["lists_prepared"] = Prepared;
     State.counters["list_lines"] = List && List->GetVisible() ? List->Items().Count() : 0;
     const Clock::time_point Start = Clock::now();
     Grid->GetFilterItems(1);
