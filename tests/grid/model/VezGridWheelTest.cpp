@@ -198,8 +198,9 @@ TEST_F(VezGridWheelTest, EachPointerOffsetShowsItsPanCursor)
         const plat::TGridCoord Before{grid->GetCol(), grid->GetRow()};
         PanTo(C.Offset);
         EXPECT_EQ(plat::TheScreen().GetCursor(), C.Cursor);
-        if (C.Cursor == crPanOrigin)
+        if (C.Cursor == crPanOrigin) {
             EXPECT_EQ((plat::TGridCoord{grid->GetCol(), grid->GetRow()}), Before) << "inside the dead zone";
+        }
     }
 }
 
@@ -345,8 +346,9 @@ TEST_F(VezGridWheelTest, ACancelledEnhancedMoveLeavesTheDragCursor)
         plat::TheScreen().SetCursor(plat::crDrag);
         grid->Perform(plat::WM_CANCELMODE, 0, 0);
         EXPECT_EQ(plat::TheScreen().GetCursor(), Enhanced ? plat::crDefault : plat::crDrag);
-        if (Enhanced)
+        if (Enhanced) {
             EXPECT_EQ(grid->GetGridState(), plat::gsNormal);
+        }
     }
 }
 
