@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace skelda::grid {
+
+// The delimiters a CSV text is tried for, in the order they are preferred.
+inline constexpr std::array<char32_t, 10> CsvDelimiterCandidates = {
+    U',', U';', U'#', U'\t', U'|', U'@', U'*', U'-', U'+', U'&'};
+
+// The delimiter of a CSV text judged by its first two lines (Second empty for a one-line text),
+// or 0 when no candidate occurs. In turn, the first rule that takes a candidate decides:
+// 1. the candidate that closes as many fields in both lines, the most of all (a closing
+//    occurrence ends a run of the candidate of odd length: a doubled one stands for itself);
+// 2. the same with plain occurrence counts;
+// 3. the candidate that occurs most often in either line.
+// Among equals the earlier candidate wins. Cost: linear in the lines' length per candidate.
+char32_t DetectCsvDelimiter(std::string_view First, std::string_view Second);
+
+}  // namespace skelda::grid

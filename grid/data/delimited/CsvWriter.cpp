@@ -1,0 +1,67 @@
+#include "grid/data/delimited/CsvWriter.h"
+
+#include "grid/text/CsvQuoting.h"
+#include "grid/text/OemText.h"
+
+namespace skelda::grid {
+
+namespace {
+
+constexpr char VerticalTab = '\x0B';
+
+// Text with each CR LF, CR and LF made one Mark; HadBreak tells whether there was one.
+std::string EncodeLineBreaks(std::string_view Text, char Mark, bool& HadBreak)
+{
+    std::string result;
+    result.reserve(Text.size());
+    HadBreak = false;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c != '\r' && c != '\n') {
+            result += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
+            ++i;
+        result += Mark;
+        HadBreak = true;
+    }
+    return result;
+}
+
+std::string EncodeField(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
+{
+    bool hadBreak = false;
+    std::string field = EncodeLineBreaks(DoubleQuoteChars(Text), Options.JavaCSV ? '~' : VerticalTab, hadBreak);
+    if (Options.OemConvert)
+        StringToOem(field);
+    const bool quoted = Options.AlwaysQuotes || field.find('"') != std::string::npos ||
+                        field.find(Delimiter) != std::string::npos || (hadBreak && !Options.JavaCSV);
+    if (quoted)
+        return '"' + field + '"';
+    if (field.empty() && Options.JavaCSV)
+        return "^";
+    if (field.empty() && Options.QuoteEmptyCells)
+        return "\"\"";
+    return field;
+}
+
+}  // namespace
+
+std::string EncodeCsvField(std::string_view Text, const TCsvOptions& Options)
+{
+    return EncodeField(Text, Options, CsvDelimiterText(Options));
+}
+
+void AppendCsvLine(std::string& Out, std::span<const std::string> Cells, const TCsvOptions& Options)
+{
+    const std::string delimiter = CsvDelimiterText(Options);
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        if (i > 0)
+            Out += delimiter;
+        Out += EncodeField(Cells[i], Options, delimiter);
+    }
+    Out += "\r\n";
+}
+
+}  // namespace skelda::grid
