@@ -7,7 +7,8 @@
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
 #include "grid/data/sort/TGridSort.h"
-// [part includes: filter, find, searchfooter each add theirs below this line]
+// [part includes: each part adds its own below this line]
+#include "grid/data/delimited/TDelimitedText.h"
 #include "grid/data/filter/TGridFilter.h"
 #include "grid/data/find/TGridFind.h"
 #include "grid/data/searchfooter/TGridSearchFooter.h"
@@ -148,6 +149,9 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     , FState(std::make_unique<TVezEzuzorEvadState>())
 {
     FSelecting = std::make_unique<TGridSelecting>(*FInteraction);
+    // [delimited construction: begin]
+    FDelimited = std::make_unique<TDelimitedText>(*FHost);
+    // [delimited construction: end]
     // [filter construction: begin]
     FFiltering = std::make_unique<TGridFilter>(*FHost);
     // [filter construction: end]

@@ -89,7 +89,8 @@ class TGridEditBtn;
 class TGridSpin;
 class TGridUnitEditBtn;
 class TGridSort;
-// [forward declarations: filter, find, searchfooter each add theirs below this line]
+// [forward declarations: each part adds its own below this line]
+struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
@@ -1745,6 +1746,29 @@ public:
     bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const;
     // [find: end]
 
+    // ---- Delimited, fixed-width and plain text files (grid/data/delimited, TVezEzuzorEvadDelimited.cpp) ---
+    // [delimited: begin]
+    // CSV with the settings Delimiter, QuoteEmptyCells, AlwaysQuotes, JavaCSV, OemConvert and
+    // LoadFirstRow (TGridCsvFile: what is written and read, and the errors): ANSI, or UTF-8 with
+    // Unicode. MaxRows > 0 reads that many lines at most.
+    void SaveToCSV(const std::string& FileName, bool Unicode);
+    void AppendToCSV(const std::string& FileName, bool Unicode);
+    void LoadFromCSV(const std::string& FileName, int MaxRows);
+    void InsertFromCSV(const std::string& FileName, int MaxRows);
+    void LoadFromCSVStream(plat::TStream& AStream, int MaxRows);
+    // Plain text in padded columns (TGridPlainTextFile): ANSI, or UTF-16 with Unicode.
+    void SaveToASCII(const std::string& FileName, bool Unicode);
+    void AppendToASCII(const std::string& FileName, bool Unicode);
+    // Fixed-width text (TGridFixedWidthFile): widths of the saved columns, which the writer
+    // completes; start positions of the fields read, the last one ending the last field, and
+    // MaxRows -1 for every line.
+    void SaveToFixed(const std::string& FileName, TIntList& WidthsChars);
+    void LoadFromFixed(const std::string& FileName, const TIntList& PositionsChars, bool DoTrim, int MaxRows);
+    // CSV fields are written in the OEM code page and read back from it.
+    bool GetOemConvert() const { return FOemConvert; }
+    void SetOemConvert(bool Value) { FOemConvert = Value; }
+    // [delimited: end]
+
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     // [filter: begin]
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
@@ -2660,6 +2684,10 @@ private:
     // The balloon tooltip window; last, so that it goes before the grid's fields.
     std::unique_ptr<TBalloonTips> FBalloons;
     std::unique_ptr<TTextFormat> FTextFormat;
+    // [delimited members: begin]
+    std::unique_ptr<TDelimitedText> FDelimited;
+    bool FOemConvert = false;
+    // [delimited members: end]
     // [filter members: begin]
     std::unique_ptr<TGridFilter> FFiltering;
     // A press outside the open header list cancelled it.

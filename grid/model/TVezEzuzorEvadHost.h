@@ -34,6 +34,7 @@
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/forms/TForm.h"
 #include "grid/model/styles/TStylesHost.h"
+#include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/data/filter/TFilterHost.h"
 #include "grid/data/find/TFindHost.h"
 #include "grid/data/searchfooter/TSearchFooterHost.h"
@@ -90,6 +91,7 @@ class TVezEzuzorEvad::THost final : public TCellPainterHost,
                                     public TStretchHost,
                                     public TFrameHost,
                                     public TStylesHost,
+                                    public TDelimitedHost,
                                     public TFilterHost,
                                     public TFindHost,
                                     public TSearchFooterHost,
@@ -1319,6 +1321,20 @@ private:
     {
         return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
     }
+
+    // ---- TDelimitedHost (TVezEzuzorEvadDelimited.cpp) -----------------------------------------
+    // [delimited: begin]
+    int SaveStartCol() const override { return FGrid.GetSaveStartCol(); }
+    int SaveEndCol() const override { return FGrid.GetSaveEndCol(); }
+    int SaveStartRow() const override { return FGrid.GetSaveStartRow(); }
+    int SaveEndRow() const override { return FGrid.GetSaveEndRow(); }
+    char Delimiter() const override { return FGrid.GetDelimiter(); }
+    bool QuoteEmptyCells() const override { return FGrid.GetQuoteEmptyCells(); }
+    bool AlwaysQuotes() const override { return FGrid.GetAlwaysQuotes(); }
+    bool JavaCSV() const override { return FGrid.GetJavaCSV(); }
+    bool OemConvert() const override { return FGrid.GetOemConvert(); }
+    bool LoadFirstRow() const override { return FGrid.GetLoadFirstRow(); }
+    // [delimited: end]
 
     // ---- TFilterHost (TVezEzuzorEvadFilter.cpp) -----------------------------------------------
     // [filter: begin]

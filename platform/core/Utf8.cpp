@@ -399,4 +399,18 @@ std::string Utf16ToUtf8(std::u16string_view S)
     return text;
 }
 
+std::string Utf16BytesToUtf8(std::string_view Bytes, bool BigEndian)
+{
+    std::u16string Units(Bytes.size() / 2, u'\0');
+    for (std::size_t I = 0; I < Units.size(); ++I) {
+        const auto A = static_cast<unsigned char>(Bytes[2 * I]);
+        const auto B = static_cast<unsigned char>(Bytes[2 * I + 1]);
+        Units[I] = static_cast<char16_t>(BigEndian ? (A << 8) | B : (B << 8) | A);
+    }
+    std::string Text = Utf16ToUtf8(Units);
+    if (Bytes.size() % 2 != 0)
+        Text += "\xEF\xBF\xBD";
+    return Text;
+}
+
 }  // namespace plat

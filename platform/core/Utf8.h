@@ -47,6 +47,8 @@ std::string Utf8ToWindows1252(std::string_view S, char Replacement = '?');
 // becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view S);
 std::string Utf16ToUtf8(std::u16string_view S);
+// UTF-16 bytes of a file, little- or big-endian, as UTF-8; an odd last byte becomes U+FFFD.
+std::string Utf16BytesToUtf8(std::string_view Bytes, bool BigEndian);
 
 // Upper case by Unicode's simple mapping of every script (UnicodeUpperCase), code point by code
 // point: ß stays ß. Ill-formed bytes are kept as they are.

@@ -1,6 +1,7 @@
 #include "grid/data/textformat/TProgressNotice.h"
 
 #include "grid/data/textformat/TTextFormatHost.h"
+#include "grid/support/RoundedPercent.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,13 +12,10 @@ void TProgressNotice::Reached(int ARow)
 {
     const std::int64_t Span = std::max<std::int64_t>(1, static_cast<std::int64_t>(FLast) - FFirst);
     const std::int64_t Done = std::clamp<std::int64_t>(static_cast<std::int64_t>(ARow) - FFirst, 0, Span);
-    std::int64_t Percent = 100 * Done / Span;
-    const std::int64_t Twice = 2 * (100 * Done % Span);
-    if (Twice > Span || (Twice == Span && Percent % 2 != 0))
-        ++Percent;
+    const int Percent = RoundedPercent(Done, Span);
     if (Percent == FTold)
         return;
-    FTold = static_cast<int>(Percent);
+    FTold = Percent;
     FHost.FileProgress(static_cast<short>(Percent));
 }
 

@@ -1,6 +1,6 @@
 #include "grid/data/textformat/TTextFileFormat.h"
 
-#include "grid/data/textformat/ImportRun.h"
+#include "grid/support/ImportRun.h"
 #include "grid/data/textformat/TBlockTextWriter.h"
 #include "grid/data/textformat/TProgressNotice.h"
 #include "grid/data/textformat/TSaveRange.h"

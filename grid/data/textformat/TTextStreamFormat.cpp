@@ -1,6 +1,6 @@
 #include "grid/data/textformat/TTextStreamFormat.h"
 
-#include "grid/data/textformat/ImportRun.h"
+#include "grid/support/ImportRun.h"
 #include "grid/data/textformat/TSaveRange.h"
 #include "grid/data/textformat/TTextFormatHost.h"
 #include "grid/data/textformat/TextFormatLines.h"

@@ -17,20 +17,6 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LEBom = UnicodeFileMark;
 constexpr std::string_view Utf16BEBom = "\xFE\xFF";
 
-std::string Utf16BytesToText(std::string_view Bytes, bool BigEndian)
-{
-    std::u16string Units(Bytes.size() / 2, u'\0');
-    for (std::size_t I = 0; I < Units.size(); ++I) {
-        const auto A = static_cast<unsigned char>(Bytes[2 * I]);
-        const auto B = static_cast<unsigned char>(Bytes[2 * I + 1]);
-        Units[I] = static_cast<char16_t>(BigEndian ? (A << 8) | B : (B << 8) | A);
-    }
-    std::string Text = plat::Utf16ToUtf8(Units);
-    if (Bytes.size() % 2 != 0)
-        Text += "\xEF\xBF\xBD";
-    return Text;
-}
-
 // The end of the ASCII run from Pos on, eight bytes at a time: files are mostly ASCII.
 std::size_t AsciiRunEnd(std::string_view Text, std::size_t Pos)
 {
@@ -103,7 +89,7 @@ TTextFileLines::TTextFileLines(plat::TStream& AStream) : FStream(AStream)
     if (BigEndian || FText.starts_with(Utf16LEBom)) {
         while (ReadBlock()) {
         }
-        FText = Utf16BytesToText(std::string_view(FText).substr(2), BigEndian);
+        FText = plat::Utf16BytesToUtf8(std::string_view(FText).substr(2), BigEndian);
         FEncoding = TEncoding::Plain;
     } else if (FText.starts_with(Utf8Bom)) {
         FPos = FScan = Utf8Bom.size();

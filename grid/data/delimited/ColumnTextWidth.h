@@ -1,0 +1,12 @@
+#pragma once
+
+namespace skelda::grid {
+
+class TDelimitedHost;
+
+// The characters the widest text of a real column needs: the longest line among the grid's
+// SaveCell texts of the column over all rows (each text's first line unless Multilinecells).
+// Reads every row of the column once.
+int MaxColumnTextLength(TDelimitedHost& AHost, int ARealCol);
+
+}  // namespace skelda::grid

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+class TStream;
+}  // namespace plat
+
+namespace skelda::grid {
+
+// The bytes of the delimited, fixed-width and plain text files and their UTF-8 text.
+
+enum class TTextFileEncoding { Ansi, Utf8WithMark, Utf16WithMark };
+
+// A file's text as UTF-8: a byte-order mark selects UTF-8 (EF BB BF), UTF-16 little endian
+// (FF FE) or big endian (FE FF); without one the bytes are Windows-1252 ("ANSI"). Ill-formed
+// sequences read as U+FFFD.
+std::string TextOfFileBytes(std::string_view Bytes);
+// The rest of a stream from its position, and a whole file, read as TextOfFileBytes. The
+// stream's errors propagate (a missing file: the file stream's error).
+std::string ReadStreamText(plat::TStream& Stream);
+std::string ReadFileText(const std::string& FileName);
+// Writes Text as a new file that takes the place of FileName only once it is whole. ANSI turns
+// a character Windows-1252 lacks into "?".
+void ReplaceFileText(const std::string& FileName, std::string_view Utf8Text, TTextFileEncoding Encoding);
+
+}  // namespace skelda::grid

@@ -1,0 +1,175 @@
+#include "grid/data/delimited/TGridCsvFile.h"
+
+#include "grid/data/delimited/CsvReader.h"
+#include "grid/data/delimited/CsvWriter.h"
+#include "grid/data/delimited/DelimitedFileBytes.h"
+#include "grid/data/delimited/TDelimitedHost.h"
+#include "grid/data/delimited/TDelimitedProgress.h"
+#include "grid/support/ImportRun.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace skelda::grid {
+
+namespace {
+
+TCsvOptions CsvOptionsOf(const TDelimitedHost& AHost)
+{
+    TCsvOptions Options;
+    Options.Delimiter = static_cast<unsigned char>(AHost.Delimiter());
+    Options.QuoteEmptyCells = AHost.QuoteEmptyCells();
+    Options.AlwaysQuotes = AHost.AlwaysQuotes();
+    Options.JavaCSV = AHost.JavaCSV();
+    Options.OemConvert = AHost.OemConvert();
+    return Options;
+}
+
+// Places the records of a CSV text in the grid: sizes it once, stores each field and empties
+// what a row held beyond its record's last field.
+class TGridCsvSink : public TCellSink {
+public:
+    TGridCsvSink(TDelimitedHost& AHost, bool AInsert) : FHost(AHost), FInsert(AInsert) {}
+
+    void SizeCells(int Cols, int Rows) override
+    {
+        FTotal = Rows;
+        FStartCol = FHost.SaveStartCol();
+        FWithHidden = FHost.SaveHiddenCells();
+        const int Hidden = FWithHidden ? FHost.NumHiddenColumns() : 0;
+        if (FHost.ColCount() + Hidden < FStartCol + Cols)
+            FHost.SetColCount(FStartCol + Cols - Hidden);
+        if (FInsert)
+            OpenRowsAboveFooters(Rows);
+        else {
+            FFirstRow = FHost.SaveStartRow();
+            if (Rows > 0)
+                FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
+        }
+    }
+
+    void StoreCell(int Col, int Row, std::string_view Text) override
+    {
+        if (Row != FRow) {
+            FinishRow();
+            FRow = Row;
+        }
+        FLastCol = Col;
+        FHost.LoadCell(TargetCol(FStartCol + Col), FFirstRow + Row, std::string(Text));
+    }
+
+    void FinishRow()
+    {
+        if (FRow < 0)
+            return;
+        const int Row = FFirstRow + FRow;
+        const int LastCol = FHost.ColCount() + (FWithHidden ? FHost.NumHiddenColumns() : 0) - 1;
+        for (int C = FStartCol + FLastCol + 1; C <= LastCol; ++C) {
+            const int Real = TargetCol(C);
+            if (!FHost.RawText(Real, Row).empty())
+                FHost.SetRawText(Real, Row, std::string());
+        }
+        if (!FProgress)
+            FProgress.emplace(FHost, FTotal);
+        FProgress->Reached(FRow + 1);
+        FRow = -1;
+    }
+
+private:
+    // A column of the file's columns: the real column itself when hidden columns are written
+    // with the rest, else the real column of the display column, as the writer takes them.
+    int TargetCol(int C) const { return FWithHidden ? C : FHost.RealColIndex(C); }
+
+    // The rows below the data (fixed footers, a shown floating footer's row) move down by Rows,
+    // so that the new rows lie between the data and them. The grid itself takes a floating
+    // footer's row, its last, to the new last row.
+    void OpenRowsAboveFooters(int Rows)
+    {
+        const int OldCount = FHost.RowCount();
+        const bool Floating = FHost.FloatingFooterVisible();
+        const int FooterRows = std::min(OldCount, std::max(FHost.FixedFooters(), Floating ? 1 : 0));
+        FFirstRow = OldCount - FooterRows;
+        if (Rows <= 0)
+            return;
+        FHost.SetRowCount(OldCount + Rows);
+        for (int R = OldCount - (Floating ? 2 : 1); R >= FFirstRow; --R)
+            FHost.ExchangeStoredRows(R, R + Rows);
+    }
+
+    TDelimitedHost& FHost;
+    bool FInsert;
+    bool FWithHidden = false;
+    int FTotal = 0;
+    int FStartCol = 0;
+    int FFirstRow = 0;
+    int FRow = -1;
+    int FLastCol = -1;
+    std::optional<TDelimitedProgress> FProgress;
+};
+
+}  // namespace
+
+void TGridCsvFile::SaveToCSV(const std::string& FileName, bool Unicode) { WriteCSV(FileName, false, Unicode); }
+void TGridCsvFile::AppendToCSV(const std::string& FileName, bool Unicode) { WriteCSV(FileName, true, Unicode); }
+void TGridCsvFile::LoadFromCSV(const std::string& FileName, int MaxRows)
+{
+    ReadCSVText(ReadFileText(FileName), false, MaxRows);
+}
+void TGridCsvFile::InsertFromCSV(const std::string& FileName, int MaxRows)
+{
+    ReadCSVText(ReadFileText(FileName), true, MaxRows);
+}
+void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
+{
+    ReadCSVText(ReadStreamText(AStream), false, MaxRows);
+}
+
+void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unicode)
+{
+    const TCsvOptions Options = CsvOptionsOf(FHost);
+    // Refused before any handler runs or any line is built.
+    CsvDelimiterText(Options);
+    std::string Out;
+    if (Append) {
+        Out = ReadFileText(FileName);
+        if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
+            Out += "\r\n";
+    }
+    const int StartCol = FHost.SaveStartCol();
+    const int StartRow = FHost.SaveStartRow();
+    const int EndRow = FHost.SaveEndRow();
+    const bool WithHidden = FHost.SaveHiddenCells();
+    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
+    std::vector<std::string> Cells(static_cast<std::size_t>(std::max(0, LastCol - StartCol + 1)));
+    TDelimitedProgress Progress(FHost, EndRow - StartRow);
+
+    FHost.ExportNotification(esExportStart, StartRow);
+    for (int R = StartRow; R <= EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        for (int C = StartCol; C <= LastCol; ++C) {
+            std::string& Value = Cells[static_cast<std::size_t>(C - StartCol)];
+            Value.clear();
+            FHost.SaveCell(WithHidden ? C : FHost.RealColIndex(C), R, Value);
+        }
+        AppendCsvLine(Out, Cells, Options);
+        Progress.Reached(R - StartRow);
+    }
+    FHost.ExportNotification(esExportDone, -1);
+    ReplaceFileText(FileName, Out, Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi);
+}
+
+void TGridCsvFile::ReadCSVText(std::string_view Text, bool Insert, int MaxRows)
+{
+    TCsvReadOptions Options;
+    Options.Csv = CsvOptionsOf(FHost);
+    Options.LoadFirstRow = FHost.LoadFirstRow();
+    Options.MaxRows = MaxRows;
+    TGridCsvSink Sink(FHost, Insert);
+    RunImport(FHost, [&] {
+        ReadCsvText(Text, Options, Sink);
+        Sink.FinishRow();
+    });
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,80 @@
+#include "grid/data/delimited/TGridPlainTextFile.h"
+
+#include "grid/data/delimited/ColumnTextWidth.h"
+#include "grid/data/delimited/DelimitedFileBytes.h"
+#include "grid/data/delimited/PlainTextLayout.h"
+#include "grid/data/delimited/TDelimitedHost.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace skelda::grid {
+
+namespace {
+
+TPlainTextAlignment PlainAlignment(plat::TAlignment AAlignment)
+{
+    switch (AAlignment) {
+    case plat::taRightJustify:
+        return TPlainTextAlignment::Right;
+    case plat::taCenter:
+        return TPlainTextAlignment::Center;
+    default:
+        return TPlainTextAlignment::Left;
+    }
+}
+
+}  // namespace
+
+void TGridPlainTextFile::SaveToASCII(const std::string& FileName, bool Unicode)
+{
+    WriteASCII(FileName, false, Unicode);
+}
+void TGridPlainTextFile::AppendToASCII(const std::string& FileName, bool Unicode)
+{
+    WriteASCII(FileName, true, Unicode);
+}
+
+void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bool Unicode)
+{
+    std::string Out;
+    if (Append && std::filesystem::exists(FileName)) {
+        Out = ReadFileText(FileName);
+        if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
+            Out += "\r\n";
+    }
+    const int FirstCol = FHost.SaveFixedCells() || FHost.SaveFixedCols() ? 0 : FHost.FixedCols();
+    const int FirstRow = FHost.SaveFixedCells() || FHost.SaveFixedRows() ? 0 : FHost.FixedRows();
+    const bool WithHidden = FHost.SaveHiddenCells();
+    const int LastCol = FHost.ColCount() - 1 + (WithHidden ? FHost.NumHiddenColumns() : 0);
+    const int LastRow = FHost.RowCount() - 1;
+    const bool MultiLine = FHost.Multilinecells();
+
+    std::vector<int> RealCols;
+    std::vector<int> Widths;
+    for (int C = FirstCol; C <= LastCol; ++C) {
+        RealCols.push_back(WithHidden ? C : FHost.RealColIndex(C));
+        Widths.push_back(MaxColumnTextLength(FHost, RealCols.back()));
+    }
+
+    std::vector<std::string> Texts(RealCols.size());
+    std::vector<TPlainTextCell> Cells(RealCols.size());
+    FHost.ExportNotification(esExportStart, FirstRow);
+    for (int R = FirstRow; R <= LastRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        for (std::size_t I = 0; I < RealCols.size(); ++I) {
+            Texts[I].clear();
+            FHost.SaveCell(RealCols[I], R, Texts[I]);
+        }
+        for (std::size_t I = 0; I < RealCols.size(); ++I)
+            Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(FirstCol + static_cast<int>(I), R))};
+        for (const std::string& Line : PlainTextRowLines(Cells, Widths, MultiLine)) {
+            Out += Line;
+            Out += "\r\n";
+        }
+    }
+    FHost.ExportNotification(esExportDone, -1);
+    ReplaceFileText(FileName, Out, Unicode ? TTextFileEncoding::Utf16WithMark : TTextFileEncoding::Ansi);
+}
+
+}  // namespace skelda::grid

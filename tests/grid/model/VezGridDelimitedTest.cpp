@@ -1,0 +1,231 @@
+// CSV, fixed-width and plain text files on a real grid: round trips in each form, delimiter
+// detection, the header line and row limits, rows inserted above a floating footer, hidden
+// columns, errors, and sample files of a small log for a person to look at.
+
+#include "VezGridTesting.h"
+
+#include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/support/TIntList.h"
+#include "platform/core/Exception.h"
+#include "platform/testing/Artifacts.h"
+#include "tests/platform/core/TempFiles.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A small contact log: one fixed column of row numbers, one header row.
+class VezGridDelimitedTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(4);
+        grid->SetRowCount(4);
+        const std::vector<Texts> Rows{{"", "Call", "kHz", "Note"},
+                                      {"1", "DL1AB", "14074", "strong, \"clean\""},
+                                      {"2", "K1ABC", "7074", "two\r\nlines"},
+                                      {"3", "JA1\xC3\x9C", "", "QRP"}};
+        for (int R = 0; R < 4; ++R)
+            for (int C = 0; C < 4; ++C)
+                grid->SetCells(C, R, Rows[R][C]);
+    }
+    Texts Row(TVezEzuzorEvad& Grid, int ARow) const
+    {
+        Texts Out;
+        for (int C = 0; C < Grid.GetColCount(); ++C)
+            Out.push_back(Grid.GetCells(C, ARow));
+        return Out;
+    }
+    void ExpectSameCells(TVezEzuzorEvad& Other)
+    {
+        ASSERT_EQ(Other.GetColCount(), grid->GetColCount());
+        ASSERT_EQ(Other.GetRowCount(), grid->GetRowCount());
+        for (int R = 0; R < grid->GetRowCount(); ++R)
+            EXPECT_EQ(Row(Other, R), Row(*grid, R)) << "row " << R;
+    }
+    // A grid narrower than the files read, which add their columns.
+    TVezEzuzorEvad* NewGrid()
+    {
+        auto* Other = new TProbeGrid(form);
+        Other->SetColCount(2);
+        return Other;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(VezGridDelimitedTest, CsvRoundTripsInEachForm)
+{
+    struct TCase {
+        const char* Name;
+        char Delimiter;
+        bool JavaCSV;
+        bool AlwaysQuotes;
+        bool Unicode;
+    };
+    const TCase Cases[] = {{"default", 0, false, false, false},
+                           {"unicode", 0, false, false, true},
+                           {"java", 0, true, false, false},
+                           {"always quoted, semicolon", ';', false, true, true}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string File = folder.File("log.csv");
+        grid->SetDelimiter(Case.Delimiter);
+        grid->SetJavaCSV(Case.JavaCSV);
+        grid->SetAlwaysQuotes(Case.AlwaysQuotes);
+        grid->SaveToCSV(File, Case.Unicode);
+
+        TVezEzuzorEvad* Loaded = NewGrid();
+        Loaded->SetDelimiter(Case.Delimiter);
+        Loaded->SetJavaCSV(Case.JavaCSV);
+        Loaded->LoadFromCSV(File, 0);
+        ExpectSameCells(*Loaded);
+        EXPECT_EQ(Loaded->GetDelimiter(), Case.Delimiter);
+    }
+}
+
+TEST_F(VezGridDelimitedTest, DetectsTheDelimiterAndKeepsTheSettingUnset)
+{
+    const std::string File = folder.File("log.csv");
+    WriteBytes(File, "x;y;z\r\n1;2;3\r\n");
+    grid->LoadFromCSV(File, 0);
+    EXPECT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(Row(*grid, 0), (Texts{"x", "y", "z", ""}));
+    EXPECT_EQ(Row(*grid, 1), (Texts{"1", "2", "3", ""}));
+    EXPECT_EQ(grid->GetDelimiter(), 0);
+
+    WriteBytes(File, "a|b|c|d|e\r\n");
+    grid->LoadFromCSV(File, 0);
+    EXPECT_EQ(grid->GetColCount(), 5);
+    EXPECT_EQ(Row(*grid, 0), (Texts{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(VezGridDelimitedTest, MaxRowsAndLoadFirstRow)
+{
+    const std::string File = folder.File("log.csv");
+    WriteBytes(File, "Call,kHz\r\nDL1AB,14074\r\nK1ABC,7074\r\nJA1XYZ,21074\r\n");
+    grid->LoadFromCSV(File, 2);
+    EXPECT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetCells(0, 1), "DL1AB");
+    grid->SetLoadFirstRow(false);
+    grid->LoadFromCSV(File, 2);
+    EXPECT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(Row(*grid, 0), (Texts{"DL1AB", "14074", "", ""}));
+    EXPECT_EQ(Row(*grid, 1), (Texts{"K1ABC", "7074", "", ""}));
+}
+
+TEST_F(VezGridDelimitedTest, InsertFromCsvPutsTheRowsAboveAFloatingFooter)
+{
+    const std::string File = folder.File("more.csv");
+    WriteBytes(File, "4,W1AW,3573\r\n5,VK2XY,10136\r\n");
+    grid->SetRowCount(5);
+    grid->SetCells(2, 4, "sum");
+    grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+    grid->FloatingFooter().SetVisible(true);
+    grid->InsertFromCSV(File, 0);
+    EXPECT_EQ(grid->GetRowCount(), 7);
+    EXPECT_EQ(grid->GetCells(1, 3), "JA1\xC3\x9C");
+    EXPECT_EQ(Row(*grid, 4), (Texts{"4", "W1AW", "3573", ""}));
+    EXPECT_EQ(Row(*grid, 5), (Texts{"5", "VK2XY", "10136", ""}));
+    EXPECT_EQ(grid->GetCells(2, 6), "sum");
+}
+
+TEST_F(VezGridDelimitedTest, HiddenColumnsComeBackToTheirColumns)
+{
+    const std::string File = folder.File("log.csv");
+    grid->HideColumn(2);
+    grid->SaveToCSV(File, true);
+    EXPECT_EQ(ReadBytes(File).substr(3, 12), "\"\",Call,Note");
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->SetColCount(4);
+    Loaded->HideColumn(2);
+    Loaded->LoadFromCSV(File, 0);
+    Loaded->UnHideColumnsAll();
+    EXPECT_EQ(Row(*Loaded, 1), (Texts{"1", "DL1AB", "", "strong, \"clean\""}));
+
+    grid->SetSaveHiddenCells(true);
+    grid->SaveToCSV(File, true);
+    TVezEzuzorEvad* All = NewGrid();
+    All->LoadFromCSV(File, 0);
+    grid->UnHideColumnsAll();
+    ExpectSameCells(*All);
+}
+
+TEST_F(VezGridDelimitedTest, FixedWidthAndPlainText)
+{
+    const std::string Fixed = folder.File("log.txt");
+    TIntList Widths(0, 0);
+    grid->SetMultilinecells(true);
+    grid->SaveToFixed(Fixed, Widths);
+    ASSERT_EQ(Widths.Count(), 4);
+    TIntList Positions(0, 0);
+    int Position = 1;
+    Positions.Add(Position);
+    for (int I = 0; I < Widths.Count(); ++I)
+        Positions.Add(Position += Widths.GetValue(I));
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->LoadFromFixed(Fixed, Positions, true, -1);
+    EXPECT_EQ(Loaded->GetColCount(), 5) << "the fixed column and the four read";
+    EXPECT_EQ(Loaded->GetCells(3, 1), "strong, \"clean\"");
+    EXPECT_EQ(Loaded->GetCells(3, 2), "two lines");
+    EXPECT_EQ(Loaded->GetCells(1, 3), "JA1\xC3\x9C");
+
+    const std::string Plain = folder.File("log-plain.txt");
+    grid->SaveToASCII(Plain, false);
+    EXPECT_EQ(ReadBytes(Plain), "  Call  kHz   Note            \r\n"
+                                "1 DL1AB 14074 strong, \"clean\" \r\n"
+                                "2 K1ABC 7074  two             \r\n"
+                                "              lines\r\n"
+                                "3 JA1\xDC        QRP             \r\n");
+}
+
+TEST_F(VezGridDelimitedTest, ErrorsLeaveGridAndFileAsTheyWere)
+{
+    const std::string Empty = folder.File("empty.csv");
+    WriteBytes(Empty, "");
+    try {
+        grid->LoadFromCSV(Empty, 0);
+        FAIL() << "no error";
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), "File is empty");
+    }
+    EXPECT_EQ(grid->GetRowCount(), 4);
+    EXPECT_EQ(grid->GetCells(1, 1), "DL1AB");
+
+    const std::string File = folder.File("log.csv");
+    WriteBytes(File, "old\r\n");
+    grid->OnSaveCell = [](plat::TObject*, int, int ARow, std::string&) {
+        if (ARow == 2)
+            throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(grid->SaveToCSV(File, false), std::runtime_error);
+    EXPECT_THROW(grid->SaveToASCII(File, false), std::runtime_error);
+    EXPECT_EQ(ReadBytes(File), "old\r\n");
+
+    TIntList Positions(0, 0);
+    Positions.Add(1);
+    Positions.Add(4);
+    EXPECT_THROW(grid->LoadFromFixed(folder.File("missing.txt"), Positions, true, -1), ZOdeVuzeViriz);
+}
+
+TEST_F(VezGridDelimitedTest, WritesSampleFiles)
+{
+    grid->SetMultilinecells(true);
+    grid->SaveToCSV(plat::testing::ArtifactPath("grid-delimited-sample.csv"), true);
+    grid->SaveToASCII(plat::testing::ArtifactPath("grid-delimited-sample.txt"), true);
+    TIntList Widths(0, 0);
+    grid->SaveToFixed(plat::testing::ArtifactPath("grid-delimited-sample-fixed.txt"), Widths);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->LoadFromCSV(plat::testing::ArtifactPath("grid-delimited-sample.csv"), 0);
+    ExpectSameCells(*Loaded);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
