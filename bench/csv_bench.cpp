@@ -2,8 +2,10 @@
 // holding the delimiter, a quote or a line break) saved by the string grid and loaded into it,
 // each timed beside libcsv parsing the same file in the same iteration.
 
+#include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
 #include "bench/PairedTiming.h"
+#include "bench/TBenchFile.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include <benchmark/benchmark.h>
@@ -26,11 +28,6 @@ constexpr int CsvRows = 1000000;
 constexpr int CsvCols = 10;
 
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point Start)
-{
-    return std::chrono::duration<double>(Clock::now() - Start).count();
-}
 
 std::unique_ptr<TVezEzuzorEvad> FilledGrid()
 {
@@ -59,21 +56,10 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
 }
 
 // The file, written once by the grid and removed at the end of the program.
-struct TBenchFile {
-    std::string Name = (std::filesystem::temp_directory_path() / "skelda-csv-bench.csv").string();
-    std::uintmax_t Bytes = 0;
-
-    TBenchFile()
-    {
-        FilledGrid()->SaveToCSV(Name, false);
-        Bytes = std::filesystem::file_size(Name);
-    }
-    ~TBenchFile() { std::remove(Name.c_str()); }
-};
-
-const TBenchFile& BenchFile()
+const skelda::bench::TBenchFile& BenchFile()
 {
-    static const TBenchFile Instance;
+    static const skelda::bench::TBenchFile Instance(
+        "skelda-csv-bench.csv", [](const std::string& Name) { FilledGrid()->SaveToCSV(Name, false); });
     return Instance;
 }
 
@@ -95,12 +81,12 @@ double LibCsvSeconds(const std::string& FileName)
     csv_fini(&Parser, Field, Record, &Counts);
     csv_free(&Parser);
     benchmark::DoNotOptimize(Counts.Fields + Counts.Records);
-    return Seconds(Start);
+    return skelda::bench::SecondsSince(Start);
 }
 
 void Csv_SaveToCSV_100MB(benchmark::State& state)
 {
-    const TBenchFile& File = BenchFile();
+    const skelda::bench::TBenchFile& File = BenchFile();
     const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
     const std::string Saved = File.Name + ".saved";
     TimeBesideReference(
@@ -108,7 +94,7 @@ void Csv_SaveToCSV_100MB(benchmark::State& state)
         [&] {
             const auto Start = Clock::now();
             Grid->SaveToCSV(Saved, false);
-            return Seconds(Start);
+            return skelda::bench::SecondsSince(Start);
         },
         [&] { return LibCsvSeconds(File.Name); });
     state.counters["fileMB"] = static_cast<double>(File.Bytes) / 1e6;
@@ -117,14 +103,14 @@ void Csv_SaveToCSV_100MB(benchmark::State& state)
 
 void Csv_LoadFromCSV_100MB(benchmark::State& state)
 {
-    const TBenchFile& File = BenchFile();
+    const skelda::bench::TBenchFile& File = BenchFile();
     TimeBesideReference(
         state, "load",
         [&] {
             auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
             const auto Start = Clock::now();
             Grid->LoadFromCSV(File.Name, 0);
-            const double Taken = Seconds(Start);
+            const double Taken = skelda::bench::SecondsSince(Start);
             benchmark::DoNotOptimize(Grid->GetRowCount());
             return Taken;
         },

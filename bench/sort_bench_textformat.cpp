@@ -3,7 +3,9 @@
 // string grid, each timed beside reading the same file's lines with QTextStream in the same
 // iteration.
 
+#include "bench/ElapsedTime.h"
 #include "bench/PairedTiming.h"
+#include "bench/TBenchFile.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include <QFile>
@@ -26,11 +28,6 @@ constexpr int FileRows = 200000;
 constexpr int FileCols = 10;
 
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point Start)
-{
-    return std::chrono::duration<double>(Clock::now() - Start).count();
-}
 
 std::unique_ptr<TVezEzuzorEvad> FilledGrid()
 {
@@ -57,21 +54,10 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
 }
 
 // The file, written once by the grid and removed at the end of the program.
-struct TBenchFile {
-    std::string Name = (std::filesystem::temp_directory_path() / "skelda-textformat-bench.txt").string();
-    std::uintmax_t Bytes = 0;
-
-    TBenchFile()
-    {
-        FilledGrid()->SaveToFile(Name, false);
-        Bytes = std::filesystem::file_size(Name);
-    }
-    ~TBenchFile() { std::remove(Name.c_str()); }
-};
-
-const TBenchFile& BenchFile()
+const skelda::bench::TBenchFile& BenchFile()
 {
-    static const TBenchFile Instance;
+    static const skelda::bench::TBenchFile Instance(
+        "skelda-textformat-bench.txt", [](const std::string& Name) { FilledGrid()->SaveToFile(Name, false); });
     return Instance;
 }
 
@@ -86,14 +72,14 @@ double ReadLinesSeconds(const std::string& FileName)
     while (Stream.readLineInto(&Line))
         ++Lines;
     benchmark::DoNotOptimize(Lines);
-    return Seconds(Start);
+    return skelda::bench::SecondsSince(Start);
 }
 
 // With SaveVirtCells (the default) every cell's text passes through GetFormattedCellText; without
 // it the stored texts go out as they are.
 void SaveToFile(benchmark::State& state, bool VirtCells)
 {
-    const TBenchFile& File = BenchFile();
+    const skelda::bench::TBenchFile& File = BenchFile();
     const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
     Grid->SetSaveVirtCells(VirtCells);
     const std::string Saved = File.Name + ".saved";
@@ -102,7 +88,7 @@ void SaveToFile(benchmark::State& state, bool VirtCells)
         [&] {
             const auto Start = Clock::now();
             Grid->SaveToFile(Saved, false);
-            return Seconds(Start);
+            return skelda::bench::SecondsSince(Start);
         },
         [&] { return ReadLinesSeconds(File.Name); });
     state.counters["fileMB"] = static_cast<double>(File.Bytes) / 1e6;
@@ -114,14 +100,14 @@ void TextFormat_SaveToFile_StoredTexts_100MB(benchmark::State& state) { SaveToFi
 
 void TextFormat_LoadFromFile_100MB(benchmark::State& state)
 {
-    const TBenchFile& File = BenchFile();
+    const skelda::bench::TBenchFile& File = BenchFile();
     TimeBesideReference(
         state, "load",
         [&] {
             auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
             const auto Start = Clock::now();
             Grid->LoadFromFile(File.Name);
-            const double Taken = Seconds(Start);
+            const double Taken = skelda::bench::SecondsSince(Start);
             benchmark::DoNotOptimize(Grid->GetRowCount());
             return Taken;
         },

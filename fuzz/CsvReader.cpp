@@ -11,6 +11,7 @@
 // detection candidate or "§"), then the text. The same text, split into rows at byte 1 and into
 // cells at byte 0, gives the cells of the round trip.
 
+#include "CellRows.h"
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
@@ -31,8 +32,6 @@ using skelda::fuzz::Check;
 namespace grid = skelda::grid;
 
 namespace {
-
-using TRows = std::vector<std::vector<std::string>>;
 
 // Keeps the cells and checks what a reader promises its sink.
 class CheckingSink : public grid::TCellSink {
@@ -67,20 +66,6 @@ private:
     int FCols = 0;
     int FRows = 0;
 };
-
-TRows SplitCells(std::string_view Text)
-{
-    TRows rows(1, std::vector<std::string>(1));
-    for (const char c : Text) {
-        if (c == '\x01')
-            rows.emplace_back(1);
-        else if (c == '\0')
-            rows.back().emplace_back();
-        else
-            rows.back().back() += c;
-    }
-    return rows;
-}
 
 // What the format gives back for a cell.
 std::string Kept(std::string_view Cell, bool JavaCSV)

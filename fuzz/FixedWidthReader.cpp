@@ -10,6 +10,7 @@
 // rows at byte 1 and into cells at byte 0, gives the cells written, each at a width taken from
 // the positions' low bits.
 
+#include "CellRows.h"
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
@@ -27,8 +28,6 @@ using skelda::fuzz::Check;
 namespace grid = skelda::grid;
 
 namespace {
-
-using TRows = std::vector<std::vector<std::string>>;
 
 class CheckingSink : public grid::TCellSink {
 public:
@@ -67,20 +66,6 @@ private:
     bool FSized = false;
     int FRows = 0;
 };
-
-TRows SplitCells(std::string_view Text)
-{
-    TRows rows(1, std::vector<std::string>(1));
-    for (const char c : Text) {
-        if (c == '\x01')
-            rows.emplace_back(1);
-        else if (c == '\0')
-            rows.back().emplace_back();
-        else
-            rows.back().back() += c;
-    }
-    return rows;
-}
 
 // A cell as its column holds it, by the documented rule alone.
 std::string Expected(std::string_view Cell, int Width)

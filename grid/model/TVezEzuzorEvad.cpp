@@ -7,7 +7,6 @@
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
 #include "grid/data/sort/TGridSort.h"
-// [part includes: each part adds its own below this line]
 #include "grid/data/delimited/TDelimitedText.h"
 #include "grid/data/filter/TGridFilter.h"
 #include "grid/data/find/TGridFind.h"
@@ -149,18 +148,10 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     , FState(std::make_unique<TVezEzuzorEvadState>())
 {
     FSelecting = std::make_unique<TGridSelecting>(*FInteraction);
-    // [delimited construction: begin]
     FDelimited = std::make_unique<TDelimitedText>(*FHost);
-    // [delimited construction: end]
-    // [filter construction: begin]
     FFiltering = std::make_unique<TGridFilter>(*FHost);
-    // [filter construction: end]
-    // [find construction: begin]
     FFind = std::make_unique<TGridFind>(*FHost);
-    // [find construction: end]
-    // [searchfooter construction: begin]
     FSearchFooterPart = std::make_unique<TGridSearchFooter>(*FHost);
-    // [searchfooter construction: end]
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();

@@ -89,7 +89,6 @@ class TGridEditBtn;
 class TGridSpin;
 class TGridUnitEditBtn;
 class TGridSort;
-// [forward declarations: each part adds its own below this line]
 struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
@@ -1690,7 +1689,6 @@ public:
     // The first normal row whose plain text in the sort column, cut to the length of s, equals
     // s (which the caller upper-cases); -1 when none.
     int Search(const std::string& s);
-    // [find: begin]
     // ---- Find, replace, highlight and mark (grid/data/find, TVezEzuzorEvadFind.cpp) --------------------
     // The next cell after StartCell whose text matches s as FindParams say ((-1, -1) starts at
     // the range's first cell, or its last backwards); (-1, -1) when none. No wrap-around within
@@ -1744,10 +1742,8 @@ public:
     // The text a highlighted or marked cell held before, while it still holds the tagged text;
     // what SaveCell, and with it every writer, takes.
     bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const;
-    // [find: end]
 
     // ---- Delimited, fixed-width and plain text files (grid/data/delimited, TVezEzuzorEvadDelimited.cpp) ---
-    // [delimited: begin]
     // CSV with the settings Delimiter, QuoteEmptyCells, AlwaysQuotes, JavaCSV, OemConvert and
     // LoadFirstRow (TGridCsvFile: what is written and read, and the errors): ANSI, or UTF-8 with
     // Unicode. MaxRows > 0 reads that many lines at most.
@@ -1767,10 +1763,8 @@ public:
     // CSV fields are written in the OEM code page and read back from it.
     bool GetOemConvert() const { return FOemConvert; }
     void SetOemConvert(bool Value) { FOemConvert = Value; }
-    // [delimited: end]
 
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
-    // [filter: begin]
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
     using TFilterProgressEvent = std::function<void(plat::TObject* Sender, short Progress)>;
     using TFilterSelectEvent = std::function<void(plat::TObject* Sender, int Column, int ItemIndex,
@@ -1810,10 +1804,8 @@ public:
     TFilterProgressEvent OnFilterProgress;
     TFilterSelectEvent OnFilterSelect;
     TFilterCheckEvent OnFilterCheck;
-    // [filter: end]
 
     // ---- Search footer's handlers (grid/data/searchfooter, TVezEzuzorEvadSearchFooter.cpp) --------------
-    // [searchfooter: begin]
     // What the search bar's controls run (SearchFooterFindNext, SearchFooterFindPrevious and
     // SearchFooterHighlight below, with the keys): the text box changed (OnSearchEditChange, then
     // a find from the top that turns the box red on a miss and renews the highlights), and the
@@ -1828,7 +1820,6 @@ public:
     TSearchEditChangeEvent OnSearchEditChange;
     // The close button was pressed; the footer hides after this.
     plat::TNotifyEvent OnSearchFooterClose;
-    // [searchfooter: end]
 
     // ---- Sorting (grid/data/sort, TVezEzuzorEvadSort.cpp) ----------------------------------------------
     // Quick sorts of the normal rows (TGridSort): by SortSettings.Column and Direction (the sort
@@ -2684,21 +2675,13 @@ private:
     // The balloon tooltip window; last, so that it goes before the grid's fields.
     std::unique_ptr<TBalloonTips> FBalloons;
     std::unique_ptr<TTextFormat> FTextFormat;
-    // [delimited members: begin]
     std::unique_ptr<TDelimitedText> FDelimited;
     bool FOemConvert = false;
-    // [delimited members: end]
-    // [filter members: begin]
     std::unique_ptr<TGridFilter> FFiltering;
     // A press outside the open header list cancelled it.
     void FilterListCancelled();
-    // [filter members: end]
-    // [find members: begin]
     std::unique_ptr<TGridFind> FFind;
-    // [find members: end]
-    // [searchfooter members: begin]
     std::unique_ptr<TGridSearchFooter> FSearchFooterPart;
-    // [searchfooter members: end]
 };
 
 }  // namespace skelda::grid

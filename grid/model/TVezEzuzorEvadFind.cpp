@@ -10,6 +10,9 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/FindTypes.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace skelda::grid {
 
 int TVezEzuzorEvad::Search(const std::string& s)
@@ -94,6 +97,16 @@ void TVezEzuzorEvad::SetFindCol(int Value) { FFind->SetFindCol(Value); }
 int TVezEzuzorEvad::GetFindRow() const { return FFind->GetFindRow(); }
 void TVezEzuzorEvad::SetFindRow(int Value) { FFind->SetFindRow(Value); }
 bool TVezEzuzorEvad::GetFindBusy() const { return FFind->GetFindBusy(); }
+
+int TVezEzuzorEvad::THost::NodeRowCovering(int ARealRow)
+{
+    TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
+    const std::vector<int>& NodeRows = Nodes.Index().Rows();
+    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARealRow); It != NodeRows.begin();)
+        if (const int Node = *--It; ARealRow < Nodes.CoverEnd(Node))
+            return Node;
+    return -1;
+}
 
 bool TVezEzuzorEvad::TextBeforeHighlight(int ACol, int ARow, std::string& Text) const
 {

@@ -1158,7 +1158,6 @@ public:
     void ToneInplaceEditors(const TEditorTones& ATones) override { FGrid.ToneInplaceEditors(ATones); }
     foundation::TOfficeTheme DetectOfficeTheme() override { return foundation::DetectOfficeTheme(); }
 
-
 private:
     TCellSlot RowSlot(int ARealRow) const
     {
@@ -1323,7 +1322,6 @@ private:
     }
 
     // ---- TDelimitedHost (TVezEzuzorEvadDelimited.cpp) -----------------------------------------
-    // [delimited: begin]
     int SaveStartCol() const override { return FGrid.GetSaveStartCol(); }
     int SaveEndCol() const override { return FGrid.GetSaveEndCol(); }
     int SaveStartRow() const override { return FGrid.GetSaveStartRow(); }
@@ -1334,10 +1332,8 @@ private:
     bool JavaCSV() const override { return FGrid.GetJavaCSV(); }
     bool OemConvert() const override { return FGrid.GetOemConvert(); }
     bool LoadFirstRow() const override { return FGrid.GetLoadFirstRow(); }
-    // [delimited: end]
 
     // ---- TFilterHost (TVezEzuzorEvadFilter.cpp) -----------------------------------------------
-    // [filter: begin]
     void SetFixedRows(int Value) override;
     void SetFixedRowAlways(bool Value) override;
     void FocusCell(int ADisplCol, int ARow) override;
@@ -1365,30 +1361,18 @@ private:
     void FilterCheck(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                      TDropCheckList& CheckList) override;
     TDropCheckList* FilterCheckList() override;
-    // [filter: end]
 
     // ---- TFindHost (TVezEzuzorEvadFind.cpp) ---------------------------------------------------
     std::string CellPlainText(int ACol, int ARow) override { return FGrid.GetCellPlainText(ACol, ARow); }
-    // [find: begin]
     bool HasDisplTextEvent() const override { return static_cast<bool>(FGrid.OnGetDisplText); }
     void MarkRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
-    int NodeRowCovering(int ARealRow) override
-    {
-        TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
-        const std::vector<int>& NodeRows = Nodes.Index().Rows();
-        for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARealRow); It != NodeRows.begin();)
-            if (const int Node = *--It; ARealRow < Nodes.CoverEnd(Node))
-                return Node;
-        return -1;
-    }
+    int NodeRowCovering(int ARealRow) override;
     bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const override
     {
         return FGrid.TextBeforeHighlight(ACol, ARow, Text);
     }
-    // [find: end]
 
     // ---- TSearchFooterHost (TVezEzuzorEvadSearchFooter.cpp) -----------------------------------
-    // [searchfooter: begin]
     TSearchPanel* SearchFooterPanel() override { return FGrid.FState->SearchPanel; }
     bool AutoThemeAdapt() const override { return FGrid.GetAutoThemeAdapt(); }
     void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
@@ -1410,25 +1394,9 @@ private:
     }
     void UnHilightInGrid(bool DoFixed) override { FGrid.UnHilightInGrid(DoFixed); }
     void UnHilightInCol(bool DoFixed, int Col) override { FGrid.UnHilightInCol(DoFixed, Col); }
-    bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override
-    {
-        return !FGrid.OnSearchEditChange ||
-               FGrid.FireAlive([&] { FGrid.OnSearchEditChange(&FGrid, Value, DefaultSearch); });
-    }
-    static_assert(static_cast<int>(TSearchFooterStep::FindFirst) == saFindFirst &&
-                      static_cast<int>(TSearchFooterStep::FindPrevious) == saFindPrevious &&
-                      static_cast<int>(TSearchFooterStep::FindNext) == saFindNext,
-                  "TSearchFooterStep lists the steps in the order of TSearchAction");
-    bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override
-    {
-        return FGrid.FireAlive(
-            [&] { FGrid.SearchFooterAction(Value, Cell.X, Cell.Y, static_cast<TSearchAction>(Step)); });
-    }
-    bool SearchFooterClosing() override
-    {
-        return !FGrid.OnSearchFooterClose || FGrid.FireAlive([&] { FGrid.OnSearchFooterClose(&FGrid); });
-    }
-    // [searchfooter: end]
+    bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override;
+    bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) override;
+    bool SearchFooterClosing() override;
 
     // ---- TSortHost (TVezEzuzorEvadSort.cpp) ---------------------------------------------------
     void QSortIndexed() override { FGrid.QSortIndexed(); }

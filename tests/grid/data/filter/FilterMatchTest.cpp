@@ -11,7 +11,7 @@
 namespace skelda::grid::testing {
 namespace {
 
-struct TItemSpec {
+struct TItemValues {
     int Column;
     std::string Condition;
     TFilterOperation Operation;
@@ -23,7 +23,7 @@ struct TItemSpec {
 
 struct TMatchCase {
     const char* Name;
-    std::vector<TItemSpec> Items;
+    std::vector<TItemValues> Items;
     // Which of the rows "Oslo|3", "Bergen|12", "Tromso|7" pass.
     std::vector<bool> Passes;
 };
@@ -32,18 +32,18 @@ class FilterMatchTest : public ::testing::Test {
 protected:
     TFakeFilterGrid Grid{{{"Oslo", "3"}, {"Bergen", "12"}, {"Tromso", "7"}}, 2};
 
-    void SetItems(const std::vector<TItemSpec>& Specs)
+    void SetItems(const std::vector<TItemValues>& Wanted)
     {
         Grid.Items.Clear();
-        for (const TItemSpec& Spec : Specs) {
+        for (const TItemValues& Values : Wanted) {
             TFilterData& Item = Grid.Items.Add();
-            Item.SetColumn(Spec.Column);
-            Item.SetCondition(Spec.Condition);
-            Item.SetOperation(Spec.Operation);
-            Item.SetData(Spec.Data);
-            Item.SetPrefix(Spec.Prefix);
-            Item.SetSuffix(Spec.Suffix);
-            Item.SetCaseSensitive(Spec.CaseSensitive);
+            Item.SetColumn(Values.Column);
+            Item.SetCondition(Values.Condition);
+            Item.SetOperation(Values.Operation);
+            Item.SetData(Values.Data);
+            Item.SetPrefix(Values.Prefix);
+            Item.SetSuffix(Values.Suffix);
+            Item.SetCaseSensitive(Values.CaseSensitive);
         }
     }
     std::vector<bool> Passing()
