@@ -15,10 +15,10 @@
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
-#include "grid/data/delimited/CsvDelimiterDetection.h"
-#include "grid/data/delimited/CsvReader.h"
-#include "grid/data/delimited/CsvWriter.h"
-#include "grid/data/delimited/DelimitedLimits.h"
+#include "grid/text/CsvDelimiterDetection.h"
+#include "grid/text/CsvReader.h"
+#include "grid/text/CsvWriter.h"
+#include "grid/text/DelimitedLimits.h"
 #include "grid/text/CsvQuoting.h"
 #include "platform/core/Exception.h"
 

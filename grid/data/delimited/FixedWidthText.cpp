@@ -1,6 +1,6 @@
 #include "grid/data/delimited/FixedWidthText.h"
 
-#include "grid/data/delimited/DelimitedLimits.h"
+#include "grid/text/DelimitedLimits.h"
 #include "grid/data/delimited/TextColumns.h"
 #include "grid/text/TextTrim.h"
 

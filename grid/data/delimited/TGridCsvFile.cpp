@@ -1,7 +1,7 @@
 #include "grid/data/delimited/TGridCsvFile.h"
 
-#include "grid/data/delimited/CsvReader.h"
-#include "grid/data/delimited/CsvWriter.h"
+#include "grid/text/CsvReader.h"
+#include "grid/text/CsvWriter.h"
 #include "grid/data/delimited/DelimitedFileBytes.h"
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/data/delimited/TDelimitedProgress.h"

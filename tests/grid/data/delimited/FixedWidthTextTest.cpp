@@ -1,6 +1,6 @@
-#include "RecordingCellSink.h"
+#include "tests/grid/text/RecordingCellSink.h"
 
-#include "grid/data/delimited/DelimitedLimits.h"
+#include "grid/text/DelimitedLimits.h"
 #include "grid/data/delimited/FixedWidthText.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "grid/data/delimited/CsvWriter.h"
+#include "grid/text/CsvWriter.h"
 
 #include "grid/text/CsvQuoting.h"
 #include "grid/text/OemText.h"

@@ -1,5 +1,5 @@
-#include "grid/data/delimited/CsvWriter.h"
-#include "grid/data/delimited/DelimitedLimits.h"
+#include "grid/text/CsvWriter.h"
+#include "grid/text/DelimitedLimits.h"
 
 #include <gtest/gtest.h>
 

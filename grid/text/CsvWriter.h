@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/data/delimited/CsvOptions.h"
+#include "grid/text/CsvOptions.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
-#include "grid/data/delimited/CsvReader.h"
+#include "grid/text/CsvReader.h"
 
-#include "grid/data/delimited/CsvDelimiterDetection.h"
-#include "grid/data/delimited/DelimitedLimits.h"
+#include "grid/text/CsvDelimiterDetection.h"
+#include "grid/text/DelimitedLimits.h"
 #include "grid/text/LineBreakForms.h"
 #include "grid/text/OemText.h"
 

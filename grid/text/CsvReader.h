@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/data/delimited/CsvOptions.h"
-#include "grid/data/delimited/TCellSink.h"
+#include "grid/text/CsvOptions.h"
+#include "grid/text/TCellSink.h"
 
 #include <string_view>
 

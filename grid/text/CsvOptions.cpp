@@ -1,6 +1,6 @@
-#include "grid/data/delimited/CsvOptions.h"
+#include "grid/text/CsvOptions.h"
 
-#include "grid/data/delimited/DelimitedLimits.h"
+#include "grid/text/DelimitedLimits.h"
 
 #include "platform/core/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "grid/data/delimited/CsvDelimiterDetection.h"
+#include "grid/text/CsvDelimiterDetection.h"
 
 #include <algorithm>
 

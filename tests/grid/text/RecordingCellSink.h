@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/data/delimited/TCellSink.h"
+#include "grid/text/TCellSink.h"
 
 #include <gtest/gtest.h>
 
