@@ -41,6 +41,9 @@
 #include "grid/drawing/ThemedParts.h"
 #include "grid/model/GridModuleIds.h"
 #include "grid/model/TGridChangeNotifier.h"
+// [part includes: begin]
+// [part includes: end]
+#include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -152,6 +155,11 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FFiltering = std::make_unique<TGridFilter>(*FHost);
     FFind = std::make_unique<TGridFind>(*FHost);
     FSearchFooterPart = std::make_unique<TGridSearchFooter>(*FHost);
+    FExchangeHost = std::make_unique<TExchangeHost>(*this);
+    // [markup construction: begin]
+    // [markup construction: end]
+    // [office construction: begin]
+    // [office construction: end]
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();

@@ -93,6 +93,8 @@ struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
+// [forward declarations: begin]
+// [forward declarations: end]
 class TFilter;
 class TFilterDropDown;
 class TFloatingFooter;
@@ -1764,6 +1766,12 @@ public:
     bool GetOemConvert() const { return FOemConvert; }
     void SetOemConvert(bool Value) { FOemConvert = Value; }
 
+    // [markup operations: begin]
+    // [markup operations: end]
+
+    // [office operations: begin]
+    // [office operations: end]
+
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
     using TFilterProgressEvent = std::function<void(plat::TObject* Sender, short Progress)>;
@@ -2534,6 +2542,7 @@ protected:
 private:
     class THost;
     class TInteractionHost;
+    class TExchangeHost;
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();
@@ -2682,6 +2691,11 @@ private:
     void FilterListCancelled();
     std::unique_ptr<TGridFind> FFind;
     std::unique_ptr<TGridSearchFooter> FSearchFooterPart;
+    std::unique_ptr<TExchangeHost> FExchangeHost;
+    // [markup members: begin]
+    // [markup members: end]
+    // [office members: begin]
+    // [office members: end]
 };
 
 }  // namespace skelda::grid
