@@ -92,9 +92,10 @@ private:
                 if (Field)
                     *Field += "\r\n";
             } else {
+                const std::size_t start = FPos;
+                FPos = std::min(FText.find_first_of("\"\r\n", FPos), FText.size());
                 if (Field)
-                    *Field += c;
-                ++FPos;
+                    Field->append(FText.substr(start, FPos - start));
             }
         }
     }
@@ -103,8 +104,14 @@ private:
     void ReadPlain(std::string* Field)
     {
         const std::size_t start = FPos;
-        while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && !AtDelimiter())
-            ++FPos;
+        if (FDelimiter.size() == 1) {
+            const char delimiter = FDelimiter.front();
+            while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && FText[FPos] != delimiter)
+                ++FPos;
+        } else {
+            while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && !AtDelimiter())
+                ++FPos;
+        }
         if (Field)
             Field->append(FText.substr(start, FPos - start));
     }
@@ -147,6 +154,7 @@ public:
         TCsvScanner scanner(FText, FDelimiter);
         TCsvReadResult size;
         std::string field;
+        std::string restored;
         std::string* const keep = Sink ? &field : nullptr;
         if (!FOptions.LoadFirstRow && !scanner.AtEnd())
             while (scanner.NextField(nullptr)) {
@@ -161,7 +169,7 @@ public:
                                               " columns");
                 more = scanner.NextField(keep);
                 if (Sink)
-                    Sink->StoreCell(col, size.Rows, RestoreLineBreaks(field));
+                    Sink->StoreCell(col, size.Rows, RestoreLineBreaks(field, restored));
             }
             size.Cols = std::max(size.Cols, col);
             ++size.Rows;
@@ -170,9 +178,15 @@ public:
     }
 
 private:
-    std::string RestoreLineBreaks(const std::string& Field) const
+    // Field with its encoded line breaks restored; a field without any is handed on as it is,
+    // which spares most fields a copy.
+    std::string_view RestoreLineBreaks(const std::string& Field, std::string& Restored) const
     {
-        return FOptions.Csv.JavaCSV ? TildeToLineBreaks(Field) : VerticalTabsToLineBreaks(Field);
+        const bool java = FOptions.Csv.JavaCSV;
+        if (Field.find(java ? '~' : '\x0B') == std::string::npos && !(java && Field == "^"))
+            return Field;
+        Restored = java ? TildeToLineBreaks(Field) : VerticalTabsToLineBreaks(Field);
+        return Restored;
     }
 
     std::string_view FText;

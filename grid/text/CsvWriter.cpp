@@ -46,6 +46,35 @@ std::string EncodeField(std::string_view Text, const TCsvOptions& Options, std::
     return field;
 }
 
+// Whether Text needs none of the field encoding: no quote, no line break, no delimiter. Most
+// cells are such texts, and are then copied as they stand.
+bool IsPlainField(std::string_view Text, std::string_view Delimiter)
+{
+    if (Delimiter.size() == 1) {
+        const char delimiter = Delimiter.front();
+        for (const char c : Text)
+            if (c == '"' || c == '\r' || c == '\n' || c == delimiter)
+                return false;
+        return true;
+    }
+    return Text.find_first_of("\"\r\n") == std::string_view::npos && Text.find(Delimiter) == std::string_view::npos;
+}
+
+void AppendField(std::string& Out, std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
+{
+    if (Options.OemConvert || !IsPlainField(Text, Delimiter)) {
+        Out += EncodeField(Text, Options, Delimiter);
+    } else if (Options.AlwaysQuotes) {
+        Out += '"';
+        Out += Text;
+        Out += '"';
+    } else if (Text.empty()) {
+        Out += Options.JavaCSV ? "^" : Options.QuoteEmptyCells ? "\"\"" : "";
+    } else {
+        Out += Text;
+    }
+}
+
 }  // namespace
 
 std::string EncodeCsvField(std::string_view Text, const TCsvOptions& Options)
@@ -59,7 +88,7 @@ void AppendCsvLine(std::string& Out, std::span<const std::string> Cells, const T
     for (std::size_t i = 0; i < Cells.size(); ++i) {
         if (i > 0)
             Out += delimiter;
-        Out += EncodeField(Cells[i], Options, delimiter);
+        AppendField(Out, Cells[i], Options, delimiter);
     }
     Out += "\r\n";
 }

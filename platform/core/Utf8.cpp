@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace plat {
 
@@ -17,6 +18,21 @@ struct TDecoded {
     std::size_t Length;
     bool Valid;
 };
+
+// The end of the run of ASCII bytes that starts at s[i]. Files are mostly ASCII, so the
+// converters copy such runs whole, testing eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view s, std::size_t i)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+    for (std::uint64_t word = 0; i + sizeof word <= s.size(); i += sizeof word) {
+        std::memcpy(&word, s.data() + i, sizeof word);
+        if ((word & HighBits) != 0)
+            break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
 
 bool IsContinuation(unsigned char b)
 {
@@ -285,12 +301,19 @@ std::string Utf8Sanitize(std::string_view S)
     return out;
 }
 
+bool IsAscii(std::string_view S) { return AsciiRunEnd(S, 0) == S.size(); }
+
 std::string Windows1252ToUtf8(std::string_view S)
 {
     std::string out;
     out.reserve(S.size() + S.size() / 4);
-    for (char ch : S) {
-        const auto b = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < S.size(); ++i) {
+        const std::size_t run = AsciiRunEnd(S, i);
+        out.append(S.substr(i, run - i));
+        if (run == S.size())
+            break;
+        i = run;
+        const auto b = static_cast<unsigned char>(S[i]);
         AppendUtf8(out, InRange(b, 0x80, 0x9F) ? Cp1252High[b - 0x80] : char32_t{b});
     }
     return out;
@@ -301,6 +324,11 @@ std::string Utf8ToWindows1252(std::string_view S, char Replacement)
     std::string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size();) {
+        const std::size_t run = AsciiRunEnd(S, i);
+        out.append(S.substr(i, run - i));
+        i = run;
+        if (i == S.size())
+            break;
         const TDecoded d = DecodeAt(S, i);
         i += d.Length;
         const char32_t cp = d.CodePoint;

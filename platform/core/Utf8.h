@@ -36,6 +36,9 @@ bool IsValidUtf8(std::string_view S);
 // S with each byte that is not part of a well-formed sequence replaced by U+FFFD.
 std::string Utf8Sanitize(std::string_view S);
 
+// Whether every byte of S is below 0x80, so that S reads the same in UTF-8 and every ANSI code page.
+bool IsAscii(std::string_view S);
+
 // Windows-1252 ("ANSI") conversions for files and streams documented as ANSI. The five bytes
 // that code page leaves undefined map to the C1 controls of the same value, so every byte
 // survives a round trip; characters without a Windows-1252 byte become Replacement.

@@ -33,6 +33,9 @@ std::string ReadStreamText(plat::TStream& Stream)
     std::string Bytes(static_cast<std::size_t>(std::max<std::int64_t>(Left, 0)), '\0');
     if (!Bytes.empty())
         Stream.ReadBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    // An ASCII file has no byte-order mark and is its own text; most files are such.
+    if (plat::IsAscii(Bytes))
+        return Bytes;
     return TextOfFileBytes(Bytes);
 }
 
@@ -42,29 +45,51 @@ std::string ReadFileText(const std::string& FileName)
     return ReadStreamText(File);
 }
 
-void ReplaceFileText(const std::string& FileName, std::string_view Utf8Text, TTextFileEncoding Encoding)
+TTextFileWriter::TTextFileWriter(const std::string& FileName, TTextFileEncoding Encoding)
+    : FFile(std::make_unique<plat::TReplacingFileStream>(FileName)), FEncoding(Encoding)
+{
+    if (Encoding == TTextFileEncoding::Utf8WithMark)
+        FFile->WriteBuffer(Utf8Mark.data(), static_cast<std::int64_t>(Utf8Mark.size()));
+    else if (Encoding == TTextFileEncoding::Utf16WithMark)
+        FFile->WriteBuffer(Utf16LEMark.data(), static_cast<std::int64_t>(Utf16LEMark.size()));
+}
+
+TTextFileWriter::~TTextFileWriter() = default;
+
+void TTextFileWriter::Write(std::string_view Utf8Text)
 {
     std::string Bytes;
-    switch (Encoding) {
+    std::string_view Written = Utf8Text;
+    switch (FEncoding) {
     case TTextFileEncoding::Ansi:
-        Bytes = plat::Utf8ToWindows1252(Utf8Text);
+        // Most texts are ASCII, which is their own ANSI form: written without a copy.
+        if (!plat::IsAscii(Utf8Text))
+            Written = Bytes = plat::Utf8ToWindows1252(Utf8Text);
         break;
     case TTextFileEncoding::Utf8WithMark:
-        Bytes = std::string(Utf8Mark) + plat::Utf8Sanitize(Utf8Text);
+        if (!plat::IsAscii(Utf8Text))
+            Written = Bytes = plat::Utf8Sanitize(Utf8Text);
         break;
     case TTextFileEncoding::Utf16WithMark: {
         const std::u16string Units = plat::Utf8ToUtf16(Utf8Text);
-        Bytes.reserve(Utf16LEMark.size() + 2 * Units.size());
-        Bytes = Utf16LEMark;
+        Bytes.reserve(2 * Units.size());
         for (const char16_t U : Units) {
             Bytes += static_cast<char>(U & 0xFF);
             Bytes += static_cast<char>(U >> 8);
         }
+        Written = Bytes;
         break;
     }
     }
-    plat::TReplacingFileStream File(FileName);
-    File.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    FFile->WriteBuffer(Written.data(), static_cast<std::int64_t>(Written.size()));
+}
+
+void TTextFileWriter::Commit() { FFile->Commit(); }
+
+void ReplaceFileText(const std::string& FileName, std::string_view Utf8Text, TTextFileEncoding Encoding)
+{
+    TTextFileWriter File(FileName, Encoding);
+    File.Write(Utf8Text);
     File.Commit();
 }
 

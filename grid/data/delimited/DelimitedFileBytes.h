@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace plat {
 class TStream;
+class TReplacingFileStream;
 }  // namespace plat
 
 namespace skelda::grid {
@@ -21,8 +23,24 @@ std::string TextOfFileBytes(std::string_view Bytes);
 // stream's errors propagate (a missing file: the file stream's error).
 std::string ReadStreamText(plat::TStream& Stream);
 std::string ReadFileText(const std::string& FileName);
-// Writes Text as a new file that takes the place of FileName only once it is whole. ANSI turns
-// a character Windows-1252 lacks into "?".
+// A text file written piece by piece as a new file that takes the place of FileName only on
+// Commit; freed without Commit, it leaves the old file as it was. A large file is then never held
+// whole a second time in its encoded form. ANSI turns a character Windows-1252 lacks into "?".
+// Creating the new file raises the replacing file stream's error.
+class TTextFileWriter {
+public:
+    TTextFileWriter(const std::string& FileName, TTextFileEncoding Encoding);
+    ~TTextFileWriter();
+    // Utf8Text ends where a character ends.
+    void Write(std::string_view Utf8Text);
+    void Commit();
+
+private:
+    std::unique_ptr<plat::TReplacingFileStream> FFile;
+    TTextFileEncoding FEncoding;
+};
+
+// Writes Text as TTextFileWriter does, in one piece.
 void ReplaceFileText(const std::string& FileName, std::string_view Utf8Text, TTextFileEncoding Encoding);
 
 }  // namespace skelda::grid

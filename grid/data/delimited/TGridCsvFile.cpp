@@ -15,6 +15,9 @@ namespace skelda::grid {
 
 namespace {
 
+// The size of the pieces a CSV file is written in.
+constexpr std::size_t WritePieceBytes = std::size_t{1} << 20;
+
 TCsvOptions CsvOptionsOf(const TDelimitedHost& AHost)
 {
     TCsvOptions Options;
@@ -136,6 +139,7 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
         if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
             Out += "\r\n";
     }
+    TTextFileWriter File(FileName, Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi);
     const int StartCol = FHost.SaveStartCol();
     const int StartRow = FHost.SaveStartRow();
     const int EndRow = FHost.SaveEndRow();
@@ -153,10 +157,16 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
             FHost.SaveCell(WithHidden ? C : FHost.RealColIndex(C), R, Value);
         }
         AppendCsvLine(Out, Cells, Options);
+        // Written in pieces of whole lines, so that a large file is not held whole in memory.
+        if (Out.size() >= WritePieceBytes) {
+            File.Write(Out);
+            Out.clear();
+        }
         Progress.Reached(R - StartRow);
     }
     FHost.ExportNotification(esExportDone, -1);
-    ReplaceFileText(FileName, Out, Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi);
+    File.Write(Out);
+    File.Commit();
 }
 
 void TGridCsvFile::ReadCSVText(std::string_view Text, bool Insert, int MaxRows)

@@ -93,6 +93,22 @@ TEST(Utf8, Windows1252RoundTripsEveryByte)
     EXPECT_EQ(Utf8ToWindows1252("日\xFF", '_'), "__");
 }
 
+// The converters copy ASCII runs eight bytes at a time: a character beyond ASCII at any place
+// of a word, or none at all, must come through as it would one byte at a time.
+TEST(Utf8, Windows1252KeepsCharactersAtEveryPlaceOfAnAsciiRun)
+{
+    const std::string ascii = "abcdefghijklmnopqrstuvw";
+    for (std::size_t length = 0; length <= ascii.size(); ++length)
+        EXPECT_TRUE(IsAscii(ascii.substr(0, length)));
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string ansi = ascii.substr(0, at) + "\xE9" + ascii.substr(at);
+        const std::string utf8 = ascii.substr(0, at) + "é" + ascii.substr(at);
+        EXPECT_FALSE(IsAscii(ansi)) << at;
+        EXPECT_EQ(Windows1252ToUtf8(ansi), utf8) << at;
+        EXPECT_EQ(Utf8ToWindows1252(utf8), ansi) << at;
+    }
+}
+
 TEST(Utf8, Utf16ConversionsPairSurrogatesAndReplaceStrays)
 {
     struct Case {

@@ -237,6 +237,34 @@ TEST(GridCsvFile, AHandlerThatRaisesLeavesTheOldFile)
     EXPECT_EQ(ReadBytes(File), "old\r\n");
 }
 
+// A file of several megabytes is written in pieces: each piece converted on its own, and a handler
+// that raises after the first pieces went out still leaves the old file.
+TEST(GridCsvFile, WritesALargeFileInPiecesThatReadBackWhole)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.csv");
+    FakeDelimitedGrid Grid;
+    Grid.Cols = 2;
+    Grid.Rows = 3000;
+    for (int R = 0; R < Grid.Rows; ++R)
+        Grid.SetRow(R, {std::string(600, 'a') + "\xC3\xA9" + std::to_string(R), "x\r\ny"});
+    for (const bool Unicode : {false, true}) {
+        Grid.Files.Csv.SaveToCSV(File, Unicode);
+        FakeDelimitedGrid Loaded;
+        Loaded.Files.Csv.LoadFromCSV(File, 0);
+        ASSERT_EQ(Loaded.Rows, Grid.Rows) << Unicode;
+        EXPECT_EQ(Loaded.Row(0), Grid.Row(0)) << Unicode;
+        EXPECT_EQ(Loaded.Row(2999), Grid.Row(2999)) << Unicode;
+    }
+    const std::string Before = ReadBytes(File);
+    Grid.OnSave = [](int, int ARow) {
+        if (ARow == 2900)
+            throw std::runtime_error("stop");
+    };
+    EXPECT_THROW(Grid.Files.Csv.SaveToCSV(File, false), std::runtime_error);
+    EXPECT_EQ(ReadBytes(File), Before);
+}
+
 TEST(GridCsvFile, AppendsAfterTheLinesOfTheFile)
 {
     TempFolder Folder;
