@@ -41,8 +41,8 @@
 #include "grid/drawing/ThemedParts.h"
 #include "grid/model/GridModuleIds.h"
 #include "grid/model/TGridChangeNotifier.h"
-// [part includes: begin]
-// [part includes: end]
+#include "grid/data/markup/TMarkupExchange.h"
+#include "grid/data/office/TOfficeExchange.h"
 #include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
@@ -156,10 +156,8 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FFind = std::make_unique<TGridFind>(*FHost);
     FSearchFooterPart = std::make_unique<TGridSearchFooter>(*FHost);
     FExchangeHost = std::make_unique<TExchangeHost>(*this);
-    // [markup construction: begin]
-    // [markup construction: end]
-    // [office construction: begin]
-    // [office construction: end]
+    FMarkup = std::make_unique<TMarkupExchange>(*FExchangeHost);
+    FOffice = std::make_unique<TOfficeExchange>(*FExchangeHost);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();

@@ -93,8 +93,8 @@ struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
-// [forward declarations: begin]
-// [forward declarations: end]
+struct TMarkupExchange;
+class IOfficeServers; struct TOfficeExchange;
 class TFilter;
 class TFilterDropDown;
 class TFloatingFooter;
@@ -1766,11 +1766,33 @@ public:
     bool GetOemConvert() const { return FOemConvert; }
     void SetOemConvert(bool Value) { FOemConvert = Value; }
 
-    // [markup operations: begin]
-    // [markup operations: end]
+    // ---- HTML and XML files (grid/data/markup, TVezEzuzorEvadMarkup.cpp) ------------------------
+    // The cells as an HTML table or XHTML document with HTMLSettings (TGridHtmlTable: looks,
+    // spans, links, pictures); Dir is the images folder's prefix, ending in "/".
+    std::string SaveToHTMLString(const std::string& Dir);
+    // As a file (TGridHtmlFile): XHTML in UTF-8, else UTF-16 with Unicode and 7-bit ASCII with
+    // character references without; Show or AutoPreview opens it afterwards.
+    void SaveToHTML(const std::string& FileName, bool Show, bool Unicode);
+    void AppendToHTML(const std::string& FileName, bool Show, bool Unicode);
+    // Record-per-row XML in XMLEncoding, and such files read back (TGridXmlFile: what is written
+    // and read, and the errors). FieldDescr may be nullptr: the fields are FIELD0, FIELD1, ...
+    void SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
+                   const plat::TStrings* FieldDescr, bool ExportEmptyCells);
+    void LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr);
 
-    // [office operations: begin]
-    // [office operations: end]
+    // ---- Office programs (grid/data/office, TVezEzuzorEvadOffice.cpp) ------------------------------
+    // Spreadsheet workbooks, word-processor documents and database files through the grid's office
+    // programs (TGridWorkbook, TGridWordDocument, TGridDatabaseImport: what is read and written,
+    // and the errors). The names of a workbook's sheets, in order; the caller owns the list.
+    std::unique_ptr<plat::TStringList> GetXLSSheets(const std::string& FileName);
+    void LoadFromXLS(const std::string& FileName);
+    void LoadFromXLSSheet(const std::string& FileName, const std::string& SheetName);
+    void SaveToXLS(const std::string& FileName, bool CreateNewSheet);
+    void SaveToXLSSheet(const std::string& FileName, const std::string& SheetName);
+    void SaveToDOC(const std::string& FileName, bool CreateNewDocument);
+    void AppendToDoc(const std::string& FileName, const std::string& Bookmark);
+    void LoadFromMDBTable(const std::string& FileName, const std::string& Table);
+    void LoadFromMDBSQL(const std::string& FileName, const std::string& SQL);
 
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
@@ -2692,10 +2714,10 @@ private:
     std::unique_ptr<TGridFind> FFind;
     std::unique_ptr<TGridSearchFooter> FSearchFooterPart;
     std::unique_ptr<TExchangeHost> FExchangeHost;
-    // [markup members: begin]
-    // [markup members: end]
-    // [office members: begin]
-    // [office members: end]
+    std::unique_ptr<TMarkupExchange> FMarkup;
+    std::unique_ptr<TOfficeExchange> FOffice;
+    // Made on first use.
+    std::unique_ptr<IOfficeServers> FOfficeServers;
 };
 
 }  // namespace skelda::grid

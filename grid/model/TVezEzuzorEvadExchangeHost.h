@@ -17,11 +17,60 @@ public:
     {
     }
 
-    // [markup: begin]
-    // [markup: end]
+    // ---- TMarkupHost (TVezEzuzorEvadMarkup.cpp); its lines, save range, hooks and notices that
+    // TOfficeHost shares are answered in the office section ------------------------------------
+    int NumHiddenColumns() const override { return FGrid.NumHiddenColumns(); }
+    int SaveEndCol() const override { return FGrid.GetSaveEndCol(); }
+    int SaveEndRow() const override { return FGrid.GetSaveEndRow(); }
+    bool SaveHiddenCells() const override { return FGrid.GetSaveHiddenCells(); }
+    bool QuoteEmptyCells() const override { return FGrid.GetQuoteEmptyCells(); }
+    const THTMLSettings& HTMLSettings() const override { return FGrid.HTMLSettings(); }
+    std::string XMLEncoding() const override { return FGrid.GetXMLEncoding(); }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool URLFull() const override { return FGrid.GetURLFull(); }
+    const std::string& RawText(int ACol, int ARow) const override { return FGrid.GetRawCell(ACol, ARow); }
+    plat::TPoint CellSpan(int ACol, int ARow) const override { return FGrid.CellSpan(ACol, ARow); }
+    plat::TPoint BaseCell(int ACol, int ARow) const override { return FGrid.BaseCell(ACol, ARow); }
+    const TCellGraphic* CellGraphic(int ACol, int ARow) const override { return FGrid.GetCellGraphic(ACol, ARow); }
+    plat::TImageList* GridImages(int ACol, int ARow) override { return FGrid.GetGridImages(ACol, ARow); }
+    void VisualProperties(int ACol, int ARow, TCellVisualProperties& Visual, plat::TFont& AFont, plat::TBrush& ABrush,
+                          bool Remap, bool WithSelection, bool Print, plat::TGridDrawState& AState) override
+    {
+        FGrid.GetVisualProperties(ACol, ARow, Visual, AFont, ABrush, Remap, WithSelection, Print, AState);
+    }
+    plat::TColor GridColor() const override { return FGrid.GetColor(); }
+    plat::TColor FixedColor() const override { return FGrid.GetFixedColor(); }
+    void ImportNotification(TGridImportState AState, int ARow) override { FGrid.ImportNotification(AState, ARow); }
+    void FileProgress(short Percent) override;
 
-    // [office: begin]
-    // [office: end]
+    // ---- TOfficeHost (TVezEzuzorEvadOffice.cpp); the lines, save range, hooks and notices also
+    // answer TMarkupHost, whose operations of the same names mean the same ----------------------
+    IOfficeServers& OfficeServers() override;
+    int ColCount() const override { return FGrid.GetColCount(); }
+    int RowCount() const override { return FGrid.GetRowCount(); }
+    int FixedCols() const override { return FGrid.GetFixedCols(); }
+    int FixedRows() const override { return FGrid.GetFixedRows(); }
+    void SetColCount(int ACount) override { FGrid.SetColCount(ACount); }
+    void SetRowCount(int Value) override { FGrid.SetRowCount(Value); }
+    void SetFixedCols(int Value) override { FGrid.SetFixedCols(Value); }
+    void SetFixedRows(int Value) override { FGrid.SetFixedRows(Value); }
+    int RealColIndex(int ADisplCol) const override { return FGrid.RealColIndex(ADisplCol); }
+    int SaveStartCol() const override { return FGrid.GetSaveStartCol(); }
+    int SaveStartRow() const override { return FGrid.GetSaveStartRow(); }
+    bool SaveFixedCells() const override { return FGrid.GetSaveFixedCells(); }
+    bool SaveFixedCols() const override { return FGrid.GetSaveFixedCols(); }
+    bool SaveFixedRows() const override { return FGrid.GetSaveFixedRows(); }
+    void SetCellText(int ACol, int ARow, const std::string& Value) override { FGrid.SetCellText(ACol, ARow, Value); }
+    void SaveCell(int ACol, int ARow, std::string& Value) override { FGrid.SaveCell(ACol, ARow, Value); }
+    void LoadCell(int ACol, int ARow, std::string Value) override { FGrid.LoadCell(ACol, ARow, std::move(Value)); }
+    void ExportNotification(TGridExportState AState, int ARow) override { FGrid.ExportNotification(AState, ARow); }
+    plat::TAlignment CellHAlignment(int ACol, int ARow) override;
+    std::string WindowText() const override { return FGrid.GetText(); }
+    void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
+    void CalcFooterColumn(int ACol) override { FGrid.CalcFooterColumn(ACol); }
+    plat::TCursor ScreenCursor() const override;
+    void SetScreenCursor(plat::TCursor Value) override;
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
 
 private:
     TVezEzuzorEvad& FGrid;

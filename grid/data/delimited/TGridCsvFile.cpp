@@ -1,11 +1,11 @@
 #include "grid/data/delimited/TGridCsvFile.h"
 
+#include "grid/data/delimited/TDelimitedHost.h"
+#include "grid/support/ImportRun.h"
+#include "grid/support/TFileProgress.h"
+#include "grid/support/TextFileBytes.h"
 #include "grid/text/CsvReader.h"
 #include "grid/text/CsvWriter.h"
-#include "grid/data/delimited/DelimitedFileBytes.h"
-#include "grid/data/delimited/TDelimitedHost.h"
-#include "grid/data/delimited/TDelimitedProgress.h"
-#include "grid/support/ImportRun.h"
 
 #include <algorithm>
 #include <optional>
@@ -74,7 +74,7 @@ public:
                 FHost.SetRawText(Real, Row, std::string());
         }
         if (!FProgress)
-            FProgress.emplace(FHost, FTotal);
+            FProgress.emplace([this](short Percent) { FHost.FileProgress(Percent); }, FTotal);
         FProgress->Reached(FRow + 1);
         FRow = -1;
     }
@@ -108,7 +108,7 @@ private:
     int FFirstRow = 0;
     int FRow = -1;
     int FLastCol = -1;
-    std::optional<TDelimitedProgress> FProgress;
+    std::optional<TFileProgress> FProgress;
 };
 
 }  // namespace
@@ -146,7 +146,7 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     const bool WithHidden = FHost.SaveHiddenCells();
     const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
     std::vector<std::string> Cells(static_cast<std::size_t>(std::max(0, LastCol - StartCol + 1)));
-    TDelimitedProgress Progress(FHost, EndRow - StartRow);
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
 
     FHost.ExportNotification(esExportStart, StartRow);
     for (int R = StartRow; R <= EndRow; ++R) {

@@ -1,7 +1,7 @@
 #include "grid/data/delimited/TGridFixedWidthFile.h"
 
 #include "grid/data/delimited/ColumnTextWidth.h"
-#include "grid/data/delimited/DelimitedFileBytes.h"
+#include "grid/support/TextFileBytes.h"
 #include "grid/data/delimited/FixedWidthText.h"
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/support/ImportRun.h"

@@ -1,7 +1,7 @@
 #include "grid/data/delimited/TGridPlainTextFile.h"
 
 #include "grid/data/delimited/ColumnTextWidth.h"
-#include "grid/data/delimited/DelimitedFileBytes.h"
+#include "grid/support/TextFileBytes.h"
 #include "grid/data/delimited/PlainTextLayout.h"
 #include "grid/data/delimited/TDelimitedHost.h"
 

@@ -2,6 +2,7 @@
 // detection, the header line and row limits, rows inserted above a floating footer, hidden
 // columns, errors, and sample files of a small log for a person to look at.
 
+#include "ContactLogGrid.h"
 #include "VezGridTesting.h"
 
 #include "grid/model/ZOdeVuzeViriz.h"
@@ -20,29 +21,15 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A small contact log: one fixed column of row numbers, one header row.
+// On the contact log of ContactLogGrid.h.
 class VezGridDelimitedTest : public VezGridTest {
 protected:
     void SetUp() override
     {
         VezGridTest::SetUp();
-        grid->SetColCount(4);
-        grid->SetRowCount(4);
-        const std::vector<Texts> Rows{{"", "Call", "kHz", "Note"},
-                                      {"1", "DL1AB", "14074", "strong, \"clean\""},
-                                      {"2", "K1ABC", "7074", "two\r\nlines"},
-                                      {"3", "JA1\xC3\x9C", "", "QRP"}};
-        for (int R = 0; R < 4; ++R)
-            for (int C = 0; C < 4; ++C)
-                grid->SetCells(C, R, Rows[R][C]);
+        FillContactLog(*grid, "strong, \"clean\"", "QRP");
     }
-    Texts Row(TVezEzuzorEvad& Grid, int ARow) const
-    {
-        Texts Out;
-        for (int C = 0; C < Grid.GetColCount(); ++C)
-            Out.push_back(Grid.GetCells(C, ARow));
-        return Out;
-    }
+    Texts Row(TVezEzuzorEvad& Grid, int ARow) const { return RowTexts(Grid, ARow); }
     void ExpectSameCells(TVezEzuzorEvad& Other)
     {
         ASSERT_EQ(Other.GetColCount(), grid->GetColCount());

@@ -2,6 +2,7 @@
 
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/data/delimited/TDelimitedText.h"
+#include "tests/grid/data/FakeTextCells.h"
 
 #include <functional>
 #include <map>
@@ -19,33 +20,8 @@ struct TDelimitedGridError : std::runtime_error {
 
 // A grid of texts by (column, row) behind the delimited files' host, without hidden columns,
 // which records how often it is resized and what it is told.
-class FakeDelimitedGrid final : public TDelimitedHost {
+class FakeDelimitedGrid final : public TDelimitedHost, public FakeTextCells {
 public:
-    using TCell = std::pair<int, int>;
-
-    // Cols x Rows cells with the texts "c:r".
-    void Fill(int ACols, int ARows)
-    {
-        Cols = ACols;
-        Rows = ARows;
-        for (int R = 0; R < ARows; ++R)
-            for (int C = 0; C < ACols; ++C)
-                Texts[{C, R}] = std::to_string(C) + ":" + std::to_string(R);
-    }
-    // The texts of a row, columns 0 .. Cols - 1.
-    std::vector<std::string> Row(int ARow) const
-    {
-        std::vector<std::string> Out;
-        for (int C = 0; C < Cols; ++C)
-            Out.push_back(RawText(C, ARow));
-        return Out;
-    }
-    void SetRow(int ARow, const std::vector<std::string>& Cells)
-    {
-        for (int C = 0; C < static_cast<int>(Cells.size()); ++C)
-            Texts[{C, ARow}] = Cells[static_cast<std::size_t>(C)];
-    }
-
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
     int FixedCols() const override { return FixedC; }
@@ -95,12 +71,7 @@ public:
     bool OemConvert() const override { return Oem; }
     bool LoadFirstRow() const override { return FirstRow; }
 
-    const std::string& RawText(int ACol, int ARow) const override
-    {
-        static const std::string Empty;
-        const auto It = Texts.find({ACol, ARow});
-        return It == Texts.end() ? Empty : It->second;
-    }
+    const std::string& RawText(int ACol, int ARow) const override { return Text(ACol, ARow); }
     void SetRawText(int ACol, int ARow, const std::string& Value) override { Texts[{ACol, ARow}] = Value; }
     plat::TAlignment CellHAlignment(int ACol, int /*ARow*/) override
     {
@@ -129,8 +100,6 @@ public:
     void CalcFooterColumn(int /*ACol*/) override { ++FooterCalcs; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw TDelimitedGridError(Message); }
 
-    int Cols = 0;
-    int Rows = 0;
     int FixedC = 0;
     int FixedR = 0;
     int Footers = 0;
@@ -145,7 +114,6 @@ public:
     bool Java = false;
     bool Oem = false;
     bool FirstRow = true;
-    std::map<TCell, std::string> Texts;
     std::map<int, plat::TAlignment> Alignments;
     std::function<void(int ACol, int ARow)> OnSave;
 

@@ -11,9 +11,14 @@ class TReplacingFileStream;
 
 namespace skelda::grid {
 
-// The bytes of the delimited, fixed-width and plain text files and their UTF-8 text.
+// The bytes of the grid's text files (delimited, fixed-width, plain, HTML and XML) and their
+// UTF-8 text.
 
-enum class TTextFileEncoding { Ansi, Utf8WithMark, Utf16WithMark };
+// Utf8 has no byte-order mark, for files that declare their encoding themselves.
+enum class TTextFileEncoding { Ansi, Utf8, Utf8WithMark, Utf16WithMark };
+
+// Whether Bytes start with a byte-order mark that TextOfFileBytes knows.
+bool HasByteOrderMark(std::string_view Bytes);
 
 // A file's text as UTF-8: a byte-order mark selects UTF-8 (EF BB BF), UTF-16 little endian
 // (FF FE) or big endian (FE FF); without one the bytes are Windows-1252 ("ANSI"). Ill-formed
@@ -40,6 +45,8 @@ private:
     TTextFileEncoding FEncoding;
 };
 
+// The whole bytes of a file holding Utf8Text, its byte-order mark first.
+std::string FileBytesOfText(std::string_view Utf8Text, TTextFileEncoding Encoding);
 // Writes Text as TTextFileWriter does, in one piece.
 void ReplaceFileText(const std::string& FileName, std::string_view Utf8Text, TTextFileEncoding Encoding);
 

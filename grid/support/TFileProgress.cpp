@@ -1,6 +1,5 @@
-#include "grid/data/delimited/TDelimitedProgress.h"
+#include "grid/support/TFileProgress.h"
 
-#include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/support/RoundedPercent.h"
 
 #include <algorithm>
@@ -8,7 +7,7 @@
 
 namespace skelda::grid {
 
-void TDelimitedProgress::Reached(int ADone)
+void TFileProgress::Reached(int ADone)
 {
     const std::int64_t Span = std::max(1, FTotal);
     const std::int64_t Done = FTotal <= 0 ? Span : std::clamp<std::int64_t>(ADone, 0, Span);
@@ -16,7 +15,7 @@ void TDelimitedProgress::Reached(int ADone)
     if (Percent == FTold)
         return;
     FTold = Percent;
-    FHost.FileProgress(static_cast<short>(Percent));
+    FTell(static_cast<short>(Percent));
 }
 
 }  // namespace skelda::grid

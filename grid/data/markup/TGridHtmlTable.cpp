@@ -1,0 +1,288 @@
+#include "grid/data/markup/TGridHtmlTable.h"
+
+#include "foundation/HtmlEntities.h"
+#include "grid/data/markup/HtmlCellTexts.h"
+#include "grid/data/markup/TCellImageExport.h"
+#include "grid/data/markup/THtmlStyles.h"
+#include "grid/data/markup/TMarkupHost.h"
+#include "grid/settings/THTMLSettings.h"
+#include "grid/support/TCellGraphic.h"
+#include "grid/support/TIntList.h"
+#include "grid/text/TextKinds.h"
+#include "grid/text/TextTrim.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TBrush.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TFont.h"
+#include "platform/graphics/TImageList.h"
+#include "platform/graphics/TPicture.h"
+
+#include <charconv>
+#include <optional>
+
+namespace skelda::grid {
+
+namespace {
+
+constexpr std::string_view CRLF = "\r\n";
+
+constexpr std::string_view XhtmlPrologue =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\"\r\n"
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\r\n"
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\" lang=\"en\">\r\n";
+
+std::string ReplaceAll(std::string Text, std::string_view From, std::string_view To)
+{
+    for (std::size_t At = Text.find(From); At != std::string::npos; At = Text.find(From, At + To.size()))
+        Text.replace(At, From.size(), To);
+    return Text;
+}
+
+// Named entities as character references, for an XML reader that knows only the five of XML.
+std::string NumericEntities(std::string Text)
+{
+    if (Text.find('&') == std::string::npos)
+        return Text;
+    Text = ReplaceAll(std::move(Text), "&nbsp;", "&#160;");
+    const foundation::THtmlEntity* Table = foundation::HtmlEntityTable();
+    for (int I = 0; I < foundation::HtmlEntityCount; ++I)
+        Text = ReplaceAll(std::move(Text), Table[I].Name,
+                          "&#" + std::to_string(static_cast<std::uint32_t>(Table[I].Character)) + ";");
+    return Text;
+}
+
+std::string Attribute(bool XHTML, std::string_view Name, const std::string& Value, bool QuotedInHtml)
+{
+    if (XHTML) {
+        std::string Lower(Name);
+        for (char& C : Lower)
+            C = static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+        return " " + Lower + "=\"" + Value + "\"";
+    }
+    return " " + std::string(Name) + "=" + (QuotedInHtml ? "\"" + Value + "\"" : Value);
+}
+
+std::optional<int> IndexOfText(std::string_view Text)
+{
+    Text = TrimText(Text);
+    int Index = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Index);
+    if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty())
+        return std::nullopt;
+    return Index;
+}
+
+// One export's run over the table: its style classes, its pictures and its settings.
+class THtmlTableRun {
+public:
+    THtmlTableRun(TMarkupHost& AHost, const std::string& Dir)
+        : FHost(AHost)
+        , FSettings(AHost.HTMLSettings())
+        , FXHTML(FSettings.GetXHTML())
+        , FImages(Dir)
+    {
+    }
+
+    std::string Build();
+
+private:
+    void WriteRow(int ARow, bool Header);
+    // The text of a cell as the table shows it, before its objects are added.
+    std::string CellText(const std::string& Value, bool Body) const;
+    std::string CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text);
+    std::string ImageTag(const plat::TGraphic& Graphic);
+    std::string ListImageTag(const plat::TImageList& List, int Index);
+    std::string TableTag() const;
+
+    TMarkupHost& FHost;
+    const THTMLSettings& FSettings;
+    const bool FXHTML;
+    TCellImageExport FImages;
+    THtmlStyleList FStyles;
+    std::string FLines;
+    int FFirstCol = 0;
+    bool FHeaderRow = false;
+};
+
+std::string THtmlTableRun::Build()
+{
+    const bool FixedColsSaved = FHost.SaveFixedCells() || FHost.SaveFixedCols();
+    const bool FixedRowsSaved = FHost.SaveFixedCells() || FHost.SaveFixedRows();
+    FFirstCol = FixedColsSaved ? 0 : FHost.FixedCols();
+    const int FirstRow = FixedRowsSaved ? 0 : FHost.FixedRows();
+    FHeaderRow = FHost.FixedRows() > 0 && FixedRowsSaved;
+
+    FLines = TableTag();
+    if (FHeaderRow)
+        WriteRow(0, true);
+    const int FirstBodyRow = FHeaderRow ? 1 : FirstRow;
+    FHost.ExportNotification(esExportStart, FirstBodyRow);
+    for (int R = FirstBodyRow; R < FHost.RowCount(); ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        WriteRow(R, false);
+    }
+    FHost.ExportNotification(esExportDone, -1);
+    FLines += FXHTML ? "</table>\r\n" : "</TABLE>\r\n";
+    if (!FSettings.GetSuffixTag().empty())
+        FLines += FSettings.GetSuffixTag() + std::string(CRLF);
+
+    const std::string Prefix = FSettings.GetPrefixTag().empty() ? std::string()
+                                                                : FSettings.GetPrefixTag() + std::string(CRLF);
+    if (!FXHTML)
+        return Prefix + FStyles.StyleBlock() + FLines;
+    return std::string(XhtmlPrologue) + "<head>\r\n" + FStyles.StyleBlock() + "</head>\r\n<body>\r\n" + Prefix +
+           FLines + "</body>\r\n</html>\r\n";
+}
+
+std::string THtmlTableRun::TableTag() const
+{
+    std::string Tag = FXHTML ? "<table" : "<TABLE";
+    Tag += Attribute(FXHTML, "BORDER", std::to_string(FSettings.GetBorderSize()), true);
+    Tag += Attribute(FXHTML, "CELLSPACING", std::to_string(FSettings.GetCellSpacing()), true);
+    Tag += Attribute(FXHTML, "CELLPADDING", std::to_string(FSettings.GetCellPadding()), true);
+    if (!FSettings.GetSummary().empty())
+        Tag += Attribute(FXHTML, "SUMMARY", ReplaceAll(EscapeHtmlText(FSettings.GetSummary()), "\"", "&quot;"), true);
+    if (!FSettings.GetTableStyle().empty())
+        Tag += " " + FSettings.GetTableStyle();
+    Tag += Attribute(FXHTML, "WIDTH", std::to_string(FSettings.GetWidth()) + "%", true);
+    return Tag + ">\r\n";
+}
+
+void THtmlTableRun::WriteRow(int ARow, bool Header)
+{
+    FLines += FXHTML ? "<tr>\r\n" : "<TR>\r\n";
+    const TIntList& Widths = FSettings.ColWidths();
+    for (int C = FFirstCol; C < FHost.ColCount(); ++C) {
+        const int Real = FHost.RealColIndex(C);
+        if (FHost.BaseCell(Real, ARow) != plat::TPoint{Real, ARow})
+            continue;
+        std::string Line = FXHTML ? "<td" : "<TD";
+
+        std::string Value;
+        FHost.SaveCell(Real, ARow, Value);
+        std::string Text = CellText(Value, !Header);
+
+        plat::TFont Font;
+        plat::TBrush Brush;
+        Font.SetColor(plat::clNone);
+        Font.SetStyle({});
+        Brush.SetColor(plat::clNone);
+        TCellVisualProperties Visual;
+        plat::TGridDrawState State;
+        FHost.VisualProperties(C, ARow, Visual, Font, Brush, true, false, false, State);
+        plat::TColor Background = Header ? FHost.FixedColor() : Brush.GetColor();
+        if (!Header && Background == FHost.GridColor())
+            Background = plat::clNone;
+        const int Class = FStyles.AppendStyleItem(
+            CellStyleText(Background, Font, Visual.HAlign, Visual.VAlign, FSettings.GetSaveColor()));
+        Line += " class=\"c" + std::to_string(Class) + "\"";
+
+        const plat::TPoint Span = FHost.CellSpan(Real, ARow);
+        if (Span.X > 0)
+            Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1), true);
+        if (Span.Y > 0)
+            Line += Attribute(FXHTML, "ROWSPAN", std::to_string(Span.Y + 1), true);
+        if (!Visual.WordWrap)
+            Line += FXHTML ? " nowrap=\"nowrap\"" : " nowrap";
+        const int WidthIndex = C - FFirstCol;
+        if ((Header || !FHeaderRow) && WidthIndex < Widths.Count())
+            Line += Attribute(FXHTML, Header ? "WIDTH" : "width", std::to_string(Widths.GetValue(WidthIndex)), false);
+
+        if (TrimText(Text).empty())
+            Text = FXHTML ? "&#160;" : "&nbsp;";
+        FLines += Line + ">" + CellContent(Real, ARow, Value, Text) + "</td>\r\n";
+    }
+    FLines += FXHTML ? "</tr>\r\n" : "</TR>\r\n";
+}
+
+std::string THtmlTableRun::CellText(const std::string& Value, bool Body) const
+{
+    const std::string Shown = IsPackedWideText(Value) ? UnpackWideTextUtf8(Value) : Value;
+    std::string Text;
+    if (Body && FSettings.GetConvertSpecialChars())
+        Text = foundation::EncodeHtmlEntities(Shown);
+    else if (GetTextKind(Shown, true) == tkHtml)
+        Text = KeepMiniHtmlTags(Shown);
+    else
+        Text = EscapeHtmlText(Shown);
+    if (Body && FSettings.GetNonBreakingText())
+        Text = foundation::EncodeHtmlSpaces(Text);
+    Text = ReplaceAll(std::move(Text), "\r", FXHTML ? "<br />" : "<br>");
+    if (FHost.URLShow())
+        Text = LinkURLText(Text, FHost.URLFull(), FXHTML);
+    return FXHTML ? NumericEntities(std::move(Text)) : Text;
+}
+
+std::string THtmlTableRun::CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text)
+{
+    const TCellGraphic* Object = FSettings.GetExportImages() ? FHost.CellGraphic(ARealCol, ARow) : nullptr;
+    if (!Object)
+        return Text;
+    plat::TImageList* List = FHost.GridImages(ARealCol, ARow);
+    switch (Object->GetCellType()) {
+    case ctBitmap:
+        if (const auto* Bitmap = Object->CellBitmap().As<plat::TBitmap>())
+            return Text + ImageTag(*Bitmap);
+        break;
+    case ctImageList:
+        if (List && Object->GetCellIndex() >= 0 && Object->GetCellIndex() < List->GetCount())
+            return ListImageTag(*List, Object->GetCellIndex()) + Text;
+        break;
+    case ctDataImage: {
+        const std::optional<int> Index = IndexOfText(Value);
+        if (List && Index && *Index >= 0 && *Index < List->GetCount())
+            return ListImageTag(*List, *Index);
+        return {};
+    }
+    case ctNode:
+        return "+" + Text;
+    case ctImages:
+        if (const auto* Indexes = Object->CellBitmap().As<TIntList>(); List && Indexes) {
+            std::string Images;
+            for (int I = 0; I < Indexes->Count(); ++I)
+                if (const int Index = Indexes->GetValue(I); Index >= 0 && Index < List->GetCount())
+                    Images += ListImageTag(*List, Index);
+            return Images + Text;
+        }
+        break;
+    case ctPicture:
+        if (const auto* Picture = Object->CellBitmap().As<plat::TPicture>(); Picture && Picture->GetGraphic())
+            return Text + ImageTag(*Picture->GetGraphic());
+        break;
+    default:
+        break;
+    }
+    return Text;
+}
+
+std::string THtmlTableRun::ListImageTag(const plat::TImageList& List, int Index)
+{
+    plat::TBitmap Image;
+    Image.SetPixelFormat(plat::pf24bit);
+    Image.SetSize(List.GetWidth(), List.GetHeight());
+    Image.Canvas().Brush().SetColor(plat::clWhite);
+    Image.Canvas().FillRect(plat::Rect(0, 0, List.GetWidth(), List.GetHeight()));
+    List.GetBitmap(Index, Image);
+    return ImageTag(Image);
+}
+
+std::string THtmlTableRun::ImageTag(const plat::TGraphic& Graphic)
+{
+    const std::string FileName = FImages.ExportCellImage(Graphic);
+    if (FileName.empty())
+        return {};
+    std::string Source = "file://" + EscapeHtmlText(FileName);
+    Source = ReplaceAll(std::move(Source), "\"", "&quot;");
+    return FXHTML ? "<img src=\"" + Source + "\" />" : "<img src= \"" + Source + "\">";
+}
+
+}  // namespace
+
+std::string TGridHtmlTable::SaveToHTMLString(const std::string& Dir)
+{
+    THtmlTableRun Run(FHost, Dir);
+    return Run.Build();
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,177 @@
+#include "grid/data/markup/TGridXmlFile.h"
+
+#include "grid/data/markup/MarkupEncodings.h"
+#include "grid/data/markup/TMarkupHost.h"
+#include "grid/data/markup/XmlRecordReader.h"
+#include "grid/support/ImportRun.h"
+#include "grid/support/TFileProgress.h"
+#include "grid/text/TextKinds.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TStream.h"
+#include "platform/core/TStrings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace skelda::grid {
+
+namespace {
+
+bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+
+std::string CharRef(unsigned char C) { return "&#" + std::to_string(C) + ";"; }
+
+std::string EscapeXmlText(std::string_view Text)
+{
+    const bool BlanksOnly = std::all_of(Text.begin(), Text.end(), IsBlank);
+    std::string Escaped;
+    Escaped.reserve(Text.size());
+    for (const char C : Text) {
+        const auto Byte = static_cast<unsigned char>(C);
+        if (BlanksOnly || (Byte < 0x20 && C != '\t' && C != '\n'))
+            Escaped += CharRef(Byte);
+        else if (C == '&')
+            Escaped += "&amp;";
+        else if (C == '>')
+            Escaped += "&gt;";
+        else if (C == '<')
+            Escaped += "&lt;";
+        else if (C == '"')
+            Escaped += "&quot;";
+        else
+            Escaped += C;
+    }
+    return Escaped;
+}
+
+std::string ReadFileBytes(const std::string& FileName)
+{
+    plat::TFileStream File(FileName, plat::fmOpenRead);
+    std::string Bytes(static_cast<std::size_t>(std::max<std::int64_t>(File.GetSize(), 0)), '\0');
+    if (!Bytes.empty())
+        File.ReadBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    return Bytes;
+}
+
+// Stores the records' cells: columns as the writer took them, field names into an empty row 0.
+class TGridXmlSink final : public TXmlRecordSink {
+public:
+    explicit TGridXmlSink(TMarkupHost& AHost)
+        : FHost(AHost)
+        , FWithHidden(AHost.SaveHiddenCells())
+    {
+    }
+
+    void FieldName(int Col, std::string_view Name) override
+    {
+        const int Real = TargetCol(Col);
+        if (FHost.RawText(Real, 0).empty())
+            FHost.LoadCell(Real, 0, std::string(Name));
+    }
+    void StoreCell(int Col, int Row, std::string_view Text) override
+    {
+        FHost.LoadCell(TargetCol(Col), Row, std::string(Text));
+    }
+
+    // The visible column count that holds the columns up to LastCol.
+    int VisibleCols(int LastCol) const
+    {
+        return std::max(1, LastCol + 1 - (FWithHidden ? FHost.NumHiddenColumns() : 0));
+    }
+
+private:
+    int TargetCol(int Col) const { return FWithHidden ? Col : FHost.RealColIndex(Col); }
+
+    TMarkupHost& FHost;
+    bool FWithHidden;
+};
+
+}  // namespace
+
+void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& ListDescr,
+                             const std::string& RecordDescr, const plat::TStrings* FieldDescr,
+                             bool ExportEmptyCells)
+{
+    std::unique_ptr<plat::TReplacingFileStream> File;
+    try {
+        File = std::make_unique<plat::TReplacingFileStream>(FileName);
+    } catch (const plat::EFCreateError&) {
+        FHost.RaiseGridError("Cannot Create file " + FileName);
+    }
+    const std::string Encoding = FHost.XMLEncoding();
+    std::string Out = "<?xml version=\"1.0\" encoding=\"" + Encoding + "\" ?>\r\n<" + ListDescr + ">\r\n";
+
+    const int StartCol = FHost.SaveStartCol();
+    const int StartRow = FHost.SaveStartRow();
+    const int EndRow = FHost.SaveEndRow();
+    const bool WithHidden = FHost.SaveHiddenCells();
+    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
+    const bool QuoteEmpty = FHost.QuoteEmptyCells();
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
+
+    FHost.ExportNotification(esExportStart, StartRow);
+    for (int R = StartRow; R <= EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        Out += "<" + RecordDescr + ">\r\n";
+        for (int C = StartCol; C <= LastCol; ++C) {
+            const int Real = WithHidden ? C : FHost.RealColIndex(C);
+            if (FHost.BaseCell(Real, R) != plat::TPoint{Real, R})
+                continue;
+            std::string Text;
+            FHost.SaveCell(Real, R, Text);
+            if (IsPackedWideText(Text))
+                Text = UnpackWideTextUtf8(Text);
+            if (Text.empty() && !ExportEmptyCells)
+                continue;
+            if (Text.empty() && QuoteEmpty)
+                Text = "\"\"";
+            const int Position = C - StartCol;
+            const std::string Tag = FieldDescr && Position < FieldDescr->Count()
+                                        ? FieldDescr->GetStrings(Position)
+                                        : "FIELD" + std::to_string(Position);
+            Out += "<" + Tag + ">" + EscapeXmlText(Text) + "</" + Tag + ">\r\n";
+        }
+        Out += "</" + RecordDescr + ">\r\n";
+        Progress.Reached(R - StartRow);
+    }
+    Out += "</" + ListDescr + ">\r\n";
+    FHost.ExportNotification(esExportDone, -1);
+
+    const std::string Bytes = XmlFileBytes(Out, Encoding);
+    File->WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    File->Commit();
+}
+
+void TGridXmlFile::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
+{
+    std::error_code Error;
+    if (!std::filesystem::is_regular_file(FileName, Error))
+        throw plat::Exception("XML file not found");
+    const TXmlRecords Records(ReadFileBytes(FileName));
+
+    const bool FixedRowsSaved = FHost.SaveFixedCells() || FHost.SaveFixedRows();
+    TXmlReadOptions Options;
+    Options.FirstCol = FHost.SaveStartCol();
+    Options.FirstRow = FixedRowsSaved && !LoadFieldDescr ? 0 : FHost.FixedRows();
+    Options.LevelToRow = LevelToRow;
+    Options.LoadFieldDescr = LoadFieldDescr;
+    Options.NamesInFirstRow = FixedRowsSaved;
+    Options.QuoteEmptyCells = FHost.QuoteEmptyCells();
+    const TXmlExtent Extent = Records.Measure(Options);
+
+    TGridXmlSink Sink(FHost);
+    RunImport(FHost, [&] {
+        const int Cols = Sink.VisibleCols(Extent.LastCol);
+        if (FHost.ColCount() < Cols)
+            FHost.SetColCount(Cols);
+        if (FHost.RowCount() < Extent.LastRow + 1)
+            FHost.SetRowCount(Extent.LastRow + 1);
+        Records.Read(Options, Sink);
+        FHost.SetColCount(Cols);
+        FHost.SetRowCount(Extent.LastRow + 1);
+    });
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,289 @@
+#include "grid/data/office/TGridWorkbook.h"
+
+#include "grid/data/office/OfficeAddresses.h"
+#include "grid/data/office/TBusyCursor.h"
+#include "grid/data/office/TOfficeApplication.h"
+#include "grid/data/office/TOfficeHost.h"
+#include "grid/data/office/files/OfficeServers.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TStringList.h"
+#include "platform/grids/GridLimits.h"
+#include "platform/system/FloatFormat.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace skelda::grid {
+
+namespace {
+
+const char* const ExcelNotFound = "Excel OLE server not found";
+const char* const IncorrectXLSFile = "Incorrect XLS file";
+
+// The text the grid stores for a sheet value; false for an error value, which leaves the cell
+// as it was.
+bool StoredText(const TSheetValue& Value, std::string& Text)
+{
+    switch (Value.Kind) {
+    case TSheetValue::EKind::Empty:
+        Text.clear();
+        return true;
+    case TSheetValue::EKind::Text:
+        Text = Value.Text;
+        return true;
+    case TSheetValue::EKind::Number:
+        Text = plat::FloatToStr(Value.Number);
+        return true;
+    case TSheetValue::EKind::Boolean:
+        Text = Value.Boolean ? "True" : "False";
+        return true;
+    case TSheetValue::EKind::Error:
+        break;
+    }
+    return false;
+}
+
+// A read of the sheet's values; whatever stops it is reported as a file the grid cannot read.
+template <typename TRead>
+auto ReadValues(TRead Read)
+{
+    try {
+        return Read();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        throw plat::Exception(IncorrectXLSFile);
+    }
+}
+
+// The last sheet of that name, as the spreadsheet's own lookup by name finds it; null for none.
+ISheet* FindSheet(IWorkbook& Book, const std::string& Name)
+{
+    ISheet* Found = nullptr;
+    const int Count = Book.SheetCount();
+    for (int I = 1; I <= Count; ++I) {
+        ISheet& Sheet = Book.Sheet(I);
+        if (Sheet.Name() == Name)
+            Found = &Sheet;
+    }
+    return Found;
+}
+
+// Closes a workbook that an error leaves open; the error stays the one reported.
+void CloseQuietly(IWorkbook& Book) noexcept
+{
+    try {
+        Book.Close(false);
+    } catch (...) {
+    }
+}
+
+bool FileExists(const std::string& FileName)
+{
+    std::error_code Error;
+    return std::filesystem::exists(FileName, Error);
+}
+
+}  // namespace
+
+std::unique_ptr<plat::TStringList> TGridWorkbook::GetXLSSheets(const std::string& FileName)
+{
+    TBusyCursor Busy(FHost);
+    TOfficeApplication<ISpreadsheetApp> App(nullptr, StartSpreadsheet());
+    IWorkbook& Book = App->OpenWorkbook(FileName);
+    auto Names = std::make_unique<plat::TStringList>();
+    const int Count = Book.SheetCount();
+    for (int I = 1; I <= Count; ++I)
+        Names->Add(Book.Sheet(I).Name());
+    Book.MarkSaved();
+    App.Finish();
+    return Names;
+}
+
+void TGridWorkbook::LoadFromXLS(const std::string& FileName) { ReadXLS(FileName, {}); }
+void TGridWorkbook::LoadFromXLSSheet(const std::string& FileName, const std::string& SheetName)
+{
+    ReadXLS(FileName, SheetName);
+}
+void TGridWorkbook::SaveToXLS(const std::string& FileName, bool CreateNewSheet)
+{
+    WriteXLS(FileName, {}, CreateNewSheet);
+}
+void TGridWorkbook::SaveToXLSSheet(const std::string& FileName, const std::string& SheetName)
+{
+    WriteXLS(FileName, SheetName, false);
+}
+
+std::unique_ptr<ISpreadsheetApp> TGridWorkbook::StartSpreadsheet()
+{
+    std::unique_ptr<ISpreadsheetApp> App = FHost.OfficeServers().CreateSpreadsheet();
+    if (!App)
+        FHost.RaiseGridError(ExcelNotFound);
+    return App;
+}
+
+void TGridWorkbook::ReadXLS(const std::string& FileName, const std::string& SheetName)
+{
+    TBusyCursor Busy(FHost);
+    bool Changed = false;
+    try {
+        ReadSheet(FileName, SheetName, Changed);
+    } catch (...) {
+        // The cells stored before the failure stay, and the grid must show them.
+        if (Changed)
+            ReportChange();
+        throw;
+    }
+    ReportChange();
+}
+
+void TGridWorkbook::ReadSheet(const std::string& FileName, const std::string& SheetName, bool& Changed)
+{
+    TOfficeApplication<ISpreadsheetApp> App(nullptr, StartSpreadsheet());
+    IWorkbook& Book = App->OpenWorkbook(FileName);
+    try {
+        ISheet* Sheet = SheetName.empty() ? &Book.ActiveSheet() : FindSheet(Book, SheetName);
+        if (!Sheet)
+            FHost.RaiseGridError("Excel worksheet " + SheetName + " not found");
+        const std::string Address = Sheet->UsedRangeAddress();
+        const TUsedRange Range = ParseUsedRange(Address);
+        const int ColOffset = FHost.SaveFixedCells() || FHost.SaveFixedCols() ? 0 : FHost.FixedCols();
+        const int RowOffset = FHost.SaveFixedCells() || FHost.SaveFixedRows() ? 0 : FHost.FixedRows();
+        CheckRange(Range, Address, ColOffset, RowOffset);
+        Changed = true;
+        SizeGrid(Range, ColOffset, RowOffset);
+        StoreValues(*Sheet, Range, ColOffset, RowOffset);
+    } catch (...) {
+        CloseQuietly(Book);
+        throw;
+    }
+    Book.Close(false);
+    App.Finish();
+}
+
+void TGridWorkbook::CheckRange(const TUsedRange& Range, const std::string& Address, int ColOffset, int RowOffset)
+{
+    if (!Range.Complete())
+        throw plat::Exception(IncorrectXLSFile);
+    const std::int64_t Cols = Range.LastCol - Range.FirstCol + 1 + ColOffset;
+    const std::int64_t Rows = Range.LastRow - Range.FirstRow + 1 + RowOffset;
+    if (Cols > plat::MaxGridCols || Rows > plat::MaxGridRows || Range.LastCol > INT_MAX || Range.LastRow > INT_MAX)
+        FHost.RaiseGridError("Excel worksheet range " + Address + " is too large for the grid");
+}
+
+void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset)
+{
+    const int FixedC = FHost.FixedCols();
+    const int FixedR = FHost.FixedRows();
+    FHost.SetColCount(static_cast<int>(Range.LastCol - Range.FirstCol + 1) + ColOffset);
+    FHost.SetRowCount(static_cast<int>(Range.LastRow - Range.FirstRow + 1) + RowOffset);
+    // A count at or below the fixed lines took them down with it.
+    if (FixedC < FHost.ColCount() && FHost.FixedCols() != FixedC)
+        FHost.SetFixedCols(FixedC);
+    if (FixedR < FHost.RowCount() && FHost.FixedRows() != FixedR)
+        FHost.SetFixedRows(FixedR);
+}
+
+void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, int ColOffset, int RowOffset)
+{
+    std::string Text;
+    if (Range.SingleCell) {
+        const TSheetValue Value = ReadValues(
+            [&] { return Sheet.CellValue(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol)); });
+        if (StoredText(Value, Text))
+            FHost.LoadCell(ColOffset, RowOffset, Text);
+        return;
+    }
+    const auto Cols = static_cast<std::size_t>(Range.LastCol - Range.FirstCol + 1);
+    const auto Rows = static_cast<std::size_t>(Range.LastRow - Range.FirstRow + 1);
+    const TSheetValues Values = ReadValues([&] {
+        TSheetValues Read =
+            Sheet.RangeValue(RangeAddress(Range.FirstCol, Range.FirstRow, Range.LastCol, Range.LastRow));
+        // Checked whole before the first cell is stored.
+        if (Read.size() < Rows || std::any_of(Read.begin(), Read.begin() + static_cast<std::ptrdiff_t>(Rows),
+                                              [Cols](const auto& Row) { return Row.size() < Cols; }))
+            throw plat::Exception(IncorrectXLSFile);
+        return Read;
+    });
+    for (std::size_t I = 0; I < Rows; ++I)
+        for (std::size_t J = 0; J < Cols; ++J)
+            if (StoredText(Values[I][J], Text))
+                FHost.LoadCell(ColOffset + static_cast<int>(J), RowOffset + static_cast<int>(I), Text);
+}
+
+void TGridWorkbook::ReportChange()
+{
+    FHost.CellsChanged({0, 0, FHost.ColCount(), FHost.RowCount()});
+    FHost.CalcFooterColumn(-1);
+}
+
+void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet)
+{
+    TBusyCursor Busy(FHost);
+    IOfficeServers& Servers = FHost.OfficeServers();
+    ISpreadsheetApp* const Running = Servers.RunningSpreadsheet();
+    TOfficeApplication<ISpreadsheetApp> App(Running, Running ? nullptr : StartSpreadsheet());
+    IWorkbook* Book = nullptr;
+    ISheet* Sheet = nullptr;
+    int FirstRow = 1;
+    bool SaveAs = true;
+    if (!SheetName.empty()) {
+        // A workbook that cannot be opened raises here: a new one saved under its name would
+        // take the place of the user's file.
+        if (FileExists(FileName)) {
+            Book = &App->OpenWorkbook(FileName);
+            SaveAs = false;
+        } else
+            Book = &App->AddWorkbook();
+        Sheet = FindSheet(*Book, SheetName);
+        if (!Sheet) {
+            Sheet = &Book->AddWorksheet();
+            Sheet->SetName(SheetName);
+        }
+    } else if (CreateNewSheet || App->WorkbookCount() == 0) {
+        Book = &App->AddWorkbook();
+        Sheet = &Book->Sheet(1);
+    } else {
+        Book = &App->ActiveWorkbook();
+        Sheet = &Book->ActiveSheet();
+        FirstRow = App->ActiveCellRow();
+    }
+    const TSheetTexts Texts = SaveRangeTexts();
+    if (!Texts.empty() && !Texts.front().empty()) {
+        const auto Cols = static_cast<std::int64_t>(Texts.front().size());
+        const auto Rows = static_cast<std::int64_t>(Texts.size());
+        Sheet->SetRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), Texts);
+    }
+    if (SaveAs)
+        Book->SaveAs(FileName);
+    else
+        Book->Save();
+    App.Finish();
+}
+
+TSheetTexts TGridWorkbook::SaveRangeTexts()
+{
+    const int StartCol = FHost.SaveStartCol();
+    const int StartRow = FHost.SaveStartRow();
+    const int ColCount = FHost.ColCount();
+    const int RowCount = FHost.RowCount();
+    TSheetTexts Texts;
+    FHost.ExportNotification(esExportStart, StartRow);
+    for (int R = StartRow; R < RowCount; ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        std::vector<std::string>& Row = Texts.emplace_back();
+        for (int C = StartCol; C < ColCount; ++C) {
+            std::string& Value = Row.emplace_back();
+            FHost.SaveCell(FHost.RealColIndex(C), R, Value);
+            // Line feeds alone break lines inside a sheet cell.
+            std::erase(Value, '\r');
+        }
+    }
+    FHost.ExportNotification(esExportDone, -1);
+    return Texts;
+}
+
+}  // namespace skelda::grid

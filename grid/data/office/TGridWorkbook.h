@@ -1,0 +1,74 @@
+#pragma once
+
+#include "grid/data/office/files/OfficeServers.h"
+
+#include <memory>
+#include <string>
+
+namespace plat {
+class TStringList;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TOfficeHost;
+struct TUsedRange;
+
+// The grid's cells in a spreadsheet's workbook, through the spreadsheet application of the
+// grid's office programs (OfficeServers.h); the hourglass shows while it works.
+//
+// Reading starts a spreadsheet, opens the workbook, and takes the used range of a sheet (the
+// active one, or the last of the given name): the grid is sized to it (with the fixed cells not
+// saved, behind the fixed columns and rows) and each value is stored through LoadCell, a number
+// as the grid writes floats (FloatToStr with the current format settings), a boolean as "True"
+// or "False", an empty value as an empty text; an error value is not stored. The workbook is
+// closed without saving and the spreadsheet quit; then CellsChanged and the footer.
+//
+// Writing borrows a running spreadsheet or starts one (which it quits when done) and writes the
+// save range's texts to the end of the grid, footer rows and fixed right columns with them,
+// each through SaveCell without its CRs, from column A of the target's first row; then the
+// workbook is saved.
+//
+// Errors: "Excel OLE server not found" and "Excel worksheet <name> not found" (the grid's
+// error); "Incorrect XLS file" (plat::Exception) for a used range that does not read and for
+// values that cannot be read or do not fill the range; the grid's error for a used range beyond
+// the grid's size limits (plat::MaxGridCols, MaxGridRows); the spreadsheet's own errors,
+// saving and opening a workbook included, as it raised them. The grid is unchanged by an error
+// before its sizing; cells stored before a later one stay and are reported. A spreadsheet
+// started here is quit on every path, a workbook read is closed on every path, and a workbook
+// that cannot be opened is never replaced.
+class TGridWorkbook {
+public:
+    explicit TGridWorkbook(TOfficeHost& AHost) : FHost(AHost) {}
+
+    // The names of the workbook's sheets, in order.
+    std::unique_ptr<plat::TStringList> GetXLSSheets(const std::string& FileName);
+    // The workbook's active sheet.
+    void LoadFromXLS(const std::string& FileName);
+    void LoadFromXLSSheet(const std::string& FileName, const std::string& SheetName);
+    // Into a new workbook; without CreateNewSheet, into the active sheet of a running
+    // spreadsheet's active workbook from its active cell's row when there is one.
+    void SaveToXLS(const std::string& FileName, bool CreateNewSheet);
+    // Into the sheet of that name (added when missing) of the existing file, or of a new workbook
+    // saved under FileName when there is no such file.
+    void SaveToXLSSheet(const std::string& FileName, const std::string& SheetName);
+
+private:
+    void ReadXLS(const std::string& FileName, const std::string& SheetName);
+    // Changed turns true once the grid is about to change.
+    void ReadSheet(const std::string& FileName, const std::string& SheetName, bool& Changed);
+    // Refuses a range that does not read or that the grid cannot hold.
+    void CheckRange(const TUsedRange& Range, const std::string& Address, int ColOffset, int RowOffset);
+    // The grid sized to the range, with its previous fixed lines where they still fit.
+    void SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset);
+    void StoreValues(const ISheet& Sheet, const TUsedRange& Range, int ColOffset, int RowOffset);
+    void ReportChange();
+    void WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet);
+    // The save range to the grid's end with the export notices, each text without its CRs.
+    TSheetTexts SaveRangeTexts();
+    std::unique_ptr<ISpreadsheetApp> StartSpreadsheet();
+
+    TOfficeHost& FHost;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,220 @@
+#include "grid/data/office/files/TFileSpreadsheet.h"
+
+#include "grid/data/office/files/SheetNames.h"
+#include "grid/data/office/files/XlsWorkbook.h"
+#include "grid/data/office/files/XlsxNewWriter.h"
+#include "grid/data/office/files/XlsxPackage.h"
+#include "grid/data/office/files/ZipPackage.h"
+#include "platform/core/Exception.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+namespace {
+
+TSheetArea RequireArea(const std::string& Address)
+{
+    const auto area = ParseAreaRef(Address);
+    if (!area)
+        throw plat::Exception("Invalid range address \"" + Address + "\"");
+    return *area;
+}
+
+std::size_t AreaCells(const TSheetArea& Area)
+{
+    return static_cast<std::size_t>(Area.LastRow - Area.FirstRow + 1) *
+           static_cast<std::size_t>(Area.LastCol - Area.FirstCol + 1);
+}
+
+}  // namespace
+
+void TFileSheet::SetName(const std::string& Value)
+{
+    if (Value == FData.Name)
+        return;
+    CheckSheetName(Value, FOwner.OtherNames(&FData));
+    FData.Name = Value;
+    FOwner.Changed();
+}
+
+std::string TFileSheet::UsedRangeAddress() const
+{
+    const auto used = FData.Cells.UsedArea();
+    return AbsoluteAddress(used ? *used : TSheetArea{});
+}
+
+TSheetValues TFileSheet::RangeValue(const std::string& Address) const
+{
+    const TSheetArea area = RequireArea(Address);
+    if (AreaCells(area) > MaxRangeCells)
+        throw plat::Exception("Range \"" + Address + "\" holds more cells than can be read at once");
+    TSheetValues values(static_cast<std::size_t>(area.LastRow - area.FirstRow + 1));
+    for (int r = area.FirstRow; r <= area.LastRow; ++r) {
+        auto& row = values[static_cast<std::size_t>(r - area.FirstRow)];
+        row.reserve(static_cast<std::size_t>(area.LastCol - area.FirstCol + 1));
+        for (int c = area.FirstCol; c <= area.LastCol; ++c)
+            row.push_back(FData.Cells.Get(r, c));
+    }
+    return values;
+}
+
+void TFileSheet::SetRangeValue(const std::string& Address, const TSheetTexts& Values)
+{
+    TSheetArea area = RequireArea(Address);
+    // What the values do not reach stays as it was; values beyond the range are left out.
+    area.LastRow = std::min(area.LastRow,
+                            area.FirstRow + static_cast<int>(std::min<std::size_t>(Values.size(), MaxSheetRows)) - 1);
+    if (area.LastRow < area.FirstRow)
+        return;
+    std::size_t widest = 0;
+    for (const auto& row : Values)
+        widest = std::max(widest, row.size());
+    area.LastCol =
+        std::min(area.LastCol, area.FirstCol + static_cast<int>(std::min<std::size_t>(widest, MaxSheetColumns)) - 1);
+    if (area.LastCol < area.FirstCol)
+        return;
+    FOwner.CheckRoom(AreaCells(area));
+    for (int r = area.FirstRow; r <= area.LastRow; ++r) {
+        const auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
+        for (int c = area.FirstCol; c <= area.LastCol; ++c) {
+            const std::size_t index = static_cast<std::size_t>(c - area.FirstCol);
+            TSheetValue value;
+            if (index < row.size()) {
+                value.Kind = TSheetValue::EKind::Text;
+                value.Text = row[index];
+            }
+            FData.Cells.Set(r, c, std::move(value));
+        }
+    }
+    FData.Written.push_back(area);
+    FOwner.Changed();
+}
+
+TSheetValue TFileSheet::CellValue(int Row, int Col) const
+{
+    return FData.Cells.Get(Row, Col);
+}
+
+TFileWorkbook::TFileWorkbook(TFileSpreadsheet& App, TWorkbookContent Content, std::string FileName)
+    : FApp(App), FContent(std::move(Content)), FFileName(std::move(FileName))
+{
+    for (const auto& sheet : FContent.Sheets)
+        FSheets.push_back(std::make_unique<TFileSheet>(*this, *sheet));
+}
+
+ISheet& TFileWorkbook::Sheet(int Index)
+{
+    if (Index < 1 || Index > SheetCount())
+        throw plat::Exception("Sheet index " + std::to_string(Index) + " out of bounds (1 .. " +
+                              std::to_string(SheetCount()) + ")");
+    return *FSheets[static_cast<std::size_t>(Index - 1)];
+}
+
+ISheet& TFileWorkbook::AddWorksheet()
+{
+    const std::vector<std::string> names = OtherNames(nullptr);
+    std::string name;
+    for (int n = 1; name.empty() || std::any_of(names.begin(), names.end(),
+                                                [&](const std::string& other) { return SameSheetName(other, name); });
+         ++n)
+        name = "Sheet" + std::to_string(n);
+    auto data = std::make_unique<TWorkbookSheet>();
+    data->Name = name;
+    const auto at = static_cast<std::size_t>(FContent.ActiveSheet);
+    FSheets.insert(FSheets.begin() + static_cast<std::ptrdiff_t>(at), std::make_unique<TFileSheet>(*this, *data));
+    FContent.Sheets.insert(FContent.Sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(data));
+    Changed();
+    return *FSheets[at];
+}
+
+void TFileWorkbook::Close(bool SaveChanges)
+{
+    if (SaveChanges && !FSaved)
+        Save();
+    FApp.Remove(this);
+}
+
+void TFileWorkbook::SaveAs(const std::string& FileName)
+{
+    const std::string bytes =
+        FContent.Package.empty() ? WriteNewXlsx(FContent, FileName) : PatchXlsxPackage(FContent, FileName);
+    ReplaceFileBytes(FileName, bytes);
+    AttachXlsxPackage(FContent, ReadPackage(bytes, FileName), FileName);
+    FFileName = FileName;
+    FSaved = true;
+}
+
+void TFileWorkbook::Save()
+{
+    if (FFileName.empty())
+        throw plat::Exception("The workbook has no file to be saved in; save it under a name");
+    SaveAs(FFileName);
+}
+
+int TFileWorkbook::ActiveCellRow() const
+{
+    return FContent.Sheets[static_cast<std::size_t>(FContent.ActiveSheet)]->ActiveCellRow;
+}
+
+std::vector<std::string> TFileWorkbook::OtherNames(const TWorkbookSheet* Except) const
+{
+    std::vector<std::string> names;
+    for (const auto& sheet : FContent.Sheets)
+        if (sheet.get() != Except)
+            names.push_back(sheet->Name);
+    return names;
+}
+
+void TFileWorkbook::CheckRoom(std::size_t MoreCells) const
+{
+    std::size_t cells = MoreCells;
+    for (const auto& sheet : FContent.Sheets)
+        cells += sheet->Cells.Count();
+    if (cells > MaxWorkbookCells)
+        throw plat::Exception("The workbook cannot hold more than " + std::to_string(MaxWorkbookCells) + " cells");
+}
+
+IWorkbook& TFileSpreadsheet::OpenWorkbook(const std::string& FileName)
+{
+    const std::string bytes = ReadFileBytes(FileName, MaxPackageBytes);
+    TWorkbookContent content;
+    if (LooksLikeZip(bytes))
+        content = ReadXlsxWorkbook(bytes, FileName);
+    else if (LooksLikeCompoundDocument(bytes))
+        content = ReadXlsWorkbook(FileName);
+    else
+        throw plat::Exception("\"" + FileName + "\" is not a workbook (neither .xlsx nor .xls content)");
+    FWorkbooks.push_back(std::make_unique<TFileWorkbook>(*this, std::move(content), FileName));
+    return *FWorkbooks.back();
+}
+
+IWorkbook& TFileSpreadsheet::AddWorkbook()
+{
+    TWorkbookContent content;
+    auto sheet = std::make_unique<TWorkbookSheet>();
+    sheet->Name = "Sheet1";
+    content.Sheets.push_back(std::move(sheet));
+    FWorkbooks.push_back(std::make_unique<TFileWorkbook>(*this, std::move(content), std::string()));
+    FWorkbooks.back()->Changed();
+    return *FWorkbooks.back();
+}
+
+IWorkbook& TFileSpreadsheet::ActiveWorkbook()
+{
+    if (FWorkbooks.empty())
+        throw plat::Exception("No workbook is open");
+    return *FWorkbooks.back();
+}
+
+int TFileSpreadsheet::ActiveCellRow() const
+{
+    return FWorkbooks.empty() ? 1 : FWorkbooks.back()->ActiveCellRow();
+}
+
+void TFileSpreadsheet::Remove(const TFileWorkbook* Workbook)
+{
+    std::erase_if(FWorkbooks, [&](const auto& open) { return open.get() == Workbook; });
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "grid/data/office/files/OfficeServers.h"
+#include "grid/data/office/files/WorkbookContent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+
+class TFileWorkbook;
+class TFileSpreadsheet;
+
+// A sheet of a workbook held in memory. Addresses are parsed by SheetAddress.h; a bad address,
+// a range beyond MaxRangeCells and writes beyond the workbook's MaxWorkbookCells raise
+// plat::Exception. Written texts are stored as texts (no number guessing), an empty text empties
+// its cell.
+class TFileSheet final : public ISheet {
+public:
+    TFileSheet(TFileWorkbook& Owner, TWorkbookSheet& Data) : FOwner(Owner), FData(Data) {}
+
+    std::string Name() const override { return FData.Name; }
+    void SetName(const std::string& Value) override;
+    std::string UsedRangeAddress() const override;
+    TSheetValues RangeValue(const std::string& Address) const override;
+    void SetRangeValue(const std::string& Address, const TSheetTexts& Values) override;
+    TSheetValue CellValue(int Row, int Col) const override;
+
+    const TWorkbookSheet& Data() const { return FData; }
+
+private:
+    TFileWorkbook& FOwner;
+    TWorkbookSheet& FData;
+};
+
+// A workbook held in memory, read from a file (.xlsx by its ZIP signature, legacy .xls by its
+// compound-document signature, whatever the name's extension) or new. Saving writes .xlsx content
+// whatever the extension: a workbook read from an .xlsx package updates that package (the parts
+// the grid did not touch are copied unchanged), any other one is written anew. Each save
+// replaces the file only once it is written whole; a failure raises and leaves the old file.
+// Close frees the workbook: references to it and its sheets end there.
+class TFileWorkbook final : public IWorkbook {
+public:
+    TFileWorkbook(TFileSpreadsheet& App, TWorkbookContent Content, std::string FileName);
+
+    int SheetCount() const override { return static_cast<int>(FSheets.size()); }
+    ISheet& Sheet(int Index) override;
+    ISheet& ActiveSheet() override { return *FSheets[static_cast<std::size_t>(FContent.ActiveSheet)]; }
+    // Like the spreadsheet, the new sheet goes before the active one and is named "Sheet<n>"
+    // with the first n free.
+    ISheet& AddWorksheet() override;
+    void MarkSaved() override { FSaved = true; }
+    void Close(bool SaveChanges) override;
+    void SaveAs(const std::string& FileName) override;
+    // Raises for a workbook that has no file yet.
+    void Save() override;
+
+    int ActiveCellRow() const;
+    // The names of the other sheets than Except, for the name checks.
+    std::vector<std::string> OtherNames(const TWorkbookSheet* Except) const;
+    // Called before cells are written: raises when the workbook would hold more than
+    // MaxWorkbookCells.
+    void CheckRoom(std::size_t MoreCells) const;
+    void Changed() { FSaved = false; }
+
+private:
+    TFileSpreadsheet& FApp;
+    TWorkbookContent FContent;
+    std::vector<std::unique_ptr<TFileSheet>> FSheets;
+    std::string FFileName;
+    bool FSaved = true;
+};
+
+// The spreadsheet application answered from files: its open workbooks, the last opened or added
+// being the active one.
+class TFileSpreadsheet final : public ISpreadsheetApp {
+public:
+    // Raises plat::Exception naming the file when it cannot be read or is no workbook.
+    IWorkbook& OpenWorkbook(const std::string& FileName) override;
+    IWorkbook& AddWorkbook() override;
+    int WorkbookCount() const override { return static_cast<int>(FWorkbooks.size()); }
+    // Raises when no workbook is open.
+    IWorkbook& ActiveWorkbook() override;
+    // The active cell's row of the active workbook's active sheet as the file saved it; 1 when
+    // none is open.
+    int ActiveCellRow() const override;
+    // Closes every workbook without saving.
+    void Quit() override { FWorkbooks.clear(); }
+
+    void Remove(const TFileWorkbook* Workbook);
+
+private:
+    std::vector<std::unique_ptr<TFileWorkbook>> FWorkbooks;
+};
+
+}  // namespace skelda::grid

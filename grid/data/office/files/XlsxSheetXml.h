@@ -1,0 +1,43 @@
+#pragma once
+
+#include "grid/data/office/files/TSheetCells.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skelda::grid {
+
+// The readers of a workbook's XML parts, as pure functions over the parts' bytes (no package):
+// the shared-string table and a worksheet. Both raise plat::Exception naming Origin for XML that
+// is not well-formed, and for more entries than CellsLeft allows (which they count down, so
+// that a workbook's sheets share one budget of MaxWorkbookCells).
+
+// The shared strings in order; a rich-text entry is its runs' texts joined, phonetic hints left
+// out, "_xHHHH_" escapes decoded.
+std::vector<std::string> ReadSharedStrings(std::string_view Xml, const std::string& Origin, std::size_t& CellsLeft);
+
+struct TWorksheetXml {
+    TSheetCells Cells;
+    // The row of the active cell of the sheet's first view; 1 when none is given.
+    int ActiveCellRow = 1;
+};
+
+// A worksheet's cells: shared and inline strings, numbers, booleans, errors (their text) and the
+// cached results of formulas. A cell without a reference follows the one before it in its row,
+// a row without a number the row before it; cells outside the sheet limits, and shared-string
+// indexes outside the table, make the part invalid. Cells without a value are not kept.
+TWorksheetXml ReadWorksheetXml(std::string_view Xml,
+                               const std::vector<std::string>& SharedStrings,
+                               const std::string& Origin,
+                               std::size_t& CellsLeft);
+
+// "_x000D_"-style escapes of office XML texts decoded to their characters (as UTF-8), and the
+// other way: control characters other than tab and LF (XML cannot carry them, and it turns CR
+// into LF), and an
+// underscore before an "x", which could read as the start of an escape.
+std::string DecodeOfficeEscapes(std::string_view Text);
+std::string EncodeOfficeEscapes(std::string_view Text);
+
+}  // namespace skelda::grid

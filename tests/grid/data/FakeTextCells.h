@@ -1,0 +1,50 @@
+#pragma once
+
+// The cells of the file formats' fake grids: texts by (column, row) in a grid of Cols x Rows.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+class FakeTextCells {
+public:
+    using TCell = std::pair<int, int>;
+
+    // Cols x Rows cells with the texts "c:r".
+    void Fill(int ACols, int ARows)
+    {
+        Cols = ACols;
+        Rows = ARows;
+        for (int R = 0; R < ARows; ++R)
+            for (int C = 0; C < ACols; ++C)
+                Texts[{C, R}] = std::to_string(C) + ":" + std::to_string(R);
+    }
+    const std::string& Text(int ACol, int ARow) const
+    {
+        static const std::string Empty;
+        const auto It = Texts.find({ACol, ARow});
+        return It == Texts.end() ? Empty : It->second;
+    }
+    // The texts of a row, columns 0 .. Cols - 1.
+    std::vector<std::string> Row(int ARow) const
+    {
+        std::vector<std::string> Out;
+        for (int C = 0; C < Cols; ++C)
+            Out.push_back(Text(C, ARow));
+        return Out;
+    }
+    void SetRow(int ARow, const std::vector<std::string>& Cells)
+    {
+        for (int C = 0; C < static_cast<int>(Cells.size()); ++C)
+            Texts[{C, ARow}] = Cells[static_cast<std::size_t>(C)];
+    }
+
+    int Cols = 0;
+    int Rows = 0;
+    std::map<TCell, std::string> Texts;
+};
+
+}  // namespace skelda::grid::testing

@@ -1,0 +1,245 @@
+// The grid's XML files on a fake grid: what reaches the file in each encoding, what comes back
+// through LoadCell, where the records land, how the grid is sized and what it is told, and the
+// files it refuses.
+
+#include "tests/grid/data/markup/FakeMarkupGrid.h"
+
+#include "grid/data/markup/XmlRecordReader.h"
+#include "grid/text/TextKinds.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TStringList.h"
+#include "tests/platform/core/TempFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+using testing::FakeMarkupGrid;
+using testing::TMarkupGridError;
+using Texts = std::vector<std::string>;
+
+std::string LoadError(FakeMarkupGrid& Grid, const std::string& File, bool LevelToRow = false)
+{
+    try {
+        Grid.Markup.Xml.LoadFromXML(File, LevelToRow, false);
+    } catch (const plat::Exception& Error) {
+        return Error.Message();
+    }
+    return "no error";
+}
+
+TEST(GridXmlFile, WritesTheDocumentedRecords)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.xml");
+    FakeMarkupGrid Grid;
+    Grid.Cols = 2;
+    Grid.Rows = 2;
+    Grid.SetRow(0, {"a & b < c", ""});
+    Grid.SetRow(1, {"x", "y"});
+    Grid.Markup.Xml.SaveToXML(File, "list", "rec", nullptr, false);
+    EXPECT_EQ(ReadBytes(File), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<list>\r\n<rec>\r\n"
+                               "<FIELD0>a &amp; b &lt; c</FIELD0>\r\n</rec>\r\n<rec>\r\n<FIELD0>x</FIELD0>\r\n"
+                               "<FIELD1>y</FIELD1>\r\n</rec>\r\n</list>\r\n");
+    EXPECT_EQ(Grid.Exports, (std::vector<TGridExportState>{esExportStart, esExportNextRow, esExportNextRow,
+                                                           esExportDone}));
+
+    plat::TStringList Names;
+    Names.Add("call");
+    Grid.Markup.Xml.SaveToXML(File, "list", "rec", &Names, true);
+    EXPECT_NE(ReadBytes(File).find("<rec>\r\n<call>a &amp; b &lt; c</call>\r\n<FIELD1>&quot;&quot;</FIELD1>\r\n"),
+              std::string::npos);
+}
+
+struct TEncodingCase {
+    const char* Encoding;
+    std::string Bytes;  // of the cell "é Ω"
+};
+
+TEST(GridXmlFile, WritesTheEncodingItDeclaresAndReadsEveryTextBack)
+{
+    const Texts Cells = {"\xC3\xA9 \xCE\xA9", "&lt; $amp; \"q\" >", "two\r\nlines", " ", "tab\there\x01", "x"};
+    const TEncodingCase Cases[] = {
+        {"ISO-8859-1", "\xE9 &#937;"},
+        {"UTF-8", "\xC3\xA9 \xCE\xA9"},
+        {"windows-1252", "&#233; &#937;"},
+        {"UTF-16", std::string("\xE9\0 \0\xA9\x03", 6)},
+    };
+    for (const TEncodingCase& Case : Cases) {
+        SCOPED_TRACE(Case.Encoding);
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.xml");
+        FakeMarkupGrid Grid;
+        Grid.Encoding = Case.Encoding;
+        Grid.Cols = static_cast<int>(Cells.size());
+        Grid.Rows = 1;
+        Grid.SetRow(0, Cells);
+        Grid.Markup.Xml.SaveToXML(File, "list", "rec", nullptr, false);
+        EXPECT_NE(ReadBytes(File).find(Case.Bytes), std::string::npos);
+
+        FakeMarkupGrid Loaded;
+        Loaded.Markup.Xml.LoadFromXML(File, false, false);
+        EXPECT_EQ(Loaded.Cols, Grid.Cols);
+        EXPECT_EQ(Loaded.Rows, 1);
+        EXPECT_EQ(Loaded.Row(0), Cells);
+    }
+}
+
+TEST(GridXmlFile, WritesAPackedWideTextAsItsCharactersAndLeavesOutCoveredCells)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.xml");
+    FakeMarkupGrid Grid;
+    Grid.Encoding = "UTF-8";
+    Grid.Cols = 3;
+    Grid.Rows = 1;
+    Grid.SetRow(0, {PackWideText(u"\u03A9"), "covered", "z"});
+    Grid.Merge(0, 0, 2, 1);
+    Grid.Markup.Xml.SaveToXML(File, "l", "r", nullptr, true);
+    const std::string Bytes = ReadBytes(File);
+    EXPECT_NE(Bytes.find("<FIELD0>\xCE\xA9</FIELD0>\r\n<FIELD2>z</FIELD2>"), std::string::npos) << Bytes;
+}
+
+TEST(GridXmlFile, ReadsEmptyCellsBackAndTellsItsProgress)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.xml");
+    FakeMarkupGrid Grid;
+    Grid.Cols = 2;
+    Grid.Rows = 5;
+    Grid.FixedR = 1;
+    Grid.FixedCells = false;
+    for (int R = 0; R < 5; ++R)
+        Grid.SetRow(R, {"a" + std::to_string(R), ""});
+    Grid.Markup.Xml.SaveToXML(File, "l", "r", nullptr, true);
+    EXPECT_EQ(Grid.Progress, (std::vector<short>{0, 33, 67, 100}));
+
+    FakeMarkupGrid Loaded;
+    Loaded.FixedR = 1;
+    Loaded.FixedCells = false;
+    Loaded.Texts[{1, 2}] = "old";
+    Loaded.Markup.Xml.LoadFromXML(File, false, false);
+    EXPECT_EQ(Loaded.Rows, 5);
+    EXPECT_EQ(Loaded.Row(0), (Texts{"", ""}));
+    EXPECT_EQ(Loaded.Row(2), (Texts{"a2", ""}));
+    EXPECT_EQ(Loaded.Imports, (std::vector<TGridImportState>{isImportStart, isImportDone}));
+    EXPECT_EQ(Loaded.FooterCalcs, 1);
+    EXPECT_EQ(Loaded.Changed.size(), 1u);
+}
+
+struct TLoadCase {
+    const char* Name;
+    std::string Xml;
+    bool LevelToRow;
+    bool LoadFieldDescr;
+    std::vector<Texts> Rows;
+};
+
+TEST(GridXmlFile, PlacesTheRecordsAsDocumented)
+{
+    const TLoadCase Cases[] = {
+        {"three leaf fields per record",
+         "<l><r><a>1</a><b>2</b><c>3</c></r><r><a>4</a><b>5</b><c>6</c></r></l>", false, false,
+         {{"1", "2", "3"}, {"4", "5", "6"}}},
+        {"field names in row 0", "<l><r><a>1</a><b>2</b></r><r><a>3</a><b>4</b></r></l>", false, true,
+         {{"a", "b"}, {"1", "2"}, {"3", "4"}}},
+        {"attributes as cells", "<l><r id=\"7\" call=\"K1&amp;\"/><r id=\"8\"><x>y</x></r></l>", false, false,
+         {{"7", "K1&"}, {"8", "y"}}},
+        // A node with attributes moves the row on and indents by the depth, which is never lowered.
+        {"levels to rows", "<l><g n=\"A\"><i>1</i><i>2</i></g><g n=\"B\"><i>3</i><i>4</i></g></l>", true, false,
+         {{"A", "", "", ""}, {"B", "1", "2", ""}, {"", "", "3", "4"}}},
+        {"a first record without attributes stays in row 0", "<l><r>only</r><r>next</r></l>", true, false,
+         {{"next"}}},
+        {"text decoded once", "<l><r><a>&amp;lt;</a><b>$amp;</b><c><![CDATA[<x>]]></c></r></l>", false, false,
+         {{"&lt;", "$amp;", "<x>"}}},
+        {"no DTD and no entity of its own",
+         "<!DOCTYPE l [<!ENTITY e SYSTEM \"file:///etc/passwd\"><!ENTITY f \"fff\">]>"
+         "<l><r><a>&e;&f;</a><b>x</b></r></l>",
+         false, false, {{"&e;&f;", "x"}}},
+    };
+    for (const TLoadCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TempFolder Folder;
+        const std::string File = Folder.File("in.xml");
+        WriteBytes(File, Case.Xml);
+        FakeMarkupGrid Grid;
+        Grid.FixedR = Case.LoadFieldDescr ? 1 : 0;
+        Grid.Markup.Xml.LoadFromXML(File, Case.LevelToRow, Case.LoadFieldDescr);
+        ASSERT_EQ(Grid.Rows, static_cast<int>(Case.Rows.size()));
+        for (int R = 0; R < Grid.Rows; ++R)
+            EXPECT_EQ(Grid.Row(R), Case.Rows[static_cast<std::size_t>(R)]) << "row " << R;
+    }
+}
+
+TEST(GridXmlFile, RefusesFilesItCannotTakeAndLeavesTheGridAsItWas)
+{
+    TempFolder Folder;
+    FakeMarkupGrid Grid;
+    Grid.Cols = 1;
+    Grid.Rows = 1;
+    Grid.Texts[{0, 0}] = "kept";
+    EXPECT_EQ(LoadError(Grid, Folder.File("none.xml")), "XML file not found");
+
+    WriteBytes(Folder.File("bad.xml"), "<l>\r\n<r>\r\n<a>1</b>\r\n</l>");
+    EXPECT_EQ(LoadError(Grid, Folder.File("bad.xml")), "XMLDOM Parsing error 14 on line 3");
+    WriteBytes(Folder.File("empty.xml"), "");
+    EXPECT_EQ(LoadError(Grid, Folder.File("empty.xml")), "XMLDOM Parsing error 16 on line 1");
+
+    // Nesting with LevelToRow indents each level by a column: a small file, a wide grid.
+    std::string Deep = "<l>";
+    for (int I = 0; I < MaxXmlColumns + 10; ++I)
+        Deep += "<g a=\"\"><i/>";
+    Deep += "<i>x</i>";
+    for (int I = 0; I < MaxXmlColumns + 10; ++I)
+        Deep += "</g>";
+    WriteBytes(Folder.File("deep.xml"), Deep + "</l>");
+    EXPECT_EQ(LoadError(Grid, Folder.File("deep.xml"), true), "XML file has more than 16777216 cells");
+    std::string Wide = "<l><r";
+    for (int I = 0; I <= MaxXmlColumns; ++I)
+        Wide += " a" + std::to_string(I) + "=\"\"";
+    WriteBytes(Folder.File("wide.xml"), Wide + "/></l>");
+    EXPECT_EQ(LoadError(Grid, Folder.File("wide.xml")), "XML file has more than 16384 columns");
+
+    EXPECT_EQ(Grid.Cols, 1);
+    EXPECT_EQ(Grid.Rows, 1);
+    EXPECT_EQ(Grid.Texts, (std::map<FakeMarkupGrid::TCell, std::string>{{{0, 0}, "kept"}}));
+    EXPECT_TRUE(Grid.Imports.empty());
+}
+
+TEST(GridXmlFile, WalksDeepNestingWithoutRecursion)
+{
+    TempFolder Folder;
+    const int Depth = 200000;
+    std::string Deep = "<l><r><a>1</a>";
+    for (int I = 0; I < Depth; ++I)
+        Deep += "<g><i/>";
+    for (int I = 0; I < Depth; ++I)
+        Deep += "</g>";
+    WriteBytes(Folder.File("deep.xml"), Deep + "</r></l>");
+    FakeMarkupGrid Grid;
+    Grid.Markup.Xml.LoadFromXML(Folder.File("deep.xml"), false, false);
+    EXPECT_EQ(Grid.Row(0), (Texts{"1", ""}));
+}
+
+TEST(GridXmlFile, RaisesTheGridErrorWhenTheFileCannotBeCreated)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("no/such/folder.xml");
+    FakeMarkupGrid Grid;
+    Grid.Cols = 1;
+    Grid.Rows = 1;
+    try {
+        Grid.Markup.Xml.SaveToXML(File, "l", "r", nullptr, false);
+        FAIL() << "no error";
+    } catch (const TMarkupGridError& Error) {
+        EXPECT_EQ(std::string(Error.what()), "Cannot Create file " + File);
+    }
+    EXPECT_TRUE(Grid.Exports.empty());
+}
+
+}  // namespace
+}  // namespace skelda::grid

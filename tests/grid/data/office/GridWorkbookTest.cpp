@@ -1,0 +1,372 @@
+// The grid's cells in a spreadsheet's workbook on a fake grid and recording office programs:
+// the calls and their order, where the used range lands, the values as texts, and that every
+// path quits the spreadsheet it started and puts the cursor back.
+
+#include "tests/grid/data/office/FakeOfficeGrid.h"
+
+#include "grid/data/office/OfficeAddresses.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/TStringList.h"
+#include "tests/platform/core/TempFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+using testing::FakeOfficeGrid;
+using testing::TOfficeGridError;
+using testing::TRecordingOfficeServers;
+using Calls = std::vector<std::string>;
+
+TSheetValue Value(TSheetValue::EKind Kind, const std::string& Text = {}, double Number = 0, bool Boolean = false)
+{
+    return {Kind, Text, Number, Boolean};
+}
+TSheetValue TextValue(const std::string& Text) { return Value(TSheetValue::EKind::Text, Text); }
+
+// Rows x Cols text values "r,c", 1-based as the sheet counts.
+TSheetValues TextValues(int Rows, int Cols)
+{
+    TSheetValues Values(static_cast<std::size_t>(Rows));
+    for (int R = 0; R < Rows; ++R)
+        for (int C = 0; C < Cols; ++C)
+            Values[static_cast<std::size_t>(R)].push_back(
+                TextValue(std::to_string(R + 1) + "," + std::to_string(C + 1)));
+    return Values;
+}
+
+void ExpectCursorBack(const FakeOfficeGrid& Grid)
+{
+    EXPECT_EQ(Grid.Cursors, (std::vector<plat::TCursor>{plat::crHourGlass, plat::crCross}));
+}
+
+TEST(GridWorkbook, ListsTheSheetsInOrderAndQuits)
+{
+    FakeOfficeGrid Grid;
+    Grid.Servers.Sheets = {{"Log"}, {"Summary"}};
+    const std::unique_ptr<plat::TStringList> Names = Grid.Office.Workbook.GetXLSSheets("log.xlsx");
+
+    ASSERT_EQ(Names->Count(), 2);
+    EXPECT_EQ(Names->GetStrings(0), "Log");
+    EXPECT_EQ(Names->GetStrings(1), "Summary");
+    EXPECT_EQ(Grid.Servers.Calls,
+              (Calls{"CreateSpreadsheet", "Excel.OpenWorkbook log.xlsx", "Book.SheetCount", "Book.Sheet 1",
+                     "Sheet.Name", "Book.Sheet 2", "Sheet.Name", "Book.MarkSaved", "Excel.Quit"}));
+    ExpectCursorBack(Grid);
+}
+
+TEST(GridWorkbook, ReadsTheActiveSheetsUsedRangeAndClosesWithoutSaving)
+{
+    FakeOfficeGrid Grid;
+    Grid.Servers.Sheets = {{"Log", "$B$3:$C$4", TextValues(2, 2)}};
+    Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+
+    EXPECT_EQ(Grid.Servers.Calls,
+              (Calls{"CreateSpreadsheet", "Excel.OpenWorkbook log.xlsx", "Book.ActiveSheet", "Sheet.UsedRangeAddress",
+                     "Sheet.RangeValue B3:C4", "Book.Close false", "Excel.Quit"}));
+    EXPECT_EQ(Grid.Text(1, 1), "2,2");
+    EXPECT_EQ(Grid.Changed, (std::vector<plat::TRect>{{0, 0, 2, 2}}));
+    EXPECT_EQ(Grid.FooterCalcs, 1);
+    ExpectCursorBack(Grid);
+}
+
+TEST(GridWorkbook, UsedRangesSizeTheGridFromTheSaveRangesFirstCell)
+{
+    struct TCase {
+        const char* Name;
+        const char* UsedRange;
+        bool FixedCells;
+        int Cols, Rows;
+        const char* Read;
+        int FirstCol, FirstRow;
+        int FixedC, FixedR;
+    };
+    const TCase Cases[] = {
+        {"fixed cells saved", "$B$3:$E$7", true, 4, 5, "Sheet.RangeValue B3:E7", 0, 0, 1, 1},
+        {"behind the fixed lines", "$B$3:$E$7", false, 5, 6, "Sheet.RangeValue B3:E7", 1, 1, 1, 1},
+        // One column and row take the fixed lines down with them.
+        {"one cell", "$A$1", true, 1, 1, "Sheet.CellValue 1,1", 0, 0, 0, 0},
+        {"one cell behind the fixed lines", "$C$2", false, 2, 2, "Sheet.CellValue 2,3", 1, 1, 1, 1},
+        {"whole rows", "$3:$7", true, 256, 5, "Sheet.RangeValue A3:IV7", 0, 0, 1, 1},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FakeOfficeGrid Grid;
+        Grid.Fill(3, 3);
+        Grid.FixedC = Grid.FixedR = 1;
+        Grid.FixedCells = Case.FixedCells;
+        Grid.Servers.Sheets = {{"Log", Case.UsedRange, TextValues(Case.Rows, Case.Cols), TextValue("only")}};
+        Grid.Office.Workbook.LoadFromXLSSheet("log.xlsx", "Log");
+
+        EXPECT_EQ(Grid.Cols, Case.Cols);
+        EXPECT_EQ(Grid.Rows, Case.Rows);
+        EXPECT_EQ(Grid.FixedC, Case.FixedC);
+        EXPECT_EQ(Grid.FixedR, Case.FixedR);
+        EXPECT_TRUE(Grid.Servers.Called(Case.Read));
+        if (std::string(Case.Read).starts_with("Sheet.CellValue"))
+            EXPECT_EQ(Grid.Text(Case.FirstCol, Case.FirstRow), "only");
+        else {
+            EXPECT_EQ(Grid.Text(Case.FirstCol, Case.FirstRow), "1,1");
+            EXPECT_EQ(Grid.Text(Case.Cols - 1, Case.Rows - 1),
+                      std::to_string(Case.Rows - Case.FirstRow) + "," + std::to_string(Case.Cols - Case.FirstCol));
+        }
+    }
+}
+
+TEST(GridWorkbook, ValuesBecomeTextsAndErrorsLeaveTheirCells)
+{
+    FakeOfficeGrid Grid;
+    Grid.Fill(5, 1);
+    plat::FormatSettings().DecimalSeparator = ',';
+    Grid.Servers.Sheets = {{"Log", "$A$1:$E$1",
+                            {{Value(TSheetValue::EKind::Number, "", 2.5),
+                              Value(TSheetValue::EKind::Boolean, "", 0, true), Value(TSheetValue::EKind::Boolean),
+                              Value(TSheetValue::EKind::Empty), Value(TSheetValue::EKind::Error, "#DIV/0!")}}}};
+    Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+    plat::FormatSettings() = plat::DefaultFormatSettings();
+
+    EXPECT_EQ(Grid.Text(0, 0), "2,5");
+    EXPECT_EQ(Grid.Text(1, 0), "True");
+    EXPECT_EQ(Grid.Text(2, 0), "False");
+    EXPECT_EQ(Grid.Text(3, 0), "");
+    EXPECT_EQ(Grid.Text(4, 0), "4:0");
+}
+
+TEST(GridWorkbook, ASheetByNameIsTheLastOfThatName)
+{
+    FakeOfficeGrid Grid;
+    Grid.Servers.Sheets = {{"Log", "$A$1:$B$1", TextValues(1, 2)}, {"Other"}, {"Log", "$A$1:$C$1", TextValues(1, 3)}};
+    Grid.Office.Workbook.LoadFromXLSSheet("log.xlsx", "Log");
+    EXPECT_EQ(Grid.Cols, 3);
+    EXPECT_TRUE(Grid.Servers.Called("Sheet.RangeValue A1:C1"));
+}
+
+// Every way a spreadsheet operation can fail: the error the caller sees, and the spreadsheet
+// closed and quit, the cursor back.
+TEST(GridWorkbook, EveryErrorQuitsTheSpreadsheetAndPutsTheCursorBack)
+{
+    TempFolder Folder;
+    const std::string Existing = Folder.File("kept.xlsx");
+    WriteBytes(Existing, "not touched");
+    using TOperation = std::function<void(FakeOfficeGrid&)>;
+    const TOperation ListSheets = [](FakeOfficeGrid& G) { G.Office.Workbook.GetXLSSheets("log.xlsx"); };
+    const TOperation Load = [](FakeOfficeGrid& G) { G.Office.Workbook.LoadFromXLS("log.xlsx"); };
+    const TOperation LoadSheet = [](FakeOfficeGrid& G) { G.Office.Workbook.LoadFromXLSSheet("log.xlsx", "Nope"); };
+    const TOperation Save = [](FakeOfficeGrid& G) { G.Office.Workbook.SaveToXLS("out.xlsx", true); };
+    const TOperation SaveSheet = [&](FakeOfficeGrid& G) { G.Office.Workbook.SaveToXLSSheet(Existing, "Log"); };
+    struct TCase {
+        const char* Name;
+        TOperation Operation;
+        const char* Failing;
+        std::string Message;
+        bool Closed;
+    };
+    const TCase Cases[] = {
+        {"list, workbook not opened", ListSheets, "Excel.OpenWorkbook", "Excel.OpenWorkbook failed", false},
+        {"list, a name not read", ListSheets, "Sheet.Name", "Sheet.Name failed", false},
+        {"load, workbook not opened", Load, "Excel.OpenWorkbook", "Excel.OpenWorkbook failed", false},
+        {"load, used range not read", Load, "Sheet.UsedRangeAddress", "Sheet.UsedRangeAddress failed", true},
+        {"load, values not read", Load, "Sheet.RangeValue", "Incorrect XLS file", true},
+        {"load, no such sheet", LoadSheet, "", "Excel worksheet Nope not found", true},
+        {"load, close fails", Load, "Book.Close", "Book.Close failed", true},
+        {"save, no workbook added", Save, "Excel.AddWorkbook", "Excel.AddWorkbook failed", false},
+        {"save, values not written", Save, "Sheet.SetRangeValue", "Sheet.SetRangeValue failed", false},
+        {"save, not saved", Save, "Book.SaveAs", "Book.SaveAs failed", false},
+        {"save to a sheet, not saved", SaveSheet, "Book.Save", "Book.Save failed", false},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FakeOfficeGrid Grid;
+        Grid.Servers.Sheets = {{"Log", "$A$1:$B$2", TextValues(2, 2)}};
+        if (*Case.Failing)
+            Grid.Servers.FailFrom(Case.Failing);
+        try {
+            Case.Operation(Grid);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& E) {
+            EXPECT_EQ(E.what(), Case.Message);
+        }
+        EXPECT_EQ(Grid.Servers.Calls.back(), "Excel.Quit");
+        EXPECT_EQ(Grid.Servers.Called("Book.Close false"), Case.Closed);
+        ExpectCursorBack(Grid);
+    }
+}
+
+TEST(GridWorkbook, ValuesThatCannotBeReadAreAnIncorrectFileOfTheBaseClass)
+{
+    FakeOfficeGrid Grid;
+    Grid.Fill(2, 2);
+    // The range says 2 x 2, the values hold one row.
+    Grid.Servers.Sheets = {{"Log", "$A$1:$B$2", TextValues(1, 2)}};
+    try {
+        Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+        FAIL() << "no error";
+    } catch (const TOfficeGridError&) {
+        FAIL() << "the grid's error";
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), "Incorrect XLS file");
+    }
+    // Checked whole before any cell is stored; the grid was sized, and shows it.
+    EXPECT_EQ(Grid.Text(0, 0), "0:0");
+    EXPECT_EQ(Grid.Changed.size(), 1u);
+}
+
+TEST(GridWorkbook, UsedRangesBeyondTheGridOrUnreadableLeaveTheGridAsItWas)
+{
+    const std::string Huge = "$A$1:$" + std::string(40, 'Z') + "$1";
+    const std::pair<std::string, std::string> Cases[] = {
+        {"$A$1:$ZZZZ$2", "Excel worksheet range $A$1:$ZZZZ$2 is too large for the grid"},
+        {"$A$1:$B$70000000", "Excel worksheet range $A$1:$B$70000000 is too large for the grid"},
+        {Huge, "Excel worksheet range " + Huge + " is too large for the grid"},
+        {"$B$x:$E$7", "Incorrect XLS file"},
+        {"$A$0", "Incorrect XLS file"},
+    };
+    for (const auto& [Address, Message] : Cases) {
+        SCOPED_TRACE(Address);
+        FakeOfficeGrid Grid;
+        Grid.Fill(2, 2);
+        Grid.Servers.Sheets = {{"Log", Address}};
+        try {
+            Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& E) {
+            EXPECT_EQ(E.what(), Message);
+        }
+        EXPECT_EQ(Grid.Cols, 2);
+        EXPECT_EQ(Grid.Rows, 2);
+        EXPECT_TRUE(Grid.Changed.empty());
+        EXPECT_EQ(Grid.Servers.Calls.back(), "Excel.Quit");
+    }
+}
+
+TEST(GridWorkbook, NoSpreadsheetToStartIsTheGridsError)
+{
+    for (const bool Reading : {true, false}) {
+        FakeOfficeGrid Grid;
+        Grid.Servers.CanStartSpreadsheet = false;
+        try {
+            if (Reading)
+                Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+            else
+                Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
+            ADD_FAILURE() << "no error";
+        } catch (const TOfficeGridError& E) {
+            EXPECT_STREQ(E.what(), "Excel OLE server not found");
+        }
+        ExpectCursorBack(Grid);
+    }
+}
+
+TEST(GridWorkbook, WritesTheSaveRangeToColumnAD)
+{
+    FakeOfficeGrid Grid;
+    Grid.Fill(30, 3);
+    Grid.Texts[{0, 1}] = "two\r\nlines";
+    Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
+
+    EXPECT_EQ(Grid.Servers.Calls, (Calls{"RunningSpreadsheet", "CreateSpreadsheet", "Excel.AddWorkbook", "Book.Sheet 1",
+                                         "Sheet.SetRangeValue A1:AD3", "Book.SaveAs out.xlsx", "Excel.Quit"}));
+    const TSheetTexts& Written = Grid.Servers.BookSheets()[0].Written;
+    ASSERT_EQ(Written.size(), 3u);
+    ASSERT_EQ(Written[0].size(), 30u);
+    EXPECT_EQ(Written[2][29], "29:2");
+    // Line feeds alone break lines in a sheet's cell.
+    EXPECT_EQ(Written[1][0], "two\nlines");
+    EXPECT_EQ(Grid.Exports, (std::vector<std::pair<TGridExportState, int>>{
+                                {esExportStart, 0}, {esExportNextRow, 0}, {esExportNextRow, 1}, {esExportNextRow, 2},
+                                {esExportDone, -1}}));
+    ExpectCursorBack(Grid);
+}
+
+TEST(GridWorkbook, WritesFromTheSaveRangesFirstCellToTheGridsEnd)
+{
+    FakeOfficeGrid Grid;
+    Grid.Fill(4, 4);
+    Grid.FixedC = Grid.FixedR = 1;
+    Grid.FixedCells = false;
+    Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
+    EXPECT_TRUE(Grid.Servers.Called("Sheet.SetRangeValue A1:C3"));
+    EXPECT_EQ(Grid.Servers.BookSheets()[0].Written[0][0], "1:1");
+}
+
+TEST(GridWorkbook, ARunningSpreadsheetTakesTheGridAtItsActiveCellsRowAndKeepsRunning)
+{
+    FakeOfficeGrid Grid;
+    Grid.Fill(3, 3);
+    Grid.Servers.SpreadsheetRunning = true;
+    Grid.Servers.RunningWorkbooks = 1;
+    Grid.Servers.ActiveCellRow = 5;
+    Grid.Office.Workbook.SaveToXLS("out.xlsx", false);
+
+    EXPECT_EQ(Grid.Servers.Calls,
+              (Calls{"RunningSpreadsheet", "Excel.WorkbookCount", "Excel.ActiveWorkbook", "Book.ActiveSheet",
+                     "Excel.ActiveCellRow", "Sheet.SetRangeValue A5:C7", "Book.SaveAs out.xlsx"}));
+
+    // Without a workbook open, a new one takes the grid.
+    Grid.Servers.Calls.clear();
+    Grid.Servers.RunningWorkbooks = 0;
+    Grid.Office.Workbook.SaveToXLS("out.xlsx", false);
+    EXPECT_EQ(Grid.Servers.Calls, (Calls{"RunningSpreadsheet", "Excel.WorkbookCount", "Excel.AddWorkbook",
+                                         "Book.Sheet 1", "Sheet.SetRangeValue A1:C3", "Book.SaveAs out.xlsx"}));
+}
+
+TEST(GridWorkbook, ASheetByNameGoesIntoTheExistingFileOrANewWorkbook)
+{
+    TempFolder Folder;
+    const std::string Existing = Folder.File("log.xlsx");
+    WriteBytes(Existing, "a workbook");
+    const std::string Missing = Folder.File("new.xlsx");
+    struct TCase {
+        const char* Name;
+        std::string File;
+        std::vector<std::string> Sheets;
+        Calls Expected;
+    };
+    const TCase Cases[] = {
+        {"existing file and sheet", Existing, {"Log", "Log"},
+         {"RunningSpreadsheet", "CreateSpreadsheet", "Excel.OpenWorkbook " + Existing, "Book.SheetCount",
+          "Book.Sheet 1", "Sheet.Name", "Book.Sheet 2", "Sheet.Name", "Sheet.SetRangeValue A1:B1", "Book.Save",
+          "Excel.Quit"}},
+        {"existing file, sheet added", Existing, {"Other"},
+         {"RunningSpreadsheet", "CreateSpreadsheet", "Excel.OpenWorkbook " + Existing, "Book.SheetCount",
+          "Book.Sheet 1", "Sheet.Name", "Book.AddWorksheet", "Sheet.SetName Log", "Sheet.SetRangeValue A1:B1",
+          "Book.Save", "Excel.Quit"}},
+        {"no file", Missing, {},
+         {"RunningSpreadsheet", "CreateSpreadsheet", "Excel.AddWorkbook", "Book.SheetCount", "Book.Sheet 1",
+          "Sheet.Name", "Book.AddWorksheet", "Sheet.SetName Log", "Sheet.SetRangeValue A1:B1",
+          "Book.SaveAs " + Missing, "Excel.Quit"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FakeOfficeGrid Grid;
+        Grid.Fill(2, 1);
+        Grid.Servers.Sheets.clear();
+        for (const std::string& Name : Case.Sheets)
+            Grid.Servers.Sheets.push_back({Name});
+        Grid.Office.Workbook.SaveToXLSSheet(Case.File, "Log");
+        EXPECT_EQ(Grid.Servers.Calls, Case.Expected);
+        EXPECT_EQ(Grid.Servers.BookSheets().back().Written, (TSheetTexts{{"0:0", "1:0"}}));
+    }
+}
+
+TEST(GridWorkbook, AnExistingWorkbookThatCannotBeOpenedIsNeverReplaced)
+{
+    TempFolder Folder;
+    const std::string Existing = Folder.File("log.xlsx");
+    WriteBytes(Existing, "a workbook");
+    FakeOfficeGrid Grid;
+    Grid.Servers.FailFrom("Excel.OpenWorkbook");
+    EXPECT_THROW(Grid.Office.Workbook.SaveToXLSSheet(Existing, "Log"), plat::Exception);
+    EXPECT_EQ(Grid.Servers.Calls, (Calls{"RunningSpreadsheet", "CreateSpreadsheet", "Excel.OpenWorkbook " + Existing,
+                                         "Excel.Quit"}));
+    EXPECT_EQ(ReadBytes(Existing), "a workbook");
+}
+
+}  // namespace
+}  // namespace skelda::grid

@@ -1,0 +1,249 @@
+#include "tests/grid/data/office/files/LegacyWorkbookFixture.h"
+#include "tests/grid/data/office/files/OfficeFilesFixture.h"
+
+#include "grid/data/office/files/TFileSpreadsheet.h"
+#include "platform/core/Exception.h"
+
+#include <xlsxwriter.h>
+
+#include <gmock/gmock.h>
+
+namespace skelda::grid {
+namespace {
+
+using EKind = TSheetValue::EKind;
+
+class FileSpreadsheetTest : public testing::OfficeFilesTest {};
+
+TSheetValue Text(std::string Value)
+{
+    return {EKind::Text, std::move(Value), 0, false};
+}
+
+std::vector<std::string> SheetNames(IWorkbook& Workbook)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= Workbook.SheetCount(); ++i)
+        names.push_back(Workbook.Sheet(i).Name());
+    return names;
+}
+
+// A workbook as another program writes it: shared strings, styles, a formula, two sheets.
+void WriteForeignWorkbook(const std::string& FileName)
+{
+    lxw_workbook* workbook = workbook_new(FileName.c_str());
+    lxw_format* bold = workbook_add_format(workbook);
+    format_set_bold(bold);
+    lxw_worksheet* data = workbook_add_worksheet(workbook, "Data");
+    worksheet_write_string(data, 0, 0, "Band", bold);
+    worksheet_write_string(data, 0, 1, "MHz", bold);
+    worksheet_write_string(data, 1, 0, "20 m", nullptr);
+    worksheet_write_number(data, 1, 1, 14.1, nullptr);
+    worksheet_write_boolean(data, 2, 0, 1, nullptr);
+    worksheet_write_formula_num(data, 2, 1, "=B2*2", nullptr, 28.2);
+    lxw_worksheet* notes = workbook_add_worksheet(workbook, "Notes");
+    worksheet_write_string(notes, 4, 3, "keep me", nullptr);
+    worksheet_activate(notes);
+    ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+}
+
+TEST_F(FileSpreadsheetTest, NewWorkbookReadsBackWithItsSheetsTextsAndRanges)
+{
+    // Saved under a legacy name: the content is .xlsx and is recognised by its bytes.
+    const std::string file = Path("stations.xls");
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        ASSERT_EQ(SheetNames(workbook), std::vector<std::string>{"Sheet1"});
+        ISheet& first = workbook.ActiveSheet();
+        first.SetName("Stations");
+        first.SetRangeValue("A1:C3", {{"Call", "Ort\nZeile 2", "\u00DCn\u00EFc\u00F8d\u00E9 \u65E5\u672C"},
+                                      {"DL1ABC", "", " lead and trail "},
+                                      {"bell\x07", "_x0041_ stays", ""}});
+        ISheet& second = workbook.AddWorksheet();
+        EXPECT_EQ(second.Name(), "Sheet1");
+        EXPECT_EQ(&workbook.ActiveSheet(), &second);
+        second.SetName("Log");
+        second.SetRangeValue("B3", {{"only"}});
+        workbook.SaveAs(file);
+        EXPECT_EQ(Parts(file).count("xl/workbook.xml"), 1u);
+    }
+    TFileSpreadsheet app;
+    IWorkbook& workbook = app.OpenWorkbook(file);
+    EXPECT_EQ(SheetNames(workbook), (std::vector<std::string>{"Log", "Stations"}))
+        << "a sheet is added before the active one";
+    EXPECT_EQ(workbook.ActiveSheet().Name(), "Log");
+    ISheet& stations = workbook.Sheet(2);
+    EXPECT_EQ(stations.UsedRangeAddress(), "$A$1:$C$3");
+    EXPECT_EQ(workbook.Sheet(1).UsedRangeAddress(), "$B$3");
+    EXPECT_EQ(stations.RangeValue("A1:C3"),
+              (TSheetValues{{Text("Call"), Text("Ort\nZeile 2"), Text("\u00DCn\u00EFc\u00F8d\u00E9 \u65E5\u672C")},
+                            {Text("DL1ABC"), TSheetValue{}, Text(" lead and trail ")},
+                            {Text("bell\x07"), Text("_x0041_ stays"), TSheetValue{}}}));
+    EXPECT_EQ(workbook.Sheet(1).CellValue(3, 2), Text("only"));
+    EXPECT_EQ(app.ActiveCellRow(), 1);
+}
+
+TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
+{
+    const std::string original = Path("foreign.xlsx");
+    WriteForeignWorkbook(original);
+    const auto before = Parts(original);
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.OpenWorkbook(original);
+        EXPECT_EQ(workbook.ActiveSheet().Name(), "Notes");
+        EXPECT_EQ(workbook.Sheet(1).CellValue(3, 2), (TSheetValue{EKind::Number, {}, 28.2, false}));
+        ISheet& added = workbook.AddWorksheet();
+        added.SetName("Grid");
+        added.SetRangeValue("A1:B2", {{"a", "b"}, {"c\nd", "e"}});
+        workbook.Save();
+    }
+    const auto added = Parts(original);
+    for (const auto& [name, bytes] : before) {
+        if (name != "xl/workbook.xml" && name != "xl/_rels/workbook.xml.rels" && name != "[Content_Types].xml") {
+            EXPECT_EQ(added.at(name), bytes) << name;
+        }
+    }
+    EXPECT_EQ(added.size(), before.size() + 1);
+
+    const std::string replaced = Path("replaced.xlsx");
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.OpenWorkbook(original);
+        EXPECT_EQ(SheetNames(workbook), (std::vector<std::string>{"Data", "Grid", "Notes"}));
+        EXPECT_EQ(workbook.ActiveSheet().Name(), "Notes")
+            << "the file keeps its tab selection, which lives in the sheets' parts too";
+        workbook.Sheet(1).SetRangeValue("A2:A3", {{"40 m"}, {""}});
+        workbook.SaveAs(replaced);
+        workbook.Close(false);
+        EXPECT_EQ(app.WorkbookCount(), 0);
+    }
+    const auto rewritten = Parts(replaced);
+    for (const auto& [name, bytes] : added) {
+        if (name != "xl/workbook.xml" && name != "xl/worksheets/sheet1.xml") {
+            EXPECT_EQ(rewritten.at(name), bytes) << name;
+        }
+    }
+
+    TFileSpreadsheet app;
+    IWorkbook& workbook = app.OpenWorkbook(replaced);
+    ISheet& data = workbook.Sheet(1);
+    EXPECT_EQ(data.RangeValue("A1:B3"), (TSheetValues{{Text("Band"), Text("MHz")},
+                                                      {Text("40 m"), TSheetValue{EKind::Number, {}, 14.1, false}},
+                                                      {TSheetValue{}, TSheetValue{EKind::Number, {}, 28.2, false}}}))
+        << "cells outside the written range keep their values and formulas";
+    EXPECT_THAT(Parts(replaced).at("xl/worksheets/sheet1.xml"), ::testing::HasSubstr("<f>B2*2</f>"));
+    EXPECT_EQ(workbook.Sheet(2).RangeValue("A2:A2"), (TSheetValues{{Text("c\nd")}}));
+    EXPECT_EQ(workbook.Sheet(3).CellValue(5, 4), Text("keep me"));
+}
+
+TEST_F(FileSpreadsheetTest, ALegacyWorkbookIsReadAndSavedAsXlsxContent)
+{
+    const std::string file = Path("legacy.xls");
+    WriteFile(file, testing::LegacyWorkbookWriter::Write(
+                        {{u"Stations", {{0, 0, u"Call"}, {0, 1, u"Gr\u00FC\u00DFe"}, {2, 1, {}, 14.1}}},
+                         {u"Log", {{1, 3, {}, -2.5}}}}));
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.OpenWorkbook(file);
+        EXPECT_EQ(SheetNames(workbook), (std::vector<std::string>{"Stations", "Log"}));
+        EXPECT_EQ(workbook.ActiveSheet().Name(), "Stations");
+        EXPECT_EQ(workbook.Sheet(1).UsedRangeAddress(), "$A$1:$B$3");
+        EXPECT_EQ(workbook.Sheet(1).RangeValue("A1:B3"),
+                  (TSheetValues{{Text("Call"), Text("Gr\u00FC\u00DFe")},
+                                {TSheetValue{}, TSheetValue{}},
+                                {TSheetValue{}, TSheetValue{EKind::Number, {}, 14.1, false}}}));
+        EXPECT_EQ(workbook.Sheet(2).UsedRangeAddress(), "$D$2");
+        workbook.Sheet(2).SetRangeValue("A1", {{"added"}});
+        workbook.Save();
+    }
+    EXPECT_EQ(FileBytes(file).substr(0, 2), "PK") << "saved as .xlsx content under the legacy name";
+    TFileSpreadsheet app;
+    IWorkbook& workbook = app.OpenWorkbook(file);
+    EXPECT_EQ(workbook.Sheet(1).CellValue(1, 2), Text("Gr\u00FC\u00DFe"));
+    EXPECT_EQ(workbook.Sheet(2).RangeValue("A1:D2"),
+              (TSheetValues{{Text("added"), {}, {}, {}}, {{}, {}, {}, TSheetValue{EKind::Number, {}, -2.5, false}}}));
+}
+
+TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
+{
+    const std::string text = Path("notes.xls");
+    WriteFile(text, "Call;Band\r\nDL1ABC;20 m\r\n");
+    const std::string damagedLegacy = Path("damaged.xls");
+    WriteFile(damagedLegacy, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\x07'));
+    WriteForeignWorkbook(Path("whole.xlsx"));
+    const std::string whole = FileBytes(Path("whole.xlsx"));
+    const std::string damagedZip = Path("damaged.xlsx");
+    WriteFile(damagedZip, whole.substr(0, whole.size() / 2));
+    const std::string noWorkbook = Path("empty.xlsx");
+    WriteFile(noWorkbook, WritePackage({{"readme.txt", "no workbook here"}}, noWorkbook));
+
+    TFileSpreadsheet app;
+    for (const std::string& file :
+         std::vector<std::string>{text, damagedLegacy, damagedZip, noWorkbook, Path("missing.xlsx")}) {
+        try {
+            app.OpenWorkbook(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const plat::Exception& error) {
+            EXPECT_THAT(error.Message(), ::testing::HasSubstr(file));
+        }
+    }
+    EXPECT_EQ(app.WorkbookCount(), 0);
+}
+
+TEST_F(FileSpreadsheetTest, RefusesAPartThatUnpacksBeyondTheCap)
+{
+    // A few hundred kilobytes that would unpack to more than a part may hold.
+    const std::string bomb = Path("bomb.xlsx");
+    WriteFile(bomb, WritePackage({{"xl/workbook.xml", std::string(MaxPackagePartBytes + 1, ' ')}}, bomb));
+    TFileSpreadsheet app;
+    try {
+        app.OpenWorkbook(bomb);
+        ADD_FAILURE() << "the package was read";
+    } catch (const plat::Exception& error) {
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("larger than a workbook or document part may be"));
+    }
+}
+
+TEST_F(FileSpreadsheetTest, RefusesSheetNamesASpreadsheetRefuses)
+{
+    TFileSpreadsheet app;
+    IWorkbook& workbook = app.AddWorkbook();
+    workbook.ActiveSheet().SetName("Stations");
+    ISheet& sheet = workbook.AddWorksheet();
+    for (const std::string& name : std::vector<std::string>{"", "STATIONS", "a[b", "a]b", "a:b", "a*b", "a?b", "a/b",
+                                                            "a\\b", "'quoted", std::string(32, 'x')})
+        EXPECT_THROW(sheet.SetName(name), plat::Exception) << name;
+    sheet.SetName(std::string(31, 'x'));
+    sheet.SetName("\u00C4nderungen");
+    EXPECT_EQ(sheet.Name(), "\u00C4nderungen");
+}
+
+TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
+{
+    const std::string file = Path("kept.xlsx");
+    WriteForeignWorkbook(file);
+    const std::string before = FileBytes(file);
+    TFileSpreadsheet app;
+    IWorkbook& workbook = app.AddWorkbook();
+    workbook.ActiveSheet().SetRangeValue("A1", {{std::string(40000, 'x')}});
+    EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "a cell holds at most 32,767 characters";
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_THROW(workbook.Save(), plat::Exception) << "a new workbook has no file yet";
+}
+
+TEST_F(FileSpreadsheetTest, RefusesRangesBeyondWhatCanBeHandedOut)
+{
+    TFileSpreadsheet app;
+    ISheet& sheet = app.AddWorkbook().ActiveSheet();
+    sheet.SetRangeValue("A1", {{"first"}});
+    sheet.SetRangeValue("XFD1048576", {{"last"}});
+    EXPECT_EQ(sheet.UsedRangeAddress(), "$A$1:$XFD$1048576");
+    EXPECT_THROW(sheet.RangeValue("A1:XFD1048576"), plat::Exception);
+    EXPECT_THROW(sheet.RangeValue("A1:"), plat::Exception);
+    EXPECT_THROW(sheet.SetRangeValue("1:2", {{"x"}}), plat::Exception);
+}
+
+}  // namespace
+}  // namespace skelda::grid

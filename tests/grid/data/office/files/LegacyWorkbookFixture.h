@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+// A minimal legacy workbook (BIFF8 in a compound document), written byte by byte: no legacy file
+// may be taken from elsewhere. Sheets hold texts (through the shared-string table) and numbers.
+struct TLegacyCell {
+    int Row = 0;  // 0-based
+    int Col = 0;
+    std::u16string Text;  // a text when not empty, else Number
+    double Number = 0;
+};
+
+struct TLegacySheet {
+    std::u16string Name;
+    std::vector<TLegacyCell> Cells;
+};
+
+class LegacyWorkbookWriter {
+public:
+    static std::string Write(const std::vector<TLegacySheet>& Sheets)
+    {
+        std::vector<std::u16string> strings;
+        for (const auto& sheet : Sheets)
+            for (const auto& cell : sheet.Cells)
+                if (!cell.Text.empty())
+                    strings.push_back(cell.Text);
+
+        std::string globals;
+        Record(globals, 0x0809, Bof(0x0005));
+        Record(globals, 0x0042, U16(0x04B0));
+        std::string font = U16(200) + U16(0) + U16(0x7FFF) + U16(400) + U16(0) + std::string(1, '\0') +
+                           std::string(1, '\0') + std::string(1, '\0') + std::string(1, '\0');
+        font += std::string(1, '\5') + std::string(1, '\1') + Utf16("Arial");
+        for (int i = 0; i < 4; ++i)
+            Record(globals, 0x0031, font);
+        for (int i = 0; i < 16; ++i)
+            Record(globals, 0x00E0, U16(0) + U16(0) + U16(i == 15 ? 0x0001 : 0xFFF5) + std::string(14, '\0'));
+        std::vector<std::size_t> sheetOffsets;
+        for (const auto& sheet : Sheets) {
+            sheetOffsets.push_back(globals.size() + 4);
+            std::string name(1, static_cast<char>(sheet.Name.size()));
+            name += '\1' + Utf16Raw(sheet.Name);
+            Record(globals, 0x0085, U32(0) + U16(0) + name);
+        }
+        std::string sst =
+            U32(static_cast<std::uint32_t>(strings.size())) + U32(static_cast<std::uint32_t>(strings.size()));
+        for (const auto& text : strings)
+            sst += U16(static_cast<std::uint16_t>(text.size())) + '\1' + Utf16Raw(text);
+        Record(globals, 0x00FC, sst);
+        Record(globals, 0x000A, "");
+
+        std::string stream = globals;
+        std::size_t nextString = 0;
+        for (std::size_t s = 0; s < Sheets.size(); ++s) {
+            // The sheet's place in the stream goes into its BOUNDSHEET record.
+            const auto offset = static_cast<std::uint32_t>(stream.size());
+            std::memcpy(stream.data() + sheetOffsets[s], &offset, 4);
+            int rows = 0, cols = 0;
+            for (const auto& cell : Sheets[s].Cells) {
+                rows = std::max(rows, cell.Row + 1);
+                cols = std::max(cols, cell.Col + 1);
+            }
+            Record(stream, 0x0809, Bof(0x0010));
+            Record(stream, 0x0200, U32(0) + U32(rows) + U16(0) + U16(cols) + U16(0));
+            for (const auto& cell : Sheets[s].Cells) {
+                const std::string place = U16(cell.Row) + U16(cell.Col) + U16(15);
+                if (!cell.Text.empty()) {
+                    Record(stream, 0x00FD, place + U32(static_cast<std::uint32_t>(nextString++)));
+                } else {
+                    std::string number(8, '\0');
+                    std::memcpy(number.data(), &cell.Number, 8);
+                    Record(stream, 0x0203, place + number);
+                }
+            }
+            Record(stream, 0x000A, "");
+        }
+        return Container(stream);
+    }
+
+private:
+    static std::string U16(int Value)
+    {
+        return {static_cast<char>(Value & 0xFF), static_cast<char>((Value >> 8) & 0xFF)};
+    }
+    static std::string U32(std::uint32_t Value)
+    {
+        return U16(static_cast<int>(Value & 0xFFFF)) + U16(static_cast<int>(Value >> 16));
+    }
+    static std::string Utf16Raw(const std::u16string& Text)
+    {
+        std::string bytes;
+        for (const char16_t c : Text)
+            bytes += U16(c);
+        return bytes;
+    }
+    static std::string Utf16(const char* Ascii)
+    {
+        std::u16string text;
+        for (; *Ascii; ++Ascii)
+            text += static_cast<char16_t>(*Ascii);
+        return Utf16Raw(text);
+    }
+    static std::string Bof(int Kind)
+    {
+        return U16(0x0600) + U16(Kind) + U16(0x0DBB) + U16(0x07CC) + U32(0) + U32(0x06);
+    }
+    static void Record(std::string& Stream, int Type, const std::string& Data)
+    {
+        Stream += U16(Type) + U16(static_cast<int>(Data.size())) + Data;
+    }
+
+    // The stream as the only one of a compound document (512-byte sectors, one FAT sector); a
+    // stream below 4096 bytes would belong in the mini stream, so it is padded to that.
+    static std::string Container(std::string Stream)
+    {
+        const std::size_t size = std::max<std::size_t>(Stream.size(), 4096);
+        Stream.resize((size + 511) / 512 * 512, '\0');
+        const auto streamSectors = static_cast<std::uint32_t>(Stream.size() / 512);
+        const std::uint32_t directorySector = 1 + streamSectors;
+        constexpr std::uint32_t free = 0xFFFFFFFF, end = 0xFFFFFFFE, fat = 0xFFFFFFFD;
+
+        std::string header = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(16, '\0');
+        header += U16(0x003E) + U16(0x0003) + U16(0xFFFE) + U16(9) + U16(6) + std::string(6, '\0');
+        header += U32(0) + U32(1) + U32(directorySector) + U32(0) + U32(4096) + U32(end) + U32(0) + U32(end) + U32(0);
+        header += U32(0);
+        for (int i = 1; i < 109; ++i)
+            header += U32(free);
+
+        std::string fatSector = U32(fat);
+        for (std::uint32_t i = 1; i < streamSectors; ++i)
+            fatSector += U32(i + 1);
+        fatSector += U32(end) + U32(end);
+        while (fatSector.size() < 512)
+            fatSector += U32(free);
+
+        const auto entry = [&](const char* Name, int Type, std::uint32_t Child, std::uint32_t Start,
+                               std::uint32_t Size) {
+            std::string name = Utf16(Name);
+            const int nameBytes = Name[0] ? static_cast<int>(name.size()) + 2 : 0;
+            name.resize(64, '\0');
+            return name + U16(nameBytes) + std::string(1, static_cast<char>(Type)) + std::string(1, '\1') + U32(free) +
+                   U32(free) + U32(Child) + std::string(16, '\0') + U32(0) + std::string(16, '\0') + U32(Start) +
+                   U32(Size) + U32(0);
+        };
+        std::string directory = entry("Root Entry", 5, 1, end, 0) +
+                                entry("Workbook", 2, free, 1, static_cast<std::uint32_t>(size)) +
+                                entry("", 0, free, 0, 0) + entry("", 0, free, 0, 0);
+        return header + fatSector + Stream + directory;
+    }
+};
+
+}  // namespace skelda::grid::testing

@@ -1,0 +1,94 @@
+#include "grid/data/office/files/XlsxSheetXml.h"
+
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+namespace skelda::grid {
+namespace {
+
+using EKind = TSheetValue::EKind;
+
+TSheetValue Text(std::string Value)
+{
+    return {EKind::Text, std::move(Value), 0, false};
+}
+TSheetValue Number(double Value)
+{
+    return {EKind::Number, {}, Value, false};
+}
+
+std::string Sheet(const std::string& Rows, const std::string& Views = {})
+{
+    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + Views + "<sheetData>" +
+           Rows + "</sheetData></worksheet>";
+}
+
+TEST(XlsxSheetXml, JoinsRichRunsAndDecodesEscapesOfSharedStrings)
+{
+    std::size_t left = 10;
+    const auto strings = ReadSharedStrings(
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<si><t>plain</t></si>"
+        "<si><r><rPr><b/></rPr><t>bold </t></r><r><t xml:space=\"preserve\">and plain</t></r>"
+        "<rPh><t>hint</t></rPh></si>"
+        "<si><t>a_x000D_b_x005F_x0041_ \u00E9</t></si><si><t> </t></si></sst>",
+        "sst", left);
+    EXPECT_EQ(strings, (std::vector<std::string>{"plain", "bold and plain", "a\rb_x0041_ \u00E9", " "}));
+    EXPECT_EQ(left, 6u);
+}
+
+TEST(XlsxSheetXml, ReadsEveryKindOfCell)
+{
+    std::size_t left = 100;
+    const TWorksheetXml sheet = ReadWorksheetXml(
+        Sheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>1</v></c><c t=\"inlineStr\"><is><t>inline\nline</t></is></c>"
+              "<c r=\"E2\"><v>2.5</v></c><c r=\"F2\" t=\"b\"><v>1</v></c><c r=\"G2\" t=\"e\"><v>#DIV/0!</v></c>"
+              "<c r=\"H2\" t=\"str\"><f>A1&amp;\"x\"</f><v>joined</v></c><c r=\"I2\" s=\"3\"/></row>"
+              "<row><c><v>45000</v></c></row>",
+              "<sheetViews><sheetView><selection activeCell=\"C7\"/></sheetView></sheetViews>"),
+        {"zero", "one"}, "sheet1.xml", left);
+    EXPECT_EQ(sheet.Cells.Get(2, 2), Text("one"));
+    EXPECT_EQ(sheet.Cells.Get(2, 3), Text("inline\nline")) << "a cell without a reference follows its neighbour";
+    EXPECT_EQ(sheet.Cells.Get(2, 5), Number(2.5));
+    EXPECT_EQ(sheet.Cells.Get(2, 6), (TSheetValue{EKind::Boolean, {}, 0, true}));
+    EXPECT_EQ(sheet.Cells.Get(2, 7), (TSheetValue{EKind::Error, "#DIV/0!", 0, false}));
+    EXPECT_EQ(sheet.Cells.Get(2, 8), Text("joined")) << "a formula gives its cached result";
+    EXPECT_EQ(sheet.Cells.Get(3, 1), Number(45000)) << "a row without a number follows the one before";
+    EXPECT_EQ(sheet.Cells.Count(), 7u) << "a cell with only a style is no content";
+    EXPECT_EQ(sheet.Cells.UsedArea(), (TSheetArea{2, 1, 3, 8}));
+    EXPECT_EQ(sheet.ActiveCellRow, 7);
+    EXPECT_EQ(left, 93u);
+}
+
+TEST(XlsxSheetXml, RefusesPartsBeyondTheSheetOrTheBudget)
+{
+    const std::pair<std::string, std::size_t> cases[] = {
+        {Sheet("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"), 10},
+        {Sheet("<row r=\"1048577\"><c><v>1</v></c></row>"), 10},
+        {Sheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>"), 10},
+        {Sheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>-1</v></c></row>"), 10},
+        {Sheet("<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row>"), 2},
+        {"<worksheet><sheetData><row>", 10},
+    };
+    for (const auto& [xml, budget] : cases) {
+        std::size_t left = budget;
+        EXPECT_THROW(ReadWorksheetXml(xml, {"only"}, "sheet1.xml", left), plat::Exception) << xml;
+    }
+    std::size_t left = 1;
+    EXPECT_THROW(ReadSharedStrings("<sst><si><t>a</t></si><si><t>b</t></si></sst>", "sst", left), plat::Exception);
+}
+
+TEST(XlsxSheetXml, EscapesWhatXmlCannotCarryAndReadsItBack)
+{
+    for (const std::string& text :
+         std::vector<std::string>{"tab\there", "cr\rlf\n", std::string("nul\0x", 5), "_x0041_ stays",
+                                  "_x0041\x01 completes no escape", "\u00FC\x01"}) {
+        const std::string encoded = EncodeOfficeEscapes(text);
+        EXPECT_EQ(encoded.find_first_of(std::string("\r\0\x01", 3)), std::string::npos) << encoded;
+        EXPECT_EQ(DecodeOfficeEscapes(encoded), text);
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid

@@ -1,0 +1,210 @@
+// Workbooks, documents and database files on a real grid and the file backends: .xlsx round
+// trips, a sheet added beside the ones a workbook holds, a .docx table read back from the file,
+// database tables loaded, the grid's errors, and sample files of a small log for a person to
+// open in an office suite.
+
+#include "VezGridTesting.h"
+
+#include "grid/data/office/files/ZipPackage.h"
+#include "grid/model/ZOdeVuzeViriz.h"
+#include "platform/controls/forms/TScreen.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TStringList.h"
+#include "platform/testing/Artifacts.h"
+#include "tests/platform/core/TempFiles.h"
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The database files kept with the office file tests.
+std::string DatabaseFixture(const std::string& Name) { return std::string(SKELDA_OFFICE_TEST_DATA) + "/" + Name; }
+
+// The cells of a .docx file's first table, rows of cells; a cell's paragraphs and line breaks
+// are LFs.
+std::vector<Texts> DocxTable(const std::string& FileName)
+{
+    const TPackageParts Parts = ReadPackage(ReadFileBytes(FileName, MaxPackageBytes), FileName);
+    const TPackagePart* Document = FindPart(Parts, "word/document.xml");
+    if (!Document)
+        return {};
+    pugi::xml_document Xml;
+    Xml.load_buffer(Document->Bytes.data(), Document->Bytes.size());
+    std::vector<Texts> Rows;
+    const pugi::xml_node Table = Xml.select_node("//w:tbl").node();
+    for (const pugi::xml_node Row : Table.children("w:tr")) {
+        Texts& Cells = Rows.emplace_back();
+        for (const pugi::xml_node Cell : Row.children("w:tc")) {
+            std::string Text;
+            bool First = true;
+            for (const pugi::xml_node Paragraph : Cell.children("w:p")) {
+                if (!std::exchange(First, false))
+                    Text += '\n';
+                pugi::xpath_node_set Pieces = Paragraph.select_nodes(".//w:t | .//w:br");
+                Pieces.sort();
+                for (const pugi::xpath_node Piece : Pieces)
+                    Text += std::string(Piece.node().name()) == "w:br" ? "\n" : Piece.node().child_value();
+            }
+            Cells.push_back(Text);
+        }
+    }
+    return Rows;
+}
+
+// A small contact log: one fixed column of row numbers, one header row; every corner filled, so
+// that the sheet's used range is the whole grid.
+class VezGridOfficeTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        Fill(*grid, {{"#", "Call", "kHz", "Note"},
+                     {"1", "DL1AB", "14074", "strong, \"clean\""},
+                     {"2", "K1ABC", "", "two\nlines"},
+                     {"3", "JA1\xC3\x9C", "7074", "QRP"}});
+    }
+    static void Fill(TVezEzuzorEvad& Grid, const std::vector<Texts>& Rows)
+    {
+        Grid.SetColCount(static_cast<int>(Rows[0].size()));
+        Grid.SetRowCount(static_cast<int>(Rows.size()));
+        for (int R = 0; R < Grid.GetRowCount(); ++R)
+            for (int C = 0; C < Grid.GetColCount(); ++C)
+                Grid.SetCells(C, R, Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
+    }
+    static std::vector<Texts> Cells(TVezEzuzorEvad& Grid)
+    {
+        std::vector<Texts> Rows;
+        for (int R = 0; R < Grid.GetRowCount(); ++R) {
+            Texts& Row = Rows.emplace_back();
+            for (int C = 0; C < Grid.GetColCount(); ++C)
+                Row.push_back(Grid.GetCells(C, R));
+        }
+        return Rows;
+    }
+    TVezEzuzorEvad* NewGrid() { return new TProbeGrid(form); }
+
+    TempFolder folder;
+};
+
+TEST_F(VezGridOfficeTest, WorkbooksRoundTrip)
+{
+    const std::string File = folder.File("log.xlsx");
+    grid->SaveToXLS(File, true);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->LoadFromXLS(File);
+    EXPECT_EQ(Cells(*Loaded), Cells(*grid));
+    EXPECT_EQ(Loaded->GetFixedCols(), grid->GetFixedCols());
+    EXPECT_EQ(plat::TheScreen().GetCursor(), plat::crDefault);
+}
+
+TEST_F(VezGridOfficeTest, ASheetGoesInBesideTheSheetsAWorkbookHolds)
+{
+    const std::string File = folder.File("log.xlsx");
+    grid->SaveToXLS(File, true);
+    TVezEzuzorEvad* Other = NewGrid();
+    Fill(*Other, {{"Band", "QSOs"}, {"20m", "12"}});
+    Other->SaveToXLSSheet(File, "Bands");
+
+    const std::unique_ptr<plat::TStringList> Names = grid->GetXLSSheets(File);
+    ASSERT_EQ(Names->Count(), 2);
+    // As the spreadsheet adds a sheet: before the active one.
+    EXPECT_EQ(Names->GetStrings(0) + "," + Names->GetStrings(1), "Bands,Sheet1");
+    TVezEzuzorEvad* First = NewGrid();
+    First->LoadFromXLSSheet(File, "Sheet1");
+    EXPECT_EQ(Cells(*First), Cells(*grid));
+    TVezEzuzorEvad* Second = NewGrid();
+    Second->LoadFromXLSSheet(File, "Bands");
+    EXPECT_EQ(Cells(*Second), Cells(*Other));
+}
+
+TEST_F(VezGridOfficeTest, ErrorsReachTheCallerAndLeaveTheFileAlone)
+{
+    const std::string Missing = folder.File("missing.xlsx");
+    EXPECT_THROW(grid->LoadFromXLS(Missing), plat::Exception);
+    EXPECT_FALSE(std::filesystem::exists(Missing));
+
+    const std::string File = folder.File("log.xlsx");
+    grid->SaveToXLS(File, true);
+    try {
+        grid->LoadFromXLSSheet(File, "Nope");
+        FAIL() << "no error";
+    } catch (const ZOdeVuzeViriz& E) {
+        EXPECT_EQ(E.Message(), "Excel worksheet Nope not found");
+    }
+
+    // A file that is no workbook is refused, not replaced by a new one.
+    const std::string NotABook = folder.File("notes.xlsx");
+    WriteBytes(NotABook, "just some notes");
+    EXPECT_THROW(grid->SaveToXLSSheet(NotABook, "Log"), plat::Exception);
+    EXPECT_EQ(ReadBytes(NotABook), "just some notes");
+    EXPECT_EQ(plat::TheScreen().GetCursor(), plat::crDefault);
+}
+
+TEST_F(VezGridOfficeTest, DocumentsHoldTheGridAsATable)
+{
+    const std::string File = folder.File("log.docx");
+    grid->SaveToDOC(File, true);
+    EXPECT_EQ(DocxTable(File), Cells(*grid));
+
+    // Appended after a new last paragraph: the first table stays the first.
+    TVezEzuzorEvad* Other = NewGrid();
+    Fill(*Other, {{"Band", "QSOs"}});
+    Other->AppendToDoc(File, "");
+    EXPECT_EQ(DocxTable(File), Cells(*grid));
+}
+
+TEST_F(VezGridOfficeTest, DatabaseTablesLoadBehindTheFixedLines)
+{
+    struct TCase {
+        const char* File;
+        const char* Table;
+        int Fields;
+        int Records;
+        Texts FirstRecord;
+    };
+    const TCase Cases[] = {
+        {"DateTestDatabase.mdb", "DateTest", 6, 6, {"", "1"}},
+        {"ASampleDatabase.accdb", "Asset Items", 13, 65, {"", "30050", "Computer Hardware"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Table);
+        const std::string File = folder.File(Case.File);
+        std::filesystem::copy_file(DatabaseFixture(Case.File), File);
+        TVezEzuzorEvad* Loaded = NewGrid();
+        Loaded->SetFixedCols(1);
+        Loaded->SetFixedRows(1);
+        Loaded->LoadFromMDBTable(File, Case.Table);
+        EXPECT_EQ(Loaded->GetColCount(), 1 + Case.Fields);
+        EXPECT_EQ(Loaded->GetRowCount(), 1 + Case.Records);
+        for (std::size_t C = 1; C < Case.FirstRecord.size(); ++C)
+            EXPECT_EQ(Loaded->GetCells(static_cast<int>(C), 1), Case.FirstRecord[C]);
+    }
+    TVezEzuzorEvad* Loaded = NewGrid();
+    const std::string File = folder.File("DateTestDatabase.mdb");
+    Loaded->LoadFromMDBTable(File, "DateTest");
+    EXPECT_EQ(Loaded->GetCells(1, 0), "IDCol");
+    EXPECT_EQ(Loaded->GetCells(6, 0), "ShortTextCol");
+    EXPECT_EQ(Loaded->GetCells(6, 1), "Hello");
+}
+
+TEST_F(VezGridOfficeTest, WritesSampleFiles)
+{
+    grid->SetText("Contact log");
+    grid->SaveToXLS(plat::testing::ArtifactPath("grid-office-sample.xlsx"), true);
+    grid->SaveToDOC(plat::testing::ArtifactPath("grid-office-sample.docx"), true);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->LoadFromXLS(plat::testing::ArtifactPath("grid-office-sample.xlsx"));
+    EXPECT_EQ(Cells(*Loaded), Cells(*grid));
+    EXPECT_EQ(DocxTable(plat::testing::ArtifactPath("grid-office-sample.docx")), Cells(*grid));
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
