@@ -88,6 +88,8 @@ public:
 
 private:
     void WriteRow(int ARow, bool Header);
+    // One cell's line: its class, spans, width and content.
+    void WriteCellTD(int ACol, int ARow, bool Header);
     // The text of a cell as the table shows it, before its objects are added.
     std::string CellText(const std::string& Value, bool Body) const;
     std::string CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text);
@@ -152,48 +154,54 @@ std::string THtmlTableRun::TableTag() const
 void THtmlTableRun::WriteRow(int ARow, bool Header)
 {
     FLines += FXHTML ? "<tr>\r\n" : "<TR>\r\n";
-    const TIntList& Widths = FSettings.ColWidths();
     for (int C = FFirstCol; C < FHost.ColCount(); ++C) {
         const int Real = FHost.RealColIndex(C);
-        if (FHost.BaseCell(Real, ARow) != plat::TPoint{Real, ARow})
-            continue;
-        std::string Line = FXHTML ? "<td" : "<TD";
-
-        std::string Value;
-        FHost.SaveCell(Real, ARow, Value);
-        std::string Text = CellText(Value, !Header);
-
-        plat::TFont Font;
-        plat::TBrush Brush;
-        Font.SetColor(plat::clNone);
-        Font.SetStyle({});
-        Brush.SetColor(plat::clNone);
-        TCellVisualProperties Visual;
-        plat::TGridDrawState State;
-        FHost.VisualProperties(C, ARow, Visual, Font, Brush, true, false, false, State);
-        plat::TColor Background = Header ? FHost.FixedColor() : Brush.GetColor();
-        if (!Header && Background == FHost.GridColor())
-            Background = plat::clNone;
-        const int Class = FStyles.AppendStyleItem(
-            CellStyleText(Background, Font, Visual.HAlign, Visual.VAlign, FSettings.GetSaveColor()));
-        Line += " class=\"c" + std::to_string(Class) + "\"";
-
-        const plat::TPoint Span = FHost.CellSpan(Real, ARow);
-        if (Span.X > 0)
-            Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1), true);
-        if (Span.Y > 0)
-            Line += Attribute(FXHTML, "ROWSPAN", std::to_string(Span.Y + 1), true);
-        if (!Visual.WordWrap)
-            Line += FXHTML ? " nowrap=\"nowrap\"" : " nowrap";
-        const int WidthIndex = C - FFirstCol;
-        if ((Header || !FHeaderRow) && WidthIndex < Widths.Count())
-            Line += Attribute(FXHTML, Header ? "WIDTH" : "width", std::to_string(Widths.GetValue(WidthIndex)), false);
-
-        if (TrimText(Text).empty())
-            Text = FXHTML ? "&#160;" : "&nbsp;";
-        FLines += Line + ">" + CellContent(Real, ARow, Value, Text) + "</td>\r\n";
+        // A cell a merged block covers is written with the block's base cell.
+        if (FHost.BaseCell(Real, ARow) == plat::TPoint{Real, ARow})
+            WriteCellTD(C, ARow, Header);
     }
     FLines += FXHTML ? "</tr>\r\n" : "</TR>\r\n";
+}
+
+void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
+{
+    const int Real = FHost.RealColIndex(ACol);
+    const TIntList& Widths = FSettings.ColWidths();
+    std::string Line = FXHTML ? "<td" : "<TD";
+
+    std::string Value;
+    FHost.SaveCell(Real, ARow, Value);
+    std::string Text = CellText(Value, !Header);
+
+    plat::TFont Font;
+    plat::TBrush Brush;
+    Font.SetColor(plat::clNone);
+    Font.SetStyle({});
+    Brush.SetColor(plat::clNone);
+    TCellVisualProperties Visual;
+    plat::TGridDrawState State;
+    FHost.VisualProperties(ACol, ARow, Visual, Font, Brush, true, false, false, State);
+    plat::TColor Background = Header ? FHost.FixedColor() : Brush.GetColor();
+    if (!Header && Background == FHost.GridColor())
+        Background = plat::clNone;
+    const int Class = FStyles.AppendStyleItem(
+        CellStyleText(Background, Font, Visual.HAlign, Visual.VAlign, FSettings.GetSaveColor()));
+    Line += " class=\"c" + std::to_string(Class) + "\"";
+
+    const plat::TPoint Span = FHost.CellSpan(Real, ARow);
+    if (Span.X > 0)
+        Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1), true);
+    if (Span.Y > 0)
+        Line += Attribute(FXHTML, "ROWSPAN", std::to_string(Span.Y + 1), true);
+    if (!Visual.WordWrap)
+        Line += FXHTML ? " nowrap=\"nowrap\"" : " nowrap";
+    const int WidthIndex = ACol - FFirstCol;
+    if ((Header || !FHeaderRow) && WidthIndex < Widths.Count())
+        Line += Attribute(FXHTML, Header ? "WIDTH" : "width", std::to_string(Widths.GetValue(WidthIndex)), false);
+
+    if (TrimText(Text).empty())
+        Text = FXHTML ? "&#160;" : "&nbsp;";
+    FLines += Line + ">" + CellContent(Real, ARow, Value, Text) + "</td>\r\n";
 }
 
 std::string THtmlTableRun::CellText(const std::string& Value, bool Body) const

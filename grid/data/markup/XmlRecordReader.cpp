@@ -69,7 +69,7 @@ public:
     TXmlExtent Extent() const { return FExtent; }
 
 private:
-    void Visit(const pugi::xml_node& Node, std::vector<pugi::xml_node>& Pending);
+    void ReadXMLNode(const pugi::xml_node& Node, std::vector<pugi::xml_node>& Pending);
     void Store(std::string_view Name, bool OfferName, std::string_view Text);
 
     const TXmlReadOptions& FOptions;
@@ -94,14 +94,14 @@ void TXmlWalk::Records(const pugi::xml_node& Root)
         while (!Pending.empty()) {
             const pugi::xml_node Node = Pending.back();
             Pending.pop_back();
-            Visit(Node, Pending);
+            ReadXMLNode(Node, Pending);
         }
         if (!FOptions.LevelToRow)
             ++FRowOffset;
     }
 }
 
-void TXmlWalk::Visit(const pugi::xml_node& Node, std::vector<pugi::xml_node>& Pending)
+void TXmlWalk::ReadXMLNode(const pugi::xml_node& Node, std::vector<pugi::xml_node>& Pending)
 {
     bool Moved = false;
     if (Node.first_attribute()) {
