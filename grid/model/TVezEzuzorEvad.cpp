@@ -43,6 +43,8 @@
 #include "grid/model/TGridChangeNotifier.h"
 #include "grid/data/markup/TMarkupExchange.h"
 #include "grid/data/office/TOfficeExchange.h"
+// [part includes: begin]
+// [part includes: end]
 #include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
@@ -158,6 +160,8 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FExchangeHost = std::make_unique<TExchangeHost>(*this);
     FMarkup = std::make_unique<TMarkupExchange>(*FExchangeHost);
     FOffice = std::make_unique<TOfficeExchange>(*FExchangeHost);
+    // [cellstream construction: begin]
+    // [cellstream construction: end]
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();

@@ -93,6 +93,8 @@ struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
+// [forward declarations: begin]
+// [forward declarations: end]
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
 class TFilter;
@@ -1794,6 +1796,9 @@ public:
     void LoadFromMDBTable(const std::string& FileName, const std::string& Table);
     void LoadFromMDBSQL(const std::string& FileName, const std::string& SQL);
 
+    // [cellstream operations: begin]
+    // [cellstream operations: end]
+
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
     using TFilterProgressEvent = std::function<void(plat::TObject* Sender, short Progress)>;
@@ -2718,6 +2723,8 @@ private:
     std::unique_ptr<TOfficeExchange> FOffice;
     // Made on first use.
     std::unique_ptr<IOfficeServers> FOfficeServers;
+    // [cellstream members: begin]
+    // [cellstream members: end]
 };
 
 }  // namespace skelda::grid

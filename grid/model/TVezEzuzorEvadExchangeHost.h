@@ -1,16 +1,18 @@
 #pragma once
 
-// How the string grid answers the HTML and XML exchange and the exchange with office programs.
+// How the string grid answers the HTML and XML exchange, the exchange with office programs and
+// the binary cell stream.
 // Kept apart from THost, which answers the grid's other parts; only the grid's own files include
 // this.
 
+#include "grid/data/cellstream/TCellStreamHost.h"
 #include "grid/data/markup/TMarkupHost.h"
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 namespace skelda::grid {
 
-class TVezEzuzorEvad::TExchangeHost final : public TMarkupHost, public TOfficeHost {
+class TVezEzuzorEvad::TExchangeHost final : public TMarkupHost, public TOfficeHost, public TCellStreamHost {
 public:
     explicit TExchangeHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -71,6 +73,9 @@ public:
     plat::TCursor ScreenCursor() const override;
     void SetScreenCursor(plat::TCursor Value) override;
     [[noreturn]] void RaiseGridError(const std::string& Message) override;
+
+    // [cellstream: begin]
+    // [cellstream: end]
 
 private:
     TVezEzuzorEvad& FGrid;
