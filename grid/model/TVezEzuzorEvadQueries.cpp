@@ -33,16 +33,17 @@ TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ACol, int ARow, pl
 {
     TCellLookDefaults Look = TBaseGrid::GetCellPropertyDefaults(ACol, ARow, Brush, Font);
     const bool Fixed = ACol < GetFixedCols() || ARow < GetFixedRows();
+    const bool Selected = !Fixed && GetSelection().Contains(DisplColIndex(ACol), ARow);
     plat::TGridDrawState State;
     if (Fixed)
         State.Include(plat::gdFixed);
-    else if (GetSelection().Contains(DisplColIndex(ACol), ARow))
-        State.Include(plat::gdSelected);
     TCellVisualProperties Visual;
     Visual.WordWrap = FLook->GetWordWrap();
     Visual.HAlign = FLook->GetDefaultAlignment();
     Visual.VAlign = FLook->GetVAlignment();
-    GetVisualProperties(ACol, ARow, Visual, Font, Brush, false, true, false, State);
+    // The look without the selection: its text colour would otherwise stay with the cell, white
+    // on the cell's own background once the selection moves on (and in every export).
+    GetVisualProperties(ACol, ARow, Visual, Font, Brush, false, false, false, State);
     Look.GradientDirection = Visual.GradientDirection;
     Look.WordWrap = Visual.WordWrap;
     Look.Alignment = Visual.HAlign;
@@ -53,7 +54,7 @@ TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ACol, int ARow, pl
     const TBackGroundDisplay Display = FState->BackGround->GetDisplay();
     // A record made now must not freeze a colour that only the grid's own colouring gives.
     if (IsFixed(ACol, ARow) || FState->Bands->GetActive() || Display == bdGradientHorz || Display == bdGradientVert ||
-        State.Contains(plat::gdSelected)) {
+        Selected) {
         Brush.SetColor(plat::clNone);
         Look.ColorTo = plat::clNone;
     }

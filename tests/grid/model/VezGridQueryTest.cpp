@@ -470,6 +470,9 @@ TEST_F(VezGridTest, NewRecordsTakeNoColourOnlyTheGridGives)
         int Row;
         plat::TColor Brush;
     };
+    plat::TBrush NormalBrush;
+    plat::TFont NormalFont;
+    grid->GetCellPropertyDefaults(1, 2, NormalBrush, NormalFont);
     for (const TCase& Case : {TCase{"normal", 1, 2, plat::clWhite}, TCase{"fixed", 1, 0, plat::clNone},
                               TCase{"selected", 3, 3, plat::clNone}}) {
         plat::TBrush Brush;
@@ -477,6 +480,11 @@ TEST_F(VezGridTest, NewRecordsTakeNoColourOnlyTheGridGives)
         grid->GetCellPropertyDefaults(Case.Col, Case.Row, Brush, Font);
         EXPECT_EQ(Brush.GetColor(), Case.Brush) << Case.Name;
     }
+    // The selection's text colour is no more the cell's own than its background is.
+    plat::TBrush SelectedBrush;
+    plat::TFont SelectedFont;
+    grid->GetCellPropertyDefaults(3, 3, SelectedBrush, SelectedFont);
+    EXPECT_EQ(SelectedFont.GetColor(), NormalFont.GetColor());
     grid->Bands().SetActive(true);
     plat::TBrush Brush;
     plat::TFont Font;
