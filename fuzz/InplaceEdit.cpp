@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     while (!Input.empty()) {
         const std::uint8_t Code = Take<std::uint8_t>(Input);
         if (Code < 0xF0) {
-            Editor->Perform(plat::WM_CHAR, CharOf(Code), Code & 1 ? plat::KF_KEYPAD : 0);
+            Editor->Perform(plat::WM_CHAR, CharOf(Code), Code & 1 ? static_cast<int>(plat::KF_KEYPAD) : 0);
             Editor->DoChange();
         } else {
             const std::string Before = Editor->GetText();

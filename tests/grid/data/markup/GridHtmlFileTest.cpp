@@ -52,8 +52,9 @@ TEST(GridHtmlFile, HoldsWhatItDeclares)
         const std::string Bytes = ReadBytes(Folder.File("grid.html"));
         EXPECT_TRUE(Bytes.starts_with(Form.Start));
         EXPECT_NE(Bytes.find(Form.Cell), std::string::npos);
-        if (!Form.Unicode || Form.XHTML)
+        if (!Form.Unicode || Form.XHTML) {
             EXPECT_EQ(Bytes.find('?', 3), Form.XHTML ? Bytes.find("?>") : std::string::npos);
+        }
     }
 }
 

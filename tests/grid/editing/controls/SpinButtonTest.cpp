@@ -232,8 +232,9 @@ TEST_F(SpinButtonTest, TheControlInItsLooks)
         }
         const QImage image = plat::testing::Screenshot(*spin, look.File);
         ASSERT_FALSE(image.isNull());
-        if (look.Color != clNone)
+        if (look.Color != clNone) {
             EXPECT_EQ(plat::testing::PixelAt(image, 2, 2), look.Color);
+        }
         delete spin;
     }
 }

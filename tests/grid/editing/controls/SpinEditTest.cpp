@@ -303,8 +303,8 @@ TEST(SpinChars, EachTypeTakesItsOwnCharacters)
     // A time separator that doubles as the decimal one stays in numbers only.
     TFormatSettings dotted = settings;
     dotted.TimeSeparator = '.';
-    EXPECT_TRUE(SpinCharAllowed(U'.', {.SpinType = sptFloat, .Text = "1", .SelStart = 1}, dotted));
-    EXPECT_FALSE(SpinCharAllowed(U'.', {.SpinType = sptDate, .Text = "1", .SelStart = 1}, dotted));
+    EXPECT_TRUE(SpinCharAllowed(U'.', {.SpinType = sptFloat, .Text = "1", .SelText = "", .SelStart = 1}, dotted));
+    EXPECT_FALSE(SpinCharAllowed(U'.', {.SpinType = sptDate, .Text = "1", .SelText = "", .SelStart = 1}, dotted));
 }
 
 TEST_F(SpinEditTest, RefusedCharactersBeepAndTheEditorCanBeLockedForTyping)
