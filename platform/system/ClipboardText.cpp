@@ -1,29 +1,21 @@
 #include "platform/system/ClipboardText.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include "platform/system/Clipboard.h"
+#include "platform/system/MimeTypes.h"
+#include "platform/system/TMimeData.h"
 
 namespace plat {
 
-namespace {
-
-QClipboard* Clipboard()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
-}
-
-}  // namespace
-
 void SetClipboardText(const std::string& Text)
 {
-    if (QClipboard* clipboard = Clipboard())
-        clipboard->setText(QString::fromStdString(Text));
+    TMimeData content;
+    content.SetData(kMimeText, Text);
+    Clipboard().SetContent(content);
 }
 
 std::string GetClipboardText()
 {
-    QClipboard* clipboard = Clipboard();
-    return clipboard ? clipboard->text().toStdString() : std::string();
+    return Clipboard().Data(kMimeText).value_or(std::string());
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/system/CurlHttpClient.h"
 #include "platform/system/DesktopHelpViewer.h"
 #include "platform/system/DesktopShell.h"
+#include "platform/system/QtClipboard.h"
 #include "platform/system/SystemBeeper.h"
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemPlatformInformation.h"
@@ -43,6 +44,7 @@ Environment ProductionEnvironment()
     static DesktopHelpViewer help;
     static SystemBeeper beeper;
     static SystemPlatformInformation platform;
+    static QtClipboard clipboard;
     Environment env;
     env.Clock = &clock;
     env.Http = &http;
@@ -50,6 +52,7 @@ Environment ProductionEnvironment()
     env.Help = &help;
     env.Beeper = &beeper;
     env.Platform = &platform;
+    env.Clipboard = &clipboard;
     env.ConfigDir = DefaultConfigDir();
     return env;
 }

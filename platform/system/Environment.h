@@ -5,11 +5,13 @@
 namespace plat {
 
 class IBeeper;
+class IClipboard;
 class IClock;
 class IHelpViewer;
 class IHttpClient;
 class IShell;
 class IDialogService;
+class IDragDropService;
 class IInputState;
 class ILibraryLoader;
 class IMonitorLayout;
@@ -30,6 +32,8 @@ struct Environment {
     IHelpViewer* Help = nullptr;
     IBeeper* Beeper = nullptr;
     IPlatformInformation* Platform = nullptr;
+    // The desktop's clipboard (platform/system/Clipboard.h).
+    IClipboard* Clipboard = nullptr;
     // Folder of the settings store, ending in '/': $XDG_CONFIG_HOME/skelda/, else
     // ~/.config/skelda/. Created when the store first writes.
     std::string ConfigDir;
@@ -40,6 +44,8 @@ struct Environment {
     IMessageQueue* Messages = nullptr;
     IDialogService* Dialogs = nullptr;
     IPopupMenuService* Menus = nullptr;
+    // Drags out of the program's windows (platform/controls/services/DragDropService.h).
+    IDragDropService* Drags = nullptr;
     IInputState* Input = nullptr;
     // The desktop's monitors (platform/controls/services/MonitorLayout.h); when none is
     // installed, Qt's screens.

@@ -18,6 +18,7 @@ UiTestEnvironment::UiTestEnvironment()
     env.Messages = &FQueue;
     env.Dialogs = &FDialogs;
     env.Menus = &FMenus;
+    env.Drags = &FDrags;
     env.Input = &FInput;
     FSavedTitle = Application->GetTitle();
     ResetApplication();

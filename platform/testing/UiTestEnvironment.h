@@ -7,6 +7,7 @@
 #include "platform/testing/InputSimulator.h"
 #include "platform/testing/RecordingDialogService.h"
 #include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/ScriptedDragDropService.h"
 #include "platform/testing/ScriptedPopupMenuService.h"
 #include "platform/testing/TestMessageQueue.h"
 
@@ -17,8 +18,8 @@ namespace plat::testing {
 
 // Everything a test of controls needs, for the life of the object: the test environment of
 // ScopedEnvironment (fake clock, recorders), timers on the fake clock, posted messages that wait
-// for Pump(), message boxes recorded and answered from a script, scripted popup menus, an input
-// state of its own and the input simulator. The application starts afresh (not terminated,
+// for Pump(), message boxes recorded and answered from a script, scripted popup menus and drags,
+// an input state of its own and the input simulator. The application starts afresh (not terminated,
 // default hint settings, no handlers, the system's monitors) and, at the end, frees the forms it owns and is put back.
 //
 // Declare it before the controls of the test, so that they go first.
@@ -36,6 +37,7 @@ public:
     void Pump() { FQueue.Pump(); }
     RecordingDialogService& Dialogs() { return FDialogs; }
     ScriptedPopupMenuService& Menus() { return FMenus; }
+    ScriptedDragDropService& Drags() { return FDrags; }
     TTrackedInputState& Input() { return FInput; }
     InputSimulator& Simulator() { return FSimulator; }
 
@@ -51,6 +53,7 @@ private:
     TestMessageQueue FQueue;
     RecordingDialogService FDialogs;
     ScriptedPopupMenuService FMenus;
+    ScriptedDragDropService FDrags;
     TTrackedInputState FInput;
     InputSimulator FSimulator{FBase.Clock()};
     std::string FSavedTitle;

@@ -41,6 +41,9 @@ public:
     virtual QRect CurrentPaintRect() const = 0;
     // Shows Cursor over the window; crDefault gives the widget its own cursor back.
     virtual void SetCursor(TCursor Cursor) = 0;
+    // Whether drags are offered to the window because a drop target is registered for it
+    // (DropTargets.h); a window that takes drops natively (an edit field) keeps taking them.
+    virtual void AcceptDrops(bool Registered) = 0;
 
 protected:
     // For implementations: what the window system did to a top-level window reaches the

@@ -1,5 +1,6 @@
 #include "platform/controls/qt/HostWidget.h"
 
+#include "platform/controls/core/DropTargets.h"
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -61,6 +62,15 @@ THostWidgetCore::THostWidgetCore(TWinControl* Control, QWidget* Self) : FControl
     if (Self->testAttribute(Qt::WA_SetCursor))
         FNativeCursor = Self->cursor();
     Self->setAttribute(Qt::WA_NoMousePropagation);
+    FNativeAcceptDrops = Self->acceptDrops();
+    // A window made again for a control keeps the control's registration.
+    if (Control && RegisteredDropTarget(*Control))
+        Self->setAcceptDrops(true);
+}
+
+void THostWidgetCore::AcceptDrops(bool Registered)
+{
+    FSelf->setAcceptDrops(Registered || FNativeAcceptDrops);
 }
 
 void THostWidgetCore::TrackMouse()
@@ -99,6 +109,17 @@ void THostWidgetCore::RouteEventsOf(QWidget* Child)
     Child->installEventFilter(new ChildFilter(*this, Child));
 }
 
+namespace {
+
+bool IsDragEvent(const QEvent* Event)
+{
+    const QEvent::Type type = Event->type();
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave
+           || type == QEvent::Drop;
+}
+
+}  // namespace
+
 bool THostWidgetCore::HandleEvent(QEvent* Event)
 {
     if (!FControl || IsRoutedAlready(Event))
@@ -115,8 +136,10 @@ bool THostWidgetCore::HandleEvent(QEvent* Event)
             return result;
     }
     // Keys and mouse events that Qt sees as ignored travel on to the parent widget; ours never
-    // do, the adapters route them themselves.
-    Event->accept();
+    // do, the adapters route them themselves. A drag event's acceptance is the drop target's
+    // answer.
+    if (!IsDragEvent(Event))
+        Event->accept();
     return true;
 }
 

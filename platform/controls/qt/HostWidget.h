@@ -55,6 +55,7 @@ public:
     QRect CurrentPaintRect() const override;
     // The screen's cursor when the application set one (TScreen::SetCursor), else Cursor.
     void SetCursor(TCursor Cursor) override;
+    void AcceptDrops(bool Registered) override;
     // Gives a message to the Qt base class as the equivalent Qt event (key, character, mouse,
     // wheel); other messages have none and are dropped.
     void SynthesizeNative(TMessage& Message);
@@ -86,6 +87,8 @@ private:
     std::optional<QCursor> FNativeCursor;
     bool FCursorSet = false;
     bool FRoutesChildren = false;
+    // Whether the Qt class takes drops of its own.
+    bool FNativeAcceptDrops = false;
     // The last event routed from a child and left to it, in case it travels on to this widget.
     QEvent::Type FRoutedType = QEvent::None;
     quint64 FRoutedTimestamp = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/forms/TForm.h"
+#include "platform/controls/qt/DropAdapter.h"
 #include "platform/controls/qt/KeyboardAdapter.h"
 #include "platform/controls/qt/MouseAdapter.h"
 #include "platform/controls/qt/NativeEventScope.h"
@@ -29,6 +30,11 @@ THostWidgetCore::Outcome THostWidgetCore::Translate(QEvent* Event, QWidget* Rece
     case QEvent::MouseMove:
     case QEvent::Wheel:
         return pass(TMouseAdapter::Handle(*this, Receiver, Event, Routed));
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        return pass(!TDropAdapter::Handle(*this, Event));
     case QEvent::ContextMenu: {
         auto* menuEvent = static_cast<QContextMenuEvent*>(Event);
         TNativeEventScope scope(*this, Event, Routed);

@@ -4,6 +4,7 @@
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/qt/HostWidget.h"
 #include "platform/controls/qt/QtDialogService.h"
+#include "platform/controls/qt/QtDragDropService.h"
 #include "platform/controls/qt/QtHelpViewer.h"
 #include "platform/controls/qt/QtMessageQueue.h"
 #include "platform/controls/qt/QtPopupMenuService.h"
@@ -22,6 +23,7 @@ void InstallProductionServices()
     static auto* messages = new QtMessageQueue;
     static auto* dialogs = new QtDialogService;
     static auto* menus = new QtPopupMenuService;
+    static auto* drags = new QtDragDropService;
     static auto* input = new TTrackedInputState;
     static auto* themes = new QtThemeServices;
     static auto* help = new QtHelpViewer;
@@ -31,6 +33,7 @@ void InstallProductionServices()
     env.Messages = messages;
     env.Dialogs = dialogs;
     env.Menus = menus;
+    env.Drags = drags;
     env.Input = input;
     env.Themes = themes;
     env.Help = help;

@@ -37,6 +37,11 @@ IPopupMenuService& Menus()
     return Installed(Env().Menus, "popup menu");
 }
 
+IDragDropService& Drags()
+{
+    return Installed(Env().Drags, "drag and drop");
+}
+
 IInputState& Input()
 {
     return Installed(Env().Input, "input state");

@@ -3,6 +3,7 @@
 namespace plat {
 
 class IDialogService;
+class IDragDropService;
 class IInputState;
 class IMessageQueue;
 class IPopupMenuService;
@@ -16,6 +17,7 @@ ITimerService& Timers();
 IMessageQueue& Messages();
 IDialogService& Dialogs();
 IPopupMenuService& Menus();
+IDragDropService& Drags();
 IInputState& Input();
 
 }  // namespace plat
