@@ -1,7 +1,7 @@
 #include "grid/model/GridModuleIds.h"
 
-#include "grid/model/ClipboardFormats.h"
 #include "platform/controls/core/Messages.h"
+#include "platform/system/ClipboardFormats.h"
 
 namespace skelda::grid {
 
@@ -9,7 +9,7 @@ const TGridModuleIds& GridModuleIds()
 {
     static const TGridModuleIds Ids{plat::RegisterWindowMessage("GridEditDone"),
                                     plat::RegisterWindowMessage("DTPShiftFocus"),
-                                    RegisterClipboardFormat("TVezEzuzorEvad Cells")};
+                                    plat::RegisterClipboardFormat("TVezEzuzorEvad Cells")};
     return Ids;
 }
 

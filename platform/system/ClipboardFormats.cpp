@@ -1,4 +1,4 @@
-#include "grid/model/ClipboardFormats.h"
+#include "platform/system/ClipboardFormats.h"
 
 #include "platform/core/Exception.h"
 
@@ -6,14 +6,14 @@
 #include <map>
 #include <mutex>
 
-namespace skelda::grid {
+namespace plat {
 
 unsigned RegisterClipboardFormat(const std::string& Name)
 {
     constexpr unsigned FirstId = 0xC000;
     constexpr unsigned LastId = 0xFFFF;
     if (Name.empty())
-        throw plat::EInvalidArgument("A clipboard format needs a name");
+        throw EInvalidArgument("A clipboard format needs a name");
     std::string Folded = Name;
     for (char& C : Folded)
         C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
@@ -23,9 +23,9 @@ unsigned RegisterClipboardFormat(const std::string& Name)
     const auto [It, Inserted] = Ids.try_emplace(Folded, FirstId + static_cast<unsigned>(Ids.size()));
     if (Inserted && It->second > LastId) {
         Ids.erase(It);
-        throw plat::EInvalidArgument("No clipboard format id left for \"%s\"", {Name});
+        throw EInvalidArgument("No clipboard format id left for \"%s\"", {Name});
     }
     return It->second;
 }
 
-}  // namespace skelda::grid
+}  // namespace plat
