@@ -43,8 +43,7 @@
 #include "grid/model/TGridChangeNotifier.h"
 #include "grid/data/markup/TMarkupExchange.h"
 #include "grid/data/office/TOfficeExchange.h"
-// [part includes: begin]
-// [part includes: end]
+#include "grid/data/cellstream/TCellStream.h"
 #include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
@@ -160,8 +159,7 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FExchangeHost = std::make_unique<TExchangeHost>(*this);
     FMarkup = std::make_unique<TMarkupExchange>(*FExchangeHost);
     FOffice = std::make_unique<TOfficeExchange>(*FExchangeHost);
-    // [cellstream construction: begin]
-    // [cellstream construction: end]
+    FCellStream = std::make_unique<TCellStream>(*FExchangeHost);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();

@@ -93,8 +93,7 @@ struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
-// [forward declarations: begin]
-// [forward declarations: end]
+class TCellStream;
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
 class TFilter;
@@ -1796,8 +1795,16 @@ public:
     void LoadFromMDBTable(const std::string& FileName, const std::string& Table);
     void LoadFromMDBSQL(const std::string& FileName, const std::string& SQL);
 
-    // [cellstream operations: begin]
-    // [cellstream operations: end]
+    // ---- Binary cell stream (grid/data/cellstream, TVezEzuzorEvadCellStream.cpp) ---------------------
+    // Rect: inclusive column and row indexes.
+    void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream);
+    void SaveToBinStream(plat::TStream& Stream);
+    void SaveToBinFile(const std::string& FileName);
+    // A stream is checked whole before the grid changes; a bad one raises ECellStreamError and
+    // changes nothing. Only the two whole-grid loads take a FullGrid stream as the whole grid.
+    void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream);
+    void LoadFromBinStream(plat::TStream& Stream);
+    void LoadFromBinFile(const std::string& FileName);
 
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
@@ -2723,8 +2730,7 @@ private:
     std::unique_ptr<TOfficeExchange> FOffice;
     // Made on first use.
     std::unique_ptr<IOfficeServers> FOfficeServers;
-    // [cellstream members: begin]
-    // [cellstream members: end]
+    std::unique_ptr<TCellStream> FCellStream;
 };
 
 }  // namespace skelda::grid

@@ -74,8 +74,22 @@ public:
     void SetScreenCursor(plat::TCursor Value) override;
     [[noreturn]] void RaiseGridError(const std::string& Message) override;
 
-    // [cellstream: begin]
-    // [cellstream: end]
+    // TCellStreamHost (TVezEzuzorEvadCellStream.cpp); its lines, save range, cell object and
+    // notices are answered above
+    int ColWidthPx(int ACol) const override { return FGrid.GetColWidths(ACol); }
+    int RowHeightPx(int ARow) const override { return FGrid.GetRowHeights(ARow); }
+    void SetColWidthPx(int ACol, int WidthPx) override { FGrid.SetColWidths(ACol, WidthPx); }
+    void SetRowHeightPx(int ARow, int HeightPx) override { FGrid.SetRowHeights(ARow, HeightPx); }
+    std::int64_t GridID() const override { return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(&FGrid)); }
+    std::string CellDisplayText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
+    const TCellProperties* FindCellRecord(int ACol, int ARow) const override;
+    TCellProperties& CellRecord(int ACol, int ARow) override { return FGrid.GetCellProperties(ACol, ARow); }
+    TCellGraphic& NewCellGraphic(int ACol, int ARow) override { return *FGrid.CreateCellGraphic(ACol, ARow); }
+    TImageChangeEvent ImageChangeHandler() override;
+    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override { return FGrid.MergeCells(ACol, ARow, SpanX, SpanY); }
+    void Clear() override { FGrid.Clear(); }
+    void NodesChanged() override;
+    void RepaintCol(int ACol) override { FGrid.RepaintCol(ACol); }
 
 private:
     TVezEzuzorEvad& FGrid;

@@ -1,10 +1,70 @@
 #pragma once
 
+#include "grid/support/TGridExportState.h"
+#include "grid/support/TIntList.h"
+
+#include <cstdint>
+#include <string>
+
 namespace skelda::grid {
 
-// What the grid's binary cell stream asks of its grid.
+class TCellGraphic;
+class TCellProperties;
+
+// What the grid's binary cell stream asks of its grid: the lines and their sizes, the save
+// range, the cells with their records and objects, merged blocks, the outline's node index and
+// the notices. Columns are real columns; rows are display rows.
 class TCellStreamHost {
 public:
+    // ---- Lines ----------------------------------------------------------------------------------
+    virtual int ColCount() const = 0;
+    virtual int RowCount() const = 0;
+    virtual int FixedCols() const = 0;
+    virtual int FixedRows() const = 0;
+    virtual void SetColCount(int ACount) = 0;
+    virtual void SetRowCount(int Value) = 0;
+    virtual int ColWidthPx(int ACol) const = 0;
+    virtual int RowHeightPx(int ARow) const = 0;
+    virtual void SetColWidthPx(int ACol, int WidthPx) = 0;
+    virtual void SetRowHeightPx(int ARow, int HeightPx) = 0;
+
+    // ---- Save range -----------------------------------------------------------------------------
+    virtual int SaveStartCol() const = 0;
+    virtual int SaveEndCol() const = 0;
+    virtual int SaveStartRow() const = 0;
+    virtual int SaveEndRow() const = 0;
+    virtual bool SaveFixedCells() const = 0;
+    // What tells this grid apart from others in the same program (a stream's ID).
+    virtual std::int64_t GridID() const = 0;
+
+    // ---- Cells ----------------------------------------------------------------------------------
+    // The cell's display text (the base cell's for a merged cell).
+    virtual std::string CellDisplayText(int ACol, int ARow) = 0;
+    // Stores into the base cell of the block holding the cell, runs the after-set hook, repaints.
+    virtual void SetCellText(int ACol, int ARow, const std::string& Value) = 0;
+    // The cell's record; nullptr outside the grid or when the cell has none.
+    virtual const TCellProperties* FindCellRecord(int ACol, int ARow) const = 0;
+    // The cell's record, made with the grid's look on first need (the cell lies in the grid).
+    virtual TCellProperties& CellRecord(int ACol, int ARow) = 0;
+    virtual const TCellGraphic* CellGraphic(int ACol, int ARow) const = 0;
+    // A new empty cell object replacing any former one (the cell lies in the grid).
+    virtual TCellGraphic& NewCellGraphic(int ACol, int ARow) = 0;
+    // What an image-index list of a cell reports its changes to.
+    virtual TImageChangeEvent ImageChangeHandler() = 0;
+    // SpanX columns by SpanY rows from (ACol, ARow) made one cell, cut to the grid; false when
+    // refused.
+    virtual bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) = 0;
+    // Outline nodes removed, every cell emptied.
+    virtual void Clear() = 0;
+    // Node rows may have come or gone without the outline's operations: the grid counts them anew.
+    virtual void NodesChanged() = 0;
+    virtual void RepaintCol(int ACol) = 0;
+
+    // ---- Notices --------------------------------------------------------------------------------
+    virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
+    // OnFileProgress, when assigned.
+    virtual void FileProgress(short Percent) = 0;
+
 protected:
     ~TCellStreamHost() = default;
 };

@@ -1,0 +1,139 @@
+// A million cells (100,000 rows of ten columns, texts of 6 to 12 characters) written by the
+// string grid as a binary cell stream and read back into a new grid, each timed beside
+// QDataStream writing and reading the same texts in the same iteration.
+
+#include "bench/ElapsedTime.h"
+#include "bench/HeadlessBenchMain.h"
+#include "bench/PairedTiming.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "platform/core/TStream.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using skelda::grid::TVezEzuzorEvad;
+
+constexpr int CellRows = 100000;
+constexpr int CellCols = 10;
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<TVezEzuzorEvad> FilledGrid()
+{
+    auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
+    Grid->SetColCount(CellCols);
+    Grid->SetRowCount(CellRows);
+    std::mt19937 Random(20261212);
+    std::uniform_int_distribution<int> Letter(0, 25);
+    std::uniform_int_distribution<int> Length(6, 12);
+    for (int Row = 0; Row < CellRows; ++Row)
+        for (int Col = 0; Col < CellCols; ++Col) {
+            std::string Text;
+            for (int I = Length(Random); I > 0; --I)
+                Text += static_cast<char>('a' + Letter(Random));
+            Grid->SetCells(Col, Row, Text);
+        }
+    return Grid;
+}
+
+// The same texts as QDataStream writes them.
+QList<QString> TextsOf(TVezEzuzorEvad& Grid)
+{
+    QList<QString> Texts;
+    Texts.reserve(CellRows * CellCols);
+    for (int Row = 0; Row < CellRows; ++Row)
+        for (int Col = 0; Col < CellCols; ++Col)
+            Texts.push_back(QString::fromStdString(Grid.GetCells(Col, Row)));
+    return Texts;
+}
+
+double QDataStreamWriteSeconds(const QList<QString>& Texts, QByteArray& Out)
+{
+    const auto Start = Clock::now();
+    Out.clear();
+    QDataStream Stream(&Out, QIODevice::WriteOnly);
+    for (const QString& Text : Texts)
+        Stream << Text;
+    return skelda::bench::SecondsSince(Start);
+}
+
+double QDataStreamReadSeconds(const QByteArray& In)
+{
+    const auto Start = Clock::now();
+    QDataStream Stream(In);
+    QList<QString> Texts;
+    Texts.reserve(CellRows * CellCols);
+    QString Text;
+    while (!Stream.atEnd()) {
+        Stream >> Text;
+        Texts.push_back(Text);
+    }
+    benchmark::DoNotOptimize(Texts.size());
+    return skelda::bench::SecondsSince(Start);
+}
+
+void Cells_SaveToBinStream_1M(benchmark::State& state)
+{
+    const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
+    const QList<QString> Texts = TextsOf(*Grid);
+    QByteArray Reference;
+    std::int64_t StreamBytes = 0;
+    TimeBesideReference(
+        state, "save",
+        [&] {
+            plat::TMemoryStream Memory;
+            const auto Start = Clock::now();
+            Grid->SaveToBinStream(Memory);
+            const double Taken = skelda::bench::SecondsSince(Start);
+            StreamBytes = Memory.GetSize();
+            return Taken;
+        },
+        [&] { return QDataStreamWriteSeconds(Texts, Reference); });
+    state.counters["streamMB"] = static_cast<double>(StreamBytes) / 1e6;
+    state.counters["qdatastreamMB"] = static_cast<double>(Reference.size()) / 1e6;
+}
+
+void Cells_LoadFromBinStream_1M(benchmark::State& state)
+{
+    plat::TMemoryStream Saved;
+    QByteArray Reference;
+    {
+        const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
+        Grid->SaveToBinStream(Saved);
+        QDataStreamWriteSeconds(TextsOf(*Grid), Reference);
+    }
+    TimeBesideReference(
+        state, "load",
+        [&] {
+            auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
+            Saved.SetPosition(0);
+            const auto Start = Clock::now();
+            Grid->LoadFromBinStream(Saved);
+            const double Taken = skelda::bench::SecondsSince(Start);
+            benchmark::DoNotOptimize(Grid->GetRowCount());
+            return Taken;
+        },
+        [&] { return QDataStreamReadSeconds(Reference); });
+}
+
+}  // namespace
+
+BENCHMARK(Cells_SaveToBinStream_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cells_LoadFromBinStream_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return skelda::bench::RunHeadlessBenchmarks(argc, argv);
+}

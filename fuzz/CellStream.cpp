@@ -1,0 +1,209 @@
+// Cell streams loaded into a small grid, at a point or as the whole grid: a load either refuses
+// the stream with ECellStreamError and leaves the grid exactly as it was, or puts every cell it
+// places, and only inside the grid; the heap a load holds stays within what its pictures and
+// texts may take.
+//
+// Input: a byte of options (bit 0: the whole-grid load), the point's column and row as signed
+// bytes (for the load at a point), then the stream.
+
+#include "FuzzSupport.h"
+#include "HeadlessQt.h"
+#include "HeapPeak.h"
+
+#include "grid/cells/TCellProperties.h"
+#include "grid/data/cellstream/CellStreamEncoding.h"
+#include "grid/data/cellstream/TCellStream.h"
+#include "grid/data/cellstream/TCellStreamHost.h"
+#include "grid/data/cellstream/TCellStreamReader.h"
+#include "grid/support/TCellGraphic.h"
+#include "platform/core/TStream.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using skelda::fuzz::Check;
+namespace grid = skelda::grid;
+
+namespace {
+
+// Qt's picture readers refuse more than this, so that a few bytes cannot make the search slow.
+constexpr int AllocationLimitMB = 4;
+// What a load may hold beyond a few copies of its input: the decoded pictures within Qt's limit
+// and the readers' own state.
+constexpr std::size_t LoadHeapBytes = 48u << 20;
+
+using TCell = std::pair<int, int>;
+
+// A grid of 6 x 5 cells by (column, row); line sizes kept only where set, so that a whole-grid
+// load of a large rectangle costs no more than its records.
+class FuzzGrid final : public grid::TCellStreamHost {
+public:
+    int ColCount() const override { return Cols; }
+    int RowCount() const override { return Rows; }
+    int FixedCols() const override { return 1; }
+    int FixedRows() const override { return 1; }
+    void SetColCount(int ACount) override { Cols = ACount; }
+    void SetRowCount(int Value) override { Rows = Value; }
+    int ColWidthPx(int ACol) const override { return Sizes.contains({ACol, -1}) ? Sizes.at({ACol, -1}) : 64; }
+    int RowHeightPx(int ARow) const override { return Sizes.contains({-1, ARow}) ? Sizes.at({-1, ARow}) : 22; }
+    void SetColWidthPx(int ACol, int WidthPx) override
+    {
+        Check(ACol >= 0 && ACol < Cols, "a width for a column outside the grid");
+        Sizes[{ACol, -1}] = WidthPx;
+    }
+    void SetRowHeightPx(int ARow, int HeightPx) override
+    {
+        Check(ARow >= 0 && ARow < Rows, "a height for a row outside the grid");
+        Sizes[{-1, ARow}] = HeightPx;
+    }
+    int SaveStartCol() const override { return 0; }
+    int SaveEndCol() const override { return Cols - 1; }
+    int SaveStartRow() const override { return 0; }
+    int SaveEndRow() const override { return Rows - 1; }
+    bool SaveFixedCells() const override { return true; }
+    std::int64_t GridID() const override { return 1; }
+    std::string CellDisplayText(int ACol, int ARow) override
+    {
+        const auto It = Texts.find({ACol, ARow});
+        return It == Texts.end() ? std::string() : It->second;
+    }
+    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    {
+        Inside(ACol, ARow, "a text written outside the grid");
+        Texts[{ACol, ARow}] = Value;
+    }
+    const grid::TCellProperties* FindCellRecord(int ACol, int ARow) const override
+    {
+        const auto It = Records.find({ACol, ARow});
+        return It == Records.end() ? nullptr : It->second.get();
+    }
+    grid::TCellProperties& CellRecord(int ACol, int ARow) override
+    {
+        Inside(ACol, ARow, "a record made outside the grid");
+        auto& Slot = Records[{ACol, ARow}];
+        if (!Slot)
+            Slot = std::make_unique<grid::TCellProperties>(nullptr, ACol, ARow);
+        return *Slot;
+    }
+    const grid::TCellGraphic* CellGraphic(int ACol, int ARow) const override
+    {
+        const auto It = Objects.find({ACol, ARow});
+        return It == Objects.end() ? nullptr : It->second.get();
+    }
+    grid::TCellGraphic& NewCellGraphic(int ACol, int ARow) override
+    {
+        Inside(ACol, ARow, "a cell object made outside the grid");
+        auto& Slot = Objects[{ACol, ARow}];
+        Slot = std::make_unique<grid::TCellGraphic>();
+        return *Slot;
+    }
+    grid::TImageChangeEvent ImageChangeHandler() override { return {}; }
+    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override
+    {
+        Inside(ACol, ARow, "a block based outside the grid");
+        Check(SpanX >= 1 && SpanY >= 1 && ACol + SpanX <= Cols && ARow + SpanY <= Rows, "a block beyond the grid");
+        ++Merges;
+        return true;
+    }
+    void Clear() override
+    {
+        Texts.clear();
+        Records.clear();
+        Objects.clear();
+        ++Clears;
+    }
+    void NodesChanged() override {}
+    void RepaintCol(int) override {}
+    void ExportNotification(grid::TGridExportState, int) override {}
+    void FileProgress(short Percent) override { Check(Percent >= 0 && Percent <= 100, "progress beyond 0 .. 100"); }
+
+    void Inside(int ACol, int ARow, const char* What) const
+    {
+        Check(ACol >= 0 && ARow >= 0 && ACol < Cols && ARow < Rows, What);
+    }
+    // What a refused load must leave as it was.
+    auto State() const { return std::make_tuple(Cols, Rows, Texts, Records.size(), Objects.size(), Sizes, Merges, Clears); }
+
+    int Cols = 6;
+    int Rows = 5;
+    std::map<TCell, std::string> Texts{{{0, 0}, "head"}, {{2, 3}, "cell"}};
+    std::map<TCell, std::unique_ptr<grid::TCellProperties>> Records;
+    std::map<TCell, std::unique_ptr<grid::TCellGraphic>> Objects;
+    std::map<TCell, int> Sizes;
+    int Merges = 0;
+    int Clears = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
+{
+    skelda::fuzz::StartHeadlessQt(Argc, Argv, AllocationLimitMB);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    if (Size < 3)
+        return 0;
+    const bool WholeGrid = (Data[0] & 1) != 0;
+    // The whole-grid load always starts at (0, 0).
+    const plat::TPoint Point = WholeGrid ? plat::TPoint{}
+                                         : plat::TPoint{static_cast<std::int8_t>(Data[1]), static_cast<std::int8_t>(Data[2])};
+    const std::span<const std::uint8_t> Bytes(Data + 3, Size - 3);
+
+    FuzzGrid Grid;
+    const auto Before = Grid.State();
+    plat::TMemoryStream Stream;
+    Stream.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    Stream.SetPosition(0);
+    bool Refused = false;
+    const std::size_t PeakBytes = skelda::fuzz::PeakHeapGrowthBytes([&] {
+        try {
+            grid::TCellStream Loader(Grid);
+            if (WholeGrid)
+                Loader.LoadFromBinStream(Stream);
+            else
+                Loader.LoadAtPointFromBinStream(Point, Stream);
+        } catch (const grid::ECellStreamError&) {
+            Refused = true;
+        }
+    });
+    Check(PeakBytes <= LoadHeapBytes + 16 * Size, "a load held far more heap than its stream",
+          std::to_string(PeakBytes));
+    if (Refused) {
+        Check(Grid.State() == Before, "a refused stream changed the grid");
+        Check(Stream.GetPosition() == 0, "a refused stream moved the position");
+        return 0;
+    }
+
+    // Read again on its own, the stream tells which texts must now stand where.
+    std::size_t Consumed = 0;
+    const grid::TCellStreamContent Content = grid::TCellStreamReader::Read(Bytes, Consumed);
+    Check(Stream.GetPosition() == static_cast<std::int64_t>(Consumed), "the position is not after the records");
+    Check(Bytes.size() - Consumed <= 1, "more than one byte left unread");
+    Check(Grid.Cols <= grid::TCellStreamReader::MaxColumns + 127 && Grid.Rows <= grid::TCellStreamReader::MaxRows + 127,
+          "the grid grew beyond the caps");
+    if (Content.Cells.empty())
+        return 0;
+    const bool Whole = WholeGrid && Content.Header.FullGrid;
+    const plat::TPoint Origin = Whole ? plat::TPoint{} : plat::TPoint{Content.Cells[0].Col, Content.Cells[0].Row};
+    std::map<TCell, std::string> Expected;
+    for (const grid::TStreamCell& Cell : Content.Cells) {
+        const TCell Target{Cell.Col + Point.X - Origin.X, Cell.Row + Point.Y - Origin.Y};
+        if (Target.first < 0 || Target.second < 0 || Target.first >= Grid.Cols || Target.second >= Grid.Rows)
+            continue;
+        if (!Cell.Look || Cell.Look->IsBaseCell)
+            Expected[Target] = Cell.Text;
+        else
+            Expected.erase(Target);
+    }
+    for (const auto& [Target, Text] : Expected)
+        Check(Grid.CellDisplayText(Target.first, Target.second) == Text, "a placed cell does not hold its text");
+    return 0;
+}

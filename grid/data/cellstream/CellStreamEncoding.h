@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skelda::grid {
+
+// The encoding of one record of a cell stream (docs/cell-stream.md): the signature "SKC1", the
+// class name, then named and typed properties, each as its name, a type tag and the value, and a
+// zero byte after the last. Integers are variable-length (zigzag, seven bits a byte, low bits
+// first), doubles 8 bytes little-endian, texts UTF-8 after their length. An empty text and a
+// false Boolean are left out: absent, they read as empty and false. A record is self-describing,
+// so a reader can refuse what it does not know without guessing.
+
+// The type tags of the property values.
+enum class TStreamValueType : std::uint8_t {
+    Int32 = 1,
+    Int64 = 2,
+    False = 3,
+    True = 4,
+    Double = 5,
+    String = 6,
+    Ident = 7,
+    Set = 8,
+    Binary = 9,
+    List = 10,
+};
+
+inline constexpr std::string_view CellStreamSignature = "SKC1";
+
+// A stream that breaks the encoding, a cap or the record sequence. Nothing of such a stream
+// reaches a grid.
+class ECellStreamError : public plat::Exception {
+public:
+    ECellStreamError() : plat::Exception("Invalid stream format") {}
+};
+
+// Appends records to a byte buffer.
+class TStreamRecordWriter {
+public:
+    explicit TStreamRecordWriter(std::vector<std::uint8_t>& Out) : FOut(Out) {}
+
+    void Begin(std::string_view ClassName);
+    void End() { FOut.push_back(0); }
+
+    void Int(std::string_view Name, std::int32_t Value);
+    void Int64(std::string_view Name, std::int64_t Value);
+    // Only a true value is written.
+    void Bool(std::string_view Name, bool Value);
+    void Double(std::string_view Name, double Value);
+    // An empty text is left out, as the reader takes an absent text for an empty one.
+    void String(std::string_view Name, std::string_view Value);
+    void Ident(std::string_view Name, std::string_view Value);
+    void Set(std::string_view Name, const std::vector<std::string_view>& Members);
+    void Binary(std::string_view Name, std::span<const std::uint8_t> Value);
+    void List(std::string_view Name, const std::vector<std::string>& Items);
+
+private:
+    void Name(std::string_view Name, TStreamValueType Type);
+    void ShortText(std::string_view Text);
+    void VarUInt(std::uint64_t Value);
+    void Bytes(const void* Data, std::size_t Count);
+
+    std::vector<std::uint8_t>& FOut;
+};
+
+// Reads records from bytes; every read is checked against the bytes left and raises
+// ECellStreamError when they do not hold it, or when a value is not of the type asked for.
+class TStreamRecordReader {
+public:
+    explicit TStreamRecordReader(std::span<const std::uint8_t> Data) : FData(Data) {}
+
+    std::size_t Position() const { return FPos; }
+    std::size_t Left() const { return FData.size() - FPos; }
+
+    // Reads the signature and the class name of the next record; the names read view the bytes.
+    std::string_view BeginRecord();
+    // The next property's name and type, or false at the record's end.
+    bool NextProperty(std::string_view& Name, TStreamValueType& Type);
+
+    std::int32_t Int(TStreamValueType Type);
+    std::int64_t Int64(TStreamValueType Type);
+    bool Bool(TStreamValueType Type);
+    double Double(TStreamValueType Type);
+    // At most MaxBytes; the text views the bytes.
+    std::string_view String(TStreamValueType Type, std::size_t MaxBytes);
+    std::string Ident(TStreamValueType Type);
+    std::vector<std::string> Set(TStreamValueType Type);
+    std::span<const std::uint8_t> Binary(TStreamValueType Type, std::size_t MaxBytes);
+    // At most MaxItems of at most MaxItemBytes each.
+    std::vector<std::string> List(TStreamValueType Type, std::size_t MaxItems, std::size_t MaxItemBytes);
+
+private:
+    static void Expect(TStreamValueType Type, TStreamValueType Wanted);
+    std::uint8_t U8();
+    // At most MaxBits bits; longer or larger encodings raise.
+    std::uint64_t VarUInt(int MaxBits);
+    std::uint64_t U64();
+    std::span<const std::uint8_t> Take(std::size_t Count);
+    std::string_view ShortText();
+
+    std::span<const std::uint8_t> FData;
+    std::size_t FPos = 0;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "grid/data/cellstream/TCellStreamLoader.h"
+#include "grid/data/cellstream/TCellStreamWriter.h"
+#include "platform/core/Types.h"
+
+#include <string>
+
+namespace plat {
+class TStream;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TCellStreamHost;
+
+// The grid's binary cell stream (docs/cell-stream.md): a rectangle of cells with their records
+// and objects, written at a stream's position and read back at any cell of a grid. It is the
+// grid's binary file, and the payload the clipboard and drag and drop move between grids.
+//
+// A stream is read and checked whole before the grid changes: a damaged or hostile stream raises
+// ECellStreamError ("Invalid stream format") and leaves grid and stream position as they were.
+// Only LoadFromBinStream and LoadFromBinFile take a stream marked FullGrid as the whole grid;
+// LoadAtPointFromBinStream places every stream as a rectangle at its point, so a paste or a
+// drop never empties the grid.
+//
+// A stream in memory is read where it lies: no owner's handler may write into the stream while
+// it loads. Files are written whole before they replace the
+// old one; file errors are the platform's (EFOpenError, EFCreateError) and come before the grid
+// changes.
+class TCellStream {
+public:
+    explicit TCellStream(TCellStreamHost& AHost) : FHost(AHost), FWriter(AHost), FLoader(AHost) {}
+
+    // Rect: inclusive column and row indexes.
+    void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream);
+    // The save range.
+    void SaveToBinStream(plat::TStream& Stream);
+    void SaveToBinFile(const std::string& FileName);
+    // Point: the column (X) and row (Y) the stream's first cell lands on.
+    void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream);
+    // From (0, 0), the whole grid for a FullGrid stream; then the outline's nodes are counted.
+    void LoadFromBinStream(plat::TStream& Stream);
+    void LoadFromBinFile(const std::string& FileName);
+
+private:
+    void Load(const plat::TPoint& Point, plat::TStream& Stream, bool HonourFullGrid);
+    void RecountNodes();
+
+    TCellStreamHost& FHost;
+    TCellStreamWriter FWriter;
+    TCellStreamLoader FLoader;
+};
+
+}  // namespace skelda::grid

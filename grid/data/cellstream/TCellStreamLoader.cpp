@@ -1,0 +1,183 @@
+#include "grid/data/cellstream/TCellStreamLoader.h"
+
+#include "grid/cells/TCellProperties.h"
+#include "grid/data/cellstream/CellStreamRecords.h"
+#include "grid/data/cellstream/TCellStreamHost.h"
+#include "grid/support/TCellGraphic.h"
+#include "grid/support/TFilePicture.h"
+#include "grid/support/TFileProgress.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TIcon.h"
+#include "platform/graphics/TPicture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace skelda::grid {
+
+namespace {
+
+void PutLook(TCellProperties& P, const TStreamCellLook& L)
+{
+    P.SetAlignment(L.Alignment);
+    P.SetBorderColor(L.BorderColor);
+    P.SetBorderWidth(L.BorderWidth);
+    P.SetBrushColor(L.BrushColor);
+    P.SetBrushColorTo(L.BrushColorTo);
+    P.SetBrushStyle(L.BrushStyle);
+    P.SetFontColor(L.FontColor);
+    P.SetFontName(L.FontName);
+    P.SetFontSize(L.FontSize);
+    P.SetFontStyle(L.FontStyle);
+    P.SetEditor(L.Editor);
+    P.SetGradientDirection(L.GradientDirection);
+    P.SetReadOnly(L.ReadOnly);
+    P.SetVAlignment(L.VAlignment);
+    P.SetWordWrap(L.WordWrap);
+    P.SetNodeLevel(L.NodeLevel);
+}
+
+}  // namespace
+
+void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Point, bool WholeGrid)
+{
+    if (WholeGrid)
+        SizeWholeGrid(Content, Point);
+    if (Content.Cells.empty())
+        return;
+    const plat::TPoint Origin =
+        WholeGrid ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
+    const int Cols = FHost.ColCount();
+    const int Rows = FHost.RowCount();
+
+    // The stream positions of the block bases loaded, for the covered cells to find theirs.
+    std::set<std::pair<std::int64_t, std::int64_t>> Bases;
+    struct TBlock {
+        int Col, Row;
+        std::int64_t SpanX, SpanY;
+    };
+    std::vector<TBlock> Blocks;
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows);
+    int LastRow = -1;
+    for (TStreamCell& Cell : Content.Cells) {
+        const std::int64_t Col = std::int64_t{Cell.Col} + Point.X - Origin.X;
+        const std::int64_t Row = std::int64_t{Cell.Row} + Point.Y - Origin.Y;
+        if (Col < 0 || Row < 0 || Col >= Cols || Row >= Rows)
+            continue;
+        const int C = static_cast<int>(Col);
+        const int R = static_cast<int>(Row);
+        if (Cell.Look && !Cell.Look->IsBaseCell &&
+            !Bases.contains({std::int64_t{Cell.Col} - Cell.Look->CellSpanX, std::int64_t{Cell.Row} - Cell.Look->CellSpanY}))
+            continue;
+        FHost.SetCellText(C, R, std::string(Cell.Text));
+        if (R != LastRow) {
+            Progress.Reached(R);
+            LastRow = R;
+        }
+        if (!Cell.Look)
+            continue;
+        PutLook(FHost.CellRecord(C, R), *Cell.Look);
+        if (Cell.Look->IsBaseCell && (Cell.Look->CellSpanX > 0 || Cell.Look->CellSpanY > 0)) {
+            Bases.insert({Cell.Col, Cell.Row});
+            Blocks.push_back({C, R, std::max(0, Cell.Look->CellSpanX) + std::int64_t{1},
+                              std::max(0, Cell.Look->CellSpanY) + std::int64_t{1}});
+        }
+        if (Cell.Object)
+            PutObject(C, R, *Cell.Object);
+    }
+    for (const TBlock& Block : Blocks)
+        FHost.MergeCells(Block.Col, Block.Row, static_cast<int>(std::min<std::int64_t>(Block.SpanX, Cols - Block.Col)),
+                         static_cast<int>(std::min<std::int64_t>(Block.SpanY, Rows - Block.Row)));
+}
+
+void TCellStreamLoader::SizeWholeGrid(const TCellStreamContent& Content, const plat::TPoint& Point)
+{
+    const TStreamHeader& H = Content.Header;
+    // The lines the stream's sizes belong to: the rectangle starts at its first cell.
+    const plat::TPoint First =
+        Content.Cells.empty() ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
+    int Cols = std::max(0, First.X + Point.X) + H.ColCount;
+    int Rows = std::max(0, First.Y + Point.Y) + H.RowCount;
+    for (const TStreamCell& Cell : Content.Cells) {
+        Cols = std::max(Cols, Cell.Col + Point.X + 1);
+        Rows = std::max(Rows, Cell.Row + Point.Y + 1);
+    }
+    FHost.Clear();
+    FHost.SetRowCount(std::max(Rows, H.RowCount));
+    FHost.SetColCount(std::max(Cols, H.ColCount));
+    for (int I = 0; I < H.ColCount; ++I)
+        if (const int Col = First.X + Point.X + I; Col >= 0)
+            FHost.SetColWidthPx(Col, H.ColWidthsPx[static_cast<std::size_t>(I)]);
+    for (int I = 0; I < H.RowCount; ++I)
+        if (const int Row = First.Y + Point.Y + I; Row >= 0)
+            FHost.SetRowHeightPx(Row, H.RowHeightsPx[static_cast<std::size_t>(I)]);
+}
+
+void TCellStreamLoader::PutObject(int ACol, int ARow, TStreamCellObject& Object)
+{
+    TCellGraphic& G = FHost.NewCellGraphic(ACol, ARow);
+    G.SetCellType(Object.CellType);
+    G.SetCellVAlign(Object.CellVAlign);
+    G.SetCellHAlign(Object.CellHAlign);
+    G.SetCellIndex(Object.CellIndex);
+    G.SetCellTransparent(Object.CellTransparent);
+    G.SetCellCreated(Object.CellCreated);
+    G.SetCellBoolean(Object.CellBoolean);
+    G.SetCellCheckBoxState(Object.CellCheckBoxState);
+    G.SetCellAngle(Object.CellAngle);
+    G.SetCellValue(Object.CellValue);
+    G.SetCellErrFrom(Object.CellErrFrom);
+    G.SetCellErrLen(Object.CellErrLen);
+    G.SetCellText(Object.CellText);
+    TStreamCellData& D = Object.Data;
+    switch (CellStreamRecords::DataRecordOf(Object.CellType)) {
+        case CellStreamRecords::TDataRecord::None:
+            return;
+        case CellStreamRecords::TDataRecord::Bitmap:
+            G.CellBitmap().Own(std::move(D.Bitmap));
+            break;
+        case CellStreamRecords::TDataRecord::Icon:
+            G.CellIcon().Own(std::move(D.Icon));
+            break;
+        case CellStreamRecords::TDataRecord::Picture: {
+            auto Picture = std::make_unique<plat::TPicture>();
+            Picture->SetGraphic(D.Picture.get());
+            G.CellBitmap().Own(std::move(Picture));
+            break;
+        }
+        case CellStreamRecords::TDataRecord::FilePicture: {
+            // The name is what travels; a file missing or unreadable on this machine must not stop
+            // the load half way, and the picture keeps its name all the same.
+            auto Picture = std::make_unique<TFilePicture>();
+            try {
+                Picture->SetFilename(D.FileName);
+            } catch (const plat::Exception&) {
+            }
+            G.CellBitmap().Own(std::move(Picture));
+            break;
+        }
+        case CellStreamRecords::TDataRecord::Strings:
+            if (Object.CellType == ctImages) {
+                auto Indexes = std::make_unique<TIntList>(ACol, ARow);
+                for (const std::string& Item : D.Strings)
+                    Indexes->Insert(Indexes->Count(), std::stoi(Item));
+                Indexes->OnChange = FHost.ImageChangeHandler();
+                G.CellBitmap().Own(std::move(Indexes));
+            } else {
+                auto Items = std::make_unique<plat::TStringList>();
+                for (const std::string& Item : D.Strings)
+                    Items->Add(Item);
+                G.CellBitmap().Own(std::move(Items));
+            }
+            break;
+    }
+    // The objects made here belong to the cell object whatever the stream said.
+    G.SetCellCreated(true);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,215 @@
+#include "grid/data/cellstream/TCellStreamWriter.h"
+
+#include "grid/cells/TCellProperties.h"
+#include "grid/data/cellstream/CellStreamEncoding.h"
+#include "grid/data/cellstream/CellStreamNames.h"
+#include "grid/data/cellstream/CellStreamPictures.h"
+#include "grid/data/cellstream/CellStreamRecords.h"
+#include "grid/data/cellstream/TCellStreamHost.h"
+#include "grid/support/TCellGraphic.h"
+#include "grid/support/TFilePicture.h"
+#include "grid/support/TFileProgress.h"
+#include "platform/controls/core/TControl.h"
+#include "platform/core/TStream.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TIcon.h"
+#include "platform/graphics/TPicture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace skelda::grid {
+
+namespace {
+
+namespace Names = CellStreamNames;
+namespace Records = CellStreamRecords;
+namespace Pictures = CellStreamPictures;
+
+template <typename E>
+std::string_view NameOf(std::span<const std::string_view> ValueNames, E Value)
+{
+    return ValueNames[static_cast<std::size_t>(Value)];
+}
+
+std::string JoinedSizes(int First, int Last, int (TCellStreamHost::*Size)(int) const, const TCellStreamHost& Host)
+{
+    std::string Text;
+    for (int I = First; I <= Last; ++I) {
+        if (I > First)
+            Text += ',';
+        Text += std::to_string((Host.*Size)(I));
+    }
+    return Text;
+}
+
+void WriteLook(TStreamRecordWriter& W, const TCellProperties& P, bool HasGraphic)
+{
+    const auto& N = Records::GridCellPropProps;
+    W.Begin(Records::GridCellPropIO);
+    W.Bool(N[0], P.GetIsBaseCell());
+    W.Int(N[1], P.GetCellSpanX());
+    W.Int(N[2], P.GetCellSpanY());
+    W.Ident(N[3], NameOf(Names::Alignments, P.GetAlignment()));
+    W.Int(N[4], static_cast<std::int32_t>(P.GetBorderColor()));
+    W.Int(N[5], P.GetBorderWidth());
+    W.Int(N[6], static_cast<std::int32_t>(P.GetBrushColor()));
+    W.Int(N[7], static_cast<std::int32_t>(P.GetBrushColorTo()));
+    W.Ident(N[8], NameOf(Names::BrushStyles, P.GetBrushStyle()));
+    W.Int(N[9], 0);
+    W.Int(N[10], static_cast<std::int32_t>(P.GetFontColor()));
+    W.String(N[11], P.GetFontName());
+    W.Int(N[12], P.GetFontSize());
+    std::vector<std::string_view> Styles;
+    for (std::size_t S = 0; S < Names::FontStyles.size(); ++S)
+        if (P.GetFontStyle().Contains(static_cast<plat::TFontStyle>(S)))
+            Styles.push_back(Names::FontStyles[S]);
+    W.Set(N[13], Styles);
+    W.Ident(N[14], NameOf(Names::Editors, P.GetEditor()));
+    W.Ident(N[15], NameOf(Names::GradientDirections, P.GetGradientDirection()));
+    W.Bool(N[16], P.GetReadOnly());
+    W.Ident(N[17], NameOf(Names::VAlignments, P.GetVAlignment()));
+    W.Bool(N[18], P.GetWordWrap());
+    W.Int(N[19], P.GetNodeLevel());
+    if (const plat::TControl* Control = P.GetControl())
+        W.String(N[20], Control->GetName());
+    W.Bool(N[21], HasGraphic);
+    W.End();
+}
+
+void WriteObjectFields(TStreamRecordWriter& W, const TCellGraphic& G)
+{
+    const auto& N = Records::GridGraphicProps;
+    W.Begin(Records::GridGraphicIO);
+    W.Ident(N[0], NameOf(Names::CellTypes, G.GetCellType()));
+    W.Ident(N[1], NameOf(Names::CellVAligns, G.GetCellVAlign()));
+    W.Ident(N[2], NameOf(Names::CellHAligns, G.GetCellHAlign()));
+    W.Int(N[3], G.GetCellIndex());
+    W.Bool(N[4], G.GetCellTransparent());
+    W.Bool(N[5], G.GetCellCreated());
+    W.Bool(N[6], G.GetCellBoolean());
+    W.Ident(N[7], NameOf(Names::CheckBoxStates, G.GetCellCheckBoxState()));
+    W.Int(N[8], G.GetCellAngle());
+    W.Double(N[9], G.GetCellValue());
+    W.Int(N[10], G.GetCellErrFrom());
+    W.Int(N[11], G.GetCellErrLen());
+    W.String(N[12], G.GetCellText());
+    W.End();
+}
+
+std::vector<std::string> ListItems(const TCellGraphic& G)
+{
+    std::vector<std::string> Items;
+    if (G.GetCellType() == ctImages) {
+        if (const auto* Indexes = G.CellBitmap().As<TIntList>())
+            for (int I = 0; I < Indexes->Count(); ++I)
+                Items.push_back(std::to_string(Indexes->GetValue(I)));
+    } else if (const auto* Strings = G.CellBitmap().As<plat::TStrings>()) {
+        for (int I = 0; I < Strings->Count(); ++I)
+            Items.push_back(Strings->GetStrings(I));
+    }
+    return Items;
+}
+
+void WriteObjectData(TStreamRecordWriter& W, const TCellGraphic& G)
+{
+    const TCellReference& Data = G.CellBitmap();
+    switch (Records::DataRecordOf(G.GetCellType())) {
+        case Records::TDataRecord::None:
+            return;
+        case Records::TDataRecord::Bitmap: {
+            W.Begin(Records::GridBMPIO);
+            const auto* Bitmap = Data.As<plat::TBitmap>();
+            W.Binary(Records::GridBMPProps[0], Bitmap ? Pictures::PngBytes(*Bitmap) : std::vector<std::uint8_t>());
+            break;
+        }
+        case Records::TDataRecord::Icon: {
+            W.Begin(Records::GridIconIO);
+            const auto* Icon = G.CellIcon().As<plat::TIcon>();
+            W.Binary(Records::GridIconProps[0], Icon ? Pictures::IcoBytes(*Icon) : std::vector<std::uint8_t>());
+            break;
+        }
+        case Records::TDataRecord::Picture: {
+            W.Begin(Records::GridPicIO);
+            const auto* Picture = Data.As<plat::TPicture>();
+            if (const plat::TGraphic* Graphic = Picture ? Picture->GetGraphic() : nullptr) {
+                if (const auto* Icon = dynamic_cast<const plat::TIcon*>(Graphic))
+                    W.Binary(Records::GridPicProps[1], Pictures::IcoBytes(*Icon));
+                else
+                    W.Binary(Records::GridPicProps[0], Pictures::PngBytes(*Graphic));
+            }
+            break;
+        }
+        case Records::TDataRecord::FilePicture: {
+            W.Begin(Records::GridFilePicIO);
+            if (const auto* Picture = Data.As<TFilePicture>())
+                W.String(Records::GridFilePicProps[0], Picture->GetFilename());
+            break;
+        }
+        case Records::TDataRecord::Strings:
+            W.Begin(Records::GridSLIO);
+            W.List(Records::GridSLProps[0], ListItems(G));
+            break;
+    }
+    W.End();
+}
+
+}  // namespace
+
+void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream)
+{
+    // Rows gather in a buffer of about this size before they go to the stream.
+    constexpr std::size_t BlockBytes = std::size_t{1} << 20;
+    std::vector<std::uint8_t> Out;
+    Out.reserve(2 * BlockBytes);
+    TStreamRecordWriter W(Out);
+    const int Cols = Rect.Right - Rect.Left + 1;
+    const int Rows = Rect.Bottom - Rect.Top + 1;
+    const bool FullGrid = FHost.SaveFixedCells()
+                              ? Rows == FHost.RowCount() && Cols == FHost.ColCount()
+                              : Rows == FHost.RowCount() - FHost.FixedRows() && Cols == FHost.ColCount() - FHost.FixedCols();
+    const auto& H = Records::GridPropProps;
+    W.Begin(Records::GridPropIO);
+    W.Int(H[0], std::max(0, Cols));
+    W.Int(H[1], std::max(0, Rows));
+    W.String(H[2], JoinedSizes(Rect.Left, Rect.Right, &TCellStreamHost::ColWidthPx, FHost));
+    W.String(H[3], JoinedSizes(Rect.Top, Rect.Bottom, &TCellStreamHost::RowHeightPx, FHost));
+    W.Bool(H[4], FullGrid);
+    W.Int64(H[5], FHost.GridID());
+    W.End();
+
+    FHost.ExportNotification(esExportStart, Rect.Top);
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rect.Bottom - Rect.Top);
+    const auto& C = Records::GridCellProps;
+    for (int R = Rect.Top; R <= Rect.Bottom; ++R) {
+        FHost.ExportNotification(esExportNextRow, R);
+        for (int Col = Rect.Left; Col <= Rect.Right; ++Col) {
+            const TCellProperties* Record = FHost.FindCellRecord(Col, R);
+            W.Begin(Records::GridCellIO);
+            W.Int(C[0], Col);
+            W.Int(C[1], R);
+            W.String(C[2], FHost.CellDisplayText(Col, R));
+            W.Bool(C[3], Record != nullptr);
+            W.End();
+            if (!Record)
+                continue;
+            const TCellGraphic* Object = FHost.CellGraphic(Col, R);
+            const bool HasGraphic = Object && Records::ObjectTravels(Object->GetCellType(), Object->GetCellCreated());
+            WriteLook(W, *Record, HasGraphic);
+            if (HasGraphic) {
+                WriteObjectFields(W, *Object);
+                WriteObjectData(W, *Object);
+            }
+        }
+        if (Out.size() >= BlockBytes) {
+            Stream.WriteBuffer(Out);
+            Out.clear();
+        }
+        Progress.Reached(R - Rect.Top);
+    }
+    Stream.WriteBuffer(Out);
+    FHost.ExportNotification(esExportDone, -1);
+}
+
+}  // namespace skelda::grid

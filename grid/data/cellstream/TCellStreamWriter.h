@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Types.h"
+
+
+namespace plat {
+class TStream;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TCellStreamHost;
+
+// Writes a rectangle of the grid's cells as a cell stream (docs/cell-stream.md): the header,
+// then every cell of the rectangle, rows outer and columns inner, empty cells included, each with
+// its record and cell object when it has them. Positions are absolute, 32 bits wide; CellObject
+// goes as 0 (an application value means nothing to another program or grid) and a placed
+// control by its name. Notices and progress as every file writer tells them.
+class TCellStreamWriter {
+public:
+    explicit TCellStreamWriter(TCellStreamHost& AHost) : FHost(AHost) {}
+
+    // Rect holds inclusive column and row indexes; the records go to Stream at its position, a
+    // block of rows at a time.
+    void WriteRect(const plat::TRect& Rect, plat::TStream& Stream);
+
+private:
+    TCellStreamHost& FHost;
+};
+
+}  // namespace skelda::grid
