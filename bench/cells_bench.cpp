@@ -5,6 +5,7 @@
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
 #include "bench/PairedTiming.h"
+#include "bench/RandomTexts.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "platform/core/TStream.h"
 
@@ -18,7 +19,6 @@
 
 #include <chrono>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -35,16 +35,10 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
     auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
     Grid->SetColCount(CellCols);
     Grid->SetRowCount(CellRows);
-    std::mt19937 Random(20261212);
-    std::uniform_int_distribution<int> Letter(0, 25);
-    std::uniform_int_distribution<int> Length(6, 12);
+    skelda::bench::TRandomTexts Texts(20261212, 6, 12);
     for (int Row = 0; Row < CellRows; ++Row)
-        for (int Col = 0; Col < CellCols; ++Col) {
-            std::string Text;
-            for (int I = Length(Random); I > 0; --I)
-                Text += static_cast<char>('a' + Letter(Random));
-            Grid->SetCells(Col, Row, Text);
-        }
+        for (int Col = 0; Col < CellCols; ++Col)
+            Grid->SetCells(Col, Row, Texts.Next());
     return Grid;
 }
 

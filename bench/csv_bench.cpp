@@ -5,6 +5,7 @@
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
 #include "bench/PairedTiming.h"
+#include "bench/RandomTexts.h"
 #include "bench/TBenchFile.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -34,16 +34,11 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
     auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
     Grid->SetColCount(CsvCols);
     Grid->SetRowCount(CsvRows);
-    std::mt19937 Random(20261212);
-    std::uniform_int_distribution<int> Letter(0, 25);
-    std::uniform_int_distribution<int> Length(6, 12);
-    std::uniform_int_distribution<int> Kind(0, 99);
+    skelda::bench::TRandomTexts Texts(20261212, 6, 12);
     for (int Row = 0; Row < CsvRows; ++Row)
         for (int Col = 0; Col < CsvCols; ++Col) {
-            std::string Text;
-            for (int I = Length(Random); I > 0; --I)
-                Text += static_cast<char>('a' + Letter(Random));
-            const int K = Kind(Random);
+            std::string Text = Texts.Next();
+            const int K = Texts.Pick(100);
             if (K == 0)
                 Text.replace(3, 1, ",");
             else if (K == 1)

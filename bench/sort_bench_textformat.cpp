@@ -5,6 +5,7 @@
 
 #include "bench/ElapsedTime.h"
 #include "bench/PairedTiming.h"
+#include "bench/RandomTexts.h"
 #include "bench/TBenchFile.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -34,16 +34,11 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
     auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
     Grid->SetColCount(FileCols);
     Grid->SetRowCount(FileRows + 1);
-    std::mt19937 Random(20240612);
-    std::uniform_int_distribution<int> Letter(0, 25);
-    std::uniform_int_distribution<int> Length(30, 60);
-    std::uniform_int_distribution<int> Kind(0, 19);
+    skelda::bench::TRandomTexts Texts(20240612, 30, 60);
     for (int Row = 0; Row <= FileRows; ++Row)
         for (int Col = 0; Col < FileCols; ++Col) {
-            std::string Text;
-            for (int I = Length(Random); I > 0; --I)
-                Text += static_cast<char>('a' + Letter(Random));
-            const int K = Kind(Random);
+            std::string Text = Texts.Next();
+            const int K = Texts.Pick(20);
             if (K == 0)
                 Text.replace(10, 2, "\r\n");
             else if (K == 1)
