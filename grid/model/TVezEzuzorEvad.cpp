@@ -44,6 +44,8 @@
 #include "grid/data/markup/TMarkupExchange.h"
 #include "grid/data/office/TOfficeExchange.h"
 #include "grid/data/cellstream/TCellStream.h"
+// [part includes: begin]
+// [part includes: end]
 #include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
@@ -160,6 +162,10 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FMarkup = std::make_unique<TMarkupExchange>(*FExchangeHost);
     FOffice = std::make_unique<TOfficeExchange>(*FExchangeHost);
     FCellStream = std::make_unique<TCellStream>(*FExchangeHost);
+    // [clipboard construction: begin]
+    // [clipboard construction: end]
+    // [dragdrop construction: begin]
+    // [dragdrop construction: end]
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();

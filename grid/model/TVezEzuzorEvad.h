@@ -35,12 +35,14 @@
 #include "foundation/ZORStyle.h"
 #include "platform/system/DateTime.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -94,6 +96,8 @@ class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
 class TCellStream;
+// [forward declarations: begin]
+// [forward declarations: end]
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
 class TFilter;
@@ -1806,6 +1810,18 @@ public:
     void LoadFromBinStream(plat::TStream& Stream);
     void LoadFromBinFile(const std::string& FileName);
 
+    // [clipboard operations: begin]
+    // Pastes tab- and line-separated Text with its top-left at (ACol, ARow); Rows and Cols come
+    // back as the lines and the most fields pasted; the result is the count of fields.
+    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text);
+    // Dims[0]: the most fields on a line; Dims[1]: the lines that end with a break less the
+    // empty ones.
+    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims);
+    // [clipboard operations: end]
+
+    // [dragdrop operations: begin]
+    // [dragdrop operations: end]
+
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
     using TFilterProgressEvent = std::function<void(plat::TObject* Sender, short Progress)>;
@@ -2731,6 +2747,10 @@ private:
     // Made on first use.
     std::unique_ptr<IOfficeServers> FOfficeServers;
     std::unique_ptr<TCellStream> FCellStream;
+    // [clipboard members: begin]
+    // [clipboard members: end]
+    // [dragdrop members: begin]
+    // [dragdrop members: end]
 };
 
 }  // namespace skelda::grid

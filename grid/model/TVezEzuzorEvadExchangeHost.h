@@ -6,13 +6,16 @@
 // this.
 
 #include "grid/data/cellstream/TCellStreamHost.h"
+#include "grid/data/clipboard/TClipboardHost.h"
+#include "grid/data/dragdrop/TDragDropHost.h"
 #include "grid/data/markup/TMarkupHost.h"
 #include "grid/data/office/TOfficeHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 namespace skelda::grid {
 
-class TVezEzuzorEvad::TExchangeHost final : public TMarkupHost, public TOfficeHost, public TCellStreamHost {
+class TVezEzuzorEvad::TExchangeHost final : public TMarkupHost, public TOfficeHost, public TCellStreamHost,
+                                             public TClipboardHost, public TDragDropHost {
 public:
     explicit TExchangeHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -90,6 +93,12 @@ public:
     void Clear() override { FGrid.Clear(); }
     void NodesChanged() override;
     void RepaintCol(int ACol) override { FGrid.RepaintCol(ACol); }
+
+    // [clipboard: begin]
+    // [clipboard: end]
+
+    // [dragdrop: begin]
+    // [dragdrop: end]
 
 private:
     TVezEzuzorEvad& FGrid;
