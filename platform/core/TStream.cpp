@@ -68,11 +68,17 @@ std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count)
 {
     if (Count <= 0)
         return 0;
-    const std::int64_t end = FPosition + Count;
-    if (end > GetSize())
-        FData.resize(static_cast<std::size_t>(end));
-    std::memcpy(FData.data() + FPosition, Buffer, static_cast<std::size_t>(Count));
-    FPosition = end;
+    const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
+    const auto count = static_cast<std::size_t>(Count);
+    const auto position = static_cast<std::size_t>(FPosition);
+    // A gap left by a seek past the end reads as zeros.
+    if (position > FData.size())
+        FData.resize(position);
+    // What lies past the end is appended rather than zero-filled first and then overwritten.
+    const std::size_t overwritten = std::min(count, FData.size() - position);
+    std::memcpy(FData.data() + position, bytes, overwritten);
+    FData.insert(FData.end(), bytes + overwritten, bytes + count);
+    FPosition += Count;
     return Count;
 }
 

@@ -99,8 +99,32 @@ void TStreamRecordWriter::Name(std::string_view Name, TStreamValueType Type)
 
 void TStreamRecordWriter::ShortText(std::string_view Text)
 {
+    if (const int Entry = FindName(Text); Entry >= 0) {
+        FOut.push_back(static_cast<std::uint8_t>(NameReferenceFlag + Entry));
+        return;
+    }
+    // Every name the grid writes is one of its own constants; a longer one would break the
+    // stream.
+    if (Text.size() > MaxShortNameBytes)
+        throw ECellStreamError();
     FOut.push_back(static_cast<std::uint8_t>(Text.size()));
     Bytes(Text.data(), Text.size());
+    if (FNames.size() < MaxStreamNames && !Text.empty())
+        FNames.emplace_back(Text);
+}
+
+int TStreamRecordWriter::FindName(std::string_view Text)
+{
+    auto& Slot = FNameCache[(reinterpret_cast<std::uintptr_t>(Text.data()) >> 3) % FNameCache.size()];
+    if (Slot.first == Text.data() && Slot.first != nullptr && FNames[static_cast<std::size_t>(Slot.second)] == Text)
+        return Slot.second;
+    for (std::size_t I = 0; I < FNames.size(); ++I) {
+        if (FNames[I] == Text) {
+            Slot = {Text.data(), static_cast<int>(I)};
+            return static_cast<int>(I);
+        }
+    }
+    return -1;
 }
 
 void TStreamRecordWriter::VarUInt(std::uint64_t Value)
@@ -268,9 +292,18 @@ std::span<const std::uint8_t> TStreamRecordReader::Take(std::size_t Count)
 
 std::string_view TStreamRecordReader::ShortText()
 {
-    const std::size_t Count = U8();
-    const std::span<const std::uint8_t> Bytes = Take(Count);
-    return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()};
+    const std::uint8_t Lead = U8();
+    if (Lead >= NameReferenceFlag) {
+        const std::size_t Entry = Lead - NameReferenceFlag;
+        if (Entry >= FNames.size())
+            throw ECellStreamError();
+        return FNames[Entry];
+    }
+    const std::span<const std::uint8_t> Bytes = Take(Lead);
+    const std::string_view Text(reinterpret_cast<const char*>(Bytes.data()), Bytes.size());
+    if (FNames.size() < MaxStreamNames && !Text.empty())
+        FNames.push_back(Text);
+    return Text;
 }
 
 }  // namespace skelda::grid

@@ -2,11 +2,13 @@
 
 #include "platform/core/Exception.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -17,6 +19,10 @@ namespace skelda::grid {
 // first), doubles 8 bytes little-endian, texts UTF-8 after their length. An empty text and a
 // false Boolean are left out: absent, they read as empty and false. A record is self-describing,
 // so a reader can refuse what it does not know without guessing.
+//
+// Names (class and property names, enumeration values) are spelled out the first time a stream
+// uses them and from then on named by their number in the stream's name table, one byte: a
+// stream of a million plain cells is then little more than their texts and positions.
 
 // The type tags of the property values.
 enum class TStreamValueType : std::uint8_t {
@@ -34,6 +40,13 @@ enum class TStreamValueType : std::uint8_t {
 
 inline constexpr std::string_view CellStreamSignature = "SKC1";
 
+// A name byte below NameReferenceFlag is the length of a name that follows; one with the flag
+// set names entry (byte - NameReferenceFlag) of the table. A name is at most MaxShortNameBytes
+// long, and a stream's table holds at most MaxStreamNames names: later ones are spelled out.
+inline constexpr std::uint8_t NameReferenceFlag = 0x80;
+inline constexpr std::size_t MaxShortNameBytes = 127;
+inline constexpr std::size_t MaxStreamNames = 128;
+
 // A stream that breaks the encoding, a cap or the record sequence. Nothing of such a stream
 // reaches a grid.
 class ECellStreamError : public plat::Exception {
@@ -41,7 +54,7 @@ public:
     ECellStreamError() : plat::Exception("Invalid stream format") {}
 };
 
-// Appends records to a byte buffer.
+// Appends records to a byte buffer; one writer writes one stream, whose name table it keeps.
 class TStreamRecordWriter {
 public:
     explicit TStreamRecordWriter(std::vector<std::uint8_t>& Out) : FOut(Out) {}
@@ -66,12 +79,19 @@ private:
     void ShortText(std::string_view Text);
     void VarUInt(std::uint64_t Value);
     void Bytes(const void* Data, std::size_t Count);
+    // The table entry of Text, or -1 when it has none.
+    int FindName(std::string_view Text);
 
     std::vector<std::uint8_t>& FOut;
+    std::vector<std::string> FNames;
+    // Names are mostly the same few constants over and over: their addresses find their entries
+    // without comparing texts. A slot holds an address and its entry.
+    std::array<std::pair<const char*, int>, 256> FNameCache{};
 };
 
 // Reads records from bytes; every read is checked against the bytes left and raises
-// ECellStreamError when they do not hold it, or when a value is not of the type asked for.
+// ECellStreamError when they do not hold it, when a value is not of the type asked for, or when
+// a name refers to no entry of the name table.
 class TStreamRecordReader {
 public:
     explicit TStreamRecordReader(std::span<const std::uint8_t> Data) : FData(Data) {}
@@ -107,6 +127,7 @@ private:
 
     std::span<const std::uint8_t> FData;
     std::size_t FPos = 0;
+    std::vector<std::string_view> FNames;
 };
 
 }  // namespace skelda::grid

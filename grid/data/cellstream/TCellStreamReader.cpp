@@ -261,8 +261,9 @@ TCellStreamContent TCellStreamReader::Read(std::span<const std::uint8_t> Bytes, 
     Content.Header = ReadHeader(R);
     const TStreamHeader& H = Content.Header;
     const std::int64_t MaxCells = std::int64_t{H.ColCount} * H.RowCount;
-    // A cell record takes at least MinCellRecordBytes, so the bytes bound what is reserved.
-    constexpr std::size_t MinCellRecordBytes = 29;
+    // A cell record takes at least MinCellRecordBytes (its signature, its class by the name
+    // table and its end), so the bytes bound what is reserved.
+    constexpr std::size_t MinCellRecordBytes = 6;
     Content.Cells.reserve(static_cast<std::size_t>(
         std::min<std::int64_t>(MaxCells, static_cast<std::int64_t>(R.Left() / MinCellRecordBytes))));
     while (R.Left() > 1) {

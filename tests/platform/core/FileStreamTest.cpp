@@ -187,3 +187,20 @@ TEST(ReplacingFileStream, FailuresNameTheFileItWasToReplace)
         }
     }
 }
+
+// A write that overlaps the end overwrites what is there and appends the rest; one after a seek
+// past the end leaves zeros in the gap, as a file does.
+TEST(MemoryStream, OverwritesAppendsAndFillsGapsWithZeros)
+{
+    TMemoryStream stream;
+    stream.WriteBuffer("hello world", 11);
+    stream.Seek(-5, soEnd);
+    stream.WriteBuffer("there!", 6);
+    EXPECT_EQ(stream.GetSize(), 12);
+    stream.Seek(2, soEnd);
+    stream.WriteBuffer("?", 1);
+    stream.SetPosition(1);
+    stream.WriteBuffer("a", 1);
+    EXPECT_EQ(std::string(stream.Bytes().begin(), stream.Bytes().end()), std::string("hallo there!\0\0?", 15));
+    EXPECT_EQ(stream.GetPosition(), 2);
+}

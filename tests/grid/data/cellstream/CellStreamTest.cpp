@@ -319,6 +319,73 @@ TBytes GoodStream()
     return SaveRect(Source, 0, 0, 1, 0);
 }
 
+// A name is spelled out once and then named by its entry, until the table is full; a stream
+// that spells out every name reads the same.
+TEST(CellStream, SpellsANameOnceUntilTheNameTableIsFull)
+{
+    FakeCellStreamGrid Source(2, 2);
+    Source.Texts[{0, 0}] = "a";
+    Source.Texts[{1, 1}] = "b";
+    const TBytes Saved = SaveRect(Source, 0, 0, 1, 1);
+    const std::string Text(Saved.begin(), Saved.end());
+    EXPECT_EQ(Text.find("TGridCellIO"), Text.rfind("TGridCellIO"));
+
+    TBytes Spelled;
+    const auto Put = [&](std::initializer_list<std::uint8_t> Bytes) { Spelled.insert(Spelled.end(), Bytes); };
+    const auto Bytes = [&](std::string_view Text) { Spelled.insert(Spelled.end(), Text.begin(), Text.end()); };
+    const auto Name = [&](std::string_view Text) {
+        Spelled.push_back(static_cast<std::uint8_t>(Text.size()));
+        Bytes(Text);
+    };
+    const auto Begin = [&](std::string_view Class) {
+        Bytes(CellStreamSignature);
+        Name(Class);
+    };
+    // Integers zigzag-encoded: 2 is 4.
+    Begin("TGridPropIO");
+    Name("ColCount"), Put({1, 4}), Name("RowCount"), Put({1, 4});
+    Name("ColWidths"), Put({6, 5}), Bytes("64,64");
+    Name("RowHeights"), Put({6, 5}), Bytes("22,22");
+    Put({0});
+    for (std::uint8_t Row = 0; Row < 2; ++Row) {
+        for (std::uint8_t Col = 0; Col < 2; ++Col) {
+            Begin("TGridCellIO");
+            Name("Col"), Put({1, static_cast<std::uint8_t>(2 * Col)}), Name("Row"), Put({1, static_cast<std::uint8_t>(2 * Row)});
+            Name("Cell"), Put({6, 1, 'z', 0});
+        }
+    }
+    FakeCellStreamGrid Target(4, 4);
+    LoadAt(Target, 0, 0, Spelled);
+    EXPECT_EQ(Target.Text(1, 1), "z");
+
+    TBytes Names;
+    TStreamRecordWriter W(Names);
+    W.Begin("T");
+    std::vector<std::string> Idents;
+    for (std::size_t I = 0; I <= MaxStreamNames; ++I)
+        Idents.push_back("v" + std::to_string(I));
+    for (const std::string& Ident : Idents)
+        W.Ident("P", Ident);
+    W.Ident("P", Idents.back());
+    W.Ident("P", Idents.front());
+    W.End();
+    const std::string Written(Names.begin(), Names.end());
+    const std::string Last = Idents.back();
+    EXPECT_NE(Written.find(Last), Written.rfind(Last)) << "a name past the full table is spelled out each time";
+    TStreamRecordReader R(Names);
+    EXPECT_EQ(R.BeginRecord(), "T");
+    std::string_view Property;
+    TStreamValueType Type{};
+    Idents.push_back(Idents.back());
+    Idents.push_back(Idents.front());
+    for (const std::string& Ident : Idents) {
+        ASSERT_TRUE(R.NextProperty(Property, Type));
+        EXPECT_EQ(Property, "P");
+        EXPECT_EQ(R.Ident(Type), Ident);
+    }
+    EXPECT_FALSE(R.NextProperty(Property, Type));
+}
+
 TEST(CellStream, RefusesABadStreamWholeAndLeavesGridAndStreamAsTheyWere)
 {
     const TBytes Good = GoodStream();
@@ -354,6 +421,7 @@ TEST(CellStream, RefusesABadStreamWholeAndLeavesGridAndStreamAsTheyWere)
         {"an image index that is no number", Spoilt("Strings.Strings\x0a\x01\x01" "3", "Strings.Strings\x0a\x01\x01" "x")},
         {"a text longer than the stream", Spoilt("Cell\x06\x03", "Cell\x06\xff\xff\xff\xff\x07")},
         {"an integer encoded too long", Spoilt(std::string("Col\x01\x00", 5), std::string("Col\x01\x80\x80\x80\x80\x80\x00", 10))},
+        {"a name the table does not hold", TBytes{'S', 'K', 'C', '1', 0x85}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
