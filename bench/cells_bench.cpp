@@ -1,6 +1,7 @@
 // A million cells (100,000 rows of ten columns, texts of 6 to 12 characters) written by the
 // string grid as a binary cell stream and read back into a new grid, each timed beside
-// QDataStream writing and reading the same texts in the same iteration.
+// QDataStream writing and reading the same texts in the same iteration; and the same cells
+// rendered as the clipboard's text and that text pasted back into a new grid.
 
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
@@ -8,6 +9,8 @@
 #include "bench/RandomTexts.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "platform/core/TStream.h"
+#include "platform/system/MimeTypes.h"
+#include "platform/testing/TestClipboard.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -122,10 +125,50 @@ void Cells_LoadFromBinStream_1M(benchmark::State& state)
         [&] { return QDataStreamReadSeconds(Reference); });
 }
 
+void Cells_CopyRectToClipboard_1M(benchmark::State& state)
+{
+    const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
+    plat::testing::TestClipboard Clipboard;
+    std::size_t TextBytes = 0;
+    for (auto _ : state) {
+        const auto Start = Clock::now();
+        Grid->CopyRectToClipboard({0, 0, CellCols - 1, CellRows - 1}, false);
+        state.SetIterationTime(skelda::bench::SecondsSince(Start));
+        TextBytes = Clipboard.Data(plat::kMimeText).value_or("").size();
+    }
+    state.counters["textMB"] = static_cast<double>(TextBytes) / 1e6;
+}
+
+void Cells_PasteTextAt_1M(benchmark::State& state)
+{
+    std::string Text;
+    {
+        const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
+        plat::testing::TestClipboard Clipboard;
+        Grid->CopyRectToClipboard({0, 0, CellCols - 1, CellRows - 1}, false);
+        Text = Clipboard.Data(plat::kMimeText).value_or("");
+    }
+    int Pasted = 0;
+    for (auto _ : state) {
+        auto Grid = std::make_unique<TVezEzuzorEvad>(nullptr);
+        Grid->SetColCount(CellCols);
+        Grid->SetRowCount(CellRows);
+        Grid->SetOptions(Grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+        int Rows = 0;
+        int Cols = 0;
+        const auto Start = Clock::now();
+        Pasted = Grid->PasteTextAt(0, 0, Rows, Cols, Text);
+        state.SetIterationTime(skelda::bench::SecondsSince(Start));
+    }
+    state.counters["cells"] = Pasted;
+}
+
 }  // namespace
 
 BENCHMARK(Cells_SaveToBinStream_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Cells_LoadFromBinStream_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cells_CopyRectToClipboard_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cells_PasteTextAt_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -44,8 +44,8 @@
 #include "grid/data/markup/TMarkupExchange.h"
 #include "grid/data/office/TOfficeExchange.h"
 #include "grid/data/cellstream/TCellStream.h"
-// [part includes: begin]
-// [part includes: end]
+#include "grid/data/clipboard/TGridClipboard.h"
+#include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
@@ -162,10 +162,8 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FMarkup = std::make_unique<TMarkupExchange>(*FExchangeHost);
     FOffice = std::make_unique<TOfficeExchange>(*FExchangeHost);
     FCellStream = std::make_unique<TCellStream>(*FExchangeHost);
-    // [clipboard construction: begin]
-    // [clipboard construction: end]
-    // [dragdrop construction: begin]
-    // [dragdrop construction: end]
+    FClipboard = std::make_unique<TGridClipboard>(*FExchangeHost);
+    FDragDrop = std::make_unique<TGridDragDrop>(*FExchangeHost);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
@@ -226,6 +224,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->HTMLSettings = std::make_unique<THTMLSettings>();
     FState->SortSettings = std::make_unique<TSortSettings>(FHost.get());
     FState->DragDropSettings = std::make_unique<TDragDropSettings>();
+    FState->DragDropSettings->SetOwner(FDragDrop.get());
     FState->DragScrollOptions = std::make_unique<TDragScrollOptions>();
     FState->Navigation = std::make_unique<TNavigation>();
     FState->Navigation->OnChange = [this](plat::TObject*) { NavigationChanged(); };

@@ -96,8 +96,8 @@ class TGridFilter; class TDropCheckList;
 enum TFindParameters : std::uint8_t; using TFindParams = plat::TSet<TFindParameters>; class TGridFind;
 class TGridSearchFooter;
 class TCellStream;
-// [forward declarations: begin]
-// [forward declarations: end]
+class TGridClipboard; enum TClipOperation : std::uint8_t;
+class TGridDragDrop;
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
 class TFilter;
@@ -1501,8 +1501,9 @@ protected:
 public:
 
     // ---- Mouse press (grid/editing/mouse, TVezEzuzorEvadPress.cpp) -----------------------------------
-    // The selection-resize grip copies the selected block into the grid at the press and pastes it
-    // over the new selection at the release; the system clipboard is never touched.
+    // The selection-resize grip copies the selection into the grid's own clipboard at the press
+    // and pastes it over the new selection at the release (the smart clipboard fills it); the
+    // user's clipboard is never touched.
     void HoldGripBlock();
     void PasteGripBlock();
     // Pressed fixed cells look pushed (with both fixed grid lines shown).
@@ -1545,14 +1546,6 @@ public:
     // The new width (height) shows in a hint while a line is sized by the mouse.
     bool GetHintShowSizing() const;
     void SetHintShowSizing(bool Value);
-    // The drag loops of a drag out, each answering the drop's effect (DROPEFFECT_COPY 1,
-    // DROPEFFECT_MOVE 2) or DRAGDROP_S_CANCEL (0x40101); without a drop target they cancel.
-    // A column drag offers the real column; a cell drag the selected text, the text under the
-    // pointer as the rich text and, with Navigation.AllowFmtClipboard, the selection in the
-    // grid's cell format (SaveRectToBinStream).
-    virtual int StartColumnDragDrop(int ACol, int AllowedEffects);
-    virtual int StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream);
-    virtual void SaveRectToBinStream(const plat::TGridRect& ARect, plat::TStream& Stream);
     TOleDragEvent OnOleDrag;
     TRowColClickEvent OnOleDragStart;
     TOleDragStopEvent OnOleDragStop;
@@ -1657,10 +1650,6 @@ public:
     virtual void GotoFirstRow();
     // Fired by the keys and by the Tab and Enter walks after a row was added at the end.
     TRowEvent OnAutoAddRow;
-    // What the clipboard keys do once the owner's events allowed them.
-    virtual void CutSelectionToClipboard() {}
-    virtual void CopySelectionToClipboard() {}
-    virtual void PasteSelectionFromClipboard() {}
     // Steps through the form controls in the current cell's text.
     virtual void FocusNextCellControl();
     // F2 on an editable cell, after its value was kept for validation.
@@ -1810,17 +1799,90 @@ public:
     void LoadFromBinStream(plat::TStream& Stream);
     void LoadFromBinFile(const std::string& FileName);
 
-    // [clipboard operations: begin]
+    // ---- Clipboard (grid/data/clipboard, TVezEzuzorEvadClipboard.cpp) --------------------------------
+    // The clipboard's operations (TGridClipboard: formats, options, what is cut and pasted) on the
+    // desktop's clipboard. The save range: copied, and emptied of its editable cells (any with
+    // AllowClipboardAlways) by the cut; the selection widened over merged cells, or the selected
+    // rows (columns) of a disjunct selection; the grid as an HTML table beside its text.
+    void CopyToClipBoard();
+    virtual void CopySelectionToClipboard();
+    void CutToClipboard();
+    virtual void CutSelectionToClipboard();
+    void CopyToClipBoardAsHTML();
+    // Pastes at the save range's first cell; at the selection's top-left cell, filling the rest
+    // of the selection with AllowSmartClipboard.
+    void PasteFromClipboard();
+    virtual void PasteSelectionFromClipboard();
+    // Rect: inclusive display columns and rows.
+    void CopyRectToClipboard(const plat::TRect& Rect, bool SelectedOnly);
+    void CopyRTFToClipboard(int ACol, int ARow);
+    void CopyCellsToClipboard(const plat::TRect& Rect);
+    // The count of cells pasted at (ACol, ARow); Rows and Cols as TGridClipboard tells.
+    int PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Cols);
+    void ExpandSelectionToMergedCells();
+    // Stores one pasted value: a check box is checked exactly by CheckTrue.
+    virtual void PasteCellText(int ACol, int ARow, const std::string& Value);
+    // Around binary-cell pastes and the smart fill.
+    virtual void PasteBegin() {}
+    virtual void PasteEnd() {}
+    // Pasted cells arrived in Target from SourceTopLeft ((-1, -1): another grid); the rows are
+    // marked modified with ShowModified.
+    virtual void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op);
+    // A cell clicked in cell-selector mode, and the in-place editor's text turning into a
+    // formula (or no longer).
+    virtual void CellSelectorClick(int /*ACol*/, int /*ARow*/) {}
+    virtual void FormulaEditing(bool /*Active*/) {}
+    // Whether binary cells are pasted: Navigation.AllowFmtClipboard.
+    virtual bool CanPasteCells();
+    using TClipboardBeforePasteWideCellEvent =
+        std::function<void(plat::TObject* Sender, int ACol, int ARow, std::u16string& Value, bool& Allow)>;
+    using TClipboardAfterPasteWideCellEvent =
+        std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::u16string& Value)>;
+    // A pasted packed wide text, before and after it is stored.
+    TClipboardBeforePasteWideCellEvent OnClipboardBeforePasteWideCell;
+    TClipboardAfterPasteWideCellEvent OnClipboardAfterPasteWideCell;
     // Pastes tab- and line-separated Text with its top-left at (ACol, ARow); Rows and Cols come
-    // back as the lines and the most fields pasted; the result is the count of fields.
+    // back as the lines and the most fields of a line; the result is the count of fields, without
+    // the empty rest after a final break. Only where the grid takes edits (goEditing,
+    // RangeSelectAndEdit or AllowClipboardAlways).
     int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text);
-    // Dims[0]: the most fields on a line; Dims[1]: the lines that end with a break less the
-    // empty ones.
+    // Dims[0]: the most fields on a line; Dims[1]: the breaks between the text's lines, empty inner
+    // lines counted, the empty rest after a final break not ("a" CR LF CR LF "b" has two, so it
+    // covers three rows).
     void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims);
-    // [clipboard operations: end]
 
-    // [dragdrop operations: begin]
-    // [dragdrop operations: end]
+    // ---- Drag and drop (grid/data/dragdrop, TVezEzuzorEvadDragDrop.cpp) -------------------------------
+    // The drag loops of a drag out, each answering the drop's effect (DROPEFFECT_COPY 1,
+    // DROPEFFECT_MOVE 2) or DRAGDROP_S_CANCEL (0x40101), also for a drop with no effect. A column drag offers the real column; a cell
+    // drag the selected text, the rich text of a single rich-text cell and, with
+    // Navigation.AllowFmtClipboard, the selection in the grid's cell format.
+    virtual int StartColumnDragDrop(int ACol, int AllowedEffects);
+    virtual int StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream);
+    // A column of this grid (numbered as before any column moved) handed over from item AIndex
+    // of AList; the caller starts the column drag, and a column drop on this grid moves the
+    // column to the drop position and deletes the item.
+    void OleColumnDragStart(int ACol, int AIndex, plat::TListBox* AList);
+    // The grid's window took the drop-target registration that OleDropTarget asked for.
+    bool GetOleDropTargetAssigned() const;
+    using TOleDragOverEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, bool& Allow)>;
+    using TOleDropEvent =
+        std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& Data, bool& Allow)>;
+    using TOleDroppedEvent = std::function<void(plat::TObject* Sender, const plat::TGridRect& ARect)>;
+    using TOleDropColEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, int DropCol)>;
+    using TOleDropFileEvent =
+        std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& FileName, bool& Allow)>;
+    using TOleDropURLEvent =
+        std::function<void(plat::TObject* Sender, int ARow, int ACol, const std::string& URL, bool& Allow)>;
+    // Every move of a drag over the grid; the cell is -1, -1 outside the cells.
+    TOleDragOverEvent OnOleDragOver;
+    // Before text or rich text goes into the grid; for a dropped CSV or spreadsheet file with
+    // -1, -1 and the file's name. Clearing Allow refuses the drop.
+    TOleDropEvent OnOleDrop;
+    // After text or grid cells were dropped, with the cells they cover (the selection).
+    TOleDroppedEvent OnOleDropped;
+    TOleDropColEvent OnOleDropCol;
+    TOleDropFileEvent OnOleDropFile;
+    TOleDropURLEvent OnOleDropURL;
 
     // ---- Filtering (grid/data/filter, TVezEzuzorEvadFilter.cpp) -----------------------------------------
     using TCustomFilterEvent = std::function<void(plat::TObject* Sender, int ARow, bool& AcceptRow)>;
@@ -2747,10 +2809,8 @@ private:
     // Made on first use.
     std::unique_ptr<IOfficeServers> FOfficeServers;
     std::unique_ptr<TCellStream> FCellStream;
-    // [clipboard members: begin]
-    // [clipboard members: end]
-    // [dragdrop members: begin]
-    // [dragdrop members: end]
+    std::unique_ptr<TGridClipboard> FClipboard;
+    std::unique_ptr<TGridDragDrop> FDragDrop;
 };
 
 }  // namespace skelda::grid

@@ -94,11 +94,114 @@ public:
     void NodesChanged() override;
     void RepaintCol(int ACol) override { FGrid.RepaintCol(ACol); }
 
-    // [clipboard: begin]
-    // [clipboard: end]
+    // TClipboardHost (TVezEzuzorEvadClipboard.cpp); its lines, save range, cells, hooks and
+    // notices shared with the parts above are answered there, its selection, row insertion and
+    // binary load in the drag and drop section
+    TClipboardSettings ClipboardSettings() const override;
+    int FixedRightCols() const override { return FGrid.GetFixedRightCols(); }
+    int RealRowIndex(int ADisplRow) const override { return FGrid.RealRowIndex(ADisplRow); }
+    void SetRowModified(int ARow, bool State) override { FGrid.SetRowModified(ARow, State); }
+    void ClearRows(int RowIndex, int RCount) override { FGrid.ClearRows(RowIndex, RCount); }
+    void ClearCols(int ColIndex, int CCount) override { FGrid.ClearCols(ColIndex, CCount); }
+    bool RowSelected(int ARow) const override { return FGrid.GetRowSelect(ARow); }
+    bool ColSelected(int ACol) const override { return FGrid.GetColSelect(ACol); }
+    void SetCurrentRow(int ARow) override { FGrid.SetRow(ARow); }
+    void SetCurrentCol(int ACol) override { FGrid.SetCol(ACol); }
+    void Repaint() override { FGrid.Repaint(); }
+    bool IsMergedCell(int ACol, int ARow) const override { return FGrid.IsMergedCell(ACol, ARow); }
+    std::string CellPlainText(int ACol, int ARow) override { return FGrid.GetCellPlainText(ACol, ARow); }
+    bool IsEditable(int ACol, int ARow) override { return FGrid.IsEditable(ACol, ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(ACol, ARow); }
+    bool GetCheckBoxState(int ACol, int ARow, bool& State) override { return FGrid.GetCheckBoxState(ACol, ARow, State); }
+    bool ApplyCheckBoxState(int ACol, int ARow, bool State) override { return FGrid.ApplyCheckBoxState(ACol, ARow, State); }
+    void FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2) override
+    {
+        FGrid.FreeCellProperties(ACol1, ARow1, ACol2, ARow2);
+    }
+    void RepaintCell(int ACol, int ARow) override { FGrid.RepaintCell(ACol, ARow); }
+    void StartUndoSequence() override;
+    void StopUndoSequence() override;
+    void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) override;
+    void PasteCellText(int ACol, int ARow, const std::string& Value) override { FGrid.PasteCellText(ACol, ARow, Value); }
+    void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op) override
+    {
+        FGrid.CellsPasted(SourceTopLeft, Target, Op);
+    }
+    void PasteBegin() override { FGrid.PasteBegin(); }
+    void PasteEnd() override { FGrid.PasteEnd(); }
+    bool CanPasteCells() override { return FGrid.CanPasteCells(); }
+    bool BeforePasteCell(int ACol, int ARow, std::string& Value) override;
+    bool BeforePasteWideCell(int ACol, int ARow, std::u16string& Value) override;
+    void AfterPasteCell(int ACol, int ARow, const std::string& Value) override;
+    void AfterPasteWideCell(int ACol, int ARow, const std::u16string& Value) override;
+    void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream) override
+    {
+        FGrid.SaveRectToBinStream(Rect, Stream);
+    }
+    void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) override;
+    std::string HTMLTableWithoutPictures() override;
 
-    // [dragdrop: begin]
-    // [dragdrop: end]
+    // TDragDropHost (TVezEzuzorEvadDragDrop.cpp); its lines, real columns, row count and cell
+    // texts are answered above; the selection, row insertion and cell stream here answer
+    // TClipboardHost too
+    bool FixedRowAlways() const override { return FGrid.GetFixedRowAlways(); }
+    int DisplColIndex(int ACol) const override { return FGrid.DisplColIndex(ACol); }
+    int TopRow() const override { return FGrid.GetTopRow(); }
+    void SetTopRow(int ARow) override { FGrid.SetTopRow(ARow); }
+    int LeftCol() const override { return FGrid.GetLeftCol(); }
+    void SetLeftCol(int ACol) override { FGrid.SetLeftCol(ACol); }
+    int VisibleRowCount() const override { return FGrid.GetVisibleRowCount(); }
+    int VisibleColCount() const override { return FGrid.GetVisibleColCount(); }
+    bool RowSelectGrid() const override { return FGrid.GetOptions().Contains(plat::goRowSelect); }
+    bool DisjunctRowSelect() const override;
+    plat::TGridCoord CellAtClient(plat::TPoint ClientPt) override;
+    plat::TPoint ScreenToClient(plat::TPoint ScreenPt) const override { return FGrid.ScreenToClient(ScreenPt); }
+    plat::TPoint ClientToScreen(plat::TPoint ClientPt) const override { return FGrid.ClientToScreen(ClientPt); }
+    plat::TRect CellRect(int ACol, int ARow) override { return FGrid.CellRect(ACol, ARow); }
+    int TimerTicks() const override { return FGrid.GetTimerTicks(); }
+    void SetTimerTicks(int Value) override;
+    const TDragDropSettings& DragDropSettings() const override;
+    bool Designing() const override { return FGrid.ComponentState().Contains(plat::csDesigning); }
+    plat::HWND GridWindowHandle() override;
+    plat::TGridRect Selection() const override { return FGrid.GetSelection(); }
+    void SetSelection(const plat::TGridRect& ARect) override { FGrid.SetSelection(ARect); }
+    plat::TGridRect DropSelection() const override;
+    void SetDropSelection(const plat::TGridRect& ARect) override;
+    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override
+    {
+        FGrid.GetTextDimensions(Text, Dims);
+    }
+    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) override
+    {
+        return FGrid.PasteTextAt(ACol, ARow, Rows, Cols, Text);
+    }
+    void InsertRows(int RowIndex, int RCount, bool UpdateCellControls) override
+    {
+        FGrid.InsertRows(RowIndex, RCount, UpdateCellControls);
+    }
+    void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream) override
+    {
+        FGrid.LoadAtPointFromBinStream(Point, Stream);
+    }
+    void LoadFromCSV(const std::string& FileName, int MaxRows) override { FGrid.LoadFromCSV(FileName, MaxRows); }
+    void LoadFromXLS(const std::string& FileName) override { FGrid.LoadFromXLS(FileName); }
+    int ColumnOrderPosition(int ACol) const override;
+    void UnHideColumn(int ACol) override { FGrid.UnHideColumn(ACol); }
+    void MoveColumnEnhanced(int FromIndex, int ToIndex) override;
+    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) override;
+    void HideArrow(TArrowDirection Dir) override;
+    void HideMoveButton() override;
+    plat::TPoint CursorPos() const override;
+    void PlaceDragImage(plat::TPoint ScreenPt) override;
+    void PlaceHeaderButton(plat::TPoint ScreenPt) override;
+    void FreeDragImage() override;
+    const plat::TBitmap* TakeDragPicture() override;
+    void OleDragOver(int ARow, int ACol, bool& Allow) override;
+    void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
+    void OleDropped(const plat::TGridRect& ARect) override;
+    void OleDropCol(int ARow, int ACol, int DropCol) override;
+    void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
+    void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
 
 private:
     TVezEzuzorEvad& FGrid;

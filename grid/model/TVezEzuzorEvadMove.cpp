@@ -5,12 +5,14 @@
 
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/editing/mouse/TMouseMovement.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TMouseActions.h"
 #include "grid/text/TextKinds.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
@@ -64,18 +66,6 @@ void TVezEzuzorEvad::SetHintShowSizing(bool Value)
 {
     FState->HintShowSizing = Value;
 }
-
-int TVezEzuzorEvad::StartColumnDragDrop(int, int)
-{
-    return DragDropCancelled;
-}
-
-int TVezEzuzorEvad::StartCellDragDrop(const std::string&, const std::string&, plat::TStream*)
-{
-    return DragDropCancelled;
-}
-
-void TVezEzuzorEvad::SaveRectToBinStream(const plat::TGridRect&, plat::TStream&) {}
 
 // ---- The movement's host ---------------------------------------------------------------------
 
@@ -247,8 +237,10 @@ bool TVezEzuzorEvad::TInteractionHost::StartColumnDragDrop(int ACol, int Allowed
 bool TVezEzuzorEvad::TInteractionHost::StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream, int& Effect)
 {
     plat::TMemoryStream Stream;
-    if (WithCellStream)
-        FGrid.SaveRectToBinStream(FGrid.GetSelection(), Stream);
+    if (WithCellStream) {
+        const plat::TGridRect Sel = FGrid.GetSelection();
+        FGrid.SaveRectToBinStream(plat::TRect{Sel.Left, Sel.Top, Sel.Right, Sel.Bottom}, Stream);
+    }
     return FGrid.FireAlive(
                  [&] { Effect = FGrid.StartCellDragDrop(Text, RichText, WithCellStream ? &Stream : nullptr); });
 }
@@ -265,18 +257,25 @@ void TVezEzuzorEvad::TInteractionHost::HideMoveImages()
 
 void TVezEzuzorEvad::TInteractionHost::RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct)
 {
+    // A move within the grid keeps what it dropped on the dragged rows.
+    const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
     if (Disjunct)
         FGrid.RemoveSelectedRows();
     else
-        FGrid.RemoveRows(Cells.Top, Cells.Bottom - Cells.Top + 1);
+        for (const auto& [First, Last] : RowsLeftAfterDrop(Cells, Dropped))
+            FGrid.RemoveRows(First, Last - First + 1);
 }
 
 void TVezEzuzorEvad::TInteractionHost::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
 {
-    if (Disjunct)
+    // After a drop on the grid itself the selection is the dropped block: only selected rows
+    // still name the dragged cells.
+    const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
+    if (Disjunct && (!Dropped || FGrid.MouseActions().GetDisjunctRowSelect()))
         FGrid.ClearSelection();
     else
-        FGrid.ClearRect(Cells.Left, Cells.Top, Cells.Right, Cells.Bottom);
+        for (const plat::TGridRect& Part : CellsLeftAfterDrop(Cells, Dropped))
+            FGrid.ClearRect(Part.Left, Part.Top, Part.Right, Part.Bottom);
 }
 
 void TVezEzuzorEvad::TInteractionHost::PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption)

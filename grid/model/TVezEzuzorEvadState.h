@@ -157,8 +157,6 @@ struct TVezEzuzorEvadState {
     TGridFocusWindow* FocusWindow = nullptr;
     TArrowWindow* Arrows[4] = {};
     TGridCombo* GridCombo = nullptr;
-    // The block the selection-resize grip took at its press, row by row.
-    std::vector<std::vector<std::string>> GripBlock;
     TGridTransEdit* EditTrans = nullptr;
     TGridTransCombo* ComboTrans = nullptr;
     TGridCheckBox* GridCheck = nullptr;

@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/controls/TFooterPanel.h"
+#include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/controls/TSearchPanel.h"
 #include "grid/drawing/ThemedParts.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -103,6 +104,7 @@ void TVezEzuzorEvad::Loaded()
     FState->MinFixedCols = GetFixedCols();
     FState->MaxRowCount = GetRowCount();
     FState->GridLoaded = true;
+    FDragDrop->Loaded();
     plat::TGridOptions Options = GetOptions();
     if (Options.Contains(plat::goAlwaysShowEditor)) {
         FState->Navigation->SetAlwaysEdit(true);

@@ -4,9 +4,23 @@
 
 namespace skelda::grid {
 
+// What the two switches with effects beyond the settings tell their grid: registering it as a drop
+// target, and the process-wide RTF switch of drags.
+class TDragDropSettingsOwner {
+public:
+    virtual void OleDropTargetChanged(bool Value) = 0;
+    virtual void OleDropRTFChanged(bool Value) = 0;
+
+protected:
+    ~TDragDropSettingsOwner() = default;
+};
+
 // What can be dragged out of the grid and dropped on it.
 class TDragDropSettings : public plat::TPersistent {
 public:
+    // Told when OleDropTarget or OleDropRTF is set; Assign tells it nothing.
+    void SetOwner(TDragDropSettingsOwner* AOwner) { FOwner = AOwner; }
+
     std::string ClassName() const override { return "TDragDropSettings"; }
 
     // From another TDragDropSettings: all fifteen switches as plain values. Other sources are
@@ -14,11 +28,21 @@ public:
     void Assign(const plat::TPersistent& Source) override;
 
     bool GetOleDropTarget() const { return FOleDropTarget; }
-    void SetOleDropTarget(bool Value) { FOleDropTarget = Value; }
+    void SetOleDropTarget(bool Value)
+    {
+        FOleDropTarget = Value;
+        if (FOwner)
+            FOwner->OleDropTargetChanged(Value);
+    }
     bool GetOleDropSource() const { return FOleDropSource; }
     void SetOleDropSource(bool Value) { FOleDropSource = Value; }
     bool GetOleDropRTF() const { return FOleDropRTF; }
-    void SetOleDropRTF(bool Value) { FOleDropRTF = Value; }
+    void SetOleDropRTF(bool Value)
+    {
+        FOleDropRTF = Value;
+        if (FOwner)
+            FOwner->OleDropRTFChanged(Value);
+    }
     bool GetOleAcceptText() const { return FOleAcceptText; }
     void SetOleAcceptText(bool Value) { FOleAcceptText = Value; }
     bool GetOleAcceptFiles() const { return FOleAcceptFiles; }
@@ -45,6 +69,7 @@ public:
     void SetShowCells(bool Value) { FShowCells = Value; }
 
 private:
+    TDragDropSettingsOwner* FOwner = nullptr;
     bool FOleDropTarget = false;
     bool FOleDropSource = false;
     bool FOleDropRTF = false;

@@ -98,6 +98,9 @@ TEST_F(VezGridPressTest, TheGripFillsTheGrownSelectionWithoutTheClipboard)
     grid->SetSelectionRectangle(true);
     grid->SetSelectionResizer(true);
     grid->Navigation().SetAllowSmartClipboard(true);
+    // The grip fills through the clipboard's paste, which writes only cells the user may change:
+    // this grid takes no edits, so the paste may write any cell.
+    grid->Navigation().SetAllowClipboardAlways(true);
     grid->SetCells(2, 2, "x");
     grid->SetCells(3, 2, "y");
     QGuiApplication::clipboard()->setText("the user's");

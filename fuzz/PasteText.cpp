@@ -1,0 +1,196 @@
+// Text pasted into a small grid, as the clipboard and a text drop paste it: the paste counts
+// what GetTextDimensions measured (its lines and most fields, every field of the text), writes
+// only inside the grid and its usable rows, only the cells under the text, grows the grid
+// never past what the measure asks for, and holds a heap in proportion to its input.
+//
+// Input: a byte of options (bit 0 AllowClipboardColGrow, 1 AllowClipboardRowGrow, 2 paInsert,
+// 3 a fixed-last-row footer, 4 read-only odd columns, 5 AllowClipboardAlways), the column and
+// row to paste at as signed bytes, then the text.
+
+#include "FuzzSupport.h"
+#include "HeapPeak.h"
+#include "TakeValue.h"
+
+#include "grid/data/clipboard/PastedText.h"
+#include "grid/data/clipboard/TClipboardHost.h"
+#include "grid/data/clipboard/TGridClipboard.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+using skelda::fuzz::Check;
+namespace grid = skelda::grid;
+
+namespace {
+
+constexpr int StartCols = 6;
+constexpr int StartRows = 8;
+
+// A grid of texts with the clipboard settings of the input and nothing else.
+class PasteGrid final : public grid::TClipboardHost {
+public:
+    grid::TClipboardSettings Settings;
+    bool ReadOnlyOdd = false;
+    int Cols = StartCols;
+    int Rows = StartRows;
+    std::map<std::pair<int, int>, std::string> Texts;
+    // Rows inserted so far, which move the cells below them.
+    int Inserted = 0;
+
+    grid::TClipboardSettings ClipboardSettings() const override { return Settings; }
+    int ColCount() const override { return Cols; }
+    int RowCount() const override { return Rows; }
+    int FixedCols() const override { return 1; }
+    int FixedRows() const override { return 1; }
+    int FixedRightCols() const override { return 0; }
+    void SetColCount(int ACount) override
+    {
+        Check(ACount >= 0, "a negative column count");
+        Cols = ACount;
+    }
+    void SetRowCount(int Value) override
+    {
+        Check(Value >= 0, "a negative row count");
+        Rows = Value;
+    }
+    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
+    int RealRowIndex(int ADisplRow) const override { return ADisplRow; }
+    int NumHiddenColumns() const override { return 0; }
+    void InsertRows(int RowIndex, int RCount, bool) override
+    {
+        Check(RowIndex >= 0 && RowIndex <= Rows && RCount >= 0, "rows inserted outside the grid");
+        Rows += RCount;
+        Inserted += RCount;
+    }
+    void SetRowModified(int, bool) override {}
+    void ClearRows(int, int) override {}
+    void ClearCols(int, int) override {}
+    int SaveStartCol() const override { return 1; }
+    int SaveEndCol() const override { return Cols - 1; }
+    int SaveStartRow() const override { return 1; }
+    int SaveEndRow() const override { return Rows - 1; }
+    plat::TGridRect Selection() const override { return {1, 1, 1, 1}; }
+    void SetSelection(const plat::TGridRect&) override {}
+    bool RowSelected(int) const override { return false; }
+    bool ColSelected(int) const override { return false; }
+    void SetCurrentRow(int) override {}
+    void SetCurrentCol(int) override {}
+    void Repaint() override {}
+    plat::TPoint BaseCell(int ACol, int ARow) const override { return {ACol, ARow}; }
+    plat::TPoint CellSpan(int, int) const override { return {0, 0}; }
+    bool IsMergedCell(int, int) const override { return false; }
+    std::string CellDisplayText(int ACol, int ARow) override
+    {
+        const auto It = Texts.find({ACol, ARow});
+        return It == Texts.end() ? std::string() : It->second;
+    }
+    std::string CellPlainText(int ACol, int ARow) override { return CellDisplayText(ACol, ARow); }
+    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    {
+        Check(ACol >= 0 && ACol < Cols && ARow >= 0 && ARow < Rows, "a cell written outside the grid");
+        Check(!Settings.FixedLastRowFooter || ARow < Rows - 1, "the footer's row written");
+        Check(Settings.AllowClipboardAlways || !ReadOnlyOdd || ACol % 2 == 0, "a read-only cell written");
+        Texts[{ACol, ARow}] = Value;
+    }
+    void SaveCell(int ACol, int ARow, std::string& Value) override { Value = CellDisplayText(ACol, ARow); }
+    bool IsEditable(int ACol, int) override { return !ReadOnlyOdd || ACol % 2 == 0; }
+    bool HasCheckBox(int, int) override { return false; }
+    bool GetCheckBoxState(int, int, bool&) override { return false; }
+    bool ApplyCheckBoxState(int, int, bool) override { return false; }
+    void FreeCellProperties(int, int, int, int) override {}
+    void RepaintCell(int, int) override {}
+    void StartUndoSequence() override { ++UndoDepth; }
+    void StopUndoSequence() override { --UndoDepth; }
+    void RecordTextChange(int, int, const std::string&, const std::string&) override {}
+    void PasteCellText(int ACol, int ARow, const std::string& Value) override
+    {
+        Check(UndoDepth == 1, "a cell pasted outside the undo sequence");
+        SetCellText(ACol, ARow, Value);
+    }
+    void CellsPasted(const plat::TPoint&, const plat::TRect& Target, grid::TClipOperation) override
+    {
+        Check(Target.Left <= Target.Right && Target.Top <= Target.Bottom, "an empty pasted rectangle reported");
+    }
+    void PasteBegin() override {}
+    void PasteEnd() override {}
+    bool CanPasteCells() override { return false; }
+    void ExportNotification(grid::TGridExportState, int) override {}
+    void ImportNotification(grid::TGridImportState, int) override {}
+    bool BeforePasteCell(int, int, std::string&) override { return true; }
+    bool BeforePasteWideCell(int, int, std::u16string&) override { return true; }
+    void AfterPasteCell(int, int, const std::string&) override {}
+    void AfterPasteWideCell(int, int, const std::u16string&) override {}
+    void SaveRectToBinStream(const plat::TRect&, plat::TStream&) override {}
+    void LoadAtPointFromBinStream(const plat::TPoint&, plat::TStream&) override {}
+    void ReadCellStreamHeader(std::string_view, int&, int&, std::int64_t&) override {}
+    std::int64_t GridID() const override { return 1; }
+    std::string HTMLTableWithoutPictures() override { return {}; }
+    void CellsChanged(const plat::TRect&) override {}
+    void CalcFooterColumn(int) override {}
+
+    int UndoDepth = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    std::string_view text = skelda::fuzz::AsText(Data, Size);
+    const auto flags = skelda::fuzz::Take<std::uint8_t>(text);
+    const int atCol = skelda::fuzz::Take<std::int8_t>(text);
+    const int atRow = skelda::fuzz::Take<std::int8_t>(text);
+
+    PasteGrid host;
+    host.Settings.Editing = true;
+    host.Settings.AllowClipboardColGrow = (flags & 1) != 0;
+    host.Settings.AllowClipboardRowGrow = (flags & 2) != 0;
+    host.Settings.ClipboardPasteAction = (flags & 4) != 0 ? grid::paInsert : grid::paReplace;
+    host.Settings.FixedLastRowFooter = (flags & 8) != 0;
+    host.ReadOnlyOdd = (flags & 16) != 0;
+    host.Settings.AllowClipboardAlways = (flags & 32) != 0;
+
+    std::array<int, 2> dims{-1, -1};
+    grid::GetTextDimensions(text, dims);
+    Check(dims[0] >= 0 && dims[1] >= 0, "negative dimensions");
+    Check(dims[0] > 0 || dims[1] == 0, "line breaks in an empty text");
+    // The rows the text covers: its breaks and one, none for the empty text.
+    const int lines = dims[0] == 0 ? 0 : dims[1] + 1;
+    Check(static_cast<std::size_t>(lines) <= text.size() && static_cast<std::size_t>(dims[0]) <= text.size() + 1,
+          "more lines or fields than bytes");
+    std::size_t fields = 0;
+    for (const grid::TPastedLine& line : grid::SplitPastedText(text))
+        fields += line.Fields.size();
+
+    int rows = -1;
+    int cols = -1;
+    int count = -1;
+    const std::size_t peakBytes = skelda::fuzz::PeakHeapGrowthBytes([&] {
+        grid::TGridClipboard clipboard(host);
+        count = clipboard.PasteTextAt(atCol, atRow, rows, cols, text);
+    });
+    Check(peakBytes <= 64 * text.size() + (1u << 20), "the paste holds too much heap");
+    Check(host.UndoDepth == 0, "the undo sequence left open");
+    if (atCol < 0 || atRow < 0) {
+        Check(count == 0 && host.Texts.empty() && host.Cols == StartCols && host.Rows == StartRows,
+              "a paste at a negative cell changed the grid");
+        return 0;
+    }
+    Check(count == static_cast<int>(fields), "the count is not the text's fields");
+    Check(rows == lines && cols == dims[0], "the paste's lines and fields are not the measure's");
+    // The grid grows for the text's columns and lines, never further.
+    Check(host.Cols <= std::max(StartCols, atCol + dims[0]), "more columns than the text needs");
+    const int footerRow = host.Settings.FixedLastRowFooter ? 1 : 0;
+    Check(host.Rows <= std::max(StartRows, atRow + lines + footerRow) + host.Inserted,
+          "more rows than the text needs");
+    Check(host.Inserted <= (host.Settings.ClipboardPasteAction == grid::paInsert ? lines : 0),
+          "more than an insertion per line");
+    for (const auto& [cell, value] : host.Texts)
+        Check(cell.first >= atCol && cell.first < atCol + dims[0] && cell.second >= atRow &&
+                  cell.second < atRow + lines,
+              "a cell written outside the text's rectangle");
+    return 0;
+}

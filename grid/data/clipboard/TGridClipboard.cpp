@@ -1,0 +1,357 @@
+#include "grid/data/clipboard/TGridClipboard.h"
+
+#include "grid/data/clipboard/TClipboardHost.h"
+#include "grid/support/OnExit.h"
+#include "platform/core/TStream.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/system/MimeTypes.h"
+#include "platform/system/TMimeData.h"
+
+#include <algorithm>
+
+namespace skelda::grid {
+
+namespace {
+
+// Target's formats with one more (replacing one of the same type), offered again together.
+void AddFormat(plat::IClipboard& Target, std::string_view MimeType, std::string Bytes)
+{
+    plat::TMimeData Content;
+    for (const std::string& Format : Target.Formats())
+        if (std::optional<std::string> Held = Target.Data(Format))
+            Content.SetData(Format, std::move(*Held));
+    Content.SetData(MimeType, std::move(Bytes));
+    Target.SetContent(Content);
+}
+
+int Cells(const plat::TGridRect& R)
+{
+    return (R.Right - R.Left + 1) * (R.Bottom - R.Top + 1);
+}
+
+}  // namespace
+
+// ---- Copying and cutting ------------------------------------------------------------------------
+
+plat::TRect TGridClipboard::SaveRange() const
+{
+    return {FHost.SaveStartCol(), FHost.SaveStartRow(), FHost.SaveEndCol(), FHost.SaveEndRow()};
+}
+
+void TGridClipboard::CopyRange(plat::IClipboard& Target, const TCopiedRange& Range)
+{
+    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    const plat::TRect& Rect = Range.Rect;
+    FState.ClipTopLeft = {Rect.Left, Rect.Top};
+    FHost.ExportNotification(esExportStart, -1);
+    plat::TMimeData Content;
+    Content.SetData(plat::kMimeText, FRenderer.Render(Rect, Range.SelectedOnly, Settings));
+    if (Settings.AllowRTFClipboard)
+        if (std::optional<std::string> Rtf = RtfFormat(Rect.Left, Rect.Top))
+            Content.SetData(plat::kMimeRtf, std::move(*Rtf));
+    if (Settings.AllowFmtClipboard)
+        Content.SetData(plat::kMimeGridCells, CellsFormat(Rect));
+    Target.SetContent(Content);
+    FHost.ExportNotification(esExportDone, -1);
+}
+
+void TGridClipboard::CopyRectToClipboard(plat::IClipboard& Target, const plat::TRect& Rect, bool SelectedOnly)
+{
+    CopyRange(Target, {Rect, SelectedOnly});
+}
+
+std::optional<std::string> TGridClipboard::RtfFormat(int ACol, int ARow)
+{
+    std::string Text = FHost.CellDisplayText(FHost.RealColIndex(ACol), ARow);
+    if (Text.find("{\\") == std::string::npos)
+        return std::nullopt;
+    return Text;
+}
+
+std::string TGridClipboard::CellsFormat(const plat::TRect& Rect)
+{
+    plat::TMemoryStream Stream;
+    FHost.SaveRectToBinStream(Rect, Stream);
+    const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
+    return {Bytes.begin(), Bytes.end()};
+}
+
+void TGridClipboard::CopyRTFToClipboard(plat::IClipboard& Target, int ACol, int ARow)
+{
+    if (std::optional<std::string> Rtf = RtfFormat(ACol, ARow))
+        AddFormat(Target, plat::kMimeRtf, std::move(*Rtf));
+}
+
+void TGridClipboard::CopyCellsToClipboard(plat::IClipboard& Target, const plat::TRect& Rect)
+{
+    AddFormat(Target, plat::kMimeGridCells, CellsFormat(Rect));
+}
+
+void TGridClipboard::CopyToClipBoard(plat::IClipboard& Target)
+{
+    CopyRange(Target, {SaveRange(), false});
+    FState.LastOperation = coCopy;
+}
+
+void TGridClipboard::ExpandSelectionToMergedCells()
+{
+    plat::TGridRect Sel = FHost.Selection();
+    bool Widened = false;
+    if (const int RealLeft = FHost.RealColIndex(Sel.Left); FHost.IsMergedCell(RealLeft, Sel.Top)) {
+        const plat::TPoint Base = FHost.BaseCell(RealLeft, Sel.Top);
+        Sel.Left -= RealLeft - Base.X;
+        Sel.Top = Base.Y;
+        Widened = true;
+    }
+    if (const int RealRight = FHost.RealColIndex(Sel.Right); FHost.IsMergedCell(RealRight, Sel.Bottom)) {
+        const plat::TPoint Base = FHost.BaseCell(RealRight, Sel.Bottom);
+        const plat::TPoint Span = FHost.CellSpan(Base.X, Base.Y);
+        Sel.Right += Base.X + Span.X - RealRight;
+        Sel.Bottom = Base.Y + Span.Y;
+        Widened = true;
+    }
+    if (Widened)
+        FHost.SetSelection(Sel);
+}
+
+TGridClipboard::TCopiedRange TGridClipboard::SelectionRange(const TClipboardSettings& Settings) const
+{
+    if (!Settings.AllowFmtClipboard) {
+        if (Settings.DisjunctRowSelect)
+            return {{FHost.FixedCols(), FHost.SaveStartRow(), FHost.ColCount() - FHost.FixedRightCols() - 1,
+                     FHost.SaveEndRow()},
+                    true};
+        if (Settings.DisjunctColSelect)
+            return {SaveRange(), true};
+    }
+    const plat::TGridRect Sel = FHost.Selection();
+    return {{Sel.Left, Sel.Top, Sel.Right, Sel.Bottom}, false};
+}
+
+void TGridClipboard::CopySelectionToClipboard(plat::IClipboard& Target)
+{
+    ExpandSelectionToMergedCells();
+    CopyRange(Target, SelectionRange(FHost.ClipboardSettings()));
+    FState.LastOperation = coCopy;
+}
+
+void TGridClipboard::CutToClipboard(plat::IClipboard& Target)
+{
+    const TCopiedRange Range{SaveRange(), false};
+    CopyRange(Target, Range);
+    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    const plat::TRect& R = Range.Rect;
+    for (int Row = R.Top; Row <= R.Bottom; ++Row)
+        for (int Col = R.Left; Col <= R.Right; ++Col) {
+            const int RealCol = FHost.RealColIndex(Col);
+            if (Settings.AllowClipboardAlways || FHost.IsEditable(RealCol, Row))
+                FHost.SetCellText(RealCol, Row, "");
+        }
+    if (Settings.ShowModified)
+        for (int Row = R.Top; Row <= R.Bottom; ++Row)
+            FHost.SetRowModified(Row, true);
+    FState.LastOperation = coCut;
+}
+
+void TGridClipboard::ClearCopiedCells(const TCopiedRange& Range, const TClipboardSettings& Settings)
+{
+    const plat::TRect& R = Range.Rect;
+    FHost.StartUndoSequence();
+    const TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
+    for (int Col = R.Left; Col <= R.Right; ++Col) {
+        if (FRenderer.ColLeftOut(Col, Range.SelectedOnly, Settings))
+            continue;
+        const int RealCol = FHost.RealColIndex(Col);
+        for (int Row = R.Top; Row <= R.Bottom; ++Row) {
+            if (FRenderer.RowLeftOut(Row, Range.SelectedOnly, Settings))
+                continue;
+            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(RealCol, Row))
+                continue;
+            FHost.RecordTextChange(RealCol, Row, FHost.CellDisplayText(RealCol, Row), "");
+            FHost.SetCellText(RealCol, Row, "");
+            // The binary copy took the cells' looks and objects along, so the cut takes them too.
+            if (Settings.AllowFmtClipboard)
+                FHost.FreeCellProperties(RealCol, Row, RealCol, Row);
+            if (Settings.ShowModified)
+                FHost.SetRowModified(Row, true);
+        }
+    }
+}
+
+void TGridClipboard::CutSelectionToClipboard(plat::IClipboard& Target)
+{
+    const plat::TGridRect Remembered = FHost.Selection();
+    CopySelectionToClipboard(Target);
+    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    // Exactly the cells the copy took: in a disjunct selection only its lines within the range.
+    ClearCopiedCells(SelectionRange(Settings), Settings);
+    FState.LastOperation = coCut;
+    FHost.CellsChanged({Remembered.Left, Remembered.Top, Remembered.Right, Remembered.Bottom});
+    if (FHost.NumHiddenColumns() > 0)
+        FHost.Repaint();
+}
+
+void TGridClipboard::CopyToClipBoardAsHTML(plat::IClipboard& Target)
+{
+    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    const plat::TRect Rect = SaveRange();
+    FState.ClipTopLeft = {Rect.Left, Rect.Top};
+    plat::TMimeData Content;
+    Content.SetData(plat::kMimeHtml, FHost.HTMLTableWithoutPictures());
+    FHost.ExportNotification(esExportStart, -1);
+    Content.SetData(plat::kMimeText, FRenderer.Render(Rect, false, Settings));
+    FHost.ExportNotification(esExportDone, -1);
+    Target.SetContent(Content);
+}
+
+// ---- Pasting ------------------------------------------------------------------------------------
+
+int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int& Rows, int& Cols,
+                               const TClipboardSettings& Settings)
+{
+    FHost.PasteBegin();
+    const TOnExit End([this] { FHost.PasteEnd(); });
+    int BlockCols = 0;
+    int BlockRows = 0;
+    std::int64_t ID = 0;
+    FHost.ReadCellStreamHeader(Bytes, BlockCols, BlockRows, ID);
+    const bool Insert = Settings.ClipboardPasteAction == paInsert;
+    if (Settings.AllowClipboardRowGrow || Settings.AllowClipboardColGrow || Insert) {
+        if (Settings.AllowClipboardColGrow && ACol + BlockCols >= FHost.ColCount())
+            FHost.SetColCount(ACol + BlockCols);
+        if (Settings.AllowClipboardRowGrow && ARow + BlockRows >= FHost.RowCount())
+            FHost.SetRowCount(ARow + BlockRows);
+        Cols = FHost.ColCount();
+        Rows = FHost.RowCount();
+        if (Insert && ARow <= FHost.RowCount())
+            FHost.InsertRows(ARow, BlockRows, true);
+    } else {
+        Cols = BlockCols;
+        Rows = BlockRows;
+    }
+    plat::TMemoryStream Stream;
+    Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    Stream.Seek(0, plat::soBeginning);
+    FHost.LoadAtPointFromBinStream({ACol, ARow}, Stream);
+    const plat::TPoint Source = ID == FHost.GridID() ? FState.ClipTopLeft : plat::TPoint{-1, -1};
+    FHost.CellsPasted(Source, {ACol, ARow, ACol + BlockCols - 1, ARow + BlockRows - 1}, FState.LastOperation);
+    return BlockCols * BlockRows;
+}
+
+int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, int ACol, int ARow, int& Rows, int& Cols)
+{
+    Rows = 0;
+    Cols = 0;
+    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    if (FHost.CanPasteCells() && Source.HasFormat(plat::kMimeGridCells)) {
+        const std::optional<std::string> Bytes = Source.Data(plat::kMimeGridCells);
+        return Bytes ? PasteCells(*Bytes, ACol, ARow, Rows, Cols, Settings) : 0;
+    }
+    if (Settings.AllowRTFClipboard && Source.HasFormat(plat::kMimeRtf)) {
+        const std::optional<std::string> Bytes = Source.Data(plat::kMimeRtf);
+        if (!Bytes)
+            return 0;
+        // Other programs may end the text with a zero, as the design's 16-bit block did.
+        const std::string Text = Bytes->substr(0, Bytes->find('\0'));
+        if (ACol >= 0 && ARow >= 0 && ACol < FHost.ColCount() && ARow < FHost.RowCount() &&
+            FHost.IsEditable(FHost.RealColIndex(ACol), ARow))
+            FHost.PasteCellText(ACol, ARow, Text);
+        Rows = 1;
+        Cols = 1;
+        return 0;
+    }
+    if (const std::optional<std::string> Text = Source.Data(plat::kMimeText))
+        return FText.PasteTextAt(ACol, ARow, Rows, Cols, *Text);
+    return 0;
+}
+
+void TGridClipboard::PasteFromClipboard(const plat::IMimeSource& Source)
+{
+    FHost.ImportNotification(isImportStart, -1);
+    FState.PasteAll = true;
+    {
+        const TOnExit Done([this] { FState.PasteAll = false; });
+        int Rows = 0;
+        int Cols = 0;
+        PasteFromClipboardAt(Source, FHost.SaveStartCol(), FHost.SaveStartRow(), Rows, Cols);
+    }
+    FHost.ImportNotification(isImportDone, -1);
+    FHost.CalcFooterColumn(-1);
+}
+
+void TGridClipboard::PasteSelectionFromClipboard(const plat::IMimeSource& Source)
+{
+    FHost.ImportNotification(isImportStart, -1);
+    FState.PasteAll = false;
+    ExpandSelectionToMergedCells();
+    const plat::TGridRect Sel = FHost.Selection();
+    const TClipboardSettings Settings = FHost.ClipboardSettings();
+    int Rows = 0;
+    int Cols = 0;
+    const int Pasted =
+        PasteFromClipboardAt(Source, Settings.RowSelect ? FHost.FixedCols() : Sel.Left, Sel.Top, Rows, Cols);
+    if (Settings.AllowSmartClipboard)
+        SmartFill(Sel, Pasted, Rows, Cols, Settings, Source);
+    FHost.ImportNotification(isImportDone, -1);
+    FHost.CellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
+    FHost.CalcFooterColumn(-1);
+}
+
+void TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols,
+                               const TClipboardSettings& Settings, const plat::IMimeSource& Source)
+{
+    // Pasted counts the cells of the text, without the empty rest after its last line break. A
+    // single cell has nothing to fill: a series would only rewrite the pasted value.
+    if (Pasted == Cells(Sel) || Cells(Sel) <= 1)
+        return;
+    const bool SingleLine = Sel.Left == Sel.Right || Sel.Top == Sel.Bottom;
+    if (Pasted == 1 && Cells(Sel) > 1) {
+        FFill.FillValue(Sel, Settings);
+    } else if (Pasted > 1 && SingleLine) {
+        FFill.FillSeries(Sel, Pasted, Settings);
+    } else if (!SingleLine && (Rows == 1 || Cols == 1)) {
+        // One pasted row (column) repeated down (across) the selection.
+        int R = 0;
+        int C = 0;
+        if (Rows == 1)
+            for (int Row = Sel.Top + 1; Row <= Sel.Bottom; ++Row) {
+                FHost.SetCurrentRow(Row);
+                PasteFromClipboardAt(Source, Sel.Left, Row, R, C);
+            }
+        else
+            for (int Col = Sel.Left + 1; Col <= Sel.Right; ++Col) {
+                FHost.SetCurrentCol(Col);
+                PasteFromClipboardAt(Source, Col, Sel.Top, R, C);
+            }
+        FHost.SetSelection(Sel);
+    }
+}
+
+// ---- The grid's hooks ---------------------------------------------------------------------------
+
+void TGridClipboard::PasteCellText(int ACol, int ARow, const std::string& Value)
+{
+    const int RealCol = FHost.RealColIndex(ACol);
+    FHost.RecordTextChange(RealCol, ARow, FHost.CellDisplayText(RealCol, ARow), Value);
+    if (FHost.HasCheckBox(RealCol, ARow))
+        FHost.ApplyCheckBoxState(RealCol, ARow, Value == FHost.ClipboardSettings().CheckTrue);
+    else
+        FHost.SetCellText(RealCol, ARow, Value);
+    if (RealCol != ACol)
+        FHost.RepaintCell(ACol, ARow);
+}
+
+void TGridClipboard::CellsPasted(const plat::TRect& Target)
+{
+    if (!FHost.ClipboardSettings().ShowModified)
+        return;
+    for (int Row = Target.Top; Row <= Target.Bottom; ++Row)
+        FHost.SetRowModified(Row, true);
+}
+
+bool TGridClipboard::CanPasteCells() const
+{
+    return FHost.ClipboardSettings().AllowFmtClipboard;
+}
+
+}  // namespace skelda::grid

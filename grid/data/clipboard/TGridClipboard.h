@@ -1,0 +1,109 @@
+#pragma once
+
+#include "grid/data/clipboard/TBlockClipboard.h"
+#include "grid/data/clipboard/TClipboardState.h"
+#include "grid/data/clipboard/TRangeRenderer.h"
+#include "grid/data/clipboard/TSmartFill.h"
+#include "grid/data/clipboard/TTextPaste.h"
+#include "platform/core/Types.h"
+#include "platform/grids/GridTypes.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class IClipboard;
+class IMimeSource;
+class TMimeData;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TClipboardHost;
+
+// The grid's clipboard: ranges copied and cut as text (TRangeRenderer), with the options the
+// rich text of one cell and the binary cells; text, rich text and binary cells pasted, with the
+// smart clipboard's fill.
+//
+// Every operation works on the clipboard it is handed: the desktop's for the user's copies and
+// pastes, the grid's own block (TBlockClipboard) for the selection grip, which so never
+// touches what the user holds. Formats map to MIME types (docs/clipboard-and-drag.md): the
+// text to kMimeText (UTF-8), a cell's rich text to kMimeRtf, the binary cell stream to
+// kMimeGridCells, the HTML table to kMimeHtml.
+//
+// Errors: a damaged binary block raises the cell stream's error before the grid changes;
+// PasteBegin and PasteEnd still pair. The owner's handlers may raise; undo sequences and paste
+// brackets close on the way out.
+class TGridClipboard {
+public:
+    explicit TGridClipboard(TClipboardHost& AHost)
+        : FHost(AHost), FRenderer(AHost), FText(AHost, FState), FFill(AHost, FState)
+    {
+    }
+
+    // ---- Copying and cutting ----------------------------------------------------------------------
+    void CopyRectToClipboard(plat::IClipboard& Target, const plat::TRect& Rect, bool SelectedOnly);
+    // Add their format to what Target holds.
+    void CopyRTFToClipboard(plat::IClipboard& Target, int ACol, int ARow);
+    void CopyCellsToClipboard(plat::IClipboard& Target, const plat::TRect& Rect);
+    void CopyToClipBoard(plat::IClipboard& Target);
+    void CopySelectionToClipboard(plat::IClipboard& Target);
+    void CutToClipboard(plat::IClipboard& Target);
+    void CutSelectionToClipboard(plat::IClipboard& Target);
+    // The grid as an HTML table, and the save range rendered as the plain text beside it.
+    void CopyToClipBoardAsHTML(plat::IClipboard& Target);
+    // Widens the selection over the merged blocks at its corners.
+    void ExpandSelectionToMergedCells();
+
+    // ---- Pasting ----------------------------------------------------------------------------------
+    // Binary cells when the grid takes them (CanPasteCells), else rich text with
+    // AllowRTFClipboard, else text. The count of cells pasted; Rows and Cols: the lines and
+    // fields of a text, the block's size of binary cells (the grid's counts after a paste that
+    // may grow or insert).
+    int PasteFromClipboardAt(const plat::IMimeSource& Source, int ACol, int ARow, int& Rows, int& Cols);
+    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
+    {
+        return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text);
+    }
+    void PasteFromClipboard(const plat::IMimeSource& Source);
+    void PasteSelectionFromClipboard(const plat::IMimeSource& Source);
+
+    // ---- What the grid's virtual hooks do unless a descendant overrides them ----------------------
+    void PasteCellText(int ACol, int ARow, const std::string& Value);
+    void CellsPasted(const plat::TRect& Target);
+    bool CanPasteCells() const;
+
+    const TClipboardState& State() const { return FState; }
+    // The grid's own clipboard, which the selection grip copies into and pastes from.
+    TBlockClipboard& GripBlock() { return FGripBlock; }
+
+private:
+    // The range CopySelectionToClipboard renders, and whether only the selected lines of it.
+    struct TCopiedRange {
+        plat::TRect Rect;
+        bool SelectedOnly = false;
+    };
+    TCopiedRange SelectionRange(const TClipboardSettings& Settings) const;
+    plat::TRect SaveRange() const;
+    // The rendering with the options' formats, all put on Target at once.
+    void CopyRange(plat::IClipboard& Target, const TCopiedRange& Range);
+    std::optional<std::string> RtfFormat(int ACol, int ARow);
+    std::string CellsFormat(const plat::TRect& Rect);
+    int PasteCells(const std::string& Bytes, int ACol, int ARow, int& Rows, int& Cols,
+                   const TClipboardSettings& Settings);
+    // Empties the editable cells of Range that the rendering took (any with AllowClipboardAlways).
+    void ClearCopiedCells(const TCopiedRange& Range, const TClipboardSettings& Settings);
+    void SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols, const TClipboardSettings& Settings,
+                   const plat::IMimeSource& Source);
+
+    TClipboardHost& FHost;
+    TClipboardState FState;
+    TRangeRenderer FRenderer;
+    TTextPaste FText;
+    TSmartFill FFill;
+    TBlockClipboard FGripBlock;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,96 @@
+#include "grid/data/clipboard/TRangeRenderer.h"
+
+#include "grid/data/clipboard/TClipboardHost.h"
+#include "grid/text/LineBreakForms.h"
+#include "grid/text/TRtfReader.h"
+#include "grid/text/TextKinds.h"
+
+namespace skelda::grid {
+
+namespace {
+
+constexpr char VerticalTab = '\x0B';
+
+// Every line break (CR LF, CR or LF) made Break.
+std::string JoinLines(std::string_view Text, char Break)
+{
+    std::string Result;
+    Result.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const char Ch = Text[I];
+        if (Ch == '\r' || Ch == '\n') {
+            Result += Break;
+            if (Ch == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n')
+                ++I;
+        } else {
+            Result += Ch;
+        }
+    }
+    return Result;
+}
+
+}  // namespace
+
+bool TRangeRenderer::RowLeftOut(int ARow, bool SelectedOnly, const TClipboardSettings& Settings) const
+{
+    if (!SelectedOnly || !Settings.DisjunctRowSelect || Settings.DisjunctColSelect)
+        return false;
+    return !FHost.RowSelected(Settings.RowSelectPersistent ? FHost.RealRowIndex(ARow) : ARow);
+}
+
+bool TRangeRenderer::ColLeftOut(int ACol, bool SelectedOnly, const TClipboardSettings& Settings) const
+{
+    return SelectedOnly && Settings.DisjunctColSelect && !FHost.ColSelected(ACol);
+}
+
+std::string TRangeRenderer::Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings)
+{
+    // Owners learn of each row twice, as the writers that size their result first tell them;
+    // whether the range is the whole grid shows in the first pass's state.
+    const bool WholeRows =
+        Rect.Top <= FHost.FixedRows() && Rect.Bottom >= FHost.RowCount() - 1;
+    for (int R = Rect.Top; R <= Rect.Bottom; ++R)
+        FHost.ExportNotification(WholeRows ? esExportNewRow : esExportSelRow, R);
+    std::string Text;
+    for (int R = Rect.Top; R <= Rect.Bottom; ++R) {
+        FHost.ExportNotification(esExportNewRow, R);
+        if (RowLeftOut(R, SelectedOnly, Settings))
+            continue;
+        // Tabs go between the cells taken, so that a column left out at the right leaves no
+        // empty field behind that a paste would write.
+        bool First = true;
+        for (int C = Rect.Left; C <= Rect.Right; ++C) {
+            if (ColLeftOut(C, SelectedOnly, Settings))
+                continue;
+            if (!First)
+                Text += '\t';
+            First = false;
+            Text += CellText(C, R, Settings);
+        }
+        if (Rect.Top < Rect.Bottom)
+            Text += "\r\n";
+    }
+    return Text;
+}
+
+std::string TRangeRenderer::CellText(int ACol, int ARow, const TClipboardSettings& Settings)
+{
+    const int RealCol = FHost.RealColIndex(ACol);
+    std::string Text;
+    FHost.SaveCell(RealCol, ARow, Text);
+    if (IsPackedWideText(Text))
+        Text = UnpackWideTextUtf8(Text);
+    // The plain texts may bring line breaks of their own (<BR>, paragraphs), so they are taken
+    // before the lines are joined.
+    if (!Settings.CopyHTMLTagsToClipboard && Text.find("</") != std::string::npos)
+        Text = FHost.CellPlainText(RealCol, ARow);
+    else if (Text.find("{\\") != std::string::npos)
+        Text = TRtfReader::Read(Text).PlainText();
+    if (Text.find_first_of("\r\n") == std::string::npos)
+        return Text;
+    if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)
+        return '"' + JoinLines(Text, VerticalTab) + '"';
+    return '"' + JoinLines(Text, '\n') + '"';
+}
+
+}  // namespace skelda::grid

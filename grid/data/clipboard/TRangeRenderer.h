@@ -1,0 +1,38 @@
+#pragma once
+
+#include "grid/data/clipboard/TClipboardSettings.h"
+#include "platform/core/Types.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TClipboardHost;
+
+// Renders a range of cells as the clipboard's text: a tab between the cells of a row,
+// CR LF after each row when the range has several rows (a single row has no break). Each cell is
+// its save text (SaveCell, real column), a packed wide text unpacked, mini-HTML without its tags
+// unless CopyHTMLTagsToClipboard, rich text as its plain text; a cell of several lines is
+// enclosed in double quotes with each line break one LF (the paste makes it CR LF again), or
+// with ExcelClipboardFormat as the character 11, so that the cell's lines never split a row.
+// With SelectedOnly the rows (columns) of a disjunct row (column) selection that are not
+// selected are left out.
+//
+// Cost: one pass over the range's cells; the text is built once. Notices: ExportNotification
+// per row as the grid's writers give it, between the caller's start and done.
+class TRangeRenderer {
+public:
+    explicit TRangeRenderer(TClipboardHost& AHost) : FHost(AHost) {}
+
+    std::string Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings);
+    // Whether the rendering leaves a row or a column of the range out.
+    bool RowLeftOut(int ARow, bool SelectedOnly, const TClipboardSettings& Settings) const;
+    bool ColLeftOut(int ACol, bool SelectedOnly, const TClipboardSettings& Settings) const;
+
+private:
+    std::string CellText(int ACol, int ARow, const TClipboardSettings& Settings);
+
+    TClipboardHost& FHost;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/grids/GridTypes.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TClipboardHost;
+struct TClipboardSettings;
+struct TClipboardState;
+
+// The smart clipboard: after a paste of Pasted cells at the selection's top-left cell, fills the
+// rest of the selection from what was pasted.
+//
+// - One value over a larger selection: every editable cell gets it (a check box's CheckTrue or
+//   CheckFalse by its state).
+// - Several values in a single column or row: a series continued from the first two cells,
+//   dates and times (a pure day, month or year step where only that part differs), floats in
+//   FloatFormat, integers; else the pasted cells repeated as a pattern.
+// Every cell but the top-left one passes the owner's paste events. A value that does not convert
+// ends the fill quietly, keeping the cells filled so far.
+class TSmartFill {
+public:
+    TSmartFill(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
+
+    void FillValue(const plat::TGridRect& Sel, const TClipboardSettings& Settings);
+    void FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipboardSettings& Settings);
+
+private:
+    // The text a fill starts from: a check box's CheckTrue or CheckFalse by its state.
+    std::string SourceText(int ACol, int ARow, const TClipboardSettings& Settings);
+    // Writes Value into an editable cell (events for all but the selection's top-left cell);
+    // false when the cell was not writable.
+    void WriteCell(int ACol, int ARow, std::string Value, const plat::TGridRect& Sel,
+                   const TClipboardSettings& Settings);
+    bool Writable(int ACol, int ARow, const TClipboardSettings& Settings);
+    bool FillDates(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
+                   const TClipboardSettings& Settings);
+    bool FillNumbers(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
+                     const TClipboardSettings& Settings);
+    void FillPattern(const plat::TGridRect& Sel, int Period, const TClipboardSettings& Settings);
+
+    TClipboardHost& FHost;
+    TClipboardState& FState;
+};
+
+}  // namespace skelda::grid

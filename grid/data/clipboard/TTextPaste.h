@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+namespace skelda::grid {
+
+class TClipboardHost;
+struct TClipboardSettings;
+struct TClipboardState;
+
+// Pastes tab- and line-separated text (PastedText.h) into the grid, its first field at
+// (ACol, ARow), a display column.
+//
+// Each field lands on an editable cell (any cell with AllowClipboardAlways) after the owner's
+// OnClipboardBeforePasteCell allowed it (the wide events for a packed wide text), through the
+// grid's PasteCellText, then OnClipboardAfterPasteCell. Fields outside the grid are dropped;
+// the grid grows for them with AllowClipboardColGrow and AllowClipboardRowGrow, never past the
+// delimited readers' caps (DelimitedLimits.h) nor over the row a fsFixedLastRow footer holds.
+// With paInsert every line first opens a row of its own. The changes form one undo
+// sequence; CellsPasted and CellsChanged report the cells that took a value.
+//
+// Nothing is pasted (0) at a negative cell or in a grid that takes no edits (neither editing,
+// AllowClipboardAlways nor RangeSelectAndEdit). Rows and Cols: the lines and the most fields of
+// a line; the result: the fields of the text, whether stored or not.
+class TTextPaste {
+public:
+    TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
+
+    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text);
+
+private:
+    struct TPasted {
+        int Right = -1;
+        int Bottom = -1;
+    };
+    // The last row a paste may write: the row a fixed-last-row footer holds is not the user's.
+    int LastUsableRow(const TClipboardSettings& Settings) const;
+    void GrowRowsFor(int LastRow, const TClipboardSettings& Settings);
+    void StoreField(int ACol, int ARow, std::string_view Field, const TClipboardSettings& Settings, TPasted& Pasted);
+
+    TClipboardHost& FHost;
+    TClipboardState& FState;
+};
+
+}  // namespace skelda::grid

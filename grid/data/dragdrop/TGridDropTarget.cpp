@@ -1,0 +1,341 @@
+#include "grid/data/dragdrop/TGridDropTarget.h"
+
+#include "grid/settings/TDragDropSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace skelda::grid {
+
+namespace {
+
+// How far above a column's header the down arrow stands, and how far left of a row the right
+// arrow.
+constexpr int ColumnArrowLiftPx = 8;
+constexpr int RowArrowOffsetPx = 10;
+// A drag this close to the top of a grid without fixed rows scrolls up.
+constexpr int TopScrollBandPx = 8;
+
+std::string LowerExtension(const std::string& FileName)
+{
+    std::string Extension = std::filesystem::path(FileName).extension().string();
+    std::transform(Extension.begin(), Extension.end(), Extension.begin(),
+                   [](unsigned char Ch) { return static_cast<char>(std::tolower(Ch)); });
+    return Extension;
+}
+
+}  // namespace
+
+TGridDropTarget::TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState)
+    : FHost(AHost), FState(AState)
+{
+    SetAcceptCols(true);
+}
+
+void TGridDropTarget::TakeAcceptFlags()
+{
+    const TDragDropSettings& Settings = FHost.DragDropSettings();
+    SetAcceptText(Settings.GetOleAcceptText());
+    SetAcceptFiles(Settings.GetOleAcceptFiles());
+    SetAcceptURLs(Settings.GetOleAcceptURLs());
+}
+
+HRESULT TGridDropTarget::DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState,
+                                   plat::TPoint Point, std::uint32_t& Effect)
+{
+    TakeAcceptFlags();
+    return TVEEDropTarget::DragEnter(DataObject, KeyState, Point, Effect);
+}
+
+TGridDropTarget::TDropCell TGridDropTarget::CellAt(plat::TPoint Point, bool ColumnDrag)
+{
+    const plat::TPoint Client = FHost.ScreenToClient(Point);
+    const plat::TGridCoord Under = FHost.CellAtClient(Client);
+    TDropCell Cell{Under.X, Under.Y, false};
+    const TDragDropSettings& Settings = FHost.DragDropSettings();
+    if (Cell.Row == -1 && !ColumnDrag && Settings.GetOleEntireRows() && Settings.GetOleAppendRows()) {
+        // Only a last row on view has room below it.
+        const plat::TRect Last = FHost.CellRect(FHost.LeftCol(), FHost.RowCount() - 1);
+        if (!Last.IsEmpty() && Client.Y >= Last.Bottom)
+            Cell = {FHost.FixedCols(), FHost.RowCount() - 1, true};
+    }
+    return Cell;
+}
+
+void TGridDropTarget::AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt)
+{
+    const int Top = FHost.TopRow();
+    if (Cell.Row == 0 && Top > FHost.FixedRows())
+        FHost.SetTopRow(Top - 1);
+    else if (ClientPt.Y < TopScrollBandPx && FHost.FixedRows() == 0 && Top > 0)
+        FHost.SetTopRow(Top - 1);
+    else if (Cell.Row == Top + FHost.VisibleRowCount())
+        FHost.SetTopRow(Top + 1);
+
+    // Sideways at most one column per tick of the grid's timer, which counts on by one.
+    if (FHost.TimerTicks() % 2 != 0)
+        return;
+    const int Left = FHost.LeftCol();
+    bool Stepped = false;
+    if (Cell.Col == 0 && Left > FHost.FixedCols()) {
+        FHost.SetLeftCol(Left - 1);
+        Stepped = true;
+    } else if (Cell.Col == Left + FHost.VisibleColCount()) {
+        FHost.SetLeftCol(Left + 1);
+        Stepped = true;
+    }
+    if (Stepped)
+        FHost.SetTimerTicks(FHost.TimerTicks() + 1);
+}
+
+void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats)
+{
+    const bool ColumnDrag = DropFormats.Contains(dfCol);
+    TDropCell Cell = CellAt(Point, ColumnDrag);
+    Allow = Cell.Col >= 0 && Cell.Row >= 0;
+    if (Allow && !ColumnDrag)
+        AutoScroll(Cell, FHost.ScreenToClient(Point));
+
+    if (!ColumnDrag) {
+        if (Cell.Row < FHost.FixedRows() && !(FHost.RowCount() == 1 && FHost.FixedRowAlways()))
+            Allow = false;
+    } else if (Cell.Col < 0) {
+        Cell = {FHost.ColCount(), 0, false};
+        Allow = true;
+    } else if (Cell.Row < FHost.FixedRows()) {
+        if (Cell.Col < FHost.FixedCols())
+            Allow = false;
+    } else {
+        Allow = false;
+    }
+
+    // Files land anywhere and cells over fixed rows too, but only what the grid takes counts.
+    const bool Files = DropFormats.Contains(dfFile) && GetAcceptFiles();
+    Allow = Allow || Files || DropFormats.Contains(dfGridCells);
+    FHost.OleDragOver(Cell.Row, Cell.Col, Allow);
+    Allow = Allow && ((Cell.Row >= 0 && Cell.Col >= 0) || Files);
+    ShowIndicators(Cell, Allow, ColumnDrag);
+}
+
+void TGridDropTarget::ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag)
+{
+    if (ColumnDrag && Allow) {
+        // Right of the last column the arrows mark its right edge.
+        const bool PastLast = Cell.Col >= FHost.ColCount();
+        const plat::TRect R = FHost.CellRect(PastLast ? FHost.ColCount() - 1 : Cell.Col, Cell.Row);
+        const int X = PastLast ? R.Right : R.Left;
+        FHost.PlaceArrow(arrDown, FHost.ClientToScreen({X, R.Top - ColumnArrowLiftPx}));
+        FHost.PlaceArrow(arrUp, FHost.ClientToScreen({X, R.Bottom}));
+        FHost.HideArrow(arrLeft);
+        return;
+    }
+    if (Allow && Cell.Col >= 0 && Cell.Row >= 0) {
+        if (Cell.Row == 0 && FHost.FixedRowAlways()) {
+            Cell.Row = 1;
+            Cell.Append = false;
+        }
+        const int Col = FHost.DragDropSettings().GetOleEntireRows() ? FHost.FixedCols() : Cell.Col;
+        const plat::TRect R = FHost.CellRect(Col, Cell.Row);
+        FHost.HideArrow(arrUp);
+        FHost.HideArrow(arrDown);
+        if (R.IsEmpty())
+            FHost.HideArrow(arrLeft);
+        else
+            FHost.PlaceArrow(arrLeft,
+                             FHost.ClientToScreen({R.Left - RowArrowOffsetPx, Cell.Append ? R.Bottom : R.Top}));
+        return;
+    }
+    DragMouseLeave();
+}
+
+void TGridDropTarget::DragMouseLeave()
+{
+    FHost.HideArrow(arrUp);
+    FHost.HideArrow(arrDown);
+    FHost.HideArrow(arrLeft);
+}
+
+void TGridDropTarget::HideIndicators()
+{
+    DragMouseLeave();
+    FHost.HideMoveButton();
+}
+
+void TGridDropTarget::NoteDroppedOnSelf(const plat::TGridRect& ARect)
+{
+    if (FState.OwnCellDrag)
+        FState.DroppedOnSelf = ARect;
+}
+
+void TGridDropTarget::InsertDroppedRows(int ARow, int Count, bool Append)
+{
+    if (Append) {
+        FHost.SetRowCount(FHost.RowCount() + Count);
+        return;
+    }
+    FHost.InsertRows(ARow, Count, true);
+    // The cells a move out of this grid clears afterwards went down with the rows inserted at or
+    // above them, and a block split by the insertion takes the new rows in.
+    plat::TGridRect Dragged = FHost.DropSelection();
+    if (ARow <= Dragged.Top) {
+        Dragged.Top += Count;
+        Dragged.Bottom += Count;
+    } else if (ARow <= Dragged.Bottom) {
+        Dragged.Bottom += Count;
+    }
+    FHost.SetDropSelection(Dragged);
+}
+
+void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
+{
+    TDropCell Cell = CellAt(Point, false);
+    const bool OneRowHeader = FHost.RowCount() == 1 && FHost.FixedRowAlways();
+    // Text goes only where a drag of it was allowed: a drag that also brought files may have
+    // been dropped over the header or beside the cells.
+    if (Cell.Col < 0 || Cell.Row < 0 || (Cell.Row < FHost.FixedRows() && !OneRowHeader)) {
+        HideIndicators();
+        return;
+    }
+    std::array<int, 2> Dims{};
+    FHost.GetTextDimensions(Text, Dims);
+    const int Fields = Dims[0];
+    // The rows the text covers; even an empty text takes its row.
+    const int Lines = Dims[1] + 1;
+    const TDragDropSettings& Settings = FHost.DragDropSettings();
+    if (FHost.RowSelectGrid())
+        Cell.Col = Settings.GetOleEntireRows() ? 0 : FHost.FixedCols();
+
+    bool Allow = true;
+    FHost.OleDrop(Cell.Row, Cell.Col, Text, Allow);
+    if (!Allow) {
+        HideIndicators();
+        return;
+    }
+    if (Cell.Row == 0 && OneRowHeader)
+        Cell.Row = 1;
+    // A drop below the last row always appends: pasting there would overwrite the last row.
+    if (Settings.GetOleInsertRows() || Cell.Append) {
+        int Top = FHost.TopRow();
+        if (Top > FHost.FixedRows())
+            ++Top;
+        InsertDroppedRows(Cell.Row + (Cell.Append ? 1 : 0), Lines, Cell.Append);
+        if (Cell.Append)
+            ++Cell.Row;
+        if (Top > 0)
+            FHost.SetTopRow(Top);
+    }
+    int Rows = 0;
+    int Cols = 0;
+    FHost.PasteTextAt(Cell.Col, Cell.Row, Rows, Cols, Text);
+    Cell.Col = std::max(Cell.Col, FHost.FixedCols());
+    const int Right = FHost.RowSelectGrid() ? Cell.Col + Fields - FHost.FixedCols() : Cell.Col + Fields - 1;
+    const plat::TGridRect Dropped{Cell.Col, Cell.Row,
+                                  std::clamp(Right, Cell.Col, std::max(Cell.Col, FHost.ColCount() - 1)),
+                                  std::clamp(Cell.Row + Lines - 1, Cell.Row, std::max(Cell.Row, FHost.RowCount() - 1))};
+    // A grid that may not grow keeps its selection when the text fell past its last row.
+    if (Cell.Row < FHost.RowCount())
+        FHost.SetSelection(Dropped);
+    HideIndicators();
+    NoteDroppedOnSelf(Dropped);
+    FHost.OleDropped(Dropped);
+}
+
+void TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream)
+{
+    const TDropCell Cell = CellAt(Point, false);
+    HideIndicators();
+    if (Cell.Col < 0 || Cell.Row < 0)
+        return;
+    Stream.SetPosition(0);
+    FHost.LoadAtPointFromBinStream({FHost.RealColIndex(Cell.Col), Cell.Row}, Stream);
+    // A drop of the grid's own cells is as large as the block it dragged.
+    const plat::TGridRect Dragged = FHost.DropSelection();
+    NoteDroppedOnSelf({Cell.Col, Cell.Row, Cell.Col + Dragged.Right - Dragged.Left,
+                       Cell.Row + Dragged.Bottom - Dragged.Top});
+    FHost.OleDropped(FHost.Selection());
+}
+
+void TGridDropTarget::MoveColumnTo(int FromDispl, int ToDispl)
+{
+    const int Count = FHost.ColCount();
+    if (Count == 0 || FromDispl < 0 || FromDispl >= Count)
+        return;
+    ToDispl = std::clamp(ToDispl, 0, Count - 1);
+    if (FromDispl != ToDispl)
+        FHost.MoveColumnEnhanced(FromDispl, ToDispl);
+}
+
+void TGridDropTarget::DropCol(plat::TPoint Point, int Col)
+{
+    const TDropCell Cell = CellAt(Point, true);
+    const int Target = Cell.Col < 0 ? FHost.ColCount() : Cell.Col;
+    HideIndicators();
+    if (FState.OleDragCol != -1) {
+        if (plat::TListBox* List = FState.OleDragList.Get()) {
+            if (FState.OleDragIndex >= 0 && FState.OleDragIndex < List->Items().Count())
+                List->Items().Delete(FState.OleDragIndex);
+        }
+        const int Position = FHost.ColumnOrderPosition(FState.OleDragCol);
+        FHost.UnHideColumn(Position);
+        MoveColumnTo(FHost.DisplColIndex(Position), Target);
+        FState.OleDragCol = -1;
+        FState.OleDragList = {};
+    } else if (FHost.DragDropSettings().GetOleColumnReorder() && FState.OwnColumnDrag) {
+        // A column index means a column of this grid only when this grid dragged it.
+        MoveColumnTo(FHost.DisplColIndex(Col), std::min(Target, FHost.ColCount() - 1));
+    }
+    FHost.OleDropCol(Cell.Row, Target, Col);
+}
+
+void TGridDropTarget::DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url)
+{
+    const TDropCell Cell = CellAt(Point, false);
+    HideIndicators();
+    if (Cell.Col < 0 || Cell.Row < 0)
+        return;
+    bool Allow = true;
+    if (Url)
+        FHost.OleDropURL(Cell.Row, Cell.Col, Text, Allow);
+    else
+        FHost.OleDrop(Cell.Row, Cell.Col, Text, Allow);
+    if (!Allow)
+        return;
+    FHost.SetCellText(FHost.RealColIndex(Cell.Col), Cell.Row, Text);
+    NoteDroppedOnSelf({Cell.Col, Cell.Row, Cell.Col, Cell.Row});
+}
+
+void TGridDropTarget::DropRTF(plat::TPoint Point, const std::string& Rtf)
+{
+    DropIntoCell(Point, Rtf, false);
+}
+
+void TGridDropTarget::DropURL(plat::TPoint Point, const std::string& Url)
+{
+    DropIntoCell(Point, Url, true);
+}
+
+void TGridDropTarget::DropFiles(plat::TPoint Point, const std::vector<std::string>& Files)
+{
+    const TDropCell Cell = CellAt(Point, false);
+    HideIndicators();
+    if (Files.size() != 1)
+        return;
+    const std::string& FileName = Files.front();
+    bool Allow = true;
+    FHost.OleDropFile(Cell.Row, Cell.Col, FileName, Allow);
+    if (!Allow)
+        return;
+    const std::string Extension = LowerExtension(FileName);
+    if (Extension == ".csv") {
+        FHost.OleDrop(-1, -1, FileName, Allow);
+        if (Allow)
+            FHost.LoadFromCSV(FileName, -1);
+    } else if (Extension == ".xls" || Extension == ".xlsx") {
+        FHost.OleDrop(-1, -1, FileName, Allow);
+        if (Allow)
+            FHost.LoadFromXLS(FileName);
+    }
+}
+
+}  // namespace skelda::grid

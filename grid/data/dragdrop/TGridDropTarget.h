@@ -1,0 +1,64 @@
+#pragma once
+
+#include "grid/data/dragdrop/TDragDropHost.h"
+#include "grid/data/dragdrop/TGridDragState.h"
+#include "grid/data/dragdrop/TVEEDropTarget.h"
+
+namespace skelda::grid {
+
+// The string grid as a drop target: where a drag may land (cells below the fixed rows for text,
+// the header for a column, anywhere in the cells for grid cells, anywhere at all for a file),
+// the arrows that mark the spot, scrolling at the edges, and what each kind of dropped data does
+// to the grid.
+//
+// It takes columns, unlike the plain target: a column is only ever dragged to be reordered or
+// handed over, which the grid does itself. Its accept flags follow the grid's settings at every
+// drag. Dropped files count only one at a time and only by their extension: ".csv" loads as
+// delimited text, ".xls" and ".xlsx" as a workbook. A drop on the grid while it drags its own
+// cells out is remembered (TGridDragState), so that a move clears or removes only what it left.
+//
+// Errors of the grid's loaders (a bad cell stream, an unreadable file) pass through after the
+// indicators are hidden. Points are screen pixels.
+class TGridDropTarget : public TVEEDropTarget {
+public:
+    TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState);
+
+    HRESULT DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState, plat::TPoint Point,
+                      std::uint32_t& Effect) override;
+
+    void DropText(plat::TPoint Point, const std::string& Text) override;
+    void DropStream(plat::TPoint Point, plat::TMemoryStream& Stream) override;
+    void DropCol(plat::TPoint Point, int Col) override;
+    void DropRTF(plat::TPoint Point, const std::string& Rtf) override;
+    void DropFiles(plat::TPoint Point, const std::vector<std::string>& Files) override;
+    void DropURL(plat::TPoint Point, const std::string& Url) override;
+    void DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats) override;
+    void DragMouseLeave() override;
+
+    // The accept flags from the grid's settings.
+    void TakeAcceptFlags();
+
+private:
+    struct TDropCell {
+        int Col = -1;
+        int Row = -1;
+        bool Append = false;
+    };
+
+    // The cell under the point; below the last row of an entire-rows grid that appends, the
+    // first normal column of the last row, marked as an append.
+    TDropCell CellAt(plat::TPoint Point, bool ColumnDrag);
+    void AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt);
+    void ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag);
+    void HideIndicators();
+    void InsertDroppedRows(int ARow, int Count, bool Append);
+    void NoteDroppedOnSelf(const plat::TGridRect& ARect);
+    // A rich text or a link put into the cell under the point.
+    void DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url);
+    void MoveColumnTo(int FromDispl, int ToDispl);
+
+    TDragDropHost& FHost;
+    TGridDragState& FState;
+};
+
+}  // namespace skelda::grid

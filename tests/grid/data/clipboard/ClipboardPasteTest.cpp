@@ -1,0 +1,205 @@
+#include "tests/grid/data/clipboard/ClipboardFixture.h"
+
+#include "grid/text/TextKinds.h"
+
+#include <gmock/gmock.h>
+
+namespace skelda::grid::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ClipboardPasteTest : public ClipboardFixture {};
+
+TEST_F(ClipboardPasteTest, TextLandsFieldByFieldAndReportsWhatItTook)
+{
+    EXPECT_EQ(PasteText(1, 1, "a\tb\r\nc\td\r\n"), 4);
+    EXPECT_EQ(Rows, 2);
+    EXPECT_EQ(Cols, 2);
+    EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"", "a", "b", "", ""}));
+    EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"", "c", "d", "", ""}));
+    EXPECT_THAT(Grid.Logged("Import"), ElementsAre("Import 3 1", "Import 3 2"));
+    EXPECT_THAT(Grid.Logged("CellsPasted"), ElementsAre("CellsPasted -1,-1 1,1-2,2 copy"));
+    EXPECT_THAT(Grid.Logged("CellsChanged"), ElementsAre("CellsChanged 1,1-2,2"));
+    EXPECT_THAT(Grid.Undo, ElementsAre("start", "1,1 >a", "2,1 >b", "1,2 >c", "2,2 >d", "stop"));
+}
+
+// The grid's own copy of a multi-line cell comes back as it was, and so do the lines of
+// programs that end them with LF alone.
+TEST_F(ClipboardPasteTest, MultiLineCellsAndLfLinesComeBackWhole)
+{
+    Grid.Texts[{1, 1}] = "x\r\ny";
+    Grid.Texts[{2, 1}] = "z";
+    Grid.Texts[{1, 2}] = "w";
+    Clip.CopyRectToClipboard(Board, {1, 1, 2, 2}, false);
+    Grid.Texts.clear();
+    int R = 0, C = 0;
+    Clip.PasteFromClipboardAt(Board, 1, 1, R, C);
+    EXPECT_EQ(Grid.Text(1, 1), "x\r\ny");
+    EXPECT_EQ(Grid.Text(2, 1), "z");
+    EXPECT_EQ(Grid.Text(1, 2), "w");
+
+    EXPECT_EQ(PasteText(3, 1, "p\nq\n"), 2);
+    EXPECT_EQ(Grid.Text(3, 1), "p");
+    EXPECT_EQ(Grid.Text(3, 2), "q");
+}
+
+TEST_F(ClipboardPasteTest, TheGridGrowsForWhatDoesNotFitWhenAllowed)
+{
+    Grid.Cols = 3;
+    Grid.Rows = 3;
+    EXPECT_EQ(PasteText(1, 2, "1\t2\t3\r\n4\r\n5"), 5);
+    EXPECT_EQ(Grid.Cols, 4);
+    EXPECT_EQ(Grid.Rows, 5);
+    EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"", "1", "2", "3"}));
+    EXPECT_EQ(Grid.Text(1, 4), "5");
+
+    FakeClipboardGrid Fixed;
+    Fixed.Cols = 3;
+    Fixed.Rows = 3;
+    Fixed.Settings.AllowClipboardColGrow = false;
+    Fixed.Settings.AllowClipboardRowGrow = false;
+    TGridClipboard Part(Fixed);
+    EXPECT_EQ(Part.PasteTextAt(1, 2, Rows, Cols, "1\t2\t3\r\n4"), 4);
+    EXPECT_EQ(Fixed.Cols, 3);
+    EXPECT_EQ(Fixed.Rows, 3);
+    EXPECT_EQ(Fixed.Row(2), (std::vector<std::string>{"", "1", "2"}));
+}
+
+// The last row of a fixed-last-row footer is the footer's: the paste grows before it.
+TEST_F(ClipboardPasteTest, TheFixedLastRowFooterKeepsItsRow)
+{
+    Grid.Rows = 4;
+    Grid.Texts[{1, 3}] = "sum";
+    Grid.Settings.FixedLastRowFooter = true;
+    Grid.Settings.AllowClipboardRowGrow = false;
+    PasteText(1, 2, "a\r\nb\r\n");
+    EXPECT_EQ(Grid.Text(1, 2), "a");
+    EXPECT_EQ(Grid.Text(1, 3), "sum");
+    Grid.Settings.AllowClipboardRowGrow = true;
+    PasteText(1, 2, "a\r\nb\r\n");
+    EXPECT_EQ(Grid.Rows, 5);
+    EXPECT_EQ(Grid.Text(1, 3), "b");
+}
+
+// Every line opens a row of its own, an empty inner one too, so that no line writes over the
+// rows the paste pushes down.
+TEST_F(ClipboardPasteTest, InsertModeOpensARowPerLine)
+{
+    Grid.Texts[{1, 1}] = "old";
+    Grid.Settings.ClipboardPasteAction = paInsert;
+    PasteText(1, 1, "a\r\n\r\nb\r\n");
+    EXPECT_THAT(Grid.Logged("InsertRows"), ElementsAre("InsertRows 1,1", "InsertRows 2,1", "InsertRows 3,1"));
+    EXPECT_EQ(Grid.Text(1, 1), "a");
+    EXPECT_EQ(Grid.Text(1, 2), "");
+    EXPECT_EQ(Grid.Text(1, 3), "b");
+    EXPECT_EQ(Grid.Text(1, 4), "old");
+}
+
+TEST_F(ClipboardPasteTest, VetoesAndReadOnlyCellsKeepTheirTexts)
+{
+    Grid.Texts = {{{1, 1}, "keep"}, {{2, 1}, "ro"}};
+    Grid.Vetoed = {{1, 1}};
+    Grid.ReadOnly = {{2, 1}};
+    PasteText(1, 1, "a\tb\tc");
+    EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"", "keep", "ro", "c", ""}));
+    EXPECT_THAT(Grid.Logged("After"), ElementsAre("After 3,1 c"));
+    Grid.Settings.AllowClipboardAlways = true;
+    PasteText(1, 1, "a\tb");
+    EXPECT_EQ(Grid.Text(2, 1), "b");
+}
+
+TEST_F(ClipboardPasteTest, NothingIsPastedWhereTheGridTakesNoEdits)
+{
+    EXPECT_EQ(PasteText(-1, 1, "a"), 0);
+    Grid.Settings.Editing = false;
+    EXPECT_EQ(PasteText(1, 1, "a"), 0);
+    EXPECT_TRUE(Grid.Texts.empty());
+    Grid.Settings.RangeSelectAndEdit = true;
+    EXPECT_EQ(PasteText(1, 1, "a"), 1);
+}
+
+TEST_F(ClipboardPasteTest, CheckBoxesAreCheckedByCheckTrue)
+{
+    Grid.Checks = {{{1, 1}, false}, {{2, 1}, true}};
+    PasteText(1, 1, "Y\tyes");
+    EXPECT_TRUE((Grid.Checks[{1, 1}]));
+    EXPECT_FALSE((Grid.Checks[{2, 1}]));
+    EXPECT_EQ(Grid.Text(1, 1), "");
+}
+
+TEST_F(ClipboardPasteTest, PackedWideTextsPassTheWideEvents)
+{
+    PasteText(1, 1, PackWideText(u"w") + "\tn");
+    EXPECT_EQ(Grid.Text(1, 1), PackWideText(u"w!"));
+    EXPECT_THAT(Grid.Log, ::testing::Contains("AfterWide 1,1"));
+    EXPECT_THAT(Grid.Logged("Before "), ElementsAre("Before 2,1 n"));
+}
+
+TEST_F(ClipboardPasteTest, HiddenColumnsAreSkippedToTheRealCell)
+{
+    Grid.HiddenAt = 2;
+    PasteText(1, 1, "a\tb");
+    EXPECT_EQ(Grid.Text(1, 1), "a");
+    EXPECT_EQ(Grid.Text(3, 1), "b");
+    EXPECT_THAT(Grid.Logged("RepaintCell"), ElementsAre("RepaintCell 2,1"));
+    EXPECT_THAT(Grid.Logged("CellsChanged"), ElementsAre("CellsChanged 1,1-3,1"));
+}
+
+// Binary cells overwrite what they land on, read-only cells too, and tell whether they came
+// from this grid.
+TEST_F(ClipboardPasteTest, BinaryCellsArePlacedWhole)
+{
+    Grid.Settings.AllowFmtClipboard = true;
+    Grid.Settings.AllowClipboardRowGrow = false;
+    Grid.Settings.AllowClipboardColGrow = false;
+    Grid.ReadOnly = {{2, 2}};
+    Grid.Fill(3, 3);
+    Clip.CopyRectToClipboard(Board, {0, 0, 1, 1}, false);
+    Grid.Log.clear();
+    int R = 0, C = 0;
+    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, 1, 1, R, C), 4);
+    // Without growing the counts are the block's.
+    EXPECT_EQ(R, 2);
+    EXPECT_EQ(C, 2);
+    EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"0:2", "0:1", "1:1"}));
+    EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "CellsPasted 0,0 1,1-2,2 copy", "PasteEnd"));
+
+    Grid.Log.clear();
+    Grid.ID = 8;
+    Grid.Settings.AllowClipboardRowGrow = true;
+    Grid.Settings.ClipboardPasteAction = paInsert;
+    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, 1, 2, R, C), 4);
+    EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "RowCount 4", "InsertRows 2,2", "CellsPasted -1,-1 1,2-2,3 copy",
+                                      "PasteEnd"));
+    EXPECT_EQ(R, 4);
+}
+
+TEST_F(ClipboardPasteTest, RichTextGoesIntoOneEditableCell)
+{
+    Grid.Settings.AllowRTFClipboard = true;
+    plat::TMimeData Content;
+    Content.SetData(plat::kMimeRtf, std::string("{\\rtf1 r}\0junk", 14));
+    Content.SetData(plat::kMimeText, "plain");
+    Board.SetContent(Content);
+    int R = 0, C = 0;
+    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, 1, 1, R, C), 0);
+    EXPECT_EQ(Grid.Text(1, 1), "{\\rtf1 r}");
+    EXPECT_EQ(R, 1);
+    Grid.ReadOnly = {{2, 1}};
+    Clip.PasteFromClipboardAt(Board, 2, 1, R, C);
+    EXPECT_EQ(Grid.Text(2, 1), "");
+}
+
+TEST_F(ClipboardPasteTest, PastingTheWholeGridStartsAtTheSaveRange)
+{
+    Offer("a\r\nb\r\n");
+    Clip.PasteFromClipboard(Board);
+    EXPECT_EQ(Grid.Text(1, 1), "a");
+    EXPECT_THAT(Grid.Logged("Import"), ElementsAre("Import 0 -1", "Import 1 1", "Import 1 2", "Import 2 -1"));
+    EXPECT_THAT(Grid.Logged("Footer"), ElementsAre("Footer -1"));
+    EXPECT_FALSE(Clip.State().PasteAll);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

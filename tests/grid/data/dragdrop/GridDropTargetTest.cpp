@@ -1,0 +1,339 @@
+// The grid's drop target on a fake grid: where a drag may land and which arrows mark it, the
+// scrolling at the edges, and what each kind of dropped data does.
+
+#include "FakeDataObject.h"
+#include "FakeDragDropHost.h"
+
+#include "grid/data/dragdrop/DropBlocks.h"
+#include "grid/data/dragdrop/DropFormats.h"
+#include "grid/data/dragdrop/TGridDropTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace skelda::grid {
+namespace {
+
+using testing::FakeDataObject;
+using testing::FakeDragDropHost;
+
+class GridDropTargetTest : public ::testing::Test {
+protected:
+    plat::TPoint Client(int X, int Y) const { return {X + FakeDragDropHost::Origin.X, Y + FakeDragDropHost::Origin.Y}; }
+    std::string Text(int ACol, int ARow) const
+    {
+        const auto Found = host.Cells.find({ACol, ARow});
+        return Found == host.Cells.end() ? std::string() : Found->second;
+    }
+    std::vector<std::string> LogWithout(const std::string& Prefix) const
+    {
+        std::vector<std::string> Kept;
+        for (const std::string& Line : host.Log)
+            if (Line.rfind(Prefix, 0) != 0)
+                Kept.push_back(Line);
+        return Kept;
+    }
+
+    FakeDragDropHost host;
+    TGridDragState state;
+    TGridDropTarget target{host, state};
+};
+
+// Right of the last column (6 columns end at x 300) and below the last row (8 rows end at y 160).
+constexpr plat::TPoint RightOfCells{350, 30};
+constexpr plat::TPoint BelowCells{100, 180};
+
+TEST_F(GridDropTargetTest, PositionRulesDecideTheDropAndItsArrows)
+{
+    struct TCase {
+        const char* Name;
+        TDropFormats Formats;
+        std::optional<plat::TGridCoord> Cell;  // else the client point
+        plat::TPoint ClientPt;
+        bool Allow;
+        std::map<TArrowDirection, plat::TPoint> ArrowsAt;  // client points
+    };
+    const TCase Cases[] = {
+        {"text on a cell", {dfText}, plat::TGridCoord{2, 3}, {}, true, {{arrLeft, {90, 60}}}},
+        {"text on a fixed row", {dfText}, plat::TGridCoord{2, 0}, {}, false, {}},
+        {"cells on a fixed row", {dfText, dfGridCells}, plat::TGridCoord{2, 0}, {}, true, {{arrLeft, {90, 0}}}},
+        {"text beside the cells", {dfText}, std::nullopt, RightOfCells, false, {}},
+        {"a file beside the cells", {dfFile}, std::nullopt, RightOfCells, true, {}},
+        {"cells beside the cells", {dfGridCells}, std::nullopt, RightOfCells, false, {}},
+        {"a column on its header", {dfCol}, plat::TGridCoord{2, 0}, {}, true,
+         {{arrDown, {100, -8}}, {arrUp, {100, 20}}}},
+        {"a column on a normal row", {dfCol}, plat::TGridCoord{2, 3}, {}, false, {}},
+        {"a column on a fixed column's header", {dfCol}, plat::TGridCoord{0, 0}, {}, false, {}},
+        {"a column right of the last one", {dfCol}, std::nullopt, RightOfCells, true,
+         {{arrDown, {300, -8}}, {arrUp, {300, 20}}}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        host.Arrows.clear();
+        const plat::TPoint At = Case.Cell ? host.ScreenMid(Case.Cell->X, Case.Cell->Y)
+                                          : Client(Case.ClientPt.X, Case.ClientPt.Y);
+        bool Allow = true;
+        target.DragMouseMove(At, Allow, Case.Formats);
+        EXPECT_EQ(Allow, Case.Allow);
+        std::map<TArrowDirection, plat::TPoint> Expected;
+        for (const auto& [Dir, P] : Case.ArrowsAt)
+            Expected[Dir] = Client(P.X, P.Y);
+        EXPECT_EQ(host.Arrows, Expected);
+    }
+}
+
+TEST_F(GridDropTargetTest, OneRowGridWithAHeaderTakesTextOnItsHeader)
+{
+    host.Rows = 1;
+    host.HeaderAlways = true;
+    bool Allow = true;
+    target.DragMouseMove(host.ScreenMid(2, 0), Allow, {dfText});
+    EXPECT_TRUE(Allow);
+
+    target.DropText(host.ScreenMid(2, 0), "x");
+    EXPECT_EQ(Text(2, 1), "x");
+}
+
+TEST_F(GridDropTargetTest, TheOwnersAllowCannotOpenAPlaceOutsideTheCellsExceptToFiles)
+{
+    host.Answers["over"] = true;
+    bool Allow = true;
+    target.DragMouseMove(Client(RightOfCells.X, RightOfCells.Y), Allow, {dfText});
+    EXPECT_FALSE(Allow);
+    Allow = true;
+    target.DragMouseMove(Client(RightOfCells.X, RightOfCells.Y), Allow, {dfText, dfFile});
+    EXPECT_TRUE(Allow);
+    // A grid that declines files is not opened by them.
+    host.Settings.SetOleAcceptFiles(false);
+    target.TakeAcceptFlags();
+    Allow = true;
+    target.DragMouseMove(Client(RightOfCells.X, RightOfCells.Y), Allow, {dfText, dfFile});
+    EXPECT_FALSE(Allow);
+}
+
+TEST_F(GridDropTargetTest, DraggingAtTheEdgesScrollsRowsAtOnceAndColumnsOncePerTimerTick)
+{
+    host.Rows = 30;
+    host.Cols = 20;
+    bool Allow = true;
+    // Row 10 shows in part at the bottom.
+    target.DragMouseMove(Client(100, 205), Allow, {dfText});
+    EXPECT_EQ(host.Top, 2);
+    host.Top = 3;
+    target.DragMouseMove(host.ScreenMid(2, 0), Allow, {dfText});
+    EXPECT_EQ(host.Top, 2);
+
+    // Column 8 shows in part at the right.
+    const plat::TPoint Right = Client(405, 50);
+    target.DragMouseMove(Right, Allow, {dfText});
+    EXPECT_EQ(host.Left, 2);
+    EXPECT_EQ(host.Ticks, 1);
+    target.DragMouseMove(Right, Allow, {dfText});
+    EXPECT_EQ(host.Left, 2);
+    host.Ticks = 2;
+    target.DragMouseMove(Right, Allow, {dfText});
+    EXPECT_EQ(host.Left, 3);
+    // A column drag never scrolls.
+    host.Ticks = 4;
+    target.DragMouseMove(Right, Allow, {dfCol});
+    EXPECT_EQ(host.Left, 3);
+}
+
+TEST_F(GridDropTargetTest, DroppedTextIsPastedAndSelected)
+{
+    target.DropText(host.ScreenMid(2, 3), "a\tb\nc\td");
+    EXPECT_EQ(Text(3, 4), "d");
+    EXPECT_EQ(host.Sel, (plat::TGridRect{2, 3, 3, 4}));
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"paste 2,3", "dropped 2,3-3,4"}));
+}
+
+TEST_F(GridDropTargetTest, TextBelowTheLastRowOfAnEntireRowsGridAppendsRows)
+{
+    host.Settings.SetOleEntireRows(true);
+    host.Settings.SetOleAppendRows(true);
+    host.Settings.SetOleInsertRows(true);
+    bool Allow = true;
+    target.DragMouseMove(Client(BelowCells.X, BelowCells.Y), Allow, {dfText});
+    EXPECT_TRUE(Allow);
+    // The arrow marks the bottom of the last row at the first normal column.
+    EXPECT_EQ(host.Arrows[arrLeft], Client(40, 160));
+
+    target.DropText(Client(BelowCells.X, BelowCells.Y), "x\ty\nz");
+    EXPECT_EQ(host.Rows, 10);
+    EXPECT_EQ(Text(1, 8), "x");
+    EXPECT_EQ(Text(1, 9), "z");
+    EXPECT_EQ(host.Sel, (plat::TGridRect{1, 8, 2, 9}));
+    EXPECT_TRUE(host.Arrows.empty());
+}
+
+TEST_F(GridDropTargetTest, TextBelowTheLastRowAppendsEvenWithoutInsertRows)
+{
+    host.Settings.SetOleEntireRows(true);
+    host.Settings.SetOleAppendRows(true);
+    host.Cells[std::pair(1, 7)] = "last";
+    target.DropText(Client(BelowCells.X, BelowCells.Y), "new");
+    EXPECT_EQ(host.Rows, 9);
+    EXPECT_EQ(Text(1, 7), "last");
+    EXPECT_EQ(Text(1, 8), "new");
+}
+
+TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
+{
+    host.Settings.SetOleInsertRows(true);
+    struct TCase {
+        plat::TGridRect Dragged;
+        int DropRow;
+        plat::TGridRect After;
+    };
+    const TCase Cases[] = {
+        {{1, 5, 3, 6}, 3, {1, 7, 3, 8}},  // below the drop: moved down
+        {{1, 3, 3, 4}, 3, {1, 5, 3, 6}},  // at the drop row: moved down
+        {{1, 2, 3, 5}, 4, {1, 2, 3, 7}},  // split: takes the new rows in
+        {{1, 1, 3, 2}, 4, {1, 1, 3, 2}},  // above: stays
+    };
+    for (const TCase& Case : Cases) {
+        host.Dragged = Case.Dragged;
+        host.Rows = 8;
+        host.Log.clear();
+        target.DropText(host.ScreenMid(2, Case.DropRow), "p\nq");
+        EXPECT_EQ(host.Dragged, Case.After) << Case.DropRow;
+        EXPECT_EQ(host.Log[1], "insert " + std::to_string(Case.DropRow) + " 2");
+    }
+}
+
+TEST_F(GridDropTargetTest, ARefusedTextDropChangesNothingAndHidesTheArrows)
+{
+    bool Allow = true;
+    target.DragMouseMove(host.ScreenMid(2, 3), Allow, {dfText});
+    ASSERT_FALSE(host.Arrows.empty());
+    host.Answers["drop"] = false;
+    host.Settings.SetOleInsertRows(true);
+    target.DropText(host.ScreenMid(2, 3), "a");
+    EXPECT_TRUE(host.Cells.empty());
+    EXPECT_EQ(host.Rows, 8);
+    EXPECT_TRUE(host.Arrows.empty());
+    EXPECT_EQ(LogWithout("over"), (std::vector<std::string>{"drop a @2,3"}));
+}
+
+TEST_F(GridDropTargetTest, ARowSelectGridPastesWholeRows)
+{
+    host.RowSelect = true;
+    target.DropText(host.ScreenMid(3, 2), "a\tb");
+    EXPECT_EQ(Text(1, 2), "a");
+    host.Settings.SetOleEntireRows(true);
+    target.DropText(host.ScreenMid(3, 4), "c\td");
+    EXPECT_EQ(Text(0, 4), "c");
+    EXPECT_EQ(host.Sel, (plat::TGridRect{1, 4, 2, 4}));
+}
+
+TEST_F(GridDropTargetTest, CellsLoadAtTheCellUnderThePointFromTheStart)
+{
+    plat::TMemoryStream Stream;
+    const std::uint8_t Bytes[3] = {1, 2, 3};
+    Stream.WriteBuffer(Bytes, 3);
+    host.Sel = {2, 0, 3, 1};
+    target.DropStream(host.ScreenMid(2, 0), Stream);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"load cells 2,0 from 0 of 3", "dropped 2,0-3,1"}));
+    host.Log.clear();
+    target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream);
+    EXPECT_TRUE(host.Log.empty());
+}
+
+TEST_F(GridDropTargetTest, RichTextAndLinksGoIntoTheCellUnlessRefused)
+{
+    target.DropRTF(host.ScreenMid(2, 3), "{\\rtf1 x}");
+    target.DropURL(host.ScreenMid(3, 3), "http://a.example/");
+    EXPECT_EQ(Text(2, 3), "{\\rtf1 x}");
+    EXPECT_EQ(Text(3, 3), "http://a.example/");
+    host.Answers["url"] = false;
+    target.DropURL(host.ScreenMid(4, 3), "http://b.example/");
+    EXPECT_EQ(Text(4, 3), "");
+    // Neither tells OnOleDropped.
+    EXPECT_EQ(LogWithout("drop ").size(), 2u);
+}
+
+TEST_F(GridDropTargetTest, OnlyOneFileLoadsAndOnlyByItsExtension)
+{
+    struct TCase {
+        std::vector<std::string> Files;
+        std::vector<std::string> Loads;
+    };
+    const TCase Cases[] = {
+        {{"/d/log.csv"}, {"csv /d/log.csv -1"}},
+        {{"/d/BOOK.XLS"}, {"xls /d/BOOK.XLS"}},
+        {{"/d/book.xlsx"}, {"xls /d/book.xlsx"}},
+        {{"/d/a.csv", "/d/b.csv"}, {}},
+        {{"/d/a.csv.xls"}, {"xls /d/a.csv.xls"}},
+        {{"/d/a.csv.txt"}, {}},
+    };
+    for (const TCase& Case : Cases) {
+        host.Log.clear();
+        target.DropFiles(host.ScreenMid(2, 3), Case.Files);
+        std::vector<std::string> Loads;
+        for (const std::string& Line : host.Log)
+            if (Line.rfind("csv", 0) == 0 || Line.rfind("xls", 0) == 0)
+                Loads.push_back(Line);
+        EXPECT_EQ(Loads, Case.Loads) << Case.Files.front();
+    }
+    // The file's own event, then the drop event with no cell, each able to refuse.
+    host.Log.clear();
+    host.Answers["drop"] = false;
+    target.DropFiles(Client(RightOfCells.X, RightOfCells.Y), {"/d/log.csv"});
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"file /d/log.csv @-1,-1", "drop /d/log.csv @-1,-1"}));
+}
+
+TEST_F(GridDropTargetTest, AGridDecliningFilesNeverLoadsADroppedCsv)
+{
+    auto Offer = std::make_shared<FakeDataObject>();
+    Offer->Add(CF_HDROP, FileListBlock({"/d/log.csv"}, true));
+    for (const bool Accept : {false, true}) {
+        host.Log.clear();
+        host.Settings.SetOleAcceptFiles(Accept);
+        std::uint32_t Effect = DROPEFFECT_COPY;
+        target.DragEnter(Offer, MK_LBUTTON, host.ScreenMid(2, 3), Effect);
+        Effect = DROPEFFECT_COPY;
+        target.Drop(Offer, 0, host.ScreenMid(2, 3), Effect);
+        EXPECT_EQ(Effect, Accept ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+        EXPECT_EQ(host.Log.size(), Accept ? 3u : 0u);
+    }
+}
+
+TEST_F(GridDropTargetTest, AColumnIsReorderedOnlyWhenThisGridDraggedIt)
+{
+    host.Settings.SetOleColumnReorder(true);
+    target.DropCol(Client(RightOfCells.X, RightOfCells.Y), 2);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"dropped column 2 at 6,-1"}));
+
+    host.Log.clear();
+    state.OwnColumnDrag = true;
+    target.DropCol(Client(RightOfCells.X, RightOfCells.Y), 2);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"move column 2 to 5", "dropped column 2 at 6,-1"}));
+}
+
+TEST_F(GridDropTargetTest, AHandedOverColumnIsShownAndMovedOnce)
+{
+    state.OleDragCol = 4;
+    target.DropCol(host.ScreenMid(1, 0), 0);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"unhide 4", "move column 4 to 1", "dropped column 0 at 1,0"}));
+    EXPECT_EQ(state.OleDragCol, -1);
+    host.Log.clear();
+    target.DropCol(host.ScreenMid(1, 0), 0);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"dropped column 0 at 1,0"}));
+}
+
+TEST_F(GridDropTargetTest, DropsOnTheGridDuringItsOwnDragAreNoted)
+{
+    target.DropText(host.ScreenMid(2, 3), "a");
+    EXPECT_FALSE(state.DroppedOnSelf);
+    state.OwnCellDrag = true;
+    target.DropText(host.ScreenMid(2, 3), "a\tb");
+    EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{2, 3, 3, 3}));
+    host.Dragged = {1, 1, 2, 2};
+    plat::TMemoryStream Stream;
+    target.DropStream(host.ScreenMid(3, 5), Stream);
+    EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{3, 5, 4, 6}));
+}
+
+}  // namespace
+}  // namespace skelda::grid

@@ -1,0 +1,426 @@
+// Drags between the grid and other windows: the grid registered as a drop target takes text,
+// files and columns by its rules and marks the spot with its arrows; rows dragged out of a grid
+// land in another grid or in the same one as a move.
+
+#include "grid/controls/TArrowWindow.h"
+#include "grid/data/dragdrop/DropFormats.h"
+#include "grid/data/dragdrop/OleTypes.h"
+#include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/core/DropTargets.h"
+#include "platform/controls/core/WindowHandles.h"
+#include "platform/controls/standard/TListBox.h"
+#include "platform/system/MimeTypes.h"
+#include "platform/system/UriList.h"
+#include "platform/testing/Artifacts.h"
+#include "platform/testing/InputSimulator.h"
+#include "platform/testing/Screenshot.h"
+#include "platform/testing/SyntheticDrag.h"
+#include "tests/grid/model/VezGridTesting.h"
+
+#include <QPainter>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+constexpr std::uint32_t CopyOrMove = plat::DROPEFFECT_COPY | plat::DROPEFFECT_MOVE;
+constexpr std::uint32_t Held = plat::MK_LBUTTON;
+
+// Holds another program's registration on a window.
+class IdleDropTarget final : public plat::IDropTarget {
+public:
+    std::uint32_t DragEnter(const plat::IMimeSource&, std::uint32_t, plat::TPoint, std::uint32_t) override { return 0; }
+    std::uint32_t DragOver(std::uint32_t, plat::TPoint, std::uint32_t) override { return 0; }
+    void DragLeave() override {}
+    std::uint32_t Drop(const plat::IMimeSource&, std::uint32_t, plat::TPoint, std::uint32_t) override { return 0; }
+};
+
+class VezGridDragDropTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        Fill(*grid, 0);
+        Show();
+    }
+    // 5 columns of 64 and 6 rows of 22 pixels on a 400 x 200 window: room right of the cells and
+    // below them. Column c of row r holds "c.r", the header "Col c".
+    void Fill(TProbeGrid& AGrid, int ALeft)
+    {
+        AGrid.SetBounds(ALeft, 0, 400, 200);
+        AGrid.SetColCount(5);
+        AGrid.SetRowCount(6);
+        AGrid.SetDefaultColWidth(64);
+        AGrid.SetDefaultRowHeight(22);
+        AGrid.SetScrollBars(plat::ssNone);
+        // Dropped text goes into cells the user may not edit only with this.
+        AGrid.Navigation().SetAllowClipboardAlways(true);
+        for (int C = 0; C < 5; ++C)
+            AGrid.SetCellText(C, 0, "Col " + std::to_string(C));
+        for (int R = 1; R < 6; ++R)
+            for (int C = 1; C < 5; ++C)
+                AGrid.SetCellText(C, R, std::to_string(C) + "." + std::to_string(R));
+    }
+    static plat::TPoint Mid(TProbeGrid& AGrid, int ACol, int ARow)
+    {
+        const plat::TRect R = AGrid.CellRect(ACol, ARow);
+        return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    }
+    plat::TPoint Mid(int ACol, int ARow) const { return Mid(*grid, ACol, ARow); }
+    static plat::TMimeData Offer(std::string_view Type, std::string Bytes)
+    {
+        plat::TMimeData Data;
+        Data.SetData(Type, std::move(Bytes));
+        return Data;
+    }
+    // Enter, move and drop at one point; the drop's effect.
+    std::uint32_t DragOnto(TProbeGrid& AGrid, const plat::TMimeData& Data, plat::TPoint At, std::uint32_t Keys = 0)
+    {
+        plat::testing::SyntheticDrag Drag(AGrid, Data, CopyOrMove);
+        Drag.Enter(At, Held | Keys);
+        Drag.Move(At, Held | Keys);
+        return Drag.Drop(At, Keys);
+    }
+    std::vector<std::string> Column(TProbeGrid& AGrid, int ACol)
+    {
+        std::vector<std::string> Texts;
+        for (int R = 0; R < AGrid.GetRowCount(); ++R)
+            Texts.push_back(AGrid.GetCellText(ACol, R));
+        return Texts;
+    }
+    // The grid with the arrows that stand over it, 20 pixels of room around it.
+    QImage WithArrows(TProbeGrid& AGrid)
+    {
+        constexpr int Room = 20;
+        const QImage Grid = plat::testing::Screenshot(AGrid);
+        QImage Picture(Grid.width() + 2 * Room, Grid.height() + 2 * Room, QImage::Format_ARGB32);
+        Picture.fill(Qt::white);
+        QPainter Painter(&Picture);
+        Painter.drawImage(Room, Room, Grid);
+        const plat::TPoint Origin = AGrid.ClientToScreen({0, 0});
+        for (int I = 0; I < AGrid.ComponentCount(); ++I) {
+            auto* Arrow = dynamic_cast<TArrowWindow*>(AGrid.Components(I));
+            if (!Arrow || !Arrow->GetVisible())
+                continue;
+            // The window shows only its arrow-shaped region.
+            QPolygon Shape;
+            for (const plat::TPoint P : TArrowWindow::Shape(Arrow->GetDirection()))
+                Shape << QPoint(Arrow->GetLeft() - Origin.X + Room + P.X, Arrow->GetTop() - Origin.Y + Room + P.Y);
+            Painter.setPen(Qt::darkGreen);
+            Painter.setBrush(QColor(0, 255, 0));
+            Painter.drawPolygon(Shape, Qt::WindingFill);
+        }
+        return Picture;
+    }
+    std::vector<TArrowDirection> ShownArrows(TProbeGrid& AGrid)
+    {
+        std::vector<TArrowDirection> Shown;
+        for (int I = 0; I < AGrid.ComponentCount(); ++I)
+            if (auto* Arrow = dynamic_cast<TArrowWindow*>(AGrid.Components(I)); Arrow && Arrow->GetVisible())
+                Shown.push_back(Arrow->GetDirection());
+        std::sort(Shown.begin(), Shown.end());
+        return Shown;
+    }
+    plat::testing::InputSimulator& Mouse() { return ui.Simulator(); }
+};
+
+TEST_F(VezGridDragDropTest, OleDropTargetRegistersOnceAndFalseRevokes)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    grid->DragDropSettings().SetOleDropTarget(true);
+    EXPECT_TRUE(grid->GetOleDropTargetAssigned());
+    plat::IDropTarget* Registered = plat::RegisteredDropTarget(*grid);
+    ASSERT_NE(Registered, nullptr);
+    grid->DragDropSettings().SetOleDropTarget(false);
+    EXPECT_FALSE(grid->GetOleDropTargetAssigned());
+    EXPECT_EQ(plat::RegisteredDropTarget(*grid), nullptr);
+    // On again, the grid takes drops as before.
+    grid->DragDropSettings().SetOleDropTarget(true);
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "x"), Mid(2, 2)), plat::DROPEFFECT_MOVE);
+    EXPECT_EQ(grid->GetCellText(2, 2), "x");
+}
+
+TEST_F(VezGridDragDropTest, AFailedRegistrationLeavesTheGridWithoutTargetAndNothingToRevoke)
+{
+    IdleDropTarget Other;
+    ASSERT_EQ(plat::RegisterDragDrop(plat::WindowHandleOf(*grid), &Other), plat::S_OK);
+    grid->DragDropSettings().SetOleDropTarget(true);
+    EXPECT_FALSE(grid->GetOleDropTargetAssigned());
+    grid->DragDropSettings().SetOleDropTarget(false);
+    EXPECT_EQ(plat::RegisteredDropTarget(*grid), &Other);
+    plat::RevokeDragDrop(plat::WindowHandleOf(*grid));
+}
+
+TEST_F(VezGridDragDropTest, AssignedSettingsCopyTheSwitchesWithoutTheirEffects)
+{
+    TDragDropSettings Other;
+    Other.SetOleDropTarget(true);
+    Other.SetOleDropRTF(true);
+    SetOleDropRTFFlag(false);
+    grid->SetDragDropSettings(Other);
+    EXPECT_TRUE(grid->DragDropSettings().GetOleDropTarget());
+    EXPECT_FALSE(grid->GetOleDropTargetAssigned());
+    EXPECT_EQ(plat::RegisteredDropTarget(*grid), nullptr);
+    EXPECT_FALSE(OleDropRTFEnabled());
+}
+
+TEST_F(VezGridDragDropTest, TextLandsOnNormalCellsWithTheKeysEffect)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    std::vector<plat::TGridRect> Dropped;
+    grid->OnOleDropped = [&](plat::TObject*, const plat::TGridRect& R) { Dropped.push_back(R); };
+    const plat::TMimeData Text = Offer(plat::kMimeText, "a\tb\r\nc\td");
+    {
+        plat::testing::SyntheticDrag Drag(*grid, Text, CopyOrMove);
+        Drag.Enter(Mid(2, 0), Held);
+        EXPECT_EQ(Drag.Move(Mid(2, 0), Held), plat::DROPEFFECT_NONE);  // a fixed row
+        EXPECT_EQ(Drag.Move({390, 100}, Held), plat::DROPEFFECT_NONE);  // beside the cells
+        EXPECT_EQ(Drag.Move(Mid(2, 2), Held), plat::DROPEFFECT_MOVE);
+        EXPECT_EQ(Drag.Move(Mid(2, 2), Held | plat::MK_CONTROL), plat::DROPEFFECT_COPY);
+        EXPECT_EQ(Drag.Drop(Mid(2, 2), plat::MK_CONTROL), plat::DROPEFFECT_COPY);
+    }
+    EXPECT_EQ(grid->GetCellText(2, 2), "a");
+    EXPECT_EQ(grid->GetCellText(3, 3), "d");
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{2, 2, 3, 3}));
+    EXPECT_EQ(Dropped, (std::vector<plat::TGridRect>{{2, 2, 3, 3}}));
+    EXPECT_EQ(ShownArrows(*grid), std::vector<TArrowDirection>{});
+}
+
+TEST_F(VezGridDragDropTest, ARefusedDropChangesNothingAndTellsNoDropped)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    int Dropped = 0;
+    grid->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
+    grid->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+    DragOnto(*grid, Offer(plat::kMimeText, "x"), Mid(2, 2));
+    EXPECT_EQ(grid->GetCellText(2, 2), "2.2");
+    EXPECT_EQ(Dropped, 0);
+}
+
+TEST_F(VezGridDragDropTest, FilesLandAnywhereButOnlyOneCsvLoadsAndOnlyWhenFilesAreTaken)
+{
+    const std::string Csv = std::filesystem::absolute(plat::testing::ArtifactPath("griddrop-dropped.csv")).string();
+    std::ofstream(Csv) << "n,call\n1,DL1ABC\n";
+    grid->DragDropSettings().SetOleDropTarget(true);
+    const plat::TPoint Beside{390, 100};
+
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv), plat::FileUri(Csv)})),
+                       Beside),
+              plat::DROPEFFECT_MOVE);
+    EXPECT_EQ(grid->GetCellText(1, 1), "1.1");
+
+    grid->DragDropSettings().SetOleAcceptFiles(false);
+    const plat::TMimeData One = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
+    EXPECT_EQ(DragOnto(*grid, One, Beside), plat::DROPEFFECT_NONE);
+    EXPECT_EQ(grid->GetCellText(1, 1), "1.1");
+
+    grid->DragDropSettings().SetOleAcceptFiles(true);
+    std::vector<std::string> Asked;
+    grid->OnOleDrop = [&](plat::TObject*, int ARow, int ACol, const std::string& Data, bool&) {
+        Asked.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + Data);
+    };
+    EXPECT_EQ(DragOnto(*grid, One, Beside), plat::DROPEFFECT_MOVE);
+    EXPECT_EQ(grid->GetCellText(1, 1), "DL1ABC");
+    EXPECT_EQ(Asked, std::vector<std::string>{"-1,-1 " + Csv});
+}
+
+TEST_F(VezGridDragDropTest, TheEffectStaysWithinWhatTheSourceAllows)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    const plat::TMimeData Text = Offer(plat::kMimeText, "x");
+    for (const auto& [Allowed, Keys, Effect] :
+         {std::tuple(plat::DROPEFFECT_COPY, 0u, plat::DROPEFFECT_COPY),
+          std::tuple(plat::DROPEFFECT_MOVE, static_cast<unsigned>(plat::MK_CONTROL), plat::DROPEFFECT_NONE),
+          std::tuple(0u, 0u, plat::DROPEFFECT_NONE)}) {
+        plat::testing::SyntheticDrag Drag(*grid, Text, Allowed);
+        Drag.Enter(Mid(2, 2), Held | Keys);
+        EXPECT_EQ(Drag.Move(Mid(2, 2), Held | Keys), Effect) << Allowed << " " << Keys;
+        Drag.Leave();
+    }
+}
+
+TEST_F(VezGridDragDropTest, CellsDraggedOntoAnotherGridLandAtThePointAsCells)
+{
+    auto* Target = new TProbeGrid(form);
+    Fill(*Target, 400);
+    Target->SetParent(form);
+    Target->DragDropSettings().SetOleDropTarget(true);
+    grid->DragDropSettings().SetOleDropSource(true);
+    grid->Navigation().SetAllowFmtClipboard(true);
+    grid->SetSelection({1, 1, 2, 2});
+    ui.Drags().DropOn(*Target, Mid(*Target, 3, 4), Held);
+
+    Mouse().MouseDown(*grid, Mid(1, 1));
+    Mouse().MouseMove(*grid, {Mid(1, 1).X + 10, Mid(1, 1).Y});
+    Mouse().MouseUp(*grid, {Mid(1, 1).X + 10, Mid(1, 1).Y});
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    EXPECT_TRUE(ui.Drags().Offered().front().Data.HasFormat(plat::kMimeGridCells));
+    EXPECT_EQ(Target->GetCellText(3, 4), "1.1");
+    EXPECT_EQ(Target->GetCellText(4, 5), "2.2");
+    EXPECT_EQ(Target->GetCellText(3, 3), "3.3");
+    // A move: the source cells are cleared.
+    EXPECT_EQ(grid->GetCellText(1, 1), "");
+    EXPECT_EQ(grid->GetCellText(2, 2), "");
+    EXPECT_EQ(grid->GetCellText(3, 1), "3.1");
+}
+
+TEST_F(VezGridDragDropTest, AColumnHandedOverFromAListIsShownMovedAndLeavesTheList)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    auto* List = new plat::TListBox(form);
+    List->SetParent(form);
+    for (const char* Item : {"Col 2", "Col 3", "Col 4"})
+        List->Items().Add(Item);
+    grid->HideColumn(3);
+    grid->OleColumnDragStart(3, 1, List);
+
+    const plat::TMimeData Column = Offer(plat::kMimeGridColumn, std::string("\x03\x00\x00\x00", 4));
+    EXPECT_EQ(DragOnto(*grid, Column, Mid(1, 0)), plat::DROPEFFECT_MOVE);
+    EXPECT_FALSE(grid->IsHiddenColumn(3));
+    EXPECT_EQ(grid->GetCellText(1, 0), "Col 3");
+    EXPECT_EQ(grid->GetCellText(2, 0), "Col 1");
+    ASSERT_EQ(List->Items().Count(), 2);
+    EXPECT_EQ(List->Items().GetStrings(1), "Col 4");
+
+    // Completed: a second column drop reorders nothing.
+    DragOnto(*grid, Column, Mid(3, 0));
+    EXPECT_EQ(grid->GetCellText(1, 0), "Col 3");
+}
+
+TEST_F(VezGridDragDropTest, RowsDraggedOntoAnotherGridMoveThere)
+{
+    auto* Target = new TProbeGrid(form);
+    Fill(*Target, 400);
+    Target->SetParent(form);
+    Target->DragDropSettings().SetOleDropTarget(true);
+    Target->DragDropSettings().SetOleInsertRows(true);
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+    grid->DragDropSettings().SetOleDropSource(true);
+    grid->DragDropSettings().SetOleRemoveRows(true);
+    std::vector<int> Stops;
+    grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+    grid->SetSelection({1, 2, 4, 3});
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+    Mouse().MouseDown(*grid, Mid(2, 2));
+    Mouse().MouseMove(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
+    Mouse().MouseUp(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    const plat::testing::TOfferedDrag& Drag = ui.Drags().Offered().front();
+    EXPECT_EQ(Drag.AllowedEffects, CopyOrMove);
+    ASSERT_FALSE(Drag.Image.isNull());
+    Drag.Image.save(QString::fromStdString(plat::testing::ArtifactPath("griddrop-drag-image.png")));
+    EXPECT_EQ(Stops, std::vector<int>{2});
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.4", "1.5"}));
+    EXPECT_EQ(Column(*Target, 1), (std::vector<std::string>{"Col 1", "1.2", "1.3", "1.1", "1.2", "1.3", "1.4", "1.5"}));
+}
+
+TEST_F(VezGridDragDropTest, RowsMovedWithinTheGridLeaveWhatTheyDropped)
+{
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+    TDragDropSettings& Settings = grid->DragDropSettings();
+    Settings.SetOleDropSource(true);
+    Settings.SetOleDropTarget(true);
+    Settings.SetOleInsertRows(true);
+    Settings.SetOleRemoveRows(true);
+    grid->SetSelection({1, 3, 4, 4});
+    ui.Drags().DropOn(*grid, Mid(2, 1), Held);
+
+    Mouse().MouseDown(*grid, Mid(2, 3));
+    Mouse().MouseMove(*grid, {Mid(2, 3).X, Mid(2, 3).Y + 10});
+    Mouse().MouseUp(*grid, {Mid(2, 3).X, Mid(2, 3).Y + 10});
+
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.3", "1.4", "1.1", "1.2", "1.5"}));
+}
+
+TEST_F(VezGridDragDropTest, CellsMovedOntoThemselvesClearOnlyWhatTheDropLeft)
+{
+    TDragDropSettings& Settings = grid->DragDropSettings();
+    Settings.SetOleDropSource(true);
+    Settings.SetOleDropTarget(true);
+    grid->SetSelection({1, 1, 2, 2});
+    ui.Drags().DropOn(*grid, Mid(2, 2), Held);
+
+    Mouse().MouseDown(*grid, Mid(1, 1));
+    Mouse().MouseMove(*grid, {Mid(1, 1).X + 10, Mid(1, 1).Y});
+    Mouse().MouseUp(*grid, {Mid(1, 1).X + 10, Mid(1, 1).Y});
+
+    EXPECT_EQ(grid->GetCellText(2, 2), "1.1");
+    EXPECT_EQ(grid->GetCellText(3, 3), "2.2");
+    for (const auto& [C, R] : {std::pair(1, 1), std::pair(2, 1), std::pair(1, 2)})
+        EXPECT_EQ(grid->GetCellText(C, R), "") << C << "," << R;
+}
+
+TEST_F(VezGridDragDropTest, RichTextGoesOutOnlyWithASingleRichCell)
+{
+    grid->DragDropSettings().SetOleDropRTF(true);
+    EXPECT_TRUE(OleDropRTFEnabled());
+    const std::string Rtf = "{\\rtf1 x}";
+    grid->SetSelection({2, 2, 2, 2});
+    grid->StartCellDragDrop("x", Rtf, nullptr);
+    grid->SetSelection({2, 2, 3, 2});
+    grid->StartCellDragDrop("x\ty", Rtf, nullptr);
+    grid->SetSelection({2, 2, 2, 2});
+    grid->StartCellDragDrop("plain", "plain", nullptr);
+    const auto& Offered = ui.Drags().Offered();
+    ASSERT_EQ(Offered.size(), 3u);
+    EXPECT_EQ(Offered[0].Data.Data(plat::kMimeRtf), Rtf);
+    EXPECT_FALSE(Offered[1].Data.HasFormat(plat::kMimeRtf));
+    EXPECT_FALSE(Offered[2].Data.HasFormat(plat::kMimeRtf));
+    grid->DragDropSettings().SetOleDropRTF(false);
+    EXPECT_FALSE(OleDropRTFEnabled());
+}
+
+TEST_F(VezGridDragDropTest, AColumnDroppedRightOfTheLastGoesLast)
+{
+    TDragDropSettings& Settings = grid->DragDropSettings();
+    Settings.SetOleDropTarget(true);
+    Settings.SetOleColumnReorder(true);
+    std::vector<std::string> Dropped;
+    grid->OnOleDropCol = [&](plat::TObject*, int ARow, int ACol, int DropCol) {
+        Dropped.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + std::to_string(DropCol));
+    };
+    ui.Drags().DropOn(*grid, {390, Mid(1, 0).Y}, Held);
+    EXPECT_EQ(grid->StartColumnDragDrop(1, CopyOrMove), static_cast<int>(plat::DROPEFFECT_MOVE));
+    EXPECT_EQ(grid->GetCellText(4, 0), "Col 1");
+    EXPECT_EQ(grid->GetCellText(1, 0), "Col 2");
+    EXPECT_EQ(Dropped, std::vector<std::string>{"5,-1 1"});
+
+    // Over a normal row a column is refused.
+    ui.Drags().DropOn(*grid, Mid(2, 3), Held);
+    EXPECT_EQ(grid->StartColumnDragDrop(1, CopyOrMove), grid::DRAGDROP_S_CANCEL);
+}
+
+TEST_F(VezGridDragDropTest, ArrowsMarkWhereRowsAndColumnsWouldLand)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    {
+        plat::testing::SyntheticDrag Drag(*grid, Offer(plat::kMimeText, "x"), CopyOrMove);
+        Drag.Enter(Mid(2, 3), Held);
+        Drag.Move(Mid(2, 3), Held);
+        EXPECT_EQ(ShownArrows(*grid), std::vector<TArrowDirection>{arrLeft});
+        WithArrows(*grid).save(QString::fromStdString(plat::testing::ArtifactPath("griddrop-row-arrow.png")));
+        Drag.Leave();
+        EXPECT_TRUE(ShownArrows(*grid).empty());
+    }
+    {
+        plat::testing::SyntheticDrag Drag(*grid, Offer(plat::kMimeGridColumn, std::string("\x01\x00\x00\x00", 4)),
+                                          CopyOrMove);
+        Drag.Enter(Mid(3, 0), Held);
+        Drag.Move(Mid(3, 0), Held);
+        EXPECT_EQ(ShownArrows(*grid), (std::vector<TArrowDirection>{arrUp, arrDown}));
+        WithArrows(*grid).save(QString::fromStdString(plat::testing::ArtifactPath("griddrop-column-arrows.png")));
+        Drag.Leave();
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
