@@ -76,7 +76,8 @@ std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count)
         FData.resize(position);
     // What lies past the end is appended rather than zero-filled first and then overwritten.
     const std::size_t overwritten = std::min(count, FData.size() - position);
-    std::memcpy(FData.data() + position, bytes, overwritten);
+    if (overwritten > 0)
+        std::memcpy(FData.data() + position, bytes, overwritten);
     FData.insert(FData.end(), bytes + overwritten, bytes + count);
     FPosition += Count;
     return Count;

@@ -35,32 +35,6 @@ struct TStreamHeader {
     std::int64_t ID = 0;
 };
 
-// The stored properties of a cell's properties record. CellObject travels as 0 and Control by
-// name; neither is given back to a grid. The Booleans start false, as an absent one reads.
-struct TStreamCellLook {
-    bool IsBaseCell = false;
-    int CellSpanX = -1;
-    int CellSpanY = -1;
-    plat::TAlignment Alignment = plat::taLeftJustify;
-    plat::TColor BorderColor = 0;
-    int BorderWidth = 0;
-    plat::TColor BrushColor = plat::clNone;
-    plat::TColor BrushColorTo = plat::clNone;
-    plat::TBrushStyle BrushStyle = plat::bsSolid;
-    int CellObject = 0;
-    plat::TColor FontColor = plat::clNone;
-    std::string FontName;
-    int FontSize = 0;
-    plat::TFontStyles FontStyle;
-    TEditorType Editor = edNormal;
-    TCellGradientDirection GradientDirection = GradientVertical;
-    bool ReadOnly = false;
-    TVAlignment VAlignment = vtaTop;
-    bool WordWrap = false;
-    int NodeLevel = 0;
-    std::string Control;
-};
-
 // The data a cell object owns, by its kind: a bitmap (ctBitmap, ctBitButton), an icon, a
 // picture, a file picture's name, or a list of texts (radio items; image indexes as decimal
 // numbers).
@@ -91,14 +65,42 @@ struct TStreamCellObject {
     TStreamCellData Data;
 };
 
+// The stored properties of a cell's properties record. CellObject travels as 0 and Control by
+// name; neither is given back to a grid. The Booleans start false, as an absent one reads.
+struct TStreamCellLook {
+    bool IsBaseCell = false;
+    int CellSpanX = -1;
+    int CellSpanY = -1;
+    plat::TAlignment Alignment = plat::taLeftJustify;
+    plat::TColor BorderColor = 0;
+    int BorderWidth = 0;
+    plat::TColor BrushColor = plat::clNone;
+    plat::TColor BrushColorTo = plat::clNone;
+    plat::TBrushStyle BrushStyle = plat::bsSolid;
+    int CellObject = 0;
+    plat::TColor FontColor = plat::clNone;
+    std::string FontName;
+    int FontSize = 0;
+    plat::TFontStyles FontStyle;
+    TEditorType Editor = edNormal;
+    TCellGradientDirection GradientDirection = GradientVertical;
+    bool ReadOnly = false;
+    TVAlignment VAlignment = vtaTop;
+    bool WordWrap = false;
+    int NodeLevel = 0;
+    std::string Control;
+    // The cell object that followed the record (HasGraphic), or none.
+    std::unique_ptr<TStreamCellObject> Object;
+};
+
 // One cell record: its position in the writing grid, its text (a view of the stream's bytes,
 // which outlive the description), and what followed it.
 struct TStreamCell {
     int Col = 0;
     int Row = 0;
     std::string_view Text;
+    // A million plain cells hold nothing else, so the entry stays small.
     std::unique_ptr<TStreamCellLook> Look;
-    std::unique_ptr<TStreamCellObject> Object;
 };
 
 struct TCellStreamContent {

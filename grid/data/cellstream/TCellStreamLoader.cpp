@@ -87,8 +87,8 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Po
             Blocks.push_back({C, R, std::max(0, Cell.Look->CellSpanX) + std::int64_t{1},
                               std::max(0, Cell.Look->CellSpanY) + std::int64_t{1}});
         }
-        if (Cell.Object)
-            PutObject(C, R, *Cell.Object);
+        if (Cell.Look->Object)
+            PutObject(C, R, *Cell.Look->Object);
     }
     for (const TBlock& Block : Blocks)
         FHost.MergeCells(Block.Col, Block.Row, static_cast<int>(std::min<std::int64_t>(Block.SpanX, Cols - Block.Col)),

@@ -32,7 +32,8 @@ void ExpectRecord(Reader& R, std::string_view ClassName)
 }
 
 // Calls OnProperty with the index of every property of the record among Props; the names must
-// be known and come in that order, each at most once.
+// be known and come in that order, each at most once. So a name is looked for only among the
+// properties after the last one read, where it is mostly the first.
 template <typename F>
 void ReadProperties(Reader& R, std::span<const std::string_view> Props, F&& OnProperty)
 {
@@ -40,10 +41,10 @@ void ReadProperties(Reader& R, std::span<const std::string_view> Props, F&& OnPr
     std::string_view Name;
     Type T{};
     while (R.NextProperty(Name, T)) {
-        const int Index = Names::IndexOf(Props, Name);
-        Require(Index > Last);
-        Last = Index;
-        OnProperty(Index, T);
+        const int Found = Names::IndexOf(Props.subspan(static_cast<std::size_t>(Last + 1)), Name);
+        Require(Found >= 0);
+        Last += 1 + Found;
+        OnProperty(Last, T);
     }
 }
 
@@ -246,9 +247,9 @@ TStreamCell ReadCell(Reader& R)
     C.Look = ReadLook(R, HasGraphic);
     if (!HasGraphic)
         return C;
-    C.Object = std::make_unique<TStreamCellObject>();
-    ReadObjectFields(R, *C.Object);
-    ReadObjectData(R, *C.Object);
+    C.Look->Object = std::make_unique<TStreamCellObject>();
+    ReadObjectFields(R, *C.Look->Object);
+    ReadObjectData(R, *C.Look->Object);
     return C;
 }
 
