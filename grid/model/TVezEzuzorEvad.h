@@ -1834,13 +1834,13 @@ public:
     virtual void FormulaEditing(bool /*Active*/) {}
     // Whether binary cells are pasted: Navigation.AllowFmtClipboard.
     virtual bool CanPasteCells();
-    using TClipboardBeforePasteWideCellEvent =
+    using TBeforeCellPasteWideEvent =
         std::function<void(plat::TObject* Sender, int ACol, int ARow, std::u16string& Value, bool& Allow)>;
-    using TClipboardAfterPasteWideCellEvent =
+    using TAfterCellPasteWideEvent =
         std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::u16string& Value)>;
     // A pasted packed wide text, before and after it is stored.
-    TClipboardBeforePasteWideCellEvent OnClipboardBeforePasteWideCell;
-    TClipboardAfterPasteWideCellEvent OnClipboardAfterPasteWideCell;
+    TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
+    TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
     // Pastes tab- and line-separated Text with its top-left at (ACol, ARow); Rows and Cols come
     // back as the lines and the most fields of a line; the result is the count of fields, without
     // the empty rest after a final break. Only where the grid takes edits (goEditing,
@@ -2241,8 +2241,8 @@ public:
     virtual void EditKeyUpHook(const std::string& /*Text*/, plat::TPoint /*CaretPoint*/, int /*CaretIndex*/) {}
     virtual void EditorKeyHook(bool /*IsFormula*/) {}
     TEditChangeEvent OnEditChange;
-    TClipboardBeforePasteCellEvent OnClipboardBeforePasteCell;
-    TClipboardAfterPasteCellEvent OnClipboardAfterPasteCell;
+    TBeforeCellPasteEvent OnClipboardBeforePasteCell;
+    TAfterCellPasteEvent OnClipboardAfterPasteCell;
 
 protected:
     plat::TInplaceEdit* CreateEditor() override;

@@ -177,9 +177,9 @@ using TAutoInsertColEvent = std::function<void(plat::TObject* Sender, int ACol)>
 // The editor's text changed (not while the grid loads it).
 using TEditChangeEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::string& Value)>;
 // A paste into the editor: the owner may change the pasted text or refuse it.
-using TClipboardBeforePasteCellEvent =
+using TBeforeCellPasteEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, std::string& Value, bool& Allow)>;
-using TClipboardAfterPasteCellEvent =
+using TAfterCellPasteEvent =
     std::function<void(plat::TObject* Sender, int ACol, int ARow, const std::string& Value)>;
 
 // ---- Validation ----

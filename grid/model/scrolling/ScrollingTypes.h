@@ -11,7 +11,7 @@ enum TScrollHintType : std::uint8_t { shNone, shVertical, shHorizontal, shBoth }
 // Scroll bars shown even when everything fits.
 enum TScrollBarAlways : std::uint8_t { saNone, saVert, saHorz, saBoth };
 // Where a drag near the grid's edges scrolls it.
-enum TDragScrollDir : std::uint8_t { dsdUp, dsdDown, dsdLeft, dsdRight };
-using TDragScrollDirection = plat::TSet<TDragScrollDir>;
+enum TDragScrollDirections : std::uint8_t { dsdUp, dsdDown, dsdLeft, dsdRight };
+using TDragScrollDirection = plat::TSet<TDragScrollDirections>;
 
 }  // namespace skelda::grid
