@@ -192,6 +192,17 @@ TEST_F(VezGridDragDropTest, TextLandsOnNormalCellsWithTheKeysEffect)
     EXPECT_EQ(ShownArrows(*grid), std::vector<TArrowDirection>{});
 }
 
+// An empty inner line is a row of the drop; the empty rest after the final break is not.
+TEST_F(VezGridDragDropTest, InsertedRowsCountEmptyInnerLinesButNotTheFinalBreak)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    grid->DragDropSettings().SetOleInsertRows(true);
+    DragOnto(*grid, Offer(plat::kMimeText, "a\r\n\r\nb\r\n"), Mid(1, 2));
+    EXPECT_EQ(grid->GetRowCount(), 9);
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "a", "", "b", "1.2", "1.3", "1.4", "1.5"}));
+    EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{1, 2, 1, 4}));
+}
+
 TEST_F(VezGridDragDropTest, ARefusedDropChangesNothingAndTellsNoDropped)
 {
     grid->DragDropSettings().SetOleDropTarget(true);
