@@ -64,6 +64,10 @@ constexpr TRasterOp WHITENESS = 0x00FF0062;
 // Background modes for text and hatched brushes.
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 
+// Mapping modes: MM_TEXT draws in device pixels (y down); MM_LOMETRIC in tenths of a
+// millimetre with y up, so a page lies at y <= 0.
+enum : int { MM_TEXT = 1, MM_LOMETRIC = 2 };
+
 // Pixels that cannot be read (outside the surface or clip, or a surface without pixel access).
 constexpr std::int32_t CLR_INVALID = -1;
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/TCanvas.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/MulDiv.h"
 #include "platform/core/RectOps.h"
 #include "platform/graphics/ControlCharacters.h"
 #include "platform/graphics/CosmeticLine.h"
@@ -25,6 +26,7 @@
 #include <exception>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace plat {
 
@@ -62,6 +64,13 @@ TRect Normalized(int x1, int y1, int x2, int y2)
 {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
+
+TRect Normalized(const TRect& r) { return Normalized(r.Left, r.Top, r.Right, r.Bottom); }
+
+// Logical units per inch of MM_LOMETRIC.
+constexpr int kTenthsMmPerInch = 254;
+
+int PixelsPerInchOf(const TCanvasBackend& backend) { return std::max(1, backend.PixelsPerInch()); }
 
 
 // Qt's clip operations treat "no clip yet" differently from an intersection with everything.
@@ -320,6 +329,44 @@ private:
     int FExceptions;
 };
 
+// While a call draws in page pixels: coordinates pass unmapped, and the selected pen and font
+// are stood in for by copies whose width and height are in page pixels, so the drawing code
+// below sees a text-mode canvas. The caller's pen and font come back untouched at the end.
+class TCanvas::DeviceUnits {
+public:
+    explicit DeviceUnits(TCanvas& canvas) : FCanvas(canvas), FActive(canvas.Mapped())
+    {
+        if (!FActive)
+            return;
+        auto font = std::make_unique<TFont>();
+        font->SetPixelsPerInch(canvas.FFont->GetPixelsPerInch());
+        font->Assign(*canvas.FFont);
+        font->SetHeight(canvas.PageLength(canvas.FFont->GetHeight()));
+        auto pen = std::make_unique<TPen>();
+        pen->Assign(*canvas.FPen);
+        pen->SetWidth(std::max(1, canvas.PageLength(canvas.FPen->GetWidth())));
+        FFont = std::exchange(canvas.FFont, std::move(font));
+        FPen = std::exchange(canvas.FPen, std::move(pen));
+        canvas.FInDeviceUnits = true;
+    }
+    ~DeviceUnits()
+    {
+        if (!FActive)
+            return;
+        FCanvas.FFont = std::move(FFont);
+        FCanvas.FPen = std::move(FPen);
+        FCanvas.FInDeviceUnits = false;
+    }
+    DeviceUnits(const DeviceUnits&) = delete;
+    DeviceUnits& operator=(const DeviceUnits&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    bool FActive;
+    std::unique_ptr<TFont> FFont;
+    std::unique_ptr<TPen> FPen;
+};
+
 TCanvas::TCanvas(std::unique_ptr<TCanvasBackend> Backend)
     : FBackend(std::move(Backend)), FFont(std::make_unique<TFont>()), FPen(std::make_unique<TPen>()),
       FBrush(std::make_unique<TBrush>())
@@ -374,7 +421,10 @@ std::string TCanvas::BrushText() const
 
 std::string TCanvas::FontText() const
 {
-    std::string text = "font=" + FFont->GetName() + "," + std::to_string(FFont->GetSize()) + "," + RecordedColor(FFont->GetColor());
+    // Points mean nothing to a font whose height is in tenths of a millimetre.
+    const std::string size =
+        FMapMode == MM_TEXT ? std::to_string(FFont->GetSize()) : "height=" + std::to_string(FFont->GetHeight());
+    std::string text = "font=" + FFont->GetName() + "," + size + "," + RecordedColor(FFont->GetColor());
     const TFontStyles style = FFont->GetStyle();
     if (style.Contains(fsBold))
         text += ",bold";
@@ -403,10 +453,12 @@ void TCanvas::LineTo(int X, int Y)
     });
     if (FPen->GetStyle() == psClear)
         return;
+    const std::vector<TPoint> segment = PagePoints({from, {X, Y}});
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
-    StrokeSegments(*p.get(), *this, {from, {X, Y}}, false);
+    StrokeSegments(*p.get(), *this, segment, false);
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& Points)
@@ -414,10 +466,12 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points)
     CallScope scope(*this, [&] { return "Polyline(" + PointsText(Points) + ") " + PenText(); });
     if (Points.size() < 2 || FPen->GetStyle() == psClear)
         return;
+    const std::vector<TPoint> points = PagePoints(Points);
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
-    StrokeSegments(*p.get(), *this, Points, false);
+    StrokeSegments(*p.get(), *this, points, false);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& Points)
@@ -425,25 +479,28 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points)
     CallScope scope(*this, [&] { return "Polygon(" + PointsText(Points) + ") " + PenText() + " " + BrushText(); });
     if (Points.size() < 2)
         return;
+    const std::vector<TPoint> points = PagePoints(Points);
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     QPolygon polygon;
-    for (const TPoint& pt : Points)
+    for (const TPoint& pt : points)
         polygon << QPoint(pt.X, pt.Y);
     FillShape(*p.get(), MakeBrushFill(*this, FPen->GetMode()), [&](QPainter& painter) { painter.drawPolygon(polygon, Qt::OddEvenFill); });
     if (FPen->GetStyle() != psClear)
-        StrokeSegments(*p.get(), *this, Points, true);
+        StrokeSegments(*p.get(), *this, points, true);
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
     CallScope scope(*this, [&] { return "Rectangle(" + RectText({X1, Y1, X2, Y2}) + ") " + PenText() + " " + BrushText(); });
+    const TRect r = Normalized(PageCorners({X1, Y1, X2, Y2}));
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
     QPainter& painter = *p.get();
-    const TRect r = Normalized(X1, Y1, X2, Y2);
     const BrushFill fill = MakeBrushFill(*this, FPen->GetMode());
     if (FPen->GetStyle() == psClear) {
         // Without a pen the platform filled one pixel less to the right and bottom.
@@ -497,12 +554,14 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     CallScope scope(*this, [&] {
         return "RoundRect(" + RectText({X1, Y1, X2, Y2}) + "," + std::to_string(X3) + "," + std::to_string(Y3) + ") " + PenText() + " " + BrushText();
     });
+    const TRect r = Normalized(PageCorners({X1, Y1, X2, Y2}));
+    const qreal rx = std::abs(PageLength(X3)) / 2.0;
+    const qreal ry = std::abs(PageLength(Y3)) / 2.0;
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
-    const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
-    const qreal rx = std::abs(X3) / 2.0;
-    const qreal ry = std::abs(Y3) / 2.0;
+    const QRectF bounds = CurveBounds(r, *FPen);
     auto shape = [&](QPainter& painter) { painter.drawRoundedRect(bounds, rx, ry, Qt::AbsoluteSize); };
     FillShape(*p.get(), MakeBrushFill(*this, FPen->GetMode()), shape);
     if (FPen->GetStyle() != psClear) {
@@ -514,10 +573,12 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     CallScope scope(*this, [&] { return "Ellipse(" + RectText({X1, Y1, X2, Y2}) + ") " + PenText() + " " + BrushText(); });
+    const TRect r = Normalized(PageCorners({X1, Y1, X2, Y2}));
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
-    const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
+    const QRectF bounds = CurveBounds(r, *FPen);
     auto shape = [&](QPainter& painter) { painter.drawEllipse(bounds); };
     FillShape(*p.get(), MakeBrushFill(*this, FPen->GetMode()), shape);
     if (FPen->GetStyle() != psClear) {
@@ -533,11 +594,15 @@ void TCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     });
     if (FPen->GetStyle() == psClear)
         return;
+    const TRect r = Normalized(PageCorners({X1, Y1, X2, Y2}));
+    const TPoint start = PagePoint({X3, Y3});
+    const TPoint end = PagePoint({X4, Y4});
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
-    const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
-    const ArcSpan arc = ArcBetween(bounds, {X3, Y3}, {X4, Y4});
+    const QRectF bounds = CurveBounds(r, *FPen);
+    const ArcSpan arc = ArcBetween(bounds, start, end);
     SelectCurvePen(*p.get(), *this);
     p->drawArc(bounds, arc.start16, arc.span16);
 }
@@ -547,11 +612,15 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     CallScope scope(*this, [&] {
         return "Pie(" + RectText({X1, Y1, X2, Y2}) + "," + PointsText({{X3, Y3}, {X4, Y4}}) + ") " + PenText() + " " + BrushText();
     });
+    const TRect r = Normalized(PageCorners({X1, Y1, X2, Y2}));
+    const TPoint start = PagePoint({X3, Y3});
+    const TPoint end = PagePoint({X4, Y4});
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !SelectPenMode(*p.get(), FPen->GetMode()))
         return;
-    const QRectF bounds = CurveBounds(Normalized(X1, Y1, X2, Y2), *FPen);
-    const ArcSpan arc = ArcBetween(bounds, {X3, Y3}, {X4, Y4});
+    const QRectF bounds = CurveBounds(r, *FPen);
+    const ArcSpan arc = ArcBetween(bounds, start, end);
     auto shape = [&](QPainter& painter) { painter.drawPie(bounds, arc.start16, arc.span16); };
     FillShape(*p.get(), MakeBrushFill(*this, FPen->GetMode()), shape);
     if (FPen->GetStyle() != psClear) {
@@ -563,23 +632,24 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
 void TCanvas::FillRect(const TRect& Rect)
 {
     CallScope scope(*this, [&] { return "FillRect(" + RectText(Rect) + ") " + BrushText(); });
-    if (Rect.IsEmpty())
+    const TRect r = PageRect(Rect);
+    if (r.IsEmpty())
         return;
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
-        FillRectWith(*p.get(), MakeBrushFill(*this, pmCopy), ToQRect(Rect));
+        FillRectWith(*p.get(), MakeBrushFill(*this, pmCopy), ToQRect(r));
 }
 
 void TCanvas::FrameRect(const TRect& Rect)
 {
     CallScope scope(*this, [&] { return "FrameRect(" + RectText(Rect) + ") " + BrushText(); });
-    if (Rect.IsEmpty())
+    const TRect r = PageRect(Rect);
+    if (r.IsEmpty())
         return;
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p)
         return;
     const BrushFill fill = MakeBrushFill(*this, pmCopy);
-    const TRect& r = Rect;
     FillRectWith(*p.get(), fill, ToQRect({r.Left, r.Top, r.Right, r.Top + 1}));
     if (r.Height() > 1)
         FillRectWith(*p.get(), fill, ToQRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}));
@@ -593,7 +663,8 @@ void TCanvas::FrameRect(const TRect& Rect)
 void TCanvas::DrawFocusRect(const TRect& Rect)
 {
     CallScope scope(*this, [&] { return "DrawFocusRect(" + RectText(Rect) + ")"; });
-    if (Rect.IsEmpty())
+    const TRect r = PageRect(Rect);
+    if (r.IsEmpty())
         return;
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p || !p->paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
@@ -602,7 +673,6 @@ void TCanvas::DrawFocusRect(const TRect& Rect)
     // second call restores the pixels exactly.
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     const QBrush dots(Qt::white, Qt::Dense4Pattern);
-    const TRect& r = Rect;
     p->fillRect(ToQRect({r.Left, r.Top, r.Right, r.Top + 1}), dots);
     if (r.Height() > 1)
         p->fillRect(ToQRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}), dots);
@@ -633,9 +703,10 @@ void TCanvas::SetPixels(int X, int Y, TColor Color)
             surface.Set(x, y, Color);
         return;
     }
+    const TPoint pixel = PagePoint({X, Y});
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
-        p->fillRect(X, Y, 1, 1, ToQColor(Color));
+        p->fillRect(pixel.X, pixel.Y, 1, 1, ToQColor(Color));
 }
 
 void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle)
@@ -654,7 +725,7 @@ void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle)
     std::vector<QRect> rects;
     rects.reserve(spans.size());
     for (const TRect& span : spans)
-        rects.push_back(ToQRect(LogicalRect(span)));
+        rects.push_back(ToQRect(DeviceToPage(span)));
     QRegion area;
     area.setRects(rects.data(), static_cast<int>(rects.size()));
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
@@ -669,19 +740,22 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text)
     CallScope scope(*this, [&] {
         return "TextOut(" + std::to_string(X) + "," + std::to_string(Y) + "," + Quoted(Text) + ") " + FontText();
     });
-    const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
-    const QString text = WithoutControlCharacters(ToQString(Text));
-    const int widthPx = TextWidthCache::Advance(QFontMetrics(font), fontKey, text);
+    const TPoint at = PagePoint({X, Y});
+    int widthPx = 0;
     {
+        DeviceUnits units(*this);
+        const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
+        const QString text = WithoutControlCharacters(ToQString(Text));
+        widthPx = TextWidthCache::Advance(QFontMetrics(font), fontKey, text);
         PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
         if (p) {
             // An orientation turns the text about its top-left corner, counter-clockwise.
-            p->translate(X, Y);
+            p->translate(at.X, at.Y);
             p->rotate(-FFont->GetOrientation() / 10.0);
             PaintTextLine(*p.get(), font, {0, 0}, {{{0, text}}, widthPx, {}}, ToQColor(FFont->GetColor()), TextBackground(*this));
         }
     }
-    FPenPos = {X + widthPx, Y};
+    FPenPos = {X + LogicalLength(widthPx), Y};
 }
 
 void TCanvas::TextRect(const TRect& Rect, int X, int Y, const std::string& Text)
@@ -689,18 +763,21 @@ void TCanvas::TextRect(const TRect& Rect, int X, int Y, const std::string& Text)
     CallScope scope(*this, [&] {
         return "TextRect(" + RectText(Rect) + "," + std::to_string(X) + "," + std::to_string(Y) + "," + Quoted(Text) + ") " + FontText();
     });
-    if (Rect.IsEmpty())
+    const TRect r = PageRect(Rect);
+    const TPoint at = PagePoint({X, Y});
+    if (r.IsEmpty())
         return;
+    DeviceUnits units(*this);
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (!p)
         return;
     if (FBrush->GetStyle() != bsClear)
-        p->fillRect(ToQRect(Rect), ToQColor(FBkColor));
-    p->setClipRect(ToQRect(Rect), CombinedClip(*p.get()));
+        p->fillRect(ToQRect(r), ToQColor(FBkColor));
+    p->setClipRect(ToQRect(r), CombinedClip(*p.get()));
     const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
     const QString text = WithoutControlCharacters(ToQString(Text));
     const int widthPx = TextWidthCache::Advance(QFontMetrics(font), fontKey, text);
-    p->translate(X, Y);
+    p->translate(at.X, at.Y);
     p->rotate(-FFont->GetOrientation() / 10.0);
     PaintTextLine(*p.get(), font, {0, 0}, {{{0, text}}, widthPx, {}}, ToQColor(FFont->GetColor()), TextBackground(*this));
 }
@@ -709,13 +786,44 @@ TSize TCanvas::TextExtent(const std::string& Text)
 {
     if (Text.empty())
         return {0, 0};
-    const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
-    const QFontMetrics metrics(font);
-    return {TextWidthCache::Advance(metrics, fontKey, WithoutControlCharacters(ToQString(Text))), metrics.height()};
+    TSize sizePx;
+    {
+        DeviceUnits units(*this);
+        const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
+        const QFontMetrics metrics(font);
+        sizePx = {TextWidthCache::Advance(metrics, fontKey, WithoutControlCharacters(ToQString(Text))), metrics.height()};
+    }
+    return {LogicalLength(sizePx.cx), LogicalLength(sizePx.cy)};
+}
+
+int TCanvas::DrawTextMapped(const std::string& Text, TRect& Rect, unsigned Format)
+{
+    TRect page = PageRect(Rect);
+    const auto drawInPagePixels = [&] {
+        int heightPx = 0;
+        {
+            DeviceUnits units(*this);
+            heightPx = DrawText(Text, page, Format);
+        }
+        return LogicalLength(heightPx);
+    };
+    if (Format & DT_CALCRECT) {
+        const int height = drawInPagePixels();
+        // The text needs room to the right and down the page, which is y downward.
+        Rect.Right = Rect.Left + LogicalLength(page.Width());
+        Rect.Bottom = Rect.Top - LogicalLength(page.Height());
+        return height;
+    }
+    CallScope scope(*this, [&] {
+        return "DrawText(" + Quoted(Text) + "," + RectText(Rect) + "," + Hex(Format, 4) + ") " + FontText();
+    });
+    return drawInPagePixels();
 }
 
 int TCanvas::DrawText(const std::string& Text, TRect& Rect, unsigned Format)
 {
+    if (Mapped())
+        return DrawTextMapped(Text, Rect, Format);
     const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
     const TextFormatter formatter(font, fontKey, Format, Rect.Width());
     const bool measureOnly = Format & DT_CALCRECT;
@@ -796,8 +904,14 @@ int TCanvas::DrawText(const std::string& Text, TRect& Rect, unsigned Format)
 bool TCanvas::DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags)
 {
     CallScope scope(*this, [&] { return "DrawEdge(" + RectText(Rect) + "," + Hex(Edge, 2) + "," + Hex(Flags, 4) + ")"; });
-    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
-    return EdgePainter(p.get()).Draw(Rect, Edge, Flags);
+    TRect page = PageCorners(Rect);
+    bool drawn = false;
+    {
+        PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
+        drawn = EdgePainter(p.get()).Draw(page, Edge, Flags);
+    }
+    Rect = LogicalCorners(page);
+    return drawn;
 }
 
 bool TCanvas::DrawFrameControl(TRect& Rect, unsigned Type, unsigned State)
@@ -805,17 +919,27 @@ bool TCanvas::DrawFrameControl(TRect& Rect, unsigned Type, unsigned State)
     CallScope scope(*this, [&] {
         return "DrawFrameControl(" + RectText(Rect) + "," + std::to_string(Type) + "," + Hex(State, 4) + ")";
     });
-    PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
-    return FrameControlPainter(p.get()).Draw(Rect, Type, State);
+    TRect page = PageCorners(Rect);
+    bool drawn = false;
+    {
+        PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
+        drawn = FrameControlPainter(p.get()).Draw(page, Type, State);
+    }
+    Rect = LogicalCorners(page);
+    return drawn;
 }
 
 void TCanvas::Draw(int X, int Y, const TGraphic* Graphic)
 {
     if (!Graphic || Graphic->GetEmpty())
         return;
-    const TRect r = Bounds(X, Y, Graphic->GetWidth(), Graphic->GetHeight());
+    // In MM_LOMETRIC a picture pixel is a logical unit, hanging down the page from (X, Y).
+    const TRect r = Mapped() ? TRect{X, Y, X + Graphic->GetWidth(), Y - Graphic->GetHeight()}
+                             : Bounds(X, Y, Graphic->GetWidth(), Graphic->GetHeight());
     CallScope scope(*this, [&] { return "Draw(" + std::to_string(X) + "," + std::to_string(Y) + ") " + Graphic->ClassName(); });
-    Graphic->Draw(*this, r);
+    const TRect page = PageCorners(r);
+    DeviceUnits units(*this);
+    Graphic->Draw(*this, page);
 }
 
 void TCanvas::StretchDraw(const TRect& Rect, const TGraphic* Graphic)
@@ -823,7 +947,9 @@ void TCanvas::StretchDraw(const TRect& Rect, const TGraphic* Graphic)
     if (!Graphic || Graphic->GetEmpty())
         return;
     CallScope scope(*this, [&] { return "StretchDraw(" + RectText(Rect) + ") " + Graphic->ClassName(); });
-    Graphic->Draw(*this, Rect);
+    const TRect page = PageCorners(Rect);
+    DeviceUnits units(*this);
+    Graphic->Draw(*this, page);
 }
 
 void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source)
@@ -831,19 +957,25 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
     CallScope scope(*this, [&] {
         return "DrawImage(" + RectText(Dest) + ") " + std::to_string(Image.width()) + "x" + std::to_string(Image.height());
     });
-    if (Image.isNull() || Dest.IsEmpty() || Source.IsEmpty())
+    const TRect dest = PageCorners(Dest);
+    if (Image.isNull() || dest.IsEmpty() || Source.IsEmpty())
         return;
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
     if (p)
-        p->drawImage(ToQRect(Dest), Image, ToQRect(Source));
+        p->drawImage(ToQRect(dest), Image, ToQRect(Source));
 }
 
 void TCanvas::PaintWith(const std::string& Call, const std::function<void(QPainter&)>& Paint)
 {
     CallScope scope(*this, [&] { return Call; });
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
-    if (p)
-        Paint(*p.get());
+    if (!p)
+        return;
+    if (Mapped()) {
+        const qreal scale = static_cast<qreal>(PixelsPerInchOf(*FBackend)) / kTenthsMmPerInch;
+        p->scale(scale, -scale);
+    }
+    Paint(*p.get());
 }
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRect)
@@ -862,7 +994,8 @@ void TCanvas::StretchBlt(const TRect& Dest, TCanvas& Source, const TRect& Source
         return std::string(callName) + "(" + RectText(Dest) + ",src=" + RectText(SourceRect) + "," + Hex(Rop, 8) + ")";
     });
     const RasterOperation rop(Rop);
-    const TRect dest = Normalized(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom);
+    const TRect pageDest = PageCorners(Dest);
+    const TRect dest = Normalized(pageDest);
     if (dest.IsEmpty())
         return;
     QImage source;
@@ -872,7 +1005,7 @@ void TCanvas::StretchBlt(const TRect& Dest, TCanvas& Source, const TRect& Source
             throw EInvalidOperation("Cannot copy from a canvas whose pixels cannot be read");
         if (SourceRect.Width() == 0 || SourceRect.Height() == 0)
             return;
-        source = SourcePixels(*sourcePixels, Source.DeviceRect(SourceRect), Dest);
+        source = SourcePixels(*sourcePixels, Source.DeviceRect(SourceRect), pageDest);
         if (source.isNull())
             return;
         // A mirrored source reads its pixels the other way round.
@@ -884,7 +1017,7 @@ void TCanvas::StretchBlt(const TRect& Dest, TCanvas& Source, const TRect& Source
         // Written straight into the pixels, past the painter that would mirror it.
         if (FMirrorWidthPx && !source.isNull())
             source = source.mirrored(true, false);
-        PixelSurface(*pixels, FClip).Combine(DeviceRect(dest), source, rop, pattern);
+        PixelSurface(*pixels, FClip).Combine(PageToDevice(dest), source, rop, pattern);
         return;
     }
     PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
@@ -931,14 +1064,14 @@ void TCanvas::SelectClipRgn(const TRegion* Region)
 
 void TCanvas::IntersectClipRect(const TRect& Rect)
 {
-    const TRegion area(DeviceRect(Rect));
+    const TRegion area(PageToDevice(PageRect(Rect)));
     const TSize size = FBackend->DeviceSize();
     FClip = (FClip ? *FClip : TRegion(plat::Rect(0, 0, size.cx, size.cy))).Intersect(area);
 }
 
 void TCanvas::ExcludeClipRect(const TRect& Rect)
 {
-    const TRegion area(DeviceRect(Rect));
+    const TRegion area(PageToDevice(PageRect(Rect)));
     const TSize size = FBackend->DeviceSize();
     FClip = (FClip ? *FClip : TRegion(plat::Rect(0, 0, size.cx, size.cy))).Subtract(area);
 }
@@ -958,15 +1091,82 @@ void TCanvas::SetCanvasOrientation(TCanvasOrientation Value, int MirrorWidthPx)
         FMirrorWidthPx.reset();
 }
 
-TRect TCanvas::DeviceRect(const TRect& Logical) const
+int TCanvas::SetMapMode(int Mode)
 {
-    TRect r = Logical;
+    if (Mode != MM_TEXT && Mode != MM_LOMETRIC)
+        throw EInvalidArgument("Unknown mapping mode " + std::to_string(Mode));
+    const int previous = FMapMode;
+    FMapMode = Mode;
+    if (FCallDepth == 0 && FBackend->IsRecording())
+        FBackend->Record("SetMapMode(" + std::string(Mode == MM_TEXT ? "MM_TEXT" : "MM_LOMETRIC") + ")");
+    return previous;
+}
+
+TPoint TCanvas::PagePoint(TPoint Logical) const
+{
+    if (!Mapped())
+        return Logical;
+    const int dpi = PixelsPerInchOf(*FBackend);
+    return {MulDiv(Logical.X, dpi, kTenthsMmPerInch), -MulDiv(Logical.Y, dpi, kTenthsMmPerInch)};
+}
+
+TPoint TCanvas::LogicalPoint(TPoint Page) const
+{
+    if (!Mapped())
+        return Page;
+    const int dpi = PixelsPerInchOf(*FBackend);
+    return {MulDiv(Page.X, kTenthsMmPerInch, dpi), -MulDiv(Page.Y, kTenthsMmPerInch, dpi)};
+}
+
+TRect TCanvas::PageCorners(const TRect& Logical) const
+{
+    const TPoint topLeft = PagePoint({Logical.Left, Logical.Top});
+    const TPoint bottomRight = PagePoint({Logical.Right, Logical.Bottom});
+    return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+TRect TCanvas::LogicalCorners(const TRect& Page) const
+{
+    const TPoint topLeft = LogicalPoint({Page.Left, Page.Top});
+    const TPoint bottomRight = LogicalPoint({Page.Right, Page.Bottom});
+    return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+TRect TCanvas::PageRect(const TRect& Logical) const
+{
+    // Text mode keeps a reversed rectangle as the caller gave it (drawing nothing), as before;
+    // y up reverses every rectangle whose Top lies above its Bottom, which is the usual one.
+    return Mapped() ? Normalized(PageCorners(Logical)) : Logical;
+}
+
+int TCanvas::PageLength(int Logical) const
+{
+    return Mapped() ? MulDiv(Logical, PixelsPerInchOf(*FBackend), kTenthsMmPerInch) : Logical;
+}
+
+int TCanvas::LogicalLength(int PagePx) const
+{
+    return Mapped() ? MulDiv(PagePx, kTenthsMmPerInch, PixelsPerInchOf(*FBackend)) : PagePx;
+}
+
+std::vector<TPoint> TCanvas::PagePoints(const std::vector<TPoint>& Logical) const
+{
+    std::vector<TPoint> page;
+    page.reserve(Logical.size());
+    for (const TPoint& p : Logical)
+        page.push_back(PagePoint(p));
+    return page;
+}
+
+TRect TCanvas::PageToDevice(const TRect& Page) const
+{
+    TRect r = Page;
     if (FMirrorWidthPx)
-        r = MirroredRect(Logical, *FMirrorWidthPx);
+        r = MirroredRect(Page, *FMirrorWidthPx);
     return MovedRect(r, FViewportOrg);
 }
 
-TRect TCanvas::LogicalRect(const TRect& Device) const
+TRect TCanvas::DeviceToPage(const TRect& Device) const
 {
     const TRect r = MovedRect(Device, {-FViewportOrg.X, -FViewportOrg.Y});
     if (!FMirrorWidthPx)
@@ -974,15 +1174,38 @@ TRect TCanvas::LogicalRect(const TRect& Device) const
     return MirroredRect(r, *FMirrorWidthPx);
 }
 
+TRect TCanvas::DeviceRect(const TRect& Logical) const
+{
+    return PageToDevice(PageCorners(Logical));
+}
+
+TRect TCanvas::LogicalRect(const TRect& Device) const
+{
+    return LogicalCorners(DeviceToPage(Device));
+}
+
+TPoint TCanvas::LPtoDP(TPoint Logical) const
+{
+    const TRect device = DeviceRect({Logical.X, Logical.Y, Logical.X, Logical.Y});
+    return {device.Left, device.Top};
+}
+
+TPoint TCanvas::DPtoLP(TPoint Device) const
+{
+    const TRect logical = LogicalRect({Device.X, Device.Y, Device.X, Device.Y});
+    return {logical.Left, logical.Top};
+}
+
 TPoint TCanvas::DevicePixel(int X, int Y) const
 {
-    const TRect pixel = DeviceRect(Rect(X, Y, X + 1, Y + 1));
+    const TPoint page = PagePoint({X, Y});
+    const TRect pixel = PageToDevice(Rect(page.X, page.Y, page.X + 1, page.Y + 1));
     return {pixel.Left, pixel.Top};
 }
 
 int TCanvas::SaveDC()
 {
-    FSaved.push_back({FViewportOrg, FMirrorWidthPx, FClip, FBkMode, FBkColor, FPenPos});
+    FSaved.push_back({FMapMode, FViewportOrg, FMirrorWidthPx, FClip, FBkMode, FBkColor, FPenPos});
     return static_cast<int>(FSaved.size());
 }
 
@@ -993,6 +1216,7 @@ bool TCanvas::RestoreDC(int SavedIndex)
     if (index < 1 || index > count)
         return false;
     const SavedState& state = FSaved[index - 1];
+    FMapMode = state.mapMode;
     FViewportOrg = state.viewportOrg;
     FMirrorWidthPx = state.mirrorWidthPx;
     FClip = state.clip;

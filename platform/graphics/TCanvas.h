@@ -40,9 +40,12 @@ enum TCanvasOrientation { coLeftToRight, coRightToLeft };
 // leave out their right and bottom edges, LineTo leaves out its end pixel, pen, brush and font
 // are selected objects, text has a background mode, nothing is antialiased.
 //
-// Coordinates are logical: device = logical + viewport origin. Clip regions handed to
-// SelectClipRgn are in device coordinates, rectangles of IntersectClipRect/ExcludeClipRect in
-// logical ones, as on the platform the program was written for.
+// Coordinates are logical: device = mapped logical + viewport origin. The mapping mode is
+// MM_TEXT (one logical unit is one device pixel) unless SetMapMode picks MM_LOMETRIC (0.1 mm,
+// y up, at the device's PixelsPerInch); in it, lengths (pen widths, font heights, text metrics)
+// are logical units too. Clip regions handed to SelectClipRgn are in device coordinates,
+// rectangles of IntersectClipRect/ExcludeClipRect in logical ones, as on the platform the
+// program was written for.
 //
 // OnChanging/OnChange fire around every drawing call a caller makes (once for composite
 // routines), so that an owner such as a bitmap knows its pixels changed.
@@ -139,6 +142,19 @@ public:
     // Bounds of the visible part in logical coordinates (the whole surface when not clipped).
     TRect GetClipRect() const;
 
+    // MM_TEXT or MM_LOMETRIC; SetMapMode returns the previous mode, and raises
+    // EInvalidArgument for any other, leaving the mode as it was. Pen, brush and font stay
+    // selected across a switch; the font's Height is read in the new mode's units.
+    int GetMapMode() const { return FMapMode; }
+    int SetMapMode(int Mode);
+    // Logical coordinates to device pixels and back, through the mapping mode, the orientation
+    // and the viewport origin. Rectangles map corner by corner: in MM_LOMETRIC a rectangle
+    // with Top above Bottom (Top > Bottom) becomes one with Top < Bottom in pixels.
+    TPoint LPtoDP(TPoint Logical) const;
+    TRect LPtoDP(const TRect& Logical) const { return DeviceRect(Logical); }
+    TPoint DPtoLP(TPoint Device) const;
+    TRect DPtoLP(const TRect& Device) const { return LogicalRect(Device); }
+
     TPoint GetViewportOrg() const { return FViewportOrg; }
     void SetViewportOrg(TPoint Value) { FViewportOrg = Value; }
     // Right to left, logical x lands at MirrorWidthPx - x before the viewport origin applies
@@ -151,8 +167,8 @@ public:
     void SetCanvasOrientation(TCanvasOrientation Value, int MirrorWidthPx);
     // The width right-to-left drawing mirrors against; 0 left to right.
     int GetMirrorWidth() const { return FMirrorWidthPx.value_or(0); }
-    // Saves origin, orientation, clip, background and pen position; RestoreDC(-1) restores the latest save,
-    // a positive index the save it returned (dropping the later ones).
+    // Saves mapping mode, origin, orientation, clip, background and pen position; RestoreDC(-1)
+    // restores the latest save, a positive index the save it returned (dropping the later ones).
     int SaveDC();
     bool RestoreDC(int SavedIndex);
 
@@ -172,7 +188,9 @@ public:
 
 private:
     class CallScope;
+    class DeviceUnits;
     struct SavedState {
+        int mapMode;
         TPoint viewportOrg;
         std::optional<int> mirrorWidthPx;
         std::optional<TRegion> clip;
@@ -182,10 +200,27 @@ private:
     };
 
     void BrushChanged();
-    // Logical rectangles to device pixels and back (orientation and viewport origin).
+    // Drawing works in page pixels: logical coordinates scaled by the mapping mode, before
+    // orientation and viewport origin apply. Inside a DeviceUnits scope logical coordinates
+    // are page pixels already.
+    bool Mapped() const { return FMapMode != MM_TEXT && !FInDeviceUnits; }
+    TPoint PagePoint(TPoint Logical) const;
+    TPoint LogicalPoint(TPoint Page) const;
+    // Corner by corner; PageRect also orders the corners, as drawing needs.
+    TRect PageCorners(const TRect& Logical) const;
+    TRect LogicalCorners(const TRect& Page) const;
+    TRect PageRect(const TRect& Logical) const;
+    int PageLength(int Logical) const;
+    int LogicalLength(int PagePx) const;
+    std::vector<TPoint> PagePoints(const std::vector<TPoint>& Logical) const;
+    // Page pixels to device pixels and back (orientation and viewport origin).
+    TRect PageToDevice(const TRect& Page) const;
+    TRect DeviceToPage(const TRect& Device) const;
+    // Logical rectangles to device pixels and back (mapping mode, orientation, viewport origin).
     TRect DeviceRect(const TRect& Logical) const;
     TRect LogicalRect(const TRect& Device) const;
     TPoint DevicePixel(int X, int Y) const;
+    int DrawTextMapped(const std::string& Text, TRect& Rect, unsigned Format);
     std::string PenText() const;
     std::string BrushText() const;
     std::string FontText() const;
@@ -200,6 +235,8 @@ private:
     int FBkMode = OPAQUE;
     TColor FBkColor = clWhite;
     std::optional<TRegion> FClip;
+    int FMapMode = MM_TEXT;
+    bool FInDeviceUnits = false;
     TPoint FViewportOrg;
     std::optional<int> FMirrorWidthPx;
     std::vector<SavedState> FSaved;
