@@ -7,7 +7,7 @@ SKELDA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 ccache pkg-config python3 zlib1g-dev libchm-dev
   libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev mdbtools
-  libcsv-dev
+  libcsv-dev poppler-utils
 )
 
 # What the fuzz tree needs besides (scripts/fuzz): clang and its fuzzer and sanitizer runtimes.

@@ -10,8 +10,9 @@ namespace {
 
 class RecordingCanvasBackend final : public TCanvasBackend {
 public:
-    RecordingCanvasBackend(int widthPx, int heightPx)
-        : FImage(widthPx, heightPx, QImage::Format_RGB32), FDrawing(MakeImageCanvasBackend(FImage))
+    RecordingCanvasBackend(int widthPx, int heightPx, int pixelsPerInch)
+        : FImage(widthPx, heightPx, QImage::Format_RGB32), FDrawing(MakeImageCanvasBackend(FImage)),
+          FPixelsPerInch(pixelsPerInch)
     {
         FImage.fill(Qt::white);
     }
@@ -20,12 +21,13 @@ public:
     void EndPaint() override { FDrawing->EndPaint(); }
     QImage* Pixels() override { return FDrawing->Pixels(); }
     TSize DeviceSize() const override { return FDrawing->DeviceSize(); }
-    int PixelsPerInch() const override { return FDrawing->PixelsPerInch(); }
+    int PixelsPerInch() const override { return FPixelsPerInch; }
     bool IsRecording() const override { return true; }
     void Record(std::string call) override { FCalls.push_back(std::move(call)); }
 
     QImage FImage;
     std::unique_ptr<TCanvasBackend> FDrawing;
+    int FPixelsPerInch;
     std::vector<std::string> FCalls;
 };
 
@@ -36,8 +38,8 @@ RecordingCanvasBackend& RecordingOf(TCanvas& canvas)
 
 }  // namespace
 
-TRecordingCanvas::TRecordingCanvas(int WidthPx, int HeightPx)
-    : TCanvas(std::make_unique<RecordingCanvasBackend>(WidthPx, HeightPx))
+TRecordingCanvas::TRecordingCanvas(int WidthPx, int HeightPx, int PixelsPerInch)
+    : TCanvas(std::make_unique<RecordingCanvasBackend>(WidthPx, HeightPx, PixelsPerInch))
 {
 }
 

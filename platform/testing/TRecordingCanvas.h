@@ -14,9 +14,11 @@ namespace plat::testing {
 // call a caller makes is logged as one line, e.g. "FillRect(0,0,10,10) brush=$00FF00"
 // (colours as RecordedColor writes them; composite routines such as DrawEdge are one line).
 // The calls are drawn on an image as well, so pixel reads, flood fill and copies work.
+// The canvas reports PixelsPerInch as its resolution (96 as the screen's, or a printer's), which
+// scales the metric mapping mode and fonts' point sizes.
 class TRecordingCanvas : public TCanvas {
 public:
-    explicit TRecordingCanvas(int WidthPx = 256, int HeightPx = 256);
+    explicit TRecordingCanvas(int WidthPx = 256, int HeightPx = 256, int PixelsPerInch = 96);
 
     const std::vector<std::string>& Calls() const;
     // The logged calls of one routine, e.g. CallsOf("FillRect").

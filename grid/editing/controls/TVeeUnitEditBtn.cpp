@@ -7,6 +7,7 @@
 #include "platform/core/TStringList.h"
 #include "platform/graphics/CanvasFlags.h"
 
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -62,8 +63,12 @@ void TVeeUnitEditBtn::ClickBtn(plat::TObject*)
     if (!alive)
         return;
     std::vector<plat::TPopupMenuEntry> entries;
-    for (int i = 0; i < FUnits->Count(); ++i)
-        entries.push_back({.Caption = FUnits->GetStrings(i), .Command = i + 1});
+    for (int i = 0; i < FUnits->Count(); ++i) {
+        plat::TPopupMenuEntry entry;
+        entry.Caption = FUnits->GetStrings(i);
+        entry.Command = i + 1;
+        entries.push_back(std::move(entry));
+    }
     const plat::TPoint origin = ClientOrigin();
     const int chosen = plat::Menus().Popup(entries, {origin.X + GetClientWidth() - 15, origin.Y + GetClientHeight()});
     if (chosen != 0 && alive)

@@ -55,8 +55,9 @@ TEST(ScrollBarFace, ThumbLengthAndPlace)
         const auto controls = canvas.CallsOf("DrawFrameControl");
         ASSERT_GE(controls.size(), 2u);
         ASSERT_EQ(controls.size(), c.Thumb ? 3u : 2u);
-        if (c.Thumb)
+        if (c.Thumb) {
             EXPECT_EQ(controls[2], FrameControlCall(*c.Thumb, DFC_BUTTON, "$0010"));
+        }
         const auto tracks = canvas.CallsOf("FillRect");
         ASSERT_EQ(tracks.size(), 1u);
         EXPECT_EQ(tracks[0].find(c.Vertical ? "FillRect(0,17,17,117)" : "FillRect(17,0,117,17)"), 0u) << tracks[0];
@@ -90,8 +91,9 @@ TEST(ScrollBarFace, ArrowsAtBothEndsGreyedWhenDisabledAndNothingOutside)
             EXPECT_EQ(canvas.CallsOf("DrawFrameControl")[i], c.Arrows[i]);
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 120; ++x)
-                if (!c.R.Contains({x, y}))
+                if (!c.R.Contains({x, y})) {
                     ASSERT_EQ(canvas.Image().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                }
     }
 }
 
