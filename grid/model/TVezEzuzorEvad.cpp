@@ -45,6 +45,8 @@
 #include "grid/data/office/TOfficeExchange.h"
 #include "grid/data/cellstream/TCellStream.h"
 #include "grid/data/clipboard/TGridClipboard.h"
+#include "grid/data/persistence/TGridPersistence.h"
+#include "grid/data/print/TGridPrint.h"
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
@@ -164,6 +166,8 @@ TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
     FCellStream = std::make_unique<TCellStream>(*FExchangeHost);
     FClipboard = std::make_unique<TGridClipboard>(*FExchangeHost);
     FDragDrop = std::make_unique<TGridDragDrop>(*FExchangeHost);
+    FPrint = std::make_unique<TGridPrint>(*FExchangeHost, *FExchangeHost, *FExchangeHost);
+    FPersistence = std::make_unique<TGridPersistence>(*FExchangeHost);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
@@ -417,6 +421,7 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
 {
     // Nothing below may reach the owner's events or repaint a grid that is going.
     Destroying();
+    FPersistence->SaveColSizesOnLeaving();
     // Panning gives the cursor, the hints and the capture back also when its grid goes.
     EndPanning();
     FPainter.reset();

@@ -98,6 +98,8 @@ class TGridSearchFooter;
 class TCellStream;
 class TGridClipboard; enum TClipOperation : std::uint8_t;
 class TGridDragDrop;
+class TGridPrint;
+class TGridPersistence;
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
 class TFilter;
@@ -1799,6 +1801,103 @@ public:
     void LoadFromBinStream(plat::TStream& Stream);
     void LoadFromBinFile(const std::string& FileName);
 
+    // ---- Printing (grid/data/print, TVezEzuzorEvadPrint.cpp) -----------------------------------
+    // Printing on plat::Printer(), a preview of page PreviewPage scaled into a rectangle of a
+    // canvas (laid out on the printer's page, so it breaks where printing does), and the first
+    // page drawn into a rectangle. Grid rectangles are columns and rows, inclusive; docs/grid-printing.md.
+    void Print();
+    void PrintSelection();
+    void PrintRect(const plat::TRect& Gridrect);
+    void PrintSelectedRows();
+    void PrintSelectedCols();
+    // Displayrect and DrawRect are device pixels of Canvas.
+    void PrintPreview(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
+    void PrintPreviewRect(plat::TCanvas& Canvas, const plat::TRect& Displayrect, const plat::TRect& Gridrect);
+    void PrintPreviewSelection(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
+    void PrintPreviewSelectedRows(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
+    void PrintPreviewSelectedCols(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
+    void PrintDraw(plat::TCanvas& Canvas, const plat::TRect& DrawRect);
+    void PrintDrawRect(plat::TCanvas& Canvas, const plat::TRect& DrawRect, const plat::TRect& Gridrect);
+    // Font heights in tenths of a millimetre, at the running print's font scale (1 outside).
+    int MapFontHeight(int PointSize) const;
+    int MapFontSize(int Height) const;
+    // Skip counting the pages; no page count is then known.
+    bool GetFastPrint() const;
+    void SetFastPrint(bool Value);
+    // Rotated text on printers whose landscape turn is not 270 degrees turns the other way.
+    bool GetPrinterDriverFix() const;
+    void SetPrinterDriverFix(bool Value);
+    // Of the last print command: pages, page rectangle (0, 0, width, bottom), last column band.
+    int GetPrintNrOfPages() const;
+    plat::TRect GetPrintPageRect() const;
+    int GetPrintPageWidth() const;
+    int GetPrintColStart() const;
+    int GetPrintColEnd() const;
+    bool GetIsPrintPreview() const;
+
+    using TPrintStartEvent = std::function<void(plat::TObject* Sender, int NrOfPages, int& FromPage, int& ToPage)>;
+    using TPrintPageEvent =
+        std::function<void(plat::TObject* Sender, plat::TCanvas& Canvas, int PageNr, int PageXSize, int PageYSize)>;
+    using TPrintNewPageEvent = std::function<void(plat::TObject* Sender, int ARow, bool& NewPage)>;
+    using TPrintPageDoneEvent = std::function<void(plat::TObject* Sender, plat::TCanvas& Canvas, int LastRow,
+                                                   int LastRowOffset, int LastPage, int PageXSize, int PageYSize)>;
+    using TPrintCancelEvent = std::function<void(plat::TObject* Sender, int PageNr, bool& Cancel)>;
+    using TPrintColumnWidthEvent = std::function<void(plat::TObject* Sender, int ACol, int& Width)>;
+    using TPrintRowHeightEvent = std::function<void(plat::TObject* Sender, int ARow, int& Height)>;
+    using TFitToPageEvent = std::function<void(plat::TObject* Sender, double& ScaleFactor, bool& Allow)>;
+    // Once before drawing, after counting: pages outside FromPage .. ToPage are not printed, and
+    // a 0 or a ToPage before FromPage prints nothing.
+    TPrintStartEvent OnPrintStart;
+    TPrintPageEvent OnPrintPage;
+    // After each row; NewPage breaks the page before ARow.
+    TPrintNewPageEvent OnPrintNewPage;
+    TPrintPageDoneEvent OnPrintPageDone;
+    TPrintCancelEvent OnPrintCancel;
+    TPrintColumnWidthEvent OnPrintSetColumnWidth;
+    TPrintRowHeightEvent OnPrintSetRowHeight;
+    // With FitToPage fpCustom, when the fitted scale is not 1; Allow false keeps 1.
+    TFitToPageEvent OnFitToPage;
+
+    // ---- Printed cells (grid/data/print, TVezEzuzorEvadPrintCells.cpp) -------------------------
+    // The whole bitmap stretched over Rect of Canvas (in its units, either way up), with the copy
+    // operation or Rop; an empty bitmap draws nothing.
+    void StretchBitmapToCanvas(plat::TCanvas& Canvas, const plat::TRect& Rect, const plat::TBitmap& Bitmap);
+    void StretchBitmapToCanvasRop(plat::TCanvas& Canvas, const plat::TRect& Rect, const plat::TBitmap& Bitmap,
+                                  plat::TRasterOp Rop);
+    // The printer's turn of landscape pages in degrees: 90, 270 or 0.
+    int GetPrinterOrientationAngle() const;
+
+    // The owner's say over the room a cell's content takes: ASize in the canvas's units (tenths
+    // of a millimetre while Printing).
+    using TCustomCellSizeEvent = std::function<void(plat::TObject* Sender, plat::TCanvas& Canvas, int ACol, int ARow,
+                                                    plat::TPoint& ASize, bool Printing)>;
+    TCustomCellSizeEvent OnCustomCellSize;
+
+    // ---- Stored settings (grid/data/persistence, TVezEzuzorEvadPersistence.cpp) -----------------
+    // Every load checks what it reads before the grid changes and writes nothing back; bad
+    // values raise plat::EConvertError naming what is wrong. docs/grid-settings-files.md gives
+    // the forms.
+
+    // "<n>#<widths>#<order>#<flags>" of all columns, hidden ones included; a text for another
+    // number of columns, or not of that form, raises (a text without "#" changes nothing).
+    std::string ColumnStatesToString() const;
+    void StringToColumnStates(const std::string& Value);
+    // "Col<p>" and "Pos<p>" in the store ColumnSize names (Location, Key, Section); nothing
+    // without Key or Section or while designing. A store that does not fit the grid changes
+    // nothing. With ColumnSize.Save the widths are saved as the grid goes and loaded as its window
+    // is made and as its loading ends.
+    void SaveColSizes();
+    void LoadColSizes();
+    virtual void SaveColPositions();
+    virtual void LoadColPositions();
+    // Colours, fonts and looks as "<key>=<value>" lines; "Cannot Create <file>" and "Cannot open
+    // file <file>" when the file cannot be written or read.
+    void SaveVisualProps(const std::string& FileName);
+    void LoadVisualProps(const std::string& FileName);
+    // PrintSettings in the section of the INI file Key.
+    void SavePrintSettings(const std::string& Key, const std::string& Section);
+    void LoadPrintSettings(const std::string& Key, const std::string& Section);
+
     // ---- Clipboard (grid/data/clipboard, TVezEzuzorEvadClipboard.cpp) --------------------------------
     // The clipboard's operations (TGridClipboard: formats, options, what is cut and pasted) on the
     // desktop's clipboard. The save range: copied, and emptied of its editable cells (any with
@@ -2811,6 +2910,8 @@ private:
     std::unique_ptr<TCellStream> FCellStream;
     std::unique_ptr<TGridClipboard> FClipboard;
     std::unique_ptr<TGridDragDrop> FDragDrop;
+    std::unique_ptr<TGridPrint> FPrint;
+    std::unique_ptr<TGridPersistence> FPersistence;
 };
 
 }  // namespace skelda::grid

@@ -10,12 +10,18 @@
 #include "grid/data/dragdrop/TDragDropHost.h"
 #include "grid/data/markup/TMarkupHost.h"
 #include "grid/data/office/TOfficeHost.h"
+#include "grid/data/persistence/TPersistenceHost.h"
+#include "grid/data/print/TPrintCellHost.h"
+#include "grid/data/print/TPrintHost.h"
+#include "grid/data/print/TPrintPageHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
 namespace skelda::grid {
 
 class TVezEzuzorEvad::TExchangeHost final : public TMarkupHost, public TOfficeHost, public TCellStreamHost,
-                                             public TClipboardHost, public TDragDropHost {
+                                             public TClipboardHost, public TDragDropHost,
+                                             public TPrintHost, public TPrintCellHost, public TPrintPageHost,
+                                             public TPersistenceHost {
 public:
     explicit TExchangeHost(TVezEzuzorEvad& AGrid)
         : FGrid(AGrid)
@@ -202,6 +208,107 @@ public:
     void OleDropCol(int ARow, int ACol, int DropCol) override;
     void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
     void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
+
+    // TPrintHost, TPrintCellHost and TPrintPageHost (TVezEzuzorEvadPrint.cpp,
+    // TVezEzuzorEvadPrintCells.cpp, TVezEzuzorEvadPrintPage.cpp)
+    const TPrintSettings& PrintSettings() const override;
+    // TPrintHost (TVezEzuzorEvadPrint.cpp); its lines, screen sizes, merged blocks, selection
+    // flags and notices are answered above
+    int FixedFooters() const override { return FGrid.GetFixedFooters(); }
+    int ScreenPixelsPerInch() const override;
+    bool DisjunctColSelect() const override;
+    bool RowSelectPersistent() const override;
+    bool HasPrintStart() const override { return static_cast<bool>(FGrid.OnPrintStart); }
+    void PrintStart(int NrOfPages, int& FromPage, int& ToPage) override;
+    void PrintPage(plat::TCanvas& Canvas, int PageNr, int PageXSize, int PageYSize) override;
+    void PrintNewPage(int ARow, bool& NewPage) override;
+    void PrintPageDone(plat::TCanvas& Canvas, int LastRow, int LastRowOffset, int LastPage, int PageXSize,
+                       int PageYSize) override;
+    void PrintCancel(int PageNr, bool& Cancel) override;
+    void PrintSetColumnWidth(int ACol, int& Width) override;
+    void PrintSetRowHeight(int ARow, int& Height) override;
+    void FitToPage(double& ScaleFactor, bool& Allow) override;
+    void PrinterBeginDoc() override;
+    void PrinterEndDoc() override;
+    void PrinterAbort() override;
+    void PrinterNewPage() override;
+    void SetPrinterTitle(const std::string& Title) override;
+    TPrinterOrientation PrinterOrientation() const override;
+    void SetPrinterOrientation(TPrinterOrientation Value) override;
+    int PrinterPageWidthPx() const override;
+    int PrinterPageHeightPx() const override;
+    int PrinterXDpi() const override;
+    int PrinterYDpi() const override;
+    plat::TCanvas& PrinterCanvas() override;
+
+    // TPrintCellHost (TVezEzuzorEvadPrintCells.cpp); its lines, screen sizes, merged blocks,
+    // looks, cell objects, check states, display texts and mini-HTML are answered above
+    std::string FormattedCellText(int ARealCol, int ARow) override
+    {
+        return FGrid.GetFormattedCellText(ARealCol, ARow);
+    }
+    std::string ReadCellText(int ARealCol, int ARow) override;
+    bool WordWrap() const override { return FGrid.GetWordWrap(); }
+    bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
+    bool EnhTextSize() const override { return FGrid.GetEnhTextSize(); }
+    plat::TPoint XYOffset() const override { return FGrid.GetXYOffset(); }
+    bool RightToLeftReading() const override { return FGrid.UseRightToLeftAlignment(); }
+    bool IsRotated(int ARealCol, int ARow, int& AngleDeg) const override
+    {
+        return FGrid.IsRotated(ARealCol, ARow, AngleDeg);
+    }
+    bool PrinterDriverFix() const override { return FGrid.GetPrinterDriverFix(); }
+    int PrinterOrientationAngle() override { return FGrid.GetPrinterOrientationAngle(); }
+    void CellPrintBorder(int ARealCol, int ARow, plat::TPen& APen, TCellBorders& Borders) override
+    {
+        FGrid.GetCellPrintBorder(ARealCol, ARow, APen, Borders);
+    }
+    plat::TSize CellGraphicSize(int ARealCol, int ARow) override { return FGrid.GetCellGraphicSize(ARealCol, ARow); }
+    plat::TSize CellGraphicPrintSize(int ARealCol, int ARow, double Zoom, int RowHeightPx, int ColWidthPx) override
+    {
+        return FGrid.GetCellGraphicSizeEx(ARealCol, ARow, Zoom, RowHeightPx, ColWidthPx);
+    }
+    int CellIntValue(int ARealCol, int ARow) override;
+    double CellFloatValue(int ARealCol, int ARow) override;
+    const TControlLook& ControlLook() const override { return FGrid.ControlLook(); }
+    const TCellNode& CellNode() const override { return FGrid.CellNode(); }
+    plat::TObject* GridObject() override { return &FGrid; }
+    void CustomCellPrintSize(plat::TCanvas& Canvas, int ARealCol, int ARow, plat::TPoint& ASize) override;
+    bool HasCustomCellDraw() const override { return static_cast<bool>(FGrid.OnCustomCellDraw); }
+    bool HasCustomCellSize() const override { return static_cast<bool>(FGrid.OnCustomCellSize); }
+    void CustomCellPrintDraw(plat::TCanvas& Canvas, int ARealCol, int ARow, const plat::TRect& Rect) override;
+
+    // TPrintPageHost (TVezEzuzorEvadPrintPage.cpp); EnableHTML and PrintHtmlRoles answer
+    // TPrintCellHost too, the print settings are answered above
+    bool EnableHTML() const override { return FGrid.GetEnableHTML(); }
+    TGridHtmlRoles PrintHtmlRoles() override;
+    void PrintGetPageNum(int PageNum, int PageColNum, std::string& Text) override
+    {
+        FGrid.PrintGetPageNum(PageNum, PageColNum, Text);
+    }
+    plat::TDateTime PrintNow() const override;
+
+    // TPersistenceHost (TVezEzuzorEvadPersistence.cpp); the column count, widths, hidden count,
+    // design state and print settings are answered above
+    int DefaultColWidthPx() const override { return FGrid.GetDefaultColWidth(); }
+    void SetDefaultColWidthPx(int WidthPx) override { FGrid.SetDefaultColWidth(WidthPx); }
+    bool IsHiddenColumn(int ARealCol) const override { return FGrid.IsHiddenColumn(ARealCol); }
+    void HideColumn(int ARealCol) override { FGrid.HideColumn(ARealCol); }
+    void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
+    TIntList& ColumnOrder() override;
+    void ResetColumnOrder() override { FGrid.ResetColumnOrder(); }
+    TColumnSize& ColumnSize() override { return FGrid.ColumnSize(); }
+    plat::TColor VisualColor(TVisualColor Which) const override;
+    void SetVisualColor(TVisualColor Which, plat::TColor Value) override;
+    bool VisualFlag(TVisualFlag Which) const override;
+    void SetVisualFlag(TVisualFlag Which, bool Value) override;
+    int VisualNumber(TVisualNumber Which) const override;
+    void SetVisualNumber(TVisualNumber Which, int Value) override;
+    const plat::TFont& VisualFont(TVisualFont Which) const override;
+    void SetVisualFont(TVisualFont Which, const plat::TFont& Value) override;
+    int VisualChoice(TVisualChoice Which) const override;
+    void SetVisualChoice(TVisualChoice Which, int Ordinal) override;
+    void SetPrintSettings(const TPrintSettings& Value) override { FGrid.SetPrintSettings(Value); }
 
 private:
     TVezEzuzorEvad& FGrid;

@@ -1000,22 +1000,6 @@ void TVezEzuzorEvad::SetModified(bool Value)
     FState->Modified = Value;
 }
 
-int TVezEzuzorEvad::GetPreviewPage() const
-{
-    return FState->PrintPageFrom;
-}
-
-void TVezEzuzorEvad::SetPreviewPage(int Value)
-{
-    FState->PrintPageFrom = Value;
-    FState->PrintPageTo = Value;
-}
-
-int TVezEzuzorEvad::GetPrintPageTo() const
-{
-    return FState->PrintPageTo;
-}
-
 bool TVezEzuzorEvad::IsWinXP() const
 {
     return FState->IsWinXP;

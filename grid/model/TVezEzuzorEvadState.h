@@ -285,8 +285,6 @@ struct TVezEzuzorEvadState {
     plat::TCursor RestoreCursor = plat::crDefault;
     bool UseHTMLHints = false;
     bool Modified = false;
-    int PrintPageFrom = 1;
-    int PrintPageTo = 1;
 
     // Frame painting and the design-time panel.
     bool ShowColNrs = false;

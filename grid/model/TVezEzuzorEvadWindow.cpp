@@ -5,6 +5,7 @@
 
 #include "grid/controls/TFooterPanel.h"
 #include "grid/data/dragdrop/TGridDragDrop.h"
+#include "grid/data/persistence/TGridPersistence.h"
 #include "grid/controls/TSearchPanel.h"
 #include "grid/drawing/ThemedParts.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -86,6 +87,7 @@ void TVezEzuzorEvad::CreateWnd()
     if (FState->Balloon->GetEnable() && !IsLoading())
         BalloonInit();
     FState->IsWinXP = FState->IsWinXP && plat::ThemeServices().ThemesEnabled();
+    FPersistence->LoadColSizesOnShowing();
 }
 
 void TVezEzuzorEvad::DestroyWnd()
@@ -122,6 +124,7 @@ void TVezEzuzorEvad::Loaded()
     InitOrigColSizes();
     if (FState->Balloon->GetEnable())
         BalloonInit();
+    FPersistence->LoadColSizesOnShowing();
 }
 
 void TVezEzuzorEvad::Resize()

@@ -31,6 +31,7 @@ foundation::TMiniHtmlRequest GridHtmlRequest(const std::string& Text, const plat
     request.Pictures = Roles.Container;
     request.ThemeWindow = Roles.Window;
     request.ReadingOrder = Roles.BiDiMode;
+    request.PrintScale = Roles.PrintScale;
     return request;
 }
 

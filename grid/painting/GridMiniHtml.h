@@ -44,6 +44,8 @@ struct TGridHtmlRoles {
     bool EnhTextSize = false;
     // The grid's kept layouts; without them every paint lays the text out anew.
     TGridHtmlLayoutCache* Layouts = nullptr;
+    // Printer pixels per screen pixel: pictures and fixed sizes grow by it on paper.
+    double PrintScale = 1.0;
 };
 
 // Draws a mini-HTML cell text in Rect; returns the width of the drawn text. What is drawn is the

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "grid/cells/TCellVisualProperties.h"
+#include "grid/text/TextKinds.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Colors.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+// One base cell being printed: where it lies on the page (tenths of a millimetre, y upward, so
+// R.Top > R.Bottom) and what it shows.
+struct TPrintCellContext {
+    int Col = 0;
+    int RealCol = 0;
+    int Row = 0;
+    // The row's pitch: its height with the pads and the row spacing.
+    int Pitch = 0;
+    // The cell, or its whole block.
+    plat::TRect R;
+    // R less the room the cell object takes beside, above or under the text.
+    plat::TRect T;
+    // The right edge of the column band.
+    int BandRight = 0;
+    bool Merged = false;
+    TCellVisualProperties Visual;
+    plat::TColor BrushColor = plat::clWhite;
+    std::string Text;
+    TTextKind Kind = tkPlain;
+    bool Rotated = false;
+    int AngleDeg = 0;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,235 @@
+#include "grid/data/print/TPrintCells.h"
+
+#include "grid/data/print/PrintCanvasState.h"
+#include "grid/data/print/PrintCellBorders.h"
+#include "grid/data/print/PrintCellContent.h"
+#include "grid/data/print/TPrintCellContext.h"
+#include "grid/data/print/TPrintCellHost.h"
+#include "grid/data/print/TPrintCellMeasure.h"
+#include "grid/data/print/TPrintObjectPainter.h"
+#include "grid/data/print/TPrintRun.h"
+#include "grid/data/print/TPrintTextPainter.h"
+#include "grid/drawing/GradientDrawing.h"
+#include "grid/settings/TPrintSettings.h"
+#include "grid/support/OnExit.h"
+#include "grid/support/TCellGraphic.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPen.h"
+#include "platform/system/MathRoutines.h"
+
+#include <cmath>
+
+namespace skelda::grid {
+
+namespace {
+
+constexpr int BackgroundGradientSteps = 64;
+
+}  // namespace
+
+struct TPrintCells::TImpl {
+    TPrintCellHost& Host;
+    TPrintRun& Run;
+    IPrintLayout& Layout;
+    TPrintCellMeasure Measure;
+    TPrintTextPainter Text;
+    TPrintObjectPainter Objects;
+
+    TImpl(TPrintCellHost& AHost, TPrintRun& ARun, IPrintLayout& ALayout)
+        : Host(AHost)
+        , Run(ARun)
+        , Layout(ALayout)
+        , Measure(AHost, ARun)
+        , Text(AHost, ARun)
+        , Objects(AHost, ARun)
+    {
+    }
+
+    int MaxWidth(int Col) const
+    {
+        return Col >= 0 && Col < static_cast<int>(Run.MaxWidths.size()) ? Run.MaxWidths[Col] : 0;
+    }
+    int Indent(int Index) const
+    {
+        return Index >= 0 && Index < static_cast<int>(Run.Indents.size()) ? Run.Indents[Index] : 0;
+    }
+    // The printable columns Col..Col + Extent with their spacing, as the band's x positions
+    // count them.
+    int BlockWidth(int Col, int Extent) const;
+    // The rows Row..Row + Extent at their printed pitches; rows that do not print take no room.
+    int BlockHeight(int Row, int Extent, int Pitch) const;
+    void PrintCell(int Y, int Col, int FirstCol, int LastCol, int Row, int Pitch);
+    void PrintContent(TPrintCellContext& C, TCellBorders Borders, int PenWidth);
+    void CustomDraw(const TPrintCellContext& C);
+};
+
+int TPrintCells::TImpl::BlockWidth(int Col, int Extent) const
+{
+    int Width = 0;
+    for (int C = Col; C <= Col + Extent; ++C)
+        if (C == Col || Layout.IsPrintCol(C))
+            Width += MaxWidth(C) + Run.ColSpacing;
+    return Width;
+}
+
+int TPrintCells::TImpl::BlockHeight(int Row, int Extent, int Pitch) const
+{
+    const int Spacing = 2 * Run.Pad + Host.PrintSettings().GetRowSpacing();
+    int Height = Pitch;
+    for (int R = Row + 1; R <= Row + Extent; ++R)
+        if (Layout.IsPrintRow(R))
+            Height += Layout.PrintRowHeight(R) + Spacing;
+    return Height;
+}
+
+TPrintCells::TPrintCells(TPrintCellHost& AHost, TPrintRun& ARun, IPrintLayout& ALayout)
+    : FImpl(std::make_unique<TImpl>(AHost, ARun, ALayout))
+{
+}
+
+TPrintCells::~TPrintCells() = default;
+
+plat::TPoint TPrintCells::MeasurePrintCell(int ARealCol, int ARow)
+{
+    return FImpl->Measure.Measure(ARealCol, ARow);
+}
+
+TPrintCellSize TPrintCells::MeasurePrintCellUpTo(int ARealCol, int ARow, int WidthBound)
+{
+    return FImpl->Measure.MeasureUpTo(ARealCol, ARow, WidthBound);
+}
+
+int TPrintCells::PrintRow(int Y, int FirstCol, int LastCol, int ARow)
+{
+    TPrintRun& Run = FImpl->Run;
+    const TOnExit ResetScale([&] { Run.FontScale = 1.0; });
+    Run.FontScale = Run.FitScale;
+    const int Pitch = 2 * Run.Pad + FImpl->Layout.PrintRowHeight(ARow) + FImpl->Host.PrintSettings().GetRowSpacing();
+    if (!Run.Draws() || !Run.Canvas)
+        return Pitch;
+    for (int Col = FirstCol; Col <= LastCol; ++Col)
+        if (FImpl->Layout.IsPrintCol(Col))
+            FImpl->PrintCell(Y, Col, FirstCol, LastCol, ARow, Pitch);
+    return Pitch;
+}
+
+void TPrintCells::TImpl::PrintCell(int Y, int Col, int FirstCol, int LastCol, int Row, int Pitch)
+{
+    plat::TCanvas& Canvas = *Run.Canvas;
+    const TPrintSettings& Settings = Host.PrintSettings();
+    const plat::TPoint Base = Host.BaseCell(Col, Row);
+    const plat::TPoint Span = Host.CellSpan(Base.X, Base.Y);
+    const plat::TPoint Extent{std::max(0, Base.X + Span.X - Col), std::max(0, Base.Y + Span.Y - Row)};
+    const bool IsBase = Base.X == Col && Base.Y == Row;
+
+    TPrintCellContext C;
+    C.Col = Col;
+    C.RealCol = Host.RealColIndex(Col);
+    C.Row = Row;
+    C.Pitch = Pitch;
+    C.BandRight = Indent(LastCol + 1);
+    C.Merged = Span.X > 0 || Span.Y > 0;
+    C.R = {Indent(Col), Y, Indent(Col) + BlockWidth(Col, Extent.X), Y - BlockHeight(Row, Extent.Y, Pitch)};
+    Run.FontScale = Run.FitScale;
+
+    TCellBorders Borders = PrintBorderSet(Settings.GetBorders());
+    const TPrintToolsGuard Tools(Canvas);
+    Canvas.Pen().SetWidth(1);
+    Canvas.Pen().SetColor(Settings.GetBorderColor());
+    Host.CellPrintBorder(C.RealCol, Row, Canvas.Pen(), Borders);
+    plat::TPen BorderPen;
+    BorderPen.Assign(Canvas.Pen());
+
+    if (!IsBase) {
+        if (Span.X > 0)
+            Borders = Borders - TCellBorders{cbLeft, cbRight};
+        if (Span.Y > 0)
+            Borders = Borders - TCellBorders{cbTop, cbBottom};
+    }
+    if (Span.Y > 0 && Extent.Y == 0)
+        Borders.Exclude(cbTop);
+    if (Span.X > 0 && Extent.X == 0)
+        Borders.Exclude(cbLeft);
+    // A block reaching into the footer continues on the next page: here it ends with its first
+    // row, open at the bottom, and nothing of it covers the footer.
+    if (C.R.Bottom < Run.PageBottom + Settings.GetFooterSize()) {
+        C.R.Bottom = Y - Pitch;
+        Borders.Exclude(cbBottom);
+    }
+    if (C.R.Right > Run.PageWidth)
+        C.R.Right = C.BandRight;
+
+    if (IsBase)
+        PrintContent(C, Borders, BorderPen.GetWidth());
+
+    Canvas.Pen().Assign(BorderPen);
+    // On paper a line is as wide as the event's screen pixels; a preview keeps the thin lines of
+    // the screen.
+    if (Run.Mode != TPrintMode::DrawPreview) {
+        const double Width = BorderPen.GetWidth() * Run.ScreenToPrint;
+        Canvas.Pen().SetWidth(std::isfinite(Width) ? static_cast<int>(plat::Round(Width)) : 1);
+    }
+    DrawPrintCellBorders(Canvas, C.R, Borders, Col == FirstCol, Col + Extent.X >= Host.ColCount() - 1);
+}
+
+void TPrintCells::TImpl::PrintContent(TPrintCellContext& C, TCellBorders Borders, int PenWidth)
+{
+    plat::TCanvas& Canvas = *Run.Canvas;
+    const TPrintSettings& Settings = Host.PrintSettings();
+    const TPrintToolsGuard Tools(Canvas);
+    C.Visual = SelectPrintCellLook(Host, Run, C.RealCol, C.Row);
+    C.BrushColor = Canvas.Brush().GetColor();
+    TPrintCellText Content = PrintCellText(Host, C.RealCol, C.Row);
+    C.Text = std::move(Content.Text);
+    C.Kind = Content.Kind;
+    C.Rotated = Host.IsRotated(C.RealCol, C.Row, C.AngleDeg);
+
+    plat::TRect Background = C.R;
+    if (!Borders.Contains(cbLeft))
+        Background.Left += 2 * PenWidth;
+    if (!Borders.Contains(cbTop))
+        Background.Top -= 2 * PenWidth;
+    if (C.BrushColor != plat::clNone || C.Visual.ColorTo != plat::clNone)
+        DrawGradient(Canvas, C.Visual.ColorTo, C.BrushColor, false, Background, BackgroundGradientSteps);
+
+    {
+        const int Saved = Canvas.SaveDC();
+        const TOnExit Restore([&] { Canvas.RestoreDC(Saved); });
+        Canvas.IntersectClipRect(C.R);
+        C.T = C.R;
+        C.T.Bottom = C.R.Bottom + Settings.GetRowSpacing();
+        const TCellGraphic* Object = Settings.GetPrintGraphics() ? Host.CellGraphic(C.RealCol, C.Row) : nullptr;
+        plat::TRect G;
+        if (Object) {
+            if (Object->GetCellType() == ctRadio)
+                C.Text.clear();
+            G = Objects.Place(C, *Object);
+        }
+        Text.Draw(C);
+        if (Object) {
+            Canvas.Font().SetOrientation(0);
+            Objects.Draw(C, *Object, G);
+        }
+    }
+    if (Host.HasCustomCellDraw())
+        CustomDraw(C);
+}
+
+void TPrintCells::TImpl::CustomDraw(const TPrintCellContext& C)
+{
+    plat::TCanvas& Canvas = *Run.Canvas;
+    // The owner draws in the row's pixels, whatever the block's height.
+    const TPixelDrawing Pixels(Canvas, {C.R.Left, C.R.Top, C.R.Right, C.R.Top - C.Pitch});
+    Canvas.Font().SetSize(Host.PrintSettings().Font().GetSize());
+    Host.CustomCellPrintDraw(Canvas, C.RealCol, C.Row, Pixels.Rect());
+}
+
+void TPrintCells::PrintClosingLines(int FirstCol, int LastCol, int Y)
+{
+    TPrintRun& Run = FImpl->Run;
+    if (!Run.Draws() || !Run.Canvas)
+        return;
+    DrawPrintClosingLines(*Run.Canvas, Run, FImpl->Host.PrintSettings(), FImpl->Host.FixedCols(), FirstCol, LastCol, Y);
+}
+
+}  // namespace skelda::grid

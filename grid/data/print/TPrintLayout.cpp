@@ -1,0 +1,507 @@
+#include "grid/data/print/TPrintLayout.h"
+
+#include "grid/data/print/TPrintHost.h"
+#include "grid/data/print/TPrintMeasures.h"
+#include "grid/data/print/TPrintPageFrame.h"
+#include "grid/data/print/TPrintRun.h"
+#include "grid/settings/TPrintSettings.h"
+#include "platform/core/TStringList.h"
+#include "platform/graphics/CanvasFlags.h"
+#include "platform/graphics/TCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace skelda::grid {
+
+namespace {
+
+bool AtTop(TPrintPosition Position)
+{
+    return Position == ppTopLeft || Position == ppTopRight || Position == ppTopCenter;
+}
+
+bool AtBottom(TPrintPosition Position)
+{
+    return Position == ppBottomLeft || Position == ppBottomRight || Position == ppBottomCenter;
+}
+
+int TextHeightIn(plat::TCanvas& Canvas, const plat::TFont& Font)
+{
+    Canvas.Font().Assign(Font);
+    Canvas.Font().SetHeight(MapFontHeight(Font.GetSize(), 1.0));
+    return Canvas.TextHeight("gh");
+}
+
+bool UsableScale(double Scale)
+{
+    return std::isfinite(Scale) && Scale > 0.0;
+}
+
+// The canvas's pen, font and brush as the caller had them, put back when the layout ends.
+class TKeptCanvasTools {
+public:
+    explicit TKeptCanvasTools(plat::TCanvas& ACanvas)
+        : FCanvas(ACanvas)
+    {
+        FPen.Assign(ACanvas.Pen());
+        FFont.Assign(ACanvas.Font());
+        FBrush.Assign(ACanvas.Brush());
+    }
+    ~TKeptCanvasTools()
+    {
+        FCanvas.Pen().Assign(FPen);
+        FCanvas.Font().Assign(FFont);
+        FCanvas.Brush().Assign(FBrush);
+    }
+    TKeptCanvasTools(const TKeptCanvasTools&) = delete;
+    TKeptCanvasTools& operator=(const TKeptCanvasTools&) = delete;
+
+private:
+    plat::TCanvas& FCanvas;
+    plat::TPen FPen;
+    plat::TFont FFont;
+    plat::TBrush FBrush;
+};
+
+// Measures at a font scale and puts the run's font scale back, also when measuring fails.
+class TFontScaleScope {
+public:
+    TFontScaleScope(TPrintRun& ARun, double Scale)
+        : FRun(ARun)
+        , FSaved(ARun.FontScale)
+    {
+        ARun.FontScale = Scale;
+    }
+    ~TFontScaleScope() { FRun.FontScale = FSaved; }
+    TFontScaleScope(const TFontScaleScope&) = delete;
+    TFontScaleScope& operator=(const TFontScaleScope&) = delete;
+
+private:
+    TPrintRun& FRun;
+    double FSaved;
+};
+
+}  // namespace
+
+TPrintLayout::TPrintLayout(TPrintHost& AHost, TPrintRun& ARun, TPrintMeasures& AMeasures)
+    : FHost(AHost)
+    , FRun(ARun)
+    , FMeasures(AMeasures)
+{
+}
+
+bool TPrintLayout::IsPrintRow(int ARow) const
+{
+    if (!FRun.SelectedOnly)
+        return true;
+    if (FHost.PrintSettings().GetFixedCellsAlways() && ARow < FHost.FixedRows())
+        return true;
+    if (FHost.DisjunctRowSelect())
+        return FHost.RowSelected(FHost.RowSelectPersistent() ? FHost.RealRowIndex(ARow) : ARow);
+    const plat::TGridRect Selection = FHost.Selection();
+    return ARow >= Selection.Top && ARow <= Selection.Bottom;
+}
+
+bool TPrintLayout::IsPrintCol(int ACol) const
+{
+    if (!FRun.SelectedOnly || FHost.DisjunctRowSelect())
+        return true;
+    if (FHost.PrintSettings().GetFixedCellsAlways() && ACol < FHost.FixedCols())
+        return true;
+    if (FHost.DisjunctColSelect())
+        return FHost.ColSelected(ACol);
+    const plat::TGridRect Selection = FHost.Selection();
+    return ACol >= Selection.Left && ACol <= Selection.Right;
+}
+
+int TPrintLayout::PrintPages(const plat::TGridRect& Range, IPrintCells& Cells, IPrintPageFrame& Frame)
+{
+    if (Range.Right < Range.Left || Range.Bottom < Range.Top)
+        return 0;
+    FRange = Range;
+    FCells = &Cells;
+    FFrame = &Frame;
+    TKeptCanvasTools Kept(*FRun.Canvas);
+    SetUp();
+
+    FRun.PageIndex = 0;
+    FRun.Band = 0;
+    FRun.MultiBand = false;
+    FPagesPrinted = 0;
+    FStop = false;
+    for (int Start = FRange.Left; Start <= FRange.Right && !FStop;) {
+        if (FRun.Band > 0) {
+            if (RangeDone())
+                break;
+            ++FRun.PageIndex;
+        }
+        const int End = LayOutBand(Start);
+        PrintBandRows(Start, End);
+        Start = End + 1;
+    }
+    FRun.FontScale = 1.0;
+    return FRun.PageIndex + 1;
+}
+
+bool TPrintLayout::RangeDone() const
+{
+    return FRun.DrawingMode() && FRun.PageIndex + 1 >= FRun.PageTo;
+}
+
+void TPrintLayout::SetUp()
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    plat::TCanvas& Canvas = *FRun.Canvas;
+    Canvas.SetMapMode(plat::MM_LOMETRIC);
+    FRun.FontScale = 1.0;
+    Canvas.Pen().SetColor(plat::clBlack);
+    Canvas.Pen().SetStyle(Settings.GetBorderStyle());
+    Canvas.Pen().SetWidth(Settings.GetBorders() == pbDouble ? 10 : 2);
+    MeasureFonts();
+    FRun.ColSpacing = Settings.GetUseFixedWidth() ? 0 : Settings.GetColumnSpacing() + 20;
+    FRun.MaxWidths.assign(static_cast<std::size_t>(std::max(FHost.ColCount(), 0)), 0);
+    FRun.Indents.assign(FRun.MaxWidths.size() + 1, 0);
+    FMeasures.SetBlock(FRange);
+    SetUpColumns();
+}
+
+void TPrintLayout::MeasureFonts()
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    plat::TCanvas& Canvas = *FRun.Canvas;
+    TPrintFontMetrics Metrics;
+    if (FMeasures.FontMetrics()) {
+        Metrics = *FMeasures.FontMetrics();
+        Canvas.Font().Assign(Settings.Font());
+        Canvas.Font().SetHeight(MapFontHeight(Settings.Font().GetSize(), 1.0));
+    } else {
+        Metrics.HeaderLineHeight = TextHeightIn(Canvas, Settings.HeaderFont());
+        Metrics.FooterLineHeight = TextHeightIn(Canvas, Settings.FooterFont());
+        Metrics.Pad = TextHeightIn(Canvas, Settings.Font()) >> 3;
+        Metrics.HalfG = Canvas.TextWidth("g") / 2;
+        FMeasures.SetFontMetrics(Metrics);
+    }
+    FRun.HeaderLineHeight = Metrics.HeaderLineHeight;
+    FRun.FooterLineHeight = Metrics.FooterLineHeight;
+    FRun.Pad = Metrics.Pad;
+    FRun.HalfG = Metrics.HalfG;
+}
+
+void TPrintLayout::SetUpColumns()
+{
+    if (FMeasures.HasColumnWidths() && FMeasures.ColumnWidths().size() == FRun.MaxWidths.size()) {
+        FRun.MaxWidths = FMeasures.ColumnWidths();
+        FRun.FitScale = FMeasures.FitScale();
+        return;
+    }
+    FRun.FitScale = 1.0;
+    CalcPrintColumnWidths();
+    const double Scale = FitScale();
+    if (Scale != 1.0)
+        for (int& Width : FRun.MaxWidths)
+            Width = static_cast<int>(Width * Scale);
+    FRun.FitScale = Scale;
+    for (int C = FRange.Left; C <= FRange.Right; ++C) {
+        int& Width = FRun.MaxWidths[static_cast<std::size_t>(C)];
+        FHost.PrintSetColumnWidth(C, Width);
+        Width = std::max(Width, 0);
+    }
+    FMeasures.SetColumnWidths(FRun.MaxWidths, FRun.FitScale);
+}
+
+void TPrintLayout::CalcPrintColumnWidths()
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    const int FixedCols = FHost.FixedCols();
+    const int FixedRows = FHost.FixedRows();
+    // Fixed columns that a band may repeat are measured as well, also when the range leaves
+    // them out: a repeated column of no width would print its cells on top of each other.
+    const int RepeatedCols = Settings.GetRepeatFixedCols() ? std::min(FixedCols, FRange.Left) : 0;
+    const auto ForEachColumn = [&](auto&& Visit) {
+        for (int C = 0; C < RepeatedCols; ++C)
+            if (IsPrintCol(C))
+                Visit(C);
+        for (int C = FRange.Left; C <= FRange.Right; ++C)
+            if (IsPrintCol(C))
+                Visit(C);
+    };
+    if (Settings.GetNoAutoSize()) {
+        ForEachColumn([&](int C) {
+            FRun.MaxWidths[static_cast<std::size_t>(C)] =
+                static_cast<int>(std::lround(FHost.ColWidthPx(C) * FRun.ScreenToPrint));
+        });
+        return;
+    }
+    const auto MeasureRow = [&](int R) {
+        ForEachColumn([&](int C) {
+            if (FHost.CellSpan(C, R).X > 0)
+                return;
+            int& Max = FRun.MaxWidths[static_cast<std::size_t>(C)];
+            Max = std::max(Max, Settings.GetUseFixedWidth() ? Settings.GetFixedWidth() : MeasuredWidth(C, R, Max));
+        });
+    };
+    if (Settings.GetRepeatFixedRows())
+        for (int R = 0; R < std::min(FixedRows, FRange.Top); ++R)
+            MeasureRow(R);
+    for (int R = FRange.Top; R <= FRange.Bottom; ++R)
+        MeasureRow(R);
+}
+
+double TPrintLayout::FitScale() const
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    const TFitToPage Fit = Settings.GetFitToPage();
+    if (Fit == fpNever)
+        return 1.0;
+    double Total = 0.0;
+    double Spacing = 0.0;
+    for (int C = FRange.Left; C <= FRange.Right; ++C)
+        if (IsPrintCol(C)) {
+            Total += FRun.MaxWidths[static_cast<std::size_t>(C)] + FRun.ColSpacing;
+            Spacing += FRun.ColSpacing;
+        }
+    const double Room =
+        static_cast<double>(FRun.PageWidth) - Settings.GetRightSize() - Settings.GetLeftSize() - Spacing;
+    const double Content = Total - Spacing;
+    double Scale = Content > 0.0 ? Room / Content : 1.0;
+    if (!UsableScale(Scale))
+        return 1.0;
+    switch (Fit) {
+    case fpShrink:
+        Scale = std::min(Scale, 1.0);
+        break;
+    case fpGrow:
+        Scale = std::max(Scale, 1.0);
+        break;
+    case fpCustom:
+        if (Scale != 1.0) {
+            bool Allow = true;
+            FHost.FitToPage(Scale, Allow);
+            if (!Allow || !UsableScale(Scale))
+                Scale = 1.0;
+        }
+        break;
+    default:
+        break;
+    }
+    return Scale;
+}
+
+int TPrintLayout::MeasuredWidth(int ACol, int ARow, int Widest)
+{
+    if (const auto Known = FMeasures.CellSize(ACol, ARow, 1.0); Known && (Known->WidthExact || Known->Size.X <= Widest))
+        return Known->Size.X;
+    return MeasureCell(ACol, ARow, 1.0, Widest).Size.X;
+}
+
+int TPrintLayout::MeasuredHeight(int ACol, int ARow, double FontScale)
+{
+    if (const auto Known = FMeasures.CellSize(ACol, ARow, FontScale))
+        return Known->Size.Y;
+    // Rows need no widths, so any bound of the width will do.
+    return MeasureCell(ACol, ARow, FontScale, std::numeric_limits<int>::max()).Size.Y;
+}
+
+TPrintCellSize TPrintLayout::MeasureCell(int ACol, int ARow, double FontScale, int WidthBound)
+{
+    TPrintCellSize Size;
+    {
+        TFontScaleScope Scope(FRun, FontScale);
+        Size = FCells->MeasurePrintCellUpTo(FHost.RealColIndex(ACol), ARow, WidthBound);
+    }
+    FMeasures.SetCellSize(ACol, ARow, FontScale, Size);
+    return Size;
+}
+
+int TPrintLayout::PrintRowHeight(int ARow)
+{
+    if (const auto Known = FMeasures.RowHeight(ARow))
+        return *Known;
+    const int Height = MeasureRowHeight(ARow);
+    FMeasures.SetRowHeight(ARow, Height);
+    return Height;
+}
+
+int TPrintLayout::MeasureRowHeight(int ARow)
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    if (Settings.GetNoAutoSizeRow())
+        return static_cast<int>(std::lround(FHost.RowHeightPx(ARow) * FRun.ScreenToPrint)) - 4;
+    if (Settings.GetUseFixedHeight())
+        return Settings.GetFixedHeight();
+    int Tallest = -1;
+    for (int C = FRange.Left; C <= FRange.Right; ++C)
+        if (FHost.CellSpan(C, ARow).Y == 0)
+            Tallest = std::max(Tallest, MeasuredHeight(C, ARow, FRun.FitScale));
+    // A row whose every cell lies in a block merged across rows takes its last cell's height.
+    if (Tallest < 0)
+        Tallest = MeasuredHeight(FRange.Right, ARow, FRun.FitScale);
+    int Height = Tallest + Tallest / 8;
+    FHost.PrintSetRowHeight(ARow, Height);
+    return std::max(Height, 0);
+}
+
+int TPrintLayout::ColumnPitch(int ACol) const
+{
+    return IsPrintCol(ACol) ? FRun.MaxWidths[static_cast<std::size_t>(ACol)] + FRun.ColSpacing : 0;
+}
+
+int TPrintLayout::LayOutBand(int Start)
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    const int FixedCols = FHost.FixedCols();
+    ++FRun.Band;
+    FRun.PagesInBand = 0;
+    // Repeated fixed columns never overlap the band's own columns.
+    FRun.RepeatCols = Settings.GetRepeatFixedCols() && FixedCols >= 1 && Start >= FixedCols &&
+                      (Start > FRange.Left || FRange.Left > FixedCols);
+    int FixedWidth = 0;
+    if (FRun.RepeatCols)
+        for (int C = 0; C < FixedCols; ++C)
+            FixedWidth += ColumnPitch(C);
+
+    const int Room = FRun.PageWidth - Settings.GetRightSize();
+    int Width = FixedWidth;
+    int End = Start - 1;
+    while (End < FRange.Right && Width + ColumnPitch(End + 1) <= Room) {
+        ++End;
+        Width += ColumnPitch(End);
+    }
+    if (End < Start) {
+        End = Start;
+        Width += ColumnPitch(Start);
+    }
+    if (End < FRange.Right)
+        FRun.MultiBand = true;
+    FPrintPageWidth = Width;
+
+    int Left = Settings.GetCentered() ? 0 : Settings.GetLeftSize();
+    if (Settings.GetCentered() && Width < FRun.PageWidth)
+        Left += (FRun.PageWidth - Width) / 2;
+    std::vector<int>& Indents = FRun.Indents;
+    Indents[0] = Left;
+    if (FRun.RepeatCols)
+        for (int C = 0; C < FixedCols; ++C)
+            Indents[static_cast<std::size_t>(C) + 1] = Indents[static_cast<std::size_t>(C)] + ColumnPitch(C);
+    Indents[static_cast<std::size_t>(Start)] = Left + FixedWidth;
+    for (int C = Start; C <= End; ++C)
+        Indents[static_cast<std::size_t>(C) + 1] = Indents[static_cast<std::size_t>(C)] + ColumnPitch(C);
+
+    FPrintColStart = Start;
+    FPrintColEnd = End;
+    LayOutPageBlocks();
+    BeginPage();
+    return End;
+}
+
+void TPrintLayout::LayOutPageBlocks()
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    const int TitleLines = Settings.TitleLines().Count();
+    const TPrintPosition Title = Settings.GetTitle();
+    const auto Any = [&](bool (*At)(TPrintPosition)) {
+        return At(Settings.GetTime()) || At(Settings.GetDate()) || At(Settings.GetPageNr()) || At(Title);
+    };
+    if (Any(AtTop)) {
+        FRun.HeaderBlock = FRun.Pad + FRun.HeaderLineHeight + Settings.GetHeaderSize();
+        if (AtTop(Title) && TitleLines > 0)
+            FRun.HeaderBlock += (TitleLines - 1) * FRun.HeaderLineHeight;
+    } else {
+        FRun.HeaderBlock = Settings.GetHeaderSize();
+    }
+    if (Any(AtBottom)) {
+        FRun.FooterBlock = 2 * (FRun.Pad + FRun.FooterLineHeight) + Settings.GetFooterSize();
+        if (AtBottom(Title) && TitleLines > 0)
+            FRun.FooterBlock += (TitleLines - 1) * FRun.FooterLineHeight;
+    } else {
+        FRun.FooterBlock = FRun.Pad + FRun.FooterLineHeight + Settings.GetFooterSize();
+    }
+    FLimit = FRun.PageBottom + FRun.FooterBlock;
+}
+
+void TPrintLayout::BeginPage()
+{
+    if (!FRun.Draws())
+        return;
+    if (FRun.Mode == TPrintMode::DrawPrint) {
+        // The job opens with its first page; every later printed page needs a page of its own.
+        if (FPagesPrinted > 0) {
+            FHost.PrinterNewPage();
+            FRun.Canvas->SetMapMode(plat::MM_LOMETRIC);
+        }
+        ++FPagesPrinted;
+    }
+    FHost.PrintPage(*FRun.Canvas, FRun.PageIndex + 1, FRun.PageWidth, FRun.PageBottom);
+}
+
+int TPrintLayout::DrawRow(int Y, int Start, int End, int ARow)
+{
+    if (FRun.RepeatCols)
+        FCells->PrintRow(Y, 0, FHost.FixedCols() - 1, ARow);
+    return FCells->PrintRow(Y, Start, End, ARow);
+}
+
+void TPrintLayout::PrintBandRows(int Start, int End)
+{
+    const TPrintSettings& Settings = FHost.PrintSettings();
+    const int FixedRows = FHost.FixedRows();
+    // Rows of a part of the grid are told as selected rows.
+    const bool PartOfRows =
+        FRange.Top > FixedRows || FRange.Bottom < FHost.RowCount() - 1 - FHost.FixedFooters();
+    const bool RepeatRows = Settings.GetRepeatFixedRows() && FixedRows >= 1;
+    int Row = FRange.Top;
+    int Notified = -1;
+    bool PageTop = true;
+    int RowsOnPage = 0;
+    int Y = 0;
+    while (Row <= FRange.Bottom && !FStop) {
+        if (Row != Notified) {
+            FHost.ExportNotification(PartOfRows ? esExportSelRow : esExportNewRow, Row);
+            Notified = Row;
+        }
+        if (PageTop) {
+            PageTop = false;
+            Y = -FRun.HeaderBlock - Settings.GetTitleSpacing() - FFrame->PrintHeaderFooter();
+            if (RepeatRows && Row > 0 && (FRun.PageIndex > 0 || FRange.Top >= FixedRows))
+                for (int R = 0; R < FixedRows; ++R)
+                    Y -= DrawRow(Y, Start, End, R);
+        }
+        if (!IsPrintRow(Row)) {
+            ++Row;
+        } else if (RowsOnPage == 0 || Y - PrintRowHeight(Row) > FLimit) {
+            // The first row of a page goes on it even when too tall for any page, clipped.
+            Y -= DrawRow(Y, Start, End, Row);
+            ++Row;
+            ++RowsOnPage;
+        }
+        bool NewPage = false;
+        FHost.PrintNewPage(Row, NewPage);
+
+        const bool Exhausted = Row > FRange.Bottom;
+        const bool Full = RowsOnPage > 0 && !Exhausted && IsPrintRow(Row) && Y - PrintRowHeight(Row) <= FLimit;
+        if (!Exhausted && !Full && !(NewPage && RowsOnPage > 0))
+            continue;
+        if (FRun.Draws()) {
+            FHost.PrintPageDone(*FRun.Canvas, Row, Y, FRun.PageIndex + 1, FRun.PageWidth, FRun.PageBottom);
+            // The owner's cancel ends the layout after this page.
+            FHost.PrintCancel(FRun.PageIndex + 1, FStop);
+        }
+        FCells->PrintClosingLines(Start, End, Y);
+        if (Exhausted || FStop)
+            break;
+        if (RangeDone()) {
+            FStop = true;
+            break;
+        }
+        ++FRun.PageIndex;
+        ++FRun.PagesInBand;
+        LayOutPageBlocks();
+        PageTop = true;
+        RowsOnPage = 0;
+        BeginPage();
+    }
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "grid/data/print/TPrintCells.h"
+#include "platform/grids/GridTypes.h"
+
+namespace skelda::grid {
+
+class IPrintPageFrame;
+class TPrintHost;
+class TPrintMeasures;
+struct TPrintRun;
+
+// Lays a block of the grid out on pages: column widths measured (or taken from the screen, or
+// fixed) and fitted to the page, the columns cut into bands that each fit the page's width, and
+// each band's rows poured onto pages between the header and the footer. The same layout counts
+// pages and draws them, so both give the same breaks; the cells and the header and footer are
+// drawn by IPrintCells and IPrintPageFrame, which draw nothing while the run counts or while its
+// page lies outside the run's page range.
+//
+// Lengths are in tenths of a millimetre, y upward (TPrintRun). The run's caller sets its canvas
+// (in the metric mode), mode, page size, page range, scales and the selected-only flag; the
+// layout sets the rest. Sizes are asked of the measures of the command first (TPrintMeasures).
+//
+// Always ends: a row taller than a page's room goes alone on a page, clipped; a band holds at
+// least one column; a page break the owner asks for on a page without rows is ignored. In the
+// drawing modes the layout ends once the last page of the page range is complete.
+class TPrintLayout final : public IPrintLayout {
+public:
+    TPrintLayout(TPrintHost& AHost, TPrintRun& ARun, TPrintMeasures& AMeasures);
+
+    // Lays Range (display columns and rows, inclusive) out; returns the pages laid out, 0 for an
+    // empty range. The canvas's pen, font and brush are put back afterwards, also on failure.
+    int PrintPages(const plat::TGridRect& Range, IPrintCells& Cells, IPrintPageFrame& Frame);
+
+    int PrintRowHeight(int ARow) override;
+    bool IsPrintCol(int ACol) const override;
+    bool IsPrintRow(int ARow) const override;
+
+    // Of the last band laid out: its width with repeated fixed columns, its first and last column.
+    int PrintPageWidth() const { return FPrintPageWidth; }
+    int PrintColStart() const { return FPrintColStart; }
+    int PrintColEnd() const { return FPrintColEnd; }
+
+private:
+    void SetUp();
+    void MeasureFonts();
+    void SetUpColumns();
+    void CalcPrintColumnWidths();
+    double FitScale() const;
+    int ColumnPitch(int ACol) const;
+    // The cell's width at font scale 1, or, when the cell cannot be wider than Widest, possibly
+    // a bound of it no greater than Widest: either decides the column's widest alike.
+    int MeasuredWidth(int ACol, int ARow, int Widest);
+    int MeasuredHeight(int ACol, int ARow, double FontScale);
+    TPrintCellSize MeasureCell(int ACol, int ARow, double FontScale, int WidthBound);
+    int MeasureRowHeight(int ARow);
+    // Sets the band's columns and x positions; returns its last column.
+    int LayOutBand(int Start);
+    void LayOutPageBlocks();
+    void PrintBandRows(int Start, int End);
+    int DrawRow(int Y, int Start, int End, int ARow);
+    void BeginPage();
+    bool RangeDone() const;
+
+    TPrintHost& FHost;
+    TPrintRun& FRun;
+    TPrintMeasures& FMeasures;
+    IPrintCells* FCells = nullptr;
+    IPrintPageFrame* FFrame = nullptr;
+    plat::TGridRect FRange;
+    int FLimit = 0;
+    int FPagesPrinted = 0;
+    // Cancelled by the owner, or the last page of the page range is complete.
+    bool FStop = false;
+    int FPrintPageWidth = 0;
+    int FPrintColStart = 0;
+    int FPrintColEnd = 0;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,186 @@
+#pragma once
+
+// A grid of a few columns behind TPersistenceHost: each column carries the index it was made
+// with, so that a test sees where every column went; the column order and its reset work as the
+// grid's (TColumnOrder), hidden columns keep their real index and width, and the visual
+// properties and print settings are plain values whose setters are logged.
+
+#include "grid/data/persistence/TPersistenceHost.h"
+#include "grid/settings/TColumnSize.h"
+#include "grid/settings/TPrintSettings.h"
+#include "grid/support/TIntList.h"
+#include "platform/graphics/TFont.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+class TFakePersistenceGrid final : public TPersistenceHost {
+public:
+    explicit TFakePersistenceGrid(int ACount)
+    {
+        for (int C = 0; C < ACount; ++C) {
+            Columns.push_back(C);
+            Hidden.push_back(false);
+            WidthsPx.push_back(DefaultWidthPx);
+        }
+    }
+
+    // ---- What the tests look at and set ----------------------------------------------------
+    // By real position: the index each column was made with, hidden or not, and its width.
+    std::vector<int> Columns;
+    std::vector<bool> Hidden;
+    std::vector<int> WidthsPx;
+    int DefaultWidthPx = 64;
+    TIntList Order{-1, -1};
+    TColumnSize Size;
+    bool IsDesigning = false;
+    // Whether Stretch was on at each width set.
+    std::vector<bool> StretchAtWidthSet;
+
+    std::map<TVisualColor, plat::TColor> Colors;
+    std::map<TVisualFlag, bool> Flags;
+    std::map<TVisualNumber, int> Numbers;
+    std::array<plat::TFont, 3> Fonts;
+    std::map<TVisualChoice, int> Choices;
+    // "<kind> <id>" for each visual setter called, in order.
+    std::vector<std::string> Calls;
+
+    TPrintSettings Print;
+    int PrintSettingsSet = 0;
+
+    // The grid's own move of a shown column (display indexes, all shown here).
+    void MoveColumn(int From, int To)
+    {
+        if (Order.Count() == 0)
+            RecordOrder();
+        Rotate(Columns, From, To);
+        Rotate(Hidden, From, To);
+        const int Entry = Order.GetValue(From);
+        Order.Delete(From);
+        Order.Insert(To, Entry);
+    }
+    int RealColIndex(int ADisplCol) const
+    {
+        for (int R = 0, D = 0; R < static_cast<int>(Columns.size()); ++R)
+            if (!Hidden[static_cast<std::size_t>(R)] && D++ == ADisplCol)
+                return R;
+        return -1;
+    }
+
+    // ---- TPersistenceHost --------------------------------------------------------------------
+    int ColCount() const override { return static_cast<int>(std::count(Hidden.begin(), Hidden.end(), false)); }
+    int NumHiddenColumns() const override { return static_cast<int>(std::count(Hidden.begin(), Hidden.end(), true)); }
+    int ColWidthPx(int ACol) const override { return WidthsPx[Real(ACol)]; }
+    void SetColWidthPx(int ACol, int WidthPx) override
+    {
+        StretchAtWidthSet.push_back(Size.GetStretch());
+        WidthsPx[Real(ACol)] = WidthPx;
+    }
+    int DefaultColWidthPx() const override { return DefaultWidthPx; }
+    void SetDefaultColWidthPx(int WidthPx) override
+    {
+        DefaultWidthPx = WidthPx;
+        for (std::size_t R = 0; R < WidthsPx.size(); ++R)
+            if (!Hidden[R])
+                WidthsPx[R] = WidthPx;
+    }
+    bool IsHiddenColumn(int ARealCol) const override { return Hidden[static_cast<std::size_t>(ARealCol)]; }
+    void HideColumn(int ARealCol) override
+    {
+        if (ColCount() > 1)
+            Hidden[static_cast<std::size_t>(ARealCol)] = true;
+    }
+    void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
+    TIntList& ColumnOrder() override { return Order; }
+    void ResetColumnOrder() override
+    {
+        UnHideColumnsAll();
+        if (Order.Count() == 0) {
+            RecordOrder();
+            return;
+        }
+        for (bool Moved = true; Moved;) {
+            Moved = false;
+            for (int P = 0; P < std::min(ColCount(), Order.Count()); ++P)
+                if (Order.GetValue(P) < P) {
+                    MoveColumn(P, Order.GetValue(P));
+                    Moved = true;
+                }
+        }
+    }
+    TColumnSize& ColumnSize() override { return Size; }
+    bool Designing() const override { return IsDesigning; }
+
+    plat::TColor VisualColor(TVisualColor Which) const override { return ValueOr(Colors, Which, plat::clBlack); }
+    void SetVisualColor(TVisualColor Which, plat::TColor Value) override
+    {
+        Log("color", Which);
+        Colors[Which] = Value;
+    }
+    bool VisualFlag(TVisualFlag Which) const override { return ValueOr(Flags, Which, false); }
+    void SetVisualFlag(TVisualFlag Which, bool Value) override
+    {
+        Log("flag", Which);
+        Flags[Which] = Value;
+    }
+    int VisualNumber(TVisualNumber Which) const override { return ValueOr(Numbers, Which, 0); }
+    void SetVisualNumber(TVisualNumber Which, int Value) override
+    {
+        Log("number", Which);
+        Numbers[Which] = Value;
+    }
+    const plat::TFont& VisualFont(TVisualFont Which) const override { return Fonts[static_cast<std::size_t>(Which)]; }
+    void SetVisualFont(TVisualFont Which, const plat::TFont& Value) override
+    {
+        Log("font", Which);
+        Fonts[static_cast<std::size_t>(Which)].Assign(Value);
+    }
+    int VisualChoice(TVisualChoice Which) const override { return ValueOr(Choices, Which, 0); }
+    void SetVisualChoice(TVisualChoice Which, int Ordinal) override
+    {
+        Log("choice", Which);
+        Choices[Which] = Ordinal;
+    }
+
+    const TPrintSettings& PrintSettings() const override { return Print; }
+    void SetPrintSettings(const TPrintSettings& Value) override
+    {
+        ++PrintSettingsSet;
+        Print.Assign(Value);
+    }
+
+private:
+    std::size_t Real(int ADisplCol) const { return static_cast<std::size_t>(RealColIndex(ADisplCol)); }
+    void RecordOrder()
+    {
+        Order.Clear();
+        for (int C = 0; C < ColCount(); ++C)
+            Order.Add(C);
+    }
+    template <typename T>
+    static void Rotate(std::vector<T>& Items, int From, int To)
+    {
+        const T Item = Items[static_cast<std::size_t>(From)];
+        Items.erase(Items.begin() + From);
+        Items.insert(Items.begin() + To, Item);
+    }
+    template <typename E, typename T>
+    static T ValueOr(const std::map<E, T>& Values, E Which, T Default)
+    {
+        const auto It = Values.find(Which);
+        return It == Values.end() ? Default : It->second;
+    }
+    template <typename E>
+    void Log(const char* Kind, E Which)
+    {
+        Calls.push_back(std::string(Kind) + " " + std::to_string(static_cast<int>(Which)));
+    }
+};
+
+}  // namespace skelda::grid::testing

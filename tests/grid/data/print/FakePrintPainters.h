@@ -1,0 +1,159 @@
+#pragma once
+
+#include "grid/data/print/TPrintCells.h"
+#include "grid/data/print/TPrintPageFrame.h"
+#include "grid/data/print/TPrintPainters.h"
+#include "grid/data/print/TPrintRun.h"
+#include "grid/settings/TPrintSettings.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+// What the fake painters of every pass of a command share: the cells' sizes, how often each
+// cell was measured, and what was drawn.
+struct PrintWorld {
+    struct Drawn {
+        int Page;
+        int Band;
+        int Row;
+        int FirstCol;
+        int LastCol;
+        int Y;
+        int Left;
+        // The band's repeated fixed columns, drawn before its own columns.
+        bool Repeated;
+    };
+
+    // The content size of a cell (real column, row) at font scale 1; measures scale with the font.
+    std::function<plat::TPoint(int, int)> CellSize = [](int, int) { return plat::TPoint{200, 80}; };
+    // A bound of a cell's width (real column, row) that the cells answer with, unmeasured, when
+    // it stays within the bound the layout gives; none when empty.
+    std::function<std::optional<int>(int, int)> WidthBound;
+    // Called on every measure, with the run as it is then.
+    std::function<void(const TPrintRun&)> OnMeasure;
+    // Called before every row is drawn.
+    std::function<void()> OnPrintRow;
+    // The room a mini-HTML title at the top takes on every page.
+    int TitleRoom = 0;
+
+    std::map<std::tuple<int, int, double>, int> Measured;
+    std::map<std::tuple<int, int, double>, int> Bounded;
+    std::vector<Drawn> Rows;
+    // Pages whose header and footer were put on the canvas, and whose closing lines were.
+    std::vector<int> FramedPages;
+    std::vector<int> ClosedPages;
+
+    // The rows drawn on a page in their order (each row once: the draws of repeated fixed
+    // columns left out).
+    std::vector<int> RowsOn(int Page) const
+    {
+        std::vector<int> Result;
+        for (const Drawn& D : Rows)
+            if (D.Page == Page && !D.Repeated)
+                Result.push_back(D.Row);
+        return Result;
+    }
+};
+
+// Cells of fixed sizes that log the rows they draw, as the real painter answers the layout.
+class FakePrintCells final : public IPrintCells {
+public:
+    FakePrintCells(PrintWorld& AWorld, const TPrintSettings& ASettings, TPrintRun& ARun, IPrintLayout& ALayout)
+        : World(AWorld)
+        , Settings(ASettings)
+        , Run(ARun)
+        , Layout(ALayout)
+    {
+    }
+
+    plat::TPoint MeasurePrintCell(int ARealCol, int ARow) override
+    {
+        ++World.Measured[{ARealCol, ARow, Run.FontScale}];
+        if (World.OnMeasure)
+            World.OnMeasure(Run);
+        const plat::TPoint Size = World.CellSize(ARealCol, ARow);
+        return {Size.X, static_cast<int>(Size.Y * Run.FontScale)};
+    }
+
+    TPrintCellSize MeasurePrintCellUpTo(int ARealCol, int ARow, int WidthBound) override
+    {
+        const std::optional<int> Bound = World.WidthBound ? World.WidthBound(ARealCol, ARow) : std::nullopt;
+        if (!Bound || *Bound > WidthBound)
+            return {MeasurePrintCell(ARealCol, ARow)};
+        ++World.Bounded[{ARealCol, ARow, Run.FontScale}];
+        return {{*Bound, static_cast<int>(World.CellSize(ARealCol, ARow).Y * Run.FontScale)}, false};
+    }
+
+    int PrintRow(int Y, int FirstCol, int LastCol, int ARow) override
+    {
+        if (World.OnPrintRow)
+            World.OnPrintRow();
+        const int Pitch = 2 * Run.Pad + Layout.PrintRowHeight(ARow) + Settings.GetRowSpacing();
+        if (Run.Draws())
+            World.Rows.push_back({Run.PageIndex + 1, Run.Band, ARow, FirstCol, LastCol, Y,
+                                  Run.Indents[static_cast<std::size_t>(FirstCol)], Run.RepeatCols && FirstCol == 0});
+        return Pitch;
+    }
+
+    void PrintClosingLines(int, int, int) override
+    {
+        if (Run.Draws())
+            World.ClosedPages.push_back(Run.PageIndex + 1);
+    }
+
+private:
+    PrintWorld& World;
+    const TPrintSettings& Settings;
+    TPrintRun& Run;
+    IPrintLayout& Layout;
+};
+
+class FakePageFrame final : public IPrintPageFrame {
+public:
+    FakePageFrame(PrintWorld& AWorld, TPrintRun& ARun)
+        : World(AWorld)
+        , Run(ARun)
+    {
+    }
+
+    int PrintHeaderFooter() override
+    {
+        if (Run.Draws())
+            World.FramedPages.push_back(Run.PageIndex + 1);
+        return World.TitleRoom;
+    }
+
+private:
+    PrintWorld& World;
+    TPrintRun& Run;
+};
+
+class FakePrintPainters final : public IPrintPainters {
+public:
+    FakePrintPainters(PrintWorld& AWorld, const TPrintSettings& ASettings)
+        : World(AWorld)
+        , Settings(ASettings)
+    {
+    }
+
+    std::unique_ptr<IPrintCells> MakeCells(TPrintRun& Run, IPrintLayout& Layout) override
+    {
+        return std::make_unique<FakePrintCells>(World, Settings, Run, Layout);
+    }
+    std::unique_ptr<IPrintPageFrame> MakePageFrame(TPrintRun& Run) override
+    {
+        return std::make_unique<FakePageFrame>(World, Run);
+    }
+
+private:
+    PrintWorld& World;
+    const TPrintSettings& Settings;
+};
+
+}  // namespace skelda::grid::testing

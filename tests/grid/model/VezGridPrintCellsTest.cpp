@@ -1,0 +1,127 @@
+// What the grid's printed cells ask of the grid, answered through the front on the recording
+// printer: the owner's size and drawing events with the print flag, the border event, turned
+// text on a printer with the driver fix, and the bitmap copies.
+
+#include "grid/settings/TPrintSettings.h"
+#include "platform/graphics/CanvasFlags.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/testing/TRecordingCanvas.h"
+#include "platform/testing/TRecordingPrinter.h"
+#include "tests/grid/model/VezGridTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+class VezGridPrintCellsTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(2);
+        grid->SetRowCount(2);
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+        grid->SetCells(1, 1, "cell text");
+    }
+
+    // The calls of the printed page that mention Text.
+    std::vector<std::string> PrintedWith(const std::string& Text)
+    {
+        std::vector<std::string> Result;
+        const std::vector<std::vector<std::string>> Pages = printer.Printer().Pages();
+        for (const std::string& Call : Pages.at(0))
+            if (Call.find(Text) != std::string::npos)
+                Result.push_back(Call);
+        return Result;
+    }
+
+    plat::testing::ScopedRecordingPrinter printer;
+};
+
+TEST_F(VezGridPrintCellsTest, OwnersEventsSeeThePrintedCellInThePagesUnits)
+{
+    std::vector<std::string> Sized;
+    grid->OnCustomCellSize = [&](plat::TObject* Sender, plat::TCanvas& Canvas, int ACol, int ARow, plat::TPoint&,
+                                 bool Printing) {
+        EXPECT_EQ(grid, Sender);
+        EXPECT_TRUE(Printing);
+        EXPECT_EQ(plat::MM_LOMETRIC, Canvas.GetMapMode());
+        Sized.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+    };
+    std::vector<std::string> Drawn;
+    grid->OnCustomCellDraw = [&](plat::TObject*, plat::TCanvas& Canvas, int ACol, int ARow, plat::TGridDrawState,
+                                 plat::TRect Rect, bool Printing) {
+        EXPECT_TRUE(Printing);
+        EXPECT_EQ(plat::MM_TEXT, Canvas.GetMapMode());
+        EXPECT_LT(Rect.Top, Rect.Bottom);
+        Drawn.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+    };
+    std::vector<std::string> Bordered;
+    grid->OnGetCellPrintBorder = [&](plat::TObject*, int ARow, int ACol, plat::TPen&, TCellBorders&) {
+        Bordered.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+    };
+    grid->Print();
+    EXPECT_NE(std::find(Sized.begin(), Sized.end(), "1,1"), Sized.end());
+    EXPECT_NE(std::find(Drawn.begin(), Drawn.end(), "1,1"), Drawn.end());
+    EXPECT_NE(std::find(Bordered.begin(), Bordered.end(), "1,1"), Bordered.end());
+    EXPECT_FALSE(PrintedWith("\"cell text\"").empty());
+}
+
+// Cells that cannot be a column's widest are left unshaped only while nobody looks: the owner's
+// size event sees the same exact size for a cell below a wider one as for the cell alone.
+TEST_F(VezGridPrintCellsTest, TheOwnersSizeEventSeesExactSizesBelowAWiderCell)
+{
+    const auto SizeSeenOf = [&](const std::string& Above) {
+        grid->SetCells(1, 0, Above);
+        grid->SetCells(1, 1, "iii");
+        plat::TPoint Seen{-1, -1};
+        grid->OnCustomCellSize = [&](plat::TObject*, plat::TCanvas&, int ACol, int ARow, plat::TPoint& ASize, bool) {
+            if (ACol == 1 && ARow == 1)
+                Seen = ASize;
+        };
+        grid->Print();
+        return Seen;
+    };
+    const plat::TPoint Alone = SizeSeenOf("");
+    const plat::TPoint BelowWider = SizeSeenOf("a much wider text than the cell below it");
+    EXPECT_GT(Alone.X, 0);
+    EXPECT_EQ(Alone.X, BelowWider.X);
+    EXPECT_EQ(Alone.Y, BelowWider.Y);
+}
+
+TEST_F(VezGridPrintCellsTest, TurnedTextFollowsThePrintersLandscapeTurnWithTheDriverFix)
+{
+    grid->AddRotated(1, 1, 90, "turned");
+    printer.Printer().SetOrientationAngle(90);
+    EXPECT_EQ(90, grid->GetPrinterOrientationAngle());
+    grid->Print();
+    ASSERT_EQ(1U, PrintedWith("\"turned\"").size());
+    EXPECT_NE(std::string::npos, PrintedWith("\"turned\"")[0].find("orientation=900"));
+
+    grid->SetPrinterDriverFix(true);
+    grid->Print();
+    ASSERT_EQ(1U, PrintedWith("\"turned\"").size());
+    EXPECT_NE(std::string::npos, PrintedWith("\"turned\"")[0].find("orientation=-900"));
+}
+
+TEST_F(VezGridPrintCellsTest, BitmapsAreCopiedOverTheWholeRectangle)
+{
+    plat::TBitmap Bitmap;
+    Bitmap.SetSize(4, 2);
+    plat::testing::TRecordingCanvas Canvas;
+    grid->StretchBitmapToCanvas(Canvas, {10, 10, 50, 30}, Bitmap);
+    grid->StretchBitmapToCanvasRop(Canvas, {10, 10, 50, 30}, Bitmap, plat::SRCINVERT);
+    EXPECT_EQ((std::vector<std::string>{"CopyRect(10,10,50,30,src=0,0,4,2,$00CC0020)",
+                                        "CopyRect(10,10,50,30,src=0,0,4,2,$00660046)"}),
+              Canvas.CallsOf("CopyRect"));
+    EXPECT_EQ(plat::SRCCOPY, Canvas.GetCopyMode());
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

@@ -1,0 +1,133 @@
+// The grid's printing through the front, on the recording printer: the owner choosing the pages,
+// the preview, the page count and the font mapping.
+
+#include "grid/settings/TPrintSettings.h"
+#include "platform/testing/TRecordingCanvas.h"
+#include "platform/testing/TRecordingPrinter.h"
+#include "tests/grid/model/VezGridTesting.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Fifty rows printed five pages of ten: the owner breaks the page before every tenth row.
+class VezGridPrintTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(3);
+        grid->SetRowCount(50);
+        for (int R = 0; R < 50; ++R)
+            grid->SetCells(0, R, "row " + std::to_string(R));
+        grid->OnPrintNewPage = [](plat::TObject*, int ARow, bool& NewPage) { NewPage = ARow % 10 == 0; };
+        grid->PrintSettings().SetPageNr(ppBottomRight);
+    }
+
+    // Whether a page of the last job shows Text in one of its texts.
+    bool PageShows(std::size_t Page, const std::string& Text)
+    {
+        const std::vector<std::string> Calls = printer.Printer().Pages().at(Page);
+        return std::any_of(Calls.begin(), Calls.end(), [&](const std::string& Call) {
+            return (Call.rfind("TextOut", 0) == 0 || Call.rfind("DrawText", 0) == 0) &&
+                   Call.find(Text) != std::string::npos;
+        });
+    }
+
+    plat::testing::ScopedRecordingPrinter printer;
+};
+
+TEST_F(VezGridPrintTest, PrintsTheCountedPagesNumberedWithTheCount)
+{
+    grid->Print();
+    EXPECT_EQ(grid->GetPrintNrOfPages(), 5);
+    EXPECT_EQ(printer.Printer().Pages().size(), 5U);
+    EXPECT_TRUE(PageShows(0, "1/5"));
+    EXPECT_TRUE(PageShows(4, "5/5"));
+    EXPECT_TRUE(PageShows(4, "row 49"));
+}
+
+TEST_F(VezGridPrintTest, OwnerChoosesPagesTwoAndThreeOfFive)
+{
+    int Offered = 0;
+    grid->OnPrintStart = [&](plat::TObject*, int Pages, int& From, int& To) {
+        Offered = Pages;
+        From = 2;
+        To = 3;
+    };
+    grid->Print();
+
+    EXPECT_EQ(Offered, 5);
+    EXPECT_THAT(printer.Printer().Events(), ElementsAre("BeginDoc()", "NewPage", "EndDoc"));
+    ASSERT_EQ(printer.Printer().Pages().size(), 2U);
+    EXPECT_TRUE(PageShows(0, "2/5"));
+    EXPECT_TRUE(PageShows(0, "row 10"));
+    EXPECT_TRUE(PageShows(1, "3/5"));
+    EXPECT_FALSE(PageShows(1, "row 30"));
+}
+
+TEST_F(VezGridPrintTest, EmptyOrReversedChoicePrintsNothing)
+{
+    for (const auto& [From, To] : {std::pair{0, 2}, std::pair{3, 2}}) {
+        grid->OnPrintStart = [From, To](plat::TObject*, int, int& AFrom, int& ATo) {
+            AFrom = From;
+            ATo = To;
+        };
+        grid->Print();
+        EXPECT_EQ(printer.Printer().Events().back(), "Abort") << From << "-" << To;
+        EXPECT_FALSE(printer.Printer().Printing());
+    }
+}
+
+TEST_F(VezGridPrintTest, PreviewOfAPageBeyondTheLastDrawsNothing)
+{
+    grid->SetRowCount(20);
+    grid->SetPreviewPage(3);
+    plat::testing::TRecordingCanvas Canvas(300, 400);
+    grid->PrintPreview(Canvas, {0, 0, 210, 297});
+
+    EXPECT_EQ(grid->GetPrintNrOfPages(), 2);
+    EXPECT_TRUE(Canvas.CallsOf("DrawImage").empty());
+    EXPECT_FALSE(grid->GetIsPrintPreview());
+}
+
+TEST_F(VezGridPrintTest, PreviewShowsItsPageInTheRectangle)
+{
+    grid->SetPreviewPage(2);
+    plat::testing::TRecordingCanvas Canvas(300, 400);
+    grid->PrintPreview(Canvas, {10, 10, 220, 307});
+
+    EXPECT_EQ(grid->GetPrintNrOfPages(), 5);
+    EXPECT_EQ(Canvas.CallsOf("DrawImage").size(), 1U);
+    // Something of the page reached the rectangle, and nothing outside it.
+    const QImage& Image = Canvas.Image();
+    const QRgb Blank = Image.pixel(0, 0);
+    QRect Inked;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Image.pixel(X, Y) != Blank)
+                Inked |= QRect(X, Y, 1, 1);
+    EXPECT_FALSE(Inked.isEmpty());
+    EXPECT_TRUE(QRect(10, 10, 210, 297).contains(Inked)) << Inked.x() << "," << Inked.y() << " "
+                                                         << Inked.width() << "x" << Inked.height();
+}
+
+TEST_F(VezGridPrintTest, FontHeightsMapToTenthsOfAMillimetre)
+{
+    EXPECT_EQ(grid->MapFontHeight(10), -35);
+    EXPECT_EQ(grid->MapFontSize(35), 9);
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
