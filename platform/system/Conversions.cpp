@@ -4,6 +4,8 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/system/ScanChars.h"
 
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -151,6 +153,18 @@ int StrToIntDef(std::string_view S, int Default)
 }
 
 std::string IntToStr(std::int64_t Value) { return std::to_string(Value); }
+
+std::string IntToHex(std::int32_t Value, int Digits)
+{
+    std::array<char, 8> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<std::uint32_t>(Value), 16).ptr;
+    std::string result(buffer.data(), end);
+    for (char& c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (static_cast<int>(result.size()) < Digits)
+        result.insert(0, static_cast<std::size_t>(Digits) - result.size(), '0');
+    return result;
+}
 
 std::string Trim(std::string_view S)
 {

@@ -23,6 +23,9 @@ int StrToInt(std::string_view S);
 int StrToIntDef(std::string_view S, int Default);
 
 std::string IntToStr(std::int64_t Value);
+// Upper-case hexadecimal of the 32 bits of Value read as unsigned (-1 gives "FFFFFFFF"), padded
+// with zeros to at least Digits digits.
+std::string IntToHex(std::int32_t Value, int Digits);
 
 // Without the control characters and blanks (every byte up to ' ') at both ends.
 std::string Trim(std::string_view S);

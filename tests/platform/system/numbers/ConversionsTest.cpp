@@ -82,4 +82,26 @@ TEST_F(ConversionsTest, IntegersInAndOut)
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
 }
 
+TEST_F(ConversionsTest, IntToHexWritesTheUnsignedBitsInUpperCase)
+{
+    struct Case {
+        std::int32_t Value;
+        int Digits;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {0, 0, "0"},
+        {255, 0, "FF"},
+        {255, 4, "00FF"},
+        {0xABCDEF, 2, "ABCDEF"},
+        {-1, 0, "FFFFFFFF"},
+        {-1, 12, "0000FFFFFFFF"},
+        {std::numeric_limits<std::int32_t>::min(), 0, "80000000"},
+        {std::numeric_limits<std::int32_t>::max(), 0, "7FFFFFFF"},
+        {26, -5, "1A"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IntToHex(c.Value, c.Digits), c.Expected) << c.Value << " " << c.Digits;
+}
+
 }  // namespace

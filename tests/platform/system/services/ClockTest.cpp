@@ -1,9 +1,12 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/SystemClock.h"
+#include "platform/system/TickCount.h"
 #include "platform/testing/FakeClock.h"
+#include "platform/testing/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <vector>
 
@@ -47,6 +50,24 @@ TEST(FakeClockTest, StandsStillUntilAdvancedThenTellsListenersInOrder)
     const TTimeZoneInformation paris{-60, 0, -60, tzDaylight};
     clock.SetTimeZone(paris);
     EXPECT_EQ(clock.TimeZone(), paris);
+}
+
+TEST(TickCountTest, CountsTheEnvironmentClocksMillisecondsAcrossTheWrap)
+{
+    testing::ScopedEnvironment env;
+    const std::uint32_t start = TickCountMs();
+    EXPECT_EQ(TickCountMs(), start) << "the fake clock stands still";
+    env.Clock().Advance(250);
+    EXPECT_EQ(TickCountMs() - start, 250u);
+
+    // 100 ms before the 32-bit count wraps (in 2022).
+    const std::int64_t beforeWrapMs = 900 * (std::int64_t{1} << 32) - 100;
+    env.Clock().SetNow(static_cast<double>(beforeWrapMs) / MSecsPerDay);
+    const std::uint32_t late = TickCountMs();
+    EXPECT_EQ(late, 0xFFFFFFFFu - 99);
+    env.Clock().Advance(300);
+    EXPECT_EQ(TickCountMs(), 200u);
+    EXPECT_EQ(TickCountMs() - late, 300u) << "differences stay right across the wrap";
 }
 
 TEST(SystemClockTest, NowIsTheLocalWallClock)

@@ -1,0 +1,125 @@
+#include "dropdowns/base/DropDownNumberTexts.h"
+
+#include "platform/core/FormatSettings.h"
+
+#include <cstdint>
+
+namespace skelda::dropdowns {
+
+namespace {
+
+bool IsDigit(char Ch) { return Ch >= '0' && Ch <= '9'; }
+
+bool IsHexLetter(char Ch) { return (Ch >= 'A' && Ch <= 'F') || (Ch >= 'a' && Ch <= 'f'); }
+
+}  // namespace
+
+char ThousandSeparatorChar() { return plat::FormatSettings().ThousandSeparator; }
+
+char DecimalSeparatorChar() { return plat::FormatSettings().DecimalSeparator; }
+
+TNumberTextKind ClassifyNumberText(std::string_view Text)
+{
+    if (Text.empty())
+        return TNumberTextKind::Text;
+    const char thousand = ThousandSeparatorChar();
+    const char decimal = DecimalSeparatorChar();
+    bool integer = true;
+    bool floating = true;
+    bool hexadecimal = true;
+    int decimalSeparators = 0;
+    // 1-based; -1 lets a separator in first place fail the spacing rule like any other too close.
+    long lastThousand = -1;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const char ch = Text[i];
+        const long position = static_cast<long>(i) + 1;
+        if (ch == '-' && i > 0)
+            return TNumberTextKind::Text;
+        if (ch == decimal && ++decimalSeparators > 1)
+            return TNumberTextKind::Text;
+        const bool digitOrSign = IsDigit(ch) || ch == '-';
+        if (!digitOrSign)
+            integer = false;
+        if (!digitOrSign && ch != ',' && ch != '.' && ch != thousand && ch != decimal)
+            floating = false;
+        if (!digitOrSign && !IsHexLetter(ch))
+            hexadecimal = false;
+        if (ch == thousand) {
+            if (position - lastThousand < 3)
+                floating = false;
+            lastThousand = position;
+        }
+    }
+    if (integer)
+        return TNumberTextKind::Integer;
+    if (floating)
+        return TNumberTextKind::Float;
+    if (hexadecimal)
+        return TNumberTextKind::Hexadecimal;
+    return TNumberTextKind::Text;
+}
+
+std::string StripThousandSeparators(std::string_view Text)
+{
+    const char thousand = ThousandSeparatorChar();
+    std::string result;
+    result.reserve(Text.size());
+    for (const char ch : Text)
+        if (ch != thousand)
+            result += ch;
+    return result;
+}
+
+bool IsRangeSeparator(char Ch) { return Ch == ',' || Ch == '-' || Ch == ';'; }
+
+int HexDigitValue(char Ch)
+{
+    if (IsDigit(Ch))
+        return Ch - '0';
+    if (Ch >= 'A' && Ch <= 'F')
+        return Ch - 'A' + 10;
+    if (Ch >= 'a' && Ch <= 'f')
+        return Ch - 'a' + 10;
+    return 0;
+}
+
+int HexToInt(std::string_view Text)
+{
+    // Unsigned arithmetic wraps by definition; the digits before the last eight shift out.
+    std::uint32_t sum = 0;
+    for (const char ch : Text)
+        sum = sum * 16u + static_cast<std::uint32_t>(HexDigitValue(ch));
+    return static_cast<int>(sum);
+}
+
+std::string RegroupMoneyText(std::string_view Value, bool Grouped)
+{
+    if (Value.empty())
+        return {};
+    std::string_view sign;
+    if (Value.front() == '-') {
+        sign = Value.substr(0, 1);
+        Value.remove_prefix(1);
+    }
+    const std::size_t decimalAt = Value.find(DecimalSeparatorChar());
+    const std::string_view integerPart = Value.substr(0, decimalAt);
+    const std::string_view fraction = decimalAt == std::string_view::npos ? std::string_view() : Value.substr(decimalAt);
+
+    std::string digits;
+    for (const char ch : integerPart)
+        if (IsDigit(ch) && !(digits.empty() && ch == '0'))
+            digits += ch;
+    const std::string_view integerDigits = digits.empty() ? std::string_view("0") : std::string_view(digits);
+
+    std::string result(sign);
+    const char thousand = ThousandSeparatorChar();
+    for (std::size_t i = 0; i < integerDigits.size(); ++i) {
+        if (Grouped && i > 0 && (integerDigits.size() - i) % 3 == 0)
+            result += thousand;
+        result += integerDigits[i];
+    }
+    result += fraction;
+    return result;
+}
+
+}  // namespace skelda::dropdowns
