@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dropdowns/base/TFooterAppearance.h"
+#include "dropdowns/base/THeaderAppearance.h"
 #include "grid/drawing/TCheckLook.h"
 #include "grid/settings/TFixedGradientHost.h"
-#include "grid/settings/TFooterAppearance.h"
-#include "grid/settings/THeaderAppearance.h"
 #include "grid/settings/TNotifyingSettings.h"
 #include "platform/graphics/Colors.h"
 
@@ -14,6 +14,10 @@ class TBitmap;
 }  // namespace plat
 
 namespace skelda::grid {
+
+// The drop-down editors' bars are the drop-downs' own settings; the control look keeps a pair.
+using dropdowns::TFooterAppearance;
+using dropdowns::THeaderAppearance;
 
 // How the controls inside cells look: check boxes, radio buttons, buttons, progress bars, comment
 // corners, editor buttons, the drop-down editors' bars and the fixed cells' gradients.

@@ -2,11 +2,11 @@
 
 #include "foundation/ColorTones.h"
 #include "foundation/GPTypes.h"
+#include "foundation/TDbgList.h"
 #include "pager/glow/GlowButtonTypes.h"
 #include "pager/office/IPagerStylerClient.h"
 #include "pager/office/IShortCutHintHost.h"
 #include "pager/office/ITabDragHost.h"
-#include "pager/office/TDbgList.h"
 #include "pager/office/TPagerTabLayout.h"
 #include "pager/office/TPagerFloatingPages.h"
 #include "pager/office/TPagerShortCutHints.h"
@@ -615,7 +615,7 @@ private:
     TCustomVezOfficePagerStyler* FOfficePagerStyler = nullptr;
     TCustomVezOfficePagerStyler* FCurrentOfficePagerStyler = nullptr;
     int FPageMargin = 1;
-    TDbgList<TVezOfficePage> FVezPages;
+    foundation::TDbgList<TVezOfficePage> FVezPages;
     bool FPropertiesLoaded = false;
     bool FShowNonSelectedTabs = false;
     TPagerTabSettings FTabSettings;

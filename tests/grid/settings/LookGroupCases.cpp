@@ -1,11 +1,11 @@
 #include "PropertyTable.h"
 
+#include "dropdowns/base/TFooterAppearance.h"
+#include "dropdowns/base/THeaderAppearance.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TControlLook.h"
-#include "grid/settings/TFooterAppearance.h"
 #include "grid/settings/TGridProgressAppearance.h"
 #include "grid/settings/TGrouping.h"
-#include "grid/settings/THeaderAppearance.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TFont.h"
 
@@ -62,8 +62,8 @@ std::vector<TProperty> BarProperties(const std::string& FontText)
             SKELDA_PROP(Color, plat::clSilver),
             SKELDA_PROP(BorderColor, plat::clBlack),
             SKELDA_OBJECT(Font, FontText),
-            SKELDA_PROP(GradientDirection, gdVertical),
-            SKELDA_PROP(ButtonAlignment, baRight),
+            SKELDA_PROP(GradientDirection, dropdowns::gdVertical),
+            SKELDA_PROP(ButtonAlignment, dropdowns::baRight),
             Object<C>(
                 "Buttons", "0 items", [](const C& o) -> decltype(auto) { return o.Buttons(); },
                 [](C& o) { o.Buttons().Add().SetCaption("OK"); })};
@@ -71,7 +71,7 @@ std::vector<TProperty> BarProperties(const std::string& FontText)
 
 TGroupCase HeaderAppearanceCase()
 {
-    using C = THeaderAppearance;
+    using C = dropdowns::THeaderAppearance;
     plat::TFont tahoma;
     tahoma.SetName("Tahoma");
     return {
@@ -85,7 +85,7 @@ TGroupCase HeaderAppearanceCase()
 
 TGroupCase FooterAppearanceCase()
 {
-    using C = TFooterAppearance;
+    using C = dropdowns::TFooterAppearance;
     std::vector<TProperty> properties = BarProperties<C>(FreshText<plat::TFont>());
     properties.push_back(SKELDA_PROP(SizeGrip, true));
     return {
@@ -108,15 +108,15 @@ TGroupCase HeaderButtonCase()
 {
     return {
         .Name = "HeaderButton",
-        .Make = Make<THeaderButton>(),
-        .Properties = ButtonProperties<THeaderButton>(),
+        .Make = Make<dropdowns::THeaderButton>(),
+        .Properties = ButtonProperties<dropdowns::THeaderButton>(),
         .Foreign = TForeignSource::Raises,
     };
 }
 
 TGroupCase FooterButtonCase()
 {
-    using C = TFooterButton;
+    using C = dropdowns::TFooterButton;
     std::vector<TProperty> properties = ButtonProperties<C>();
     properties.push_back(SKELDA_PROP(ModalResult, 0));
     return {

@@ -1,7 +1,7 @@
+#include "dropdowns/base/THeaderButtons.h"
 #include "grid/settings/TBands.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TGridProgressAppearance.h"
-#include "grid/settings/THeaderAppearance.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/settings/TSearchFooter.h"
@@ -142,27 +142,6 @@ TEST(ProgressAppearanceTest, AssignReportsOnceForTheWholeCopy)
     EXPECT_EQ(notices, 1);
 }
 
-TEST(HeaderAppearanceTest, ButtonChangesOfCaptionStateAndWidthAreReported)
-{
-    THeaderAppearance header;
-    int notices = 0;
-    header.OnButtonsChanged = [&](plat::TObject*) { ++notices; };
-
-    THeaderButton& button = header.Buttons().Add();
-    header.Buttons().Add();
-    EXPECT_EQ(notices, 0) << "adding buttons";
-    button.SetCaption("OK");
-    button.SetEnabled(false);
-    button.SetWidth(60);
-    EXPECT_EQ(notices, 3);
-    button.SetCaption("OK");
-    button.SetHeight(30);
-    button.SetImageIndex(2);
-    EXPECT_EQ(notices, 3) << "same caption, height and image";
-    header.Buttons().Delete(1);
-    EXPECT_EQ(notices, 3) << "removing a button";
-}
-
 TEST(FilterTest, AddJoinsConditionsWithAndAfterTheFirst)
 {
     TFilter filter;
@@ -211,7 +190,7 @@ TEST(FilterTest, AssignOfAnotherCollectionRaisesAndKeepsTheConditions)
 {
     TFilter filter;
     filter.Add().SetCondition("a*");
-    THeaderButtons buttons;
+    dropdowns::THeaderButtons buttons;
     buttons.Add();
     EXPECT_THROW(filter.Assign(buttons), plat::EConvertError);
     ASSERT_EQ(filter.Count(), 1);

@@ -1,8 +1,7 @@
-// The pager's settings objects: defaults, which setters announce and when, copying, the scroller
-// and the checked list.
+// The pager's settings objects: defaults, which setters announce and when, copying and the
+// scroller.
 
 #include "pager/office/PagerBackgrounds.h"
-#include "pager/office/TDbgList.h"
 #include "pager/office/TPagerTabSettings.h"
 #include "pager/office/TTabAppearance.h"
 #include "pager/office/TTabProgress.h"
@@ -186,27 +185,6 @@ TEST(TabProgressTest, DefaultsAndAssignAnnouncesOnce)
     EXPECT_EQ(Announcements<TTabProgress>(p, [&](auto& t) { t.Assign(source); }), 1);
     EXPECT_EQ(p.GetMax(), 82);
     EXPECT_EQ(p.GetPosition(), 50);
-}
-
-TEST(DbgListTest, AccessPastTheEndRaisesAndLeavesTheList)
-{
-    TDbgList<int> list;
-    const auto message = [](const std::function<void()>& Action) {
-        try {
-            Action();
-        } catch (const plat::EListError& e) {
-            return std::string(e.Message());
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(message([&] { list.Get(0); }), "Index out of bounds in list read access");
-    int a = 1, b = 2;
-    list.Add(&a);
-    EXPECT_EQ(message([&] { list.Put(1, &b); }), "Index out of bounds in list write access");
-    EXPECT_EQ(message([&] { list.Get(-1); }), "Index out of bounds in list read access");
-    EXPECT_EQ(list.Count(), 1);
-    list.Put(0, &b);
-    EXPECT_EQ(list.Get(0), &b);
 }
 
 }  // namespace

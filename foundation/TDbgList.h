@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-namespace skelda::pager {
+namespace skelda::foundation {
 
-// The pager's object lists (pages, closed pages, served pagers): a list of pointers it does not
-// own whose reads and writes past the end raise instead of reaching stale memory.
+// A list of pointers it does not own whose reads and writes outside its items raise instead of
+// reaching stale memory; the pager keeps its pages in one, the drop-down bars their buttons.
 template <typename T>
 class TDbgList {
 public:
@@ -71,4 +71,4 @@ void TDbgList<T>::Delete(int Index)
     FItems.erase(FItems.begin() + Index);
 }
 
-}  // namespace skelda::pager
+}  // namespace skelda::foundation

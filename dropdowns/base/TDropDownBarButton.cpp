@@ -1,8 +1,8 @@
-#include "grid/settings/TDropDownBarButton.h"
+#include "dropdowns/base/TDropDownBarButton.h"
 
 #include "platform/core/ChangeValue.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 void TDropDownBarButton::SetCaption(const std::string& Value)
 {
@@ -31,4 +31,4 @@ void TDropDownBarButton::AssignButton(const TDropDownBarButton& Source)
     SetHeight(Source.FHeight);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "grid/settings/TDropDownBarAppearance.h"
-#include "grid/settings/TFooterButtons.h"
+#include "dropdowns/base/TDropDownBarAppearance.h"
+#include "dropdowns/base/TFooterButtons.h"
 
 #include <memory>
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 // The footer bar of a drop-down's popup; it may carry a size grip.
 class TFooterAppearance : public TDropDownBarAppearance {
@@ -17,6 +17,9 @@ public:
 
     // From another TFooterAppearance: every setting and the buttons. Other sources are ignored.
     void Assign(const plat::TPersistent& Source) override;
+    // From another TFooterAppearance: border colour, colours, gradient direction and font only.
+    // Other sources are ignored.
+    void AssignColors(const plat::TPersistent& Source);
 
     bool GetSizeGrip() const { return FSizeGrip; }
     void SetSizeGrip(bool Value) { FSizeGrip = Value; }
@@ -30,4 +33,4 @@ private:
     std::unique_ptr<TFooterButtons> FButtons;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

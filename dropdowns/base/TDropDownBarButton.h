@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 // What the header and footer buttons of a drop-down have in common. Caption, Enabled and Width
 // report their changes to the collection (so the bar can rebuild its buttons); ImageIndex and
@@ -35,4 +35,4 @@ private:
     int FHeight = 0;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/settings/TDropDownBarButton.h"
+#include "dropdowns/base/TDropDownBarButton.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 // A button in the footer bar of a drop-down; ModalResult closes the popup with that result.
 class TFooterButton : public TDropDownBarButton {
@@ -19,4 +19,4 @@ private:
     int FModalResult = 0;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

@@ -1,6 +1,6 @@
-#include "grid/settings/TFooterAppearance.h"
+#include "dropdowns/base/TFooterAppearance.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 TFooterAppearance::TFooterAppearance() : FButtons(std::make_unique<TFooterButtons>())
 {
@@ -24,4 +24,10 @@ void TFooterAppearance::Assign(const plat::TPersistent& Source)
     FButtons->Assign(*source->FButtons);
 }
 
-}  // namespace skelda::grid
+void TFooterAppearance::AssignColors(const plat::TPersistent& Source)
+{
+    if (const auto* source = dynamic_cast<const TFooterAppearance*>(&Source))
+        AssignBarColors(*source);
+}
+
+}  // namespace skelda::dropdowns

@@ -1,9 +1,9 @@
-#include "grid/settings/TDropDownBarAppearance.h"
+#include "dropdowns/base/TDropDownBarAppearance.h"
 
 #include "platform/core/ChangeValue.h"
 #include "platform/graphics/TFont.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 TDropDownBarAppearance::TDropDownBarAppearance() : FFont(std::make_unique<plat::TFont>()) {}
 
@@ -22,17 +22,22 @@ void TDropDownBarAppearance::SetFont(const plat::TFont& Value)
 
 void TDropDownBarAppearance::AssignBar(const TDropDownBarAppearance& Source)
 {
-    FColorTo = Source.FColorTo;
-    FColor = Source.FColor;
-    FBorderColor = Source.FBorderColor;
+    AssignBarColors(Source);
     FCaption = Source.FCaption;
-    FFont->Assign(*Source.FFont);
     FImageIndex = Source.FImageIndex;
     FBorderWidth = Source.FBorderWidth;
-    FGradientDirection = Source.FGradientDirection;
     FHeight = Source.FHeight;
     SetVisible(Source.FVisible);
     FButtonAlignment = Source.FButtonAlignment;
+}
+
+void TDropDownBarAppearance::AssignBarColors(const TDropDownBarAppearance& Source)
+{
+    FBorderColor = Source.FBorderColor;
+    FColor = Source.FColor;
+    FColorTo = Source.FColorTo;
+    FGradientDirection = Source.FGradientDirection;
+    FFont->Assign(*Source.FFont);
 }
 
 void TDropDownBarAppearance::ButtonsChanged()
@@ -41,4 +46,4 @@ void TDropDownBarAppearance::ButtonsChanged()
         OnButtonsChanged(this);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

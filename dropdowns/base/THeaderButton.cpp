@@ -1,6 +1,6 @@
-#include "grid/settings/THeaderButton.h"
+#include "dropdowns/base/THeaderButton.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 void THeaderButton::Assign(const plat::TPersistent& Source)
 {
@@ -10,4 +10,4 @@ void THeaderButton::Assign(const plat::TPersistent& Source)
         TDropDownBarButton::Assign(Source);
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

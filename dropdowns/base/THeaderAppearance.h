@@ -1,11 +1,11 @@
 #pragma once
 
-#include "grid/settings/TDropDownBarAppearance.h"
-#include "grid/settings/THeaderButtons.h"
+#include "dropdowns/base/TDropDownBarAppearance.h"
+#include "dropdowns/base/THeaderButtons.h"
 
 #include <memory>
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 // The header bar of a drop-down's popup.
 class THeaderAppearance : public TDropDownBarAppearance {
@@ -17,6 +17,9 @@ public:
 
     // From another THeaderAppearance: every setting and the buttons. Other sources are ignored.
     void Assign(const plat::TPersistent& Source) override;
+    // From another THeaderAppearance: border colour, colours, gradient direction and font only.
+    // Other sources are ignored.
+    void AssignColors(const plat::TPersistent& Source);
 
     THeaderButtons& Buttons() { return *FButtons; }
     const THeaderButtons& Buttons() const { return *FButtons; }
@@ -27,4 +30,4 @@ private:
     std::unique_ptr<THeaderButtons> FButtons;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

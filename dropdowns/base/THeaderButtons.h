@@ -1,13 +1,13 @@
 #pragma once
 
-#include "grid/settings/THeaderButton.h"
+#include "dropdowns/base/THeaderButton.h"
 #include "platform/core/TCollection.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 class THeaderButtons : public plat::TCollectionOf<THeaderButton> {
 public:
     std::string ClassName() const override { return "THeaderButtons"; }
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

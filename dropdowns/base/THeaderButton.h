@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/settings/TDropDownBarButton.h"
+#include "dropdowns/base/TDropDownBarButton.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 // A button in the header bar of a drop-down.
 class THeaderButton : public TDropDownBarButton {
@@ -13,4 +13,4 @@ public:
     void Assign(const plat::TPersistent& Source) override;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

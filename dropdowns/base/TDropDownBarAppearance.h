@@ -11,7 +11,7 @@ namespace plat {
 class TFont;
 }  // namespace plat
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 enum TGradientDirection { gdHorizontal, gdVertical };
 enum TButtonAlignment { baLeft, baRight };
@@ -53,9 +53,11 @@ public:
     std::function<void(plat::TObject* Sender)> OnButtonsChanged;
 
 protected:
-    // Copies the common settings in the order the bars expect: colours, caption, font, image,
-    // border, gradient and height, then Visible through its setter, then ButtonAlignment.
+    // Copies the common settings: the look, caption, image, border and height, then Visible
+    // through its setter (the one change that is reported), then ButtonAlignment.
     void AssignBar(const TDropDownBarAppearance& Source);
+    // Copies the look alone: border colour, colours, gradient direction and font.
+    void AssignBarColors(const TDropDownBarAppearance& Source);
     void ButtonsChanged();
 
 private:
@@ -72,4 +74,4 @@ private:
     TButtonAlignment FButtonAlignment = baRight;
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

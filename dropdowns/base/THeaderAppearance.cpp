@@ -1,8 +1,8 @@
-#include "grid/settings/THeaderAppearance.h"
+#include "dropdowns/base/THeaderAppearance.h"
 
 #include "platform/graphics/TFont.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 THeaderAppearance::THeaderAppearance() : FButtons(std::make_unique<THeaderButtons>())
 {
@@ -26,4 +26,10 @@ void THeaderAppearance::Assign(const plat::TPersistent& Source)
     FButtons->Assign(*source->FButtons);
 }
 
-}  // namespace skelda::grid
+void THeaderAppearance::AssignColors(const plat::TPersistent& Source)
+{
+    if (const auto* source = dynamic_cast<const THeaderAppearance*>(&Source))
+        AssignBarColors(*source);
+}
+
+}  // namespace skelda::dropdowns

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "grid/settings/TFooterButton.h"
+#include "dropdowns/base/TFooterButton.h"
 #include "platform/core/TCollection.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 class TFooterButtons : public plat::TCollectionOf<TFooterButton> {
 public:
     std::string ClassName() const override { return "TFooterButtons"; }
 };
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns

@@ -1,6 +1,6 @@
-#include "grid/settings/TFooterButton.h"
+#include "dropdowns/base/TFooterButton.h"
 
-namespace skelda::grid {
+namespace skelda::dropdowns {
 
 void TFooterButton::Assign(const plat::TPersistent& Source)
 {
@@ -12,4 +12,4 @@ void TFooterButton::Assign(const plat::TPersistent& Source)
     }
 }
 
-}  // namespace skelda::grid
+}  // namespace skelda::dropdowns
