@@ -65,8 +65,8 @@ TGridPrint::~TGridPrint() = default;
 
 void TGridPrint::SetPreviewPage(int Value)
 {
-    FPageFrom = Value;
-    FPageTo = Value;
+    FPrintPageFrom = Value;
+    FPrintPageTo = Value;
 }
 
 int TGridPrint::MapFontHeight(int PointSize) const
@@ -140,8 +140,8 @@ int TGridPrint::RunPages(const plat::TGridRect& Range, plat::TCanvas& Canvas, TP
     Run.ScreenToPrint = TenthsMmPerInch / (ScreenDpi > 0 ? ScreenDpi : AssumedScreenDpi);
     Run.PageWidth = PageSize.cx;
     Run.PageBottom = -PageSize.cy;
-    Run.PageFrom = FPageFrom;
-    Run.PageTo = FPageTo;
+    Run.PageFrom = FPrintPageFrom;
+    Run.PageTo = FPrintPageTo;
 
     TPrintLayout Layout(FHost, Run, Measures);
     const std::unique_ptr<IPrintCells> Cells = FPainters->MakeCells(Run, Layout);
@@ -214,29 +214,29 @@ void TGridPrint::PrintRange(const plat::TGridRect& GridRect, bool SelectedOnly)
             throw;
         }
     }
-    FPageFrom = 1;
-    FPageTo = Pages;
-    FPageNum = Pages;
+    FPrintPageFrom = 1;
+    FPrintPageTo = Pages;
+    FPrintPageNum = Pages;
     if (FHost.HasPrintStart()) {
         // The owner chooses with no job open; a job of the chosen pages starts afresh.
         FHost.PrinterAbort();
-        int From = FPageFrom;
-        int To = FPageTo;
+        int From = FPrintPageFrom;
+        int To = FPrintPageTo;
         FHost.PrintStart(Pages, From, To);
         if (From < 1 || To < From)
             return;
-        FPageFrom = From;
-        FPageTo = To;
+        FPrintPageFrom = From;
+        FPrintPageTo = To;
         FHost.PrinterBeginDoc();
     }
-    FPageNum = FPageTo;
+    FPrintPageNum = FPrintPageTo;
     try {
         plat::TCanvas& Canvas = FHost.PrinterCanvas();
         TMapModeScope Metric(Canvas);
         // The drawing ends with the last page printed, which also tells the count a fast print
         // did not know beforehand.
         const int Known = FFastPrint ? -1 : Pages;
-        FPageNum = RunPages(*Range, Canvas, TPrintMode::DrawPrint, SelectedOnly, Known, Page, Measures);
+        FPrintPageNum = RunPages(*Range, Canvas, TPrintMode::DrawPrint, SelectedOnly, Known, Page, Measures);
     } catch (...) {
         FHost.PrinterEndDoc();
         throw;
@@ -288,7 +288,7 @@ void TGridPrint::PreviewRange(plat::TCanvas& Canvas, const plat::TRect& DisplayR
         if (!FFastPrint) {
             TMapModeScope Metric(Canvas);
             Pages = RunPages(*Range, Canvas, TPrintMode::CountPreview, SelectedOnly, -1, Page, Measures);
-            FPageNum = Pages;
+            FPrintPageNum = Pages;
         }
         // The owner's choice only decides whether to draw: the page drawn is PreviewPage.
         int From = 1;
@@ -296,7 +296,7 @@ void TGridPrint::PreviewRange(plat::TCanvas& Canvas, const plat::TRect& DisplayR
         if (FHost.HasPrintStart())
             FHost.PrintStart(Pages, From, To);
         // A preview page beyond the counted ones has nothing to draw.
-        const bool PageExists = FFastPrint || FPageFrom <= Pages;
+        const bool PageExists = FFastPrint || FPrintPageFrom <= Pages;
         if (From > 0 && To >= From && PageExists && !DisplayRect.IsEmpty()) {
             TPreviewSurface Surface(Page, DisplayRect);
             RunPages(*Range, Surface.Canvas(), TPrintMode::DrawPreview, SelectedOnly, FFastPrint ? -1 : Pages, Page,
@@ -329,9 +329,9 @@ void TGridPrint::DrawRange(plat::TCanvas& Canvas, const plat::TRect& DrawRect, c
     const std::optional<plat::TGridRect> Range = ClipToGrid(GridRect);
     if (!Range || DrawRect.IsEmpty())
         return;
-    FPageFrom = 1;
-    FPageTo = 1;
-    FPageNum = 1;
+    FPrintPageFrom = 1;
+    FPrintPageTo = 1;
+    FPrintPageNum = 1;
     const int Dpi = Canvas.Backend().PixelsPerInch();
     const plat::TSize Page{TenthsMm(DrawRect.Width(), Dpi), TenthsMm(DrawRect.Height(), Dpi)};
     const int Saved = Canvas.SaveDC();

@@ -71,11 +71,11 @@ public:
     bool GetPrinterDriverFix() const { return FPrinterDriverFix; }
     void SetPrinterDriverFix(bool Value) { FPrinterDriverFix = Value; }
     // Writing sets the first and the last page to draw; reading gives the first.
-    int GetPreviewPage() const { return FPageFrom; }
+    int GetPreviewPage() const { return FPrintPageFrom; }
     void SetPreviewPage(int Value);
-    int GetPrintPageTo() const { return FPageTo; }
+    int GetPrintPageTo() const { return FPrintPageTo; }
     // Of the last command.
-    int GetPrintNrOfPages() const { return FPageNum; }
+    int GetPrintNrOfPages() const { return FPrintPageNum; }
     plat::TRect GetPrintPageRect() const { return FPrintPageRect; }
     int GetPrintPageWidth() const { return FPrintPageWidth; }
     int GetPrintColStart() const { return FPrintColStart; }
@@ -104,9 +104,9 @@ private:
     bool FFastPrint = false;
     bool FPrinterDriverFix = false;
     bool FIsPrintPreview = false;
-    int FPageFrom = 1;
-    int FPageTo = 1;
-    int FPageNum = 0;
+    int FPrintPageFrom = 1;
+    int FPrintPageTo = 1;
+    int FPrintPageNum = 0;
     plat::TRect FPrintPageRect;
     int FPrintPageWidth = 0;
     int FPrintColStart = 0;

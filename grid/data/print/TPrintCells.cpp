@@ -78,7 +78,7 @@ int TPrintCells::TImpl::BlockHeight(int Row, int Extent, int Pitch) const
     int Height = Pitch;
     for (int R = Row + 1; R <= Row + Extent; ++R)
         if (Layout.IsPrintRow(R))
-            Height += Layout.PrintRowHeight(R) + Spacing;
+            Height += Layout.GetPrintRowHeight(R) + Spacing;
     return Height;
 }
 
@@ -104,7 +104,7 @@ int TPrintCells::PrintRow(int Y, int FirstCol, int LastCol, int ARow)
     TPrintRun& Run = FImpl->Run;
     const TOnExit ResetScale([&] { Run.FontScale = 1.0; });
     Run.FontScale = Run.FitScale;
-    const int Pitch = 2 * Run.Pad + FImpl->Layout.PrintRowHeight(ARow) + FImpl->Host.PrintSettings().GetRowSpacing();
+    const int Pitch = 2 * Run.Pad + FImpl->Layout.GetPrintRowHeight(ARow) + FImpl->Host.PrintSettings().GetRowSpacing();
     if (!Run.Draws() || !Run.Canvas)
         return Pitch;
     for (int Col = FirstCol; Col <= LastCol; ++Col)

@@ -13,7 +13,7 @@ struct TPrintRun;
 class IPrintLayout {
 public:
     // The measured (or fixed, or screen) height of a display row, asked again cheaply.
-    virtual int PrintRowHeight(int ARow) = 0;
+    virtual int GetPrintRowHeight(int ARow) = 0;
     virtual bool IsPrintCol(int ACol) const = 0;
     virtual bool IsPrintRow(int ARow) const = 0;
 

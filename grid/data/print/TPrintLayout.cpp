@@ -315,7 +315,7 @@ TPrintCellSize TPrintLayout::MeasureCell(int ACol, int ARow, double FontScale, i
     return Size;
 }
 
-int TPrintLayout::PrintRowHeight(int ARow)
+int TPrintLayout::GetPrintRowHeight(int ARow)
 {
     if (const auto Known = FMeasures.RowHeight(ARow))
         return *Known;
@@ -470,7 +470,7 @@ void TPrintLayout::PrintBandRows(int Start, int End)
         }
         if (!IsPrintRow(Row)) {
             ++Row;
-        } else if (RowsOnPage == 0 || Y - PrintRowHeight(Row) > FLimit) {
+        } else if (RowsOnPage == 0 || Y - GetPrintRowHeight(Row) > FLimit) {
             // The first row of a page goes on it even when too tall for any page, clipped.
             Y -= DrawRow(Y, Start, End, Row);
             ++Row;
@@ -480,7 +480,7 @@ void TPrintLayout::PrintBandRows(int Start, int End)
         FHost.PrintNewPage(Row, NewPage);
 
         const bool Exhausted = Row > FRange.Bottom;
-        const bool Full = RowsOnPage > 0 && !Exhausted && IsPrintRow(Row) && Y - PrintRowHeight(Row) <= FLimit;
+        const bool Full = RowsOnPage > 0 && !Exhausted && IsPrintRow(Row) && Y - GetPrintRowHeight(Row) <= FLimit;
         if (!Exhausted && !Full && !(NewPage && RowsOnPage > 0))
             continue;
         if (FRun.Draws()) {

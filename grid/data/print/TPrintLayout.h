@@ -32,7 +32,7 @@ public:
     // empty range. The canvas's pen, font and brush are put back afterwards, also on failure.
     int PrintPages(const plat::TGridRect& Range, IPrintCells& Cells, IPrintPageFrame& Frame);
 
-    int PrintRowHeight(int ARow) override;
+    int GetPrintRowHeight(int ARow) override;
     bool IsPrintCol(int ACol) const override;
     bool IsPrintRow(int ARow) const override;
 

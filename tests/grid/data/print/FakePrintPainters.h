@@ -94,7 +94,7 @@ public:
     {
         if (World.OnPrintRow)
             World.OnPrintRow();
-        const int Pitch = 2 * Run.Pad + Layout.PrintRowHeight(ARow) + Settings.GetRowSpacing();
+        const int Pitch = 2 * Run.Pad + Layout.GetPrintRowHeight(ARow) + Settings.GetRowSpacing();
         if (Run.Draws())
             World.Rows.push_back({Run.PageIndex + 1, Run.Band, ARow, FirstCol, LastCol, Y,
                                   Run.Indents[static_cast<std::size_t>(FirstCol)], Run.RepeatCols && FirstCol == 0});

@@ -28,7 +28,7 @@ public:
     std::set<int> SkippedCols;
     std::set<int> SkippedRows;
 
-    int PrintRowHeight(int ARow) override
+    int GetPrintRowHeight(int ARow) override
     {
         const auto It = Heights.find(ARow);
         return It == Heights.end() ? Height : It->second;
