@@ -13,7 +13,7 @@ template <typename T>
 class TDbgList {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
-    T* Get(int Index) const
+    T* GetItem(int Index) const
     {
         if (Index < 0 || Index >= Count())
             throw plat::EListError("Index out of bounds in list read access");
@@ -45,11 +45,17 @@ public:
     }
     void Move(int CurIndex, int NewIndex)
     {
-        T* item = Get(CurIndex);
+        T* item = GetItem(CurIndex);
         Delete(CurIndex);
         Insert(NewIndex, item);
     }
     void Clear() { FItems.clear(); }
+    // Becomes a copy of Source, item by item in its order.
+    void AssignList(const TDbgList& Source)
+    {
+        if (&Source != this)
+            FItems = Source.FItems;
+    }
 
 private:
     std::vector<T*> FItems;

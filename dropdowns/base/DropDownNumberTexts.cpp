@@ -122,4 +122,49 @@ std::string RegroupMoneyText(std::string_view Value, bool Grouped)
     return result;
 }
 
+std::optional<std::string> FixedDecimalText(std::string_view Text, int Precision, bool Grouped)
+{
+    if (Precision < 0)
+        return std::nullopt;
+    const bool negative = !Text.empty() && Text.front() == '-';
+    if (negative)
+        Text.remove_prefix(1);
+    const std::string plain = StripThousandSeparators(Text);
+    const std::size_t decimalAt = plain.find(DecimalSeparatorChar());
+    std::string integerDigits = plain.substr(0, decimalAt);
+    std::string fraction = decimalAt == std::string::npos ? std::string() : plain.substr(decimalAt + 1);
+    const auto allDigits = [](const std::string& Digits) {
+        for (const char ch : Digits)
+            if (!IsDigit(ch))
+                return false;
+        return true;
+    };
+    if ((integerDigits.empty() && fraction.empty()) || !allDigits(integerDigits) || !allDigits(fraction))
+        return std::nullopt;
+
+    // Round at the first dropped digit, carrying through the kept ones into the integer part.
+    const bool roundUp = static_cast<int>(fraction.size()) > Precision && fraction[Precision] >= '5';
+    fraction.resize(Precision, '0');
+    std::string digits = integerDigits + fraction;
+    if (roundUp) {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i >= 0)
+            ++digits[i];
+        else
+            digits.insert(digits.begin(), '1');
+    }
+    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(Precision);
+    std::string integerPart = digits.substr(0, integerLength);
+    const std::string fractionPart = digits.substr(integerLength);
+    const bool zero = integerPart.find_first_not_of('0') == std::string::npos &&
+                      fractionPart.find_first_not_of('0') == std::string::npos;
+
+    std::string value = (negative && !zero ? "-" : "") + integerPart;
+    if (Precision > 0)
+        value += DecimalSeparatorChar() + fractionPart;
+    return RegroupMoneyText(value, Grouped);
+}
+
 }  // namespace skelda::dropdowns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +42,12 @@ int HexToInt(std::string_view Text);
 // moved as text, never through a float, so a value of any length keeps every digit. An empty
 // value stays empty.
 std::string RegroupMoneyText(std::string_view Value, bool Grouped);
+
+// A decimal number written with Precision (0 or more) decimals: an optional leading "-",
+// digits with or without the thousand separators and at most one decimal separator with digits
+// after it. The fraction is rounded in decimal, half away from zero, and the integer digits
+// are grouped by three when Grouped. Like RegroupMoneyText it works on the digits as text, so a
+// value of any length keeps every digit. std::nullopt for a text that is no such number.
+std::optional<std::string> FixedDecimalText(std::string_view Text, int Precision, bool Grouped);
 
 }  // namespace skelda::dropdowns

@@ -1,5 +1,6 @@
 #include "pager/glow/PagerGlowVariants.h"
 
+#include "foundation/ColorBlend.h"
 #include "foundation/TGDIPPicture.h"
 #include "foundation/TGPGraphics.h"
 #include "foundation/TGPGraphicsPath.h"
@@ -50,16 +51,7 @@ void PagerBandedGradient(plat::TCanvas& Canvas, plat::TColor FromColor, plat::TC
 
 plat::TColor PagerMixColors(plat::TColor Color1, plat::TColor Color2, int Percent)
 {
-    if (Percent >= 100)
-        return Color1;
-    if (Percent <= 0)
-        return Color2;
-    const plat::TColor c1 = plat::ColorToRGB(Color1);
-    const plat::TColor c2 = plat::ColorToRGB(Color2);
-    const double share = Percent / 100.0;
-    const auto mix = [share](int a, int b) { return RoundEven(share * a + (1 - share) * b) & 0xFF; };
-    return plat::RGB(mix(plat::GetRValue(c1), plat::GetRValue(c2)), mix(plat::GetGValue(c1), plat::GetGValue(c2)),
-                     mix(plat::GetBValue(c1), plat::GetBValue(c2)));
+    return foundation::BlendColor(Color1, Color2, Percent);
 }
 
 void PagerOutlineRoundRect(TGPGraphics& Graphics, const TGPPen& Pen, int X, int Y, int W, int H, int Radius)

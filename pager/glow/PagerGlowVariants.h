@@ -21,8 +21,7 @@ namespace skelda::pager {
 // PaintBandedGradient over Rect less its last column (Horizontal) or row.
 void PagerBandedGradient(plat::TCanvas& Canvas, plat::TColor FromColor, plat::TColor ToColor, int Count,
                          const plat::TRect& Rect, bool Horizontal);
-// MixColors without the clNone rules; each channel keeps its low 8 bits instead of being held
-// at 255.
+// MixColors without the clNone rules: foundation's BlendColor.
 plat::TColor PagerMixColors(plat::TColor Color1, plat::TColor Color2, int Percent);
 // The rounded-rectangle path of OutlineRoundRect, drawn with the caller's pen.
 void PagerOutlineRoundRect(foundation::TGPGraphics& Graphics, const foundation::TGPPen& Pen, int X, int Y, int W,

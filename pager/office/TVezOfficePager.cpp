@@ -107,7 +107,7 @@ TVezOfficePager::~TVezOfficePager()
     FCurrentOfficePagerStyler = nullptr;
     // The pages belong to their owner, not to the pager: they only lose their pager.
     for (int i = 0; i < FVezPages.Count(); ++i)
-        FVezPages.Get(i)->AttachTo(nullptr);
+        FVezPages.GetItem(i)->AttachTo(nullptr);
     FVezPages.Clear();
     FActivePage = nullptr;
     FClosedPages.clear();
@@ -271,19 +271,19 @@ void TVezOfficePager::ClearVezPages()
 {
     for (int i = FVezPages.Count() - 1; i >= 0; --i)
         if (i < FVezPages.Count())
-            delete FVezPages.Get(i);
+            delete FVezPages.GetItem(i);
 }
 
 void TVezOfficePager::ResetPages()
 {
     DockFloatingPages();
     for (int i = 0; i < FVezPages.Count(); ++i)
-        FVezPages.Get(i)->SetTabVisible(true);
+        FVezPages.GetItem(i)->SetTabVisible(true);
     // Creation order is TabIndex order; numbers left free by removed pages are passed over.
     for (int position = 0; position < FVezPages.Count(); ++position) {
         int lowest = position;
         for (int i = position + 1; i < FVezPages.Count(); ++i)
-            if (FVezPages.Get(i)->GetTabIndex() < FVezPages.Get(lowest)->GetTabIndex())
+            if (FVezPages.GetItem(i)->GetTabIndex() < FVezPages.GetItem(lowest)->GetTabIndex())
                 lowest = i;
         if (lowest != position)
             MoveVezPage(lowest, position);
@@ -294,7 +294,7 @@ int TVezOfficePager::GetVezPageVisibleCount() const
 {
     int count = 0;
     for (int i = 0; i < FVezPages.Count(); ++i)
-        if (FVezPages.Get(i)->GetVisible())
+        if (FVezPages.GetItem(i)->GetVisible())
             ++count;
     return count;
 }
@@ -302,7 +302,7 @@ int TVezOfficePager::GetVezPageVisibleCount() const
 void TVezOfficePager::InsertNewPage()
 {
     const int index = AddVezPage("VezOfficePage" + std::to_string(FVezPages.Count()));
-    TVezOfficePage* page = FVezPages.Get(index);
+    TVezOfficePage* page = FVezPages.GetItem(index);
     SetActivePageIndex(index);
     if (OnInsertPage)
         OnInsertPage(this, page);
@@ -311,7 +311,7 @@ void TVezOfficePager::InsertNewPage()
 void TVezOfficePager::InitOrder()
 {
     for (int i = 0; i < FVezPages.Count(); ++i)
-        FVezPages.Get(i)->SetTabIndex(i);
+        FVezPages.GetItem(i)->SetTabIndex(i);
     // Floating pages come back with their number: it must name them alone.
     int next = FVezPages.Count();
     for (int i = 0; i < FFloatingPages.Count(); ++i)
@@ -322,7 +322,7 @@ int TVezOfficePager::NextTabIndex() const
 {
     int next = 0;
     for (int i = 0; i < FVezPages.Count(); ++i)
-        next = std::max(next, FVezPages.Get(i)->GetTabIndex() + 1);
+        next = std::max(next, FVezPages.GetItem(i)->GetTabIndex() + 1);
     // A floating page comes back with its number.
     for (int i = 0; i < FFloatingPages.Count(); ++i)
         next = std::max(next, FFloatingPages.Page(i)->GetTabIndex() + 1);
@@ -333,7 +333,7 @@ bool TVezOfficePager::TabIndexTaken(int TabIndex, const TVezOfficePage* Except) 
 {
     const auto holds = [&](const TVezOfficePage* Page) { return Page != Except && Page->GetTabIndex() == TabIndex; };
     for (int i = 0; i < FVezPages.Count(); ++i)
-        if (holds(FVezPages.Get(i)))
+        if (holds(FVezPages.GetItem(i)))
             return true;
     // A floating page keeps its number for when it docks again.
     for (int i = 0; i < FFloatingPages.Count(); ++i)
@@ -345,8 +345,8 @@ bool TVezOfficePager::TabIndexTaken(int TabIndex, const TVezOfficePage* Except) 
 TVezOfficePage* TVezOfficePager::PageByTabIndex(int TabIndex) const
 {
     for (int i = 0; i < FVezPages.Count(); ++i)
-        if (FVezPages.Get(i)->GetTabIndex() == TabIndex)
-            return FVezPages.Get(i);
+        if (FVezPages.GetItem(i)->GetTabIndex() == TabIndex)
+            return FVezPages.GetItem(i);
     return nullptr;
 }
 
@@ -364,7 +364,7 @@ void TVezOfficePager::SetActivePageIndex(int Value)
     if (Value >= 0 && Value < FVezPages.Count() && TPagerTabLayout::IsNone(GetTabRect(Value))) {
         int before = 0;
         for (int i = 0; i < Value; ++i)
-            if (FVezPages.Get(i)->GetTabVisible())
+            if (FVezPages.GetItem(i)->GetTabVisible())
                 ++before;
         FTabScroller.SetPosition(std::min(before, FTabScroller.GetMax()));
     }
@@ -385,7 +385,7 @@ void TVezOfficePager::ChangeActivePage(int Value)
     // The handler may have changed the list.
     if (!allow || Value >= FVezPages.Count())
         return;
-    TVezOfficePage* const newPage = FVezPages.Get(Value);
+    TVezOfficePage* const newPage = FVezPages.GetItem(Value);
     plat::TCustomForm* const form = plat::GetParentForm(this);
     plat::TWinControl* const focused = form ? form->GetActiveControl() : nullptr;
     const bool hadFocus = FActivePage && focused && FActivePage->ContainsControl(focused);
@@ -433,7 +433,7 @@ TVezOfficePage* TVezOfficePager::NextSelectablePage(int Index, bool GoForward) c
     const int count = FVezPages.Count();
     for (int step = 1; step < count; ++step) {
         const int i = ((Index + (GoForward ? step : -step)) % count + count) % count;
-        TVezOfficePage* page = FVezPages.Get(i);
+        TVezOfficePage* page = FVezPages.GetItem(i);
         if (page->GetTabVisible() && page->GetTabEnabled())
             return page;
     }
@@ -447,10 +447,10 @@ TVezOfficePage* TVezOfficePager::FindNextPage(TVezOfficePage* CurPage, bool GoFo
         return nullptr;
     const int start = IndexOfPage(CurPage);
     if (start < 0)
-        return FVezPages.Get(GoForward ? 0 : count - 1);
+        return FVezPages.GetItem(GoForward ? 0 : count - 1);
     for (int step = 1; step <= count; ++step) {
         const int i = ((start + (GoForward ? step : -step)) % count + count) % count;
-        TVezOfficePage* page = FVezPages.Get(i);
+        TVezOfficePage* page = FVezPages.GetItem(i);
         if (!CheckTabVisible || page->GetTabVisible())
             return page;
     }
@@ -601,7 +601,7 @@ std::string TVezOfficePager::GetSettings() const
 {
     std::string text = "P:" + std::to_string(GetActivePageIndex());
     for (int i = 0; i < FVezPages.Count(); ++i) {
-        const TVezOfficePage* page = FVezPages.Get(i);
+        const TVezOfficePage* page = FVezPages.GetItem(i);
         text += (page->GetTabVisible() ? ",V:" : ",H:") + std::to_string(page->GetTabIndex());
     }
     return text + FFloatingPages.LayoutItems();
@@ -671,7 +671,7 @@ void TVezOfficePager::SetVezOfficePagerStyler(TCustomVezOfficePagerStyler* Value
     }
     if (!IsDestroying() && !Loading())
         for (int i = 0; i < FVezPages.Count(); ++i)
-            FVezPages.Get(i)->Invalidate();
+            FVezPages.GetItem(i)->Invalidate();
     StylerChanged(static_cast<TStylerChange>(0));
     if (FOfficePagerStyler)
         FOfficePagerStyler->UpdateTones();
@@ -703,8 +703,8 @@ void TVezOfficePager::Notification(plat::TComponent* AComponent, plat::TOperatio
         if (FClosedListMenu && AComponent == static_cast<plat::TComponent*>(FClosedListMenu))
             FClosedListMenu = nullptr;
         for (int i = 0; i < FVezPages.Count(); ++i)
-            if (AComponent == static_cast<plat::TComponent*>(FVezPages.Get(i))) {
-                RemoveVezPage(FVezPages.Get(i));
+            if (AComponent == static_cast<plat::TComponent*>(FVezPages.GetItem(i))) {
+                RemoveVezPage(FVezPages.GetItem(i));
                 break;
             }
     }
@@ -776,7 +776,7 @@ void TVezOfficePager::TabSettingsChanged()
 void TVezOfficePager::SetPagesCacheValid(bool Value)
 {
     for (int i = 0; i < FVezPages.Count(); ++i)
-        FVezPages.Get(i)->SetValidCache(Value);
+        FVezPages.GetItem(i)->SetValidCache(Value);
 }
 
 void TVezOfficePager::SetPagesPageAppearance(const TVistaBackground* Appearance)
@@ -784,8 +784,8 @@ void TVezOfficePager::SetPagesPageAppearance(const TVistaBackground* Appearance)
     if (!Appearance)
         return;
     for (int i = 0; i < FVezPages.Count(); ++i)
-        if (!FVezPages.Get(i)->GetUsePageAppearance())
-            FVezPages.Get(i)->PageAppearance().Assign(*Appearance);
+        if (!FVezPages.GetItem(i)->GetUsePageAppearance())
+            FVezPages.GetItem(i)->PageAppearance().Assign(*Appearance);
 }
 
 void TVezOfficePager::SetPagesTabAppearance(const TTabAppearance* Appearance)
@@ -793,8 +793,8 @@ void TVezOfficePager::SetPagesTabAppearance(const TTabAppearance* Appearance)
     if (!Appearance)
         return;
     for (int i = 0; i < FVezPages.Count(); ++i)
-        if (!FVezPages.Get(i)->GetUseTabAppearance())
-            FVezPages.Get(i)->TabAppearance().Assign(*Appearance);
+        if (!FVezPages.GetItem(i)->GetUseTabAppearance())
+            FVezPages.GetItem(i)->TabAppearance().Assign(*Appearance);
 }
 
 // --- Glass ----------------------------------------------------------------------------------------
@@ -1014,7 +1014,7 @@ void TVezOfficePager::DrawTab(int PageIndex)
     if (PageIndex < 0 || PageIndex >= FVezPages.Count())
         return;
     const plat::TRect r = GetTabRect(PageIndex);
-    TVezOfficePage* page = FVezPages.Get(PageIndex);
+    TVezOfficePage* page = FVezPages.GetItem(PageIndex);
     const TTabProgressPainter progress(page->Progress());
     TDrawTabRequest request;
     request.Rect = r;
@@ -1072,7 +1072,7 @@ bool TVezOfficePager::ButtonsAreaInUse() const
 
 void TVezOfficePager::DrawTabContent(int PageIndex, const plat::TRect& R)
 {
-    TVezOfficePage* page = FVezPages.Get(PageIndex);
+    TVezOfficePage* page = FVezPages.GetItem(PageIndex);
     const TPageButtonSettings& b = *FButtonSettings;
     TTabContentRequest request;
     request.Rect = R;
@@ -1144,7 +1144,7 @@ void TVezOfficePager::ScrollForward()
 void TVezOfficePager::AlignPages()
 {
     for (int i = 0; i < FVezPages.Count(); ++i)
-        AlignPage(FVezPages.Get(i));
+        AlignPage(FVezPages.GetItem(i));
 }
 
 void TVezOfficePager::AlignPage(TVezOfficePage* Page)
@@ -1184,21 +1184,21 @@ plat::TSize TVezOfficePager::GetTabImageSize(int PageIndex) const
 {
     if (PageIndex < 0 || PageIndex >= FVezPages.Count())
         return {0, 0};
-    return TabImage(*FVezPages.Get(PageIndex)).Size();
+    return TabImage(*FVezPages.GetItem(PageIndex)).Size();
 }
 
 plat::TSize TVezOfficePager::GetTabTextSize(int PageIndex) const
 {
     if (PageIndex < 0 || PageIndex >= FVezPages.Count())
         return {0, 0};
-    const TVezOfficePage* page = FVezPages.Get(PageIndex);
+    const TVezOfficePage* page = FVezPages.GetItem(PageIndex);
     return pager::GetTabTextSize(const_cast<TVezOfficePager*>(this)->Canvas(), TabAppearanceFor(*page).Font(),
                                  page->GetCaption(), page->GetWideCaption(), FAntiAlias, &Measurer());
 }
 
 plat::TSize TVezOfficePager::MeasureTabCaption(int Index, bool Horizontal) const
 {
-    const TVezOfficePage* page = FVezPages.Get(Index);
+    const TVezOfficePage* page = FVezPages.GetItem(Index);
     const std::string caption = page->ShownCaption();
     if (caption.empty())
         return {0, 0};
@@ -1259,13 +1259,13 @@ TPagerLayoutFacts TVezOfficePager::LayoutFacts() const
 
 TTabFacts TVezOfficePager::LayoutTab(int Index) const
 {
-    const TVezOfficePage* page = FVezPages.Get(Index);
+    const TVezOfficePage* page = FVezPages.GetItem(Index);
     return {page, page->GetTabVisible(), page->GetShowClose(), page->GetShowCheckBox()};
 }
 
 plat::TRect TVezOfficePager::CentredCloseRect(int Index) const
 {
-    const TVezOfficePage* page = FVezPages.Get(Index);
+    const TVezOfficePage* page = FVezPages.GetItem(Index);
     TTabContentInputs inputs;
     inputs.TabRect = GetTabRect(Index);
     inputs.ImageSize = GetTabImageSize(Index);

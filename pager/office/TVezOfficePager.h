@@ -102,7 +102,7 @@ public:
     int IndexOfPage(const TVezOfficePage* VezPage) const { return FVezPages.IndexOf(VezPage); }
     int GetVezPageCount() const { return FVezPages.Count(); }
     // Raises EListError "Index out of bounds in list read access" past the end.
-    TVezOfficePage* VezPages(int Index) const { return FVezPages.Get(Index); }
+    TVezOfficePage* VezPages(int Index) const { return FVezPages.GetItem(Index); }
     // Docked pages whose control is visible.
     int GetVezPageVisibleCount() const;
     // Adds "VezOfficePage<n>" (n: the former page count), activates it, fires OnInsertPage.

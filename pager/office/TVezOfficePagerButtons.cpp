@@ -78,7 +78,7 @@ void TVezOfficePager::UpdateCloseButtons()
     const bool anyTab = FLayout.VisibleTabCount() > 0;
     if (!settings.GetCloseButton()) {
         for (int i = 0; i < FVezPages.Count(); ++i) {
-            TVezOfficePage* page = FVezPages.Get(i);
+            TVezOfficePage* page = FVezPages.GetItem(i);
             ReleaseButtonLater(page->FCloseButton, 0);
             ReleaseButtonLater(page->FCloseButtonChrome, 1);
         }
@@ -87,7 +87,7 @@ void TVezOfficePager::UpdateCloseButtons()
     }
     if (!FCloseOnTab) {
         for (int i = 0; i < FVezPages.Count(); ++i)
-            if (plat::TControl* button = FVezPages.Get(i)->FCloseButton)
+            if (plat::TControl* button = FVezPages.GetItem(i)->FCloseButton)
                 button->SetWidth(0);
         if (!FCloseButtonGlobal)
             FCloseButtonGlobal = MakeGlowButton([this](plat::TObject* Sender) { CloseButtonClick(Sender); });
@@ -102,7 +102,7 @@ void TVezOfficePager::UpdateCloseButtons()
         FCloseButtonGlobal->SetWidth(0);
     const bool chrome = settings.GetCloseButtonLook() == cblChrome;
     for (int i = 0; i < FVezPages.Count(); ++i) {
-        TVezOfficePage* page = FVezPages.Get(i);
+        TVezOfficePage* page = FVezPages.GetItem(i);
         if (!page->GetShowClose()) {
             if (page->FCloseButton)
                 page->FCloseButton->Hide();

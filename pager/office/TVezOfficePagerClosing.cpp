@@ -22,7 +22,7 @@ void TVezOfficePager::CloseButtonClick(plat::TObject* Sender)
     const int index = static_cast<int>(named);
     // Cleared however the close ends, so that later closes are not all ignored.
     const plat::TScopedRestore closing(FIsClosing, true);
-    TVezOfficePage* page = FVezPages.Get(index);
+    TVezOfficePage* page = FVezPages.GetItem(index);
     bool allow = true;
     if (OnClosePage)
         OnClosePage(this, index, allow);
@@ -61,7 +61,7 @@ void TVezOfficePager::FreeClosingPage(TVezOfficePage* Page, int Index)
     // The page that followed it now stands at Index; the search starts there, wrapping round.
     const int count = FVezPages.Count();
     for (int step = 0; step < count; ++step) {
-        const TVezOfficePage* next = FVezPages.Get((Index + step) % count);
+        const TVezOfficePage* next = FVezPages.GetItem((Index + step) % count);
         if (next->GetTabVisible() && next->GetTabEnabled()) {
             SetActivePageIndex((Index + step) % count);
             return;

@@ -33,7 +33,7 @@ plat::TControl* TVezOfficePager::DockedControlAt(plat::TPoint P) const
     const int i = IndexOfTabAt(P.X, P.Y);
     if (i < 0)
         return nullptr;
-    const TVezOfficePage* page = FVezPages.Get(i);
+    const TVezOfficePage* page = FVezPages.GetItem(i);
     if (page->ControlCount() == 0)
         return nullptr;
     plat::TControl* control = page->Controls(0);

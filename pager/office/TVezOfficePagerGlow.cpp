@@ -28,13 +28,13 @@ void TVezOfficePager::GlowTab(int Index, int TimeInc, TGlowState State)
 {
     if (Index < 0 || Index >= FVezPages.Count())
         return;
-    FVezPages.Get(Index)->StartGlow(TimeInc, State, GlowAllowed());
+    FVezPages.GetItem(Index)->StartGlow(TimeInc, State, GlowAllowed());
 }
 
 bool TVezOfficePager::HasGlowingTabs() const
 {
     for (int i = 0; i < FVezPages.Count(); ++i) {
-        if (TabGlows(*FVezPages.Get(i)))
+        if (TabGlows(*FVezPages.GetItem(i)))
             return true;
     }
     return false;
@@ -83,7 +83,7 @@ void TVezOfficePager::GlowTimerTick()
     if ((FTimeInc > 0 && FStepHover > PagerGlowTopStep) || (FTimeInc < 0 && FStepHover < 0))
         FTimeInc = -FTimeInc;
     for (int i = 0; i < FVezPages.Count(); ++i) {
-        if (PulsesNow(*FVezPages.Get(i), i))
+        if (PulsesNow(*FVezPages.GetItem(i), i))
             InvalidateTab(i);
     }
 }

@@ -48,7 +48,7 @@ bool TVezOfficePager::DialogKey(unsigned Key, plat::TShiftState Shift)
 bool TVezOfficePager::DialogChar(char32_t Char)
 {
     for (int i = 0; i < FVezPages.Count(); ++i) {
-        const TVezOfficePage* page = FVezPages.Get(i);
+        const TVezOfficePage* page = FVezPages.GetItem(i);
         const std::string caption = page->GetCaption();
         // A hidden or disabled tab cannot be reached by the mouse or the arrows either.
         if (plat::IsAccel(Char, caption.empty() ? page->GetWideCaption() : caption) && page->GetTabVisible() &&

@@ -111,7 +111,7 @@ void TVezOfficePager::PageListButtonClick(plat::TObject*)
         FPageListMenu->Items().Clear();
         FPageListMenu->SetImages(FImages);
         for (int i = 0; i < FVezPages.Count(); ++i) {
-            const TVezOfficePage* page = FVezPages.Get(i);
+            const TVezOfficePage* page = FVezPages.GetItem(i);
             if (!page->GetTabVisible())
                 continue;
             auto* item = new plat::TMenuItem(this);

@@ -44,7 +44,7 @@ void TVezOfficePager::MouseDown(plat::TMouseButton Button, plat::TShiftState Shi
         OnTabRightClick(this, i);
     if (i >= FVezPages.Count())
         return;
-    const plat::TControlRef<TVezOfficePage> pressed(FVezPages.Get(i));
+    const plat::TControlRef<TVezOfficePage> pressed(FVezPages.GetItem(i));
     const bool enabled = pressed->GetTabEnabled();
     if (Button != plat::mbMiddle && i != GetActivePageIndex() && enabled) {
         ChangeActivePage(i);
@@ -95,7 +95,7 @@ void TVezOfficePager::MouseMove(plat::TShiftState Shift, int X, int Y)
         FEnteredPageIndex = i;
         if (OnTabMouseEnter)
             OnTabMouseEnter(this, i);
-        if (i < FVezPages.Count() && FVezPages.Get(i)->GetTabEnabled()) {
+        if (i < FVezPages.Count() && FVezPages.GetItem(i)->GetTabEnabled()) {
             FHotPageIndex = i;
             GlowTab(i, 20, gsHover);
             Invalidate();
@@ -169,7 +169,7 @@ void TVezOfficePager::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift
     const int i = IndexOfTabAt(X, Y);
     if (i < 0)
         return;
-    TVezOfficePage* page = FVezPages.Get(i);
+    TVezOfficePage* page = FVezPages.GetItem(i);
     if (!page->GetShowCheckBox() || !FLayout.PtInCheckBox(i, X, Y))
         return;
     page->SetChecked(!page->GetChecked());
@@ -199,7 +199,7 @@ void TVezOfficePager::HintShowing(plat::THintInfo& Info) const
         return;
     }
     if (FHintPageIndex >= 0 && FHintPageIndex < FVezPages.Count())
-        Info.HintStr = FVezPages.Get(FHintPageIndex)->GetTabHint();
+        Info.HintStr = FVezPages.GetItem(FHintPageIndex)->GetTabHint();
 }
 
 }  // namespace skelda::pager

@@ -59,7 +59,7 @@ int TVezOfficePager::HintPageCount() const
 
 TVezOfficePage& TVezOfficePager::HintPage(int Index) const
 {
-    return *FVezPages.Get(Index);
+    return *FVezPages.GetItem(Index);
 }
 
 void TVezOfficePager::ShortCutChosen(int Index)

@@ -90,6 +90,7 @@ enum : unsigned {
     WM_MOUSEWHEEL = 0x020A,
     WM_MOUSEHWHEEL = 0x020E,
     WM_MOUSELAST = 0x020E,
+    WM_SIZING = 0x0214,
     WM_CAPTURECHANGED = 0x0215,
     WM_MOUSEHOVER = 0x02A1,
     WM_MOUSELEAVE = 0x02A3,
@@ -255,6 +256,12 @@ enum : int {
     HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2,
     HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14,
     HTBOTTOM = 15, HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17,
+};
+
+// The edge or corner being dragged (WM_SIZING's WParam).
+enum : unsigned {
+    WMSZ_LEFT = 1, WMSZ_RIGHT = 2, WMSZ_TOP = 3, WMSZ_TOPLEFT = 4, WMSZ_TOPRIGHT = 5,
+    WMSZ_BOTTOM = 6, WMSZ_BOTTOMLEFT = 7, WMSZ_BOTTOMRIGHT = 8,
 };
 
 // Bits of the key data (LParam) of keyboard messages.

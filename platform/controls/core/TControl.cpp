@@ -6,6 +6,7 @@
 #include "platform/controls/core/PopupMenuCalls.h"
 #include "platform/controls/core/TControlActionLink.h"
 #include "platform/controls/core/TCustomAction.h"
+#include "platform/controls/core/TSizeConstraints.h"
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHooks.h"
@@ -81,7 +82,10 @@ TReleaseHookRegistration::~TReleaseHookRegistration()
         std::erase_if(Hooks().Hooks, [this](const auto& entry) { return entry.first == FId; });
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner),
+      FConstraints(std::make_unique<TSizeConstraints>([this] { SetBounds(FLeft, FTop, FWidth, FHeight); })),
+      FFont(std::make_unique<TFont>())
 {
     FFont->OnChange = [this](TObject*) { FontChanged(); };
 }
@@ -127,8 +131,8 @@ void TControl::SetParent(TWinControl* AParent)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    AWidth = std::max(AWidth, 0);
-    AHeight = std::max(AHeight, 0);
+    AWidth = FConstraints->ConstrainWidth(std::max(AWidth, 0));
+    AHeight = FConstraints->ConstrainHeight(std::max(AHeight, 0));
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     const bool sized = AWidth != FWidth || AHeight != FHeight;

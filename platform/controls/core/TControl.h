@@ -19,6 +19,7 @@ class TControlActionLink;
 class TCustomAction;
 class TPopupMenu;
 class TReleaseHookRegistration;
+class TSizeConstraints;
 class TWinControl;
 
 using TControlActionLinkClass = std::unique_ptr<TControlActionLink> (*)(TControl& Client);
@@ -62,10 +63,14 @@ public:
     void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     // Moves and sizes the control; a size change sends WM_SIZE (and so OnResize) and asks the
-    // parent to align its children again. Negative sizes count as 0.
+    // parent to align its children again. Negative sizes count as 0; the size is then brought
+    // within Constraints.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect GetBoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& Rect) { SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()); }
+    // The limits every SetBounds keeps the size within; a change of them applies at once.
+    TSizeConstraints& Constraints() { return *FConstraints; }
+    const TSizeConstraints& Constraints() const { return *FConstraints; }
 
     // The area inside the frame, in the control's own coordinates.
     virtual TRect GetClientRect() const;
@@ -317,6 +322,7 @@ private:
     int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
     TRect FAnchorBounds;

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -61,18 +62,29 @@ TWinControl* FocusOwnerWindowOf(const TControl* Control)
     return dynamic_cast<IFocusOwner*>(top) ? top : nullptr;
 }
 
+TWinControl* TopLevelWindowOf(TWinControl* Control)
+{
+    while (Control->GetParent())
+        Control = Control->GetParent();
+    return Control;
+}
+
 IFocusOwner* FocusOwnerOf(const TControl* Control)
 {
     return dynamic_cast<IFocusOwner*>(FocusOwnerWindowOf(Control));
 }
 
-Qt::WindowFlags TopLevelFlags(const TCreateParams& Params)
+// An owned popup is a tool tip to Qt: the one kind of window that every window system shows
+// where it is put, above its owner (the transient parent), without activating it and without
+// a task-bar entry (override-redirect on X11, an xdg_popup without a grab on Wayland).
+Qt::WindowFlags TopLevelFlags(const TCreateParams& Params, bool OwnedPopup)
 {
     const bool tool = Params.ExStyle & WS_EX_TOOLWINDOW;
     const bool captioned = (Params.Style & WS_CAPTION) == WS_CAPTION;
     Qt::WindowFlags flags;
     if ((Params.Style & WS_POPUP) && !captioned)
-        flags = (tool && (Params.ExStyle & WS_EX_NOACTIVATE) ? Qt::ToolTip : Qt::Window) | Qt::FramelessWindowHint;
+        flags = (OwnedPopup || (tool && (Params.ExStyle & WS_EX_NOACTIVATE)) ? Qt::ToolTip : Qt::Window)
+                | Qt::FramelessWindowHint;
     else
         flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (Params.Style & WS_SYSMENU)
@@ -202,16 +214,49 @@ void TWinControl::CreateWnd()
     if (GetParent()) {
         widget->setParent(GetParent()->FHost->Widget());
     } else {
-        widget->setWindowFlags(TopLevelFlags(params));
+        TWinControl* owner = params.WndParent ? TopLevelWindowOf(params.WndParent) : nullptr;
+        if (owner && OwnsOrIs(*owner))
+            owner = nullptr;
+        FOwnerWindow = TControlRef<TWinControl>(owner);
+        FOwnedPopup = owner && (params.Style & WS_POPUP) && (params.Style & WS_CAPTION) != WS_CAPTION;
+        widget->setWindowFlags(TopLevelFlags(params, FOwnedPopup));
         widget->setWindowTitle(ToQString(params.Caption));
-        if ((params.ExStyle & WS_EX_NOACTIVATE) || (params.Style & WS_DISABLED))
+        if ((params.ExStyle & WS_EX_NOACTIVATE) || (params.Style & WS_DISABLED) || FOwnedPopup)
             widget->setAttribute(Qt::WA_ShowWithoutActivating);
+        // Not a parent widget: Qt would take the owned window down with its owner's widget and
+        // pass the owner's enabled state on to it.
+        if (owner) {
+            QWidget* ownerWidget = owner->Handle();
+            ownerWidget->winId();
+            widget->winId();
+            widget->windowHandle()->setTransientParent(ownerWidget->windowHandle());
+        }
     }
     widget->setFont(ToQFont(Font()));
     widget->setEnabled(GetEnabled());
     ApplyGeometryToHost();
     widget->setVisible(GetVisible());
     SetControlState(GetControlState() - TControlState{csCreating});
+}
+
+TWinControl* TWinControl::OwnerWindow() const
+{
+    if (TWinControl* assigned = FAssignedOwner.Get())
+        return assigned;
+    return FOwnerWindow.Get();
+}
+
+void TWinControl::SetOwnerWindow(TWinControl* Owner)
+{
+    FAssignedOwner = TControlRef<TWinControl>(Owner && !OwnsOrIs(*Owner) ? Owner : nullptr);
+}
+
+bool TWinControl::OwnsOrIs(const TWinControl& Window) const
+{
+    for (const TWinControl* w = &Window; w; w = w->OwnerWindow())
+        if (w == this)
+            return true;
+    return false;
 }
 
 void TWinControl::DestroyWnd()

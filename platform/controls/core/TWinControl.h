@@ -41,6 +41,16 @@ public:
     // the frame it had worked out.
     void RecreateWnd();
     TWindowHost* Host() const { return FHost; }
+    // The top-level window that owns this top-level window: what SetOwnerWindow gave it, else
+    // CreateParams' WndParent (taken to its top-level window) when the window was made; nullptr
+    // for a child window and an unowned one. The window system keeps an owned window above its
+    // owner. Reads nullptr once the owner is freed.
+    TWinControl* OwnerWindow() const;
+    // An owned top-level window without a caption (WS_POPUP), such as a drop-down's popup: the
+    // window system shows it above its owner without activating it, so that the owner keeps
+    // the window system's activation, and the layer alone makes it the active form
+    // (docs/popup-activation.md). Known once the window is made.
+    bool IsOwnedPopup() const { return FOwnedPopup; }
 
     TRect GetClientRect() const override;
     TPoint ClientOrigin() const override;
@@ -135,6 +145,11 @@ public:
     TNotifyEvent OnExit;
 
 protected:
+    // Owner stands in for this top-level window's own owner for the layer (OwnerWindow,
+    // ParentOrOwnerWindow), without telling the window system; nullptr gives the window its own
+    // owner back. An owner that is this window or is owned by it is refused.
+    void SetOwnerWindow(TWinControl* Owner);
+
     virtual void CreateParams(TCreateParams& Params) const;
     virtual void CreateWnd();
     virtual void DestroyWnd();
@@ -198,6 +213,8 @@ private:
     void BoundsChangedByHost(const TRect& WidgetRectOnScreen);
     void KnowInsets() const;
     void HostDestroyed();
+    // Whether Window is this window or owned by it (through the owner chain).
+    bool OwnsOrIs(const TWinControl& Window) const;
     void AlignAll(TControl* AControl);
     void ChangeZOrder(TControl* AControl, bool ToFront);
     void RemoveFocusFrom();
@@ -215,6 +232,9 @@ private:
     std::vector<TWinControl*> FWinControls;
     std::vector<TWinControl*> FTabList;
     TWindowHost* FHost = nullptr;
+    TControlRef<TWinControl> FOwnerWindow;
+    TControlRef<TWinControl> FAssignedOwner;
+    bool FOwnedPopup = false;
     bool FTabStop = false;
     bool FDoubleBuffered = false;
     // Kept while the control lives, so that a canvas reading it never sees it go.

@@ -62,4 +62,16 @@ TWinControl* FindWindowControl(HWND Handle)
     return Table().Find(Handle);
 }
 
+HWND ParentOrOwnerWindow(HWND Handle)
+{
+    TWinControl* window = FindWindowControl(Handle);
+    if (!window)
+        return 0;
+    if (TWinControl* parent = window->GetParent())
+        return WindowHandleOf(*parent);
+    if (TWinControl* owner = window->OwnerWindow())
+        return WindowHandleOf(*owner);
+    return 0;
+}
+
 }  // namespace plat

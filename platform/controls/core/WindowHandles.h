@@ -13,5 +13,9 @@ class TWinControl;
 HWND WindowHandleOf(TWinControl& Control);
 // The control a handle names, or nullptr when it is freed or the handle is unknown.
 TWinControl* FindWindowControl(HWND Handle);
+// The window a window belongs to: a child window's parent, a top-level window's owner
+// (TWinControl::OwnerWindow); 0 for an unowned top-level window and an unknown handle.
+// Following it from a window up to 0 passes every window that holds or owns it.
+HWND ParentOrOwnerWindow(HWND Handle);
 
 }  // namespace plat

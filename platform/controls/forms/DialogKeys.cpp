@@ -1,6 +1,8 @@
 #include "platform/controls/forms/DialogKeys.h"
 
+#include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/TWinControl.h"
+#include "platform/controls/core/VirtualKeyText.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TForm.h"
 
@@ -46,8 +48,12 @@ void PerformPosted(TControl* Target, TMessage& Message)
     }
     const TControlRef<TWinControl> alive(control);
     control->Perform(Message);
-    if (alive && Message.WParam != 0)
-        FormTookDialogKey(control, static_cast<unsigned>(Message.WParam), static_cast<std::uint32_t>(Message.LParam));
+    const auto key = static_cast<unsigned>(Message.WParam);
+    const auto keyData = static_cast<std::uint32_t>(Message.LParam);
+    if (!alive || key == 0 || FormTookDialogKey(control, key, keyData) || !alive || Message.Msg != WM_KEYDOWN)
+        return;
+    if (const char32_t ch = CharOfKeyDown(key, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0); ch != 0)
+        control->Perform(WM_CHAR, ch, Message.LParam);
 }
 
 }  // namespace plat

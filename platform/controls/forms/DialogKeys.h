@@ -17,7 +17,9 @@ bool FormTookDialogKey(TWinControl* Target, unsigned VirtualKey, std::uint32_t K
 
 // Performs a message taken from the queue as the message loop did: a posted WM_KEYDOWN that
 // its control lets through takes the dialog-key step too, so a posted Tab moves the focus as a
-// typed one does. Every message queue delivers through here.
+// typed one does, and then, unless the form took it, brings the WM_CHAR the key types with the
+// present Shift and Ctrl (CharOfKeyDown) and the key-down's key data. Every message queue
+// delivers through here.
 void PerformPosted(TControl* Target, TMessage& Message);
 
 }  // namespace plat

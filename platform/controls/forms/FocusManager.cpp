@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/KeyboardFocus.h"
 #include "platform/controls/core/WindowHost.h"
+#include "platform/controls/forms/PopupActivation.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/forms/TScreen.h"
 
@@ -119,7 +120,8 @@ void FocusManager::RemoveFocus(TWinControl* Control)
 void FocusManager::QtFocusIn(TWinControl* Control)
 {
     FocusState& state = State();
-    if (state.MovingQtFocus || state.Focused == Control || !Control->CanFocus())
+    if (state.MovingQtFocus || state.Focused == Control || !Control->CanFocus() ||
+        !PopupActivation::FollowsWindowSystemActivation(*Control))
         return;
     SetFocus(Control);
 }

@@ -19,6 +19,39 @@
 
 namespace plat {
 
+namespace {
+
+// The owned popups' windows while a modal form runs: a popup stays above its owner, so it
+// would cover the modal form and stand in the way of the pointer. Hide takes their native
+// windows off the screen (their forms stay Visible and hear nothing); Restore puts back, where
+// they were, those whose forms still show.
+class THiddenPopups {
+public:
+    void Hide(const TCustomForm& Modal)
+    {
+        for (int i = 0; i < TheScreen().FormCount(); ++i) {
+            TCustomForm* form = TheScreen().Forms(i);
+            if (form == &Modal || !form->IsOwnedPopup() || !form->Showing() || !form->HandleAllocated())
+                continue;
+            form->Host()->Widget()->hide();
+            FHidden.emplace_back(form);
+        }
+    }
+
+    void Restore()
+    {
+        for (const TControlRef<TCustomForm>& popup : FHidden)
+            if (TCustomForm* form = popup.Get(); form && form->Showing() && form->HandleAllocated())
+                form->Host()->Widget()->show();
+        FHidden.clear();
+    }
+
+private:
+    std::vector<TControlRef<TCustomForm>> FHidden;
+};
+
+}  // namespace
+
 TCustomForm* GetParentForm(const TControl* Control)
 {
     const TControl* top = Control;
@@ -321,12 +354,22 @@ TModalResult TCustomForm::ShowModal()
             showing.push_back(other);
     ModalStack::Push(this, showing);
     FModalResult = mrNone;
+    // The form that was active owns the modal form while it runs, as the active window owned
+    // a modal dialog on the platform: a popup that opens one finds itself in the owner chain of
+    // the window being activated and stays open (docs/popup-activation.md).
+    SetOwnerWindow(previous.Get());
+    THiddenPopups popups;
+    popups.Hide(*this);
     auto restore = [&] {
+        if (self) {
+            FModal = false;
+            ModalStack::Remove(this);
+            Hide();
+            SetOwnerWindow(nullptr);
+        }
+        popups.Restore();
         if (!self)
             return;
-        FModal = false;
-        ModalStack::Remove(this);
-        Hide();
         if (TCustomForm* form = previous.Get(); form && form != this && form->Showing())
             form->Activate();
     };
@@ -346,8 +389,10 @@ TModalResult TCustomForm::ShowModal()
         restore();
         throw;
     }
-    if (!self)
+    if (!self) {
+        restore();
         return mrCancel;
+    }
     const TModalResult result = FModalResult;
     restore();
     return result;
@@ -452,6 +497,13 @@ void TCustomForm::Dispatch(TMessage& Message)
         return;
     case WM_CLOSE:
         Close();
+        return;
+    case WM_NCLBUTTONDOWN:
+        if (static_cast<int>(Message.WParam) == HTBOTTOMRIGHT) {
+            FSizing.Begin({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+            return;
+        }
+        TWinControl::Dispatch(Message);
         return;
     case CM_RELEASE:
         delete this;
@@ -591,6 +643,8 @@ void TCustomForm::RemoveMessageObserver(std::uint64_t Id)
 void TCustomForm::WndProc(TMessage& Message)
 {
     if (!FMessageObservers.empty() && !TellObservers(Message, true))
+        return;
+    if (FSizing.Intercept(Message))
         return;
     TWinControl::WndProc(Message);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/core/IFocusOwner.h"
 #include "platform/controls/core/TWinControl.h"
+#include "platform/controls/forms/FormSizing.h"
 #include "platform/controls/forms/TGlassFrame.h"
 #include "platform/core/TSet.h"
 
@@ -73,6 +74,9 @@ private:
 //
 // Construction has a second step, AfterConstruction (OnCreate); Application->CreateForm and
 // CreateForm below run it.
+//
+// A form sizes by its bottom-right corner when its hit test answers HTBOTTOMRIGHT there, or on
+// WM_NCLBUTTONDOWN with HTBOTTOMRIGHT (FormSizing.h); WM_SIZING tells it of each step.
 class TCustomForm : public TWinControl, public IFocusOwner {
 public:
     explicit TCustomForm(TComponent* AOwner);
@@ -115,7 +119,9 @@ public:
     void Show();
     void Hide();
     // Shows the form and runs a message loop until ModalResult is set (or the application
-    // terminates: mrCancel), then hides it; other forms take no input meanwhile. Raises
+    // terminates: mrCancel), then hides it; other forms take no input meanwhile. The form that
+    // was active owns it meanwhile (OwnerWindow), and the owned popups showing leave the screen
+    // until it ends, then come back with the activation when one of them was active. Raises
     // EInvalidOperation "Cannot make a visible window modal" when the form is showing or
     // disabled. Under a test message queue the loop ends with EInvalidOperation when nothing
     // is left that could set ModalResult.
@@ -176,6 +182,7 @@ protected:
 
 private:
     friend class TScreen;
+    friend class PopupActivation;
 
     void CMDialogKey(TMessage& Message);
     void CMShowingChanged(bool Showing);
@@ -200,6 +207,7 @@ private:
     bool FShown = false;
     bool FCreated = false;
     bool FReleasing = false;
+    TFormSizing FSizing{*this};
     friend class TFormMessageObserverRegistration;
     void RemoveMessageObserver(std::uint64_t Id);
     TFormMessageObserverRegistration AddObserver(TMessageObserver Observer, bool Before);

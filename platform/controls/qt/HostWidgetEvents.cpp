@@ -4,6 +4,7 @@
 #include "platform/controls/qt/HostWidget.h"
 
 #include "platform/controls/forms/FocusManager.h"
+#include "platform/controls/forms/PopupActivation.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/DropAdapter.h"
 #include "platform/controls/qt/KeyboardAdapter.h"
@@ -74,7 +75,8 @@ THostWidgetCore::Outcome THostWidgetCore::Translate(QEvent* Event, QWidget* Rece
         }
         return Outcome::PassToBase;
     case QEvent::WindowActivate:
-        if (auto* form = dynamic_cast<TCustomForm*>(FControl))
+        if (auto* form = dynamic_cast<TCustomForm*>(FControl);
+            form && PopupActivation::FollowsWindowSystemActivation(*form))
             form->Activate();
         return Outcome::PassToBase;
     default:

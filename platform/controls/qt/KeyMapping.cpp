@@ -6,50 +6,47 @@ namespace plat {
 
 namespace {
 
-// Keys that type a character: both Qt keys (Qt names the shifted symbol) and both texts.
+// Keys that type a character, with both Qt keys (Qt names the shifted symbol).
 struct PrintableKey {
     unsigned Vk;
     int QtKey;
     int QtShiftedKey;
-    char Text;
-    char ShiftedText;
 };
 
 constexpr PrintableKey printableKeys[] = {
-    {'1', Qt::Key_1, Qt::Key_Exclam, '1', '!'},
-    {'2', Qt::Key_2, Qt::Key_At, '2', '@'},
-    {'3', Qt::Key_3, Qt::Key_NumberSign, '3', '#'},
-    {'4', Qt::Key_4, Qt::Key_Dollar, '4', '$'},
-    {'5', Qt::Key_5, Qt::Key_Percent, '5', '%'},
-    {'6', Qt::Key_6, Qt::Key_AsciiCircum, '6', '^'},
-    {'7', Qt::Key_7, Qt::Key_Ampersand, '7', '&'},
-    {'8', Qt::Key_8, Qt::Key_Asterisk, '8', '*'},
-    {'9', Qt::Key_9, Qt::Key_ParenLeft, '9', '('},
-    {'0', Qt::Key_0, Qt::Key_ParenRight, '0', ')'},
-    {VK_OEM_MINUS, Qt::Key_Minus, Qt::Key_Underscore, '-', '_'},
-    {VK_OEM_PLUS, Qt::Key_Equal, Qt::Key_Plus, '=', '+'},
-    {VK_OEM_4, Qt::Key_BracketLeft, Qt::Key_BraceLeft, '[', '{'},
-    {VK_OEM_6, Qt::Key_BracketRight, Qt::Key_BraceRight, ']', '}'},
-    {VK_OEM_5, Qt::Key_Backslash, Qt::Key_Bar, '\\', '|'},
-    {VK_OEM_1, Qt::Key_Semicolon, Qt::Key_Colon, ';', ':'},
-    {VK_OEM_7, Qt::Key_Apostrophe, Qt::Key_QuoteDbl, '\'', '"'},
-    {VK_OEM_3, Qt::Key_QuoteLeft, Qt::Key_AsciiTilde, '`', '~'},
-    {VK_OEM_COMMA, Qt::Key_Comma, Qt::Key_Less, ',', '<'},
-    {VK_OEM_PERIOD, Qt::Key_Period, Qt::Key_Greater, '.', '>'},
-    {VK_OEM_2, Qt::Key_Slash, Qt::Key_Question, '/', '?'},
-    {VK_SPACE, Qt::Key_Space, Qt::Key_Space, ' ', ' '},
+    {'1', Qt::Key_1, Qt::Key_Exclam},
+    {'2', Qt::Key_2, Qt::Key_At},
+    {'3', Qt::Key_3, Qt::Key_NumberSign},
+    {'4', Qt::Key_4, Qt::Key_Dollar},
+    {'5', Qt::Key_5, Qt::Key_Percent},
+    {'6', Qt::Key_6, Qt::Key_AsciiCircum},
+    {'7', Qt::Key_7, Qt::Key_Ampersand},
+    {'8', Qt::Key_8, Qt::Key_Asterisk},
+    {'9', Qt::Key_9, Qt::Key_ParenLeft},
+    {'0', Qt::Key_0, Qt::Key_ParenRight},
+    {VK_OEM_MINUS, Qt::Key_Minus, Qt::Key_Underscore},
+    {VK_OEM_PLUS, Qt::Key_Equal, Qt::Key_Plus},
+    {VK_OEM_4, Qt::Key_BracketLeft, Qt::Key_BraceLeft},
+    {VK_OEM_6, Qt::Key_BracketRight, Qt::Key_BraceRight},
+    {VK_OEM_5, Qt::Key_Backslash, Qt::Key_Bar},
+    {VK_OEM_1, Qt::Key_Semicolon, Qt::Key_Colon},
+    {VK_OEM_7, Qt::Key_Apostrophe, Qt::Key_QuoteDbl},
+    {VK_OEM_3, Qt::Key_QuoteLeft, Qt::Key_AsciiTilde},
+    {VK_OEM_COMMA, Qt::Key_Comma, Qt::Key_Less},
+    {VK_OEM_PERIOD, Qt::Key_Period, Qt::Key_Greater},
+    {VK_OEM_2, Qt::Key_Slash, Qt::Key_Question},
+    {VK_SPACE, Qt::Key_Space, Qt::Key_Space},
 };
 
 struct KeypadKey {
     unsigned Vk;
     int QtKey;
-    char Text;
 };
 
 constexpr KeypadKey keypadKeys[] = {
-    {VK_MULTIPLY, Qt::Key_Asterisk, '*'}, {VK_ADD, Qt::Key_Plus, '+'},
-    {VK_SUBTRACT, Qt::Key_Minus, '-'},    {VK_DECIMAL, Qt::Key_Period, '.'},
-    {VK_DECIMAL, Qt::Key_Comma, ','},     {VK_DIVIDE, Qt::Key_Slash, '/'},
+    {VK_MULTIPLY, Qt::Key_Asterisk}, {VK_ADD, Qt::Key_Plus},
+    {VK_SUBTRACT, Qt::Key_Minus},    {VK_DECIMAL, Qt::Key_Period},
+    {VK_DECIMAL, Qt::Key_Comma},     {VK_DIVIDE, Qt::Key_Slash},
 };
 
 struct NamedKey {
@@ -126,21 +123,6 @@ int QtKeyFromVirtualKey(unsigned VirtualKey, bool Shift, bool& Keypad)
         if (key.Vk == VirtualKey)
             return Shift ? key.QtShiftedKey : key.QtKey;
     return Qt::Key_unknown;
-}
-
-std::string TextOfVirtualKey(unsigned VirtualKey, bool Shift)
-{
-    if (VirtualKey >= 'A' && VirtualKey <= 'Z')
-        return std::string(1, static_cast<char>(Shift ? VirtualKey : VirtualKey - 'A' + 'a'));
-    if (VirtualKey >= VK_NUMPAD0 && VirtualKey <= VK_NUMPAD9)
-        return std::string(1, static_cast<char>('0' + (VirtualKey - VK_NUMPAD0)));
-    for (const KeypadKey& key : keypadKeys)
-        if (key.Vk == VirtualKey)
-            return std::string(1, key.Text);
-    for (const PrintableKey& key : printableKeys)
-        if (key.Vk == VirtualKey)
-            return std::string(1, Shift ? key.ShiftedText : key.Text);
-    return {};
 }
 
 }  // namespace plat

@@ -3,9 +3,9 @@
 // Between Qt's key codes and the platform's virtual-key codes, for the keyboard adapter and the
 // input simulator. Punctuation follows the US keyboard layout.
 
-#include <Qt>
+#include "platform/controls/core/VirtualKeyText.h"
 
-#include <string>
+#include <Qt>
 
 namespace plat {
 
@@ -21,7 +21,5 @@ TVirtualKey VirtualKeyFromQt(int QtKey, Qt::KeyboardModifiers Modifiers);
 // The Qt key of a virtual key (Shift chooses among the shifted punctuation keys Qt reports),
 // and whether it lies on the keypad.
 int QtKeyFromVirtualKey(unsigned VirtualKey, bool Shift, bool& Keypad);
-// The text a key types on the US layout with or without Shift (empty for keys that type none).
-std::string TextOfVirtualKey(unsigned VirtualKey, bool Shift);
 
 }  // namespace plat

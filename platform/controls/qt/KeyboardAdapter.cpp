@@ -5,6 +5,7 @@
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/forms/HintManager.h"
 #include "platform/controls/forms/ModalStack.h"
+#include "platform/controls/forms/PopupActivation.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/HostWidget.h"
 #include "platform/controls/qt/KeyMapping.h"
@@ -35,38 +36,17 @@ bool IsAltCombination(Qt::KeyboardModifiers Modifiers, unsigned VirtualKey)
     return VirtualKey == VK_MENU || (Modifiers.testFlag(Qt::AltModifier) && !Modifiers.testFlag(Qt::ControlModifier));
 }
 
-// The characters a key press types, as the platform's character messages gave them.
+// The characters a key press types, as the platform's character messages gave them: control
+// characters by the key (CharOfKeyDown), anything else as the keyboard layout typed it.
 std::u32string CharsOf(const QKeyEvent& Event, unsigned VirtualKey)
 {
     const Qt::KeyboardModifiers modifiers = Event.modifiers();
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    switch (VirtualKey) {
-    case VK_BACK:
-        return {ctrl ? U'\x7F' : U'\b'};
-    case VK_RETURN:
-        return {ctrl ? U'\n' : U'\r'};
-    case VK_ESCAPE:
-        return {U'\x1B'};
-    case VK_TAB:
-        return ctrl ? std::u32string{} : std::u32string{U'\t'};
-    default:
-        break;
-    }
-    if (ctrl && !modifiers.testFlag(Qt::AltModifier)) {
-        if (VirtualKey >= 'A' && VirtualKey <= 'Z')
-            return {static_cast<char32_t>(VirtualKey - 'A' + 1)};
-        switch (VirtualKey) {
-        case VK_OEM_4:
-            return {U'\x1B'};
-        case VK_OEM_5:
-            return {U'\x1C'};
-        case VK_OEM_6:
-            return {U'\x1D'};
-        case VK_SPACE:
-            return {U' '};
-        default:
-            return {};
-        }
+    const bool controlKey = VirtualKey == VK_BACK || VirtualKey == VK_RETURN || VirtualKey == VK_ESCAPE ||
+                            VirtualKey == VK_TAB;
+    if (controlKey || (ctrl && !modifiers.testFlag(Qt::AltModifier))) {
+        const char32_t ch = CharOfKeyDown(VirtualKey, modifiers.testFlag(Qt::ShiftModifier), ctrl);
+        return ch ? std::u32string{ch} : std::u32string{};
     }
     std::u32string chars;
     for (const char32_t c : Event.text().toStdU32String())
@@ -88,11 +68,15 @@ char32_t DialogCharOf(const QKeyEvent& Event, unsigned VirtualKey)
     return typed.empty() ? 0 : static_cast<char32_t>(typed[0]);
 }
 
-// The control the key is for: the focused one when it lies in the window that got the key.
+// The control the key is for: the focused one when it lies in the window that got the key, or
+// in the active popup that window owns (the window system leaves the keys with the owner).
 TWinControl* KeyTarget(THostWidgetCore& Host)
 {
     TWinControl* focused = FocusManager::Focused();
     if (focused && focused->HandleAllocated() && focused->Host()->Widget()->window() == Host.Widget()->window())
+        return focused;
+    if (TCustomForm* popup = PopupActivation::ActivePopupOwnedBy(*Host.Control()); popup && focused &&
+        popup->ContainsControl(focused) && focused->HandleAllocated())
         return focused;
     return Host.Control();
 }

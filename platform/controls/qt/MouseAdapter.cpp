@@ -6,6 +6,8 @@
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/forms/HintManager.h"
 #include "platform/controls/forms/ModalStack.h"
+#include "platform/controls/forms/PopupActivation.h"
+#include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/HostWidget.h"
 #include "platform/controls/qt/NativeEventScope.h"
 #include "platform/controls/services/InputState.h"
@@ -131,6 +133,17 @@ void CancelModeOfFocused(TControl* Pressed)
         focused->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Pressed));
 }
 
+// A left press where a form's hit test answers its sizing corner is the window system's: the
+// form gets WM_NCLBUTTONDOWN, which starts the sizing drag, in place of the press.
+bool PressedSizingCorner(TWinControl& Window, TPoint ScreenPos)
+{
+    if (!dynamic_cast<TCustomForm*>(&Window) ||
+        Window.Perform(WM_NCHITTEST, 0, PointToLParam(ScreenPos)) != HTBOTTOMRIGHT)
+        return false;
+    Window.Perform(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTBOTTOMRIGHT), PointToLParam(ScreenPos));
+    return true;
+}
+
 }  // namespace
 
 void TMouseAdapter::WindowLeft(THostWidgetCore& Host)
@@ -226,8 +239,15 @@ bool TMouseAdapter::Handle(THostWidgetCore& Host, QWidget* Receiver, QEvent* Eve
             return true;
         HintManager::CancelHint();
         const TControlRef<> targetRef(target);
+        // Activation first, as the window system activates a window before the press reaches
+        // it; the press then goes on to its control (docs/popup-activation.md).
+        PopupActivation::MousePressed(*window);
+        if (!windowRef || !targetRef)
+            return false;
         CancelModeOfFocused(target);
         if (!windowRef || !targetRef)
+            return false;
+        if (mouse->button() == Qt::LeftButton && !capture && PressedSizingCorner(*window, screen))
             return false;
         const unsigned base = ButtonMessageBase(mouse->button());
         const bool twice = IsDoubleClick(mouse->button(), mouse->timestamp(), screen, window) || qtDoubleClick;

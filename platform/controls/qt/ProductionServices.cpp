@@ -1,6 +1,8 @@
 #include "platform/controls/qt/ProductionServices.h"
 
+#include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/core/WindowHost.h"
+#include "platform/controls/forms/PopupActivation.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/qt/HostWidget.h"
 #include "platform/controls/qt/QtDialogService.h"
@@ -14,7 +16,27 @@
 #include "platform/graphics/StandInLibraries.h"
 #include "platform/system/Environment.h"
 
+#include <QApplicationStateChangeEvent>
+#include <QCoreApplication>
+
 namespace plat {
+
+namespace {
+
+// The application's activation as the window system reports it (QEvent::ApplicationStateChange
+// reaches the application object before Qt's signal).
+class TApplicationStateFilter : public QObject {
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationStateChange &&
+            static_cast<QApplicationStateChangeEvent*>(Event)->applicationState() != Qt::ApplicationActive)
+            Guarded(nullptr, [] { PopupActivation::ApplicationDeactivated(); });
+        return false;
+    }
+};
+
+}  // namespace
 
 void InstallProductionServices()
 {
@@ -28,6 +50,7 @@ void InstallProductionServices()
     static auto* themes = new QtThemeServices;
     static auto* help = new QtHelpViewer;
     static auto* libraries = new TLibraryTable(MakeStandInLibraries());
+    static auto* applicationState = new TApplicationStateFilter;
     Environment& env = Env();
     env.Timers = timers;
     env.Messages = messages;
@@ -38,6 +61,7 @@ void InstallProductionServices()
     env.Themes = themes;
     env.Help = help;
     env.Libraries = libraries;
+    QCoreApplication::instance()->installEventFilter(applicationState);
     SetDefaultWindowHostFactory([](TWinControl& Control) { return new THostWidget<QWidget>(&Control); });
     TheApplication();
 }

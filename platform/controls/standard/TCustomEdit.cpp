@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <limits>
 
 namespace plat {
@@ -97,7 +98,7 @@ void TCustomEdit::CreateWnd()
     UpdateNativeColors();
     const int start = Utf16PositionOf(text, FSelStart);
     FSurface->SetSelection(start, Utf16PositionOf(text, FSelStart + FSelLength));
-    FSurface->OnUserEdit(Host(), [](TWinControl& control) { SendCommand(control, EN_CHANGE); });
+    FSurface->OnUserEdit(Host(), [](TWinControl& control) { static_cast<TCustomEdit&>(control).UserEdited(); });
 }
 
 void TCustomEdit::DestroyWnd()
@@ -108,6 +109,7 @@ void TCustomEdit::DestroyWnd()
         TControl::SetText(RawText());
         FSelStart = start;
         FSelLength = length;
+        FCaretHides = 0;
         FSurface.reset();
     }
     TWinControl::DestroyWnd();
@@ -138,7 +140,7 @@ void TCustomEdit::SetText(const std::string& Value)
         TControl::SetText(Value);
     }
     FModified = false;
-    Change();
+    SendChangeNotification();
 }
 
 void TCustomEdit::Change()
@@ -147,10 +149,15 @@ void TCustomEdit::Change()
         OnChange(this);
 }
 
+void TCustomEdit::SendChangeNotification()
+{
+    Perform(CN_COMMAND, MAKEWPARAM(0, EN_CHANGE), reinterpret_cast<LPARAM>(this));
+}
+
 void TCustomEdit::UserEdited()
 {
     FModified = true;
-    Change();
+    SendCommand(*this, EN_CHANGE);
 }
 
 void TCustomEdit::SetMaxLength(int Value)
@@ -160,9 +167,7 @@ void TCustomEdit::SetMaxLength(int Value)
 
 void TCustomEdit::SetReadOnly(bool Value)
 {
-    FReadOnly = Value;
-    if (TEditSurface* surface = Surface())
-        surface->SetReadOnly(Value);
+    Perform(EM_SETREADONLY, Value ? 1 : 0);
 }
 
 void TCustomEdit::SetPasswordChar(char32_t Value)
@@ -311,6 +316,57 @@ std::string TCustomEdit::GetSelText() const
 void TCustomEdit::SetSelText(const std::string& Value)
 {
     ReplaceSelection(Value);
+}
+
+void TCustomEdit::SetSelection(int Start, int End)
+{
+    const int length = Utf8Length(RawText());
+    Start = std::clamp(Start, 0, length);
+    End = std::clamp(End, 0, length);
+    if (TEditSurface* surface = Surface()) {
+        const QString text = surface->Text();
+        surface->SetSelection(Utf16PositionOf(text, Start), Utf16PositionOf(text, End));
+        return;
+    }
+    FSelStart = std::min(Start, End);
+    FSelLength = std::abs(End - Start);
+}
+
+LRESULT TCustomEdit::CharFromPos(TPoint ClientPos) const
+{
+    const TEditSurface* surface = Surface();
+    if (!surface)
+        return 0;
+    const TPoint offset = WidgetClientOffset();
+    const QString text = surface->Text();
+    const int pos = surface->PositionAt(QPoint(ClientPos.X + offset.X, ClientPos.Y + offset.Y));
+    const auto line = static_cast<int>(text.left(pos).count(u'\n'));
+    return MAKELPARAM(CodePointsBefore(text, pos), line);
+}
+
+void TCustomEdit::SetCaretHides(int Count)
+{
+    FCaretHides = Count;
+    if (TEditSurface* surface = Surface())
+        surface->SetCaretHidden(Count > 0);
+}
+
+bool HideCaret(TWinControl* Window)
+{
+    auto* edit = dynamic_cast<TCustomEdit*>(Window);
+    if (!edit || !edit->Focused())
+        return false;
+    edit->SetCaretHides(edit->FCaretHides + 1);
+    return true;
+}
+
+bool ShowCaret(TWinControl* Window)
+{
+    auto* edit = dynamic_cast<TCustomEdit*>(Window);
+    if (!edit || !edit->Focused() || edit->FCaretHides == 0)
+        return false;
+    edit->SetCaretHides(edit->FCaretHides - 1);
+    return true;
 }
 
 void TCustomEdit::SelectAll()
@@ -475,9 +531,13 @@ void TCustomEdit::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case CN_COMMAND:
         if (TWMCommand(Message).NotifyCode() == EN_CHANGE) {
-            UserEdited();
+            Change();
             return;
         }
+        break;
+    case WM_KILLFOCUS:
+        if (FCaretHides > 0)
+            SetCaretHides(0);
         break;
     case WM_GETDLGCODE:
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL;
@@ -551,6 +611,38 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
         if (!FReadOnly && Surface())
             Surface()->Undo();
         Message.Result = 1;
+        return;
+    case EM_GETSEL: {
+        const int start = GetSelStart();
+        const int end = start + GetSelLength();
+        if (auto* startOut = reinterpret_cast<int*>(Message.WParam))
+            *startOut = start;
+        if (auto* endOut = reinterpret_cast<int*>(Message.LParam))
+            *endOut = end;
+        Message.Result = MAKELPARAM(start, end);
+        return;
+    }
+    case EM_SETSEL: {
+        const auto start = static_cast<int>(static_cast<LPARAM>(Message.WParam));
+        const auto end = static_cast<int>(Message.LParam);
+        const int length = Utf8Length(RawText());
+        if (start == -1) {
+            const TEditSurface* surface = Surface();
+            const int caret = surface ? CodePointsBefore(surface->Text(), surface->Caret()) : FSelStart + FSelLength;
+            SetSelection(caret, caret);
+        } else {
+            SetSelection(start < 0 ? length : start, end < 0 ? length : end);
+        }
+        return;
+    }
+    case EM_SETREADONLY:
+        FReadOnly = Message.WParam != 0;
+        if (TEditSurface* surface = Surface())
+            surface->SetReadOnly(FReadOnly);
+        Message.Result = 1;
+        return;
+    case EM_CHARFROMPOS:
+        Message.Result = CharFromPos({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
         return;
     case EM_GETRECT:
         if (Message.LParam)

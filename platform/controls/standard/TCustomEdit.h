@@ -20,10 +20,22 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 char32_t ApplyCharCase(char32_t Ch, TEditCharCase CharCase);
 
 // Messages of the native edit beyond the clipboard ones (WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR,
-// WM_UNDO).
+// WM_UNDO). Positions count code points, as the edit's selection does.
+// - EM_GETSEL: the selection's start and end into the ints WParam and LParam point to (either
+//   may be nullptr); the result holds them in its low and high words too.
+// - EM_SETSEL: selects WParam .. LParam with the caret at LParam; a negative end is the end of
+//   the text (0, -1 selects all), a start of -1 drops the selection where the caret stands.
+// - EM_SETREADONLY: ReadOnly := WParam != 0.
+// - EM_CHARFROMPOS: the caret position nearest to the client point in LParam (x in the low
+//   word, y in the high one) in the result's low word, its line (0 in a one-line field) in the
+//   high word.
 enum : unsigned {
+    EM_GETSEL = 0x00B0,
+    EM_SETSEL = 0x00B1,
     EM_UNDO = 0x00C7,
+    EM_SETREADONLY = 0x00CF,
     EM_SETMARGINS = 0x00D3,
+    EM_CHARFROMPOS = 0x00D7,
 };
 // The formatting rectangle: EM_GETRECT fills the TRect LParam points to, EM_SETRECT and
 // EM_SETRECTNP take one (nullptr goes back to the margins).
@@ -41,9 +53,12 @@ enum : unsigned { EC_LEFTMARGIN = 0x1, EC_RIGHTMARGIN = 0x2 };
 // messages, typed characters are refused past MaxLength and converted for CharCase. A class
 // that intercepts these messages in Dispatch controls every way to the clipboard.
 //
-// OnChange runs after every change of the text, by the user or by code (SetText, the clipboard
-// commands); a change by the user (reported as CN_COMMAND with EN_CHANGE) also sets Modified,
-// SetText clears it.
+// Every change of the text is reported as CN_COMMAND with EN_CHANGE, whose handling runs Change
+// (OnChange), so that a class that keeps the notification keeps OnChange from running. A change
+// by the user (typing, the clipboard commands) sets Modified and reaches the parent first, as
+// WM_COMMAND, which it reflects to the field; a change by code (SetText) clears Modified and
+// goes to the field alone: a parent that follows the user's edits (the grid writes them into
+// its cell) does not hear its own writes back.
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
@@ -58,6 +73,7 @@ public:
     int GetMaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value);
     bool GetReadOnly() const { return FReadOnly; }
+    // Sends EM_SETREADONLY.
     void SetReadOnly(bool Value);
     bool GetModified() const { return FModified; }
     void SetModified(bool Value) { FModified = Value; }
@@ -122,6 +138,8 @@ protected:
 
     // Runs OnChange.
     virtual void Change();
+    // Reports a change of the text by code: CN_COMMAND with EN_CHANGE to the field itself.
+    void SendChangeNotification();
     // Multi-line fields keep their selection when they get the focus.
     virtual bool IsMultiLine() const { return false; }
     // Text as the clipboard gives it, fitted to the field (one line for a single-line field).
@@ -138,12 +156,15 @@ protected:
     // Replaces the selection as the user would, then reports the change (OnChange, Modified).
     void ReplaceSelection(const std::string& Text);
     // An edit the control makes on the user's behalf: sets the text and the caret; when the
-    // text changed, Modified is set and Change runs.
+    // text changed, Modified is set and the change reported.
     void ApplyUserEdit(const std::string& Text, int CaretPos);
     // The text as the field holds it (GetText may present it otherwise).
     std::string RawText() const;
 
 private:
+    friend bool HideCaret(TWinControl* Window);
+    friend bool ShowCaret(TWinControl* Window);
+
     void UserEdited();
     void ApplyPasswordChar();
     void Paste();
@@ -152,6 +173,9 @@ private:
     void ClearSelected();
     bool HandleEditKey(unsigned Key);
     void ApplyFormatRect();
+    void SetSelection(int Start, int End);
+    LRESULT CharFromPos(TPoint ClientPos) const;
+    void SetCaretHides(int Count);
 
     std::unique_ptr<TEditSurface> FSurface;
     std::unique_ptr<TEditBalloon> FBalloon;
@@ -166,9 +190,18 @@ private:
     int FMarginLeftPx = 0;
     int FMarginRightPx = 0;
     std::optional<TRect> FFormatRect;
+    // HideCaret calls not yet undone by ShowCaret while the field has the focus.
+    int FCaretHides = 0;
     // The selection while there is no window.
     int FSelStart = 0;
     int FSelLength = 0;
 };
+
+// The caret of an edit field with the focus, as the platform's caret calls: after each
+// HideCaret one more ShowCaret is needed before the caret is drawn again. The field forgets
+// the count when it loses the focus, as the caret goes with it. False when Window is no edit
+// field with the focus, or (ShowCaret) its caret is not hidden.
+bool HideCaret(TWinControl* Window);
+bool ShowCaret(TWinControl* Window);
 
 }  // namespace plat

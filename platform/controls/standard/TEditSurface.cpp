@@ -4,8 +4,11 @@
 #include "platform/controls/standard/RichTextDocument.h"
 #include "platform/controls/standard/RichTextWidget.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +17,26 @@
 namespace plat {
 
 namespace {
+
+// The application's style with a caret of no width: a line edit asks for the caret's width
+// each time it paints, and has no other way to leave its caret out.
+class TNoCaretStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        return Metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+};
+
+QStyle* NoCaretStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TNoCaretStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 class TLineEditSurface : public TEditSurface {
 public:
@@ -42,6 +65,9 @@ public:
         else
             FEdit->setSelection(Start, End - Start);
     }
+    int Caret() const override { return FEdit->cursorPosition(); }
+    int PositionAt(QPoint WidgetPos) const override { return FEdit->cursorPositionAt(WidgetPos); }
+    void SetCaretHidden(bool Hidden) override { FEdit->setStyle(Hidden ? NoCaretStyle() : nullptr); }
     void ReplaceSelection(const QString& Text) override { FEdit->insert(Text); }
     void Undo() override { FEdit->undo(); }
     bool CanUndo() const override { return FEdit->isUndoAvailable(); }
@@ -80,6 +106,17 @@ public:
         cursor.setPosition(End, QTextCursor::KeepAnchor);
         FEdit->setTextCursor(cursor);
     }
+    int Caret() const override { return FEdit->textCursor().position(); }
+    int PositionAt(QPoint WidgetPos) const override
+    {
+        return FEdit->cursorForPosition(FEdit->viewport()->mapFrom(FEdit, WidgetPos)).position();
+    }
+    void SetCaretHidden(bool Hidden) override
+    {
+        if (Hidden && FEdit->cursorWidth() > 0)
+            FShownCaretWidth = FEdit->cursorWidth();
+        FEdit->setCursorWidth(Hidden ? 0 : FShownCaretWidth);
+    }
     void Undo() override { FEdit->undo(); }
     bool CanUndo() const override { return FEdit->document()->isUndoAvailable(); }
     void SetReadOnly(bool Value) override { FEdit->setReadOnly(Value); }
@@ -92,6 +129,9 @@ public:
 
 protected:
     TTextEdit* FEdit;
+
+private:
+    int FShownCaretWidth = 1;
 };
 
 class TTextEditSurface : public TDocumentSurface<QPlainTextEdit> {

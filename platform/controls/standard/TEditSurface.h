@@ -3,6 +3,7 @@
 // The native text field under an edit control: Qt's line edit, plain text edit or rich text
 // edit behind one interface. Include only in .cpp files of the layer: it brings in Qt's headers.
 
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -33,6 +34,12 @@ public:
     virtual void GetSelection(int& Start, int& End) const = 0;
     // Selects Start .. End with the caret at End.
     virtual void SetSelection(int Start, int End) = 0;
+    // Where the caret stands: one end of the selection.
+    virtual int Caret() const = 0;
+    // The caret position nearest to a point of the widget.
+    virtual int PositionAt(QPoint WidgetPos) const = 0;
+    // A hidden caret is not drawn; the field edits as before.
+    virtual void SetCaretHidden(bool Hidden) = 0;
     // Replaces the selection as the user would: it can be undone and counts as a user edit.
     virtual void ReplaceSelection(const QString& Text) = 0;
     virtual void Undo() = 0;

@@ -151,7 +151,7 @@ void TCustomRichEdit::SetContent(const TRichContent& Value)
     Perform(CM_TEXTCHANGED);
     if (!alive)
         return;
-    Change();
+    SendChangeNotification();
     if (alive)
         SelectionMoved();
 }

@@ -3,6 +3,8 @@
 #include "tests/platform/system/numbers/FormatSettingsFixture.h"
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <limits>
 
 using namespace skelda::dropdowns;
@@ -134,6 +136,41 @@ TEST_F(DropDownNumberTextsTest, MoneyRegroupsItsDigitsAsText)
     Settings().DecimalSeparator = ',';
     EXPECT_EQ(RegroupMoneyText("1234567,5", true), "1.234.567,5");
     EXPECT_EQ(RegroupMoneyText("12.34.567,5.0", true), "1.234.567,5.0");
+}
+
+TEST_F(DropDownNumberTextsTest, DecimalsAreRoundedAsTextKeepingEveryDigit)
+{
+    struct Case {
+        const char* Value;
+        int Precision;
+        bool Grouped;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"12", 2, false, "12.00"},
+        {"1,234.5", 2, false, "1234.50"},
+        {"1234567.5", 2, true, "1,234,567.50"},
+        {"1.005", 2, false, "1.01"},
+        {"-1.004", 2, false, "-1.00"},
+        {"9.995", 2, true, "10.00"},
+        {"999999.5", 0, true, "1,000,000"},
+        {"-0.001", 2, false, "0.00"},
+        {"12.", 2, false, "12.00"},
+        {".5", 1, false, "0.5"},
+        {"12345678901234567890123.456", 2, true, "12,345,678,901,234,567,890,123.46"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> fixed = FixedDecimalText(c.Value, c.Precision, c.Grouped);
+        ASSERT_TRUE(fixed.has_value()) << c.Value;
+        EXPECT_EQ(*fixed, c.Expected) << c.Value << " " << c.Precision;
+    }
+    for (const char* text : {"", "-", ".", "1.2.3", "12-3", "1e5", "abc", "0x1F"})
+        EXPECT_FALSE(FixedDecimalText(text, 2, true).has_value()) << text;
+    EXPECT_FALSE(FixedDecimalText("12", -1, false).has_value()) << "no fixed form without a precision";
+
+    Settings().ThousandSeparator = '.';
+    Settings().DecimalSeparator = ',';
+    EXPECT_EQ(FixedDecimalText("1.234,567", 2, true), "1.234,57");
 }
 
 }  // namespace

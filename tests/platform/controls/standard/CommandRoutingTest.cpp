@@ -68,6 +68,24 @@ TEST_F(CommandRoutingTest, TheParentHearsAnEditChangeFirstAndTheEditThenHandlesI
     EXPECT_EQ(edit->GetText(), "ab");
 }
 
+// The parent follows the user's edits; a text its own code (or anyone's) writes comes to the
+// edit alone, so that a grid writing its editor never takes that for the user's typing.
+TEST_F(CommandRoutingTest, AChangeByCodeComesToTheEditAlone)
+{
+    TListeningPanel* panel = AddPanel();
+    auto* edit = AddControl<TEdit>(*panel, Bounds(10, 10, 120, 21));
+    edit->OnChange = [&](TObject*) { log.Add("edit change to " + edit->GetText()); };
+    panel->Swallow = true;
+
+    // Before and after the window exists.
+    edit->SetText("one");
+    form->Show();
+    edit->SetText("two");
+    edit->SetText("two");
+    EXPECT_THAT(log.Entries(), ElementsAre("edit change to one", "edit change to two"));
+    EXPECT_FALSE(edit->GetModified());
+}
+
 TEST_F(CommandRoutingTest, AComboChoiceGoesThroughItsParentToTheCombo)
 {
     TListeningPanel* panel = AddPanel();
