@@ -6,8 +6,9 @@
 
 namespace skelda::foundation {
 
-// The colour styles of the styleable controls.
-enum TZORStyle {
+// The colour styles of the styleable controls. The underlying type is fixed so that a value
+// outside the list (from a stored setting or a newer caller) can be held and refused by value.
+enum TZORStyle : int {
     tsOffice2003Blue = 0,
     tsOffice2003Silver = 1,
     tsOffice2003Olive = 2,
