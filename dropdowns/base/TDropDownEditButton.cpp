@@ -219,14 +219,19 @@ TDropDownEditButton::TDropDownEditButton(plat::TComponent* AOwner) : plat::TWinC
     plat::TControlStyle style = GetControlStyle();
     style.Exclude(plat::csAcceptsControls).Exclude(plat::csSetCaption).Include(plat::csOpaque);
     SetControlStyle(style);
+    CreateSpeedButton();
+    FButton->SetButtonStyle(bsDropDown);
+    SetBounds(0, 0, 16, 25);
+}
+
+void TDropDownEditButton::CreateSpeedButton()
+{
     FButton = new TVezDropDownSpeedButton(this);
     FButton->OnMouseUp = [this](plat::TObject* Sender, plat::TMouseButton Button, plat::TShiftState Shift, int X,
                                 int Y) { ButtonMouseUp(Sender, Button, Shift, X, Y); };
     FButton->SetParent(this);
     FButton->SetEnabled(GetEnabled());
     FButton->SetText("");
-    FButton->SetButtonStyle(bsDropDown);
-    SetBounds(0, 0, 16, 25);
 }
 
 plat::TBitmap& TDropDownEditButton::Glyph() const

@@ -89,6 +89,7 @@ protected:
     void Notification(plat::TComponent* AComponent, plat::TOperation Operation) override;
 
 private:
+    void CreateSpeedButton();
     void AdjustButtonSize(int& Width, int& Height);
     // Sizes the inner button and takes the width it dictates, once the container has a size.
     void FitToButton();

@@ -161,6 +161,9 @@ TEST_F(DropDownPopupTest, ACancelPutsBackWhatTheEditShowedAtOpeningOrWhatTheText
              D.SetTextUnformatted("12");
          },
          [](TMemoDropDown&) {}, Escape, "12"},
+        {"typed text beyond ASCII, outside click",
+         [](TMemoDropDown&, UiTestEnvironment& Ui) { Ui.Simulator().TypeText("Größe 7 MHz"); },
+         [](TMemoDropDown& D) { D.SetTextUnformatted("zzz"); }, OutsideClick, "Größe 7 MHz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -178,6 +181,7 @@ TEST_F(DropDownPopupTest, ACancelPutsBackWhatTheEditShowedAtOpeningOrWhatTheText
             ui.Simulator().Click(*other, {5, 5});
         EXPECT_FALSE(edit->GetDroppedDown());
         EXPECT_EQ(edit->GetText(), c.Text);
+        EXPECT_EQ(edit->GetEditText(), c.Text) << "the edit's whole text, byte for byte";
         delete edit;
     }
 }
