@@ -8,6 +8,8 @@
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/detail/TVezDetailDropDown.h"
+#include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ControlRendering.h"
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -89,6 +92,164 @@ void DigitTypedIntoFortyDigitMoney(benchmark::State& state)
     state.counters["value_chars"] = static_cast<double>(length);
 }
 BENCHMARK(DigitTypedIntoFortyDigitMoney)->Unit(benchmark::kMicrosecond);
+
+// The image picker reopened over 100,000 items with one far down the list selected: the
+// selector refilled and laid out, the popup placed and painted, the selected item scrolled into
+// view. The first opening, which measures every caption, is not timed.
+void ImagePickerWith100000ItemsReopened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    form->SetBounds(100, 100, 400, 300);
+    auto* picker = CreateDropDown<TVezImagePickerDropDown>(form);
+    picker->SetParent(form);
+    picker->SetBounds(10, 10, 200, 21);
+    form->Show();
+    constexpr int itemCount = 100000;
+    for (int i = 0; i < itemCount; ++i)
+        picker->GetItems().Add().SetCaption("Picture " + std::to_string(i));
+    picker->SetColumns(4);
+    picker->SetDropDownHeight(300);
+    picker->SetItemIndex(75000);
+    picker->ShowDropDown();
+    picker->HideDropDown(true);
+    int opened = 0;
+    int inView = 0;
+    for (auto _ : state) {
+        picker->ShowDropDown();
+        opened += picker->GetDroppedDown() ? 1 : 0;
+        benchmark::DoNotOptimize(plat::RenderControl(*picker->GetDropDownForm()));
+        const TVezCustomItemSelector& selector = *picker->GetItemSelector();
+        const plat::TRect item = selector.ItemSelectorPanel()->GetItemRect(picker->GetItemIndex());
+        const int top = item.Top + selector.ItemSelectorPanel()->GetTop();
+        inView += top >= 0 && top + item.Height() <= selector.GetClientHeight() ? 1 : 0;
+        picker->HideDropDown(true);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["opened_share"] = opened / iterations;
+    state.counters["selected_in_view_share"] = inView / iterations;
+    delete form;
+}
+BENCHMARK(ImagePickerWith100000ItemsReopened)->Unit(benchmark::kMillisecond);
+
+// A detail drop-down over 100,000 plain captions on a shown form, focused.
+struct TDetailOnForm {
+    static constexpr int ItemCount = 100000;
+    plat::TForm* Form = new plat::TForm(plat::Application);
+    TVezDetailDropDown* DropDown = CreateDropDown<TVezDetailDropDown>(Form);
+
+    TDetailOnForm()
+    {
+        Form->SetBounds(100, 100, 400, 300);
+        DropDown->SetParent(Form);
+        DropDown->SetBounds(10, 10, 200, 21);
+        DropDown->SetDropDownHeight(300);
+        for (int i = 0; i < ItemCount; ++i)
+            DropDown->GetItems().Add().SetCaption("Station " + std::to_string(i));
+        Form->Show();
+        DropDown->SetFocus();
+    }
+    ~TDetailOnForm() { delete Form; }
+
+    bool SelectedInView() const
+    {
+        const TVezCustomItemSelector& selector = *DropDown->GetItemSelector();
+        const plat::TRect item = selector.ItemSelectorPanel()->GetItemRect(DropDown->GetItemIndex());
+        const int top = item.Top + selector.ItemSelectorPanel()->GetTop();
+        return top >= 0 && top + item.Height() <= selector.GetClientHeight();
+    }
+};
+
+// The detail drop-down reopened over 100,000 items with one far down the list selected: the
+// list checked against the items and laid out, the popup placed and painted, the selected item
+// scrolled into view. The first opening, which fills the list, is not timed.
+void DetailWith100000ItemsReopened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TDetailOnForm fixture;
+    TVezDetailDropDown& dropDown = *fixture.DropDown;
+    dropDown.SetItemIndex(75000);
+    dropDown.ShowDropDown();
+    dropDown.HideDropDown(true);
+    int opened = 0;
+    int inView = 0;
+    for (auto _ : state) {
+        dropDown.ShowDropDown();
+        opened += dropDown.GetDroppedDown() ? 1 : 0;
+        benchmark::DoNotOptimize(plat::RenderControl(*dropDown.GetDropDownForm()));
+        inView += fixture.SelectedInView() ? 1 : 0;
+        dropDown.HideDropDown(true);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["opened_share"] = opened / iterations;
+    state.counters["selected_in_view_share"] = inView / iterations;
+}
+BENCHMARK(DetailWith100000ItemsReopened)->Unit(benchmark::kMillisecond);
+
+// The first opening over 100,000 plain captions: the list filled and laid out, the popup placed
+// and painted. Items take their height from ItemHeight, so no caption is measured for the
+// layout; painting measures only the captions that show.
+void DetailWith100000ItemsFirstOpened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    int opened = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<TDetailOnForm>();
+        fixture->DropDown->SetItemIndex(75000);
+        state.ResumeTiming();
+        fixture->DropDown->ShowDropDown();
+        opened += fixture->DropDown->GetDroppedDown() ? 1 : 0;
+        benchmark::DoNotOptimize(plat::RenderControl(*fixture->DropDown->GetDropDownForm()));
+        state.PauseTiming();
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.counters["opened_share"] = static_cast<double>(opened) / static_cast<double>(state.iterations());
+}
+BENCHMARK(DetailWith100000ItemsFirstOpened)->Unit(benchmark::kMillisecond);
+
+// A letter typed into the empty edit that only the last of 100,000 captions begins: every
+// caption is compared once. The first keystroke, which upper-cases every caption, is not timed.
+void DetailCompletionOver100000Captions(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TDetailOnForm fixture;
+    TVezDetailDropDown& dropDown = *fixture.DropDown;
+    dropDown.GetItems().Add().SetCaption("Zulu");
+    ui.Simulator().TypeText("z");
+    std::string completed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dropDown.SetText("");
+        state.ResumeTiming();
+        ui.Simulator().TypeText("z");
+        completed = dropDown.GetText();
+    }
+    state.counters["completed"] = completed == "zulu" ? 1 : 0;
+}
+BENCHMARK(DetailCompletionOver100000Captions)->Unit(benchmark::kMillisecond);
+
+// The first completion keystroke over 100,000 captions that only the last one completes: every
+// caption is upper-cased by the locale's rules once.
+void DetailFirstCompletionOver100000Captions(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    std::string completed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<TDetailOnForm>();
+        fixture->DropDown->GetItems().Add().SetCaption("Zulu");
+        state.ResumeTiming();
+        ui.Simulator().TypeText("z");
+        completed = fixture->DropDown->GetText();
+        state.PauseTiming();
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.counters["completed"] = completed == "zulu" ? 1 : 0;
+}
+BENCHMARK(DetailFirstCompletionOver100000Captions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,6 +69,10 @@ using TClipboardEvent = std::function<void(plat::TObject* Sender, const std::str
 // Sender is the drop-down; ButtonIndex the button's position in its collection.
 using TDropDownButtonItemClick = std::function<void(plat::TObject* Sender, int ButtonIndex)>;
 using TDrawBackGroundEvent = std::function<void(plat::TObject* Sender, plat::TCanvas& ACanvas, const plat::TRect& ARect)>;
+// Draws an item in place of a list kind's own drawing: the selected one in the edit, or (the
+// detail drop-down) each one of the list after the selector painted its background; R is the
+// edit's or the item's rectangle.
+using TOnDrawSelectedItem = std::function<void(plat::TObject* Sender, plat::TCanvas& Canvas, const plat::TRect& R)>;
 using TGetTextEvent = std::function<void(plat::TObject* Sender, std::string& Text)>;
 
 }  // namespace skelda::dropdowns

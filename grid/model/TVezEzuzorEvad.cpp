@@ -20,6 +20,7 @@
 #include "grid/controls/TDropList.h"
 #include "grid/controls/TFooterPanel.h"
 #include "grid/editing/celleditors/TCellEditorRows.h"
+#include "grid/editing/celleditors/TDropDownEditorRows.h"
 #include "grid/editing/celleditors/TGridButton.h"
 #include "grid/editing/celleditors/TGridCheckBox.h"
 #include "grid/editing/celleditors/TGridCombo.h"

@@ -79,16 +79,22 @@ class TDragDropSettings;
 class TDragScrollOptions;
 class TCellEditorRows;
 class TCellFormControls;
+class TDropDownEditorRows;
 class TEditorEngine;
 class TRichTextEditing;
 class ZIzoZudiZiru;
 class TGridButton;
+class TGridCalculatorDropDown;
 class TGridCheckBox;
 class TGridCombo;
 class TGridDatePicker;
 class TGridDateTimePicker;
+class TGridDetailPickerDropDown;
 class TGridEditBtn;
+class TGridImageDropDown;
+class TGridMemoDropDown;
 class TGridSpin;
+class TGridTrackbarDropDown;
 class TGridUnitEditBtn;
 class TGridSort;
 struct TDelimitedText;
@@ -2381,6 +2387,14 @@ public:
     TGridCheckBox& CheckEditor();
     TGridDatePicker& DateTimePicker();
     TGridDateTimePicker& DateAndTimePicker();
+    // The drop-down editors, made on first use in the grid's style and colour tones; the track
+    // bar and the calculator with their edit enabled.
+    TGridTrackbarDropDown& TrackbarDropDown();
+    TGridMemoDropDown& MemoDropDown();
+    TGridCalculatorDropDown& CalculatorDropDown();
+    TGridDetailPickerDropDown& DetailPickerDropDown();
+    // Its picks while it edits a cell fire OnImageSelect on the current cell.
+    TGridImageDropDown& ImagePickerDropDown();
     // The ellipsis of an edit-with-button or button editor: OnEllipsClick (real column) may
     // change the text; the answer is the text the editor shows.
     virtual std::string EllipsisClick(int ACol, int ARow, const std::string& Text);
@@ -2406,6 +2420,8 @@ public:
     TCustomStrToDateEvent OnCustomStrToDate;
     TRowColClickEvent OnDatePickerDropDown;
     TRowColClickEvent OnDatePickerCloseUp;
+    // The image picker editor writes its image into an image-list or data-image cell (real column).
+    TImageSelectedEvent OnImageSelected;
 
 public:
     // ---- In-cell form controls (grid/editing/formcontrols, TVezEzuzorEvadFormControls.cpp) -------------
@@ -2438,6 +2454,7 @@ private:
                                  const std::string& ControlId);
 
     TCellEditorRows& CellEditorRows();
+    TDropDownEditorRows& DropDownEditorRows();
     TRichTextEditing& RichTextEditing();
     void RegisterRichTextRow(TSpecialEditorTable& Table);
     void RegisterCellEditorRows(TSpecialEditorTable& Table);

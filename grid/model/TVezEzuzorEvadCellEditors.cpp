@@ -1,16 +1,23 @@
-// The special editors: the controls the grid owns for the special kinds, their rows in the editor
-// table, the pickers' events, and how the grid answers the editors and their rows.
+// The special editors: the controls the grid owns for the special kinds (the drop-down editors
+// among them), their rows in the editor table, the pickers' events, and how the grid answers the
+// editors and their rows.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/editing/celleditors/TCellEditorRows.h"
+#include "grid/editing/celleditors/TDropDownEditorRows.h"
 #include "grid/editing/celleditors/TGridButton.h"
+#include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridCheckBox.h"
 #include "grid/editing/celleditors/TGridCombo.h"
 #include "grid/editing/celleditors/TGridDatePicker.h"
 #include "grid/editing/celleditors/TGridDateTimePicker.h"
+#include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
 #include "grid/editing/celleditors/TGridEditBtn.h"
+#include "grid/editing/celleditors/TGridImageDropDown.h"
+#include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridSpin.h"
+#include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
@@ -19,6 +26,8 @@
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/system/DateTimeFormat.h"
+
+#include <type_traits>
 
 namespace skelda::grid {
 
@@ -30,13 +39,30 @@ template <typename T>
 T& EditorOf(T*& Slot, TVezEzuzorEvad& Grid, TCellEditorHost* Host)
 {
     if (!Slot) {
-        Slot = new T(&Grid);
+        if constexpr (std::is_base_of_v<dropdowns::TVezCustomDropDown, T>)
+            Slot = dropdowns::CreateDropDown<T>(&Grid);
+        else
+            Slot = new T(&Grid);
         Slot->SetVisible(false);
         Slot->SetEnabled(false);
         Slot->SetParent(&Grid);
         Slot->SetHost(Host);
     }
     return *Slot;
+}
+
+// A drop-down editor takes the grid's style and colour tones as it is made; the styles reach it
+// again when they change, and its row gives it the grid's style each time it opens.
+template <typename T>
+T& DropDownEditorOf(T*& Slot, TVezEzuzorEvad& Grid, TCellEditorHost* Host)
+{
+    const bool Made = Slot;
+    T& Editor = EditorOf(Slot, Grid, Host);
+    if (!Made) {
+        Editor.SetComponentStyle(Grid.GetComponentStyle());
+        Editor.SetColorTones(Grid.GetColorTones());
+    }
+    return Editor;
 }
 
 }  // namespace
@@ -103,6 +129,47 @@ TGridDateTimePicker& TVezEzuzorEvad::DateAndTimePicker()
     return Picker;
 }
 
+TGridTrackbarDropDown& TVezEzuzorEvad::TrackbarDropDown()
+{
+    const bool Made = FState->TrackbarDropDown;
+    TGridTrackbarDropDown& Editor = DropDownEditorOf(FState->TrackbarDropDown, *this, FInteraction.get());
+    if (!Made)
+        Editor.SetEditorEnabled(true);
+    return Editor;
+}
+
+TGridMemoDropDown& TVezEzuzorEvad::MemoDropDown()
+{
+    return DropDownEditorOf(FState->MemoDropDown, *this, FInteraction.get());
+}
+
+TGridCalculatorDropDown& TVezEzuzorEvad::CalculatorDropDown()
+{
+    const bool Made = FState->CalculatorDropDown;
+    TGridCalculatorDropDown& Editor = DropDownEditorOf(FState->CalculatorDropDown, *this, FInteraction.get());
+    if (!Made)
+        Editor.SetEditorEnabled(true);
+    return Editor;
+}
+
+TGridDetailPickerDropDown& TVezEzuzorEvad::DetailPickerDropDown()
+{
+    return DropDownEditorOf(FState->DetailPickerDropDown, *this, FInteraction.get());
+}
+
+TGridImageDropDown& TVezEzuzorEvad::ImagePickerDropDown()
+{
+    const bool Made = FState->ImagePickerDropDown;
+    TGridImageDropDown& Picker = DropDownEditorOf(FState->ImagePickerDropDown, *this, FInteraction.get());
+    if (!Made)
+        Picker.OnSelect = [this](plat::TObject*) {
+            // The picker putting back its choice as it closes behind a finished edit picks nothing.
+            if (FState->Edit.EditMode)
+                ImageSelect(FState->ImagePickerDropDown->GetItemIndex());
+        };
+    return Picker;
+}
+
 // ---- Their rows in the editor table -------------------------------------------------------------
 
 TCellEditorRows& TVezEzuzorEvad::CellEditorRows()
@@ -110,6 +177,13 @@ TCellEditorRows& TVezEzuzorEvad::CellEditorRows()
     if (!FState->CellEditorRows)
         FState->CellEditorRows = std::make_unique<TCellEditorRows>(*FInteraction);
     return *FState->CellEditorRows;
+}
+
+TDropDownEditorRows& TVezEzuzorEvad::DropDownEditorRows()
+{
+    if (!FState->DropDownEditorRows)
+        FState->DropDownEditorRows = std::make_unique<TDropDownEditorRows>(*FInteraction);
+    return *FState->DropDownEditorRows;
 }
 
 void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
@@ -124,6 +198,14 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
         if (TCellEditorRows::TypesLive(Kind))
             Row.LiveText = [this, Kind] { return CellEditorRows().LiveText(Kind); };
         Table.Register(Kind, std::move(Row));
+    }
+    for (int K = edNormal; K <= edFloatUnitEditBtn; ++K) {
+        const auto Kind = static_cast<TEditorType>(K);
+        if (TDropDownEditorRows::Serves(Kind))
+            Table.Register(
+                Kind, {[this, Kind](int ACol, int ARow) { return DropDownEditorRows().Show(Kind, ACol, ARow); },
+                       [this, Kind](int ARealCol, int ARow) { return DropDownEditorRows().Commit(Kind, ARealCol, ARow); },
+                       {}});
     }
 }
 
@@ -391,6 +473,73 @@ bool TVezEzuzorEvad::TInteractionHost::SelectionChangedNotify()
 {
     const plat::TGridRect S = FGrid.GetSelection();
     return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(S.Left, S.Top, S.Right, S.Bottom); });
+}
+
+// ---- How the grid answers the drop-down editors' rows (TDropDownEditorRowsHost) -----------------
+
+TGridTrackbarDropDown& TVezEzuzorEvad::TInteractionHost::TrackbarEditor()
+{
+    return FGrid.TrackbarDropDown();
+}
+
+TGridMemoDropDown& TVezEzuzorEvad::TInteractionHost::MemoEditor()
+{
+    return FGrid.MemoDropDown();
+}
+
+TGridCalculatorDropDown& TVezEzuzorEvad::TInteractionHost::CalculatorEditor()
+{
+    return FGrid.CalculatorDropDown();
+}
+
+TGridDetailPickerDropDown& TVezEzuzorEvad::TInteractionHost::DetailEditor()
+{
+    return FGrid.DetailPickerDropDown();
+}
+
+TGridImageDropDown& TVezEzuzorEvad::TInteractionHost::ImageEditor()
+{
+    return FGrid.ImagePickerDropDown();
+}
+
+bool TVezEzuzorEvad::TInteractionHost::HasCellObject(int ARealCol, int ARow, TCellType Kind)
+{
+    return FGrid.HasCellTypeIn(ARealCol, ARow, {Kind});
+}
+
+bool TVezEzuzorEvad::TInteractionHost::CellImageIndex(int ARealCol, int ARow, int& Index)
+{
+    return FGrid.GetImageIdx(ARealCol, ARow, Index);
+}
+
+plat::TImageList* TVezEzuzorEvad::TInteractionHost::GridImages()
+{
+    return FGrid.GetGridImages();
+}
+
+foundation::TZORStyle TVezEzuzorEvad::TInteractionHost::GridStyle() const
+{
+    return FGrid.GetComponentStyle();
+}
+
+bool TVezEzuzorEvad::TInteractionHost::FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex)
+{
+    return FGrid.FireAlive([&] { FGrid.DropDownHeaderButtonClick(Sender, ButtonIndex); });
+}
+
+bool TVezEzuzorEvad::TInteractionHost::FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex)
+{
+    return FGrid.FireAlive([&] { FGrid.DropDownFooterButtonClick(Sender, ButtonIndex); });
+}
+
+bool TVezEzuzorEvad::TInteractionHost::FireImageSelected(int ARealCol, int ARow, int& Index)
+{
+    return !FGrid.OnImageSelected || FGrid.FireAlive([&] { FGrid.OnImageSelected(&FGrid, ARealCol, ARow, Index); });
+}
+
+bool TVezEzuzorEvad::TInteractionHost::WriteCellImageIndex(int ARealCol, int ARow, int Index)
+{
+    return FGrid.FireAlive([&] { FGrid.SetImageIdx(ARealCol, ARow, Index); });
 }
 
 }  // namespace skelda::grid

@@ -6,6 +6,7 @@
 
 #include "grid/editing/celleditors/TCellEditorHost.h"
 #include "grid/editing/celleditors/TCellEditorRowsHost.h"
+#include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
 #include "grid/editing/formcontrols/TFormControlsHost.h"
 #include "grid/editing/richtext/TRichEditHost.h"
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
@@ -45,6 +46,7 @@ class TVezEzuzorEvad::TInteractionHost final : public TMousePressHost,
                                                public TEditLinkHost,
                                                public TCellEditorHost,
                                                public TCellEditorRowsHost,
+                                               public TDropDownEditorRowsHost,
                                                public TRichEditHost,
                                                public TFormControlsHost {
 public:
@@ -925,6 +927,21 @@ public:
     TGridLook Look() const override;
     bool DatePickersAvailable() const override;
     bool SelectionChangedNotify() override;
+
+    // ---- TDropDownEditorRowsHost (TVezEzuzorEvadCellEditors.cpp) -----------------------------------
+    TGridTrackbarDropDown& TrackbarEditor() override;
+    TGridMemoDropDown& MemoEditor() override;
+    TGridCalculatorDropDown& CalculatorEditor() override;
+    TGridDetailPickerDropDown& DetailEditor() override;
+    TGridImageDropDown& ImageEditor() override;
+    bool HasCellObject(int ARealCol, int ARow, TCellType Kind) override;
+    bool CellImageIndex(int ARealCol, int ARow, int& Index) override;
+    plat::TImageList* GridImages() override;
+    foundation::TZORStyle GridStyle() const override;
+    bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) override;
+    bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) override;
+    bool FireImageSelected(int ARealCol, int ARow, int& Index) override;
+    bool WriteCellImageIndex(int ARealCol, int ARow, int Index) override;
 
     // ---- TRichEditHost (TVezEzuzorEvadRichText.cpp) -------------------------------------------------
     ZIzoZudiZiru& InplaceRichEditor() override;

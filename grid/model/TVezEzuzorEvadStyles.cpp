@@ -1,6 +1,36 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridImageDropDown.h"
+#include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+
 namespace skelda::grid {
+
+namespace {
+
+// The drop-down editor of a kind when the grid has made it; nullptr otherwise.
+dropdowns::TVezCustomDropDown* MadeDropDown(const TVezEzuzorEvadState& State, TDropDownKind AKind)
+{
+    switch (AKind) {
+    case TDropDownKind::Trackbar:
+        return State.TrackbarDropDown;
+    case TDropDownKind::Memo:
+        return State.MemoDropDown;
+    case TDropDownKind::Calculator:
+        return State.CalculatorDropDown;
+    case TDropDownKind::DetailPicker:
+        return State.DetailPickerDropDown;
+    case TDropDownKind::Image:
+        return State.ImagePickerDropDown;
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 void TVezEzuzorEvad::SetStyle(foundation::TZORStyle AStyle)
 {
@@ -17,11 +47,17 @@ void TVezEzuzorEvad::SetColorTones(const foundation::TColorTones& ATones)
     FStyles->SetColorTones(ATones);
 }
 
-// The drop-down editors are made on first use and do not exist yet, so no drop-down takes a
-// style or tones; each kind will answer here, in the order the styles call them.
-void TVezEzuzorEvad::StyleDropDown(TDropDownKind, foundation::TZORStyle) {}
+void TVezEzuzorEvad::StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle)
+{
+    if (dropdowns::TVezCustomDropDown* Editor = MadeDropDown(*FState, AKind))
+        Editor->SetComponentStyle(AStyle);
+}
 
-void TVezEzuzorEvad::ToneDropDown(TDropDownKind, const foundation::TColorTones&) {}
+void TVezEzuzorEvad::ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones)
+{
+    if (dropdowns::TVezCustomDropDown* Editor = MadeDropDown(*FState, AKind))
+        Editor->SetColorTones(ATones);
+}
 
 // The in-place editors have no button or border colours of their own yet; they will take the
 // tones' here.

@@ -91,6 +91,8 @@ using TRatingChangeEvent =
 using TColorSelectEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TColor Color,
                                              const std::string& Value)>;
 using TImageSelectEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int Index)>;
+// The image picker editor is about to write the image Index into its cell; the handler may change it.
+using TImageSelectedEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int& Index)>;
 using TCanAddRowEvent = std::function<void(plat::TObject* Sender, bool& CanAdd)>;
 using TCanInsertRowEvent = std::function<void(plat::TObject* Sender, int ARow, bool& CanInsert)>;
 using TFixedEditEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, TGridFixedCellEditor& AEditor,

@@ -8,6 +8,7 @@
 #include "platform/controls/core/KeyboardFocus.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/controls/core/TPadding.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/WindowHost.h"
 #include "platform/core/Exception.h"
 #include "platform/core/RectOps.h"
@@ -20,6 +21,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 
@@ -877,11 +879,21 @@ void TWinControl::Dispatch(TMessage& Message)
 
 void TWinControl::DefaultHandler(TMessage& Message)
 {
+    const TControlRef<> alive(this);
     if (FHost)
         FHost->DefaultMessage(Message);
+    if (!alive)
+        return;
     // A menu request that neither the control nor its window took goes on to the parent.
     if (Message.Msg == WM_CONTEXTMENU && Message.Result == 0 && FParent)
         Message.Result = FParent->Perform(WM_CONTEXTMENU, Message.WParam, Message.LParam);
+    // As the platform's default window procedure did: Shift+F10 and the release of the menu key
+    // ask for the context menu, at no point of the screen, once no handler took the key.
+    const bool down = Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN;
+    const bool up = Message.Msg == WM_KEYUP || Message.Msg == WM_SYSKEYUP;
+    const bool shiftF10 = down && Message.WParam == VK_F10 && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0;
+    if (shiftF10 || (up && Message.WParam == VK_APPS))
+        Perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(this), MAKELPARAM(-1, -1));
 }
 
 void TWinControl::WMContextMenu(TMessage& Message)
@@ -963,7 +975,7 @@ void TWinControl::PaintHandler(TMessage& Message)
     if (!alive || !FHost)
         return;
     QWidget* widget = FHost->Widget();
-    const QRect dirty = FHost->CurrentPaintRect();
+    const QRegion dirty = FHost->CurrentPaintRegion();
     QPainter painter(widget);
     const TSize device{widget->width(), widget->height()};
     if (!WindowSystemDrawsFrame() && NonClientInsets() != TRect{}) {
@@ -972,8 +984,22 @@ void TWinControl::PaintHandler(TMessage& Message)
     }
     const TPoint offset = WidgetClientOffset();
     TPaintContext context{&painter, device, offset,
-                          IntersectedRect(MovedRect(FromQRect(dirty), -offset.X, -offset.Y), GetClientRect())};
+                          IntersectedRect(MovedRect(FromQRect(dirty.boundingRect()), -offset.X, -offset.Y), GetClientRect())};
     PaintClientArea(context);
+}
+
+std::vector<TRect> TWinControl::PaintRegionParts() const
+{
+    std::vector<TRect> parts;
+    if (!FHost || !FHost->Painting())
+        return parts;
+    const QRegion dirty = FHost->CurrentPaintRegion();
+    if (dirty.rectCount() < 2)
+        return parts;
+    const TPoint offset = WidgetClientOffset();
+    for (const QRect& part : dirty)
+        parts.push_back(MovedRect(FromQRect(part), -offset.X, -offset.Y));
+    return parts;
 }
 
 void TWinControl::PaintClientArea(TPaintContext& Context)

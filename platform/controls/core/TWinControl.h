@@ -122,6 +122,10 @@ public:
     void Update() override;
     // Marks part of the client area for painting.
     void InvalidateRect(const TRect& Rect);
+    // While the window paints: the separate parts that need it, in client coordinates, when the
+    // window system named more than one (two items invalidated far apart), so that a control of
+    // many parts can leave the room between them alone; empty when the paint's clip is all.
+    std::vector<TRect> PaintRegionParts() const;
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class QRect;
+class QRegion;
 class QWidget;
 
 namespace plat {
@@ -38,7 +38,7 @@ public:
     // Whether the window is inside Qt's paint event (only then can it be painted on), and the
     // part being painted, in widget coordinates.
     virtual bool Painting() const = 0;
-    virtual QRect CurrentPaintRect() const = 0;
+    virtual QRegion CurrentPaintRegion() const = 0;
     // Shows Cursor over the window; crDefault gives the widget its own cursor back.
     virtual void SetCursor(TCursor Cursor) = 0;
     // Whether drags are offered to the window because a drop target is registered for it

@@ -183,9 +183,9 @@ bool THostWidgetCore::Painting() const
     return FScope && FScope->Event->type() == QEvent::Paint;
 }
 
-QRect THostWidgetCore::CurrentPaintRect() const
+QRegion THostWidgetCore::CurrentPaintRegion() const
 {
-    return Painting() ? static_cast<QPaintEvent*>(FScope->Event)->rect() : FSelf->rect();
+    return Painting() ? static_cast<QPaintEvent*>(FScope->Event)->region() : QRegion(FSelf->rect());
 }
 
 void THostWidgetCore::DefaultMessage(TMessage& Message)

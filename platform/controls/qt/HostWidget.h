@@ -52,7 +52,7 @@ public:
     // Whether the widget is inside Qt's paint event (only then can it be painted on), and the
     // part being painted (widget coordinates).
     bool Painting() const override;
-    QRect CurrentPaintRect() const override;
+    QRegion CurrentPaintRegion() const override;
     // The screen's cursor when the application set one (TScreen::SetCursor), else Cursor.
     void SetCursor(TCursor Cursor) override;
     void AcceptDrops(bool Registered) override;

@@ -40,11 +40,12 @@ THostWidgetCore::Outcome THostWidgetCore::Translate(QEvent* Event, QWidget* Rece
         auto* menuEvent = static_cast<QContextMenuEvent*>(Event);
         TNativeEventScope scope(*this, Event, Routed);
         scope.Expect(WM_CONTEXTMENU);
+        // A native widget's viewport gets the event in its own coordinates.
+        const QPoint local = Receiver->mapTo(FSelf, menuEvent->pos());
         const LPARAM pos = menuEvent->reason() == QContextMenuEvent::Keyboard
                                ? MAKELPARAM(-1, -1)
-                               : PointToLParam(FControl->ClientToScreen(
-                                     {menuEvent->pos().x() - FControl->WidgetClientOffset().X,
-                                      menuEvent->pos().y() - FControl->WidgetClientOffset().Y}));
+                               : PointToLParam(FControl->ClientToScreen({local.x() - FControl->WidgetClientOffset().X,
+                                                                         local.y() - FControl->WidgetClientOffset().Y}));
         FControl->Perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(FControl), pos);
         return pass(Routed && scope.Reached(WM_CONTEXTMENU));
     }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dropdowns/detail/TDetailItem.h"
+#include "platform/core/TCollection.h"
+
+#include <string>
+
+namespace skelda::dropdowns {
+
+// The items of a detail drop-down, in the order the list shows them.
+class TDetailItems : public plat::TCollectionOf<TDetailItem> {
+public:
+    explicit TDetailItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
+
+    std::string ClassName() const override { return "TDetailItems"; }
+    plat::TPersistent* GetOwner() const { return FOwner; }
+
+    // The first item whose caption equals Value exactly (case and all); -1 when none.
+    int IndexOf(const std::string& Value) const;
+
+private:
+    plat::TPersistent* FOwner;
+};
+
+}  // namespace skelda::dropdowns

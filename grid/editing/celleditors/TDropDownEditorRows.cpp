@@ -1,0 +1,220 @@
+#include "grid/editing/celleditors/TDropDownEditorRows.h"
+
+#include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridImageDropDown.h"
+#include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/settings/TControlLook.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/text/NumberTexts.h"
+#include "platform/controls/core/MessageDelivery.h"
+#include "platform/controls/core/Messages.h"
+
+
+namespace skelda::grid {
+
+bool TDropDownEditorRows::Serves(TEditorType Kind)
+{
+    switch (Kind) {
+    case edTrackbarDropDown:
+    case edMemoDropDown:
+    case edCalculatorDropDown:
+    case edDetailDropDown:
+    case edImagePickerDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename TStep>
+bool TDropDownEditorRows::WithEditor(TEditorType Kind, TStep Step)
+{
+    switch (Kind) {
+    case edTrackbarDropDown:
+        return Step(FHost.TrackbarEditor());
+    case edMemoDropDown:
+        return Step(FHost.MemoEditor());
+    case edCalculatorDropDown:
+        return Step(FHost.CalculatorEditor());
+    case edDetailDropDown:
+        return Step(FHost.DetailEditor());
+    case edImagePickerDropDown:
+        return Step(FHost.ImageEditor());
+    default:
+        return true;
+    }
+}
+
+// ---- Opening ------------------------------------------------------------------------------------
+
+void TDropDownEditorRows::Dress(dropdowns::TVezCustomDropDown& Editor)
+{
+    Editor.SetDropDownHeader(FHost.ControlLook().DropDownHeader());
+    Editor.SetDropDownFooter(FHost.ControlLook().DropDownFooter());
+    Editor.SetComponentStyle(FHost.GridStyle());
+    Editor.OnDropDownHeaderButtonClick = [this](plat::TObject* Sender, int ButtonIndex) {
+        FHost.FireDropDownHeaderClick(Sender, ButtonIndex);
+    };
+    Editor.OnDropDownFooterButtonClick = [this](plat::TObject* Sender, int ButtonIndex) {
+        FHost.FireDropDownFooterClick(Sender, ButtonIndex);
+    };
+}
+
+bool TDropDownEditorRows::Present(dropdowns::TVezCustomDropDown& Editor)
+{
+    Editor.SetVisible(true);
+    // Taking the focus runs the grid's exit handling, which may free the grid and its editors.
+    const plat::TControlRef<> Alive(&Editor);
+    if (Editor.CanFocus())
+        Editor.SetFocus();
+    if (!Alive)
+        return false;
+    if (FHost.StartEditChar() != 0)
+        plat::PostMessage(&Editor, plat::WM_CHAR, FHost.StartEditChar());
+    FHost.SetEditCtrl(&Editor);
+    return true;
+}
+
+void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
+{
+    TGridImageDropDown& Picker = FHost.ImageEditor();
+    const int RealCol = FHost.RealCol(ACol);
+    TImageCellBinding Binding = TImageCellBinding::None;
+    if (FHost.HasCellObject(RealCol, ARow, ctImageList))
+        Binding = TImageCellBinding::ImageList;
+    else if (FHost.HasCellObject(RealCol, ARow, ctDataImage))
+        Binding = TImageCellBinding::DataImage;
+    if (Binding == TImageCellBinding::None) {
+        Picker.BindCell(Binding, Picker.GetImageIndex());
+        return;
+    }
+    Picker.SetImages(FHost.GridImages());
+    if (Picker.GetItems().Count() == 0)
+        Picker.AddImagesFromImageList();
+    int ImageIndex = -1;
+    if (Binding == TImageCellBinding::ImageList) {
+        if (!FHost.CellImageIndex(RealCol, ARow, ImageIndex))
+            ImageIndex = -1;
+    } else if (!TryCellTextToInt(FHost.CellText(ACol, ARow), ImageIndex)) {
+        // A data-image cell whose text is no number shows no image rather than failing to open.
+        ImageIndex = -1;
+    }
+    Picker.BindCell(Binding, ImageIndex);
+}
+
+bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
+{
+    return WithEditor(Kind, [&](auto& Editor) {
+        const int RealCol = FHost.RealCol(ACol);
+        Dress(Editor);
+        if (!FHost.FireEditorProp(RealCol, ARow))
+            return false;
+        const plat::TRect R = FHost.EditorRect(ACol, ARow);
+        const plat::TColor Color = FHost.EditorLook(ACol, ARow, Editor.Font());
+        Editor.SetBounds(R.Left, R.Top, 0, 0);
+        Editor.SetEnabled(true);
+        Editor.SetBorderStyle(plat::bsNone);
+        Editor.SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+        const std::string Text = FHost.EditText(ACol, ARow);
+        // Filling runs the control's own events, which an owner may have set and which may free
+        // the grid.
+        const plat::TControlRef<> Alive(&Editor);
+        switch (Kind) {
+        case edDetailDropDown:
+            // The item of an earlier cell must not stay selected under this cell's text.
+            FHost.DetailEditor().SetItemIndex(-1);
+            Editor.SetText(Text);
+            Editor.SetEditorEnabled(true);
+            break;
+        case edImagePickerDropDown:
+            FillImagePicker(ACol, ARow);
+            break;
+        default:
+            Editor.ShowCellValue(Text);
+            break;
+        }
+        if (!Alive)
+            return false;
+        FOpenedValue = Editor.CellValue();
+        // The image picker shows its items in their own colours.
+        if (Kind != edImagePickerDropDown)
+            Editor.SetColor(Color);
+        if (!Present(Editor))
+            return false;
+        if (Kind == edDetailDropDown) {
+            TGridDetailPickerDropDown& Detail = FHost.DetailEditor();
+            const int Item = Detail.GetItems().IndexOf(Detail.GetText());
+            if (Item >= 0)
+                Detail.SetItemIndex(Item);
+        }
+        if (Alive && FHost.MouseActions().GetDirectComboDrop())
+            Editor.ShowDropDown();
+        return static_cast<bool>(Alive);
+    });
+}
+
+// ---- Committing ---------------------------------------------------------------------------------
+
+bool TDropDownEditorRows::Unchanged(const std::string& Value) const
+{
+    return Value == FOpenedValue || Value == FHost.OriginalCellValue();
+}
+
+void TDropDownEditorRows::Conceal(dropdowns::TVezCustomDropDown& Editor)
+{
+    FHost.SetEditMode(false);
+    Editor.SetEnabled(false);
+    Editor.SetVisible(false);
+    // Hidden first, so that the closing popup gives the focus back to no one; cancelled, so that
+    // it writes nothing the value did not already hold.
+    Editor.HideDropDown(true);
+}
+
+bool TDropDownEditorRows::CommitImage(int ARealCol, int ARow)
+{
+    TGridImageDropDown& Picker = FHost.ImageEditor();
+    const plat::TControlRef<> Alive(&Picker);
+    if (FHost.EditMode()) {
+        int ImageIndex = Picker.GetImageIndex();
+        if (!FHost.FireImageSelected(ARealCol, ARow, ImageIndex))
+            return false;
+        if (!Alive)
+            return true;
+        switch (Picker.GetBinding()) {
+        case TImageCellBinding::ImageList:
+            if (ImageIndex != Picker.GetOpenedImageIndex() && !FHost.WriteCellImageIndex(ARealCol, ARow, ImageIndex))
+                return false;
+            break;
+        case TImageCellBinding::DataImage: {
+            const std::string Value = std::to_string(ImageIndex);
+            if (!Unchanged(Value) && !FHost.WriteEditText(ARealCol, ARow, Value))
+                return false;
+            break;
+        }
+        case TImageCellBinding::None:
+            break;
+        }
+    }
+    if (Alive)
+        Conceal(Picker);
+    return true;
+}
+
+bool TDropDownEditorRows::Commit(TEditorType Kind, int ARealCol, int ARow)
+{
+    if (Kind == edImagePickerDropDown)
+        return CommitImage(ARealCol, ARow);
+    return WithEditor(Kind, [&](auto& Editor) {
+        const plat::TControlRef<> Alive(&Editor);
+        const std::string Value = Editor.CellValue();
+        if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(ARealCol, ARow, Value))
+            return false;
+        if (Alive)
+            Conceal(Editor);
+        return true;
+    });
+}
+
+}  // namespace skelda::grid

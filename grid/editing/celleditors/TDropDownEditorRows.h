@@ -1,0 +1,61 @@
+#pragma once
+
+#include "grid/cells/TEditorType.h"
+#include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
+
+#include <string>
+
+namespace skelda::dropdowns {
+class TVezCustomDropDown;
+}  // namespace skelda::dropdowns
+
+namespace skelda::grid {
+
+// How the drop-down editors open over a cell and write their value back: the track bar, the
+// memo, the calculator, the detail list and the image picker. The grid's editor table gives each
+// kind these rows.
+//
+// Opening dresses the editor in the grid's control look (header and footer bars copied, the
+// grid's style, the bars' buttons relayed to the grid's events), lets the owner set it up
+// (OnGetEditorProp), places it over the cell's whole block in the cell's colour and font, fills
+// it from the cell, focuses it, hands it the character that opened it and, with
+// MouseActions.DirectComboDrop, opens its popup. Committing writes the editor's value (the image
+// picker: its image, as the cell keeps it) and hides the editor with its popup. A value the user
+// left as the editor opened (or put back with Escape) writes nothing, so that Escape and a mere
+// visit always leave the cell as it was.
+//
+// Show takes a display column, Commit a real one; both answer whether the grid is still alive
+// (the owner's events may free it).
+class TDropDownEditorRows {
+public:
+    explicit TDropDownEditorRows(TDropDownEditorRowsHost& AHost) : FHost(AHost) {}
+
+    // The kinds these rows open.
+    static bool Serves(TEditorType Kind);
+
+    bool Show(TEditorType Kind, int ACol, int ARow);
+    bool Commit(TEditorType Kind, int ARealCol, int ARow);
+
+private:
+    // Calls Step with the editor of Kind, as its own class.
+    template <typename TStep>
+    bool WithEditor(TEditorType Kind, TStep Step);
+
+    void Dress(dropdowns::TVezCustomDropDown& Editor);
+    // Shown, focused, handed the start character, the grid's editor.
+    bool Present(dropdowns::TVezCustomDropDown& Editor);
+    // The image picker takes GridImages (and its images as items when it has none) for a cell
+    // that keeps an image, and selects the cell's image.
+    void FillImagePicker(int ACol, int ARow);
+    bool CommitImage(int ARealCol, int ARow);
+    // Edit mode ends, then the editor is disabled, hidden and its popup closed without taking
+    // what it shows.
+    void Conceal(dropdowns::TVezCustomDropDown& Editor);
+    bool Unchanged(const std::string& Value) const;
+
+    TDropDownEditorRowsHost& FHost;
+    // The editor's value as it opened.
+    std::string FOpenedValue;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "foundation/ZORStyle.h"
+#include "grid/cells/TGridInteractionHost.h"
+#include "grid/support/TCellType.h"
+#include "platform/graphics/Colors.h"
+
+#include <string>
+
+namespace plat {
+class TFont;
+class TImageList;
+class TObject;
+class TWinControl;
+}  // namespace plat
+
+namespace skelda::grid {
+
+class TGridCalculatorDropDown;
+class TGridDetailPickerDropDown;
+class TGridImageDropDown;
+class TGridMemoDropDown;
+class TGridTrackbarDropDown;
+
+// What opening a drop-down editor over a cell and writing its value back ask of the grid: the
+// drop-down editors it makes on first use, the cell's place, look, text and image, the owner's
+// set-up and picker events, the relays of the popup's bar buttons, and the cell writes. Columns
+// are display columns unless a name says real.
+//
+// An operation answering bool fires an owner's event (or writes a cell, which may) and answers
+// whether the grid is still alive afterwards; the rows return at once when it is not.
+class TDropDownEditorRowsHost : public TGridInteractionHost {
+public:
+    // ---- The editors, made on first use -------------------------------------------------------------
+    virtual TGridTrackbarDropDown& TrackbarEditor() = 0;
+    virtual TGridMemoDropDown& MemoEditor() = 0;
+    virtual TGridCalculatorDropDown& CalculatorEditor() = 0;
+    virtual TGridDetailPickerDropDown& DetailEditor() = 0;
+    virtual TGridImageDropDown& ImageEditor() = 0;
+
+    // ---- The cell ---------------------------------------------------------------------------------
+    // The rectangle an editor covers: the whole block of a merged cell.
+    virtual plat::TRect EditorRect(int ACol, int ARow) = 0;
+    // The cell's background colour and font as painting gives them.
+    virtual plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) = 0;
+    // The text an editor starts with.
+    virtual std::string EditText(int ACol, int ARow) = 0;
+    // OnGetEditorProp, then OnGetEditorPropInt.
+    virtual bool FireEditorProp(int ARealCol, int ARow) = 0;
+    // The cell's object is an image of GridImages (ctImageList), a data image (ctDataImage), ...
+    virtual bool HasCellObject(int ARealCol, int ARow, TCellType Kind) = 0;
+    // The image an image-list cell shows; false when it shows none.
+    virtual bool CellImageIndex(int ARealCol, int ARow, int& Index) = 0;
+    virtual plat::TImageList* GridImages() = 0;
+
+    // ---- The edit under way -------------------------------------------------------------------------
+    // The character typed on the cell that opened the editor (0: none).
+    virtual char32_t StartEditChar() const = 0;
+    virtual void SetEditCtrl(plat::TWinControl* Value) = 0;
+    // Cleared before an editor hides, so that its losing the focus ends nothing a second time.
+    virtual void SetEditMode(bool Value) = 0;
+    // The cell's text when the edit began.
+    virtual std::string OriginalCellValue() const = 0;
+    // The grid's component style, which every drop-down editor takes as it opens.
+    virtual foundation::TZORStyle GridStyle() const = 0;
+
+    // ---- The owner's events -----------------------------------------------------------------------
+    // OnDropDownHeaderButtonClick and OnDropDownFooterButtonClick on the current cell.
+    virtual bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) = 0;
+    virtual bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) = 0;
+    // OnImageSelected, which may change Index.
+    virtual bool FireImageSelected(int ARealCol, int ARow, int& Index) = 0;
+
+    // ---- Writing the value --------------------------------------------------------------------------
+    // As an editor writes its value (SetDisplEditText).
+    virtual bool WriteEditText(int ARealCol, int ARow, const std::string& Value) = 0;
+    // The image an image-list cell shows.
+    virtual bool WriteCellImageIndex(int ARealCol, int ARow, int Index) = 0;
+
+protected:
+    ~TDropDownEditorRowsHost() = default;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,10 @@
+#include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+
+namespace skelda::grid {
+
+TGridDetailPickerDropDown::TGridDetailPickerDropDown(plat::TComponent* AOwner)
+    : TDropDownCellEditor<dropdowns::TVezDetailDropDown>(AOwner)
+{
+}
+
+}  // namespace skelda::grid

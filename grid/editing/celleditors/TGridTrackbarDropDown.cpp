@@ -1,0 +1,18 @@
+#include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+
+#include "grid/text/NumberTexts.h"
+
+namespace skelda::grid {
+
+TGridTrackbarDropDown::TGridTrackbarDropDown(plat::TComponent* AOwner)
+    : TDropDownCellEditor<dropdowns::TVezTrackBarDropDown>(AOwner)
+{
+}
+
+void TGridTrackbarDropDown::ShowCellValue(const std::string& Value)
+{
+    int Position = 0;
+    SetPosition(TryCellTextToInt(Value, Position) ? Position : 0);
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,303 @@
+#include "dropdowns/calculator/TVezCalculatorDropdown.h"
+#include "platform/system/Conversions.h"
+#include "tests/dropdowns/calculator/CalculatorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace plat;
+using namespace skelda::dropdowns;
+using skelda::dropdowns::testing::CalculatorFixture;
+
+namespace {
+
+std::vector<std::string> Tokens(const std::string& Keys)
+{
+    std::istringstream in(Keys);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;)
+        tokens.push_back(token == "blank" ? "" : token);
+    return tokens;
+}
+
+// The characters that type the keys, or nothing when a key has no character.
+std::optional<std::string> Typed(const std::string& Keys)
+{
+    std::string text;
+    for (const std::string& token : Tokens(Keys)) {
+        const bool typeable = token.size() == 1 && std::string("0123456789+-*/%=.C").find(token) != std::string::npos;
+        if (!typeable)
+            return std::nullopt;
+        text += token;
+    }
+    return text;
+}
+
+struct KeyCase {
+    const char* Keys;
+    const char* Display;
+    // What the display shows first, written as a cell writes it (unformatted); none for "0.00".
+    const char* Start = nullptr;
+    int Precision = 2;
+};
+
+// Clicked on a fresh calculator's keypad; where every key has a character, typed as well, into
+// the open popup and into the closed edit. Typing edits the display as text, which shows the
+// number as typed until it is formatted, so typed runs compare numbers.
+const KeyCase KeyCases[] = {
+    {"1 2", "12.00"},
+    {"1 2 . 5", "12.50"},
+    {"2 + . 5 =", "2.50"},
+    {"2 + 3 * 4 =", "20.00"},
+    {"7 - 9 / 4 =", "-0.50"},
+    {"1 / 0 =", "Error"},
+    {"1 / 0 = 5", "5.00"},
+    {"1 / 0 = . 5", "0.5", nullptr, -1},
+    {"2 + 3 = =", "5.00"},
+    {"2 0 0 + 1 0 %", "20.00"},
+    {"2 0 0 + 1 0 % =", "220.00"},
+    {"9 +/- sqrt", "Error"},
+    {"0 1/x", "Error"},
+    {"4 1/x", "0.25"},
+    {"2 + 1 Back", "1.00"},
+    {"1 2 Back", "1.00"},
+    {"1 . 5 Back 7", "1.70"},
+    {"1 / 8 0 0 0 0 0 = Back", "1.25E-6", nullptr, -1},
+    {"1 / 8 0 0 0 0 0 = MS 5 MR .", "1.25E-6", nullptr, -1},
+    {"1 . 5 C 7", "7.00"},
+    // CE and the blank key start a new number with its integer part.
+    {"1 . 5 CE 7", "7.00"},
+    {"1 . 5 blank 7", "7.00"},
+    // A second point while decimals are typed is no key.
+    {"1 . 5 . 3", "1.53"},
+    // Digits keep the display's sign.
+    {"5 +/- 2", "-52.00"},
+    {"5 +/- . 2", "-5.20"},
+    {"1 / 8 0 0 0 0 0 = +/-", "-1.25E-6", nullptr, -1},
+    {"1 2 . 5 MS MC MR", "0.00"},
+    {"1 2 . 5 MS M+ M+ MR", "37.50"},
+    // The accumulator is cleared by an overflow instead of showing what no double holds.
+    {"9 9 MS * MR = MS * MR = MS * MR = MS * MR = MS * MR = MS * MR = MS * MR = MS * MR =", "0.00"},
+    // A display that is no number reads as 0, and nothing raises.
+    {"+ 5 =", "5.00", "-"},
+    {"=", "0.00", "n/a"},
+    {"%", "0.00", "n/a"},
+    {"MS MR", "0.00", "n/a"},
+    {"M+ MR", "0.00", "n/a"},
+    {"+ 4 =", "4", "abc", 0},
+    {"* 3 =", "0", "abc", -1},
+};
+
+class CalculatorKeysTest : public CalculatorFixture {
+protected:
+    void ExpectNumber(const std::string& Expected)
+    {
+        if (Expected == "Error") {
+            EXPECT_EQ(Display(), "Error");
+            return;
+        }
+        const double expected = StrToFloat(Expected);
+        EXPECT_NEAR(static_cast<double>(calc->GetValue()), expected, 1e-9) << "display " << Display();
+    }
+};
+
+TEST_F(CalculatorKeysTest, KeySequencesComputeLikeADeskCalculatorByClicksAndByTyping)
+{
+    for (const KeyCase& c : KeyCases) {
+        SCOPED_TRACE(std::string(c.Start ? c.Start : "") + " | " + c.Keys);
+        const auto start = [&](bool Opened) {
+            Renew();
+            calc->SetPrecision(c.Precision);
+            if (Opened)
+                OpenByKeyboard();
+            if (c.Start)
+                calc->SetTextUnformatted(c.Start);
+        };
+        start(true);
+        ASSERT_TRUE(Open());
+        for (const std::string& key : Tokens(c.Keys))
+            ClickKey(key);
+        EXPECT_EQ(Display(), c.Display) << "clicked";
+
+        const std::optional<std::string> typed = Typed(c.Keys);
+        if (!typed)
+            continue;
+        start(true);
+        Type(*typed);
+        EXPECT_TRUE(Open());
+        ExpectNumber(c.Display);
+
+        start(false);
+        Type(*typed);
+        EXPECT_FALSE(Open());
+        ExpectNumber(c.Display);
+    }
+}
+
+TEST_F(CalculatorKeysTest, TheGridsKeyPressAndCalcResultDriveTheCalculatorWithThePopupClosed)
+{
+    for (const char32_t key : {U'C', U'2', U'+', U'3', U'*', U'4'}) {
+        char32_t k = key;
+        calc->KeyPress(k);
+    }
+    calc->CalcResult();
+    EXPECT_EQ(Display(), "20.00");
+
+    char32_t letter = U'x';
+    calc->KeyPress(letter);
+    EXPECT_EQ(letter, 0U) << "only digits, the separator, Backspace and minus go on";
+
+    calc->SetTextUnformatted("n/a");
+    calc->CalcResult();
+    EXPECT_EQ(Display(), "0.00") << "a cell text that is no number reads as 0";
+}
+
+TEST_F(CalculatorKeysTest, ADigitTypedWhileANewNumberIsDueReplacesTheDisplayWithTheCaretAfterIt)
+{
+    Type("2+");
+    ASSERT_EQ(Display(), "2.00");
+    Type("7");
+    EXPECT_EQ(Display(), "7.00");
+    EXPECT_EQ(calc->GetSelStart(), 1);
+    EXPECT_EQ(calc->GetSelLength(), 0);
+    Type("5=");
+    EXPECT_EQ(Display(), "77.00");
+}
+
+TEST_F(CalculatorKeysTest, ADigitTypedIntoAZeroDisplayStartsTheNumberUnlessItOvertypesDecimals)
+{
+    struct Case {
+        int Caret;
+        const char* Typed;
+        const char* Display;
+    } const cases[] = {
+        {0, "2", "2.00"},
+        {1, "2", "2.00"},
+        {2, "5", "0.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Caret);
+        calc->SetText("0");
+        calc->SetSelStart(c.Caret);
+        calc->SetSelLength(0);
+        Type(c.Typed);
+        EXPECT_EQ(Display(), c.Display);
+    }
+}
+
+TEST_F(CalculatorKeysTest, WhatIsTypedInFrontOfTheMinusGoesBehindIt)
+{
+    struct Case {
+        int Precision;
+        const char* Typed;
+        const char* Display;
+    } const cases[] = {
+        {0, "3", "-37"},
+        {-1, ".", "-.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        calc->SetPrecision(c.Precision);
+        calc->SetText("-7");
+        calc->SetSelStart(0);
+        calc->SetSelLength(0);
+        Type(c.Typed);
+        EXPECT_EQ(Display(), c.Display);
+    }
+}
+
+TEST_F(CalculatorKeysTest, ASeparatorTypedIntoAnExponentIsRefused)
+{
+    calc->SetPrecision(-1);
+    calc->SetText("7E37");
+    calc->SetSelStart(2);
+    calc->SetSelLength(0);
+    Type(".");
+    EXPECT_EQ(Display(), "7E37");
+    calc->SetSelStart(1);
+    Type(".");
+    EXPECT_EQ(Display(), "7.E37") << "in the mantissa it has its place";
+}
+
+TEST_F(CalculatorKeysTest, DigitsBeyondADoublesRangeAreTypedOnNotReplaced)
+{
+    calc->SetPrecision(-1);
+    const std::string digits(320, '9');
+    calc->SetText(digits);
+    calc->SetSelStart(320);
+    calc->SetSelLength(0);
+    Type("1");
+    EXPECT_EQ(Display(), digits + "1");
+    Press(VK_BACK);
+    EXPECT_EQ(Display(), digits);
+}
+
+TEST_F(CalculatorKeysTest, DeletingEverythingOrBackspaceOnErrorLeavesZero)
+{
+    Type("1/0=");
+    ASSERT_EQ(Display(), "Error");
+    Press(VK_BACK);
+    EXPECT_EQ(Display(), "0.00");
+
+    calc->SetText("12.50");
+    calc->SelectAll();
+    Press(VK_DELETE);
+    EXPECT_EQ(Display(), "0.00");
+
+    calc->SetPrecision(-1);
+    calc->SetText("-7");
+    calc->SetSelStart(2);
+    Press(VK_BACK);
+    EXPECT_EQ(Display(), "0") << "a lone minus is no number";
+}
+
+TEST_F(CalculatorKeysTest, MemoryStoreOfAGroupedDisplayStoresTheNumber)
+{
+    calc->SetShowThousandSeparator(true);
+    OpenByKeyboard();
+    for (const std::string& key : Tokens("1 2 3 4 . 5"))
+        ClickKey(key);
+    ASSERT_EQ(Display(), "1,234.50");
+    ClickKey("MS");
+    ClickKey("C");
+    ClickKey("MR");
+    EXPECT_EQ(Display(), "1,234.50");
+    EXPECT_EQ(calc->Calculator().GetMemory(), 1234.5L);
+
+    calc->SetShowThousandSeparator(false);
+    EXPECT_EQ(Display(), "1234.50");
+}
+
+TEST_F(CalculatorKeysTest, ValueReadsAndWritesTheDisplayAsANumber)
+{
+    calc->SetValue(2.5L);
+    EXPECT_EQ(Display(), "2.50");
+    calc->SetTextUnformatted("");
+    EXPECT_EQ(calc->GetValue(), 0.0L);
+    EXPECT_EQ(Display(), "0.00") << "an empty display becomes 0 first";
+    calc->SetTextUnformatted("n/a");
+    EXPECT_EQ(calc->GetValue(), 0.0L);
+}
+
+TEST_F(CalculatorKeysTest, KeysMarkTheEditModifiedAndAFullEditTakesNoDigits)
+{
+    OpenByKeyboard();
+    ClickKey("5");
+    EXPECT_TRUE(calc->GetIsModified());
+
+    calc->SetMaxLength(5);
+    ClickKey("1");
+    ASSERT_EQ(Display(), "51.00");
+    ClickKey("2");
+    ClickKey("+/-");
+    ClickKey(".");
+    EXPECT_EQ(Display(), "51.00") << "digits, sign and point wait for room";
+    ClickKey("C");
+    EXPECT_EQ(Display(), "0.00");
+}
+
+}  // namespace

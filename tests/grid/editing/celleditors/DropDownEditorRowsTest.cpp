@@ -1,0 +1,146 @@
+// How the drop-down editors open over a cell and write their value back, on a fake grid: a value
+// left as it opened writes nothing and a changed one goes in as the kind writes it, the image
+// picker's image goes to the cell as the cell keeps it, after the owner's say, and a grid freed
+// by the owner's set-up or choice stops the row.
+
+#include "grid/editing/celleditors/TDropDownEditorRows.h"
+#include "platform/controls/forms/TApplication.h"
+#include "platform/controls/forms/TForm.h"
+#include "platform/core/TStrings.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TImageList.h"
+#include "platform/testing/UiTestEnvironment.h"
+#include "tests/grid/editing/celleditors/FakeDropDownRowsGrid.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DropDownEditorRowsTest : public ::testing::Test {
+protected:
+    DropDownEditorRowsTest()
+    {
+        form->SetBounds(0, 0, 500, 300);
+        form->Show();
+        grid.Images = new plat::TImageList(form);
+        plat::TBitmap Picture;
+        Picture.SetSize(16, 16);
+        for (int I = 0; I < 3; ++I)
+            grid.Images->Add(Picture, nullptr);
+    }
+    // Kind opened over (2, 3) holding Text, as the engine opens it.
+    void Open(TEditorType Kind, const std::string& Text)
+    {
+        grid.Texts[{2, 3}] = grid.Original = Text;
+        grid.Editing = true;
+        ASSERT_TRUE(rows.Show(Kind, 2, 3));
+        grid.Log.clear();
+    }
+
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    FakeDropDownRowsGrid grid{*form};
+    TDropDownEditorRows rows{grid};
+};
+
+TEST_F(DropDownEditorRowsTest, AValueLeftAsItOpenedWritesNothingAndAChangedOneGoesInAsTheKindWritesIt)
+{
+    struct Case {
+        TEditorType Kind;
+        std::string Cell;
+        std::function<void(FakeDropDownRowsGrid&)> Change;
+        std::string Written;
+    };
+    const auto Untouched = [](FakeDropDownRowsGrid&) {};
+    const Case Cases[] = {
+        {edTrackbarDropDown, "4", Untouched, ""},
+        {edTrackbarDropDown, "4", [](FakeDropDownRowsGrid& G) { G.Trackbar->SetPosition(9); }, "write text 2,3 9"},
+        // Lines the user left keep the cell's text as it was, without a line break added.
+        {edMemoDropDown, "one\r\ntwo", Untouched, ""},
+        {edMemoDropDown, "one", [](FakeDropDownRowsGrid& G) { G.Memo->GetMemoText().Add("two"); },
+         "write text 2,3 one\r\ntwo\r\n"},
+        {edCalculatorDropDown, "7.00", Untouched, ""},
+        {edCalculatorDropDown, "7.00", [](FakeDropDownRowsGrid& G) { G.Calculator->SetValue(3); },
+         "write text 2,3 3.00"},
+        {edDetailDropDown, "Plum", Untouched, ""},
+        {edDetailDropDown, "Plum", [](FakeDropDownRowsGrid& G) { G.Detail->SetText("Pear"); }, "write text 2,3 Pear"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Cell + " as " + std::to_string(C.Kind));
+        Open(C.Kind, C.Cell);
+        EXPECT_NE(grid.EditCtrl, nullptr);
+        C.Change(grid);
+        EXPECT_TRUE(rows.Commit(C.Kind, 2, 3));
+        if (C.Written.empty()) {
+            EXPECT_TRUE(grid.Log.empty());
+        } else {
+            EXPECT_THAT(grid.Log, ElementsAre(C.Written));
+        }
+        EXPECT_FALSE(grid.Editing);
+        EXPECT_FALSE(grid.EditCtrl->GetVisible());
+    }
+}
+
+TEST_F(DropDownEditorRowsTest, ThePickedImageGoesToTheCellAsTheCellKeepsItAfterTheOwnersSay)
+{
+    struct Case {
+        const char* Name;
+        TCellType Object;
+        int Changed;  // what the owner's OnImageSelected makes of the pick; -1: nothing
+        std::vector<std::string> Log;
+    };
+    const Case Cases[] = {
+        {"image-list cell", ctImageList, -1, {"OnImageSelected 2,3 2", "write image 2,3 2"}},
+        {"image-list cell, changed by the owner", ctImageList, 0, {"OnImageSelected 2,3 2", "write image 2,3 0"}},
+        {"data-image cell", ctDataImage, -1, {"OnImageSelected 2,3 2", "write text 2,3 2"}},
+        // Its text is not the picker's: the owner hears of the pick, the cell keeps its text.
+        {"plain cell", ctNone, -1, {"OnImageSelected 2,3 2"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        grid.Objects = {{2, 3, C.Object}};
+        grid.CellImages = {{{2, 3}, 1}};
+        grid.ImageSelected = [&C](int& Index) {
+            if (C.Changed >= 0)
+                Index = C.Changed;
+            return true;
+        };
+        Open(edImagePickerDropDown, C.Object == ctDataImage ? "1" : "kept");
+        TGridImageDropDown& Picker = *grid.Image;
+        if (C.Object != ctNone) {
+            EXPECT_EQ(Picker.GetImages(), grid.Images);
+            EXPECT_EQ(Picker.GetImageIndex(), 1);
+        }
+        Picker.SetImageIndex(2);
+        EXPECT_TRUE(rows.Commit(edImagePickerDropDown, 2, 3));
+        EXPECT_EQ(grid.Log, C.Log);
+    }
+}
+
+TEST_F(DropDownEditorRowsTest, AGridFreedByTheOwnerStopsTheRow)
+{
+    grid.EditorProp = [] { return false; };
+    grid.Texts[{2, 3}] = "Plum";
+    EXPECT_FALSE(rows.Show(edDetailDropDown, 2, 3));
+    EXPECT_EQ(grid.EditCtrl, nullptr);
+    EXPECT_FALSE(grid.Detail->GetVisible());
+
+    grid.EditorProp = [] { return true; };
+    grid.ImageSelected = [](int&) { return false; };
+    grid.Objects = {{2, 3, ctImageList}};
+    Open(edImagePickerDropDown, "");
+    grid.Image->SetImageIndex(2);
+    EXPECT_FALSE(rows.Commit(edImagePickerDropDown, 2, 3));
+    EXPECT_THAT(grid.Log, ElementsAre("OnImageSelected 2,3 2"));
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing

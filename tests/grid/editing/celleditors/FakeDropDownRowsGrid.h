@@ -1,0 +1,123 @@
+#pragma once
+
+// A grid without a window for the drop-down editors' rows: the editors are real drop-downs on a
+// form the test gives, without a host of their own (they are only opened and read); the cells'
+// texts and objects are plain fields, and the owner's events and every write are logged.
+
+#include "dropdowns/base/TVezCustomDropDown.h"
+#include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
+#include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridImageDropDown.h"
+#include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "tests/grid/cells/FakeInteractionGrid.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace skelda::grid::testing {
+
+class FakeDropDownRowsGrid : public FakeInteractionGrid<TDropDownEditorRowsHost> {
+public:
+    explicit FakeDropDownRowsGrid(plat::TWinControl& AWindow) : FakeInteractionGrid(6, 6), Window(AWindow) {}
+
+    plat::TWinControl& Window;
+    std::string Original;
+    plat::TImageList* Images = nullptr;
+    // Cells holding an object of a kind, and the images of image-list cells.
+    std::set<std::tuple<int, int, TCellType>> Objects;
+    std::map<std::pair<int, int>, int> CellImages;
+    // The owner's OnGetEditorProp and OnImageSelected; answering false frees the grid.
+    std::function<bool()> EditorProp = [] { return true; };
+    std::function<bool(int&)> ImageSelected = [](int&) { return true; };
+    plat::TWinControl* EditCtrl = nullptr;
+
+    TGridTrackbarDropDown& TrackbarEditor() override { return *Make(Trackbar); }
+    TGridMemoDropDown& MemoEditor() override { return *Make(Memo); }
+    TGridCalculatorDropDown& CalculatorEditor() override { return *Make(Calculator); }
+    TGridDetailPickerDropDown& DetailEditor() override { return *Make(Detail); }
+    TGridImageDropDown& ImageEditor() override { return *Make(Image); }
+
+    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
+    plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
+    std::string EditText(int ACol, int ARow) override { return CellText(ACol, ARow); }
+    bool FireEditorProp(int ARealCol, int ARow) override
+    {
+        Log.push_back("OnGetEditorProp " + Cell(ARealCol, ARow));
+        return EditorProp();
+    }
+    bool HasCellObject(int ARealCol, int ARow, TCellType Kind) override
+    {
+        return Objects.count({ARealCol, ARow, Kind}) > 0;
+    }
+    bool CellImageIndex(int ARealCol, int ARow, int& Index) override
+    {
+        const auto It = CellImages.find({ARealCol, ARow});
+        if (It == CellImages.end())
+            return false;
+        Index = It->second;
+        return true;
+    }
+    plat::TImageList* GridImages() override { return Images; }
+
+    char32_t StartEditChar() const override { return 0; }
+    void SetEditCtrl(plat::TWinControl* Value) override { EditCtrl = Value; }
+    void SetEditMode(bool Value) override { Editing = Value; }
+    std::string OriginalCellValue() const override { return Original; }
+    foundation::TZORStyle GridStyle() const override { return foundation::tsOffice2007Obsidian; }
+
+    bool FireDropDownHeaderClick(plat::TObject*, int ButtonIndex) override
+    {
+        Log.push_back("header " + std::to_string(ButtonIndex));
+        return true;
+    }
+    bool FireDropDownFooterClick(plat::TObject*, int ButtonIndex) override
+    {
+        Log.push_back("footer " + std::to_string(ButtonIndex));
+        return true;
+    }
+    bool FireImageSelected(int ARealCol, int ARow, int& Index) override
+    {
+        Log.push_back("OnImageSelected " + Cell(ARealCol, ARow) + " " + std::to_string(Index));
+        return ImageSelected(Index);
+    }
+
+    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
+    {
+        Log.push_back("write text " + Cell(ARealCol, ARow) + " " + Value);
+        Texts[{ARealCol, ARow}] = Value;
+        return true;
+    }
+    bool WriteCellImageIndex(int ARealCol, int ARow, int Index) override
+    {
+        Log.push_back("write image " + Cell(ARealCol, ARow) + " " + std::to_string(Index));
+        CellImages[{ARealCol, ARow}] = Index;
+        return true;
+    }
+
+    TGridTrackbarDropDown* Trackbar = nullptr;
+    TGridMemoDropDown* Memo = nullptr;
+    TGridCalculatorDropDown* Calculator = nullptr;
+    TGridDetailPickerDropDown* Detail = nullptr;
+    TGridImageDropDown* Image = nullptr;
+
+private:
+    static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
+
+    template <typename T>
+    T* Make(T*& Slot)
+    {
+        if (!Slot) {
+            Slot = dropdowns::CreateDropDown<T>(&Window);
+            Slot->SetVisible(false);
+            Slot->SetParent(&Window);
+        }
+        return Slot;
+    }
+};
+
+}  // namespace skelda::grid::testing
