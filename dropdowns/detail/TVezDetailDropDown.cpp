@@ -1,6 +1,7 @@
 // The detail drop-down: construction, properties, the popup protocol and the item selector.
 #include "dropdowns/detail/TVezDetailDropDown.h"
 
+#include "dropdowns/base/ListMoves.h"
 #include "dropdowns/base/TDropDownForm.h"
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
@@ -98,34 +99,29 @@ void TVezDetailDropDown::SetNotesFont(const plat::TFont& Value)
 
 void TVezDetailDropDown::SelectFirst()
 {
-    if (FItems->Count() > 0)
-        SetItemIndex(0);
+    SelectByMove(lmFirst);
 }
 
 void TVezDetailDropDown::SelectLast()
 {
-    if (FItems->Count() > 0)
-        SetItemIndex(FItems->Count() - 1);
+    SelectByMove(lmLast);
 }
 
 void TVezDetailDropDown::SelectNext()
 {
-    if (FItems->Count() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex + 1 < FItems->Count())
-        SetItemIndex(FItemIndex + 1);
+    SelectByMove(lmNext);
 }
 
 void TVezDetailDropDown::SelectPrevious()
 {
-    if (FItems->Count() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex - 1 >= 0)
-        SetItemIndex(FItemIndex - 1);
+    SelectByMove(lmPrevious);
+}
+
+void TVezDetailDropDown::SelectByMove(TListMove Move)
+{
+    const int target = ListMoveTarget(Move, FItemIndex, FItems->Count());
+    if (target >= 0)
+        SetItemIndex(target);
 }
 
 // --- styles ---

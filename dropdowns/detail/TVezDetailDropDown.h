@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dropdowns/base/DropDownTypes.h"
+#include "dropdowns/base/ListMoves.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/detail/TDetailCompletion.h"
 #include "dropdowns/detail/TDetailItems.h"
@@ -104,6 +105,7 @@ protected:
     void WheelUp() override;
 
 private:
+    void SelectByMove(TListMove Move);
     // The list keys of a key-down; true when the key is consumed.
     bool ListKeyDown(unsigned Key);
     // A typed character while letters search the list; true when it searched.

@@ -1,5 +1,6 @@
 #include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
 
+#include "dropdowns/base/ListMoves.h"
 #include "dropdowns/base/TDropDownForm.h"
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
@@ -99,34 +100,29 @@ void TVezImagePickerDropDown::SetImageIndex(int Value)
 
 void TVezImagePickerDropDown::SelectFirst()
 {
-    if (FItems->Count() > 0)
-        SetItemIndex(0);
+    SelectByMove(lmFirst);
 }
 
 void TVezImagePickerDropDown::SelectLast()
 {
-    if (FItems->Count() > 0)
-        SetItemIndex(FItems->Count() - 1);
+    SelectByMove(lmLast);
 }
 
 void TVezImagePickerDropDown::SelectNext()
 {
-    if (FItems->Count() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex + 1 < FItems->Count())
-        SetItemIndex(FItemIndex + 1);
+    SelectByMove(lmNext);
 }
 
 void TVezImagePickerDropDown::SelectPrevious()
 {
-    if (FItems->Count() == 0)
-        return;
-    if (FItemIndex < 0)
-        SetItemIndex(0);
-    else if (FItemIndex > 0)
-        SetItemIndex(FItemIndex - 1);
+    SelectByMove(lmPrevious);
+}
+
+void TVezImagePickerDropDown::SelectByMove(TListMove Move)
+{
+    const int target = ListMoveTarget(Move, FItemIndex, FItems->Count());
+    if (target >= 0)
+        SetItemIndex(target);
 }
 
 void TVezImagePickerDropDown::AddImagesFromFolder(const std::string& FolderAndMask, bool SetImageCaption)

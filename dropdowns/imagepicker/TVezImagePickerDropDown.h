@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dropdowns/base/DropDownTypes.h"
+#include "dropdowns/base/ListMoves.h"
 #include "dropdowns/base/TTypeAheadSearch.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/base/TVezCustomItemSelector.h"
@@ -98,6 +99,7 @@ protected:
     void PaintWindow(plat::TPaintContext& Context) override;
 
 private:
+    void SelectByMove(TListMove Move);
     void AddImageFile(const std::string& FileName, bool SetImageCaption);
     void UpdateSelector();
     void FillSelectorItems();
