@@ -8,6 +8,7 @@
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/base/TVezCustomItemSelector.h"
 #include "dropdowns/detail/TVezDetailDropDown.h"
 #include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
 #include "platform/controls/forms/TApplication.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,36 @@ void DigitTypedIntoFortyDigitMoney(benchmark::State& state)
     state.counters["value_chars"] = static_cast<double>(length);
 }
 BENCHMARK(DigitTypedIntoFortyDigitMoney)->Unit(benchmark::kMicrosecond);
+
+// The item selector measuring 100,000 plain captions it has not measured before (a list filled
+// anew), as the first opening of a long list does; the filling is not timed.
+void ItemSelectorFirstMeasuringOf100000Captions(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    form->SetBounds(100, 100, 400, 300);
+    form->Show();
+    constexpr int itemCount = 100000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* selector = new TVezCustomItemSelector(form);
+        selector->SetParent(form);
+        selector->SetBounds(0, 0, 300, 200);
+        TSelectorItems& items = selector->GetItems();
+        const auto onChange = std::exchange(items.OnChange, nullptr);
+        for (int i = 0; i < itemCount; ++i)
+            items.Add().SetCaption("Picture " + std::to_string(i));
+        items.OnChange = onChange;
+        state.ResumeTiming();
+        selector->UpdateSelectorPanel();
+        benchmark::DoNotOptimize(selector->GetSelectorPanelSize());
+        state.PauseTiming();
+        delete selector;
+        state.ResumeTiming();
+    }
+    delete form;
+}
+BENCHMARK(ItemSelectorFirstMeasuringOf100000Captions)->Unit(benchmark::kMillisecond);
 
 // The image picker reopened over 100,000 items with one far down the list selected: the
 // selector refilled and laid out, the popup placed and painted, the selected item scrolled into
