@@ -570,11 +570,12 @@ void TVezCustomDropDown::PaintWindow(plat::TPaintContext& Context)
         return;
     plat::TCanvas canvas(plat::MakeContextCanvasBackend(Context));
     // The highlight of a focused selector goes over the natively painted text. Its rectangle is
-    // in window coordinates; the client area starts past the frame.
+    // in window coordinates, inside the frame; the canvas has the client area's (0, 0) at the
+    // context's origin.
     if (!FEditorEnabled && Focused() && FFocusDraw && !ComponentState().Contains(plat::csDesigning)) {
         const plat::TRect insets = NonClientInsets();
         plat::TRect r = plat::MovedRect(plat::Rect(2, 2, GetWidth() - FButtonWidth - 1, GetHeight() - 2),
-                                        -insets.Left, -insets.Top);
+                                        Context.Origin.X - insets.Left, Context.Origin.Y - insets.Top);
         canvas.Pen().SetColor(plat::clBlack);
         canvas.Brush().SetColor(plat::clHighlight);
         canvas.Brush().SetStyle(plat::bsSolid);

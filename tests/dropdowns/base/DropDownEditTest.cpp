@@ -255,12 +255,15 @@ TEST_F(DropDownEditTest, TheEditClosedLooksRight)
     EXPECT_EQ(PixelAt(disabled, 0, 10), 0xC0C0C0u);
     dropDown->SetEnabled(true);
 
-    // A focused selector shows its text in the highlight colours.
+    // A focused selector shows its text in the highlight colours, its black frame inside the
+    // edit's frame.
     dropDown->SetEditorEnabled(false);
     dropDown->SetText("Selector");
     dropDown->SetFocus();
     const QImage selector = Screenshot(*dropDown, "edit-closed-focused-selector.png");
     EXPECT_GT(CountPixels(selector, Rect(4, 4, 170, 17), ColorToRGB(clHighlight)), 500);
+    EXPECT_NE(PixelAt(selector, 0, 10), 0x000000u);
+    EXPECT_EQ(PixelAt(selector, 2, 10), 0x000000u);
 }
 
 TEST_F(DropDownEditTest, TheLabelsLookRight)
