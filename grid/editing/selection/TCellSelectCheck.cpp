@@ -122,7 +122,9 @@ bool TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
             FHost.SetEditingOption(true);
         }
     }
-    if (FHost.EditMode()) {
+    // A refused value moves the current cell back while its editor is open: closing it would
+    // commit the refused text over the value the validation wrote, so the validation reopens it.
+    if (FHost.EditMode() && !FHost.Validating()) {
         if (!FHost.CloseInplaceEdit())
             return false;
         FState.EditText = FHost.CellText(ACol, ARow);

@@ -102,6 +102,8 @@ public:
 
     // ---- Editing --------------------------------------------------------------------------------
     virtual bool EditMode() const = 0;
+    // A validation is running: a refused value moves the current cell back to the edited cell.
+    virtual bool Validating() const = 0;
     // The library grid's own editor mode: it stays on after a special editor committed its value
     // and cleared EditMode, until the check of the cell has validated that value.
     virtual bool LibraryEditorMode() const = 0;

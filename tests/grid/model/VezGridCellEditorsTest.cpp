@@ -589,5 +589,26 @@ TEST_F(VezGridCellEditorsTest, AGridFreedByAnOwnersHandlerStopsTheEditorAtOnce)
     EXPECT_EQ(grid, nullptr);
 }
 
+
+// The validation's move back to the edited cell leaves the open editor alone: closing it there
+// committed the refused text over the value the validation settled on.
+TEST_F(VezGridCellEditorsTest, ARefusedComboValueLeavesTheCellAsItWasAndTheEditorOpenOnTheSettledValue)
+{
+    grid->OnCellValidate = [](plat::TObject*, int, int, std::string& Value, bool& Valid) {
+        if (Value == "Banana") {
+            Value = "Bravo";
+            Valid = false;
+        }
+    };
+    Open(edComboEdit, "Alpha");
+    Key('A', {plat::ssCtrl});
+    Type("Banana");
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(Text(), "Bravo");
+    EXPECT_TRUE(grid->Combobox().GetVisible());
+    EXPECT_EQ(grid->Combobox().GetText(), "Bravo");
+    EXPECT_EQ(grid->GetRow(), 3);
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -552,5 +552,27 @@ TEST_F(VezGridDropDownEditorsTest, TheGridsStyleAndTonesReachTheDropDownEditorsI
     EXPECT_TRUE(grid->CalculatorDropDown().GetEditorEnabled());
 }
 
+
+// A refused value keeps the cell and the editor on what the validation settled on, as for the
+// combo.
+TEST_F(VezGridDropDownEditorsTest, ARefusedDetailValueLeavesTheEditorOpenOnTheSettledValue)
+{
+    grid->OnCellValidate = [](plat::TObject*, int, int, std::string& Value, bool& Valid) {
+        if (Value == "Banana") {
+            Value = "Apple";
+            Valid = false;
+        }
+    };
+    Fill(edDetailDropDown);
+    Open(edDetailDropDown);
+    Key('A', {plat::ssCtrl});
+    Type("Banana");
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(grid->GetCells(2, 3), "Apple");
+    EXPECT_TRUE(grid->DetailPickerDropDown().GetVisible());
+    EXPECT_EQ(grid->DetailPickerDropDown().GetText(), "Apple");
+    EXPECT_EQ(grid->GetRow(), 3);
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

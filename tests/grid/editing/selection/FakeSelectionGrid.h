@@ -148,6 +148,7 @@ public:
 
     // ---- Editing --------------------------------------------------------------------------------
     bool EditMode() const override { return Editing; }
+    bool Validating() const override { return false; }
     bool LibraryEditorMode() const override { return LibraryEditing; }
     bool EditorExists() const override { return EditorMade; }
     bool EditorFocused() const override { return EditorHasFocus; }
