@@ -66,7 +66,7 @@ void DrawHalo(TGPGraphics& Graphics, const plat::TRect& R, plat::TColor Halo)
 
 }  // namespace
 
-void DrawGlossyKey(plat::TCanvas& Canvas, const plat::TRect& Rect, const TGlossyKeyColors& Colors)
+void DrawGlowButton(plat::TCanvas& Canvas, const plat::TRect& Rect, const TGlossyKeyColors& Colors)
 {
     const int l = Rect.Left;
     const int t = Rect.Top;

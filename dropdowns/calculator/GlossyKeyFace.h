@@ -26,6 +26,6 @@ inline constexpr int KeyHaloPx = 8;
 // half the body colour under a fading gloss, a white top line, an inner frame, the outer frame
 // and, with a halo colour, the frame again in the halo colour with a halo fading outwards up to
 // KeyHaloPx around the key. A clNone body or frame colour leaves that part out.
-void DrawGlossyKey(plat::TCanvas& Canvas, const plat::TRect& Rect, const TGlossyKeyColors& Colors);
+void DrawGlowButton(plat::TCanvas& Canvas, const plat::TRect& Rect, const TGlossyKeyColors& Colors);
 
 }  // namespace skelda::dropdowns

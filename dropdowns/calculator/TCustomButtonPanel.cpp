@@ -309,7 +309,7 @@ void TCustomButtonPanel::DrawButton(int Index, plat::TCanvas& Canvas)
     else if (Index == FButtonHot)
         colors = {look.GetColorHot(), look.GetColorHotTo(), look.GetBorderColorHot(),
                   look.GetGlowColorHot(), look.GetShineColor(), InnerLineColor};
-    DrawGlossyKey(Canvas, r, colors);
+    DrawGlowButton(Canvas, r, colors);
 
     const plat::TGraphic* own = item.Image().GetGraphic();
     const bool ownPicture = own && !own->GetEmpty();

@@ -13,17 +13,17 @@
 
 namespace skelda::dropdowns {
 
-namespace {
-
-const char* const ErrorText = "Error";
-
-std::optional<long double> ParseNumber(const std::string& Text)
+std::optional<long double> ParseDisplayNumber(const std::string& Text)
 {
     double value = 0;
     if (!plat::TryStrToFloat(StripThousandSeparators(Text), value, plat::FormatSettings()))
         return std::nullopt;
     return value;
 }
+
+namespace {
+
+const char* const ErrorText = "Error";
 
 // The display is a double: anything beyond its range cannot be shown.
 bool Showable(long double Value)
@@ -35,7 +35,7 @@ bool Showable(long double Value)
 
 long double TKeypadCalculator::DisplayedNumber() const
 {
-    return ParseNumber(FDisplay.DisplayText()).value_or(0);
+    return ParseDisplayNumber(FDisplay.DisplayText()).value_or(0);
 }
 
 int TKeypadCalculator::GetPendingKey() const
@@ -169,7 +169,7 @@ void TKeypadCalculator::Digit(int D)
     const std::string text = FDisplay.DisplayText();
     long double value = FDisplay.CurrentValue();
     // "Error" and other texts that are no number give way to the digit as a new number does.
-    if (FNewval || !ParseNumber(text) || (value == 0 && FDecim == 0)) {
+    if (FNewval || !ParseDisplayNumber(text) || (value == 0 && FDecim == 0)) {
         FDisplay.SetDisplayText(std::to_string(D));
         FNewval = false;
         FDecim = 0;
@@ -197,9 +197,9 @@ void TKeypadCalculator::Point()
     FDecim = 10;
     // A new number, and one in place of "Error", starts as 0 with its decimals to come.
     const std::string pointed = text + DecimalSeparatorChar();
-    if (FNewval || !ParseNumber(text))
+    if (FNewval || !ParseDisplayNumber(text))
         FDisplay.SetDisplayText("0");
-    else if (text.find(DecimalSeparatorChar()) == std::string::npos && ParseNumber(pointed))
+    else if (text.find(DecimalSeparatorChar()) == std::string::npos && ParseDisplayNumber(pointed))
         // Not behind an exponent ("7E37"): there the decimals go into the value alone.
         FDisplay.SetDisplayText(pointed);
     FNewval = false;
@@ -211,7 +211,7 @@ void TKeypadCalculator::ToggleSign()
     // Only a leading minus is the sign: "1e-05" has a minus in its exponent.
     if (text.starts_with('-'))
         FDisplay.SetDisplayText(text.substr(1));
-    else if (ParseNumber(text))
+    else if (ParseDisplayNumber(text))
         FDisplay.SetDisplayText("-" + text);
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace skelda::dropdowns {
 
 class TCalculatorDisplay;
+
+// The number a display text shows, read with the locale's separators and its thousand
+// separators left out; none for a text that is no number.
+std::optional<long double> ParseDisplayNumber(const std::string& Text);
 
 // The calculator keys; their values are the Tag of the keypad's keys.
 enum TCalculatorKey {

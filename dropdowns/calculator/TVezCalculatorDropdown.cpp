@@ -11,9 +11,7 @@
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/Format.h"
-#include "platform/core/FormatSettings.h"
 #include "platform/core/Utf8.h"
-#include "platform/system/Conversions.h"
 
 #include <algorithm>
 
@@ -51,8 +49,7 @@ bool IsOperatorChar(char32_t Ch)
 // must not start the number afresh.
 bool IsNumberText(const std::string& Text)
 {
-    double value = 0;
-    if (plat::TryStrToFloat(StripThousandSeparators(Text), value, plat::FormatSettings()))
+    if (ParseDisplayNumber(Text))
         return true;
     const TNumberTextKind kind = ClassifyNumberText(Text);
     const bool digits = std::any_of(Text.begin(), Text.end(), [](char Ch) { return Ch >= '0' && Ch <= '9'; });
@@ -125,10 +122,7 @@ long double TVezCalculatorDropdown::GetValue()
 {
     if (GetText().empty())
         SetText("0");
-    double value = 0;
-    if (!plat::TryStrToFloat(StripThousandSeparators(GetText()), value, plat::FormatSettings()))
-        return 0;
-    return value;
+    return ParseDisplayNumber(GetText()).value_or(0);
 }
 
 void TVezCalculatorDropdown::SetValue(long double Value)
@@ -391,8 +385,7 @@ void TVezCalculatorDropdown::KeyPress(char32_t& Key)
 bool TVezCalculatorDropdown::ZeroBeforeDecimals() const
 {
     const std::string text = GetText();
-    double value = 0;
-    if (!plat::TryStrToFloat(StripThousandSeparators(text), value, plat::FormatSettings()) || value != 0)
+    if (ParseDisplayNumber(text).value_or(1) != 0)
         return false;
     // Decimals being typed into "0.00" are overtyped in place, not started afresh.
     const std::size_t separator = text.find(DecimalSeparatorChar());

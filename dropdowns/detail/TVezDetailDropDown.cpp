@@ -161,10 +161,7 @@ void TVezDetailDropDown::CreateDropDownForm()
         };
         selector->OnItemSize = [this](plat::TObject* Sender, plat::TPoint& ASize) { GetDetailItemSize(Sender, ASize); };
         selector->UpdateSelectorPanel();
-        selector->OnResize = [this](plat::TObject*) {
-            if (FItemSelector)
-                FItemSelector->UpdateSelectorPanel();
-        };
+        selector->OnResize = [this](plat::TObject* Sender) { SelectorResize(Sender); };
         selector->OnItemSelect = [this](plat::TObject* Sender) { SelectorItemSelect(Sender); };
         // The focused list hears the wheel first: it moves the selection, as over the edit, and
         // the list scrolls along.
@@ -378,6 +375,12 @@ void TVezDetailDropDown::SyncHiddenSelector()
     selector->UpdateSelectorPanel();
     selector->SetItemIndex(FItemIndex);
     selector->OnItemSelect = std::move(select);
+}
+
+void TVezDetailDropDown::SelectorResize(plat::TObject*)
+{
+    if (FItemSelector)
+        FItemSelector->UpdateSelectorPanel();
 }
 
 void TVezDetailDropDown::SelectorItemSelect(plat::TObject*)

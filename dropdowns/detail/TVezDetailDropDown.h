@@ -125,6 +125,8 @@ private:
     // only the captions and image indexes that changed are copied.
     void FillSelectorItems();
     void SelectorItemSelect(plat::TObject* Sender);
+    // The items span the list's width: a resized list lays them out again.
+    void SelectorResize(plat::TObject* Sender);
     void GetDetailItemSize(plat::TObject* Sender, plat::TPoint& ASize);
     void DrawDetailItem(plat::TObject* Sender, plat::TCanvas& Canvas, const plat::TRect& R, int Index);
 

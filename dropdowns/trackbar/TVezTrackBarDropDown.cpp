@@ -180,18 +180,18 @@ void TVezTrackBarDropDown::MouseDown(plat::TMouseButton Button, plat::TShiftStat
     TVezCustomDropDown::MouseDown(Button, Shift, X, Y);
     if (Button == plat::mbLeft && GetDropDownEnabled() && !GetEditorEnabled()) {
         FMouseX = X;
-        FMouseDragging = true;
+        FMouseDraging = true;
     }
 }
 
 void TVezTrackBarDropDown::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
     TVezCustomDropDown::MouseMove(Shift, X, Y);
-    if (!FMouseDragging || !GetDropDownEnabled() || GetEditorEnabled())
+    if (!FMouseDraging || !GetDropDownEnabled() || GetEditorEnabled())
         return;
     // A release the edit never heard of (the capture went elsewhere) ends the drag here.
     if (!Shift.Contains(plat::ssLeft)) {
-        FMouseDragging = false;
+        FMouseDraging = false;
         return;
     }
     // One step for every PageSize pixels; a page below 1 counts as 1 (there is no step of 0).
@@ -205,7 +205,7 @@ void TVezTrackBarDropDown::MouseUp(plat::TMouseButton Button, plat::TShiftState 
 {
     TVezCustomDropDown::MouseUp(Button, Shift, X, Y);
     if (Button == plat::mbLeft)
-        FMouseDragging = false;
+        FMouseDraging = false;
 }
 
 }  // namespace skelda::dropdowns

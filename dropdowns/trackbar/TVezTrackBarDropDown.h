@@ -64,7 +64,7 @@ private:
     int FPageSize = 2;
     int FMax = 10;
     int FPosition = 0;
-    bool FMouseDragging = false;
+    bool FMouseDraging = false;
     int FMouseX = 0;
 };
 
