@@ -9,16 +9,24 @@
 #include "dropdowns/base/THeaderAppearance.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/base/TVezCustomItemSelector.h"
+#include "dropdowns/clock/TVezWatch.h"
+#include "dropdowns/clock/TWatchAppearance.h"
+#include "dropdowns/clock/WatchFace.h"
+#include "dropdowns/colorpicker/TVezColorPickerDropDown.h"
 #include "dropdowns/detail/TVezDetailDropDown.h"
 #include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
+#include "foundation/TGPGraphics.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ControlRendering.h"
 #include "platform/controls/standard/TPanel.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/testing/UiTestEnvironment.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -164,6 +172,39 @@ void ImagePickerWith100000ItemsReopened(benchmark::State& state)
 }
 BENCHMARK(ImagePickerWith100000ItemsReopened)->Unit(benchmark::kMillisecond);
 
+// The list-style colour picker reopened over 100,000 colours with one far down the list
+// selected: the selector refilled in place and laid out, the popup placed and painted. The first
+// opening, which measures every caption, is not timed.
+void ColorPickerWith100000ColorsReopened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    plat::TForm* form = new plat::TForm(plat::Application);
+    form->SetBounds(100, 100, 400, 300);
+    auto* picker = CreateDropDown<TVezColorPickerDropDown>(form);
+    picker->SetParent(form);
+    picker->SetBounds(10, 10, 200, 21);
+    form->Show();
+    constexpr int colorCount = 100000;
+    for (int i = 0; i < colorCount; ++i) {
+        TColorItem& item = picker->Colors().Add();
+        item.SetCaption("Colour " + std::to_string(i));
+        item.SetColor(static_cast<plat::TColor>(i * 167));
+    }
+    picker->SetItemIndex(75000);
+    picker->ShowDropDown();
+    picker->HideDropDown(true);
+    int opened = 0;
+    for (auto _ : state) {
+        picker->ShowDropDown();
+        opened += picker->GetDroppedDown() ? 1 : 0;
+        benchmark::DoNotOptimize(plat::RenderControl(*picker->GetDropDownForm()));
+        picker->HideDropDown(true);
+    }
+    state.counters["opened_share"] = opened / static_cast<double>(state.iterations());
+    delete form;
+}
+BENCHMARK(ColorPickerWith100000ColorsReopened)->Unit(benchmark::kMillisecond);
+
 // A detail drop-down over 100,000 plain captions on a shown form, focused.
 struct TDetailOnForm {
     static constexpr int ItemCount = 100000;
@@ -282,6 +323,87 @@ void DetailFirstCompletionOver100000Captions(benchmark::State& state)
     state.counters["completed"] = completed == "zulu" ? 1 : 0;
 }
 BENCHMARK(DetailFirstCompletionOver100000Captions)->Unit(benchmark::kMillisecond);
+
+// The clock in each preset on a new 180 x 180 control at 10:08 with the second hand running.
+// A frame of moving hands (the face cache copied, then the hands drawn on the copy, as every
+// time change and every tick of a running clock does) should stay well under 2 ms; a full face
+// (background, marks, numbers and AM/PM box) under one frame.
+struct TWatchFrames {
+    plat::TForm* Form = new plat::TForm(plat::Application);
+    TVezWatch* Watch = new TVezWatch(Form);
+    plat::TBitmap Cache;
+    plat::TBitmap Frame;
+    TWatchFaceInput Face;
+
+    explicit TWatchFrames(TWatchStyle Style)
+    {
+        Form->SetBounds(100, 100, 400, 300);
+        Watch->SetParent(Form);
+        Form->Show();
+        // A new clock is wsClassic by name only; a detour makes it load that preset too.
+        Watch->SetStyle(Style == wsClassic ? wsTower : wsClassic);
+        Watch->SetStyle(Style);
+        Face.Appearance = &Watch->Appearance();
+        Face.ClientRect = Watch->GetClientRect();
+        Face.Center = Watch->GetCenter();
+        Face.Radius = Watch->GetRadius();
+        Face.AMPMRect = Watch->GetAMPMRect();
+        Face.ShowNumbers = Watch->GetShowNumbers();
+        Face.ShowAMPM = Watch->GetShowAMPM();
+        Face.Auto = true;
+        Face.Hour = 10;
+        Face.Minute = 8;
+        Cache.SetSize(Face.ClientRect.Width(), Face.ClientRect.Height());
+        Frame.SetSize(Face.ClientRect.Width(), Face.ClientRect.Height());
+        PaintFace();
+    }
+    ~TWatchFrames() { delete Form; }
+
+    void PaintFace()
+    {
+        plat::TCanvas& canvas = Cache.Canvas();
+        canvas.Brush().SetColor(plat::clBtnFace);
+        canvas.FillRect(Face.ClientRect);
+        skelda::foundation::TGPGraphics graphics(canvas.Handle());
+        graphics.SetSmoothingMode(skelda::foundation::SmoothingModeAntiAlias);
+        DrawWatchBackground(&graphics, &canvas, Face);
+        DrawWatchMarks(&graphics, &canvas, Face);
+        DrawWatchAMPM(&graphics, &canvas, Face);
+    }
+    void PaintHands(int Second)
+    {
+        Face.Second = Second;
+        Frame.Canvas().Draw(0, 0, &Cache);
+        skelda::foundation::TGPGraphics graphics(Frame.Canvas().Handle());
+        graphics.SetSmoothingMode(skelda::foundation::SmoothingModeAntiAlias);
+        DrawWatchPointers(&graphics, Face);
+    }
+};
+
+constexpr std::array kWatchPresets{"wsClassic",  "wsTower", "wsFluorescent", "wsEmerald",
+                                   "wsBlueStar", "wsFuchsia", "wsBlack",     "wsBlackWhite",
+                                   "wsGray",     "wsSuperNova", "wsSports",  "wsSmooth"};
+
+void ClockFrameOfMovingHands(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TWatchFrames clock(static_cast<TWatchStyle>(state.range(0)));
+    int second = 0;
+    for (auto _ : state)
+        clock.PaintHands(second++ % 60);
+    state.SetLabel(kWatchPresets[static_cast<std::size_t>(state.range(0))]);
+}
+BENCHMARK(ClockFrameOfMovingHands)->DenseRange(wsClassic, wsSmooth)->Unit(benchmark::kMicrosecond);
+
+void ClockFullFacePaint(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TWatchFrames clock(static_cast<TWatchStyle>(state.range(0)));
+    for (auto _ : state)
+        clock.PaintFace();
+    state.SetLabel(kWatchPresets[static_cast<std::size_t>(state.range(0))]);
+}
+BENCHMARK(ClockFullFacePaint)->DenseRange(wsClassic, wsSmooth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

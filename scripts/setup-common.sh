@@ -5,7 +5,8 @@ SKELDA_PACKAGES=(
   cmake g++ make
   qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 ccache pkg-config python3 zlib1g-dev libchm-dev
+  fonts-dejavu-core fonts-liberation2 fonts-comic-neue fonts-urw-base35
+  ccache pkg-config python3 zlib1g-dev libchm-dev
   libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev mdbtools
   libcsv-dev poppler-utils
 )

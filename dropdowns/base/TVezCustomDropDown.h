@@ -290,6 +290,12 @@ protected:
     void ReformatNumber();
     // The smallest height the edit's font fits in.
     int GetMinHeight() const;
+    // Drops the size the user left the popup at, so that the next opening sizes it afresh.
+    void ForgetUserDropDownSize()
+    {
+        FUserDropDownWidth = -1;
+        FUserDropDownHeight = -1;
+    }
     // The drop button was clicked: open the popup, unless it closed less than 250 ms ago.
     void ClickDropDown();
     void HeaderChanged(plat::TObject* Sender);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dropdowns/base/TTypedCompletion.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,11 +17,8 @@ class TDetailItems;
 // keystroke over a long list costs a comparison per caption up to the match.
 class TDetailCompletion {
 public:
-    struct TMatch {
-        int ItemIndex = -1;
-        // The caption's characters after the part the typed text covers, at most MaxTailLength.
-        std::u32string Tail;
-    };
+    // The tail holds at most MaxTailLength characters.
+    using TMatch = TTypedCompletion::TMatch;
 
     static constexpr int MaxTailLength = 255;
 

@@ -2,6 +2,7 @@
 
 #include "dropdowns/base/DropDownTypes.h"
 #include "dropdowns/base/ListMoves.h"
+#include "dropdowns/base/TTypedCompletion.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/detail/TDetailCompletion.h"
 #include "dropdowns/detail/TDetailItems.h"
@@ -147,14 +148,10 @@ private:
     int FItemHeight = 22;
     std::unique_ptr<plat::TFont> FCaptionFont;
     std::unique_ptr<plat::TFont> FNotesFont;
-    // Completion runs; Backspace, Delete and Escape switch it off until the next other key.
-    bool FWorkMode = true;
+    TTypedCompletion FTyping;
     // A completion happened since the last key-up; FItemIdx is its item.
     bool FItemChange = false;
     int FItemIdx = -1;
-    // The tail the last completion added after the typed part: typing that finds it still
-    // behind the caret drops it, while text the user wrote there stays.
-    std::u32string FCompletedTail;
     TDetailCompletion FCompletion;
     bool FMatchCase = false;
 };

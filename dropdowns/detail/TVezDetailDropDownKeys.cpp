@@ -140,10 +140,7 @@ void TVezDetailDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     }
     const unsigned key = Key;
-    if (key == plat::VK_BACK || key == plat::VK_ESCAPE || key == plat::VK_DELETE)
-        FWorkMode = false;
-    else if (key != plat::VK_RETURN)
-        FWorkMode = true;
+    FTyping.KeyDown(key);
     const plat::TControlRef<> alive(this);
     if (key == plat::VK_RETURN) {
         // The item whose caption was typed in full becomes the current one.
@@ -176,62 +173,22 @@ void TVezDetailDropDown::Change()
     FItemChange = false;
     const plat::TControlRef<> alive(this);
     TVezCustomDropDown::Change();
-    if (!alive || ComponentState().Contains(plat::csDesigning))
-        return;
-    // Text written by code (a selected item, a cell's text) is shown as it is: only what the
-    // user typed is completed.
-    if (!GetModified()) {
-        FCompletedTail.clear();
-        return;
-    }
-    if (!FWorkMode)
-        return;
-    SetIsModified(!GetText().empty());
-    Complete();
+    if (alive && FTyping.TextChanged(*this))
+        Complete();
 }
 
 void TVezDetailDropDown::Complete()
 {
     if (FItems->Count() == 0)
         return;
-    const std::u32string prefix = plat::Utf8ToCodePoints(GetPrefix());
-    const std::u32string text = plat::Utf8ToCodePoints(GetText());
-    const int prefixLength = static_cast<int>(prefix.size());
-    const auto caret =
-        static_cast<std::size_t>(std::clamp(GetSelStart() - prefixLength, 0, static_cast<int>(text.size())));
-    const std::u32string typed = text.substr(0, caret);
-    const std::u32string rest = text.substr(caret);
-    // Behind the caret may stand what the user wrote earlier; only a tail this control added
-    // there may be replaced.
-    if (!rest.empty() && rest != FCompletedTail)
+    const auto completed = FTyping.Complete(*this, [this](const std::u32string& Typed) {
+        return FCompletion.Find(*FItems, plat::CodePointsToUtf8(Typed), FMatchCase);
+    });
+    if (!completed)
         return;
-    const std::optional<TDetailCompletion::TMatch> match =
-        FCompletion.Find(*FItems, plat::CodePointsToUtf8(typed), FMatchCase);
-    const plat::TControlRef<> alive(this);
-    if (!match) {
-        FCompletedTail.clear();
-        if (typed.empty() || rest.empty())
-            return;
-        SetText(plat::CodePointsToUtf8(typed));
-        if (!alive)
-            return;
-        SetSelStart(prefixLength + static_cast<int>(typed.size()));
-        SetIsModified(true);
-        return;
-    }
-    const std::u32string completed = typed + match->Tail;
-    SetText(plat::CodePointsToUtf8(completed));
-    if (!alive)
-        return;
-    FItemIndex = match->ItemIndex;
-    FItemIdx = match->ItemIndex;
+    FItemIndex = completed->ItemIndex;
+    FItemIdx = completed->ItemIndex;
     FItemChange = true;
-    FCompletedTail = match->Tail;
-    // The completed tail is selected with the caret behind the typed part, so that the next
-    // letter replaces it.
-    Perform(plat::EM_SETSEL, static_cast<plat::WPARAM>(prefixLength + completed.size()),
-            static_cast<plat::LPARAM>(prefixLength + typed.size()));
-    SetIsModified(true);
 }
 
 }  // namespace skelda::dropdowns

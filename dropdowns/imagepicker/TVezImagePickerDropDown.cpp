@@ -1,15 +1,11 @@
 #include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
 
-#include "dropdowns/base/ListMoves.h"
 #include "dropdowns/base/TDropDownForm.h"
-#include "dropdowns/base/TFooterAppearance.h"
-#include "dropdowns/base/THeaderAppearance.h"
 #include "dropdowns/base/TItemAppearance.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/PaintContext.h"
-#include "platform/controls/core/VirtualKeyText.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/Exception.h"
 #include "platform/core/RectOps.h"
@@ -19,10 +15,8 @@
 #include "platform/graphics/TImageList.h"
 #include "platform/graphics/TPicture.h"
 #include "platform/system/FileSearch.h"
-#include "platform/system/SystemMetrics.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace skelda::dropdowns {
 
@@ -100,29 +94,22 @@ void TVezImagePickerDropDown::SetImageIndex(int Value)
 
 void TVezImagePickerDropDown::SelectFirst()
 {
-    SelectByMove(lmFirst);
+    FPicker.SelectByMove(lmFirst);
 }
 
 void TVezImagePickerDropDown::SelectLast()
 {
-    SelectByMove(lmLast);
+    FPicker.SelectByMove(lmLast);
 }
 
 void TVezImagePickerDropDown::SelectNext()
 {
-    SelectByMove(lmNext);
+    FPicker.SelectByMove(lmNext);
 }
 
 void TVezImagePickerDropDown::SelectPrevious()
 {
-    SelectByMove(lmPrevious);
-}
-
-void TVezImagePickerDropDown::SelectByMove(TListMove Move)
-{
-    const int target = ListMoveTarget(Move, FItemIndex, FItems->Count());
-    if (target >= 0)
-        SetItemIndex(target);
+    FPicker.SelectByMove(lmPrevious);
 }
 
 void TVezImagePickerDropDown::AddImagesFromFolder(const std::string& FolderAndMask, bool SetImageCaption)
@@ -198,7 +185,7 @@ void TVezImagePickerDropDown::BeforeDropDown()
     TVezCustomDropDown::BeforeDropDown();
     if (!alive)
         return;
-    UpdateSelector();
+    FPicker.UpdateSelector();
     if (FItemSelector) {
         if (OnDrawItem)
             FItemSelector->OnDrawItem = [this](plat::TObject* Sender, plat::TCanvas& Canvas, const plat::TRect& R,
@@ -211,32 +198,18 @@ void TVezImagePickerDropDown::BeforeDropDown()
 
 void TVezImagePickerDropDown::UpdateDropDownSize()
 {
-    TDropDownForm* form = GetDropDownForm();
-    if (!FItemSelector || !form) {
-        TVezCustomDropDown::UpdateDropDownSize();
-        return;
-    }
-    FItemSelector->SetAlign(plat::alNone);
-    const plat::TPoint panel = FItemSelector->GetSelectorPanelSize();
-    if (GetDropDownWidth() < 1)
-        FItemSelector->SetWidth(panel.X);
-    if (GetDropDownHeight() < 1)
-        FItemSelector->SetHeight(panel.Y);
+    FPicker.SizePopupToSelector();
+}
+
+void TVezImagePickerDropDown::SizePopupAsDropDown()
+{
     TVezCustomDropDown::UpdateDropDownSize();
-    // The base sizes the popup by its content's size when that first came in; the selector's
-    // follows its items, so the popup takes the size just set.
-    const int borders = 2 * GetDropDownBorderWidth();
-    int bars = 0;
-    if (GetDropDownHeader().GetVisible())
-        bars += GetDropDownHeader().GetHeight();
-    if (GetDropDownFooter().GetVisible())
-        bars += GetDropDownFooter().GetHeight();
-    int width = GetDropDownWidth() > 0 ? form->GetWidth() : FItemSelector->GetWidth() + borders;
-    const int height = GetDropDownHeight() > 0 ? form->GetHeight() : FItemSelector->GetHeight() + borders + bars;
-    // A fixed height that cannot hold every row gets a scroll bar, and room for it beside the items.
-    if (panel.Y > height - borders - bars)
-        width += plat::GetSystemMetrics(plat::SM_CXVSCROLL);
-    form->SetBounds(form->GetLeft(), form->GetTop(), width, height);
+}
+
+void TVezImagePickerDropDown::LayOutHiddenPopup()
+{
+    UpdateDropDownSize();
+    LayoutDropDownControl();
 }
 
 void TVezImagePickerDropDown::DoShowDropDown()
@@ -280,99 +253,33 @@ void TVezImagePickerDropDown::WheelUp()
 
 // --- the selector ---
 
-void TVezImagePickerDropDown::UpdateSelector()
+void TVezImagePickerDropDown::FillPickerSelector(TVezCustomItemSelector& Selector)
 {
-    if (!FItemSelector)
-        return;
-    FItemSelector->OnItemSelect = nullptr;
-    FItemSelector->SetColumns(FColumns);
-    FItemSelector->SetImages(GetImages());
-    FItemSelector->SetItemLayout(FLayout);
-    FItemSelector->SetColor(GetDropDownColor());
-    FItemSelector->GetItemAppearance().Assign(*FItemAppearance);
-    FillSelectorItems();
-    FItemSelector->UpdateSelectorPanel();
-    FItemSelector->SetItemIndex(FItemIndex);
-    FItemSelector->OnItemSelect = [this](plat::TObject* Sender) { SelectorItemSelect(Sender); };
-    FItemSelector->SetShowHint(GetShowHint());
+    Selector.SetColumns(FColumns);
+    Selector.SetImages(GetImages());
+    Selector.SetItemLayout(FLayout);
+    Selector.SetColor(GetDropDownColor());
+    Selector.GetItemAppearance().Assign(*FItemAppearance);
+    RefillSelectorItems(Selector.GetItems(), FItems->Count(), [this](TSelectorItem& Item, int Index) {
+        const TImageItem& source = FItems->GetItem(Index);
+        Item.SetCaption(source.GetCaption());
+        if (source.GetImage().GetGraphic() || Item.GetImage().GetGraphic())
+            Item.SetImage(source.GetImage());
+        Item.SetImageIndex(source.GetImageIndex());
+        Item.SetHint(source.GetHint());
+    });
 }
 
-void TVezImagePickerDropDown::FillSelectorItems()
+void TVezImagePickerDropDown::PickerEntered()
 {
-    TSelectorItems& target = FItemSelector->GetItems();
-    // One layout for the whole fill, done by the caller, not one per item.
-    const auto onChange = std::exchange(target.OnChange, nullptr);
-    // The items are brought up to date where they stand rather than made anew: an item whose
-    // caption did not change keeps its measured size, so reopening a long list measures nothing.
-    while (target.Count() > FItems->Count())
-        target.Delete(target.Count() - 1);
-    for (int i = 0; i < FItems->Count(); ++i) {
-        const TImageItem& source = FItems->GetItem(i);
-        TSelectorItem& item = i < target.Count() ? target.GetItem(i) : target.Add();
-        item.SetCaption(source.GetCaption());
-        if (source.GetImage().GetGraphic() || item.GetImage().GetGraphic())
-            item.SetImage(source.GetImage());
-        item.SetImageIndex(source.GetImageIndex());
-        item.SetHint(source.GetHint());
-    }
-    target.OnChange = onChange;
-}
-
-void TVezImagePickerDropDown::SyncSelector()
-{
-    if (!FItemSelector)
-        return;
-    if (FItemSelector->GetItems().Count() != FItems->Count()) {
-        UpdateSelector();
-        return;
-    }
-    if (FItemSelector->GetItemIndex() == FItemIndex)
-        return;
-    // Quietly: the picker has this item already.
-    const plat::TNotifyEvent onItemSelect = std::exchange(FItemSelector->OnItemSelect, nullptr);
-    FItemSelector->SetItemIndex(FItemIndex);
-    FItemSelector->OnItemSelect = onItemSelect;
-}
-
-void TVezImagePickerDropDown::SelectorItemSelect(plat::TObject*)
-{
-    const plat::TControlRef<> alive(this);
-    SetItemIndex(FItemSelector->GetItemIndex());
-    if (alive && !FInternalCall)
-        DoHideDropDown(false);
+    if (OnSelect)
+        OnSelect(this);
 }
 
 void TVezImagePickerDropDown::SelectorDrawItem(plat::TObject*, plat::TCanvas& Canvas, const plat::TRect& R, int Index)
 {
     if (OnDrawItem)
         OnDrawItem(this, Canvas, R, Index);
-}
-
-void TVezImagePickerDropDown::InternalSelect(const std::function<void()>& Step)
-{
-    const bool was = std::exchange(FInternalCall, true);
-    Step();
-    FInternalCall = was;
-}
-
-void TVezImagePickerDropDown::SetSelectorTarget(int Target)
-{
-    if (Target < 0 || Target >= FItemSelector->GetItems().Count())
-        return;
-    InternalSelect([this, Target] {
-        FItemSelector->SetItemIndex(Target);
-        FItemSelector->ScrollItemInView(FItemSelector->GetItemIndex());
-    });
-}
-
-void TVezImagePickerDropDown::PageMove(int Direction)
-{
-    SyncSelector();
-    const int page = FItemSelector->GetVisibleItemCount();
-    if (page < 1)
-        return;
-    const int last = FItemSelector->GetItems().Count() - 1;
-    SetSelectorTarget(std::clamp(FItemSelector->GetItemIndex() + Direction * page, 0, last));
 }
 
 // --- messages and keys ---
@@ -392,77 +299,12 @@ void TVezImagePickerDropDown::WMKeyDown(plat::TMessage& Message)
 {
     const plat::TControlRef<> alive(this);
     const unsigned key = plat::TWMKey(Message).CharCode();
-    const bool open = GetDroppedDown() && FItemSelector;
-    bool hotTaken = false;
-    if (GetEnabled() && open && key == plat::VK_RETURN && FItemSelector->GetItemHot() >= 0) {
-        FItemSelector->SetItemIndex(FItemSelector->GetItemHot());
-        hotTaken = true;
-    }
+    const bool hotTaken = FPicker.TakeHotItem(key);
     if (!alive)
         return;
     TVezCustomDropDown::Dispatch(Message);
-    if (!alive || !GetEnabled() || KeyHeld(plat::VK_MENU))
-        return;
-    // The base may have opened or closed the popup.
-    const bool dropped = GetDroppedDown() && FItemSelector;
-    const int selected = FItemSelector ? FItemSelector->GetItemIndex() : -1;
-    switch (key) {
-    case plat::VK_RETURN:
-        if (!hotTaken && OnSelect)
-            OnSelect(this);
-        break;
-    case plat::VK_PRIOR:
-        if (FItemSelector)
-            PageMove(-1);
-        break;
-    case plat::VK_NEXT:
-        if (FItemSelector)
-            PageMove(1);
-        break;
-    case plat::VK_END:
-        if (dropped)
-            InternalSelect([this] { FItemSelector->SelectLast(); });
-        else
-            SelectLast();
-        break;
-    case plat::VK_HOME:
-        if (dropped)
-            InternalSelect([this] { FItemSelector->SelectFirst(); });
-        else
-            SelectFirst();
-        break;
-    case plat::VK_LEFT:
-        if (dropped && !GetEditorEnabled())
-            InternalSelect([this] { FItemSelector->SelectPrevious(); });
-        break;
-    case plat::VK_RIGHT:
-        if (dropped && !GetEditorEnabled())
-            InternalSelect([this] { FItemSelector->SelectNext(); });
-        break;
-    case plat::VK_UP:
-        if (!dropped)
-            SelectPrevious();
-        else if (selected < 0)
-            SetSelectorTarget(0);
-        else if (selected - FItemSelector->GetColumns() >= 0)
-            SetSelectorTarget(selected - FItemSelector->GetColumns());
-        break;
-    case plat::VK_DOWN:
-        if (!dropped)
-            SelectNext();
-        else
-            SetSelectorTarget(selected < 0 ? 0 : selected + FItemSelector->GetColumns());
-        break;
-    default:
-        // The base takes every key-down of an edit that cannot be typed into, so no character
-        // follows: the search reads what the key types from the key itself.
-        if (FItemSelector && !KeyHeld(plat::VK_CONTROL) &&
-            FSearch.Add(plat::CharOfKeyDown(key, KeyHeld(plat::VK_SHIFT), false))) {
-            SyncSelector();
-            InternalSelect([this] { FItemSelector->LookupItem(FSearch.Text()); });
-        }
-        break;
-    }
+    if (alive && GetEnabled() && !KeyHeld(plat::VK_MENU))
+        FPicker.ListKey(key, hotTaken);
 }
 
 // --- painting ---

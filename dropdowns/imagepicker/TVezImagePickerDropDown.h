@@ -1,13 +1,12 @@
 #pragma once
 
 #include "dropdowns/base/DropDownTypes.h"
-#include "dropdowns/base/ListMoves.h"
-#include "dropdowns/base/TTypeAheadSearch.h"
+#include "dropdowns/base/TItemSelectorPicker.h"
+#include "dropdowns/base/TItemSelectorPickerHost.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/base/TVezCustomItemSelector.h"
 #include "dropdowns/imagepicker/TImageItems.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,7 +33,7 @@ class TItemAppearance;
 // milliseconds. Painting and hot tracking draw only what shows or changes.
 //
 // Errors: none raised; a file that does not load gives an item without picture and caption.
-class TVezImagePickerDropDown : public TVezCustomDropDown {
+class TVezImagePickerDropDown : public TVezCustomDropDown, private TItemSelectorPickerHost {
 public:
     explicit TVezImagePickerDropDown(plat::TComponent* AOwner);
     ~TVezImagePickerDropDown() override;
@@ -99,26 +98,23 @@ protected:
     void PaintWindow(plat::TPaintContext& Context) override;
 
 private:
-    void SelectByMove(TListMove Move);
     void AddImageFile(const std::string& FileName, bool SetImageCaption);
-    void UpdateSelector();
-    void FillSelectorItems();
-    // Brings the selector's items and selection in line with the picker's, so that keys on the
-    // closed edit start from the item shown, also before the first opening.
-    void SyncSelector();
-    void SelectorItemSelect(plat::TObject* Sender);
     void SelectorDrawItem(plat::TObject* Sender, plat::TCanvas& Canvas, const plat::TRect& R, int Index);
     // EditRect in the canvas's coordinates.
     void DrawSelectedImage(plat::TCanvas& Canvas, const plat::TRect& EditRect);
     // The picker's keys around the base's key-down handling.
     void WMKeyDown(plat::TMessage& Message);
-    // Selects Target in the selector, scrolled into view, with the popup kept open; nothing
-    // outside the items.
-    void SetSelectorTarget(int Target);
-    void PageMove(int Direction);
-    // Runs Step on the selector as the picker's own move: the selection follows without the
-    // popup closing.
-    void InternalSelect(const std::function<void()>& Step);
+
+    // What FPicker asks of the picker.
+    TVezCustomDropDown& PickerDropDown() override { return *this; }
+    TVezCustomItemSelector* PickerSelector() const override { return FItemSelector; }
+    int PickerItemCount() const override { return FItems->Count(); }
+    int PickerItemIndex() const override { return FItemIndex; }
+    void SetPickerItemIndex(int Index) override { SetItemIndex(Index); }
+    void PickerEntered() override;
+    void FillPickerSelector(TVezCustomItemSelector& Selector) override;
+    void SizePopupAsDropDown() override;
+    void LayOutHiddenPopup() override;
 
     TVezCustomItemSelector* FItemSelector = nullptr;
     int FColumns = 1;
@@ -126,9 +122,8 @@ private:
     std::unique_ptr<TImageItems> FItems;
     int FItemIndex = -1;
     std::unique_ptr<TItemAppearance> FItemAppearance;
-    bool FInternalCall = false;
-    TTypeAheadSearch FSearch;
     int FOldItemIndex = -1;
+    TItemSelectorPicker FPicker{*this};
 };
 
 }  // namespace skelda::dropdowns

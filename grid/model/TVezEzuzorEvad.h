@@ -86,6 +86,7 @@ class ZIzoZudiZiru;
 class TGridButton;
 class TGridCalculatorDropDown;
 class TGridCheckBox;
+class TGridColorDropDown;
 class TGridCombo;
 class TGridDatePicker;
 class TGridDateTimePicker;
@@ -94,6 +95,7 @@ class TGridEditBtn;
 class TGridImageDropDown;
 class TGridMemoDropDown;
 class TGridSpin;
+class TGridTimepickerDropDown;
 class TGridTrackbarDropDown;
 class TGridUnitEditBtn;
 class TGridSort;
@@ -2392,7 +2394,11 @@ public:
     TGridTrackbarDropDown& TrackbarDropDown();
     TGridMemoDropDown& MemoDropDown();
     TGridCalculatorDropDown& CalculatorDropDown();
+    TGridTimepickerDropDown& TimePickerDropDown();
     TGridDetailPickerDropDown& DetailPickerDropDown();
+    // Made with the sixteen default colours; its picks while it edits a cell fire OnColorSelect on
+    // the current cell.
+    TGridColorDropDown& ColorPickerDropDown();
     // Its picks while it edits a cell fire OnImageSelect on the current cell.
     TGridImageDropDown& ImagePickerDropDown();
     // The ellipsis of an edit-with-button or button editor: OnEllipsClick (real column) may
@@ -2422,6 +2428,8 @@ public:
     TRowColClickEvent OnDatePickerCloseUp;
     // The image picker editor writes its image into an image-list or data-image cell (real column).
     TImageSelectedEvent OnImageSelected;
+    // The colour picker editor writes its text and colour into its cell (real column).
+    TColorSelectedEvent OnColorSelected;
 
 public:
     // ---- In-cell form controls (grid/editing/formcontrols, TVezEzuzorEvadFormControls.cpp) -------------

@@ -9,6 +9,7 @@
 #include "grid/editing/celleditors/TGridButton.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridCheckBox.h"
+#include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridCombo.h"
 #include "grid/editing/celleditors/TGridDatePicker.h"
 #include "grid/editing/celleditors/TGridDateTimePicker.h"
@@ -17,6 +18,7 @@
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridSpin.h"
+#include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
@@ -152,6 +154,11 @@ TGridCalculatorDropDown& TVezEzuzorEvad::CalculatorDropDown()
     return Editor;
 }
 
+TGridTimepickerDropDown& TVezEzuzorEvad::TimePickerDropDown()
+{
+    return DropDownEditorOf(FState->TimePickerDropDown, *this, FInteraction.get());
+}
+
 TGridDetailPickerDropDown& TVezEzuzorEvad::DetailPickerDropDown()
 {
     return DropDownEditorOf(FState->DetailPickerDropDown, *this, FInteraction.get());
@@ -167,6 +174,22 @@ TGridImageDropDown& TVezEzuzorEvad::ImagePickerDropDown()
             if (FState->Edit.EditMode)
                 ImageSelect(FState->ImagePickerDropDown->GetItemIndex());
         };
+    return Picker;
+}
+
+TGridColorDropDown& TVezEzuzorEvad::ColorPickerDropDown()
+{
+    const bool Made = FState->ColorPickerDropDown;
+    TGridColorDropDown& Picker = DropDownEditorOf(FState->ColorPickerDropDown, *this, FInteraction.get());
+    if (!Made) {
+        Picker.AddDefaultColors();
+        Picker.OnSelect = [this](plat::TObject*) {
+            // The picker putting back its colour as it closes behind a finished edit picks nothing.
+            if (FState->Edit.EditMode)
+                ColorSelect(FState->ColorPickerDropDown->GetSelectedColor(),
+                            FState->ColorPickerDropDown->SelectedColorText());
+        };
+    }
     return Picker;
 }
 
@@ -492,6 +515,11 @@ TGridCalculatorDropDown& TVezEzuzorEvad::TInteractionHost::CalculatorEditor()
     return FGrid.CalculatorDropDown();
 }
 
+TGridTimepickerDropDown& TVezEzuzorEvad::TInteractionHost::TimePickerEditor()
+{
+    return FGrid.TimePickerDropDown();
+}
+
 TGridDetailPickerDropDown& TVezEzuzorEvad::TInteractionHost::DetailEditor()
 {
     return FGrid.DetailPickerDropDown();
@@ -500,6 +528,11 @@ TGridDetailPickerDropDown& TVezEzuzorEvad::TInteractionHost::DetailEditor()
 TGridImageDropDown& TVezEzuzorEvad::TInteractionHost::ImageEditor()
 {
     return FGrid.ImagePickerDropDown();
+}
+
+TGridColorDropDown& TVezEzuzorEvad::TInteractionHost::ColorEditor()
+{
+    return FGrid.ColorPickerDropDown();
 }
 
 bool TVezEzuzorEvad::TInteractionHost::HasCellObject(int ARealCol, int ARow, TCellType Kind)
@@ -515,6 +548,16 @@ bool TVezEzuzorEvad::TInteractionHost::CellImageIndex(int ARealCol, int ARow, in
 plat::TImageList* TVezEzuzorEvad::TInteractionHost::GridImages()
 {
     return FGrid.GetGridImages();
+}
+
+plat::TColor TVezEzuzorEvad::TInteractionHost::CellColor(int ARealCol, int ARow)
+{
+    return FGrid.GetCellColor(ARealCol, ARow);
+}
+
+plat::TColor TVezEzuzorEvad::TInteractionHost::ShapeColor(int ARealCol, int ARow)
+{
+    return FGrid.GetShapeColor(ARealCol, ARow);
 }
 
 foundation::TZORStyle TVezEzuzorEvad::TInteractionHost::GridStyle() const
@@ -537,9 +580,25 @@ bool TVezEzuzorEvad::TInteractionHost::FireImageSelected(int ARealCol, int ARow,
     return !FGrid.OnImageSelected || FGrid.FireAlive([&] { FGrid.OnImageSelected(&FGrid, ARealCol, ARow, Index); });
 }
 
+bool TVezEzuzorEvad::TInteractionHost::FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text)
+{
+    return !FGrid.OnColorSelected ||
+           FGrid.FireAlive([&] { FGrid.OnColorSelected(&FGrid, ARealCol, ARow, Color, Text); });
+}
+
 bool TVezEzuzorEvad::TInteractionHost::WriteCellImageIndex(int ARealCol, int ARow, int Index)
 {
     return FGrid.FireAlive([&] { FGrid.SetImageIdx(ARealCol, ARow, Index); });
+}
+
+bool TVezEzuzorEvad::TInteractionHost::WriteCellColor(int ARealCol, int ARow, plat::TColor Color)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCellColor(ARealCol, ARow, Color); });
+}
+
+bool TVezEzuzorEvad::TInteractionHost::WriteShapeColor(int ARealCol, int ARow, plat::TColor Color)
+{
+    return FGrid.FireAlive([&] { FGrid.SetShapeColor(ARealCol, ARow, Color); });
 }
 
 }  // namespace skelda::grid

@@ -932,16 +932,23 @@ public:
     TGridTrackbarDropDown& TrackbarEditor() override;
     TGridMemoDropDown& MemoEditor() override;
     TGridCalculatorDropDown& CalculatorEditor() override;
+    TGridTimepickerDropDown& TimePickerEditor() override;
     TGridDetailPickerDropDown& DetailEditor() override;
     TGridImageDropDown& ImageEditor() override;
+    TGridColorDropDown& ColorEditor() override;
     bool HasCellObject(int ARealCol, int ARow, TCellType Kind) override;
     bool CellImageIndex(int ARealCol, int ARow, int& Index) override;
     plat::TImageList* GridImages() override;
+    plat::TColor CellColor(int ARealCol, int ARow) override;
+    plat::TColor ShapeColor(int ARealCol, int ARow) override;
     foundation::TZORStyle GridStyle() const override;
     bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) override;
     bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) override;
     bool FireImageSelected(int ARealCol, int ARow, int& Index) override;
+    bool FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text) override;
     bool WriteCellImageIndex(int ARealCol, int ARow, int Index) override;
+    bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) override;
+    bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) override;
 
     // ---- TRichEditHost (TVezEzuzorEvadRichText.cpp) -------------------------------------------------
     ZIzoZudiZiru& InplaceRichEditor() override;

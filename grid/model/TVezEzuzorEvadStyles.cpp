@@ -1,9 +1,11 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 
@@ -21,10 +23,14 @@ dropdowns::TVezCustomDropDown* MadeDropDown(const TVezEzuzorEvadState& State, TD
         return State.MemoDropDown;
     case TDropDownKind::Calculator:
         return State.CalculatorDropDown;
+    case TDropDownKind::Timepicker:
+        return State.TimePickerDropDown;
     case TDropDownKind::DetailPicker:
         return State.DetailPickerDropDown;
     case TDropDownKind::Image:
         return State.ImagePickerDropDown;
+    case TDropDownKind::Color:
+        return State.ColorPickerDropDown;
     default:
         return nullptr;
     }

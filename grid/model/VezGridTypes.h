@@ -91,6 +91,10 @@ using TRatingChangeEvent =
 using TColorSelectEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TColor Color,
                                              const std::string& Value)>;
 using TImageSelectEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int Index)>;
+// The colour picker editor is about to write Value as the cell's text and Color as the fill of its
+// shape or its background; the handler may change both.
+using TColorSelectedEvent =
+    std::function<void(plat::TObject* Sender, int ACol, int ARow, plat::TColor& Color, std::string& Value)>;
 // The image picker editor is about to write the image Index into its cell; the handler may change it.
 using TImageSelectedEvent = std::function<void(plat::TObject* Sender, int ACol, int ARow, int& Index)>;
 using TCanAddRowEvent = std::function<void(plat::TObject* Sender, bool& CanAdd)>;

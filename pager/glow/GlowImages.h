@@ -1,11 +1,6 @@
 #pragma once
 
-#include "foundation/GPTypes.h"
 #include "platform/core/Types.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace plat {
 class TBitmap;
@@ -14,7 +9,6 @@ class TImageList;
 }
 namespace skelda::foundation {
 class TGDIPPicture;
-class TGPBitmap;
 class TGPGraphics;
 }
 
@@ -38,12 +32,5 @@ void PaintImageListImage(foundation::TGPGraphics* Graphics, plat::TPoint Pos, co
 // that of its top-left pixel, KeyTopLeft) left out.
 void PaintBitmapKeyed(foundation::TGPGraphics& Graphics, plat::TPoint Pos, const plat::TBitmap& Bitmap,
                       bool KeyTopLeft = false);
-
-// The pixels of encoded image bytes (BMP, PNG, ...); nil when there are none, they do not decode
-// or there is no memory for them.
-std::unique_ptr<foundation::TGPBitmap> DecodeImageBytes(const std::vector<std::uint8_t>& Bytes);
-// Image scaled into Dest with the colour of its pixel (KeyX, KeyY), made opaque, left out.
-void DrawImageKeyed(foundation::TGPGraphics& Graphics, foundation::TGPBitmap& Image, const foundation::TGPRectF& Dest,
-                    int KeyX, int KeyY);
 
 }  // namespace skelda::pager

@@ -1,6 +1,7 @@
 #include "pager/glow/PagerGlowVariants.h"
 
 #include "foundation/ColorBlend.h"
+#include "foundation/GPImageDecoding.h"
 #include "foundation/TGDIPPicture.h"
 #include "foundation/TGPGraphics.h"
 #include "foundation/TGPGraphicsPath.h"

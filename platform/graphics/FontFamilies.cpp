@@ -34,6 +34,9 @@ constexpr std::array kSubstitutes{
     FamilySubstitute{"Courier", "Liberation Mono"},
     FamilySubstitute{"Lucida Console", "DejaVu Sans Mono"},
     FamilySubstitute{"Times New Roman", "Liberation Serif"},
+    FamilySubstitute{"Comic Sans MS", "Comic Neue"},
+    FamilySubstitute{"Century", "C059"},
+    FamilySubstitute{"Century Gothic", "URW Gothic"},
 };
 
 constexpr std::string_view kProportionalFallback = "DejaVu Sans";
@@ -42,6 +45,15 @@ constexpr std::string_view kFixedFallback = "Liberation Mono";
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Qt names a family that several foundries supply once per foundry, as "C059 [urw]" and
+// "C059 [UKWN]" (the Type 1 and OpenType files of one package); the plain name draws with one
+// of them.
+QString WithoutFoundry(const QString& family)
+{
+    const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+    return bracket > 0 && family.endsWith(u']') ? family.left(bracket) : family;
 }
 
 bool InstalledIgnoringCase(const QString& family)
@@ -56,7 +68,7 @@ bool InstalledIgnoringCase(const QString& family)
         return found->second;
     bool installed = false;
     for (const QString& name : QFontDatabase::families())
-        installed = installed || name.toCaseFolded() == key;
+        installed = installed || name.toCaseFolded() == key || WithoutFoundry(name).toCaseFolded() == key;
     known.emplace(key, installed);
     return installed;
 }

@@ -17,7 +17,8 @@ namespace skelda::grid {
 // The grid's keys are Tab, Enter and Escape, and with the popup closed Page Up, Page Down, Up and
 // Down too: those leave the cell (Up and Down to the row above or below). With the popup open
 // the navigation keys move in the popup, as they would in an open list. End, Alt+Up and Alt+Down
-// and every other key stay with the drop-down.
+// and every other key stay with the drop-down. A member may hand back a different set of keys
+// (IsGridKey) and validate on fewer of them (ValidatesKey).
 //
 // The value a member stands for in the cell is CellValue; ShowCellValue puts a cell's value
 // into the control. Both are the edit's text unless the member says otherwise (the memo's
@@ -76,6 +77,31 @@ protected:
     virtual bool BeforeEnter() { return true; }
     // Escape: the control shows the cell's value as it was.
     virtual void RestoreCellValue() { ShowCellValue(this->Host().CurrentCell()); }
+    // The keys that go back to the grid; Dropped: the popup is open.
+    virtual bool IsGridKey(unsigned Key, plat::TShiftState Shift, bool Dropped) const
+    {
+        switch (Key) {
+        case plat::VK_TAB:
+        case plat::VK_RETURN:
+        case plat::VK_ESCAPE:
+            return true;
+        case plat::VK_PRIOR:
+        case plat::VK_NEXT:
+            return !Dropped;
+        case plat::VK_UP:
+        case plat::VK_DOWN:
+            // Alt with either opens or closes the popup.
+            return !Dropped && !Shift.Contains(plat::ssAlt);
+        default:
+            return false;
+        }
+    }
+    // The grid keys among Enter, Up and Down that put the value into the cell and validate it
+    // before the edit ends.
+    virtual bool ValidatesKey(unsigned Key) const
+    {
+        return Key == plat::VK_RETURN || Key == plat::VK_UP || Key == plat::VK_DOWN;
+    }
 
     void DoExit() override { this->ExitToGrid(); }
     void Change() override
@@ -115,25 +141,6 @@ private:
             Message.Result = 1;
     }
 
-    static bool IsGridKey(unsigned Key, plat::TShiftState Shift, bool Dropped)
-    {
-        switch (Key) {
-        case plat::VK_TAB:
-        case plat::VK_RETURN:
-        case plat::VK_ESCAPE:
-            return true;
-        case plat::VK_PRIOR:
-        case plat::VK_NEXT:
-            return !Dropped;
-        case plat::VK_UP:
-        case plat::VK_DOWN:
-            // Alt with either opens or closes the popup.
-            return !Dropped && !Shift.Contains(plat::ssAlt);
-        default:
-            return false;
-        }
-    }
-
     // A key reaches the editor (from the popup too, which hands the edit the keys it does not
     // take): a grid key goes to the grid before the drop-down sees it, so that the drop-down does
     // not act on it first. True when the key was handled here.
@@ -161,7 +168,7 @@ private:
         }
         if (Key == plat::VK_RETURN && !BeforeEnter())
             return true;
-        if ((Key == plat::VK_RETURN || Key == plat::VK_UP || Key == plat::VK_DOWN) && !SettleValue(false))
+        if (ValidatesKey(Key) && !SettleValue(false))
             return true;
         if (Key == plat::VK_TAB && this->Host().WantTab()) {
             if (!SettleValue(true))

@@ -1,9 +1,11 @@
 #include "grid/editing/celleditors/TDropDownEditorRows.h"
 
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
@@ -20,7 +22,9 @@ bool TDropDownEditorRows::Serves(TEditorType Kind)
     case edTrackbarDropDown:
     case edMemoDropDown:
     case edCalculatorDropDown:
+    case edTimePickerDropDown:
     case edDetailDropDown:
+    case edColorPickerDropDown:
     case edImagePickerDropDown:
         return true;
     default:
@@ -38,8 +42,12 @@ bool TDropDownEditorRows::WithEditor(TEditorType Kind, TStep Step)
         return Step(FHost.MemoEditor());
     case edCalculatorDropDown:
         return Step(FHost.CalculatorEditor());
+    case edTimePickerDropDown:
+        return Step(FHost.TimePickerEditor());
     case edDetailDropDown:
         return Step(FHost.DetailEditor());
+    case edColorPickerDropDown:
+        return Step(FHost.ColorEditor());
     case edImagePickerDropDown:
         return Step(FHost.ImageEditor());
     default:
@@ -104,6 +112,14 @@ void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
     Picker.BindCell(Binding, ImageIndex);
 }
 
+void TDropDownEditorRows::FillColorPicker(int ACol, int ARow, const std::string& Text)
+{
+    const int RealCol = FHost.RealCol(ACol);
+    const plat::TColor Color = FHost.HasCellObject(RealCol, ARow, ctShape) ? FHost.ShapeColor(RealCol, ARow)
+                                                                          : FHost.CellColor(RealCol, ARow);
+    FHost.ColorEditor().BindCell(Color, Text);
+}
+
 bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
 {
     return WithEditor(Kind, [&](auto& Editor) {
@@ -122,11 +138,18 @@ bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
         // the grid.
         const plat::TControlRef<> Alive(&Editor);
         switch (Kind) {
+        case edTimePickerDropDown:
+            Editor.ShowCellValue(Text);
+            Editor.SetEditorEnabled(true);
+            break;
         case edDetailDropDown:
             // The item of an earlier cell must not stay selected under this cell's text.
             FHost.DetailEditor().SetItemIndex(-1);
             Editor.SetText(Text);
             Editor.SetEditorEnabled(true);
+            break;
+        case edColorPickerDropDown:
+            FillColorPicker(ACol, ARow, Text);
             break;
         case edImagePickerDropDown:
             FillImagePicker(ACol, ARow);
@@ -138,8 +161,9 @@ bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
         if (!Alive)
             return false;
         FOpenedValue = Editor.CellValue();
-        // The image picker shows its items in their own colours.
-        if (Kind != edImagePickerDropDown)
+        // The pickers keep their own colours: the image picker shows its items in them, and the
+        // colour picker's edit would hide the cell's colour under that same colour.
+        if (Kind != edImagePickerDropDown && Kind != edColorPickerDropDown)
             Editor.SetColor(Color);
         if (!Present(Editor))
             return false;
@@ -202,10 +226,38 @@ bool TDropDownEditorRows::CommitImage(int ARealCol, int ARow)
     return true;
 }
 
+bool TDropDownEditorRows::CommitColor(int ARealCol, int ARow)
+{
+    TGridColorDropDown& Picker = FHost.ColorEditor();
+    const plat::TControlRef<> Alive(&Picker);
+    if (FHost.EditMode()) {
+        plat::TColor Color = Picker.GetSelectedColor();
+        std::string Text = Picker.CellValue();
+        if (!FHost.FireColorSelected(ARealCol, ARow, Color, Text))
+            return false;
+        if (!Alive)
+            return true;
+        if (!Unchanged(Text) && !FHost.WriteEditText(ARealCol, ARow, Text))
+            return false;
+        if (Color != Picker.GetOpenedColor()) {
+            const bool Written = FHost.HasCellObject(ARealCol, ARow, ctShape)
+                                     ? FHost.WriteShapeColor(ARealCol, ARow, Color)
+                                     : FHost.WriteCellColor(ARealCol, ARow, Color);
+            if (!Written)
+                return false;
+        }
+    }
+    if (Alive)
+        Conceal(Picker);
+    return true;
+}
+
 bool TDropDownEditorRows::Commit(TEditorType Kind, int ARealCol, int ARow)
 {
     if (Kind == edImagePickerDropDown)
         return CommitImage(ARealCol, ARow);
+    if (Kind == edColorPickerDropDown)
+        return CommitColor(ARealCol, ARow);
     return WithEditor(Kind, [&](auto& Editor) {
         const plat::TControlRef<> Alive(&Editor);
         const std::string Value = Editor.CellValue();

@@ -12,17 +12,18 @@ class TVezCustomDropDown;
 namespace skelda::grid {
 
 // How the drop-down editors open over a cell and write their value back: the track bar, the
-// memo, the calculator, the detail list and the image picker. The grid's editor table gives each
-// kind these rows.
+// memo, the calculator, the time picker, the detail list, the colour picker and the image
+// picker. The grid's editor table gives each kind these rows.
 //
 // Opening dresses the editor in the grid's control look (header and footer bars copied, the
 // grid's style, the bars' buttons relayed to the grid's events), lets the owner set it up
 // (OnGetEditorProp), places it over the cell's whole block in the cell's colour and font, fills
 // it from the cell, focuses it, hands it the character that opened it and, with
 // MouseActions.DirectComboDrop, opens its popup. Committing writes the editor's value (the image
-// picker: its image, as the cell keeps it) and hides the editor with its popup. A value the user
-// left as the editor opened (or put back with Escape) writes nothing, so that Escape and a mere
-// visit always leave the cell as it was.
+// picker: its image, as the cell keeps it; the colour picker: its text, then its colour as the
+// fill of a shape cell or else the cell's background) and hides the editor with its popup. A
+// value the user left as the editor opened (or put back with Escape) writes nothing, so that
+// Escape and a mere visit always leave the cell as it was.
 //
 // Show takes a display column, Commit a real one; both answer whether the grid is still alive
 // (the owner's events may free it).
@@ -48,6 +49,12 @@ private:
     // that keeps an image, and selects the cell's image.
     void FillImagePicker(int ACol, int ARow);
     bool CommitImage(int ARealCol, int ARow);
+    // The colour picker opens on the fill colour of a shape cell, else on the cell's background
+    // colour.
+    void FillColorPicker(int ACol, int ARow, const std::string& Text);
+    // OnColorSelected has its say on the colour and its text; a colour other than the opening's
+    // goes where the picker found it.
+    bool CommitColor(int ARealCol, int ARow);
     // Edit mode ends, then the editor is disabled, hidden and its popup closed without taking
     // what it shows.
     void Conceal(dropdowns::TVezCustomDropDown& Editor);

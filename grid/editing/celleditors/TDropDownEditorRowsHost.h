@@ -17,14 +17,17 @@ class TWinControl;
 namespace skelda::grid {
 
 class TGridCalculatorDropDown;
+class TGridColorDropDown;
 class TGridDetailPickerDropDown;
 class TGridImageDropDown;
 class TGridMemoDropDown;
+class TGridTimepickerDropDown;
 class TGridTrackbarDropDown;
 
 // What opening a drop-down editor over a cell and writing its value back ask of the grid: the
 // drop-down editors it makes on first use, the cell's place, look, text and image, the owner's
-// set-up and picker events, the relays of the popup's bar buttons, and the cell writes. Columns
+// set-up and picker events, the relays of the popup's bar buttons, and the cell writes (text,
+// image, colours). Columns
 // are display columns unless a name says real.
 //
 // An operation answering bool fires an owner's event (or writes a cell, which may) and answers
@@ -37,6 +40,8 @@ public:
     virtual TGridCalculatorDropDown& CalculatorEditor() = 0;
     virtual TGridDetailPickerDropDown& DetailEditor() = 0;
     virtual TGridImageDropDown& ImageEditor() = 0;
+    virtual TGridTimepickerDropDown& TimePickerEditor() = 0;
+    virtual TGridColorDropDown& ColorEditor() = 0;
 
     // ---- The cell ---------------------------------------------------------------------------------
     // The rectangle an editor covers: the whole block of a merged cell.
@@ -52,6 +57,10 @@ public:
     // The image an image-list cell shows; false when it shows none.
     virtual bool CellImageIndex(int ARealCol, int ARow, int& Index) = 0;
     virtual plat::TImageList* GridImages() = 0;
+    // The cell's background colour (clNone when it has none) and the fill colour of its shape
+    // (ctShape).
+    virtual plat::TColor CellColor(int ARealCol, int ARow) = 0;
+    virtual plat::TColor ShapeColor(int ARealCol, int ARow) = 0;
 
     // ---- The edit under way -------------------------------------------------------------------------
     // The character typed on the cell that opened the editor (0: none).
@@ -70,12 +79,16 @@ public:
     virtual bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) = 0;
     // OnImageSelected, which may change Index.
     virtual bool FireImageSelected(int ARealCol, int ARow, int& Index) = 0;
+    // OnColorSelected, which may change the colour and the text the cell takes with it.
+    virtual bool FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text) = 0;
 
     // ---- Writing the value --------------------------------------------------------------------------
     // As an editor writes its value (SetDisplEditText).
     virtual bool WriteEditText(int ARealCol, int ARow, const std::string& Value) = 0;
     // The image an image-list cell shows.
     virtual bool WriteCellImageIndex(int ARealCol, int ARow, int Index) = 0;
+    virtual bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) = 0;
+    virtual bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) = 0;
 
 protected:
     ~TDropDownEditorRowsHost() = default;

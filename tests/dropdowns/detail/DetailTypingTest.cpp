@@ -1,4 +1,5 @@
 #include "platform/controls/core/VirtualKeys.h"
+#include "tests/dropdowns/base/TypeKeys.h"
 #include "tests/dropdowns/detail/DetailDropDownFixture.h"
 
 #include <gmock/gmock.h>
@@ -18,25 +19,7 @@ class DetailTypingTest : public DetailDropDownFixture {
 protected:
     DetailTypingTest() { SetCaptions({"Apple", "Apricot", "Banana", "Übung"}); }
 
-    // Types Keys into the edit; a backspace character presses Backspace, DEL presses Delete.
-    void Keys(const std::string& Keys)
-    {
-        std::string run;
-        const auto flush = [&] {
-            if (!run.empty())
-                Type(run);
-            run.clear();
-        };
-        for (char c : Keys) {
-            if (c == '\b' || c == '\x7f') {
-                flush();
-                Press(c == '\b' ? VK_BACK : VK_DELETE);
-            } else {
-                run += c;
-            }
-        }
-        flush();
-    }
+    void Keys(const std::string& Keys) { TypeKeys(ui.Simulator(), Keys); }
 };
 
 TEST_F(DetailTypingTest, TypedTextCompletesFromTheFirstCaptionItBegins)

@@ -356,6 +356,21 @@ TEST_F(ImagePickerTest, PageKeysMoveByTheItemsThatShowAndNotAtAllWithoutItemHeig
     EXPECT_EQ(picker->GetItemIndex(), before);
 }
 
+TEST_F(ImagePickerTest, PageKeysOnTheClosedEditMoveByAPageAlsoBeforeTheFirstOpening)
+{
+    AddItems(30);
+    picker->SetDropDownHeight(150);
+    picker->SetItemIndex(2);
+    Press(VK_NEXT);
+    const int page = picker->GetItemSelector()->GetVisibleItemCount();
+    ASSERT_GT(page, 1) << "the hidden popup is sized for it";
+    EXPECT_EQ(picker->GetItemIndex(), 2 + page);
+    Press(VK_PRIOR);
+    EXPECT_EQ(picker->GetItemIndex(), 2);
+    EXPECT_FALSE(picker->GetDroppedDown());
+    EXPECT_THAT(Events(), ElementsAre("change", "select", "change", "select", "change", "select"));
+}
+
 TEST_F(ImagePickerTest, ThePopupFitsTheItemsAndShowsTheSelectedOne)
 {
     AddItems(10);

@@ -14,9 +14,11 @@
 #include "dropdowns/detail/TDetailItem.h"
 #include "foundation/ColorTones.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
@@ -28,6 +30,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +40,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr TEditorType AllKinds[] = {edTrackbarDropDown, edMemoDropDown, edCalculatorDropDown, edDetailDropDown,
+constexpr TEditorType AllKinds[] = {edTrackbarDropDown, edMemoDropDown,        edCalculatorDropDown,
+                                    edTimePickerDropDown, edDetailDropDown,      edColorPickerDropDown,
                                     edImagePickerDropDown};
 
 dropdowns::TVezCustomDropDown& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
@@ -49,8 +53,12 @@ dropdowns::TVezCustomDropDown& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
         return Grid.MemoDropDown();
     case edCalculatorDropDown:
         return Grid.CalculatorDropDown();
+    case edTimePickerDropDown:
+        return Grid.TimePickerDropDown();
     case edDetailDropDown:
         return Grid.DetailPickerDropDown();
+    case edColorPickerDropDown:
+        return Grid.ColorPickerDropDown();
     default:
         return Grid.ImagePickerDropDown();
     }
@@ -93,11 +101,13 @@ public:
         grid->SetRow(3);
         ui.Pump();
     }
-    // The cell (2, 3) holds the kind's usual value: a position, two lines, a number, an item's
-    // caption, the second image of the grid's images.
+    // The cell (2, 3) holds the kind's usual value: a position, two lines, a number, a time, an
+    // item's caption, a red background under a text of its own, the second image of the grid's
+    // images.
     void Fill(TEditorType Kind)
     {
         grid->RemoveImageIdx(2, 3);
+        grid->SetCellColor(2, 3, plat::clRed);
         switch (Kind) {
         case edTrackbarDropDown:
             grid->SetCells(2, 3, "7");
@@ -108,8 +118,14 @@ public:
         case edCalculatorDropDown:
             grid->SetCells(2, 3, "7.00");
             break;
+        case edTimePickerDropDown:
+            grid->SetCells(2, 3, "12:30:00");
+            break;
         case edDetailDropDown:
             grid->SetCells(2, 3, "Apricot");
+            break;
+        case edColorPickerDropDown:
+            grid->SetCells(2, 3, "alarm");
             break;
         default:
             grid->SetCells(2, 3, "pictured");
@@ -178,6 +194,22 @@ TEST_F(VezGridDropDownEditorsTest, EachKindOpensOverItsCellFilledFromItInTheGrid
              EXPECT_EQ(Lines.GetStrings(1), "lines");
          }},
         {edCalculatorDropDown, [](VezGridDropDownEditorsTest& T) { EXPECT_EQ(T.grid->CalculatorDropDown().GetText(), "7.00"); }},
+        {edTimePickerDropDown,
+         [](VezGridDropDownEditorsTest& T) {
+             TGridTimepickerDropDown& Picker = T.grid->TimePickerDropDown();
+             EXPECT_EQ(Picker.GetText(), "12:30:00");
+             EXPECT_TRUE(Picker.GetEditorEnabled());
+             EXPECT_FALSE(Picker.GetFocusDraw());
+         }},
+        {edColorPickerDropDown,
+         [](VezGridDropDownEditorsTest& T) {
+             TGridColorDropDown& Picker = T.grid->ColorPickerDropDown();
+             EXPECT_EQ(Picker.Colors().Count(), 16);
+             EXPECT_EQ(Picker.GetSelectedColor(), plat::clRed);
+             EXPECT_EQ(Picker.SelectedColorText(), "Red");
+             // The picker shows the colour, not the cell's background.
+             EXPECT_NE(Picker.GetColor(), plat::clRed);
+         }},
         {edDetailDropDown,
          [](VezGridDropDownEditorsTest& T) {
              EXPECT_EQ(T.grid->DetailPickerDropDown().GetItemIndex(), 1);
@@ -334,6 +366,7 @@ TEST_F(VezGridDropDownEditorsTest, WithThePopupClosedTheGridsKeysLeaveTheCellUnt
             EXPECT_EQ(grid->Focused(), !C.After.EditorOpen);
             EXPECT_EQ(grid->GetCells(2, 3), Before);
             EXPECT_EQ(CellImage(), ImageBefore);
+            EXPECT_EQ(grid->GetCellColor(2, 3), plat::clRed);
             Close(Kind);
         }
 }
@@ -355,7 +388,9 @@ TEST_F(VezGridDropDownEditorsTest, WithThePopupOpenItsNavigationKeysStayInItAndT
         {edTrackbarDropDown, Next, Closed, Closed, Popup, Popup, Popup},
         {edMemoDropDown, Popup, Popup, Closed, Popup, Popup, Popup},
         {edCalculatorDropDown, EditOnly, EditOnly, Closed, Popup, Popup, Popup},
+        {edTimePickerDropDown, Next, Closed, Closed, Popup, Popup, Popup},
         {edDetailDropDown, Next, Closed, Closed, Popup, Popup, Popup},
+        {edColorPickerDropDown, Next, Closed, Closed, Popup, Popup, Popup},
         {edImagePickerDropDown, Next, Closed, Closed, Popup, Popup, Popup},
     };
     grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
@@ -399,6 +434,7 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
         std::function<void(VezGridDropDownEditorsTest&)> Change;
         std::string Written;
         int WrittenImage;
+        plat::TColor WrittenColor = plat::clRed;
     };
     const auto PopupDown = [](VezGridDropDownEditorsTest& T) {
         T.Key(plat::VK_DOWN, {plat::ssAlt});
@@ -408,7 +444,10 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
         {edTrackbarDropDown, PopupDown, "8", -1},
         {edMemoDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("solo"); }, "solo\r\n", -1},
         {edCalculatorDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("2+3"); }, "5.00", -1},
+        {edTimePickerDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("094500"); }, "09:45:00", -1},
         {edDetailDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("Ban"); }, "Banana", -1},
+        // Lime follows Red in the default colours.
+        {edColorPickerDropDown, PopupDown, "Lime", -1, plat::clLime},
         {edImagePickerDropDown, PopupDown, "pictured", 2},
     };
     for (const Case& C : Cases)
@@ -423,6 +462,7 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
             EXPECT_FALSE(EditorOf(*grid, C.Kind).GetVisible());
             EXPECT_EQ(grid->GetCells(2, 3), Cancel ? Before : C.Written);
             EXPECT_EQ(CellImage(), Cancel || C.WrittenImage < 0 ? ImageBefore : C.WrittenImage);
+            EXPECT_EQ(grid->GetCellColor(2, 3), Cancel ? plat::clRed : C.WrittenColor);
             Close(C.Kind);
         }
 }
@@ -535,15 +575,20 @@ TEST_F(VezGridDropDownEditorsTest, ThePopupsBarButtonsReachTheGridsEventsWithThe
 TEST_F(VezGridDropDownEditorsTest, TheGridsStyleAndTonesReachTheDropDownEditorsItMade)
 {
     grid->SetComponentStyle(foundation::tsOffice2007Silver);
-    TGridMemoDropDown& Memo = grid->MemoDropDown();
-    EXPECT_EQ(Memo.GetComponentStyle(), foundation::tsOffice2007Silver);
+    const dropdowns::TVezCustomDropDown* Made[] = {&grid->MemoDropDown(), &grid->TimePickerDropDown(),
+                                                   &grid->ColorPickerDropDown()};
+    for (const dropdowns::TVezCustomDropDown* Editor : Made) {
+        EXPECT_EQ(Editor->GetComponentStyle(), foundation::tsOffice2007Silver);
+    }
     grid->SetComponentStyle(foundation::tsOffice2007Obsidian);
-    EXPECT_EQ(Memo.GetComponentStyle(), foundation::tsOffice2007Obsidian);
+    for (const dropdowns::TVezCustomDropDown* Editor : Made) {
+        EXPECT_EQ(Editor->GetComponentStyle(), foundation::tsOffice2007Obsidian);
+    }
 
     const foundation::TColorTones Tones = foundation::MakeMetroTones(true, plat::clGreen, plat::clBlack);
     grid->SetColorTones(Tones);
-    // The memo and the detail list were made before the tones; the others take them as they are
-    // made.
+    // The memo, the time and colour pickers and the detail list were made before the tones; the
+    // others take them as they are made.
     for (TEditorType Kind : AllKinds) {
         SCOPED_TRACE(static_cast<int>(Kind));
         EXPECT_EQ(EditorOf(*grid, Kind).GetBorderColor(), Tones.Background.BorderColor);
@@ -572,6 +617,163 @@ TEST_F(VezGridDropDownEditorsTest, ARefusedDetailValueLeavesTheEditorOpenOnTheSe
     EXPECT_TRUE(grid->DetailPickerDropDown().GetVisible());
     EXPECT_EQ(grid->DetailPickerDropDown().GetText(), "Apple");
     EXPECT_EQ(grid->GetRow(), 3);
+}
+
+// ---- The colour cells ----------------------------------------------------------------------------
+
+std::string Hex(plat::TColor Color)
+{
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "%06X", static_cast<unsigned>(Color));
+    return Text;
+}
+
+// A pick names the current cell by its display column; the write goes to the real column, the
+// colour to the shape's fill of a shape cell, else to the cell's background, after the owner had
+// its say on colour and text.
+TEST_F(VezGridDropDownEditorsTest, ThePickedColourAndItsTextGoWhereTheCellKeepsItsColourAfterTheOwnersSay)
+{
+    struct Case {
+        const char* Name;
+        bool Shape;
+        bool OwnerChanges;
+        std::string Text;
+        plat::TColor CellColor;
+        plat::TColor ShapeColor;
+    };
+    const Case Cases[] = {
+        {"plain cell", false, false, "Lime", plat::clLime, plat::clNone},
+        {"shape cell", true, false, "Lime", plat::clYellow, plat::clLime},
+        {"changed by the owner", false, true, "sea", plat::clBlue, plat::clNone},
+    };
+    grid->SetColWidths(1, 0);
+    grid->HideColumn(1);
+    grid->OnColorSelect = [this](plat::TObject*, int C, int R, plat::TColor Color, const std::string& Value) {
+        Log.push_back("OnColorSelect " + Cell(C, R) + " " + Hex(Color) + " " + Value);
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Log.clear();
+        grid->OnColorSelected = [this, &C](plat::TObject*, int Col, int Row, plat::TColor& Color, std::string& Value) {
+            Log.push_back("OnColorSelected " + Cell(Col, Row) + " " + Hex(Color) + " " + Value);
+            if (C.OwnerChanges) {
+                Color = plat::clBlue;
+                Value = "sea";
+            }
+        };
+        grid->RemoveShape(3, 3);
+        grid->SetCells(3, 3, "alarm");
+        if (C.Shape) {
+            grid->SetCellColor(3, 3, plat::clYellow);
+            grid->AddShape(3, 3, csCircle, plat::clRed, plat::clBlack, haCenter, vaCenter);
+        } else {
+            grid->SetCellColor(3, 3, plat::clRed);
+        }
+        Open(edColorPickerDropDown);
+        ASSERT_EQ(grid->ColorPickerDropDown().GetSelectedColor(), plat::clRed);
+        Key(plat::VK_DOWN, {plat::ssAlt});
+        Key(plat::VK_DOWN);
+        Key(plat::VK_RETURN);
+        // The move in the popup is a pick, and Enter picks again what it closes on.
+        EXPECT_THAT(Log, ElementsAre("OnColorSelect 2,3 00FF00 Lime", "OnColorSelect 2,3 00FF00 Lime",
+                                     "OnColorSelected 3,3 00FF00 Lime"));
+        EXPECT_EQ(grid->GetCells(3, 3), C.Text);
+        EXPECT_EQ(grid->GetCellColor(3, 3), C.CellColor);
+        if (C.Shape) {
+            EXPECT_EQ(grid->GetShapeColor(3, 3), C.ShapeColor);
+        }
+        Close(edColorPickerDropDown);
+    }
+}
+
+// The wheel changes a closed picker's colour, Down an open one's; Escape then, with the popup
+// closed as with it open, puts the cell's colour back and tells of no pick of its own.
+TEST_F(VezGridDropDownEditorsTest, EscapeLeavesAColourCellAsItWasWithThePopupOpenOrClosed)
+{
+    grid->OnColorSelect = [this](plat::TObject*, int C, int R, plat::TColor Color, const std::string& Value) {
+        Log.push_back("OnColorSelect " + Cell(C, R) + " " + Hex(Color) + " " + Value);
+    };
+    grid->OnColorSelected = [this](plat::TObject*, int C, int R, plat::TColor& Color, std::string& Value) {
+        Log.push_back("OnColorSelected " + Cell(C, R) + " " + Hex(Color) + " " + Value);
+    };
+    TGridColorDropDown& Picker = grid->ColorPickerDropDown();
+    for (const bool PopupOpen : {false, true}) {
+        SCOPED_TRACE(PopupOpen ? "open" : "closed");
+        Log.clear();
+        Fill(edColorPickerDropDown);
+        Open(edColorPickerDropDown);
+        // The list is filled as the popup first opens.
+        Key(plat::VK_DOWN, {plat::ssAlt});
+        if (PopupOpen) {
+            Key(plat::VK_DOWN);
+        } else {
+            Key(plat::VK_UP, {plat::ssAlt});
+            ui.Simulator().Wheel(Picker, {5, 5}, -120);
+            ui.Pump();
+        }
+        EXPECT_EQ(Picker.GetSelectedColor(), plat::clLime);
+        EXPECT_EQ(Picker.GetDroppedDown(), PopupOpen);
+        EXPECT_TRUE(OpenAt(edColorPickerDropDown, 2, 3));
+        Key(plat::VK_ESCAPE);
+        EXPECT_THAT(Log, ElementsAre("OnColorSelect 2,3 00FF00 Lime", "OnColorSelected 2,3 0000FF alarm"));
+        EXPECT_EQ(grid->GetCells(2, 3), "alarm");
+        EXPECT_EQ(grid->GetCellColor(2, 3), plat::clRed);
+        Close(edColorPickerDropDown);
+    }
+}
+
+// Enter on an open picker takes the entry the wheel made hot, as the picker alone would.
+TEST_F(VezGridDropDownEditorsTest, EnterOnAnOpenColourPickerTakesItsHotEntry)
+{
+    Fill(edColorPickerDropDown);
+    Open(edColorPickerDropDown);
+    Key(plat::VK_DOWN, {plat::ssAlt});
+    TGridColorDropDown& Picker = grid->ColorPickerDropDown();
+    ASSERT_TRUE(Picker.GetDroppedDown());
+    ui.Simulator().Wheel(*Picker.GetDropDownForm(), {10, 10}, -120);
+    ui.Pump();
+    const int Hot = Picker.GetItemSelector()->GetItemHot();
+    ASSERT_GE(Hot, 0);
+    const plat::TColor HotColor = Picker.Colors().GetItem(Hot).GetColor();
+    ASSERT_NE(HotColor, plat::clRed);
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(grid->GetCellColor(2, 3), HotColor);
+    EXPECT_EQ(grid->GetCells(2, 3), Picker.Colors().GetItem(Hot).GetCaption());
+}
+
+// ---- The time cells -------------------------------------------------------------------------------
+
+// The edit's mask reshapes what it shows; a text the user left stands for the cell's as it was.
+// A cell holding no valid time opens without an error, which only typing such a time raises.
+TEST_F(VezGridDropDownEditorsTest, ATimeCellOpensOnWhatItHoldsAndAVisitLeavesIt)
+{
+    for (const char* Text : {"25:00:00", "", "7:5", "garbage"}) {
+        SCOPED_TRACE(Text);
+        grid->SetCells(2, 3, Text);
+        Open(edTimePickerDropDown);
+        ASSERT_TRUE(OpenAt(edTimePickerDropDown, 2, 3));
+        Key(plat::VK_RETURN);
+        EXPECT_EQ(grid->GetCells(2, 3), Text);
+        Close(edTimePickerDropDown);
+    }
+    EXPECT_TRUE(ui.ErrorBoxes().empty());
+
+    // A time cleared of its digits empties the cell rather than leaving the mask's separators.
+    grid->SetCells(2, 3, "12:30:00");
+    Open(edTimePickerDropDown);
+    Key(plat::VK_DELETE);
+    EXPECT_EQ(grid->TimePickerDropDown().GetText(), "  :  :  ");
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(grid->GetCells(2, 3), "");
+    Close(edTimePickerDropDown);
+
+    grid->SetCells(2, 3, "12:30:00");
+    Open(edTimePickerDropDown);
+    Type("250000");
+    EXPECT_THAT(ui.ErrorBoxes(), ElementsAre("Invalid argument to time encode: 25:0:0.0."));
+    EXPECT_TRUE(OpenAt(edTimePickerDropDown, 2, 3));
+    Key(plat::VK_ESCAPE);
+    EXPECT_EQ(grid->GetCells(2, 3), "12:30:00");
 }
 
 }  // namespace

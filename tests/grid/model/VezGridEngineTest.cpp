@@ -96,7 +96,7 @@ TEST_F(VezGridEngineTest, TheCellDecidesWhetherTheTextEditorShowsASpecialEditorO
          false},
         {"a clickable cell object", [](TEngineGrid& G) { G.AddCheckBox(2, 3, false, false); }, false, false},
         {"a special kind with an editor", [](TEngineGrid& G) { G.SetDefaultEditor(edSpinEdit); }, false, true},
-        {"a special kind without one", [](TEngineGrid& G) { G.SetDefaultEditor(edTimePickerDropDown); }, false, false},
+        {"a special kind without one", [](TEngineGrid& G) { G.SetDefaultEditor(edVezGridDropDown); }, false, false},
         {"the link's kind", [](TEngineGrid& G) { G.SetDefaultEditor(edCustom); }, false, true},
         {"a data check box", [](TEngineGrid& G) { G.SetDefaultEditor(edDataCheckBox); }, false, true},
     };

@@ -1,7 +1,7 @@
 // How the drop-down editors open over a cell and write their value back, on a fake grid: a value
 // left as it opened writes nothing and a changed one goes in as the kind writes it, the image
-// picker's image goes to the cell as the cell keeps it, after the owner's say, and a grid freed
-// by the owner's set-up or choice stops the row.
+// picker's image and the colour picker's colour go to the cell as the cell keeps them, after the
+// owner's say, and a grid freed by the owner's set-up or choice stops the row.
 
 #include "grid/editing/celleditors/TDropDownEditorRows.h"
 #include "platform/controls/forms/TApplication.h"
@@ -70,6 +70,9 @@ TEST_F(DropDownEditorRowsTest, AValueLeftAsItOpenedWritesNothingAndAChangedOneGo
         {edCalculatorDropDown, "7.00", Untouched, ""},
         {edCalculatorDropDown, "7.00", [](FakeDropDownRowsGrid& G) { G.Calculator->SetValue(3); },
          "write text 2,3 3.00"},
+        {edTimePickerDropDown, "12:30:00", Untouched, ""},
+        {edTimePickerDropDown, "12:30:00", [](FakeDropDownRowsGrid& G) { G.TimePicker->SetText("07:05:00"); },
+         "write text 2,3 07:05:00"},
         {edDetailDropDown, "Plum", Untouched, ""},
         {edDetailDropDown, "Plum", [](FakeDropDownRowsGrid& G) { G.Detail->SetText("Pear"); }, "write text 2,3 Pear"},
     };
@@ -122,6 +125,91 @@ TEST_F(DropDownEditorRowsTest, ThePickedImageGoesToTheCellAsTheCellKeepsItAfterT
         Picker.SetImageIndex(2);
         EXPECT_TRUE(rows.Commit(edImagePickerDropDown, 2, 3));
         EXPECT_EQ(grid.Log, C.Log);
+    }
+}
+
+TEST_F(DropDownEditorRowsTest, TheTimePickerOpensOnTheCellsTextWithItsEditorEnabled)
+{
+    Open(edTimePickerDropDown, "08:15:00");
+    EXPECT_EQ(grid.TimePicker->GetText(), "08:15:00");
+    EXPECT_TRUE(grid.TimePicker->GetEditorEnabled());
+    EXPECT_EQ(grid.TimePicker->GetColor(), plat::clYellow);
+}
+
+TEST_F(DropDownEditorRowsTest, TheColourGoesToTheShapesFillOrTheCellsBackgroundAfterTheOwnersSay)
+{
+    struct Case {
+        const char* Name;
+        bool Shape;
+        plat::TColor Opened;  // the colour the cell keeps; clNone: none
+        plat::TColor Picked;  // clNone: left as it opened
+        std::function<void(plat::TColor&, std::string&)> Owner;
+        std::vector<std::string> Log;
+    };
+    const auto Agrees = [](plat::TColor&, std::string&) {};
+    const Case Cases[] = {
+        {"plain cell left as it was", false, plat::clRed, plat::clNone, Agrees, {"OnColorSelected 2,3 0000FF kept"}},
+        // No colour record is made for a cell that had none.
+        {"cell without a colour", false, plat::clNone, plat::clNone, Agrees, {"OnColorSelected 2,3 1FFFFFFF kept"}},
+        {"plain cell",
+         false,
+         plat::clRed,
+         plat::clLime,
+         Agrees,
+         {"OnColorSelected 2,3 00FF00 Lime", "write text 2,3 Lime", "write colour 2,3 00FF00"}},
+        {"shape cell",
+         true,
+         plat::clRed,
+         plat::clLime,
+         Agrees,
+         {"OnColorSelected 2,3 00FF00 Lime", "write text 2,3 Lime", "write shape 2,3 00FF00"}},
+        {"changed by the owner",
+         false,
+         plat::clRed,
+         plat::clLime,
+         [](plat::TColor& Color, std::string& Text) {
+             Color = plat::clBlue;
+             Text = "sea";
+         },
+         {"OnColorSelected 2,3 00FF00 Lime", "write text 2,3 sea", "write colour 2,3 FF0000"}},
+        // The owner may take the pick back to what the cell holds: nothing is written.
+        {"taken back by the owner",
+         true,
+         plat::clRed,
+         plat::clLime,
+         [](plat::TColor& Color, std::string& Text) {
+             Color = plat::clRed;
+             Text = "kept";
+         },
+         {"OnColorSelected 2,3 00FF00 Lime"}},
+    };
+    grid.ColorEditor().AddDefaultColors();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        grid.Objects.clear();
+        grid.CellColors.clear();
+        grid.ShapeColors.clear();
+        if (C.Shape) {
+            grid.Objects = {{2, 3, ctShape}};
+            grid.ShapeColors[{2, 3}] = C.Opened;
+            grid.CellColors[{2, 3}] = plat::clYellow;
+        } else if (C.Opened != plat::clNone) {
+            grid.CellColors[{2, 3}] = C.Opened;
+        }
+        grid.ColorSelected = [&C](plat::TColor& Color, std::string& Text) {
+            C.Owner(Color, Text);
+            return true;
+        };
+        Open(edColorPickerDropDown, "kept");
+        TGridColorDropDown& Picker = *grid.Color;
+        EXPECT_EQ(Picker.GetSelectedColor(), C.Opened);
+        // The picker shows the colour in its own colours, not in the cell's.
+        EXPECT_NE(Picker.GetColor(), plat::clYellow);
+        if (C.Picked != plat::clNone)
+            Picker.SetSelectedColor(C.Picked);
+        EXPECT_TRUE(rows.Commit(edColorPickerDropDown, 2, 3));
+        EXPECT_EQ(grid.Log, C.Log);
+        EXPECT_FALSE(Picker.GetVisible());
     }
 }
 

@@ -7,12 +7,15 @@
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
+#include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
+#include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -31,16 +34,22 @@ public:
     // Cells holding an object of a kind, and the images of image-list cells.
     std::set<std::tuple<int, int, TCellType>> Objects;
     std::map<std::pair<int, int>, int> CellImages;
+    // The cells' background colours and the fill colours of their shapes; clNone where none is set.
+    std::map<std::pair<int, int>, plat::TColor> CellColors;
+    std::map<std::pair<int, int>, plat::TColor> ShapeColors;
     // The owner's OnGetEditorProp and OnImageSelected; answering false frees the grid.
     std::function<bool()> EditorProp = [] { return true; };
     std::function<bool(int&)> ImageSelected = [](int&) { return true; };
+    std::function<bool(plat::TColor&, std::string&)> ColorSelected = [](plat::TColor&, std::string&) { return true; };
     plat::TWinControl* EditCtrl = nullptr;
 
     TGridTrackbarDropDown& TrackbarEditor() override { return *Make(Trackbar); }
     TGridMemoDropDown& MemoEditor() override { return *Make(Memo); }
     TGridCalculatorDropDown& CalculatorEditor() override { return *Make(Calculator); }
+    TGridTimepickerDropDown& TimePickerEditor() override { return *Make(TimePicker); }
     TGridDetailPickerDropDown& DetailEditor() override { return *Make(Detail); }
     TGridImageDropDown& ImageEditor() override { return *Make(Image); }
+    TGridColorDropDown& ColorEditor() override { return *Make(Color); }
 
     plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
     plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
@@ -63,6 +72,8 @@ public:
         return true;
     }
     plat::TImageList* GridImages() override { return Images; }
+    plat::TColor CellColor(int ARealCol, int ARow) override { return ColorAt(CellColors, ARealCol, ARow); }
+    plat::TColor ShapeColor(int ARealCol, int ARow) override { return ColorAt(ShapeColors, ARealCol, ARow); }
 
     char32_t StartEditChar() const override { return 0; }
     void SetEditCtrl(plat::TWinControl* Value) override { EditCtrl = Value; }
@@ -85,6 +96,11 @@ public:
         Log.push_back("OnImageSelected " + Cell(ARealCol, ARow) + " " + std::to_string(Index));
         return ImageSelected(Index);
     }
+    bool FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text) override
+    {
+        Log.push_back("OnColorSelected " + Cell(ARealCol, ARow) + " " + Hex(Color) + " " + Text);
+        return ColorSelected(Color, Text);
+    }
 
     bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
     {
@@ -98,15 +114,40 @@ public:
         CellImages[{ARealCol, ARow}] = Index;
         return true;
     }
+    bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) override
+    {
+        Log.push_back("write colour " + Cell(ARealCol, ARow) + " " + Hex(Color));
+        CellColors[{ARealCol, ARow}] = Color;
+        return true;
+    }
+    bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) override
+    {
+        Log.push_back("write shape " + Cell(ARealCol, ARow) + " " + Hex(Color));
+        ShapeColors[{ARealCol, ARow}] = Color;
+        return true;
+    }
 
     TGridTrackbarDropDown* Trackbar = nullptr;
     TGridMemoDropDown* Memo = nullptr;
     TGridCalculatorDropDown* Calculator = nullptr;
+    TGridTimepickerDropDown* TimePicker = nullptr;
     TGridDetailPickerDropDown* Detail = nullptr;
     TGridImageDropDown* Image = nullptr;
+    TGridColorDropDown* Color = nullptr;
 
 private:
     static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
+    static std::string Hex(plat::TColor Color)
+    {
+        char Text[16];
+        std::snprintf(Text, sizeof Text, "%06X", static_cast<unsigned>(Color));
+        return Text;
+    }
+    static plat::TColor ColorAt(const std::map<std::pair<int, int>, plat::TColor>& Colors, int ACol, int ARow)
+    {
+        const auto It = Colors.find({ACol, ARow});
+        return It == Colors.end() ? plat::clNone : It->second;
+    }
 
     template <typename T>
     T* Make(T*& Slot)

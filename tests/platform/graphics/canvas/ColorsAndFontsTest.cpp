@@ -62,6 +62,9 @@ TEST(FontFamilies, NamedFamiliesMapToInstalledFaces)
         {"Small Fonts", fpDefault, "DejaVu Sans Condensed"},
         {"Courier New", fpDefault, "Liberation Mono"},
         {"Times New Roman", fpDefault, "Liberation Serif"},
+        {"Comic Sans MS", fpDefault, "Comic Neue"},
+        {"Century", fpDefault, "C059"},
+        {"century gothic", fpDefault, "URW Gothic"},
         {"DejaVu Sans Mono", fpDefault, "DejaVu Sans Mono"},
         {"No Such Face", fpDefault, "DejaVu Sans"},
         {"No Such Face", fpFixed, "Liberation Mono"},
@@ -71,8 +74,11 @@ TEST(FontFamilies, NamedFamiliesMapToInstalledFaces)
         const std::string face = ResolveFontFamily(c.family, c.pitch);
         EXPECT_EQ(face, c.face) << c.family;
         EXPECT_TRUE(IsFontFamilyInstalled(face)) << face << " is drawn but not installed";
-        // Qt must really pick that face, not a look-alike of its own choosing.
-        EXPECT_EQ(QFontInfo(QFont(QString::fromStdString(face))).family().toStdString(), face);
+        // Qt must really pick that face, not a look-alike of its own choosing; a family that
+        // several foundries supply comes back with the foundry's name appended.
+        const QString picked = QFontInfo(QFont(QString::fromStdString(face))).family();
+        EXPECT_TRUE(picked == QString::fromStdString(face) || picked.startsWith(QString::fromStdString(face + " [")))
+            << picked.toStdString() << " drawn for " << face;
     }
 }
 
@@ -83,6 +89,8 @@ TEST(FontFamilies, ReportsSubstitutedFamiliesAsMissing)
     EXPECT_FALSE(IsFontFamilyInstalled(""));
     EXPECT_TRUE(IsFontFamilyInstalled("DejaVu Sans"));
     EXPECT_TRUE(IsFontFamilyInstalled("liberation sans"));
+    // Qt's name of one foundry's copy, as the screen's font list offers it, is installed too.
+    EXPECT_TRUE(IsFontFamilyInstalled("C059 [urw]"));
 }
 
 TEST(FontFamilies, TheProgramMayNameEveryInstalledAndEverySubstitutedFamilyOnce)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/TCollection.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Colors.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace skelda::dropdowns {
+
+// One entry of a colour picker's list: a colour and its mini-HTML caption. The Caption and
+// Color setters tell the collection (OnChange) when the value changes; Hint does not.
+class TColorItem : public plat::TCollectionItem {
+public:
+    ~TColorItem() override;
+
+    std::string ClassName() const override { return "TColorItem"; }
+
+    // From another TColorItem: caption and colour through the setters, then Enabled and Hint.
+    // Other sources go the generic way.
+    void Assign(const plat::TPersistent& Source) override;
+
+    const std::string& GetCaption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    plat::TColor GetColor() const { return FColor; }
+    void SetColor(plat::TColor Value);
+    bool GetEnabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; }
+    const std::string& GetHint() const { return FHint; }
+    void SetHint(const std::string& Value) { FHint = Value; }
+    // Kept for the item's users; the picker never reads it.
+    const plat::TRect& GetRect() const { return FRect; }
+    void SetRect(const plat::TRect& Value) { FRect = Value; }
+
+private:
+    std::string FCaption;
+    plat::TColor FColor = plat::clNone;
+    bool FEnabled = true;
+    plat::TRect FRect{};
+    std::string FHint;
+};
+
+// The colours of a picker. Besides OnChange it tells of every entry that goes (Delete, Clear,
+// Assign), with the number of entries left, so that a selection past the end is dropped at once.
+class TColorItems : public plat::TCollectionOf<TColorItem> {
+public:
+    explicit TColorItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
+    ~TColorItems() override;
+
+    std::string ClassName() const override { return "TColorItems"; }
+    plat::TPersistent* GetOwner() const { return FOwner; }
+
+    // Runs while the entry is being destroyed: the handler must not touch the list.
+    std::function<void(int CountLeft)> OnItemRemoved;
+
+protected:
+    std::unique_ptr<plat::TCollectionItem> NewItem() const override;
+
+private:
+    friend class TColorItem;
+
+    void ItemRemoved();
+
+    plat::TPersistent* FOwner;
+    // Entries alive: while the list replaces or clears its entries, Count() does not yet tell.
+    mutable int FLive = 0;
+};
+
+}  // namespace skelda::dropdowns
