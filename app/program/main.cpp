@@ -3,6 +3,7 @@
 
 #include "app/ProgramStartup.h"
 #include "app/TMUFForm.h"
+#include "dropdowns/griddropdown/TGridVezGridDropDown.h"
 #include "editcontrols/support/SupportUnits.h"
 #include "foundation/FoundationUnits.h"
 #include "platform/controls/forms/TApplication.h"
@@ -18,10 +19,13 @@ int main(int argc, char** argv)
     // reverse order once every control is gone.
     skelda::foundation::StartUpFoundationUnits();
     skelda::editcontrols::StartUpSupportUnits();
+    // The grids' lookup cells open the grid drop-down, which stands above the grid.
+    skelda::dropdowns::griddropdown::TGridVezGridDropDown::RegisterGridEditor();
     const std::string folder = skelda::app::ProgramFolder();
     skelda::app::StartProgram(folder, [&] { plat::Application->CreateForm<skelda::app::TMUFForm>(folder); });
     plat::Application->Run();
     plat::Application->DestroyComponents();
+    skelda::dropdowns::griddropdown::TGridVezGridDropDown::UnregisterGridEditor();
     skelda::editcontrols::ShutDownSupportUnits();
     skelda::foundation::ShutDownFoundationUnits();
     return 0;

@@ -5,6 +5,7 @@
 #include "dropdowns/multicolumn/MultiColumnTypes.h"
 #include "dropdowns/multicolumn/TDropDownColumns.h"
 #include "dropdowns/multicolumn/TDropDownItems.h"
+#include "dropdowns/multicolumn/TLookupCompletion.h"
 #include "platform/controls/core/TControl.h"
 
 #include <memory>
@@ -163,8 +164,6 @@ private:
     friend class TVezColGrid;
 
     void UpdateLookupItems();
-    // The index of the lookup line that equals Text but for case; -1 when none does.
-    int LookupIndexIgnoringCase(const std::string& Text) const;
     // The typed part up to the caret completed from the first lookup line it begins.
     void Complete();
     // A character typed into the open list: the item the search found, or -1.
@@ -198,11 +197,8 @@ private:
     plat::TColor FSelectionTextColor = 0;
 
     plat::TControlRef<TVezColGrid> FVezColGrid;
-    // Line i is item i's lookup line as the item writes it, in code points, and in upper case
-    // letter by letter, so that positions in the two agree.
-    std::vector<std::string> FLookupItems;
-    std::vector<std::u32string> FLookupChars;
-    std::vector<std::u32string> FLookupUpper;
+    // Line i is item i's lookup line as the item writes it.
+    TLookupCompletion FCompletion;
     // The popup's search text.
     std::u32string FLookupEntry;
     TTypedCompletion FTyping;

@@ -2,6 +2,8 @@
 // of characters typed into the open list.
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 
+#include "dropdowns/multicolumn/LookupEditing.h"
+#include "dropdowns/multicolumn/TLookupCompletion.h"
 #include "dropdowns/multicolumn/TVezColGrid.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/MessageDelivery.h"
@@ -10,7 +12,6 @@
 #include "platform/controls/standard/TCustomEdit.h"
 #include "platform/core/Utf8.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace skelda::dropdowns::multicolumn {
@@ -25,14 +26,6 @@ bool KeyHeld(unsigned VirtualKey)
     return plat::GetKeyState(VirtualKey) < 0;
 }
 
-// Upper case letter by letter, so that a position in the text is the same position in its
-// upper-case form: a sharp s stays one letter.
-std::u32string UpperLetters(std::u32string_view Text)
-{
-    std::u32string upper = plat::Utf8ToCodePoints(plat::Utf8UpperCase(plat::CodePointsToUtf8(Text)));
-    return upper.size() == Text.size() ? upper : std::u32string(Text);
-}
-
 std::u32string CaseKey(std::u32string_view Text, bool MatchCase)
 {
     return MatchCase ? std::u32string(Text) : UpperLetters(Text);
@@ -44,25 +37,7 @@ void TVezMultiColumnDropDown::UpdateLookupItems()
 {
     if (FLookupColumn < 0 || FItems->Count() == 0)
         return;
-    const auto count = static_cast<std::size_t>(FItems->Count());
-    FLookupItems.clear();
-    FLookupChars.clear();
-    FLookupUpper.clear();
-    FLookupItems.reserve(count);
-    FLookupChars.reserve(count);
-    FLookupUpper.reserve(count);
-    for (int i = 0; i < FItems->Count(); ++i) {
-        FLookupItems.push_back(FItems->GetItem(i).Line(FLookupColumn));
-        FLookupChars.push_back(plat::Utf8ToCodePoints(FLookupItems.back()));
-        FLookupUpper.push_back(UpperLetters(FLookupChars.back()));
-    }
-}
-
-int TVezMultiColumnDropDown::LookupIndexIgnoringCase(const std::string& Text) const
-{
-    const std::u32string key = UpperLetters(plat::Utf8ToCodePoints(Text));
-    const auto found = std::find(FLookupUpper.begin(), FLookupUpper.end(), key);
-    return found == FLookupUpper.end() ? -1 : static_cast<int>(found - FLookupUpper.begin());
+    FCompletion.AssignColumn(*FItems, FLookupColumn);
 }
 
 // --- completion in the edit ---
@@ -79,17 +54,12 @@ void TVezMultiColumnDropDown::Change()
 void TVezMultiColumnDropDown::Complete()
 {
     // Without a lookup column or items the edit is a plain one, whatever lines EndUpdate kept.
-    if (FLookupItems.empty() || FLookupColumn < 0 || FItems->Count() == 0)
+    if (FCompletion.Empty() || FLookupColumn < 0 || FItems->Count() == 0)
         return;
     const auto completed = FTyping.Complete(*this, [this](const std::u32string& Typed) {
-        const std::u32string key = CaseKey(Typed, FMatchCase);
-        const std::vector<std::u32string>& lines = FMatchCase ? FLookupChars : FLookupUpper;
         std::optional<TTypedCompletion::TMatch> match;
-        for (std::size_t i = 0; i < lines.size() && !match; ++i) {
-            if (lines[i].starts_with(key))
-                match = TTypedCompletion::TMatch{static_cast<int>(i),
-                                                 FLookupChars[i].substr(key.size(), MaxCompletionLength)};
-        }
+        if (const auto found = FCompletion.Complete(Typed, FMatchCase, MaxCompletionLength))
+            match = TTypedCompletion::TMatch{found->Index, found->Tail};
         return match;
     });
     if (!completed)
@@ -111,9 +81,9 @@ void TVezMultiColumnDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
     const plat::TControlRef<> alive(this);
     if (key == plat::VK_RETURN) {
         // A text that names an item but for case becomes the item's line.
-        const int index = LookupIndexIgnoringCase(GetText());
+        const int index = FCompletion.IndexIgnoringCase(GetText());
         if (index >= 0) {
-            SetText(FLookupItems[static_cast<std::size_t>(index)]);
+            SetText(FCompletion.Line(index));
             if (!alive)
                 return;
             SetItemIndex(index);
@@ -128,7 +98,7 @@ void TVezMultiColumnDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
     TVezCustomDropDown::KeyDown(Key, Shift);
     if (!alive || Key != plat::VK_ESCAPE)
         return;
-    SetItemIndex(LookupIndexIgnoringCase(GetText()));
+    SetItemIndex(FCompletion.IndexIgnoringCase(GetText()));
 }
 
 void TVezMultiColumnDropDown::KeyUp(unsigned& Key, plat::TShiftState Shift)
@@ -142,11 +112,7 @@ void TVezMultiColumnDropDown::KeyUp(unsigned& Key, plat::TShiftState Shift)
     SetItemIndex(FItemIdx);
     if (!alive)
         return;
-    SetIsModified(true);
-    const int prefixLength = plat::Utf8Length(GetPrefix());
-    const int length = plat::Utf8Length(GetText());
-    Perform(plat::EM_SETSEL, static_cast<plat::WPARAM>(prefixLength + std::min(FItemSel, length)),
-            static_cast<plat::LPARAM>(prefixLength + length));
+    SelectCompletedTail(*this, FItemSel);
     FItemChange = false;
 }
 
@@ -257,20 +223,7 @@ int TVezMultiColumnDropDown::LookupKey(char32_t Ch)
     if (Ch != U'\b' && Ch != U'\t')
         FLookupEntry += Ch;
     if (Ch == U'\b') {
-        if (GetSelLength() == 0) {
-            if (!FLookupEntry.empty())
-                FLookupEntry.pop_back();
-            SetText(plat::CodePointsToUtf8(FLookupEntry));
-        } else {
-            const int prefixLength = plat::Utf8Length(GetPrefix());
-            std::u32string text = plat::Utf8ToCodePoints(GetText());
-            const auto start =
-                static_cast<std::size_t>(std::clamp(GetSelStart() - prefixLength, 0, static_cast<int>(text.size())));
-            text.erase(start, static_cast<std::size_t>(GetSelLength()));
-            SetText(plat::CodePointsToUtf8(text));
-        }
-        if (alive)
-            SetSelStart(plat::Utf8Length(GetPrefix()) + plat::Utf8Length(GetText()));
+        EraseBackward(*this, FLookupEntry);
         return -1;
     }
     std::string line;
@@ -280,10 +233,7 @@ int TVezMultiColumnDropDown::LookupKey(char32_t Ch)
         SetText(line);
         if (!alive)
             return -1;
-        const int prefixLength = plat::Utf8Length(GetPrefix());
-        const int entryLength = static_cast<int>(FLookupEntry.size());
-        SetSelStart(prefixLength + entryLength);
-        SetSelLength(std::max(0, plat::Utf8Length(line) - entryLength));
+        SelectBeyondEntry(*this, line, static_cast<int>(FLookupEntry.size()));
         return index;
     }
     const std::u32string single(1, Ch);

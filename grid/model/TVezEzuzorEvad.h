@@ -92,12 +92,14 @@ class TGridDatePicker;
 class TGridDateTimePicker;
 class TGridDetailPickerDropDown;
 class TGridEditBtn;
+class TGridGridDropDown;
 class TGridImageDropDown;
 class TGridMemoDropDown;
 class TGridSpin;
 class TGridTimepickerDropDown;
 class TGridTrackbarDropDown;
 class TGridUnitEditBtn;
+class TVezGridDropDownEditor;
 class TGridSort;
 struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
@@ -2401,6 +2403,10 @@ public:
     TGridColorDropDown& ColorPickerDropDown();
     // Its picks while it edits a cell fire OnImageSelect on the current cell.
     TGridImageDropDown& ImagePickerDropDown();
+    TGridGridDropDown& GridDropDown();
+    // Made through the registered creator (TVezGridDropDownEditor.h); nullptr when none is
+    // registered.
+    TVezGridDropDownEditor* VezGridDropDown();
     // The ellipsis of an edit-with-button or button editor: OnEllipsClick (real column) may
     // change the text; the answer is the text the editor shows.
     virtual std::string EllipsisClick(int ACol, int ARow, const std::string& Text);

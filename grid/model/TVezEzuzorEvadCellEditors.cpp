@@ -15,12 +15,14 @@
 #include "grid/editing/celleditors/TGridDateTimePicker.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
 #include "grid/editing/celleditors/TGridEditBtn.h"
+#include "grid/editing/celleditors/TGridGridDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridSpin.h"
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
+#include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
@@ -36,7 +38,23 @@ namespace skelda::grid {
 namespace {
 
 // A special editor as the grid keeps it: owned and parented by the grid, hidden and disabled
-// until a cell opens it, reaching the grid through its host.
+// until a cell opens it.
+void Adopt(plat::TWinControl& Editor, TVezEzuzorEvad& Grid)
+{
+    Editor.SetVisible(false);
+    Editor.SetEnabled(false);
+    Editor.SetParent(&Grid);
+}
+
+// A drop-down editor takes the grid's style and colour tones as it is made; the styles reach it
+// again when they change, and its row gives it the grid's style each time it opens.
+void StyleAsGrid(dropdowns::TVezCustomDropDown& Editor, const TVezEzuzorEvad& Grid)
+{
+    Editor.SetComponentStyle(Grid.GetComponentStyle());
+    Editor.SetColorTones(Grid.GetColorTones());
+}
+
+// Made on first use, reaching the grid through its host.
 template <typename T>
 T& EditorOf(T*& Slot, TVezEzuzorEvad& Grid, TCellEditorHost* Host)
 {
@@ -45,25 +63,19 @@ T& EditorOf(T*& Slot, TVezEzuzorEvad& Grid, TCellEditorHost* Host)
             Slot = dropdowns::CreateDropDown<T>(&Grid);
         else
             Slot = new T(&Grid);
-        Slot->SetVisible(false);
-        Slot->SetEnabled(false);
-        Slot->SetParent(&Grid);
+        Adopt(*Slot, Grid);
         Slot->SetHost(Host);
     }
     return *Slot;
 }
 
-// A drop-down editor takes the grid's style and colour tones as it is made; the styles reach it
-// again when they change, and its row gives it the grid's style each time it opens.
 template <typename T>
 T& DropDownEditorOf(T*& Slot, TVezEzuzorEvad& Grid, TCellEditorHost* Host)
 {
     const bool Made = Slot;
     T& Editor = EditorOf(Slot, Grid, Host);
-    if (!Made) {
-        Editor.SetComponentStyle(Grid.GetComponentStyle());
-        Editor.SetColorTones(Grid.GetColorTones());
-    }
+    if (!Made)
+        StyleAsGrid(Editor, Grid);
     return Editor;
 }
 
@@ -193,6 +205,25 @@ TGridColorDropDown& TVezEzuzorEvad::ColorPickerDropDown()
     return Picker;
 }
 
+TGridGridDropDown& TVezEzuzorEvad::GridDropDown()
+{
+    return DropDownEditorOf(FState->GridDropDown, *this, FInteraction.get());
+}
+
+TVezGridDropDownEditor* TVezEzuzorEvad::VezGridDropDown()
+{
+    if (!FState->VezGridDropDown) {
+        TVezGridDropDownEditor* Made = MakeVezGridDropDownEditor(this);
+        if (!Made)
+            return nullptr;
+        Adopt(Made->Control(), *this);
+        Made->BindHost(FInteraction.get());
+        StyleAsGrid(Made->Control(), *this);
+        FState->VezGridDropDown = Made;
+    }
+    return FState->VezGridDropDown;
+}
+
 // ---- Their rows in the editor table -------------------------------------------------------------
 
 TCellEditorRows& TVezEzuzorEvad::CellEditorRows()
@@ -224,6 +255,9 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
     }
     for (int K = edNormal; K <= edFloatUnitEditBtn; ++K) {
         const auto Kind = static_cast<TEditorType>(K);
+        // Without a creator the grid drop-down has no row, and its cells open nothing.
+        if (Kind == edVezGridDropDown && !HasVezGridDropDownCreator())
+            continue;
         if (TDropDownEditorRows::Serves(Kind))
             Table.Register(
                 Kind, {[this, Kind](int ACol, int ARow) { return DropDownEditorRows().Show(Kind, ACol, ARow); },
@@ -533,6 +567,16 @@ TGridImageDropDown& TVezEzuzorEvad::TInteractionHost::ImageEditor()
 TGridColorDropDown& TVezEzuzorEvad::TInteractionHost::ColorEditor()
 {
     return FGrid.ColorPickerDropDown();
+}
+
+TGridGridDropDown& TVezEzuzorEvad::TInteractionHost::GridDropDownEditor()
+{
+    return FGrid.GridDropDown();
+}
+
+TVezGridDropDownEditor* TVezEzuzorEvad::TInteractionHost::VezGridDropDownEditor()
+{
+    return FGrid.VezGridDropDown();
 }
 
 bool TVezEzuzorEvad::TInteractionHost::HasCellObject(int ARealCol, int ARow, TCellType Kind)

@@ -935,6 +935,8 @@ public:
     TGridTimepickerDropDown& TimePickerEditor() override;
     TGridDetailPickerDropDown& DetailEditor() override;
     TGridImageDropDown& ImageEditor() override;
+    TGridGridDropDown& GridDropDownEditor() override;
+    TVezGridDropDownEditor* VezGridDropDownEditor() override;
     TGridColorDropDown& ColorEditor() override;
     bool HasCellObject(int ARealCol, int ARow, TCellType Kind) override;
     bool CellImageIndex(int ARealCol, int ARow, int& Index) override;

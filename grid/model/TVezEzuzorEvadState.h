@@ -41,6 +41,7 @@ class TDropDownEditorRows;
 class TGridCalculatorDropDown;
 class TGridColorDropDown;
 class TGridDetailPickerDropDown;
+class TGridGridDropDown;
 class TGridImageDropDown;
 class TGridMemoDropDown;
 class TGridTimepickerDropDown;
@@ -58,6 +59,7 @@ class TGridSpin;
 class TGridTransCombo;
 class TGridTransEdit;
 class TGridUnitEditBtn;
+class TVezGridDropDownEditor;
 class THTMLHintWindow;
 class THeaderDragButton;
 
@@ -183,6 +185,8 @@ struct TVezEzuzorEvadState {
     TGridDetailPickerDropDown* DetailPickerDropDown = nullptr;
     TGridColorDropDown* ColorPickerDropDown = nullptr;
     TGridImageDropDown* ImagePickerDropDown = nullptr;
+    TGridGridDropDown* GridDropDown = nullptr;
+    TVezGridDropDownEditor* VezGridDropDown = nullptr;
     std::unique_ptr<TDropDownEditorRows> DropDownEditorRows;
     ZIzoZudiZiru* InplaceRichEdit = nullptr;
     ZIzoZudiZiru* RichEdit = nullptr;

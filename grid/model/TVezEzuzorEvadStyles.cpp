@@ -3,10 +3,12 @@
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridGridDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 
 namespace skelda::grid {
@@ -31,6 +33,10 @@ dropdowns::TVezCustomDropDown* MadeDropDown(const TVezEzuzorEvadState& State, TD
         return State.ImagePickerDropDown;
     case TDropDownKind::Color:
         return State.ColorPickerDropDown;
+    case TDropDownKind::Grid:
+        return State.GridDropDown;
+    case TDropDownKind::VezGrid:
+        return State.VezGridDropDown ? &State.VezGridDropDown->Control() : nullptr;
     default:
         return nullptr;
     }

@@ -12,7 +12,8 @@ namespace skelda::grid {
 // What the grid's drop-down editors share over their drop-down kind: the grid's keys handed
 // back to it before the drop-down acts on them, Enter, Up and Down (and a claimed Tab) after
 // validation, Escape putting the cell's value back, the owner's OnKeyPress before the
-// drop-down's own, and the caret under the mouse when a click opened the editor.
+// drop-down's own, the caret under the mouse when a click opened the editor, and the wheel kept
+// from the grid beneath.
 //
 // The grid's keys are Tab, Enter and Escape, and with the popup closed Page Up, Page Down, Up and
 // Down too: those leave the cell (Up and Down to the row above or below). With the popup open
@@ -68,6 +69,13 @@ public:
     }
 
 protected:
+    // Over a cell the wheel is the editor's alone: passed on, it would scroll the grid or move
+    // its current cell, closing the editor and writing its value behind the user's back.
+    bool DoMouseWheel(plat::TShiftState Shift, int WheelDelta, plat::TPoint MousePos) override
+    {
+        const bool Handled = TKind::DoMouseWheel(Shift, WheelDelta, MousePos);
+        return this->GetHost() ? true : Handled;
+    }
     // Besides Tab (when the grid wants it) the member claims Enter and Escape from the dialog
     // manager.
     virtual bool ClaimsEnterAndEscape() const { return false; }

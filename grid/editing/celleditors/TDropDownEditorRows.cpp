@@ -3,10 +3,12 @@
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridGridDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/text/NumberTexts.h"
@@ -15,6 +17,21 @@
 
 
 namespace skelda::grid {
+
+namespace {
+
+// The control of an editor: the drop-down itself, or the one behind the grid drop-down's link.
+dropdowns::TVezCustomDropDown& ControlOf(dropdowns::TVezCustomDropDown& Editor)
+{
+    return Editor;
+}
+
+dropdowns::TVezCustomDropDown& ControlOf(TVezGridDropDownEditor& Editor)
+{
+    return Editor.Control();
+}
+
+}  // namespace
 
 bool TDropDownEditorRows::Serves(TEditorType Kind)
 {
@@ -26,6 +43,8 @@ bool TDropDownEditorRows::Serves(TEditorType Kind)
     case edDetailDropDown:
     case edColorPickerDropDown:
     case edImagePickerDropDown:
+    case edGridDropDown:
+    case edVezGridDropDown:
         return true;
     default:
         return false;
@@ -50,6 +69,12 @@ bool TDropDownEditorRows::WithEditor(TEditorType Kind, TStep Step)
         return Step(FHost.ColorEditor());
     case edImagePickerDropDown:
         return Step(FHost.ImageEditor());
+    case edGridDropDown:
+        return Step(FHost.GridDropDownEditor());
+    case edVezGridDropDown:
+        if (TVezGridDropDownEditor* Editor = FHost.VezGridDropDownEditor())
+            return Step(*Editor);
+        return true;
     default:
         return true;
     }
@@ -120,33 +145,60 @@ void TDropDownEditorRows::FillColorPicker(int ACol, int ARow, const std::string&
     FHost.ColorEditor().BindCell(Color, Text);
 }
 
+void TDropDownEditorRows::FillMultiColumn(const std::string& Text)
+{
+    TGridGridDropDown& List = FHost.GridDropDownEditor();
+    List.SetEditorEnabled(true);
+    List.BeginUpdate();
+    List.EndUpdate();
+    // An empty cell opens on the first item; a text no item has chooses none.
+    List.SetItemIndex(Text.empty() ? 0 : List.GetItemIndex(Text));
+    List.ShowCellValue(Text);
+}
+
+void TDropDownEditorRows::FillGridDropDown(TVezGridDropDownEditor& Editor, const std::string& Text)
+{
+    Editor.Control().SetEditorEnabled(true);
+    Editor.SetFixedRowAlways(true);
+    Editor.BeginUpdate();
+    Editor.EndUpdate();
+    Editor.ShowCellValue(Text);
+}
+
 bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
 {
     return WithEditor(Kind, [&](auto& Editor) {
+        dropdowns::TVezCustomDropDown& Control = ControlOf(Editor);
         const int RealCol = FHost.RealCol(ACol);
-        Dress(Editor);
+        Dress(Control);
         if (!FHost.FireEditorProp(RealCol, ARow))
             return false;
         const plat::TRect R = FHost.EditorRect(ACol, ARow);
-        const plat::TColor Color = FHost.EditorLook(ACol, ARow, Editor.Font());
-        Editor.SetBounds(R.Left, R.Top, 0, 0);
-        Editor.SetEnabled(true);
-        Editor.SetBorderStyle(plat::bsNone);
-        Editor.SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+        const plat::TColor Color = FHost.EditorLook(ACol, ARow, Control.Font());
+        Control.SetBounds(R.Left, R.Top, 0, 0);
+        Control.SetEnabled(true);
+        Control.SetBorderStyle(plat::bsNone);
+        Control.SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
         const std::string Text = FHost.EditText(ACol, ARow);
         // Filling runs the control's own events, which an owner may have set and which may free
         // the grid.
-        const plat::TControlRef<> Alive(&Editor);
+        const plat::TControlRef<> Alive(&Control);
         switch (Kind) {
         case edTimePickerDropDown:
             Editor.ShowCellValue(Text);
-            Editor.SetEditorEnabled(true);
+            Control.SetEditorEnabled(true);
             break;
         case edDetailDropDown:
             // The item of an earlier cell must not stay selected under this cell's text.
             FHost.DetailEditor().SetItemIndex(-1);
-            Editor.SetText(Text);
-            Editor.SetEditorEnabled(true);
+            Control.SetText(Text);
+            Control.SetEditorEnabled(true);
+            break;
+        case edGridDropDown:
+            FillMultiColumn(Text);
+            break;
+        case edVezGridDropDown:
+            FillGridDropDown(*FHost.VezGridDropDownEditor(), Text);
             break;
         case edColorPickerDropDown:
             FillColorPicker(ACol, ARow, Text);
@@ -164,8 +216,8 @@ bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
         // The pickers keep their own colours: the image picker shows its items in them, and the
         // colour picker's edit would hide the cell's colour under that same colour.
         if (Kind != edImagePickerDropDown && Kind != edColorPickerDropDown)
-            Editor.SetColor(Color);
-        if (!Present(Editor))
+            Control.SetColor(Color);
+        if (!Present(Control))
             return false;
         if (Kind == edDetailDropDown) {
             TGridDetailPickerDropDown& Detail = FHost.DetailEditor();
@@ -174,7 +226,7 @@ bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
                 Detail.SetItemIndex(Item);
         }
         if (Alive && FHost.MouseActions().GetDirectComboDrop())
-            Editor.ShowDropDown();
+            Control.ShowDropDown();
         return static_cast<bool>(Alive);
     });
 }
@@ -259,12 +311,13 @@ bool TDropDownEditorRows::Commit(TEditorType Kind, int ARealCol, int ARow)
     if (Kind == edColorPickerDropDown)
         return CommitColor(ARealCol, ARow);
     return WithEditor(Kind, [&](auto& Editor) {
-        const plat::TControlRef<> Alive(&Editor);
+        dropdowns::TVezCustomDropDown& Control = ControlOf(Editor);
+        const plat::TControlRef<> Alive(&Control);
         const std::string Value = Editor.CellValue();
         if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(ARealCol, ARow, Value))
             return false;
         if (Alive)
-            Conceal(Editor);
+            Conceal(Control);
         return true;
     });
 }

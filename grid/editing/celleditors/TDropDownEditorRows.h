@@ -11,9 +11,12 @@ class TVezCustomDropDown;
 
 namespace skelda::grid {
 
+class TVezGridDropDownEditor;
+
 // How the drop-down editors open over a cell and write their value back: the track bar, the
-// memo, the calculator, the time picker, the detail list, the colour picker and the image
-// picker. The grid's editor table gives each kind these rows.
+// memo, the calculator, the time picker, the detail list, the multi-column list, the colour
+// picker, the image picker and the grid drop-down (made through its registered creator; without
+// one it opens nothing). The grid's editor table gives each kind these rows.
 //
 // Opening dresses the editor in the grid's control look (header and footer bars copied, the
 // grid's style, the bars' buttons relayed to the grid's events), lets the owner set it up
@@ -52,6 +55,12 @@ private:
     // The colour picker opens on the fill colour of a shape cell, else on the cell's background
     // colour.
     void FillColorPicker(int ACol, int ARow, const std::string& Text);
+    // The multi-column list opens on the item whose lookup line is the cell's text (the first
+    // item for an empty cell) and shows that text.
+    void FillMultiColumn(const std::string& Text);
+    // The grid drop-down keeps its popup's header row, takes its lookup lines afresh and shows the
+    // cell's text.
+    void FillGridDropDown(TVezGridDropDownEditor& Editor, const std::string& Text);
     // OnColorSelected has its say on the colour and its text; a colour other than the opening's
     // goes where the picker found it.
     bool CommitColor(int ARealCol, int ARow);

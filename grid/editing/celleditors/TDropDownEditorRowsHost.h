@@ -19,10 +19,12 @@ namespace skelda::grid {
 class TGridCalculatorDropDown;
 class TGridColorDropDown;
 class TGridDetailPickerDropDown;
+class TGridGridDropDown;
 class TGridImageDropDown;
 class TGridMemoDropDown;
 class TGridTimepickerDropDown;
 class TGridTrackbarDropDown;
+class TVezGridDropDownEditor;
 
 // What opening a drop-down editor over a cell and writing its value back ask of the grid: the
 // drop-down editors it makes on first use, the cell's place, look, text and image, the owner's
@@ -42,6 +44,9 @@ public:
     virtual TGridImageDropDown& ImageEditor() = 0;
     virtual TGridTimepickerDropDown& TimePickerEditor() = 0;
     virtual TGridColorDropDown& ColorEditor() = 0;
+    virtual TGridGridDropDown& GridDropDownEditor() = 0;
+    // Made through the registered creator; nullptr when none is registered.
+    virtual TVezGridDropDownEditor* VezGridDropDownEditor() = 0;
 
     // ---- The cell ---------------------------------------------------------------------------------
     // The rectangle an editor covers: the whole block of a merged cell.

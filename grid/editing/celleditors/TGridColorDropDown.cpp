@@ -62,12 +62,6 @@ bool TGridColorDropDown::BeforeEnter()
     return static_cast<bool>(Alive);
 }
 
-bool TGridColorDropDown::DoMouseWheel(plat::TShiftState Shift, int WheelDelta, plat::TPoint MousePos)
-{
-    const bool Handled = TDropDownCellEditor::DoMouseWheel(Shift, WheelDelta, MousePos);
-    return GetHost() ? true : Handled;
-}
-
 void TGridColorDropDown::RestoreCellValue()
 {
     SelectColor(FOpenedColor);

@@ -15,9 +15,7 @@ namespace skelda::grid {
 // Its keys differ from the family's: Home goes back to the grid too while the popup is closed;
 // Up and Down leave the cell without validating, only Enter validates; Enter with the popup open
 // first lets the picker take the entry under the mouse and close. Escape selects the colour of
-// the opening again, with the popup open or closed, and that selection is no pick. The wheel
-// stays with the picker (it changes the colour of a closed one): the grid beneath does not move
-// its current cell, and the edit with it, as well.
+// the opening again, with the popup open or closed, and that selection is no pick.
 class TGridColorDropDown : public TDropDownCellEditor<dropdowns::TVezColorPickerDropDown> {
 public:
     explicit TGridColorDropDown(plat::TComponent* AOwner);
@@ -39,7 +37,6 @@ protected:
     bool ValidatesKey(unsigned Key) const override { return Key == plat::VK_RETURN; }
     bool BeforeEnter() override;
     void RestoreCellValue() override;
-    bool DoMouseWheel(plat::TShiftState Shift, int WheelDelta, plat::TPoint MousePos) override;
 
 private:
     // Selects Color as the editor's own move, which OnSelect does not hear of.

@@ -85,19 +85,21 @@ TEST_F(ColorPickerTest, ShorteningTheListPastTheChosenEntryLetsTheTextFollowTheC
 
 TEST_F(ColorPickerTest, SelectMovesStepThroughTheList)
 {
+    const auto first = [](TVezColorPickerDropDown& p) { p.SelectFirst(); };
+    const auto last = [](TVezColorPickerDropDown& p) { p.SelectLast(); };
+    const auto next = [](TVezColorPickerDropDown& p) { p.SelectNext(); };
+    const auto previous = [](TVezColorPickerDropDown& p) { p.SelectPrevious(); };
     const struct {
-        void (TVezColorPickerDropDown::*Move)();
+        std::function<void(TVezColorPickerDropDown&)> Move;
         int From;
         int To;
     } cases[] = {
-        {&TVezColorPickerDropDown::SelectFirst, 5, 0},      {&TVezColorPickerDropDown::SelectLast, 5, 15},
-        {&TVezColorPickerDropDown::SelectNext, -1, 0},      {&TVezColorPickerDropDown::SelectNext, 15, 15},
-        {&TVezColorPickerDropDown::SelectPrevious, -1, 0},  {&TVezColorPickerDropDown::SelectPrevious, 0, 0},
-        {&TVezColorPickerDropDown::SelectPrevious, 5, 4},
+        {first, 5, 0},     {last, 5, 15},    {next, -1, 0}, {next, 15, 15},
+        {previous, -1, 0}, {previous, 0, 0}, {previous, 5, 4},
     };
     for (const auto& c : cases) {
         picker->SetItemIndex(c.From);
-        (picker->*c.Move)();
+        c.Move(*picker);
         EXPECT_EQ(picker->GetItemIndex(), c.To) << "from " << c.From;
     }
     picker->Colors().Clear();

@@ -3,89 +3,26 @@
 // A shown form holding a focused multi-column drop-down, a button to click outside it, and a
 // log of the drop-down's events.
 
-#include "dropdowns/base/TDropDownEditButton.h"
-#include "dropdowns/base/TDropDownForm.h"
 #include "dropdowns/multicolumn/TVezColGrid.h"
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
-#include "platform/controls/forms/TApplication.h"
-#include "platform/controls/forms/TForm.h"
-#include "platform/controls/standard/TButton.h"
-#include "platform/core/TStringList.h"
-#include "platform/testing/EventLog.h"
-#include "platform/testing/UiTestEnvironment.h"
+#include "tests/dropdowns/multicolumn/ColumnDropDownFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace skelda::dropdowns::multicolumn::testing {
 
-class MultiColumnFixture : public ::testing::Test {
+class MultiColumnFixture : public ColumnDropDownFixture<TVezMultiColumnDropDown, TVezColGrid> {
 protected:
-    MultiColumnFixture()
-    {
-        form->SetBounds(100, 100, 600, 500);
-        dropDown = CreateDropDown<TVezMultiColumnDropDown>(form);
-        dropDown->SetParent(form);
-        dropDown->SetBounds(20, 20, 200, 21);
-        other = new plat::TButton(form);
-        other->SetParent(form);
-        other->SetBounds(20, 400, 80, 25);
-        form->Show();
-        dropDown->SetFocus();
-        dropDown->OnSelect = [this](plat::TObject* Sender) {
-            log.Add(std::string(Sender == dropDown ? "" : "foreign ") + "select " + dropDown->GetText());
-        };
-    }
-
-    // Two columns, and one item per entry: the entry in column 0, its length in column 1.
-    void SetItems(std::initializer_list<std::string> Lookups)
-    {
-        if (dropDown->GetColumns().Count() == 0) {
-            dropDown->GetColumns().Add().SetHeader("Name");
-            dropDown->GetColumns().Add().SetHeader("Length");
-        }
-        dropDown->GetItems().Clear();
-        dropDown->BeginUpdate();
-        for (const std::string& lookup : Lookups)
-            AddItem({lookup, std::to_string(lookup.size())});
-        dropDown->EndUpdate();
-    }
     TDropDownItem& AddItem(const std::vector<std::string>& Lines, int ImageIndex = -1)
     {
-        TDropDownItem& item = dropDown->GetItems().Add();
-        for (const std::string& line : Lines)
-            item.Text().Add(line);
+        TDropDownItem& item = ColumnDropDownFixture::AddItem(Lines);
         item.SetImageIndex(ImageIndex);
         return item;
     }
 
-    void Type(const std::string& Text) { ui.Simulator().TypeText(Text); }
-    void Press(unsigned Key, plat::TShiftState Shift = {}) { ui.Simulator().KeyPress(Key, Shift); }
-    void ClickDropButton() { ui.Simulator().Click(dropDown->GetButton()->SpeedButton(), {4, 4}); }
-    void Open()
-    {
-        ClickDropButton();
-        ASSERT_TRUE(dropDown->GetDroppedDown());
-        log.Clear();
-    }
-    TDropDownForm& Popup() const { return *dropDown->GetDropDownForm(); }
-    TVezColGrid& Grid() const { return *dropDown->GetVezColGrid(); }
-    // The middle of a cell of the list.
-    plat::TPoint CellCentre(int Col, int Row) const
-    {
-        const plat::TRect r = Grid().CellRect(Col, Row);
-        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-    }
+    TVezColGrid& Grid() const override { return *dropDown->GetVezColGrid(); }
     std::string SelectedText() const { return dropDown->GetSelText(); }
-
-    plat::testing::UiTestEnvironment ui;
-    plat::testing::EventLog log;
-    plat::TForm* form = new plat::TForm(plat::Application);
-    TVezMultiColumnDropDown* dropDown = nullptr;
-    plat::TButton* other = nullptr;
 };
 
 }  // namespace skelda::dropdowns::multicolumn::testing

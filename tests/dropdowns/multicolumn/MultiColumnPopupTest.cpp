@@ -209,6 +209,27 @@ TEST_F(MultiColumnPopupTest, CharactersTypedIntoTheListSearchTheLookupLines)
     EXPECT_EQ(dropDown->GetText(), "Charlie");
 }
 
+TEST_F(MultiColumnPopupTest, BackspaceInTheListTakesTheFoundTailThenTheSearchLetters)
+{
+    Open();
+    Type("ba");
+    ASSERT_EQ(dropDown->GetText(), "Banana");
+    EXPECT_EQ(SelectedText(), "nana");
+
+    Press(VK_BACK);
+    EXPECT_EQ(dropDown->GetText(), "Ba");
+    EXPECT_EQ(dropDown->GetSelStart(), 2);
+    Press(VK_BACK);
+    EXPECT_EQ(dropDown->GetText(), "b");
+    EXPECT_EQ(dropDown->GetSelStart(), 1);
+
+    // The search goes on from the letters left.
+    Type("r");
+    EXPECT_EQ(Grid().GetRow(), 2);
+    EXPECT_EQ(dropDown->GetText(), "Bravo");
+    EXPECT_EQ(SelectedText(), "avo");
+}
+
 TEST_F(MultiColumnPopupTest, TheSearchScrollsTheFoundRowIntoView)
 {
     ManyItems(60);

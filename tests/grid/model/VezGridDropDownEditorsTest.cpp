@@ -1,7 +1,8 @@
 // The drop-down editors on a real grid, through the input simulator: each kind opening over its
 // cell filled from it, the grid's keys with the popup closed and open, the value written back
 // and Escape leaving the cell as it was, the image picker's events, the popup's bar buttons
-// relayed to the grid's events, and the grid's style and tones reaching the editors.
+// relayed to the grid's events, the grid's style and tones reaching the editors, and the grid
+// drop-down's cells opening nothing while no creator of its editor is registered.
 
 #include "VezGridTesting.h"
 
@@ -12,17 +13,22 @@
 #include "dropdowns/base/TVezFooter.h"
 #include "dropdowns/base/TVezHeader.h"
 #include "dropdowns/detail/TDetailItem.h"
+#include "dropdowns/multicolumn/TDropDownColumn.h"
+#include "dropdowns/multicolumn/TDropDownItem.h"
 #include "foundation/ColorTones.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridGridDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/TStringList.h"
 #include "platform/core/TStrings.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TImageList.h"
@@ -32,6 +38,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,7 +49,7 @@ using ::testing::ElementsAre;
 
 constexpr TEditorType AllKinds[] = {edTrackbarDropDown, edMemoDropDown,        edCalculatorDropDown,
                                     edTimePickerDropDown, edDetailDropDown,      edColorPickerDropDown,
-                                    edImagePickerDropDown};
+                                    edImagePickerDropDown, edGridDropDown};
 
 dropdowns::TVezCustomDropDown& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
 {
@@ -59,6 +66,8 @@ dropdowns::TVezCustomDropDown& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
         return Grid.DetailPickerDropDown();
     case edColorPickerDropDown:
         return Grid.ColorPickerDropDown();
+    case edGridDropDown:
+        return Grid.GridDropDown();
     default:
         return Grid.ImagePickerDropDown();
     }
@@ -84,6 +93,7 @@ public:
         grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
         for (const char* Caption : {"Apple", "Apricot", "Banana"})
             grid->DetailPickerDropDown().GetItems().Add().SetCaption(Caption);
+        SetLookupItems({"Alpha", "Bravo", "Charlie"});
         Images = new plat::TImageList(form);
         plat::TBitmap Picture;
         Picture.SetSize(16, 16);
@@ -92,6 +102,21 @@ public:
         grid->SetGridImages(Images);
         Show();
         Home();
+    }
+    // The multi-column list's items: a name and its length, looked up by the name.
+    void SetLookupItems(std::initializer_list<const char*> Names)
+    {
+        TGridGridDropDown& List = grid->GridDropDown();
+        if (List.GetColumns().Count() == 0) {
+            List.GetColumns().Add();
+            List.GetColumns().Add();
+        }
+        List.GetItems().Clear();
+        for (const std::string Name : Names) {
+            plat::TStringList& Lines = List.GetItems().Add().Text();
+            Lines.Add(Name);
+            Lines.Add(std::to_string(Name.size()));
+        }
     }
     // The grid has the focus on the cell (2, 3), no editor open.
     void Home()
@@ -103,7 +128,7 @@ public:
     }
     // The cell (2, 3) holds the kind's usual value: a position, two lines, a number, a time, an
     // item's caption, a red background under a text of its own, the second image of the grid's
-    // images.
+    // images, an item's lookup line.
     void Fill(TEditorType Kind)
     {
         grid->RemoveImageIdx(2, 3);
@@ -126,6 +151,9 @@ public:
             break;
         case edColorPickerDropDown:
             grid->SetCells(2, 3, "alarm");
+            break;
+        case edGridDropDown:
+            grid->SetCells(2, 3, "Bravo");
             break;
         default:
             grid->SetCells(2, 3, "pictured");
@@ -224,6 +252,13 @@ TEST_F(VezGridDropDownEditorsTest, EachKindOpensOverItsCellFilledFromItInTheGrid
              EXPECT_EQ(Picker.GetImages(), T.Images);
              EXPECT_EQ(Picker.GetText(), "");
          }},
+        {edGridDropDown,
+         [](VezGridDropDownEditorsTest& T) {
+             TGridGridDropDown& List = T.grid->GridDropDown();
+             EXPECT_EQ(List.GetItemIndex(), 1);
+             EXPECT_EQ(List.GetText(), "Bravo");
+             EXPECT_TRUE(List.GetEditorEnabled());
+         }},
     };
     grid->SetComponentStyle(foundation::tsOffice2007Obsidian);
     for (const Case& C : Cases) {
@@ -255,6 +290,45 @@ TEST_F(VezGridDropDownEditorsTest, TheOwnersSetUpComesBeforeTheCellsValueIsLooke
     Open(edDetailDropDown);
     EXPECT_EQ(grid->DetailPickerDropDown().GetItemIndex(), 1);
     EXPECT_EQ(grid->DetailPickerDropDown().GetText(), "Damson");
+}
+
+// The items the owner gives as the list opens are looked up at once: the cell's text chooses its
+// item (an empty cell the first, a text no item has exactly none), and typing completes from them.
+TEST_F(VezGridDropDownEditorsTest, AMultiColumnCellOpensOnTheItemOfItsTextAndCompletesFromTheOwnersItems)
+{
+    grid->OnGetEditorProp = [this](plat::TObject*, int, int, TEditLink*) { SetLookupItems({"Delta", "Echo"}); };
+    const std::pair<std::string, int> Cases[] = {{"Echo", 1}, {"", 0}, {"echo", -1}, {"Alpha", -1}};
+    TGridGridDropDown& List = grid->GridDropDown();
+    for (const auto& [Text, Item] : Cases) {
+        SCOPED_TRACE(Text);
+        grid->SetCells(2, 3, Text);
+        Open(edGridDropDown);
+        ASSERT_TRUE(OpenAt(edGridDropDown, 2, 3));
+        EXPECT_EQ(List.GetItemIndex(), Item);
+        EXPECT_EQ(List.GetText(), Text);
+        Key(plat::VK_RETURN);
+        EXPECT_EQ(grid->GetCells(2, 3), Text);
+        Close(edGridDropDown);
+    }
+    Open(edGridDropDown);
+    Type("E");
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(grid->GetCells(2, 3), "Echo");
+}
+
+// The grid drop-down stands above the grid: until its creator is registered the grid makes no
+// editor for it, and its cells open nothing, as those of a kind without an editor.
+TEST_F(VezGridDropDownEditorsTest, WithoutARegisteredCreatorAGridDropDownCellOpensNothing)
+{
+    ASSERT_FALSE(HasVezGridDropDownCreator());
+    grid->SetCells(2, 3, "Bravo");
+    Open(edVezGridDropDown);
+    EXPECT_EQ(grid->VezGridDropDown(), nullptr);
+    EXPECT_FALSE(grid->GetEditActive());
+    EXPECT_TRUE(grid->Focused());
+    Type("x");
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(grid->GetCells(2, 3), "Bravo");
 }
 
 TEST_F(VezGridDropDownEditorsTest, TheCharacterThatOpensAnEditorIsTypedIntoIt)
@@ -373,7 +447,8 @@ TEST_F(VezGridDropDownEditorsTest, WithThePopupClosedTheGridsKeysLeaveTheCellUnt
 
 // With the popup open its own keys move in it (a list, the track bar); Escape, and Enter and Tab
 // where the popup hands them on, end the edit. The memo keeps Enter and Tab for its text, the
-// calculator takes Enter and Tab as its = key and closes its popup only.
+// calculator takes Enter and Tab as its = key and closes its popup only, and the multi-column
+// list keeps Tab in its popup.
 TEST_F(VezGridDropDownEditorsTest, WithThePopupOpenItsNavigationKeysStayInItAndTheClosingKeysEndTheEdit)
 {
     struct Case {
@@ -392,6 +467,7 @@ TEST_F(VezGridDropDownEditorsTest, WithThePopupOpenItsNavigationKeysStayInItAndT
         {edDetailDropDown, Next, Closed, Closed, Popup, Popup, Popup},
         {edColorPickerDropDown, Next, Closed, Closed, Popup, Popup, Popup},
         {edImagePickerDropDown, Next, Closed, Closed, Popup, Popup, Popup},
+        {edGridDropDown, Popup, Closed, Closed, Popup, Popup, Popup},
     };
     grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
     for (const Case& C : Cases) {
@@ -449,6 +525,7 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
         // Lime follows Red in the default colours.
         {edColorPickerDropDown, PopupDown, "Lime", -1, plat::clLime},
         {edImagePickerDropDown, PopupDown, "pictured", 2},
+        {edGridDropDown, PopupDown, "Charlie", -1},
     };
     for (const Case& C : Cases)
         for (const bool Cancel : {true, false}) {
@@ -576,7 +653,7 @@ TEST_F(VezGridDropDownEditorsTest, TheGridsStyleAndTonesReachTheDropDownEditorsI
 {
     grid->SetComponentStyle(foundation::tsOffice2007Silver);
     const dropdowns::TVezCustomDropDown* Made[] = {&grid->MemoDropDown(), &grid->TimePickerDropDown(),
-                                                   &grid->ColorPickerDropDown()};
+                                                   &grid->ColorPickerDropDown(), &grid->GridDropDown()};
     for (const dropdowns::TVezCustomDropDown* Editor : Made) {
         EXPECT_EQ(Editor->GetComponentStyle(), foundation::tsOffice2007Silver);
     }
@@ -587,8 +664,8 @@ TEST_F(VezGridDropDownEditorsTest, TheGridsStyleAndTonesReachTheDropDownEditorsI
 
     const foundation::TColorTones Tones = foundation::MakeMetroTones(true, plat::clGreen, plat::clBlack);
     grid->SetColorTones(Tones);
-    // The memo, the time and colour pickers and the detail list were made before the tones; the
-    // others take them as they are made.
+    // The memo, the time and colour pickers, the detail and multi-column lists were made before the
+    // tones; the others take them as they are made.
     for (TEditorType Kind : AllKinds) {
         SCOPED_TRACE(static_cast<int>(Kind));
         EXPECT_EQ(EditorOf(*grid, Kind).GetBorderColor(), Tones.Background.BorderColor);
@@ -739,6 +816,24 @@ TEST_F(VezGridDropDownEditorsTest, EnterOnAnOpenColourPickerTakesItsHotEntry)
     Key(plat::VK_RETURN);
     EXPECT_EQ(grid->GetCellColor(2, 3), HotColor);
     EXPECT_EQ(grid->GetCells(2, 3), Picker.Colors().GetItem(Hot).GetCaption());
+}
+
+// The wheel over a closed editor is the editor's own: the grid neither scrolls nor leaves the
+// cell, so nothing is committed behind the user's back.
+TEST_F(VezGridDropDownEditorsTest, TheWheelOverAClosedEditorStaysWithIt)
+{
+    for (const TEditorType Kind : AllKinds) {
+        SCOPED_TRACE(static_cast<int>(Kind));
+        Fill(Kind);
+        Open(Kind);
+        ASSERT_TRUE(OpenAt(Kind, 2, 3));
+        ui.Simulator().Wheel(EditorOf(*grid, Kind), {5, 5}, -120);
+        ui.Pump();
+        EXPECT_TRUE(OpenAt(Kind, 2, 3));
+        EXPECT_EQ(grid->GetRow(), 3);
+        EXPECT_EQ(grid->GetTopRow(), 1);
+        Close(Kind);
+    }
 }
 
 // ---- The time cells -------------------------------------------------------------------------------

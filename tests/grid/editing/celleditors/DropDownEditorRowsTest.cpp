@@ -1,9 +1,11 @@
 // How the drop-down editors open over a cell and write their value back, on a fake grid: a value
 // left as it opened writes nothing and a changed one goes in as the kind writes it, the image
 // picker's image and the colour picker's colour go to the cell as the cell keeps them, after the
-// owner's say, and a grid freed by the owner's set-up or choice stops the row.
+// owner's say, the grid drop-down is filled through its link and opens nothing without one, and a
+// grid freed by the owner's set-up or choice stops the row.
 
 #include "grid/editing/celleditors/TDropDownEditorRows.h"
+#include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/core/TStrings.h"
@@ -23,6 +25,26 @@ namespace skelda::grid::testing {
 namespace {
 
 using ::testing::ElementsAre;
+
+// A grid drop-down editor as a registered creator makes it, telling what the rows ask of it.
+class FakeVezGridDropDownEditor : public dropdowns::TVezCustomDropDown, public TVezGridDropDownEditor {
+public:
+    using TVezCustomDropDown::TVezCustomDropDown;
+
+    TVezCustomDropDown& Control() override { return *this; }
+    void BindHost(TCellEditorHost*) override {}
+    std::string CellValue() override { return GetText(); }
+    void ShowCellValue(const std::string& Value) override
+    {
+        Calls.push_back("text " + Value);
+        SetText(Value);
+    }
+    void SetFixedRowAlways(bool Value) override { Calls.push_back(Value ? "fixed row always" : "fixed row"); }
+    void BeginUpdate() override { Calls.push_back("begin update"); }
+    void EndUpdate() override { Calls.push_back("end update"); }
+
+    std::vector<std::string> Calls;
+};
 
 class DropDownEditorRowsTest : public ::testing::Test {
 protected:
@@ -75,6 +97,9 @@ TEST_F(DropDownEditorRowsTest, AValueLeftAsItOpenedWritesNothingAndAChangedOneGo
          "write text 2,3 07:05:00"},
         {edDetailDropDown, "Plum", Untouched, ""},
         {edDetailDropDown, "Plum", [](FakeDropDownRowsGrid& G) { G.Detail->SetText("Pear"); }, "write text 2,3 Pear"},
+        {edGridDropDown, "Plum", Untouched, ""},
+        {edGridDropDown, "Plum", [](FakeDropDownRowsGrid& G) { G.MultiColumn->SetText("Pear"); },
+         "write text 2,3 Pear"},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Cell + " as " + std::to_string(C.Kind));
@@ -211,6 +236,33 @@ TEST_F(DropDownEditorRowsTest, TheColourGoesToTheShapesFillOrTheCellsBackgroundA
         EXPECT_EQ(grid.Log, C.Log);
         EXPECT_FALSE(Picker.GetVisible());
     }
+}
+
+// The popup keeps its header row, the lookup lines are taken afresh, then the cell's text is shown;
+// the value goes back as for the other kinds.
+TEST_F(DropDownEditorRowsTest, TheGridDropDownIsFilledThroughItsLinkAndWritesItsText)
+{
+    auto* Editor = dropdowns::CreateDropDown<FakeVezGridDropDownEditor>(form);
+    Editor->SetParent(form);
+    grid.VezGrid = Editor;
+    Open(edVezGridDropDown, "Plum");
+    EXPECT_THAT(Editor->Calls, ElementsAre("fixed row always", "begin update", "end update", "text Plum"));
+    EXPECT_TRUE(Editor->GetEditorEnabled());
+    EXPECT_EQ(grid.EditCtrl, Editor);
+    EXPECT_EQ(Editor->GetColor(), plat::clYellow);
+    Editor->SetText("Pear");
+    EXPECT_TRUE(rows.Commit(edVezGridDropDown, 2, 3));
+    EXPECT_THAT(grid.Log, ElementsAre("write text 2,3 Pear"));
+    EXPECT_FALSE(Editor->GetVisible());
+}
+
+TEST_F(DropDownEditorRowsTest, WithoutALinkTheGridDropDownOpensAndWritesNothing)
+{
+    grid.Texts[{2, 3}] = "Plum";
+    EXPECT_TRUE(rows.Show(edVezGridDropDown, 2, 3));
+    EXPECT_TRUE(rows.Commit(edVezGridDropDown, 2, 3));
+    EXPECT_EQ(grid.EditCtrl, nullptr);
+    EXPECT_TRUE(grid.Log.empty());
 }
 
 TEST_F(DropDownEditorRowsTest, AGridFreedByTheOwnerStopsTheRow)

@@ -9,10 +9,12 @@
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
+#include "grid/editing/celleditors/TGridGridDropDown.h"
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 #include "grid/editing/celleditors/TGridMemoDropDown.h"
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
+#include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <cstdio>
@@ -50,6 +52,8 @@ public:
     TGridDetailPickerDropDown& DetailEditor() override { return *Make(Detail); }
     TGridImageDropDown& ImageEditor() override { return *Make(Image); }
     TGridColorDropDown& ColorEditor() override { return *Make(Color); }
+    TGridGridDropDown& GridDropDownEditor() override { return *Make(MultiColumn); }
+    TVezGridDropDownEditor* VezGridDropDownEditor() override { return VezGrid; }
 
     plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
     plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
@@ -134,6 +138,9 @@ public:
     TGridDetailPickerDropDown* Detail = nullptr;
     TGridImageDropDown* Image = nullptr;
     TGridColorDropDown* Color = nullptr;
+    TGridGridDropDown* MultiColumn = nullptr;
+    // What a registered creator made; nullptr: none is registered.
+    TVezGridDropDownEditor* VezGrid = nullptr;
 
 private:
     static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
