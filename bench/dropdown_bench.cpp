@@ -1,6 +1,8 @@
 // What a user waits for in a drop-down: the popup with both bars opened and painted, and a digit
 // typed into a long money value, which regroups the whole value on every key. Each should stay
-// well under one frame (16 ms).
+// well under one frame (16 ms). So should the multi-column popup over 100,000 items opened and a
+// completion keystroke over them, and a narrowing keystroke in the grid drop-down; its opening
+// over 100,000 items, which writes every cell and measures every column, should stay under 100 ms.
 
 #include "HeadlessBenchMain.h"
 
@@ -14,12 +16,18 @@
 #include "dropdowns/clock/WatchFace.h"
 #include "dropdowns/colorpicker/TVezColorPickerDropDown.h"
 #include "dropdowns/detail/TVezDetailDropDown.h"
+#include "dropdowns/griddropdown/TCustomVezGridDropDown.h"
+#include "dropdowns/griddropdown/TVezColGrid.h"
 #include "dropdowns/imagepicker/TVezImagePickerDropDown.h"
+#include "dropdowns/multicolumn/TVezColGrid.h"
+#include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 #include "foundation/TGPGraphics.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ControlRendering.h"
 #include "platform/controls/standard/TPanel.h"
+#include "platform/core/TStringList.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/testing/UiTestEnvironment.h"
@@ -282,6 +290,21 @@ void DetailWith100000ItemsFirstOpened(benchmark::State& state)
 }
 BENCHMARK(DetailWith100000ItemsFirstOpened)->Unit(benchmark::kMillisecond);
 
+// Each iteration types a "z" into the emptied edit of DropDown; the emptying is not timed.
+// Returns the text the last "z" left.
+std::string TimeTypedZ(benchmark::State& state, plat::testing::UiTestEnvironment& ui, TVezCustomDropDown& DropDown)
+{
+    std::string completed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DropDown.SetText("");
+        state.ResumeTiming();
+        ui.Simulator().TypeText("z");
+        completed = DropDown.GetText();
+    }
+    return completed;
+}
+
 // A letter typed into the empty edit that only the last of 100,000 captions begins: every
 // caption is compared once. The first keystroke, which upper-cases every caption, is not timed.
 void DetailCompletionOver100000Captions(benchmark::State& state)
@@ -291,15 +314,7 @@ void DetailCompletionOver100000Captions(benchmark::State& state)
     TVezDetailDropDown& dropDown = *fixture.DropDown;
     dropDown.GetItems().Add().SetCaption("Zulu");
     ui.Simulator().TypeText("z");
-    std::string completed;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dropDown.SetText("");
-        state.ResumeTiming();
-        ui.Simulator().TypeText("z");
-        completed = dropDown.GetText();
-    }
-    state.counters["completed"] = completed == "zulu" ? 1 : 0;
+    state.counters["completed"] = TimeTypedZ(state, ui, dropDown) == "zulu" ? 1 : 0;
 }
 BENCHMARK(DetailCompletionOver100000Captions)->Unit(benchmark::kMillisecond);
 
@@ -323,6 +338,138 @@ void DetailFirstCompletionOver100000Captions(benchmark::State& state)
     state.counters["completed"] = completed == "zulu" ? 1 : 0;
 }
 BENCHMARK(DetailFirstCompletionOver100000Captions)->Unit(benchmark::kMillisecond);
+
+// A column drop-down (TDropDown: the multi-column or the grid kind) over 100,000 items of a
+// station and its number, on a shown form, focused. The last item alone begins with a "Z".
+template <class TDropDown>
+struct TColumnsOnForm {
+    static constexpr int ItemCount = 100000;
+    plat::TForm* Form = new plat::TForm(plat::Application);
+    TDropDown* DropDown = CreateDropDown<TDropDown>(Form);
+
+    explicit TColumnsOnForm(bool AutoSizeColumns)
+    {
+        Form->SetBounds(100, 100, 400, 300);
+        DropDown->SetParent(Form);
+        DropDown->SetBounds(10, 10, 200, 21);
+        DropDown->SetDropDownHeight(300);
+        for (const char* header : {"Station", "Number"}) {
+            auto& column = DropDown->GetColumns().Add();
+            column.SetHeader(header);
+            column.SetWidth(100);
+            column.SetAutoSize(AutoSizeColumns);
+        }
+        DropDown->BeginUpdate();
+        for (int i = 0; i < ItemCount; ++i)
+            AddItem("Station " + std::to_string(i), std::to_string(i));
+        AddItem("Zulu", std::to_string(ItemCount));
+        DropDown->EndUpdate();
+        Form->Show();
+        DropDown->SetFocus();
+    }
+    ~TColumnsOnForm() { delete Form; }
+
+    void AddItem(const std::string& Lookup, const std::string& Number)
+    {
+        auto& item = DropDown->GetItems().Add();
+        item.Text().Add(Lookup);
+        item.Text().Add(Number);
+    }
+};
+
+constexpr int ChosenItem = 75000;
+
+// Each iteration opens the popup afresh with item ChosenItem chosen and paints it; the closing is
+// not timed. CurrentRow gives the popup grid's current row, which must show the chosen item.
+template <class TDropDown, class TCurrentRow>
+void TimeOpenings(benchmark::State& state, TDropDown& DropDown, TCurrentRow CurrentRow)
+{
+    DropDown.SetItemIndex(ChosenItem);
+    int opened = 0;
+    int chosenRow = 0;
+    for (auto _ : state) {
+        DropDown.ShowDropDown();
+        opened += DropDown.GetDroppedDown() ? 1 : 0;
+        benchmark::DoNotOptimize(plat::RenderControl(*DropDown.GetDropDownForm()));
+        chosenRow += CurrentRow() == ChosenItem + 1 ? 1 : 0;
+        state.PauseTiming();
+        DropDown.HideDropDown(true);
+        state.ResumeTiming();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["opened_share"] = opened / iterations;
+    state.counters["chosen_row_share"] = chosenRow / iterations;
+}
+
+// The multi-column popup opened over 100,000 items with one far down the list chosen: columns
+// and items taken afresh, the popup placed and painted, the chosen row scrolled into view. The
+// columns keep their set widths, so no item is measured.
+void MultiColumnWith100000ItemsOpened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TColumnsOnForm<multicolumn::TVezMultiColumnDropDown> fixture(false);
+    multicolumn::TVezMultiColumnDropDown& dropDown = *fixture.DropDown;
+    TimeOpenings(state, dropDown, [&dropDown] { return dropDown.GetVezColGrid()->GetRow(); });
+}
+BENCHMARK(MultiColumnWith100000ItemsOpened)->Unit(benchmark::kMillisecond);
+
+// A letter typed into the empty edit that only the last of 100,000 lookup lines begins: every
+// line is compared once.
+void MultiColumnCompletionOver100000Lines(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TColumnsOnForm<multicolumn::TVezMultiColumnDropDown> fixture(false);
+    multicolumn::TVezMultiColumnDropDown& dropDown = *fixture.DropDown;
+    state.counters["completed"] = TimeTypedZ(state, ui, dropDown) == "Zulu" ? 1 : 0;
+}
+BENCHMARK(MultiColumnCompletionOver100000Lines)->Unit(benchmark::kMillisecond);
+
+using TGridDropDownOnForm = TColumnsOnForm<griddropdown::TCustomVezGridDropDown>;
+
+// The grid drop-down reopened over 100,000 items with one far down the list chosen: every item
+// written into the grid's cells, both columns sized to their widest cell, the popup placed and
+// painted, the chosen row scrolled into view.
+void GridDropDownWith100000ItemsOpened(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TGridDropDownOnForm fixture(true);
+    griddropdown::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    dropDown.SetUseItems(true);
+    dropDown.SetItemIndex(ChosenItem);
+    // The first opening also makes the grid's rows and cells; the timed ones write them again.
+    dropDown.ShowDropDown();
+    dropDown.HideDropDown(true);
+    TimeOpenings(state, dropDown, [&dropDown] { return dropDown.GetGrid()->GetRow(); });
+    state.counters["station_width_px"] = dropDown.GetGrid()->GetColWidths(0);
+}
+BENCHMARK(GridDropDownWith100000ItemsOpened)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A "7" typed into the open popup over 100,000 rows: one filter pass keeps the rows whose
+// station contains it. Backspace, untimed, brings every row back for the next keystroke.
+void GridDropDownNarrowingKeystrokeOver100000Rows(benchmark::State& state)
+{
+    plat::testing::UiTestEnvironment ui;
+    TGridDropDownOnForm fixture(true);
+    griddropdown::TCustomVezGridDropDown& dropDown = *fixture.DropDown;
+    dropDown.SetUseItems(true);
+    dropDown.SetLookupMethod(griddropdown::lmNarrowDown);
+    dropDown.ShowDropDown();
+    griddropdown::TVezColGrid& grid = *dropDown.GetGrid();
+    int rowsBefore = 0;
+    int rowsAfter = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui.Simulator().KeyPress(plat::VK_BACK);
+        rowsBefore = grid.GetRowCount();
+        state.ResumeTiming();
+        ui.Simulator().TypeText("7");
+        rowsAfter = grid.GetRowCount();
+    }
+    state.counters["rows_before"] = rowsBefore;
+    state.counters["rows_after"] = rowsAfter;
+    state.counters["open"] = dropDown.GetDroppedDown() ? 1 : 0;
+}
+BENCHMARK(GridDropDownNarrowingKeystrokeOver100000Rows)->Unit(benchmark::kMillisecond);
 
 // The clock in each preset on a new 180 x 180 control at 10:08 with the second hand running.
 // A frame of moving hands (the face cache copied, then the hands drawn on the copy, as every

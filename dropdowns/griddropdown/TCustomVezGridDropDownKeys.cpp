@@ -378,7 +378,9 @@ bool TCustomVezGridDropDown::SearchIsTyped() const
     // Behind the caret nothing may stand but a selected tail, which the find replaces.
     if (caret < 0 || static_cast<std::size_t>(caret + GetSelLength()) != text.size())
         return false;
-    return UpperLetters(text.substr(0, static_cast<std::size_t>(caret))) == UpperLetters(FLookupEntry);
+    // The search is trimmed: a typed part with blanks at either end does not begin the find.
+    return UpperLetters(text.substr(0, static_cast<std::size_t>(caret))) ==
+           UpperLetters(plat::Utf8ToCodePoints(SearchText()));
 }
 
 void TCustomVezGridDropDown::NarrowGrid(const std::string& S)

@@ -117,12 +117,12 @@ void TVezColGrid::UpdateFromDropDown(TCustomVezGridDropDown* DropDown)
     SetOptions(options);
     // A row the user confirmed at an earlier opening is not chosen again by this one's closing.
     FConfirmSelection = false;
-    if (DropDown->GetAutoSizeColumns()) {
-        if (DropDown->GetUseItems())
-            AutoSizeItemColumns();
-        else
-            AutoSizeColumns(true, AutoSizePaddingPx);
-    }
+    // Items are measured by the opening once OnBeforeDropDown has filled them: measuring them here
+    // too would shape every text twice.
+    if (DropDown->GetUseItems())
+        return;
+    if (DropDown->GetAutoSizeColumns())
+        AutoSizeColumns(true, AutoSizePaddingPx);
     UpdateRowHeights();
 }
 

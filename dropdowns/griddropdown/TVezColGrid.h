@@ -29,7 +29,8 @@ class TCustomVezGridDropDown;
 // grid.
 //
 // Cost: UpdateFromDropDown copies the columns and settings and measures only what AutoSize and
-// Wordwrap ask for; FillCells writes every cell of every item once.
+// Wordwrap ask for; FillCells writes every cell of every item once; AutoSizeItemColumn measures
+// every item's cell of its column (a text shaping each).
 class TVezColGrid : public grid::TVezEzuzorEvad {
 public:
     explicit TVezColGrid(plat::TComponent* AOwner);
@@ -41,8 +42,10 @@ public:
     void SetVezDropDown(TCustomVezGridDropDown* DropDown) { FVezDropDown = DropDown; }
     // Takes over the drop-down's columns (ColCount only grows here), with UseItems its item count,
     // the column widths, colours, header, hover settings, row heights and the sizing and moving
-    // options, then sizes the columns (AutoSize columns of the items, or every column to its cells
-    // without UseItems) and the rows of wrapped columns. Nothing happens for nullptr.
+    // options; without UseItems it then sizes every column to its cells (AutoSizeColumns) and the
+    // rows of wrapped columns. With UseItems that sizing is left to AutoSizeItemColumns and
+    // UpdateRowHeights, which the opening calls once the items are final. Nothing happens for
+    // nullptr.
     void UpdateFromDropDown(TCustomVezGridDropDown* DropDown);
     // The header texts into row 0 and every item into its row, with the item index as the cell
     // object of column 0. Only with a drop-down.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace plat;
@@ -43,6 +44,23 @@ TEST_F(GridDropDownTypingTest, TypingIntoTheEditCompletesFromTheItems)
     Type("b");
     EXPECT_EQ(dropDown->GetText(), "bq");
     EXPECT_EQ(dropDown->GetItemIndex(), -1);
+}
+
+TEST_F(GridDropDownTypingTest, BlanksAroundTheTypedLettersKeepTheLookupFromReplacingThem)
+{
+    // The lookup searches for the letters without the blanks: its find begins with them, but not
+    // with what the user typed.
+    SetItems({"Bravo"});
+    // The completion of "b" has written the item's "B" before the blank.
+    const std::pair<std::string, std::string> cases[] = {{" b", " b"}, {" br", " br"}, {"b ", "B "}, {" b ", " b "}};
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        // Escape empties the text and ends the search.
+        Press(VK_ESCAPE);
+        ASSERT_EQ(dropDown->GetText(), "");
+        Type(typed);
+        EXPECT_EQ(dropDown->GetText(), shown);
+    }
 }
 
 TEST_F(GridDropDownTypingTest, CompletionUpperCasesLetterByLetter)

@@ -271,7 +271,7 @@ TEST_F(MultiColumnDrawingTest, SelectionColourStylesSetTheLines)
     }
 }
 
-TEST_F(MultiColumnDrawingTest, PicturesOfTheListInThreeStyles)
+TEST_F(MultiColumnDrawingTest, PicturesOfTheListInEachSelectionStyle)
 {
     // A drop-down of its own: the popup keeps the size it was left at, and this one is sized by
     // its columns.
@@ -312,6 +312,7 @@ TEST_F(MultiColumnDrawingTest, PicturesOfTheListInThreeStyles)
         const char* Name;
         TZORStyle Style;
     } styles[] = {{"luna", foundation::tsOffice2007Luna},
+                  {"vista", foundation::tsWindowsVista},
                   {"windows7", foundation::tsWindows7},
                   {"office2010black", foundation::tsOffice2010Black}};
     for (const auto& s : styles) {
