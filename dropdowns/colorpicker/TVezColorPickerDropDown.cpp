@@ -440,8 +440,9 @@ int TVezColorPickerDropDown::BarsHeight()
 void TVezColorPickerDropDown::LayoutDropDownControl()
 {
     TVezCustomDropDown::LayoutDropDownControl();
-    // The panels have a fixed size: no sizing corner.
-    if (GetDropDownForm() && FColorSelectionStyle != csList)
+    // The panels have a fixed size: no sizing corner. Without a content (it went with a popup
+    // form being freed) there is nothing to lay out, and the form may be half gone.
+    if (GetDropDownForm() && GetControl() && FColorSelectionStyle != csList)
         GetDropDownForm()->SetSizeable(false);
 }
 
