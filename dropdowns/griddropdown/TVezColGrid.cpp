@@ -210,11 +210,9 @@ int TVezColGrid::DataCellExtent(int Column, int Row, int WrapWidthPx)
     const bool image = imageIndex >= 0 && FImages;
     int extent = 0;
     if (!text.empty()) {
-        plat::TCanvas& canvas = Canvas();
-        canvas.Font().Assign(FColumns->GetItem(Column).Font());
         const bool wrapped = WrapWidthPx > 0;
         plat::TRect measured{0, 0, wrapped ? WrapWidthPx : MeasureWidthPx, MeasureHeightPx};
-        canvas.DrawText(text, measured, plat::DT_CALCRECT | (wrapped ? plat::DT_WORDBREAK : plat::DT_SINGLELINE));
+        Canvas().DrawText(text, measured, plat::DT_CALCRECT | (wrapped ? plat::DT_WORDBREAK : plat::DT_SINGLELINE));
         extent = (wrapped ? measured.Height() : measured.Width()) + MeasuredTextMarginPx;
     }
     if (!image)
@@ -229,6 +227,7 @@ void TVezColGrid::AutoSizeItemColumn(int Index)
     if (Index < 0 || Index >= FColumns->Count() || Index >= GetColCount() || !InPopupForm() ||
         !FColumns->GetItem(Index).GetAutoSize())
         return;
+    Canvas().Font().Assign(FColumns->GetItem(Index).Font());
     int widest = 0;
     for (int row = 1; row < GetRowCount(); ++row)
         widest = std::max(widest, DataCellExtent(Index, row, 0));
@@ -250,12 +249,17 @@ void TVezColGrid::UpdateRowHeights()
             wrapped.push_back(c);
     if (wrapped.empty() || !InPopupForm() || !FVezDropDown)
         return;
-    for (int row = std::max(1, GetFixedRows()); row < GetRowCount(); ++row) {
-        int height = MinWrappedRowHeightPx;
-        for (const int c : wrapped)
-            height = std::max(height, DataCellExtent(c, row, GetColWidths(c)));
-        SetRowHeights(row, height);
+    const int firstRow = std::max(1, GetFixedRows());
+    std::vector<int> heights(static_cast<std::size_t>(std::max(0, GetRowCount())), MinWrappedRowHeightPx);
+    // Column by column, so that the canvas takes each column's font once.
+    for (const int c : wrapped) {
+        Canvas().Font().Assign(FColumns->GetItem(c).Font());
+        const int wrapWidthPx = GetColWidths(c);
+        for (int row = firstRow; row < GetRowCount(); ++row)
+            heights[row] = std::max(heights[row], DataCellExtent(c, row, wrapWidthPx));
     }
+    for (int row = firstRow; row < GetRowCount(); ++row)
+        SetRowHeights(row, heights[row]);
 }
 
 void TVezColGrid::DoSelect()

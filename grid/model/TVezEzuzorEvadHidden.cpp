@@ -62,11 +62,13 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(std::span<co
             SplitCells(Block.Left, Block.Top);
         }
     std::vector<int> HeightsPx;
+    HeightsPx.reserve(ASortedRows.size());
     for (int Row : ASortedRows)
         HeightsPx.push_back(GetRowHeights(Row));
     const std::vector<int> Selected = FSelection->TakeRowFlags(ASortedRows);
     const TRowMarks::TMarks Marks = FRowMarks->TakeRows(ASortedRows);
     std::vector<std::unique_ptr<plat::TGridRow>> Rows = TakeRows(ASortedRows);
+    Items.reserve(Rows.size());
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
         TGridItem& Item = *Items.back();

@@ -4,7 +4,13 @@
 #include "platform/core/TStrings.h"
 #include "platform/grids/TGridRow.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -13,7 +19,7 @@ namespace {
 // The parked row as strings: as many lines as the row has cells.
 class TParkedRowStrings final : public plat::TStrings {
 public:
-    explicit TParkedRowStrings(std::unique_ptr<plat::TGridRow>& ARow) : FRow(ARow) {}
+    explicit TParkedRowStrings(const std::unique_ptr<plat::TGridRow>& ARow) : FRow(ARow) {}
 
     std::string ClassName() const override { return "TParkedRowStrings"; }
 
@@ -41,18 +47,73 @@ private:
         return FRow->Reach(Index, 0);
     }
 
-    std::unique_ptr<plat::TGridRow>& FRow;
+    // The item's own pointer: the row it holds now, none once taken back.
+    const std::unique_ptr<plat::TGridRow>& FRow;
 };
+
+// Memory for items, in blocks that live as long as the program. A freed item's slot goes on its
+// thread's list for the next item there: no lock per item, and a slot freed by another thread
+// than the one that made it is still good memory. Under the address sanitizer a free slot stays
+// poisoned, so that using a freed item is still caught.
+union TItemSlot {
+    TItemSlot* Next;
+    alignas(TGridItem) std::byte Item[sizeof(TGridItem)];
+};
+
+// Some 80 KB a block: few blocks for a large grid, little unused for a small one.
+constexpr std::size_t SlotsPerBlock = 1024;
+
+thread_local TItemSlot* FreeSlots = nullptr;
+
+// A new block's slots onto the thread's list. The blocks are kept, never freed, where a leak
+// checker sees them.
+void AddBlock()
+{
+    static std::mutex Mutex;
+    static auto* const Blocks = new std::vector<std::unique_ptr<TItemSlot[]>>;
+    TItemSlot* Block = nullptr;
+    {
+        const std::scoped_lock Lock(Mutex);
+        Block = Blocks->emplace_back(std::make_unique<TItemSlot[]>(SlotsPerBlock)).get();
+    }
+    for (std::size_t I = SlotsPerBlock; I-- > 0;) {
+        Block[I].Next = FreeSlots;
+        FreeSlots = &Block[I];
+        ASAN_POISON_MEMORY_REGION(&Block[I], sizeof(TItemSlot));
+    }
+}
 
 }  // namespace
 
+void* TGridItem::operator new(std::size_t Size)
+{
+    if (Size != sizeof(TGridItem))
+        return ::operator new(Size);
+    if (!FreeSlots)
+        AddBlock();
+    TItemSlot* Slot = FreeSlots;
+    ASAN_UNPOISON_MEMORY_REGION(Slot, sizeof(TItemSlot));
+    FreeSlots = Slot->Next;
+    return Slot;
+}
+
+void TGridItem::operator delete(void* P, std::size_t Size) noexcept
+{
+    if (!P)
+        return;
+    if (Size != sizeof(TGridItem)) {
+        ::operator delete(P, Size);
+        return;
+    }
+    auto* Slot = static_cast<TItemSlot*>(P);
+    Slot->Next = FreeSlots;
+    FreeSlots = Slot;
+    ASAN_POISON_MEMORY_REGION(Slot, sizeof(TItemSlot));
+}
+
 TGridItem::TGridItem() : TGridItem(nullptr) {}
 
-TGridItem::TGridItem(std::unique_ptr<plat::TGridRow> ARow)
-    : FRow(std::move(ARow))
-    , FItems(std::make_unique<TParkedRowStrings>(FRow))
-{
-}
+TGridItem::TGridItem(std::unique_ptr<plat::TGridRow> ARow) : FRow(std::move(ARow)) {}
 
 TGridItem::~TGridItem()
 {
@@ -62,11 +123,13 @@ TGridItem::~TGridItem()
 
 plat::TStrings& TGridItem::Items()
 {
-    return *FItems;
+    return const_cast<plat::TStrings&>(std::as_const(*this).Items());
 }
 
 const plat::TStrings& TGridItem::Items() const
 {
+    if (!FItems)
+        FItems = std::make_unique<TParkedRowStrings>(FRow);
     return *FItems;
 }
 

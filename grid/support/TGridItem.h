@@ -2,6 +2,7 @@
 
 #include "platform/core/TCollectionItem.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,13 @@ public:
     explicit TGridItem(std::unique_ptr<plat::TGridRow> ARow);
     ~TGridItem() override;
 
+    // A filter pass parks rows by the tens of thousands and taking it back frees them all. The
+    // system's allocator hands their memory back in between, and every pass then faults it in
+    // afresh; items take theirs from a pool that keeps it instead, as much as the most items
+    // alive at once ever took.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* P, std::size_t Size) noexcept;
+
     std::string ClassName() const override { return "TGridItem"; }
 
     // The row's real index while it is hidden.
@@ -45,7 +53,8 @@ public:
     void SetLevel(int Value) { FLevel = Value; }
 
     // The parked row seen as strings with objects: line i is the cell of real column i, as far
-    // as the row reaches. Writing a line writes the cell; the number of lines is the row's.
+    // as the row reaches. Writing a line writes the cell; the number of lines is the row's. The
+    // view is made at the first call: a filter pass parks many rows that nobody reads.
     plat::TStrings& Items();
     const plat::TStrings& Items() const;
     const plat::TGridRow* Row() const { return FRow.get(); }
@@ -72,7 +81,7 @@ private:
     int FHeight = -1;
     int FLevel = 0;
     std::unique_ptr<plat::TGridRow> FRow;
-    std::unique_ptr<plat::TStrings> FItems;
+    mutable std::unique_ptr<plat::TStrings> FItems;
 };
 
 }  // namespace skelda::grid

@@ -18,8 +18,20 @@ const QString kEllipsis = QStringLiteral("...");
 
 TextFormatter::TextFormatter(const QFont& font, const QString& fontKey, unsigned format, int rectWidthPx)
     : FMetrics(font), FFontKey(fontKey), FFormat(format), FRectWidthPx(rectWidthPx),
-      FTabStopPx(std::max(1, 8 * FMetrics.averageCharWidth()))
+      // Only expanded tabs need the stop, and the average width costs a font engine look-up.
+      FTabStopPx((format & DT_EXPANDTABS) ? std::max(1, 8 * FMetrics.averageCharWidth()) : 0)
 {
+}
+
+bool TextFormatter::NeedsNoLayout(const QString& text) const
+{
+    if ((FFormat & DT_WORDBREAK) && !(FFormat & DT_SINGLELINE))
+        return false;
+    const bool prefixes = !(FFormat & DT_NOPREFIX);
+    // Control characters cover the line breaks and tabs too.
+    return std::none_of(text.begin(), text.end(), [prefixes](QChar c) {
+        return (c.unicode() >= 0x01 && c.unicode() <= 0x1F) || (prefixes && c == QLatin1Char('&'));
+    });
 }
 
 std::vector<FormattedLine> TextFormatter::Layout(const QString& text, bool withEllipsis) const
@@ -27,6 +39,16 @@ std::vector<FormattedLine> TextFormatter::Layout(const QString& text, bool withE
     std::vector<FormattedLine> result;
     if (text.isEmpty())
         return result;
+    const bool ellipsis = withEllipsis && (FFormat & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS));
+    // Most texts are one plain line: measured as they are, without the copies the steps below
+    // make of every character, unless an ellipsis has to cut them.
+    if (NeedsNoLayout(text)) {
+        const int widthPx = WidthOf(text);
+        if (!ellipsis || widthPx <= FRectWidthPx) {
+            result.push_back({text, {}, widthPx});
+            return result;
+        }
+    }
     // Line breaks and tabs are laid out here; other control characters show nothing.
     // An unexpanded tab is one character wide, not a jump to one of Qt's own tab stops.
     QString source = WithoutControlCharacters(text, u"\t\r\n");
@@ -39,7 +61,6 @@ std::vector<FormattedLine> TextFormatter::Layout(const QString& text, bool withE
         else
             lines.push_back(paragraph);
     }
-    const bool ellipsis = withEllipsis && (FFormat & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS));
     for (MarkedText& line : lines) {
         // Shaping a line is what costs: its width is measured once, and again only when cut.
         int widthPx = WidthOf(line.text);
@@ -58,6 +79,8 @@ std::vector<FormattedLine> TextFormatter::Layout(const QString& text, bool withE
 
 int TextFormatter::WidthOf(const QString& line) const
 {
+    if (!(FFormat & DT_EXPANDTABS) || !line.contains(QLatin1Char('\t')))
+        return TextWidthCache::Advance(FMetrics, FFontKey, line);
     const auto segments = Segments(line);
     return segments.back().first + TextWidthCache::Advance(FMetrics, FFontKey, segments.back().second);
 }

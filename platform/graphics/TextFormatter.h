@@ -43,6 +43,8 @@ private:
         std::vector<bool> underline;
     };
 
+    // Whether the text is one line as it stands: nothing to remove, break or wrap.
+    bool NeedsNoLayout(const QString& text) const;
     MarkedText StripPrefixes(const QString& text) const;
     std::vector<MarkedText> Paragraphs(const MarkedText& text) const;
     void Wrap(const MarkedText& paragraph, std::vector<MarkedText>& lines) const;

@@ -2,23 +2,75 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace plat {
 
 namespace {
 
-using TKey = std::pair<QString, QString>;  // font key, text
+// The font is named by its place in the table's list of font keys, so that a look-up hashes the
+// text alone and not the long key with it; the hash is taken once and kept for finding and storing.
+struct TKey {
+    int fontIndex;
+    QString text;
+    std::size_t hash;
 
-struct TKeyHash {
-    std::size_t operator()(const TKey& Key) const { return qHash(Key.first) ^ (qHash(Key.second) * 31); }
+    TKey(int FontIndex, const QString& Text) : fontIndex(FontIndex), text(Text), hash(qHash(Text, std::size_t(FontIndex))) {}
+    bool operator==(const TKey& Other) const
+    {
+        return hash == Other.hash && fontIndex == Other.fontIndex && text == Other.text;
+    }
 };
 
-std::unordered_map<TKey, int, TKeyHash>& Widths()
+struct TKeyHash {
+    std::size_t operator()(const TKey& Key) const { return Key.hash; }
+};
+
+// The widths of this thread with the fonts they were measured in.
+class TWidthTable {
+public:
+    static constexpr std::size_t kMaxFonts = 64;
+
+    int FontIndex(const QString& FontKey)
+    {
+        // Texts come in runs of one font: the last one asked for is the likeliest.
+        if (FLastFont >= 0 && FFontKeys[static_cast<std::size_t>(FLastFont)] == FontKey)
+            return FLastFont;
+        const auto found = std::find(FFontKeys.begin(), FFontKeys.end(), FontKey);
+        if (found != FFontKeys.end()) {
+            FLastFont = static_cast<int>(found - FFontKeys.begin());
+            return FLastFont;
+        }
+        // Each font asked for is searched through: past a few the table starts anew, as a full
+        // one does.
+        if (FFontKeys.size() >= kMaxFonts)
+            Clear();
+        FFontKeys.push_back(FontKey);
+        FLastFont = static_cast<int>(FFontKeys.size()) - 1;
+        return FLastFont;
+    }
+
+    void Clear()
+    {
+        Widths.clear();
+        FFontKeys.clear();
+        FLastFont = -1;
+    }
+
+    std::unordered_map<TKey, int, TKeyHash> Widths;
+
+private:
+    std::vector<QString> FFontKeys;
+    int FLastFont = -1;
+};
+
+TWidthTable& Table()
 {
-    thread_local std::unordered_map<TKey, int, TKeyHash> widths;
-    return widths;
+    thread_local TWidthTable table;
+    return table;
 }
 
 }  // namespace
@@ -27,20 +79,22 @@ int TextWidthCache::Advance(const QFontMetrics& Metrics, const QString& FontKey,
 {
     if (Text.size() > kMaxKeptLength)
         return Metrics.horizontalAdvance(Text);
-    auto& widths = Widths();
-    TKey key{FontKey, Text};
-    if (const auto found = widths.find(key); found != widths.end())
+    TWidthTable& table = Table();
+    TKey key(table.FontIndex(FontKey), Text);
+    if (const auto found = table.Widths.find(key); found != table.Widths.end())
         return found->second;
-    if (widths.size() >= kMaxEntries)
-        widths.clear();
+    if (table.Widths.size() >= kMaxEntries) {
+        table.Clear();
+        key = TKey(table.FontIndex(FontKey), Text);
+    }
     const int widthPx = Metrics.horizontalAdvance(Text);
-    widths.emplace(std::move(key), widthPx);
+    table.Widths.emplace(std::move(key), widthPx);
     return widthPx;
 }
 
 std::size_t TextWidthCache::Count()
 {
-    return Widths().size();
+    return Table().Widths.size();
 }
 
 }  // namespace plat

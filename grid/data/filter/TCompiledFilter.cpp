@@ -5,8 +5,6 @@
 #include "grid/text/TextKinds.h"
 #include "grid/text/TextTrim.h"
 
-
-
 namespace skelda::grid {
 
 namespace {
@@ -39,6 +37,8 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
         } else if (!Item.AcceptsAll) {
             try {
                 Item.Condition.emplace(Data.GetCondition(), Data.GetCaseSensitive());
+                if (!Data.GetCaseSensitive())
+                    Item.Contains = TLiteralContains::Read(Data.GetCondition());
             } catch (...) {
                 Item.Condition.reset();
             }
@@ -46,16 +46,15 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
     }
 }
 
-std::string TCompiledFilter::ItemText(const TItem& Item, int ARow) const
+std::string_view TCompiledFilter::ItemText(const TItem& Item, int ARow, std::string& Owned) const
 {
     const int Columns = FHost.TotalColCount();
     if (Item.Data == fcRow) {
-        std::string Text;
         for (int C = 0; C < Columns; ++C) {
-            Text += FHost.CellText(C, ARow);
-            Text += '\n';
+            Owned += FHost.CellText(C, ARow);
+            Owned += '\n';
         }
-        return Text;
+        return Owned;
     }
     if (Item.Column < 0 || Item.Column >= Columns)
         return {};
@@ -63,30 +62,41 @@ std::string TCompiledFilter::ItemText(const TItem& Item, int ARow) const
     case fcNormal:
         return FHost.RawText(Item.Column, ARow);
     case fcStripHTML:
-        return FHost.CellPlainText(Item.Column, ARow);
+        Owned = FHost.CellPlainText(Item.Column, ARow);
+        break;
     case fcCalculated:
-        return FHost.CalculatedCellText(Item.Column, ARow);
+        Owned = FHost.CalculatedCellText(Item.Column, ARow);
+        break;
     default:
-        return FHost.CellText(Item.Column, ARow);
+        Owned = FHost.CellText(Item.Column, ARow);
+        break;
     }
+    return Owned;
 }
 
 bool TCompiledFilter::ItemMatches(const TItem& Item, int ARow) const
 {
     // What an item reads and tests may raise (the owner's ReadCellText, say): the item fails.
     try {
-        const std::string Cell = ItemText(Item, ARow);
-        std::string Text(TrimText(Cell));
-        if (IsPackedWideText(Text))
-            Text = UnpackWideTextUtf8(Text);
+        std::string Owned;
+        std::string_view Text = TrimText(ItemText(Item, ARow, Owned));
+        if (IsPackedWideText(Text)) {
+            Owned = UnpackWideTextUtf8(Text);
+            Text = Owned;
+        }
         if (Item.Data == fcRow)
-            return PlainUpperCase(std::move(Text)).find(Item.RowNeedle) != std::string::npos;
+            return PlainUpperCase(std::string(Text)).find(Item.RowNeedle) != std::string::npos;
         if (!Item.Prefix.empty() && Text.starts_with(Item.Prefix))
-            Text.erase(0, Item.Prefix.size());
+            Text.remove_prefix(Item.Prefix.size());
         if (!Item.Suffix.empty() && Text.size() >= Item.Suffix.size() &&
             Text.find(Item.Suffix) == Text.size() - Item.Suffix.size())
-            Text.erase(Text.size() - Item.Suffix.size());
-        return Item.AcceptsAll || (Item.Condition && Item.Condition->Matches(Text));
+            Text.remove_suffix(Item.Suffix.size());
+        if (Item.AcceptsAll)
+            return true;
+        if (Item.Contains)
+            if (const std::optional<bool> Match = Item.Contains->Matches(Text))
+                return *Match;
+        return Item.Condition && Item.Condition->Matches(Text);
     } catch (...) {
         return false;
     }

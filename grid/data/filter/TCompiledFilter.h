@@ -1,10 +1,12 @@
 #pragma once
 
+#include "grid/data/filter/TLiteralContains.h"
 #include "grid/settings/TFilterData.h"
 #include "grid/text/TFilterCondition.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skelda::grid {
@@ -16,9 +18,9 @@ class TFilterHost;
 // compiled here, not at each cell. Tests the items in order and joins their outcomes by their
 // operations, starting from true; foSHORT ends the walk at its first failure. An item whose
 // condition cannot be read, or that raises while it reads its text or tests it, fails, and
-// nothing leaves Matches. Holds
-// copies of the items, so an owner's handler that edits the filter during a pass changes
-// nothing of it. Cost per row: one cell text per item (fcRow: every cell of the row).
+// nothing leaves Matches. Holds copies of the items, so an owner's handler that edits the filter
+// during a pass changes nothing of it. Cost per row: one cell text per item (fcRow: every cell
+// of the row); a stored text (fcNormal) is read in place.
 class TCompiledFilter {
 public:
     TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter);
@@ -38,9 +40,12 @@ private:
         std::string RowNeedle;
         // Empty when the condition could not be read: the item fails every row.
         std::optional<TFilterCondition> Condition;
+        // The same answer without decoding, where the condition is a narrowing's.
+        std::optional<TLiteralContains> Contains;
     };
 
-    std::string ItemText(const TItem& Item, int ARow) const;
+    // The item's text of the row: the stored text itself, or one made into Owned.
+    std::string_view ItemText(const TItem& Item, int ARow, std::string& Owned) const;
     bool ItemMatches(const TItem& Item, int ARow) const;
 
     TFilterHost& FHost;

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 namespace {
@@ -157,6 +161,54 @@ TEST(GridItemTest, ParkedRecordsHaveTheItemAsTheirOneOwner)
     }
     EXPECT_FALSE(Freed) << "records taken back belong to the grid again";
     delete Back->Find(0)->Object;
+}
+
+// The view is made at the first call, from either side, and follows the row the item holds.
+TEST(GridItemTest, TheViewOfAParkedRowIsOneAndFollowsTheRow)
+{
+    bool Freed = false;
+    TGridItem Item(ParkedRow(Freed));
+    const plat::TStrings& Seen = std::as_const(Item).Items();
+    EXPECT_EQ(Seen.GetCommaText(), "a,b");
+    Item.Items().SetStrings(0, "written");
+    EXPECT_EQ(&Item.Items(), &Seen);
+    EXPECT_EQ(Seen.GetStrings(0), "written");
+    const std::unique_ptr<plat::TGridRow> Back = Item.TakeRow();
+    EXPECT_EQ(Seen.Count(), 0);
+    delete Back->Find(0)->Object;
+}
+
+// Items of a kind derived from TGridItem are larger than the pooled ones; each keeps its own
+// memory whichever way it was made.
+TEST(GridItemTest, ItemsOfEveryKindKeepTheirOwnMemory)
+{
+    struct TLargerItem : TGridItem {
+        std::array<int, 64> Payload{};
+    };
+    std::vector<std::unique_ptr<TGridItem>> Items;
+    for (int I = 0; I < 3000; ++I) {
+        if (I % 3 == 0) {
+            auto Larger = std::make_unique<TLargerItem>();
+            Larger->Payload.fill(I);
+            Items.push_back(std::move(Larger));
+        } else {
+            Items.push_back(std::make_unique<TGridItem>());
+        }
+        Items.back()->SetIdx(I);
+        Items.back()->SetHeight(I);
+    }
+    for (std::size_t I = 1; I < Items.size(); I += 2)
+        Items[I].reset();
+    for (std::size_t I = 1; I < Items.size(); I += 2)
+        Items[I] = std::make_unique<TGridItem>();
+    for (std::size_t I = 0; I < Items.size(); I += 2) {
+        const int Expected = static_cast<int>(I);
+        EXPECT_EQ(Items[I]->GetIdx(), Expected);
+        EXPECT_EQ(Items[I]->GetHeight(), Expected);
+        if (const auto* Larger = dynamic_cast<const TLargerItem*>(Items[I].get())) {
+            EXPECT_TRUE(std::ranges::all_of(Larger->Payload, [&](int V) { return V == Expected; })) << I;
+        }
+    }
 }
 
 TEST(GridItemTest, ColumnChangesOfAParkedRowFreeTheRecordsOfDeletedCells)

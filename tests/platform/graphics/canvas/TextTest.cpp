@@ -93,6 +93,20 @@ TEST_F(CanvasText, RememberedFontsAndWidthsFollowEveryChangeOfTheFont)
     EXPECT_EQ(TextWidthCache::Count(), kept) << "a long text is measured, not kept";
 }
 
+// However many fonts take turns, and however often the remembered widths start anew in between,
+// each text measures in the font it is drawn in.
+TEST_F(CanvasText, RememberedWidthsKeepToTheirFontAcrossManyFonts)
+{
+    const std::string text = "Station 75000";
+    for (int round = 0; round < 2; ++round) {
+        for (int heightPx = -8; heightPx >= -80; --heightPx) {
+            canvas.Font().SetHeight(heightPx);
+            EXPECT_EQ(canvas.TextWidth(text), QFontMetrics(ToQFont(canvas.Font())).horizontalAdvance(QString::fromStdString(text)))
+                << heightPx;
+        }
+    }
+}
+
 // Control characters show nothing. Qt gives them a width, and before a character of a fallback
 // font a different one the first time the text is measured than later.
 TEST_F(CanvasText, ControlCharactersAreNeitherMeasuredNorDrawn)
@@ -207,6 +221,27 @@ TEST_F(CanvasText, CalcRectMeasuresWithoutDrawing)
         EXPECT_EQ(heightPx, c.lines * lineHeightPx) << c.text;
     }
     EXPECT_EQ(CountWholeImage(clWhite), image.width() * image.height());
+}
+
+// A plain line is measured without being laid out; a control character, which the layout drops,
+// sends the same text the long way. Both must give the font's own width, whatever the flags.
+TEST_F(CanvasText, PlainLinesMeasureAsTheFullLayoutDoes)
+{
+    const std::string texts[] = {"Station 75000", "75000", "W i d e  spaces ", "\xC3\x9Cml\xC3\xA4ute", "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A"};
+    const unsigned formats[] = {DT_SINGLELINE, DT_LEFT, DT_SINGLELINE | DT_NOPREFIX, DT_SINGLELINE | DT_EXPANDTABS,
+                                DT_SINGLELINE | DT_WORDBREAK, DT_SINGLELINE | DT_END_ELLIPSIS};
+    const QFontMetrics fresh(ToQFont(canvas.Font()));
+    for (const std::string& text : texts) {
+        for (const unsigned format : formats) {
+            SCOPED_TRACE(text + " " + std::to_string(format));
+            TRect plain = Rect(0, 0, 1000, 0);
+            canvas.DrawText(text, plain, format | DT_CALCRECT);
+            TRect laidOut = Rect(0, 0, 1000, 0);
+            canvas.DrawText(text + "\x01", laidOut, format | DT_CALCRECT);
+            EXPECT_EQ(plain, laidOut);
+            EXPECT_EQ(plain, Rect(0, 0, fresh.horizontalAdvance(QString::fromStdString(text)), lineHeightPx));
+        }
+    }
 }
 
 TEST_F(CanvasText, WordBreakWrapsAtSpacesWithinTheWidth)
