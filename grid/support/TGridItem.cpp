@@ -101,8 +101,9 @@ void TGridItem::operator delete(void* P, std::size_t Size) noexcept
 {
     if (!P)
         return;
+    // The unsized form: compilers without sized deallocation have no other.
     if (Size != sizeof(TGridItem)) {
-        ::operator delete(P, Size);
+        ::operator delete(P);
         return;
     }
     auto* Slot = static_cast<TItemSlot*>(P);
