@@ -50,6 +50,9 @@ skelda_build() {
   local build_dir=$1; shift
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths inside the checkout are hashed relative to it, so that a clone elsewhere reuses the
+  # cached objects of another; a cold build is the better part of an hour on two cores.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SKELDA_ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   # Configuring every time is cheap and picks up folders added since the last build.
   cmake -S "$SKELDA_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
   cmake --build "$build_dir" --parallel "$(nproc)"
