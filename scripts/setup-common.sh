@@ -46,14 +46,22 @@ skelda_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing
 }
 
-skelda_build() {
+# skelda_configure BUILD_DIR [CMAKE_OPTION...]: configures the tree in BUILD_DIR as ./run and ./test
+# build it (scripts/build-time too, with its own launchers after these options).
+skelda_configure() {
   local build_dir=$1; shift
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   # Paths inside the checkout are hashed relative to it, so that a clone elsewhere reuses the
-  # cached objects of another; a cold build is the better part of an hour on two cores.
+  # cached objects of another.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SKELDA_ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-  # Configuring every time is cheap and picks up folders added since the last build.
   cmake -S "$SKELDA_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+}
+
+# skelda_build BUILD_DIR [CMAKE_OPTION...]: configures, then builds everything on every core.
+skelda_build() {
+  local build_dir=$1; shift
+  # Configuring every time is cheap and picks up folders added since the last build.
+  skelda_configure "$build_dir" "$@"
   cmake --build "$build_dir" --parallel "$(nproc)"
 }
