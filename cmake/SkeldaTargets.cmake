@@ -1,4 +1,4 @@
-include(GoogleTest)
+include(SkeldaTestSuites)
 
 # skelda_add_library(<target> [DEPS <libs>...])
 # One static library from the sources of the calling folder.
@@ -12,7 +12,7 @@ function(skelda_add_library target)
 endfunction()
 
 # skelda_add_test(<target> [QT] [DEPS <libs>...])
-# One test program from the sources of the calling folder, its cases registered with CTest.
+# One test program from the sources of the calling folder, its suites registered with CTest.
 # QT gives the program the headless application main of platform/testing; without it the
 # program runs on plain GoogleTest (for code that must stay free of Qt).
 function(skelda_add_test target)
@@ -25,10 +25,7 @@ function(skelda_add_test target)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  skelda_add_test_suites(${target} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # skelda_add_subdirectories(<dir>...)
