@@ -12,7 +12,7 @@ namespace skelda::app {
 
 namespace {
 
-constexpr const char* kNotice =
+constexpr const char* kSplashNotice =
     "SKELDA predicts short-wave propagation between your station and any place on Earth, hour by "
     "hour: the maximum usable frequency, the hops, the takeoff angle and the signal from 2 to 30 MHz. "
     "At start it fetches the day's solar flux from a public space-weather bulletin and uses the "
@@ -55,7 +55,7 @@ TSplashForm::TSplashForm(plat::TComponent* AOwner) : plat::TForm(AOwner)
     InfoLabel->SetAutoSize(false);
     InfoLabel->SetBoundsRect(plat::Bounds(4, 197, 508, 140));
     InfoLabel->SetWordWrap(true);
-    InfoLabel->SetCaption(kNotice);
+    InfoLabel->SetCaption(kSplashNotice);
     BuildLabel = NewLabel(*this, plat::Bounds(343, 165, 127, 17), -16, true);
     BuildLabel->SetCaption("Build ");
     DateLabel = NewLabel(*this, plat::Bounds(0, kHeightPx - 17, kWidthPx, 17), -13, true);

@@ -3,6 +3,7 @@
 // filled table (mallinfo2), so Qt's string buffers count as well as our cells. Then the string
 // grid control itself on a million rows: its hit tests and a repaint of a full-screen view.
 
+#include "bench/ElapsedTime.h"
 #include "bench/PairedTiming.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/grids/GridLimits.h"
@@ -66,11 +67,6 @@ std::size_t HeapBytes()
 }
 
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 std::unique_ptr<TGridCellStore> FilledStore()
 {
@@ -136,7 +132,7 @@ void MeasureFill(benchmark::State& state, Fill fill)
         const std::size_t before = HeapBytes();
         const auto start = Clock::now();
         auto table = fill();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         heapBytes = HeapBytes() - before;
     }
     state.counters["heapMB"] = static_cast<double>(heapBytes) / 1e6;
@@ -214,7 +210,7 @@ void RemoveScatteredRows_Store(benchmark::State& state)
         auto store = FilledStore();
         const auto start = Clock::now();
         store->RemoveRows(rows);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
     }
 }
 void RemoveScatteredRows_RowAxis(benchmark::State& state)
@@ -225,7 +221,7 @@ void RemoveScatteredRows_RowAxis(benchmark::State& state)
         const auto start = Clock::now();
         axis.RemoveIndexes(rows);
         benchmark::DoNotOptimize(axis.TotalExtentPx());
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
     }
 }
 
@@ -390,7 +386,7 @@ double RepaintSeconds(skelda::grid::TVezEzuzorEvad& Grid, QImage& Image)
     QPainter painter(&Image);
     plat::TPaintContext context{&painter, {1280, 800}, {0, 0}, plat::Rect(0, 0, 1280, 800)};
     Grid.Perform(plat::WM_PAINT, reinterpret_cast<plat::WPARAM>(&context), 0);
-    return Seconds(start);
+    return skelda::bench::SecondsSince(start);
 }
 
 // One full repaint of the mini-HTML view, timed beside a repaint of the plain view in the same
@@ -454,7 +450,7 @@ void GridRepaint1280x800_CellObjects(benchmark::State& state)
         const auto start = Clock::now();
         QPainter painter(&image);
         view.render(&painter);
-        return Seconds(start);
+        return skelda::bench::SecondsSince(start);
     };
     RepaintSeconds(grid, image);
     renderView();
@@ -482,7 +478,7 @@ void MeasureDestroy(benchmark::State& state, Fill fill)
         auto table = fill();
         const auto start = Clock::now();
         table.reset();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
     }
 }
 void Destroy_Store(benchmark::State& state)
@@ -538,7 +534,7 @@ void GridRemoveDuplicates_100kOfMillionRows(benchmark::State& state)
         auto grid = StructureGrid(repeated);
         const auto start = Clock::now();
         grid->RemoveDuplicates(1, true);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         if (grid->GetRowCount() != StructureRows - static_cast<int>(repeated.size()))
             state.SkipWithError("the repeated rows were not all removed");
     }
@@ -554,7 +550,7 @@ void GridRemoveSelectedRows_100kOfMillionRows(benchmark::State& state)
             grid->SetRowSelect(row, true);
         const auto start = Clock::now();
         grid->RemoveSelectedRows();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         if (grid->GetRowCount() != StructureRows - static_cast<int>(selected.size()))
             state.SkipWithError("the selected rows were not all removed");
     }
@@ -578,7 +574,7 @@ void GridInsertTopRow_MillionRows(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         grid.InsertRows(1, 1);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         grid.RemoveRows(1, 1);
     }
 }
@@ -590,7 +586,7 @@ void GridRemoveTopRow_MillionRows(benchmark::State& state)
         grid.InsertRows(1, 1);
         const auto start = Clock::now();
         grid.RemoveRows(1, 1);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
     }
 }
 // ---- Hidden rows: a filter pass and its undo on a million rows ---------------------------------
@@ -952,7 +948,7 @@ void CheckBoxes_AddColumnMillionRows(benchmark::State& state)
         const std::size_t before = HeapBytes();
         const auto start = Clock::now();
         grid->AddCheckBoxColumn(1, false, false);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         heapBytes = HeapBytes() - before;
         if (!grid->HasCheckBox(1, CheckRows - 1))
             state.SkipWithError("the column has no boxes");
@@ -967,7 +963,7 @@ void CheckBoxes_CheckAllMillionRows(benchmark::State& state)
         grid->AddCheckBoxColumn(1, false, false);
         const auto start = Clock::now();
         grid->CheckAll(1);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         if (!grid->IsChecked(1, CheckRows - 1))
             state.SkipWithError("the boxes were not checked");
     }
@@ -989,7 +985,7 @@ void CheckBoxes_QStandardItemModel(benchmark::State& state)
             item->setCheckable(true);
             item->setCheckState(Qt::Checked);
         }
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         heapBytes = HeapBytes() - before;
     }
     state.counters["bytesPerItem"] = static_cast<double>(heapBytes) / CheckRows;

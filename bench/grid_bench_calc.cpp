@@ -2,6 +2,7 @@
 // column through QStandardItemModel::data, and rows added one by one inside an update block,
 // where the footer is calculated once when the block ends.
 
+#include "bench/ElapsedTime.h"
 #include "grid/cells/TCellProperties.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -23,11 +24,6 @@ constexpr int CalcCols = 10;
 constexpr int AddedRows = 100000;
 
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // "row.d" with d the row's last digit: a number with decimals, as a results column holds.
 std::string NumberText(int row)
@@ -72,7 +68,7 @@ void FooterSum_MillionRows(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         grid->CalcFooter(-1);
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
     }
     const double shown = std::stod(grid->GetCellText(1, CalcRows - 1));
     if (std::abs(shown - expected) > 0.01)
@@ -91,7 +87,7 @@ void FooterSum_QStandardItemModelData(benchmark::State& state)
         sum = 0;
         for (int row = 1; row < CalcRows - 1; ++row)
             sum += model.data(model.index(row, 1)).toString().toDouble();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
     }
     if (std::abs(sum - expected) > 0.01)
         state.SkipWithError("the model's sum is wrong");
@@ -109,7 +105,7 @@ void AddRowsInUpdateBlock_100k(benchmark::State& state)
             grid->SetCellText(1, row, NumberText(row));
         }
         grid->EndUpdate();
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(skelda::bench::SecondsSince(start));
         state.counters["footerCalcs"] = footerCalcs;
         if (footerCalcs != 1 || std::abs(std::stod(grid->GetCellText(1, AddedRows + 1)) - ExpectedSum(1, AddedRows)) > 0.01)
             state.SkipWithError("the footer was not calculated once, or wrongly");

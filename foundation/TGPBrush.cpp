@@ -9,7 +9,7 @@ namespace skelda::foundation {
 
 namespace {
 
-GpImageAttributes* NativeOf(const TGPImageAttributes* attributes)
+GpImageAttributes* NativeAttributes(const TGPImageAttributes* attributes)
 {
     return attributes ? attributes->Native() : nullptr;
 }
@@ -82,14 +82,14 @@ TGPTextureBrush::TGPTextureBrush(const TGPImage& Image, WrapMode Wrap, int X, in
 TGPTextureBrush::TGPTextureBrush(const TGPImage& Image, const TGPRectF& DstRect, const TGPImageAttributes* Attributes)
     : TGPBrush(EmptyWrapper{})
 {
-    lastResult = GdipCreateTextureIA(Image.Native(), NativeOf(Attributes), DstRect.X, DstRect.Y, DstRect.Width,
+    lastResult = GdipCreateTextureIA(Image.Native(), NativeAttributes(Attributes), DstRect.X, DstRect.Y, DstRect.Width,
                                      DstRect.Height, &nativeBrush);
 }
 
 TGPTextureBrush::TGPTextureBrush(const TGPImage& Image, const TGPRect& DstRect, const TGPImageAttributes* Attributes)
     : TGPBrush(EmptyWrapper{})
 {
-    lastResult = GdipCreateTextureIAI(Image.Native(), NativeOf(Attributes), DstRect.X, DstRect.Y, DstRect.Width,
+    lastResult = GdipCreateTextureIAI(Image.Native(), NativeAttributes(Attributes), DstRect.X, DstRect.Y, DstRect.Width,
                                       DstRect.Height, &nativeBrush);
 }
 

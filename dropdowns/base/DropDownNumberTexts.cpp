@@ -70,6 +70,11 @@ std::string StripThousandSeparators(std::string_view Text)
     return result;
 }
 
+bool IsAsciiLetterOrDigit(char32_t Ch)
+{
+    return (Ch >= U'0' && Ch <= U'9') || (Ch >= U'A' && Ch <= U'Z') || (Ch >= U'a' && Ch <= U'z');
+}
+
 bool IsRangeSeparator(char Ch) { return Ch == ',' || Ch == '-' || Ch == ';'; }
 
 int HexDigitValue(char Ch)

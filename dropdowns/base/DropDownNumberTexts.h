@@ -24,6 +24,9 @@ TNumberTextKind ClassifyNumberText(std::string_view Text);
 // Text without any thousand separator of the format settings.
 std::string StripThousandSeparators(std::string_view Text);
 
+// The characters an alphanumeric edit takes: ASCII letters and digits.
+bool IsAsciiLetterOrDigit(char32_t Ch);
+
 // The characters that part the pieces of a range such as "1-5,7;9".
 bool IsRangeSeparator(char Ch);
 

@@ -11,15 +11,6 @@
 
 namespace skelda::dropdowns {
 
-namespace {
-
-bool IsAsciiLetterOrDigit(char32_t Ch)
-{
-    return (Ch >= U'0' && Ch <= U'9') || (Ch >= U'A' && Ch <= U'Z') || (Ch >= U'a' && Ch <= U'z');
-}
-
-}  // namespace
-
 std::string TVezCustomDropDown::SelectedValue() const
 {
     return plat::Utf8Copy(GetText(), GetSelStart() - PrefixLength() + 1, GetSelLength());

@@ -26,11 +26,6 @@ bool IsDigit(char32_t Ch)
     return Ch >= U'0' && Ch <= U'9';
 }
 
-bool IsAsciiLetterOrDigit(char32_t Ch)
-{
-    return IsDigit(Ch) || (Ch >= U'A' && Ch <= U'Z') || (Ch >= U'a' && Ch <= U'z');
-}
-
 bool IsHexChar(char32_t Ch)
 {
     return IsDigit(Ch) || (Ch >= U'A' && Ch <= U'F') || (Ch >= U'a' && Ch <= U'f');

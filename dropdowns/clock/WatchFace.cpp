@@ -30,7 +30,7 @@ constexpr int kAMPMCornerPx = 5;
 
 REAL F(double Value) { return static_cast<REAL>(Value); }
 
-int RoundPx(double Value) { return static_cast<int>(plat::Round(Value)); }
+int RoundFacePx(double Value) { return static_cast<int>(plat::Round(Value)); }
 
 TGPRectF DialSquare(const TWatchFaceInput& Face)
 {
@@ -200,7 +200,7 @@ void DrawWatchNumbers(plat::TCanvas* Canvas, const TWatchFaceInput& Face)
     Canvas->Font().Assign(a.HourFont());
     Canvas->Brush().SetStyle(plat::bsClear);
     const double outer = WatchMarkRadii(a, Face.Radius).Outer;
-    const int length = a.GetHourMarkLength() > 0 ? a.GetHourMarkLength() : RoundPx(outer - 0.9 * outer) + 2;
+    const int length = a.GetHourMarkLength() > 0 ? a.GetHourMarkLength() : RoundFacePx(outer - 0.9 * outer) + 2;
     const double ring = outer - 2 * length - 2;
     for (int n = 1; n <= 12; ++n) {
         if (!NumberShown(a.GetTickMarks(), n))
@@ -208,11 +208,11 @@ void DrawWatchNumbers(plat::TCanvas* Canvas, const TWatchFaceInput& Face)
         const std::string text = std::to_string(n);
         const plat::TSize size = Canvas->TextExtent(text);
         // 10 and 11 are wide and stand where the dial curves most across them: pulled inwards.
-        const int inset = n == 10 ? RoundPx(size.cy * 0.2) : n == 11 ? RoundPx(size.cy * 0.15) : 0;
+        const int inset = n == 10 ? RoundFacePx(size.cy * 0.2) : n == 11 ? RoundFacePx(size.cy * 0.15) : 0;
         const double rho = ring - inset + length / 2;
         const double theta = 30.0 * n * std::numbers::pi / 180;
-        const int x = Face.Center.X + 1 + RoundPx(std::sin(theta) * rho);
-        const int y = Face.Center.Y + 1 - RoundPx(std::cos(theta) * rho);
+        const int x = Face.Center.X + 1 + RoundFacePx(std::sin(theta) * rho);
+        const int y = Face.Center.Y + 1 - RoundFacePx(std::cos(theta) * rho);
         Canvas->TextOut(x - size.cx / 2 - 1, y - size.cy / 2 - 1, text);
     }
 }

@@ -37,6 +37,8 @@ enum TSortStyle : std::uint8_t {
     ssAlphaNumericNoCase,
 };
 
+inline bool IsAlphaNumeric(TSortStyle Style) { return Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase; }
+
 // Asked at every comparison: the style of the column and a prefix and suffix the numeric styles
 // cut from the texts.
 using TGridFormatEvent = std::function<void(plat::TObject* Sender, int ACol, TSortStyle& AStyle, std::string& aPrefix,

@@ -8,7 +8,7 @@ namespace {
 
 // The candidates are ASCII, so counting bytes counts characters, without widening a record that
 // may be long for each candidate.
-int CountChar(char32_t Candidate, std::string_view Line)
+int CountAsciiByte(char32_t Candidate, std::string_view Line)
 {
     return static_cast<int>(std::count(Line.begin(), Line.end(), static_cast<char>(Candidate)));
 }
@@ -52,12 +52,12 @@ char32_t DetectCsvDelimiter(std::string_view First, std::string_view Second)
 {
     if (const char32_t closing = MostInBothLines(First, Second, CountClosing))
         return closing;
-    if (const char32_t plain = MostInBothLines(First, Second, CountChar))
+    if (const char32_t plain = MostInBothLines(First, Second, CountAsciiByte))
         return plain;
     char32_t taken = 0;
     int best = 0;
     for (const char32_t candidate : CsvDelimiterCandidates) {
-        const int count = std::max(CountChar(candidate, First), CountChar(candidate, Second));
+        const int count = std::max(CountAsciiByte(candidate, First), CountAsciiByte(candidate, Second));
         if (count > best) {
             taken = candidate;
             best = count;

@@ -13,7 +13,7 @@ namespace plat {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The order of the day ('D'), month ('M') and year ('Y') fields in a short date format, and the
 // text it writes between the first two of them, blanks trimmed (an empty separator means blanks).
@@ -36,9 +36,9 @@ DateLayout LayoutOf(const TFormatSettings& Settings)
             between += TakeQuotedLiteral(format, pos);
             continue;
         }
-        const char token = Upper(c);
+        const char token = AsciiUpper(c);
         std::size_t count = 1;
-        while (pos + count < format.size() && Upper(format[pos + count]) == token)
+        while (pos + count < format.size() && AsciiUpper(format[pos + count]) == token)
             ++count;
         // "ddd" and longer name the day of the week or whole formats: no number to read.
         const bool field = token == 'M' || token == 'Y' || (token == 'D' && count <= 2);

@@ -9,7 +9,7 @@ namespace plat {
 
 namespace {
 
-QString ToQString(std::string_view Text)
+QString Utf8ToQString(std::string_view Text)
 {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
@@ -27,11 +27,11 @@ QMimeData* ToQMimeData(const TMimeData& Data)
     for (const std::string& type : Data.Formats()) {
         const std::string bytes = *Data.Data(type);
         if (SameMimeType(type, kMimeText))
-            mime->setText(ToQString(bytes));
+            mime->setText(Utf8ToQString(bytes));
         else if (SameMimeType(type, kMimeHtml))
-            mime->setHtml(ToQString(bytes));
+            mime->setHtml(Utf8ToQString(bytes));
         else
-            mime->setData(ToQString(type), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            mime->setData(Utf8ToQString(type), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     }
     return mime;
 }
@@ -55,7 +55,7 @@ bool TQtMimeSource::HasFormat(std::string_view MimeType) const
                || FData->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
     if (SameMimeType(MimeType, kMimeHtml))
         return FData->hasHtml();
-    return FData->hasFormat(ToQString(MimeType));
+    return FData->hasFormat(Utf8ToQString(MimeType));
 }
 
 std::optional<std::string> TQtMimeSource::Data(std::string_view MimeType) const
@@ -66,7 +66,7 @@ std::optional<std::string> TQtMimeSource::Data(std::string_view MimeType) const
         return FromQBytes(FData->text().toUtf8());
     if (SameMimeType(MimeType, kMimeHtml))
         return FromQBytes(FData->html().toUtf8());
-    return FromQBytes(FData->data(ToQString(MimeType)));
+    return FromQBytes(FData->data(Utf8ToQString(MimeType)));
 }
 
 }  // namespace plat

@@ -40,7 +40,7 @@ namespace {
 using plat::testing::LoopbackHttpServer;
 using ::testing::ElementsAre;
 
-constexpr const char* kBulletin =
+constexpr const char* kAlertBulletin =
     ":Product: Geophysical Alert Message wwv.txt\n"
     ":Issued: 2013 Jun 06 0605 UTC\n"
     "# Prepared by the space weather service\n"
@@ -113,16 +113,16 @@ protected:
 
 TEST_F(SolarValueBoxTest, ABulletinGivesTheFieldItsFluxWithoutAWarning)
 {
-    LoopbackHttpServer server(LoopbackHttpServer::Reply(200, "OK", kBulletin));
+    LoopbackHttpServer server(LoopbackHttpServer::Reply(200, "OK", kAlertBulletin));
     struct Case {
         std::string bulletin;
         int flux;
         std::string issue;
     };
-    std::string longBulletin = kBulletin;
+    std::string longBulletin = kAlertBulletin;
     longBulletin += std::string(1500, '#') + "\nNo flux on this line.\n";
     const Case cases[] = {
-        {kBulletin, 128, "2013 Jun 06 0605 UTC"},
+        {kAlertBulletin, 128, "2013 Jun 06 0605 UTC"},
         {"Solar-terrestrial indices for 05 June follow.\nSolar flux 96 and estimated planetary A-index 5.\n", 96, ""},
         {longBulletin, 128, "2013 Jun 06 0605 UTC"},
     };
@@ -144,24 +144,24 @@ TEST_F(SolarValueBoxTest, ABulletinGivesTheFieldItsFluxWithoutAWarning)
 
 TEST_F(SolarValueBoxTest, AnyFailureWarnsOnceAndFallsBackToTheMonthsPredictedFluxWithinTheTimeOuts)
 {
-    LoopbackHttpServer server(LoopbackHttpServer::Reply(200, "OK", kBulletin));
+    LoopbackHttpServer server(LoopbackHttpServer::Reply(200, "OK", kAlertBulletin));
     std::string refusedUrl;
     {
         LoopbackHttpServer gone("");
         refusedUrl = gone.Url("/ftpdir/latest/wwv.txt");
     }
     LoopbackHttpServer silent("", true);
-    std::string tooLong = kBulletin;
+    std::string tooLong = kAlertBulletin;
     tooLong += std::string(70 * 1024, '#');
     const std::string truncated =
-        "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\nConnection: close\r\n\r\n" + std::string(kBulletin);
+        "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\nConnection: close\r\n\r\n" + std::string(kAlertBulletin);
     struct Case {
         const char* name;
         std::string reply;  // from the answering server, unless the URL is given
         std::string url;
     };
     const Case cases[] = {
-        {"404 with a bulletin", LoopbackHttpServer::Reply(404, "Not Found", kBulletin), {}},
+        {"404 with a bulletin", LoopbackHttpServer::Reply(404, "Not Found", kAlertBulletin), {}},
         {"204", LoopbackHttpServer::Reply(204, "No Content", ""), {}},
         {"HTML page", LoopbackHttpServer::Reply(200, "OK", "<html><body>Sign in to the hotspot</body></html>"), {}},
         {"empty body", LoopbackHttpServer::Reply(200, "OK", ""), {}},

@@ -1,6 +1,8 @@
 #include "engine/AntennaGain.h"
 #include "engine/ModelMath.h"
 
+#include "tests/engine/PathFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,10 +10,7 @@
 namespace skelda::engine {
 namespace {
 
-long double Rad(long double degrees)
-{
-    return degrees * kDegToRad;
-}
+using testing::Rad;
 
 TEST(AntennaGainTest, InterpolatesTheLowBandColumnBetweenRows)
 {

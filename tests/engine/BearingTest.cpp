@@ -1,6 +1,8 @@
 #include "engine/Bearing.h"
 #include "engine/ModelMath.h"
 
+#include "tests/engine/PathFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,14 +11,8 @@
 namespace skelda::engine {
 namespace {
 
-long double Rad(long double degrees)
-{
-    return degrees * kDegToRad;
-}
-double Deg(long double rad)
-{
-    return static_cast<double>(rad / kDegToRad);
-}
+using testing::Rad;
+using testing::Deg;
 
 TEST(BearingTest, CompassPointsAndIdenticalPoints)
 {

@@ -1,6 +1,8 @@
 #include "engine/ModelMath.h"
 #include "engine/MufModel.h"
 
+#include "tests/engine/PathFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +13,7 @@ namespace {
 
 constexpr long double kEarthKm = kEarthRadiusKm;
 
-long double Rad(long double degrees)
-{
-    return degrees * kDegToRad;
-}
+using testing::Rad;
 
 TEST(MufModelTest, SignCountsZeroAsPositive)
 {

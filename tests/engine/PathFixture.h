@@ -13,6 +13,11 @@ inline long double Rad(long double degrees)
     return degrees * kDegToRad;
 }
 
+inline double Deg(long double rad)
+{
+    return static_cast<double>(rad / kDegToRad);
+}
+
 // Positions in degrees, longitudes positive west; the sun at declination 0 over longitude 0.
 inline PathState MakePath(long double ownLatDeg, long double ownLonDeg, long double destLatDeg,
                           long double destLonDeg, bool longPath = false)

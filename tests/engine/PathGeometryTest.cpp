@@ -2,6 +2,8 @@
 #include "engine/ModelMath.h"
 #include "engine/PathGeometry.h"
 
+#include "tests/engine/PathFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +12,9 @@
 namespace skelda::engine {
 namespace {
 
-long double Rad(long double degrees)
-{
-    return degrees * kDegToRad;
-}
+using testing::Rad;
 
-double Deg(long double rad)
+double DegreesOf(long double rad)
 {
     return static_cast<double>(rad * kRadToDeg);
 }
@@ -54,10 +53,10 @@ TEST(PathGeometryTest, AgreesWithTheReferencePaths)
         ASSERT_EQ(outcome.Refusal, PredictionRefusal::None);
         const PathPlan& plan = outcome.Plan;
         EXPECT_NEAR(static_cast<double>(plan.PathRad), c.pathRad, 1e-12);
-        EXPECT_NEAR(Deg(plan.OwnAzimuthRad), c.ownAzimuthDeg, 1e-9);
-        EXPECT_NEAR(Deg(plan.RemoteAzimuthRad), c.remoteAzimuthDeg, 1e-9);
+        EXPECT_NEAR(DegreesOf(plan.OwnAzimuthRad), c.ownAzimuthDeg, 1e-9);
+        EXPECT_NEAR(DegreesOf(plan.RemoteAzimuthRad), c.remoteAzimuthDeg, 1e-9);
         EXPECT_EQ(plan.HopCount, c.hops);
-        EXPECT_NEAR(Deg(plan.ElevationRad), c.elevationDeg, 1e-9);
+        EXPECT_NEAR(DegreesOf(plan.ElevationRad), c.elevationDeg, 1e-9);
         EXPECT_NEAR(static_cast<double>(plan.DelayMs), c.delayMs, 1e-9);
     }
 }
@@ -69,17 +68,17 @@ TEST(PathGeometryTest, ShortHopsOnTheEquator)
     const PathPlanOutcome shortPath = Plan(0, 0, 0, eastDeg, 10);
     ASSERT_EQ(shortPath.Refusal, PredictionRefusal::None);
     EXPECT_NEAR(static_cast<double>(shortPath.Plan.PathRad * kEarthRadiusKm), 1000, 1e-9);
-    EXPECT_NEAR(Deg(shortPath.Plan.OwnAzimuthRad), 90, 1e-9);
-    EXPECT_NEAR(Deg(shortPath.Plan.RemoteAzimuthRad), 270, 1e-9);
+    EXPECT_NEAR(DegreesOf(shortPath.Plan.OwnAzimuthRad), 90, 1e-9);
+    EXPECT_NEAR(DegreesOf(shortPath.Plan.RemoteAzimuthRad), 270, 1e-9);
     EXPECT_EQ(shortPath.Plan.HopCount, 1);
-    EXPECT_NEAR(Deg(shortPath.Plan.ElevationRad), 29.7, 0.05);
+    EXPECT_NEAR(DegreesOf(shortPath.Plan.ElevationRad), 29.7, 0.05);
 
     // The long way round: the rest of the (truncated) turn, both azimuths turned by 180 degrees.
     const PathPlanOutcome longPath = Plan(0, 0, 0, eastDeg, 10, true);
     ASSERT_EQ(longPath.Refusal, PredictionRefusal::None);
     EXPECT_EQ(longPath.Plan.PathRad, kTwoPiTrunc - shortPath.Plan.PathRad);
-    EXPECT_NEAR(Deg(longPath.Plan.OwnAzimuthRad), 270, 1e-9);
-    EXPECT_NEAR(Deg(longPath.Plan.RemoteAzimuthRad), 90, 1e-9);
+    EXPECT_NEAR(DegreesOf(longPath.Plan.OwnAzimuthRad), 270, 1e-9);
+    EXPECT_NEAR(DegreesOf(longPath.Plan.RemoteAzimuthRad), 90, 1e-9);
 
     // With no minimum angle the rounding alone would give no hop, and half a hop of d / 0.
     const PathPlanOutcome level = Plan(0, 0, 0, eastDeg, 0);
@@ -96,7 +95,7 @@ TEST(PathGeometryTest, NearlyParallelCosinesStayFinite)
         const PathPlanOutcome outcome = Plan(85, lonDeg, 85.5L, lonDeg, 3);
         ASSERT_EQ(outcome.Refusal, PredictionRefusal::None);
         EXPECT_NEAR(static_cast<double>(outcome.Plan.PathRad), static_cast<double>(Rad(0.5L)), 1e-9);
-        EXPECT_NEAR(Deg(outcome.Plan.OwnAzimuthRad), 0, 1e-6);
+        EXPECT_NEAR(DegreesOf(outcome.Plan.OwnAzimuthRad), 0, 1e-6);
     }
 }
 

@@ -12,10 +12,7 @@ namespace {
 using testing::MakePath;
 using testing::Rad;
 
-double Deg(long double rad)
-{
-    return static_cast<double>(rad / kDegToRad);
-}
+using testing::Deg;
 
 TEST(SolarZenithTest, PointsLieOnTheChosenPath)
 {

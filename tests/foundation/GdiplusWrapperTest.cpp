@@ -121,7 +121,7 @@ TEST(WrapperGuardTest, GuardsRefuseBeforeTheFlatApiIsCalled)
     EXPECT_EQ(bitmap.SaveAdd(nullptr, nullptr), InvalidParameter);
 }
 
-std::vector<std::uint8_t> Encoded(const QImage& image, const char* format)
+std::vector<std::uint8_t> EncodedBytes(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -141,9 +141,9 @@ TEST(WrapperImageTest, FormatsAndPixelFormatsReadAsThePlatformNamesThem)
         bool Palette;
         bool Alpha;
     } cases[] = {
-        {Encoded(picture, "png"), ifPNG, 32, false, true},
-        {Encoded(picture.convertToFormat(QImage::Format_RGB32), "bmp"), ifBMP, 24, false, false},
-        {Encoded(picture.convertToFormat(QImage::Format_Indexed8), "png"), ifPNG, 8, true, false},
+        {EncodedBytes(picture, "png"), ifPNG, 32, false, true},
+        {EncodedBytes(picture.convertToFormat(QImage::Format_RGB32), "bmp"), ifBMP, 24, false, false},
+        {EncodedBytes(picture.convertToFormat(QImage::Format_Indexed8), "png"), ifPNG, 8, true, false},
     };
     for (const auto& c : cases) {
         plat::TMemoryStream stream;

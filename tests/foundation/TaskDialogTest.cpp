@@ -78,10 +78,10 @@ TEST_F(TaskDialogTest, ExecuteReturnsThePressedButtonAndKeepsTheRadioAndVerifica
     EXPECT_EQ(dialog->GetRadioButtonResult(), 201);
     EXPECT_TRUE(dialog->GetVerifyResult());
     EXPECT_THAT(Shown().Config.Buttons,
-                ElementsAre(TTaskDialogButton{100, "Retry"}, TTaskDialogButton{101, "Use the prediction"},
-                            TTaskDialogButton{102, "Type a value"}));
+                ElementsAre(plat::TTaskDialogButton{100, "Retry"}, plat::TTaskDialogButton{101, "Use the prediction"},
+                            plat::TTaskDialogButton{102, "Type a value"}));
     EXPECT_THAT(Shown().Config.RadioButtons,
-                ElementsAre(TTaskDialogButton{200, "Solar flux"}, TTaskDialogButton{201, "Sun spots"}));
+                ElementsAre(plat::TTaskDialogButton{200, "Solar flux"}, plat::TTaskDialogButton{201, "Sun spots"}));
     EXPECT_EQ(Shown().Config.DefaultRadioButton, 200);
     EXPECT_EQ(dialog->hWnd(), nullptr) << "the dialog is gone";
 
@@ -99,8 +99,8 @@ TEST_F(TaskDialogTest, ADescendantsCaptionsReachThePlatformsDialog)
     ui.Dialogs().AnswerTaskDialog(100, 200, false);
 
     EXPECT_EQ(shaping->Execute(), 100);
-    EXPECT_THAT(Shown().Config.Buttons, ElementsAre(TTaskDialogButton{100, "> Close this warning\nand go on"}));
-    EXPECT_THAT(Shown().Config.RadioButtons, ElementsAre(TTaskDialogButton{200, "(Solar flux)"}));
+    EXPECT_THAT(Shown().Config.Buttons, ElementsAre(plat::TTaskDialogButton{100, "> Close this warning\nand go on"}));
+    EXPECT_THAT(Shown().Config.RadioButtons, ElementsAre(plat::TTaskDialogButton{200, "(Solar flux)"}));
     EXPECT_THAT(shaping->Calls, ElementsAre("create button", "caption Close this warning\\nand go on",
                                             "create radio", "text Solar flux"));
     EXPECT_EQ(form->ComponentCount(), components) << "nothing is left of the buttons";

@@ -32,10 +32,6 @@ struct TValue {
     bool Ascii;
 };
 
-bool IsAscii(std::string_view Text)
-{
-    return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
-}
 
 char AsciiLower(char C)
 {
@@ -83,7 +79,7 @@ std::vector<std::string> TFilterValueList::ColumnValues(int ACol)
     // A value as the row test reads its text: trimmed, a packed wide text as its characters.
     const auto Keep = [&Values](std::string_view Text) {
         std::string Value = IsPackedWideText(Text) ? UnpackWideTextUtf8(Text) : std::string(Text);
-        const bool Ascii = IsAscii(Value);
+        const bool Ascii = plat::IsAscii(Value);
         Values.push_back({std::move(Value), Ascii});
     };
     for (int R = FHost.FixedRows(); R <= Last; ++R)

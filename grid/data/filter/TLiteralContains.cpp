@@ -2,6 +2,7 @@
 
 #include "grid/text/FilterConditions.h"
 #include "grid/text/FilterText.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ namespace {
 
 constexpr char AsciiUpper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
 
-bool IsAscii(std::string_view Text)
-{
-    return std::all_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
-}
 
 // The literal of "*" U+FDD0 literal U+FDD1 "*" with its escapes undone, as code points; nothing
 // for any other text. Whether the text is exactly what FilterContainsLiteral writes is left to
@@ -55,7 +52,7 @@ std::optional<TLiteralContains> TLiteralContains::Read(std::string_view Conditio
 
 std::optional<bool> TLiteralContains::Matches(std::string_view Value) const
 {
-    if (!IsAscii(Value))
+    if (!plat::IsAscii(Value))
         return std::nullopt;
     const auto Found = std::search(Value.begin(), Value.end(), FUpperNeedle.begin(), FUpperNeedle.end(),
                                    [](char V, char N) { return AsciiUpper(V) == N; });

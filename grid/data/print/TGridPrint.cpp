@@ -22,7 +22,6 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr double TenthsMmPerInch = 254.0;
 constexpr plat::TSize A4Portrait{2100, 2970};
 constexpr int AssumedScreenDpi = 96;
 

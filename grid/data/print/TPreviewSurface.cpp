@@ -31,8 +31,6 @@ private:
     int FPixelsPerInch;
 };
 
-constexpr double TenthsMmPerInch = 254.0;
-
 }  // namespace
 
 TPreviewSurface::TPreviewSurface(plat::TSize PageSize, const plat::TRect& Target)

@@ -12,6 +12,9 @@ class TCanvas;
 
 namespace skelda::grid {
 
+// The page's unit, the metric mode's tenth of a millimetre, to the inch.
+inline constexpr double TenthsMmPerInch = 254.0;
+
 // A page drawn at the resolution that makes it fit a rectangle of device pixels: the layout
 // draws on Canvas() in the metric mode as it draws on paper, and PutOn puts the picture into the
 // rectangle of another canvas, top-left, keeping the page's proportions. Where the page draws

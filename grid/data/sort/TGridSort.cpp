@@ -17,8 +17,6 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr int ScratchRows = 3;
-
 void FollowExchange(TSortComparer&, int, int) {}
 void FollowExchange(TSortKeyCache& Keys, int ARow1, int ARow2) { Keys.Exchange(ARow1, ARow2); }
 
@@ -256,15 +254,15 @@ void TGridSort::BarePass(int Col, int Left, int Right)
     CheckRow(Left);
     CheckRow(Right);
     const int Rows = FHost.RowCount();
-    FHost.OpenScratchRows(ScratchRows);
+    FHost.OpenScratchRows(TSortHost::ScratchRows);
     try {
         SortRange(Col, Left, Right, Rows + 1);
     } catch (...) {
-        FHost.CloseScratchRows(ScratchRows);
+        FHost.CloseScratchRows(TSortHost::ScratchRows);
         FHost.RowsReordered();
         throw;
     }
-    FHost.CloseScratchRows(ScratchRows);
+    FHost.CloseScratchRows(TSortHost::ScratchRows);
     FHost.RowsReordered();
 }
 

@@ -8,12 +8,6 @@
 
 namespace skelda::grid {
 
-namespace {
-
-constexpr int ScratchRows = 3;
-
-}  // namespace
-
 TSortFrame::TSortFrame(TSortHost& AHost, TSortCounters& ACounters, TKind AKind)
     : FHost(AHost)
     , FCounters(ACounters)
@@ -31,7 +25,7 @@ TSortFrame::TSortFrame(TSortHost& AHost, TSortCounters& ACounters, TKind AKind)
     if (FKind == TKind::Unsort)
         return;
     try {
-        FHost.OpenScratchRows(ScratchRows);
+        FHost.OpenScratchRows(TSortHost::ScratchRows);
     } catch (...) {
         FHost.EndUpdate();
         throw;
@@ -55,7 +49,7 @@ void TSortFrame::Finish()
 {
     const bool Follows = FHost.MoveRowOnSort();
     if (FHost.RowCount() > FRowCount)
-        FHost.CloseScratchRows(ScratchRows);
+        FHost.CloseScratchRows(TSortHost::ScratchRows);
     if (FKind == TKind::Unsort) {
         Close();
         return;
@@ -78,7 +72,7 @@ void TSortFrame::Close()
 {
     FClosed = true;
     if (FHost.RowCount() > FRowCount)
-        FHost.CloseScratchRows(ScratchRows);
+        FHost.CloseScratchRows(TSortHost::ScratchRows);
     for (std::size_t Row = 0; Row < FFirstColumn.size(); ++Row) {
         FHost.SetRawText(0, static_cast<int>(Row), FFirstColumn[Row].first);
         FHost.SetRawObject(0, static_cast<int>(Row), FFirstColumn[Row].second);

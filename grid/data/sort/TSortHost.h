@@ -36,6 +36,8 @@ public:
     // they hold copies of slots of other rows) and removed; the normal row count is RowCount
     // again.
     virtual void CloseScratchRows(int ACount) = 0;
+    // How many scratch rows a sort and a sort pass open, and close again.
+    static constexpr int ScratchRows = 3;
     virtual int CurrentRow() const = 0;
     virtual void SetCurrentRow(int ARow) = 0;
     virtual int TopRow() const = 0;

@@ -11,12 +11,6 @@
 
 namespace skelda::grid {
 
-namespace {
-
-bool IsAlphaNumeric(TSortStyle Style) { return Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase; }
-
-}  // namespace
-
 TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALeft, int ARight, int AScratchRow,
                              int AFirstCol)
     : FHost(AHost)

@@ -8,8 +8,6 @@ namespace skelda::grid {
 
 namespace {
 
-bool IsAlphaNumeric(TSortStyle Style) { return Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase; }
-
 // The parts a row of an automatic column needs as the first of a pair; a column needs for every
 // row the parts any of its rows needs so.
 unsigned OwnAutomaticParts(bool CheckBox, TAutoKind Kind)

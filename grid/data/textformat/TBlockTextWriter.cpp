@@ -7,13 +7,13 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr std::size_t BlockBytes = 256 * 1024;
+constexpr std::size_t WriteBlockBytes = 256 * 1024;
 
 }  // namespace
 
 void TBlockTextWriter::FlushWhenFull()
 {
-    if (FPending.size() >= BlockBytes)
+    if (FPending.size() >= WriteBlockBytes)
         Flush();
 }
 

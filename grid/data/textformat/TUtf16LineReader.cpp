@@ -9,7 +9,7 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr std::size_t BlockBytes = 64 * 1024;
+constexpr std::size_t ReadBlockBytes = 64 * 1024;
 constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
 
@@ -28,7 +28,7 @@ bool TUtf16LineReader::Fill()
     if (!HasUnit())
         return false;
     FStream.Seek(FPos, plat::soBeginning);
-    FBlock.resize(static_cast<std::size_t>(std::min<std::int64_t>(BlockBytes, FSize - FPos)));
+    FBlock.resize(static_cast<std::size_t>(std::min<std::int64_t>(ReadBlockBytes, FSize - FPos)));
     const std::int64_t Read = FStream.Read(FBlock.data(), static_cast<std::int64_t>(FBlock.size()));
     FBlock.resize(static_cast<std::size_t>(std::max<std::int64_t>(Read, 0)));
     FBlockStart = FPos;

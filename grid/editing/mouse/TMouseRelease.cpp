@@ -17,7 +17,7 @@ namespace skelda::grid {
 
 namespace {
 
-bool Valid(plat::TGridCoord Cell) { return Cell.X >= 0 && Cell.Y >= 0; }
+bool IsCell(plat::TGridCoord Cell) { return Cell.X >= 0 && Cell.Y >= 0; }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
 
     const bool HeaderSizing = Cell.Y < FHost.FixedRows() && Cell.X >= 0 &&
                               FHost.Options().Contains(plat::goColSizing) && FHost.GridState() == plat::gsColSizing;
-    const bool ClickFixed = FHost.HasOnClick() && FState.DoOnClick && !HeaderSizing && Valid(Cell) &&
+    const bool ClickFixed = FHost.HasOnClick() && FState.DoOnClick && !HeaderSizing && IsCell(Cell) &&
                             (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows());
     FState.DoOnClick = false;
     if (ClickFixed && !FHost.FireOnClick())
@@ -88,14 +88,14 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
     const bool Moved = EndEnhancedMove(Cell, Alive);
     if (!Alive || !Inherited())
         return;
-    if (Valid(Cell) && (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows()) &&
+    if (IsCell(Cell) && (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows()) &&
         !FHost.FixedCellClick(Cell.X, Cell.Y))
         return;
     if (FHost.GridState() == plat::gsSelecting)
         FHost.SetGridState(plat::gsNormal);
     if (!EndSelectionResize())
         return;
-    if (!Valid(Cell))
+    if (!IsCell(Cell))
         return;
     if (!CellObjectRelease(Cell))
         return;
@@ -148,7 +148,7 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
     FHost.ReleaseMouseCapture();
     const bool NoDisabledLook = FHost.ControlLook().GetNoDisabledButtonLook();
     bool Enabled = true;
-    if (!Valid(Cell) || NoDisabledLook)
+    if (!IsCell(Cell) || NoDisabledLook)
         Enabled = FHost.Options().Contains(plat::goEditing);
     else if (!FHost.CellEditQuery(P.X, P.Y, Enabled))
         return false;
@@ -157,7 +157,7 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
         return true;
     if (!FHost.IsNode(P.Y))
         FHost.PushButton(P.X, P.Y, false);
-    if (!Valid(Cell))
+    if (!IsCell(Cell))
         return true;
     const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
     const bool FixedAsButton = (FHost.FixedAsButtons() && P.X < FHost.FixedCols()) || P.Y < FHost.FixedRows();
@@ -174,7 +174,7 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
 
 bool TMouseRelease::OnCellGlyph(int X, int Y, plat::TGridCoord Cell)
 {
-    if (!Valid(Cell))
+    if (!IsCell(Cell))
         return false;
     const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
     return (FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) ||
@@ -183,7 +183,7 @@ bool TMouseRelease::OnCellGlyph(int X, int Y, plat::TGridCoord Cell)
 
 bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)
 {
-    if (!Valid(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
+    if (!IsCell(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
         return true;
     const TMouseActions& Actions = FHost.MouseActions();
     if (Actions.GetDisjunctRowSelect() && FHost.OleDropSource()) {
@@ -319,7 +319,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
         FHost.SetGridState(plat::gsNormal);
         return;
     }
-    if (FHost.MouseActions().GetDisjunctCellSelect() && Button == plat::mbLeft && Valid(Cell) &&
+    if (FHost.MouseActions().GetDisjunctCellSelect() && Button == plat::mbLeft && IsCell(Cell) &&
         !DisjunctCellRelease(Cell))
         return;
     if (Notify && !FHost.SelectionChangedNotify(Before))
@@ -338,7 +338,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
 
 bool TMouseRelease::ShowFilterList(plat::TGridCoord Cell, int X, int Y)
 {
-    if (Valid(Cell) && Cell.Y == FHost.FilterRow()) {
+    if (IsCell(Cell) && Cell.Y == FHost.FilterRow()) {
         const int RealCol = FHost.RealCol(Cell.X);
         const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
         if (RealCol != FState.FilterCol && OnFilterGlyph(R, X, Y) && FHost.GetFilterItems(Cell.X)) {
@@ -406,7 +406,7 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
         return;
     if (!FHost.RightClickCell(Cell.Y, Cell.X))
         return;
-    if (FHost.URLShow() && FHost.URLEdit() && Valid(Cell) && FHost.IsURLCell(Cell.X, Cell.Y)) {
+    if (FHost.URLShow() && FHost.URLEdit() && IsCell(Cell) && FHost.IsURLCell(Cell.X, Cell.Y)) {
         FHost.MoveColRow(Cell.X, Cell.Y);
         FHost.ShowEditor();
     }
@@ -415,7 +415,7 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
 bool TMouseRelease::SelectOnRightClick(plat::TGridCoord Cell, int X, int Y)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    if (!Actions.GetSelectOnRightClick() || !Valid(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
+    if (!Actions.GetSelectOnRightClick() || !IsCell(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
         return true;
     const bool Selected = FHost.IsSelected(Cell.X, Cell.Y);
     if (Actions.GetDisjunctCellSelect() && Selected)
@@ -457,7 +457,7 @@ void TMouseRelease::LButtonDblClk(int X, int Y, const TInherited& Inherited)
 {
     const TMouseActions& Actions = FHost.MouseActions();
     plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
-    const bool Force = Actions.GetRangeSelectAndEdit() && Valid(Cell) && !FHost.IsControlCell(Cell.X, Cell.Y);
+    const bool Force = Actions.GetRangeSelectAndEdit() && IsCell(Cell) && !FHost.IsControlCell(Cell.X, Cell.Y);
     if (Force)
         FHost.SetForceSel(true);
     TOnExit ClearForce([this, Force] {
@@ -502,14 +502,14 @@ bool TMouseRelease::DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInhe
     }
     if (OnCellGlyph(X, Y, Cell))
         return true;
-    if (Valid(Cell) && FHost.IsControlCell(Cell.X, Cell.Y))
+    if (IsCell(Cell) && FHost.IsControlCell(Cell.X, Cell.Y))
         return Inherited();
     if (!Inherited())
         return false;
     const plat::TGridCoord Under = FHost.MouseToCell(X, Y);
     if (!FHost.DblClickCell(Under.Y, Under.X))
         return false;
-    if (Valid(Cell) && Actions.GetEditOnDblClickOnly()) {
+    if (IsCell(Cell) && Actions.GetEditOnDblClickOnly()) {
         bool CanEdit = true;
         if (!FHost.CellEditQuery(Cell.X, Cell.Y, CanEdit))
             return false;
@@ -518,14 +518,14 @@ bool TMouseRelease::DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInhe
             FHost.SetOldCell(Cell.X, Cell.Y);
             FHost.ShowInplaceEdit();
         }
-    } else if (Valid(Cell) && Actions.GetRangeSelectAndEdit() && FHost.IsEditable(Cell.X, Cell.Y)) {
+    } else if (IsCell(Cell) && Actions.GetRangeSelectAndEdit() && FHost.IsEditable(Cell.X, Cell.Y)) {
         FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
         const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
         const plat::TRect R = FHost.CellRect(Base.X, Base.Y);
         if (!FHost.MouseDown(plat::mbLeft, {}, R.Left + 4, R.Top + 4))
             return false;
     }
-    if (Valid(Cell) && ((Cell.Y < FHost.FixedRows() && Actions.GetFixedRowsEdit() == fceDblClick) ||
+    if (IsCell(Cell) && ((Cell.Y < FHost.FixedRows() && Actions.GetFixedRowsEdit() == fceDblClick) ||
                         (Cell.X < FHost.FixedCols() && Actions.GetFixedColsEdit() == fceDblClick)))
         return EditFixedCell(Cell.X, Cell.Y);
     return true;

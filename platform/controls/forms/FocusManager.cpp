@@ -12,26 +12,26 @@ namespace plat {
 
 namespace {
 
-void ControlDestroying(TControl& Control);
+void FocusControlDestroying(TControl& Control);
 
 struct FocusState {
     TWinControl* Focused = nullptr;
     // Counts focus changes, so that a sequence notices when a handler moved the focus on.
     unsigned Generation = 0;
     bool MovingQtFocus = false;
-    TReleaseHookRegistration Release = TControl::AddReleaseHook(ControlDestroying);
+    TReleaseHookRegistration Release = TControl::AddReleaseHook(FocusControlDestroying);
 };
 
-FocusState& State()
+FocusState& Focus()
 {
     static FocusState state;
     return state;
 }
 
 // Every reference to a control being freed goes, without messages to it.
-void ControlDestroying(TControl& Control)
+void FocusControlDestroying(TControl& Control)
 {
-    FocusState& state = State();
+    FocusState& state = Focus();
     auto* windowed = dynamic_cast<TWinControl*>(&Control);
     if (!windowed)
         return;
@@ -64,12 +64,12 @@ IFocusKeeper& FocusManager::Keeper()
 
 TWinControl* FocusManager::Focused()
 {
-    return State().Focused;
+    return Focus().Focused;
 }
 
 void FocusManager::SetFocus(TWinControl* Target)
 {
-    FocusState& state = State();
+    FocusState& state = Focus();
     if (state.Focused == Target)
         return;
     TCustomForm* form = Target ? GetParentForm(Target) : nullptr;
@@ -119,7 +119,7 @@ void FocusManager::RemoveFocus(TWinControl* Control)
 
 void FocusManager::QtFocusIn(TWinControl* Control)
 {
-    FocusState& state = State();
+    FocusState& state = Focus();
     if (state.MovingQtFocus || state.Focused == Control || !Control->CanFocus() ||
         !PopupActivation::FollowsWindowSystemActivation(*Control))
         return;

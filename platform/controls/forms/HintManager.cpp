@@ -35,7 +35,7 @@ struct ServiceTimer {
     }
 };
 
-void ControlDestroying(TControl& Control);
+void HintControlDestroying(TControl& Control);
 
 struct HintState {
     TControlRef<> Candidate;
@@ -47,10 +47,10 @@ struct HintState {
     TRect CursorRectScreen;
     // A hint showed a moment ago: the next one follows after the short pause.
     bool Recent = false;
-    TReleaseHookRegistration Release = TControl::AddReleaseHook(ControlDestroying);
+    TReleaseHookRegistration Release = TControl::AddReleaseHook(HintControlDestroying);
 };
 
-HintState& State()
+HintState& Hints()
 {
     static HintState state;
     return state;
@@ -75,7 +75,7 @@ std::string HintTextOf(const TControl* Control)
 
 void HideHint()
 {
-    HintState& state = State();
+    HintState& state = Hints();
     state.Hide.Stop();
     if (THintWindow* window = state.Window) {
         state.Window = nullptr;
@@ -88,12 +88,12 @@ void ActivateHint();
 
 void StartPause(int Ms)
 {
-    State().Pause.Start(Ms, [] { Guarded(nullptr, ActivateHint); });
+    Hints().Pause.Start(Ms, [] { Guarded(nullptr, ActivateHint); });
 }
 
 void ActivateHint()
 {
-    HintState& state = State();
+    HintState& state = Hints();
     state.Pause.Stop();
     TControl* control = state.Candidate.Get();
     if (!control || !Application->GetShowHint() || !control->Showing())
@@ -134,9 +134,9 @@ void ActivateHint()
 }
 
 // A control being freed takes its hint along; the hint window being freed is forgotten.
-void ControlDestroying(TControl& Control)
+void HintControlDestroying(TControl& Control)
 {
-    HintState& state = State();
+    HintState& state = Hints();
     if (&Control == state.Window) {
         state.Window = nullptr;
         state.Hide.Stop();
@@ -153,7 +153,7 @@ void HintManager::MouseMoved(TControl* Control, TPoint ScreenPos)
 {
     // Balloon tooltips watch the pointer over their tools as hints do, whatever the hint does.
     TBalloonToolTip::PointerMoved(Control, ScreenPos);
-    HintState& state = State();
+    HintState& state = Hints();
     state.CursorScreen = ScreenPos;
     TControl* candidate = HintControlOf(Control);
     if (state.Window || state.ShownFor.Get()) {
@@ -174,7 +174,7 @@ void HintManager::MouseMoved(TControl* Control, TPoint ScreenPos)
 
 void HintManager::CancelHint()
 {
-    HintState& state = State();
+    HintState& state = Hints();
     state.Pause.Stop();
     HideHint();
     state.Candidate = {};
@@ -183,12 +183,12 @@ void HintManager::CancelHint()
 
 THintWindow* HintManager::ShowingHintWindow()
 {
-    return State().Window;
+    return Hints().Window;
 }
 
 TControl* HintManager::HintControl()
 {
-    return State().ShownFor.Get();
+    return Hints().ShownFor.Get();
 }
 
 }  // namespace plat

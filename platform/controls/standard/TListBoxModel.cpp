@@ -49,7 +49,7 @@ void TListBoxModel::LineChanged(int Index)
     if (Index >= FRowCount)
         return;
     const QModelIndex changed = index(Index);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 void TListBoxModel::LinesReset()

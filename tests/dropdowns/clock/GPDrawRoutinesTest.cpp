@@ -12,6 +12,7 @@
 #include "platform/graphics/TFont.h"
 #include "platform/testing/ImageProbe.h"
 #include "platform/testing/TRecordingCanvas.h"
+#include "tests/dropdowns/clock/PixelColors.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -31,10 +32,6 @@ using foundation::TGPRectF;
 using plat::testing::CountPixels;
 using plat::testing::PixelAt;
 
-constexpr plat::TColor kWhite = 0xFFFFFF;
-constexpr plat::TColor kRed = 0x0000FF;
-constexpr plat::TColor kGreen = 0x00FF00;
-constexpr plat::TColor kMagenta = 0xFF00FF;
 constexpr foundation::ARGB kRedARGB = 0xFFFF0000;
 
 class GPDrawRoutinesTest : public ::testing::Test {

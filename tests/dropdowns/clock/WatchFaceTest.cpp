@@ -11,6 +11,7 @@
 #include "platform/graphics/TPicture.h"
 #include "platform/testing/ImageProbe.h"
 #include "platform/testing/TRecordingCanvas.h"
+#include "tests/dropdowns/clock/PixelColors.h"
 #include "tests/dropdowns/clock/WatchFaceFixture.h"
 
 #include <QImage>
@@ -29,14 +30,6 @@ namespace {
 
 using plat::testing::CountPixels;
 using plat::testing::PixelAt;
-
-constexpr plat::TColor kSilver = 0xC0C0C0;
-constexpr plat::TColor kWhite = 0xFFFFFF;
-constexpr plat::TColor kBlack = 0;
-constexpr plat::TColor kRed = 0x0000FF;
-constexpr plat::TColor kBlue = 0xFF0000;
-constexpr plat::TColor kGreen = 0x00FF00;
-constexpr plat::TColor kMagenta = 0xFF00FF;
 
 class WatchFaceTest : public WatchFaceFixture, public ::testing::Test {
 protected:

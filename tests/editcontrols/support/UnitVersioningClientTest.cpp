@@ -27,7 +27,7 @@ std::uint32_t FakeProcessId()
     return 5'000'000u + static_cast<std::uint32_t>(::getpid());
 }
 
-bool ObjectExists(const std::string& AName)
+bool SharedObjectExists(const std::string& AName)
 {
     const int handle = ::shm_open(("/" + AName).c_str(), O_RDONLY, 0);
     if (handle < 0)
@@ -75,7 +75,7 @@ TEST(UnitVersioningClientTest, SecondModuleFindsTheFirstOnesRegistryAndOnlyTheOw
 
     first.ShutDown();
     EXPECT_EQ(first.Obtain(), nullptr);
-    EXPECT_FALSE(ObjectExists(first.SlotName()));
+    EXPECT_FALSE(SharedObjectExists(first.SlotName()));
     TUnitVersioningClient third(FakeProcessId(), handles);
     EXPECT_EQ(third.Obtain()->Count(), 0);
 }
@@ -116,7 +116,7 @@ TEST(UnitVersioningClientTest, StaleSlotOfTheSameNameIsNeverRead)
     registry->AddUnitInfo(ThisModuleInstance(), &kRecord);
     EXPECT_EQ(registry->Count(), 1);
     client.ShutDown();
-    EXPECT_FALSE(ObjectExists(client.SlotName()));
+    EXPECT_FALSE(SharedObjectExists(client.SlotName()));
 }
 
 // The only test of this program that uses the process's own registry: afterwards it is shut
@@ -128,7 +128,7 @@ TEST(SupportUnitsTest, StartUpRegistersTheRecordsOnceAndShutDownEndsTheRegistry)
     StartUpSupportUnits();
     TUnitVersioning* registry = ObtainUnitVersionRegistry();
     ASSERT_NE(registry, nullptr);
-    EXPECT_TRUE(ObjectExists(slotName));
+    EXPECT_TRUE(SharedObjectExists(slotName));
     EXPECT_EQ(registry->ModuleCount(), 1);
     EXPECT_EQ(registry->Modules(0)->Instance(), ThisModuleInstance());
     EXPECT_EQ(registry->Count(), static_cast<int>(SupportUnitRecords().size()));
@@ -147,7 +147,7 @@ TEST(SupportUnitsTest, StartUpRegistersTheRecordsOnceAndShutDownEndsTheRegistry)
     ShutDownSupportUnits();
     ShutDownSupportUnits();
     EXPECT_EQ(ObtainUnitVersionRegistry(), nullptr);
-    EXPECT_FALSE(ObjectExists(slotName));
+    EXPECT_FALSE(SharedObjectExists(slotName));
     AddUnitVersion(ThisModuleInstance(), &kRecord);
     StartUpSupportUnits();
     EXPECT_EQ(ObtainUnitVersionRegistry(), nullptr);

@@ -161,7 +161,7 @@ TEST_F(TaskDialogTest, ShowsEveryPartAndReturnsTheClickedButtonAfterTheNotificat
 
         QLabel* content = Label("Bulletin at <a href=\"https://example.org/wwv\">the service</a>.");
         ASSERT_NE(content, nullptr);
-        emit content->linkActivated("https://example.org/wwv");
+        Q_EMIT content->linkActivated("https://example.org/wwv");
         Find<QRadioButton>("Sun spots")->click();
         Find<QCheckBox>("Do not ask again")->click();
         Find("Type a value")->click();

@@ -7,7 +7,7 @@
 namespace plat::gdiplus {
 namespace {
 
-constexpr ARGB Blue = 0xFF0000FF;
+constexpr ARGB OpaqueBlue = 0xFF0000FF;
 constexpr QRgb BlueRgb = 0xFF0000FF;
 constexpr QRgb RedRgb = 0xFFFF0000;
 constexpr QRgb WhiteRgb = 0xFFFFFFFF;
@@ -18,7 +18,7 @@ TEST_F(SurfaceTest, GdiAndGdiplusDrawingInterleaveOnOneCanvas)
 {
     canvas.Brush().SetColor(clRed);
     canvas.FillRect(Rect(0, 0, 20, 20));
-    const OwnedBrush blue = SolidBrushOf(Blue);
+    const OwnedBrush blue = SolidBrushOf(OpaqueBlue);
     ASSERT_EQ(GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias), Ok);
     ASSERT_EQ(GdipFillRectangle(graphics, blue.get(), 10, 10, 20, 20), Ok);
     canvas.FillRect(Rect(25, 25, 30, 30));
@@ -35,7 +35,7 @@ TEST_F(SurfaceTest, DrawingKeepsToTheCanvasClipAndOrigin)
 {
     canvas.SetViewportOrg({10, 10});
     canvas.IntersectClipRect(Rect(0, 0, 20, 20));
-    const OwnedBrush blue = SolidBrushOf(Blue);
+    const OwnedBrush blue = SolidBrushOf(OpaqueBlue);
     ASSERT_EQ(GdipFillRectangle(graphics, blue.get(), -5, -5, 40, 40), Ok);
 
     EXPECT_EQ(At(9, 15), WhiteRgb);
@@ -49,7 +49,7 @@ TEST_F(SurfaceTest, BrushesLieInWorldCoordinatesWhateverTheCanvasOrigin)
     canvas.SetViewportOrg({10, 30});
     const GpRectF ramp{0, 0, 20, 10};
     GpBrush* gradient = nullptr;
-    ASSERT_EQ(GdipCreateLineBrushFromRect(&ramp, 0xFFFF0000, Blue, LinearGradientModeHorizontal, WrapModeTile, &gradient), Ok);
+    ASSERT_EQ(GdipCreateLineBrushFromRect(&ramp, 0xFFFF0000, OpaqueBlue, LinearGradientModeHorizontal, WrapModeTile, &gradient), Ok);
     const OwnedBrush owned(gradient);
     ASSERT_EQ(GdipFillRectangle(graphics, gradient, 0, 0, 20, 10), Ok);
     EXPECT_TRUE(Near(At(10, 35), RedRgb, 16));
@@ -61,7 +61,7 @@ TEST(SurfaceRecordingTest, ARecordingCanvasLogsEachCallByItsName)
     testing::TRecordingCanvas canvas(32, 32);
     GpGraphics* graphics = nullptr;
     ASSERT_EQ(GdipCreateFromHDC(canvas.Handle(), &graphics), Ok);
-    const OwnedBrush blue = SolidBrushOf(Blue);
+    const OwnedBrush blue = SolidBrushOf(OpaqueBlue);
     const OwnedPen pen = SolidPen(0xFF000000);
     GdipFillRectangle(graphics, blue.get(), 0, 0, 8, 8);
     GdipDrawLine(graphics, pen.get(), 0, 0, 8, 8);
@@ -78,7 +78,7 @@ TEST_F(SurfaceTest, WorldTransformMovesWhatIsDrawnAndClearIgnoresIt)
     ASSERT_EQ(GdipTranslateMatrix(matrix, 30, 0, MatrixOrderAppend), Ok);
     ASSERT_EQ(GdipSetWorldTransform(graphics, matrix), Ok);
     GdipDeleteMatrix(matrix);
-    const OwnedBrush blue = SolidBrushOf(Blue);
+    const OwnedBrush blue = SolidBrushOf(OpaqueBlue);
     ASSERT_EQ(GdipFillRectangle(graphics, blue.get(), 0, 0, 10, 10), Ok);
     EXPECT_EQ(At(5, 5), WhiteRgb);
     EXPECT_EQ(At(35, 5), BlueRgb);
@@ -90,7 +90,7 @@ TEST_F(SurfaceTest, WorldTransformMovesWhatIsDrawnAndClearIgnoresIt)
 
 TEST_F(SurfaceTest, ClipCombinationsFollowTheirModes)
 {
-    const OwnedBrush blue = SolidBrushOf(Blue);
+    const OwnedBrush blue = SolidBrushOf(OpaqueBlue);
     ASSERT_EQ(GdipSetClipRect(graphics, 0, 0, 20, 20, CombineModeReplace), Ok);
     ASSERT_EQ(GdipSetClipRect(graphics, 10, 10, 20, 20, CombineModeIntersect), Ok);
     ASSERT_EQ(GdipFillRectangle(graphics, blue.get(), 0, 0, 64, 64), Ok);
@@ -138,7 +138,7 @@ TEST(ImageSurfaceTest, DrawingIntoABitmapShowsInItsPixels)
 TEST(HandleTest, NilAndMismatchedHandlesAreRefusedWithoutDrawing)
 {
     GpBrush* solid = nullptr;
-    ASSERT_EQ(GdipCreateSolidFill(Blue, &solid), Ok);
+    ASSERT_EQ(GdipCreateSolidFill(OpaqueBlue, &solid), Ok);
     HatchStyle style{};
     ARGB color = 0;
     std::int32_t count = 0;

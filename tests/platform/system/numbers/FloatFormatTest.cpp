@@ -11,7 +11,7 @@ using namespace plat;
 
 namespace {
 
-struct Case {
+struct FloatCase {
     const char* Pattern;
     double Value;
     const char* Expected;
@@ -21,7 +21,7 @@ class FloatFormatTest : public FormatSettingsFixture {};
 
 TEST_F(FloatFormatTest, PicturePatterns)
 {
-    const Case cases[] = {
+    const FloatCase cases[] = {
         // rounding half away from zero, on the decimal digits rather than the binary value
         {"0.0", 70.68, "70.7"},
         {"0.0", 0.05, "0.1"},
@@ -77,13 +77,13 @@ TEST_F(FloatFormatTest, PicturePatterns)
         {"0.0", std::numeric_limits<double>::infinity(), "INF"},
         {"0.0", -std::numeric_limits<double>::infinity(), "-INF"},
     };
-    for (const Case& c : cases)
+    for (const FloatCase& c : cases)
         EXPECT_EQ(FormatFloat(c.Pattern, c.Value), c.Expected) << c.Pattern << " of " << c.Value;
 }
 
 TEST_F(FloatFormatTest, SectionsAndZero)
 {
-    const Case cases[] = {
+    const FloatCase cases[] = {
         {"0.0;(0.0);'zero'", 1.25, "1.3"},
         {"0.0;(0.0);'zero'", -1.25, "(1.3)"},
         {"0.0;(0.0);'zero'", 0, "zero"},
@@ -101,7 +101,7 @@ TEST_F(FloatFormatTest, SectionsAndZero)
         {"0.0;'neg' 0", -2, "neg 2"},
         {"'a;b' 0;'-' 0", -7, "- 7"},
     };
-    for (const Case& c : cases)
+    for (const FloatCase& c : cases)
         EXPECT_EQ(FormatFloat(c.Pattern, c.Value), c.Expected) << c.Pattern << " of " << c.Value;
 }
 
@@ -124,7 +124,7 @@ TEST_F(FloatFormatTest, SeparatorsComeFromTheSettings)
 
 TEST_F(FloatFormatTest, FloatToStrWritesUpToFifteenSignificantDigits)
 {
-    const Case cases[] = {
+    const FloatCase cases[] = {
         {"", 1.5, "1.5"},
         {"", 0, "0"},
         {"", -0.0, "0"},
@@ -149,7 +149,7 @@ TEST_F(FloatFormatTest, FloatToStrWritesUpToFifteenSignificantDigits)
         {"", -1.797693134862315E308, "-1.79769313486231E308"},
         {"", 1.797693134862314E308, "1.79769313486231E308"},
     };
-    for (const Case& c : cases)
+    for (const FloatCase& c : cases)
         EXPECT_EQ(FloatToStr(c.Value), c.Expected) << c.Value;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using EKind = TSheetValue::EKind;
 
-TSheetValue Text(std::string Value)
+TSheetValue SheetText(std::string Value)
 {
     return {EKind::Text, std::move(Value), 0, false};
 }
@@ -48,12 +48,12 @@ TEST(XlsxSheetXml, ReadsEveryKindOfCell)
               "<row><c><v>45000</v></c></row>",
               "<sheetViews><sheetView><selection activeCell=\"C7\"/></sheetView></sheetViews>"),
         {"zero", "one"}, "sheet1.xml", left);
-    EXPECT_EQ(sheet.Cells.Get(2, 2), Text("one"));
-    EXPECT_EQ(sheet.Cells.Get(2, 3), Text("inline\nline")) << "a cell without a reference follows its neighbour";
+    EXPECT_EQ(sheet.Cells.Get(2, 2), SheetText("one"));
+    EXPECT_EQ(sheet.Cells.Get(2, 3), SheetText("inline\nline")) << "a cell without a reference follows its neighbour";
     EXPECT_EQ(sheet.Cells.Get(2, 5), Number(2.5));
     EXPECT_EQ(sheet.Cells.Get(2, 6), (TSheetValue{EKind::Boolean, {}, 0, true}));
     EXPECT_EQ(sheet.Cells.Get(2, 7), (TSheetValue{EKind::Error, "#DIV/0!", 0, false}));
-    EXPECT_EQ(sheet.Cells.Get(2, 8), Text("joined")) << "a formula gives its cached result";
+    EXPECT_EQ(sheet.Cells.Get(2, 8), SheetText("joined")) << "a formula gives its cached result";
     EXPECT_EQ(sheet.Cells.Get(3, 1), Number(45000)) << "a row without a number follows the one before";
     EXPECT_EQ(sheet.Cells.Count(), 7u) << "a cell with only a style is no content";
     EXPECT_EQ(sheet.Cells.UsedArea(), (TSheetArea{2, 1, 3, 8}));

@@ -1,0 +1,132 @@
+# Precompiled headers, shared by families of targets.
+#
+# Most of a translation unit's time went on parsing the same headers again: the standard library,
+# Qt, GoogleTest and the string grid's front. Each family below has one precompiled header,
+# built once by a small donor target and reused by every target of the family
+# (REUSE_FROM), so the tree builds a handful of them rather than one per target.
+#
+# The families follow what a target links: Qt, GoogleTest, the grid's front. A precompiled header
+# is only used where it was made with the same code model, so everything that links Qt is
+# compiled as position-independent code, programs too (the top CMakeLists.txt), and the Qt-free
+# code with the compiler's default. -Winvalid-pch reports a header that the compiler refused and
+# parsed as text instead, which builds correctly but slowly.
+#
+# SKELDA_PRECOMPILED_HEADERS=OFF builds without them: every file must then still compile on its
+# own includes, which a family's header would otherwise hide.
+
+set(SKELDA_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <functional> <iterator> <limits> <map> <memory> <mutex> <optional> <set> <span>
+  <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
+set(SKELDA_PCH_QT
+  <QApplication> <QBuffer> <QByteArray> <QColor> <QEvent> <QFont> <QFontMetrics> <QImage>
+  <QPainter> <QPixmap> <QString> <QWidget>)
+set(SKELDA_PCH_TEST <gmock/gmock.h> <gtest/gtest.h>)
+set(SKELDA_PCH_GRID "${PROJECT_SOURCE_DIR}/grid/model/TVezEzuzorEvad.h")
+
+# The libraries and programs below a folder, its sub-folders' too.
+function(_skelda_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _skelda_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Everything <target> links, directly or through the libraries it links.
+function(_skelda_link_closure target out)
+  set(pending ${target})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(NOT TARGET ${current} OR current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${current} TYPE)
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface_links ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface_links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link AND NOT link MATCHES "NOTFOUND$" AND NOT link MATCHES "^\\$<")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The donor of a family: a library that compiles nothing but the family's header.
+function(_skelda_pch_donor family headers links)
+  set(donor skelda_pch_${family})
+  if(TARGET ${donor})
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/pch/${family}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The ${family} family's precompiled header is made here.\n")
+  add_library(${donor} STATIC EXCLUDE_FROM_ALL ${source})
+  set_target_properties(${donor} PROPERTIES UNITY_BUILD OFF)
+  target_compile_options(${donor} PRIVATE -Winvalid-pch)
+  target_include_directories(${donor} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${donor} PRIVATE ${links})
+  target_precompile_headers(${donor} PRIVATE ${headers})
+  # A header made with a macro that a user lacks is refused, so the donor defines no more than
+  # every member has: Qt's core, whose definitions all of them see, and the include folders of
+  # Gui and Widgets without their QT_*_LIB macros.
+  if(family MATCHES "^(qt|test)")
+    target_link_libraries(${donor} PRIVATE Qt6::Core)
+    target_include_directories(${donor} SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  endif()
+endfunction()
+
+# skelda_precompile_headers(): gives every library and program of the tree its family's header.
+function(skelda_precompile_headers)
+  if(NOT SKELDA_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  _skelda_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       OR NOT sources MATCHES "\\.cpp(;|$)" OR target MATCHES "^skelda_pch_")
+      continue()
+    endif()
+    _skelda_link_closure(${target} closure)
+    get_target_property(direct_links ${target} LINK_LIBRARIES)
+    set(family std)
+    set(headers ${SKELDA_PCH_STD})
+    set(links)
+    if(closure MATCHES "(^|;)Qt6::")
+      set(family qt)
+      list(APPEND headers ${SKELDA_PCH_QT})
+      # GoogleTest only where the target's own files use it: a fuzz target or a benchmark that
+      # links the test doubles keeps its names apart from GoogleTest's namespace.
+      if(direct_links MATCHES "(^|;)(GTest::|skelda_platform_testing_main)")
+        set(family test)
+        list(APPEND headers ${SKELDA_PCH_TEST})
+        list(APPEND links GTest::gmock)
+      endif()
+      # The front's header is worth its own family only where many files include it: the front
+      # itself, the libraries on it and the test programs.
+      if("skelda_grid_model" IN_LIST closure AND (family STREQUAL "test" OR NOT type STREQUAL "EXECUTABLE"))
+        set(family ${family}_grid)
+        list(APPEND headers ${SKELDA_PCH_GRID})
+      endif()
+    endif()
+    _skelda_pch_donor(${family} "${headers}" "${links}")
+    target_precompile_headers(${target} REUSE_FROM skelda_pch_${family})
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+  endforeach()
+endfunction()
