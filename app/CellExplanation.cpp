@@ -44,7 +44,7 @@ std::string ValueLine(engine::DisplayFormat format, const std::string& value)
     case engine::DisplayFormat::RouteDelay:
         return "- Path delay in milliseconds : " + value + "ms";
     case engine::DisplayFormat::BestFrequency:
-        return std::string("- Best frequencies.") + kCrLf + signalLine;
+        return "- Best frequencies.\r\n" + signalLine;
     }
     return {};
 }
@@ -67,11 +67,11 @@ std::string RemarkLines(char remark)
 {
     switch (remark) {
     case 'm':
-        return std::string("- Propagation via E or F-Layer or more is possible .") + kCrLf +
-               "- Relative receive levels are within 3dB." + kCrLf +
+        return "- Propagation via E or F-Layer or more is possible .\r\n"
+               "- Relative receive levels are within 3dB.\r\n"
                "- Severe multipath distortion (QSB or fading) may occur.";
     case 's':
-        return std::string("- Signal level is below the rated receiver sensitivity.") + kCrLf +
+        return "- Signal level is below the rated receiver sensitivity.\r\n"
                "- May be masked by noise.";
     default:
         return {};
@@ -85,9 +85,13 @@ std::optional<std::string> CellExplanation(engine::DisplayFormat format, const s
     const std::optional<CellParts> parts = SplitCellText(cellText);
     if (!parts)
         return std::nullopt;
-    return ValueLine(format, parts->Value) + kCrLf + DaylightLine(parts->Letter) + kCrLf +
-           "- Number of ray hops : " + parts->HopCount + " (maximum distance covered by a single hop: 4000km)" +
-           kCrLf + RemarkLines(parts->Remark);
+    // Appended piece by piece: GCC 12 reads a chain of + on temporaries, once inlined into a
+    // larger batch, as writing out of bounds (a false -Warray-bounds).
+    std::string text = ValueLine(format, parts->Value);
+    text.append(kCrLf).append(DaylightLine(parts->Letter)).append(kCrLf);
+    text.append("- Number of ray hops : ").append(parts->HopCount);
+    text.append(" (maximum distance covered by a single hop: 4000km)").append(kCrLf);
+    return text.append(RemarkLines(parts->Remark));
 }
 
 }  // namespace skelda::app

@@ -14,7 +14,9 @@ std::string BuildText()
 
 std::string MainWindowCaption(const std::string& buildText)
 {
-    return std::string(kProgramTitle) + kAuthorCredit + " - " + buildText;
+    // Appended piece by piece: GCC 12 reads a chain of + on temporaries, once inlined into a
+    // larger batch, as writing out of bounds (a false -Warray-bounds).
+    return std::string(kProgramTitle).append(kAuthorCredit).append(" - ").append(buildText);
 }
 
 }  // namespace skelda::app

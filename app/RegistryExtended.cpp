@@ -12,7 +12,9 @@ namespace {
 
 std::string SubKeyPath(const std::string& SubKey)
 {
-    return std::string("\\") + kSettingsKey + "\\" + SubKey;
+    // Appended piece by piece: GCC 12 reads a chain of + on temporaries, once inlined into a
+    // larger batch, as writing out of bounds (a false -Warray-bounds).
+    return std::string("\\").append(kSettingsKey).append("\\").append(SubKey);
 }
 
 }  // namespace

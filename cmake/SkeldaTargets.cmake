@@ -19,6 +19,9 @@ function(skelda_add_test target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${target} ${sources})
+  # The test code itself is optimised for debugging: at -O2 its long test bodies and tables of
+  # cases took twice as long to compile, for no speed a test needs; the code under test keeps -O2.
+  target_compile_options(${target} PRIVATE -Og)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock)
   if(ARG_QT)
     target_link_libraries(${target} PRIVATE skelda_platform_testing_main)

@@ -18,7 +18,6 @@ namespace skelda::engine {
 
 namespace {
 
-constexpr long double kLightSpeedMPerS = 299792500;
 // The layer height of the per-hop-count takeoff angles and ray lengths, above the 320 km of the
 // hop count's own geometry.
 constexpr long double kReflectionHeightKm = 350;

@@ -17,6 +17,8 @@ inline constexpr long double kTwoPiTrunc = 6.283185307178L;
 
 inline constexpr long double kDegToRad = 0.017453292519943295L;
 inline constexpr long double kRadToDeg = 57.29577951308232L;
+// The speed of light the delays of the hops are counted with.
+inline constexpr long double kLightSpeedMPerS = 299792500;
 
 inline constexpr long double kEarthRadiusKm = 6371.2L;
 inline constexpr long double kELayerRadiusKm = 6481.2L;  // Earth radius + 110 km

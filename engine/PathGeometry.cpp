@@ -13,8 +13,6 @@ using std::sin;
 
 namespace {
 
-constexpr long double kLightSpeedMPerS = 299792500;
-
 // One grazing hop at the F layer: 2 arccos(6371.2 / 6691.2) = 0.6210 rad, 3956.7 km.
 long double GrazingHopRad()
 {

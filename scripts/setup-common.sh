@@ -2,7 +2,7 @@
 # Sourced, not executed; expects SKELDA_ROOT to be set by the caller.
 
 SKELDA_PACKAGES=(
-  cmake g++ make
+  cmake g++ make ninja-build lld
   qt6-base-dev qt6-image-formats-plugins libjpeg62-turbo-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue fonts-urw-base35
@@ -55,7 +55,12 @@ skelda_configure() {
   # Paths inside the checkout are hashed relative to it, so that a clone elsewhere reuses the
   # cached objects of another.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SKELDA_ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-  cmake -S "$SKELDA_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+  # Ninja where it is installed; a folder configured before keeps the generator it was made with.
+  local generator=()
+  if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    if command -v ninja >/dev/null; then generator=(-G Ninja); else generator=(-G "Unix Makefiles"); fi
+  fi
+  cmake -S "$SKELDA_ROOT" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 }
 
 # skelda_build BUILD_DIR [CMAKE_OPTION...]: configures, then builds everything on every core.

@@ -39,8 +39,8 @@ constexpr std::array<plat::TColor, TVezColorCubePanel::CellCount> CellColors{
 constexpr plat::TColor HotMarkColor = 0x0000FF;
 constexpr plat::TColor SelectedMarkColor = 0x000000;
 constexpr plat::TColor InnerMarkColor = 0xFFFFFF;
-constexpr int PanelWidthPx = 182;
-constexpr int PanelHeightPx = 160;
+constexpr int CubePanelWidthPx = 182;
+constexpr int CubePanelHeightPx = 160;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void TVezColorCubePanel::InitCells()
 void TVezColorCubePanel::ResetHot()
 {
     FHotIndex = -1;
-    SetPanelSize(PanelWidthPx, PanelHeightPx);
+    SetPanelSize(CubePanelWidthPx, CubePanelHeightPx);
 }
 
 void TVezColorCubePanel::SetShowRGBHint(bool Value)

@@ -15,8 +15,8 @@ namespace skelda::dropdowns {
 namespace {
 
 constexpr int SpectrumSizePx = 128;
-constexpr int PanelWidthPx = 150;
-constexpr int PanelHeightPx = 174;
+constexpr int SpectrumPanelWidthPx = 150;
+constexpr int SpectrumPanelHeightPx = 174;
 constexpr int PictureTopPx = 10;
 constexpr plat::TColor FrameGrey = 0x808080;
 // The open middle of the pointer's cross, where the pick happens.
@@ -60,7 +60,7 @@ TVezColorSpectrumPanel::~TVezColorSpectrumPanel() = default;
 
 void TVezColorSpectrumPanel::ArrangeSpectrum()
 {
-    SetPanelSize(PanelWidthPx, PanelHeightPx);
+    SetPanelSize(SpectrumPanelWidthPx, SpectrumPanelHeightPx);
     plat::TImage& picture = *FSpectrumImage;
     picture.SetLeft((GetWidth() - picture.GetWidth()) / 2);
     picture.SetTop(PictureTopPx);

@@ -1,13 +1,12 @@
 #include "grid/text/CsvWriter.h"
 
 #include "grid/text/CsvQuoting.h"
+#include "grid/text/LineBreakForms.h"
 #include "grid/text/OemText.h"
 
 namespace skelda::grid {
 
 namespace {
-
-constexpr char VerticalTab = '\x0B';
 
 // Text with each CR LF, CR and LF made one Mark; HadBreak tells whether there was one.
 std::string EncodeLineBreaks(std::string_view Text, char Mark, bool& HadBreak)

@@ -8,7 +8,6 @@ namespace {
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
-constexpr char VerticalTab = '\x0B';
 
 // Text with each byte put through Map, which appends what the byte becomes.
 template <typename MapFunction>

@@ -19,6 +19,10 @@ std::string EscapedToLineBreaks(std::string_view Text);
 std::string LineBreaksToTilde(std::string_view Text);
 // Every "~" becomes CR LF; a result of exactly "^" becomes empty.
 std::string TildeToLineBreaks(std::string_view Text);
+// Character 11, the vertical tab: what files and the clipboard write for a line break inside a
+// quoted cell.
+inline constexpr char VerticalTab = '\x0B';
+
 // Every CR LF becomes character 11 and the whole text is put in double quotes, one line or not.
 std::string QuoteMultiLineCell(std::string_view Text);
 // Every character 11 becomes CR LF.

@@ -12,7 +12,7 @@ using namespace skelda::foundation;
 
 namespace {
 
-REAL F(int Value) { return static_cast<REAL>(Value); }
+REAL RealOf(int Value) { return static_cast<REAL>(Value); }
 
 // The left edge of a middle or right piece: the neighbour's separator colour when highlighted,
 // else a short faint line that keeps the two faces apart.
@@ -20,17 +20,17 @@ void DrawInnerLeftEdge(TGPGraphics& Graphics, plat::TColor Color, int X, int Y, 
 {
     if (Highlighted) {
         TGPPen pen(ColorToARGB(ShadeColor(Color, -5)));
-        Graphics.DrawLine(&pen, F(X), F(Y), F(X), F(Y + H));
+        Graphics.DrawLine(&pen, RealOf(X), RealOf(Y), RealOf(X), RealOf(Y + H));
     } else {
         TGPPen pen(ColorToARGB(ShadeColor(plat::clWhite, -10)));
-        Graphics.DrawLine(&pen, F(X), F(Y + 2), F(X), F(Y + H - 2));
+        Graphics.DrawLine(&pen, RealOf(X), RealOf(Y + 2), RealOf(X), RealOf(Y + H - 2));
     }
 }
 
 void DrawSeparator(TGPGraphics& Graphics, plat::TColor Color, int X, int Y, int H)
 {
     TGPPen pen(ColorToARGB(ShadeColor(Color, -5)));
-    Graphics.DrawLine(&pen, F(X), F(Y), F(X), F(Y + H));
+    Graphics.DrawLine(&pen, RealOf(X), RealOf(Y), RealOf(X), RealOf(Y + H));
 }
 
 }  // namespace
@@ -38,14 +38,14 @@ void DrawSeparator(TGPGraphics& Graphics, plat::TColor Color, int X, int Y, int 
 void AddRoundRectPath(TGPGraphicsPath& Path, int X, int Y, int W, int H, int Radius)
 {
     const int d = 2 * Radius;
-    Path.AddLine(F(X + Radius), F(Y), F(X + W - d), F(Y));
-    Path.AddArc(F(X + W - d), F(Y), F(d), F(d), 270, 90);
-    Path.AddLine(F(X + W), F(Y + Radius), F(X + W), F(Y + H - d));
-    Path.AddArc(F(X + W - d), F(Y + H - d), F(d), F(d), 0, 90);
-    Path.AddLine(F(X + W - d), F(Y + H), F(X + Radius), F(Y + H));
-    Path.AddArc(F(X), F(Y + H - d), F(d), F(d), 90, 90);
-    Path.AddLine(F(X), F(Y + H - d), F(X), F(Y + Radius));
-    Path.AddArc(F(X), F(Y), F(d), F(d), 180, 90);
+    Path.AddLine(RealOf(X + Radius), RealOf(Y), RealOf(X + W - d), RealOf(Y));
+    Path.AddArc(RealOf(X + W - d), RealOf(Y), RealOf(d), RealOf(d), 270, 90);
+    Path.AddLine(RealOf(X + W), RealOf(Y + Radius), RealOf(X + W), RealOf(Y + H - d));
+    Path.AddArc(RealOf(X + W - d), RealOf(Y + H - d), RealOf(d), RealOf(d), 0, 90);
+    Path.AddLine(RealOf(X + W - d), RealOf(Y + H), RealOf(X + Radius), RealOf(Y + H));
+    Path.AddArc(RealOf(X), RealOf(Y + H - d), RealOf(d), RealOf(d), 90, 90);
+    Path.AddLine(RealOf(X), RealOf(Y + H - d), RealOf(X), RealOf(Y + Radius));
+    Path.AddArc(RealOf(X), RealOf(Y), RealOf(d), RealOf(d), 180, 90);
     Path.CloseFigure();
 }
 
@@ -53,7 +53,7 @@ void OutlineRoundRect(TGPGraphics& Graphics, plat::TColor Color, int X, int Y, i
 {
     TGPPen pen(ColorToARGB(Color));
     if (Radius == 0) {
-        Graphics.DrawRectangle(&pen, F(X), F(Y), F(W), F(H));
+        Graphics.DrawRectangle(&pen, RealOf(X), RealOf(Y), RealOf(W), RealOf(H));
         return;
     }
     TGPGraphicsPath path;
@@ -74,11 +74,11 @@ void OutlineLeftPiece(TGPGraphics& Graphics, plat::TColor Color, int X, int Y, i
 {
     const int d = 2 * Radius;
     TGPGraphicsPath path;
-    path.AddLine(F(X + W), F(Y + H), F(X + Radius), F(Y + H));
-    path.AddArc(F(X), F(Y + H - d), F(d), F(d), 90, 90);
-    path.AddLine(F(X), F(Y + H - d), F(X), F(Y + Radius));
-    path.AddArc(F(X), F(Y), F(d), F(d), 180, 90);
-    path.AddLine(F(X + Radius), F(Y), F(X + W), F(Y));
+    path.AddLine(RealOf(X + W), RealOf(Y + H), RealOf(X + Radius), RealOf(Y + H));
+    path.AddArc(RealOf(X), RealOf(Y + H - d), RealOf(d), RealOf(d), 90, 90);
+    path.AddLine(RealOf(X), RealOf(Y + H - d), RealOf(X), RealOf(Y + Radius));
+    path.AddArc(RealOf(X), RealOf(Y), RealOf(d), RealOf(d), 180, 90);
+    path.AddLine(RealOf(X + Radius), RealOf(Y), RealOf(X + W), RealOf(Y));
     TGPPen pen(ColorToARGB(Color));
     Graphics.DrawPath(&pen, &path);
     DrawSeparator(Graphics, Color, X + W, Y, H);
@@ -88,8 +88,8 @@ void OutlineMiddlePiece(TGPGraphics& Graphics, plat::TColor Color, int X, int Y,
                         bool Highlighted)
 {
     TGPPen pen(ColorToARGB(Color));
-    Graphics.DrawLine(&pen, F(X - 1), F(Y + H), F(X + W), F(Y + H));
-    Graphics.DrawLine(&pen, F(X - 1), F(Y), F(X + W), F(Y));
+    Graphics.DrawLine(&pen, RealOf(X - 1), RealOf(Y + H), RealOf(X + W), RealOf(Y + H));
+    Graphics.DrawLine(&pen, RealOf(X - 1), RealOf(Y), RealOf(X + W), RealOf(Y));
     DrawSeparator(Graphics, Color, X + W, Y, H);
     DrawInnerLeftEdge(Graphics, Color, X, Y, H, Highlighted);
 }
@@ -99,11 +99,11 @@ void OutlineRightPiece(TGPGraphics& Graphics, plat::TColor Color, int X, int Y, 
 {
     const int d = 2 * Radius;
     TGPGraphicsPath path;
-    path.AddLine(F(X), F(Y), F(X + W - d), F(Y));
-    path.AddArc(F(X + W - d), F(Y), F(d), F(d), 270, 90);
-    path.AddLine(F(X + W), F(Y + Radius), F(X + W), F(Y + H - d));
-    path.AddArc(F(X + W - d), F(Y + H - d), F(d), F(d), 0, 90);
-    path.AddLine(F(X + W - d), F(Y + H), F(X), F(Y + H));
+    path.AddLine(RealOf(X), RealOf(Y), RealOf(X + W - d), RealOf(Y));
+    path.AddArc(RealOf(X + W - d), RealOf(Y), RealOf(d), RealOf(d), 270, 90);
+    path.AddLine(RealOf(X + W), RealOf(Y + Radius), RealOf(X + W), RealOf(Y + H - d));
+    path.AddArc(RealOf(X + W - d), RealOf(Y + H - d), RealOf(d), RealOf(d), 0, 90);
+    path.AddLine(RealOf(X + W - d), RealOf(Y + H), RealOf(X), RealOf(Y + H));
     TGPPen pen(ColorToARGB(Color));
     Graphics.DrawPath(&pen, &path);
     DrawInnerLeftEdge(Graphics, Color, X, Y, H, Highlighted);

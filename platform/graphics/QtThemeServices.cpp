@@ -13,7 +13,7 @@ namespace plat {
 
 namespace {
 
-std::string RectText(const TRect& Rect)
+std::string PartRectText(const TRect& Rect)
 {
     return std::to_string(Rect.Left) + "," + std::to_string(Rect.Top) + "," + std::to_string(Rect.Right) + "," +
            std::to_string(Rect.Bottom);
@@ -59,9 +59,9 @@ HRESULT QtThemeServices::DrawThemeBackground(HTHEME Theme, TCanvas& Canvas, int 
     if (Rect.IsEmpty())
         return S_OK;
     std::string call = "DrawThemeBackground(" + std::string(ThemeClassName(themeClass)) + "," +
-                       std::to_string(PartId) + "," + std::to_string(StateId) + "," + RectText(Rect);
+                       std::to_string(PartId) + "," + std::to_string(StateId) + "," + PartRectText(Rect);
     if (ClipRect)
-        call += " clip=" + RectText(*ClipRect);
+        call += " clip=" + PartRectText(*ClipRect);
     call += ")";
     Canvas.PaintWith(call, [&](QPainter& painter) {
         // Some styles reach past the rectangle (the selected tab, the groove's shadow); a part

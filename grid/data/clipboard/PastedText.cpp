@@ -1,12 +1,12 @@
 #include "grid/data/clipboard/PastedText.h"
 
+#include "grid/text/LineBreakForms.h"
+
 #include <algorithm>
 
 namespace skelda::grid {
 
 namespace {
-
-constexpr char VerticalTab = '\x0B';
 
 bool EndsField(char Ch)
 {

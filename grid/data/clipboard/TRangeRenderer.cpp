@@ -9,8 +9,6 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr char CellLineBreak = '\x0B';
-
 // Every line break (CR LF, CR or LF) made Break.
 std::string JoinLines(std::string_view Text, char Break)
 {
@@ -89,7 +87,7 @@ std::string TRangeRenderer::CellText(int ACol, int ARow, const TClipboardSetting
     if (Text.find_first_of("\r\n") == std::string::npos)
         return Text;
     if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)
-        return '"' + JoinLines(Text, CellLineBreak) + '"';
+        return '"' + JoinLines(Text, VerticalTab) + '"';
     return '"' + JoinLines(Text, '\n') + '"';
 }
 

@@ -43,11 +43,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::string Cell(int ACol, int ARow)
-{
-    return std::to_string(ACol) + "," + std::to_string(ARow);
-}
-
 // The editor each special kind opens.
 plat::TWinControl& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
 {
@@ -303,7 +298,7 @@ TEST_F(VezGridCellEditorsTest, TheCharacterThatOpensAnEditorArrivesWhereTheEdito
 TEST_F(VezGridCellEditorsTest, AListComboOnATextNotInTheListChoosesTheFirstItemAndSaysSoBeforeTheUserActs)
 {
     grid->OnComboChange = [&](plat::TObject*, int C, int R, int Index, const std::string& Value) {
-        Log.push_back("OnComboChange " + Cell(C, R) + " " + std::to_string(Index) + " " + Value);
+        Log.push_back("OnComboChange " + CellName(C, R) + " " + std::to_string(Index) + " " + Value);
     };
     grid->SetColWidths(0, 20);
     grid->HideColumn(1);
@@ -356,30 +351,30 @@ TEST_F(VezGridCellEditorsTest, AComboEditEndedByEnterTellsTheOwnerInOrderUpToThe
     grid->SetDefaultEditor(edComboEdit);
     grid->SetCells(2, 3, "Alpha");
     grid->OnGetEditorType = [&](plat::TObject*, int C, int R, TEditorType&) {
-        Log.push_back("OnGetEditorType " + Cell(C, R));
+        Log.push_back("OnGetEditorType " + CellName(C, R));
     };
     grid->OnGetEditorProp = [&](plat::TObject*, int C, int R, TEditLink*) {
-        Log.push_back("OnGetEditorProp " + Cell(C, R));
+        Log.push_back("OnGetEditorProp " + CellName(C, R));
     };
-    grid->OnGetEditorPropInt = [&](plat::TObject*, int R, int C) { Log.push_back("OnGetEditorPropInt " + Cell(C, R)); };
+    grid->OnGetEditorPropInt = [&](plat::TObject*, int R, int C) { Log.push_back("OnGetEditorPropInt " + CellName(C, R)); };
     grid->OnEditChange = [&](plat::TObject*, int C, int R, const std::string& Value) {
-        Log.push_back("OnEditChange " + Cell(C, R) + " " + Value);
+        Log.push_back("OnEditChange " + CellName(C, R) + " " + Value);
     };
     grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
-        Log.push_back("OnCellValidate " + Cell(C, R) + " " + Value);
+        Log.push_back("OnCellValidate " + CellName(C, R) + " " + Value);
     };
     grid->OnSetEditText = [&](plat::TObject*, int C, int R, const std::string& Value) {
-        Log.push_back("SetEditText " + Cell(C, R) + " " + Value);
+        Log.push_back("SetEditText " + CellName(C, R) + " " + Value);
     };
     grid->OnEditingDone = [&](plat::TObject*) { Log.push_back("OnEditingDone"); };
-    grid->OnSelectCell = [&](plat::TObject*, int C, int R, bool&) { Log.push_back("OnSelectCell " + Cell(C, R)); };
+    grid->OnSelectCell = [&](plat::TObject*, int C, int R, bool&) { Log.push_back("OnSelectCell " + CellName(C, R)); };
     grid->OnRowChanging = [&](plat::TObject*, int From, int To, bool&) {
         Log.push_back("OnRowChanging " + std::to_string(From) + ">" + std::to_string(To));
     };
     grid->OnCellChanging = [&](plat::TObject*, int, int, int NewRow, int NewCol, bool&) {
-        Log.push_back("OnCellChanging " + Cell(NewCol, NewRow));
+        Log.push_back("OnCellChanging " + CellName(NewCol, NewRow));
     };
-    grid->OnEditCellDone = [&](plat::TObject*, int C, int R) { Log.push_back("OnEditCellDone " + Cell(C, R)); };
+    grid->OnEditCellDone = [&](plat::TObject*, int C, int R) { Log.push_back("OnEditCellDone " + CellName(C, R)); };
 
     Key(plat::VK_F2);
     Key(plat::VK_END);
@@ -474,12 +469,12 @@ TEST_F(VezGridCellEditorsTest, TheDateAndTimeEditorKeepsTheSecondsAndTheTimeEdit
 TEST_F(VezGridCellEditorsTest, ThePickersTellTheOwnerOfChangesDropDownsAndCloseUps)
 {
     grid->OnEditChange = [&](plat::TObject*, int C, int R, const std::string& Value) {
-        Log.push_back("OnEditChange " + Cell(C, R) + " " + Value);
+        Log.push_back("OnEditChange " + CellName(C, R) + " " + Value);
     };
-    grid->OnDatePickerDropDown = [&](plat::TObject*, int R, int C) { Log.push_back("OnDatePickerDropDown " + Cell(C, R)); };
-    grid->OnDatePickerCloseUp = [&](plat::TObject*, int R, int C) { Log.push_back("OnDatePickerCloseUp " + Cell(C, R)); };
+    grid->OnDatePickerDropDown = [&](plat::TObject*, int R, int C) { Log.push_back("OnDatePickerDropDown " + CellName(C, R)); };
+    grid->OnDatePickerCloseUp = [&](plat::TObject*, int R, int C) { Log.push_back("OnDatePickerCloseUp " + CellName(C, R)); };
     grid->OnDateTimeChange = [&](plat::TObject*, int C, int R, plat::TDateTime) {
-        Log.push_back("OnDateTimeChange " + Cell(C, R));
+        Log.push_back("OnDateTimeChange " + CellName(C, R));
     };
     TGridDatePicker& Picker = grid->DateTimePicker();
     Picker.SetWeeknumbers(true);
@@ -533,7 +528,7 @@ TEST_F(VezGridCellEditorsTest, TheCheckBoxOpensOnTheCellsCheckTextAndWritesOnlyA
 TEST_F(VezGridCellEditorsTest, TheEllipsisOfTheEditWithAButtonTakesTheOwnersTextAndMayEndTheEdit)
 {
     grid->OnEllipsClick = [&](plat::TObject*, int C, int R, std::string& S) {
-        Log.push_back("OnEllipsClick " + Cell(C, R) + " " + S);
+        Log.push_back("OnEllipsClick " + CellName(C, R) + " " + S);
         S = "picked";
     };
     Open(edEditBtn, "plain");
@@ -562,7 +557,7 @@ TEST_F(VezGridCellEditorsTest, TheUnitEditorSplitsTheCellByTheUnitsTheOwnerGives
         grid->BtnUnitEdit().Units().SetCommaText("W,kW");
     };
     grid->OnUnitChanged = [&](plat::TObject*, int C, int R, const std::string& Unit) {
-        Log.push_back("OnUnitChanged " + Cell(C, R) + " " + Unit);
+        Log.push_back("OnUnitChanged " + CellName(C, R) + " " + Unit);
     };
     Open(edUnitEditBtn, "100W");
     TGridUnitEditBtn& Edit = grid->BtnUnitEdit();

@@ -51,7 +51,7 @@ constexpr TEditorType AllKinds[] = {edTrackbarDropDown, edMemoDropDown,        e
                                     edTimePickerDropDown, edDetailDropDown,      edColorPickerDropDown,
                                     edImagePickerDropDown, edGridDropDown};
 
-dropdowns::TVezCustomDropDown& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
+dropdowns::TVezCustomDropDown& DropDownOf(TVezEzuzorEvad& Grid, TEditorType Kind)
 {
     switch (Kind) {
     case edTrackbarDropDown:
@@ -71,11 +71,6 @@ dropdowns::TVezCustomDropDown& EditorOf(TVezEzuzorEvad& Grid, TEditorType Kind)
     default:
         return Grid.ImagePickerDropDown();
     }
-}
-
-std::string Cell(int ACol, int ARow)
-{
-    return std::to_string(ACol) + "," + std::to_string(ARow);
 }
 
 class VezGridDropDownEditorsTest : public VezGridTest {
@@ -183,14 +178,14 @@ public:
     // The editor of Kind shows over the cell (ACol, ARow).
     bool OpenAt(TEditorType Kind, int ACol, int ARow)
     {
-        const dropdowns::TVezCustomDropDown& Editor = EditorOf(*grid, Kind);
+        const dropdowns::TVezCustomDropDown& Editor = DropDownOf(*grid, Kind);
         return Editor.GetVisible() && Editor.GetLeft() == grid->CellRect(ACol, ARow).Left &&
                Editor.GetTop() == grid->CellRect(ACol, ARow).Top;
     }
     // No editor left open; the popup may not reopen at once after a close.
     void Close(TEditorType Kind)
     {
-        if (EditorOf(*grid, Kind).GetVisible())
+        if (DropDownOf(*grid, Kind).GetVisible())
             grid->HideInplaceEdit();
         ui.Clock().Advance(1000);
         Home();
@@ -265,7 +260,7 @@ TEST_F(VezGridDropDownEditorsTest, EachKindOpensOverItsCellFilledFromItInTheGrid
         SCOPED_TRACE(static_cast<int>(C.Kind));
         Fill(C.Kind);
         Open(C.Kind);
-        dropdowns::TVezCustomDropDown& Editor = EditorOf(*grid, C.Kind);
+        dropdowns::TVezCustomDropDown& Editor = DropDownOf(*grid, C.Kind);
         ASSERT_TRUE(OpenAt(C.Kind, 2, 3));
         EXPECT_TRUE(Editor.Focused());
         EXPECT_EQ(Editor.GetWidth(), grid->CellRect(2, 3).Right - grid->CellRect(2, 3).Left - 1);
@@ -347,9 +342,9 @@ TEST_F(VezGridDropDownEditorsTest, DirectComboDropOpensThePopupWithTheEditor)
         SCOPED_TRACE(static_cast<int>(Kind));
         Fill(Kind);
         Open(Kind);
-        EXPECT_TRUE(EditorOf(*grid, Kind).GetDroppedDown());
+        EXPECT_TRUE(DropDownOf(*grid, Kind).GetDroppedDown());
         Key(plat::VK_ESCAPE);
-        EXPECT_FALSE(EditorOf(*grid, Kind).GetVisible());
+        EXPECT_FALSE(DropDownOf(*grid, Kind).GetVisible());
         Close(Kind);
     }
 }
@@ -369,7 +364,7 @@ TEST_F(VezGridDropDownEditorsTest, AClickThatOpensAnEditorLeavesTheCaretUnderThe
         const plat::TRect R = grid->CellRect(2, 4);
         ui.Simulator().Click(*grid, {R.Left + 12, (R.Top + R.Bottom) / 2});
         ui.Pump();
-        const dropdowns::TVezCustomDropDown& Editor = EditorOf(*grid, Kind);
+        const dropdowns::TVezCustomDropDown& Editor = DropDownOf(*grid, Kind);
         ASSERT_TRUE(OpenAt(Kind, 2, 4));
         if (UnderMouse) {
             EXPECT_EQ(Editor.GetSelLength(), 0);
@@ -480,7 +475,7 @@ TEST_F(VezGridDropDownEditorsTest, WithThePopupOpenItsNavigationKeysStayInItAndT
             const std::string Before = grid->GetCells(2, 3);
             Open(C.Kind);
             Key(plat::VK_DOWN, {plat::ssAlt});
-            dropdowns::TVezCustomDropDown& Editor = EditorOf(*grid, C.Kind);
+            dropdowns::TVezCustomDropDown& Editor = DropDownOf(*grid, C.Kind);
             ASSERT_TRUE(Editor.GetDroppedDown());
             Key(K);
             EXPECT_EQ(grid->GetCol(), After.Col);
@@ -536,7 +531,7 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
             Open(C.Kind);
             C.Change(*this);
             Key(Cancel ? plat::VK_ESCAPE : plat::VK_RETURN);
-            EXPECT_FALSE(EditorOf(*grid, C.Kind).GetVisible());
+            EXPECT_FALSE(DropDownOf(*grid, C.Kind).GetVisible());
             EXPECT_EQ(grid->GetCells(2, 3), Cancel ? Before : C.Written);
             EXPECT_EQ(CellImage(), Cancel || C.WrittenImage < 0 ? ImageBefore : C.WrittenImage);
             EXPECT_EQ(grid->GetCellColor(2, 3), Cancel ? plat::clRed : C.WrittenColor);
@@ -561,10 +556,10 @@ TEST_F(VezGridDropDownEditorsTest, ACalculationLeftPendingDoesNotReachTheNextCel
 TEST_F(VezGridDropDownEditorsTest, ThePickedImageGoesToTheCellAsItKeepsItAfterTheOwnerHadItsSay)
 {
     grid->OnImageSelect = [this](plat::TObject*, int C, int R, int Index) {
-        Log.push_back("OnImageSelect " + Cell(C, R) + " " + std::to_string(Index));
+        Log.push_back("OnImageSelect " + CellName(C, R) + " " + std::to_string(Index));
     };
     grid->OnImageSelected = [this](plat::TObject*, int C, int R, int& Index) {
-        Log.push_back("OnImageSelected " + Cell(C, R) + " " + std::to_string(Index));
+        Log.push_back("OnImageSelected " + CellName(C, R) + " " + std::to_string(Index));
         Index = 0;
     };
     grid->SetColWidths(1, 0);
@@ -594,7 +589,7 @@ TEST_F(VezGridDropDownEditorsTest, ThePickedImageGoesToTheCellAsItKeepsItAfterTh
 TEST_F(VezGridDropDownEditorsTest, TheUsersChangesReachOnEditChangeAndTheEditorsFillingDoesNot)
 {
     grid->OnEditChange = [this](plat::TObject*, int C, int R, const std::string& Value) {
-        Log.push_back("OnEditChange " + Cell(C, R) + " " + Value);
+        Log.push_back("OnEditChange " + CellName(C, R) + " " + Value);
     };
     const auto PopupDown = [](VezGridDropDownEditorsTest& T) {
         T.Key(plat::VK_DOWN, {plat::ssAlt});
@@ -625,10 +620,10 @@ TEST_F(VezGridDropDownEditorsTest, ThePopupsBarButtonsReachTheGridsEventsWithThe
     grid->ControlLook().DropDownHeader().Buttons().Add().SetCaption("Head");
     grid->ControlLook().DropDownFooter().Buttons().Add().SetCaption("Foot");
     grid->OnDropDownHeaderButtonClick = [this](plat::TObject*, int C, int R, int Index) {
-        Log.push_back("header " + Cell(C, R) + " " + std::to_string(Index));
+        Log.push_back("header " + CellName(C, R) + " " + std::to_string(Index));
     };
     grid->OnDropDownFooterButtonClick = [this](plat::TObject*, int C, int R, int Index) {
-        Log.push_back("footer " + Cell(C, R) + " " + std::to_string(Index));
+        Log.push_back("footer " + CellName(C, R) + " " + std::to_string(Index));
     };
     for (TEditorType Kind : AllKinds) {
         SCOPED_TRACE(static_cast<int>(Kind));
@@ -636,7 +631,7 @@ TEST_F(VezGridDropDownEditorsTest, ThePopupsBarButtonsReachTheGridsEventsWithThe
         Fill(Kind);
         Open(Kind);
         Key(plat::VK_DOWN, {plat::ssAlt});
-        dropdowns::TDropDownForm* Popup = EditorOf(*grid, Kind).GetDropDownForm();
+        dropdowns::TDropDownForm* Popup = DropDownOf(*grid, Kind).GetDropDownForm();
         ASSERT_TRUE(Popup && Popup->GetVisible());
         ASSERT_EQ(Popup->GetHeader()->ButtonList().Count(), 1);
         ASSERT_EQ(Popup->GetFooter()->ButtonList().Count(), 1);
@@ -668,7 +663,7 @@ TEST_F(VezGridDropDownEditorsTest, TheGridsStyleAndTonesReachTheDropDownEditorsI
     // tones; the others take them as they are made.
     for (TEditorType Kind : AllKinds) {
         SCOPED_TRACE(static_cast<int>(Kind));
-        EXPECT_EQ(EditorOf(*grid, Kind).GetBorderColor(), Tones.Background.BorderColor);
+        EXPECT_EQ(DropDownOf(*grid, Kind).GetBorderColor(), Tones.Background.BorderColor);
     }
     EXPECT_TRUE(grid->TrackbarDropDown().GetEditorEnabled());
     EXPECT_TRUE(grid->CalculatorDropDown().GetEditorEnabled());
@@ -726,13 +721,13 @@ TEST_F(VezGridDropDownEditorsTest, ThePickedColourAndItsTextGoWhereTheCellKeepsI
     grid->SetColWidths(1, 0);
     grid->HideColumn(1);
     grid->OnColorSelect = [this](plat::TObject*, int C, int R, plat::TColor Color, const std::string& Value) {
-        Log.push_back("OnColorSelect " + Cell(C, R) + " " + Hex(Color) + " " + Value);
+        Log.push_back("OnColorSelect " + CellName(C, R) + " " + Hex(Color) + " " + Value);
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Log.clear();
         grid->OnColorSelected = [this, &C](plat::TObject*, int Col, int Row, plat::TColor& Color, std::string& Value) {
-            Log.push_back("OnColorSelected " + Cell(Col, Row) + " " + Hex(Color) + " " + Value);
+            Log.push_back("OnColorSelected " + CellName(Col, Row) + " " + Hex(Color) + " " + Value);
             if (C.OwnerChanges) {
                 Color = plat::clBlue;
                 Value = "sea";
@@ -768,10 +763,10 @@ TEST_F(VezGridDropDownEditorsTest, ThePickedColourAndItsTextGoWhereTheCellKeepsI
 TEST_F(VezGridDropDownEditorsTest, EscapeLeavesAColourCellAsItWasWithThePopupOpenOrClosed)
 {
     grid->OnColorSelect = [this](plat::TObject*, int C, int R, plat::TColor Color, const std::string& Value) {
-        Log.push_back("OnColorSelect " + Cell(C, R) + " " + Hex(Color) + " " + Value);
+        Log.push_back("OnColorSelect " + CellName(C, R) + " " + Hex(Color) + " " + Value);
     };
     grid->OnColorSelected = [this](plat::TObject*, int C, int R, plat::TColor& Color, std::string& Value) {
-        Log.push_back("OnColorSelected " + Cell(C, R) + " " + Hex(Color) + " " + Value);
+        Log.push_back("OnColorSelected " + CellName(C, R) + " " + Hex(Color) + " " + Value);
     };
     TGridColorDropDown& Picker = grid->ColorPickerDropDown();
     for (const bool PopupOpen : {false, true}) {
@@ -827,7 +822,7 @@ TEST_F(VezGridDropDownEditorsTest, TheWheelOverAClosedEditorStaysWithIt)
         Fill(Kind);
         Open(Kind);
         ASSERT_TRUE(OpenAt(Kind, 2, 3));
-        ui.Simulator().Wheel(EditorOf(*grid, Kind), {5, 5}, -120);
+        ui.Simulator().Wheel(DropDownOf(*grid, Kind), {5, 5}, -120);
         ui.Pump();
         EXPECT_TRUE(OpenAt(Kind, 2, 3));
         EXPECT_EQ(grid->GetRow(), 3);

@@ -25,11 +25,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-std::string Cell(int ACol, int ARow)
-{
-    return std::to_string(ACol) + "," + std::to_string(ARow);
-}
-
 class VezGridLinkTest : public VezGridTest {
 protected:
     void SetUp() override
@@ -58,25 +53,25 @@ TEST_F(VezGridLinkTest, AnEditEndedByEnterShowsFillsCommitsChecksAndAdvancesInOr
     grid->Navigation().SetAdvanceOnEnter(true);
     grid->SetDefaultEditor(edCustom);
     grid->OnGetEditorType = [&](plat::TObject*, int C, int R, TEditorType&) {
-        Log.push_back("OnGetEditorType " + Cell(C, R));
+        Log.push_back("OnGetEditorType " + CellName(C, R));
     };
     grid->OnGetEditorProp = [&](plat::TObject*, int C, int R, TEditLink* L) {
-        Log.push_back("OnGetEditorProp " + Cell(C, R) + (L == link ? " link" : ""));
+        Log.push_back("OnGetEditorProp " + CellName(C, R) + (L == link ? " link" : ""));
     };
     grid->OnSetEditText = [&](plat::TObject*, int C, int R, const std::string& Value) {
-        Log.push_back("SetEditText " + Cell(C, R) + " " + Value);
+        Log.push_back("SetEditText " + CellName(C, R) + " " + Value);
     };
     grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
-        Log.push_back("OnCellValidate " + Cell(C, R) + " " + Value);
+        Log.push_back("OnCellValidate " + CellName(C, R) + " " + Value);
     };
     grid->OnEditingDone = [&](plat::TObject*) { Log.push_back("OnEditingDone"); };
-    grid->OnEditCellDone = [&](plat::TObject*, int C, int R) { Log.push_back("OnEditCellDone " + Cell(C, R)); };
-    grid->OnSelectCell = [&](plat::TObject*, int C, int R, bool&) { Log.push_back("OnSelectCell " + Cell(C, R)); };
+    grid->OnEditCellDone = [&](plat::TObject*, int C, int R) { Log.push_back("OnEditCellDone " + CellName(C, R)); };
+    grid->OnSelectCell = [&](plat::TObject*, int C, int R, bool&) { Log.push_back("OnSelectCell " + CellName(C, R)); };
     grid->OnRowChanging = [&](plat::TObject*, int From, int To, bool&) {
         Log.push_back("OnRowChanging " + std::to_string(From) + ">" + std::to_string(To));
     };
     grid->OnCellChanging = [&](plat::TObject*, int, int, int NewRow, int NewCol, bool&) {
-        Log.push_back("OnCellChanging " + Cell(NewCol, NewRow));
+        Log.push_back("OnCellChanging " + CellName(NewCol, NewRow));
     };
 
     grid->FocusCell(1, 1);

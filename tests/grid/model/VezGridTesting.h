@@ -17,6 +17,12 @@
 
 namespace skelda::grid::testing {
 
+// A cell as the tests' event logs name it: "column,row".
+inline std::string CellName(int ACol, int ARow)
+{
+    return std::to_string(ACol) + "," + std::to_string(ARow);
+}
+
 class TProbeGrid : public TVezEzuzorEvad {
 public:
     using TVezEzuzorEvad::TVezEzuzorEvad;

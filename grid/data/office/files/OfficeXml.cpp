@@ -21,6 +21,13 @@ std::string_view LocalName(const pugi::xml_node& Node)
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
+std::string PrefixOf(const pugi::xml_node& Node)
+{
+    const std::string_view name = Node.name();
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon + 1));
+}
+
 pugi::xml_node ChildNamed(const pugi::xml_node& Parent, std::string_view Local)
 {
     for (pugi::xml_node child = Parent.first_child(); child; child = child.next_sibling())

@@ -14,6 +14,8 @@ namespace skelda::grid {
 // a text element's only content are kept: a cell or a run may hold a single space.
 void ParseXml(pugi::xml_document& Document, std::string_view Xml, const std::string& Origin);
 std::string_view LocalName(const pugi::xml_node& Node);
+// The element's namespace prefix with its colon ("w:"), empty for a name without one.
+std::string PrefixOf(const pugi::xml_node& Node);
 pugi::xml_node ChildNamed(const pugi::xml_node& Parent, std::string_view Local);
 // An attribute by its local name ("r:id" answers to "id" only when no plain "id" comes first).
 pugi::xml_attribute AttributeNamed(const pugi::xml_node& Node, std::string_view Local);

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kTableWidthTwips = 9000;
 
-std::string PrefixOf(const pugi::xml_node& Node)
-{
-    const std::string_view name = Node.name();
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon + 1));
-}
-
 // The bytes of code points [From, To) of Text.
 std::string Utf8Slice(std::string_view Text, int From, int To)
 {

@@ -133,13 +133,6 @@ bool InsideAny(const std::vector<TSheetArea>& Areas, int Row, int Col)
     });
 }
 
-std::string PrefixOf(const pugi::xml_node& Node)
-{
-    const std::string_view name = Node.name();
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon + 1));
-}
-
 // The written areas of a sheet part rewritten from the sheet's cells; cells outside them, the
 // rows' other attributes and the rest of the part stay as they were.
 std::string PatchSheetPart(std::string_view Xml, const TWorkbookSheet& Sheet, const std::string& Origin)
