@@ -2,24 +2,11 @@
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/drawing/TCheckDrawer.h"
+#include "grid/editing/hints/BalloonTypes.h"
 #include "grid/model/TDisjunctSelection.h"
 #include "grid/model/THeaderTexts.h"
 #include "grid/model/TRowMarks.h"
 #include "grid/model/VezGridTypes.h"
-#include "grid/model/calc/TCalculations.h"
-#include "grid/model/cellobjects/TCellObjects.h"
-#include "grid/model/grouping/TRowGrouping.h"
-#include "grid/model/structure/TGridStructure.h"
-#include "grid/model/hidden/THiddenLines.h"
-#include "grid/model/sizing/TGridSizing.h"
-#include "grid/model/stretch/TGridStretch.h"
-#include "grid/model/frame/TGridFrame.h"
-#include "grid/model/styles/TGridStyles.h"
-#include "grid/model/outline/TOutline.h"
-#include "grid/model/scrolling/TGridScrolling.h"
-#include "grid/editing/hints/TBalloonCells.h"
-#include "grid/editing/hints/TBalloonTips.h"
-#include "grid/editing/engine/TSpecialEditorTable.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/GridLookNames.h"
 #include "grid/painting/TCellLook.h"
@@ -27,11 +14,11 @@
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TFixedGradientHost.h"
 #include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TSortSettings.h"
 #include "grid/support/TCellType.h"
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridImportState.h"
 #include "grid/support/CellExchangeEvents.h"
-#include "grid/data/textformat/TTextFormat.h"
 #include "foundation/ZORStyle.h"
 #include "platform/system/DateTime.h"
 
@@ -46,6 +33,7 @@
 #include <vector>
 
 namespace plat {
+struct SCROLLINFO;
 class TBitmap;
 class TCustomForm;
 class TCustomRichEdit;
@@ -65,6 +53,29 @@ class TVezHintInfo;
 }  // namespace skelda::foundation
 
 namespace skelda::grid {
+
+// The classes of grid/model/<job>, grid/editing/<job> and grid/data/<job> the grid forwards
+// to. Only the grid's own files include their headers, so that a change inside one rebuilds it
+// and the grid's file for it, not everything that uses the grid.
+struct TCalculations;
+struct TCellObjects;
+struct TGridFrame;
+struct TGridScrolling;
+struct TGridSizing;
+struct TGridStretch;
+struct TGridStructure;
+struct TOutline;
+struct TRowGrouping;
+struct TTextFormat;
+class TBalloonTips;
+class TGridStyles;
+class THiddenLines;
+class TLineMoves;
+struct TSizingDrag;
+class TSpecialEditorTable;
+struct TSpecialEditorRow;
+enum class TDropDownKind;
+struct TEditorTones;
 
 class ITVezEzuzorEvadSelect;
 class TBackGround;
@@ -125,6 +136,7 @@ class TGridProgressAppearance;
 class TGrouping;
 class THTMLSettings;
 class TIntList;
+class TGridItem;
 class TMouseActions;
 class TNavigation;
 class TPrintSettings;
@@ -237,7 +249,7 @@ public:
     virtual void AssignCells(const plat::TPersistent& Source);
     virtual std::uint32_t GetVersionNr() const;
     virtual std::string GetVersionString() const;
-    virtual void CalcFooter(int ACol) { FCalc->Footer.CalcFooter(ACol); }
+    virtual void CalcFooter(int ACol);
     // Progress of long row walks (calculations, sizing); the grid itself shows none.
     virtual void ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
 
@@ -287,29 +299,23 @@ public:
     // ---- Scroll bars (TGridScrolling, TVezEzuzorEvadScrolling.cpp) ----------------------------
     // The window bars as flat scroll bars of the common controls (TFlatScrollBars): nothing
     // happens without the library's function, and the property calls act only while flat.
-    void InitFlatScrollBars() { FScrolling->Flat.Init(); }
-    void DoneFlatScrollBars() { FScrolling->Flat.Done(); }
-    bool GetFlatScrollBars() const { return FScrolling->Flat.IsFlat(); }
-    void SetFlatScrollInfo(int ABar, const plat::SCROLLINFO& AInfo, bool ARedraw)
-    {
-        FScrolling->Flat.SetInfo(ABar, AInfo, ARedraw);
-    }
-    void SetFlatScrollProp(unsigned AIndex, std::intptr_t AValue, bool ARedraw)
-    {
-        FScrolling->Flat.SetProp(AIndex, AValue, ARedraw);
-    }
-    void ApplyScrollStyle() { FScrolling->Flat.ApplyStyle(); }
-    void ApplyScrollColor() { FScrolling->Flat.ApplyColor(); }
-    void ApplyScrollWidth() { FScrolling->Flat.ApplyWidth(); }
-    void UpdateFlatScrollBars() { FScrolling->Flat.Update(); }
+    void InitFlatScrollBars();
+    void DoneFlatScrollBars();
+    bool GetFlatScrollBars() const;
+    void SetFlatScrollInfo(int ABar, const plat::SCROLLINFO& AInfo, bool ARedraw);
+    void SetFlatScrollProp(unsigned AIndex, std::intptr_t AValue, bool ARedraw);
+    void ApplyScrollStyle();
+    void ApplyScrollColor();
+    void ApplyScrollWidth();
+    void UpdateFlatScrollBars();
     // The thin bars of ScrollType ssMetro, made when the window exists: 6 pixels along the right
     // and the bottom edge. nullptr while there are none.
     void CreateScrollControls();
     TScrollControl* GetScrollControl(bool AVertical) const;
     // Drag scrolling (DragScrollOptions) runs before the inherited handling.
     void DragOver(plat::TObject* Source, int X, int Y, plat::TDragState State, bool& Accept) override;
-    TDragScrollDirection GetDragScrollDirection() const { return FScrolling->DragScroll.Direction(); }
-    bool GetDragScrolling() const { return FScrolling->DragScroll.Scrolling(); }
+    TDragScrollDirection GetDragScrollDirection() const;
+    bool GetDragScrolling() const;
     // The hint shown while a thumb is dragged with ScrollHints.
     THTMLHintWindow* ScrollHintWindow() const;
     bool GetScrollHintShown() const;
@@ -472,124 +478,109 @@ public:
     // removals take every row in one pass. Column arguments are real columns, or display
     // columns mapped to real ones while SaveHiddenCells is set.
 
-    virtual void RemoveRowsEx(int RowIndex, int RCount) { FStructure->Lines.RemoveRowsEx(RowIndex, RCount); }
-    virtual void RemoveRows(int RowIndex, int RCount) { FStructure->Lines.RemoveRows(RowIndex, RCount); }
+    virtual void RemoveRowsEx(int RowIndex, int RCount);
+    virtual void RemoveRows(int RowIndex, int RCount);
     // Ignored for a negative count or a RowIndex outside 0 .. RowCount. Controls in cells (kept by
     // real row) at or below the new rows move down with UpdateCellControls.
-    virtual void InsertRows(int RowIndex, int RCount, bool UpdateCellControls = true)
-    {
-        FStructure->Lines.InsertRows(RowIndex, RCount, UpdateCellControls);
-    }
+    virtual void InsertRows(int RowIndex, int RCount, bool UpdateCellControls = true);
     // Real columns, hidden ones included; the count is cut at the last real column.
-    virtual void RemoveCols(int ColIndex, int CCount) { FStructure->Lines.RemoveCols(ColIndex, CCount); }
-    virtual void InsertCols(int ColIndex, int CCount) { FStructure->Lines.InsertCols(ColIndex, CCount); }
-    void DeleteRows(int RowIndex, int RCount) { FStructure->Lines.DeleteRows(RowIndex, RCount); }
+    virtual void RemoveCols(int ColIndex, int CCount);
+    virtual void InsertCols(int ColIndex, int CCount);
+    void DeleteRows(int RowIndex, int RCount);
     // With the floating footer showing the last row the new row opens above it.
-    void AddRow() { FStructure->Lines.AddRow(); }
-    void AddColumn() { FStructure->Lines.AddColumn(); }
+    void AddRow();
+    void AddColumn();
     // Normal rows whose display text in ACol was seen above; DoCase compares with case.
-    void RemoveDuplicates(int ACol, bool DoCase) { FStructure->Bulk.RemoveDuplicates(ACol, DoCase); }
-    void RemoveSelectedRows() { FStructure->Bulk.RemoveSelectedRows(); }
-    void RemoveUnSelectedRows() { FStructure->Bulk.RemoveUnSelectedRows(); }
-    void RemoveSelectedCols() { FStructure->Bulk.RemoveSelectedCols(); }
-    void RemoveUnSelectedCols() { FStructure->Bulk.RemoveUnSelectedCols(); }
+    void RemoveDuplicates(int ACol, bool DoCase);
+    void RemoveSelectedRows();
+    void RemoveUnSelectedRows();
+    void RemoveSelectedCols();
+    void RemoveUnSelectedCols();
     // Unless ClearTextOnly, the records of the cells go too.
-    virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
-    {
-        FStructure->Clearing.ClearRect(ACol1, ARow1, ACol2, ARow2);
-    }
-    void ClearRows(int RowIndex, int RCount) { FStructure->Clearing.ClearRows(RowIndex, RCount); }
-    void ClearCols(int ColIndex, int CCount) { FStructure->Clearing.ClearCols(ColIndex, CCount); }
-    void ClearNormalRows(int RowIndex, int RCount) { FStructure->Clearing.ClearNormalRows(RowIndex, RCount); }
-    void ClearNormalCols(int ColIndex, int CCount) { FStructure->Clearing.ClearNormalCols(ColIndex, CCount); }
-    void ClearNormalCells() { FStructure->Clearing.ClearNormalCells(); }
-    void ClearSelection() { FStructure->Clearing.ClearSelection(); }
-    void Clear() { FStructure->Clearing.Clear(); }
-    void ClearAll() { FStructure->Clearing.ClearAll(); }
-    virtual void TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
-    {
-        FStructure->Clearing.TrimRect(ACol1, ARow1, ACol2, ARow2);
-    }
-    void TrimColumn(int ACol) { FStructure->Clearing.TrimColumn(ACol); }
-    void TrimRow(int ARow) { FStructure->Clearing.TrimRow(ARow); }
-    void TrimAll() { FStructure->Clearing.TrimAll(); }
-    void ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor)
-    {
-        FStructure->Clearing.ColorRect(ACol1, ARow1, ACol2, ARow2, AColor);
-    }
-    bool IsWideCell(int ACol, int ARow) { return FStructure->Clearing.IsWideCell(ACol, ARow); }
-    bool IsCell(const std::string& SubStr, int& ACol, int& ARow) const { return FStructure->Clearing.IsCell(SubStr, ACol, ARow); }
+    virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2);
+    void ClearRows(int RowIndex, int RCount);
+    void ClearCols(int ColIndex, int CCount);
+    void ClearNormalRows(int RowIndex, int RCount);
+    void ClearNormalCols(int ColIndex, int CCount);
+    void ClearNormalCells();
+    void ClearSelection();
+    void Clear();
+    void ClearAll();
+    virtual void TrimRect(int ACol1, int ARow1, int ACol2, int ARow2);
+    void TrimColumn(int ACol);
+    void TrimRow(int ARow);
+    void TrimAll();
+    void ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor);
+    bool IsWideCell(int ACol, int ARow);
+    bool IsCell(const std::string& SubStr, int& ACol, int& ARow) const;
 
     // ---- Merging, moving, swapping, column order (TGridStructure) -------------------------------
     // A move carries records, sort columns, the recorded column order and cell controls along;
     // with EnhRowColMove the widths (heights) go with their lines. A synchronised grid that
     // follows moves does each move once.
 
-    void MergeColumnCells(int ColIndex, bool MainMerge) { FStructure->Merging.MergeColumnCells(ColIndex, MainMerge); }
-    void MergeRowCells(int RowIndex, bool MainMerge) { FStructure->Merging.MergeRowCells(RowIndex, MainMerge); }
-    void SplitColumnCells(int ColIndex) { FStructure->Merging.SplitColumnCells(ColIndex); }
-    void SplitRowCells(int RowIndex) { FStructure->Merging.SplitRowCells(RowIndex); }
-    void SplitAllCells() { FStructure->Merging.SplitAllCells(); }
-    void MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator)
-    {
-        FStructure->Merging.MergeCols(ColIndex1, ColIndex2, Separator);
-    }
-    void MoveColumn(int FromIndex, int ToIndex) { FStructure->Moves.MoveColumn(FromIndex, ToIndex); }
+    void MergeColumnCells(int ColIndex, bool MainMerge);
+    void MergeRowCells(int RowIndex, bool MainMerge);
+    void SplitColumnCells(int ColIndex);
+    void SplitRowCells(int RowIndex);
+    void SplitAllCells();
+    void MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator);
+    void MoveColumn(int FromIndex, int ToIndex);
     // A row may not take the place of the floating footer's last row.
-    void MoveRow(int FromIndex, int ToIndex) { FStructure->Moves.MoveRow(FromIndex, ToIndex); }
-    void SwapColumns(int ACol1, int ACol2) { FStructure->Moves.SwapColumns(ACol1, ACol2); }
-    void SwapRows(int ARow1, int ARow2) { FStructure->Moves.SwapRows(ARow1, ARow2); }
-    void SetColumnOrder() { FStructure->Order.SetColumnOrder(); }
-    void ResetColumnOrder() { FStructure->Order.ResetColumnOrder(); }
-    int ColumnPosition(int ACol) const { return FStructure->Order.ColumnPosition(ACol); }
-    int ColumnAtPosition(int ACol) { return FStructure->Order.ColumnAtPosition(ACol); }
-    int ColumnByHeader(const std::string& AValue) const { return FStructure->Order.ColumnByHeader(AValue); }
+    void MoveRow(int FromIndex, int ToIndex);
+    void SwapColumns(int ACol1, int ACol2);
+    void SwapRows(int ARow1, int ARow2);
+    void SetColumnOrder();
+    void ResetColumnOrder();
+    int ColumnPosition(int ACol) const;
+    int ColumnAtPosition(int ACol);
+    int ColumnByHeader(const std::string& AValue) const;
 
     // ---- Hidden rows and columns (THiddenLines) -------------------------------------------------
     // Columns hide from the display only; rows leave the grid, parked with their cells, records,
     // height and marks, and come back at the place their real index takes. Filter passes
     // (HideRowList) are undone last first by UnHideRowList.
 
-    int RealColIndex(int ADisplCol) const override { return FHidden->RealColIndex(ADisplCol); }
-    int DisplColIndex(int ACol) const override { return FHidden->DisplColIndex(ACol); }
-    int RealRowIndex(int ADisplRow) const { return FHidden->RealRowIndex(ADisplRow); }
-    int DisplRowIndex(int ARealRow) const { return FHidden->DisplRowIndex(ARealRow); }
-    int RealCol() const { return FHidden->RealColIndex(GetCol()); }
-    int RealRow() const { return FHidden->RealRowIndex(GetRow()); }
-    void HideColumn(int ACol) { FHidden->HideColumns(ACol, ACol); }
-    void HideColumns(int FromCol, int ToCol) { FHidden->HideColumns(FromCol, ToCol); }
-    void UnHideColumn(int ACol) { FHidden->UnHideColumns(ACol, ACol); }
-    void UnHideColumns(int FromCol, int ToCol) { FHidden->UnHideColumns(FromCol, ToCol); }
-    void UnHideColumnsAll() { FHidden->UnHideColumnsAll(); }
-    bool IsHiddenColumn(int ACol) const { return FHidden->IsHiddenColumn(ACol); }
-    int NumHiddenColumns() const { return FHidden->NumHiddenColumns(); }
-    int TotalColCount() const override { return GetColCount() + FHidden->NumHiddenColumns(); }
-    void HideRow(int ARow) { FHidden->HideRows(ARow, ARow); }
-    void HideRows(int FromRow, int ToRow) { FHidden->HideRows(FromRow, ToRow); }
-    void HideRowsEx(int FromRow, int ToRow) { FHidden->HideRowsEx(FromRow, ToRow); }
-    void HideRowList(const TIntList& RowList) { FHidden->HideRowList(RowList); }
-    void HideSelectedRows() { FHidden->HideSelectedRows(); }
-    void HideUnSelectedRows() { FHidden->HideUnSelectedRows(); }
-    void UnHideRow(int ARow) { FHidden->UnHideRows(ARow, ARow); }
-    void UnHideRows(int FromRow, int ToRow) { FHidden->UnHideRows(FromRow, ToRow); }
-    void UnHideRowsAll() { FHidden->UnHideRowsAll(); }
-    void UnHideRowList() { FHidden->UnHideRowList(); }
-    bool IsHiddenRow(int ARow) const { return FHidden->IsHiddenRow(ARow); }
+    int RealColIndex(int ADisplCol) const override;
+    int DisplColIndex(int ACol) const override;
+    int RealRowIndex(int ADisplRow) const;
+    int DisplRowIndex(int ARealRow) const;
+    int RealCol() const;
+    int RealRow() const;
+    void HideColumn(int ACol);
+    void HideColumns(int FromCol, int ToCol);
+    void UnHideColumn(int ACol);
+    void UnHideColumns(int FromCol, int ToCol);
+    void UnHideColumnsAll();
+    bool IsHiddenColumn(int ACol) const;
+    int NumHiddenColumns() const;
+    int TotalColCount() const override;
+    void HideRow(int ARow);
+    void HideRows(int FromRow, int ToRow);
+    void HideRowsEx(int FromRow, int ToRow);
+    void HideRowList(const TIntList& RowList);
+    void HideSelectedRows();
+    void HideUnSelectedRows();
+    void UnHideRow(int ARow);
+    void UnHideRows(int FromRow, int ToRow);
+    void UnHideRowsAll();
+    void UnHideRowList();
+    bool IsHiddenRow(int ARow) const;
     // The cache the callers keep is not needed: the store answers in O(log n) itself.
-    bool IsHiddenRow(int ARow, TIntList*&) const { return FHidden->IsHiddenRow(ARow); }
-    int NumHiddenRows() const { return FHidden->NumHiddenRows(); }
-    int TotalRowCount() const { return GetRowCount() + FHidden->NumHiddenRows(); }
-    int GetFilterLevel() const { return FHidden->FilterLevel(); }
-    plat::TStrings* GetHiddenRowStrings(int ARow) const { return FHidden->GetHiddenRowStrings(ARow); }
+    bool IsHiddenRow(int ARow, TIntList*&) const;
+    int NumHiddenRows() const;
+    int TotalRowCount() const;
+    int GetFilterLevel() const;
+    plat::TStrings* GetHiddenRowStrings(int ARow) const;
     // Drops the hidden rows without showing them; their records are freed.
-    void ClearHiddenRows() { FHidden->ClearHiddenRows(); }
+    void ClearHiddenRows();
     bool IsIgnoredColumn(int ACol) const;
     // The selection parks just outside the grid while no normal row holds it, and returns as it
     // was when its rectangle still starts inside the grid, else on the first normal cell. Rows
     // leaving and coming in park and return it themselves.
-    void HideSelection() { FHidden->HideSelection(); }
-    void UnHideSelection() { FHidden->UnHideSelection(); }
-    bool SelectionHidden() const { return FHidden->SelectionParked(); }
+    void HideSelection();
+    void UnHideSelection();
+    bool SelectionHidden() const;
     void UpdateEditMode() { SelectCell(GetCol(), GetRow()); }
     // Disabled rows paint with DisabledFontColor while UseEnabledRows is set.
     bool GetUseEnabledRows() const;
@@ -602,43 +593,43 @@ public:
     // says real; rows without a node answer -1, 0 or false and nothing changes.
 
     // A span past the last row is cut to the rows present; 0 reaches to the next node row.
-    void AddNode(int ARealRow, int Span) { FOutline->Nodes.AddNode(ARealRow, Span); }
-    void RemoveNode(int ARealRow) { FOutline->RemoveNode(ARealRow); }
-    void RemoveAllNodes() { FOutline->RemoveAllNodes(); }
+    void AddNode(int ARealRow, int Span);
+    void RemoveNode(int ARealRow);
+    void RemoveAllNodes();
     // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
-    bool IsNode(int ARow) { return FOutline->Nodes.IsNode(ARow); }
-    bool IsSummary(int ARow) { return FOutline->Nodes.IsSummary(ARow); }
+    bool IsNode(int ARow);
+    bool IsSummary(int ARow);
     // Contracted.
-    bool GetNodeState(int ARow) { return FOutline->Nodes.GetNodeState(ARow); }
-    void SetNodeState(int ARow, bool Value) { FOutline->Folding.SetNodeState(ARow, Value); }
-    int GetNodeLevel(int ARow) { return FOutline->Nodes.GetNodeLevel(ARow); }
-    int GetNodeSpan(int ARow) { return FOutline->Nodes.GetNodeSpan(ARow); }
-    void SetNodeSpan(int ARow, int Span) { FOutline->Nodes.SetNodeSpan(ARow, Span); }
-    void UpdateNodeSpan(int ARow, int Delta) { FOutline->Nodes.UpdateNodeSpan(ARow, Delta); }
-    int GetSubNodeCount(int ARow) { return FOutline->Nodes.GetSubNodeCount(ARow); }
-    void UpdateSubNodeCount(int ARow, int Delta) { FOutline->Nodes.UpdateSubNodeCount(ARow, Delta); }
+    bool GetNodeState(int ARow);
+    void SetNodeState(int ARow, bool Value);
+    int GetNodeLevel(int ARow);
+    int GetNodeSpan(int ARow);
+    void SetNodeSpan(int ARow, int Span);
+    void UpdateNodeSpan(int ARow, int Delta);
+    int GetSubNodeCount(int ARow);
+    void UpdateSubNodeCount(int ARow, int Delta);
     // The tree line of a row: 0 node row, 1 last row of a span, 2 row inside a span.
-    int GetNodeSpanType(int ARow) { return FOutline->Nodes.GetNodeSpanType(ARow); }
-    int GetNumNodes() { return FOutline->Nodes.NumNodes(); }
-    void ExpandNode(int ARealRow) { FOutline->Folding.ExpandNode(ARealRow); }
-    void ContractNode(int ARealRow) { FOutline->Folding.ContractNode(ARealRow); }
-    void ExpandAll() { FOutline->Folding.ExpandAll(); }
-    void ContractAll() { FOutline->Folding.ContractAll(); }
-    int GetParentRow(int ARow) { return FOutline->Rows.GetParentRow(ARow); }
-    void InsertChildRow(int ARealRow, int InsertAt) { FOutline->Rows.InsertChildRow(ARealRow, InsertAt); }
-    void RemoveChildRow(int ARealRow) { FOutline->Rows.RemoveChildRow(ARealRow); }
-    void InsertNormalRow(int ARealRow) { FOutline->Rows.InsertNormalRow(ARealRow); }
-    void RemoveNormalRow(int ARow) { FOutline->Rows.RemoveNormalRow(ARow); }
-    void AddExpand(int ACol, int ARow, int ExpandedHeight) { FOutline->Expands.AddExpand(ACol, ARow, ExpandedHeight); }
-    void RemoveExpand(int ACol, int ARow) { FOutline->Expands.RemoveExpand(ACol, ARow); }
-    bool HasExpand(int ACol, int ARow) { return FOutline->Expands.HasExpand(ACol, ARow); }
-    bool ToggleExpand(int ACol, int ARow) { return FOutline->Expands.ToggleExpand(ACol, ARow); }
-    bool GetExpandState(int ACol, int ARow) { return FOutline->Expands.GetExpandState(ACol, ARow); }
+    int GetNodeSpanType(int ARow);
+    int GetNumNodes();
+    void ExpandNode(int ARealRow);
+    void ContractNode(int ARealRow);
+    void ExpandAll();
+    void ContractAll();
+    int GetParentRow(int ARow);
+    void InsertChildRow(int ARealRow, int InsertAt);
+    void RemoveChildRow(int ARealRow);
+    void InsertNormalRow(int ARealRow);
+    void RemoveNormalRow(int ARow);
+    void AddExpand(int ACol, int ARow, int ExpandedHeight);
+    void RemoveExpand(int ACol, int ARow);
+    bool HasExpand(int ACol, int ARow);
+    bool ToggleExpand(int ACol, int ARow);
+    bool GetExpandState(int ACol, int ARow);
     // Whether a click at X lands on the node glyph of the row: left to right X counts from the
     // cell's left edge, right to left X is in client pixels.
-    bool IsOnNodeGlyph(int ARow, int X) { return FOutline->IsOnNodeGlyph(ARow, X); }
-    bool HasNodes() override { return FOutline->Nodes.HasNodes(); }
-    int GetNodeIndent(int ARow) override { return FOutline->Nodes.GetNodeIndent(ARow); }
+    bool IsOnNodeGlyph(int ARow, int X);
+    bool HasNodes() override;
+    int GetNodeIndent(int ARow) override;
 
     // ---- Grouping (TRowGrouping) -----------------------------------------------------------------
     // Rows grouped by the stored text of a column under outline header nodes (the column leaves
@@ -646,21 +637,21 @@ public:
     // written per expanded group into its summary row, or its header row when it has none.
     // Group, UnGroup and SubGroup build the new row order in one pass.
 
-    virtual void SubGroup(int Colindex) { FGrouping->SubGroups.SubGroup(Colindex); }
-    virtual void SubUnGroup(int Colindex) { FGrouping->SubGroups.SubUnGroup(Colindex); }
-    virtual void Group(int Colindex) { FGrouping->Groups.Group(Colindex); }
-    virtual void UnGroup() { FGrouping->Groups.UnGroup(); }
+    virtual void SubGroup(int Colindex);
+    virtual void SubUnGroup(int Colindex);
+    virtual void Group(int Colindex);
+    virtual void UnGroup();
     // Kinds 1 .. 8: sum, average, minimum, maximum, count, OnGroupCalc, distinct, deviation.
-    void GroupCalc(int Colindex, int Method) { FGrouping->Calculations.GroupCalc(Colindex, Method); }
+    void GroupCalc(int Colindex, int Method);
     // Each also sets the column's footer calculation while the floating footer shows.
-    void GroupSum(int Colindex) { FGrouping->Calculations.GroupSum(Colindex); }
-    void GroupAvg(int Colindex) { FGrouping->Calculations.GroupAvg(Colindex); }
-    void GroupMin(int Colindex) { FGrouping->Calculations.GroupMin(Colindex); }
-    void GroupMax(int Colindex) { FGrouping->Calculations.GroupMax(Colindex); }
-    void GroupCount(int Colindex) { FGrouping->Calculations.GroupCount(Colindex); }
-    void GroupCustomCalc(int Colindex) { FGrouping->Calculations.GroupCustomCalc(Colindex); }
-    void GroupDistinct(int Colindex) { FGrouping->Calculations.GroupDistinct(Colindex); }
-    void GroupStdDev(int Colindex) { FGrouping->Calculations.GroupStdDev(Colindex); }
+    void GroupSum(int Colindex);
+    void GroupAvg(int Colindex);
+    void GroupMin(int Colindex);
+    void GroupMax(int Colindex);
+    void GroupCount(int Colindex);
+    void GroupCustomCalc(int Colindex);
+    void GroupDistinct(int Colindex);
+    void GroupStdDev(int Colindex);
     // Applies one component style's colours (TGridStyles); SetComponentStyle and the looks that
     // name a style call it.
     virtual void SetStyle(foundation::TZORStyle AStyle);
@@ -675,18 +666,12 @@ public:
 
     // The cell's object as shown: column 0 answers the shared row check box under
     // HotmailRowSelect, as GetCellType does.
-    virtual TCellGraphic* GetCellGraphic(int ACol, int ARow) { return FCellObjects->Store.GetCellGraphic(ACol, ARow); }
+    virtual TCellGraphic* GetCellGraphic(int ACol, int ARow);
     // Replaces the cell's object by an empty one; no text is written.
-    TCellGraphic* CreateCellGraphic(int ACol, int ARow) { return FCellObjects->Store.CreateCellGraphic(ACol, ARow); }
-    bool RemoveCellGraphic(int ACol, int ARow) { return FCellObjects->Store.RemoveCellGraphic(ACol, ARow); }
-    bool RemoveCellGraphicOfType(int ACol, int ARow, TCellType Kind)
-    {
-        return FCellObjects->Store.RemoveCellGraphicOfType(ACol, ARow, Kind);
-    }
-    bool HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> Kinds)
-    {
-        return FCellObjects->Store.HasCellTypeIn(ACol, ARow, Kinds);
-    }
+    TCellGraphic* CreateCellGraphic(int ACol, int ARow);
+    bool RemoveCellGraphic(int ACol, int ARow);
+    bool RemoveCellGraphicOfType(int ACol, int ARow, TCellType Kind);
+    bool HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> Kinds);
     bool IsDataCell(int ACol, int ARow)
     {
         return HasCellTypeIn(ACol, ARow, {ctDataCheckBox, ctDataImage, ctVirtCheckBox, ctRowCheckBox});
@@ -697,289 +682,186 @@ public:
                                           ctRowCheckBox, ctRadioButton, ctTriStateCheckBox});
     }
 
-    void AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddBitmap(ACol, ARow, ABmp, Transparent, hal, val);
-    }
-    plat::TBitmap* CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val)
-    {
-        return FCellObjects->Images.CreateBitmap(ACol, ARow, Transparent, hal, val);
-    }
-    plat::TBitmap* GetBitmap(int ACol, int ARow) const { return FCellObjects->Images.GetBitmap(ACol, ARow); }
-    bool HasBitmap(int ACol, int ARow) const { return FCellObjects->Images.HasBitmap(ACol, ARow); }
-    void RemoveBitmap(int ACol, int ARow) { FCellObjects->Images.RemoveBitmap(ACol, ARow); }
+    void AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val);
+    plat::TBitmap* CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val);
+    plat::TBitmap* GetBitmap(int ACol, int ARow) const;
+    bool HasBitmap(int ACol, int ARow) const;
+    void RemoveBitmap(int ACol, int ARow);
     void AddPicture(int ACol, int ARow, plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode,
-                    int padding, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddPicture(ACol, ARow, APicture, Transparent, StretchMode, padding, hal, val);
-    }
+                    int padding, TCellHAlign hal, TCellVAlign val);
     plat::TPicture* CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int padding,
-                                  TCellHAlign hal, TCellVAlign val)
-    {
-        return FCellObjects->Images.CreatePicture(ACol, ARow, Transparent, StretchMode, padding, hal, val);
-    }
-    plat::TPicture* GetPicture(int ACol, int ARow) const { return FCellObjects->Images.GetPicture(ACol, ARow); }
-    bool HasPicture(int ACol, int ARow) const { return FCellObjects->Images.HasPicture(ACol, ARow); }
-    void RemovePicture(int ACol, int ARow) { FCellObjects->Images.RemovePicture(ACol, ARow); }
+                                  TCellHAlign hal, TCellVAlign val);
+    plat::TPicture* GetPicture(int ACol, int ARow) const;
+    bool HasPicture(int ACol, int ARow) const;
+    void RemovePicture(int ACol, int ARow);
     void AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent, TStretchMode StretchMode,
-                        int padding, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddFilePicture(ACol, ARow, AFilePicture, Transparent, StretchMode, padding, hal, val);
-    }
+                        int padding, TCellHAlign hal, TCellVAlign val);
     TFilePicture* CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int padding,
-                                    TCellHAlign hal, TCellVAlign val)
-    {
-        return FCellObjects->Images.CreateFilePicture(ACol, ARow, Transparent, StretchMode, padding, hal, val);
-    }
-    TFilePicture* GetFilePicture(int ACol, int ARow) const { return FCellObjects->Images.GetFilePicture(ACol, ARow); }
-    void RemoveFilePicture(int ACol, int ARow) { FCellObjects->Images.RemoveFilePicture(ACol, ARow); }
-    void AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddIcon(ACol, ARow, AIcon, hal, val);
-    }
-    plat::TIcon* CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val)
-    {
-        return FCellObjects->Images.CreateIcon(ACol, ARow, hal, val);
-    }
-    void RemoveIcon(int ACol, int ARow) { FCellObjects->Images.RemoveIcon(ACol, ARow); }
+                                    TCellHAlign hal, TCellVAlign val);
+    TFilePicture* GetFilePicture(int ACol, int ARow) const;
+    void RemoveFilePicture(int ACol, int ARow);
+    void AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val);
+    plat::TIcon* CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val);
+    void RemoveIcon(int ACol, int ARow);
     // The image kinds add nothing without GridImages.
-    void AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddImageIdx(ACol, ARow, Aidx, hal, val);
-    }
-    bool GetImageIdx(int ACol, int ARow, int& idx) const { return FCellObjects->Images.GetImageIdx(ACol, ARow, idx); }
-    void SetImageIdx(int ACol, int ARow, int Idx) { FCellObjects->Images.SetImageIdx(ACol, ARow, Idx); }
-    void RemoveImageIdx(int ACol, int ARow) { FCellObjects->Images.RemoveImageIdx(ACol, ARow); }
-    void AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddDataImage(ACol, ARow, Aidx, hal, val);
-    }
-    void RemoveDataImage(int ACol, int ARow) { FCellObjects->Images.RemoveDataImage(ACol, ARow); }
-    bool HasDataImage(int ACol, int ARow) const { return FCellObjects->Images.HasDataImage(ACol, ARow); }
-    void AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Images.AddMultiImage(ACol, ARow, Dir, hal, val);
-    }
-    void RemoveMultiImage(int ACol, int ARow) { FCellObjects->Images.RemoveMultiImage(ACol, ARow); }
-    TIntList* GetCellImageList(int ACol, int ARow) const { return FCellObjects->Images.GetCellImageList(ACol, ARow); }
-    std::intptr_t GetCellImageKey(int ACol, int ARow) const { return FCellObjects->Images.GetCellImageKey(ACol, ARow); }
-    void AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject)
-    {
-        FCellObjects->Images.AddInterfacedCell(ACol, ARow, AObject);
-    }
-    plat::TObject* GetInterfacedCell(int ACol, int ARow) const { return FCellObjects->Images.GetInterfacedCell(ACol, ARow); }
-    void RemoveInterfacedCell(int ACol, int ARow) { FCellObjects->Images.RemoveInterfacedCell(ACol, ARow); }
+    void AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
+    bool GetImageIdx(int ACol, int ARow, int& idx) const;
+    void SetImageIdx(int ACol, int ARow, int Idx);
+    void RemoveImageIdx(int ACol, int ARow);
+    void AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
+    void RemoveDataImage(int ACol, int ARow);
+    bool HasDataImage(int ACol, int ARow) const;
+    void AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val);
+    void RemoveMultiImage(int ACol, int ARow);
+    TIntList* GetCellImageList(int ACol, int ARow) const;
+    std::intptr_t GetCellImageKey(int ACol, int ARow) const;
+    void AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject);
+    plat::TObject* GetInterfacedCell(int ACol, int ARow) const;
+    void RemoveInterfacedCell(int ACol, int ARow);
 
-    void AddRotated(int ACol, int ARow, int AAngle, const std::string& s) { FCellObjects->Marks.AddRotated(ACol, ARow, AAngle, s); }
-    void SetRotated(int ACol, int ARow, int AAngle) { FCellObjects->Marks.SetRotated(ACol, ARow, AAngle); }
-    bool IsRotated(int ACol, int ARow, int& aAngle) const { return FCellObjects->Marks.IsRotated(ACol, ARow, aAngle); }
-    void RemoveRotated(int ACol, int ARow) { FCellObjects->Marks.RemoveRotated(ACol, ARow); }
-    void AddComment(int ACol, int ARow, const std::string& Comment) { FCellObjects->Marks.AddComment(ACol, ARow, Comment); }
-    void AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color)
-    {
-        FCellObjects->Marks.AddColorComment(ACol, ARow, Comment, Color);
-    }
-    bool IsComment(int ACol, int ARow, std::string& comment) const { return FCellObjects->Marks.IsComment(ACol, ARow, comment); }
-    void RemoveComment(int ACol, int ARow) { FCellObjects->Marks.RemoveComment(ACol, ARow); }
-    void RemoveAllComments() { FCellObjects->Marks.RemoveAllComments(); }
-    void AddMarker(int ACol, int ARow, int ErrPos, int ErrLen) { FCellObjects->Marks.AddMarker(ACol, ARow, ErrPos, ErrLen); }
-    void RemoveMarker(int ACol, int ARow) { FCellObjects->Marks.RemoveMarker(ACol, ARow); }
-    void RemoveAllMarkers() { FCellObjects->Marks.RemoveAllMarkers(); }
-    void GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const
-    {
-        FCellObjects->Marks.GetMarker(ACol, ARow, ErrPos, ErrLen);
-    }
+    void AddRotated(int ACol, int ARow, int AAngle, const std::string& s);
+    void SetRotated(int ACol, int ARow, int AAngle);
+    bool IsRotated(int ACol, int ARow, int& aAngle) const;
+    void RemoveRotated(int ACol, int ARow);
+    void AddComment(int ACol, int ARow, const std::string& Comment);
+    void AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color);
+    bool IsComment(int ACol, int ARow, std::string& comment) const;
+    void RemoveComment(int ACol, int ARow);
+    void RemoveAllComments();
+    void AddMarker(int ACol, int ARow, int ErrPos, int ErrLen);
+    void RemoveMarker(int ACol, int ARow);
+    void RemoveAllMarkers();
+    void GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const;
 
-    void AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor)
-    {
-        FCellObjects->Indicators.AddProgress(ACol, ARow, FGColor, BKColor);
-    }
+    void AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor);
     void AddProgressEx(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor, plat::TColor BKColor,
-                       plat::TColor BKTextColor)
-    {
-        FCellObjects->Indicators.AddProgressEx(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor);
-    }
+                       plat::TColor BKTextColor);
     void AddProgressFormatted(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
-                              plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt, int Min, int Max)
-    {
-        FCellObjects->Indicators.AddProgressFormatted(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor, Fmt, Min,
-                                                      Max);
-    }
-    bool HasProgress(int ACol, int ARow) const { return FCellObjects->Indicators.HasProgress(ACol, ARow); }
-    void RemoveProgress(int ACol, int ARow) { FCellObjects->Indicators.RemoveProgress(ACol, ARow); }
-    void AddVezProgress(int ACol, int ARow, int Min, int Max) { FCellObjects->Indicators.AddVezProgress(ACol, ARow, Min, Max); }
-    void RemoveVezProgress(int ACol, int ARow) { FCellObjects->Indicators.RemoveVezProgress(ACol, ARow); }
-    void AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value)
-    {
-        FCellObjects->Indicators.AddProgressPie(ACol, ARow, Color, Value);
-    }
-    void SetProgressPie(int ACol, int ARow, int Value) { FCellObjects->Indicators.SetProgressPie(ACol, ARow, Value); }
-    void RemoveProgressPie(int ACol, int ARow) { FCellObjects->Indicators.RemoveProgressPie(ACol, ARow); }
-    void AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor, plat::TColor PosColor, bool ShowValue)
-    {
-        FCellObjects->Indicators.AddRangeIndicator(ACol, ARow, Range, NegColor, PosColor, ShowValue);
-    }
-    void RemoveRangeIndicator(int ACol, int ARow) { FCellObjects->Indicators.RemoveRangeIndicator(ACol, ARow); }
+                              plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt, int Min, int Max);
+    bool HasProgress(int ACol, int ARow) const;
+    void RemoveProgress(int ACol, int ARow);
+    void AddVezProgress(int ACol, int ARow, int Min, int Max);
+    void RemoveVezProgress(int ACol, int ARow);
+    void AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value);
+    void SetProgressPie(int ACol, int ARow, int Value);
+    void RemoveProgressPie(int ACol, int ARow);
+    void AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor, plat::TColor PosColor, bool ShowValue);
+    void RemoveRangeIndicator(int ACol, int ARow);
     void AddShape(int ACol, int ARow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
-                  TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Indicators.AddShape(ACol, ARow, Shape, FillColor, LineColor, hal, val);
-    }
-    void SetShapeColor(int ACol, int ARow, plat::TColor FillColor) { FCellObjects->Indicators.SetShapeColor(ACol, ARow, FillColor); }
-    plat::TColor GetShapeColor(int ACol, int ARow) const { return FCellObjects->Indicators.GetShapeColor(ACol, ARow); }
-    void RemoveShape(int ACol, int ARow) { FCellObjects->Indicators.RemoveShape(ACol, ARow); }
-    void AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor)
-    {
-        FCellObjects->Indicators.AddRating(ACol, ARow, Scale, FillColor, EmptyColor);
-    }
-    bool HasRating(int ACol, int ARow) const { return FCellObjects->Indicators.HasRating(ACol, ARow); }
-    void RemoveRating(int ACol, int ARow) { FCellObjects->Indicators.RemoveRating(ACol, ARow); }
+                  TCellHAlign hal, TCellVAlign val);
+    void SetShapeColor(int ACol, int ARow, plat::TColor FillColor);
+    plat::TColor GetShapeColor(int ACol, int ARow) const;
+    void RemoveShape(int ACol, int ARow);
+    void AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor);
+    bool HasRating(int ACol, int ARow) const;
+    void RemoveRating(int ACol, int ARow);
     // With AutoRange the page is the row's height and the range the height the text needs.
-    void AddScrollBar(int ACol, int ARow, bool AutoRange) { FCellObjects->Indicators.AddScrollBar(ACol, ARow, AutoRange); }
-    bool HasScrollBar(int ACol, int ARow) const { return FCellObjects->Indicators.HasScrollBar(ACol, ARow); }
-    bool HasAutoRangeScrollBar(int ACol, int ARow) const { return FCellObjects->Indicators.HasAutoRangeScrollBar(ACol, ARow); }
-    void RemoveScrollBar(int ACol, int ARow) { FCellObjects->Indicators.RemoveScrollBar(ACol, ARow); }
-    void SetScrollPosition(int ACol, int ARow, int Pos) { FCellObjects->Indicators.SetScrollPosition(ACol, ARow, Pos); }
-    int GetScrollPosition(int ACol, int ARow) const { return FCellObjects->Indicators.GetScrollPosition(ACol, ARow); }
-    void SetScrollProp(int ACol, int ARow, const TScrollProp& Prop) { FCellObjects->Indicators.SetScrollProp(ACol, ARow, Prop); }
-    TScrollProp GetScrollProp(int ACol, int ARow) const { return FCellObjects->Indicators.GetScrollProp(ACol, ARow); }
+    void AddScrollBar(int ACol, int ARow, bool AutoRange);
+    bool HasScrollBar(int ACol, int ARow) const;
+    bool HasAutoRangeScrollBar(int ACol, int ARow) const;
+    void RemoveScrollBar(int ACol, int ARow);
+    void SetScrollPosition(int ACol, int ARow, int Pos);
+    int GetScrollPosition(int ACol, int ARow) const;
+    void SetScrollProp(int ACol, int ARow, const TScrollProp& Prop);
+    TScrollProp GetScrollProp(int ACol, int ARow) const;
 
-    void AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Buttons.AddButton(ACol, ARow, bw, bh, Caption, hal, val);
-    }
+    void AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val);
     void AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, plat::TBitmap* Glyph,
-                      TCellHAlign hal, TCellVAlign val)
-    {
-        FCellObjects->Buttons.AddBitButton(ACol, ARow, bw, bh, Caption, Glyph, hal, val);
-    }
+                      TCellHAlign hal, TCellVAlign val);
     plat::TBitmap* CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
-                                   TCellVAlign val)
-    {
-        return FCellObjects->Buttons.CreateBitButton(ACol, ARow, bw, bh, Caption, hal, val);
-    }
+                                   TCellVAlign val);
     // Display columns for the four below.
-    void SetButtonText(int ACol, int ARow, const std::string& Caption) { FCellObjects->Buttons.SetButtonText(ACol, ARow, Caption); }
-    std::string GetButtonText(int ACol, int ARow) const { return FCellObjects->Buttons.GetButtonText(ACol, ARow); }
-    void PushButton(int ACol, int ARow, bool push) { FCellObjects->Buttons.PushButton(ACol, ARow, push); }
-    plat::TRect GetButtonRect(int ACol, int ARow) const { return FCellObjects->Buttons.GetButtonRect(ACol, ARow); }
-    bool HasButton(int ACol, int ARow) const { return FCellObjects->Buttons.HasButton(ACol, ARow); }
-    void RemoveButton(int ACol, int ARow) { FCellObjects->Buttons.RemoveButton(ACol, ARow); }
-    void RemoveAllButtons() { FCellObjects->Buttons.RemoveAllButtons(); }
-    plat::TRect GetExpandRect(int ACol, int ARow) const { return FCellObjects->Buttons.GetExpandRect(ACol, ARow); }
+    void SetButtonText(int ACol, int ARow, const std::string& Caption);
+    std::string GetButtonText(int ACol, int ARow) const;
+    void PushButton(int ACol, int ARow, bool push);
+    plat::TRect GetButtonRect(int ACol, int ARow) const;
+    bool HasButton(int ACol, int ARow) const;
+    void RemoveButton(int ACol, int ARow);
+    void RemoveAllButtons();
+    plat::TRect GetExpandRect(int ACol, int ARow) const;
 
-    void AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl)
-    {
-        FCellObjects->RadioGroups.AddRadio(ACol, ARow, DirRadio, IdxRadio, sl);
-    }
-    plat::TStringList* CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio)
-    {
-        return FCellObjects->RadioGroups.CreateRadio(ACol, ARow, DirRadio, IdxRadio);
-    }
-    bool GetRadioIdx(int ACol, int ARow, int& IdxRadio) const { return FCellObjects->RadioGroups.GetRadioIdx(ACol, ARow, IdxRadio); }
-    bool SetRadioIdx(int ACol, int ARow, int IdxRadio) { return FCellObjects->RadioGroups.SetRadioIdx(ACol, ARow, IdxRadio); }
-    plat::TStrings* GetRadioStrings(int ACol, int ARow) const { return FCellObjects->RadioGroups.GetRadioStrings(ACol, ARow); }
-    bool IsRadio(int ACol, int ARow) const { return FCellObjects->RadioGroups.IsRadio(ACol, ARow); }
-    void RemoveRadio(int ACol, int ARow) { FCellObjects->RadioGroups.RemoveRadio(ACol, ARow); }
+    void AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl);
+    plat::TStringList* CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio);
+    bool GetRadioIdx(int ACol, int ARow, int& IdxRadio) const;
+    bool SetRadioIdx(int ACol, int ARow, int IdxRadio);
+    plat::TStrings* GetRadioStrings(int ACol, int ARow) const;
+    bool IsRadio(int ACol, int ARow) const;
+    void RemoveRadio(int ACol, int ARow);
     // The space key's step through a radio group.
-    bool SelectNextRadio(int ACol, int ARow, bool FromKey) { return FCellObjects->RadioGroups.SelectNextRadio(ACol, ARow, FromKey); }
+    bool SelectNextRadio(int ACol, int ARow, bool FromKey);
 
-    void AddCheckBox(int ACol, int ARow, bool State, bool Data) { FCellObjects->CheckBoxes.AddCheckBox(ACol, ARow, State, Data); }
-    void AddCheckBox(int ACol, int ARow, TCheckBoxState State) { FCellObjects->CheckBoxes.AddCheckBox(ACol, ARow, State); }
-    void AddCheckBoxColumn(int ACol, bool DefaultState = false, bool DataCheckBox = false)
-    {
-        FCellObjects->CheckBoxes.AddCheckBoxColumn(ACol, DefaultState, DataCheckBox);
-    }
-    void AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State)
-    {
-        FCellObjects->CheckBoxes.AddTriStateCheckBoxColumn(ACol, State);
-    }
-    void RemoveCheckBoxColumn(int ACol) { FCellObjects->CheckBoxes.RemoveCheckBoxColumn(ACol); }
-    void RemoveCheckBox(int ACol, int ARow) { FCellObjects->CheckBoxes.RemoveCheckBox(ACol, ARow); }
-    bool HasCheckBox(int ACol, int ARow) { return FCellObjects->CheckBoxes.HasCheckBox(ACol, ARow); }
-    bool HasDataCheckBox(int ACol, int ARow) { return FCellObjects->CheckBoxes.HasDataCheckBox(ACol, ARow); }
-    bool GetCheckBoxState(int ACol, int ARow, bool& State) { return FCellObjects->CheckBoxes.GetCheckBoxState(ACol, ARow, State); }
-    bool GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State)
-    {
-        return FCellObjects->CheckBoxes.GetCheckBoxState(ACol, ARow, State);
-    }
-    bool IsChecked(int ACol, int ARow) { return FCellObjects->CheckBoxes.IsChecked(ACol, ARow); }
-    bool SetCheckBoxState(int ACol, int ARow, bool State) { return FCellObjects->CheckBoxes.SetCheckBoxState(ACol, ARow, State); }
-    bool SetCheckBoxState(int ACol, int ARow, TCheckBoxState State)
-    {
-        return FCellObjects->CheckBoxes.SetCheckBoxState(ACol, ARow, State);
-    }
-    virtual bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
-    {
-        return FCellObjects->CheckBoxes.ToggleCellCheckBox(ACol, ARow, FromClick);
-    }
+    void AddCheckBox(int ACol, int ARow, bool State, bool Data);
+    void AddCheckBox(int ACol, int ARow, TCheckBoxState State);
+    void AddCheckBoxColumn(int ACol, bool DefaultState = false, bool DataCheckBox = false);
+    void AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State);
+    void RemoveCheckBoxColumn(int ACol);
+    void RemoveCheckBox(int ACol, int ARow);
+    bool HasCheckBox(int ACol, int ARow);
+    bool HasDataCheckBox(int ACol, int ARow);
+    bool GetCheckBoxState(int ACol, int ARow, bool& State);
+    bool GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State);
+    bool IsChecked(int ACol, int ARow);
+    bool SetCheckBoxState(int ACol, int ARow, bool State);
+    bool SetCheckBoxState(int ACol, int ARow, TCheckBoxState State);
+    virtual bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick);
     bool ToggleCheckBox(int ACol, int ARow) { return ToggleCellCheckBox(ACol, ARow, false); }
-    bool ApplyCheckBoxState(int ACol, int ARow, bool State) { return FCellObjects->CheckBoxes.ApplyCheckBoxState(ACol, ARow, State); }
-    void CheckAll(int ACol) { FCellObjects->CheckBoxes.CheckAll(ACol); }
-    void UnCheckAll(int ACol) { FCellObjects->CheckBoxes.UnCheckAll(ACol); }
-    bool IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
-    {
-        return FCellObjects->CheckBoxes.IsInCheckBox(ACol, ARow, XPos, YPos);
-    }
-    static TCheckBoxState BoolToCheckBoxState(bool bChecked) { return TCheckBoxCells::BoolToCheckBoxState(bChecked); }
+    bool ApplyCheckBoxState(int ACol, int ARow, bool State);
+    void CheckAll(int ACol);
+    void UnCheckAll(int ACol);
+    bool IsInCheckBox(int ACol, int ARow, int XPos, int YPos);
+    static TCheckBoxState BoolToCheckBoxState(bool bChecked);
     // The rows (FixedRows and below) whose box in CheckBoxColumn is checked (RemoveChecked) or
     // unchecked go in one pass.
     void RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked);
 
-    void AddRadioButton(int ACol, int ARow, bool State) { FCellObjects->RadioButtons.AddRadioButton(ACol, ARow, State); }
-    void RemoveRadioButton(int ACol, int ARow) { FCellObjects->RadioButtons.RemoveRadioButton(ACol, ARow); }
-    bool HasRadioButton(int ACol, int ARow) const { return FCellObjects->RadioButtons.HasRadioButton(ACol, ARow); }
-    bool IsRadioButtonChecked(int ACol, int ARow) const { return FCellObjects->RadioButtons.IsRadioButtonChecked(ACol, ARow); }
-    bool SetRadioButtonState(int ACol, int ARow, bool State)
-    {
-        return FCellObjects->RadioButtons.SetRadioButtonState(ACol, ARow, State);
-    }
-    void AddRadioButtonColumn(int ACol) { FCellObjects->RadioButtons.AddRadioButtonColumn(ACol); }
-    void RemoveRadioButtonColumn(int ACol) { FCellObjects->RadioButtons.RemoveRadioButtonColumn(ACol); }
-    void SetRadioButtonColumnIndex(int ACol, int Index) { FCellObjects->RadioButtons.SetRadioButtonColumnIndex(ACol, Index); }
-    int GetRadioButtonColumnIndex(int ACol) const { return FCellObjects->RadioButtons.GetRadioButtonColumnIndex(ACol); }
-    virtual bool SelectRadioButton(int ACol, int ARow, bool FromClick)
-    {
-        return FCellObjects->RadioButtons.SelectRadioButton(ACol, ARow, FromClick);
-    }
+    void AddRadioButton(int ACol, int ARow, bool State);
+    void RemoveRadioButton(int ACol, int ARow);
+    bool HasRadioButton(int ACol, int ARow) const;
+    bool IsRadioButtonChecked(int ACol, int ARow) const;
+    bool SetRadioButtonState(int ACol, int ARow, bool State);
+    void AddRadioButtonColumn(int ACol);
+    void RemoveRadioButtonColumn(int ACol);
+    void SetRadioButtonColumnIndex(int ACol, int Index);
+    int GetRadioButtonColumnIndex(int ACol) const;
+    virtual bool SelectRadioButton(int ACol, int ARow, bool FromClick);
 
     // Numbers in cells: "" and "-" read as 0, other texts that are no number raise
     // ZOdeVuzeViriz "Cell does not contain integer value" ("... a float value").
-    void SetCellInt(int ACol, int ARow, int Value) { FCellObjects->Values.SetCellInt(ACol, ARow, Value); }
-    int GetCellInt(int ACol, int ARow) { return FCellObjects->Values.GetCellInt(ACol, ARow); }
-    void SetCellFloat(int ACol, int ARow, double Value) { FCellObjects->Values.SetCellFloat(ACol, ARow, Value); }
-    double GetCellFloat(int ACol, int ARow) { return FCellObjects->Values.GetCellFloat(ACol, ARow); }
-    double GetAllCellFloat(int ACol, int RealRow) { return FCellObjects->Values.GetAllCellFloat(ACol, RealRow); }
+    void SetCellInt(int ACol, int ARow, int Value);
+    int GetCellInt(int ACol, int ARow);
+    void SetCellFloat(int ACol, int ARow, double Value);
+    double GetCellFloat(int ACol, int ARow);
+    double GetAllCellFloat(int ACol, int RealRow);
 
     // ---- Column and row calculations, auto-numbering ------------------------------------------
     // Aggregates of cell texts (see TColumnCalcs, TRowCalcs). FromRow or ToRow -1: the whole
     // non-fixed range up to the footer rows; a ToRow past the shown rows names real rows, hidden
     // rows included. In a grouped grid node and summary rows are not counted; average and
     // deviation divide by the rows counted; an empty range gives 0.
-    double ColumnSum(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnSum(ACol, FromRow, ToRow); }
-    double ColumnAvg(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnAvg(ACol, FromRow, ToRow); }
-    double ColumnMin(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnMin(ACol, FromRow, ToRow); }
-    double ColumnMax(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnMax(ACol, FromRow, ToRow); }
-    double ColumnStdDev(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnStdDev(ACol, FromRow, ToRow); }
-    double ColumnDistinct(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnDistinct(ACol, FromRow, ToRow); }
+    double ColumnSum(int ACol, int FromRow, int ToRow);
+    double ColumnAvg(int ACol, int FromRow, int ToRow);
+    double ColumnMin(int ACol, int FromRow, int ToRow);
+    double ColumnMax(int ACol, int FromRow, int ToRow);
+    double ColumnStdDev(int ACol, int FromRow, int ToRow);
+    double ColumnDistinct(int ACol, int FromRow, int ToRow);
     // OnColumnCalc's result; 0 without a handler.
-    double ColumnCustomCalc(int ACol, int FromRow, int ToRow) { return FCalc->Columns.ColumnCustomCalc(ACol, FromRow, ToRow); }
-    double RowSum(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowSum(ARow, FromCol, ToCol); }
-    double RowAvg(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowAvg(ARow, FromCol, ToCol); }
-    double RowMin(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowMin(ARow, FromCol, ToCol); }
-    double RowMax(int ARow, int FromCol, int ToCol) { return FCalc->Rows.RowMax(ARow, FromCol, ToCol); }
+    double ColumnCustomCalc(int ACol, int FromRow, int ToRow);
+    double RowSum(int ARow, int FromCol, int ToCol);
+    double RowAvg(int ARow, int FromCol, int ToCol);
+    double RowMin(int ARow, int FromCol, int ToCol);
+    double RowMax(int ARow, int FromCol, int ToCol);
     // Numbers the non-fixed rows of a column / columns of a row (TAutoNumbering).
-    void AutoNumberCol(int ACol) { FCalc->Numbering.AutoNumberCol(ACol); }
-    void AutoNumberRow(int ARow) { FCalc->Numbering.AutoNumberRow(ARow); }
-    int GetAutoNumberStart() const { return FCalc->Numbering.GetStart(); }
-    void SetAutoNumberStart(int Value) { FCalc->Numbering.SetStart(Value); }
-    int GetAutoNumberOffset() const { return FCalc->Numbering.GetOffset(); }
-    void SetAutoNumberOffset(int Value) { FCalc->Numbering.SetOffset(Value); }
-    TSortDirection GetAutoNumberDirection() const { return FCalc->Numbering.GetDirection(); }
-    void SetAutoNumberDirection(TSortDirection Value) { FCalc->Numbering.SetDirection(Value); }
+    void AutoNumberCol(int ACol);
+    void AutoNumberRow(int ARow);
+    int GetAutoNumberStart() const;
+    void SetAutoNumberStart(int Value);
+    int GetAutoNumberOffset() const;
+    void SetAutoNumberOffset(int Value);
+    TSortDirection GetAutoNumberDirection() const;
+    void SetAutoNumberDirection(TSortDirection Value);
     // The floating footer's calculation of a column (-1: all), see TFooterCalc; CalcFooter
     // waits for the end of an update block.
-    virtual void CalcFooterColumn(int ACol) { FCalc->Footer.CalcFooterColumn(ACol); }
+    virtual void CalcFooterColumn(int ACol);
 
     // The dispatchers: each fires its event.
     virtual void CheckBoxChange(int ACol, int ARow, bool State);
@@ -1003,25 +885,22 @@ public:
     // ---- Frame, notifications and the design-time panel (TGridFrame) ----------------------------
     // The one-pixel coloured border of the soft and modern looks, drawn after the window's own
     // non-client paint on the window's canvas (its (0, 0) the window's top-left corner).
-    void DrawNCBorder(plat::TCanvas& WindowCanvas) { FFrame->Border.DrawNCBorder(WindowCanvas); }
+    void DrawNCBorder(plat::TCanvas& WindowCanvas);
     // The background picture or gradient right of the last column and below the last row, not
     // under a visible search footer or floating footer.
-    void PaintBackgroundOutsideCells() { FFrame->Background.PaintBackgroundOutsideCells(Canvas()); }
-    void DrawBackgroundPicture(const plat::TRect& R) { FFrame->Background.DrawBackgroundPicture(Canvas(), R); }
-    void DrawBackgroundTiles(const plat::TRect& R) { FFrame->Background.DrawBackgroundTiles(Canvas(), R); }
+    void PaintBackgroundOutsideCells();
+    void DrawBackgroundPicture(const plat::TRect& R);
+    void DrawBackgroundTiles(const plat::TRect& R);
     // Inverting dotted lines: the same line drawn again is gone.
-    void DrawColSizingLine(int X) { FFrame->SizingLines.DrawColSizingLine(X); }
-    void DrawRowSizingLine(int Y) { FFrame->SizingLines.DrawRowSizingLine(Y); }
+    void DrawColSizingLine(int X);
+    void DrawRowSizingLine(int Y);
     // A rich-text cell (display column) through the grid's rich-text reader.
-    void DrawRichCell(int ACol, int ARow, const plat::TRect& ARect, plat::TCanvas& ACanvas)
-    {
-        FFrame->RichCells.DrawRichCell(ACol, ARow, ARect, ACanvas);
-    }
+    void DrawRichCell(int ACol, int ARow, const plat::TRect& ARect, plat::TCanvas& ACanvas);
     // The design-time quick-configuration panel: the item under a client point (1 "Allow edit",
     // 2 "Column numbers", 3 the look menu, 4 close; -1 none), a click on it and its painting.
-    int DesignHelperHitTest(int X, int Y) { return FFrame->Design.DesignHelperHitTest(X, Y); }
-    virtual void DesignHelperClick(int X, int Y) { FFrame->Design.DesignHelperClick(X, Y); }
-    virtual void PaintDesignHelper() { FFrame->Design.PaintDesignHelper(Canvas()); }
+    int DesignHelperHitTest(int X, int Y);
+    virtual void DesignHelperClick(int X, int Y);
+    virtual void PaintDesignHelper();
     // The display cell of the last balloon text asked for; (-1, -1) before any, and again once
     // the pointer left it.
     plat::TPoint GetLastBalloonPos() const;
@@ -1338,16 +1217,16 @@ public:
     const std::string& GetCheckFalse() const;
     void SetCheckFalse(const std::string& Value);
     TGridLook GetLook() const { return FLook->GetLook(); }
-    void SetLook(TGridLook Value) { FStyles->SetLook(Value); }
+    void SetLook(TGridLook Value);
     // ---- Styles and looks (TGridStyles, TVezEzuzorEvadStyles.cpp) -------------------------------
     void SetComponentStyle(foundation::TZORStyle AStyle) override;
     void SetColorTones(const foundation::TColorTones& ATones) override;
-    void StyleDropDownEditors(foundation::TZORStyle AStyle) { FStyles->StyleDropDownEditors(AStyle); }
+    void StyleDropDownEditors(foundation::TZORStyle AStyle);
     // Scheme 1 blue, 2 olive, 3 silver, 4 white with a mirror, any other classic.
-    void SetTheme(int Scheme) { FStyles->SetTheme(Scheme); }
-    void UpdateOfficeTheme() { FStyles->UpdateOfficeTheme(); }
-    foundation::TZORStyle GetComponentStyle() const { return FStyles->GetStyle(); }
-    const foundation::TColorTones& GetColorTones() const { return FStyles->GetColorTones(); }
+    void SetTheme(int Scheme);
+    void UpdateOfficeTheme();
+    foundation::TZORStyle GetComponentStyle() const;
+    const foundation::TColorTones& GetColorTones() const;
     static std::string LookToString(TGridLook Look) { return grid::LookToString(Look); }
     static std::string LookToDisplayName(TGridLook Look) { return grid::LookToDisplayName(Look); }
     plat::TColor GetZORGradientFrom() const { return FLook->GetZORGradientFrom(); }
@@ -2116,22 +1995,22 @@ public:
     virtual void ReadCellText(int ACol, int ARow, std::string& Value) { Value = GetCellText(ACol, ARow); }
     // The text every writer stores for a cell (real column), and the store of a text a reader read;
     // descendants override them (TCellExchange does the grid's own).
-    virtual void SaveCell(int ACol, int ARow, std::string& Value) { FTextFormat->Cells.SaveCell(ACol, ARow, Value); }
-    virtual void LoadCell(int ACol, int ARow, std::string Value) { FTextFormat->Cells.LoadCell(ACol, ARow, std::move(Value)); }
+    virtual void SaveCell(int ACol, int ARow, std::string& Value);
+    virtual void LoadCell(int ACol, int ARow, std::string Value);
     // The bounding rectangle of the cells with a display text, fixed cells included, in display
     // columns; (0, 0, 0, 0) when there is none. Reads every cell.
-    virtual plat::TGridRect GetUsedCells() { return FTextFormat->Cells.UsedCells(); }
+    virtual plat::TGridRect GetUsedCells();
     // Told around the work of every reader of cells; empty here, a hook for descendants.
     virtual void ImportNotification(TGridImportState /*AState*/, int /*ARow*/) {}
     // The grid's own text format in a file (ANSI, or UTF-16 with Unicode) and in a stream
     // (TTextFileFormat, TTextStreamFormat: what is written, and what a load refuses or skips).
-    void SaveToFile(const std::string& FileName, bool Unicode) { FTextFormat->File.SaveToFile(FileName, Unicode); }
-    void LoadFromFile(const std::string& FileName) { FTextFormat->File.LoadFromFile(FileName); }
-    void SaveToStream(plat::TStream& Stream) { FTextFormat->Stream.SaveToStream(Stream); }
-    void LoadFromStream(plat::TStream& Stream) { FTextFormat->Stream.LoadFromStream(Stream); }
+    void SaveToFile(const std::string& FileName, bool Unicode);
+    void LoadFromFile(const std::string& FileName);
+    void SaveToStream(plat::TStream& Stream);
+    void LoadFromStream(plat::TStream& Stream);
     // The cell's display text read as a number; 0 when empty; ZOdeVuzeViriz "Error at position:
     // <n> in Cell [<column>, <row>]." for a text that is no number.
-    double CellToReal(int ACol, int ARow) { return FTextFormat->Cells.CellToReal(ACol, ARow); }
+    double CellToReal(int ACol, int ARow);
     // FixedFont and ActiveCellFont follow a change of scale by M / D (Qt scales the screen itself).
     void RescaleGrid(int M, int D);
     TCellSaveLoadEvent OnSaveCell;
@@ -2230,11 +2109,11 @@ public:
     bool HasBalloon(int ACol, int ARow);
     bool IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon);
     // The grid's one balloon tooltip window, set up once and freed (Balloon.Enable's handler).
-    void BalloonInit() { FBalloons->BalloonInit(); }
-    void BalloonDone() { FBalloons->BalloonDone(); }
-    void BalloonEnableChange() { FBalloons->BalloonEnableChange(); }
+    void BalloonInit();
+    void BalloonDone();
+    void BalloonEnableChange();
     // The balloon window while balloons are set up, else nullptr.
-    plat::TBalloonToolTip* BalloonWindow() const { return FBalloons->Window(); }
+    plat::TBalloonToolTip* BalloonWindow() const;
 
 public:
     // ---- Editor engine (grid/editing/engine, TVezEzuzorEvadEngine.cpp) ---------------------------------------
@@ -2557,16 +2436,9 @@ protected:
     // text needs, line by line in the grid's font, as its range.
     void CellTextChanged(int ACol, int ARow) override;
     // The undo of a toggle gives the box its state back.
-    void RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State) override
-    {
-        FCellObjects->CheckBoxes.RestoreState(ACol, ARow, State);
-    }
-    void ColumnMoved(int FromIndex, int ToIndex) override { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
-    void RowMoved(int FromIndex, int ToIndex) override
-    {
-        FStructure->Moves.RowMoved(FromIndex, ToIndex);
-        SortOrderChanged();
-    }
+    void RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State) override;
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void RowMoved(int FromIndex, int ToIndex) override;
 
     // The cells, the frame of the cell being edited, the background outside the cells, the
     // design-time panel, then OnPainted.
@@ -2680,26 +2552,20 @@ public:
 
     // The room the cell's content needs; VS wraps it at word boundaries within the cell's width,
     // SB leaves room for a scroll bar in the cell.
-    plat::TSize GetCellTextSize(int ACol, int ARow, bool VS, bool SB)
-    {
-        return FSizing->Measure.GetCellTextSize(ACol, ARow, VS, SB);
-    }
-    void AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
-    {
-        FSizing->Lines.AutoSizeCells(DoFixedCells, PaddingX, PaddingY);
-    }
+    plat::TSize GetCellTextSize(int ACol, int ARow, bool VS, bool SB);
+    void AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY);
     // The rows ColumnSize.Rows names are measured.
-    void AutoSizeColumns(bool DoFixedCols, int Padding) { FSizing->Lines.AutoSizeColumns(DoFixedCols, Padding); }
-    void AutoSizeCol(int ACol, int Padding) { FSizing->Lines.AutoSizeCol(ACol, Padding); }
+    void AutoSizeColumns(bool DoFixedCols, int Padding);
+    void AutoSizeCol(int ACol, int Padding);
     // With WordWrap each row takes its wrapped content, otherwise its most lines; progress goes to
     // ExportNotification.
-    void AutoSizeRows(bool DoFixedRows, int Padding) { FSizing->Lines.AutoSizeRows(DoFixedRows, Padding); }
-    void AutoSizeRow(int ARow, int Padding) { FSizing->Lines.AutoSizeRow(ARow, Padding); }
+    void AutoSizeRows(bool DoFixedRows, int Padding);
+    void AutoSizeRow(int ARow, int Padding);
     // Scales the columns to fill the control's width; columns of no width at all stay.
-    void AutoFitColumns(bool DoFixedCells) { FSizing->Fitting.AutoFitColumns(DoFixedCells); }
-    void SizeToCols() { FSizing->Control.SizeToCols(); }
-    void SizeToRows() { FSizing->Control.SizeToRows(); }
-    void SizeToCells() { FSizing->Control.SizeToCells(); }
+    void AutoFitColumns(bool DoFixedCells);
+    void SizeToCols();
+    void SizeToRows();
+    void SizeToCells();
     // The display text saved for a cell; a formula cell is measured by it.
     virtual std::string SaveCellText(int ACol, int ARow) { return GetCellText(ACol, ARow); }
 
@@ -2731,10 +2597,10 @@ public:
     // (see TColumnStretch); ACol -1 is the last column, a column outside the grid raises
     // EInvalidGridOperation "Stretch column index out of range". Setting ColumnSize.Stretch
     // stretches at once while the grid has a parent window.
-    void ApplyColumnStretch(int ACol) { FStretch->Stretch.Apply(ACol); }
-    void StretchRightColumn() { FStretch->Stretch.StretchRightColumn(); }
+    void ApplyColumnStretch(int ACol);
+    void StretchRightColumn();
     // ZoomFactor by AStep within -10 .. 10, the lines by AStep pixels; see TGridZoom.
-    void Zoom(int AStep) { FStretch->Zoom.Zoom(AStep); }
+    void Zoom(int AStep);
     // XYOffset without a repaint.
     void UpdateXYOffset(int X, int Y);
     // The colour of the column and row move arrows (the up arrow's; clNone in design mode,
@@ -2743,7 +2609,7 @@ public:
     void SetArrowColor(plat::TColor Value);
     // What the mouse leaves when the user drags a column or row border, for the notices of new
     // widths and heights (proportional sizing, OnEndColumnSize, OnEndRowSize).
-    TSizingDrag& SizingDrag() { return FStretch->Notices.Drag(); }
+    TSizingDrag& SizingDrag();
     // A column the user sized (UpdateColumnSize) or automatic sizing sized (UpdateAutoColumnSize)
     // is about to keep AWidth; both ask OnUpdateColumnSize.
     virtual void UpdateColumnSize(int ACol, int& AWidth);

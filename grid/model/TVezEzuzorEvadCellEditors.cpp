@@ -23,6 +23,7 @@
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
+#include "grid/editing/engine/TSpecialEditorTable.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"

@@ -220,20 +220,20 @@ std::string TVezEzuzorEvad::GetAllCellText(int ACol, int RealRow)
 {
     if (ACol < 0 || RealRow < 0)
         return {};
-    if (const plat::TStrings* Hidden = FHidden->GetHiddenRowStrings(RealRow))
+    if (const plat::TStrings* Hidden = GetHiddenRowStrings(RealRow))
         return ACol < Hidden->Count() ? Hidden->GetStrings(ACol) : std::string();
-    return GetCellText(ACol, FHidden->DisplRowIndex(RealRow));
+    return GetCellText(ACol, DisplRowIndex(RealRow));
 }
 
 int TVezEzuzorEvad::GetAllCellObject(int ACol, int RealRow)
 {
     if (ACol < 0 || RealRow < 0)
         return 0;
-    if (const plat::TStrings* Hidden = FHidden->GetHiddenRowStrings(RealRow)) {
+    if (const plat::TStrings* Hidden = GetHiddenRowStrings(RealRow)) {
         const auto* Record = ACol < Hidden->Count() ? dynamic_cast<const TCellProperties*>(Hidden->GetObjects(ACol)) : nullptr;
         return Record ? Record->GetCellObject() : 0;
     }
-    return GetCellObject(ACol, FHidden->DisplRowIndex(RealRow));
+    return GetCellObject(ACol, DisplRowIndex(RealRow));
 }
 
 void TVezEzuzorEvad::SetCellDate(int ACol, int ARow, plat::TDateTime Date)

@@ -5,6 +5,7 @@
 
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
+#include "grid/model/stretch/TGridStretch.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSearchFooter.h"

@@ -6,8 +6,10 @@
 #include "grid/editing/celleditors/TGridCombo.h"
 #include "grid/editing/engine/EditorKinds.h"
 #include "grid/editing/engine/TCellControlPlacement.h"
+#include "grid/editing/engine/TEditorEngine.h"
 #include "grid/editing/keyboard/TKeyboardRows.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
+#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/GridModuleIds.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -401,6 +403,11 @@ bool TVezEzuzorEvad::CloseComboEditor(TGridCombo& Combo)
 void TVezEzuzorEvad::TInteractionHost::ClearStartEditChar()
 {
     FGrid.FKeyboard->StartEditChar = 0;
+}
+
+void TVezEzuzorEvad::TInteractionHost::SetOriginalCellValue(const std::string& Value)
+{
+    FGrid.FSelecting->State.OriginalCellValue = Value;
 }
 
 bool TVezEzuzorEvad::TInteractionHost::FocusHelperEnabled() const

@@ -8,6 +8,7 @@
 #include "grid/editing/mouse/TGridTransEdit.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/outline/TOutline.h"
 #include "grid/settings/FindTypes.h"
 
 #include <algorithm>

@@ -4,10 +4,28 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/frame/TGridFrame.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/PaintContext.h"
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::DrawNCBorder(plat::TCanvas& WindowCanvas) { FFrame->Border.DrawNCBorder(WindowCanvas); }
+void TVezEzuzorEvad::PaintBackgroundOutsideCells() { FFrame->Background.PaintBackgroundOutsideCells(Canvas()); }
+void TVezEzuzorEvad::DrawBackgroundPicture(const plat::TRect& R)
+{
+    FFrame->Background.DrawBackgroundPicture(Canvas(), R);
+}
+void TVezEzuzorEvad::DrawBackgroundTiles(const plat::TRect& R) { FFrame->Background.DrawBackgroundTiles(Canvas(), R); }
+void TVezEzuzorEvad::DrawColSizingLine(int X) { FFrame->SizingLines.DrawColSizingLine(X); }
+void TVezEzuzorEvad::DrawRowSizingLine(int Y) { FFrame->SizingLines.DrawRowSizingLine(Y); }
+void TVezEzuzorEvad::DrawRichCell(int ACol, int ARow, const plat::TRect& ARect, plat::TCanvas& ACanvas)
+{
+    FFrame->RichCells.DrawRichCell(ACol, ARow, ARect, ACanvas);
+}
+int TVezEzuzorEvad::DesignHelperHitTest(int X, int Y) { return FFrame->Design.DesignHelperHitTest(X, Y); }
+void TVezEzuzorEvad::DesignHelperClick(int X, int Y) { FFrame->Design.DesignHelperClick(X, Y); }
+void TVezEzuzorEvad::PaintDesignHelper() { FFrame->Design.PaintDesignHelper(Canvas()); }
 
 void TVezEzuzorEvad::Paint()
 {

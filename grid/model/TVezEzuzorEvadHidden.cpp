@@ -1,10 +1,13 @@
 // The string grid's row primitives behind hidden rows (and, later, removal): display rows out
 // into parked items and parked items back in, each one pass over the rows and every list kept
-// in step with them; and the settings of hidden lines the grid keeps itself.
+// in step with them; and the settings of hidden lines the grid keeps itself. The hidden lines'
+// operations forward to THiddenLines (grid/model/hidden).
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/TIndexMap.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
@@ -16,6 +19,87 @@
 #include <cstddef>
 
 namespace skelda::grid {
+
+int TVezEzuzorEvad::RealColIndex(int ADisplCol) const { return FHidden->RealColIndex(ADisplCol); }
+int TVezEzuzorEvad::DisplColIndex(int ACol) const { return FHidden->DisplColIndex(ACol); }
+int TVezEzuzorEvad::RealRowIndex(int ADisplRow) const { return FHidden->RealRowIndex(ADisplRow); }
+int TVezEzuzorEvad::DisplRowIndex(int ARealRow) const { return FHidden->DisplRowIndex(ARealRow); }
+int TVezEzuzorEvad::RealCol() const { return FHidden->RealColIndex(GetCol()); }
+int TVezEzuzorEvad::RealRow() const { return FHidden->RealRowIndex(GetRow()); }
+void TVezEzuzorEvad::HideColumn(int ACol) { FHidden->HideColumns(ACol, ACol); }
+void TVezEzuzorEvad::HideColumns(int FromCol, int ToCol) { FHidden->HideColumns(FromCol, ToCol); }
+void TVezEzuzorEvad::UnHideColumn(int ACol) { FHidden->UnHideColumns(ACol, ACol); }
+void TVezEzuzorEvad::UnHideColumns(int FromCol, int ToCol) { FHidden->UnHideColumns(FromCol, ToCol); }
+void TVezEzuzorEvad::UnHideColumnsAll() { FHidden->UnHideColumnsAll(); }
+bool TVezEzuzorEvad::IsHiddenColumn(int ACol) const { return FHidden->IsHiddenColumn(ACol); }
+int TVezEzuzorEvad::NumHiddenColumns() const { return FHidden->NumHiddenColumns(); }
+int TVezEzuzorEvad::TotalColCount() const { return GetColCount() + FHidden->NumHiddenColumns(); }
+void TVezEzuzorEvad::HideRow(int ARow) { FHidden->HideRows(ARow, ARow); }
+void TVezEzuzorEvad::HideRows(int FromRow, int ToRow) { FHidden->HideRows(FromRow, ToRow); }
+void TVezEzuzorEvad::HideRowsEx(int FromRow, int ToRow) { FHidden->HideRowsEx(FromRow, ToRow); }
+void TVezEzuzorEvad::HideRowList(const TIntList& RowList) { FHidden->HideRowList(RowList); }
+void TVezEzuzorEvad::HideSelectedRows() { FHidden->HideSelectedRows(); }
+void TVezEzuzorEvad::HideUnSelectedRows() { FHidden->HideUnSelectedRows(); }
+void TVezEzuzorEvad::UnHideRow(int ARow) { FHidden->UnHideRows(ARow, ARow); }
+void TVezEzuzorEvad::UnHideRows(int FromRow, int ToRow) { FHidden->UnHideRows(FromRow, ToRow); }
+void TVezEzuzorEvad::UnHideRowsAll() { FHidden->UnHideRowsAll(); }
+void TVezEzuzorEvad::UnHideRowList() { FHidden->UnHideRowList(); }
+bool TVezEzuzorEvad::IsHiddenRow(int ARow) const { return FHidden->IsHiddenRow(ARow); }
+bool TVezEzuzorEvad::IsHiddenRow(int ARow, TIntList*&) const { return FHidden->IsHiddenRow(ARow); }
+int TVezEzuzorEvad::NumHiddenRows() const { return FHidden->NumHiddenRows(); }
+int TVezEzuzorEvad::TotalRowCount() const { return GetRowCount() + FHidden->NumHiddenRows(); }
+int TVezEzuzorEvad::GetFilterLevel() const { return FHidden->FilterLevel(); }
+plat::TStrings* TVezEzuzorEvad::GetHiddenRowStrings(int ARow) const { return FHidden->GetHiddenRowStrings(ARow); }
+void TVezEzuzorEvad::ClearHiddenRows() { FHidden->ClearHiddenRows(); }
+void TVezEzuzorEvad::HideSelection() { FHidden->HideSelection(); }
+void TVezEzuzorEvad::UnHideSelection() { FHidden->UnHideSelection(); }
+bool TVezEzuzorEvad::SelectionHidden() const { return FHidden->SelectionParked(); }
+
+// How the grid answers its helpers where the answer reaches into the hidden lines: here, beside the
+// hidden lines' header, rather than in TVezEzuzorEvadHost.h, which most of the grid's files include.
+void TVezEzuzorEvad::THost::RowsInserted(int ARealRow, int ACount) { FGrid.FHidden->RowsInserted(ARealRow, ACount); }
+void TVezEzuzorEvad::THost::RowsRemoved(const std::vector<int>& ASortedRealRows)
+{
+    FGrid.FHidden->RowsRemoved(ASortedRealRows);
+}
+void TVezEzuzorEvad::THost::ColsInserted(int ARealCol, int ACount) { FGrid.FHidden->ColumnsInserted(ARealCol, ACount); }
+void TVezEzuzorEvad::THost::ColsRemoved(int ARealCol, int ACount) { FGrid.FHidden->ColumnsRemoved(ARealCol, ACount); }
+void TVezEzuzorEvad::THost::ColumnMoved(int ARealFrom, int ARealTo) { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
+void TVezEzuzorEvad::THost::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }
+std::vector<int> TVezEzuzorEvad::THost::HiddenRealRows() const { return FGrid.FHidden->Rows().RealRows(); }
+void TVezEzuzorEvad::THost::HideRealRows(const std::vector<int>& ASortedRealRows)
+{
+    FGrid.FHidden->HideRealRowList(ASortedRealRows);
+}
+void TVezEzuzorEvad::THost::ShowRealRows(const std::vector<int>& ASortedRealRows)
+{
+    FGrid.FHidden->UnHideRealRowList(ASortedRealRows);
+}
+std::vector<plat::TGridRect> TVezEzuzorEvad::THost::ParkedBlocks() const
+{
+    std::vector<plat::TGridRect> Blocks;
+    const THiddenRows& Store = FGrid.FHidden->Rows();
+    for (int I = 0; I < Store.Count(); ++I)
+        for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
+            const int Top = Store.Item(I).GetIdx();
+            Blocks.push_back({Block.Col, Top, Block.Col + Block.Cols - 1, Top + Block.Rows - 1});
+        }
+    return Blocks;
+}
+void TVezEzuzorEvad::THost::CloseRows(std::span<const int> ASortedRows)
+{
+    if (ASortedRows.empty())
+        return;
+    const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
+    std::vector<int> RealRows;
+    for (const int Row : Rows)
+        RealRows.push_back(FGrid.RealRowIndex(Row));
+    FGrid.BeginUpdate();
+    FGrid.RemoveRowLines(Rows, true);
+    FGrid.FHidden->RowsRemoved(RealRows);
+    FGrid.EndUpdate();
+    FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
+}
 
 namespace {
 

@@ -2,13 +2,21 @@
 // cell hints' and the balloons' hosts.
 
 #include "grid/editing/hints/TCellHintBuilder.h"
+#include "grid/editing/hints/TBalloonCells.h"
+#include "grid/editing/hints/TBalloonTips.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "platform/controls/forms/HintInfo.h"
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::BalloonInit() { FBalloons->BalloonInit(); }
+void TVezEzuzorEvad::BalloonDone() { FBalloons->BalloonDone(); }
+void TVezEzuzorEvad::BalloonEnableChange() { FBalloons->BalloonEnableChange(); }
+plat::TBalloonToolTip* TVezEzuzorEvad::BalloonWindow() const { return FBalloons->Window(); }
 
 // ---- The hint -------------------------------------------------------------------------------------
 

@@ -2,7 +2,10 @@
 
 // How the string grid answers the narrow interfaces of the classes it forwards to: every answer
 // is the grid's own operation or event, so that overriding the grid's virtual operations still
-// reaches the painters and the selection. Only the grid's own files include this.
+// reaches the painters and the selection. Only the grid's own files include this. An answer that
+// reaches into the hidden lines or the outline themselves is defined in the grid's file for them
+// (TVezEzuzorEvadHidden.cpp, TVezEzuzorEvadOutline.cpp): this header needs only their interfaces,
+// so a change inside them rebuilds that file and not every file that includes this one.
 
 #include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/controls/TFooterPanel.h"
@@ -40,7 +43,6 @@
 #include "grid/data/searchfooter/TSearchFooterHost.h"
 #include "grid/data/sort/TSortHost.h"
 #include "grid/data/textformat/TTextFormatHost.h"
-#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/model/grouping/TGroupingHost.h"
@@ -341,7 +343,7 @@ public:
         return FGrid.ProgressAppearance();
     }
     // Unset until SetColorTones gives some.
-    const foundation::TColorTones& ColorTones() const override { return FGrid.FStyles->GetColorTones(); }
+    const foundation::TColorTones& ColorTones() const override { return FGrid.GetColorTones(); }
     bool UseRightToLeftAlignment() const override
     {
         return FGrid.UseRightToLeftAlignment() && !FGrid.FState->FooterLeftToRight;
@@ -516,11 +518,7 @@ public:
     void InsertColLines(int ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(int ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
     void MoveColLine(int AFrom, int ATo) override { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); }
-    void MoveRowLine(int AFrom, int ATo) override
-    {
-        FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo);
-        FGrid.FOutline->Nodes.Index().Invalidate();
-    }
+    void MoveRowLine(int AFrom, int ATo) override;
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FGrid.FState->RowsShifting; }
@@ -528,11 +526,7 @@ public:
     {
         FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
     }
-    void MoveRowCells(int AFrom, int ATo) override
-    {
-        FGrid.TBaseGrid::RowMoved(AFrom, ATo);
-        FGrid.FOutline->Nodes.Index().Invalidate();
-    }
+    void MoveRowCells(int AFrom, int ATo) override;
     bool SaveHiddenCells() const override { return FGrid.FState->SaveHiddenCells; }
     bool ClearTextOnly() const override { return FGrid.FState->ClearTextOnly; }
     bool EnhRowColMove() const override { return FGrid.FState->EnhRowColMove; }
@@ -575,13 +569,13 @@ public:
     }
     int RealRowIndex(int ARow) const override { return FGrid.RealRowIndex(ARow); }
     int DisplColIndex(int ACol) const override { return FGrid.DisplColIndex(ACol); }
-    void RowsInserted(int ARealRow, int ACount) override { FGrid.FHidden->RowsInserted(ARealRow, ACount); }
-    void RowsRemoved(const std::vector<int>& ASortedRealRows) override { FGrid.FHidden->RowsRemoved(ASortedRealRows); }
-    void ColsInserted(int ARealCol, int ACount) override { FGrid.FHidden->ColumnsInserted(ARealCol, ACount); }
-    void ColsRemoved(int ARealCol, int ACount) override { FGrid.FHidden->ColumnsRemoved(ARealCol, ACount); }
-    void ColumnMoved(int ARealFrom, int ARealTo) override { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
+    void RowsInserted(int ARealRow, int ACount) override;
+    void RowsRemoved(const std::vector<int>& ASortedRealRows) override;
+    void ColsInserted(int ARealCol, int ACount) override;
+    void ColsRemoved(int ARealCol, int ACount) override;
+    void ColumnMoved(int ARealFrom, int ARealTo) override;
     void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
-    void ClearHiddenRowCells() override { FGrid.FHidden->ClearHiddenRowCells(); }
+    void ClearHiddenRowCells() override;
     void RemoveAllNodes() override { FGrid.RemoveAllNodes(); }
 
     // ---- Hidden rows and columns (THiddenLinesHost) --------------------------------------------
@@ -876,7 +870,7 @@ public:
     void Repaint() override { FGrid.Invalidate(); }
 
     // ---- Outline (TOutlineHost) ------------------------------------------------------------------
-    std::vector<int> HiddenRealRows() const override { return FGrid.FHidden->Rows().RealRows(); }
+    std::vector<int> HiddenRealRows() const override;
     TCellGraphic* RowObject(int ARealRow) const override { return SlotGraphic(RowSlot(ARealRow)); }
     void SetRowObject(int ARealRow, std::unique_ptr<TCellGraphic> Value) override
     {
@@ -905,14 +899,8 @@ public:
         }
         Record->SetNodeLevel(ALevel);
     }
-    void HideRealRows(const std::vector<int>& ASortedRealRows) override
-    {
-        FGrid.FHidden->HideRealRowList(ASortedRealRows);
-    }
-    void ShowRealRows(const std::vector<int>& ASortedRealRows) override
-    {
-        FGrid.FHidden->UnHideRealRowList(ASortedRealRows);
-    }
+    void HideRealRows(const std::vector<int>& ASortedRealRows) override;
+    void ShowRealRows(const std::vector<int>& ASortedRealRows) override;
     void InsertRows(int ARow, int ACount) override { FGrid.InsertRows(ARow, ACount, true); }
     void DeleteRows(int ARow, int ACount) override { FGrid.RemoveRows(ARow, ACount); }
     std::string StoredText(int ACol, int ARow) override { return FGrid.GetRawCell(ACol, ARow); }
@@ -933,17 +921,7 @@ public:
     }
     // ---- Calculations (TCalcHost) ----------------------------------------------------------------
     std::string GetAllCellText(int ACol, int ARealRow) override { return FGrid.GetAllCellText(ACol, ARealRow); }
-    std::vector<plat::TGridRect> ParkedBlocks() const override
-    {
-        std::vector<plat::TGridRect> Blocks;
-        const THiddenRows& Store = FGrid.FHidden->Rows();
-        for (int I = 0; I < Store.Count(); ++I)
-            for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
-                const int Top = Store.Item(I).GetIdx();
-                Blocks.push_back({Block.Col, Top, Block.Col + Block.Cols - 1, Top + Block.Rows - 1});
-            }
-        return Blocks;
-    }
+    std::vector<plat::TGridRect> ParkedBlocks() const override;
     bool IsGroupRow(int ARow) override { return FGrid.IsNode(ARow) || FGrid.IsSummary(ARow); }
     bool IsParkedGroupRow(int ARealRow) override
     {
@@ -981,20 +959,7 @@ public:
 
     // ---- Grouping (TGroupingHost) ----------------------------------------------------------------
     void OpenRowsAt(std::span<const int> AFinalRows) override { FGrid.OpenRowsInOnePass(AFinalRows); }
-    void CloseRows(std::span<const int> ASortedRows) override
-    {
-        if (ASortedRows.empty())
-            return;
-        const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
-        std::vector<int> RealRows;
-        for (const int Row : Rows)
-            RealRows.push_back(FGrid.RealRowIndex(Row));
-        FGrid.BeginUpdate();
-        FGrid.RemoveRowLines(Rows, true);
-        FGrid.FHidden->RowsRemoved(RealRows);
-        FGrid.EndUpdate();
-        FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
-    }
+    void CloseRows(std::span<const int> ASortedRows) override;
     void InsertCols(int ACol, int ACount) override { FGrid.InsertCols(ACol, ACount); }
     void RemoveCols(int ACol, int ACount) override { FGrid.RemoveCols(ACol, ACount); }
     void SetRowColor(int ARow, plat::TColor AColor) override { FGrid.SetRowColor(ARow, AColor); }
@@ -1416,7 +1381,7 @@ private:
     void ExchangeRowSelection(int ARow1, int ARow2) override { FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2); }
     void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
     TIntList& SortXRef() override { return FGrid.SortXRef(); }
-    void RowsReordered() override { FGrid.FOutline->Nodes.Index().Invalidate(); }
+    void RowsReordered() override;
     bool MoveRowOnSort() const override { return FGrid.FState->Navigation->GetMoveRowOnSort(); }
     bool KeepScrollOnSort() const override { return FGrid.FState->Navigation->GetKeepScrollOnSort(); }
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }

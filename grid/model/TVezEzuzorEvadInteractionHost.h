@@ -453,7 +453,7 @@ public:
     bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
     bool ValidatesCells() const override { return static_cast<bool>(FGrid.OnCellValidate); }
     bool HasMouseDownHandler() const override { return static_cast<bool>(FGrid.OnMouseDown); }
-    bool SelectionHidden() const override { return FGrid.FHidden->SelectionParked(); }
+    bool SelectionHidden() const override { return FGrid.SelectionHidden(); }
     bool IsOnNodeGlyph(int ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow, X); }
     bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
     bool HasRating(int ACol, int ARow) override { return FGrid.HasRating(FGrid.RealColIndex(ACol), ARow); }
@@ -694,7 +694,7 @@ public:
     void SetLastHintPos(plat::TPoint ACell) override { FGrid.FMouse->LastHintPos = ACell; }
     void SetLastAnchorHint(const std::string& Hint) override { FGrid.FMouse->LastAnchorHint = Hint; }
     bool GridHint(int ACol, int ARow, std::string& Hint) override;
-    TCellGraphic* CellGraphic(int ACol, int ARow) override { return FGrid.FCellObjects->Store.Own(ACol, ARow); }
+    TCellGraphic* CellGraphic(int ACol, int ARow) override;
     TCellGraphic* BaseBalloon(int ACol, int ARow) override;
     TCellGraphic* CreateCellGraphic(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
     void RemoveCellGraphic(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
@@ -986,11 +986,11 @@ private:
     void SetShowEditProcess(bool Value) override { FGrid.FState->Edit.ShowEditProcess = Value; }
     void SetEntered(bool Value) override { FGrid.FState->Edit.Entered = Value; }
     void ClearEditCtrl() override { FGrid.FState->Edit.EditCtrl = nullptr; }
-    bool KillBlocked() const override { return FGrid.FSelecting->State.BlockKill; }
-    void SetBlockKill(bool Value) override { FGrid.FSelecting->State.BlockKill = Value; }
-    void SetBlockFocus(bool Value) override { FGrid.FSelecting->State.BlockFocus = Value; }
+    bool KillBlocked() const override { return FGrid.GetBlockKill(); }
+    void SetBlockKill(bool Value) override { FGrid.SetBlockKill(Value); }
+    void SetBlockFocus(bool Value) override { FGrid.SetBlockFocus(Value); }
     void ClearStartEditChar() override;
-    void SetOriginalCellValue(const std::string& Value) override { FGrid.FSelecting->State.OriginalCellValue = Value; }
+    void SetOriginalCellValue(const std::string& Value) override;
     TEditorType DefaultEditor() const override { return FGrid.FState->DefaultEditor; }
     bool EditorTypeQuery(int ARealCol, int ARow, TEditorType& Kind) override
     {

@@ -1,9 +1,13 @@
 // The line operations under the structure part: rows and columns open, close and change places
 // with their cells, records and sizes, and every list the grid keeps per row or column follows.
+// The grid's own structure operations forward to TGridStructure (grid/model/structure).
 
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/outline/TOutline.h"
+#include "grid/model/structure/TGridStructure.h"
 #include "grid/settings/TSyncGrid.h"
 #include "grid/support/TControlItem.h"
 #include "grid/support/TControlList.h"
@@ -15,6 +19,87 @@
 #include <climits>
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::RemoveRowsEx(int RowIndex, int RCount) { FStructure->Lines.RemoveRowsEx(RowIndex, RCount); }
+void TVezEzuzorEvad::RemoveRows(int RowIndex, int RCount) { FStructure->Lines.RemoveRows(RowIndex, RCount); }
+void TVezEzuzorEvad::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
+{
+    FStructure->Lines.InsertRows(RowIndex, RCount, UpdateCellControls);
+}
+void TVezEzuzorEvad::RemoveCols(int ColIndex, int CCount) { FStructure->Lines.RemoveCols(ColIndex, CCount); }
+void TVezEzuzorEvad::InsertCols(int ColIndex, int CCount) { FStructure->Lines.InsertCols(ColIndex, CCount); }
+void TVezEzuzorEvad::DeleteRows(int RowIndex, int RCount) { FStructure->Lines.DeleteRows(RowIndex, RCount); }
+void TVezEzuzorEvad::AddRow() { FStructure->Lines.AddRow(); }
+void TVezEzuzorEvad::AddColumn() { FStructure->Lines.AddColumn(); }
+void TVezEzuzorEvad::RemoveDuplicates(int ACol, bool DoCase) { FStructure->Bulk.RemoveDuplicates(ACol, DoCase); }
+void TVezEzuzorEvad::RemoveSelectedRows() { FStructure->Bulk.RemoveSelectedRows(); }
+void TVezEzuzorEvad::RemoveUnSelectedRows() { FStructure->Bulk.RemoveUnSelectedRows(); }
+void TVezEzuzorEvad::RemoveSelectedCols() { FStructure->Bulk.RemoveSelectedCols(); }
+void TVezEzuzorEvad::RemoveUnSelectedCols() { FStructure->Bulk.RemoveUnSelectedCols(); }
+void TVezEzuzorEvad::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
+{
+    FStructure->Clearing.ClearRect(ACol1, ARow1, ACol2, ARow2);
+}
+void TVezEzuzorEvad::ClearRows(int RowIndex, int RCount) { FStructure->Clearing.ClearRows(RowIndex, RCount); }
+void TVezEzuzorEvad::ClearCols(int ColIndex, int CCount) { FStructure->Clearing.ClearCols(ColIndex, CCount); }
+void TVezEzuzorEvad::ClearNormalRows(int RowIndex, int RCount)
+{
+    FStructure->Clearing.ClearNormalRows(RowIndex, RCount);
+}
+void TVezEzuzorEvad::ClearNormalCols(int ColIndex, int CCount)
+{
+    FStructure->Clearing.ClearNormalCols(ColIndex, CCount);
+}
+void TVezEzuzorEvad::ClearNormalCells() { FStructure->Clearing.ClearNormalCells(); }
+void TVezEzuzorEvad::ClearSelection() { FStructure->Clearing.ClearSelection(); }
+void TVezEzuzorEvad::Clear() { FStructure->Clearing.Clear(); }
+void TVezEzuzorEvad::ClearAll() { FStructure->Clearing.ClearAll(); }
+void TVezEzuzorEvad::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
+{
+    FStructure->Clearing.TrimRect(ACol1, ARow1, ACol2, ARow2);
+}
+void TVezEzuzorEvad::TrimColumn(int ACol) { FStructure->Clearing.TrimColumn(ACol); }
+void TVezEzuzorEvad::TrimRow(int ARow) { FStructure->Clearing.TrimRow(ARow); }
+void TVezEzuzorEvad::TrimAll() { FStructure->Clearing.TrimAll(); }
+void TVezEzuzorEvad::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor)
+{
+    FStructure->Clearing.ColorRect(ACol1, ARow1, ACol2, ARow2, AColor);
+}
+bool TVezEzuzorEvad::IsWideCell(int ACol, int ARow) { return FStructure->Clearing.IsWideCell(ACol, ARow); }
+bool TVezEzuzorEvad::IsCell(const std::string& SubStr, int& ACol, int& ARow) const
+{
+    return FStructure->Clearing.IsCell(SubStr, ACol, ARow);
+}
+void TVezEzuzorEvad::MergeColumnCells(int ColIndex, bool MainMerge)
+{
+    FStructure->Merging.MergeColumnCells(ColIndex, MainMerge);
+}
+void TVezEzuzorEvad::MergeRowCells(int RowIndex, bool MainMerge)
+{
+    FStructure->Merging.MergeRowCells(RowIndex, MainMerge);
+}
+void TVezEzuzorEvad::SplitColumnCells(int ColIndex) { FStructure->Merging.SplitColumnCells(ColIndex); }
+void TVezEzuzorEvad::SplitRowCells(int RowIndex) { FStructure->Merging.SplitRowCells(RowIndex); }
+void TVezEzuzorEvad::SplitAllCells() { FStructure->Merging.SplitAllCells(); }
+void TVezEzuzorEvad::MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator)
+{
+    FStructure->Merging.MergeCols(ColIndex1, ColIndex2, Separator);
+}
+void TVezEzuzorEvad::MoveColumn(int FromIndex, int ToIndex) { FStructure->Moves.MoveColumn(FromIndex, ToIndex); }
+void TVezEzuzorEvad::MoveRow(int FromIndex, int ToIndex) { FStructure->Moves.MoveRow(FromIndex, ToIndex); }
+void TVezEzuzorEvad::SwapColumns(int ACol1, int ACol2) { FStructure->Moves.SwapColumns(ACol1, ACol2); }
+void TVezEzuzorEvad::SwapRows(int ARow1, int ARow2) { FStructure->Moves.SwapRows(ARow1, ARow2); }
+void TVezEzuzorEvad::SetColumnOrder() { FStructure->Order.SetColumnOrder(); }
+void TVezEzuzorEvad::ResetColumnOrder() { FStructure->Order.ResetColumnOrder(); }
+int TVezEzuzorEvad::ColumnPosition(int ACol) const { return FStructure->Order.ColumnPosition(ACol); }
+int TVezEzuzorEvad::ColumnAtPosition(int ACol) { return FStructure->Order.ColumnAtPosition(ACol); }
+int TVezEzuzorEvad::ColumnByHeader(const std::string& AValue) const { return FStructure->Order.ColumnByHeader(AValue); }
+void TVezEzuzorEvad::ColumnMoved(int FromIndex, int ToIndex) { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
+void TVezEzuzorEvad::RowMoved(int FromIndex, int ToIndex)
+{
+    FStructure->Moves.RowMoved(FromIndex, ToIndex);
+    SortOrderChanged();
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/data/dragdrop/TGridDragDrop.h"
+#include "grid/editing/hints/TBalloonTips.h"
 #include "grid/editing/mouse/TMouseMovement.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"

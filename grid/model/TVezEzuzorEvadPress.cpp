@@ -140,7 +140,7 @@ void TVezEzuzorEvad::TInteractionHost::SetRowSelected(int ARealRow, bool Selecte
 
 void TVezEzuzorEvad::TInteractionHost::ShowSelection(const plat::TGridRect& Value)
 {
-    if (FGrid.FHidden->SelectionParked())
+    if (FGrid.SelectionHidden())
         FGrid.UnHideSelection();
     FGrid.SetSelection(Value);
 }

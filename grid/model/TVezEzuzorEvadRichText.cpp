@@ -4,6 +4,7 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/editing/engine/TSpecialEditorTable.h"
 #include "grid/editing/richtext/TRichTextCells.h"
 #include "grid/editing/richtext/TRichTextEditing.h"
 #include "grid/editing/richtext/ZIzoZudiZiru.h"

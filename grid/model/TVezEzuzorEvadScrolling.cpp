@@ -1,5 +1,6 @@
 // The grid's scroll bars: their look and thumbs, the scroll messages of the window bars and of
-// the in-cell scroll bar, the thumb-drag hint, the metro bars and drag scrolling.
+// the in-cell scroll bar, the thumb-drag hint, the metro bars and drag scrolling; the flat bars
+// and drag scrolling forward to TGridScrolling (grid/model/scrolling).
 
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -7,6 +8,7 @@
 #include "grid/controls/TScrollControl.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TSearchFooter.h"
 #include "platform/controls/core/InputQueries.h"
@@ -19,6 +21,24 @@
 #include <cstdint>
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::InitFlatScrollBars() { FScrolling->Flat.Init(); }
+void TVezEzuzorEvad::DoneFlatScrollBars() { FScrolling->Flat.Done(); }
+bool TVezEzuzorEvad::GetFlatScrollBars() const { return FScrolling->Flat.IsFlat(); }
+void TVezEzuzorEvad::SetFlatScrollInfo(int ABar, const plat::SCROLLINFO& AInfo, bool ARedraw)
+{
+    FScrolling->Flat.SetInfo(ABar, AInfo, ARedraw);
+}
+void TVezEzuzorEvad::SetFlatScrollProp(unsigned AIndex, std::intptr_t AValue, bool ARedraw)
+{
+    FScrolling->Flat.SetProp(AIndex, AValue, ARedraw);
+}
+void TVezEzuzorEvad::ApplyScrollStyle() { FScrolling->Flat.ApplyStyle(); }
+void TVezEzuzorEvad::ApplyScrollColor() { FScrolling->Flat.ApplyColor(); }
+void TVezEzuzorEvad::ApplyScrollWidth() { FScrolling->Flat.ApplyWidth(); }
+void TVezEzuzorEvad::UpdateFlatScrollBars() { FScrolling->Flat.Update(); }
+TDragScrollDirection TVezEzuzorEvad::GetDragScrollDirection() const { return FScrolling->DragScroll.Direction(); }
+bool TVezEzuzorEvad::GetDragScrolling() const { return FScrolling->DragScroll.Scrolling(); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "grid/controls/TNoActiveForm.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
+#include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TDragDropSettings.h"

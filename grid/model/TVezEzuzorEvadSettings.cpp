@@ -8,6 +8,8 @@
 #include "foundation/TVezHintInfo.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/cellobjects/TCellObjects.h"
+#include "grid/model/grouping/TRowGrouping.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TBands.h"

@@ -7,6 +7,7 @@
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/controls/TSearchPanel.h"
+#include "grid/model/outline/TOutline.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TShowModified.h"

@@ -5,9 +5,7 @@
 // its plain settings. Only the grid's own files include this.
 
 #include "grid/cells/TEditorType.h"
-#include "grid/editing/link/TEditControlHook.h"
 #include "grid/editing/wheel/TPanState.h"
-#include "grid/editing/engine/TEditorEngine.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/VezGridTypes.h"
 #include "platform/controls/core/ControlTypes.h"
@@ -31,6 +29,7 @@ namespace skelda::grid {
 
 // Besides the classes the grid's header names.
 class TArrowWindow;
+class TEditControlHook;
 class TControlCombo;
 class TControlEdit;
 class TDropCheckList;

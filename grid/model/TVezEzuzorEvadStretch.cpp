@@ -1,16 +1,23 @@
 // The string grid's answers to new sizes: the notices of widths, heights and counts through the
-// stretch part, the sizing hit test, the text offset, the move arrows' colour and the dialog code.
+// stretch part, the sizing hit test, the text offset, the move arrows' colour and the dialog code;
+// the column stretch and the zoom forward to TGridStretch (grid/model/stretch).
 
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/controls/TArrowWindow.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/stretch/TGridStretch.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/Messages.h"
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::ApplyColumnStretch(int ACol) { FStretch->Stretch.Apply(ACol); }
+void TVezEzuzorEvad::StretchRightColumn() { FStretch->Stretch.StretchRightColumn(); }
+void TVezEzuzorEvad::Zoom(int AStep) { FStretch->Zoom.Zoom(AStep); }
+TSizingDrag& TVezEzuzorEvad::SizingDrag() { return FStretch->Notices.Drag(); }
 
 // While the grid is made or goes its settings may be missing: only the geometry follows then.
 void TVezEzuzorEvad::ColWidthsChanged()

@@ -10,8 +10,16 @@
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/styles/TGridStyles.h"
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::SetLook(TGridLook Value) { FStyles->SetLook(Value); }
+void TVezEzuzorEvad::StyleDropDownEditors(foundation::TZORStyle AStyle) { FStyles->StyleDropDownEditors(AStyle); }
+void TVezEzuzorEvad::SetTheme(int Scheme) { FStyles->SetTheme(Scheme); }
+void TVezEzuzorEvad::UpdateOfficeTheme() { FStyles->UpdateOfficeTheme(); }
+foundation::TZORStyle TVezEzuzorEvad::GetComponentStyle() const { return FStyles->GetStyle(); }
+const foundation::TColorTones& TVezEzuzorEvad::GetColorTones() const { return FStyles->GetColorTones(); }
 
 namespace {
 

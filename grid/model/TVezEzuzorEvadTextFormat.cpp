@@ -5,11 +5,31 @@
 
 #include "grid/data/textformat/GridRescale.h"
 #include "grid/data/textformat/TSaveRange.h"
+#include "grid/data/textformat/TTextFormat.h"
 #include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/hidden/THiddenLines.h"
 
 #include <algorithm>
 
 namespace skelda::grid {
+
+void TVezEzuzorEvad::SaveCell(int ACol, int ARow, std::string& Value)
+{
+    FTextFormat->Cells.SaveCell(ACol, ARow, Value);
+}
+void TVezEzuzorEvad::LoadCell(int ACol, int ARow, std::string Value)
+{
+    FTextFormat->Cells.LoadCell(ACol, ARow, std::move(Value));
+}
+plat::TGridRect TVezEzuzorEvad::GetUsedCells() { return FTextFormat->Cells.UsedCells(); }
+void TVezEzuzorEvad::SaveToFile(const std::string& FileName, bool Unicode)
+{
+    FTextFormat->File.SaveToFile(FileName, Unicode);
+}
+void TVezEzuzorEvad::LoadFromFile(const std::string& FileName) { FTextFormat->File.LoadFromFile(FileName); }
+void TVezEzuzorEvad::SaveToStream(plat::TStream& Stream) { FTextFormat->Stream.SaveToStream(Stream); }
+void TVezEzuzorEvad::LoadFromStream(plat::TStream& Stream) { FTextFormat->Stream.LoadFromStream(Stream); }
+double TVezEzuzorEvad::CellToReal(int ACol, int ARow) { return FTextFormat->Cells.CellToReal(ACol, ARow); }
 
 int TVezEzuzorEvad::GetSaveStartCol() const { return TSaveRange::Of(*FHost).StartCol; }
 int TVezEzuzorEvad::GetSaveEndCol() const { return TSaveRange::Of(*FHost).EndCol; }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "grid/editing/hints/BalloonTypes.h"
 #include "grid/editing/hints/TBalloonHost.h"
 
 #include <string>
 
 namespace skelda::grid {
-
-// The icon a cell's balloon title carries.
-enum TBalloonIcon { biNone, biInfo, biWarning, biError };
 
 // The balloon data of cells: a balloon object (ctBalloon) of its own, or a balloon attached to a
 // check box, data check box or radio button, which stays what it is. The data is a two-line

@@ -5,6 +5,7 @@
 #include "VezGridTesting.h"
 
 #include "grid/cells/TCellProperties.h"
+#include "grid/editing/engine/TSpecialEditorTable.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/Messages.h"

@@ -1,3 +1,4 @@
+#include "grid/model/stretch/TSizingDrag.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TMouseActions.h"
