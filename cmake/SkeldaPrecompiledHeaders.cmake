@@ -1,11 +1,13 @@
 # Precompiled headers, shared by families of targets.
 #
 # Most of a translation unit's time went on parsing the same headers again: the standard library,
-# Qt, GoogleTest and the string grid's front. Each family below has one precompiled header,
-# built once by a small donor target and reused by every target of the family
-# (REUSE_FROM), so the tree builds a handful of them rather than one per target.
+# Qt and GoogleTest. Each family below has one precompiled header, built once by a small donor
+# target and reused by every target of the family (REUSE_FROM), so the tree builds a handful of
+# them rather than one per target. The string grid's front header has no family of its own: it
+# includes its parts no more, and the some 15 batches that would share it saved no more time
+# than making its header took.
 #
-# The families follow what a target links: Qt, GoogleTest, the grid's front. A precompiled header
+# The families follow what a target links: Qt, GoogleTest. A precompiled header
 # is only used where it was made with the same code model, so everything that links Qt is
 # compiled as position-independent code, programs too (the top CMakeLists.txt), and the Qt-free
 # code with the compiler's default. -Winvalid-pch reports a header that the compiler refused and
@@ -22,7 +24,6 @@ set(SKELDA_PCH_QT
   <QApplication> <QBuffer> <QByteArray> <QColor> <QEvent> <QFont> <QFontMetrics> <QImage>
   <QPainter> <QPixmap> <QString> <QWidget>)
 set(SKELDA_PCH_TEST <gmock/gmock.h> <gtest/gtest.h>)
-set(SKELDA_PCH_GRID "${PROJECT_SOURCE_DIR}/grid/model/TVezEzuzorEvad.h")
 
 # The libraries and programs below a folder, its sub-folders' too.
 function(_skelda_targets_below dir out)
@@ -117,12 +118,6 @@ function(skelda_precompile_headers)
         set(family test)
         list(APPEND headers ${SKELDA_PCH_TEST})
         list(APPEND links GTest::gmock)
-      endif()
-      # The front's header is worth its own family only where many files include it: the front
-      # itself, the libraries on it and the test programs.
-      if("skelda_grid_model" IN_LIST closure AND (family STREQUAL "test" OR NOT type STREQUAL "EXECUTABLE"))
-        set(family ${family}_grid)
-        list(APPEND headers ${SKELDA_PCH_GRID})
       endif()
     endif()
     # The header's functions keep the optimisation they were parsed with, and mixing levels

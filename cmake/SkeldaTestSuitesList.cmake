@@ -1,6 +1,25 @@
 # Run by CTest, through the include file skelda_add_test_suites writes: lists a GoogleTest
 # program's suites and adds a test for each (cmake/SkeldaTestSuites.cmake).
 
+# skelda_test_suites_of(<listing> <result>): the suites a program's --gtest_list_tests names, but
+# for those disabled as a whole. A suite is a line of its own that ends in a dot, before an
+# optional comment on its type parameter; its cases follow indented, their comments (a parameter's
+# value) may hold anything.
+function(skelda_test_suites_of listing result)
+  string(REPLACE ";" "\\;" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(suites)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+      set(suite ${CMAKE_MATCH_1})
+      if(NOT suite MATCHES "(^|/)DISABLED_")
+        list(APPEND suites ${suite})
+      endif()
+    endif()
+  endforeach()
+  set(${result} ${suites} PARENT_SCOPE)
+endfunction()
+
 # skelda_register_test_suites(<program> <list file> <working folder> [<property> <value>...])
 function(skelda_register_test_suites program list_file working_dir)
   set(properties ${ARGN})
@@ -21,25 +40,17 @@ function(skelda_register_test_suites program list_file working_dir)
       set_tests_properties("${name}.ListTests" PROPERTIES WORKING_DIRECTORY ${working_dir} ${properties})
       return()
     endif()
-    string(REPLACE "\n" ";" lines "${listing}")
+    skelda_test_suites_of("${listing}" suites)
     set(script "")
-    foreach(line IN LISTS lines)
-      # A suite is a line of its own that ends in a dot, before an optional comment on its type
-      # parameter; its cases follow indented.
-      if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
-        set(suite ${CMAKE_MATCH_1})
-        if(suite MATCHES "(^|/)DISABLED_")
-          continue()
-        endif()
-        # Named after the program too: some suite names recur in programs of other folders.
-        set(test ${name}.${suite})
-        string(APPEND script "add_test([==[${test}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
-          "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${working_dir}]==]")
-        foreach(item IN LISTS properties)
-          string(APPEND script " [==[${item}]==]")
-        endforeach()
-        string(APPEND script ")\n")
-      endif()
+    foreach(suite IN LISTS suites)
+      # Named after the program too: some suite names recur in programs of other folders.
+      set(test ${name}.${suite})
+      string(APPEND script "add_test([==[${test}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
+        "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${working_dir}]==]")
+      foreach(item IN LISTS properties)
+        string(APPEND script " [==[${item}]==]")
+      endforeach()
+      string(APPEND script ")\n")
     endforeach()
     file(WRITE ${list_file} "${script}")
   endif()
