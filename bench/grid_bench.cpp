@@ -13,9 +13,9 @@
 #include "platform/grids/TGridCellStore.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TMouseActions.h"
-#include "grid/text/FilterConditions.h"
-#include "grid/text/TFilterCondition.h"
-#include "grid/drawing/CellShape.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/TFilterCondition.h"
+#include "foundation/drawing/CellShape.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
 

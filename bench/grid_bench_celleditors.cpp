@@ -7,7 +7,7 @@
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TNavigation.h"
-#include "grid/text/TRtfWriter.h"
+#include "foundation/text/TRtfWriter.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TForm.h"

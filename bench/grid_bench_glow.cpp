@@ -2,8 +2,8 @@
 // blurred grey mask and its merge with the glow colour. The blur convolves only the bands along
 // the edges, so a wide cell should cost what a narrow one costs.
 
-#include "grid/drawing/FocusGlow.h"
-#include "grid/drawing/TGridAlphaMask.h"
+#include "foundation/drawing/FocusGlow.h"
+#include "foundation/drawing/TGridAlphaMask.h"
 
 #include <benchmark/benchmark.h>
 

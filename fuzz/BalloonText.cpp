@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "grid/model/frame/BalloonText.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Utf8.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "grid/text/ClipboardHtml.h"
+#include "foundation/text/ClipboardHtml.h"
 
 #include <cstdlib>
 

@@ -15,11 +15,11 @@
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
-#include "grid/text/CsvDelimiterDetection.h"
-#include "grid/text/CsvReader.h"
-#include "grid/text/CsvWriter.h"
-#include "grid/text/DelimitedLimits.h"
-#include "grid/text/CsvQuoting.h"
+#include "foundation/text/CsvDelimiterDetection.h"
+#include "foundation/text/CsvReader.h"
+#include "foundation/text/CsvWriter.h"
+#include "foundation/text/DelimitedLimits.h"
+#include "foundation/text/CsvQuoting.h"
 #include "platform/core/Exception.h"
 
 #include <algorithm>

@@ -12,10 +12,10 @@
 
 #include "FuzzSupport.h"
 
-#include "tests/grid/text/ReferenceFilter.h"
-#include "grid/text/FilterConditions.h"
-#include "grid/text/FilterText.h"
-#include "grid/text/TFilterCondition.h"
+#include "tests/foundation/text/ReferenceFilter.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/FilterText.h"
+#include "foundation/text/TFilterCondition.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Utf8.h"
 

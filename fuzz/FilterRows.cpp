@@ -13,8 +13,8 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
-#include "grid/text/FilterConditions.h"
-#include "grid/text/TextTrim.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/TextTrim.h"
 
 #include <algorithm>
 #include <array>

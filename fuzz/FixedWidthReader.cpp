@@ -14,7 +14,7 @@
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
-#include "grid/text/DelimitedLimits.h"
+#include "foundation/text/DelimitedLimits.h"
 #include "grid/data/delimited/FixedWidthText.h"
 #include "platform/core/Utf8.h"
 

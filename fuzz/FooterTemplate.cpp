@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "grid/text/FooterTemplate.h"
+#include "foundation/text/FooterTemplate.h"
 
 #include <string>
 #include <vector>

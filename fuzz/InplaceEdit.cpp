@@ -14,7 +14,7 @@
 #include "TakeValue.h"
 
 #include "grid/editing/inplace/TVezInplaceEdit.h"
-#include "grid/text/LocaleSettings.h"
+#include "foundation/text/LocaleSettings.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/core/Utf8.h"

@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "grid/text/LinkTexts.h"
+#include "foundation/text/LinkTexts.h"
 
 #include <algorithm>
 #include <array>

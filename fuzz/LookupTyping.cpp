@@ -19,7 +19,7 @@
 #include "TakeValue.h"
 
 #include "dropdowns/base/TVezCustomDropDown.h"
-#include "dropdowns/griddropdown/TCustomVezGridDropDown.h"
+#include "grid/griddropdown/TCustomVezGridDropDown.h"
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/TStringList.h"

@@ -11,7 +11,7 @@
 
 #include "grid/editing/richtext/TRichTextCells.h"
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/text/TRtfReader.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/core/Utf8.h"
 #include "tests/grid/editing/richtext/FakeRichEditGrid.h"

@@ -5,8 +5,8 @@
 
 #include "FuzzSupport.h"
 
-#include "grid/text/TRtfReader.h"
-#include "grid/text/TRtfWriter.h"
+#include "foundation/text/TRtfReader.h"
+#include "foundation/text/TRtfWriter.h"
 #include "platform/core/Utf8.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 
 #include "FuzzSupport.h"
 
-#include "grid/text/OemText.h"
-#include "grid/text/TextKinds.h"
-#include "grid/text/Utf16Text.h"
+#include "foundation/text/OemText.h"
+#include "foundation/text/TextKinds.h"
+#include "foundation/text/Utf16Text.h"
 #include "platform/core/Utf8.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 
 #include "grid/data/textformat/TSaveRange.h"
 #include "grid/data/textformat/TextFormatLines.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Utf8.h"
 #include "platform/grids/GridLimits.h"
 #include "tests/grid/data/textformat/FakeTextFormatGrid.h"

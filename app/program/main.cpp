@@ -3,7 +3,7 @@
 
 #include "app/ProgramStartup.h"
 #include "app/TMUFForm.h"
-#include "dropdowns/griddropdown/TGridVezGridDropDown.h"
+#include "grid/griddropdown/TGridVezGridDropDown.h"
 #include "editcontrols/support/SupportUnits.h"
 #include "foundation/FoundationUnits.h"
 #include "platform/controls/forms/TApplication.h"

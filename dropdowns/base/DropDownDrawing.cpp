@@ -1,8 +1,8 @@
 #include "dropdowns/base/DropDownDrawing.h"
 
 #include "foundation/MiniHtmlDraw.h"
-#include "grid/drawing/DropDownGradient.h"
-#include "grid/drawing/TransparentBitmaps.h"
+#include "foundation/drawing/DropDownGradient.h"
+#include "foundation/drawing/TransparentBitmaps.h"
 
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TBitmap.h"

@@ -6,7 +6,7 @@
 #include "dropdowns/base/TDropDownBarButton.h"
 #include "dropdowns/base/TDropDownBarHost.h"
 #include "dropdowns/base/TVezButton.h"
-#include "grid/drawing/DropDownGradient.h"
+#include "foundation/drawing/DropDownGradient.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/WindowHandles.h"

@@ -5,7 +5,7 @@
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/base/TVezFooter.h"
 #include "dropdowns/base/TVezHeader.h"
-#include "grid/drawing/DropDownGradient.h"
+#include "foundation/drawing/DropDownGradient.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/PaintContext.h"

@@ -1,7 +1,7 @@
 #include "dropdowns/base/TVezCustomDropDown.h"
 
 #include "dropdowns/base/DropDownNumberTexts.h"
-#include "grid/text/TextCasing.h"
+#include "foundation/text/TextCasing.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/core/Utf8.h"
 #include "platform/system/ClipboardText.h"

@@ -6,9 +6,9 @@
 #include "dropdowns/base/THeaderAppearance.h"
 #include "dropdowns/base/TItemAppearance.h"
 #include "dropdowns/base/TVezButtonAppearance.h"
-#include "grid/drawing/DrawingBasics.h"
-#include "grid/drawing/DropDownGradient.h"
-#include "grid/drawing/RoundedGradientFace.h"
+#include "foundation/drawing/DrawingBasics.h"
+#include "foundation/drawing/DropDownGradient.h"
+#include "foundation/drawing/RoundedGradientFace.h"
 
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"

@@ -3,7 +3,7 @@
 #include "dropdowns/base/DropDownDrawing.h"
 #include "dropdowns/base/TItemAppearance.h"
 #include "foundation/HtmlTagText.h"
-#include "grid/drawing/RoundedGradientFace.h"
+#include "foundation/drawing/RoundedGradientFace.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/controls/core/WindowHandles.h"

@@ -1,6 +1,6 @@
 #include "dropdowns/colorpicker/ColorValueTexts.h"
 
-#include "grid/drawing/ColorRoutines.h"
+#include "foundation/drawing/ColorRoutines.h"
 #include "platform/system/Conversions.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "dropdowns/base/TDropDownForm.h"
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
-#include "grid/drawing/DropDownGradient.h"
+#include "foundation/drawing/DropDownGradient.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/graphics/CanvasFlags.h"

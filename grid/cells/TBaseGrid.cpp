@@ -1,9 +1,9 @@
 #include "grid/cells/TBaseGrid.h"
 
 #include "grid/cells/TVezGridUndoRedo.h"
-#include "grid/drawing/GradientDrawing.h"
-#include "grid/drawing/RoundedGradientFace.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/drawing/GradientDrawing.h"
+#include "foundation/drawing/RoundedGradientFace.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/core/TControl.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/ChangeValue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/drawing/CheckBoxTypes.h"
+#include "foundation/drawing/CheckBoxTypes.h"
 
 #include <string>
 

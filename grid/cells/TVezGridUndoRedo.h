@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/cells/TUndoRedoItem.h"
-#include "grid/drawing/CheckBoxTypes.h"
+#include "foundation/drawing/CheckBoxTypes.h"
 #include "platform/core/TComponent.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "grid/cells/TBaseGrid.h"
 #include "grid/controls/TFooterPanelHost.h"
 #include "grid/settings/TFloatingFooter.h"
-#include "grid/text/FooterTemplate.h"
+#include "foundation/text/FooterTemplate.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/HintInfo.h"
 #include "platform/controls/forms/TApplication.h"

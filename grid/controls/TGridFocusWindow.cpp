@@ -1,8 +1,8 @@
 #include "grid/controls/TGridFocusWindow.h"
 
 #include "grid/controls/LayeredWindowCalls.h"
-#include "grid/drawing/FocusGlow.h"
-#include "grid/drawing/TGridAlphaMask.h"
+#include "foundation/drawing/FocusGlow.h"
+#include "foundation/drawing/TGridAlphaMask.h"
 #include "platform/controls/core/WindowRegion.h"
 #include "platform/graphics/TRegion.h"
 

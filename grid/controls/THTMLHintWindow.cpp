@@ -1,7 +1,7 @@
 #include "grid/controls/THTMLHintWindow.h"
 
 #include "foundation/MiniHtmlEngine.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/forms/TScreen.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"

@@ -3,7 +3,7 @@
 #include "grid/cells/TBaseGrid.h"
 #include "grid/controls/TVezCheckBox.h"
 #include "grid/controls/TVezGridButton.h"
-#include "grid/drawing/GradientDrawing.h"
+#include "foundation/drawing/GradientDrawing.h"
 #include "platform/core/ChangeValue.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"

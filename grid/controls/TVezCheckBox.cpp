@@ -1,6 +1,6 @@
 #include "grid/controls/TVezCheckBox.h"
 
-#include "grid/drawing/ThemedParts.h"
+#include "foundation/drawing/ThemedParts.h"
 
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"

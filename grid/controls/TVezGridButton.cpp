@@ -1,10 +1,10 @@
 #include "grid/controls/TVezGridButton.h"
 
 #include "grid/controls/GridButtonLayout.h"
-#include "grid/drawing/ButtonGradient.h"
-#include "grid/drawing/GlyphPictures.h"
-#include "grid/drawing/ThemedParts.h"
-#include "grid/drawing/TransparentBitmaps.h"
+#include "foundation/drawing/ButtonGradient.h"
+#include "foundation/drawing/GlyphPictures.h"
+#include "foundation/drawing/ThemedParts.h"
+#include "foundation/drawing/TransparentBitmaps.h"
 
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/TCustomAction.h"

@@ -1,7 +1,7 @@
 #include "grid/model/THeaderTexts.h"
 
 #include "grid/model/THeaderTextsHost.h"
-#include "grid/text/LineBreakForms.h"
+#include "foundation/text/LineBreakForms.h"
 #include "platform/core/TStringList.h"
 
 #include <algorithm>

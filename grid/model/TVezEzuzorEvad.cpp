@@ -43,7 +43,7 @@
 #include "grid/controls/TScrollControl.h"
 #include "grid/controls/THeaderDragButton.h"
 #include "grid/controls/TSearchPanel.h"
-#include "grid/drawing/ThemedParts.h"
+#include "foundation/drawing/ThemedParts.h"
 #include "grid/model/GridModuleIds.h"
 #include "grid/model/TGridChangeNotifier.h"
 #include "grid/model/calc/TCalculations.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/cells/TBaseGrid.h"
-#include "grid/drawing/TCheckDrawer.h"
+#include "foundation/drawing/TCheckDrawer.h"
 #include "grid/editing/hints/BalloonTypes.h"
 #include "grid/model/TDisjunctSelection.h"
 #include "grid/model/THeaderTexts.h"

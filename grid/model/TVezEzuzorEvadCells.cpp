@@ -7,7 +7,7 @@
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/support/TCellGraphic.h"
-#include "grid/text/LineBreakForms.h"
+#include "foundation/text/LineBreakForms.h"
 #include "foundation/HtmlTagText.h"
 #include "platform/core/TStrings.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,7 @@
 #include "grid/editing/keyboard/TCharInput.h"
 #include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/text/LocaleSettings.h"
+#include "foundation/text/LocaleSettings.h"
 
 namespace skelda::grid {
 

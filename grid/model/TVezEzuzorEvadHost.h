@@ -14,7 +14,7 @@
 #include "grid/controls/TScrollControlHost.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/editing/mouse/TMouseState.h"
-#include "grid/text/LinkTexts.h"
+#include "foundation/text/LinkTexts.h"
 #include "grid/support/TCellSelection.h"
 #include "platform/controls/forms/TScreen.h"
 #include <chrono>
@@ -60,7 +60,7 @@
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TGridItem.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/forms/IFormRunner.h"

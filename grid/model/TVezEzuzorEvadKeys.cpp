@@ -9,7 +9,7 @@
 #include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TSearchFooter.h"
 #include "grid/support/OnExit.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "foundation/HtmlControlTags.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/InputQueries.h"

@@ -14,7 +14,7 @@
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TMouseActions.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TScreen.h"

@@ -11,7 +11,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TNavigation.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/WindowHost.h"

@@ -4,7 +4,7 @@
 
 #include "grid/controls/TSearchPanel.h"
 #include "grid/controls/TVezGridButton.h"
-#include "grid/drawing/TransparentBitmaps.h"
+#include "foundation/drawing/TransparentBitmaps.h"
 #include "grid/controls/AcceleratedButtons.h"
 #include "grid/editing/wheel/TPanning.h"
 #include "grid/editing/wheel/TWheelScrolling.h"

@@ -7,7 +7,7 @@
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/data/persistence/TGridPersistence.h"
 #include "grid/controls/TSearchPanel.h"
-#include "grid/drawing/ThemedParts.h"
+#include "foundation/drawing/ThemedParts.h"
 #include "grid/editing/hints/TBalloonTips.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/calc/TCalculations.h"

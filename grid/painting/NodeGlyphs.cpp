@@ -1,6 +1,6 @@
 #include "grid/painting/NodeGlyphs.h"
 
-#include "grid/drawing/TransparentBitmaps.h"
+#include "foundation/drawing/TransparentBitmaps.h"
 #include "grid/settings/TCellNode.h"
 #include "platform/core/RectOps.h"
 #include "platform/graphics/CanvasFlags.h"

@@ -2,7 +2,7 @@
 
 #include "grid/cells/TCellVisualProperties.h"
 #include "grid/painting/CellPaintTypes.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/grids/GridTypes.h"

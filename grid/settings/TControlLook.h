@@ -2,7 +2,7 @@
 
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
-#include "grid/drawing/TCheckLook.h"
+#include "foundation/drawing/TCheckLook.h"
 #include "grid/settings/TFixedGradientHost.h"
 #include "grid/settings/TNotifyingSettings.h"
 #include "platform/graphics/Colors.h"

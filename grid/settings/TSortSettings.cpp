@@ -2,7 +2,7 @@
 
 #include "grid/settings/TSortSettingsHost.h"
 #include "grid/support/TSortIndexList.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/core/Exception.h"
 #include "platform/graphics/TBitmap.h"
 

@@ -4,7 +4,7 @@
 // (the shapes come from the drawing routines). Their ordinals are kept in a cell object's
 // integer fields (and so in saved grids): append, never reorder.
 
-#include "grid/drawing/CellShape.h"
+#include "foundation/drawing/CellShape.h"
 
 namespace skelda::grid {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/drawing/CheckBoxTypes.h"
+#include "foundation/drawing/CheckBoxTypes.h"
 #include "grid/support/CellObjectTypes.h"
 #include "grid/support/TCellReference.h"
 #include "grid/support/TCellType.h"

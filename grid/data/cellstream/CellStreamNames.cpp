@@ -2,7 +2,7 @@
 
 #include "grid/cells/CellPropertyTypes.h"
 #include "grid/cells/TEditorType.h"
-#include "grid/drawing/CheckBoxTypes.h"
+#include "foundation/drawing/CheckBoxTypes.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TCellType.h"
 #include "platform/controls/standard/StandardControlTypes.h"

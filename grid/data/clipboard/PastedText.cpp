@@ -1,6 +1,6 @@
 #include "grid/data/clipboard/PastedText.h"
 
-#include "grid/text/LineBreakForms.h"
+#include "foundation/text/LineBreakForms.h"
 
 #include <algorithm>
 

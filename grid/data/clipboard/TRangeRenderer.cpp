@@ -1,9 +1,9 @@
 #include "grid/data/clipboard/TRangeRenderer.h"
 
 #include "grid/data/clipboard/TClipboardHost.h"
-#include "grid/text/LineBreakForms.h"
-#include "grid/text/TRtfReader.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/LineBreakForms.h"
+#include "foundation/text/TRtfReader.h"
+#include "foundation/text/TextKinds.h"
 
 namespace skelda::grid {
 

@@ -4,8 +4,8 @@
 #include "grid/data/clipboard/TClipboardHost.h"
 #include "grid/data/clipboard/TClipboardState.h"
 #include "grid/support/OnExit.h"
-#include "grid/text/DelimitedLimits.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/DelimitedLimits.h"
+#include "foundation/text/TextKinds.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "grid/data/delimited/FixedWidthText.h"
 
-#include "grid/text/DelimitedLimits.h"
+#include "foundation/text/DelimitedLimits.h"
 #include "grid/data/delimited/TextColumns.h"
-#include "grid/text/TextTrim.h"
+#include "foundation/text/TextTrim.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/text/TCellSink.h"
+#include "foundation/text/TCellSink.h"
 
 #include <span>
 #include <string>

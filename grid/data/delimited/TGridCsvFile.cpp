@@ -4,8 +4,8 @@
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
 #include "grid/support/TextFileBytes.h"
-#include "grid/text/CsvReader.h"
-#include "grid/text/CsvWriter.h"
+#include "foundation/text/CsvReader.h"
+#include "foundation/text/CsvWriter.h"
 
 #include <algorithm>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "grid/data/dragdrop/TGridDropTarget.h"
 #include "grid/data/dragdrop/TPlatformDragLoop.h"
 #include "grid/data/dragdrop/TPlatformDropTarget.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "grid/data/filter/TFilterHost.h"
 #include "grid/settings/TFilter.h"
-#include "grid/text/TextKinds.h"
-#include "grid/text/TextTrim.h"
+#include "foundation/text/TextKinds.h"
+#include "foundation/text/TextTrim.h"
 
 namespace skelda::grid {
 

@@ -2,7 +2,7 @@
 
 #include "grid/data/filter/TLiteralContains.h"
 #include "grid/settings/TFilterData.h"
-#include "grid/text/TFilterCondition.h"
+#include "foundation/text/TFilterCondition.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "grid/data/filter/TFilterValueList.h"
 
 #include "grid/data/filter/TFilterHost.h"
-#include "grid/text/FilterConditions.h"
-#include "grid/text/TextKinds.h"
-#include "grid/text/TextTrim.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/TextKinds.h"
+#include "foundation/text/TextTrim.h"
 #include "platform/core/TObject.h"
 #include "platform/core/TStringList.h"
 #include "platform/core/Utf8.h"

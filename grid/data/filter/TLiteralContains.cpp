@@ -1,7 +1,7 @@
 #include "grid/data/filter/TLiteralContains.h"
 
-#include "grid/text/FilterConditions.h"
-#include "grid/text/FilterText.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/FilterText.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "grid/data/filter/TFilterHost.h"
 #include "grid/data/filter/TFilterPasses.h"
 #include "grid/settings/TFilter.h"
-#include "grid/text/FilterConditions.h"
+#include "foundation/text/FilterConditions.h"
 #include "platform/core/Utf8.h"
 
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "foundation/HtmlTagText.h"
 #include "grid/support/OnExit.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 
 #include <algorithm>
 #include <cctype>

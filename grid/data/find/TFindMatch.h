@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/settings/FindTypes.h"
-#include "grid/text/TFilterCondition.h"
+#include "foundation/text/TFilterCondition.h"
 
 #include <optional>
 #include <string>

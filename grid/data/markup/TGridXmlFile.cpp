@@ -5,7 +5,7 @@
 #include "grid/data/markup/XmlRecordReader.h"
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TStream.h"
 #include "platform/core/TStrings.h"

@@ -1,6 +1,6 @@
 #include "grid/data/markup/THtmlStyles.h"
 
-#include "grid/drawing/ColorRoutines.h"
+#include "foundation/drawing/ColorRoutines.h"
 #include "platform/graphics/TFont.h"
 
 #include <algorithm>

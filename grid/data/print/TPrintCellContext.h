@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/cells/TCellVisualProperties.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 

@@ -6,7 +6,7 @@
 #include "grid/data/print/TPrintRun.h"
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TPrintSettings.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/text/TRtfReader.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/system/MathRoutines.h"

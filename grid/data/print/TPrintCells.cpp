@@ -9,7 +9,7 @@
 #include "grid/data/print/TPrintObjectPainter.h"
 #include "grid/data/print/TPrintRun.h"
 #include "grid/data/print/TPrintTextPainter.h"
-#include "grid/drawing/GradientDrawing.h"
+#include "foundation/drawing/GradientDrawing.h"
 #include "grid/settings/TPrintSettings.h"
 #include "grid/support/OnExit.h"
 #include "grid/support/TCellGraphic.h"

@@ -5,7 +5,7 @@
 #include "grid/data/print/TPrintRun.h"
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/settings/TPrintSettings.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"

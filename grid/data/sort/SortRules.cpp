@@ -1,7 +1,7 @@
 #include "grid/data/sort/SortRules.h"
 
-#include "grid/text/DateTexts.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/DateTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Utf8.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/HtmlTagText.h"
 #include "grid/data/textformat/TTextFormatHost.h"
-#include "grid/text/NumberTexts.h"
-#include "grid/text/TRtfReader.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/NumberTexts.h"
+#include "foundation/text/TRtfReader.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>

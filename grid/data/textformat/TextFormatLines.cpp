@@ -1,7 +1,7 @@
 #include "grid/data/textformat/TextFormatLines.h"
 
-#include "grid/text/LineBreakForms.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/LineBreakForms.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/system/Conversions.h"
 
 #include <algorithm>

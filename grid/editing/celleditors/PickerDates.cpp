@@ -1,7 +1,7 @@
 #include "grid/editing/celleditors/PickerDates.h"
 
 #include "grid/editing/controls/SpinValues.h"
-#include "grid/text/DateTexts.h"
+#include "foundation/text/DateTexts.h"
 #include "platform/core/FormatSettings.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 

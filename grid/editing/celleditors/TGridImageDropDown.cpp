@@ -1,7 +1,7 @@
 #include "grid/editing/celleditors/TGridImageDropDown.h"
 
 #include "grid/support/OnExit.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 
 #include <utility>
 

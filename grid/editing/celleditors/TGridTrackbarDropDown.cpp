@@ -1,6 +1,6 @@
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 
 namespace skelda::grid {
 

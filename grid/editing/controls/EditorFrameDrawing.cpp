@@ -1,6 +1,6 @@
 #include "grid/editing/controls/EditorFrameDrawing.h"
 
-#include "grid/drawing/ThemedParts.h"
+#include "foundation/drawing/ThemedParts.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/ThemeParts.h"

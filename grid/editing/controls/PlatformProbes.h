@@ -3,7 +3,7 @@
 namespace skelda::grid {
 
 // What the editor controls ask of the platform before they pick a drawing path, beyond the theme
-// probes of grid/drawing/ThemedParts.h; production answers a themed modern system
+// probes of foundation/drawing/ThemedParts.h; production answers a themed modern system
 // (plat::IPlatformInformation).
 
 // The common controls are of version 6 or later (their major version is above 5).

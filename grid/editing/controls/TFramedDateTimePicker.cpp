@@ -1,6 +1,6 @@
 #include "grid/editing/controls/TFramedDateTimePicker.h"
 
-#include "grid/drawing/ThemedParts.h"
+#include "foundation/drawing/ThemedParts.h"
 #include "grid/editing/controls/PlatformProbes.h"
 #include "platform/controls/core/ControlCanvas.h"
 #include "platform/controls/core/Messages.h"

@@ -1,6 +1,6 @@
 #include "grid/editing/controls/TVezSpeedButton.h"
 
-#include "grid/drawing/TransparentBitmaps.h"
+#include "foundation/drawing/TransparentBitmaps.h"
 
 #include "platform/controls/core/Messages.h"
 #include "platform/graphics/CanvasFlags.h"

@@ -1,7 +1,7 @@
 #include "grid/editing/hints/TCellHintBuilder.h"
 
 #include "grid/controls/THTMLHintWindow.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/forms/HintInfo.h"
 
 namespace skelda::grid {

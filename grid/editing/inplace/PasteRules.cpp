@@ -2,8 +2,8 @@
 
 #include "grid/editing/inplace/EditorCharFilter.h"
 
-#include "grid/text/NumberTexts.h"
-#include "grid/text/TextCasing.h"
+#include "foundation/text/NumberTexts.h"
+#include "foundation/text/TextCasing.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>

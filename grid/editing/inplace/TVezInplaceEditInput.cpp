@@ -2,7 +2,7 @@
 #include "grid/editing/inplace/PasteRules.h"
 #include "grid/editing/inplace/TInplaceEditHost.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
-#include "grid/text/TextCasing.h"
+#include "foundation/text/TextCasing.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/Utf8.h"

@@ -1,7 +1,7 @@
 #include "grid/editing/inplace/TInplaceEditHost.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/support/OnExit.h"
-#include "grid/text/LineBreakForms.h"
+#include "foundation/text/LineBreakForms.h"
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/Utf8.h"

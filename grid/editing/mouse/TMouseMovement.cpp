@@ -5,7 +5,7 @@
 #include "grid/editing/mouse/SelectionGrip.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
-#include "grid/text/LinkTexts.h"
+#include "foundation/text/LinkTexts.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "grid/editing/richtext/TRichTextCells.h"
 
 #include "grid/editing/richtext/TRichEditHost.h"
-#include "grid/text/TRtfReader.h"
-#include "grid/text/TRtfWriter.h"
+#include "foundation/text/TRtfReader.h"
+#include "foundation/text/TRtfWriter.h"
 #include "platform/controls/standard/TRichEdit.h"
 
 namespace skelda::grid {

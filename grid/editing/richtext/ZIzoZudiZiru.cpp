@@ -2,7 +2,7 @@
 
 #include "grid/editing/richtext/TRichEditHost.h"
 #include "grid/editing/richtext/TRichTextCells.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/text/TRtfReader.h"
 #include "platform/controls/core/VirtualKeys.h"
 
 namespace skelda::grid {

@@ -1,7 +1,7 @@
 #include "grid/editing/selection/TSelectionQueries.h"
 
-#include "grid/text/LineBreakForms.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/text/LineBreakForms.h"
+#include "foundation/text/TRtfReader.h"
 
 #include <algorithm>
 #include <utility>

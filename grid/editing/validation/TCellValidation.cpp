@@ -4,7 +4,7 @@
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/support/OnExit.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 
 namespace skelda::grid {
 

@@ -1,6 +1,6 @@
 #include "grid/model/calc/TCellNumberReader.h"
 
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/system/Conversions.h"
 
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "grid/cells/CellPropertyTypes.h"
 #include "grid/support/TCellType.h"
 #include "grid/support/TIntList.h"
-#include "grid/drawing/CheckBoxTypes.h"
+#include "foundation/drawing/CheckBoxTypes.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"

@@ -1,7 +1,7 @@
 #include "grid/model/cellobjects/TCellValues.h"
 
 #include "grid/model/cellobjects/TCellObjectStore.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/system/FloatFormat.h"

@@ -9,7 +9,7 @@ struct TCellSlot;
 // columns repaint their display cell); the readers take the trimmed text, "" and "-" reading
 // as 0, and raise the grid's error "Cell does not contain integer value" or "Cell does not
 // contain a float value" for any other text that is no number. Painting and totals read
-// through TryCellTextToInt/TryCellTextToFloat (grid/text/NumberTexts.h), which never raise.
+// through TryCellTextToInt/TryCellTextToFloat (foundation/text/NumberTexts.h), which never raise.
 class TCellValues {
 public:
     explicit TCellValues(TCellObjectStore& AStore) : FStore(AStore) {}

@@ -1,8 +1,8 @@
 #include "grid/model/frame/BalloonText.h"
 
 #include "foundation/HtmlTagText.h"
-#include "grid/text/TRtfReader.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TRtfReader.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>

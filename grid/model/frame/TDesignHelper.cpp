@@ -1,6 +1,6 @@
 #include "grid/model/frame/TDesignHelper.h"
 
-#include "grid/drawing/TransparentBitmaps.h"
+#include "foundation/drawing/TransparentBitmaps.h"
 #include "grid/painting/GridLookNames.h"
 #include "platform/controls/services/PopupMenuService.h"
 #include "platform/controls/services/UiServices.h"

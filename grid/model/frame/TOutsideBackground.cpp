@@ -1,6 +1,6 @@
 #include "grid/model/frame/TOutsideBackground.h"
 
-#include "grid/drawing/DropDownGradient.h"
+#include "foundation/drawing/DropDownGradient.h"
 #include "grid/settings/TBackGround.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"

@@ -1,7 +1,7 @@
 #include "grid/model/frame/TRichCellDrawing.h"
 
-#include "grid/drawing/RtfCellDrawing.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/drawing/RtfCellDrawing.h"
+#include "foundation/text/TRtfReader.h"
 #include "platform/core/MulDiv.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TCanvasBackend.h"

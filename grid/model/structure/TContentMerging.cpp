@@ -2,7 +2,7 @@
 
 #include "grid/model/structure/TLineInsertion.h"
 #include "grid/model/structure/TStructureHost.h"
-#include "grid/text/TextTrim.h"
+#include "foundation/text/TextTrim.h"
 
 namespace skelda::grid {
 

@@ -1,7 +1,7 @@
 #include "grid/model/structure/TGridClearing.h"
 
 #include "grid/model/structure/TStructureHost.h"
-#include "grid/text/TextTrim.h"
+#include "foundation/text/TextTrim.h"
 
 namespace skelda::grid {
 

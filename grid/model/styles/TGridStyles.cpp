@@ -1,7 +1,7 @@
 #include "grid/model/styles/TGridStyles.h"
 
 #include "foundation/OfficeTheme.h"
-#include "grid/drawing/ColorRoutines.h"
+#include "foundation/drawing/ColorRoutines.h"
 #include "grid/model/styles/StyleColors.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TCellNode.h"

@@ -1,7 +1,7 @@
 #include "grid/cells/TBaseGrid.h"
 #include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/support/TCellGraphic.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"

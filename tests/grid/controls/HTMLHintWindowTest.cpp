@@ -1,5 +1,5 @@
 #include "grid/controls/THTMLHintWindow.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/testing/FakeMonitorLayout.h"
 #include "platform/testing/ImageProbe.h"

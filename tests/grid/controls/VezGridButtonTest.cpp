@@ -1,8 +1,8 @@
 #include "ControlsFixture.h"
 
 #include "grid/controls/TVezGridButton.h"
-#include "grid/drawing/ButtonGradient.h"
-#include "grid/drawing/GlyphPictures.h"
+#include "foundation/drawing/ButtonGradient.h"
+#include "foundation/drawing/GlyphPictures.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/forms/TMenuItem.h"
 #include "platform/controls/forms/TPopupMenu.h"

@@ -8,7 +8,7 @@
 #include "grid/settings/TFilter.h"
 #include "grid/settings/TFilterData.h"
 #include "grid/settings/TFilterDropDown.h"
-#include "grid/text/FilterConditions.h"
+#include "foundation/text/FilterConditions.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/TStringList.h"

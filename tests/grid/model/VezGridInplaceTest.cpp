@@ -9,7 +9,7 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/FocusManager.h"
 #include "platform/controls/standard/TEdit.h"
-#include "grid/text/LocaleSettings.h"
+#include "foundation/text/LocaleSettings.h"
 #include "platform/core/TStringList.h"
 #include "platform/system/ClipboardText.h"
 #include "platform/testing/Artifacts.h"

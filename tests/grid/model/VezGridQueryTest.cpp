@@ -7,7 +7,7 @@
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSyncGrid.h"
 #include "grid/support/TCellGraphic.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"

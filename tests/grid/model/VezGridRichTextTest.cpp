@@ -7,7 +7,7 @@
 
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
 #include "grid/settings/TSizeWhileTyping.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/text/TRtfReader.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/testing/Screenshot.h"
 

@@ -6,7 +6,7 @@
 
 #include "foundation/ColorTones.h"
 #include "grid/cells/TCellProperties.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "grid/painting/TCellLook.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/settings/TCellNode.h"

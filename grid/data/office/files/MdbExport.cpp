@@ -1,6 +1,6 @@
 #include "grid/data/office/files/MdbExport.h"
 
-#include "grid/text/CsvReader.h"
+#include "foundation/text/CsvReader.h"
 #include "platform/core/Exception.h"
 #include "platform/system/ChildProcess.h"
 

@@ -1,6 +1,6 @@
 #include "tests/grid/data/clipboard/ClipboardFixture.h"
 
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/data/clipboard/TClipboardHost.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "tests/grid/data/FakeTextCells.h"
 #include "platform/core/TStream.h"
 

@@ -1,6 +1,6 @@
-#include "tests/grid/text/RecordingCellSink.h"
+#include "tests/foundation/text/RecordingCellSink.h"
 
-#include "grid/text/DelimitedLimits.h"
+#include "foundation/text/DelimitedLimits.h"
 #include "grid/data/delimited/FixedWidthText.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "tests/grid/data/delimited/FakeDelimitedGrid.h"
 
-#include "grid/text/DelimitedLimits.h"
+#include "foundation/text/DelimitedLimits.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TStream.h"

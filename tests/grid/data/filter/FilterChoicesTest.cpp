@@ -3,8 +3,8 @@
 #include "FakeFilterGrid.h"
 
 #include "grid/data/filter/CheckListConditions.h"
-#include "grid/text/FilterConditions.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/testing/UiTestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "FakeFilterGrid.h"
 
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "FakeFilterGrid.h"
 
-#include "grid/text/FilterConditions.h"
+#include "foundation/text/FilterConditions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // itself does.
 
 #include "grid/data/filter/TLiteralContains.h"
-#include "grid/text/FilterConditions.h"
-#include "grid/text/TFilterCondition.h"
+#include "foundation/text/FilterConditions.h"
+#include "foundation/text/TFilterCondition.h"
 
 #include <gtest/gtest.h>
 

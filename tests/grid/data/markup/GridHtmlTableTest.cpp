@@ -3,7 +3,7 @@
 
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
 
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
 #include "platform/graphics/JpegCodec.h"
 #include "platform/graphics/TBitmap.h"

@@ -5,7 +5,7 @@
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
 
 #include "grid/data/markup/XmlRecordReader.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
 #include "tests/platform/core/TempFiles.h"

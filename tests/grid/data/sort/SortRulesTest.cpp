@@ -1,7 +1,7 @@
 #include "grid/data/sort/SortRules.h"
 
 #include "FakeSortGrid.h"
-#include "grid/text/NumberTexts.h"
+#include "foundation/text/NumberTexts.h"
 #include "platform/system/DateTime.h"
 
 #include <gtest/gtest.h>

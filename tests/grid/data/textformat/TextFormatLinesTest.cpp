@@ -1,6 +1,6 @@
 #include "grid/data/textformat/TextFormatLines.h"
 
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/editing/hints/TCellHintBuilder.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/forms/HintInfo.h"
 #include "tests/grid/editing/hints/FakeCellHintGrid.h"
 

@@ -2,8 +2,8 @@
 // character, formats, an empty cell, a grid going away, and a long cell.
 
 #include "grid/editing/richtext/TRichTextCells.h"
-#include "grid/text/TRtfReader.h"
-#include "grid/text/TRtfWriter.h"
+#include "foundation/text/TRtfReader.h"
+#include "foundation/text/TRtfWriter.h"
 #include "tests/grid/editing/richtext/RichTextFixture.h"
 
 #include <gtest/gtest.h>

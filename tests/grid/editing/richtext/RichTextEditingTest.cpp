@@ -3,7 +3,7 @@
 // typed) keeping its text as it was, plain or rich.
 
 #include "grid/editing/richtext/TRichTextEditing.h"
-#include "grid/text/TRtfReader.h"
+#include "foundation/text/TRtfReader.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TCustomEdit.h"
 #include "tests/grid/editing/richtext/RichTextFixture.h"

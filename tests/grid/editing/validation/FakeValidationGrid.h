@@ -5,7 +5,7 @@
 
 #include "grid/editing/validation/TValidationHost.h"
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <functional>

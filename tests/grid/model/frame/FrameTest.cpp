@@ -2,7 +2,7 @@
 
 #include "grid/model/frame/BalloonText.h"
 #include "grid/model/frame/TGridFrame.h"
-#include "grid/text/TextKinds.h"
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/core/Notifications.h"
 #include "platform/core/Utf8.h"
 #include "platform/testing/Artifacts.h"

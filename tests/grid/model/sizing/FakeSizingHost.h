@@ -6,7 +6,7 @@
 
 #include "grid/model/sizing/TSizingHost.h"
 #include "grid/support/TCellGraphic.h"
-#include "grid/text/LineBreakForms.h"
+#include "foundation/text/LineBreakForms.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"

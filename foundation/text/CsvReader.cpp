@@ -1,0 +1,223 @@
+#include "foundation/text/CsvReader.h"
+
+#include "foundation/text/CsvDelimiterDetection.h"
+#include "foundation/text/DelimitedLimits.h"
+#include "foundation/text/LineBreakForms.h"
+#include "foundation/text/OemText.h"
+
+#include "platform/core/Exception.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace skelda::grid {
+
+namespace {
+
+bool IsLineEnd(char C) { return C == '\r' || C == '\n'; }
+
+// The text of the first two records, which delimiter detection judges. A record goes on over
+// its line's end while its quotes do not pair up, as a quoted field then holds a line break.
+std::pair<std::string_view, std::string_view> FirstTwoRecords(std::string_view Text)
+{
+    const auto cutRecord = [&Text]() {
+        std::size_t end = 0;
+        bool quoteOpen = false;
+        for (;;) {
+            const std::size_t lineEnd = std::min(Text.find_first_of("\r\n", end), Text.size());
+            quoteOpen ^= std::count(Text.begin() + end, Text.begin() + lineEnd, '"') % 2 == 1;
+            end = lineEnd;
+            if (end == Text.size() || !quoteOpen)
+                break;
+            end += Text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        }
+        const std::string_view record = Text.substr(0, end);
+        if (end < Text.size())
+            end += Text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        Text.remove_prefix(end);
+        return record;
+    };
+    const std::string_view first = cutRecord();
+    return {first, cutRecord()};
+}
+
+// Walks the records and fields of a CSV text by index. A field is read into a string only when
+// one is given, so that the counting pass allocates nothing.
+class TCsvScanner {
+public:
+    TCsvScanner(std::string_view Text, std::string_view Delimiter) : FText(Text), FDelimiter(Delimiter) {}
+
+    bool AtEnd() const { return FPos >= FText.size(); }
+
+    // Reads the next field of the current record; true when the record goes on after it.
+    bool NextField(std::string* Field)
+    {
+        if (Field)
+            Field->clear();
+        const std::size_t start = FPos;
+        if (FPos < FText.size() && FText[FPos] == '"')
+            ReadQuoted(Field);
+        ReadPlain(Field);
+        if (FPos - start > MaxDelimitedFieldBytes)
+            throw EDelimitedTextError("A CSV field is longer than " + std::to_string(MaxDelimitedFieldBytes) +
+                                      " bytes");
+        return EndField();
+    }
+
+private:
+    bool AtDelimiter() const
+    {
+        return !FDelimiter.empty() && FText.compare(FPos, FDelimiter.size(), FDelimiter) == 0;
+    }
+
+    // From the opening quote past the closing one.
+    void ReadQuoted(std::string* Field)
+    {
+        ++FPos;
+        while (FPos < FText.size()) {
+            const char c = FText[FPos];
+            if (c == '"') {
+                std::size_t run = 0;
+                while (FPos < FText.size() && FText[FPos] == '"') {
+                    ++run;
+                    ++FPos;
+                }
+                if (Field)
+                    Field->append(run / 2, '"');
+                if (run % 2 == 1)
+                    return;
+            } else if (IsLineEnd(c)) {
+                SkipLineEnd();
+                if (Field)
+                    *Field += "\r\n";
+            } else {
+                const std::size_t start = FPos;
+                FPos = std::min(FText.find_first_of("\"\r\n", FPos), FText.size());
+                if (Field)
+                    Field->append(FText.substr(start, FPos - start));
+            }
+        }
+    }
+
+    // Up to the delimiter or the line's end.
+    void ReadPlain(std::string* Field)
+    {
+        const std::size_t start = FPos;
+        if (FDelimiter.size() == 1) {
+            const char delimiter = FDelimiter.front();
+            while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && FText[FPos] != delimiter)
+                ++FPos;
+        } else {
+            while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && !AtDelimiter())
+                ++FPos;
+        }
+        if (Field)
+            Field->append(FText.substr(start, FPos - start));
+    }
+
+    void SkipLineEnd()
+    {
+        if (FText[FPos] == '\r' && FPos + 1 < FText.size() && FText[FPos + 1] == '\n')
+            ++FPos;
+        ++FPos;
+    }
+
+    bool EndField()
+    {
+        if (FPos >= FText.size())
+            return false;
+        if (IsLineEnd(FText[FPos])) {
+            SkipLineEnd();
+            return false;
+        }
+        FPos += FDelimiter.size();
+        return true;
+    }
+
+    std::string_view FText;
+    std::string_view FDelimiter;
+    std::size_t FPos = 0;
+};
+
+// The records Sink receives, counted or stored.
+class TCsvRecords {
+public:
+    TCsvRecords(std::string_view Text, std::string_view Delimiter, const TCsvReadOptions& Options)
+        : FText(Text), FDelimiter(Delimiter), FOptions(Options)
+    {
+    }
+
+    // Walks the records kept; with a sink stores their fields. Returns the size they fill.
+    TCsvReadResult Walk(TCellSink* Sink) const
+    {
+        TCsvScanner scanner(FText, FDelimiter);
+        TCsvReadResult size;
+        std::string field;
+        std::string restored;
+        std::string* const keep = Sink ? &field : nullptr;
+        if (!FOptions.LoadFirstRow && !scanner.AtEnd())
+            while (scanner.NextField(nullptr)) {
+            }
+        while (!scanner.AtEnd() && (FOptions.MaxRows <= 0 || size.Rows < FOptions.MaxRows)) {
+            if (size.Rows == MaxDelimitedRows)
+                throw EDelimitedTextError("A CSV text has more than " + std::to_string(MaxDelimitedRows) + " rows");
+            int col = 0;
+            for (bool more = true; more; ++col) {
+                if (col == MaxDelimitedColumns)
+                    throw EDelimitedTextError("A CSV text has more than " + std::to_string(MaxDelimitedColumns) +
+                                              " columns");
+                more = scanner.NextField(keep);
+                if (Sink)
+                    Sink->StoreCell(col, size.Rows, RestoreLineBreaks(field, restored));
+            }
+            size.Cols = std::max(size.Cols, col);
+            ++size.Rows;
+        }
+        return size;
+    }
+
+private:
+    // Field with its encoded line breaks restored; a field without any is handed on as it is,
+    // which spares most fields a copy.
+    std::string_view RestoreLineBreaks(const std::string& Field, std::string& Restored) const
+    {
+        const bool java = FOptions.Csv.JavaCSV;
+        if (Field.find(java ? '~' : '\x0B') == std::string::npos && !(java && Field == "^"))
+            return Field;
+        Restored = java ? TildeToLineBreaks(Field) : VerticalTabsToLineBreaks(Field);
+        return Restored;
+    }
+
+    std::string_view FText;
+    std::string_view FDelimiter;
+    const TCsvReadOptions& FOptions;
+};
+
+}  // namespace
+
+TCsvReadResult ReadCsvText(std::string_view Text, const TCsvReadOptions& Options, TCellSink& Sink)
+{
+    if (Text.empty())
+        throw plat::Exception("File is empty");
+    std::string converted;
+    if (Options.Csv.OemConvert) {
+        converted = Text;
+        OemToString(converted);
+        Text = converted;
+    }
+    TCsvOptions used = Options.Csv;
+    if (used.Delimiter == 0) {
+        const auto [first, second] = FirstTwoRecords(Text);
+        used.Delimiter = DetectCsvDelimiter(first, second);
+    }
+    const std::string delimiter = used.Delimiter == 0 ? std::string() : CsvDelimiterText(used);
+    const TCsvRecords records(Text, delimiter, Options);
+    TCsvReadResult result = records.Walk(nullptr);
+    Sink.SizeCells(result.Cols, result.Rows);
+    records.Walk(&Sink);
+    result.Delimiter = used.Delimiter;
+    return result;
+}
+
+}  // namespace skelda::grid

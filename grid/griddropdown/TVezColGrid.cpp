@@ -1,0 +1,370 @@
+#include "grid/griddropdown/TVezColGrid.h"
+
+#include "dropdowns/base/TDropDownForm.h"
+#include "grid/griddropdown/TCustomVezGridDropDown.h"
+#include "grid/cells/TCellProperties.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/graphics/CanvasFlags.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TFont.h"
+#include "platform/graphics/TImageList.h"
+#include "platform/system/SystemMetrics.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace skelda::dropdowns::griddropdown {
+
+namespace {
+
+// Rows of a popup with wrapped columns are never lower than this.
+constexpr int MinWrappedRowHeightPx = 24;
+constexpr int ImageTextGapPx = 4;
+// Room measured texts keep beside (single line) and below (wrapped) them.
+constexpr int MeasuredTextMarginPx = 6;
+constexpr int MeasureWidthPx = 1000;
+constexpr int MeasureHeightPx = 500;
+// The padding of the string grid's own column sizing.
+constexpr int AutoSizePaddingPx = 4;
+
+}  // namespace
+
+TVezColGrid::TVezColGrid(plat::TComponent* AOwner)
+    : grid::TVezEzuzorEvad(AOwner),
+      FColumns(std::make_unique<TDropDownColumns>(this)),
+      FHeaderFont(std::make_unique<plat::TFont>())
+{
+    SetFixedRowAlways(true);
+    SetFixedRows(1);
+    SetFixedCols(0);
+    plat::TGridOptions options = GetOptions();
+    options.Include(plat::goHorzLine);
+    options.Include(plat::goRowSelect);
+    options.Exclude(plat::goRangeSelect);
+    SetOptions(options);
+    SetBorderStyle(plat::bsNone);
+}
+
+TVezColGrid::~TVezColGrid() = default;
+
+void TVezColGrid::SetColumns(const TDropDownColumns& Value)
+{
+    FColumns->Assign(Value);
+}
+
+void TVezColGrid::SetHeaderFont(const plat::TFont& Value)
+{
+    FHeaderFont->Assign(Value);
+}
+
+void TVezColGrid::SetImages(plat::TImageList* Value)
+{
+    FImages = Value;
+    if (Value)
+        Value->FreeNotification(this);
+}
+
+void TVezColGrid::SetGridLineWidth(int Value)
+{
+    FGridLineWidth = Value;
+    grid::TVezEzuzorEvad::SetGridLineWidth(0);
+    Invalidate();
+}
+
+void TVezColGrid::Notification(plat::TComponent* AComponent, plat::TOperation Operation)
+{
+    grid::TVezEzuzorEvad::Notification(AComponent, Operation);
+    if (Operation == plat::opRemove && !IsDestroying() && AComponent == FImages)
+        FImages = nullptr;
+}
+
+void TVezColGrid::UpdateFromDropDown(TCustomVezGridDropDown* DropDown)
+{
+    if (!DropDown)
+        return;
+    SetVezDropDown(DropDown);
+    FColumns->Assign(DropDown->GetColumns());
+    if (GetColCount() < FColumns->Count())
+        SetColCount(FColumns->Count());
+    if (DropDown->GetUseItems())
+        SetRowCount(DropDown->GetItems().Count() + 1);
+    for (int i = 0; i < FColumns->Count(); ++i)
+        SetColWidths(i, FColumns->GetItem(i).GetWidth());
+    FLineColor = DropDown->GetLineColor();
+    FFixedLineColor = DropDown->GetFixedLineColor();
+    FHeaderColor = DropDown->GetHeaderColor();
+    FHeaderColorTo = DropDown->GetHeaderColorTo();
+    FHeaderHeight = DropDown->GetHeaderHeight();
+    FHeaderFont->Assign(DropDown->HeaderFont());
+    SetHoverRow(DropDown->GetHoverRow());
+    SetHoverRowColor(DropDown->GetHoverRowColor());
+    SetHoverRowColorTo(DropDown->GetHoverRowColorTo());
+    SetImages(DropDown->GetImages());
+    SetDefaultRowHeight(DropDown->GetDropDownRowHeight());
+    SetRowHeights(0, FHeaderHeight);
+    plat::TGridOptions options = GetOptions();
+    const auto follow = [&options](plat::TGridOption Option, bool On) {
+        if (On)
+            options.Include(Option);
+        else
+            options.Exclude(Option);
+    };
+    follow(plat::goColSizing, DropDown->GetColumnSizing());
+    follow(plat::goColMoving, DropDown->GetColumnMoving());
+    follow(plat::goRowSizing, DropDown->GetRowSizing());
+    follow(plat::goRowMoving, DropDown->GetRowMoving());
+    SetOptions(options);
+    // A row the user confirmed at an earlier opening is not chosen again by this one's closing.
+    FConfirmSelection = false;
+    // Items are measured by the opening once OnBeforeDropDown has filled them: measuring them here
+    // too would shape every text twice.
+    if (DropDown->GetUseItems())
+        return;
+    if (DropDown->GetAutoSizeColumns())
+        AutoSizeColumns(true, AutoSizePaddingPx);
+    UpdateRowHeights();
+}
+
+void TVezColGrid::FillCells()
+{
+    if (!FVezDropDown)
+        return;
+    const TDropDownColumns& columns = FVezDropDown->GetColumns();
+    const TDropDownItems& items = FVezDropDown->GetItems();
+    if (GetColCount() != columns.Count())
+        SetColCount(columns.Count());
+    for (int c = 0; c < columns.Count(); ++c)
+        SetCellText(c, 0, columns.GetItem(c).GetHeader());
+    if (GetColCount() > 0)
+        GetCellProperties(0, 0).SetCellObject(-1);
+    for (int r = 0; r < items.Count() && r + 1 < GetRowCount(); ++r) {
+        const TDropDownItem& item = items.GetItem(r);
+        for (int c = 0; c < columns.Count(); ++c)
+            SetCellText(c, r + 1, item.Line(c));
+        if (GetColCount() > 0)
+            GetCellProperties(0, r + 1).SetCellObject(r);
+    }
+}
+
+int TVezColGrid::RowToItem(int Row)
+{
+    if (Row < 0 || Row >= GetRowCount() || GetColCount() == 0)
+        return Row;
+    const grid::TCellProperties* properties = FindCellProperties(0, Row);
+    return properties ? properties->GetCellObject() : 0;
+}
+
+int TVezColGrid::ItemToRow(int Index, int Fallback)
+{
+    if (Index < 0)
+        return Fallback;
+    for (int row = GetFixedRows(); row < GetRowCount(); ++row)
+        if (RowToItem(row) == Index)
+            return row;
+    return Fallback;
+}
+
+int TVezColGrid::RequiredWidth() const
+{
+    // The grid's frame takes room beside the cells too.
+    int width = GetWidth() - plat::TWinControl::GetClientRect().Width();
+    for (int i = 0; i < GetColCount(); ++i)
+        width += GetColWidths(i);
+    if (GetVisibleRowCount() + GetFixedRows() < GetRowCount())
+        width += plat::GetSystemMetrics(plat::SM_CXVSCROLL);
+    return width;
+}
+
+bool TVezColGrid::InPopupForm() const
+{
+    return dynamic_cast<const TDropDownForm*>(GetParent()) != nullptr;
+}
+
+void TVezColGrid::DataCell(int Column, int Row, std::string& Text, int& ImageIndex)
+{
+    Text.clear();
+    ImageIndex = -1;
+    if (!FVezDropDown)
+        return;
+    if (!FVezDropDown->GetUseItems()) {
+        // Rows the application filled are measured by their own cells.
+        if (Column < GetColCount() && Row < GetRowCount())
+            Text = GetCellText(Column, Row);
+        return;
+    }
+    const TDropDownItems& items = FVezDropDown->GetItems();
+    if (Row < 1 || Row > items.Count())
+        return;
+    const TDropDownItem& item = items.GetItem(Row - 1);
+    Text = item.Line(Column);
+    if (Column < FColumns->Count() && FColumns->GetItem(Column).GetColumnType() == ctImage)
+        ImageIndex = item.GetImageIndex();
+}
+
+int TVezColGrid::DataCellExtent(int Column, int Row, int WrapWidthPx)
+{
+    std::string text;
+    int imageIndex = -1;
+    DataCell(Column, Row, text, imageIndex);
+    const bool image = imageIndex >= 0 && FImages;
+    int extent = 0;
+    if (!text.empty()) {
+        const bool wrapped = WrapWidthPx > 0;
+        plat::TRect measured{0, 0, wrapped ? WrapWidthPx : MeasureWidthPx, MeasureHeightPx};
+        Canvas().DrawText(text, measured, plat::DT_CALCRECT | (wrapped ? plat::DT_WORDBREAK : plat::DT_SINGLELINE));
+        extent = (wrapped ? measured.Height() : measured.Width()) + MeasuredTextMarginPx;
+    }
+    if (!image)
+        return extent;
+    // One line: the image stands before the text. Wrapped: the text is at least as high.
+    return WrapWidthPx > 0 ? std::max(extent, FImages->GetHeight() + MeasuredTextMarginPx)
+                           : extent + FImages->GetWidth() + ImageTextGapPx;
+}
+
+void TVezColGrid::AutoSizeItemColumn(int Index)
+{
+    if (Index < 0 || Index >= FColumns->Count() || Index >= GetColCount() || !InPopupForm() ||
+        !FColumns->GetItem(Index).GetAutoSize())
+        return;
+    Canvas().Font().Assign(FColumns->GetItem(Index).Font());
+    int widest = 0;
+    for (int row = 1; row < GetRowCount(); ++row)
+        widest = std::max(widest, DataCellExtent(Index, row, 0));
+    FColumns->GetItem(Index).SetWidth(widest);
+    SetColWidths(Index, widest);
+}
+
+void TVezColGrid::AutoSizeItemColumns()
+{
+    for (int i = 0; i < FColumns->Count(); ++i)
+        AutoSizeItemColumn(i);
+}
+
+void TVezColGrid::UpdateRowHeights()
+{
+    std::vector<int> wrapped;
+    for (int c = 0; c < std::min(FColumns->Count(), GetColCount()); ++c)
+        if (FColumns->GetItem(c).GetWordwrap())
+            wrapped.push_back(c);
+    if (wrapped.empty() || !InPopupForm() || !FVezDropDown)
+        return;
+    const int firstRow = std::max(1, GetFixedRows());
+    std::vector<int> heights(static_cast<std::size_t>(std::max(0, GetRowCount())), MinWrappedRowHeightPx);
+    // Column by column, so that the canvas takes each column's font once.
+    for (const int c : wrapped) {
+        Canvas().Font().Assign(FColumns->GetItem(c).Font());
+        const int wrapWidthPx = GetColWidths(c);
+        for (int row = firstRow; row < GetRowCount(); ++row)
+            heights[row] = std::max(heights[row], DataCellExtent(c, row, wrapWidthPx));
+    }
+    for (int row = firstRow; row < GetRowCount(); ++row)
+        SetRowHeights(row, heights[row]);
+}
+
+void TVezColGrid::DoSelect()
+{
+    if (OnSelect)
+        OnSelect(this);
+}
+
+// --- keys and mouse ---
+
+void TVezColGrid::Dispatch(plat::TMessage& Message)
+{
+    switch (Message.Msg) {
+    case plat::WM_GETDLGCODE:
+        Message.Result = plat::DLGC_WANTARROWS | plat::DLGC_WANTTAB;
+        return;
+    case plat::WM_KEYDOWN:
+        WMKeyDown(Message);
+        return;
+    case plat::WM_SYSKEYDOWN:
+        // Alt+Up and Alt+Down open and close the popup through the drop-down.
+        if (const unsigned key = plat::TWMKey(Message).CharCode(); key == plat::VK_UP || key == plat::VK_DOWN) {
+            FConfirmSelection = true;
+            if (FVezDropDown)
+                FVezDropDown->Perform(plat::WM_KEYDOWN, key, 0);
+            return;
+        }
+        break;
+    case plat::WM_MOUSEWHEEL: {
+        // The grid moves its row for the wheel while it handles the message.
+        const plat::TControlRef<> alive(this);
+        FMouseWheelSelection = true;
+        FConfirmSelection = false;
+        grid::TVezEzuzorEvad::Dispatch(Message);
+        if (alive)
+            FMouseWheelSelection = false;
+        return;
+    }
+    case plat::WM_CHAR:
+        // Enter chooses the row (WMKeyDown); as a character it would start the grid's advance.
+        if (Message.WParam == U'\r') {
+            Message.Result = 1;
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    grid::TVezEzuzorEvad::Dispatch(Message);
+}
+
+void TVezColGrid::WMKeyDown(plat::TMessage& Message)
+{
+    const unsigned key = plat::TWMKey(Message).CharCode();
+    // Tab does nothing in the popup: the popup keeps the focus.
+    if (key == plat::VK_TAB)
+        return;
+    FConfirmSelection = true;
+    if (key != plat::VK_RETURN) {
+        grid::TVezEzuzorEvad::Dispatch(Message);
+        return;
+    }
+    // Enter reaches the grid as no key, so that the grid neither edits nor advances.
+    const plat::TControlRef<> alive(this);
+    Message.WParam = 0;
+    grid::TVezEzuzorEvad::Dispatch(Message);
+    if (alive)
+        DoSelect();
+}
+
+void TVezColGrid::KeyPress(char32_t& Key)
+{
+    // The cell editor hands its characters to the grid first: Enter ends the editing through the
+    // drop-down, which shows the edited row.
+    if (Key == U'\r' && FVezDropDown && GetOptions().Contains(plat::goEditing) && GetEditorMode()) {
+        Key = 0;
+        FVezDropDown->GridCellEditEnter();
+        return;
+    }
+    grid::TVezEzuzorEvad::KeyPress(Key);
+}
+
+void TVezColGrid::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
+{
+    // A press of another button moves no row, so it confirms none.
+    if (Button == plat::mbLeft)
+        FConfirmSelection = true;
+    grid::TVezEzuzorEvad::MouseDown(Button, Shift, X, Y);
+}
+
+void TVezColGrid::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
+{
+    const plat::TControlRef<> alive(this);
+    grid::TVezEzuzorEvad::MouseUp(Button, Shift, X, Y);
+    // Only the left button chooses; a check box only toggles, and a cell's button only clicks.
+    if (!alive || Button != plat::mbLeft)
+        return;
+    int col = -1;
+    int row = -1;
+    MouseToCell(X, Y, col, row);
+    if (col < 0 || row < GetFixedRows() || row >= GetRowCount() || HasCheckBox(col, row))
+        return;
+    if (HasButton(col, row) && GetButtonRect(col, row).Contains({X, Y}))
+        return;
+    DoSelect();
+}
+
+}  // namespace skelda::dropdowns::griddropdown

@@ -1,0 +1,187 @@
+#include "RecordingCellSink.h"
+
+#include "foundation/text/CsvDelimiterDetection.h"
+#include "foundation/text/CsvReader.h"
+#include "foundation/text/CsvWriter.h"
+#include "foundation/text/DelimitedLimits.h"
+
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+using testing::RecordingCellSink;
+using TRows = RecordingCellSink::TRows;
+
+TRows Read(std::string_view Text, const TCsvReadOptions& Options = {})
+{
+    RecordingCellSink sink;
+    ReadCsvText(Text, Options, sink);
+    EXPECT_EQ(sink.SizedRows, static_cast<int>(sink.Cells.size()));
+    return sink.Cells;
+}
+
+TEST(CsvReader, ReadsFieldsQuotesAndLineBreaks)
+{
+    const struct {
+        const char* Name;
+        std::string Text;
+        TRows Cells;
+    } cases[] = {
+        {"documented row", "a,\"b,c\",\"\",\"x\"\"y\"\r\n", {{"a", "b,c", "", "x\"y"}}},
+        {"character 11 is a line break", "\"a\x0B" "b\"", {{"a\r\nb"}}},
+        {"character 11 unquoted too", "a\x0B" "b,c", {{"a\r\nb", "c"}}},
+        {"an empty last field is a field", "a,b,\r\nc", {{"a", "b", ""}, {"c"}}},
+        {"an empty line is one empty field", "a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
+        {"CR and LF end records as well", "a\rb\nc", {{"a"}, {"b"}, {"c"}}},
+        {"raw breaks inside quotes stay, as CR LF", "\"a\nb\r\nc\",d\n", {{"a\r\nb\r\nc", "d"}}},
+        {"doubled quotes before a raw break", "\"x\"\"\r\ny\",z", {{"x\"\r\ny", "z"}}},
+        {"an unclosed quote keeps the rest", "a,\"b,c\r\nd", {{"a", "b,c\r\nd"}}},
+        {"text after the closing quote is kept", "\"a\"b,c", {{"ab", "c"}}},
+        {"a quote inside a plain field is text", "a\"b,c", {{"a\"b", "c"}}},
+        {"leading quote of the last field", "a,\"b\"", {{"a", "b"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.Text), c.Cells) << c.Name;
+}
+
+TEST(CsvReader, ReadsJavaFields)
+{
+    TCsvReadOptions java;
+    java.Csv.JavaCSV = true;
+    EXPECT_EQ(Read("a~b,^,\"c,d~e\",x\x0By\r\n", java), (TRows{{"a\r\nb", "", "c,d\r\ne", "x\x0By"}}));
+}
+
+TEST(CsvReader, DetectsTheDelimiter)
+{
+    const struct {
+        std::string Text;
+        char32_t Delimiter;
+        TRows Cells;
+    } cases[] = {
+        {"x;y;z\r\n1;2;3\r\n", U';', {{"x", "y", "z"}, {"1", "2", "3"}}},
+        {"a|b|c", U'|', {{"a", "b", "c"}}},
+        // Both lines close two fields at ";", while "," differs between them.
+        {"a;b,c;d\r\ne;f;g", U';', {{"a", "b,c", "d"}, {"e", "f", "g"}}},
+        {"plain\r\nwords", 0, {{"plain"}, {"words"}}},
+        // Records, not lines: the first record's quoted field holds a line break.
+        {"\"a\nb\";c\r\nd;e", U';', {{"a\r\nb", "c"}, {"d", "e"}}},
+    };
+    for (const auto& c : cases) {
+        RecordingCellSink sink;
+        const TCsvReadResult result = ReadCsvText(c.Text, {}, sink);
+        EXPECT_EQ(result.Delimiter, c.Delimiter) << c.Text;
+        EXPECT_EQ(sink.Cells, c.Cells) << c.Text;
+    }
+}
+
+TEST(CsvDelimiterDetection, FollowsItsRulesInTurn)
+{
+    const struct {
+        const char* Name;
+        std::string_view First;
+        std::string_view Second;
+        char32_t Delimiter;
+    } cases[] = {
+        {"same closing count in both lines", "x;y;z", "1;2;3", U';'},
+        {"earlier candidate wins a tie", "a,b;c", "d,e;f", U','},
+        {"more closings beat an earlier candidate", "a,b;c;d", "e,f;g;h", U';'},
+        {"doubled candidates do not close fields", "a;;b;c;d|||||", "e;f;g", U';'},
+        {"plain counts when closings differ", "a,,b", "c,d,e", U','},
+        {"most in either line at last", "a|b|c", "", U'|'},
+        {"tab", "a\tb", "c\td", U'\t'},
+        {"none", "abc", "def", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DetectCsvDelimiter(c.First, c.Second), c.Delimiter) << c.Name;
+}
+
+TEST(CsvReader, KeepsToMaxRowsAndSkipsTheHeaderWhenAsked)
+{
+    const std::string text = "h1,h2\r\na,b\r\nc,d\r\ne,f\r\n";
+    TCsvReadOptions two;
+    two.MaxRows = 2;
+    EXPECT_EQ(Read(text, two), (TRows{{"h1", "h2"}, {"a", "b"}}));
+    two.LoadFirstRow = false;
+    EXPECT_EQ(Read(text, two), (TRows{{"a", "b"}, {"c", "d"}}));
+    TCsvReadOptions all;
+    all.LoadFirstRow = false;
+    all.MaxRows = -1;
+    EXPECT_EQ(Read(text, all).size(), 3u);
+}
+
+TEST(CsvReader, SizesTheSinkOnceToTheWidestRecord)
+{
+    RecordingCellSink sink;
+    const TCsvReadResult result = ReadCsvText("a\r\nb,c,d\r\ne,f", {}, sink);
+    EXPECT_EQ(sink.SizedCols, 3);
+    EXPECT_EQ(sink.SizedRows, 3);
+    EXPECT_EQ(result.Cols, 3);
+    EXPECT_EQ(result.Rows, 3);
+}
+
+TEST(CsvReader, ReadsFromTheOemCodePage)
+{
+    TCsvReadOptions oem;
+    oem.Csv.OemConvert = true;
+    oem.Csv.Delimiter = U',';
+    EXPECT_EQ(Read("\u201A,b", oem), (TRows{{"\u00E9", "b"}}));
+}
+
+TEST(CsvReader, RefusesWhatItCannotHoldBeforeStoringAnything)
+{
+    const auto refuses = [](const std::string& Text, const char* Name) {
+        RecordingCellSink sink;
+        EXPECT_THROW(ReadCsvText(Text, {}, sink), EDelimitedTextError) << Name;
+        EXPECT_EQ(sink.SizeCalls, 0) << Name;
+    };
+    refuses("ok\r\n" + std::string(MaxDelimitedColumns, ','), "too many columns");
+    refuses("a,b\r\n\"" + std::string(MaxDelimitedFieldBytes + 1, 'x'), "an unclosed quote past the field cap");
+    refuses("a,b\r\n" + std::string(MaxDelimitedFieldBytes + 1, 'x'), "a field past the cap");
+
+    std::string widest = std::string(MaxDelimitedColumns - 1, ',');
+    EXPECT_EQ(Read(widest)[0].size(), static_cast<std::size_t>(MaxDelimitedColumns));
+
+    RecordingCellSink sink;
+    EXPECT_THROW(ReadCsvText("", {}, sink), plat::Exception);
+    try {
+        ReadCsvText("", {}, sink);
+    } catch (const plat::Exception& error) {
+        EXPECT_EQ(error.Message(), "File is empty");
+    }
+    TCsvReadOptions quoteDelimited;
+    quoteDelimited.Csv.Delimiter = U'"';
+    EXPECT_THROW(ReadCsvText("a", quoteDelimited, sink), EDelimitedTextError);
+}
+
+TEST(CsvReader, ReadsBackWhatTheWriterWrote)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"a", "b,c", "", "x\"y", "\"", "\"\""},
+        {"two\r\nlines", "semi;colon", " blank ", "tab\there", "end,"},
+        {"", "", ""},
+    };
+    TCsvOptions java;
+    java.JavaCSV = true;
+    TCsvOptions always;
+    always.AlwaysQuotes = true;
+    TCsvOptions bare;
+    bare.QuoteEmptyCells = false;
+    bare.Delimiter = U'\t';
+    for (const TCsvOptions& options : {TCsvOptions{}, java, always, bare}) {
+        std::string text;
+        for (const auto& row : rows)
+            AppendCsvLine(text, row, options);
+        TCsvReadOptions read;
+        read.Csv = options;
+        EXPECT_EQ(Read(text, read), rows) << text;
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid

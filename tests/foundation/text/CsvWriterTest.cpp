@@ -1,0 +1,83 @@
+#include "foundation/text/CsvWriter.h"
+#include "foundation/text/DelimitedLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid {
+namespace {
+
+std::string Line(const std::vector<std::string>& Cells, const TCsvOptions& Options = {})
+{
+    std::string out;
+    AppendCsvLine(out, Cells, Options);
+    return out;
+}
+
+TEST(CsvWriter, WritesTheDocumentedRow)
+{
+    EXPECT_EQ(Line({"a", "b,c", "", "x\"y"}), "a,\"b,c\",\"\",\"x\"\"y\"\r\n");
+}
+
+TEST(CsvWriter, EncodesFieldsByTheOptions)
+{
+    TCsvOptions java;
+    java.JavaCSV = true;
+    TCsvOptions always;
+    always.AlwaysQuotes = true;
+    TCsvOptions bare;
+    bare.QuoteEmptyCells = false;
+    TCsvOptions semicolon;
+    semicolon.Delimiter = U';';
+    TCsvOptions section;
+    section.Delimiter = U'§';
+    const struct {
+        const char* Name;
+        TCsvOptions Options;
+        std::string Text;
+        std::string Field;
+    } cases[] = {
+        {"default two lines", {}, "a\r\nb", "\"a\x0B" "b\""},
+        {"lone CR and LF are breaks too", {}, "a\rb\nc", "\"a\x0B" "b\x0B" "c\""},
+        {"quoted text keeps its breaks encoded", {}, "a\"\r\nb", "\"a\"\"\x0B" "b\""},
+        {"java empty", java, "", "^"},
+        {"java two lines", java, "a\r\nb", "a~b"},
+        {"java with the delimiter is still quoted", java, "a,b\r\nc", "\"a,b~c\""},
+        {"always quotes", always, "a", "\"a\""},
+        {"always quotes an empty text", always, "", "\"\""},
+        {"empty without the marker", bare, "", ""},
+        {"comma is plain under another delimiter", semicolon, "a,b", "a,b"},
+        {"the chosen delimiter is quoted", semicolon, "a;b", "\"a;b\""},
+        {"a delimiter beyond ASCII", section, "1§2", "\"1§2\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeCsvField(c.Text, c.Options), c.Field) << c.Name;
+}
+
+TEST(CsvWriter, ConvertsFieldsToTheOemCodePage)
+{
+    TCsvOptions oem;
+    oem.OemConvert = true;
+    // U+00E9 is byte 0x82 in code page 437, carried as the Windows-1252 character of that byte.
+    EXPECT_EQ(EncodeCsvField("\u00E9", oem), "\u201A");
+}
+
+TEST(CsvWriter, RefusesDelimitersThatCannotSeparateFields)
+{
+    TCsvOptions java;
+    java.JavaCSV = true;
+    for (const char32_t delimiter : {U'"', U'\r', U'\n', char32_t{11}}) {
+        TCsvOptions options;
+        options.Delimiter = delimiter;
+        EXPECT_THROW(Line({"a"}, options), EDelimitedTextError) << static_cast<unsigned>(delimiter);
+    }
+    for (const char32_t delimiter : {U'~', U'^'}) {
+        java.Delimiter = delimiter;
+        EXPECT_THROW(EncodeCsvField("a", java), EDelimitedTextError) << static_cast<unsigned>(delimiter);
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid

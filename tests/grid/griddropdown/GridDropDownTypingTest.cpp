@@ -1,0 +1,310 @@
+// Typing into the edit and into the open popup: completion, lookup, narrowing and neither, in
+// both styles; the stepping keys; an edited cell of the popup.
+
+#include "platform/controls/core/VirtualKeys.h"
+#include "tests/grid/griddropdown/GridDropDownFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace plat;
+using ::testing::ElementsAre;
+
+namespace skelda::dropdowns::griddropdown::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class GridDropDownTypingTest : public GridDropDownFixture {
+protected:
+    std::string SelectedText() const { return dropDown->GetSelText(); }
+};
+
+TEST_F(GridDropDownTypingTest, TypingIntoTheEditCompletesFromTheItems)
+{
+    SetItems({"Alpha", "Bravo", "Banana", "Charlie"});
+    Type("ban");
+    EXPECT_EQ(dropDown->GetText(), "Banana");
+    EXPECT_EQ(SelectedText(), "ana");
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+    EXPECT_FALSE(dropDown->GetDroppedDown());
+
+    // A character that begins no line keeps the text as typed and the item.
+    dropDown->SetItemIndex(-1);
+    Type("q");
+    EXPECT_EQ(dropDown->GetText(), "q");
+    EXPECT_EQ(dropDown->GetItemIndex(), -1);
+
+    // Typed before text the user wrote, "b" finds Bravo, but the user's text stays.
+    Press(VK_HOME);
+    Type("b");
+    EXPECT_EQ(dropDown->GetText(), "bq");
+    EXPECT_EQ(dropDown->GetItemIndex(), -1);
+}
+
+TEST_F(GridDropDownTypingTest, BlanksAroundTheTypedLettersKeepTheLookupFromReplacingThem)
+{
+    // The lookup searches for the letters without the blanks: its find begins with them, but not
+    // with what the user typed.
+    SetItems({"Bravo"});
+    // The completion of "b" has written the item's "B" before the blank.
+    const std::pair<std::string, std::string> cases[] = {{" b", " b"}, {" br", " br"}, {"b ", "B "}, {" b ", " b "}};
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        // Escape empties the text and ends the search.
+        Press(VK_ESCAPE);
+        ASSERT_EQ(dropDown->GetText(), "");
+        Type(typed);
+        EXPECT_EQ(dropDown->GetText(), shown);
+    }
+}
+
+TEST_F(GridDropDownTypingTest, CompletionUpperCasesLetterByLetter)
+{
+    SetItems({"Straße", "Strom"});
+    Type("straß");
+    // The sharp s stays one letter: the tail is not shifted and no typed letter is cut.
+    EXPECT_EQ(dropDown->GetText(), "Straße");
+    EXPECT_EQ(SelectedText(), "e");
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+}
+
+TEST_F(GridDropDownTypingTest, LookupInThePopupMovesToTheRowOfTheFoundItem)
+{
+    SetItems({"Alpha", "Bravo", "Banana", "Charlie", "Delta"});
+    Open();
+    Type("b");
+    EXPECT_EQ(Grid().GetRow(), 2);
+    EXPECT_EQ(dropDown->GetText(), "Bravo");
+    Type("a");
+    EXPECT_EQ(Grid().GetRow(), 3);
+    EXPECT_EQ(dropDown->GetText(), "Banana");
+    EXPECT_EQ(dropDown->GetSelText(), "nana");
+    // "bax" begins nothing: nothing moves and the search starts afresh.
+    Type("x");
+    EXPECT_EQ(Grid().GetRow(), 3);
+    EXPECT_EQ(dropDown->GetText(), "Banana");
+    Type("d");
+    EXPECT_EQ(Grid().GetRow(), 5);
+    EXPECT_EQ(dropDown->GetText(), "Delta");
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 4);
+}
+
+TEST_F(GridDropDownTypingTest, AfterASortTheLookupMovesToTheItemsRow)
+{
+    SetItems({"Delta", "Charlie", "Bravo", "Alpha"});
+    dropDown->SetSorting(gsSingleColumn);
+    Open();
+    ui.Simulator().Click(Grid(), CellCentre(0, 0));
+    ASSERT_EQ(Rows(), (Texts{"Alpha", "Bravo", "Charlie", "Delta"}));
+
+    Type("c");
+
+    EXPECT_EQ(Grid().GetRow(), 3);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Charlie");
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Charlie");
+}
+
+TEST_F(GridDropDownTypingTest, InTheListStyleACharacterThatExtendsNoMatchStartsOver)
+{
+    SetItems({"Alpha", "Bravo", "Banana", "Charlie"});
+    dropDown->SetStyle(dsDropDownList);
+    EXPECT_FALSE(dropDown->GetEditorEnabled());
+
+    const struct {
+        const char* Typed;
+        int ItemIndex;
+        const char* Text;
+    } steps[] = {{"b", 1, "Bravo"}, {"a", 2, "Banana"}, {"c", 3, "Charlie"}, {"z", 3, "Charlie"}, {"a", 0, "Alpha"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Typed);
+        Type(step.Typed);
+        EXPECT_EQ(dropDown->GetItemIndex(), step.ItemIndex);
+        EXPECT_EQ(dropDown->GetText(), step.Text);
+    }
+}
+
+TEST_F(GridDropDownTypingTest, HomeAndEndChooseTheFirstAndLastRowOnlyInTheListStyle)
+{
+    SetItems({"Alpha", "Bravo", "Charlie"});
+    dropDown->SetItemIndex(1);
+    Press(VK_END);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1) << "an editable text keeps End for the caret";
+
+    dropDown->SetStyle(dsDropDownList);
+    Press(VK_END);
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+    EXPECT_EQ(dropDown->GetText(), "Charlie");
+    Press(VK_HOME, {ssShift});
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+    Press(VK_HOME);
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+    EXPECT_EQ(dropDown->GetText(), "Alpha");
+}
+
+class GridDropDownNarrowingTest : public GridDropDownTypingTest {
+protected:
+    GridDropDownNarrowingTest()
+    {
+        SetItems({"Berlin", "Bern", "Bonn"});
+        dropDown->SetLookupMethod(lmNarrowDown);
+    }
+};
+
+TEST_F(GridDropDownNarrowingTest, TypingIntoThePopupNarrowsTheRowsAndCompletesFromTheFirst)
+{
+    Open();
+    Type("ber");
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern"}));
+    EXPECT_EQ(Grid().GetRow(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Berlin");
+    EXPECT_EQ(dropDown->GetSelText(), "lin");
+
+    // Backspace takes the completed tail away first, then the typed letters, and the rows the
+    // removed letters hid come back.
+    Press(VK_BACK);
+    EXPECT_EQ(dropDown->GetText(), "Ber");
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern"}));
+    Press(VK_BACK);
+    Press(VK_BACK);
+    EXPECT_EQ(dropDown->GetText(), "b");
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern", "Bonn"}));
+    Type("er");
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern"}));
+
+    // Nothing left: the header row stays and so does the text.
+    Type("x");
+    EXPECT_EQ(Rows(), Texts{});
+    EXPECT_EQ(Grid().GetRowCount(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Berlin");
+
+    Press(VK_BACK);
+    Press(VK_BACK);
+    ASSERT_EQ(Rows(), (Texts{"Berlin", "Bern"}));
+    Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Bern");
+}
+
+TEST_F(GridDropDownNarrowingTest, ATextFoundInsideARowIsNotCompletedOverTheTypedLetters)
+{
+    Open();
+    Type("erl");
+    EXPECT_EQ(Rows(), (Texts{"Berlin"}));
+    EXPECT_EQ(dropDown->GetText(), "erl");
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetText(), "Berlin");
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+}
+
+TEST_F(GridDropDownNarrowingTest, TheFirstCharacterTypedIntoTheEditOpensTheNarrowedPopup)
+{
+    dropDown->SetAutoShowDropDown(true);
+    Type("o");
+    ASSERT_TRUE(dropDown->GetDroppedDown());
+    EXPECT_EQ(Rows(), (Texts{"Bonn"}));
+    EXPECT_EQ(Grid().GetRow(), 1);
+    Type("n");
+    EXPECT_EQ(Rows(), (Texts{"Bonn"}));
+    Press(VK_RETURN);
+    EXPECT_FALSE(dropDown->GetDroppedDown());
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+    EXPECT_EQ(dropDown->GetText(), "Bonn");
+}
+
+TEST_F(GridDropDownNarrowingTest, TheListStyleNarrowsWithoutWritingTheText)
+{
+    dropDown->SetStyle(dsDropDownList);
+    dropDown->SetItemIndex(2);
+    Open();
+    Type("ber");
+    EXPECT_EQ(Rows(), (Texts{"Berlin", "Bern"}));
+    EXPECT_EQ(Grid().GetRow(), 1);
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+    EXPECT_EQ(dropDown->GetText(), "Berlin");
+}
+
+TEST_F(GridDropDownTypingTest, WithoutALookupMethodTypingMovesNothing)
+{
+    SetItems({"Alpha", "Bravo"});
+    dropDown->SetLookupMethod(lmNone);
+    for (const TDropDownStyle style : {dsDropDown, dsDropDownList}) {
+        SCOPED_TRACE(style);
+        dropDown->SetStyle(style);
+        dropDown->SetItemIndex(0);
+        Open();
+        Type("b");
+        EXPECT_EQ(Grid().GetRow(), 1);
+        EXPECT_EQ(Rows(), (Texts{"Alpha", "Bravo"}));
+        EXPECT_EQ(dropDown->GetText(), "Alpha");
+        Press(VK_ESCAPE);
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+    }
+    dropDown->SetStyle(dsDropDownList);
+    Type("b");
+    EXPECT_EQ(dropDown->GetItemIndex(), 0);
+}
+
+TEST_F(GridDropDownTypingTest, TheApplicationsRowsAreLookedUpAndCountedFromZero)
+{
+    FillGrid({"Berlin", "Bern", "Bonn"});
+    dropDown->SetStyle(dsDropDownList);
+    Type("bo");
+    EXPECT_EQ(dropDown->GetText(), "Bonn");
+    EXPECT_EQ(dropDown->GetItemIndex(), 2);
+
+    Open();
+    EXPECT_EQ(Grid().GetRow(), 3);
+    Type("bern");
+    EXPECT_EQ(Grid().GetRow(), 2);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    Press(VK_RETURN);
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Bern");
+}
+
+TEST_F(GridDropDownTypingTest, EnterInAnEditedCellEndsTheEditAndShowsTheLookupCell)
+{
+    FillGrid({"Alpha", "Bravo"});
+    dropDown->SetGridEditable(true);
+    dropDown->SetRowSelect(false);
+    dropDown->SetItemIndex(1);
+
+    // Another column: the editing ends and the popup stays.
+    Open();
+    Press(VK_RIGHT);
+    Type("9");
+    ui.Pump();
+    ASSERT_TRUE(Grid().GetEditorMode());
+    Press(VK_RETURN);
+    EXPECT_FALSE(Grid().GetEditorMode());
+    EXPECT_EQ(Grid().GetCells(1, 2), "9");
+    EXPECT_TRUE(dropDown->GetDroppedDown());
+    EXPECT_EQ(dropDown->GetText(), "Bravo");
+
+    // The lookup column: the edited text is chosen.
+    Press(VK_LEFT);
+    Type("Z");
+    ui.Pump();
+    Type("ulu");
+    ASSERT_TRUE(Grid().GetEditorMode());
+    Press(VK_RETURN);
+
+    EXPECT_FALSE(dropDown->GetDroppedDown());
+    EXPECT_EQ(Grid().GetCells(0, 2), "Zulu");
+    EXPECT_EQ(dropDown->GetText(), "Zulu");
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+}
+
+}  // namespace
+}  // namespace skelda::dropdowns::griddropdown::testing
