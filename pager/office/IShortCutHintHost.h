@@ -1,13 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace plat {
 class TComponent;
 class TCustomForm;
 }
 
 namespace skelda::pager {
-
-class TVezOfficePage;
 
 // What a pager's shortcut hints ask of the pager whose tabs they stand beside. The pager answers
 // in the program; keeping the questions this narrow keeps typing and hiding the hints apart from
@@ -18,7 +18,14 @@ public:
 
     // The pages in tab order.
     virtual int HintPageCount() const = 0;
-    virtual TVezOfficePage& HintPage(int Index) const = 0;
+    // The page's ShortCutHint ("" for none), and whether its tab can be chosen (visible and
+    // enabled).
+    virtual std::string PageShortCutHint(int Index) const = 0;
+    virtual bool PageTabChoosable(int Index) const = 0;
+    // Puts the page's hint in a window beside its tab, or takes it away; whether it shows.
+    virtual void ShowPageHint(int Index) = 0;
+    virtual void HidePageHint(int Index) = 0;
+    virtual bool PageHintShowing(int Index) const = 0;
     // The page at Index was chosen by its hint (the hints are hidden already).
     virtual void ShortCutChosen(int Index) = 0;
     // The form whose clicks, moves, resizes, minimizing and maximizing hide the hints; nil when

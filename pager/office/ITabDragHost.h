@@ -31,6 +31,8 @@ public:
     // The running pager's mouse capture, which brings the drag its moves and its release;
     // releasing is asked only of a pager that holds it.
     virtual void SetDragCapture(bool Capture) = 0;
+    // The page sits in a floating window rather than in the pager it belongs to.
+    virtual bool Floats(const TVezOfficePage& Page) const = 0;
     // Nothing while the page is docked in no pager.
     virtual std::optional<TTabDragSpot> SpotOf(const TVezOfficePage& Page, plat::TPoint Screen) const = 0;
     // Floats the page out of the pager it is docked in, its window at Screen; the window the

@@ -1,6 +1,6 @@
 #include "pager/office/TFloatingPagerWindow.h"
 
-#include "pager/office/TVezOfficePager.h"
+#include "pager/office/IFloatingWindowClient.h"
 
 namespace skelda::pager {
 
@@ -11,11 +11,9 @@ void TFloatingPagerWindow::DoClose(plat::TCloseAction& Action)
         return;
     // A page hidden with its window could never be reached again.
     for (int i = 0; i < ControlCount(); ++i) {
-        auto* clone = dynamic_cast<TVezOfficePager*>(Controls(i));
-        if (clone && clone->GetClonedOfPager()) {
-            clone->GetClonedOfPager()->DockPagesOf(*clone);
+        auto* client = dynamic_cast<IFloatingWindowClient*>(Controls(i));
+        if (client && client->DockPagesBack())
             return;
-        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "pager/office/TPagerFloatingPages.h"
 
 #include "pager/office/TFloatingPagerWindow.h"
-#include "pager/office/TVezOfficePage.h"
 #include "platform/controls/forms/TScreen.h"
 
 #include <algorithm>
@@ -19,20 +18,6 @@ TVezOfficePage* TPagerFloatingPages::Page(int Index) const
 void TPagerFloatingPages::Forget(const TVezOfficePage* Page)
 {
     FPages.erase(std::remove(FPages.begin(), FPages.end(), Page), FPages.end());
-}
-
-std::string TPagerFloatingPages::LayoutItems() const
-{
-    std::string text;
-    for (const TVezOfficePage* page : FPages) {
-        const plat::TCustomForm* window = page->GetFloatingWindow();
-        if (!window)
-            continue;
-        text += ",F:" + std::to_string(page->GetTabIndex()) + "[" + std::to_string(window->GetLeft()) + ":" +
-                std::to_string(window->GetTop()) + ":" + std::to_string(window->GetWidth()) + ":" +
-                std::to_string(window->GetHeight()) + "]";
-    }
-    return text;
 }
 
 plat::TCustomForm* TPagerFloatingPages::NewWindow(const TFloatingPagerWindowClass& WindowClass,

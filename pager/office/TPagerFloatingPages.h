@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <utility>
-#include <string>
 #include <vector>
 
 namespace skelda::pager {
@@ -28,8 +27,6 @@ public:
     void Forget(const TVezOfficePage* Page);
     // Empties the list and gives what it held.
     std::vector<TVezOfficePage*> TakeAll() { return std::exchange(FPages, {}); }
-    // ",F:<TabIndex>[<left>:<top>:<width>:<height>]" per page, for the pager's layout string.
-    std::string LayoutItems() const;
 
     plat::TBorderIcons GetBorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(plat::TBorderIcons Value) { FBorderIcons = Value; }

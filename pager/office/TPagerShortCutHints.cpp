@@ -1,7 +1,6 @@
 #include "pager/office/TPagerShortCutHints.h"
 
 #include "pager/glow/TShortCutHintWindow.h"
-#include "pager/office/TVezOfficePage.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/core/Utf8.h"
 #include "platform/system/Beeper.h"
@@ -18,9 +17,9 @@ constexpr plat::WPARAM SC_MINIMIZE = 0xF020;
 constexpr plat::WPARAM SC_MAXIMIZE = 0xF030;
 
 // Keyboard choices, like the mouse and the arrows, reach only tabs that can be chosen.
-bool TakesShortCut(const TVezOfficePage& Page)
+bool TakesShortCut(const IShortCutHintHost& Host, int Index)
 {
-    return Page.GetTabVisible() && Page.GetTabEnabled() && !Page.GetShortCutHint().empty();
+    return Host.PageTabChoosable(Index) && !Host.PageShortCutHint(Index).empty();
 }
 
 }  // namespace
@@ -44,8 +43,8 @@ void TPagerShortCutHints::RemoveWindow(TShortCutHintWindow* Window)
 void TPagerShortCutHints::Show()
 {
     for (int i = 0; i < FHost.HintPageCount(); ++i)
-        if (TakesShortCut(FHost.HintPage(i)))
-            FHost.HintPage(i).ShowShortCutHint();
+        if (TakesShortCut(FHost, i))
+            FHost.ShowPageHint(i);
     FShowing = true;
     FTyped.clear();
     if (FFormHook.Observing())
@@ -58,7 +57,7 @@ void TPagerShortCutHints::Show()
 void TPagerShortCutHints::Hide()
 {
     for (int i = 0; i < FHost.HintPageCount(); ++i)
-        FHost.HintPage(i).HideShortCutHint();
+        FHost.HidePageHint(i);
     // Pages that left the pager while their hint showed left their window behind.
     while (!FWindows.empty())
         RemoveWindow(FWindows.back());
@@ -73,10 +72,9 @@ void TPagerShortCutHints::Typed(char32_t Char)
     bool matched = false;
     bool anyShown = false;
     for (int i = 0; i < FHost.HintPageCount(); ++i) {
-        TVezOfficePage& page = FHost.HintPage(i);
-        if (!TakesShortCut(page))
+        if (!TakesShortCut(FHost, i))
             continue;
-        const std::string hint = plat::Utf8UpperCase(page.GetShortCutHint());
+        const std::string hint = plat::Utf8UpperCase(FHost.PageShortCutHint(i));
         if (hint == typed) {
             Hide();
             FHost.ShortCutChosen(i);
@@ -85,8 +83,8 @@ void TPagerShortCutHints::Typed(char32_t Char)
         if (hint.compare(0, typed.size(), typed) == 0)
             matched = true;
         else
-            page.HideShortCutHint();
-        anyShown = anyShown || page.ShortCutHintWindow();
+            FHost.HidePageHint(i);
+        anyShown = anyShown || FHost.PageHintShowing(i);
     }
     if (!anyShown)
         Hide();

@@ -1,9 +1,9 @@
 #include "pager/office/TPagerTabDrag.h"
 
-#include "pager/office/TVezOfficePage.h"
 #include "platform/controls/forms/TForm.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace skelda::pager {
 
@@ -18,13 +18,13 @@ constexpr int kReorderStartPx = 5;
 
 }  // namespace
 
-void TPagerTabDrag::Begin(TVezOfficePage& Page, plat::TPoint Screen, const plat::TRect& DockStrip, plat::TPoint Grab,
-                          bool Horizontal)
+void TPagerTabDrag::Begin(plat::TControlRef<TVezOfficePage> Page, plat::TPoint Screen, const plat::TRect& DockStrip,
+                          plat::TPoint Grab, bool Horizontal)
 {
     FDockStrip = DockStrip;
     FStart = Screen;
     FLast = Screen;
-    FPage = plat::TControlRef<TVezOfficePage>(&Page);
+    FPage = std::move(Page);
     FMovedPage = false;
     FHorizontal = Horizontal;
     FHost.SetDragCapture(true);
@@ -45,7 +45,7 @@ void TPagerTabDrag::Move(plat::TPoint Screen)
         return;
     FLast = Screen;
     FReorderAccepted = false;
-    if (!page->GetFloating()) {
+    if (!FHost.Floats(*page)) {
         MoveDocked(*page, Screen);
         return;
     }

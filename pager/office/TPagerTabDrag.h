@@ -20,11 +20,12 @@ class TPagerTabDrag {
 public:
     explicit TPagerTabDrag(ITabDragHost& Host) : FHost(Host) {}
 
-    // Screen: the pointer. DockStrip: the host's tab strip on the screen. Grab: from the
-    // floating window's top-left corner to the pointer. Horizontal: the host's tabs lie in a row
-    // (tpTop, tpBottom), else in a column.
-    void Begin(TVezOfficePage& Page, plat::TPoint Screen, const plat::TRect& DockStrip, plat::TPoint Grab,
-               bool Horizontal);
+    // Page: the page whose tab was pressed, which handlers of the drag may free. Screen: the
+    // pointer. DockStrip: the host's tab strip on the screen. Grab: from the floating window's
+    // top-left corner to the pointer. Horizontal: the host's tabs lie in a row (tpTop,
+    // tpBottom), else in a column.
+    void Begin(plat::TControlRef<TVezOfficePage> Page, plat::TPoint Screen, const plat::TRect& DockStrip,
+               plat::TPoint Grab, bool Horizontal);
     void Move(plat::TPoint Screen);
     // Ends the drag with the button up at Screen; false when the press dragged nothing.
     bool Release(plat::TPoint Screen);

@@ -604,7 +604,16 @@ std::string TVezOfficePager::GetSettings() const
         const TVezOfficePage* page = FVezPages.GetItem(i);
         text += (page->GetTabVisible() ? ",V:" : ",H:") + std::to_string(page->GetTabIndex());
     }
-    return text + FFloatingPages.LayoutItems();
+    for (int i = 0; i < FFloatingPages.Count(); ++i) {
+        const TVezOfficePage* page = FFloatingPages.Page(i);
+        const plat::TCustomForm* window = page->GetFloatingWindow();
+        if (!window)
+            continue;
+        text += ",F:" + std::to_string(page->GetTabIndex()) + "[" + std::to_string(window->GetLeft()) + ":" +
+                std::to_string(window->GetTop()) + ":" + std::to_string(window->GetWidth()) + ":" +
+                std::to_string(window->GetHeight()) + "]";
+    }
+    return text;
 }
 
 void TVezOfficePager::SetSettings(const std::string& Value)

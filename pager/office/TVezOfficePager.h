@@ -4,6 +4,7 @@
 #include "foundation/GPTypes.h"
 #include "foundation/TDbgList.h"
 #include "pager/glow/GlowButtonTypes.h"
+#include "pager/office/IFloatingWindowClient.h"
 #include "pager/office/IPagerStylerClient.h"
 #include "pager/office/IShortCutHintHost.h"
 #include "pager/office/ITabDragHost.h"
@@ -73,6 +74,8 @@ using TListClickEvent = std::function<void(plat::TObject* Sender, int X, int Y)>
 // the text measurer (the platform's fonts unless a test gives another).
 class TVezOfficePager : public plat::TCustomControl,
                         public IPagerStylerClient,
+                        // Public: the floating window finds the pager it holds by dynamic_cast.
+                        public IFloatingWindowClient,
                         private IPagerTabLayoutHost,
                         private IShortCutHintHost,
                         private ITabDragHost {
@@ -492,14 +495,22 @@ private:
 
     // IShortCutHintHost
     int HintPageCount() const override;
-    TVezOfficePage& HintPage(int Index) const override;
+    std::string PageShortCutHint(int Index) const override;
+    bool PageTabChoosable(int Index) const override;
+    void ShowPageHint(int Index) override;
+    void HidePageHint(int Index) override;
+    bool PageHintShowing(int Index) const override;
     void ShortCutChosen(int Index) override;
     plat::TCustomForm* HintForm() const override;
     plat::TComponent& HintWindowOwner() override { return *this; }
     bool HintHostDestroying() const override { return IsDestroying(); }
 
+    // IFloatingWindowClient
+    bool DockPagesBack() override;
+
     // ITabDragHost
     void SetDragCapture(bool Capture) override;
+    bool Floats(const TVezOfficePage& Page) const override;
     std::optional<TTabDragSpot> SpotOf(const TVezOfficePage& Page, plat::TPoint Screen) const override;
     plat::TCustomForm* TearOff(TVezOfficePage& Page, plat::TPoint Screen) override;
     bool ShowReorderTarget(TVezOfficePage& Page, plat::TPoint Client) override;

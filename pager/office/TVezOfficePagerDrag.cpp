@@ -54,7 +54,8 @@ void TVezOfficePager::BeginTabDrag(plat::TShiftState, int X, TVezOfficePage* Pag
     const plat::TRect tab = own.GetTabRect(Page);
     const plat::TPoint p = own.ScreenToClient({X, Y});
     const plat::TPoint grab{p.X + own.FTabSettings.GetStartMargin() - tab.Left, p.Y - tab.Top + 28};
-    FTabDrag.Begin(*Page, {X, Y}, strip, grab, FTabPosition == tpTop || FTabPosition == tpBottom);
+    FTabDrag.Begin(plat::TControlRef<TVezOfficePage>(Page), {X, Y}, strip, grab,
+                   FTabPosition == tpTop || FTabPosition == tpBottom);
 }
 
 bool TVezOfficePager::TabDragMessage(plat::TMessage& Message)
@@ -84,6 +85,11 @@ void TVezOfficePager::SetDragCapture(bool Capture)
 {
     if (Capture || GetMouseCapture())
         SetMouseCapture(Capture);
+}
+
+bool TVezOfficePager::Floats(const TVezOfficePage& Page) const
+{
+    return Page.GetFloating();
 }
 
 std::optional<TTabDragSpot> TVezOfficePager::SpotOf(const TVezOfficePage& Page, plat::TPoint Screen) const

@@ -124,6 +124,15 @@ void TVezOfficePager::DockPagesOf(TVezOfficePager& Clone)
             DockBack(*page.Get());
 }
 
+bool TVezOfficePager::DockPagesBack()
+{
+    TVezOfficePager* origin = FClonedOfPager.Get();
+    if (!origin)
+        return false;
+    origin->DockPagesOf(*this);
+    return true;
+}
+
 void TVezOfficePager::DockFloatingPages()
 {
     for (int i = FFloatingPages.Count() - 1; i >= 0; --i) {

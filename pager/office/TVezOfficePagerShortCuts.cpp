@@ -57,9 +57,30 @@ int TVezOfficePager::HintPageCount() const
     return FVezPages.Count();
 }
 
-TVezOfficePage& TVezOfficePager::HintPage(int Index) const
+std::string TVezOfficePager::PageShortCutHint(int Index) const
 {
-    return *FVezPages.GetItem(Index);
+    return FVezPages.GetItem(Index)->GetShortCutHint();
+}
+
+bool TVezOfficePager::PageTabChoosable(int Index) const
+{
+    const TVezOfficePage* page = FVezPages.GetItem(Index);
+    return page->GetTabVisible() && page->GetTabEnabled();
+}
+
+void TVezOfficePager::ShowPageHint(int Index)
+{
+    FVezPages.GetItem(Index)->ShowShortCutHint();
+}
+
+void TVezOfficePager::HidePageHint(int Index)
+{
+    FVezPages.GetItem(Index)->HideShortCutHint();
+}
+
+bool TVezOfficePager::PageHintShowing(int Index) const
+{
+    return FVezPages.GetItem(Index)->ShortCutHintWindow() != nullptr;
 }
 
 void TVezOfficePager::ShortCutChosen(int Index)

@@ -17,6 +17,7 @@ namespace {
 class FakeTabDragHost : public ITabDragHost {
 public:
     void SetDragCapture(bool) override {}
+    bool Floats(const TVezOfficePage&) const override { return false; }
     std::optional<TTabDragSpot> SpotOf(const TVezOfficePage&, plat::TPoint Screen) const override
     {
         return TTabDragSpot{Tabs, Screen, true};
@@ -79,7 +80,7 @@ TEST(TabDragTest, TearOffAndReorderGoByTheAxesOfTheTabs)
         FakeTabDragHost host;
         host.Tabs = c.Row ? row : column;
         TPagerTabDrag drag(host);
-        drag.Begin(page, c.Row ? plat::TPoint{12, 12} : pressed, {}, {}, c.Row);
+        drag.Begin(plat::TControlRef<TVezOfficePage>(&page), c.Row ? plat::TPoint{12, 12} : pressed, {}, {}, c.Row);
         drag.Move(c.To);
         const bool dragged = drag.Release(c.To);
         EXPECT_EQ(host.Done, c.Done);
