@@ -7,6 +7,8 @@
 // Units are in the names; latitudes are positive north and longitudes positive west, in degrees
 // on the way in and radians on the way out, as the model keeps them.
 
+#include "engine/PredictionRefusal.h"
+
 #include <cstdint>
 
 namespace skelda::engine {
@@ -45,14 +47,6 @@ struct PredictionRequest {
     // The local date when the computation starts.
     int Month = 1;
     int Day = 1;
-};
-
-// Why a request gets no prediction. Nothing reaches the sink then.
-enum class PredictionRefusal {
-    None,
-    SamePlace,             // station and target are one point: there is no path
-    MinAngleUnreachable,   // no hop count within the model's range gives that takeoff angle
-    NotFinite,             // a position or value that is not a finite number
 };
 
 // The path as the header bars show it.

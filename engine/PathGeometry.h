@@ -4,7 +4,7 @@
 // azimuths at both ends, the hop count the minimum takeoff angle allows, and the delay.
 // Radians, latitudes positive north, longitudes positive west.
 
-#include "engine/HourlyPrediction.h"
+#include "engine/PredictionRefusal.h"
 
 namespace skelda::engine {
 

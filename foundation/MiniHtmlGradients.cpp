@@ -1,6 +1,5 @@
 #include "foundation/MiniHtmlGradients.h"
 
-#include "foundation/MiniHtmlDraw.h"
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>

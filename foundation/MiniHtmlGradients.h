@@ -16,4 +16,11 @@ namespace skelda::foundation {
 void DrawGradientBands(plat::TCanvas& Canvas, plat::TColor From, plat::TColor To, int Steps, bool Horizontal,
                        plat::TRect R);
 
+// The hint window's background: Steps bands from FromColor to ToColor, the last band in ToColor
+// itself; Horizontal false lays the bands top to bottom (the colour changes downwards), true left
+// to right. Fewer than 2 steps fill the rectangle in FromColor; an empty rectangle draws nothing.
+// Leaves the canvas's pen and brush in the last band's colour, as the hint window expects.
+void DrawHintGradient(plat::TCanvas& Canvas, plat::TColor FromColor, plat::TColor ToColor, int Steps,
+                      plat::TRect R, bool Horizontal);
+
 }  // namespace skelda::foundation

@@ -1,7 +1,7 @@
 #include "foundation/THTMLHintWindow.h"
 
-#include "foundation/MiniHtmlDraw.h"
 #include "foundation/MiniHtmlEngine.h"
+#include "foundation/MiniHtmlGradients.h"
 #include "foundation/THTMLHint.h"
 #include "platform/controls/core/WindowRegion.h"
 #include "platform/controls/forms/TScreen.h"

@@ -1,7 +1,7 @@
 #include "dropdowns/base/TDropDownEditButton.h"
 
 #include "dropdowns/base/DropDownDrawing.h"
-#include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/base/TDropDownEditButtonHost.h"
 #include "foundation/OfficeTheme.h"
 #include "foundation/drawing/ThemedParts.h"
 #include "foundation/drawing/TransparentBitmaps.h"
@@ -92,7 +92,7 @@ void TVezDropDownSpeedButton::DrawDropDownStyle()
     const bool pressed = (state == plat::bsDown || state == plat::bsExclusive) && !FUp;
     const plat::TRect client = GetClientRect();
     const auto* container = dynamic_cast<const TDropDownEditButton*>(GetParent());
-    const auto* dropDown = container ? dynamic_cast<const TVezCustomDropDown*>(container->GetParent()) : nullptr;
+    const auto* dropDown = container ? dynamic_cast<const TDropDownEditButtonHost*>(container->GetParent()) : nullptr;
 
     if (container && container->ButtonColor != plat::clNone) {
         plat::TColor face = container->ButtonColor;
@@ -126,7 +126,7 @@ void TVezDropDownSpeedButton::DrawDropDownStyle()
     }
 
     // A read-only drop-down cannot open, and its button shows so.
-    const bool enabled = dropDown ? dropDown->GetEnabled() && !dropDown->GetReadOnly() : GetEnabled();
+    const bool enabled = dropDown ? dropDown->GetDropButtonEnabled() : GetEnabled();
     if (IsThemed()) {
         plat::TRect face = client;
         if (foundation::IsVistaOrLater())
@@ -152,9 +152,9 @@ void TVezDropDownSpeedButton::DrawButtonStyle()
 {
     plat::TCanvas& canvas = Canvas();
     const auto* container = dynamic_cast<const TDropDownEditButton*>(GetParent());
-    const auto* dropDown = container ? dynamic_cast<const TVezCustomDropDown*>(container->GetParent()) : nullptr;
+    const auto* dropDown = container ? dynamic_cast<const TDropDownEditButtonHost*>(container->GetParent()) : nullptr;
     if (dropDown)
-        canvas.Font().Assign(dropDown->Font());
+        canvas.Font().Assign(dropDown->DropButtonFont());
     const plat::TButtonState state = State();
     const bool down = state == plat::bsDown || state == plat::bsExclusive;
     const bool pressed = down && !FUp;

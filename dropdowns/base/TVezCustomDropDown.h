@@ -3,6 +3,7 @@
 #include "dropdowns/base/DropDownTypes.h"
 #include "dropdowns/base/TDropDownBarAppearance.h"
 #include "dropdowns/base/TDropDownBarHost.h"
+#include "dropdowns/base/TDropDownEditButtonHost.h"
 #include "foundation/ZORStyle.h"
 #include "platform/controls/standard/TMaskEdit.h"
 #include "platform/graphics/Colors.h"
@@ -48,6 +49,7 @@ class TVezButtonAppearance;
 // do nothing without it; no operation raises on its own.
 class TVezCustomDropDown : public plat::TCustomMaskEdit,
                            public TDropDownBarHost,
+                           public TDropDownEditButtonHost,
                            public foundation::IZORStyle,
                            public foundation::IZORTones {
 public:
@@ -75,7 +77,7 @@ public:
     void SelectAfterDecimal();
 
     // --- properties ---
-    plat::TColor GetBorderColor() const { return FBorderColor; }
+    plat::TColor GetBorderColor() const override { return FBorderColor; }
     void SetBorderColor(plat::TColor Value);
     plat::TColor GetFocusBorderColor() const { return FFocusBorderColor; }
     void SetFocusBorderColor(plat::TColor Value) { FFocusBorderColor = Value; }
@@ -207,6 +209,10 @@ public:
     // Closes the popup (nothing when it is not open); Cancelled puts back the value last written
     // through SetText.
     void DoHideDropDown(bool Cancelled) override;
+
+    // --- what the drop button's face asks (TDropDownEditButtonHost) ---
+    bool GetDropButtonEnabled() const override { return GetEnabled() && !GetReadOnly(); }
+    const plat::TFont& DropButtonFont() const override { return Font(); }
 
     void Dispatch(plat::TMessage& Message) override;
     void DefaultHandler(plat::TMessage& Message) override;

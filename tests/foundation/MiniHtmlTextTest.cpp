@@ -1,6 +1,7 @@
 #include "MiniHtmlFixture.h"
 
 #include "foundation/MiniHtmlDraw.h"
+#include "foundation/MiniHtmlGradients.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvasBackend.h"
 

@@ -170,6 +170,17 @@ TEST_F(DropButtonTest, TheFaceShowsTheDropDownsBorderColourAlongItsLeftEdge)
     EXPECT_EQ(Screenshot(Face()).pixelColor(0, 5), Rgb(clRed)) << "no colour draws no line";
 }
 
+TEST_F(DropButtonTest, TheFaceGreysItsArrowWhileTheDropDownCannotOpen)
+{
+    ui.Base().Themes().SetThemesEnabled(false);
+    const QPoint insideArrow(8, 8);
+    EXPECT_EQ(Screenshot(Face()).pixelColor(insideArrow), Rgb(clBlack));
+    dropDown->SetReadOnly(true);
+    EXPECT_EQ(Screenshot(Face()).pixelColor(insideArrow), Rgb(clGrayText));
+    dropDown->SetReadOnly(false);
+    EXPECT_EQ(Screenshot(Face()).pixelColor(insideArrow), Rgb(clBlack));
+}
+
 TEST_F(DropButtonTest, TheLooksOfTheButtonInEachStyle)
 {
     SwitchableThemeServices& themes = ui.Base().Themes();
