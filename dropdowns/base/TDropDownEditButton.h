@@ -9,8 +9,6 @@
 
 namespace skelda::dropdowns {
 
-class TVezCustomDropDown;
-
 // The drop button's face: an arrow (bsDropDown) or a push button with caption and glyph
 // (bsButton), in the container's custom colours, themed, or classic.
 class TVezDropDownSpeedButton : public plat::TSpeedButton {

@@ -41,7 +41,6 @@ class TCustomVezOfficePagerStyler;
 class TGlowButtonAppearance;
 class TPageButtonSettings;
 class TArrowWindow;
-class TFloatingPagerWindow;
 class TShortCutHintWindow;
 class TVezGlowButton;
 class TTabAppearance;

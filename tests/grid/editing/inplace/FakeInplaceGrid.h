@@ -100,7 +100,7 @@ public:
     bool DisjunctRowSelect() const override { return Actions.GetDisjunctRowSelect(); }
     void SetAdvanceDirection(TAdvanceDirection Value) override
     {
-        Log.push_back(std::string("Direction ") + (Value == adLeftRight ? "LeftRight" : "TopBottom"));
+        Log.push_back(Value == adLeftRight ? "Direction LeftRight" : "Direction TopBottom");
         Nav.SetAdvanceDirection(Value);
     }
     void CellLook(int, int, plat::TColor&, plat::TFont&, plat::TAlignment&) override {}
