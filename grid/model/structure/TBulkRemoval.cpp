@@ -25,10 +25,11 @@ std::vector<int> LinesWhere(int First, int End, Pred Pick)
     return Lines;
 }
 
-// The lines between two ends given in either order, cut to the grid.
+// The lines between two ends given in either order, cut to the grid; cut before the end is
+// formed, so that an end at INT_MAX does not wrap.
 std::vector<int> LinesBetween(int A, int B, int Count)
 {
-    return LinesWhere(std::max(std::min(A, B), 0), std::min(std::max(A, B) + 1, Count), [](int) { return true; });
+    return LinesWhere(std::max(std::min(A, B), 0), std::min(std::max(A, B), Count - 1) + 1, [](int) { return true; });
 }
 
 }  // namespace

@@ -3,7 +3,22 @@
 #include "grid/model/structure/TStructureHost.h"
 #include "foundation/text/TextTrim.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace skelda::grid {
+
+namespace {
+
+// The last of ACount lines from AFirst (ACount > 0), held at INT_MAX where the sum would pass
+// it; the block is cut to the grid afterwards.
+int LastOfLines(int AFirst, int ACount)
+{
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{AFirst} + ACount - 1, INT_MAX));
+}
+
+}  // namespace
 
 int TGridClearing::CellColumn(int ACol) const
 {
@@ -15,12 +30,24 @@ int TGridClearing::AllColsLast() const
     return FHost.ColCount() + FHost.NumHiddenColumns() - 1;
 }
 
+// Display columns past the shown ones map to no real column; real columns end with the hidden.
+plat::TGridRect TGridClearing::InsideGrid(int ACol1, int ARow1, int ACol2, int ARow2) const
+{
+    const int LastCol = FHost.SaveHiddenCells() ? FHost.ColCount() - 1 : AllColsLast();
+    return {std::max(ACol1, 0), std::max(ARow1, 0), std::min(ACol2, LastCol), std::min(ARow2, FHost.RowCount() - 1)};
+}
+
+// A block reaching past the grid is cut to it: the walk stays within the cells that exist,
+// however large the block, and a block wholly outside changes nothing.
 void TGridClearing::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
+    const plat::TGridRect Cut = InsideGrid(ACol1, ARow1, ACol2, ARow2);
+    if (Cut.Left > Cut.Right || Cut.Top > Cut.Bottom)
+        return;
     const bool Destroying = FHost.Destroying();
-    for (int ACol = ACol1; ACol <= ACol2; ++ACol) {
+    for (int ACol = Cut.Left; ACol <= Cut.Right; ++ACol) {
         const int C = CellColumn(ACol);
-        for (int R = ARow1; R <= ARow2; ++R) {
+        for (int R = Cut.Top; R <= Cut.Bottom; ++R) {
             if (!FHost.ClearTextOnly() && FHost.HasRecord(C, R))
                 FHost.FreeRecord(C, R);
             if (Destroying || FHost.CellText(C, R).empty())
@@ -36,31 +63,31 @@ void TGridClearing::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
     if (WholeGrid && !FHost.AnyRecordLeft())
         FHost.MarkRecordless();
     if (!Destroying)
-        FHost.CellsChanged({CellColumn(ACol1), ARow1, CellColumn(ACol2), ARow2});
+        FHost.CellsChanged({CellColumn(Cut.Left), Cut.Top, CellColumn(Cut.Right), Cut.Bottom});
 }
 
 void TGridClearing::ClearRows(int RowIndex, int RCount)
 {
     if (FHost.RowCount() > 0 && FHost.ColCount() > 0 && RCount > 0)
-        ClearRect(0, RowIndex, AllColsLast(), RowIndex + RCount - 1);
+        ClearRect(0, RowIndex, AllColsLast(), LastOfLines(RowIndex, RCount));
 }
 
 void TGridClearing::ClearNormalRows(int RowIndex, int RCount)
 {
     if (FHost.RowCount() > 0 && FHost.ColCount() > 0 && RCount > 0)
-        ClearRect(FHost.FixedCols(), RowIndex, AllColsLast() - FHost.FixedRightCols(), RowIndex + RCount - 1);
+        ClearRect(FHost.FixedCols(), RowIndex, AllColsLast() - FHost.FixedRightCols(), LastOfLines(RowIndex, RCount));
 }
 
 void TGridClearing::ClearCols(int ColIndex, int CCount)
 {
     if (FHost.RowCount() > 0 && FHost.ColCount() > 0 && CCount > 0)
-        ClearRect(ColIndex, 0, ColIndex + CCount - 1, FHost.RowCount() - 1);
+        ClearRect(ColIndex, 0, LastOfLines(ColIndex, CCount), FHost.RowCount() - 1);
 }
 
 void TGridClearing::ClearNormalCols(int ColIndex, int CCount)
 {
     if (FHost.RowCount() > 0 && FHost.ColCount() > 0 && CCount > 0)
-        ClearRect(ColIndex, FHost.FixedRows(), ColIndex + CCount - 1, FHost.RowCount() - FHost.FixedFooters() - 1);
+        ClearRect(ColIndex, FHost.FixedRows(), LastOfLines(ColIndex, CCount), FHost.RowCount() - FHost.FixedFooters() - 1);
 }
 
 void TGridClearing::ClearNormalCells()
@@ -107,9 +134,10 @@ void TGridClearing::ClearAll()
 
 void TGridClearing::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
-    for (int ACol = ACol1; ACol <= ACol2; ++ACol) {
+    const plat::TGridRect Cut = InsideGrid(ACol1, ARow1, ACol2, ARow2);
+    for (int ACol = Cut.Left; ACol <= Cut.Right; ++ACol) {
         const int C = CellColumn(ACol);
-        for (int R = ARow1; R <= ARow2; ++R) {
+        for (int R = Cut.Top; R <= Cut.Bottom; ++R) {
             const std::string Text = FHost.CellText(C, R);
             const std::string_view Trimmed = TrimText(Text);
             if (Trimmed.size() != Text.size())
@@ -135,8 +163,10 @@ void TGridClearing::TrimAll()
 
 void TGridClearing::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor)
 {
-    for (int C = ACol1; C <= ACol2; ++C)
-        for (int R = ARow1; R <= ARow2; ++R)
+    // Real columns, hidden ones included: a colour is a record, kept only for a cell that exists.
+    const int LastRow = FHost.RowCount() - 1;
+    for (int C = std::max(ACol1, 0); C <= std::min(ACol2, AllColsLast()); ++C)
+        for (int R = std::max(ARow1, 0); R <= std::min(ARow2, LastRow); ++R)
             FHost.SetCellColor(C, R, AColor);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Colors.h"
+#include "platform/grids/GridTypes.h"
 
 #include <string>
 
@@ -11,7 +12,8 @@ class TStructureHost;
 // Emptying blocks of cells, trimming and colouring them, and two cell queries. Columns are real
 // columns, or display columns mapped to real ones while SaveHiddenCells is set. A clearer frees
 // the records of the cells it empties unless ClearTextOnly is set; each block clear ends with
-// one cells-changed notification.
+// one cells-changed notification. Blocks and counts reaching past the grid are cut to the cells
+// that exist: a clearer walks no more cells than the grid holds.
 class TGridClearing {
 public:
     explicit TGridClearing(TStructureHost& AHost) : FHost(AHost) {}
@@ -48,6 +50,8 @@ public:
 private:
     int CellColumn(int ACol) const;
     int AllColsLast() const;
+    // The part of a block the clearers and trimmers walk: columns as CellColumn takes them.
+    plat::TGridRect InsideGrid(int ACol1, int ARow1, int ACol2, int ARow2) const;
 
     TStructureHost& FHost;
 };

@@ -2,6 +2,8 @@
 
 #include "grid/model/structure/TStructureHost.h"
 #include "grid/support/TControlList.h"
+#include "platform/grids/EInvalidGridOperation.h"
+#include "platform/grids/GridLimits.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,10 +11,24 @@
 
 namespace skelda::grid {
 
+namespace {
+
+// The library grid would wrap a sum past INT_MAX to a small count and lose the lines: such a
+// count is refused before anything changes. ACount is positive and ALines within ALimit, so
+// the difference cannot overflow.
+void CheckRoomFor(int ACount, int ALines, int ALimit)
+{
+    if (ACount > ALimit - ALines)
+        throw plat::EInvalidGridOperation("Grid too large for operation");
+}
+
+}  // namespace
+
 void TLineInsertion::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
 {
     if (RCount <= 0 || RowIndex < 0 || RowIndex > FHost.RowCount())
         return;
+    CheckRoomFor(RCount, FHost.RowCount(), plat::MaxGridRows);
     // The floating footer's row stays the last.
     if (RowIndex == FHost.RowCount() && RowIndex > 0 && FHost.FloatingFooterVisible() && FHost.FooterIsLastRow())
         --RowIndex;
@@ -60,6 +76,8 @@ void TLineInsertion::InsertCols(int ColIndex, int CCount)
 {
     if (CCount <= 0 || ColIndex < 0 || ColIndex > FHost.TotalColCount())
         return;
+    // Hidden columns are kept outside the library grid: its limit bounds the shown ones.
+    CheckRoomFor(CCount, FHost.ColCount(), plat::MaxGridCols);
     FHost.InsertColLines(ColIndex, CCount);
     FHost.ColsInserted(ColIndex, CCount);
 }

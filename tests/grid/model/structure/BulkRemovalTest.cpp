@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -99,6 +101,17 @@ TEST(BulkRemoval, SelectedAndUnselectedColumns)
             Grid.S.Bulk.RemoveUnSelectedCols();
         EXPECT_EQ(Grid.Rows[0].Texts, C.Left) << C.Name;
     }
+}
+
+TEST(BulkRemoval, ARangeSelectionReachingIntMaxEndsAtTheLastLine)
+{
+    TFakeStructureGrid Grid(WithRows({"h", "a", "b", "c"}));
+    Grid.Sel = {0, 2, 0, INT_MAX};
+    Grid.S.Bulk.RemoveSelectedRows();
+    EXPECT_EQ(Grid.Column(0), (Texts{"h", "a"}));
+    Grid.Sel = {1, 0, INT_MAX, 0};
+    Grid.S.Bulk.RemoveSelectedCols();
+    EXPECT_EQ(Grid.Rows[0].Texts, (Texts{"h"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace skelda::grid::testing {
@@ -77,6 +78,61 @@ TEST(GridClearing, EachClearerTouchesItsCells)
         C.Run(Grid.S.Clearing);
         EXPECT_EQ(Picture(Grid), C.After) << C.Name;
     }
+}
+
+// A clearer walks the cells that exist, however far its block or count reaches: a count of
+// ten million once walked ten million rows of a five-row grid, and INT_MAX wrapped.
+TEST(GridClearing, BlocksAndCountsAreCutToTheGrid)
+{
+    struct Case {
+        const char* Name;
+        bool SaveHidden;
+        std::function<void(TGridClearing&)> Run;
+        Texts After;
+    };
+    const Texts Untouched(5, "xxxxxx");
+    const Case Cases[] = {
+        {"ClearRows, ten million", false, [](TGridClearing& G) { G.ClearRows(3, 10000000); },
+         {"xxxxxx", "xxxxxx", "xxxxxx", "......", "......"}},
+        {"ClearRows, INT_MAX", false, [](TGridClearing& G) { G.ClearRows(1, INT_MAX); },
+         {"xxxxxx", "......", "......", "......", "......"}},
+        {"ClearRows from above the first row", false, [](TGridClearing& G) { G.ClearRows(-2, 3); },
+         {"......", "xxxxxx", "xxxxxx", "xxxxxx", "xxxxxx"}},
+        {"ClearRows, INT_MAX on display columns", true, [](TGridClearing& G) { G.ClearRows(4, INT_MAX); },
+         {"xxxxxx", "xxxxxx", "xxxxxx", "xxxxxx", "...x.."}},
+        {"ClearRows past the last row", false, [](TGridClearing& G) { G.ClearRows(5, INT_MAX); }, Untouched},
+        {"ClearRows, a negative count", false, [](TGridClearing& G) { G.ClearRows(1, INT_MIN); }, Untouched},
+        {"ClearNormalRows, INT_MAX", false, [](TGridClearing& G) { G.ClearNormalRows(4, INT_MAX); },
+         {"xxxxxx", "xxxxxx", "xxxxxx", "xxxxxx", "x....x"}},
+        {"ClearCols, INT_MAX", false, [](TGridClearing& G) { G.ClearCols(4, INT_MAX); },
+         {"xxxx..", "xxxx..", "xxxx..", "xxxx..", "xxxx.."}},
+        {"ClearCols, INT_MAX on display columns", true, [](TGridClearing& G) { G.ClearCols(3, INT_MAX); },
+         {"xxxx..", "xxxx..", "xxxx..", "xxxx..", "xxxx.."}},
+        {"ClearCols, a negative count", false, [](TGridClearing& G) { G.ClearCols(2, -INT_MAX); }, Untouched},
+        {"ClearNormalCols past the last column", false, [](TGridClearing& G) { G.ClearNormalCols(5, 3); },
+         {"xxxxxx", "xxxxx.", "xxxxx.", "xxxxx.", "xxxxxx"}},
+        {"ClearRect partly outside", false, [](TGridClearing& G) { G.ClearRect(-3, 3, 2, 9); },
+         {"xxxxxx", "xxxxxx", "xxxxxx", "...xxx", "...xxx"}},
+        {"ClearRect over everything", false, [](TGridClearing& G) { G.ClearRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
+         Texts(5, "......")},
+        {"ClearRect wholly outside", false, [](TGridClearing& G) { G.ClearRect(6, 0, 9, 4); }, Untouched},
+    };
+    for (const Case& C : Cases) {
+        TFramedGrid Grid;
+        Grid.SaveHidden = C.SaveHidden;
+        EXPECT_NO_THROW(C.Run(Grid.S.Clearing)) << C.Name;
+        EXPECT_EQ(Picture(Grid), C.After) << C.Name;
+        // The notification names cells of the grid only.
+        for (const plat::TRect& R : Grid.Changed)
+            EXPECT_TRUE(R.Left >= 0 && R.Top >= 0 && R.Right <= 5 && R.Bottom <= 4) << C.Name;
+    }
+    // Trimming and colouring walk the same cells.
+    TFramedGrid Grid;
+    Grid.SetCellText(2, 4, " x ");
+    EXPECT_NO_THROW(Grid.S.Clearing.TrimRect(-1, INT_MIN, INT_MAX, INT_MAX));
+    EXPECT_EQ(Grid.RawText(2, 4), "x");
+    EXPECT_NO_THROW(Grid.S.Clearing.ColorRect(INT_MIN, -1, INT_MAX, 10000000, plat::clRed));
+    EXPECT_EQ(Grid.Colors.size(), 30u);
 }
 
 TEST(GridClearing, TheGridIsMarkedRecordlessOnlyOnceNoRecordIsLeft)

@@ -4,15 +4,19 @@
 // hidden rows (by real index, with their texts) and hidden columns, records as flags, merged
 // blocks as rectangles. It answers the hidden lines' notices the way the hidden store must
 // (shifting the hidden rows' indexes, dropping removed hidden columns) and records every notice.
+// A cell outside the grid, or lines opened past the library grid's limits, raise
+// std::out_of_range: an operation that reaches there shows up as an exception in its test.
 
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/model/structure/TStructureHost.h"
 #include "grid/support/TControlList.h"
 #include "grid/support/TIntList.h"
 #include "grid/support/TSortIndexList.h"
+#include "platform/grids/GridLimits.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,8 +62,10 @@ public:
         }
         return Out;
     }
-    void SetRecord(int ACol, int ARow) { Rows[static_cast<std::size_t>(ARow)].Records[static_cast<std::size_t>(ACol)] = true; }
-    bool Record(int ACol, int ARow) const { return Rows[static_cast<std::size_t>(ARow)].Records[static_cast<std::size_t>(ACol)]; }
+    void SetRecord(int ACol, int ARow) { Cell(ARow).Records.at(static_cast<std::size_t>(ACol)) = true; }
+    bool Record(int ACol, int ARow) const { return Cell(ARow).Records.at(static_cast<std::size_t>(ACol)); }
+    TRow& Cell(int ARow) { return Rows.at(static_cast<std::size_t>(ARow)); }
+    const TRow& Cell(int ARow) const { return Rows.at(static_cast<std::size_t>(ARow)); }
 
     // ---- TGridLinesHost
     int FixedCols() const override { return FixedColCount; }
@@ -101,16 +107,16 @@ public:
     void SetRowHeight(int ARow, int AHeight) override { Rows[static_cast<std::size_t>(ARow)].Height = AHeight; }
 
     // ---- Cells
-    const std::string& RawText(int ACol, int ARow) const override { return Rows[static_cast<std::size_t>(ARow)].Texts[static_cast<std::size_t>(ACol)]; }
+    const std::string& RawText(int ACol, int ARow) const override { return Cell(ARow).Texts.at(static_cast<std::size_t>(ACol)); }
     std::string CellText(int ACol, int ARow) override { return RawText(ACol, ARow); }
     void SetCellText(int ACol, int ARow, const std::string& Value) override
     {
-        Rows[static_cast<std::size_t>(ARow)].Texts[static_cast<std::size_t>(ACol)] = Value;
+        Cell(ARow).Texts.at(static_cast<std::size_t>(ACol)) = Value;
     }
     bool HasRecord(int ACol, int ARow) const override { return Record(ACol, ARow); }
     void FreeRecord(int ACol, int ARow) override
     {
-        Rows[static_cast<std::size_t>(ARow)].Records[static_cast<std::size_t>(ACol)] = false;
+        Cell(ARow).Records.at(static_cast<std::size_t>(ACol)) = false;
         ++Freed;
     }
     bool AnyRecordLeft() const override
@@ -120,7 +126,12 @@ public:
         });
     }
     void MarkRecordless() override { MarkedRecordless = true; }
-    void SetCellColor(int ACol, int ARow, plat::TColor AColor) override { Colors[{ACol, ARow}] = AColor; }
+    void SetCellColor(int ACol, int ARow, plat::TColor AColor) override
+    {
+        if (ACol < 0 || ACol >= Total || ARow < 0 || ARow >= RowCount())
+            throw std::out_of_range("cell outside the grid");
+        Colors[{ACol, ARow}] = AColor;
+    }
     void RepaintCell(int ADisplCol, int ARow) override { Repainted.emplace_back(ADisplCol, ARow); }
     void RepaintGrid() override { ++GridRepaints; }
 
@@ -174,6 +185,7 @@ public:
     // ---- Line operations
     void InsertRowLines(int ARow, int ACount, bool) override
     {
+        CheckLimit(RowCount(), ACount, plat::MaxGridRows);
         TRow Empty{std::vector<std::string>(static_cast<std::size_t>(Total)), std::vector<bool>(static_cast<std::size_t>(Total)), 20};
         Rows.insert(Rows.begin() + ARow, static_cast<std::size_t>(ACount), Empty);
     }
@@ -195,6 +207,7 @@ public:
     }
     void InsertColLines(int ACol, int ACount) override
     {
+        CheckLimit(ColCount(), ACount, plat::MaxGridCols);
         for (TRow& Row : Rows) {
             Row.Texts.insert(Row.Texts.begin() + ACol, static_cast<std::size_t>(ACount), "");
             Row.Records.insert(Row.Records.begin() + ACol, static_cast<std::size_t>(ACount), false);
@@ -334,6 +347,13 @@ public:
     void EndUpdate() override { --Updates; }
     void CellsChanged(const plat::TRect& R) override { Changed.push_back(R); }
     TLineMoves* SyncedMoves(bool AColumns) override { return AColumns ? ColumnPeer : RowPeer; }
+
+    // The library grid would wrap the sum or refuse it after the lists began to change.
+    static void CheckLimit(int ALines, int ACount, int ALimit)
+    {
+        if (ACount > ALimit - ALines)
+            throw std::out_of_range("lines opened past the grid's limits");
+    }
 
     template <typename T>
     static void MoveItem(std::vector<T>& Items, int AFrom, int ATo)

@@ -1,6 +1,11 @@
 #include "tests/grid/model/structure/FakeStructureGrid.h"
 
+#include "platform/grids/EInvalidGridOperation.h"
+#include "platform/grids/GridLimits.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace skelda::grid::testing {
 namespace {
@@ -69,6 +74,46 @@ TEST(LineInsertion, RangesAreCutToTheRowsThatExist)
         C.Run(Grid.S);
         EXPECT_EQ(Grid.Column(0), C.Left) << C.Name;
     }
+}
+
+// The library grid holds at most MaxGridRows rows and MaxGridCols shown columns; a sum past
+// INT_MAX once wrapped to a small count and left a single row.
+TEST(LineInsertion, CountsPastTheGridsLimitsAreRefusedAndTheGridStaysAsItWas)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)(TLineInsertion&);
+        bool Refused;
+    };
+    const Case Cases[] = {
+        {"rows, INT_MAX - 2", [](TLineInsertion& L) { L.InsertRows(1, INT_MAX - 2, true); }, true},
+        {"rows, INT_MAX at the end", [](TLineInsertion& L) { L.InsertRows(5, INT_MAX, true); }, true},
+        {"rows, one past the limit", [](TLineInsertion& L) { L.InsertRows(0, plat::MaxGridRows - 4, true); }, true},
+        {"rows, the whole limit", [](TLineInsertion& L) { L.InsertRows(0, plat::MaxGridRows, true); }, true},
+        {"columns, INT_MAX", [](TLineInsertion& L) { L.InsertCols(1, INT_MAX); }, true},
+        {"columns, one past the limit", [](TLineInsertion& L) { L.InsertCols(3, plat::MaxGridCols - 1); }, true},
+        {"rows, a negative count", [](TLineInsertion& L) { L.InsertRows(1, INT_MIN, true); }, false},
+        {"columns, a negative count", [](TLineInsertion& L) { L.InsertCols(1, -INT_MAX); }, false},
+    };
+    for (const Case& C : Cases) {
+        // Five rows of three real columns, the middle one hidden: two shown.
+        TFakeStructureGrid Grid(std::vector<std::vector<std::string>>(5, Texts{"a", "h", "b"}));
+        Grid.Hidden[1] = true;
+        if (C.Refused)
+            EXPECT_THROW(C.Run(Grid.S.Lines), plat::EInvalidGridOperation) << C.Name;
+        else
+            EXPECT_NO_THROW(C.Run(Grid.S.Lines)) << C.Name;
+        EXPECT_EQ(Grid.RowCount(), 5) << C.Name;
+        EXPECT_EQ(Grid.TotalColCount(), 3) << C.Name;
+        EXPECT_EQ(Grid.Rows.back().Texts, (Texts{"a", "h", "b"})) << C.Name;
+        EXPECT_TRUE(Grid.Notices.empty()) << C.Name;
+        EXPECT_TRUE(Grid.Changed.empty()) << C.Name;
+    }
+    // Up to the limit the columns open: the hidden column lies outside the library grid.
+    TFakeStructureGrid Grid(std::vector<std::vector<std::string>>(1, Texts{"a", "h", "b"}));
+    Grid.Hidden[1] = true;
+    Grid.S.Lines.InsertCols(3, plat::MaxGridCols - 2);
+    EXPECT_EQ(Grid.ColCount(), plat::MaxGridCols);
 }
 
 TEST(LineInsertion, RowRemovalFreesRecordsUnlessTheyAreKeptElsewhere)
