@@ -1,7 +1,7 @@
-// The string grid's construction and destruction: the hosts its parts talk through and the parts
-// made on them, the objects it owns, the child controls it makes and frees, and the answers it
-// records from the platform. Kept apart from TVezEzuzorEvad.cpp because only making and freeing
-// the parts needs the hosts' full classes.
+// The string grid's construction and destruction: the adapters its parts talk to it through and the
+// parts made on them, the objects it owns, the child controls it makes and frees, and the answers
+// it records from the platform. Kept apart from TVezEzuzorEvad.cpp because only making and freeing
+// the parts needs every adapter's full class.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -65,10 +65,60 @@
 #include "grid/data/print/TGridPrint.h"
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/data/textformat/TTextFormat.h"
-#include "grid/model/TVezEzuzorEvadExchangeHost.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TBalloonHostAdapter.h"
+#include "grid/model/hosts/TCalcHostAdapter.h"
+#include "grid/model/hosts/TCellAdvanceHostAdapter.h"
+#include "grid/model/hosts/TCellEditorHostAdapter.h"
+#include "grid/model/hosts/TCellEditorRowsHostAdapter.h"
+#include "grid/model/hosts/TCellHintHostAdapter.h"
+#include "grid/model/hosts/TCellObjectsHostAdapter.h"
+#include "grid/model/hosts/TCellPainterHostAdapter.h"
+#include "grid/model/hosts/TCellStreamHostAdapter.h"
+#include "grid/model/hosts/TCharInputHostAdapter.h"
+#include "grid/model/hosts/TClipboardHostAdapter.h"
+#include "grid/model/hosts/TDelimitedHostAdapter.h"
+#include "grid/model/hosts/TDisjunctSelectionHostAdapter.h"
+#include "grid/model/hosts/TDragDropHostAdapter.h"
+#include "grid/model/hosts/TDropDownEditorRowsHostAdapter.h"
+#include "grid/model/hosts/TEditLinkHostAdapter.h"
+#include "grid/model/hosts/TEditorEngineHostAdapter.h"
+#include "grid/model/hosts/TFilterHostAdapter.h"
+#include "grid/model/hosts/TFindHostAdapter.h"
+#include "grid/model/hosts/TFixedCellEditHostAdapter.h"
+#include "grid/model/hosts/TFixedGradientHostAdapter.h"
+#include "grid/model/hosts/TFooterPanelHostAdapter.h"
+#include "grid/model/hosts/TFormControlsHostAdapter.h"
+#include "grid/model/hosts/TFrameHostAdapter.h"
+#include "grid/model/hosts/TGroupingHostAdapter.h"
+#include "grid/model/hosts/THeaderDragButtonHostAdapter.h"
+#include "grid/model/hosts/THeaderTextsHostAdapter.h"
+#include "grid/model/hosts/THiddenLinesHostAdapter.h"
+#include "grid/model/hosts/TInplaceEditHostAdapter.h"
+#include "grid/model/hosts/TKeyNavigationHostAdapter.h"
+#include "grid/model/hosts/TMarkupHostAdapter.h"
+#include "grid/model/hosts/TMouseMoveHostAdapter.h"
+#include "grid/model/hosts/TMousePressHostAdapter.h"
+#include "grid/model/hosts/TMouseReleaseHostAdapter.h"
+#include "grid/model/hosts/TOfficeHostAdapter.h"
+#include "grid/model/hosts/TOutlineHostAdapter.h"
+#include "grid/model/hosts/TPersistenceHostAdapter.h"
+#include "grid/model/hosts/TPrintCellHostAdapter.h"
+#include "grid/model/hosts/TPrintHostAdapter.h"
+#include "grid/model/hosts/TPrintPageHostAdapter.h"
+#include "grid/model/hosts/TRichEditHostAdapter.h"
+#include "grid/model/hosts/TScrollControlHostAdapter.h"
+#include "grid/model/hosts/TScrollingHostAdapter.h"
+#include "grid/model/hosts/TSearchFooterHostAdapter.h"
+#include "grid/model/hosts/TSelectionHostAdapter.h"
+#include "grid/model/hosts/TSizingHostAdapter.h"
+#include "grid/model/hosts/TSortHostAdapter.h"
+#include "grid/model/hosts/TStretchHostAdapter.h"
+#include "grid/model/hosts/TStructureHostAdapter.h"
+#include "grid/model/hosts/TStylesHostAdapter.h"
+#include "grid/model/hosts/TTextFormatHostAdapter.h"
+#include "grid/model/hosts/TValidationHostAdapter.h"
+#include "grid/model/hosts/TWheelHostAdapter.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/painting/TCellPaintSettings.h"
@@ -145,30 +195,82 @@ void Free(T*& Slot)
 
 }  // namespace
 
-TVezEzuzorEvadState::TVezEzuzorEvadState() = default;
+TVezEzuzorEvadState::TVezEzuzorEvadState(TVezEzuzorEvad& AGrid)
+    : CellPainterHost(std::make_unique<TCellPainterHostAdapter>(AGrid, *this))
+    , DisjunctSelectionHost(std::make_unique<TDisjunctSelectionHostAdapter>(AGrid, *this))
+    , HeaderTextsHost(std::make_unique<THeaderTextsHostAdapter>(AGrid, *this))
+    , StructureHost(std::make_unique<TStructureHostAdapter>(AGrid, *this))
+    , HiddenLinesHost(std::make_unique<THiddenLinesHostAdapter>(AGrid, *this))
+    , FixedGradientHost(std::make_unique<TFixedGradientHostAdapter>(AGrid, *this))
+    , CellObjectsHost(std::make_unique<TCellObjectsHostAdapter>(AGrid, *this))
+    , SizingHost(std::make_unique<TSizingHostAdapter>(AGrid, *this))
+    , OutlineHost(std::make_unique<TOutlineHostAdapter>(AGrid, *this))
+    , CalcHost(std::make_unique<TCalcHostAdapter>(AGrid, *this))
+    , GroupingHost(std::make_unique<TGroupingHostAdapter>(AGrid, *this))
+    , FooterPanelHost(std::make_unique<TFooterPanelHostAdapter>(AGrid, *this))
+    , HeaderDragButtonHost(std::make_unique<THeaderDragButtonHostAdapter>(AGrid, *this))
+    , ScrollingHost(std::make_unique<TScrollingHostAdapter>(AGrid, *this))
+    , ScrollControlHost(std::make_unique<TScrollControlHostAdapter>(AGrid, *this))
+    , StretchHost(std::make_unique<TStretchHostAdapter>(AGrid, *this))
+    , FrameHost(std::make_unique<TFrameHostAdapter>(AGrid, *this))
+    , StylesHost(std::make_unique<TStylesHostAdapter>(AGrid, *this))
+    , DelimitedHost(std::make_unique<TDelimitedHostAdapter>(AGrid, *this))
+    , FilterHost(std::make_unique<TFilterHostAdapter>(AGrid, *this))
+    , FindHost(std::make_unique<TFindHostAdapter>(AGrid, *this))
+    , SearchFooterHost(std::make_unique<TSearchFooterHostAdapter>(AGrid, *this))
+    , SortHost(std::make_unique<TSortHostAdapter>(AGrid, *this))
+    , TextFormatHost(std::make_unique<TTextFormatHostAdapter>(AGrid, *this))
+    , MousePressHost(std::make_unique<TMousePressHostAdapter>(AGrid, *this))
+    , MouseMoveHost(std::make_unique<TMouseMoveHostAdapter>(AGrid, *this))
+    , MouseReleaseHost(std::make_unique<TMouseReleaseHostAdapter>(AGrid, *this))
+    , FixedCellEditHost(std::make_unique<TFixedCellEditHostAdapter>(AGrid, *this))
+    , SelectionHost(std::make_unique<TSelectionHostAdapter>(AGrid, *this))
+    , KeyNavigationHost(std::make_unique<TKeyNavigationHostAdapter>(AGrid, *this))
+    , CellHintHost(std::make_unique<TCellHintHostAdapter>(AGrid, *this))
+    , BalloonHost(std::make_unique<TBalloonHostAdapter>(AGrid, *this))
+    , CellAdvanceHost(std::make_unique<TCellAdvanceHostAdapter>(AGrid, *this))
+    , CharInputHost(std::make_unique<TCharInputHostAdapter>(AGrid, *this))
+    , WheelHost(std::make_unique<TWheelHostAdapter>(AGrid, *this))
+    , EditorEngineHost(std::make_unique<TEditorEngineHostAdapter>(AGrid, *this))
+    , ValidationHost(std::make_unique<TValidationHostAdapter>(AGrid, *this))
+    , InplaceEditHost(std::make_unique<TInplaceEditHostAdapter>(AGrid, *this))
+    , EditLinkHost(std::make_unique<TEditLinkHostAdapter>(AGrid, *this))
+    , CellEditorHost(std::make_unique<TCellEditorHostAdapter>(AGrid, *this))
+    , CellEditorRowsHost(std::make_unique<TCellEditorRowsHostAdapter>(AGrid, *this))
+    , DropDownEditorRowsHost(std::make_unique<TDropDownEditorRowsHostAdapter>(AGrid, *this))
+    , RichEditHost(std::make_unique<TRichEditHostAdapter>(AGrid, *this))
+    , FormControlsHost(std::make_unique<TFormControlsHostAdapter>(AGrid, *this))
+    , MarkupHost(std::make_unique<TMarkupHostAdapter>(AGrid, *this))
+    , OfficeHost(std::make_unique<TOfficeHostAdapter>(AGrid, *this))
+    , CellStreamHost(std::make_unique<TCellStreamHostAdapter>(AGrid, *this))
+    , ClipboardHost(std::make_unique<TClipboardHostAdapter>(AGrid, *this))
+    , DragDropHost(std::make_unique<TDragDropHostAdapter>(AGrid, *this))
+    , PrintHost(std::make_unique<TPrintHostAdapter>(AGrid, *this))
+    , PrintCellHost(std::make_unique<TPrintCellHostAdapter>(AGrid, *this))
+    , PrintPageHost(std::make_unique<TPrintPageHostAdapter>(AGrid, *this))
+    , PersistenceHost(std::make_unique<TPersistenceHostAdapter>(AGrid, *this))
+{
+}
 
 TVezEzuzorEvadState::~TVezEzuzorEvadState() = default;
 
 TVezEzuzorEvad::TVezEzuzorEvad(plat::TComponent* AOwner)
-    : TBaseGrid(AOwner), FHost(std::make_unique<THost>(*this))
-    , FSort(std::make_unique<TGridSort>(*FHost))
-    , FInteraction(std::make_unique<TInteractionHost>(*this))
-    , FHidden(std::make_unique<THiddenLines>(*FHost))
-    , FState(std::make_unique<TVezEzuzorEvadState>())
+    : TBaseGrid(AOwner), FState(std::make_unique<TVezEzuzorEvadState>(*this))
+    , FSort(std::make_unique<TGridSort>(*FState->SortHost))
+    , FHidden(std::make_unique<THiddenLines>(*FState->HiddenLinesHost))
 {
-    FSelecting = std::make_unique<TGridSelecting>(*FInteraction);
-    FDelimited = std::make_unique<TDelimitedText>(*FHost);
-    FFiltering = std::make_unique<TGridFilter>(*FHost);
-    FFind = std::make_unique<TGridFind>(*FHost);
-    FSearchFooterPart = std::make_unique<TGridSearchFooter>(*FHost);
-    FExchangeHost = std::make_unique<TExchangeHost>(*this);
-    FMarkup = std::make_unique<TMarkupExchange>(*FExchangeHost);
-    FOffice = std::make_unique<TOfficeExchange>(*FExchangeHost);
-    FCellStream = std::make_unique<TCellStream>(*FExchangeHost);
-    FClipboard = std::make_unique<TGridClipboard>(*FExchangeHost);
-    FDragDrop = std::make_unique<TGridDragDrop>(*FExchangeHost);
-    FPrint = std::make_unique<TGridPrint>(*FExchangeHost, *FExchangeHost, *FExchangeHost);
-    FPersistence = std::make_unique<TGridPersistence>(*FExchangeHost);
+    FSelecting = std::make_unique<TGridSelecting>(*FState->SelectionHost);
+    FDelimited = std::make_unique<TDelimitedText>(*FState->DelimitedHost);
+    FFiltering = std::make_unique<TGridFilter>(*FState->FilterHost);
+    FFind = std::make_unique<TGridFind>(*FState->FindHost);
+    FSearchFooterPart = std::make_unique<TGridSearchFooter>(*FState->SearchFooterHost);
+    FMarkup = std::make_unique<TMarkupExchange>(*FState->MarkupHost);
+    FOffice = std::make_unique<TOfficeExchange>(*FState->OfficeHost);
+    FCellStream = std::make_unique<TCellStream>(*FState->CellStreamHost);
+    FClipboard = std::make_unique<TGridClipboard>(*FState->ClipboardHost);
+    FDragDrop = std::make_unique<TGridDragDrop>(*FState->DragDropHost);
+    FPrint = std::make_unique<TGridPrint>(*FState->PrintHost, *FState->PrintCellHost, *FState->PrintPageHost);
+    FPersistence = std::make_unique<TGridPersistence>(*FState->PersistenceHost);
     // The window messages and the clipboard format are registered before the first grid exists;
     // the grid's own cursors are drawn once, when the first grid is made.
     (void)GridModuleIds();
@@ -203,7 +305,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     const bool Designing = ComponentState().Contains(plat::csDesigning);
     const auto Repaint = [this](plat::TObject*) { Invalidate(); };
 
-    FState->FooterPanel = new TFooterPanel(this, FHost.get());
+    FState->FooterPanel = new TFooterPanel(this, FState->FooterPanelHost.get());
     MakeBottomBar(*FState->FooterPanel);
     FState->SearchPanel = new TSearchPanel(this);
     MakeBottomBar(*FState->SearchPanel);
@@ -227,7 +329,7 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->FloatingFooter->OnChange = [this](plat::TObject*, TFooterChange What) { FloatingFooterChanged(What); };
     FState->PrintSettings = std::make_unique<TPrintSettings>();
     FState->HTMLSettings = std::make_unique<THTMLSettings>();
-    FState->SortSettings = std::make_unique<TSortSettings>(FHost.get());
+    FState->SortSettings = std::make_unique<TSortSettings>(FState->SortHost.get());
     FState->DragDropSettings = std::make_unique<TDragDropSettings>();
     FState->DragDropSettings->SetOwner(FDragDrop.get());
     FState->DragScrollOptions = std::make_unique<TDragScrollOptions>();
@@ -282,28 +384,28 @@ void TVezEzuzorEvad::CreateOwnedObjects()
     FState->FilterList->SetSorted(true);
     FState->FilterList->SetDuplicates(plat::dupIgnore);
 
-    FLook = std::make_unique<TGridLookSettings>(*FHost, Designing, FState->IsWinXP);
+    FLook = std::make_unique<TGridLookSettings>(*FState->CellPainterHost, Designing, FState->IsWinXP);
     // After the look settings: making the control look clears the grid's hover and pressed mirrors.
-    FState->ControlLook = std::make_unique<TControlLook>(FHost.get());
+    FState->ControlLook = std::make_unique<TControlLook>(FState->FixedGradientHost.get());
     FState->ControlLook->OnChange = Repaint;
-    FSelection = std::make_unique<TDisjunctSelection>(*FHost, *FState->MouseActions);
+    FSelection = std::make_unique<TDisjunctSelection>(*FState->DisjunctSelectionHost, *FState->MouseActions);
     FRowMarks = std::make_unique<TRowMarks>(*this);
-    FStructure = std::make_unique<TGridStructure>(*FHost);
-    FCellObjects = std::make_unique<TCellObjects>(*FHost);
-    FSizing = std::make_unique<TGridSizing>(*FHost);
-    FOutline = std::make_unique<TOutline>(*FHost);
-    FCalc = std::make_unique<TCalculations>(*FHost);
-    FGrouping = std::make_unique<TRowGrouping>(*FHost);
-    FScrolling = std::make_unique<TGridScrolling>(*FHost);
-    FStretch = std::make_unique<TGridStretch>(*FHost);
-    FFrame = std::make_unique<TGridFrame>(*FHost);
-    FStyles = std::make_unique<TGridStyles>(*FHost);
+    FStructure = std::make_unique<TGridStructure>(*FState->StructureHost);
+    FCellObjects = std::make_unique<TCellObjects>(*FState->CellObjectsHost);
+    FSizing = std::make_unique<TGridSizing>(*FState->SizingHost);
+    FOutline = std::make_unique<TOutline>(*FState->OutlineHost);
+    FCalc = std::make_unique<TCalculations>(*FState->CalcHost);
+    FGrouping = std::make_unique<TRowGrouping>(*FState->GroupingHost);
+    FScrolling = std::make_unique<TGridScrolling>(*FState->ScrollingHost);
+    FStretch = std::make_unique<TGridStretch>(*FState->StretchHost);
+    FFrame = std::make_unique<TGridFrame>(*FState->FrameHost);
+    FStyles = std::make_unique<TGridStyles>(*FState->StylesHost);
     FMouse = std::make_unique<TMouseState>();
     FKeyboard = std::make_unique<TKeyboardState>();
-    FBalloons = std::make_unique<TBalloonTips>(*FInteraction);
-    FTextFormat = std::make_unique<TTextFormat>(*FHost);
+    FBalloons = std::make_unique<TBalloonTips>(*FState->BalloonHost);
+    FTextFormat = std::make_unique<TTextFormat>(*FState->TextFormatHost);
     FState->Balloon->OnEnableChange = [this](plat::TObject*) { BalloonEnableChange(); };
-    FHeaders = std::make_unique<THeaderTexts>(*FHost);
+    FHeaders = std::make_unique<THeaderTexts>(*FState->HeaderTextsHost);
     const TCellPaintSettings Paint{*FLook,
                                    *FState->ControlLook,
                                    *FState->SortSettings,
@@ -318,8 +420,8 @@ void TVezEzuzorEvad::CreateOwnedObjects()
                                    FSelection->Rows(),
                                    FSelection->Cols(),
                                    FSelection->Cells()};
-    FCellLook = std::make_unique<TCellLook>(*FHost, Paint);
-    FPainter = std::make_unique<TCellPainter>(*FHost, Paint, *FCellLook);
+    FCellLook = std::make_unique<TCellLook>(*FState->CellPainterHost, Paint);
+    FPainter = std::make_unique<TCellPainter>(*FState->CellPainterHost, Paint, *FCellLook);
 }
 
 void TVezEzuzorEvad::CreateEditorControls()
@@ -329,34 +431,34 @@ void TVezEzuzorEvad::CreateEditorControls()
         FState->Arrows[Dir] = new TArrowWindow(this, static_cast<TArrowDirection>(Dir));
     FState->GridCombo = HiddenChild<TGridCombo>(this, false);
     FState->GridCombo->SetIsWinXP(ThemedControlsAvailable());
-    FState->GridCombo->SetHost(FInteraction.get());
+    FState->GridCombo->SetHost(FState->CellEditorHost.get());
     FState->EditTrans = HiddenChild<TGridTransEdit>(this);
     FState->EditTrans->SetBorderStyle(plat::bsNone);
-    FState->EditTrans->SetHost(FInteraction.get());
+    FState->EditTrans->SetHost(FState->FixedCellEditHost.get());
     FState->EditTrans->OnChange = [this](plat::TObject* Sender) { FixedEditChanged(Sender); };
     FState->ComboTrans = HiddenChild<TGridTransCombo>(this);
-    FState->ComboTrans->SetHost(FInteraction.get());
+    FState->ComboTrans->SetHost(FState->FixedCellEditHost.get());
     FState->GridCheck = HiddenChild<TGridCheckBox>(this, false);
-    FState->GridCheck->SetHost(FInteraction.get());
+    FState->GridCheck->SetHost(FState->CellEditorHost.get());
     FState->EditBtn = HiddenChild<TGridEditBtn>(this, false);
     FState->EditBtn->SetButtonCaption("...");
     FState->EditBtn->SetBorderStyle(plat::bsNone);
-    FState->EditBtn->SetHost(FInteraction.get());
+    FState->EditBtn->SetHost(FState->CellEditorHost.get());
     FState->UnitEditBtn = HiddenChild<TGridUnitEditBtn>(this, false);
     FState->UnitEditBtn->SetButtonCaption("...");
     FState->UnitEditBtn->SetBorderStyle(plat::bsNone);
-    FState->UnitEditBtn->SetHost(FInteraction.get());
+    FState->UnitEditBtn->SetHost(FState->CellEditorHost.get());
     FState->UnitEditBtn->OnUnitChanged = [this](plat::TObject* Sender, const std::string& Value) {
         UnitEditChange(Sender, Value);
     };
     FState->GridButton = HiddenChild<TGridButton>(this, false);
-    FState->GridButton->SetHost(FInteraction.get());
+    FState->GridButton->SetHost(FState->CellEditorHost.get());
     FState->MoveButton = HiddenChild<THeaderDragButton>(this, false);
-    FState->MoveButton->SetHost(FHost.get());
+    FState->MoveButton->SetHost(FState->HeaderDragButtonHost.get());
     FState->ControlEdit = HiddenChild<TControlEdit>(this);
     FState->ControlCombo = HiddenChild<TControlCombo>(this);
     FState->FormControls =
-        std::make_unique<TCellFormControls>(*FInteraction, *FState->ControlEdit, *FState->ControlCombo);
+        std::make_unique<TCellFormControls>(*FState->FormControlsHost, *FState->ControlEdit, *FState->ControlCombo);
     FState->ScrollBar = new plat::TScrollBar(this);
     FState->ScrollBar->SetVisible(false);
     FState->PaintScrollBar = new plat::TScrollBar(this);
