@@ -166,8 +166,8 @@ struct TVezEzuzorEvadState;
 // settings (TGridLookSettings), the cell painters (TCellLook, TCellPainter and its
 // TCellTextPainter), the disjunct selection (TDisjunctSelection), the row marks (TRowMarks) and
 // the header texts (THeaderTexts). Each talks to the grid through a narrow interface of its own,
-// which the grid answers (TVezEzuzorEvadHost.h); the grid's remaining fields are in
-// TVezEzuzorEvadState.h. docs/grid-layout.md says which file holds which operation.
+// which the grid answers through an adapter per interface (grid/model/hosts/); the grid's remaining
+// fields are in TVezEzuzorEvadState.h. docs/grid-layout.md says which file holds which operation.
 //
 // Columns are addressed by their real index; repaints go to display columns.
 //
@@ -1747,7 +1747,7 @@ public:
     // With FitToPage fpCustom, when the fitted scale is not 1; Allow false keeps 1.
     TFitToPageEvent OnFitToPage;
 
-    // ---- Printed cells (grid/data/print, TVezEzuzorEvadPrintCells.cpp) -------------------------
+    // ---- Printed cells (grid/data/print, TVezEzuzorEvadPrint.cpp) ------------------------------
     // The whole bitmap stretched over Rect of Canvas (in its units, either way up), with the copy
     // operation or Rop; an empty bitmap draws nothing.
     void StretchBitmapToCanvas(plat::TCanvas& Canvas, const plat::TRect& Rect, const plat::TBitmap& Bitmap);
@@ -2648,9 +2648,62 @@ protected:
     std::string GroupCountText(int ACount) const;
 
 private:
-    class THost;
-    class TInteractionHost;
-    class TExchangeHost;
+    // The grid's answers to its parts' hosts (grid/model/hosts/) reach its fields and steps.
+    template <class Host>
+    friend class TGridAnswers;
+    friend class TBalloonHostAdapter;
+    friend class TCalcHostAdapter;
+    friend class TCellAdvanceHostAdapter;
+    friend class TCellEditorHostAdapter;
+    friend class TCellEditorRowsHostAdapter;
+    friend class TCellHintHostAdapter;
+    friend class TCellObjectsHostAdapter;
+    friend class TCellPainterHostAdapter;
+    friend class TCellStreamHostAdapter;
+    friend class TCharInputHostAdapter;
+    friend class TClipboardHostAdapter;
+    friend class TDelimitedHostAdapter;
+    friend class TDisjunctSelectionHostAdapter;
+    friend class TDragDropHostAdapter;
+    friend class TDropDownEditorRowsHostAdapter;
+    friend class TEditLinkHostAdapter;
+    friend class TEditorEngineHostAdapter;
+    friend class TFilterHostAdapter;
+    friend class TFindHostAdapter;
+    friend class TFixedCellEditHostAdapter;
+    friend class TFixedGradientHostAdapter;
+    friend class TFooterPanelHostAdapter;
+    friend class TFormControlsHostAdapter;
+    friend class TFrameHostAdapter;
+    friend class TGroupingHostAdapter;
+    friend class THeaderDragButtonHostAdapter;
+    friend class THeaderTextsHostAdapter;
+    friend class THiddenLinesHostAdapter;
+    friend class TInplaceEditHostAdapter;
+    friend class TKeyNavigationHostAdapter;
+    friend class TMarkupHostAdapter;
+    friend class TMouseMoveHostAdapter;
+    friend class TMousePressHostAdapter;
+    friend class TMouseReleaseHostAdapter;
+    friend class TOfficeHostAdapter;
+    friend class TOutlineHostAdapter;
+    friend class TPersistenceHostAdapter;
+    friend class TPrintCellHostAdapter;
+    friend class TPrintHostAdapter;
+    friend class TPrintPageHostAdapter;
+    friend class TRichEditHostAdapter;
+    friend class TScrollControlHostAdapter;
+    friend class TScrollingHostAdapter;
+    friend class TSearchFooterHostAdapter;
+    friend class TSelectionHostAdapter;
+    friend class TSizingHostAdapter;
+    friend class TSortHostAdapter;
+    friend class TStretchHostAdapter;
+    friend class TStructureHostAdapter;
+    friend class TStylesHostAdapter;
+    friend class TTextFormatHostAdapter;
+    friend class TValidationHostAdapter;
+    friend class TWheelHostAdapter;
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();
@@ -2748,6 +2801,8 @@ private:
     // the rows and every list kept in step with them, with one cells-changed notice.
     std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedRows);
     void PutRowsBack(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems);
+    // The real indexes of the hidden rows, ascending.
+    std::vector<int> HiddenRealRows() const;
     // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
     // keep their order around them, and hidden rows and controls in cells below move down.
     void OpenRowsInOnePass(std::span<const int> AFinalRows);
@@ -2757,13 +2812,10 @@ private:
     void ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones);
     void ToneInplaceEditors(const TEditorTones& ATones);
 
-    // Made first and freed last: the classes below talk to the grid through it.
-    std::unique_ptr<THost> FHost;
-    std::unique_ptr<TGridSort> FSort;
-    // The same for the mouse, the selection check and the fixed-cell editors.
-    std::unique_ptr<TInteractionHost> FInteraction;
-    std::unique_ptr<THiddenLines> FHidden;
+    // Made first and freed last: it keeps the adapters the classes below talk to the grid through.
     std::unique_ptr<TVezEzuzorEvadState> FState;
+    std::unique_ptr<TGridSort> FSort;
+    std::unique_ptr<THiddenLines> FHidden;
     std::unique_ptr<TGridLookSettings> FLook;
     std::unique_ptr<TDisjunctSelection> FSelection;
     std::unique_ptr<TRowMarks> FRowMarks;
@@ -2799,7 +2851,6 @@ private:
     void FilterListCancelled();
     std::unique_ptr<TGridFind> FFind;
     std::unique_ptr<TGridSearchFooter> FSearchFooterPart;
-    std::unique_ptr<TExchangeHost> FExchangeHost;
     std::unique_ptr<TMarkupExchange> FMarkup;
     std::unique_ptr<TOfficeExchange> FOffice;
     // Made on first use.

@@ -1,6 +1,7 @@
 // The special editors: the controls the grid owns for the special kinds (the drop-down editors
-// among them), their rows in the editor table, the pickers' events, and how the grid answers the
-// editors and their rows.
+// among them), their rows in the editor table and the pickers' events. The grid answers the
+// editors and their rows in hosts/ (TCellEditorHostAdapter, TCellEditorRowsHostAdapter,
+// TDropDownEditorRowsHostAdapter).
 
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -26,7 +27,9 @@
 #include "grid/editing/engine/TSpecialEditorTable.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TCellEditorHostAdapter.h"
+#include "grid/model/hosts/TCellEditorRowsHostAdapter.h"
+#include "grid/model/hosts/TDropDownEditorRowsHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/Messages.h"
@@ -87,7 +90,7 @@ T& DropDownEditorOf(T*& Slot, TVezEzuzorEvad& Grid, TCellEditorHost* Host)
 TGridSpin& TVezEzuzorEvad::SpinEdit()
 {
     const bool Made = FState->SpinEdit;
-    TGridSpin& Spin = EditorOf(FState->SpinEdit, *this, FInteraction.get());
+    TGridSpin& Spin = EditorOf(FState->SpinEdit, *this, FState->CellEditorHost.get());
     if (!Made) {
         Spin.SetBorderStyle(plat::bsNone);
         Spin.SetIsWinXP(FState->IsWinXP);
@@ -97,33 +100,33 @@ TGridSpin& TVezEzuzorEvad::SpinEdit()
 
 TGridCombo& TVezEzuzorEvad::Combobox()
 {
-    return EditorOf(FState->GridCombo, *this, FInteraction.get());
+    return EditorOf(FState->GridCombo, *this, FState->CellEditorHost.get());
 }
 
 TGridEditBtn& TVezEzuzorEvad::BtnEdit()
 {
-    return EditorOf(FState->EditBtn, *this, FInteraction.get());
+    return EditorOf(FState->EditBtn, *this, FState->CellEditorHost.get());
 }
 
 TGridUnitEditBtn& TVezEzuzorEvad::BtnUnitEdit()
 {
-    return EditorOf(FState->UnitEditBtn, *this, FInteraction.get());
+    return EditorOf(FState->UnitEditBtn, *this, FState->CellEditorHost.get());
 }
 
 TGridButton& TVezEzuzorEvad::Btn()
 {
-    return EditorOf(FState->GridButton, *this, FInteraction.get());
+    return EditorOf(FState->GridButton, *this, FState->CellEditorHost.get());
 }
 
 TGridCheckBox& TVezEzuzorEvad::CheckEditor()
 {
-    return EditorOf(FState->GridCheck, *this, FInteraction.get());
+    return EditorOf(FState->GridCheck, *this, FState->CellEditorHost.get());
 }
 
 TGridDatePicker& TVezEzuzorEvad::DateTimePicker()
 {
     const bool Made = FState->DatePicker;
-    TGridDatePicker& Picker = EditorOf(FState->DatePicker, *this, FInteraction.get());
+    TGridDatePicker& Picker = EditorOf(FState->DatePicker, *this, FState->CellEditorHost.get());
     if (!Made) {
         Picker.OnChange = [this](plat::TObject* Sender) { DatePickerChange(Sender); };
         Picker.OnDropDown = [this](plat::TObject* Sender) { DatePickerDropDown(Sender); };
@@ -135,7 +138,7 @@ TGridDatePicker& TVezEzuzorEvad::DateTimePicker()
 TGridDateTimePicker& TVezEzuzorEvad::DateAndTimePicker()
 {
     const bool Made = FState->DateAndTimePicker;
-    TGridDateTimePicker& Picker = EditorOf(FState->DateAndTimePicker, *this, FInteraction.get());
+    TGridDateTimePicker& Picker = EditorOf(FState->DateAndTimePicker, *this, FState->CellEditorHost.get());
     if (!Made) {
         Picker.SetAutoTab(true);
         Picker.OnCloseUp = [this](plat::TObject* Sender) { DatePickerCloseUp(Sender); };
@@ -147,7 +150,7 @@ TGridDateTimePicker& TVezEzuzorEvad::DateAndTimePicker()
 TGridTrackbarDropDown& TVezEzuzorEvad::TrackbarDropDown()
 {
     const bool Made = FState->TrackbarDropDown;
-    TGridTrackbarDropDown& Editor = DropDownEditorOf(FState->TrackbarDropDown, *this, FInteraction.get());
+    TGridTrackbarDropDown& Editor = DropDownEditorOf(FState->TrackbarDropDown, *this, FState->CellEditorHost.get());
     if (!Made)
         Editor.SetEditorEnabled(true);
     return Editor;
@@ -155,13 +158,13 @@ TGridTrackbarDropDown& TVezEzuzorEvad::TrackbarDropDown()
 
 TGridMemoDropDown& TVezEzuzorEvad::MemoDropDown()
 {
-    return DropDownEditorOf(FState->MemoDropDown, *this, FInteraction.get());
+    return DropDownEditorOf(FState->MemoDropDown, *this, FState->CellEditorHost.get());
 }
 
 TGridCalculatorDropDown& TVezEzuzorEvad::CalculatorDropDown()
 {
     const bool Made = FState->CalculatorDropDown;
-    TGridCalculatorDropDown& Editor = DropDownEditorOf(FState->CalculatorDropDown, *this, FInteraction.get());
+    TGridCalculatorDropDown& Editor = DropDownEditorOf(FState->CalculatorDropDown, *this, FState->CellEditorHost.get());
     if (!Made)
         Editor.SetEditorEnabled(true);
     return Editor;
@@ -169,18 +172,18 @@ TGridCalculatorDropDown& TVezEzuzorEvad::CalculatorDropDown()
 
 TGridTimepickerDropDown& TVezEzuzorEvad::TimePickerDropDown()
 {
-    return DropDownEditorOf(FState->TimePickerDropDown, *this, FInteraction.get());
+    return DropDownEditorOf(FState->TimePickerDropDown, *this, FState->CellEditorHost.get());
 }
 
 TGridDetailPickerDropDown& TVezEzuzorEvad::DetailPickerDropDown()
 {
-    return DropDownEditorOf(FState->DetailPickerDropDown, *this, FInteraction.get());
+    return DropDownEditorOf(FState->DetailPickerDropDown, *this, FState->CellEditorHost.get());
 }
 
 TGridImageDropDown& TVezEzuzorEvad::ImagePickerDropDown()
 {
     const bool Made = FState->ImagePickerDropDown;
-    TGridImageDropDown& Picker = DropDownEditorOf(FState->ImagePickerDropDown, *this, FInteraction.get());
+    TGridImageDropDown& Picker = DropDownEditorOf(FState->ImagePickerDropDown, *this, FState->CellEditorHost.get());
     if (!Made)
         Picker.OnSelect = [this](plat::TObject*) {
             // The picker putting back its choice as it closes behind a finished edit picks nothing.
@@ -193,7 +196,7 @@ TGridImageDropDown& TVezEzuzorEvad::ImagePickerDropDown()
 TGridColorDropDown& TVezEzuzorEvad::ColorPickerDropDown()
 {
     const bool Made = FState->ColorPickerDropDown;
-    TGridColorDropDown& Picker = DropDownEditorOf(FState->ColorPickerDropDown, *this, FInteraction.get());
+    TGridColorDropDown& Picker = DropDownEditorOf(FState->ColorPickerDropDown, *this, FState->CellEditorHost.get());
     if (!Made) {
         Picker.AddDefaultColors();
         Picker.OnSelect = [this](plat::TObject*) {
@@ -208,7 +211,7 @@ TGridColorDropDown& TVezEzuzorEvad::ColorPickerDropDown()
 
 TGridGridDropDown& TVezEzuzorEvad::GridDropDown()
 {
-    return DropDownEditorOf(FState->GridDropDown, *this, FInteraction.get());
+    return DropDownEditorOf(FState->GridDropDown, *this, FState->CellEditorHost.get());
 }
 
 TVezGridDropDownEditor* TVezEzuzorEvad::VezGridDropDown()
@@ -218,7 +221,7 @@ TVezGridDropDownEditor* TVezEzuzorEvad::VezGridDropDown()
         if (!Made)
             return nullptr;
         Adopt(Made->Control(), *this);
-        Made->BindHost(FInteraction.get());
+        Made->BindHost(FState->CellEditorHost.get());
         StyleAsGrid(Made->Control(), *this);
         FState->VezGridDropDown = Made;
     }
@@ -230,14 +233,14 @@ TVezGridDropDownEditor* TVezEzuzorEvad::VezGridDropDown()
 TCellEditorRows& TVezEzuzorEvad::CellEditorRows()
 {
     if (!FState->CellEditorRows)
-        FState->CellEditorRows = std::make_unique<TCellEditorRows>(*FInteraction);
+        FState->CellEditorRows = std::make_unique<TCellEditorRows>(*FState->CellEditorRowsHost);
     return *FState->CellEditorRows;
 }
 
 TDropDownEditorRows& TVezEzuzorEvad::DropDownEditorRows()
 {
     if (!FState->DropDownEditorRows)
-        FState->DropDownEditorRows = std::make_unique<TDropDownEditorRows>(*FInteraction);
+        FState->DropDownEditorRows = std::make_unique<TDropDownEditorRows>(*FState->DropDownEditorRowsHost);
     return *FState->DropDownEditorRows;
 }
 
@@ -323,327 +326,6 @@ void TVezEzuzorEvad::DatePickerDropDown(plat::TObject* /*Sender*/)
     }
     if (OnDatePickerDropDown)
         OnDatePickerDropDown(this, GetRow(), RealColIndex(GetCol()));
-}
-
-// ---- How the grid answers the editors (TCellEditorHost) ----------------------------------------
-
-plat::TDateTime TVezEzuzorEvad::TInteractionHost::OriginalDateTime() const
-{
-    return FGrid.FState->Edit.OriginalDateTime;
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetOriginalDateTime(plat::TDateTime Value)
-{
-    FGrid.FState->Edit.OriginalDateTime = Value;
-}
-
-int TVezEzuzorEvad::TInteractionHost::CanvasTextWidth(const std::string& Text)
-{
-    return FGrid.Canvas().TextWidth(Text);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
-{
-    return FGrid.FireAlive([&] { FGrid.DoneInplaceEdit(Key, Shift); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::SendKeyToGrid(unsigned Msg, unsigned Key)
-{
-    return FGrid.FireAlive([&] { FGrid.Perform(Msg, Key, 0); });
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetDirectComboClose(bool Value)
-{
-    FGrid.FState->MouseActions->SetDirectComboClose(Value);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::KeyPressEvent(plat::TObject* Sender, char32_t& Key)
-{
-    return FGrid.FireAlive([&] {
-        if (FGrid.OnKeyPress)
-            FGrid.OnKeyPress(Sender, Key);
-    });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::KeyUpEvent(unsigned& Key, plat::TShiftState Shift)
-{
-    return FGrid.FireAlive([&] {
-        if (FGrid.OnKeyUp)
-            FGrid.OnKeyUp(&FGrid, Key, Shift);
-    });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
-                                                       plat::TObject* Object)
-{
-    if (FGrid.OnComboChange && !FGrid.FireAlive([&] { FGrid.OnComboChange(&FGrid, ARealCol, ARow, ItemIndex, Value); }))
-        return false;
-    if (FGrid.OnComboObjectChange)
-        return FGrid.FireAlive(
-            [&] { FGrid.OnComboObjectChange(&FGrid, ARealCol, ARow, ItemIndex, Value, Object); });
-    return true;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireSpinClick(int ARealCol, int ARow, int Value, bool Up)
-{
-    return !FGrid.OnSpinClick || FGrid.FireAlive([&] { FGrid.OnSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireFloatSpinClick(int ARealCol, int ARow, double Value, bool Up)
-{
-    return !FGrid.OnFloatSpinClick ||
-           FGrid.FireAlive([&] { FGrid.OnFloatSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up)
-{
-    return !FGrid.OnDateSpinClick ||
-           FGrid.FireAlive([&] { FGrid.OnDateSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up)
-{
-    return !FGrid.OnTimeSpinClick ||
-           FGrid.FireAlive([&] { FGrid.OnTimeSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireEllipsClick(int ARealCol, int ARow, std::string& Value)
-{
-    return FGrid.FireAlive([&] { Value = FGrid.EllipsisClick(ARealCol, ARow, Value); });
-}
-
-// ---- How the grid answers the editors' rows (TCellEditorRowsHost) -------------------------------
-
-TGridSpin& TVezEzuzorEvad::TInteractionHost::SpinEditor()
-{
-    return FGrid.SpinEdit();
-}
-
-TGridCombo& TVezEzuzorEvad::TInteractionHost::ComboEditor()
-{
-    return FGrid.Combobox();
-}
-
-TGridEditBtn& TVezEzuzorEvad::TInteractionHost::EditBtnEditor()
-{
-    return FGrid.BtnEdit();
-}
-
-TGridUnitEditBtn& TVezEzuzorEvad::TInteractionHost::UnitEditor()
-{
-    return FGrid.BtnUnitEdit();
-}
-
-TGridCheckBox& TVezEzuzorEvad::TInteractionHost::CheckBoxEditor()
-{
-    return FGrid.CheckEditor();
-}
-
-TGridButton& TVezEzuzorEvad::TInteractionHost::ButtonEditor()
-{
-    return FGrid.Btn();
-}
-
-TGridDatePicker& TVezEzuzorEvad::TInteractionHost::DateEditor()
-{
-    return FGrid.DateTimePicker();
-}
-
-TGridDateTimePicker& TVezEzuzorEvad::TInteractionHost::DateTimeEditor()
-{
-    return FGrid.DateAndTimePicker();
-}
-
-std::string TVezEzuzorEvad::TInteractionHost::DisplayText(int ARealCol, int ARow)
-{
-    return FGrid.GetCellText(ARealCol, ARow);
-}
-
-std::string TVezEzuzorEvad::TInteractionHost::CheckText(int ARealCol, int ARow, bool Checked)
-{
-    std::string Text;
-    if (Checked)
-        FGrid.GetCheckTrue(ARealCol, ARow, Text);
-    else
-        FGrid.GetCheckFalse(ARealCol, ARow, Text);
-    return Text;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireEditorProp(int ARealCol, int ARow)
-{
-    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FGrid.FState->Edit.EditLink); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted)
-{
-    Converted = static_cast<bool>(FGrid.OnCustomStrToDate);
-    if (!Converted)
-        return true;
-    return FGrid.FireAlive([&] { FGrid.OnCustomStrToDate(&FGrid, Text, Date); });
-}
-
-int TVezEzuzorEvad::TInteractionHost::ComboIdx() const
-{
-    return FGrid.FState->Edit.ComboIdx;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::SpinUpPressed() const
-{
-    return FGrid.FMouse->SpinUpClick;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::SpinDownPressed() const
-{
-    return FGrid.FMouse->SpinDnClick;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteCellInt(int ARealCol, int ARow, int Value)
-{
-    return FGrid.FireAlive([&] { FGrid.SetCellInt(ARealCol, ARow, Value); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteCellFloat(int ARealCol, int ARow, double Value)
-{
-    return FGrid.FireAlive([&] { FGrid.SetCellFloat(ARealCol, ARow, Value); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteCellDate(int ARealCol, int ARow, plat::TDateTime Value)
-{
-    return FGrid.FireAlive([&] { FGrid.SetCellDate(ARealCol, ARow, Value); });
-}
-
-int TVezEzuzorEvad::TInteractionHost::MaxComboLength() const
-{
-    return FGrid.GetMaxComboLength();
-}
-
-TGridLook TVezEzuzorEvad::TInteractionHost::Look() const
-{
-    return FGrid.GetLook();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::DatePickersAvailable() const
-{
-    return FGrid.FState->DatePickersAvailable;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::SelectionChangedNotify()
-{
-    const plat::TGridRect S = FGrid.GetSelection();
-    return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(S.Left, S.Top, S.Right, S.Bottom); });
-}
-
-// ---- How the grid answers the drop-down editors' rows (TDropDownEditorRowsHost) -----------------
-
-TGridTrackbarDropDown& TVezEzuzorEvad::TInteractionHost::TrackbarEditor()
-{
-    return FGrid.TrackbarDropDown();
-}
-
-TGridMemoDropDown& TVezEzuzorEvad::TInteractionHost::MemoEditor()
-{
-    return FGrid.MemoDropDown();
-}
-
-TGridCalculatorDropDown& TVezEzuzorEvad::TInteractionHost::CalculatorEditor()
-{
-    return FGrid.CalculatorDropDown();
-}
-
-TGridTimepickerDropDown& TVezEzuzorEvad::TInteractionHost::TimePickerEditor()
-{
-    return FGrid.TimePickerDropDown();
-}
-
-TGridDetailPickerDropDown& TVezEzuzorEvad::TInteractionHost::DetailEditor()
-{
-    return FGrid.DetailPickerDropDown();
-}
-
-TGridImageDropDown& TVezEzuzorEvad::TInteractionHost::ImageEditor()
-{
-    return FGrid.ImagePickerDropDown();
-}
-
-TGridColorDropDown& TVezEzuzorEvad::TInteractionHost::ColorEditor()
-{
-    return FGrid.ColorPickerDropDown();
-}
-
-TGridGridDropDown& TVezEzuzorEvad::TInteractionHost::GridDropDownEditor()
-{
-    return FGrid.GridDropDown();
-}
-
-TVezGridDropDownEditor* TVezEzuzorEvad::TInteractionHost::VezGridDropDownEditor()
-{
-    return FGrid.VezGridDropDown();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::HasCellObject(int ARealCol, int ARow, TCellType Kind)
-{
-    return FGrid.HasCellTypeIn(ARealCol, ARow, {Kind});
-}
-
-bool TVezEzuzorEvad::TInteractionHost::CellImageIndex(int ARealCol, int ARow, int& Index)
-{
-    return FGrid.GetImageIdx(ARealCol, ARow, Index);
-}
-
-plat::TImageList* TVezEzuzorEvad::TInteractionHost::GridImages()
-{
-    return FGrid.GetGridImages();
-}
-
-plat::TColor TVezEzuzorEvad::TInteractionHost::CellColor(int ARealCol, int ARow)
-{
-    return FGrid.GetCellColor(ARealCol, ARow);
-}
-
-plat::TColor TVezEzuzorEvad::TInteractionHost::ShapeColor(int ARealCol, int ARow)
-{
-    return FGrid.GetShapeColor(ARealCol, ARow);
-}
-
-foundation::TZORStyle TVezEzuzorEvad::TInteractionHost::GridStyle() const
-{
-    return FGrid.GetComponentStyle();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex)
-{
-    return FGrid.FireAlive([&] { FGrid.DropDownHeaderButtonClick(Sender, ButtonIndex); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex)
-{
-    return FGrid.FireAlive([&] { FGrid.DropDownFooterButtonClick(Sender, ButtonIndex); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireImageSelected(int ARealCol, int ARow, int& Index)
-{
-    return !FGrid.OnImageSelected || FGrid.FireAlive([&] { FGrid.OnImageSelected(&FGrid, ARealCol, ARow, Index); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text)
-{
-    return !FGrid.OnColorSelected ||
-           FGrid.FireAlive([&] { FGrid.OnColorSelected(&FGrid, ARealCol, ARow, Color, Text); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteCellImageIndex(int ARealCol, int ARow, int Index)
-{
-    return FGrid.FireAlive([&] { FGrid.SetImageIdx(ARealCol, ARow, Index); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteCellColor(int ARealCol, int ARow, plat::TColor Color)
-{
-    return FGrid.FireAlive([&] { FGrid.SetCellColor(ARealCol, ARow, Color); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteShapeColor(int ARealCol, int ARow, plat::TColor Color)
-{
-    return FGrid.FireAlive([&] { FGrid.SetShapeColor(ARealCol, ARow, Color); });
 }
 
 }  // namespace skelda::grid

@@ -4,7 +4,6 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/model/structure/TGridStructure.h"
@@ -412,13 +411,6 @@ double TVezEzuzorEvad::GetAllCellFloat(int ACol, int RealRow)
 void TVezEzuzorEvad::RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State)
 {
     FCellObjects->CheckBoxes.RestoreState(ACol, ARow, State);
-}
-
-// How the grid answers the hint builder's question for a cell's object: here, beside the cell
-// objects' header, rather than in TVezEzuzorEvadInteractionHost.h.
-TCellGraphic* TVezEzuzorEvad::TInteractionHost::CellGraphic(int ACol, int ARow)
-{
-    return FGrid.FCellObjects->Store.Own(ACol, ARow);
 }
 
 void TVezEzuzorEvad::CheckBoxChange(int ACol, int ARow, bool State)

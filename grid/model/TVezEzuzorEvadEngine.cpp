@@ -11,7 +11,8 @@
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/GridModuleIds.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TEditorEngineHostAdapter.h"
+#include "grid/model/hosts/TCellEditorHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TFocusHelper.h"
@@ -35,7 +36,7 @@ TEditorEngine& TVezEzuzorEvad::Engine()
 {
     if (FState->Engine)
         return *FState->Engine;
-    FState->Engine = std::make_unique<TEditorEngine>(*FInteraction);
+    FState->Engine = std::make_unique<TEditorEngine>(*FState->EditorEngineHost);
     TSpecialEditorTable& Table = FState->Engine->SpecialEditors();
     // The link's control is shown at the display column; its value goes to the real one, as
     // SetDisplEditText takes it.
@@ -291,7 +292,7 @@ void TVezEzuzorEvad::CellControlsUpdate(bool RebuildList)
 {
     if (IsDestroying())
         return;
-    TCellControlPlacement(*FInteraction).Update(RebuildList);
+    TCellControlPlacement(*FState->EditorEngineHost).Update(RebuildList);
 }
 
 // ---- Notifications of the child controls --------------------------------------------------------
@@ -371,7 +372,7 @@ bool TVezEzuzorEvad::FireComboChange(TGridCombo& Combo)
     plat::TStrings& Items = Combo.Items();
     const std::string Selection = Index >= 0 ? Items.GetStrings(Index) : Combo.GetText();
     plat::TObject* Object = Index >= 0 ? Items.GetObjects(Index) : nullptr;
-    return FInteraction->FireComboChange(RealColIndex(GetCol()), GetRow(), Index, Selection, Object);
+    return FState->CellEditorHost->FireComboChange(RealColIndex(GetCol()), GetRow(), Index, Selection, Object);
 }
 
 // The list closed on a choice: the choice is the value, and the edit ends with the grid focused.
@@ -396,64 +397,6 @@ bool TVezEzuzorEvad::CloseComboEditor(TGridCombo& Combo)
         Alive = FireAlive([this] { HideInplaceEdit(); });
     }
     return Alive && FireAlive([this] { SetFocus(); });
-}
-
-// ---- How the grid answers the engine (TEditorEngineHost) ---------------------------------------
-
-void TVezEzuzorEvad::TInteractionHost::ClearStartEditChar()
-{
-    FGrid.FKeyboard->StartEditChar = 0;
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetOriginalCellValue(const std::string& Value)
-{
-    FGrid.FSelecting->State.OriginalCellValue = Value;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FocusHelperEnabled() const
-{
-    return FGrid.FState->FocusHelper->GetEnabled();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::AppendRow()
-{
-    return TKeyboardRows(*this).AppendRow();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireEditingDone()
-{
-    return FGrid.FireAlive([this] {
-        if (FGrid.OnEditingDone)
-            FGrid.OnEditingDone(&FGrid);
-    });
-}
-
-void TVezEzuzorEvad::TInteractionHost::PostEditDone(int ARealCol, int ARow)
-{
-    plat::PostMessage(&FGrid, GridModuleIds().GridEditDone, static_cast<plat::WPARAM>(ARealCol),
-                      static_cast<plat::LPARAM>(ARow));
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireEditCellDone(int ARealCol, int ARow)
-{
-    return FGrid.FireAlive([&] {
-        if (FGrid.OnEditCellDone)
-            FGrid.OnEditCellDone(&FGrid, ARealCol, ARow);
-    });
-}
-
-plat::TControl* TVezEzuzorEvad::TInteractionHost::CellControl(int ARealCol, int ARow)
-{
-    if (!FGrid.HasCellProperties(ARealCol, ARow))
-        return nullptr;
-    const TCellProperties* Record = FGrid.FindCellProperties(ARealCol, ARow);
-    return Record ? Record->GetControl() : nullptr;
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetCellScrollBarBounds(const plat::TRect& Bounds)
-{
-    if (plat::TScrollBar* Bar = FGrid.FState->ScrollBar)
-        Bar->SetBoundsRect(Bounds);
 }
 
 }  // namespace skelda::grid

@@ -6,7 +6,7 @@
 #include "grid/data/find/TGridFind.h"
 #include "grid/data/find/TTypeAheadSearch.h"
 #include "grid/editing/mouse/TGridTransEdit.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/hosts/TFindHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/settings/FindTypes.h"
@@ -18,7 +18,7 @@ namespace skelda::grid {
 
 int TVezEzuzorEvad::Search(const std::string& s)
 {
-    return TTypeAheadSearch(*FHost).Search(s);
+    return TTypeAheadSearch(*FState->FindHost).Search(s);
 }
 
 plat::TPoint TVezEzuzorEvad::Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams)
@@ -98,16 +98,6 @@ void TVezEzuzorEvad::SetFindCol(int Value) { FFind->SetFindCol(Value); }
 int TVezEzuzorEvad::GetFindRow() const { return FFind->GetFindRow(); }
 void TVezEzuzorEvad::SetFindRow(int Value) { FFind->SetFindRow(Value); }
 bool TVezEzuzorEvad::GetFindBusy() const { return FFind->GetFindBusy(); }
-
-int TVezEzuzorEvad::THost::NodeRowCovering(int ARealRow)
-{
-    TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
-    const std::vector<int>& NodeRows = Nodes.Index().Rows();
-    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARealRow); It != NodeRows.begin();)
-        if (const int Node = *--It; ARealRow < Nodes.CoverEnd(Node))
-            return Node;
-    return -1;
-}
 
 bool TVezEzuzorEvad::TextBeforeHighlight(int ACol, int ARow, std::string& Text) const
 {

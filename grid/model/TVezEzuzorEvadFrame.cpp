@@ -2,7 +2,6 @@
 // design-time panel's hit test; the work is the frame part's (grid/model/frame/).
 
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/frame/TGridFrame.h"
 #include "platform/controls/core/ControlCanvas.h"

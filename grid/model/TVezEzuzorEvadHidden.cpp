@@ -5,7 +5,6 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
-#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/TIndexMap.h"
@@ -54,52 +53,7 @@ void TVezEzuzorEvad::ClearHiddenRows() { FHidden->ClearHiddenRows(); }
 void TVezEzuzorEvad::HideSelection() { FHidden->HideSelection(); }
 void TVezEzuzorEvad::UnHideSelection() { FHidden->UnHideSelection(); }
 bool TVezEzuzorEvad::SelectionHidden() const { return FHidden->SelectionParked(); }
-
-// How the grid answers its helpers where the answer reaches into the hidden lines: here, beside the
-// hidden lines' header, rather than in TVezEzuzorEvadHost.h, which most of the grid's files include.
-void TVezEzuzorEvad::THost::RowsInserted(int ARealRow, int ACount) { FGrid.FHidden->RowsInserted(ARealRow, ACount); }
-void TVezEzuzorEvad::THost::RowsRemoved(const std::vector<int>& ASortedRealRows)
-{
-    FGrid.FHidden->RowsRemoved(ASortedRealRows);
-}
-void TVezEzuzorEvad::THost::ColsInserted(int ARealCol, int ACount) { FGrid.FHidden->ColumnsInserted(ARealCol, ACount); }
-void TVezEzuzorEvad::THost::ColsRemoved(int ARealCol, int ACount) { FGrid.FHidden->ColumnsRemoved(ARealCol, ACount); }
-void TVezEzuzorEvad::THost::ColumnMoved(int ARealFrom, int ARealTo) { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
-void TVezEzuzorEvad::THost::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }
-std::vector<int> TVezEzuzorEvad::THost::HiddenRealRows() const { return FGrid.FHidden->Rows().RealRows(); }
-void TVezEzuzorEvad::THost::HideRealRows(const std::vector<int>& ASortedRealRows)
-{
-    FGrid.FHidden->HideRealRowList(ASortedRealRows);
-}
-void TVezEzuzorEvad::THost::ShowRealRows(const std::vector<int>& ASortedRealRows)
-{
-    FGrid.FHidden->UnHideRealRowList(ASortedRealRows);
-}
-std::vector<plat::TGridRect> TVezEzuzorEvad::THost::ParkedBlocks() const
-{
-    std::vector<plat::TGridRect> Blocks;
-    const THiddenRows& Store = FGrid.FHidden->Rows();
-    for (int I = 0; I < Store.Count(); ++I)
-        for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
-            const int Top = Store.Item(I).GetIdx();
-            Blocks.push_back({Block.Col, Top, Block.Col + Block.Cols - 1, Top + Block.Rows - 1});
-        }
-    return Blocks;
-}
-void TVezEzuzorEvad::THost::CloseRows(std::span<const int> ASortedRows)
-{
-    if (ASortedRows.empty())
-        return;
-    const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
-    std::vector<int> RealRows;
-    for (const int Row : Rows)
-        RealRows.push_back(FGrid.RealRowIndex(Row));
-    FGrid.BeginUpdate();
-    FGrid.RemoveRowLines(Rows, true);
-    FGrid.FHidden->RowsRemoved(RealRows);
-    FGrid.EndUpdate();
-    FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
-}
+std::vector<int> TVezEzuzorEvad::HiddenRealRows() const { return FHidden->Rows().RealRows(); }
 
 namespace {
 

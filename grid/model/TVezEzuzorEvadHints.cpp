@@ -1,11 +1,12 @@
-// The grid's hints and balloons: CM_HINTSHOW, the hint settings, and how the grid answers the
-// cell hints' and the balloons' hosts.
+// The grid's hints and balloons: CM_HINTSHOW and the hint settings; the grid answers the cell
+// hints' and the balloons' hosts in hosts/ (TCellHintHostAdapter, TBalloonHostAdapter).
 
 #include "grid/editing/hints/TCellHintBuilder.h"
 #include "grid/editing/hints/TBalloonCells.h"
 #include "grid/editing/hints/TBalloonTips.h"
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TCellHintHostAdapter.h"
+#include "grid/model/hosts/TBalloonHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/cellobjects/TCellObjects.h"
 #include "grid/editing/mouse/TMouseState.h"
@@ -29,7 +30,7 @@ void TVezEzuzorEvad::CMHintShow(plat::TMessage& Message)
 
 void TVezEzuzorEvad::BuildCellHint(plat::THintInfo& HintInfo)
 {
-    TCellHintBuilder(*FInteraction).BuildCellHint(HintInfo);
+    TCellHintBuilder(*FState->CellHintHost).BuildCellHint(HintInfo);
 }
 
 bool TVezEzuzorEvad::GetHintShowCells() const
@@ -65,73 +66,27 @@ void TVezEzuzorEvad::SetHTMLHint(bool Value)
 void TVezEzuzorEvad::AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text,
                                 TBalloonIcon Icon)
 {
-    TBalloonCells(*FInteraction).AddBalloon(ACol, ARow, Title, Text, Icon);
+    TBalloonCells(*FState->BalloonHost).AddBalloon(ACol, ARow, Title, Text, Icon);
 }
 
 void TVezEzuzorEvad::RemoveBalloon(int ACol, int ARow)
 {
-    TBalloonCells(*FInteraction).RemoveBalloon(ACol, ARow);
+    TBalloonCells(*FState->BalloonHost).RemoveBalloon(ACol, ARow);
 }
 
 bool TVezEzuzorEvad::HasBalloon(int ACol, int ARow)
 {
-    return TBalloonCells(*FInteraction).HasBalloon(ACol, ARow);
+    return TBalloonCells(*FState->BalloonHost).HasBalloon(ACol, ARow);
 }
 
 bool TVezEzuzorEvad::IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
 {
-    return TBalloonCells(*FInteraction).IsBalloon(ACol, ARow, Title, Text, Icon);
+    return TBalloonCells(*FState->BalloonHost).IsBalloon(ACol, ARow, Title, Text, Icon);
 }
 
 plat::TPoint TVezEzuzorEvad::GetLastBalloonPos() const
 {
     return FMouse->LastBalloonPos;
-}
-
-// ---- TCellHintHost, TBalloonHost --------------------------------------------------------------------
-
-plat::TSize TVezEzuzorEvad::TInteractionHost::CellTextSize(int ACol, int ARow)
-{
-    return FGrid.GetCellTextSize(FGrid.RealColIndex(ACol), ARow, false, false);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::HintLinkAt(int ACol, int ARow, plat::TPoint P, std::string& Anchor,
-                                                  std::string& Title)
-{
-    const TLinkHit Hit = LinkAt(ACol, ARow, P.X, P.Y);
-    Anchor = Hit.Anchor;
-    Title = Hit.Title;
-    return !Hit.Anchor.empty();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::GridHint(int ACol, int ARow, std::string& Hint)
-{
-    std::string WideHint;
-    return FGrid.FireAlive([&] { FGrid.GetGridHint(ACol, ARow, WideHint, Hint); });
-}
-
-TCellGraphic* TVezEzuzorEvad::TInteractionHost::BaseBalloon(int ACol, int ARow)
-{
-    return FGrid.FCellObjects->Store.BaseOfType(ACol, ARow, {ctBalloon});
-}
-
-// ---- The balloon text request (TFrameHost) ---------------------------------------------------------
-
-void TVezEzuzorEvad::THost::CellBalloonData(int ACol, int ARow, TCellBalloon& ABalloon)
-{
-    std::string Title;
-    std::string Text;
-    TBalloonIcon Icon = biNone;
-    if (!FGrid.IsBalloon(FGrid.RealColIndex(ACol), ARow, Title, Text, Icon))
-        return;
-    ABalloon.Title = Title;
-    ABalloon.Text = Text;
-    ABalloon.Icon = Icon;
-}
-
-void TVezEzuzorEvad::THost::SetLastBalloonPos(plat::TPoint ACell)
-{
-    FGrid.FMouse->LastBalloonPos = ACell;
 }
 
 }  // namespace skelda::grid

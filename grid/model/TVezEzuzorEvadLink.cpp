@@ -8,7 +8,7 @@
 #include "grid/editing/link/TEditLink.h"
 #include "grid/editing/link/TLinkEditing.h"
 #include "grid/editing/selection/TGridSelecting.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TEditLinkHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/graphics/TBrush.h"
@@ -21,14 +21,14 @@ void TVezEzuzorEvad::ShowLinkEditor(int ACol, int ARow)
     TEditLink* Link = FState->Edit.EditLink;
     if (!Link)
         return;
-    Link->Attach(*this, this, *FInteraction);
-    TLinkEditing(*FInteraction).Show(*Link, ACol, ARow);
+    Link->Attach(*this, this, *FState->EditLinkHost);
+    TLinkEditing(*FState->EditLinkHost).Show(*Link, ACol, ARow);
 }
 
 void TVezEzuzorEvad::HideLinkEditor(int ACol, int ARow)
 {
     if (TEditLink* Link = FState->Edit.EditLink)
-        TLinkEditing(*FInteraction).Commit(*Link, ACol, ARow);
+        TLinkEditing(*FState->EditLinkHost).Commit(*Link, ACol, ARow);
 }
 
 plat::TWinControl* TVezEzuzorEvad::LinkEditControl() const
@@ -65,77 +65,6 @@ void TVezEzuzorEvad::LinkNotification(plat::TComponent* AComponent)
     if (Edit.EditMode && Edit.EditControl == edCustom)
         Edit.EditCtrl = nullptr;
     Edit.EditLink = nullptr;
-}
-
-// ---- TEditLinkHost -----------------------------------------------------------------------------
-
-plat::TRect TVezEzuzorEvad::TInteractionHost::EditorRect(int ACol, int ARow)
-{
-    plat::TRect R = FGrid.CellRect(ACol, ARow);
-    if (FGrid.UseRightToLeftAlignment())
-        ++R.Left;
-    return R;
-}
-
-plat::TColor TVezEzuzorEvad::TInteractionHost::EditorLook(int ACol, int ARow, plat::TFont& Font)
-{
-    TCellVisualProperties Visual;
-    plat::TBrush Brush;
-    Brush.SetColor(FGrid.GetColor());
-    Font.Assign(FGrid.Font());
-    plat::TGridDrawState State;
-    FGrid.GetVisualProperties(ACol, ARow, Visual, Font, Brush, true, false, false, State);
-    return Brush.GetColor();
-}
-
-std::string TVezEzuzorEvad::TInteractionHost::EditText(int ACol, int ARow)
-{
-    return FGrid.GetEditText(ACol, ARow);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::GetEditorProp(int ARealCol, int ARow, TEditLink* Link)
-{
-    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, Link); });
-}
-
-char32_t TVezEzuzorEvad::TInteractionHost::StartEditChar() const
-{
-    return FGrid.FKeyboard->StartEditChar;
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetStartEditChar(char32_t Value)
-{
-    FGrid.FKeyboard->StartEditChar = Value;
-}
-
-void TVezEzuzorEvad::TInteractionHost::RouteEditControl(plat::TWinControl& Control)
-{
-    std::unique_ptr<TEditControlHook>& Hook = FGrid.FState->Edit.ControlHook;
-    if (!Hook)
-        Hook = std::make_unique<TEditControlHook>([this] { return FGrid.GetOptions().Contains(plat::goTabs); });
-    Hook->Route(Control);
-}
-
-void TVezEzuzorEvad::TInteractionHost::RestoreEditControl()
-{
-    if (FGrid.FState->Edit.ControlHook)
-        FGrid.FState->Edit.ControlHook->Restore();
-}
-
-void TVezEzuzorEvad::TInteractionHost::PostGridKey(unsigned Key)
-{
-    plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key);
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetEditorText(const std::string& Value)
-{
-    if (plat::TInplaceEdit* Editor = FGrid.InplaceEditor())
-        Editor->SetText(Value);
-}
-
-void TVezEzuzorEvad::TInteractionHost::IgnoreNextFocusArrival()
-{
-    FGrid.FSelecting->State.InvokedFocusChange = true;
 }
 
 }  // namespace skelda::grid

@@ -3,7 +3,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/data/markup/TMarkupExchange.h"
-#include "grid/model/TVezEzuzorEvadExchangeHost.h"
 
 namespace skelda::grid {
 
@@ -25,12 +24,6 @@ void TVezEzuzorEvad::SaveToXML(const std::string& FileName, const std::string& L
 void TVezEzuzorEvad::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     FMarkup->Xml.LoadFromXML(FileName, LevelToRow, LoadFieldDescr);
-}
-
-void TVezEzuzorEvad::TExchangeHost::FileProgress(short Percent)
-{
-    if (FGrid.OnFileProgress)
-        FGrid.OnFileProgress(&FGrid, Percent);
 }
 
 }  // namespace skelda::grid

@@ -1,12 +1,10 @@
 // Spreadsheet workbooks, word-processor documents and database files: the grid's methods forward
-// to its part (grid/data/office), and the grid answers TOfficeHost where it takes more than a
-// line.
+// to its part (grid/data/office), which the grid answers in hosts/TOfficeHostAdapter.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/data/office/TOfficeExchange.h"
 #include "grid/data/office/files/TFileOfficeServers.h"
-#include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "platform/controls/forms/TScreen.h"
 #include "platform/core/TStringList.h"
@@ -46,25 +44,5 @@ void TVezEzuzorEvad::LoadFromMDBSQL(const std::string& FileName, const std::stri
 {
     FOffice->Database.LoadFromMDBSQL(FileName, SQL);
 }
-
-IOfficeServers& TVezEzuzorEvad::TExchangeHost::OfficeServers()
-{
-    if (!FGrid.FOfficeServers)
-        FGrid.FOfficeServers = std::make_unique<TFileOfficeServers>();
-    return *FGrid.FOfficeServers;
-}
-
-plat::TAlignment TVezEzuzorEvad::TExchangeHost::CellHAlignment(int ACol, int ARow)
-{
-    plat::TAlignment HAlign = plat::taLeftJustify;
-    TVAlignment VAlign = vtaTop;
-    FGrid.GetCellAlignment(ACol, ARow, HAlign, VAlign);
-    return HAlign;
-}
-
-plat::TCursor TVezEzuzorEvad::TExchangeHost::ScreenCursor() const { return plat::TheScreen().GetCursor(); }
-void TVezEzuzorEvad::TExchangeHost::SetScreenCursor(plat::TCursor Value) { plat::TheScreen().SetCursor(Value); }
-
-void TVezEzuzorEvad::TExchangeHost::RaiseGridError(const std::string& Message) { throw ZOdeVuzeViriz(Message); }
 
 }  // namespace skelda::grid

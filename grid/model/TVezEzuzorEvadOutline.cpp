@@ -3,7 +3,6 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
-#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/outline/TOutline.h"
 
 namespace skelda::grid {
@@ -43,19 +42,5 @@ bool TVezEzuzorEvad::GetExpandState(int ACol, int ARow) { return FOutline->Expan
 bool TVezEzuzorEvad::IsOnNodeGlyph(int ARow, int X) { return FOutline->IsOnNodeGlyph(ARow, X); }
 bool TVezEzuzorEvad::HasNodes() { return FOutline->Nodes.HasNodes(); }
 int TVezEzuzorEvad::GetNodeIndent(int ARow) { return FOutline->Nodes.GetNodeIndent(ARow); }
-
-// How the grid answers its helpers where the answer reaches into the outline: here, beside the
-// outline's header, rather than in TVezEzuzorEvadHost.h, which most of the grid's files include.
-void TVezEzuzorEvad::THost::MoveRowLine(int AFrom, int ATo)
-{
-    FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo);
-    FGrid.FOutline->Nodes.Index().Invalidate();
-}
-void TVezEzuzorEvad::THost::MoveRowCells(int AFrom, int ATo)
-{
-    FGrid.TBaseGrid::RowMoved(AFrom, ATo);
-    FGrid.FOutline->Nodes.Index().Invalidate();
-}
-void TVezEzuzorEvad::THost::RowsReordered() { FGrid.FOutline->Nodes.Index().Invalidate(); }
 
 }  // namespace skelda::grid

@@ -1,9 +1,10 @@
-// The grid's printing: the print commands forward to the print part; the exchange host answers
-// what the part asks of the grid.
+// The grid's printing: the print commands forward to the print part, which the grid answers in
+// hosts/ (TPrintHostAdapter, TPrintCellHostAdapter, TPrintPageHostAdapter); bitmaps stretched
+// onto a page and the printer's orientation.
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/data/print/PrintBitmaps.h"
 #include "grid/data/print/TGridPrint.h"
-#include "grid/model/TVezEzuzorEvadExchangeHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TPrintSettings.h"
@@ -79,133 +80,22 @@ int TVezEzuzorEvad::GetPrintColStart() const { return FPrint->GetPrintColStart()
 int TVezEzuzorEvad::GetPrintColEnd() const { return FPrint->GetPrintColEnd(); }
 bool TVezEzuzorEvad::GetIsPrintPreview() const { return FPrint->GetIsPrintPreview(); }
 
-const TPrintSettings& TVezEzuzorEvad::TExchangeHost::PrintSettings() const
+// ---- Bitmaps onto a page, the printer's orientation ---------------------------------------------
+
+void TVezEzuzorEvad::StretchBitmapToCanvas(plat::TCanvas& Canvas, const plat::TRect& Rect, const plat::TBitmap& Bitmap)
 {
-    return FGrid.PrintSettings();
+    grid::StretchBitmapToCanvas(Canvas, Rect, Bitmap);
 }
 
-int TVezEzuzorEvad::TExchangeHost::ScreenPixelsPerInch() const
+void TVezEzuzorEvad::StretchBitmapToCanvasRop(plat::TCanvas& Canvas, const plat::TRect& Rect,
+                                              const plat::TBitmap& Bitmap, plat::TRasterOp Rop)
 {
-    return FGrid.Canvas().Backend().PixelsPerInch();
+    grid::StretchBitmapToCanvasRop(Canvas, Rect, Bitmap, Rop);
 }
 
-bool TVezEzuzorEvad::TExchangeHost::DisjunctColSelect() const
+int TVezEzuzorEvad::GetPrinterOrientationAngle() const
 {
-    return FGrid.MouseActions().GetDisjunctColSelect();
-}
-
-bool TVezEzuzorEvad::TExchangeHost::RowSelectPersistent() const
-{
-    return FGrid.MouseActions().GetRowSelectPersistent();
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintStart(int NrOfPages, int& FromPage, int& ToPage)
-{
-    if (FGrid.OnPrintStart)
-        FGrid.OnPrintStart(&FGrid, NrOfPages, FromPage, ToPage);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintPage(plat::TCanvas& Canvas, int PageNr, int PageXSize, int PageYSize)
-{
-    if (FGrid.OnPrintPage)
-        FGrid.OnPrintPage(&FGrid, Canvas, PageNr, PageXSize, PageYSize);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintNewPage(int ARow, bool& NewPage)
-{
-    if (FGrid.OnPrintNewPage)
-        FGrid.OnPrintNewPage(&FGrid, ARow, NewPage);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintPageDone(plat::TCanvas& Canvas, int LastRow, int LastRowOffset,
-                                                   int LastPage, int PageXSize, int PageYSize)
-{
-    if (FGrid.OnPrintPageDone)
-        FGrid.OnPrintPageDone(&FGrid, Canvas, LastRow, LastRowOffset, LastPage, PageXSize, PageYSize);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintCancel(int PageNr, bool& Cancel)
-{
-    if (FGrid.OnPrintCancel)
-        FGrid.OnPrintCancel(&FGrid, PageNr, Cancel);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintSetColumnWidth(int ACol, int& Width)
-{
-    if (FGrid.OnPrintSetColumnWidth)
-        FGrid.OnPrintSetColumnWidth(&FGrid, ACol, Width);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrintSetRowHeight(int ARow, int& Height)
-{
-    if (FGrid.OnPrintSetRowHeight)
-        FGrid.OnPrintSetRowHeight(&FGrid, ARow, Height);
-}
-
-void TVezEzuzorEvad::TExchangeHost::FitToPage(double& ScaleFactor, bool& Allow)
-{
-    if (FGrid.OnFitToPage)
-        FGrid.OnFitToPage(&FGrid, ScaleFactor, Allow);
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrinterBeginDoc()
-{
-    plat::Printer().BeginDoc();
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrinterEndDoc()
-{
-    plat::Printer().EndDoc();
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrinterAbort()
-{
-    plat::Printer().Abort();
-}
-
-void TVezEzuzorEvad::TExchangeHost::PrinterNewPage()
-{
-    plat::Printer().NewPage();
-}
-
-void TVezEzuzorEvad::TExchangeHost::SetPrinterTitle(const std::string& Title)
-{
-    plat::Printer().SetTitle(Title);
-}
-
-TPrinterOrientation TVezEzuzorEvad::TExchangeHost::PrinterOrientation() const
-{
-    return plat::Printer().Orientation() == plat::poLandscape ? poLandscape : poPortrait;
-}
-
-void TVezEzuzorEvad::TExchangeHost::SetPrinterOrientation(TPrinterOrientation Value)
-{
-    plat::Printer().SetOrientation(Value == poLandscape ? plat::poLandscape : plat::poPortrait);
-}
-
-int TVezEzuzorEvad::TExchangeHost::PrinterPageWidthPx() const
-{
-    return plat::Printer().PageWidth();
-}
-
-int TVezEzuzorEvad::TExchangeHost::PrinterPageHeightPx() const
-{
-    return plat::Printer().PageHeight();
-}
-
-int TVezEzuzorEvad::TExchangeHost::PrinterXDpi() const
-{
-    return plat::Printer().XDpi();
-}
-
-int TVezEzuzorEvad::TExchangeHost::PrinterYDpi() const
-{
-    return plat::Printer().YDpi();
-}
-
-plat::TCanvas& TVezEzuzorEvad::TExchangeHost::PrinterCanvas()
-{
-    return plat::Printer().Canvas();
+    return plat::Printer().OrientationAngle();
 }
 
 }  // namespace skelda::grid

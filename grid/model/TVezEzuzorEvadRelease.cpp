@@ -14,12 +14,13 @@
 #include "grid/editing/mouse/TGridTransEdit.h"
 #include "grid/editing/mouse/TMouseRelease.h"
 #include "grid/editing/mouse/TMouseState.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TMouseReleaseHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TFilterDropDown.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/core/TStringList.h"
 #include "platform/controls/forms/WindowTimers.h"
+#include "platform/system/SystemMetrics.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,18 +44,19 @@ std::function<bool()> TVezEzuzorEvad::InheritedHandler(plat::TMessage& Message)
 void TVezEzuzorEvad::WMLButtonUp(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    TMouseRelease(*FInteraction, *FMouse).LButtonUp(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+    TMouseRelease(*FState->MouseReleaseHost, *FMouse).LButtonUp(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
 }
 
 void TVezEzuzorEvad::WMRButtonDown(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    TMouseRelease(*FInteraction, *FMouse).RButtonDown(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+    TMouseRelease(*FState->MouseReleaseHost, *FMouse)
+        .RButtonDown(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
 }
 
 void TVezEzuzorEvad::WMRButtonUp(plat::TMessage& Message)
 {
-    if (TMouseRelease(*FInteraction, *FMouse).SwallowRButtonUp()) {
+    if (TMouseRelease(*FState->MouseReleaseHost, *FMouse).SwallowRButtonUp()) {
         Message.Result = 0;
         return;
     }
@@ -64,17 +66,21 @@ void TVezEzuzorEvad::WMRButtonUp(plat::TMessage& Message)
 void TVezEzuzorEvad::WMLButtonDblClk(plat::TMessage& Message)
 {
     const plat::TWMMouse Mouse(Message);
-    TMouseRelease(*FInteraction, *FMouse).LButtonDblClk(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
+    TMouseRelease(*FState->MouseReleaseHost, *FMouse)
+        .LButtonDblClk(Mouse.XPos(), Mouse.YPos(), InheritedHandler(Message));
 }
 
 void TVezEzuzorEvad::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    TMouseRelease(*FInteraction, *FMouse).MouseUp(Button, Shift, X, Y);
+    TMouseRelease(*FState->MouseReleaseHost, *FMouse).MouseUp(Button, Shift, X, Y);
 }
 
 // ---- Fixed-cell editors -----------------------------------------------------------------------
 
-void TVezEzuzorEvad::EditFixedCell(int ACol, int ARow) { TMouseRelease(*FInteraction, *FMouse).EditFixedCell(ACol, ARow); }
+void TVezEzuzorEvad::EditFixedCell(int ACol, int ARow)
+{
+    TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(ACol, ARow);
+}
 
 bool TVezEzuzorEvad::StopFixedCellEditors()
 {
@@ -110,21 +116,6 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
     Editor->SetVisible(true);
     if (Editor->CanFocus())
         Editor->SetFocus();
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor,
-                                      std::vector<std::string>& Values)
-{
-    plat::TStringList Items;
-    for (const std::string& V : Values)
-        Items.Add(V);
-    const bool Alive = FGrid.FireAlive([&] { FGrid.FixedEdit(ACol, ARow, AEditor, Items); });
-    if (Alive) {
-        Values.clear();
-        for (int I = 0; I < Items.Count(); ++I)
-            Values.push_back(Items.GetStrings(I));
-    }
-    return Alive;
 }
 
 // ---- Radio groups -----------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Rich-text cells: the in-place rich-text editor of edRichEdit and its row in the editor table,
-// the hidden rich edit cells are converted through, the conversions, and how the grid answers
-// them (TRichEditHost).
+// the hidden rich edit cells are converted through, and the conversions; the grid answers them in
+// hosts/TRichEditHostAdapter.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
@@ -9,7 +9,7 @@
 #include "grid/editing/richtext/TRichTextEditing.h"
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
 #include "grid/editing/selection/TGridSelecting.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TRichEditHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 
 namespace skelda::grid {
@@ -23,7 +23,7 @@ ZIzoZudiZiru& TVezEzuzorEvad::InplaceRichEdit()
         Editor->SetVisible(false);
         Editor->SetEnabled(false);
         Editor->SetParent(this);
-        Editor->SetHost(FInteraction.get());
+        Editor->SetHost(FState->RichEditHost.get());
         Editor->OnSelectionChange = [this](plat::TObject* Sender) { RichTextSelChange(Sender); };
         FState->InplaceRichEdit = Editor;
     }
@@ -39,7 +39,7 @@ ZIzoZudiZiru& TVezEzuzorEvad::RichEdit()
         Converter->SetBorderStyle(plat::bsNone);
         Converter->SetBounds(0, 0, 0, 0);
         Converter->SetParent(this);
-        Converter->SetHost(FInteraction.get());
+        Converter->SetHost(FState->RichEditHost.get());
         FState->RichEdit = Converter;
     }
     return *FState->RichEdit;
@@ -49,17 +49,17 @@ ZIzoZudiZiru& TVezEzuzorEvad::RichEdit()
 
 void TVezEzuzorEvad::CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
 {
-    TRichTextCells(*FInteraction).CellToRich(DisplColIndex(ACol), ARow, RichEditor);
+    TRichTextCells(*FState->RichEditHost).CellToRich(DisplColIndex(ACol), ARow, RichEditor);
 }
 
 void TVezEzuzorEvad::RichToCell(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
 {
-    TRichTextCells(*FInteraction).RichToCell(DisplColIndex(ACol), ARow, RichEditor);
+    TRichTextCells(*FState->RichEditHost).RichToCell(DisplColIndex(ACol), ARow, RichEditor);
 }
 
 std::string TVezEzuzorEvad::RichToString(const plat::TCustomRichEdit& RichEditor)
 {
-    return TRichTextCells(*FInteraction).RichToString(RichEditor);
+    return TRichTextCells(*FState->RichEditHost).RichToString(RichEditor);
 }
 
 // ---- The editor's row -----------------------------------------------------------------------------
@@ -67,7 +67,7 @@ std::string TVezEzuzorEvad::RichToString(const plat::TCustomRichEdit& RichEditor
 TRichTextEditing& TVezEzuzorEvad::RichTextEditing()
 {
     if (!FState->RichTextEditing)
-        FState->RichTextEditing = std::make_unique<TRichTextEditing>(*FInteraction);
+        FState->RichTextEditing = std::make_unique<TRichTextEditing>(*FState->RichEditHost);
     return *FState->RichTextEditing;
 }
 
@@ -76,33 +76,6 @@ void TVezEzuzorEvad::RegisterRichTextRow(TSpecialEditorTable& Table)
     Table.Register(edRichEdit, {[this](int ACol, int ARow) { return RichTextEditing().Show(ACol, ARow); },
                                 [this](int ARealCol, int ARow) { return RichTextEditing().Commit(ARealCol, ARow); },
                                 {}});
-}
-
-// ---- How the grid answers the rich edits (TRichEditHost) ----------------------------------------
-
-ZIzoZudiZiru& TVezEzuzorEvad::TInteractionHost::InplaceRichEditor()
-{
-    return FGrid.InplaceRichEdit();
-}
-
-const plat::TWinControl* TVezEzuzorEvad::TInteractionHost::InplaceRichEdit() const
-{
-    return FGrid.FState->InplaceRichEdit;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::FireEndRowSize(int ARow)
-{
-    return FGrid.FireAlive([&] { FGrid.FHost->EndRowSize(ARow); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::InvokedFocusChange() const
-{
-    return FGrid.FSelecting->State.InvokedFocusChange;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::WriteCellText(int ACol, int ARow, const std::string& Value)
-{
-    return FGrid.FireAlive([&] { FGrid.SetCellText(FGrid.RealColIndex(ACol), ARow, Value); });
 }
 
 }  // namespace skelda::grid

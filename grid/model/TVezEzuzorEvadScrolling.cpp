@@ -6,7 +6,7 @@
 
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/TScrollControl.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/hosts/TScrollControlHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/scrolling/TGridScrolling.h"
 #include "grid/settings/TBackGround.h"
@@ -348,7 +348,7 @@ void TVezEzuzorEvad::CreateScrollControls()
         auto* Control = new TScrollControl(this);
         const bool Vertical = Bar == plat::SB_VERT;
         Control->SetDirection(Vertical ? sdVertical : sdHorizontal);
-        Control->SetGrid(FHost.get());
+        Control->SetGrid(FState->ScrollControlHost.get());
         Control->SetParent(this);
         Control->SetDoubleBuffered(true);
         if (Vertical) {

@@ -7,8 +7,8 @@
 #include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/editing/selection/TGridSelecting.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TColumnSize.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TNavigation.h"
 #include "foundation/text/TextKinds.h"
@@ -20,6 +20,7 @@
 #include "platform/controls/standard/TImage.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TPicture.h"
+#include "platform/grids/TInplaceEdit.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,16 +45,6 @@ TSelectDrag SelectDragOf(TMouseSelectMode Mode)
     default:
         return sdNone;
     }
-}
-
-void SwitchOption(plat::TCustomGrid& Grid, plat::TGridOption Option, bool On)
-{
-    plat::TGridOptions Options = Grid.GetOptions();
-    if (On)
-        Options.Include(Option);
-    else
-        Options.Exclude(Option);
-    Grid.SetOptions(Options);
 }
 
 }  // namespace
@@ -142,7 +133,9 @@ bool TVezEzuzorEvad::IsEditable(int ACol, int ARow)
 
 void TVezEzuzorEvad::EditingOff()
 {
-    SwitchOption(*this, plat::goEditing, false);
+    plat::TGridOptions Options = GetOptions();
+    Options.Exclude(plat::goEditing);
+    SetOptions(Options);
 }
 
 void TVezEzuzorEvad::SetForceSel(bool Value)
@@ -374,168 +367,6 @@ void TVezEzuzorEvad::OwnerFormSized()
         return;
     if (FState->ColumnSize->GetStretch())
         ApplyColumnStretch(FState->ColumnSize->GetStretchColumn());
-}
-
-// ---- TSelectionHost ----------------------------------------------------------------------------
-
-TEditorType TVezEzuzorEvad::TInteractionHost::EditorKind(int ACol, int ARow)
-{
-    TEditorType Editor = FGrid.FState->DefaultEditor;
-    FGrid.GetCellEditor(FGrid.RealColIndex(ACol), ARow, Editor);
-    return Editor;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::IsPackedWide(int ACol, int ARow)
-{
-    return GetTextKind(FGrid.GetRawCell(FGrid.RealColIndex(ACol), ARow), false) == tkPackedWide;
-}
-
-TSelectingSettings TVezEzuzorEvad::TInteractionHost::Settings() const
-{
-    const TVezEzuzorEvadState& State = *FGrid.FState;
-    const plat::TGridOptions Options = FGrid.GetOptions();
-    const TMouseActions& Mouse = *State.MouseActions;
-    TSelectingSettings S;
-    S.Editing = Options.Contains(plat::goEditing);
-    S.RangeSelect = Options.Contains(plat::goRangeSelect);
-    S.RowSelect = Options.Contains(plat::goRowSelect);
-    S.DirectEdit = Mouse.GetDirectEdit();
-    S.EditOnDblClickOnly = Mouse.GetEditOnDblClickOnly();
-    S.RangeSelectAndEdit = Mouse.GetRangeSelectAndEdit();
-    S.DisjunctCellSelect = Mouse.GetDisjunctCellSelect();
-    S.DisjunctRowSelect = Mouse.GetDisjunctRowSelect();
-    S.DisjunctColSelect = Mouse.GetDisjunctColSelect();
-    S.RowSelectPersistent = Mouse.GetRowSelectPersistent();
-    S.AlwaysEdit = State.Navigation->GetAlwaysEdit();
-    S.SkipDisabledRows = State.Navigation->GetSkipDisabledRows();
-    S.UseEnabledRows = FGrid.GetUseEnabledRows();
-    S.DropDownAlwaysVisible = State.ControlLook->GetDropDownAlwaysVisible();
-    S.FixedRowAlways = State.FixedRowAlways;
-    S.ActiveCellShow = FGrid.GetActiveCellShow();
-    S.ActiveRowShow = FGrid.GetActiveRowShow();
-    S.SelectionRectangle = FGrid.GetSelectionRectangle();
-    S.FooterVisible = State.FloatingFooter->GetVisible();
-    S.FooterLastRow = State.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
-    S.FooterHeight = State.FloatingFooter->GetHeight();
-    S.SearchPanelHeight = State.SearchFooter->GetVisible() ? FGrid.SearchPanelHeight() : 0;
-    S.OleEntireRows = State.DragDropSettings->GetOleEntireRows();
-    S.ExcelClipboardFormat = State.ExcelClipboardFormat;
-    S.Multilinecells = FGrid.GetMultilinecells();
-    S.Loading = FGrid.IsLoading();
-    S.ChangeEventsHeld = FGrid.FKeyboard->DisableChange;
-    return S;
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetEditingOption(bool On)
-{
-    SwitchOption(FGrid, plat::goEditing, On);
-}
-
-void TVezEzuzorEvad::TInteractionHost::SetRowSelectOption(bool On)
-{
-    SwitchOption(FGrid, plat::goRowSelect, On);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::EditorFocused() const
-{
-    const plat::TInplaceEdit* Editor = FGrid.InplaceEditor();
-    return Editor && Editor->Focused();
-}
-
-std::u16string TVezEzuzorEvad::TInteractionHost::EditWideText()
-{
-    return UnpackWideText(FGrid.GetCurrentCell());
-}
-
-bool TVezEzuzorEvad::TInteractionHost::ValidateCell(const std::string& Value, bool& Valid)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Valid = FGrid.ValidateCell(Value);
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::ValidateCellWide(const std::u16string& Value, bool& Valid)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Valid = FGrid.ValidateCellWide(Value);
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::MoveCurrentCell(int ACol, int ARow)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.MoveColRow(ACol, ARow, true, true);
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::RowColChanging(int NewCol, int NewRow, bool& Allow)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.RowColChanging(NewCol, NewRow, Allow);
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::BaseSelectCell(int ACol, int ARow, bool& Allowed)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Allowed = FGrid.TBaseGrid::SelectCell(ACol, ARow);
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::SelectCurrentCell()
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.SelectCell(FGrid.GetCol(), FGrid.GetRow());
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::RowChanged(int OldRow, int NewRow)
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.OnRowChanged(&FGrid, OldRow, NewRow);
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::BaseEnter()
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.TBaseGrid::DoEnter();
-    return static_cast<bool>(Alive);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::BaseExit()
-{
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.TBaseGrid::DoExit();
-    return static_cast<bool>(Alive);
-}
-
-void TVezEzuzorEvad::TInteractionHost::RepaintCells(const plat::TGridRect& R)
-{
-    FGrid.RepaintRect({R.Left, R.Top, R.Right, R.Bottom});
-}
-
-void TVezEzuzorEvad::TInteractionHost::RepaintRowIndicator(int ARow)
-{
-    if (FGrid.GetFixedCols() > 0 && !FGrid.RowIndicator().GetEmpty())
-        FGrid.RepaintCell(0, ARow);
-}
-
-void TVezEzuzorEvad::TInteractionHost::RepaintActiveHeaders(int ACol, int ARow)
-{
-    for (int Row = 0; Row < FGrid.GetFixedRows(); ++Row)
-        FGrid.RepaintCell(ACol, Row);
-    for (int Col = 0; Col < FGrid.GetFixedCols(); ++Col)
-        FGrid.RepaintCell(Col, ARow);
-}
-
-void TVezEzuzorEvad::TInteractionHost::ReleaseCellControl()
-{
-    TMouseState& Mouse = *FGrid.FMouse;
-    if (!Mouse.CtrlDown)
-        return;
-    Mouse.CtrlDown = false;
-    FGrid.RepaintCell(Mouse.CtrlXY.X, Mouse.CtrlXY.Y);
 }
 
 }  // namespace skelda::grid

@@ -1,10 +1,9 @@
 // Sorting: the grid's virtual sorts forward to its part (grid/data/sort), and the row work the
-// part asks of the grid through its host.
+// part asks of the grid through hosts/TSortHostAdapter.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/data/sort/TGridSort.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/controls/TSearchPanel.h"
 #include "grid/model/outline/TOutline.h"

@@ -13,6 +13,7 @@
 #include "platform/controls/forms/TForm.h"
 #include "platform/graphics/Colors.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,60 @@ class TVezGridDropDownEditor;
 class THTMLHintWindow;
 class THeaderDragButton;
 
+class TBalloonHostAdapter;
+class TCalcHostAdapter;
+class TCellAdvanceHostAdapter;
+class TCellEditorHostAdapter;
+class TCellEditorRowsHostAdapter;
+class TCellHintHostAdapter;
+class TCellObjectsHostAdapter;
+class TCellPainterHostAdapter;
+class TCellStreamHostAdapter;
+class TCharInputHostAdapter;
+class TClipboardHostAdapter;
+class TDelimitedHostAdapter;
+class TDisjunctSelectionHostAdapter;
+class TDragDropHostAdapter;
+class TDropDownEditorRowsHostAdapter;
+class TEditLinkHostAdapter;
+class TEditorEngineHostAdapter;
+class TFilterHostAdapter;
+class TFindHostAdapter;
+class TFixedCellEditHostAdapter;
+class TFixedGradientHostAdapter;
+class TFooterPanelHostAdapter;
+class TFormControlsHostAdapter;
+class TFrameHostAdapter;
+class TGroupingHostAdapter;
+class THeaderDragButtonHostAdapter;
+class THeaderTextsHostAdapter;
+class THiddenLinesHostAdapter;
+class TInplaceEditHostAdapter;
+class TKeyNavigationHostAdapter;
+class TMarkupHostAdapter;
+class TMouseMoveHostAdapter;
+class TMousePressHostAdapter;
+class TMouseReleaseHostAdapter;
+class TOfficeHostAdapter;
+class TOutlineHostAdapter;
+class TPersistenceHostAdapter;
+class TPrintCellHostAdapter;
+class TPrintHostAdapter;
+class TPrintPageHostAdapter;
+class TRichEditHostAdapter;
+class TScrollControlHostAdapter;
+class TScrollingHostAdapter;
+class TSearchFooterHostAdapter;
+class TSelectionHostAdapter;
+class TSizingHostAdapter;
+class TSortHostAdapter;
+class TStretchHostAdapter;
+class TStructureHostAdapter;
+class TStylesHostAdapter;
+class TTextFormatHostAdapter;
+class TValidationHostAdapter;
+class TWheelHostAdapter;
+
 class TEditLink;
 class TRichTextEditing;
 class TVezEzuzorEvadCheck;
@@ -110,8 +165,64 @@ struct TEditSession {
 };
 
 struct TVezEzuzorEvadState {
-    TVezEzuzorEvadState();
+    explicit TVezEzuzorEvadState(TVezEzuzorEvad& AGrid);
     ~TVezEzuzorEvadState();
+
+    // The grid's answers to its parts, one adapter per host interface (grid/model/hosts/); first,
+    // so that they go last, after everything in here that talks through them.
+    std::unique_ptr<TCellPainterHostAdapter> CellPainterHost;
+    std::unique_ptr<TDisjunctSelectionHostAdapter> DisjunctSelectionHost;
+    std::unique_ptr<THeaderTextsHostAdapter> HeaderTextsHost;
+    std::unique_ptr<TStructureHostAdapter> StructureHost;
+    std::unique_ptr<THiddenLinesHostAdapter> HiddenLinesHost;
+    std::unique_ptr<TFixedGradientHostAdapter> FixedGradientHost;
+    std::unique_ptr<TCellObjectsHostAdapter> CellObjectsHost;
+    std::unique_ptr<TSizingHostAdapter> SizingHost;
+    std::unique_ptr<TOutlineHostAdapter> OutlineHost;
+    std::unique_ptr<TCalcHostAdapter> CalcHost;
+    std::unique_ptr<TGroupingHostAdapter> GroupingHost;
+    std::unique_ptr<TFooterPanelHostAdapter> FooterPanelHost;
+    std::unique_ptr<THeaderDragButtonHostAdapter> HeaderDragButtonHost;
+    std::unique_ptr<TScrollingHostAdapter> ScrollingHost;
+    std::unique_ptr<TScrollControlHostAdapter> ScrollControlHost;
+    std::unique_ptr<TStretchHostAdapter> StretchHost;
+    std::unique_ptr<TFrameHostAdapter> FrameHost;
+    std::unique_ptr<TStylesHostAdapter> StylesHost;
+    std::unique_ptr<TDelimitedHostAdapter> DelimitedHost;
+    std::unique_ptr<TFilterHostAdapter> FilterHost;
+    std::unique_ptr<TFindHostAdapter> FindHost;
+    std::unique_ptr<TSearchFooterHostAdapter> SearchFooterHost;
+    std::unique_ptr<TSortHostAdapter> SortHost;
+    std::unique_ptr<TTextFormatHostAdapter> TextFormatHost;
+    std::unique_ptr<TMousePressHostAdapter> MousePressHost;
+    std::unique_ptr<TMouseMoveHostAdapter> MouseMoveHost;
+    std::unique_ptr<TMouseReleaseHostAdapter> MouseReleaseHost;
+    std::unique_ptr<TFixedCellEditHostAdapter> FixedCellEditHost;
+    std::unique_ptr<TSelectionHostAdapter> SelectionHost;
+    std::unique_ptr<TKeyNavigationHostAdapter> KeyNavigationHost;
+    std::unique_ptr<TCellHintHostAdapter> CellHintHost;
+    std::unique_ptr<TBalloonHostAdapter> BalloonHost;
+    std::unique_ptr<TCellAdvanceHostAdapter> CellAdvanceHost;
+    std::unique_ptr<TCharInputHostAdapter> CharInputHost;
+    std::unique_ptr<TWheelHostAdapter> WheelHost;
+    std::unique_ptr<TEditorEngineHostAdapter> EditorEngineHost;
+    std::unique_ptr<TValidationHostAdapter> ValidationHost;
+    std::unique_ptr<TInplaceEditHostAdapter> InplaceEditHost;
+    std::unique_ptr<TEditLinkHostAdapter> EditLinkHost;
+    std::unique_ptr<TCellEditorHostAdapter> CellEditorHost;
+    std::unique_ptr<TCellEditorRowsHostAdapter> CellEditorRowsHost;
+    std::unique_ptr<TDropDownEditorRowsHostAdapter> DropDownEditorRowsHost;
+    std::unique_ptr<TRichEditHostAdapter> RichEditHost;
+    std::unique_ptr<TFormControlsHostAdapter> FormControlsHost;
+    std::unique_ptr<TMarkupHostAdapter> MarkupHost;
+    std::unique_ptr<TOfficeHostAdapter> OfficeHost;
+    std::unique_ptr<TCellStreamHostAdapter> CellStreamHost;
+    std::unique_ptr<TClipboardHostAdapter> ClipboardHost;
+    std::unique_ptr<TDragDropHostAdapter> DragDropHost;
+    std::unique_ptr<TPrintHostAdapter> PrintHost;
+    std::unique_ptr<TPrintCellHostAdapter> PrintCellHost;
+    std::unique_ptr<TPrintPageHostAdapter> PrintPageHost;
+    std::unique_ptr<TPersistenceHostAdapter> PersistenceHost;
 
     // Settings groups, lists and windows, in the order the constructor makes them.
     TFooterPanel* FooterPanel = nullptr;
@@ -321,11 +432,20 @@ struct TVezEzuzorEvadState {
     bool HintShowLargeText = false;
     bool HTMLHint = false;
 
+    // The keys (TVezEzuzorEvadKeys.cpp): the WM_KEYDOWN under way, which the library's handling
+    // receives as it came.
+    plat::TMessage* KeyMessage = nullptr;
+
     // The wheel and panning (TVezEzuzorEvadWheel.cpp): the message that carries wheel turns (0
     // without a wheel) and the desktop's lines per notch, both read when the window is made;
     // the turn short of a whole notch, in 120ths; set while the library's hooks run after the
     // grid's own step for a notch; panning and its mark; the first paints counted; the guard of
     // the resize's scroll-bar work.
+    // The pan timer, beside the grid timer (111) and the library's move timer (1); the pan mark's
+    // square.
+    static constexpr std::uintptr_t PanTimerID = 999;
+    static constexpr unsigned PanTimerMs = 10;
+    static constexpr int PanMarkPx = 32;
     unsigned WheelMsg = 0;
     int WheelScrl = 3;
     int WheelDeltaLeft = 0;

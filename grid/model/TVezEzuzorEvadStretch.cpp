@@ -5,7 +5,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/controls/TArrowWindow.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/stretch/TGridStretch.h"
 #include "grid/settings/TColumnSize.h"

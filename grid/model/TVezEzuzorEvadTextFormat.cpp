@@ -1,12 +1,12 @@
-// The save range, the cell hooks and the grid's own text format, and how the grid answers
-// TTextFormatHost where an answer takes more than a line.
+// The save range, the cell hooks and the grid's own text format, which the grid answers in
+// hosts/TTextFormatHostAdapter.
 
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/data/textformat/GridRescale.h"
 #include "grid/data/textformat/TSaveRange.h"
 #include "grid/data/textformat/TTextFormat.h"
-#include "grid/model/TVezEzuzorEvadHost.h"
+#include "grid/model/hosts/TTextFormatHostAdapter.h"
 #include "grid/model/hidden/THiddenLines.h"
 
 #include <algorithm>
@@ -31,47 +31,16 @@ void TVezEzuzorEvad::SaveToStream(plat::TStream& Stream) { FTextFormat->Stream.S
 void TVezEzuzorEvad::LoadFromStream(plat::TStream& Stream) { FTextFormat->Stream.LoadFromStream(Stream); }
 double TVezEzuzorEvad::CellToReal(int ACol, int ARow) { return FTextFormat->Cells.CellToReal(ACol, ARow); }
 
-int TVezEzuzorEvad::GetSaveStartCol() const { return TSaveRange::Of(*FHost).StartCol; }
-int TVezEzuzorEvad::GetSaveEndCol() const { return TSaveRange::Of(*FHost).EndCol; }
-int TVezEzuzorEvad::GetSaveColCount() const { return TSaveRange::Of(*FHost).ColCount; }
-int TVezEzuzorEvad::GetSaveStartRow() const { return TSaveRange::Of(*FHost).StartRow; }
-int TVezEzuzorEvad::GetSaveEndRow() const { return TSaveRange::Of(*FHost).EndRow; }
-int TVezEzuzorEvad::GetSaveRowCount() const { return TSaveRange::Of(*FHost).RowCount; }
+int TVezEzuzorEvad::GetSaveStartCol() const { return TSaveRange::Of(*FState->TextFormatHost).StartCol; }
+int TVezEzuzorEvad::GetSaveEndCol() const { return TSaveRange::Of(*FState->TextFormatHost).EndCol; }
+int TVezEzuzorEvad::GetSaveColCount() const { return TSaveRange::Of(*FState->TextFormatHost).ColCount; }
+int TVezEzuzorEvad::GetSaveStartRow() const { return TSaveRange::Of(*FState->TextFormatHost).StartRow; }
+int TVezEzuzorEvad::GetSaveEndRow() const { return TSaveRange::Of(*FState->TextFormatHost).EndRow; }
+int TVezEzuzorEvad::GetSaveRowCount() const { return TSaveRange::Of(*FState->TextFormatHost).RowCount; }
 
 void TVezEzuzorEvad::RescaleGrid(int M, int D)
 {
-    RescaleGridFonts(*FHost, M, D);
-}
-
-// A hidden column's own width stays with the hidden lines, out of reach here: it is written with
-// the default width.
-int TVezEzuzorEvad::THost::RealColumnWidth(int ARealCol) const
-{
-    if (FGrid.IsHiddenColumn(ARealCol)) {
-        const int KeptPx = FGrid.FHidden->HiddenColumnWidth(ARealCol);
-        return KeptPx >= 0 ? KeptPx : FGrid.GetDefaultColWidth();
-    }
-    return FGrid.GetColWidths(FGrid.DisplColIndex(ARealCol));
-}
-
-// Only what the store holds is visited: rows it never reached and columns beyond a row's end
-// hold nothing to empty.
-void TVezEzuzorEvad::THost::ClearTexts(const plat::TGridRect& ARange)
-{
-    const plat::TGridCellStore& Store = FGrid.CellStore();
-    const int LastRow = std::min(ARange.Bottom, Store.RowExtent() - 1);
-    for (int R = std::max(ARange.Top, 0); R <= LastRow; ++R) {
-        const plat::TGridRow* Row = Store.FindRow(R);
-        if (!Row)
-            continue;
-        for (int C = std::max(ARange.Left, 0); C <= ARange.Right; ++C) {
-            const int RealCol = FGrid.RealColIndex(C);
-            if (RealCol >= Row->Count())
-                break;
-            if (!Row->Find(RealCol)->Text.empty())
-                FGrid.SetRawCell(RealCol, R, std::string());
-        }
-    }
+    RescaleGridFonts(*FState->TextFormatHost, M, D);
 }
 
 }  // namespace skelda::grid

@@ -9,7 +9,7 @@
 #include "grid/editing/wheel/TPanning.h"
 #include "grid/editing/wheel/TWheelScrolling.h"
 #include "grid/model/GridModuleIds.h"
-#include "grid/model/TVezEzuzorEvadInteractionHost.h"
+#include "grid/model/hosts/TWheelHostAdapter.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TMouseActions.h"
@@ -29,11 +29,6 @@ namespace skelda::grid {
 
 namespace {
 
-// The pan timer, beside the grid timer (111) and the library's move timer (1).
-constexpr std::uintptr_t PanTimerID = 999;
-constexpr unsigned PanTimerMs = 10;
-// The pan mark's square.
-constexpr int PanMarkPx = 32;
 // The theme notifier's message.
 constexpr unsigned ThemeNotifierMessage = 0x0BB1;
 
@@ -153,9 +148,9 @@ void TVezEzuzorEvad::CancelEnhancedMove()
 bool TVezEzuzorEvad::PanStep(plat::TMessage& Message, const plat::TGridRect& Remembered)
 {
     const unsigned Msg = Message.Msg;
-    TPanning Pan(*FInteraction, FState->Pan);
+    TPanning Pan(*FState->WheelHost, FState->Pan);
     if (FState->Pan.Active) {
-        if (Msg == plat::WM_TIMER && plat::TWMTimer(Message).TimerID() == PanTimerID) {
+        if (Msg == plat::WM_TIMER && plat::TWMTimer(Message).TimerID() == TVezEzuzorEvadState::PanTimerID) {
             Pan.Tick(Remembered);
             return true;
         }
@@ -180,7 +175,7 @@ bool TVezEzuzorEvad::PanStep(plat::TMessage& Message, const plat::TGridRect& Rem
 
 void TVezEzuzorEvad::EndPanning()
 {
-    TPanning(*FInteraction, FState->Pan).End();
+    TPanning(*FState->WheelHost, FState->Pan).End();
 }
 
 bool TVezEzuzorEvad::WheelStep(plat::TMessage& Message, const plat::TGridRect& Remembered)
@@ -197,7 +192,7 @@ bool TVezEzuzorEvad::WheelStep(plat::TMessage& Message, const plat::TGridRect& R
     bool RulesRan = Notches == 0;
     bool Told = false;
     for (int I = 0; I < std::abs(Notches); ++I) {
-        const TWheelOutcome Out = TWheelScrolling(*FInteraction).Turn(Notch, Remembered);
+        const TWheelOutcome Out = TWheelScrolling(*FState->WheelHost).Turn(Notch, Remembered);
         if (!Out.Alive || !Alive)
             return true;
         if (Out.Ended) {
@@ -225,12 +220,12 @@ bool TVezEzuzorEvad::WheelStep(plat::TMessage& Message, const plat::TGridRect& R
 
 bool TVezEzuzorEvad::DoMouseWheelDown(plat::TShiftState Shift, plat::TPoint MousePos)
 {
-    return TWheelScrolling(*FInteraction).Hook(true, Shift, MousePos, FState->WheelRulesRan);
+    return TWheelScrolling(*FState->WheelHost).Hook(true, Shift, MousePos, FState->WheelRulesRan);
 }
 
 bool TVezEzuzorEvad::DoMouseWheelUp(plat::TShiftState Shift, plat::TPoint MousePos)
 {
-    return TWheelScrolling(*FInteraction).Hook(false, Shift, MousePos, FState->WheelRulesRan);
+    return TWheelScrolling(*FState->WheelHost).Hook(false, Shift, MousePos, FState->WheelRulesRan);
 }
 
 void TVezEzuzorEvad::PaintPanMark()
@@ -239,7 +234,8 @@ void TVezEzuzorEvad::PaintPanMark()
         return;
     const plat::TPoint At = FState->Pan.Origin;
     const TPanMark Mark = FState->PanMark;
-    DrawResourceBitmapTransparent(Canvas(), plat::clWhite, plat::Bounds(At.X, At.Y, PanMarkPx, PanMarkPx),
+    constexpr int SidePx = TVezEzuzorEvadState::PanMarkPx;
+    DrawResourceBitmapTransparent(Canvas(), plat::clWhite, plat::Bounds(At.X, At.Y, SidePx, SidePx),
                                   PanMarkResource(Mark));
 }
 
@@ -304,100 +300,6 @@ void TVezEzuzorEvad::TakeOverScrollInfo()
     const bool Vert = GetVisibleRowCount() + GetFixedRows() < GetRowCount();
     ShowFlatScrollBar(plat::SB_HORZ, Horz && (Bars == plat::ssHorizontal || Bars == plat::ssBoth));
     ShowFlatScrollBar(plat::SB_VERT, Vert && (Bars == plat::ssVertical || Bars == plat::ssBoth));
-}
-
-// ---- How the grid answers the wheel and panning (TWheelHost) -----------------------------------
-
-TPanAxes TVezEzuzorEvad::TInteractionHost::PanAxes() const
-{
-    switch (FGrid.FState->IntelliPan) {
-    case ipVertical: return {true, false};
-    case ipHorizontal: return {false, true};
-    case ipBoth: return {true, true};
-    case ipNone: break;
-    }
-    return {false, false};
-}
-
-bool TVezEzuzorEvad::TInteractionHost::ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam)
-{
-    plat::TWinControl* Parent = FGrid.GetParent();
-    return Parent && Parent->Perform(plat::CM_MOUSEWHEEL, WParam, LParam) != 0;
-}
-
-bool TVezEzuzorEvad::TInteractionHost::ZoomBy(int AStep)
-{
-    return FGrid.FireAlive([&] {
-        FGrid.Zoom(AStep);
-        FGrid.AutoSizeCells(false, 4, 4);
-    });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift,
-                                                       plat::TPoint MousePos, bool& Handled)
-{
-    const plat::TMouseWheelUpDownEvent& Event = TowardsUser ? FGrid.OnMouseWheelDown : FGrid.OnMouseWheelUp;
-    if (!Event)
-        return true;
-    return FGrid.FireAlive([&] { Event(&FGrid, Shift, MousePos, Handled); });
-}
-
-bool TVezEzuzorEvad::TInteractionHost::LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift,
-                                                        plat::TPoint MousePos, bool& Result)
-{
-    return FGrid.FireAlive([&] {
-        Result = TowardsUser ? FGrid.TBaseGrid::DoMouseWheelDown(Shift, MousePos)
-                             : FGrid.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
-    });
-}
-
-plat::TShiftState TVezEzuzorEvad::TInteractionHost::KeyboardShiftState() const
-{
-    return plat::KeyboardStateToShiftState(plat::GetKeyboardState());
-}
-
-bool TVezEzuzorEvad::TInteractionHost::NotifySelectionChanged(const plat::TGridRect& Cells)
-{
-    return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(Cells.Left, Cells.Top, Cells.Right, Cells.Bottom); });
-}
-
-plat::TPoint TVezEzuzorEvad::TInteractionHost::PointerPos() const
-{
-    return FGrid.ScreenToClient(plat::GetCursorPos());
-}
-
-void TVezEzuzorEvad::TInteractionHost::StartPanTimer()
-{
-    plat::SetTimer(&FGrid, PanTimerID, PanTimerMs);
-}
-
-void TVezEzuzorEvad::TInteractionHost::KillPanTimer()
-{
-    plat::KillTimer(&FGrid, PanTimerID);
-}
-
-bool TVezEzuzorEvad::TInteractionHost::HintsShown() const
-{
-    return !plat::Application || plat::Application->GetShowHint();
-}
-
-void TVezEzuzorEvad::TInteractionHost::ShowHints(bool Value)
-{
-    if (plat::Application)
-        plat::Application->SetShowHint(Value);
-}
-
-void TVezEzuzorEvad::TInteractionHost::DrawPanMark(TPanMark Mark, plat::TPoint Origin)
-{
-    FGrid.FState->PanMark = Mark;
-    FGrid.FState->PanMarkShown = true;
-    FGrid.InvalidateRect(plat::Bounds(Origin.X, Origin.Y, PanMarkPx, PanMarkPx));
-}
-
-void TVezEzuzorEvad::TInteractionHost::ErasePanMark(plat::TPoint Origin)
-{
-    FGrid.FState->PanMarkShown = false;
-    FGrid.InvalidateRect(plat::Bounds(Origin.X, Origin.Y, PanMarkPx, PanMarkPx));
 }
 
 }  // namespace skelda::grid

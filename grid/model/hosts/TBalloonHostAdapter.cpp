@@ -1,0 +1,19 @@
+// The grid's answers to the balloons (TBalloonHost) that take more than a line.
+
+#include "grid/model/hosts/TBalloonHostAdapter.h"
+
+#include "grid/model/cellobjects/TCellObjects.h"
+
+namespace skelda::grid {
+
+TCellGraphic* TBalloonHostAdapter::CellGraphic(int ACol, int ARow)
+{
+    return FGrid.FCellObjects->Store.Own(ACol, ARow);
+}
+
+TCellGraphic* TBalloonHostAdapter::BaseBalloon(int ACol, int ARow)
+{
+    return FGrid.FCellObjects->Store.BaseOfType(ACol, ARow, {ctBalloon});
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,24 @@
+#pragma once
+
+// How the grid answers the binary cell stream (TCellStreamHost, grid/data/cellstream/) beyond the
+// answers several parts share (TGridAnswers.h).
+
+#include "grid/data/cellstream/TCellStreamHost.h"
+#include "grid/model/hosts/TGridAnswers.h"
+
+namespace skelda::grid {
+
+class TCellStreamHostAdapter final : public TGridAnswers<TCellStreamHost> {
+public:
+    using TGridAnswers::TGridAnswers;
+
+    void SetRowHeightPx(int ARow, int HeightPx) override { FGrid.SetRowHeights(ARow, HeightPx); }
+    const TCellProperties* FindCellRecord(int ACol, int ARow) const override;
+    TCellProperties& CellRecord(int ACol, int ARow) override { return FGrid.GetCellProperties(ACol, ARow); }
+    const TCellGraphic* CellGraphic(int ACol, int ARow) const override { return FGrid.GetCellGraphic(ACol, ARow); }
+    TCellGraphic& NewCellGraphic(int ACol, int ARow) override { return *FGrid.CreateCellGraphic(ACol, ARow); }
+    void Clear() override { FGrid.Clear(); }
+    void NodesChanged() override;
+};
+
+}  // namespace skelda::grid

@@ -1,0 +1,35 @@
+#pragma once
+
+// How the grid answers typed characters (TCharInputHost, grid/editing/keyboard/) beyond the answers
+// several parts share (TGridAnswers.h).
+
+#include "grid/editing/keyboard/TCharInputHost.h"
+#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/settings/TControlLook.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TCharInputHostAdapter final : public TGridAnswers<TCharInputHost> {
+public:
+    using TGridAnswers::TGridAnswers;
+
+    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
+    std::string CellText(int ACol, int ARow) const override
+    {
+        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
+    }
+    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
+    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
+    bool GridFocused() const override { return FGrid.Focused(); }
+    bool FireKeyPress(char32_t& Key) override;
+    bool ScrollInView(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol, ARow); }); }
+    bool ShowEditorChar(char32_t Ch) override { return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); }); }
+    std::string SearchText() const override { return FState.SearchInc; }
+    void SetSearchText(const std::string& Value) override { FState.SearchInc = Value; }
+    void ResetSearchTics() override { FState.SearchTics = 0; }
+    int Search(const std::string& s) override { return FGrid.Search(s); }
+};
+
+}  // namespace skelda::grid

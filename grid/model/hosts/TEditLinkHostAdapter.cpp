@@ -1,0 +1,55 @@
+// The grid's answers to the editor link (TEditLinkHost) that take more than a line.
+
+#include "grid/model/hosts/TEditLinkHostAdapter.h"
+
+#include "grid/editing/link/TEditControlHook.h"
+#include "grid/editing/selection/TGridSelecting.h"
+#include "platform/controls/core/Messages.h"
+#include "platform/grids/TInplaceEdit.h"
+
+#include <memory>
+#include <string>
+
+namespace skelda::grid {
+
+bool TEditLinkHostAdapter::GetEditorProp(int ARealCol, int ARow, TEditLink* Link)
+{
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, Link); });
+}
+
+void TEditLinkHostAdapter::SetStartEditChar(char32_t Value)
+{
+    FGrid.FKeyboard->StartEditChar = Value;
+}
+
+void TEditLinkHostAdapter::RouteEditControl(plat::TWinControl& Control)
+{
+    std::unique_ptr<TEditControlHook>& Hook = FState.Edit.ControlHook;
+    if (!Hook)
+        Hook = std::make_unique<TEditControlHook>([this] { return FGrid.GetOptions().Contains(plat::goTabs); });
+    Hook->Route(Control);
+}
+
+void TEditLinkHostAdapter::RestoreEditControl()
+{
+    if (FState.Edit.ControlHook)
+        FState.Edit.ControlHook->Restore();
+}
+
+void TEditLinkHostAdapter::PostGridKey(unsigned Key)
+{
+    plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key);
+}
+
+void TEditLinkHostAdapter::SetEditorText(const std::string& Value)
+{
+    if (plat::TInplaceEdit* Editor = FGrid.InplaceEditor())
+        Editor->SetText(Value);
+}
+
+void TEditLinkHostAdapter::IgnoreNextFocusArrival()
+{
+    FGrid.FSelecting->State.InvokedFocusChange = true;
+}
+
+}  // namespace skelda::grid

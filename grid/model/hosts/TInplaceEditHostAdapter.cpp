@@ -1,0 +1,124 @@
+// The grid's answers to the in-place editor (TInplaceEditHost) that take more than a line.
+
+#include "grid/model/hosts/TInplaceEditHostAdapter.h"
+
+#include "foundation/text/LineBreakForms.h"
+#include "grid/editing/inplace/TVezInplaceEdit.h"
+#include "grid/settings/TColumnSize.h"
+#include "grid/support/OnExit.h"
+
+#include <algorithm>
+#include <string>
+
+namespace skelda::grid {
+
+namespace {
+
+// Room around the typed text: the editor's text rectangle keeps 3 pixels off its left edge and
+// 2 off its right one, and a grid line follows.
+constexpr int TypingMarginPx = 8;
+
+}  // namespace
+
+char32_t TInplaceEditHostAdapter::ThousandSeparator() const
+{
+    return static_cast<unsigned char>(UtilThousandSeparator());
+}
+
+void TInplaceEditHostAdapter::AddLookupItem(const std::string& Value)
+{
+    FGrid.LookupItems().Add(Value);
+}
+
+bool TInplaceEditHostAdapter::SizeWhileTypingWidth() const
+{
+    return FGrid.SizeWhileTyping().GetWidth();
+}
+
+void TInplaceEditHostAdapter::CellLook(int ACol, int ARow, plat::TColor& Color, plat::TFont& Font,
+                                       plat::TAlignment& Alignment)
+{
+    TCellVisualProperties visual;
+    plat::TBrush brush;
+    brush.SetColor(Color);
+    plat::TGridDrawState state;
+    FGrid.GetVisualProperties(ACol, ARow, visual, Font, brush, true, false, false, state);
+    Color = brush.GetColor();
+    Alignment = visual.HAlign;
+}
+
+void TInplaceEditHostAdapter::ReselectCurrentRow()
+{
+    FGrid.ClearRowSelect();
+    FGrid.SetRowSelect(FGrid.GetRow(), true);
+}
+
+void TInplaceEditHostAdapter::SizeColumnToContent(int ACol)
+{
+    // The text being typed is not in the cell yet: the column grows to the widest line of the
+    // editor's text, never shrinks.
+    const TVezInplaceEdit* editor = FGrid.NormalEdit();
+    if (!editor)
+        return;
+    plat::TCanvas& canvas = FGrid.Canvas();
+    canvas.Font().Assign(editor->Font());
+    int widestPx = 0;
+    std::string text = editor->GetText();
+    while (!text.empty())
+        widestPx = std::max(widestPx, canvas.TextWidth(CutFirstLine(text, true)));
+    const int neededPx = widestPx + TypingMarginPx;
+    if (neededPx > FGrid.GetColWidths(ACol))
+        FGrid.SetColWidths(ACol, neededPx);
+}
+
+bool TInplaceEditHostAdapter::FitRowWhileTyping(int ARow)
+{
+    TColumnSize& columnSize = FGrid.ColumnSize();
+    const bool synch = columnSize.GetSynchWithGrid();
+    columnSize.SetSynchWithGrid(false);
+    {
+        TOnExit restore([&] { columnSize.SetSynchWithGrid(synch); });
+        FGrid.AutoSizeRow(ARow, 0);
+    }
+    return FGrid.FireAlive([&] { EndRowSize(ARow); });
+}
+
+bool TInplaceEditHostAdapter::GrowRowForLines(int ARow, int Lines)
+{
+    if (Lines < FGrid.GetMaxRowLines(ARow))
+        return FitRowWhileTyping(ARow);
+    TColumnSize& columnSize = FGrid.ColumnSize();
+    const bool synch = columnSize.GetSynchWithGrid();
+    columnSize.SetSynchWithGrid(false);
+    {
+        TOnExit restore([&] { columnSize.SetSynchWithGrid(synch); });
+        FGrid.Canvas().Font().Assign(FGrid.Font());
+        const int lineHeightPx = FGrid.Canvas().TextHeight("gh");
+        FGrid.SetRowHeights(ARow, std::max(FGrid.GetRowHeights(ARow), Lines * lineHeightPx + 4));
+    }
+    return FGrid.FireAlive([&] { EndRowSize(ARow); });
+}
+
+bool TInplaceEditHostAdapter::FireClipboardCopy(plat::TObject* Sender, bool& Allow)
+{
+    if (!FGrid.OnClipboardCopy)
+        return true;
+    return FGrid.FireAlive([&] { FGrid.OnClipboardCopy(Sender, Allow); });
+}
+
+bool TInplaceEditHostAdapter::FireClipboardCut(plat::TObject* Sender, bool& Allow)
+{
+    if (!FGrid.OnClipboardCut)
+        return true;
+    return FGrid.FireAlive([&] { FGrid.OnClipboardCut(Sender, Allow); });
+}
+
+bool TInplaceEditHostAdapter::FireClipboardAfterPasteCell(plat::TObject* Sender, int ACol, int ARow,
+                                                          const std::string& Value)
+{
+    if (!FGrid.OnClipboardAfterPasteCell)
+        return true;
+    return FGrid.FireAlive([&] { FGrid.OnClipboardAfterPasteCell(Sender, ACol, ARow, Value); });
+}
+
+}  // namespace skelda::grid

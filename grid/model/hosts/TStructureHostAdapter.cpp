@@ -1,0 +1,39 @@
+// The grid's answers to the structure operations (TStructureHost) that take more than a line.
+
+#include "grid/model/hosts/TStructureHostAdapter.h"
+
+#include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/outline/TOutline.h"
+
+#include <vector>
+
+namespace skelda::grid {
+
+void TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
+{
+    FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo);
+    FGrid.FOutline->Nodes.Index().Invalidate();
+}
+
+void TStructureHostAdapter::MoveRowCells(int AFrom, int ATo)
+{
+    FGrid.TBaseGrid::RowMoved(AFrom, ATo);
+    FGrid.FOutline->Nodes.Index().Invalidate();
+}
+
+void TStructureHostAdapter::RowsInserted(int ARealRow, int ACount) { FGrid.FHidden->RowsInserted(ARealRow, ACount); }
+
+void TStructureHostAdapter::RowsRemoved(const std::vector<int>& ASortedRealRows)
+{
+    FGrid.FHidden->RowsRemoved(ASortedRealRows);
+}
+
+void TStructureHostAdapter::ColsInserted(int ARealCol, int ACount) { FGrid.FHidden->ColumnsInserted(ARealCol, ACount); }
+
+void TStructureHostAdapter::ColsRemoved(int ARealCol, int ACount) { FGrid.FHidden->ColumnsRemoved(ARealCol, ACount); }
+
+void TStructureHostAdapter::ColumnMoved(int ARealFrom, int ARealTo) { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
+
+void TStructureHostAdapter::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }
+
+}  // namespace skelda::grid

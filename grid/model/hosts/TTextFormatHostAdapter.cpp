@@ -1,0 +1,46 @@
+// The grid's answers to the save range, the cell hooks and the text format (TTextFormatHost) that
+// take more than a line.
+
+#include "grid/model/hosts/TTextFormatHostAdapter.h"
+
+#include "grid/model/hidden/THiddenLines.h"
+#include "platform/grids/TGridCellStore.h"
+#include "platform/grids/TGridRow.h"
+
+#include <algorithm>
+#include <string>
+
+namespace skelda::grid {
+
+// A hidden column's own width stays with the hidden lines, out of reach here: it is written with
+// the default width.
+int TTextFormatHostAdapter::RealColumnWidth(int ARealCol) const
+{
+    if (FGrid.IsHiddenColumn(ARealCol)) {
+        const int KeptPx = FGrid.FHidden->HiddenColumnWidth(ARealCol);
+        return KeptPx >= 0 ? KeptPx : FGrid.GetDefaultColWidth();
+    }
+    return FGrid.GetColWidths(FGrid.DisplColIndex(ARealCol));
+}
+
+// Only what the store holds is visited: rows it never reached and columns beyond a row's end
+// hold nothing to empty.
+void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
+{
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    const int LastRow = std::min(ARange.Bottom, Store.RowExtent() - 1);
+    for (int R = std::max(ARange.Top, 0); R <= LastRow; ++R) {
+        const plat::TGridRow* Row = Store.FindRow(R);
+        if (!Row)
+            continue;
+        for (int C = std::max(ARange.Left, 0); C <= ARange.Right; ++C) {
+            const int RealCol = FGrid.RealColIndex(C);
+            if (RealCol >= Row->Count())
+                break;
+            if (!Row->Find(RealCol)->Text.empty())
+                FGrid.SetRawCell(RealCol, R, std::string());
+        }
+    }
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,50 @@
+#pragma once
+
+// How the grid answers validation and the cell checker (TValidationHost, grid/editing/validation/)
+// beyond the answers several parts share (TGridAnswers.h).
+
+#include "grid/editing/validation/TValidationHost.h"
+#include "grid/editing/validation/TVezEzuzorEvadCheck.h"
+#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/settings/TControlLook.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+class TValidationHostAdapter final : public TGridAnswers<TValidationHost> {
+public:
+    using TGridAnswers::TGridAnswers;
+
+    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
+    std::string CellText(int ACol, int ARow) const override
+    {
+        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
+    }
+    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
+    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
+    bool IsEditing() const override { return FState.Edit.Editing; }
+    void SetNewCellText(const std::string& Value) override { FState.Edit.NewCellText = Value; }
+    bool AlwaysValidate() const override { return FState.Edit.AlwaysValidate; }
+    TVezEzuzorEvadCheck* CellChecker() const override { return FState.Edit.CellChecker; }
+    void SetAdvanceOnEnter(bool Value) override { FState.Navigation->SetAdvanceOnEnter(Value); }
+    TValidatedCell OldCell() const override;
+    std::u16string OldCellTextWide() const override { return FState.Edit.OldCellTextWide; }
+    void SetOldCellTextWide(const std::u16string& Value) override { FState.Edit.OldCellTextWide = Value; }
+    bool CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid) override;
+    bool CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid) override;
+    bool CellsChanged(const plat::TRect& R) override { return FGrid.FireAlive([&] { FGrid.CellsChanged(R); }); }
+    void WriteCell(int ARealCol, int ARow, const std::string& Value) override { FGrid.SetCellText(ARealCol, ARow, Value); }
+    std::u16string WideCellText(int ARealCol, int ARow) const override;
+    void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) override;
+    void SetModified(bool Value) override { FGrid.SetModified(Value); }
+    void UpdateFooterCalc(int ARealCol) override { FGrid.UpdateFooterCalc(ARealCol); }
+    void RegisterUndo(int ARealCol, int ARow, const std::string& OldValue, const std::string& NewValue) override;
+    void HideLibraryEditor() override { FGrid.HideEditor(); }
+    void InvalidateLibraryEditor() override { FGrid.InvalidateEditor(); }
+    TEntryBalloon InvalidEntry() const override;
+    void ShowEntryBalloon(const TEntryBalloon& Balloon) override;
+    void HideFocusWindow() override { FGrid.HideFocusWindow(); }
+};
+
+}  // namespace skelda::grid

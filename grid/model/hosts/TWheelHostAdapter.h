@@ -1,0 +1,55 @@
+#pragma once
+
+// How the grid answers the wheel and panning (TWheelHost, grid/editing/wheel/) beyond the answers
+// several parts share (TGridAnswers.h).
+
+#include "grid/editing/wheel/TPanState.h"
+#include "grid/editing/wheel/TWheelHost.h"
+#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/settings/TControlLook.h"
+
+#include <cstdint>
+#include <string>
+
+namespace skelda::grid {
+
+class TWheelHostAdapter final : public TGridAnswers<TWheelHost> {
+public:
+    using TGridAnswers::TGridAnswers;
+
+    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
+    std::string CellText(int ACol, int ARow) const override
+    {
+        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
+    }
+    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
+    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
+    bool EnableWheel() const override { return FState.EnableWheel; }
+    bool IntelliZoom() const override { return FState.IntelliZoom; }
+    TPanAxes PanAxes() const override;
+    int WheelScrollLines() const override { return FState.WheelScrl; }
+    void SetDirectEdit(bool Value) override { FState.MouseActions->SetDirectEdit(Value); }
+    void StartUpdate() override { FGrid.StartUpdate(); }
+    void ResetUpdate() override { FGrid.ResetUpdate(); }
+    void TakeFocus() override { FGrid.SetFocus(); }
+    bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) override;
+    bool ZoomBy(int AStep) override;
+    bool WndProcHook(int Moved, bool& Handled) override
+    {
+        return FGrid.FireAlive([&] { FGrid.WndProcHook(Moved, Handled); });
+    }
+    bool MouseWheelEvent(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Handled) override;
+    bool LibraryWheelStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result) override;
+    plat::TShiftState KeyboardShiftState() const override;
+    bool NotifySelectionChanged(const plat::TGridRect& Cells) override;
+    plat::TPoint PointerPos() const override;
+    void HoldCapture(bool Value) override { FGrid.SetMouseCapture(Value); }
+    void StartPanTimer() override;
+    void KillPanTimer() override;
+    bool HintsShown() const override;
+    void ShowHints(bool Value) override;
+    void DrawPanMark(TPanMark Mark, plat::TPoint Origin) override;
+    void ErasePanMark(plat::TPoint Origin) override;
+};
+
+}  // namespace skelda::grid
