@@ -51,10 +51,15 @@ skelda_install_packages() {
 skelda_configure() {
   local build_dir=$1; shift
   local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  # Paths inside the checkout are hashed relative to it, so that a clone elsewhere reuses the
-  # cached objects of another.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SKELDA_ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  if command -v ccache >/dev/null; then
+    # Paths inside the checkout are hashed relative to it, so that a clone elsewhere reuses the
+    # cached objects of another. Without the sloppiness ccache refuses every file compiled with a
+    # precompiled header (cmake/SkeldaPrecompiledHeaders.cmake), nearly all of them. The settings
+    # go with each compile, so that a later `cmake --build` outside these scripts keeps them.
+    local ccache="env;CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SKELDA_ROOT};CCACHE_NOHASHDIR=1"
+    ccache+=";CCACHE_SLOPPINESS=pch_defines,time_macros;ccache"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$ccache" -DCMAKE_C_COMPILER_LAUNCHER="$ccache")
+  fi
   # Ninja where it is installed; a folder configured before keeps the generator it was made with.
   local generator=()
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
