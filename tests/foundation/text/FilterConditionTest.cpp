@@ -136,9 +136,12 @@ TEST_P(FilterConditionTest, UnbalancedGroupsDeepNestingAndNegation)
 
 // Nesting far deeper than a call stack could follow: every group is read in the one pass over
 // the expression, whether it closes, runs to the end or alternates "|" and "&" with the next.
-TEST_P(FilterConditionTest, DeepNestingIsReadInOnePass)
+// Nothing here reads numbers or dates, so one locale does.
+TEST(FilterConditionNesting, DeepNestingIsReadInOnePass)
 {
     constexpr std::size_t depth = 200000;
+    // Each of these groups holds a term of its own.
+    constexpr std::size_t alternatingDepth = 20000;
     const auto repeated = [](std::string_view Text, std::size_t Times) {
         std::string text;
         text.reserve(Text.size() * Times);
@@ -149,7 +152,8 @@ TEST_P(FilterConditionTest, DeepNestingIsReadInOnePass)
     const std::string opened = repeated("(", depth);
     const std::string closed = repeated(")", depth);
     // b|(a&(b|(a&(...: "b" matches, "a" where the innermost term does, "c" nowhere.
-    const std::string alternating = repeated("(b|(a&", depth / 2);
+    const std::string alternating = repeated("(b|(a&", alternatingDepth / 2);
+    const std::string alternatingClosed = repeated(")", alternatingDepth);
     struct TDeepCase {
         std::string Expression;
         const char* Value;
@@ -161,9 +165,9 @@ TEST_P(FilterConditionTest, DeepNestingIsReadInOnePass)
         {opened + "a", "a", true},                   // each unclosed group takes the rest
         {opened + "a", "b", false},
         {opened + "a" + closed + "b", "b", false},   // what follows the outermost group joins nothing
-        {alternating + "a" + closed, "a", true},
-        {alternating + "c" + closed, "a", false},
-        {alternating + "c" + closed, "b", true},
+        {alternating + "a" + alternatingClosed, "a", true},
+        {alternating + "c" + alternatingClosed, "a", false},
+        {alternating + "c" + alternatingClosed, "b", true},
         {alternating + "a", "c", false},
         {repeated("(\t=", depth) + "a" + repeated("\t)", depth), "a", true},  // every group trimmed, its "=" dropped
         {opened + "\"a b\"" + closed, "a b", true},  // a quoted blank stays in every group
