@@ -1,5 +1,5 @@
 // The filter condition language on typed conditions and cell texts, checked against the plain
-// recursive evaluator of the tests, and against itself: the case flag is upper-casing both
+// evaluator of the tests, and against itself: the case flag is upper-casing both
 // texts, blanks outside double quotes and literal spans change nothing, a condition in
 // parentheses is the condition, a literal matches its own value and no other, also ORed with
 // another literal, a contains-literal every text holding its value, and a literal ORed with a

@@ -276,10 +276,10 @@ inline bool Expression(Text E, const Text& V)
     for (;;) {
         Group& group = groups.back();
         const Text& e = group.Rest;
-        const std::vector<bool> inside = InsideQuotes(e);
+        // The first separator outside double quotes.
         std::size_t i = 0;
-        while (i < e.size() && !(Text(U"(;^&|").find(e[i]) != Text::npos && !inside[i]))
-            ++i;
+        for (bool quoted = false; i < e.size() && (quoted || !Contains(U"(;^&|", e[i])); ++i)
+            quoted = quoted != (e[i] == '"');
         if (i < e.size() && e.front() == '(') {
             // The group is read on its own; its answer joins when it is done.
             const std::size_t close = ClosingParen(e);
