@@ -1,5 +1,5 @@
 // The filter condition language on typed conditions and cell texts, checked against the plain
-// recursive evaluator of the tests, and against itself: the case flag is upper-casing both
+// evaluator of the tests, and against itself: the case flag is upper-casing both
 // texts, blanks outside double quotes and literal spans change nothing, a condition in
 // parentheses is the condition, a literal matches its own value and no other, also ORed with
 // another literal, a contains-literal every text holding its value, and a literal ORed with a
@@ -7,8 +7,9 @@
 // matches its value. A literal put into the condition anywhere answers as the evaluator says.
 //
 // Input: a byte for the number and date settings, a byte saying where blanks go (and where the
-// literal goes in), then the condition, a value and a second value split by NUL bytes, each cut
-// to 64 code points.
+// literal goes in), then the condition, a value and a second value split by NUL bytes. The
+// condition is cut to 4096 code points, deep enough for groups nested some thousand times; the
+// values to 64, as the evaluator matches patterns recursively per character of the value.
 
 #include "FuzzSupport.h"
 
@@ -26,7 +27,8 @@ namespace grid = skelda::grid;
 
 namespace {
 
-constexpr std::size_t MaxCodePoints = 64;
+constexpr std::size_t MaxConditionCodePoints = 4096;
+constexpr std::size_t MaxValueCodePoints = 64;
 
 void UseSettings(std::uint8_t Choice)
 {
@@ -40,7 +42,7 @@ void UseSettings(std::uint8_t Choice)
     settings.ShortDateFormat = DateOrders[Choice / 9 % 3];
 }
 
-std::string TakePart(std::string_view& Rest)
+std::string TakePart(std::string_view& Rest, std::size_t MaxCodePoints)
 {
     const std::size_t end = std::min(Rest.find('\0'), Rest.size());
     std::u32string chars = grid::FilterCodePoints(Rest.substr(0, end));
@@ -128,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     UseSettings(Data[0]);
     const std::uint8_t blanks = Data[1];
     std::string_view rest = skelda::fuzz::AsText(Data + 2, Size - 2);
-    const std::string expression = TakePart(rest);
-    const std::string value = TakePart(rest);
-    const std::string other = TakePart(rest);
+    const std::string expression = TakePart(rest, MaxConditionCodePoints);
+    const std::string value = TakePart(rest, MaxValueCodePoints);
+    const std::string other = TakePart(rest, MaxValueCodePoints);
 
     for (const bool caseSensitive : {true, false}) {
         const bool answer = grid::MatchFilterExpression(expression, value, caseSensitive);

@@ -30,9 +30,9 @@ namespace skelda::grid {
 // - Without CaseSensitive, expression and value are both upper-cased (UnicodeUpperCase) first,
 //   literal spans too.
 //
-// Cost: reading takes expression length x parenthesis depth; a test takes value length x
-// expression length, with no recursion. The operands' numbers and dates are read with the
-// locale of the moment the condition is made.
+// Cost: reading takes time linear in the expression's length at any parenthesis depth; a test
+// takes value length x expression length. Neither recurses. The operands' numbers and dates are
+// read with the locale of the moment the condition is made.
 class TFilterCondition {
 public:
     TFilterCondition(std::string_view Expression, bool CaseSensitive);
@@ -48,7 +48,7 @@ private:
         std::size_t Term;
     };
 
-    void Compile(std::u32string Expression);
+    void Compile(std::u32string_view Expression);
     static bool Join(bool Result, TJoin How, bool Part);
 
     bool FCaseSensitive;

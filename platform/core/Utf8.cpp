@@ -1,6 +1,7 @@
 #include "platform/core/Utf8.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/UnicodeLowerCase.h"
 #include "platform/core/UnicodeUpperCase.h"
 
 #include <array>
@@ -125,58 +126,6 @@ bool InRange(char32_t c, char32_t first, char32_t last)
     return c >= first && c <= last;
 }
 
-// Blocks where upper and lower case alternate: upper on even code points when UpperEven.
-struct TAlternatingBlock {
-    char32_t First;
-    char32_t Last;
-    bool UpperEven;
-};
-
-constexpr std::array<TAlternatingBlock, 8> AlternatingBlocks{{
-    {0x0100, 0x012F, true},  // Latin Extended-A, up to the dotted and dotless i
-    {0x0132, 0x0137, true},
-    {0x0139, 0x0148, false},
-    {0x014A, 0x0177, true},
-    {0x0179, 0x017E, false},
-    {0x0460, 0x0481, true},  // Cyrillic extensions
-    {0x048A, 0x04BF, true},
-    {0x04D0, 0x04FF, true},
-}};
-
-char32_t ToLower(char32_t c)
-{
-    if (c < 0x80)
-        return InRange(c, 'A', 'Z') ? c + 0x20 : c;
-    if (InRange(c, 0xC0, 0xDE) && c != 0xD7)
-        return c + 0x20;
-    if (c == 0x0178)
-        return 0x00FF;
-    if (c == 0x0130)
-        return 'i';
-    for (const auto& block : AlternatingBlocks)
-        if (InRange(c, block.First, block.Last))
-            return ((c % 2 == 0) == block.UpperEven) ? c + 1 : c;
-    if (InRange(c, 0x04C1, 0x04CE))
-        return c % 2 == 1 ? c + 1 : c;
-    if (c == 0x04C0)
-        return 0x04CF;
-    if (InRange(c, 0x0391, 0x03AB) && c != 0x03A2)
-        return c + 0x20;
-    if (c == 0x0386)
-        return 0x03AC;
-    if (InRange(c, 0x0388, 0x038A))
-        return c + 0x25;
-    if (c == 0x038C)
-        return 0x03CC;
-    if (InRange(c, 0x038E, 0x038F))
-        return c + 0x3F;
-    if (InRange(c, 0x0410, 0x042F))
-        return c + 0x20;
-    if (InRange(c, 0x0400, 0x040F))
-        return c + 0x50;
-    return c;
-}
-
 template <typename Map>
 std::string MapCodePoints(std::string_view s, Map map)
 {
@@ -207,14 +156,14 @@ int CompareFolded(std::string_view a, std::string_view b, bool tieBreakOnCase)
     while (i < a.size() && j < b.size()) {
         const TDecoded da = DecodeAt(a, i);
         const TDecoded db = DecodeAt(b, j);
-        const char32_t la = ToLower(da.CodePoint);
-        const char32_t lb = ToLower(db.CodePoint);
+        const char32_t la = UnicodeLowerCase(da.CodePoint);
+        const char32_t lb = UnicodeLowerCase(db.CodePoint);
         if (la != lb)
             return Sign(static_cast<long long>(la) - static_cast<long long>(lb));
         if (caseOrder == 0 && da.CodePoint != db.CodePoint) {
             // Equal when folded: one of them is the upper-case letter, which goes second.
-            const bool aUpper = ToLower(da.CodePoint) != da.CodePoint;
-            const bool bUpper = ToLower(db.CodePoint) != db.CodePoint;
+            const bool aUpper = UnicodeLowerCase(da.CodePoint) != da.CodePoint;
+            const bool bUpper = UnicodeLowerCase(db.CodePoint) != db.CodePoint;
             caseOrder = aUpper != bUpper ? (aUpper ? 1 : -1)
                                          : Sign(static_cast<long long>(da.CodePoint) - db.CodePoint);
         }
@@ -354,7 +303,7 @@ std::string Utf8UpperCase(std::string_view S)
 
 std::string Utf8LowerCase(std::string_view S)
 {
-    return MapCodePoints(S, ToLower);
+    return MapCodePoints(S, UnicodeLowerCase);
 }
 
 int Utf8CompareText(std::string_view A, std::string_view B)

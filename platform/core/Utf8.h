@@ -56,8 +56,8 @@ std::string Utf16BytesToUtf8(std::string_view Bytes, bool BigEndian);
 // Upper case by Unicode's simple mapping of every script (UnicodeUpperCase), code point by code
 // point: ß stays ß. Ill-formed bytes are kept as they are.
 std::string Utf8UpperCase(std::string_view S);
-// Lower case of Latin (ASCII, Latin-1, Latin Extended-A), Greek and Cyrillic letters, as the
-// case-insensitive orderings below fold; other code points are kept.
+// Lower case by Unicode's simple mapping of every script (UnicodeLowerCase), as the
+// case-insensitive orderings below fold. Ill-formed bytes are kept as they are.
 std::string Utf8LowerCase(std::string_view S);
 
 // Orderings as lists and sorted controls use them: negative, zero or positive.

@@ -134,6 +134,52 @@ TEST_P(FilterConditionTest, UnbalancedGroupsDeepNestingAndNegation)
     EXPECT_FALSE(MatchFilterExpression(depth + "a", "b", true));
 }
 
+// Nesting far deeper than a call stack could follow: every group is read in the one pass over
+// the expression, whether it closes, runs to the end or alternates "|" and "&" with the next.
+// Nothing here reads numbers or dates, so one locale does.
+TEST(FilterConditionNesting, DeepNestingIsReadInOnePass)
+{
+    constexpr std::size_t depth = 200000;
+    // Each of these groups holds a term of its own.
+    constexpr std::size_t alternatingDepth = 20000;
+    const auto repeated = [](std::string_view Text, std::size_t Times) {
+        std::string text;
+        text.reserve(Text.size() * Times);
+        for (std::size_t i = 0; i < Times; ++i)
+            text += Text;
+        return text;
+    };
+    const std::string opened = repeated("(", depth);
+    const std::string closed = repeated(")", depth);
+    // b|(a&(b|(a&(...: "b" matches, "a" where the innermost term does, "c" nowhere.
+    const std::string alternating = repeated("(b|(a&", alternatingDepth / 2);
+    const std::string alternatingClosed = repeated(")", alternatingDepth);
+    struct TDeepCase {
+        std::string Expression;
+        const char* Value;
+        bool Matches;
+    };
+    const TDeepCase cases[] = {
+        {opened + "a" + closed, "a", true},
+        {opened + "a" + closed, "b", false},
+        {opened + "a", "a", true},                   // each unclosed group takes the rest
+        {opened + "a", "b", false},
+        {opened + "a" + closed + "b", "b", false},   // what follows the outermost group joins nothing
+        {alternating + "a" + alternatingClosed, "a", true},
+        {alternating + "c" + alternatingClosed, "a", false},
+        {alternating + "c" + alternatingClosed, "b", true},
+        {alternating + "a", "c", false},
+        {repeated("(\t=", depth) + "a" + repeated("\t)", depth), "a", true},  // every group trimmed, its "=" dropped
+        {opened + "\"a b\"" + closed, "a b", true},  // a quoted blank stays in every group
+        {opened + "\"a b\"" + closed, "ab", false},
+    };
+    for (const TDeepCase& c : cases) {
+        const std::string shown = c.Expression.substr(0, 12) + "..." + c.Expression.substr(c.Expression.size() - 12);
+        EXPECT_EQ(MatchFilterExpression(c.Expression, c.Value, true), c.Matches) << shown << " on " << c.Value;
+        EXPECT_EQ(TFilterCondition(c.Expression, false).Matches(c.Value), c.Matches) << shown << " on " << c.Value;
+    }
+}
+
 TEST_P(FilterConditionTest, StarsMatchWithoutBacktracking)
 {
     const std::string value(10000, 'a');
@@ -277,6 +323,15 @@ TEST_P(FilterConditionTest, AgreesWithTheReferenceEvaluator)
         expression.clear();
         for (std::size_t k = random() % 12; k > 0; --k)
             expression += alphabet[random() % alphabet.size()];
+        check(expression);
+    }
+    // Hundreds of groups deep, with double quotes, blanks, tabs and "=" that each group trims,
+    // drops or keeps on its own.
+    const std::u32string deep = U"((((((()\" \t=&|a*";
+    for (int n = 0; n < 3; ++n) {
+        expression.clear();
+        for (std::size_t k = 0; k < 800; ++k)
+            expression += deep[random() % deep.size()];
         check(expression);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// The filter condition language written the plain way, step by step and recursive, to check
-// TFilterCondition against (unit tests and the filter-condition fuzz target). Quadratic and
-// recursive on purpose: it is only ever run on short texts. Texts are code points as
-// FilterCodePoints gives them.
+// The filter condition language written the plain way, step by step, to check TFilterCondition
+// against (unit tests and the filter-condition fuzz target). Each group is copied out, trimmed
+// and read on its own as the language describes it, so reading costs expression length x
+// nesting depth; the groups are kept on a list rather than the call stack, which a condition of
+// some thousand nested "(" would overflow. Pattern matching recurses per character of the value,
+// so values stay short. Texts are code points as FilterCodePoints gives them.
 
 #include "foundation/text/DateTexts.h"
 #include "foundation/text/FilterText.h"
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace skelda::grid::reference {
 
@@ -68,19 +71,20 @@ inline Text Upper(Text T)
 
 inline bool Contains(const Text& T, char32_t C) { return T.find(C) != Text::npos; }
 
-// An odd number of double quotes before index I.
-inline bool InsideQuotes(const Text& T, std::size_t I)
+// For each index of T, whether an odd number of double quotes stands before it.
+inline std::vector<bool> InsideQuotes(const Text& T)
 {
-    std::size_t quotes = 0;
-    for (std::size_t k = 0; k < I; ++k)
-        quotes += T[k] == '"';
-    return quotes % 2 == 1;
+    std::vector<bool> inside(T.size() + 1, false);
+    for (std::size_t i = 0; i < T.size(); ++i)
+        inside[i + 1] = inside[i] != (T[i] == '"');
+    return inside;
 }
 
 inline bool ContainsOutsideQuotes(const Text& T, char32_t C)
 {
+    const std::vector<bool> inside = InsideQuotes(T);
     for (std::size_t i = 0; i < T.size(); ++i)
-        if (T[i] == C && !InsideQuotes(T, i))
+        if (T[i] == C && !inside[i])
             return true;
     return false;
 }
@@ -91,9 +95,10 @@ inline Text Normalise(Text E)
         E.erase(0, 1);
     while (!E.empty() && E.back() <= ' ')
         E.pop_back();
+    const std::vector<bool> inside = InsideQuotes(E);
     Text kept;
     for (std::size_t i = 0; i < E.size(); ++i)
-        if (E[i] != ' ' || InsideQuotes(E, i))
+        if (E[i] != ' ' || inside[i])
             kept += E[i];
     if (!kept.empty() && kept.front() == '=')
         kept.erase(0, 1);
@@ -150,13 +155,14 @@ inline Text ReadOperand(const Text& T, std::size_t I, bool BlankInQuotes)
         ++I;
     if (I < T.size() && T[I] == '"')
         ++I;
+    const std::vector<bool> inside = InsideQuotes(T);
     Text operand;
     for (; I < T.size(); ++I) {
         const char32_t c = T[I];
-        if ((c == '&' || c == '|') && !InsideQuotes(T, I))
+        if ((c == '&' || c == '|') && !inside[I])
             break;
         if (c == ' ') {
-            const bool taken = BlankInQuotes && I > 0 && T[I - 1] != ' ' && T[I - 1] != '"' && InsideQuotes(T, I - 1);
+            const bool taken = BlankInQuotes && I > 0 && T[I - 1] != ' ' && T[I - 1] != '"' && inside[I - 1];
             if (!taken)
                 break;
         }
@@ -194,10 +200,9 @@ inline bool Pattern(const Text& P, std::size_t I, const Text& V, std::size_t J, 
     return Pattern(P, I + 1, V, J + 1, Seen);
 }
 
-inline bool Condition(const Text& T, const Text& V)
+// A term without its leading "!"s.
+inline bool Comparisons(const Text& T, const Text& V)
 {
-    if (!T.empty() && T.front() == '!')
-        return !Condition(T.substr(1), V);
     bool greaterDone = false, lessDone = false, greater = true, less = true;
     if (const std::size_t p = T.find('>'); p != Text::npos) {
         const bool orEqual = p + 1 < T.size() && T[p + 1] == '=';
@@ -227,6 +232,15 @@ inline bool Condition(const Text& T, const Text& V)
     return Pattern(T, 0, V, 0, seen) != Contains(T, '!');
 }
 
+// Each leading "!" negates the rest of the term.
+inline bool Condition(const Text& T, const Text& V)
+{
+    std::size_t nots = 0;
+    while (nots < T.size() && T[nots] == '!')
+        ++nots;
+    return Comparisons(T.substr(nots), V) != (nots % 2 == 1);
+}
+
 inline std::size_t ClosingParen(const Text& E)
 {
     int depth = 0;
@@ -238,38 +252,56 @@ inline std::size_t ClosingParen(const Text& E)
     return Text::npos;
 }
 
+// Joins Part into Result as Pending says: 0 for the first part, "&", another separator for or,
+// and "(" for what follows a group, which joins nothing.
+inline bool Joined(bool Result, char32_t Pending, bool Part)
+{
+    if (Pending == 0)
+        return Part;
+    if (Pending == '&')
+        return Result && Part;
+    return Pending == '(' ? Result : Result || Part;
+}
+
 inline bool Expression(Text E, const Text& V)
 {
-    E = Normalise(std::move(E));
-    bool result = true;
-    char32_t pending = 0;
-    const auto join = [&](bool part) {
-        if (pending == 0)
-            result = part;
-        else if (pending == '&')
-            result = result && part;
-        else if (pending != '(')
-            result = result || part;
+    // A group being read: what is left of its text, its answer so far and how its next part
+    // joins. The first is the whole expression; the last the innermost open group.
+    struct Group {
+        Text Rest;
+        bool Result = true;
+        char32_t Pending = 0;
     };
+    std::vector<Group> groups{{Normalise(std::move(E))}};
     for (;;) {
+        Group& group = groups.back();
+        const Text& e = group.Rest;
+        // The first separator outside double quotes.
         std::size_t i = 0;
-        while (i < E.size() && !(Text(U"(;^&|").find(E[i]) != Text::npos && !InsideQuotes(E, i)))
-            ++i;
-        if (i == E.size())
-            break;
-        const char32_t separator = E[i];
-        if (E.front() == '(') {
-            const std::size_t close = ClosingParen(E);
-            join(Expression(close == Text::npos ? E.substr(1) : E.substr(1, close - 1), V));
-            E = close == Text::npos ? Text() : E.substr(close + 1);
-        } else {
-            join(Condition(E.substr(0, i), V));
-            E = E.substr(i + 1);
+        for (bool quoted = false; i < e.size() && (quoted || !Contains(U"(;^&|", e[i])); ++i)
+            quoted = quoted != (e[i] == '"');
+        if (i < e.size() && e.front() == '(') {
+            // The group is read on its own; its answer joins when it is done.
+            const std::size_t close = ClosingParen(e);
+            Text inner = close == Text::npos ? e.substr(1) : e.substr(1, close - 1);
+            group.Rest = close == Text::npos ? Text() : e.substr(close + 1);
+            groups.push_back({Normalise(std::move(inner))});
+            continue;
         }
-        pending = separator;
+        if (i < e.size()) {
+            group.Result = Joined(group.Result, group.Pending, Condition(e.substr(0, i), V));
+            group.Pending = e[i];
+            group.Rest = e.substr(i + 1);
+            continue;
+        }
+        const bool answer = Joined(group.Result, group.Pending, Condition(e, V));
+        groups.pop_back();
+        if (groups.empty())
+            return answer;
+        Group& outer = groups.back();
+        outer.Result = Joined(outer.Result, outer.Pending, answer);
+        outer.Pending = '(';
     }
-    join(Condition(E, V));
-    return result;
 }
 
 // MatchFilterExpression: the case flag, the literal spans, then the expression.

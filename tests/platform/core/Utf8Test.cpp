@@ -1,10 +1,12 @@
 #include "platform/core/Exception.h"
+#include "platform/core/UnicodeLowerCase.h"
 #include "platform/core/UnicodeUpperCase.h"
 #include "platform/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 using namespace plat;
 
@@ -161,6 +163,45 @@ TEST(Utf8, UpperCaseFollowsUnicodeSimpleMapping)
         EXPECT_EQ(Utf8UpperCase(c.text), c.upper) << c.text;
     EXPECT_EQ(UnicodeUpperCase(0x110000), 0x110000u);
     EXPECT_EQ(UnicodeUpperCase(0xDC80), 0xDC80u);
+}
+
+// Lower case is the counterpart of upper case in every script: each pair maps both ways, so
+// texts that differ only in case are one text to the case-insensitive orders and counts.
+TEST(Utf8, LowerCaseFollowsUnicodeSimpleMapping)
+{
+    struct Case {
+        const char* lower;
+        const char* upper;
+    };
+    const Case pairs[] = {
+        {"àéîõü łódź ǆ ÿ", "ÀÉÎÕÜ ŁÓDŹ Ǆ Ÿ"},  // Latin
+        {"ḁẹỳ", "ḀẸỲ"},                        // Latin Extended Additional
+        {"αθήνα ω", "ΑΘΉΝΑ Ω"},                // Greek
+        {"москва ёж ӏ", "МОСКВА ЁЖ Ӏ"},        // Cyrillic
+        {"աբգ", "ԱԲԳ"},                        // Armenian
+        {"ქართ ⴀ", "ᲥᲐᲠᲗ Ⴀ"},                  // Georgian: Mkhedruli and Nuskhuri
+        {"ꭰꮿ ᏸ", "ᎠᏯ Ᏸ"},                      // Cherokee
+        {"𐐨𐑏", "𐐀𐐧"},                        // Deseret, outside the BMP
+        {"ⰰⱞ", "ⰀⰮ"},                          // Glagolitic
+        {"ⲁⲃ", "ⲀⲂ"},                          // Coptic
+        {"ａｚ ⓐ", "ＡＺ Ⓐ"},                  // fullwidth, circled
+        {"𞤢𞥃", "𞤀𞤡"},                        // Adlam
+        {"𐓘", "𐒰"},                           // Osage
+        {"ß 日本 ١٢", "ß 日本 ١٢"},            // no mapping either way: kept
+        {"a\xFFz\xC3", "A\xFFZ\xC3"},        // stray and cut-off bytes kept
+    };
+    for (const Case& c : pairs) {
+        EXPECT_EQ(Utf8LowerCase(c.upper), c.lower) << c.upper;
+        EXPECT_EQ(Utf8UpperCase(c.lower), c.upper) << c.lower;
+        EXPECT_EQ(Utf8LowerCase(Utf8UpperCase(c.lower)), c.lower) << c.lower;
+        EXPECT_TRUE(Utf8SameText(c.lower, c.upper)) << c.lower;
+        EXPECT_EQ(Utf8CompareStr(c.lower, c.upper) < 0, std::string_view(c.lower) != c.upper) << c.lower;
+    }
+    // One way only: a capital whose small letter upper-cases to something else, or to itself.
+    // Capital I with dot above, Kelvin sign, capital sharp s, title-case dz, ohm sign.
+    EXPECT_EQ(Utf8LowerCase("\u0130 \u212A \u1E9E \u01C5 \u2126"), "i k ß ǆ ω");
+    EXPECT_EQ(UnicodeLowerCase(0x110000), 0x110000u);
+    EXPECT_EQ(UnicodeLowerCase(0xDC80), 0xDC80u);
 }
 
 TEST(Utf8, CaseMappingAndComparison)
