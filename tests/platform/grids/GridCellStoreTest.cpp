@@ -13,8 +13,6 @@
 
 using namespace plat;
 
-namespace {
-
 // Rows a .. f at 0 .. 5, row 6 never written, row h at 7. Each labelled row holds its label in
 // column 0, label + "3" in column 3 and its own object in column 3, so a row that came apart
 // shows.
@@ -50,8 +48,6 @@ protected:
     TGridCellStore store;
     TObject objects[8];
 };
-
-}  // namespace
 
 TEST(GridCellStore, KeepsWhatIsWrittenAnywhereAndReadsTheRestAsEmpty)
 {

@@ -13,8 +13,6 @@
 
 namespace plat {
 
-namespace {
-
 // An image canvas reports 96 pixels per inch: 254 tenths of a millimetre are 96 pixels.
 class MetricCanvasTest : public ImageCanvasTest {
 protected:
@@ -26,8 +24,6 @@ protected:
         canvas.Font().SetName("Arial");
     }
 };
-
-}  // namespace
 
 TEST(CanvasMapMode, MapsPointsAndRectanglesBothWaysAtThePrintersResolution)
 {

@@ -73,6 +73,8 @@ double PointsOfMm(double mm)
     return mm * 72.0 / 25.4;
 }
 
+}  // namespace
+
 class PdfPrinterTest : public ::testing::Test {
 protected:
     std::string PathOf(const char* name) const { return folder.filePath(name).toStdString(); }
@@ -80,8 +82,6 @@ protected:
     QTemporaryDir folder;
     std::string file = PathOf("job.pdf");
 };
-
-}  // namespace
 
 TEST_F(PdfPrinterTest, WritesEveryPageInOrderUnderTheJobsTitle)
 {

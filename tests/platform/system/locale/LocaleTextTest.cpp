@@ -10,8 +10,6 @@
 
 using namespace plat;
 
-namespace {
-
 // Pins the default locale, which the routines read, and gives the process's one back afterwards.
 class LocaleTextTest : public ::testing::Test {
 protected:
@@ -26,8 +24,6 @@ protected:
 private:
     QLocale FSaved;
 };
-
-}  // namespace
 
 TEST_F(LocaleTextTest, UpperCaseIsFullAndFollowsTheLocale)
 {
