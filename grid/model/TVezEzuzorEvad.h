@@ -2651,6 +2651,8 @@ private:
     // The grid's answers to its parts' hosts (grid/model/hosts/) reach its fields and steps.
     template <class Host>
     friend class TGridAnswers;
+    template <class Host>
+    friend class TInteractionAnswers;
     friend class TBalloonHostAdapter;
     friend class TCalcHostAdapter;
     friend class TCellAdvanceHostAdapter;

@@ -1,27 +1,20 @@
 #pragma once
 
 // How the grid answers the Tab and Enter walks (TCellAdvanceHost, grid/editing/keyboard/) beyond
-// the answers several parts share (TGridAnswers.h).
+// the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellAdvanceHostAdapter final : public TGridAnswers<TCellAdvanceHost> {
+class TCellAdvanceHostAdapter final : public TInteractionAnswers<TCellAdvanceHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
     // Blocks lie at real columns.
     plat::TPoint CellSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow); }

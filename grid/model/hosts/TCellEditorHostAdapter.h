@@ -1,27 +1,20 @@
 #pragma once
 
 // How the grid answers the special cell editors (TCellEditorHost, grid/editing/celleditors/) beyond
-// the answers several parts share (TGridAnswers.h).
+// the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TCellEditorHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellEditorHostAdapter final : public TGridAnswers<TCellEditorHost> {
+class TCellEditorHostAdapter final : public TInteractionAnswers<TCellEditorHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     plat::TDateTime OriginalDateTime() const override;
     int CanvasTextWidth(const std::string& Text) override;
     bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 // How the grid answers the special editors' rows (TCellEditorRowsHost, grid/editing/celleditors/)
-// beyond the answers several parts share (TGridAnswers.h).
+// beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TCellEditorRowsHost.h"
 #include "grid/editing/celleditors/TGridButton.h"
@@ -12,24 +12,17 @@
 #include "grid/editing/celleditors/TGridEditBtn.h"
 #include "grid/editing/celleditors/TGridSpin.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellEditorRowsHostAdapter final : public TGridAnswers<TCellEditorRowsHost> {
+class TCellEditorRowsHostAdapter final : public TInteractionAnswers<TCellEditorRowsHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     TGridSpin& SpinEditor() override;
     TGridCombo& ComboEditor() override;
     TGridEditBtn& EditBtnEditor() override;

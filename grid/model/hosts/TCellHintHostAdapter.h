@@ -1,27 +1,20 @@
 #pragma once
 
 // How the grid answers a cell's hint (TCellHintHost, grid/editing/hints/) beyond the answers
-// several parts share (TGridAnswers.h).
+// several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/hints/TCellHintHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellHintHostAdapter final : public TGridAnswers<TCellHintHost> {
+class TCellHintHostAdapter final : public TInteractionAnswers<TCellHintHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool AnchorHint() const override { return FGrid.GetAnchorHint(); }
     bool HintShowCells() const override { return FState.HintShowCells; }
     bool HintShowLargeText() const override { return FState.HintShowLargeText; }

@@ -1,27 +1,20 @@
 #pragma once
 
 // How the grid answers typed characters (TCharInputHost, grid/editing/keyboard/) beyond the answers
-// several parts share (TGridAnswers.h).
+// several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/keyboard/TCharInputHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCharInputHostAdapter final : public TGridAnswers<TCharInputHost> {
+class TCharInputHostAdapter final : public TInteractionAnswers<TCharInputHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool GridFocused() const override { return FGrid.Focused(); }
     bool FireKeyPress(char32_t& Key) override;
     bool ScrollInView(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol, ARow); }); }

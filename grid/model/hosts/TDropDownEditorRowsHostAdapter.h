@@ -1,7 +1,7 @@
 #pragma once
 
 // How the grid answers the drop-down editors' rows (TDropDownEditorRowsHost,
-// grid/editing/celleditors/) beyond the answers several parts share (TGridAnswers.h).
+// grid/editing/celleditors/) beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
@@ -13,7 +13,7 @@
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/graphics/TImageList.h"
 
@@ -21,17 +21,10 @@
 
 namespace skelda::grid {
 
-class TDropDownEditorRowsHostAdapter final : public TGridAnswers<TDropDownEditorRowsHost> {
+class TDropDownEditorRowsHostAdapter final : public TInteractionAnswers<TDropDownEditorRowsHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     TGridTrackbarDropDown& TrackbarEditor() override;
     TGridMemoDropDown& MemoEditor() override;
     TGridCalculatorDropDown& CalculatorEditor() override;

@@ -1,28 +1,21 @@
 #pragma once
 
 // How the grid answers the editor link (TEditLinkHost, grid/editing/link/) beyond the answers
-// several parts share (TGridAnswers.h).
+// several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/link/TEditLink.h"
 #include "grid/editing/link/TEditLinkHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TEditLinkHostAdapter final : public TGridAnswers<TEditLinkHost> {
+class TEditLinkHostAdapter final : public TInteractionAnswers<TEditLinkHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool GetEditorProp(int ARealCol, int ARow, TEditLink* Link) override;
     void SetStartEditChar(char32_t Value) override;
     void RouteEditControl(plat::TWinControl& Control) override;

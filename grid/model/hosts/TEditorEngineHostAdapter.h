@@ -1,27 +1,20 @@
 #pragma once
 
 // How the grid answers the editor engine (TEditorEngineHost, grid/editing/engine/) beyond the
-// answers several parts share (TGridAnswers.h).
+// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/engine/TEditorEngineHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TEditorEngineHostAdapter final : public TGridAnswers<TEditorEngineHost> {
+class TEditorEngineHostAdapter final : public TInteractionAnswers<TEditorEngineHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     void SetEditControl(TEditorType Value) override { FState.Edit.EditControl = Value; }
     void SetSpecialEditor(bool Value) override { FState.Edit.SpecialEditor = Value; }
     bool EditActive() const override { return FState.Edit.EditActive; }

@@ -1,27 +1,20 @@
 #pragma once
 
 // How the grid answers the form controls in cells (TFormControlsHost, grid/editing/formcontrols/)
-// beyond the answers several parts share (TGridAnswers.h).
+// beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/formcontrols/TFormControlsHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TFormControlsHostAdapter final : public TGridAnswers<TFormControlsHost> {
+class TFormControlsHostAdapter final : public TInteractionAnswers<TFormControlsHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     std::string ReadCell(int ARealCol, int ARow) override;
     bool WriteRealCell(int ARealCol, int ARow, const std::string& Value) override;
     TControlPlace LocateControl(int ACol, int ARow, const std::string& Text, const std::string& ID) override;

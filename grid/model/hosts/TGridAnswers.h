@@ -414,16 +414,10 @@ public:
         roles.Layouts = &FGrid.HtmlLayouts();
         return roles;
     }
+    // Mini-HTML outside the cells (the footer panel, a header drag button): a printed cell's roles.
     void DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
     {
-        TGridHtmlRoles Roles;
-        Roles.BiDiMode = static_cast<std::uint8_t>(FGrid.GetBiDiMode());
-        Roles.Window = plat::WindowHandleOf(FGrid);
-        Roles.Container = FGrid.GetPictureContainer();
-        Roles.Cache = &FGrid.ImageCache();
-        Roles.Images = FGrid.GetGridImages();
-        Roles.LinkColor = FGrid.GetURLColor();
-        DrawGridHtml(Canvas, Text, Rect, Roles);
+        DrawGridHtml(Canvas, Text, Rect, PrintHtmlRoles());
     }
     plat::TGridCoord MouseToCell(int X, int Y) const { return FGrid.MouseCoord(X, Y); }
     TLinkHit LinkAt(int ACol, int ARow, int X, int Y)

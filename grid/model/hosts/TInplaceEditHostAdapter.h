@@ -1,10 +1,10 @@
 #pragma once
 
 // How the grid answers the in-place editor (TInplaceEditHost, grid/editing/inplace/) beyond the
-// answers several parts share (TGridAnswers.h).
+// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/inplace/TInplaceEditHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/controls/core/Messages.h"
 
@@ -12,17 +12,10 @@
 
 namespace skelda::grid {
 
-class TInplaceEditHostAdapter final : public TGridAnswers<TInplaceEditHost> {
+class TInplaceEditHostAdapter final : public TInteractionAnswers<TInplaceEditHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool NoEditChange() const override { return FState.Edit.NoEditChange; }
     std::string OldCellText() const override { return FState.OldCell.Text; }
     void SetOldCellText(const std::string& Value) override { FState.OldCell.Text = Value; }

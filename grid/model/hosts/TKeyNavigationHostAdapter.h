@@ -1,11 +1,11 @@
 #pragma once
 
 // How the grid answers the keys (TKeyNavigationHost, grid/editing/keyboard/) beyond the answers
-// several parts share (TGridAnswers.h).
+// several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/system/Clipboard.h"
 
@@ -14,17 +14,10 @@
 
 namespace skelda::grid {
 
-class TKeyNavigationHostAdapter final : public TGridAnswers<TKeyNavigationHost> {
+class TKeyNavigationHostAdapter final : public TInteractionAnswers<TKeyNavigationHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool UseEnabledRows() const override { return FGrid.GetUseEnabledRows(); }
     bool FormKeyPreview() const override;
     int SearchPanelHeightPx() const override;

@@ -1,10 +1,10 @@
 #pragma once
 
 // How the grid answers the mouse's movement (TMouseMoveHost, grid/editing/mouse/) beyond the
-// answers several parts share (TGridAnswers.h).
+// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/mouse/TMouseMoveHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/support/CellObjectTypes.h"
 
@@ -12,17 +12,10 @@
 
 namespace skelda::grid {
 
-class TMouseMoveHostAdapter final : public TGridAnswers<TMouseMoveHost> {
+class TMouseMoveHostAdapter final : public TInteractionAnswers<TMouseMoveHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool HoverRow() const override { return FGrid.GetHoverRow(); }
     THoverFixedCells HoverFixedCells() const override { return FGrid.GetHoverFixedCells(); }
     bool URLUnderlineOnHover() const override { return FGrid.GetURLUnderlineOnHover(); }

@@ -1,10 +1,10 @@
 #pragma once
 
 // How the grid answers the left button's press (TMousePressHost, grid/editing/mouse/) beyond the
-// answers several parts share (TGridAnswers.h).
+// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/mouse/TMousePressHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/controls/forms/TPopupMenu.h"
 
@@ -12,17 +12,10 @@
 
 namespace skelda::grid {
 
-class TMousePressHostAdapter final : public TGridAnswers<TMousePressHost> {
+class TMousePressHostAdapter final : public TInteractionAnswers<TMousePressHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool CellSelectorMode() const override { return FGrid.GetCellSelectorMode(); }
     bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
     bool ValidatesCells() const override { return static_cast<bool>(FGrid.OnCellValidate); }

@@ -1,12 +1,12 @@
 #pragma once
 
 // How the grid answers the release, the right button and the double click (TMouseReleaseHost,
-// grid/editing/mouse/) beyond the answers several parts share (TGridAnswers.h).
+// grid/editing/mouse/) beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "foundation/text/LinkTexts.h"
 #include "grid/cells/TBaseGrid.h"
 #include "grid/editing/mouse/TMouseReleaseHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/support/TCellSelection.h"
@@ -17,17 +17,10 @@
 
 namespace skelda::grid {
 
-class TMouseReleaseHostAdapter final : public TGridAnswers<TMouseReleaseHost> {
+class TMouseReleaseHostAdapter final : public TInteractionAnswers<TMouseReleaseHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     // Cell objects and the owner's events take real columns; the release hands display columns.
     bool EndColumnSizing(int ACol) override { return FGrid.FireAlive([&] { EndColumnSize(ACol); }); }
     bool UpdateSizedColumn(int ACol, int& AWidth) override

@@ -1,28 +1,21 @@
 #pragma once
 
 // How the grid answers validation and the cell checker (TValidationHost, grid/editing/validation/)
-// beyond the answers several parts share (TGridAnswers.h).
+// beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/validation/TValidationHost.h"
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TValidationHostAdapter final : public TGridAnswers<TValidationHost> {
+class TValidationHostAdapter final : public TInteractionAnswers<TValidationHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool IsEditing() const override { return FState.Edit.Editing; }
     void SetNewCellText(const std::string& Value) override { FState.Edit.NewCellText = Value; }
     bool AlwaysValidate() const override { return FState.Edit.AlwaysValidate; }

@@ -1,11 +1,11 @@
 #pragma once
 
 // How the grid answers the wheel and panning (TWheelHost, grid/editing/wheel/) beyond the answers
-// several parts share (TGridAnswers.h).
+// several parts share (TGridAnswers.h, TInteractionAnswers.h).
 
 #include "grid/editing/wheel/TPanState.h"
 #include "grid/editing/wheel/TWheelHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <cstdint>
@@ -13,17 +13,10 @@
 
 namespace skelda::grid {
 
-class TWheelHostAdapter final : public TGridAnswers<TWheelHost> {
+class TWheelHostAdapter final : public TInteractionAnswers<TWheelHost> {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TInteractionAnswers::TInteractionAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    }
-    const TControlLook& ControlLook() const override { return *FState.ControlLook; }
-    bool FocusCell(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.FocusCell(ACol, ARow); }); }
     bool EnableWheel() const override { return FState.EnableWheel; }
     bool IntelliZoom() const override { return FState.IntelliZoom; }
     TPanAxes PanAxes() const override;
