@@ -27,9 +27,9 @@ void DrawTreeLines(TCellPaintContext& P, TCellPainterHost& Host)
     Canvas.Pen().SetStyle(plat::psSolid);
     const int Indent = Node.GetNodeIndent();
     const int Level = Host.NodeLevel(P.Row);
-    // The indent counts from the canvas origin, where column 0 starts.
-    const int L = Host.NodeIndent(P.Row);
-    P.R.Left = L;
+    // P.R holds the grid line left of the cell; the indent counts from the cell's own edge.
+    const int CellLeft = P.R.Left + 1;
+    const int L = CellLeft + Host.NodeIndent(P.Row);
     const int X = L - Indent + Indent / 2 + 2;
     const int Middle = (P.R.Top + P.R.Bottom) / 2;
     if (Level > 0)
