@@ -72,4 +72,9 @@ plat::TRect NodeGlyphRect(const TCellNode& Node, const TNodeGlyphSpot& Spot)
     return InCell(GlyphFromNearEdge(Node, Spot), Spot);
 }
 
+int NodeIndentWidth(const TCellNode& Node, int ALevel)
+{
+    return ALevel * Node.GetNodeIndent() + BoxInsetPx;
+}
+
 }  // namespace skelda::grid

@@ -25,4 +25,8 @@ plat::TRect NodeGlyphColumn(const TCellNode& Node, const TNodeGlyphSpot& Spot);
 // The glyph itself: the box with its frame, the picture, or the settings' glyph drawn for the
 // node's state.
 plat::TRect NodeGlyphRect(const TCellNode& Node, const TNodeGlyphSpot& Spot);
+// The width at the cell's near edge that a row of ALevel gives the outline: its indent and the
+// glyph's overhang. The tree lines stay in it, and the text of column 0 starts after it.
+int NodeIndentWidth(const TCellNode& Node, int ALevel);
+
 }  // namespace skelda::grid

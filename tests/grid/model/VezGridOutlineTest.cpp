@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -203,6 +204,16 @@ protected:
         grid->SetBiDiMode(RightToLeft ? plat::bdRightToLeft : plat::bdLeftToRight);
         ui.Pump();
     }
+
+    // The span of column 0 that row ARow's indent takes, as the screen shows it.
+    std::pair<int, int> IndentSpan(int ARow, bool RightToLeft)
+    {
+        const plat::TRect Cell = grid->CellRect(0, ARow);
+        const int Width = NodeIndentWidth(grid->CellNode(), Levels[ARow]);
+        return RightToLeft ? std::pair{Cell.Right - Width, Cell.Right} : std::pair{Cell.Left, Cell.Left + Width};
+    }
+    // The nodes' rows 1 to 3, then the rows inside the nodes of levels 3, 2 and 1.
+    static constexpr int Levels[] = {0, 1, 2, 3, 3, 2, 1};
 };
 
 TEST_F(VezGridOutlineColumnTest, TheNodeGlyphFoldsWhereItIsDrawn)
@@ -238,6 +249,37 @@ TEST_F(VezGridOutlineColumnTest, TheNodeGlyphFoldsWhereItIsDrawn)
             EXPECT_TRUE(grid->GetNodeState(Row));
             grid->ExpandNode(Row);
         }
+    }
+}
+
+TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
+{
+    for (const bool RightToLeft : {false, true}) {
+        SetRightToLeft(RightToLeft);
+        const QImage Shot = plat::testing::Screenshot(*grid);
+        int TreePixels = 0;
+        for (int Row = 1; Row <= 6; ++Row) {
+            SCOPED_TRACE(std::to_string(Row) + (RightToLeft ? " rtl" : " ltr"));
+            const plat::TRect Cell = grid->CellRect(0, Row);
+            const auto [IndentFrom, IndentTo] = IndentSpan(Row, RightToLeft);
+            int TreeInText = 0;
+            int TextInIndent = 0;
+            for (int Y = Cell.Top + 1; Y < Cell.Bottom - 1; ++Y)
+                for (int X = Cell.Left + 1; X < Cell.Right - 1; ++X) {
+                    const QColor Pixel = Shot.pixelColor(X, Y);
+                    const bool InIndent = X >= IndentFrom && X < IndentTo;
+                    if (Pixel == QColor(255, 0, 0)) {
+                        ++TreePixels;
+                        TreeInText += !InIndent;
+                    }
+                    // The row number is black; a node's glyph has dark pixels of its own.
+                    TextInIndent += InIndent && !grid->IsNode(Row) && qGray(Pixel.rgb()) < 60;
+                }
+            EXPECT_EQ(TreeInText, 0);
+            EXPECT_EQ(TextInIndent, 0);
+        }
+        EXPECT_GT(TreePixels, 50);
+        plat::testing::Screenshot(*grid, RightToLeft ? "vez-grid-outline-rtl.png" : "vez-grid-outline-ltr.png");
     }
 }
 

@@ -85,5 +85,26 @@ TEST_F(CellPainterTest, TreeLinesReachToTheRowsIndentAndCloseWhereTheOutlineEnds
     EXPECT_TRUE(Heads("LineTo").empty());
 }
 
+TEST_F(CellPainterTest, ARowNumberInColumnZeroStandsAfterTheTreeLines)
+{
+    // Row 2 of level 2 carries a number in column 0: the branch ends at the indent's width,
+    // 1 + 24 + 4 = 29, which the number stands after.
+    Host.FixedColCount = 0;
+    Host.Levels = {{2, 2}, {3, 2}};
+    Host.Indents[2] = 24;
+    Host.SpanTypes[2] = 2;
+    Host.Texts[{0, 2}] = "12";
+    Paint(0, 2);
+    ASSERT_FALSE(Heads("LineTo").empty());
+    EXPECT_EQ(Heads("LineTo").front(), "LineTo(29,60)");
+    EXPECT_GE(TextRect().Left, 29);
+
+    // Without the tree the number keeps its place.
+    const int TreeTextLeft = TextRect().Left;
+    Host.Node.SetShowTree(false);
+    Paint(0, 2);
+    EXPECT_EQ(TextRect().Left, TreeTextLeft - 28);
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
