@@ -1,6 +1,7 @@
 #include "grid/painting/NodeGlyphs.h"
 
 #include "foundation/drawing/TransparentBitmaps.h"
+#include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/settings/TCellNode.h"
 #include "platform/core/RectOps.h"
 #include "platform/graphics/CanvasFlags.h"
@@ -15,10 +16,6 @@ namespace skelda::grid {
 
 namespace {
 
-constexpr int LeafGlyphHeightPx = 12;
-constexpr int XPGlyphHeightPx = 10;
-constexpr int BoxSidePx = 8;
-
 void DrawFrame3D(plat::TCanvas& Canvas, const plat::TRect& R)
 {
     const auto Line = [&Canvas](plat::TColor Color, int X1, int Y1, int X2, int Y2, int X3, int Y3) {
@@ -32,19 +29,19 @@ void DrawFrame3D(plat::TCanvas& Canvas, const plat::TRect& R)
     Line(0x808080, R.Right - 1, R.Top, R.Right - 1, R.Bottom - 1, R.Left - 1, R.Bottom - 1);
 }
 
-void DrawBox(plat::TCanvas& Canvas, const plat::TRect& R, const TCellNode& Node, bool Contracted)
+void DrawBox(plat::TCanvas& Canvas, const plat::TRect& Box, const TCellNode& Node, bool Contracted)
 {
     Canvas.Brush().SetColor(Node.GetColor());
-    const int Left = R.Left + 4;
-    const int Top = R.Top + std::max(0, R.Height() - BoxSidePx) / 2;
-    plat::TRect Box = plat::Bounds(Left, Top, BoxSidePx, BoxSidePx);
     if (Node.GetNodeType() != cnFlat) {
-        Canvas.FillRect(Box);
-        Canvas.DrawEdge(Box, Contracted ? plat::BDR_RAISEDINNER : plat::BDR_SUNKENOUTER, plat::BF_RECT | plat::BF_SOFT);
+        plat::TRect Edge = Box;
+        Canvas.FillRect(Edge);
+        Canvas.DrawEdge(Edge, Contracted ? plat::BDR_RAISEDINNER : plat::BDR_SUNKENOUTER, plat::BF_RECT | plat::BF_SOFT);
         return;
     }
+    const int Left = Box.Left;
+    const int Top = Box.Top;
     Canvas.Pen().SetColor(Node.GetNodeColor());
-    Canvas.Rectangle(Left, Top, Left + BoxSidePx + 1, Top + BoxSidePx + 1);
+    Canvas.Rectangle(Box);
     Canvas.MoveTo(Left + 2, Top + 4);
     Canvas.LineTo(Left + 7, Top + 4);
     if (Contracted) {
@@ -55,35 +52,35 @@ void DrawBox(plat::TCanvas& Canvas, const plat::TRect& R, const TCellNode& Node,
 
 }  // namespace
 
-void DrawNodeGlyph(plat::TCanvas& Canvas, plat::TRect R, const TCellNode& Node, bool Contracted,
+void DrawNodeGlyph(plat::TCanvas& Canvas, const TNodeGlyphSpot& Spot, const TCellNode& Node,
                    plat::TColor Background)
 {
+    const plat::TRect Glyph = NodeGlyphRect(Node, Spot);
+    const bool Contracted = Spot.Contracted;
     switch (Node.GetNodeType()) {
-    case cn3D:
+    case cn3D: {
+        const plat::TRect Column = NodeGlyphColumn(Node, Spot);
         Canvas.Brush().SetColor(Node.GetColor());
-        Canvas.FillRect(R);
-        DrawFrame3D(Canvas, R);
-        DrawBox(Canvas, R, Node, Contracted);
+        Canvas.FillRect(Column);
+        DrawFrame3D(Canvas, Column);
+        DrawBox(Canvas, Glyph, Node, Contracted);
         return;
+    }
     case cnLeaf:
-        R = plat::MovedRect(R, 0, (R.Height() - LeafGlyphHeightPx) / 2);
-        DrawResourceBitmapTransparent(Canvas, Background, R, Contracted ? "VEELEAFCLOSE" : "VEELEAFOPEN");
+        DrawResourceBitmapTransparent(Canvas, Background, Glyph, Contracted ? "VEELEAFCLOSE" : "VEELEAFOPEN");
         return;
     case cnXP:
-        R = plat::MovedRect(R, 4, (R.Height() - XPGlyphHeightPx) / 2);
-        DrawResourceBitmapTransparent(Canvas, Background, R, Contracted ? "XPNODEC" : "XPNODEO");
+        DrawResourceBitmapTransparent(Canvas, Background, Glyph, Contracted ? "XPNODEC" : "XPNODEO");
         return;
     case cnGlyph:
         if (!Node.ExpandGlyph().GetEmpty() && !Node.ContractGlyph().GetEmpty()) {
-            const plat::TBitmap& Glyph = Contracted ? Node.ContractGlyph() : Node.ExpandGlyph();
-            R = plat::MovedRect(R, 0, (R.Height() - Node.ContractGlyph().GetHeight()) / 2);
-            DrawBitmapTransparent(Canvas, Glyph, Background, R);
+            DrawBitmapTransparent(Canvas, Contracted ? Node.ContractGlyph() : Node.ExpandGlyph(), Background, Glyph);
             return;
         }
-        DrawBox(Canvas, R, Node, Contracted);
+        DrawBox(Canvas, Glyph, Node, Contracted);
         return;
     default:
-        DrawBox(Canvas, R, Node, Contracted);
+        DrawBox(Canvas, Glyph, Node, Contracted);
         return;
     }
 }

@@ -3,9 +3,11 @@
 #include "grid/cells/TCellProperties.h"
 #include "grid/painting/CellObjectPlacement.h"
 #include "grid/painting/IGridCell.h"
+#include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TBands.h"
+#include "grid/settings/TCellNode.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TPrintSettings.h"
@@ -35,7 +37,6 @@ namespace skelda::grid {
 namespace {
 
 // A node row's glyph room grows by this per level, whatever CellNode.NodeIndent says.
-constexpr int NodeWidthPerLevelPx = 12;
 
 void ApplyRecordFont(const TCellProperties& Record, plat::TFont& Font)
 {
@@ -284,8 +285,17 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
 {
     TCellGraphicLayout Layout;
     const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow);
-    if (!Object)
+    if (!Object) {
+        // The tree lines take the indent of a row inside the outline: its text in column 0
+        // stands after them, as a node row's stands after its glyph.
+        if (ACol == 0 && ARow >= FHost.FixedRows() && FHost.HasNodes() && FHost.CellNode().GetShowTree()) {
+            if (const int Level = FHost.NodeLevel(ARow); Level > 0) {
+                Layout.HAlign = haBeforeText;
+                Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), Level);
+            }
+        }
         return Layout;
+    }
     const TControlLook& ControlLook = FSettings.ControlLook;
     Layout.Object = Object;
     Layout.HAlign = Object->GetCellHAlign();
@@ -370,7 +380,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
     case ctNode:
         // The glyph stands after the row's indent.
         if (ACol == 0)
-            Layout.WidthPx = FHost.NodeLevel(ARow) * NodeWidthPerLevelPx + 4;
+            Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), FHost.NodeLevel(ARow));
         break;
     case ctRating:
         Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());

@@ -10,6 +10,7 @@
 #include "foundation/drawing/TransparentBitmaps.h"
 #include "grid/painting/CellObjectPlacement.h"
 #include "grid/painting/IGridCell.h"
+#include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/painting/NodeGlyphs.h"
 #include "grid/painting/TCellPaintContext.h"
 #include "grid/painting/TCellPainterHost.h"
@@ -409,13 +410,14 @@ void TCellObjectPainter::PaintNode(TCellPaintContext& P, const TCellGraphic& Obj
     const int IndentPx = Node.GetNodeIndent();
     const int RowIndentPx = FHost.NodeIndent(P.Row);
     const bool Contracted = Object.GetCellBoolean();
-    const int CellLeft = R.Left;
-    R.Left = CellLeft + RowIndentPx - IndentPx;
+    // R holds the grid line left of the cell; the glyph counts from the cell's own edge, as the
+    // click does. The canvas mirrors a right-to-left grid, so the painting is left to right.
+    const TNodeGlyphSpot Spot{{R.Left + 1, R.Top, R.Right, R.Bottom}, FHost.NodeLevel(P.Row), Contracted, false};
 
     if (Node.GetShowTree() && P.Row >= FHost.FixedRows()) {
         Canvas.Pen().SetColor(Node.GetTreeColor());
         Canvas.Pen().SetWidth(1);
-        const int X = R.Left + 2 + IndentPx / 2;
+        const int X = Spot.Cell.Left + RowIndentPx - IndentPx + 2 + IndentPx / 2;
         const int Middle = R.Top + R.Height() / 2;
         if (P.Row + 1 < FHost.RowCount()) {
             const int NextIndentPx = FHost.NodeIndent(P.Row + 1);
@@ -430,7 +432,6 @@ void TCellObjectPainter::PaintNode(TCellPaintContext& P, const TCellGraphic& Obj
         }
     }
 
-    R.Left = CellLeft + RowIndentPx - IndentPx / 2 - 4;
     plat::TColor Background = Canvas.Brush().GetColor();
     if (Background == plat::clNone)
         Background = FHost.FixedCols() > 0 ? FHost.FixedColor() : FHost.GridColor();
@@ -441,7 +442,7 @@ void TCellObjectPainter::PaintNode(TCellPaintContext& P, const TCellGraphic& Obj
              P.RealCol >= FHost.FixedCols()))
             Background = Look().GetSelectionColor();
     }
-    DrawNodeGlyph(Canvas, R, Node, Contracted, Background);
+    DrawNodeGlyph(Canvas, Spot, Node, Background);
 }
 
 // ---- Progress bars ----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "grid/painting/TreeLines.h"
 
+#include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/painting/TCellPaintContext.h"
 #include "grid/painting/TCellPainterHost.h"
 #include "grid/settings/TCellNode.h"
@@ -27,13 +28,19 @@ void DrawTreeLines(TCellPaintContext& P, TCellPainterHost& Host)
     Canvas.Pen().SetStyle(plat::psSolid);
     const int Indent = Node.GetNodeIndent();
     const int Level = Host.NodeLevel(P.Row);
-    // The indent counts from the canvas origin, where column 0 starts.
-    const int L = Host.NodeIndent(P.Row);
-    P.R.Left = L;
+    // P.R holds the grid line left of the cell; the indent counts from the cell's own edge.
+    const int CellLeft = P.R.Left + 1;
+    const int L = CellLeft + Host.NodeIndent(P.Row);
     const int X = L - Indent + Indent / 2 + 2;
+    // The lines keep to the row's indent, which the cell's text stands after; only across a cell
+    // without text may the full branch run on.
+    const bool HasText = !Host.CellText(P.RealCol, P.Row).empty();
+    const int Right = HasText ? CellLeft + NodeIndentWidth(Node, Level) : P.R.Right;
+    const int Saved = Canvas.SaveDC();
+    Canvas.IntersectClipRect({CellLeft, P.R.Top, Right, P.R.Bottom + 4});
     const int Middle = (P.R.Top + P.R.Bottom) / 2;
     if (Level > 0)
-        Line(Canvas, X, Middle, Node.GetShowTreeFull() ? P.R.Right : L + 4, Middle);
+        Line(Canvas, X, Middle, Node.GetShowTreeFull() ? Right : L + 4, Middle);
     const int SpanType = Host.NodeSpanType(P.Row);
     if (SpanType == 1)
         Line(Canvas, X, P.R.Top, X, Middle);
@@ -49,6 +56,7 @@ void DrawTreeLines(TCellPaintContext& P, TCellPainterHost& Host)
         else if (I < Level)
             Line(Canvas, StemX, Middle, StemX + Indent, Middle);
     }
+    Canvas.RestoreDC(Saved);
     Canvas.Pen().SetStyle(plat::psSolid);
 }
 

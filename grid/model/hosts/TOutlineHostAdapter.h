@@ -42,11 +42,7 @@ public:
     }
     TCellGraphic* CreateCellObject(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
     void RemoveCellObject(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
-    int GridWidth() const override { return FGrid.GetWidth(); }
-    int VertScrollBarWidth() const override
-    {
-        return FGrid.GetVisibleRowCount() < FGrid.GetRowCount() - FGrid.GetFixedRows() ? FState.ScrollWidth : 0;
-    }
+    plat::TRect NodeCellRect(int ADisplRow) const override { return FGrid.CellRect(0, ADisplRow); }
 };
 
 }  // namespace skelda::grid

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/core/Types.h"
+
 namespace skelda::grid {
 
 class TCellNode;
 
-// Whether a click lands on the glyph of a node of level ALevel. Left to right, AX counts from
-// the cell's left edge; right to left, AX is in client pixels of a grid AGridWidth wide, of
-// which a shown vertical scroll bar takes AScrollBarWidth.
+// Whether a click at client pixel X lands on the glyph of a node of level Level, which stands
+// where the painter draws it (NodeGlyphPlacement). Cell is the node's column-0 cell as the
+// screen shows it: mirrored in a right-to-left grid, whose glyph counts from the cell's right.
 struct TNodeGlyphClick {
+    plat::TRect Cell;
     int Level = 0;
-    int X = 0;
+    bool Contracted = false;
     bool RightToLeft = false;
-    int GridWidth = 0;
-    int ScrollBarWidth = 0;
+    int X = 0;
 };
 bool IsOnNodeGlyph(const TCellNode& ANode, const TNodeGlyphClick& AClick);
 

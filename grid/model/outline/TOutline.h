@@ -40,9 +40,10 @@ struct TOutline {
     // Display row; see IsOnNodeGlyph.
     bool IsOnNodeGlyph(int ARow, int X)
     {
-        const int Level = ARow >= 0 && ARow < Host.RowCount() ? Nodes.Level(Host.RealRowIndex(ARow)) : 0;
-        return grid::IsOnNodeGlyph(Host.CellNode(), {Level, X, Host.RightToLeft(), Host.GridWidth(),
-                                                     Host.VertScrollBarWidth()});
+        if (ARow < 0 || ARow >= Host.RowCount())
+            return false;
+        return grid::IsOnNodeGlyph(Host.CellNode(), {Host.NodeCellRect(ARow), Nodes.Level(Host.RealRowIndex(ARow)),
+                                                     Nodes.GetNodeState(ARow), Host.RightToLeft(), X});
     }
 
     TOutlineHost& Host;

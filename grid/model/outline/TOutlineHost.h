@@ -69,9 +69,9 @@ public:
     virtual void RepaintRow(int ARow) = 0;
     virtual const TCellNode& CellNode() const = 0;
     virtual bool RightToLeft() const = 0;
-    // The grid's width and the width a shown vertical scroll bar takes from it, in pixels.
-    virtual int GridWidth() const = 0;
-    virtual int VertScrollBarWidth() const = 0;
+    // The column-0 cell of a display row in client pixels as the screen shows it (mirrored in a
+    // right-to-left grid).
+    virtual plat::TRect NodeCellRect(int ADisplRow) const = 0;
 
 protected:
     ~TOutlineHost() = default;

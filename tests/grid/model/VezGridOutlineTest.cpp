@@ -3,6 +3,7 @@
 // painted.
 
 #include "grid/model/TVezEzuzorEvad.h"
+#include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/support/TIntList.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -173,24 +175,111 @@ TEST_F(VezGridOutlineTest, GroupedCheckBoxesSpeakForTheirNode)
         EXPECT_TRUE(grid->IsChecked(2, R)) << R;
 }
 
-TEST_F(VezGridOutlineTest, NodeGlyphHitFollowsTheReadingDirection)
+// A grouped look: row numbers in a 50-pixel fixed column 0, nodes of levels 1 to 3 in rows 1 to
+// 3, and the tree in a colour nothing else has.
+class VezGridOutlineColumnTest : public VezGridOutlineTest {
+protected:
+    void SetUp() override
+    {
+        VezGridOutlineTest::SetUp();
+        grid->SetBorderStyle(plat::bsNone);
+        grid->SetScrollBars(plat::ssNone);
+        grid->SetBounds(0, 0, 300, 260);
+        grid->SetDefaultRowHeight(22);
+        grid->SetColWidths(0, 50);
+        grid->SetColor(plat::clWhite);
+        grid->SetFixedColor(plat::clWhite);
+        grid->CellNode().SetTreeColor(plat::clRed);
+        grid->SetParent(form);
+        form->Show();
+        for (int R = 1; R < 10; ++R)
+            grid->SetCellText(0, R, std::to_string(R * 11));
+        grid->AddNode(1, 6);
+        grid->AddNode(2, 4);
+        grid->AddNode(3, 2);
+    }
+
+    void SetRightToLeft(bool RightToLeft)
+    {
+        grid->SetBiDiMode(RightToLeft ? plat::bdRightToLeft : plat::bdLeftToRight);
+        ui.Pump();
+    }
+
+    // The span of column 0 that row ARow's indent takes, as the screen shows it.
+    std::pair<int, int> IndentSpan(int ARow, bool RightToLeft)
+    {
+        const plat::TRect Cell = grid->CellRect(0, ARow);
+        const int Width = NodeIndentWidth(grid->CellNode(), Levels[ARow]);
+        return RightToLeft ? std::pair{Cell.Right - Width, Cell.Right} : std::pair{Cell.Left, Cell.Left + Width};
+    }
+    // The nodes' rows 1 to 3, then the rows inside the nodes of levels 3, 2 and 1.
+    static constexpr int Levels[] = {0, 1, 2, 3, 3, 2, 1};
+};
+
+TEST_F(VezGridOutlineColumnTest, TheNodeGlyphFoldsWhereItIsDrawn)
 {
-    grid->SetBounds(0, 0, 400, 300);
-    grid->AddNode(1, 3);
-    grid->AddNode(2, 2);
-    struct Case {
-        bool RightToLeft;
-        int Row;
-        int X;
-        bool On;
-    };
-    // Level 1 left to right: 4 < X < 16; level 2: 16 < X < 28. Right to left, with every row in
-    // view and so no bar: 382 <= X < 400 and 370 <= X < 388.
-    const Case Cases[] = {{false, 1, 5, true},   {false, 1, 16, false}, {false, 2, 16, false}, {false, 2, 27, true},
-                          {true, 1, 382, true},  {true, 1, 381, false}, {true, 2, 370, true},  {true, 2, 388, false}};
-    for (const Case& C : Cases) {
-        grid->SetBiDiMode(C.RightToLeft ? plat::bdRightToLeft : plat::bdLeftToRight);
-        EXPECT_EQ(grid->IsOnNodeGlyph(C.Row, C.X), C.On) << C.Row << " at " << C.X << (C.RightToLeft ? " rtl" : "");
+    for (const bool RightToLeft : {false, true}) {
+        SetRightToLeft(RightToLeft);
+        for (int Row = 1; Row <= 3; ++Row) {
+            SCOPED_TRACE(std::to_string(Row) + (RightToLeft ? " rtl" : " ltr"));
+            const plat::TRect Cell = grid->CellRect(0, Row);
+            const plat::TRect Glyph = NodeGlyphRect(grid->CellNode(), {Cell, Row, false, RightToLeft});
+            ASSERT_EQ(Glyph.Width(), 10);
+
+            // The XP box's frame shows inside the placement and nowhere else in the row.
+            const QImage Shot = plat::testing::Screenshot(*grid);
+            int Inside = 0;
+            int Outside = 0;
+            for (int Y = Cell.Top; Y < Cell.Bottom; ++Y)
+                for (int X = 0; X < Shot.width(); ++X)
+                    if (Shot.pixelColor(X, Y) == QColor(120, 152, 181))
+                        ++(X >= Glyph.Left && X < Glyph.Right ? Inside : Outside);
+            EXPECT_GT(Inside, 10);
+            EXPECT_EQ(Outside, 0);
+
+            // Beside the glyph, in the blank indent or after it, a click folds nothing.
+            const int Middle = (Cell.Top + Cell.Bottom) / 2;
+            for (const int X : {Glyph.Left - 3, Glyph.Right + 2}) {
+                ui.Simulator().Click(*grid, {X, Middle});
+                ui.Pump();
+                EXPECT_FALSE(grid->GetNodeState(Row)) << "at " << X;
+            }
+            ui.Simulator().Click(*grid, {(Glyph.Left + Glyph.Right) / 2, Middle});
+            ui.Pump();
+            EXPECT_TRUE(grid->GetNodeState(Row));
+            grid->ExpandNode(Row);
+        }
+    }
+}
+
+TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
+{
+    for (const bool RightToLeft : {false, true}) {
+        SetRightToLeft(RightToLeft);
+        const QImage Shot = plat::testing::Screenshot(*grid);
+        int TreePixels = 0;
+        for (int Row = 1; Row <= 6; ++Row) {
+            SCOPED_TRACE(std::to_string(Row) + (RightToLeft ? " rtl" : " ltr"));
+            const plat::TRect Cell = grid->CellRect(0, Row);
+            const auto [IndentFrom, IndentTo] = IndentSpan(Row, RightToLeft);
+            int TreeInText = 0;
+            int TextInIndent = 0;
+            for (int Y = Cell.Top + 1; Y < Cell.Bottom - 1; ++Y)
+                for (int X = Cell.Left + 1; X < Cell.Right - 1; ++X) {
+                    const QColor Pixel = Shot.pixelColor(X, Y);
+                    const bool InIndent = X >= IndentFrom && X < IndentTo;
+                    if (Pixel == QColor(255, 0, 0)) {
+                        ++TreePixels;
+                        TreeInText += !InIndent;
+                    }
+                    // The row number is black; a node's glyph has dark pixels of its own.
+                    TextInIndent += InIndent && !grid->IsNode(Row) && qGray(Pixel.rgb()) < 60;
+                }
+            EXPECT_EQ(TreeInText, 0);
+            EXPECT_EQ(TextInIndent, 0);
+        }
+        EXPECT_GT(TreePixels, 50);
+        plat::testing::Screenshot(*grid, RightToLeft ? "vez-grid-outline-rtl.png" : "vez-grid-outline-ltr.png");
     }
 }
 

@@ -62,27 +62,48 @@ TEST_F(CellPainterTest, EachAlwaysVisibleButtonTakesSixteenPixelsOfTheText)
 
 TEST_F(CellPainterTest, TreeLinesReachToTheRowsIndentAndCloseWhereTheOutlineEnds)
 {
-    // Row 2 of level 2 inside a span, indented 24 pixels; its cell is (0, 48) .. (64, 72), the
-    // middle at 60 and the branch at 24 - 12 + 6 + 2 = 20.
+    // Row 2 of level 2 inside a span, indented 24 pixels from its cell's edge; the cell is (1, 49)
+    // .. (63, 71) inside its grid lines, the middle at 60 and the branch at 1 + 24 - 12 + 6 + 2 = 21.
     Host.FixedColCount = 0;
     Host.Levels = {{2, 2}, {3, 1}};
     Host.Indents[2] = 24;
     Host.SpanTypes[2] = 2;
     Paint(0, 2);
-    EXPECT_EQ(Heads("LineTo"), (std::vector<std::string>{"LineTo(64,60)", "LineTo(20,76)", "LineTo(8,60)",
-                                                         "LineTo(8,76)", "LineTo(-4,60)", "LineTo(-4,76)"}));
+    EXPECT_EQ(Heads("LineTo"), (std::vector<std::string>{"LineTo(64,60)", "LineTo(21,76)", "LineTo(9,60)",
+                                                         "LineTo(9,76)", "LineTo(-3,60)", "LineTo(-3,76)"}));
 
     // The next row leaves the outline: the outer stems stop at the middle and step across.
     Host.Levels[3] = 0;
     Host.SpanTypes[2] = 1;
     Host.Node.SetShowTreeFull(false);
     Paint(0, 2);
-    EXPECT_EQ(Heads("LineTo"), (std::vector<std::string>{"LineTo(28,60)", "LineTo(20,60)", "LineTo(8,60)",
-                                                         "LineTo(20,60)", "LineTo(-4,60)"}));
+    EXPECT_EQ(Heads("LineTo"), (std::vector<std::string>{"LineTo(29,60)", "LineTo(21,60)", "LineTo(9,60)",
+                                                         "LineTo(21,60)", "LineTo(-3,60)"}));
 
     Host.Node.SetShowTree(false);
     Paint(0, 2);
     EXPECT_TRUE(Heads("LineTo").empty());
+}
+
+TEST_F(CellPainterTest, ARowNumberInColumnZeroStandsAfterTheTreeLines)
+{
+    // Row 2 of level 2 carries a number in column 0: the branch ends at the indent's width,
+    // 1 + 24 + 4 = 29, which the number stands after.
+    Host.FixedColCount = 0;
+    Host.Levels = {{2, 2}, {3, 2}};
+    Host.Indents[2] = 24;
+    Host.SpanTypes[2] = 2;
+    Host.Texts[{0, 2}] = "12";
+    Paint(0, 2);
+    ASSERT_FALSE(Heads("LineTo").empty());
+    EXPECT_EQ(Heads("LineTo").front(), "LineTo(29,60)");
+    EXPECT_GE(TextRect().Left, 29);
+
+    // Without the tree the number keeps its place.
+    const int TreeTextLeft = TextRect().Left;
+    Host.Node.SetShowTree(false);
+    Paint(0, 2);
+    EXPECT_EQ(TextRect().Left, TreeTextLeft - 28);
 }
 
 }  // namespace

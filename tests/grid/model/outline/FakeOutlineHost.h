@@ -133,8 +133,7 @@ public:
     void RepaintRow(int) override {}
     const TCellNode& CellNode() const override { return Node; }
     bool RightToLeft() const override { return RTL; }
-    int GridWidth() const override { return Width; }
-    int VertScrollBarWidth() const override { return ScrollBar; }
+    plat::TRect NodeCellRect(int) const override { return {}; }
 
     // Rows of the grid as shown, by real index.
     std::vector<int> ShownRows() const
@@ -154,8 +153,6 @@ public:
     int Passes = 0;
     TCellNode Node;
     bool RTL = false;
-    int Width = 400;
-    int ScrollBar = 0;
     // Cells of merged blocks and their base cells.
     std::map<std::pair<int, int>, plat::TPoint> Merged;
 

@@ -252,48 +252,68 @@ TEST_F(OutlineTest, ExpandCellsAnswerThroughTheirBaseCell)
     EXPECT_TRUE(Outline.Nodes.IsNode(3));
 }
 
-TEST(NodeGlyphHitTest, LeftToRightAndRightToLeft)
+TEST(NodeGlyphHitTest, TheClickFindsTheGlyphWhereItIsDrawn)
 {
     struct Case {
         TNodeType Type;
         int Level;
-        int X;
+        bool Contracted;
         bool RightToLeft;
+        int X;
         bool On;
     };
-    // Left to right: M + (L - 1) * 12 < X < W + L * 12. Right to left in a 400-pixel grid with a
-    // 17-pixel bar: 400 - L * 12 - 2 - W <= X + 17 < 400 - (L - 1) * 12.
+    // A 50-pixel cell at x 0, or at x 350 as a right-to-left screen shows it. With a 12-pixel
+    // indent the glyph's column of level L starts at 12 L - 10: the XP box and the boxes stand 4
+    // pixels in, [12 L - 6, 12 L + 4) for XP, one pixel narrower for the flat box's frame and two
+    // for the 3-D box; the leaf arrow and the own glyphs start at the column. Right to left the
+    // same spans count from the cell's right edge, 400.
     const Case Cases[] = {
-        {cnXP, 1, 4, false, false},    {cnXP, 1, 5, false, true},    {cnXP, 1, 15, false, true},
-        {cnXP, 1, 16, false, false},   {cnXP, 2, 16, false, false},  {cnXP, 2, 17, false, true},
-        {cn3D, 1, 1, false, true},     {cn3D, 1, 17, false, true},   {cn3D, 1, 18, false, false},
-        {cnLeaf, 1, 2, false, false},  {cnLeaf, 1, 19, false, true}, {cnFlat, 1, 5, false, true},
-        {cnXP, 1, 365, true, true},    {cnXP, 1, 364, true, false},  {cnXP, 1, 382, true, true},
-        {cnXP, 1, 383, true, false},   {cnXP, 2, 353, true, true},   {cnXP, 2, 371, true, false},
-        {cnLeaf, 1, 361, true, true},  {cnLeaf, 1, 360, true, false},
+        {cnXP, 1, false, false, 5, false},    {cnXP, 1, false, false, 6, true},
+        {cnXP, 1, false, false, 15, true},    {cnXP, 1, false, false, 16, false},
+        {cnXP, 2, false, false, 17, false},   {cnXP, 2, false, false, 18, true},
+        {cnXP, 2, false, false, 27, true},    {cnXP, 2, false, false, 28, false},
+        {cnXP, 3, true, false, 30, true},     {cnXP, 3, true, false, 29, false},
+        {cnFlat, 1, false, false, 14, true},  {cnFlat, 1, false, false, 15, false},
+        {cn3D, 1, false, false, 13, true},    {cn3D, 1, false, false, 14, false},
+        {cn3D, 1, false, false, 5, false},    {cnLeaf, 1, false, false, 2, true},
+        {cnLeaf, 1, false, false, 1, false},  {cnLeaf, 1, false, false, 14, false},
+        {cnXP, 1, false, true, 394, false},   {cnXP, 1, false, true, 393, true},
+        {cnXP, 1, false, true, 384, true},    {cnXP, 1, false, true, 383, false},
+        {cnXP, 2, false, true, 381, true},    {cnXP, 2, false, true, 382, false},
+        {cnXP, 2, false, true, 372, true},    {cnXP, 2, false, true, 371, false},
+        {cnLeaf, 1, false, true, 397, true},  {cnLeaf, 1, false, true, 398, false},
+        {cnLeaf, 1, false, true, 386, true},  {cnLeaf, 1, false, true, 385, false},
     };
     TCellNode Node;
     for (const Case& C : Cases) {
         Node.SetNodeType(C.Type);
-        EXPECT_EQ(IsOnNodeGlyph(Node, {C.Level, C.X, C.RightToLeft, 400, 17}), C.On)
+        const plat::TRect Cell = C.RightToLeft ? plat::TRect{350, 40, 400, 60} : plat::TRect{0, 40, 50, 60};
+        EXPECT_EQ(IsOnNodeGlyph(Node, {Cell, C.Level, C.Contracted, C.RightToLeft, C.X}), C.On)
             << "type " << C.Type << " level " << C.Level << " x " << C.X << (C.RightToLeft ? " rtl" : "");
     }
 }
 
-TEST(NodeGlyphHitTest, OwnGlyphsSetTheWidth)
+TEST(NodeGlyphHitTest, OwnGlyphsSetTheWidthByTheNodesState)
 {
     TCellNode Node;
     Node.SetNodeType(cnGlyph);
-    // Without a glyph: margin 0, half width 0: 0 < X < 12.
-    EXPECT_TRUE(IsOnNodeGlyph(Node, {1, 1, false, 400, 0}));
-    EXPECT_FALSE(IsOnNodeGlyph(Node, {1, 12, false, 400, 0}));
-    plat::TBitmap Glyph;
-    Glyph.SetSize(16, 16);
-    Node.SetExpandGlyph(Glyph);
-    // Margin 2, half width 8: 2 < X < 20.
-    EXPECT_FALSE(IsOnNodeGlyph(Node, {1, 2, false, 400, 0}));
-    EXPECT_TRUE(IsOnNodeGlyph(Node, {1, 19, false, 400, 0}));
-    EXPECT_FALSE(IsOnNodeGlyph(Node, {1, 20, false, 400, 0}));
+    const plat::TRect Cell{0, 0, 50, 20};
+    // Without both glyphs the box stands in their place: [6, 14).
+    plat::TBitmap Wide;
+    Wide.SetSize(16, 16);
+    Node.SetExpandGlyph(Wide);
+    EXPECT_TRUE(IsOnNodeGlyph(Node, {Cell, 1, false, false, 13}));
+    EXPECT_FALSE(IsOnNodeGlyph(Node, {Cell, 1, false, false, 14}));
+    // With both, the glyph of the state shows from the column's start, 2: the expanded node's
+    // 16 pixels wide, the contracted node's 8.
+    plat::TBitmap Narrow;
+    Narrow.SetSize(8, 16);
+    Node.SetContractGlyph(Narrow);
+    EXPECT_FALSE(IsOnNodeGlyph(Node, {Cell, 1, false, false, 1}));
+    EXPECT_TRUE(IsOnNodeGlyph(Node, {Cell, 1, false, false, 17}));
+    EXPECT_FALSE(IsOnNodeGlyph(Node, {Cell, 1, false, false, 18}));
+    EXPECT_TRUE(IsOnNodeGlyph(Node, {Cell, 1, true, false, 9}));
+    EXPECT_FALSE(IsOnNodeGlyph(Node, {Cell, 1, true, false, 10}));
 }
 
 }  // namespace
