@@ -25,12 +25,17 @@ void TLineMoves::MoveColumn(int FromIndex, int ToIndex)
 
 void TLineMoves::MoveRow(int FromIndex, int ToIndex)
 {
-    // The floating footer shows the last row: nothing may take its place.
-    if (FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex == FHost.RowCount() - 1)
+    if (!CanMoveRowTo(ToIndex))
         return;
     FHost.MoveRowLine(FromIndex, ToIndex);
     MoveControls(FHost.RealRowIndex(FromIndex), FHost.RealRowIndex(ToIndex), false);
     FHost.CellControlsUpdate();
+}
+
+bool TLineMoves::CanMoveRowTo(int ToIndex) const
+{
+    // The floating footer shows the last row: nothing may take its place.
+    return !(FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex == FHost.RowCount() - 1);
 }
 
 template <typename Get, typename Set>
