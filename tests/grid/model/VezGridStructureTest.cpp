@@ -232,6 +232,34 @@ TEST_F(VezGridStructureTest, ADraggedRowIsNotDroppedOnTheFloatingFootersRow)
     }
 }
 
+// The library's row-moved event is told once the move is whole: a handler reads the heights
+// the rows keep, whether they stay in place or go with their rows.
+TEST_F(VezGridStructureTest, TheRowMovedEventSeesTheHeightsTheMoveLeaves)
+{
+    for (const bool Enh : {false, true}) {
+        SCOPED_TRACE(Enh ? "heights go with their rows" : "heights stay in place");
+        SetUp();
+        grid->SetEnhRowColMove(Enh);
+        grid->SetRowHeights(2, 40);
+        grid->SetRowHeights(3, 41);
+        const auto Heights = [this] {
+            std::vector<int> Out;
+            for (int R = 0; R < grid->GetRowCount(); ++R)
+                Out.push_back(grid->GetRowHeights(R));
+            return Out;
+        };
+        std::vector<int> Seen;
+        grid->OnRowMoved = [&](plat::TObject*, int From, int To) {
+            EXPECT_EQ(From, 2);
+            EXPECT_EQ(To, 5);
+            Seen = Heights();
+        };
+        grid->MoveRow(2, 5);
+        EXPECT_EQ(Heights()[5], Enh ? 40 : grid->GetDefaultRowHeight());
+        EXPECT_EQ(Seen, Heights());
+    }
+}
+
 // A row that moves up into the place of a removed one takes its own height, also when that is
 // the default height and the removed row had one of its own.
 TEST_F(VezGridStructureTest, RowsMovingUpKeepTheirOwnHeight)
