@@ -2439,6 +2439,8 @@ protected:
     void RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State) override;
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
+    // A row dropped where MoveRow would refuse it stays where it was.
+    bool EndRowDrag(int FromIndex, int ToIndex) override;
 
     // The cells, the frame of the cell being edited, the background outside the cells, the
     // design-time panel, then OnPainted.

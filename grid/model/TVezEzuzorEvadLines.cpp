@@ -100,6 +100,7 @@ void TVezEzuzorEvad::RowMoved(int FromIndex, int ToIndex)
     FStructure->Moves.RowMoved(FromIndex, ToIndex);
     SortOrderChanged();
 }
+bool TVezEzuzorEvad::EndRowDrag(int /*FromIndex*/, int ToIndex) { return FStructure->Moves.CanMoveRowTo(ToIndex); }
 
 namespace {
 

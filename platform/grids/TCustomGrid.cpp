@@ -135,7 +135,13 @@ public:
     {
         return Survives([&] { FGrid.MoveColumn(FromIndex, ToIndex); });
     }
-    bool MoveRow(int FromIndex, int ToIndex) override { return Survives([&] { FGrid.MoveRow(FromIndex, ToIndex); }); }
+    bool MoveRow(int FromIndex, int ToIndex) override
+    {
+        return Survives([&] {
+            if (FGrid.EndRowDrag(FromIndex, ToIndex))
+                FGrid.MoveRow(FromIndex, ToIndex);
+        });
+    }
 
 private:
     template <typename Step>
@@ -498,6 +504,11 @@ void TCustomGrid::MoveRow(int FromIndex, int ToIndex)
 void TCustomGrid::ColumnMoved(int, int) {}
 
 void TCustomGrid::RowMoved(int, int) {}
+
+bool TCustomGrid::EndRowDrag(int, int)
+{
+    return true;
+}
 
 // ---- Geometry ---------------------------------------------------------------------------------
 

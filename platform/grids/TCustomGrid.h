@@ -173,6 +173,9 @@ protected:
     virtual bool CanEditAcceptKey(char32_t Key);
     virtual void ColumnMoved(int FromIndex, int ToIndex);
     virtual void RowMoved(int FromIndex, int ToIndex);
+    // Asked when the user drops a dragged row at ToIndex, before anything moves; false leaves
+    // every row where it was.
+    virtual bool EndRowDrag(int FromIndex, int ToIndex);
     virtual void ColWidthsChanged();
     virtual void RowHeightsChanged();
     // ColCount or RowCount is about to change (through the setters, not by deleting a line),

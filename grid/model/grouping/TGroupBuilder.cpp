@@ -29,23 +29,28 @@ void TGroupBuilder::Group(int ACol)
     const int First = FHost.FixedRows();
     if (FHost.RowCount() - FHost.FixedFooters() <= First)
         return;
-    const TGroupUpdate Update(FHost);
-    FHost.StoreGroupColumn(ACol);
-    FGroupWidth = FHost.ColWidth(FHost.DisplColIndex(ACol));
-    FGroupCaption = First > 0 ? FHost.RawText(ACol, 0) : std::string();
-    FGroupFooter = FHost.FixedFooters() > 0 ? FHost.RawText(ACol, FHost.RowCount() - 1) : std::string();
-    if (FHost.AutoSortForGrouping()) {
-        FHost.SetSortColumn(ACol);
-        FHost.QSort();
+    {
+        const TGroupUpdate Update(FHost);
+        FHost.StoreGroupColumn(ACol);
+        FGroupWidth = FHost.ColWidth(FHost.DisplColIndex(ACol));
+        FGroupCaption = First > 0 ? FHost.RawText(ACol, 0) : std::string();
+        FGroupFooter = FHost.FixedFooters() > 0 ? FHost.RawText(ACol, FHost.RowCount() - 1) : std::string();
+        if (FHost.AutoSortForGrouping()) {
+            FHost.SetSortColumn(ACol);
+            FHost.QSort();
+        }
+        BuildGroups(ACol);
+        FHost.RemoveCols(ACol, 1);
+        MergeGroupRows();
+        if (FHost.NodeSettings().GetExpandOne())
+            FHost.ExpandNode(FHost.RealRowIndex(First));
+        if (FHost.CurrentCol() >= FHost.ColCount() || FHost.CurrentRow() >= FHost.RowCount())
+            FHost.SetCurrentCol(FHost.FixedCols());
+        FHost.SetCurrentRow(First);
     }
-    BuildGroups(ACol);
-    FHost.RemoveCols(ACol, 1);
-    MergeGroupRows();
-    if (FHost.NodeSettings().GetExpandOne())
-        FHost.ExpandNode(FHost.RealRowIndex(First));
-    if (FHost.CurrentCol() >= FHost.ColCount() || FHost.CurrentRow() >= FHost.RowCount())
-        FHost.SetCurrentCol(FHost.FixedCols());
-    FHost.SetCurrentRow(First);
+    // The rows and columns grouping added and took away may have brought a scroll bar or sent
+    // one away, which the panel along the bottom does not see by itself.
+    FHost.LayOutSearchPanelAnew();
 }
 
 void TGroupBuilder::BuildGroups(int ACol)

@@ -100,6 +100,9 @@ public:
     virtual std::string CellFloatFormat() const = 0;
     virtual bool FloatingFooterVisible() const = 0;
     virtual void SetFooterCalcType(int ACol, TColumnCalcType AType) = 0;
+    // The search footer's panel, while it shows, is widened by one pixel and narrowed again,
+    // which lays it out anew for the grid as it now is.
+    virtual void LayOutSearchPanelAnew() = 0;
 
 protected:
     ~TGroupingHost() = default;

@@ -2,6 +2,7 @@
 
 #include "grid/model/hosts/TGroupingHostAdapter.h"
 
+#include "grid/controls/TSearchPanel.h"
 #include "grid/model/hidden/THiddenLines.h"
 
 #include <span>
@@ -22,6 +23,15 @@ void TGroupingHostAdapter::CloseRows(std::span<const int> ASortedRows)
     FGrid.FHidden->RowsRemoved(RealRows);
     FGrid.EndUpdate();
     FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
+}
+
+void TGroupingHostAdapter::LayOutSearchPanelAnew()
+{
+    if (!SearchFooterVisible())
+        return;
+    TSearchPanel& Panel = *FState.SearchPanel;
+    Panel.SetWidth(Panel.GetWidth() + 1);
+    Panel.SetWidth(Panel.GetWidth() - 1);
 }
 
 }  // namespace skelda::grid

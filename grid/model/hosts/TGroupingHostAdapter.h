@@ -72,6 +72,7 @@ public:
     {
         FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
     }
+    void LayOutSearchPanelAnew() override;
 };
 
 }  // namespace skelda::grid

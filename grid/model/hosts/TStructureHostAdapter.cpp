@@ -4,6 +4,7 @@
 
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
+#include "platform/core/ScopedRestore.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ void TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
 
 void TStructureHostAdapter::MoveRowCells(int AFrom, int ATo)
 {
+    const plat::TScopedRestore HeldBack(FGrid.OnRowMoved, plat::TMovedEvent{});
     FGrid.TBaseGrid::RowMoved(AFrom, ATo);
     FGrid.FOutline->Nodes.Index().Invalidate();
 }

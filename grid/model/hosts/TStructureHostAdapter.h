@@ -46,6 +46,7 @@ public:
         FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
     }
     void MoveRowCells(int AFrom, int ATo) override;
+    void RowMovedEvent(int AFrom, int ATo) override { FGrid.plat::TDrawGrid::RowMoved(AFrom, ATo); }
     void RowsInserted(int ARealRow, int ACount) override;
     void RowsRemoved(const std::vector<int>& ASortedRealRows) override;
     void ColsInserted(int ARealCol, int ACount) override;

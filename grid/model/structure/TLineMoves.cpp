@@ -25,12 +25,17 @@ void TLineMoves::MoveColumn(int FromIndex, int ToIndex)
 
 void TLineMoves::MoveRow(int FromIndex, int ToIndex)
 {
-    // The floating footer shows the last row: nothing may take its place.
-    if (FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex == FHost.RowCount() - 1)
+    if (!CanMoveRowTo(ToIndex))
         return;
     FHost.MoveRowLine(FromIndex, ToIndex);
     MoveControls(FHost.RealRowIndex(FromIndex), FHost.RealRowIndex(ToIndex), false);
     FHost.CellControlsUpdate();
+}
+
+bool TLineMoves::CanMoveRowTo(int ToIndex) const
+{
+    // The floating footer shows the last row: nothing may take its place.
+    return !(FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex == FHost.RowCount() - 1);
 }
 
 template <typename Get, typename Set>
@@ -75,12 +80,14 @@ void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
 void TLineMoves::RowMoved(int FromIndex, int ToIndex)
 {
     FHost.MoveRowCells(FromIndex, ToIndex);
-    if (FHost.ShiftingLines())
-        return;
-    if (!FHost.EnhRowColMove())
+    const bool Shifting = FHost.ShiftingLines();
+    if (!Shifting && !FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](int R) { return FHost.RowHeight(R); },
                      [this](int R, int H) { FHost.SetRowHeight(R, H); });
-    FollowOnSyncedGrid(FromIndex, ToIndex, false);
+    // Its handlers read the rows as the move leaves them, heights included.
+    FHost.RowMovedEvent(FromIndex, ToIndex);
+    if (!Shifting)
+        FollowOnSyncedGrid(FromIndex, ToIndex, false);
 }
 
 void TLineMoves::FollowOnSyncedGrid(int FromIndex, int ToIndex, bool Columns)

@@ -22,6 +22,8 @@ public:
     // Display columns (rows). Records the column order first when none is recorded.
     void MoveColumn(int FromIndex, int ToIndex);
     void MoveRow(int FromIndex, int ToIndex);
+    // Whether a row may move to the display row: the floating footer's last row is taken.
+    bool CanMoveRowTo(int ToIndex) const;
     // The hooks the library calls once it moved the line, for a move from code or a drag.
     void ColumnMoved(int FromIndex, int ToIndex);
     void RowMoved(int FromIndex, int ToIndex);

@@ -80,9 +80,11 @@ public:
     // True while the grid opens or closes lines by moving them: such a move is the store's
     // alone, not a column or row the user moved.
     virtual bool ShiftingLines() const = 0;
-    // The class library's part of a column or row move: the cells and records.
+    // The class library's part of a column or row move: the cells and records. The library's
+    // row-moved event is held back for RowMovedEvent.
     virtual void MoveColCells(int AFrom, int ATo) = 0;
     virtual void MoveRowCells(int AFrom, int ATo) = 0;
+    virtual void RowMovedEvent(int AFrom, int ATo) = 0;
 
     // ---- Notices for the hidden lines ---------------------------------------------------------
     virtual void RowsInserted(int ARealRow, int ACount) = 0;

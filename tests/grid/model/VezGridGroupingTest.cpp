@@ -2,9 +2,11 @@
 // back (also over random tables), the lines under headers and over summaries, the values
 // written per group, the grid's own sort, and a grouped grid as it is painted.
 
+#include "grid/controls/TSearchPanel.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
+#include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TSortSettings.h"
 #include "platform/graphics/TPen.h"
 #include "platform/testing/ImageProbe.h"
@@ -293,6 +295,26 @@ TEST_F(VezGridGroupingTest, TheGridsSortBreaksTiesToTheRightAndCarriesWholeRows)
     ASSERT_TRUE(grid->IsNode(2));
     EXPECT_EQ(grid->GetCellText(3, 2), "4");
     EXPECT_EQ(grid->GetParentRow(3), 2);
+}
+
+// The header rows grouping adds bring the vertical scroll bar, which narrows the client area:
+// the search footer's panel along the bottom is laid out anew for it.
+TEST_F(VezGridGroupingTest, TheSearchPanelIsLaidOutAnewForTheGroupedGrid)
+{
+    grid->SetBounds(0, 0, 400, 300);
+    grid->SetDefaultRowHeight(22);
+    Fill({"A", "B", "C", "D", "E", "F", "G", "H"}, {});
+    grid->SearchFooter().SetVisible(true);
+    grid->SetParent(form);
+    form->Show();
+    const TSearchPanel& Panel = *grid->SearchPanel();
+    const int WidthBefore = grid->GetClientWidth();
+    ASSERT_EQ(Panel.GetWidth(), WidthBefore);
+
+    grid->Group(2);
+    ASSERT_LT(grid->GetClientWidth(), WidthBefore) << "the vertical scroll bar shows";
+    EXPECT_EQ(Panel.GetWidth(), grid->GetClientWidth());
+    EXPECT_EQ(Panel.GetTop() + Panel.GetHeight(), grid->GetClientHeight());
 }
 
 TEST_F(VezGridGroupingTest, AGroupedGridIsPaintedWithHeadersSummariesCountsAndLines)

@@ -1,5 +1,6 @@
 #include "VezGridTesting.h"
 
+#include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TSortSettings.h"
 #include "grid/settings/TSyncGrid.h"
@@ -201,6 +202,62 @@ TEST_F(VezGridStructureTest, SynchronisedGridsDoAMoveOnceEach)
         EXPECT_EQ(G->GetRawCell(0, 0) + G->GetRawCell(1, 0) + G->GetRawCell(2, 0) + G->GetRawCell(3, 0), "cbda");
     grid->SyncGrid().SetGrid(nullptr);
     Other->SyncGrid().SetGrid(nullptr);
+}
+
+// A row dragged by its fixed cell lands where it is dropped, except on the row the floating
+// footer shows, which MoveRow refuses too: by the grid's own enhanced move and by the library's.
+TEST_F(VezGridStructureTest, ADraggedRowIsNotDroppedOnTheFloatingFootersRow)
+{
+    for (const bool Enh : {true, false}) {
+        SCOPED_TRACE(Enh ? "enhanced move" : "the library's move");
+        SetUp();
+        grid->SetEnhRowColMove(Enh);
+        grid->SetFixedCols(1);
+        grid->SetOptions(grid->GetOptions().Include(plat::goRowMoving));
+        grid->SetBounds(0, 0, 400, 400);
+        grid->FloatingFooter().SetFooterStyle(fsFixedLastRow);
+        grid->FloatingFooter().SetVisible(true);
+        Show();
+        const auto At = [this](int ARow) {
+            const plat::TRect R = grid->CellRect(0, ARow);
+            return plat::TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+        };
+        const Texts Before = Column(0);
+        ui.Clock().Advance(1000);
+        ui.Simulator().Drag(*grid, At(3), At(7));
+        EXPECT_EQ(Column(0), Before);
+        ui.Clock().Advance(1000);
+        ui.Simulator().Drag(*grid, At(3), At(5));
+        EXPECT_EQ(Column(0), (Texts{"r0", "r1", "r2", "r4", "r5", "r3", "r6", "r7"}));
+    }
+}
+
+// The library's row-moved event is told once the move is whole: a handler reads the heights
+// the rows keep, whether they stay in place or go with their rows.
+TEST_F(VezGridStructureTest, TheRowMovedEventSeesTheHeightsTheMoveLeaves)
+{
+    for (const bool Enh : {false, true}) {
+        SCOPED_TRACE(Enh ? "heights go with their rows" : "heights stay in place");
+        SetUp();
+        grid->SetEnhRowColMove(Enh);
+        grid->SetRowHeights(2, 40);
+        grid->SetRowHeights(3, 41);
+        const auto Heights = [this] {
+            std::vector<int> Out;
+            for (int R = 0; R < grid->GetRowCount(); ++R)
+                Out.push_back(grid->GetRowHeights(R));
+            return Out;
+        };
+        std::vector<int> Seen;
+        grid->OnRowMoved = [&](plat::TObject*, int From, int To) {
+            EXPECT_EQ(From, 2);
+            EXPECT_EQ(To, 5);
+            Seen = Heights();
+        };
+        grid->MoveRow(2, 5);
+        EXPECT_EQ(Heights()[5], Enh ? 40 : grid->GetDefaultRowHeight());
+        EXPECT_EQ(Seen, Heights());
+    }
 }
 
 // A row that moves up into the place of a removed one takes its own height, also when that is

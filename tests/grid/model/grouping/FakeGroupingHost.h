@@ -281,6 +281,7 @@ public:
     std::string CellFloatFormat() const override { return FloatFormat; }
     bool FloatingFooterVisible() const override { return FooterVisible; }
     void SetFooterCalcType(int ACol, TColumnCalcType AType) override { FooterTypes[ACol] = AType; }
+    void LayOutSearchPanelAnew() override {}
 
     std::vector<TFakeRow> Rows;
     int Cols;

@@ -109,6 +109,28 @@ TEST_F(GridMouseTrackingTest, DraggingAHeaderMovesItsColumnOrRowWithTheMovingOpt
     EXPECT_EQ(grid->GetCells(0, 1), "R3");
 }
 
+TEST_F(GridMouseTrackingTest, ARowDroppedWhereTheGridRefusesItStaysWhereItWas)
+{
+    EventLog log;
+    grid->OnRowMoved = [&](TObject*, int From, int To) {
+        log.Add("row " + std::to_string(From) + ">" + std::to_string(To));
+    };
+    grid->SetCells(0, 3, "R3");
+    grid->SetRowHeights(3, 30);
+    grid->SetOptions(grid->GetOptions().Include(goRowMoving));
+    grid->RefusedDropRow = 1;
+    ui.Simulator().Drag(*grid, At(0, 3), At(0, 1));
+    EXPECT_THAT(log.Entries(), ::testing::IsEmpty());
+    EXPECT_EQ(grid->GetCells(0, 3), "R3");
+    EXPECT_EQ(grid->GetRowHeights(3), 30);
+    EXPECT_EQ(grid->GetGridState(), gsNormal);
+
+    ui.Clock().Advance(1000);
+    ui.Simulator().Drag(*grid, At(0, 3), At(0, 2));
+    EXPECT_THAT(log.Entries(), ElementsAre("row 3>2"));
+    EXPECT_EQ(grid->GetCells(0, 2), "R3");
+}
+
 TEST_F(GridMouseTrackingTest, APointerHeldBeyondTheEdgesScrollsEveryTickAlongWhatIsTracked)
 {
     struct Case {

@@ -27,9 +27,12 @@ public:
 
     // The editor's length limit, as GetEditLimit answers it.
     int EditLimit = 0;
+    // The row a dragged row may not be dropped on, as EndRowDrag answers it.
+    int RefusedDropRow = -1;
 
 protected:
     int GetEditLimit() override { return EditLimit; }
+    bool EndRowDrag(int, int ToIndex) override { return ToIndex != RefusedDropRow; }
 };
 
 class GridTest : public ::testing::Test {
