@@ -34,15 +34,22 @@ public:
 protected:
     int GetCount() const override { return FRow ? FRow->Count() : 0; }
     std::string Get(int Index) const override { return Cell(Index).Text; }
-    void Put(int Index, const std::string& S) override { Cell(Index).Text = S; }
+    void Put(int Index, const std::string& S) override { Written(Index).Text = S; }
     plat::TObject* GetObject(int Index) const override { return Cell(Index).Object; }
-    void PutObject(int Index, plat::TObject* AObject) override { Cell(Index).Object = AObject; }
+    void PutObject(int Index, plat::TObject* AObject) override { Written(Index).Object = AObject; }
 
 private:
     [[noreturn]] static void Refuse() { throw plat::EListError("A hidden row keeps its columns"); }
     plat::TGridCell& Cell(int Index) const
     {
         if (Index < 0 || Index >= GetCount())
+            throw plat::EListError("List index out of bounds (" + std::to_string(Index) + ")");
+        return FRow->Reach(Index, 0);
+    }
+    // A row need not reach every column of the grid; a cell written past its end makes it reach.
+    plat::TGridCell& Written(int Index) const
+    {
+        if (Index < 0 || !FRow)
             throw plat::EListError("List index out of bounds (" + std::to_string(Index) + ")");
         return FRow->Reach(Index, 0);
     }

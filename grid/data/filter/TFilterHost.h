@@ -33,7 +33,8 @@ struct TFilterSettings {
 // What filtering rows asks of its grid. Columns are real indexes; rows are display rows unless a
 // name says real. Filter passes are the passes of the grid's hidden-row store: HideRowList
 // parks the listed rows as the next pass (the store's filter level rises by one, also for an
-// empty list), UnHideRowList brings back exactly the latest pass (the level falls by one).
+// empty list; a list that would leave no row hides nothing and the level stays), UnHideRowList
+// brings back exactly the latest pass (the level falls by one).
 class TFilterHost {
 public:
     // ---- Lines and the current cell -------------------------------------------------------------

@@ -48,10 +48,12 @@ void TFilterPasses::ApplyFilter()
             FHost.FilterProgress(Percent(R - First + 1, Total));
         }
     }
-    if (FHost.FilterLevel() == 0)
+    const int Level = FHost.FilterLevel();
+    if (Level == 0)
         FPassFixedRows.clear();
     FHost.HideRowList(Rejected);
-    FPassFixedRows.push_back(First);
+    if (FHost.FilterLevel() > Level)
+        FPassFixedRows.push_back(First);
     FHost.FilterProgress(Total > 0 ? 100 : 0);
 }
 
@@ -66,7 +68,12 @@ void TFilterPasses::SetFilterActive(bool Value)
                 FHost.FocusCell(FHost.FixedCols(), FHost.FixedRows());
             FHost.BeginUpdate();
             const TOnExit Unlock([this] { FHost.EndUpdate(); });
+            const int Level = FHost.FilterLevel();
             ApplyFilter();
+            // A pass that would hide every row of a grid without fixed rows is no pass: the grid
+            // keeps one row at least, and claiming a pass over rows that all still show would
+            // be false. The filter says so by staying off.
+            FActive = FHost.FilterLevel() > Level;
         } else {
             TakeBackPass();
             PassesTakenBack();

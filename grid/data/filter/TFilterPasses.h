@@ -17,7 +17,8 @@ class TFilterHost;
 //
 // FilterActive switched on runs a pass; switched off it takes back the latest pass (the level
 // falls with it). Taking back the last pass also leaves FilterActive off, so that switching it
-// on again filters again.
+// on again filters again. A pass that would hide every row (a grid without fixed rows keeps one
+// row at least) hides none and does not count: the level stays and FilterActive stays off.
 class TFilterPasses {
 public:
     explicit TFilterPasses(TFilterHost& AHost) : FHost(AHost) {}

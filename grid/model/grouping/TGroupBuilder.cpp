@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -40,6 +41,7 @@ void TGroupBuilder::Group(int ACol)
             FHost.QSort();
         }
         BuildGroups(ACol);
+        FGroupCells = FHost.TakeColumnCells(ACol);
         FHost.RemoveCols(ACol, 1);
         MergeGroupRows();
         if (FHost.NodeSettings().GetExpandOne())
@@ -140,6 +142,10 @@ void TGroupBuilder::Restore(int AGroupCol)
 {
     FHost.InsertCols(AGroupCol, 1);
     FHost.SetColWidth(FHost.DisplColIndex(AGroupCol), FGroupWidth);
+    // The rows are those grouping left once sub-groups and contracted groups are undone.
+    std::vector<TGroupCell> Cells = std::exchange(FGroupCells, {});
+    if (static_cast<int>(Cells.size()) == FHost.TotalRowCount())
+        FHost.PutColumnCells(AGroupCol, std::move(Cells));
     if (FHost.FixedRows() > 0)
         FHost.SetCellText(AGroupCol, 0, FGroupCaption);
     if (FHost.FixedFooters() > 0)

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "grid/model/grouping/TGroupingHost.h"
+
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 
-class TGroupingHost;
 class TSubGrouping;
 
 // Groups the rows by the value of one column and gives them back. Grouping (sorted first when
 // the sort settings ask) puts a header row before each run of equal stored texts, makes it an
 // outline node over the run, adds a summary row after each group when summaries are on, and
-// takes the column out of the grid, keeping its width, caption and footer text. Ungrouping puts
-// the column back with each group's value in its rows and removes the headers and the rows
-// marked as summaries, whatever the summary setting says by then; sub-groups go first.
+// takes the column out of the grid, keeping its width and every row's cell of it, shown or hidden,
+// with its record. Ungrouping puts the column back with those cells and each group's value in
+// its rows and removes the headers and the rows marked as summaries, whatever the summary
+// setting says by then; sub-groups go first. Rows added or removed while grouped leave the kept
+// cells unmatched: then only the values, the caption and the footer text come back.
 //
 // Both build the new row order in one pass over the rows, whatever the number of groups.
 // A column of 0 or less, one before the fixed columns or past the last is refused, as is a grid
@@ -37,6 +41,8 @@ private:
     int FGroupWidth = 0;
     std::string FGroupCaption;
     std::string FGroupFooter;
+    // The group column's cells by real row, headers and summaries included, as grouping left them.
+    std::vector<TGroupCell> FGroupCells;
 };
 
 }  // namespace skelda::grid

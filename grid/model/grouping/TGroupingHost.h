@@ -1,15 +1,25 @@
 #pragma once
 
 #include "grid/cells/CellPropertyTypes.h"
+#include "platform/core/TObject.h"
 #include "platform/graphics/Colors.h"
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 
 class TCellNode;
 class TGrouping;
+
+// A cell of the group column kept aside while the grid is grouped: its stored text and its
+// record (colours, cell object), which it owns until the cell is given back.
+struct TGroupCell {
+    std::string Text;
+    std::unique_ptr<plat::TObject> Record;
+};
 
 // What grouping asks of its grid: the lines and their texts, the two bulk row primitives (blank
 // rows opened at many places and rows closed, each in one pass), columns, colours and merges,
@@ -46,6 +56,13 @@ public:
     virtual void CloseRows(std::span<const int> ASortedRows) = 0;
     virtual void InsertCols(int ACol, int ACount) = 0;
     virtual void RemoveCols(int ACol, int ACount) = 0;
+    // Shown and hidden rows.
+    virtual int TotalRowCount() const = 0;
+    // The column's cell of every real row, shown or hidden, in real order. The records leave
+    // the cells, so that removing the column frees none of them.
+    virtual std::vector<TGroupCell> TakeColumnCells(int ACol) = 0;
+    // One cell for every real row, in real order, written back into the column with its record.
+    virtual void PutColumnCells(int ACol, std::vector<TGroupCell> ACells) = 0;
     virtual bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) = 0;
     virtual bool SplitCells(int ACol, int ARow) = 0;
     // clNone clears the colour.

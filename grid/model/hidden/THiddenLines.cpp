@@ -96,10 +96,12 @@ std::vector<int> THiddenLines::ShownRealRows(int AFromRow, int AToRow) const
     return Rows;
 }
 
-void THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight)
+bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight)
 {
-    if (ARealRows.empty() || static_cast<int>(ARealRows.size()) >= FHost.RowCount())
-        return;
+    if (ARealRows.empty())
+        return true;
+    if (static_cast<int>(ARealRows.size()) >= FHost.RowCount())
+        return false;
     std::vector<int> DisplRows;
     DisplRows.reserve(ARealRows.size());
     for (int R : ARealRows)
@@ -116,9 +118,10 @@ void THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     FRows.Add(ARealRows, std::move(Items));
     FHost.EndUpdate();
     FHost.CellControlsUpdate();
+    return true;
 }
 
-void THiddenLines::HideDisplRows(std::vector<int> ADisplRows, int ALevel)
+bool THiddenLines::HideDisplRows(std::vector<int> ADisplRows, int ALevel)
 {
     std::sort(ADisplRows.begin(), ADisplRows.end());
     ADisplRows.erase(std::unique(ADisplRows.begin(), ADisplRows.end()), ADisplRows.end());
@@ -126,7 +129,7 @@ void THiddenLines::HideDisplRows(std::vector<int> ADisplRows, int ALevel)
     // Display rows rise with their real rows, so the map keeps the order.
     for (int& D : ADisplRows)
         D = FRows.RealRowIndex(D);
-    HideRealRows(ADisplRows, ALevel, true);
+    return HideRealRows(ADisplRows, ALevel, true);
 }
 
 void THiddenLines::HideRows(int AFromRow, int AToRow)
@@ -164,7 +167,10 @@ void THiddenLines::HideRowList(const TIntList& ADisplRows)
     std::vector<int> Rows;
     for (int I = 0; I < ADisplRows.Count(); ++I)
         Rows.push_back(ADisplRows.GetValue(I));
-    HideDisplRows(std::move(Rows), ++FFilterLevel);
+    // The library grid keeps one row at least, so a pass that would hide every row hides none;
+    // it is then no pass either, or the level would tell of hidden rows that still show.
+    if (HideDisplRows(std::move(Rows), FFilterLevel + 1))
+        ++FFilterLevel;
 }
 
 void THiddenLines::HideSelectedRows()

@@ -26,7 +26,7 @@ class TIntList;
 //
 // Filter passes: HideRowList hides display rows as pass 1, 2, ...; UnHideRowList takes back
 // exactly the last pass's rows and leaves rows hidden otherwise. Ranges are cut to what exists;
-// a hide that would leave the grid without a row does nothing. Maps cost O(log n); hiding or
+// a hide that would leave the grid without a row does nothing, and such a pass does not count. Maps cost O(log n); hiding or
 // showing k rows costs one pass over the grid's rows and O(k + hidden rows) here.
 class THiddenLines {
 public:
@@ -58,7 +58,7 @@ public:
     // a filter's removal must not show); rows hidden (shown) already are skipped.
     void HideRealRowList(const std::vector<int>& ASortedRealRows);
     void UnHideRealRowList(const std::vector<int>& ASortedRealRows);
-    // Display rows, in any order, as the next filter pass.
+    // Display rows, in any order, as the next filter pass; an empty list counts as one too.
     void HideRowList(const TIntList& ADisplRows);
     // Display rows FixedRows .. RowCount - 1 that are (not) selected.
     void HideSelectedRows();
@@ -90,8 +90,9 @@ public:
     void RowsComing() { FSelection.RowsComing(); }
 
 private:
-    void HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight);
-    void HideDisplRows(std::vector<int> ADisplRows, int ALevel);
+    // False when the rows are refused because none would be left.
+    bool HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight);
+    bool HideDisplRows(std::vector<int> ADisplRows, int ALevel);
     void ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn);
     std::vector<int> ColWidths() const;
     void SetColWidths(const std::vector<int>& AWidthsPx);

@@ -4,6 +4,7 @@
 
 #include "grid/controls/TSearchPanel.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "platform/core/TStrings.h"
 
 #include <span>
 #include <vector>
@@ -32,6 +33,50 @@ void TGroupingHostAdapter::LayOutSearchPanelAnew()
     TSearchPanel& Panel = *FState.SearchPanel;
     Panel.SetWidth(Panel.GetWidth() + 1);
     Panel.SetWidth(Panel.GetWidth() - 1);
+}
+
+std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
+{
+    std::vector<TGroupCell> Cells(static_cast<std::size_t>(FGrid.TotalRowCount()));
+    for (int R = 0; R < FGrid.TotalRowCount(); ++R) {
+        TGroupCell& Cell = Cells[static_cast<std::size_t>(R)];
+        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R)) {
+            // A parked row holds no cells past the last one it reaches.
+            if (ACol < Hidden->Count()) {
+                Cell.Text = Hidden->GetStrings(ACol);
+                Cell.Record.reset(Hidden->GetObjects(ACol));
+                Hidden->SetObjects(ACol, nullptr);
+            }
+            continue;
+        }
+        const int Row = FGrid.DisplRowIndex(R);
+        // A merged block cannot keep a cell without its record.
+        if (FGrid.IsMergedCell(ACol, Row)) {
+            const plat::TPoint Base = FGrid.BaseCell(ACol, Row);
+            FGrid.SplitCells(Base.X, Base.Y);
+        }
+        Cell.Text = FGrid.GetRawCell(ACol, Row);
+        Cell.Record.reset(FGrid.GetRawObject(ACol, Row));
+        FGrid.SetRawObject(ACol, Row, nullptr);
+    }
+    return Cells;
+}
+
+void TGroupingHostAdapter::PutColumnCells(int ACol, std::vector<TGroupCell> ACells)
+{
+    for (int R = 0; R < static_cast<int>(ACells.size()); ++R) {
+        TGroupCell& Cell = ACells[static_cast<std::size_t>(R)];
+        if (Cell.Text.empty() && !Cell.Record)
+            continue;
+        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R)) {
+            Hidden->SetStrings(ACol, Cell.Text);
+            Hidden->SetObjects(ACol, Cell.Record.release());
+            continue;
+        }
+        const int Row = FGrid.DisplRowIndex(R);
+        FGrid.SetRawCell(ACol, Row, Cell.Text);
+        FGrid.SetRawObject(ACol, Row, Cell.Record.release());
+    }
 }
 
 }  // namespace skelda::grid

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -22,6 +23,9 @@ public:
     void CloseRows(std::span<const int> ASortedRows) override;
     void InsertCols(int ACol, int ACount) override { FGrid.InsertCols(ACol, ACount); }
     void RemoveCols(int ACol, int ACount) override { FGrid.RemoveCols(ACol, ACount); }
+    int TotalRowCount() const override { return FGrid.TotalRowCount(); }
+    std::vector<TGroupCell> TakeColumnCells(int ACol) override;
+    void PutColumnCells(int ACol, std::vector<TGroupCell> ACells) override;
     void SetRowColor(int ARow, plat::TColor AColor) override { FGrid.SetRowColor(ARow, AColor); }
     void SetRowColorTo(int ARow, plat::TColor AColor) override { FGrid.SetRowColorTo(ARow, AColor); }
     void SetRowFontColor(int ARow, plat::TColor AColor) override { FGrid.SetRowFontColor(ARow, AColor); }

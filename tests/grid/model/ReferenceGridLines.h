@@ -68,10 +68,12 @@ public:
             }
             std::sort(Real.begin(), Real.end());
             Real.erase(std::unique(Real.begin(), Real.end()), Real.end());
-            ++FPasses;
-            if (static_cast<int>(Real.size()) < Shown())
+            // A pass that would leave no row shown is none.
+            if (static_cast<int>(Real.size()) < Shown()) {
+                ++FPasses;
                 for (int R : Real)
                     FRows[static_cast<std::size_t>(R)].Level = FPasses;
+            }
             FGrid.HideRowList(List);
             return "filter " + std::to_string(A) + ", " + std::to_string(B);
         }

@@ -184,9 +184,55 @@ TEST_F(VezGridFilterTest, APassOverAGridWithoutNormalRowsLeavesTheCurrentCell)
     grid->ApplyFilter();
     ASSERT_EQ(grid->GetRowCount(), 1);
     EXPECT_NO_THROW(grid->SetFilterActive(true));
-    EXPECT_EQ(grid->GetFilterLevel(), 2);
+    EXPECT_EQ(grid->GetFilterLevel(), 1) << "the header row left alone is no longer fixed, and stays";
     grid->RemoveAllFilters();
     EXPECT_EQ(Towns().size(), 5u);
+}
+
+// A pass that rejects every normal row shows the fixed and footer rows alone and counts. On a
+// grid that would be left without a row it hides nothing and counts as no pass, which
+// FilterActive staying off tells. Either way unfiltering shows every row again.
+TEST_F(VezGridFilterTest, APassThatRejectsEveryRowEitherHidesThemOrIsNoPass)
+{
+    struct Case {
+        const char* Name;
+        int FixedRows;
+        int FixedFooters;
+        bool FloatingFooter;
+        int RowsShown;
+        int Level;
+    };
+    const Case Cases[] = {
+        {"a fixed row", 1, 0, false, 1, 1},
+        {"a fixed footer row", 0, 1, false, 1, 1},
+        {"a floating footer", 0, 0, true, 1, 1},
+        {"no fixed row", 0, 0, false, 6, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        grid->SetFixedRows(C.FixedRows);
+        // The floating footer sets the footer rows as it shows or hides.
+        if (C.FloatingFooter)
+            grid->FloatingFooter().SetVisible(true);
+        else
+            grid->SetFixedFooters(C.FixedFooters);
+        grid->SetCells(1, 5, "footer");
+        AddItem(1, "nowhere", foNONE);
+        grid->SetFilterActive(true);
+        EXPECT_EQ(grid->GetRowCount(), C.RowsShown);
+        EXPECT_EQ(grid->GetFilterLevel(), C.Level);
+        EXPECT_EQ(grid->GetFilterActive(), C.Level > 0);
+        EXPECT_EQ(grid->GetRowCount() + grid->NumHiddenRows(), 6);
+        EXPECT_LT(grid->GetRow(), grid->GetRowCount());
+        grid->SetFilterActive(false);
+        grid->RemoveAllFilters();
+        EXPECT_EQ(grid->GetFilterLevel(), 0);
+        EXPECT_EQ(grid->GetFixedRows(), C.FixedRows);
+        ASSERT_EQ(grid->GetRowCount(), 6);
+        for (int R = 1; R < 5; ++R)
+            EXPECT_EQ(grid->GetCells(1, R), (Texts{"Oslo", "Bergen", "Oslo", "new york"}[R - 1]));
+    }
 }
 
 TEST_F(VezGridFilterTest, NarrowDownAddsAndTakesBackPasses)

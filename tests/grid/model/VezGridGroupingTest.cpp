@@ -5,6 +5,8 @@
 #include "grid/controls/TSearchPanel.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TCellNode.h"
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TSearchFooter.h"
 #include "grid/settings/TSortSettings.h"
@@ -17,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -139,6 +143,72 @@ TEST_F(VezGridGroupingTest, UngroupingGivesBackColumnCaptionFooterWidthAndValues
     EXPECT_EQ(TTable(*grid), Before);
     EXPECT_EQ(grid->GetGroupColumn(), -1);
     EXPECT_EQ(Kinds(*grid), "DDDD");
+}
+
+// Every row as the text, colour, and kind and state of the cell object of each of its cells, in
+// the order of the rows' texts: the grouping's sort may leave the rows in another order.
+std::vector<std::string> RowsByText(TVezEzuzorEvad& Grid)
+{
+    std::vector<std::string> Result;
+    for (int R = 0; R < Grid.GetRowCount(); ++R) {
+        std::ostringstream Row;
+        for (int C = 0; C < Grid.GetColCount(); ++C) {
+            Row << " [" << Grid.GetCellText(C, R) << " " << std::hex << Grid.GetCellColor(C, R) << std::dec;
+            if (const TCellGraphic* Object = Grid.GetCellGraphic(C, R)) {
+                bool Checked = false;
+                Row << " type " << static_cast<int>(Object->GetCellType())
+                    << " checked " << (Grid.GetCheckBoxState(C, R, Checked) && Checked);
+            }
+            Row << "]";
+        }
+        Result.push_back(Row.str());
+    }
+    std::sort(Result.begin(), Result.end());
+    return Result;
+}
+
+// Rows filtered away before grouping stay parked while the grid is grouped; they come back with
+// their group cell, and the group column's colours and cell objects come back on every row.
+TEST_F(VezGridGroupingTest, FilterGroupUngroupAndUnfilterGiveBackEveryCell)
+{
+    struct Case {
+        const char* Name;
+        int GroupCol;
+        bool Summary;
+        bool Filtered;
+    };
+    for (const Case& C : {Case{"middle column", 2, false, true}, Case{"last column", 3, true, true},
+                          Case{"middle column, nothing filtered", 2, true, false}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"A", "B", "A", "C", "B", "A"}, {"1", "2", "3", "4", "5", "6"});
+        grid->Grouping().SetSummary(C.Summary);
+        const int Other = C.GroupCol == 2 ? 3 : 2;
+        grid->SetCellColor(C.GroupCol, 1, plat::clYellow);
+        grid->SetCellColor(C.GroupCol, 2, plat::clAqua);
+        grid->AddCheckBox(C.GroupCol, 3, true, false);
+        grid->AddCheckBox(C.GroupCol, 4, false, false);
+        grid->SetCellColor(Other, 2, plat::clRed);
+        grid->AddCheckBox(Other, 5, true, false);
+        const std::vector<std::string> Before = RowsByText(*grid);
+
+        if (C.Filtered) {
+            // Keeps the rows of column 1's n1, n4 and n6; rows 2, 3 and 5 are parked.
+            TFilterData& Item = grid->Filter().Add();
+            Item.SetColumn(1);
+            Item.SetCondition("n1|n4|n6");
+            grid->SetFilterActive(true);
+            ASSERT_EQ(grid->GetRowCount(), 4);
+        }
+        grid->Group(C.GroupCol);
+        ASSERT_EQ(grid->GetGroupColumn(), C.GroupCol);
+        grid->UnGroup();
+        grid->RemoveAllFilters();
+
+        EXPECT_EQ(RowsByText(*grid), Before);
+        EXPECT_EQ(grid->GetFilterLevel(), 0);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
 }
 
 // Random tables grouped and given back: summaries on or off, switched between, merged headers

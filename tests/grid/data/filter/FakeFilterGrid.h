@@ -109,12 +109,11 @@ public:
     void HideRow(int ARealRow) override { Park({ARealRow}, 0); }
     void HideRowList(const TIntList& ADisplRows) override
     {
-        ++Level;
         std::vector<int> RealRows;
         for (int I = 0; I < ADisplRows.Count(); ++I)
             RealRows.push_back(Real(ADisplRows.GetValue(I)));
         if (RealRows.size() < Shown.size())
-            Park(RealRows, Level);
+            Park(RealRows, ++Level);
     }
     void UnHideRowList() override
     {

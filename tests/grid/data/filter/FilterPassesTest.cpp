@@ -101,16 +101,35 @@ TEST_F(FilterPassesTest, EachPassGivesBackItsOwnFixedRows)
     Condition("none");
     Passes.ApplyFilter();
     Grid.Fixed = 0;
+    Condition("*");
     Passes.ApplyFilter();
     Passes.RemoveLastFilter();
     EXPECT_EQ(Grid.Fixed, 0);
     Passes.RemoveLastFilter();
     EXPECT_EQ(Grid.Fixed, 1);
+    Condition("none");
     Passes.ApplyFilter();
     Grid.Fixed = 0;
+    Condition("*");
     Passes.ApplyFilter();
     Passes.RemoveAllFilters();
     EXPECT_EQ(Grid.Fixed, 1);
+}
+
+// A pass that would hide the last row left is refused by the grid and is no pass: the level
+// stays, FilterActive stays off, and taking back the pass before gives back that pass's fixed
+// rows.
+TEST_F(FilterPassesTest, APassTheGridRefusesIsNoPass)
+{
+    Condition("none");
+    Passes.ApplyFilter();
+    Grid.Fixed = 0;
+    Passes.SetFilterActive(true);
+    EXPECT_EQ(Grid.Level, 1);
+    EXPECT_FALSE(Passes.GetFilterActive());
+    Passes.RemoveLastFilter();
+    EXPECT_EQ(Grid.Fixed, 1);
+    EXPECT_EQ(Grid.Column(0).size(), 5u);
 }
 
 TEST_F(FilterPassesTest, RemoveAllFiltersTakesEveryPassBackOrEmptiesTheFilter)

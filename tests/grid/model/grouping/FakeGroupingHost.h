@@ -146,6 +146,19 @@ public:
             --Cols;
         }
     }
+    int TotalRowCount() const override { return RowCount(); }
+    std::vector<TGroupCell> TakeColumnCells(int ACol) override
+    {
+        std::vector<TGroupCell> Cells;
+        for (const TFakeRow& R : Rows)
+            Cells.push_back({R.Texts.at(static_cast<std::size_t>(ACol)), nullptr});
+        return Cells;
+    }
+    void PutColumnCells(int ACol, std::vector<TGroupCell> ACells) override
+    {
+        for (std::size_t R = 0; R < ACells.size(); ++R)
+            Rows.at(R).Texts.at(static_cast<std::size_t>(ACol)) = ACells[R].Text;
+    }
     bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override
     {
         Merges.push_back({ACol, ARow, ACol + SpanX - 1, ARow + SpanY - 1});

@@ -109,6 +109,19 @@ TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 12, 13, 14, 15, 17}));
 }
 
+// The grid keeps one row at least: a pass of every row hides none and is no pass, while a pass
+// of no row is one.
+TEST(HiddenLinesTest, AFilterPassOfEveryRowIsNoPass)
+{
+    TFakeHiddenLinesHost Host(1, 3);
+    THiddenLines Lines(Host);
+    Lines.HideRowList(*MakeList({0, 1, 2}));
+    EXPECT_EQ(Lines.FilterLevel(), 0);
+    EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2"}));
+    Lines.HideRowList(*MakeList({}));
+    EXPECT_EQ(Lines.FilterLevel(), 1);
+}
+
 TEST(HiddenLinesTest, RowsInsertedWhileFilteredKeepTheHiddenRowsRealPlaces)
 {
     // A, B, C, D; the filter hides B; X is inserted on top; the filter goes: X, A, B, C, D.
