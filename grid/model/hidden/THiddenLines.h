@@ -67,7 +67,7 @@ public:
     void UnHideRows(int AFromRow, int AToRow);
     void UnHideRowsAll();
     void UnHideRowList();
-    // The cells of a hidden real row; nullptr for a shown one.
+    // The cells of a hidden real row, one for each real column; nullptr for a shown one.
     plat::TStrings* GetHiddenRowStrings(int ARealRow) const;
     const THiddenRows& Rows() const { return FRows; }
     // Drops every hidden row without showing it (its records are freed) and every pass.
