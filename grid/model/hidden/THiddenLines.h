@@ -80,6 +80,8 @@ public:
     void ColumnsRemoved(int ARealCol, int ACount);
     void ColumnMoved(int AFrom, int ATo);
     void ClearHiddenRowCells() { FRows.ClearCells(); }
+    // All rows grew by AStepPx (zoom): the hidden ones come back as high as their neighbours.
+    void AddToHiddenRowHeights(int AStepPx) { FRows.AddToHeights(AStepPx); }
 
     // ---- The selection while no normal row is left ----
     void HideSelection() { FSelection.Park(); }

@@ -131,6 +131,50 @@ TEST_F(HiddenLinesGridTest, AParkedRowShorterThanTheGridAnswersAndTakesEveryColu
     }
 }
 
+// A zoom step reaches the rows hidden at the time: shown again they are as high as if they had
+// stayed, and a step taken back while they were hidden leaves them their first height.
+TEST_F(HiddenLinesGridTest, HiddenRowsComeBackWithTheHeightTheZoomGaveTheOthers)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Hide;
+        std::function<void()> Show;
+    };
+    TIntList Filtered(-1, -1);
+    Filtered.Add(2);
+    Filtered.Add(4);
+    const Case Cases[] = {
+        {"HideRows", [&] { grid->HideRows(2, 3); }, [&] { grid->UnHideRowsAll(); }},
+        {"HideRow", [&] { grid->HideRow(5); }, [&] { grid->UnHideRow(5); }},
+        {"a filter pass", [&] { grid->HideRowList(Filtered); }, [&] { grid->UnHideRowList(); }},
+        // Last: the node stays.
+        {"a contracted node",
+         [&] {
+             grid->AddNode(1, 3);
+             grid->ContractNode(1);
+         },
+         [&] { grid->ExpandNode(1); }},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        c.Hide();
+        ASSERT_GT(grid->NumHiddenRows(), 0);
+        grid->Zoom(3);
+        c.Show();
+        ASSERT_EQ(grid->NumHiddenRows(), 0);
+        for (int R = 0; R < 8; ++R)
+            EXPECT_EQ(grid->GetRowHeights(R), 23 + R) << "row " << R << " zoomed in while hidden";
+        grid->Zoom(-3);
+        ExpectWhole();
+
+        grid->Zoom(3);
+        c.Hide();
+        grid->Zoom(-3);
+        c.Show();
+        ExpectWhole();
+    }
+}
+
 TEST_F(HiddenLinesGridTest, AMergedBlockIsSplitByHidingOneOfItsRowsAndTravelsWhenHiddenWhole)
 {
     grid->MergeCells(1, 2, 2, 2);  // rows 2 and 3

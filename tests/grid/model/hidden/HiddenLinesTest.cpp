@@ -110,6 +110,22 @@ TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
     EXPECT_EQ(Host.Store.GetText(5, 2), "last");
 }
 
+// Hidden rows' kept heights follow a step of all heights as the shown rows' do: a height that
+// would not stay positive stays, and a row kept at the default height comes back at it.
+TEST(HiddenLinesTest, KeptHeightsFollowAStepOfAllHeights)
+{
+    TFakeHiddenLinesHost Host(1, 6);
+    Host.Heights[4] = 3;
+    THiddenLines Lines(Host);
+    Lines.HideRows(2, 2);
+    Lines.HideRowList(*MakeList({3}));  // real row 4, 3 high
+    Lines.HideRowsEx(5, 5);
+    Lines.AddToHiddenRowHeights(-3);
+    Lines.AddToHiddenRowHeights(5);
+    Lines.UnHideRowsAll();
+    EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 14, 13, 8, 24}));
+}
+
 TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
 {
     TFakeHiddenLinesHost Host(2, 8);
