@@ -16,10 +16,14 @@ namespace skelda::grid {
 
 namespace {
 
-// The parked row as strings: as many lines as the row has cells.
+// The parked row as strings: a line for every column the grid has, more when the row reaches
+// further. A row the store never wrote is parked as none and made at the first write.
 class TParkedRowStrings final : public plat::TStrings {
 public:
-    explicit TParkedRowStrings(const std::unique_ptr<plat::TGridRow>& ARow) : FRow(ARow) {}
+    TParkedRowStrings(std::unique_ptr<plat::TGridRow>& ARow, const int& AColCount)
+        : FRow(ARow), FColCount(AColCount)
+    {
+    }
 
     std::string ClassName() const override { return "TParkedRowStrings"; }
 
@@ -27,35 +31,49 @@ public:
     void Delete(int) override { Refuse(); }
     void Clear() override
     {
-        for (int I = 0; I < GetCount(); ++I)
-            Cell(I).Text.clear();
+        for (int I = 0; FRow && I < FRow->Count(); ++I)
+            FRow->Reach(I, 0).Text.clear();
     }
 
 protected:
-    int GetCount() const override { return FRow ? FRow->Count() : 0; }
-    std::string Get(int Index) const override { return Cell(Index).Text; }
-    void Put(int Index, const std::string& S) override { Written(Index).Text = S; }
-    plat::TObject* GetObject(int Index) const override { return Cell(Index).Object; }
-    void PutObject(int Index, plat::TObject* AObject) override { Written(Index).Object = AObject; }
+    int GetCount() const override { return std::max(FRow ? FRow->Count() : 0, FColCount); }
+    std::string Get(int Index) const override
+    {
+        const plat::TGridCell* Cell = Find(Index);
+        return Cell ? Cell->Text : std::string();
+    }
+    void Put(int Index, const std::string& S) override { Reach(Index).Text = S; }
+    plat::TObject* GetObject(int Index) const override
+    {
+        const plat::TGridCell* Cell = Find(Index);
+        return Cell ? Cell->Object : nullptr;
+    }
+    void PutObject(int Index, plat::TObject* AObject) override { Reach(Index).Object = AObject; }
 
 private:
     [[noreturn]] static void Refuse() { throw plat::EListError("A hidden row keeps its columns"); }
-    plat::TGridCell& Cell(int Index) const
+    void Check(int Index) const
     {
         if (Index < 0 || Index >= GetCount())
             throw plat::EListError("List index out of bounds (" + std::to_string(Index) + ")");
-        return FRow->Reach(Index, 0);
     }
-    // A row need not reach every column of the grid; a cell written past its end makes it reach.
-    plat::TGridCell& Written(int Index) const
+    // Nothing for a cell past the row's reach.
+    const plat::TGridCell* Find(int Index) const
     {
-        if (Index < 0 || !FRow)
-            throw plat::EListError("List index out of bounds (" + std::to_string(Index) + ")");
-        return FRow->Reach(Index, 0);
+        Check(Index);
+        return FRow ? FRow->Find(Index) : nullptr;
+    }
+    plat::TGridCell& Reach(int Index)
+    {
+        Check(Index);
+        if (!FRow)
+            FRow = std::make_unique<plat::TGridRow>();
+        return FRow->Reach(Index, FColCount);
     }
 
-    // The item's own pointer: the row it holds now, none once taken back.
-    const std::unique_ptr<plat::TGridRow>& FRow;
+    // The item's own row and column count.
+    std::unique_ptr<plat::TGridRow>& FRow;
+    const int& FColCount;
 };
 
 // Memory for items, in blocks that live as long as the program. A freed item's slot goes on its
@@ -129,16 +147,18 @@ TGridItem::~TGridItem()
         FreeRecords(0, FRow->Count());
 }
 
-plat::TStrings& TGridItem::Items()
+plat::TStrings& TGridItem::Items(int AColCount)
 {
-    return const_cast<plat::TStrings&>(std::as_const(*this).Items());
+    FColCount = AColCount;
+    if (!FItems)
+        FItems = std::make_unique<TParkedRowStrings>(FRow, FColCount);
+    return *FItems;
 }
 
-const plat::TStrings& TGridItem::Items() const
+// One view serves both faces; only the mutable face writes through it.
+const plat::TStrings& TGridItem::Items(int AColCount) const
 {
-    if (!FItems)
-        FItems = std::make_unique<TParkedRowStrings>(FRow);
-    return *FItems;
+    return const_cast<TGridItem&>(*this).Items(AColCount);
 }
 
 std::unique_ptr<plat::TGridRow> TGridItem::TakeRow()

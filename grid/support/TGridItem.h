@@ -52,11 +52,15 @@ public:
     int GetLevel() const { return FLevel; }
     void SetLevel(int Value) { FLevel = Value; }
 
-    // The parked row seen as strings with objects: line i is the cell of real column i, as far
-    // as the row reaches. Writing a line writes the cell; the number of lines is the row's. The
-    // view is made at the first call: a filter pass parks many rows that nobody reads.
-    plat::TStrings& Items();
-    const plat::TStrings& Items() const;
+    // The parked row seen as strings with objects: line i is the cell of real column i, one line
+    // for each of the grid's AColCount real columns and for any cell the row holds beyond them.
+    // The store keeps a row only as far as its last written cell (a row never written, not at
+    // all), and a parked row must still answer, and take writes to, every column: reading a line
+    // past the row's reach gives an empty cell and leaves the row alone, writing one grows the
+    // row to it. The view is made at the first call: a filter pass parks many rows that nobody
+    // reads.
+    plat::TStrings& Items(int AColCount = 0);
+    const plat::TStrings& Items(int AColCount = 0) const;
     const plat::TGridRow* Row() const { return FRow.get(); }
     // The row with its records, for the grid to take back; the item is left empty.
     std::unique_ptr<plat::TGridRow> TakeRow();
@@ -81,7 +85,9 @@ private:
     int FHeight = -1;
     int FLevel = 0;
     std::unique_ptr<plat::TGridRow> FRow;
-    mutable std::unique_ptr<plat::TStrings> FItems;
+    // The column count the view was last asked for.
+    int FColCount = 0;
+    std::unique_ptr<plat::TStrings> FItems;
 };
 
 }  // namespace skelda::grid

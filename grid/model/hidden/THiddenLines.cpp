@@ -223,7 +223,7 @@ void THiddenLines::UnHideRowList()
 plat::TStrings* THiddenLines::GetHiddenRowStrings(int ARealRow) const
 {
     TGridItem* Item = FRows.Find(ARealRow);
-    return Item ? &Item->Items() : nullptr;
+    return Item ? &Item->Items(FHost.ColCount() + NumHiddenColumns()) : nullptr;
 }
 
 void THiddenLines::ClearHiddenRows()

@@ -67,7 +67,7 @@ public:
     void UnHideRows(int AFromRow, int AToRow);
     void UnHideRowsAll();
     void UnHideRowList();
-    // The cells of a hidden real row; nullptr for a shown one.
+    // The cells of a hidden real row, one for each real column; nullptr for a shown one.
     plat::TStrings* GetHiddenRowStrings(int ARealRow) const;
     const THiddenRows& Rows() const { return FRows; }
     // Drops every hidden row without showing it (its records are freed) and every pass.
@@ -80,6 +80,8 @@ public:
     void ColumnsRemoved(int ARealCol, int ACount);
     void ColumnMoved(int AFrom, int ATo);
     void ClearHiddenRowCells() { FRows.ClearCells(); }
+    // All rows grew by AStepPx (zoom): the hidden ones come back as high as their neighbours.
+    void AddToHiddenRowHeights(int AStepPx) { FRows.AddToHeights(AStepPx); }
 
     // ---- The selection while no normal row is left ----
     void HideSelection() { FSelection.Park(); }

@@ -139,6 +139,13 @@ void THiddenRows::ClearCells()
         Item->ClearCells();
 }
 
+void THiddenRows::AddToHeights(int AStepPx)
+{
+    for (const std::unique_ptr<TGridItem>& Item : FItems)
+        if (Item->GetHeight() > 0 && Item->GetHeight() + AStepPx > 0)
+            Item->SetHeight(Item->GetHeight() + AStepPx);
+}
+
 void THiddenRows::ColumnMoved(int AFrom, int ATo)
 {
     for (const std::unique_ptr<TGridItem>& Item : FItems)

@@ -53,6 +53,9 @@ public:
     void ColumnMoved(int AFrom, int ATo);
     // Every parked row keeps its place and comes back with empty cells.
     void ClearCells();
+    // The kept heights follow a change of all rows' heights: each one that is positive and stays
+    // positive grows by AStepPx; a row kept at the default height stays at it.
+    void AddToHeights(int AStepPx);
 
 private:
     std::vector<int> FRows;

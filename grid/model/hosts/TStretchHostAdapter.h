@@ -5,6 +5,7 @@
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/controls/TFooterPanel.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hosts/TGridAnswers.h"
 #include "grid/model/stretch/TStretchHost.h"
 #include "grid/settings/TColumnSize.h"
@@ -19,7 +20,11 @@ public:
 
     int DefaultColWidth() const override { return FGrid.GetDefaultColWidth(); }
     void AddToColWidths(int AStepPx) override { FGrid.AddToColWidths(AStepPx); }
-    void AddToRowHeights(int AStepPx) override { FGrid.AddToRowHeights(AStepPx); }
+    void AddToRowHeights(int AStepPx) override
+    {
+        FGrid.AddToRowHeights(AStepPx);
+        FGrid.FHidden->AddToHiddenRowHeights(AStepPx);
+    }
     plat::TGridCoord CellAt(int X, int Y) const override { return FGrid.MouseCoord(X, Y); }
     bool ApplicationTerminating() const override
     {

@@ -30,7 +30,8 @@ public:
     virtual void SetColWidth(int ACol, int AWidth) = 0;
     virtual int RowHeight(int ARow) const = 0;
     virtual void SetRowHeight(int ARow, int AHeight) = 0;
-    // Every column (row) of positive size that stays positive grows by AStepPx, with one notice.
+    // Every column (row) of positive size that stays positive grows by AStepPx, with one notice;
+    // the rows include the hidden ones, whose heights wait for them to be shown again.
     virtual void AddToColWidths(int AStepPx) = 0;
     virtual void AddToRowHeights(int AStepPx) = 0;
     virtual int ClientWidth() const = 0;

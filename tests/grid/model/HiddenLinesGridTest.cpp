@@ -1,3 +1,4 @@
+#include "grid/cells/TCellProperties.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/TStrings.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace skelda::grid::testing {
@@ -67,6 +69,110 @@ TEST_F(HiddenLinesGridTest, RowsUnderAHiddenColumnComeBackWithTextsRecordsObject
     grid->UnHideColumnsAll();
     ExpectWhole();
     EXPECT_NE(grid->GetGraphicObject(3, 5), nullptr);
+}
+
+// The store keeps a row only as far as its last text: a row appended to the six columns with
+// texts in its first columns only (or none) is parked shorter than the grid is wide. Parked, it
+// still answers every real column and takes the writes, which show when it comes back.
+TEST_F(HiddenLinesGridTest, AParkedRowShorterThanTheGridAnswersAndTakesEveryColumn)
+{
+    struct Case {
+        const char* Name;
+        int Texts;  // the columns written before the row is hidden
+        std::function<void(int ARealRow)> WhileParked;
+        std::function<void(int ARow)> ExpectShown;
+    };
+    const Case Cases[] = {
+        {"reading past the texts", 2,
+         [&](int R) {
+             const plat::TStrings* Parked = grid->GetHiddenRowStrings(R);
+             ASSERT_NE(Parked, nullptr);
+             ASSERT_EQ(Parked->Count(), 6);
+             EXPECT_EQ(Parked->GetStrings(5), "");
+             EXPECT_EQ(Parked->GetObjects(5), nullptr);
+             EXPECT_EQ(grid->GetAllCellText(5, R), "");
+         },
+         [&](int R) {
+             EXPECT_EQ(grid->GetCellText(1, R), "1:" + std::to_string(R));
+             EXPECT_EQ(grid->GetCellText(5, R), "");
+         }},
+        {"a check box", 2, [&](int R) { grid->AddCheckBox(4, R, true, false); },
+         [&](int R) {
+             EXPECT_EQ(grid->GetCellType(4, R), ctCheckBox);
+             EXPECT_TRUE(grid->IsChecked(4, R));
+         }},
+        {"a data check box writes its text", 2, [&](int R) { grid->AddCheckBox(5, R, true, true); },
+         [&](int R) {
+             EXPECT_EQ(grid->GetCellType(5, R), ctDataCheckBox);
+             EXPECT_EQ(grid->GetCellText(5, R), grid->GetCheckTrue());
+         }},
+        {"a text written into the parked row", 0,
+         [&](int R) { grid->GetHiddenRowStrings(R)->SetStrings(5, "written"); },
+         [&](int R) { EXPECT_EQ(grid->GetCellText(5, R), "written"); }},
+        // Last: the node stays on the row above.
+        {"a node's level on a row without texts", 0, [&](int R) { grid->AddNode(R - 1, 2); },
+         [&](int R) {
+             ASSERT_TRUE(grid->HasCellProperties(0, R));
+             EXPECT_EQ(grid->FindCellProperties(0, R)->GetNodeLevel(), 1);
+         }},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        const int R = grid->GetRowCount();
+        grid->SetRowCount(R + 1);
+        for (int C = 0; C < c.Texts; ++C)
+            grid->SetCellText(C, R, std::to_string(C) + ":" + std::to_string(R));
+        grid->HideRow(R);
+        ASSERT_TRUE(grid->IsHiddenRow(R));
+        c.WhileParked(R);
+        grid->UnHideRow(R);
+        ASSERT_EQ(grid->GetRowCount(), R + 1);
+        c.ExpectShown(R);
+    }
+}
+
+// A zoom step reaches the rows hidden at the time: shown again they are as high as if they had
+// stayed, and a step taken back while they were hidden leaves them their first height.
+TEST_F(HiddenLinesGridTest, HiddenRowsComeBackWithTheHeightTheZoomGaveTheOthers)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Hide;
+        std::function<void()> Show;
+    };
+    TIntList Filtered(-1, -1);
+    Filtered.Add(2);
+    Filtered.Add(4);
+    const Case Cases[] = {
+        {"HideRows", [&] { grid->HideRows(2, 3); }, [&] { grid->UnHideRowsAll(); }},
+        {"HideRow", [&] { grid->HideRow(5); }, [&] { grid->UnHideRow(5); }},
+        {"a filter pass", [&] { grid->HideRowList(Filtered); }, [&] { grid->UnHideRowList(); }},
+        // Last: the node stays.
+        {"a contracted node",
+         [&] {
+             grid->AddNode(1, 3);
+             grid->ContractNode(1);
+         },
+         [&] { grid->ExpandNode(1); }},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        c.Hide();
+        ASSERT_GT(grid->NumHiddenRows(), 0);
+        grid->Zoom(3);
+        c.Show();
+        ASSERT_EQ(grid->NumHiddenRows(), 0);
+        for (int R = 0; R < 8; ++R)
+            EXPECT_EQ(grid->GetRowHeights(R), 23 + R) << "row " << R << " zoomed in while hidden";
+        grid->Zoom(-3);
+        ExpectWhole();
+
+        grid->Zoom(3);
+        c.Hide();
+        grid->Zoom(-3);
+        c.Show();
+        ExpectWhole();
+    }
 }
 
 TEST_F(HiddenLinesGridTest, AMergedBlockIsSplitByHidingOneOfItsRowsAndTravelsWhenHiddenWhole)

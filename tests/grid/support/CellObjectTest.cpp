@@ -178,6 +178,28 @@ TEST(GridItemTest, TheViewOfAParkedRowIsOneAndFollowsTheRow)
     delete Back->Find(0)->Object;
 }
 
+// Asked with the grid's column count, the view answers every column: empty past the row's reach
+// without growing the row for a read, and a row that reaches further keeps its cells seen. A
+// row the store never wrote is parked as none and still takes a write.
+TEST(GridItemTest, TheViewAnswersTheGridsColumnsPastTheRowsReach)
+{
+    bool Freed = false;
+    TGridItem Item(ParkedRow(Freed));
+    EXPECT_EQ(Item.Items(4).GetCommaText(), "a,b,,");
+    EXPECT_EQ(Item.Items(4).GetObjects(3), nullptr);
+    EXPECT_EQ(Item.Row()->Count(), 2) << "reading grows no row";
+    Item.Items(4).SetStrings(3, "written");
+    EXPECT_EQ(Item.Row()->Find(3)->Text, "written");
+    EXPECT_EQ(Item.Items(1).GetCommaText(), "a,b,,written");
+
+    TGridItem Unwritten;
+    EXPECT_EQ(Unwritten.Items(3).GetCommaText(), ",,");
+    EXPECT_EQ(Unwritten.Row(), nullptr);
+    Unwritten.Items(3).SetStrings(2, "written");
+    ASSERT_NE(Unwritten.Row(), nullptr);
+    EXPECT_EQ(Unwritten.Row()->Find(2)->Text, "written");
+}
+
 // Items of a kind derived from TGridItem are larger than the pooled ones; each keeps its own
 // memory whichever way it was made.
 TEST(GridItemTest, ItemsOfEveryKindKeepTheirOwnMemory)

@@ -1,6 +1,7 @@
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
+#include "platform/core/Exception.h"
 #include "platform/core/TStrings.h"
 #include "platform/grids/TGridRow.h"
 #include "tests/grid/model/hidden/FakeHiddenLinesHost.h"
@@ -85,6 +86,44 @@ TEST(HiddenLinesTest, RowsComeBackWithTheirCellsAndHeightsAtTheirRealPlaces)
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}));
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_EQ(Lines.NumHiddenRows(), 0);
+}
+
+// The store keeps a row only as far as its last written cell; parked, it still has a cell for
+// every real column, hidden columns included, and writes there come back with the row.
+TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
+{
+    TFakeHiddenLinesHost Host(6, 4);
+    THiddenLines Lines(Host);
+    Lines.HideColumns(4, 4);
+    Lines.HideRows(2, 2);
+    plat::TStrings* Parked = Lines.GetHiddenRowStrings(2);
+    ASSERT_NE(Parked, nullptr);
+    ASSERT_EQ(Parked->Count(), 6);
+    EXPECT_EQ(Parked->GetStrings(5), "");
+    EXPECT_EQ(Parked->GetObjects(5), nullptr);
+    EXPECT_THROW(Parked->GetStrings(6), plat::EListError);
+    Parked->SetStrings(4, "under the hidden column");
+    Parked->SetStrings(5, "last");
+    Lines.UnHideRows(2, 2);
+    EXPECT_EQ(Host.Store.GetText(0, 2), "r2");
+    EXPECT_EQ(Host.Store.GetText(4, 2), "under the hidden column");
+    EXPECT_EQ(Host.Store.GetText(5, 2), "last");
+}
+
+// Hidden rows' kept heights follow a step of all heights as the shown rows' do: a height that
+// would not stay positive stays, and a row kept at the default height comes back at it.
+TEST(HiddenLinesTest, KeptHeightsFollowAStepOfAllHeights)
+{
+    TFakeHiddenLinesHost Host(1, 6);
+    Host.Heights[4] = 3;
+    THiddenLines Lines(Host);
+    Lines.HideRows(2, 2);
+    Lines.HideRowList(*MakeList({3}));  // real row 4, 3 high
+    Lines.HideRowsEx(5, 5);
+    Lines.AddToHiddenRowHeights(-3);
+    Lines.AddToHiddenRowHeights(5);
+    Lines.UnHideRowsAll();
+    EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 14, 13, 8, 24}));
 }
 
 TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
