@@ -16,6 +16,12 @@ void TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
     FGrid.FOutline->Nodes.Index().Invalidate();
 }
 
+void TStructureHostAdapter::MoveColCells(int AFrom, int ATo)
+{
+    const plat::TScopedRestore HeldBack(FGrid.OnColumnMoved, plat::TMovedEvent{});
+    FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
+}
+
 void TStructureHostAdapter::MoveRowCells(int AFrom, int ATo)
 {
     const plat::TScopedRestore HeldBack(FGrid.OnRowMoved, plat::TMovedEvent{});

@@ -41,11 +41,12 @@ public:
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
-    void MoveColCells(int AFrom, int ATo) override
-    {
-        FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
-    }
+    void MoveColCells(int AFrom, int ATo) override;
     void MoveRowCells(int AFrom, int ATo) override;
+    void ColumnMovedEvent(int ARealFrom, int ARealTo) override
+    {
+        FGrid.plat::TDrawGrid::ColumnMoved(ARealFrom, ARealTo);
+    }
     void RowMovedEvent(int AFrom, int ATo) override { FGrid.plat::TDrawGrid::RowMoved(AFrom, ATo); }
     void RowsInserted(int ARealRow, int ACount) override;
     void RowsRemoved(const std::vector<int>& ASortedRealRows) override;

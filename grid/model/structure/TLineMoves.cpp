@@ -52,11 +52,13 @@ void TLineMoves::PutSizesBack(int FromIndex, int ToIndex, Get Size, Set SetSize)
 
 void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
 {
-    FHost.MoveColCells(FromIndex, ToIndex);
-    if (FHost.ShiftingLines())
-        return;
     const int RF = FHost.RealColIndex(FromIndex);
     const int RT = FHost.RealColIndex(ToIndex);
+    FHost.MoveColCells(FromIndex, ToIndex);
+    if (FHost.ShiftingLines()) {
+        FHost.ColumnMovedEvent(RF, RT);
+        return;
+    }
     FOrder.ColumnMoved(RF, RT);
     if (!FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](int C) { return FHost.ColWidth(C); },
@@ -74,6 +76,8 @@ void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
     }
     if (FHost.FloatingFooterVisible())
         FHost.RepaintFooterPanel();
+    // Its handlers read the columns as the move leaves them, widths included.
+    FHost.ColumnMovedEvent(RF, RT);
     FollowOnSyncedGrid(FromIndex, ToIndex, true);
 }
 

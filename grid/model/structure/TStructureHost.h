@@ -81,9 +81,10 @@ public:
     // alone, not a column or row the user moved.
     virtual bool ShiftingLines() const = 0;
     // The class library's part of a column or row move: the cells and records. The library's
-    // row-moved event is held back for RowMovedEvent.
+    // moved events are held back for ColumnMovedEvent (real columns) and RowMovedEvent.
     virtual void MoveColCells(int AFrom, int ATo) = 0;
     virtual void MoveRowCells(int AFrom, int ATo) = 0;
+    virtual void ColumnMovedEvent(int ARealFrom, int ARealTo) = 0;
     virtual void RowMovedEvent(int AFrom, int ATo) = 0;
 
     // ---- Notices for the hidden lines ---------------------------------------------------------

@@ -70,6 +70,70 @@ TEST_F(VezGridOutlineTest, ContractionParksRowsWithTheirHeights)
     EXPECT_FALSE(grid->GetNodeState(1));
 }
 
+// Rows that come back push the rows below them down: the current row, the top row and the rows
+// selected one by one stay on the rows they were, for a node in view (its glyph clicked) as for
+// one above the view (expanded by code), whatever the grid selects.
+TEST_F(VezGridOutlineTest, ExpandingKeepsTheViewAndTheSelectionOnTheirRows)
+{
+    struct Case {
+        const char* Name;
+        bool RowSelect;
+        bool Disjunct;
+    };
+    for (const Case& C : {Case{"cells", false, false}, Case{"rows", true, false}, Case{"disjunct rows", true, true}}) {
+        SCOPED_TRACE(C.Name);
+        auto* Shown = new TOutlineGrid(form);
+        Shown->SetBounds(0, 0, 300, 200);
+        Shown->SetColCount(3);
+        Shown->SetRowCount(40);
+        Shown->SetFixedRows(1);
+        Shown->SetParent(form);
+        form->Show();
+        ui.Pump();
+        for (int R = 0; R < 40; ++R)
+            Shown->SetCellText(1, R, "r" + std::to_string(R));
+        if (C.RowSelect) {
+            plat::TGridOptions Options = Shown->GetOptions();
+            Options.Include(plat::goRowSelect);
+            Shown->SetOptions(Options);
+        }
+        Shown->MouseActions().SetDisjunctRowSelect(C.Disjunct);
+        Shown->AddNode(2, 6);
+        Shown->AddNode(12, 4);
+        Shown->ContractNode(2);
+        Shown->ContractNode(12);
+        // Shown: r0 r1 r2 r8 .. r12 r16 ..; r10 on top, r12's node in view above the current r18.
+        Shown->SetRow(10);
+        Shown->SetTopRow(5);
+        if (C.Disjunct)
+            Shown->SetRowSelect(4, true);
+        const auto Seen = [&] {
+            const plat::TGridRect Selection = Shown->GetSelection();
+            std::vector<std::string> Texts{Shown->GetCellText(1, Shown->GetRow()), Shown->GetCellText(1, Shown->GetTopRow()),
+                                           Shown->GetCellText(1, Selection.Top), Shown->GetCellText(1, Selection.Bottom)};
+            for (int R = 0; R < Shown->GetRowCount(); ++R)
+                if (Shown->GetRowSelect(R))
+                    Texts.push_back(Shown->GetCellText(1, R));
+            return Texts;
+        };
+        const std::vector<std::string> Before = Seen();
+        ASSERT_EQ(Before[0], "r18");
+        ASSERT_EQ(Before[1], "r10");
+
+        const plat::TRect Cell = Shown->CellRect(0, 7);
+        const plat::TRect Glyph = NodeGlyphRect(Shown->CellNode(), {Cell, 1, false, false});
+        ui.Simulator().Click(*Shown, {(Glyph.Left + Glyph.Right) / 2, (Cell.Top + Cell.Bottom) / 2});
+        ui.Pump();
+        ASSERT_FALSE(Shown->GetNodeState(7));
+        EXPECT_EQ(Seen(), Before) << "the node in view";
+
+        Shown->ExpandNode(2);
+        EXPECT_EQ(Shown->GetRowCount(), 40);
+        EXPECT_EQ(Seen(), Before) << "the node above the view";
+        delete Shown;
+    }
+}
+
 TEST_F(VezGridOutlineTest, ContractionOutlivesTheRemovalOfAFilter)
 {
     grid->AddNode(2, 3);

@@ -260,6 +260,34 @@ TEST_F(VezGridStructureTest, TheRowMovedEventSeesTheHeightsTheMoveLeaves)
     }
 }
 
+// So is the library's column-moved event: a handler reads the widths the columns keep, whether
+// they stay in place or go with their columns.
+TEST_F(VezGridStructureTest, TheColumnMovedEventSeesTheWidthsTheMoveLeaves)
+{
+    for (const bool Enh : {false, true}) {
+        SCOPED_TRACE(Enh ? "widths go with their columns" : "widths stay in place");
+        SetUp();
+        grid->SetEnhRowColMove(Enh);
+        grid->SetColWidths(1, 90);
+        grid->SetColWidths(2, 91);
+        const auto Widths = [this] {
+            std::vector<int> Out;
+            for (int C = 0; C < grid->GetColCount(); ++C)
+                Out.push_back(grid->GetColWidths(C));
+            return Out;
+        };
+        std::vector<int> Seen;
+        grid->OnColumnMoved = [&](plat::TObject*, int From, int To) {
+            EXPECT_EQ(From, 1);
+            EXPECT_EQ(To, 3);
+            Seen = Widths();
+        };
+        grid->MoveColumn(1, 3);
+        EXPECT_EQ(Widths()[3], Enh ? 90 : grid->GetDefaultColWidth());
+        EXPECT_EQ(Seen, Widths());
+    }
+}
+
 // A row that moves up into the place of a removed one takes its own height, also when that is
 // the default height and the removed row had one of its own.
 TEST_F(VezGridStructureTest, RowsMovingUpKeepTheirOwnHeight)

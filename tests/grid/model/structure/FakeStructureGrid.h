@@ -267,6 +267,7 @@ public:
         for (std::size_t R = 0; R < Rows.size(); ++R)
             Rows[R].Texts = Texts[R];
     }
+    void ColumnMovedEvent(int, int) override {}
     void RowMovedEvent(int, int) override {}
 
     // ---- Notices, answered as the hidden store must
