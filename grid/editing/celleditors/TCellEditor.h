@@ -26,7 +26,10 @@ public:
     TCellEditorHost* GetHost() const { return FHost; }
 
 protected:
-    enum class TVerdict { Gone, Accepted, Refused };
+    // Kept: accepted, and the user had left the value as the editor showed it, so that the cell
+    // holds its own text still; an editor that reads the cell afresh (a picker showing an
+    // unreadable text as the present moment) keeps showing what it showed instead.
+    enum class TVerdict { Gone, Accepted, Kept, Refused };
 
     TCellEditorHost& Host() const { return *FHost; }
 
@@ -57,15 +60,24 @@ protected:
             Message.Result = 1;
     }
 
-    // The value goes into the current cell, then validation decides whether it stays.
+    // The value goes into the current cell, then validation decides whether it stays. A value
+    // the user did not change goes nowhere, as the commit that follows writes nothing for it:
+    // an editor that cannot show a cell's text as it stands (a date it does not read, a number
+    // it normalises, a list without the text) would otherwise put its own showing in the cell.
+    // Validation then sees the cell's own text, and so takes it for no change.
     TVerdict WriteAndValidate(const std::string& Text)
     {
-        if (!FHost->SetCurrentCell(Text))
+        const bool Changed = FHost->ValueChanged(Text);
+        if (Changed && !FHost->SetCurrentCell(Text))
             return TVerdict::Gone;
+        const std::string Validated = Changed ? Text : FHost->CurrentCell();
         bool Accepted = false;
-        if (!FHost->ValidateEdit(Text, Accepted))
+        if (!FHost->ValidateEdit(Validated, Accepted))
             return TVerdict::Gone;
-        return Accepted ? TVerdict::Accepted : TVerdict::Refused;
+        if (!Accepted)
+            return TVerdict::Refused;
+        // With AlwaysValidate the owner's handler may have changed even an untouched value.
+        return Changed || FHost->CurrentCell() != Validated ? TVerdict::Accepted : TVerdict::Kept;
     }
 
     // The ellipsis was pressed: the owner's OnEllipsClick may change the text, which is then

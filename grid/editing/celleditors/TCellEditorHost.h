@@ -60,6 +60,9 @@ public:
     virtual int ColSpan(int ACol, int ARow) const = 0;
 
     // ---- Validation and the ways back into the grid ----------------------------------------------
+    // Value differs both from what the open editor showed as it opened and from the cell's text
+    // when editing began: only such a value is the user's and goes into the cell.
+    virtual bool ValueChanged(const std::string& Value) = 0;
     // OnCellValidate on Value; the accepted or corrected value is left in NewCellText.
     virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
     // The editors claim Tab only when the grid wants it (goTabs, or validation events assigned).

@@ -39,6 +39,9 @@ public:
     static bool TypesLive(TEditorType Kind);
     // The open editor's text as it is typed, for those kinds.
     std::string LiveText(TEditorType Kind);
+    // Value is still what the editor opened with or what the cell held: the user left it, and
+    // nothing is written for it, however the editor ended.
+    bool Unchanged(const std::string& Value) const;
 
 private:
     struct TPlace {
@@ -53,8 +56,6 @@ private:
     bool Present(plat::TWinControl& Editor, plat::TColor Color, bool PostStartChar);
     // Edit mode ends, then the editor is disabled and hidden.
     void Conceal(plat::TWinControl& Editor);
-    // Nothing written when the value is still what the editor opened with or what the cell held.
-    bool Unchanged(const std::string& Value) const;
 
     bool ShowSpin(TEditorType Kind, int ACol, int ARow);
     bool ShowCombo(TEditorType Kind, int ACol, int ARow);

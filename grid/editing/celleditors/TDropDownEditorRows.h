@@ -39,6 +39,9 @@ public:
 
     bool Show(TEditorType Kind, int ACol, int ARow);
     bool Commit(TEditorType Kind, int ARealCol, int ARow);
+    // Value is still what the editor opened with or what the cell held: the user left it, and
+    // nothing is written for it, however the editor ended.
+    bool Unchanged(const std::string& Value) const;
 
 private:
     // Calls Step with the editor of Kind, as its own class.
@@ -67,7 +70,6 @@ private:
     // Edit mode ends, then the editor is disabled, hidden and its popup closed without taking
     // what it shows.
     void Conceal(dropdowns::TVezCustomDropDown& Editor);
-    bool Unchanged(const std::string& Value) const;
 
     TDropDownEditorRowsHost& FHost;
     // The editor's value as it opened.

@@ -88,7 +88,7 @@ bool TGridDatePicker::SettleValue(unsigned& Key)
     // Only a text other than the one written is read back: reading the picker's own text again
     // could miss it (another format than the short date format) and lose the value.
     const std::string Settled = Verdict == TVerdict::Refused ? Host().NewCellText() : Host().CurrentCell();
-    if (Settled != Written)
+    if (Verdict != TVerdict::Kept && Settled != Written)
         LoadCellText(Settled);
     if (Verdict == TVerdict::Refused) {
         Key = 0;
@@ -116,7 +116,9 @@ void TGridDatePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
         TVeeDateTimePicker::KeyDown(Key, Shift);
         return;
     }
-    if (Key == plat::VK_ESCAPE)
+    // A text the picker cannot read shows as the present moment, which moves on: read again it
+    // would differ from what the picker opened with, so an untouched picker is left as it is.
+    if (Key == plat::VK_ESCAPE && Host().ValueChanged(CellText()))
         LoadCellText(Host().CurrentCell());
     if (Key == plat::VK_RETURN && !SettleValue(Key))
         return;

@@ -42,8 +42,8 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
         if (!Host().WantTab())
             return false;
         Key = 0;
-        // The whole value, date and time: the date part's text alone would lose the time.
-        if (LeaveToGrid() && Host().SetCurrentCell(CellText()))
+        // The commit writes the whole value, date and time, when the user changed it.
+        if (LeaveToGrid())
             Host().TabNavigation(Shift.Contains(plat::ssShift));
         return true;
     default:

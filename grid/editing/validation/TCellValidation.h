@@ -25,6 +25,10 @@ public:
     bool ValidateWide(const std::u16string& NewValue, bool& Valid);
 
 private:
+    // One validation over either kind of text: TText is std::string for a plain text and
+    // std::u16string for a wide one.
+    template <typename TText>
+    bool Run(const TText& NewValue, bool& Valid);
     // The row mark and the flag of an accepted change.
     void MarkModified(int ARow);
     // Back to the edited cell with its editor open; Own: the validation chose the cell's text.

@@ -2,6 +2,8 @@
 
 #include "grid/model/hosts/TCellEditorHostAdapter.h"
 
+#include "grid/editing/celleditors/TCellEditorRows.h"
+#include "grid/editing/celleditors/TDropDownEditorRows.h"
 
 #include <string>
 
@@ -15,6 +17,14 @@ plat::TDateTime TCellEditorHostAdapter::OriginalDateTime() const
 int TCellEditorHostAdapter::CanvasTextWidth(const std::string& Text)
 {
     return FGrid.Canvas().TextWidth(Text);
+}
+
+// The rows that opened the editor know what it showed then.
+bool TCellEditorHostAdapter::ValueChanged(const std::string& Value)
+{
+    if (TCellEditorRows::Serves(EditControl()))
+        return !FGrid.CellEditorRows().Unchanged(Value);
+    return !FGrid.DropDownEditorRows().Unchanged(Value);
 }
 
 bool TCellEditorHostAdapter::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)

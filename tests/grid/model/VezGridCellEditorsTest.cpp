@@ -20,6 +20,7 @@
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/standard/TEdit.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TStringList.h"
 #include "platform/system/DateTime.h"
@@ -138,8 +139,35 @@ public:
         ui.Pump();
     }
     std::string Text() const { return grid->GetCells(2, 3); }
+    void ClickCell(int ACol, int ARow)
+    {
+        const plat::TRect R = grid->CellRect(ACol, ARow);
+        ui.Simulator().Click(*grid, {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        ui.Pump();
+    }
+    // Another control of the form takes the focus.
+    void FocusElsewhere()
+    {
+        if (!Other) {
+            Other = new plat::TEdit(form);
+            Other->SetBounds(600, 320, 100, 22);
+            Other->SetParent(form);
+        }
+        Other->SetFocus();
+        ui.Pump();
+    }
+    // No editor open, the grid focused on the cell (2, 3) again.
+    void BackToTheCell()
+    {
+        grid->HideInplaceEdit();
+        grid->SetFocus();
+        grid->SetCol(2);
+        grid->SetRow(3);
+        ui.Pump();
+    }
 
     std::vector<std::string> Log;
+    plat::TEdit* Other = nullptr;
 };
 
 // ---- Opening and writing back -------------------------------------------------------------------
@@ -266,6 +294,152 @@ TEST_F(VezGridCellEditorsTest, EscapeLeavesTheCellAsItWasInEveryKind)
         EXPECT_EQ(Text(), C.Cell);
         EXPECT_FALSE(EditorOf(*grid, C.Kind).GetVisible());
         EXPECT_TRUE(grid->Focused());
+    }
+}
+
+// A visit changes nothing: an editor left however the user leaves it, without a change of its
+// value, leaves in the cell the text it found, also one it could not show as it stands (it
+// showed its own reading of it), and the owner's validation hears of no edit.
+TEST_F(VezGridCellEditorsTest, AVisitLeavesTheCellAsItWasInEveryKindHoweverTheEditorIsLeft)
+{
+    struct Way {
+        const char* Name;
+        std::function<void(VezGridCellEditorsTest&)> Leave;
+        // Up and Down stay with the pickers, which step the field under the caret with them.
+        bool LeavesPickers;
+    };
+    const auto Press = [](unsigned Key, plat::TShiftState Shift = {}) {
+        return [Key, Shift](VezGridCellEditorsTest& T) { T.Key(Key, Shift); };
+    };
+    const Way Ways[] = {
+        {"Enter", Press(plat::VK_RETURN), true},
+        {"Tab", Press(plat::VK_TAB), true},
+        {"Shift+Tab", Press(plat::VK_TAB, {plat::ssShift}), true},
+        {"Up", Press(plat::VK_UP), false},
+        {"Down", Press(plat::VK_DOWN), false},
+        {"click elsewhere", [](VezGridCellEditorsTest& T) { T.ClickCell(4, 6); }, true},
+        {"Escape", Press(plat::VK_ESCAPE), true},
+        {"focus lost", [](VezGridCellEditorsTest& T) { T.FocusElsewhere(); }, true},
+    };
+    struct Visit {
+        TEditorType Kind;
+        std::string Cell;
+    };
+    // Texts the editors cannot show as they stand: each would put its own reading in the cell.
+    const Visit Visits[] = {
+        {edSpinEdit, "twelve"},
+        {edSpinEdit, ""},
+        {edSpinEdit, "007"},
+        {edFloatSpinEdit, "1,5"},
+        {edTimeSpinEdit, "noon"},
+        {edDateSpinEdit, "2024-03-15"},
+        {edComboEdit, "Bravo"},
+        {edComboList, "Zulu"},
+        {edEditBtn, "Grüße € ✓"},
+        {edNumericEditBtn, "x1"},
+        {edFloatEditBtn, "2,5"},
+        {edUnitEditBtn, "14 MHz"},
+        {edCheckBox, "true"},
+        {edButton, "Press"},
+        {edDateEdit, "2024-03-15"},
+        {edDateEditUpDown, "15.3.2024"},
+        {edTimeEdit, "noon"},
+        {edDateTimeEdit, "15/03/2024 10:00"},
+    };
+    grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
+    // Up and Down then leave a combo rather than step its list.
+    grid->Navigation().SetComboGetUpDown(false);
+    grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
+        Log.push_back("OnCellValidate " + CellName(C, R) + " " + Value);
+    };
+    for (const Visit& V : Visits)
+        for (const Way& W : Ways) {
+            const bool Picker = V.Kind == edDateEdit || V.Kind == edDateEditUpDown || V.Kind == edTimeEdit ||
+                                V.Kind == edDateTimeEdit;
+            if (Picker && !W.LeavesPickers)
+                continue;
+            SCOPED_TRACE(std::to_string(V.Kind) + " \"" + V.Cell + "\" left by " + W.Name);
+            BackToTheCell();
+            Open(V.Kind, V.Cell);
+            ASSERT_TRUE(EditorOf(*grid, V.Kind).GetVisible());
+            // The user looks a while: a time read afresh from the clock would differ by now.
+            ui.Clock().Advance(5000);
+            Log.clear();
+            W.Leave(*this);
+            EXPECT_EQ(Text(), V.Cell);
+            EXPECT_THAT(Log, ::testing::IsEmpty());
+        }
+}
+
+// With AlwaysEdit each Tab opens the next cell's editor: a walk across a row of special cells
+// leaves every one as it was.
+TEST_F(VezGridCellEditorsTest, ATabWalkAcrossARowWithAlwaysEditLeavesEveryCellAsItWas)
+{
+    const std::pair<TEditorType, std::string> Row[] = {
+        {edSpinEdit, "twelve"}, {edDateEdit, "2024-03-15"}, {edComboList, "Zulu"},
+        {edDateTimeEdit, "15/03/2024 10:00"}, {edFloatSpinEdit, "1,5"},
+    };
+    grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
+    grid->Navigation().SetAlwaysEdit(true);
+    grid->OnGetEditorType = [&](plat::TObject*, int C, int R, TEditorType& Kind) {
+        if (R == 3 && C >= 1 && C <= 5)
+            Kind = Row[C - 1].first;
+    };
+    grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
+        Log.push_back("OnCellValidate " + CellName(C, R) + " " + Value);
+    };
+    for (int C = 1; C <= 5; ++C)
+        grid->SetCells(C, 3, Row[C - 1].second);
+    grid->SetCol(1);
+    Key(plat::VK_F2);
+    ASSERT_TRUE(grid->SpinEdit().GetVisible());
+    for (int C = 1; C <= 5; ++C) {
+        SCOPED_TRACE(C);
+        EXPECT_EQ(grid->GetCol(), C);
+        EXPECT_TRUE(EditorOf(*grid, Row[C - 1].first).GetVisible());
+        Key(plat::VK_TAB);
+    }
+    EXPECT_EQ(grid->GetRow(), 4);
+    Key(plat::VK_ESCAPE);
+    for (int C = 1; C <= 5; ++C)
+        EXPECT_EQ(grid->GetCells(C, 3), Row[C - 1].second) << C;
+    EXPECT_THAT(Log, ::testing::IsEmpty());
+}
+
+// A value the user did change still goes into the cell however the editor is left (Escape
+// aside), and past the owner's validation when a key leaves it.
+TEST_F(VezGridCellEditorsTest, AChangedValueIsWrittenAndValidatedHoweverTheEditorIsLeft)
+{
+    struct Way {
+        const char* Name;
+        std::function<void(VezGridCellEditorsTest&)> Leave;
+        bool Validates;
+    };
+    const Way Ways[] = {
+        {"Enter", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_RETURN); }, true},
+        {"Tab", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_TAB); }, true},
+        {"Shift+Tab", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_TAB, {plat::ssShift}); }, true},
+        {"Up", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_UP); }, true},
+        {"Down", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_DOWN); }, true},
+        {"click elsewhere", [](VezGridCellEditorsTest& T) { T.ClickCell(4, 6); }, false},
+        {"focus lost", [](VezGridCellEditorsTest& T) { T.FocusElsewhere(); }, false},
+    };
+    grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
+    grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
+        Log.push_back("OnCellValidate " + CellName(C, R) + " " + Value);
+    };
+    for (const Way& W : Ways) {
+        SCOPED_TRACE(W.Name);
+        BackToTheCell();
+        Open(edSpinEdit, "twelve");
+        Key('A', {plat::ssCtrl});
+        Type("57");
+        Log.clear();
+        W.Leave(*this);
+        EXPECT_EQ(Text(), "57");
+        if (W.Validates) {
+            EXPECT_THAT(Log, ::testing::Contains("OnCellValidate 2,3 57"));
+        }
     }
 }
 

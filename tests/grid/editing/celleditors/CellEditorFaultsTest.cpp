@@ -79,7 +79,7 @@ TEST_F(CellEditorFaultsTest, AHandlerThatFreesTheGridEndsTheEditorAtOnce)
          },
          [this](plat::TWinControl& Editor) { ClickButton(static_cast<TVeeEditBtn&>(Editor)); }},
         {"date Enter", "Validate", [this] { return Open<TGridDatePicker>(); }, press(plat::VK_RETURN)},
-        {"date and time Tab", "SetCurrentCell", [this] { return Open<TGridDateTimePicker>(); }, press(plat::VK_TAB)},
+        {"date and time Tab", "CloseInplaceEdit", [this] { return Open<TGridDateTimePicker>(); }, press(plat::VK_TAB)},
         {"check box Enter", "CloseInplaceEdit", [this] { return Open<TGridCheckBox>(); }, press(plat::VK_RETURN)},
         {"button Up", "SendKeyDown", [this] { return Open<TGridButton>(); }, press(plat::VK_UP)},
         {"button Escape", "CommitCellCache", [this] { return Open<TGridButton>(); }, press(plat::VK_ESCAPE)},

@@ -29,6 +29,9 @@ public:
     TEditorType Kind = edNormal;
     std::string Cell;
     std::string Original;
+    // The value the user left as the editor opened, when a test gives one: the rows answer
+    // whether a value differs from it; without one every value counts as the user's.
+    std::optional<std::string> Opened;
     plat::TDateTime OriginalTime = 0;
     bool Accept = true;
     // The value the owner's handler makes of the one validated.
@@ -111,6 +114,7 @@ public:
     int RealCol(int ACol) const override { return ACol < Fixed.X ? ACol : ACol + HiddenCols; }
 
     // ---- Validation and the ways back ------------------------------------------------------------
+    bool ValueChanged(const std::string& Value) override { return Value != Opened; }
     bool ValidateEdit(const std::string& Value, bool& Accepted) override
     {
         New = Settle.value_or(Value);

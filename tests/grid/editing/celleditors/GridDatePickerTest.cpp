@@ -191,8 +191,8 @@ TEST_F(GridDateTimePickerTest, OnlyEscapeEnterAndAClaimedTabGoBackToTheGrid)
 {
     const TKeyCase cases[] = {
         {"Tab", plat::VK_TAB, false, false, ""},
-        {"Tab with goTabs", plat::VK_TAB, true, false,
-         "CloseInplaceEdit; TakeGridFocus; SetCurrentCell 15/03/2024 10:20:00; TabNavigation"},
+        // The close writes the value, as for Enter.
+        {"Tab with goTabs", plat::VK_TAB, true, false, "CloseInplaceEdit; TakeGridFocus; TabNavigation"},
         {"Enter", plat::VK_RETURN, false, false, "CloseInplaceEdit; TakeGridFocus"},
         {"Enter advancing", plat::VK_RETURN, true, true,
          "CloseInplaceEdit; TakeGridFocus; Advance 2,1 forward LeftRight"},

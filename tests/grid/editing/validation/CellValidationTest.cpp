@@ -215,13 +215,43 @@ TEST_F(CellValidationTest, HandlerThatFreesTheGridStopsEverything)
     EXPECT_EQ(grid.TouchedAfterFree, 0);
 }
 
-TEST_F(CellValidationTest, WideValidationCountsTheFooterFirstAndWritesWideText)
+// The footer sums what the cell holds once the value stays, in either kind of text: counted
+// before the write it would hold the old value until the next edit; a refused value leaves the
+// footer as it was.
+TEST_F(CellValidationTest, TheFooterCountsTheValueThatStaysInEitherKindOfText)
+{
+    struct Case {
+        bool Wide;
+        bool Valid;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.Wide ? "wide" : "plain") + (c.Valid ? " accepted" : " refused"));
+        grid.Log.clear();
+        grid.Texts[{1, 1}] = "old";
+        grid.Current = {1, 1};
+        grid.BeginEdit();
+        grid.OnValidate = [&c](int, int, std::string&, bool& Valid) { Valid = c.Valid; };
+        grid.OnValidateWide = [&c](int, int, std::u16string&, bool& Valid) { Valid = c.Valid; };
+        bool Valid = !c.Valid;
+        EXPECT_TRUE(c.Wide ? TCellValidation(grid).ValidateWide(u"\u00e9t\u00e9", Valid)
+                           : TCellValidation(grid).Validate("new", Valid));
+        EXPECT_EQ(Valid, c.Valid);
+        const std::string Written = c.Wide ? PackWideText(u"\u00e9t\u00e9") : "new";
+        if (c.Valid) {
+            EXPECT_EQ(grid.LogIndex("Footer 1 over " + Written), grid.LogIndex("Footer "));
+            EXPECT_LT(grid.LogIndex("Write 1,1 " + Written), grid.LogIndex("Footer "));
+        } else {
+            EXPECT_EQ(grid.LogIndex("Footer "), -1);
+        }
+    }
+}
+
+TEST_F(CellValidationTest, WideValidationWritesWideText)
 {
     grid.OnValidateWide = [](int, int, std::u16string& Value, bool&) { Value = u"\u00e9t\u00e9"; };
     bool Valid = false;
     EXPECT_TRUE(TCellValidation(grid).ValidateWide(u"new", Valid));
     EXPECT_TRUE(Valid);
-    EXPECT_LT(grid.LogIndex("Footer 1"), grid.LogIndex("ValidateWide"));
     EXPECT_EQ(grid.WideCellText(1, 1), u"\u00e9t\u00e9");
     EXPECT_EQ(grid.OldWide, u"\u00e9t\u00e9");
     EXPECT_TRUE(grid.ModifiedFlag);
