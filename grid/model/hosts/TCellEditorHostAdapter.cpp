@@ -17,6 +17,11 @@ int TCellEditorHostAdapter::CanvasTextWidth(const std::string& Text)
     return FGrid.Canvas().TextWidth(Text);
 }
 
+const plat::TFont& TCellEditorHostAdapter::CanvasFont()
+{
+    return FGrid.Canvas().Font();
+}
+
 bool TCellEditorHostAdapter::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
 {
     return FGrid.FireAlive([&] { FGrid.DoneInplaceEdit(Key, Shift); });
