@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace plat {
+class TFont;
 class TObject;
 }
 
@@ -54,6 +55,7 @@ public:
     virtual bool HasWheel() const = 0;
     // Width in pixels of Text in the grid canvas's font.
     virtual int CanvasTextWidth(const std::string& Text) = 0;
+    virtual const plat::TFont& CanvasFont() = 0;
     // The cell holds a clickable cell object (check box, radio button, button, ...).
     virtual bool IsControlCell(int ACol, int ARow) = 0;
     // Columns the cell's merged block spans beyond its own (0 for a single cell).

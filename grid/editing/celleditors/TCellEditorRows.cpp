@@ -373,6 +373,13 @@ bool TCellEditorRows::ShowDateTimePicker(int ACol, int ARow)
     Picker.SetBounds(Place.R.Left, Place.R.Top, Place.W, std::max(Picker.GetHeight(), Place.H));
     if (!FHost.FireEditorProp(FHost.RealCol(ACol), ARow))
         return false;
+    // In a column too narrow for both, the time part would cover the date: the editor reaches
+    // over the next cells instead (at the grid's right edge over those before), with the formats
+    // and font the owner just set.
+    if (const int WidthPx = Picker.WidthShowingBothPx(); WidthPx > Picker.GetWidth()) {
+        const int Left = std::max(0, std::min(Picker.GetLeft(), FHost.ClientWidth() - WidthPx));
+        Picker.SetBounds(Left, Picker.GetTop(), WidthPx, Picker.GetHeight());
+    }
     FOpenedValue = Picker.CellText();
     return Present(Picker, Place.Color, false);
 }

@@ -46,8 +46,9 @@ void TGridCombo::SizeDropDownWidth()
         return;
     const bool Scrolls = Items().Count() > GetDropDownCount();
     int WidthPx = GetWidth();
-    for (const std::string& Item : Lines(Items())) {
-        const int TextPx = Host().CanvasTextWidth(Item);
+    TCellEditorHost& Grid = Host();
+    const auto Measure = [&Grid](const std::string& Item) { return Grid.CanvasTextWidth(Item); };
+    for (const int TextPx : FItemWidths.Of(Items(), Grid.CanvasFont(), Measure)) {
         if (Scrolls) {
             if (WidthPx - ScrollBarSlackPx < TextPx)
                 WidthPx = TextPx + ScrollBarRoomPx;

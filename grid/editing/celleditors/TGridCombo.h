@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/editing/celleditors/TCellEditor.h"
+#include "grid/editing/celleditors/TItemWidths.h"
 #include "grid/editing/controls/TVeeCustomCombo.h"
 
 namespace skelda::grid {
@@ -31,7 +32,8 @@ public:
     void SetItemChange(bool Value) { FItemChange = Value; }
 
     // The open list as wide as its widest item measured on the grid's canvas (and never narrower
-    // than the combo), with room for the scroll bar when the items outnumber DropDownCount.
+    // than the combo), with room for the scroll bar when the items outnumber DropDownCount. The
+    // items are measured again only when they or the canvas font changed since the last time.
     void SizeDropDownWidth();
     // Completes the text before the caret: from the items, else from the grid's lookup list.
     void DoChange();
@@ -68,6 +70,7 @@ private:
     bool FWorkMode = true;
     int FItemIdx = 0;
     bool FItemChange = false;
+    TItemWidths FItemWidths;
 };
 
 }  // namespace skelda::grid

@@ -18,6 +18,8 @@ namespace skelda::grid {
 namespace {
 
 constexpr int kTimeTextLimit = 255;
+// Between the date's text and the time part, so that the last digit does not touch its frame.
+constexpr int kDateTimeGapPx = 4;
 
 }  // namespace
 
@@ -124,12 +126,26 @@ void TVezDateTimePicker::UpdateTimePicker()
     PlaceTimePicker(*picker, TimePickerWidthPx(*picker));
 }
 
-int TVezDateTimePicker::TimePickerWidthPx(const TCustomDateTimePicker& Picker) const
+int TVezDateTimePicker::TextWidthPx(const std::string& Text) const
 {
     plat::TBitmap scratch;
     scratch.SetSize(1, 1);
     scratch.Canvas().Font().Assign(Font());
-    return scratch.Canvas().TextWidth(Picker.Text().substr(0, kTimeTextLimit)) + 31;
+    return scratch.Canvas().TextWidth(Text);
+}
+
+int TVezDateTimePicker::TimePickerWidthPx(const TCustomDateTimePicker& Picker) const
+{
+    return TextWidthPx(Picker.Text().substr(0, kTimeTextLimit)) + 31;
+}
+
+int TVezDateTimePicker::WidthShowingBothPx() const
+{
+    const TCustomDateTimePicker* picker = TimePicker();
+    if (!picker || !picker->GetVisible())
+        return GetWidth();
+    // The time part keeps its distance from the right edge at any width.
+    return TextLeftPx() + TextWidthPx(Text()) + kDateTimeGapPx + GetWidth() - picker->GetLeft();
 }
 
 // The platform's controls have no bevels, so no bevel inset enters the places.

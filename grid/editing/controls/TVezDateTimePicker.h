@@ -50,6 +50,9 @@ public:
 
     // nullptr unless the kind is dkDateTime.
     TCustomDateTimePicker* TimePicker() const { return FTimePicker.Get(); }
+    // The least width at which the time part leaves the date's text clear, for the present value,
+    // formats and font; the width itself without a time part.
+    int WidthShowingBothPx() const;
 
     plat::TLabel* PickerLabel() const { return FLabel.Label(); }
     std::string GetLabelCaption() const { return FLabel.GetCaption(); }
@@ -96,6 +99,7 @@ private:
     // Frees the time picker now, or once the events it is firing have returned.
     void RetireTimePicker();
     void FreeRetiredTimePickers();
+    int TextWidthPx(const std::string& Text) const;
     int TimePickerWidthPx(const TCustomDateTimePicker& Picker) const;
     void PlaceTimePicker(TCustomDateTimePicker& Picker, int WidthPx);
     bool TimePickerEnabled() const;

@@ -17,7 +17,8 @@ public:
     // ---- Lines the keyboard may enter -------------------------------------------------------------
     virtual int NumLeadingFixedCols() = 0;
     virtual int NumVisibleFixedRightCols() const = 0;
-    // Extra columns (X) and rows (Y) of the merged block the cell starts; (0, 0) when unmerged.
+    // Extra columns (X) and rows (Y) of the merged block the cell starts; (0, 0) when unmerged. The
+    // columns are those the block shows in: a hidden one inside it does not count.
     virtual plat::TPoint CellSpan(int ACol, int ARow) const = 0;
     virtual bool FloatingFooterVisible() const = 0;
     virtual bool IsControlCell(int ACol, int ARow) = 0;

@@ -27,6 +27,11 @@ bool TCellEditorHostAdapter::ValueChanged(const std::string& Value)
     return !FGrid.DropDownEditorRows().Unchanged(Value);
 }
 
+const plat::TFont& TCellEditorHostAdapter::CanvasFont()
+{
+    return FGrid.Canvas().Font();
+}
+
 bool TCellEditorHostAdapter::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
 {
     return FGrid.FireAlive([&] { FGrid.DoneInplaceEdit(Key, Shift); });

@@ -18,6 +18,7 @@ public:
     plat::TDateTime OriginalDateTime() const override;
     int CanvasTextWidth(const std::string& Text) override;
     bool ValueChanged(const std::string& Value) override;
+    const plat::TFont& CanvasFont() override;
     bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) override;
     bool SendKeyToGrid(unsigned Msg, unsigned Key) override;
     void SetDirectComboClose(bool Value) override;

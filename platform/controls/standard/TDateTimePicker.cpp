@@ -33,6 +33,11 @@ const QDate kLastDay(9999, 12, 31);
 constexpr int kCheckBoxSizePx = 13;
 constexpr int kTextIndentPx = 3;
 
+int TextLeftOf(bool ShowCheck)
+{
+    return kTextIndentPx + (ShowCheck ? kCheckBoxSizePx + 4 : 0) + 1;
+}
+
 QDate ToQDate(const TDateTimeParts& Value)
 {
     return QDate(Value.Year, Value.Month, Value.Day);
@@ -142,7 +147,7 @@ private:
     {
         return QRect(kTextIndentPx + 1, (height() - kCheckBoxSizePx) / 2, kCheckBoxSizePx, kCheckBoxSizePx);
     }
-    int TextLeft() const { return kTextIndentPx + (ShowCheck ? kCheckBoxSizePx + 4 : 0) + 1; }
+    int TextLeft() const { return TextLeftOf(ShowCheck); }
 
     QStyleOptionComboBox ComboOption() const
     {
@@ -342,6 +347,11 @@ void TDateTimePicker::SetDateMode(TDTDateMode Value)
 {
     FDateMode = Value;
     ShowValue();
+}
+
+int TDateTimePicker::TextLeftPx() const
+{
+    return TextLeftOf(FShowCheckbox);
 }
 
 void TDateTimePicker::SetShowCheckbox(bool Value)

@@ -83,6 +83,8 @@ public:
     // The field the caret is in and the text shown.
     int CurrentField() const { return FFields.Current(); }
     std::string Text() const { return FFields.Text(FValue); }
+    // Where the text starts, from the left edge (after the check box when there is one).
+    int TextLeftPx() const;
 
     // The calendar is open. DropDown opens it at the picker's date while the picker shows on
     // the screen (a hidden picker has nowhere to drop it); CloseUp closes it without a change.

@@ -129,6 +129,45 @@ TEST_F(VezGridAdvanceTest, WalksAskTheOwnerOnceForTheRealColumnBehindAHiddenOne)
     EXPECT_EQ(grid->GetRow(), 1);
 }
 
+// Blocks lie at real columns and Tab walks displayed ones: a hidden column inside a block shortens
+// the step over it, one before it moves the block left, one after it changes nothing. Tab lands on
+// the first column after the block and Shift+Tab from there on the block's first.
+TEST_F(VezGridAdvanceTest, TabStepsOverAMergedBlockByTheColumnsItShows)
+{
+    struct Case {
+        const char* Name;
+        int Hidden;      // real column
+        int BlockStart;  // real columns BlockStart .. BlockStart + 2
+        int From;        // displayed columns
+        int After;
+    };
+    const Case Cases[] = {
+        {"nothing hidden", -1, 2, 2, 5},
+        {"hidden inside the block", 3, 2, 2, 4},
+        {"hidden before the block", 1, 3, 2, 5},
+        {"hidden after the block", 6, 2, 2, 5},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        delete grid;
+        SetUp();
+        grid->SetColCount(9);
+        Editing();
+        grid->Navigation().SetAdvanceAutoEdit(false);
+        grid->MergeCells(C.BlockStart, 2, 3, 1);
+        if (C.Hidden >= 0)
+            grid->HideColumn(C.Hidden);
+
+        grid->FocusCell(C.From, 2);
+        grid->TabNavigation(false);
+        EXPECT_EQ(grid->GetCol(), C.After) << "Tab";
+        EXPECT_EQ(grid->GetRow(), 2);
+        grid->TabNavigation(true);
+        EXPECT_EQ(grid->GetCol(), C.From) << "Shift+Tab";
+        EXPECT_EQ(grid->GetRow(), 2);
+    }
+}
+
 // The advance fires the changing events itself before it moves: the move does not fire them again.
 TEST_F(VezGridAdvanceTest, EnterFiresOnCellChangingOnce)
 {

@@ -6,6 +6,8 @@
 #include "grid/editing/celleditors/TCellEditorRows.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/system/DateTime.h"
 #include "platform/testing/UiTestEnvironment.h"
 #include "tests/grid/editing/celleditors/FakeEditorRowsGrid.h"
@@ -115,6 +117,40 @@ TEST_F(EditorRowsTest, TheOwnersDateReadingComesFirstAndTheLimitsStillHold)
     rows.Commit(edDateEdit, 2, 3);
     Open(edDateEdit, "Q4");
     EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 6, 30));
+}
+
+// However narrow the column, the date and time editor shows the whole date beside the time part:
+// it reaches over the next cells, at the grid's right edge over those before, and stays within
+// the grid; a column wide enough keeps it to the cell.
+TEST_F(EditorRowsTest, TheDateAndTimeEditorShowsTheWholeDateBesideTheTime)
+{
+    grid.Widths[0] = grid.Widths[1] = 150;
+    for (const int ColWidthPx : {64, 90, 150, 250}) {
+        for (const bool AtRightEdge : {false, true}) {
+            SCOPED_TRACE(std::to_string(ColWidthPx) + (AtRightEdge ? " px at the right edge" : " px"));
+            grid.Widths[2] = ColWidthPx;
+            const plat::TRect Cell = grid.CellRect(2, 3);
+            grid.Width = AtRightEdge ? Cell.Right + 1 : 800;
+            Open(edDateTimeEdit, "07/05/2013 10:20:30");
+            const TGridDateTimePicker& Picker = *grid.DateTime;
+            ASSERT_NE(Picker.TimePicker(), nullptr);
+            const TCustomDateTimePicker& Time = *Picker.TimePicker();
+            plat::TBitmap Scratch;
+            Scratch.SetSize(1, 1);
+            Scratch.Canvas().Font().Assign(Picker.Font());
+            const int DateRight = Picker.TextLeftPx() + Scratch.Canvas().TextWidth(Picker.Text());
+
+            EXPECT_GE(Picker.TextLeftPx(), 0);
+            EXPECT_LE(DateRight, Time.GetLeft()) << "the time part covers the date";
+            EXPECT_LE(Time.GetLeft() + Time.GetWidth(), Picker.GetWidth());
+            EXPECT_GE(Picker.GetLeft(), 0);
+            EXPECT_LE(Picker.GetLeft() + Picker.GetWidth(), grid.Width);
+            if (ColWidthPx == 250) {
+                EXPECT_EQ(Picker.GetLeft(), Cell.Left);
+                EXPECT_EQ(Picker.GetWidth(), Cell.Right - Cell.Left - 1);
+            }
+        }
+    }
 }
 
 TEST_F(EditorRowsTest, AGridFreedWhileTheOwnerSetsUpTheEditorStopsTheRow)

@@ -11,6 +11,7 @@
 #include "grid/editing/celleditors/TCellEditorHost.h"
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/graphics/TFont.h"
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <functional>
@@ -43,6 +44,10 @@ public:
     std::vector<std::string> Items;
     bool Wheel = true;
     int CharWidthPx = 7;
+    // The canvas font; a test that changes it changes CharWidthPx with it. Measured counts the
+    // texts measured on the canvas.
+    plat::TFont Font;
+    int Measured = 0;
     std::set<std::pair<int, int>> ControlCells;
     // Columns hidden before every scrolled one: the real column lies this far right of the shown.
     int HiddenCols = 0;
@@ -104,7 +109,12 @@ public:
     bool LookupCaseSensitive() const override { return CaseSensitive; }
     std::vector<std::string> LookupItems() const override { return Items; }
     bool HasWheel() const override { return Wheel; }
-    int CanvasTextWidth(const std::string& Text) override { return static_cast<int>(Text.size()) * CharWidthPx; }
+    int CanvasTextWidth(const std::string& Text) override
+    {
+        ++Measured;
+        return static_cast<int>(Text.size()) * CharWidthPx;
+    }
+    const plat::TFont& CanvasFont() override { return Font; }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
     int ColSpan(int ACol, int ARow) const override
     {

@@ -5,6 +5,9 @@
 #include "platform/controls/core/InputQueries.h"
 #include "tests/grid/editing/celleditors/CellEditorsFixture.h"
 
+#include <functional>
+#include <string>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -223,6 +226,47 @@ TEST_F(GridComboTest, TheOpenListIsAsWideAsItsWidestItemWithRoomForTheScrollBar)
     combo->SetDropDownCount(1);
     combo->SizeDropDownWidth();
     EXPECT_EQ(combo->GetDroppedWidth(), 30 * 7 + 25);
+}
+
+// A long list is measured at its first opening only; an item added, changed or cleared, or another
+// canvas font, is measured at the next, and the width follows.
+TEST_F(GridComboTest, TheOpenListsWidthIsMeasuredAgainOnlyWhenTheItemsOrTheFontChanged)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+        int WidthPx;
+        int Measured;
+    };
+    const Case Cases[] = {
+        {"nothing changed", [] {}, 30 * 7 + 8, 0},
+        {"an item added", [this] { combo->Items().Add(std::string(32, 'w')); }, 32 * 7 + 8, 1},
+        {"an item's text changed", [this] { combo->Items().SetStrings(1, std::string(40, 'w')); }, 40 * 7 + 8, 1},
+        {"the items cleared", [this] { combo->Items().Clear(); }, 160, 0},
+        {"the items back", [this] { combo->Items().Add(std::string(30, 'w')); }, 30 * 7 + 8, 1},
+        {"the font grown",
+         [this] {
+             grid.Font.SetSize(grid.Font.GetSize() + 4);
+             grid.CharWidthPx = 9;
+         },
+         30 * 9 + 8, 1},
+        {"the font's style changed", [this] {
+             grid.Font.SetStyle({plat::fsBold});
+             grid.CharWidthPx = 10;
+         },
+         30 * 10 + 8, 1},
+    };
+    combo->Items().Clear();
+    combo->Items().Add(std::string(30, 'w'));
+    combo->SizeDropDownWidth();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Change();
+        grid.Measured = 0;
+        combo->SizeDropDownWidth();
+        EXPECT_EQ(combo->GetDroppedWidth(), C.WidthPx);
+        EXPECT_EQ(grid.Measured, C.Measured);
+    }
 }
 
 TEST_F(GridComboTest, AClickThatOpenedTheEditorPutsTheCaretUnderTheMouse)
