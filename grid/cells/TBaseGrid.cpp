@@ -448,21 +448,27 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
 
 bool TBaseGrid::SelectCell(int ACol, int ARow)
 {
-    if (UseRightToLeftAlignment()) {
-        const bool Allowed = plat::TStringGrid::SelectCell(ACol, ARow);
-        Invalidate();
-        return Allowed;
-    }
-    RepaintCell(GetCol(), GetRow());
+    const bool RightToLeft = UseRightToLeftAlignment();
+    if (!RightToLeft)
+        RepaintCell(GetCol(), GetRow());
+    // OnSelectCell may free the grid.
+    const plat::TControlRef<> Alive(this);
     const bool Allowed = plat::TStringGrid::SelectCell(ACol, ARow);
-    RepaintCell(ACol, ARow);
+    if (!Alive)
+        return Allowed;
+    if (RightToLeft)
+        Invalidate();
+    else
+        RepaintCell(ACol, ARow);
     return Allowed;
 }
 
 void TBaseGrid::TopLeftChanged()
 {
+    // OnTopLeftChanged may free the grid.
+    const plat::TControlRef<> Alive(this);
     plat::TStringGrid::TopLeftChanged();
-    if (FMerged.MergeCount() <= 0)
+    if (!Alive || FMerged.MergeCount() <= 0)
         return;
     const int LastRow = std::min(GetTopRow() + GetVisibleRowCount(), GetRowCount() - 1);
     for (int C = 0; C < GetFixedCols(); ++C)

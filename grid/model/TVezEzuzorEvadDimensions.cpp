@@ -293,7 +293,8 @@ void TVezEzuzorEvad::SetRow(int Value)
     if (GetCol() < 0 || GetCol() >= GetColCount())
         plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true);
     const int OldRow = GetRow();
-    plat::TStringGrid::SetRow(Value);
+    if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
+        return;
     const int NewRow = GetRow();
     if (NewRow != FState->ReportedRow && OnRowChanged) {
         FState->ReportedRow = NewRow;

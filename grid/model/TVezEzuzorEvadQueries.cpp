@@ -420,8 +420,8 @@ void TVezEzuzorEvad::RichTextSelChange(plat::TObject*)
 
 void TVezEzuzorEvad::Click()
 {
-    TBaseGrid::Click();
-    SaveOldCellValue(GetCol(), GetRow());
+    if (FireAlive([this] { TBaseGrid::Click(); }))
+        SaveOldCellValue(GetCol(), GetRow());
 }
 
 void TVezEzuzorEvad::SaveOldCellValue(int ACol, int ARow)

@@ -1233,12 +1233,13 @@ void TCustomGrid::KeyDown(unsigned& Key, TShiftState Shift)
     }
     if (topLeft.X != FTopLeft.X || topLeft.Y != FTopLeft.Y) {
         const TGridCoord maxTopLeft = MaxTopLeft();
-        MoveTopLeft(std::clamp(topLeft.X, GetFixedCols(), maxTopLeft.X),
-                    std::clamp(topLeft.Y, GetFixedRows(), maxTopLeft.Y));
+        if (!MoveTopLeft(std::clamp(topLeft.X, GetFixedCols(), maxTopLeft.X),
+                         std::clamp(topLeft.Y, GetFixedRows(), maxTopLeft.Y)))
+            return;
     }
     current.X = std::clamp(current.X, GetFixedCols(), GetColCount() - 1);
     current.Y = std::clamp(current.Y, GetFixedRows(), GetRowCount() - 1);
-    if (!alive || current == FCurrent)
+    if (current == FCurrent)
         return;
     FocusCell(current.X, current.Y, moveAnchor);
 }
@@ -1340,7 +1341,7 @@ bool TCustomGrid::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePo
     if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos))
         return true;
     FWheelAccumulator += WheelDelta;
-    while (std::abs(FWheelAccumulator) >= static_cast<int>(WHEEL_DELTA) && alive) {
+    while (alive && std::abs(FWheelAccumulator) >= static_cast<int>(WHEEL_DELTA)) {
         if (FWheelAccumulator < 0) {
             FWheelAccumulator += WHEEL_DELTA;
             DoMouseWheelDown(Shift, MousePos);

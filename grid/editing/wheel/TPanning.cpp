@@ -47,9 +47,8 @@ bool TPanning::Tick(plat::TGridRect Remembered)
     // The selection check may have ended panning (a message box takes the capture).
     if (!FState.Active)
         return true;
-    if (FHost.MouseActions().GetWheelAction() == waScroll)
-        Scroll(D);
-    else if (!MoveSelection(D))
+    const bool Alive = FHost.MouseActions().GetWheelAction() == waScroll ? Scroll(D) : MoveSelection(D);
+    if (!Alive)
         return false;
     // A handler of the move may have ended panning (a message box takes the capture).
     if (!FState.Active)
@@ -104,23 +103,19 @@ bool TPanning::IntoNormalArea()
     return true;
 }
 
-void TPanning::Scroll(TDirection D)
+bool TPanning::Scroll(TDirection D)
 {
     const auto Step = [this](bool Horizontal, int Delta) {
         FHost.ErasePanMark(FState.Origin);
-        if (Horizontal)
-            FHost.SetLeftCol(FHost.LeftCol() + Delta);
-        else
-            FHost.SetTopRow(FHost.TopRow() + Delta);
+        return Horizontal ? FHost.MoveLeftCol(FHost.LeftCol() + Delta) : FHost.MoveTopRow(FHost.TopRow() + Delta);
     };
-    if (D.H < 0 && FHost.LeftCol() > FHost.FixedCols())
-        Step(true, -1);
-    if (D.H > 0 && FHost.LeftCol() < FHost.ColCount() - FHost.VisibleColCount())
-        Step(true, 1);
-    if (D.V < 0 && FHost.TopRow() > FHost.FixedRows())
-        Step(false, -1);
-    if (D.V > 0 && FHost.TopRow() < FHost.RowCount() - FHost.VisibleRowCount())
-        Step(false, 1);
+    if (D.H < 0 && FHost.LeftCol() > FHost.FixedCols() && !Step(true, -1))
+        return false;
+    if (D.H > 0 && FHost.LeftCol() < FHost.ColCount() - FHost.VisibleColCount() && !Step(true, 1))
+        return false;
+    if (D.V < 0 && FHost.TopRow() > FHost.FixedRows() && !Step(false, -1))
+        return false;
+    return D.V <= 0 || FHost.TopRow() >= FHost.RowCount() - FHost.VisibleRowCount() || Step(false, 1);
 }
 
 bool TPanning::MoveSelection(TDirection D)

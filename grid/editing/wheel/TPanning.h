@@ -39,7 +39,8 @@ private:
     TPanMark Mark() const;
     // The current cell into the normal area before it moves.
     bool IntoNormalArea();
-    void Scroll(TDirection D);
+    // Whether the grid lives after the scroll.
+    bool Scroll(TDirection D);
     bool MoveSelection(TDirection D);
 
     TWheelHost& FHost;

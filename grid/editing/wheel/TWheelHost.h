@@ -36,6 +36,9 @@ public:
     virtual void TakeFocus() = 0;
 
     // ---- The wheel ------------------------------------------------------------------------------
+    // TopRow (LeftCol) := Value, which fires OnTopLeftChanged when it moves.
+    virtual bool MoveTopRow(int Value) = 0;
+    virtual bool MoveLeftCol(int Value) = 0;
     // The parent's answer to the wheel notification carrying the message's parameters.
     virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) = 0;
     // Zoom by AStep, then every cell sized again with a margin of 4 pixels both ways.

@@ -36,12 +36,13 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
     const int Increment = Actions.GetWheelIncrement();
     const int N = Increment < 1 ? Lines : Increment;
     int Target = FHost.Row();
+    bool Alive = true;
     if (Actions.GetWheelAction() == waScroll)
-        ScrollRows(Notch.TowardsUser, N);
+        Alive = ScrollRows(Notch.TowardsUser, N);
     else
         Target += Notch.TowardsUser ? N : -N;
     int Moved = 0;
-    if (!KeepInGrid(Target) || !MoveToTarget(Notch.TowardsUser, Target, Moved)) {
+    if (!Alive || !KeepInGrid(Target) || !MoveToTarget(Notch.TowardsUser, Target, Moved)) {
         Out.Ended = true;
         Out.Alive = false;
         return Out;
@@ -73,19 +74,15 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
     return Out;
 }
 
-void TWheelScrolling::ScrollRows(bool TowardsUser, int N)
+bool TWheelScrolling::ScrollRows(bool TowardsUser, int N)
 {
     const int Top = FHost.TopRow();
     const int Fixed = FHost.FixedRows();
     const int LastTop = FHost.RowCount() - FHost.VisibleRowCount();
-    if (TowardsUser) {
-        if (Top < LastTop)
-            FHost.SetTopRow(std::min(Top + N, LastTop));
-        return;
-    }
+    if (TowardsUser)
+        return Top >= LastTop || FHost.MoveTopRow(std::min(Top + N, LastTop));
     // A notch near the top scrolls only as far as the first normal row.
-    if (Top > Fixed)
-        FHost.SetTopRow(std::max(Top - N, Fixed));
+    return Top <= Fixed || FHost.MoveTopRow(std::max(Top - N, Fixed));
 }
 
 bool TWheelScrolling::KeepInGrid(int& Target)

@@ -49,7 +49,8 @@ public:
     bool Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool RulesRan);
 
 private:
-    void ScrollRows(bool TowardsUser, int N);
+    // Whether the grid lives after the scroll.
+    bool ScrollRows(bool TowardsUser, int N);
     // Target within the normal rows, the current column within the grid.
     bool KeepInGrid(int& Target);
     // Moves (or, scrolling, only holds) the current row under the update lock; Moved is how far.

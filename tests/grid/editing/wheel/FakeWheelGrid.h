@@ -68,6 +68,20 @@ public:
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
     void TakeFocus() override { Log.push_back("TakeFocus"); }
 
+    bool MoveTopRow(int Value) override
+    {
+        if (Value == TopLeft.Y)
+            return true;
+        TopLeft.Y = Value;
+        return Event("TopRow " + std::to_string(Value));
+    }
+    bool MoveLeftCol(int Value) override
+    {
+        if (Value == TopLeft.X)
+            return true;
+        TopLeft.X = Value;
+        return Event("LeftCol " + std::to_string(Value));
+    }
     bool ParentTakesWheel(std::uintptr_t, std::intptr_t) override { return ParentAnswers; }
     bool ZoomBy(int AStep) override { return Event("Zoom " + std::to_string(AStep)); }
     bool WndProcHook(int Moved, bool&) override { return Event("Hook " + std::to_string(Moved)); }
