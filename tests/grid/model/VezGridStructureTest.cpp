@@ -99,6 +99,65 @@ TEST_F(VezGridStructureTest, InsertedRowsAreEmptyEvenWhereTheStoreKeptOldCells)
     EXPECT_EQ(grid->GetCellColor(2, 1), plat::clNone);
 }
 
+// A block of rows opens in one pass: all the grid keeps for a row below the block (text,
+// record, cell object, height, selection flag, marks, the current cell, a hidden row's place)
+// moves down by the block's count, and the new rows have none of it.
+TEST_F(VezGridStructureTest, RowsBelowAnInsertedBlockMoveWithAllTheyKeep)
+{
+    struct Case {
+        int At;
+        int Count;
+    };
+    for (const Case& C : {Case{1, 3}, Case{4, 1}, Case{5, 2}}) {
+        SetUp();
+        grid->SetRow(5);
+        grid->HideRow(7);
+        grid->MouseActions().SetDisjunctRowSelect(true);
+        grid->AddCheckBox(1, 5, true, false);
+        grid->SetCellColor(2, 5, plat::clRed);
+        grid->SetRowHeights(5, 41);
+        grid->SetRowSelect(5, true);
+        grid->SetRowModified(5, true);
+        grid->SetRowEnabled(5, false);
+        CellsChanged = 0;
+        grid->InsertRows(C.At, C.Count);
+        const std::string Name = "InsertRows(" + std::to_string(C.At) + ", " + std::to_string(C.Count) + ")";
+        const int Row = 5 + C.Count;
+        bool Checked = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(1, Row, Checked) && Checked) << Name;
+        EXPECT_EQ(grid->GetCellColor(2, Row), plat::clRed) << Name;
+        EXPECT_EQ(grid->GetRowHeights(Row), 41) << Name;
+        EXPECT_TRUE(grid->GetRowSelect(Row)) << Name;
+        EXPECT_TRUE(grid->GetRowModified(Row)) << Name;
+        EXPECT_FALSE(grid->GetRowEnabled(Row)) << Name;
+        EXPECT_EQ(grid->GetRow(), Row) << Name;
+        for (int R = C.At; R < C.At + C.Count; ++R) {
+            EXPECT_FALSE(grid->HasCheckBox(1, R)) << Name << " row " << R;
+            EXPECT_EQ(grid->GetCellColor(2, R), plat::clNone) << Name << " row " << R;
+            EXPECT_EQ(grid->GetRowHeights(R), grid->GetDefaultRowHeight()) << Name << " row " << R;
+            EXPECT_FALSE(grid->GetRowSelect(R)) << Name << " row " << R;
+            EXPECT_FALSE(grid->GetRowModified(R)) << Name << " row " << R;
+            EXPECT_TRUE(grid->GetRowEnabled(R)) << Name << " row " << R;
+        }
+        EXPECT_EQ(grid->RowSelectCount(), 1) << Name;
+        EXPECT_EQ(CellsChanged, 1) << Name;
+        grid->UnHideRowsAll();
+        Texts Expected{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"};
+        Expected.insert(Expected.begin() + C.At, static_cast<std::size_t>(C.Count), "");
+        EXPECT_EQ(Column(0), Expected) << Name;
+    }
+}
+
+// Rows past the count that the store still holds: those the grown count covers open empty, the
+// ones past them keep their places and come back when the count grows over them.
+TEST_F(VezGridStructureTest, InsertedRowsLeaveTheStoredRowsPastThemInPlace)
+{
+    grid->SetRowCount(4);
+    grid->InsertRows(1, 2);
+    grid->SetRowCount(8);
+    EXPECT_EQ(Column(0), (Texts{"r0", "", "", "r1", "r2", "r3", "r6", "r7"}));
+}
+
 TEST_F(VezGridStructureTest, RemoveDuplicatesGoesInOnePassWithOneNotification)
 {
     const Texts Cells{"hdr", "x", "X", "y", "x", "z", "y", "end"};
