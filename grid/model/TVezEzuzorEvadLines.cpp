@@ -200,8 +200,8 @@ void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AF
     else
         RemoveRowsInOnePass(ASortedRows);
     FState->MaxRowCount = std::max(FState->MaxRowCount - static_cast<int>(ASortedRows.size()), GetRowCount());
-    // The flags and marks of closed rows go with them.
-    FSelection->TakeRowFlags(ASortedRows);
+    // The flags, selected cells and marks of closed rows go with them.
+    FSelection->RowsRemoved(ASortedRows);
     FRowMarks->TakeRows(ASortedRows);
     MoveCellControls(*FState->ControlList, true, [&](int R) { return IndexAfterRemoval(R, RealRows); });
     FHidden->RowsLeft();

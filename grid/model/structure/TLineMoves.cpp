@@ -57,6 +57,7 @@ void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
         PutSizesBack(FromIndex, ToIndex, [this](int C) { return FHost.ColWidth(C); },
                      [this](int C, int W) { FHost.SetColWidth(C, W); });
     FHost.ColumnMoved(RF, RT);
+    FHost.SelectedCellsMoved(true, FromIndex, ToIndex);
     FHost.SetSortColumn(IndexAfterMove(FHost.SortColumn(), RF, RT));
     if (FHost.SortIndexShow()) {
         TSortIndexList& Indexes = FHost.SortIndexes();
@@ -80,6 +81,7 @@ void TLineMoves::RowMoved(int FromIndex, int ToIndex)
     if (!FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](int R) { return FHost.RowHeight(R); },
                      [this](int R, int H) { FHost.SetRowHeight(R, H); });
+    FHost.SelectedCellsMoved(false, FromIndex, ToIndex);
     FollowOnSyncedGrid(FromIndex, ToIndex, false);
 }
 

@@ -158,6 +158,38 @@ TEST_F(VezGridStructureTest, InsertedRowsLeaveTheStoredRowsPastThemInPlace)
     EXPECT_EQ(Column(0), (Texts{"r0", "", "", "r1", "r2", "r3", "r6", "r7"}));
 }
 
+// Cells selected one by one stay on their cells while lines open, close and move: cells of a
+// closed line go, the others keep their order of selection.
+TEST_F(VezGridStructureTest, DisjunctlySelectedCellsFollowTheirLines)
+{
+    using Cells = std::vector<plat::TGridCoord>;
+    struct Case {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        Cells Left;
+    };
+    const Case Cases[] = {
+        {"InsertRows", [](TVezEzuzorEvad& G) { G.InsertRows(3, 2); }, {{1, 2}, {2, 6}, {3, 8}}},
+        {"RemoveRows of a selected cell's row", [](TVezEzuzorEvad& G) { G.RemoveRows(4, 1); }, {{1, 2}, {3, 5}}},
+        {"RemoveRows above", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 2); }, {{2, 2}, {3, 4}}},
+        {"MoveRow", [](TVezEzuzorEvad& G) { G.MoveRow(6, 1); }, {{1, 3}, {2, 5}, {3, 1}}},
+        {"InsertCols", [](TVezEzuzorEvad& G) { G.InsertCols(2, 1); }, {{1, 2}, {3, 4}, {4, 6}}},
+        {"RemoveCols", [](TVezEzuzorEvad& G) { G.RemoveCols(1, 1); }, {{1, 4}, {2, 6}}},
+        {"MoveColumn", [](TVezEzuzorEvad& G) { G.MoveColumn(3, 1); }, {{2, 2}, {3, 4}, {1, 6}}},
+    };
+    for (const Case& C : Cases) {
+        SetUp();
+        grid->MouseActions().SetDisjunctCellSelect(true);
+        for (const plat::TGridCoord Cell : Cells{{1, 2}, {2, 4}, {3, 6}})
+            grid->SelectedCells().Add(Cell.X, Cell.Y);
+        C.Run(*grid);
+        Cells Left;
+        for (int I = 0; I < grid->SelectedCells().Count(); ++I)
+            Left.push_back(grid->SelectedCells().Item(I));
+        EXPECT_EQ(Left, C.Left) << C.Name;
+    }
+}
+
 TEST_F(VezGridStructureTest, RemoveDuplicatesGoesInOnePassWithOneNotification)
 {
     const Texts Cells{"hdr", "x", "X", "y", "x", "z", "y", "end"};
