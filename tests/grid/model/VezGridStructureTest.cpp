@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,39 @@ TEST_F(VezGridStructureTest, DisjunctlySelectedCellsFollowTheirLines)
         for (int I = 0; I < grid->SelectedCells().Count(); ++I)
             Left.push_back(grid->SelectedCells().Item(I));
         EXPECT_EQ(Left, C.Left) << C.Name;
+    }
+}
+
+// The grid keeps its largest row count; rows past the count keep their texts and come back
+// when the count grows again, while removed rows are gone and lower the mark by their number.
+TEST_F(VezGridStructureTest, RowsPastTheCountKeepTheirTextsUpToTheHighWaterMark)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        Texts Back;  // the column once the count is 8 again
+        int Lowered;  // by how much the mark falls
+    };
+    const Case Cases[] = {
+        {"SetRowCount down", [](TVezEzuzorEvad& G) { G.SetRowCount(3); },
+         {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"}, 0},
+        {"RemoveRows", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 2); }, {"r0", "r3", "r4", "r5", "r6", "r7", "", ""}, 2},
+        {"RemoveRowsEx", [](TVezEzuzorEvad& G) { G.RemoveRowsEx(6, 2); }, {"r0", "r1", "r2", "r3", "r4", "r5", "", ""}, 2},
+        {"RemoveRows past a lowered count",
+         [](TVezEzuzorEvad& G) {
+             G.SetRowCount(4);
+             G.RemoveRows(2, 1);
+         },
+         {"r0", "r1", "r3", "r4", "r5", "r6", "r7", ""}, 1},
+    };
+    for (const Case& C : Cases) {
+        SetUp();
+        const int Mark = grid->GetMaxRowCount();
+        C.Run(*grid);
+        EXPECT_EQ(grid->GetMaxRowCount(), Mark - C.Lowered) << C.Name;
+        grid->SetRowCount(8);
+        EXPECT_EQ(Column(0), C.Back) << C.Name;
+        EXPECT_EQ(grid->GetMaxRowCount(), std::max(Mark - C.Lowered, 8)) << C.Name;
     }
 }
 
