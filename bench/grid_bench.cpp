@@ -857,6 +857,25 @@ void GridInsertRemoveTopRow_100kHidden(benchmark::State& state)
     state.counters["hidden"] = grid->NumHiddenRows();
 }
 
+// A block of 1,000 rows opened below the fixed row of 200,000 rows of ten columns and removed
+// again: both are one pass over the rows and every list kept with them.
+void GridInsertRemoveRowBlock_200kRows(benchmark::State& state)
+{
+    constexpr int Rows = 200000;
+    constexpr int Block = 1000;
+    auto grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
+    grid->SetColCount(Cols);
+    grid->SetRowCount(Rows);
+    char buffer[16];
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Cols; ++col)
+            grid->SetRawCell(col, row, std::string(buffer, static_cast<std::size_t>(CellText(buffer, row, col))));
+    TimeTwoSteps(state, "InsertRows_ms", [&] { grid->InsertRows(1, Block); }, "RemoveRows_ms",
+                 [&] { grid->RemoveRows(1, Block); });
+    if (grid->GetRowCount() != Rows)
+        state.SkipWithError("the block did not go again");
+}
+
 BENCHMARK(Fill_Store)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill_QStandardItemModel)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Read_Store)->Unit(benchmark::kMillisecond);
@@ -919,6 +938,7 @@ BENCHMARK(FilterStars_TenThousandChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterCompiled_MillionValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(HiddenRows_FilterPassAndUndo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HiddenRows_HideSelectedAndUnHideAll)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridInsertRemoveRowBlock_200kRows)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(HiddenRows_QSortFilterProxyModel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridFilter_MillionRows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridFilter_QSortFilterProxyModel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

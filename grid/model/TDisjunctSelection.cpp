@@ -226,21 +226,49 @@ void Remap(TLineSelection& Lines, Map Where)
     Lines = std::move(Moved);
 }
 
+int SameLine(int Index)
+{
+    return Index;
+}
+
 }  // namespace
 
 void TDisjunctSelection::RowsInserted(int ARow, int ACount)
 {
-    Remap(FRows, [=](int R) { return IndexAfterInsert(R, ARow, ACount); });
+    const auto Where = [=](int R) { return IndexAfterInsert(R, ARow, ACount); };
+    Remap(FRows, Where);
+    FCells.Follow(SameLine, Where);
+}
+
+void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedRows)
+{
+    const auto Where = [&](int R) { return IndexAfterRemoval(R, ASortedRows); };
+    Remap(FRows, Where);
+    FCells.Follow(SameLine, Where);
 }
 
 void TDisjunctSelection::ColsInserted(int ACol, int ACount)
 {
-    Remap(FCols, [=](int C) { return IndexAfterInsert(C, ACol, ACount); });
+    const auto Where = [=](int C) { return IndexAfterInsert(C, ACol, ACount); };
+    Remap(FCols, Where);
+    FCells.Follow(Where, SameLine);
 }
 
 void TDisjunctSelection::ColsRemoved(const std::vector<int>& ASortedCols)
 {
-    Remap(FCols, [&](int C) { return IndexAfterRemoval(C, ASortedCols); });
+    const auto Where = [&](int C) { return IndexAfterRemoval(C, ASortedCols); };
+    Remap(FCols, Where);
+    FCells.Follow(Where, SameLine);
+}
+
+void TDisjunctSelection::ColMoved(int AFrom, int ATo)
+{
+    FCells.Follow([=](int C) { return IndexAfterMove(C, AFrom, ATo); }, SameLine);
+}
+
+void TDisjunctSelection::RowMoved(int AFrom, int ATo)
+{
+    FCells.Follow(SameLine, [=](int R) { return IndexAfterMove(R, AFrom, ATo); });
 }
 
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)

@@ -46,11 +46,15 @@ public:
     int SelectedColCount() const;
     int SelectedCellsCount();
     void ClearSelectedCells();
-    // Lines opened or closed: the flags stay with their lines and closed lines drop theirs,
-    // without asking or telling the owner (closed rows: TakeRowFlags).
+    // Lines opened or closed: the flags and the selected cells stay with their lines and closed
+    // lines drop theirs, without asking or telling the owner.
     void RowsInserted(int ARow, int ACount);
+    void RowsRemoved(std::span<const int> ASortedRows);
     void ColsInserted(int ACol, int ACount);
     void ColsRemoved(const std::vector<int>& ASortedCols);
+    // A line moved: the selected cells follow their lines.
+    void ColMoved(int AFrom, int ATo);
+    void RowMoved(int AFrom, int ATo);
     // The selected rows in the order they were selected.
     const std::vector<int>& SelectedRows() const
     {
@@ -58,7 +62,7 @@ public:
     }
 
     // The row flags of many rows out (ascending rows) and back in (at ascending final rows),
-    // the other selected rows keeping their order of selection.
+    // the other selected rows keeping their order of selection; the selected cells stay.
     std::vector<int> TakeRowFlags(std::span<const int> ASortedRows);
     void PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags);
     // Two rows' flags change places, the selected one keeping its place in the order of

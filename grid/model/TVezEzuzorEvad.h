@@ -2791,6 +2791,8 @@ private:
     // columns open, close and change places with their records, sizes and every list kept
     // with them (selection flags, row marks, cell controls).
     void InsertRowLines(int ARow, int ACount, bool AMoveControls);
+    void InsertRowsOneByOne(int ARow, int ACount);
+    void InsertRowsInOnePass(int ARow, int ACount);
     void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords);
     void RemoveRowsInOnePass(const std::vector<int>& ASortedRows);
     void InsertColLines(int ACol, int ACount);

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -122,8 +124,6 @@ void MoveCellControls(TControlList& Controls, bool Rows, Where NewIndex)
 
 }  // namespace
 
-// New lines come in at the end, where the store may still hold cells of an earlier, larger
-// grid, and are moved into place.
 void TVezEzuzorEvad::InsertRowLines(int ARow, int ACount, bool AMoveControls)
 {
     SortOrderChanged();
@@ -131,6 +131,21 @@ void TVezEzuzorEvad::InsertRowLines(int ARow, int ACount, bool AMoveControls)
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     // Controls keep real rows: the new rows open at the real place of the row shown at ARow.
     const int RealRow = RealRowIndex(ARow);
+    // Blocks below the rows move with them one row at a time; without blocks the rows open at once.
+    if (GetMergeCount() > 0)
+        InsertRowsOneByOne(ARow, ACount);
+    else
+        InsertRowsInOnePass(ARow, ACount);
+    FSelection->RowsInserted(ARow, ACount);
+    FRowMarks->RowsInserted(ARow, ACount);
+    if (AMoveControls)
+        MoveCellControls(*FState->ControlList, true, [=](int R) { return IndexAfterInsert(R, RealRow, ACount); });
+}
+
+// New lines come in at the end, where the store may still hold cells of an earlier, larger
+// grid, and are moved into place.
+void TVezEzuzorEvad::InsertRowsOneByOne(int ARow, int ACount)
+{
     const int OldCount = GetRowCount();
     plat::TStringGrid::SetRowCount(OldCount + ACount);
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
@@ -141,10 +156,26 @@ void TVezEzuzorEvad::InsertRowLines(int ARow, int ACount, bool AMoveControls)
         if (ARow < OldCount)
             plat::TCustomGrid::MoveRow(R, ARow + R - OldCount);
     }
-    FSelection->RowsInserted(ARow, ACount);
-    FRowMarks->RowsInserted(ARow, ACount);
-    if (AMoveControls)
-        MoveCellControls(*FState->ControlList, true, [=](int R) { return IndexAfterInsert(R, RealRow, ACount); });
+}
+
+// The store may still hold cells of an earlier, larger grid past the count: those of the rows
+// the count grows over go, as they would under rows coming in at the end, and the rows past
+// them keep their places. Then the empty rows open with the default height, and the rows from
+// ARow on move down once, with their heights, the current cell and the anchor.
+void TVezEzuzorEvad::InsertRowsInOnePass(int ARow, int ACount)
+{
+    const int OldCount = GetRowCount();
+    const int StaleEnd = std::min(OldCount + ACount, CellStore().RowExtent());
+    if (StaleEnd > OldCount) {
+        FreeCellProperties(0, OldCount, INT_MAX, StaleEnd - 1);
+        std::vector<int> Stale(static_cast<std::size_t>(StaleEnd - OldCount));
+        std::iota(Stale.begin(), Stale.end(), OldCount);
+        CellStore().RemoveRows(Stale);
+    }
+    std::vector<int> Opened(static_cast<std::size_t>(ACount));
+    std::iota(Opened.begin(), Opened.end(), ARow);
+    PutRows(Opened, std::vector<std::unique_ptr<plat::TGridRow>>(Opened.size()), std::vector<int>(Opened.size(), -1));
+    FOutline->Nodes.Index().Invalidate();
 }
 
 void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords)
@@ -170,8 +201,8 @@ void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AF
     else
         RemoveRowsInOnePass(ASortedRows);
     FState->MaxRowCount = std::max(FState->MaxRowCount - static_cast<int>(ASortedRows.size()), GetRowCount());
-    // The flags and marks of closed rows go with them.
-    FSelection->TakeRowFlags(ASortedRows);
+    // The flags, selected cells and marks of closed rows go with them.
+    FSelection->RowsRemoved(ASortedRows);
     FRowMarks->TakeRows(ASortedRows);
     MoveCellControls(*FState->ControlList, true, [&](int R) { return IndexAfterRemoval(R, RealRows); });
     FHidden->RowsLeft();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -68,6 +69,31 @@ void TCellSelection::AssignRect(const plat::TGridRect& Rect)
     Clear();
     if (Rect.Right >= Rect.Left && Rect.Bottom >= Rect.Top)
         FRect = Rect;
+}
+
+void TCellSelection::Follow(const std::function<int(int)>& NewCol, const std::function<int(int)>& NewRow)
+{
+    if (FRect) {
+        const plat::TGridRect Moved{NewCol(FRect->Left), NewRow(FRect->Top), NewCol(FRect->Right),
+                                    NewRow(FRect->Bottom)};
+        // Lines open, close and move one block at a time: a rectangle whose corners keep their
+        // distance and place holds the same lines as before.
+        if (Moved.Left >= 0 && Moved.Top >= 0 && Moved.Right - Moved.Left == FRect->Right - FRect->Left &&
+            Moved.Bottom - Moved.Top == FRect->Bottom - FRect->Top) {
+            FRect = Moved;
+            return;
+        }
+        ListRect();
+    }
+    std::vector<plat::TGridCoord> Order;
+    Order.reserve(FOrder.size());
+    FKeys.clear();
+    for (const plat::TGridCoord& Cell : FOrder) {
+        const plat::TGridCoord Now{NewCol(Cell.X), NewRow(Cell.Y)};
+        if (Now.X >= 0 && Now.Y >= 0 && FKeys.insert(Key(Now.X, Now.Y)).second)
+            Order.push_back(Now);
+    }
+    FOrder = std::move(Order);
 }
 
 void TCellSelection::ListRect()

@@ -3,6 +3,7 @@
 #include "platform/grids/GridTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     void Clear();
     // The cells of Rect, Left .. Right and Top .. Bottom, replace the list.
     void AssignRect(const plat::TGridRect& Rect);
+    // Lines opened, closed or moved: each cell goes to the column NewCol and the row NewRow give
+    // it, keeping its place in the order; a cell whose column or row answers -1 went with it.
+    // A rectangle that stays whole moves as one; one the lines break apart is listed first.
+    void Follow(const std::function<int(int)>& NewCol, const std::function<int(int)>& NewRow);
 
 private:
     static std::uint64_t Key(int ACol, int ARow);

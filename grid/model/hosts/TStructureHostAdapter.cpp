@@ -2,6 +2,7 @@
 
 #include "grid/model/hosts/TStructureHostAdapter.h"
 
+#include "grid/model/TDisjunctSelection.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
 #include "platform/core/ScopedRestore.h"
@@ -41,6 +42,14 @@ void TStructureHostAdapter::ColsInserted(int ARealCol, int ACount) { FGrid.FHidd
 void TStructureHostAdapter::ColsRemoved(int ARealCol, int ACount) { FGrid.FHidden->ColumnsRemoved(ARealCol, ACount); }
 
 void TStructureHostAdapter::ColumnMoved(int ARealFrom, int ARealTo) { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
+
+void TStructureHostAdapter::SelectedCellsMoved(bool AColumns, int AFrom, int ATo)
+{
+    if (AColumns)
+        FGrid.FSelection->ColMoved(AFrom, ATo);
+    else
+        FGrid.FSelection->RowMoved(AFrom, ATo);
+}
 
 void TStructureHostAdapter::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }
 

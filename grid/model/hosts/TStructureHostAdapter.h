@@ -53,6 +53,7 @@ public:
     void ColsInserted(int ARealCol, int ACount) override;
     void ColsRemoved(int ARealCol, int ACount) override;
     void ColumnMoved(int ARealFrom, int ARealTo) override;
+    void SelectedCellsMoved(bool AColumns, int AFrom, int ATo) override;
     void ClearHiddenRowCells() override;
     bool ClearTextOnly() const override { return FState.ClearTextOnly; }
     bool Grouped() const override { return FState.GroupColumn >= 0; }

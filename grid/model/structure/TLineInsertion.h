@@ -7,9 +7,9 @@ class TStructureHost;
 // Rows and columns opened and closed one block at a time, with the notices the hidden lines
 // shift their indexes by. Ranges are cut to what exists: a row block starting outside the rows
 // is ignored and its count cut at the last row; a column block is cut at the last real column.
-// Each removal ends with one cells-changed notification; insertions send none. An insertion
-// that would take the grid past its limits (GridLimits.h) raises EInvalidGridOperation and
-// leaves the grid as it was.
+// Each removal and each row insertion ends with one cells-changed notification; column
+// insertions send none. An insertion that would take the grid past its limits (GridLimits.h)
+// raises EInvalidGridOperation and leaves the grid as it was.
 class TLineInsertion {
 public:
     explicit TLineInsertion(TStructureHost& AHost) : FHost(AHost) {}

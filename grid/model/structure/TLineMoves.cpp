@@ -64,6 +64,7 @@ void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
         PutSizesBack(FromIndex, ToIndex, [this](int C) { return FHost.ColWidth(C); },
                      [this](int C, int W) { FHost.SetColWidth(C, W); });
     FHost.ColumnMoved(RF, RT);
+    FHost.SelectedCellsMoved(true, FromIndex, ToIndex);
     FHost.SetSortColumn(IndexAfterMove(FHost.SortColumn(), RF, RT));
     if (FHost.SortIndexShow()) {
         TSortIndexList& Indexes = FHost.SortIndexes();
@@ -88,6 +89,8 @@ void TLineMoves::RowMoved(int FromIndex, int ToIndex)
     if (!Shifting && !FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](int R) { return FHost.RowHeight(R); },
                      [this](int R, int H) { FHost.SetRowHeight(R, H); });
+    if (!Shifting)
+        FHost.SelectedCellsMoved(false, FromIndex, ToIndex);
     // Its handlers read the rows as the move leaves them, heights included.
     FHost.RowMovedEvent(FromIndex, ToIndex);
     if (!Shifting)

@@ -93,6 +93,8 @@ public:
     virtual void ColsInserted(int ARealCol, int ACount) = 0;
     virtual void ColsRemoved(int ARealCol, int ACount) = 0;
     virtual void ColumnMoved(int ARealFrom, int ARealTo) = 0;
+    // A display column (row) moved: the disjunct cell selection follows its cells.
+    virtual void SelectedCellsMoved(bool AColumns, int AFrom, int ATo) = 0;
     virtual void UnHideColumnsAll() = 0;
     // The cells parked with hidden rows are emptied.
     virtual void ClearHiddenRowCells() = 0;

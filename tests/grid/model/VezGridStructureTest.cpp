@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,130 @@ TEST_F(VezGridStructureTest, InsertedRowsAreEmptyEvenWhereTheStoreKeptOldCells)
     EXPECT_EQ(Column(0), (Texts{"r0", "", "", "r1", "r2", "r3", "r4", "r5"}));
     EXPECT_EQ(grid->GetCellColor(2, 7), plat::clNone);
     EXPECT_EQ(grid->GetCellColor(2, 1), plat::clNone);
+}
+
+// A block of rows opens in one pass: all the grid keeps for a row below the block (text,
+// record, cell object, height, selection flag, marks, the current cell, a hidden row's place)
+// moves down by the block's count, and the new rows have none of it.
+TEST_F(VezGridStructureTest, RowsBelowAnInsertedBlockMoveWithAllTheyKeep)
+{
+    struct Case {
+        int At;
+        int Count;
+    };
+    for (const Case& C : {Case{1, 3}, Case{4, 1}, Case{5, 2}}) {
+        SetUp();
+        grid->SetRow(5);
+        grid->HideRow(7);
+        grid->MouseActions().SetDisjunctRowSelect(true);
+        grid->AddCheckBox(1, 5, true, false);
+        grid->SetCellColor(2, 5, plat::clRed);
+        grid->SetRowHeights(5, 41);
+        grid->SetRowSelect(5, true);
+        grid->SetRowModified(5, true);
+        grid->SetRowEnabled(5, false);
+        CellsChanged = 0;
+        grid->InsertRows(C.At, C.Count);
+        const std::string Name = "InsertRows(" + std::to_string(C.At) + ", " + std::to_string(C.Count) + ")";
+        const int Row = 5 + C.Count;
+        bool Checked = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(1, Row, Checked) && Checked) << Name;
+        EXPECT_EQ(grid->GetCellColor(2, Row), plat::clRed) << Name;
+        EXPECT_EQ(grid->GetRowHeights(Row), 41) << Name;
+        EXPECT_TRUE(grid->GetRowSelect(Row)) << Name;
+        EXPECT_TRUE(grid->GetRowModified(Row)) << Name;
+        EXPECT_FALSE(grid->GetRowEnabled(Row)) << Name;
+        EXPECT_EQ(grid->GetRow(), Row) << Name;
+        for (int R = C.At; R < C.At + C.Count; ++R) {
+            EXPECT_FALSE(grid->HasCheckBox(1, R)) << Name << " row " << R;
+            EXPECT_EQ(grid->GetCellColor(2, R), plat::clNone) << Name << " row " << R;
+            EXPECT_EQ(grid->GetRowHeights(R), grid->GetDefaultRowHeight()) << Name << " row " << R;
+            EXPECT_FALSE(grid->GetRowSelect(R)) << Name << " row " << R;
+            EXPECT_FALSE(grid->GetRowModified(R)) << Name << " row " << R;
+            EXPECT_TRUE(grid->GetRowEnabled(R)) << Name << " row " << R;
+        }
+        EXPECT_EQ(grid->RowSelectCount(), 1) << Name;
+        EXPECT_EQ(CellsChanged, 1) << Name;
+        grid->UnHideRowsAll();
+        Texts Expected{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"};
+        Expected.insert(Expected.begin() + C.At, static_cast<std::size_t>(C.Count), "");
+        EXPECT_EQ(Column(0), Expected) << Name;
+    }
+}
+
+// Rows past the count that the store still holds: those the grown count covers open empty, the
+// ones past them keep their places and come back when the count grows over them.
+TEST_F(VezGridStructureTest, InsertedRowsLeaveTheStoredRowsPastThemInPlace)
+{
+    grid->SetRowCount(4);
+    grid->InsertRows(1, 2);
+    grid->SetRowCount(8);
+    EXPECT_EQ(Column(0), (Texts{"r0", "", "", "r1", "r2", "r3", "r6", "r7"}));
+}
+
+// Cells selected one by one stay on their cells while lines open, close and move: cells of a
+// closed line go, the others keep their order of selection.
+TEST_F(VezGridStructureTest, DisjunctlySelectedCellsFollowTheirLines)
+{
+    using Cells = std::vector<plat::TGridCoord>;
+    struct Case {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        Cells Left;
+    };
+    const Case Cases[] = {
+        {"InsertRows", [](TVezEzuzorEvad& G) { G.InsertRows(3, 2); }, {{1, 2}, {2, 6}, {3, 8}}},
+        {"RemoveRows of a selected cell's row", [](TVezEzuzorEvad& G) { G.RemoveRows(4, 1); }, {{1, 2}, {3, 5}}},
+        {"RemoveRows above", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 2); }, {{2, 2}, {3, 4}}},
+        {"MoveRow", [](TVezEzuzorEvad& G) { G.MoveRow(6, 1); }, {{1, 3}, {2, 5}, {3, 1}}},
+        {"InsertCols", [](TVezEzuzorEvad& G) { G.InsertCols(2, 1); }, {{1, 2}, {3, 4}, {4, 6}}},
+        {"RemoveCols", [](TVezEzuzorEvad& G) { G.RemoveCols(1, 1); }, {{1, 4}, {2, 6}}},
+        {"MoveColumn", [](TVezEzuzorEvad& G) { G.MoveColumn(3, 1); }, {{2, 2}, {3, 4}, {1, 6}}},
+    };
+    for (const Case& C : Cases) {
+        SetUp();
+        grid->MouseActions().SetDisjunctCellSelect(true);
+        for (const plat::TGridCoord Cell : Cells{{1, 2}, {2, 4}, {3, 6}})
+            grid->SelectedCells().Add(Cell.X, Cell.Y);
+        C.Run(*grid);
+        Cells Left;
+        for (int I = 0; I < grid->SelectedCells().Count(); ++I)
+            Left.push_back(grid->SelectedCells().Item(I));
+        EXPECT_EQ(Left, C.Left) << C.Name;
+    }
+}
+
+// The grid keeps its largest row count; rows past the count keep their texts and come back
+// when the count grows again, while removed rows are gone and lower the mark by their number.
+TEST_F(VezGridStructureTest, RowsPastTheCountKeepTheirTextsUpToTheHighWaterMark)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        Texts Back;  // the column once the count is 8 again
+        int Lowered;  // by how much the mark falls
+    };
+    const Case Cases[] = {
+        {"SetRowCount down", [](TVezEzuzorEvad& G) { G.SetRowCount(3); },
+         {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"}, 0},
+        {"RemoveRows", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 2); }, {"r0", "r3", "r4", "r5", "r6", "r7", "", ""}, 2},
+        {"RemoveRowsEx", [](TVezEzuzorEvad& G) { G.RemoveRowsEx(6, 2); }, {"r0", "r1", "r2", "r3", "r4", "r5", "", ""}, 2},
+        {"RemoveRows past a lowered count",
+         [](TVezEzuzorEvad& G) {
+             G.SetRowCount(4);
+             G.RemoveRows(2, 1);
+         },
+         {"r0", "r1", "r3", "r4", "r5", "r6", "r7", ""}, 1},
+    };
+    for (const Case& C : Cases) {
+        SetUp();
+        const int Mark = grid->GetMaxRowCount();
+        C.Run(*grid);
+        EXPECT_EQ(grid->GetMaxRowCount(), Mark - C.Lowered) << C.Name;
+        grid->SetRowCount(8);
+        EXPECT_EQ(Column(0), C.Back) << C.Name;
+        EXPECT_EQ(grid->GetMaxRowCount(), std::max(Mark - C.Lowered, 8)) << C.Name;
+    }
 }
 
 TEST_F(VezGridStructureTest, RemoveDuplicatesGoesInOnePassWithOneNotification)

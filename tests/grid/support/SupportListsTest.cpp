@@ -1,3 +1,4 @@
+#include "grid/support/TCellSelection.h"
 #include "grid/support/TControlList.h"
 #include "grid/support/TFileStringList.h"
 #include "grid/support/TIntList.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -263,6 +266,48 @@ TEST(ControlListTest, HasHandleKnowsTheWindowsOfItsControls)
     EXPECT_TRUE(list.HasHandle(listed.Host()));
     EXPECT_FALSE(list.HasHandle(other.Host()));
     EXPECT_FALSE(list.HasHandle(nullptr));
+}
+
+// A rectangle standing for its cells follows the lines as its cells would one by one: whole
+// where the lines keep it whole, cell by cell where they break it apart.
+TEST(CellSelectionTest, ARectangleFollowsItsLinesAsItsCellsWould)
+{
+    struct Case {
+        const char* Name;
+        std::function<int(int)> NewRow;
+    };
+    // Rows 2 .. 4 of columns 1 .. 2.
+    const plat::TGridRect Rect{1, 2, 2, 4};
+    const Case Cases[] = {
+        {"rows opened above", [](int R) { return R >= 1 ? R + 2 : R; }},
+        {"a row opened inside", [](int R) { return R >= 3 ? R + 1 : R; }},
+        {"a row closed inside", [](int R) { return R == 3 ? -1 : R > 3 ? R - 1 : R; }},
+        {"the top row closed", [](int R) { return R == 2 ? -1 : R > 2 ? R - 1 : R; }},
+        {"a row above moved below", [](int R) { return R == 0 ? 9 : R >= 1 && R <= 9 ? R - 1 : R; }},
+        {"a row from below moved inside", [](int R) { return R == 7 ? 3 : R >= 3 && R < 7 ? R + 1 : R; }},
+        {"the top row moved to the bottom", [](int R) { return R == 2 ? 4 : R == 3 || R == 4 ? R - 1 : R; }},
+    };
+    for (const Case& C : Cases) {
+        std::vector<plat::TGridCoord> Expected;
+        for (int R = Rect.Top; R <= Rect.Bottom; ++R)
+            for (int Col = Rect.Left; Col <= Rect.Right; ++Col)
+                if (C.NewRow(R) >= 0)
+                    Expected.push_back({Col, C.NewRow(R)});
+        TCellSelection Cells;
+        Cells.AssignRect(Rect);
+        Cells.Follow([](int Col) { return Col; }, C.NewRow);
+        std::vector<plat::TGridCoord> Left;
+        for (int I = 0; I < Cells.Count(); ++I)
+            Left.push_back(Cells.Item(I));
+        const auto ByRow = [](const plat::TGridCoord& A, const plat::TGridCoord& B) {
+            return A.Y != B.Y ? A.Y < B.Y : A.X < B.X;
+        };
+        std::sort(Expected.begin(), Expected.end(), ByRow);
+        std::sort(Left.begin(), Left.end(), ByRow);
+        EXPECT_EQ(Left, Expected) << C.Name;
+        for (const plat::TGridCoord& Cell : Expected)
+            EXPECT_TRUE(Cells.Contains(Cell.X, Cell.Y)) << C.Name;
+    }
 }
 
 }  // namespace

@@ -303,6 +303,7 @@ public:
     {
         Notices.push_back("column moved " + std::to_string(ARealFrom) + " " + std::to_string(ARealTo));
     }
+    void SelectedCellsMoved(bool, int, int) override {}
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
     void ClearHiddenRowCells() override
     {
