@@ -447,7 +447,8 @@ void TCustomGrid::RemoveRowLines(std::span<const int> ASortedRows)
         SizeChanged(oldColCount, oldRowCount);
 }
 
-void TCustomGrid::InsertRowLines(std::span<const int> AFinalRows, std::span<const int> AHeightsPx)
+void TCustomGrid::InsertRowLines(std::span<const int> AFinalRows, std::span<const int> AHeightsPx,
+                                 bool AKeepTopRowIndex)
 {
     if (AFinalRows.empty())
         return;
@@ -460,7 +461,7 @@ void TCustomGrid::InsertRowLines(std::span<const int> AFinalRows, std::span<cons
             coord->Y = moved(coord->Y);
     if (FInplaceRow >= 0 && FInplaceRow < oldRowCount)
         FInplaceRow = moved(FInplaceRow);
-    FTopLeft.Y = std::clamp(moved(FTopLeft.Y), GetFixedRows(), GetRowCount() - 1);
+    FTopLeft.Y = std::clamp(AKeepTopRowIndex ? FTopLeft.Y : moved(FTopLeft.Y), GetFixedRows(), GetRowCount() - 1);
     if (GeometryChanged())
         SizeChanged(oldColCount, oldRowCount);
 }

@@ -196,9 +196,11 @@ protected:
     // anchor or top row on a removed row goes to the row that takes its place (the new last row
     // past the end). InsertRowLines opens rows of the given heights (negative for the default)
     // at the final, strictly ascending positions; the current cell, anchor and top row stay on
-    // their rows. Cells are the descendants' business.
+    // their rows, or with AKeepTopRowIndex the view keeps its top row index, so that rows opened
+    // at the top of the view show in it. Cells are the descendants' business.
     void RemoveRowLines(std::span<const int> ASortedRows);
-    void InsertRowLines(std::span<const int> AFinalRows, std::span<const int> AHeightsPx);
+    void InsertRowLines(std::span<const int> AFinalRows, std::span<const int> AHeightsPx,
+                        bool AKeepTopRowIndex = false);
     // One notch of the wheel towards the user (down) or away: the current row moves by one
     // unless the event handles it.
     virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);

@@ -128,7 +128,7 @@ std::vector<std::unique_ptr<TGridRow>> TStringGrid::TakeRows(std::span<const int
 }
 
 void TStringGrid::PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows,
-                          std::span<const int> AHeightsPx)
+                          std::span<const int> AHeightsPx, bool AKeepTopRowIndex)
 {
     const int newRowCount = GetRowCount() + static_cast<int>(AFinalRows.size());
     for (int row : AFinalRows)
@@ -136,7 +136,7 @@ void TStringGrid::PutRows(std::span<const int> AFinalRows, std::vector<std::uniq
     if (AHeightsPx.size() != AFinalRows.size())
         GridIndexError();
     FStore.PutRows(AFinalRows, std::move(ARows));
-    InsertRowLines(AFinalRows, AHeightsPx);
+    InsertRowLines(AFinalRows, AHeightsPx, AKeepTopRowIndex);
 }
 
 void TStringGrid::DeleteRow(int ARow)

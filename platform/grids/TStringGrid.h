@@ -54,7 +54,7 @@ protected:
     // the store's TakeRows and PutRows): one pass over the rows each.
     std::vector<std::unique_ptr<TGridRow>> TakeRows(std::span<const int> ASortedRows);
     void PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows,
-                 std::span<const int> AHeightsPx);
+                 std::span<const int> AHeightsPx, bool AKeepTopRowIndex = false);
 
 private:
     void CellChanged(int ACol, int ARow);

@@ -150,6 +150,20 @@ TEST_F(VezGridStructureTest, RowsBelowAnInsertedBlockMoveWithAllTheyKeep)
     }
 }
 
+// Rows opened at or above the top of the view show there: the view keeps its top row index, so
+// an application that adds its newest rows at the top sees them come in.
+TEST_F(VezGridStructureTest, InsertedRowsLeaveTheViewsTopRowIndexAsItWas)
+{
+    for (const int At : {1, 10, 20}) {
+        SetUp();
+        grid->SetRowCount(200);
+        grid->SetTopRow(10);
+        ASSERT_EQ(grid->GetTopRow(), 10);
+        grid->InsertRows(At, 3);
+        EXPECT_EQ(grid->GetTopRow(), 10) << "InsertRows(" << At << ", 3)";
+    }
+}
+
 // Rows past the count that the store still holds: those the grown count covers open empty, the
 // ones past them keep their places and come back when the count grows over them.
 TEST_F(VezGridStructureTest, InsertedRowsLeaveTheStoredRowsPastThemInPlace)
