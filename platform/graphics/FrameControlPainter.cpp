@@ -237,9 +237,14 @@ void FrameControlPainter::Glyph(unsigned state, PaintGlyph paint)
 
 void FrameControlPainter::Arrow(const TRect& face, int direction, TColor color, int offsetPx)
 {
-    // A solid triangle: rows (or columns) narrowing by two pixels towards the tip.
-    const int sizePx = std::min(face.Width(), face.Height());
-    const int depthPx = std::max(1, sizePx / 4);
+    // A solid triangle: rows (or columns) narrowing by two pixels towards the tip. Its size
+    // follows the face across the arrow, as far as the face along it leaves room: sized by the
+    // face's smaller side alone, the arrow of a narrow half of a horizontal spin button (or a
+    // flat half of a vertical one) shrank to a dot.
+    const bool vertical = direction < 2;
+    const int acrossPx = vertical ? face.Width() : face.Height();
+    const int alongPx = vertical ? face.Height() : face.Width();
+    const int depthPx = std::max(1, std::min(acrossPx / 4, alongPx / 2));
     const int baseLengthPx = 2 * depthPx - 1;
     const TRect box = MovedRect(CenteredSquare(face, baseLengthPx), offsetPx, offsetPx);
     const int centerX = box.Left + depthPx - 1;

@@ -1061,6 +1061,13 @@ void ReleaseCapture()
     SetCaptureControl(nullptr);
 }
 
+void CancelCapture()
+{
+    if (TControl* captured = GetCaptureControl())
+        captured->Perform(WM_CANCELMODE);
+    ReleaseCapture();
+}
+
 void SetHoverControl(TControl* Control)
 {
     MouseReferences& references = References();

@@ -420,6 +420,11 @@ void SetCaptureControl(TControl* Control);
 TControl* GetCaptureControl();
 void ReleaseCapture();
 
+// For a modal loop about to take the mouse, the release of the button held now with it: the
+// control holding the capture hears WM_CANCELMODE, so that it ends its press as though the
+// button had gone up, and the capture is released whatever it answered.
+void CancelCapture();
+
 // The control under the cursor, as the mouse input last found it. A change sends CM_MOUSELEAVE
 // to the control left, then CM_MOUSEENTER to the one entered (unless the first moved the hover
 // on).

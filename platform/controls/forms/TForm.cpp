@@ -342,7 +342,7 @@ TModalResult TCustomForm::ShowModal()
 {
     if (GetVisible() || !GetEnabled() || FModal)
         throw EInvalidOperation("Cannot make a visible window modal");
-    ReleaseCapture();
+    CancelCapture();
     if (IFormRunner* runner = GetFormRunner())
         runner->CancelHint();
     const TControlRef<TCustomForm> previous(TheScreen().ActiveForm());

@@ -119,7 +119,8 @@ public:
     void Show();
     void Hide();
     // Shows the form and runs a message loop until ModalResult is set (or the application
-    // terminates: mrCancel), then hides it; other forms take no input meanwhile. The form that
+    // terminates: mrCancel), then hides it; other forms take no input meanwhile, and a press
+    // under way ends first (CancelCapture), since its release goes to the loop. The form that
     // was active owns it meanwhile (OwnerWindow), and the owned popups showing leave the screen
     // until it ends, then come back with the activation when one of them was active. Raises
     // EInvalidOperation "Cannot make a visible window modal" when the form is showing or

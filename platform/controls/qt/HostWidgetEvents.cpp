@@ -75,6 +75,14 @@ THostWidgetCore::Outcome THostWidgetCore::Translate(QEvent* Event, QWidget* Rece
             return Outcome::Consumed;
         }
         return Outcome::PassToBase;
+    case QEvent::WindowBlocked:
+        // A Qt modal window (a message box, a task dialog) now runs its own loop, which takes the
+        // release of a button held over this window: a press here ends as it opens, or the
+        // capture would keep every later click of the user.
+        if (FSelf->isWindow())
+            if (TControl* captured = GetCaptureControl(); captured && FControl->ContainsControl(captured))
+                CancelCapture();
+        return Outcome::PassToBase;
     case QEvent::WindowActivate:
         if (auto* form = dynamic_cast<TCustomForm*>(FControl);
             form && PopupActivation::FollowsWindowSystemActivation(*form))

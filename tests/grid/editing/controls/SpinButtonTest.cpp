@@ -202,6 +202,21 @@ TEST_F(SpinButtonTest, FacesInEachLook)
     EXPECT_EQ(sheet.Canvas().GetPixels(140 + 15 - 5, 7), clWhite) << "the high-contrast arrow";
 }
 
+// The dark pixels of each column of Image from Left to Right (excluded), the columns with none
+// left out: an arrow pointing left grows from its tip to its base, one pointing right shrinks.
+std::vector<int> DarkColumns(const QImage& Image, int Left, int Right)
+{
+    std::vector<int> columns;
+    for (int x = Left; x < Right; ++x) {
+        int dark = 0;
+        for (int y = 0; y < Image.height(); ++y)
+            dark += qGray(Image.pixel(x, y)) < 64 ? 1 : 0;
+        if (dark > 0)
+            columns.push_back(dark);
+    }
+    return columns;
+}
+
 TEST_F(SpinButtonTest, TheControlInItsLooks)
 {
     struct Look {
@@ -234,6 +249,12 @@ TEST_F(SpinButtonTest, TheControlInItsLooks)
         ASSERT_FALSE(image.isNull());
         if (look.Color != clNone) {
             EXPECT_EQ(plat::testing::PixelAt(image, 2, 2), look.Color);
+        }
+        if (look.Direction == spHorizontal) {
+            // The down button on the left points left, the up button on the right points right.
+            const int half = image.width() / 2;
+            EXPECT_THAT(DarkColumns(image, 0, half), ElementsAre(1, 3, 5));
+            EXPECT_THAT(DarkColumns(image, half, image.width()), ElementsAre(5, 3, 1));
         }
         delete spin;
     }

@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -133,6 +134,46 @@ TEST_F(EdgesAndFrameControls, AdjustRectAndUnknownKinds)
     EXPECT_FALSE(canvas.DrawFrameControl(r, DFC_SCROLL, 0x7F));
     EXPECT_FALSE(canvas.DrawFrameControl(r, DFC_CAPTION, 0x20));
     EXPECT_EQ(CountWholeImage(clWhite), 64 * 64);
+}
+
+// A face narrower along its arrow than across it (a half of a horizontal spin button, the flat
+// half of a cell's spin button) still shows a triangle pointing its way: one pixel at the tip,
+// two more on each line towards the base.
+TEST_F(EdgesAndFrameControls, ArrowsInNarrowFacesStayTrianglesPointingTheirWay)
+{
+    struct Case {
+        unsigned state;
+        TRect face;
+        bool horizontal;
+        bool towardsZero;  // points left or up
+    };
+    const Case cases[] = {
+        {DFCS_SCROLLLEFT, Rect(0, 0, 10, 30), true, true},
+        {DFCS_SCROLLRIGHT, Rect(0, 0, 10, 30), true, false},
+        {DFCS_SCROLLUP, Rect(0, 0, 16, 9), false, true},
+        {DFCS_SCROLLDOWN, Rect(0, 0, 16, 9), false, false},
+    };
+    const TColor ink = ColorToRGB(clBtnText);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        image.fill(Qt::white);
+        TRect r = c.face;
+        ASSERT_TRUE(canvas.DrawFrameControl(r, DFC_SCROLL, c.state));
+        // The ink on each line across the arrow, from its tip to its base.
+        std::vector<int> lines;
+        const int count = c.horizontal ? c.face.Width() : c.face.Height();
+        for (int i = 0; i < count; ++i) {
+            const int k = c.towardsZero ? i : count - 1 - i;
+            const TRect line = c.horizontal ? Rect(k, 0, k + 1, c.face.Bottom) : Rect(0, k, c.face.Right, k + 1);
+            if (const int inked = Count(line, ink))
+                lines.push_back(inked);
+        }
+        std::vector<int> triangle;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            triangle.push_back(static_cast<int>(2 * i + 1));
+        EXPECT_GE(lines.size(), 2u) << "a dot, not an arrow";
+        EXPECT_EQ(lines, triangle);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "GridTestSupport.h"
 
 #include "platform/controls/core/Messages.h"
+#include "platform/controls/qt/QtDialogService.h"
+#include "platform/controls/standard/TButton.h"
 #include "platform/testing/EventLog.h"
 #include "platform/testing/ImageProbe.h"
 #include "platform/testing/Screenshot.h"
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QTimer>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -227,6 +233,78 @@ TEST_F(GridMouseTrackingTest, CancelModeEndsTrackingAndTheReleaseAppliesNothing)
         EXPECT_EQ(grid->GetCells(2, 0), "C2");
         EXPECT_EQ(grid->GetTopRow(), 1);
         EXPECT_EQ(grid->GetLeftCol(), 1);
+    }
+}
+
+// A modal loop that a press opens (OnSelectCell showing a message) takes the release of its
+// button: the press ends as the loop starts, so that moving on selects nothing more and the next
+// click reaches the control under the mouse instead of the grid that held the capture.
+TEST_F(GridMouseTrackingTest, AModalLoopOpenedByAPressEndsThePress)
+{
+    auto* button = new TButton(form);
+    button->SetBounds(450, 0, 80, 25);
+    button->SetParent(form);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    QtDialogService qtDialogs;
+    auto* modalForm = new TForm(Application);
+
+    struct Case {
+        const char* name;
+        std::function<void()> runModal;
+    };
+    const Case cases[] = {
+        {"message box",
+         [&] {
+             // Qt's own loop runs the box: a Qt timer closes it once it shows.
+             QTimer::singleShot(0, [] {
+                 if (QWidget* box = QApplication::activeModalWidget())
+                     box->close();
+             });
+             qtDialogs.MessageBox("What it means", "Cell", MB_OK);
+         }},
+        {"task dialog",
+         [&] {
+             TTaskDialogConfig config;
+             config.CommonButtons = TDCBF_OK_BUTTON;
+             config.Content = "What it means";
+             ITaskDialogWindow* shown = nullptr;
+             config.Callback = [&](ITaskDialogWindow* window, unsigned notification, std::uintptr_t, std::intptr_t) {
+                 if (notification == TDN_CREATED)
+                     shown = window;
+                 return S_OK;
+             };
+             ui.Queue().WhenIdle([&] { shown->Perform(TDM_CLICK_BUTTON, IDOK, 0); });
+             qtDialogs.TaskDialogIndirect(config, nullptr, nullptr, nullptr);
+         }},
+        {"modal form",
+         [&] {
+             ui.Queue().WhenIdle([&] { modalForm->SetModalResult(mrOk); });
+             modalForm->ShowModal();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetCol(1);
+        grid->SetRow(1);
+        grid->SetFocus();
+        clicks = 0;
+        int shown = 0;
+        grid->OnSelectCell = [&](TObject*, int, int, bool&) {
+            ++shown;
+            c.runModal();
+        };
+        ui.Clock().Advance(1000);
+        ui.Simulator().MouseDown(*grid, At(2, 2));
+        grid->OnSelectCell = nullptr;
+        ASSERT_EQ(shown, 1);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_EQ(grid->GetGridState(), gsNormal);
+
+        ui.Simulator().MouseMove(*grid, At(3, 3));
+        EXPECT_EQ(grid->GetSelection(), (TGridRect{2, 2, 2, 2}));
+        ui.Simulator().Click(*button, {5, 5});
+        EXPECT_EQ(clicks, 1);
     }
 }
 
