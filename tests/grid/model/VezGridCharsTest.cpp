@@ -11,6 +11,7 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/grids/TInplaceEdit.h"
+#include "platform/system/ClipboardText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,8 @@ TEST_F(VezGridCharsTest, WithEditingACharacterOpensTheEditorWithIt)
 
 TEST_F(VezGridCharsTest, CtrlVWithClipboardShortCutsTypesNoControlCharacter)
 {
+    // Another test of the same program may have left text on the clipboard, which would paste.
+    plat::SetClipboardText("");
     Editing(true);
     grid->Navigation().SetAllowClipboardShortCuts(true);
     Press('V', {plat::ssCtrl});
