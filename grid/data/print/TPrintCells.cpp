@@ -17,6 +17,7 @@
 #include "platform/graphics/TPen.h"
 #include "platform/system/MathRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skelda::grid {
@@ -156,8 +157,10 @@ void TPrintCells::TImpl::PrintCell(int Y, int Col, int FirstCol, int LastCol, in
         C.R.Bottom = Y - Pitch;
         Borders.Exclude(cbBottom);
     }
-    if (C.R.Right > Run.PageWidth)
-        C.R.Right = C.BandRight;
+    // A cell passing the right margin ends where the band does, which a band too wide for the
+    // page ends at the margin.
+    if (C.R.Right > Run.PageWidth - Settings.GetRightSize())
+        C.R.Right = std::min(C.R.Right, C.BandRight);
 
     if (IsBase)
         PrintContent(C, Borders, BorderPen.GetWidth());

@@ -369,9 +369,17 @@ int TPrintLayout::LayOutBand(int Start)
         ++End;
         Width += ColumnPitch(End);
     }
-    if (End < Start) {
-        End = Start;
-        Width += ColumnPitch(Start);
+    // A band of only fixed columns would print them alone on pages of their own while the
+    // columns they label wait for the next band: the band takes the next printed column with
+    // them, whether or not it fits, and the margin cuts it below.
+    const int FirstOwn = std::max(Start, FixedCols);
+    bool HasOwn = false;
+    for (int C = FirstOwn; C <= End && !HasOwn; ++C)
+        HasOwn = IsPrintCol(C);
+    while (End < FRange.Right && (End < Start || (!HasOwn && FirstOwn <= FRange.Right))) {
+        ++End;
+        Width += ColumnPitch(End);
+        HasOwn = End >= FirstOwn && IsPrintCol(End);
     }
     if (End < FRange.Right)
         FRun.MultiBand = true;
@@ -388,6 +396,18 @@ int TPrintLayout::LayOutBand(int Start)
     Indents[static_cast<std::size_t>(Start)] = Left + FixedWidth;
     for (int C = Start; C <= End; ++C)
         Indents[static_cast<std::size_t>(C) + 1] = Indents[static_cast<std::size_t>(C)] + ColumnPitch(C);
+    // A band wider than the page's room ends at the right margin; the cells stop at its edge.
+    if (Width > Room) {
+        const auto Cut = [&](int Index) {
+            int& Indent = Indents[static_cast<std::size_t>(Index)];
+            Indent = std::min(Indent, Room);
+        };
+        if (FRun.RepeatCols)
+            for (int C = 0; C <= FixedCols; ++C)
+                Cut(C);
+        for (int C = Start; C <= End + 1; ++C)
+            Cut(C);
+    }
 
     FPrintColStart = Start;
     FPrintColEnd = End;

@@ -22,7 +22,8 @@ struct TPrintRun;
 // layout sets the rest. Sizes are asked of the measures of the command first (TPrintMeasures).
 //
 // Always ends: a row taller than a page's room goes alone on a page, clipped; a band holds at
-// least one column; a page break the owner asks for on a page without rows is ignored. In the
+// least one column besides the fixed ones while any remain, and one too wide for the page ends
+// at the right margin; a page break the owner asks for on a page without rows is ignored. In the
 // drawing modes the layout ends once the last page of the page range is complete.
 class TPrintLayout final : public IPrintLayout {
 public:

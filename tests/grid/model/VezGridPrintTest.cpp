@@ -129,5 +129,42 @@ TEST_F(VezGridPrintTest, FontHeightsMapToTenthsOfAMillimetre)
     EXPECT_EQ(grid->MapFontSize(35), 9);
 }
 
+// A remark column wider than the page right after the fixed call column: the first page holds
+// both, the remark cut at the right margin of 20 mm, and no page inks the margin.
+TEST_F(VezGridPrintTest, ColumnWiderThanThePageAfterTheFixedColumnStopsAtTheRightMargin)
+{
+    grid->SetColCount(4);
+    grid->SetRowCount(12);
+    grid->SetFixedCols(1);
+    grid->OnPrintNewPage = nullptr;
+    std::string Remark = "remark";
+    for (int I = 0; I < 40; ++I)
+        Remark += " word" + std::to_string(I);
+    for (int R = 0; R < 12; ++R) {
+        grid->SetCells(1, R, Remark);
+        grid->SetCells(2, R, "59");
+        grid->SetCells(3, R, "14.074");
+    }
+    grid->PrintSettings().SetRepeatFixedCols(true);
+    grid->PrintSettings().SetRightSize(200);
+
+    // A4 at 4 pixels to the millimetre.
+    for (int Page = 1; Page <= 2; ++Page) {
+        grid->SetPreviewPage(Page);
+        plat::testing::TRecordingCanvas Canvas(840, 1188);
+        grid->PrintPreview(Canvas, {0, 0, 840, 1188});
+        const QImage& Image = Canvas.Image();
+        const QRgb Blank = Image.pixel(Image.width() - 1, 0);
+        int Rightmost = -1;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X)
+                if (Image.pixel(X, Y) != Blank)
+                    Rightmost = std::max(Rightmost, X);
+        EXPECT_GT(Rightmost, 0) << "page " << Page;
+        EXPECT_LE(Rightmost, 840 - 4 * 20) << "page " << Page;
+    }
+    EXPECT_EQ(grid->GetPrintNrOfPages(), 2);
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

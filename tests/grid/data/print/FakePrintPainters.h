@@ -26,6 +26,7 @@ struct PrintWorld {
         int LastCol;
         int Y;
         int Left;
+        int Right;
         // The band's repeated fixed columns, drawn before its own columns.
         bool Repeated;
     };
@@ -97,7 +98,8 @@ public:
         const int Pitch = 2 * Run.Pad + Layout.GetPrintRowHeight(ARow) + Settings.GetRowSpacing();
         if (Run.Draws())
             World.Rows.push_back({Run.PageIndex + 1, Run.Band, ARow, FirstCol, LastCol, Y,
-                                  Run.Indents[static_cast<std::size_t>(FirstCol)], Run.RepeatCols && FirstCol == 0});
+                                  Run.Indents[static_cast<std::size_t>(FirstCol)],
+                                  Run.Indents[static_cast<std::size_t>(LastCol) + 1], Run.RepeatCols && FirstCol == 0});
         return Pitch;
     }
 

@@ -19,6 +19,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -427,6 +428,71 @@ TEST_F(PrintLayoutTest, ColumnWiderThanThePageIsABandOfItsOwn)
             Bands.emplace_back(D.FirstCol, D.LastCol);
     EXPECT_THAT(Bands, ElementsAre(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}));
 }
+
+// Columns of 200 (220 with spacing) on a page 2000 wide, one page of rows per band, some with
+// a column wider than the room left of the right margin. A band never holds only fixed columns
+// while others wait, nothing reaches past the right margin, and every column gets onto a page.
+struct WideColumnCase {
+    std::string Name;
+    int Cols;
+    int FixedCols;
+    bool RepeatFixedCols;
+    // The wide column and its width; none when WideCol is -1.
+    int WideCol;
+    int WideWidth;
+    bool Centered;
+    int LeftSize;
+    int RightSize;
+    // Each band's own columns, left to right.
+    std::vector<std::pair<int, int>> Bands;
+    friend void PrintTo(const WideColumnCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class WideColumns : public PrintLayoutTest, public ::testing::WithParamInterface<WideColumnCase> {};
+
+TEST_P(WideColumns, BandsStayWithinTheMarginsAndHoldTheirOwnColumns)
+{
+    const WideColumnCase& Case = GetParam();
+    Host.Cols = Case.Cols;
+    Host.Rows = 3;
+    Host.FixedColCount = Case.FixedCols;
+    Host.Settings.SetRepeatFixedCols(Case.RepeatFixedCols);
+    Host.Settings.SetCentered(Case.Centered);
+    Host.Settings.SetLeftSize(Case.LeftSize);
+    Host.Settings.SetRightSize(Case.RightSize);
+    World.CellSize = [&](int C, int) { return plat::TPoint{C == Case.WideCol ? Case.WideWidth : 200, 80}; };
+
+    const int Pages = Pass(TPrintMode::DrawPrint);
+    EXPECT_EQ(Pass(TPrintMode::CountPrint), Pages);
+    EXPECT_EQ(Pages, static_cast<int>(Case.Bands.size()));
+
+    std::vector<std::pair<int, int>> Bands;
+    for (const PrintWorld::Drawn& D : World.Rows) {
+        EXPECT_LE(D.Right, PageWidth - Case.RightSize) << "row " << D.Row << " columns " << D.FirstCol;
+        if (D.Row == 0 && !D.Repeated) {
+            Bands.emplace_back(D.FirstCol, D.LastCol);
+            EXPECT_GE(D.LastCol, Case.FixedCols) << "band " << D.Band << " holds only fixed columns";
+        }
+    }
+    EXPECT_EQ(Bands, Case.Bands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, WideColumns,
+    ::testing::Values(
+        WideColumnCase{"RightAfterTheFixedColumn", 5, 1, true, 1, 5000, false, 0, 0, {{0, 1}, {2, 4}}},
+        WideColumnCase{"AfterAFixedColumnThatDoesNotRepeat", 5, 1, false, 1, 5000, false, 0, 0, {{0, 1}, {2, 4}}},
+        WideColumnCase{"AfterTwoFixedColumns", 5, 2, true, 2, 5000, false, 0, 0, {{0, 2}, {3, 4}}},
+        WideColumnCase{"InTheMiddle", 5, 1, true, 2, 5000, false, 0, 0, {{0, 1}, {2, 2}, {3, 4}}},
+        WideColumnCase{"Last", 5, 1, true, 4, 5000, false, 0, 0, {{0, 3}, {4, 4}}},
+        WideColumnCase{"FirstWithoutFixedColumns", 5, 0, false, 0, 5000, false, 0, 0, {{0, 0}, {1, 4}}},
+        WideColumnCase{"InTheMiddleWithoutFixedColumns", 5, 0, false, 2, 5000, true, 0, 0, {{0, 1}, {2, 2}, {3, 4}}},
+        WideColumnCase{"AfterTheFixedColumnWithMargins", 5, 1, true, 1, 5000, false, 100, 300, {{0, 1}, {2, 4}}},
+        WideColumnCase{"CentredAndTooWideOnlyForTheMargin", 5, 1, true, 3, 1600, true, 0, 300,
+                       {{0, 2}, {3, 3}, {4, 4}}},
+        WideColumnCase{"AllFitting", 5, 1, true, -1, 0, true, 0, 0, {{0, 4}}},
+        WideColumnCase{"TooManyToFit", 12, 1, true, -1, 0, false, 0, 0, {{0, 8}, {9, 11}}}),
+    [](const ::testing::TestParamInfo<WideColumnCase>& Info) { return Info.param.Name; });
 
 TEST_F(PrintLayoutTest, OwnerBreaksThePageBeforeARow)
 {

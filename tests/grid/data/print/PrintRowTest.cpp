@@ -5,7 +5,10 @@
 
 #include "platform/graphics/TCanvasBackend.h"
 
+#include <QImage>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -245,6 +248,40 @@ TEST_F(PrintRowTest, ColumnsThatDoNotPrintAreLeftOut)
     Cells.PrintRow(Top, 0, 2, 0);
     EXPECT_TRUE(CallsWith("skipped").empty());
     EXPECT_EQ(8u, Segments().size());
+}
+
+// A last column wider than the room left of the right margin ends at the margin, where the
+// layout ends its band: its background, text and lines leave no ink beyond it.
+TEST_F(PrintRowTest, ColumnWiderThanTheRoomEndsAtTheRightMargin)
+{
+    const struct {
+        int RightSize;
+        int Width;
+    } Cases[] = {{0, 2000}, {100, 2000}, {100, 250}};
+    Host.Texts[{3, 0}] = "a remark far longer than the page is wide, and then some more";
+    Host.Colors[{3, 0}] = plat::clYellow;
+    for (const auto& Case : Cases) {
+        const int Margin = Run.PageWidth - Case.RightSize;
+        Host.Settings.SetRightSize(Case.RightSize);
+        Run.MaxWidths[3] = Case.Width;
+        Run.Indents[4] = std::min(Run.Indents[3] + Case.Width + Run.ColSpacing, Margin);
+        plat::testing::TRecordingCanvas Page{420, 420};
+        Page.SetMapMode(plat::MM_LOMETRIC);
+        Run.Canvas = &Page;
+        Cells.PrintRow(Top, 0, 3, 0);
+
+        const QImage& Image = Page.Image();
+        const QRgb Blank = Image.pixel(Image.width() - 1, Image.height() - 1);
+        int Rightmost = -1;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X)
+                if (Image.pixel(X, Y) != Blank)
+                    Rightmost = std::max(Rightmost, X);
+        // The margin in the image's pixels at 96 dots to the inch.
+        const int MarginPx = static_cast<int>(std::ceil(Margin * 96 / 254.0));
+        EXPECT_GT(Rightmost, Run.Indents[3] * 96 / 254) << Case.RightSize << " " << Case.Width;
+        EXPECT_LE(Rightmost, MarginPx) << Case.RightSize << " " << Case.Width;
+    }
 }
 
 }  // namespace
