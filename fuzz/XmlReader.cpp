@@ -2,7 +2,8 @@
 // either parses or is refused with the parser's message; a walk stays within its caps or is
 // refused with the cap it passed, before its sink has received anything; and the walk into a
 // sink stores inside the extent that measuring found, never above row 0 nor left of the first
-// column, and offers field names only where the options allow them.
+// column, and offers field names only where the options allow them. The stand-ins the writer
+// puts for control characters give every text back, and leave none that XML bars.
 //
 // Input: a byte of options (bit 0 LevelToRow, 1 LoadFieldDescr, 2 names in row 0, 3
 // QuoteEmptyCells, 4 and 5 the first column 0 to 3, 6 and 7 the first row 0 to 3), then the
@@ -11,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
+#include "grid/data/markup/XmlControlChars.h"
 #include "grid/data/markup/XmlRecordReader.h"
 #include "platform/core/Exception.h"
 
@@ -66,6 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     options.QuoteEmptyCells = (flags & 8) != 0;
     options.FirstCol = (flags >> 4) & 3;
     options.FirstRow = flags >> 6;
+
+    const std::string hidden = grid::HideXmlControlChars(text);
+    Check(grid::RestoreXmlControlChars(hidden) == text, "a text that its control stand-ins do not give back");
+    for (const char c : hidden)
+        Check(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r',
+              "a control character XML bars left in");
 
     try {
         const grid::TXmlRecords records(text);

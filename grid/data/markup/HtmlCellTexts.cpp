@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -16,22 +21,178 @@ constexpr std::array<std::string_view, 23> MiniHtmlTags = {
     "A", "B", "BLINK", "BR", "CONTROL", "E", "FONT", "HI", "HR", "I", "IMG", "IND",
     "LI", "OL", "P", "R", "S", "SHAD", "SUB", "SUP", "U", "UL", "Z"};
 
-// The length of the mini-HTML tag starting at Text[0] ("<"), 0 when it is none.
-std::size_t MiniHtmlTagLength(std::string_view Text)
+// The tags that hold nothing and have no closing tag.
+constexpr std::array<std::string_view, 5> EmptyMiniHtmlTags = {"BR", "CONTROL", "HR", "IMG", "IND"};
+
+bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
+bool IsAsciiDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsSpace(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f'; }
+char LowerAscii(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
+
+std::string Lower(std::string_view Text)
 {
+    std::string Lowered(Text);
+    std::transform(Lowered.begin(), Lowered.end(), Lowered.begin(), LowerAscii);
+    return Lowered;
+}
+
+// A mini-HTML tag at the start of a text: "<NAME attributes>", "</NAME>" or "<NAME/>".
+struct TMiniHtmlTag {
+    std::string_view Name;      // as written
+    std::string UpperName;
+    bool Closing = false;
+    std::string_view Attributes;
+    std::size_t Length = 0;
+};
+
+// The mini-HTML tag starting at Text[0] ("<"); none when there is none.
+std::optional<TMiniHtmlTag> MiniHtmlTagAt(std::string_view Text)
+{
+    TMiniHtmlTag Tag;
     std::size_t End = 1;
-    if (End < Text.size() && Text[End] == '/')
+    if (End < Text.size() && Text[End] == '/') {
+        Tag.Closing = true;
         ++End;
-    std::string Name;
-    while (End < Text.size() && ((Text[End] >= 'A' && Text[End] <= 'Z') || (Text[End] >= 'a' && Text[End] <= 'z')))
-        Name += static_cast<char>(Text[End++] & ~0x20);
+    }
+    const std::size_t NameStart = End;
+    while (End < Text.size() && IsAsciiLetter(Text[End]))
+        Tag.UpperName += static_cast<char>(Text[End++] & ~0x20);
     const std::size_t Close = Text.find('>', End);
-    if (Name.empty() || Close == std::string_view::npos || (Text[End] != '>' && Text[End] != ' ' && Text[End] != '/'))
-        return 0;
-    if (std::find(MiniHtmlTags.begin(), MiniHtmlTags.end(), Name) == MiniHtmlTags.end())
-        return 0;
-    const std::string_view Inside = Text.substr(1, Close - 1);
-    return Inside.find('<') == std::string_view::npos ? Close + 1 : 0;
+    if (Tag.UpperName.empty() || Close == std::string_view::npos ||
+        (Text[End] != '>' && Text[End] != ' ' && Text[End] != '/'))
+        return std::nullopt;
+    if (std::find(MiniHtmlTags.begin(), MiniHtmlTags.end(), Tag.UpperName) == MiniHtmlTags.end())
+        return std::nullopt;
+    if (Text.substr(1, Close - 1).find('<') != std::string_view::npos)
+        return std::nullopt;
+    Tag.Name = Text.substr(NameStart, End - NameStart);
+    Tag.Attributes = Text.substr(End, Close - End);
+    Tag.Length = Close + 1;
+    return Tag;
+}
+
+// The value of the digit C in Base (10 or 16), -1 when it is none.
+int DigitValue(char C, int Base)
+{
+    if (IsAsciiDigit(C))
+        return C - '0';
+    const char L = LowerAscii(C);
+    return Base == 16 && L >= 'a' && L <= 'f' ? L - 'a' + 10 : -1;
+}
+
+// The value of an attribute as the browser takes it: character references decoded once.
+std::string DecodedValue(std::string_view Value)
+{
+    static constexpr std::array<std::pair<std::string_view, char>, 5> Named = {
+        {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}}};
+    std::string Decoded;
+    for (std::size_t I = 0; I < Value.size();) {
+        const std::string_view Rest = Value.substr(I);
+        if (Rest.starts_with("&#")) {
+            const bool Hex = Rest.size() > 2 && (Rest[2] == 'x' || Rest[2] == 'X');
+            std::size_t End = Hex ? 3 : 2;
+            std::uint32_t Code = 0;
+            for (int Digit; End < Rest.size() && (Digit = DigitValue(Rest[End], Hex ? 16 : 10)) >= 0; ++End)
+                Code = std::min<std::uint32_t>(0x110000, Code * (Hex ? 16 : 10) + static_cast<std::uint32_t>(Digit));
+            if (End > (Hex ? 3u : 2u)) {
+                Decoded += plat::CodePointToUtf8(Code < 0x110000 ? Code : 0xFFFD);
+                I += End + (End < Rest.size() && Rest[End] == ';' ? 1 : 0);
+                continue;
+            }
+        }
+        const auto It = std::find_if(Named.begin(), Named.end(), [&](const auto& N) { return Rest.starts_with(N.first); });
+        if (It != Named.end()) {
+            Decoded += It->second;
+            I += It->first.size();
+            continue;
+        }
+        Decoded += Value[I++];
+    }
+    return Decoded;
+}
+
+// An address that runs script when followed: a "javascript:" or "vbscript:" link, however its
+// letters are written (references, letter case, blanks and line breaks the browser drops), or
+// one whose scheme hides behind a named reference ("javascript&colon;").
+bool IsScriptAddress(std::string_view Value)
+{
+    std::string Address;
+    for (const char C : DecodedValue(Value))
+        if (C != '\t' && C != '\r' && C != '\n' && (!Address.empty() || static_cast<unsigned char>(C) > 0x20))
+            Address += LowerAscii(C);
+    const std::size_t SchemeEnd = Address.find_first_of(":/?#");
+    const std::string_view Scheme = std::string_view(Address).substr(0, SchemeEnd);
+    for (std::size_t At = Scheme.find('&'); At != std::string_view::npos; At = Scheme.find('&', At + 1)) {
+        std::size_t End = At + 1;
+        while (End < Scheme.size() && (IsAsciiLetter(Scheme[End]) || IsAsciiDigit(Scheme[End])))
+            ++End;
+        if (End > At + 1 && End < Scheme.size() && Scheme[End] == ';')
+            return true;
+    }
+    if (SchemeEnd == std::string::npos || Address[SchemeEnd] != ':')
+        return false;
+    return Scheme == "javascript" || Scheme == "vbscript";
+}
+
+// A tag's attributes again, each value quoted, without event handlers ("on...") and links to
+// script. With XHTML the names are lower case and an attribute without value gets its name.
+std::string SafeAttributes(std::string_view Attributes, bool XHTML)
+{
+    std::string Out;
+    std::vector<std::string> Seen;
+    std::size_t I = 0;
+    while (I < Attributes.size()) {
+        if (IsSpace(Attributes[I]) || Attributes[I] == '/') {
+            ++I;
+            continue;
+        }
+        const std::size_t NameStart = I;
+        while (I < Attributes.size() && !IsSpace(Attributes[I]) && Attributes[I] != '=' && Attributes[I] != '/')
+            ++I;
+        const std::string_view Name = Attributes.substr(NameStart, I - NameStart);
+        while (I < Attributes.size() && IsSpace(Attributes[I]))
+            ++I;
+        std::optional<std::string_view> Value;
+        if (I < Attributes.size() && Attributes[I] == '=') {
+            ++I;
+            while (I < Attributes.size() && IsSpace(Attributes[I]))
+                ++I;
+            std::size_t ValueStart = I;
+            if (I < Attributes.size() && (Attributes[I] == '"' || Attributes[I] == '\'')) {
+                const char Quote = Attributes[I];
+                ValueStart = ++I;
+                I = std::min(Attributes.find(Quote, I), Attributes.size());
+                Value = Attributes.substr(ValueStart, I - ValueStart);
+                I = std::min(I + 1, Attributes.size());
+            } else {
+                while (I < Attributes.size() && !IsSpace(Attributes[I]))
+                    ++I;
+                Value = Attributes.substr(ValueStart, I - ValueStart);
+            }
+        }
+        const std::string Key = Lower(Name);
+        const bool WellNamed = !Name.empty() && std::all_of(Name.begin(), Name.end(), [](char C) {
+            return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
+        });
+        if (!WellNamed || Key.starts_with("on") || (Value && IsScriptAddress(*Value)) ||
+            std::find(Seen.begin(), Seen.end(), Key) != Seen.end())
+            continue;
+        Seen.push_back(Key);
+        Out += " " + (XHTML ? Key : std::string(Name));
+        if (!Value && !XHTML)
+            continue;
+        Out += "=\"";
+        for (const char C : Value ? *Value : std::string_view(Key)) {
+            if (C == '"')
+                Out += "&quot;";
+            else if (C == '<')
+                Out += "&lt;";
+            else
+                Out += C;
+        }
+        Out += "\"";
+    }
+    return Out;
 }
 
 std::string QuotedAddress(std::string_view Text)
@@ -65,30 +226,61 @@ std::string EscapeHtmlText(std::string_view Text)
     return Escaped;
 }
 
-std::string KeepMiniHtmlTags(std::string_view Text)
+std::string KeepMiniHtmlTags(std::string_view Text, bool XHTML)
 {
     std::string Kept;
     Kept.reserve(Text.size());
+    // The elements open in XHTML, lower case, innermost last.
+    std::vector<std::string> Open;
     for (std::size_t I = 0; I < Text.size();) {
         if (Text[I] != '<') {
             Kept += Text[I++];
             continue;
         }
-        const std::size_t Length = MiniHtmlTagLength(Text.substr(I));
-        if (Length == 0) {
+        const std::optional<TMiniHtmlTag> Tag = MiniHtmlTagAt(Text.substr(I));
+        if (!Tag) {
             Kept += "&lt;";
             ++I;
             continue;
         }
-        Kept += Text.substr(I, Length);
-        I += Length;
+        I += Tag->Length;
+        const bool Empty =
+            std::find(EmptyMiniHtmlTags.begin(), EmptyMiniHtmlTags.end(), Tag->UpperName) != EmptyMiniHtmlTags.end();
+        if (!XHTML) {
+            Kept += (Tag->Closing ? "</" : "<") + std::string(Tag->Name);
+            if (!Tag->Closing)
+                Kept += SafeAttributes(Tag->Attributes, false);
+            Kept += Tag->Attributes.ends_with('/') ? "/>" : ">";
+            continue;
+        }
+        const std::string Name = Lower(Tag->Name);
+        if (!Tag->Closing) {
+            Kept += "<" + Name + SafeAttributes(Tag->Attributes, true) + (Empty ? " />" : ">");
+            if (!Empty)
+                Open.push_back(Name);
+            continue;
+        }
+        // A closing tag closes what was opened inside its element; one without an open
+        // element is left out.
+        const auto Match = std::find(Open.rbegin(), Open.rend(), Name);
+        if (Match == Open.rend())
+            continue;
+        const std::size_t Keep = static_cast<std::size_t>(Open.rend() - Match) - 1;
+        while (Open.size() > Keep) {
+            Kept += "</" + Open.back() + ">";
+            Open.pop_back();
+        }
+    }
+    while (!Open.empty()) {
+        Kept += "</" + Open.back() + ">";
+        Open.pop_back();
     }
     return Kept;
 }
 
-std::string LinkURLText(std::string_view Text, bool URLFull, bool XHTML)
+std::string LinkURLText(std::string_view Text, bool URLFull)
 {
-    if (Text.find("</") != std::string_view::npos)
+    if (Text.find("</") != std::string_view::npos || IsScriptAddress(Text))
         return std::string(Text);
     std::size_t ShownFrom = Text.find("://");
     if (ShownFrom != std::string_view::npos)
@@ -99,8 +291,7 @@ std::string LinkURLText(std::string_view Text, bool URLFull, bool XHTML)
         return std::string(Text);
     const std::string Shown =
         URLFull ? std::string(Text) : plat::Utf8Copy(Text.substr(ShownFrom), 1, MaxShownLinkChars);
-    const std::string Address = XHTML ? QuotedAddress(Text) : std::string(Text);
-    return "<a href=" + Address + ">" + Shown + "</a>";
+    return "<a href=" + QuotedAddress(Text) + ">" + Shown + "</a>";
 }
 
 }  // namespace skelda::grid

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace skelda::grid {
 
@@ -46,6 +47,46 @@ std::string Latin1ToUtf8(std::string_view Bytes)
     return Text;
 }
 
+// The byte of C in Windows-1252, none when it has none.
+std::optional<char> Windows1252Byte(char32_t C)
+{
+    const std::string Byte = plat::Utf8ToWindows1252(plat::CodePointToUtf8(C), '?');
+    if (Byte.size() == 1 && (Byte[0] != '?' || C == U'?'))
+        return Byte[0];
+    return std::nullopt;
+}
+
+// The byte of C in a single-byte Encoding, none when it has none.
+std::optional<char> SingleByte(TXmlEncoding Encoding, char32_t C)
+{
+    switch (Encoding) {
+    case TXmlEncoding::Latin1:
+        return C <= 0xFF ? std::optional<char>(static_cast<char>(C)) : std::nullopt;
+    case TXmlEncoding::Windows1252:
+        return Windows1252Byte(C);
+    case TXmlEncoding::Ascii:
+    case TXmlEncoding::Unknown:
+        return C <= 0x7F ? std::optional<char>(static_cast<char>(C)) : std::nullopt;
+    case TXmlEncoding::Utf8:
+    case TXmlEncoding::Utf16:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string EncodedWithCharRefs(std::string_view Utf8Text, TXmlEncoding Encoding)
+{
+    std::string Bytes;
+    Bytes.reserve(Utf8Text.size());
+    for (const char32_t C : plat::Utf8ToCodePoints(Utf8Text)) {
+        if (const std::optional<char> Byte = SingleByte(Encoding, C))
+            Bytes += *Byte;
+        else
+            Bytes += "&#" + std::to_string(static_cast<std::uint32_t>(C)) + ";";
+    }
+    return Bytes;
+}
+
 // The value of encoding="..." in the XML declaration at the start of Bytes; empty when none.
 std::string_view DeclaredEncoding(std::string_view Bytes)
 {
@@ -79,21 +120,36 @@ std::string SingleByteWithCharRefs(std::string_view Utf8Text, char32_t MaxCodePo
     return Bytes;
 }
 
+bool IsXmlEncodingName(std::string_view EncodingName)
+{
+    return !EncodingName.empty() && XmlEncodingOf(EncodingName) != TXmlEncoding::Unknown;
+}
+
+bool XmlEncodingHolds(std::string_view EncodingName, std::string_view Utf8Text)
+{
+    const TXmlEncoding Encoding = XmlEncodingOf(EncodingName);
+    if (Encoding == TXmlEncoding::Utf8 || Encoding == TXmlEncoding::Utf16)
+        return true;
+    const std::u32string CodePoints = plat::Utf8ToCodePoints(Utf8Text);
+    return std::all_of(CodePoints.begin(), CodePoints.end(),
+                       [Encoding](char32_t C) { return SingleByte(Encoding, C).has_value(); });
+}
+
 std::string XmlFileBytes(std::string_view Utf8Text, std::string_view EncodingName)
 {
-    switch (XmlEncodingOf(EncodingName)) {
+    const TXmlEncoding Encoding = XmlEncodingOf(EncodingName);
+    switch (Encoding) {
     case TXmlEncoding::Utf8:
         return FileBytesOfText(Utf8Text, TTextFileEncoding::Utf8);
-    case TXmlEncoding::Latin1:
-        return SingleByteWithCharRefs(Utf8Text, 0xFF);
     case TXmlEncoding::Utf16:
         return FileBytesOfText(Utf8Text, TTextFileEncoding::Utf16WithMark);
+    case TXmlEncoding::Latin1:
     case TXmlEncoding::Windows1252:
     case TXmlEncoding::Ascii:
     case TXmlEncoding::Unknown:
         break;
     }
-    return SingleByteWithCharRefs(Utf8Text, 0x7F);
+    return EncodedWithCharRefs(Utf8Text, Encoding);
 }
 
 std::string TextOfXmlFileBytes(std::string_view Bytes)

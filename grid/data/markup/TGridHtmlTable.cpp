@@ -52,15 +52,54 @@ std::string NumericEntities(std::string Text)
     return Text;
 }
 
-std::string Attribute(bool XHTML, std::string_view Name, const std::string& Value, bool QuotedInHtml)
+std::string Attribute(bool XHTML, std::string_view Name, const std::string& Value)
 {
-    if (XHTML) {
-        std::string Lower(Name);
-        for (char& C : Lower)
+    std::string Written(Name);
+    if (XHTML)
+        for (char& C : Written)
             C = static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
-        return " " + Lower + "=\"" + Value + "\"";
+    return " " + Written + "=\"" + Value + "\"";
+}
+
+// Every blank of the text as a non-breaking space; the blanks inside the kept tags stay, for
+// "<font&nbsp;color=...>" is no tag.
+std::string NonBreakingSpaces(std::string_view Text)
+{
+    std::string Out;
+    Out.reserve(Text.size());
+    bool InTag = false;
+    for (const char C : Text) {
+        if (C == '<' || C == '>')
+            InTag = C == '<';
+        if (C == ' ' && !InTag)
+            Out += "&nbsp;";
+        else
+            Out += C;
     }
-    return " " + std::string(Name) + "=" + (QuotedInHtml ? "\"" + Value + "\"" : Value);
+    return Out;
+}
+
+// Each line break (CR LF, CR or LF alone) as a BR tag, as the grid shows it, and the control
+// characters that neither HTML nor XML allows left out.
+std::string HtmlLineBreaks(std::string_view Text, bool XHTML)
+{
+    const std::string_view Break = XHTML ? "<br />" : "<br>";
+    std::string Out;
+    Out.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const auto C = static_cast<unsigned char>(Text[I]);
+        if (C == '\r') {
+            Out += Break;
+            if (I + 1 < Text.size() && Text[I + 1] == '\n')
+                Out += Text[++I];
+        } else if (C == '\n') {
+            Out += Break;
+            Out += '\n';
+        } else if (C >= 0x20 || C == '\t') {
+            Out += Text[I];
+        }
+    }
+    return Out;
 }
 
 std::optional<int> IndexOfText(std::string_view Text)
@@ -140,14 +179,14 @@ std::string THtmlTableRun::Build()
 std::string THtmlTableRun::TableTag() const
 {
     std::string Tag = FXHTML ? "<table" : "<TABLE";
-    Tag += Attribute(FXHTML, "BORDER", std::to_string(FSettings.GetBorderSize()), true);
-    Tag += Attribute(FXHTML, "CELLSPACING", std::to_string(FSettings.GetCellSpacing()), true);
-    Tag += Attribute(FXHTML, "CELLPADDING", std::to_string(FSettings.GetCellPadding()), true);
+    Tag += Attribute(FXHTML, "BORDER", std::to_string(FSettings.GetBorderSize()));
+    Tag += Attribute(FXHTML, "CELLSPACING", std::to_string(FSettings.GetCellSpacing()));
+    Tag += Attribute(FXHTML, "CELLPADDING", std::to_string(FSettings.GetCellPadding()));
     if (!FSettings.GetSummary().empty())
-        Tag += Attribute(FXHTML, "SUMMARY", ReplaceAll(EscapeHtmlText(FSettings.GetSummary()), "\"", "&quot;"), true);
+        Tag += Attribute(FXHTML, "SUMMARY", ReplaceAll(EscapeHtmlText(FSettings.GetSummary()), "\"", "&quot;"));
     if (!FSettings.GetTableStyle().empty())
         Tag += " " + FSettings.GetTableStyle();
-    Tag += Attribute(FXHTML, "WIDTH", std::to_string(FSettings.GetWidth()) + "%", true);
+    Tag += Attribute(FXHTML, "WIDTH", std::to_string(FSettings.GetWidth()) + "%");
     return Tag + ">\r\n";
 }
 
@@ -190,14 +229,14 @@ void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
 
     const plat::TPoint Span = FHost.CellSpan(Real, ARow);
     if (Span.X > 0)
-        Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1), true);
+        Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1));
     if (Span.Y > 0)
-        Line += Attribute(FXHTML, "ROWSPAN", std::to_string(Span.Y + 1), true);
+        Line += Attribute(FXHTML, "ROWSPAN", std::to_string(Span.Y + 1));
     if (!Visual.WordWrap)
         Line += FXHTML ? " nowrap=\"nowrap\"" : " nowrap";
     const int WidthIndex = ACol - FFirstCol;
     if ((Header || !FHeaderRow) && WidthIndex < Widths.Count())
-        Line += Attribute(FXHTML, Header ? "WIDTH" : "width", std::to_string(Widths.GetValue(WidthIndex)), false);
+        Line += Attribute(FXHTML, Header ? "WIDTH" : "width", std::to_string(Widths.GetValue(WidthIndex)));
 
     if (TrimText(Text).empty())
         Text = FXHTML ? "&#160;" : "&nbsp;";
@@ -211,14 +250,14 @@ std::string THtmlTableRun::CellText(const std::string& Value, bool Body) const
     if (Body && FSettings.GetConvertSpecialChars())
         Text = foundation::EncodeHtmlEntities(Shown);
     else if (GetTextKind(Shown, true) == tkHtml)
-        Text = KeepMiniHtmlTags(Shown);
+        Text = KeepMiniHtmlTags(Shown, FXHTML);
     else
         Text = EscapeHtmlText(Shown);
     if (Body && FSettings.GetNonBreakingText())
-        Text = foundation::EncodeHtmlSpaces(Text);
-    Text = ReplaceAll(std::move(Text), "\r", FXHTML ? "<br />" : "<br>");
+        Text = NonBreakingSpaces(Text);
+    Text = HtmlLineBreaks(Text, FXHTML);
     if (FHost.URLShow())
-        Text = LinkURLText(Text, FHost.URLFull(), FXHTML);
+        Text = LinkURLText(Text, FHost.URLFull());
     return FXHTML ? NumericEntities(std::move(Text)) : Text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid/data/markup/MarkupEncodings.h"
 #include "grid/data/markup/TMarkupHost.h"
+#include "grid/data/markup/XmlControlChars.h"
 #include "grid/data/markup/XmlRecordReader.h"
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -23,8 +25,9 @@ bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
 
 std::string CharRef(unsigned char C) { return "&#" + std::to_string(C) + ";"; }
 
-std::string EscapeXmlText(std::string_view Text)
+std::string EscapeXmlText(std::string_view Cell)
 {
+    const std::string Text = HideXmlControlChars(Cell);
     const bool BlanksOnly = std::all_of(Text.begin(), Text.end(), IsBlank);
     std::string Escaped;
     Escaped.reserve(Text.size());
@@ -94,20 +97,22 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
                              const std::string& RecordDescr, const plat::TStrings* FieldDescr,
                              bool ExportEmptyCells)
 {
+    const std::string Encoding = FHost.XMLEncoding();
+    const int StartCol = FHost.SaveStartCol();
+    const bool WithHidden = FHost.SaveHiddenCells();
+    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
+    CheckNames(Encoding, ListDescr, RecordDescr, FieldDescr, LastCol - StartCol + 1);
+
     std::unique_ptr<plat::TReplacingFileStream> File;
     try {
         File = std::make_unique<plat::TReplacingFileStream>(FileName);
     } catch (const plat::EFCreateError&) {
         FHost.RaiseGridError("Cannot Create file " + FileName);
     }
-    const std::string Encoding = FHost.XMLEncoding();
     std::string Out = "<?xml version=\"1.0\" encoding=\"" + Encoding + "\" ?>\r\n<" + ListDescr + ">\r\n";
 
-    const int StartCol = FHost.SaveStartCol();
     const int StartRow = FHost.SaveStartRow();
     const int EndRow = FHost.SaveEndRow();
-    const bool WithHidden = FHost.SaveHiddenCells();
-    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
     const bool QuoteEmpty = FHost.QuoteEmptyCells();
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
 
@@ -142,6 +147,19 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
     const std::string Bytes = XmlFileBytes(Out, Encoding);
     File->WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     File->Commit();
+}
+
+void TGridXmlFile::CheckNames(const std::string& Encoding, const std::string& ListDescr,
+                              const std::string& RecordDescr, const plat::TStrings* FieldDescr, int Fields)
+{
+    if (!IsXmlEncodingName(Encoding))
+        FHost.RaiseGridError("Unknown XML encoding \"" + Encoding + "\"");
+    std::vector<std::string> Names = {ListDescr, RecordDescr};
+    for (int I = 0; FieldDescr && I < std::min(Fields, FieldDescr->Count()); ++I)
+        Names.push_back(FieldDescr->GetStrings(I));
+    for (const std::string& Name : Names)
+        if (!XmlEncodingHolds(Encoding, Name))
+            FHost.RaiseGridError("The XML encoding \"" + Encoding + "\" cannot hold the name \"" + Name + "\"");
 }
 
 void TGridXmlFile::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)

@@ -17,9 +17,12 @@ class TMarkupHost;
 // unless ExportEmptyCells (then, with QuoteEmptyCells, as two double quotes). A field's tag is
 // its entry in FieldDescr, else "FIELD" and its position in the save range. The file is
 // written in the encoding XMLEncoding declares (XmlFileBytes) and takes the place of the old
-// one only once it is whole. Line breaks, other control characters and texts of blanks only
-// are written as character references, so that the parser's line-end and blank rules give them
-// back as they were. Errors: ZOdeVuzeViriz "Cannot Create file <name>" when the file cannot
+// one only once it is whole. Carriage returns and texts of blanks only are written as
+// character references, so that the parser's line-end and blank rules give them back as they
+// were; the control characters XML bars are written as XmlControlChars.h tells. Errors
+// (ZOdeVuzeViriz, nothing written): "Unknown XML encoding "<name>"" for an XMLEncoding
+// that is empty or none of MarkupEncodings.h, "The XML encoding "<name>" cannot hold the
+// name "<tag>"" for a tag name beyond it, "Cannot Create file <name>" when the file cannot
 // be made; the file stream's errors otherwise.
 //
 // Reading stores each cell through LoadCell, from the save range's first column and, unless
@@ -36,6 +39,11 @@ public:
     void LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr);
 
 private:
+    // Refuses, before anything is written, an encoding the file cannot be written in and a
+    // tag name (of the first Fields entries of FieldDescr) the encoding cannot hold.
+    void CheckNames(const std::string& Encoding, const std::string& ListDescr, const std::string& RecordDescr,
+                    const plat::TStrings* FieldDescr, int Fields);
+
     TMarkupHost& FHost;
 };
 

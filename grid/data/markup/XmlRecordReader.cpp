@@ -1,6 +1,7 @@
 #include "grid/data/markup/XmlRecordReader.h"
 
 #include "grid/data/markup/MarkupEncodings.h"
+#include "grid/data/markup/XmlControlChars.h"
 #include "platform/core/Exception.h"
 
 #include <pugixml.hpp>
@@ -75,6 +76,7 @@ private:
     const TXmlReadOptions& FOptions;
     TXmlRecordSink* FSink;
     TXmlExtent FExtent;
+    pugi::xml_node FRoot;
     std::int64_t FColOffset = 0;
     std::int64_t FRowOffset = 0;
     std::int64_t FLevel = 1;
@@ -82,6 +84,7 @@ private:
 
 void TXmlWalk::Records(const pugi::xml_node& Root)
 {
+    FRoot = Root;
     std::vector<pugi::xml_node> Pending;
     bool First = true;
     for (const pugi::xml_node& Child : Root.children()) {
@@ -114,8 +117,13 @@ void TXmlWalk::ReadXMLNode(const pugi::xml_node& Node, std::vector<pugi::xml_nod
         }
     }
     const pugi::xml_node First = Node.first_child();
-    if (!First)
+    if (!First) {
+        // An empty field of a record ("<FIELD1></FIELD1>") is an empty cell, so that the
+        // fields after it keep their columns.
+        if (!Node.first_attribute() && Node.parent().parent() == FRoot)
+            Store(Node.name(), FOptions.LoadFieldDescr, {});
         return;
+    }
     if (First.next_sibling()) {
         if (FOptions.LevelToRow && !Moved)
             ++FRowOffset;
@@ -126,7 +134,7 @@ void TXmlWalk::ReadXMLNode(const pugi::xml_node& Node, std::vector<pugi::xml_nod
         std::reverse(Pending.begin() + static_cast<std::ptrdiff_t>(Mark), Pending.end());
         return;
     }
-    std::string Text = InnerText(First);
+    std::string Text = RestoreXmlControlChars(InnerText(First));
     if (FOptions.QuoteEmptyCells && Text == "\"\"")
         Text.clear();
     Store(Node.name(), FOptions.LoadFieldDescr, Text);

@@ -48,9 +48,10 @@ struct TXmlExtent {
 // An XML file read into records. Every element below the document element is visited in
 // document order with an explicit stack, however deep the nesting: its attributes become cells
 // side by side, an element holding exactly one node is a field whose text (all the text inside
-// it) becomes a cell, an element holding more is visited node by node, and the cells of one
-// child of the document element form a row. Text is decoded once, by the parser. No cell is
-// placed above row 0.
+// it) becomes a cell, an empty element of a record without attributes is an empty cell, an
+// element holding more is visited node by node, and the cells of one child of the document
+// element form a row. Text is decoded by the parser and then the control characters hidden by
+// XmlControlChars.h are given back, nothing else. No cell is placed above row 0.
 //
 // The parser (pugixml) reads no DTD and expands no entity beyond the five of XML and character
 // references, so a file cannot reach other files or grow by entity expansion.

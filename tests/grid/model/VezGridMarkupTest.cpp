@@ -53,7 +53,7 @@ TEST_F(VezGridMarkupTest, WritesTheTableWithItsLooksSpansAndLinks)
     EXPECT_NE(Html.find("\">strong &amp; &lt;clean&gt;</td>"), std::string::npos) << Html;
     EXPECT_NE(Html.find("COLSPAN=\"2\">K1ABC</td>"), std::string::npos) << Html;
     EXPECT_EQ(Html.find(">7074<"), std::string::npos) << Html;
-    EXPECT_NE(Html.find("<a href=http://www.example.org/qsl>www.example.org/qsl</a>"), std::string::npos) << Html;
+    EXPECT_NE(Html.find("<a href=\"http://www.example.org/qsl\">www.example.org/qsl</a>"), std::string::npos) << Html;
     EXPECT_NE(Html.find("{background-color: #FF0000;"), std::string::npos) << Html;
     // Plain body cells carry no background of their own.
     const std::size_t Plain = Html.find(">DL1AB<");

@@ -17,9 +17,12 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 namespace {
@@ -63,8 +66,8 @@ TEST(GridHtmlTable, WritesTheDocumentedTable)
               "</style>\r\n"
               "<TABLE BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"0\" WIDTH=\"100%\">\r\n"
               "<TR>\r\n"
-              "<TD class=\"c0\" nowrap WIDTH=80>Call</td>\r\n"
-              "<TD class=\"c0\" nowrap WIDTH=60>kHz</td>\r\n"
+              "<TD class=\"c0\" nowrap WIDTH=\"80\">Call</td>\r\n"
+              "<TD class=\"c0\" nowrap WIDTH=\"60\">kHz</td>\r\n"
               "</TR>\r\n"
               "<TR>\r\n"
               "<TD class=\"c1\" nowrap>DL1AB</td>\r\n"
@@ -95,7 +98,7 @@ TEST(GridHtmlTable, WritesTheSettingsIntoTheTable)
               std::string::npos)
         << Html;
     // Without a header row the body cells carry the widths; word wrap drops nowrap.
-    EXPECT_NE(Html.find("<TD class=\"c0\" width=80>Call</td>"), std::string::npos) << Html;
+    EXPECT_NE(Html.find("<TD class=\"c0\" width=\"80\">Call</td>"), std::string::npos) << Html;
     EXPECT_NE(Html.find("font-family: Arial;text-align: right;vertical-align: top}"), std::string::npos) << Html;
     EXPECT_TRUE(Html.ends_with("</TABLE>\r\n<p>end</p>\r\n")) << Html;
 }
@@ -122,12 +125,25 @@ TEST(GridHtmlTable, WritesEachKindOfCellText)
         {"special chars", "\xC3\xA9 & \"q\"", "&eacute; &amp; &quot;q&quot;", true},
         {"non-breaking", "a b", "a&nbsp;b", false, true},
         {"link shown without scheme", "http://www.example.org/x",
-         "<a href=http://www.example.org/x>www.example.org/x</a>", false, false, true},
-        {"link shown whole", "http://a.org", "<a href=http://a.org>http://a.org</a>", false, false, true, true},
-        {"mail link", "mailto:dl1ab@example.org", "<a href=mailto:dl1ab@example.org>dl1ab@example.org</a>", false,
+         "<a href=\"http://www.example.org/x\">www.example.org/x</a>", false, false, true},
+        {"link shown whole", "http://a.org", "<a href=\"http://a.org\">http://a.org</a>", false, false, true, true},
+        {"mail link", "mailto:dl1ab@example.org", "<a href=\"mailto:dl1ab@example.org\">dl1ab@example.org</a>", false,
          false, true},
         {"link off", "http://a.org", "http://a.org"},
         {"packed wide text", PackWideText(u"\u03A9 <"), "\xCE\xA9 &lt;"},
+        {"line feed alone", "a\nb\rc", "a<br>\nb<br>c"},
+        {"control characters left out", "a\x01\x0B\x1F" "b", "ab"},
+        {"values quoted", "<font color=red face='A \"B\"' size = 2>x</font>",
+         "<font color=\"red\" face=\"A &quot;B&quot;\" size=\"2\">x</font>"},
+        {"event handlers dropped", "<A href=\"x\" onclick=\"alert(1)\" ONMOUSEOVER=y>a</A><IMG src=x onerror=y>",
+         "<A href=\"x\">a</A><IMG src=\"x\">"},
+        {"script links dropped",
+         "<A href=\"javascript:alert(1)\">a</A><A href=' &#106;ava&#x73;cript:x'>b</A>"
+         "<A href=\"java\tscript:x\">c</A><a href=\"javascript&colon;x\">d</a><a href=VBScript:x>e</a>",
+         "<A>a</A><A>b</A><A>c</A><a>d</a><a>e</a>"},
+        {"a link cannot add attributes", "http://x.org onfocus=alert(1) autofocus",
+         "<a href=\"http://x.org onfocus=alert(1) autofocus\">x.org onfocus=alert(1) autofocus</a>", false, false, true},
+        {"no link to script", "javascript://%0Aalert(1)", "javascript://%0Aalert(1)", false, false, true},
     };
     for (const TCellTextCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -209,6 +225,110 @@ TEST(GridHtmlTable, WritesXhtmlThatAnXmlParserReads)
     });
     EXPECT_STREQ(Link.attribute("href").value(), "http://a.org/?q=\"x\"");
     EXPECT_STREQ(Document.child("html").child("head").child("style").name(), "style");
+}
+
+// What makes an HTML text unsafe or unreadable: an attribute value not in double quotes, an
+// event handler, a link to script or a control character. Tags are found by "<" and a letter,
+// since the table escapes every other "<".
+std::string HtmlFault(std::string_view Html)
+{
+    std::string Fault;
+    const auto IsSpace = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    for (std::size_t I = 0; I < Html.size(); ++I) {
+        const auto C = static_cast<unsigned char>(Html[I]);
+        if (C < 0x20 && C != '\t' && C != '\r' && C != '\n')
+            Fault += "a control character; ";
+        if (Html[I] != '<' || I + 1 >= Html.size() || !std::isalpha(static_cast<unsigned char>(Html[I + 1])))
+            continue;
+        std::size_t At = I + 1;
+        while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '>' && Html[At] != '/')
+            ++At;
+        while (At < Html.size() && Html[At] != '>') {
+            if (IsSpace(Html[At]) || Html[At] == '/') {
+                ++At;
+                continue;
+            }
+            const std::size_t NameStart = At;
+            while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '=' && Html[At] != '>')
+                ++At;
+            std::string Name(Html.substr(NameStart, At - NameStart));
+            for (char& L : Name)
+                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
+            if (Name.starts_with("on"))
+                Fault += "the event attribute " + Name + "; ";
+            while (At < Html.size() && IsSpace(Html[At]))
+                ++At;
+            if (At >= Html.size() || Html[At] != '=')
+                continue;
+            ++At;
+            while (At < Html.size() && IsSpace(Html[At]))
+                ++At;
+            if (At >= Html.size() || Html[At] != '"') {
+                Fault += "the unquoted attribute " + Name + "; ";
+                continue;
+            }
+            const std::size_t End = std::min(Html.find('"', At + 1), Html.size());
+            std::string Value(Html.substr(At + 1, End - At - 1));
+            for (char& L : Value)
+                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
+            if (Value.find("script") != std::string::npos)
+                Fault += "the link " + Value + "; ";
+            At = End + 1;
+        }
+        I = At;
+    }
+    return Fault;
+}
+
+TEST(GridHtmlTable, WritesEveryVariantSafeAndXhtmlWellFormed)
+{
+    const std::vector<std::string> Cells = {
+        "line<BR>break", "<IMG src=\"idx:0\">pic", "<B>bold", "x</B>y", "<LI>one<LI>two", "<B><I>x</B>",
+        "<P align=center>p</P>", "a\x01" "b\nc\rd", "http://x.org onfocus=alert(1) autofocus",
+        "<A href=\"javascript:x\" onclick=\"y\">z</A>", "<a href=' &#106;avascript:x'>j</a>",
+        "javascript://%0Aalert(1)", "mailto:a@b.org", "\xC3\xA9 & \"q\" <x>", "<HR><IND x=\"4\">i<font color=red>r</font>"};
+    for (int Variant = 0; Variant < 32; ++Variant) {
+        const bool XHTML = Variant & 1;
+        SCOPED_TRACE("variant " + std::to_string(Variant));
+        FakeMarkupGrid Grid;
+        Grid.Cols = static_cast<int>(Cells.size());
+        Grid.Rows = 2;
+        Grid.FixedR = 1;
+        Grid.SetRow(0, Cells);
+        Grid.SetRow(1, Cells);
+        Grid.Html.SetXHTML(XHTML);
+        Grid.Html.SetConvertSpecialChars(Variant & 2);
+        Grid.Html.SetNonBreakingText(Variant & 4);
+        Grid.UrlShow = Variant & 8;
+        Grid.UrlFull = Variant & 16;
+        Grid.Html.ColWidths().Add(80);
+        const std::string Html = Grid.Markup.Table.SaveToHTMLString("");
+        EXPECT_EQ(HtmlFault(Html), "") << Html;
+        if (!XHTML)
+            continue;
+        pugi::xml_document Document;
+        const pugi::xml_parse_result Parsed = Document.load_string(Html.c_str());
+        EXPECT_TRUE(Parsed) << Parsed.description() << " at " << Parsed.offset << "\n" << Html;
+    }
+}
+
+TEST(GridHtmlTable, WritesMiniHtmlAsWellFormedXhtml)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"a<BR>b", "a<br />b"},
+        {"a<IMG src=\"idx:1\">b<HR/>", "a<img src=\"idx:1\" />b<hr />"},
+        {"<B>bold", "<b>bold</b>"},
+        {"x</B>y", "xy"},
+        {"<B><I>x</B>y", "<b><i>x</i></b>y"},
+        {"<FONT Color=red>r</font>", "<font color=\"red\">r</font>"},
+    };
+    for (const auto& [Text, Expected] : Cases) {
+        SCOPED_TRACE(Text);
+        FakeMarkupGrid Grid;
+        MakeLog(Grid);
+        Grid.Html.SetXHTML(true);
+        EXPECT_EQ(BodyCell(Grid, Text), Expected);
+    }
 }
 
 // A 4 x 3 picture of one colour.

@@ -11,7 +11,10 @@
 #include "tests/platform/core/TempFiles.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,7 @@ TEST(GridXmlFile, WritesTheEncodingItDeclaresAndReadsEveryTextBack)
     const TEncodingCase Cases[] = {
         {"ISO-8859-1", "\xE9 &#937;"},
         {"UTF-8", "\xC3\xA9 \xCE\xA9"},
-        {"windows-1252", "&#233; &#937;"},
+        {"windows-1252", "\xE9 &#937;"},
         {"UTF-16", std::string("\xE9\0 \0\xA9\x03", 6)},
     };
     for (const TEncodingCase& Case : Cases) {
@@ -86,6 +89,138 @@ TEST(GridXmlFile, WritesTheEncodingItDeclaresAndReadsEveryTextBack)
         EXPECT_EQ(Loaded.Cols, Grid.Cols);
         EXPECT_EQ(Loaded.Rows, 1);
         EXPECT_EQ(Loaded.Row(0), Cells);
+    }
+}
+
+// The control characters XML 1.0 bars, also as character references.
+bool IsBarredInXml(unsigned char C) { return C < 0x20 && C != '\t' && C != '\n' && C != '\r'; }
+
+// Why a second reader refuses File as XML 1.0; empty when it takes it: pugixml parses it, and
+// neither a name nor a text holds a barred control character, which pugixml lets through.
+std::string XmlFault(const std::string& File)
+{
+    pugi::xml_document Document;
+    const pugi::xml_parse_result Result = Document.load_file(File.c_str());
+    if (!Result)
+        return Result.description();
+    std::string Fault;
+    std::vector<pugi::xml_node> Nodes = {Document.document_element()};
+    while (!Nodes.empty()) {
+        const pugi::xml_node Node = Nodes.back();
+        Nodes.pop_back();
+        const std::string Text = std::string(Node.name()) + Node.value();
+        if (std::any_of(Text.begin(), Text.end(), [](char C) { return IsBarredInXml(static_cast<unsigned char>(C)); }))
+            Fault += "a control character in <" + std::string(Node.name()) + ">; ";
+        if (Node.type() == pugi::node_element && std::string(Node.name()).find('&') != std::string::npos)
+            Fault += "a reference in the name " + std::string(Node.name()) + "; ";
+        for (const pugi::xml_node& Child : Node.children())
+            Nodes.push_back(Child);
+    }
+    return Fault;
+}
+
+TEST(GridXmlFile, WritesControlCharactersAsXmlAllowsThemAndReadsThemBack)
+{
+    Texts Cells;
+    for (unsigned char C = 0; C < 0x20; ++C)
+        Cells.push_back(std::string("a") + static_cast<char>(C) + "b");
+    // The private-use character that stands in for them, alone and as if it stood in for one.
+    Cells.push_back("\xEE\x80\x80");
+    Cells.push_back("\xEE\x80\x80" "A\x01\xEE\x80\x80\xEE\x80\x80" "I");
+    Cells.push_back(std::string("\0\x1F\r\n", 4));
+    for (const char* Encoding : {"ISO-8859-1", "UTF-8", "windows-1252", "UTF-16", "US-ASCII"}) {
+        SCOPED_TRACE(Encoding);
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.xml");
+        FakeMarkupGrid Grid;
+        Grid.Encoding = Encoding;
+        Grid.Cols = static_cast<int>(Cells.size());
+        Grid.Rows = 1;
+        Grid.SetRow(0, Cells);
+        Grid.Markup.Xml.SaveToXML(File, "list", "rec", nullptr, false);
+        EXPECT_EQ(XmlFault(File), "");
+
+        FakeMarkupGrid Loaded;
+        Loaded.Markup.Xml.LoadFromXML(File, false, false);
+        EXPECT_EQ(Loaded.Row(0), Cells);
+    }
+}
+
+TEST(GridXmlFile, ReadsAnEmptyElementBackAsAnEmptyCell)
+{
+    const std::vector<Texts> Rows = {{"a", "", "c"}, {"", "b", ""}, {"", "", "x"}};
+    for (const bool Quote : {false, true}) {
+        SCOPED_TRACE(Quote ? "quoted" : "unquoted");
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.xml");
+        FakeMarkupGrid Grid;
+        Grid.QuoteEmpty = Quote;
+        Grid.Cols = 3;
+        Grid.Rows = static_cast<int>(Rows.size());
+        for (std::size_t R = 0; R < Rows.size(); ++R)
+            Grid.SetRow(static_cast<int>(R), Rows[R]);
+        Grid.Markup.Xml.SaveToXML(File, "list", "rec", nullptr, true);
+
+        FakeMarkupGrid Loaded;
+        Loaded.QuoteEmpty = Quote;
+        Loaded.Markup.Xml.LoadFromXML(File, false, false);
+        ASSERT_EQ(Loaded.Rows, static_cast<int>(Rows.size()));
+        EXPECT_EQ(Loaded.Cols, 3);
+        for (std::size_t R = 0; R < Rows.size(); ++R)
+            EXPECT_EQ(Loaded.Row(static_cast<int>(R)), Rows[R]) << "row " << R;
+    }
+}
+
+struct TNameCase {
+    const char* Encoding;
+    const char* Name;
+    const char* Error;  // empty: written and read back
+};
+
+TEST(GridXmlFile, WritesNamesInTheEncodingAndRefusesWhatItCannotHold)
+{
+    const TNameCase Cases[] = {
+        {"windows-1252", "Gr\xC3\xB6\xC3\x9F" "e\xE2\x82\xAC", ""},
+        {"ISO-8859-1", "Gr\xC3\xB6\xC3\x9F" "e", ""},
+        {"UTF-8", "\xCE\xA9", ""},
+        {"UTF-16", "\xCE\xA9", ""},
+        {"US-ASCII", "Gr\xC3\xB6\xC3\x9F" "e",
+         "The XML encoding \"US-ASCII\" cannot hold the name \"Gr\xC3\xB6\xC3\x9F" "e\""},
+        {"ISO-8859-1", "e\xE2\x82\xAC", "The XML encoding \"ISO-8859-1\" cannot hold the name \"e\xE2\x82\xAC\""},
+        {"windows-1252", "\xCE\xA9", "The XML encoding \"windows-1252\" cannot hold the name \"\xCE\xA9\""},
+        {"", "call", "Unknown XML encoding \"\""},
+        {"EBCDIC-US", "call", "Unknown XML encoding \"EBCDIC-US\""},
+    };
+    for (const TNameCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Encoding) + " " + Case.Name);
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.xml");
+        FakeMarkupGrid Grid;
+        Grid.Encoding = Case.Encoding;
+        Grid.Cols = 2;
+        Grid.Rows = 1;
+        Grid.SetRow(0, {"DL1AB", "\xC3\xA9"});
+        plat::TStringList Names;
+        Names.Add("call");
+        Names.Add(Case.Name);
+        if (*Case.Error) {
+            try {
+                Grid.Markup.Xml.SaveToXML(File, "list", "rec", &Names, false);
+                ADD_FAILURE() << "no error";
+            } catch (const TMarkupGridError& Error) {
+                EXPECT_EQ(std::string(Error.what()), Case.Error);
+            }
+            EXPECT_FALSE(std::filesystem::exists(File));
+            EXPECT_TRUE(Grid.Exports.empty());
+            continue;
+        }
+        Grid.Markup.Xml.SaveToXML(File, "list", "rec", &Names, false);
+        EXPECT_EQ(XmlFault(File), "");
+        FakeMarkupGrid Loaded;
+        Loaded.FixedR = 1;
+        Loaded.Markup.Xml.LoadFromXML(File, false, true);
+        EXPECT_EQ(Loaded.Row(0), (Texts{"call", Case.Name}));
+        EXPECT_EQ(Loaded.Row(1), (Texts{"DL1AB", "\xC3\xA9"}));
     }
 }
 
