@@ -58,13 +58,50 @@ std::string Unquoted(const std::string& Text)
     return IsQuoted(Text) ? Text.substr(1, Text.size() - 2) : Text;
 }
 
+// Every line break of a one-line text kept as it was (CR LF, LF or a lone CR), each "\" doubled as
+// in the title lines.
+std::string EscapeLineBreaks(std::string_view Text)
+{
+    std::string Escaped;
+    for (const char Ch : Text) {
+        if (Ch == '\\')
+            Escaped += "\\\\";
+        else if (Ch == '\r')
+            Escaped += "\\r";
+        else if (Ch == '\n')
+            Escaped += "\\n";
+        else
+            Escaped += Ch;
+    }
+    return Escaped;
+}
+
+// Other backslashes stay as they are: a text of older writers reads as it did unless it holds
+// "\\", "\n" or "\r".
+std::string UnescapeLineBreaks(std::string_view Text)
+{
+    std::string Plain;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const char Next = I + 1 < Text.size() ? Text[I + 1] : '\0';
+        if (Text[I] != '\\' || (Next != '\\' && Next != 'n' && Next != 'r')) {
+            Plain += Text[I];
+            continue;
+        }
+        Plain += Next == 'n' ? '\n' : Next == 'r' ? '\r' : '\\';
+        ++I;
+    }
+    return Plain;
+}
+
 class TSectionWriter {
 public:
     TSectionWriter(plat::TIniFile& AIni, const std::string& ASection) : FIni(AIni), FSection(ASection) {}
 
     void Int(const char* Key, int Value) { FIni.WriteInteger(FSection, Key, Value); }
     void YesNo(const char* Key, bool Value) { FIni.WriteString(FSection, Key, Value ? "Y" : "N"); }
-    void Text(const char* Key, const std::string& Value) { FIni.WriteString(FSection, Key, QuotedIfNeeded(Value)); }
+    // A text may hold line breaks, which an INI line cannot: escaped as the title lines are.
+    void Text(const char* Key, const std::string& Value) { Raw(Key, EscapeLineBreaks(Value)); }
+    void Raw(const char* Key, const std::string& Value) { FIni.WriteString(FSection, Key, QuotedIfNeeded(Value)); }
     void Font(const std::string& Prefix, const plat::TFont& Font)
     {
         Text((Prefix + "Name").c_str(), Font.GetName());
@@ -83,22 +120,29 @@ class TSectionReader {
 public:
     TSectionReader(const plat::TIniFile& AIni, const std::string& ASection) : FIni(AIni), FSection(ASection) {}
 
-    std::optional<std::string> Text(const std::string& Key) const
+    std::optional<std::string> Raw(const std::string& Key) const
     {
         if (!FIni.ValueExists(FSection, Key))
             return std::nullopt;
         return Unquoted(FIni.ReadString(FSection, Key, ""));
     }
+    std::optional<std::string> Text(const std::string& Key) const
+    {
+        const std::optional<std::string> Value = Raw(Key);
+        if (!Value)
+            return std::nullopt;
+        return UnescapeLineBreaks(*Value);
+    }
     std::optional<int> Int(const std::string& Key, int Min = INT_MIN, int Max = INT_MAX) const
     {
-        const std::optional<std::string> Value = Text(Key);
+        const std::optional<std::string> Value = Raw(Key);
         if (!Value)
             return std::nullopt;
         return StoredInteger(Key, *Value, Min, Max);
     }
     std::optional<bool> YesNo(const std::string& Key) const
     {
-        const std::optional<std::string> Value = Text(Key);
+        const std::optional<std::string> Value = Raw(Key);
         if (!Value)
             return std::nullopt;
         return *Value == "Y";
@@ -120,6 +164,12 @@ public:
     void SetText(const std::string& Key, Setter Set) const
     {
         if (const std::optional<std::string> Value = Text(Key))
+            Set(*Value);
+    }
+    template <typename Setter>
+    void SetRaw(const std::string& Key, Setter Set) const
+    {
+        if (const std::optional<std::string> Value = Raw(Key))
             Set(*Value);
     }
     // An ordinal outside 0 .. Last leaves the setting as it is.
@@ -218,7 +268,7 @@ void TPrintSettingsSection::Write(const TPrintSettings& S, plat::TIniFile& Ini, 
     W.Text("PageSuffix", S.GetPageSuffix());
     W.Text("PagePrefix", S.GetPagePrefix());
     W.Int("Orientation", S.GetOrientation());
-    W.Text("TitleLines", EscapeTitleLines(S.TitleLines().GetText()));
+    W.Raw("TitleLines", EscapeTitleLines(S.TitleLines().GetText()));
     W.YesNo("PrintGraphics", S.GetPrintGraphics());
 }
 
@@ -261,7 +311,7 @@ void TPrintSettingsSection::Read(TPrintSettings& Settings, const plat::TIniFile&
     R.SetText("PageSuffix", [&](const std::string& V) { S.SetPageSuffix(V); });
     R.SetText("PagePrefix", [&](const std::string& V) { S.SetPagePrefix(V); });
     R.SetOrdinal("Orientation", poLandscape, [&](TPrinterOrientation V) { S.SetOrientation(V); });
-    R.SetText("TitleLines", [&](const std::string& V) { S.TitleLines().SetText(UnescapeTitleLines(V)); });
+    R.SetRaw("TitleLines", [&](const std::string& V) { S.TitleLines().SetText(UnescapeTitleLines(V)); });
     R.SetYesNo("PrintGraphics", [&](bool V) { S.SetPrintGraphics(V); });
     Settings.Assign(S);
 }

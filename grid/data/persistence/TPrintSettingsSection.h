@@ -15,8 +15,11 @@ class TPrintSettings;
 // "N", enumerations by ordinal, colours as decimal integers, font styles as a bit set (1 bold,
 // 2 italic, 4 underline, 8 strike-out). "TitleLines" holds the title's lines as one text, each
 // line break written as the two characters "\n" and each "\" as "\\" (a file of older writers,
-// which holds no "\\", reads as it did). A text whose ends are blanks, or that starts and ends
-// with '"', is written in double quotes, which reading takes off, so that nothing is trimmed.
+// which holds no "\\", reads as it did). The other texts (date format, title, page texts, font
+// names) keep their line breaks the same way: CR as "\r", LF as "\n" and "\" as "\\", so that
+// CR LF, LF and a lone CR each read back as written; other backslashes of older files stay. A
+// text whose ends are blanks, or that starts and ends with '"', is written in double quotes,
+// which reading takes off, so that nothing is trimmed.
 //
 // Reading checks every key before any setting changes; a missing key leaves its setting as it
 // is. A Boolean is true exactly for "Y"; "Borders", "BorderStyle", "FitToPage" and "Orientation"

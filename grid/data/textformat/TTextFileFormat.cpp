@@ -10,6 +10,8 @@
 #include "platform/core/TStream.h"
 #include "platform/grids/GridLimits.h"
 
+#include <algorithm>
+
 namespace skelda::grid {
 
 namespace {
@@ -70,31 +72,40 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
     const bool AllRows = FHost.SaveFixedCells() || FHost.SaveFixedRows();
     const int FirstCol = AllCols ? 0 : FHost.FixedCols();
     const int FirstRow = AllRows ? 0 : FHost.FixedRows();
+    // The fixed lines on the far sides were left out of the file as those before the block
+    // were: they stand around the loaded block again, texts kept, or the grid's next save loses
+    // them.
+    const int LastCols = AllCols ? 0 : FHost.FixedRightCols();
+    const int LastRows = AllRows ? 0 : FHost.FixedFooters();
+    // With hidden columns the file holds real columns, the hidden ones counted.
+    const bool RealCols = FHost.SaveHiddenCells();
+    const int Hidden = RealCols ? FHost.NumHiddenColumns() : 0;
     const bool Resize = !Line.empty();
     const TTextFormatCounts Counts = Resize ? ReadFileCounts(Line) : TTextFormatCounts{};
-    if (Resize && (Counts.Cols < 0 || Counts.Rows < 0 || Counts.Cols > plat::MaxGridCols - FirstCol ||
-                   Counts.Rows > plat::MaxGridRows - FirstRow || FirstCol + Counts.Cols < 1 ||
+    if (Resize && (Counts.Cols < 0 || Counts.Rows < 0 || Counts.Cols > plat::MaxGridCols - FirstCol - LastCols ||
+                   Counts.Rows > plat::MaxGridRows - FirstRow - LastRows || FirstCol + Counts.Cols < 1 ||
                    FirstRow + Counts.Rows < 1))
         FHost.RaiseGridError(CorruptFileMessage(FileName));
 
     RunImport(FHost, [&] {
         if (Resize) {
-            FHost.SetColCount(FirstCol + Counts.Cols);
-            FHost.SetRowCount(FirstRow + Counts.Rows);
+            FHost.SetColCount(std::max(1, FirstCol + Counts.Cols + LastCols - Hidden));
+            FHost.SetRowCount(FirstRow + Counts.Rows + LastRows);
         }
         const int Cols = FHost.ColCount();
         const int Rows = FHost.RowCount();
         const bool MultiLine = FHost.Multilinecells();
-        FHost.ClearTexts({FirstCol, FirstRow, Cols - 1, Rows - 1});
+        FHost.ClearTexts({FirstCol, FirstRow, Cols - 1 - LastCols, Rows - 1 - LastRows});
         TProgressNotice Progress(FHost, FirstRow, Rows - 1);
         while (Lines.Next(Line)) {
             const TTextFormatLine Read = ReadFileLine(Line);
             if (Read.Kind == TTextFormatLine::lkWidth) {
                 if (Read.Col >= 0 && Read.Col < Cols && Read.WidthPx >= 0)
                     FHost.SetColWidth(Read.Col, Read.WidthPx);
-            } else if (Read.Kind == TTextFormatLine::lkCell && Read.Col >= 0 && Read.Col < Cols && Read.Row >= 0 &&
-                       Read.Row < Rows) {
-                FHost.LoadCell(FHost.RealColIndex(Read.Col), Read.Row, DecodeCellText(Read.Text, MultiLine));
+            } else if (Read.Kind == TTextFormatLine::lkCell && Read.Col >= 0 && Read.Col < Cols + Hidden &&
+                       Read.Row >= 0 && Read.Row < Rows) {
+                FHost.LoadCell(RealCols ? Read.Col : FHost.RealColIndex(Read.Col), Read.Row,
+                               DecodeCellText(Read.Text, MultiLine));
                 Progress.Reached(Read.Row);
             }
         }

@@ -17,11 +17,12 @@ class TTextFormatHost;
 //
 // Loading opens the file first (an error opening it propagates and leaves the grid as it was)
 // and reads it a block at a time (TTextFileLines). Line 1 must hold counts from 0 that, added to
-// the leading fixed lines left out of the save range, give at least one and at most
+// the fixed lines left out of the save range on both sides, give at least one and at most
 // plat::MaxGridCols columns and plat::MaxGridRows rows; otherwise, and for a file without any
 // line, the grid's error "File contains no data or corrupt file <name>" is raised before
-// anything changes. An empty line 1 keeps the counts. The texts of the range loaded (from those
-// fixed lines to the last row and column) are emptied, then every line is placed, in any order:
+// anything changes. With SaveHiddenCells the file's columns are real columns and the grid's
+// hidden ones are among them. An empty line 1 keeps the counts. The texts of the range loaded
+// (between the fixed lines left out) are emptied, then every line is placed, in any order:
 // widths of columns below ColCount, cells (the grid's LoadCell) inside the grid. Lines without
 // their commas and negative or out-of-range positions or widths are skipped. It never runs the
 // event loop; progress goes to OnFileProgress per cell line.

@@ -44,26 +44,30 @@ void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
 {
     TUtf16LineReader Reader(Stream);
     const TSaveRange Range = TSaveRange::Of(FHost);
+    // The fixed lines after the range were left out of the stream as those before it were: they
+    // stand around the loaded block again, texts kept, or the grid's next save loses them.
+    const int LastCols = FHost.ColCount() - 1 - Range.EndCol;
+    const int LastRows = FHost.RowCount() - 1 - Range.EndRow;
     std::optional<TTextFormatCounts> Counts;
     if (Reader.HasUnit()) {
         const std::string Line = Reader.ReadLine();
         if (!Line.empty()) {
             Counts = ReadStreamCounts(Line);
-            if (Counts->Cols < 0 || Counts->Rows < 0 || Counts->Cols > plat::MaxGridCols - Range.StartCol ||
-                Counts->Rows > plat::MaxGridRows - Range.StartRow)
+            if (Counts->Cols < 0 || Counts->Rows < 0 || Counts->Cols > plat::MaxGridCols - Range.StartCol - LastCols ||
+                Counts->Rows > plat::MaxGridRows - Range.StartRow - LastRows)
                 FHost.RaiseGridError("Stream contains corrupt grid counts");
         }
     }
 
     RunImport(FHost, [&] {
         if (Counts) {
-            FHost.SetColCount(Counts->Cols + Range.StartCol);
-            FHost.SetRowCount(Counts->Rows + Range.StartRow);
+            FHost.SetColCount(Counts->Cols + Range.StartCol + LastCols);
+            FHost.SetRowCount(Counts->Rows + Range.StartRow + LastRows);
         }
         const int Cols = FHost.ColCount();
         const int Rows = FHost.RowCount();
         const bool MultiLine = FHost.Multilinecells();
-        FHost.ClearTexts({Range.StartCol, Range.StartRow, Cols - 1, Rows - 1});
+        FHost.ClearTexts({Range.StartCol, Range.StartRow, Cols - 1 - LastCols, Rows - 1 - LastRows});
         while (Reader.HasUnit()) {
             const std::int64_t LineStart = Reader.Position();
             const std::string Line = Reader.ReadLine();

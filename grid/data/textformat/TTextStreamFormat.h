@@ -14,9 +14,10 @@ class TTextFormatHost;
 // save text (the grid's SaveCell) is not empty, at its position relative to the range's start.
 //
 // Loading reads line 1 strictly (plat::EConvertError for a text that is no number); counts below
-// 0, or beyond plat::MaxGridCols and plat::MaxGridRows with the range's start added, raise the
-// grid's error "Stream contains corrupt grid counts" before anything changes; an empty line 1
-// keeps the counts. The texts of the range loaded are emptied, and then lines are read until the
+// 0, or beyond plat::MaxGridCols and plat::MaxGridRows with the fixed lines left out of the range
+// added, raise the grid's error "Stream contains corrupt grid counts" before anything changes;
+// those lines stand around the loaded block again. An empty line 1 keeps the counts. The texts of
+// the range loaded are emptied, and then lines are read until the
 // first line that is no width or cell line: the stream is left at that line's start, so that
 // data after the grid's lines stays for the caller. Cells go to their position plus the target's
 // save range start; lines outside the grid, negative positions and widths are skipped. A number

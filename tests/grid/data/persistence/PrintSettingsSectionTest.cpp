@@ -143,6 +143,54 @@ TEST_F(PrintSettingsSection, BadValuesRaiseNamingTheKeyAndChangeNothing)
     }
 }
 
+TEST_F(PrintSettingsSection, TextsWithLineBreaksReadBackAsWritten)
+{
+    using TText = std::string (*)(const TPrintSettings&);
+    using TSetText = void (*)(TPrintSettings&, const std::string&);
+    struct Key {
+        const char* Name;
+        TText Get;
+        TSetText Set;
+    };
+    const Key Keys[] = {
+        {"title", [](const TPrintSettings& S) { return S.GetTitleText(); },
+         [](TPrintSettings& S, const std::string& V) { S.SetTitleText(V); }},
+        {"page prefix", [](const TPrintSettings& S) { return S.GetPagePrefix(); },
+         [](TPrintSettings& S, const std::string& V) { S.SetPagePrefix(V); }},
+        {"page suffix", [](const TPrintSettings& S) { return S.GetPageSuffix(); },
+         [](TPrintSettings& S, const std::string& V) { S.SetPageSuffix(V); }},
+        {"page number separator", [](const TPrintSettings& S) { return S.GetPageNumSep(); },
+         [](TPrintSettings& S, const std::string& V) { S.SetPageNumSep(V); }},
+        {"date format", [](const TPrintSettings& S) { return S.GetDateFormat(); },
+         [](TPrintSettings& S, const std::string& V) { S.SetDateFormat(V); }},
+        {"font name", [](const TPrintSettings& S) { return S.Font().GetName(); },
+         [](TPrintSettings& S, const std::string& V) { S.Font().SetName(V); }},
+        {"header font name", [](const TPrintSettings& S) { return S.HeaderFont().GetName(); },
+         [](TPrintSettings& S, const std::string& V) { S.HeaderFont().SetName(V); }},
+        {"footer font name", [](const TPrintSettings& S) { return S.FooterFont().GetName(); },
+         [](TPrintSettings& S, const std::string& V) { S.FooterFont().SetName(V); }},
+    };
+    // Backslashes beside the breaks, as the escapes themselves, must not be taken for them.
+    const char* const Texts[] = {"Log\\r\r\nF6ABC\r\n", "C:\\new\nlog \\", "\rfirst\\\\n\rlast\r"};
+    for (const Key& K : Keys)
+        for (const char* Text : Texts) {
+            SCOPED_TRACE(std::string(K.Name) + ": " + Text);
+            K.Set(Grid.Print, Text);
+            TGridPersistence(Grid).SavePrintSettings(FileName, "Print");
+            TFakePersistenceGrid Loaded(1);
+            TGridPersistence(Loaded).LoadPrintSettings(FileName, "Print");
+            EXPECT_EQ(K.Get(Loaded.Print), Text);
+        }
+}
+
+TEST_F(PrintSettingsSection, TextsOfOlderWritersReadAsBefore)
+{
+    WriteText("[Print]\nTitleText=C:\\temp\\x\\\nPagePrefix=\"\\ \"\n");
+    Load();
+    EXPECT_EQ(Grid.Print.GetTitleText(), "C:\\temp\\x\\");
+    EXPECT_EQ(Grid.Print.GetPagePrefix(), "\\ ");
+}
+
 TEST(TitleLinesText, OldFilesWithoutDoubledBackslashesReadAsBefore)
 {
     EXPECT_EQ(UnescapeTitleLines("a\\nb"), "a\rb");
