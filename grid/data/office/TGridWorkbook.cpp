@@ -23,6 +23,32 @@ namespace {
 const char* const ExcelNotFound = "Excel OLE server not found";
 const char* const IncorrectXLSFile = "Incorrect XLS file";
 
+// A sheet breaks lines in a cell with LF; the grid's other readers give CR LF, and so does this
+// one. A CR in the sheet is a character of the cell (written as the grid's lone CR) and stays,
+// also before a break, so that every cell the grid wrote comes back as it was.
+std::string GridLineBreaks(const std::string& Text)
+{
+    std::string Out;
+    Out.reserve(Text.size());
+    for (const char Ch : Text) {
+        if (Ch == '\n')
+            Out += '\r';
+        Out += Ch;
+    }
+    return Out;
+}
+
+// The grid's CR LF line breaks as the sheet's LF; any other CR is kept, so that a cell comes back
+// as it was.
+void SheetLineBreaks(std::string& Text)
+{
+    std::size_t Kept = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I)
+        if (!(Text[I] == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n'))
+            Text[Kept++] = Text[I];
+    Text.resize(Kept);
+}
+
 // The text the grid stores for a sheet value; false for an error value, which leaves the cell
 // as it was.
 bool StoredText(const TSheetValue& Value, std::string& Text)
@@ -32,7 +58,7 @@ bool StoredText(const TSheetValue& Value, std::string& Text)
         Text.clear();
         return true;
     case TSheetValue::EKind::Text:
-        Text = Value.Text;
+        Text = GridLineBreaks(Value.Text);
         return true;
     case TSheetValue::EKind::Number:
         Text = plat::FloatToStr(Value.Number);
@@ -278,8 +304,7 @@ TSheetTexts TGridWorkbook::SaveRangeTexts()
         for (int C = StartCol; C < ColCount; ++C) {
             std::string& Value = Row.emplace_back();
             FHost.SaveCell(FHost.RealColIndex(C), R, Value);
-            // Line feeds alone break lines inside a sheet cell.
-            std::erase(Value, '\r');
+            SheetLineBreaks(Value);
         }
     }
     FHost.ExportNotification(esExportDone, -1);

@@ -138,6 +138,39 @@ TEST(GridWorkbook, ValuesBecomeTextsAndErrorsLeaveTheirCells)
     EXPECT_EQ(Grid.Text(4, 0), "4:0");
 }
 
+// A sheet breaks lines with LF, the grid with CR LF; a CR of its own is a character of the cell
+// and goes both ways unchanged.
+TEST(GridWorkbook, LineBreaksTakeEachSidesFormAndLoneCRsStay)
+{
+    struct TCase {
+        const char* Grid;
+        const char* Sheet;
+    };
+    const TCase Cases[] = {
+        {"two\r\nlines", "two\nlines"},
+        {"cr\ronly", "cr\ronly"},
+        {"\r\r\n\r", "\r\n\r"},
+        {"end\r\n", "end\n"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Grid);
+        FakeOfficeGrid Grid;
+        Grid.Texts[{0, 0}] = Case.Grid;
+        Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
+        EXPECT_EQ(Grid.Servers.BookSheets()[0].Written, (TSheetTexts{{Case.Sheet}}));
+
+        FakeOfficeGrid Loaded;
+        Loaded.Servers.Sheets = {{"Log", "$A$1:$B$1", {{TextValue(Case.Sheet), TextValue("")}}}};
+        Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+        EXPECT_EQ(Loaded.Text(0, 0), Case.Grid);
+    }
+    // A lone LF from another program's sheet is a line break as well.
+    FakeOfficeGrid Loaded;
+    Loaded.Servers.Sheets = {{"Log", "$A$1", {}, TextValue("a\nb")}};
+    Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+    EXPECT_EQ(Loaded.Text(0, 0), "a\r\nb");
+}
+
 TEST(GridWorkbook, ASheetByNameIsTheLastOfThatName)
 {
     FakeOfficeGrid Grid;
