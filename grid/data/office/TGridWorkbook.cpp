@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/GridLimits.h"
+#include "platform/system/DateTimeFormat.h"
 #include "platform/system/FloatFormat.h"
 
 #include <algorithm>
@@ -49,6 +50,15 @@ void SheetLineBreaks(std::string& Text)
     Text.resize(Kept);
 }
 
+// A date cell as the grid writes dates and times (the short date format, the long time format
+// after it when the time is not midnight), a time of day alone without a date.
+std::string DateText(double Serial)
+{
+    // The sheet counts a 29 February 1900, so its first two months lie one day off the grid's.
+    const plat::TDateTime Date = Serial >= 1 && Serial < 61 ? Serial + 1 : Serial;
+    return plat::FormatDateTime(Serial >= 0 && Serial < 1 ? "tt" : "c", Date);
+}
+
 // The text the grid stores for a sheet value; false for an error value, which leaves the cell
 // as it was.
 bool StoredText(const TSheetValue& Value, std::string& Text)
@@ -65,6 +75,9 @@ bool StoredText(const TSheetValue& Value, std::string& Text)
         return true;
     case TSheetValue::EKind::Boolean:
         Text = Value.Boolean ? "True" : "False";
+        return true;
+    case TSheetValue::EKind::Date:
+        Text = DateText(Value.Number);
         return true;
     case TSheetValue::EKind::Error:
         break;

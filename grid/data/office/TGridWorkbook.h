@@ -21,8 +21,10 @@ struct TUsedRange;
 // active one, or the last of the given name): the grid is sized to it (with the fixed cells not
 // saved, behind the fixed columns and rows) and each value is stored through LoadCell, a text
 // with each LF as the grid's CR LF line break, a number as the grid writes floats (FloatToStr
-// with the current format settings), a boolean as "True" or "False", an empty value as an empty text; an error value is not stored. The workbook is
-// closed without saving and the spreadsheet quit; then CellsChanged and the footer.
+// with the current format settings), a date or time as the grid writes them (the current short
+// date and long time formats), a boolean as "True" or "False", an empty value as an empty text;
+// an error value is not stored. The workbook is closed without saving and the spreadsheet quit;
+// then CellsChanged and the footer.
 //
 // Writing borrows a running spreadsheet or starts one (which it quits when done) and writes the
 // save range's texts to the end of the grid, footer rows and fixed right columns with them,

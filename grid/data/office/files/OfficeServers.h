@@ -17,10 +17,12 @@ namespace skelda::grid {
 
 // One value of a sheet cell as the spreadsheet hands it over.
 struct TSheetValue {
-    enum class EKind { Empty, Text, Number, Boolean, Error };
+    enum class EKind { Empty, Text, Number, Boolean, Error, Date };
     EKind Kind = EKind::Empty;
     std::string Text;  // Text (UTF-8)
-    double Number = 0;  // Number (dates arrive as their serial numbers)
+    // Number, and Date: a cell shown as a date or a time, as its serial number of the 1900
+    // system (days since 1899-12-30 from March 1900 on, the time of day as the fraction).
+    double Number = 0;
     bool Boolean = false;  // Boolean
 
     bool operator==(const TSheetValue&) const = default;

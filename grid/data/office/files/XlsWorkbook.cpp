@@ -131,7 +131,7 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
                     case FREEXL_CELL_TIME: {
                         const std::string text = cell.value.text_value ? cell.value.text_value : "";
                         if (DateTextToSerial(text, value.Number)) {
-                            value.Kind = TSheetValue::EKind::Number;
+                            value.Kind = TSheetValue::EKind::Date;
                         } else {
                             value.Kind = TSheetValue::EKind::Text;
                             value.Text = text;

@@ -171,6 +171,30 @@ TEST(GridWorkbook, LineBreaksTakeEachSidesFormAndLoneCRsStay)
     EXPECT_EQ(Loaded.Text(0, 0), "a\r\nb");
 }
 
+// Dates and times come in as the grid writes them with the current format settings, not as the
+// sheet's serial numbers.
+TEST(GridWorkbook, DatesAndTimesBecomeTheGridsDateTexts)
+{
+    const std::pair<double, const char*> Cases[] = {
+        {45367, "16.03.2024"},
+        {45367.75, "16.03.2024 18-00-00"},
+        {0.2708333333333333, "06-30-00"},
+        {1, "01.01.1900"},
+        {61, "01.03.1900"},
+    };
+    for (const auto& [Serial, Expected] : Cases) {
+        SCOPED_TRACE(Expected);
+        FakeOfficeGrid Grid;
+        plat::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+        plat::FormatSettings().DateSeparator = '.';
+        plat::FormatSettings().TimeSeparator = '-';
+        Grid.Servers.Sheets = {{"Log", "$A$1", {}, Value(TSheetValue::EKind::Date, "", Serial)}};
+        Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+        plat::FormatSettings() = plat::DefaultFormatSettings();
+        EXPECT_EQ(Grid.Text(0, 0), Expected);
+    }
+}
+
 TEST(GridWorkbook, ASheetByNameIsTheLastOfThatName)
 {
     FakeOfficeGrid Grid;

@@ -166,6 +166,52 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbookIsReadAndSavedAsXlsxContent)
               (TSheetValues{{Text("added"), {}, {}, {}}, {{}, {}, {}, TSheetValue{EKind::Number, {}, -2.5, false}}}));
 }
 
+// A number shown as a date or a time is a date, in another program's workbook, in a legacy one,
+// and in the workbook the grid saves from either.
+TEST_F(FileSpreadsheetTest, DatesAndTimesReadAsDatesAndAreSavedAsDates)
+{
+    const TSheetValue day{EKind::Date, {}, 45367, false};
+    const TSheetValue evening{EKind::Date, {}, 45367.75, false};
+    const TSheetValue morning{EKind::Date, {}, 0.25, false};
+    const TSheetValue number{EKind::Number, {}, 45367, false};
+    const TSheetValues expected{{day, evening, morning, number}};
+
+    const std::string foreign = Path("foreign.xlsx");
+    {
+        lxw_workbook* workbook = workbook_new(foreign.c_str());
+        lxw_format* builtIn = workbook_add_format(workbook);
+        format_set_num_format_index(builtIn, 14);
+        lxw_format* custom = workbook_add_format(workbook);
+        format_set_num_format(custom, "dd/mm/yyyy\\ hh:mm");
+        lxw_format* time = workbook_add_format(workbook);
+        format_set_num_format(time, "[$-409]h:mm\\ AM/PM");
+        lxw_format* plain = workbook_add_format(workbook);
+        format_set_num_format(plain, "0.00\\ \"days\"");
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Log");
+        worksheet_write_number(sheet, 0, 0, 45367, builtIn);
+        worksheet_write_number(sheet, 0, 1, 45367.75, custom);
+        worksheet_write_number(sheet, 0, 2, 0.25, time);
+        worksheet_write_number(sheet, 0, 3, 45367, plain);
+        ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+    }
+    const std::string legacy = Path("legacy.xls");
+    WriteFile(legacy, testing::LegacyWorkbookWriter::Write(
+                          {{u"Log", {{0, 0, {}, 45367, 14}, {0, 1, {}, 45367.75, 22}, {0, 2, {}, 0.25, 21},
+                                     {0, 3, {}, 45367}}}}));
+    for (const std::string& file : {foreign, legacy}) {
+        SCOPED_TRACE(file);
+        {
+            TFileSpreadsheet app;
+            IWorkbook& workbook = app.OpenWorkbook(file);
+            EXPECT_EQ(workbook.Sheet(1).RangeValue("A1:D1"), expected);
+            const std::string saved = Path("saved.xlsx");
+            workbook.SaveAs(saved);
+        }
+        TFileSpreadsheet app;
+        EXPECT_EQ(app.OpenWorkbook(Path("saved.xlsx")).Sheet(1).RangeValue("A1:D1"), expected);
+    }
+}
+
 TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
 {
     const std::string text = Path("notes.xls");

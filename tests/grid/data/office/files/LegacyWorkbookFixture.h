@@ -8,12 +8,15 @@
 namespace skelda::grid::testing {
 
 // A minimal legacy workbook (BIFF8 in a compound document), written byte by byte: no legacy file
-// may be taken from elsewhere. Sheets hold texts (through the shared-string table) and numbers.
+// may be taken from elsewhere. Sheets hold texts (through the shared-string table) and numbers, plain or
+// in a date format.
 struct TLegacyCell {
     int Row = 0;  // 0-based
     int Col = 0;
     std::u16string Text;  // a text when not empty, else Number
     double Number = 0;
+    // A built-in number format for a number: 0 plain, 14 a date, 22 a date and time, 21 a time.
+    int Format = 0;
 };
 
 struct TLegacySheet {
@@ -39,8 +42,12 @@ public:
         font += std::string(1, '\5') + std::string(1, '\1') + Utf16("Arial");
         for (int i = 0; i < 4; ++i)
             Record(globals, 0x0031, font);
-        for (int i = 0; i < 16; ++i)
-            Record(globals, 0x00E0, U16(0) + U16(0) + U16(i == 15 ? 0x0001 : 0xFFF5) + std::string(14, '\0'));
+        // Style formats 0 to 14, then the cells' formats: 15 plain, one each for the dates' formats.
+        const int Formats[] = {0, 14, 22, 21};
+        for (int i = 0; i < 19; ++i)
+            Record(globals, 0x00E0,
+                   U16(0) + U16(i >= 15 ? Formats[i - 15] : 0) + U16(i >= 15 ? 0x0001 : 0xFFF5) +
+                       std::string(14, '\0'));
         std::vector<std::size_t> sheetOffsets;
         for (const auto& sheet : Sheets) {
             sheetOffsets.push_back(globals.size() + 4);
@@ -69,7 +76,7 @@ public:
             Record(stream, 0x0809, Bof(0x0010));
             Record(stream, 0x0200, U32(0) + U32(rows) + U16(0) + U16(cols) + U16(0));
             for (const auto& cell : Sheets[s].Cells) {
-                const std::string place = U16(cell.Row) + U16(cell.Col) + U16(15);
+                const std::string place = U16(cell.Row) + U16(cell.Col) + U16(CellFormat(cell.Format));
                 if (!cell.Text.empty()) {
                     Record(stream, 0x00FD, place + U32(static_cast<std::uint32_t>(nextString++)));
                 } else {
@@ -84,6 +91,7 @@ public:
     }
 
 private:
+    static int CellFormat(int Format) { return Format == 14 ? 16 : Format == 22 ? 17 : Format == 21 ? 18 : 15; }
     static std::string U16(int Value)
     {
         return {static_cast<char>(Value & 0xFF), static_cast<char>((Value >> 8) & 0xFF)};
