@@ -238,6 +238,56 @@ TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
     EXPECT_EQ(app.WorkbookCount(), 0);
 }
 
+// A spreadsheet cell holds 32,767 characters (UTF-16 units): up to that a text is saved whole,
+// beyond it the write is refused naming the cell, before any cell changes, in a new workbook and
+// in an existing one alike.
+TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRefused)
+{
+    std::string emoji;
+    for (int i = 0; i < 16'384; ++i)
+        emoji += "\U0001F4FB";
+    std::string accents;
+    for (int i = 0; i < 32'767; ++i)
+        accents += "\u00E9";
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(32'767, 'a'), true},
+        {accents, true},
+        {std::string(32'768, 'a'), false},
+        {emoji, false},
+    };
+    const std::string existing = Path("existing.xlsx");
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        workbook.ActiveSheet().SetRangeValue("A1", {{"kept"}});
+        workbook.SaveAs(existing);
+    }
+    for (const bool fresh : {true, false}) {
+        for (const auto& [text, fits] : cases) {
+            SCOPED_TRACE(std::string(fresh ? "new, " : "existing, ") + std::to_string(text.size()) + " bytes");
+            const std::string saved = Path("saved.xlsx");
+            {
+                TFileSpreadsheet app;
+                IWorkbook& workbook = fresh ? app.AddWorkbook() : app.OpenWorkbook(existing);
+                if (fresh)
+                    workbook.ActiveSheet().SetRangeValue("A1", {{"kept"}});
+                try {
+                    workbook.ActiveSheet().SetRangeValue("A1:B2", {{"changed", "x"}, {"y", text}});
+                    EXPECT_TRUE(fits) << "a text over 32,767 characters was taken";
+                } catch (const plat::Exception& error) {
+                    EXPECT_FALSE(fits) << error.Message();
+                    EXPECT_THAT(error.Message(), ::testing::HasSubstr("Cell B2 holds"));
+                }
+                workbook.SaveAs(saved);
+            }
+            TFileSpreadsheet app;
+            const ISheet& sheet = app.OpenWorkbook(saved).ActiveSheet();
+            EXPECT_EQ(sheet.CellValue(1, 1), Text(fits ? "changed" : "kept"));
+            EXPECT_EQ(sheet.CellValue(2, 2), fits ? Text(text) : TSheetValue{});
+        }
+    }
+}
+
 TEST_F(FileSpreadsheetTest, RefusesAPartThatUnpacksBeyondTheCap)
 {
     // A few hundred kilobytes that would unpack to more than a part may hold.
@@ -273,8 +323,10 @@ TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
     const std::string before = FileBytes(file);
     TFileSpreadsheet app;
     IWorkbook& workbook = app.AddWorkbook();
-    workbook.ActiveSheet().SetRangeValue("A1", {{std::string(40000, 'x')}});
-    EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "a cell holds at most 32,767 characters";
+    // 6,000 control characters fit a cell, but their escapes ("_x0001_") do not fit the string
+    // the writing library takes.
+    workbook.ActiveSheet().SetRangeValue("A1", {{std::string(6000, '\x01')}});
+    EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "the library refuses the cell";
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_THROW(workbook.Save(), plat::Exception) << "a new workbook has no file yet";
 }
