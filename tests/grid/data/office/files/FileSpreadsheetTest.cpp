@@ -212,6 +212,28 @@ TEST_F(FileSpreadsheetTest, DatesAndTimesReadAsDatesAndAreSavedAsDates)
     }
 }
 
+// Booleans and what formulas gave load as their values, not as empty cells.
+TEST_F(FileSpreadsheetTest, ALegacyWorkbooksBooleansAndFormulaResultsAreRead)
+{
+    const std::string file = Path("legacy.xls");
+    WriteFile(file, testing::LegacyWorkbookWriter::Write(
+                        {{u"Other", {{0, 0, u"first"}}},
+                         {u"Log",
+                          {{0, 0, u"Call"},
+                           {0, 1, {}, 0, 0, 1},
+                           {0, 2, {}, 0, 0, 0},
+                           {1, 0, {}, 14.25, 0, -1, true},
+                           {1, 1, u"DL1ABC \u00FC", 0, 0, -1, true},
+                           {1, 2, {}, 0, 0, 1, true},
+                           {1, 3, {}, 7}}}}));
+    TFileSpreadsheet app;
+    const ISheet& sheet = app.OpenWorkbook(file).Sheet(2);
+    EXPECT_EQ(sheet.RangeValue("A1:D2"),
+              (TSheetValues{{Text("Call"), TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Boolean, {}, 0, false}, {}},
+                            {TSheetValue{EKind::Number, {}, 14.25, false}, Text("DL1ABC \u00FC"),
+                             TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Number, {}, 7, false}}}));
+}
+
 TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
 {
     const std::string text = Path("notes.xls");
