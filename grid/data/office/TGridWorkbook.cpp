@@ -1,5 +1,6 @@
 #include "grid/data/office/TGridWorkbook.h"
 
+#include "foundation/text/NumberTexts.h"
 #include "grid/data/office/OfficeAddresses.h"
 #include "grid/data/office/TBusyCursor.h"
 #include "grid/data/office/TOfficeApplication.h"
@@ -48,6 +49,24 @@ void SheetLineBreaks(std::string& Text)
         if (!(Text[I] == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n'))
             Text[Kept++] = Text[I];
     Text.resize(Kept);
+}
+
+// A cell goes out as a number, which a spreadsheet sums and sorts, when the grid reads it as one
+// and the number loads back as the same text; any other text ("007", "1e3", " 12") stays text,
+// as it would change on its way back.
+TSheetValue SheetValue(std::string Text)
+{
+    TSheetValue Value;
+    double Number = 0;
+    if (TryCellTextToFloat(Text, Number) && plat::FloatToStr(Number) == Text) {
+        Value.Kind = TSheetValue::EKind::Number;
+        Value.Number = Number;
+        return Value;
+    }
+    SheetLineBreaks(Text);
+    Value.Kind = TSheetValue::EKind::Text;
+    Value.Text = std::move(Text);
+    return Value;
 }
 
 // A date cell as the grid writes dates and times (the short date format, the long time format
@@ -290,11 +309,11 @@ void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& She
         Sheet = &Book->ActiveSheet();
         FirstRow = App->ActiveCellRow();
     }
-    const TSheetTexts Texts = SaveRangeTexts();
-    if (!Texts.empty() && !Texts.front().empty()) {
-        const auto Cols = static_cast<std::int64_t>(Texts.front().size());
-        const auto Rows = static_cast<std::int64_t>(Texts.size());
-        Sheet->SetRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), Texts);
+    const TSheetValues Values = SaveRangeValues();
+    if (!Values.empty() && !Values.front().empty()) {
+        const auto Cols = static_cast<std::int64_t>(Values.front().size());
+        const auto Rows = static_cast<std::int64_t>(Values.size());
+        Sheet->SetRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), Values);
     }
     if (SaveAs)
         Book->SaveAs(FileName);
@@ -303,25 +322,26 @@ void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& She
     App.Finish();
 }
 
-TSheetTexts TGridWorkbook::SaveRangeTexts()
+TSheetValues TGridWorkbook::SaveRangeValues()
 {
     const int StartCol = FHost.SaveStartCol();
     const int StartRow = FHost.SaveStartRow();
     const int ColCount = FHost.ColCount();
     const int RowCount = FHost.RowCount();
-    TSheetTexts Texts;
+    TSheetValues Values;
     FHost.ExportNotification(esExportStart, StartRow);
+    std::string Text;
     for (int R = StartRow; R < RowCount; ++R) {
         FHost.ExportNotification(esExportNextRow, R);
-        std::vector<std::string>& Row = Texts.emplace_back();
+        std::vector<TSheetValue>& Row = Values.emplace_back();
         for (int C = StartCol; C < ColCount; ++C) {
-            std::string& Value = Row.emplace_back();
-            FHost.SaveCell(FHost.RealColIndex(C), R, Value);
-            SheetLineBreaks(Value);
+            Text.clear();
+            FHost.SaveCell(FHost.RealColIndex(C), R, Text);
+            Row.push_back(SheetValue(Text));
         }
     }
     FHost.ExportNotification(esExportDone, -1);
-    return Texts;
+    return Values;
 }
 
 }  // namespace skelda::grid

@@ -30,7 +30,6 @@ struct TSheetValue {
 
 // A rectangle of a sheet, rows of columns.
 using TSheetValues = std::vector<std::vector<TSheetValue>>;
-using TSheetTexts = std::vector<std::vector<std::string>>;
 
 class ISheet {
 public:
@@ -43,8 +42,8 @@ public:
     // Range(Address).Value, Address in relative notation ("A1:D10", letters A … Z, AA …): the
     // rectangle's values, rows of columns.
     virtual TSheetValues RangeValue(const std::string& Address) const = 0;
-    // Range(Address).Value := Values; texts, line feeds being line breaks in a cell.
-    virtual void SetRangeValue(const std::string& Address, const TSheetTexts& Values) = 0;
+    // Range(Address).Value := Values: texts, line feeds being line breaks in a cell, and numbers.
+    virtual void SetRangeValue(const std::string& Address, const TSheetValues& Values) = 0;
     // Rows.Cells(Row, Col).Value, both 1-based.
     virtual TSheetValue CellValue(int Row, int Col) const = 0;
 };

@@ -37,7 +37,7 @@ std::size_t Utf16Length(const std::string& Text)
 
 // Every text is checked before the first is stored: a refused write leaves the sheet as it was,
 // in a new workbook and an existing one alike.
-void CheckCellLengths(const TSheetArea& Area, const TSheetTexts& Values)
+void CheckCellLengths(const TSheetArea& Area, const TSheetValues& Values)
 {
     for (int r = Area.FirstRow; r <= Area.LastRow; ++r) {
         const auto& row = Values[static_cast<std::size_t>(r - Area.FirstRow)];
@@ -45,7 +45,7 @@ void CheckCellLengths(const TSheetArea& Area, const TSheetTexts& Values)
             const auto index = static_cast<std::size_t>(c - Area.FirstCol);
             if (index >= row.size())
                 break;
-            const std::size_t length = Utf16Length(row[index]);
+            const std::size_t length = Utf16Length(row[index].Text);
             if (length > MaxCellCharacters)
                 throw plat::Exception("Cell " + ColumnLetters(c) + std::to_string(r) + " holds " +
                                       std::to_string(length) + " characters; a spreadsheet cell holds at most " +
@@ -92,7 +92,7 @@ TSheetValues TFileSheet::RangeValue(const std::string& Address) const
     return values;
 }
 
-void TFileSheet::SetRangeValue(const std::string& Address, const TSheetTexts& Values)
+void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& Values)
 {
     TSheetArea area = RequireArea(Address);
     // What the values do not reach stays as it was; values beyond the range are left out.
@@ -113,12 +113,7 @@ void TFileSheet::SetRangeValue(const std::string& Address, const TSheetTexts& Va
         const auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
         for (int c = area.FirstCol; c <= area.LastCol; ++c) {
             const std::size_t index = static_cast<std::size_t>(c - area.FirstCol);
-            TSheetValue value;
-            if (index < row.size()) {
-                value.Kind = TSheetValue::EKind::Text;
-                value.Text = row[index];
-            }
-            FData.Cells.Set(r, c, std::move(value));
+            FData.Cells.Set(r, c, index < row.size() ? row[index] : TSheetValue{});
         }
     }
     FData.Written.push_back(area);

@@ -25,7 +25,7 @@ public:
     void SetName(const std::string& Value) override;
     std::string UsedRangeAddress() const override;
     TSheetValues RangeValue(const std::string& Address) const override;
-    void SetRangeValue(const std::string& Address, const TSheetTexts& Values) override;
+    void SetRangeValue(const std::string& Address, const TSheetValues& Values) override;
     TSheetValue CellValue(int Row, int Col) const override;
 
     const TWorkbookSheet& Data() const { return FData; }

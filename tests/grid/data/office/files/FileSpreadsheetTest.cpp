@@ -20,6 +20,18 @@ TSheetValue Text(std::string Value)
     return {EKind::Text, std::move(Value), 0, false};
 }
 
+// Rows of texts as the grid hands them over.
+TSheetValues Texts(const std::vector<std::vector<std::string>>& Rows)
+{
+    TSheetValues values;
+    for (const auto& row : Rows) {
+        auto& cells = values.emplace_back();
+        for (const std::string& text : row)
+            cells.push_back(Text(text));
+    }
+    return values;
+}
+
 std::vector<std::string> SheetNames(IWorkbook& Workbook)
 {
     std::vector<std::string> names;
@@ -57,14 +69,14 @@ TEST_F(FileSpreadsheetTest, NewWorkbookReadsBackWithItsSheetsTextsAndRanges)
         ASSERT_EQ(SheetNames(workbook), std::vector<std::string>{"Sheet1"});
         ISheet& first = workbook.ActiveSheet();
         first.SetName("Stations");
-        first.SetRangeValue("A1:C3", {{"Call", "Ort\nZeile 2", "\u00DCn\u00EFc\u00F8d\u00E9 \u65E5\u672C"},
-                                      {"DL1ABC", "", " lead and trail "},
-                                      {"bell\x07", "_x0041_ stays", ""}});
+        first.SetRangeValue("A1:C3", Texts({{"Call", "Ort\nZeile 2", "\u00DCn\u00EFc\u00F8d\u00E9 \u65E5\u672C"},
+                                            {"DL1ABC", "", " lead and trail "},
+                                            {"bell\x07", "_x0041_ stays", ""}}));
         ISheet& second = workbook.AddWorksheet();
         EXPECT_EQ(second.Name(), "Sheet1");
         EXPECT_EQ(&workbook.ActiveSheet(), &second);
         second.SetName("Log");
-        second.SetRangeValue("B3", {{"only"}});
+        second.SetRangeValue("B3", Texts({{"only"}}));
         workbook.SaveAs(file);
         EXPECT_EQ(Parts(file).count("xl/workbook.xml"), 1u);
     }
@@ -96,7 +108,7 @@ TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
         EXPECT_EQ(workbook.Sheet(1).CellValue(3, 2), (TSheetValue{EKind::Number, {}, 28.2, false}));
         ISheet& added = workbook.AddWorksheet();
         added.SetName("Grid");
-        added.SetRangeValue("A1:B2", {{"a", "b"}, {"c\nd", "e"}});
+        added.SetRangeValue("A1:B2", Texts({{"a", "b"}, {"c\nd", "e"}}));
         workbook.Save();
     }
     const auto added = Parts(original);
@@ -114,7 +126,7 @@ TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
         EXPECT_EQ(SheetNames(workbook), (std::vector<std::string>{"Data", "Grid", "Notes"}));
         EXPECT_EQ(workbook.ActiveSheet().Name(), "Notes")
             << "the file keeps its tab selection, which lives in the sheets' parts too";
-        workbook.Sheet(1).SetRangeValue("A2:A3", {{"40 m"}, {""}});
+        workbook.Sheet(1).SetRangeValue("A2:A3", Texts({{"40 m"}, {""}}));
         workbook.SaveAs(replaced);
         workbook.Close(false);
         EXPECT_EQ(app.WorkbookCount(), 0);
@@ -155,7 +167,7 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbookIsReadAndSavedAsXlsxContent)
                                 {TSheetValue{}, TSheetValue{}},
                                 {TSheetValue{}, TSheetValue{EKind::Number, {}, 14.1, false}}}));
         EXPECT_EQ(workbook.Sheet(2).UsedRangeAddress(), "$D$2");
-        workbook.Sheet(2).SetRangeValue("A1", {{"added"}});
+        workbook.Sheet(2).SetRangeValue("A1", Texts({{"added"}}));
         workbook.Save();
     }
     EXPECT_EQ(FileBytes(file).substr(0, 2), "PK") << "saved as .xlsx content under the legacy name";
@@ -281,7 +293,7 @@ TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRef
     {
         TFileSpreadsheet app;
         IWorkbook& workbook = app.AddWorkbook();
-        workbook.ActiveSheet().SetRangeValue("A1", {{"kept"}});
+        workbook.ActiveSheet().SetRangeValue("A1", Texts({{"kept"}}));
         workbook.SaveAs(existing);
     }
     for (const bool fresh : {true, false}) {
@@ -292,9 +304,9 @@ TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRef
                 TFileSpreadsheet app;
                 IWorkbook& workbook = fresh ? app.AddWorkbook() : app.OpenWorkbook(existing);
                 if (fresh)
-                    workbook.ActiveSheet().SetRangeValue("A1", {{"kept"}});
+                    workbook.ActiveSheet().SetRangeValue("A1", Texts({{"kept"}}));
                 try {
-                    workbook.ActiveSheet().SetRangeValue("A1:B2", {{"changed", "x"}, {"y", text}});
+                    workbook.ActiveSheet().SetRangeValue("A1:B2", Texts({{"changed", "x"}, {"y", text}}));
                     EXPECT_TRUE(fits) << "a text over 32,767 characters was taken";
                 } catch (const plat::Exception& error) {
                     EXPECT_FALSE(fits) << error.Message();
@@ -338,6 +350,28 @@ TEST_F(FileSpreadsheetTest, RefusesSheetNamesASpreadsheetRefuses)
     EXPECT_EQ(sheet.Name(), "\u00C4nderungen");
 }
 
+// Numbers are stored as numbers, in a new workbook and in a rewritten one, so that another
+// program sums and sorts them.
+TEST_F(FileSpreadsheetTest, NumbersAreSavedAsNumbers)
+{
+    const TSheetValues values{{TSheetValue{EKind::Number, {}, 12, false}, TSheetValue{EKind::Number, {}, -3.5, false},
+                               TSheetValue{EKind::Number, {}, 0.1, false}, Text("007")}};
+    const std::string existing = Path("existing.xlsx");
+    WriteForeignWorkbook(existing);
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "new" : "existing");
+        const std::string saved = Path("numbers.xlsx");
+        {
+            TFileSpreadsheet app;
+            IWorkbook& workbook = fresh ? app.AddWorkbook() : app.OpenWorkbook(existing);
+            workbook.ActiveSheet().SetRangeValue("A1:D1", values);
+            workbook.SaveAs(saved);
+        }
+        TFileSpreadsheet app;
+        EXPECT_EQ(app.OpenWorkbook(saved).ActiveSheet().RangeValue("A1:D1"), values);
+    }
+}
+
 TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
 {
     const std::string file = Path("kept.xlsx");
@@ -347,7 +381,7 @@ TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
     IWorkbook& workbook = app.AddWorkbook();
     // 6,000 control characters fit a cell, but their escapes ("_x0001_") do not fit the string
     // the writing library takes.
-    workbook.ActiveSheet().SetRangeValue("A1", {{std::string(6000, '\x01')}});
+    workbook.ActiveSheet().SetRangeValue("A1", Texts({{std::string(6000, '\x01')}}));
     EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "the library refuses the cell";
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_THROW(workbook.Save(), plat::Exception) << "a new workbook has no file yet";
@@ -357,12 +391,12 @@ TEST_F(FileSpreadsheetTest, RefusesRangesBeyondWhatCanBeHandedOut)
 {
     TFileSpreadsheet app;
     ISheet& sheet = app.AddWorkbook().ActiveSheet();
-    sheet.SetRangeValue("A1", {{"first"}});
-    sheet.SetRangeValue("XFD1048576", {{"last"}});
+    sheet.SetRangeValue("A1", Texts({{"first"}}));
+    sheet.SetRangeValue("XFD1048576", Texts({{"last"}}));
     EXPECT_EQ(sheet.UsedRangeAddress(), "$A$1:$XFD$1048576");
     EXPECT_THROW(sheet.RangeValue("A1:XFD1048576"), plat::Exception);
     EXPECT_THROW(sheet.RangeValue("A1:"), plat::Exception);
-    EXPECT_THROW(sheet.SetRangeValue("1:2", {{"x"}}), plat::Exception);
+    EXPECT_THROW(sheet.SetRangeValue("1:2", Texts({{"x"}})), plat::Exception);
 }
 
 }  // namespace
