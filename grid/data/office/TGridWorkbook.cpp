@@ -1,5 +1,6 @@
 #include "grid/data/office/TGridWorkbook.h"
 
+#include "foundation/text/NumberTexts.h"
 #include "grid/data/office/OfficeAddresses.h"
 #include "grid/data/office/TBusyCursor.h"
 #include "grid/data/office/TOfficeApplication.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/GridLimits.h"
+#include "platform/system/DateTimeFormat.h"
 #include "platform/system/FloatFormat.h"
 
 #include <algorithm>
@@ -23,6 +25,59 @@ namespace {
 const char* const ExcelNotFound = "Excel OLE server not found";
 const char* const IncorrectXLSFile = "Incorrect XLS file";
 
+// A sheet breaks lines in a cell with LF; the grid's other readers give CR LF, and so does this
+// one. A CR in the sheet is a character of the cell (written as the grid's lone CR) and stays,
+// also before a break, so that every cell the grid wrote comes back as it was.
+std::string GridLineBreaks(const std::string& Text)
+{
+    std::string Out;
+    Out.reserve(Text.size());
+    for (const char Ch : Text) {
+        if (Ch == '\n')
+            Out += '\r';
+        Out += Ch;
+    }
+    return Out;
+}
+
+// The grid's CR LF line breaks as the sheet's LF; any other CR is kept, so that a cell comes back
+// as it was.
+void SheetLineBreaks(std::string& Text)
+{
+    std::size_t Kept = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I)
+        if (!(Text[I] == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n'))
+            Text[Kept++] = Text[I];
+    Text.resize(Kept);
+}
+
+// A cell goes out as a number, which a spreadsheet sums and sorts, when the grid reads it as one
+// and the number loads back as the same text; any other text ("007", "1e3", " 12") stays text,
+// as it would change on its way back.
+TSheetValue SheetValue(std::string Text)
+{
+    TSheetValue Value;
+    double Number = 0;
+    if (TryCellTextToFloat(Text, Number) && plat::FloatToStr(Number) == Text) {
+        Value.Kind = TSheetValue::EKind::Number;
+        Value.Number = Number;
+        return Value;
+    }
+    SheetLineBreaks(Text);
+    Value.Kind = TSheetValue::EKind::Text;
+    Value.Text = std::move(Text);
+    return Value;
+}
+
+// A date cell as the grid writes dates and times (the short date format, the long time format
+// after it when the time is not midnight), a time of day alone without a date.
+std::string DateText(double Serial)
+{
+    // The sheet counts a 29 February 1900, so its first two months lie one day off the grid's.
+    const plat::TDateTime Date = Serial >= 1 && Serial < 61 ? Serial + 1 : Serial;
+    return plat::FormatDateTime(Serial >= 0 && Serial < 1 ? "tt" : "c", Date);
+}
+
 // The text the grid stores for a sheet value; false for an error value, which leaves the cell
 // as it was.
 bool StoredText(const TSheetValue& Value, std::string& Text)
@@ -32,13 +87,16 @@ bool StoredText(const TSheetValue& Value, std::string& Text)
         Text.clear();
         return true;
     case TSheetValue::EKind::Text:
-        Text = Value.Text;
+        Text = GridLineBreaks(Value.Text);
         return true;
     case TSheetValue::EKind::Number:
         Text = plat::FloatToStr(Value.Number);
         return true;
     case TSheetValue::EKind::Boolean:
         Text = Value.Boolean ? "True" : "False";
+        return true;
+    case TSheetValue::EKind::Date:
+        Text = DateText(Value.Number);
         return true;
     case TSheetValue::EKind::Error:
         break;
@@ -251,11 +309,11 @@ void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& She
         Sheet = &Book->ActiveSheet();
         FirstRow = App->ActiveCellRow();
     }
-    const TSheetTexts Texts = SaveRangeTexts();
-    if (!Texts.empty() && !Texts.front().empty()) {
-        const auto Cols = static_cast<std::int64_t>(Texts.front().size());
-        const auto Rows = static_cast<std::int64_t>(Texts.size());
-        Sheet->SetRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), Texts);
+    const TSheetValues Values = SaveRangeValues();
+    if (!Values.empty() && !Values.front().empty()) {
+        const auto Cols = static_cast<std::int64_t>(Values.front().size());
+        const auto Rows = static_cast<std::int64_t>(Values.size());
+        Sheet->SetRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), Values);
     }
     if (SaveAs)
         Book->SaveAs(FileName);
@@ -264,26 +322,26 @@ void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& She
     App.Finish();
 }
 
-TSheetTexts TGridWorkbook::SaveRangeTexts()
+TSheetValues TGridWorkbook::SaveRangeValues()
 {
     const int StartCol = FHost.SaveStartCol();
     const int StartRow = FHost.SaveStartRow();
     const int ColCount = FHost.ColCount();
     const int RowCount = FHost.RowCount();
-    TSheetTexts Texts;
+    TSheetValues Values;
     FHost.ExportNotification(esExportStart, StartRow);
+    std::string Text;
     for (int R = StartRow; R < RowCount; ++R) {
         FHost.ExportNotification(esExportNextRow, R);
-        std::vector<std::string>& Row = Texts.emplace_back();
+        std::vector<TSheetValue>& Row = Values.emplace_back();
         for (int C = StartCol; C < ColCount; ++C) {
-            std::string& Value = Row.emplace_back();
-            FHost.SaveCell(FHost.RealColIndex(C), R, Value);
-            // Line feeds alone break lines inside a sheet cell.
-            std::erase(Value, '\r');
+            Text.clear();
+            FHost.SaveCell(FHost.RealColIndex(C), R, Text);
+            Row.push_back(SheetValue(Text));
         }
     }
     FHost.ExportNotification(esExportDone, -1);
-    return Texts;
+    return Values;
 }
 
 }  // namespace skelda::grid

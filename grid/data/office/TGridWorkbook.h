@@ -19,15 +19,17 @@ struct TUsedRange;
 //
 // Reading starts a spreadsheet, opens the workbook, and takes the used range of a sheet (the
 // active one, or the last of the given name): the grid is sized to it (with the fixed cells not
-// saved, behind the fixed columns and rows) and each value is stored through LoadCell, a number
-// as the grid writes floats (FloatToStr with the current format settings), a boolean as "True"
-// or "False", an empty value as an empty text; an error value is not stored. The workbook is
-// closed without saving and the spreadsheet quit; then CellsChanged and the footer.
+// saved, behind the fixed columns and rows) and each value is stored through LoadCell, a text
+// with each LF as the grid's CR LF line break, a number as the grid writes floats (FloatToStr
+// with the current format settings), a date or time as the grid writes them (the current short
+// date and long time formats), a boolean as "True" or "False", an empty value as an empty text;
+// an error value is not stored. The workbook is closed without saving and the spreadsheet quit;
+// then CellsChanged and the footer.
 //
 // Writing borrows a running spreadsheet or starts one (which it quits when done) and writes the
 // save range's texts to the end of the grid, footer rows and fixed right columns with them,
-// each through SaveCell without its CRs, from column A of the target's first row; then the
-// workbook is saved.
+// each through SaveCell with its CR LF line breaks as the sheet's LF (a CR of its own stays),
+// from column A of the target's first row; then the workbook is saved.
 //
 // Errors: "Excel OLE server not found" and "Excel worksheet <name> not found" (the grid's
 // error); "Incorrect XLS file" (plat::Exception) for a used range that does not read and for
@@ -64,8 +66,9 @@ private:
     void StoreValues(const ISheet& Sheet, const TUsedRange& Range, int ColOffset, int RowOffset);
     void ReportChange();
     void WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet);
-    // The save range to the grid's end with the export notices, each text without its CRs.
-    TSheetTexts SaveRangeTexts();
+    // The save range to the grid's end with the export notices: numbers where a text comes back
+    // as it was, else texts with LF line breaks.
+    TSheetValues SaveRangeValues();
     std::unique_ptr<ISpreadsheetApp> StartSpreadsheet();
 
     TOfficeHost& FHost;

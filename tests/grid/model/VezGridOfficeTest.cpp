@@ -29,7 +29,7 @@ using Texts = std::vector<std::string>;
 std::string DatabaseFixture(const std::string& Name) { return std::string(SKELDA_OFFICE_TEST_DATA) + "/" + Name; }
 
 // The cells of a .docx file's first table, rows of cells; a cell's paragraphs and line breaks
-// are LFs.
+// are CR LF, the grid's line break.
 std::vector<Texts> DocxTable(const std::string& FileName)
 {
     const TPackageParts Parts = ReadPackage(ReadFileBytes(FileName, MaxPackageBytes), FileName);
@@ -47,11 +47,11 @@ std::vector<Texts> DocxTable(const std::string& FileName)
             bool First = true;
             for (const pugi::xml_node Paragraph : Cell.children("w:p")) {
                 if (!std::exchange(First, false))
-                    Text += '\n';
+                    Text += "\r\n";
                 pugi::xpath_node_set Pieces = Paragraph.select_nodes(".//w:t | .//w:br");
                 Pieces.sort();
                 for (const pugi::xpath_node Piece : Pieces)
-                    Text += std::string(Piece.node().name()) == "w:br" ? "\n" : Piece.node().child_value();
+                    Text += std::string(Piece.node().name()) == "w:br" ? "\r\n" : Piece.node().child_value();
             }
             Cells.push_back(Text);
         }
@@ -68,7 +68,7 @@ protected:
         VezGridTest::SetUp();
         Fill(*grid, {{"#", "Call", "kHz", "Note"},
                      {"1", "DL1AB", "14074", "strong, \"clean\""},
-                     {"2", "K1ABC", "", "two\nlines"},
+                     {"2", "K1ABC", "", "two\r\nlines"},
                      {"3", "JA1\xC3\x9C", "7074", "QRP"}});
     }
     static void Fill(TVezEzuzorEvad& Grid, const std::vector<Texts>& Rows)

@@ -17,10 +17,12 @@ namespace skelda::grid {
 
 // One value of a sheet cell as the spreadsheet hands it over.
 struct TSheetValue {
-    enum class EKind { Empty, Text, Number, Boolean, Error };
+    enum class EKind { Empty, Text, Number, Boolean, Error, Date };
     EKind Kind = EKind::Empty;
     std::string Text;  // Text (UTF-8)
-    double Number = 0;  // Number (dates arrive as their serial numbers)
+    // Number, and Date: a cell shown as a date or a time, as its serial number of the 1900
+    // system (days since 1899-12-30 from March 1900 on, the time of day as the fraction).
+    double Number = 0;
     bool Boolean = false;  // Boolean
 
     bool operator==(const TSheetValue&) const = default;
@@ -28,7 +30,6 @@ struct TSheetValue {
 
 // A rectangle of a sheet, rows of columns.
 using TSheetValues = std::vector<std::vector<TSheetValue>>;
-using TSheetTexts = std::vector<std::vector<std::string>>;
 
 class ISheet {
 public:
@@ -41,8 +42,8 @@ public:
     // Range(Address).Value, Address in relative notation ("A1:D10", letters A … Z, AA …): the
     // rectangle's values, rows of columns.
     virtual TSheetValues RangeValue(const std::string& Address) const = 0;
-    // Range(Address).Value := Values; texts, line feeds being line breaks in a cell.
-    virtual void SetRangeValue(const std::string& Address, const TSheetTexts& Values) = 0;
+    // Range(Address).Value := Values: texts, line feeds being line breaks in a cell, and numbers.
+    virtual void SetRangeValue(const std::string& Address, const TSheetValues& Values) = 0;
     // Rows.Cells(Row, Col).Value, both 1-based.
     virtual TSheetValue CellValue(int Row, int Col) const = 0;
 };

@@ -1,16 +1,16 @@
 #include "grid/data/office/files/TDocBody.h"
 
+#include "grid/data/office/files/DocTableWidths.h"
 #include "grid/data/office/files/DocxText.h"
 #include "grid/data/office/files/OfficeXml.h"
 #include "platform/core/Exception.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace skelda::grid {
 
 namespace {
-
-constexpr int kTableWidthTwips = 9000;
 
 // The bytes of code points [From, To) of Text.
 std::string Utf8Slice(std::string_view Text, int From, int To)
@@ -447,8 +447,31 @@ void WriteParagraph(pugi::xml_node Parent, const TDocBody::TParagraph& Paragraph
     }
 }
 
-// A table with single borders round and between its cells, its width shared out evenly.
-void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, const std::string& Prefix)
+// The characters of the paragraph's longest line.
+int LongestLine(const TDocBody::TParagraph& Paragraph)
+{
+    int longest = 0;
+    int line = 0;
+    for (const auto& piece : Paragraph.Inlines) {
+        line = piece.Kind == TDocBody::TInline::EKind::Break ? 0 : line + piece.Chars;
+        longest = std::max(longest, line);
+    }
+    return longest;
+}
+
+// The page's width between its margins as the section gives it, in twips.
+int PageTextTwips(const pugi::xml_node& SectionProperties)
+{
+    const pugi::xml_node size = ChildNamed(SectionProperties, "pgSz");
+    const pugi::xml_node margins = ChildNamed(SectionProperties, "pgMar");
+    const long long width = AttributeNamed(size, "w").as_llong(0) - AttributeNamed(margins, "left").as_llong(0) -
+                            AttributeNamed(margins, "right").as_llong(0);
+    return width > 0 && width <= INT_MAX ? static_cast<int>(width) : DefaultPageTextTwips;
+}
+
+// A table with single borders round and between its cells, its columns as wide as their texts
+// within the page's text width.
+void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, int PageTwips, const std::string& Prefix)
 {
     const auto child = [&](pugi::xml_node Node, const char* Name) {
         return Node.append_child((Prefix + Name).c_str());
@@ -456,7 +479,14 @@ void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, const std:
     const auto attribute = [&](pugi::xml_node Node, const char* Name, const std::string& Value) {
         Node.append_attribute((Prefix + Name).c_str()) = Value.c_str();
     };
-    const std::string columnTwips = std::to_string(kTableWidthTwips / Table.Columns());
+    std::vector<int> longestLines(static_cast<std::size_t>(Table.Columns()));
+    for (int r = 1; r <= Table.Rows(); ++r)
+        for (int c = 1; c <= Table.Columns(); ++c)
+            longestLines[static_cast<std::size_t>(c - 1)] =
+                std::max(longestLines[static_cast<std::size_t>(c - 1)], LongestLine(Table.Cell(r, c)));
+    std::vector<std::string> columnTwips;
+    for (const int width : DocTableWidths(longestLines, PageTwips))
+        columnTwips.push_back(std::to_string(width));
     pugi::xml_node tbl = child(Parent, "tbl");
     pugi::xml_node properties = child(tbl, "tblPr");
     pugi::xml_node width = child(properties, "tblW");
@@ -471,14 +501,14 @@ void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, const std:
         attribute(border, "color", "auto");
     }
     pugi::xml_node grid = child(tbl, "tblGrid");
-    for (int c = 0; c < Table.Columns(); ++c)
-        attribute(child(grid, "gridCol"), "w", columnTwips);
+    for (const std::string& width : columnTwips)
+        attribute(child(grid, "gridCol"), "w", width);
     for (int r = 1; r <= Table.Rows(); ++r) {
         pugi::xml_node row = child(tbl, "tr");
         for (int c = 1; c <= Table.Columns(); ++c) {
             pugi::xml_node cell = child(row, "tc");
             pugi::xml_node cellWidth = child(child(cell, "tcPr"), "tcW");
-            attribute(cellWidth, "w", columnTwips);
+            attribute(cellWidth, "w", columnTwips[static_cast<std::size_t>(c - 1)]);
             attribute(cellWidth, "type", "dxa");
             WriteParagraph(cell, Table.Cell(r, c), Prefix);
         }
@@ -503,13 +533,15 @@ std::string TDocBody::DocumentXml() const
         body = root.append_child("w:body");
     }
     const std::string prefix = PrefixOf(body);
+    const int pageTwips =
+        EndIndex() < FBlocks.size() ? PageTextTwips(FBlocks.back().Node) : DefaultPageTextTwips;
     for (const TBlock& block : FBlocks) {
         switch (block.Kind) {
             case TBlock::EKind::Paragraph:
                 WriteParagraph(body, block.Paragraph, prefix);
                 break;
             case TBlock::EKind::Table:
-                WriteTable(body, *block.Table, prefix);
+                WriteTable(body, *block.Table, pageTwips, prefix);
                 break;
             case TBlock::EKind::Kept:
                 body.append_copy(block.Node);

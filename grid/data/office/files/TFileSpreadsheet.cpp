@@ -21,6 +21,39 @@ TSheetArea RequireArea(const std::string& Address)
     return *area;
 }
 
+// A spreadsheet cell holds at most this many characters (UTF-16 code units).
+constexpr std::size_t MaxCellCharacters = 32'767;
+
+std::size_t Utf16Length(const std::string& Text)
+{
+    std::size_t length = 0;
+    for (const char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            length += byte >= 0xF0 ? 2 : 1;
+    }
+    return length;
+}
+
+// Every text is checked before the first is stored: a refused write leaves the sheet as it was,
+// in a new workbook and an existing one alike.
+void CheckCellLengths(const TSheetArea& Area, const TSheetValues& Values)
+{
+    for (int r = Area.FirstRow; r <= Area.LastRow; ++r) {
+        const auto& row = Values[static_cast<std::size_t>(r - Area.FirstRow)];
+        for (int c = Area.FirstCol; c <= Area.LastCol; ++c) {
+            const auto index = static_cast<std::size_t>(c - Area.FirstCol);
+            if (index >= row.size())
+                break;
+            const std::size_t length = Utf16Length(row[index].Text);
+            if (length > MaxCellCharacters)
+                throw plat::Exception("Cell " + ColumnLetters(c) + std::to_string(r) + " holds " +
+                                      std::to_string(length) + " characters; a spreadsheet cell holds at most " +
+                                      std::to_string(MaxCellCharacters));
+        }
+    }
+}
+
 std::size_t AreaCells(const TSheetArea& Area)
 {
     return static_cast<std::size_t>(Area.LastRow - Area.FirstRow + 1) *
@@ -59,7 +92,7 @@ TSheetValues TFileSheet::RangeValue(const std::string& Address) const
     return values;
 }
 
-void TFileSheet::SetRangeValue(const std::string& Address, const TSheetTexts& Values)
+void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& Values)
 {
     TSheetArea area = RequireArea(Address);
     // What the values do not reach stays as it was; values beyond the range are left out.
@@ -75,16 +108,12 @@ void TFileSheet::SetRangeValue(const std::string& Address, const TSheetTexts& Va
     if (area.LastCol < area.FirstCol)
         return;
     FOwner.CheckRoom(AreaCells(area));
+    CheckCellLengths(area, Values);
     for (int r = area.FirstRow; r <= area.LastRow; ++r) {
         const auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
         for (int c = area.FirstCol; c <= area.LastCol; ++c) {
             const std::size_t index = static_cast<std::size_t>(c - area.FirstCol);
-            TSheetValue value;
-            if (index < row.size()) {
-                value.Kind = TSheetValue::EKind::Text;
-                value.Text = row[index];
-            }
-            FData.Cells.Set(r, c, std::move(value));
+            FData.Cells.Set(r, c, index < row.size() ? row[index] : TSheetValue{});
         }
     }
     FData.Written.push_back(area);

@@ -14,8 +14,9 @@ class TFileSpreadsheet;
 
 // A sheet of a workbook held in memory. Addresses are parsed by SheetAddress.h; a bad address,
 // a range beyond MaxRangeCells and writes beyond the workbook's MaxWorkbookCells raise
-// plat::Exception. Written texts are stored as texts (no number guessing), an empty text empties
-// its cell.
+// plat::Exception, and so does a written text over the 32,767 characters a spreadsheet cell holds
+// (naming the cell, before any cell of the range is written). Written texts are stored as texts
+// (no number guessing), an empty text empties its cell.
 class TFileSheet final : public ISheet {
 public:
     TFileSheet(TFileWorkbook& Owner, TWorkbookSheet& Data) : FOwner(Owner), FData(Data) {}
@@ -24,7 +25,7 @@ public:
     void SetName(const std::string& Value) override;
     std::string UsedRangeAddress() const override;
     TSheetValues RangeValue(const std::string& Address) const override;
-    void SetRangeValue(const std::string& Address, const TSheetTexts& Values) override;
+    void SetRangeValue(const std::string& Address, const TSheetValues& Values) override;
     TSheetValue CellValue(int Row, int Col) const override;
 
     const TWorkbookSheet& Data() const { return FData; }

@@ -1,5 +1,7 @@
 #include "grid/data/office/files/XlsWorkbook.h"
 
+#include "grid/data/office/files/XlsCellRecords.h"
+#include "grid/data/office/files/ZipPackage.h"
 #include "platform/core/Exception.h"
 
 #include <freexl.h>
@@ -92,6 +94,8 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
     if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount == 0)
         Refuse(FileName, "it holds no sheet");
 
+    // Booleans, errors and formula results come from the records (XlsCellRecords.h).
+    const std::vector<TSheetCells> records = ReadXlsCellRecords(ReadFileBytes(FileName, MaxPackageBytes));
     TWorkbookContent content;
     std::size_t cellsLeft = MaxWorkbookCells;
     for (unsigned short index = 0; index < sheetCount; ++index) {
@@ -131,7 +135,7 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
                     case FREEXL_CELL_TIME: {
                         const std::string text = cell.value.text_value ? cell.value.text_value : "";
                         if (DateTextToSerial(text, value.Number)) {
-                            value.Kind = TSheetValue::EKind::Number;
+                            value.Kind = TSheetValue::EKind::Date;
                         } else {
                             value.Kind = TSheetValue::EKind::Text;
                             value.Text = text;
@@ -139,8 +143,16 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
                         break;
                     }
                     default:
-                        continue;
+                        break;
                 }
+                // freexl gives a boolean as a number and a formula's result not at all.
+                if (index < records.size()) {
+                    TSheetValue recorded = records[index].Get(static_cast<int>(row) + 1, col + 1);
+                    if (recorded.Kind != TSheetValue::EKind::Empty)
+                        value = std::move(recorded);
+                }
+                if (value.Kind == TSheetValue::EKind::Empty)
+                    continue;
                 if (value.Kind == TSheetValue::EKind::Text && value.Text.empty())
                     continue;
                 if (cellsLeft-- == 0)

@@ -12,8 +12,9 @@ bool LooksLikeCompoundDocument(std::string_view Bytes);
 
 // A legacy .xls workbook (BIFF5/BIFF8, read by freexl): the worksheets' names and cells in order,
 // the first sheet active (the legacy reader does not tell the window's active tab). Texts are
-// UTF-8, numbers as they are, dates and times as serial numbers (1900 system; the 1904 system
-// shifted onto it). No package is kept: a save writes a new .xlsx package. Raises
+// UTF-8, numbers as they are, booleans, error values and formula results as the records hold
+// them (XlsCellRecords.h), dates and times as dates of their serial numbers (1900 system; the
+// 1904 system shifted onto it). No package is kept: a save writes a new .xlsx package. Raises
 // plat::Exception naming the file for a file freexl refuses (damaged, encrypted) and beyond
 // MaxWorkbookCells.
 TWorkbookContent ReadXlsWorkbook(const std::string& FileName);

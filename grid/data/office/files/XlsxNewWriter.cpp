@@ -7,6 +7,7 @@
 #include <xlsxwriter.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 
 namespace skelda::grid {
@@ -54,6 +55,13 @@ std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Ori
     try {
         lxw_format* wrap = workbook_add_format(workbook);
         format_set_text_wrap(wrap);
+        // A date stays one: a day, a time of day, or both, as the serial number shows.
+        lxw_format* day = workbook_add_format(workbook);
+        format_set_num_format(day, "yyyy-mm-dd");
+        lxw_format* time = workbook_add_format(workbook);
+        format_set_num_format(time, "hh:mm:ss");
+        lxw_format* dayAndTime = workbook_add_format(workbook);
+        format_set_num_format(dayAndTime, "yyyy-mm-dd hh:mm:ss");
         for (std::size_t i = 0; i < Content.Sheets.size(); ++i) {
             const TWorkbookSheet& sheet = *Content.Sheets[i];
             lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.Name.c_str());
@@ -68,6 +76,12 @@ std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Ori
                     case TSheetValue::EKind::Number:
                         Check(worksheet_write_number(worksheet, row, col, Value.Number, nullptr), Origin);
                         break;
+                    case TSheetValue::EKind::Date: {
+                        const bool wholeDay = Value.Number == std::floor(Value.Number);
+                        lxw_format* format = wholeDay ? day : Value.Number < 1 ? time : dayAndTime;
+                        Check(worksheet_write_number(worksheet, row, col, Value.Number, format), Origin);
+                        break;
+                    }
                     case TSheetValue::EKind::Boolean:
                         Check(worksheet_write_boolean(worksheet, row, col, Value.Boolean, nullptr), Origin);
                         break;

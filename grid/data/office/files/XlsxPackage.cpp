@@ -63,7 +63,9 @@ void WriteCell(pugi::xml_node Cell, int Row, int Col, const TSheetValue& Value)
 {
     Cell.append_attribute("r") = (ColumnLetters(Col) + std::to_string(Row)).c_str();
     switch (Value.Kind) {
-        case TSheetValue::EKind::Number: {
+        // Only the grid's texts are rewritten; a date would lose its cell format here.
+        case TSheetValue::EKind::Number:
+        case TSheetValue::EKind::Date: {
             char buffer[32];
             const auto end = std::to_chars(buffer, buffer + sizeof buffer, Value.Number).ptr;
             Cell.append_child("v").text() = std::string(buffer, end).c_str();
@@ -278,6 +280,12 @@ TWorkbookContent ReadXlsxWorkbook(std::string_view Bytes, const std::string& Ori
             if (const TPackagePart* part = FindPart(content.Package, relation.PartName))
                 shared = ReadSharedStrings(part->Bytes, PartOrigin(Origin, relation.PartName), stringsLeft);
 
+    std::vector<bool> dateStyles;
+    for (const TPackageRelation& relation : relations)
+        if (TypeEndsWith(relation.Type, "/styles"))
+            if (const TPackagePart* part = FindPart(content.Package, relation.PartName))
+                dateStyles = ReadDateStyles(part->Bytes, PartOrigin(Origin, relation.PartName));
+
     std::size_t cellsLeft = MaxWorkbookCells;
     for (const TSheetEntry& entry : SheetEntries(root)) {
         auto sheet = std::make_unique<TWorkbookSheet>();
@@ -290,7 +298,7 @@ TWorkbookContent ReadXlsxWorkbook(std::string_view Bytes, const std::string& Ori
         if (TypeEndsWith(relation->Type, "/worksheet")) {
             const TPackagePart& part = RequirePart(content.Package, relation->PartName, Origin);
             TWorksheetXml cells =
-                ReadWorksheetXml(part.Bytes, shared, PartOrigin(Origin, relation->PartName), cellsLeft);
+                ReadWorksheetXml(part.Bytes, shared, PartOrigin(Origin, relation->PartName), cellsLeft, dateStyles);
             sheet->Cells = std::move(cells.Cells);
             sheet->ActiveCellRow = cells.ActiveCellRow;
         }

@@ -3,6 +3,7 @@
 #include "grid/data/office/files/OfficeXml.h"
 #include "platform/core/Exception.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -65,7 +66,37 @@ std::string StringItemText(const pugi::xml_node& Item)
     throw plat::Exception(Origin + ": " + What);
 }
 
-TSheetValue CellValue(const pugi::xml_node& Cell, const std::vector<std::string>& Shared, const std::string& Origin)
+// Built-in number formats of dates and times, the East Asian ones among them.
+bool BuiltInDateFormat(int Id)
+{
+    return (Id >= 14 && Id <= 22) || (Id >= 27 && Id <= 36) || (Id >= 45 && Id <= 47) || (Id >= 50 && Id <= 58);
+}
+
+bool DateFormatCode(std::string_view Code)
+{
+    for (std::size_t i = 0; i < Code.size(); ++i) {
+        const char c = Code[i];
+        if (c == '"') {
+            i = std::min(Code.find('"', i + 1), Code.size());
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;  // the next character is shown as it is (or is padding)
+        } else if (c == '[') {
+            const std::size_t end = std::min(Code.find(']', i + 1), Code.size());
+            const std::string_view inner = Code.substr(i + 1, end - i - 1);
+            if (!inner.empty() && inner.find_first_not_of("hHmMsS") == std::string_view::npos)
+                return true;  // elapsed time
+            i = end;
+        } else if (c != '\0' && std::strchr("dDmMyYhHsS", c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TSheetValue CellValue(const pugi::xml_node& Cell,
+                      const std::vector<std::string>& Shared,
+                      const std::string& Origin,
+                      const std::vector<bool>& DateStyles)
 {
     const std::string_view type = AttributeNamed(Cell, "t").value();
     const pugi::xml_node valueNode = ChildNamed(Cell, "v");
@@ -95,7 +126,7 @@ TSheetValue CellValue(const pugi::xml_node& Cell, const std::vector<std::string>
         result.Kind = TSheetValue::EKind::Error;
         result.Text = std::string(value);
     } else {
-        // Numbers, and dates as their serial numbers; a number that does not read is kept as
+        // Numbers, and dates by their cell format; a number that does not read is kept as
         // the text it is rather than lost.
         const std::size_t from = value.find_first_not_of(" \t\r\n+");
         const std::string_view digits = from == std::string_view::npos ? std::string_view() : value.substr(from);
@@ -103,7 +134,9 @@ TSheetValue CellValue(const pugi::xml_node& Cell, const std::vector<std::string>
         if (digits.empty())
             return result;
         if (error == std::errc() && end == digits.data() + digits.size()) {
-            result.Kind = TSheetValue::EKind::Number;
+            const std::size_t style = AttributeNamed(Cell, "s").as_uint(0);
+            const bool date = style < DateStyles.size() && DateStyles[style];
+            result.Kind = date ? TSheetValue::EKind::Date : TSheetValue::EKind::Number;
         } else {
             result.Kind = TSheetValue::EKind::Text;
             result.Text = std::string(value);
@@ -179,10 +212,32 @@ std::vector<std::string> ReadSharedStrings(std::string_view Xml, const std::stri
     return strings;
 }
 
+std::vector<bool> ReadDateStyles(std::string_view Xml, const std::string& Origin)
+{
+    pugi::xml_document document;
+    ParseXml(document, Xml, Origin);
+    const pugi::xml_node root = document.document_element();
+    std::vector<int> customDates;
+    for (pugi::xml_node format = ChildNamed(ChildNamed(root, "numFmts"), "numFmt"); format;
+         format = format.next_sibling())
+        if (LocalName(format) == "numFmt" && DateFormatCode(AttributeNamed(format, "formatCode").value()))
+            customDates.push_back(AttributeNamed(format, "numFmtId").as_int(-1));
+    std::vector<bool> dates;
+    for (pugi::xml_node xf = ChildNamed(ChildNamed(root, "cellXfs"), "xf"); xf; xf = xf.next_sibling()) {
+        if (LocalName(xf) != "xf")
+            continue;
+        const int id = AttributeNamed(xf, "numFmtId").as_int(0);
+        dates.push_back(BuiltInDateFormat(id) ||
+                        std::find(customDates.begin(), customDates.end(), id) != customDates.end());
+    }
+    return dates;
+}
+
 TWorksheetXml ReadWorksheetXml(std::string_view Xml,
                                const std::vector<std::string>& SharedStrings,
                                const std::string& Origin,
-                               std::size_t& CellsLeft)
+                               std::size_t& CellsLeft,
+                               const std::vector<bool>& DateStyles)
 {
     pugi::xml_document document;
     ParseXml(document, Xml, Origin);
@@ -214,7 +269,7 @@ TWorksheetXml ReadWorksheetXml(std::string_view Xml,
             } else if (++colNumber > MaxSheetColumns) {
                 Invalid(Origin, "a cell lies outside the sheet");
             }
-            TSheetValue value = CellValue(cell, SharedStrings, Origin);
+            TSheetValue value = CellValue(cell, SharedStrings, Origin, DateStyles);
             if (value.Kind == TSheetValue::EKind::Empty)
                 continue;
             TakeCell(CellsLeft, Origin);

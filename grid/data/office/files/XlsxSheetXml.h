@@ -24,14 +24,20 @@ struct TWorksheetXml {
     int ActiveCellRow = 1;
 };
 
-// A worksheet's cells: shared and inline strings, numbers, booleans, errors (their text) and the
-// cached results of formulas. A cell without a reference follows the one before it in its row,
+// The cell formats of a styles part (its cellXfs, by index) that show a number as a date or a
+// time: the built-in date and time formats and custom ones whose code holds date or time letters
+// outside quotes and brackets ([h] of elapsed time counts).
+std::vector<bool> ReadDateStyles(std::string_view Xml, const std::string& Origin);
+
+// A worksheet's cells: shared and inline strings, numbers (dates where DateStyles says their
+// cell format shows a date), booleans, errors (their text) and the cached results of formulas. A cell without a reference follows the one before it in its row,
 // a row without a number the row before it; cells outside the sheet limits, and shared-string
 // indexes outside the table, make the part invalid. Cells without a value are not kept.
 TWorksheetXml ReadWorksheetXml(std::string_view Xml,
                                const std::vector<std::string>& SharedStrings,
                                const std::string& Origin,
-                               std::size_t& CellsLeft);
+                               std::size_t& CellsLeft,
+                               const std::vector<bool>& DateStyles = {});
 
 // "_x000D_"-style escapes of office XML texts decoded to their characters (as UTF-8), and the
 // other way: control characters other than tab and LF (XML cannot carry them, and it turns CR

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -136,6 +139,92 @@ TEST(GridWorkbook, ValuesBecomeTextsAndErrorsLeaveTheirCells)
     EXPECT_EQ(Grid.Text(2, 0), "False");
     EXPECT_EQ(Grid.Text(3, 0), "");
     EXPECT_EQ(Grid.Text(4, 0), "4:0");
+}
+
+// A sheet breaks lines with LF, the grid with CR LF; a CR of its own is a character of the cell
+// and goes both ways unchanged.
+TEST(GridWorkbook, LineBreaksTakeEachSidesFormAndLoneCRsStay)
+{
+    struct TCase {
+        const char* Grid;
+        const char* Sheet;
+    };
+    const TCase Cases[] = {
+        {"two\r\nlines", "two\nlines"},
+        {"cr\ronly", "cr\ronly"},
+        {"\r\r\n\r", "\r\n\r"},
+        {"end\r\n", "end\n"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Grid);
+        FakeOfficeGrid Grid;
+        Grid.Texts[{0, 0}] = Case.Grid;
+        Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
+        EXPECT_EQ(Grid.Servers.BookSheets()[0].Written, (TSheetValues{{TextValue(Case.Sheet)}}));
+
+        FakeOfficeGrid Loaded;
+        Loaded.Servers.Sheets = {{"Log", "$A$1:$B$1", {{TextValue(Case.Sheet), TextValue("")}}}};
+        Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+        EXPECT_EQ(Loaded.Text(0, 0), Case.Grid);
+    }
+    // A lone LF from another program's sheet is a line break as well.
+    FakeOfficeGrid Loaded;
+    Loaded.Servers.Sheets = {{"Log", "$A$1", {}, TextValue("a\nb")}};
+    Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+    EXPECT_EQ(Loaded.Text(0, 0), "a\r\nb");
+}
+
+// A cell goes out as a number only where the number loads back as the same text, so that a
+// spreadsheet sums and sorts the numbers and every cell returns as it was.
+TEST(GridWorkbook, NumbersGoOutAsNumbersWhereTheyComeBackAsTheSameText)
+{
+    const std::pair<const char*, std::optional<double>> Cases[] = {
+        {"12", 12},      {"-3.5", -3.5},   {"0.25", 0.25},     {"1E20", 1e20}, {"007", {}}, {"1,5", {}},
+        {"1e3", {}},     {" 12", {}},      {"12 ", {}},        {"+12", {}},    {"-", {}},   {"", {}},
+        {"0.10", {}},    {"1.0", {}},      {"12345678901234567", {}},
+    };
+    FakeOfficeGrid Grid;
+    Grid.Fill(static_cast<int>(std::size(Cases)), 1);
+    for (std::size_t I = 0; I < std::size(Cases); ++I)
+        Grid.Texts[{static_cast<int>(I), 0}] = Cases[I].first;
+    Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
+    const TSheetValues& Written = Grid.Servers.BookSheets()[0].Written;
+    ASSERT_EQ(Written.size(), 1u);
+    ASSERT_EQ(Written[0].size(), std::size(Cases));
+
+    FakeOfficeGrid Loaded;
+    Loaded.Servers.Sheets = {{"Log", "$A$1:$O$1", Written}};
+    Loaded.Office.Workbook.LoadFromXLS("log.xlsx");
+    for (std::size_t I = 0; I < std::size(Cases); ++I) {
+        const auto& [Text, Number] = Cases[I];
+        SCOPED_TRACE(Text);
+        EXPECT_EQ(Written[0][I], Number ? Value(TSheetValue::EKind::Number, "", *Number) : TextValue(Text));
+        EXPECT_EQ(Loaded.Text(static_cast<int>(I), 0), Text);
+    }
+}
+
+// Dates and times come in as the grid writes them with the current format settings, not as the
+// sheet's serial numbers.
+TEST(GridWorkbook, DatesAndTimesBecomeTheGridsDateTexts)
+{
+    const std::pair<double, const char*> Cases[] = {
+        {45367, "16.03.2024"},
+        {45367.75, "16.03.2024 18-00-00"},
+        {0.2708333333333333, "06-30-00"},
+        {1, "01.01.1900"},
+        {61, "01.03.1900"},
+    };
+    for (const auto& [Serial, Expected] : Cases) {
+        SCOPED_TRACE(Expected);
+        FakeOfficeGrid Grid;
+        plat::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+        plat::FormatSettings().DateSeparator = '.';
+        plat::FormatSettings().TimeSeparator = '-';
+        Grid.Servers.Sheets = {{"Log", "$A$1", {}, Value(TSheetValue::EKind::Date, "", Serial)}};
+        Grid.Office.Workbook.LoadFromXLS("log.xlsx");
+        plat::FormatSettings() = plat::DefaultFormatSettings();
+        EXPECT_EQ(Grid.Text(0, 0), Expected);
+    }
 }
 
 TEST(GridWorkbook, ASheetByNameIsTheLastOfThatName)
@@ -272,12 +361,12 @@ TEST(GridWorkbook, WritesTheSaveRangeToColumnAD)
 
     EXPECT_EQ(Grid.Servers.Calls, (Calls{"RunningSpreadsheet", "CreateSpreadsheet", "Excel.AddWorkbook", "Book.Sheet 1",
                                          "Sheet.SetRangeValue A1:AD3", "Book.SaveAs out.xlsx", "Excel.Quit"}));
-    const TSheetTexts& Written = Grid.Servers.BookSheets()[0].Written;
+    const TSheetValues& Written = Grid.Servers.BookSheets()[0].Written;
     ASSERT_EQ(Written.size(), 3u);
     ASSERT_EQ(Written[0].size(), 30u);
-    EXPECT_EQ(Written[2][29], "29:2");
+    EXPECT_EQ(Written[2][29], TextValue("29:2"));
     // Line feeds alone break lines in a sheet's cell.
-    EXPECT_EQ(Written[1][0], "two\nlines");
+    EXPECT_EQ(Written[1][0], TextValue("two\nlines"));
     EXPECT_EQ(Grid.Exports, (std::vector<std::pair<TGridExportState, int>>{
                                 {esExportStart, 0}, {esExportNextRow, 0}, {esExportNextRow, 1}, {esExportNextRow, 2},
                                 {esExportDone, -1}}));
@@ -292,7 +381,7 @@ TEST(GridWorkbook, WritesFromTheSaveRangesFirstCellToTheGridsEnd)
     Grid.FixedCells = false;
     Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
     EXPECT_TRUE(Grid.Servers.Called("Sheet.SetRangeValue A1:C3"));
-    EXPECT_EQ(Grid.Servers.BookSheets()[0].Written[0][0], "1:1");
+    EXPECT_EQ(Grid.Servers.BookSheets()[0].Written[0][0], TextValue("1:1"));
 }
 
 TEST(GridWorkbook, ARunningSpreadsheetTakesTheGridAtItsActiveCellsRowAndKeepsRunning)
@@ -351,7 +440,7 @@ TEST(GridWorkbook, ASheetByNameGoesIntoTheExistingFileOrANewWorkbook)
             Grid.Servers.Sheets.push_back({Name});
         Grid.Office.Workbook.SaveToXLSSheet(Case.File, "Log");
         EXPECT_EQ(Grid.Servers.Calls, Case.Expected);
-        EXPECT_EQ(Grid.Servers.BookSheets().back().Written, (TSheetTexts{{"0:0", "1:0"}}));
+        EXPECT_EQ(Grid.Servers.BookSheets().back().Written, (TSheetValues{{TextValue("0:0"), TextValue("1:0")}}));
     }
 }
 

@@ -31,7 +31,7 @@ public:
         TSheetValues Values;
         TSheetValue Cell;
         // What SetRangeValue was given.
-        TSheetTexts Written;
+        TSheetValues Written;
     };
 
     // ---- Script ---------------------------------------------------------------------------------
@@ -140,7 +140,7 @@ private:
             S.Record("Sheet.RangeValue", Address);
             return D.Values;
         }
-        void SetRangeValue(const std::string& Address, const TSheetTexts& Values) override
+        void SetRangeValue(const std::string& Address, const TSheetValues& Values) override
         {
             S.Record("Sheet.SetRangeValue", Address);
             D.Written = Values;

@@ -20,6 +20,18 @@ TSheetValue Text(std::string Value)
     return {EKind::Text, std::move(Value), 0, false};
 }
 
+// Rows of texts as the grid hands them over.
+TSheetValues Texts(const std::vector<std::vector<std::string>>& Rows)
+{
+    TSheetValues values;
+    for (const auto& row : Rows) {
+        auto& cells = values.emplace_back();
+        for (const std::string& text : row)
+            cells.push_back(Text(text));
+    }
+    return values;
+}
+
 std::vector<std::string> SheetNames(IWorkbook& Workbook)
 {
     std::vector<std::string> names;
@@ -57,14 +69,14 @@ TEST_F(FileSpreadsheetTest, NewWorkbookReadsBackWithItsSheetsTextsAndRanges)
         ASSERT_EQ(SheetNames(workbook), std::vector<std::string>{"Sheet1"});
         ISheet& first = workbook.ActiveSheet();
         first.SetName("Stations");
-        first.SetRangeValue("A1:C3", {{"Call", "Ort\nZeile 2", "\u00DCn\u00EFc\u00F8d\u00E9 \u65E5\u672C"},
-                                      {"DL1ABC", "", " lead and trail "},
-                                      {"bell\x07", "_x0041_ stays", ""}});
+        first.SetRangeValue("A1:C3", Texts({{"Call", "Ort\nZeile 2", "\u00DCn\u00EFc\u00F8d\u00E9 \u65E5\u672C"},
+                                            {"DL1ABC", "", " lead and trail "},
+                                            {"bell\x07", "_x0041_ stays", ""}}));
         ISheet& second = workbook.AddWorksheet();
         EXPECT_EQ(second.Name(), "Sheet1");
         EXPECT_EQ(&workbook.ActiveSheet(), &second);
         second.SetName("Log");
-        second.SetRangeValue("B3", {{"only"}});
+        second.SetRangeValue("B3", Texts({{"only"}}));
         workbook.SaveAs(file);
         EXPECT_EQ(Parts(file).count("xl/workbook.xml"), 1u);
     }
@@ -96,7 +108,7 @@ TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
         EXPECT_EQ(workbook.Sheet(1).CellValue(3, 2), (TSheetValue{EKind::Number, {}, 28.2, false}));
         ISheet& added = workbook.AddWorksheet();
         added.SetName("Grid");
-        added.SetRangeValue("A1:B2", {{"a", "b"}, {"c\nd", "e"}});
+        added.SetRangeValue("A1:B2", Texts({{"a", "b"}, {"c\nd", "e"}}));
         workbook.Save();
     }
     const auto added = Parts(original);
@@ -114,7 +126,7 @@ TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
         EXPECT_EQ(SheetNames(workbook), (std::vector<std::string>{"Data", "Grid", "Notes"}));
         EXPECT_EQ(workbook.ActiveSheet().Name(), "Notes")
             << "the file keeps its tab selection, which lives in the sheets' parts too";
-        workbook.Sheet(1).SetRangeValue("A2:A3", {{"40 m"}, {""}});
+        workbook.Sheet(1).SetRangeValue("A2:A3", Texts({{"40 m"}, {""}}));
         workbook.SaveAs(replaced);
         workbook.Close(false);
         EXPECT_EQ(app.WorkbookCount(), 0);
@@ -155,7 +167,7 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbookIsReadAndSavedAsXlsxContent)
                                 {TSheetValue{}, TSheetValue{}},
                                 {TSheetValue{}, TSheetValue{EKind::Number, {}, 14.1, false}}}));
         EXPECT_EQ(workbook.Sheet(2).UsedRangeAddress(), "$D$2");
-        workbook.Sheet(2).SetRangeValue("A1", {{"added"}});
+        workbook.Sheet(2).SetRangeValue("A1", Texts({{"added"}}));
         workbook.Save();
     }
     EXPECT_EQ(FileBytes(file).substr(0, 2), "PK") << "saved as .xlsx content under the legacy name";
@@ -164,6 +176,74 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbookIsReadAndSavedAsXlsxContent)
     EXPECT_EQ(workbook.Sheet(1).CellValue(1, 2), Text("Gr\u00FC\u00DFe"));
     EXPECT_EQ(workbook.Sheet(2).RangeValue("A1:D2"),
               (TSheetValues{{Text("added"), {}, {}, {}}, {{}, {}, {}, TSheetValue{EKind::Number, {}, -2.5, false}}}));
+}
+
+// A number shown as a date or a time is a date, in another program's workbook, in a legacy one,
+// and in the workbook the grid saves from either.
+TEST_F(FileSpreadsheetTest, DatesAndTimesReadAsDatesAndAreSavedAsDates)
+{
+    const TSheetValue day{EKind::Date, {}, 45367, false};
+    const TSheetValue evening{EKind::Date, {}, 45367.75, false};
+    const TSheetValue morning{EKind::Date, {}, 0.25, false};
+    const TSheetValue number{EKind::Number, {}, 45367, false};
+    const TSheetValues expected{{day, evening, morning, number}};
+
+    const std::string foreign = Path("foreign.xlsx");
+    {
+        lxw_workbook* workbook = workbook_new(foreign.c_str());
+        lxw_format* builtIn = workbook_add_format(workbook);
+        format_set_num_format_index(builtIn, 14);
+        lxw_format* custom = workbook_add_format(workbook);
+        format_set_num_format(custom, "dd/mm/yyyy\\ hh:mm");
+        lxw_format* time = workbook_add_format(workbook);
+        format_set_num_format(time, "[$-409]h:mm\\ AM/PM");
+        lxw_format* plain = workbook_add_format(workbook);
+        format_set_num_format(plain, "0.00\\ \"days\"");
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Log");
+        worksheet_write_number(sheet, 0, 0, 45367, builtIn);
+        worksheet_write_number(sheet, 0, 1, 45367.75, custom);
+        worksheet_write_number(sheet, 0, 2, 0.25, time);
+        worksheet_write_number(sheet, 0, 3, 45367, plain);
+        ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+    }
+    const std::string legacy = Path("legacy.xls");
+    WriteFile(legacy, testing::LegacyWorkbookWriter::Write(
+                          {{u"Log", {{0, 0, {}, 45367, 14}, {0, 1, {}, 45367.75, 22}, {0, 2, {}, 0.25, 21},
+                                     {0, 3, {}, 45367}}}}));
+    for (const std::string& file : {foreign, legacy}) {
+        SCOPED_TRACE(file);
+        {
+            TFileSpreadsheet app;
+            IWorkbook& workbook = app.OpenWorkbook(file);
+            EXPECT_EQ(workbook.Sheet(1).RangeValue("A1:D1"), expected);
+            const std::string saved = Path("saved.xlsx");
+            workbook.SaveAs(saved);
+        }
+        TFileSpreadsheet app;
+        EXPECT_EQ(app.OpenWorkbook(Path("saved.xlsx")).Sheet(1).RangeValue("A1:D1"), expected);
+    }
+}
+
+// Booleans and what formulas gave load as their values, not as empty cells.
+TEST_F(FileSpreadsheetTest, ALegacyWorkbooksBooleansAndFormulaResultsAreRead)
+{
+    const std::string file = Path("legacy.xls");
+    WriteFile(file, testing::LegacyWorkbookWriter::Write(
+                        {{u"Other", {{0, 0, u"first"}}},
+                         {u"Log",
+                          {{0, 0, u"Call"},
+                           {0, 1, {}, 0, 0, 1},
+                           {0, 2, {}, 0, 0, 0},
+                           {1, 0, {}, 14.25, 0, -1, true},
+                           {1, 1, u"DL1ABC \u00FC", 0, 0, -1, true},
+                           {1, 2, {}, 0, 0, 1, true},
+                           {1, 3, {}, 7}}}}));
+    TFileSpreadsheet app;
+    const ISheet& sheet = app.OpenWorkbook(file).Sheet(2);
+    EXPECT_EQ(sheet.RangeValue("A1:D2"),
+              (TSheetValues{{Text("Call"), TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Boolean, {}, 0, false}, {}},
+                            {TSheetValue{EKind::Number, {}, 14.25, false}, Text("DL1ABC \u00FC"),
+                             TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Number, {}, 7, false}}}));
 }
 
 TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
@@ -190,6 +270,56 @@ TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
         }
     }
     EXPECT_EQ(app.WorkbookCount(), 0);
+}
+
+// A spreadsheet cell holds 32,767 characters (UTF-16 units): up to that a text is saved whole,
+// beyond it the write is refused naming the cell, before any cell changes, in a new workbook and
+// in an existing one alike.
+TEST_F(FileSpreadsheetTest, TextsUpToWhatACellHoldsAreSavedWholeAndLongerOnesRefused)
+{
+    std::string emoji;
+    for (int i = 0; i < 16'384; ++i)
+        emoji += "\U0001F4FB";
+    std::string accents;
+    for (int i = 0; i < 32'767; ++i)
+        accents += "\u00E9";
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(32'767, 'a'), true},
+        {accents, true},
+        {std::string(32'768, 'a'), false},
+        {emoji, false},
+    };
+    const std::string existing = Path("existing.xlsx");
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        workbook.ActiveSheet().SetRangeValue("A1", Texts({{"kept"}}));
+        workbook.SaveAs(existing);
+    }
+    for (const bool fresh : {true, false}) {
+        for (const auto& [text, fits] : cases) {
+            SCOPED_TRACE(std::string(fresh ? "new, " : "existing, ") + std::to_string(text.size()) + " bytes");
+            const std::string saved = Path("saved.xlsx");
+            {
+                TFileSpreadsheet app;
+                IWorkbook& workbook = fresh ? app.AddWorkbook() : app.OpenWorkbook(existing);
+                if (fresh)
+                    workbook.ActiveSheet().SetRangeValue("A1", Texts({{"kept"}}));
+                try {
+                    workbook.ActiveSheet().SetRangeValue("A1:B2", Texts({{"changed", "x"}, {"y", text}}));
+                    EXPECT_TRUE(fits) << "a text over 32,767 characters was taken";
+                } catch (const plat::Exception& error) {
+                    EXPECT_FALSE(fits) << error.Message();
+                    EXPECT_THAT(error.Message(), ::testing::HasSubstr("Cell B2 holds"));
+                }
+                workbook.SaveAs(saved);
+            }
+            TFileSpreadsheet app;
+            const ISheet& sheet = app.OpenWorkbook(saved).ActiveSheet();
+            EXPECT_EQ(sheet.CellValue(1, 1), Text(fits ? "changed" : "kept"));
+            EXPECT_EQ(sheet.CellValue(2, 2), fits ? Text(text) : TSheetValue{});
+        }
+    }
 }
 
 TEST_F(FileSpreadsheetTest, RefusesAPartThatUnpacksBeyondTheCap)
@@ -220,6 +350,28 @@ TEST_F(FileSpreadsheetTest, RefusesSheetNamesASpreadsheetRefuses)
     EXPECT_EQ(sheet.Name(), "\u00C4nderungen");
 }
 
+// Numbers are stored as numbers, in a new workbook and in a rewritten one, so that another
+// program sums and sorts them.
+TEST_F(FileSpreadsheetTest, NumbersAreSavedAsNumbers)
+{
+    const TSheetValues values{{TSheetValue{EKind::Number, {}, 12, false}, TSheetValue{EKind::Number, {}, -3.5, false},
+                               TSheetValue{EKind::Number, {}, 0.1, false}, Text("007")}};
+    const std::string existing = Path("existing.xlsx");
+    WriteForeignWorkbook(existing);
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "new" : "existing");
+        const std::string saved = Path("numbers.xlsx");
+        {
+            TFileSpreadsheet app;
+            IWorkbook& workbook = fresh ? app.AddWorkbook() : app.OpenWorkbook(existing);
+            workbook.ActiveSheet().SetRangeValue("A1:D1", values);
+            workbook.SaveAs(saved);
+        }
+        TFileSpreadsheet app;
+        EXPECT_EQ(app.OpenWorkbook(saved).ActiveSheet().RangeValue("A1:D1"), values);
+    }
+}
+
 TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
 {
     const std::string file = Path("kept.xlsx");
@@ -227,8 +379,10 @@ TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
     const std::string before = FileBytes(file);
     TFileSpreadsheet app;
     IWorkbook& workbook = app.AddWorkbook();
-    workbook.ActiveSheet().SetRangeValue("A1", {{std::string(40000, 'x')}});
-    EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "a cell holds at most 32,767 characters";
+    // 6,000 control characters fit a cell, but their escapes ("_x0001_") do not fit the string
+    // the writing library takes.
+    workbook.ActiveSheet().SetRangeValue("A1", Texts({{std::string(6000, '\x01')}}));
+    EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "the library refuses the cell";
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_THROW(workbook.Save(), plat::Exception) << "a new workbook has no file yet";
 }
@@ -237,12 +391,12 @@ TEST_F(FileSpreadsheetTest, RefusesRangesBeyondWhatCanBeHandedOut)
 {
     TFileSpreadsheet app;
     ISheet& sheet = app.AddWorkbook().ActiveSheet();
-    sheet.SetRangeValue("A1", {{"first"}});
-    sheet.SetRangeValue("XFD1048576", {{"last"}});
+    sheet.SetRangeValue("A1", Texts({{"first"}}));
+    sheet.SetRangeValue("XFD1048576", Texts({{"last"}}));
     EXPECT_EQ(sheet.UsedRangeAddress(), "$A$1:$XFD$1048576");
     EXPECT_THROW(sheet.RangeValue("A1:XFD1048576"), plat::Exception);
     EXPECT_THROW(sheet.RangeValue("A1:"), plat::Exception);
-    EXPECT_THROW(sheet.SetRangeValue("1:2", {{"x"}}), plat::Exception);
+    EXPECT_THROW(sheet.SetRangeValue("1:2", Texts({{"x"}})), plat::Exception);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include "grid/data/office/files/DocxText.h"
 #include "grid/data/office/files/OfficeXml.h"
+#include "grid/data/office/files/TDocBody.h"
 #include "grid/data/office/files/TFileWordProcessor.h"
 #include "platform/core/Exception.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace skelda::grid {
 namespace {
@@ -194,6 +198,61 @@ TEST_F(FileWordProcessorTest, APositionInsideARunDividesIt)
     EXPECT_THAT(Body(xml), ElementsAre("p:Title", "p:Before after", "p:Clo", "tbl:1x1", "cell::", "p:sing", "sectPr"));
     EXPECT_THAT(xml, ::testing::HasSubstr("<w:r><w:rPr><w:b/></w:rPr><w:t>Clo</w:t></w:r>"));
     EXPECT_THAT(xml, ::testing::HasSubstr("<w:r><w:rPr><w:b/></w:rPr><w:t>sing</w:t></w:r>"));
+}
+
+// Columns are as wide as their longest lines, within the page's text width: a short column
+// does not break its text for a long one, and a landscape page gives the table its width.
+TEST_F(FileWordProcessorTest, TableColumnsAreSizedByTheirTextsWithinThePage)
+{
+    const std::string remark(300, 'r');
+    struct TCase {
+        const char* Name;
+        std::string DocumentXml;  // none: a new document
+        int Page;
+    };
+    const TCase Cases[] = {
+        {"new document", "", 9000},
+        {"landscape page",
+         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p/>"
+         "<w:sectPr><w:pgSz w:w=\"16838\" w:h=\"11906\"/><w:pgMar w:left=\"1440\" w:right=\"1440\"/></w:sectPr>"
+         "</w:body></w:document>",
+         13958},
+    };
+    const std::vector<std::string> log{"DL1ABC", "2024-03-16", "14.074", "FT8", "59", "59", "1234", remark};
+    std::vector<int> first;
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const auto body = Case.DocumentXml.empty() ? std::make_unique<TDocBody>()
+                                                   : std::make_unique<TDocBody>(Case.DocumentXml, "document.xml");
+        IDocTable& table = body->InsertTable(0, 2, static_cast<int>(log.size()));
+        for (std::size_t c = 0; c < log.size(); ++c)
+            table.InsertAfter(2, static_cast<int>(c) + 1, log[c]);
+        // The longest line counts, not the whole text.
+        table.InsertAfter(1, 5, "R\r\nS");
+        pugi::xml_document document;
+        ParseXml(document, body->DocumentXml(), "document.xml");
+        std::vector<int> grid;
+        for (const pugi::xpath_node& col : document.select_nodes("//w:gridCol"))
+            grid.push_back(col.node().attribute("w:w").as_int());
+        std::vector<int> cells;
+        for (const pugi::xpath_node& cell : document.select_nodes("//w:tr[1]/w:tc/w:tcPr/w:tcW"))
+            cells.push_back(cell.node().attribute("w:w").as_int());
+        ASSERT_EQ(grid.size(), log.size());
+        EXPECT_EQ(cells, grid);
+        EXPECT_LT(grid[4], grid[3]);
+        EXPECT_LT(grid[3], grid[0]);
+        EXPECT_LT(grid[0], grid[1]);
+        EXPECT_LT(grid[1], grid[7]);
+        EXPECT_EQ(grid[4], grid[5]);
+        const int total = std::accumulate(grid.begin(), grid.end(), 0);
+        EXPECT_LE(total, Case.Page);
+        EXPECT_GE(total, Case.Page - 8) << "the remark takes the rest of the page";
+        if (first.empty())
+            first = grid;
+        else
+            EXPECT_TRUE(std::equal(grid.begin(), grid.end() - 1, first.begin()))
+                << "a wider page widens only the column that needs it";
+    }
 }
 
 TEST_F(FileWordProcessorTest, RefusesWhatTheWordProcessorRefuses)

@@ -8,12 +8,19 @@
 namespace skelda::grid::testing {
 
 // A minimal legacy workbook (BIFF8 in a compound document), written byte by byte: no legacy file
-// may be taken from elsewhere. Sheets hold texts (through the shared-string table) and numbers.
+// may be taken from elsewhere. Sheets hold texts (through the shared-string table), numbers (plain or
+// in a date format), booleans and formulas with their results.
 struct TLegacyCell {
     int Row = 0;  // 0-based
     int Col = 0;
     std::u16string Text;  // a text when not empty, else Number
     double Number = 0;
+    // A built-in number format for a number: 0 plain, 14 a date, 22 a date and time, 21 a time.
+    int Format = 0;
+    // 0 or 1: a boolean cell instead (with Formula, a formula's boolean result).
+    int Boolean = -1;
+    // The text, number or boolean as the cached result of a formula ("=1").
+    bool Formula = false;
 };
 
 struct TLegacySheet {
@@ -28,7 +35,7 @@ public:
         std::vector<std::u16string> strings;
         for (const auto& sheet : Sheets)
             for (const auto& cell : sheet.Cells)
-                if (!cell.Text.empty())
+                if (!cell.Text.empty() && !cell.Formula)
                     strings.push_back(cell.Text);
 
         std::string globals;
@@ -39,8 +46,12 @@ public:
         font += std::string(1, '\5') + std::string(1, '\1') + Utf16("Arial");
         for (int i = 0; i < 4; ++i)
             Record(globals, 0x0031, font);
-        for (int i = 0; i < 16; ++i)
-            Record(globals, 0x00E0, U16(0) + U16(0) + U16(i == 15 ? 0x0001 : 0xFFF5) + std::string(14, '\0'));
+        // Style formats 0 to 14, then the cells' formats: 15 plain, one each for the dates' formats.
+        const int Formats[] = {0, 14, 22, 21};
+        for (int i = 0; i < 19; ++i)
+            Record(globals, 0x00E0,
+                   U16(0) + U16(i >= 15 ? Formats[i - 15] : 0) + U16(i >= 15 ? 0x0001 : 0xFFF5) +
+                       std::string(14, '\0'));
         std::vector<std::size_t> sheetOffsets;
         for (const auto& sheet : Sheets) {
             sheetOffsets.push_back(globals.size() + 4);
@@ -69,8 +80,23 @@ public:
             Record(stream, 0x0809, Bof(0x0010));
             Record(stream, 0x0200, U32(0) + U32(rows) + U16(0) + U16(cols) + U16(0));
             for (const auto& cell : Sheets[s].Cells) {
-                const std::string place = U16(cell.Row) + U16(cell.Col) + U16(15);
-                if (!cell.Text.empty()) {
+                const std::string place = U16(cell.Row) + U16(cell.Col) + U16(CellFormat(cell.Format));
+                if (cell.Formula) {
+                    // The result: a number, or a kind (0 text, 1 boolean) with 0xFFFF at its end.
+                    std::string result(8, '\0');
+                    if (!cell.Text.empty() || cell.Boolean >= 0) {
+                        result[0] = cell.Boolean >= 0 ? '\1' : '\0';
+                        result[2] = static_cast<char>(cell.Boolean >= 0 ? cell.Boolean : 0);
+                        result[6] = result[7] = '\xFF';
+                    } else {
+                        std::memcpy(result.data(), &cell.Number, 8);
+                    }
+                    Record(stream, 0x0006, place + result + U16(0) + U32(0) + U16(3) + '\x1E' + U16(1));
+                    if (!cell.Text.empty())
+                        Record(stream, 0x0207, U16(static_cast<int>(cell.Text.size())) + '\1' + Utf16Raw(cell.Text));
+                } else if (cell.Boolean >= 0) {
+                    Record(stream, 0x0205, place + static_cast<char>(cell.Boolean) + '\0');
+                } else if (!cell.Text.empty()) {
                     Record(stream, 0x00FD, place + U32(static_cast<std::uint32_t>(nextString++)));
                 } else {
                     std::string number(8, '\0');
@@ -84,6 +110,7 @@ public:
     }
 
 private:
+    static int CellFormat(int Format) { return Format == 14 ? 16 : Format == 22 ? 17 : Format == 21 ? 18 : 15; }
     static std::string U16(int Value)
     {
         return {static_cast<char>(Value & 0xFF), static_cast<char>((Value >> 8) & 0xFF)};

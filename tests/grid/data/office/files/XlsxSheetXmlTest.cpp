@@ -61,6 +61,51 @@ TEST(XlsxSheetXml, ReadsEveryKindOfCell)
     EXPECT_EQ(left, 93u);
 }
 
+// A date is a number in a date or time format; which formats those are, the styles part tells.
+TEST(XlsxSheetXml, NumbersInADateOrTimeFormatAreDates)
+{
+    struct TCase {
+        const char* Format;  // a built-in id, or a custom code
+        bool Date;
+    };
+    const TCase cases[] = {
+        {"0", false},
+        {"2", false},
+        {"14", true},
+        {"20", true},
+        {"47", true},
+        {"49", false},
+        {"yyyy\\-mm\\-dd", true},
+        {"[$-409]h:mm\\ AM/PM", true},
+        {"[h]:mm", true},
+        {"0.00\\ \"days\"", false},
+        {"[Red]#,##0", false},
+        {"0.0E+00", false},
+        {"General", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Format);
+        const bool builtIn = std::string(c.Format).find_first_not_of("0123456789") == std::string::npos;
+        const std::string id = builtIn ? c.Format : "164";
+        std::string code;
+        for (const char ch : std::string(c.Format))
+            code += ch == '"' ? std::string("&quot;") : std::string(1, ch);
+        const std::string styles =
+            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
+            (builtIn ? std::string() : "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" +
+                                           code + "\"/></numFmts>") +
+            "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" + id + "\"/></cellXfs></styleSheet>";
+        const std::vector<bool> dates = ReadDateStyles(styles, "styles.xml");
+        EXPECT_EQ(dates, (std::vector<bool>{false, c.Date}));
+        std::size_t left = 10;
+        const TWorksheetXml sheet =
+            ReadWorksheetXml(Sheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45367.25</v></c><c r=\"B1\"><v>7</v></c></row>"),
+                             {}, "sheet1.xml", left, dates);
+        EXPECT_EQ(sheet.Cells.Get(1, 1), (TSheetValue{c.Date ? EKind::Date : EKind::Number, {}, 45367.25, false}));
+        EXPECT_EQ(sheet.Cells.Get(1, 2), Number(7));
+    }
+}
+
 TEST(XlsxSheetXml, RefusesPartsBeyondTheSheetOrTheBudget)
 {
     const std::pair<std::string, std::size_t> cases[] = {
