@@ -46,9 +46,9 @@ public:
         if (FInsert)
             OpenRowsAboveFooters(Rows);
         else {
+            // A file of a header alone leaves no data rows either: the grid follows the file.
             FFirstRow = FHost.SaveStartRow();
-            if (Rows > 0)
-                FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
+            FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
         }
     }
 

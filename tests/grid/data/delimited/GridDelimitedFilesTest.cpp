@@ -156,6 +156,25 @@ TEST(GridCsvFile, MaxRowsAndTheHeaderLine)
     }
 }
 
+// Without LoadFirstRow a file of its header alone is read like any other: the grid keeps the rows
+// above the save range and its footers, and no data rows.
+TEST(GridCsvFile, AHeaderAloneLeavesNoDataRows)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.csv");
+    WriteBytes(File, "Call,Band\r\n");
+    FakeDelimitedGrid Grid;
+    Grid.Fill(2, 6);
+    Grid.FixedR = 1;
+    Grid.FixedCells = false;
+    Grid.Footers = 1;
+    Grid.FirstRow = false;
+    Grid.Files.Csv.LoadFromCSV(File, 0);
+    EXPECT_EQ(Grid.Rows, 2) << "the fixed row and the footer";
+    EXPECT_EQ(Grid.Row(0), (Texts{"0:0", "1:0"}));
+    ASSERT_EQ(Grid.Changed.size(), 1u);
+}
+
 TEST(GridCsvFile, AnEmptyFileLeavesTheGridAsItWas)
 {
     TempFolder Folder;
