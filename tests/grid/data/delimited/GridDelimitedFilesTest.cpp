@@ -43,7 +43,7 @@ TEST(GridCsvFile, WritesTheDefaultFormAsDocumented)
 
     EXPECT_EQ(ReadBytes(File), "Call,Band,Note,Power\r\n"
                                "a,\"b,c\",\"\",\"say \"\"hi\"\"\"\r\n"
-                               "Zo\xEB;x,\"two\x0Blines\",100%,#1|2\r\n");
+                               "\"Zo\xEB;x\",\"two\x0Blines\",100%,\"#1|2\"\r\n");
     EXPECT_EQ(Grid.Exports, (std::vector<TGridExportState>{esExportStart, esExportNextRow, esExportNextRow,
                                                            esExportNextRow, esExportDone}));
 }
@@ -65,6 +65,7 @@ TEST(GridCsvFile, ReadsBackWhatItWroteInEachForm)
         {"java", 0, true, false, true, false},      {"always quotes", 0, false, true, true, true},
         {"semicolon", ';', false, false, false, false}, {"tab", '\t', true, true, false, true},
         {"oem", 0, false, false, true, false, true},
+        {"oem with a delimiter beyond ASCII", '\xE9', false, false, true, false, true},
     };
     for (const TRoundTrip& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -96,6 +97,28 @@ TEST(GridCsvFile, ReadsBackWhatItWroteInEachForm)
             EXPECT_EQ(Loaded.Row(R), Grid.Row(R)) << "row " << R;
         EXPECT_EQ(Loaded.Delim, Case.Delimiter);
     }
+}
+
+// Texts that hold other detection candidates more often than the "," written between them still
+// read back with default settings on both sides.
+TEST(GridCsvFile, ReadsBackItsOwnDefaultFileWhateverTheCellsHold)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.csv");
+    FakeDelimitedGrid Grid;
+    Grid.Cols = 3;
+    Grid.Rows = 3;
+    Grid.SetRow(0, {"a;b;c;d", "e|f|g|h", "x"});
+    Grid.SetRow(1, {"1;2;3;4\t5", "5,6,7,8", "-9-8+7&6"});
+    Grid.SetRow(2, {"#@*", ";|\t,", ""});
+    Grid.Files.Csv.SaveToCSV(File, false);
+
+    FakeDelimitedGrid Loaded;
+    Loaded.Fill(1, 1);
+    Loaded.Files.Csv.LoadFromCSV(File, 0);
+    ASSERT_EQ(Loaded.Rows, Grid.Rows);
+    for (int R = 0; R < Grid.Rows; ++R)
+        EXPECT_EQ(Loaded.Row(R), Grid.Row(R)) << "row " << R;
 }
 
 TEST(GridCsvFile, SizesOnceStoresEveryFieldAndEmptiesTheRestOfARow)
