@@ -83,9 +83,9 @@ std::string Kept(std::string_view Cell, bool JavaCSV)
     return JavaCSV && kept == "^" ? std::string() : kept;
 }
 
-// Line as a reader splitting it by Candidate sees it: each quoted field stands as one double
-// quote, which is no candidate.
-std::string OutsideQuotes(char32_t Candidate, std::string_view Line)
+// Line outside its quoted fields, which begin at the line's start or after any candidate: each
+// stands as one double quote, which is no candidate.
+std::string OutsideQuotes(std::string_view Line)
 {
     std::string outside;
     bool fieldStart = true;
@@ -107,7 +107,8 @@ std::string OutsideQuotes(char32_t Candidate, std::string_view Line)
                 break;
         }
         outside += Line[i];
-        fieldStart = Line[i] == static_cast<char>(Candidate);
+        fieldStart = std::find(grid::CsvDelimiterCandidates.begin(), grid::CsvDelimiterCandidates.end(),
+                               static_cast<unsigned char>(Line[i])) != grid::CsvDelimiterCandidates.end();
     }
     return outside;
 }
@@ -116,11 +117,11 @@ std::string OutsideQuotes(char32_t Candidate, std::string_view Line)
 char32_t ReferenceDelimiter(std::string_view First, std::string_view Second)
 {
     const auto plain = [](char32_t Candidate, std::string_view Line) {
-        const std::string outside = OutsideQuotes(Candidate, Line);
+        const std::string outside = OutsideQuotes(Line);
         return static_cast<int>(std::count(outside.begin(), outside.end(), static_cast<char>(Candidate)));
     };
     const auto closingCount = [](char32_t Candidate, std::string_view Line) {
-        return grid::CountUnpairedQuotes(Candidate, OutsideQuotes(Candidate, Line));
+        return grid::CountUnpairedQuotes(Candidate, OutsideQuotes(Line));
     };
     for (const bool closing : {true, false}) {
         char32_t taken = 0;

@@ -22,9 +22,17 @@ std::size_t PastQuotedField(std::string_view Line, std::size_t From)
     return pos;
 }
 
-// The counts of one candidate in a line split by it: what quoted fields hold is not counted, as
-// the reader finds no delimiter there, so that a file whose texts hold other candidates more
-// often than its delimiter is still read with the delimiter it was written with.
+bool IsCandidate(char C)
+{
+    return std::find(CsvDelimiterCandidates.begin(), CsvDelimiterCandidates.end(), static_cast<unsigned char>(C)) !=
+           CsvDelimiterCandidates.end();
+}
+
+// The counts of one candidate in a line: what quoted fields hold is not counted, as the reader
+// finds no delimiter there, so that a file whose texts hold other candidates more often than its
+// delimiter is still read with the delimiter it was written with. A quoted field begins at the
+// line's start or after any candidate, the same for every candidate, so that the quoted fields
+// of the delimiter actually used hide what they hold from every other candidate too.
 struct TCandidateCounts {
     int Plain = 0;
     // Closing occurrences: runs of the candidate of odd length (a doubled one stands for itself).
@@ -36,18 +44,28 @@ TCandidateCounts CountOutsideQuotes(char32_t Candidate, std::string_view Line)
 {
     const char candidate = static_cast<char>(Candidate);
     TCandidateCounts counts;
-    std::size_t pos = 0;
-    while (pos < Line.size()) {
-        // Here a field begins.
-        if (Line[pos] == '"')
+    int run = 0;
+    bool fieldStart = true;
+    for (std::size_t pos = 0; pos < Line.size();) {
+        const char c = Line[pos];
+        if (fieldStart && c == '"') {
+            counts.Closing += run % 2;
+            run = 0;
             pos = PastQuotedField(Line, pos);
-        pos = std::min(Line.find(candidate, pos), Line.size());
-        int run = 0;
-        for (; pos < Line.size() && Line[pos] == candidate; ++pos)
+            fieldStart = false;
+            continue;
+        }
+        if (c == candidate) {
             ++run;
-        counts.Plain += run;
-        counts.Closing += run % 2;
+            ++counts.Plain;
+        } else {
+            counts.Closing += run % 2;
+            run = 0;
+        }
+        fieldStart = IsCandidate(c);
+        ++pos;
     }
+    counts.Closing += run % 2;
     return counts;
 }
 
