@@ -3,8 +3,10 @@
 // stores every field inside that size in reading order. And cells written by the CSV writer
 // read back with the writer's options as the same cells, as far as the format keeps texts:
 // line breaks come back as CR LF, character 11 (or "~" with JavaCSV) as a line break, and with
-// JavaCSV a cell of exactly "^" as empty. Detection on the text's first two lines agrees with
-// its rules written plainly over the grid's quote counting.
+// JavaCSV a cell of exactly "^" as empty; with the default options on both sides, where the
+// reader detects the delimiter, so do the cells of any texts, padded to rows of one width as a
+// grid writes them. Detection on the text's first two lines agrees with its rules written plainly
+// over the grid's quote counting, outside quoted fields.
 //
 // Input: a byte of options (bit 0 JavaCSV, 1 AlwaysQuotes, 2 QuoteEmptyCells, 3 OemConvert on the
 // read, 4 LoadFirstRow off, 5 to 7 MaxRows 0 to 7), a byte picking the delimiter (#0, a
@@ -81,18 +83,52 @@ std::string Kept(std::string_view Cell, bool JavaCSV)
     return JavaCSV && kept == "^" ? std::string() : kept;
 }
 
+// Line outside its quoted fields, which begin at the line's start or after any candidate: each
+// stands as one double quote, which is no candidate.
+std::string OutsideQuotes(std::string_view Line)
+{
+    std::string outside;
+    bool fieldStart = true;
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        if (fieldStart && Line[i] == '"') {
+            std::size_t run = 0;
+            for (++i; i < Line.size(); ++i) {
+                if (Line[i] == '"') {
+                    ++run;
+                } else if (run % 2 == 1) {
+                    break;
+                } else {
+                    run = 0;
+                }
+            }
+            outside += '"';
+            fieldStart = false;
+            if (i == Line.size())
+                break;
+        }
+        outside += Line[i];
+        fieldStart = std::find(grid::CsvDelimiterCandidates.begin(), grid::CsvDelimiterCandidates.end(),
+                               static_cast<unsigned char>(Line[i])) != grid::CsvDelimiterCandidates.end();
+    }
+    return outside;
+}
+
 // The detection rules as documented, one candidate loop per rule.
 char32_t ReferenceDelimiter(std::string_view First, std::string_view Second)
 {
     const auto plain = [](char32_t Candidate, std::string_view Line) {
-        return static_cast<int>(std::count(Line.begin(), Line.end(), static_cast<char>(Candidate)));
+        const std::string outside = OutsideQuotes(Line);
+        return static_cast<int>(std::count(outside.begin(), outside.end(), static_cast<char>(Candidate)));
+    };
+    const auto closingCount = [](char32_t Candidate, std::string_view Line) {
+        return grid::CountUnpairedQuotes(Candidate, OutsideQuotes(Line));
     };
     for (const bool closing : {true, false}) {
         char32_t taken = 0;
         int best = 0;
         for (const char32_t candidate : grid::CsvDelimiterCandidates) {
-            const int first = closing ? grid::CountUnpairedQuotes(candidate, First) : plain(candidate, First);
-            const int second = closing ? grid::CountUnpairedQuotes(candidate, Second) : plain(candidate, Second);
+            const int first = closing ? closingCount(candidate, First) : plain(candidate, First);
+            const int second = closing ? closingCount(candidate, Second) : plain(candidate, Second);
             if (first == second && first > best) {
                 taken = candidate;
                 best = first;
@@ -159,6 +195,28 @@ void CheckRoundTrip(const TRows& Rows, const grid::TCsvOptions& Options)
     }
 }
 
+// The grid's default settings on both sides: "," is written and detected on reading.
+void CheckDefaultRoundTrip(TRows Rows)
+{
+    std::size_t width = 0;
+    for (const auto& row : Rows)
+        width = std::max(width, row.size());
+    std::string text;
+    for (auto& row : Rows) {
+        row.resize(width);
+        grid::AppendCsvLine(text, row, {});
+    }
+    CheckingSink sink;
+    grid::ReadCsvText(text, {}, sink);
+    Check(sink.Cells.size() == Rows.size(), "the default round trip changed the row count", text);
+    for (std::size_t r = 0; r < Rows.size(); ++r) {
+        Check(sink.Cells[r].size() == width, "the default round trip changed a row's field count", text);
+        for (std::size_t c = 0; c < width; ++c)
+            Check(sink.Cells[r][c] == Kept(Rows[r][c], false), "the default round trip changed a cell",
+                  text + " | " + Rows[r][c] + " -> " + sink.Cells[r][c]);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -182,5 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     CheckRead(text, read);
     CheckDetection(text);
     CheckRoundTrip(SplitCells(text), options);
+    CheckDefaultRoundTrip(SplitCells(text));
     return 0;
 }

@@ -10,7 +10,10 @@ inline constexpr std::array<char32_t, 10> CsvDelimiterCandidates = {
     U',', U';', U'#', U'\t', U'|', U'@', U'*', U'-', U'+', U'&'};
 
 // The delimiter of a CSV text judged by its first two lines (Second empty for a one-line text),
-// or 0 when no candidate occurs. In turn, the first rule that takes a candidate decides:
+// or 0 when no candidate occurs. Only occurrences outside quoted fields count, each line split by
+// the candidate as the reader splits it (a field that begins with a double quote runs to the
+// quote that closes it), so the delimiter the lines parse with into as many fields is preferred.
+// In turn, the first rule that takes a candidate decides:
 // 1. the candidate that closes as many fields in both lines, the most of all (a closing
 //    occurrence ends a run of the candidate of odd length: a doubled one stands for itself);
 // 2. the same with plain occurrence counts;

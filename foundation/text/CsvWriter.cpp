@@ -1,5 +1,6 @@
 #include "foundation/text/CsvWriter.h"
 
+#include "foundation/text/CsvDelimiterDetection.h"
 #include "foundation/text/CsvQuoting.h"
 #include "foundation/text/LineBreakForms.h"
 #include "foundation/text/OemText.h"
@@ -28,6 +29,31 @@ std::string EncodeLineBreaks(std::string_view Text, char Mark, bool& HadBreak)
     return result;
 }
 
+// The detection candidates, which a field holds only inside quotes when the delimiter is left to
+// detection: the reader judges the delimiter by what stands outside quotes.
+const std::string& CandidateChars()
+{
+    static const std::string chars(CsvDelimiterCandidates.begin(), CsvDelimiterCandidates.end());
+    return chars;
+}
+
+bool HoldsDelimiter(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
+{
+    if (Options.Delimiter == 0)
+        return Text.find_first_of(CandidateChars()) != std::string_view::npos;
+    return Text.find(Delimiter) != std::string_view::npos;
+}
+
+// The delimiter as written: with OemConvert in the OEM code page, as the fields are, so that the
+// reader's conversion of the whole text gives it back.
+std::string WrittenDelimiter(const TCsvOptions& Options)
+{
+    std::string delimiter = CsvDelimiterText(Options);
+    if (Options.OemConvert)
+        StringToOem(delimiter);
+    return delimiter;
+}
+
 std::string EncodeField(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
 {
     bool hadBreak = false;
@@ -35,7 +61,7 @@ std::string EncodeField(std::string_view Text, const TCsvOptions& Options, std::
     if (Options.OemConvert)
         StringToOem(field);
     const bool quoted = Options.AlwaysQuotes || field.find('"') != std::string::npos ||
-                        field.find(Delimiter) != std::string::npos || (hadBreak && !Options.JavaCSV);
+                        HoldsDelimiter(field, Options, Delimiter) || (hadBreak && !Options.JavaCSV);
     if (quoted)
         return '"' + field + '"';
     if (field.empty() && Options.JavaCSV)
@@ -47,21 +73,21 @@ std::string EncodeField(std::string_view Text, const TCsvOptions& Options, std::
 
 // Whether Text needs none of the field encoding: no quote, no line break, no delimiter. Most
 // cells are such texts, and are then copied as they stand.
-bool IsPlainField(std::string_view Text, std::string_view Delimiter)
+bool IsPlainField(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
 {
-    if (Delimiter.size() == 1) {
+    if (Options.Delimiter != 0 && Delimiter.size() == 1) {
         const char delimiter = Delimiter.front();
         for (const char c : Text)
             if (c == '"' || c == '\r' || c == '\n' || c == delimiter)
                 return false;
         return true;
     }
-    return Text.find_first_of("\"\r\n") == std::string_view::npos && Text.find(Delimiter) == std::string_view::npos;
+    return Text.find_first_of("\"\r\n") == std::string_view::npos && !HoldsDelimiter(Text, Options, Delimiter);
 }
 
 void AppendField(std::string& Out, std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
 {
-    if (Options.OemConvert || !IsPlainField(Text, Delimiter)) {
+    if (Options.OemConvert || !IsPlainField(Text, Options, Delimiter)) {
         Out += EncodeField(Text, Options, Delimiter);
     } else if (Options.AlwaysQuotes) {
         Out += '"';
@@ -78,12 +104,12 @@ void AppendField(std::string& Out, std::string_view Text, const TCsvOptions& Opt
 
 std::string EncodeCsvField(std::string_view Text, const TCsvOptions& Options)
 {
-    return EncodeField(Text, Options, CsvDelimiterText(Options));
+    return EncodeField(Text, Options, WrittenDelimiter(Options));
 }
 
 void AppendCsvLine(std::string& Out, std::span<const std::string> Cells, const TCsvOptions& Options)
 {
-    const std::string delimiter = CsvDelimiterText(Options);
+    const std::string delimiter = WrittenDelimiter(Options);
     for (std::size_t i = 0; i < Cells.size(); ++i) {
         if (i > 0)
             Out += delimiter;

@@ -56,6 +56,15 @@ std::string_view EncodedPiece(std::string_view Utf8Text, TTextFileEncoding Encod
     return Scratch;
 }
 
+std::string RestOfStream(plat::TStream& Stream)
+{
+    const std::int64_t Left = Stream.GetSize() - Stream.GetPosition();
+    std::string Bytes(static_cast<std::size_t>(std::max<std::int64_t>(Left, 0)), '\0');
+    if (!Bytes.empty())
+        Stream.ReadBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    return Bytes;
+}
+
 }  // namespace
 
 bool HasByteOrderMark(std::string_view Bytes)
@@ -63,7 +72,18 @@ bool HasByteOrderMark(std::string_view Bytes)
     return Bytes.starts_with(Utf8Mark) || Bytes.starts_with(Utf16LEMark) || Bytes.starts_with(Utf16BEMark);
 }
 
-std::string TextOfFileBytes(std::string_view Bytes)
+TTextFileEncoding EncodingOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked)
+{
+    if (Bytes.starts_with(Utf8Mark))
+        return TTextFileEncoding::Utf8WithMark;
+    if (Bytes.starts_with(Utf16LEMark) || Bytes.starts_with(Utf16BEMark))
+        return TTextFileEncoding::Utf16WithMark;
+    if (Unmarked == TUnmarkedText::Utf8WhenValid && !plat::IsAscii(Bytes) && plat::IsValidUtf8(Bytes))
+        return TTextFileEncoding::Utf8;
+    return TTextFileEncoding::Ansi;
+}
+
+std::string TextOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked)
 {
     if (Bytes.starts_with(Utf8Mark))
         return plat::Utf8Sanitize(Bytes.substr(Utf8Mark.size()));
@@ -71,25 +91,30 @@ std::string TextOfFileBytes(std::string_view Bytes)
         return plat::Utf16BytesToUtf8(Bytes.substr(Utf16LEMark.size()), false);
     if (Bytes.starts_with(Utf16BEMark))
         return plat::Utf16BytesToUtf8(Bytes.substr(Utf16BEMark.size()), true);
+    if (Unmarked == TUnmarkedText::Utf8WhenValid && plat::IsValidUtf8(Bytes))
+        return std::string(Bytes);
     return plat::Windows1252ToUtf8(Bytes);
 }
 
-std::string ReadStreamText(plat::TStream& Stream)
+std::string ReadStreamText(plat::TStream& Stream, TUnmarkedText Unmarked)
 {
-    const std::int64_t Left = Stream.GetSize() - Stream.GetPosition();
-    std::string Bytes(static_cast<std::size_t>(std::max<std::int64_t>(Left, 0)), '\0');
-    if (!Bytes.empty())
-        Stream.ReadBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    const std::string Bytes = RestOfStream(Stream);
     // An ASCII file has no byte-order mark and is its own text; most files are such.
     if (plat::IsAscii(Bytes))
         return Bytes;
-    return TextOfFileBytes(Bytes);
+    return TextOfFileBytes(Bytes, Unmarked);
 }
 
-std::string ReadFileText(const std::string& FileName)
+std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked)
 {
     plat::TFileStream File(FileName, plat::fmOpenRead);
-    return ReadStreamText(File);
+    return ReadStreamText(File, Unmarked);
+}
+
+std::string ReadTextFileBytes(const std::string& FileName)
+{
+    plat::TFileStream File(FileName, plat::fmOpenRead);
+    return RestOfStream(File);
 }
 
 TTextFileWriter::TTextFileWriter(const std::string& FileName, TTextFileEncoding Encoding)

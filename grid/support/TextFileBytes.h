@@ -17,17 +17,28 @@ namespace skelda::grid {
 // Utf8 has no byte-order mark, for files that declare their encoding themselves.
 enum class TTextFileEncoding { Ansi, Utf8, Utf8WithMark, Utf16WithMark };
 
+// How the bytes of a file without a byte-order mark are taken. Spreadsheets export UTF-8
+// without a mark, which Utf8WhenValid reads as such; bytes that are not valid UTF-8 (and files
+// whose bytes carry another code page, as OEM text does) stay Windows-1252.
+enum class TUnmarkedText { Ansi, Utf8WhenValid };
+
 // Whether Bytes start with a byte-order mark that TextOfFileBytes knows.
 bool HasByteOrderMark(std::string_view Bytes);
+// The encoding Bytes are written in, so that lines added to a file keep its characters: the
+// byte-order mark's (UTF-16 big endian too is taken as Utf16WithMark, which keeps every
+// character), else Utf8 for text that Unmarked reads as UTF-8 and is not ASCII, else Ansi.
+TTextFileEncoding EncodingOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked);
 
 // A file's text as UTF-8: a byte-order mark selects UTF-8 (EF BB BF), UTF-16 little endian
-// (FF FE) or big endian (FE FF); without one the bytes are Windows-1252 ("ANSI"). Ill-formed
+// (FF FE) or big endian (FE FF); without one the bytes are read as Unmarked says. Ill-formed
 // sequences read as U+FFFD.
-std::string TextOfFileBytes(std::string_view Bytes);
+std::string TextOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
 // The rest of a stream from its position, and a whole file, read as TextOfFileBytes. The
 // stream's errors propagate (a missing file: the file stream's error).
-std::string ReadStreamText(plat::TStream& Stream);
-std::string ReadFileText(const std::string& FileName);
+std::string ReadStreamText(plat::TStream& Stream, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
+std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
+// A whole file's bytes, as they stand.
+std::string ReadTextFileBytes(const std::string& FileName);
 // A text file written piece by piece as a new file that takes the place of FileName only on
 // Commit; freed without Commit, it leaves the old file as it was. A large file is then never held
 // whole a second time in its encoded form. ANSI turns a character Windows-1252 lacks into "?".

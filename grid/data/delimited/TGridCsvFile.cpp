@@ -46,9 +46,9 @@ public:
         if (FInsert)
             OpenRowsAboveFooters(Rows);
         else {
+            // A file of a header alone leaves no data rows either: the grid follows the file.
             FFirstRow = FHost.SaveStartRow();
-            if (Rows > 0)
-                FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
+            FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
         }
     }
 
@@ -111,21 +111,28 @@ private:
     std::optional<TFileProgress> FProgress;
 };
 
+// How a file without a byte-order mark is read: spreadsheets export UTF-8 without one, while an
+// OEM file's bytes are a code page of their own that must not be taken for UTF-8.
+TUnmarkedText UnmarkedTextOf(const TDelimitedHost& AHost)
+{
+    return AHost.OemConvert() ? TUnmarkedText::Ansi : TUnmarkedText::Utf8WhenValid;
+}
+
 }  // namespace
 
 void TGridCsvFile::SaveToCSV(const std::string& FileName, bool Unicode) { WriteCSV(FileName, false, Unicode); }
 void TGridCsvFile::AppendToCSV(const std::string& FileName, bool Unicode) { WriteCSV(FileName, true, Unicode); }
 void TGridCsvFile::LoadFromCSV(const std::string& FileName, int MaxRows)
 {
-    ReadCSVText(ReadFileText(FileName), false, MaxRows);
+    ReadCSVText(ReadFileText(FileName, UnmarkedTextOf(FHost)), false, MaxRows);
 }
 void TGridCsvFile::InsertFromCSV(const std::string& FileName, int MaxRows)
 {
-    ReadCSVText(ReadFileText(FileName), true, MaxRows);
+    ReadCSVText(ReadFileText(FileName, UnmarkedTextOf(FHost)), true, MaxRows);
 }
 void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
 {
-    ReadCSVText(ReadStreamText(AStream), false, MaxRows);
+    ReadCSVText(ReadStreamText(AStream, UnmarkedTextOf(FHost)), false, MaxRows);
 }
 
 void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unicode)
@@ -134,12 +141,18 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     // Refused before any handler runs or any line is built.
     CsvDelimiterText(Options);
     std::string Out;
+    TTextFileEncoding Encoding = Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi;
     if (Append) {
-        Out = ReadFileText(FileName);
+        const std::string Existing = ReadTextFileBytes(FileName);
+        // An ANSI append keeps the file's own encoding: rewriting a Unicode file in ANSI would
+        // turn the characters of its lines that ANSI lacks into "?".
+        if (!Unicode)
+            Encoding = EncodingOfFileBytes(Existing, UnmarkedTextOf(FHost));
+        Out = TextOfFileBytes(Existing, UnmarkedTextOf(FHost));
         if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
             Out += "\r\n";
     }
-    TTextFileWriter File(FileName, Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi);
+    TTextFileWriter File(FileName, Encoding);
     const int StartCol = FHost.SaveStartCol();
     const int StartRow = FHost.SaveStartRow();
     const int EndRow = FHost.SaveEndRow();

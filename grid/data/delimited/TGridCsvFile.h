@@ -19,7 +19,8 @@ class TDelimitedHost;
 // one, so an owner's handler that raises leaves the old file as it was. A file is ANSI
 // (Windows-1252) or, with Unicode, UTF-8 after its byte-order mark.
 //
-// Reading takes the whole file, UTF-8 or UTF-16 by its byte-order mark and else ANSI, sizes the
+// Reading takes the whole file, UTF-8 or UTF-16 by its byte-order mark, else UTF-8 when its bytes
+// are valid UTF-8 (without OemConvert, whose bytes are the OEM code page) and else ANSI, sizes the
 // grid once and stores every field through LoadCell; a row read replaces the row it lands on, so
 // cells beyond its last field are emptied. A Delimiter of #0 is detected for the one read and
 // stays #0. Columns are added when the file has more; rows follow the file: the grid ends with
@@ -34,7 +35,8 @@ public:
     explicit TGridCsvFile(TDelimitedHost& AHost) : FHost(AHost) {}
 
     void SaveToCSV(const std::string& FileName, bool Unicode);
-    // The existing file's lines first (its error when it is missing), then the save range.
+    // The existing file's lines first (its error when it is missing), then the save range; without
+    // Unicode the file keeps its own encoding.
     void AppendToCSV(const std::string& FileName, bool Unicode);
     // From the save range's top-left cell; MaxRows > 0 reads that many lines at most.
     void LoadFromCSV(const std::string& FileName, int MaxRows);

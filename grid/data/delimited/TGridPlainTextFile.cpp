@@ -38,8 +38,14 @@ void TGridPlainTextFile::AppendToASCII(const std::string& FileName, bool Unicode
 void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bool Unicode)
 {
     std::string Out;
+    TTextFileEncoding Encoding = Unicode ? TTextFileEncoding::Utf16WithMark : TTextFileEncoding::Ansi;
     if (Append && std::filesystem::exists(FileName)) {
-        Out = ReadFileText(FileName);
+        const std::string Existing = ReadTextFileBytes(FileName);
+        // An ANSI append keeps the file's own encoding: rewriting a Unicode file in ANSI would
+        // turn the characters of its lines that ANSI lacks into "?".
+        if (!Unicode)
+            Encoding = EncodingOfFileBytes(Existing, TUnmarkedText::Utf8WhenValid);
+        Out = TextOfFileBytes(Existing, TUnmarkedText::Utf8WhenValid);
         if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
             Out += "\r\n";
     }
@@ -74,7 +80,7 @@ void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bo
         }
     }
     FHost.ExportNotification(esExportDone, -1);
-    ReplaceFileText(FileName, Out, Unicode ? TTextFileEncoding::Utf16WithMark : TTextFileEncoding::Ansi);
+    ReplaceFileText(FileName, Out, Encoding);
 }
 
 }  // namespace skelda::grid

@@ -18,7 +18,8 @@ public:
     explicit TGridPlainTextFile(TDelimitedHost& AHost) : FHost(AHost) {}
 
     void SaveToASCII(const std::string& FileName, bool Unicode);
-    // After the lines of an existing file; a missing file is written new.
+    // After the lines of an existing file; a missing file is written new. Without Unicode the file
+    // keeps its own encoding.
     void AppendToASCII(const std::string& FileName, bool Unicode);
 
 private:

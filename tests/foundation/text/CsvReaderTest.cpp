@@ -95,6 +95,10 @@ TEST(CsvDelimiterDetection, FollowsItsRulesInTurn)
         {"plain counts when closings differ", "a,,b", "c,d,e", U','},
         {"most in either line at last", "a|b|c", "", U'|'},
         {"tab", "a\tb", "c\td", U'\t'},
+        {"candidates inside quoted fields do not count", "\"a;b;c\",d", "\"e;f;g\",h", U','},
+        {"doubled quotes stay inside the field", "\"a\"\";b;c\",d", "\"\"\"e;f;g\",h", U','},
+        {"a field quoted after another candidate hides its text from all", "\"\",\"x;y;z\"", "", U','},
+        {"a quote inside a plain field opens nothing", "5\" a;b;c", "6\" d;e;f", U';'},
         {"none", "abc", "def", 0},
     };
     for (const auto& c : cases)

@@ -48,6 +48,9 @@ TEST(CsvWriter, EncodesFieldsByTheOptions)
         {"always quotes", always, "a", "\"a\""},
         {"always quotes an empty text", always, "", "\"\""},
         {"empty without the marker", bare, "", ""},
+        {"a candidate is quoted when the delimiter is detected", {}, "a;b", "\"a;b\""},
+        {"so is every other candidate", {}, "1-2+3", "\"1-2+3\""},
+        {"a tab too", {}, "a\tb", "\"a\tb\""},
         {"comma is plain under another delimiter", semicolon, "a,b", "a,b"},
         {"the chosen delimiter is quoted", semicolon, "a;b", "\"a;b\""},
         {"a delimiter beyond ASCII", section, "1§2", "\"1§2\""},
@@ -62,6 +65,9 @@ TEST(CsvWriter, ConvertsFieldsToTheOemCodePage)
     oem.OemConvert = true;
     // U+00E9 is byte 0x82 in code page 437, carried as the Windows-1252 character of that byte.
     EXPECT_EQ(EncodeCsvField("\u00E9", oem), "\u201A");
+    // The delimiter is carried the same way, so that the reader's conversion gives it back.
+    oem.Delimiter = U'\u00E9';
+    EXPECT_EQ(Line({"a", "b"}, oem), "a\u201Ab\r\n");
 }
 
 TEST(CsvWriter, RefusesDelimitersThatCannotSeparateFields)

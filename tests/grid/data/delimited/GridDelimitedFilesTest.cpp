@@ -43,7 +43,7 @@ TEST(GridCsvFile, WritesTheDefaultFormAsDocumented)
 
     EXPECT_EQ(ReadBytes(File), "Call,Band,Note,Power\r\n"
                                "a,\"b,c\",\"\",\"say \"\"hi\"\"\"\r\n"
-                               "Zo\xEB;x,\"two\x0Blines\",100%,#1|2\r\n");
+                               "\"Zo\xEB;x\",\"two\x0Blines\",100%,\"#1|2\"\r\n");
     EXPECT_EQ(Grid.Exports, (std::vector<TGridExportState>{esExportStart, esExportNextRow, esExportNextRow,
                                                            esExportNextRow, esExportDone}));
 }
@@ -65,6 +65,7 @@ TEST(GridCsvFile, ReadsBackWhatItWroteInEachForm)
         {"java", 0, true, false, true, false},      {"always quotes", 0, false, true, true, true},
         {"semicolon", ';', false, false, false, false}, {"tab", '\t', true, true, false, true},
         {"oem", 0, false, false, true, false, true},
+        {"oem with a delimiter beyond ASCII", '\xE9', false, false, true, false, true},
     };
     for (const TRoundTrip& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -96,6 +97,28 @@ TEST(GridCsvFile, ReadsBackWhatItWroteInEachForm)
             EXPECT_EQ(Loaded.Row(R), Grid.Row(R)) << "row " << R;
         EXPECT_EQ(Loaded.Delim, Case.Delimiter);
     }
+}
+
+// Texts that hold other detection candidates more often than the "," written between them still
+// read back with default settings on both sides.
+TEST(GridCsvFile, ReadsBackItsOwnDefaultFileWhateverTheCellsHold)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.csv");
+    FakeDelimitedGrid Grid;
+    Grid.Cols = 3;
+    Grid.Rows = 3;
+    Grid.SetRow(0, {"a;b;c;d", "e|f|g|h", "x"});
+    Grid.SetRow(1, {"1;2;3;4\t5", "5,6,7,8", "-9-8+7&6"});
+    Grid.SetRow(2, {"#@*", ";|\t,", ""});
+    Grid.Files.Csv.SaveToCSV(File, false);
+
+    FakeDelimitedGrid Loaded;
+    Loaded.Fill(1, 1);
+    Loaded.Files.Csv.LoadFromCSV(File, 0);
+    ASSERT_EQ(Loaded.Rows, Grid.Rows);
+    for (int R = 0; R < Grid.Rows; ++R)
+        EXPECT_EQ(Loaded.Row(R), Grid.Row(R)) << "row " << R;
 }
 
 TEST(GridCsvFile, SizesOnceStoresEveryFieldAndEmptiesTheRestOfARow)
@@ -154,6 +177,25 @@ TEST(GridCsvFile, MaxRowsAndTheHeaderLine)
         EXPECT_EQ(Grid.Row(0), Texts{FirstRow ? "head" : "one"});
         EXPECT_EQ(Grid.Row(1), Texts{FirstRow ? "one" : "two"});
     }
+}
+
+// Without LoadFirstRow a file of its header alone is read like any other: the grid keeps the rows
+// above the save range and its footers, and no data rows.
+TEST(GridCsvFile, AHeaderAloneLeavesNoDataRows)
+{
+    TempFolder Folder;
+    const std::string File = Folder.File("grid.csv");
+    WriteBytes(File, "Call,Band\r\n");
+    FakeDelimitedGrid Grid;
+    Grid.Fill(2, 6);
+    Grid.FixedR = 1;
+    Grid.FixedCells = false;
+    Grid.Footers = 1;
+    Grid.FirstRow = false;
+    Grid.Files.Csv.LoadFromCSV(File, 0);
+    EXPECT_EQ(Grid.Rows, 2) << "the fixed row and the footer";
+    EXPECT_EQ(Grid.Row(0), (Texts{"0:0", "1:0"}));
+    ASSERT_EQ(Grid.Changed.size(), 1u);
 }
 
 TEST(GridCsvFile, AnEmptyFileLeavesTheGridAsItWas)
@@ -273,8 +315,71 @@ TEST(GridCsvFile, AppendsAfterTheLinesOfTheFile)
     FakeDelimitedGrid Grid;
     Grid.Fill(2, 1);
     Grid.Files.Csv.AppendToCSV(File, false);
-    EXPECT_EQ(ReadBytes(File), "old\xE9\r\n0:0,1:0\r\n");
+    EXPECT_EQ(ReadBytes(File), "\xEF\xBB\xBFold\xC3\xA9\r\n0:0,1:0\r\n");
     EXPECT_THROW(Grid.Files.Csv.AppendToCSV(Folder.File("missing.csv"), false), plat::EFOpenError);
+}
+
+// Lines appended without Unicode are written in the file's own encoding, so that its characters
+// that ANSI lacks stay as they were.
+TEST(GridDelimitedFiles, AnAnsiAppendKeepsTheEncodingOfTheFile)
+{
+    const struct {
+        const char* Name;
+        std::string Before;
+        std::string Csv;
+        std::string Plain;
+    } Cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xCE\xA9\r\n", "\xEF\xBB\xBF\xCE\xA9\r\n0:0,1:0\r\n",
+         "\xEF\xBB\xBF\xCE\xA9\r\n0:0 1:0 \r\n"},
+        {"UTF-8 without a mark", "\xCE\xA9\r\n", "\xCE\xA9\r\n0:0,1:0\r\n", "\xCE\xA9\r\n0:0 1:0 \r\n"},
+        {"UTF-16", std::string("\xFF\xFE\xA9\x03\r\0\n\0", 8),
+         std::string("\xFF\xFE\xA9\x03\r\0\n\0" "0\0:\0" "0\0,\0" "1\0:\0" "0\0\r\0\n\0", 26),
+         std::string("\xFF\xFE\xA9\x03\r\0\n\0" "0\0:\0" "0\0 \0" "1\0:\0" "0\0 \0\r\0\n\0", 28)},
+        {"ANSI", "\xE9\r\n", "\xE9\r\n0:0,1:0\r\n", "\xE9\r\n0:0 1:0 \r\n"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.txt");
+        FakeDelimitedGrid Grid;
+        Grid.Fill(2, 1);
+        WriteBytes(File, Case.Before);
+        Grid.Files.Csv.AppendToCSV(File, false);
+        EXPECT_EQ(ReadBytes(File), Case.Csv);
+        WriteBytes(File, Case.Before);
+        Grid.Files.Plain.AppendToASCII(File, false);
+        EXPECT_EQ(ReadBytes(File), Case.Plain);
+    }
+}
+
+// Without a byte-order mark, bytes that are valid UTF-8 (a spreadsheet's export) read as UTF-8 and
+// other bytes as ANSI; with OemConvert the bytes are the OEM code page whatever they look like.
+TEST(GridCsvFile, ReadsUnmarkedUtf8AsUtf8)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool Oem;
+        Texts Cells;
+    } Cases[] = {
+        {"UTF-8", "JA1\xC3\x9C\xC3\x96,x\r\n", false, {"JA1\xC3\x9C\xC3\x96", "x"}},
+        {"ANSI", "JA1\xDC\xD6,x\r\n", false, {"JA1\xC3\x9C\xC3\x96", "x"}},
+        {"OEM bytes that would be UTF-8", "\xC3\x9C,x\r\n", true, {"\xE2\x94\x9C\xC2\xA3", "x"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TempFolder Folder;
+        const std::string File = Folder.File("grid.csv");
+        WriteBytes(File, Case.Bytes);
+        FakeDelimitedGrid Grid;
+        Grid.Fill(1, 1);
+        Grid.Oem = Case.Oem;
+        Grid.Files.Csv.LoadFromCSV(File, 0);
+        EXPECT_EQ(Grid.Row(0), Case.Cells);
+        plat::TFileStream Stream(File, plat::fmOpenRead);
+        Grid.Files.Csv.LoadFromCSVStream(Stream, 0);
+        EXPECT_EQ(Grid.Row(0), Case.Cells) << "from a stream";
+    }
 }
 
 TEST(GridCsvFile, ReadsUtf16ByItsMarkAndFromAStream)
