@@ -1,5 +1,6 @@
 #include "grid/data/office/files/XlsCellRecords.h"
 
+#include "grid/data/office/files/SheetAddress.h"
 #include "platform/core/Utf8.h"
 
 #include <cstdint>
@@ -135,8 +136,90 @@ std::string StringRecordText(std::string_view Data)
     return text;
 }
 
-void ReadSheet(std::string_view Stream, std::size_t At, TSheetCells& Cells)
+// A string of the shared-string table, and whether its characters go on in a CONTINUE record.
+struct TSharedString {
+    std::string Text;
+    bool Continued = false;
+};
+
+// The shared-string table: the SST record and the CONTINUE records after it, as one run of
+// pieces. A string's characters may be cut at a piece's end; the next piece then starts with
+// its own flags byte, so the one-byte or two-byte form may change within a string.
+class TSharedStringReader {
+public:
+    TSharedStringReader(std::vector<std::string_view> Pieces) : m_Pieces(std::move(Pieces)) {}
+
+    std::vector<TSharedString> ReadAll()
+    {
+        std::vector<TSharedString> strings;
+        const std::uint32_t unique = ReadU32(m_Pieces.front(), 4);
+        m_At = 8;
+        while (strings.size() < unique && !AtEnd())
+            strings.push_back(ReadString());
+        return strings;
+    }
+
+private:
+    bool AtEnd()
+    {
+        while (m_Piece < m_Pieces.size() && m_At >= m_Pieces[m_Piece].size()) {
+            ++m_Piece;
+            m_At = 0;
+        }
+        return m_Piece >= m_Pieces.size();
+    }
+    unsigned Byte()
+    {
+        if (AtEnd())
+            return 0;
+        return static_cast<unsigned char>(m_Pieces[m_Piece][m_At++]);
+    }
+    unsigned Word() { return Byte() | Byte() << 8; }
+    void Skip(std::size_t Bytes)
+    {
+        for (; Bytes > 0 && !AtEnd(); --Bytes)
+            ++m_At;
+    }
+
+    TSharedString ReadString()
+    {
+        TSharedString result;
+        std::size_t left = Word();
+        const unsigned flags = Byte();
+        bool wide = (flags & 1) != 0;
+        const std::size_t runs = (flags & 8) ? Word() : 0;
+        const std::size_t extra = (flags & 4) ? (Word() | static_cast<std::size_t>(Word()) << 16) : 0;
+        std::u16string text;
+        for (std::size_t piece = m_Piece; left > 0 && !AtEnd();) {
+            if (m_Piece != piece) {
+                // A piece that goes on with the characters starts with their flags byte.
+                piece = m_Piece;
+                result.Continued = true;
+                wide = (Byte() & 1) != 0;
+                continue;
+            }
+            for (; left > 0 && m_At + (wide ? 2 : 1) <= m_Pieces[m_Piece].size(); --left)
+                text += static_cast<char16_t>(wide ? Word() : Byte());
+            if (left > 0 && m_At < m_Pieces[m_Piece].size())
+                break;  // half a character before the piece's end: a damaged table
+        }
+        Skip(runs * 4 + extra);
+        std::string bytes;
+        for (const char16_t c : text)
+            bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        result.Text = plat::Utf16BytesToUtf8(bytes, false);
+        return result;
+    }
+
+    std::vector<std::string_view> m_Pieces;
+    std::size_t m_Piece = 0;
+    std::size_t m_At = 0;
+};
+
+void ReadSheet(std::string_view Stream, std::size_t At, const std::vector<TSharedString>& Strings, int Sheet,
+               TXlsCellRecords& Records)
 {
+    TSheetCells& Cells = Records.Sheets.back();
     // The cell whose formula gave a text waits for the STRING record that follows it.
     int pendingRow = -1, pendingCol = -1;
     while (At + 4 <= Stream.size()) {
@@ -167,6 +250,13 @@ void ReadSheet(std::string_view Stream, std::size_t At, TSheetCells& Cells)
             } else if (result[0] == 1 || result[0] == 2) {
                 Cells.Set(row, col, BooleanOrError(static_cast<unsigned char>(result[2]), result[0] == 2));
             }
+        } else if (type == 0x00FD && data.size() >= 10 && ReadU32(data, 6) < Strings.size()) {
+            const TSharedString& shared = Strings[ReadU32(data, 6)];
+            Cells.Set(row, col, {TSheetValue::EKind::Text, shared.Text, 0, false});
+            if (shared.Continued && Records.ContinuedTextCell.empty()) {
+                Records.ContinuedTextCell = ColumnLetters(col) + std::to_string(row) + " of sheet " + std::to_string(Sheet);
+                Records.ContinuedTextLength = plat::Utf8ToUtf16(shared.Text).size();
+            }
         } else if (type == 0x0207 && pendingRow > 0) {
             Cells.Set(pendingRow, pendingCol, {TSheetValue::EKind::Text, StringRecordText(data), 0, false});
             pendingRow = -1;
@@ -176,24 +266,34 @@ void ReadSheet(std::string_view Stream, std::size_t At, TSheetCells& Cells)
 
 }  // namespace
 
-std::vector<TSheetCells> ReadXlsCellRecords(std::string_view FileBytes)
+TXlsCellRecords ReadXlsCellRecords(std::string_view FileBytes)
 {
     const std::optional<std::string> stream = WorkbookStream(FileBytes);
     // BIFF8 only: its BOF record names version 0x0600.
     if (!stream || ReadU16(*stream, 0) != 0x0809 || ReadU16(*stream, 4) != 0x0600)
         return {};
-    std::vector<TSheetCells> sheets;
-    for (std::size_t at = 0; at + 4 <= stream->size();) {
+    std::vector<std::size_t> sheetStarts;
+    std::vector<std::string_view> sharedPieces;
+    for (std::size_t at = 0, previous = 0; at + 4 <= stream->size(); previous = at, at += 4 + ReadU16(*stream, at + 2)) {
         const unsigned type = ReadU16(*stream, at);
         const std::string_view data = std::string_view(*stream).substr(at + 4, ReadU16(*stream, at + 2));
-        at += 4 + data.size();
         if (type == 0x000A)
             break;
         // BOUNDSHEET: where the sheet starts, and its kind (0: a worksheet).
         if (type == 0x0085 && data.size() >= 6 && data[5] == 0)
-            ReadSheet(*stream, ReadU32(data, 0), sheets.emplace_back());
+            sheetStarts.push_back(ReadU32(data, 0));
+        if ((type == 0x00FC && data.size() >= 8) ||
+            (type == 0x003C && !sharedPieces.empty() && sharedPieces.back().data() == stream->data() + previous + 4))
+            sharedPieces.push_back(data);
     }
-    return sheets;
+    const std::vector<TSharedString> strings =
+        sharedPieces.empty() ? std::vector<TSharedString>{} : TSharedStringReader(std::move(sharedPieces)).ReadAll();
+    TXlsCellRecords records;
+    for (const std::size_t start : sheetStarts) {
+        records.Sheets.emplace_back();
+        ReadSheet(*stream, start, strings, static_cast<int>(records.Sheets.size()), records);
+    }
+    return records;
 }
 
 }  // namespace skelda::grid

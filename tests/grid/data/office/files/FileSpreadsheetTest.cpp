@@ -246,6 +246,64 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksBooleansAndFormulaResultsAreRead)
                              TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Number, {}, 7, false}}}));
 }
 
+// Long texts in a legacy workbook go on in CONTINUE records of the shared-string table; each
+// loads whole, and so do the texts stored after it. freexl loses the whole workbook over such a
+// text stored one byte a character: the refusal names the text's cell and length.
+TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
+{
+    struct TCase {
+        std::size_t Length;
+        std::u16string Pattern;  // Latin-1 texts are stored one byte a character, others two
+        bool Loads;
+    };
+    const TCase cases[] = {
+        {8'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", true},
+        {16'500, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
+        {40'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
+        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
+        {16'500, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
+        {40'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
+        // One byte a character, until a character that needs two in the last CONTINUE.
+        {40'000, u"DL1ABC 14.074 FT8 \u00E9\u00E8 ", false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [length, pattern, loads] = cases[i];
+        SCOPED_TRACE(::testing::Message() << "case " << i << ", " << length << " characters");
+        std::u16string text;
+        while (text.size() < length)
+            text += pattern[text.size() % pattern.size()];
+        if (i + 1 == std::size(cases))
+            text.back() = u'\u0416';
+        std::string expected;
+        for (const char16_t c : text)
+            expected += c < 0x80 ? std::string(1, static_cast<char>(c))
+                        : c < 0x800
+                            ? std::string{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))}
+                            : std::string{static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                                          static_cast<char>(0x80 | (c & 0x3F))};
+        const std::string file = Path("long.xls");
+        WriteFile(file, testing::LegacyWorkbookWriter::Write(
+                            {{u"Log", {{0, 0, u"Call"}, {0, 1, text}, {1, 0, u"after"}, {1, 1, {}, 7}}}}));
+        TFileSpreadsheet app;
+        TSheetValues values;
+        try {
+            values = app.OpenWorkbook(file).Sheet(1).RangeValue("A1:B2");
+            EXPECT_TRUE(loads) << "loaded";
+        } catch (const plat::Exception& error) {
+            EXPECT_FALSE(loads) << error.Message();
+            EXPECT_THAT(error.Message(), ::testing::HasSubstr("text of " + std::to_string(length) +
+                                                              " characters in cell B1 of sheet 1"));
+            continue;
+        }
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_EQ(values[0][0], Text("Call"));
+        EXPECT_EQ(values[0][1].Kind, EKind::Text);
+        EXPECT_EQ(values[0][1].Text.size(), expected.size());
+        EXPECT_TRUE(values[0][1].Text == expected) << "the long text differs";
+        EXPECT_EQ(values[1], (std::vector<TSheetValue>{Text("after"), TSheetValue{EKind::Number, {}, 7, false}}));
+    }
+}
+
 TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
 {
     const std::string text = Path("notes.xls");

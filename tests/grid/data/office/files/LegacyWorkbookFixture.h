@@ -8,8 +8,9 @@
 namespace skelda::grid::testing {
 
 // A minimal legacy workbook (BIFF8 in a compound document), written byte by byte: no legacy file
-// may be taken from elsewhere. Sheets hold texts (through the shared-string table), numbers (plain or
-// in a date format), booleans and formulas with their results.
+// may be taken from elsewhere. Sheets hold texts (through the shared-string table, continued as
+// real files continue it), numbers (plain or in a date format), booleans and formulas with their
+// results.
 struct TLegacyCell {
     int Row = 0;  // 0-based
     int Col = 0;
@@ -59,11 +60,7 @@ public:
             name += '\1' + Utf16Raw(sheet.Name);
             Record(globals, 0x0085, U32(0) + U16(0) + name);
         }
-        std::string sst =
-            U32(static_cast<std::uint32_t>(strings.size())) + U32(static_cast<std::uint32_t>(strings.size()));
-        for (const auto& text : strings)
-            sst += U16(static_cast<std::uint16_t>(text.size())) + '\1' + Utf16Raw(text);
-        Record(globals, 0x00FC, sst);
+        SharedStrings(globals, strings);
         Record(globals, 0x000A, "");
 
         std::string stream = globals;
@@ -142,29 +139,71 @@ private:
         Stream += U16(Type) + U16(static_cast<int>(Data.size())) + Data;
     }
 
-    // The stream as the only one of a compound document (512-byte sectors, one FAT sector); a
-    // stream below 4096 bytes would belong in the mini stream, so it is padded to that.
+    // The shared-string table as real files hold it: a record takes at most 8224 bytes, the rest
+    // follows in CONTINUE records. A string's head (length, flags) is never cut; a string cut
+    // within its characters goes on with a new flags byte, and each piece is stored one byte a
+    // character when all its characters fit in one.
+    static void SharedStrings(std::string& Stream, const std::vector<std::u16string>& Strings)
+    {
+        constexpr std::size_t MaxData = 8224;
+        int type = 0x00FC;
+        std::string data =
+            U32(static_cast<std::uint32_t>(Strings.size())) + U32(static_cast<std::uint32_t>(Strings.size()));
+        const auto flush = [&] {
+            Record(Stream, type, data);
+            type = 0x003C;
+            data.clear();
+        };
+        for (const auto& text : Strings) {
+            if (data.size() + 5 > MaxData)
+                flush();
+            data += U16(static_cast<int>(text.size()));
+            for (std::size_t at = 0, first = 1; first || at < text.size(); first = 0) {
+                if (!first)
+                    flush();
+                const std::size_t room = MaxData - data.size() - 1;
+                std::size_t count = std::min(text.size() - at, room);
+                bool wide = false;
+                for (std::size_t i = at; i < at + count; ++i)
+                    wide = wide || text[i] > 0xFF;
+                if (wide)
+                    count = std::min(count, room / 2);
+                data += wide ? '\1' : '\0';
+                for (std::size_t i = at; i < at + count; ++i)
+                    data += wide ? U16(text[i]) : std::string(1, static_cast<char>(text[i]));
+                at += count;
+            }
+        }
+        flush();
+    }
+
+    // The stream as the only one of a compound document (512-byte sectors, as many FAT sectors as
+    // it needs); a stream below 4096 bytes would belong in the mini stream, so it is padded to that.
     static std::string Container(std::string Stream)
     {
         const std::size_t size = std::max<std::size_t>(Stream.size(), 4096);
         Stream.resize((size + 511) / 512 * 512, '\0');
         const auto streamSectors = static_cast<std::uint32_t>(Stream.size() / 512);
-        const std::uint32_t directorySector = 1 + streamSectors;
+        // The FAT's own sectors come first, then the stream's, then the directory's.
+        const std::uint32_t fatSectors = (streamSectors + 1 + 127) / 127;
+        const std::uint32_t directorySector = fatSectors + streamSectors;
         constexpr std::uint32_t free = 0xFFFFFFFF, end = 0xFFFFFFFE, fat = 0xFFFFFFFD;
 
         std::string header = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(16, '\0');
         header += U16(0x003E) + U16(0x0003) + U16(0xFFFE) + U16(9) + U16(6) + std::string(6, '\0');
-        header += U32(0) + U32(1) + U32(directorySector) + U32(0) + U32(4096) + U32(end) + U32(0) + U32(end) + U32(0);
-        header += U32(0);
-        for (int i = 1; i < 109; ++i)
-            header += U32(free);
+        header += U32(0) + U32(fatSectors) + U32(directorySector) + U32(0) + U32(4096) + U32(end) + U32(0) +
+                  U32(end) + U32(0);
+        for (std::uint32_t i = 0; i < 109; ++i)
+            header += U32(i < fatSectors ? i : free);
 
-        std::string fatSector = U32(fat);
+        std::string fatTable;
+        for (std::uint32_t i = 0; i < fatSectors; ++i)
+            fatTable += U32(fat);
         for (std::uint32_t i = 1; i < streamSectors; ++i)
-            fatSector += U32(i + 1);
-        fatSector += U32(end) + U32(end);
-        while (fatSector.size() < 512)
-            fatSector += U32(free);
+            fatTable += U32(fatSectors + i);
+        fatTable += U32(end) + U32(end);
+        while (fatTable.size() < fatSectors * 512)
+            fatTable += U32(free);
 
         const auto entry = [&](const char* Name, int Type, std::uint32_t Child, std::uint32_t Start,
                                std::uint32_t Size) {
@@ -176,9 +215,9 @@ private:
                    U32(Size) + U32(0);
         };
         std::string directory = entry("Root Entry", 5, 1, end, 0) +
-                                entry("Workbook", 2, free, 1, static_cast<std::uint32_t>(size)) +
+                                entry("Workbook", 2, free, fatSectors, static_cast<std::uint32_t>(size)) +
                                 entry("", 0, free, 0, 0) + entry("", 0, free, 0, 0);
-        return header + fatSector + Stream + directory;
+        return header + fatTable + Stream + directory;
     }
 };
 
