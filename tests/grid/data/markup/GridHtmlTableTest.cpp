@@ -2,6 +2,7 @@
 // the looks' classes, spans, XHTML that an XML parser takes, and the cells' pictures.
 
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
+#include "tests/grid/data/markup/MarkupFaults.h"
 
 #include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
@@ -28,6 +29,7 @@ namespace skelda::grid {
 namespace {
 
 using testing::FakeMarkupGrid;
+using testing::HtmlFault;
 
 // Two columns, a header row and one body row.
 void MakeLog(FakeMarkupGrid& Grid)
@@ -225,59 +227,6 @@ TEST(GridHtmlTable, WritesXhtmlThatAnXmlParserReads)
     });
     EXPECT_STREQ(Link.attribute("href").value(), "http://a.org/?q=\"x\"");
     EXPECT_STREQ(Document.child("html").child("head").child("style").name(), "style");
-}
-
-// What makes an HTML text unsafe or unreadable: an attribute value not in double quotes, an
-// event handler, a link to script or a control character. Tags are found by "<" and a letter,
-// since the table escapes every other "<".
-std::string HtmlFault(std::string_view Html)
-{
-    std::string Fault;
-    const auto IsSpace = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
-    for (std::size_t I = 0; I < Html.size(); ++I) {
-        const auto C = static_cast<unsigned char>(Html[I]);
-        if (C < 0x20 && C != '\t' && C != '\r' && C != '\n')
-            Fault += "a control character; ";
-        if (Html[I] != '<' || I + 1 >= Html.size() || !std::isalpha(static_cast<unsigned char>(Html[I + 1])))
-            continue;
-        std::size_t At = I + 1;
-        while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '>' && Html[At] != '/')
-            ++At;
-        while (At < Html.size() && Html[At] != '>') {
-            if (IsSpace(Html[At]) || Html[At] == '/') {
-                ++At;
-                continue;
-            }
-            const std::size_t NameStart = At;
-            while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '=' && Html[At] != '>')
-                ++At;
-            std::string Name(Html.substr(NameStart, At - NameStart));
-            for (char& L : Name)
-                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
-            if (Name.starts_with("on"))
-                Fault += "the event attribute " + Name + "; ";
-            while (At < Html.size() && IsSpace(Html[At]))
-                ++At;
-            if (At >= Html.size() || Html[At] != '=')
-                continue;
-            ++At;
-            while (At < Html.size() && IsSpace(Html[At]))
-                ++At;
-            if (At >= Html.size() || Html[At] != '"') {
-                Fault += "the unquoted attribute " + Name + "; ";
-                continue;
-            }
-            const std::size_t End = std::min(Html.find('"', At + 1), Html.size());
-            std::string Value(Html.substr(At + 1, End - At - 1));
-            for (char& L : Value)
-                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
-            if (Value.find("script") != std::string::npos)
-                Fault += "the link " + Value + "; ";
-            At = End + 1;
-        }
-        I = At;
-    }
-    return Fault;
 }
 
 TEST(GridHtmlTable, WritesEveryVariantSafeAndXhtmlWellFormed)
