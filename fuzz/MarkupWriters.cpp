@@ -1,7 +1,8 @@
 // A grid of any texts written as XML, XHTML and HTML and held to what a second reader needs:
 // the XML parses with pugixml, holds no control character XML bars (not as a reference
-// either) and reads back into a fresh grid as it was; the XHTML parses with pugixml; neither
-// HTML has an event attribute, a link to script, an unquoted value or a control character.
+// either) and reads back into a fresh grid with every text as it was; the XHTML parses with
+// pugixml; neither HTML has an event attribute, a link to script, an unquoted value or a
+// control character.
 //
 // Input: a byte of settings (bits 0 to 2 the XML encoding, 3 QuoteEmptyCells, 4
 // ExportEmptyCells, 5 a fixed row, 6 and 7 one to four columns), a byte of HTML settings (bit 0
@@ -72,12 +73,20 @@ void CheckXml(FakeMarkupGrid& Grid, bool ExportEmptyCells)
     FakeMarkupGrid Loaded;
     Loaded.QuoteEmpty = Grid.QuoteEmpty;
     Loaded.Markup.Xml.LoadFromXML(File, false, false);
-    for (const auto& [Cell, Text] : Grid.Texts) {
-        // A text that is not UTF-8 has no characters to write; what it becomes is not fixed.
-        if (!plat::IsValidUtf8(Text))
-            continue;
-        Check(Loaded.Text(Cell.first, Cell.second) == ReadBack(Grid, Text), "a cell the XML file changed",
-              "'" + Text + "' read back as '" + Loaded.Text(Cell.first, Cell.second) + "'");
+    // The reader places a record's fields in the order they come: without ExportEmptyCells the
+    // empty cells are not written, and the cells after them move left.
+    for (int R = 0; R < Grid.Rows; ++R) {
+        int Read = 0;
+        for (int C = 0; C < Grid.Cols; ++C) {
+            const std::string& Text = Grid.Text(C, R);
+            if (Text.empty() && !ExportEmptyCells)
+                continue;
+            const std::string& Back = Loaded.Text(Read++, R);
+            // A text that is not UTF-8 has no characters to write; what it becomes is not fixed.
+            if (plat::IsValidUtf8(Text))
+                Check(Back == ReadBack(Grid, Text), "a cell the XML file changed",
+                      "'" + Text + "' read back as '" + Back + "'");
+        }
     }
 }
 
