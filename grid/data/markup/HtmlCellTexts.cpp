@@ -209,6 +209,21 @@ std::string QuotedAddress(std::string_view Text)
     return Quoted + "\"";
 }
 
+// The shown part of a link: at most MaxShownLinkChars characters of the cell's HTML, cut
+// before a tag or a character reference that the limit would split, since "<b" or "&am"
+// before the anchor's end makes the page unreadable (XHTML to every XML reader).
+std::string ShownLinkText(std::string_view Html)
+{
+    std::string Shown = plat::Utf8Copy(Html, 1, MaxShownLinkChars);
+    if (Shown.size() == Html.size())
+        return Shown;
+    if (const std::size_t Tag = Shown.rfind('<'); Tag != std::string::npos && Shown.find('>', Tag) == std::string::npos)
+        Shown.resize(Tag);
+    if (const std::size_t Ref = Shown.rfind('&'); Ref != std::string::npos && Shown.find(';', Ref) == std::string::npos)
+        Shown.resize(Ref);
+    return Shown;
+}
+
 }  // namespace
 
 std::string EscapeHtmlText(std::string_view Text)
@@ -289,8 +304,7 @@ std::string LinkURLText(std::string_view Text, bool URLFull)
         ShownFrom += 7;
     else
         return std::string(Text);
-    const std::string Shown =
-        URLFull ? std::string(Text) : plat::Utf8Copy(Text.substr(ShownFrom), 1, MaxShownLinkChars);
+    const std::string Shown = URLFull ? std::string(Text) : ShownLinkText(Text.substr(ShownFrom));
     return "<a href=" + QuotedAddress(Text) + ">" + Shown + "</a>";
 }
 

@@ -146,6 +146,12 @@ TEST(GridHtmlTable, WritesEachKindOfCellText)
         {"a link cannot add attributes", "http://x.org onfocus=alert(1) autofocus",
          "<a href=\"http://x.org onfocus=alert(1) autofocus\">x.org onfocus=alert(1) autofocus</a>", false, false, true},
         {"no link to script", "javascript://%0Aalert(1)", "javascript://%0Aalert(1)", false, false, true},
+        {"long link not cut inside a tag", "http://" + std::string(253, 'a') + "\nb",
+         "<a href=\"http://" + std::string(253, 'a') + "&lt;br&gt;\nb\">" + std::string(253, 'a') + "</a>", false,
+         false, true},
+        {"long link not cut inside a reference", "http://" + std::string(252, 'a') + "&x",
+         "<a href=\"http://" + std::string(252, 'a') + "&amp;x\">" + std::string(252, 'a') + "</a>", false, false,
+         true},
     };
     for (const TCellTextCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
