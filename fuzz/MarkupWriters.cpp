@@ -14,7 +14,7 @@
 
 #include "platform/core/Utf8.h"
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
-#include "tests/grid/data/markup/MarkupFaults.h"
+#include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 
 #include <pugixml.hpp>
 

@@ -2,7 +2,7 @@
 // the looks' classes, spans, XHTML that an XML parser takes, and the cells' pictures.
 
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
-#include "tests/grid/data/markup/MarkupFaults.h"
+#include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 
 #include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"

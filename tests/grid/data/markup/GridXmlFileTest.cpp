@@ -3,7 +3,7 @@
 // files it refuses.
 
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
-#include "tests/grid/data/markup/MarkupFaults.h"
+#include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 
 #include "grid/data/markup/XmlRecordReader.h"
 #include "foundation/text/TextKinds.h"
