@@ -50,18 +50,26 @@ inline bool RunsScript(std::string_view Value)
     for (std::size_t I = 0; I < Value.size() && Scheme.size() < 16; ++I) {
         unsigned long Code = static_cast<unsigned char>(Value[I]);
         if (Value[I] == '&') {
-            const std::size_t Semi = Value.find(';', I);
-            const std::string_view Ref = Value.substr(I + 1, Semi == std::string_view::npos ? 0 : Semi - I - 1);
-            if (Ref.starts_with("#x") || Ref.starts_with("#X"))
-                Code = std::strtoul(std::string(Ref.substr(2)).c_str(), nullptr, 16);
-            else if (Ref.starts_with("#"))
-                Code = std::strtoul(std::string(Ref.substr(1)).c_str(), nullptr, 10);
-            else if (Ref == "colon")
+            // A numeric reference ends at its last digit, the ";" being optional, as browsers read it.
+            std::size_t At = I + 1;
+            if (At < Value.size() && Value[At] == '#') {
+                const bool Hex = ++At < Value.size() && (Value[At] == 'x' || Value[At] == 'X');
+                At += Hex ? 1 : 0;
+                const std::size_t Digits = At;
+                while (At < Value.size() && (Hex ? std::isxdigit(static_cast<unsigned char>(Value[At]))
+                                                 : std::isdigit(static_cast<unsigned char>(Value[At]))))
+                    ++At;
+                if (At > Digits) {
+                    Code = std::strtoul(std::string(Value.substr(Digits, At - Digits)).c_str(), nullptr, Hex ? 16 : 10);
+                    I = At < Value.size() && Value[At] == ';' ? At : At - 1;
+                }
+            } else if (Value.substr(At).starts_with("colon;")) {
                 Code = ':';
-            else if (Ref == "Tab" || Ref == "NewLine")
+                I += 6;
+            } else if (Value.substr(At).starts_with("Tab;") || Value.substr(At).starts_with("NewLine;")) {
                 Code = ' ';
-            if (Semi != std::string_view::npos && Code != '&')
-                I = Semi;
+                I = Value.find(';', At);
+            }
         }
         if (Code <= 0x20)
             continue;
