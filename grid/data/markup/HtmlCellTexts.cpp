@@ -112,13 +112,14 @@ std::string DecodedValue(std::string_view Value)
 }
 
 // An address that runs script when followed: a "javascript:" or "vbscript:" link, however its
-// letters are written (references, letter case, blanks and line breaks the browser drops), or
-// one whose scheme hides behind a named reference ("javascript&colon;").
+// letters are written (references, letter case, blanks and line breaks the browser drops, and
+// the other control characters, which the table leaves out of what it writes), or one whose
+// scheme hides behind a named reference ("javascript&colon;").
 bool IsScriptAddress(std::string_view Value)
 {
     std::string Address;
     for (const char C : DecodedValue(Value))
-        if (C != '\t' && C != '\r' && C != '\n' && (!Address.empty() || static_cast<unsigned char>(C) > 0x20))
+        if (static_cast<unsigned char>(C) > 0x20 || (C == ' ' && !Address.empty()))
             Address += LowerAscii(C);
     const std::size_t SchemeEnd = Address.find_first_of(":/?#");
     const std::string_view Scheme = std::string_view(Address).substr(0, SchemeEnd);

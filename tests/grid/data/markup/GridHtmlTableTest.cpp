@@ -143,6 +143,7 @@ TEST(GridHtmlTable, WritesEachKindOfCellText)
          "<A href=\"javascript:alert(1)\">a</A><A href=' &#106;ava&#x73;cript:x'>b</A>"
          "<A href=\"java\tscript:x\">c</A><a href=\"javascript&colon;x\">d</a><a href=VBScript:x>e</a>",
          "<A>a</A><A>b</A><A>c</A><a>d</a><a>e</a>"},
+        {"script links with control characters dropped", "<A href=\"j\x01" "ava\x1Fscript:x\">a</A>", "<A>a</A>"},
         {"a link cannot add attributes", "http://x.org onfocus=alert(1) autofocus",
          "<a href=\"http://x.org onfocus=alert(1) autofocus\">x.org onfocus=alert(1) autofocus</a>", false, false, true},
         {"no link to script", "javascript://%0Aalert(1)", "javascript://%0Aalert(1)", false, false, true},
