@@ -172,9 +172,11 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
             }
         }
         const std::string Key = Lower(Name);
-        const bool WellNamed = !Name.empty() && std::all_of(Name.begin(), Name.end(), [](char C) {
-            return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
-        });
+        // A name starts with a letter or "_", as XML wants it: "<IND x=4 1>" keeps only x.
+        const bool WellNamed = !Name.empty() && (IsAsciiLetter(Name.front()) || Name.front() == '_') &&
+                               std::all_of(Name.begin(), Name.end(), [](char C) {
+                                   return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
+                               });
         if (!WellNamed || Key.starts_with("on") || (Value && IsScriptAddress(*Value)) ||
             std::find(Seen.begin(), Seen.end(), Key) != Seen.end())
             continue;

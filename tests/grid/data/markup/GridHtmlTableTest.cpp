@@ -277,6 +277,7 @@ TEST(GridHtmlTable, WritesMiniHtmlAsWellFormedXhtml)
         {"x</B>y", "xy"},
         {"<B><I>x</B>y", "<b><i>x</i></b>y"},
         {"<FONT Color=red>r</font>", "<font color=\"red\">r</font>"},
+        {"<IND x=\"4\"1 -y=2>i", "<ind x=\"4\" />i"},
     };
     for (const auto& [Text, Expected] : Cases) {
         SCOPED_TRACE(Text);
