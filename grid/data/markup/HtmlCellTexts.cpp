@@ -112,13 +112,14 @@ std::string DecodedValue(std::string_view Value)
 }
 
 // An address that runs script when followed: a "javascript:" or "vbscript:" link, however its
-// letters are written (references, letter case, blanks and line breaks the browser drops), or
-// one whose scheme hides behind a named reference ("javascript&colon;").
+// letters are written (references, letter case, blanks and line breaks the browser drops, and
+// the other control characters, which the table leaves out of what it writes), or one whose
+// scheme hides behind a named reference ("javascript&colon;").
 bool IsScriptAddress(std::string_view Value)
 {
     std::string Address;
     for (const char C : DecodedValue(Value))
-        if (C != '\t' && C != '\r' && C != '\n' && (!Address.empty() || static_cast<unsigned char>(C) > 0x20))
+        if (static_cast<unsigned char>(C) > 0x20 || (C == ' ' && !Address.empty()))
             Address += LowerAscii(C);
     const std::size_t SchemeEnd = Address.find_first_of(":/?#");
     const std::string_view Scheme = std::string_view(Address).substr(0, SchemeEnd);
@@ -171,9 +172,11 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
             }
         }
         const std::string Key = Lower(Name);
-        const bool WellNamed = !Name.empty() && std::all_of(Name.begin(), Name.end(), [](char C) {
-            return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
-        });
+        // A name starts with a letter or "_", as XML wants it: "<IND x=4 1>" keeps only x.
+        const bool WellNamed = !Name.empty() && (IsAsciiLetter(Name.front()) || Name.front() == '_') &&
+                               std::all_of(Name.begin(), Name.end(), [](char C) {
+                                   return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
+                               });
         if (!WellNamed || Key.starts_with("on") || (Value && IsScriptAddress(*Value)) ||
             std::find(Seen.begin(), Seen.end(), Key) != Seen.end())
             continue;
@@ -207,6 +210,21 @@ std::string QuotedAddress(std::string_view Text)
         }
     }
     return Quoted + "\"";
+}
+
+// The shown part of a link: at most MaxShownLinkChars characters of the cell's HTML, cut
+// before a tag or a character reference that the limit would split, since "<b" or "&am"
+// before the anchor's end makes the page unreadable (XHTML to every XML reader).
+std::string ShownLinkText(std::string_view Html)
+{
+    std::string Shown = plat::Utf8Copy(Html, 1, MaxShownLinkChars);
+    if (Shown.size() == Html.size())
+        return Shown;
+    if (const std::size_t Tag = Shown.rfind('<'); Tag != std::string::npos && Shown.find('>', Tag) == std::string::npos)
+        Shown.resize(Tag);
+    if (const std::size_t Ref = Shown.rfind('&'); Ref != std::string::npos && Shown.find(';', Ref) == std::string::npos)
+        Shown.resize(Ref);
+    return Shown;
 }
 
 }  // namespace
@@ -289,8 +307,7 @@ std::string LinkURLText(std::string_view Text, bool URLFull)
         ShownFrom += 7;
     else
         return std::string(Text);
-    const std::string Shown =
-        URLFull ? std::string(Text) : plat::Utf8Copy(Text.substr(ShownFrom), 1, MaxShownLinkChars);
+    const std::string Shown = URLFull ? std::string(Text) : ShownLinkText(Text.substr(ShownFrom));
     return "<a href=" + QuotedAddress(Text) + ">" + Shown + "</a>";
 }
 

@@ -2,6 +2,7 @@
 // the looks' classes, spans, XHTML that an XML parser takes, and the cells' pictures.
 
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
+#include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 
 #include "foundation/text/TextKinds.h"
 #include "platform/core/Exception.h"
@@ -28,6 +29,7 @@ namespace skelda::grid {
 namespace {
 
 using testing::FakeMarkupGrid;
+using testing::HtmlFault;
 
 // Two columns, a header row and one body row.
 void MakeLog(FakeMarkupGrid& Grid)
@@ -141,9 +143,16 @@ TEST(GridHtmlTable, WritesEachKindOfCellText)
          "<A href=\"javascript:alert(1)\">a</A><A href=' &#106;ava&#x73;cript:x'>b</A>"
          "<A href=\"java\tscript:x\">c</A><a href=\"javascript&colon;x\">d</a><a href=VBScript:x>e</a>",
          "<A>a</A><A>b</A><A>c</A><a>d</a><a>e</a>"},
+        {"script links with control characters dropped", "<A href=\"j\x01" "ava\x1Fscript:x\">a</A>", "<A>a</A>"},
         {"a link cannot add attributes", "http://x.org onfocus=alert(1) autofocus",
          "<a href=\"http://x.org onfocus=alert(1) autofocus\">x.org onfocus=alert(1) autofocus</a>", false, false, true},
         {"no link to script", "javascript://%0Aalert(1)", "javascript://%0Aalert(1)", false, false, true},
+        {"long link not cut inside a tag", "http://" + std::string(253, 'a') + "\nb",
+         "<a href=\"http://" + std::string(253, 'a') + "&lt;br&gt;\nb\">" + std::string(253, 'a') + "</a>", false,
+         false, true},
+        {"long link not cut inside a reference", "http://" + std::string(252, 'a') + "&x",
+         "<a href=\"http://" + std::string(252, 'a') + "&amp;x\">" + std::string(252, 'a') + "</a>", false, false,
+         true},
     };
     for (const TCellTextCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -227,59 +236,6 @@ TEST(GridHtmlTable, WritesXhtmlThatAnXmlParserReads)
     EXPECT_STREQ(Document.child("html").child("head").child("style").name(), "style");
 }
 
-// What makes an HTML text unsafe or unreadable: an attribute value not in double quotes, an
-// event handler, a link to script or a control character. Tags are found by "<" and a letter,
-// since the table escapes every other "<".
-std::string HtmlFault(std::string_view Html)
-{
-    std::string Fault;
-    const auto IsSpace = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
-    for (std::size_t I = 0; I < Html.size(); ++I) {
-        const auto C = static_cast<unsigned char>(Html[I]);
-        if (C < 0x20 && C != '\t' && C != '\r' && C != '\n')
-            Fault += "a control character; ";
-        if (Html[I] != '<' || I + 1 >= Html.size() || !std::isalpha(static_cast<unsigned char>(Html[I + 1])))
-            continue;
-        std::size_t At = I + 1;
-        while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '>' && Html[At] != '/')
-            ++At;
-        while (At < Html.size() && Html[At] != '>') {
-            if (IsSpace(Html[At]) || Html[At] == '/') {
-                ++At;
-                continue;
-            }
-            const std::size_t NameStart = At;
-            while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '=' && Html[At] != '>')
-                ++At;
-            std::string Name(Html.substr(NameStart, At - NameStart));
-            for (char& L : Name)
-                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
-            if (Name.starts_with("on"))
-                Fault += "the event attribute " + Name + "; ";
-            while (At < Html.size() && IsSpace(Html[At]))
-                ++At;
-            if (At >= Html.size() || Html[At] != '=')
-                continue;
-            ++At;
-            while (At < Html.size() && IsSpace(Html[At]))
-                ++At;
-            if (At >= Html.size() || Html[At] != '"') {
-                Fault += "the unquoted attribute " + Name + "; ";
-                continue;
-            }
-            const std::size_t End = std::min(Html.find('"', At + 1), Html.size());
-            std::string Value(Html.substr(At + 1, End - At - 1));
-            for (char& L : Value)
-                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
-            if (Value.find("script") != std::string::npos)
-                Fault += "the link " + Value + "; ";
-            At = End + 1;
-        }
-        I = At;
-    }
-    return Fault;
-}
-
 TEST(GridHtmlTable, WritesEveryVariantSafeAndXhtmlWellFormed)
 {
     const std::vector<std::string> Cells = {
@@ -321,6 +277,7 @@ TEST(GridHtmlTable, WritesMiniHtmlAsWellFormedXhtml)
         {"x</B>y", "xy"},
         {"<B><I>x</B>y", "<b><i>x</i></b>y"},
         {"<FONT Color=red>r</font>", "<font color=\"red\">r</font>"},
+        {"<IND x=\"4\"1 -y=2>i", "<ind x=\"4\" />i"},
     };
     for (const auto& [Text, Expected] : Cases) {
         SCOPED_TRACE(Text);

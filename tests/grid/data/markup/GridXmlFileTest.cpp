@@ -3,6 +3,7 @@
 // files it refuses.
 
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
+#include "tests/grid/data/markup/ReferenceMarkupChecks.h"
 
 #include "grid/data/markup/XmlRecordReader.h"
 #include "foundation/text/TextKinds.h"
@@ -23,6 +24,7 @@ namespace {
 
 using testing::FakeMarkupGrid;
 using testing::TMarkupGridError;
+using testing::XmlFault;
 using Texts = std::vector<std::string>;
 
 std::string LoadError(FakeMarkupGrid& Grid, const std::string& File, bool LevelToRow = false)
@@ -90,33 +92,6 @@ TEST(GridXmlFile, WritesTheEncodingItDeclaresAndReadsEveryTextBack)
         EXPECT_EQ(Loaded.Rows, 1);
         EXPECT_EQ(Loaded.Row(0), Cells);
     }
-}
-
-// The control characters XML 1.0 bars, also as character references.
-bool IsBarredInXml(unsigned char C) { return C < 0x20 && C != '\t' && C != '\n' && C != '\r'; }
-
-// Why a second reader refuses File as XML 1.0; empty when it takes it: pugixml parses it, and
-// neither a name nor a text holds a barred control character, which pugixml lets through.
-std::string XmlFault(const std::string& File)
-{
-    pugi::xml_document Document;
-    const pugi::xml_parse_result Result = Document.load_file(File.c_str());
-    if (!Result)
-        return Result.description();
-    std::string Fault;
-    std::vector<pugi::xml_node> Nodes = {Document.document_element()};
-    while (!Nodes.empty()) {
-        const pugi::xml_node Node = Nodes.back();
-        Nodes.pop_back();
-        const std::string Text = std::string(Node.name()) + Node.value();
-        if (std::any_of(Text.begin(), Text.end(), [](char C) { return IsBarredInXml(static_cast<unsigned char>(C)); }))
-            Fault += "a control character in <" + std::string(Node.name()) + ">; ";
-        if (Node.type() == pugi::node_element && std::string(Node.name()).find('&') != std::string::npos)
-            Fault += "a reference in the name " + std::string(Node.name()) + "; ";
-        for (const pugi::xml_node& Child : Node.children())
-            Nodes.push_back(Child);
-    }
-    return Fault;
 }
 
 TEST(GridXmlFile, WritesControlCharactersAsXmlAllowsThemAndReadsThemBack)

@@ -1,0 +1,132 @@
+#pragma once
+
+// What a second reader finds wrong in the grid's XML and HTML: the unit tests and the fuzz
+// target of the markup writers hold the files to the same rules.
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skelda::grid::testing {
+
+// The control characters XML 1.0 bars, also as character references.
+inline bool IsBarredInXml(unsigned char C) { return C < 0x20 && C != '\t' && C != '\n' && C != '\r'; }
+
+// Why a second reader refuses File as XML 1.0; empty when it takes it: pugixml parses it, and
+// neither a name nor a text holds a barred control character, which pugixml lets through.
+inline std::string XmlFault(const std::string& File)
+{
+    pugi::xml_document Document;
+    const pugi::xml_parse_result Result = Document.load_file(File.c_str());
+    if (!Result)
+        return Result.description();
+    std::string Fault;
+    std::vector<pugi::xml_node> Nodes = {Document.document_element()};
+    while (!Nodes.empty()) {
+        const pugi::xml_node Node = Nodes.back();
+        Nodes.pop_back();
+        const std::string Text = std::string(Node.name()) + Node.value();
+        if (std::any_of(Text.begin(), Text.end(), [](char C) { return IsBarredInXml(static_cast<unsigned char>(C)); }))
+            Fault += "a control character in <" + std::string(Node.name()) + ">; ";
+        if (Node.type() == pugi::node_element && std::string(Node.name()).find('&') != std::string::npos)
+            Fault += "a reference in the name " + std::string(Node.name()) + "; ";
+        for (const pugi::xml_node& Child : Node.children())
+            Nodes.push_back(Child);
+    }
+    return Fault;
+}
+
+// Whether an attribute value is a link a browser would run as script: its character
+// references decoded, blanks and control characters dropped (browsers skip them inside the
+// scheme), it starts with "javascript:" or "vbscript:" in any case.
+inline bool RunsScript(std::string_view Value)
+{
+    std::string Scheme;
+    for (std::size_t I = 0; I < Value.size() && Scheme.size() < 16; ++I) {
+        unsigned long Code = static_cast<unsigned char>(Value[I]);
+        if (Value[I] == '&') {
+            // A numeric reference ends at its last digit, the ";" being optional, as browsers read it.
+            std::size_t At = I + 1;
+            if (At < Value.size() && Value[At] == '#') {
+                const bool Hex = ++At < Value.size() && (Value[At] == 'x' || Value[At] == 'X');
+                At += Hex ? 1 : 0;
+                const std::size_t Digits = At;
+                while (At < Value.size() && (Hex ? std::isxdigit(static_cast<unsigned char>(Value[At]))
+                                                 : std::isdigit(static_cast<unsigned char>(Value[At]))))
+                    ++At;
+                if (At > Digits) {
+                    Code = std::strtoul(std::string(Value.substr(Digits, At - Digits)).c_str(), nullptr, Hex ? 16 : 10);
+                    I = At < Value.size() && Value[At] == ';' ? At : At - 1;
+                }
+            } else if (Value.substr(At).starts_with("colon;")) {
+                Code = ':';
+                I += 6;
+            } else if (Value.substr(At).starts_with("Tab;") || Value.substr(At).starts_with("NewLine;")) {
+                Code = ' ';
+                I = Value.find(';', At);
+            }
+        }
+        if (Code <= 0x20)
+            continue;
+        Scheme += Code < 0x80 ? static_cast<char>(std::tolower(static_cast<int>(Code))) : '?';
+    }
+    return Scheme.starts_with("javascript:") || Scheme.starts_with("vbscript:");
+}
+
+// What makes an HTML text unsafe or unreadable: an attribute value not in double quotes, an
+// event handler, a link to script or a control character. Tags are found by "<" and a letter,
+// since the table escapes every other "<".
+inline std::string HtmlFault(std::string_view Html)
+{
+    std::string Fault;
+    const auto IsSpace = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    for (std::size_t I = 0; I < Html.size(); ++I) {
+        const auto C = static_cast<unsigned char>(Html[I]);
+        if (C < 0x20 && C != '\t' && C != '\r' && C != '\n')
+            Fault += "a control character; ";
+        if (Html[I] != '<' || I + 1 >= Html.size() || !std::isalpha(static_cast<unsigned char>(Html[I + 1])))
+            continue;
+        std::size_t At = I + 1;
+        while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '>' && Html[At] != '/')
+            ++At;
+        while (At < Html.size() && Html[At] != '>') {
+            if (IsSpace(Html[At]) || Html[At] == '/') {
+                ++At;
+                continue;
+            }
+            const std::size_t NameStart = At;
+            while (At < Html.size() && !IsSpace(Html[At]) && Html[At] != '=' && Html[At] != '>')
+                ++At;
+            std::string Name(Html.substr(NameStart, At - NameStart));
+            for (char& L : Name)
+                L = static_cast<char>(std::tolower(static_cast<unsigned char>(L)));
+            if (Name.starts_with("on"))
+                Fault += "the event attribute " + Name + "; ";
+            while (At < Html.size() && IsSpace(Html[At]))
+                ++At;
+            if (At >= Html.size() || Html[At] != '=')
+                continue;
+            ++At;
+            while (At < Html.size() && IsSpace(Html[At]))
+                ++At;
+            if (At >= Html.size() || Html[At] != '"') {
+                Fault += "the unquoted attribute " + Name + "; ";
+                continue;
+            }
+            const std::size_t End = std::min(Html.find('"', At + 1), Html.size());
+            const std::string Value(Html.substr(At + 1, End - At - 1));
+            if (RunsScript(Value))
+                Fault += "the link " + Value + "; ";
+            At = End + 1;
+        }
+        I = At;
+    }
+    return Fault;
+}
+
+}  // namespace skelda::grid::testing
