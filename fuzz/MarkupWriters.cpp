@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "TakeValue.h"
 
+#include "foundation/text/TextKinds.h"
 #include "platform/core/Utf8.h"
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
 #include "tests/grid/data/markup/ReferenceMarkupChecks.h"
@@ -83,9 +84,17 @@ void CheckXml(FakeMarkupGrid& Grid, bool ExportEmptyCells)
                 continue;
             const std::string& Back = Loaded.Text(Read++, R);
             // A text that is not UTF-8 has no characters to write; what it becomes is not fixed.
-            if (plat::IsValidUtf8(Text))
-                Check(Back == ReadBack(Grid, Text), "a cell the XML file changed",
-                      "'" + Text + "' read back as '" + Back + "'");
+            // A packed wide text is written as the characters it stands for and reads back as
+            // them; one with a surrogate half has no UTF-8 form either.
+            const bool Packed = grid::IsPackedWideText(Text);
+            const std::u16string Wide = grid::UnpackWideText(Text);
+            const bool HasSurrogate =
+                std::any_of(Wide.begin(), Wide.end(), [](char16_t U) { return U >= 0xD800 && U <= 0xDFFF; });
+            if (Packed ? !HasSurrogate : plat::IsValidUtf8(Text)) {
+                const std::string Shown = Packed ? grid::UnpackWideTextUtf8(Text) : Text;
+                Check(Back == ReadBack(Grid, Shown), "a cell the XML file changed",
+                      "'" + Shown + "' read back as '" + Back + "'");
+            }
         }
     }
 }

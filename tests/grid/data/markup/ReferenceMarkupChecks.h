@@ -42,8 +42,9 @@ inline std::string XmlFault(const std::string& File)
 }
 
 // Whether an attribute value is a link a browser would run as script: its character
-// references decoded, blanks and control characters dropped (browsers skip them inside the
-// scheme), it starts with "javascript:" or "vbscript:" in any case.
+// references decoded, blanks and control characters before it and tabs and line breaks inside
+// it dropped, as browsers read a link, it starts with "javascript:" or "vbscript:" in any case.
+// Any other blank or control character inside the scheme makes the link no scheme at all.
 inline bool RunsScript(std::string_view Value)
 {
     std::string Scheme;
@@ -67,12 +68,17 @@ inline bool RunsScript(std::string_view Value)
                 Code = ':';
                 I += 6;
             } else if (Value.substr(At).starts_with("Tab;") || Value.substr(At).starts_with("NewLine;")) {
-                Code = ' ';
+                Code = '\t';
                 I = Value.find(';', At);
             }
         }
-        if (Code <= 0x20)
+        if (Code == '\t' || Code == '\n' || Code == '\r')
             continue;
+        if (Code <= 0x20) {
+            if (Scheme.empty())
+                continue;
+            break;
+        }
         Scheme += Code < 0x80 ? static_cast<char>(std::tolower(static_cast<int>(Code))) : '?';
     }
     return Scheme.starts_with("javascript:") || Scheme.starts_with("vbscript:");
