@@ -157,6 +157,9 @@ TEST_F(DropDownNumberTextsTest, DecimalsAreRoundedAsTextKeepingEveryDigit)
         {"-0.001", 2, false, "0.00"},
         {"12.", 2, false, "12.00"},
         {".5", 1, false, "0.5"},
+        {".09", 0, false, "0"},
+        {"-.4", 0, false, "0"},
+        {".5", 0, false, "1"},
         {"12345678901234567890123.456", 2, true, "12,345,678,901,234,567,890,123.46"},
     };
     for (const Case& c : cases) {
