@@ -177,7 +177,9 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
                                std::all_of(Name.begin(), Name.end(), [](char C) {
                                    return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
                                });
-        if (!WellNamed || Key.starts_with("on") || (Value && IsScriptAddress(*Value)) ||
+        // XHTML writes a bare attribute with its name as value: that is the value to check.
+        const std::string_view Written = Value ? *Value : std::string_view(Key);
+        if (!WellNamed || Key.starts_with("on") || IsScriptAddress(Written) ||
             std::find(Seen.begin(), Seen.end(), Key) != Seen.end())
             continue;
         Seen.push_back(Key);
@@ -185,7 +187,7 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
         if (!Value && !XHTML)
             continue;
         Out += "=\"";
-        for (const char C : Value ? *Value : std::string_view(Key)) {
+        for (const char C : Written) {
             if (C == '"')
                 Out += "&quot;";
             else if (C == '<')

@@ -278,6 +278,8 @@ TEST(GridHtmlTable, WritesMiniHtmlAsWellFormedXhtml)
         {"<B><I>x</B>y", "<b><i>x</i></b>y"},
         {"<FONT Color=red>r</font>", "<font color=\"red\">r</font>"},
         {"<IND x=\"4\"1 -y=2>i", "<ind x=\"4\" />i"},
+        // Written with its name as value, a bare "javascript:" would be a script link.
+        {"<A javascript: title=t>z</A>", "<a title=\"t\">z</a>"},
     };
     for (const auto& [Text, Expected] : Cases) {
         SCOPED_TRACE(Text);
