@@ -133,7 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     int Cells = 0;
     while (!Input.empty() && Cells < MaxCells) {
-        const std::size_t Length = std::min<std::size_t>(skelda::fuzz::Take<std::uint8_t>(Input), Input.size());
+        // The length byte is taken first: as two arguments of one call, the size could be read
+        // before it, one byte too long.
+        const std::uint8_t Claimed = skelda::fuzz::Take<std::uint8_t>(Input);
+        const std::size_t Length = std::min<std::size_t>(Claimed, Input.size());
         Grid.Texts[{Cells % Grid.Cols, Cells / Grid.Cols}] = std::string(Input.substr(0, Length));
         Input.remove_prefix(Length);
         ++Cells;

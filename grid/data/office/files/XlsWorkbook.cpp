@@ -82,6 +82,13 @@ bool DateTextToSerial(std::string_view Text, double& Serial)
 
 TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
 {
+    // Booleans, errors, formula results and shared texts come from the records (XlsCellRecords.h).
+    const TXlsCellRecords cellRecords = ReadXlsCellRecords(ReadFileBytes(FileName, MaxPackageBytes));
+    // freexl reads past its buffers on a text that goes on in CONTINUE records, and loses or
+    // garbles the workbook when it does not: such a file never reaches it, and the text is named.
+    if (!cellRecords.ContinuedTextCell.empty())
+        Refuse(FileName, "the text of " + std::to_string(cellRecords.ContinuedTextLength) + " characters in cell " +
+                             cellRecords.ContinuedTextCell + " is too long for the legacy workbook reader");
     const void* raw = nullptr;
     const int opened = freexl_open(FileName.c_str(), &raw);
     std::unique_ptr<const void, TFreeXlCloser> handle(raw);
@@ -90,19 +97,10 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
     unsigned int password = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
         Refuse(FileName, "the workbook is protected by a password");
-    // Booleans, errors, formula results and shared texts come from the records (XlsCellRecords.h).
-    const TXlsCellRecords cellRecords = ReadXlsCellRecords(ReadFileBytes(FileName, MaxPackageBytes));
     const std::vector<TSheetCells>& records = cellRecords.Sheets;
     unsigned int sheetCount = 0;
-    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount == 0) {
-        // freexl loses the whole workbook over a text stored one byte a character that goes on in
-        // CONTINUE records: name that text rather than claim there is no sheet.
-        if (!cellRecords.ContinuedTextCell.empty())
-            Refuse(FileName, "the text of " + std::to_string(cellRecords.ContinuedTextLength) +
-                                 " characters in cell " + cellRecords.ContinuedTextCell +
-                                 " is too long for the legacy workbook reader");
+    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount == 0)
         Refuse(FileName, "it holds no sheet");
-    }
     TWorkbookContent content;
     std::size_t cellsLeft = MaxWorkbookCells;
     for (unsigned short index = 0; index < sheetCount; ++index) {

@@ -15,8 +15,9 @@ bool LooksLikeCompoundDocument(std::string_view Bytes);
 // UTF-8, numbers as they are, booleans, error values and formula results as the records hold
 // them (XlsCellRecords.h), dates and times as dates of their serial numbers (1900 system; the
 // 1904 system shifted onto it). No package is kept: a save writes a new .xlsx package. Raises
-// plat::Exception naming the file for a file freexl refuses (damaged, encrypted; one it loses
-// over a long text names that text's cell) and beyond MaxWorkbookCells.
+// plat::Exception naming the file for a file freexl refuses (damaged, encrypted), for one with a
+// text that goes on in CONTINUE records, which freexl cannot read safely (the message names that
+// text's cell and length), and beyond MaxWorkbookCells.
 TWorkbookContent ReadXlsWorkbook(const std::string& FileName);
 
 // A date "YYYY-MM-DD", a time "HH:MM:SS" or both, as the serial number of the 1900 system; false

@@ -260,9 +260,11 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
         {8'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", true},
         {16'500, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
         {40'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
-        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
-        {16'500, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
-        {40'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
+        // Two bytes a character: 8,000 of them already go on in a CONTINUE record.
+        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
+        {16'500, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
+        {40'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
+        {4'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
         // One byte a character, until a character that needs two in the last CONTINUE.
         {40'000, u"DL1ABC 14.074 FT8 \u00E9\u00E8 ", false},
     };
