@@ -3,6 +3,7 @@
 // as they were; settings read in full write a section that reads back to the same settings.
 
 #include "FuzzSupport.h"
+#include "TempFolder.h"
 
 #include "grid/data/persistence/TPrintSettingsSection.h"
 #include "grid/settings/TPrintSettings.h"
@@ -10,9 +11,6 @@
 #include "platform/core/TStringList.h"
 #include "platform/system/TIniFile.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,25 +19,6 @@ using skelda::grid::TPrintSettings;
 using skelda::grid::TPrintSettingsSection;
 
 namespace {
-
-// A folder for the file read, one per process, removed when the process ends.
-class TFileFolder {
-public:
-    TFileFolder()
-    {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "skelda-print-section-XXXXXX").string();
-        Check(mkdtemp(Pattern.data()) != nullptr, "no folder for the file");
-        FPath = Pattern;
-    }
-    ~TFileFolder() { std::filesystem::remove_all(FPath); }
-    TFileFolder(const TFileFolder&) = delete;
-    TFileFolder& operator=(const TFileFolder&) = delete;
-
-    std::string File(const char* Name) const { return FPath + "/" + Name; }
-
-private:
-    std::string FPath;
-};
 
 // The settings as the section they write.
 std::string Written(const TPrintSettings& Settings, const std::string& NoFile)
@@ -55,7 +34,7 @@ std::string Written(const TPrintSettings& Settings, const std::string& NoFile)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static const TFileFolder Folder;
+    static const skelda::fuzz::TTempFolder Folder("print-section");
     const std::string FileName = Folder.File("print.ini");
     const std::string NoFile = Folder.File("none.ini");
     std::ofstream(FileName, std::ios::binary | std::ios::trunc)

@@ -11,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "TakeValue.h"
+#include "TempFolder.h"
 
 #include "foundation/text/TextKinds.h"
 #include "platform/core/Utf8.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -36,26 +36,6 @@ namespace {
 constexpr int MaxCells = 64;
 const char* const Encodings[] = {"ISO-8859-1", "UTF-8", "windows-1252", "UTF-16", "US-ASCII"};
 
-// Saving writes a new file beside the old one and renames it, so it needs a real folder; one
-// per process, removed when the process ends.
-class SaveFolder {
-public:
-    SaveFolder()
-    {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "skelda-markup-writers-XXXXXX").string();
-        Check(mkdtemp(Pattern.data()) != nullptr, "no folder to save in");
-        FPath = Pattern;
-    }
-    ~SaveFolder() { std::filesystem::remove_all(FPath); }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    std::string File() const { return FPath + "/grid.xml"; }
-
-private:
-    std::string FPath;
-};
-
 // The text a cell reads back as: with QuoteEmptyCells a cell of two double quotes is how an
 // empty cell is written, so it reads back empty.
 std::string ReadBack(const FakeMarkupGrid& Grid, const std::string& Text)
@@ -65,8 +45,8 @@ std::string ReadBack(const FakeMarkupGrid& Grid, const std::string& Text)
 
 void CheckXml(FakeMarkupGrid& Grid, bool ExportEmptyCells)
 {
-    static const SaveFolder Folder;
-    const std::string File = Folder.File();
+    static const skelda::fuzz::TTempFolder Folder("markup-writers");
+    const std::string File = Folder.File("grid.xml");
     Grid.Markup.Xml.SaveToXML(File, "list", "rec", nullptr, ExportEmptyCells);
     const std::string Fault = grid::testing::XmlFault(File);
     Check(Fault.empty(), "an XML file a second reader refuses", Fault);

@@ -11,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "HeapPeak.h"
+#include "TempFolder.h"
 #include "TextFormatChecks.h"
 
 #include "platform/core/Utf8.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -56,26 +56,6 @@ public:
 
 private:
     int FDescriptor;
-};
-
-// Saving writes a new file beside the old one and renames it, so it needs a real folder; one
-// per process, removed when the process ends.
-class SaveFolder {
-public:
-    SaveFolder()
-    {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "skelda-text-format-XXXXXX").string();
-        Check(mkdtemp(Pattern.data()) != nullptr, "no folder to save in");
-        FPath = Pattern;
-    }
-    ~SaveFolder() { std::filesystem::remove_all(FPath); }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    std::string File() const { return FPath + "/saved.txt"; }
-
-private:
-    std::string FPath;
 };
 
 // The columns a file holds, by the saved grid's real column, and the fresh grid's column each
@@ -183,19 +163,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!skelda::fuzz::SmallEnoughToWrite(Grid))
         return 0;
     const bool Unicode = (Input.Selector & 0x40) != 0;
-    static const SaveFolder Folder;
+    static const skelda::fuzz::TTempFolder Folder("text-format");
     const auto Convert = [Unicode](const std::string& Text) {
         return Unicode ? Text : plat::Windows1252ToUtf8(plat::Utf8ToWindows1252(Text));
     };
-    Grid.Format.File.SaveToFile(Folder.File(), Unicode);
+    Grid.Format.File.SaveToFile(Folder.File("saved.txt"), Unicode);
     FakeTextFormatGrid Back;
     Back.CopySettingsFrom(Grid);
-    Back.Format.File.LoadFromFile(Folder.File());
+    Back.Format.File.LoadFromFile(Folder.File("saved.txt"));
     skelda::fuzz::CheckReadBack(Grid, Back, Convert, false, [](const std::string&) { return false; });
 
     if ((Input.Selector & 0x80) != 0) {
         HideAndFixLines(Grid);
-        CheckHiddenAndFixedReadBack(Grid, Unicode, Folder.File(), Convert);
+        CheckHiddenAndFixedReadBack(Grid, Unicode, Folder.File("saved.txt"), Convert);
     }
     return 0;
 }
