@@ -99,8 +99,9 @@ int TVezEzuzorEvad::ColumnByHeader(const std::string& AValue) const { return FSt
 void TVezEzuzorEvad::ColumnMoved(int FromIndex, int ToIndex) { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
 void TVezEzuzorEvad::RowMoved(int FromIndex, int ToIndex)
 {
-    FStructure->Moves.RowMoved(FromIndex, ToIndex);
-    SortOrderChanged();
+    // The row-moved handler may free the grid.
+    if (FireAlive([&] { FStructure->Moves.RowMoved(FromIndex, ToIndex); }))
+        SortOrderChanged();
 }
 bool TVezEzuzorEvad::EndRowDrag(int /*FromIndex*/, int ToIndex) { return FStructure->Moves.CanMoveRowTo(ToIndex); }
 

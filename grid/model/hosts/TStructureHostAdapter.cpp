@@ -11,10 +11,12 @@
 
 namespace skelda::grid {
 
-void TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
+bool TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
 {
-    FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo);
+    if (!FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo); }))
+        return false;
     FGrid.FOutline->Nodes.Index().Invalidate();
+    return true;
 }
 
 void TStructureHostAdapter::MoveColCells(int AFrom, int ATo)

@@ -36,18 +36,24 @@ public:
     }
     void InsertColLines(int ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(int ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
-    void MoveColLine(int AFrom, int ATo) override { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); }
-    void MoveRowLine(int AFrom, int ATo) override;
+    bool MoveColLine(int AFrom, int ATo) override
+    {
+        return FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); });
+    }
+    bool MoveRowLine(int AFrom, int ATo) override;
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
     void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
     void MoveColCells(int AFrom, int ATo) override;
     void MoveRowCells(int AFrom, int ATo) override;
-    void ColumnMovedEvent(int ARealFrom, int ARealTo) override
+    bool ColumnMovedEvent(int ARealFrom, int ARealTo) override
     {
-        FGrid.plat::TDrawGrid::ColumnMoved(ARealFrom, ARealTo);
+        return FGrid.FireAlive([&] { FGrid.plat::TDrawGrid::ColumnMoved(ARealFrom, ARealTo); });
     }
-    void RowMovedEvent(int AFrom, int ATo) override { FGrid.plat::TDrawGrid::RowMoved(AFrom, ATo); }
+    bool RowMovedEvent(int AFrom, int ATo) override
+    {
+        return FGrid.FireAlive([&] { FGrid.plat::TDrawGrid::RowMoved(AFrom, ATo); });
+    }
     void RowsInserted(int ARealRow, int ACount) override;
     void RowsRemoved(const std::vector<int>& ASortedRealRows) override;
     void ColsInserted(int ARealCol, int ACount) override;

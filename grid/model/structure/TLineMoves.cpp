@@ -18,7 +18,9 @@ void TLineMoves::MoveColumn(int FromIndex, int ToIndex)
 {
     if (!FOrder.Recorded())
         FOrder.SetColumnOrder();
-    FHost.MoveColLine(FromIndex, ToIndex);
+    // The column-moved handler may free the grid.
+    if (!FHost.MoveColLine(FromIndex, ToIndex))
+        return;
     MoveControls(FromIndex, ToIndex, true);
     FHost.CellControlsUpdate();
 }
@@ -27,7 +29,9 @@ void TLineMoves::MoveRow(int FromIndex, int ToIndex)
 {
     if (!CanMoveRowTo(ToIndex))
         return;
-    FHost.MoveRowLine(FromIndex, ToIndex);
+    // The row-moved handler may free the grid.
+    if (!FHost.MoveRowLine(FromIndex, ToIndex))
+        return;
     MoveControls(FHost.RealRowIndex(FromIndex), FHost.RealRowIndex(ToIndex), false);
     FHost.CellControlsUpdate();
 }
@@ -77,9 +81,9 @@ void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
     }
     if (FHost.FloatingFooterVisible())
         FHost.RepaintFooterPanel();
-    // Its handlers read the columns as the move leaves them, widths included.
-    FHost.ColumnMovedEvent(RF, RT);
-    FollowOnSyncedGrid(FromIndex, ToIndex, true);
+    // Its handlers read the columns as the move leaves them, widths included; one may free the grid.
+    if (FHost.ColumnMovedEvent(RF, RT))
+        FollowOnSyncedGrid(FromIndex, ToIndex, true);
 }
 
 void TLineMoves::RowMoved(int FromIndex, int ToIndex)
@@ -91,9 +95,8 @@ void TLineMoves::RowMoved(int FromIndex, int ToIndex)
                      [this](int R, int H) { FHost.SetRowHeight(R, H); });
     if (!Shifting)
         FHost.SelectedCellsMoved(false, FromIndex, ToIndex);
-    // Its handlers read the rows as the move leaves them, heights included.
-    FHost.RowMovedEvent(FromIndex, ToIndex);
-    if (!Shifting)
+    // Its handlers read the rows as the move leaves them, heights included; one may free the grid.
+    if (FHost.RowMovedEvent(FromIndex, ToIndex) && !Shifting)
         FollowOnSyncedGrid(FromIndex, ToIndex, false);
 }
 

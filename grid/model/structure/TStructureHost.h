@@ -71,9 +71,9 @@ public:
     // Real columns ACol .. ACol + ACount - 1 go with their records.
     virtual void RemoveColLines(int ACol, int ACount) = 0;
     // The library's move of a display column or row: sizes, current cell and cells move and the
-    // moved hook is told.
-    virtual void MoveColLine(int AFrom, int ATo) = 0;
-    virtual void MoveRowLine(int AFrom, int ATo) = 0;
+    // moved hook is told. Whether the grid lives after the owner's moved handler.
+    virtual bool MoveColLine(int AFrom, int ATo) = 0;
+    virtual bool MoveRowLine(int AFrom, int ATo) = 0;
     // Cells and records of two whole rows (hidden columns included) or two real columns.
     virtual void ExchangeRowLines(int ARow1, int ARow2) = 0;
     virtual void ExchangeColLines(int ACol1, int ACol2) = 0;
@@ -81,11 +81,12 @@ public:
     // alone, not a column or row the user moved.
     virtual bool ShiftingLines() const = 0;
     // The class library's part of a column or row move: the cells and records. The library's
-    // moved events are held back for ColumnMovedEvent (real columns) and RowMovedEvent.
+    // moved events are held back for ColumnMovedEvent (real columns) and RowMovedEvent, which
+    // answer whether the grid lives after the owner's handler.
     virtual void MoveColCells(int AFrom, int ATo) = 0;
     virtual void MoveRowCells(int AFrom, int ATo) = 0;
-    virtual void ColumnMovedEvent(int ARealFrom, int ARealTo) = 0;
-    virtual void RowMovedEvent(int AFrom, int ATo) = 0;
+    virtual bool ColumnMovedEvent(int ARealFrom, int ARealTo) = 0;
+    virtual bool RowMovedEvent(int AFrom, int ATo) = 0;
 
     // ---- Notices for the hidden lines ---------------------------------------------------------
     virtual void RowsInserted(int ARealRow, int ACount) = 0;

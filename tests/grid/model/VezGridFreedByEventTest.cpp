@@ -245,5 +245,31 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
     }
 }
 
+// A handler of a moved event may free the grid: the move's work after the event stops there,
+// whether code or the user moved the line, and with a synchronised grid to follow.
+TEST_F(VezGridFreedByEventTest, AMovedEventMayFreeTheGrid)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(VezGridFreedByEventTest&);
+    };
+    const TCase Cases[] = {
+        {"OnRowMoved", [](VezGridFreedByEventTest& F) {
+             F.FreeOn(F.grid->OnRowMoved);
+             F.grid->MoveRow(2, 5);
+         }},
+        {"OnColumnMoved", [](VezGridFreedByEventTest& F) {
+             F.FreeOn(F.grid->OnColumnMoved);
+             F.grid->MoveColumn(2, 5);
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        MakeGrid();
+        Case.Run(*this);
+        EXPECT_EQ(grid, nullptr) << Case.Name;
+        delete std::exchange(grid, nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -225,13 +225,14 @@ public:
         Total -= ACount;
     }
     // As the library does: the sizes and the current cell move, then the hook is told.
-    void MoveColLine(int AFrom, int ATo) override
+    bool MoveColLine(int AFrom, int ATo) override
     {
         MoveItem(Widths, AFrom, ATo);
         Current.X = IndexAfterMove(Current.X, AFrom, ATo);
         S.Moves.ColumnMoved(AFrom, ATo);
+        return true;
     }
-    void MoveRowLine(int AFrom, int ATo) override
+    bool MoveRowLine(int AFrom, int ATo) override
     {
         std::vector<int> Heights;
         for (const TRow& Row : Rows)
@@ -241,6 +242,7 @@ public:
             Rows[R].Height = Heights[R];
         Current.Y = IndexAfterMove(Current.Y, AFrom, ATo);
         S.Moves.RowMoved(AFrom, ATo);
+        return true;
     }
     void ExchangeRowLines(int ARow1, int ARow2) override
     {
@@ -267,8 +269,8 @@ public:
         for (std::size_t R = 0; R < Rows.size(); ++R)
             Rows[R].Texts = Texts[R];
     }
-    void ColumnMovedEvent(int, int) override {}
-    void RowMovedEvent(int, int) override {}
+    bool ColumnMovedEvent(int, int) override { return true; }
+    bool RowMovedEvent(int, int) override { return true; }
 
     // ---- Notices, answered as the hidden store must
     void RowsInserted(int ARealRow, int ACount) override
