@@ -1,32 +1,13 @@
 #include "grid/data/clipboard/PastedText.h"
 
+#include "grid/data/clipboard/ClipboardFields.h"
 #include "foundation/text/LineBreakForms.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace skelda::grid {
-
-namespace {
-
-bool EndsField(char Ch)
-{
-    return Ch == '\t' || Ch == '\r' || Ch == '\n';
-}
-
-// Where a field beginning with a double quote at Start closes, in text of LF lines: the index
-// of the closing quote, or npos when none closes before the next tab (the quote was text).
-std::size_t ClosingQuote(std::string_view Text, std::size_t Start)
-{
-    for (std::size_t I = Start + 1; I < Text.size(); ++I) {
-        if (Text[I] == '\t')
-            return std::string_view::npos;
-        if (Text[I] == '"' && (I + 1 == Text.size() || EndsField(Text[I + 1])))
-            return I;
-    }
-    return std::string_view::npos;
-}
-
-}  // namespace
 
 std::vector<TPastedLine> SplitPastedText(std::string_view Text)
 {
@@ -38,10 +19,11 @@ std::vector<TPastedLine> SplitPastedText(std::string_view Text)
     std::size_t FieldStart = 0;
     std::size_t I = 0;
     while (I < Text.size()) {
-        if (!CrLines && I == FieldStart && Text[I] == '"') {
-            if (const std::size_t Close = ClosingQuote(Text, I); Close != std::string_view::npos) {
-                I = Close + 1;
-                continue;
+        if (I == FieldStart && Text[I] == '"') {
+            if (const std::size_t End = QuotedFieldEnd(Text, I); End != std::string_view::npos) {
+                I = End;
+                if (I == Text.size())
+                    break;
             }
         }
         const char Ch = Text[I];
@@ -66,8 +48,10 @@ std::vector<TPastedLine> SplitPastedText(std::string_view Text)
     return Lines;
 }
 
-std::string PastedFieldText(std::string_view Field)
+std::string PastedFieldText(std::string_view Field, bool VerticalTabBreaks)
 {
+    if (std::optional<std::string> Cell = QuotedFieldCell(Field, VerticalTabBreaks))
+        return *std::move(Cell);
     if (Field.find_first_of("\r\n\x0B") == std::string_view::npos)
         return std::string(Field);
     if (!Field.empty() && Field.front() == '"')

@@ -1,5 +1,6 @@
 #include "grid/data/clipboard/TRangeRenderer.h"
 
+#include "grid/data/clipboard/ClipboardFields.h"
 #include "grid/data/clipboard/TClipboardHost.h"
 #include "foundation/text/LineBreakForms.h"
 #include "foundation/text/TRtfReader.h"
@@ -82,13 +83,11 @@ std::string TRangeRenderer::CellText(int ACol, int ARow, const TClipboardSetting
     // before the lines are joined.
     if (!Settings.CopyHTMLTagsToClipboard && Text.find("</") != std::string::npos)
         Text = FHost.CellPlainText(RealCol, ARow);
-    else if (Text.find("{\\") != std::string::npos)
+    else if (GetTextKind(Text, false) == tkRtf)
         Text = TRtfReader::Read(Text).PlainText();
-    if (Text.find_first_of("\r\n") == std::string::npos)
-        return Text;
     if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)
-        return '"' + JoinLines(Text, VerticalTab) + '"';
-    return '"' + JoinLines(Text, '\n') + '"';
+        Text = JoinLines(Text, VerticalTab);
+    return ClipboardField(Text);
 }
 
 }  // namespace skelda::grid

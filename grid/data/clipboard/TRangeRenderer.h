@@ -12,9 +12,10 @@ class TClipboardHost;
 // Renders a range of cells as the clipboard's text: a tab between the cells of a row,
 // CR LF after each row when the range has several rows (a single row has no break). Each cell is
 // its save text (SaveCell, real column), a packed wide text unpacked, mini-HTML without its tags
-// unless CopyHTMLTagsToClipboard, rich text as its plain text; a cell of several lines is
-// enclosed in double quotes with each line break one LF (the paste makes it CR LF again), or
-// with ExcelClipboardFormat as the character 11, so that the cell's lines never split a row.
+// unless CopyHTMLTagsToClipboard, rich text (a text that starts with "{\") as its plain text,
+// with ExcelClipboardFormat the line breaks of a cell of several lines as the character 11; then
+// written as its field (ClipboardFields.h), so that no tab, line break or quote of a cell splits
+// a row or a cell on the paste.
 // With SelectedOnly the rows (columns) of a disjunct row (column) selection that are not
 // selected are left out.
 //

@@ -85,7 +85,7 @@ void TTextPaste::StoreField(int ACol, int ARow, std::string_view Field, const TC
         return;
     if (!Settings.AllowClipboardAlways && !FHost.IsEditable(FHost.RealColIndex(ACol), ARow))
         return;
-    std::string Value = PastedFieldText(Field);
+    std::string Value = PastedFieldText(Field, Settings.ExcelClipboardFormat);
     if (IsPackedWideText(Value)) {
         std::u16string Wide = UnpackWideText(Value);
         if (!FHost.BeforePasteWideCell(ACol, ARow, Wide))

@@ -24,7 +24,8 @@ TEST_F(ClipboardCopyTest, RendersRangesAsTabbedLines)
     EXPECT_EQ(Board.Formats(), std::vector<std::string>{std::string(plat::kMimeText)});
 }
 
-// Each cell's text form: the cell's lines never split a row.
+// Each cell's text form, as spreadsheets read it: the cell's lines, tabs and quotes never split
+// a row or a cell.
 TEST_F(ClipboardCopyTest, RendersEachCellInItsClipboardForm)
 {
     const struct {
@@ -34,12 +35,17 @@ TEST_F(ClipboardCopyTest, RendersEachCellInItsClipboardForm)
         std::string Rendered;
     } Cases[] = {
         {"x\r\ny", true, false, "\"x\ny\""},
-        {"x\ry\nz", true, false, "\"x\ny\nz\""},
+        // Lone breaks stand as they are, so that the paste can tell them from CR LF.
+        {"x\ry\nz", true, false, "\"x\ry\nz\""},
+        {"say \"hi\"", true, false, "\"say \"\"hi\"\"\""},
+        {"a\tb", true, false, "\"a\tb\""},
+        {"q\"\r\ny", true, true, "\"q\"\"\x0By\""},
         {"x\r\ny", true, true, "\"x\x0By\""},
         {"<b>x</b>", true, false, "<b>x</b>"},
         {"<b>x</b>", false, false, "plain <b>x</b>"},
         {PackWideText(u"w\u00e9"), true, false, "w\xc3\xa9"},
         {"{\\rtf1 rich}", true, false, "rich"},
+        {"a {\\b} c", true, false, "a {\\b} c"},
     };
     Grid.Settings.Multilinecells = true;
     for (const auto& Case : Cases) {

@@ -44,6 +44,88 @@ TEST_F(ClipboardPasteTest, MultiLineCellsAndLfLinesComeBackWhole)
     EXPECT_EQ(Grid.Text(3, 2), "q");
 }
 
+// Whatever a cell holds, its copy pastes back into a fresh grid as the same cell, in its place,
+// as one row and as a block of two rows, and the cells beside the block keep their texts.
+TEST_F(ClipboardPasteTest, CopiedCellsPasteBackCellForCell)
+{
+    const struct {
+        std::string Cell;
+        // What comes back where it is not the cell itself.
+        std::string Back;
+    } Cases[] = {
+        {"plain"},
+        {"inches 5\"\r\nnext"},
+        {"say \"hi\""},
+        {"He said \"\"no\"\"\r\nthen left"},
+        {"a\tb"},
+        {"\x0B" "x\""},
+        {"\"x\x0B"},
+        {"see {\\b here}"},
+        // Rich text is copied as its plain text.
+        {"{\\rtf1 rich}", "rich"},
+        {"x\r\ny"},
+        {"x\ry"},
+        {"x\r\ny\nz\r"},
+        // A cell of lone LFs comes back with the grid's line break, as a spreadsheet's cell does.
+        {"x\ny", "x\r\ny"},
+        {""},
+        {"\""},
+        {"\"\""},
+    };
+    for (const auto& Case : Cases) {
+        const std::string Back = Case.Back.empty() && !Case.Cell.empty() ? Case.Cell : Case.Back;
+        for (const bool TwoRows : {false, true}) {
+            FakeClipboardGrid Source;
+            TGridClipboard SourceClip(Source);
+            Source.SetRow(1, {"", Case.Cell, "b"});
+            Source.SetRow(2, {"", "c", Case.Cell});
+            SourceClip.CopyRectToClipboard(Board, {1, 1, 2, TwoRows ? 2 : 1}, false);
+
+            FakeClipboardGrid Target;
+            Target.Fill(5, 6);
+            TGridClipboard TargetClip(Target);
+            int R = 0, C = 0;
+            TargetClip.PasteFromClipboardAt(Board, 1, 1, R, C);
+            FakeClipboardGrid Expected;
+            Expected.Fill(5, 6);
+            Expected.SetRow(1, {"0:1", Back, "b"});
+            if (TwoRows)
+                Expected.SetRow(2, {"0:2", "c", Back});
+            EXPECT_EQ(Target.Texts, Expected.Texts) << "cell '" << Case.Cell << "', two rows " << TwoRows
+                                                    << ", copied as '" << Held() << "'";
+            EXPECT_EQ(R, TwoRows ? 2 : 1) << Case.Cell;
+            EXPECT_EQ(C, 2) << Case.Cell;
+        }
+    }
+}
+
+// With ExcelClipboardFormat the character 11 stands for a line break, in the copy and the paste.
+TEST_F(ClipboardPasteTest, TheSpreadsheetFormKeepsMultiLineCells)
+{
+    Grid.Settings.ExcelClipboardFormat = true;
+    Grid.Settings.Multilinecells = true;
+    Grid.SetRow(1, {"", "x\r\ny", "q\"\r\nz"});
+    Clip.CopyRectToClipboard(Board, {1, 1, 2, 1}, false);
+    EXPECT_EQ(Held(), "\"x\x0By\"\t\"q\"\"\x0Bz\"");
+    Grid.Texts.clear();
+    int R = 0, C = 0;
+    Clip.PasteFromClipboardAt(Board, 1, 1, R, C);
+    EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"", "x\r\ny", "q\"\r\nz", "", ""}));
+}
+
+// Text from a spreadsheet: rows end with CR LF, a cell of several lines is quoted with LF
+// lines and doubled quotes, and a quote inside a bare field is the field's own.
+TEST_F(ClipboardPasteTest, SpreadsheetTextLandsCellForCell)
+{
+    Offer("\"Line \"\"one\"\"\nline two\"\tnext\r\n5\" pipe\t\"tab\there\"\r\n");
+    int R = 0, C = 0;
+    Clip.PasteFromClipboardAt(Board, 1, 1, R, C);
+    EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"", "Line \"one\"\r\nline two", "next", "", ""}));
+    EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"", "5\" pipe", "tab\there", "", ""}));
+    EXPECT_EQ(Grid.Row(3), (std::vector<std::string>{"", "", "", "", ""}));
+    EXPECT_EQ(R, 2);
+}
+
 TEST_F(ClipboardPasteTest, TheGridGrowsForWhatDoesNotFitWhenAllowed)
 {
     Grid.Cols = 3;
