@@ -3,22 +3,33 @@
 // only inside the grid and its usable rows, only the cells under the text, grows the grid
 // never past what the measure asks for, and holds a heap in proportion to its input.
 //
+// The same text cut at its zero bytes also fills a block of cells that is copied and pasted
+// into a fresh grid: every cell comes back as it was, in its place, and no cell beside the block
+// is written. A cell whose line breaks are all lone LFs comes back with CR LF; rich and packed
+// wide texts are copied as the text they show and are not compared.
+//
 // Input: a byte of options (bit 0 AllowClipboardColGrow, 1 AllowClipboardRowGrow, 2 paInsert,
-// 3 a fixed-last-row footer, 4 read-only odd columns, 5 AllowClipboardAlways), the column and
-// row to paste at as signed bytes, then the text.
+// 3 a fixed-last-row footer, 4 read-only odd columns, 5 AllowClipboardAlways, 6 a block of one
+// row, 7 ExcelClipboardFormat for the copy and the paste), the column and row to paste at as
+// signed bytes, then the text.
 
 #include "FuzzSupport.h"
 #include "HeapPeak.h"
 #include "TakeValue.h"
 
 #include "grid/data/clipboard/PastedText.h"
+#include "grid/data/clipboard/TBlockClipboard.h"
 #include "grid/data/clipboard/TClipboardHost.h"
 #include "grid/data/clipboard/TGridClipboard.h"
+#include "foundation/text/CharRoutines.h"
+#include "foundation/text/TextKinds.h"
+#include "platform/system/MimeTypes.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -135,6 +146,53 @@ public:
     int UndoDepth = 0;
 };
 
+// What a copied cell pastes back as; nothing for the cells copied as the text they show.
+std::optional<std::string> CellBack(const std::string& Cell, bool Excel)
+{
+    if (Cell.starts_with("{\\") || grid::IsPackedWideText(Cell))
+        return std::nullopt;
+    // Line breaks and characters 11 all stand for CR LF in the spreadsheet form.
+    if (Excel && Cell.find_first_of("\r\x0B") != std::string::npos)
+        return std::nullopt;
+    if (Cell.find('\r') == std::string::npos && Cell.find('\n') != std::string::npos)
+        return grid::ReplaceAll(Cell, "\n", "\r\n");
+    return Cell;
+}
+
+// Copies a block of the cells cut from Text at its zero bytes and pastes it into a fresh grid.
+void CheckRoundTrip(std::string_view Text, bool OneRow, bool Excel)
+{
+    constexpr int BlockCols = 3;
+    const int blockRows = OneRow ? 1 : 2;
+    PasteGrid source;
+    source.Settings.Editing = true;
+    source.Settings.ExcelClipboardFormat = Excel;
+    source.Settings.Multilinecells = true;
+    for (int R = 1; R <= blockRows; ++R)
+        for (int C = 1; C <= BlockCols; ++C) {
+            const std::size_t cut = std::min(Text.find('\0'), Text.size());
+            source.Texts[{C, R}] = std::string(Text.substr(0, cut));
+            Text.remove_prefix(std::min(cut + 1, Text.size()));
+        }
+    grid::TBlockClipboard board;
+    grid::TGridClipboard(source).CopyRectToClipboard(board, {1, 1, BlockCols, blockRows}, false);
+
+    PasteGrid target;
+    target.Settings = source.Settings;
+    int rows = -1;
+    int cols = -1;
+    grid::TGridClipboard(target).PasteFromClipboardAt(board, 1, 1, rows, cols);
+    Check(rows == blockRows && cols == BlockCols, "the copied block pastes back another size",
+          board.Data(plat::kMimeText).value_or(""));
+    for (const auto& [cell, value] : target.Texts) {
+        const auto It = source.Texts.find(cell);
+        Check(It != source.Texts.end(), "a cell beside the copied block written");
+        if (const std::optional<std::string> back = CellBack(It->second, Excel))
+            Check(value == *back, "a copied cell pastes back changed", It->second);
+    }
+    Check(target.Texts.size() == source.Texts.size(), "a copied cell not pasted back");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -152,6 +210,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     host.Settings.FixedLastRowFooter = (flags & 8) != 0;
     host.ReadOnlyOdd = (flags & 16) != 0;
     host.Settings.AllowClipboardAlways = (flags & 32) != 0;
+
+    CheckRoundTrip(text, (flags & 64) != 0, (flags & 128) != 0);
 
     std::array<int, 2> dims{-1, -1};
     grid::GetTextDimensions(text, dims);
