@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::uint32_t width = image.GetWidth();
     const std::uint32_t height = image.GetHeight();
     Check(width > 0 && height > 0, "a decoded image without pixels");
-    Check(static_cast<std::int64_t>(width) * height * 4 <= plat::gdiplus::MaxDecodedImageBytes,
+    Check(static_cast<std::int64_t>(width) * height * 4 <= plat::MaxDecodedImageBytes,
           "decoded beyond the limit", std::to_string(width) + " x " + std::to_string(height));
     Check(image.GetFormat() != ifUndefined && image.GetPixelDepth() > 0, "a decoded image of no known format");
 

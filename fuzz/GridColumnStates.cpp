@@ -1,9 +1,12 @@
 // The column-states text read by a small grid (TColumnStatesText) whose columns were moved and
 // hidden first: whatever the text, nothing crashes and only the conversion error comes out; a
 // refused text leaves the grid as it was, and a text read in full leaves the grid it describes:
-// read again, or written and read back, it changes nothing.
+// read again, or written and read back, it changes nothing. And a layout the user made by any
+// hides and moves, written and read into a fresh grid of the same columns, shows the same
+// columns in the same order with the same widths, and hides the same ones.
 //
-// Input: the grid's shape (PersistenceGrid.h), then the text.
+// Input: the grid's shape (PersistenceGrid.h), then the text; the text's bytes are also the
+// user's steps, one a byte: an odd byte hides a real column, an even one moves a shown column.
 
 #include "FuzzSupport.h"
 #include "PersistenceGrid.h"
@@ -27,6 +30,39 @@ std::string State(const TFakePersistenceGrid& G)
     return S;
 }
 
+// The shown columns in display order with their widths, then the hidden ones.
+std::string Layout(const TFakePersistenceGrid& G)
+{
+    std::string Shown;
+    std::string Hidden;
+    for (std::size_t R = 0; R < G.Columns.size(); ++R) {
+        if (G.Hidden[R])
+            Hidden += std::to_string(G.Columns[R]) + " ";
+        else
+            Shown += std::to_string(G.Columns[R]) + ":" + std::to_string(G.WidthsPx[R]) + " ";
+    }
+    return Shown + "| hidden " + Hidden;
+}
+
+void CheckLayoutReadsBack(int Count, std::string_view Steps)
+{
+    constexpr std::size_t MaxSteps = 16;
+    TFakePersistenceGrid Grid(Count);
+    for (int C = 0; C < Count; ++C)
+        Grid.WidthsPx[static_cast<std::size_t>(C)] = 10 * (C + 1);
+    for (const char Step : Steps.substr(0, MaxSteps)) {
+        const auto Byte = static_cast<unsigned char>(Step);
+        if (Byte % 2 != 0)
+            Grid.HideColumn(Byte / 2 % Count);
+        else
+            Grid.MoveColumn(Byte / 2 % Grid.ColCount(), Byte / 16 % Grid.ColCount());
+    }
+    const std::string Saved = TColumnStatesText(Grid).Format();
+    TFakePersistenceGrid Fresh(Count);
+    TColumnStatesText(Fresh).Apply(Saved);
+    Check(Layout(Fresh) == Layout(Grid), "a saved layout reads back otherwise", Layout(Grid) + " saved as " + Saved);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -37,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     TFakePersistenceGrid& Grid = *Shaped;
     const std::string Text(Input);
+    CheckLayoutReadsBack(static_cast<int>(Grid.Columns.size()), Text);
     const std::string Before = State(Grid);
     try {
         TColumnStatesText(Grid).Apply(Text);

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/ImageCodec.h"
 
 #include "platform/graphics/BitmapFile.h"
+#include "platform/graphics/DecodeLimit.h"
 #include "platform/graphics/PngFile.h"
 
 #include <QBuffer>
@@ -98,19 +99,6 @@ PixelFormat PixelFormatOf(std::span<const std::uint8_t> data, const GUID& raw, c
     return decoded.hasAlphaChannel() ? PixelFormat32bppARGB : PixelFormat24bppRGB;
 }
 
-bool WithinDecodeLimit(QSize size)
-{
-    return size.width() > 0 && size.height() > 0 &&
-           static_cast<std::int64_t>(size.width()) * size.height() * 4 <= MaxDecodedImageBytes;
-}
-
-// A side of 0 is no size: Qt's reader claims the size of a GIF's first image, which may have no
-// width while the picture has one; the decoded size is then checked.
-bool ClaimsTooMuch(QSize claimed)
-{
-    return claimed.isValid() && !claimed.isEmpty() && !WithinDecodeLimit(claimed);
-}
-
 // Whether a pixel shows through: a palette picture keeps transparency in its palette, which its
 // pixel format does not tell.
 bool HasTranslucentPixel(const QImage& pixels)
@@ -159,7 +147,7 @@ Status DecodeImage(std::span<const std::uint8_t> data, GpImage& image)
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     // Readers that know the size before decoding are refused before they allocate.
-    if (ClaimsTooMuch(reader.size()))
+    if (ClaimsPastDecodeLimit(reader.size()))
         return UnknownImageFormat;
     const QImage decoded = raw == ImageFormatBMP ? BitmapFile::Read(data) : reader.read();
     if (decoded.isNull() || !WithinDecodeLimit(decoded.size()))

@@ -2,6 +2,7 @@
 
 #include "platform/core/MulDiv.h"
 #include "platform/graphics/BitmapFile.h"
+#include "platform/graphics/DecodeLimit.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kHiMetricPerInch = 2540;
 constexpr int kScreenPixelsPerInch = 96;
-// Larger pictures are refused rather than decoded: no picture of a text needs more, and a
-// forged header must not make the decoder reserve gigabytes.
-constexpr int kMaxPixels = 64 * 1024 * 1024;
 
 const char* FormatOf(std::span<const std::uint8_t> d)
 {
@@ -57,8 +55,7 @@ TOlePicture::TLoadResult TOlePicture::Load(std::span<const std::uint8_t> Data, s
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPixels)
+    if (ClaimsPastDecodeLimit(reader.size()))
         return TLoadResult::InvalidFormat;
     // A reader that fails part way may leave the rows it read in the picture.
     QImage image;
@@ -66,7 +63,7 @@ TOlePicture::TLoadResult TOlePicture::Load(std::span<const std::uint8_t> Data, s
         image = BitmapFile::Read(Data);
     else if (!reader.read(&image))
         image = QImage();
-    if (image.isNull())
+    if (image.isNull() || !WithinDecodeLimit(image.size()))
         return TLoadResult::InvalidFormat;
     std::shared_ptr<TOlePicture> picture(new TOlePicture());
     picture->FImage = std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));

@@ -16,8 +16,9 @@ class TCanvas;
 // (hundredths of a millimetre, taken at 96 pixels per inch), drawn by Render. It reads BMP,
 // JPEG, GIF (the first image), icons and PNG, recognised by their signatures; anything else,
 // metafiles included, is refused, and so are damaged files the readers would take in part (a
-// bitmap file cut short: BitmapFile::Read; a PNG chunk longer than the data: PngFile). Immutable
-// once loaded.
+// bitmap file cut short: BitmapFile::Read; a PNG chunk longer than the data: PngFile) and
+// pictures whose decoded size is past the cap the GDI+ stand-in keeps too (DecodeLimit.h).
+// Immutable once loaded.
 class TOlePicture {
 public:
     enum class TLoadResult { Ok, InvalidFormat };

@@ -1,6 +1,8 @@
 #include "HtmlPictureBytes.h"
+#include "tests/platform/graphics/pictures/SizedGifs.h"
 
 #include "foundation/GifFrames.h"
+#include "foundation/TGPImage.h"
 #include "foundation/THTMLPicture.h"
 #include "foundation/THTMLPictureCache.h"
 #include "foundation/TPictureContainer.h"
@@ -137,6 +139,37 @@ TEST(HTMLPictureLoad, FailuresAndEmptying)
     EXPECT_EQ(picture.GetWidth(), 0);
     EXPECT_EQ(picture.MaxHeight(), 0);
     EXPECT_EQ(DrawnColour(picture), plat::clWhite);
+}
+
+// The mini-HTML picture reads through the OLE picture, a GDI+ image through the stand-in: a GIF
+// one of them shows, the other shows too, as a still picture and as the frame of an animation.
+TEST(HTMLPictureLoad, TheHtmlPictureAndTheGdiplusImageAgreeOnAGifsSize)
+{
+    const std::uint8_t control[] = {0x21, 0xF9, 0x04, 0x00, 10, 0, 0, 0};
+    // Where the image descriptor starts: after the header, the screen and the two colours.
+    constexpr std::ptrdiff_t imageAt = 6 + 7 + 6;
+    const plat::sized_gifs::TQtLimitRaised raised;
+    for (plat::sized_gifs::TSizedGif gif : plat::sized_gifs::SizedGifs()) {
+        for (const bool animated : {false, true}) {
+            if (animated && gif.Bytes.size() > static_cast<std::size_t>(imageAt))
+                gif.Bytes.insert(gif.Bytes.begin() + imageAt, std::begin(control), std::end(control));
+            SCOPED_TRACE(gif.Name + (animated ? ", animated" : ""));
+            bool htmlShows = true;
+            try {
+                THTMLPicture picture;
+                picture.LoadFromBytes(gif.Bytes);
+                EXPECT_EQ(picture.FrameCount(), animated ? 1 : 0);
+            } catch (const EHTMLPictureError&) {
+                htmlShows = false;
+            }
+            EXPECT_EQ(htmlShows, gif.Shown);
+            plat::TMemoryStream stream;
+            stream.WriteBuffer(gif.Bytes);
+            stream.SetPosition(0);
+            TGPImage image(&stream);
+            EXPECT_EQ(image.GetLastStatus() == Ok, gif.Shown);
+        }
+    }
 }
 
 TEST(HTMLPictureLoad, AssignAndStreamsKeepTheBytes)

@@ -17,7 +17,9 @@ void TColumnOrder::SetColumnOrder()
 {
     TIntList& Order = FHost.ColumnOrder();
     Order.Clear();
-    for (int C = 0; C < FHost.ColCount(); ++C)
+    // Hidden columns too: a shown column moves past them by real position, and a layout saved
+    // from the order must put them back where they stood.
+    for (int C = 0; C < FHost.TotalColCount(); ++C)
         Order.Add(C);
 }
 

@@ -8,13 +8,13 @@ class TLineMoves;
 class TStructureHost;
 
 // The initial column order: empty until recorded; once recorded, entry p holds the initial
-// index of the column now at real position p, and column moves permute it in step. While the
-// grid is grouped the group column counts as taken out.
+// index of the column now at real position p, hidden columns included, and column moves permute
+// it in step. While the grid is grouped the group column counts as taken out.
 class TColumnOrder {
 public:
     TColumnOrder(TStructureHost& AHost, TLineMoves& AMoves) : FHost(AHost), FMoves(AMoves) {}
 
-    // Records 0 .. ColCount - 1.
+    // Records 0 .. TotalColCount - 1.
     void SetColumnOrder();
     // Shows every column and moves them back into the recorded order (records it when none is).
     void ResetColumnOrder();

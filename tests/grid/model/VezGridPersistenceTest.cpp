@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -111,6 +115,106 @@ TEST_F(VezGridPersistenceTest, ColumnStatesRoundTripCarriesTheCellsAlong)
 
     EXPECT_THROW(grid->StringToColumnStates("4#1,2,3,4#0,1,2,3#1,1,1,1"), plat::EConvertError);
     EXPECT_EQ(grid->ColumnStatesToString(), Saved);
+}
+
+// What a user sees of five columns made as c0 .. c4 in row 0: the shown ones in display order
+// with their widths, and the hidden ones.
+struct TShownLayout {
+    std::vector<std::string> Shown;
+    std::vector<int> WidthsPx;
+    std::vector<std::string> Hidden;
+
+    bool operator==(const TShownLayout&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TShownLayout& L)
+{
+    for (std::size_t D = 0; D < L.Shown.size(); ++D)
+        Out << L.Shown[D] << ":" << L.WidthsPx[D] << " ";
+    Out << "hidden";
+    for (const std::string& H : L.Hidden)
+        Out << " " << H;
+    return Out;
+}
+
+TShownLayout ShownLayout(const TVezEzuzorEvad& G)
+{
+    TShownLayout L;
+    for (int D = 0; D < G.GetColCount(); ++D) {
+        L.Shown.push_back(G.GetCells(G.RealColIndex(D), 0));
+        L.WidthsPx.push_back(G.GetColWidths(D));
+    }
+    for (int R = 0; R < G.GetColCount() + G.NumHiddenColumns(); ++R)
+        if (G.IsHiddenColumn(R))
+            L.Hidden.push_back(G.GetCells(R, 0));
+    return L;
+}
+
+TEST_F(VezGridPersistenceTest, AStoredLayoutWithHiddenColumnsComesBackAsTheUserLeftIt)
+{
+    // A step hides a real column (Hide >= 0) or moves a shown column from one display position
+    // to another.
+    struct TStep {
+        int Hide = -1;
+        int From = 0;
+        int To = 0;
+    };
+    const auto Hide = [](int Real) { return TStep{Real, 0, 0}; };
+    const auto Move = [](int From, int To) { return TStep{-1, From, To}; };
+    struct TCase {
+        const char* Name;
+        std::vector<TStep> Steps;
+    };
+    const TCase Cases[] = {
+        {"hidden before, moved to the front past it", {Hide(1), Move(2, 0)}},
+        {"hidden before, moved further back", {Hide(0), Move(1, 3)}},
+        {"hidden after, moved back past it", {Hide(3), Move(0, 3)}},
+        {"hidden after, moved to the front", {Hide(4), Move(3, 0)}},
+        {"moved, then another hidden", {Move(0, 3), Hide(1)}},
+        {"two hidden, then moved", {Hide(1), Hide(3), Move(2, 0)}},
+        {"hidden, moved, another hidden, moved back", {Hide(2), Move(0, 3), Hide(0), Move(2, 0)}},
+    };
+    const auto Made = [this](TVezEzuzorEvad& G) {
+        Prepare(G);
+        G.SetColCount(5);
+        for (int C = 0; C < 5; ++C) {
+            G.SetCells(C, 0, "c" + std::to_string(C));
+            G.SetColWidths(C, 20 + 10 * C);
+        }
+    };
+    for (const TCase& Case : Cases) {
+        for (const bool AsText : {true, false}) {
+            SCOPED_TRACE(std::string(Case.Name) + (AsText ? ", as text" : ", as stored positions"));
+            std::remove(IniName.c_str());
+            const auto Left = std::make_unique<TVezEzuzorEvad>(form);
+            Made(*Left);
+            for (const TStep& Step : Case.Steps) {
+                if (Step.Hide >= 0)
+                    Left->HideColumn(Step.Hide);
+                else
+                    Left->MoveColumn(Step.From, Step.To);
+            }
+            const TShownLayout Expected = ShownLayout(*Left);
+            const std::string Text = Left->ColumnStatesToString();
+            if (!AsText) {
+                Left->SaveColPositions();
+                Left->SaveColSizes();
+            }
+
+            // The next start: the same columns, the program hiding what it hid before.
+            const auto Fresh = std::make_unique<TVezEzuzorEvad>(form);
+            Made(*Fresh);
+            if (AsText) {
+                Fresh->StringToColumnStates(Text);
+            } else {
+                for (const std::string& Name : Expected.Hidden)
+                    Fresh->HideColumn(std::stoi(Name.substr(1)));
+                Fresh->LoadColPositions();
+                Fresh->LoadColSizes();
+            }
+            EXPECT_EQ(ShownLayout(*Fresh), Expected) << Text;
+        }
+    }
 }
 
 TEST_F(VezGridPersistenceTest, VisualPropertiesReachTheGridsOwnSettings)

@@ -2,8 +2,10 @@
 
 #include "tests/platform/gdiplus/GdiplusFixture.h"
 #include "tests/platform/graphics/pictures/DamagedPictures.h"
+#include "tests/platform/graphics/pictures/SizedGifs.h"
 
 #include "platform/core/TStream.h"
+#include "platform/graphics/OlePicture.h"
 #include "platform/graphics/TBitmap.h"
 
 #include <QBuffer>
@@ -110,6 +112,21 @@ TEST(ImageDecodingTest, FilesTheReadersWouldTakeOnlyInPartAreRefused)
     for (const damaged_pictures::TDamaged& damaged : damaged_pictures::DamagedPictures()) {
         OwnedImage image;
         EXPECT_EQ(LoadBytes(damaged.Bytes, image), UnknownImageFormat) << damaged.Name;
+    }
+}
+
+// Qt's reader claims a size of its own for a GIF, neither its screen's nor its decoded size: both
+// readers decide on the decoded size, so a GIF either reader shows, the other shows too.
+TEST(ImageDecodingTest, TheOlePictureAndTheStandInAgreeOnAGifsSize)
+{
+    const sized_gifs::TQtLimitRaised raised;
+    for (const sized_gifs::TSizedGif& gif : sized_gifs::SizedGifs()) {
+        OwnedImage image;
+        EXPECT_EQ(LoadBytes(gif.Bytes, image), gif.Shown ? Ok : UnknownImageFormat) << gif.Name;
+        std::shared_ptr<TOlePicture> ole;
+        EXPECT_EQ(TOlePicture::Load(gif.Bytes, ole), gif.Shown ? TOlePicture::TLoadResult::Ok
+                                                               : TOlePicture::TLoadResult::InvalidFormat)
+            << gif.Name;
     }
 }
 

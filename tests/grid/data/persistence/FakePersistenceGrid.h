@@ -1,9 +1,10 @@
 #pragma once
 
 // A grid of a few columns behind TPersistenceHost: each column carries the index it was made
-// with, so that a test sees where every column went; the column order and its reset work as the
-// grid's (TColumnOrder), hidden columns keep their real index and width, and the visual
-// properties and print settings are plain values whose setters are logged.
+// with, so that a test sees where every column went; the column order (over every column, hidden
+// ones included) and its reset work as the grid's (TColumnOrder), hidden columns keep their real
+// index and width, and the visual properties and print settings are plain values whose setters
+// are logged.
 
 #include "grid/data/persistence/TPersistenceHost.h"
 #include "grid/settings/TColumnSize.h"
@@ -54,16 +55,19 @@ public:
     TPrintSettings Print;
     int PrintSettingsSet = 0;
 
-    // The grid's own move of a shown column (display indexes, all shown here).
+    // The grid's own move of a shown column, from display position From to To: the column goes
+    // to the real position of the column shown at To, past any hidden one between.
     void MoveColumn(int From, int To)
     {
         if (Order.Count() == 0)
             RecordOrder();
-        Rotate(Columns, From, To);
-        Rotate(Hidden, From, To);
-        const int Entry = Order.GetValue(From);
-        Order.Delete(From);
-        Order.Insert(To, Entry);
+        const int RealFrom = RealColIndex(From);
+        const int RealTo = RealColIndex(To);
+        Rotate(Columns, RealFrom, RealTo);
+        Rotate(Hidden, RealFrom, RealTo);
+        const int Entry = Order.GetValue(RealFrom);
+        Order.Delete(RealFrom);
+        Order.Insert(RealTo, Entry);
     }
     int RealColIndex(int ADisplCol) const
     {
@@ -160,7 +164,7 @@ private:
     void RecordOrder()
     {
         Order.Clear();
-        for (int C = 0; C < ColCount(); ++C)
+        for (int C = 0; C < static_cast<int>(Columns.size()); ++C)
             Order.Add(C);
     }
     template <typename T>

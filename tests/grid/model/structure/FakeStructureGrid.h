@@ -304,6 +304,7 @@ public:
     void ColumnMoved(int ARealFrom, int ARealTo) override
     {
         Notices.push_back("column moved " + std::to_string(ARealFrom) + " " + std::to_string(ARealTo));
+        MoveItem(Hidden, ARealFrom, ARealTo);
     }
     void SelectedCellsMoved(bool, int, int) override {}
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }

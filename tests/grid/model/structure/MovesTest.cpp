@@ -75,6 +75,37 @@ TEST(LineMoves, ColumnOrderIsRecordedPermutedAndRestored)
     EXPECT_EQ(Grid.S.Order.ColumnAtPosition(2), 3);
 }
 
+TEST(LineMoves, TheColumnOrderHoldsHiddenColumnsAndMovesPastThem)
+{
+    struct TCase {
+        int Hide;  // real column hidden before the first move
+        int From;  // display positions
+        int To;
+        Texts After;
+        std::vector<int> Order;
+    };
+    const TCase Cases[] = {
+        {1, 2, 0, {"d", "a", "b", "c", "e"}, {3, 0, 1, 2, 4}},
+        {0, 1, 3, {"a", "b", "d", "e", "c"}, {0, 1, 3, 4, 2}},
+        {3, 0, 3, {"b", "c", "d", "e", "a"}, {1, 2, 3, 4, 0}},
+        {4, 3, 0, {"d", "a", "b", "c", "e"}, {3, 0, 1, 2, 4}},
+    };
+    for (const TCase& C : Cases) {
+        TFakeStructureGrid Grid(Headers({"a", "b", "c", "d", "e"}));
+        Grid.Hidden[static_cast<std::size_t>(C.Hide)] = true;
+        Grid.S.Moves.MoveColumn(C.From, C.To);
+        EXPECT_EQ(Grid.Rows[0].Texts, C.After) << C.Hide;
+        std::vector<int> Order;
+        for (int P = 0; P < Grid.Order.Count(); ++P)
+            Order.push_back(Grid.Order.GetValue(P));
+        EXPECT_EQ(Order, C.Order) << C.Hide;
+        const int HiddenAt = Grid.S.Order.ColumnPosition(C.Hide);
+        EXPECT_TRUE(Grid.Hidden[static_cast<std::size_t>(HiddenAt)]) << C.Hide;
+        Grid.S.Order.ResetColumnOrder();
+        EXPECT_EQ(Grid.Rows[0].Texts, (Texts{"a", "b", "c", "d", "e"})) << C.Hide;
+    }
+}
+
 TEST(LineMoves, WidthsGoWithTheirColumnsOnlyWithEnhRowColMove)
 {
     for (const bool Enh : {true, false}) {
