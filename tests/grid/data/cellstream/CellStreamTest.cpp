@@ -65,7 +65,7 @@ TEST(CellStream, WritesACellObjectByItsKindAndWhoOwnsItsData)
         Strings Records;
     };
     const TCase Cases[] = {
-        {ctEmpty, false, {"TGridCellPropIO"}},
+        {ctEmpty, false, {"TGridCellPropIO", "TGridGraphicIO"}},
         {ctBitmap, false, {"TGridCellPropIO"}},
         {ctBitmap, true, {"TGridCellPropIO", "TGridGraphicIO", "TGridBMPIO"}},
         {ctBitButton, true, {"TGridCellPropIO", "TGridGraphicIO", "TGridBMPIO"}},
