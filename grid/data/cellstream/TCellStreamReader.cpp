@@ -177,8 +177,10 @@ void ReadObjectFields(Reader& R, TStreamCellObject& O)
             default: O.Expanded = R.Bool(T); break;
         }
     });
-    // Lines stand only where no data record holds the object's reference.
-    Require(!O.Lines || CellStreamRecords::DataRecordOf(O.CellType) == CellStreamRecords::TDataRecord::None);
+    // Lines stand only where no data record holds the object's reference, and never for an
+    // interfaced cell, whose object is the application's.
+    Require(!O.Lines || (CellStreamRecords::DataRecordOf(O.CellType) == CellStreamRecords::TDataRecord::None &&
+                         O.CellType != ctInterface));
 }
 
 void ReadObjectData(Reader& R, TStreamCellObject& O)
