@@ -1,29 +1,38 @@
 // Cell streams loaded into a small grid, at a point or as the whole grid: a load either refuses
 // the stream with ECellStreamError and leaves the grid exactly as it was, or puts every cell it
 // places, and only inside the grid; the heap a load holds stays within what its pictures and
-// texts may take.
+// texts may take. And grids holding any kinds of mark and object, streamed out and into a fresh
+// grid: every cell comes back with its text and its object as it was.
 //
-// Input: a byte of options (bit 0: the whole-grid load), the point's column and row as signed
-// bytes (for the load at a point), then the stream.
+// Input: a byte of options (bit 0: the whole-grid load; bit 1: the round trip), the point's
+// column and row as signed bytes (for the load at a point), then the stream; for the round trip,
+// the cells to fill instead (see FillFromInput).
 
 #include "FuzzSupport.h"
 #include "HeadlessQt.h"
 #include "HeapPeak.h"
 
+#include "TakeValue.h"
+
 #include "grid/cells/TCellProperties.h"
 #include "grid/data/cellstream/CellStreamEncoding.h"
+#include "grid/data/cellstream/CellStreamNames.h"
+#include "grid/data/cellstream/CellStreamRecords.h"
 #include "grid/data/cellstream/TCellStream.h"
 #include "grid/data/cellstream/TCellStreamHost.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
 #include "grid/support/TCellGraphic.h"
 #include "platform/core/TStream.h"
+#include "platform/core/TStringList.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 using skelda::fuzz::Check;
@@ -139,6 +148,136 @@ public:
     int Clears = 0;
 };
 
+namespace Records = grid::CellStreamRecords;
+
+// Fills cells of Grid, each from: the cell's number, the object's kind, a flags byte (bit 0
+// transparent, 1 Boolean, 2 made by the grid, 3 a colour in the main reference, 4 a colour in
+// the icon reference, 5 lines or indexes, 6 expanded), the alignments and check box state, six
+// 16-bit fields (index, angle, range from and length, marker from and length), the colours and
+// up to three short texts: the caption and two lines. References are set as the grid's own
+// operations set them: colours and balloon lines on kinds without a data record, and a radio
+// group or image list always with its items.
+void FillFromInput(FuzzGrid& Grid, std::string_view In)
+{
+    using skelda::fuzz::Take;
+    const auto Kinds = static_cast<int>(grid::CellStreamNames::CellTypes.size());
+    auto ShortText = [&In] {
+        const std::size_t Length = std::min<std::size_t>(Take<std::uint8_t>(In) % 16, In.size());
+        std::string Text(In.substr(0, Length));
+        In.remove_prefix(Length);
+        return Text;
+    };
+    while (!In.empty()) {
+        const int Index = Take<std::uint8_t>(In) % (Grid.Cols * Grid.Rows);
+        const int Col = Index % Grid.Cols;
+        const int Row = Index / Grid.Cols;
+        const auto Kind = static_cast<grid::TCellType>(Take<std::uint8_t>(In) % Kinds);
+        const auto Flags = Take<std::uint8_t>(In);
+        const auto Aligns = Take<std::uint8_t>(In);
+        Grid.Texts[{Col, Row}] = ShortText();
+        Grid.CellRecord(Col, Row);
+        grid::TCellGraphic& G = Grid.NewCellGraphic(Col, Row);
+        G.SetCellType(Kind);
+        G.SetCellTransparent(Flags & 1);
+        G.SetCellBoolean(Flags & 2);
+        G.SetCellCreated(Flags & 4);
+        G.SetCellVAlign(static_cast<grid::TCellVAlign>(Aligns % 6));
+        G.SetCellHAlign(static_cast<grid::TCellHAlign>(Aligns / 6 % 6));
+        G.SetCellCheckBoxState(static_cast<grid::TCheckBoxState>(Aligns / 36 % 3));
+        G.SetCellIndex(Take<std::int16_t>(In));
+        G.SetCellAngle(Take<std::int16_t>(In));
+        G.SetCellErrFrom(Take<std::int16_t>(In));
+        G.SetCellErrLen(Take<std::int16_t>(In));
+        G.SetMarkerFrom(Take<std::int16_t>(In));
+        G.SetMarkerLen(Take<std::int16_t>(In));
+        G.SetCellText(ShortText());
+        const auto BitmapColor = static_cast<plat::TColor>(Take<std::int32_t>(In));
+        const auto IconColor = static_cast<plat::TColor>(Take<std::int32_t>(In));
+        const std::string Lines[] = {ShortText(), ShortText()};
+        const Records::TDataRecord Data = Records::DataRecordOf(Kind);
+        if (Data == Records::TDataRecord::None) {
+            if (Flags & 8)
+                G.CellBitmap().SetColor(BitmapColor);
+            else if (Flags & 32) {
+                auto List = std::make_unique<plat::TStringList>();
+                for (const std::string& Line : Lines)
+                    List->Add(Line);
+                G.CellBitmap().Own(std::move(List));
+            }
+            if (Flags & 16)
+                G.CellIcon().SetColor(IconColor);
+        } else if (Data == Records::TDataRecord::Strings) {
+            if (Kind == grid::ctImages) {
+                auto List = std::make_unique<grid::TIntList>(Col, Row);
+                for (const std::string& Line : Lines)
+                    List->Add(static_cast<int>(Line.size()) - 3);
+                G.CellBitmap().Own(std::move(List));
+            } else {
+                auto List = std::make_unique<plat::TStringList>();
+                for (const std::string& Line : Lines)
+                    List->Add(Line);
+                G.CellBitmap().Own(std::move(List));
+            }
+        }
+        if (Kind == grid::ctExpand)
+            G.SetCellVar(static_cast<bool>(Flags & 64));
+    }
+}
+
+std::vector<std::string> LinesOf(const grid::TCellReference& Reference)
+{
+    std::vector<std::string> Lines;
+    if (const auto* Strings = Reference.As<plat::TStrings>())
+        for (int I = 0; I < Strings->Count(); ++I)
+            Lines.push_back(Strings->GetStrings(I));
+    if (const auto* Indexes = Reference.As<grid::TIntList>())
+        Lines.push_back(Indexes->GetStrValue());
+    return Lines;
+}
+
+bool SameReference(const grid::TCellReference& A, const grid::TCellReference& B)
+{
+    return A.IsColor() == B.IsColor() && A.GetColor() == B.GetColor() && LinesOf(A) == LinesOf(B);
+}
+
+// Whether the copy holds what defines the original: kind, fields, marker, references and
+// free value. A picture's pixels are the unit tests' concern.
+bool SameObject(const grid::TCellGraphic& A, const grid::TCellGraphic& B)
+{
+    return A.GetCellType() == B.GetCellType() && A.GetCellVAlign() == B.GetCellVAlign() &&
+           A.GetCellHAlign() == B.GetCellHAlign() && A.GetCellIndex() == B.GetCellIndex() &&
+           A.GetCellTransparent() == B.GetCellTransparent() && A.GetCellBoolean() == B.GetCellBoolean() &&
+           A.GetCellCheckBoxState() == B.GetCellCheckBoxState() && A.GetCellAngle() == B.GetCellAngle() &&
+           A.GetCellErrFrom() == B.GetCellErrFrom() && A.GetCellErrLen() == B.GetCellErrLen() &&
+           A.GetMarkerFrom() == B.GetMarkerFrom() && A.GetMarkerLen() == B.GetMarkerLen() &&
+           A.GetCellText() == B.GetCellText() && A.GetCellVar() == B.GetCellVar() &&
+           SameReference(A.CellBitmap(), B.CellBitmap()) && SameReference(A.CellIcon(), B.CellIcon());
+}
+
+void RoundTrip(std::string_view In)
+{
+    FuzzGrid Source;
+    FillFromInput(Source, In);
+    plat::TMemoryStream Stream;
+    grid::TCellStream(Source).SaveRectToBinStream(plat::Rect(0, 0, Source.Cols - 1, Source.Rows - 1), Stream);
+    Stream.SetPosition(0);
+    FuzzGrid Copy;
+    grid::TCellStream(Copy).LoadAtPointFromBinStream(plat::TPoint{}, Stream);
+    for (int R = 0; R < Source.Rows; ++R)
+        for (int C = 0; C < Source.Cols; ++C) {
+            const std::string Where = std::to_string(C) + "," + std::to_string(R);
+            Check(Copy.CellDisplayText(C, R) == Source.CellDisplayText(C, R), "a cell's text changed", Where);
+            const grid::TCellGraphic* Original = Source.CellGraphic(C, R);
+            const grid::TCellGraphic* Back = Copy.CellGraphic(C, R);
+            // Only data a caller owns stays behind: a marker on an otherwise empty cell travels too.
+            const bool Travels = Original && (Records::DataRecordOf(Original->GetCellType()) == Records::TDataRecord::None ||
+                                              Original->GetCellCreated());
+            Check(Travels == (Back != nullptr), "a cell object came or went", Where);
+            if (Travels)
+                Check(SameObject(*Back, *Original), "a cell object changed", Where);
+        }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
@@ -151,6 +290,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 {
     if (Size < 3)
         return 0;
+    if (Data[0] & 2) {
+        RoundTrip(std::string_view(reinterpret_cast<const char*>(Data) + 3, Size - 3));
+        return 0;
+    }
     const bool WholeGrid = (Data[0] & 1) != 0;
     // The whole-grid load always starts at (0, 0).
     const plat::TPoint Point = WholeGrid ? plat::TPoint{}

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,14 @@ struct TStreamCellObject {
     int CellErrFrom = 0;
     int CellErrLen = 0;
     std::string CellText;
+    int MarkerFrom = 0;
+    int MarkerLen = 0;
+    // The colours an indicator keeps in its references, where they hold colours.
+    std::optional<plat::TColor> BitmapColor;
+    std::optional<plat::TColor> IconColor;
+    // A balloon's title and text, for a kind without a data record of its own.
+    std::optional<std::vector<std::string>> Lines;
+    bool Expanded = false;
     TStreamCellData Data;
 };
 

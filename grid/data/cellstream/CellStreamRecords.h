@@ -31,7 +31,11 @@ inline constexpr std::string_view GridGraphicProps[] = {
     "CellGraphic.CellType",  "CellGraphic.CellVAlign",       "CellGraphic.CellHAlign", "CellGraphic.CellIndex",
     "CellGraphic.CellTransparent", "CellGraphic.CellCreated", "CellGraphic.CellBoolean",
     "CellGraphic.CellCheckBoxState", "CellGraphic.CellAngle", "CellGraphic.CellValue", "CellGraphic.CellErrFrom",
-    "CellGraphic.CellErrLen", "CellGraphic.CellText"};
+    "CellGraphic.CellErrLen", "CellGraphic.CellText",
+    // Written since error markers, indicator colours, balloon lines and expand states travel;
+    // a stream without them reads as none of them.
+    "CellGraphic.CellMarkerFrom", "CellGraphic.CellMarkerLen", "CellGraphic.CellBitmapColor",
+    "CellGraphic.CellIconColor", "CellGraphic.CellLines", "CellGraphic.CellExpanded"};
 
 inline constexpr std::string_view GridBMPIO = "TGridBMPIO";
 inline constexpr std::string_view GridBMPProps[] = {"Bitmap.Data"};
@@ -62,12 +66,12 @@ constexpr TDataRecord DataRecordOf(TCellType Kind)
     }
 }
 
-// Whether a cell object is written: never for ctEmpty, for the kinds whose data the grid may
-// own only when the object made it (a caller's bitmap stays the caller's), else always.
+// Whether a cell object is written: for the kinds whose data the grid may own only when the
+// object made it (a caller's bitmap stays the caller's), else always; a ctEmpty object too, as
+// it holds a cell's error marker.
 constexpr bool ObjectTravels(TCellType Kind, bool CellCreated)
 {
     switch (Kind) {
-        case ctEmpty: return false;
         case ctBitmap:
         case ctIcon:
         case ctRadio:

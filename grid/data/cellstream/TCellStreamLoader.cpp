@@ -134,6 +134,21 @@ void TCellStreamLoader::PutObject(int ACol, int ARow, TStreamCellObject& Object)
     G.SetCellErrFrom(Object.CellErrFrom);
     G.SetCellErrLen(Object.CellErrLen);
     G.SetCellText(Object.CellText);
+    G.SetMarkerFrom(Object.MarkerFrom);
+    G.SetMarkerLen(Object.MarkerLen);
+    if (Object.BitmapColor)
+        G.CellBitmap().SetColor(*Object.BitmapColor);
+    if (Object.IconColor)
+        G.CellIcon().SetColor(*Object.IconColor);
+    if (Object.Lines) {
+        auto Lines = std::make_unique<plat::TStringList>();
+        for (const std::string& Line : *Object.Lines)
+            Lines->Add(Line);
+        G.CellBitmap().Own(std::move(Lines));
+    }
+    // An expand cell holds its state as a Boolean, as made by the grid.
+    if (Object.CellType == ctExpand)
+        G.SetCellVar(Object.Expanded);
     TStreamCellData& D = Object.Data;
     switch (CellStreamRecords::DataRecordOf(Object.CellType)) {
         case CellStreamRecords::TDataRecord::None:

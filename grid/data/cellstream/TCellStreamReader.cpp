@@ -168,9 +168,19 @@ void ReadObjectFields(Reader& R, TStreamCellObject& O)
             case 9: O.CellValue = R.Double(T); break;
             case 10: O.CellErrFrom = R.Int(T); break;
             case 11: O.CellErrLen = R.Int(T); break;
-            default: O.CellText = std::string(R.String(T, TCellStreamReader::MaxTextBytes)); break;
+            case 12: O.CellText = std::string(R.String(T, TCellStreamReader::MaxTextBytes)); break;
+            case 13: O.MarkerFrom = R.Int(T); break;
+            case 14: O.MarkerLen = R.Int(T); break;
+            case 15: O.BitmapColor = static_cast<plat::TColor>(R.Int(T)); break;
+            case 16: O.IconColor = static_cast<plat::TColor>(R.Int(T)); break;
+            case 17: O.Lines = R.List(T, TCellStreamReader::MaxListItems, TCellStreamReader::MaxTextBytes); break;
+            default: O.Expanded = R.Bool(T); break;
         }
     });
+    // Lines stand only where no data record holds the object's reference, and never for an
+    // interfaced cell, whose object is the application's.
+    Require(!O.Lines || (CellStreamRecords::DataRecordOf(O.CellType) == CellStreamRecords::TDataRecord::None &&
+                         O.CellType != ctInterface));
 }
 
 void ReadObjectData(Reader& R, TStreamCellObject& O)

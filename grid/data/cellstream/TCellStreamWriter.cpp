@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 
 namespace skelda::grid {
 
@@ -78,6 +79,20 @@ void WriteLook(TStreamRecordWriter& W, const TCellProperties& P, bool HasGraphic
     W.End();
 }
 
+std::vector<std::string> ListItems(const TCellGraphic& G)
+{
+    std::vector<std::string> Items;
+    if (G.GetCellType() == ctImages) {
+        if (const auto* Indexes = G.CellBitmap().As<TIntList>())
+            for (int I = 0; I < Indexes->Count(); ++I)
+                Items.push_back(std::to_string(Indexes->GetValue(I)));
+    } else if (const auto* Strings = G.CellBitmap().As<plat::TStrings>()) {
+        for (int I = 0; I < Strings->Count(); ++I)
+            Items.push_back(Strings->GetStrings(I));
+    }
+    return Items;
+}
+
 void WriteObjectFields(TStreamRecordWriter& W, const TCellGraphic& G)
 {
     const auto& N = Records::GridGraphicProps;
@@ -95,21 +110,21 @@ void WriteObjectFields(TStreamRecordWriter& W, const TCellGraphic& G)
     W.Int(N[10], G.GetCellErrFrom());
     W.Int(N[11], G.GetCellErrLen());
     W.String(N[12], G.GetCellText());
+    // Left out where unset, so that an object without them is written as before they travelled.
+    if (G.GetMarkerFrom() != 0)
+        W.Int(N[13], G.GetMarkerFrom());
+    if (G.GetMarkerLen() != 0)
+        W.Int(N[14], G.GetMarkerLen());
+    if (G.CellBitmap().IsColor())
+        W.Int(N[15], static_cast<std::int32_t>(G.CellBitmap().GetColor()));
+    if (G.CellIcon().IsColor())
+        W.Int(N[16], static_cast<std::int32_t>(G.CellIcon().GetColor()));
+    if (Records::DataRecordOf(G.GetCellType()) == Records::TDataRecord::None)
+        if (G.CellBitmap().As<plat::TStrings>())
+            W.List(N[17], ListItems(G));
+    const auto* Expanded = std::get_if<bool>(&G.GetCellVar());
+    W.Bool(N[18], G.GetCellType() == ctExpand && Expanded && *Expanded);
     W.End();
-}
-
-std::vector<std::string> ListItems(const TCellGraphic& G)
-{
-    std::vector<std::string> Items;
-    if (G.GetCellType() == ctImages) {
-        if (const auto* Indexes = G.CellBitmap().As<TIntList>())
-            for (int I = 0; I < Indexes->Count(); ++I)
-                Items.push_back(std::to_string(Indexes->GetValue(I)));
-    } else if (const auto* Strings = G.CellBitmap().As<plat::TStrings>()) {
-        for (int I = 0; I < Strings->Count(); ++I)
-            Items.push_back(Strings->GetStrings(I));
-    }
-    return Items;
 }
 
 void WriteObjectData(TStreamRecordWriter& W, const TCellGraphic& G)

@@ -1,16 +1,22 @@
 // The binary cell stream on real grids: a grid copied whole into another with its merged
-// blocks, objects, sizes and outline, a paste that keeps the grid around it, and a damaged
-// stream that changes nothing; and a sample file for a person to look at.
+// blocks, objects, sizes and outline, every kind of mark and object the grid adds coming back
+// as it was, a paste that keeps the grid around it, and a damaged stream that changes nothing;
+// and a sample file for a person to look at.
 
 #include "VezGridTesting.h"
 
 #include "grid/data/cellstream/CellStreamEncoding.h"
 #include "platform/core/TStream.h"
+#include "platform/core/TStringList.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TIcon.h"
+#include "platform/graphics/TImageList.h"
 #include "platform/testing/Artifacts.h"
 #include "tests/grid/cells/BlockConsistency.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -68,6 +74,128 @@ TEST_F(VezGridCellStreamTest, AWholeGridComesBackWithItsBlocksObjectsSizesAndNod
     EXPECT_EQ(Bitmap->GetWidth(), 4);
 
     grid->SaveToBinFile(plat::testing::ArtifactPath("cell-stream.bin"));
+}
+
+// What defines a cell object: its kind, fields, marker, the colours, lines, indexes or picture
+// size its references hold, and its free value.
+void ExpectSameObject(const TCellGraphic& A, const TCellGraphic& B)
+{
+    EXPECT_EQ(A.GetCellType(), B.GetCellType());
+    EXPECT_EQ(A.GetCellVAlign(), B.GetCellVAlign());
+    EXPECT_EQ(A.GetCellHAlign(), B.GetCellHAlign());
+    EXPECT_EQ(A.GetCellIndex(), B.GetCellIndex());
+    EXPECT_EQ(A.GetCellTransparent(), B.GetCellTransparent());
+    EXPECT_EQ(A.GetCellBoolean(), B.GetCellBoolean());
+    EXPECT_EQ(A.GetCellCheckBoxState(), B.GetCellCheckBoxState());
+    EXPECT_EQ(A.GetCellAngle(), B.GetCellAngle());
+    EXPECT_EQ(A.GetCellErrFrom(), B.GetCellErrFrom());
+    EXPECT_EQ(A.GetCellErrLen(), B.GetCellErrLen());
+    EXPECT_EQ(A.GetCellText(), B.GetCellText());
+    EXPECT_EQ(A.GetMarkerFrom(), B.GetMarkerFrom());
+    EXPECT_EQ(A.GetMarkerLen(), B.GetMarkerLen());
+    EXPECT_EQ(A.GetCellVar(), B.GetCellVar());
+    const std::pair<const TCellReference*, const TCellReference*> References[] = {
+        {&A.CellBitmap(), &B.CellBitmap()}, {&A.CellIcon(), &B.CellIcon()}};
+    for (const auto& [PA, PB] : References) {
+        const TCellReference& RA = *PA;
+        const TCellReference& RB = *PB;
+        EXPECT_EQ(RA.IsColor(), RB.IsColor());
+        EXPECT_EQ(RA.GetColor(), RB.GetColor());
+        const auto* LA = RA.As<plat::TStrings>();
+        const auto* LB = RB.As<plat::TStrings>();
+        ASSERT_EQ(LA == nullptr, LB == nullptr);
+        if (LA)
+            EXPECT_EQ(LA->GetText(), LB->GetText());
+        const auto* IA = RA.As<TIntList>();
+        const auto* IB = RB.As<TIntList>();
+        ASSERT_EQ(IA == nullptr, IB == nullptr);
+        if (IA)
+            EXPECT_EQ(IA->GetStrValue(), IB->GetStrValue());
+        const auto* GA = RA.As<plat::TGraphic>();
+        const auto* GB = RB.As<plat::TGraphic>();
+        ASSERT_EQ(GA == nullptr, GB == nullptr);
+        if (GA)
+            EXPECT_EQ(GA->GetWidth(), GB->GetWidth());
+    }
+}
+
+TEST_F(VezGridCellStreamTest, EveryKindOfMarkAndObjectComesBackAsItWas)
+{
+    using TMake = std::function<void(TVezEzuzorEvad&)>;
+    const std::pair<const char*, TMake> Cases[] = {
+        {"marker", [](TVezEzuzorEvad& G) { G.AddMarker(1, 1, 2, 3); }},
+        {"marker on a check box", [](TVezEzuzorEvad& G) { G.AddCheckBox(1, 1, true, false); G.AddMarker(1, 1, 0, 4); }},
+        {"marker on a progress bar",
+         [](TVezEzuzorEvad& G) { G.AddVezProgress(1, 1, 5, 50); G.AddMarker(1, 1, 1, 1); }},
+        {"comment", [](TVezEzuzorEvad& G) { G.AddComment(1, 1, "worked on 20 m"); }},
+        {"colour comment", [](TVezEzuzorEvad& G) { G.AddColorComment(1, 1, "QSL due", 0x0000FF); }},
+        {"rotated", [](TVezEzuzorEvad& G) { G.AddRotated(1, 1, 90, "up"); }},
+        {"progress", [](TVezEzuzorEvad& G) { G.AddProgress(1, 1, 0x00C000, 0xFFFFFF); }},
+        {"progress with text colours", [](TVezEzuzorEvad& G) { G.AddProgressEx(1, 1, 0x00C000, 0x000001, 0xEEEEEE, 0x000002); }},
+        {"formatted progress",
+         [](TVezEzuzorEvad& G) { G.AddProgressFormatted(1, 1, 0x00C000, 0, 0xEEEEEE, 0, "%d dB", -20, 40); }},
+        {"own progress", [](TVezEzuzorEvad& G) { G.AddVezProgress(1, 1, 0, 200); }},
+        {"progress pie", [](TVezEzuzorEvad& G) { G.AddProgressPie(1, 1, 0x808000, 35); }},
+        {"range indicator", [](TVezEzuzorEvad& G) { G.AddRangeIndicator(1, 1, 50, 0x0000FF, 0xFF0000, true); }},
+        {"shape", [](TVezEzuzorEvad& G) { G.AddShape(1, 1, csDiamond, 0x00FFFF, 0x000080, haCenter, vaCenter); }},
+        {"rating", [](TVezEzuzorEvad& G) { G.AddRating(1, 1, 5, 0x00D7FF, 0xC0C0C0); }},
+        {"scroll bar", [](TVezEzuzorEvad& G) { G.AddScrollBar(1, 1, true); G.SetScrollPosition(1, 1, 7); }},
+        {"button", [](TVezEzuzorEvad& G) { G.AddButton(1, 1, 40, 18, "Log", haRight, vaBottom); }},
+        {"bit button", [](TVezEzuzorEvad& G) { G.CreateBitButton(1, 1, 40, 18, "Map", haLeft, vaTop)->SetSize(6, 6); }},
+        {"radio group",
+         [](TVezEzuzorEvad& G) {
+             plat::TStringList* Items = G.CreateRadio(1, 1, 0, 1);
+             Items->Add("SSB");
+             Items->Add("CW");
+         }},
+        {"check box", [](TVezEzuzorEvad& G) { G.AddCheckBox(1, 1, true, false); }},
+        {"data check box", [](TVezEzuzorEvad& G) { G.AddCheckBox(1, 1, false, true); }},
+        {"three-state check box", [](TVezEzuzorEvad& G) { G.AddCheckBox(1, 1, cbGrayed); }},
+        {"radio button", [](TVezEzuzorEvad& G) { G.AddRadioButton(1, 1, true); }},
+        {"balloon", [](TVezEzuzorEvad& G) { G.AddBalloon(1, 1, "DX", "rare entity", biInfo); }},
+        {"balloon on a check box",
+         [](TVezEzuzorEvad& G) { G.AddCheckBox(1, 1, true, false); G.AddBalloon(1, 1, "", "confirmed", biWarning); }},
+        {"expanded cell", [](TVezEzuzorEvad& G) { G.AddExpand(1, 1, 60); G.ToggleExpand(1, 1); }},
+        {"collapsed cell", [](TVezEzuzorEvad& G) { G.AddExpand(1, 1, 60); }},
+        {"image index", [](TVezEzuzorEvad& G) { G.AddImageIdx(1, 1, 3, haCenter, vaCenter); }},
+        {"data image", [](TVezEzuzorEvad& G) { G.AddDataImage(1, 1, 2, haLeft, vaTop); }},
+        {"image list",
+         [](TVezEzuzorEvad& G) {
+             G.AddMultiImage(1, 1, 1, haLeft, vaTop);
+             G.GetCellImageList(1, 1)->Add(4);
+             G.GetCellImageList(1, 1)->Add(0);
+         }},
+        {"bitmap", [](TVezEzuzorEvad& G) { G.CreateBitmap(1, 1, true, haRight, vaCenter)->SetSize(5, 4); }},
+        {"icon", [](TVezEzuzorEvad& G) { G.CreateIcon(1, 1, haCenter, vaTop); }},
+    };
+    for (const auto& [Name, Make] : Cases) {
+        SCOPED_TRACE(Name);
+        TVezEzuzorEvad* Source = NewGrid();
+        Source->SetCells(1, 1, "14.074");
+        // Image cells are made only where the grid has images to show.
+        Source->SetGridImages(new plat::TImageList(form));
+        Make(*Source);
+        plat::TMemoryStream Memory;
+        Source->SaveToBinStream(Memory);
+        Memory.SetPosition(0);
+        TVezEzuzorEvad* Copy = NewGrid();
+        Copy->LoadFromBinStream(Memory);
+        EXPECT_EQ(Copy->GetCellText(1, 1), Source->GetCellText(1, 1));
+        const TCellGraphic* Original = Source->GetCellGraphic(1, 1);
+        const TCellGraphic* Back = Copy->GetCellGraphic(1, 1);
+        ASSERT_NE(Original, nullptr);
+        EXPECT_NE(Back, nullptr);
+        if (Back)
+            ExpectSameObject(*Back, *Original);
+        int From = 0;
+        int Len = 0;
+        Copy->GetMarker(1, 1, From, Len);
+        int SourceFrom = 0;
+        int SourceLen = 0;
+        Source->GetMarker(1, 1, SourceFrom, SourceLen);
+        EXPECT_EQ(From, SourceFrom);
+        EXPECT_EQ(Len, SourceLen);
+    }
 }
 
 TEST_F(VezGridCellStreamTest, APasteAtAPointKeepsTheGridAroundIt)

@@ -1,6 +1,8 @@
 // Cells through a cell stream and back: every cell kind with every stored field of its record
-// and object, the pixels of bitmaps, icons and pictures, radio items, image indexes and file
-// picture names; and the binary file, replaced only once whole.
+// and object, its error marker, the pixels of bitmaps, icons and pictures, radio items, image
+// indexes and file picture names; the colours, balloon lines and expand states an object keeps
+// beside its fields; a stream written before those travelled; and the binary file, replaced only
+// once whole.
 
 #include "CellStreamBytes.h"
 #include "FakeCellStreamGrid.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace skelda::grid::testing {
@@ -81,6 +84,8 @@ void FillObject(TCellGraphic& G, TCellType Kind, int Seed)
     G.SetCellErrFrom(-3);
     G.SetCellErrLen(11);
     G.SetCellText("caption " + std::to_string(Seed));
+    G.SetMarkerFrom(2 + Seed);
+    G.SetMarkerLen(5);
 }
 
 void ExpectSameObject(const TCellGraphic& A, const TCellGraphic& B)
@@ -97,6 +102,28 @@ void ExpectSameObject(const TCellGraphic& A, const TCellGraphic& B)
     EXPECT_EQ(A.GetCellErrFrom(), B.GetCellErrFrom());
     EXPECT_EQ(A.GetCellErrLen(), B.GetCellErrLen());
     EXPECT_EQ(A.GetCellText(), B.GetCellText());
+    EXPECT_EQ(A.GetMarkerFrom(), B.GetMarkerFrom());
+    EXPECT_EQ(A.GetMarkerLen(), B.GetMarkerLen());
+}
+
+std::vector<std::string> LinesOf(const TCellReference& Reference)
+{
+    std::vector<std::string> Lines;
+    if (const auto* Strings = Reference.As<plat::TStrings>())
+        for (int I = 0; I < Strings->Count(); ++I)
+            Lines.push_back(Strings->GetStrings(I));
+    return Lines;
+}
+
+// What an object keeps in its references and free value where no data record carries them.
+void ExpectSameKeep(const TCellGraphic& A, const TCellGraphic& B)
+{
+    EXPECT_EQ(A.CellBitmap().IsColor(), B.CellBitmap().IsColor());
+    EXPECT_EQ(A.CellBitmap().GetColor(), B.CellBitmap().GetColor());
+    EXPECT_EQ(A.CellIcon().IsColor(), B.CellIcon().IsColor());
+    EXPECT_EQ(A.CellIcon().GetColor(), B.CellIcon().GetColor());
+    EXPECT_EQ(LinesOf(A.CellBitmap()), LinesOf(B.CellBitmap()));
+    EXPECT_EQ(A.GetCellVar(), B.GetCellVar());
 }
 
 std::unique_ptr<plat::TBitmap> Checkers(int Size)
@@ -138,8 +165,6 @@ TEST(CellStreamRoundTrip, EveryCellKindComesBackWithItsRecordObjectAndData)
         const auto Kind = static_cast<TCellType>(K);
         Source.Texts[{K, 0}] = "cell " + std::to_string(K);
         FillRecord(Source.Record(K, 0), K);
-        if (Kind == ctEmpty)
-            continue;
         TCellGraphic& G = Source.Object(K, 0);
         FillObject(G, Kind, K);
         G.SetCellCreated(true);
@@ -195,10 +220,6 @@ TEST(CellStreamRoundTrip, EveryCellKindComesBackWithItsRecordObjectAndData)
         ASSERT_NE(Target.RecordAt(K, 1), nullptr);
         ExpectSameRecord(*Target.RecordAt(K, 1), *Source.RecordAt(K, 0));
         const TCellGraphic* Copy = Target.ObjectAt(K, 1);
-        if (K == ctEmpty) {
-            EXPECT_EQ(Copy, nullptr);
-            continue;
-        }
         ASSERT_NE(Copy, nullptr);
         const TCellGraphic& Original = *Source.ObjectAt(K, 0);
         ExpectSameObject(*Copy, Original);
@@ -248,6 +269,100 @@ TEST(CellStreamRoundTrip, EveryCellKindComesBackWithItsRecordObjectAndData)
     const auto* Icon = dynamic_cast<const plat::TIcon*>(Picture->GetGraphic());
     ASSERT_NE(Icon, nullptr);
     ExpectSamePixels(Icon->Image(), Dot()->Image());
+}
+
+TEST(CellStreamRoundTrip, WhatAnObjectKeepsBesideItsFieldsComesBack)
+{
+    auto Lines = [](std::vector<std::string> Items) {
+        auto List = std::make_unique<plat::TStringList>();
+        for (const std::string& Item : Items)
+            List->Add(Item);
+        return List;
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(TCellGraphic&)> Make;
+    };
+    const TCase Cases[] = {
+        {"a marker alone", [](TCellGraphic& G) { G.SetCellType(ctEmpty); G.SetMarkerFrom(3); G.SetMarkerLen(4); }},
+        {"a marker on a progress bar keeps its range apart",
+         [](TCellGraphic& G) {
+             G.SetCellType(ctProgress);
+             G.SetCellErrFrom(10);
+             G.SetCellErrLen(90);
+             G.SetMarkerFrom(1);
+             G.SetMarkerLen(2);
+         }},
+        {"progress colours",
+         [](TCellGraphic& G) {
+             G.SetCellType(ctProgress);
+             G.CellBitmap().SetColor(0x0000C000);
+             G.CellIcon().SetColor(plat::clNone);
+         }},
+        {"a range indicator's negative and positive colours",
+         [](TCellGraphic& G) {
+             G.SetCellType(ctRangeIndicator);
+             G.CellBitmap().SetColor(0x000000FF);
+             G.CellIcon().SetColor(0x00FF0000);
+         }},
+        {"a rating's empty colour", [](TCellGraphic& G) { G.SetCellType(ctRating); G.CellBitmap().SetColor(0); }},
+        {"a balloon's title and text",
+         [&](TCellGraphic& G) { G.SetCellType(ctBalloon); G.CellBitmap().Own(Lines({"QSL", "card sent, 73"})); }},
+        {"a balloon on a check box",
+         [&](TCellGraphic& G) {
+             G.SetCellType(ctCheckBox);
+             G.SetCellAngle(1);
+             G.CellBitmap().Own(Lines({"", "confirmed"}));
+         }},
+        {"an expanded cell", [](TCellGraphic& G) { G.SetCellType(ctExpand); G.SetCellVar(true); }},
+        {"a collapsed cell", [](TCellGraphic& G) { G.SetCellType(ctExpand); G.SetCellVar(false); }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FakeCellStreamGrid Source(1, 1);
+        Case.Make(Source.Object(0, 0));
+        FakeCellStreamGrid Target(1, 1);
+        LoadAt(Target, 0, 0, SaveRect(Source, 0, 0, 0, 0));
+        ASSERT_NE(Target.ObjectAt(0, 0), nullptr);
+        ExpectSameObject(*Target.ObjectAt(0, 0), *Source.ObjectAt(0, 0));
+        ExpectSameKeep(*Target.ObjectAt(0, 0), *Source.ObjectAt(0, 0));
+    }
+}
+
+TEST(CellStreamRoundTrip, AStreamWrittenBeforeMarkersColoursAndLinesTravelledStillLoads)
+{
+    THandStream Old;
+    Old.Header(2, 1, "64,64", "22").Cell(0, 0, "59", true);
+    for (const TCellType Kind : {ctProgress, ctExpand}) {
+        if (Kind == ctExpand)
+            Old.Cell(1, 0, "more", true);
+        Old.W.Begin("TGridCellPropIO");
+        Old.W.Bool("CellProperties.IsBaseCell", true);
+        Old.W.Int("CellProperties.CellSpanX", -1);
+        Old.W.Int("CellProperties.CellSpanY", -1);
+        Old.W.Bool("HasGraphic", true);
+        Old.W.End();
+        Old.W.Begin("TGridGraphicIO");
+        Old.W.Ident("CellGraphic.CellType", CellStreamNames::CellTypes[static_cast<std::size_t>(Kind)]);
+        Old.W.Int("CellGraphic.CellIndex", 22);
+        Old.W.Int("CellGraphic.CellErrFrom", 0);
+        Old.W.Int("CellGraphic.CellErrLen", 100);
+        Old.W.String("CellGraphic.CellText", "%d%%");
+        Old.W.End();
+    }
+    FakeCellStreamGrid Target(2, 1);
+    LoadAt(Target, 0, 0, Old.Bytes);
+    EXPECT_EQ(Target.Row(0), (std::vector<std::string>{"59", "more"}));
+    const TCellGraphic& Progress = *Target.ObjectAt(0, 0);
+    EXPECT_EQ(Progress.GetCellType(), ctProgress);
+    EXPECT_EQ(Progress.GetCellErrLen(), 100);
+    EXPECT_EQ(Progress.GetCellText(), "%d%%");
+    EXPECT_EQ(Progress.GetMarkerFrom(), 0);
+    EXPECT_EQ(Progress.GetMarkerLen(), 0);
+    EXPECT_TRUE(Progress.CellBitmap().IsEmpty());
+    EXPECT_TRUE(Progress.CellIcon().IsEmpty());
+    // An expand cell comes back collapsed, as the grid makes one.
+    EXPECT_EQ(Target.ObjectAt(1, 0)->GetCellVar(), TCellVariant(false));
 }
 
 TEST(CellStreamRoundTrip, EmptyPicturesTravelAsNoBytes)

@@ -8,6 +8,7 @@
 #include "grid/data/cellstream/CellStreamEncoding.h"
 #include "grid/data/cellstream/TCellStream.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
+#include "platform/core/TStringList.h"
 #include "platform/graphics/TBitmap.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(CellStream, WritesACellObjectByItsKindAndWhoOwnsItsData)
         Strings Records;
     };
     const TCase Cases[] = {
-        {ctEmpty, false, {"TGridCellPropIO"}},
+        {ctEmpty, false, {"TGridCellPropIO", "TGridGraphicIO"}},
         {ctBitmap, false, {"TGridCellPropIO"}},
         {ctBitmap, true, {"TGridCellPropIO", "TGridGraphicIO", "TGridBMPIO"}},
         {ctBitButton, true, {"TGridCellPropIO", "TGridGraphicIO", "TGridBMPIO"}},
@@ -397,6 +398,22 @@ TEST(CellStream, RefusesABadStreamWholeAndLeavesGridAndStreamAsTheyWere)
         Out.replace(At, From.size(), To);
         return TBytes(Out.begin(), Out.end());
     };
+    // A balloon's lines said to belong to an interfaced cell.
+    const auto LinesOnAnInterfacedCell = [] {
+        FakeCellStreamGrid Source(1, 1);
+        TCellGraphic& Balloon = Source.Object(0, 0);
+        Balloon.SetCellType(ctBalloon);
+        auto Lines = std::make_unique<plat::TStringList>();
+        Lines->Add("title");
+        Balloon.CellBitmap().Own(std::move(Lines));
+        const TBytes Saved = SaveRect(Source, 0, 0, 0, 0);
+        std::string Text(Saved.begin(), Saved.end());
+        const std::string From = "\x09" "ctBalloon";
+        const std::size_t At = Text.find(From);
+        EXPECT_NE(At, std::string::npos);
+        Text.replace(At, From.size(), "\x0b" "ctInterface");
+        return TBytes(Text.begin(), Text.end());
+    };
     const auto Cut = [&](std::size_t Keep) { return TBytes(Good.begin(), Good.begin() + static_cast<std::ptrdiff_t>(Keep)); };
     struct TCase {
         const char* Name;
@@ -422,6 +439,7 @@ TEST(CellStream, RefusesABadStreamWholeAndLeavesGridAndStreamAsTheyWere)
         {"a text longer than the stream", Spoilt("Cell\x06\x03", "Cell\x06\xff\xff\xff\xff\x07")},
         {"an integer encoded too long", Spoilt(std::string("Col\x01\x00", 5), std::string("Col\x01\x80\x80\x80\x80\x80\x00", 10))},
         {"a name the table does not hold", TBytes{'S', 'K', 'C', '1', 0x85}},
+        {"lines on an interfaced cell", LinesOnAnInterfacedCell()},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
