@@ -1,14 +1,14 @@
 #pragma once
 
+#include "dropdowns/base/TRemovalNotifiedItems.h"
 #include "dropdowns/detail/TDetailItem.h"
-#include "platform/core/TCollection.h"
 
 #include <string>
 
 namespace skelda::dropdowns {
 
 // The items of a detail drop-down, in the order the list shows them.
-class TDetailItems : public plat::TCollectionOf<TDetailItem> {
+class TDetailItems : public TRemovalNotifiedItems<TDetailItem> {
 public:
     explicit TDetailItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
 

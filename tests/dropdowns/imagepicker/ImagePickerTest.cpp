@@ -6,6 +6,7 @@
 #include "platform/core/Types.h"
 #include "platform/graphics/TImageList.h"
 #include "platform/testing/Screenshot.h"
+#include "tests/dropdowns/base/ItemRemovalCases.h"
 #include "tests/dropdowns/imagepicker/ImagePickerFixture.h"
 #include "tests/platform/core/TempFiles.h"
 
@@ -184,6 +185,18 @@ TEST_F(ImagePickerTest, ItemIndexAndImageIndex)
     picker->SetItemIndex(1);
     picker->SetItemIndex(-5);
     EXPECT_EQ(picker->GetItemIndex(), -1);
+}
+
+TEST_F(ImagePickerTest, TheSelectionDropsWhenItsItemGoes)
+{
+    for (const TItemRemovalCase& c : ItemRemovalCases()) {
+        picker->GetItems().Clear();
+        AddItems(c.ItemsBefore);
+        picker->SetItemIndex(2);
+        c.Remove(picker->GetItems());
+        EXPECT_EQ(picker->GetItemIndex(), c.ItemIndexAfter) << c.What;
+        picker->Repaint();
+    }
 }
 
 TEST_F(ImagePickerTest, ImagesFromTheImageListAreAppendedEachTime)
