@@ -17,6 +17,9 @@ public:
 
     // The first item whose caption equals Value exactly (case and all); -1 when none.
     int IndexOf(const std::string& Value) const;
+    // The first item whose caption equals Value but for case (as the locale upper-cases); -1 when
+    // none.
+    int IndexIgnoringCase(const std::string& Value) const;
 
 private:
     plat::TPersistent* FOwner;

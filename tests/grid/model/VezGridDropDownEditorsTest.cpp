@@ -517,6 +517,8 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
         {edCalculatorDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("2+3"); }, "5.00", -1},
         {edTimePickerDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("094500"); }, "09:45:00", -1},
         {edDetailDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("Ban"); }, "Banana", -1},
+        // Completion keeps the letters as typed; the cell stores the item's caption.
+        {edDetailDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("ba"); }, "Banana", -1},
         // Lime follows Red in the default colours.
         {edColorPickerDropDown, PopupDown, "Lime", -1, plat::clLime},
         {edImagePickerDropDown, PopupDown, "pictured", 2},
