@@ -868,5 +868,27 @@ TEST_F(VezGridDropDownEditorsTest, ATimeCellOpensOnWhatItHoldsAndAVisitLeavesIt)
     EXPECT_EQ(grid->GetCells(2, 3), "12:30:00");
 }
 
+TEST_F(VezGridDropDownEditorsTest, ATimeThePickerRefusedNeverReachesTheCell)
+{
+    const struct {
+        const char* Typed;
+        unsigned Key;
+        const char* Stored;
+    } cases[] = {
+        {"993000", plat::VK_RETURN, "12:30:00"},
+        {"256000", plat::VK_RETURN, "12:30:00"},
+        {"993000", plat::VK_DOWN, "12:30:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        grid->SetCells(2, 3, "12:30:00");
+        Open(edTimePickerDropDown);
+        Type(c.Typed);
+        Key(c.Key);
+        EXPECT_EQ(grid->GetCells(2, 3), c.Stored);
+        Close(edTimePickerDropDown);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
