@@ -1,14 +1,14 @@
 #pragma once
 
+#include "dropdowns/base/TRemovalNotifiedItems.h"
 #include "dropdowns/detail/TDetailItem.h"
-#include "platform/core/TCollection.h"
 
 #include <string>
 
 namespace skelda::dropdowns {
 
 // The items of a detail drop-down, in the order the list shows them.
-class TDetailItems : public plat::TCollectionOf<TDetailItem> {
+class TDetailItems : public TRemovalNotifiedItems<TDetailItem> {
 public:
     explicit TDetailItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
 
@@ -17,6 +17,9 @@ public:
 
     // The first item whose caption equals Value exactly (case and all); -1 when none.
     int IndexOf(const std::string& Value) const;
+    // The first item whose caption equals Value but for case (as the locale upper-cases); -1 when
+    // none.
+    int IndexIgnoringCase(const std::string& Value) const;
 
 private:
     plat::TPersistent* FOwner;

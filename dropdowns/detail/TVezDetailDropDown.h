@@ -96,6 +96,10 @@ protected:
     void Change() override;
     void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
     void KeyUp(unsigned& Key, plat::TShiftState Shift) override;
+    // What Enter chooses: the item whose caption the text names, case aside, becomes the current
+    // one and its caption the text, so that the value kept is the item's. False when the control
+    // went with a handler.
+    bool TakeNamedItem();
 
     void CreateDropDownForm() override;
     void BeforeDropDown() override;

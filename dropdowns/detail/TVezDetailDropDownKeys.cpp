@@ -142,20 +142,33 @@ void TVezDetailDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
     const unsigned key = Key;
     FTyping.KeyDown(key);
     const plat::TControlRef<> alive(this);
-    if (key == plat::VK_RETURN) {
-        // The item whose caption was typed in full becomes the current one.
-        const int index = FItems->IndexOf(GetText());
-        if (index >= 0)
-            SetItemIndex(index);
-        if (!alive)
-            return;
-    }
+    if (key == plat::VK_RETURN && !TakeNamedItem())
+        return;
     TVezCustomDropDown::KeyDown(Key, Shift);
     if (!alive || key != plat::VK_ESCAPE)
         return;
     const int index = FItems->IndexOf(GetText());
     if (index >= 0)
         SetItemIndex(index);
+}
+
+bool TVezDetailDropDown::TakeNamedItem()
+{
+    // A caption typed in full wins over one that differs only in case; completion keeps the
+    // letters as typed, so "ba" completed to "banana" names "Banana".
+    int index = FItems->IndexOf(GetText());
+    if (index < 0)
+        index = FItems->IndexIgnoringCase(GetText());
+    if (index < 0)
+        return true;
+    const plat::TControlRef<> alive(this);
+    if (GetText() != FItems->GetItem(index).GetCaption()) {
+        SetText(FItems->GetItem(index).GetCaption());
+        if (!alive)
+            return false;
+    }
+    SetItemIndex(index);
+    return static_cast<bool>(alive);
 }
 
 void TVezDetailDropDown::KeyUp(unsigned& Key, plat::TShiftState Shift)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dropdowns/base/TRemovalNotifiedItems.h"
 #include "dropdowns/base/TPictureItem.h"
-#include "platform/core/TCollection.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ private:
     std::string FHint;
 };
 
-class TImageItems : public plat::TCollectionOf<TImageItem> {
+class TImageItems : public TRemovalNotifiedItems<TImageItem> {
 public:
     explicit TImageItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
 

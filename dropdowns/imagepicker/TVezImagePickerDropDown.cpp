@@ -17,6 +17,9 @@
 #include "platform/system/FileSearch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace skelda::dropdowns {
 
@@ -34,6 +37,23 @@ std::string FileNameOf(const std::string& Path)
     return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
+// The largest file read as an item's picture. An item shows its picture in a cell of the popup;
+// even an uncompressed 32-bit bitmap of 4096 x 4096 pixels, past any screen, takes 64 MiB. The
+// decoders' own limits count decoded pixels, not the bytes read before them, so a larger file
+// would be read whole into memory first.
+constexpr std::uintmax_t MaxItemPictureFileBytes = std::uintmax_t{64} << 20;
+
+// Whether FileName can be read as a picture: a regular file once links are followed, within the
+// cap. Reading a FIFO waits for a writer for ever, a device such as /dev/zero never ends.
+bool ReadablePictureFile(const std::string& FileName)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(FileName, error))
+        return false;
+    const std::uintmax_t size = std::filesystem::file_size(FileName, error);
+    return !error && size <= MaxItemPictureFileBytes;
+}
+
 }  // namespace
 
 TVezImagePickerDropDown::TVezImagePickerDropDown(plat::TComponent* AOwner)
@@ -41,6 +61,13 @@ TVezImagePickerDropDown::TVezImagePickerDropDown(plat::TComponent* AOwner)
       FItems(std::make_unique<TImageItems>(this)),
       FItemAppearance(std::make_unique<TItemAppearance>(this))
 {
+    FItems->OnItemRemoved = [this](int CountLeft) {
+        // An entry that is gone names nothing: the edit shows no picture.
+        if (FItemIndex >= CountLeft) {
+            FItemIndex = -1;
+            Invalidate();
+        }
+    };
     SetCursor(plat::crArrow);
 }
 
@@ -112,14 +139,21 @@ void TVezImagePickerDropDown::SelectPrevious()
     FPicker.SelectByMove(lmPrevious);
 }
 
-void TVezImagePickerDropDown::AddImagesFromFolder(const std::string& FolderAndMask, bool SetImageCaption)
+std::vector<std::string> TVezImagePickerDropDown::AddImagesFromFolder(const std::string& FolderAndMask, bool SetImageCaption)
 {
     const std::size_t slash = FolderAndMask.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : FolderAndMask.substr(0, slash + 1);
+    std::vector<std::string> refused;
     for (const plat::TFileSearchEntry& entry : plat::FindFiles(FolderAndMask)) {
-        if (!entry.Directory)
-            AddImageFile(folder + entry.Name, SetImageCaption);
+        if (entry.Directory)
+            continue;
+        const std::string fileName = folder + entry.Name;
+        if (ReadablePictureFile(fileName))
+            AddImageFile(fileName, SetImageCaption);
+        else
+            refused.push_back(fileName);
     }
+    return refused;
 }
 
 void TVezImagePickerDropDown::AddImageFile(const std::string& FileName, bool SetImageCaption)

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 class TCanvas;
@@ -32,7 +33,8 @@ class TItemAppearance;
 // caption is measured again only when it changed, so reopening 100,000 items takes a few
 // milliseconds. Painting and hot tracking draw only what shows or changes.
 //
-// Errors: none raised; a file that does not load gives an item without picture and caption.
+// Errors: none raised; a file that does not load gives an item without picture and caption, a
+// file refused unread is named in AddImagesFromFolder's answer.
 class TVezImagePickerDropDown : public TVezCustomDropDown, private TItemSelectorPickerHost {
 public:
     explicit TVezImagePickerDropDown(plat::TComponent* AOwner);
@@ -73,8 +75,10 @@ public:
     // Appends an item per entry that FolderAndMask (a folder followed by a file mask, as
     // "/pictures/*.png") lists, directories skipped, in name order. A file that does not load
     // gives an item without picture and caption; otherwise SetImageCaption captions it with the
-    // file name.
-    void AddImagesFromFolder(const std::string& FolderAndMask, bool SetImageCaption);
+    // file name. What is no regular file once links are followed (a FIFO, a device) or is larger
+    // than any item picture (MaxItemPictureFileBytes) is not read and gives no item: the answer
+    // lists those paths, in name order, and the rest of the folder is still added.
+    std::vector<std::string> AddImagesFromFolder(const std::string& FolderAndMask, bool SetImageCaption);
     // Appends an item per image of Images, image indexes 0 .. Count - 1, no captions.
     void AddImagesFromImageList();
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dropdowns/base/TRemovalNotifiedItems.h"
 #include "dropdowns/multicolumn/TDropDownItem.h"
-#include "platform/core/TCollection.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace skelda::dropdowns::multicolumn {
 
 // The items of a multi-column drop-down, in the order the popup shows them. OnChange is never
 // fired by the drop-down.
-class TDropDownItems : public plat::TCollectionOf<TDropDownItem> {
+class TDropDownItems : public TRemovalNotifiedItems<TDropDownItem> {
 public:
     explicit TDropDownItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
 

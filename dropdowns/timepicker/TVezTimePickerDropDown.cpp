@@ -11,6 +11,7 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/standard/TDateTimePicker.h"
 #include "platform/controls/standard/TPanel.h"
+#include "platform/core/Exception.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/system/ScanChars.h"
 
@@ -222,6 +223,7 @@ void TVezTimePickerDropDown::SetComponentStyle(foundation::TZORStyle AStyle)
 
 void TVezTimePickerDropDown::Change()
 {
+    FTextRefused = false;
     const plat::TControlRef<> alive(this);
     TVezCustomDropDown::Change();
     if (alive && !FInternalCall)
@@ -268,7 +270,12 @@ void TVezTimePickerDropDown::ParseTypedText()
 
     // Raises "Invalid argument to time encode" for an hour above 23 or a minute or second above
     // 59; Time and the typed text stay as they are.
-    FTime = plat::EncodeTime(*hour, *minute, *second, 0);
+    try {
+        FTime = plat::EncodeTime(*hour, *minute, *second, 0);
+    } catch (const plat::EConvertError&) {
+        FTextRefused = true;
+        throw;
+    }
     const std::string formatted = FormatTimeText(*hour, *minute, *second);
     if (formatted != text && *minute == 0 && *second == 0) {
         const TFlagScope internal(FInternalCall);

@@ -75,6 +75,9 @@ public:
 
     // "HH" S "mm" [S "ss"]: two digits at least each, the seconds only with ShowSeconds.
     std::string FormatTimeText(int Hour, int Minute, int Second) const;
+    // True while the edit shows a typed time the picker refused (the encode error), so that
+    // whoever stores the text can keep that value out.
+    bool GetTextRefused() const { return FTextRefused; }
 
     // Replace one field of Time (the date part is dropped) and fire OnTimeChange; a value equal
     // to the present one or out of range changes nothing.
@@ -121,6 +124,7 @@ private:
     plat::TDateTime FTime = 0;
     std::unique_ptr<TWatchSettings> FWatchSettings;
     bool FInternalCall = false;
+    bool FTextRefused = false;
     bool FShowSeconds = true;
     // What a cancel puts back.
     plat::TDateTime FTimeAtDropDown = 0;

@@ -7,4 +7,9 @@ TGridDetailPickerDropDown::TGridDetailPickerDropDown(plat::TComponent* AOwner)
 {
 }
 
+bool TGridDetailPickerDropDown::BeforeEnter()
+{
+    return TakeNamedItem();
+}
+
 }  // namespace skelda::grid

@@ -14,6 +14,10 @@ TGridTimepickerDropDown::TGridTimepickerDropDown(plat::TComponent* AOwner)
 
 std::string TGridTimepickerDropDown::CellValue()
 {
+    // A time the picker refused (its encode error told the user) never reaches the cell: the
+    // cell keeps its value, as for a visit that changed nothing.
+    if (GetTextRefused())
+        return Host().CurrentCell();
     const std::string Text = GetText();
     if (Text == FShownText)
         return FShownValue;

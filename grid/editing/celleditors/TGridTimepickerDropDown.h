@@ -15,7 +15,8 @@ namespace skelda::grid {
 // a text the user left as the cell gave it stands for the cell's text as it was, so that a visit
 // writes nothing, and a time cleared of all its digits empties the cell. A cell's text that is
 // no valid time ("25:00:00") opens the editor on that text with the time as it was: the encode
-// error answers typing such a time, not opening a cell that holds one.
+// error answers typing such a time, not opening a cell that holds one. A typed time the picker
+// refused ("99:30:00") is not written: the cell keeps its value.
 class TGridTimepickerDropDown : public TDropDownCellEditor<dropdowns::TVezTimePickerDropDown> {
 public:
     explicit TGridTimepickerDropDown(plat::TComponent* AOwner);

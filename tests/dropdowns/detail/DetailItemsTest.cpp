@@ -1,5 +1,6 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TPicture.h"
+#include "tests/dropdowns/base/ItemRemovalCases.h"
 #include "tests/dropdowns/detail/DetailDropDownFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,19 @@ TEST_F(DetailItemsTest, SetItemIndexSelectsValidItemsAndNone)
         EXPECT_EQ(dropDown->GetText(), c.Text);
         EXPECT_EQ(SelectedText(), c.Text);
         EXPECT_EQ(log.Entries(), c.Events);
+    }
+}
+
+TEST_F(DetailItemsTest, TheSelectionDropsWhenItsItemGoes)
+{
+    for (const TItemRemovalCase& c : ItemRemovalCases()) {
+        dropDown->GetItems().Clear();
+        for (int i = 0; i < c.ItemsBefore; ++i)
+            dropDown->GetItems().Add().SetCaption("Item " + std::to_string(i));
+        dropDown->SetItemIndex(2);
+        c.Remove(dropDown->GetItems());
+        EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndexAfter) << c.What;
+        dropDown->Repaint();
     }
 }
 

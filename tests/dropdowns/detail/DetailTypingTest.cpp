@@ -133,6 +133,31 @@ TEST_F(DetailTypingTest, EnterSelectsTheItemWhoseCaptionWasTypedInFull)
     EXPECT_THAT(log.Entries(), ElementsAre("select App"));
 }
 
+TEST_F(DetailTypingTest, EnterMakesATextThatNamesAnItemButForCaseTheItemsCaption)
+{
+    const struct {
+        std::string Keys;
+        bool MatchCase;
+        const char* Text;
+        int ItemIndex;
+    } cases[] = {
+        {"ba", false, "Banana", 2},
+        {"APRICOT", false, "Apricot", 1},
+        {"\xC3\xBC", false, "\xC3\x9C" "bung", 3},
+        {"banana", true, "Banana", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        dropDown->SetItemIndex(-1);
+        dropDown->SetText("");
+        dropDown->SetMatchCase(c.MatchCase);
+        Keys(c.Keys);
+        Press(VK_RETURN);
+        EXPECT_EQ(dropDown->GetText(), c.Text);
+        EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndex);
+    }
+}
+
 TEST_F(DetailTypingTest, EscapeInTheEditSelectsTheItemWhoseCaptionIsShown)
 {
     dropDown->SetItemIndex(0);

@@ -6,6 +6,7 @@
 #include "platform/core/Types.h"
 #include "platform/graphics/TImageList.h"
 #include "platform/testing/Screenshot.h"
+#include "tests/dropdowns/base/ItemRemovalCases.h"
 #include "tests/dropdowns/imagepicker/ImagePickerFixture.h"
 #include "tests/platform/core/TempFiles.h"
 
@@ -15,7 +16,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -186,6 +190,18 @@ TEST_F(ImagePickerTest, ItemIndexAndImageIndex)
     EXPECT_EQ(picker->GetItemIndex(), -1);
 }
 
+TEST_F(ImagePickerTest, TheSelectionDropsWhenItsItemGoes)
+{
+    for (const TItemRemovalCase& c : ItemRemovalCases()) {
+        picker->GetItems().Clear();
+        AddItems(c.ItemsBefore);
+        picker->SetItemIndex(2);
+        c.Remove(picker->GetItems());
+        EXPECT_EQ(picker->GetItemIndex(), c.ItemIndexAfter) << c.What;
+        picker->Repaint();
+    }
+}
+
 TEST_F(ImagePickerTest, ImagesFromTheImageListAreAppendedEachTime)
 {
     picker->AddImagesFromImageList();
@@ -238,6 +254,34 @@ TEST_F(ImagePickerTest, AFolderGivesAnItemPerFileAndABlankOneForAFileThatDoesNot
     EXPECT_EQ(picker->GetItems().GetItem(4).GetImage().GetHeight(), 8);
     picker->AddImagesFromFolder(folder.File("missing/*.*"), true);
     EXPECT_EQ(picker->GetItems().Count(), 7);
+}
+
+TEST_F(ImagePickerTest, AFolderSkipsAndNamesWhatIsNoPictureFileWithoutReadingIt)
+{
+    TempFolder folder;
+    QImage red(12, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(folder.File("valid.png"))));
+    // Reading it would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(folder.File("fifo.png").c_str(), 0600), 0);
+    // Reading it would never end.
+    std::filesystem::create_symlink("/dev/zero", folder.File("zero.png"));
+    // Sparse: one byte past the cap costs no disk.
+    WriteBytes(folder.File("big.png"), "");
+    std::filesystem::resize_file(folder.File("big.png"), (std::uintmax_t{64} << 20) + 1);
+    // A link to a picture is read as the picture.
+    std::filesystem::create_symlink(folder.File("valid.png"), folder.File("linked.png"));
+
+    const std::vector<std::string> refused = picker->AddImagesFromFolder(folder.File("*.png"), true);
+
+    EXPECT_THAT(refused, ::testing::ElementsAre(folder.File("big.png"), folder.File("fifo.png"),
+                                                folder.File("zero.png")));
+    ASSERT_EQ(picker->GetItems().Count(), 2);
+    const char* captions[] = {"linked.png", "valid.png"};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(picker->GetItems().GetItem(i).GetCaption(), captions[i]);
+        EXPECT_EQ(picker->GetItems().GetItem(i).GetImage().GetWidth(), 12);
+    }
 }
 
 // The box holding every pixel of Color in the picture; empty when none has it.

@@ -1,6 +1,7 @@
 #include "dropdowns/multicolumn/TDropDownColumns.h"
 #include "dropdowns/multicolumn/TDropDownItems.h"
 #include "platform/graphics/TFont.h"
+#include "tests/dropdowns/base/ItemRemovalCases.h"
 #include "tests/dropdowns/multicolumn/MultiColumnFixture.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,21 @@ TEST_F(MultiColumnItemsTest, ItemIndexWritesTheLookupLine)
     EXPECT_EQ(dropDown->GetItemIndex("first"), 0);
     EXPECT_EQ(dropDown->GetItemIndex("First"), -1);
     EXPECT_EQ(dropDown->GetItemIndex(""), 1);
+}
+
+TEST_F(MultiColumnItemsTest, TheSelectionDropsWhenItsItemGoes)
+{
+    dropDown->GetColumns().Add();
+    dropDown->SetLookupColumn(0);
+    for (const dropdowns::testing::TItemRemovalCase& c : dropdowns::testing::ItemRemovalCases()) {
+        dropDown->GetItems().Clear();
+        for (int i = 0; i < c.ItemsBefore; ++i)
+            AddItem({"Item " + std::to_string(i)});
+        dropDown->SetItemIndex(2);
+        c.Remove(dropDown->GetItems());
+        EXPECT_EQ(dropDown->GetItemIndex(), c.ItemIndexAfter) << c.What;
+        dropDown->Repaint();
+    }
 }
 
 TEST_F(MultiColumnItemsTest, AssignCopiesTheSettingsAndTheItemIndexButNotTheText)

@@ -517,6 +517,8 @@ TEST_F(VezGridDropDownEditorsTest, EnterWritesWhatTheUserChoseAndEscapeLeavesThe
         {edCalculatorDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("2+3"); }, "5.00", -1},
         {edTimePickerDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("094500"); }, "09:45:00", -1},
         {edDetailDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("Ban"); }, "Banana", -1},
+        // Completion keeps the letters as typed; the cell stores the item's caption.
+        {edDetailDropDown, [](VezGridDropDownEditorsTest& T) { T.Type("ba"); }, "Banana", -1},
         // Lime follows Red in the default colours.
         {edColorPickerDropDown, PopupDown, "Lime", -1, plat::clLime},
         {edImagePickerDropDown, PopupDown, "pictured", 2},
@@ -864,6 +866,28 @@ TEST_F(VezGridDropDownEditorsTest, ATimeCellOpensOnWhatItHoldsAndAVisitLeavesIt)
     EXPECT_TRUE(OpenAt(edTimePickerDropDown, 2, 3));
     Key(plat::VK_ESCAPE);
     EXPECT_EQ(grid->GetCells(2, 3), "12:30:00");
+}
+
+TEST_F(VezGridDropDownEditorsTest, ATimeThePickerRefusedNeverReachesTheCell)
+{
+    const struct {
+        const char* Typed;
+        unsigned Key;
+        const char* Stored;
+    } cases[] = {
+        {"993000", plat::VK_RETURN, "12:30:00"},
+        {"256000", plat::VK_RETURN, "12:30:00"},
+        {"993000", plat::VK_DOWN, "12:30:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        grid->SetCells(2, 3, "12:30:00");
+        Open(edTimePickerDropDown);
+        Type(c.Typed);
+        Key(c.Key);
+        EXPECT_EQ(grid->GetCells(2, 3), c.Stored);
+        Close(edTimePickerDropDown);
+    }
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ TEST_F(GridDropDownEditorsTest, WithThePopupOpenOnlyTabEnterAndEscapeEndTheEdit)
     });
 }
 
+TEST_F(GridDropDownEditorsTest, EnterWritesTheCaptionOfTheItemTheTextNamesButForCase)
+{
+    const struct {
+        const char* Text;
+        const char* Handed;
+    } cases[] = {
+        {"banana", "SetCurrentCell Banana; Validate Banana; DoneInplaceEdit 13"},
+        {"APRICOT", "SetCurrentCell Apricot; Validate Apricot; DoneInplaceEdit 13"},
+        {"Apple", "SetCurrentCell Apple; Validate Apple; DoneInplaceEdit 13"},
+        {"plum", "SetCurrentCell plum; Validate plum; DoneInplaceEdit 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Start(c.Text);
+        Press(plat::VK_RETURN);
+        EXPECT_EQ(grid.Handed(), c.Handed);
+    }
+}
+
 TEST_F(GridDropDownEditorsTest, ARefusedValueStaysAllSelectedAsTheValidationSettledIt)
 {
     grid.Accept = false;
