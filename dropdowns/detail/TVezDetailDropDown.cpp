@@ -272,8 +272,10 @@ void TVezDetailDropDown::WheelDown()
         SelectNext();
         return;
     }
+    const plat::TControlRef<> alive(this);
     MoveSelectorTo(selector->GetItemIndex() < 0 ? 0 : selector->GetItemIndex() + 1);
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 void TVezDetailDropDown::WheelUp()
@@ -284,8 +286,10 @@ void TVezDetailDropDown::WheelUp()
         SelectPrevious();
         return;
     }
+    const plat::TControlRef<> alive(this);
     MoveSelectorTo(selector->GetItemIndex() < 0 ? 0 : selector->GetItemIndex() - 1);
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 void TVezDetailDropDown::MoveSelectorTo(int Target)

@@ -98,16 +98,24 @@ bool RelayedToEdit(unsigned Key, plat::TShiftState Shift)
     return !IsArrowOrPageKey(Key) || Shift.Contains(plat::ssAlt);
 }
 
-// Raises a flag for the life of the object and puts its old value back, also when an exception
-// passes.
+// Sets a flag of Owner for the life of the object and puts its old value back, also when an
+// exception passes; not when a handler run meanwhile freed Owner, flag and all.
 class TFlagScope {
 public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
+    TFlagScope(plat::TControl& Owner, bool& Flag, bool Value = true) : FAlive(&Owner), FFlag(Flag), FOld(Flag)
+    {
+        FFlag = Value;
+    }
+    ~TFlagScope()
+    {
+        if (FAlive)
+            FFlag = FOld;
+    }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
 
 private:
+    plat::TControlRef<> FAlive;
     bool& FFlag;
     bool FOld;
 };
@@ -129,7 +137,7 @@ void TVezTimePickerDropDown::AfterConstruction()
     SetEditorEnabled(false);
     SetDropDownEnabled(true);
     {
-        const TFlagScope internal(FInternalCall);
+        const TFlagScope internal(*this, FInternalCall);
         InstallMask();
         SetTextUnformatted(FormatTimeText(0, 0, 0));
     }
@@ -159,7 +167,7 @@ void TVezTimePickerDropDown::SetTime(plat::TDateTime Value)
     const TTimeFields fields = TimeFieldsOf(Value);
     FTime = Value;
     // The text shows what Time holds; read back, it would lose the milliseconds and the date.
-    const TFlagScope internal(FInternalCall);
+    const TFlagScope internal(*this, FInternalCall);
     SetTextUnformatted(FormatTimeText(fields.Hour, fields.Minute, fields.Second));
 }
 
@@ -169,9 +177,12 @@ void TVezTimePickerDropDown::SetShowSeconds(bool Value)
         return;
     FShowSeconds = Value;
     const plat::TDateTime time = FTime;
-    const TFlagScope internal(FInternalCall);
+    const plat::TControlRef<> alive(this);
+    const TFlagScope internal(*this, FInternalCall);
     SetEditMask("");
     SetText("");
+    if (!alive)
+        return;
     InstallMask();
     // Time differs for a moment, so that setting it back writes the text in the new form.
     FTime += 1;
@@ -207,8 +218,10 @@ void TVezTimePickerDropDown::ChangeTimeTo(std::optional<plat::TDateTime> Value)
 {
     if (!Value)
         return;
+    // The text's OnChange may free this picker.
+    const plat::TControlRef<> alive(this);
     SetTime(*Value);
-    if (OnTimeChange)
+    if (alive && OnTimeChange)
         OnTimeChange(this);
 }
 
@@ -271,7 +284,7 @@ void TVezTimePickerDropDown::ParseTypedText()
     FTime = plat::EncodeTime(*hour, *minute, *second, 0);
     const std::string formatted = FormatTimeText(*hour, *minute, *second);
     if (formatted != text && *minute == 0 && *second == 0) {
-        const TFlagScope internal(FInternalCall);
+        const TFlagScope internal(*this, FInternalCall);
         SetText(formatted);
     }
 }
@@ -430,7 +443,7 @@ void TVezTimePickerDropDown::DoHideDropDown(bool Cancelled)
         return;
     {
         // The base puts the text of the opening back; it is no new typing to read.
-        const TFlagScope internal(FInternalCall);
+        const TFlagScope internal(*this, FInternalCall);
         TVezCustomDropDown::DoHideDropDown(Cancelled);
     }
     if (!alive || !open || !Cancelled)
