@@ -441,28 +441,28 @@ void TVezTimePickerDropDown::DoHideDropDown(bool Cancelled)
         FVezWatch->SettleAnimation();
     if (!alive)
         return;
-    {
-        // The base puts the text of the opening back; it is no new typing to read.
-        const TFlagScope internal(*this, FInternalCall);
-        TVezCustomDropDown::DoHideDropDown(Cancelled);
+    // A cancel puts Time and the clock back before OnDropUp tells of the closing, and the
+    // closing then leaves the clock's time alone (AfterDropUp).
+    if (open && Cancelled) {
+        FTime = FTimeAtDropDown;
+        if (FVezWatch) {
+            // A hand still on its way reports nothing more: the next opening listens again.
+            FVezWatch->OnChange = nullptr;
+            FVezWatch->SetTime(FWatchTimeAtDropDown);
+        }
     }
-    if (!alive || !open || !Cancelled)
-        return;
-    FTime = FTimeAtDropDown;
-    if (FVezWatch) {
-        // A hand still on its way reports nothing more: the next opening listens again.
-        FVezWatch->OnChange = nullptr;
-        FVezWatch->SetTime(FWatchTimeAtDropDown);
-    }
+    const TFlagScope cancelling(*this, FCancelling, open && Cancelled);
+    // The base puts the text of the opening back; it is no new typing to read.
+    const TFlagScope internal(*this, FInternalCall);
+    TVezCustomDropDown::DoHideDropDown(Cancelled);
 }
 
 void TVezTimePickerDropDown::AfterDropUp()
 {
     const plat::TControlRef<> alive(this);
     TVezCustomDropDown::AfterDropUp();
-    // The time the clock shows, which with Auto is the running time of day plus the offset; a
-    // cancel puts Time back after this (DoHideDropDown).
-    if (alive && FVezWatch && !IsDestroying())
+    // The time the clock shows, which with Auto is the running time of day plus the offset.
+    if (alive && FVezWatch && !FCancelling && !IsDestroying())
         SetTime(FVezWatch->GetCurrentTime());
 }
 

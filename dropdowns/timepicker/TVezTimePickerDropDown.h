@@ -122,6 +122,8 @@ private:
     std::unique_ptr<TWatchSettings> FWatchSettings;
     bool FInternalCall = false;
     bool FShowSeconds = true;
+    // While a cancelled closing runs: the popup's hiding does not take the clock's time.
+    bool FCancelling = false;
     // What a cancel puts back.
     plat::TDateTime FTimeAtDropDown = 0;
     plat::TDateTime FWatchTimeAtDropDown = 0;

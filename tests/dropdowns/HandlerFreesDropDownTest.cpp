@@ -1,6 +1,7 @@
 // What every kind of drop-down does when a handler of one of its own events frees it, as an
 // owner may when the value picked closes the form: the user's action ends there and nothing of
-// the freed control is touched (the sanitizer build sees every such touch).
+// the freed control is touched (the sanitizer build sees every such touch). And what a handler
+// of a cancelled closing reads: the value of the opening, put back before it runs.
 
 #include "dropdowns/calculator/TVezCalculatorDropdown.h"
 #include "dropdowns/colorpicker/TVezColorPickerDropDown.h"
@@ -285,6 +286,31 @@ TEST_F(HandlerFreesDropDownTest, AHandlerThatFreesItsDropDownEndsTheUsersActionT
                 dropDown = nullptr;
             }
         }
+    }
+}
+
+TEST_F(HandlerFreesDropDownTest, ACancelledClosingPutsTheValueOfTheOpeningBackBeforeItsHandlerRuns)
+{
+    for (const TKind& kind : Kinds()) {
+        if (!kind.Value)
+            continue;
+        SCOPED_TRACE(kind.Name);
+        Renew(kind);
+        const std::string opening = kind.Value(*dropDown);
+        Press(VK_F4);
+        ASSERT_TRUE(dropDown->GetDroppedDown());
+        Press(kind.BrowseKey);
+        Later();
+        ASSERT_NE(kind.Value(*dropDown), opening) << "the popup browsed to another value";
+        std::vector<std::string> seen;
+        dropDown->OnDropUp = [&](TObject*, bool Cancelled) {
+            seen.push_back(std::string(Cancelled ? "cancelled " : "accepted ") + kind.Value(*dropDown));
+        };
+        Press(VK_ESCAPE);
+        EXPECT_EQ(seen, std::vector<std::string>{"cancelled " + opening});
+        EXPECT_EQ(kind.Value(*dropDown), opening);
+        delete dropDown;
+        dropDown = nullptr;
     }
 }
 
