@@ -3,6 +3,7 @@
 // the freed control is touched (the sanitizer build sees every such touch). And what a handler
 // of a cancelled closing reads: the value of the opening, put back before it runs.
 
+#include "dropdowns/base/TDropDownForm.h"
 #include "dropdowns/calculator/TVezCalculatorDropdown.h"
 #include "dropdowns/colorpicker/TVezColorPickerDropDown.h"
 #include "dropdowns/detail/TVezDetailDropDown.h"
@@ -46,6 +47,8 @@ enum TAction {
     aChoiceByLetterInOpenList,
     // The same from Enter after Down in the open list.
     aChoiceByEnterInOpenList,
+    // The same from the wheel turned down over the open list.
+    aChoiceByWheelInOpenList,
     // OnChange from Down on the closed edit.
     aChangeByKeyOnClosedEdit,
     aBeforeDropDownOnF4,
@@ -110,7 +113,8 @@ std::vector<TKind> Kinds()
          },
          [](TVezCustomDropDown& D, TNotifyEvent E) { As<TVezDetailDropDown>(D).OnSelect = std::move(E); },
          [](TVezCustomDropDown& D) { return std::to_string(As<TVezDetailDropDown>(D).GetItemIndex()) + " " + D.GetText(); },
-         VK_DOWN, 'C', choices},
+         VK_DOWN, 'C', With({aChoiceByKeyInOpenList, aChoiceByKeyOnClosedEdit, aChoiceByLetterInOpenList,
+                             aChangeByKeyOnClosedEdit, aChoiceByWheelInOpenList})},
         {"image picker",
          [](TForm* Form) {
              auto* d = Made<TVezImagePickerDropDown>(Form);
@@ -259,6 +263,8 @@ TEST_F(HandlerFreesDropDownTest, AHandlerThatFreesItsDropDownEndsTheUsersActionT
              Press(VK_DOWN);
              ui.Simulator().KeyDown(VK_RETURN);
          }},
+        {aChoiceByWheelInOpenList, "choice by the wheel in the open list", true, choice,
+         [this](const TKind&) { ui.Simulator().Wheel(*dropDown->GetDropDownForm(), {20, 20}, -120); }},
         {aChangeByKeyOnClosedEdit, "OnChange by Down on the closed edit", false, change, press(VK_DOWN)},
         {aBeforeDropDownOnF4, "OnBeforeDropDown on F4", false, beforeDropDown, press(VK_F4)},
         {aDropDownOnF4, "OnDropDown on F4", false, dropDownEvent, press(VK_F4)},
