@@ -201,10 +201,7 @@ void TItemSelectorPicker::SetSelectorTarget(int Target)
     TVezCustomItemSelector* selector = FHost.PickerSelector();
     if (!selector || Target < 0 || Target >= selector->GetItems().Count())
         return;
-    InternalSelect([selector, Target] {
-        selector->SetItemIndex(Target);
-        selector->ScrollItemInView(selector->GetItemIndex());
-    });
+    InternalSelect([selector, Target] { selector->SetItemIndex(Target); });
 }
 
 void TItemSelectorPicker::PageMove(int Direction)

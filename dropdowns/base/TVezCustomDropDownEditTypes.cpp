@@ -97,7 +97,11 @@ void TVezCustomDropDown::SetText(const std::string& Value)
     }
     if (FEditType == etHex)
         value = plat::Utf8UpperCase(value);
+    // The edit's OnChange may free this drop-down.
+    const plat::TControlRef<> alive(this);
     plat::TCustomMaskEdit::SetText(FPrefix + value + FSuffix);
+    if (!alive)
+        return;
     FOldText = value;
     SetIsModified(false);
 }

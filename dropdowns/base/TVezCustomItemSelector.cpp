@@ -695,8 +695,11 @@ void TVezCustomItemSelector::SetItemIndex(int Value)
 {
     if (!FItemSelectorPanel)
         return;
+    // The selection's handler may free this selector with the drop-down that owns it.
+    const plat::TControlRef<> alive(this);
     FItemSelectorPanel->SetItemIndex(Value);
-    ScrollItemInView(FItemSelectorPanel->GetItemIndex());
+    if (alive)
+        ScrollItemInView(FItemSelectorPanel->GetItemIndex());
 }
 
 int TVezCustomItemSelector::GetItemHot() const
@@ -708,7 +711,10 @@ void TVezCustomItemSelector::MovePanel(void (TCustomItemSelector::*Move)(), bool
 {
     if (!FItemSelectorPanel)
         return;
+    const plat::TControlRef<> alive(this);
     (FItemSelectorPanel->*Move)();
+    if (!alive)
+        return;
     ScrollItemInView(FollowHot ? FItemSelectorPanel->GetItemHot() : FItemSelectorPanel->GetItemIndex());
 }
 

@@ -462,22 +462,25 @@ void TVezColorPickerDropDown::DoHideDropDown(bool Cancelled)
 {
     const bool open = GetDropDownForm() && GetDropDownForm()->GetVisible();
     const plat::TControlRef<> alive(this);
+    // A cancel puts the colour of the opening back before OnDropUp tells of the closing. Escape
+    // on the closed edit cancels nothing: moves made there by keys or the wheel stay, and a grid
+    // cell keeps its colour.
+    if (open && Cancelled) {
+        if (FColorSelectionStyle == csList && FItemSelector) {
+            SetItemIndex(FOldItemIndex);
+        } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
+            // The colour of the opening comes back also when no box of the palette has it.
+            FPicker.InternalSelect([this] { FColorSelector->SetSelectedColor(FOldSelectedColor); });
+            if (alive && FSelectedColor != FOldSelectedColor)
+                TakePanelColor(FOldSelectedColor);
+        }
+        if (!alive)
+            return;
+    }
     TVezCustomDropDown::DoHideDropDown(Cancelled);
     // The panels cannot be resized: the next opening takes their size, which may have changed.
     if (alive && FColorSelectionStyle != csList)
         ForgetUserDropDownSize();
-    // Escape on the closed edit cancels nothing: moves made there by keys or the wheel stay, and
-    // a grid cell keeps its colour.
-    if (!alive || !open || !Cancelled)
-        return;
-    if (FColorSelectionStyle == csList && FItemSelector) {
-        SetItemIndex(FOldItemIndex);
-    } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
-        // The colour of the opening comes back also when no box of the palette has it.
-        FPicker.InternalSelect([this] { FColorSelector->SetSelectedColor(FOldSelectedColor); });
-        if (alive && FSelectedColor != FOldSelectedColor)
-            TakePanelColor(FOldSelectedColor);
-    }
 }
 
 // --- the contents' events ---

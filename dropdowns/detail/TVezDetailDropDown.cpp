@@ -279,8 +279,10 @@ void TVezDetailDropDown::WheelDown()
         SelectNext();
         return;
     }
+    const plat::TControlRef<> alive(this);
     MoveSelectorTo(selector->GetItemIndex() < 0 ? 0 : selector->GetItemIndex() + 1);
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 void TVezDetailDropDown::WheelUp()
@@ -291,8 +293,10 @@ void TVezDetailDropDown::WheelUp()
         SelectPrevious();
         return;
     }
+    const plat::TControlRef<> alive(this);
     MoveSelectorTo(selector->GetItemIndex() < 0 ? 0 : selector->GetItemIndex() - 1);
-    Invalidate();
+    if (alive)
+        Invalidate();
 }
 
 void TVezDetailDropDown::MoveSelectorTo(int Target)

@@ -33,10 +33,12 @@ void TVezDetailDropDown::Dispatch(plat::TMessage& Message)
         const unsigned key = plat::TWMKey(Message).CharCode();
         // The character is searched for as its key goes down: without the editor the edit
         // swallows the key, and no character follows. The one that does follow is dropped.
-        FKeySearched = LettersSearchList() &&
-                       SearchChar(plat::CharOfKeyDown(key, KeyHeld(plat::VK_SHIFT), KeyHeld(plat::VK_CONTROL)));
+        const bool searched =
+            LettersSearchList() &&
+            SearchChar(plat::CharOfKeyDown(key, KeyHeld(plat::VK_SHIFT), KeyHeld(plat::VK_CONTROL)));
         if (!alive)
             return;
+        FKeySearched = searched;
         if (ListKeyDown(key)) {
             if (alive) {
                 Message.WParam = 0;
@@ -66,6 +68,8 @@ bool TVezDetailDropDown::LettersSearchList() const
 
 bool TVezDetailDropDown::ListKeyDown(unsigned Key)
 {
+    // Each move may run OnSelect, whose handler may free this drop-down: the key ends there.
+    const plat::TControlRef<> alive(this);
     TVezCustomItemSelector* selector = FItemSelector.Get();
     const bool open = GetDroppedDown() && selector;
     switch (Key) {
@@ -103,6 +107,8 @@ bool TVezDetailDropDown::ListKeyDown(unsigned Key)
         if (open) {
             const int current = selector->GetItemIndex();
             MoveSelectorTo(current < 0 ? 0 : current + (back ? -1 : 1));
+            if (!alive)
+                return true;
             Invalidate();
         } else if (back) {
             SelectPrevious();
@@ -116,7 +122,7 @@ bool TVezDetailDropDown::ListKeyDown(unsigned Key)
     default:
         return false;
     }
-    return GetDroppedDown();
+    return alive && GetDroppedDown();
 }
 
 bool TVezDetailDropDown::SearchChar(char32_t Ch)

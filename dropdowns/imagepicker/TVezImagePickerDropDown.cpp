@@ -258,11 +258,15 @@ void TVezImagePickerDropDown::DoShowDropDown()
 void TVezImagePickerDropDown::DoHideDropDown(bool Cancelled)
 {
     const bool open = GetDropDownForm() && GetDropDownForm()->GetVisible();
-    const plat::TControlRef<> alive(this);
-    TVezCustomDropDown::DoHideDropDown(Cancelled);
-    // An Escape on the closed edit cancels nothing: changes made there stay.
-    if (alive && open && Cancelled && FItemSelector)
+    // A cancel puts the item of the opening back before OnDropUp tells of the closing. An Escape
+    // on the closed edit cancels nothing: changes made there stay.
+    if (open && Cancelled && FItemSelector) {
+        const plat::TControlRef<> alive(this);
         SetItemIndex(FOldItemIndex);
+        if (!alive)
+            return;
+    }
+    TVezCustomDropDown::DoHideDropDown(Cancelled);
 }
 
 void TVezImagePickerDropDown::WheelDown()

@@ -99,16 +99,24 @@ bool RelayedToEdit(unsigned Key, plat::TShiftState Shift)
     return !IsArrowOrPageKey(Key) || Shift.Contains(plat::ssAlt);
 }
 
-// Raises a flag for the life of the object and puts its old value back, also when an exception
-// passes.
+// Sets a flag of Owner for the life of the object and puts its old value back, also when an
+// exception passes; not when a handler run meanwhile freed Owner, flag and all.
 class TFlagScope {
 public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
+    TFlagScope(plat::TControl& Owner, bool& Flag, bool Value = true) : FAlive(&Owner), FFlag(Flag), FOld(Flag)
+    {
+        FFlag = Value;
+    }
+    ~TFlagScope()
+    {
+        if (FAlive)
+            FFlag = FOld;
+    }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
 
 private:
+    plat::TControlRef<> FAlive;
     bool& FFlag;
     bool FOld;
 };
@@ -130,7 +138,7 @@ void TVezTimePickerDropDown::AfterConstruction()
     SetEditorEnabled(false);
     SetDropDownEnabled(true);
     {
-        const TFlagScope internal(FInternalCall);
+        const TFlagScope internal(*this, FInternalCall);
         InstallMask();
         SetTextUnformatted(FormatTimeText(0, 0, 0));
     }
@@ -160,7 +168,7 @@ void TVezTimePickerDropDown::SetTime(plat::TDateTime Value)
     const TTimeFields fields = TimeFieldsOf(Value);
     FTime = Value;
     // The text shows what Time holds; read back, it would lose the milliseconds and the date.
-    const TFlagScope internal(FInternalCall);
+    const TFlagScope internal(*this, FInternalCall);
     SetTextUnformatted(FormatTimeText(fields.Hour, fields.Minute, fields.Second));
 }
 
@@ -170,9 +178,12 @@ void TVezTimePickerDropDown::SetShowSeconds(bool Value)
         return;
     FShowSeconds = Value;
     const plat::TDateTime time = FTime;
-    const TFlagScope internal(FInternalCall);
+    const plat::TControlRef<> alive(this);
+    const TFlagScope internal(*this, FInternalCall);
     SetEditMask("");
     SetText("");
+    if (!alive)
+        return;
     InstallMask();
     // Time differs for a moment, so that setting it back writes the text in the new form.
     FTime += 1;
@@ -208,8 +219,10 @@ void TVezTimePickerDropDown::ChangeTimeTo(std::optional<plat::TDateTime> Value)
 {
     if (!Value)
         return;
+    // The text's OnChange may free this picker.
+    const plat::TControlRef<> alive(this);
     SetTime(*Value);
-    if (OnTimeChange)
+    if (alive && OnTimeChange)
         OnTimeChange(this);
 }
 
@@ -278,7 +291,7 @@ void TVezTimePickerDropDown::ParseTypedText()
     }
     const std::string formatted = FormatTimeText(*hour, *minute, *second);
     if (formatted != text && *minute == 0 && *second == 0) {
-        const TFlagScope internal(FInternalCall);
+        const TFlagScope internal(*this, FInternalCall);
         SetText(formatted);
     }
 }
@@ -435,28 +448,28 @@ void TVezTimePickerDropDown::DoHideDropDown(bool Cancelled)
         FVezWatch->SettleAnimation();
     if (!alive)
         return;
-    {
-        // The base puts the text of the opening back; it is no new typing to read.
-        const TFlagScope internal(FInternalCall);
-        TVezCustomDropDown::DoHideDropDown(Cancelled);
+    // A cancel puts Time and the clock back before OnDropUp tells of the closing, and the
+    // closing then leaves the clock's time alone (AfterDropUp).
+    if (open && Cancelled) {
+        FTime = FTimeAtDropDown;
+        if (FVezWatch) {
+            // A hand still on its way reports nothing more: the next opening listens again.
+            FVezWatch->OnChange = nullptr;
+            FVezWatch->SetTime(FWatchTimeAtDropDown);
+        }
     }
-    if (!alive || !open || !Cancelled)
-        return;
-    FTime = FTimeAtDropDown;
-    if (FVezWatch) {
-        // A hand still on its way reports nothing more: the next opening listens again.
-        FVezWatch->OnChange = nullptr;
-        FVezWatch->SetTime(FWatchTimeAtDropDown);
-    }
+    const TFlagScope cancelling(*this, FCancelling, open && Cancelled);
+    // The base puts the text of the opening back; it is no new typing to read.
+    const TFlagScope internal(*this, FInternalCall);
+    TVezCustomDropDown::DoHideDropDown(Cancelled);
 }
 
 void TVezTimePickerDropDown::AfterDropUp()
 {
     const plat::TControlRef<> alive(this);
     TVezCustomDropDown::AfterDropUp();
-    // The time the clock shows, which with Auto is the running time of day plus the offset; a
-    // cancel puts Time back after this (DoHideDropDown).
-    if (alive && FVezWatch && !IsDestroying())
+    // The time the clock shows, which with Auto is the running time of day plus the offset.
+    if (alive && FVezWatch && !FCancelling && !IsDestroying())
         SetTime(FVezWatch->GetCurrentTime());
 }
 

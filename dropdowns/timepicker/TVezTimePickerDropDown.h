@@ -126,6 +126,8 @@ private:
     bool FInternalCall = false;
     bool FTextRefused = false;
     bool FShowSeconds = true;
+    // While a cancelled closing runs: the popup's hiding does not take the clock's time.
+    bool FCancelling = false;
     // What a cancel puts back.
     plat::TDateTime FTimeAtDropDown = 0;
     plat::TDateTime FWatchTimeAtDropDown = 0;

@@ -113,7 +113,11 @@ TRect TTrackBar::ThumbRect() const
 
 void TTrackBar::KeyDown(unsigned& Key, TShiftState Shift)
 {
+    // OnKeyDown may free the bar, as a drop-down does that closes on Enter and is freed then.
+    const TControlRef<> alive(this);
     TCustomControl::KeyDown(Key, Shift);
+    if (!alive)
+        return;
     const long long position = FPosition;
     long long target = position;
     switch (Key) {
