@@ -49,6 +49,13 @@ int TDragDropHostAdapter::ColumnOrderPosition(int ACol) const
     return 0;
 }
 
+bool TDragDropHostAdapter::TakesEdits() const
+{
+    // The rule the grid's paste refuses by, so that a drag shows no-drop where a paste stores nothing.
+    return FGrid.GetOptions().Contains(plat::goEditing) || FGrid.Navigation().GetAllowClipboardAlways() ||
+           FGrid.MouseActions().GetRangeSelectAndEdit();
+}
+
 void TDragDropHostAdapter::MoveColumnEnhanced(int FromIndex, int ToIndex)
 {
     const bool Enhanced = FGrid.GetEnhRowColMove();

@@ -32,6 +32,7 @@ public:
     {
         FGrid.GetTextDimensions(Text, Dims);
     }
+    bool TakesEdits() const override;
     int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) override
     {
         return FGrid.PasteTextAt(ACol, ARow, Rows, Cols, Text);

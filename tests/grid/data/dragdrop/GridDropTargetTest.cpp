@@ -202,6 +202,27 @@ TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
     }
 }
 
+TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges)
+{
+    host.Editable = false;
+    host.Settings.SetOleInsertRows(true);
+    auto Offer = std::make_shared<FakeDataObject>();
+    Offer->Add(CF_UNICODETEXT, UnicodeTextBlock("a\tb"));
+    std::uint32_t Effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.DragEnter(Offer, MK_LBUTTON, host.ScreenMid(2, 3), Effect);
+    EXPECT_EQ(Effect, DROPEFFECT_NONE);
+    Effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.DragOver(MK_LBUTTON, host.ScreenMid(2, 3), Effect);
+    EXPECT_EQ(Effect, DROPEFFECT_NONE);
+    EXPECT_TRUE(host.Arrows.empty());
+    Effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.Drop(Offer, 0, host.ScreenMid(2, 3), Effect);
+    EXPECT_EQ(Effect, DROPEFFECT_NONE);
+    EXPECT_EQ(LogWithout("over"), std::vector<std::string>{});
+    EXPECT_EQ(host.Rows, 8);
+    EXPECT_TRUE(host.Cells.empty());
+}
+
 TEST_F(GridDropTargetTest, ARefusedTextDropChangesNothingAndHidesTheArrows)
 {
     bool Allow = true;
