@@ -219,8 +219,10 @@ void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     }
     if (Cell.Row == 0 && OneRowHeader)
         Cell.Row = 1;
-    // A drop below the last row always appends: pasting there would overwrite the last row.
-    if (Settings.GetOleInsertRows() || Cell.Append) {
+    // A drop below the last row always appends: pasting there would overwrite the last row. The
+    // rows a paste would open for its lines are opened here, once, so that the cells a move clears
+    // afterwards follow them.
+    if (Settings.GetOleInsertRows() || Cell.Append || FHost.PasteInsertsRows()) {
         int Top = FHost.TopRow();
         if (Top > FHost.FixedRows())
             ++Top;

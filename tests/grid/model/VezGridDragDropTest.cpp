@@ -414,6 +414,36 @@ TEST_F(VezGridDragDropTest, TextIsTakenOnlyWithOneOfThePasteSwitches)
     }
 }
 
+// The drop opens the rows of its lines once, whether the drop settings or the grid's paste
+// action ask for them; a drop with neither writes over the rows there.
+TEST_F(VezGridDragDropTest, DroppedLinesOpenTheirRowsOnce)
+{
+    struct TCase {
+        bool OleInsertRows;
+        TClipboardPasteAction Action;
+        std::vector<std::string> Column;
+    };
+    const std::vector<std::string> Inserted{"Col 1", "1.1", "a", "b", "1.2", "1.3", "1.4", "1.5"};
+    const TCase Cases[] = {
+        {true, paReplace, Inserted},
+        {true, paInsert, Inserted},
+        {false, paInsert, Inserted},
+        {false, paReplace, {"Col 1", "1.1", "a", "b", "1.4", "1.5"}},
+    };
+    grid->DragDropSettings().SetOleDropTarget(true);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.OleInsertRows) + " " + std::to_string(Case.Action));
+        Fill(*grid, 0);
+        grid->DragDropSettings().SetOleInsertRows(Case.OleInsertRows);
+        grid->Navigation().SetClipboardPasteAction(Case.Action);
+        DragOnto(*grid, Offer(plat::kMimeText, "a\r\nb"), Mid(1, 2));
+        EXPECT_EQ(Column(*grid, 1), Case.Column);
+        EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{1, 2, 1, 3}));
+        // The paste's own setting stays the user's.
+        EXPECT_EQ(grid->Navigation().GetClipboardPasteAction(), Case.Action);
+    }
+}
+
 TEST_F(VezGridDragDropTest, RowsMovedWithinTheGridLeaveWhatTheyDropped)
 {
     grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});

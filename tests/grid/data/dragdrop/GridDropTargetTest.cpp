@@ -202,6 +202,18 @@ TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
     }
 }
 
+// A paste that opens a row for each line would do so behind the back of the cells a move clears
+// afterwards: the drop opens them itself and the paste writes over them.
+TEST_F(GridDropTargetTest, RowsThePasteWouldOpenAreInsertedByTheDrop)
+{
+    host.PasteInserts = true;
+    host.Dragged = {1, 5, 3, 6};
+    target.DropText(host.ScreenMid(2, 3), "p\nq");
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"insert 3 2", "paste 2,3", "dropped 2,3-2,4"}));
+    EXPECT_EQ(host.Dragged, (plat::TGridRect{1, 7, 3, 8}));
+    EXPECT_EQ(Text(2, 4), "q");
+}
+
 TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges)
 {
     host.Editable = false;
