@@ -68,7 +68,13 @@ public:
     // Dims[0]: the most fields on a line; Dims[1]: the lines, empty inner ones too, but not the
     // empty rest after a final break.
     virtual void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) = 0;
-    // Tab- and line-separated text with its top-left at (ACol, ARow).
+    // Whether the grid's paste stores anything: it edits (goEditing, RangeSelectAndEdit) or pastes
+    // into any cell (AllowClipboardAlways).
+    virtual bool TakesEdits() const = 0;
+    // Whether the grid's paste opens a row for each line (paInsert).
+    virtual bool PasteInsertsRows() const = 0;
+    // Tab- and line-separated text with its top-left at (ACol, ARow), over the cells there whatever
+    // the grid's paste action: a drop opens the rows it needs itself.
     virtual int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) = 0;
     // Point: the real column (X) and row (Y) of the stream's first cell. Raises on a bad stream
     // and leaves the grid as it was.

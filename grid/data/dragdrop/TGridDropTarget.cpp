@@ -36,7 +36,9 @@ TGridDropTarget::TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState)
 void TGridDropTarget::TakeAcceptFlags()
 {
     const TDragDropSettings& Settings = FHost.DragDropSettings();
-    SetAcceptText(Settings.GetOleAcceptText());
+    // A grid whose paste stores nothing refuses text from the start: a move would take it from its
+    // source and it would end nowhere.
+    SetAcceptText(Settings.GetOleAcceptText() && FHost.TakesEdits());
     SetAcceptFiles(Settings.GetOleAcceptFiles());
     SetAcceptURLs(Settings.GetOleAcceptURLs());
 }
@@ -91,6 +93,9 @@ void TGridDropTarget::AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt)
 
 void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats)
 {
+    // A drag the grid takes nowhere (nothing it accepts, or no effect the source allows) shows no
+    // arrow and tells the owner so.
+    const bool Droppable = Allow;
     const bool ColumnDrag = DropFormats.Contains(dfCol);
     TDropCell Cell = CellAt(Point, ColumnDrag);
     Allow = Cell.Col >= 0 && Cell.Row >= 0;
@@ -112,9 +117,9 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
 
     // Files land anywhere and cells over fixed rows too, but only what the grid takes counts.
     const bool Files = DropFormats.Contains(dfFile) && GetAcceptFiles();
-    Allow = Allow || Files || DropFormats.Contains(dfGridCells);
+    Allow = Droppable && (Allow || Files || DropFormats.Contains(dfGridCells));
     FHost.OleDragOver(Cell.Row, Cell.Col, Allow);
-    Allow = Allow && ((Cell.Row >= 0 && Cell.Col >= 0) || Files);
+    Allow = Droppable && Allow && ((Cell.Row >= 0 && Cell.Col >= 0) || Files);
     ShowIndicators(Cell, Allow, ColumnDrag);
 }
 
@@ -214,8 +219,10 @@ void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     }
     if (Cell.Row == 0 && OneRowHeader)
         Cell.Row = 1;
-    // A drop below the last row always appends: pasting there would overwrite the last row.
-    if (Settings.GetOleInsertRows() || Cell.Append) {
+    // A drop below the last row always appends: pasting there would overwrite the last row. The
+    // rows a paste would open for its lines are opened here, once, so that the cells a move clears
+    // afterwards follow them.
+    if (Settings.GetOleInsertRows() || Cell.Append || FHost.PasteInsertsRows()) {
         int Top = FHost.TopRow();
         if (Top > FHost.FixedRows())
             ++Top;

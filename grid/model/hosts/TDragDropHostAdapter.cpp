@@ -3,6 +3,7 @@
 #include "grid/model/hosts/TDragDropHostAdapter.h"
 
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/support/OnExit.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/standard/TImage.h"
 #include "platform/graphics/TPicture.h"
@@ -47,6 +48,22 @@ int TDragDropHostAdapter::ColumnOrderPosition(int ACol) const
         if (Order->GetValue(Position) == ACol)
             return Position;
     return 0;
+}
+
+bool TDragDropHostAdapter::TakesEdits() const
+{
+    // The rule the grid's paste refuses by, so that a drag shows no-drop where a paste stores nothing.
+    return FGrid.GetOptions().Contains(plat::goEditing) || FGrid.Navigation().GetAllowClipboardAlways() ||
+           FGrid.MouseActions().GetRangeSelectAndEdit();
+}
+
+int TDragDropHostAdapter::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
+{
+    TNavigation& Navigation = FGrid.Navigation();
+    const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
+    Navigation.SetClipboardPasteAction(paReplace);
+    const TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
+    return FGrid.PasteTextAt(ACol, ARow, Rows, Cols, Text);
 }
 
 void TDragDropHostAdapter::MoveColumnEnhanced(int FromIndex, int ToIndex)

@@ -32,10 +32,9 @@ public:
     {
         FGrid.GetTextDimensions(Text, Dims);
     }
-    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) override
-    {
-        return FGrid.PasteTextAt(ACol, ARow, Rows, Cols, Text);
-    }
+    bool TakesEdits() const override;
+    bool PasteInsertsRows() const override { return FGrid.Navigation().GetClipboardPasteAction() == paInsert; }
+    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override { FGrid.LoadFromCSV(FileName, MaxRows); }
     void LoadFromXLS(const std::string& FileName) override { FGrid.LoadFromXLS(FileName); }
     int ColumnOrderPosition(int ACol) const override;

@@ -334,6 +334,116 @@ TEST_F(VezGridDragDropTest, RowsDraggedOntoAnotherGridMoveThere)
     EXPECT_EQ(Column(*Target, 1), (std::vector<std::string>{"Col 1", "1.2", "1.3", "1.1", "1.2", "1.3", "1.4", "1.5"}));
 }
 
+// A grid whose paste stores nothing must not answer a move: the source would delete rows that
+// arrive nowhere.
+TEST_F(VezGridDragDropTest, RowsDraggedOntoAGridThatTakesNoEditsStayWhereTheyWere)
+{
+    auto* Target = new TProbeGrid(form);
+    Fill(*Target, 400);
+    Target->Navigation().SetAllowClipboardAlways(false);
+    Target->SetParent(form);
+    Target->DragDropSettings().SetOleDropTarget(true);
+    Target->DragDropSettings().SetOleInsertRows(true);
+    int Dropped = 0;
+    Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+    grid->DragDropSettings().SetOleDropSource(true);
+    grid->DragDropSettings().SetOleRemoveRows(true);
+    std::vector<int> Stops;
+    grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+    grid->SetSelection({1, 2, 4, 3});
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+
+    Mouse().MouseDown(*grid, Mid(2, 2));
+    Mouse().MouseMove(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
+    Mouse().MouseUp(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    // Taken nowhere, the drag ends as a cancel, which tells no stop.
+    EXPECT_TRUE(Stops.empty());
+    EXPECT_EQ(Dropped, 0);
+    const std::vector<std::string> Untouched{"Col 1", "1.1", "1.2", "1.3", "1.4", "1.5"};
+    EXPECT_EQ(Column(*grid, 1), Untouched);
+    EXPECT_EQ(Column(*Target, 1), Untouched);
+}
+
+// The same rule as the grid's own paste: any one of the switches lets text in.
+TEST_F(VezGridDragDropTest, TextIsTakenOnlyWithOneOfThePasteSwitches)
+{
+    struct TCase {
+        const char* Name;
+        bool Editing;
+        bool ClipboardAlways;
+        bool RangeSelectAndEdit;
+        std::uint32_t Effect;
+    };
+    const TCase Cases[] = {
+        {"none", false, false, false, plat::DROPEFFECT_NONE},
+        {"goEditing", true, false, false, plat::DROPEFFECT_MOVE},
+        {"AllowClipboardAlways", false, true, false, plat::DROPEFFECT_MOVE},
+        {"RangeSelectAndEdit", false, false, true, plat::DROPEFFECT_MOVE},
+    };
+    grid->DragDropSettings().SetOleDropTarget(true);
+    int Dropped = 0;
+    grid->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        grid->SetCellText(2, 2, "2.2");
+        grid->SetRowCount(6);
+        Dropped = 0;
+        plat::TGridOptions Options = grid->GetOptions();
+        if (Case.Editing)
+            Options.Include(plat::goEditing);
+        else
+            Options.Exclude(plat::goEditing);
+        grid->SetOptions(Options);
+        grid->Navigation().SetAllowClipboardAlways(Case.ClipboardAlways);
+        grid->MouseActions().SetRangeSelectAndEdit(Case.RangeSelectAndEdit);
+        grid->DragDropSettings().SetOleInsertRows(true);
+        const bool Taken = Case.Effect != plat::DROPEFFECT_NONE;
+        {
+            plat::testing::SyntheticDrag Drag(*grid, Offer(plat::kMimeText, "x"), CopyOrMove);
+            Drag.Enter(Mid(2, 2), Held);
+            EXPECT_EQ(Drag.Move(Mid(2, 2), Held), Case.Effect);
+            EXPECT_EQ(ShownArrows(*grid).empty(), !Taken);
+            EXPECT_EQ(Drag.Drop(Mid(2, 2), 0), Case.Effect);
+        }
+        EXPECT_EQ(grid->GetCellText(2, 2), Taken ? "x" : "2.2");
+        EXPECT_EQ(grid->GetRowCount(), Taken ? 7 : 6);
+        EXPECT_EQ(Dropped, Taken ? 1 : 0);
+    }
+}
+
+// The drop opens the rows of its lines once, whether the drop settings or the grid's paste
+// action ask for them; a drop with neither writes over the rows there.
+TEST_F(VezGridDragDropTest, DroppedLinesOpenTheirRowsOnce)
+{
+    struct TCase {
+        bool OleInsertRows;
+        TClipboardPasteAction Action;
+        std::vector<std::string> Column;
+    };
+    const std::vector<std::string> Inserted{"Col 1", "1.1", "a", "b", "1.2", "1.3", "1.4", "1.5"};
+    const TCase Cases[] = {
+        {true, paReplace, Inserted},
+        {true, paInsert, Inserted},
+        {false, paInsert, Inserted},
+        {false, paReplace, {"Col 1", "1.1", "a", "b", "1.4", "1.5"}},
+    };
+    grid->DragDropSettings().SetOleDropTarget(true);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.OleInsertRows) + " " + std::to_string(Case.Action));
+        Fill(*grid, 0);
+        grid->DragDropSettings().SetOleInsertRows(Case.OleInsertRows);
+        grid->Navigation().SetClipboardPasteAction(Case.Action);
+        DragOnto(*grid, Offer(plat::kMimeText, "a\r\nb"), Mid(1, 2));
+        EXPECT_EQ(Column(*grid, 1), Case.Column);
+        EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{1, 2, 1, 3}));
+        // The paste's own setting stays the user's.
+        EXPECT_EQ(grid->Navigation().GetClipboardPasteAction(), Case.Action);
+    }
+}
+
 TEST_F(VezGridDragDropTest, RowsMovedWithinTheGridLeaveWhatTheyDropped)
 {
     grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});

@@ -40,6 +40,8 @@ public:
     std::map<TArrowDirection, plat::TPoint> Arrows;
     plat::TPoint Cursor{};
     bool HasImage = true;
+    bool Editable = true;
+    bool PasteInserts = false;
     // What the owner's handlers answer; unset leaves Allow as it came.
     std::map<std::string, bool> Answers;
 
@@ -115,6 +117,8 @@ public:
         for (const auto& Line : Lines)
             Dims[0] = std::max(Dims[0], static_cast<int>(Line.size()));
     }
+    bool TakesEdits() const override { return Editable; }
+    bool PasteInsertsRows() const override { return PasteInserts; }
     int PasteTextAt(int ACol, int ARow, int& PastedRows, int& PastedCols, std::string_view Text) override
     {
         Log.push_back("paste " + std::to_string(ACol) + "," + std::to_string(ARow));

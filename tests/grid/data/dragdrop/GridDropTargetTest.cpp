@@ -202,6 +202,39 @@ TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
     }
 }
 
+// A paste that opens a row for each line would do so behind the back of the cells a move clears
+// afterwards: the drop opens them itself and the paste writes over them.
+TEST_F(GridDropTargetTest, RowsThePasteWouldOpenAreInsertedByTheDrop)
+{
+    host.PasteInserts = true;
+    host.Dragged = {1, 5, 3, 6};
+    target.DropText(host.ScreenMid(2, 3), "p\nq");
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"insert 3 2", "paste 2,3", "dropped 2,3-2,4"}));
+    EXPECT_EQ(host.Dragged, (plat::TGridRect{1, 7, 3, 8}));
+    EXPECT_EQ(Text(2, 4), "q");
+}
+
+TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges)
+{
+    host.Editable = false;
+    host.Settings.SetOleInsertRows(true);
+    auto Offer = std::make_shared<FakeDataObject>();
+    Offer->Add(CF_UNICODETEXT, UnicodeTextBlock("a\tb"));
+    std::uint32_t Effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.DragEnter(Offer, MK_LBUTTON, host.ScreenMid(2, 3), Effect);
+    EXPECT_EQ(Effect, DROPEFFECT_NONE);
+    Effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.DragOver(MK_LBUTTON, host.ScreenMid(2, 3), Effect);
+    EXPECT_EQ(Effect, DROPEFFECT_NONE);
+    EXPECT_TRUE(host.Arrows.empty());
+    Effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target.Drop(Offer, 0, host.ScreenMid(2, 3), Effect);
+    EXPECT_EQ(Effect, DROPEFFECT_NONE);
+    EXPECT_EQ(LogWithout("over"), std::vector<std::string>{});
+    EXPECT_EQ(host.Rows, 8);
+    EXPECT_TRUE(host.Cells.empty());
+}
+
 TEST_F(GridDropTargetTest, ARefusedTextDropChangesNothingAndHidesTheArrows)
 {
     bool Allow = true;
