@@ -217,7 +217,10 @@ void TKeypadCalculator::ToggleSign()
 
 void TKeypadCalculator::Back()
 {
-    if (FPrevop != opNone)
+    // Right after an operation key the display shows the accumulator, not an entry: there is
+    // no digit of the user's to take back. Once a digit is typed, Back edits that entry, so
+    // the number the next digit extends is the one shown.
+    if (FPrevop != opNone && FNewval)
         return;
     const std::string general = plat::FloatToStr(FDisplay.CurrentValue(), plat::FormatSettings());
     // A number written with an exponent has no last digit to take back.

@@ -72,6 +72,7 @@ void TVezTrackBarDropDown::BeforeDropDown()
     FTrackBar->SetMax(FMax);
     FTrackBar->SetPosition(FPosition);
     FTrackBar->SetPageSize(FPageSize);
+    FTrackBar->SetLineSize(FLineSize);
     FTrackBar->SetFrequency(FFrequency);
     FTrackBar->SetWidth(GetWidth());
     SetControl(FTrackBar);
@@ -116,6 +117,13 @@ void TVezTrackBarDropDown::SetPageSize(int Value)
     FPageSize = Value;
     if (FTrackBar)
         FTrackBar->SetPageSize(Value);
+}
+
+void TVezTrackBarDropDown::SetLineSize(int Value)
+{
+    FLineSize = Value;
+    if (FTrackBar)
+        FTrackBar->SetLineSize(Value);
 }
 
 void TVezTrackBarDropDown::TrackBarChange(plat::TObject*)

@@ -37,6 +37,9 @@ public:
     void SetPosition(int Value);
     int GetPageSize() const { return FPageSize; }
     void SetPageSize(int Value);
+    // The step of the track bar's arrow keys in the popup.
+    int GetLineSize() const { return FLineSize; }
+    void SetLineSize(int Value);
     // The popup's content; nullptr at design time.
     plat::TTrackBar* GetTrackBar() const { return FTrackBar; }
 
@@ -62,6 +65,7 @@ private:
     int FMin = 0;
     int FFrequency = 1;
     int FPageSize = 2;
+    int FLineSize = 1;
     int FMax = 10;
     int FPosition = 0;
     bool FMouseDraging = false;

@@ -2,10 +2,12 @@
 
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/forms/WindowTimers.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat {
 
@@ -14,6 +16,10 @@ namespace {
 constexpr int ChannelHeightPx = 6;
 constexpr int TickGapPx = 2;
 constexpr int TickLengthPx = 3;
+// A held press on the channel pages on this timer, as a held scroll arrow repeats.
+constexpr std::uintptr_t PagingTimer = 1;
+constexpr unsigned FirstPagingMs = 400;
+constexpr unsigned PagingMs = 100;
 
 }  // namespace
 
@@ -123,11 +129,11 @@ void TTrackBar::KeyDown(unsigned& Key, TShiftState Shift)
     switch (Key) {
     case VK_LEFT:
     case VK_UP:
-        target = position - 1;
+        target = position - FLineSize;
         break;
     case VK_RIGHT:
     case VK_DOWN:
-        target = position + 1;
+        target = position + FLineSize;
         break;
     case VK_PRIOR:
         target = position - FPageSize;
@@ -164,14 +170,40 @@ void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         Invalidate();
         return;
     }
-    const long long step = X < thumb.Left ? -static_cast<long long>(FPageSize) : FPageSize;
+    FPaging = true;
+    FPagingX = X;
+    FPagingUp = X >= thumb.Right;
+    SetTimer(this, PagingTimer, FirstPagingMs);
+    if (!PageTowardPointer() && alive)
+        StopPaging();
+}
+
+bool TTrackBar::PageTowardPointer()
+{
+    const TRect thumb = ThumbRect();
+    // Paging ends once the thumb has reached the pointer, over it or past it: it never turns
+    // back toward a pointer it overshot by the last page.
+    if (FPagingUp ? FPagingX < thumb.Right : FPagingX >= thumb.Left)
+        return false;
+    const long long step = FPagingUp ? FPageSize : -static_cast<long long>(FPageSize);
+    const int before = FPosition;
+    const TControlRef<> alive(this);
     SetPosition(static_cast<int>(std::clamp<long long>(FPosition + step, FMin, FMax)));
+    return alive && FPosition != before;
+}
+
+void TTrackBar::StopPaging()
+{
+    FPaging = false;
+    KillTimer(this, PagingTimer);
 }
 
 void TTrackBar::MouseMove(TShiftState Shift, int X, int Y)
 {
     const TControlRef<> alive(this);
     TCustomControl::MouseMove(Shift, X, Y);
+    if (alive && FPaging)
+        FPagingX = X;
     if (!alive || !FDragging)
         return;
     // A release the control never heard of (the capture went elsewhere) ends the drag here.
@@ -185,6 +217,8 @@ void TTrackBar::MouseMove(TShiftState Shift, int X, int Y)
 
 void TTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    if (Button == mbLeft)
+        StopPaging();
     if (Button == mbLeft && FDragging) {
         FDragging = false;
         Invalidate();
@@ -202,6 +236,26 @@ void TTrackBar::Dispatch(TMessage& Message)
     case WM_KILLFOCUS:
         TCustomControl::Dispatch(Message);
         Invalidate();
+        return;
+    case WM_TIMER:
+        if (TWMTimer(Message).TimerID() == PagingTimer) {
+            // A release the control never heard of (the capture went elsewhere) ends it too.
+            if (!FPaging || GetCaptureControl() != this) {
+                StopPaging();
+                return;
+            }
+            SetTimer(this, PagingTimer, PagingMs);
+            const TControlRef<> alive(this);
+            if (!PageTowardPointer() && alive)
+                StopPaging();
+            return;
+        }
+        TCustomControl::Dispatch(Message);
+        return;
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+        StopPaging();
+        TCustomControl::Dispatch(Message);
         return;
     default:
         TCustomControl::Dispatch(Message);

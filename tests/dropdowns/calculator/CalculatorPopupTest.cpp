@@ -119,7 +119,9 @@ TEST_F(CalculatorPopupTest, BackspaceInThePopupIsTheBackKey)
 
     ClickKeys({"+", "3"});
     Press(VK_BACK);
-    EXPECT_EQ(Display(), "3.00") << "nothing while an operation is pending";
+    EXPECT_EQ(Display(), "0.00") << "the second operand's digit too";
+    ClickKeys({"4", "="});
+    EXPECT_EQ(Display(), "16.70");
 }
 
 TEST_F(CalculatorPopupTest, EachStyleGivesTheKeypadItsColoursAndHalo)

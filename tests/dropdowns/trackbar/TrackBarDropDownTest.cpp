@@ -120,6 +120,77 @@ TEST_F(TrackBarDropDownTest, KeysOpenThePopupMoveTheThumbOnceAndEscapeGivesBackT
     EXPECT_EQ(dropDown->GetPosition(), 10) << "Enter keeps the value";
 }
 
+TEST_F(TrackBarDropDownTest, TheTrackBarsArrowKeysStepByLineSize)
+{
+    const struct {
+        const char* Name;
+        int Position;
+        int LineSize;
+        unsigned Key;
+        int Expected;
+    } Cases[] = {
+        {"Right by 3", 4, 3, VK_RIGHT, 7},
+        {"Left by 3", 4, 3, VK_LEFT, 1},
+        {"Right past Max stops at Max", 9, 3, VK_RIGHT, 10},
+        {"Left past Min stops at Min", 2, 3, VK_LEFT, 0},
+        {"Right by the default 1", 4, 1, VK_RIGHT, 5},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        dropDown->SetPosition(C.Position);
+        dropDown->SetLineSize(C.LineSize);
+        ui.Simulator().KeyPress(VK_F4);
+        ASSERT_TRUE(dropDown->GetDroppedDown());
+        EXPECT_EQ(Bar().GetLineSize(), C.LineSize);
+        ui.Simulator().KeyPress(C.Key);
+        EXPECT_EQ(dropDown->GetPosition(), C.Expected);
+        EXPECT_EQ(dropDown->GetText(), std::to_string(C.Expected));
+        ui.Simulator().KeyPress(VK_RETURN);
+        ASSERT_FALSE(dropDown->GetDroppedDown());
+    }
+}
+
+TEST_F(TrackBarDropDownTest, AHeldPressOnTheChannelPagesOnTheRepeatTimerUntilTheThumbReachesThePointer)
+{
+    dropDown->SetMax(40);
+    dropDown->SetPageSize(4);
+    dropDown->SetPosition(0);
+    dropDown->ShowDropDown();
+    ASSERT_TRUE(dropDown->GetDroppedDown());
+    log.Clear();
+
+    // Held over 30: 4 at the press, 8 after 400 ms, then one page every 100 ms until the thumb
+    // covers or passes the pointer.
+    ui.Simulator().MouseDown(Bar(), ThumbAt(30));
+    EXPECT_EQ(dropDown->GetPosition(), 4) << "the first page at the press";
+    ui.Clock().Advance(399);
+    EXPECT_EQ(dropDown->GetPosition(), 4);
+    ui.Clock().Advance(1);
+    EXPECT_EQ(dropDown->GetPosition(), 8);
+    ui.Clock().Advance(200);
+    EXPECT_EQ(dropDown->GetPosition(), 16);
+    ui.Clock().Advance(2000);
+    const int reached = dropDown->GetPosition();
+    const auto thumbRight = [this](int Value) {
+        return Bar().PositionToX(Value) - TTrackBar::ThumbWidthPx / 2 + TTrackBar::ThumbWidthPx;
+    };
+    EXPECT_GT(thumbRight(reached), ThumbAt(30).X) << "the thumb reached the pointer at " << reached;
+    EXPECT_LE(thumbRight(reached - 4), ThumbAt(30).X) << "and not a page before";
+    EXPECT_EQ(reached % 4, 0);
+    EXPECT_EQ(dropDown->GetText(), std::to_string(reached));
+    ui.Simulator().MouseUp(Bar(), ThumbAt(30));
+    ui.Clock().Advance(1000);
+    EXPECT_EQ(dropDown->GetPosition(), reached);
+
+    // Back toward 2, released after two repeats: the paging ends with the release.
+    ui.Simulator().MouseDown(Bar(), ThumbAt(2));
+    ui.Clock().Advance(500);
+    EXPECT_EQ(dropDown->GetPosition(), reached - 12);
+    ui.Simulator().MouseUp(Bar(), ThumbAt(2));
+    ui.Clock().Advance(1000);
+    EXPECT_EQ(dropDown->GetPosition(), reached - 12) << "no page after the release";
+}
+
 TEST_F(TrackBarDropDownTest, UpLowersAndDownRaisesByFrequencyUnlessTheStepLeavesTheRange)
 {
     const struct {
