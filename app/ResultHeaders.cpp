@@ -5,6 +5,9 @@
 #include "engine/ModelMath.h"
 #include "platform/controls/standard/THeaderControl.h"
 #include "platform/controls/standard/TPanel.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TFont.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DateTimeFormat.h"
 #include "platform/system/Environment.h"
@@ -20,16 +23,43 @@ std::string OneDecimal(long double value)
     return plat::FormatFloat("0.0", static_cast<double>(value));
 }
 
-std::string StationText(const std::string& name, long double latRad, long double lonRad, long double azimuthRad)
+// " Lat ... Lon ... Azim ...", which follows a call sign or target name.
+std::string PositionText(long double latRad, long double lonRad, long double azimuthRad)
 {
-    return name + " Lat " + LatitudeText(latRad) + " Lon " + LongitudeText(lonRad) + " Azim " +
+    return " Lat " + LatitudeText(latRad) + " Lon " + LongitudeText(lonRad) + " Azim " +
            OneDecimal(azimuthRad * engine::kRadToDeg);
 }
 
+// A header section's text sits inside a 2-pixel frame with 4 pixels of margin on each side.
+constexpr int kSectionTextInsetPx = 12;
+constexpr const char* kEllipsis = "…";
+
+// The target's name and its position in the target's section: the coordinates and the azimuth
+// always show whole, so a name too long for the rest of the room (a preset's place with its
+// city) gives way a word at a time, ending in an ellipsis. The list of targets shows it whole.
+std::string FittedText(plat::THeaderControl& header, int section, std::string name, const std::string& position)
+{
+    plat::TBitmap measure;
+    measure.SetSize(1, 1);
+    measure.Canvas().Font().Assign(header.Font());
+    const int room = header.Sections(section).GetWidth() - kSectionTextInsetPx;
+    std::string text = name + position;
+    while (measure.Canvas().TextWidth(text) > room && !name.empty()) {
+        const std::size_t space = name.find_last_of(' ');
+        // The word's separator goes with it: no comma or open bracket before the ellipsis.
+        const std::size_t kept = space == std::string::npos ? std::string::npos : name.find_last_not_of(" ,(", space);
+        name.erase(kept == std::string::npos ? 0 : kept + 1);
+        text = name + kEllipsis + position;
+    }
+    return text;
+}
+
 // The path bar spans the main window's 904 pixels: a call sign or target name with both
-// coordinates and the azimuth, then the distance and the delay. The condition bar leaves room
-// for the long date.
-constexpr int kPathSectionWidthsPx[ResultHeaders::kPathSections] = {272, 316, 150, 166};
+// coordinates and the azimuth, then the distance and the delay. The first section holds the
+// longest call sign (10 characters) with three-digit longitude and azimuth; the distance and the
+// delay have what their longest values need, and the rest goes to the target. The condition bar
+// leaves room for the long date.
+constexpr int kPathSectionWidthsPx[ResultHeaders::kPathSections] = {290, 324, 150, 140};
 constexpr int kConditionSectionWidthsPx[ResultHeaders::kConditionSections] = {200, 120, 160, 150, 220};
 
 template <int Count>
@@ -57,9 +87,9 @@ void ResultHeaders::Write(const engine::PathSummary& path, const PredictionSetti
     H2_.Sections(3).SetText("Power (Watts) : " + plat::FormatFloat("0", settings.Power) + " W");
     H2_.Sections(4).SetText(kNotice);
 
-    H1_.Sections(0).SetText(StationText(settings.MyCall, path.OwnLatRad, path.OwnLonRad, path.OwnAzimuthRad));
-    H1_.Sections(1).SetText(
-        StationText(settings.TargetName, path.DestLatRad, path.DestLonRad, path.RemoteAzimuthRad));
+    H1_.Sections(0).SetText(settings.MyCall + PositionText(path.OwnLatRad, path.OwnLonRad, path.OwnAzimuthRad));
+    H1_.Sections(1).SetText(FittedText(H1_, 1, settings.TargetName,
+                                             PositionText(path.DestLatRad, path.DestLonRad, path.RemoteAzimuthRad)));
     H1_.Sections(2).SetText("Distance (km) : " + OneDecimal(path.DistanceKm) + " Km");
     H1_.Sections(3).SetText("Delay : " + OneDecimal(path.DelayMs) + " milliseconds");
 

@@ -169,7 +169,9 @@ void TMUFForm::ShowOwnStation()
     ORIGLon->SetCaption(OwnLongitudeCaption(FSettings.Longitude));
     ORIGLat->SetCaption(OwnLatitudeCaption(FSettings.Latitude));
     FMap->PlaceStation();
-    LocalGroupBox->SetCaption(" " + FSettings.MyCall + " " + " Coordinates" + " ");
+    // The call sign alone, as the target's box says " Target ": with a word more a long call sign
+    // runs past the box's edge. The box's hint names the coordinates.
+    LocalGroupBox->SetCaption(" " + FSettings.MyCall + " ");
 }
 
 void TMUFForm::CloseProgram(plat::TObject*, plat::TCloseAction&)

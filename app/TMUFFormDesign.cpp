@@ -152,6 +152,9 @@ void TMUFForm::CreateMapArea()
         PlaceControl<plat::TRadioGroup>(*this, *this, plat::Bounds(kSideLeftPx, 152, kSideWidthPx, 86));
     DisplayFormatGroup->SetCaption(" Display format ");
     LBL = PlaceFixedLabel(*this, *this, plat::Bounds(kSideLeftPx, 241, kSideWidthPx, 16));
+    // A point smaller than the window's font, as the header bars: the longest coordinates
+    // ("Latitude 89° South - Longitude 179° West") fit the one line the label has.
+    LBL->Font().SetHeight(-10);
 }
 
 void TMUFForm::CreatePages()

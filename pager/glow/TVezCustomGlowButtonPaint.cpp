@@ -32,11 +32,17 @@ struct TVezCustomGlowButton::TColorSet {
 
 namespace {
 
-// Percent of the first set's colours, the rest of the second's; the gradients stay the first's.
+// Percent of the first set's colours, the rest of the second's; the gradients stay the first's
+// until nothing of the first is left. A fade's last step is what stays on the screen (the tick
+// that ends the fade paints nothing), so at 0 it is the second set's face, gradients included.
 template <typename Set>
 Set Mixed(const Set& First, const Set& Second, int Percent, bool WithBorder)
 {
     Set out = First;
+    if (Percent <= 0) {
+        out.Gradient = Second.Gradient;
+        out.GradientMirror = Second.GradientMirror;
+    }
     out.Color = MixColors(First.Color, Second.Color, Percent);
     out.ColorTo = MixColors(First.ColorTo, Second.ColorTo, Percent);
     out.Mirror = MixColors(First.Mirror, Second.Mirror, Percent);

@@ -12,6 +12,8 @@
 
 #include "editcontrols/button/TKvHTButton.h"
 #include "foundation/THTMLHint.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "editcontrols/panel/TKvCaptionPanel.h"
 #include "editcontrols/spin/TKvSpinEdit.h"
@@ -54,6 +56,7 @@ namespace skelda::app::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr const char* kNoPrediction = "No prediction";
@@ -160,7 +163,7 @@ TEST_F(MainWindowTest, AFirstStartAfterTheSplashOpensTheSetupPanelAndComputesNot
     EXPECT_EQ(Setup().LNGEdit->GetText(), "0");
     EXPECT_FALSE(Setup().PLAT->GetVisible());
     EXPECT_FALSE(Setup().PLON->GetVisible());
-    EXPECT_EQ(window->LocalGroupBox->GetCaption(), " NoCall  Coordinates ");
+    EXPECT_EQ(window->LocalGroupBox->GetCaption(), " NoCall ");
     EXPECT_EQ(window->ORIGLat->GetCaption(), "0°");
 
     EXPECT_EQ(Header(window->H1, 0), "") << "no prediction";
@@ -304,7 +307,7 @@ TEST_F(MainWindowTest, TheNextStartComputesAtOnceWithTheSavedStation)
     EXPECT_TRUE(ui.Dialogs().TaskDialogs().empty());
     EXPECT_EQ(window->FLXSpin->GetValue(), 120);
     EXPECT_EQ(window->DisplayFormatGroup->GetItemIndex(), 1);
-    EXPECT_EQ(window->LocalGroupBox->GetCaption(), " F5ABC  Coordinates ");
+    EXPECT_EQ(window->LocalGroupBox->GetCaption(), " F5ABC ");
     EXPECT_EQ(window->ORIGLat->GetCaption(), "48°49.998° North");
     EXPECT_EQ(window->ORIGLon->GetCaption(), "2°15° East");
     EXPECT_EQ(window->STA->GetBoundsRect(), plat::Bounds(258, 59, 6, 6));
@@ -381,7 +384,8 @@ TEST_F(StartedWindowTest, APresetTargetMovesTheMarkerAndRecomputes)
     ui.Simulator().Click(*window->DestBox, {20, y + 2});
     EXPECT_EQ(window->Settings().TargetName, "South America west coast (Lima, Peru)");
     EXPECT_EQ(window->CC->GetBoundsRect(), plat::Bounds(142, 141, 10, 10));
-    EXPECT_THAT(Header(window->H1, 1), StartsWith("South America west coast (Lima, Peru) Lat 12.0° South"));
+    EXPECT_THAT(Header(window->H1, 1), StartsWith("South America"));
+    EXPECT_THAT(Header(window->H1, 1), HasSubstr(" Lat 12.0° South Lon 77.0° West Azim "));
     EXPECT_EQ(window->DESTLTTPnl->GetCaption(), "12.0° South");
 }
 
@@ -471,6 +475,60 @@ TEST_F(StartedWindowTest, ItsTabsSwitchBetweenTheChartAndTheTable)
     ui.Simulator().KeyPress(plat::VK_LEFT);
     EXPECT_EQ(window->PageControl->GetActivePage(), window->Page1);
     EXPECT_TRUE(window->PTB->Showing());
+}
+
+// The width of Text drawn in the control's font.
+int TextWidthIn(const plat::TFont& font, const std::string& text)
+{
+    plat::TBitmap bitmap;
+    bitmap.SetSize(1, 1);
+    bitmap.Canvas().Font().Assign(font);
+    return bitmap.Canvas().TextWidth(text);
+}
+
+// The longest call sign far in the south-east, each preset target (the longest names, three-digit
+// longitudes) and the map's corners (the longest coordinates line): every text shows whole in
+// its control. A group box draws its caption from 8 pixels in; a header section's text has 6
+// pixels of frame and margin on each side.
+TEST_F(MainWindowTest, TheWindowsTextsFitTheirControlsWithTheLongestValues)
+{
+    SaveStation();
+    plat::TRegIniFile(kSettingsKey).WriteString("Setup", "MyCall", "DL/F4XYZ/P");
+    WriteRegExtended("Setup", "Latitude", -45.5L);
+    WriteRegExtended("Setup", "Longitude", -179.9L);
+    ServeBulletin();
+    StartShown();
+
+    const auto expectFits = [](const plat::TFont& font, const std::string& text, int room, const std::string& what) {
+        EXPECT_LE(TextWidthIn(font, text), room) << what << ": \"" << text << "\"";
+    };
+    const plat::TGroupBox& local = *window->LocalGroupBox;
+    expectFits(local.Font(), local.GetCaption(), local.GetWidth() - 16, "own station group");
+    EXPECT_THAT(local.GetCaption(), HasSubstr("DL/F4XYZ/P"));
+
+    const auto expectHeadersFit = [&](const std::string& target) {
+        for (plat::THeaderControl* header : {window->H1, window->H2})
+            for (int i = 0; i < header->SectionCount(); ++i)
+                expectFits(header->Font(), Header(header, i), header->Sections(i).GetWidth() - 12,
+                           "header section " + std::to_string(i) + " with " + target);
+        EXPECT_THAT(Header(window->H1, 0), HasSubstr("Azim "));
+        EXPECT_THAT(Header(window->H1, 1), HasSubstr("Azim "));
+        for (const plat::TPanel* panel : {window->DESTLTTPnl, window->DESTLNGPnl})
+            expectFits(panel->Font(), panel->GetCaption(), panel->GetClientWidth() - 4, "target panel with " + target);
+    };
+    for (int i = 0; i < window->DestBox->Items().Count(); ++i) {
+        window->DestBox->SetItemIndex(i);
+        window->DestBox->OnClick(window->DestBox);
+        expectHeadersFit(window->DestBox->Items().GetStrings(i));
+    }
+    ui.Simulator().Click(*window->MAP, {511, 256});
+    expectHeadersFit("a map click");
+
+    for (const plat::TPoint corner : {plat::TPoint{0, 0}, plat::TPoint{511, 256}, plat::TPoint{0, 256},
+                                      plat::TPoint{511, 0}}) {
+        ui.Simulator().MouseMove(*window->MAP, corner);
+        expectFits(window->LBL->Font(), window->LBL->GetCaption(), window->LBL->GetClientWidth(), "coordinates line");
+    }
 }
 
 TEST_F(StartedWindowTest, PicturesOfTheWindowOnBothPagesAndOfTheSetupPanel)

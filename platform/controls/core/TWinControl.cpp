@@ -344,6 +344,13 @@ void TWinControl::ApplyGeometryToHost()
     }
     const TRect insets = NonClientInsets();
     const TRect client = GetClientRect();
+    // A frame without a sizing border is fixed: a window manager knows that only from a minimum
+    // size equal to the maximum (it would offer resize and maximise otherwise), and the two follow
+    // every size given from code.
+    if (!(FStyle & WS_THICKFRAME)) {
+        widget->setMinimumSize(client.Width(), client.Height());
+        widget->setMaximumSize(client.Width(), client.Height());
+    }
     widget->setGeometry(origin.X + insets.Left, origin.Y + insets.Top, client.Width(), client.Height());
 }
 

@@ -11,7 +11,10 @@
 #include "platform/controls/core/TCustomAction.h"
 #include "platform/controls/core/TCustomActionList.h"
 #include "platform/graphics/TImageList.h"
+#include "platform/testing/Screenshot.h"
 #include "tests/pager/glow/GlowButtonFixture.h"
+
+#include <QImage>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +44,25 @@ TEST_F(GlowButtonTest, HoverFadeRisesInFiveStepsAndEndsOnTheSixthTickWithoutPain
     Tick();
     EXPECT_FALSE(button->GlowRunning());
     EXPECT_EQ(button->Face().Color, button->Appearance().GetColor());
+}
+
+// The fade's last step is the last picture on the screen (the tick that ends it paints nothing),
+// so that step shows the face the button then rests on, gradients and all.
+TEST_F(GlowButtonTest, EachFadesLastStepShowsTheFaceTheButtonRestsOn)
+{
+    const QImage normal = plat::testing::Screenshot(*button);
+    ui.Simulator().MouseMove(*button, {20, 20});
+    Tick(5);
+    ASSERT_TRUE(button->GlowRunning());
+    const QImage hoverLastStep = plat::testing::Screenshot(*button);
+    Tick();
+    ASSERT_FALSE(button->GlowRunning());
+    EXPECT_TRUE(hoverLastStep == plat::testing::Screenshot(*button)) << "the hot face";
+
+    ui.Simulator().MouseMove(*form, {250, 150});
+    Tick(5);
+    ASSERT_TRUE(button->GlowRunning());
+    EXPECT_TRUE(plat::testing::Screenshot(*button) == normal) << "the face before any hover";
 }
 
 TEST_F(GlowButtonTest, MidFadeColoursMixHotAndNormal)

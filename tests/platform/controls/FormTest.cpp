@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 using namespace plat;
 using namespace plat::testing;
 using ::testing::ElementsAre;
@@ -228,6 +230,41 @@ TEST_F(FormTest, TheGlassFrameIsKeptButChangesNothing)
     EXPECT_TRUE(copy.GetEnabled());
     EXPECT_EQ(copy.GetTop(), 30);
     EXPECT_EQ(mainForm->GetClientRect(), Rect(0, 0, 200, 100));
+}
+
+// A window manager offers resize and maximise unless the window's minimum size is its maximum.
+TEST_F(FormTest, AFormWithoutASizingBorderIsFixedAtEverySizeGivenFromCode)
+{
+    struct Case {
+        TFormBorderStyle style;
+        bool fixed;
+    };
+    for (const Case& c : {Case{bsDialog, true}, Case{bsSingle, true}, Case{bsToolWindow, true},
+                          Case{bsSizeable, false}, Case{bsSizeToolWin, false}}) {
+        auto* form = new TForm(Application);
+        form->SetBorderStyle(c.style);
+        form->SetBounds(10, 10, 300, 200);
+        form->Show();
+        QWidget* widget = form->Handle();
+        const auto sizeLimits = [&] {
+            if (c.fixed) {
+                EXPECT_EQ(widget->minimumSize(), QSize(form->GetClientWidth(), form->GetClientHeight())) << c.style;
+                EXPECT_EQ(widget->maximumSize(), widget->minimumSize()) << c.style;
+            } else {
+                EXPECT_EQ(widget->minimumSize(), QSize(0, 0)) << c.style;
+                EXPECT_EQ(widget->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << c.style;
+            }
+            EXPECT_EQ(widget->size(), QSize(form->GetClientWidth(), form->GetClientHeight())) << c.style;
+        };
+        sizeLimits();
+        form->SetBounds(20, 20, 420, 330);
+        sizeLimits();
+        form->SetClientWidth(150);
+        form->SetClientHeight(90);
+        sizeLimits();
+        EXPECT_EQ(widget->size(), QSize(150, 90)) << c.style;
+        delete form;
+    }
 }
 
 }  // namespace
