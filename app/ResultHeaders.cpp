@@ -2,12 +2,10 @@
 
 #include "app/CoordinateTexts.h"
 #include "app/PredictionSettings.h"
+#include "app/TextWidth.h"
 #include "engine/ModelMath.h"
 #include "platform/controls/standard/THeaderControl.h"
 #include "platform/controls/standard/TPanel.h"
-#include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFont.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DateTimeFormat.h"
 #include "platform/system/Environment.h"
@@ -39,12 +37,9 @@ constexpr const char* kEllipsis = "…";
 // city) gives way a word at a time, ending in an ellipsis. The list of targets shows it whole.
 std::string FittedText(plat::THeaderControl& header, int section, std::string name, const std::string& position)
 {
-    plat::TBitmap measure;
-    measure.SetSize(1, 1);
-    measure.Canvas().Font().Assign(header.Font());
     const int room = header.Sections(section).GetWidth() - kSectionTextInsetPx;
     std::string text = name + position;
-    while (measure.Canvas().TextWidth(text) > room && !name.empty()) {
+    while (TextWidthPx(header.Font(), text) > room && !name.empty()) {
         const std::size_t space = name.find_last_of(' ');
         // The word's separator goes with it: no comma or open bracket before the ellipsis.
         const std::size_t kept = space == std::string::npos ? std::string::npos : name.find_last_not_of(" ,(", space);

@@ -13,6 +13,7 @@
 #include "app/SetupPanel.h"
 #include "app/SetupPanelControls.h"
 #include "app/SolarValueBox.h"
+#include "app/TextWidth.h"
 #include "app/UtcClock.h"
 #include "app/WorldMapView.h"
 #include "editcontrols/button/TKvHTButton.h"
@@ -169,9 +170,12 @@ void TMUFForm::ShowOwnStation()
     ORIGLon->SetCaption(OwnLongitudeCaption(FSettings.Longitude));
     ORIGLat->SetCaption(OwnLatitudeCaption(FSettings.Latitude));
     FMap->PlaceStation();
-    // The call sign alone, as the target's box says " Target ": with a word more a long call sign
-    // runs past the box's edge. The box's hint names the coordinates.
-    LocalGroupBox->SetCaption(" " + FSettings.MyCall + " ");
+    // The call sign and "Coordinates"; where a long call sign leaves the word no room inside the
+    // box (its caption starts 8 pixels in), the call sign alone: the box's hint names the
+    // coordinates.
+    const std::string caption = " " + FSettings.MyCall + " " + " Coordinates" + " ";
+    const bool fits = TextWidthPx(LocalGroupBox->Font(), caption) <= LocalGroupBox->GetWidth() - 16;
+    LocalGroupBox->SetCaption(fits ? caption : " " + FSettings.MyCall + " ");
 }
 
 void TMUFForm::CloseProgram(plat::TObject*, plat::TCloseAction&)
