@@ -13,6 +13,7 @@
 #include "platform/graphics/TImageList.h"
 #include "platform/testing/Artifacts.h"
 #include "tests/grid/cells/BlockConsistency.h"
+#include "tests/grid/support/CellGraphicFields.h"
 
 #include <functional>
 #include <string>
@@ -80,19 +81,7 @@ TEST_F(VezGridCellStreamTest, AWholeGridComesBackWithItsBlocksObjectsSizesAndNod
 // size its references hold, and its free value.
 void ExpectSameObject(const TCellGraphic& A, const TCellGraphic& B)
 {
-    EXPECT_EQ(A.GetCellType(), B.GetCellType());
-    EXPECT_EQ(A.GetCellVAlign(), B.GetCellVAlign());
-    EXPECT_EQ(A.GetCellHAlign(), B.GetCellHAlign());
-    EXPECT_EQ(A.GetCellIndex(), B.GetCellIndex());
-    EXPECT_EQ(A.GetCellTransparent(), B.GetCellTransparent());
-    EXPECT_EQ(A.GetCellBoolean(), B.GetCellBoolean());
-    EXPECT_EQ(A.GetCellCheckBoxState(), B.GetCellCheckBoxState());
-    EXPECT_EQ(A.GetCellAngle(), B.GetCellAngle());
-    EXPECT_EQ(A.GetCellErrFrom(), B.GetCellErrFrom());
-    EXPECT_EQ(A.GetCellErrLen(), B.GetCellErrLen());
-    EXPECT_EQ(A.GetCellText(), B.GetCellText());
-    EXPECT_EQ(A.GetMarkerFrom(), B.GetMarkerFrom());
-    EXPECT_EQ(A.GetMarkerLen(), B.GetMarkerLen());
+    ExpectSameFields(A, B);
     EXPECT_EQ(A.GetCellVar(), B.GetCellVar());
     const std::pair<const TCellReference*, const TCellReference*> References[] = {
         {&A.CellBitmap(), &B.CellBitmap()}, {&A.CellIcon(), &B.CellIcon()}};

@@ -16,6 +16,7 @@
 #include "platform/graphics/TIcon.h"
 #include "platform/graphics/TPicture.h"
 #include "tests/platform/core/TempFiles.h"
+#include "tests/grid/support/CellGraphicFields.h"
 
 #include <QImage>
 
@@ -90,20 +91,7 @@ void FillObject(TCellGraphic& G, TCellType Kind, int Seed)
 
 void ExpectSameObject(const TCellGraphic& A, const TCellGraphic& B)
 {
-    EXPECT_EQ(A.GetCellType(), B.GetCellType());
-    EXPECT_EQ(A.GetCellVAlign(), B.GetCellVAlign());
-    EXPECT_EQ(A.GetCellHAlign(), B.GetCellHAlign());
-    EXPECT_EQ(A.GetCellIndex(), B.GetCellIndex());
-    EXPECT_EQ(A.GetCellTransparent(), B.GetCellTransparent());
-    EXPECT_EQ(A.GetCellBoolean(), B.GetCellBoolean());
-    EXPECT_EQ(A.GetCellCheckBoxState(), B.GetCellCheckBoxState());
-    EXPECT_EQ(A.GetCellAngle(), B.GetCellAngle());
-    EXPECT_EQ(A.GetCellValue(), B.GetCellValue());
-    EXPECT_EQ(A.GetCellErrFrom(), B.GetCellErrFrom());
-    EXPECT_EQ(A.GetCellErrLen(), B.GetCellErrLen());
-    EXPECT_EQ(A.GetCellText(), B.GetCellText());
-    EXPECT_EQ(A.GetMarkerFrom(), B.GetMarkerFrom());
-    EXPECT_EQ(A.GetMarkerLen(), B.GetMarkerLen());
+    ExpectSameFields(A, B);
 }
 
 std::vector<std::string> LinesOf(const TCellReference& Reference)
