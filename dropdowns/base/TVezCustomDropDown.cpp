@@ -12,6 +12,7 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TScreen.h"
 #include "platform/controls/standard/TLabel.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/core/RectOps.h"
 #include "platform/graphics/CanvasFlags.h"
@@ -28,6 +29,16 @@ namespace skelda::dropdowns {
 namespace {
 
 constexpr plat::TColor DisabledBorderColor = 0xC0C0C0;
+
+// A drop-down the second construction step never reached would sit on its form without a drop
+// button and open nothing; it is stopped where it would first be seen.
+void RequireConstructed(bool Constructed, const std::string& Class)
+{
+    if (!Constructed)
+        throw plat::EInvalidOperation("%s was made without its second construction step: make it with "
+                                      "CreateDropDown<%s>(Owner), not with new alone",
+                                      {Class, Class});
+}
 
 int TextHeightPx(const plat::TFont& Font)
 {
@@ -74,6 +85,7 @@ TVezCustomDropDown::~TVezCustomDropDown()
 
 void TVezCustomDropDown::AfterConstruction()
 {
+    FConstructed = true;
     SetBounds(GetLeft(), GetTop(), 200, 21);
     FButtonWidth = 17;
     if (!ComponentState().Contains(plat::csDesigning))
@@ -143,6 +155,13 @@ void TVezCustomDropDown::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     plat::TCustomMaskEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FLabel && FLabel->GetParent())
         UpdateLabel();
+}
+
+void TVezCustomDropDown::SetParent(plat::TWinControl* AParent)
+{
+    if (AParent)
+        RequireConstructed(FConstructed, ClassName());
+    plat::TCustomMaskEdit::SetParent(AParent);
 }
 
 // --- properties ---
@@ -423,6 +442,7 @@ void TVezCustomDropDown::CreateParams(plat::TCreateParams& Params) const
 
 void TVezCustomDropDown::CreateWnd()
 {
+    RequireConstructed(FConstructed, ClassName());
     plat::TCustomMaskEdit::CreateWnd();
     // A new window brings no size message here: the button is placed now, and the edit
     // rectangle with it.

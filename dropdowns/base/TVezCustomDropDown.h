@@ -43,10 +43,12 @@ class TVezButtonAppearance;
 //
 // Construction has a second step: the constructor sets fields only, and AfterConstruction runs
 // the overridable operations (bounds, popup form, drop button, text, selection colours, style),
-// so a kind's overrides run on a whole object. CreateDropDown below runs both.
+// so a kind's overrides run on a whole object. CreateDropDown below runs both. One made with new
+// alone would have no drop button and no popup: giving it a parent or a window raises
+// EInvalidOperation naming CreateDropDown.
 //
 // User-interface thread only. Operations that need the popup form, the drop button or the label
-// do nothing without it; no operation raises on its own.
+// do nothing without it; no other operation raises on its own.
 class TVezCustomDropDown : public plat::TCustomMaskEdit,
                            public TDropDownBarHost,
                            public TDropDownEditButtonHost,
@@ -63,6 +65,7 @@ public:
 
     void Assign(const plat::TPersistent& Source) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetParent(plat::TWinControl* AParent) override;
 
     void ShowDropDown() { DoShowDropDown(); }
     void HideDropDown(bool CancelChanges) { DoHideDropDown(CancelChanges); }
@@ -428,6 +431,8 @@ private:
     plat::TColor FBorderColor = plat::clNone;
     plat::TColor FFocusBorderColor = plat::clNone;
     bool FDisabledBorder = true;
+    // AfterConstruction has run.
+    bool FConstructed = false;
     std::string FOldText;
     // A key-down of Alt+Up/Down has toggled the popup; its dispatcher must not toggle it back.
     bool FAltToggled = false;

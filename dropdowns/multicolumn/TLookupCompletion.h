@@ -32,6 +32,7 @@ public:
         Assign(std::move(lines));
     }
     bool Empty() const { return FLines.empty(); }
+    int Count() const { return static_cast<int>(FLines.size()); }
     const std::string& Line(int Index) const { return FLines[static_cast<std::size_t>(Index)]; }
     const std::u32string& Chars(int Index) const { return FChars[static_cast<std::size_t>(Index)]; }
 

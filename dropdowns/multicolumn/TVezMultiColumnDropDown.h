@@ -32,8 +32,9 @@ class TVezColGrid;
 // the caret is never replaced. Characters typed into the open popup search the lookup lines by
 // their beginning, a failed search starting over from the character alone.
 //
-// The lookup lines completion works on are taken from Items by EndUpdate (and Loaded) only:
-// whoever fills Items calls EndUpdate afterwards. The popup takes columns and items afresh at
+// The lookup lines completion works on are taken from Items by EndUpdate (and Loaded), and by
+// the next key when items were added or removed since: a line changed in place in an item that
+// was there waits for EndUpdate. The popup takes columns and items afresh at
 // each opening. A cancelled popup puts back the item and the text of its opening; an accepted
 // one keeps the row the user confirmed by a key or a click, never one only highlighted by the
 // wheel.
@@ -55,7 +56,7 @@ public:
 
     // Nothing: EndUpdate does the work.
     void BeginUpdate() {}
-    // Takes the lookup lines from Items.
+    // Takes the lookup lines from Items, also of items whose lines changed in place.
     void EndUpdate();
 
     TDropDownColumns& GetColumns() const { return *FColumns; }
@@ -164,6 +165,8 @@ private:
     friend class TVezColGrid;
 
     void UpdateLookupItems();
+    // The lookup lines taken again when Items holds more or fewer items than they.
+    void FollowItemCount();
     // The typed part up to the caret completed from the first lookup line it begins.
     void Complete();
     // A character typed into the open list: the item the search found, or -1.

@@ -40,6 +40,13 @@ void TVezMultiColumnDropDown::UpdateLookupItems()
     FCompletion.AssignColumn(*FItems, FLookupColumn);
 }
 
+void TVezMultiColumnDropDown::FollowItemCount()
+{
+    // Items added or removed without EndUpdate: the user types against what the popup shows.
+    if (FCompletion.Count() != FItems->Count())
+        UpdateLookupItems();
+}
+
 // --- completion in the edit ---
 
 void TVezMultiColumnDropDown::Change()
@@ -53,6 +60,7 @@ void TVezMultiColumnDropDown::Change()
 
 void TVezMultiColumnDropDown::Complete()
 {
+    FollowItemCount();
     // Without a lookup column or items the edit is a plain one, whatever lines EndUpdate kept.
     if (FCompletion.Empty() || FLookupColumn < 0 || FItems->Count() == 0)
         return;
@@ -76,6 +84,7 @@ void TVezMultiColumnDropDown::KeyDown(unsigned& Key, plat::TShiftState Shift)
         TVezCustomDropDown::KeyDown(Key, Shift);
         return;
     }
+    FollowItemCount();
     const unsigned key = Key;
     FTyping.KeyDown(key);
     const plat::TControlRef<> alive(this);

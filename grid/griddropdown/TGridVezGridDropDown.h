@@ -9,8 +9,8 @@ namespace skelda::dropdowns::griddropdown {
 // The grid's grid drop-down editor (edVezGridDropDown): the grid drop-down bound to the grid
 // that edits a cell with it. Its value is the edit's text, its keys are the family's. The grid
 // reaches it through TVezGridDropDownEditor, since it cannot include this kind: the program
-// registers its creator at start-up (RegisterGridEditor), and a grid made before or without that
-// opens nothing for the kind.
+// registers its creator at start-up (RegisterGridEditor). Until it is registered the kind's cells
+// open nothing; from then on they open in every grid, also in those made before.
 //
 // The popup's grid takes the keys while it is open, and Enter there takes its row and closes
 // it; the edit then goes on with that Enter as with the family's Enter, so that one Enter

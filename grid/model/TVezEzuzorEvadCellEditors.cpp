@@ -259,14 +259,16 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
     }
     for (int K = edNormal; K <= edFloatUnitEditBtn; ++K) {
         const auto Kind = static_cast<TEditorType>(K);
-        // Without a creator the grid drop-down has no row, and its cells open nothing.
-        if (Kind == edVezGridDropDown && !HasVezGridDropDownCreator())
+        if (!TDropDownEditorRows::Serves(Kind))
             continue;
-        if (TDropDownEditorRows::Serves(Kind))
-            Table.Register(
-                Kind, {[this, Kind](int ACol, int ARow) { return DropDownEditorRows().Show(Kind, ACol, ARow); },
-                       [this, Kind](int ARealCol, int ARow) { return DropDownEditorRows().Commit(Kind, ARealCol, ARow); },
-                       {}});
+        TSpecialEditorRow Row{
+            [this, Kind](int ACol, int ARow) { return DropDownEditorRows().Show(Kind, ACol, ARow); },
+            [this, Kind](int ARealCol, int ARow) { return DropDownEditorRows().Commit(Kind, ARealCol, ARow); }, {}};
+        // The grid drop-down's creator may be registered after this grid was made: its cells
+        // open nothing only while there is neither a creator nor an editor made by one.
+        if (Kind == edVezGridDropDown)
+            Row.Available = [this] { return FState->VezGridDropDown || HasVezGridDropDownCreator(); };
+        Table.Register(Kind, std::move(Row));
     }
 }
 

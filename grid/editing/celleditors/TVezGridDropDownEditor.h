@@ -41,8 +41,8 @@ protected:
 // Makes the editor, owned by AOwner (the grid).
 using TVezGridDropDownCreator = std::function<TVezGridDropDownEditor*(plat::TComponent* AOwner)>;
 
-// Replaces the creator; an empty one unregisters it. A grid asks for the creator when it builds
-// its editor table, so the creator is registered before grids are made (at start-up).
+// Replaces the creator; an empty one unregisters it. A grid asks for the creator each time such a
+// cell is to open, so grids made before the registration open the kind too.
 void SetVezGridDropDownCreator(TVezGridDropDownCreator Creator);
 bool HasVezGridDropDownCreator();
 // The editor made by the creator; nullptr when none is registered.

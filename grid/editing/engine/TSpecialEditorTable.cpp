@@ -11,7 +11,7 @@ void TSpecialEditorTable::Register(TEditorType Kind, TSpecialEditorRow Row)
 
 const TSpecialEditorRow* TSpecialEditorTable::Find(TEditorType Kind) const
 {
-    if (Kind >= FRows.size() || !FRows[Kind])
+    if (Kind >= FRows.size() || !FRows[Kind] || (FRows[Kind]->Available && !FRows[Kind]->Available()))
         return nullptr;
     return &*FRows[Kind];
 }

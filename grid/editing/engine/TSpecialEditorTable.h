@@ -18,10 +18,13 @@ struct TSpecialEditorRow {
     // The control's present text, for writing each change into the cell as it is typed; empty
     // for kinds whose changes wait for the commit.
     std::function<std::string()> LiveText;
+    // Whether the kind has its editor now, asked at each look-up; empty for always. A kind whose
+    // editor is made through a creator registered later opens from the moment it is there.
+    std::function<bool()> Available = {};
 };
 
 // The special editors a grid knows, by kind. A kind gets its editor by one registration; a
-// kind without a row opens nothing and commits nothing.
+// kind without a row, or whose row is not available, opens nothing and commits nothing.
 class TSpecialEditorTable {
 public:
     // Replaces an earlier row of the kind.

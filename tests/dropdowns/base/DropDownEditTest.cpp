@@ -2,6 +2,7 @@
 #include "dropdowns/base/TFooterAppearance.h"
 #include "dropdowns/base/THeaderAppearance.h"
 #include "platform/controls/standard/TEdit.h"
+#include "platform/core/Exception.h"
 #include "platform/controls/standard/TLabel.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/TFont.h"
@@ -10,6 +11,10 @@
 #include "tests/dropdowns/base/DropDownEditFixture.h"
 
 #include <QImage>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,33 @@ TEST_F(DropDownEditTest, ANewDropDownHasItsDefaults)
     EXPECT_EQ(fresh->GetDropDownBorderColor(), clNone);
     EXPECT_EQ(fresh->GetSelectionColorStyle(), scOffice2007);
     EXPECT_NE(fresh->GetSelectionColor(), clNone);
+}
+
+// One made with new alone has no drop button and no popup: where it would first be seen, it
+// raises, naming the call that makes it whole; after the second step the same call goes through.
+TEST_F(DropDownEditTest, OneMadeWithNewAloneRaisesWhereItWouldFirstBeSeen)
+{
+    const std::pair<const char*, std::function<void(TVezCustomDropDown&)>> Steps[] = {
+        {"given a parent", [this](TVezCustomDropDown& D) { D.SetParent(form); }},
+        {"given a window", [](TVezCustomDropDown& D) { D.HandleNeeded(); }},
+    };
+    for (const auto& [Name, Step] : Steps) {
+        SCOPED_TRACE(Name);
+        auto* bare = new TVezCustomDropDown(form);
+        try {
+            Step(*bare);
+            ADD_FAILURE() << "no error";
+        } catch (const EInvalidOperation& E) {
+            EXPECT_NE(E.Message().find("CreateDropDown<TVezCustomDropDown>(Owner)"), std::string::npos) << E.Message();
+        }
+        EXPECT_EQ(bare->GetParent(), nullptr);
+        EXPECT_FALSE(bare->HandleAllocated());
+        bare->AfterConstruction();
+        EXPECT_NO_THROW(Step(*bare));
+        EXPECT_NE(bare->GetButton(), nullptr);
+        EXPECT_NE(bare->GetDropDownForm(), nullptr);
+        delete bare;
+    }
 }
 
 TEST_F(DropDownEditTest, TheButtonSitsInsideTheRightEdgeAndTheTextKeepsClearOfIt)

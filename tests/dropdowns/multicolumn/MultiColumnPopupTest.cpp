@@ -301,12 +301,8 @@ TEST_F(MultiColumnPopupTest, ItemsChangedWhileClosedShowAtTheNextOpening)
 
     Open();
     EXPECT_EQ(Grid().GetRowCount(), 7);
-    // The lookup lines wait for EndUpdate.
+    // Typing completes from the added item too, with no EndUpdate.
     Press(VK_ESCAPE);
-    Type("e");
-    EXPECT_EQ(dropDown->GetText(), "e");
-    dropDown->EndUpdate();
-    dropDown->SetText("");
     Type("e");
     EXPECT_EQ(dropDown->GetText(), "Echo");
 }

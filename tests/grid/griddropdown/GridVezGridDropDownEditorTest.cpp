@@ -25,16 +25,9 @@ class GridVezGridDropDownEditorTest : public VezGridTest {
 protected:
     void SetUp() override
     {
-        // Before the grid: it asks for the creator as it builds its editor table.
         TGridVezGridDropDown::RegisterGridEditor();
         VezGridTest::SetUp();
-        grid->SetBounds(0, 0, 560, 300);
-        grid->SetColCount(6);
-        grid->SetRowCount(40);
-        grid->SetDefaultColWidth(110);
-        grid->SetDefaultRowHeight(24);
-        grid->SetOptions(grid->GetOptions().Include(plat::goEditing).Include(plat::goTabs));
-        Show();
+        Layout();
         TGridVezGridDropDown& Lookup = Editor();
         Lookup.GetColumns().Add().SetHeader("Name");
         Lookup.GetColumns().Add().SetHeader("Length");
@@ -49,6 +42,17 @@ protected:
     void TearDown() override { TGridVezGridDropDown::UnregisterGridEditor(); }
 
 public:
+    // Six columns of 40 rows, editable, shown.
+    void Layout()
+    {
+        grid->SetBounds(0, 0, 560, 300);
+        grid->SetColCount(6);
+        grid->SetRowCount(40);
+        grid->SetDefaultColWidth(110);
+        grid->SetDefaultRowHeight(24);
+        grid->SetOptions(grid->GetOptions().Include(plat::goEditing).Include(plat::goTabs));
+        Show();
+    }
     TGridVezGridDropDown& Editor()
     {
         grid::TVezGridDropDownEditor* Made = grid->VezGridDropDown();
@@ -111,6 +115,27 @@ TEST_F(GridVezGridDropDownEditorTest, ItOpensOverItsCellFilledFromItInTheGridsSt
     const foundation::TColorTones Tones = foundation::MakeMetroTones(true, plat::clGreen, plat::clBlack);
     grid->SetColorTones(Tones);
     EXPECT_EQ(Lookup.GetBorderColor(), Tones.Background.BorderColor);
+}
+
+// A grid that has tried to open such a cell before the creator was registered opens it once the
+// creator is there.
+TEST_F(GridVezGridDropDownEditorTest, ACreatorRegisteredAfterTheGridWasMadeOpensItsCells)
+{
+    TGridVezGridDropDown::UnregisterGridEditor();
+    delete grid;
+    grid = new grid::testing::TProbeGrid(form);
+    Layout();
+    grid->SetDefaultEditor(grid::edVezGridDropDown);
+    Home();
+    Key(plat::VK_F2);
+    EXPECT_EQ(grid->VezGridDropDown(), nullptr);
+    EXPECT_FALSE(grid->GetEditActive());
+
+    TGridVezGridDropDown::RegisterGridEditor();
+    Key(plat::VK_F2);
+    ASSERT_TRUE(OpenAt(2, 3));
+    EXPECT_TRUE(Editor().Focused());
+    EXPECT_EQ(Editor().GetText(), "Bravo");
 }
 
 // The chosen row follows the cell's text, from the items or from rows the application wrote into
