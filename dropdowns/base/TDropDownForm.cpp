@@ -10,17 +10,24 @@
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/controls/core/WindowHandles.h"
+#include "platform/controls/forms/TScreen.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TCanvasBackend.h"
 #include "platform/system/TickCount.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace skelda::dropdowns {
 
 namespace {
 
 constexpr int GradientBands = 80;
-// How far from the bottom-right corner a press still sizes a sizeable popup.
+// How far from the bottom-right corner a press still sizes a sizeable popup by that corner (it
+// is where the footer's grip is), and how far from an edge a press sizes by the edge, or by one
+// of the other corners where two edges meet.
 constexpr int SizingCornerPx = 10;
+constexpr int SizingEdgePx = 4;
 
 // Brings a bar up to date with its settings; a bar is made on the first opening that shows it
 // and kept from then on.
@@ -162,16 +169,52 @@ void TDropDownForm::WMActivate(plat::TMessage& Message)
         Hide();
 }
 
+bool TDropDownForm::SizesByMouse() const
+{
+    return FSizeable && (!FVezDropDown || FVezDropDown->GetDropDownSizeable());
+}
+
 void TDropDownForm::WMNCHitTest(plat::TMessage& Message)
 {
-    // Only the sizing corner is special; every other point is the client's, so that presses
+    // Only the sizing edges are special; every other point is the client's, so that presses
     // reach the popup's controls.
     Message.Result = plat::HTCLIENT;
-    if (!FSizeable)
+    if (!SizesByMouse())
         return;
     const plat::TPoint p = ScreenToClient({plat::GET_X_LPARAM(Message.LParam), plat::GET_Y_LPARAM(Message.LParam)});
-    if (p.X > GetWidth() - SizingCornerPx && p.Y > GetHeight() - SizingCornerPx)
+    const int w = GetWidth();
+    const int h = GetHeight();
+    if (p.X > w - SizingCornerPx && p.Y > h - SizingCornerPx) {
         Message.Result = plat::HTBOTTOMRIGHT;
+        return;
+    }
+    const bool left = p.X < SizingEdgePx;
+    const bool right = p.X >= w - SizingEdgePx;
+    const bool top = p.Y < SizingEdgePx;
+    const bool bottom = p.Y >= h - SizingEdgePx;
+    if (top)
+        Message.Result = left ? plat::HTTOPLEFT : right ? plat::HTTOPRIGHT : plat::HTTOP;
+    else if (bottom)
+        Message.Result = left ? plat::HTBOTTOMLEFT : plat::HTBOTTOM;
+    else if (left)
+        Message.Result = plat::HTLEFT;
+    else if (right)
+        Message.Result = plat::HTRIGHT;
+}
+
+void TDropDownForm::WMSizing(plat::TMessage& Message)
+{
+    // The user sizes the popup no further than the work area of its monitor; the edges that do
+    // not move are inside it already.
+    auto& rect = *reinterpret_cast<plat::TRect*>(Message.LParam);
+    const std::optional<plat::TMonitor> monitor = plat::Screen->MonitorNearest({GetLeft(), GetTop()});
+    const plat::TRect work = monitor ? monitor->WorkareaRect : plat::Screen->WorkAreaRect();
+    rect.Left = std::max(rect.Left, work.Left);
+    rect.Top = std::max(rect.Top, work.Top);
+    rect.Right = std::min(rect.Right, work.Right);
+    rect.Bottom = std::min(rect.Bottom, work.Bottom);
+    if (OnSizing)
+        OnSizing(this);
 }
 
 void TDropDownForm::Dispatch(plat::TMessage& Message)
@@ -195,8 +238,7 @@ void TDropDownForm::Dispatch(plat::TMessage& Message)
         Invalidate();
         break;
     case plat::WM_SIZING:
-        if (OnSizing)
-            OnSizing(this);
+        WMSizing(Message);
         break;
     default:
         break;

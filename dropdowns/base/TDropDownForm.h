@@ -61,6 +61,9 @@ private:
     void DrawBackground(plat::TCanvas& Canvas);
     void WMActivate(plat::TMessage& Message);
     void WMNCHitTest(plat::TMessage& Message);
+    void WMSizing(plat::TMessage& Message);
+    // Whether the popup's own edges size it: it is sizeable and so is its drop-down's popup.
+    bool SizesByMouse() const;
     // Whether the window Handle is this popup or lies inside it or under its ownership.
     bool OwnsWindow(plat::HWND Handle) const;
 

@@ -380,6 +380,9 @@ private:
     int FDropDownHeight = 0;
     int FUserDropDownWidth = -1;
     int FUserDropDownHeight = -1;
+    // The size the popup was to open at and the size it got, cut to the work area.
+    plat::TSize FWantedDropDownSize;
+    plat::TSize FPlacedDropDownSize;
     bool FEditorEnabled = true;
     TDropPosition FDropPosition = dpAuto;
     bool FFlat = false;

@@ -100,6 +100,11 @@ void TVezCustomDropDown::DoShowDropDown()
     if (!alive || !FDropDownForm)
         return;
     TDropDownForm& form = *FDropDownForm;
+    // The popup's window is owned by the form the drop-down was on when it was made; a drop-down
+    // moved to another form since makes it anew, owned by that one, so that the activation
+    // passes between them as before and the popup does not go with a form it is not on.
+    if (form.HandleAllocated() && form.OwnerWindow() != plat::GetParentForm(this))
+        form.RecreateWnd();
     form.SetShadow(FDropDownShadow);
     form.InitializeAndUpdate();
 
@@ -130,21 +135,29 @@ void TVezCustomDropDown::DoShowDropDown()
         const std::optional<plat::TMonitor> monitor = plat::Screen->MonitorNearest(anchor);
         return monitor ? monitor->WorkareaRect : plat::Screen->WorkAreaRect();
     }();
+    FWantedDropDownSize = {width, height};
     const int below = anchor.Y + GetHeight() - 1;
-    const int above = anchor.Y - height;
     int top = below;
     switch (FDropPosition) {
-    case dpAuto:
-        top = below + height <= workArea.Bottom ? below : above;
+    case dpAuto: {
+        // Below when it fits there, else above when it fits there; else on the side with more
+        // room, shortened to it, so that no part of the popup is off the screen.
+        const int roomBelow = workArea.Bottom - below;
+        const int roomAbove = anchor.Y - workArea.Top;
+        if (height > roomBelow && height > roomAbove)
+            height = std::max(roomBelow, roomAbove);
+        top = height <= roomBelow ? below : anchor.Y - height;
         break;
+    }
     case dpDown:
         break;
     case dpUp:
-        top = above;
+        top = anchor.Y - height;
         break;
     }
     // Sideways the popup stays on the anchor's monitor: moved left by what overhangs its right
     // edge, then right by what overhangs its left edge.
+    width = std::min(width, workArea.Width());
     int left = anchor.X;
     left = std::min(left, workArea.Right - width);
     left = std::max(left, workArea.Left);
@@ -162,6 +175,7 @@ void TVezCustomDropDown::DoShowDropDown()
 
     FDroppedDown = true;
     FDropDownForm->SetBounds(left, top, width, height);
+    FPlacedDropDownSize = {FDropDownForm->GetWidth(), FDropDownForm->GetHeight()};
     FDropDownForm->Show();
     if (!alive)
         return;
@@ -216,8 +230,13 @@ void TVezCustomDropDown::DoHideDropDown(bool Cancelled)
         OnBeforeDropUp(this);
     if (!alive || !FDropDownForm || !FDropDownForm->GetVisible())
         return;
-    FUserDropDownWidth = FDropDownForm->GetWidth();
-    FUserDropDownHeight = FDropDownForm->GetHeight();
+    // A popup cut to the work area and not sized since keeps the size it was to have, for an
+    // opening where there is room.
+    plat::TSize size{FDropDownForm->GetWidth(), FDropDownForm->GetHeight()};
+    if (size == FPlacedDropDownSize)
+        size = FWantedDropDownSize;
+    FUserDropDownWidth = size.cx;
+    FUserDropDownHeight = size.cy;
     FDropDownForm->Hide();
     if (!alive)
         return;

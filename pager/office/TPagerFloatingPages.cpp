@@ -4,7 +4,6 @@
 #include "platform/controls/forms/TScreen.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace skelda::pager {
 
@@ -47,16 +46,12 @@ plat::TRect TPagerFloatingPages::Place(plat::TPoint At, plat::TSize Size)
         Size.cx = std::min(Size.cx, desktop.Width());
         Size.cy = std::min(Size.cy, desktop.Height());
     }
-    const auto overlaps = [&](const plat::TRect& Monitor) {
-        return std::int64_t{At.X} < Monitor.Right && Monitor.Left < std::int64_t{At.X} + Size.cx &&
-               std::int64_t{At.Y} < Monitor.Bottom && Monitor.Top < std::int64_t{At.Y} + Size.cy;
-    };
-    for (int i = 0; i < plat::Screen->MonitorCount(); ++i)
-        if (overlaps(plat::Screen->Monitors(i).BoundsRect))
-            return plat::Bounds(At.X, At.Y, Size.cx, Size.cy);
-    // A layout saved with a screen that is gone: onto the nearest one.
+    // The window lies inside the work area of the monitor nearest the point asked, so that no
+    // part of it, its title bar least of all, is off the screen or under a panel.
     if (const auto nearest = plat::Screen->MonitorNearest(At)) {
         const plat::TRect work = nearest->WorkareaRect;
+        Size.cx = std::min(Size.cx, work.Width());
+        Size.cy = std::min(Size.cy, work.Height());
         At.X = std::max(work.Left, std::min(At.X, work.Right - Size.cx));
         At.Y = std::max(work.Top, std::min(At.Y, work.Bottom - Size.cy));
     }

@@ -37,9 +37,8 @@ public:
     // the glass frame of GlassOf, when given.
     plat::TCustomForm* NewWindow(const TFloatingPagerWindowClass& WindowClass, plat::TComponent* AOwner,
                                  const plat::TCustomForm* GlassOf) const;
-    // Where a window asked at At with Size goes: no larger than the desktop, and onto the work
-    // area of the nearest monitor when it would lie on none. Saved layouts are untrusted, so no
-    // sum passes the int range.
+    // Where a window asked at At with Size goes: inside the work area of the monitor nearest At,
+    // cut to it when larger. Saved layouts are untrusted, so no sum passes the int range.
     static plat::TRect Place(plat::TPoint At, plat::TSize Size);
 
     // While the guard lives, pages float at the places they are given, also at (0, 0) or on a

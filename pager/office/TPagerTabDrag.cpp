@@ -1,5 +1,6 @@
 #include "pager/office/TPagerTabDrag.h"
 
+#include "pager/office/TPagerFloatingPages.h"
 #include "platform/controls/forms/TForm.h"
 
 #include <cstdlib>
@@ -49,8 +50,13 @@ void TPagerTabDrag::Move(plat::TPoint Screen)
         MoveDocked(*page, Screen);
         return;
     }
-    if (plat::TCustomForm* window = FMovedWindow.Get())
-        window->SetBounds(Screen.X - FGrab.X, Screen.Y - FGrab.Y, window->GetWidth(), window->GetHeight());
+    // The window follows the pointer as far as the work area lets it, so that it is never
+    // dropped partly off the screen.
+    if (plat::TCustomForm* window = FMovedWindow.Get()) {
+        const plat::TRect placed = TPagerFloatingPages::Place({Screen.X - FGrab.X, Screen.Y - FGrab.Y},
+                                                              {window->GetWidth(), window->GetHeight()});
+        window->SetBounds(placed.Left, placed.Top, placed.Width(), placed.Height());
+    }
     if (FDockStrip.Contains(Screen) && FHost.DocksHere(*page)) {
         FMovedPage = true;
         FHost.DockBack(*page);

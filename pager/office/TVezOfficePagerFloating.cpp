@@ -29,6 +29,8 @@ void TVezOfficePager::FloatPageAt(TVezOfficePage* Page, std::optional<plat::TPoi
 
     plat::TCustomForm* window = FFloatingPages.NewWindow(FloatingPagerWindowClass, Owner(), plat::GetParentForm(this));
     FTabDrag.SetMovedWindow(window);
+    // The window's title tells which page it holds, as the tab did.
+    window->SetCaption(Page->GetCaption());
 
     TVezOfficePager* clone = CreateFloatingPager(window);
     clone->AddVezPage(Page);

@@ -1,13 +1,48 @@
 #include "platform/controls/forms/FormSizing.h"
 
+#include "platform/controls/core/TSizeConstraints.h"
 #include "platform/controls/core/TWinControl.h"
+#include "platform/controls/core/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace plat {
 
-void TFormSizing::Begin(TPoint ScreenPos)
+namespace {
+
+// The WM_SIZING code of a sizing hit-test code: the same order, from the left edge on.
+unsigned SizingCode(int Edge)
 {
+    return WMSZ_LEFT + static_cast<unsigned>(Edge - HTLEFT);
+}
+
+bool DragsLeft(int Edge)
+{
+    return Edge == HTLEFT || Edge == HTTOPLEFT || Edge == HTBOTTOMLEFT;
+}
+
+bool DragsRight(int Edge)
+{
+    return Edge == HTRIGHT || Edge == HTTOPRIGHT || Edge == HTBOTTOMRIGHT;
+}
+
+bool DragsTop(int Edge)
+{
+    return Edge == HTTOP || Edge == HTTOPLEFT || Edge == HTTOPRIGHT;
+}
+
+bool DragsBottom(int Edge)
+{
+    return Edge == HTBOTTOM || Edge == HTBOTTOMLEFT || Edge == HTBOTTOMRIGHT;
+}
+
+}  // namespace
+
+void TFormSizing::Begin(TPoint ScreenPos, int Edge)
+{
+    if (!SizesFrom(Edge))
+        return;
+    FEdge = Edge;
     FStartPos = ScreenPos;
     FStartRect = ScreenBoundsOf(FWindow);
     FScreenOffset = {FStartRect.Left - FWindow.GetLeft(), FStartRect.Top - FWindow.GetTop()};
@@ -32,6 +67,18 @@ bool TFormSizing::Intercept(TMessage& Message)
     case WM_CANCELMODE:
         End();
         return false;
+    case WM_KEYDOWN:
+        // The drag takes every key, and Escape puts the rectangle back; a code of 0 tells the
+        // keyboard that the key is swallowed.
+        if (Message.WParam == VK_ESCAPE) {
+            End();
+            SetScreenRect(FStartRect);
+        }
+        Message.WParam = 0;
+        return true;
+    case WM_KEYUP:
+    case WM_CHAR:
+        return true;
     default:
         return false;
     }
@@ -39,15 +86,45 @@ bool TFormSizing::Intercept(TMessage& Message)
 
 void TFormSizing::Step(TPoint ScreenPos)
 {
+    const int dx = ScreenPos.X - FStartPos.X;
+    const int dy = ScreenPos.Y - FStartPos.Y;
     TRect proposed = FStartRect;
-    proposed.Right = std::max(FStartRect.Right + ScreenPos.X - FStartPos.X, FStartRect.Left);
-    proposed.Bottom = std::max(FStartRect.Bottom + ScreenPos.Y - FStartPos.Y, FStartRect.Top);
+    if (DragsLeft(FEdge))
+        proposed.Left = std::min(FStartRect.Left + dx, FStartRect.Right);
+    if (DragsRight(FEdge))
+        proposed.Right = std::max(FStartRect.Right + dx, FStartRect.Left);
+    if (DragsTop(FEdge))
+        proposed.Top = std::min(FStartRect.Top + dy, FStartRect.Bottom);
+    if (DragsBottom(FEdge))
+        proposed.Bottom = std::max(FStartRect.Bottom + dy, FStartRect.Top);
     const TControlRef<TWinControl> alive(&FWindow);
-    FWindow.Perform(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed));
+    FWindow.Perform(WM_SIZING, SizingCode(FEdge), reinterpret_cast<LPARAM>(&proposed));
     if (!alive || !FActive)
         return;
-    FWindow.SetBounds(proposed.Left - FScreenOffset.X, proposed.Top - FScreenOffset.Y, proposed.Width(),
-                      proposed.Height());
+    // The constraints are met here, so that a dragged left or top edge stops where they stop
+    // the size and the facing edge does not move.
+    const TSizeConstraints& limits = FWindow.Constraints();
+    const auto within = [](int Size, int Min, int Max) {
+        if (Max > 0)
+            Size = std::min(Size, Max);
+        return std::max(Size, Min);
+    };
+    const int width = within(proposed.Width(), limits.GetMinWidth(), limits.GetMaxWidth());
+    const int height = within(proposed.Height(), limits.GetMinHeight(), limits.GetMaxHeight());
+    if (DragsLeft(FEdge))
+        proposed.Left = proposed.Right - width;
+    else
+        proposed.Right = proposed.Left + width;
+    if (DragsTop(FEdge))
+        proposed.Top = proposed.Bottom - height;
+    else
+        proposed.Bottom = proposed.Top + height;
+    SetScreenRect(proposed);
+}
+
+void TFormSizing::SetScreenRect(const TRect& Rect)
+{
+    FWindow.SetBounds(Rect.Left - FScreenOffset.X, Rect.Top - FScreenOffset.Y, Rect.Width(), Rect.Height());
 }
 
 void TFormSizing::End()

@@ -499,8 +499,8 @@ void TCustomForm::Dispatch(TMessage& Message)
         Close();
         return;
     case WM_NCLBUTTONDOWN:
-        if (static_cast<int>(Message.WParam) == HTBOTTOMRIGHT) {
-            FSizing.Begin({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+        if (TFormSizing::SizesFrom(static_cast<int>(Message.WParam))) {
+            FSizing.Begin({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}, static_cast<int>(Message.WParam));
             return;
         }
         TWinControl::Dispatch(Message);

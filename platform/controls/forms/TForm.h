@@ -75,8 +75,8 @@ private:
 // Construction has a second step, AfterConstruction (OnCreate); Application->CreateForm and
 // CreateForm below run it.
 //
-// A form sizes by its bottom-right corner when its hit test answers HTBOTTOMRIGHT there, or on
-// WM_NCLBUTTONDOWN with HTBOTTOMRIGHT (FormSizing.h); WM_SIZING tells it of each step.
+// A form sizes by an edge or a corner when its hit test answers that edge's code there, or on
+// WM_NCLBUTTONDOWN with that code (FormSizing.h); WM_SIZING tells it of each step.
 class TCustomForm : public TWinControl, public IFocusOwner {
 public:
     explicit TCustomForm(TComponent* AOwner);
@@ -128,6 +128,8 @@ public:
     // is left that could set ModalResult.
     TModalResult ShowModal();
     bool IsModal() const { return FModal; }
+    // Whether the user is sizing the form by an edge or a corner with the mouse.
+    bool Sizing() const { return FSizing.Active(); }
     // Asks OnCloseQuery, then OnClose with the default action, and acts on the action; the
     // main form ends the program. A modal form sets ModalResult to mrCancel instead.
     void Close();

@@ -68,10 +68,14 @@ char32_t DialogCharOf(const QKeyEvent& Event, unsigned VirtualKey)
     return typed.empty() ? 0 : static_cast<char32_t>(typed[0]);
 }
 
-// The control the key is for: the focused one when it lies in the window that got the key, or
-// in the active popup that window owns (the window system leaves the keys with the owner).
+// The control the key is for: a form being sized with the mouse (the sizing drag holds the keys,
+// as the window system's does), else the focused one when it lies in the window that got the
+// key, or in the active popup that window owns (the window system leaves the keys with the
+// owner).
 TWinControl* KeyTarget(THostWidgetCore& Host)
 {
+    if (auto* sized = dynamic_cast<TCustomForm*>(GetCaptureControl()); sized && sized->Sizing())
+        return sized;
     TWinControl* focused = FocusManager::Focused();
     if (focused && focused->HandleAllocated() && focused->Host()->Widget()->window() == Host.Widget()->window())
         return focused;

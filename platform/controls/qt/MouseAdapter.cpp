@@ -133,14 +133,16 @@ void CancelModeOfFocused(TControl* Pressed)
         focused->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Pressed));
 }
 
-// A left press where a form's hit test answers its sizing corner is the window system's: the
-// form gets WM_NCLBUTTONDOWN, which starts the sizing drag, in place of the press.
-bool PressedSizingCorner(TWinControl& Window, TPoint ScreenPos)
+// A left press where a form's hit test answers one of its sizing edges or corners is the window
+// system's: the form gets WM_NCLBUTTONDOWN, which starts the sizing drag, in place of the press.
+bool PressedSizingEdge(TWinControl& Window, TPoint ScreenPos)
 {
-    if (!dynamic_cast<TCustomForm*>(&Window) ||
-        Window.Perform(WM_NCHITTEST, 0, PointToLParam(ScreenPos)) != HTBOTTOMRIGHT)
+    if (!dynamic_cast<TCustomForm*>(&Window))
         return false;
-    Window.Perform(WM_NCLBUTTONDOWN, static_cast<WPARAM>(HTBOTTOMRIGHT), PointToLParam(ScreenPos));
+    const auto edge = static_cast<int>(Window.Perform(WM_NCHITTEST, 0, PointToLParam(ScreenPos)));
+    if (!TFormSizing::SizesFrom(edge))
+        return false;
+    Window.Perform(WM_NCLBUTTONDOWN, static_cast<WPARAM>(edge), PointToLParam(ScreenPos));
     return true;
 }
 
@@ -247,7 +249,7 @@ bool TMouseAdapter::Handle(THostWidgetCore& Host, QWidget* Receiver, QEvent* Eve
         CancelModeOfFocused(target);
         if (!windowRef || !targetRef)
             return false;
-        if (mouse->button() == Qt::LeftButton && !capture && PressedSizingCorner(*window, screen))
+        if (mouse->button() == Qt::LeftButton && !capture && PressedSizingEdge(*window, screen))
             return false;
         const unsigned base = ButtonMessageBase(mouse->button());
         const bool twice = IsDoubleClick(mouse->button(), mouse->timestamp(), screen, window) || qtDoubleClick;

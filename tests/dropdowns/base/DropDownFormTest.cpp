@@ -49,7 +49,7 @@ TEST_F(DropDownFormTest, ThePopupIsATopmostToolWindowOwnedByTheDropDownsForm)
     EXPECT_EQ(probe->Params().WndParent, nullptr) << "without a drop-down it has no owner";
 }
 
-TEST_F(DropDownFormTest, OnlyTheCornerOfASizeablePopupAnswersAsASizingGrip)
+TEST_F(DropDownFormTest, TheEdgesAndCornersOfASizeablePopupAnswerAsSizingBorders)
 {
     dropDown->ShowDropDown();
     ASSERT_TRUE(Popup().GetVisible());
@@ -57,15 +57,37 @@ TEST_F(DropDownFormTest, OnlyTheCornerOfASizeablePopupAnswersAsASizingGrip)
     const int h = Popup().GetHeight();
     struct Case {
         bool Sizeable;
+        bool DropDownSizeable;
         TPoint Client;
         int HitTest;
     } const cases[] = {
-        {true, {w - 1, h - 1}, HTBOTTOMRIGHT}, {true, {w - 9, h - 9}, HTBOTTOMRIGHT}, {true, {w - 10, h - 1}, HTCLIENT},
-        {true, {w - 1, h - 10}, HTCLIENT},     {true, {5, 5}, HTCLIENT},              {false, {w - 1, h - 1}, HTCLIENT},
+        // The bottom-right corner is as large as the footer's grip.
+        {true, true, {w - 1, h - 1}, HTBOTTOMRIGHT},
+        {true, true, {w - 9, h - 9}, HTBOTTOMRIGHT},
+        {true, true, {w - 10, h - 1}, HTBOTTOM},
+        {true, true, {w - 1, h - 10}, HTRIGHT},
+        {true, true, {w - 10, h - 5}, HTCLIENT},
+        {true, true, {0, 0}, HTTOPLEFT},
+        {true, true, {3, 3}, HTTOPLEFT},
+        {true, true, {4, 3}, HTTOP},
+        {true, true, {w / 2, 0}, HTTOP},
+        {true, true, {w - 1, 3}, HTTOPRIGHT},
+        {true, true, {0, h - 1}, HTBOTTOMLEFT},
+        {true, true, {3, h / 2}, HTLEFT},
+        {true, true, {w - 4, h / 2}, HTRIGHT},
+        {true, true, {w / 2, h - 4}, HTBOTTOM},
+        {true, true, {5, 5}, HTCLIENT},
+        {true, true, {w / 2, h / 2}, HTCLIENT},
+        {false, true, {w - 1, h - 1}, HTCLIENT},
+        {false, true, {0, 0}, HTCLIENT},
+        {true, false, {w - 1, h - 1}, HTCLIENT},
+        {true, false, {3, h / 2}, HTCLIENT},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Client.X) + "," + std::to_string(c.Client.Y));
+        SCOPED_TRACE(std::to_string(c.Client.X) + "," + std::to_string(c.Client.Y) + (c.Sizeable ? "" : " form fixed") +
+                     (c.DropDownSizeable ? "" : " drop-down fixed"));
         Popup().SetSizeable(c.Sizeable);
+        dropDown->SetDropDownSizeable(c.DropDownSizeable);
         const TPoint screen = Popup().ClientToScreen(c.Client);
         EXPECT_EQ(Popup().Perform(WM_NCHITTEST, 0, PointToLParam(screen)), c.HitTest);
     }

@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,124 @@ TEST_F(DropDownPopupTest, ThePopupOpensAtTheSizeTheUserLeftItAtUntilTheWidthIsCo
     EXPECT_EQ(Popup().GetBoundsRect(), before) << "the corner does not size a popup that is not sizeable";
 }
 
+TEST_F(DropDownPopupTest, ASizeablePopupSizesFromEachEdgeWithinTheWorkAreaAndItsMinimum)
+{
+    HideBars();
+    monitors.SetMonitors({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 740), true}});
+    PutEditAt({100, 100});
+    Popup().SetSizeable(true);
+    // The popup opens 182 x 102 at (100, 120).
+    struct Case {
+        const char* Name;
+        TPoint Press;
+        TPoint By;
+        TRect Expected;
+    } const cases[] = {
+        {"left", {1, 50}, {-30, 0}, Bounds(70, 120, 212, 102)},
+        {"top", {90, 1}, {0, -30}, Bounds(100, 90, 182, 132)},
+        {"right", {181, 50}, {30, 0}, Bounds(100, 120, 212, 102)},
+        {"bottom", {90, 101}, {0, 30}, Bounds(100, 120, 182, 132)},
+        {"top left", {1, 1}, {-30, -20}, Bounds(70, 100, 212, 122)},
+        {"top right", {181, 1}, {30, -20}, Bounds(100, 100, 212, 122)},
+        {"bottom left", {1, 101}, {-30, 20}, Bounds(70, 120, 212, 122)},
+        {"left beyond the work area", {1, 50}, {-2000, 0}, Bounds(0, 120, 282, 102)},
+        {"top beyond the work area", {90, 1}, {0, -2000}, Bounds(100, 0, 182, 222)},
+        {"right beyond the work area", {181, 50}, {2000, 0}, Bounds(100, 120, 924, 102)},
+        {"bottom beyond the work area", {90, 101}, {0, 2000}, Bounds(100, 120, 182, 620)},
+        {"top left down to the minimum", {1, 1}, {500, 500}, Bounds(202, 172, 80, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Forgets the size the last case left.
+        for (const int sizePx : {1, 0}) {
+            dropDown->SetDropDownWidth(sizePx);
+            dropDown->SetDropDownHeight(sizePx);
+        }
+        dropDown->ShowDropDown();
+        ASSERT_EQ(Popup().GetBoundsRect(), Bounds(100, 120, 182, 102));
+        dropDown->SizingSteps = 0;
+        // One step: the simulator's points are the popup's, which moves with its left and top
+        // edges.
+        ui.Simulator().Drag(Popup(), c.Press, {c.Press.X + c.By.X, c.Press.Y + c.By.Y}, 1);
+        EXPECT_EQ(Popup().GetBoundsRect(), c.Expected);
+        EXPECT_GT(dropDown->SizingSteps, 0);
+        EXPECT_TRUE(dropDown->GetDroppedDown());
+        dropDown->HideDropDown(true);
+    }
+}
+
+TEST_F(DropDownPopupTest, EscapeWhileSizingPutsTheSizeBackAndKeepsThePopupOpen)
+{
+    dropDown->SetText("start");
+    // The press, given on the popup's corner or the footer's grip, at At on the popup.
+    struct Case {
+        const char* Name;
+        std::function<void()> Press;
+        TPoint At;
+    } const cases[] = {
+        {"corner", [this] { ui.Simulator().MouseDown(Popup(), {181, 145}); }, {181, 145}},
+        {"grip", [this] { ui.Simulator().MouseDown(*Popup().GetFooter(), {177, 19}); }, {178, 142}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Popup().SetSizeable(true);
+        dropDown->SetFocus();
+        ClickDropButton();
+        ASSERT_TRUE(dropDown->GetDroppedDown());
+        const TRect before = Popup().GetBoundsRect();
+        dropDown->SetTextUnformatted("changed");
+        c.Press();
+        ui.Simulator().MouseMove(Popup(), {c.At.X + 40, c.At.Y + 30});
+        ASSERT_EQ(Popup().GetWidth(), before.Width() + 40);
+
+        ui.Simulator().KeyPress(VK_ESCAPE);
+        EXPECT_EQ(Popup().GetBoundsRect(), before);
+        EXPECT_TRUE(dropDown->GetDroppedDown()) << "Escape ended the drag, not the popup";
+        EXPECT_EQ(dropDown->GetText(), "changed");
+        ui.Simulator().MouseMove(Popup(), {c.At.X + 60, c.At.Y + 50});
+        ui.Simulator().MouseUp(Popup(), {c.At.X + 60, c.At.Y + 50});
+        EXPECT_EQ(Popup().GetBoundsRect(), before) << "the drag is over";
+
+        ui.Simulator().KeyPress(VK_ESCAPE);
+        EXPECT_FALSE(dropDown->GetDroppedDown()) << "the next Escape cancels the popup";
+        EXPECT_EQ(dropDown->GetText(), "start");
+        ui.Clock().Advance(1000);
+    }
+}
+
+TEST_F(DropDownPopupTest, ThePopupFollowsItsDropDownToAnotherForm)
+{
+    ClickDropButton();
+    ASSERT_TRUE(dropDown->GetDroppedDown());
+    ui.Simulator().KeyPress(VK_ESCAPE);
+    ui.Clock().Advance(1000);
+
+    auto* second = new TForm(Application);
+    second->SetBounds(700, 100, 400, 300);
+    auto* secondEdit = new TEdit(second);
+    secondEdit->SetParent(second);
+    secondEdit->SetBounds(10, 200, 100, 21);
+    dropDown->SetParent(second);
+    second->Show();
+    dropDown->SetFocus();
+    ClickDropButton();
+    ASSERT_TRUE(dropDown->GetDroppedDown());
+    EXPECT_EQ(Popup().OwnerWindow(), second);
+    EXPECT_EQ(Screen->ActiveForm(), &Popup());
+
+    ui.Simulator().Click(*secondEdit, {5, 5});
+    EXPECT_FALSE(dropDown->GetDroppedDown()) << "a click on its new form closes it";
+    EXPECT_EQ(Screen->ActiveForm(), second);
+
+    ui.Clock().Advance(1000);
+    dropDown->SetFocus();
+    ClickDropButton();
+    ASSERT_TRUE(dropDown->GetDroppedDown());
+    ui.Simulator().KeyPress(VK_ESCAPE);
+    EXPECT_FALSE(dropDown->GetDroppedDown()) << "and so does Escape";
+    EXPECT_EQ(FocusManager::Focused(), dropDown);
+}
+
 TEST_F(DropDownPopupTest, ThePopupIsPlacedOnTheWorkAreaOfTheMonitorNearestTheEdit)
 {
     HideBars();
@@ -431,6 +550,43 @@ TEST_F(DropDownPopupTest, ThePopupIsPlacedOnTheWorkAreaOfTheMonitorNearestTheEdi
         ASSERT_TRUE(dropDown->GetDroppedDown());
         EXPECT_EQ(Popup().GetBoundsRect(), Bounds(c.Popup.X, c.Popup.Y, 182, 102));
         dropDown->HideDropDown(true);
+    }
+}
+
+TEST_F(DropDownPopupTest, APopupThatFitsOnNeitherSideTakesTheSideWithMoreRoomAndIsCutToTheWorkArea)
+{
+    HideBars();
+    // One 1024 x 768 monitor with a 28-pixel panel at its bottom; the edit is 21 high.
+    monitors.SetMonitors({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 740), true}});
+    const TRect workArea = Rect(0, 0, 1024, 740);
+    struct Case {
+        const char* Name;
+        int EditTop;
+        TSize Asked;
+        TRect Popup;
+    };
+    const Case cases[] = {
+        {"fits below", 100, {200, 400}, Bounds(100, 120, 200, 400)},
+        {"fits above only", 600, {200, 400}, Bounds(100, 200, 200, 400)},
+        {"fits neither, more room above", 500, {200, 700}, Bounds(100, 0, 200, 500)},
+        {"fits neither, more room below", 200, {200, 700}, Bounds(100, 220, 200, 520)},
+        {"wider than the work area", 100, {1200, 400}, Bounds(0, 120, 1024, 400)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        dropDown->SetDropDownWidth(c.Asked.cx);
+        dropDown->SetDropDownHeight(c.Asked.cy);
+        PutEditAt({100, c.EditTop});
+        dropDown->ShowDropDown();
+        ASSERT_TRUE(dropDown->GetDroppedDown());
+        const TRect popup = Popup().GetBoundsRect();
+        EXPECT_EQ(popup, c.Popup);
+        EXPECT_TRUE(popup.Left >= workArea.Left && popup.Top >= workArea.Top && popup.Right <= workArea.Right &&
+                    popup.Bottom <= workArea.Bottom)
+            << "inside the work area";
+        dropDown->HideDropDown(true);
+        EXPECT_EQ(TSize({dropDown->GetUserDropDownWidth(), dropDown->GetUserDropDownHeight()}), c.Asked)
+            << "the cut is not taken for the user's size";
     }
 }
 

@@ -129,8 +129,17 @@ TEST_F(PagerFloatingTest, AWindowStaysReachableWhateverItIsGiven)
         {"on the second monitor", {2000, -250, 300, 200}, {2000, -250}, {300, 200}, false, false},
         {"right of every monitor: the second's work area", {5000, 900, 300, 200}, {2900, 524}, {300, 200}, false, false},
         {"left of every monitor: the first's", {-4000, 500, 300, 200}, {0, 500}, {300, 200}, false, false},
-        {"far beyond every monitor and larger than the desktop: cut to it, on the nearest",
-         {2147483000, 2147483000, 2147483647, 2147483647}, {1920, -270}, {3200, 1380}, false, false},
+        {"far beyond every monitor and larger than the desktop: cut to the nearest work area",
+         {2147483000, 2147483000, 2147483647, 2147483647}, {1920, -270}, {1280, 994}, false, false},
+        {"over the right edge: moved left into the work area", {1800, 300, 300, 200}, {1620, 300}, {300, 200}, false,
+         false},
+        {"over the left edge", {-100, 300, 300, 200}, {0, 300}, {300, 200}, false, false},
+        {"over the panel at the bottom", {300, 950, 300, 200}, {300, 840}, {300, 200}, false, false},
+        {"above the second monitor's panel at its top", {2500, -290, 300, 200}, {2500, -270}, {300, 200}, false,
+         false},
+        {"over the second monitor's right edge", {3100, 100, 300, 200}, {2900, 100}, {300, 200}, false, false},
+        {"over the second monitor's bottom", {2500, 600, 300, 200}, {2500, 524}, {300, 200}, false, false},
+        {"taller than the work area: cut to it", {100, 100, 300, 1200}, {100, 0}, {300, 1040}, false, false},
         {"narrower than a tab: the clone's width", {100, 100, 10, 220}, {100, 100}, {400, 220}, true, false},
         {"lower than a tab: the clone's height", {100, 100, 300, 5}, {100, 100}, {300, 200}, false, true},
     };
@@ -145,6 +154,20 @@ TEST_F(PagerFloatingTest, AWindowStaysReachableWhateverItIsGiven)
         EXPECT_EQ(c.CloneHeight ? window->GetClientHeight() : window->GetHeight(), c.Size.cy);
         pager->ResetPages();
         EXPECT_EQ(pager->FloatingPageCount(), 0);
+    }
+}
+
+TEST_F(PagerFloatingTest, TheWindowIsTitledWithThePagesCaption)
+{
+    for (const char* caption : {"B", "Band plan"}) {
+        SCOPED_TRACE(caption);
+        TVezOfficePage* b = Page("B");
+        b->SetCaption(caption);
+        pager->FloatPage(b, 100, 100, -1, -1);
+        ASSERT_NE(b->GetFloatingWindow(), nullptr);
+        EXPECT_EQ(b->GetFloatingWindow()->GetCaption(), caption);
+        pager->ResetPages();
+        b->SetCaption("B");
     }
 }
 

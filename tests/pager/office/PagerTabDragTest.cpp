@@ -4,6 +4,7 @@
 
 #include "pager/office/TArrowWindow.h"
 #include "platform/testing/Artifacts.h"
+#include "platform/testing/FakeMonitorLayout.h"
 #include "platform/testing/Screenshot.h"
 #include "tests/pager/office/PagerFixture.h"
 
@@ -53,6 +54,9 @@ TEST_F(PagerTabDragTest, ATabTearsOffOnlyFarEnoughFromTheStrip)
         {"100 before the row's left end", -100, 0, false},
         {"101 before the row's left end", -101, 0, true},
     };
+    // Room on every side for the window that follows the pointer: it stops at the work area.
+    plat::testing::FakeMonitorLayout monitors({{plat::Rect(0, 0, 1920, 1080), plat::Rect(0, 0, 1920, 1040), true}});
+    form->SetBounds(600, 300, form->GetWidth(), form->GetHeight());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         events.clear();
@@ -203,6 +207,40 @@ TEST_F(PagerTabDragTest, ReleasedAwayFromTheStripTheCloneWindowStaysWhereItWasLe
     EXPECT_EQ(plat::TPoint(window->GetLeft(), window->GetTop()), left);
     EXPECT_EQ(pager->FloatingPageCount(), 1);
     EXPECT_EQ(Captions(), "AC");
+}
+
+TEST_F(PagerTabDragTest, ATabDroppedNearAnEdgeOfTheScreenFloatsInsideTheWorkArea)
+{
+    // One 1024 x 768 monitor with a 28-pixel panel at its bottom.
+    plat::testing::FakeMonitorLayout monitors({{plat::Rect(0, 0, 1024, 768), plat::Rect(0, 0, 1024, 740), true}});
+    const plat::TRect work = plat::Rect(0, 0, 1024, 740);
+    // The strip away from the top edge, so that no drop docks the page back.
+    form->SetBounds(200, 300, form->GetWidth(), form->GetHeight());
+    struct Case {
+        const char* Name;
+        plat::TPoint Drop;
+    };
+    const Case cases[] = {
+        {"right edge", {1015, 300}},
+        {"left edge", {3, 300}},
+        {"bottom edge, on the panel", {500, 760}},
+        {"top edge", {500, 1}},
+        {"bottom-right corner", {1020, 765}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Mouse().MouseDown(*pager, TabCentre(1));
+        MoveTo(*pager, pager->ClientToScreen({TabCentre(1).X, Tabs().Bottom + 60}));
+        ASSERT_NE(FloatingB(), nullptr);
+        MoveTo(*pager, c.Drop);
+        Mouse().MouseUp(*pager, pager->ScreenToClient(c.Drop));
+        ASSERT_NE(FloatingB(), nullptr);
+        const plat::TRect window = FloatingB()->GetFloatingWindow()->GetBoundsRect();
+        EXPECT_TRUE(window.Left >= work.Left && window.Top >= work.Top && window.Right <= work.Right &&
+                    window.Bottom <= work.Bottom)
+            << window.Left << "," << window.Top << " " << window.Width() << "x" << window.Height();
+        pager->ResetPages();
+    }
 }
 
 TEST_F(PagerTabDragTest, LockedTabsNeitherTearOffNorReorderThroughTheDrag)

@@ -1,10 +1,13 @@
-// Sizing a borderless form by its bottom-right corner: where its hit test names the corner, or
-// through a grip that hands the press to the form; Constraints hold on every way of sizing.
+// Sizing a borderless form by an edge or a corner: where its hit test names it, or through a grip
+// that hands the press to the form; Constraints hold on every way of sizing, and Escape puts the
+// size back.
 
 #include "TestControls.h"
 
 #include "platform/controls/core/TSizeConstraints.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
+#include "platform/controls/standard/TEdit.h"
 #include "platform/testing/UiTestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +54,33 @@ public:
 
     std::vector<TRect> Proposed;
     std::function<void(TRect&)> Adjust;
+};
+
+// A form whose 10-pixel frame strip answers Edge to the hit test; it records the WM_SIZING codes.
+class TEdgeForm : public TForm {
+public:
+    using TForm::TForm;
+
+    void Dispatch(TMessage& Message) override
+    {
+        switch (Message.Msg) {
+        case WM_NCHITTEST: {
+            const TPoint pos = ScreenToClient({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+            const bool inside =
+                pos.X >= 10 && pos.Y >= 10 && pos.X < GetClientWidth() - 10 && pos.Y < GetClientHeight() - 10;
+            Message.Result = inside ? HTCLIENT : Edge;
+            return;
+        }
+        case WM_SIZING:
+            Codes.push_back(static_cast<unsigned>(Message.WParam));
+            return;
+        default:
+            TForm::Dispatch(Message);
+        }
+    }
+
+    int Edge = HTBOTTOMRIGHT;
+    std::vector<unsigned> Codes;
 };
 
 class FormSizingTest : public ::testing::Test {
@@ -130,6 +160,75 @@ TEST_F(FormSizingTest, AGripStartsTheSameDragByHandingThePressToTheForm)
     EXPECT_THAT(form->Proposed, ElementsAre(Rect(100, 100, 315, 260), Rect(100, 100, 330, 270)));
     EXPECT_EQ(form->GetBoundsRect(), Bounds(100, 100, 230, 170));
     EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+
+TEST(FormEdgeSizingTest, EachEdgeAndCornerMovesItselfAndLeavesTheFacingOnesInPlace)
+{
+    UiTestEnvironment ui;
+    auto* form = new TEdgeForm(Application);
+    form->SetBorderStyle(bsNone);
+    form->Show();
+    struct Case {
+        const char* Name;
+        int Edge;
+        unsigned Code;
+        TPoint Press;  // in the 200 x 150 form at (100, 100)
+        TPoint By;
+        TSize Minimum;
+        TRect Expected;
+    };
+    const Case cases[] = {
+        {"left", HTLEFT, WMSZ_LEFT, {5, 75}, {-20, 30}, {}, Bounds(80, 100, 220, 150)},
+        {"right", HTRIGHT, WMSZ_RIGHT, {195, 75}, {20, 30}, {}, Bounds(100, 100, 220, 150)},
+        {"top", HTTOP, WMSZ_TOP, {100, 5}, {30, -20}, {}, Bounds(100, 80, 200, 170)},
+        {"bottom", HTBOTTOM, WMSZ_BOTTOM, {100, 145}, {30, 20}, {}, Bounds(100, 100, 200, 170)},
+        {"top left", HTTOPLEFT, WMSZ_TOPLEFT, {5, 5}, {20, 10}, {}, Bounds(120, 110, 180, 140)},
+        {"top right", HTTOPRIGHT, WMSZ_TOPRIGHT, {195, 5}, {20, 10}, {}, Bounds(100, 110, 220, 140)},
+        {"bottom left", HTBOTTOMLEFT, WMSZ_BOTTOMLEFT, {5, 145}, {-20, 10}, {}, Bounds(80, 100, 220, 160)},
+        {"bottom right", HTBOTTOMRIGHT, WMSZ_BOTTOMRIGHT, {195, 145}, {20, 10}, {}, Bounds(100, 100, 220, 160)},
+        {"top left held by the minimum: the bottom right stays", HTTOPLEFT, WMSZ_TOPLEFT, {5, 5}, {100, 100},
+         {150, 120}, Bounds(150, 130, 150, 120)},
+        {"left past the right edge", HTLEFT, WMSZ_LEFT, {5, 75}, {300, 0}, {}, Bounds(300, 100, 0, 150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form->SetBounds(100, 100, 200, 150);
+        form->Constraints().SetMinWidth(c.Minimum.cx);
+        form->Constraints().SetMinHeight(c.Minimum.cy);
+        form->Edge = c.Edge;
+        form->Codes.clear();
+        // One step: the simulator's points are the form's, which moves with its left and top
+        // edges.
+        ui.Simulator().Drag(*form, c.Press, {c.Press.X + c.By.X, c.Press.Y + c.By.Y}, 1);
+        EXPECT_EQ(form->GetBoundsRect(), c.Expected);
+        ASSERT_FALSE(form->Codes.empty());
+        EXPECT_EQ(form->Codes.back(), c.Code);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+    }
+}
+
+TEST_F(FormSizingTest, EscapePutsTheSizeBackAndEndsTheDragWithoutReachingTheFocusedControl)
+{
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(10, 10, 100, 21);
+    edit->OnKeyDown = [this](TObject*, unsigned&, TShiftState) { log.Add("edit key"); };
+    edit->SetFocus();
+    ui.Simulator().MouseMove(*form, {195, 145});
+    ui.Simulator().MouseDown(*form, {195, 145});
+    ui.Simulator().MouseMove(*form, {235, 175});
+    ASSERT_EQ(form->GetBoundsRect(), Bounds(100, 100, 240, 180));
+    ui.Simulator().KeyDown(VK_ESCAPE);
+
+    EXPECT_EQ(form->GetBoundsRect(), Bounds(100, 100, 200, 150));
+    EXPECT_FALSE(form->Sizing());
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    EXPECT_TRUE(log.Entries().empty()) << "the drag took the key";
+    const std::size_t steps = form->Proposed.size();
+    ui.Simulator().MouseMove(*form, {255, 195});
+    ui.Simulator().MouseUp(*form, {255, 195});
+    EXPECT_EQ(form->GetBoundsRect(), Bounds(100, 100, 200, 150)) << "the drag is over";
+    EXPECT_EQ(form->Proposed.size(), steps);
 }
 
 TEST_F(FormSizingTest, LosingTheCaptureEndsTheDrag)
