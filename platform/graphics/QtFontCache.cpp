@@ -3,6 +3,8 @@
 #include "platform/graphics/QtConversions.h"
 #include "platform/graphics/TFont.h"
 
+#include <QFontMetrics>
+
 #include <string>
 #include <vector>
 
@@ -40,7 +42,8 @@ TQtFont QtFontCache::FontOf(const TFont& Font)
         entries.clear();
     QFont qtFont = ToQFont(Font);
     QString key = qtFont.key();
-    entries.push_back({{Font.GetName(), Font.GetHeight(), Font.GetStyle(), Font.GetPitch()}, {qtFont, key}});
+    const int lineHeightPx = QFontMetrics(qtFont).height();
+    entries.push_back({{Font.GetName(), Font.GetHeight(), Font.GetStyle(), Font.GetPitch()}, {qtFont, key, lineHeightPx}});
     return entries.back().Font;
 }
 

@@ -12,6 +12,8 @@ struct TQtFont {
     QFont Font;
     // QFont::key(): everything of the font that changes the width of a text.
     QString Key;
+    // QFontMetrics::height(): the height of every line of text, which a measure asks for each time.
+    int LineHeightPx = 0;
 };
 
 // The Qt font of a platform font, made once per look (name, height, style, pitch) and handed out

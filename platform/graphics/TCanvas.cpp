@@ -744,9 +744,10 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text)
     int widthPx = 0;
     {
         DeviceUnits units(*this);
-        const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
+        const TQtFont qtFont = QtFontCache::FontOf(*FFont);
+        const QFont& font = qtFont.Font;
         const QString text = WithoutControlCharacters(ToQString(Text));
-        widthPx = TextWidthCache::Advance(QFontMetrics(font), fontKey, text);
+        widthPx = TextWidthCache::Advance(font, qtFont.Key, text);
         PainterScope p(*FBackend, FViewportOrg, FClip, FMirrorWidthPx);
         if (p) {
             // An orientation turns the text about its top-left corner, counter-clockwise.
@@ -774,9 +775,10 @@ void TCanvas::TextRect(const TRect& Rect, int X, int Y, const std::string& Text)
     if (FBrush->GetStyle() != bsClear)
         p->fillRect(ToQRect(r), ToQColor(FBkColor));
     p->setClipRect(ToQRect(r), CombinedClip(*p.get()));
-    const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
+    const TQtFont qtFont = QtFontCache::FontOf(*FFont);
+    const QFont& font = qtFont.Font;
     const QString text = WithoutControlCharacters(ToQString(Text));
-    const int widthPx = TextWidthCache::Advance(QFontMetrics(font), fontKey, text);
+    const int widthPx = TextWidthCache::Advance(font, qtFont.Key, text);
     p->translate(at.X, at.Y);
     p->rotate(-FFont->GetOrientation() / 10.0);
     PaintTextLine(*p.get(), font, {0, 0}, {{{0, text}}, widthPx, {}}, ToQColor(FFont->GetColor()), TextBackground(*this));
@@ -789,9 +791,8 @@ TSize TCanvas::TextExtent(const std::string& Text)
     TSize sizePx;
     {
         DeviceUnits units(*this);
-        const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
-        const QFontMetrics metrics(font);
-        sizePx = {TextWidthCache::Advance(metrics, fontKey, WithoutControlCharacters(ToQString(Text))), metrics.height()};
+        const TQtFont font = QtFontCache::FontOf(*FFont);
+        sizePx = {TextWidthCache::Advance(font.Font, font.Key, WithoutControlCharacters(ToQString(Text))), font.LineHeightPx};
     }
     return {LogicalLength(sizePx.cx), LogicalLength(sizePx.cy)};
 }
@@ -824,8 +825,9 @@ int TCanvas::DrawText(const std::string& Text, TRect& Rect, unsigned Format)
 {
     if (Mapped())
         return DrawTextMapped(Text, Rect, Format);
-    const auto [font, fontKey] = QtFontCache::FontOf(*FFont);
-    const TextFormatter formatter(font, fontKey, Format, Rect.Width());
+    const TQtFont qtFont = QtFontCache::FontOf(*FFont);
+    const QFont& font = qtFont.Font;
+    const TextFormatter formatter(font, qtFont.Key, Format, Rect.Width());
     const bool measureOnly = Format & DT_CALCRECT;
     std::vector<FormattedLine> lines = formatter.Layout(ToQString(Text), !measureOnly);
     // External leading is the gap the font asks between lines; only callers that stack single

@@ -17,7 +17,7 @@ const QString kEllipsis = QStringLiteral("...");
 }  // namespace
 
 TextFormatter::TextFormatter(const QFont& font, const QString& fontKey, unsigned format, int rectWidthPx)
-    : FMetrics(font), FFontKey(fontKey), FFormat(format), FRectWidthPx(rectWidthPx),
+    : FFont(font), FMetrics(font), FFontKey(fontKey), FFormat(format), FRectWidthPx(rectWidthPx),
       // Only expanded tabs need the stop, and the average width costs a font engine look-up.
       FTabStopPx((format & DT_EXPANDTABS) ? std::max(1, 8 * FMetrics.averageCharWidth()) : 0)
 {
@@ -80,9 +80,9 @@ std::vector<FormattedLine> TextFormatter::Layout(const QString& text, bool withE
 int TextFormatter::WidthOf(const QString& line) const
 {
     if (!(FFormat & DT_EXPANDTABS) || !line.contains(QLatin1Char('\t')))
-        return TextWidthCache::Advance(FMetrics, FFontKey, line);
+        return TextWidthCache::Advance(FFont, FFontKey, line);
     const auto segments = Segments(line);
-    return segments.back().first + TextWidthCache::Advance(FMetrics, FFontKey, segments.back().second);
+    return segments.back().first + TextWidthCache::Advance(FFont, FFontKey, segments.back().second);
 }
 
 std::vector<std::pair<int, QString>> TextFormatter::Segments(const QString& line) const
@@ -98,7 +98,7 @@ std::vector<std::pair<int, QString>> TextFormatter::Segments(const QString& line
         segments.emplace_back(x, parts[i]);
         // Only a following tab needs this segment's width; shaping text is what costs.
         if (i + 1 < parts.size())
-            x += TextWidthCache::Advance(FMetrics, FFontKey, parts[i]);
+            x += TextWidthCache::Advance(FFont, FFontKey, parts[i]);
     }
     return segments;
 }

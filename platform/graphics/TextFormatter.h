@@ -52,6 +52,7 @@ private:
     MarkedText EndEllipsized(const MarkedText& line) const;
     static MarkedText Slice(const MarkedText& text, int from, int to);
 
+    QFont FFont;
     QFontMetrics FMetrics;
     QString FFontKey;
     unsigned FFormat;

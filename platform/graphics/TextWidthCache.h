@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFontMetrics>
+#include <QFont>
 #include <QString>
 
 #include <cstddef>
@@ -11,17 +11,25 @@ namespace plat {
 // so that a text drawn again (a grid repainting its cells) is not shaped again to be measured.
 //
 // Model: one table per thread from (font key, text) to the width in pixels; FontKey is
-// QFont::key() of the font Metrics was made from, which names everything that changes a width.
+// QFont::key() of the font, which names everything that changes a width.
 // Memory: at most kMaxEntries texts of at most kMaxKeptLength characters each; a full table is
 // emptied and filled again, so the bound holds whatever is drawn. A longer text is measured and
 // not kept: shaping it costs more than finding it, and it would take the room of many short ones.
 // Cost: one hash of the text on a hit; a miss shapes the text once.
+//
+// Simple text (printable ASCII without "ff", in a font without extra letter or word spacing or
+// capitalisation) is not shaped nor kept: its width is the sum of its characters' advances and
+// of the adjustments between neighbours, each shaped once per font in 1/64 pixel and rounded as
+// the shaper rounds, which is what shaping such text gives. A list of 100,000 distinct captions so
+// costs a few look-ups each instead of 100,000 shapings. "ff" may begin a three-letter ligature
+// that pairs cannot describe, so it is shaped.
 class TextWidthCache {
 public:
     static constexpr std::size_t kMaxEntries = 4096;
     static constexpr qsizetype kMaxKeptLength = 256;
 
-    static int Advance(const QFontMetrics& Metrics, const QString& FontKey, const QString& Text);
+    // FontKey is QFont::key() of Font.
+    static int Advance(const QFont& Font, const QString& FontKey, const QString& Text);
     // The texts remembered on this thread.
     static std::size_t Count();
 };

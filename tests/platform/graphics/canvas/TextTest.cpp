@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <string>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -103,6 +104,57 @@ TEST_F(CanvasText, RememberedWidthsKeepToTheirFontAcrossManyFonts)
             canvas.Font().SetHeight(heightPx);
             EXPECT_EQ(canvas.TextWidth(text), QFontMetrics(ToQFont(canvas.Font())).horizontalAdvance(QString::fromStdString(text)))
                 << heightPx;
+        }
+    }
+}
+
+// Plain ASCII text is measured without shaping it, from the advances of its characters and the
+// adjustments between neighbours: it must still measure as shaped, kerning and rounding
+// included, in every look, through TextWidth, TextExtent and DrawText alike.
+TEST_F(CanvasText, PlainTextMeasuresAsShapedInEveryLook)
+{
+    struct Look {
+        const char* Name;
+        int HeightPx;
+        TFontStyles Style;
+    };
+    const Look looks[] = {
+        {"Tahoma", -11, {}}, {"Tahoma", -13, {fsBold}}, {"Arial", -16, {fsItalic}},
+        {"Times New Roman", -15, {}}, {"Courier New", -12, {}}, {"Segoe UI", -21, {fsBold, fsItalic}},
+    };
+    std::vector<std::string> texts = {
+        // Pairs that kern, and kerning that adds up along a text.
+        "AV", "AVAVAVAVAVAVAVAV", "To", "Wa", "-Y", "F,", "L'", "11", "Ty.",
+        // Pair ligatures, and "ff", which may begin a three-letter one.
+        "fi", "fl", "office", "affine", "fluffy", "ffi ffl",
+        // Captions as lists hold them, the widest by a few wide characters.
+        "Picture 1", "Picture 99999", "Station 75000", "iiiiiiiiii", "WWW", " lead and trail ", "a  b",
+        // Every printable character.
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+    };
+    // And texts of characters in no particular order, the same each run.
+    unsigned seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        for (int length = 1 + i % 24; length > 0; --length) {
+            seed = seed * 1103515245u + 12345u;
+            text += static_cast<char>(' ' + (seed >> 16) % 95);
+        }
+        texts.push_back(text);
+    }
+    for (const Look& look : looks) {
+        canvas.Font().SetName(look.Name);
+        canvas.Font().SetHeight(look.HeightPx);
+        canvas.Font().SetStyle(look.Style);
+        const QFontMetrics shaped(ToQFont(canvas.Font()));
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(look.Name) + " " + std::to_string(look.HeightPx) + " \"" + text + "\"");
+            const int shapedPx = shaped.horizontalAdvance(QString::fromStdString(text));
+            EXPECT_EQ(canvas.TextWidth(text), shapedPx);
+            EXPECT_EQ(canvas.TextExtent(text), (TSize{shapedPx, shaped.height()}));
+            TRect measured{0, 0, 1000, 0};
+            canvas.DrawText(text, measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            EXPECT_EQ(measured.Width(), shapedPx);
         }
     }
 }
