@@ -26,12 +26,12 @@ public:
     HRESULT DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState, plat::TPoint Point,
                       std::uint32_t& Effect) override;
 
-    void DropText(plat::TPoint Point, const std::string& Text) override;
-    void DropStream(plat::TPoint Point, plat::TMemoryStream& Stream) override;
-    void DropCol(plat::TPoint Point, int Col) override;
-    void DropRTF(plat::TPoint Point, const std::string& Rtf) override;
-    void DropFiles(plat::TPoint Point, const std::vector<std::string>& Files) override;
-    void DropURL(plat::TPoint Point, const std::string& Url) override;
+    bool DropText(plat::TPoint Point, const std::string& Text) override;
+    bool DropStream(plat::TPoint Point, plat::TMemoryStream& Stream) override;
+    bool DropCol(plat::TPoint Point, int Col) override;
+    bool DropRTF(plat::TPoint Point, const std::string& Rtf) override;
+    bool DropFiles(plat::TPoint Point, const std::vector<std::string>& Files) override;
+    bool DropURL(plat::TPoint Point, const std::string& Url) override;
     void DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats) override;
     void DragMouseLeave() override;
 
@@ -53,8 +53,10 @@ private:
     void HideIndicators();
     void InsertDroppedRows(int ARow, int Count, bool Append);
     void NoteDroppedOnSelf(const plat::TGridRect& ARect);
+    // Whether the paste stores into any cell of the block of Cols x Lines at the cell.
+    bool PasteStoresIn(int ACol, int ARow, int Cols, int Lines);
     // A rich text or a link put into the cell under the point.
-    void DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url);
+    bool DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url);
     void MoveColumnTo(int FromDispl, int ToDispl);
 
     TDragDropHost& FHost;

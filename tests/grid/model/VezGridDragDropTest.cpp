@@ -221,10 +221,16 @@ TEST_F(VezGridDragDropTest, FilesLandAnywhereButOnlyOneCsvLoadsAndOnlyWhenFilesA
     grid->DragDropSettings().SetOleDropTarget(true);
     const plat::TPoint Beside{390, 100};
 
+    // Two files load nothing, so their source keeps them.
     EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv), plat::FileUri(Csv)})),
                        Beside),
-              plat::DROPEFFECT_MOVE);
+              plat::DROPEFFECT_NONE);
     EXPECT_EQ(grid->GetCellText(1, 1), "1.1");
+
+    // Text that came with a file other than a table is stored nowhere beside the cells.
+    plat::TMimeData TextAndFile = Offer(plat::kMimeText, "x");
+    TextAndFile.SetData(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv + ".txt")}));
+    EXPECT_EQ(DragOnto(*grid, TextAndFile, Beside), plat::DROPEFFECT_NONE);
 
     grid->DragDropSettings().SetOleAcceptFiles(false);
     const plat::TMimeData One = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
@@ -365,6 +371,63 @@ TEST_F(VezGridDragDropTest, RowsDraggedOntoAGridThatTakesNoEditsStayWhereTheyWer
     const std::vector<std::string> Untouched{"Col 1", "1.1", "1.2", "1.3", "1.4", "1.5"};
     EXPECT_EQ(Column(*grid, 1), Untouched);
     EXPECT_EQ(Column(*Target, 1), Untouched);
+}
+
+// Rows moved out are removed only when the other grid stored them: a drop its owner refuses, one
+// beside the cells or one whose cells all refuse the paste answers no effect.
+TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
+{
+    struct TCase {
+        const char* Name;
+        bool OwnerRefuses;
+        bool Beside;
+        bool ReadOnly;
+    };
+    const TCase Cases[] = {
+        {"owner refuses", true, false, false},
+        {"beside the cells", false, true, false},
+        {"read-only cells", false, false, true},
+    };
+    const std::vector<std::string> Untouched{"Col 1", "1.1", "1.2", "1.3", "1.4", "1.5"};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Fill(*grid, 0);
+        auto* Target = new TProbeGrid(form);
+        Fill(*Target, 400);
+        Target->SetParent(form);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        int Dropped = 0;
+        Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
+        if (Case.OwnerRefuses)
+            Target->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+        if (Case.ReadOnly) {
+            Target->Navigation().SetAllowClipboardAlways(false);
+            Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+            Target->OnCanEditCell = [](plat::TObject*, int, int, bool& Value) { Value = false; };
+        }
+        grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+        grid->DragDropSettings().SetOleDropSource(true);
+        grid->DragDropSettings().SetOleRemoveRows(true);
+        std::vector<int> Stops;
+        grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+        grid->SetSelection({1, 2, 4, 3});
+        ui.Drags().DropOn(*Target, Case.Beside ? plat::TPoint{390, 100} : Mid(*Target, 1, 1), Held);
+
+        // Each case presses another cell of the rows, so that no two presses make a double click.
+        const int Index = static_cast<int>(&Case - Cases);
+        const plat::TPoint Press = Mid(1 + Index, 2);
+        Mouse().MouseDown(*grid, Press);
+        Mouse().MouseMove(*grid, {Press.X + 10, Press.Y});
+        Mouse().MouseUp(*grid, {Press.X + 10, Press.Y});
+
+        ASSERT_EQ(ui.Drags().Offered().size(), static_cast<std::size_t>(Index + 1));
+        EXPECT_TRUE(Stops.empty());
+        EXPECT_EQ(Dropped, 0);
+        EXPECT_EQ(Column(*grid, 1), Untouched);
+        EXPECT_EQ(Column(*Target, 1), Untouched);
+        delete Target;
+    }
 }
 
 // The same rule as the grid's own paste: any one of the switches lets text in.
