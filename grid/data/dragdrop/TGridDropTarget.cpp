@@ -36,11 +36,11 @@ TGridDropTarget::TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState)
 void TGridDropTarget::TakeAcceptFlags()
 {
     const TDragDropSettings& Settings = FHost.DragDropSettings();
-    // A grid whose paste stores nothing refuses text from the start: a move would take it from its
-    // source and it would end nowhere.
+    // A grid whose paste stores nothing refuses text and links from the start: a move would take
+    // them from their source and they would end nowhere.
     SetAcceptText(Settings.GetOleAcceptText() && FHost.TakesEdits());
     SetAcceptFiles(Settings.GetOleAcceptFiles());
-    SetAcceptURLs(Settings.GetOleAcceptURLs());
+    SetAcceptURLs(Settings.GetOleAcceptURLs() && FHost.TakesEdits());
 }
 
 HRESULT TGridDropTarget::DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState,
@@ -115,9 +115,14 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
         Allow = false;
     }
 
-    // Files land anywhere and cells over fixed rows too, but only what the grid takes counts.
+    // Files land anywhere and cells over fixed rows too, but only what the grid takes counts: a
+    // grid that takes no edits takes no cells, like text.
     const bool Files = DropFormats.Contains(dfFile) && GetAcceptFiles();
-    Allow = Droppable && (Allow || Files || DropFormats.Contains(dfGridCells));
+    const bool Cells = DropFormats.Contains(dfGridCells);
+    if (Cells && !FHost.TakesEdits())
+        Allow = Droppable && Files;
+    else
+        Allow = Droppable && (Allow || Files || Cells);
     FHost.OleDragOver(Cell.Row, Cell.Col, Allow);
     Allow = Droppable && Allow && ((Cell.Row >= 0 && Cell.Col >= 0) || Files);
     ShowIndicators(Cell, Allow, ColumnDrag);
@@ -270,7 +275,8 @@ bool TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream
 {
     const TDropCell Cell = CellAt(Point, false);
     HideIndicators();
-    if (Cell.Col < 0 || Cell.Row < 0)
+    // Cells go only where text would: a grid that takes no edits keeps what it shows.
+    if (Cell.Col < 0 || Cell.Row < 0 || !FHost.TakesEdits())
         return false;
     Stream.SetPosition(0);
     FHost.LoadAtPointFromBinStream({FHost.RealColIndex(Cell.Col), Cell.Row}, Stream);

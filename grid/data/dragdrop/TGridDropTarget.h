@@ -13,7 +13,8 @@ namespace skelda::grid {
 //
 // It takes columns, unlike the plain target: a column is only ever dragged to be reordered or
 // handed over, which the grid does itself. Its accept flags follow the grid's settings at every
-// drag; text (and so rich text) only while the grid's paste stores anything (TakesEdits). Dropped files count only one at a time and only by their extension: ".csv" loads as
+// drag; text (and so rich text), links and grid cells only while the grid's paste stores anything
+// (TakesEdits). Dropped files count only one at a time and only by their extension: ".csv" loads as
 // delimited text, ".xls" and ".xlsx" as a workbook. A drop on the grid while it drags its own
 // cells out is remembered (TGridDragState), so that a move clears or removes only what it left.
 //

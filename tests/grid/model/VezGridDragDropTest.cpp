@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -430,8 +431,9 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
     }
 }
 
-// The same rule as the grid's own paste: any one of the switches lets text in.
-TEST_F(VezGridDragDropTest, TextIsTakenOnlyWithOneOfThePasteSwitches)
+// The same rule as the grid's own paste: any one of the switches lets text in, and with it
+// another grid's cells and a link.
+TEST_F(VezGridDragDropTest, TextCellsAndLinksAreTakenOnlyWithOneOfThePasteSwitches)
 {
     struct TCase {
         const char* Name;
@@ -446,34 +448,63 @@ TEST_F(VezGridDragDropTest, TextIsTakenOnlyWithOneOfThePasteSwitches)
         {"AllowClipboardAlways", false, true, false, plat::DROPEFFECT_MOVE},
         {"RangeSelectAndEdit", false, false, true, plat::DROPEFFECT_MOVE},
     };
+    // A cell "x" as another grid drags it out: its cells only.
+    auto* Source = new TProbeGrid(form);
+    Fill(*Source, 400);
+    Source->SetParent(form);
+    Source->SetCellText(1, 1, "x");
+    Source->Navigation().SetAllowFmtClipboard(true);
+    Source->DragDropSettings().SetOleDropSource(true);
+    Source->SetSelection({1, 1, 1, 1});
+    Mouse().MouseDown(*Source, Mid(*Source, 1, 1));
+    Mouse().MouseMove(*Source, {Mid(*Source, 1, 1).X + 10, Mid(*Source, 1, 1).Y});
+    Mouse().MouseUp(*Source, {Mid(*Source, 1, 1).X + 10, Mid(*Source, 1, 1).Y});
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    const std::optional<std::string> CellBytes = ui.Drags().Offered().front().Data.Data(plat::kMimeGridCells);
+    ASSERT_TRUE(CellBytes);
+    struct TKind {
+        const char* Name;
+        plat::TMimeData Data;
+        std::string Stored;
+        // Cells land over the rows there; text and a link open their row.
+        int TakenRows;
+    };
+    const std::string Link = "https://example.org/x";
+    const TKind Kinds[] = {
+        {"text", Offer(plat::kMimeText, "x"), "x", 7},
+        {"cells", Offer(plat::kMimeGridCells, *CellBytes), "x", 6},
+        {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), Link, 7},
+    };
     grid->DragDropSettings().SetOleDropTarget(true);
     int Dropped = 0;
     grid->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
     for (const TCase& Case : Cases) {
-        SCOPED_TRACE(Case.Name);
-        grid->SetCellText(2, 2, "2.2");
-        grid->SetRowCount(6);
-        Dropped = 0;
-        plat::TGridOptions Options = grid->GetOptions();
-        if (Case.Editing)
-            Options.Include(plat::goEditing);
-        else
-            Options.Exclude(plat::goEditing);
-        grid->SetOptions(Options);
-        grid->Navigation().SetAllowClipboardAlways(Case.ClipboardAlways);
-        grid->MouseActions().SetRangeSelectAndEdit(Case.RangeSelectAndEdit);
-        grid->DragDropSettings().SetOleInsertRows(true);
-        const bool Taken = Case.Effect != plat::DROPEFFECT_NONE;
-        {
-            plat::testing::SyntheticDrag Drag(*grid, Offer(plat::kMimeText, "x"), CopyOrMove);
-            Drag.Enter(Mid(2, 2), Held);
-            EXPECT_EQ(Drag.Move(Mid(2, 2), Held), Case.Effect);
-            EXPECT_EQ(ShownArrows(*grid).empty(), !Taken);
-            EXPECT_EQ(Drag.Drop(Mid(2, 2), 0), Case.Effect);
+        for (const TKind& Kind : Kinds) {
+            SCOPED_TRACE(std::string(Case.Name) + " " + Kind.Name);
+            grid->SetCellText(2, 2, "2.2");
+            grid->SetRowCount(6);
+            Dropped = 0;
+            plat::TGridOptions Options = grid->GetOptions();
+            if (Case.Editing)
+                Options.Include(plat::goEditing);
+            else
+                Options.Exclude(plat::goEditing);
+            grid->SetOptions(Options);
+            grid->Navigation().SetAllowClipboardAlways(Case.ClipboardAlways);
+            grid->MouseActions().SetRangeSelectAndEdit(Case.RangeSelectAndEdit);
+            grid->DragDropSettings().SetOleInsertRows(true);
+            const bool Taken = Case.Effect != plat::DROPEFFECT_NONE;
+            {
+                plat::testing::SyntheticDrag Drag(*grid, Kind.Data, CopyOrMove);
+                Drag.Enter(Mid(2, 2), Held);
+                EXPECT_EQ(Drag.Move(Mid(2, 2), Held), Case.Effect);
+                EXPECT_EQ(ShownArrows(*grid).empty(), !Taken);
+                EXPECT_EQ(Drag.Drop(Mid(2, 2), 0), Case.Effect);
+            }
+            EXPECT_EQ(grid->GetCellText(2, 2), Taken ? Kind.Stored : "2.2");
+            EXPECT_EQ(grid->GetRowCount(), Taken ? Kind.TakenRows : 6);
+            EXPECT_EQ(Dropped, Taken ? 1 : 0);
         }
-        EXPECT_EQ(grid->GetCellText(2, 2), Taken ? "x" : "2.2");
-        EXPECT_EQ(grid->GetRowCount(), Taken ? 7 : 6);
-        EXPECT_EQ(Dropped, Taken ? 1 : 0);
     }
 }
 
