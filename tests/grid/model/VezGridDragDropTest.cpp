@@ -538,6 +538,28 @@ TEST_F(VezGridDragDropTest, DroppedLinesOpenTheirRowsOnce)
     }
 }
 
+// The text a drag of cells offers is written as the clipboard writes it: pasted, it gives back
+// each cell as it was, and the one beside it.
+TEST_F(VezGridDragDropTest, DraggedTextPastesBackAsTheCells)
+{
+    const std::string Texts[] = {
+        "say \"hi\"\r\nthere", "ends in a quote\"\r\nnext line", "a\tb", "one\x0Btwo", "a {\\b b} c", "\"quoted\"",
+    };
+    for (const std::string& Cell : Texts) {
+        SCOPED_TRACE(Cell);
+        Fill(*grid, 0);
+        grid->SetCellText(1, 1, Cell);
+        grid->SetSelection({1, 1, 2, 1});
+        const std::string Text = grid->SelectedText();
+        int Rows = 0;
+        int Cols = 0;
+        grid->PasteTextAt(1, 3, Rows, Cols, Text);
+        EXPECT_EQ(grid->GetCellText(1, 3), Cell);
+        EXPECT_EQ(grid->GetCellText(2, 3), "2.1");
+        EXPECT_EQ(grid->GetCellText(1, 4), "1.4");
+    }
+}
+
 TEST_F(VezGridDragDropTest, RowsMovedWithinTheGridLeaveWhatTheyDropped)
 {
     grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
