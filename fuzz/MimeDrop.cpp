@@ -113,9 +113,6 @@ void CheckCopyThenDrop(const TRows& Cells, bool InsertRows)
     Target.Navigation().SetAllowClipboardAlways(true);
     Target.Navigation().SetClipboardPasteAction(InsertRows ? grid::paInsert : grid::paReplace);
     Target.DragDropSettings().SetOleInsertRows(InsertRows);
-    // Registered on a window that exists: a window made for a registered control takes drops from
-    // its making on, before its host is whole.
-    Target.HandleNeeded();
     Target.DragDropSettings().SetOleDropTarget(true);
     plat::TMimeData Offer;
     Offer.SetData(plat::kMimeText, *Copied);
