@@ -83,36 +83,38 @@ public:
     bool Column = false;
 
 protected:
-    void DropText(plat::TPoint, const std::string&) override { Deliver(GetAcceptText()); }
-    void DropRTF(plat::TPoint, const std::string&) override
+    bool DropText(plat::TPoint, const std::string&) override { return Deliver(GetAcceptText()); }
+    bool DropRTF(plat::TPoint, const std::string&) override
     {
         Check(grid::OleDropRTFEnabled(), "RTF delivered while the process does not take it");
-        Deliver(GetAcceptText());
+        return Deliver(GetAcceptText());
     }
-    void DropStream(plat::TPoint, plat::TMemoryStream& Stream) override
+    bool DropStream(plat::TPoint, plat::TMemoryStream& Stream) override
     {
         Check(static_cast<std::size_t>(Stream.GetSize()) + grid::GridCellsHeaderBytes <= FBlockBytes,
               "a stream longer than its block");
-        Deliver(true);
+        return Deliver(true);
     }
-    void DropCol(plat::TPoint, int) override
+    bool DropCol(plat::TPoint, int) override
     {
         Column = true;
-        Deliver(GetAcceptCols());
+        return Deliver(GetAcceptCols());
     }
-    void DropFiles(plat::TPoint, const std::vector<std::string>& Files) override
+    bool DropFiles(plat::TPoint, const std::vector<std::string>& Files) override
     {
         Check(!Files.empty(), "an empty file list delivered");
-        Deliver(GetAcceptFiles());
+        return Deliver(GetAcceptFiles());
     }
-    void DropURL(plat::TPoint, const std::string&) override { Deliver(GetAcceptURLs()); }
+    bool DropURL(plat::TPoint, const std::string&) override { return Deliver(GetAcceptURLs()); }
 
 private:
-    void Deliver(bool Accepted)
+    // Every delivery counts as stored, so that the effect follows the deliveries.
+    bool Deliver(bool Accepted)
     {
         Check(Accepted, "a kind delivered that the target declines");
         Check(!Column || Delivered == 0, "more than a column delivered");
         ++Delivered;
+        return true;
     }
 
     std::size_t FBlockBytes;

@@ -6,9 +6,9 @@
 // The text, read as cells (tabs between them, line feeds between rows), is also copied out of a
 // grid and dropped as text onto a fresh one, once over its cells and once with the drop and the
 // paste both inserting rows: every cell arrives where it was, once, and no other row or cell
-// changes. Texts with a quote, a carriage return or character 11 stay out of that round trip for
-// now: the clipboard's quoting does not bring all of them back yet. So do texts that are not
-// UTF-8, which no desktop carries as text.
+// changes, quotes, carriage returns and character 11 in the cells included. Texts with a zero byte,
+// which a cell does not hold, stay out of that round trip, and so do texts that are not UTF-8,
+// which no desktop carries as text.
 //
 // Input: the formats' bytes one after another, each ended by the byte 0xFF: text, RTF, URI list,
 // cells, column. A missing part is not offered.
@@ -53,7 +53,7 @@ constexpr int FreeRows = 3;
 // leaves out.
 std::optional<TRows> CellsOf(std::string_view Text)
 {
-    if (!plat::IsValidUtf8(Text) || Text.find_first_of(std::string_view("\"\r\v\0", 4)) != std::string_view::npos)
+    if (!plat::IsValidUtf8(Text) || Text.find('\0') != std::string_view::npos)
         return std::nullopt;
     TRows Rows(1, std::vector<std::string>(1));
     for (const char Ch : Text) {
@@ -113,9 +113,6 @@ void CheckCopyThenDrop(const TRows& Cells, bool InsertRows)
     Target.Navigation().SetAllowClipboardAlways(true);
     Target.Navigation().SetClipboardPasteAction(InsertRows ? grid::paInsert : grid::paReplace);
     Target.DragDropSettings().SetOleInsertRows(InsertRows);
-    // Registered on a window that exists: a window made for a registered control takes drops from
-    // its making on, before its host is whole.
-    Target.HandleNeeded();
     Target.DragDropSettings().SetOleDropTarget(true);
     plat::TMimeData Offer;
     Offer.SetData(plat::kMimeText, *Copied);

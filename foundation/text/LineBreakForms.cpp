@@ -61,6 +61,23 @@ std::string QuoteMultiLineCell(std::string_view Text)
     return '"' + ReplaceAll(Text, "\r\n", std::string_view(&VerticalTab, 1)) + '"';
 }
 
+std::string JoinLines(std::string_view Text, char Break)
+{
+    std::string Result;
+    Result.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const char Ch = Text[I];
+        if (Ch == '\r' || Ch == '\n') {
+            Result += Break;
+            if (Ch == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n')
+                ++I;
+        } else {
+            Result += Ch;
+        }
+    }
+    return Result;
+}
+
 std::string VerticalTabsToLineBreaks(std::string_view Text)
 {
     return ReplaceAll(Text, std::string_view(&VerticalTab, 1), "\r\n");

@@ -1,6 +1,6 @@
 #include "grid/data/clipboard/PastedText.h"
 
-#include "grid/data/clipboard/ClipboardFields.h"
+#include "foundation/text/ClipboardFields.h"
 #include "foundation/text/LineBreakForms.h"
 
 #include <algorithm>

@@ -1,34 +1,12 @@
 #include "grid/data/clipboard/TRangeRenderer.h"
 
-#include "grid/data/clipboard/ClipboardFields.h"
 #include "grid/data/clipboard/TClipboardHost.h"
+#include "foundation/text/ClipboardFields.h"
 #include "foundation/text/LineBreakForms.h"
 #include "foundation/text/TRtfReader.h"
 #include "foundation/text/TextKinds.h"
 
 namespace skelda::grid {
-
-namespace {
-
-// Every line break (CR LF, CR or LF) made Break.
-std::string JoinLines(std::string_view Text, char Break)
-{
-    std::string Result;
-    Result.reserve(Text.size());
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        const char Ch = Text[I];
-        if (Ch == '\r' || Ch == '\n') {
-            Result += Break;
-            if (Ch == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n')
-                ++I;
-        } else {
-            Result += Ch;
-        }
-    }
-    return Result;
-}
-
-}  // namespace
 
 bool TRangeRenderer::RowLeftOut(int ARow, bool SelectedOnly, const TClipboardSettings& Settings) const
 {

@@ -36,11 +36,11 @@ TGridDropTarget::TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState)
 void TGridDropTarget::TakeAcceptFlags()
 {
     const TDragDropSettings& Settings = FHost.DragDropSettings();
-    // A grid whose paste stores nothing refuses text from the start: a move would take it from its
-    // source and it would end nowhere.
+    // A grid whose paste stores nothing refuses text and links from the start: a move would take
+    // them from their source and they would end nowhere.
     SetAcceptText(Settings.GetOleAcceptText() && FHost.TakesEdits());
     SetAcceptFiles(Settings.GetOleAcceptFiles());
-    SetAcceptURLs(Settings.GetOleAcceptURLs());
+    SetAcceptURLs(Settings.GetOleAcceptURLs() && FHost.TakesEdits());
 }
 
 HRESULT TGridDropTarget::DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState,
@@ -115,9 +115,14 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
         Allow = false;
     }
 
-    // Files land anywhere and cells over fixed rows too, but only what the grid takes counts.
+    // Files land anywhere and cells over fixed rows too, but only what the grid takes counts: a
+    // grid that takes no edits takes no cells, like text.
     const bool Files = DropFormats.Contains(dfFile) && GetAcceptFiles();
-    Allow = Droppable && (Allow || Files || DropFormats.Contains(dfGridCells));
+    const bool Cells = DropFormats.Contains(dfGridCells);
+    if (Cells && !FHost.TakesEdits())
+        Allow = Droppable && Files;
+    else
+        Allow = Droppable && (Allow || Files || Cells);
     FHost.OleDragOver(Cell.Row, Cell.Col, Allow);
     Allow = Droppable && Allow && ((Cell.Row >= 0 && Cell.Col >= 0) || Files);
     ShowIndicators(Cell, Allow, ColumnDrag);
@@ -192,7 +197,21 @@ void TGridDropTarget::InsertDroppedRows(int ARow, int Count, bool Append)
     FHost.SetDropSelection(Dragged);
 }
 
-void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
+bool TGridDropTarget::PasteStoresIn(int ACol, int ARow, int Cols, int Lines)
+{
+    // Rows past the last are the ones the paste grows the grid by, new and so open to it.
+    if (ARow + Lines > FHost.RowCount())
+        return true;
+    const int Right = std::min(ACol + std::max(Cols, 1), FHost.ColCount()) - 1;
+    const int Bottom = ARow + Lines - 1;
+    for (int Row = ARow; Row <= Bottom; ++Row)
+        for (int Col = ACol; Col <= Right; ++Col)
+            if (FHost.PasteStoresAt(Col, Row))
+                return true;
+    return false;
+}
+
+bool TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
 {
     TDropCell Cell = CellAt(Point, false);
     const bool OneRowHeader = FHost.RowCount() == 1 && FHost.FixedRowAlways();
@@ -200,7 +219,7 @@ void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     // been dropped over the header or beside the cells.
     if (Cell.Col < 0 || Cell.Row < 0 || (Cell.Row < FHost.FixedRows() && !OneRowHeader)) {
         HideIndicators();
-        return;
+        return false;
     }
     std::array<int, 2> Dims{};
     FHost.GetTextDimensions(Text, Dims);
@@ -213,12 +232,15 @@ void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
 
     bool Allow = true;
     FHost.OleDrop(Cell.Row, Cell.Col, Text, Allow);
-    if (!Allow) {
-        HideIndicators();
-        return;
-    }
     if (Cell.Row == 0 && OneRowHeader)
         Cell.Row = 1;
+    // Cells that all refuse the paste would take nothing, and rows opened for them would stay
+    // empty: the drop is refused before anything changes. Rows a drop opens among the others are
+    // judged by the rows at the spot; rows appended are new.
+    if (!Allow || !PasteStoresIn(std::max(Cell.Col, 0), Cell.Row + (Cell.Append ? 1 : 0), Fields, Lines)) {
+        HideIndicators();
+        return false;
+    }
     // A drop below the last row always appends: pasting there would overwrite the last row. The
     // rows a paste would open for its lines are opened here, once, so that the cells a move clears
     // afterwards follow them.
@@ -246,14 +268,16 @@ void TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     HideIndicators();
     NoteDroppedOnSelf(Dropped);
     FHost.OleDropped(Dropped);
+    return true;
 }
 
-void TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream)
+bool TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream)
 {
     const TDropCell Cell = CellAt(Point, false);
     HideIndicators();
-    if (Cell.Col < 0 || Cell.Row < 0)
-        return;
+    // Cells go only where text would: a grid that takes no edits keeps what it shows.
+    if (Cell.Col < 0 || Cell.Row < 0 || !FHost.TakesEdits())
+        return false;
     Stream.SetPosition(0);
     FHost.LoadAtPointFromBinStream({FHost.RealColIndex(Cell.Col), Cell.Row}, Stream);
     // A drop of the grid's own cells is as large as the block it dragged.
@@ -261,6 +285,7 @@ void TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream
     NoteDroppedOnSelf({Cell.Col, Cell.Row, Cell.Col + Dragged.Right - Dragged.Left,
                        Cell.Row + Dragged.Bottom - Dragged.Top});
     FHost.OleDropped(FHost.Selection());
+    return true;
 }
 
 void TGridDropTarget::MoveColumnTo(int FromDispl, int ToDispl)
@@ -273,7 +298,7 @@ void TGridDropTarget::MoveColumnTo(int FromDispl, int ToDispl)
         FHost.MoveColumnEnhanced(FromDispl, ToDispl);
 }
 
-void TGridDropTarget::DropCol(plat::TPoint Point, int Col)
+bool TGridDropTarget::DropCol(plat::TPoint Point, int Col)
 {
     const TDropCell Cell = CellAt(Point, true);
     const int Target = Cell.Col < 0 ? FHost.ColCount() : Cell.Col;
@@ -292,57 +317,62 @@ void TGridDropTarget::DropCol(plat::TPoint Point, int Col)
         // A column index means a column of this grid only when this grid dragged it.
         MoveColumnTo(FHost.DisplColIndex(Col), std::min(Target, FHost.ColCount() - 1));
     }
+    // The owner's handler takes a column the grid itself does not move.
     FHost.OleDropCol(Cell.Row, Target, Col);
+    return true;
 }
 
-void TGridDropTarget::DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url)
+bool TGridDropTarget::DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url)
 {
     const TDropCell Cell = CellAt(Point, false);
     HideIndicators();
     if (Cell.Col < 0 || Cell.Row < 0)
-        return;
+        return false;
     bool Allow = true;
     if (Url)
         FHost.OleDropURL(Cell.Row, Cell.Col, Text, Allow);
     else
         FHost.OleDrop(Cell.Row, Cell.Col, Text, Allow);
     if (!Allow)
-        return;
+        return false;
     FHost.SetCellText(FHost.RealColIndex(Cell.Col), Cell.Row, Text);
     NoteDroppedOnSelf({Cell.Col, Cell.Row, Cell.Col, Cell.Row});
+    return true;
 }
 
-void TGridDropTarget::DropRTF(plat::TPoint Point, const std::string& Rtf)
+bool TGridDropTarget::DropRTF(plat::TPoint Point, const std::string& Rtf)
 {
-    DropIntoCell(Point, Rtf, false);
+    return DropIntoCell(Point, Rtf, false);
 }
 
-void TGridDropTarget::DropURL(plat::TPoint Point, const std::string& Url)
+bool TGridDropTarget::DropURL(plat::TPoint Point, const std::string& Url)
 {
-    DropIntoCell(Point, Url, true);
+    return DropIntoCell(Point, Url, true);
 }
 
-void TGridDropTarget::DropFiles(plat::TPoint Point, const std::vector<std::string>& Files)
+bool TGridDropTarget::DropFiles(plat::TPoint Point, const std::vector<std::string>& Files)
 {
     const TDropCell Cell = CellAt(Point, false);
     HideIndicators();
     if (Files.size() != 1)
-        return;
+        return false;
     const std::string& FileName = Files.front();
     bool Allow = true;
     FHost.OleDropFile(Cell.Row, Cell.Col, FileName, Allow);
     if (!Allow)
-        return;
+        return false;
     const std::string Extension = LowerExtension(FileName);
-    if (Extension == ".csv") {
-        FHost.OleDrop(-1, -1, FileName, Allow);
-        if (Allow)
-            FHost.LoadFromCSV(FileName, -1);
-    } else if (Extension == ".xls" || Extension == ".xlsx") {
-        FHost.OleDrop(-1, -1, FileName, Allow);
-        if (Allow)
-            FHost.LoadFromXLS(FileName);
-    }
+    const bool Csv = Extension == ".csv";
+    if (!Csv && Extension != ".xls" && Extension != ".xlsx")
+        return false;
+    FHost.OleDrop(-1, -1, FileName, Allow);
+    if (!Allow)
+        return false;
+    if (Csv)
+        FHost.LoadFromCSV(FileName, -1);
+    else
+        FHost.LoadFromXLS(FileName);
+    return true;
 }
 
 }  // namespace skelda::grid

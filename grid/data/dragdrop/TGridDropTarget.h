@@ -13,7 +13,8 @@ namespace skelda::grid {
 //
 // It takes columns, unlike the plain target: a column is only ever dragged to be reordered or
 // handed over, which the grid does itself. Its accept flags follow the grid's settings at every
-// drag; text (and so rich text) only while the grid's paste stores anything (TakesEdits). Dropped files count only one at a time and only by their extension: ".csv" loads as
+// drag; text (and so rich text), links and grid cells only while the grid's paste stores anything
+// (TakesEdits). Dropped files count only one at a time and only by their extension: ".csv" loads as
 // delimited text, ".xls" and ".xlsx" as a workbook. A drop on the grid while it drags its own
 // cells out is remembered (TGridDragState), so that a move clears or removes only what it left.
 //
@@ -26,12 +27,12 @@ public:
     HRESULT DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState, plat::TPoint Point,
                       std::uint32_t& Effect) override;
 
-    void DropText(plat::TPoint Point, const std::string& Text) override;
-    void DropStream(plat::TPoint Point, plat::TMemoryStream& Stream) override;
-    void DropCol(plat::TPoint Point, int Col) override;
-    void DropRTF(plat::TPoint Point, const std::string& Rtf) override;
-    void DropFiles(plat::TPoint Point, const std::vector<std::string>& Files) override;
-    void DropURL(plat::TPoint Point, const std::string& Url) override;
+    bool DropText(plat::TPoint Point, const std::string& Text) override;
+    bool DropStream(plat::TPoint Point, plat::TMemoryStream& Stream) override;
+    bool DropCol(plat::TPoint Point, int Col) override;
+    bool DropRTF(plat::TPoint Point, const std::string& Rtf) override;
+    bool DropFiles(plat::TPoint Point, const std::vector<std::string>& Files) override;
+    bool DropURL(plat::TPoint Point, const std::string& Url) override;
     void DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats) override;
     void DragMouseLeave() override;
 
@@ -53,8 +54,10 @@ private:
     void HideIndicators();
     void InsertDroppedRows(int ARow, int Count, bool Append);
     void NoteDroppedOnSelf(const plat::TGridRect& ARect);
+    // Whether the paste stores into any cell of the block of Cols x Lines at the cell.
+    bool PasteStoresIn(int ACol, int ARow, int Cols, int Lines);
     // A rich text or a link put into the cell under the point.
-    void DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url);
+    bool DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url);
     void MoveColumnTo(int FromDispl, int ToDispl);
 
     TDragDropHost& FHost;

@@ -56,44 +56,34 @@ HRESULT TVEEDropTarget::Drop(const std::shared_ptr<IDataObject>& DataObject, std
     if (!FOk)
         return plat::S_OK;
     TEnumFormats Reader(DataObject);
-    bool Delivered = false;
+    bool Stored = false;
     if (Reader.HasCol()) {
         const int Column = Reader.Col();
-        if (FAcceptCols && Column != -1) {
-            DropCol(Point, Column);
-            Delivered = true;
-        }
+        if (FAcceptCols && Column != -1)
+            Stored = DropCol(Point, Column);
     } else {
-        if (auto Cells = Reader.Stream()) {
-            DropStream(Point, *Cells);
-            Delivered = true;
-        } else if (Reader.HasRTF() && OleDropRTFEnabled() && FAcceptText && Reader.GlobalHandle()) {
-            DropRTF(Point, Reader.RTF());
-            Delivered = true;
-        } else if (Reader.HasText() && FAcceptText && Reader.GlobalHandle()) {
-            DropText(Point, Reader.Text());
-            Delivered = true;
-        }
-        if (FAcceptFiles && Reader.HasFile() && Reader.ReadFileList()) {
-            DropFiles(Point, Reader.Files());
-            Delivered = true;
-        }
-        if (FAcceptURLs && Reader.HasURL()) {
-            DropURL(Point, Reader.Text());
-            Delivered = true;
-        }
+        if (auto Cells = Reader.Stream())
+            Stored = DropStream(Point, *Cells);
+        else if (Reader.HasRTF() && OleDropRTFEnabled() && FAcceptText && Reader.GlobalHandle())
+            Stored = DropRTF(Point, Reader.RTF());
+        else if (Reader.HasText() && FAcceptText && Reader.GlobalHandle())
+            Stored = DropText(Point, Reader.Text());
+        if (FAcceptFiles && Reader.HasFile() && Reader.ReadFileList())
+            Stored = DropFiles(Point, Reader.Files()) || Stored;
+        if (FAcceptURLs && Reader.HasURL())
+            Stored = DropURL(Point, Reader.Text()) || Stored;
     }
-    if (Delivered)
+    if (Stored)
         Effect = DropEffectFromKeys(KeyState, Allowed);
     return plat::S_OK;
 }
 
-void TVEEDropTarget::DropText(plat::TPoint, const std::string&) {}
-void TVEEDropTarget::DropStream(plat::TPoint, plat::TMemoryStream&) {}
-void TVEEDropTarget::DropCol(plat::TPoint, int) {}
-void TVEEDropTarget::DropRTF(plat::TPoint, const std::string&) {}
-void TVEEDropTarget::DropFiles(plat::TPoint, const std::vector<std::string>&) {}
-void TVEEDropTarget::DropURL(plat::TPoint, const std::string&) {}
+bool TVEEDropTarget::DropText(plat::TPoint, const std::string&) { return false; }
+bool TVEEDropTarget::DropStream(plat::TPoint, plat::TMemoryStream&) { return false; }
+bool TVEEDropTarget::DropCol(plat::TPoint, int) { return false; }
+bool TVEEDropTarget::DropRTF(plat::TPoint, const std::string&) { return false; }
+bool TVEEDropTarget::DropFiles(plat::TPoint, const std::vector<std::string>&) { return false; }
+bool TVEEDropTarget::DropURL(plat::TPoint, const std::string&) { return false; }
 void TVEEDropTarget::DragMouseMove(plat::TPoint, bool&, TDropFormats) {}
 void TVEEDropTarget::DragMouseEnter() {}
 void TVEEDropTarget::DragMouseLeave() {}

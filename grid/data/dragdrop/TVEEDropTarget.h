@@ -21,9 +21,10 @@ namespace skelda::grid {
 //
 // Drop delivers, in this order: a column alone; else the cells as a stream, or else RTF, or else
 // the Unicode text; then a file list; then a URL (the object's Unicode text). Each kind only when
-// this target accepts it, and a format the object lists but cannot give is passed over. The effect
-// is that of the keys (DropEffectFromKeys) within what the source allows, and none when nothing was
-// delivered, so a source never removes what no one took.
+// this target accepts it, and a format the object lists but cannot give is passed over. Each
+// reaction answers whether it stored what it was given. The effect is that of the keys
+// (DropEffectFromKeys) within what the source allows, and none when nothing was stored, so a source
+// never removes what no one took.
 //
 // The calls always answer S_OK. A data object without a format list raises EAssertionFailed "Cannot
 // get the format enumerator" from DragEnter and Drop. Points are in screen pixels.
@@ -51,13 +52,14 @@ public:
     TDropFormats GetDropFormats() const { return FDropFormats; }
 
 protected:
-    virtual void DropText(plat::TPoint Point, const std::string& Text);
+    // Each answers whether it stored anything; here none does.
+    virtual bool DropText(plat::TPoint Point, const std::string& Text);
     // The stream stands at 0 and is freed after the call.
-    virtual void DropStream(plat::TPoint Point, plat::TMemoryStream& Stream);
-    virtual void DropCol(plat::TPoint Point, int Col);
-    virtual void DropRTF(plat::TPoint Point, const std::string& Rtf);
-    virtual void DropFiles(plat::TPoint Point, const std::vector<std::string>& Files);
-    virtual void DropURL(plat::TPoint Point, const std::string& Url);
+    virtual bool DropStream(plat::TPoint Point, plat::TMemoryStream& Stream);
+    virtual bool DropCol(plat::TPoint Point, int Col);
+    virtual bool DropRTF(plat::TPoint Point, const std::string& Rtf);
+    virtual bool DropFiles(plat::TPoint Point, const std::vector<std::string>& Files);
+    virtual bool DropURL(plat::TPoint Point, const std::string& Url);
     // Allow comes in as whether the drag can be dropped; set it false to refuse this position.
     virtual void DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats);
     virtual void DragMouseEnter();

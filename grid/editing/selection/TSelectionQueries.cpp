@@ -1,7 +1,9 @@
 #include "grid/editing/selection/TSelectionQueries.h"
 
+#include "foundation/text/ClipboardFields.h"
 #include "foundation/text/LineBreakForms.h"
 #include "foundation/text/TRtfReader.h"
+#include "foundation/text/TextKinds.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,12 +57,13 @@ std::string TSelectionQueries::SelectedText()
 
 std::string TSelectionQueries::CellPlainText(int ACol, int ARow, const TSelectingSettings& Settings)
 {
+    // A cell as the clipboard's copy writes it, so that a drop of the text reads back the cells.
     std::string Text = FHost.CellText(ACol, ARow);
-    if (Text.find("{\\") != std::string::npos)
+    if (GetTextKind(Text, false) == tkRtf)
         Text = TRtfReader::Read(Text).PlainText();
     if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)
-        Text = QuoteMultiLineCell(Text);
-    return Text;
+        Text = JoinLines(Text, VerticalTab);
+    return ClipboardField(Text);
 }
 
 plat::TRect TSelectionQueries::CellRangeRect(const plat::TRect& A, const plat::TRect& B)

@@ -22,8 +22,9 @@ public:
     // Never a fixed cell; the listed cells, flagged rows or flagged columns of a disjunct
     // selection; else the selection rectangle.
     bool IsSelected(int ACol, int ARow);
-    // TAB between cells, CR LF between rows and none after the last; rich text as its plain
-    // text, multi-line cells quoted for spreadsheets with ExcelClipboardFormat.
+    // TAB between cells, CR LF between rows and none after the last; each cell as the clipboard's
+    // copy writes it (ClipboardFields.h): rich text as its plain text, the lines of a multi-line
+    // cell joined by character 11 with ExcelClipboardFormat.
     std::string SelectedText();
 
     // The union of two cells' screen rectangles; a cell out of view (empty) adds nothing.

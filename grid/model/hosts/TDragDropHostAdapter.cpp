@@ -57,6 +57,12 @@ bool TDragDropHostAdapter::TakesEdits() const
            FGrid.MouseActions().GetRangeSelectAndEdit();
 }
 
+bool TDragDropHostAdapter::PasteStoresAt(int ACol, int ARow)
+{
+    // The rule the grid's paste stores a field by.
+    return FGrid.Navigation().GetAllowClipboardAlways() || FGrid.IsEditable(FGrid.RealColIndex(ACol), ARow);
+}
+
 int TDragDropHostAdapter::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
 {
     TNavigation& Navigation = FGrid.Navigation();

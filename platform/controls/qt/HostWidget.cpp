@@ -63,9 +63,13 @@ THostWidgetCore::THostWidgetCore(TWinControl* Control, QWidget* Self) : FControl
         FNativeCursor = Self->cursor();
     Self->setAttribute(Qt::WA_NoMousePropagation);
     FNativeAcceptDrops = Self->acceptDrops();
+}
+
+void THostWidgetCore::TakeRegistration()
+{
     // A window made again for a control keeps the control's registration.
-    if (Control && RegisteredDropTarget(*Control))
-        Self->setAcceptDrops(true);
+    if (FControl && RegisteredDropTarget(*FControl))
+        FSelf->setAcceptDrops(true);
 }
 
 void THostWidgetCore::AcceptDrops(bool Registered)

@@ -65,6 +65,9 @@ protected:
     // find the host whole: the most derived constructor calls this from its body, never the
     // core's constructor, or the event reaches the pure BaseEvent of a half-built host.
     void TrackMouse();
+    // Accepts drops when the control is registered as a drop target. Qt answers with an event at
+    // once, so the most derived constructor calls this from its body too, as TrackMouse.
+    void TakeRegistration();
     // The event handler of the template.
     bool HandleEvent(QEvent* Event);
 
@@ -104,6 +107,7 @@ public:
         : QtBase(std::forward<Args>(args)...), THostWidgetCore(Control, this)
     {
         TrackMouse();
+        TakeRegistration();
     }
 
     bool BaseEvent(QEvent* Event) override { return QtBase::event(Event); }

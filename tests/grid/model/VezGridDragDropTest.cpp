@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -221,10 +222,16 @@ TEST_F(VezGridDragDropTest, FilesLandAnywhereButOnlyOneCsvLoadsAndOnlyWhenFilesA
     grid->DragDropSettings().SetOleDropTarget(true);
     const plat::TPoint Beside{390, 100};
 
+    // Two files load nothing, so their source keeps them.
     EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv), plat::FileUri(Csv)})),
                        Beside),
-              plat::DROPEFFECT_MOVE);
+              plat::DROPEFFECT_NONE);
     EXPECT_EQ(grid->GetCellText(1, 1), "1.1");
+
+    // Text that came with a file other than a table is stored nowhere beside the cells.
+    plat::TMimeData TextAndFile = Offer(plat::kMimeText, "x");
+    TextAndFile.SetData(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv + ".txt")}));
+    EXPECT_EQ(DragOnto(*grid, TextAndFile, Beside), plat::DROPEFFECT_NONE);
 
     grid->DragDropSettings().SetOleAcceptFiles(false);
     const plat::TMimeData One = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
@@ -367,8 +374,66 @@ TEST_F(VezGridDragDropTest, RowsDraggedOntoAGridThatTakesNoEditsStayWhereTheyWer
     EXPECT_EQ(Column(*Target, 1), Untouched);
 }
 
-// The same rule as the grid's own paste: any one of the switches lets text in.
-TEST_F(VezGridDragDropTest, TextIsTakenOnlyWithOneOfThePasteSwitches)
+// Rows moved out are removed only when the other grid stored them: a drop its owner refuses, one
+// beside the cells or one whose cells all refuse the paste answers no effect.
+TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
+{
+    struct TCase {
+        const char* Name;
+        bool OwnerRefuses;
+        bool Beside;
+        bool ReadOnly;
+    };
+    const TCase Cases[] = {
+        {"owner refuses", true, false, false},
+        {"beside the cells", false, true, false},
+        {"read-only cells", false, false, true},
+    };
+    const std::vector<std::string> Untouched{"Col 1", "1.1", "1.2", "1.3", "1.4", "1.5"};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Fill(*grid, 0);
+        auto* Target = new TProbeGrid(form);
+        Fill(*Target, 400);
+        Target->SetParent(form);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        int Dropped = 0;
+        Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
+        if (Case.OwnerRefuses)
+            Target->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+        if (Case.ReadOnly) {
+            Target->Navigation().SetAllowClipboardAlways(false);
+            Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+            Target->OnCanEditCell = [](plat::TObject*, int, int, bool& Value) { Value = false; };
+        }
+        grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+        grid->DragDropSettings().SetOleDropSource(true);
+        grid->DragDropSettings().SetOleRemoveRows(true);
+        std::vector<int> Stops;
+        grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+        grid->SetSelection({1, 2, 4, 3});
+        ui.Drags().DropOn(*Target, Case.Beside ? plat::TPoint{390, 100} : Mid(*Target, 1, 1), Held);
+
+        // Each case presses another cell of the rows, so that no two presses make a double click.
+        const int Index = static_cast<int>(&Case - Cases);
+        const plat::TPoint Press = Mid(1 + Index, 2);
+        Mouse().MouseDown(*grid, Press);
+        Mouse().MouseMove(*grid, {Press.X + 10, Press.Y});
+        Mouse().MouseUp(*grid, {Press.X + 10, Press.Y});
+
+        ASSERT_EQ(ui.Drags().Offered().size(), static_cast<std::size_t>(Index + 1));
+        EXPECT_TRUE(Stops.empty());
+        EXPECT_EQ(Dropped, 0);
+        EXPECT_EQ(Column(*grid, 1), Untouched);
+        EXPECT_EQ(Column(*Target, 1), Untouched);
+        delete Target;
+    }
+}
+
+// The same rule as the grid's own paste: any one of the switches lets text in, and with it
+// another grid's cells and a link.
+TEST_F(VezGridDragDropTest, TextCellsAndLinksAreTakenOnlyWithOneOfThePasteSwitches)
 {
     struct TCase {
         const char* Name;
@@ -383,34 +448,63 @@ TEST_F(VezGridDragDropTest, TextIsTakenOnlyWithOneOfThePasteSwitches)
         {"AllowClipboardAlways", false, true, false, plat::DROPEFFECT_MOVE},
         {"RangeSelectAndEdit", false, false, true, plat::DROPEFFECT_MOVE},
     };
+    // A cell "x" as another grid drags it out: its cells only.
+    auto* Source = new TProbeGrid(form);
+    Fill(*Source, 400);
+    Source->SetParent(form);
+    Source->SetCellText(1, 1, "x");
+    Source->Navigation().SetAllowFmtClipboard(true);
+    Source->DragDropSettings().SetOleDropSource(true);
+    Source->SetSelection({1, 1, 1, 1});
+    Mouse().MouseDown(*Source, Mid(*Source, 1, 1));
+    Mouse().MouseMove(*Source, {Mid(*Source, 1, 1).X + 10, Mid(*Source, 1, 1).Y});
+    Mouse().MouseUp(*Source, {Mid(*Source, 1, 1).X + 10, Mid(*Source, 1, 1).Y});
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    const std::optional<std::string> CellBytes = ui.Drags().Offered().front().Data.Data(plat::kMimeGridCells);
+    ASSERT_TRUE(CellBytes);
+    struct TKind {
+        const char* Name;
+        plat::TMimeData Data;
+        std::string Stored;
+        // Cells land over the rows there; text and a link open their row.
+        int TakenRows;
+    };
+    const std::string Link = "https://example.org/x";
+    const TKind Kinds[] = {
+        {"text", Offer(plat::kMimeText, "x"), "x", 7},
+        {"cells", Offer(plat::kMimeGridCells, *CellBytes), "x", 6},
+        {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), Link, 7},
+    };
     grid->DragDropSettings().SetOleDropTarget(true);
     int Dropped = 0;
     grid->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
     for (const TCase& Case : Cases) {
-        SCOPED_TRACE(Case.Name);
-        grid->SetCellText(2, 2, "2.2");
-        grid->SetRowCount(6);
-        Dropped = 0;
-        plat::TGridOptions Options = grid->GetOptions();
-        if (Case.Editing)
-            Options.Include(plat::goEditing);
-        else
-            Options.Exclude(plat::goEditing);
-        grid->SetOptions(Options);
-        grid->Navigation().SetAllowClipboardAlways(Case.ClipboardAlways);
-        grid->MouseActions().SetRangeSelectAndEdit(Case.RangeSelectAndEdit);
-        grid->DragDropSettings().SetOleInsertRows(true);
-        const bool Taken = Case.Effect != plat::DROPEFFECT_NONE;
-        {
-            plat::testing::SyntheticDrag Drag(*grid, Offer(plat::kMimeText, "x"), CopyOrMove);
-            Drag.Enter(Mid(2, 2), Held);
-            EXPECT_EQ(Drag.Move(Mid(2, 2), Held), Case.Effect);
-            EXPECT_EQ(ShownArrows(*grid).empty(), !Taken);
-            EXPECT_EQ(Drag.Drop(Mid(2, 2), 0), Case.Effect);
+        for (const TKind& Kind : Kinds) {
+            SCOPED_TRACE(std::string(Case.Name) + " " + Kind.Name);
+            grid->SetCellText(2, 2, "2.2");
+            grid->SetRowCount(6);
+            Dropped = 0;
+            plat::TGridOptions Options = grid->GetOptions();
+            if (Case.Editing)
+                Options.Include(plat::goEditing);
+            else
+                Options.Exclude(plat::goEditing);
+            grid->SetOptions(Options);
+            grid->Navigation().SetAllowClipboardAlways(Case.ClipboardAlways);
+            grid->MouseActions().SetRangeSelectAndEdit(Case.RangeSelectAndEdit);
+            grid->DragDropSettings().SetOleInsertRows(true);
+            const bool Taken = Case.Effect != plat::DROPEFFECT_NONE;
+            {
+                plat::testing::SyntheticDrag Drag(*grid, Kind.Data, CopyOrMove);
+                Drag.Enter(Mid(2, 2), Held);
+                EXPECT_EQ(Drag.Move(Mid(2, 2), Held), Case.Effect);
+                EXPECT_EQ(ShownArrows(*grid).empty(), !Taken);
+                EXPECT_EQ(Drag.Drop(Mid(2, 2), 0), Case.Effect);
+            }
+            EXPECT_EQ(grid->GetCellText(2, 2), Taken ? Kind.Stored : "2.2");
+            EXPECT_EQ(grid->GetRowCount(), Taken ? Kind.TakenRows : 6);
+            EXPECT_EQ(Dropped, Taken ? 1 : 0);
         }
-        EXPECT_EQ(grid->GetCellText(2, 2), Taken ? "x" : "2.2");
-        EXPECT_EQ(grid->GetRowCount(), Taken ? 7 : 6);
-        EXPECT_EQ(Dropped, Taken ? 1 : 0);
     }
 }
 
@@ -441,6 +535,28 @@ TEST_F(VezGridDragDropTest, DroppedLinesOpenTheirRowsOnce)
         EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{1, 2, 1, 3}));
         // The paste's own setting stays the user's.
         EXPECT_EQ(grid->Navigation().GetClipboardPasteAction(), Case.Action);
+    }
+}
+
+// The text a drag of cells offers is written as the clipboard writes it: pasted, it gives back
+// each cell as it was, and the one beside it.
+TEST_F(VezGridDragDropTest, DraggedTextPastesBackAsTheCells)
+{
+    const std::string Texts[] = {
+        "say \"hi\"\r\nthere", "ends in a quote\"\r\nnext line", "a\tb", "one\x0Btwo", "a {\\b b} c", "\"quoted\"",
+    };
+    for (const std::string& Cell : Texts) {
+        SCOPED_TRACE(Cell);
+        Fill(*grid, 0);
+        grid->SetCellText(1, 1, Cell);
+        grid->SetSelection({1, 1, 2, 1});
+        const std::string Text = grid->SelectedText();
+        int Rows = 0;
+        int Cols = 0;
+        grid->PasteTextAt(1, 3, Rows, Cols, Text);
+        EXPECT_EQ(grid->GetCellText(1, 3), Cell);
+        EXPECT_EQ(grid->GetCellText(2, 3), "2.1");
+        EXPECT_EQ(grid->GetCellText(1, 4), "1.4");
     }
 }
 

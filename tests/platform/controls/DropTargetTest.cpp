@@ -176,6 +176,31 @@ TEST_F(DropTargetTest, RegistrationIsOncePerWindowOutlastsItsWidgetAndEndsWithTh
     EXPECT_EQ(RevokeDragDrop(handle), DRAGDROP_E_INVALIDHWND);
 }
 
+// A window made for a control registered before it had one: the widget takes drops from its
+// making on, as a child of a shown form and as a window of its own.
+TEST_F(DropTargetTest, AWindowMadeForARegisteredControlTakesDrops)
+{
+    form->Show();
+    for (const bool Child : {true, false}) {
+        SCOPED_TRACE(Child ? "child" : "window of its own");
+        auto* control = new TFramedControl(Child ? form : nullptr);
+        control->SetBounds(10, 10, 120, 80);
+        if (Child)
+            control->SetParent(form);
+        const HWND handle = WindowHandleOf(*control);
+        ASSERT_EQ(RegisterDragDrop(handle, &target), S_OK);
+        control->HandleNeeded();
+        ASSERT_NE(control->Host(), nullptr);
+        EXPECT_TRUE(control->Host()->Widget()->acceptDrops());
+        target.Calls.clear();
+        SyntheticDrag drag(*control, Text("x"), kAllEffects);
+        EXPECT_EQ(drag.Enter({1, 1}, 0), DROPEFFECT_COPY);
+        EXPECT_EQ(drag.Drop({1, 1}, 0), DROPEFFECT_COPY);
+        EXPECT_THAT(target.Calls, ElementsAre("enter 0 1,1 7 x", "drop 0 1,1 7 x"));
+        delete control;
+    }
+}
+
 TEST_F(DropTargetTest, NoCallReachesAControlFreedDuringTheDrag)
 {
     TFramedControl* control = Framed();

@@ -119,6 +119,7 @@ public:
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
+    bool PasteStoresAt(int, int) override { return Editable; }
     int PasteTextAt(int ACol, int ARow, int& PastedRows, int& PastedCols, std::string_view Text) override
     {
         Log.push_back("paste " + std::to_string(ACol) + "," + std::to_string(ARow));

@@ -6,6 +6,7 @@
 #include "grid/data/dragdrop/TVEEDropTarget.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -17,22 +18,22 @@ public:
     std::vector<std::uint8_t> DroppedStream;
 
 protected:
-    void DropText(plat::TPoint, const std::string& Text) override { Log.push_back("text: " + Text); }
-    void DropStream(plat::TPoint, plat::TMemoryStream& Stream) override
+    bool DropText(plat::TPoint, const std::string& Text) override { return Record("text: " + Text); }
+    bool DropStream(plat::TPoint, plat::TMemoryStream& Stream) override
     {
         DroppedStream = Stream.Bytes();
-        Log.push_back("stream: " + std::to_string(Stream.GetSize()));
+        return Record("stream: " + std::to_string(Stream.GetSize()));
     }
-    void DropCol(plat::TPoint, int Col) override { Log.push_back("col: " + std::to_string(Col)); }
-    void DropRTF(plat::TPoint, const std::string& Rtf) override { Log.push_back("rtf: " + Rtf); }
-    void DropFiles(plat::TPoint, const std::vector<std::string>& Files) override
+    bool DropCol(plat::TPoint, int Col) override { return Record("col: " + std::to_string(Col)); }
+    bool DropRTF(plat::TPoint, const std::string& Rtf) override { return Record("rtf: " + Rtf); }
+    bool DropFiles(plat::TPoint, const std::vector<std::string>& Files) override
     {
         std::string Joined;
         for (const std::string& File : Files)
             Joined += (Joined.empty() ? "" : "|") + File;
-        Log.push_back("files: " + Joined);
+        return Record("files: " + Joined);
     }
-    void DropURL(plat::TPoint, const std::string& Url) override { Log.push_back("url: " + Url); }
+    bool DropURL(plat::TPoint, const std::string& Url) override { return Record("url: " + Url); }
     void DragMouseMove(plat::TPoint, bool& Allow, TDropFormats) override
     {
         if (RefusePosition)
@@ -41,6 +42,14 @@ protected:
     }
     void DragMouseEnter() override { Log.push_back("enter"); }
     void DragMouseLeave() override { Log.push_back("leave"); }
+
+private:
+    // A drop logged counts as stored, whatever it brought.
+    bool Record(std::string Line)
+    {
+        Log.push_back(std::move(Line));
+        return true;
+    }
 };
 
 }  // namespace skelda::grid::testing

@@ -81,12 +81,13 @@ TEST_F(SelectionQueriesTest, SelectedTextJoinsCellsByTabAndRowsByLineBreaksWithN
     EXPECT_EQ(queries.SelectedText(), "b1\tc1\r\nb3\tc3");
 }
 
-TEST_F(SelectionQueriesTest, SelectedTextGivesRichTextPlainAndQuotesMultiLineCellsForSpreadsheets)
+TEST_F(SelectionQueriesTest, SelectedTextGivesRichTextPlainAndQuotesMultiLineCells)
 {
     host.Texts[{1, 1}] = "{\\rtf1\\ansi {\\b bold} text\\par second}";
     host.Texts[{2, 1}] = "one\r\ntwo";
     host.Sel = {1, 1, 2, 1};
-    EXPECT_EQ(queries.SelectedText(), "bold text\r\nsecond\tone\r\ntwo");
+    // A cell's line breaks inside its quotes, so that they do not end a row.
+    EXPECT_EQ(queries.SelectedText(), "\"bold text\nsecond\"\t\"one\ntwo\"");
 
     host.Set.ExcelClipboardFormat = true;
     host.Set.Multilinecells = true;

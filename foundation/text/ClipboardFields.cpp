@@ -1,4 +1,4 @@
-#include "grid/data/clipboard/ClipboardFields.h"
+#include "foundation/text/ClipboardFields.h"
 
 #include "foundation/text/CharRoutines.h"
 #include "foundation/text/CsvQuoting.h"
