@@ -261,11 +261,6 @@ void CheckLineBreakForms(std::string_view Text)
     // "^" stands for an empty value in the tilde form, so a text of just "^" reads back empty.
     if (crlfOnly && Text.find('~') == std::string_view::npos && Text != "^")
         Check(grid::TildeToLineBreaks(grid::LineBreaksToTilde(Text)) == Text, "the tilde form did not read back");
-    if (Text.find('\x0B') == std::string_view::npos) {
-        const std::string quoted = grid::QuoteMultiLineCell(Text);
-        Check(grid::VerticalTabsToLineBreaks(std::string_view(quoted).substr(1, quoted.size() - 2)) == Text,
-              "the quoted form did not read back");
-    }
     if (!hasLF && Text.find('\\') == std::string_view::npos)
         Check(grid::EscapedToLineBreaks(grid::LineBreaksToEscaped(Text)) == Text, "the escaped form did not read back");
 

@@ -56,11 +56,6 @@ std::string TildeToLineBreaks(std::string_view Text)
     return ReplaceAll(Text, "~", "\r\n");
 }
 
-std::string QuoteMultiLineCell(std::string_view Text)
-{
-    return '"' + ReplaceAll(Text, "\r\n", std::string_view(&VerticalTab, 1)) + '"';
-}
-
 std::string JoinLines(std::string_view Text, char Break)
 {
     std::string Result;

@@ -23,8 +23,6 @@ std::string TildeToLineBreaks(std::string_view Text);
 // quoted cell.
 inline constexpr char VerticalTab = '\x0B';
 
-// Every CR LF becomes character 11 and the whole text is put in double quotes, one line or not.
-std::string QuoteMultiLineCell(std::string_view Text);
 // Every line break (CR LF, CR or LF) made Break.
 std::string JoinLines(std::string_view Text, char Break);
 // Every character 11 becomes CR LF.

@@ -300,8 +300,6 @@ TEST(LineBreakForms, EachRoutineConvertsOneWay)
         {"FromTilde", TildeToLineBreaks, "a~b", "a\r\nb"},
         {"FromTilde", TildeToLineBreaks, "^", ""},
         {"FromTilde", TildeToLineBreaks, "^~", "^\r\n"},
-        {"Quote", QuoteMultiLineCell, "a", "\"a\""},
-        {"Quote", QuoteMultiLineCell, "a\r\nb\rc", "\"a\x0B" "b\rc\""},
         {"FromVT", VerticalTabsToLineBreaks, "a\x0B" "b", "a\r\nb"},
         {"NoCRBeforeLF", RemoveCRBeforeLF, "a\r\nb\rc\n", "a\nb\rc\n"},
         {"RemoveCR", RemoveCR, "\ra\r\nb\r", "a\nb"},

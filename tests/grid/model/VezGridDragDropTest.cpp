@@ -129,6 +129,32 @@ protected:
         return Shown;
     }
     plat::testing::InputSimulator& Mouse() { return ui.Simulator(); }
+    // Another grid on the form that takes dropped rows as new rows.
+    TProbeGrid* RowTarget()
+    {
+        auto* Target = new TProbeGrid(form);
+        Fill(*Target, 400);
+        Target->SetParent(form);
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        return Target;
+    }
+    // The test grid's rows 1 to 3 selected to move out, with the effect of each stop into Stops.
+    void OfferRows(std::vector<int>& Stops)
+    {
+        grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+        grid->DragDropSettings().SetOleDropSource(true);
+        grid->DragDropSettings().SetOleRemoveRows(true);
+        grid->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+        grid->SetSelection({1, 2, 4, 3});
+    }
+    // A press on the selection and a short pull, which starts the drag.
+    void PullRows(plat::TPoint Press)
+    {
+        Mouse().MouseDown(*grid, Press);
+        Mouse().MouseMove(*grid, {Press.X + 10, Press.Y});
+        Mouse().MouseUp(*grid, {Press.X + 10, Press.Y});
+    }
 };
 
 TEST_F(VezGridDragDropTest, OleDropTargetRegistersOnceAndFalseRevokes)
@@ -314,22 +340,12 @@ TEST_F(VezGridDragDropTest, AColumnHandedOverFromAListIsShownMovedAndLeavesTheLi
 
 TEST_F(VezGridDragDropTest, RowsDraggedOntoAnotherGridMoveThere)
 {
-    auto* Target = new TProbeGrid(form);
-    Fill(*Target, 400);
-    Target->SetParent(form);
-    Target->DragDropSettings().SetOleDropTarget(true);
-    Target->DragDropSettings().SetOleInsertRows(true);
-    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
-    grid->DragDropSettings().SetOleDropSource(true);
-    grid->DragDropSettings().SetOleRemoveRows(true);
+    TProbeGrid* Target = RowTarget();
     std::vector<int> Stops;
-    grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
-    grid->SetSelection({1, 2, 4, 3});
+    OfferRows(Stops);
     ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
 
-    Mouse().MouseDown(*grid, Mid(2, 2));
-    Mouse().MouseMove(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
-    Mouse().MouseUp(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
+    PullRows(Mid(2, 2));
 
     ASSERT_EQ(ui.Drags().Offered().size(), 1u);
     const plat::testing::TOfferedDrag& Drag = ui.Drags().Offered().front();
@@ -345,25 +361,15 @@ TEST_F(VezGridDragDropTest, RowsDraggedOntoAnotherGridMoveThere)
 // arrive nowhere.
 TEST_F(VezGridDragDropTest, RowsDraggedOntoAGridThatTakesNoEditsStayWhereTheyWere)
 {
-    auto* Target = new TProbeGrid(form);
-    Fill(*Target, 400);
+    TProbeGrid* Target = RowTarget();
     Target->Navigation().SetAllowClipboardAlways(false);
-    Target->SetParent(form);
-    Target->DragDropSettings().SetOleDropTarget(true);
-    Target->DragDropSettings().SetOleInsertRows(true);
     int Dropped = 0;
     Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
-    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
-    grid->DragDropSettings().SetOleDropSource(true);
-    grid->DragDropSettings().SetOleRemoveRows(true);
     std::vector<int> Stops;
-    grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
-    grid->SetSelection({1, 2, 4, 3});
+    OfferRows(Stops);
     ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
 
-    Mouse().MouseDown(*grid, Mid(2, 2));
-    Mouse().MouseMove(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
-    Mouse().MouseUp(*grid, {Mid(2, 2).X + 10, Mid(2, 2).Y});
+    PullRows(Mid(2, 2));
 
     ASSERT_EQ(ui.Drags().Offered().size(), 1u);
     // Taken nowhere, the drag ends as a cancel, which tells no stop.
@@ -393,11 +399,7 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         Fill(*grid, 0);
-        auto* Target = new TProbeGrid(form);
-        Fill(*Target, 400);
-        Target->SetParent(form);
-        Target->DragDropSettings().SetOleDropTarget(true);
-        Target->DragDropSettings().SetOleInsertRows(true);
+        TProbeGrid* Target = RowTarget();
         int Dropped = 0;
         Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { ++Dropped; };
         if (Case.OwnerRefuses)
@@ -407,20 +409,13 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
             Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
             Target->OnCanEditCell = [](plat::TObject*, int, int, bool& Value) { Value = false; };
         }
-        grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goRowSelect});
-        grid->DragDropSettings().SetOleDropSource(true);
-        grid->DragDropSettings().SetOleRemoveRows(true);
         std::vector<int> Stops;
-        grid->OnOleDragStop = [&](plat::TObject*, int Effect) { Stops.push_back(Effect); };
-        grid->SetSelection({1, 2, 4, 3});
+        OfferRows(Stops);
         ui.Drags().DropOn(*Target, Case.Beside ? plat::TPoint{390, 100} : Mid(*Target, 1, 1), Held);
 
         // Each case presses another cell of the rows, so that no two presses make a double click.
         const int Index = static_cast<int>(&Case - Cases);
-        const plat::TPoint Press = Mid(1 + Index, 2);
-        Mouse().MouseDown(*grid, Press);
-        Mouse().MouseMove(*grid, {Press.X + 10, Press.Y});
-        Mouse().MouseUp(*grid, {Press.X + 10, Press.Y});
+        PullRows(Mid(1 + Index, 2));
 
         ASSERT_EQ(ui.Drags().Offered().size(), static_cast<std::size_t>(Index + 1));
         EXPECT_TRUE(Stops.empty());
