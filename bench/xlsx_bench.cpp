@@ -2,11 +2,13 @@
 // and a date) saved as a new .xlsx workbook, beside libxlsxwriter writing the same cells in its
 // constant-memory mode in the same iteration. Besides the times, the heap each step holds at its
 // peak above what was held before it (mallinfo2, sampled every millisecond while the step runs),
-// so that the workbook's own cells, "the table", do not count.
+// so that the workbook's own cells, "the table", do not count. Then the same cells saved the way
+// a workbook saves them: the file written, and the package read back and kept for the next save.
 
 #include "bench/ElapsedTime.h"
 #include "bench/PairedTiming.h"
 #include "bench/RandomTexts.h"
+#include "grid/data/office/files/TFileSpreadsheet.h"
 #include "grid/data/office/files/WorkbookContent.h"
 #include "grid/data/office/files/XlsxNewWriter.h"
 
@@ -137,8 +139,34 @@ void Xlsx_SaveNewWorkbook_1M(benchmark::State& state)
     std::remove(plainFile.c_str());
 }
 
+void Xlsx_SaveAsNewWorkbook_1M(benchmark::State& state)
+{
+    const std::unique_ptr<TWorkbookContent> content = FilledContent();
+    skelda::grid::TSheetValues values(SheetRows);
+    content->Sheets.front()->Cells.ForEach(
+        [&](int Row, int, const TSheetValue& Value) { values[static_cast<std::size_t>(Row - 1)].push_back(Value); });
+    const std::string file = (std::filesystem::temp_directory_path() / "skelda-xlsx-bench-saveas.xlsx").string();
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        skelda::grid::TFileSpreadsheet app;
+        skelda::grid::IWorkbook& workbook = app.AddWorkbook();
+        workbook.ActiveSheet().SetRangeValue("A1:J" + std::to_string(SheetRows), values);
+        double taken = 0;
+        peak = std::max(peak, HeapPeakOf([&] {
+                            const auto start = Clock::now();
+                            workbook.SaveAs(file);
+                            taken = skelda::bench::SecondsSince(start);
+                        }));
+        state.SetIterationTime(taken);
+        workbook.Close(false);
+    }
+    state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
+    std::remove(file.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(Xlsx_SaveNewWorkbook_1M)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Xlsx_SaveAsNewWorkbook_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
