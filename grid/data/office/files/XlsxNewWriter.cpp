@@ -49,7 +49,11 @@ void Check(lxw_error Error, const std::string& Origin)
 std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Origin)
 {
     TScratchFile scratch;
-    lxw_workbook* workbook = workbook_new(scratch.Path().c_str());
+    // Rows go out as they are written (the cells come in row order) and texts inline, so that
+    // the library holds one row at a time instead of every cell and a table of all the texts.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(scratch.Path().c_str(), &options);
     if (!workbook)
         throw plat::Exception("Cannot write workbook \"" + Origin + "\"");
     try {

@@ -96,6 +96,44 @@ TEST_F(FileSpreadsheetTest, NewWorkbookReadsBackWithItsSheetsTextsAndRanges)
     EXPECT_EQ(app.ActiveCellRow(), 1);
 }
 
+// A new workbook holds its texts in the cells themselves; each must come back as it went out,
+// one a row so that every row of the sheet is written and read.
+TEST_F(FileSpreadsheetTest, NewWorkbookKeepsEveryTextAsItWas)
+{
+    const std::vector<std::string> texts = {
+        "a < b & c > d",
+        "\"quoted\" and 'single'",
+        "]]> <![CDATA[ x",
+        "&amp; stays as typed",
+        "trailing break\n",
+        "\nleading break",
+        "\ttab first",
+        " ",
+        "two  spaces  inside",
+        "cr\ralone",
+        "007",
+        "1e3",
+        " 12",
+        "\U0001F4FB radio",
+        std::string(1000, 'x') + "\n" + std::string(1000, 'y'),
+    };
+    TSheetValues column;
+    for (const std::string& text : texts)
+        column.push_back({Text(text)});
+    const std::string file = Path("texts.xlsx");
+    {
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        workbook.ActiveSheet().SetRangeValue("B2:B" + std::to_string(texts.size() + 1), column);
+        workbook.SaveAs(file);
+    }
+    TFileSpreadsheet app;
+    const ISheet& sheet = app.OpenWorkbook(file).ActiveSheet();
+    EXPECT_EQ(sheet.UsedRangeAddress(), "$B$2:$B$" + std::to_string(texts.size() + 1));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(sheet.CellValue(static_cast<int>(i) + 2, 2), Text(texts[i])) << "row " << i + 2;
+}
+
 TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
 {
     const std::string original = Path("foreign.xlsx");
