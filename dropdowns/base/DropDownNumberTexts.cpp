@@ -161,10 +161,8 @@ std::optional<std::string> FixedDecimalText(std::string_view Text, int Precision
             digits.insert(digits.begin(), '1');
     }
     const std::size_t integerLength = digits.size() - static_cast<std::size_t>(Precision);
-    std::string integerPart = digits.substr(0, integerLength);
     // ".09" has no integer digits to keep; with no decimals either the value is its zero.
-    if (integerPart.empty())
-        integerPart = "0";
+    const std::string integerPart = integerLength == 0 ? std::string(1, '0') : digits.substr(0, integerLength);
     const std::string fractionPart = digits.substr(integerLength);
     const bool zero = integerPart.find_first_not_of('0') == std::string::npos &&
                       fractionPart.find_first_not_of('0') == std::string::npos;
