@@ -154,19 +154,21 @@ void TGroupBuilder::Restore(int AGroupCol)
     const int End = FHost.RowCount() - FHost.FixedFooters();
     std::vector<int> Headers;
     std::vector<int> Summaries;
-    std::string Value;
-    for (int R = FHost.FixedRows(); R < End; ++R) {
-        if (FHost.IsNode(R)) {
-            Headers.push_back(R);
-            Value = FHost.RawText(TextCol, R);
-            const int After = NodeEnd(FHost, R);
-            if (After < End && FHost.IsSummary(After))
-                Summaries.push_back(After);
-        } else if (!Summaries.empty() && Summaries.back() == R) {
-            continue;
-        } else if (!Headers.empty()) {
-            FHost.SetCellText(AGroupCol, R, Value);
-        }
+    // The rows between one header and the next take the header's value, its summary aside; the
+    // node rows come from the outline, so that only those rows are visited.
+    const std::vector<int> Nodes = FHost.NodeRows();
+    auto Node = std::lower_bound(Nodes.begin(), Nodes.end(), FHost.FixedRows());
+    for (; Node != Nodes.end() && *Node < End; ++Node) {
+        const int Header = *Node;
+        Headers.push_back(Header);
+        const std::string Value = FHost.RawText(TextCol, Header);
+        const int After = NodeEnd(FHost, Header);
+        if (After < End && FHost.IsSummary(After))
+            Summaries.push_back(After);
+        const int Next = std::next(Node) != Nodes.end() ? std::min(*std::next(Node), End) : End;
+        for (int R = Header + 1; R < Next; ++R)
+            if (Summaries.empty() || Summaries.back() != R)
+                FHost.SetCellText(AGroupCol, R, Value);
     }
     for (const int Header : Headers)
         FHost.RemoveNode(FHost.RealRowIndex(Header));

@@ -75,6 +75,9 @@ public:
 
     // ---- Outline nodes --------------------------------------------------------------------------
     virtual bool IsNode(int ARow) = 0;
+    // The shown node rows, ascending: the rows for which IsNode holds, found without a walk over
+    // every row.
+    virtual std::vector<int> NodeRows() = 0;
     virtual bool IsSummary(int ARow) = 0;
     // Column 0 of the row becomes a summary row's cell object.
     virtual void MarkSummary(int ARow) = 0;

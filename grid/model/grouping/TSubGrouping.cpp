@@ -178,8 +178,10 @@ void TSubGrouping::SubUnGroupAll()
     for (;;) {
         int Column = -1;
         int Level = -1;
-        for (int R = FHost.FixedRows(); R < FHost.RowCount() - FHost.FixedFooters(); ++R)
-            if (FHost.IsNode(R) && FHost.NodeColumn(R) >= 0 && FHost.NodeLevel(R) > Level) {
+        const int First = FHost.FixedRows();
+        const int End = FHost.RowCount() - FHost.FixedFooters();
+        for (const int R : FHost.NodeRows())
+            if (R >= First && R < End && FHost.NodeColumn(R) >= 0 && FHost.NodeLevel(R) > Level) {
                 Column = FHost.NodeColumn(R);
                 Level = FHost.NodeLevel(R);
             }

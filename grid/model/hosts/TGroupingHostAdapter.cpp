@@ -4,6 +4,8 @@
 
 #include "grid/controls/TSearchPanel.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/outline/TOutline.h"
+#include "grid/model/outline/TOutlineNodes.h"
 #include "platform/core/TStrings.h"
 
 #include <span>
@@ -24,6 +26,16 @@ void TGroupingHostAdapter::CloseRows(std::span<const int> ASortedRows)
     FGrid.FHidden->RowsRemoved(RealRows);
     FGrid.EndUpdate();
     FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
+}
+
+std::vector<int> TGroupingHostAdapter::NodeRows()
+{
+    // The outline keeps its node rows by real index; real order is display order for shown rows.
+    std::vector<int> Rows;
+    for (const int Real : FGrid.FOutline->Nodes.Index().Rows())
+        if (!FGrid.IsHiddenRow(Real))
+            Rows.push_back(FGrid.DisplRowIndex(Real));
+    return Rows;
 }
 
 void TGroupingHostAdapter::LayOutSearchPanelAnew()

@@ -35,6 +35,7 @@ public:
         FGrid.SetCellFontColor(ACol, ARow, AColor);
     }
     void MarkSummary(int ARow) override { FGrid.CreateCellGraphic(0, ARow)->SetCellType(ctSummary); }
+    std::vector<int> NodeRows() override;
     void AddNode(int ARealRow, int ASpan) override { FGrid.AddNode(ARealRow, ASpan); }
     void RemoveNode(int ARealRow) override { FGrid.RemoveNode(ARealRow); }
     void GrowNode(int ARow, int ADelta) override

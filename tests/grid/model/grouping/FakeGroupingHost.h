@@ -179,6 +179,14 @@ public:
     }
 
     bool IsNode(int ARow) override { return Row(ARow).Node; }
+    std::vector<int> NodeRows() override
+    {
+        std::vector<int> Nodes;
+        for (int R = 0; R < RowCount(); ++R)
+            if (Row(R).Node)
+                Nodes.push_back(R);
+        return Nodes;
+    }
     bool IsSummary(int ARow) override { return Row(ARow).Summary; }
     void MarkSummary(int ARow) override { Row(ARow).Summary = true; }
     void AddNode(int ARealRow, int ASpan) override

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -211,6 +212,56 @@ TEST_F(GroupingTest, UngroupingRemovesExactlyTheMarkedSummaryRows)
             g.grouping.Groups.UnGroup();
             EXPECT_EQ(TSnapshot(g.host), Before);
         }
+}
+
+// Rows added while grouped, and a header given another text, take the value of the header
+// above them when ungrouping; summaries go wherever the added rows stand.
+TEST_F(GroupingTest, UngroupingGivesRowsAddedWhileGroupedTheValueOfTheHeaderAbove)
+{
+    struct TCase {
+        const char* Name;
+        // Rows opened while grouped, each at a row of the grid as it then is, with the header
+        // whose span the grid grows over it (-1 for a row between groups).
+        std::vector<std::pair<int, int>> Added;
+        std::string Renamed;  // the second header's new text, empty for none
+        std::vector<std::string> Names;
+        std::vector<std::string> Values;
+    };
+    const std::vector<TCase> Cases = {
+        {"nothing added", {}, "", {"n1", "n2", "n3", "n4"}, {"A", "A", "B", "C"}},
+        {"header renamed", {}, "X", {"n1", "n2", "n3", "n4"}, {"A", "A", "X", "C"}},
+        {"inside a group", {{3, 1}}, "", {"n1", "+", "n2", "n3", "n4"}, {"A", "A", "A", "B", "C"}},
+        {"after a summary", {{5, -1}}, "", {"n1", "n2", "+", "n3", "n4"}, {"A", "A", "A", "B", "C"}},
+        {"after the last summary", {{11, -1}}, "X", {"n1", "n2", "n3", "n4", "+"}, {"A", "A", "X", "C", "C"}},
+        {"several", {{2, 1}, {7, 6}, {10, -1}}, "", {"+", "n1", "n2", "+", "n3", "+", "n4"},
+         {"A", "A", "A", "B", "B", "B", "C"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto& g = Fill({"A", "A", "B", "C"});
+        g.host.Settings.SetSummary(true);
+        g.grouping.Groups.Group(2);
+        ASSERT_EQ(Kinds(g.host), "HDDSHDSHDS");
+        if (!Case.Renamed.empty())
+            g.host.SetCellText(1, 5, Case.Renamed);
+        for (const auto& [R, Header] : Case.Added) {
+            g.host.Rows.insert(g.host.Rows.begin() + R, g.host.BlankRow());
+            g.host.SetCellText(1, R, "+");
+            if (Header >= 0)
+                g.host.GrowNode(Header, 1);
+        }
+        g.grouping.Groups.UnGroup();
+
+        EXPECT_EQ(Kinds(g.host), std::string(Case.Names.size(), 'D'));
+        std::vector<std::string> Names;
+        std::vector<std::string> Values;
+        for (int R = 1; R < g.host.RowCount(); ++R) {
+            Names.push_back(g.host.RawText(1, R));
+            Values.push_back(g.host.RawText(2, R));
+        }
+        EXPECT_EQ(Names, Case.Names);
+        EXPECT_EQ(Values, Case.Values);
+    }
 }
 
 TEST_F(GroupingTest, SubGroupsSplitEachGroupAndGoAgain)
