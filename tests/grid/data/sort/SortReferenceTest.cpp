@@ -145,19 +145,11 @@ protected:
         return Cells;
     }
 
-private:
-    TPinnedSortSettings FPinned;
-};
-
-TEST_F(SortReferenceTest, PassesLeaveTheOrderComparesAndSwapsOfThePlainRecursiveLoops)
-{
-    int Keyed = 0;
-    for (unsigned Seed = 1; Seed <= 400; ++Seed) {
-        SCOPED_TRACE("seed " + std::to_string(Seed));
-        const TSetup S = RandomSetup(Seed);
-        const bool Indexed = Seed % 3 == 0;
-        // The reference; the sort reading keys; the sort reading cell by cell; the same with
-        // a display hook that changes nothing, whose pivot copy holds shown texts.
+    // Sorts S by the reference, by the keys, cell by cell, and with a display hook that changes
+    // nothing (whose pivot copy holds shown texts); expects the same cells, Compares and Swaps.
+    // Returns the reference's Swaps.
+    int ExpectLikeReference(const TSetup& S, bool Indexed)
+    {
         auto Reference = MakeGrid(S);
         TReferenceSort Plain(*Reference);
         Plain.Sort(Indexed);
@@ -176,12 +168,84 @@ TEST_F(SortReferenceTest, PassesLeaveTheOrderComparesAndSwapsOfThePlainRecursive
             EXPECT_EQ(Contents(*G), Contents(*Reference));
             EXPECT_EQ(Sort.Counters().Compares, Plain.Counters.Compares);
             EXPECT_EQ(Sort.Counters().Swaps, Plain.Counters.Swaps);
-            Keyed += Road == 0 && Plain.Counters.Swaps > 0;
         }
+        return Plain.Counters.Swaps;
+    }
+
+private:
+    TPinnedSortSettings FPinned;
+};
+
+TEST_F(SortReferenceTest, PassesLeaveTheOrderComparesAndSwapsOfThePlainRecursiveLoops)
+{
+    int Keyed = 0;
+    for (unsigned Seed = 1; Seed <= 400; ++Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        Keyed += ExpectLikeReference(RandomSetup(Seed), Seed % 3 == 0) > 0;
         if (HasFailure())
             break;
     }
     EXPECT_GT(Keyed, 100);
+}
+
+// Long runs of rows alike in every column a comparison reaches, and runs alike in the sort
+// column only, by one column and by the index list (which exchanges tied rows), in both
+// directions; check boxes whose texts tie but whose checks do not.
+TEST_F(SortReferenceTest, RunsOfTiesLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    struct TCase {
+        const char* Name;
+        int Rows;
+        int Labels;       // distinct texts of the sort column, repeated down the rows
+        int OtherLabels;  // of the other columns; 0: the sort column's text again
+        bool Full;
+        bool Indexed;
+        TSortDirection Direction;
+        bool Checks;  // column 1 holds check boxes, every third one checked
+    };
+    const TCase Cases[] = {
+        {"two rows alike", 2, 1, 0, true, false, sdAscending, false},
+        {"one label everywhere", 300, 1, 0, true, false, sdAscending, false},
+        {"one label everywhere, by the index list", 300, 1, 0, true, true, sdAscending, false},
+        {"one label everywhere, descending by the index list", 257, 1, 0, true, true, sdDescending, false},
+        {"a few labels alike to the right", 400, 7, 0, true, false, sdAscending, false},
+        {"a few labels alike to the right, by the index list", 400, 7, 0, true, true, sdDescending, false},
+        {"a few labels, the other columns differing", 400, 5, 61, true, false, sdDescending, false},
+        {"a few labels, the other columns differing, by the index list", 400, 5, 61, true, true, sdAscending, false},
+        {"a few labels, the other columns not compared", 400, 5, 61, false, false, sdAscending, false},
+        {"a few labels, the other columns not compared, by the index list", 400, 5, 61, false, true, sdAscending, false},
+        {"one label whose check boxes differ", 200, 1, 0, true, false, sdAscending, true},
+        {"one label whose check boxes differ, by the index list", 200, 1, 0, true, true, sdDescending, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 3;
+        S.Rows = Case.Rows;
+        for (int R = 0; R < S.Rows; ++R) {
+            const std::string Label = "label" + std::to_string((R * 7) % Case.Labels);
+            for (int C = 0; C < S.Cols; ++C) {
+                S.Texts.push_back(C == 0 || Case.OtherLabels == 0 ? Label
+                                                                  : std::to_string((R * 13 + C) % Case.OtherLabels));
+                TFakeCellData Cell;
+                if (Case.Checks && C == 1) {
+                    Cell.Type = ctCheckBox;
+                    Cell.Checked = R % 3 == 0;
+                }
+                S.Objects.push_back(Cell);
+            }
+        }
+        S.Indexes = "u0;d1;u2";
+        S.Column = 0;
+        S.Footers = 0;
+        S.Direction = Case.Direction;
+        S.Full = Case.Full;
+        S.IgnoreCase = false;
+        S.AutoFormat = true;
+        S.IgnoreBlanks = false;
+        S.BlankPos = blFirst;
+        ExpectLikeReference(S, Case.Indexed);
+    }
 }
 
 TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
