@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Types.h"
 #include "platform/grids/TGridRow.h"
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
     void SetObject(int ACol, int ARow, TObject* AObject);
     // The whole row, all its columns; nullptr for a row that holds nothing.
     const TGridRow* FindRow(int ARow) const;
+    // The cells holding an object (X the column, Y the row), row by row and left to right: one
+    // pass over the rows, where looking up every cell would cost a search per cell.
+    std::vector<TPoint> ObjectCells() const;
 
     // Opens an empty row at ARow; the rows from ARow on move one down.
     void InsertRow(int ARow);
