@@ -30,7 +30,13 @@ TBaseGrid::~TBaseGrid()
 {
     // Announced before the records go, so nothing stored during the teardown outlives it.
     Destroying();
-    FreeAllCellProperties();
+    if (!FHasCellProps)
+        return;
+    // Every record goes, so the blocks go whole, with nothing left to split, repaint or point
+    // back at them; each record is freed in the pass that frees its row, not looked up cell by
+    // cell.
+    FMerged.Clear();
+    CellStore().Clear([](plat::TObject* Record) { delete static_cast<TCellProperties*>(Record); });
 }
 
 void TBaseGrid::CheckCell(int ACol, int ARow) const

@@ -236,4 +236,18 @@ void TGridCellStore::Clear()
     FColExtent = 0;
 }
 
+void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
+{
+    // Each row goes right after its objects, while its cells are still at hand.
+    for (std::unique_ptr<TGridRow>& row : FRows) {
+        if (!row)
+            continue;
+        for (const TGridCell& cell : row->Cells())
+            if (cell.Object)
+                AFree(cell.Object);
+        row.reset();
+    }
+    Clear();
+}
+
 }  // namespace plat

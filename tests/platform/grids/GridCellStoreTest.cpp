@@ -367,6 +367,20 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
                 }
             }
     }
+
+    // Clearing with a free hands over every object once per cell holding it, in row order.
+    std::vector<TObject*> held;
+    for (const auto& row : model)
+        for (const Cell& cell : row)
+            if (cell.object)
+                held.push_back(cell.object);
+    ASSERT_FALSE(held.empty());
+    std::vector<TObject*> freed;
+    store.Clear([&](TObject* object) { freed.push_back(object); });
+    EXPECT_EQ(freed, held);
+    EXPECT_EQ(store.RowExtent(), 0);
+    EXPECT_EQ(store.ColExtent(), 0);
+    EXPECT_TRUE(store.ObjectCells().empty());
 }
 
 TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
