@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -29,7 +30,13 @@ TBaseGrid::~TBaseGrid()
 {
     // Announced before the records go, so nothing stored during the teardown outlives it.
     Destroying();
-    FreeAllCellProperties();
+    if (!FHasCellProps)
+        return;
+    // Every record goes, so the blocks go whole, with nothing left to split, repaint or point
+    // back at them; each record is freed in the pass that frees its row, not looked up cell by
+    // cell.
+    FMerged.Clear();
+    CellStore().Clear([](plat::TObject* Record) { delete static_cast<TCellProperties*>(Record); });
 }
 
 void TBaseGrid::CheckCell(int ACol, int ARow) const
@@ -170,9 +177,18 @@ void TBaseGrid::FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2)
 
 void TBaseGrid::FreeAllCellProperties()
 {
-    const int Cols = std::max(GetColCount(), CellStore().ColExtent());
-    const int Rows = std::max(GetRowCount(), CellStore().RowExtent());
-    FreeCellProperties(0, 0, Cols - 1, Rows - 1);
+    if (!FHasCellProps)
+        return;
+    // One pass over the store finds the records: a lookup for every cell of a million rows made
+    // closing a grid take seconds. They go column by column, top to bottom, as a block's do.
+    std::vector<plat::TPoint> Cells = CellStore().ObjectCells();
+    std::sort(Cells.begin(), Cells.end(),
+              [](const plat::TPoint& A, const plat::TPoint& B) { return A.X != B.X ? A.X < B.X : A.Y < B.Y; });
+    // None is left after the loop, so a second call (the destructors' both) skips the walk; a
+    // record made while these go raises the flag again.
+    FHasCellProps = false;
+    for (const plat::TPoint& Cell : Cells)
+        FreeRecord(Cell.X, Cell.Y, FindCellProperties(Cell.X, Cell.Y));
 }
 
 int TBaseGrid::GetCellObject(int ACol, int ARow) const

@@ -73,7 +73,8 @@ public:
     void FreeCellProperty(int ACol, int ARow);
     // Every record of the inclusive block, with the cell graphics they own.
     void FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2);
-    // Every record the grid holds, also in rows and columns beyond the present counts.
+    // Every record the grid holds, also in rows and columns beyond the present counts, in the
+    // order FreeCellProperties takes over the whole store; HasCellProps falls with them.
     void FreeAllCellProperties();
     bool GetHasCellProps() const { return FHasCellProps; }
     void SetHasCellProps(bool Value) { FHasCellProps = Value; }

@@ -505,8 +505,7 @@ TVezEzuzorEvad::~TVezEzuzorEvad()
     FState->OwnerFormAfter.Reset();
     FState->ClearTextOnly = false;
     FState->SaveHiddenCells = false;
-    if (GetHasCellProps())
-        FreeAllCellProperties();
+    // The records go with the cells in the base grid's destructor, in one pass.
 
     FState->SpareFont.reset();
     FState->FocusHelper.reset();

@@ -68,6 +68,20 @@ const TGridRow* TGridCellStore::FindRow(int ARow) const
     return ARow < RowExtent() ? FRows[static_cast<std::size_t>(ARow)].get() : nullptr;
 }
 
+std::vector<TPoint> TGridCellStore::ObjectCells() const
+{
+    std::vector<TPoint> cells;
+    for (std::size_t row = 0; row < FRows.size(); ++row) {
+        if (!FRows[row])
+            continue;
+        const std::span<const TGridCell> rowCells = FRows[row]->Cells();
+        for (std::size_t col = 0; col < rowCells.size(); ++col)
+            if (rowCells[col].Object)
+                cells.push_back({static_cast<int>(col), static_cast<int>(row)});
+    }
+    return cells;
+}
+
 TGridCell& TGridCellStore::Reach(int ACol, int ARow)
 {
     ReachRow(ARow);
@@ -220,6 +234,20 @@ void TGridCellStore::Clear()
 {
     FRows.clear();
     FColExtent = 0;
+}
+
+void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
+{
+    // Each row goes right after its objects, while its cells are still at hand.
+    for (std::unique_ptr<TGridRow>& row : FRows) {
+        if (!row)
+            continue;
+        for (const TGridCell& cell : row->Cells())
+            if (cell.Object)
+                AFree(cell.Object);
+        row.reset();
+    }
+    Clear();
 }
 
 }  // namespace plat

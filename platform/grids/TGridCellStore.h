@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Types.h"
 #include "platform/grids/TGridRow.h"
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
     void SetObject(int ACol, int ARow, TObject* AObject);
     // The whole row, all its columns; nullptr for a row that holds nothing.
     const TGridRow* FindRow(int ARow) const;
+    // The cells holding an object (X the column, Y the row), row by row and left to right: one
+    // pass over the rows, where looking up every cell would cost a search per cell.
+    std::vector<TPoint> ObjectCells() const;
 
     // Opens an empty row at ARow; the rows from ARow on move one down.
     void InsertRow(int ARow);
@@ -69,6 +73,10 @@ public:
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();
+    // Forgets every cell as Clear does, handing each object to AFree on the way, row by row and
+    // left to right: the one pass that frees the cells frees what they hold. AFree must not
+    // reach the store.
+    void Clear(const std::function<void(TObject* AObject)>& AFree);
 
 private:
     void CheckRow(int ARow) const;

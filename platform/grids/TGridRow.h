@@ -2,6 +2,7 @@
 
 #include "platform/grids/TGridCell.h"
 
+#include <span>
 #include <vector>
 
 namespace plat {
@@ -14,6 +15,8 @@ public:
     int Count() const { return static_cast<int>(FCells.size()); }
     // The cell of ACol (>= 0), nullptr when the row does not reach that far.
     const TGridCell* Find(int ACol) const;
+    // Every cell the row holds, column 0 first.
+    std::span<const TGridCell> Cells() const { return FCells; }
     // The cell of ACol (>= 0), the row grown to reach it. AWidthHint is the width the store's
     // rows usually have: a row below it grows to it at once, so rows filled left to right
     // allocate once.

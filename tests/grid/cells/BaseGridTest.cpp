@@ -136,6 +136,8 @@ TEST_F(BaseGridTest, BlocksStayConsistentThroughEveryKindOfChange)
         {"merge 2,4 3x3", [](TBaseGrid& G) { G.MergeCells(2, 4, 3, 3); }, 2},
         {"free a block from its middle", [](TBaseGrid& G) { G.FreeCellProperties(3, 5, 7, 7); }, 1},
         {"split by a covered cell", [](TBaseGrid& G) { G.SplitCells(4, 1); }, 0},
+        {"merge 0,0 2x3 and 4,4 3x2", [](TBaseGrid& G) { G.MergeCells(0, 0, 2, 3); G.MergeCells(4, 4, 3, 2); }, 2},
+        {"free every record", [](TBaseGrid& G) { G.FreeAllCellProperties(); }, 0},
     };
     for (const Step& S : Steps) {
         SCOPED_TRACE(S.What);
@@ -143,6 +145,36 @@ TEST_F(BaseGridTest, BlocksStayConsistentThroughEveryKindOfChange)
         EXPECT_EQ(grid->GetMergeCount(), S.MergeCount);
         ExpectConsistentBlocks();
     }
+}
+
+TEST_F(BaseGridTest, FreeingEveryRecordReachesPastTheCountsKeepsTextsAndLeavesTheGridUsable)
+{
+    grid->MergeCells(1, 1, 3, 3);
+    grid->SetGraphicObject(7, 7, new TCellGraphic);
+    grid->SetCellObject(6, 2, 42);
+    grid->SetCellObject(0, 7, 7);
+    // Records in rows and columns the counts shrank over are still the grid's to free.
+    grid->SetColCount(5);
+    grid->SetRowCount(5);
+    ASSERT_TRUE(grid->GetHasCellProps());
+
+    grid->FreeAllCellProperties();
+    EXPECT_FALSE(grid->GetHasCellProps());
+    EXPECT_EQ(grid->GetMergeCount(), 0);
+    grid->SetColCount(8);
+    grid->SetRowCount(8);
+    for (int C = 0; C < 8; ++C)
+        for (int R = 0; R < 8; ++R) {
+            EXPECT_FALSE(grid->HasCellProperties(C, R)) << Name(C, R);
+            EXPECT_EQ(grid->GetRawCell(C, R), Name(C, R)) << Name(C, R);
+        }
+    ExpectConsistentBlocks();
+
+    // Nothing is left to free a second time, and a record made afterwards counts again.
+    grid->FreeAllCellProperties();
+    grid->SetGraphicObject(2, 2, new TCellGraphic);
+    EXPECT_TRUE(grid->GetHasCellProps());
+    EXPECT_TRUE(grid->HasCellProperties(2, 2));
 }
 
 TEST_F(BaseGridTest, BlocksFollowMovedAndDeletedLinesOrSplitWhenTornApart)

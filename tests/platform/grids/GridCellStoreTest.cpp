@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace plat;
@@ -347,6 +348,15 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
         ASSERT_LE(store.ColExtent(), Cols);
         if (step % 25 != 0)
             continue;
+        std::vector<std::pair<int, int>> objectCells;
+        for (int row = 0; row < Rows; ++row)
+            for (int col = 0; col < Cols; ++col)
+                if (model[row][col].object)
+                    objectCells.emplace_back(col, row);
+        std::vector<std::pair<int, int>> found;
+        for (const TPoint& cell : store.ObjectCells())
+            found.emplace_back(cell.X, cell.Y);
+        ASSERT_EQ(found, objectCells) << "step " << step << ": the cells holding objects, row by row";
         for (int row = 0; row < Rows; ++row)
             for (int col = 0; col < Cols; ++col) {
                 const Cell& cell = model[row][col];
@@ -357,6 +367,20 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
                 }
             }
     }
+
+    // Clearing with a free hands over every object once per cell holding it, in row order.
+    std::vector<TObject*> held;
+    for (const auto& row : model)
+        for (const Cell& cell : row)
+            if (cell.object)
+                held.push_back(cell.object);
+    ASSERT_FALSE(held.empty());
+    std::vector<TObject*> freed;
+    store.Clear([&](TObject* object) { freed.push_back(object); });
+    EXPECT_EQ(freed, held);
+    EXPECT_EQ(store.RowExtent(), 0);
+    EXPECT_EQ(store.ColExtent(), 0);
+    EXPECT_TRUE(store.ObjectCells().empty());
 }
 
 TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
