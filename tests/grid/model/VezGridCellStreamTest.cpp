@@ -93,18 +93,21 @@ void ExpectSameObject(const TCellGraphic& A, const TCellGraphic& B)
         const auto* LA = RA.As<plat::TStrings>();
         const auto* LB = RB.As<plat::TStrings>();
         ASSERT_EQ(LA == nullptr, LB == nullptr);
-        if (LA)
+        if (LA) {
             EXPECT_EQ(LA->GetText(), LB->GetText());
+        }
         const auto* IA = RA.As<TIntList>();
         const auto* IB = RB.As<TIntList>();
         ASSERT_EQ(IA == nullptr, IB == nullptr);
-        if (IA)
+        if (IA) {
             EXPECT_EQ(IA->GetStrValue(), IB->GetStrValue());
+        }
         const auto* GA = RA.As<plat::TGraphic>();
         const auto* GB = RB.As<plat::TGraphic>();
         ASSERT_EQ(GA == nullptr, GB == nullptr);
-        if (GA)
+        if (GA) {
             EXPECT_EQ(GA->GetWidth(), GB->GetWidth());
+        }
     }
 }
 
