@@ -135,14 +135,19 @@ void CancelModeOfFocused(TControl* Pressed)
 
 // A left press where a form's hit test answers one of its sizing edges or corners is the window
 // system's: the form gets WM_NCLBUTTONDOWN, which starts the sizing drag, in place of the press.
+// The form is asked also where a window on it covers the edge, as a popup's list reaches the
+// popup's border.
 bool PressedSizingEdge(TWinControl& Window, TPoint ScreenPos)
 {
-    if (!dynamic_cast<TCustomForm*>(&Window))
+    TCustomForm* form = dynamic_cast<TCustomForm*>(&Window);
+    if (!form)
+        form = GetParentForm(&Window);
+    if (!form)
         return false;
-    const auto edge = static_cast<int>(Window.Perform(WM_NCHITTEST, 0, PointToLParam(ScreenPos)));
+    const auto edge = static_cast<int>(form->Perform(WM_NCHITTEST, 0, PointToLParam(ScreenPos)));
     if (!TFormSizing::SizesFrom(edge))
         return false;
-    Window.Perform(WM_NCLBUTTONDOWN, static_cast<WPARAM>(edge), PointToLParam(ScreenPos));
+    form->Perform(WM_NCLBUTTONDOWN, static_cast<WPARAM>(edge), PointToLParam(ScreenPos));
     return true;
 }
 

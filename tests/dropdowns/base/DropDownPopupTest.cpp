@@ -440,6 +440,24 @@ TEST_F(DropDownPopupTest, ASizeablePopupSizesFromEachEdgeWithinTheWorkAreaAndIts
     }
 }
 
+// The content reaches the popup's border, so a press on its edge is where the user takes the
+// popup's edge: the popup, not the content, decides.
+TEST_F(DropDownPopupTest, APressOnTheContentAtThePopupsEdgeSizesThePopup)
+{
+    HideBars();
+    monitors.SetMonitors({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 740), true}});
+    PutEditAt({100, 100});
+    Popup().SetSizeable(true);
+    dropDown->ShowDropDown();
+    ASSERT_EQ(Popup().GetBoundsRect(), Bounds(100, 120, 182, 102));
+
+    // The memo starts 1 pixel in; its column 178 is the popup's 179, inside the 4-pixel edge.
+    ui.Simulator().Drag(*dropDown->Memo, {178, 49}, {208, 49}, 1);
+
+    EXPECT_EQ(Popup().GetBoundsRect(), Bounds(100, 120, 212, 102));
+    EXPECT_TRUE(dropDown->GetDroppedDown());
+}
+
 TEST_F(DropDownPopupTest, EscapeWhileSizingPutsTheSizeBackAndKeepsThePopupOpen)
 {
     dropDown->SetText("start");
