@@ -1,0 +1,194 @@
+// A log of 100,000 contacts in a string grid on a form: sorted by a header click, filtered from
+// the header's drop-down, searched by typing. With --check the program runs headless and drives
+// the grid itself: it sorts, filters, finds, and saves the log as CSV and loads it into a second
+// grid, and exits with 1 and a message on stderr when an outcome is wrong.
+
+#include "foundation/FoundationUnits.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/settings/FindTypes.h"    // until the front includes it
+#include "grid/settings/TControlLook.h" // until the front includes it
+#include "grid/settings/TFilter.h"      // until the front includes it
+#include "grid/settings/TFilterData.h"  // until the front includes it
+#include "grid/settings/TNavigation.h"  // until the front includes it
+#include "platform/controls/forms/TApplication.h"
+#include "platform/controls/forms/TForm.h"
+#include "platform/controls/qt/ProductionServices.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+using skelda::grid::TVezEzuzorEvad;
+
+namespace {
+
+constexpr int LogRows = 100'000;
+// The columns of the log; column 0 is the fixed column of row numbers.
+constexpr int CallCol = 1;
+constexpr int BandCol = 2;
+constexpr int DistanceCol = 3;
+constexpr std::string_view Bands[] = {"80m", "40m", "20m", "15m", "10m"};
+
+// The text of a distance in km, the same for the same row on every run.
+std::string DistanceOf(int Row)
+{
+    return std::to_string((Row * 7919) % 20'000);
+}
+
+TVezEzuzorEvad* MakeLogGrid(plat::TForm& Form)
+{
+    auto* Grid = new TVezEzuzorEvad(&Form);  // the form owns the grid and frees it
+    Grid->SetParent(&Form);
+    Grid->SetAlign(plat::alClient);
+    Grid->SetColCount(4);
+    Grid->SetFixedCols(1);
+    Grid->SetFixedRows(1);
+    // A click on a column's header sorts by it only while the sort indicator shows.
+    Grid->SortSettings().SetShow(true);
+    // Typing a call sign jumps to it in the sorted column: the first switch turns the search on,
+    // the second makes it take every letter typed rather than the last one alone.
+    Grid->Navigation().SetAutoGotoWhenSorted(true);
+    Grid->Navigation().SetAutoGotoIncremental(true);
+    // A filter drop-down on every column's header.
+    Grid->SetFilterDropDownAuto(true);
+    return Grid;
+}
+
+void FillLog(TVezEzuzorEvad& Grid)
+{
+    Grid.SetRowCount(LogRows + 1);
+    Grid.SetCells(CallCol, 0, "Call");
+    Grid.SetCells(BandCol, 0, "Band");
+    Grid.SetCells(DistanceCol, 0, "km");
+    for (int Row = 1; Row <= LogRows; ++Row) {
+        Grid.SetCells(0, Row, std::to_string(Row));
+        Grid.SetCells(CallCol, Row, "DL" + std::to_string(Row));
+        Grid.SetCells(BandCol, Row, std::string(Bands[Row % 5]));
+        Grid.SetCells(DistanceCol, Row, DistanceOf(Row));
+    }
+}
+
+// Only whole numbers of km may be typed into the distance column.
+void RefuseNonNumbers(TVezEzuzorEvad& Grid)
+{
+    Grid.SetOptions(Grid.GetOptions() + plat::TGridOptions{plat::goEditing});
+    Grid.OnCellValidate = [](plat::TObject*, int ACol, int /*ARow*/, std::string& Value, bool& Valid) {
+        if (ACol == DistanceCol)
+            Valid = !Value.empty() && Value.find_first_not_of("0123456789") == std::string::npos;
+    };
+}
+
+void ShowOnlyBand(TVezEzuzorEvad& Grid, const std::string& Band)
+{
+    Grid.Filter().Clear();
+    skelda::grid::TFilterData& Item = Grid.Filter().Add();
+    Item.SetColumn(BandCol);
+    Item.SetCondition(Band);
+    Grid.SetFilterActive(true);
+}
+
+int Failures = 0;
+
+void Expect(bool Holds, const std::string& What)
+{
+    if (!Holds) {
+        std::cerr << "grid example: " << What << '\n';
+        ++Failures;
+    }
+}
+
+bool SameCells(TVezEzuzorEvad& A, TVezEzuzorEvad& B)
+{
+    if (A.GetColCount() != B.GetColCount() || A.GetRowCount() != B.GetRowCount())
+        return false;
+    for (int Row = 0; Row < A.GetRowCount(); ++Row)
+        for (int Col = 0; Col < A.GetColCount(); ++Col)
+            if (A.GetCells(Col, Row) != B.GetCells(Col, Row))
+                return false;
+    return true;
+}
+
+void CheckSort(TVezEzuzorEvad& Grid)
+{
+    Grid.SortByColumn(DistanceCol);
+    bool Ascending = true;
+    for (int Row = 2; Row <= LogRows && Ascending; ++Row)
+        Ascending = std::stoi(Grid.GetCells(DistanceCol, Row - 1)) <= std::stoi(Grid.GetCells(DistanceCol, Row));
+    Expect(Ascending, "the distances are not in ascending order after SortByColumn");
+    // Whole rows move: each call sign still stands beside its own distance.
+    const std::string Call = Grid.GetCells(CallCol, LogRows / 2);
+    Expect(Grid.GetCells(DistanceCol, LogRows / 2) == DistanceOf(std::stoi(Call.substr(2))),
+           "a sorted row lost its own distance");
+}
+
+void CheckFilter(TVezEzuzorEvad& Grid)
+{
+    ShowOnlyBand(Grid, "20m");
+    Expect(Grid.GetRowCount() == 1 + LogRows / 5, "the 20m filter shows " + std::to_string(Grid.GetRowCount() - 1) +
+                                                      " rows, not " + std::to_string(LogRows / 5));
+    bool OnlyBand = true;
+    for (int Row = 1; Row < Grid.GetRowCount(); ++Row)
+        OnlyBand = OnlyBand && Grid.GetCells(BandCol, Row) == "20m";
+    Expect(OnlyBand, "the 20m filter lets another band through");
+    Grid.SetFilterActive(false);
+    Expect(Grid.GetRowCount() == LogRows + 1, "taking the filter back does not show every row again");
+}
+
+void CheckFind(TVezEzuzorEvad& Grid)
+{
+    const plat::TPoint Hit = Grid.FindFirst("DL4242", {skelda::grid::fnMatchFull});
+    Expect(Hit.X == CallCol && Hit.Y > 0 && Grid.GetCells(CallCol, Hit.Y) == "DL4242", "FindFirst misses DL4242");
+}
+
+void CheckCsvRoundTrip(plat::TForm& Form, TVezEzuzorEvad& Grid)
+{
+    QTemporaryDir Folder;
+    const std::string File = Folder.filePath(QStringLiteral("log.csv")).toStdString();
+    Grid.SaveToCSV(File, true);
+    auto* Loaded = new TVezEzuzorEvad(&Form);
+    // A load adds the columns the file needs but never takes any away: start narrow.
+    Loaded->SetColCount(2);
+    Loaded->SetFixedCols(1);
+    Loaded->LoadFromCSV(File, 0);
+    Expect(SameCells(Grid, *Loaded), "the cells loaded from CSV differ from the ones saved");
+}
+
+int RunChecks(plat::TForm& Form, TVezEzuzorEvad& Grid)
+{
+    CheckSort(Grid);
+    CheckFilter(Grid);
+    CheckFind(Grid);
+    CheckCsvRoundTrip(Form, Grid);
+    return Failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool Check = argc > 1 && std::string_view(argv[1]) == "--check";
+    QApplication QtApplication(argc, argv);
+    plat::InstallProductionServices();
+    skelda::foundation::StartUpFoundationUnits();
+
+    auto* Form = plat::Application->CreateForm<plat::TForm>();
+    Form->SetCaption("Contact log");
+    Form->SetBounds(100, 100, 640, 480);
+    TVezEzuzorEvad* Grid = MakeLogGrid(*Form);
+    FillLog(*Grid);
+    RefuseNonNumbers(*Grid);
+
+    int Result = EXIT_SUCCESS;
+    if (Check)
+        Result = RunChecks(*Form, *Grid);
+    else
+        plat::Application->Run();
+
+    plat::Application->DestroyComponents();
+    skelda::foundation::ShutDownFoundationUnits();
+    return Result;
+}
