@@ -6,7 +6,6 @@
 #include "foundation/FoundationUnits.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/FindTypes.h"    // until the front includes it
-#include "grid/settings/TControlLook.h" // until the front includes it
 #include "grid/settings/TFilter.h"      // until the front includes it
 #include "grid/settings/TFilterData.h"  // until the front includes it
 #include "grid/settings/TNavigation.h"  // until the front includes it
