@@ -1,7 +1,7 @@
 // A log of 100,000 contacts in a string grid on a form: sorted by a header click, filtered from
 // the header's drop-down, searched by typing. With --check the program runs headless and drives
-// the grid itself: it sorts, filters, finds, and saves the log as CSV and loads it into a second
-// grid, and exits with 1 and a message on stderr when an outcome is wrong.
+// the grid itself: it sorts, filters, finds, and saves the log as CSV and loads it into other
+// grids, and exits with 1 and a message on stderr when an outcome is wrong.
 
 #include "foundation/FoundationUnits.h"
 #include "grid/model/TVezEzuzorEvad.h"
@@ -156,12 +156,31 @@ void CheckCsvRoundTrip(plat::TForm& Form, TVezEzuzorEvad& Grid)
     Expect(SameCells(Grid, *Loaded), "the cells loaded from CSV differ from the ones saved");
 }
 
+// Saves and loads start at the save range's first cell: without the fixed cells, a table goes
+// behind the fixed column and header row, and column 0 of the loaded grid stays empty.
+void CheckSaveRange(plat::TForm& Form, TVezEzuzorEvad& Grid)
+{
+    QTemporaryDir Folder;
+    const std::string File = Folder.filePath(QStringLiteral("calls.csv")).toStdString();
+    Grid.SetSaveFixedCells(false);
+    Grid.SaveToCSV(File, true);
+    Grid.SetSaveFixedCells(true);
+    auto* Loaded = new TVezEzuzorEvad(&Form);
+    Loaded->SetColCount(2);
+    Loaded->SetFixedCols(1);
+    Loaded->SetSaveFixedCells(false);
+    Loaded->LoadFromCSV(File, 0);
+    Expect(Loaded->GetCells(0, 1).empty() && Loaded->GetCells(CallCol, 1) == Grid.GetCells(CallCol, 1),
+           "a table saved without the fixed cells does not load behind the fixed column");
+}
+
 int RunChecks(plat::TForm& Form, TVezEzuzorEvad& Grid)
 {
     CheckSort(Grid);
     CheckFilter(Grid);
     CheckFind(Grid);
     CheckCsvRoundTrip(Form, Grid);
+    CheckSaveRange(Form, Grid);
     return Failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
