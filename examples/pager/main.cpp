@@ -39,9 +39,15 @@ public:
         Log = AddPage("Log");
         Map = AddPage("Map");
         Pager->SetActivePage(Bands);
-        Pager->OnChange = [this](plat::TObject*) { Events.push_back("change to " + Pager->GetActivePage()->GetCaption()); };
-        Pager->OnTabUnDock = [this](plat::TObject*, pg::TVezOfficePage* Page) { Events.push_back("float " + Page->GetCaption()); };
-        Pager->OnTabDock = [this](plat::TObject*, pg::TVezOfficePage* Page) { Events.push_back("dock " + Page->GetCaption()); };
+        Pager->OnChange = [this](plat::TObject*) {
+            Events.push_back("change to " + Pager->GetActivePage()->GetCaption());
+        };
+        Pager->OnTabUnDock = [this](plat::TObject*, pg::TVezOfficePage* Page) {
+            Events.push_back("float " + Page->GetCaption());
+        };
+        Pager->OnTabDock = [this](plat::TObject*, pg::TVezOfficePage* Page) {
+            Events.push_back("dock " + Page->GetCaption());
+        };
 
         // Glow buttons are placed on a page as on any other parent.
         Predict = AddButton("Predict", 10);
@@ -109,7 +115,8 @@ void Check(TLogbookForm& Form)
            "the docked page is on the strip again, and active");
 
     const std::vector<std::string> expected{"change to Log", "float Map", "change to Map", "dock Map"};
-    Expect(Form.Events == expected, "the pager reported the switch, the float, and the docked page made active before the dock");
+    Expect(Form.Events == expected,
+           "the pager reported the switch, the float, and the docked page made active before the dock");
 
     pager.SetActivePage(Form.Bands);
     Form.Predict->Click();

@@ -72,7 +72,8 @@ public:
             RunNote(Note->Canvas(), NoteText(CallSign), Note->GetClientRect());
         };
         Note->OnMouseDown = [this](plat::TObject*, plat::TMouseButton, plat::TShiftState, int X, int Y) {
-            const fd::TMiniHtmlResult hit = RunNote(Note->Canvas(), NoteText(CallSign), Note->GetClientRect(), true, X, Y);
+            const fd::TMiniHtmlResult hit =
+                RunNote(Note->Canvas(), NoteText(CallSign), Note->GetClientRect(), true, X, Y);
             if (hit.Hit)
                 SetCaption("Station - " + hit.LinkUnderPoint);
         };
@@ -161,7 +162,8 @@ void CheckMiniHtml()
     const fd::TMiniHtmlResult onLink = RunNote(canvas, text, bounds, true, 5, size.ContentHeight / 2);
     Expect(onLink.Hit && onLink.LinkUnderPoint == "bandplan", "a point on the link finds its target");
     Expect(onLink.LinkRectUnderPoint.Left <= 5 && onLink.LinkRectUnderPoint.Right > 5, "and the link's rectangle");
-    const fd::TMiniHtmlResult offLink = RunNote(canvas, text, bounds, true, size.ContentWidth - 2, size.ContentHeight / 2);
+    const fd::TMiniHtmlResult offLink =
+        RunNote(canvas, text, bounds, true, size.ContentWidth - 2, size.ContentHeight / 2);
     Expect(!offLink.Hit && offLink.LinkUnderPoint.empty(), "a point on the call sign finds no link");
 }
 
