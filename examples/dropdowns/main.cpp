@@ -1,6 +1,7 @@
 // One form with each kind of drop-down: the band in a detail list, a mode as an image, a colour,
 // the power worked out on a calculator, a gain on a track bar, a note in a memo, the time of a
-// contact on a clock, and a station picked from a list in columns.
+// contact on a clock, a station picked from a list in columns, and an earlier contact picked from
+// a string grid.
 //
 // Run without arguments it opens the form and stays until the form is closed; with --check it
 // sets and reads each value through the control's own methods, opens and closes a popup, and
@@ -20,6 +21,8 @@
 #include "dropdowns/timepicker/TVezTimePickerDropDown.h"
 #include "dropdowns/trackbar/TVezTrackBarDropDown.h"
 #include "foundation/FoundationUnits.h"
+#include "grid/griddropdown/TCustomVezGridDropDown.h"
+#include "grid/griddropdown/TVezColGrid.h"  // until the front includes it
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ProductionServices.h"
@@ -38,6 +41,7 @@
 
 namespace dd = skelda::dropdowns;
 namespace mc = skelda::dropdowns::multicolumn;
+namespace gd = skelda::dropdowns::griddropdown;
 
 namespace {
 
@@ -47,7 +51,7 @@ public:
     {
         SetCaption("Contact");
         SetClientWidth(360);
-        SetClientHeight(300);
+        SetClientHeight(330);
 
         // A drop-down is made in two steps, which CreateDropDown runs; one made with new alone
         // has no button and no popup.
@@ -103,6 +107,20 @@ public:
             item.Text().Add(locator);
         }
         Station->EndUpdate();
+
+        // The grid drop-down's popup is a whole string grid. Without UseItems the program writes
+        // the grid's cells itself: row 0 is the header, column 0 the lookup column.
+        Previous = Place(dd::CreateDropDown<gd::TCustomVezGridDropDown>(this), "Previous", 8);
+        Previous->SetUseItems(false);
+        gd::TVezColGrid& grid = *Previous->GetGrid();
+        grid.SetColCount(2);
+        grid.SetRowCount(3);
+        grid.SetCells(0, 0, "Date");
+        grid.SetCells(1, 0, "Band");
+        grid.SetCells(0, 1, "2026-11-02");
+        grid.SetCells(1, 1, "20 m");
+        grid.SetCells(0, 2, "2026-12-01");
+        grid.SetCells(1, 2, "40 m");
     }
 
     dd::TVezDetailDropDown* Band = nullptr;
@@ -114,6 +132,7 @@ public:
     dd::TVezMemoDropDown* Note = nullptr;
     dd::TVezTimePickerDropDown* Time = nullptr;
     mc::TVezMultiColumnDropDown* Station = nullptr;
+    gd::TCustomVezGridDropDown* Previous = nullptr;
     std::vector<std::string> Events;
 
 private:
@@ -173,6 +192,9 @@ void Check(TContactForm& Form)
     Form.Station->SetItemIndex(1);
     Expect(Form.Station->GetText() == "DL1XYZ", "the list in columns shows the lookup column of the chosen row");
     Expect(Form.Station->GetItemIndex("F6ABC") == 0, "a lookup text finds its row");
+
+    Form.Previous->SetItemIndex(1);
+    Expect(Form.Previous->GetText() == "2026-12-01", "the grid drop-down shows the lookup cell of the second data row");
 
     // A popup opened and closed by code: OnDropUp tells whether it was cancelled, and a cancel
     // puts back the item of the opening.
