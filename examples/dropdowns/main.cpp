@@ -37,6 +37,7 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dd = skelda::dropdowns;
