@@ -4,7 +4,9 @@
 #include "platform/controls/core/TControl.h"
 #include "platform/controls/core/TWinControl.h"
 #include "platform/core/TComponent.h"
+#include "platform/core/TStrings.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/TIcon.h"
 
 #include <cstdint>
 #include <memory>

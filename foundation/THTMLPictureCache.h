@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/THTMLPicture.h"
 #include "platform/core/TObject.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace skelda::foundation {
 
-class THTMLPicture;
 
 // The pictures a mini-HTML host has loaded for its image tags, found again by their address
 // (the picture's ID, compared exactly). A grid owns one and hands it to the mini-HTML renderer,

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "foundation/TGDIPPicture.h"
 #include "platform/core/TPersistent.h"
+#include "platform/core/TStringList.h"
 
 #include <memory>
 #include <string>
 
-namespace plat {
-class TStringList;
-class TStrings;
-}  // namespace plat
-
 namespace skelda::foundation {
-
-class TGDIPPicture;
 
 // The title, notes and picture of an office-style hint, which controls own and show as their
 // hint.

@@ -3,10 +3,21 @@
 #include "dropdowns/base/DropDownTypes.h"
 #include "dropdowns/base/TDropDownBarAppearance.h"
 #include "dropdowns/base/TDropDownBarHost.h"
+#include "dropdowns/base/TDropDownEditButton.h"
 #include "dropdowns/base/TDropDownEditButtonHost.h"
+#include "dropdowns/base/TDropDownForm.h"
+#include "dropdowns/base/TFooterAppearance.h"
+#include "dropdowns/base/THeaderAppearance.h"
+#include "dropdowns/base/TVezButtonAppearance.h"
+#include "dropdowns/base/TVezFooter.h"
+#include "dropdowns/base/TVezHeader.h"
 #include "foundation/ZORStyle.h"
+#include "platform/controls/forms/TPopupMenu.h"
+#include "platform/controls/standard/TLabel.h"
 #include "platform/controls/standard/TMaskEdit.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TImageList.h"
 
 #include <memory>
 #include <string>

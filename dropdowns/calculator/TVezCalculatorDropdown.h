@@ -1,7 +1,10 @@
 #pragma once
 
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/calculator/TButtonAppearance.h"
+#include "dropdowns/calculator/TButtonItems.h"
 #include "dropdowns/calculator/TCalculatorDisplay.h"
+#include "dropdowns/calculator/TCustomButtonPanel.h"
 #include "dropdowns/calculator/TKeypadCalculator.h"
 
 #include <memory>

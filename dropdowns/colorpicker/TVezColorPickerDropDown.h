@@ -1,12 +1,19 @@
 #pragma once
 
 #include "dropdowns/base/DropDownTypes.h"
+#include "dropdowns/base/TItemAppearance.h"
 #include "dropdowns/base/TItemSelectorPicker.h"
 #include "dropdowns/base/TItemSelectorPickerHost.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "dropdowns/base/TVezCustomItemSelector.h"
 #include "dropdowns/colorpicker/ColorValueTexts.h"
+#include "dropdowns/colorpicker/TColorBoxAppearance.h"
+#include "dropdowns/colorpicker/TColorBoxItems.h"
 #include "dropdowns/colorpicker/TColorItems.h"
+#include "dropdowns/colorpicker/TCustomColorSelector.h"
+#include "dropdowns/colorpicker/TVezColorCubePanel.h"
+#include "dropdowns/colorpicker/TVezColorSpectrumPanel.h"
+#include "platform/controls/standard/TImage.h"
 
 #include <memory>
 #include <string>

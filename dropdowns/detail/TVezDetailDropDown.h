@@ -2,8 +2,10 @@
 
 #include "dropdowns/base/DropDownTypes.h"
 #include "dropdowns/base/ListMoves.h"
+#include "dropdowns/base/TItemAppearance.h"
 #include "dropdowns/base/TTypedCompletion.h"
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/base/TVezCustomItemSelector.h"
 #include "dropdowns/detail/TDetailCompletion.h"
 #include "dropdowns/detail/TDetailItems.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dropdowns/base/DropDownTypes.h"
+#include "dropdowns/base/TItemAppearance.h"
 #include "dropdowns/base/TItemSelectorPicker.h"
 #include "dropdowns/base/TItemSelectorPickerHost.h"
 #include "dropdowns/base/TVezCustomDropDown.h"

@@ -2,6 +2,8 @@
 
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "platform/controls/standard/StandardControlTypes.h"
+#include "platform/controls/standard/TMemo.h"
+#include "platform/core/TStrings.h"
 
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 #include "dropdowns/multicolumn/TDropDownColumns.h"
 #include "dropdowns/multicolumn/TDropDownItems.h"
 #include "dropdowns/multicolumn/TLookupCompletion.h"
+#include "dropdowns/multicolumn/TVezColGrid.h"
 #include "platform/controls/core/TControl.h"
 
 #include <memory>

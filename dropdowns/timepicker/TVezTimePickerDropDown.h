@@ -1,6 +1,12 @@
 #pragma once
 
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "dropdowns/clock/TVezWatch.h"
+#include "dropdowns/clock/TWatchAppearance.h"
+#include "dropdowns/clock/TWatchSettings.h"
+#include "platform/controls/standard/TDateTimePicker.h"
+#include "platform/controls/standard/TPanel.h"
+#include "platform/graphics/TPicture.h"
 #include "platform/system/DateTime.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dropdowns/base/TVezCustomDropDown.h"
+#include "platform/controls/standard/TTrackBar.h"
 
 namespace plat {
 class TTrackBar;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editcontrols/button/TKvButtonGlyph.h"
+#include "editcontrols/button/TKvGlyphCache.h"
+#include "editcontrols/button/TKvGlyphList.h"
 #include "editcontrols/button/TKvaColorButton.h"
 
 namespace skelda::editcontrols {

@@ -4,6 +4,7 @@
 #include "editcontrols/panel/CaptionPanelTypes.h"
 #include "editcontrols/panel/TKvCustomPanel.h"
 #include "platform/controls/core/ControlTypes.h"
+#include "platform/graphics/TIcon.h"
 
 #include <array>
 #include <memory>

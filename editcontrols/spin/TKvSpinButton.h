@@ -2,6 +2,9 @@
 
 #include "editcontrols/base/TKvExGraphicControl.h"
 #include "editcontrols/spin/SpinButtonTypes.h"
+#include "editcontrols/spin/TSpinButtonBitmaps.h"
+#include "platform/controls/core/TWinControl.h"
+#include "platform/graphics/TBitmap.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/forms/TPopupMenu.h"
 #include "platform/controls/standard/TUpDown.h"
 
 namespace skelda::editcontrols {

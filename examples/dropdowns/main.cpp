@@ -22,7 +22,6 @@
 #include "dropdowns/trackbar/TVezTrackBarDropDown.h"
 #include "foundation/FoundationUnits.h"
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
-#include "grid/griddropdown/TVezColGrid.h"  // until the front includes it
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ProductionServices.h"

@@ -5,10 +5,6 @@
 
 #include "foundation/FoundationUnits.h"
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/settings/FindTypes.h"    // until the front includes it
-#include "grid/settings/TFilter.h"      // until the front includes it
-#include "grid/settings/TFilterData.h"  // until the front includes it
-#include "grid/settings/TNavigation.h"  // until the front includes it
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/qt/ProductionServices.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grid/controls/TRetEdit.h"
+#include "grid/controls/TVezCheckBox.h"
+#include "grid/controls/TVezGridButton.h"
 #include "platform/controls/standard/TPanel.h"
 
 #include <string>
@@ -8,8 +10,6 @@
 namespace skelda::grid {
 
 class TBaseGrid;
-class TVezCheckBox;
-class TVezGridButton;
 
 // The search footer's bar at the bottom of the grid: a close button, the search text box, find
 // next, find previous, a highlight toggle and a match-case box. The children come with the

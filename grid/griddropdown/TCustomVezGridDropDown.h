@@ -4,6 +4,7 @@
 #include "grid/griddropdown/GridDropDownTypes.h"
 #include "grid/griddropdown/TDropDownColumns.h"
 #include "grid/griddropdown/TDropDownItems.h"
+#include "grid/griddropdown/TVezColGrid.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "platform/controls/core/TControl.h"
 

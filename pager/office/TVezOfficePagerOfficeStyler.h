@@ -3,6 +3,7 @@
 #include "foundation/ZORStyle.h"
 #include "pager/office/PagerColorSets.h"
 #include "pager/office/TCustomVezOfficePagerStyler.h"
+#include "pager/office/TNotifierWindow.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "grid/editing/controls/EditorFrameDrawing.h"
 #include "grid/editing/controls/TEditorLabel.h"
+#include "platform/controls/forms/TPopupMenu.h"
 #include "platform/controls/standard/TComboBox.h"
 
 #include <string>

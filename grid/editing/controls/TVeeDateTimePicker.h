@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/editing/controls/TFramedDateTimePicker.h"
+#include "platform/controls/forms/TPopupMenu.h"
 
 namespace skelda::grid {
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "grid/editing/controls/TVeeEditButton.h"
+#include "grid/editing/controls/TVezSpeedButton.h"
+#include "platform/controls/forms/TPopupMenu.h"
 #include "platform/controls/standard/TCustomEdit.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace plat {
 class TBitmap;

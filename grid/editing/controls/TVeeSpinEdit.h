@@ -1,7 +1,11 @@
 #pragma once
 
 #include "grid/editing/controls/SpinControlTypes.h"
+#include "grid/editing/controls/TVeeSpinButton.h"
+#include "grid/editing/controls/TVezTimerSpeedButton.h"
+#include "platform/controls/forms/TPopupMenu.h"
 #include "platform/controls/standard/TMaskEdit.h"
+#include "platform/graphics/TBitmap.h"
 #include "platform/system/DateTime.h"
 
 namespace skelda::grid {

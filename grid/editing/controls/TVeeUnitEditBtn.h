@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/editing/controls/TVeeEditBtn.h"
+#include "platform/core/TStringList.h"
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "grid/editing/controls/TCustomDateTimePicker.h"
 #include "grid/editing/controls/TEditorLabel.h"
+#include "platform/controls/forms/TPopupMenu.h"
 
 #include <memory>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/controls/core/Messages.h"
+#include "platform/controls/core/TCustomAction.h"
+#include "platform/controls/core/TSizeConstraints.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
@@ -16,10 +18,8 @@
 namespace plat {
 
 class TControlActionLink;
-class TCustomAction;
 class TPopupMenu;
 class TReleaseHookRegistration;
-class TSizeConstraints;
 class TWinControl;
 
 using TControlActionLinkClass = std::unique_ptr<TControlActionLink> (*)(TControl& Client);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/core/ControlTypes.h"
+#include "platform/controls/core/TCustomActionList.h"
 #include "platform/core/TComponent.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 namespace plat {
 
 class TControlActionLink;
-class TCustomActionList;
 
 // A command that several controls can share: its caption, enabled, checked and visible states,
 // group, help, hint and image reach every control linked to it (TControl::SetAction), and

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/controls/core/ControlTypes.h"
+#include "platform/controls/forms/TMenuItem.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/Types.h"
+#include "platform/graphics/TImageList.h"
 
 namespace plat {
 
-class TImageList;
-class TMenuItem;
 
 // A menu that pops up at a point of the screen through the environment's popup-menu service.
 // Popup runs OnPopup (which may still change the items), shows the visible items and runs the

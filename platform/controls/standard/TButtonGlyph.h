@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/graphics/TBitmap.h"
 
 #include <functional>
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace plat {
 
-class TBitmap;
 class TCanvas;
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };

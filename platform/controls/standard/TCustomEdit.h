@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/core/TWinControl.h"
+#include "platform/controls/forms/TBalloonToolTip.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 
 #include <memory>
@@ -9,7 +10,6 @@
 
 namespace plat {
 
-class TBalloonToolTip;
 class TEditBalloon;
 class TEditSurface;
 
