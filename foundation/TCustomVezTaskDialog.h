@@ -15,10 +15,8 @@
 namespace plat {
 class ITaskDialogWindow;
 class TCustomForm;
-class TIcon;
 class TRadioButton;
 class TStringList;
-class TStrings;
 struct TTaskDialogConfig;
 }  // namespace plat
 

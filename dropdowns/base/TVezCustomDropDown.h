@@ -24,22 +24,14 @@
 #include <utility>
 
 namespace plat {
-class TBitmap;
 class TCanvas;
 class TControl;
 class TFont;
-class TImageList;
-class TLabel;
 }  // namespace plat
 
 namespace skelda::dropdowns {
 
-class TDropDownEditButton;
-class TDropDownForm;
-class TFooterAppearance;
-class THeaderAppearance;
 class TItemAppearance;
-class TVezButtonAppearance;
 
 // The base of every drop-down: a one-line edit with a drop button at its right edge that opens a
 // borderless popup form (TDropDownForm) holding one content control between an optional header

@@ -11,9 +11,6 @@
 
 namespace skelda::dropdowns {
 
-class TButtonAppearance;
-class TCustomButtonPanel;
-
 // A drop-down whose value is a number and whose popup holds a calculator keypad. The keypad,
 // the keys typed in the edit and the keys typed in the open popup drive one desk calculator
 // (TKeypadCalculator) that writes every result into the edit through its number formatting, so

@@ -24,11 +24,6 @@ class TCanvas;
 
 namespace skelda::dropdowns {
 
-class TCustomColorSelector;
-class TItemAppearance;
-class TVezColorCubePanel;
-class TVezColorSpectrumPanel;
-
 // What the popup of a colour picker holds: the Colors list, the discrete palette, the honeycomb
 // cube or the spectrum.
 enum TColorSelectionStyle { csList, csDiscrete, csColorCube, csSpectrum };

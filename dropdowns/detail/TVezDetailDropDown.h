@@ -20,10 +20,7 @@ class TFont;
 
 namespace skelda::dropdowns {
 
-class TItemAppearance;
 class TTypeAheadSearch;
-class TVezCustomItemSelector;
-
 
 // A drop-down edit whose popup lists items in one column, each a picture or an image of the
 // image list, a caption line and notes in mini-HTML below it. The edit shows the caption of the

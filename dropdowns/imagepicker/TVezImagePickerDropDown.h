@@ -18,9 +18,6 @@ class TCanvas;
 
 namespace skelda::dropdowns {
 
-class TItemAppearance;
-
-
 // A drop-down that cannot be typed into and shows the picture of its selected item centred in
 // the edit; its popup holds an item selector with the items in Columns columns. Items come from
 // the files of a folder, from the image list, or by hand. Arrow keys move through the grid by

@@ -9,10 +9,8 @@
 #include <string>
 
 namespace plat {
-class TMemo;
 class TPopupMenu;
 class TStringList;
-class TStrings;
 }  // namespace plat
 
 namespace skelda::dropdowns {

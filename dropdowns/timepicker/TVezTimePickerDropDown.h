@@ -13,16 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace plat {
-class TDateTimePicker;
-class TPanel;
-}  // namespace plat
-
 namespace skelda::dropdowns {
-
-class TVezWatch;
-class TWatchAppearance;
-class TWatchSettings;
 
 // A masked time edit whose popup holds an analogue clock (TVezWatch) on a panel, optionally with
 // a time-only date-time picker below it. Time is the single value: the edit shows it in 24-hour

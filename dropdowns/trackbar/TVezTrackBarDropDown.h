@@ -3,10 +3,6 @@
 #include "dropdowns/base/TVezCustomDropDown.h"
 #include "platform/controls/standard/TTrackBar.h"
 
-namespace plat {
-class TTrackBar;
-}  // namespace plat
-
 namespace skelda::dropdowns {
 
 // A read-only numeric drop-down whose popup holds a horizontal track bar. Position is the value;

@@ -12,7 +12,6 @@
 
 namespace plat {
 class TFont;
-class TIcon;
 }  // namespace plat
 
 namespace skelda::editcontrols {

@@ -9,13 +9,10 @@
 #include <memory>
 
 namespace plat {
-class TBitmap;
 class TTimer;
 }  // namespace plat
 
 namespace skelda::editcontrols {
-
-class TSpinButtonBitmaps;
 
 // A windowless pair of step buttons in one rectangle, split along the diagonal (sbsDefault) or
 // across the middle (sbsClassic). Pressing a half fires its click at once (OnTopClick,

@@ -107,23 +107,11 @@
 
 namespace plat {
 struct SCROLLINFO;
-class TBitmap;
-class TCustomForm;
 class TCustomRichEdit;
-class TImageList;
-class TInplaceEdit;
 class TStream;
 class TListBox;
-class TStringList;
-class TBalloonToolTip;
 struct THintInfo;
 }  // namespace plat
-
-namespace skelda::foundation {
-class THTMLPictureCache;
-class TPictureContainer;
-class TVezHintInfo;
-}  // namespace skelda::foundation
 
 namespace skelda::grid {
 
@@ -144,46 +132,16 @@ class TBalloonTips;
 class TGridStyles;
 class THiddenLines;
 class TLineMoves;
-struct TSizingDrag;
 class TSpecialEditorTable;
 struct TSpecialEditorRow;
 enum class TDropDownKind;
 struct TEditorTones;
 
-class ITVezEzuzorEvadSelect;
-class TBackGround;
-class TBalloonSettings;
-class TBands;
-class TCellGraphic;
-class TCellNode;
-class TColumnSize;
-class TControlList;
-class TControlLook;
-class TDragDropSettings;
-class TDragScrollOptions;
 class TCellEditorRows;
 class TCellFormControls;
 class TDropDownEditorRows;
 class TEditorEngine;
 class TRichTextEditing;
-class ZIzoZudiZiru;
-class TGridButton;
-class TGridCalculatorDropDown;
-class TGridCheckBox;
-class TGridColorDropDown;
-class TGridCombo;
-class TGridDatePicker;
-class TGridDateTimePicker;
-class TGridDetailPickerDropDown;
-class TGridEditBtn;
-class TGridGridDropDown;
-class TGridImageDropDown;
-class TGridMemoDropDown;
-class TGridSpin;
-class TGridTimepickerDropDown;
-class TGridTrackbarDropDown;
-class TGridUnitEditBtn;
-class TVezGridDropDownEditor;
 class TGridSort;
 struct TDelimitedText;
 class TGridFilter; class TDropCheckList;
@@ -196,36 +154,13 @@ class TGridPrint;
 class TGridPersistence;
 struct TMarkupExchange;
 class IOfficeServers; struct TOfficeExchange;
-class TFilter;
-class TFilterDropDown;
-class TFloatingFooter;
-class TFocusHelper;
-class TFooterPanel;
 class TGridAlphaMask;
 class TGridFocusWindow;
 class TGridChangeNotifier;
-class TGridHtmlLayoutCache;
-class TGridProgressAppearance;
-class TGrouping;
-class THTMLSettings;
-class TIntList;
 class TGridItem;
-class TMouseActions;
-class TNavigation;
-class TPrintSettings;
-class TSearchFooter;
-class TSearchPanel;
-class TShowModified;
-class TSizeWhileTyping;
-class TVezInplaceEdit;
-class TSortIndexList;
-class TSortSettings;
-class TSyncGrid;
-class TVezEzuzorEvadCheck;
 struct TMouseState;
 struct TKeyboardState;
 class TGridSelecting;
-class TScrollControl;
 class THTMLHintWindow;
 struct TVezEzuzorEvadState;
 

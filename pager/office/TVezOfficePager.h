@@ -40,25 +40,14 @@ class TDragDockObject;
 struct THintInfo;
 class TTimer;
 class TBitmap;
-class TImageList;
-class TPopupMenu;
 }
 namespace skelda::foundation {
-class TVezHintInfo;
 }
 
 namespace skelda::pager {
 
 class IGlowTextMeasurer;
-class TCustomVezOfficePagerStyler;
-class TGlowButtonAppearance;
-class TPageButtonSettings;
 class TArrowWindow;
-class TShortCutHintWindow;
-class TVezGlowButton;
-class TTabAppearance;
-class TVezOfficePage;
-class TVistaBackground;
 struct TTabImage;
 
 using TTabChangingEvent = std::function<void(plat::TObject* Sender, int FromPage, int ToPage, bool& AllowChange)>;

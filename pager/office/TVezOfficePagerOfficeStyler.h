@@ -9,8 +9,6 @@
 
 namespace skelda::pager {
 
-class TNotifierWindow;
-
 // A styler with the built-in looks (Style), a Metro colour scheme, and, with AutoThemeAdapt,
 // the look of the installed office suite's theme, followed whenever the theme changes.
 class TVezOfficePagerOfficeStyler : public TCustomVezOfficePagerStyler, public foundation::IZORStyle {

@@ -7,12 +7,9 @@
 #include "platform/graphics/TBitmap.h"
 
 namespace plat {
-class TBitmap;
 }
 
 namespace skelda::grid {
-
-class TVeeEditButton;
 
 // A one-line edit with a push button inside its right edge. The button's release and F4 (without
 // Ctrl or Alt) run ClickBtn, which fires OnClickBtn with the button part, or the edit for F4, as

@@ -10,8 +10,6 @@
 
 namespace skelda::grid {
 
-class TVeeSpinButton;
-
 // A one-line edit of an integer, a float, a date or a time (SpinType) with a spin button at its
 // right edge. The buttons, Up and Down and Page Up and Down step the value: a date by the field
 // under the caret, a time by hours, minutes or seconds likewise, round the clock. Values are

@@ -9,7 +9,6 @@
 
 namespace plat {
 class TControlCanvas;
-class TStringList;
 class TStrings;
 }  // namespace plat
 
