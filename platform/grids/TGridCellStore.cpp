@@ -1,6 +1,5 @@
 #include "platform/grids/TGridCellStore.h"
 
-#include "platform/grids/BatchLines.h"
 #include "platform/grids/EInvalidGridOperation.h"
 #include "platform/grids/GridLimits.h"
 
@@ -71,7 +70,7 @@ const TGridRow* TGridCellStore::FindRow(int ARow) const
 std::vector<TPoint> TGridCellStore::ObjectCells() const
 {
     std::vector<TPoint> cells;
-    for (std::size_t row = 0; row < FRows.size(); ++row) {
+    for (std::size_t row = 0; row < FRows.Size(); ++row) {
         if (!FRows[row])
             continue;
         const std::span<const TGridCell> rowCells = FRows[row]->Cells();
@@ -96,21 +95,21 @@ TGridCell& TGridCellStore::Reach(int ACol, int ARow)
 void TGridCellStore::ReachRow(int ARow)
 {
     if (ARow >= RowExtent())
-        FRows.resize(static_cast<std::size_t>(ARow) + 1);
+        FRows.Resize(static_cast<std::size_t>(ARow) + 1);
 }
 
 void TGridCellStore::InsertRow(int ARow)
 {
     CheckRow(ARow);
     if (ARow < RowExtent())
-        FRows.insert(FRows.begin() + ARow, nullptr);
+        FRows.Open(static_cast<std::size_t>(ARow), 1);
 }
 
 void TGridCellStore::DeleteRow(int ARow)
 {
     CheckRow(ARow);
     if (ARow < RowExtent())
-        FRows.erase(FRows.begin() + ARow);
+        FRows.Close(static_cast<std::size_t>(ARow), 1);
 }
 
 void TGridCellStore::MoveRow(int AFrom, int ATo)
@@ -124,8 +123,9 @@ void TGridCellStore::MoveRow(int AFrom, int ATo)
         return;
     }
     ReachRow(ATo);
-    const auto from = FRows.begin() + AFrom;
-    const auto to = FRows.begin() + ATo;
+    const std::span<std::unique_ptr<TGridRow>> rows = FRows.Rows();
+    const auto from = rows.begin() + AFrom;
+    const auto to = rows.begin() + ATo;
     if (AFrom < ATo)
         std::rotate(from, from + 1, to + 1);
     else
@@ -147,12 +147,12 @@ void TGridCellStore::RemoveRows(std::span<const int> ARows)
     for (int row : ARows)
         CheckRow(row);
     if (std::is_sorted(ARows.begin(), ARows.end())) {
-        Compact(ARows);
+        FRows.Remove(ARows);
         return;
     }
     std::vector<int> sorted(ARows.begin(), ARows.end());
     std::sort(sorted.begin(), sorted.end());
-    Compact(sorted);
+    FRows.Remove(sorted);
 }
 
 std::vector<int> TGridCellStore::RemoveRowsIf(const std::function<bool(int ARow)>& AShouldRemove)
@@ -161,7 +161,7 @@ std::vector<int> TGridCellStore::RemoveRowsIf(const std::function<bool(int ARow)
     for (int row = 0; row < RowExtent(); ++row)
         if (AShouldRemove(row))
             removed.push_back(row);
-    Compact(removed);
+    FRows.Remove(removed);
     return removed;
 }
 
@@ -169,31 +169,14 @@ std::vector<std::unique_ptr<TGridRow>> TGridCellStore::TakeRows(std::span<const 
 {
     for (int row : ASortedRows)
         CheckRow(row);
-    return TakeLines(FRows, ASortedRows);
+    return FRows.Take(ASortedRows);
 }
 
 void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows)
 {
     if (!AFinalRows.empty())
         CheckGridIndex(AFinalRows.back(), std::max(MaxGridRows, RowExtent() + static_cast<int>(ARows.size())));
-    PutLines(FRows, AFinalRows, std::move(ARows));
-}
-
-// One stable pass: each kept row moves at most once, straight to its final place.
-void TGridCellStore::Compact(std::span<const int> ASortedRows)
-{
-    auto next = ASortedRows.begin();
-    if (next == ASortedRows.end() || *next >= RowExtent())
-        return;
-    std::size_t write = static_cast<std::size_t>(*next);
-    for (std::size_t read = write; read < FRows.size(); ++read) {
-        while (next != ASortedRows.end() && static_cast<std::size_t>(*next) < read)
-            ++next;
-        if (next != ASortedRows.end() && static_cast<std::size_t>(*next) == read)
-            continue;
-        FRows[write++] = std::move(FRows[read]);
-    }
-    FRows.resize(write);
+    FRows.Put(AFinalRows, std::move(ARows));
 }
 
 void TGridCellStore::InsertColumn(int ACol)
@@ -201,7 +184,7 @@ void TGridCellStore::InsertColumn(int ACol)
     CheckCol(ACol);
     if (ACol >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows)
+    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
         if (row)
             row->InsertCell(ACol);
     ++FColExtent;
@@ -212,7 +195,7 @@ void TGridCellStore::DeleteColumn(int ACol)
     CheckCol(ACol);
     if (ACol >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows)
+    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
         if (row)
             row->DeleteCell(ACol);
     --FColExtent;
@@ -224,7 +207,7 @@ void TGridCellStore::MoveColumn(int AFrom, int ATo)
     CheckCol(ATo);
     if (AFrom == ATo || std::min(AFrom, ATo) >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows)
+    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
         if (row)
             row->MoveCell(AFrom, ATo);
     FColExtent = std::max(FColExtent, std::max(AFrom, ATo) + 1);
@@ -232,14 +215,14 @@ void TGridCellStore::MoveColumn(int AFrom, int ATo)
 
 void TGridCellStore::Clear()
 {
-    FRows.clear();
+    FRows.Clear();
     FColExtent = 0;
 }
 
 void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
 {
     // Each row goes right after its objects, while its cells are still at hand.
-    for (std::unique_ptr<TGridRow>& row : FRows) {
+    for (std::unique_ptr<TGridRow>& row : FRows.Rows()) {
         if (!row)
             continue;
         for (const TGridCell& cell : row->Cells())

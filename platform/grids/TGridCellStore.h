@@ -2,6 +2,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/grids/TGridRow.h"
+#include "platform/grids/TGridRowList.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,8 @@ class TObject;
 // knows nothing of the grid's counts: a cell written beyond them is kept, and rows and columns
 // beyond them keep their contents while the counts shrink and grow again. Rows are separate
 // objects, so row operations move pointers, never cells; a row never written costs one null
-// pointer. Objects are not owned.
+// pointer. Rows open and close at either end without moving the others (TGridRowList). Objects
+// are not owned.
 //
 // Valid indexes are 0 .. max(MaxGridRows, RowExtent()) - 1 for rows and likewise for columns;
 // any other raises EInvalidGridOperation "Grid index out of range" before anything changes.
@@ -31,7 +33,7 @@ public:
 
     // High-water marks: no row at or beyond RowExtent() and no column at or beyond ColExtent()
     // holds anything.
-    int RowExtent() const { return static_cast<int>(FRows.size()); }
+    int RowExtent() const { return static_cast<int>(FRows.Size()); }
     int ColExtent() const { return FColExtent; }
 
     // A cell never written reads as "" and nullptr.
@@ -83,9 +85,8 @@ private:
     void CheckCol(int ACol) const;
     TGridCell& Reach(int ACol, int ARow);
     void ReachRow(int ARow);
-    void Compact(std::span<const int> ASortedRows);
 
-    std::vector<std::unique_ptr<TGridRow>> FRows;
+    TGridRowList FRows;
     int FColExtent = 0;
 };
 

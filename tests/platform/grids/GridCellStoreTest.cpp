@@ -383,6 +383,201 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
     EXPECT_TRUE(store.ObjectCells().empty());
 }
 
+// Rows opened and closed at the top, at the bottom and in between, one at a time and in runs,
+// in long streaks at one end so that the room kept before the first row runs out and is made
+// again, checked against a plain list of rows after every step.
+TEST(GridCellStore, RowsOpenAndCloseAtBothEndsAsInAPlainList)
+{
+    // Column 0 holds a row's label, column 2 its object; a row of neither is empty.
+    struct Row {
+        std::string label;
+        TObject* object = nullptr;
+    };
+    std::vector<Row> model;
+    TGridCellStore store;
+    TObject objects[3];
+    std::mt19937 random(20261214);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto size = [&] { return static_cast<int>(model.size()); };
+    int labels = 0;
+    const auto newRow = [&] {
+        Row row{"r" + std::to_string(labels++), pick(3) == 0 ? nullptr : &objects[pick(3)]};
+        return row;
+    };
+    const auto rowOf = [](const std::unique_ptr<TGridRow>& row) {
+        const TGridCell* label = row ? row->Find(0) : nullptr;
+        const TGridCell* object = row ? row->Find(2) : nullptr;
+        return Row{label ? label->Text : "", object ? object->Object : nullptr};
+    };
+    const auto write = [&](int at, const Row& row) {
+        store.SetText(0, at, row.label);
+        store.SetObject(2, at, row.object);
+    };
+    // Where a row opens or closes: most often at either end, so that both ends are worked hard.
+    const auto place = [&](int extra) {
+        const int limit = size() + extra;
+        switch (pick(4)) {
+        case 0: return std::min(pick(3), limit - 1);
+        case 1: return std::max(limit - 1 - pick(3), 0);
+        default: return pick(limit);
+        }
+    };
+    // Ascending places, a run of consecutive ones or scattered ones, some beyond the rows held.
+    const auto places = [&](int beyond) {
+        std::vector<int> list;
+        const int count = 1 + pick(4);
+        if (pick(2) == 0) {
+            const int start = place(beyond);
+            for (int i = 0; i < count; ++i)
+                list.push_back(start + i);
+        } else {
+            for (int i = 0; i < count; ++i)
+                list.push_back(pick(size() + beyond + count));
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        return list;
+    };
+
+    for (int step = 0; step < 6000; ++step) {
+        // Streaks of a few hundred steps open or close rows only at the top.
+        const int streak = (step / 300) % 4;
+        const bool opening = streak == 1;
+        const bool closing = streak == 3 && size() > 0;
+        const int kind = opening ? 0 : closing ? 1 : pick(10);
+        switch (kind) {
+        case 0: {
+            // A row opens (at the top, in a streak) and is written.
+            const int at = opening ? pick(2) * std::min(1, size()) : place(1);
+            const Row row = newRow();
+            if (at < size() || pick(2) == 0) {
+                store.InsertRow(at);
+                if (at < size())
+                    model.insert(model.begin() + at, Row{});
+            }
+            if (at >= size())
+                model.resize(static_cast<std::size_t>(at) + 1);
+            model[at] = row;
+            write(at, row);
+            break;
+        }
+        case 1: {
+            const int at = closing ? pick(2) * std::min(1, size() - 1) : place(2);
+            if (at < size())
+                model.erase(model.begin() + at);
+            store.DeleteRow(at);
+            break;
+        }
+        case 2: {
+            // Rows put at their final places, new or taken before.
+            const std::vector<int> finals = places(3);
+            std::vector<std::unique_ptr<TGridRow>> rows(finals.size());
+            std::vector<Row> expected(finals.size());
+            for (std::size_t i = 0; i < finals.size(); ++i)
+                if (pick(3) != 0) {
+                    expected[i] = newRow();
+                    rows[i] = std::make_unique<TGridRow>();
+                    rows[i]->Reach(0, 0).Text = expected[i].label;
+                    rows[i]->Reach(2, 0).Object = expected[i].object;
+                }
+            for (std::size_t i = 0; i < finals.size(); ++i) {
+                if (finals[i] > size())
+                    model.resize(static_cast<std::size_t>(finals[i]));
+                model.insert(model.begin() + finals[i], expected[i]);
+            }
+            store.PutRows(finals, std::move(rows));
+            break;
+        }
+        case 3: {
+            const std::vector<int> taken = places(3);
+            std::vector<Row> expected(taken.size());
+            for (std::size_t i = taken.size(); i-- > 0;)
+                if (taken[i] < size()) {
+                    expected[i] = model[taken[i]];
+                    model.erase(model.begin() + taken[i]);
+                }
+            const std::vector<std::unique_ptr<TGridRow>> rows = store.TakeRows(taken);
+            ASSERT_EQ(rows.size(), taken.size());
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+                EXPECT_EQ(rowOf(rows[i]).label, expected[i].label) << "step " << step;
+                EXPECT_EQ(rowOf(rows[i]).object, expected[i].object) << "step " << step;
+            }
+            break;
+        }
+        case 4: {
+            // Removed rows may repeat and lie beyond the rows held.
+            std::vector<int> removed = places(3);
+            if (pick(2) == 0)
+                removed.push_back(removed.front());
+            std::vector<int> unique = removed;
+            std::sort(unique.begin(), unique.end());
+            unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+            for (auto it = unique.rbegin(); it != unique.rend(); ++it)
+                if (*it < size())
+                    model.erase(model.begin() + *it);
+            store.RemoveRows(removed);
+            break;
+        }
+        case 5: {
+            if (size() == 0)
+                break;
+            const int from = place(0);
+            const int to = place(0);
+            const Row moved = model[from];
+            model.erase(model.begin() + from);
+            model.insert(model.begin() + to, moved);
+            store.MoveRow(from, to);
+            break;
+        }
+        case 6: {
+            if (size() == 0)
+                break;
+            const int a = place(0);
+            const int b = place(0);
+            std::swap(model[a], model[b]);
+            store.ExchangeRows(a, b);
+            break;
+        }
+        case 7: {
+            const int modulus = 5 + pick(20);
+            std::vector<int> expected;
+            for (int row = 0; row < size(); ++row)
+                if (row % modulus == 0)
+                    expected.push_back(row);
+            for (auto it = expected.rbegin(); it != expected.rend(); ++it)
+                model.erase(model.begin() + *it);
+            EXPECT_EQ(store.RemoveRowsIf([&](int row) { return row % modulus == 0; }), expected);
+            break;
+        }
+        default: {
+            // A cell of a row already held is written over.
+            if (size() == 0)
+                break;
+            const int at = place(0);
+            model[at] = newRow();
+            write(at, model[at]);
+            break;
+        }
+        }
+
+        ASSERT_EQ(store.RowExtent(), size()) << "step " << step;
+        for (int row = 0; row < size(); ++row) {
+            const Row& expected = model[static_cast<std::size_t>(row)];
+            ASSERT_EQ(store.GetText(0, row), expected.label) << "step " << step << " row " << row;
+            ASSERT_EQ(store.GetObject(2, row), expected.object) << "step " << step << " row " << row;
+        }
+    }
+
+    std::vector<TObject*> held;
+    for (const Row& row : model)
+        if (row.object)
+            held.push_back(row.object);
+    std::vector<TObject*> freed;
+    store.Clear([&](TObject* object) { freed.push_back(object); });
+    EXPECT_EQ(freed, held);
+    EXPECT_EQ(store.RowExtent(), 0);
+}
+
 TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
 {
     const std::function<void(TGridCellStore&)> ops[] = {

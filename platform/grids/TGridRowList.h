@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/grids/TGridRow.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace plat {
+
+// The cell store's rows in order, nullptr for a row that holds nothing, in one block with free
+// room before the first row as well as after the last. Opening or closing rows moves only the
+// rows between that place and the nearer end, so a row added at the top of a million rows costs
+// as little as one added at the bottom. Whenever the block grows at the back and so moves every
+// row anyway, it keeps an eighth of the rows as room at the front, so that the first rows opened
+// at the top of a grid filled from the top down move nothing. When a row opens at the front and
+// no room is left there, room in proportion to the rows held is made at once: opening rows at
+// the front one after another costs O(1) amortised, as appending does.
+class TGridRowList {
+public:
+    using TSlot = std::unique_ptr<TGridRow>;
+
+    std::size_t Size() const { return FSlots.size() - FFirst; }
+    TSlot& operator[](std::size_t AIndex) { return FSlots[FFirst + AIndex]; }
+    const TSlot& operator[](std::size_t AIndex) const { return FSlots[FFirst + AIndex]; }
+    // Every row, first to last, side by side.
+    std::span<TSlot> Rows() { return std::span<TSlot>(FSlots).subspan(FFirst); }
+    std::span<const TSlot> Rows() const { return std::span<const TSlot>(FSlots).subspan(FFirst); }
+
+    // Grows with empty rows at the end, or drops rows from the end.
+    void Resize(std::size_t ASize);
+    // Opens ACount empty rows at AIndex (at most Size()).
+    void Open(std::size_t AIndex, std::size_t ACount);
+    // Drops the ACount rows from AIndex on (all below Size()); the rows below close up.
+    void Close(std::size_t AIndex, std::size_t ACount);
+    // Drops every row and the room before the first.
+    void Clear();
+
+    // TakeLines, PutLines (BatchLines.h) and a removal of rows listed ascending (repeats and
+    // indexes beyond the end allowed) on the rows. A run of consecutive rows opens or closes
+    // in place, moving only the rows on its nearer side; any other list takes one pass from
+    // its first index to the end.
+    std::vector<TSlot> Take(std::span<const int> ASorted);
+    void Put(std::span<const int> AFinal, std::vector<TSlot> AValues);
+    void Remove(std::span<const int> ASorted);
+
+private:
+    // Room before the first row for at least ACount more.
+    void MakeFrontRoom(std::size_t ACount);
+    // Moves the rows to a new block with AFrontRoom before the first and room for ARows rows.
+    void Relocate(std::size_t AFrontRoom, std::size_t ARows);
+    // The indexes shifted past the room before the first row, as FSlots counts them.
+    std::vector<int> InSlots(std::span<const int> AIndexes) const;
+
+    // FSlots[0 .. FFirst - 1] is the room before the first row: always nullptr.
+    std::vector<TSlot> FSlots;
+    std::size_t FFirst = 0;
+};
+
+}  // namespace plat
