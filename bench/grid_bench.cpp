@@ -180,7 +180,7 @@ void InsertRemoveTop_Store(benchmark::State& state)
     }
 }
 // The same with the row heights kept in step and a cell rectangle asked after each change,
-// which pays the rebuild of the position sums.
+// which pays for bringing the position sums up to date.
 void InsertRemoveTop_StoreAndRowAxis(benchmark::State& state)
 {
     const auto store = FilledStore();
@@ -240,8 +240,8 @@ void CellRectAndHitTest_MillionRows(benchmark::State& state)
         benchmark::DoNotOptimize(rows.ViewIndexAt(top + 5, TopRow) + cols.ViewIndexAt(left + 5, 1));
     }
 }
-// The first cell rectangle after a row is inserted at the top of a million rows: the position
-// sums are rebuilt once.
+// The first cell rectangle after a row is inserted at the top of a million rows, when the
+// position sums must follow the insert.
 void InsertTopThenCellRect_MillionRows(benchmark::State& state)
 {
     TGridAxis rows = RowAxis(AxisRows);

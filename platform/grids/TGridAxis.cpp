@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace plat {
 
@@ -28,38 +29,157 @@ std::int64_t TGridAxis::ExtentOf(int ASizePx) const
     return ASizePx > 0 ? std::int64_t{ASizePx} + FLineWidthPx : 0;
 }
 
-void TGridAxis::StructureChanged()
-{
-    FExtentsValid = false;
-}
-
 void TGridAxis::CheckFirstScrolled(int AFirstScrolled) const
 {
     if (AFirstScrolled < FFixedCount || AFirstScrolled > FCount)
         GridIndexError();
 }
 
+std::pair<std::size_t, std::size_t> TGridAxis::Locate(int AIndex) const
+{
+    const int chunk = std::min(FChunkCounts.LastPrefixWithin(AIndex), FChunkCounts.Count() - 1);
+    return {static_cast<std::size_t>(chunk), static_cast<std::size_t>(AIndex - FChunkCounts.Prefix(chunk))};
+}
+
+std::vector<int> TGridAxis::OwnSizes() const
+{
+    std::vector<int> sizesPx;
+    sizesPx.reserve(static_cast<std::size_t>(FCount));
+    for (const std::vector<int>& chunk : FChunks)
+        sizesPx.insert(sizesPx.end(), chunk.begin(), chunk.end());
+    return sizesPx;
+}
+
+void TGridAxis::Chunk(std::vector<int> AOwnSizesPx)
+{
+    FChunks.clear();
+    for (std::size_t from = 0; from < AOwnSizesPx.size(); from += ChunkLength) {
+        const auto begin = AOwnSizesPx.begin() + static_cast<std::ptrdiff_t>(from);
+        FChunks.emplace_back(begin, begin + static_cast<std::ptrdiff_t>(std::min(ChunkLength, AOwnSizesPx.size() - from)));
+    }
+    FOwnSizeCount = static_cast<int>(std::count_if(AOwnSizesPx.begin(), AOwnSizesPx.end(), [](int px) { return px >= 0; }));
+    RecountChunks();
+}
+
+void TGridAxis::RecountChunks()
+{
+    FChunkExtentsPx.resize(FChunks.size());
+    for (std::size_t c = 0; c < FChunks.size(); ++c)
+        RecountChunk(c);
+    IndexChunks();
+}
+
+std::int64_t TGridAxis::ExtentsPx(const std::vector<int>& AChunk, std::size_t AFrom, std::size_t ATo) const
+{
+    std::int64_t extentPx = 0;
+    for (std::size_t i = AFrom; i < ATo; ++i)
+        extentPx += OwnExtentOf(AChunk[i]);
+    return extentPx;
+}
+
+void TGridAxis::RecountChunk(std::size_t AChunk)
+{
+    FChunkExtentsPx[AChunk] = ExtentsPx(FChunks[AChunk], 0, FChunks[AChunk].size());
+}
+
+void TGridAxis::IndexChunks()
+{
+    const int chunks = static_cast<int>(FChunks.size());
+    FChunkCounts.Build(chunks, [this](int c) { return static_cast<std::int64_t>(FChunks[static_cast<std::size_t>(c)].size()); });
+    FChunkPx.Build(chunks, [this](int c) { return FChunkExtentsPx[static_cast<std::size_t>(c)]; });
+}
+
+void TGridAxis::InsertOwnSize(int AIndex, int AOwnPx)
+{
+    const auto [c, offset] = Locate(AIndex);
+    std::vector<int>& chunk = FChunks[c];
+    chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(offset), AOwnPx);
+    const std::int64_t extentPx = OwnExtentOf(AOwnPx);
+    FChunkExtentsPx[c] += extentPx;
+    FOwnSizeCount += AOwnPx >= 0;
+    if (chunk.size() <= ChunkLength) {
+        FChunkCounts.Add(static_cast<int>(c), 1);
+        FChunkPx.Add(static_cast<int>(c), extentPx);
+        return;
+    }
+    // Halves, so that the next ChunkLength / 2 inserts here shift no more than a chunk.
+    std::vector<int> back(chunk.begin() + static_cast<std::ptrdiff_t>(ChunkLength / 2), chunk.end());
+    chunk.resize(ChunkLength / 2);
+    chunk.shrink_to_fit();
+    FChunks.insert(FChunks.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(back));
+    FChunkExtentsPx.insert(FChunkExtentsPx.begin() + static_cast<std::ptrdiff_t>(c) + 1, 0);
+    RecountChunk(c);
+    RecountChunk(c + 1);
+    IndexChunks();
+}
+
+int TGridAxis::TakeOwnSize(int AIndex)
+{
+    const auto [c, offset] = Locate(AIndex);
+    std::vector<int>& chunk = FChunks[c];
+    const int own = chunk[offset];
+    chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(offset));
+    const std::int64_t extentPx = OwnExtentOf(own);
+    FChunkExtentsPx[c] -= extentPx;
+    FOwnSizeCount -= own >= 0;
+    if (chunk.size() < ChunkLength / 4) {
+        JoinSmallChunk(c);
+    } else {
+        FChunkCounts.Add(static_cast<int>(c), -1);
+        FChunkPx.Add(static_cast<int>(c), -extentPx);
+    }
+    return own;
+}
+
+// Keeps the number of chunks near n / ChunkLength, so that the trees over them stay small and a
+// run of deletes leaves no trail of nearly empty chunks behind.
+void TGridAxis::JoinSmallChunk(std::size_t AChunk)
+{
+    if (FChunks[AChunk].empty()) {
+        FChunks.erase(FChunks.begin() + static_cast<std::ptrdiff_t>(AChunk));
+        FChunkExtentsPx.erase(FChunkExtentsPx.begin() + static_cast<std::ptrdiff_t>(AChunk));
+    } else if (FChunks.size() > 1) {
+        const std::size_t front = AChunk + 1 < FChunks.size() ? AChunk : AChunk - 1;
+        std::vector<int>& first = FChunks[front];
+        std::vector<int>& second = FChunks[front + 1];
+        first.insert(first.end(), second.begin(), second.end());
+        if (first.size() <= ChunkLength) {
+            FChunks.erase(FChunks.begin() + static_cast<std::ptrdiff_t>(front) + 1);
+            FChunkExtentsPx.erase(FChunkExtentsPx.begin() + static_cast<std::ptrdiff_t>(front) + 1);
+        } else {
+            // Too many for one chunk: both get half, well above the size that joins again.
+            const auto half = first.begin() + static_cast<std::ptrdiff_t>(first.size() / 2);
+            second.assign(half, first.end());
+            first.erase(half, first.end());
+        }
+        RecountChunk(front);
+        if (front + 1 < FChunks.size())
+            RecountChunk(front + 1);
+    }
+    IndexChunks();
+}
+
 void TGridAxis::ForgetOwnSizesIfNone()
 {
     if (FOwnSizeCount == 0) {
-        std::vector<int>().swap(FSizesPx);
-        FExtents = FenwickTree();
-        FExtentsValid = false;
+        std::vector<std::vector<int>>().swap(FChunks);
+        std::vector<std::int64_t>().swap(FChunkExtentsPx);
+        FChunkCounts = FenwickTree();
+        FChunkPx = FenwickTree();
     }
 }
 
 void TGridAxis::SetCount(int ACount)
 {
     CheckGridIndex(ACount, FMaxCount + 1);
-    if (!FSizesPx.empty()) {
-        for (int i = ACount; i < FCount; ++i)
-            FOwnSizeCount -= FSizesPx[static_cast<std::size_t>(i)] >= 0;
-        FSizesPx.resize(static_cast<std::size_t>(ACount), -1);
+    if (HasOwnSizes()) {
+        std::vector<int> sizesPx = OwnSizes();
+        sizesPx.resize(static_cast<std::size_t>(ACount), -1);
+        Chunk(std::move(sizesPx));
         ForgetOwnSizesIfNone();
     }
     FCount = ACount;
     FFixedCount = std::min(FFixedCount, FCount);
-    StructureChanged();
 }
 
 void TGridAxis::SetFixedCount(int AFixedCount)
@@ -74,21 +194,24 @@ void TGridAxis::SetDefaultSizePx(int ASizePx)
     FDefaultSizePx = ASizePx;
     FOwnSizeCount = 0;
     ForgetOwnSizesIfNone();
-    StructureChanged();
 }
 
 void TGridAxis::SetLineWidthPx(int AWidthPx)
 {
     CheckSize(AWidthPx);
     FLineWidthPx = AWidthPx;
-    StructureChanged();
+    RecountChunks();
 }
 
 int TGridAxis::GetSizePx(int AIndex) const
 {
     CheckGridIndex(AIndex, FCount);
-    if (!FSizesPx.empty() && FSizesPx[static_cast<std::size_t>(AIndex)] >= 0)
-        return FSizesPx[static_cast<std::size_t>(AIndex)];
+    if (HasOwnSizes()) {
+        const auto [c, offset] = Locate(AIndex);
+        const int own = FChunks[c][offset];
+        if (own >= 0)
+            return own;
+    }
     return FDefaultSizePx;
 }
 
@@ -96,75 +219,63 @@ void TGridAxis::SetSizePx(int AIndex, int ASizePx)
 {
     CheckGridIndex(AIndex, FCount);
     const int sizePx = std::max(ASizePx, -1);
-    if (FSizesPx.empty()) {
+    if (!HasOwnSizes()) {
         if (sizePx < 0)
             return;
-        FSizesPx.assign(static_cast<std::size_t>(FCount), -1);
-        FExtentsValid = false;
+        Chunk(std::vector<int>(static_cast<std::size_t>(FCount), -1));
     }
-    const std::int64_t oldExtentPx = ExtentOf(GetSizePx(AIndex));
-    int& own = FSizesPx[static_cast<std::size_t>(AIndex)];
+    const auto [c, offset] = Locate(AIndex);
+    int& own = FChunks[c][offset];
+    const std::int64_t deltaPx = OwnExtentOf(sizePx) - OwnExtentOf(own);
     FOwnSizeCount += (sizePx >= 0) - (own >= 0);
     own = sizePx;
-    if (FExtentsValid)
-        FExtents.Add(AIndex, ExtentOf(GetSizePx(AIndex)) - oldExtentPx);
+    FChunkExtentsPx[c] += deltaPx;
+    FChunkPx.Add(static_cast<int>(c), deltaPx);
     ForgetOwnSizesIfNone();
 }
 
 void TGridAxis::AddToSizes(int AStepPx)
 {
     const bool defaultChanges = FDefaultSizePx > 0 && FDefaultSizePx + AStepPx > 0;
-    if (AStepPx == 0 || FCount == 0 || (FSizesPx.empty() && !defaultChanges))
+    if (AStepPx == 0 || FCount == 0 || (!HasOwnSizes() && !defaultChanges))
         return;
-    if (FSizesPx.empty())
-        FSizesPx.assign(static_cast<std::size_t>(FCount), -1);
-    for (int& own : FSizesPx) {
+    std::vector<int> sizesPx = HasOwnSizes() ? OwnSizes() : std::vector<int>(static_cast<std::size_t>(FCount), -1);
+    for (int& own : sizesPx) {
         const int sizePx = own >= 0 ? own : FDefaultSizePx;
-        if (sizePx <= 0 || sizePx + AStepPx <= 0)
-            continue;
-        FOwnSizeCount += own < 0;
-        own = sizePx + AStepPx;
+        if (sizePx > 0 && sizePx + AStepPx > 0)
+            own = sizePx + AStepPx;
     }
+    Chunk(std::move(sizesPx));
     ForgetOwnSizesIfNone();
-    StructureChanged();
 }
 
 void TGridAxis::Insert(int AIndex)
 {
     CheckGridIndex(AIndex, FCount + 1);
     CheckGridIndex(FCount, FMaxCount);
-    if (!FSizesPx.empty())
-        FSizesPx.insert(FSizesPx.begin() + AIndex, -1);
+    if (HasOwnSizes())
+        InsertOwnSize(AIndex, -1);
     ++FCount;
-    StructureChanged();
 }
 
 void TGridAxis::Delete(int AIndex)
 {
     CheckGridIndex(AIndex, FCount);
-    if (!FSizesPx.empty()) {
-        FOwnSizeCount -= FSizesPx[static_cast<std::size_t>(AIndex)] >= 0;
-        FSizesPx.erase(FSizesPx.begin() + AIndex);
+    if (HasOwnSizes()) {
+        TakeOwnSize(AIndex);
         ForgetOwnSizesIfNone();
     }
     --FCount;
     FFixedCount = std::min(FFixedCount, FCount);
-    StructureChanged();
 }
 
 void TGridAxis::Move(int AFrom, int ATo)
 {
     CheckGridIndex(AFrom, FCount);
     CheckGridIndex(ATo, FCount);
-    if (FSizesPx.empty() || AFrom == ATo)
+    if (!HasOwnSizes() || AFrom == ATo)
         return;
-    const auto from = FSizesPx.begin() + AFrom;
-    const auto to = FSizesPx.begin() + ATo;
-    if (AFrom < ATo)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
-    StructureChanged();
+    InsertOwnSize(ATo, TakeOwnSize(AFrom));
 }
 
 void TGridAxis::RemoveIndexes(std::span<const int> AIndexes)
@@ -176,23 +287,28 @@ void TGridAxis::RemoveIndexes(std::span<const int> AIndexes)
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     if (sorted.empty())
         return;
-    if (!FSizesPx.empty()) {
+    if (HasOwnSizes() && sorted.size() * ChunkLength < static_cast<std::size_t>(FCount)) {
+        // Fewer indexes than chunks: each costs a chunk's shift, less than a pass over all.
+        for (auto index = sorted.rbegin(); index != sorted.rend(); ++index)
+            TakeOwnSize(*index);
+        ForgetOwnSizesIfNone();
+    } else if (HasOwnSizes()) {
+        std::vector<int> sizesPx = OwnSizes();
         auto next = sorted.begin();
         std::size_t write = static_cast<std::size_t>(*next);
-        for (std::size_t read = write; read < FSizesPx.size(); ++read) {
+        for (std::size_t read = write; read < sizesPx.size(); ++read) {
             if (next != sorted.end() && static_cast<std::size_t>(*next) == read) {
-                FOwnSizeCount -= FSizesPx[read] >= 0;
                 ++next;
                 continue;
             }
-            FSizesPx[write++] = FSizesPx[read];
+            sizesPx[write++] = sizesPx[read];
         }
-        FSizesPx.resize(write);
+        sizesPx.resize(write);
+        Chunk(std::move(sizesPx));
         ForgetOwnSizesIfNone();
     }
     FCount -= static_cast<int>(sorted.size());
     FFixedCount = std::min(FFixedCount, FCount);
-    StructureChanged();
 }
 
 void TGridAxis::InsertIndexes(std::span<const int> AFinalIndexes, std::span<const int> ASizesPx)
@@ -206,42 +322,55 @@ void TGridAxis::InsertIndexes(std::span<const int> AFinalIndexes, std::span<cons
     CheckAscendingLines(AFinalIndexes);
     CheckGridIndex(AFinalIndexes.back(), FCount + added);
     const bool ownSizes = std::any_of(ASizesPx.begin(), ASizesPx.end(), [](int px) { return px >= 0; });
-    if (ownSizes && FSizesPx.empty())
-        FSizesPx.assign(static_cast<std::size_t>(FCount), -1);
-    if (!FSizesPx.empty()) {
-        std::vector<int> sizesPx(ASizesPx.size());
-        std::transform(ASizesPx.begin(), ASizesPx.end(), sizesPx.begin(), [](int px) { return std::max(px, -1); });
-        FOwnSizeCount += static_cast<int>(std::count_if(sizesPx.begin(), sizesPx.end(), [](int px) { return px >= 0; }));
-        PutLines(FSizesPx, AFinalIndexes, std::move(sizesPx));
+    if (HasOwnSizes() && static_cast<std::size_t>(added) * ChunkLength < static_cast<std::size_t>(FCount)) {
+        // Ascending, each index goes straight to its final place: those before it are in theirs.
+        for (std::size_t i = 0; i < AFinalIndexes.size(); ++i)
+            InsertOwnSize(AFinalIndexes[i], std::max(ASizesPx[i], -1));
+    } else if (HasOwnSizes() || ownSizes) {
+        std::vector<int> sizesPx = HasOwnSizes() ? OwnSizes() : std::vector<int>(static_cast<std::size_t>(FCount), -1);
+        std::vector<int> putPx(ASizesPx.size());
+        std::transform(ASizesPx.begin(), ASizesPx.end(), putPx.begin(), [](int px) { return std::max(px, -1); });
+        PutLines(sizesPx, AFinalIndexes, std::move(putPx));
+        Chunk(std::move(sizesPx));
+        ForgetOwnSizesIfNone();
     }
     FCount += added;
-    StructureChanged();
-}
-
-const FenwickTree& TGridAxis::Extents() const
-{
-    if (!FExtentsValid) {
-        FExtents.Build(FCount, [this](int i) {
-            const int own = FSizesPx[static_cast<std::size_t>(i)];
-            return ExtentOf(own >= 0 ? own : FDefaultSizePx);
-        });
-        FExtentsValid = true;
-    }
-    return FExtents;
 }
 
 std::int64_t TGridAxis::Position(int AIndex) const
 {
     CheckGridIndex(AIndex, FCount + 1);
-    if (FSizesPx.empty())
+    if (!HasOwnSizes())
         return AIndex * DefaultExtentPx();
-    return Extents().Prefix(AIndex);
+    if (AIndex == FCount)
+        return FChunkPx.Prefix(FChunkPx.Count());
+    const auto [c, offset] = Locate(AIndex);
+    const std::int64_t chunkPx = FChunkPx.Prefix(static_cast<int>(c));
+    const std::vector<int>& chunk = FChunks[c];
+    // From the nearer end of the chunk, which halves the walk.
+    if (offset <= chunk.size() / 2)
+        return chunkPx + ExtentsPx(chunk, 0, offset);
+    return chunkPx + FChunkExtentsPx[c] - ExtentsPx(chunk, offset, chunk.size());
 }
 
 int TGridAxis::LastStartWithin(std::int64_t APx) const
 {
-    if (!FSizesPx.empty())
-        return Extents().LastPrefixWithin(APx);
+    if (HasOwnSizes()) {
+        const int c = FChunkPx.LastPrefixWithin(APx);
+        if (c == FChunkPx.Count())
+            return FCount;
+        // The chunk's extent passes APx, so the walk stops inside it.
+        std::int64_t restPx = APx - FChunkPx.Prefix(c);
+        const std::vector<int>& chunk = FChunks[static_cast<std::size_t>(c)];
+        std::size_t i = 0;
+        for (; i < chunk.size(); ++i) {
+            const std::int64_t extentPx = OwnExtentOf(chunk[i]);
+            if (extentPx > restPx)
+                break;
+            restPx -= extentPx;
+        }
+        return static_cast<int>(FChunkCounts.Prefix(c)) + static_cast<int>(i);
+    }
     const std::int64_t extentPx = DefaultExtentPx();
     if (extentPx == 0)
         return FCount;

@@ -2,8 +2,10 @@
 
 #include "platform/grids/FenwickTree.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -13,11 +15,20 @@ namespace plat {
 //
 // An index occupies its size plus the grid-line width; an index of size 0 is hidden and occupies
 // nothing, not even a line. Every index has the default size unless it was given its own.
-// Positions are sums over all indexes before, computed in O(log n): while no index has its own
-// size they are index * (default size + line width); after that a Fenwick tree over every
-// index's extent answers them. The tree is rebuilt in O(n) on the first question after a change
-// of structure (insert, delete, move, count, line width), so a run of such changes costs one
-// rebuild. Own sizes are held in a dense list only while at least one index has one.
+// While no index has its own size, positions are index * (default size + line width), O(1).
+// Once one has, the sizes of all indexes (-1 for the default) are held in chunks of at most
+// ChunkLength consecutive indexes, each with the sum of its extents; two Fenwick trees over the
+// chunks give the first index and the start pixel of each. Insert, Delete, Move and SetSizePx
+// then cost O(log n) in the trees plus a shift inside one chunk of at most ChunkLength entries;
+// a chunk that fills up splits in two, and one that falls under a quarter joins or evens out
+// with a neighbour, which re-indexes the trees over the n / ChunkLength chunks (at most once in
+// ChunkLength / 4 changes of one chunk). Position and IndexAt cost O(log n) plus a walk over at
+// most one chunk, which is why chunks stay short. Once any index has its own size, every index
+// costs about 4.5 bytes in full chunks (4 for its size, the rest the chunk's own keeping),
+// about 9 in chunks half full after splits, at most 18 in chunks a quarter full; a dense list
+// with a tree over every index would cost 12. Batch removals and insertions of more indexes
+// than there are chunks, a new count, a new line width and AddToSizes pass over every index
+// once, O(n).
 //
 // Indexes out of range raise EInvalidGridOperation "Grid index out of range"; a negative default
 // size or line width raises EInvalidGridOperation "Grid size out of range". Positions are
@@ -79,13 +90,30 @@ public:
     int MaxFirstScrolled(std::int64_t AClientExtentPx) const;
 
 private:
+    // The most indexes one chunk holds; a chunk shifts at most this many on an insert or delete.
+    static constexpr std::size_t ChunkLength = 128;
+
     void CheckFirstScrolled(int AFirstScrolled) const;
     std::int64_t ExtentOf(int ASizePx) const;
     std::int64_t DefaultExtentPx() const { return ExtentOf(FDefaultSizePx); }
+    std::int64_t OwnExtentOf(int AOwnPx) const { return ExtentOf(AOwnPx >= 0 ? AOwnPx : FDefaultSizePx); }
     // The largest index k in 0 .. Count with Position(k) <= APx (APx >= 0).
     int LastStartWithin(std::int64_t APx) const;
-    const FenwickTree& Extents() const;
-    void StructureChanged();
+
+    bool HasOwnSizes() const { return !FChunks.empty(); }
+    // The chunk holding AIndex and the index's place in it; Count gives the end of the last chunk.
+    std::pair<std::size_t, std::size_t> Locate(int AIndex) const;
+    std::vector<int> OwnSizes() const;
+    // Holds the sizes (-1 for the default) of every index in full chunks.
+    void Chunk(std::vector<int> AOwnSizesPx);
+    // The extents of entries AFrom .. ATo - 1 of a chunk.
+    std::int64_t ExtentsPx(const std::vector<int>& AChunk, std::size_t AFrom, std::size_t ATo) const;
+    void RecountChunk(std::size_t AChunk);
+    void RecountChunks();
+    void IndexChunks();
+    void InsertOwnSize(int AIndex, int AOwnPx);
+    int TakeOwnSize(int AIndex);
+    void JoinSmallChunk(std::size_t AChunk);
     void ForgetOwnSizesIfNone();
 
     int FMaxCount;
@@ -93,11 +121,12 @@ private:
     int FFixedCount = 0;
     int FDefaultSizePx;
     int FLineWidthPx = 1;
-    // Own size per index, -1 for the default; empty while no index has its own size.
-    std::vector<int> FSizesPx;
+    // Own size per index, -1 for the default, in order; empty while no index has its own size.
+    std::vector<std::vector<int>> FChunks;
+    std::vector<std::int64_t> FChunkExtentsPx;
+    FenwickTree FChunkCounts;
+    FenwickTree FChunkPx;
     int FOwnSizeCount = 0;
-    mutable FenwickTree FExtents;
-    mutable bool FExtentsValid = false;
 };
 
 }  // namespace plat

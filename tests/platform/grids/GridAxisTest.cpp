@@ -122,6 +122,55 @@ void ExpectSameAnswers(const TGridAxis& axis, NaiveAxis naive)
         ASSERT_EQ(axis.MaxFirstScrolled(clientPx), naive.MaxFirstScrolled(clientPx)) << "client " << clientPx;
 }
 
+
+// The same comparison for thousands of indexes, where a walk over every pixel would take too
+// long: every position and size, and the hit tests and counts at pixels drawn at random, at the
+// edges of indexes and past the end.
+void ExpectSameAnswersAtScale(const TGridAxis& axis, NaiveAxis naive, std::mt19937& random)
+{
+    naive.Prepare();
+    ASSERT_EQ(axis.GetCount(), naive.Count());
+    ASSERT_EQ(axis.GetFixedCount(), naive.fixedCount);
+    for (int i = 0; i <= naive.Count(); ++i) {
+        ASSERT_EQ(axis.Position(i), naive.Position(i)) << "index " << i;
+        if (i < naive.Count()) {
+            ASSERT_EQ(axis.GetSizePx(i), naive.Size(i)) << "index " << i;
+        }
+    }
+    const std::int64_t totalPx = naive.Position(naive.Count());
+    ASSERT_EQ(axis.TotalExtentPx(), totalPx);
+    // The index holding px is the last whose start is at or before it, unless that is the end.
+    const auto indexAt = [&](std::int64_t px) {
+        if (px < 0)
+            return -1;
+        const auto after = std::upper_bound(naive.startsPx.begin(), naive.startsPx.end(), px);
+        const int index = static_cast<int>(after - naive.startsPx.begin()) - 1;
+        return index < naive.Count() ? index : -1;
+    };
+    std::vector<std::int64_t> pixels = {-1, 0, totalPx - 1, totalPx, totalPx + 1};
+    for (int n = 0; n < 60; ++n) {
+        pixels.push_back(std::uniform_int_distribution<std::int64_t>(0, totalPx + 1)(random));
+        if (naive.Count() > 0) {
+            const int i = std::uniform_int_distribution<int>(0, naive.Count() - 1)(random);
+            pixels.push_back(naive.Position(i));
+            pixels.push_back(naive.Position(i) - 1);
+            pixels.push_back(naive.Position(i) + naive.Extent(i) - 1);
+        }
+    }
+    for (std::int64_t px : pixels)
+        ASSERT_EQ(axis.IndexAt(px), indexAt(px)) << "pixel " << px;
+    for (int n = 0; n < 8; ++n) {
+        const int from = std::uniform_int_distribution<int>(0, naive.Count())(random);
+        const std::int64_t extentPx = std::uniform_int_distribution<std::int64_t>(0, 400)(random);
+        ASSERT_EQ(axis.VisibleCount(from, extentPx), naive.VisibleCount(from, extentPx))
+            << "from " << from << " extent " << extentPx;
+    }
+    const int first = std::uniform_int_distribution<int>(naive.fixedCount, naive.Count())(random);
+    const std::int64_t clientPx = std::uniform_int_distribution<std::int64_t>(0, 600)(random);
+    const std::int64_t viewPx = std::uniform_int_distribution<std::int64_t>(-1, 600)(random);
+    ASSERT_EQ(axis.ViewIndexAt(viewPx, first), naive.ViewIndexAt(viewPx, first)) << "pixel " << viewPx << " first " << first;
+    ASSERT_EQ(axis.MaxFirstScrolled(clientPx), naive.MaxFirstScrolled(clientPx)) << "client " << clientPx;
+}
 }  // namespace
 
 TEST(GridAxis, AnswersLikeSummingOverEveryIndex)
@@ -304,6 +353,148 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
         }
         SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
         ExpectSameAnswers(axis, naive);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+// Long runs of changes over thousands of indexes, so that the sizes span many chunks: bursts of
+// inserts and deletes in one place fill chunks until they split and drain them until they join
+// or even out with a neighbour, batches are small enough to go index by index or large enough to
+// rebuild, and counts, line widths and steps touch every index. A fixed seed; every step compared.
+TEST(GridAxis, StaysExactAcrossManyIndexesThroughRandomChanges)
+{
+    NaiveAxis naive;
+    naive.defaultSizePx = 5;
+    TGridAxis axis(MaxGridRows, naive.defaultSizePx);
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto someSize = [&] { return pick(6) == 0 ? -1 : pick(5) == 0 ? 0 : pick(30); };
+    naive.ownSizesPx.assign(3000, -1);
+    axis.SetCount(3000);
+
+    for (int step = 0; step < 400; ++step) {
+        const int count = naive.Count();
+        std::string what;
+        switch (count < 50 ? 0 : pick(12)) {
+        case 0: {
+            const int n = 1500 + pick(3000);
+            what = "count " + std::to_string(n);
+            naive.ownSizesPx.resize(static_cast<std::size_t>(n), -1);
+            naive.fixedCount = std::min(naive.fixedCount, n);
+            axis.SetCount(n);
+            for (int k = 0; k < 40; ++k) {
+                const int i = pick(n);
+                naive.ownSizesPx[static_cast<std::size_t>(i)] = someSize();
+                axis.SetSizePx(i, naive.ownSizesPx[static_cast<std::size_t>(i)]);
+            }
+            break;
+        }
+        case 1:
+        case 2: {
+            const int at = pick(count + 1);
+            const int n = 1 + pick(700);
+            what = "insert " + std::to_string(n) + " at " + std::to_string(at);
+            for (int k = 0; k < n; ++k) {
+                naive.ownSizesPx.insert(naive.ownSizesPx.begin() + at, -1);
+                axis.Insert(at);
+                if (pick(3) == 0) {
+                    naive.ownSizesPx[static_cast<std::size_t>(at)] = someSize();
+                    axis.SetSizePx(at, naive.ownSizesPx[static_cast<std::size_t>(at)]);
+                }
+            }
+            break;
+        }
+        case 3:
+        case 4: {
+            const int n = 1 + pick(std::min(count - 1, 700));
+            const int at = pick(count - n + 1);
+            what = "delete " + std::to_string(n) + " at " + std::to_string(at);
+            for (int k = 0; k < n; ++k) {
+                naive.ownSizesPx.erase(naive.ownSizesPx.begin() + at);
+                axis.Delete(at);
+            }
+            naive.fixedCount = std::min(naive.fixedCount, naive.Count());
+            break;
+        }
+        case 5: {
+            what = "moves";
+            for (int k = 0; k < 30; ++k) {
+                const int from = pick(count);
+                const int to = pick(3) == 0 ? std::min(from + pick(3), count - 1) : pick(count);
+                const int own = naive.ownSizesPx[static_cast<std::size_t>(from)];
+                naive.ownSizesPx.erase(naive.ownSizesPx.begin() + from);
+                naive.ownSizesPx.insert(naive.ownSizesPx.begin() + to, own);
+                axis.Move(from, to);
+            }
+            break;
+        }
+        case 6: {
+            what = "sizes";
+            for (int k = 0; k < 50; ++k) {
+                const int i = pick(count);
+                naive.ownSizesPx[static_cast<std::size_t>(i)] = someSize();
+                axis.SetSizePx(i, naive.ownSizesPx[static_cast<std::size_t>(i)]);
+            }
+            break;
+        }
+        case 7: {
+            std::vector<int> indexes;
+            for (int n = pick(2) == 0 ? 1 + pick(4) : 10 + pick(count / 3); n > 0; --n)
+                indexes.push_back(pick(count));
+            indexes.push_back(indexes.front());
+            what = "remove " + std::to_string(indexes.size());
+            std::vector<int> sorted = indexes;
+            std::sort(sorted.begin(), sorted.end());
+            sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+            for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+                naive.ownSizesPx.erase(naive.ownSizesPx.begin() + *it);
+            naive.fixedCount = std::min(naive.fixedCount, naive.Count());
+            axis.RemoveIndexes(indexes);
+            break;
+        }
+        case 8: {
+            const int n = pick(2) == 0 ? 1 + pick(4) : 10 + pick(count / 3);
+            std::vector<int> finals;
+            for (int i = 0; i < count + n && static_cast<int>(finals.size()) < n; ++i)
+                if (pick(count + n) < 2 * n || count + n - i == n - static_cast<int>(finals.size()))
+                    finals.push_back(i);
+            std::vector<int> sizesPx;
+            for (std::size_t i = 0; i < finals.size(); ++i)
+                sizesPx.push_back(pick(2) == 0 ? -1 - pick(3) : someSize());
+            what = "insert " + std::to_string(finals.size()) + " indexes";
+            for (std::size_t i = 0; i < finals.size(); ++i)
+                naive.ownSizesPx.insert(naive.ownSizesPx.begin() + finals[i], std::max(sizesPx[i], -1));
+            axis.InsertIndexes(finals, sizesPx);
+            break;
+        }
+        case 9: {
+            const int fixed = pick(count + 1);
+            what = "fixed " + std::to_string(fixed);
+            naive.fixedCount = fixed;
+            axis.SetFixedCount(fixed);
+            break;
+        }
+        case 10: {
+            naive.lineWidthPx = pick(3);
+            what = "line width " + std::to_string(naive.lineWidthPx);
+            axis.SetLineWidthPx(naive.lineWidthPx);
+            break;
+        }
+        case 11: {
+            const int stepPx = pick(7) - 3;
+            what = "add " + std::to_string(stepPx);
+            for (int& own : naive.ownSizesPx) {
+                const int sizePx = own >= 0 ? own : naive.defaultSizePx;
+                if (stepPx != 0 && sizePx > 0 && sizePx + stepPx > 0)
+                    own = sizePx + stepPx;
+            }
+            axis.AddToSizes(stepPx);
+            break;
+        }
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
+        ExpectSameAnswersAtScale(axis, naive, random);
         if (::testing::Test::HasFatalFailure())
             return;
     }
