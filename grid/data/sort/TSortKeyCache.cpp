@@ -15,7 +15,9 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALe
                              int AFirstCol)
     : FHost(AHost)
     , FCounters(ACounters)
-    , FReader(AHost, AHost.SortSettings().GetSortOnVirtualCells())
+    // Where every cell shows its stored text, the stored text is read: the shown one asks for
+    // the cell's object at every cell.
+    , FReader(AHost, AHost.SortSettings().GetSortOnVirtualCells() && !AHost.DisplayTextIsStored())
     , FLeft(ALeft)
     , FScratchRow(AScratchRow)
     , FColCount(AHost.TotalColCount())

@@ -78,12 +78,12 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
     if (Parts & kpImage)
         FImage[AIndex] = Key.Image;
     if (Parts & kpText) {
-        FTexts[AIndex] = std::move(Key.Text);
-        const std::string& Text = FTexts[AIndex];
+        const std::string& Text = Key.Text;
         std::uint64_t Prefix = 0;
         for (std::size_t I = 0; I < 8; ++I)
             Prefix = (Prefix << 8) | (I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u);
-        FText[AIndex] = {Prefix, AIndex};
+        FText[AIndex] = {Prefix, FTexts.size(), Text.size()};
+        FTexts += Text;
     }
     if (Parts & kpCollation)
         FCollation[AIndex] = std::move(Key.Collation);
@@ -97,6 +97,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FUniform = IsAlphaNumeric(Format.Style) ? ssAutomatic : Format.Style;
     FSlots = static_cast<std::size_t>(ACount) + 1;
     FFlags.assign(FSlots, 0);
+    FTexts.clear();
     const auto Row = [ALeft](std::size_t I) { return ALeft + static_cast<int>(I); };
     const std::size_t Rows = FSlots - 1;
     TSortKey Key;
@@ -107,13 +108,13 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FTime, Parts & kpTime, FSlots);
         Allot(FImage, Parts & kpImage, FSlots);
         Allot(FText, Parts & kpText, FSlots);
-        Allot(FTexts, Parts & kpText, FSlots);
         Allot(FCollation, Parts & kpCollation, FSlots);
         for (std::size_t I = 0; I < Rows; ++I) {
             Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
             Store(I, Parts, Key);
         }
         FOrdinal = SortKeyPartsFor(FUniform) == kpText;
+        FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
         return;
     }
     // The facts first, with the parts each row needs as the first of a pair; then what the
@@ -141,13 +142,11 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FDate, Parts & kpDate, FSlots);
         Allot(FTime, Parts & kpTime, FSlots);
         Allot(FText, Parts & kpText, FSlots);
-        Allot(FTexts, Parts & kpText, FSlots);
         Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), std::move(Text), Collator);
         Store(I, Parts, Key);
     }
     Allot(FNumber, Needed & kpNumber, FSlots);
     Allot(FText, Needed & kpText, FSlots);
-    Allot(FTexts, Needed & kpText, FSlots);
     Allot(FDate, Needed & kpDate, FSlots);
     Allot(FTime, Needed & kpTime, FSlots);
     Allot(FImage, Needed & kpImage, FSlots);
@@ -165,6 +164,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Store(I, Missing, Key);
     }
     FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;
+    FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
 }
 
 void TSortKeyColumn::CopyToPivot(int AIndex)

@@ -43,6 +43,14 @@ public:
     {
         const TView A = At(AIndex1);
         const TView B = At(AIndex2);
+        // Numbers decide most sorts of a numeric column: compared here, not through the styles'
+        // switch.
+        if (FNumeric) {
+            const int Result = CompareValues(A.Number(), B.Number());
+            return FRules.IgnoreBlanks ? PlaceBlanks(Result, A.NumberBlank(), B.NumberBlank(), FRules.BlanksLast,
+                                                     Descending)
+                                       : Result;
+        }
         if (FUniform == ssAutomatic)
             return CompareSortKeys(FRules.Format, FRules.IgnoreCase, A, B, FRules.IgnoreBlanks, FRules.BlanksLast,
                                    Descending);
@@ -57,7 +65,7 @@ public:
     class TView {
     public:
         TView(const TSortKeyColumn& AColumn, int AIndex) : C(AColumn), I(static_cast<std::size_t>(AIndex)) {}
-        std::string_view Text() const { return C.FTexts[C.FText[I].Index]; }
+        std::string_view Text() const { return C.TextOf(C.FText[I]); }
         const plat::TCollationKey& Collation() const { return *C.FCollation[I]; }
         double Number() const { return C.FNumber[I]; }
         double Date() const { return C.FDate[I]; }
@@ -94,11 +102,14 @@ private:
     };
 
     // A text by position: its first eight bytes as a big-endian number (zeros past its end),
-    // which orders most pairs without reading the text, and the text's place in FTexts.
+    // which orders most pairs without reading the text, its length, which orders two short texts
+    // of the same first bytes, and its place in FTexts.
     struct TTextRef {
         std::uint64_t Prefix = 0;
-        std::size_t Index = 0;
+        std::size_t Offset = 0;
+        std::size_t Size = 0;
     };
+    std::string_view TextOf(const TTextRef& Ref) const { return {FTexts.data() + Ref.Offset, Ref.Size}; }
 
     // The ordinal order of two slots' texts.
     int CompareTexts(int AIndex1, int AIndex2) const
@@ -112,8 +123,12 @@ private:
             // Two ASCII bytes order as the code units do; other bytes need the whole rule.
             if (ByteA < 0x80 && ByteB < 0x80)
                 return ByteA < ByteB ? -1 : 1;
+        } else if (A.Size <= 8 && B.Size <= 8) {
+            // Both texts lie whole in their prefixes, and the longer one goes on in zero bytes:
+            // the shorter comes first, and texts far apart in memory are not read (ties).
+            return CompareValues(A.Size, B.Size);
         }
-        return CompareOrdinal(FTexts[A.Index], FTexts[B.Index]);
+        return CompareOrdinal(TextOf(A), TextOf(B));
     }
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
     template <typename F>
@@ -125,6 +140,8 @@ private:
     TSortStyle FUniform = ssAutomatic;
     // FUniform orders by the texts' ordinal order.
     bool FOrdinal = false;
+    // FUniform orders by Number.
+    bool FNumeric = false;
     std::size_t FSlots = 0;
     std::vector<std::uint16_t> FFlags;
     std::vector<double> FNumber;
@@ -132,8 +149,9 @@ private:
     std::vector<double> FTime;
     std::vector<std::intptr_t> FImage;
     std::vector<TTextRef> FText;
-    // The texts by the rows' places when they were read; never moved.
-    std::vector<std::string> FTexts;
+    // The texts end to end in the order they were read, never moved: one block instead of a
+    // string per row.
+    std::string FTexts;
     std::vector<std::optional<plat::TCollationKey>> FCollation;
 };
 
