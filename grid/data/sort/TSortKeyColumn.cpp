@@ -115,6 +115,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         }
         FOrdinal = SortKeyPartsFor(FUniform) == kpText;
         FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
+        FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
         return;
     }
     // The facts first, with the parts each row needs as the first of a pair; then what the
@@ -165,6 +166,24 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     }
     FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;
     FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
+    FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
+}
+
+int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) const
+{
+    const TView A = At(AIndex1);
+    const TView B = At(AIndex2);
+    if (FNumeric)
+        return PlaceBlanks(CompareValues(A.Number(), B.Number()), A.NumberBlank(), B.NumberBlank(), FRules.BlanksLast,
+                           Descending);
+    if (FUniform == ssAutomatic)
+        return CompareSortKeys(FRules.Format, FRules.IgnoreCase, A, B, FRules.IgnoreBlanks, FRules.BlanksLast,
+                               Descending);
+    const int Result = FOrdinal ? CompareTexts(AIndex1, AIndex2) : CompareSortKeys(FUniform, A, B);
+    if (!FRules.IgnoreBlanks)
+        return Result;
+    return PlaceBlanks(Result, IsBlankSortKey(FUniform, A), IsBlankSortKey(FUniform, B), FRules.BlanksLast,
+                       Descending);
 }
 
 void TSortKeyColumn::CopyToPivot(int AIndex)

@@ -41,24 +41,11 @@ public:
     // The comparison of two slots, as CompareSortKeys under the rules; Descending places blanks.
     int Compare(int AIndex1, int AIndex2, bool Descending) const
     {
-        const TView A = At(AIndex1);
-        const TView B = At(AIndex2);
-        // Numbers decide most sorts of a numeric column: compared here, not through the styles'
-        // switch.
-        if (FNumeric) {
-            const int Result = CompareValues(A.Number(), B.Number());
-            return FRules.IgnoreBlanks ? PlaceBlanks(Result, A.NumberBlank(), B.NumberBlank(), FRules.BlanksLast,
-                                                     Descending)
-                                       : Result;
-        }
-        if (FUniform == ssAutomatic)
-            return CompareSortKeys(FRules.Format, FRules.IgnoreCase, A, B, FRules.IgnoreBlanks, FRules.BlanksLast,
-                                   Descending);
-        const int Result = FOrdinal ? CompareTexts(AIndex1, AIndex2) : CompareSortKeys(FUniform, A, B);
-        if (!FRules.IgnoreBlanks)
-            return Result;
-        return PlaceBlanks(Result, IsBlankSortKey(FUniform, A), IsBlankSortKey(FUniform, B), FRules.BlanksLast,
-                           Descending);
+        // Numbers decide most sorts of a numeric column: compared here, inline in the sort's
+        // loops, not through the styles' switch.
+        if (FPlainNumbers)
+            return CompareValues(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        return CompareByRules(AIndex1, AIndex2, Descending);
     }
 
     // Slot AIndex as the comparisons read a key.
@@ -111,6 +98,7 @@ private:
     };
     std::string_view TextOf(const TTextRef& Ref) const { return {FTexts.data() + Ref.Offset, Ref.Size}; }
 
+    int CompareByRules(int AIndex1, int AIndex2, bool Descending) const;
     // The ordinal order of two slots' texts.
     int CompareTexts(int AIndex1, int AIndex2) const
     {
@@ -140,8 +128,9 @@ private:
     TSortStyle FUniform = ssAutomatic;
     // FUniform orders by the texts' ordinal order.
     bool FOrdinal = false;
-    // FUniform orders by Number.
+    // FUniform orders by Number; without IgnoreBlanks nothing else.
     bool FNumeric = false;
+    bool FPlainNumbers = false;
     std::size_t FSlots = 0;
     std::vector<std::uint16_t> FFlags;
     std::vector<double> FNumber;
