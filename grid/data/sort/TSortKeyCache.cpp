@@ -79,8 +79,17 @@ void TSortKeyCache::Open(TColumn& Column, int ACol)
 void TSortKeyCache::ReadWhole(TColumn& Column, int ACol)
 {
     const TSortColumnFormat& Format = Column.Format;
+    // Once rows moved, they are read by their places when the pass began: reading them by
+    // position would jump over the grid's memory at every row.
+    std::vector<int> Order;
+    if (FPivotOrigin >= 0) {
+        Order.resize(FOrigin.size());
+        for (std::size_t At = 0; At < FOrigin.size(); ++At)
+            Order[static_cast<std::size_t>(FOrigin[At])] = static_cast<int>(At);
+    }
     Column.Keys.Read(FReader, Format, {Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol, FLeft,
-                     static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr);
+                     static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
+                     Order.empty() ? nullptr : &Order);
     if (FPivotOrigin >= 0)
         Column.Keys.CopyToPivot(FPivotAt);
     std::vector<std::unique_ptr<TCellKey>>().swap(Column.Cells);

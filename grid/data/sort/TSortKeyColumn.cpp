@@ -90,7 +90,7 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
 }
 
 void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol,
-                          int ALeft, int ACount, const plat::TLocaleCollator* Collator)
+                          int ALeft, int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder)
 {
     FRules = Rules;
     const bool IgnoreCase = Rules.IgnoreCase;
@@ -100,6 +100,11 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FTexts.clear();
     const auto Row = [ALeft](std::size_t I) { return ALeft + static_cast<int>(I); };
     const std::size_t Rows = FSlots - 1;
+    // Each slot is read on its own, so the order of the visits changes nothing but the reads'
+    // speed.
+    const auto Visit = [AOrder](std::size_t K) {
+        return AOrder ? static_cast<std::size_t>((*AOrder)[K]) : K;
+    };
     TSortKey Key;
     if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
         const unsigned Parts = SortKeyPartsFor(Format.Style);
@@ -109,7 +114,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FImage, Parts & kpImage, FSlots);
         Allot(FText, Parts & kpText, FSlots);
         Allot(FCollation, Parts & kpCollation, FSlots);
-        for (std::size_t I = 0; I < Rows; ++I) {
+        for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
             Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
             Store(I, Parts, Key);
         }
@@ -129,7 +135,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     // Whether every row, as the first of any pair, decides on numbers, or every row on text.
     bool AllNumbers = true;
     bool AllText = true;
-    for (std::size_t I = 0; I < Rows; ++I) {
+    for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
         std::string Text = Reader.Text(ACol, Row(I));
         Reader.FillFacts(Key, ACol, Row(I), Text);
         Key.TextBlank = Text.empty();
@@ -157,7 +164,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
                    : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
                                                                       : ssAlphabetic;
-    for (std::size_t I = 0; I < Rows; ++I) {
+    for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
         const unsigned Missing = Needed & ~Own(I);
         if (Missing == 0)
             continue;

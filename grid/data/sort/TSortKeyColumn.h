@@ -33,9 +33,11 @@ public:
         bool BlanksLast = false;
     };
 
-    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would.
+    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would. AOrder,
+    // when given, names the slots in the order to visit them (ACount of them): the order the rows
+    // had before a sort scattered them, which is the order the grid holds their cells in memory.
     void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol, int ALeft,
-              int ACount, const plat::TLocaleCollator* Collator);
+              int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder = nullptr);
     void CopyToPivot(int AIndex);
     void Exchange(int AIndex1, int AIndex2);
     // The comparison of two slots, as CompareSortKeys under the rules; Descending places blanks.
