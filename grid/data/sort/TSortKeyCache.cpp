@@ -15,13 +15,14 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALe
                              int AFirstCol)
     : FHost(AHost)
     , FCounters(ACounters)
-    , FReader(AHost, AHost.SortSettings().GetSortOnVirtualCells())
+    // Where every cell shows its stored text, the stored text is read: the shown one asks for
+    // the cell's object at every cell.
+    , FReader(AHost, AHost.SortSettings().GetSortOnVirtualCells() && !AHost.DisplayTextIsStored())
     , FLeft(ALeft)
     , FScratchRow(AScratchRow)
     , FColCount(AHost.TotalColCount())
     , FFirstCol(AFirstCol)
     , FOrigin(static_cast<std::size_t>(std::max(ARight - ALeft + 1, 0)))
-    , FPlace(FOrigin.size())
     , FColumns(static_cast<std::size_t>(std::max(FColCount, 0)))
 {
     const TSortSettings& Settings = FHost.SortSettings();
@@ -31,7 +32,6 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALe
     FBlanksLast = Settings.GetBlankPos() == blLast;
     FDescending = Settings.GetDirection() == sdDescending;
     std::iota(FOrigin.begin(), FOrigin.end(), 0);
-    std::iota(FPlace.begin(), FPlace.end(), 0);
     FCompared.resize(FColumns.size());
     for (int Col = 0; Col < FColCount; ++Col)
         FCompared[static_cast<std::size_t>(Col)] = FHost.IsIgnoredColumn(Col) ? 0 : 1;
@@ -79,22 +79,31 @@ void TSortKeyCache::Open(TColumn& Column, int ACol)
 void TSortKeyCache::ReadWhole(TColumn& Column, int ACol)
 {
     const TSortColumnFormat& Format = Column.Format;
+    // Once rows moved, they are read by their places when the pass began: reading them by
+    // position would jump over the grid's memory at every row.
+    std::vector<int> Order;
+    if (FPivotOrigin >= 0) {
+        Order.resize(FOrigin.size());
+        for (std::size_t At = 0; At < FOrigin.size(); ++At)
+            Order[static_cast<std::size_t>(FOrigin[At])] = static_cast<int>(At);
+    }
     Column.Keys.Read(FReader, Format, {Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol, FLeft,
-                     static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr);
+                     static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
+                     Order.empty() ? nullptr : &Order);
     if (FPivotOrigin >= 0)
-        Column.Keys.CopyToPivot(FPlace[static_cast<std::size_t>(FPivotOrigin)]);
+        Column.Keys.CopyToPivot(FPivotAt);
     std::vector<std::unique_ptr<TCellKey>>().swap(Column.Cells);
     Column.Whole = true;
     FWhole.push_back(&Column.Keys);
 }
 
-TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, int ACol, int AOrigin)
+TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, int ACol, int AOrigin, int ARow)
 {
     std::unique_ptr<TCellKey>& Cell = Column.Cells[static_cast<std::size_t>(AOrigin)];
     if (!Cell) {
         ++Column.CellsRead;
         Cell = std::make_unique<TCellKey>();
-        Cell->Source = FReader.Text(ACol, FLeft + FPlace[static_cast<std::size_t>(AOrigin)]);
+        Cell->Source = FReader.Text(ACol, ARow);
         Cell->Key.TextBlank = Cell->Source.empty();
     }
     return *Cell;
@@ -102,12 +111,11 @@ TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, int ACol, int A
 
 // The parts of a cell reached by a tie are read as its comparisons come to need them, from the
 // row wherever it is now.
-void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, int ACol, int AOrigin, unsigned Parts)
+void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, int ACol, int Row, unsigned Parts)
 {
     const unsigned Missing = Parts & ~Cell.Read;
     if (Missing == 0)
         return;
-    const int Row = FLeft + FPlace[static_cast<std::size_t>(AOrigin)];
     if (Missing & kpFacts)
         FReader.FillFacts(Cell.Key, ACol, Row, Cell.Source);
     if (const unsigned Rest = Missing & ~kpFacts)
@@ -120,24 +128,25 @@ int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2,
 {
     ++FCounters.Compares;
     const TSortStyle Format = Column.Format.Style;
-    // A column most rows tie in is read whole once a quarter of its cells was read one by one.
-    if (!Column.Whole && Column.CellsRead * 4 > FOrigin.size())
+    // A column most rows tie in is read whole once an eighth of its cells was read one by one.
+    if (!Column.Whole && Column.CellsRead * 8 > FOrigin.size())
         ReadWhole(Column, ACol);
     if (Column.Whole)
         return Column.Keys.Compare(Slot(ARow1), Slot(ARow2), Descending);
-    const int Origin1 = Origin(ARow1);
-    const int Origin2 = Origin(ARow2);
-    TCellKey& A = CellKey(Column, ACol, Origin1);
-    TCellKey& B = CellKey(Column, ACol, Origin2);
+    // The cells are read from where the rows stand now; the scratch row's from its pivot's.
+    const int Row1 = ARow1 == FScratchRow ? FLeft + FPivotAt : ARow1;
+    const int Row2 = ARow2 == FScratchRow ? FLeft + FPivotAt : ARow2;
+    TCellKey& A = CellKey(Column, ACol, Origin(ARow1), Row1);
+    TCellKey& B = CellKey(Column, ACol, Origin(ARow2), Row2);
     if (Format == ssAutomatic || IsAlphaNumeric(Format)) {
-        Need(A, Column, ACol, Origin1, kpFacts);
-        Need(B, Column, ACol, Origin2, kpFacts);
+        Need(A, Column, ACol, Row1, kpFacts);
+        Need(B, Column, ACol, Row2, kpFacts);
     }
     const TSortKeyView ViewA(A.Key);
     const TSortKeyView ViewB(B.Key);
     const unsigned Parts = SortKeyPartsFor(ResolveSortStyle(Format, FIgnoreCase, ViewA, ViewB));
-    Need(A, Column, ACol, Origin1, Parts);
-    Need(B, Column, ACol, Origin2, Parts);
+    Need(A, Column, ACol, Row1, Parts);
+    Need(B, Column, ACol, Row2, Parts);
     return CompareSortKeys(Format, FIgnoreCase, ViewA, ViewB, FIgnoreBlanks, FBlanksLast, Descending);
 }
 
@@ -191,6 +200,7 @@ void TSortKeyCache::TakePivot(int ARow)
 {
     const auto At = static_cast<std::size_t>(ARow - FLeft);
     FPivotOrigin = FOrigin[At];
+    FPivotAt = static_cast<int>(At);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->CopyToPivot(static_cast<int>(At));
 }
@@ -200,8 +210,12 @@ void TSortKeyCache::Exchange(int ARow1, int ARow2)
     const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
     const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
     std::swap(FOrigin[At1], FOrigin[At2]);
-    FPlace[static_cast<std::size_t>(FOrigin[At1])] = ARow1 - FLeft;
-    FPlace[static_cast<std::size_t>(FOrigin[At2])] = ARow2 - FLeft;
+    // Only the pivot's place is followed: the lazily read cells are read from the rows the
+    // comparisons name, so no write per exchange lands at a scattered place.
+    if (FPivotAt == static_cast<int>(At1))
+        FPivotAt = static_cast<int>(At2);
+    else if (FPivotAt == static_cast<int>(At2))
+        FPivotAt = static_cast<int>(At1);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
 }

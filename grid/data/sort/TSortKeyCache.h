@@ -25,7 +25,7 @@ class TSortHost;
 // in order; they follow the rows through Exchange, and the scratch row's key is the pivot's copy.
 // Other columns are reached only by ties: their cells are read one by one when a tie first
 // reaches them, into keys kept by row, whatever its position, and only the parts a comparison
-// needs; once a quarter of a column's cells was read so, the column is read whole like the first.
+// needs; once an eighth of a column's cells was read so, the column is read whole like the first.
 // Memory: the parts one key needs per row for each column read whole, an index per row and a key
 // per cell read for each other column reached.
 class TSortKeyCache {
@@ -74,8 +74,9 @@ private:
     TColumn& Column(int ACol);
     void Open(TColumn& Column, int ACol);
     void ReadWhole(TColumn& Column, int ACol);
-    TCellKey& CellKey(TColumn& Column, int ACol, int AOrigin);
-    void Need(TCellKey& Cell, const TColumn& Column, int ACol, int AOrigin, unsigned Parts);
+    // The key of the cell whose row began the pass at AOrigin and stands at ARow now.
+    TCellKey& CellKey(TColumn& Column, int ACol, int AOrigin, int ARow);
+    void Need(TCellKey& Cell, const TColumn& Column, int ACol, int ARow, unsigned Parts);
     int CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending);
     int CompareRowsFrom(int ACol, int ARow1, int ARow2);
     int Origin(int ARow) const;
@@ -88,7 +89,7 @@ private:
             return true;
         if (FPivotOrigin < 0)
             return false;
-        const int PivotRow = FLeft + FPlace[static_cast<std::size_t>(FPivotOrigin)];
+        const int PivotRow = FLeft + FPivotAt;
         return (ARow1 == FScratchRow && ARow2 == PivotRow) || (ARow2 == FScratchRow && ARow1 == PivotRow);
     }
 
@@ -104,11 +105,11 @@ private:
     bool FIgnoreBlanks;
     bool FBlanksLast;
     bool FDescending;
-    // The row each position holds (by its place when the pass began), the place of each row,
-    // and the row the scratch row copies.
+    // The row each position holds (by its place when the pass began), and the row the scratch
+    // row copies: by its place when the pass began and by its position now.
     std::vector<int> FOrigin;
-    std::vector<int> FPlace;
     int FPivotOrigin = -1;
+    int FPivotAt = -1;
     // 1 for each column not ignored.
     std::vector<int> FCompared;
     // By column, opened on first use; a column outside the grid is never compared.

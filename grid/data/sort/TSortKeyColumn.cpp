@@ -78,27 +78,33 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
     if (Parts & kpImage)
         FImage[AIndex] = Key.Image;
     if (Parts & kpText) {
-        FTexts[AIndex] = std::move(Key.Text);
-        const std::string& Text = FTexts[AIndex];
+        const std::string& Text = Key.Text;
         std::uint64_t Prefix = 0;
         for (std::size_t I = 0; I < 8; ++I)
             Prefix = (Prefix << 8) | (I < Text.size() ? static_cast<unsigned char>(Text[I]) : 0u);
-        FText[AIndex] = {Prefix, AIndex};
+        FText[AIndex] = {Prefix, FTexts.size(), Text.size()};
+        FTexts += Text;
     }
     if (Parts & kpCollation)
         FCollation[AIndex] = std::move(Key.Collation);
 }
 
 void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol,
-                          int ALeft, int ACount, const plat::TLocaleCollator* Collator)
+                          int ALeft, int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder)
 {
     FRules = Rules;
     const bool IgnoreCase = Rules.IgnoreCase;
     FUniform = IsAlphaNumeric(Format.Style) ? ssAutomatic : Format.Style;
     FSlots = static_cast<std::size_t>(ACount) + 1;
     FFlags.assign(FSlots, 0);
+    FTexts.clear();
     const auto Row = [ALeft](std::size_t I) { return ALeft + static_cast<int>(I); };
     const std::size_t Rows = FSlots - 1;
+    // Each slot is read on its own, so the order of the visits changes nothing but the reads'
+    // speed.
+    const auto Visit = [AOrder](std::size_t K) {
+        return AOrder ? static_cast<std::size_t>((*AOrder)[K]) : K;
+    };
     TSortKey Key;
     if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
         const unsigned Parts = SortKeyPartsFor(Format.Style);
@@ -107,13 +113,15 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FTime, Parts & kpTime, FSlots);
         Allot(FImage, Parts & kpImage, FSlots);
         Allot(FText, Parts & kpText, FSlots);
-        Allot(FTexts, Parts & kpText, FSlots);
         Allot(FCollation, Parts & kpCollation, FSlots);
-        for (std::size_t I = 0; I < Rows; ++I) {
+        for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
             Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
             Store(I, Parts, Key);
         }
         FOrdinal = SortKeyPartsFor(FUniform) == kpText;
+        FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
+        FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
         return;
     }
     // The facts first, with the parts each row needs as the first of a pair; then what the
@@ -127,7 +135,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     // Whether every row, as the first of any pair, decides on numbers, or every row on text.
     bool AllNumbers = true;
     bool AllText = true;
-    for (std::size_t I = 0; I < Rows; ++I) {
+    for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
         std::string Text = Reader.Text(ACol, Row(I));
         Reader.FillFacts(Key, ACol, Row(I), Text);
         Key.TextBlank = Text.empty();
@@ -141,13 +150,11 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FDate, Parts & kpDate, FSlots);
         Allot(FTime, Parts & kpTime, FSlots);
         Allot(FText, Parts & kpText, FSlots);
-        Allot(FTexts, Parts & kpText, FSlots);
         Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), std::move(Text), Collator);
         Store(I, Parts, Key);
     }
     Allot(FNumber, Needed & kpNumber, FSlots);
     Allot(FText, Needed & kpText, FSlots);
-    Allot(FTexts, Needed & kpText, FSlots);
     Allot(FDate, Needed & kpDate, FSlots);
     Allot(FTime, Needed & kpTime, FSlots);
     Allot(FImage, Needed & kpImage, FSlots);
@@ -157,7 +164,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         FUniform = Format.Style == ssAlphaNumeric ? ssAlphabetic
                    : Format.Style == ssAlphaNumericNoCase || IgnoreCase ? ssAlphaNoCase
                                                                       : ssAlphabetic;
-    for (std::size_t I = 0; I < Rows; ++I) {
+    for (std::size_t K = 0; K < Rows; ++K) {
+        const std::size_t I = Visit(K);
         const unsigned Missing = Needed & ~Own(I);
         if (Missing == 0)
             continue;
@@ -165,6 +173,25 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Store(I, Missing, Key);
     }
     FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;
+    FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
+    FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
+}
+
+int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) const
+{
+    const TView A = At(AIndex1);
+    const TView B = At(AIndex2);
+    if (FNumeric)
+        return PlaceBlanks(CompareValues(A.Number(), B.Number()), A.NumberBlank(), B.NumberBlank(), FRules.BlanksLast,
+                           Descending);
+    if (FUniform == ssAutomatic)
+        return CompareSortKeys(FRules.Format, FRules.IgnoreCase, A, B, FRules.IgnoreBlanks, FRules.BlanksLast,
+                               Descending);
+    const int Result = FOrdinal ? CompareTexts(AIndex1, AIndex2) : CompareSortKeys(FUniform, A, B);
+    if (!FRules.IgnoreBlanks)
+        return Result;
+    return PlaceBlanks(Result, IsBlankSortKey(FUniform, A), IsBlankSortKey(FUniform, B), FRules.BlanksLast,
+                       Descending);
 }
 
 void TSortKeyColumn::CopyToPivot(int AIndex)

@@ -33,31 +33,28 @@ public:
         bool BlanksLast = false;
     };
 
-    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would.
+    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would. AOrder,
+    // when given, names the slots in the order to visit them (ACount of them): the order the rows
+    // had before a sort scattered them, which is the order the grid holds their cells in memory.
     void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol, int ALeft,
-              int ACount, const plat::TLocaleCollator* Collator);
+              int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder = nullptr);
     void CopyToPivot(int AIndex);
     void Exchange(int AIndex1, int AIndex2);
     // The comparison of two slots, as CompareSortKeys under the rules; Descending places blanks.
     int Compare(int AIndex1, int AIndex2, bool Descending) const
     {
-        const TView A = At(AIndex1);
-        const TView B = At(AIndex2);
-        if (FUniform == ssAutomatic)
-            return CompareSortKeys(FRules.Format, FRules.IgnoreCase, A, B, FRules.IgnoreBlanks, FRules.BlanksLast,
-                                   Descending);
-        const int Result = FOrdinal ? CompareTexts(AIndex1, AIndex2) : CompareSortKeys(FUniform, A, B);
-        if (!FRules.IgnoreBlanks)
-            return Result;
-        return PlaceBlanks(Result, IsBlankSortKey(FUniform, A), IsBlankSortKey(FUniform, B), FRules.BlanksLast,
-                           Descending);
+        // Numbers decide most sorts of a numeric column: compared here, inline in the sort's
+        // loops, not through the styles' switch.
+        if (FPlainNumbers)
+            return CompareValues(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        return CompareByRules(AIndex1, AIndex2, Descending);
     }
 
     // Slot AIndex as the comparisons read a key.
     class TView {
     public:
         TView(const TSortKeyColumn& AColumn, int AIndex) : C(AColumn), I(static_cast<std::size_t>(AIndex)) {}
-        std::string_view Text() const { return C.FTexts[C.FText[I].Index]; }
+        std::string_view Text() const { return C.TextOf(C.FText[I]); }
         const plat::TCollationKey& Collation() const { return *C.FCollation[I]; }
         double Number() const { return C.FNumber[I]; }
         double Date() const { return C.FDate[I]; }
@@ -94,12 +91,16 @@ private:
     };
 
     // A text by position: its first eight bytes as a big-endian number (zeros past its end),
-    // which orders most pairs without reading the text, and the text's place in FTexts.
+    // which orders most pairs without reading the text, its length, which orders two short texts
+    // of the same first bytes, and its place in FTexts.
     struct TTextRef {
         std::uint64_t Prefix = 0;
-        std::size_t Index = 0;
+        std::size_t Offset = 0;
+        std::size_t Size = 0;
     };
+    std::string_view TextOf(const TTextRef& Ref) const { return {FTexts.data() + Ref.Offset, Ref.Size}; }
 
+    int CompareByRules(int AIndex1, int AIndex2, bool Descending) const;
     // The ordinal order of two slots' texts.
     int CompareTexts(int AIndex1, int AIndex2) const
     {
@@ -112,8 +113,12 @@ private:
             // Two ASCII bytes order as the code units do; other bytes need the whole rule.
             if (ByteA < 0x80 && ByteB < 0x80)
                 return ByteA < ByteB ? -1 : 1;
+        } else if (A.Size <= 8 && B.Size <= 8) {
+            // Both texts lie whole in their prefixes, and the longer one goes on in zero bytes:
+            // the shorter comes first, and texts far apart in memory are not read (ties).
+            return CompareValues(A.Size, B.Size);
         }
-        return CompareOrdinal(FTexts[A.Index], FTexts[B.Index]);
+        return CompareOrdinal(TextOf(A), TextOf(B));
     }
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
     template <typename F>
@@ -125,6 +130,9 @@ private:
     TSortStyle FUniform = ssAutomatic;
     // FUniform orders by the texts' ordinal order.
     bool FOrdinal = false;
+    // FUniform orders by Number; without IgnoreBlanks nothing else.
+    bool FNumeric = false;
+    bool FPlainNumbers = false;
     std::size_t FSlots = 0;
     std::vector<std::uint16_t> FFlags;
     std::vector<double> FNumber;
@@ -132,8 +140,9 @@ private:
     std::vector<double> FTime;
     std::vector<std::intptr_t> FImage;
     std::vector<TTextRef> FText;
-    // The texts by the rows' places when they were read; never moved.
-    std::vector<std::string> FTexts;
+    // The texts end to end in the order they were read, never moved: one block instead of a
+    // string per row.
+    std::string FTexts;
     std::vector<std::optional<plat::TCollationKey>> FCollation;
 };
 

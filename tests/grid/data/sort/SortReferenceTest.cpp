@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -267,6 +268,76 @@ TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
                 ASSERT_EQ(IndexKeys.CompareRowsIndexed(0, A, B), Cells.CompareRowsIndexed(0, A, B)) << A << " " << B;
             }
         EXPECT_EQ(KeyCounts.Compares, CellCounts.Compares);
+    }
+}
+
+// Texts about the eight bytes the keys order by without reading the text (alike in them,
+// shorter, longer, ending in zero bytes, beyond ASCII at the eighth), and numbers with blanks,
+// each pair of a column compared by keys and cell by cell, by every style that reads them so.
+TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo)
+{
+    const std::vector<std::string> Texts = {"",
+                                            "a",
+                                            std::string("a\0", 2),
+                                            std::string("a\0\0", 3),
+                                            "abcdefgh",
+                                            std::string("abcdefgh\0", 9),
+                                            "abcdefghi",
+                                            "abcdefghj",
+                                            "abcdefgg",
+                                            "abcdefg\xC3\xA4",
+                                            "abcdefg\xEF\xBC\xA1",
+                                            "abcdefg\xF0\x9F\x98\x80",
+                                            "ABCDEFGHI",
+                                            "label12",
+                                            "label120"};
+    const std::vector<std::string> Numbers = {"", "10", "9", "-1.5", "1e3", "10.00", "$12", "0"};
+    struct TCase {
+        const char* Name;
+        const std::vector<std::string>* Cells;
+        std::optional<TSortStyle> Style;  // none: the automatic style
+        bool IgnoreCase;
+        bool IgnoreBlanks;
+        TSortBlankPosition BlankPos;
+        TSortDirection Direction;
+    };
+    const TCase Cases[] = {
+        {"texts alphabetic", &Texts, ssAlphabetic, false, false, blFirst, sdAscending},
+        {"texts automatic", &Texts, std::nullopt, false, false, blFirst, sdAscending},
+        {"texts automatic, blanks last, descending", &Texts, std::nullopt, false, true, blLast, sdDescending},
+        {"texts automatic, case ignored", &Texts, std::nullopt, true, false, blFirst, sdAscending},
+        {"numbers numeric", &Numbers, ssNumeric, false, false, blFirst, sdAscending},
+        {"numbers numeric, blanks first, descending", &Numbers, ssNumeric, false, true, blFirst, sdDescending},
+        {"numbers numeric, blanks last", &Numbers, ssNumeric, false, true, blLast, sdAscending},
+        {"numbers financial, blanks last, descending", &Numbers, ssFinancial, false, true, blLast, sdDescending},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 1;
+        S.Rows = static_cast<int>(Case.Cells->size());
+        S.Texts = *Case.Cells;
+        S.Objects.resize(S.Texts.size());
+        if (Case.Style)
+            S.Styles[0] = *Case.Style;
+        S.Column = 0;
+        S.Footers = 0;
+        S.Direction = Case.Direction;
+        S.Full = true;
+        S.IgnoreCase = Case.IgnoreCase;
+        S.AutoFormat = true;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.BlankPos = Case.BlankPos;
+        auto G = MakeGrid(S);
+        TSortCounters KeyCounts;
+        TSortCounters CellCounts;
+        TSortKeyCache Keys(*G, KeyCounts, 1, S.Rows, S.Rows + 2, 0);
+        TSortComparer Cells(*G, CellCounts);
+        for (int A = 1; A <= S.Rows; ++A)
+            for (int B = 1; B <= S.Rows; ++B)
+                EXPECT_EQ(Keys.CompareRows(0, A, B), Cells.CompareRows(0, A, B))
+                    << S.Texts[static_cast<std::size_t>(A - 1)] << " / " << S.Texts[static_cast<std::size_t>(B - 1)];
+        ExpectLikeReference(S, false);
     }
 }
 
