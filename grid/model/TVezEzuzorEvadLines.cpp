@@ -270,10 +270,15 @@ void TVezEzuzorEvad::InsertColLines(int ACol, int ACount)
     const int OldCount = GetColCount();
     plat::TStringGrid::SetColCount(OldCount + ACount);
     const int Rows = std::max(GetRowCount(), CellStore().RowExtent());
-    FreeCellProperties(OldCount, 0, OldCount + ACount - 1, INT_MAX);
+    // The store may keep cells past the old count; where it keeps none, the new columns are blank
+    // already and a walk over every row to clear them would find nothing.
+    const bool Stale = CellStore().ColExtent() > OldCount;
+    if (Stale)
+        FreeCellProperties(OldCount, 0, OldCount + ACount - 1, INT_MAX);
     for (int C = OldCount; C < OldCount + ACount; ++C) {
-        for (int R = 0; R < Rows; ++R)
-            SetRawCell(C, R, "");
+        if (Stale)
+            for (int R = 0; R < Rows; ++R)
+                SetRawCell(C, R, "");
         if (ACol < OldCount)
             plat::TCustomGrid::MoveColumn(C, ACol + C - OldCount);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -144,32 +145,50 @@ void TGroupBuilder::Restore(int AGroupCol)
     FHost.SetColWidth(FHost.DisplColIndex(AGroupCol), FGroupWidth);
     // The rows are those grouping left once sub-groups and contracted groups are undone.
     std::vector<TGroupCell> Cells = std::exchange(FGroupCells, {});
-    if (static_cast<int>(Cells.size()) == FHost.TotalRowCount())
-        FHost.PutColumnCells(AGroupCol, std::move(Cells));
-    if (FHost.FixedRows() > 0)
-        FHost.SetCellText(AGroupCol, 0, FGroupCaption);
-    if (FHost.FixedFooters() > 0)
-        FHost.SetCellText(AGroupCol, FHost.RowCount() - 1, FGroupFooter);
+    const bool Matched = static_cast<int>(Cells.size()) == FHost.TotalRowCount();
     const int TextCol = AGroupCol == 1 ? 2 : 1;
     const int End = FHost.RowCount() - FHost.FixedFooters();
+    const int Current = FHost.CurrentRow();
+    const int Last = FHost.RowCount() - 1;
     std::vector<int> Headers;
     std::vector<int> Summaries;
+    // Each header's value, kept until the texts are written.
+    std::vector<std::string> Values;
+    // The rows written through the grid after the column is back, with the index of their value.
+    std::vector<std::pair<int, std::size_t>> Written;
     // The rows between one header and the next take the header's value, its summary aside; the
-    // node rows come from the outline, so that only those rows are visited.
+    // node rows come from the outline, so that only those rows are visited. A kept cell without a
+    // record takes its value before the column is written back, so that the column is written
+    // once; the rows where writing a text does more than store it (a cell with a record, the
+    // current row, the last row) and every row of an unmatched column take it afterwards.
     const std::vector<int> Nodes = FHost.NodeRows();
     auto Node = std::lower_bound(Nodes.begin(), Nodes.end(), FHost.FixedRows());
     for (; Node != Nodes.end() && *Node < End; ++Node) {
         const int Header = *Node;
         Headers.push_back(Header);
-        const std::string Value = FHost.RawText(TextCol, Header);
+        Values.push_back(FHost.RawText(TextCol, Header));
         const int After = NodeEnd(FHost, Header);
         if (After < End && FHost.IsSummary(After))
             Summaries.push_back(After);
         const int Next = std::next(Node) != Nodes.end() ? std::min(*std::next(Node), End) : End;
-        for (int R = Header + 1; R < Next; ++R)
-            if (Summaries.empty() || Summaries.back() != R)
-                FHost.SetCellText(AGroupCol, R, Value);
+        for (int R = Header + 1; R < Next; ++R) {
+            if (!Summaries.empty() && Summaries.back() == R)
+                continue;
+            TGroupCell* Kept = Matched ? &Cells[static_cast<std::size_t>(FHost.RealRowIndex(R))] : nullptr;
+            if (Kept && !Kept->Record)
+                Kept->Text = Values.back();
+            if (!Kept || Kept->Record || R == Current || R == Last)
+                Written.emplace_back(R, Values.size() - 1);
+        }
     }
+    if (Matched)
+        FHost.PutColumnCells(AGroupCol, std::move(Cells));
+    if (FHost.FixedRows() > 0)
+        FHost.SetCellText(AGroupCol, 0, FGroupCaption);
+    if (FHost.FixedFooters() > 0)
+        FHost.SetCellText(AGroupCol, FHost.RowCount() - 1, FGroupFooter);
+    for (const auto& [Row, Value] : Written)
+        FHost.SetCellText(AGroupCol, Row, Values[Value]);
     for (const int Header : Headers)
         FHost.RemoveNode(FHost.RealRowIndex(Header));
     std::vector<int> Closing;

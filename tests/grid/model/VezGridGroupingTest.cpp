@@ -145,6 +145,43 @@ TEST_F(VezGridGroupingTest, UngroupingGivesBackColumnCaptionFooterWidthAndValues
     EXPECT_EQ(Kinds(*grid), "DDDD");
 }
 
+// A header renamed while grouped gives its new value to every row of its group on ungrouping:
+// rows whose group cell has a record (a colour), the current row and the last row as well.
+TEST_F(VezGridGroupingTest, ARenamedHeaderGivesItsValueToEveryRowOfItsGroup)
+{
+    struct Case {
+        const char* Name;
+        int Header;       // grouped display row renamed to "X"
+        int ColouredRow;  // ungrouped row whose group cell has a colour; 0 none
+        int CurrentRow;   // grouped display row of the current cell
+        std::vector<std::string> Values;
+    };
+    // Grouped, summaries off: H(A) n1 n2 H(B) n3 n4 H(C) n5 on display rows 1 .. 8.
+    for (const Case& C : {Case{"plain cells", 4, 0, 1, {"A", "A", "X", "X", "C"}},
+                          Case{"a coloured cell in the group", 4, 3, 1, {"A", "A", "X", "X", "C"}},
+                          Case{"the current cell in the group", 4, 0, 6, {"A", "A", "X", "X", "C"}},
+                          Case{"the last row, coloured", 7, 5, 8, {"A", "A", "B", "B", "X"}}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"A", "A", "B", "B", "C"}, {"1", "2", "3", "4", "5"});
+        if (C.ColouredRow > 0)
+            grid->SetCellColor(2, C.ColouredRow, plat::clYellow);
+        grid->Group(2);
+        ASSERT_EQ(Kinds(*grid), "HDDHDDHD");
+        grid->SetCellText(1, C.Header, "X");
+        grid->SetRow(C.CurrentRow);
+        grid->UnGroup();
+
+        std::vector<std::string> Values = ColumnTexts(*grid, 2);
+        ASSERT_FALSE(Values.empty());
+        Values.erase(Values.begin());
+        EXPECT_EQ(Values, C.Values);
+        if (C.ColouredRow > 0)
+            EXPECT_EQ(grid->GetCellColor(2, C.ColouredRow), plat::clYellow);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
 // Every row as the text, colour, and kind and state of the cell object of each of its cells, in
 // the order of the rows' texts: the grouping's sort may leave the rows in another order.
 std::vector<std::string> RowsByText(TVezEzuzorEvad& Grid)

@@ -174,6 +174,39 @@ TEST_F(VezGridStructureTest, InsertedRowsLeaveTheStoredRowsPastThemInPlace)
     EXPECT_EQ(Column(0), (Texts{"r0", "", "", "r1", "r2", "r3", "r6", "r7"}));
 }
 
+// Inserted columns open blank, without the texts and records of cells that the store still holds
+// past a column count that shrank over them, whether they open inside the grid or at its end.
+TEST_F(VezGridStructureTest, InsertedColumnsOpenBlankOverCellsPastTheCount)
+{
+    struct Case {
+        const char* Name;
+        int Shrunk;  // the column count before the insertion; cells stand in columns 0 .. 3
+        int At;
+        int Count;
+    };
+    for (const Case& C : {Case{"nothing past the count, inside", 4, 1, 1}, Case{"nothing past the count, at the end", 4, 4, 2},
+                          Case{"cells past the count, inside", 3, 1, 1}, Case{"cells past the count, at the end", 2, 2, 2},
+                          Case{"cells past the count, two inside", 2, 0, 2}}) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        for (int Col = 1; Col < 4; ++Col)
+            for (int R = 0; R < 8; ++R)
+                grid->SetCellText(Col, R, "c" + std::to_string(Col));
+        grid->SetCellColor(3, 2, plat::clRed);
+        grid->SetColCount(C.Shrunk);
+        grid->InsertCols(C.At, C.Count);
+
+        ASSERT_EQ(grid->GetColCount(), C.Shrunk + C.Count);
+        for (int Col = C.At; Col < C.At + C.Count; ++Col) {
+            EXPECT_EQ(Column(Col), Texts(8, "")) << "column " << Col;
+            EXPECT_FALSE(grid->HasCellProperties(Col, 2)) << "column " << Col;
+        }
+        // The columns before the new ones keep their cells.
+        for (int Col = 1; Col < std::min(C.At, C.Shrunk); ++Col)
+            EXPECT_EQ(Column(Col), Texts(8, "c" + std::to_string(Col))) << "column " << Col;
+    }
+}
+
 // Cells selected one by one stay on their cells while lines open, close and move: cells of a
 // closed line go, the others keep their order of selection.
 TEST_F(VezGridStructureTest, DisjunctlySelectedCellsFollowTheirLines)
