@@ -6,6 +6,7 @@
 #include "foundation/text/TextKinds.h"
 
 #include <algorithm>
+#include <array>
 
 namespace skelda::grid {
 
@@ -44,11 +45,19 @@ bool HoldsTag(std::string_view Text, std::string_view Tag)
     return ContainsIgnoringAsciiCase(Text, Open) || ContainsIgnoringAsciiCase(Text, Close);
 }
 
+// The bytes that keep a text from being its own visible text: markup, entities and all but ASCII.
+constexpr std::array<bool, 256> NotPlainBytes = [] {
+    std::array<bool, 256> Table{};
+    for (int C = 0x80; C < 256; ++C)
+        Table[C] = true;
+    Table['<'] = Table['>'] = Table['&'] = true;
+    return Table;
+}();
+
+// One look-up per byte: this runs over every cell a highlight reaches.
 bool IsPlainAscii(std::string_view Text)
 {
-    return std::none_of(Text.begin(), Text.end(), [](char C) {
-        return static_cast<unsigned char>(C) >= 0x80 || C == '<' || C == '>' || C == '&';
-    });
+    return std::none_of(Text.begin(), Text.end(), [](char C) { return NotPlainBytes[static_cast<unsigned char>(C)]; });
 }
 
 // Whether tagging Search in Text surely changes nothing, told without decoding the text: a
