@@ -216,10 +216,14 @@ void TCellHighlights::TagOne(const TTagging& Tagging, int ACol, int ARow, std::s
 void TCellHighlights::UntagOne(TMatchTag Tag, int ACol, int ARow)
 {
     // Every tagged text holds a "<"; the most cells of a large grid hold none and are passed
-    // without a look-up, of the tagged cells or of their block.
+    // without a look-up, of the tagged cells or of their block. A loop, not memchr: over a
+    // cell's few bytes the library call cost more than the look.
     const bool Event = FHost.HasDisplTextEvent();
-    if (!Event && FHost.RawText(ACol, ARow).find('<') == std::string::npos)
-        return;
+    if (!Event) {
+        const std::string& Stored = FHost.RawText(ACol, ARow);
+        if (std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
+            return;
+    }
     if (!IsBlockBase(ACol, ARow))
         return;
     const auto It = FCells.find(std::make_pair(ACol, ARow));

@@ -134,9 +134,10 @@ bool TGridFind::MatchCell(const TFindMatch& Match, int ACol, int ARow, TFindPara
     const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
     if (StoredTexts) {
         // A text without "<" holds no tags to strip: it is compared in place, as the most
-        // cells are while the search footer highlights.
+        // cells are while the search footer highlights. A loop, not memchr: over a cell's few
+        // bytes the library call cost more than the look.
         const std::string& Stored = FHost.RawText(Col, ARow);
-        if (!StripTags || Stored.find('<') == std::string::npos)
+        if (!StripTags || std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
             return Match.Matches(Stored);
         return Match.Matches(foundation::StripHtmlTags(Stored));
     }
