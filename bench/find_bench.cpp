@@ -2,14 +2,22 @@
 //
 // Finding: a find-next that matches nothing reads every normal cell once, beside a loop of
 // QString::contains without case over the same texts held as QStrings.
+//
+// Finding every match and replacing every occurrence: FindFirst and FindNext until nothing is
+// left, and Replace, each beside a plain loop over the same texts held in a
+// std::vector<std::string> doing the same work with ASCII case folding, timed in one iteration.
 
+#include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
+#include "bench/PairedTiming.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/FindTypes.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -21,6 +29,8 @@ namespace {
 constexpr int FindRows = 100000;
 constexpr int FindCols = 10;
 const std::string Missing = "qzxw";
+// Held, in some case, by about one cell in a hundred.
+const std::string Common = "ab";
 
 // Words of four to twelve letters in both cases, some with a digit; the same every run.
 std::vector<std::string> FindTexts()
@@ -50,15 +60,99 @@ double Milliseconds(std::chrono::steady_clock::time_point AStart)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - AStart).count();
 }
 
-void GridFindNext(benchmark::State& State, skelda::grid::TFindParams Params)
+std::unique_ptr<skelda::grid::TVezEzuzorEvad> FindGrid(const std::vector<std::string>& Texts)
 {
-    const std::vector<std::string> Texts = FindTexts();
     auto Grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
     Grid->SetColCount(FindCols + 1);
     Grid->SetRowCount(FindRows + 1);
     for (int Row = 0; Row < FindRows; ++Row)
         for (int Col = 0; Col < FindCols; ++Col)
             Grid->SetCells(Col + 1, Row + 1, Texts[static_cast<std::size_t>(Row * FindCols + Col)]);
+    return Grid;
+}
+
+bool SameLetter(char A, char B)
+{
+    return std::toupper(static_cast<unsigned char>(A)) == std::toupper(static_cast<unsigned char>(B));
+}
+
+// Where Part occurs in Text from At on, ASCII letters in any case; npos when it does not.
+std::size_t FoldedFind(const std::string& Text, const std::string& Part, std::size_t At)
+{
+    const auto It = std::search(Text.begin() + static_cast<std::ptrdiff_t>(At), Text.end(), Part.begin(),
+                                Part.end(), SameLetter);
+    return It == Text.end() ? std::string::npos : static_cast<std::size_t>(It - Text.begin());
+}
+
+void Grid_FindAll_BesidePlainLoop(benchmark::State& State)
+{
+    const std::vector<std::string> Texts = FindTexts();
+    const auto Grid = FindGrid(Texts);
+    int GridFound = 0;
+    int PlainFound = 0;
+    TimeBesideReference(
+        State, "findAll",
+        [&] {
+            const auto Start = std::chrono::steady_clock::now();
+            GridFound = 0;
+            for (plat::TPoint Cell = Grid->FindFirst(Common, {}); Cell != plat::TPoint{-1, -1};
+                 Cell = Grid->FindNext())
+                ++GridFound;
+            return skelda::bench::SecondsSince(Start);
+        },
+        [&] {
+            const auto Start = std::chrono::steady_clock::now();
+            PlainFound = 0;
+            for (const std::string& Text : Texts)
+                PlainFound += FoldedFind(Text, Common, 0) != std::string::npos ? 1 : 0;
+            benchmark::DoNotOptimize(PlainFound);
+            return skelda::bench::SecondsSince(Start);
+        });
+    if (GridFound != PlainFound)
+        State.SkipWithError("the grid and the loop found different cells");
+    State.counters["found"] = GridFound;
+}
+
+void Grid_ReplaceAll_BesidePlainLoop(benchmark::State& State)
+{
+    const std::vector<std::string> Texts = FindTexts();
+    const std::string New = "#";
+    int GridChanged = 0;
+    int PlainChanged = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        const auto Grid = FindGrid(Texts);
+        std::vector<std::string> Plain = Texts;
+        State.ResumeTiming();
+        auto Start = std::chrono::steady_clock::now();
+        GridChanged = Grid->Replace(Common, New, {});
+        const double GridSeconds = skelda::bench::SecondsSince(Start);
+        Start = std::chrono::steady_clock::now();
+        PlainChanged = 0;
+        for (std::string& Text : Plain) {
+            bool Changed = false;
+            for (std::size_t At = FoldedFind(Text, Common, 0); At != std::string::npos;
+                 At = FoldedFind(Text, Common, At + New.size())) {
+                Text.replace(At, Common.size(), New);
+                Changed = true;
+            }
+            PlainChanged += Changed ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(Plain.data());
+        const double PlainSeconds = skelda::bench::SecondsSince(Start);
+        State.SetIterationTime(GridSeconds);
+        State.counters["replaceAllMs"] = GridSeconds * 1e3;
+        State.counters["plainMs"] = PlainSeconds * 1e3;
+        State.counters["ratio"] = GridSeconds / PlainSeconds;
+    }
+    if (GridChanged != PlainChanged)
+        State.SkipWithError("the grid and the loop changed different cells");
+    State.counters["changed"] = GridChanged;
+}
+
+void GridFindNext(benchmark::State& State, skelda::grid::TFindParams Params)
+{
+    const auto Grid = FindGrid(FindTexts());
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
         const plat::TPoint Found = Grid->FindFirst(Missing, Params);
@@ -94,6 +188,8 @@ void QString_ContainsCaseInsensitive(benchmark::State& State)
 
 BENCHMARK(Grid_FindNext_NoMatch_ByColumns)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid_FindNext_NoMatch_ByRows)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_FindAll_BesidePlainLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Grid_ReplaceAll_BesidePlainLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(QString_ContainsCaseInsensitive)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

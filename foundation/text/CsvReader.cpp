@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -42,23 +43,38 @@ std::pair<std::string_view, std::string_view> FirstTwoRecords(std::string_view T
     return {first, cutRecord()};
 }
 
-// Walks the records and fields of a CSV text by index. A field is read into a string only when
-// one is given, so that the counting pass allocates nothing.
+// Walks the records and fields of a CSV text by index. A field without quotes is answered as a
+// view into the text; only a quoted one is built, in a buffer the scanner keeps, and only when
+// asked, so that the counting pass allocates nothing and the storing pass no string per field.
 class TCsvScanner {
 public:
-    TCsvScanner(std::string_view Text, std::string_view Delimiter) : FText(Text), FDelimiter(Delimiter) {}
+    TCsvScanner(std::string_view Text, std::string_view Delimiter) : FText(Text), FDelimiter(Delimiter)
+    {
+        FStops['\r'] = FStops['\n'] = true;
+        if (!FDelimiter.empty())
+            FStops[static_cast<unsigned char>(FDelimiter.front())] = true;
+        FQuotedStops['"'] = FQuotedStops['\r'] = FQuotedStops['\n'] = true;
+    }
 
     bool AtEnd() const { return FPos >= FText.size(); }
 
-    // Reads the next field of the current record; true when the record goes on after it.
-    bool NextField(std::string* Field)
+    // Reads the next field of the current record into Field, valid until the next call (with
+    // Build off a quoted field is passed over and Field left as it was); true when the record
+    // goes on after it.
+    bool NextField(std::string_view& Field, bool Build)
     {
-        if (Field)
-            Field->clear();
         const std::size_t start = FPos;
-        if (FPos < FText.size() && FText[FPos] == '"')
-            ReadQuoted(Field);
-        ReadPlain(Field);
+        if (FPos < FText.size() && FText[FPos] == '"') {
+            FBuilt.clear();
+            ReadQuoted(Build);
+            const std::string_view rest = ReadPlain();
+            if (Build) {
+                FBuilt.append(rest);
+                Field = FBuilt;
+            }
+        } else {
+            Field = ReadPlain();
+        }
         if (FPos - start > MaxDelimitedFieldBytes)
             throw EDelimitedTextError("A CSV field is longer than " + std::to_string(MaxDelimitedFieldBytes) +
                                       " bytes");
@@ -72,7 +88,7 @@ private:
     }
 
     // From the opening quote past the closing one.
-    void ReadQuoted(std::string* Field)
+    void ReadQuoted(bool Build)
     {
         ++FPos;
         while (FPos < FText.size()) {
@@ -83,37 +99,38 @@ private:
                     ++run;
                     ++FPos;
                 }
-                if (Field)
-                    Field->append(run / 2, '"');
+                if (Build)
+                    FBuilt.append(run / 2, '"');
                 if (run % 2 == 1)
                     return;
             } else if (IsLineEnd(c)) {
                 SkipLineEnd();
-                if (Field)
-                    *Field += "\r\n";
+                if (Build)
+                    FBuilt += "\r\n";
             } else {
                 const std::size_t start = FPos;
-                FPos = std::min(FText.find_first_of("\"\r\n", FPos), FText.size());
-                if (Field)
-                    Field->append(FText.substr(start, FPos - start));
+                while (FPos < FText.size() && !FQuotedStops[static_cast<unsigned char>(FText[FPos])])
+                    ++FPos;
+                if (Build)
+                    FBuilt.append(FText.substr(start, FPos - start));
             }
         }
     }
 
-    // Up to the delimiter or the line's end.
-    void ReadPlain(std::string* Field)
+    // Up to the delimiter or the line's end. A table of the bytes that may stop a field: one
+    // look-up per byte, where this loop runs over every byte of the text twice.
+    std::string_view ReadPlain()
     {
         const std::size_t start = FPos;
-        if (FDelimiter.size() == 1) {
-            const char delimiter = FDelimiter.front();
-            while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && FText[FPos] != delimiter)
+        for (;;) {
+            while (FPos < FText.size() && !FStops[static_cast<unsigned char>(FText[FPos])])
                 ++FPos;
-        } else {
-            while (FPos < FText.size() && !IsLineEnd(FText[FPos]) && !AtDelimiter())
-                ++FPos;
+            // A stop of a one-byte delimiter is the delimiter itself, without a comparison.
+            if (FPos >= FText.size() || IsLineEnd(FText[FPos]) || FDelimiter.size() == 1 || AtDelimiter())
+                break;
+            ++FPos;
         }
-        if (Field)
-            Field->append(FText.substr(start, FPos - start));
+        return FText.substr(start, FPos - start);
     }
 
     void SkipLineEnd()
@@ -138,6 +155,9 @@ private:
     std::string_view FText;
     std::string_view FDelimiter;
     std::size_t FPos = 0;
+    std::array<bool, 256> FStops{};
+    std::array<bool, 256> FQuotedStops{};
+    std::string FBuilt;
 };
 
 // The records Sink receives, counted or stored.
@@ -153,11 +173,11 @@ public:
     {
         TCsvScanner scanner(FText, FDelimiter);
         TCsvReadResult size;
-        std::string field;
+        std::string_view field;
         std::string restored;
-        std::string* const keep = Sink ? &field : nullptr;
+        const bool build = Sink != nullptr;
         if (!FOptions.LoadFirstRow && !scanner.AtEnd())
-            while (scanner.NextField(nullptr)) {
+            while (scanner.NextField(field, false)) {
             }
         while (!scanner.AtEnd() && (FOptions.MaxRows <= 0 || size.Rows < FOptions.MaxRows)) {
             if (size.Rows == MaxDelimitedRows)
@@ -167,7 +187,7 @@ public:
                 if (col == MaxDelimitedColumns)
                     throw EDelimitedTextError("A CSV text has more than " + std::to_string(MaxDelimitedColumns) +
                                               " columns");
-                more = scanner.NextField(keep);
+                more = scanner.NextField(field, build);
                 if (Sink)
                     Sink->StoreCell(col, size.Rows, RestoreLineBreaks(field, restored));
             }
@@ -180,10 +200,10 @@ public:
 private:
     // Field with its encoded line breaks restored; a field without any is handed on as it is,
     // which spares most fields a copy.
-    std::string_view RestoreLineBreaks(const std::string& Field, std::string& Restored) const
+    std::string_view RestoreLineBreaks(std::string_view Field, std::string& Restored) const
     {
         const bool java = FOptions.Csv.JavaCSV;
-        if (Field.find(java ? '~' : '\x0B') == std::string::npos && !(java && Field == "^"))
+        if (Field.find(java ? '~' : '\x0B') == std::string_view::npos && !(java && Field == "^"))
             return Field;
         Restored = java ? TildeToLineBreaks(Field) : VerticalTabsToLineBreaks(Field);
         return Restored;

@@ -98,8 +98,9 @@ std::string TextOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked)
 
 std::string ReadStreamText(plat::TStream& Stream, TUnmarkedText Unmarked)
 {
-    const std::string Bytes = RestOfStream(Stream);
-    // An ASCII file has no byte-order mark and is its own text; most files are such.
+    std::string Bytes = RestOfStream(Stream);
+    // An ASCII file has no byte-order mark and is its own text; most files are such. Handed on,
+    // not copied: a CSV file of a million rows is some 100 MB.
     if (plat::IsAscii(Bytes))
         return Bytes;
     return TextOfFileBytes(Bytes, Unmarked);

@@ -1,24 +1,38 @@
 #include "grid/data/find/TCellHighlights.h"
 
 #include "foundation/HtmlTagText.h"
+#include "grid/data/find/AsciiFold.h"
 #include "grid/support/OnExit.h"
 #include "foundation/text/TextKinds.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 
 namespace skelda::grid {
 
 namespace {
 
-bool SameAsciiLetter(char A, char B)
-{
-    return std::toupper(static_cast<unsigned char>(A)) == std::toupper(static_cast<unsigned char>(B));
-}
-
+// A table, not std::toupper: this runs over every cell a highlight reaches, and the locale's
+// call per character was the most of its cost.
 bool ContainsIgnoringAsciiCase(std::string_view Text, std::string_view Part)
 {
-    return std::search(Text.begin(), Text.end(), Part.begin(), Part.end(), SameAsciiLetter) != Text.end();
+    // As std::search answers: the empty part lies in every text but the empty one.
+    if (Part.empty())
+        return !Text.empty();
+    if (Text.size() < Part.size())
+        return false;
+    const unsigned char First = FoldAscii(Part[0]);
+    const std::size_t Last = Text.size() - Part.size();
+    for (std::size_t I = 0; I <= Last; ++I) {
+        if (FoldAscii(Text[I]) != First)
+            continue;
+        std::size_t K = 1;
+        while (K < Part.size() && FoldAscii(Text[I + K]) == FoldAscii(Part[K]))
+            ++K;
+        if (K == Part.size())
+            return true;
+    }
+    return false;
 }
 
 // Whether Text holds an opening or closing tag named Tag, in any case.
@@ -31,11 +45,19 @@ bool HoldsTag(std::string_view Text, std::string_view Tag)
     return ContainsIgnoringAsciiCase(Text, Open) || ContainsIgnoringAsciiCase(Text, Close);
 }
 
+// The bytes that keep a text from being its own visible text: markup, entities and all but ASCII.
+constexpr std::array<bool, 256> NotPlainBytes = [] {
+    std::array<bool, 256> Table{};
+    for (int C = 0x80; C < 256; ++C)
+        Table[C] = true;
+    Table['<'] = Table['>'] = Table['&'] = true;
+    return Table;
+}();
+
+// One look-up per byte: this runs over every cell a highlight reaches.
 bool IsPlainAscii(std::string_view Text)
 {
-    return std::none_of(Text.begin(), Text.end(), [](char C) {
-        return static_cast<unsigned char>(C) >= 0x80 || C == '<' || C == '>' || C == '&';
-    });
+    return std::none_of(Text.begin(), Text.end(), [](char C) { return NotPlainBytes[static_cast<unsigned char>(C)]; });
 }
 
 // Whether tagging Search in Text surely changes nothing, told without decoding the text: a
@@ -137,39 +159,47 @@ void TCellHighlights::Tag(const TTagging& Tagging, TSpan Cols, TSpan Rows)
 {
     FHost.BeginUpdate();
     const TOnExit End([this] { FHost.EndUpdate(); });
-    for (int Row = Rows.First; Row <= Rows.Last; ++Row)
-        for (int Col = Cols.First; Col <= Cols.Last; ++Col)
-            if (Taggable(Col, Row))
-                TagOne(Tagging, Col, Row);
+    const TSpan InCols = Within(Cols, FHost.ColCount() + FHost.NumHiddenColumns());
+    const TSpan InRows = Within(Rows, FHost.RowCount());
+    std::string Shown;
+    for (int Row = InRows.First; Row <= InRows.Last; ++Row)
+        for (int Col = InCols.First; Col <= InCols.Last; ++Col)
+            TagOne(Tagging, Col, Row, Shown);
 }
 
 void TCellHighlights::Untag(TMatchTag Tag, TSpan Cols, TSpan Rows)
 {
     FHost.BeginUpdate();
     const TOnExit End([this] { FHost.EndUpdate(); });
-    for (int Row = Rows.First; Row <= Rows.Last; ++Row)
-        for (int Col = Cols.First; Col <= Cols.Last; ++Col)
-            if (Taggable(Col, Row))
-                UntagOne(Tag, Col, Row);
+    const TSpan InCols = Within(Cols, FHost.ColCount() + FHost.NumHiddenColumns());
+    const TSpan InRows = Within(Rows, FHost.RowCount());
+    for (int Row = InRows.First; Row <= InRows.Last; ++Row)
+        for (int Col = InCols.First; Col <= InCols.Last; ++Col)
+            UntagOne(Tag, Col, Row);
 }
 
-bool TCellHighlights::Taggable(int ACol, int ARow) const
+TCellHighlights::TSpan TCellHighlights::Within(TSpan Span, int Count)
 {
-    const int Cols = FHost.ColCount() + FHost.NumHiddenColumns();
-    if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= FHost.RowCount())
-        return false;
+    return {std::max(Span.First, 0), std::min(Span.Last, Count - 1)};
+}
+
+bool TCellHighlights::IsBlockBase(int ACol, int ARow) const
+{
     return FHost.BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow};
 }
 
-std::string TCellHighlights::ShownText(int ACol, int ARow)
+void TCellHighlights::TagOne(const TTagging& Tagging, int ACol, int ARow, std::string& Shown)
 {
-    return FHost.HasDisplTextEvent() ? FHost.CellText(ACol, ARow) : FHost.RawText(ACol, ARow);
-}
-
-void TCellHighlights::TagOne(const TTagging& Tagging, int ACol, int ARow)
-{
-    const std::string Text = ShownText(ACol, ARow);
+    // Without a display event the stored text is the shown one, read in place; the most cells
+    // of a large grid lack the text and are passed on it before their block is looked up. An
+    // event is asked only for the bases of blocks, as before.
+    const bool Event = FHost.HasDisplTextEvent();
+    if (Event && !IsBlockBase(ACol, ARow))
+        return;
+    const std::string& Text = Event ? (Shown = FHost.CellText(ACol, ARow)) : FHost.RawText(ACol, ARow);
     if (SurelyLacks(Text, Tagging.Text, Tagging.DoCase) || IsRichText(Text))
+        return;
+    if (!Event && !IsBlockBase(ACol, ARow))
         return;
     const std::string Tagged = TagText(Tagging.Tag, Tagging.DoCase, Text, Tagging.Text);
     if (Tagged == Text)
@@ -186,8 +216,15 @@ void TCellHighlights::TagOne(const TTagging& Tagging, int ACol, int ARow)
 void TCellHighlights::UntagOne(TMatchTag Tag, int ACol, int ARow)
 {
     // Every tagged text holds a "<"; the most cells of a large grid hold none and are passed
-    // without a look-up.
-    if (!FHost.HasDisplTextEvent() && FHost.RawText(ACol, ARow).find('<') == std::string::npos)
+    // without a look-up, of the tagged cells or of their block. A loop, not memchr: over a
+    // cell's few bytes the library call cost more than the look.
+    const bool Event = FHost.HasDisplTextEvent();
+    if (!Event) {
+        const std::string& Stored = FHost.RawText(ACol, ARow);
+        if (std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
+            return;
+    }
+    if (!IsBlockBase(ACol, ARow))
         return;
     const auto It = FCells.find(std::make_pair(ACol, ARow));
     if (It != FCells.end() && FHost.RawText(ACol, ARow) == It->second.Tagged) {
@@ -211,7 +248,7 @@ void TCellHighlights::UntagOne(TMatchTag Tag, int ACol, int ARow)
     }
     if (It != FCells.end())
         FCells.erase(It);
-    const std::string Text = ShownText(ACol, ARow);
+    const std::string Text = Event ? FHost.CellText(ACol, ARow) : FHost.RawText(ACol, ARow);
     if (IsRichText(Text) || !HoldsTag(Text, TagName(Tag)))
         return;
     FHost.SetCellText(ACol, ARow, UntagText(Tag, Text));

@@ -65,11 +65,12 @@ private:
     TSpan AllCols(bool DoFixed) const;
     void Tag(const TTagging& Tagging, TSpan Cols, TSpan Rows);
     void Untag(TMatchTag Tag, TSpan Cols, TSpan Rows);
-    void TagOne(const TTagging& Tagging, int ACol, int ARow);
+    // The part of Span that lies within lines 0 .. Count - 1.
+    static TSpan Within(TSpan Span, int Count);
+    void TagOne(const TTagging& Tagging, int ACol, int ARow, std::string& Shown);
     void UntagOne(TMatchTag Tag, int ACol, int ARow);
-    // Whether the cell is one to tag: inside the grid and the base of its block.
-    bool Taggable(int ACol, int ARow) const;
-    std::string ShownText(int ACol, int ARow);
+    // Whether the cell is one to tag: the base of its block (every cell outside a block is).
+    bool IsBlockBase(int ACol, int ARow) const;
 
     TFindHost& FHost;
     std::map<std::pair<int, int>, TTaggedCell> FCells;

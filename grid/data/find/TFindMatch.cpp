@@ -1,29 +1,14 @@
 #include "grid/data/find/TFindMatch.h"
 
+#include "grid/data/find/AsciiFold.h"
 #include "platform/system/LocaleText.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
 namespace skelda::grid {
 
 namespace {
-
-constexpr std::array<unsigned char, 256> MakeAsciiUpper()
-{
-    std::array<unsigned char, 256> Table{};
-    for (int C = 0; C < 256; ++C)
-        Table[C] = static_cast<unsigned char>(C >= 'a' && C <= 'z' ? C - 'a' + 'A' : C);
-    return Table;
-}
-
-constexpr std::array<unsigned char, 256> kAsciiUpper = MakeAsciiUpper();
-
-unsigned char Fold(char C)
-{
-    return kAsciiUpper[static_cast<unsigned char>(C)];
-}
 
 // Eight bytes at a time: a cell text is mostly short, but the check runs for every cell.
 bool IsAscii(std::string_view Text)
@@ -44,7 +29,7 @@ bool IsAscii(std::string_view Text)
 bool FoldedEqualAt(std::string_view Text, std::size_t At, std::string_view Upper)
 {
     for (std::size_t K = 0; K < Upper.size(); ++K)
-        if (Fold(Text[At + K]) != static_cast<unsigned char>(Upper[K]))
+        if (FoldAscii(Text[At + K]) != static_cast<unsigned char>(Upper[K]))
             return false;
     return true;
 }
@@ -113,7 +98,7 @@ bool TFindMatch::MatchesFolded(std::string_view Text) const
     const unsigned char First = static_cast<unsigned char>(Upper[0]);
     const std::size_t Last = Text.size() - Upper.size();
     for (std::size_t I = 0; I <= Last; ++I)
-        if (Fold(Text[I]) == First && FoldedEqualAt(Text, I + 1, Upper.substr(1)))
+        if (FoldAscii(Text[I]) == First && FoldedEqualAt(Text, I + 1, Upper.substr(1)))
             return true;
     return false;
 }

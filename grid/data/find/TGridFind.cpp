@@ -131,11 +131,19 @@ bool TGridFind::MatchCell(const TFindMatch& Match, int ACol, int ARow, TFindPara
     // the order it visits them in.
     if (FHost.IsIgnoredColumn(Col))
         return false;
-    if (StoredTexts && !(Params.Contains(fnIgnoreHTMLTags) && !Wide))
-        return Match.Matches(FHost.RawText(Col, ARow));
+    const bool StripTags = Params.Contains(fnIgnoreHTMLTags) && !Wide;
+    if (StoredTexts) {
+        // A text without "<" holds no tags to strip: it is compared in place, as the most
+        // cells are while the search footer highlights. A loop, not memchr: over a cell's few
+        // bytes the library call cost more than the look.
+        const std::string& Stored = FHost.RawText(Col, ARow);
+        if (!StripTags || std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
+            return Match.Matches(Stored);
+        return Match.Matches(foundation::StripHtmlTags(Stored));
+    }
     std::string Text
         = Params.Contains(fnIncludeHiddenRows) ? FHost.GetAllCellText(Col, ARow) : FHost.CellText(Col, ARow);
-    if (Params.Contains(fnIgnoreHTMLTags) && !Wide)
+    if (StripTags)
         Text = foundation::StripHtmlTags(Text);
     return Match.Matches(Text);
 }

@@ -50,6 +50,28 @@ TEST(CsvReader, ReadsFieldsQuotesAndLineBreaks)
         EXPECT_EQ(Read(c.Text), c.Cells) << c.Name;
 }
 
+TEST(CsvReader, SplitsOnDelimitersOfOneOrMoreBytes)
+{
+    // A delimiter of several UTF-8 bytes splits only where all of them stand: a character that
+    // shares its first byte (the en dash with the euro sign) stays inside the field.
+    const struct {
+        char32_t Delimiter;
+        std::string Text;
+        TRows Cells;
+    } cases[] = {
+        {U';', "a;b,c;\"d;e\"f\r\ng", {{"a", "b,c", "d;ef"}, {"g"}}},
+        {U'\t', "a\tb c\t\r\n\t", {{"a", "b c", ""}, {"", ""}}},
+        {U'\u00A7', "a\u00A7b\u00A7\u00A7c", {{"a", "b", "", "c"}}},
+        {U'\u20AC', "x\u2013y\u20ACz\u20AC\"q\u20ACr\"s\u2013", {{"x\u2013y", "z", "q\u20ACrs\u2013"}}},
+        {U'\u20AC', "\u2013\u20AC\u20AC\xE2\x82", {{"\u2013", "", "\xE2\x82"}}},
+    };
+    for (const auto& c : cases) {
+        TCsvReadOptions options;
+        options.Csv.Delimiter = c.Delimiter;
+        EXPECT_EQ(Read(c.Text, options), c.Cells) << static_cast<unsigned>(c.Delimiter);
+    }
+}
+
 TEST(CsvReader, ReadsJavaFields)
 {
     TCsvReadOptions java;

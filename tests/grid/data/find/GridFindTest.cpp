@@ -159,6 +159,32 @@ TEST(GridFind, IgnoredColumnsAndTagsAsTheFlagsSay)
     EXPECT_EQ(F.FindWide(kNone, "bold", {fnIgnoreHTMLTags}), kNone);  // the wide search reads the tags
 }
 
+TEST(GridFind, TagsAreStrippedAlikeFromStoredAndShownTexts)
+{
+    // Stored texts are read in place, shown ones through the display event: both must strip
+    // the same tags, and a text without "<" must still match as it stands.
+    const struct {
+        const char* Text;
+        const char* Search;
+        bool Found;
+    } Cases[] = {
+        {"<b>bo</b>ld", "bold", true},  {"<bold>x", "bold", false}, {"plain bold", "BOLD", true},
+        {"a < b bold", "bold", true},   {"a <b", "a <b", true},     {"x<br>y", "x\r\ny", true},
+        {"1 &lt; 2", "&lt;", true},      {"<i></i>", "\"\"", true},
+    };
+    for (const auto& Case : Cases)
+        for (bool Event : {false, true}) {
+            FakeFindGrid G;
+            FillX(G, {});
+            G.Text(2, 3) = Case.Text;
+            if (Event)
+                G.DisplText = [](int, int, std::string&) {};
+            TGridFind F(G);
+            EXPECT_EQ(F.Find(kNone, Case.Search, {fnIgnoreHTMLTags}) == (P{2, 3}), Case.Found)
+                << Case.Text << " / " << Case.Search << (Event ? " shown" : " stored");
+        }
+}
+
 TEST(GridFind, ReadsTheShownText)
 {
     FakeFindGrid G;
