@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -109,6 +110,7 @@ void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& V
         return;
     FOwner.CheckRoom(AreaCells(area));
     CheckCellLengths(area, Values);
+    FOwner.ReadSavedPackage();
     for (int r = area.FirstRow; r <= area.LastRow; ++r) {
         const auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
         for (int c = area.FirstCol; c <= area.LastCol; ++c) {
@@ -142,6 +144,7 @@ ISheet& TFileWorkbook::Sheet(int Index)
 
 ISheet& TFileWorkbook::AddWorksheet()
 {
+    ReadSavedPackage();
     const std::vector<std::string> names = OtherNames(nullptr);
     std::string name;
     for (int n = 1; name.empty() || std::any_of(names.begin(), names.end(),
@@ -166,12 +169,21 @@ void TFileWorkbook::Close(bool SaveChanges)
 
 void TFileWorkbook::SaveAs(const std::string& FileName)
 {
-    const std::string bytes =
+    ReadSavedPackage();
+    std::string bytes =
         FContent.Package.empty() ? WriteNewXlsx(FContent, FileName) : PatchXlsxPackage(FContent, FileName);
     ReplaceFileBytes(FileName, bytes);
-    AttachXlsxPackage(FContent, ReadPackage(bytes, FileName), FileName);
+    FSavedPackage = std::move(bytes);
     FFileName = FileName;
     FSaved = true;
+}
+
+void TFileWorkbook::ReadSavedPackage()
+{
+    if (FSavedPackage.empty())
+        return;
+    AttachXlsxPackage(FContent, ReadPackage(FSavedPackage, FFileName), FFileName);
+    std::string().swap(FSavedPackage);
 }
 
 void TFileWorkbook::Save()

@@ -64,6 +64,9 @@ public:
     // MaxWorkbookCells.
     void CheckRoom(std::size_t MoreCells) const;
     void Changed() { FSaved = false; }
+    // Takes up the package the last save wrote, before anything that a save of it would patch
+    // changes: the sheets' areas written since, the sheets' order.
+    void ReadSavedPackage();
 
 private:
     TFileSpreadsheet& FApp;
@@ -71,6 +74,10 @@ private:
     std::vector<std::unique_ptr<TFileSheet>> FSheets;
     std::string FFileName;
     bool FSaved = true;
+    // The file bytes the last save wrote, until a change or the next save needs their package.
+    // Unpacked, the package of a million cells takes ten times the file, which a workbook saved
+    // once and closed never needs.
+    std::string FSavedPackage;
 };
 
 // The spreadsheet application answered from files: its open workbooks, the last opened or added
