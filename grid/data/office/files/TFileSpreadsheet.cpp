@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace skelda::grid {
@@ -95,6 +96,17 @@ TSheetValues TFileSheet::RangeValue(const std::string& Address) const
 
 void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& Values)
 {
+    StoreRangeValue(Address, Values);
+}
+
+void TFileSheet::TakeRangeValue(const std::string& Address, TSheetValues Values)
+{
+    StoreRangeValue(Address, Values);
+}
+
+template <typename TValues>
+void TFileSheet::StoreRangeValue(const std::string& Address, TValues& Values)
+{
     TSheetArea area = RequireArea(Address);
     // What the values do not reach stays as it was; values beyond the range are left out.
     area.LastRow = std::min(area.LastRow,
@@ -112,11 +124,18 @@ void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& V
     CheckCellLengths(area, Values);
     FOwner.ReadSavedPackage();
     for (int r = area.FirstRow; r <= area.LastRow; ++r) {
-        const auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
+        auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
         for (int c = area.FirstCol; c <= area.LastCol; ++c) {
             const std::size_t index = static_cast<std::size_t>(c - area.FirstCol);
-            FData.Cells.Set(r, c, index < row.size() ? row[index] : TSheetValue{});
+            if (index >= row.size())
+                FData.Cells.Set(r, c, TSheetValue{});
+            else if constexpr (std::is_const_v<TValues>)
+                FData.Cells.Set(r, c, row[index]);
+            else
+                FData.Cells.Set(r, c, std::move(row[index]));
         }
+        if constexpr (!std::is_const_v<TValues>)
+            std::vector<TSheetValue>().swap(row);
     }
     FData.Written.push_back(area);
     FOwner.Changed();

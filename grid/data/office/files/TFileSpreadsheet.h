@@ -26,11 +26,16 @@ public:
     std::string UsedRangeAddress() const override;
     TSheetValues RangeValue(const std::string& Address) const override;
     void SetRangeValue(const std::string& Address, const TSheetValues& Values) override;
+    void TakeRangeValue(const std::string& Address, TSheetValues Values) override;
     TSheetValue CellValue(int Row, int Col) const override;
 
     const TWorkbookSheet& Data() const { return FData; }
 
 private:
+    // Copies the values in, or moves them when they may be changed, freeing each row once taken.
+    template <typename TValues>
+    void StoreRangeValue(const std::string& Address, TValues& Values);
+
     TFileWorkbook& FOwner;
     TWorkbookSheet& FData;
 };

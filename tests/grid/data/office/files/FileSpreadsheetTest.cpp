@@ -138,6 +138,36 @@ TEST_F(FileSpreadsheetTest, NewWorkbookKeepsEveryTextAsItWas)
         EXPECT_EQ(sheet.CellValue(static_cast<int>(i) + 2, 2), Text(texts[i])) << "row " << i + 2;
 }
 
+// Values handed over for good land as copied ones do: short rows leave the rest of the range
+// empty, values beyond the range are left out, and the cells around stay.
+TEST_F(FileSpreadsheetTest, TakenValuesLandAsSetOnes)
+{
+    struct TCase {
+        const char* Address;
+        TSheetValues Values;
+    };
+    const TCase Cases[] = {
+        {"B2:C3", Texts({{"a", "b"}, {"c", "d"}})},
+        {"B2:D3", Texts({{"short"}, {"x", "y", "z"}})},
+        {"B2:B2", Texts({{"kept", "left out"}, {"left out"}})},
+        {"A1:B2", Texts({{"", "erased"}, {"line\nbreak"}})},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Address);
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        ISheet& set = workbook.ActiveSheet();
+        ISheet& taken = workbook.AddWorksheet();
+        for (ISheet* sheet : {&set, &taken})
+            sheet->SetRangeValue("A1:E4", Texts({{"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"},
+                                                 {"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"}}));
+        set.SetRangeValue(Case.Address, Case.Values);
+        taken.TakeRangeValue(Case.Address, Case.Values);
+        EXPECT_EQ(taken.RangeValue("A1:E4"), set.RangeValue("A1:E4"));
+        EXPECT_EQ(taken.UsedRangeAddress(), set.UsedRangeAddress());
+    }
+}
+
 // A new workbook saved once and then changed and saved again is patched like one opened from
 // the file it was saved to: what the change did not touch keeps its bytes.
 TEST_F(FileSpreadsheetTest, ANewWorkbookSavedAndChangedIsPatchedOnTheNextSave)
