@@ -3,14 +3,17 @@
 // constant-memory mode in the same iteration. Besides the times, the heap each step holds at its
 // peak above what was held before it (mallinfo2, sampled every millisecond while the step runs),
 // so that the workbook's own cells, "the table", do not count. Then the same cells saved the way
-// a workbook saves them: the file written, and the package read back and kept for the next save.
+// a workbook saves them: the file written, and the package read back and kept for the next save;
+// and a grid of a million texts saved as a new workbook, the heap above the grid's own cells.
 
 #include "bench/ElapsedTime.h"
+#include "bench/HeadlessBenchMain.h"
 #include "bench/PairedTiming.h"
 #include "bench/RandomTexts.h"
 #include "grid/data/office/files/TFileSpreadsheet.h"
 #include "grid/data/office/files/WorkbookContent.h"
 #include "grid/data/office/files/XlsxNewWriter.h"
+#include "grid/model/TVezEzuzorEvad.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -164,9 +167,39 @@ void Xlsx_SaveAsNewWorkbook_1M(benchmark::State& state)
     std::remove(file.c_str());
 }
 
+void Xlsx_GridSaveToXLS_1M(benchmark::State& state)
+{
+    auto grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
+    grid->SetColCount(SheetCols);
+    grid->SetRowCount(SheetRows);
+    skelda::bench::TRandomTexts texts(20261214, 6, 12);
+    for (int row = 0; row < SheetRows; ++row)
+        for (int col = 0; col < SheetCols; ++col)
+            grid->SetCells(col, row, texts.Next());
+    const std::string file = (std::filesystem::temp_directory_path() / "skelda-xlsx-bench-grid.xlsx").string();
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        double taken = 0;
+        peak = std::max(peak, HeapPeakOf([&] {
+                            const auto start = Clock::now();
+                            grid->SaveToXLS(file, true);
+                            taken = skelda::bench::SecondsSince(start);
+                        }));
+        state.SetIterationTime(taken);
+    }
+    state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
+    state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    std::remove(file.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(Xlsx_SaveNewWorkbook_1M)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Xlsx_SaveAsNewWorkbook_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCHMARK(Xlsx_GridSaveToXLS_1M)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return skelda::bench::RunHeadlessBenchmarks(argc, argv);
+}

@@ -106,6 +106,12 @@ void TMemoryStream::Clear()
     FPosition = 0;
 }
 
+void TMemoryStream::Reserve(std::int64_t Count)
+{
+    if (Count > 0)
+        FData.reserve(static_cast<std::size_t>(Count));
+}
+
 void TMemoryStream::LoadFromStream(TStream& Source)
 {
     Source.SetPosition(0);

@@ -57,6 +57,9 @@ public:
 
     // Empties the stream and puts the position at 0.
     void Clear();
+    // Room for Count bytes in all, so that writing up to them does not move the content again;
+    // the content, size and position stay.
+    void Reserve(std::int64_t Count);
     // The whole content, from the start, whatever the position.
     const std::vector<std::uint8_t>& Bytes() const { return FData; }
     // Replaces the content by the whole of Source (from its start); the position goes to 0.

@@ -170,6 +170,18 @@ void WriteObjectData(TStreamRecordWriter& W, const TCellGraphic& G)
     W.End();
 }
 
+// A memory stream grows by doubling, and every step copies all it holds into fresh memory that
+// is touched anew: once a block tells how many bytes a row takes, the stream is given room for
+// all the rows at once. Rows far from alike could project far too much, so the room asked for
+// stays within eight times what is written or 64 MiB, where the stream's own growth goes on.
+void ReserveForRest(plat::TMemoryStream& Memory, std::int64_t Start, std::size_t Pending, int RowsDone, int Rows)
+{
+    constexpr std::int64_t LeewayBytes = std::int64_t{64} << 20;
+    const std::int64_t Written = Memory.GetPosition() - Start + static_cast<std::int64_t>(Pending);
+    const std::int64_t Projected = Written * Rows / RowsDone + Written / 16;
+    Memory.Reserve(Start + std::min(Projected, std::max(8 * Written, LeewayBytes)));
+}
+
 }  // namespace
 
 void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream)
@@ -194,6 +206,8 @@ void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream
     W.Int64(H[5], FHost.GridID());
     W.End();
 
+    auto* Memory = dynamic_cast<plat::TMemoryStream*>(&Stream);
+    const std::int64_t Start = Stream.GetPosition();
     FHost.ExportNotification(esExportStart, Rect.Top);
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rect.Bottom - Rect.Top);
     const auto& C = Records::GridCellProps;
@@ -218,6 +232,8 @@ void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream
             }
         }
         if (Out.size() >= BlockBytes) {
+            if (Memory)
+                ReserveForRest(*Memory, Start, Out.size(), R - Rect.Top + 1, Rows);
             Stream.WriteBuffer(Out);
             Out.clear();
         }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -309,11 +310,11 @@ void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& She
         Sheet = &Book->ActiveSheet();
         FirstRow = App->ActiveCellRow();
     }
-    const TSheetValues Values = SaveRangeValues();
+    TSheetValues Values = SaveRangeValues();
     if (!Values.empty() && !Values.front().empty()) {
         const auto Cols = static_cast<std::int64_t>(Values.front().size());
         const auto Rows = static_cast<std::int64_t>(Values.size());
-        Sheet->SetRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), Values);
+        Sheet->TakeRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), std::move(Values));
     }
     if (SaveAs)
         Book->SaveAs(FileName);

@@ -44,6 +44,9 @@ public:
     virtual TSheetValues RangeValue(const std::string& Address) const = 0;
     // Range(Address).Value := Values: texts, line feeds being line breaks in a cell, and numbers.
     virtual void SetRangeValue(const std::string& Address, const TSheetValues& Values) = 0;
+    // The same for values the caller has no more use for: a sheet that keeps its cells may take
+    // them over, so that a million of them are not held twice while they move.
+    virtual void TakeRangeValue(const std::string& Address, TSheetValues Values) { SetRangeValue(Address, Values); }
     // Rows.Cells(Row, Col).Value, both 1-based.
     virtual TSheetValue CellValue(int Row, int Col) const = 0;
 };

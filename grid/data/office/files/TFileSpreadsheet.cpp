@@ -8,6 +8,8 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -94,6 +96,17 @@ TSheetValues TFileSheet::RangeValue(const std::string& Address) const
 
 void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& Values)
 {
+    StoreRangeValue(Address, Values);
+}
+
+void TFileSheet::TakeRangeValue(const std::string& Address, TSheetValues Values)
+{
+    StoreRangeValue(Address, Values);
+}
+
+template <typename TValues>
+void TFileSheet::StoreRangeValue(const std::string& Address, TValues& Values)
+{
     TSheetArea area = RequireArea(Address);
     // What the values do not reach stays as it was; values beyond the range are left out.
     area.LastRow = std::min(area.LastRow,
@@ -109,12 +122,20 @@ void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& V
         return;
     FOwner.CheckRoom(AreaCells(area));
     CheckCellLengths(area, Values);
+    FOwner.ReadSavedPackage();
     for (int r = area.FirstRow; r <= area.LastRow; ++r) {
-        const auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
+        auto& row = Values[static_cast<std::size_t>(r - area.FirstRow)];
         for (int c = area.FirstCol; c <= area.LastCol; ++c) {
             const std::size_t index = static_cast<std::size_t>(c - area.FirstCol);
-            FData.Cells.Set(r, c, index < row.size() ? row[index] : TSheetValue{});
+            if (index >= row.size())
+                FData.Cells.Set(r, c, TSheetValue{});
+            else if constexpr (std::is_const_v<TValues>)
+                FData.Cells.Set(r, c, row[index]);
+            else
+                FData.Cells.Set(r, c, std::move(row[index]));
         }
+        if constexpr (!std::is_const_v<TValues>)
+            std::vector<TSheetValue>().swap(row);
     }
     FData.Written.push_back(area);
     FOwner.Changed();
@@ -142,6 +163,7 @@ ISheet& TFileWorkbook::Sheet(int Index)
 
 ISheet& TFileWorkbook::AddWorksheet()
 {
+    ReadSavedPackage();
     const std::vector<std::string> names = OtherNames(nullptr);
     std::string name;
     for (int n = 1; name.empty() || std::any_of(names.begin(), names.end(),
@@ -166,12 +188,21 @@ void TFileWorkbook::Close(bool SaveChanges)
 
 void TFileWorkbook::SaveAs(const std::string& FileName)
 {
-    const std::string bytes =
+    ReadSavedPackage();
+    std::string bytes =
         FContent.Package.empty() ? WriteNewXlsx(FContent, FileName) : PatchXlsxPackage(FContent, FileName);
     ReplaceFileBytes(FileName, bytes);
-    AttachXlsxPackage(FContent, ReadPackage(bytes, FileName), FileName);
+    FSavedPackage = std::move(bytes);
     FFileName = FileName;
     FSaved = true;
+}
+
+void TFileWorkbook::ReadSavedPackage()
+{
+    if (FSavedPackage.empty())
+        return;
+    AttachXlsxPackage(FContent, ReadPackage(FSavedPackage, FFileName), FFileName);
+    std::string().swap(FSavedPackage);
 }
 
 void TFileWorkbook::Save()

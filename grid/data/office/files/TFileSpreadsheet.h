@@ -26,11 +26,16 @@ public:
     std::string UsedRangeAddress() const override;
     TSheetValues RangeValue(const std::string& Address) const override;
     void SetRangeValue(const std::string& Address, const TSheetValues& Values) override;
+    void TakeRangeValue(const std::string& Address, TSheetValues Values) override;
     TSheetValue CellValue(int Row, int Col) const override;
 
     const TWorkbookSheet& Data() const { return FData; }
 
 private:
+    // Copies the values in, or moves them when they may be changed, freeing each row once taken.
+    template <typename TValues>
+    void StoreRangeValue(const std::string& Address, TValues& Values);
+
     TFileWorkbook& FOwner;
     TWorkbookSheet& FData;
 };
@@ -64,6 +69,9 @@ public:
     // MaxWorkbookCells.
     void CheckRoom(std::size_t MoreCells) const;
     void Changed() { FSaved = false; }
+    // Takes up the package the last save wrote, before anything that a save of it would patch
+    // changes: the sheets' areas written since, the sheets' order.
+    void ReadSavedPackage();
 
 private:
     TFileSpreadsheet& FApp;
@@ -71,6 +79,10 @@ private:
     std::vector<std::unique_ptr<TFileSheet>> FSheets;
     std::string FFileName;
     bool FSaved = true;
+    // The file bytes the last save wrote, until a change or the next save needs their package.
+    // Unpacked, the package of a million cells takes ten times the file, which a workbook saved
+    // once and closed never needs.
+    std::string FSavedPackage;
 };
 
 // The spreadsheet application answered from files: its open workbooks, the last opened or added

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace skelda::grid {
 namespace {
 
@@ -132,6 +136,91 @@ TEST_F(FileSpreadsheetTest, NewWorkbookKeepsEveryTextAsItWas)
     EXPECT_EQ(sheet.UsedRangeAddress(), "$B$2:$B$" + std::to_string(texts.size() + 1));
     for (std::size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(sheet.CellValue(static_cast<int>(i) + 2, 2), Text(texts[i])) << "row " << i + 2;
+}
+
+// Values handed over for good land as copied ones do: short rows leave the rest of the range
+// empty, values beyond the range are left out, and the cells around stay.
+TEST_F(FileSpreadsheetTest, TakenValuesLandAsSetOnes)
+{
+    struct TCase {
+        const char* Address;
+        TSheetValues Values;
+    };
+    const TCase Cases[] = {
+        {"B2:C3", Texts({{"a", "b"}, {"c", "d"}})},
+        {"B2:D3", Texts({{"short"}, {"x", "y", "z"}})},
+        {"B2:B2", Texts({{"kept", "left out"}, {"left out"}})},
+        {"A1:B2", Texts({{"", "erased"}, {"line\nbreak"}})},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Address);
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.AddWorkbook();
+        ISheet& set = workbook.ActiveSheet();
+        ISheet& taken = workbook.AddWorksheet();
+        for (ISheet* sheet : {&set, &taken})
+            sheet->SetRangeValue("A1:E4", Texts({{"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"},
+                                                 {"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"}}));
+        set.SetRangeValue(Case.Address, Case.Values);
+        taken.TakeRangeValue(Case.Address, Case.Values);
+        EXPECT_EQ(taken.RangeValue("A1:E4"), set.RangeValue("A1:E4"));
+        EXPECT_EQ(taken.UsedRangeAddress(), set.UsedRangeAddress());
+    }
+}
+
+// A new workbook saved once and then changed and saved again is patched like one opened from
+// the file it was saved to: what the change did not touch keeps its bytes.
+TEST_F(FileSpreadsheetTest, ANewWorkbookSavedAndChangedIsPatchedOnTheNextSave)
+{
+    struct TCase {
+        const char* Name;
+        void (*Change)(IWorkbook&);
+        std::vector<std::string> Sheets;
+        // The sheet, address and texts the second file holds.
+        std::vector<std::tuple<int, std::string, TSheetValues>> Values;
+        // The parts the second file keeps byte for byte from the first.
+        std::vector<std::string> KeptParts;
+    };
+    const TCase Cases[] = {
+        {"a sheet added and written",
+         [](IWorkbook& Book) {
+             ISheet& Added = Book.AddWorksheet();
+             Added.SetName("Log");
+             Added.SetRangeValue("A1", Texts({{"log"}}));
+         },
+         {"Log", "Sheet1"},
+         {{1, "A1", Texts({{"log"}})}, {2, "A1:B1", Texts({{"first", "one"}})}},
+         {"xl/worksheets/sheet1.xml", "xl/styles.xml"}},
+        {"the saved sheet written again",
+         [](IWorkbook& Book) { Book.ActiveSheet().SetRangeValue("B1", Texts({{"more"}})); },
+         {"Sheet1"},
+         {{1, "A1:B1", Texts({{"first", "more"}})}},
+         {"xl/styles.xml"}},
+        {"nothing", [](IWorkbook&) {}, {"Sheet1"}, {{1, "A1:B1", Texts({{"first", "one"}})}},
+         {"xl/worksheets/sheet1.xml", "xl/styles.xml"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string first = Path("first.xlsx");
+        const std::string second = Path("second.xlsx");
+        {
+            TFileSpreadsheet app;
+            IWorkbook& workbook = app.AddWorkbook();
+            workbook.ActiveSheet().SetRangeValue("A1:B1", Texts({{"first", "one"}}));
+            workbook.SaveAs(first);
+            Case.Change(workbook);
+            workbook.SaveAs(second);
+        }
+        const auto before = Parts(first);
+        const auto after = Parts(second);
+        for (const std::string& part : Case.KeptParts)
+            EXPECT_EQ(after.at(part), before.at(part)) << part;
+        TFileSpreadsheet app;
+        IWorkbook& workbook = app.OpenWorkbook(second);
+        EXPECT_EQ(SheetNames(workbook), Case.Sheets);
+        for (const auto& [sheet, address, values] : Case.Values)
+            EXPECT_EQ(workbook.Sheet(sheet).RangeValue(address), values) << sheet << " " << address;
+    }
 }
 
 TEST_F(FileSpreadsheetTest, AddedAndReplacedSheetsLeaveTheOtherPartsAsTheyWere)
