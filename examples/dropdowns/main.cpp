@@ -56,6 +56,9 @@ public:
         // A drop-down is made in two steps, which CreateDropDown runs; one made with new alone
         // has no button and no popup.
         Band = Place(dd::CreateDropDown<dd::TVezDetailDropDown>(this), "Band", 0);
+        // Every item is ItemHeight pixels high (22 by default): room for the caption and one
+        // line of notes below it.
+        Band->SetItemHeight(38);
         for (const auto& [caption, notes] :
              {std::pair{"20 m", "14.000 - 14.350 MHz"}, std::pair{"40 m", "7.000 - 7.200 MHz"}}) {
             dd::TDetailItem& item = Band->GetItems().Add();
