@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -75,9 +76,9 @@ void TBaseGrid::SetCellText(int ACol, int ARow, const std::string& Value)
         LastRowTextChanged();
 }
 
-void TBaseGrid::SetRawCell(int ACol, int ARow, const std::string& Value)
+void TBaseGrid::SetRawCell(int ACol, int ARow, std::string Value)
 {
-    CellStore().SetText(ACol, ARow, Value);
+    CellStore().SetText(ACol, ARow, std::move(Value));
 }
 
 void TBaseGrid::GetDisplText(int ACol, int ARow, std::string& Value)

@@ -51,7 +51,7 @@ public:
     void SetCellText(int ACol, int ARow, const std::string& Value) override;
     // Exactly that cell of the store: no mapping, events or repaint.
     const std::string& GetRawCell(int ACol, int ARow) const { return GetCells(ACol, ARow); }
-    void SetRawCell(int ACol, int ARow, const std::string& Value);
+    void SetRawCell(int ACol, int ARow, std::string Value);
     plat::TObject* GetRawObject(int ACol, int ARow) const { return GetObjects(ACol, ARow); }
     void SetRawObject(int ACol, int ARow, plat::TObject* Obj) { CellStore().SetObject(ACol, ARow, Obj); }
     // Empty the texts (through SetCellText) and object slots of a row, a column or a cell

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -89,7 +90,7 @@ void TCellExchange::SaveCell(int ACol, int ARow, std::string& Value)
 void TCellExchange::LoadCell(int ACol, int ARow, std::string Value)
 {
     FHost.LoadCellEvent(ACol, ARow, Value);
-    FHost.SetRawText(ACol, ARow, Value);
+    FHost.SetRawText(ACol, ARow, std::move(Value));
 }
 
 plat::TGridRect TCellExchange::UsedCells()

@@ -57,8 +57,9 @@ public:
     virtual std::string CellText(int ACol, int ARow) = 0;
     virtual std::string FormattedCellText(int ACol, int ARow) = 0;
     virtual const std::string& RawText(int ACol, int ARow) const = 0;
-    // Stores directly: no merged-cell mapping, no hooks, no repaint.
-    virtual void SetRawText(int ACol, int ARow, const std::string& Value) = 0;
+    // Stores directly: no merged-cell mapping, no hooks, no repaint. Value is taken, not copied:
+    // a load hands every cell of its file through here.
+    virtual void SetRawText(int ACol, int ARow, std::string Value) = 0;
     // Empties the stored texts of display columns ARange.Left .. Right and rows Top .. Bottom;
     // records and cell objects stay.
     virtual void ClearTexts(const plat::TGridRect& ARange) = 0;

@@ -7,6 +7,7 @@
 #include "grid/model/hosts/TGridAnswers.h"
 
 #include <string>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -40,6 +41,7 @@ public:
         if (FGrid.OnLoadCell)
             FGrid.OnLoadCell(&FGrid, ACol, ARow, Value);
     }
+    void SetRawText(int ACol, int ARow, std::string Value) override { FGrid.SetRawCell(ACol, ARow, std::move(Value)); }
     void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/testing/Artifacts.h"
 #include "tests/platform/core/TempFiles.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,6 +107,41 @@ TEST_F(VezGridDelimitedTest, MaxRowsAndLoadFirstRow)
     EXPECT_EQ(grid->GetRowCount(), 2);
     EXPECT_EQ(Row(*grid, 0), (Texts{"DL1AB", "14074", "", ""}));
     EXPECT_EQ(Row(*grid, 1), (Texts{"K1ABC", "7074", "", ""}));
+}
+
+// Each field reaches OnLoadCell as the file has it, and the cell keeps whatever the handler
+// leaves, also an emptied or a filled empty field; fields the file lacks stay empty.
+TEST_F(VezGridDelimitedTest, CellsKeepWhatOnLoadCellLeaves)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(int ACol, std::string& Value)> Change;
+        Texts Row0;
+        Texts Row1;
+    };
+    const TCase Cases[] = {
+        {"unchanged", [](int, std::string&) {}, {"DL1AB", "14074", "", "QRP"}, {"K1ABC", "7074", "", ""}},
+        {"wrapped", [](int, std::string& V) { V = "<" + V + ">"; },
+         {"<DL1AB>", "<14074>", "<>", "<QRP>"}, {"<K1ABC>", "<7074>", "", ""}},
+        {"first column emptied", [](int C, std::string& V) { if (C == 0) V.clear(); },
+         {"", "14074", "", "QRP"}, {"", "7074", "", ""}},
+    };
+    const std::string File = folder.File("log.csv");
+    WriteBytes(File, "DL1AB,14074,,QRP\r\nK1ABC,7074\r\n");
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FillContactLog(*grid, "strong", "QRP");
+        Texts Seen;
+        grid->OnLoadCell = [&](plat::TObject*, int ACol, int ARow, std::string& Value) {
+            Seen.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + "=" + Value);
+            Case.Change(ACol, Value);
+        };
+        grid->LoadFromCSV(File, 0);
+        EXPECT_EQ(Seen, (Texts{"0,0=DL1AB", "1,0=14074", "2,0=", "3,0=QRP", "0,1=K1ABC", "1,1=7074"}));
+        EXPECT_EQ(grid->GetRowCount(), 2);
+        EXPECT_EQ(Row(*grid, 0), Case.Row0);
+        EXPECT_EQ(Row(*grid, 1), Case.Row1);
+    }
 }
 
 TEST_F(VezGridDelimitedTest, InsertFromCsvPutsTheRowsAboveAFloatingFooter)

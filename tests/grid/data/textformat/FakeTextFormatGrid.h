@@ -157,14 +157,14 @@ public:
         const auto It = Texts.find({ACol, ARow});
         return It == Texts.end() ? Empty : It->second;
     }
-    void SetRawText(int ACol, int ARow, const std::string& Value) override
+    void SetRawText(int ACol, int ARow, std::string Value) override
     {
         if (ACol < 0 || ARow < 0)
             throw TGridError("a text stored at a negative position");
         if (Value.empty())
             Texts.erase({ACol, ARow});
         else
-            Texts[{ACol, ARow}] = Value;
+            Texts[{ACol, ARow}] = std::move(Value);
     }
     // Costs the texts held, not the range: a load may claim any counts.
     void ClearTexts(const plat::TGridRect& ARange) override
