@@ -4,7 +4,8 @@
 // peak above what was held before it (mallinfo2, sampled every millisecond while the step runs),
 // so that the workbook's own cells, "the table", do not count. Then the same cells saved the way
 // a workbook saves them: the file written, and the package read back and kept for the next save;
-// and a grid of a million texts saved as a new workbook, the heap above the grid's own cells.
+// and a grid of a million texts saved as a new workbook, the heap above the grid's own cells,
+// beside libxlsxwriter writing the same texts.
 
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
@@ -172,24 +173,48 @@ void Xlsx_GridSaveToXLS_1M(benchmark::State& state)
     auto grid = std::make_unique<skelda::grid::TVezEzuzorEvad>(nullptr);
     grid->SetColCount(SheetCols);
     grid->SetRowCount(SheetRows);
+    // The same texts for libxlsxwriter, held apart from the grid before either step starts.
+    TWorkbookContent plain;
+    plain.Sheets.push_back(std::make_unique<TWorkbookSheet>());
+    plain.Sheets.front()->Name = "Sheet1";
     skelda::bench::TRandomTexts texts(20261214, 6, 12);
     for (int row = 0; row < SheetRows; ++row)
-        for (int col = 0; col < SheetCols; ++col)
-            grid->SetCells(col, row, texts.Next());
+        for (int col = 0; col < SheetCols; ++col) {
+            std::string text = texts.Next();
+            plain.Sheets.front()->Cells.Set(row + 1, col + 1, {TSheetValue::EKind::Text, text, 0, false});
+            grid->SetCells(col, row, std::move(text));
+        }
     const std::string file = (std::filesystem::temp_directory_path() / "skelda-xlsx-bench-grid.xlsx").string();
+    const std::string plainFile =
+        (std::filesystem::temp_directory_path() / "skelda-xlsx-bench-grid-plain.xlsx").string();
     std::size_t peak = 0;
-    for (auto _ : state) {
-        double taken = 0;
-        peak = std::max(peak, HeapPeakOf([&] {
-                            const auto start = Clock::now();
-                            grid->SaveToXLS(file, true);
-                            taken = skelda::bench::SecondsSince(start);
-                        }));
-        state.SetIterationTime(taken);
-    }
+    std::size_t plainPeak = 0;
+    TimeBesideReference(
+        state, "save",
+        [&] {
+            double taken = 0;
+            peak = std::max(peak, HeapPeakOf([&] {
+                                const auto start = Clock::now();
+                                grid->SaveToXLS(file, true);
+                                taken = skelda::bench::SecondsSince(start);
+                            }));
+            return taken;
+        },
+        [&] {
+            double taken = 0;
+            plainPeak = std::max(plainPeak, HeapPeakOf([&] {
+                                     const auto start = Clock::now();
+                                     WritePlain(plain, plainFile);
+                                     taken = skelda::bench::SecondsSince(start);
+                                 }));
+            return taken;
+        });
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
+    state.counters["plainPeakMB"] = static_cast<double>(plainPeak) / 1e6;
     state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    state.counters["plainFileMB"] = static_cast<double>(std::filesystem::file_size(plainFile)) / 1e6;
     std::remove(file.c_str());
+    std::remove(plainFile.c_str());
 }
 
 }  // namespace

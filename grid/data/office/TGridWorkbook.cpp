@@ -70,6 +70,66 @@ TSheetValue SheetValue(std::string Text)
     return Value;
 }
 
+// The rows from the save start on, read as the sheet asks for them, with the export events the
+// grid gives while it reads them: the start before the first row, each row before its cells, the
+// end after the last row. A cell goes as a number where its text comes back as it was, else as
+// a text with LF line breaks.
+class TGridRows final : public ISheetRowSource {
+public:
+    explicit TGridRows(TOfficeHost& Host)
+        : FHost(Host),
+          FStartCol(Host.SaveStartCol()),
+          FRow(Host.SaveStartRow()),
+          FColCount(Host.ColCount()),
+          FRowCount(Host.RowCount())
+    {
+    }
+
+    std::int64_t Rows() const { return std::max(0, FRowCount - FRow); }
+    std::int64_t Cols() const { return std::max(0, FColCount - FStartCol); }
+
+    bool NextRow(std::vector<TSheetValue>& Row) override
+    {
+        if (!FStarted) {
+            FHost.ExportNotification(esExportStart, FRow);
+            FStarted = true;
+        }
+        if (FRow >= FRowCount) {
+            if (!FDone)
+                FHost.ExportNotification(esExportDone, -1);
+            FDone = true;
+            return false;
+        }
+        FHost.ExportNotification(esExportNextRow, FRow);
+        Row.clear();
+        for (int C = FStartCol; C < FColCount; ++C) {
+            FText.clear();
+            FHost.SaveCell(FHost.RealColIndex(C), FRow, FText);
+            Row.push_back(SheetValue(FText));
+        }
+        ++FRow;
+        return true;
+    }
+
+    // The events alone, for a grid with nothing to write.
+    void ReadAll()
+    {
+        std::vector<TSheetValue> Row;
+        while (NextRow(Row)) {
+        }
+    }
+
+private:
+    TOfficeHost& FHost;
+    const int FStartCol;
+    int FRow;
+    const int FColCount;
+    const int FRowCount;
+    bool FStarted = false;
+    bool FDone = false;
+    std::string FText;
+};
+
 // A date cell as the grid writes dates and times (the short date format, the long time format
 // after it when the time is not midnight), a time of day alone without a date.
 std::string DateText(double Serial)
@@ -310,39 +370,16 @@ void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& She
         Sheet = &Book->ActiveSheet();
         FirstRow = App->ActiveCellRow();
     }
-    TSheetValues Values = SaveRangeValues();
-    if (!Values.empty() && !Values.front().empty()) {
-        const auto Cols = static_cast<std::int64_t>(Values.front().size());
-        const auto Rows = static_cast<std::int64_t>(Values.size());
-        Sheet->TakeRangeValue(RangeAddress(1, FirstRow, Cols, FirstRow + Rows - 1), std::move(Values));
-    }
+    TGridRows Rows(FHost);
+    if (Rows.Rows() > 0 && Rows.Cols() > 0)
+        Sheet->PullRangeValue(RangeAddress(1, FirstRow, Rows.Cols(), FirstRow + Rows.Rows() - 1), Rows);
+    else
+        Rows.ReadAll();
     if (SaveAs)
         Book->SaveAs(FileName);
     else
         Book->Save();
     App.Finish();
-}
-
-TSheetValues TGridWorkbook::SaveRangeValues()
-{
-    const int StartCol = FHost.SaveStartCol();
-    const int StartRow = FHost.SaveStartRow();
-    const int ColCount = FHost.ColCount();
-    const int RowCount = FHost.RowCount();
-    TSheetValues Values;
-    FHost.ExportNotification(esExportStart, StartRow);
-    std::string Text;
-    for (int R = StartRow; R < RowCount; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        std::vector<TSheetValue>& Row = Values.emplace_back();
-        for (int C = StartCol; C < ColCount; ++C) {
-            Text.clear();
-            FHost.SaveCell(FHost.RealColIndex(C), R, Text);
-            Row.push_back(SheetValue(Text));
-        }
-    }
-    FHost.ExportNotification(esExportDone, -1);
-    return Values;
 }
 
 }  // namespace skelda::grid

@@ -66,9 +66,6 @@ private:
     void StoreValues(const ISheet& Sheet, const TUsedRange& Range, int ColOffset, int RowOffset);
     void ReportChange();
     void WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet);
-    // The save range to the grid's end with the export notices: numbers where a text comes back
-    // as it was, else texts with LF line breaks.
-    TSheetValues SaveRangeValues();
     std::unique_ptr<ISpreadsheetApp> StartSpreadsheet();
 
     TOfficeHost& FHost;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -31,6 +32,15 @@ struct TSheetValue {
 // A rectangle of a sheet, rows of columns.
 using TSheetValues = std::vector<std::vector<TSheetValue>>;
 
+// Rows handed to a sheet one at a time, read from their owner as the sheet asks for them.
+class ISheetRowSource {
+public:
+    virtual ~ISheetRowSource() = default;
+    // The next row's values into Row, which the caller may hand back for every row; false after
+    // the last row.
+    virtual bool NextRow(std::vector<TSheetValue>& Row) = 0;
+};
+
 class ISheet {
 public:
     virtual ~ISheet() = default;
@@ -47,6 +57,17 @@ public:
     // The same for values the caller has no more use for: a sheet that keeps its cells may take
     // them over, so that a million of them are not held twice while they move.
     virtual void TakeRangeValue(const std::string& Address, TSheetValues Values) { SetRangeValue(Address, Values); }
+    // The same for values read as they are stored, so that a million of them are never held as
+    // values at once. The sheet reads every row before it checks or stores any, as if they had
+    // been handed over whole.
+    virtual void PullRangeValue(const std::string& Address, ISheetRowSource& Rows)
+    {
+        TSheetValues Values;
+        std::vector<TSheetValue> Row;
+        while (Rows.NextRow(Row))
+            Values.push_back(std::exchange(Row, {}));
+        TakeRangeValue(Address, std::move(Values));
+    }
     // Rows.Cells(Row, Col).Value, both 1-based.
     virtual TSheetValue CellValue(int Row, int Col) const = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -37,6 +38,12 @@ std::size_t Utf16Length(const std::string& Text)
     return length;
 }
 
+plat::Exception TooLongText(int Row, int Col, std::size_t Length)
+{
+    return plat::Exception("Cell " + ColumnLetters(Col) + std::to_string(Row) + " holds " + std::to_string(Length) +
+                           " characters; a spreadsheet cell holds at most " + std::to_string(MaxCellCharacters));
+}
+
 // Every text is checked before the first is stored: a refused write leaves the sheet as it was,
 // in a new workbook and an existing one alike.
 void CheckCellLengths(const TSheetArea& Area, const TSheetValues& Values)
@@ -49,9 +56,7 @@ void CheckCellLengths(const TSheetArea& Area, const TSheetValues& Values)
                 break;
             const std::size_t length = Utf16Length(row[index].Text);
             if (length > MaxCellCharacters)
-                throw plat::Exception("Cell " + ColumnLetters(c) + std::to_string(r) + " holds " +
-                                      std::to_string(length) + " characters; a spreadsheet cell holds at most " +
-                                      std::to_string(MaxCellCharacters));
+                throw TooLongText(r, c, length);
         }
     }
 }
@@ -102,6 +107,54 @@ void TFileSheet::SetRangeValue(const std::string& Address, const TSheetValues& V
 void TFileSheet::TakeRangeValue(const std::string& Address, TSheetValues Values)
 {
     StoreRangeValue(Address, Values);
+}
+
+void TFileSheet::PullRangeValue(const std::string& Address, ISheetRowSource& Rows)
+{
+    // The rows wait in cells of their own at their places in the sheet, compact, until every one
+    // is read; then come the checks in the order StoreRangeValue makes them, so that a refused
+    // write leaves the sheet as it was and raises what a write of the same values raises.
+    const std::optional<TSheetArea> asked = ParseAreaRef(Address);
+    TSheetCells pulled;
+    std::optional<plat::Exception> tooLong;
+    std::vector<TSheetValue> row;
+    std::size_t rows = 0;
+    std::size_t widest = 0;
+    while (Rows.NextRow(row)) {
+        widest = std::max(widest, row.size());
+        const int r = asked ? asked->FirstRow + static_cast<int>(rows) : 0;
+        ++rows;
+        if (!asked || r > asked->LastRow)
+            continue;
+        const std::size_t count =
+            std::min(row.size(), static_cast<std::size_t>(asked->LastCol - asked->FirstCol + 1));
+        for (std::size_t index = 0; index < count && !tooLong; ++index) {
+            const std::size_t length = Utf16Length(row[index].Text);
+            if (length > MaxCellCharacters)
+                tooLong = TooLongText(r, asked->FirstCol + static_cast<int>(index), length);
+        }
+        pulled.SetRow(r, asked->FirstCol, row, count);
+    }
+    TSheetArea area = RequireArea(Address);
+    area.LastRow = std::min(area.LastRow, area.FirstRow + static_cast<int>(std::min<std::size_t>(rows, MaxSheetRows)) - 1);
+    if (area.LastRow < area.FirstRow)
+        return;
+    area.LastCol =
+        std::min(area.LastCol, area.FirstCol + static_cast<int>(std::min<std::size_t>(widest, MaxSheetColumns)) - 1);
+    if (area.LastCol < area.FirstCol)
+        return;
+    FOwner.CheckRoom(AreaCells(area));
+    if (tooLong)
+        throw *tooLong;
+    FOwner.ReadSavedPackage();
+    if (FData.Cells.Count() == 0)
+        FData.Cells = std::move(pulled);
+    else
+        for (int r = area.FirstRow; r <= area.LastRow; ++r)
+            for (int c = area.FirstCol; c <= area.LastCol; ++c)
+                FData.Cells.Set(r, c, pulled.Get(r, c));
+    FData.Written.push_back(area);
+    FOwner.Changed();
 }
 
 template <typename TValues>

@@ -27,6 +27,7 @@ public:
     TSheetValues RangeValue(const std::string& Address) const override;
     void SetRangeValue(const std::string& Address, const TSheetValues& Values) override;
     void TakeRangeValue(const std::string& Address, TSheetValues Values) override;
+    void PullRangeValue(const std::string& Address, ISheetRowSource& Rows) override;
     TSheetValue CellValue(int Row, int Col) const override;
 
     const TWorkbookSheet& Data() const { return FData; }

@@ -3,55 +3,181 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace skelda::grid {
 
 namespace {
-
-std::uint64_t KeyOf(int Row, int Col)
-{
-    return static_cast<std::uint64_t>(Row - 1) * MaxSheetColumns + static_cast<std::uint64_t>(Col - 1);
-}
 
 bool InsideSheet(int Row, int Col)
 {
     return Row >= 1 && Row <= MaxSheetRows && Col >= 1 && Col <= MaxSheetColumns;
 }
 
+bool HoldsText(TSheetValue::EKind Kind)
+{
+    return Kind == TSheetValue::EKind::Text || Kind == TSheetValue::EKind::Error;
+}
+
 }  // namespace
+
+std::uint32_t TSheetCells::TextLength(const TCell& Cell)
+{
+    return HoldsText(static_cast<TSheetValue::EKind>(Cell.Kind)) ? Cell.Second : 0;
+}
+
+void TSheetCells::Decode(const TRow& Row, const TCell& Cell, TSheetValue& Value)
+{
+    Value.Kind = static_cast<TSheetValue::EKind>(Cell.Kind);
+    Value.Number = 0;
+    Value.Boolean = false;
+    if (HoldsText(Value.Kind))
+        Value.Text.assign(Row.Texts, Cell.First, Cell.Second);
+    else {
+        Value.Text.clear();
+        if (Value.Kind == TSheetValue::EKind::Boolean)
+            Value.Boolean = Cell.First != 0;
+        else
+            Value.Number = std::bit_cast<double>(Cell.First | static_cast<std::uint64_t>(Cell.Second) << 32);
+    }
+}
+
+void TSheetCells::Encode(TRow& Row, TCell& Cell, TSheetValue&& Value)
+{
+    Cell.Kind = static_cast<std::uint8_t>(Value.Kind);
+    if (HoldsText(Value.Kind)) {
+        Cell.First = static_cast<std::uint32_t>(Row.Texts.size());
+        Cell.Second = static_cast<std::uint32_t>(Value.Text.size());
+        Row.Texts += Value.Text;
+    } else if (Value.Kind == TSheetValue::EKind::Boolean) {
+        Cell.First = Value.Boolean ? 1 : 0;
+        Cell.Second = 0;
+    } else {
+        const auto bits = std::bit_cast<std::uint64_t>(Value.Number);
+        Cell.First = static_cast<std::uint32_t>(bits);
+        Cell.Second = static_cast<std::uint32_t>(bits >> 32);
+    }
+}
+
+// A text no cell holds any more is left in the block; a block mostly left over is rebuilt from
+// the texts the row's cells hold.
+void TSheetCells::Forget(TRow& Row, std::uint32_t Length)
+{
+    Row.Unused += Length;
+    if (Row.Unused <= Row.Texts.size() / 2)
+        return;
+    std::string kept;
+    kept.reserve(Row.Texts.size() - Row.Unused);
+    for (TCell& other : Row.Cells)
+        if (HoldsText(static_cast<TSheetValue::EKind>(other.Kind))) {
+            const std::size_t at = kept.size();
+            kept.append(Row.Texts, other.First, other.Second);
+            other.First = static_cast<std::uint32_t>(at);
+        }
+    Row.Texts = std::move(kept);
+    Row.Unused = 0;
+}
 
 void TSheetCells::Set(int Row, int Col, TSheetValue Value)
 {
     if (!InsideSheet(Row, Col))
         throw plat::Exception("Cell outside the sheet (row " + std::to_string(Row) + ", column " + std::to_string(Col) +
                               ")");
+    const auto byCol = [](const TCell& Cell, int Column) { return static_cast<int>(Cell.Col) < Column; };
     // An empty text is no content: the used range must not grow for it.
-    if (Value.Kind == TSheetValue::EKind::Empty || (Value.Kind == TSheetValue::EKind::Text && Value.Text.empty()))
-        FCells.erase(KeyOf(Row, Col));
-    else
-        FCells[KeyOf(Row, Col)] = std::move(Value);
+    if (Value.Kind == TSheetValue::EKind::Empty || (Value.Kind == TSheetValue::EKind::Text && Value.Text.empty())) {
+        const auto row = FRows.find(Row);
+        if (row == FRows.end())
+            return;
+        std::vector<TCell>& cells = row->second.Cells;
+        const auto cell = std::lower_bound(cells.begin(), cells.end(), Col, byCol);
+        if (cell == cells.end() || cell->Col != Col)
+            return;
+        const std::uint32_t goneLength = TextLength(*cell);
+        cells.erase(cell);
+        --FCount;
+        if (cells.empty())
+            FRows.erase(row);
+        else
+            Forget(row->second, goneLength);
+        return;
+    }
+    TRow& row = FRows[Row];
+    const auto cell = std::lower_bound(row.Cells.begin(), row.Cells.end(), Col, byCol);
+    if (cell != row.Cells.end() && cell->Col == Col) {
+        const std::uint32_t oldLength = TextLength(*cell);
+        Encode(row, *cell, std::move(Value));
+        Forget(row, oldLength);
+        return;
+    }
+    TCell added;
+    added.Col = static_cast<std::uint16_t>(Col);
+    Encode(row, added, std::move(Value));
+    row.Cells.insert(cell, added);
+    ++FCount;
+}
+
+void TSheetCells::SetRow(int Row, int FirstCol, std::vector<TSheetValue>& Values, std::size_t Count)
+{
+    if (FRows.count(Row) != 0 || !InsideSheet(Row, FirstCol) ||
+        FirstCol - 1 + static_cast<std::ptrdiff_t>(Count) > MaxSheetColumns) {
+        for (std::size_t i = 0; i < Count; ++i)
+            Set(Row, FirstCol + static_cast<int>(i), std::move(Values[i]));
+        return;
+    }
+    std::size_t cells = 0;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < Count; ++i) {
+        const TSheetValue& value = Values[i];
+        if (value.Kind == TSheetValue::EKind::Empty || (value.Kind == TSheetValue::EKind::Text && value.Text.empty()))
+            continue;
+        ++cells;
+        if (HoldsText(value.Kind))
+            bytes += value.Text.size();
+    }
+    if (cells == 0)
+        return;
+    TRow& row = FRows[Row];
+    row.Cells.reserve(cells);
+    row.Texts.reserve(bytes);
+    for (std::size_t i = 0; i < Count; ++i) {
+        TSheetValue& value = Values[i];
+        if (value.Kind == TSheetValue::EKind::Empty || (value.Kind == TSheetValue::EKind::Text && value.Text.empty()))
+            continue;
+        TCell& added = row.Cells.emplace_back();
+        added.Col = static_cast<std::uint16_t>(FirstCol + static_cast<int>(i));
+        Encode(row, added, std::move(value));
+    }
+    FCount += cells;
 }
 
 TSheetValue TSheetCells::Get(int Row, int Col) const
 {
+    TSheetValue value;
     if (!InsideSheet(Row, Col))
-        return {};
-    const auto found = FCells.find(KeyOf(Row, Col));
-    return found == FCells.end() ? TSheetValue{} : found->second;
+        return value;
+    const auto row = FRows.find(Row);
+    if (row == FRows.end())
+        return value;
+    const std::vector<TCell>& cells = row->second.Cells;
+    const auto cell = std::lower_bound(cells.begin(), cells.end(), Col,
+                                       [](const TCell& Cell, int Column) { return static_cast<int>(Cell.Col) < Column; });
+    if (cell != cells.end() && cell->Col == Col)
+        Decode(row->second, *cell, value);
+    return value;
 }
 
 std::optional<TSheetArea> TSheetCells::UsedArea() const
 {
-    if (FCells.empty())
+    if (FRows.empty())
         return std::nullopt;
     TSheetArea area{MaxSheetRows, MaxSheetColumns, 1, 1};
-    // Rows come in order, so only the columns need a full pass.
-    area.FirstRow = static_cast<int>(FCells.begin()->first / MaxSheetColumns) + 1;
-    area.LastRow = static_cast<int>(FCells.rbegin()->first / MaxSheetColumns) + 1;
-    for (const auto& entry : FCells) {
-        const int col = static_cast<int>(entry.first % MaxSheetColumns) + 1;
-        area.FirstCol = std::min(area.FirstCol, col);
-        area.LastCol = std::max(area.LastCol, col);
+    // Rows come in order and each row's cells by column, so a row gives its ends.
+    area.FirstRow = FRows.begin()->first;
+    area.LastRow = FRows.rbegin()->first;
+    for (const auto& [row, cells] : FRows) {
+        area.FirstCol = std::min(area.FirstCol, static_cast<int>(cells.Cells.front().Col));
+        area.LastCol = std::max(area.LastCol, static_cast<int>(cells.Cells.back().Col));
     }
     return area;
 }

@@ -168,6 +168,114 @@ TEST_F(FileSpreadsheetTest, TakenValuesLandAsSetOnes)
     }
 }
 
+// Rows handed out one at a time, counting how many were asked for.
+class TRowsOf final : public ISheetRowSource {
+public:
+    explicit TRowsOf(TSheetValues Values) : FValues(std::move(Values)) {}
+
+    bool NextRow(std::vector<TSheetValue>& Row) override
+    {
+        if (Read == FValues.size())
+            return false;
+        Row = FValues[Read++];
+        return true;
+    }
+
+    std::size_t Read = 0;
+
+private:
+    TSheetValues FValues;
+};
+
+// Rows pulled one at a time land as copied values do, in an empty sheet and over cells already
+// there: short rows leave the rest of the range empty, values beyond the range are left out,
+// and the cells around stay.
+TEST_F(FileSpreadsheetTest, PulledRowsLandAsSetOnes)
+{
+    struct TCase {
+        const char* Address;
+        TSheetValues Values;
+    };
+    const TCase Cases[] = {
+        {"B2:C3", Texts({{"a", "b"}, {"c", "d"}})},
+        {"B2:D3", Texts({{"short"}, {"x", "y", "z"}})},
+        {"B2:B2", Texts({{"kept", "left out"}, {"left out"}})},
+        {"A1:B2", Texts({{"", "erased"}, {"line\nbreak"}})},
+        {"A1:C3", {{{EKind::Number, {}, 1.5, false}, {EKind::Date, {}, 45000.5, false}},
+                   {{EKind::Boolean, {}, 0, true}, {EKind::Error, "#N/A", 0, false}}}},
+        {"C3:D4", {}},
+    };
+    for (const bool filled : {false, true}) {
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Address) + (filled ? " over cells" : " in an empty sheet"));
+            TFileSpreadsheet app;
+            IWorkbook& workbook = app.AddWorkbook();
+            ISheet& set = workbook.ActiveSheet();
+            ISheet& pulled = workbook.AddWorksheet();
+            if (filled)
+                for (ISheet* sheet : {&set, &pulled})
+                    sheet->SetRangeValue("A1:E4", Texts({{"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"},
+                                                         {"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"}}));
+            set.SetRangeValue(Case.Address, Case.Values);
+            TRowsOf rows(Case.Values);
+            pulled.PullRangeValue(Case.Address, rows);
+            EXPECT_EQ(rows.Read, Case.Values.size());
+            EXPECT_EQ(pulled.RangeValue("A1:E4"), set.RangeValue("A1:E4"));
+            EXPECT_EQ(pulled.UsedRangeAddress(), set.UsedRangeAddress());
+        }
+    }
+}
+
+// A pulled write the sheet refuses (a text longer than a cell holds, more cells than the
+// workbook holds, a bad address) reads every row first, raises what a write of the same values
+// raises, and leaves the sheet as it was.
+TEST_F(FileSpreadsheetTest, ARefusedPulledWriteReadsEveryRowAndLeavesTheSheet)
+{
+    struct TCase {
+        const char* Name;
+        std::string Address;
+        TSheetValues Values;
+    };
+    // One full row and empty ones below still make a range of rows times the widest row.
+    const int rows = static_cast<int>(MaxWorkbookCells / 1000);
+    TSheetValues many(static_cast<std::size_t>(rows) + 1);
+    many.front().assign(1000, Text("x"));
+    const TCase Cases[] = {
+        {"too long", "A1:B3", Texts({{"a", "b"}, {"c", std::string(32'768, 'a')}, {"e", std::string(40'000, 'b')}})},
+        {"too many", "A1:ALL" + std::to_string(rows + 1), many},
+        {"bad address", "A1:", Texts({{"a"}})},
+    };
+    for (const bool filled : {false, true}) {
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(std::string(Case.Name) + (filled ? " over cells" : " in an empty sheet"));
+            TFileSpreadsheet app;
+            IWorkbook& workbook = app.AddWorkbook();
+            ISheet& set = workbook.ActiveSheet();
+            ISheet& pulled = workbook.AddWorksheet();
+            if (filled)
+                for (ISheet* sheet : {&set, &pulled})
+                    sheet->SetRangeValue("B2:C2", Texts({{"kept", "too"}}));
+            std::string expected;
+            try {
+                set.SetRangeValue(Case.Address, Case.Values);
+            } catch (const plat::Exception& error) {
+                expected = error.Message();
+            }
+            ASSERT_FALSE(expected.empty()) << "the write was not refused";
+            TRowsOf source(Case.Values);
+            try {
+                pulled.PullRangeValue(Case.Address, source);
+                ADD_FAILURE() << "the pulled write was not refused";
+            } catch (const plat::Exception& error) {
+                EXPECT_EQ(error.Message(), expected);
+            }
+            EXPECT_EQ(source.Read, Case.Values.size());
+            EXPECT_EQ(pulled.RangeValue("A1:D4"), set.RangeValue("A1:D4"));
+            EXPECT_EQ(pulled.UsedRangeAddress(), filled ? "$B$2:$C$2" : "$A$1");
+        }
+    }
+}
+
 // A new workbook saved once and then changed and saved again is patched like one opened from
 // the file it was saved to: what the change did not touch keeps its bytes.
 TEST_F(FileSpreadsheetTest, ANewWorkbookSavedAndChangedIsPatchedOnTheNextSave)
