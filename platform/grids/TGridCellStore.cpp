@@ -12,6 +12,25 @@ namespace {
 
 const std::string EmptyText;
 
+// Calls AVisit for every row that holds cells, in order. After a sort the rows lie scattered in
+// memory, so a column operation waits on two misses per row (the row, then its cells); asking
+// for rows some steps ahead keeps several of those loads in flight instead of one.
+template <typename F>
+void ForEachRow(std::span<const std::unique_ptr<TGridRow>> ARows, F&& AVisit)
+{
+    constexpr std::size_t RowAhead = 16;
+    constexpr std::size_t CellsAhead = 8;
+    const std::size_t count = ARows.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + RowAhead < count && ARows[i + RowAhead])
+            __builtin_prefetch(ARows[i + RowAhead].get());
+        if (i + CellsAhead < count && ARows[i + CellsAhead])
+            __builtin_prefetch(ARows[i + CellsAhead]->Cells().data());
+        if (ARows[i])
+            AVisit(*ARows[i]);
+    }
+}
+
 }  // namespace
 
 TGridCellStore::TGridCellStore() = default;
@@ -184,9 +203,7 @@ void TGridCellStore::InsertColumn(int ACol)
     CheckCol(ACol);
     if (ACol >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
-        if (row)
-            row->InsertCell(ACol);
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.InsertCell(ACol); });
     ++FColExtent;
 }
 
@@ -195,9 +212,7 @@ void TGridCellStore::DeleteColumn(int ACol)
     CheckCol(ACol);
     if (ACol >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
-        if (row)
-            row->DeleteCell(ACol);
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.DeleteCell(ACol); });
     --FColExtent;
 }
 
@@ -207,9 +222,7 @@ void TGridCellStore::MoveColumn(int AFrom, int ATo)
     CheckCol(ATo);
     if (AFrom == ATo || std::min(AFrom, ATo) >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
-        if (row)
-            row->MoveCell(AFrom, ATo);
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.MoveCell(AFrom, ATo); });
     FColExtent = std::max(FColExtent, std::max(AFrom, ATo) + 1);
 }
 
