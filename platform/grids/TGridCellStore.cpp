@@ -12,6 +12,27 @@ namespace {
 
 const std::string EmptyText;
 
+// Calls AVisit for every row that holds cells, in order. After a sort the rows lie scattered in
+// memory, so a column operation waits on two misses per row (the row, then its cells); asking
+// for rows some steps ahead keeps several of those loads in flight instead of one.
+// How far ahead a pass asks for rows, and for their cells (whose address needs the row).
+constexpr std::size_t RowAhead = 16;
+constexpr std::size_t CellsAhead = 8;
+
+template <typename F>
+void ForEachRow(std::span<const std::unique_ptr<TGridRow>> ARows, F&& AVisit)
+{
+    const std::size_t count = ARows.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + RowAhead < count && ARows[i + RowAhead])
+            __builtin_prefetch(ARows[i + RowAhead].get());
+        if (i + CellsAhead < count && ARows[i + CellsAhead])
+            __builtin_prefetch(ARows[i + CellsAhead]->Cells().data());
+        if (ARows[i])
+            AVisit(*ARows[i]);
+    }
+}
+
 }  // namespace
 
 TGridCellStore::TGridCellStore() = default;
@@ -64,7 +85,19 @@ void TGridCellStore::SetObject(int ACol, int ARow, TObject* AObject)
 const TGridRow* TGridCellStore::FindRow(int ARow) const
 {
     CheckRow(ARow);
-    return ARow < RowExtent() ? FRows[static_cast<std::size_t>(ARow)].get() : nullptr;
+    if (ARow >= RowExtent())
+        return nullptr;
+    // Passes that read the rows one after another (totals, grouping, outline levels) come through
+    // here row by row, and after a sort each row lies elsewhere in memory: asking for the rows
+    // ahead keeps their loads in flight while this one is read. A single lookup pays a read of
+    // the row list and of one row it may not need.
+    const auto row = static_cast<std::size_t>(ARow);
+    if (row + RowAhead < FRows.Size())
+        __builtin_prefetch(FRows[row + RowAhead].get());
+    if (row + CellsAhead < FRows.Size())
+        if (const TGridRow* ahead = FRows[row + CellsAhead].get())
+            __builtin_prefetch(ahead->Cells().data());
+    return FRows[row].get();
 }
 
 std::vector<TPoint> TGridCellStore::ObjectCells() const
@@ -184,9 +217,7 @@ void TGridCellStore::InsertColumn(int ACol)
     CheckCol(ACol);
     if (ACol >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
-        if (row)
-            row->InsertCell(ACol);
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.InsertCell(ACol); });
     ++FColExtent;
 }
 
@@ -195,9 +226,7 @@ void TGridCellStore::DeleteColumn(int ACol)
     CheckCol(ACol);
     if (ACol >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
-        if (row)
-            row->DeleteCell(ACol);
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.DeleteCell(ACol); });
     --FColExtent;
 }
 
@@ -207,9 +236,7 @@ void TGridCellStore::MoveColumn(int AFrom, int ATo)
     CheckCol(ATo);
     if (AFrom == ATo || std::min(AFrom, ATo) >= FColExtent)
         return;
-    for (const std::unique_ptr<TGridRow>& row : FRows.Rows())
-        if (row)
-            row->MoveCell(AFrom, ATo);
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.MoveCell(AFrom, ATo); });
     FColExtent = std::max(FColExtent, std::max(AFrom, ATo) + 1);
 }
 

@@ -17,7 +17,12 @@ public:
 
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
     std::vector<plat::TGridRect> ParkedBlocks() const override;
-    bool IsGroupRow(int ARow) override { return FGrid.IsNode(ARow) || FGrid.IsSummary(ARow); }
+    // Headers and summaries are marked in the same column-0 record, so one look answers for both.
+    bool IsGroupRow(int ARow) override
+    {
+        const TCellGraphic* Graphic = SlotGraphic({0, ARow, false});
+        return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
+    }
     bool IsParkedGroupRow(int ARealRow) override
     {
         const TCellGraphic* Graphic = SlotGraphic({0, ARealRow, true});

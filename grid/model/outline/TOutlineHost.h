@@ -33,6 +33,7 @@ public:
     // Stores Value (nullptr: none) in the row's column-0 record, freeing the object it held.
     virtual void SetRowObject(int ARealRow, std::unique_ptr<TCellGraphic> Value) = 0;
     virtual bool HasLevelRecord(int ARealRow) const = 0;
+    // 0 for a row without a record.
     virtual int RowLevel(int ARealRow) const = 0;
     // Makes the record when the row has none.
     virtual void SetRowLevel(int ARealRow, int ALevel) = 0;

@@ -32,7 +32,7 @@ TCellGraphic* TOutlineNodes::ShownNode(int ARow) const
 
 int TOutlineNodes::Level(int ARealRow) const
 {
-    return FHost.HasLevelRecord(ARealRow) ? FHost.RowLevel(ARealRow) : 0;
+    return FHost.RowLevel(ARealRow);
 }
 
 int TOutlineNodes::CoverEnd(int ARealRow)

@@ -55,6 +55,29 @@ TEST_F(VezGridCalcTest, FooterTotalsTheDataRowsWithHiddenRowsAsTheSettingSays)
     EXPECT_EQ(Footer(1), "33.00");
 }
 
+// A group's own sum sits in its summary row, or in its header row without summaries: a total
+// over the column counts neither, whichever of the two holds the number.
+TEST_F(VezGridCalcTest, GroupSumsInHeadersAndSummariesStayOutOfTheColumnsTotal)
+{
+    struct Case {
+        bool Summary;
+        int SumRowOfA;
+    };
+    for (const Case& C : {Case{false, 1}, Case{true, 5}}) {
+        SCOPED_TRACE(::testing::Message() << "summary " << C.Summary);
+        grid->SetColCount(5);
+        for (int R = 1; R <= 8; ++R)
+            grid->SetCellText(4, R, R <= 3 ? "A" : "B");
+        grid->Grouping().SetSummary(C.Summary);
+        grid->Group(4);
+        grid->GroupSum(1);
+        ASSERT_EQ(grid->GetCellText(1, C.SumRowOfA), "6.00");
+        EXPECT_DOUBLE_EQ(grid->ColumnSum(1, 1, 100), 36);
+        grid->UnGroup();
+        grid->SetColCount(4);
+    }
+}
+
 // Folding and grouping move rows in and out of the hidden-row store; the footer must total the
 // rows as they are once the move is done, never the half-moved grid.
 TEST_F(VezGridCalcTest, FooterFollowsFoldedNodesAndGroups)
