@@ -175,8 +175,9 @@ TEST_F(VezGridGroupingTest, ARenamedHeaderGivesItsValueToEveryRowOfItsGroup)
         ASSERT_FALSE(Values.empty());
         Values.erase(Values.begin());
         EXPECT_EQ(Values, C.Values);
-        if (C.ColouredRow > 0)
+        if (C.ColouredRow > 0) {
             EXPECT_EQ(grid->GetCellColor(2, C.ColouredRow), plat::clYellow);
+        }
         delete grid;
         grid = new TGroupGrid(form);
     }
