@@ -39,6 +39,12 @@ const std::string& TSortCellReader::Text(int ACol, int ARow, std::string& AShown
     return AShown;
 }
 
+void TSortCellReader::Expect(int ACol, int ARow) const
+{
+    if (!FVirtualCells)
+        FHost.ExpectRawText(ACol, ARow);
+}
+
 void TSortCellReader::FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const
 {
     Key.Facts = ReadTextFacts(AText);

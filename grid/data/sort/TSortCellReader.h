@@ -35,6 +35,8 @@ public:
     // The same text without a copy where the grid stores it; a shown text is built in AShown.
     // Valid until the cells change.
     const std::string& Text(int ACol, int ARow, std::string& AShown) const;
+    // That cell's text is read soon.
+    void Expect(int ACol, int ARow) const;
     // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text.
     void FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const;
     // Fills the Parts of Key but the facts from the cell whose text, as read, is AText. The

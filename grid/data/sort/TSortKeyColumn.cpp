@@ -107,6 +107,12 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     };
     TSortKey Key;
     std::string Shown;
+    // The cells of the rows a few visits ahead are fetched while a row is read.
+    constexpr std::size_t Ahead = 8;
+    const auto ExpectAhead = [&](std::size_t K) {
+        if (K + Ahead < Rows)
+            Reader.Expect(ACol, Row(Visit(K + Ahead)));
+    };
     if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
         const unsigned Parts = SortKeyPartsFor(Format.Style);
         Allot(FNumber, Parts & kpNumber, FSlots);
@@ -117,6 +123,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FCollation, Parts & kpCollation, FSlots);
         for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
+            ExpectAhead(K);
             Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I), Shown), Collator);
             Store(I, Parts, Key);
         }
@@ -138,6 +145,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     bool AllText = true;
     for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
+        ExpectAhead(K);
         const std::string& Text = Reader.Text(ACol, Row(I), Shown);
         Reader.FillFacts(Key, ACol, Row(I), Text);
         Key.TextBlank = Text.empty();
