@@ -29,19 +29,6 @@ void TIntList::Delete(int Index)
     Changed();
 }
 
-int TIntList::GetValue(int Index) const
-{
-    CheckIndex(Index);
-    return FItems[static_cast<std::size_t>(Index)];
-}
-
-void TIntList::SetValue(int Index, int Value)
-{
-    CheckIndex(Index);
-    FItems[static_cast<std::size_t>(Index)] = Value;
-    Changed();
-}
-
 void TIntList::DeleteValue(int Value)
 {
     const auto found = std::find(FItems.begin(), FItems.end(), Value);
@@ -74,16 +61,9 @@ void TIntList::SetStrValue(const std::string& Value)
         Add(plat::StrToInt(parts.GetStrings(i)));
 }
 
-void TIntList::CheckIndex(int Index) const
+void TIntList::RaiseIndexError(int Index)
 {
-    if (Index < 0 || Index >= Count())
-        throw plat::EListError("List index out of bounds (%d)", {Index});
-}
-
-void TIntList::Changed()
-{
-    if (OnChange)
-        OnChange(this, FCol, FRow);
+    throw plat::EListError("List index out of bounds (%d)", {Index});
 }
 
 }  // namespace skelda::grid

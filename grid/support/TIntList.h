@@ -31,8 +31,18 @@ public:
     void Insert(int Index, int Value);
     void Delete(int Index);
     void Clear() { FItems.clear(); }
-    int GetValue(int Index) const;
-    void SetValue(int Index, int Value);
+    // Inline: a sort's cross-reference list reads and writes these for every row it exchanges.
+    int GetValue(int Index) const
+    {
+        CheckIndex(Index);
+        return FItems[static_cast<std::size_t>(Index)];
+    }
+    void SetValue(int Index, int Value)
+    {
+        CheckIndex(Index);
+        FItems[static_cast<std::size_t>(Index)] = Value;
+        Changed();
+    }
     // Deletes the first entry equal to Value; nothing happens when there is none.
     void DeleteValue(int Value);
     bool HasValue(int Value) const;
@@ -47,8 +57,17 @@ public:
     TImageChangeEvent OnChange;
 
 private:
-    void CheckIndex(int Index) const;
-    void Changed();
+    void CheckIndex(int Index) const
+    {
+        if (Index < 0 || Index >= Count())
+            RaiseIndexError(Index);
+    }
+    [[noreturn]] static void RaiseIndexError(int Index);
+    void Changed()
+    {
+        if (OnChange)
+            OnChange(this, FCol, FRow);
+    }
 
     int FCol;
     int FRow;

@@ -3,8 +3,6 @@
 #include "grid/data/sort/TSortHost.h"
 #include "platform/system/LocaleText.h"
 
-#include <utility>
-
 namespace skelda::grid {
 
 namespace {
@@ -33,6 +31,20 @@ std::string TSortCellReader::Text(int ACol, int ARow) const
     return FVirtualCells ? FHost.CellText(ACol, ARow) : FHost.RawText(ACol, ARow);
 }
 
+const std::string& TSortCellReader::Text(int ACol, int ARow, std::string& AShown) const
+{
+    if (!FVirtualCells)
+        return FHost.RawText(ACol, ARow);
+    AShown = FHost.CellText(ACol, ARow);
+    return AShown;
+}
+
+void TSortCellReader::Expect(int ACol, int ARow) const
+{
+    if (!FVirtualCells)
+        FHost.ExpectRawText(ACol, ARow);
+}
+
 void TSortCellReader::FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const
 {
     Key.Facts = ReadTextFacts(AText);
@@ -41,7 +53,7 @@ void TSortCellReader::FillFacts(TSortKey& Key, int ACol, int ARow, const std::st
 }
 
 void TSortCellReader::Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol,
-                           int ARow, std::string AText, const plat::TLocaleCollator* Collator) const
+                           int ARow, const std::string& AText, const plat::TLocaleCollator* Collator) const
 {
     Key.TextBlank = AText.empty();
     if (Parts & kpNumber) {
@@ -66,7 +78,7 @@ void TSortCellReader::Fill(TSortKey& Key, unsigned Parts, const TSortColumnForma
     if (Parts & kpText) {
         switch (TextFormOf(Format.Style, IgnoreCase)) {
         case TSortTextForm::AsRead:
-            Key.Text = std::move(AText);
+            Key.Text = AText;
             break;
         case TSortTextForm::PlainUpper:
             Key.Text = PlainUpperCase(AText);

@@ -32,13 +32,18 @@ public:
     TSortCellReader(TSortHost& AHost, bool AVirtualCells) : FHost(AHost), FVirtualCells(AVirtualCells) {}
 
     std::string Text(int ACol, int ARow) const;
+    // The same text without a copy where the grid stores it; a shown text is built in AShown.
+    // Valid until the cells change.
+    const std::string& Text(int ACol, int ARow, std::string& AShown) const;
+    // That cell's text is read soon.
+    void Expect(int ACol, int ARow) const;
     // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text.
     void FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const;
     // Fills the Parts of Key but the facts from the cell whose text, as read, is AText. The
     // column's Format decides the text form (with IgnoreCase for the automatic styles), the cuts of
     // the numeric styles and which dates are read; kpCollation needs Collator.
     void Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol, int ARow,
-              std::string AText, const plat::TLocaleCollator* Collator) const;
+              const std::string& AText, const plat::TLocaleCollator* Collator) const;
 
 private:
     TSortHost& FHost;

@@ -52,8 +52,8 @@ int TSortComparer::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection D
         const unsigned Parts = SortKeyPartsFor(Style);
         TSortKey Key1;
         TSortKey Key2;
-        Reader.Fill(Key1, Parts, Format, IgnoreCase, ACol, ARow1, std::move(Text1), nullptr);
-        Reader.Fill(Key2, Parts, Format, IgnoreCase, ACol, ARow2, std::move(Text2), nullptr);
+        Reader.Fill(Key1, Parts, Format, IgnoreCase, ACol, ARow1, Text1, nullptr);
+        Reader.Fill(Key2, Parts, Format, IgnoreCase, ACol, ARow2, Text2, nullptr);
         const TSortKeyView View1(Key1);
         const TSortKeyView View2(Key2);
         Result = CompareSortKeys(Style, View1, View2);

@@ -49,6 +49,8 @@ public:
     // The stored text and object slot of exactly that cell: no merged blocks, hooks or repaints.
     virtual const std::string& RawText(int ACol, int ARow) const = 0;
     virtual void SetRawText(int ACol, int ARow, const std::string& Value) = 0;
+    // RawText of that cell is read soon: its memory may be fetched ahead. Changes nothing.
+    virtual void ExpectRawText(int ACol, int ARow) = 0;
     virtual plat::TObject* RawObject(int ACol, int ARow) const = 0;
     virtual void SetRawObject(int ACol, int ARow, plat::TObject* Value) = 0;
     // The text the grid shows (merged blocks and display hooks applied).

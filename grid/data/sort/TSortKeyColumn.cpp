@@ -106,6 +106,13 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         return AOrder ? static_cast<std::size_t>((*AOrder)[K]) : K;
     };
     TSortKey Key;
+    std::string Shown;
+    // The cells of the rows a few visits ahead are fetched while a row is read.
+    constexpr std::size_t Ahead = 8;
+    const auto ExpectAhead = [&](std::size_t K) {
+        if (K + Ahead < Rows)
+            Reader.Expect(ACol, Row(Visit(K + Ahead)));
+    };
     if (Format.Style != ssAutomatic && !IsAlphaNumeric(Format.Style)) {
         const unsigned Parts = SortKeyPartsFor(Format.Style);
         Allot(FNumber, Parts & kpNumber, FSlots);
@@ -116,7 +123,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FCollation, Parts & kpCollation, FSlots);
         for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
-            Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
+            ExpectAhead(K);
+            Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I), Shown), Collator);
             Store(I, Parts, Key);
         }
         FOrdinal = SortKeyPartsFor(FUniform) == kpText;
@@ -137,7 +145,8 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     bool AllText = true;
     for (std::size_t K = 0; K < Rows; ++K) {
         const std::size_t I = Visit(K);
-        std::string Text = Reader.Text(ACol, Row(I));
+        ExpectAhead(K);
+        const std::string& Text = Reader.Text(ACol, Row(I), Shown);
         Reader.FillFacts(Key, ACol, Row(I), Text);
         Key.TextBlank = Text.empty();
         Store(I, kpFacts, Key);
@@ -150,7 +159,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FDate, Parts & kpDate, FSlots);
         Allot(FTime, Parts & kpTime, FSlots);
         Allot(FText, Parts & kpText, FSlots);
-        Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), std::move(Text), Collator);
+        Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Text, Collator);
         Store(I, Parts, Key);
     }
     Allot(FNumber, Needed & kpNumber, FSlots);
@@ -169,7 +178,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         const unsigned Missing = Needed & ~Own(I);
         if (Missing == 0)
             continue;
-        Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I)), Collator);
+        Reader.Fill(Key, Missing, Format, IgnoreCase, ACol, Row(I), Reader.Text(ACol, Row(I), Shown), Collator);
         Store(I, Missing, Key);
     }
     FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;

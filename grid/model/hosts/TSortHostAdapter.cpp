@@ -3,9 +3,21 @@
 #include "grid/model/hosts/TSortHostAdapter.h"
 
 #include "grid/model/outline/TOutline.h"
+#include "platform/grids/TGridCellStore.h"
 
 namespace skelda::grid {
 
 void TSortHostAdapter::RowsReordered() { FGrid.FOutline->Nodes.Index().Invalidate(); }
+
+// Each row's cells lie in a block of their own: a pass reading one column row after row waits
+// on every row unless the blocks are on their way while the rows before them are read.
+void TSortHostAdapter::ExpectRawText(int ACol, int ARow)
+{
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    if (ARow < 0 || ARow >= Store.RowExtent())
+        return;
+    if (const plat::TGridRow* Row = Store.FindRow(ARow); Row && ACol >= 0 && ACol < Row->Count())
+        __builtin_prefetch(Row->Cells().data() + ACol);
+}
 
 }  // namespace skelda::grid

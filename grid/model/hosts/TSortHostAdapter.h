@@ -31,6 +31,7 @@ public:
     void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
     TIntList& SortXRef() override { return FGrid.SortXRef(); }
     void RowsReordered() override;
+    void ExpectRawText(int ACol, int ARow) override;
     bool MoveRowOnSort() const override { return FState.Navigation->GetMoveRowOnSort(); }
     bool KeepScrollOnSort() const override { return FState.Navigation->GetKeepScrollOnSort(); }
     void CellFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override

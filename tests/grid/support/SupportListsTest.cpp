@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +98,38 @@ TEST(IntListTest, BadIndexesRaise)
     EXPECT_THROW(list.Insert(2, 0), plat::EListError);
     list.Insert(1, 2);
     EXPECT_EQ(Items(list), (std::vector<int>{1, 2}));
+}
+
+// Reads and writes sit on every row exchange of a sort, so their bounds check is the one place
+// a fast path could let a stray index through.
+TEST(IntListTest, ReadsAndWritesOutsideTheItemsRaiseAndChangeNothing)
+{
+    const int cases[] = {-1, 2, 3, INT_MIN, INT_MAX};
+    for (const int index : cases) {
+        TIntList list(0, 0);
+        list.SetStrValue("5,6");
+        int notices = 0;
+        list.OnChange = [&](plat::TObject*, int, int) { ++notices; };
+        const std::string message = "List index out of bounds (" + std::to_string(index) + ")";
+        try {
+            list.GetValue(index);
+            ADD_FAILURE() << "GetValue(" << index << ") read";
+        } catch (const plat::EListError& E) {
+            EXPECT_EQ(E.Message(), message);
+        }
+        try {
+            list.SetValue(index, 9);
+            ADD_FAILURE() << "SetValue(" << index << ") wrote";
+        } catch (const plat::EListError& E) {
+            EXPECT_EQ(E.Message(), message);
+        }
+        EXPECT_EQ(Items(list), (std::vector<int>{5, 6})) << index;
+        EXPECT_EQ(notices, 0) << index;
+        list.SetValue(1, 7);
+        list.SetValue(0, 8);
+        EXPECT_EQ(Items(list), (std::vector<int>{8, 7})) << index;
+        EXPECT_EQ(notices, 2) << index;
+    }
 }
 
 struct TSortKey {

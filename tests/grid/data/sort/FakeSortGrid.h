@@ -201,6 +201,7 @@ public:
     void EndUpdate() override { --UpdateDepth; }
     const std::string& RawText(int ACol, int ARow) const override { return Store.GetText(ACol, ARow); }
     void SetRawText(int ACol, int ARow, const std::string& Value) override { Store.SetText(ACol, ARow, Value); }
+    void ExpectRawText(int, int) override {}
     plat::TObject* RawObject(int ACol, int ARow) const override { return Store.GetObject(ACol, ARow); }
     void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { Store.SetObject(ACol, ARow, Value); }
     std::string CellText(int ACol, int ARow) override
