@@ -67,6 +67,19 @@ std::size_t HeapPeakOf(TStep Step)
     return peak.load() - before;
 }
 
+// Runs Step and gives the seconds it took; APeak keeps the most heap any run held above its start.
+template <typename TStep>
+double TimedWithPeak(std::size_t& APeak, TStep Step)
+{
+    double taken = 0;
+    APeak = std::max(APeak, HeapPeakOf([&] {
+                         const auto start = Clock::now();
+                         Step();
+                         taken = skelda::bench::SecondsSince(start);
+                     }));
+    return taken;
+}
+
 std::unique_ptr<TWorkbookContent> FilledContent()
 {
     auto content = std::make_unique<TWorkbookContent>();
@@ -117,24 +130,8 @@ void Xlsx_SaveNewWorkbook_1M(benchmark::State& state)
     std::size_t bytes = 0;
     TimeBesideReference(
         state, "save",
-        [&] {
-            double taken = 0;
-            peak = std::max(peak, HeapPeakOf([&] {
-                                const auto start = Clock::now();
-                                bytes = skelda::grid::WriteNewXlsx(*content, "bench.xlsx").size();
-                                taken = skelda::bench::SecondsSince(start);
-                            }));
-            return taken;
-        },
-        [&] {
-            double taken = 0;
-            plainPeak = std::max(plainPeak, HeapPeakOf([&] {
-                                     const auto start = Clock::now();
-                                     WritePlain(*content, plainFile);
-                                     taken = skelda::bench::SecondsSince(start);
-                                 }));
-            return taken;
-        });
+        [&] { return TimedWithPeak(peak, [&] { bytes = skelda::grid::WriteNewXlsx(*content, "bench.xlsx").size(); }); },
+        [&] { return TimedWithPeak(plainPeak, [&] { WritePlain(*content, plainFile); }); });
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
     state.counters["plainPeakMB"] = static_cast<double>(plainPeak) / 1e6;
     state.counters["peakRatio"] = static_cast<double>(peak) / static_cast<double>(std::max<std::size_t>(plainPeak, 1));
@@ -155,13 +152,7 @@ void Xlsx_SaveAsNewWorkbook_1M(benchmark::State& state)
         skelda::grid::TFileSpreadsheet app;
         skelda::grid::IWorkbook& workbook = app.AddWorkbook();
         workbook.ActiveSheet().SetRangeValue("A1:J" + std::to_string(SheetRows), values);
-        double taken = 0;
-        peak = std::max(peak, HeapPeakOf([&] {
-                            const auto start = Clock::now();
-                            workbook.SaveAs(file);
-                            taken = skelda::bench::SecondsSince(start);
-                        }));
-        state.SetIterationTime(taken);
+        state.SetIterationTime(TimedWithPeak(peak, [&] { workbook.SaveAs(file); }));
         workbook.Close(false);
     }
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
@@ -191,24 +182,8 @@ void Xlsx_GridSaveToXLS_1M(benchmark::State& state)
     std::size_t plainPeak = 0;
     TimeBesideReference(
         state, "save",
-        [&] {
-            double taken = 0;
-            peak = std::max(peak, HeapPeakOf([&] {
-                                const auto start = Clock::now();
-                                grid->SaveToXLS(file, true);
-                                taken = skelda::bench::SecondsSince(start);
-                            }));
-            return taken;
-        },
-        [&] {
-            double taken = 0;
-            plainPeak = std::max(plainPeak, HeapPeakOf([&] {
-                                     const auto start = Clock::now();
-                                     WritePlain(plain, plainFile);
-                                     taken = skelda::bench::SecondsSince(start);
-                                 }));
-            return taken;
-        });
+        [&] { return TimedWithPeak(peak, [&] { grid->SaveToXLS(file, true); }); },
+        [&] { return TimedWithPeak(plainPeak, [&] { WritePlain(plain, plainFile); }); });
     state.counters["peakMB"] = static_cast<double>(peak) / 1e6;
     state.counters["plainPeakMB"] = static_cast<double>(plainPeak) / 1e6;
     state.counters["fileMB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
