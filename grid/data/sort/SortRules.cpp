@@ -313,6 +313,59 @@ TTextFacts ReadTextFacts(std::string_view Text)
     return facts;
 }
 
+TTextFactsAndNumber ReadTextFactsAndNumber(std::string_view Text)
+{
+    const plat::TFormatSettings& settings = plat::FormatSettings();
+    const char Date = settings.DateSeparator;
+    const char Time = settings.TimeSeparator;
+    TTextFactsAndNumber read;
+    // A separator of more than one byte, another decimal separator or an empty text take the
+    // rules one by one.
+    if (Text.empty() || settings.DecimalSeparator != '.' || static_cast<unsigned char>(Date) >= 0x80 ||
+        static_cast<unsigned char>(Time) >= 0x80) {
+        read.Facts = ReadTextFacts(Text);
+        return read;
+    }
+    // The plain number IsSortNumberText accepts without the classification: a minus, digits,
+    // a point and digits, each optional, up to the end.
+    const std::size_t size = Text.size();
+    std::size_t at = Text.front() == '-' ? 1 : 0;
+    const std::size_t start = at;
+    while (at < size && IsDigit(Text[at]))
+        ++at;
+    std::size_t digits = at - start;
+    if (at < size && Text[at] == '.') {
+        ++at;
+        const std::size_t fraction = at;
+        while (at < size && IsDigit(Text[at]))
+            ++at;
+        digits += at - fraction;
+    }
+    if (at != size) {
+        read.Facts = ReadTextFacts(Text);
+        return read;
+    }
+    // The text holds nothing but a minus, digits and a point: only a separator among those
+    // needs a look.
+    const auto Holds = [Text](char Separator) {
+        return (Separator == '-' || Separator == '.' || IsDigit(Separator)) &&
+               Text.find(Separator) != std::string_view::npos;
+    };
+    read.Facts.Kind = TAutoKind::Number;
+    read.Facts.HasDateSeparator = Holds(Date);
+    read.Facts.HasTimeSeparator = Holds(Time);
+    read.HasNumber = true;
+    if (digits > 0) {
+        const auto [ptr, error] = std::from_chars(Text.data() + start, Text.data() + size, read.Number);
+        // Beyond the range of a double: the full rule reads the infinity or the zero.
+        if (error != std::errc() || ptr != Text.data() + size)
+            read.Number = LeadingNumber(Text);
+        else if (start > 0)
+            read.Number = -read.Number;
+    }
+    return read;
+}
+
 TSortStyle ResolveAutoStyle(bool FirstIsCheckBox, const TTextFacts& First, const TTextFacts& Second, bool IgnoreCase)
 {
     const TSortStyle text = IgnoreCase ? ssAlphaNoCase : ssAlphabetic;

@@ -45,11 +45,25 @@ void TSortCellReader::Expect(int ACol, int ARow) const
         FHost.ExpectRawText(ACol, ARow);
 }
 
-void TSortCellReader::FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const
+unsigned TSortCellReader::FillFacts(TSortKey& Key, const TSortColumnFormat& Format, int ACol, int ARow,
+                                   const std::string& AText) const
 {
-    Key.Facts = ReadTextFacts(AText);
+    unsigned Filled = 0;
+    // Without cuts the numeric rule reads the text where it stands, as the facts do.
+    if (Format.Style != ssFinancial && Format.Prefix.empty() && Format.Suffix.empty()) {
+        const TTextFactsAndNumber Read = ReadTextFactsAndNumber(AText);
+        Key.Facts = Read.Facts;
+        if (Read.HasNumber) {
+            Key.Number = Read.Number;
+            Key.NumberBlank = false;
+            Filled = kpNumber;
+        }
+    } else {
+        Key.Facts = ReadTextFacts(AText);
+    }
     Key.IsNumber = Key.Facts.Kind == TAutoKind::Number;
     Key.CheckBox = IsSortCheckBox(FHost.CellType(ACol, ARow));
+    return Filled;
 }
 
 void TSortCellReader::Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol,

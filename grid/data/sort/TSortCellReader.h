@@ -37,8 +37,11 @@ public:
     const std::string& Text(int ACol, int ARow, std::string& AShown) const;
     // That cell's text is read soon.
     void Expect(int ACol, int ARow) const;
-    // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text.
-    void FillFacts(TSortKey& Key, int ACol, int ARow, const std::string& AText) const;
+    // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text; with
+    // it, where the same pass over the text reads it as Fill would under Format, the number:
+    // then kpNumber, else 0.
+    unsigned FillFacts(TSortKey& Key, const TSortColumnFormat& Format, int ACol, int ARow,
+                       const std::string& AText) const;
     // Fills the Parts of Key but the facts from the cell whose text, as read, is AText. The
     // column's Format decides the text form (with IgnoreCase for the automatic styles), the cuts of
     // the numeric styles and which dates are read; kpCollation needs Collator.

@@ -116,12 +116,13 @@ void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, int ACol, int Ro
     const unsigned Missing = Parts & ~Cell.Read;
     if (Missing == 0)
         return;
+    unsigned Filled = 0;
     if (Missing & kpFacts)
-        FReader.FillFacts(Cell.Key, ACol, Row, Cell.Source);
-    if (const unsigned Rest = Missing & ~kpFacts)
+        Filled = FReader.FillFacts(Cell.Key, Column.Format, ACol, Row, Cell.Source);
+    if (const unsigned Rest = Missing & ~kpFacts & ~Filled)
         FReader.Fill(Cell.Key, Rest, Column.Format, FIgnoreCase, ACol, Row, Cell.Source,
                      Column.Collator ? &*Column.Collator : nullptr);
-    Cell.Read |= Missing;
+    Cell.Read |= Missing | Filled;
 }
 
 int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending)

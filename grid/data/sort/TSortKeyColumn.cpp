@@ -147,7 +147,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         const std::size_t I = Visit(K);
         ExpectAhead(K);
         const std::string& Text = Reader.Text(ACol, Row(I), Shown);
-        Reader.FillFacts(Key, ACol, Row(I), Text);
+        const unsigned Filled = Reader.FillFacts(Key, Format, ACol, Row(I), Text);
         Key.TextBlank = Text.empty();
         Store(I, kpFacts, Key);
         const unsigned Parts = Own(I);
@@ -159,7 +159,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         Allot(FDate, Parts & kpDate, FSlots);
         Allot(FTime, Parts & kpTime, FSlots);
         Allot(FText, Parts & kpText, FSlots);
-        Reader.Fill(Key, Parts, Format, IgnoreCase, ACol, Row(I), Text, Collator);
+        Reader.Fill(Key, Parts & ~Filled, Format, IgnoreCase, ACol, Row(I), Text, Collator);
         Store(I, Parts, Key);
     }
     Allot(FNumber, Needed & kpNumber, FSlots);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -127,6 +129,49 @@ TEST_F(SortRulesTest, NumberTextsAreThoseTheClassificationCallsNumbers)
             for (int L = static_cast<int>(Random() % 9); L > 0; --L)
                 Text += Alphabet[Random() % Alphabet.size()];
             ASSERT_EQ(IsSortNumberText(Text), ClassifyNumberText(Text) != ncNotNumber) << Text;
+        }
+    }
+}
+
+// The facts and the number read together must be those the two rules read apart, whatever
+// the separators are.
+TEST_F(SortRulesTest, FactsAndNumberReadTogetherAreThoseReadApart)
+{
+    const struct {
+        char Decimal;
+        char Date;
+        char Time;
+    } Settings[] = {{'.', '/', ':'}, {'.', '.', ':'}, {'.', '-', '.'}, {',', '.', ':'}, {'.', '1', '0'}};
+    const std::string Fixed[] = {"", "-", ".", "-.", "-0", "0", "5.", ".5", "-12.50", "007", "1-2", "12:30",
+                                 "1.2.3", "--1", std::string(400, '9'), "-" + std::string(400, '9'),
+                                 "0." + std::string(400, '0') + "1"};
+    std::mt19937 Random(11);
+    const std::string Alphabet = "0123456789-.,/: eE+a";
+    for (const auto& S : Settings) {
+        plat::FormatSettings().DecimalSeparator = S.Decimal;
+        plat::FormatSettings().DateSeparator = S.Date;
+        plat::FormatSettings().TimeSeparator = S.Time;
+        std::vector<std::string> Texts(std::begin(Fixed), std::end(Fixed));
+        for (int N = 0; N < 20000; ++N) {
+            std::string Text;
+            for (int L = static_cast<int>(Random() % 9); L > 0; --L)
+                Text += Alphabet[Random() % Alphabet.size()];
+            Texts.push_back(Text);
+        }
+        for (const std::string& Text : Texts) {
+            SCOPED_TRACE(Text);
+            const TTextFactsAndNumber Read = ReadTextFactsAndNumber(Text);
+            const TTextFacts Facts = ReadTextFacts(Text);
+            ASSERT_EQ(Read.Facts.Kind, Facts.Kind);
+            ASSERT_EQ(Read.Facts.HasDateSeparator, Facts.HasDateSeparator);
+            ASSERT_EQ(Read.Facts.HasTimeSeparator, Facts.HasTimeSeparator);
+            if (!Read.HasNumber)
+                continue;
+            ASSERT_EQ(Read.Facts.Kind, TAutoKind::Number);
+            const TSortNumber Number = ReadSortNumber(Text, false, "", "");
+            ASSERT_FALSE(Number.Blank);
+            ASSERT_EQ(Read.Number, Number.Value);
+            ASSERT_EQ(std::signbit(Read.Number), std::signbit(Number.Value));
         }
     }
 }
