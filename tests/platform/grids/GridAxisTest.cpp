@@ -24,6 +24,31 @@ struct NaiveAxis {
     int fixedCount = 0;
 
     int Count() const { return static_cast<int>(ownSizesPx.size()); }
+    // The changes of structure, as the axis makes them.
+    void SetCount(int n)
+    {
+        ownSizesPx.resize(static_cast<std::size_t>(n), -1);
+        fixedCount = std::min(fixedCount, n);
+    }
+    void Delete(int i)
+    {
+        ownSizesPx.erase(ownSizesPx.begin() + i);
+        fixedCount = std::min(fixedCount, Count());
+    }
+    void RemoveIndexes(std::vector<int> indexes)
+    {
+        std::sort(indexes.begin(), indexes.end());
+        indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+        for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
+            ownSizesPx.erase(ownSizesPx.begin() + *it);
+        fixedCount = std::min(fixedCount, Count());
+    }
+    // A negative size is the default, however negative.
+    void InsertIndexes(const std::vector<int>& finals, const std::vector<int>& sizesPx)
+    {
+        for (std::size_t i = 0; i < finals.size(); ++i)
+            ownSizesPx.insert(ownSizesPx.begin() + finals[i], std::max(sizesPx[i], -1));
+    }
     int Size(int i) const { return ownSizesPx[i] >= 0 ? ownSizesPx[i] : defaultSizePx; }
     std::int64_t Extent(int i) const { return Size(i) > 0 ? Size(i) + lineWidthPx : 0; }
     // Sums the extents once, before a round of questions.
@@ -264,8 +289,7 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
         case 0: {
             const int n = pick(40);
             what = "count " + std::to_string(n);
-            naive.ownSizesPx.resize(static_cast<std::size_t>(n), -1);
-            naive.fixedCount = std::min(naive.fixedCount, n);
+            naive.SetCount(n);
             axis.SetCount(n);
             break;
         }
@@ -289,8 +313,7 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
         case 5: {
             const int i = pick(count);
             what = "delete " + std::to_string(i);
-            naive.ownSizesPx.erase(naive.ownSizesPx.begin() + i);
-            naive.fixedCount = std::min(naive.fixedCount, naive.Count());
+            naive.Delete(i);
             axis.Delete(i);
             break;
         }
@@ -307,12 +330,7 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
             for (int n = pick(5); n > 0; --n)
                 indexes.push_back(pick(count));
             what = "remove " + std::to_string(indexes.size());
-            std::vector<int> sorted = indexes;
-            std::sort(sorted.begin(), sorted.end());
-            sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-            for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
-                naive.ownSizesPx.erase(naive.ownSizesPx.begin() + *it);
-            naive.fixedCount = std::min(naive.fixedCount, naive.Count());
+            naive.RemoveIndexes(indexes);
             axis.RemoveIndexes(indexes);
             break;
         }
@@ -326,8 +344,7 @@ TEST(GridAxis, StaysExactThroughRandomChanges)
                     sizesPx.push_back(pick(3) == 0 ? -1 : pick(12));
                 }
             what = "insert " + std::to_string(finals.size()) + " indexes";
-            for (std::size_t i = 0; i < finals.size(); ++i)
-                naive.ownSizesPx.insert(naive.ownSizesPx.begin() + finals[i], sizesPx[i]);
+            naive.InsertIndexes(finals, sizesPx);
             axis.InsertIndexes(finals, sizesPx);
             break;
         }
@@ -380,8 +397,7 @@ TEST(GridAxis, StaysExactAcrossManyIndexesThroughRandomChanges)
         case 0: {
             const int n = 1500 + pick(3000);
             what = "count " + std::to_string(n);
-            naive.ownSizesPx.resize(static_cast<std::size_t>(n), -1);
-            naive.fixedCount = std::min(naive.fixedCount, n);
+            naive.SetCount(n);
             axis.SetCount(n);
             for (int k = 0; k < 40; ++k) {
                 const int i = pick(n);
@@ -411,10 +427,9 @@ TEST(GridAxis, StaysExactAcrossManyIndexesThroughRandomChanges)
             const int at = pick(count - n + 1);
             what = "delete " + std::to_string(n) + " at " + std::to_string(at);
             for (int k = 0; k < n; ++k) {
-                naive.ownSizesPx.erase(naive.ownSizesPx.begin() + at);
+                naive.Delete(at);
                 axis.Delete(at);
             }
-            naive.fixedCount = std::min(naive.fixedCount, naive.Count());
             break;
         }
         case 5: {
@@ -444,12 +459,7 @@ TEST(GridAxis, StaysExactAcrossManyIndexesThroughRandomChanges)
                 indexes.push_back(pick(count));
             indexes.push_back(indexes.front());
             what = "remove " + std::to_string(indexes.size());
-            std::vector<int> sorted = indexes;
-            std::sort(sorted.begin(), sorted.end());
-            sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-            for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
-                naive.ownSizesPx.erase(naive.ownSizesPx.begin() + *it);
-            naive.fixedCount = std::min(naive.fixedCount, naive.Count());
+            naive.RemoveIndexes(indexes);
             axis.RemoveIndexes(indexes);
             break;
         }
@@ -463,8 +473,7 @@ TEST(GridAxis, StaysExactAcrossManyIndexesThroughRandomChanges)
             for (std::size_t i = 0; i < finals.size(); ++i)
                 sizesPx.push_back(pick(2) == 0 ? -1 - pick(3) : someSize());
             what = "insert " + std::to_string(finals.size()) + " indexes";
-            for (std::size_t i = 0; i < finals.size(); ++i)
-                naive.ownSizesPx.insert(naive.ownSizesPx.begin() + finals[i], std::max(sizesPx[i], -1));
+            naive.InsertIndexes(finals, sizesPx);
             axis.InsertIndexes(finals, sizesPx);
             break;
         }

@@ -138,29 +138,45 @@ TEST_F(FileSpreadsheetTest, NewWorkbookKeepsEveryTextAsItWas)
         EXPECT_EQ(sheet.CellValue(static_cast<int>(i) + 2, 2), Text(texts[i])) << "row " << i + 2;
 }
 
-// Values handed over for good land as copied ones do: short rows leave the rest of the range
-// empty, values beyond the range are left out, and the cells around stay.
-TEST_F(FileSpreadsheetTest, TakenValuesLandAsSetOnes)
+// Ranges and values that every way of handing values to a sheet stores as SetRangeValue does:
+// short rows leave the rest of the range empty, values beyond the range are left out, an empty
+// text erases, and every kind of value keeps what it holds.
+struct TLandingCase {
+    const char* Address;
+    TSheetValues Values;
+};
+
+std::vector<TLandingCase> LandingCases()
 {
-    struct TCase {
-        const char* Address;
-        TSheetValues Values;
-    };
-    const TCase Cases[] = {
+    return {
         {"B2:C3", Texts({{"a", "b"}, {"c", "d"}})},
         {"B2:D3", Texts({{"short"}, {"x", "y", "z"}})},
         {"B2:B2", Texts({{"kept", "left out"}, {"left out"}})},
         {"A1:B2", Texts({{"", "erased"}, {"line\nbreak"}})},
+        {"A1:C3", {{{EKind::Number, {}, 1.5, false}, {EKind::Date, {}, 45000.5, false}},
+                   {{EKind::Boolean, {}, 0, true}, {EKind::Error, "#N/A", 0, false}}}},
+        {"C3:D4", {}},
     };
-    for (const TCase& Case : Cases) {
+}
+
+// Cells around and under every case's range, which a write must keep or replace as set ones do.
+void FillAround(ISheet& Sheet)
+{
+    Sheet.SetRangeValue("A1:E4", Texts({{"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"},
+                                        {"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"}}));
+}
+
+// Values handed over for good land as copied ones do, and the cells around stay.
+TEST_F(FileSpreadsheetTest, TakenValuesLandAsSetOnes)
+{
+    for (const TLandingCase& Case : LandingCases()) {
         SCOPED_TRACE(Case.Address);
         TFileSpreadsheet app;
         IWorkbook& workbook = app.AddWorkbook();
         ISheet& set = workbook.ActiveSheet();
         ISheet& taken = workbook.AddWorksheet();
-        for (ISheet* sheet : {&set, &taken})
-            sheet->SetRangeValue("A1:E4", Texts({{"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"},
-                                                 {"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"}}));
+        FillAround(set);
+        FillAround(taken);
         set.SetRangeValue(Case.Address, Case.Values);
         taken.TakeRangeValue(Case.Address, Case.Values);
         EXPECT_EQ(taken.RangeValue("A1:E4"), set.RangeValue("A1:E4"));
@@ -192,30 +208,17 @@ private:
 // and the cells around stay.
 TEST_F(FileSpreadsheetTest, PulledRowsLandAsSetOnes)
 {
-    struct TCase {
-        const char* Address;
-        TSheetValues Values;
-    };
-    const TCase Cases[] = {
-        {"B2:C3", Texts({{"a", "b"}, {"c", "d"}})},
-        {"B2:D3", Texts({{"short"}, {"x", "y", "z"}})},
-        {"B2:B2", Texts({{"kept", "left out"}, {"left out"}})},
-        {"A1:B2", Texts({{"", "erased"}, {"line\nbreak"}})},
-        {"A1:C3", {{{EKind::Number, {}, 1.5, false}, {EKind::Date, {}, 45000.5, false}},
-                   {{EKind::Boolean, {}, 0, true}, {EKind::Error, "#N/A", 0, false}}}},
-        {"C3:D4", {}},
-    };
     for (const bool filled : {false, true}) {
-        for (const TCase& Case : Cases) {
+        for (const TLandingCase& Case : LandingCases()) {
             SCOPED_TRACE(std::string(Case.Address) + (filled ? " over cells" : " in an empty sheet"));
             TFileSpreadsheet app;
             IWorkbook& workbook = app.AddWorkbook();
             ISheet& set = workbook.ActiveSheet();
             ISheet& pulled = workbook.AddWorksheet();
-            if (filled)
-                for (ISheet* sheet : {&set, &pulled})
-                    sheet->SetRangeValue("A1:E4", Texts({{"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"},
-                                                         {"o", "o", "o", "o", "o"}, {"o", "o", "o", "o", "o"}}));
+            if (filled) {
+                FillAround(set);
+                FillAround(pulled);
+            }
             set.SetRangeValue(Case.Address, Case.Values);
             TRowsOf rows(Case.Values);
             pulled.PullRangeValue(Case.Address, rows);
