@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -54,6 +57,8 @@ public:
         if (!FDelimiter.empty())
             FStops[static_cast<unsigned char>(FDelimiter.front())] = true;
         FQuotedStops['"'] = FQuotedStops['\r'] = FQuotedStops['\n'] = true;
+        // The same stops as the table; without a delimiter, CR stands in for it.
+        FStopWords = {EveryByte('\r'), EveryByte('\n'), EveryByte(FDelimiter.empty() ? '\r' : FDelimiter.front())};
     }
 
     bool AtEnd() const { return FPos >= FText.size(); }
@@ -117,20 +122,54 @@ private:
         }
     }
 
-    // Up to the delimiter or the line's end. A table of the bytes that may stop a field: one
-    // look-up per byte, where this loop runs over every byte of the text twice.
+    // Up to the delimiter or the line's end, over every byte of the text twice (counting, then
+    // storing).
     std::string_view ReadPlain()
     {
         const std::size_t start = FPos;
+        const std::size_t size = FText.size();
         for (;;) {
-            while (FPos < FText.size() && !FStops[static_cast<unsigned char>(FText[FPos])])
-                ++FPos;
+            FPos = SkipToStop(FPos);
             // A stop of a one-byte delimiter is the delimiter itself, without a comparison.
-            if (FPos >= FText.size() || IsLineEnd(FText[FPos]) || FDelimiter.size() == 1 || AtDelimiter())
+            if (FPos >= size || IsLineEnd(FText[FPos]) || FDelimiter.size() == 1 || AtDelimiter())
                 break;
             ++FPos;
         }
         return FText.substr(start, FPos - start);
+    }
+
+    // The first byte from APos on that may stop a plain field, or the text's end. Eight bytes are
+    // tested at once, where the machine's words keep their first byte lowest: a field of a few
+    // bytes then ends within one word, without the branch per byte that a field's end makes
+    // the processor mispredict. The rest goes by the table, a look-up per byte.
+    std::size_t SkipToStop(std::size_t APos) const
+    {
+        const char* const text = FText.data();
+        const std::size_t size = FText.size();
+        if constexpr (std::endian::native == std::endian::little)
+            for (; size - APos >= sizeof(std::uint64_t); APos += sizeof(std::uint64_t)) {
+                std::uint64_t word;
+                std::memcpy(&word, text + APos, sizeof word);
+                const std::uint64_t hits =
+                    ZeroBytes(word ^ FStopWords[0]) | ZeroBytes(word ^ FStopWords[1]) | ZeroBytes(word ^ FStopWords[2]);
+                if (hits != 0)
+                    return APos + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+            }
+        while (APos < size && !FStops[static_cast<unsigned char>(text[APos])])
+            ++APos;
+        return APos;
+    }
+
+    // The high bit of each zero byte of AWord. A byte above a zero byte may be marked as well,
+    // never one below the first: the lowest mark is the first zero byte.
+    static std::uint64_t ZeroBytes(std::uint64_t AWord)
+    {
+        return (AWord - 0x0101010101010101u) & ~AWord & 0x8080808080808080u;
+    }
+
+    static std::uint64_t EveryByte(char AByte)
+    {
+        return 0x0101010101010101u * static_cast<unsigned char>(AByte);
     }
 
     void SkipLineEnd()
@@ -157,6 +196,7 @@ private:
     std::size_t FPos = 0;
     std::array<bool, 256> FStops{};
     std::array<bool, 256> FQuotedStops{};
+    std::array<std::uint64_t, 3> FStopWords{};
     std::string FBuilt;
 };
 

@@ -72,6 +72,40 @@ TEST(CsvReader, SplitsOnDelimitersOfOneOrMoreBytes)
     }
 }
 
+// Fields are split in steps of several bytes at a time: a stop must be found at whatever place
+// it takes within a step, bytes near the stops or with the high bit set must not pass for them,
+// and the text's last bytes, fewer than a step, must split as well.
+TEST(CsvReader, SplitsFieldsOfEveryLengthAtEveryPlace)
+{
+    // Bytes one off the stops, bytes with the high bit set, and the stops' own bytes with it.
+    const std::string filler = "+-\x0C\x0E\x08\x80\xFF\xAC\x8D\x8A" "ab:<\xE2\x80\x93";
+    const struct {
+        char32_t Delimiter;
+        std::string Text;
+    } delimiters[] = {{U',', ","}, {U';', ";"}, {U'\t', "\t"}, {U'\u20AC', "\u20AC"}};
+    const std::string lineEnds[] = {"\r\n", "\r", "\n"};
+    for (const auto& d : delimiters)
+        for (std::size_t lead = 0; lead < 9; ++lead)
+            for (std::size_t length = 0; length < 20; ++length)
+                for (const std::string& lineEnd : lineEnds) {
+                    // A field of each length after a first field that moves it to each place of a
+                    // step, then a record of one field, ended by the text's end (none when that
+                    // field is empty: the text then ends with the line).
+                    const std::string first = filler.substr(0, lead);
+                    std::string field;
+                    for (std::size_t i = 0; i < length; ++i)
+                        field += filler[(lead + i) % filler.size()];
+                    const std::string text = first + d.Text + field + d.Text + field + lineEnd + field;
+                    TCsvReadOptions options;
+                    options.Csv.Delimiter = d.Delimiter;
+                    TRows expected = {{first, field, field}};
+                    if (!field.empty())
+                        expected.push_back({field});
+                    EXPECT_EQ(Read(text, options), expected)
+                        << static_cast<unsigned>(d.Delimiter) << " lead " << lead << " length " << length;
+                }
+}
+
 TEST(CsvReader, ReadsJavaFields)
 {
     TCsvReadOptions java;
