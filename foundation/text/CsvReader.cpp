@@ -204,7 +204,7 @@ private:
 class TCsvRecords {
 public:
     TCsvRecords(std::string_view Text, std::string_view Delimiter, const TCsvReadOptions& Options)
-        : FText(Text), FDelimiter(Delimiter), FOptions(Options)
+        : FText(Text), FDelimiter(Delimiter), FOptions(Options), FMayHoldBreaks(MayHoldBreaks(Text, Options))
     {
     }
 
@@ -243,15 +243,27 @@ private:
     std::string_view RestoreLineBreaks(std::string_view Field, std::string& Restored) const
     {
         const bool java = FOptions.Csv.JavaCSV;
+        if (!FMayHoldBreaks)
+            return Field;
         if (Field.find(java ? '~' : '\x0B') == std::string_view::npos && !(java && Field == "^"))
             return Field;
         Restored = java ? TildeToLineBreaks(Field) : VerticalTabsToLineBreaks(Field);
         return Restored;
     }
 
+    // Whether any byte of Text encodes a line break: one search of the whole text, where most
+    // texts hold none, spares each field its own.
+    static bool MayHoldBreaks(std::string_view Text, const TCsvReadOptions& Options)
+    {
+        if (Options.Csv.JavaCSV)
+            return Text.find_first_of("~^") != std::string_view::npos;
+        return Text.find('\x0B') != std::string_view::npos;
+    }
+
     std::string_view FText;
     std::string_view FDelimiter;
     const TCsvReadOptions& FOptions;
+    bool FMayHoldBreaks;
 };
 
 }  // namespace

@@ -110,7 +110,17 @@ TEST(CsvReader, ReadsJavaFields)
 {
     TCsvReadOptions java;
     java.Csv.JavaCSV = true;
-    EXPECT_EQ(Read("a~b,^,\"c,d~e\",x\x0By\r\n", java), (TRows{{"a\r\nb", "", "c,d\r\ne", "x\x0By"}}));
+    const struct {
+        std::string Text;
+        TRows Cells;
+    } cases[] = {
+        {"a~b,^,\"c,d~e\",x\x0By\r\n", {{"a\r\nb", "", "c,d\r\ne", "x\x0By"}}},
+        // A lone caret empties its field also in a text without a tilde.
+        {"x,^\r\n^", {{"x", ""}, {""}}},
+        {"~", {{"\r\n"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.Text, java), c.Cells) << c.Text;
 }
 
 TEST(CsvReader, DetectsTheDelimiter)
