@@ -243,28 +243,35 @@ bool TSortKeyColumn::Rank()
     } else {
         return false;
     }
+    // Which rows the rules place as blanks, read before the parts are let go.
+    std::vector<bool> Blanks(Rows, false);
+    if (FRules.IgnoreBlanks)
+        for (std::size_t I = 0; I < Rows; ++I) {
+            const TView V = At(static_cast<int>(I));
+            Blanks[I] = FNumeric ? V.NumberBlank() : IsBlankSortKey(FUniform, V);
+        }
     // The keys are sorted beside their slots, not the slots by their keys: the comparisons of
-    // the sort then read the keys in order, not scattered over the column.
+    // the sort then read the keys in order, not scattered over the column. The parts go before
+    // the sort (the texts themselves after it), so that a column's memory does not double.
+    const auto Release = [this] { ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); }); };
     std::vector<int> Ranks;
     if (FNumeric) {
         std::vector<std::pair<double, int>> Keys(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
             Keys[I] = {FNumber[I], static_cast<int>(I)};
+        Release();
         Ranks = RankBy(std::move(Keys), [](double A, double B) { return CompareValues(A, B); });
     } else {
         std::vector<std::pair<TTextRef, int>> Keys(Rows);
         for (std::size_t I = 0; I < Rows; ++I)
             Keys[I] = {FText[I], static_cast<int>(I)};
+        Release();
         Ranks = RankBy(std::move(Keys), [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); });
     }
-    if (FRules.IgnoreBlanks)
-        for (std::size_t I = 0; I < Rows; ++I) {
-            const TView V = At(static_cast<int>(I));
-            if (FNumeric ? V.NumberBlank() : IsBlankSortKey(FUniform, V))
-                Ranks[I] |= 1;
-        }
-    ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); });
     std::string().swap(FTexts);
+    for (std::size_t I = 0; I < Rows; ++I)
+        if (Blanks[I])
+            Ranks[I] |= 1;
     FPlainNumbers = false;
     FRank = std::move(Ranks);
     return true;

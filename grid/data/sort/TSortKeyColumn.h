@@ -52,8 +52,8 @@ public:
     // Where the column's comparison is provably a total preorder (numbers compared as numbers,
     // or well-formed texts compared by their code units, blanks placed by the rules), gives each
     // row's slot the rank of its key, equal keys equal ranks, and keeps only the ranks; false,
-    // and the column as it was, for any other column. Called after Read, before the pivot's
-    // slot is written; then CompareRanked stands for Compare.
+    // and the column as it was, for any other column. Called once after Read, before the
+    // pivot's slot is written; then CompareRanked stands for Compare.
     bool Rank();
     bool Ranked() const { return !FRank.empty(); }
     // Compare, as an integer comparison.
