@@ -19,7 +19,8 @@ TEST(SortKeyColumn, RanksCompareAsTheKeysTheyStandFor)
 {
     TPinnedSortSettings Pinned;
     const std::vector<std::string> Numbers = {"10", "9", "-1.5", "1e3", "10.00", "0", "-0", "9", "1e400", "-1e400"};
-    const std::vector<std::string> NumbersAndBlanks = {"", "10", "9", "-1.5", "", "$12", "abc", "0", "10.00", "1,234.5"};
+    const std::vector<std::string> NumbersAndBlanks = {"",    "10",  "9", "-1.5",  "",
+                                                       "$12", "abc", "0", "10.00", "1,234.5"};
     const std::vector<std::string> MixedCase = {"apple", "Apple", "APPLE", "banana", "Banana", "a", "A", "apples",
                                                 "label12", "label120", "Zebra", "zebra", "abcdefghij", "ABCDEFGHIJ"};
     const std::vector<std::string> TextsAndBlanks = {"", "b", "", "a", "B", "A", "", "ab"};
