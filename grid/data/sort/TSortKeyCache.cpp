@@ -90,6 +90,11 @@ void TSortKeyCache::ReadWhole(TColumn& Column, int ACol)
     Column.Keys.Read(FReader, Format, {Format.Style, FIgnoreCase, FIgnoreBlanks, FBlanksLast}, ACol, FLeft,
                      static_cast<int>(FOrigin.size()), Column.Collator ? &*Column.Collator : nullptr,
                      Order.empty() ? nullptr : &Order);
+    // A column reached by ties is compared again and again between the same rows: ranked, each
+    // comparison costs an integer comparison. The first column keeps its keys, which the first
+    // comparison of every pair reads.
+    if (ACol != FFirstCol)
+        Column.Keys.Rank();
     if (FPivotOrigin >= 0)
         Column.Keys.CopyToPivot(FPivotAt);
     std::vector<std::unique_ptr<TCellKey>>().swap(Column.Cells);
@@ -133,7 +138,8 @@ int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2,
     if (!Column.Whole && Column.CellsRead * 8 > FOrigin.size())
         ReadWhole(Column, ACol);
     if (Column.Whole)
-        return Column.Keys.Compare(Slot(ARow1), Slot(ARow2), Descending);
+        return Column.Keys.Ranked() ? Column.Keys.CompareRanked(Slot(ARow1), Slot(ARow2), Descending)
+                                    : Column.Keys.Compare(Slot(ARow1), Slot(ARow2), Descending);
     // The cells are read from where the rows stand now; the scratch row's from its pivot's.
     const int Row1 = ARow1 == FScratchRow ? FLeft + FPivotAt : ARow1;
     const int Row2 = ARow2 == FScratchRow ? FLeft + FPivotAt : ARow2;

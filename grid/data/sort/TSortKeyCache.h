@@ -25,9 +25,11 @@ class TSortHost;
 // in order; they follow the rows through Exchange, and the scratch row's key is the pivot's copy.
 // Other columns are reached only by ties: their cells are read one by one when a tie first
 // reaches them, into keys kept by row, whatever its position, and only the parts a comparison
-// needs; once an eighth of a column's cells was read so, the column is read whole like the first.
-// Memory: the parts one key needs per row for each column read whole, an index per row and a key
-// per cell read for each other column reached.
+// needs; once an eighth of a column's cells was read so, the column is read whole like the first,
+// and where its comparison is a total preorder its keys give way to their ranks.
+// Memory: the parts one key needs per row for the first column, the same or a rank per row for
+// each other column read whole, an index per row and a key per cell read for each other column
+// reached.
 class TSortKeyCache {
 public:
     TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALeft, int ARight, int AScratchRow, int AFirstCol);

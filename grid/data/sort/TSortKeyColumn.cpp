@@ -1,7 +1,12 @@
 #include "grid/data/sort/TSortKeyColumn.h"
 
 #include "grid/data/sort/TSortCellReader.h"
+#include "platform/core/Utf8.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <type_traits>
 #include <utility>
 
 namespace skelda::grid {
@@ -47,6 +52,7 @@ void TSortKeyColumn::ForEachPart(F Apply)
     Apply(FImage);
     Apply(FText);
     Apply(FCollation);
+    Apply(FRank);
 }
 
 void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
@@ -98,6 +104,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FSlots = static_cast<std::size_t>(ACount) + 1;
     FFlags.assign(FSlots, 0);
     FTexts.clear();
+    FRank.clear();
     const auto Row = [ALeft](std::size_t I) { return ALeft + static_cast<int>(I); };
     const std::size_t Rows = FSlots - 1;
     // Each slot is read on its own, so the order of the visits changes nothing but the reads'
@@ -201,6 +208,73 @@ int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) co
         return Result;
     return PlaceBlanks(Result, IsBlankSortKey(FUniform, A), IsBlankSortKey(FUniform, B), FRules.BlanksLast,
                        Descending);
+}
+
+template <typename TKey, typename TOrder>
+std::vector<int> TSortKeyColumn::RankBy(std::vector<TKey> Sorted, TOrder Order) const
+{
+    std::sort(Sorted.begin(), Sorted.end(),
+              [&Order](const TKey& A, const TKey& B) { return Order(A.first, B.first) < 0; });
+    std::vector<int> Ranks(FSlots, 0);
+    int Rank = 0;
+    for (std::size_t K = 0; K < Sorted.size(); ++K) {
+        if (K > 0 && Order(Sorted[K - 1].first, Sorted[K].first) != 0)
+            ++Rank;
+        Ranks[static_cast<std::size_t>(Sorted[K].second)] = Rank << 1;
+    }
+    return Ranks;
+}
+
+bool TSortKeyColumn::Rank()
+{
+    const std::size_t Rows = FSlots - 1;
+    if (FNumeric) {
+        // A NaN would tie with every number while numbers order among themselves.
+        if (std::any_of(FNumber.begin(), FNumber.begin() + static_cast<std::ptrdiff_t>(Rows),
+                        [](double Value) { return std::isnan(Value); }))
+            return false;
+    } else if (FOrdinal) {
+        // The ordinal order of ill-formed texts is not transitive: a stray byte orders as the
+        // byte, against characters ordered by their UTF-16 code units.
+        if (!plat::IsAscii(FTexts))
+            for (std::size_t I = 0; I < Rows; ++I)
+                if (!plat::IsValidUtf8(TextOf(FText[I])))
+                    return false;
+    } else {
+        return false;
+    }
+    // Which rows the rules place as blanks, read before the parts are let go.
+    std::vector<bool> Blanks(Rows, false);
+    if (FRules.IgnoreBlanks)
+        for (std::size_t I = 0; I < Rows; ++I) {
+            const TView V = At(static_cast<int>(I));
+            Blanks[I] = FNumeric ? V.NumberBlank() : IsBlankSortKey(FUniform, V);
+        }
+    // The keys are sorted beside their slots, not the slots by their keys: the comparisons of
+    // the sort then read the keys in order, not scattered over the column. The parts go before
+    // the sort (the texts themselves after it), so that a column's memory does not double.
+    const auto Release = [this] { ForEachPart([](auto& List) { std::decay_t<decltype(List)>().swap(List); }); };
+    std::vector<int> Ranks;
+    if (FNumeric) {
+        std::vector<std::pair<double, int>> Keys(Rows);
+        for (std::size_t I = 0; I < Rows; ++I)
+            Keys[I] = {FNumber[I], static_cast<int>(I)};
+        Release();
+        Ranks = RankBy(std::move(Keys), [](double A, double B) { return CompareValues(A, B); });
+    } else {
+        std::vector<std::pair<TTextRef, int>> Keys(Rows);
+        for (std::size_t I = 0; I < Rows; ++I)
+            Keys[I] = {FText[I], static_cast<int>(I)};
+        Release();
+        Ranks = RankBy(std::move(Keys), [this](const TTextRef& A, const TTextRef& B) { return CompareTexts(A, B); });
+    }
+    std::string().swap(FTexts);
+    for (std::size_t I = 0; I < Rows; ++I)
+        if (Blanks[I])
+            Ranks[I] |= 1;
+    FPlainNumbers = false;
+    FRank = std::move(Ranks);
+    return true;
 }
 
 void TSortKeyColumn::CopyToPivot(int AIndex)

@@ -21,7 +21,7 @@ struct TSortColumnFormat;
 // The keys of one column's rows for a sort pass, held by position as arrays of only the parts
 // the column's comparisons need: a numeric column costs a flag word and a number per row, a text
 // column a flag word and its text. Slot Count holds the pivot's copy. Exchange and CopyToPivot
-// move every part held.
+// move every part held. A ranked column holds only an int per slot.
 class TSortKeyColumn {
 public:
     // How the column's keys compare: the format's style, the case rule of the automatic style,
@@ -48,6 +48,24 @@ public:
         if (FPlainNumbers)
             return CompareValues(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
         return CompareByRules(AIndex1, AIndex2, Descending);
+    }
+    // Where the column's comparison is provably a total preorder (numbers compared as numbers,
+    // or well-formed texts compared by their code units, blanks placed by the rules), gives each
+    // row's slot the rank of its key, equal keys equal ranks, and keeps only the ranks; false,
+    // and the column as it was, for any other column. Called once after Read, before the
+    // pivot's slot is written; then CompareRanked stands for Compare.
+    bool Rank();
+    bool Ranked() const { return !FRank.empty(); }
+    // Compare, as an integer comparison.
+    int CompareRanked(int AIndex1, int AIndex2, bool Descending) const
+    {
+        const int A = FRank[static_cast<std::size_t>(AIndex1)];
+        const int B = FRank[static_cast<std::size_t>(AIndex2)];
+        // The lowest bit marks a blank the rules place: whatever its rank, a blank against a
+        // filled key goes to the end the rules and the direction name.
+        if (((A ^ B) & 1) == 0)
+            return CompareValues(A, B);
+        return PlaceBlanks(0, (A & 1) != 0, (B & 1) != 0, FRules.BlanksLast, Descending);
     }
 
     // Slot AIndex as the comparisons read a key.
@@ -104,8 +122,10 @@ private:
     // The ordinal order of two slots' texts.
     int CompareTexts(int AIndex1, int AIndex2) const
     {
-        const TTextRef& A = FText[static_cast<std::size_t>(AIndex1)];
-        const TTextRef& B = FText[static_cast<std::size_t>(AIndex2)];
+        return CompareTexts(FText[static_cast<std::size_t>(AIndex1)], FText[static_cast<std::size_t>(AIndex2)]);
+    }
+    int CompareTexts(const TTextRef& A, const TTextRef& B) const
+    {
         if (A.Prefix != B.Prefix) {
             const int Shift = 56 - (std::countl_zero(A.Prefix ^ B.Prefix) & ~7);
             const auto ByteA = static_cast<unsigned>((A.Prefix >> Shift) & 0xFF);
@@ -120,6 +140,10 @@ private:
         }
         return CompareOrdinal(TextOf(A), TextOf(B));
     }
+    // By slot, the rank of each row's key under Order (shifted left by one), from the keys each
+    // beside its slot.
+    template <typename TKey, typename TOrder>
+    std::vector<int> RankBy(std::vector<TKey> Keys, TOrder Order) const;
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
     template <typename F>
     void ForEachPart(F Apply);
@@ -144,6 +168,8 @@ private:
     // string per row.
     std::string FTexts;
     std::vector<std::optional<plat::TCollationKey>> FCollation;
+    // A ranked column's ranks, each shifted left by one above its blank bit.
+    std::vector<int> FRank;
 };
 
 }  // namespace skelda::grid

@@ -249,6 +249,67 @@ TEST_F(SortReferenceTest, RunsOfTiesLeaveTheOrderComparesAndSwapsOfTheLoops)
     }
 }
 
+// A column of a few labels over columns of every kind a tie reaches, repeated with periods that
+// leave ties across several columns, many enough to be read whole: numbers, texts in mixed case,
+// blanks placed either way, both directions, by one column and by the index list (whose
+// directions differ by column), and columns whose keys no single order holds.
+TEST_F(SortReferenceTest, TiesAcrossColumnsOfEveryKindLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    const std::vector<std::string> Numbers = {"10", "9", "-1.5", "1e3", "10.00", "0", "", "$12"};
+    const std::vector<std::string> MixedCase = {"apple", "Apple", "APPLE", "banana", "", "Banana", "b", "B"};
+    const std::vector<std::string> NumbersAndTexts = {"10", "apple", "", "9", "Apple", "2"};
+    const std::vector<std::string> IllFormed = {"\xF0\x90\x80\x80", "\xEE\x80\x80", "\xEF\x41", "a", ""};
+    struct TCase {
+        const char* Name;
+        const std::vector<std::string>* Column1;
+        const std::vector<std::string>* Column2;
+        bool IgnoreCase;
+        bool IgnoreBlanks;
+        TSortBlankPosition BlankPos;
+        TSortDirection Direction;
+        bool Indexed;
+    };
+    const TCase Cases[] = {
+        {"numbers, then texts", &Numbers, &MixedCase, false, false, blFirst, sdAscending, false},
+        {"numbers, then texts, descending", &Numbers, &MixedCase, false, false, blFirst, sdDescending, false},
+        {"texts, case ignored, then numbers", &MixedCase, &Numbers, true, false, blFirst, sdAscending, false},
+        {"blanks first", &Numbers, &MixedCase, false, true, blFirst, sdAscending, false},
+        {"blanks last, descending", &MixedCase, &Numbers, true, true, blLast, sdDescending, false},
+        {"blanks last, by the index list", &Numbers, &MixedCase, false, true, blLast, sdAscending, true},
+        {"blanks first, case ignored, by the index list", &MixedCase, &Numbers, true, true, blFirst, sdDescending,
+         true},
+        {"numbers and texts mixed", &NumbersAndTexts, &MixedCase, false, true, blLast, sdAscending, false},
+        {"numbers and texts mixed, by the index list", &MixedCase, &NumbersAndTexts, true, false, blFirst,
+         sdDescending, true},
+        {"ill-formed texts", &IllFormed, &Numbers, false, true, blFirst, sdAscending, false},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 3;
+        S.Rows = 360;
+        const auto Pick = [](const std::vector<std::string>& Values, int R, int Period) {
+            return Values[static_cast<std::size_t>((R * 7 / Period) % static_cast<int>(Values.size()))];
+        };
+        for (int R = 0; R < S.Rows; ++R) {
+            S.Texts.push_back("label" + std::to_string((R * 7) % 4));
+            S.Texts.push_back(Pick(*Case.Column1, R, 3));
+            S.Texts.push_back(Pick(*Case.Column2, R, 5));
+            S.Objects.resize(S.Texts.size());
+        }
+        S.Indexes = "u0;d1;u2";
+        S.Column = 0;
+        S.Footers = 0;
+        S.Direction = Case.Direction;
+        S.Full = true;
+        S.IgnoreCase = Case.IgnoreCase;
+        S.AutoFormat = true;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.BlankPos = Case.BlankPos;
+        ExpectLikeReference(S, Case.Indexed);
+    }
+}
+
 TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
 {
     for (unsigned Seed = 1; Seed <= 200; ++Seed) {
