@@ -252,6 +252,133 @@ TEST_F(VezGridGroupLevelsTest, RowsLevelsAndTheSavedStreamAreThoseGroupingHasAlw
          "D01:,,x,2\n"
          "D01:,,y,8\n",
          0xf7679ed5d6932b59ull},
+        {"a column opened at 0 while a group is contracted, then all shown",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Grouping().SetSummary(true);
+             G.Group(1);
+             G.ContractNode(1);
+             G.InsertCols(0, 1);
+             G.UnHideRowsAll();
+         },
+         "D01:,,Sub,Number\n"
+         "D01:,,A,\n"
+         "D01:,,x,5\n"
+         "D01:,,y,1\n"
+         "D01:,,y,6\n"
+         "D01:,,,\n"
+         "D01:,,B,\n"
+         "D01:,,x,3\n"
+         "D01:,,x,4\n"
+         "D01:,,y,7\n"
+         "D01:,,,\n"
+         "D01:,,C,\n"
+         "D01:,,x,2\n"
+         "D01:,,y,8\n"
+         "D01:,,,\n",
+         0xb863aaff6e7c71c7ull},
+        {"the first column removed",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Group(1);
+             G.RemoveCols(0, 1);
+         },
+         "D01:Sub,Number\n"
+         "D01:A,\n"
+         "D01:x,5\n"
+         "D01:y,1\n"
+         "D01:y,6\n"
+         "D01:B,\n"
+         "D01:x,3\n"
+         "D01:x,4\n"
+         "D01:y,7\n"
+         "D01:C,\n"
+         "D01:x,2\n"
+         "D01:y,8\n",
+         0xbcafae46299cd36full},
+        {"the first column moved",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Group(1);
+             G.MoveColumn(2, 0);
+         },
+         "D01:Number,,Sub\n"
+         "D01:,,A\n"
+         "D01:5,,x\n"
+         "D01:1,,y\n"
+         "D01:6,,y\n"
+         "D01:,,B\n"
+         "D01:3,,x\n"
+         "D01:4,,x\n"
+         "D01:7,,y\n"
+         "D01:,,C\n"
+         "D01:2,,x\n"
+         "D01:8,,y\n",
+         0xfde1025eeccf0b26ull},
+        {"child rows swapped and moved",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Group(1);
+             G.SwapRows(2, 7);
+             G.MoveRow(3, 10);
+         },
+         "D02:,Sub,Number\n"
+         "H10(1+4):,A,\n"
+         "D12:,x,4\n"
+         "D12:,y,6\n"
+         "H10(1+4):,B,\n"
+         "D12:,x,3\n"
+         "D12:,x,5\n"
+         "D12:,y,7\n"
+         "H10(1+3):,C,\n"
+         "D12:,x,2\n"
+         "D12:,y,1\n"
+         "D11:,y,8\n",
+         0x5910d42667baff8aull},
+        {"sorted with the first column kept in place",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Group(1);
+             G.SortSettings().SetNormalCellsOnly(true);
+             G.SortSettings().SetColumn(2);
+             G.QSort();
+         },
+         "D02:,Sub,Number\n"
+         "H10(1+4):,A,\n"
+         "D12:,B,\n"
+         "D12:,C,\n"
+         "D12:,y,1\n"
+         "H10(1+4):,x,2\n"
+         "D12:,x,3\n"
+         "D12:,x,4\n"
+         "D12:,x,5\n"
+         "H10(1+3):,y,6\n"
+         "D12:,y,7\n"
+         "D11:,y,8\n",
+         0x3cebffef11674ce8ull},
+        {"the first column sorted alone",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Group(1);
+             G.SetCellText(0, 4, "b");
+             G.SetCellText(0, 8, "a");
+             G.SortSettings().SetSingleColumn(true);
+             G.SortSettings().SetColumn(0);
+             G.QSort();
+         },
+         "D02:,Sub,Number\n"
+         "H10(1+4):,A,\n"
+         "D12:,x,5\n"
+         "H10(1+4):,y,1\n"
+         "H10(1+3):,y,6\n"
+         "D12:,B,\n"
+         "D12:,x,3\n"
+         "D12:,x,4\n"
+         "D12:,y,7\n"
+         "D12:,C,\n"
+         "D12:a,x,2\n"
+         "D11:b,y,8\n",
+         0xa0073675eb0356f5ull},
         {"the groups sorted",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);
@@ -312,7 +439,40 @@ TEST_F(VezGridGroupLevelsTest, RowsLevelsAndTheSavedStreamAreThoseGroupingHasAlw
         auto* Copy = new TProbeGrid(form);
         Copy->LoadFromBinStream(Memory);
         EXPECT_EQ(Rows(*Copy), Rows(*Grid));
+
+        // A copy of the cells saves the same stream as the grid.
+        auto* Assigned = new TProbeGrid(form);
+        Assigned->AssignCells(*Grid);
+        EXPECT_EQ(Digest(Saved(*Assigned)), Case.Stream);
     }
+}
+
+// A record costs a font and a brush: grouping a million rows gave each child row one only to
+// hold its level. The rows keep their levels without one, also while parked, until a record is
+// made for another reason, which then holds the level.
+TEST_F(VezGridGroupLevelsTest, ChildRowsHoldTheirLevelsWithoutARecordUntilOneIsMade)
+{
+    Fill(*grid);
+    grid->SortSettings().SetColumn(1);
+    grid->QSort();
+    grid->Group(1);
+    grid->ContractNode(1);
+    grid->ExpandNode(1);
+    const auto ChildRows = [&] {
+        std::vector<int> Rows;
+        for (int R = 0; R < grid->GetRowCount(); ++R)
+            if (!grid->IsNode(R) && grid->GetNodeIndent(R) > 0)
+                Rows.push_back(R);
+        return Rows;
+    };
+    ASSERT_EQ(ChildRows().size(), 8u);
+    for (const int R : ChildRows())
+        EXPECT_FALSE(grid->HasCellProperties(0, R)) << R;
+
+    grid->ColorRect(0, 3, 0, 3, plat::clRed);
+    ASSERT_TRUE(grid->HasCellProperties(0, 3));
+    EXPECT_EQ(grid->FindCellProperties(0, 3)->GetNodeLevel(), 1);
+    EXPECT_EQ(ChildRows().size(), 8u);
 }
 
 }  // namespace
