@@ -379,6 +379,25 @@ TEST_F(VezGridGroupLevelsTest, RowsLevelsAndTheSavedStreamAreThoseGroupingHasAlw
          "D12:a,x,2\n"
          "D11:b,y,8\n",
          0xa0073675eb0356f5ull},
+        {"child rows' first cells cleared",
+         [&](TVezEzuzorEvad& G) {
+             Sorted(G);
+             G.Group(1);
+             G.ClearRect(0, 2, 0, 3);
+         },
+         "D02:,Sub,Number\n"
+         "H10(1+4):,A,\n"
+         "D01:,x,5\n"
+         "D02:,y,1\n"
+         "D12:,y,6\n"
+         "H10(1+4):,B,\n"
+         "D12:,x,3\n"
+         "D12:,x,4\n"
+         "D12:,y,7\n"
+         "H10(1+3):,C,\n"
+         "D12:,x,2\n"
+         "D11:,y,8\n",
+         0x88dadfbbc4478b8aull},
         {"the groups sorted",
          [&](TVezEzuzorEvad& G) {
              Sorted(G);
