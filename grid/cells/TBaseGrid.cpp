@@ -136,18 +136,24 @@ int TBaseGrid::GetRowLevel(int ARow) const
 {
     if (ARow < 0 || ARow >= RecordRowCount())
         return -1;
-    if (const TCellProperties* Record = FindCellProperties(0, ARow))
-        return Record->GetNodeLevel();
-    return CellStore().GetLevel(ARow);
+    // One lookup of the row, and its cells only when it keeps no level of its own: passes over
+    // the levels of a million rows wait on each row's memory.
+    const plat::TGridRow* Row = CellStore().FindRow(ARow);
+    if (!Row || Row->Level() >= 0)
+        return Row ? Row->Level() : -1;
+    const plat::TGridCell* Cell = Row->Find(0);
+    const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
+    return Record ? Record->GetNodeLevel() : -1;
 }
 
 void TBaseGrid::SetRowLevel(int ARow, int ALevel)
 {
     CheckCell(0, ARow);
-    if (TCellProperties* Record = FindCellProperties(0, ARow)) {
-        Record->SetNodeLevel(ALevel);
-        return;
-    }
+    if (CellStore().GetLevel(ARow) < 0)
+        if (TCellProperties* Record = FindCellProperties(0, ARow)) {
+            Record->SetNodeLevel(ALevel);
+            return;
+        }
     CellStore().SetLevel(ARow, ALevel);
     // The passes that skip a grid without records must see the row's level as they saw the
     // record that held it.
