@@ -90,7 +90,8 @@ public:
     void SetRowLevel(int ARow, int ALevel);
     // The level of the row, of every row, into a column-0 record made for it, the record the
     // row would hold had the level always lived in one: before work that moves column 0's cells
-    // elsewhere (a column moved from or to 0, a row parked out of the store).
+    // apart from their rows (a column moved from or to 0, cells swapped, a sort that leaves
+    // column 0 behind). The grid's override takes the parked rows' levels too.
     void MoveLevelIntoRecord(int ARow);
     virtual void MoveLevelsIntoRecords();
     // A record with the look GetCellProperties gives a new one, not stored.
