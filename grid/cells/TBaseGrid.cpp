@@ -114,13 +114,67 @@ TCellProperties& TBaseGrid::GetCellProperties(int ACol, int ARow)
     CheckCell(ACol, ARow);
     if (TCellProperties* Existing = FindCellProperties(ACol, ARow))
         return *Existing;
+    std::unique_ptr<TCellProperties> Record = NewCellProperties(ACol, ARow);
+    if (ACol == 0)
+        if (const int Level = CellStore().GetLevel(ARow); Level >= 0)
+            Record->SetNodeLevel(Level);
+    SetObjects(ACol, ARow, Record.get());
+    return *Record.release();
+}
+
+std::unique_ptr<TCellProperties> TBaseGrid::NewCellProperties(int ACol, int ARow)
+{
     auto Record = std::make_unique<TCellProperties>(this, ACol, ARow);
     plat::TBrush Brush;
     plat::TFont Font;
     const TCellLookDefaults Look = GetCellPropertyDefaults(ACol, ARow, Brush, Font);
     Record->TakeLook(Look, Brush, Font);
-    SetObjects(ACol, ARow, Record.get());
-    return *Record.release();
+    return Record;
+}
+
+int TBaseGrid::GetRowLevel(int ARow) const
+{
+    if (ARow < 0 || ARow >= RecordRowCount())
+        return -1;
+    // One lookup of the row, and its cells only when it keeps no level of its own: passes over
+    // the levels of a million rows wait on each row's memory.
+    const plat::TGridRow* Row = CellStore().FindRow(ARow);
+    if (!Row || Row->Level() >= 0)
+        return Row ? Row->Level() : -1;
+    const plat::TGridCell* Cell = Row->Find(0);
+    const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
+    return Record ? Record->GetNodeLevel() : -1;
+}
+
+void TBaseGrid::SetRowLevel(int ARow, int ALevel)
+{
+    CheckCell(0, ARow);
+    if (CellStore().GetLevel(ARow) < 0)
+        if (TCellProperties* Record = FindCellProperties(0, ARow)) {
+            Record->SetNodeLevel(ALevel);
+            return;
+        }
+    CellStore().SetLevel(ARow, ALevel);
+    // The passes that skip a grid without records must see the row's level as they saw the
+    // record that held it.
+    FHasCellProps = true;
+}
+
+void TBaseGrid::MoveLevelIntoRecord(int ARow)
+{
+    const int Level = CellStore().GetLevel(ARow);
+    if (Level < 0)
+        return;
+    // Also beyond the counts, where the store keeps rows the count shrank over.
+    std::unique_ptr<TCellProperties> Record = NewCellProperties(0, ARow);
+    Record->SetNodeLevel(Level);
+    SetObjects(0, ARow, Record.release());
+}
+
+void TBaseGrid::MoveLevelsIntoRecords()
+{
+    for (const int Row : CellStore().LevelRows())
+        MoveLevelIntoRecord(Row);
 }
 
 TCellLookDefaults TBaseGrid::GetCellPropertyDefaults(int, int, plat::TBrush& Brush, plat::TFont& Font)
@@ -146,8 +200,12 @@ void TBaseGrid::SetCellProperties(int ACol, int ARow, std::unique_ptr<TCellPrope
 
 void TBaseGrid::FreeRecord(int ACol, int ARow, TCellProperties* Record)
 {
-    if (!Record)
+    if (!Record) {
+        // The level stands in for a record: it goes where the record would have gone.
+        if (ACol == 0)
+            CellStore().SetLevel(ARow, -1);
         return;
+    }
     // A block cannot keep a cell that no longer points back at it: text and painting of that
     // cell would go astray, so losing any cell's record undoes the block.
     if (!(FMerged.BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow}))
@@ -190,6 +248,8 @@ void TBaseGrid::FreeAllCellProperties()
     FHasCellProps = false;
     for (const plat::TPoint& Cell : Cells)
         FreeRecord(Cell.X, Cell.Y, FindCellProperties(Cell.X, Cell.Y));
+    for (const int Row : CellStore().LevelRows())
+        CellStore().SetLevel(Row, -1);
 }
 
 int TBaseGrid::GetCellObject(int ACol, int ARow) const
@@ -337,6 +397,9 @@ void TBaseGrid::Notification(plat::TComponent* AComponent, plat::TOperation Oper
 
 void TBaseGrid::ColumnMoved(int FromIndex, int ToIndex)
 {
+    // Column 0's cells leave with their records, and a level goes as a record would.
+    if (FromIndex != ToIndex && (FromIndex == 0 || ToIndex == 0))
+        MoveLevelsIntoRecords();
     FMerged.LineMoving(TLineAxis::Columns, FromIndex, ToIndex);
     plat::TStringGrid::ColumnMoved(FromIndex, ToIndex);
     FMerged.LineMoved(TLineAxis::Columns, FromIndex, ToIndex);

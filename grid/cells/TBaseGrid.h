@@ -71,13 +71,31 @@ public:
     // Frees the cell's old record and keeps Value (which may be empty).
     void SetCellProperties(int ACol, int ARow, std::unique_ptr<TCellProperties> Value);
     void FreeCellProperty(int ACol, int ARow);
-    // Every record of the inclusive block, with the cell graphics they own.
+    // Every record of the inclusive block, with the cell graphics they own; a row's level goes
+    // with column 0 as its record would.
     void FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2);
     // Every record the grid holds, also in rows and columns beyond the present counts, in the
     // order FreeCellProperties takes over the whole store; HasCellProps falls with them.
     void FreeAllCellProperties();
     bool GetHasCellProps() const { return FHasCellProps; }
     void SetHasCellProps(bool Value) { FHasCellProps = Value; }
+
+    // A row's outline level: that of its column-0 record, else the one the store keeps with the
+    // row, so that the rows of an outline need no record of their own (a record costs a font
+    // and a brush, and grouping gives one to every row); -1 for a row given no level. Setting
+    // it changes the record where there is one. A record made for column 0 later takes the
+    // row's level, and writing or emptying column 0's slot drops it: the level lives in one
+    // place.
+    int GetRowLevel(int ARow) const;
+    void SetRowLevel(int ARow, int ALevel);
+    // The level of the row, of every row, into a column-0 record made for it, the record the
+    // row would hold had the level always lived in one: before work that moves column 0's cells
+    // apart from their rows (a column moved from or to 0, cells swapped, a sort that leaves
+    // column 0 behind). The grid's override takes the parked rows' levels too.
+    void MoveLevelIntoRecord(int ARow);
+    virtual void MoveLevelsIntoRecords();
+    // A record with the look GetCellProperties gives a new one, not stored.
+    std::unique_ptr<TCellProperties> NewCellProperties(int ACol, int ARow);
 
     // The application value kept with a cell; 0 without a record.
     int GetCellObject(int ACol, int ARow) const;

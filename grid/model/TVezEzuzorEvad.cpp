@@ -235,6 +235,11 @@ void TVezEzuzorEvad::AssignCellsFrom(const TVezEzuzorEvad& Source)
             // Written after the record sits in its slot: its own repaint then finds it there.
             FindCellProperties(C, R)->SetBrushColorTo(From->GetBrushColorTo());
         }
+    // A row that keeps only its level has no column-0 record to copy.
+    for (const int R : Store.LevelRows()) {
+        CellStore().SetLevel(R, Store.GetLevel(R));
+        SetHasCellProps(true);
+    }
     for (const plat::TGridRect& Block : Source.MergedCells().Blocks())
         MergeCells(Block.Left, Block.Top, Block.Right - Block.Left + 1, Block.Bottom - Block.Top + 1);
     Invalidate();

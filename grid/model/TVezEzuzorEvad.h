@@ -2817,6 +2817,8 @@ private:
     void PutRowsBack(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems);
     // The real indexes of the hidden rows, ascending.
     std::vector<int> HiddenRealRows() const;
+    // The parked rows' levels too go into records.
+    void MoveLevelsIntoRecords() override;
     // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
     // keep their order around them, and hidden rows and controls in cells below move down.
     void OpenRowsInOnePass(std::span<const int> AFinalRows);

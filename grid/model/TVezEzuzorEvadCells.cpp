@@ -147,6 +147,9 @@ void TVezEzuzorEvad::ClearRowField(int ARow, void (*Clear)(TCellProperties&))
     plat::CheckGridIndex(ARow, GetRowCount());
     for (int C = GetFixedCols(); C < GetAllColCount(); ++C) {
         TCellProperties* Record = FindCellProperties(C, ARow);
+        // A level 0 is all such a record would have held of its own.
+        if (!Record && C == 0 && GetRowLevel(ARow) == 0)
+            CellStore().SetLevel(ARow, -1);
         if (!Record)
             continue;
         Clear(*Record);
@@ -352,9 +355,13 @@ void TVezEzuzorEvad::SwapCells(plat::TPoint FromCell, plat::TPoint ToCell)
     }
     if (FromCell == ToCell)
         return;
-    for (const plat::TPoint Cell : {FromCell, ToCell})
+    for (const plat::TPoint Cell : {FromCell, ToCell}) {
         if (IsMergedCell(Cell.X, Cell.Y))
             SplitCells(Cell.X, Cell.Y);
+        // The records change places below, and a level goes with them as a record would.
+        if (Cell.X == 0)
+            MoveLevelIntoRecord(Cell.Y);
+    }
     const std::string FromText = GetRawCell(FromCell.X, FromCell.Y);
     SetRawCell(FromCell.X, FromCell.Y, GetRawCell(ToCell.X, ToCell.Y));
     SetRawCell(ToCell.X, ToCell.Y, FromText);

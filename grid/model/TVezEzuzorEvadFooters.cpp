@@ -106,6 +106,8 @@ void TVezEzuzorEvad::MoveFooterRow(int OldLast, int NewLast)
 {
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
     FreeCellProperties(0, NewLast, Cols - 1, NewLast);
+    // The row's level moves with its record.
+    MoveLevelIntoRecord(OldLast);
     for (int C = 0; C < Cols; ++C) {
         const std::string Text = GetRawCell(C, OldLast);
         SetRawCell(C, NewLast, Text);

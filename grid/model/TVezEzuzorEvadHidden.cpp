@@ -55,6 +55,19 @@ void TVezEzuzorEvad::UnHideSelection() { FHidden->UnHideSelection(); }
 bool TVezEzuzorEvad::SelectionHidden() const { return FHidden->SelectionParked(); }
 std::vector<int> TVezEzuzorEvad::HiddenRealRows() const { return FHidden->Rows().RealRows(); }
 
+void TVezEzuzorEvad::MoveLevelsIntoRecords()
+{
+    TBaseGrid::MoveLevelsIntoRecords();
+    for (const int Row : HiddenRealRows()) {
+        const int Level = FHidden->HiddenRowItem(Row)->GetRowLevel();
+        if (Level < 0)
+            continue;
+        std::unique_ptr<TCellProperties> Record = NewCellProperties(0, Row);
+        Record->SetNodeLevel(Level);
+        GetHiddenRowStrings(Row)->SetObjects(0, Record.release());
+    }
+}
+
 namespace {
 
 int CountBelow(std::span<const int> ASortedRows, int ARow)

@@ -314,6 +314,9 @@ void TVezEzuzorEvad::ExchangeColLines(int ACol1, int ACol2)
 
 bool TVezEzuzorEvad::HoldsAnyRecord()
 {
+    // A row's level stands in for a record.
+    if (!CellStore().LevelRows().empty())
+        return true;
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
     const int Rows = std::max(GetRowCount(), CellStore().RowExtent());
     for (int R = 0; R < Rows; ++R)

@@ -48,7 +48,12 @@ protected:
         const plat::TGridCell* Cell = Find(Index);
         return Cell ? Cell->Object : nullptr;
     }
-    void PutObject(int Index, plat::TObject* AObject) override { Reach(Index).Object = AObject; }
+    void PutObject(int Index, plat::TObject* AObject) override
+    {
+        Reach(Index).Object = AObject;
+        if (Index == 0)
+            FRow->SetLevel(-1);
+    }
 
 private:
     [[noreturn]] static void Refuse() { throw plat::EListError("A hidden row keeps its columns"); }
@@ -166,8 +171,25 @@ std::unique_ptr<plat::TGridRow> TGridItem::TakeRow()
     return std::move(FRow);
 }
 
+int TGridItem::GetRowLevel() const
+{
+    return FRow ? FRow->Level() : -1;
+}
+
+void TGridItem::SetRowLevel(int AValue)
+{
+    if (!FRow) {
+        if (AValue < 0)
+            return;
+        FRow = std::make_unique<plat::TGridRow>();
+    }
+    FRow->SetLevel(AValue);
+}
+
 void TGridItem::FreeRecords(int AFrom, int ATo)
 {
+    if (AFrom <= 0 && ATo > 0)
+        FRow->SetLevel(-1);
     for (int C = AFrom; C < std::min(ATo, FRow->Count()); ++C) {
         plat::TGridCell& Cell = FRow->Reach(C, 0);
         delete Cell.Object;

@@ -65,6 +65,12 @@ public:
     // The row with its records, for the grid to take back; the item is left empty.
     std::unique_ptr<plat::TGridRow> TakeRow();
 
+    // The outline level the parked row keeps where column 0 holds no record (as the store's
+    // rows do, plat::TGridRow::Level), -1 for none. An object written into column 0's slot, or
+    // the slot emptied or its record freed, drops it.
+    int GetRowLevel() const;
+    void SetRowLevel(int AValue);
+
     // Column changes while the row is parked; deleted cells free their records.
     void InsertCells(int ACol, int ACount);
     void DeleteCells(int ACol, int ACount);

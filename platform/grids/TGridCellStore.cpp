@@ -77,9 +77,38 @@ void TGridCellStore::SetObject(int ACol, int ARow, TObject* AObject)
 {
     CheckCol(ACol);
     CheckRow(ARow);
+    if (ACol == 0)
+        SetLevel(ARow, -1);
     if (!AObject && !GetObject(ACol, ARow))
         return;
     Reach(ACol, ARow).Object = AObject;
+}
+
+int TGridCellStore::GetLevel(int ARow) const
+{
+    const TGridRow* row = FindRow(ARow);
+    return row ? row->Level() : -1;
+}
+
+void TGridCellStore::SetLevel(int ARow, int ALevel)
+{
+    CheckRow(ARow);
+    if (ARow >= RowExtent() || !FRows[static_cast<std::size_t>(ARow)]) {
+        if (ALevel < 0)
+            return;
+        ReachRow(ARow);
+        FRows[static_cast<std::size_t>(ARow)] = std::make_unique<TGridRow>();
+    }
+    FRows[static_cast<std::size_t>(ARow)]->SetLevel(ALevel);
+}
+
+std::vector<int> TGridCellStore::LevelRows() const
+{
+    std::vector<int> rows;
+    for (std::size_t row = 0; row < FRows.Size(); ++row)
+        if (FRows[row] && FRows[row]->Level() >= 0)
+            rows.push_back(static_cast<int>(row));
+    return rows;
 }
 
 const TGridRow* TGridCellStore::FindRow(int ARow) const

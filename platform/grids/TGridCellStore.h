@@ -40,7 +40,14 @@ public:
     const std::string& GetText(int ACol, int ARow) const;
     TObject* GetObject(int ACol, int ARow) const;
     void SetText(int ACol, int ARow, std::string AText);
+    // Writing column 0's object slot, also emptying it, drops the row's level.
     void SetObject(int ACol, int ARow, TObject* AObject);
+    // The row's level (TGridRow::Level), -1 for a row that holds nothing; setting one makes the
+    // row, dropping it (-1) leaves a row that holds nothing alone.
+    int GetLevel(int ARow) const;
+    void SetLevel(int ARow, int ALevel);
+    // The rows that keep a level, ascending.
+    std::vector<int> LevelRows() const;
     // The whole row, all its columns; nullptr for a row that holds nothing.
     const TGridRow* FindRow(int ARow) const;
     // The cells holding an object (X the column, Y the row), row by row and left to right: one

@@ -27,8 +27,14 @@ public:
     void DeleteCell(int ACol);
     void MoveCell(int AFrom, int ATo);
 
+    // A level the grid keeps with the row, -1 for none: it stands in for an object in column 0
+    // that would hold nothing else, and it moves with the row as the row's cells do.
+    int Level() const { return FLevel; }
+    void SetLevel(int AValue) { FLevel = AValue; }
+
 private:
     std::vector<TGridCell> FCells;
+    int FLevel = -1;
 };
 
 }  // namespace plat

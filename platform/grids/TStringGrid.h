@@ -50,6 +50,7 @@ protected:
 
     // The cells themselves, for work on many rows at once.
     TGridCellStore& CellStore() { return FStore; }
+    const TGridCellStore& CellStore() const { return FStore; }
     // Rows with their cells and heights, many at once (see RemoveRowLines, InsertRowLines and
     // the store's TakeRows and PutRows): one pass over the rows each.
     std::vector<std::unique_ptr<TGridRow>> TakeRows(std::span<const int> ASortedRows);

@@ -42,7 +42,9 @@ public:
     virtual std::string CellDisplayText(int ACol, int ARow) = 0;
     // Stores into the base cell of the block holding the cell, runs the after-set hook, repaints.
     virtual void SetCellText(int ACol, int ARow, const std::string& Value) = 0;
-    // The cell's record; nullptr outside the grid or when the cell has none.
+    // The cell's record; nullptr outside the grid or when the cell has none. A row's outline
+    // level is seen in column 0's record, made for the question where the row keeps only its
+    // level; the answer is valid until the next question.
     virtual const TCellProperties* FindCellRecord(int ACol, int ARow) const = 0;
     // The cell's record, made with the grid's look on first need (the cell lies in the grid).
     virtual TCellProperties& CellRecord(int ACol, int ARow) = 0;

@@ -16,7 +16,10 @@ TSortFrame::TSortFrame(TSortHost& AHost, TSortCounters& ACounters, TKind AKind)
     , FRow(AHost.CurrentRow())
     , FTopRow(AHost.TopRow())
 {
-    if (FHost.SortSettings().GetNormalCellsOnly() && FHost.FixedCols() > 0) {
+    const bool FirstStays = FHost.SortSettings().GetNormalCellsOnly() && FHost.FixedCols() > 0;
+    if (FirstStays || FHost.SortSettings().GetSingleColumn())
+        FHost.DetachFirstColumn();
+    if (FirstStays) {
         FFirstColumn.reserve(static_cast<std::size_t>(FRowCount));
         for (int Row = 0; Row < FRowCount; ++Row)
             FFirstColumn.emplace_back(FHost.RawText(0, Row), FHost.RawObject(0, Row));

@@ -53,6 +53,10 @@ public:
     virtual void ExpectRawText(int ACol, int ARow) = 0;
     virtual plat::TObject* RawObject(int ACol, int ARow) const = 0;
     virtual void SetRawObject(int ACol, int ARow, plat::TObject* Value) = 0;
+    // Column 0's cells are about to part from their rows (left in place while the rows move, or
+    // sorted alone): what the grid keeps with a row for its column-0 cell, an outline level,
+    // goes into the cell's object slot first, to stay with the cell.
+    virtual void DetachFirstColumn() = 0;
     // The text the grid shows (merged blocks and display hooks applied).
     virtual std::string CellText(int ACol, int ARow) = 0;
     // The shown text without mini-HTML tags.

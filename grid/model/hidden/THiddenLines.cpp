@@ -220,6 +220,11 @@ void THiddenLines::UnHideRowList()
     ShowWhere([&](const TGridItem& Item) { return Item.GetLevel() == Level; });
 }
 
+TGridItem* THiddenLines::HiddenRowItem(int ARealRow) const
+{
+    return FRows.Find(ARealRow);
+}
+
 plat::TStrings* THiddenLines::GetHiddenRowStrings(int ARealRow) const
 {
     TGridItem* Item = FRows.Find(ARealRow);

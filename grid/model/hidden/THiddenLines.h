@@ -69,6 +69,8 @@ public:
     void UnHideRowList();
     // The cells of a hidden real row, one for each real column; nullptr for a shown one.
     plat::TStrings* GetHiddenRowStrings(int ARealRow) const;
+    // The parked row itself; nullptr for a row that is not hidden.
+    TGridItem* HiddenRowItem(int ARealRow) const;
     const THiddenRows& Rows() const { return FRows; }
     // Drops every hidden row without showing it (its records are freed) and every pass.
     void ClearHiddenRows();

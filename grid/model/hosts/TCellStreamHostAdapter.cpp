@@ -9,7 +9,15 @@ namespace skelda::grid {
 
 const TCellProperties* TCellStreamHostAdapter::FindCellRecord(int ACol, int ARow) const
 {
-    return FGrid.HasCellProperties(ACol, ARow) ? FGrid.FindCellProperties(ACol, ARow) : nullptr;
+    if (FGrid.HasCellProperties(ACol, ARow))
+        return FGrid.FindCellProperties(ACol, ARow);
+    // A row that keeps only its level is written as the record that held it before.
+    const int Level = ACol == 0 ? FGrid.GetRowLevel(ARow) : -1;
+    if (Level < 0)
+        return nullptr;
+    FLevelRecord = FGrid.NewCellProperties(0, ARow);
+    FLevelRecord->SetNodeLevel(Level);
+    return FLevelRecord.get();
 }
 
 void TCellStreamHostAdapter::NodesChanged()

@@ -6,6 +6,8 @@
 #include "grid/data/cellstream/TCellStreamHost.h"
 #include "grid/model/hosts/TGridAnswers.h"
 
+#include <memory>
+
 namespace skelda::grid {
 
 class TCellStreamHostAdapter final : public TGridAnswers<TCellStreamHost> {
@@ -19,6 +21,10 @@ public:
     TCellGraphic& NewCellGraphic(int ACol, int ARow) override { return *FGrid.CreateCellGraphic(ACol, ARow); }
     void Clear() override { FGrid.Clear(); }
     void NodesChanged() override;
+
+private:
+    // The record a row that keeps only its level is seen as, until the next question.
+    mutable std::unique_ptr<TCellProperties> FLevelRecord;
 };
 
 }  // namespace skelda::grid

@@ -20,6 +20,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/model/cellobjects/TCellObjectsHost.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/painting/TGridLookSettings.h"
 #include "grid/settings/TBalloonSettings.h"
@@ -36,6 +37,7 @@
 #include "grid/settings/TSyncGrid.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TControlList.h"
+#include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
 #include "grid/support/TSortIndexList.h"
 #include "platform/controls/core/InputQueries.h"
@@ -276,24 +278,25 @@ public:
     // ---- Nodes and groups -----------------------------------------------------------------------
     const TCellNode& CellNode() const { return FGrid.CellNode(); }
     bool HasNodes() { return FGrid.HasNodes(); }
-    int NodeLevel(int ARow)
-    {
-        const TCellProperties* Record = ShownRecord(0, ARow);
-        return Record ? Record->GetNodeLevel() : 0;
-    }
+    int NodeLevel(int ARow) { return std::max(FGrid.GetRowLevel(ARow), 0); }
     int GroupColumn() const { return FState.GroupColumn; }
     std::vector<int> HiddenRealRows() const { return FGrid.HiddenRealRows(); }
     void SetRowLevel(int ARealRow, int ALevel)
     {
         const TCellSlot Slot = RowSlot(ARealRow);
         if (!Slot.Parked) {
-            FGrid.GetCellProperties(0, Slot.Row).SetNodeLevel(ALevel);
+            FGrid.SetRowLevel(Slot.Row, ALevel);
             return;
         }
         plat::TStrings* Parked = FGrid.GetHiddenRowStrings(Slot.Row);
         if (!Parked || Parked->Count() == 0)
             return;
         auto* Record = dynamic_cast<TCellProperties*>(Parked->GetObjects(0));
+        // A row parked with only its level keeps it so.
+        if (TGridItem* Item = FGrid.FHidden->HiddenRowItem(Slot.Row); !Record && Item->GetRowLevel() >= 0) {
+            Item->SetRowLevel(ALevel);
+            return;
+        }
         if (!Record) {
             Record = new TCellProperties(&FGrid, 0, Slot.Row);
             Parked->SetObjects(0, Record);

@@ -49,6 +49,9 @@ void TGroupingHostAdapter::LayOutSearchPanelAnew()
 
 std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
 {
+    // The records leave with the cells, and a row's level goes as a record would.
+    if (ACol == 0)
+        FGrid.MoveLevelsIntoRecords();
     std::vector<TGroupCell> Cells(static_cast<std::size_t>(FGrid.TotalRowCount()));
     for (int R = 0; R < FGrid.TotalRowCount(); ++R) {
         TGroupCell& Cell = Cells[static_cast<std::size_t>(R)];

@@ -6,6 +6,7 @@
 #include "grid/model/hosts/TGridAnswers.h"
 #include "grid/model/outline/TOutlineHost.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,12 +23,8 @@ public:
     {
         SetSlotGraphic(RowSlot(ARealRow), std::move(Value));
     }
-    bool HasLevelRecord(int ARealRow) const override { return SlotRecord(RowSlot(ARealRow)) != nullptr; }
-    int RowLevel(int ARealRow) const override
-    {
-        const TCellProperties* Record = SlotRecord(RowSlot(ARealRow));
-        return Record ? Record->GetNodeLevel() : 0;
-    }
+    bool HasLevelRecord(int ARealRow) const override { return SlotLevel(RowSlot(ARealRow)) >= 0; }
+    int RowLevel(int ARealRow) const override { return std::max(SlotLevel(RowSlot(ARealRow)), 0); }
     void HideRealRows(const std::vector<int>& ASortedRealRows) override;
     void ShowRealRows(const std::vector<int>& ASortedRealRows) override;
     void InsertRows(int ARow, int ACount) override { FGrid.InsertRows(ARow, ACount, true); }
@@ -43,6 +40,17 @@ public:
     TCellGraphic* CreateCellObject(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
     void RemoveCellObject(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
     plat::TRect NodeCellRect(int ADisplRow) const override { return FGrid.CellRect(0, ADisplRow); }
+
+private:
+    // The level of column 0's record, else the one the row keeps without a record.
+    int SlotLevel(const TCellSlot& ASlot) const
+    {
+        if (!ASlot.Parked)
+            return FGrid.GetRowLevel(ASlot.Row);
+        if (const TCellProperties* Record = SlotRecord(ASlot))
+            return Record->GetNodeLevel();
+        return FGrid.FHidden->HiddenRowItem(ASlot.Row)->GetRowLevel();
+    }
 };
 
 }  // namespace skelda::grid

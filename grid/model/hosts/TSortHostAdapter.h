@@ -20,6 +20,7 @@ public:
     void CloseScratchRows(int ACount) override { FGrid.CloseSortScratchRows(ACount); }
     plat::TObject* RawObject(int ACol, int ARow) const override { return FGrid.GetRawObject(ACol, ARow); }
     void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { FGrid.SetRawObject(ACol, ARow, Value); }
+    void DetachFirstColumn() override { FGrid.MoveLevelsIntoRecords(); }
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
     bool CellChecked(int ACol, int ARow) override
     {

@@ -19,7 +19,11 @@ public:
     using TGridAnswers::TGridAnswers;
 
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    bool HasRecord(int ACol, int ARow) const override { return FGrid.HasCellProperties(ACol, ARow); }
+    // A row's level counts as the column-0 record it stands in for.
+    bool HasRecord(int ACol, int ARow) const override
+    {
+        return FGrid.HasCellProperties(ACol, ARow) || (ACol == 0 && FGrid.GetRowLevel(ARow) >= 0);
+    }
     void FreeRecord(int ACol, int ARow) override { FGrid.FreeCellProperty(ACol, ARow); }
     bool AnyRecordLeft() const override { return FGrid.HoldsAnyRecord(); }
     void MarkRecordless() override { FGrid.SetHasCellProps(false); }

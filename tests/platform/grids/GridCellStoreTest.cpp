@@ -152,6 +152,92 @@ TEST_F(GridCellStoreRows, TakenRowsComeBackWholeAtTheirFinalPlaces)
     }
 }
 
+// Each labelled row gets a level of its own (a 10, b 11, ...); whatever moves the rows, every row
+// still holds its label's level and no other row holds one.
+TEST_F(GridCellStoreRows, ALevelTravelsWithItsRow)
+{
+    const auto op = [](std::function<void(TGridCellStore&)> f) { return f; };
+    const std::pair<const char*, std::function<void(TGridCellStore&)>> cases[] = {
+        {"insert", op([](TGridCellStore& s) { s.InsertRow(2); })},
+        {"delete", op([](TGridCellStore& s) { s.DeleteRow(1); })},
+        {"move down", op([](TGridCellStore& s) { s.MoveRow(1, 4); })},
+        {"move past the last row", op([](TGridCellStore& s) { s.MoveRow(0, 9); })},
+        {"exchange", op([](TGridCellStore& s) { s.ExchangeRows(5, 0); })},
+        {"exchange with an empty row", op([](TGridCellStore& s) { s.ExchangeRows(1, 9); })},
+        {"remove a list", op([](TGridCellStore& s) { s.RemoveRows(std::vector<int>{4, 0, 6}); })},
+        {"taken and put back elsewhere", op([](TGridCellStore& s) {
+             s.PutRows(std::vector<int>{3, 4}, s.TakeRows(std::vector<int>{0, 7}));
+         })},
+        {"column operations", op([](TGridCellStore& s) {
+             s.InsertColumn(0);
+             s.MoveColumn(0, 2);
+             s.DeleteColumn(1);
+         })},
+        {"text and objects beside column 0's slot", op([](TGridCellStore& s) {
+             s.SetText(0, 2, "c");
+             s.SetObject(1, 2, nullptr);
+             s.SetObject(4, 3, s.GetObject(3, 3));
+         })},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        store.Clear();
+        SetUp();
+        for (int row = 0; row < 8; ++row)
+            if (row != 6)
+                store.SetLevel(row, 10 + row);
+        change(store);
+        std::vector<int> levelRows;
+        for (int row = 0; row < store.RowExtent(); ++row) {
+            const std::string label = store.GetText(0, row);
+            EXPECT_EQ(store.GetLevel(row), label.empty() ? -1 : 10 + label[0] - 'a') << "row " << row;
+            if (!label.empty())
+                levelRows.push_back(row);
+        }
+        EXPECT_EQ(store.LevelRows(), levelRows);
+    }
+}
+
+// The level stands in for an object in column 0: an object there, or its slot emptied, drops it.
+TEST(GridCellStore, ALevelGoesWhenColumnZerosSlotIsWritten)
+{
+    TObject object;
+    const std::pair<const char*, std::function<void(TGridCellStore&)>> cases[] = {
+        {"an object", [&](TGridCellStore& s) { s.SetObject(0, 2, &object); }},
+        {"the slot emptied", [](TGridCellStore& s) { s.SetObject(0, 2, nullptr); }},
+        {"the slot emptied again", [&](TGridCellStore& s) {
+             s.SetObject(0, 2, &object);
+             s.SetObject(0, 2, nullptr);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        TGridCellStore store;
+        store.SetLevel(2, 3);
+        store.SetLevel(4, 0);
+        change(store);
+        EXPECT_EQ(store.GetLevel(2), -1);
+        EXPECT_EQ(store.GetLevel(4), 0);
+        EXPECT_EQ(store.LevelRows(), std::vector<int>{4});
+    }
+}
+
+TEST(GridCellStore, ALevelMakesItsRowAndNoLevelMakesNothing)
+{
+    TGridCellStore store;
+    store.SetLevel(5, -1);
+    EXPECT_EQ(store.RowExtent(), 0);
+    EXPECT_EQ(store.GetLevel(5), -1);
+    store.SetLevel(5, 2);
+    EXPECT_EQ(store.RowExtent(), 6);
+    EXPECT_EQ(store.GetLevel(5), 2);
+    EXPECT_EQ(store.GetText(0, 5), "");
+    store.SetLevel(5, -1);
+    EXPECT_EQ(store.GetLevel(5), -1);
+    EXPECT_TRUE(store.LevelRows().empty());
+    EXPECT_THROW(store.SetLevel(-1, 1), EInvalidGridOperation);
+}
+
 TEST_F(GridCellStoreRows, BatchRowsRefuseListsOutOfOrderBeforeChangingAnything)
 {
     const std::vector<std::string> before = Labels();

@@ -204,6 +204,7 @@ public:
     void ExpectRawText(int, int) override {}
     plat::TObject* RawObject(int ACol, int ARow) const override { return Store.GetObject(ACol, ARow); }
     void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { Store.SetObject(ACol, ARow, Value); }
+    void DetachFirstColumn() override {}
     std::string CellText(int ACol, int ARow) override
     {
         std::string Value = Store.GetText(ACol, ARow);
