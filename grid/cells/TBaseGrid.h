@@ -88,12 +88,6 @@ public:
     // place.
     int GetRowLevel(int ARow) const;
     void SetRowLevel(int ARow, int ALevel);
-    // The level of the row, of every row, into a column-0 record made for it, the record the
-    // row would hold had the level always lived in one: before work that moves column 0's cells
-    // apart from their rows (a column moved from or to 0, cells swapped, a sort that leaves
-    // column 0 behind). The grid's override takes the parked rows' levels too.
-    void MoveLevelIntoRecord(int ARow);
-    virtual void MoveLevelsIntoRecords();
     // A record with the look GetCellProperties gives a new one, not stored.
     std::unique_ptr<TCellProperties> NewCellProperties(int ACol, int ARow);
 
@@ -194,6 +188,12 @@ public:
     plat::TComponent& GridComponent() override { return *this; }
 
 protected:
+    // The level of the row, of every row, into a column-0 record made for it, the record the
+    // row would hold had the level always lived in one: before work that moves column 0's cells
+    // apart from their rows (a column moved from or to 0, cells swapped, a sort that leaves
+    // column 0 behind). The grid's override takes the parked rows' levels too.
+    void MoveLevelIntoRecord(int ARow);
+    virtual void MoveLevelsIntoRecords();
     // Cells painted and edited as fixed beyond the fixed rows and columns.
     virtual bool IsFixed(int ACol, int ARow);
     // Outline nodes: column 0 then draws the node lines in place of its bottom grid line.
