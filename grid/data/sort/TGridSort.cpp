@@ -49,6 +49,25 @@ public:
     {
         return FCol >= 0 ? FCompare.CompareRows(FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
     }
+    // A pass by keys scans a column of plain numbers without going through Compare per row.
+    int ScanUp(int Pivot, int I, int R, int After)
+        requires std::is_same_v<TCompare, TSortKeyCache>
+    {
+        if (FCol >= 0)
+            return FCompare.ScanUp(FCol, Pivot, I, R, After);
+        while (Compare(Pivot, I) == After && I < R)
+            ++I;
+        return I;
+    }
+    int ScanDown(int Pivot, int J, int L, int After)
+        requires std::is_same_v<TCompare, TSortKeyCache>
+    {
+        if (FCol >= 0)
+            return FCompare.ScanDown(FCol, Pivot, J, L, After);
+        while (Compare(J, Pivot) == After && J > L)
+            --J;
+        return J;
+    }
     // The single-column pass leaves rows that compare equal where they are.
     bool MaySwap(int A, int B) { return FCol < 0 || Compare(A, B) != 0; }
     void Swap(int A, int B)

@@ -49,6 +49,9 @@ public:
             return CompareValues(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
         return CompareByRules(AIndex1, AIndex2, Descending);
     }
+    // The numbers by slot when Compare is nothing but their order (CompareValues), else null:
+    // the sort's scans then compare a run of slots with the pivot's number themselves.
+    const double* PlainNumbers() const { return FPlainNumbers ? FNumber.data() : nullptr; }
 
     // Slot AIndex as the comparisons read a key.
     class TView {
