@@ -99,7 +99,7 @@ TGridSort::TSwapPlan TGridSort::SwapPlan() const
 {
     const TSortSettings& Settings = FHost.SortSettings();
     return {&FHost.SortXRef(), Settings.GetSingleColumn(), Settings.GetColumn(),
-            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled()};
+            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled(), FHost.RowHeightsDiffer()};
 }
 
 bool TGridSort::InGrid(int ACol) const
@@ -358,11 +358,13 @@ void TGridSort::SwapRows(int ARow1, int ARow2)
         return;
     }
     FHost.ExchangeStoredRows(ARow1, ARow2);
-    const int Height1 = FHost.RowHeight(ARow1);
-    const int Height2 = FHost.RowHeight(ARow2);
-    if (Height1 != Height2) {
-        FHost.SetRowHeight(ARow1, Height2);
-        FHost.SetRowHeight(ARow2, Height1);
+    if (Plan.Heights) {
+        const int Height1 = FHost.RowHeight(ARow1);
+        const int Height2 = FHost.RowHeight(ARow2);
+        if (Height1 != Height2) {
+            FHost.SetRowHeight(ARow1, Height2);
+            FHost.SetRowHeight(ARow2, Height1);
+        }
     }
     if (Plan.Selection)
         FHost.ExchangeRowSelection(ARow1, ARow2);
