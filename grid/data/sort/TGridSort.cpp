@@ -49,11 +49,12 @@ public:
     {
         return FCol >= 0 ? FCompare.CompareRows(FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
     }
-    // A pass by keys scans a column of plain numbers without going through Compare per row.
+    // A pass by keys scans a column of plain numbers without going through Compare per row;
+    // other columns take the loops' own scans.
     int ScanUp(int Pivot, int I, int R, int After)
         requires std::is_same_v<TCompare, TSortKeyCache>
     {
-        if (FCol >= 0)
+        if (FCol >= 0 && FCompare.ScansNumbers(FCol))
             return FCompare.ScanUp(FCol, Pivot, I, R, After);
         while (Compare(Pivot, I) == After && I < R)
             ++I;
@@ -62,7 +63,7 @@ public:
     int ScanDown(int Pivot, int J, int L, int After)
         requires std::is_same_v<TCompare, TSortKeyCache>
     {
-        if (FCol >= 0)
+        if (FCol >= 0 && FCompare.ScansNumbers(FCol))
             return FCompare.ScanDown(FCol, Pivot, J, L, After);
         while (Compare(J, Pivot) == After && J > L)
             --J;

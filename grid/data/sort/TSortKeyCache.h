@@ -47,6 +47,8 @@ public:
         return CompareRowsFrom(ACol, ARow1, ARow2);
     }
     int CompareRowsIndexed(int Depth, int ARow1, int ARow2);
+    // Whether the scans by ACol compare numbers themselves, the first column's plain numbers.
+    bool ScansNumbers(int ACol) const { return ACol == FFirstCol && FFirstKeys && FFirstKeys->PlainNumbers(); }
     // The quick sort's scans by ACol with the pivot APivot: from ARow up to ALast while
     // CompareRows(ACol, APivot, Row) is AAfter, or down to ALast while CompareRows(ACol, Row,
     // APivot) is; the row each stops at, with the comparisons those loops make, counted.
