@@ -89,6 +89,9 @@ public:
     // the last index whole, within FixedCount .. Count - 1 (FixedCount when nothing scrolls).
     int MaxFirstScrolled(std::int64_t AClientExtentPx) const;
 
+    // False only while every index has the default size.
+    bool HasOwnSizes() const { return !FChunks.empty(); }
+
 private:
     // The most indexes one chunk holds; a chunk shifts at most this many on an insert or delete.
     static constexpr std::size_t ChunkLength = 128;
@@ -100,7 +103,6 @@ private:
     // The largest index k in 0 .. Count with Position(k) <= APx (APx >= 0).
     int LastStartWithin(std::int64_t APx) const;
 
-    bool HasOwnSizes() const { return !FChunks.empty(); }
     // The chunk holding AIndex and the index's place in it; Count gives the end of the last chunk.
     std::pair<std::size_t, std::size_t> Locate(int AIndex) const;
     std::vector<int> OwnSizes() const;

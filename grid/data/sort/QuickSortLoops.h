@@ -16,6 +16,9 @@ namespace skelda::grid {
 //   int Compare(int A, int B) rows of the range or the scratch row;
 //   bool MaySwap(int A, int B) whether two rows the loops met must change places;
 //   void Swap(int A, int B).
+// An order may also make the scans itself, with the same comparisons and the same stops:
+//   int ScanUp(int Pivot, int I, int R, int After)    the I where the loop below on I stops;
+//   int ScanDown(int Pivot, int J, int L, int After)  the J where the loop below on J stops.
 template <typename TOrder>
 void QuickSortRows(TOrder& Order, int Left, int Right)
 {
@@ -28,10 +31,16 @@ void QuickSortRows(TOrder& Order, int Left, int Right)
         int I = L;
         int J = R;
         do {
-            while (Order.Compare(Pivot, I) == After && I < R)
-                ++I;
-            while (Order.Compare(J, Pivot) == After && J > L)
-                --J;
+            if constexpr (requires { Order.ScanUp(Pivot, I, R, After); })
+                I = Order.ScanUp(Pivot, I, R, After);
+            else
+                while (Order.Compare(Pivot, I) == After && I < R)
+                    ++I;
+            if constexpr (requires { Order.ScanDown(Pivot, J, L, After); })
+                J = Order.ScanDown(Pivot, J, L, After);
+            else
+                while (Order.Compare(J, Pivot) == After && J > L)
+                    --J;
             if (I <= J) {
                 if (I != J && Order.MaySwap(I, J))
                     Order.Swap(I, J);

@@ -49,6 +49,26 @@ public:
     {
         return FCol >= 0 ? FCompare.CompareRows(FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
     }
+    // A pass by keys scans a column of plain numbers without going through Compare per row;
+    // other columns take the loops' own scans.
+    int ScanUp(int Pivot, int I, int R, int After)
+        requires std::is_same_v<TCompare, TSortKeyCache>
+    {
+        if (FCol >= 0 && FCompare.ScansNumbers(FCol))
+            return FCompare.ScanUp(FCol, Pivot, I, R, After);
+        while (Compare(Pivot, I) == After && I < R)
+            ++I;
+        return I;
+    }
+    int ScanDown(int Pivot, int J, int L, int After)
+        requires std::is_same_v<TCompare, TSortKeyCache>
+    {
+        if (FCol >= 0 && FCompare.ScansNumbers(FCol))
+            return FCompare.ScanDown(FCol, Pivot, J, L, After);
+        while (Compare(J, Pivot) == After && J > L)
+            --J;
+        return J;
+    }
     // The single-column pass leaves rows that compare equal where they are.
     bool MaySwap(int A, int B) { return FCol < 0 || Compare(A, B) != 0; }
     void Swap(int A, int B)
@@ -80,7 +100,7 @@ TGridSort::TSwapPlan TGridSort::SwapPlan() const
 {
     const TSortSettings& Settings = FHost.SortSettings();
     return {&FHost.SortXRef(), Settings.GetSingleColumn(), Settings.GetColumn(),
-            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled()};
+            FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled(), FHost.RowHeightsDiffer()};
 }
 
 bool TGridSort::InGrid(int ACol) const
@@ -339,11 +359,13 @@ void TGridSort::SwapRows(int ARow1, int ARow2)
         return;
     }
     FHost.ExchangeStoredRows(ARow1, ARow2);
-    const int Height1 = FHost.RowHeight(ARow1);
-    const int Height2 = FHost.RowHeight(ARow2);
-    if (Height1 != Height2) {
-        FHost.SetRowHeight(ARow1, Height2);
-        FHost.SetRowHeight(ARow2, Height1);
+    if (Plan.Heights) {
+        const int Height1 = FHost.RowHeight(ARow1);
+        const int Height2 = FHost.RowHeight(ARow2);
+        if (Height1 != Height2) {
+            FHost.SetRowHeight(ARow1, Height2);
+            FHost.SetRowHeight(ARow2, Height1);
+        }
     }
     if (Plan.Selection)
         FHost.ExchangeRowSelection(ARow1, ARow2);

@@ -92,6 +92,8 @@ private:
         int Column = -1;
         bool Selection = false;
         bool Modified = false;
+        // Rows may differ in height: else exchanging heights changes nothing.
+        bool Heights = true;
     };
     TSwapPlan SwapPlan() const;
     class TPlannedSwaps;

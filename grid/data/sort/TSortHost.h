@@ -74,6 +74,8 @@ public:
     // The two rows' texts and object slots (records and cell objects with them) change places.
     virtual void ExchangeStoredRows(int ARow1, int ARow2) = 0;
     virtual int RowHeight(int ARow) const = 0;
+    // False while every row has the same height, which no exchange then changes.
+    virtual bool RowHeightsDiffer() const = 0;
     virtual void SetRowHeight(int ARow, int AHeight) = 0;
     // The rows' disjunct selection flags change places, without asking or telling the owner.
     virtual void ExchangeRowSelection(int ARow1, int ARow2) = 0;

@@ -6,6 +6,7 @@
 #include "grid/support/TSortIndexList.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <utility>
 
@@ -225,6 +226,66 @@ void TSortKeyCache::Exchange(int ARow1, int ARow2)
         FPivotAt = static_cast<int>(At1);
     for (TSortKeyColumn* Keys : FWhole)
         Keys->Exchange(static_cast<int>(At1), static_cast<int>(At2));
+}
+
+namespace {
+
+// The first slot from ASlot by AStep, AEnd at the latest, whose number does not lie strictly on
+// one side of the pivot's (below it when Below).
+template <bool Below>
+int PassNumbers(const double* Numbers, double Pivot, int ASlot, int AEnd, int AStep)
+{
+    const auto Passes = [Pivot](double Value) { return static_cast<unsigned>(Below ? Value < Pivot : Value > Pivot); };
+    // Four slots at a time without a branch for each: most runs end within four slots, so the
+    // one branch per four is foreseen where a branch per slot is missed at the end of every run.
+    while ((AEnd - ASlot) * AStep >= 4) {
+        const unsigned Passed = Passes(Numbers[ASlot]) | Passes(Numbers[ASlot + AStep]) << 1 |
+                                Passes(Numbers[ASlot + 2 * AStep]) << 2 | Passes(Numbers[ASlot + 3 * AStep]) << 3;
+        const int Run = std::countr_one(Passed);
+        if (Run < 4)
+            return ASlot + Run * AStep;
+        ASlot += 4 * AStep;
+    }
+    while (ASlot != AEnd && Passes(Numbers[ASlot]))
+        ASlot += AStep;
+    return ASlot;
+}
+
+}  // namespace
+
+// Where the first column's keys are plain numbers, a row whose number lies strictly on one side
+// of the pivot's decides its comparison by that alone: such rows are compared here, the pivot's
+// number held aside, and counted in one addition. A tie (which Full breaks on the next columns;
+// the pivot's own row ties in every column) and the scan's last row take CompareRows.
+int TSortKeyCache::Scan(int ACol, int APivot, int ARow, int ALast, int AAfter, int AStep)
+{
+    const double* Numbers = ACol == FFirstCol && FFirstKeys && APivot == FScratchRow ? FFirstKeys->PlainNumbers() : nullptr;
+    const bool Up = AStep > 0;
+    // Up, the pivot is compared with the row: it comes after (AAfter 1) a row whose number is
+    // below its own. Down, the row is compared with the pivot.
+    const bool Below = Up == (AAfter > 0);
+    for (;;) {
+        if (Numbers) {
+            // The pivot's own row holds the pivot's number, which ends the run as a tie.
+            const double Pivot = Numbers[Slot(FScratchRow)];
+            const int End = ALast - FLeft;
+            const int From = ARow - FLeft;
+            int At = From;
+            if (Up ? At < End : At > End)
+                At = Below ? PassNumbers<true>(Numbers, Pivot, At, End, AStep)
+                           : PassNumbers<false>(Numbers, Pivot, At, End, AStep);
+            FCounters.Compares += (At - From) * AStep;
+            ARow = At + FLeft;
+            if (At != End && (Below ? Numbers[At] > Pivot : Numbers[At] < Pivot)) {
+                ++FCounters.Compares;
+                return ARow;
+            }
+        }
+        const int Result = Up ? CompareRows(ACol, APivot, ARow) : CompareRows(ACol, ARow, APivot);
+        if (Result != AAfter || (Up ? ARow >= ALast : ARow <= ALast))
+            return ARow;
+        ARow += AStep;
+    }
 }
 
 }  // namespace skelda::grid

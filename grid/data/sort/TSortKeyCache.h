@@ -49,6 +49,13 @@ public:
         return CompareRowsFrom(ACol, ARow1, ARow2);
     }
     int CompareRowsIndexed(int Depth, int ARow1, int ARow2);
+    // Whether the scans by ACol compare numbers themselves, the first column's plain numbers.
+    bool ScansNumbers(int ACol) const { return ACol == FFirstCol && FFirstKeys && FFirstKeys->PlainNumbers(); }
+    // The quick sort's scans by ACol with the pivot APivot: from ARow up to ALast while
+    // CompareRows(ACol, APivot, Row) is AAfter, or down to ALast while CompareRows(ACol, Row,
+    // APivot) is; the row each stops at, with the comparisons those loops make, counted.
+    int ScanUp(int ACol, int APivot, int ARow, int ALast, int AAfter) { return Scan(ACol, APivot, ARow, ALast, AAfter, 1); }
+    int ScanDown(int ACol, int APivot, int ARow, int ALast, int AAfter) { return Scan(ACol, APivot, ARow, ALast, AAfter, -1); }
     // The scratch row now stands for ARow.
     void TakePivot(int ARow);
     // The two rows changed places.
@@ -82,6 +89,7 @@ private:
     int CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending);
     int CompareRowsFrom(int ACol, int ARow1, int ARow2);
     int Origin(int ARow) const;
+    int Scan(int ACol, int APivot, int ARow, int ALast, int AAfter, int AStep);
     // The first column's slot of a row.
     int Slot(int ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
     // The two rows hold the same row: one is the scratch row's copy of the other.

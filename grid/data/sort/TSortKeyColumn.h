@@ -67,6 +67,9 @@ public:
             return CompareValues(A, B);
         return PlaceBlanks(0, (A & 1) != 0, (B & 1) != 0, FRules.BlanksLast, Descending);
     }
+    // The numbers by slot when Compare is nothing but their order (CompareValues), else null:
+    // the sort's scans then compare a run of slots with the pivot's number themselves.
+    const double* PlainNumbers() const { return FPlainNumbers && !Ranked() ? FNumber.data() : nullptr; }
 
     // Slot AIndex as the comparisons read a key.
     class TView {

@@ -28,6 +28,7 @@ public:
         return FGrid.GetCheckBoxState(ACol, ARow, Checked) && Checked;
     }
     std::intptr_t CellImageKey(int ACol, int ARow) override { return FGrid.GetCellImageKey(ACol, ARow); }
+    bool RowHeightsDiffer() const override { return FGrid.RowAxis().HasOwnSizes(); }
     void ExchangeRowSelection(int ARow1, int ARow2) override { FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2); }
     void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
     TIntList& SortXRef() override { return FGrid.SortXRef(); }

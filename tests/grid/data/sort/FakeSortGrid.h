@@ -249,6 +249,7 @@ public:
         return static_cast<std::size_t>(ARow) < Heights.size() ? Heights[static_cast<std::size_t>(ARow)] : 20;
     }
     void SetRowHeight(int ARow, int AHeight) override { At(Heights, ARow, 20) = AHeight; }
+    bool RowHeightsDiffer() const override { return !Heights.empty(); }
     void ExchangeRowSelection(int ARow1, int ARow2) override { ExchangeFlags(Selected, ARow1, ARow2); }
     void ExchangeRowModified(int ARow1, int ARow2) override { ExchangeFlags(Modified, ARow1, ARow2); }
     TIntList& SortXRef() override { return XRef; }

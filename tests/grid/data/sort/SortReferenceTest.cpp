@@ -402,6 +402,97 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
     }
 }
 
+// A sort column of plain numbers, whose scans compare the numbers with the pivot's directly: runs
+// already in order either way, runs of ties (broken by the next columns with Full, or by an
+// ignored column), blanks, fixed footers and numbers alike but for their sign or form.
+TEST_F(SortReferenceTest, ScansOfANumberColumnLeaveTheOrderComparesAndSwapsOfTheLoops)
+{
+    enum TValues { Shuffled, Ascending, Descending, Alike };
+    struct TCase {
+        const char* Name;
+        int Rows;
+        TValues Values;
+        int Distinct;  // numbers the sort column repeats
+        bool Full;
+        TSortDirection Direction;
+        int Footers;
+        bool IgnoreSecond;  // column 1, which ties go on to with Full, is ignored
+        bool Blanks;        // every fifth cell blank, the column numeric
+        bool IgnoreBlanks;
+    };
+    const TCase Cases[] = {
+        {"distinct numbers", 300, Shuffled, 300, true, sdAscending, 0, false, false, false},
+        {"distinct numbers, descending", 300, Shuffled, 300, true, sdDescending, 0, false, false, false},
+        {"in order already", 200, Ascending, 200, true, sdAscending, 0, false, false, false},
+        {"in order already, descending", 200, Ascending, 200, false, sdDescending, 0, false, false, false},
+        {"in reverse order", 201, Descending, 201, true, sdAscending, 0, false, false, false},
+        {"one number everywhere", 150, Alike, 1, true, sdAscending, 0, false, false, false},
+        {"one number everywhere, without Full", 150, Alike, 1, false, sdDescending, 0, false, false, false},
+        {"a few numbers, ties broken to the right", 400, Shuffled, 6, true, sdAscending, 0, false, false, false},
+        {"a few numbers, ties broken to the right, descending", 400, Shuffled, 6, true, sdDescending, 0, false, false,
+         false},
+        {"a few numbers, ties left as they are", 400, Shuffled, 6, false, sdAscending, 0, false, false, false},
+        {"a few numbers, the next column ignored", 400, Shuffled, 6, true, sdDescending, 0, true, false, false},
+        {"a few numbers over fixed footers", 300, Shuffled, 9, true, sdAscending, 2, false, false, false},
+        {"numbers with blanks", 300, Shuffled, 40, true, sdAscending, 0, false, true, false},
+        {"numbers with blanks, descending", 300, Shuffled, 40, false, sdDescending, 1, false, true, false},
+        {"numbers with blanks placed", 300, Shuffled, 40, true, sdAscending, 0, false, true, true},
+    };
+    // Forms of the same numbers: a tie in value between different texts.
+    const auto Text = [](int Value, int Row) {
+        switch (Row % 4) {
+        case 0:
+            return std::to_string(Value);
+        case 1:
+            return std::to_string(Value) + ".0";
+        case 2:
+            return Value == 0 ? std::string("-0") : std::to_string(Value) + ".00";
+        default:
+            return std::to_string(Value) + "e0";
+        }
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TSetup S;
+        S.Cols = 3;
+        S.Rows = Case.Rows;
+        for (int R = 0; R < S.Rows; ++R) {
+            int Value = 0;
+            switch (Case.Values) {
+            case Shuffled:
+                Value = (R * 97 + 13) % Case.Distinct - Case.Distinct / 2;
+                break;
+            case Ascending:
+                Value = R;
+                break;
+            case Descending:
+                Value = S.Rows - R;
+                break;
+            case Alike:
+                Value = 5;
+                break;
+            }
+            S.Texts.push_back(Case.Blanks && R % 5 == 0 ? std::string() : Text(Value, R));
+            S.Texts.push_back(std::to_string((R * 31) % 11));
+            S.Texts.push_back("row" + std::to_string(R % 17));
+        }
+        S.Objects.resize(S.Texts.size());
+        if (Case.Blanks)
+            S.Styles[0] = ssNumeric;
+        if (Case.IgnoreSecond)
+            S.Ignored.insert(1);
+        S.Column = 0;
+        S.Footers = Case.Footers;
+        S.Direction = Case.Direction;
+        S.Full = Case.Full;
+        S.IgnoreCase = false;
+        S.AutoFormat = true;
+        S.IgnoreBlanks = Case.IgnoreBlanks;
+        S.BlankPos = blLast;
+        ExpectLikeReference(S, false);
+    }
+}
+
 // The unsort's quick sort on the cross-reference's values, recursive and literal.
 void ReferenceUnsort(std::vector<int>& Values, int Left, int Right, std::vector<std::pair<int, int>>& Swaps)
 {
