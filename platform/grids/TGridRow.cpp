@@ -2,24 +2,53 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace plat {
 
+// The heap gives an object of up to 24 bytes a block of 32; a million rows feel every 16 more.
+static_assert(sizeof(TGridRow) <= 24);
+
+TGridRow::~TGridRow()
+{
+    std::destroy_n(FCells, FCount);
+    ::operator delete(FCells);
+}
+
 const TGridCell* TGridRow::Find(int ACol) const
 {
-    return ACol < Count() ? &FCells[static_cast<std::size_t>(ACol)] : nullptr;
+    return ACol < Count() ? &FCells[ACol] : nullptr;
+}
+
+void TGridRow::Reserve(std::uint32_t ACapacity)
+{
+    auto* cells = static_cast<TGridCell*>(::operator new(sizeof(TGridCell) * ACapacity));
+    // Moving a cell (a string and a pointer) cannot throw, so the cells are never half moved.
+    std::uninitialized_move_n(FCells, FCount, cells);
+    std::destroy_n(FCells, FCount);
+    ::operator delete(FCells);
+    FCells = cells;
+    FCapacity = ACapacity;
+}
+
+void TGridRow::GrowTo(std::uint32_t ACount)
+{
+    std::uninitialized_value_construct(FCells + FCount, FCells + ACount);
+    FCount = ACount;
 }
 
 TGridCell& TGridRow::Reach(int ACol, int AWidthHint)
 {
-    const auto col = static_cast<std::size_t>(ACol);
-    if (col >= FCells.size()) {
+    const auto col = static_cast<std::uint32_t>(ACol);
+    if (col >= FCount) {
         // Rows within the store's width take exactly that width; a row that pushes the width
         // further grows geometrically, so filling it cell by cell stays linear.
-        const auto hint = static_cast<std::size_t>(std::max(AWidthHint, 0));
-        if (col >= FCells.capacity())
-            FCells.reserve(col < hint ? hint : std::max(col + 1, 2 * FCells.capacity()));
-        FCells.resize(col + 1);
+        const auto hint = static_cast<std::uint32_t>(std::max(AWidthHint, 0));
+        if (col >= FCapacity)
+            Reserve(col < hint ? hint : std::max(col + 1, 2 * FCapacity));
+        GrowTo(col + 1);
     }
     return FCells[col];
 }
@@ -30,15 +59,19 @@ void TGridRow::InsertCell(int ACol)
         return;
     // Every row grows by one cell at once: exact growth keeps a column insert from doubling
     // the memory of all rows.
-    if (FCells.size() == FCells.capacity())
-        FCells.reserve(FCells.size() + 1);
-    FCells.insert(FCells.begin() + ACol, TGridCell{});
+    if (FCount == FCapacity)
+        Reserve(FCount + 1);
+    GrowTo(FCount + 1);
+    std::rotate(FCells + ACol, FCells + FCount - 1, FCells + FCount);
 }
 
 void TGridRow::DeleteCell(int ACol)
 {
-    if (ACol < Count())
-        FCells.erase(FCells.begin() + ACol);
+    if (ACol >= Count())
+        return;
+    std::move(FCells + ACol + 1, FCells + FCount, FCells + ACol);
+    --FCount;
+    std::destroy_at(FCells + FCount);
 }
 
 void TGridRow::MoveCell(int AFrom, int ATo)
@@ -50,11 +83,12 @@ void TGridRow::MoveCell(int AFrom, int ATo)
         return;
     }
     if (ATo >= Count()) {
-        FCells.reserve(static_cast<std::size_t>(ATo) + 1);
-        FCells.resize(static_cast<std::size_t>(ATo) + 1);
+        if (static_cast<std::uint32_t>(ATo) >= FCapacity)
+            Reserve(static_cast<std::uint32_t>(ATo) + 1);
+        GrowTo(static_cast<std::uint32_t>(ATo) + 1);
     }
-    const auto from = FCells.begin() + AFrom;
-    const auto to = FCells.begin() + ATo;
+    TGridCell* const from = FCells + AFrom;
+    TGridCell* const to = FCells + ATo;
     if (AFrom < ATo)
         std::rotate(from, from + 1, to + 1);
     else
