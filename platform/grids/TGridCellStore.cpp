@@ -18,6 +18,19 @@ const std::string EmptyText;
 // How far ahead a pass asks for rows, and for their cells (whose address needs the row).
 constexpr std::size_t RowAhead = 16;
 constexpr std::size_t CellsAhead = 8;
+constexpr std::size_t CacheLine = 64;
+
+// A column operation shifts the cells from the column to the row's end, which spans several
+// cache lines of a row of ten cells: asking for the first line alone leaves the others to wait
+// one after another.
+void PrefetchCells(const TGridRow& ARow)
+{
+    const std::span<const TGridCell> cells = ARow.Cells();
+    const auto* first = reinterpret_cast<const char*>(cells.data());
+    const std::size_t bytes = cells.size_bytes();
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
+        __builtin_prefetch(first + offset);
+}
 
 template <typename F>
 void ForEachRow(std::span<const std::unique_ptr<TGridRow>> ARows, F&& AVisit)
@@ -27,7 +40,7 @@ void ForEachRow(std::span<const std::unique_ptr<TGridRow>> ARows, F&& AVisit)
         if (i + RowAhead < count && ARows[i + RowAhead])
             __builtin_prefetch(ARows[i + RowAhead].get());
         if (i + CellsAhead < count && ARows[i + CellsAhead])
-            __builtin_prefetch(ARows[i + CellsAhead]->Cells().data());
+            PrefetchCells(*ARows[i + CellsAhead]);
         if (ARows[i])
             AVisit(*ARows[i]);
     }
