@@ -145,6 +145,54 @@ TEST_F(VezGridGroupingTest, UngroupingGivesBackColumnCaptionFooterWidthAndValues
     EXPECT_EQ(Kinds(*grid), "DDDD");
 }
 
+// A merged block that holds a cell of the group column is undone when grouping takes the column
+// out, as its cells cannot leave without their records; a block elsewhere stays through grouping
+// and ungrouping. Either way every stored value of the column comes back.
+TEST_F(VezGridGroupingTest, BlocksOverTheGroupColumnAreUndoneAndOthersStay)
+{
+    struct TCase {
+        const char* Name;
+        int Col, Row, SpanX, SpanY;
+        int MergesGrouped;
+    };
+    const TCase Cases[] = {
+        {"across the group cell and its neighbour", 1, 1, 2, 1, 0},
+        {"down the group column", 2, 2, 1, 2, 0},
+        {"in the caption row beside the group column", 0, 0, 2, 1, 1},
+        {"in the numbers, rows of one group", 3, 1, 1, 2, 1},
+    };
+    const std::vector<std::vector<std::string>> Rows = {
+        {"", "", "Group", "Number"}, {"", "n1", "A", "1"}, {"", "n2", "A", "2"}, {"", "n3", "B", "3"}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto* G = new TGroupGrid(form);
+        G->SetColCount(4);
+        G->SetRowCount(4);
+        for (int R = 0; R < 4; ++R)
+            for (int C = 1; C < 4; ++C)
+                G->SetCellText(C, R, Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
+        G->SortSettings().SetAutoSortForGrouping(false);
+        ASSERT_TRUE(G->MergeCells(Case.Col, Case.Row, Case.SpanX, Case.SpanY));
+
+        G->Group(2);
+        EXPECT_EQ(Kinds(*G), "HDDHD");
+        EXPECT_EQ(G->GetMergeCount(), Case.MergesGrouped);
+        G->UnGroup();
+
+        EXPECT_EQ(G->GetMergeCount(), Case.MergesGrouped);
+        // Without a block every cell shows its own text; a cell given back with the record of a
+        // block that is gone would show the old base's.
+        for (int R = 0; R < 4; ++R)
+            for (int C = 1; C < 4; ++C) {
+                const std::string& Own = Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)];
+                EXPECT_EQ(G->GetCells(C, R), Own) << "column " << C << ", row " << R;
+                if (Case.MergesGrouped == 0)
+                    EXPECT_EQ(G->GetCellText(C, R), Own) << "column " << C << ", row " << R;
+            }
+        delete G;
+    }
+}
+
 // A header renamed while grouped gives its new value to every row of its group on ungrouping:
 // rows whose group cell has a record (a colour), the current row and the last row as well.
 TEST_F(VezGridGroupingTest, ARenamedHeaderGivesItsValueToEveryRowOfItsGroup)
