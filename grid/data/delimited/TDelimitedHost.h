@@ -61,6 +61,9 @@ public:
     // ---- The grid's hooks, which descendants override -------------------------------------------
     virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
     virtual void LoadCell(int ACol, int ARow, std::string Value) = 0;
+    // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
+    // override), which may hide or show columns between two cells.
+    virtual bool LoadCellHooked() const = 0;
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
     virtual void ImportNotification(TGridImportState AState, int ARow) = 0;
 

@@ -92,6 +92,7 @@ public:
         ++CellsLoaded;
         Texts[{ACol, ARow}] = std::move(Value);
     }
+    bool LoadCellHooked() const override { return true; }
     void ExportNotification(TGridExportState AState, int /*ARow*/) override { Exports.push_back(AState); }
     void ImportNotification(TGridImportState AState, int /*ARow*/) override { Imports.push_back(AState); }
 
