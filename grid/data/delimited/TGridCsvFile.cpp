@@ -50,7 +50,8 @@ public:
             FFirstRow = FHost.SaveStartRow();
             FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
         }
-        FHoldCols = !FWithHidden && !FHost.LoadCellHooked();
+        FStorePlain = !FHost.LoadCellHooked();
+        FHoldCols = !FWithHidden && FStorePlain;
         MapCols();
     }
 
@@ -61,7 +62,11 @@ public:
             FRow = Row;
         }
         FLastCol = Col;
-        FHost.LoadCell(TargetCol(FStartCol + Col), FFirstRow + Row, std::string(Text));
+        const int Real = TargetCol(FStartCol + Col);
+        if (FStorePlain)
+            FHost.StoreLoadedText(Real, FFirstRow + Row, Text);
+        else
+            FHost.LoadCell(Real, FFirstRow + Row, std::string(Text));
     }
 
     void FinishRow()
@@ -130,6 +135,8 @@ private:
     TDelimitedHost& FHost;
     bool FInsert;
     bool FWithHidden = false;
+    // LoadCell would only store the text.
+    bool FStorePlain = false;
     bool FHoldCols = false;
     std::vector<int> FRealCols;
     int FTotal = 0;

@@ -24,6 +24,10 @@ public:
     {
         return static_cast<bool>(FGrid.OnLoadCell) || typeid(FGrid) != typeid(TVezEzuzorEvad);
     }
+    void StoreLoadedText(int ACol, int ARow, std::string_view Text) override
+    {
+        FGrid.CellStore().AssignText(ACol, ARow, Text);
+    }
     void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
 };
 
