@@ -86,6 +86,55 @@ public:
         return EndField();
     }
 
+    // Passes over the current record and answers its fields, where that takes no look at each
+    // field: a one-byte delimiter, no quote before the line's end and the record no longer than
+    // a field may be. Otherwise 0, nothing passed over, and NextField reads the record. The
+    // delimiters up to the line's end are counted eight bytes at a time.
+    int CountPlainRecord()
+    {
+        if constexpr (std::endian::native != std::endian::little)
+            return 0;
+        if (FDelimiter.size() != 1)
+            return 0;
+        const char* const text = FText.data();
+        const std::size_t size = FText.size();
+        const std::size_t last = std::min(size, FPos + MaxDelimitedFieldBytes);
+        const std::uint64_t quotes = EveryByte('"');
+        std::size_t pos = FPos;
+        std::size_t delimiters = 0;
+        for (;; pos += sizeof(std::uint64_t)) {
+            if (last - pos < sizeof(std::uint64_t)) {
+                for (; pos < last && !IsLineEnd(text[pos]); ++pos) {
+                    if (text[pos] == '"')
+                        return 0;
+                    delimiters += text[pos] == FDelimiter.front() ? 1 : 0;
+                }
+                break;
+            }
+            std::uint64_t word;
+            std::memcpy(&word, text + pos, sizeof word);
+            const std::uint64_t ends =
+                ExactZeroBytes(word ^ FStopWords[0]) | ExactZeroBytes(word ^ FStopWords[1]) | ExactZeroBytes(word ^ quotes);
+            const std::uint64_t marks = ExactZeroBytes(word ^ FStopWords[2]);
+            if (ends != 0) {
+                const int at = std::countr_zero(ends) / 8;
+                if (text[pos + static_cast<std::size_t>(at)] == '"')
+                    return 0;
+                delimiters += static_cast<std::size_t>(std::popcount(marks & ((std::uint64_t{1} << (at * 8)) - 1)));
+                pos += static_cast<std::size_t>(at);
+                break;
+            }
+            delimiters += static_cast<std::size_t>(std::popcount(marks));
+        }
+        // A record reaching the length cap, or one of too many fields, is read field by field,
+        // which raises the error.
+        if ((pos == last && last < size) || delimiters >= static_cast<std::size_t>(MaxDelimitedColumns))
+            return 0;
+        FPos = pos;
+        EndField();
+        return static_cast<int>(delimiters) + 1;
+    }
+
 private:
     bool AtDelimiter() const
     {
@@ -167,6 +216,13 @@ private:
         return (AWord - 0x0101010101010101u) & ~AWord & 0x8080808080808080u;
     }
 
+    // The high bit of each zero byte of AWord and of no other byte, for counting them.
+    static std::uint64_t ExactZeroBytes(std::uint64_t AWord)
+    {
+        constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Fu;
+        return ~(((AWord & low7) + low7) | AWord | low7);
+    }
+
     static std::uint64_t EveryByte(char AByte)
     {
         return 0x0101010101010101u * static_cast<unsigned char>(AByte);
@@ -222,8 +278,9 @@ public:
         while (!scanner.AtEnd() && (FOptions.MaxRows <= 0 || size.Rows < FOptions.MaxRows)) {
             if (size.Rows == MaxDelimitedRows)
                 throw EDelimitedTextError("A CSV text has more than " + std::to_string(MaxDelimitedRows) + " rows");
-            int col = 0;
-            for (bool more = true; more; ++col) {
+            // Counting passes over a plain record whole.
+            int col = build ? 0 : scanner.CountPlainRecord();
+            for (bool more = col == 0; more; ++col) {
                 if (col == MaxDelimitedColumns)
                     throw EDelimitedTextError("A CSV text has more than " + std::to_string(MaxDelimitedColumns) +
                                               " columns");

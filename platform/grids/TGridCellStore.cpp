@@ -86,6 +86,15 @@ void TGridCellStore::SetText(int ACol, int ARow, std::string AText)
     Reach(ACol, ARow).Text = std::move(AText);
 }
 
+void TGridCellStore::AssignText(int ACol, int ARow, std::string_view AText)
+{
+    CheckCol(ACol);
+    CheckRow(ARow);
+    if (AText.empty() && GetText(ACol, ARow).empty())
+        return;
+    Reach(ACol, ARow).Text.assign(AText);
+}
+
 void TGridCellStore::SetObject(int ACol, int ARow, TObject* AObject)
 {
     CheckCol(ACol);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -40,6 +41,9 @@ public:
     const std::string& GetText(int ACol, int ARow) const;
     TObject* GetObject(int ACol, int ARow) const;
     void SetText(int ACol, int ARow, std::string AText);
+    // As SetText, the text copied into the cell's own string: a reader's field that fits the
+    // string's own room needs no string built on its way.
+    void AssignText(int ACol, int ARow, std::string_view AText);
     // Writing column 0's object slot, also emptying it, drops the row's level.
     void SetObject(int ACol, int ARow, TObject* AObject);
     // The row's level (TGridRow::Level), -1 for a row that holds nothing; setting one makes the

@@ -7,6 +7,7 @@
 #include "platform/grids/GridTypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace skelda::grid {
 
@@ -61,6 +62,11 @@ public:
     // ---- The grid's hooks, which descendants override -------------------------------------------
     virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
     virtual void LoadCell(int ACol, int ARow, std::string Value) = 0;
+    // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
+    // override), which may hide or show columns between two cells.
+    virtual bool LoadCellHooked() const = 0;
+    // What LoadCell does while LoadCellHooked() is false: the text stored as it is.
+    virtual void StoreLoadedText(int ACol, int ARow, std::string_view Text) = 0;
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
     virtual void ImportNotification(TGridImportState AState, int ARow) = 0;
 

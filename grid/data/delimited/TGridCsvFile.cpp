@@ -50,6 +50,9 @@ public:
             FFirstRow = FHost.SaveStartRow();
             FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
         }
+        FStorePlain = !FHost.LoadCellHooked();
+        FHoldCols = !FWithHidden && FStorePlain;
+        MapCols();
     }
 
     void StoreCell(int Col, int Row, std::string_view Text) override
@@ -59,7 +62,11 @@ public:
             FRow = Row;
         }
         FLastCol = Col;
-        FHost.LoadCell(TargetCol(FStartCol + Col), FFirstRow + Row, std::string(Text));
+        const int Real = TargetCol(FStartCol + Col);
+        if (FStorePlain)
+            FHost.StoreLoadedText(Real, FFirstRow + Row, Text);
+        else
+            FHost.LoadCell(Real, FFirstRow + Row, std::string(Text));
     }
 
     void FinishRow()
@@ -74,7 +81,13 @@ public:
                 FHost.SetRawText(Real, Row, std::string());
         }
         if (!FProgress)
-            FProgress.emplace([this](short Percent) { FHost.FileProgress(Percent); }, FTotal);
+            FProgress.emplace(
+                [this](short Percent) {
+                    FHost.FileProgress(Percent);
+                    // The owner's handler may have hidden or shown columns.
+                    MapCols();
+                },
+                FTotal);
         FProgress->Reached(FRow + 1);
         FRow = -1;
     }
@@ -82,7 +95,26 @@ public:
 private:
     // A column of the file's columns: the real column itself when hidden columns are written
     // with the rest, else the real column of the display column, as the writer takes them.
-    int TargetCol(int C) const { return FWithHidden ? C : FHost.RealColIndex(C); }
+    // Between the notices that may run the owner's code, the real columns are looked up once, not
+    // per cell.
+    int TargetCol(int C) const
+    {
+        if (FWithHidden)
+            return C;
+        const std::size_t Index = static_cast<std::size_t>(C - FStartCol);
+        return Index < FRealCols.size() ? FRealCols[Index] : FHost.RealColIndex(C);
+    }
+
+    // The real columns of the display columns from FStartCol on, while only the grid's own code
+    // runs until the next notice; none otherwise.
+    void MapCols()
+    {
+        FRealCols.clear();
+        if (!FHoldCols)
+            return;
+        for (int C = FStartCol; C < FHost.ColCount(); ++C)
+            FRealCols.push_back(FHost.RealColIndex(C));
+    }
 
     // The rows below the data (fixed footers, a shown floating footer's row) move down by Rows,
     // so that the new rows lie between the data and them. The grid itself takes a floating
@@ -103,6 +135,10 @@ private:
     TDelimitedHost& FHost;
     bool FInsert;
     bool FWithHidden = false;
+    // LoadCell would only store the text.
+    bool FStorePlain = false;
+    bool FHoldCols = false;
+    std::vector<int> FRealCols;
     int FTotal = 0;
     int FStartCol = 0;
     int FFirstRow = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ TRows Read(std::string_view Text, const TCsvReadOptions& Options = {})
     RecordingCellSink sink;
     ReadCsvText(Text, Options, sink);
     EXPECT_EQ(sink.SizedRows, static_cast<int>(sink.Cells.size()));
+    std::size_t widest = 0;
+    for (const std::vector<std::string>& row : sink.Cells)
+        widest = std::max(widest, row.size());
+    EXPECT_EQ(sink.SizedCols, static_cast<int>(widest)) << "the sink sized to other than the widest record";
     return sink.Cells;
 }
 
@@ -193,6 +198,36 @@ TEST(CsvReader, SizesTheSinkOnceToTheWidestRecord)
     EXPECT_EQ(sink.SizedRows, 3);
     EXPECT_EQ(result.Cols, 3);
     EXPECT_EQ(result.Rows, 3);
+}
+
+// Records of different widths, their delimiters at every place of an eight-byte step, some
+// holding a quote inside a field (kept as it is) or a quoted field over two lines, the widest
+// early, late or in the middle.
+TEST(CsvReader, SizesTheSinkToRecordsOfEveryWidth)
+{
+    const std::string lineEnds[] = {"\r\n", "\r", "\n"};
+    for (int widest = 0; widest < 3; ++widest)
+        for (const std::string& lineEnd : lineEnds) {
+            std::string text;
+            TRows expected;
+            for (int r = 0; r < 40; ++r) {
+                const int fields = r == widest * 19 ? 30 : 1 + (r * 7) % 11;
+                std::vector<std::string> row;
+                for (int c = 0; c < fields; ++c) {
+                    std::string field(static_cast<std::size_t>((r + c) % 10), static_cast<char>('a' + c % 26));
+                    if (r % 5 == 1 && c == fields / 2 && !field.empty())
+                        field.insert(1, "\"");
+                    const bool quoted = r % 7 == 3 && c == 0;
+                    text += (c > 0 ? "," : "") + (quoted ? "\"" + field + "\r\n" + field + "\"" : field);
+                    row.push_back(quoted ? field + "\r\n" + field : field);
+                }
+                text += lineEnd;
+                expected.push_back(row);
+            }
+            TCsvReadOptions options;
+            options.Csv.Delimiter = U',';
+            EXPECT_EQ(Read(text, options), expected) << "widest " << widest << " line end " << lineEnd.size();
+        }
 }
 
 TEST(CsvReader, ReadsFromTheOemCodePage)

@@ -181,6 +181,53 @@ TEST_F(VezGridDelimitedTest, HiddenColumnsComeBackToTheirColumns)
     ExpectSameCells(*All);
 }
 
+// A column hidden by the owner's code while a file loads sends the fields after it to the columns
+// then shown, whether OnLoadCell hides it between two cells or OnFileProgress between two rows.
+// The grid is of the class itself: a descendant may hide columns in its own LoadCell.
+TEST_F(VezGridDelimitedTest, AColumnHiddenWhileLoadingMovesTheFieldsAfterIt)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad& Grid)> Arm;
+    };
+    const TCase Cases[] = {
+        {"by OnLoadCell before the third row's second field",
+         [](TVezEzuzorEvad& Grid) {
+             Grid.OnLoadCell = [&Grid](plat::TObject*, int ACol, int ARow, std::string&) {
+                 if (ACol == 0 && ARow == 2)
+                     Grid.HideColumn(1);
+             };
+         }},
+        {"by OnFileProgress after two of four rows",
+         [](TVezEzuzorEvad& Grid) {
+             Grid.OnFileProgress = [&Grid](plat::TObject*, short Percent) {
+                 if (Percent == 50)
+                     Grid.HideColumn(1);
+             };
+         }},
+    };
+    const std::string File = folder.File("four.csv");
+    WriteBytes(File, "a0,b0,c0\r\na1,b1,c1\r\na2,b2,c2\r\na3,b3,c3\r\n");
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        auto* Plain = new TVezEzuzorEvad(form);
+        Plain->SetFixedCols(0);
+        Plain->SetFixedRows(0);
+        Plain->SetColCount(4);
+        Plain->SetRowCount(4);
+        for (int R = 0; R < 4; ++R)
+            for (int C = 0; C < 4; ++C)
+                Plain->SetCells(C, R, "x");
+        Case.Arm(*Plain);
+        Plain->LoadFromCSV(File, 0);
+        Plain->UnHideColumnsAll();
+        EXPECT_EQ(Row(*Plain, 0), (Texts{"a0", "b0", "c0", ""}));
+        EXPECT_EQ(Row(*Plain, 1), (Texts{"a1", "b1", "c1", ""}));
+        EXPECT_EQ(Row(*Plain, 2), (Texts{"a2", "x", "b2", "c2"}));
+        EXPECT_EQ(Row(*Plain, 3), (Texts{"a3", "x", "b3", "c3"}));
+    }
+}
+
 TEST_F(VezGridDelimitedTest, FixedWidthAndPlainText)
 {
     const std::string Fixed = folder.File("log.txt");

@@ -59,6 +59,7 @@ TEST(GridCellStore, KeepsWhatIsWrittenAnywhereAndReadsTheRestAsEmpty)
 
     // Clearing cells that were never written allocates nothing.
     store.SetText(7, 1000, "");
+    store.AssignText(8, 1000, "");
     store.SetObject(7, 1000, nullptr);
     EXPECT_EQ(store.RowExtent(), 0);
     EXPECT_EQ(store.ColExtent(), 0);
@@ -77,6 +78,16 @@ TEST(GridCellStore, KeepsWhatIsWrittenAnywhereAndReadsTheRestAsEmpty)
     EXPECT_EQ(store.FindRow(1000)->Count(), 41);
     EXPECT_EQ(store.RowExtent(), 1001);
     EXPECT_EQ(store.ColExtent(), 41);
+
+    // A text copied in replaces a longer or a shorter one, and an empty one empties the cell.
+    store.AssignText(1, 3, "a text longer than a string's own room");
+    EXPECT_EQ(store.GetText(1, 3), "a text longer than a string's own room");
+    store.AssignText(1, 3, "ok");
+    EXPECT_EQ(store.GetText(1, 3), "ok");
+    store.AssignText(40, 1000, "");
+    EXPECT_EQ(store.GetText(40, 1000), "");
+    store.AssignText(0, 5, "new row");
+    EXPECT_EQ(store.GetText(0, 5), "new row");
 }
 
 TEST_F(GridCellStoreRows, RowOperationsMoveWholeRowsIncludingThoseBeyondTheWrittenOnes)
@@ -671,6 +682,8 @@ TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
         [](TGridCellStore& s) { s.GetObject(0, -1); },
         [](TGridCellStore& s) { s.SetText(0, -1, "x"); },
         [](TGridCellStore& s) { s.SetText(MaxGridCols, 0, "x"); },
+        [](TGridCellStore& s) { s.AssignText(-1, 0, "x"); },
+        [](TGridCellStore& s) { s.AssignText(0, MaxGridRows, "x"); },
         [](TGridCellStore& s) { s.SetObject(0, MaxGridRows, nullptr); },
         [](TGridCellStore& s) { s.FindRow(-3); },
         [](TGridCellStore& s) { s.InsertRow(-1); },

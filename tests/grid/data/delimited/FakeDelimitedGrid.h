@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,8 @@ public:
         ++CellsLoaded;
         Texts[{ACol, ARow}] = std::move(Value);
     }
+    bool LoadCellHooked() const override { return true; }
+    void StoreLoadedText(int ACol, int ARow, std::string_view Text) override { Texts[{ACol, ARow}] = Text; }
     void ExportNotification(TGridExportState AState, int /*ARow*/) override { Exports.push_back(AState); }
     void ImportNotification(TGridImportState AState, int /*ARow*/) override { Imports.push_back(AState); }
 
