@@ -218,12 +218,20 @@ void TGridCellStore::MoveRow(int AFrom, int ATo)
 
 void TGridCellStore::ExchangeRows(int ARow1, int ARow2)
 {
-    CheckRow(ARow1);
-    CheckRow(ARow2);
-    if (ARow1 == ARow2 || std::min(ARow1, ARow2) >= RowExtent())
+    // A sort exchanges rows tens of millions of times: both indexes are checked in one
+    // comparison, a negative one reading as a large unsigned one.
+    const auto row1 = static_cast<std::size_t>(static_cast<unsigned>(ARow1));
+    const auto row2 = static_cast<std::size_t>(static_cast<unsigned>(ARow2));
+    if (std::max(row1, row2) >= static_cast<std::size_t>(std::max(MaxGridRows, RowExtent())))
+        GridIndexError();
+    if (row1 == row2)
         return;
-    ReachRow(std::max(ARow1, ARow2));
-    FRows[static_cast<std::size_t>(ARow1)].swap(FRows[static_cast<std::size_t>(ARow2)]);
+    if (std::max(row1, row2) >= FRows.Size()) {
+        if (std::min(row1, row2) >= FRows.Size())
+            return;
+        FRows.Resize(std::max(row1, row2) + 1);
+    }
+    FRows[row1].swap(FRows[row2]);
 }
 
 void TGridCellStore::RemoveRows(std::span<const int> ARows)

@@ -137,6 +137,7 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
         FOrdinal = SortKeyPartsFor(FUniform) == kpText;
         FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
         FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
+        KeepOnlyWhatComparesNeed();
         return;
     }
     // The facts first, with the parts each row needs as the first of a pair; then what the
@@ -191,6 +192,18 @@ void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat
     FOrdinal = FUniform != ssAutomatic && SortKeyPartsFor(FUniform) == kpText;
     FNumeric = FUniform == ssNumeric || FUniform == ssFinancial;
     FPlainNumbers = FNumeric && !Rules.IgnoreBlanks;
+    KeepOnlyWhatComparesNeed();
+}
+
+void TSortKeyColumn::KeepOnlyWhatComparesNeed()
+{
+    if (!FPlainNumbers)
+        return;
+    ForEachPart([this](auto& List) {
+        if (static_cast<const void*>(&List) != static_cast<const void*>(&FNumber))
+            std::decay_t<decltype(List)>().swap(List);
+    });
+    std::string().swap(FTexts);
 }
 
 int TSortKeyColumn::CompareByRules(int AIndex1, int AIndex2, bool Descending) const
@@ -287,7 +300,7 @@ void TSortKeyColumn::CopyToPivot(int AIndex)
     });
 }
 
-void TSortKeyColumn::Exchange(int AIndex1, int AIndex2)
+void TSortKeyColumn::ExchangeParts(int AIndex1, int AIndex2)
 {
     const std::size_t A = static_cast<std::size_t>(AIndex1);
     const std::size_t B = static_cast<std::size_t>(AIndex2);

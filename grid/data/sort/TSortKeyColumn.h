@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -21,7 +22,8 @@ struct TSortColumnFormat;
 // The keys of one column's rows for a sort pass, held by position as arrays of only the parts
 // the column's comparisons need: a numeric column costs a flag word and a number per row, a text
 // column a flag word and its text. Slot Count holds the pivot's copy. Exchange and CopyToPivot
-// move every part held. A ranked column holds only an int per slot.
+// move every part held. A ranked column holds only an int per slot, a column of plain numbers
+// only its numbers.
 class TSortKeyColumn {
 public:
     // How the column's keys compare: the format's style, the case rule of the automatic style,
@@ -39,7 +41,15 @@ public:
     void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol, int ALeft,
               int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder = nullptr);
     void CopyToPivot(int AIndex);
-    void Exchange(int AIndex1, int AIndex2);
+    void Exchange(int AIndex1, int AIndex2)
+    {
+        // A sort's exchanges come here tens of millions of times, most to a column of plain
+        // numbers: its one part is moved inline.
+        if (FPlainNumbers)
+            std::swap(FNumber[static_cast<std::size_t>(AIndex1)], FNumber[static_cast<std::size_t>(AIndex2)]);
+        else
+            ExchangeParts(AIndex1, AIndex2);
+    }
     // The comparison of two slots, as CompareSortKeys under the rules; Descending places blanks.
     int Compare(int AIndex1, int AIndex2, bool Descending) const
     {
@@ -148,6 +158,10 @@ private:
     template <typename TKey, typename TOrder>
     std::vector<int> RankBy(std::vector<TKey> Keys, TOrder Order) const;
     void Store(std::size_t AIndex, unsigned Parts, TSortKey& Key);
+    // Once read: a column of plain numbers lets go of every part but its numbers, which are all
+    // its comparisons read.
+    void KeepOnlyWhatComparesNeed();
+    void ExchangeParts(int AIndex1, int AIndex2);
     template <typename F>
     void ForEachPart(F Apply);
 

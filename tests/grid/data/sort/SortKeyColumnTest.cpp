@@ -46,6 +46,7 @@ TEST(SortKeyColumn, RanksCompareAsTheKeysTheyStandFor)
     const TCase Cases[] = {
         {"numbers, automatic", &Numbers, ssAutomatic, false, false, false, true},
         {"numbers, numeric", &Numbers, ssNumeric, false, false, false, true},
+        {"numbers, alpha-numeric", &Numbers, ssAlphaNumeric, false, false, false, true},
         {"numbers and blanks, numeric", &NumbersAndBlanks, ssNumeric, false, false, false, true},
         {"numbers and blanks, numeric, blanks first", &NumbersAndBlanks, ssNumeric, false, true, false, true},
         {"numbers and blanks, financial, blanks last", &NumbersAndBlanks, ssFinancial, false, true, true, true},
