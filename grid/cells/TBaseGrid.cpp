@@ -427,6 +427,15 @@ void TBaseGrid::DeleteColumn(int ACol)
         return;
     }
     FMerged.LineDeleting(TLineAxis::Columns, ACol);
+    // Without a merged block, freeing a record of a column other than 0 (whose records carry the
+    // rows' levels) deletes it and nothing more, so the store hands the records over as it
+    // removes the column: looking each row's record up first would cost a second pass over rows
+    // that lie scattered in memory.
+    if (FHasCellProps && ACol > 0 && FMerged.MergeCount() == 0) {
+        plat::TStringGrid::DeleteColumn(ACol, [](plat::TObject* Record) { delete static_cast<TCellProperties*>(Record); });
+        FMerged.LineDeleted(TLineAxis::Columns, ACol);
+        return;
+    }
     FreeCellProperties(ACol, 0, ACol, std::numeric_limits<int>::max());
     plat::TStringGrid::DeleteColumn(ACol);
     FMerged.LineDeleted(TLineAxis::Columns, ACol);

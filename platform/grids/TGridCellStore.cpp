@@ -289,6 +289,19 @@ void TGridCellStore::DeleteColumn(int ACol)
     --FColExtent;
 }
 
+void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree)
+{
+    CheckCol(ACol);
+    if (ACol >= FColExtent)
+        return;
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) {
+        if (const TGridCell* cell = row.Find(ACol); cell && cell->Object)
+            AFree(cell->Object);
+        row.DeleteCell(ACol);
+    });
+    --FColExtent;
+}
+
 void TGridCellStore::MoveColumn(int AFrom, int ATo)
 {
     CheckCol(AFrom);

@@ -83,6 +83,10 @@ public:
     void InsertColumn(int ACol);
     void DeleteColumn(int ACol);
     void MoveColumn(int AFrom, int ATo);
+    // Deletes the column as DeleteColumn does, handing each object it held to AFree, top to
+    // bottom, in the same pass: a caller freeing the column's objects needs no pass of its own.
+    // AFree must not reach the store.
+    void DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree);
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();

@@ -210,6 +210,79 @@ TEST_F(BaseGridTest, BlocksFollowMovedAndDeletedLinesOrSplitWhenTornApart)
     EXPECT_EQ(grid->GetCellText(3, 4), grid->GetRawCell(2, 3));
 }
 
+// A picture that notes its own end, to see which records a change frees.
+class TNotedGraphic : public TCellGraphic {
+public:
+    explicit TNotedGraphic(std::vector<plat::TPoint>& AFreed, plat::TPoint ACell) : FFreed(AFreed), FCell(ACell) {}
+    ~TNotedGraphic() override { FFreed.push_back(FCell); }
+
+private:
+    std::vector<plat::TPoint>& FFreed;
+    plat::TPoint FCell;
+};
+
+TEST_F(BaseGridTest, DeletingAColumnFreesItsRecordsAndShiftsTheOthersLeft)
+{
+    struct Case {
+        const char* What;
+        int Deleted;
+        // A block over columns 4 and 5 of rows 0 and 1, away from the deleted column.
+        bool Block;
+        // The row count shrinks to 5 before the deletion: rows 5 to 7 lie beyond it.
+        bool Shrunk;
+    };
+    const Case Cases[] = {
+        {"a middle column", 2, false, false},
+        {"a middle column beside a block", 2, true, false},
+        {"a middle column with records past the row count", 2, false, true},
+        {"column 0", 0, false, false},
+        {"column 0 beside a block", 0, true, true},
+        {"the last column", 7, false, false},
+    };
+    // Records in every column, on rows apart and past the shrunk count; each holds a picture and
+    // its cell's number.
+    const std::vector<plat::TPoint> Recorded{{0, 3}, {1, 0}, {2, 0}, {2, 4}, {2, 7}, {3, 2}, {3, 6}, {6, 5}, {7, 1}, {7, 6}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        delete form;
+        form = new plat::TForm(plat::Application);
+        SetUp();
+        std::vector<plat::TPoint> Freed;
+        for (const plat::TPoint& P : Recorded) {
+            grid->SetGraphicObject(P.X, P.Y, new TNotedGraphic(Freed, P));
+            grid->SetCellObject(P.X, P.Y, 10 * P.X + P.Y + 1);
+        }
+        if (C.Block)
+            grid->MergeCells(4, 0, 2, 2);
+        if (C.Shrunk)
+            grid->SetRowCount(5);
+
+        grid->DeleteColumn(C.Deleted);
+        grid->SetRowCount(8);
+
+        std::vector<plat::TPoint> Gone;
+        for (const plat::TPoint& P : Recorded)
+            if (P.X == C.Deleted)
+                Gone.push_back(P);
+        EXPECT_EQ(Freed, Gone);
+        EXPECT_EQ(grid->GetMergeCount(), C.Block ? 1 : 0);
+        for (const plat::TPoint& P : Recorded) {
+            if (P.X == C.Deleted)
+                continue;
+            const int Col = P.X > C.Deleted ? P.X - 1 : P.X;
+            EXPECT_EQ(grid->GetCellObject(Col, P.Y), 10 * P.X + P.Y + 1) << Name(P.X, P.Y);
+        }
+        for (int Col = 0; Col < grid->GetColCount(); ++Col)
+            for (int Row = 0; Row < 8; ++Row)
+                EXPECT_EQ(grid->GetRawCell(Col, Row), Name(Col < C.Deleted ? Col : Col + 1, Row));
+        ExpectConsistentBlocks();
+        // The records left go with the grid, each once.
+        delete form;
+        form = nullptr;
+        EXPECT_EQ(Freed.size(), Recorded.size());
+    }
+}
+
 TEST_F(BaseGridTest, ArrowKeysLeaveABlockAsOneCellAndLandOnBases)
 {
     grid->SetFixedCols(1);

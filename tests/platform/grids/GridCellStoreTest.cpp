@@ -427,13 +427,25 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
             }
             store.InsertColumn(c);
             break;
-        case 10:
+        case 10: {
+            // Every other deletion frees as it goes: it must hand over the column's objects, top
+            // to bottom, and leave the same cells as a plain deletion.
+            std::vector<TObject*> held;
             for (auto& row : model) {
+                if (row[c].object)
+                    held.push_back(row[c].object);
                 row.erase(row.begin() + c);
                 row.emplace_back();
             }
-            store.DeleteColumn(c);
+            if (step % 2 == 0) {
+                store.DeleteColumn(c);
+                break;
+            }
+            std::vector<TObject*> freed;
+            store.DeleteColumn(c, [&](TObject* object) { freed.push_back(object); });
+            ASSERT_EQ(freed, held) << "step " << step << ": the objects of column " << c;
             break;
+        }
         case 11:
             for (auto& row : model)
                 rotate(row, c, d);
@@ -697,6 +709,7 @@ TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
         [](TGridCellStore& s) { s.RemoveRows(std::vector<int>{1, 2, -1}); },
         [](TGridCellStore& s) { s.InsertColumn(-1); },
         [](TGridCellStore& s) { s.DeleteColumn(-1); },
+        [](TGridCellStore& s) { s.DeleteColumn(MaxGridCols, [](TObject*) {}); },
         [](TGridCellStore& s) { s.MoveColumn(0, MaxGridCols); },
     };
     for (std::size_t i = 0; i < std::size(ops); ++i) {
