@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -237,6 +239,56 @@ TEST_F(SortEngineTest, UnsortingRestoresTheOrderBeforeTheFirstSort)
     EXPECT_GT(Sort.Counters().Swaps, Swaps);
     EXPECT_EQ(G.UpdateDepth, 0);
     EXPECT_EQ(G.ScratchOpen, 0);
+}
+
+// The cross-reference is the grid's own list and reports each write to whoever listens: a
+// listener hears the two writes of every exchange, and listening moves no row differently, in
+// keyed, cell-by-cell and single-column passes, unsorting and SortLine alike.
+TEST_F(SortEngineTest, TheCrossReferenceIsTheSameWithAListenerWhoHearsEachExchange)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TFakeSortGrid&, TGridSort&)> Run;
+    };
+    const TCase cases[] = {
+        {"keyed", [](TFakeSortGrid&, TGridSort& S) { S.QSort(); }},
+        {"cell by cell", [](TFakeSortGrid& F, TGridSort& S) { F.CellByCell = true; S.QSort(); }},
+        {"single column", [](TFakeSortGrid& F, TGridSort& S) { F.Settings.SetSingleColumn(true); S.QSort(); }},
+        {"unsort",
+         [](TFakeSortGrid& F, TGridSort& S) {
+             S.QSort();
+             F.Settings.SetColumn(2);
+             F.Settings.SetDirection(sdDescending);
+             S.QSort();
+             S.QUnSort();
+         }},
+        {"sort line", [](TFakeSortGrid&, TGridSort& S) { S.SortLine(1, 1, 2); }},
+    };
+    for (const TCase& c : cases) {
+        TFakeSortGrid Quiet{3, Rows};
+        TGridSort QuietSort{Quiet};
+        TFakeSortGrid Heard{3, Rows};
+        TGridSort HeardSort{Heard};
+        for (TFakeSortGrid* F : {&Quiet, &Heard}) {
+            F->SetColumn(0, {"k1", "k2", "k3", "k4", "k5"});
+            F->SetColumn(1, {"d", "b", "e", "a", "c"});
+            F->SetColumn(2, {"v1", "v2", "v3", "v4", "v5"});
+            F->Settings.SetColumn(1);
+        }
+        Quiet.Sort = &QuietSort;
+        Heard.Sort = &HeardSort;
+        // Made before the listener comes: the reports counted are the exchanges' alone.
+        QuietSort.InitSortXRef();
+        HeardSort.InitSortXRef();
+        int Reports = 0;
+        Heard.XRef.OnChange = [&](plat::TObject*, int, int) { ++Reports; };
+        c.Run(Quiet, QuietSort);
+        c.Run(Heard, HeardSort);
+        EXPECT_GT(QuietSort.Counters().Swaps, 0) << c.Name;
+        EXPECT_EQ(Heard.XRef.GetStrValue(), Quiet.XRef.GetStrValue()) << c.Name;
+        EXPECT_EQ(Heard.Column(1), Quiet.Column(1)) << c.Name;
+        EXPECT_EQ(Reports, 2 * HeardSort.Counters().Swaps) << c.Name;
+    }
 }
 
 TEST_F(SortEngineTest, UnsortingAfterTheRowsChangedMovesNothing)
