@@ -30,11 +30,12 @@ protected:
         std::map<int, TSortStyle> Styles;
         std::set<int> Ignored;
         std::string Indexes;
-        int Column;
-        int Footers;
-        TSortDirection Direction;
-        bool Full, IgnoreCase, AutoFormat, IgnoreBlanks;
-        TSortBlankPosition BlankPos;
+        // The rules most cases sort by; a case sets what it varies.
+        int Column = 0;
+        int Footers = 0;
+        TSortDirection Direction = sdAscending;
+        bool Full = true, IgnoreCase = false, AutoFormat = true, IgnoreBlanks = false;
+        TSortBlankPosition BlankPos = blFirst;
     };
 
     static std::string RandomText(std::mt19937& Random)
@@ -237,14 +238,8 @@ TEST_F(SortReferenceTest, RunsOfTiesLeaveTheOrderComparesAndSwapsOfTheLoops)
             }
         }
         S.Indexes = "u0;d1;u2";
-        S.Column = 0;
-        S.Footers = 0;
         S.Direction = Case.Direction;
         S.Full = Case.Full;
-        S.IgnoreCase = false;
-        S.AutoFormat = true;
-        S.IgnoreBlanks = false;
-        S.BlankPos = blFirst;
         ExpectLikeReference(S, Case.Indexed);
     }
 }
@@ -298,12 +293,8 @@ TEST_F(SortReferenceTest, TiesAcrossColumnsOfEveryKindLeaveTheOrderComparesAndSw
             S.Objects.resize(S.Texts.size());
         }
         S.Indexes = "u0;d1;u2";
-        S.Column = 0;
-        S.Footers = 0;
         S.Direction = Case.Direction;
-        S.Full = true;
         S.IgnoreCase = Case.IgnoreCase;
-        S.AutoFormat = true;
         S.IgnoreBlanks = Case.IgnoreBlanks;
         S.BlankPos = Case.BlankPos;
         ExpectLikeReference(S, Case.Indexed);
@@ -381,12 +372,8 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
         S.Objects.resize(S.Texts.size());
         if (Case.Style)
             S.Styles[0] = *Case.Style;
-        S.Column = 0;
-        S.Footers = 0;
         S.Direction = Case.Direction;
-        S.Full = true;
         S.IgnoreCase = Case.IgnoreCase;
-        S.AutoFormat = true;
         S.IgnoreBlanks = Case.IgnoreBlanks;
         S.BlankPos = Case.BlankPos;
         auto G = MakeGrid(S);
@@ -481,12 +468,9 @@ TEST_F(SortReferenceTest, ScansOfANumberColumnLeaveTheOrderComparesAndSwapsOfThe
             S.Styles[0] = ssNumeric;
         if (Case.IgnoreSecond)
             S.Ignored.insert(1);
-        S.Column = 0;
         S.Footers = Case.Footers;
         S.Direction = Case.Direction;
         S.Full = Case.Full;
-        S.IgnoreCase = false;
-        S.AutoFormat = true;
         S.IgnoreBlanks = Case.IgnoreBlanks;
         S.BlankPos = blLast;
         ExpectLikeReference(S, false);
