@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <vector>
@@ -72,8 +73,10 @@ TEST(TickCountTest, CountsTheEnvironmentClocksMillisecondsAcrossTheWrap)
 
 TEST(SystemClockTest, NowIsTheLocalWallClock)
 {
+    // std::time may read the kernel's coarse clock, a few milliseconds behind the one the
+    // system clock reads: the bounds come from the precise one, or Now() can pass them.
     auto localNow = [] {
-        const std::time_t seconds = std::time(nullptr);
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         std::tm local{};
         localtime_r(&seconds, &local);
         return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
