@@ -51,7 +51,6 @@ public:
             FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
         }
         FStorePlain = !FHost.LoadCellHooked();
-        FHoldCols = !FWithHidden && FStorePlain;
         MapCols();
     }
 
@@ -110,7 +109,7 @@ private:
     void MapCols()
     {
         FRealCols.clear();
-        if (!FHoldCols)
+        if (FWithHidden || !FStorePlain)
             return;
         for (int C = FStartCol; C < FHost.ColCount(); ++C)
             FRealCols.push_back(FHost.RealColIndex(C));
@@ -137,7 +136,6 @@ private:
     bool FWithHidden = false;
     // LoadCell would only store the text.
     bool FStorePlain = false;
-    bool FHoldCols = false;
     std::vector<int> FRealCols;
     int FTotal = 0;
     int FStartCol = 0;
