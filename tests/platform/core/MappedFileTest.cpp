@@ -1,0 +1,51 @@
+#include "platform/core/Exception.h"
+#include "platform/core/TMappedFile.h"
+#include "tests/platform/core/TempFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace plat;
+
+// Every byte, up to the last of a file whose end falls inside, on or just past a page, and none
+// beyond it.
+TEST(MappedFile, SeesEveryByteOfTheFile)
+{
+    TempFolder folder;
+    std::string binary;
+    for (int i = 0; i < 256; ++i)
+        binary += static_cast<char>(i);
+    const std::vector<std::string> cases = {
+        "", "x", std::string(1, '\0'), binary, std::string(4095, 'a') + "z", std::string(4096, 'b') + "z",
+        std::string(3 * 4096 - 1, 'c') + "\xE9",
+    };
+    for (const std::string& bytes : cases) {
+        const std::string file = folder.File("bytes.bin");
+        WriteBytes(file, bytes);
+        const TMappedFile mapped(file);
+        EXPECT_EQ(mapped.Bytes(), bytes) << bytes.size() << " bytes";
+    }
+}
+
+TEST(MappedFile, OpeningRaisesAsTheFileStream)
+{
+    TempFolder folder;
+    const std::string missing = folder.File("missing.txt");
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {missing, "Cannot open file \"" + missing + "\". No such file or directory"},
+        {folder.File(""), "Cannot open file \"" + folder.File("") + "\". Is a directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TMappedFile mapped(c.file);
+            ADD_FAILURE() << c.file << " opened";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
