@@ -1,5 +1,6 @@
 #include "grid/support/TextFileBytes.h"
 
+#include "platform/core/TMappedFile.h"
 #include "platform/core/TStream.h"
 #include "platform/core/Utf8.h"
 
@@ -111,6 +112,19 @@ std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked)
     plat::TFileStream File(FileName, plat::fmOpenRead);
     return ReadStreamText(File, Unmarked);
 }
+
+TFileText::TFileText(const std::string& FileName, TUnmarkedText Unmarked)
+    : FFile(std::make_unique<plat::TMappedFile>(FileName)), FText(FFile->Bytes())
+{
+    if (plat::IsAscii(FText))
+        return;
+    FConverted = TextOfFileBytes(FText, Unmarked);
+    FText = FConverted;
+    // The file's own bytes are no longer needed once converted.
+    FFile.reset();
+}
+
+TFileText::~TFileText() = default;
 
 std::string ReadTextFileBytes(const std::string& FileName)
 {

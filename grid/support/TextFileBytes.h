@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace plat {
+class TMappedFile;
 class TStream;
 class TReplacingFileStream;
 }  // namespace plat
@@ -37,6 +38,20 @@ std::string TextOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked = TUn
 // stream's errors propagate (a missing file: the file stream's error).
 std::string ReadStreamText(plat::TStream& Stream, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
 std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
+// A whole file's text as ReadFileText reads it, held for as long as it is read. An ASCII file, as
+// most are, is its own text and is read where the system maps it, with no copy: a CSV file of a
+// million rows is some 100 MB. Opening raises what ReadFileText raises.
+class TFileText {
+public:
+    TFileText(const std::string& FileName, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
+    ~TFileText();
+    std::string_view Text() const { return FText; }
+
+private:
+    std::unique_ptr<plat::TMappedFile> FFile;
+    std::string FConverted;
+    std::string_view FText;
+};
 // A whole file's bytes, as they stand.
 std::string ReadTextFileBytes(const std::string& FileName);
 // A text file written piece by piece as a new file that takes the place of FileName only on

@@ -158,11 +158,13 @@ void TGridCsvFile::SaveToCSV(const std::string& FileName, bool Unicode) { WriteC
 void TGridCsvFile::AppendToCSV(const std::string& FileName, bool Unicode) { WriteCSV(FileName, true, Unicode); }
 void TGridCsvFile::LoadFromCSV(const std::string& FileName, int MaxRows)
 {
-    ReadCSVText(ReadFileText(FileName, UnmarkedTextOf(FHost)), false, MaxRows);
+    const TFileText File(FileName, UnmarkedTextOf(FHost));
+    ReadCSVText(File.Text(), false, MaxRows);
 }
 void TGridCsvFile::InsertFromCSV(const std::string& FileName, int MaxRows)
 {
-    ReadCSVText(ReadFileText(FileName, UnmarkedTextOf(FHost)), true, MaxRows);
+    const TFileText File(FileName, UnmarkedTextOf(FHost));
+    ReadCSVText(File.Text(), true, MaxRows);
 }
 void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
 {
