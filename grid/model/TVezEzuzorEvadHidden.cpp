@@ -118,7 +118,7 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(std::span<co
         HeightsPx.push_back(GetRowHeights(Row));
     const std::vector<int> Selected = FSelection->TakeRowFlags(ASortedRows);
     const TRowMarks::TMarks Marks = FRowMarks->TakeRows(ASortedRows);
-    std::vector<std::unique_ptr<plat::TGridRow>> Rows = TakeRows(ASortedRows);
+    std::vector<plat::TGridRow> Rows = TakeRows(ASortedRows);
     Items.reserve(Rows.size());
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
@@ -156,7 +156,7 @@ void TVezEzuzorEvad::PutRowsBack(std::span<const int> AFinalRows, std::vector<st
             if (Bottom - Top == Block.Bottom - Block.Top)
                 Moving.push_back({Block.Left, Top, Block.Right, Bottom});
         }
-    std::vector<std::unique_ptr<plat::TGridRow>> Rows;
+    std::vector<plat::TGridRow> Rows;
     std::vector<int> HeightsPx;
     std::vector<int> Selected;
     TRowMarks::TMarks Marks;

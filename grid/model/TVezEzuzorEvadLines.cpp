@@ -176,7 +176,7 @@ void TVezEzuzorEvad::InsertRowsInOnePass(int ARow, int ACount)
     std::vector<int> Opened(static_cast<std::size_t>(ACount));
     std::iota(Opened.begin(), Opened.end(), ARow);
     // The view keeps its top row index, as it does when blocks make the rows come in one by one.
-    PutRows(Opened, std::vector<std::unique_ptr<plat::TGridRow>>(Opened.size()), std::vector<int>(Opened.size(), -1),
+    PutRows(Opened, std::vector<plat::TGridRow>(Opened.size()), std::vector<int>(Opened.size(), -1),
             true);
     FOutline->Nodes.Index().Invalidate();
 }

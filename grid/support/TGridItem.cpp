@@ -17,10 +17,10 @@ namespace skelda::grid {
 namespace {
 
 // The parked row as strings: a line for every column the grid has, more when the row reaches
-// further. A row the store never wrote is parked as none and made at the first write.
+// further. A row the store never wrote is parked without cells and grows at the first write.
 class TParkedRowStrings final : public plat::TStrings {
 public:
-    TParkedRowStrings(std::unique_ptr<plat::TGridRow>& ARow, const int& AColCount)
+    TParkedRowStrings(plat::TGridRow& ARow, const int& AColCount)
         : FRow(ARow), FColCount(AColCount)
     {
     }
@@ -31,12 +31,12 @@ public:
     void Delete(int) override { Refuse(); }
     void Clear() override
     {
-        for (int I = 0; FRow && I < FRow->Count(); ++I)
-            FRow->Reach(I, 0).Text.clear();
+        for (int I = 0; I < FRow.Count(); ++I)
+            FRow.Reach(I, 0).Text.clear();
     }
 
 protected:
-    int GetCount() const override { return std::max(FRow ? FRow->Count() : 0, FColCount); }
+    int GetCount() const override { return std::max(FRow.Count(), FColCount); }
     std::string Get(int Index) const override
     {
         const plat::TGridCell* Cell = Find(Index);
@@ -52,7 +52,7 @@ protected:
     {
         Reach(Index).Object = AObject;
         if (Index == 0)
-            FRow->SetLevel(-1);
+            FRow.SetLevel(-1);
     }
 
 private:
@@ -66,18 +66,16 @@ private:
     const plat::TGridCell* Find(int Index) const
     {
         Check(Index);
-        return FRow ? FRow->Find(Index) : nullptr;
+        return FRow.Find(Index);
     }
     plat::TGridCell& Reach(int Index)
     {
         Check(Index);
-        if (!FRow)
-            FRow = std::make_unique<plat::TGridRow>();
-        return FRow->Reach(Index, FColCount);
+        return FRow.Reach(Index, FColCount);
     }
 
     // The item's own row and column count.
-    std::unique_ptr<plat::TGridRow>& FRow;
+    plat::TGridRow& FRow;
     const int& FColCount;
 };
 
@@ -142,14 +140,13 @@ void TGridItem::operator delete(void* P, std::size_t Size) noexcept
     ASAN_POISON_MEMORY_REGION(Slot, sizeof(TItemSlot));
 }
 
-TGridItem::TGridItem() : TGridItem(nullptr) {}
+TGridItem::TGridItem() = default;
 
-TGridItem::TGridItem(std::unique_ptr<plat::TGridRow> ARow) : FRow(std::move(ARow)) {}
+TGridItem::TGridItem(plat::TGridRow ARow) : FRow(std::move(ARow)) {}
 
 TGridItem::~TGridItem()
 {
-    if (FRow)
-        FreeRecords(0, FRow->Count());
+    FreeRecords(0, FRow.Count());
 }
 
 plat::TStrings& TGridItem::Items(int AColCount)
@@ -166,32 +163,27 @@ const plat::TStrings& TGridItem::Items(int AColCount) const
     return const_cast<TGridItem&>(*this).Items(AColCount);
 }
 
-std::unique_ptr<plat::TGridRow> TGridItem::TakeRow()
+plat::TGridRow TGridItem::TakeRow()
 {
     return std::move(FRow);
 }
 
 int TGridItem::GetRowLevel() const
 {
-    return FRow ? FRow->Level() : -1;
+    return FRow.Level();
 }
 
 void TGridItem::SetRowLevel(int AValue)
 {
-    if (!FRow) {
-        if (AValue < 0)
-            return;
-        FRow = std::make_unique<plat::TGridRow>();
-    }
-    FRow->SetLevel(AValue);
+    FRow.SetLevel(AValue);
 }
 
 void TGridItem::FreeRecords(int AFrom, int ATo)
 {
     if (AFrom <= 0 && ATo > 0)
-        FRow->SetLevel(-1);
-    for (int C = AFrom; C < std::min(ATo, FRow->Count()); ++C) {
-        plat::TGridCell& Cell = FRow->Reach(C, 0);
+        FRow.SetLevel(-1);
+    for (int C = AFrom; C < std::min(ATo, FRow.Count()); ++C) {
+        plat::TGridCell& Cell = FRow.Reach(C, 0);
         delete Cell.Object;
         Cell.Object = nullptr;
     }
@@ -199,34 +191,27 @@ void TGridItem::FreeRecords(int AFrom, int ATo)
 
 void TGridItem::InsertCells(int ACol, int ACount)
 {
-    if (!FRow)
-        return;
     for (int I = 0; I < ACount; ++I)
-        FRow->InsertCell(ACol);
+        FRow.InsertCell(ACol);
 }
 
 void TGridItem::DeleteCells(int ACol, int ACount)
 {
-    if (!FRow)
-        return;
     FreeRecords(ACol, ACol + ACount);
     for (int I = 0; I < ACount; ++I)
-        FRow->DeleteCell(ACol);
+        FRow.DeleteCell(ACol);
 }
 
 void TGridItem::ClearCells()
 {
-    if (!FRow)
-        return;
-    FreeRecords(0, FRow->Count());
-    for (int C = 0; C < FRow->Count(); ++C)
-        FRow->Reach(C, 0).Text.clear();
+    FreeRecords(0, FRow.Count());
+    for (int C = 0; C < FRow.Count(); ++C)
+        FRow.Reach(C, 0).Text.clear();
 }
 
 void TGridItem::MoveCell(int AFrom, int ATo)
 {
-    if (FRow)
-        FRow->MoveCell(AFrom, ATo);
+    FRow.MoveCell(AFrom, ATo);
 }
 
 }  // namespace skelda::grid

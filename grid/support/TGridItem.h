@@ -1,19 +1,19 @@
 #pragma once
 
 #include "platform/core/TCollectionItem.h"
+#include "platform/grids/TGridRow.h"
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace plat {
-class TGridRow;
 class TStrings;
 }  // namespace plat
 
 namespace skelda::grid {
 
-// A row taken out of the grid and parked: the row object as the cell store held it (texts, with
+// A row taken out of the grid and parked: the row as the cell store held it (texts, with
 // the cells' properties records in their object slots), its height and the marks it carried.
 // While parked the item is the only holder of the records, and dropping the item frees them,
 // once; TakeRow hands them back to the grid.
@@ -30,7 +30,7 @@ public:
     };
 
     TGridItem();
-    explicit TGridItem(std::unique_ptr<plat::TGridRow> ARow);
+    explicit TGridItem(plat::TGridRow ARow);
     ~TGridItem() override;
 
     // A filter pass parks rows by the tens of thousands and taking it back frees them all. The
@@ -54,16 +54,16 @@ public:
 
     // The parked row seen as strings with objects: line i is the cell of real column i, one line
     // for each of the grid's AColCount real columns and for any cell the row holds beyond them.
-    // The store keeps a row only as far as its last written cell (a row never written, not at
-    // all), and a parked row must still answer, and take writes to, every column: reading a line
+    // The store keeps a row only as far as its last written cell (a row never written holds no
+    // cells), and a parked row must still answer, and take writes to, every column: reading a line
     // past the row's reach gives an empty cell and leaves the row alone, writing one grows the
     // row to it. The view is made at the first call: a filter pass parks many rows that nobody
     // reads.
     plat::TStrings& Items(int AColCount = 0);
     const plat::TStrings& Items(int AColCount = 0) const;
-    const plat::TGridRow* Row() const { return FRow.get(); }
+    const plat::TGridRow& Row() const { return FRow; }
     // The row with its records, for the grid to take back; the item is left empty.
-    std::unique_ptr<plat::TGridRow> TakeRow();
+    plat::TGridRow TakeRow();
 
     // The outline level the parked row keeps where column 0 holds no record (as the store's
     // rows do, plat::TGridRow::Level), -1 for none. An object written into column 0's slot, or
@@ -90,7 +90,7 @@ private:
     int FIdx = 0;
     int FHeight = -1;
     int FLevel = 0;
-    std::unique_ptr<plat::TGridRow> FRow;
+    plat::TGridRow FRow;
     // The column count the view was last asked for.
     int FColCount = 0;
     std::unique_ptr<plat::TStrings> FItems;

@@ -12,11 +12,9 @@ namespace {
 
 const std::string EmptyText;
 
-// Calls AVisit for every row that holds cells, in order. After a sort the rows lie scattered in
-// memory, so a column operation waits on two misses per row (the row, then its cells); asking
-// for rows some steps ahead keeps several of those loads in flight instead of one.
-// How far ahead a pass asks for rows, and for their cells (whose address needs the row).
-constexpr std::size_t RowAhead = 16;
+// Calls AVisit for every row, in order. The rows lie side by side, but after a sort their
+// cells lie scattered in memory, so a column operation waits on one miss per row: asking for
+// the cells of rows some steps ahead keeps several of those loads in flight instead of one.
 constexpr std::size_t CellsAhead = 8;
 constexpr std::size_t CacheLine = 64;
 
@@ -33,16 +31,13 @@ void PrefetchCells(const TGridRow& ARow)
 }
 
 template <typename F>
-void ForEachRow(std::span<const std::unique_ptr<TGridRow>> ARows, F&& AVisit)
+void ForEachRow(std::span<TGridRow> ARows, F&& AVisit)
 {
     const std::size_t count = ARows.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + RowAhead < count && ARows[i + RowAhead])
-            __builtin_prefetch(ARows[i + RowAhead].get());
-        if (i + CellsAhead < count && ARows[i + CellsAhead])
-            PrefetchCells(*ARows[i + CellsAhead]);
-        if (ARows[i])
-            AVisit(*ARows[i]);
+        if (i + CellsAhead < count)
+            PrefetchCells(ARows[i + CellsAhead]);
+        AVisit(ARows[i]);
     }
 }
 
@@ -115,20 +110,19 @@ int TGridCellStore::GetLevel(int ARow) const
 void TGridCellStore::SetLevel(int ARow, int ALevel)
 {
     CheckRow(ARow);
-    if (ARow >= RowExtent() || !FRows[static_cast<std::size_t>(ARow)]) {
+    if (ARow >= RowExtent()) {
         if (ALevel < 0)
             return;
         ReachRow(ARow);
-        FRows[static_cast<std::size_t>(ARow)] = std::make_unique<TGridRow>();
     }
-    FRows[static_cast<std::size_t>(ARow)]->SetLevel(ALevel);
+    FRows[static_cast<std::size_t>(ARow)].SetLevel(ALevel);
 }
 
 std::vector<int> TGridCellStore::LevelRows() const
 {
     std::vector<int> rows;
     for (std::size_t row = 0; row < FRows.Size(); ++row)
-        if (FRows[row] && FRows[row]->Level() >= 0)
+        if (FRows[row].Level() >= 0)
             rows.push_back(static_cast<int>(row));
     return rows;
 }
@@ -138,26 +132,22 @@ const TGridRow* TGridCellStore::FindRow(int ARow) const
     CheckRow(ARow);
     if (ARow >= RowExtent())
         return nullptr;
-    // Passes that read the rows one after another (totals, grouping, outline levels) come through
-    // here row by row, and after a sort each row lies elsewhere in memory: asking for the rows
-    // ahead keeps their loads in flight while this one is read. A single lookup pays a read of
-    // the row list and of one row it may not need.
+    // Passes that read the rows one after another (totals, grouping, sorting) come through here
+    // row by row, and after a sort each row's cells lie elsewhere in memory: asking for the
+    // cells of a row ahead keeps their loads in flight while this one is read. A single lookup
+    // pays a read of one row it may not need.
     const auto row = static_cast<std::size_t>(ARow);
-    if (row + RowAhead < FRows.Size())
-        __builtin_prefetch(FRows[row + RowAhead].get());
     if (row + CellsAhead < FRows.Size())
-        if (const TGridRow* ahead = FRows[row + CellsAhead].get())
-            __builtin_prefetch(ahead->Cells().data());
-    return FRows[row].get();
+        __builtin_prefetch(FRows[row + CellsAhead].Cells().data());
+    const TGridRow& found = FRows[row];
+    return found.Count() > 0 || found.Level() >= 0 ? &found : nullptr;
 }
 
 std::vector<TPoint> TGridCellStore::ObjectCells() const
 {
     std::vector<TPoint> cells;
     for (std::size_t row = 0; row < FRows.Size(); ++row) {
-        if (!FRows[row])
-            continue;
-        const std::span<const TGridCell> rowCells = FRows[row]->Cells();
+        const std::span<const TGridCell> rowCells = FRows[row].Cells();
         for (std::size_t col = 0; col < rowCells.size(); ++col)
             if (rowCells[col].Object)
                 cells.push_back({static_cast<int>(col), static_cast<int>(row)});
@@ -168,10 +158,7 @@ std::vector<TPoint> TGridCellStore::ObjectCells() const
 TGridCell& TGridCellStore::Reach(int ACol, int ARow)
 {
     ReachRow(ARow);
-    std::unique_ptr<TGridRow>& row = FRows[static_cast<std::size_t>(ARow)];
-    if (!row)
-        row = std::make_unique<TGridRow>();
-    TGridCell& cell = row->Reach(ACol, FColExtent);
+    TGridCell& cell = FRows[static_cast<std::size_t>(ARow)].Reach(ACol, FColExtent);
     FColExtent = std::max(FColExtent, ACol + 1);
     return cell;
 }
@@ -207,7 +194,7 @@ void TGridCellStore::MoveRow(int AFrom, int ATo)
         return;
     }
     ReachRow(ATo);
-    const std::span<std::unique_ptr<TGridRow>> rows = FRows.Rows();
+    const std::span<TGridRow> rows = FRows.Rows();
     const auto from = rows.begin() + AFrom;
     const auto to = rows.begin() + ATo;
     if (AFrom < ATo)
@@ -231,7 +218,7 @@ void TGridCellStore::ExchangeRows(int ARow1, int ARow2)
             return;
         FRows.Resize(std::max(row1, row2) + 1);
     }
-    FRows[row1].swap(FRows[row2]);
+    swap(FRows[row1], FRows[row2]);
 }
 
 void TGridCellStore::RemoveRows(std::span<const int> ARows)
@@ -257,14 +244,14 @@ std::vector<int> TGridCellStore::RemoveRowsIf(const std::function<bool(int ARow)
     return removed;
 }
 
-std::vector<std::unique_ptr<TGridRow>> TGridCellStore::TakeRows(std::span<const int> ASortedRows)
+std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows)
 {
     for (int row : ASortedRows)
         CheckRow(row);
     return FRows.Take(ASortedRows);
 }
 
-void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows)
+void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows)
 {
     if (!AFinalRows.empty())
         CheckGridIndex(AFinalRows.back(), std::max(MaxGridRows, RowExtent() + static_cast<int>(ARows.size())));
@@ -321,13 +308,11 @@ void TGridCellStore::Clear()
 void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
 {
     // Each row goes right after its objects, while its cells are still at hand.
-    for (std::unique_ptr<TGridRow>& row : FRows.Rows()) {
-        if (!row)
-            continue;
-        for (const TGridCell& cell : row->Cells())
+    for (TGridRow& row : FRows.Rows()) {
+        for (const TGridCell& cell : row.Cells())
             if (cell.Object)
                 AFree(cell.Object);
-        row.reset();
+        row = TGridRow();
     }
     Clear();
 }

@@ -5,7 +5,6 @@
 #include "platform/grids/TGridRowList.h"
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,10 +16,10 @@ class TObject;
 
 // The cells of the string grid: a text and an object slot per cell, kept per row. The store
 // knows nothing of the grid's counts: a cell written beyond them is kept, and rows and columns
-// beyond them keep their contents while the counts shrink and grow again. Rows are separate
-// objects, so row operations move pointers, never cells; a row never written costs one null
-// pointer. Rows open and close at either end without moving the others (TGridRowList). Objects
-// are not owned.
+// beyond them keep their contents while the counts shrink and grow again. Rows are small values
+// holding their cells elsewhere, so row operations move rows, never cells; a row never written
+// costs its 24 bytes. Rows open and close at either end without moving the others
+// (TGridRowList). Objects are not owned.
 //
 // Valid indexes are 0 .. max(MaxGridRows, RowExtent()) - 1 for rows and likewise for columns;
 // any other raises EInvalidGridOperation "Grid index out of range" before anything changes.
@@ -52,7 +51,8 @@ public:
     void SetLevel(int ARow, int ALevel);
     // The rows that keep a level, ascending.
     std::vector<int> LevelRows() const;
-    // The whole row, all its columns; nullptr for a row that holds nothing.
+    // The whole row, all its columns; nullptr for a row that holds nothing. The row is the
+    // store's own: it stays valid until rows open, close or move.
     const TGridRow* FindRow(int ARow) const;
     // The cells holding an object (X the column, Y the row), row by row and left to right: one
     // pass over the rows, where looking up every cell would cost a search per cell.
@@ -73,11 +73,11 @@ public:
     // kept in step with the rows can drop the same ones.
     std::vector<int> RemoveRowsIf(const std::function<bool(int ARow)>& AShouldRemove);
     // Takes the listed rows (strictly ascending) out in one pass and hands them over in that
-    // order, nullptr for a row that holds nothing; the remaining rows close up. PutRows is the
+    // order, a row beyond the extent as an empty one; the remaining rows close up. PutRows is the
     // inverse: row i of ARows ends at AFinalRows[i] (strictly ascending, one per row) and the
     // rows already there fill the other places in their order, also in one pass.
-    std::vector<std::unique_ptr<TGridRow>> TakeRows(std::span<const int> ASortedRows);
-    void PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows);
+    std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows);
+    void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows);
 
     // The same for columns, in every row.
     void InsertColumn(int ACol);

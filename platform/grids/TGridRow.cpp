@@ -8,13 +8,17 @@
 
 namespace plat {
 
-// The heap gives an object of up to 24 bytes a block of 32; a million rows feel every 16 more.
+// The row list holds one for every row of the grid, written or not: each 8 bytes more cost 8 MB
+// at a million rows.
 static_assert(sizeof(TGridRow) <= 24);
 
-TGridRow::~TGridRow()
+void TGridRow::FreeCells()
 {
     std::destroy_n(FCells, FCount);
     ::operator delete(FCells);
+    FCells = nullptr;
+    FCount = 0;
+    FCapacity = 0;
 }
 
 const TGridCell* TGridRow::Find(int ACol) const

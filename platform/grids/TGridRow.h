@@ -4,22 +4,54 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace plat {
 
 // The cells of one row of the store, columns 0 .. Count() - 1; a column at or beyond Count()
-// holds nothing. The store moves rows as whole objects, so column operations are the only ones
-// that touch cells.
+// holds nothing. The store moves rows as whole values, so column operations are the only ones
+// that touch cells; a row moved from holds nothing, as a new one.
 //
 // A row costs 24 bytes beside its cells: a pointer and two 32-bit counts in place of a vector,
-// so that the level fits within the 32 bytes the heap gives the row object, a million rows
-// cost what they cost without it.
+// with the level. The row list holds rows side by side, so a pass over the rows reads them in
+// order and waits only on each row's cells, and a million rows cost 24 MB.
 class TGridRow {
 public:
     TGridRow() = default;
-    ~TGridRow();
+    ~TGridRow()
+    {
+        if (FCells)
+            FreeCells();
+    }
     TGridRow(const TGridRow&) = delete;
     TGridRow& operator=(const TGridRow&) = delete;
+    // Inline: the row list moves rows by the million when rows open or close.
+    TGridRow(TGridRow&& AOther) noexcept
+        : FCells(std::exchange(AOther.FCells, nullptr)),
+          FCount(std::exchange(AOther.FCount, 0)),
+          FCapacity(std::exchange(AOther.FCapacity, 0)),
+          FLevel(std::exchange(AOther.FLevel, -1))
+    {
+    }
+    TGridRow& operator=(TGridRow&& AOther) noexcept
+    {
+        if (this == &AOther)
+            return *this;
+        if (FCells)
+            FreeCells();
+        FCells = std::exchange(AOther.FCells, nullptr);
+        FCount = std::exchange(AOther.FCount, 0);
+        FCapacity = std::exchange(AOther.FCapacity, 0);
+        FLevel = std::exchange(AOther.FLevel, -1);
+        return *this;
+    }
+    friend void swap(TGridRow& A, TGridRow& B) noexcept
+    {
+        std::swap(A.FCells, B.FCells);
+        std::swap(A.FCount, B.FCount);
+        std::swap(A.FCapacity, B.FCapacity);
+        std::swap(A.FLevel, B.FLevel);
+    }
 
     int Count() const { return static_cast<int>(FCount); }
     // The cell of ACol (>= 0), nullptr when the row does not reach that far.
@@ -42,6 +74,8 @@ public:
     void SetLevel(int AValue) { FLevel = AValue; }
 
 private:
+    // Destroys the cells and frees their room; the row is left without cells.
+    void FreeCells();
     // Room for exactly ACapacity cells (at least Count()), the cells moved over.
     void Reserve(std::uint32_t ACapacity);
     // Count() becomes ACount (within the room), the new cells empty.

@@ -54,10 +54,10 @@ void TGridRowList::MakeFrontRoom(std::size_t ACount)
 
 void TGridRowList::Relocate(std::size_t AFrontRoom, std::size_t ARows)
 {
-    std::vector<TSlot> slots;
+    std::vector<TGridRow> slots;
     slots.reserve(AFrontRoom + std::max(ARows, Size()));
     slots.resize(AFrontRoom);
-    for (TSlot& row : Rows())
+    for (TGridRow& row : Rows())
         slots.push_back(std::move(row));
     FSlots.swap(slots);
     FFirst = AFrontRoom;
@@ -75,7 +75,7 @@ void TGridRowList::Close(std::size_t AIndex, std::size_t ACount)
         return;
     }
     // The rows above the closed ones move down over them; the places they leave join the room.
-    std::for_each(from, to, [](TSlot& row) { row.reset(); });
+    std::for_each(from, to, [](TGridRow& row) { row = TGridRow(); });
     std::move_backward(first, from, to);
     FFirst += ACount;
 }
@@ -94,12 +94,12 @@ std::vector<int> TGridRowList::InSlots(std::span<const int> AIndexes) const
     return shifted;
 }
 
-std::vector<TGridRowList::TSlot> TGridRowList::Take(std::span<const int> ASorted)
+std::vector<TGridRow> TGridRowList::Take(std::span<const int> ASorted)
 {
     CheckAscendingLines(ASorted);
     if (!IsRun(ASorted))
         return TakeLines(FSlots, InSlots(ASorted));
-    std::vector<TSlot> taken(ASorted.size());
+    std::vector<TGridRow> taken(ASorted.size());
     if (ASorted.empty() || static_cast<std::size_t>(ASorted.front()) >= Size())
         return taken;
     const auto start = static_cast<std::size_t>(ASorted.front());
@@ -110,7 +110,7 @@ std::vector<TGridRowList::TSlot> TGridRowList::Take(std::span<const int> ASorted
     return taken;
 }
 
-void TGridRowList::Put(std::span<const int> AFinal, std::vector<TSlot> AValues)
+void TGridRowList::Put(std::span<const int> AFinal, std::vector<TGridRow> AValues)
 {
     if (AFinal.size() != AValues.size())
         GridIndexError();
@@ -143,7 +143,7 @@ void TGridRowList::Remove(std::span<const int> ASorted)
         return;
     }
     // One stable pass: each kept row moves at most once, straight to its final place.
-    const std::span<TSlot> rows = Rows();
+    const std::span<TGridRow> rows = Rows();
     auto next = ASorted.begin();
     std::size_t write = static_cast<std::size_t>(*next);
     for (std::size_t read = write; read < rows.size(); ++read) {

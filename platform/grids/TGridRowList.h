@@ -3,14 +3,13 @@
 #include "platform/grids/TGridRow.h"
 
 #include <cstddef>
-#include <memory>
 #include <span>
 #include <vector>
 
 namespace plat {
 
-// The cell store's rows in order, nullptr for a row that holds nothing, in one block with free
-// room before the first row as well as after the last. Opening or closing rows moves only the
+// The cell store's rows in order, side by side in one block (a row never written holds
+// nothing), with free room before the first row as well as after the last. Opening or closing rows moves only the
 // rows between that place and the nearer end, so a row added at the top of a million rows costs
 // as little as one added at the bottom. Whenever the block grows at the back and so moves every
 // row anyway, it keeps an eighth of the rows as room at the front, so that the first rows opened
@@ -19,14 +18,12 @@ namespace plat {
 // the front one after another costs O(1) amortised, as appending does.
 class TGridRowList {
 public:
-    using TSlot = std::unique_ptr<TGridRow>;
-
     std::size_t Size() const { return FSlots.size() - FFirst; }
-    TSlot& operator[](std::size_t AIndex) { return FSlots[FFirst + AIndex]; }
-    const TSlot& operator[](std::size_t AIndex) const { return FSlots[FFirst + AIndex]; }
+    TGridRow& operator[](std::size_t AIndex) { return FSlots[FFirst + AIndex]; }
+    const TGridRow& operator[](std::size_t AIndex) const { return FSlots[FFirst + AIndex]; }
     // Every row, first to last, side by side.
-    std::span<TSlot> Rows() { return std::span<TSlot>(FSlots).subspan(FFirst); }
-    std::span<const TSlot> Rows() const { return std::span<const TSlot>(FSlots).subspan(FFirst); }
+    std::span<TGridRow> Rows() { return std::span<TGridRow>(FSlots).subspan(FFirst); }
+    std::span<const TGridRow> Rows() const { return std::span<const TGridRow>(FSlots).subspan(FFirst); }
 
     // Grows with empty rows at the end, or drops rows from the end.
     void Resize(std::size_t ASize);
@@ -41,8 +38,8 @@ public:
     // indexes beyond the end allowed) on the rows. A run of consecutive rows opens or closes
     // in place, moving only the rows on its nearer side; any other list takes one pass from
     // its first index to the end.
-    std::vector<TSlot> Take(std::span<const int> ASorted);
-    void Put(std::span<const int> AFinal, std::vector<TSlot> AValues);
+    std::vector<TGridRow> Take(std::span<const int> ASorted);
+    void Put(std::span<const int> AFinal, std::vector<TGridRow> AValues);
     void Remove(std::span<const int> ASorted);
 
 private:
@@ -53,8 +50,8 @@ private:
     // The indexes shifted past the room before the first row, as FSlots counts them.
     std::vector<int> InSlots(std::span<const int> AIndexes) const;
 
-    // FSlots[0 .. FFirst - 1] is the room before the first row: always nullptr.
-    std::vector<TSlot> FSlots;
+    // FSlots[0 .. FFirst - 1] is the room before the first row: always empty rows.
+    std::vector<TGridRow> FSlots;
     std::size_t FFirst = 0;
 };
 

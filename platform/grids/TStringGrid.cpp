@@ -121,11 +121,11 @@ void TStringGrid::DeleteColumn(int ACol, const std::function<void(TObject* AObje
     TDrawGrid::DeleteColumn(ACol);
 }
 
-std::vector<std::unique_ptr<TGridRow>> TStringGrid::TakeRows(std::span<const int> ASortedRows)
+std::vector<TGridRow> TStringGrid::TakeRows(std::span<const int> ASortedRows)
 {
     for (int row : ASortedRows)
         CheckGridIndex(row, GetRowCount());
-    std::vector<std::unique_ptr<TGridRow>> taken = FStore.TakeRows(ASortedRows);
+    std::vector<TGridRow> taken = FStore.TakeRows(ASortedRows);
     try {
         RemoveRowLines(ASortedRows);
     } catch (...) {
@@ -135,7 +135,7 @@ std::vector<std::unique_ptr<TGridRow>> TStringGrid::TakeRows(std::span<const int
     return taken;
 }
 
-void TStringGrid::PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows,
+void TStringGrid::PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows,
                           std::span<const int> AHeightsPx, bool AKeepTopRowIndex)
 {
     const int newRowCount = GetRowCount() + static_cast<int>(AFinalRows.size());

@@ -57,8 +57,8 @@ protected:
     const TGridCellStore& CellStore() const { return FStore; }
     // Rows with their cells and heights, many at once (see RemoveRowLines, InsertRowLines and
     // the store's TakeRows and PutRows): one pass over the rows each.
-    std::vector<std::unique_ptr<TGridRow>> TakeRows(std::span<const int> ASortedRows);
-    void PutRows(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridRow>> ARows,
+    std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows);
+    void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows,
                  std::span<const int> AHeightsPx, bool AKeepTopRowIndex = false);
 
 private:

@@ -131,11 +131,11 @@ TEST(CellGraphicTest, SetAngleWrapsIntoOneTurn)
 }
 
 // A parked row of two cells, "a" with a watched record and "b".
-std::unique_ptr<plat::TGridRow> ParkedRow(bool& RecordFreed)
+plat::TGridRow ParkedRow(bool& RecordFreed)
 {
-    auto Row = std::make_unique<plat::TGridRow>();
-    Row->Reach(0, 2) = {"a", new TWatched(RecordFreed)};
-    Row->Reach(1, 2).Text = "b";
+    plat::TGridRow Row;
+    Row.Reach(0, 2) = {"a", new TWatched(RecordFreed)};
+    Row.Reach(1, 2).Text = "b";
     return Row;
 }
 
@@ -146,21 +146,21 @@ TEST(GridItemTest, ParkedRecordsHaveTheItemAsTheirOneOwner)
         TGridItem Item(ParkedRow(Freed));
         EXPECT_EQ(Item.Items().GetCommaText(), "a,b");
         Item.Items().SetStrings(1, "written");
-        EXPECT_EQ(Item.Row()->Find(1)->Text, "written");
+        EXPECT_EQ(Item.Row().Find(1)->Text, "written");
         EXPECT_THROW(Item.Items().Add("more"), plat::EListError);
         EXPECT_FALSE(Freed);
     }
     EXPECT_TRUE(Freed) << "an item dropped without being shown again frees its records";
 
     Freed = false;
-    std::unique_ptr<plat::TGridRow> Back;
+    plat::TGridRow Back;
     {
         TGridItem Item(ParkedRow(Freed));
         Back = Item.TakeRow();
         EXPECT_EQ(Item.Items().Count(), 0);
     }
     EXPECT_FALSE(Freed) << "records taken back belong to the grid again";
-    delete Back->Find(0)->Object;
+    delete Back.Find(0)->Object;
 }
 
 // The view is made at the first call, from either side, and follows the row the item holds.
@@ -173,31 +173,31 @@ TEST(GridItemTest, TheViewOfAParkedRowIsOneAndFollowsTheRow)
     Item.Items().SetStrings(0, "written");
     EXPECT_EQ(&Item.Items(), &Seen);
     EXPECT_EQ(Seen.GetStrings(0), "written");
-    const std::unique_ptr<plat::TGridRow> Back = Item.TakeRow();
+    const plat::TGridRow Back = Item.TakeRow();
     EXPECT_EQ(Seen.Count(), 0);
-    delete Back->Find(0)->Object;
+    delete Back.Find(0)->Object;
 }
 
 // Asked with the grid's column count, the view answers every column: empty past the row's reach
 // without growing the row for a read, and a row that reaches further keeps its cells seen. A
-// row the store never wrote is parked as none and still takes a write.
+// row the store never wrote is parked without cells and still takes a write.
 TEST(GridItemTest, TheViewAnswersTheGridsColumnsPastTheRowsReach)
 {
     bool Freed = false;
     TGridItem Item(ParkedRow(Freed));
     EXPECT_EQ(Item.Items(4).GetCommaText(), "a,b,,");
     EXPECT_EQ(Item.Items(4).GetObjects(3), nullptr);
-    EXPECT_EQ(Item.Row()->Count(), 2) << "reading grows no row";
+    EXPECT_EQ(Item.Row().Count(), 2) << "reading grows no row";
     Item.Items(4).SetStrings(3, "written");
-    EXPECT_EQ(Item.Row()->Find(3)->Text, "written");
+    EXPECT_EQ(Item.Row().Find(3)->Text, "written");
     EXPECT_EQ(Item.Items(1).GetCommaText(), "a,b,,written");
 
     TGridItem Unwritten;
     EXPECT_EQ(Unwritten.Items(3).GetCommaText(), ",,");
-    EXPECT_EQ(Unwritten.Row(), nullptr);
+    EXPECT_EQ(Unwritten.Row().Count(), 0);
     Unwritten.Items(3).SetStrings(2, "written");
-    ASSERT_NE(Unwritten.Row(), nullptr);
-    EXPECT_EQ(Unwritten.Row()->Find(2)->Text, "written");
+    ASSERT_EQ(Unwritten.Row().Count(), 3);
+    EXPECT_EQ(Unwritten.Row().Find(2)->Text, "written");
 }
 
 // Items of a kind derived from TGridItem are larger than the pooled ones; each keeps its own

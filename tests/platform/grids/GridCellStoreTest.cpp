@@ -155,7 +155,7 @@ TEST_F(GridCellStoreRows, TakenRowsComeBackWholeAtTheirFinalPlaces)
         SCOPED_TRACE(c.name);
         store.Clear();
         SetUp();
-        std::vector<std::unique_ptr<TGridRow>> rows = store.TakeRows(c.take);
+        std::vector<TGridRow> rows = store.TakeRows(c.take);
         ASSERT_EQ(rows.size(), c.take.size());
         EXPECT_EQ(Labels(), c.left);
         store.PutRows(c.put, std::move(rows));
@@ -255,9 +255,9 @@ TEST_F(GridCellStoreRows, BatchRowsRefuseListsOutOfOrderBeforeChangingAnything)
     EXPECT_THROW(store.TakeRows(std::vector<int>{3, 1}), EInvalidGridOperation);
     EXPECT_THROW(store.TakeRows(std::vector<int>{2, 2}), EInvalidGridOperation);
     EXPECT_THROW(store.TakeRows(std::vector<int>{-1}), EInvalidGridOperation);
-    std::vector<std::unique_ptr<TGridRow>> two(2);
+    std::vector<TGridRow> two(2);
     EXPECT_THROW(store.PutRows(std::vector<int>{1}, std::move(two)), EInvalidGridOperation);
-    std::vector<std::unique_ptr<TGridRow>> one(1);
+    std::vector<TGridRow> one(1);
     EXPECT_THROW(store.PutRows(std::vector<int>{-1}, std::move(one)), EInvalidGridOperation);
     EXPECT_EQ(Labels(), before);
 }
@@ -513,9 +513,9 @@ TEST(GridCellStore, RowsOpenAndCloseAtBothEndsAsInAPlainList)
         Row row{"r" + std::to_string(labels++), pick(3) == 0 ? nullptr : &objects[pick(3)]};
         return row;
     };
-    const auto rowOf = [](const std::unique_ptr<TGridRow>& row) {
-        const TGridCell* label = row ? row->Find(0) : nullptr;
-        const TGridCell* object = row ? row->Find(2) : nullptr;
+    const auto rowOf = [](const TGridRow& row) {
+        const TGridCell* label = row.Find(0);
+        const TGridCell* object = row.Find(2);
         return Row{label ? label->Text : "", object ? object->Object : nullptr};
     };
     const auto write = [&](int at, const Row& row) {
@@ -580,14 +580,13 @@ TEST(GridCellStore, RowsOpenAndCloseAtBothEndsAsInAPlainList)
         case 2: {
             // Rows put at their final places, new or taken before.
             const std::vector<int> finals = places(3);
-            std::vector<std::unique_ptr<TGridRow>> rows(finals.size());
+            std::vector<TGridRow> rows(finals.size());
             std::vector<Row> expected(finals.size());
             for (std::size_t i = 0; i < finals.size(); ++i)
                 if (pick(3) != 0) {
                     expected[i] = newRow();
-                    rows[i] = std::make_unique<TGridRow>();
-                    rows[i]->Reach(0, 0).Text = expected[i].label;
-                    rows[i]->Reach(2, 0).Object = expected[i].object;
+                    rows[i].Reach(0, 0).Text = expected[i].label;
+                    rows[i].Reach(2, 0).Object = expected[i].object;
                 }
             for (std::size_t i = 0; i < finals.size(); ++i) {
                 if (finals[i] > size())
@@ -605,7 +604,7 @@ TEST(GridCellStore, RowsOpenAndCloseAtBothEndsAsInAPlainList)
                     expected[i] = model[taken[i]];
                     model.erase(model.begin() + taken[i]);
                 }
-            const std::vector<std::unique_ptr<TGridRow>> rows = store.TakeRows(taken);
+            const std::vector<TGridRow> rows = store.TakeRows(taken);
             ASSERT_EQ(rows.size(), taken.size());
             for (std::size_t i = 0; i < taken.size(); ++i) {
                 EXPECT_EQ(rowOf(rows[i]).label, expected[i].label) << "step " << step;

@@ -47,7 +47,7 @@ public:
     std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ARows) override
     {
         ++Takes;
-        std::vector<std::unique_ptr<plat::TGridRow>> Rows = Store.TakeRows(ARows);
+        std::vector<plat::TGridRow> Rows = Store.TakeRows(ARows);
         std::vector<int> Taken = plat::TakeLines(Heights, ARows);
         std::vector<std::unique_ptr<TGridItem>> Items;
         for (std::size_t I = 0; I < Rows.size(); ++I) {
@@ -59,7 +59,7 @@ public:
     void PutRowsBack(std::span<const int> AFinal, std::vector<std::unique_ptr<TGridItem>> AItems) override
     {
         ++Puts;
-        std::vector<std::unique_ptr<plat::TGridRow>> Rows;
+        std::vector<plat::TGridRow> Rows;
         std::vector<int> HeightsPx;
         for (const std::unique_ptr<TGridItem>& Item : AItems) {
             Rows.push_back(Item->TakeRow());

@@ -145,7 +145,7 @@ TEST_F(StringGridTest, RowsTakenOutAndPutBackKeepTheirCellsHeightsAndTheCurrentC
         std::vector<int> heights;
         for (int r : c.take)
             heights.push_back(grid->GetRowHeights(r));
-        std::vector<std::unique_ptr<TGridRow>> rows = grid->TakeRows(c.take);
+        std::vector<TGridRow> rows = grid->TakeRows(c.take);
         EXPECT_EQ(grid->GetRowCount(), 8 - static_cast<int>(c.take.size()));
         EXPECT_EQ(grid->GetRow(), c.rowAfterTake);
         EXPECT_EQ(grid->GetCells(1, grid->GetRow()), c.textAfterTake);
