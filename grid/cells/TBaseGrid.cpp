@@ -141,7 +141,7 @@ int TBaseGrid::GetRowLevel(int ARow) const
     const plat::TGridRow* Row = CellStore().FindRow(ARow);
     if (!Row || Row->Level() >= 0)
         return Row ? Row->Level() : -1;
-    const plat::TGridCell* Cell = Row->Find(0);
+    const plat::TGridCell* Cell = CellStore().FindCell(*Row, 0);
     const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
     return Record ? Record->GetNodeLevel() : -1;
 }

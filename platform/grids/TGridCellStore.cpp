@@ -3,6 +3,8 @@
 #include "platform/grids/EInvalidGridOperation.h"
 #include "platform/grids/GridLimits.h"
 
+#include <numeric>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -30,6 +32,21 @@ void PrefetchCells(const TGridRow& ARow)
         __builtin_prefetch(first + offset);
 }
 
+// Calls AVisit for the cell at ASlot of every row that reaches it, asking ahead for the one
+// cache line each of those rows is visited for.
+template <typename F>
+void ForEachCellAt(std::span<TGridRow> ARows, int ASlot, F&& AVisit)
+{
+    const auto slot = static_cast<std::size_t>(ASlot);
+    const std::size_t count = ARows.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + CellsAhead < count && slot < ARows[i + CellsAhead].Cells().size())
+            __builtin_prefetch(&ARows[i + CellsAhead].Cells()[slot]);
+        if (slot < ARows[i].Cells().size())
+            AVisit(*ARows[i].Find(ASlot));
+    }
+}
+
 template <typename F>
 void ForEachRow(std::span<TGridRow> ARows, F&& AVisit)
 {
@@ -53,14 +70,14 @@ void TGridCellStore::CheckRow(int ARow) const
 
 void TGridCellStore::CheckCol(int ACol) const
 {
-    CheckGridIndex(ACol, std::max(MaxGridCols, FColExtent));
+    CheckGridIndex(ACol, std::max(MaxGridCols, FSlots.Count()));
 }
 
 const std::string& TGridCellStore::GetText(int ACol, int ARow) const
 {
     CheckCol(ACol);
     const TGridRow* row = FindRow(ARow);
-    const TGridCell* cell = row ? row->Find(ACol) : nullptr;
+    const TGridCell* cell = row ? FindCell(*row, ACol) : nullptr;
     return cell ? cell->Text : EmptyText;
 }
 
@@ -68,7 +85,7 @@ TObject* TGridCellStore::GetObject(int ACol, int ARow) const
 {
     CheckCol(ACol);
     const TGridRow* row = FindRow(ARow);
-    const TGridCell* cell = row ? row->Find(ACol) : nullptr;
+    const TGridCell* cell = row ? FindCell(*row, ACol) : nullptr;
     return cell ? cell->Object : nullptr;
 }
 
@@ -147,10 +164,11 @@ std::vector<TPoint> TGridCellStore::ObjectCells() const
 {
     std::vector<TPoint> cells;
     for (std::size_t row = 0; row < FRows.Size(); ++row) {
-        const std::span<const TGridCell> rowCells = FRows[row].Cells();
-        for (std::size_t col = 0; col < rowCells.size(); ++col)
-            if (rowCells[col].Object)
-                cells.push_back({static_cast<int>(col), static_cast<int>(row)});
+        if (FRows[row].Count() == 0)
+            continue;
+        for (int col = 0; col < FSlots.Count(); ++col)
+            if (const TGridCell* cell = FindCell(FRows[row], col); cell && cell->Object)
+                cells.push_back({col, static_cast<int>(row)});
     }
     return cells;
 }
@@ -158,9 +176,8 @@ std::vector<TPoint> TGridCellStore::ObjectCells() const
 TGridCell& TGridCellStore::Reach(int ACol, int ARow)
 {
     ReachRow(ARow);
-    TGridCell& cell = FRows[static_cast<std::size_t>(ARow)].Reach(ACol, FColExtent);
-    FColExtent = std::max(FColExtent, ACol + 1);
-    return cell;
+    FSlots.Reach(ACol);
+    return FRows[static_cast<std::size_t>(ARow)].Reach(FSlots.Slot(ACol), FSlots.Width());
 }
 
 void TGridCellStore::ReachRow(int ARow)
@@ -248,6 +265,9 @@ std::vector<TGridRow> TGridCellStore::TakeRows(std::span<const int> ASortedRows)
 {
     for (int row : ASortedRows)
         CheckRow(row);
+    // A row taken out leaves the store's columns behind, so its cells go with it at their
+    // columns' own indexes.
+    SettleColumns();
     return FRows.Take(ASortedRows);
 }
 
@@ -255,63 +275,73 @@ void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridR
 {
     if (!AFinalRows.empty())
         CheckGridIndex(AFinalRows.back(), std::max(MaxGridRows, RowExtent() + static_cast<int>(ARows.size())));
+    // Rows that hold no cell, as opened rows do, fit any map.
+    if (std::any_of(ARows.begin(), ARows.end(), [](const TGridRow& row) { return row.Count() > 0; }))
+        SettleColumns();
     FRows.Put(AFinalRows, std::move(ARows));
 }
 
 void TGridCellStore::InsertColumn(int ACol)
 {
     CheckCol(ACol);
-    if (ACol >= FColExtent)
-        return;
-    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.InsertCell(ACol); });
-    ++FColExtent;
+    if (ACol < FSlots.Count())
+        FSlots.Insert(ACol);
 }
 
 void TGridCellStore::DeleteColumn(int ACol)
 {
-    CheckCol(ACol);
-    if (ACol >= FColExtent)
-        return;
-    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.DeleteCell(ACol); });
-    --FColExtent;
+    DeleteColumn(ACol, [](TObject*) {});
 }
 
 void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree)
 {
     CheckCol(ACol);
-    if (ACol >= FColExtent)
+    if (ACol >= FSlots.Count())
         return;
-    ForEachRow(FRows.Rows(), [&](TGridRow& row) {
-        if (const TGridCell* cell = row.Find(ACol); cell && cell->Object)
-            AFree(cell->Object);
-        row.DeleteCell(ACol);
+    ForEachCellAt(FRows.Rows(), FSlots.Slot(ACol), [&](TGridCell& cell) {
+        if (cell.Object)
+            AFree(cell.Object);
+        cell.Object = nullptr;
+        // The text's own memory goes too: the slot stays empty until a column takes it.
+        std::string().swap(cell.Text);
     });
-    --FColExtent;
+    FSlots.Delete(ACol);
 }
 
 void TGridCellStore::MoveColumn(int AFrom, int ATo)
 {
     CheckCol(AFrom);
     CheckCol(ATo);
-    if (AFrom == ATo || std::min(AFrom, ATo) >= FColExtent)
+    if (AFrom == ATo || std::min(AFrom, ATo) >= FSlots.Count())
         return;
-    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.MoveCell(AFrom, ATo); });
-    FColExtent = std::max(FColExtent, std::max(AFrom, ATo) + 1);
+    FSlots.Move(AFrom, ATo);
+}
+
+void TGridCellStore::SettleColumns()
+{
+    if (FSlots.Identity())
+        return;
+    std::vector<int> slots(static_cast<std::size_t>(FSlots.Count()));
+    for (int col = 0; col < FSlots.Count(); ++col)
+        slots[static_cast<std::size_t>(col)] = FSlots.Slot(col);
+    std::vector<TGridCell> scratch;
+    ForEachRow(FRows.Rows(), [&](TGridRow& row) { row.Rearrange(slots, scratch); });
+    FSlots.Reset();
 }
 
 void TGridCellStore::Clear()
 {
     FRows.Clear();
-    FColExtent = 0;
+    FSlots.Clear();
 }
 
 void TGridCellStore::Clear(const std::function<void(TObject* AObject)>& AFree)
 {
     // Each row goes right after its objects, while its cells are still at hand.
     for (TGridRow& row : FRows.Rows()) {
-        for (const TGridCell& cell : row.Cells())
-            if (cell.Object)
-                AFree(cell.Object);
+        for (int col = 0; row.Count() > 0 && col < FSlots.Count(); ++col)
+            if (const TGridCell* cell = FindCell(row, col); cell && cell->Object)
+                AFree(cell->Object);
         row = TGridRow();
     }
     Clear();

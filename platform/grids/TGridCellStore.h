@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/grids/TColumnSlots.h"
 #include "platform/grids/TGridRow.h"
 #include "platform/grids/TGridRowList.h"
 
@@ -34,7 +35,7 @@ public:
     // High-water marks: no row at or beyond RowExtent() and no column at or beyond ColExtent()
     // holds anything.
     int RowExtent() const { return static_cast<int>(FRows.Size()); }
-    int ColExtent() const { return FColExtent; }
+    int ColExtent() const { return FSlots.Count(); }
 
     // A cell never written reads as "" and nullptr.
     const std::string& GetText(int ACol, int ARow) const;
@@ -52,8 +53,12 @@ public:
     // The rows that keep a level, ascending.
     std::vector<int> LevelRows() const;
     // The whole row, all its columns; nullptr for a row that holds nothing. The row is the
-    // store's own: it stays valid until rows open, close or move.
+    // store's own: it stays valid until rows open, close or move. Its cell of a column is
+    // FindCell's: columns deleted, opened or moved renumber where their cells lie in the rows
+    // (TColumnSlots).
     const TGridRow* FindRow(int ARow) const;
+    // ARow's cell of ACol (>= 0), nullptr where the row does not reach it.
+    const TGridCell* FindCell(const TGridRow& ARow, int ACol) const { return ARow.Find(FSlots.Slot(ACol)); }
     // The cells holding an object (X the column, Y the row), row by row and left to right: one
     // pass over the rows, where looking up every cell would cost a search per cell.
     std::vector<TPoint> ObjectCells() const;
@@ -75,11 +80,14 @@ public:
     // Takes the listed rows (strictly ascending) out in one pass and hands them over in that
     // order, a row beyond the extent as an empty one; the remaining rows close up. PutRows is the
     // inverse: row i of ARows ends at AFinalRows[i] (strictly ascending, one per row) and the
-    // rows already there fill the other places in their order, also in one pass.
+    // rows already there fill the other places in their order, also in one pass. Such rows hold
+    // each column's cell at the column's index: the first take or put after columns were
+    // deleted, opened or moved puts every row's cells so, in one pass over the rows.
     std::vector<TGridRow> TakeRows(std::span<const int> ASortedRows);
     void PutRows(std::span<const int> AFinalRows, std::vector<TGridRow> ARows);
 
-    // The same for columns, in every row.
+    // The same for columns, in every row. Opening and moving a column move no cell, and
+    // deleting one empties a single cell per row (TColumnSlots).
     void InsertColumn(int ACol);
     void DeleteColumn(int ACol);
     void MoveColumn(int AFrom, int ATo);
@@ -101,8 +109,12 @@ private:
     TGridCell& Reach(int ACol, int ARow);
     void ReachRow(int ARow);
 
+    // Every row's cells put at their columns' own indexes and the column map emptied: rows that
+    // leave the store, and rows that come into it, know no map.
+    void SettleColumns();
+
     TGridRowList FRows;
-    int FColExtent = 0;
+    TColumnSlots FSlots;
 };
 
 }  // namespace plat

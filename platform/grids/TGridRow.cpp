@@ -21,11 +21,6 @@ void TGridRow::FreeCells()
     FCapacity = 0;
 }
 
-const TGridCell* TGridRow::Find(int ACol) const
-{
-    return ACol < Count() ? &FCells[ACol] : nullptr;
-}
-
 void TGridRow::Reserve(std::uint32_t ACapacity)
 {
     auto* cells = static_cast<TGridCell*>(::operator new(sizeof(TGridCell) * ACapacity));
@@ -97,6 +92,30 @@ void TGridRow::MoveCell(int AFrom, int ATo)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+}
+
+void TGridRow::Rearrange(std::span<const int> ASlots, std::vector<TGridCell>& AScratch)
+{
+    if (FCount == 0)
+        return;
+    std::uint32_t count = 0;
+    for (std::size_t col = 0; col < ASlots.size(); ++col)
+        if (static_cast<std::uint32_t>(ASlots[col]) < FCount)
+            count = static_cast<std::uint32_t>(col) + 1;
+    // The cells go aside and come back at their columns, in the row's own room where it holds
+    // them all: a later write to a column past them then finds the room it had.
+    AScratch.assign(std::make_move_iterator(FCells), std::make_move_iterator(FCells + FCount));
+    if (count > FCapacity)
+        Reserve(count);
+    std::destroy_n(FCells, FCount);
+    for (std::uint32_t col = 0; col < count; ++col) {
+        const auto slot = static_cast<std::uint32_t>(ASlots[col]);
+        if (slot < AScratch.size())
+            std::construct_at(FCells + col, std::move(AScratch[slot]));
+        else
+            std::construct_at(FCells + col);
+    }
+    FCount = count;
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -55,7 +56,8 @@ public:
 
     int Count() const { return static_cast<int>(FCount); }
     // The cell of ACol (>= 0), nullptr when the row does not reach that far.
-    const TGridCell* Find(int ACol) const;
+    const TGridCell* Find(int ACol) const { return ACol < Count() ? &FCells[ACol] : nullptr; }
+    TGridCell* Find(int ACol) { return ACol < Count() ? &FCells[ACol] : nullptr; }
     // Every cell the row holds, column 0 first.
     std::span<const TGridCell> Cells() const { return {FCells, FCount}; }
     // The cell of ACol (>= 0), the row grown to reach it. AWidthHint is the width the store's
@@ -67,6 +69,11 @@ public:
     void InsertCell(int ACol);
     void DeleteCell(int ACol);
     void MoveCell(int AFrom, int ATo);
+    // The row's cells moved to the columns whose slot they lie at: column c takes the cell at
+    // ASlots[c], none where the row does not reach that slot; cells at no column's slot are
+    // empty and go. The row then reaches the last column that took a cell. AScratch is room
+    // the caller lends for every row in turn.
+    void Rearrange(std::span<const int> ASlots, std::vector<TGridCell>& AScratch);
 
     // A level the grid keeps with the row, -1 for none: it stands in for an object in column 0
     // that would hold nothing else, and it moves with the row as the row's cells do.

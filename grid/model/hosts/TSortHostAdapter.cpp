@@ -16,8 +16,9 @@ void TSortHostAdapter::ExpectRawText(int ACol, int ARow)
     const plat::TGridCellStore& Store = FGrid.CellStore();
     if (ARow < 0 || ARow >= Store.RowExtent())
         return;
-    if (const plat::TGridRow* Row = Store.FindRow(ARow); Row && ACol >= 0 && ACol < Row->Count())
-        __builtin_prefetch(Row->Cells().data() + ACol);
+    if (const plat::TGridRow* Row = Store.FindRow(ARow); Row && ACol >= 0)
+        if (const plat::TGridCell* Cell = Store.FindCell(*Row, ACol))
+            __builtin_prefetch(Cell);
 }
 
 }  // namespace skelda::grid

@@ -23,7 +23,7 @@ int TTextFormatHostAdapter::RealColumnWidth(int ARealCol) const
     return FGrid.GetColWidths(FGrid.DisplColIndex(ARealCol));
 }
 
-// Only what the store holds is visited: rows it never reached and columns beyond a row's end
+// Only what the store holds is visited: rows it never reached and columns beyond its extent
 // hold nothing to empty.
 void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
 {
@@ -35,9 +35,9 @@ void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
             continue;
         for (int C = std::max(ARange.Left, 0); C <= ARange.Right; ++C) {
             const int RealCol = FGrid.RealColIndex(C);
-            if (RealCol >= Row->Count())
+            if (RealCol >= Store.ColExtent())
                 break;
-            if (!Row->Find(RealCol)->Text.empty())
+            if (const plat::TGridCell* Cell = Store.FindCell(*Row, RealCol); Cell && !Cell->Text.empty())
                 FGrid.SetRawCell(RealCol, R, std::string());
         }
     }

@@ -367,7 +367,7 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
         const int b = pick(48);
         const int c = pick(16);
         const int d = pick(16);
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
         case 1: {
             std::string text = pick(4) == 0 ? "" : "t" + std::to_string(step);
@@ -451,6 +451,41 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
                 rotate(row, c, d);
             store.MoveColumn(c, d);
             break;
+        case 12: {
+            // Rows taken out hold each column's cell at the column's index, whatever the columns
+            // went through, and come back so elsewhere.
+            std::vector<int> taken;
+            for (int n = 1 + pick(4); n > 0; --n)
+                taken.push_back(pick(60));
+            std::sort(taken.begin(), taken.end());
+            taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+            Grid leaving;
+            for (int row : taken)
+                leaving.push_back(model[static_cast<std::size_t>(row)]);
+            removeRows(taken);
+            std::vector<TGridRow> rows = store.TakeRows(taken);
+            ASSERT_EQ(rows.size(), taken.size());
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                for (int col = 0; col < Cols; ++col) {
+                    const TGridCell* cell = rows[i].Find(col);
+                    ASSERT_EQ(cell ? cell->Text : "", leaving[i][static_cast<std::size_t>(col)].text)
+                        << "step " << step << " taken row " << taken[i] << " column " << col;
+                    ASSERT_EQ(cell ? cell->Object : nullptr, leaving[i][static_cast<std::size_t>(col)].object);
+                }
+            std::vector<int> finals(taken.size());
+            for (int& row : finals)
+                row = pick(60);
+            std::sort(finals.begin(), finals.end());
+            for (std::size_t i = 1; i < finals.size(); ++i)
+                finals[i] = std::max(finals[i], finals[i - 1] + 1);
+            for (std::size_t i = 0; i < finals.size(); ++i) {
+                model.insert(model.begin() + finals[i], leaving[i]);
+                ASSERT_TRUE(isEmpty(model.back()));
+                model.pop_back();
+            }
+            store.PutRows(finals, std::move(rows));
+            break;
+        }
         }
 
         ASSERT_LE(store.RowExtent(), Rows);
@@ -471,6 +506,9 @@ TEST(GridCellStore, MatchesADenseGridOverRandomOperations)
                 const Cell& cell = model[row][col];
                 ASSERT_EQ(store.GetText(col, row), cell.text) << "step " << step << " cell " << col << "," << row;
                 ASSERT_EQ(store.GetObject(col, row), cell.object) << "step " << step << " cell " << col << "," << row;
+                const TGridRow* found = store.FindRow(row);
+                const TGridCell* seen = found ? store.FindCell(*found, col) : nullptr;
+                ASSERT_EQ(seen ? seen->Text : "", cell.text) << "step " << step << " the row's cell " << col << "," << row;
                 if (row >= store.RowExtent() || col >= store.ColExtent()) {
                     ASSERT_TRUE(cell.text.empty() && !cell.object) << "beyond the high-water marks";
                 }

@@ -1,0 +1,96 @@
+#include "platform/grids/TColumnSlots.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace plat {
+
+TColumnSlots TColumnSlots::Identical(int ACount)
+{
+    TColumnSlots slots;
+    slots.FCount = ACount;
+    return slots;
+}
+
+void TColumnSlots::Spell()
+{
+    if (!FSlots.empty() || FCount == 0)
+        return;
+    FSlots.resize(static_cast<std::size_t>(FCount));
+    std::iota(FSlots.begin(), FSlots.end(), 0);
+    FWidth = FCount;
+}
+
+void TColumnSlots::Settle()
+{
+    for (auto last = std::find(FFree.begin(), FFree.end(), FWidth - 1); last != FFree.end();
+         last = std::find(FFree.begin(), FFree.end(), FWidth - 1)) {
+        FFree.erase(last);
+        --FWidth;
+    }
+    if (!FFree.empty() || FWidth != FCount)
+        return;
+    for (int col = 0; col < FCount; ++col)
+        if (FSlots[static_cast<std::size_t>(col)] != col)
+            return;
+    FSlots.clear();
+}
+
+void TColumnSlots::Reach(int ACol)
+{
+    if (ACol < FCount)
+        return;
+    if (FSlots.empty()) {
+        FCount = ACol + 1;
+        return;
+    }
+    for (; FCount <= ACol; ++FCount)
+        FSlots.push_back(FWidth++);
+}
+
+void TColumnSlots::Insert(int ACol)
+{
+    Spell();
+    int slot = FWidth;
+    if (FFree.empty()) {
+        ++FWidth;
+    } else {
+        // The slot freed last: a column deleted and opened again at once lies where it lay.
+        slot = FFree.back();
+        FFree.pop_back();
+    }
+    FSlots.insert(FSlots.begin() + ACol, slot);
+    ++FCount;
+    Settle();
+}
+
+void TColumnSlots::Delete(int ACol)
+{
+    Spell();
+    FFree.push_back(FSlots[static_cast<std::size_t>(ACol)]);
+    FSlots.erase(FSlots.begin() + ACol);
+    --FCount;
+    Settle();
+}
+
+void TColumnSlots::Move(int AFrom, int ATo)
+{
+    // A column past the last holds nothing: moving it in opens an empty column, which may take a
+    // free slot, as Insert does.
+    if (AFrom >= FCount) {
+        Insert(ATo);
+        Reach(AFrom);
+        return;
+    }
+    Reach(ATo);
+    Spell();
+    const auto from = FSlots.begin() + AFrom;
+    const auto to = FSlots.begin() + ATo;
+    if (AFrom < ATo)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    Settle();
+}
+
+}  // namespace plat
