@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace plat {
 
@@ -28,6 +29,17 @@ void PrefetchCells(const TGridRow& ARow)
     const std::size_t bytes = cells.size_bytes();
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
         __builtin_prefetch(first + offset);
+}
+
+// A pass over one column needs a single cell of each row ahead, which may straddle two lines.
+void PrefetchCell(const TGridRow& ARow, int ACol)
+{
+    const std::span<const TGridCell> cells = ARow.Cells();
+    if (static_cast<std::size_t>(ACol) >= cells.size())
+        return;
+    const auto* first = reinterpret_cast<const char*>(cells.data() + ACol);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + sizeof(TGridCell) - 1);
 }
 
 template <typename F>
@@ -103,8 +115,10 @@ void TGridCellStore::SetObject(int ACol, int ARow, TObject* AObject)
 
 int TGridCellStore::GetLevel(int ARow) const
 {
-    const TGridRow* row = FindRow(ARow);
-    return row ? row->Level() : -1;
+    // The level lies in the row itself: FindRow's look at the cells of the rows ahead would
+    // cost a pass over the levels of a million rows a miss per row on cells it never reads.
+    CheckRow(ARow);
+    return ARow < RowExtent() ? FRows[static_cast<std::size_t>(ARow)].Level() : -1;
 }
 
 void TGridCellStore::SetLevel(int ARow, int ALevel)
@@ -287,6 +301,51 @@ void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AO
         row.DeleteCell(ACol);
     });
     --FColExtent;
+}
+
+void TGridCellStore::TakeColumnObjects(
+    int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
+{
+    CheckCol(ACol);
+    if (ARowCount > 0)
+        CheckRow(ARowCount - 1);
+    const int stored = std::min(ARowCount, RowExtent());
+    for (int index = 0; index < stored; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at + CellsAhead < static_cast<std::size_t>(stored))
+            PrefetchCell(FRows[at + CellsAhead], ACol);
+        TGridRow& row = FRows[at];
+        if (ACol == 0)
+            row.SetLevel(-1);
+        if (ACol >= row.Count()) {
+            ATake(index, EmptyText, nullptr);
+            continue;
+        }
+        TGridCell& cell = row.Reach(ACol, FColExtent);
+        ATake(index, cell.Text, std::exchange(cell.Object, nullptr));
+    }
+    for (int index = std::max(stored, 0); index < ARowCount; ++index)
+        ATake(index, EmptyText, nullptr);
+}
+
+void TGridCellStore::PutColumn(int ACol, int ARowCount, const std::function<TGridCell(int ARow)>& AGive)
+{
+    CheckCol(ACol);
+    if (ARowCount > 0)
+        CheckRow(ARowCount - 1);
+    for (int row = 0; row < ARowCount; ++row) {
+        // The cells of the rows ahead are on their way while this one is written.
+        if (row + static_cast<int>(CellsAhead) < RowExtent())
+            PrefetchCell(FRows[static_cast<std::size_t>(row) + CellsAhead], ACol);
+        TGridCell given = AGive(row);
+        if (given.Text.empty() && !given.Object)
+            continue;
+        if (ACol == 0)
+            SetLevel(row, -1);
+        TGridCell& cell = Reach(ACol, row);
+        cell.Text = std::move(given.Text);
+        cell.Object = given.Object;
+    }
 }
 
 void TGridCellStore::MoveColumn(int AFrom, int ATo)
