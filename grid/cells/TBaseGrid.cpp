@@ -136,11 +136,13 @@ int TBaseGrid::GetRowLevel(int ARow) const
 {
     if (ARow < 0 || ARow >= RecordRowCount())
         return -1;
-    // One lookup of the row, and its cells only when it keeps no level of its own: passes over
-    // the levels of a million rows wait on each row's memory.
+    // The row's own level first, and its cells only when it keeps none: passes over the levels
+    // of a million rows wait on each row's cells.
+    if (const int Level = CellStore().GetLevel(ARow); Level >= 0)
+        return Level;
     const plat::TGridRow* Row = CellStore().FindRow(ARow);
-    if (!Row || Row->Level() >= 0)
-        return Row ? Row->Level() : -1;
+    if (!Row)
+        return -1;
     const plat::TGridCell* Cell = CellStore().FindCell(*Row, 0);
     const auto* Record = Cell ? static_cast<const TCellProperties*>(Cell->Object) : nullptr;
     return Record ? Record->GetNodeLevel() : -1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace plat {
 
@@ -14,13 +15,13 @@ namespace {
 
 const std::string EmptyText;
 
-// Calls AVisit for every row, in order. The rows lie side by side, but after a sort their
-// cells lie scattered in memory, so a column operation waits on one miss per row: asking for
-// the cells of rows some steps ahead keeps several of those loads in flight instead of one.
+// The rows lie side by side, but after a sort their cells lie scattered in memory, so a pass
+// over the rows waits on one miss per row: asking for the cells of rows some steps ahead keeps
+// several of those loads in flight instead of one.
 constexpr std::size_t CellsAhead = 8;
 constexpr std::size_t CacheLine = 64;
 
-// A column operation shifts the cells from the column to the row's end, which spans several
+// Putting every row's cells at their columns' indexes moves a row's cells, which span several
 // cache lines of a row of ten cells: asking for the first line alone leaves the others to wait
 // one after another.
 void PrefetchCells(const TGridRow& ARow)
@@ -32,18 +33,27 @@ void PrefetchCells(const TGridRow& ARow)
         __builtin_prefetch(first + offset);
 }
 
-// Calls AVisit for the cell at ASlot of every row that reaches it, asking ahead for the one
-// cache line each of those rows is visited for.
+// A pass over one column needs a single cell of each row ahead, which may straddle two lines.
+void PrefetchCell(const TGridRow& ARow, int ASlot)
+{
+    const std::span<const TGridCell> cells = ARow.Cells();
+    if (static_cast<std::size_t>(ASlot) >= cells.size())
+        return;
+    const auto* first = reinterpret_cast<const char*>(cells.data() + ASlot);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + sizeof(TGridCell) - 1);
+}
+
+// Calls AVisit for the cell at ASlot of every row that reaches it.
 template <typename F>
 void ForEachCellAt(std::span<TGridRow> ARows, int ASlot, F&& AVisit)
 {
-    const auto slot = static_cast<std::size_t>(ASlot);
     const std::size_t count = ARows.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + CellsAhead < count && slot < ARows[i + CellsAhead].Cells().size())
-            __builtin_prefetch(&ARows[i + CellsAhead].Cells()[slot]);
-        if (slot < ARows[i].Cells().size())
-            AVisit(*ARows[i].Find(ASlot));
+        if (i + CellsAhead < count)
+            PrefetchCell(ARows[i + CellsAhead], ASlot);
+        if (TGridCell* cell = ARows[i].Find(ASlot))
+            AVisit(*cell);
     }
 }
 
@@ -120,8 +130,10 @@ void TGridCellStore::SetObject(int ACol, int ARow, TObject* AObject)
 
 int TGridCellStore::GetLevel(int ARow) const
 {
-    const TGridRow* row = FindRow(ARow);
-    return row ? row->Level() : -1;
+    // The level lies in the row itself: FindRow's look at the cells of the rows ahead would
+    // cost a pass over the levels of a million rows a miss per row on cells it never reads.
+    CheckRow(ARow);
+    return ARow < RowExtent() ? FRows[static_cast<std::size_t>(ARow)].Level() : -1;
 }
 
 void TGridCellStore::SetLevel(int ARow, int ALevel)
@@ -306,6 +318,52 @@ void TGridCellStore::DeleteColumn(int ACol, const std::function<void(TObject* AO
         std::string().swap(cell.Text);
     });
     FSlots.Delete(ACol);
+}
+
+void TGridCellStore::TakeColumnObjects(
+    int ACol, int ARowCount, const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake)
+{
+    CheckCol(ACol);
+    if (ARowCount > 0)
+        CheckRow(ARowCount - 1);
+    const int stored = std::min(ARowCount, RowExtent());
+    const int slot = FSlots.Slot(ACol);
+    for (int index = 0; index < stored; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at + CellsAhead < static_cast<std::size_t>(stored))
+            PrefetchCell(FRows[at + CellsAhead], slot);
+        TGridRow& row = FRows[at];
+        if (ACol == 0)
+            row.SetLevel(-1);
+        TGridCell* cell = row.Find(slot);
+        if (!cell) {
+            ATake(index, EmptyText, nullptr);
+            continue;
+        }
+        ATake(index, cell->Text, std::exchange(cell->Object, nullptr));
+    }
+    for (int index = std::max(stored, 0); index < ARowCount; ++index)
+        ATake(index, EmptyText, nullptr);
+}
+
+void TGridCellStore::PutColumn(int ACol, int ARowCount, const std::function<TGridCell(int ARow)>& AGive)
+{
+    CheckCol(ACol);
+    if (ARowCount > 0)
+        CheckRow(ARowCount - 1);
+    for (int row = 0; row < ARowCount; ++row) {
+        // The cells of the rows ahead are on their way while this one is written.
+        if (row + static_cast<int>(CellsAhead) < RowExtent())
+            PrefetchCell(FRows[static_cast<std::size_t>(row) + CellsAhead], FSlots.Slot(ACol));
+        TGridCell given = AGive(row);
+        if (given.Text.empty() && !given.Object)
+            continue;
+        if (ACol == 0)
+            SetLevel(row, -1);
+        TGridCell& cell = Reach(ACol, row);
+        cell.Text = std::move(given.Text);
+        cell.Object = given.Object;
+    }
 }
 
 void TGridCellStore::MoveColumn(int AFrom, int ATo)

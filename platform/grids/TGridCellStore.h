@@ -95,6 +95,17 @@ public:
     // bottom, in the same pass: a caller freeing the column's objects needs no pass of its own.
     // AFree must not reach the store.
     void DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree);
+    // Hands ATake the text and object of column ACol in each of the rows 0 .. ARowCount - 1, top
+    // to bottom, and empties the object slot: one pass over the rows, where a lookup per cell
+    // would wait on each row's cells in turn. The texts stay. Emptying column 0's slot drops
+    // the row's level, as SetObject does. ATake must not reach the store.
+    void TakeColumnObjects(int ACol, int ARowCount,
+                           const std::function<void(int ARow, const std::string& AText, TObject* AObject)>& ATake);
+    // Writes into column ACol of each of the rows 0 .. ARowCount - 1 the cell AGive answers
+    // for it, top to bottom, in one pass; a cell without text or object is not written, as
+    // SetText and SetObject would store nothing for it. A written cell of column 0 drops the
+    // row's level. AGive must not reach the store.
+    void PutColumn(int ACol, int ARowCount, const std::function<TGridCell(int ARow)>& AGive);
 
     // Forgets every cell; the objects stay with their owners.
     void Clear();

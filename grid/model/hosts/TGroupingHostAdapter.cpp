@@ -9,6 +9,7 @@
 #include "platform/core/TStrings.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace skelda::grid {
@@ -47,12 +48,28 @@ void TGroupingHostAdapter::LayOutSearchPanelAnew()
     Panel.SetWidth(Panel.GetWidth() - 1);
 }
 
+bool TGroupingHostAdapter::HasParkedRows() const
+{
+    return FGrid.TotalRowCount() != FGrid.GetRowCount();
+}
+
 std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
 {
     // The records leave with the cells, and a row's level goes as a record would.
     if (ACol == 0)
         FGrid.MoveLevelsIntoRecords();
     std::vector<TGroupCell> Cells(static_cast<std::size_t>(FGrid.TotalRowCount()));
+    // Without parked rows and merged blocks every real row is the store's row of that index:
+    // one pass over the store reads the column without a lookup per cell.
+    if (ACol > 0 && !HasParkedRows() && FGrid.GetMergeCount() == 0) {
+        FGrid.CellStore().TakeColumnObjects(ACol, FGrid.TotalRowCount(),
+                                            [&](int ARow, const std::string& AText, plat::TObject* AObject) {
+                                                TGroupCell& Cell = Cells[static_cast<std::size_t>(ARow)];
+                                                Cell.Text = AText;
+                                                Cell.Record.reset(AObject);
+                                            });
+        return Cells;
+    }
     for (int R = 0; R < FGrid.TotalRowCount(); ++R) {
         TGroupCell& Cell = Cells[static_cast<std::size_t>(R)];
         if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R)) {
@@ -80,6 +97,13 @@ std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
 
 void TGroupingHostAdapter::PutColumnCells(int ACol, std::vector<TGroupCell> ACells)
 {
+    if (ACol > 0 && !HasParkedRows()) {
+        FGrid.CellStore().PutColumn(ACol, static_cast<int>(ACells.size()), [&](int ARow) {
+            TGroupCell& Cell = ACells[static_cast<std::size_t>(ARow)];
+            return plat::TGridCell{std::move(Cell.Text), Cell.Record.release()};
+        });
+        return;
+    }
     for (int R = 0; R < static_cast<int>(ACells.size()); ++R) {
         TGroupCell& Cell = ACells[static_cast<std::size_t>(R)];
         if (Cell.Text.empty() && !Cell.Record)

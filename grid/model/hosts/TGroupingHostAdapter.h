@@ -78,6 +78,10 @@ public:
         FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
     }
     void LayOutSearchPanelAnew() override;
+
+private:
+    // Hidden rows sit outside the store, so that real and display rows part.
+    bool HasParkedRows() const;
 };
 
 }  // namespace skelda::grid

@@ -297,6 +297,56 @@ TEST_F(VezGridGroupingTest, FilterGroupUngroupAndUnfilterGiveBackEveryCell)
     }
 }
 
+// The group column's cells leave and come back in one pass over the rows when every row is
+// shown and no block is merged; hidden rows and merged blocks take the cell-by-cell way. Both
+// must give back every text, colour and cell object, a footer's and column 0's records included.
+TEST_F(VezGridGroupingTest, TheGroupColumnComesBackWholeWhicheverWayItsCellsTravel)
+{
+    struct Case {
+        const char* Name;
+        bool Footer;
+        bool HiddenRow;
+        bool MergedBlock;
+        bool RecordInColumnZero;
+    };
+    for (const Case& C : {Case{"every row shown", false, false, false, false},
+                          Case{"a fixed footer", true, false, false, false},
+                          Case{"a record in column 0", false, false, false, true},
+                          Case{"a hidden row", false, true, false, false},
+                          Case{"a merged block beside the column", true, false, true, true}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"B", "A", "B", "C", "A", "C"}, {"1", "2", "3", "4", "5", "6"});
+        if (C.Footer) {
+            grid->SetRowCount(grid->GetRowCount() + 1);
+            grid->SetFixedFooters(1);
+            grid->SetCellText(2, grid->GetRowCount() - 1, "total");
+            grid->SetCellColor(2, grid->GetRowCount() - 1, plat::clLime);
+        }
+        grid->SetCellColor(2, 1, plat::clYellow);
+        grid->AddCheckBox(2, 4, true, false);
+        grid->SetCellText(2, 5, "");
+        grid->SetCellColor(2, 5, plat::clAqua);
+        if (C.RecordInColumnZero)
+            grid->SetCellColor(0, 3, plat::clRed);
+        if (C.MergedBlock)
+            grid->MergeCells(0, 6, 2, 1);
+        const std::vector<std::string> Before = RowsByText(*grid);
+        if (C.HiddenRow)
+            grid->HideRow(2);
+
+        grid->Grouping().SetSummary(true);
+        grid->Group(2);
+        ASSERT_EQ(grid->GetGroupColumn(), 2);
+        grid->UnGroup();
+        if (C.HiddenRow)
+            grid->UnHideRow(2);
+
+        EXPECT_EQ(RowsByText(*grid), Before);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
 // Random tables grouped and given back: summaries on or off, switched between, merged headers
 // and summaries, sorted first or not. The grid must come back as it was, rows in the order the
 // sort left them.

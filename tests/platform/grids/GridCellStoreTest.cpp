@@ -760,3 +760,89 @@ TEST_F(GridCellStoreRows, BadIndexesRaiseAndChangeNothing)
         EXPECT_EQ(Labels(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "", "h"}));
     }
 }
+
+// A column taken out in one pass and put back in one pass must leave the store as reading and
+// writing the cells one by one does: the same texts and objects handed over, the slots emptied,
+// the levels of column 0 dropped, rows and columns beyond the written ones left alone.
+TEST_F(GridCellStoreRows, AColumnTakenAndPutInOnePassMatchesCellByCell)
+{
+    struct Case {
+        const char* Name;
+        int Col;
+        int RowCount;
+    };
+    const Case cases[] = {
+        {"a column every row reaches", 3, 8},     {"a column of labels and levels", 0, 8},
+        {"rows beyond the written ones", 3, 11},  {"fewer rows than written", 3, 4},
+        {"a column no row reaches", 5, 8},        {"a column between written ones", 1, 8},
+    };
+    const auto fill = [&](TGridCellStore& s) {
+        // A column moved first: the cells of a column no longer lie at its index in the rows.
+        s.SetText(2, 7, "moved");
+        s.MoveColumn(2, 0);
+        for (int row = 0; row < 8; ++row) {
+            s.SetText(0, row, store.GetText(0, row));
+            s.SetText(3, row, store.GetText(3, row));
+            s.SetObject(3, row, store.GetObject(3, row));
+        }
+        s.SetObject(0, 5, &objects[5]);
+        s.SetLevel(2, 1);
+        s.SetLevel(6, 2);
+    };
+    const auto dump = [&](const TGridCellStore& s) {
+        std::vector<std::string> rows;
+        for (int row = 0; row < 12; ++row) {
+            std::string line = std::to_string(s.GetLevel(row));
+            for (int col = 0; col < 7; ++col) {
+                const TObject* object = s.GetObject(col, row);
+                line += "|" + s.GetText(col, row) + (object ? "#" + std::to_string(object - objects) : "");
+            }
+            rows.push_back(line);
+        }
+        rows.push_back(std::to_string(s.RowExtent()) + "x" + std::to_string(s.ColExtent()));
+        return rows;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridCellStore bulk;
+        TGridCellStore single;
+        fill(bulk);
+        fill(single);
+
+        std::vector<TGridCell> taken;
+        bulk.TakeColumnObjects(c.Col, c.RowCount, [&](int row, const std::string& text, TObject* object) {
+            EXPECT_EQ(row, static_cast<int>(taken.size()));
+            taken.push_back({text, object});
+        });
+        std::vector<TGridCell> read;
+        for (int row = 0; row < c.RowCount; ++row) {
+            read.push_back({single.GetText(c.Col, row), single.GetObject(c.Col, row)});
+            single.SetObject(c.Col, row, nullptr);
+        }
+        ASSERT_EQ(taken.size(), read.size());
+        for (std::size_t row = 0; row < read.size(); ++row) {
+            EXPECT_EQ(taken[row].Text, read[row].Text) << "row " << row;
+            EXPECT_EQ(taken[row].Object, read[row].Object) << "row " << row;
+        }
+        EXPECT_EQ(dump(bulk), dump(single));
+
+        // Back with a text changed, one emptied and one given where there was none.
+        for (TGridCell* cells : {taken.data(), read.data()}) {
+            cells[1].Text += "!";
+            cells[2] = TGridCell();
+            if (c.RowCount > 6)
+                cells[6] = {"new", &objects[6]};
+        }
+        bulk.PutColumn(c.Col, c.RowCount, [&](int row) { return taken[static_cast<std::size_t>(row)]; });
+        for (int row = 0; row < c.RowCount; ++row) {
+            const TGridCell& cell = read[static_cast<std::size_t>(row)];
+            if (cell.Text.empty() && !cell.Object)
+                continue;
+            single.SetText(c.Col, row, cell.Text);
+            single.SetObject(c.Col, row, cell.Object);
+        }
+        EXPECT_EQ(dump(bulk), dump(single));
+    }
+    EXPECT_THROW(store.TakeColumnObjects(-1, 1, [](int, const std::string&, TObject*) {}), EInvalidGridOperation);
+    EXPECT_THROW(store.PutColumn(0, MaxGridRows + 1, [](int) { return TGridCell(); }), EInvalidGridOperation);
+}
