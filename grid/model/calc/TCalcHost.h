@@ -5,10 +5,16 @@
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skelda::grid {
+
+// A shown row of a column walk: its index, whether it holds an outline node or a grouping
+// summary (as IsGroupRow answers) and its stored text, valid during the call.
+using TStoredTextVisit = std::function<void(int ARow, bool AGroupRow, std::string_view AText)>;
 
 // What the calculations ask of their grid: the counts and the hidden rows, the texts of shown
 // and parked cells, which rows and cells a total may count, the footer's settings and its
@@ -41,6 +47,13 @@ public:
     // the text of a cell by real row, read in the hidden-row store when the row is hidden.
     virtual std::string CellText(int ACol, int ARow) = 0;
     virtual std::string GetAllCellText(int ACol, int ARealRow) = 0;
+    // Whether every cell shows its stored text: no display-text hook, link or count is added and
+    // no merged block maps a cell to another. Only then may a walk read the stored texts.
+    virtual bool DisplayTextIsStored() const = 0;
+    // Visits the shown rows FromRow..ToRow of a column in order, reading the stored texts in
+    // place: one pass over the rows, where CellText and IsGroupRow look each row up again and
+    // copy its text.
+    virtual void ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit) = 0;
     // The base cell of the merged block holding the cell; the cell itself when unmerged.
     virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
     // A cell no merged block covers from elsewhere: its own block's base, or in none.

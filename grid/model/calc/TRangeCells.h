@@ -3,6 +3,7 @@
 #include "grid/model/calc/TCalcHost.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skelda::grid {
@@ -18,15 +19,18 @@ struct TCalcRange {
 // The cells of one column over a range, with the rule of which of them a total counts: in a
 // grouped grid no outline node and no summary row (shown or hidden), and only the base cell of
 // a merged block. Real ranges map to display rows in one pass beside the sorted hidden rows.
+// Where every cell shows its stored text and the range holds no hidden row, the walk reads the
+// stored texts in place (TCalcHost::ForEachStoredText): the same rows, texts and counting rule
+// without a lookup and a copy per cell.
 class TRangeCells {
 public:
     TRangeCells(TCalcHost& AHost, int ACol, const TCalcRange& ARange);
 
     // Calls AVisit(Row, Counted) for every row of the range in order, Row as the range names
-    // it; inside the visit Text() reads the row's cell.
+    // it; inside the visit Text() reads the row's cell, valid until the visit returns.
     template <typename F>
     void ForEach(F&& AVisit);
-    std::string Text() const;
+    std::string_view Text();
 
 private:
     bool Counted() const;
@@ -41,11 +45,23 @@ private:
     // The row being visited: a display row, or with FParked a hidden real row.
     int FRow = 0;
     bool FParked = false;
+    bool FStoredWalk = false;
+    // The visited row's text: in the store with FStoredWalk, else read into FRead.
+    std::string_view FStored;
+    std::string FRead;
 };
 
 template <typename F>
 void TRangeCells::ForEach(F&& AVisit)
 {
+    if (FStoredWalk) {
+        FHost.ForEachStoredText(FCol, FRange.FromRow, FRange.ToRow,
+                                [&](int Row, bool GroupRow, std::string_view Text) {
+                                    FStored = Text;
+                                    AVisit(Row, !(FGrouped && GroupRow));
+                                });
+        return;
+    }
     std::size_t HiddenBefore = 0;
     for (int R = FRange.FromRow; R <= FRange.ToRow; ++R) {
         FParked = false;

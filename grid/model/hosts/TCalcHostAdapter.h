@@ -17,6 +17,7 @@ public:
 
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
     std::vector<plat::TGridRect> ParkedBlocks() const override;
+    void ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit) override;
     // Headers and summaries are marked in the same column-0 record, so one look answers for both.
     bool IsGroupRow(int ARow) override
     {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -75,6 +77,92 @@ TEST_F(VezGridCalcTest, GroupSumsInHeadersAndSummariesStayOutOfTheColumnsTotal)
         EXPECT_DOUBLE_EQ(grid->ColumnSum(1, 1, 100), 36);
         grid->UnGroup();
         grid->SetColCount(4);
+    }
+}
+
+// A group's sum reads the texts the grid shows and counts only its data rows: a display hook, a
+// link made of a text, a merged block, a hidden column and the headers and summaries of subgroups
+// must each count as they show, whether or not the grid stores what it shows.
+TEST_F(VezGridCalcTest, GroupSumsCountTheShownTextsOfTheDataRows)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Texts;
+        // Run on the grouped grid, where display row 1 is group A's header and 2 .. 4 its rows.
+        std::function<void(TVezEzuzorEvad&)> Prepare;
+        // Column 1 of every header and summary row, top to bottom: a header shows its group's
+        // value there.
+        std::vector<std::string> Sums;
+    };
+    const std::vector<std::string> Plain = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    const Case Cases[] = {
+        {"stored numbers", Plain, nullptr, {"A", "6.00", "B", "30.00"}},
+        {"texts that are and are not numbers",
+         {"1,000", "$2", "(3)", "", "abc", "-", "+7", "1e2"},
+         nullptr,
+         {"A", "999.00", "B", "107.00"}},
+        {"a display hook",
+         Plain,
+         [](TVezEzuzorEvad& Grid) {
+             Grid.OnGetDisplText = [](plat::TObject*, int ACol, int, std::string& Value) {
+                 if (ACol == 1 && !Value.empty())
+                     Value += "0";
+             };
+         },
+         {"A", "60.00", "B", "300.00"}},
+        {"a wide display hook",
+         Plain,
+         [](TVezEzuzorEvad& Grid) {
+             Grid.OnGetDisplWideText = [](plat::TObject*, int ACol, int, std::u16string& Value) {
+                 if (ACol == 1 && !Value.empty())
+                     Value = u"-" + Value;
+             };
+         },
+         {"A", "-6.00", "B", "-30.00"}},
+        {"links made of texts",
+         {"www.5", "2", "3", "4", "5", "6", "7", "8"},
+         [](TVezEzuzorEvad& Grid) { Grid.SetURLShowInText(true); },
+         {"A", "5.00", "B", "30.00"}},
+        {"a merged block",
+         Plain,
+         [](TVezEzuzorEvad& Grid) { Grid.MergeCells(1, 3, 1, 2); },
+         {"A", "3.00", "B", "30.00"}},
+        {"a hidden column", Plain, [](TVezEzuzorEvad& Grid) { Grid.HideColumn(0); }, {"A", "6.00", "B", "30.00"}},
+        // Numbers in the subgroups' headers and summaries, which their group's sum must pass over.
+        {"subgroups",
+         Plain,
+         [](TVezEzuzorEvad& Grid) {
+             Grid.SubGroup(2);
+             for (int R = 1; R < Grid.GetRowCount(); ++R)
+                 if (Grid.IsNode(R) || Grid.IsSummary(R))
+                     Grid.SetCellText(1, R, "100");
+         },
+         {"100", "100", "100", "100", "6.00", "100", "100", "100", "100", "100", "100", "30.00"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        // A fresh grid: a hook or a block of one case must not reach the next.
+        SetUp();
+        grid->SetColCount(5);
+        for (int R = 1; R <= 8; ++R) {
+            grid->SetCellText(1, R, C.Texts[static_cast<std::size_t>(R - 1)]);
+            grid->SetCellText(2, R, R % 2 ? "10" : "20");
+            grid->SetCellText(4, R, R <= 3 ? "A" : "B");
+        }
+        grid->Grouping().SetSummary(true);
+        grid->Group(4);
+        if (C.Prepare)
+            C.Prepare(*grid);
+        int Writes = 0;
+        grid->OnWrite = [&Writes](int, int) { ++Writes; };
+        grid->GroupSum(1);
+        grid->OnWrite = nullptr;
+        std::vector<std::string> Sums;
+        for (int R = grid->GetFixedRows(); R < grid->GetRowCount(); ++R)
+            if (grid->IsNode(R) || grid->IsSummary(R))
+                Sums.push_back(grid->GetCells(1, R));
+        EXPECT_EQ(Sums, C.Sums);
+        EXPECT_EQ(Writes, 2) << "one write per group";
     }
 }
 

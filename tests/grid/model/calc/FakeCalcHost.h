@@ -86,6 +86,13 @@ public:
             throw TGridError("parked read of a shown row");
         return RealRows.at(static_cast<std::size_t>(ARealRow)).at(static_cast<std::size_t>(ACol));
     }
+    // A grid's texts reach the walk in place only where no block maps a cell to another.
+    bool DisplayTextIsStored() const override { return Bases.empty(); }
+    void ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit) override
+    {
+        for (int R = FromRow; R <= ToRow; ++R)
+            AVisit(R, IsGroupRow(R), CellText(ACol, R));
+    }
     plat::TPoint BaseCell(int ACol, int ARow) const override
     {
         const auto It = Bases.find({ACol, ARow});
