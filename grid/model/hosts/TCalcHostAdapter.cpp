@@ -35,11 +35,12 @@ void TCalcHostAdapter::ForEachStoredText(int ACol, int FromRow, int ToRow, const
     const int LastStored = std::min(ToRow, Store.RowExtent() - 1);
     for (int R = FromRow; R <= ToRow; ++R) {
         if (R + Ahead <= LastStored)
-            if (const plat::TGridRow* Next = Store.FindRow(R + Ahead); Next && ACol < Next->Count())
-                __builtin_prefetch(Next->Cells().data() + ACol);
+            if (const plat::TGridRow* Next = Store.FindRow(R + Ahead))
+                if (const plat::TGridCell* Coming = Store.FindCell(*Next, ACol))
+                    __builtin_prefetch(Coming);
         const plat::TGridRow* Row = R <= LastStored ? Store.FindRow(R) : nullptr;
-        const plat::TGridCell* Cell = Row ? Row->Find(ACol) : nullptr;
-        const plat::TGridCell* First = Row ? Row->Find(0) : nullptr;
+        const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACol) : nullptr;
+        const plat::TGridCell* First = Row ? Store.FindCell(*Row, 0) : nullptr;
         // Headers and summaries keep a record in column 0; a row without one is neither.
         const bool GroupRow = First && First->Object && IsGroupRow(R);
         AVisit(R, GroupRow, Cell ? std::string_view(Cell->Text) : std::string_view());
