@@ -160,19 +160,30 @@ void TVezEzuzorEvad::PutRowsBack(std::span<const int> AFinalRows, std::vector<st
     std::vector<int> HeightsPx;
     std::vector<int> Selected;
     TRowMarks::TMarks Marks;
-    for (const std::unique_ptr<TGridItem>& Item : AItems) {
-        Rows.push_back(Item->TakeRow());
-        HeightsPx.push_back(Item->GetHeight());
-        Selected.push_back(Item->Selected ? 1 : 0);
-        Marks.Modified.push_back(Item->Modified ? 1 : 0);
-        Marks.Disabled.push_back(Item->Disabled ? 1 : 0);
+    Rows.reserve(AItems.size());
+    HeightsPx.reserve(AItems.size());
+    Selected.reserve(AItems.size());
+    Marks.Modified.reserve(AItems.size());
+    Marks.Disabled.reserve(AItems.size());
+    // The items that park merged blocks, noted in the one pass over the items: a filter brings
+    // back rows by the hundred thousand, and another pass would wait on every item again.
+    std::vector<std::size_t> WithBlocks;
+    for (std::size_t K = 0; K < AItems.size(); ++K) {
+        TGridItem& Item = *AItems[K];
+        Rows.push_back(Item.TakeRow());
+        HeightsPx.push_back(Item.GetHeight());
+        Selected.push_back(Item.Selected ? 1 : 0);
+        Marks.Modified.push_back(Item.Modified ? 1 : 0);
+        Marks.Disabled.push_back(Item.Disabled ? 1 : 0);
+        if (!Item.Blocks.empty())
+            WithBlocks.push_back(K);
     }
     FSelection->PutRowFlags(AFinalRows, Selected);
     FRowMarks->PutRows(AFinalRows, std::move(Marks));
     PutRows(AFinalRows, std::move(Rows), HeightsPx);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top, Block.Right - Block.Left + 1, Block.Bottom - Block.Top + 1);
-    for (std::size_t K = 0; K < AItems.size(); ++K)
+    for (const std::size_t K : WithBlocks)
         for (const TGridItem::TParkedBlock& Block : AItems[K]->Blocks)
             if (RowsOfBlockReturn(AFinalRows, AItems, K, Block.Rows))
                 MergeCells(Block.Col, AFinalRows[K], Block.Cols, Block.Rows);

@@ -19,7 +19,7 @@ class TObject;
 // knows nothing of the grid's counts: a cell written beyond them is kept, and rows and columns
 // beyond them keep their contents while the counts shrink and grow again. Rows are small values
 // holding their cells elsewhere, so row operations move rows, never cells; a row never written
-// costs its 24 bytes. Rows open and close at either end without moving the others
+// costs its 16 bytes. Rows open and close at either end without moving the others
 // (TGridRowList). Objects are not owned.
 //
 // Valid indexes are 0 .. max(MaxGridRows, RowExtent()) - 1 for rows and likewise for columns;

@@ -10,26 +10,48 @@ namespace plat {
 
 // The row list holds one for every row of the grid, written or not: each 8 bytes more cost 8 MB
 // at a million rows.
-static_assert(sizeof(TGridRow) <= 24);
+static_assert(sizeof(TGridRow) <= 16);
+
+namespace {
+
+// A block of cells starts with its capacity, padded so that the cells keep their alignment.
+struct TBlockHead {
+    std::uint32_t Capacity;
+};
+constexpr std::size_t HeadBytes = alignof(TGridCell) > sizeof(TBlockHead) ? alignof(TGridCell) : sizeof(TBlockHead);
+
+char* BlockOf(TGridCell* ACells) { return reinterpret_cast<char*>(ACells) - HeadBytes; }
+
+}  // namespace
+
+std::uint32_t TGridRow::Capacity() const
+{
+    if (!FCells)
+        return 0;
+    const char* block = reinterpret_cast<const char*>(FCells) - HeadBytes;
+    return std::launder(reinterpret_cast<const TBlockHead*>(block))->Capacity;
+}
 
 void TGridRow::FreeCells()
 {
     std::destroy_n(FCells, FCount);
-    ::operator delete(FCells);
+    ::operator delete(BlockOf(FCells));
     FCells = nullptr;
     FCount = 0;
-    FCapacity = 0;
 }
 
 void TGridRow::Reserve(std::uint32_t ACapacity)
 {
-    auto* cells = static_cast<TGridCell*>(::operator new(sizeof(TGridCell) * ACapacity));
+    auto* block = static_cast<char*>(::operator new(HeadBytes + sizeof(TGridCell) * ACapacity));
+    ::new (block) TBlockHead{ACapacity};
+    auto* cells = reinterpret_cast<TGridCell*>(block + HeadBytes);
     // Moving a cell (a string and a pointer) cannot throw, so the cells are never half moved.
     std::uninitialized_move_n(FCells, FCount, cells);
-    std::destroy_n(FCells, FCount);
-    ::operator delete(FCells);
+    if (FCells) {
+        std::destroy_n(FCells, FCount);
+        ::operator delete(BlockOf(FCells));
+    }
     FCells = cells;
-    FCapacity = ACapacity;
 }
 
 void TGridRow::GrowTo(std::uint32_t ACount)
@@ -45,8 +67,8 @@ TGridCell& TGridRow::Reach(int ACol, int AWidthHint)
         // Rows within the store's width take exactly that width; a row that pushes the width
         // further grows geometrically, so filling it cell by cell stays linear.
         const auto hint = static_cast<std::uint32_t>(std::max(AWidthHint, 0));
-        if (col >= FCapacity)
-            Reserve(col < hint ? hint : std::max(col + 1, 2 * FCapacity));
+        if (const std::uint32_t capacity = Capacity(); col >= capacity)
+            Reserve(col < hint ? hint : std::max(col + 1, 2 * capacity));
         GrowTo(col + 1);
     }
     return FCells[col];
@@ -58,7 +80,7 @@ void TGridRow::InsertCell(int ACol)
         return;
     // Every row grows by one cell at once: exact growth keeps a column insert from doubling
     // the memory of all rows.
-    if (FCount == FCapacity)
+    if (FCount == Capacity())
         Reserve(FCount + 1);
     GrowTo(FCount + 1);
     std::rotate(FCells + ACol, FCells + FCount - 1, FCells + FCount);
@@ -82,7 +104,7 @@ void TGridRow::MoveCell(int AFrom, int ATo)
         return;
     }
     if (ATo >= Count()) {
-        if (static_cast<std::uint32_t>(ATo) >= FCapacity)
+        if (static_cast<std::uint32_t>(ATo) >= Capacity())
             Reserve(static_cast<std::uint32_t>(ATo) + 1);
         GrowTo(static_cast<std::uint32_t>(ATo) + 1);
     }
@@ -105,7 +127,7 @@ void TGridRow::Rearrange(std::span<const int> ASlots, std::vector<TGridCell>& AS
     // The cells go aside and come back at their columns, in the row's own room where it holds
     // them all: a later write to a column past them then finds the room it had.
     AScratch.assign(std::make_move_iterator(FCells), std::make_move_iterator(FCells + FCount));
-    if (count > FCapacity)
+    if (count > Capacity())
         Reserve(count);
     std::destroy_n(FCells, FCount);
     for (std::uint32_t col = 0; col < count; ++col) {

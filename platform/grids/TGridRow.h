@@ -13,9 +13,10 @@ namespace plat {
 // holds nothing. The store moves rows as whole values, so column operations are the only ones
 // that touch cells; a row moved from holds nothing, as a new one.
 //
-// A row costs 24 bytes beside its cells: a pointer and two 32-bit counts in place of a vector,
-// with the level. The row list holds rows side by side, so a pass over the rows reads them in
-// order and waits only on each row's cells, and a million rows cost 24 MB.
+// A row costs 16 bytes beside its cells: a pointer, the count and the level; the room its cells
+// have is kept at the head of their block, which only growing reads. The row list holds rows side
+// by side, so a pass over the rows reads them in order and waits only on each row's cells, a
+// million rows cost 16 MB, and a sort's tens of millions of exchanges move 16 bytes each.
 class TGridRow {
 public:
     TGridRow() = default;
@@ -30,7 +31,6 @@ public:
     TGridRow(TGridRow&& AOther) noexcept
         : FCells(std::exchange(AOther.FCells, nullptr)),
           FCount(std::exchange(AOther.FCount, 0)),
-          FCapacity(std::exchange(AOther.FCapacity, 0)),
           FLevel(std::exchange(AOther.FLevel, -1))
     {
     }
@@ -42,7 +42,6 @@ public:
             FreeCells();
         FCells = std::exchange(AOther.FCells, nullptr);
         FCount = std::exchange(AOther.FCount, 0);
-        FCapacity = std::exchange(AOther.FCapacity, 0);
         FLevel = std::exchange(AOther.FLevel, -1);
         return *this;
     }
@@ -50,7 +49,6 @@ public:
     {
         std::swap(A.FCells, B.FCells);
         std::swap(A.FCount, B.FCount);
-        std::swap(A.FCapacity, B.FCapacity);
         std::swap(A.FLevel, B.FLevel);
     }
 
@@ -88,9 +86,12 @@ private:
     // Count() becomes ACount (within the room), the new cells empty.
     void GrowTo(std::uint32_t ACount);
 
+    // The room for cells in the block FCells lies in, 0 without one.
+    std::uint32_t Capacity() const;
+
+    // Cells in a block that starts with its capacity.
     TGridCell* FCells = nullptr;
     std::uint32_t FCount = 0;
-    std::uint32_t FCapacity = 0;
     int FLevel = -1;
 };
 
