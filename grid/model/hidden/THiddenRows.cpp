@@ -68,6 +68,10 @@ void THiddenRows::Add(std::span<const int> ARealRows, std::vector<std::unique_pt
 THiddenRows::TReturning THiddenRows::TakeWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
 {
     TReturning Result;
+    // Room for every row at once: taking a filter back returns them all, and growing the lists
+    // as they fill would copy them again and again.
+    Result.DisplRows.reserve(FRows.size());
+    Result.Items.reserve(FRows.size());
     std::size_t Write = 0;
     for (std::size_t Read = 0; Read < FRows.size(); ++Read) {
         FItems[Read]->SetIdx(FRows[Read]);
