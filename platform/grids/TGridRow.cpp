@@ -124,8 +124,19 @@ void TGridRow::Rearrange(std::span<const int> ASlots, std::vector<TGridCell>& AS
     for (std::size_t col = 0; col < ASlots.size(); ++col)
         if (static_cast<std::uint32_t>(ASlots[col]) < FCount)
             count = static_cast<std::uint32_t>(col) + 1;
-    // The cells go aside and come back at their columns, in the row's own room where it holds
-    // them all: a later write to a column past them then finds the room it had.
+    // Where the slots rise from column to column, as deletions leave them, each lies at or after
+    // its column: each cell moves down within the row, the lower columns first, and a slot is
+    // read before any column's move reaches it.
+    if (std::ranges::is_sorted(ASlots.first(count), std::less_equal<int>())) {
+        for (std::uint32_t col = 0; col < count; ++col)
+            if (const auto slot = static_cast<std::uint32_t>(ASlots[col]); slot != col)
+                FCells[col] = slot < FCount ? std::move(FCells[slot]) : TGridCell();
+        std::destroy(FCells + count, FCells + FCount);
+        FCount = count;
+        return;
+    }
+    // Else the cells go aside and come back at their columns, in the row's own room where it
+    // holds them all: a later write to a column past them then finds the room it had.
     AScratch.assign(std::make_move_iterator(FCells), std::make_move_iterator(FCells + FCount));
     if (count > Capacity())
         Reserve(count);
