@@ -44,6 +44,19 @@ inline int IndexAfterPut(std::span<const int> AFinal, int AIndex)
     return AIndex + low;
 }
 
+// One line of such a list, AFrom, ends at ATo and the lines between close up behind it, as
+// moving a row or a column does; ABegin is the list's first line, both places lie within it.
+template <class TIterator>
+void MoveLine(TIterator ABegin, int AFrom, int ATo)
+{
+    const TIterator from = ABegin + AFrom;
+    const TIterator to = ABegin + ATo;
+    if (AFrom < ATo)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+}
+
 template <class T>
 std::vector<T> TakeLines(std::vector<T>& AList, std::span<const int> ASorted)
 {

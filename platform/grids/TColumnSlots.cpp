@@ -1,5 +1,7 @@
 #include "platform/grids/TColumnSlots.h"
 
+#include "platform/grids/BatchLines.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -84,12 +86,7 @@ void TColumnSlots::Move(int AFrom, int ATo)
     }
     Reach(ATo);
     Spell();
-    const auto from = FSlots.begin() + AFrom;
-    const auto to = FSlots.begin() + ATo;
-    if (AFrom < ATo)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
+    MoveLine(FSlots.begin(), AFrom, ATo);
     Settle();
 }
 

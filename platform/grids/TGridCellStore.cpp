@@ -1,9 +1,8 @@
 #include "platform/grids/TGridCellStore.h"
 
+#include "platform/grids/BatchLines.h"
 #include "platform/grids/EInvalidGridOperation.h"
 #include "platform/grids/GridLimits.h"
-
-#include <numeric>
 
 #include <algorithm>
 #include <cstddef>
@@ -237,13 +236,7 @@ void TGridCellStore::MoveRow(int AFrom, int ATo)
         return;
     }
     ReachRow(ATo);
-    const std::span<TGridRow> rows = FRows.Rows();
-    const auto from = rows.begin() + AFrom;
-    const auto to = rows.begin() + ATo;
-    if (AFrom < ATo)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
+    MoveLine(FRows.Rows().begin(), AFrom, ATo);
 }
 
 void TGridCellStore::ExchangeRows(int ARow1, int ARow2)

@@ -1,5 +1,7 @@
 #include "platform/grids/TGridRow.h"
 
+#include "platform/grids/BatchLines.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -108,12 +110,7 @@ void TGridRow::MoveCell(int AFrom, int ATo)
             Reserve(static_cast<std::uint32_t>(ATo) + 1);
         GrowTo(static_cast<std::uint32_t>(ATo) + 1);
     }
-    TGridCell* const from = FCells + AFrom;
-    TGridCell* const to = FCells + ATo;
-    if (AFrom < ATo)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
+    MoveLine(FCells, AFrom, ATo);
 }
 
 void TGridRow::Rearrange(std::span<const int> ASlots, std::vector<TGridCell>& AScratch)

@@ -1,6 +1,7 @@
 #include "grid/model/hidden/THiddenColumns.h"
 
 #include "grid/model/hidden/TIndexMap.h"
+#include "platform/grids/BatchLines.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -79,12 +80,7 @@ void THiddenColumns::ColumnMoved(int AFrom, int ATo)
     }
     std::sort(FHidden.begin(), FHidden.end());
     FWidthsPx.resize(std::max(FWidthsPx.size(), static_cast<std::size_t>(std::max(AFrom, ATo)) + 1), -1);
-    const auto From = FWidthsPx.begin() + AFrom;
-    const auto To = FWidthsPx.begin() + ATo;
-    if (AFrom < ATo)
-        std::rotate(From, From + 1, To + 1);
-    else
-        std::rotate(To, From, From + 1);
+    plat::MoveLine(FWidthsPx.begin(), AFrom, ATo);
 }
 
 }  // namespace skelda::grid
