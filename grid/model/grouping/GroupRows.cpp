@@ -51,9 +51,10 @@ int NodeEnd(TGroupingHost& AHost, int ARow)
     const int Rows = AHost.RowCount();
     if (AHost.NodeContracted(ARow))
         return std::min(ARow + 1, Rows);
-    const int Span = AHost.NodeSpan(ARow);
-    if (Span > 0)
-        return std::clamp(ARow + Span, ARow + 1, std::max(Rows, ARow + 1));
+    // The span counts real rows, rows hidden inside the node among them: the node ends at the
+    // row shown after its last real row.
+    if (const int Span = AHost.NodeSpan(ARow); Span > 0)
+        return std::clamp(AHost.DisplRowIndex(AHost.RealRowIndex(ARow) + Span), ARow + 1, std::max(Rows, ARow + 1));
     int End = ARow + 1;
     while (End < Rows && !AHost.IsNode(End))
         ++End;

@@ -22,8 +22,9 @@ struct TGroupLook {
 };
 
 // The display row after the rows a node covers: one past the node row when it is contracted
-// (its rows are hidden), else the node row plus its span, or for a span of 0 the next node
-// row (or the end). Always past the node row and never past the end, so walks move on.
+// (its rows are hidden), else the row shown after the node's span of real rows (rows hidden
+// inside it are skipped), or for a span of 0 the next node row (or the end). Always past the
+// node row and never past the end, so walks move on.
 int NodeEnd(TGroupingHost& AHost, int ARow);
 
 // An update block that ends however the work inside it ends.

@@ -37,6 +37,8 @@ public:
     virtual void SetCurrentCol(int ACol) = 0;
     virtual void SetCurrentRow(int ARow) = 0;
     virtual int RealRowIndex(int ARow) const = 0;
+    // The display row a real row shows at; a hidden row, the place it would take.
+    virtual int DisplRowIndex(int ARealRow) const = 0;
     virtual int DisplColIndex(int ACol) const = 0;
     virtual int ColWidth(int ADisplCol) const = 0;
     virtual void SetColWidth(int ADisplCol, int AWidth) = 0;

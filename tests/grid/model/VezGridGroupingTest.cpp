@@ -347,6 +347,42 @@ TEST_F(VezGridGroupingTest, TheGroupColumnComesBackWholeWhicheverWayItsCellsTrav
     }
 }
 
+// A row hidden inside a group while grouped: the group still ends at its summary row, which
+// takes the group's value over the rows shown, and ungrouping takes the headers and summaries
+// away and gives every row back, the hidden one included once it is shown again.
+TEST_F(VezGridGroupingTest, ARowHiddenInsideAGroupLeavesTheGroupItsSummary)
+{
+    struct Case {
+        const char* Name;
+        int Hidden;
+        std::string KindsHidden;
+        int SummaryRow;
+        std::string Sum;
+    };
+    // Grouped: 1 H(A), 2 n1, 3 n2, 4 n3, 5 S, 6 H(B), 7 n4, 8 n5, 9 S.
+    for (const Case& C : {Case{"the first row of a group", 2, "HDDSHDDS", 4, "5.00"},
+                          Case{"the last row before the summary", 4, "HDDSHDDS", 4, "3.00"},
+                          Case{"a row of the last group", 8, "HDDDSHDS", 8, "4.00"}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"A", "A", "A", "B", "B"}, {"1", "2", "3", "4", "5"});
+        const std::vector<std::string> Before = RowsByText(*grid);
+        grid->Grouping().SetSummary(true);
+        grid->Group(2);
+        grid->HideRow(C.Hidden);
+        EXPECT_EQ(Kinds(*grid), C.KindsHidden);
+
+        grid->GroupSum(2);
+        EXPECT_EQ(grid->GetCellText(2, C.SummaryRow), C.Sum);
+        EXPECT_TRUE(grid->IsSummary(C.SummaryRow));
+
+        grid->UnGroup();
+        grid->UnHideRowsAll();
+        EXPECT_EQ(RowsByText(*grid), Before);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
 // Random tables grouped and given back: summaries on or off, switched between, merged headers
 // and summaries, sorted first or not. The grid must come back as it was, rows in the order the
 // sort left them.
@@ -557,3 +593,4 @@ TEST_F(VezGridGroupingTest, AGroupedGridIsPaintedWithHeadersSummariesCountsAndLi
 
 }  // namespace
 }  // namespace skelda::grid
+

@@ -74,6 +74,7 @@ public:
     void SetCurrentCol(int ACol) override { Col = ACol; }
     void SetCurrentRow(int ARow) override { CurRow = ARow; }
     int RealRowIndex(int ARow) const override { return ARow; }
+    int DisplRowIndex(int ARealRow) const override { return ARealRow; }
     int DisplColIndex(int ACol) const override { return ACol; }
     int ColWidth(int ADisplCol) const override { return Widths.at(static_cast<std::size_t>(ADisplCol)); }
     void SetColWidth(int ADisplCol, int AWidth) override { Widths.at(static_cast<std::size_t>(ADisplCol)) = AWidth; }
