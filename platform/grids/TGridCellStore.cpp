@@ -82,33 +82,19 @@ void TGridCellStore::CheckCol(int ACol) const
     CheckGridIndex(ACol, std::max(MaxGridCols, FSlots.Count()));
 }
 
-const TGridCell* TGridCellStore::FindCellAhead(int ACol, int ARow) const
-{
-    CheckCol(ACol);
-    CheckRow(ARow);
-    if (ARow >= RowExtent())
-        return nullptr;
-    // Passes down a column (grouping's runs, totals, the non-keyed sort) come through here row
-    // by row, and after a sort each row's cells lie elsewhere in memory: the same column's cell
-    // of a row ahead is asked for while this one is read. A single lookup pays a read of one row
-    // it may not need.
-    const int slot = FSlots.Slot(ACol);
-    const auto row = static_cast<std::size_t>(ARow);
-    if (row + CellsAhead < FRows.Size())
-        if (const TGridCell* ahead = FRows[row + CellsAhead].Find(slot))
-            __builtin_prefetch(ahead);
-    return FRows[row].Find(slot);
-}
-
 const std::string& TGridCellStore::GetText(int ACol, int ARow) const
 {
-    const TGridCell* cell = FindCellAhead(ACol, ARow);
+    CheckCol(ACol);
+    const TGridRow* row = FindRow(ARow);
+    const TGridCell* cell = row ? FindCell(*row, ACol) : nullptr;
     return cell ? cell->Text : EmptyText;
 }
 
 TObject* TGridCellStore::GetObject(int ACol, int ARow) const
 {
-    const TGridCell* cell = FindCellAhead(ACol, ARow);
+    CheckCol(ACol);
+    const TGridRow* row = FindRow(ARow);
+    const TGridCell* cell = row ? FindCell(*row, ACol) : nullptr;
     return cell ? cell->Object : nullptr;
 }
 

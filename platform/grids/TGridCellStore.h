@@ -117,9 +117,6 @@ public:
 private:
     void CheckRow(int ARow) const;
     void CheckCol(int ACol) const;
-    // ARow's cell of ACol, nullptr where the row does not reach it; the same cell of a row
-    // some steps below is on its way meanwhile.
-    const TGridCell* FindCellAhead(int ACol, int ARow) const;
     TGridCell& Reach(int ACol, int ARow);
     void ReachRow(int ARow);
 
