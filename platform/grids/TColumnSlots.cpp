@@ -20,17 +20,14 @@ void TColumnSlots::Spell()
         return;
     FSlots.resize(static_cast<std::size_t>(FCount));
     std::iota(FSlots.begin(), FSlots.end(), 0);
-    FWidth = FCount;
 }
 
 void TColumnSlots::Settle()
 {
-    for (auto last = std::find(FFree.begin(), FFree.end(), FWidth - 1); last != FFree.end();
-         last = std::find(FFree.begin(), FFree.end(), FWidth - 1)) {
+    for (auto last = std::find(FFree.begin(), FFree.end(), Width() - 1); last != FFree.end();
+         last = std::find(FFree.begin(), FFree.end(), Width() - 1))
         FFree.erase(last);
-        --FWidth;
-    }
-    if (!FFree.empty() || FWidth != FCount)
+    if (!FFree.empty())
         return;
     for (int col = 0; col < FCount; ++col)
         if (FSlots[static_cast<std::size_t>(col)] != col)
@@ -47,17 +44,15 @@ void TColumnSlots::Reach(int ACol)
         return;
     }
     for (; FCount <= ACol; ++FCount)
-        FSlots.push_back(FWidth++);
+        FSlots.push_back(Width());
 }
 
 void TColumnSlots::Insert(int ACol)
 {
     Spell();
-    int slot = FWidth;
-    if (FFree.empty()) {
-        ++FWidth;
-    } else {
-        // The slot freed last: a column deleted and opened again at once lies where it lay.
+    // The slot freed last: a column deleted and opened again at once lies where it lay.
+    int slot = Width();
+    if (!FFree.empty()) {
         slot = FFree.back();
         FFree.pop_back();
     }

@@ -22,14 +22,14 @@ public:
     int Count() const { return FCount; }
     // Every slot below Width() is a column's or free; no row holds a cell that is not empty at or
     // beyond it.
-    int Width() const { return FSlots.empty() ? FCount : FWidth; }
+    int Width() const { return FCount + static_cast<int>(FFree.size()); }
     bool Identity() const { return FSlots.empty(); }
 
     int Slot(int ACol) const
     {
         if (FSlots.empty())
             return ACol;
-        return ACol < FCount ? FSlots[static_cast<std::size_t>(ACol)] : FWidth + (ACol - FCount);
+        return ACol < FCount ? FSlots[static_cast<std::size_t>(ACol)] : Width() + (ACol - FCount);
     }
 
     // Count() reaches past ACol (>= 0); the columns added keep the slots past Width() that Slot
@@ -58,10 +58,9 @@ private:
 
     // Slot of each column below FCount; empty while every column lies at its own index.
     std::vector<int> FSlots;
-    // Slots below FWidth no column uses; their cells are empty in every row.
+    // Slots below Width() no column uses; their cells are empty in every row.
     std::vector<int> FFree;
     int FCount = 0;
-    int FWidth = 0;
 };
 
 }  // namespace plat
