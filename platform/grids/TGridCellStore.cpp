@@ -280,8 +280,10 @@ void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridR
 {
     if (!AFinalRows.empty())
         CheckGridIndex(AFinalRows.back(), std::max(MaxGridRows, RowExtent() + static_cast<int>(ARows.size())));
-    // Rows that hold no cell, as opened rows do, fit any map.
-    if (std::any_of(ARows.begin(), ARows.end(), [](const TGridRow& row) { return row.Count() > 0; }))
+    // Rows that hold no cell, as opened rows do, fit any map; with none in use, rows coming back
+    // by the hundred thousand need no look.
+    if (!FSlots.Identity() &&
+        std::any_of(ARows.begin(), ARows.end(), [](const TGridRow& row) { return row.Count() > 0; }))
         SettleColumns();
     FRows.Put(AFinalRows, std::move(ARows));
 }
