@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,19 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
 using Labels = std::vector<std::string>;
+
+// A line operation and the picks left after it, by their data: rows and columns in the order
+// shown, cells in the order picked.
+struct LineCase {
+    const char* Name;
+    void (*Run)(TVezEzuzorEvad&);
+    Labels Rows;
+    Labels Cols;
+    Labels Cells;
+};
 
 // 7 x 10 cells, one fixed row and column. Every cell holds where it started, "column:row"; the
 // fixed row names the columns ("c3") and the fixed column the rows ("r4"), so that a pick is
@@ -129,14 +142,22 @@ protected:
     }
 
     void Key(unsigned VirtualKey) { ui.Simulator().KeyPress(VirtualKey); }
-};
 
-struct LineCase {
-    const char* Name;
-    void (*Run)(TVezEzuzorEvad&);
-    Labels Rows;
-    Labels Cols;
-    Labels Cells;
+    // Each case on a new grid whose lines Hide hid before the picks.
+    void ExpectPicksFollow(std::span<const LineCase> Cases, void (*Hide)(TVezEzuzorEvad&))
+    {
+        for (const LineCase& C : Cases) {
+            SCOPED_TRACE(C.Name);
+            SetUp();
+            Hide(*grid);
+            PickLines();
+            C.Run(*grid);
+            EXPECT_EQ(SelectedRows(), C.Rows);
+            EXPECT_EQ(SelectedCols(), C.Cols);
+            EXPECT_EQ(ListedCells(), C.Cells);
+            EXPECT_THAT(CellsShownSelected(), UnorderedElementsAreArray(C.Cells));
+        }
+    }
 };
 
 // Rows from code, hidden rows above and between the picks: display and real rows differ.
@@ -169,19 +190,11 @@ TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsThroughRowOperations)
         {"UnHideRows all", [](TVezEzuzorEvad& G) { G.UnHideRowsAll(); },
          {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
     };
-    for (const LineCase& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        SetUp();
-        // Shown: r1 r3 r4 r6 r7 r8 r9 at display rows 1 .. 7.
-        grid->HideRow(2);
-        grid->HideRow(5);
-        PickLines();
-        C.Run(*grid);
-        EXPECT_EQ(SelectedRows(), C.Rows);
-        EXPECT_EQ(SelectedCols(), C.Cols);
-        EXPECT_EQ(ListedCells(), C.Cells);
-        EXPECT_THAT(CellsShownSelected(), ::testing::UnorderedElementsAreArray(C.Cells));
-    }
+    // Shown: r1 r3 r4 r6 r7 r8 r9 at display rows 1 .. 7.
+    ExpectPicksFollow(Cases, [](TVezEzuzorEvad& G) {
+        G.HideRow(2);
+        G.HideRow(5);
+    });
 }
 
 // Columns from code take real columns; a hidden column left of the picks makes the shown place
@@ -226,17 +239,7 @@ TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirColumnsThroughColumnOperati
          },
          {"r3", "r6"}, {"c5"}, {"4:6", "5:8"}},
     };
-    for (const LineCase& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        SetUp();
-        grid->HideColumn(1);
-        PickLines();
-        C.Run(*grid);
-        EXPECT_EQ(SelectedRows(), C.Rows);
-        EXPECT_EQ(SelectedCols(), C.Cols);
-        EXPECT_EQ(ListedCells(), C.Cells);
-        EXPECT_THAT(CellsShownSelected(), ::testing::UnorderedElementsAreArray(C.Cells));
-    }
+    ExpectPicksFollow(Cases, [](TVezEzuzorEvad& G) { G.HideColumn(1); });
 }
 
 // Insert and Delete as a user types them, with the settings that allow them; a hidden row above
@@ -255,7 +258,7 @@ TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsWhenTheKeyboardInsertsA
     EXPECT_EQ(grid->GetCells(0, NewRow), "") << "the new row opened above r4";
     EXPECT_EQ(grid->GetRow(), NewRow);
     EXPECT_THAT(ListedCells(), ElementsAre("2:3", "4:6", "5:8"));
-    EXPECT_THAT(CellsShownSelected(), ::testing::UnorderedElementsAre("2:3", "4:6", "5:8"));
+    EXPECT_THAT(CellsShownSelected(), UnorderedElementsAre("2:3", "4:6", "5:8"));
     EXPECT_THAT(SelectedCols(), ElementsAre("c2", "c5"));
     // The keyboard took the current row to the new one, which became the one selected row.
     EXPECT_THAT(SelectedRows(), ElementsAre(""));
@@ -276,7 +279,7 @@ TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsWhenTheKeyboardInsertsA
     EXPECT_EQ(grid->GetRowCount(), 8);
     EXPECT_THAT(SelectedRows(), IsEmpty());
     EXPECT_THAT(ListedCells(), ElementsAre("2:3", "5:8"));
-    EXPECT_THAT(CellsShownSelected(), ::testing::UnorderedElementsAre("2:3", "5:8"));
+    EXPECT_THAT(CellsShownSelected(), UnorderedElementsAre("2:3", "5:8"));
 }
 
 }  // namespace
