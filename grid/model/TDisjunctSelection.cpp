@@ -334,11 +334,17 @@ void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOr
     });
 }
 
+bool TDisjunctSelection::FlagsAtRealRows() const
+{
+    // Hiding and showing rows changes no real row: such flags stay where they are.
+    return FMouseActions.GetRowSelectPersistent();
+}
+
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)
 {
     FCells.Follow(SameLine, [&](int R) { return IndexAfterRemoval(R, ASortedRows); });
     std::vector<int> Flags(ASortedRows.size());
-    if (FRows.Count() == 0)
+    if (FRows.Count() == 0 || FlagsAtRealRows())
         return Flags;
     for (std::size_t I = 0; I < ASortedRows.size(); ++I)
         Flags[I] = FRows.IsSelected(ASortedRows[I]) ? 1 : 0;
@@ -350,7 +356,7 @@ void TDisjunctSelection::PutRowFlags(std::span<const int> AFinalRows, const std:
 {
     // A row moves down by the rows put at or before its new place.
     FCells.Follow(SameLine, [&](int R) { return RealIndexOf(AFinalRows, R); });
-    if (FRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end())
+    if (FlagsAtRealRows() || (FRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end()))
         return;
     const std::vector<int> Order = FRows.Order();
     FRows.Clear();

@@ -74,8 +74,9 @@ public:
     }
 
     // The row flags of many rows out (ascending rows) and back in (at ascending final rows),
-    // the other selected rows keeping their order of selection. A row out shows no cell: its
-    // selected cells go, those of the other rows move with their rows.
+    // the other selected rows keeping their order of selection; flags kept at real rows stay
+    // as they are. A row out shows no cell: its selected cells go, those of the other rows move
+    // with their rows.
     std::vector<int> TakeRowFlags(std::span<const int> ASortedRows);
     void PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags);
     // Two rows' flags change places, the selected one keeping its place in the order of
@@ -104,6 +105,7 @@ private:
     // Every flag and cell goes to the line Where gives its line, -1 for a line that went.
     void FollowRows(const std::function<int(int)>& Where);
     void FollowCols(const std::function<int(int)>& Where);
+    bool FlagsAtRealRows() const;
 
     TDisjunctSelectionHost& FHost;
     const TMouseActions& FMouseActions;

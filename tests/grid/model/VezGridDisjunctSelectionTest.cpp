@@ -282,5 +282,31 @@ TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsWhenTheKeyboardInsertsA
     EXPECT_THAT(CellsShownSelected(), UnorderedElementsAre("2:3", "5:8"));
 }
 
+// With RowSelectPersistent the row picks are kept at real rows, which hiding and showing rows
+// leave as they are: the picks stay on their rows, a hidden one's coming back with it.
+TEST_F(VezGridDisjunctSelectionTest, PersistentRowPicksStayOnTheirRowsWhileRowsAreHiddenAndShown)
+{
+    TMouseActions& Actions = grid->MouseActions();
+    Actions.SetDisjunctCellSelect(false);
+    Actions.SetDisjunctColSelect(false);
+    Actions.SetRowSelectPersistent(true);
+    const auto RowsShownSelected = [this] {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            if (grid->IsSelected(1, ADisplRow))
+                Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    };
+    grid->SetRowSelect(3, true);
+    grid->SetRowSelect(6, true);
+
+    grid->HideRow(2);
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
+    grid->HideRow(3);
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
+    grid->UnHideRowsAll();
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
