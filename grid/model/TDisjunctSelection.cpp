@@ -233,48 +233,118 @@ int SameLine(int Index)
 
 }  // namespace
 
-void TDisjunctSelection::RowsInserted(int ARow, int ACount)
+void TDisjunctSelection::FollowRows(const std::function<int(int)>& Where)
 {
-    const auto Where = [=](int R) { return IndexAfterInsert(R, ARow, ACount); };
     Remap(FRows, Where);
     FCells.Follow(SameLine, Where);
 }
 
-void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedRows)
+void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
 {
-    const auto Where = [&](int R) { return IndexAfterRemoval(R, ASortedRows); };
-    Remap(FRows, Where);
-    FCells.Follow(SameLine, Where);
-}
-
-void TDisjunctSelection::ColsInserted(int ACol, int ACount)
-{
-    const auto Where = [=](int C) { return IndexAfterInsert(C, ACol, ACount); };
     Remap(FCols, Where);
     FCells.Follow(Where, SameLine);
 }
 
-void TDisjunctSelection::ColsRemoved(const std::vector<int>& ASortedCols)
+void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
 {
-    const auto Where = [&](int C) { return IndexAfterRemoval(C, ASortedCols); };
-    Remap(FCols, Where);
-    FCells.Follow(Where, SameLine);
+    FollowRows([=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
 }
 
-void TDisjunctSelection::ColMoved(int AFrom, int ATo)
+void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 {
-    FCells.Follow([=](int C) { return IndexAfterMove(C, AFrom, ATo); }, SameLine);
+    FollowRows([&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
 }
 
-void TDisjunctSelection::RowMoved(int AFrom, int ATo)
+void TDisjunctSelection::ColsInserted(int ARealCol, int ACount)
 {
-    FCells.Follow(SameLine, [=](int R) { return IndexAfterMove(R, AFrom, ATo); });
+    // The new columns are shown, at the place the real column had.
+    const int ADisplCol = FHost.DisplColIndex(ARealCol);
+    FollowCols([=](int C) { return IndexAfterInsert(C, ADisplCol, ACount); });
+}
+
+void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
+{
+    // A hidden column holds nothing of the lists: only the shown ones close.
+    std::vector<int> SortedDisplCols;
+    for (const int ARealCol : ASortedRealCols)
+        if (!FHost.IsHiddenColumn(ARealCol))
+            SortedDisplCols.push_back(FHost.DisplColIndex(ARealCol));
+    FollowCols([&](int C) { return IndexAfterRemoval(C, SortedDisplCols); });
+}
+
+void TDisjunctSelection::ColMoved(int ADisplFrom, int ADisplTo)
+{
+    FollowCols([=](int C) { return IndexAfterMove(C, ADisplFrom, ADisplTo); });
+}
+
+void TDisjunctSelection::RowMoved(int ADisplFrom, int ADisplTo)
+{
+    FollowRows([=](int R) { return IndexAfterMove(R, ADisplFrom, ADisplTo); });
+}
+
+namespace {
+
+// Two lines change places as two moves: the first to the last's place, then the last, one
+// nearer after that, to the first's. One map that swaps them would keep a rectangle of cells
+// whose corners stay put, though a line inside it left for one outside.
+void ExchangeByMoves(int ALine1, int ALine2, const std::function<void(int, int)>& Move)
+{
+    if (ALine1 == ALine2)
+        return;
+    const int First = std::min(ALine1, ALine2);
+    const int Last = std::max(ALine1, ALine2);
+    Move(First, Last);
+    Move(Last - 1, First);
+}
+
+}  // namespace
+
+void TDisjunctSelection::ColsExchanged(int ARealCol1, int ARealCol2)
+{
+    const bool Hidden1 = FHost.IsHiddenColumn(ARealCol1);
+    const bool Hidden2 = FHost.IsHiddenColumn(ARealCol2);
+    if (Hidden1 && Hidden2)
+        return;
+    if (!Hidden1 && !Hidden2) {
+        ExchangeByMoves(FHost.DisplColIndex(ARealCol1), FHost.DisplColIndex(ARealCol2),
+                        [this](int AFrom, int ATo) { ColMoved(AFrom, ATo); });
+        return;
+    }
+    const int Hiding = FHost.DisplColIndex(Hidden1 ? ARealCol2 : ARealCol1);
+    FollowCols([=](int C) { return C == Hiding ? -1 : C; });
+}
+
+void TDisjunctSelection::RowsExchanged(int ADisplRow1, int ADisplRow2)
+{
+    ExchangeByMoves(ADisplRow1, ADisplRow2, [this](int AFrom, int ATo) { RowMoved(AFrom, ATo); });
+}
+
+void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOrShow)
+{
+    std::vector<int> RealColShownAt(static_cast<std::size_t>(FHost.ColCount()));
+    for (std::size_t ADisplCol = 0; ADisplCol < RealColShownAt.size(); ++ADisplCol)
+        RealColShownAt[ADisplCol] = FHost.RealColIndex(static_cast<int>(ADisplCol));
+    AHideOrShow();
+    FollowCols([&](int ADisplCol) {
+        // Past the columns nothing is shown, and nothing moves.
+        if (ADisplCol >= static_cast<int>(RealColShownAt.size()))
+            return ADisplCol;
+        const int ARealCol = RealColShownAt[static_cast<std::size_t>(ADisplCol)];
+        return FHost.IsHiddenColumn(ARealCol) ? -1 : FHost.DisplColIndex(ARealCol);
+    });
+}
+
+bool TDisjunctSelection::FlagsAtRealRows() const
+{
+    // Hiding and showing rows changes no real row: such flags stay where they are.
+    return FMouseActions.GetRowSelectPersistent();
 }
 
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)
 {
+    FCells.Follow(SameLine, [&](int R) { return IndexAfterRemoval(R, ASortedRows); });
     std::vector<int> Flags(ASortedRows.size());
-    if (FRows.Count() == 0)
+    if (FRows.Count() == 0 || FlagsAtRealRows())
         return Flags;
     for (std::size_t I = 0; I < ASortedRows.size(); ++I)
         Flags[I] = FRows.IsSelected(ASortedRows[I]) ? 1 : 0;
@@ -284,14 +354,14 @@ std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRo
 
 void TDisjunctSelection::PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags)
 {
-    if (FRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end())
+    // A row moves down by the rows put at or before its new place.
+    FCells.Follow(SameLine, [&](int R) { return RealIndexOf(AFinalRows, R); });
+    if (FlagsAtRealRows() || (FRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end()))
         return;
     const std::vector<int> Order = FRows.Order();
     FRows.Clear();
-    for (int Row : Order) {
-        // A row moves down by the rows put at or before its new place.
+    for (const int Row : Order)
         FRows.Select(RealIndexOf(AFinalRows, Row));
-    }
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         if (AFlags[I])
             FRows.Select(AFinalRows[I]);

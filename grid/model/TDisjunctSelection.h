@@ -4,6 +4,7 @@
 #include "grid/support/TLineSelection.h"
 #include "platform/grids/GridTypes.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,10 @@ class TMouseActions;
 // The grid's selections besides its range: rows, columns and cells picked one by one, as the
 // mouse actions switch them on (DisjunctRowSelect, DisjunctColSelect, DisjunctCellSelect).
 // Without the switch the row and column operations work on the range selection instead.
+//
+// The lists keep lines as they are shown, as the mouse, the keys, painting and the owner name
+// them: row flags at displayed rows (at real rows where RowSelectPersistent has the callers
+// convert), column flags at displayed columns, cells at their displayed column and row.
 //
 // Row and column flags are kept for any index the grid may reach; an invalid row or column
 // raises ZOdeVuzeViriz.
@@ -47,14 +52,21 @@ public:
     int SelectedCellsCount();
     void ClearSelectedCells();
     // Lines opened or closed: the flags and the selected cells stay with their lines and closed
-    // lines drop theirs, without asking or telling the owner.
-    void RowsInserted(int ARow, int ACount);
-    void RowsRemoved(std::span<const int> ASortedRows);
-    void ColsInserted(int ACol, int ACount);
-    void ColsRemoved(const std::vector<int>& ASortedCols);
-    // A line moved: the selected cells follow their lines.
-    void ColMoved(int AFrom, int ATo);
-    void RowMoved(int AFrom, int ATo);
+    // lines drop theirs, without asking or telling the owner. Columns come as the column
+    // operations take them, real, told while the hidden columns are still as before the change.
+    void RowsInserted(int ADisplRow, int ACount);
+    void RowsRemoved(std::span<const int> ASortedDisplRows);
+    void ColsInserted(int ARealCol, int ACount);
+    void ColsRemoved(std::span<const int> ASortedRealCols);
+    // A line moved, or two changed places: the flags and the selected cells go with their lines.
+    // A shown column that changes places with a hidden one takes its flag and cells out of sight.
+    void ColMoved(int ADisplFrom, int ADisplTo);
+    void RowMoved(int ADisplFrom, int ADisplTo);
+    void ColsExchanged(int ARealCol1, int ARealCol2);
+    void RowsExchanged(int ADisplRow1, int ADisplRow2);
+    // Runs a hide or show of columns: the flags and cells of a column hidden go, the others keep
+    // their columns at the places these are shown at after it.
+    void FollowShownColumns(const std::function<void()>& AHideOrShow);
     // The selected rows in the order they were selected.
     const std::vector<int>& SelectedRows() const
     {
@@ -62,7 +74,9 @@ public:
     }
 
     // The row flags of many rows out (ascending rows) and back in (at ascending final rows),
-    // the other selected rows keeping their order of selection; the selected cells stay.
+    // the other selected rows keeping their order of selection; flags kept at real rows stay
+    // as they are. A row out shows no cell: its selected cells go, those of the other rows move
+    // with their rows.
     std::vector<int> TakeRowFlags(std::span<const int> ASortedRows);
     void PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags);
     // Two rows' flags change places, the selected one keeping its place in the order of
@@ -88,6 +102,10 @@ public:
 
 private:
     void SetRowSelectFlag(int ARow, bool Select);
+    // Every flag and cell goes to the line Where gives its line, -1 for a line that went.
+    void FollowRows(const std::function<int(int)>& Where);
+    void FollowCols(const std::function<int(int)>& Where);
+    bool FlagsAtRealRows() const;
 
     TDisjunctSelectionHost& FHost;
     const TMouseActions& FMouseActions;

@@ -6,12 +6,17 @@
 
 namespace skelda::grid {
 
-// What the disjunct selection asks of its grid besides its lines: the hidden rows, the range
+// What the disjunct selection asks of its grid besides its lines: the hidden lines, the range
 // selection and the current cell to set, the merged blocks at the selection's edges, repaints,
 // and the owner's say on a row.
 class TDisjunctSelectionHost : public TGridLinesHost {
 public:
     virtual int NumHiddenRows() const = 0;
+    // The lists keep shown columns, the column operations report real ones. A hidden column
+    // maps to the place it would take when shown.
+    virtual bool IsHiddenColumn(int ARealCol) const = 0;
+    virtual int DisplColIndex(int ARealCol) const = 0;
+    virtual int RealColIndex(int ADisplCol) const = 0;
     virtual void SetCurrentCol(int ACol) = 0;
     virtual void SetCurrentRow(int ARow) = 0;
     virtual void SetSelection(const plat::TGridRect& Value) = 0;

@@ -119,10 +119,10 @@ int TVezEzuzorEvad::GetMaxColCount() const
 
 // ---- Rows of the editors and the keyboard ---------------------------------------------------
 
-void TVezEzuzorEvad::InsertRowAt(int ARow)
+void TVezEzuzorEvad::InsertRowAt(int ADisplRow)
 {
     const int OldCount = GetRowCount();
-    if (ARow < 0 || ARow > OldCount)
+    if (ADisplRow < 0 || ADisplRow > OldCount)
         plat::GridIndexError();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     SortOrderChanged();
@@ -132,23 +132,26 @@ void TVezEzuzorEvad::InsertRowAt(int ARow)
     FreeCellProperties(0, OldCount, INT_MAX, OldCount);
     for (int C = 0; C < Cols; ++C)
         SetRawCell(C, OldCount, "");
-    if (ARow < OldCount)
-        plat::TCustomGrid::MoveRow(OldCount, ARow);
+    if (ADisplRow < OldCount)
+        plat::TCustomGrid::MoveRow(OldCount, ADisplRow);
+    FSelection->RowsInserted(ADisplRow, 1);
 }
 
-void TVezEzuzorEvad::RemoveRowAt(int ARow)
+void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
 {
-    plat::CheckGridIndex(ARow, GetRowCount());
+    plat::CheckGridIndex(ADisplRow, GetRowCount());
     if (GetRowCount() - GetFixedRows() - FState->FixedFooters == 1 && !FState->FixedRowAlways) {
-        FreeCellProperties(0, ARow, INT_MAX, ARow);
+        FreeCellProperties(0, ADisplRow, INT_MAX, ADisplRow);
         for (int C = 0; C < TotalColCount(); ++C)
-            SetCellText(C, ARow, "");
+            SetCellText(C, ADisplRow, "");
     } else {
-        DeleteRow(ARow);
+        DeleteRow(ADisplRow);
+        const int Removed[] = {ADisplRow};
+        FSelection->RowsRemoved(Removed);
         SortOrderChanged();
     }
     if (OnAutoDeleteRow)
-        OnAutoDeleteRow(this, ARow);
+        OnAutoDeleteRow(this, ADisplRow);
 }
 
 void TVezEzuzorEvad::DeleteRow(int ARow)

@@ -25,11 +25,21 @@ int TVezEzuzorEvad::RealRowIndex(int ADisplRow) const { return FHidden->RealRowI
 int TVezEzuzorEvad::DisplRowIndex(int ARealRow) const { return FHidden->DisplRowIndex(ARealRow); }
 int TVezEzuzorEvad::RealCol() const { return FHidden->RealColIndex(GetCol()); }
 int TVezEzuzorEvad::RealRow() const { return FHidden->RealRowIndex(GetRow()); }
-void TVezEzuzorEvad::HideColumn(int ACol) { FHidden->HideColumns(ACol, ACol); }
-void TVezEzuzorEvad::HideColumns(int FromCol, int ToCol) { FHidden->HideColumns(FromCol, ToCol); }
-void TVezEzuzorEvad::UnHideColumn(int ACol) { FHidden->UnHideColumns(ACol, ACol); }
-void TVezEzuzorEvad::UnHideColumns(int FromCol, int ToCol) { FHidden->UnHideColumns(FromCol, ToCol); }
-void TVezEzuzorEvad::UnHideColumnsAll() { FHidden->UnHideColumnsAll(); }
+// The disjunct selection keeps shown columns: it follows every hide and show.
+void TVezEzuzorEvad::HideColumn(int ARealCol) { HideColumns(ARealCol, ARealCol); }
+void TVezEzuzorEvad::HideColumns(int ARealFrom, int ARealTo)
+{
+    FSelection->FollowShownColumns([&] { FHidden->HideColumns(ARealFrom, ARealTo); });
+}
+void TVezEzuzorEvad::UnHideColumn(int ARealCol) { UnHideColumns(ARealCol, ARealCol); }
+void TVezEzuzorEvad::UnHideColumns(int ARealFrom, int ARealTo)
+{
+    FSelection->FollowShownColumns([&] { FHidden->UnHideColumns(ARealFrom, ARealTo); });
+}
+void TVezEzuzorEvad::UnHideColumnsAll()
+{
+    FSelection->FollowShownColumns([&] { FHidden->UnHideColumnsAll(); });
+}
 bool TVezEzuzorEvad::IsHiddenColumn(int ACol) const { return FHidden->IsHiddenColumn(ACol); }
 int TVezEzuzorEvad::NumHiddenColumns() const { return FHidden->NumHiddenColumns(); }
 int TVezEzuzorEvad::TotalColCount() const { return GetColCount() + FHidden->NumHiddenColumns(); }

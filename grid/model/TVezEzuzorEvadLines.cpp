@@ -303,6 +303,7 @@ void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
     SortOrderChanged();
     for (int C = 0; C < TotalColCount(); ++C)
         SwapCells({C, ARow1}, {C, ARow2});
+    FSelection->RowsExchanged(ARow1, ARow2);
     FOutline->Nodes.Index().Invalidate();
 }
 
@@ -310,6 +311,7 @@ void TVezEzuzorEvad::ExchangeColLines(int ACol1, int ACol2)
 {
     for (int R = 0; R < GetRowCount(); ++R)
         SwapCells({ACol1, R}, {ACol2, R});
+    FSelection->ColsExchanged(ACol1, ACol2);
 }
 
 bool TVezEzuzorEvad::HoldsAnyRecord()

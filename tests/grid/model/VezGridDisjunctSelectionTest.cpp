@@ -1,0 +1,312 @@
+// The rows, columns and cells picked one by one stay on the data they were picked on while
+// lines open, close, move and change places, from code and from the keyboard, with hidden
+// lines about: a line that goes takes its picks with it, the others keep theirs.
+
+#include "VezGridTesting.h"
+
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/testing/InputSimulator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
+using Labels = std::vector<std::string>;
+
+// A line operation and the picks left after it, by their data: rows and columns in the order
+// shown, cells in the order picked.
+struct LineCase {
+    const char* Name;
+    void (*Run)(TVezEzuzorEvad&);
+    Labels Rows;
+    Labels Cols;
+    Labels Cells;
+};
+
+// 7 x 10 cells, one fixed row and column. Every cell holds where it started, "column:row"; the
+// fixed row names the columns ("c3") and the fixed column the rows ("r4"), so that a pick is
+// read back as the data it stands on wherever that data went.
+class VezGridDisjunctSelectionTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(7);
+        grid->SetRowCount(10);
+        grid->SetFixedCols(1);
+        grid->SetFixedRows(1);
+        grid->SetDefaultColWidth(40);
+        grid->SetDefaultRowHeight(18);
+        for (int ARealCol = 0; ARealCol < 7; ++ARealCol)
+            for (int ARow = 0; ARow < 10; ++ARow)
+                grid->SetCells(ARealCol, ARow, Label(ARealCol, ARow));
+        TMouseActions& Actions = grid->MouseActions();
+        Actions.SetDisjunctRowSelect(true);
+        Actions.SetDisjunctColSelect(true);
+        Actions.SetDisjunctCellSelect(true);
+        Show();
+        grid->SetFocus();
+    }
+
+    static std::string Label(int ARealCol, int ARow)
+    {
+        if (ARow == 0)
+            return "c" + std::to_string(ARealCol);
+        if (ARealCol == 0)
+            return "r" + std::to_string(ARow);
+        return std::to_string(ARealCol) + ":" + std::to_string(ARow);
+    }
+
+    // Picks rows r3 and r6, columns c2 and c5 and the cells 2:3, 4:6 and 5:8 as an application
+    // does, at the places they are shown.
+    void PickLines()
+    {
+        grid->SetRowSelect(DisplRowOf("r3"), true);
+        grid->SetRowSelect(DisplRowOf("r6"), true);
+        grid->SetColSelect(DisplColOf("c2"), true);
+        grid->SetColSelect(DisplColOf("c5"), true);
+        for (const auto& [Col, Row] : {std::pair{"c2", "r3"}, std::pair{"c4", "r6"}, std::pair{"c5", "r8"}})
+            grid->SelectedCells().Add(DisplColOf(Col), DisplRowOf(Row));
+    }
+
+    int DisplRowOf(const std::string& ARowLabel) const
+    {
+        for (int ADisplRow = 0; ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            if (grid->GetCells(0, ADisplRow) == ARowLabel)
+                return ADisplRow;
+        ADD_FAILURE() << ARowLabel << " is not shown";
+        return -1;
+    }
+
+    int DisplColOf(const std::string& AColLabel) const
+    {
+        for (int ADisplCol = 0; ADisplCol < grid->GetColCount(); ++ADisplCol)
+            if (grid->GetCells(grid->RealColIndex(ADisplCol), 0) == AColLabel)
+                return ADisplCol;
+        ADD_FAILURE() << AColLabel << " is not shown";
+        return -1;
+    }
+
+    // The shown rows whose flag is set, by their data.
+    Labels SelectedRows() const
+    {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            if (grid->GetRowSelect(ADisplRow))
+                Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    }
+
+    Labels SelectedCols() const
+    {
+        Labels Cols;
+        for (int ADisplCol = grid->GetFixedCols(); ADisplCol < grid->GetColCount(); ++ADisplCol)
+            if (grid->GetColSelect(ADisplCol))
+                Cols.push_back(grid->GetCells(grid->RealColIndex(ADisplCol), 0));
+        return Cols;
+    }
+
+    // The listed cells in the order they were picked, by the data at the shown place the list
+    // names.
+    Labels ListedCells() const
+    {
+        Labels Cells;
+        for (int I = 0; I < grid->SelectedCells().Count(); ++I) {
+            const plat::TGridCoord Shown = grid->SelectedCells().Item(I);
+            Cells.push_back(grid->GetCells(grid->RealColIndex(Shown.X), Shown.Y));
+        }
+        return Cells;
+    }
+
+    // The cells the grid paints and reports as selected, row by row.
+    Labels CellsShownSelected() const
+    {
+        Labels Cells;
+        for (int ADisplRow = 0; ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            for (int ADisplCol = 0; ADisplCol < grid->GetColCount(); ++ADisplCol)
+                if (grid->IsSelected(ADisplCol, ADisplRow))
+                    Cells.push_back(grid->GetCells(grid->RealColIndex(ADisplCol), ADisplRow));
+        return Cells;
+    }
+
+    void Key(unsigned VirtualKey) { ui.Simulator().KeyPress(VirtualKey); }
+
+    // Each case on a new grid whose lines Hide hid before the picks.
+    void ExpectPicksFollow(std::span<const LineCase> Cases, void (*Hide)(TVezEzuzorEvad&))
+    {
+        for (const LineCase& C : Cases) {
+            SCOPED_TRACE(C.Name);
+            SetUp();
+            Hide(*grid);
+            PickLines();
+            C.Run(*grid);
+            EXPECT_EQ(SelectedRows(), C.Rows);
+            EXPECT_EQ(SelectedCols(), C.Cols);
+            EXPECT_EQ(ListedCells(), C.Cells);
+            EXPECT_THAT(CellsShownSelected(), UnorderedElementsAreArray(C.Cells));
+        }
+    }
+};
+
+// Rows from code, hidden rows above and between the picks: display and real rows differ.
+TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsThroughRowOperations)
+{
+    const LineCase Cases[] = {
+        {"InsertRows above", [](TVezEzuzorEvad& G) { G.InsertRows(2, 2); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"InsertRows between", [](TVezEzuzorEvad& G) { G.InsertRows(4, 1); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"RemoveRows of a picked row", [](TVezEzuzorEvad& G) { G.RemoveRows(4, 1); },
+         {"r3"}, {"c2", "c5"}, {"2:3", "5:8"}},
+        {"RemoveRows above", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 1); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"MoveRow down over picks", [](TVezEzuzorEvad& G) { G.MoveRow(2, 6); },
+         {"r6", "r3"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"MoveRow of a picked row", [](TVezEzuzorEvad& G) { G.MoveRow(4, 1); },
+         {"r6", "r3"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"SwapRows of a picked and a plain row", [](TVezEzuzorEvad& G) { G.SwapRows(2, 6); },
+         {"r6", "r3"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"SwapRows of two picked rows", [](TVezEzuzorEvad& G) { G.SwapRows(2, 4); },
+         {"r6", "r3"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        // Hiding and showing take real rows.
+        {"HideRow between the picks", [](TVezEzuzorEvad& G) { G.HideRow(4); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"HideRow of a picked row", [](TVezEzuzorEvad& G) { G.HideRow(6); },
+         {"r3"}, {"c2", "c5"}, {"2:3", "5:8"}},
+        {"UnHideRow above the picks", [](TVezEzuzorEvad& G) { G.UnHideRow(2); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"UnHideRows all", [](TVezEzuzorEvad& G) { G.UnHideRowsAll(); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+    };
+    // Shown: r1 r3 r4 r6 r7 r8 r9 at display rows 1 .. 7.
+    ExpectPicksFollow(Cases, [](TVezEzuzorEvad& G) {
+        G.HideRow(2);
+        G.HideRow(5);
+    });
+}
+
+// Columns from code take real columns; a hidden column left of the picks makes the shown place
+// of every picked column one less than its real one.
+TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirColumnsThroughColumnOperationsWithAHiddenColumn)
+{
+    const LineCase Cases[] = {
+        {"InsertCols once the hidden column is shown",
+         [](TVezEzuzorEvad& G) {
+             G.UnHideColumn(1);
+             G.InsertCols(4, 1);
+         },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"InsertCols left of the hidden column", [](TVezEzuzorEvad& G) { G.InsertCols(1, 2); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"RemoveCols of a picked column", [](TVezEzuzorEvad& G) { G.RemoveCols(4, 1); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "5:8"}},
+        {"RemoveCols of the hidden column", [](TVezEzuzorEvad& G) { G.RemoveCols(1, 1); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"RemoveCols of two, one picked", [](TVezEzuzorEvad& G) { G.RemoveCols(2, 2); },
+         {"r3", "r6"}, {"c5"}, {"4:6", "5:8"}},
+        {"MoveColumn of a picked column", [](TVezEzuzorEvad& G) { G.MoveColumn(1, 5); },
+         {"r3", "r6"}, {"c5", "c2"}, {"2:3", "4:6", "5:8"}},
+        {"MoveColumn over picks", [](TVezEzuzorEvad& G) { G.MoveColumn(5, 2); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"SwapColumns of a picked and a plain column", [](TVezEzuzorEvad& G) { G.SwapColumns(2, 6); },
+         {"r3", "r6"}, {"c5", "c2"}, {"2:3", "4:6", "5:8"}},
+        {"SwapColumns of two picked columns", [](TVezEzuzorEvad& G) { G.SwapColumns(4, 5); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"SwapColumns of a picked and the hidden column", [](TVezEzuzorEvad& G) { G.SwapColumns(2, 1); },
+         {"r3", "r6"}, {"c5"}, {"4:6", "5:8"}},
+        {"UnHideColumn left of the picks", [](TVezEzuzorEvad& G) { G.UnHideColumn(1); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"HideColumn between the picks", [](TVezEzuzorEvad& G) { G.HideColumn(3); },
+         {"r3", "r6"}, {"c2", "c5"}, {"2:3", "4:6", "5:8"}},
+        {"HideColumns of picked columns", [](TVezEzuzorEvad& G) { G.HideColumns(4, 5); },
+         {"r3", "r6"}, {"c2"}, {"2:3"}},
+        {"UnHideColumnsAll after a picked column was hidden",
+         [](TVezEzuzorEvad& G) {
+             G.HideColumn(2);
+             G.UnHideColumnsAll();
+         },
+         {"r3", "r6"}, {"c5"}, {"4:6", "5:8"}},
+    };
+    ExpectPicksFollow(Cases, [](TVezEzuzorEvad& G) { G.HideColumn(1); });
+}
+
+// Insert and Delete as a user types them, with the settings that allow them; a hidden row above
+// makes the row the keyboard works on a real row other than the current one.
+TEST_F(VezGridDisjunctSelectionTest, PicksFollowTheirRowsWhenTheKeyboardInsertsAndDeletesRows)
+{
+    grid->Navigation().SetAllowInsertRow(true);
+    grid->Navigation().SetAllowDeleteRow(true);
+    grid->HideRow(2);
+    grid->SetRow(DisplRowOf("r4"));
+    PickLines();
+
+    Key(plat::VK_INSERT);
+    EXPECT_EQ(grid->GetRowCount(), 10);
+    const int NewRow = DisplRowOf("r4") - 1;
+    EXPECT_EQ(grid->GetCells(0, NewRow), "") << "the new row opened above r4";
+    EXPECT_EQ(grid->GetRow(), NewRow);
+    EXPECT_THAT(ListedCells(), ElementsAre("2:3", "4:6", "5:8"));
+    EXPECT_THAT(CellsShownSelected(), UnorderedElementsAre("2:3", "4:6", "5:8"));
+    EXPECT_THAT(SelectedCols(), ElementsAre("c2", "c5"));
+    // The keyboard took the current row to the new one, which became the one selected row.
+    EXPECT_THAT(SelectedRows(), ElementsAre(""));
+
+    // Delete takes the new row again, the current one: the rows below move up with their picks.
+    grid->SetRowSelect(NewRow, false);
+    grid->SetRowSelect(DisplRowOf("r3"), true);
+    grid->SetRowSelect(DisplRowOf("r6"), true);
+    Key(plat::VK_DELETE);
+    EXPECT_EQ(grid->GetRowCount(), 9);
+    EXPECT_EQ(grid->GetCells(0, NewRow), "r4");
+    EXPECT_THAT(SelectedRows(), ElementsAre("r3", "r6"));
+    EXPECT_THAT(ListedCells(), ElementsAre("2:3", "4:6", "5:8"));
+
+    // A picked row deleted takes its picks with it.
+    grid->SetRow(DisplRowOf("r6"));
+    Key(plat::VK_DELETE);
+    EXPECT_EQ(grid->GetRowCount(), 8);
+    EXPECT_THAT(SelectedRows(), IsEmpty());
+    EXPECT_THAT(ListedCells(), ElementsAre("2:3", "5:8"));
+    EXPECT_THAT(CellsShownSelected(), UnorderedElementsAre("2:3", "5:8"));
+}
+
+// With RowSelectPersistent the row picks are kept at real rows, which hiding and showing rows
+// leave as they are: the picks stay on their rows, a hidden one's coming back with it.
+TEST_F(VezGridDisjunctSelectionTest, PersistentRowPicksStayOnTheirRowsWhileRowsAreHiddenAndShown)
+{
+    TMouseActions& Actions = grid->MouseActions();
+    Actions.SetDisjunctCellSelect(false);
+    Actions.SetDisjunctColSelect(false);
+    Actions.SetRowSelectPersistent(true);
+    const auto RowsShownSelected = [this] {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            if (grid->IsSelected(1, ADisplRow))
+                Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    };
+    grid->SetRowSelect(3, true);
+    grid->SetRowSelect(6, true);
+
+    grid->HideRow(2);
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
+    grid->HideRow(3);
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
+    grid->UnHideRowsAll();
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
