@@ -22,6 +22,7 @@ public:
     virtual int FixedRows() const = 0;
     virtual int FixedFooters() const = 0;
     virtual int NumHiddenRows() const = 0;
+    virtual int RealColIndex(int ADisplCol) const = 0;
     virtual int RealRowIndex(int ADisplRow) const = 0;
     virtual int DisplRowIndex(int ARealRow) const = 0;
     virtual bool IsHiddenRow(int ARealRow) const = 0;
@@ -61,8 +62,9 @@ public:
     virtual int RowHeight(int ARow) const = 0;
 
     // ---- The current cell, the view and repaints ----------------------------------------------
+    // Display columns.
     virtual int CurrentCol() const = 0;
-    virtual void SetCurrentCol(int ACol) = 0;
+    virtual void SetCurrentCol(int ADisplCol) = 0;
     virtual void HideEditor() = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;

@@ -134,6 +134,34 @@ TEST_F(VezGridOutlineTest, ExpandingKeepsTheViewAndTheSelectionOnTheirRows)
     }
 }
 
+// A new node takes the current cell off the node column (real column 0) when another column is
+// shown, and leaves it where it stands otherwise.
+TEST_F(VezGridOutlineTest, AddingANodeMovesTheCurrentCellOffTheNodeColumnOnly)
+{
+    struct Case {
+        const char* Name;
+        int FirstHiddenRealCol;
+        int LastHiddenRealCol;
+        int DisplColAfter;
+    };
+    for (const Case& C : {Case{"every column shown", -1, -1, 1}, Case{"only column 0 shown", 1, 2, 0},
+                          Case{"column 0 hidden", 0, 0, 0}}) {
+        SCOPED_TRACE(C.Name);
+        grid->UnHideColumnsAll();
+        grid->RemoveAllNodes();
+        if (C.FirstHiddenRealCol >= 0)
+            grid->HideColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
+        grid->SetCol(0);
+
+        EXPECT_NO_THROW(grid->AddNode(1, 3));
+        EXPECT_TRUE(grid->IsNode(1));
+        EXPECT_EQ(grid->GetNodeSpan(1), 3);
+        EXPECT_EQ(grid->GetCol(), C.DisplColAfter);
+        grid->ContractNode(1);
+        EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r4", "r5", "r6", "r7", "r8", "r9"}));
+    }
+}
+
 TEST_F(VezGridOutlineTest, ContractionOutlivesTheRemovalOfAFilter)
 {
     grid->AddNode(2, 3);
