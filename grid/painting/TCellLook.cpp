@@ -292,6 +292,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
             if (const int Level = FHost.NodeLevel(ARow); Level > 0) {
                 Layout.HAlign = haBeforeText;
                 Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), Level);
+                Layout.OutlineRoom = true;
             }
         }
         return Layout;
@@ -379,8 +380,10 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         break;
     case ctNode:
         // The glyph stands after the row's indent.
-        if (ACol == 0)
+        if (ACol == 0) {
             Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), FHost.NodeLevel(ARow));
+            Layout.OutlineRoom = true;
+        }
         break;
     case ctRating:
         Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());

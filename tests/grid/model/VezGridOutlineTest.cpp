@@ -375,6 +375,58 @@ TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
     }
 }
 
+// A row number too wide for the room the outline leaves it in column 0 (the node glyph's, or
+// the tree's indent) never shows as a shorter number: the screen shows it cut, not a number
+// that merely lost its last digits. A shorter number counts as shown whole where the cell shows
+// the same ink for it as a column wide enough for it does.
+TEST_F(VezGridOutlineColumnTest, ARowNumberCutByTheOutlineNeverShowsAsAShorterOne)
+{
+    const std::string Number = "7679";
+    const std::vector<std::string> Shorter{"7", "76", "767"};
+    std::vector<plat::TRect> Cells;
+    for (int Row = 1; Row <= 6; ++Row)
+        Cells.push_back(grid->CellRect(0, Row));
+    // The dark pixels of column 0 in rows 1 to 6 (the node rows and the rows in their spans), by
+    // their place in the cell, up to the fixed cell's edges; the tree is red.
+    using TInk = std::vector<std::pair<int, int>>;
+    const auto Ink = [&](const std::string& Text, int Col0WidthPx) {
+        grid->SetColWidths(0, Col0WidthPx);
+        for (int Row = 1; Row <= 6; ++Row)
+            grid->SetCellText(0, Row, Text);
+        const QImage Shot = plat::testing::Screenshot(*grid);
+        grid->SetColWidths(0, 50);
+        std::vector<TInk> Rows;
+        for (const plat::TRect& Cell : Cells) {
+            TInk Dark;
+            for (int Y = 0; Y < Cell.Height() - 1; ++Y)
+                for (int X = 0; X < Col0WidthPx - 3; ++X) {
+                    const QColor Pixel = Shot.pixelColor(Cell.Left + X, Cell.Top + Y);
+                    if (qGray(Pixel.rgb()) < 100 && Pixel != QColor(255, 0, 0))
+                        Dark.emplace_back(X, Y);
+                }
+            Rows.push_back(Dark);
+        }
+        return Rows;
+    };
+    for (const bool WordWrap : {true, false}) {
+        grid->SetWordWrap(WordWrap);
+        const std::vector<TInk> NumberInk = Ink(Number, 50);
+        for (const std::string& Text : Shorter) {
+            const std::vector<TInk> Narrow = Ink(Text, 50);
+            const std::vector<TInk> Wide = Ink(Text, 200);
+            for (std::size_t I = 0; I < Cells.size(); ++I) {
+                SCOPED_TRACE("row " + std::to_string(I + 1) + ", " + Text + (WordWrap ? ", word wrap" : ""));
+                if (Narrow[I] == Wide[I])
+                    EXPECT_NE(NumberInk[I], Narrow[I]);
+            }
+        }
+    }
+    grid->SetWordWrap(true);
+    for (int Row = 1; Row <= 6; ++Row)
+        grid->SetCellText(0, Row, Number);
+    plat::testing::Screenshot(*grid, "vez-grid-outline-cut-row-numbers.png");
+}
+
 // Each node type with the tree: a node holding a sub-node and rows, then a second node.
 TEST_F(VezGridOutlineTest, OutlinePaintsGlyphsAndTreeLines)
 {
