@@ -36,8 +36,6 @@ namespace skelda::grid {
 
 namespace {
 
-// A node row's glyph room grows by this per level, whatever CellNode.NodeIndent says.
-
 void ApplyRecordFont(const TCellProperties& Record, plat::TFont& Font)
 {
     if (Record.GetFontColor() != plat::clNone)
