@@ -19,6 +19,8 @@ public:
     // ---- Lines and their maps -----------------------------------------------------------------
     virtual int RowCount() const = 0;
     virtual int ColCount() const = 0;
+    // The shown columns and the hidden ones.
+    virtual int TotalColCount() const = 0;
     virtual int FixedRows() const = 0;
     virtual int FixedFooters() const = 0;
     virtual int NumHiddenRows() const = 0;

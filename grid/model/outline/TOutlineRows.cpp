@@ -67,14 +67,15 @@ void TOutlineRows::ResizeLineage(int AParentReal, int ADelta)
     }
 }
 
-void TOutlineRows::MoveNodeContentDown(int ARow)
+// Hidden columns' cells move with the shown ones: the row's content is the whole row.
+void TOutlineRows::MoveNodeContentDown(int ADisplRow)
 {
-    for (int C = 0; C < FHost.ColCount(); ++C) {
-        FHost.SetStoredText(C, ARow + 1, FHost.StoredText(C, ARow));
-        FHost.SetStoredText(C, ARow, "");
-        if (C > 0) {
-            FHost.SetCellTag(C, ARow + 1, FHost.CellTag(C, ARow));
-            FHost.SetCellTag(C, ARow, 0);
+    for (int RealCol = 0; RealCol < FHost.TotalColCount(); ++RealCol) {
+        FHost.SetStoredText(RealCol, ADisplRow + 1, FHost.StoredText(RealCol, ADisplRow));
+        FHost.SetStoredText(RealCol, ADisplRow, "");
+        if (RealCol > 0) {
+            FHost.SetCellTag(RealCol, ADisplRow + 1, FHost.CellTag(RealCol, ADisplRow));
+            FHost.SetCellTag(RealCol, ADisplRow, 0);
         }
     }
 }

@@ -33,7 +33,7 @@ private:
     // shrink (-1, kept at one row or more) and are expanded.
     void ResizeLineage(int AParentReal, int ADelta);
     void ResizeNode(int ARealRow, int ADelta);
-    void MoveNodeContentDown(int ARow);
+    void MoveNodeContentDown(int ADisplRow);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

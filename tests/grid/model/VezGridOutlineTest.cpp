@@ -162,6 +162,48 @@ TEST_F(VezGridOutlineTest, AddingANodeMovesTheCurrentCellOffTheNodeColumnOnly)
     }
 }
 
+// A child row opened at a node row takes the node row's texts of every column, shown or hidden.
+TEST_F(VezGridOutlineTest, AChildRowAtTheNodeRowTakesTheTextsOfHiddenColumnsToo)
+{
+    struct Case {
+        const char* Name;
+        int FirstHiddenRealCol;
+        int LastHiddenRealCol;
+    };
+    for (const Case& C : {Case{"every column shown", -1, -1}, Case{"column 1 hidden", 1, 1},
+                          Case{"column 0 hidden", 0, 0}, Case{"only column 0 shown", 1, 2}}) {
+        SCOPED_TRACE(C.Name);
+        grid->UnHideColumnsAll();
+        grid->RemoveAllNodes();
+        grid->ClearRows(1, 2);
+        for (int RealCol = 0; RealCol < 3; ++RealCol)
+            grid->SetCellText(RealCol, 1, "n" + std::to_string(RealCol));
+        grid->AddNode(1, 3);
+        if (C.FirstHiddenRealCol >= 0)
+            grid->HideColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
+
+        grid->InsertChildRow(1, 0);
+        for (int RealCol = 0; RealCol < 3; ++RealCol) {
+            EXPECT_EQ(grid->GetCellText(RealCol, 1), "") << RealCol;
+            EXPECT_EQ(grid->GetCellText(RealCol, 2), "n" + std::to_string(RealCol)) << RealCol;
+        }
+        EXPECT_EQ(grid->GetNodeSpan(1), 4);
+        grid->RemoveChildRow(2);
+    }
+}
+
+// An expand cell is reached at its real column, also where hidden columns stand before it.
+TEST_F(VezGridOutlineTest, ExpandCellsTakeRealColumnsPastHiddenOnes)
+{
+    grid->HideColumn(1);
+    grid->AddExpand(2, 3, 60);
+    EXPECT_TRUE(grid->HasExpand(2, 3));
+    EXPECT_TRUE(grid->ToggleExpand(2, 3));
+    EXPECT_TRUE(grid->GetExpandState(2, 3));
+    grid->RemoveExpand(2, 3);
+    EXPECT_FALSE(grid->HasExpand(2, 3));
+}
+
 TEST_F(VezGridOutlineTest, ContractionOutlivesTheRemovalOfAFilter)
 {
     grid->AddNode(2, 3);

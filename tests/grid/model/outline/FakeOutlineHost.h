@@ -37,11 +37,12 @@ public:
             Count += !R.Hidden;
         return Count;
     }
+    // Every column shown.
     int ColCount() const override { return Cols; }
+    int TotalColCount() const override { return Cols; }
     int FixedRows() const override { return Fixed; }
     int FixedFooters() const override { return 0; }
     int NumHiddenRows() const override { return static_cast<int>(Rows.size()) - RowCount(); }
-    // Every column shown.
     int RealColIndex(int ADisplCol) const override { return ADisplCol; }
     int RealRowIndex(int ADisplRow) const override
     {
