@@ -21,6 +21,7 @@ public:
     virtual int ColCount() const = 0;
     // The shown columns and the hidden ones.
     virtual int TotalColCount() const = 0;
+    virtual bool IsHiddenColumn(int ARealCol) const = 0;
     virtual int FixedRows() const = 0;
     virtual int FixedFooters() const = 0;
     virtual int NumHiddenRows() const = 0;

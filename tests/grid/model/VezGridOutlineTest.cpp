@@ -386,6 +386,22 @@ TEST_F(VezGridOutlineColumnTest, TheNodeGlyphFoldsWhereItIsDrawn)
     }
 }
 
+// With column 0 hidden no glyph shows, and a click where it would stand in the first shown
+// column folds nothing.
+TEST_F(VezGridOutlineColumnTest, AHiddenNodeColumnFoldsNothing)
+{
+    grid->HideColumn(0);
+    ui.Pump();
+    const plat::TRect Cell = grid->CellRect(0, 1);
+    const plat::TRect Glyph = NodeGlyphRect(grid->CellNode(), {Cell, 1, false, false});
+    const int Middle = (Cell.Top + Cell.Bottom) / 2;
+    for (int X = Glyph.Left; X < Glyph.Right; ++X) {
+        ui.Simulator().Click(*grid, {X, Middle});
+        ui.Pump();
+        EXPECT_FALSE(grid->GetNodeState(1)) << "at " << X;
+    }
+}
+
 TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
 {
     for (const bool RightToLeft : {false, true}) {

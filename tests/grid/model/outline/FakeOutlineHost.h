@@ -40,6 +40,7 @@ public:
     // Every column shown.
     int ColCount() const override { return Cols; }
     int TotalColCount() const override { return Cols; }
+    bool IsHiddenColumn(int) const override { return false; }
     int FixedRows() const override { return Fixed; }
     int FixedFooters() const override { return 0; }
     int NumHiddenRows() const override { return static_cast<int>(Rows.size()) - RowCount(); }
