@@ -80,16 +80,23 @@ void TOutlineRows::MoveNodeContentDown(int ADisplRow)
     }
 }
 
+bool TOutlineRows::ShownWithLineage(int ARealRow, int AParentReal)
+{
+    if (AParentReal >= 0)
+        ResizeLineage(AParentReal, 0);
+    return !FHost.IsHiddenRow(ARealRow);
+}
+
 void TOutlineRows::InsertChildRow(int ARealRow, int InsertAt)
 {
     if (ARealRow < 0 || ARealRow >= FNodes.TotalRows())
         return;
     const int Parent = ParentOf(ARealRow);
     const int ParentLevel = Parent >= 0 ? FNodes.Level(Parent) : 0;
+    if (!ShownWithLineage(ARealRow, Parent))
+        return;
     if (Parent >= 0)
         ResizeLineage(Parent, 1);
-    if (FHost.IsHiddenRow(ARealRow))
-        return;
     // Expanding may have shown rows above it.
     const int Row = FHost.DisplRowIndex(ARealRow);
     const bool MoveDown = FNodes.IsNode(Row) && InsertAt == 0;
@@ -107,10 +114,11 @@ void TOutlineRows::RemoveChildRow(int ARealRow)
     if (ARealRow < 0 || ARealRow >= FNodes.TotalRows())
         return;
     const int Parent = ParentOf(ARealRow);
+    if (!ShownWithLineage(ARealRow, Parent))
+        return;
     if (Parent >= 0)
         ResizeLineage(Parent, -1);
-    if (!FHost.IsHiddenRow(ARealRow))
-        FHost.DeleteRows(FHost.DisplRowIndex(ARealRow), 1);
+    FHost.DeleteRows(FHost.DisplRowIndex(ARealRow), 1);
 }
 
 void TOutlineRows::InsertNormalRow(int ARealRow)

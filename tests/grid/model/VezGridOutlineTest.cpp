@@ -204,6 +204,30 @@ TEST_F(VezGridOutlineTest, ExpandCellsTakeRealColumnsPastHiddenOnes)
     EXPECT_FALSE(grid->HasExpand(2, 3));
 }
 
+// A row a filter hides stays hidden when its nodes expand: it takes no child row beside it and
+// gives up none, and the spans around it keep their rows.
+TEST_F(VezGridOutlineTest, ARowAFilterHidesTakesNoChildRowAndGivesUpNone)
+{
+    grid->AddNode(1, 3);
+    grid->AddNode(4, 3);
+    grid->AddNode(7, 3);
+    TIntList Filter(-1, -1);
+    Filter.Add(6);
+    grid->HideRowList(Filter);
+
+    grid->InsertChildRow(6, 1);
+    EXPECT_EQ(grid->TotalRowCount(), 10);
+    EXPECT_EQ(grid->GetNodeSpan(4), 3);
+    grid->RemoveChildRow(6);
+    EXPECT_EQ(grid->TotalRowCount(), 10);
+    EXPECT_EQ(grid->GetNodeSpan(4), 3);
+
+    grid->UnHideRowList();
+    grid->ContractNode(4);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4", "r7", "r8", "r9"}));
+    EXPECT_TRUE(grid->IsNode(5));
+}
+
 TEST_F(VezGridOutlineTest, ContractionOutlivesTheRemovalOfAFilter)
 {
     grid->AddNode(2, 3);
