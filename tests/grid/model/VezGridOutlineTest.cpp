@@ -39,6 +39,14 @@ protected:
             grid->SetCellText(1, R, "r" + std::to_string(R));
     }
 
+    // Real columns AFirstRealCol to ALastRealCol hidden (none for -1), the others shown.
+    void HideOnlyColumns(int AFirstRealCol, int ALastRealCol)
+    {
+        grid->UnHideColumnsAll();
+        if (AFirstRealCol >= 0)
+            grid->HideColumns(AFirstRealCol, ALastRealCol);
+    }
+
     std::vector<std::string> ShownColumn1()
     {
         std::vector<std::string> Texts;
@@ -147,10 +155,8 @@ TEST_F(VezGridOutlineTest, AddingANodeMovesTheCurrentCellOffTheNodeColumnOnly)
     for (const Case& C : {Case{"every column shown", -1, -1, 1}, Case{"only column 0 shown", 1, 2, 0},
                           Case{"column 0 hidden", 0, 0, 0}}) {
         SCOPED_TRACE(C.Name);
-        grid->UnHideColumnsAll();
         grid->RemoveAllNodes();
-        if (C.FirstHiddenRealCol >= 0)
-            grid->HideColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
+        HideOnlyColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
         grid->SetCol(0);
 
         EXPECT_NO_THROW(grid->AddNode(1, 3));
@@ -179,8 +185,7 @@ TEST_F(VezGridOutlineTest, AChildRowAtTheNodeRowTakesTheTextsOfHiddenColumnsToo)
         for (int RealCol = 0; RealCol < 3; ++RealCol)
             grid->SetCellText(RealCol, 1, "n" + std::to_string(RealCol));
         grid->AddNode(1, 3);
-        if (C.FirstHiddenRealCol >= 0)
-            grid->HideColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
+        HideOnlyColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
 
         grid->InsertChildRow(1, 0);
         for (int RealCol = 0; RealCol < 3; ++RealCol) {
