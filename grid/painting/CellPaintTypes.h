@@ -54,8 +54,9 @@ using TCustomCellDrawEvent = std::function<void(plat::TObject* Sender, plat::TCa
                                                 plat::TGridDrawState AState, plat::TRect ARect, bool Printing)>;
 using TCanShowFixedDropDownEvent = std::function<void(plat::TObject* Sender, int ACol, bool& Allow)>;
 
-// The cell object of a cell and the room it takes: Object is nullptr for a cell without one,
-// and then nothing is reserved and the text is drawn.
+// The cell object of a cell and the room it takes: Object is nullptr for a cell without one.
+// In column 0 of an outline the node glyph, or the tree's indent of a row inside a node, takes
+// room before the text as well (OutlineRoom).
 struct TCellGraphicLayout {
     const TCellGraphic* Object = nullptr;
     int WidthPx = 0;
@@ -63,6 +64,7 @@ struct TCellGraphicLayout {
     TCellHAlign HAlign = haLeft;
     TCellVAlign VAlign = vaTop;
     bool TextDrawn = true;
+    bool OutlineRoom = false;
 };
 
 // The fixed cell the mouse lights up (display column and row; -1 when none), whether the mouse

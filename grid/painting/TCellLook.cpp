@@ -36,8 +36,6 @@ namespace skelda::grid {
 
 namespace {
 
-// A node row's glyph room grows by this per level, whatever CellNode.NodeIndent says.
-
 void ApplyRecordFont(const TCellProperties& Record, plat::TFont& Font)
 {
     if (Record.GetFontColor() != plat::clNone)
@@ -292,6 +290,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
             if (const int Level = FHost.NodeLevel(ARow); Level > 0) {
                 Layout.HAlign = haBeforeText;
                 Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), Level);
+                Layout.OutlineRoom = true;
             }
         }
         return Layout;
@@ -379,8 +378,10 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         break;
     case ctNode:
         // The glyph stands after the row's indent.
-        if (ACol == 0)
+        if (ACol == 0) {
             Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), FHost.NodeLevel(ARow));
+            Layout.OutlineRoom = true;
+        }
         break;
     case ctRating:
         Layout.WidthPx = RatingWidthPx(Object->GetCellAngle());

@@ -384,6 +384,10 @@ void TCellTextPainter::DrawPlainText(TCellPaintContext& P, plat::TRect T, std::s
     }
     if (Wrap && !Look().GetMultilinecells() && Look().GetEnhTextSize())
         LineFlag |= plat::DT_END_ELLIPSIS;
+    // The outline's room cuts texts of column 0 that fit the cell without it, row numbers above
+    // all: one that lost its last digits, broken off or clipped, would read as another number.
+    if (P.Layout.OutlineRoom)
+        LineFlag |= plat::DT_END_ELLIPSIS;
     const unsigned VFlag = P.Visual.VAlign == vtaCenter   ? plat::DT_VCENTER
                            : P.Visual.VAlign == vtaBottom ? plat::DT_BOTTOM
                                                           : 0u;

@@ -24,12 +24,18 @@ TCellGraphic* TExpandCells::BaseExpand(int ACol, int ARow) const
     return Object && Object->GetCellType() == ctExpand ? Object : nullptr;
 }
 
-void TExpandCells::AddExpand(int ACol, int ARow, int AExpandedHeight)
+// Hidden columns keep their cells: a real column is in the grid up to the total count.
+bool TExpandCells::IsCell(int ARealCol, int ADisplRow) const
 {
-    if (ACol < 0 || ARow < 0 || ACol >= FHost.ColCount() || ARow >= FHost.RowCount())
+    return ARealCol >= 0 && ADisplRow >= 0 && ARealCol < FHost.TotalColCount() && ADisplRow < FHost.RowCount();
+}
+
+void TExpandCells::AddExpand(int ARealCol, int ADisplRow, int AExpandedHeight)
+{
+    if (!IsCell(ARealCol, ADisplRow))
         return;
-    const int CollapsedHeight = FHost.RowHeight(ARow);
-    TCellGraphic* Object = FHost.CreateCellObject(ACol, ARow);
+    const int CollapsedHeight = FHost.RowHeight(ADisplRow);
+    TCellGraphic* Object = FHost.CreateCellObject(ARealCol, ADisplRow);
     if (!Object)
         return;
     Object->SetCellType(ctExpand);
@@ -38,13 +44,13 @@ void TExpandCells::AddExpand(int ACol, int ARow, int AExpandedHeight)
     Object->SetCellVar(false);
 }
 
-void TExpandCells::RemoveExpand(int ACol, int ARow)
+void TExpandCells::RemoveExpand(int ARealCol, int ADisplRow)
 {
-    if (ACol < 0 || ARow < 0 || ACol >= FHost.ColCount() || ARow >= FHost.RowCount())
+    if (!IsCell(ARealCol, ADisplRow))
         return;
-    const TCellGraphic* Object = FHost.CellObject(ACol, ARow);
+    const TCellGraphic* Object = FHost.CellObject(ARealCol, ADisplRow);
     if (Object && Object->GetCellType() == ctExpand)
-        FHost.RemoveCellObject(ACol, ARow);
+        FHost.RemoveCellObject(ARealCol, ADisplRow);
 }
 
 bool TExpandCells::HasExpand(int ACol, int ARow) const

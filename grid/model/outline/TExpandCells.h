@@ -12,14 +12,16 @@ class TExpandCells {
 public:
     explicit TExpandCells(TOutlineHost& AHost) : FHost(AHost) {}
 
-    void AddExpand(int ACol, int ARow, int AExpandedHeight);
-    void RemoveExpand(int ACol, int ARow);
+    // Real column, display row.
+    void AddExpand(int ARealCol, int ADisplRow, int AExpandedHeight);
+    void RemoveExpand(int ARealCol, int ADisplRow);
     bool HasExpand(int ACol, int ARow) const;
     // The new state; false for a cell without an expand cell.
     bool ToggleExpand(int ACol, int ARow);
     bool GetExpandState(int ACol, int ARow) const;
 
 private:
+    bool IsCell(int ARealCol, int ADisplRow) const;
     TCellGraphic* BaseExpand(int ACol, int ARow) const;
 
     TOutlineHost& FHost;

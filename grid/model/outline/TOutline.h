@@ -37,10 +37,10 @@ struct TOutline {
         }
         Host.RepaintGrid();
     }
-    // Display row; see IsOnNodeGlyph.
+    // Display row; see IsOnNodeGlyph. With column 0 hidden no glyph shows to be clicked.
     bool IsOnNodeGlyph(int ARow, int X)
     {
-        if (ARow < 0 || ARow >= Host.RowCount())
+        if (ARow < 0 || ARow >= Host.RowCount() || Host.IsHiddenColumn(0))
             return false;
         return grid::IsOnNodeGlyph(Host.CellNode(), {Host.NodeCellRect(ARow), Nodes.Level(Host.RealRowIndex(ARow)),
                                                      Nodes.GetNodeState(ARow), Host.RightToLeft(), X});

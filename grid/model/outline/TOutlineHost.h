@@ -19,9 +19,13 @@ public:
     // ---- Lines and their maps -----------------------------------------------------------------
     virtual int RowCount() const = 0;
     virtual int ColCount() const = 0;
+    // The shown columns and the hidden ones.
+    virtual int TotalColCount() const = 0;
+    virtual bool IsHiddenColumn(int ARealCol) const = 0;
     virtual int FixedRows() const = 0;
     virtual int FixedFooters() const = 0;
     virtual int NumHiddenRows() const = 0;
+    virtual int RealColIndex(int ADisplCol) const = 0;
     virtual int RealRowIndex(int ADisplRow) const = 0;
     virtual int DisplRowIndex(int ARealRow) const = 0;
     virtual bool IsHiddenRow(int ARealRow) const = 0;
@@ -61,8 +65,9 @@ public:
     virtual int RowHeight(int ARow) const = 0;
 
     // ---- The current cell, the view and repaints ----------------------------------------------
+    // Display columns.
     virtual int CurrentCol() const = 0;
-    virtual void SetCurrentCol(int ACol) = 0;
+    virtual void SetCurrentCol(int ADisplCol) = 0;
     virtual void HideEditor() = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;

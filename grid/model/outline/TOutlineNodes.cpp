@@ -74,8 +74,15 @@ void TOutlineNodes::AddNode(int ARealRow, int ASpan)
     FIndex.Added(ARealRow);
     if (First)
         FHost.RepaintGrid();
-    if (FHost.CurrentCol() == 0)
-        FHost.SetCurrentCol(1);
+    LeaveNodeColumn();
+}
+
+// The node column (real column 0) is no place for the current cell while another column shows.
+void TOutlineNodes::LeaveNodeColumn()
+{
+    const int CurrentDisplCol = FHost.CurrentCol();
+    if (FHost.RealColIndex(CurrentDisplCol) == 0 && CurrentDisplCol + 1 < FHost.ColCount())
+        FHost.SetCurrentCol(CurrentDisplCol + 1);
 }
 
 void TOutlineNodes::DropNode(int ARealRow)

@@ -50,6 +50,7 @@ public:
 private:
     TCellGraphic* ShownNode(int ARow) const;
     void RaiseLevels(int AFirstReal, int AEndReal, int ADelta);
+    void LeaveNodeColumn();
 
     TOutlineHost& FHost;
     TNodeIndex FIndex;

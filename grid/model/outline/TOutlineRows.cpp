@@ -67,16 +67,24 @@ void TOutlineRows::ResizeLineage(int AParentReal, int ADelta)
     }
 }
 
-void TOutlineRows::MoveNodeContentDown(int ARow)
+// Hidden columns' cells move with the shown ones: the row's content is the whole row.
+void TOutlineRows::MoveNodeContentDown(int ADisplRow)
 {
-    for (int C = 0; C < FHost.ColCount(); ++C) {
-        FHost.SetStoredText(C, ARow + 1, FHost.StoredText(C, ARow));
-        FHost.SetStoredText(C, ARow, "");
-        if (C > 0) {
-            FHost.SetCellTag(C, ARow + 1, FHost.CellTag(C, ARow));
-            FHost.SetCellTag(C, ARow, 0);
+    for (int RealCol = 0; RealCol < FHost.TotalColCount(); ++RealCol) {
+        FHost.SetStoredText(RealCol, ADisplRow + 1, FHost.StoredText(RealCol, ADisplRow));
+        FHost.SetStoredText(RealCol, ADisplRow, "");
+        if (RealCol > 0) {
+            FHost.SetCellTag(RealCol, ADisplRow + 1, FHost.CellTag(RealCol, ADisplRow));
+            FHost.SetCellTag(RealCol, ADisplRow, 0);
         }
     }
+}
+
+bool TOutlineRows::ShownWithLineage(int ARealRow, int AParentReal)
+{
+    if (AParentReal >= 0)
+        ResizeLineage(AParentReal, 0);
+    return !FHost.IsHiddenRow(ARealRow);
 }
 
 void TOutlineRows::InsertChildRow(int ARealRow, int InsertAt)
@@ -85,10 +93,10 @@ void TOutlineRows::InsertChildRow(int ARealRow, int InsertAt)
         return;
     const int Parent = ParentOf(ARealRow);
     const int ParentLevel = Parent >= 0 ? FNodes.Level(Parent) : 0;
+    if (!ShownWithLineage(ARealRow, Parent))
+        return;
     if (Parent >= 0)
         ResizeLineage(Parent, 1);
-    if (FHost.IsHiddenRow(ARealRow))
-        return;
     // Expanding may have shown rows above it.
     const int Row = FHost.DisplRowIndex(ARealRow);
     const bool MoveDown = FNodes.IsNode(Row) && InsertAt == 0;
@@ -106,10 +114,11 @@ void TOutlineRows::RemoveChildRow(int ARealRow)
     if (ARealRow < 0 || ARealRow >= FNodes.TotalRows())
         return;
     const int Parent = ParentOf(ARealRow);
+    if (!ShownWithLineage(ARealRow, Parent))
+        return;
     if (Parent >= 0)
         ResizeLineage(Parent, -1);
-    if (!FHost.IsHiddenRow(ARealRow))
-        FHost.DeleteRows(FHost.DisplRowIndex(ARealRow), 1);
+    FHost.DeleteRows(FHost.DisplRowIndex(ARealRow), 1);
 }
 
 void TOutlineRows::InsertNormalRow(int ARealRow)

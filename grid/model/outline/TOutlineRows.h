@@ -29,11 +29,15 @@ public:
 private:
     // By real rows, hidden ones too; -1 for none.
     int ParentOf(int ARealRow);
-    // The node and its ancestors, each of a level below the one before, grow (ADelta 1) or
-    // shrink (-1, kept at one row or more) and are expanded.
+    // The node and its ancestors, each of a level below the one before, grow (ADelta 1), shrink
+    // (-1, kept at one row or more) or keep their spans (0), and are expanded.
     void ResizeLineage(int AParentReal, int ADelta);
+    // Whether the row shows once the node owning it (-1: none) and its ancestors are expanded.
+    // A row hidden otherwise, by a filter, has no place among the shown rows: no child row
+    // opens beside it and it is not removed, so that the spans keep counting their rows.
+    bool ShownWithLineage(int ARealRow, int AParentReal);
     void ResizeNode(int ARealRow, int ADelta);
-    void MoveNodeContentDown(int ARow);
+    void MoveNodeContentDown(int ADisplRow);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

@@ -39,6 +39,14 @@ protected:
             grid->SetCellText(1, R, "r" + std::to_string(R));
     }
 
+    // Real columns AFirstRealCol to ALastRealCol hidden (none for -1), the others shown.
+    void HideOnlyColumns(int AFirstRealCol, int ALastRealCol)
+    {
+        grid->UnHideColumnsAll();
+        if (AFirstRealCol >= 0)
+            grid->HideColumns(AFirstRealCol, ALastRealCol);
+    }
+
     std::vector<std::string> ShownColumn1()
     {
         std::vector<std::string> Texts;
@@ -132,6 +140,97 @@ TEST_F(VezGridOutlineTest, ExpandingKeepsTheViewAndTheSelectionOnTheirRows)
         EXPECT_EQ(Seen(), Before) << "the node above the view";
         delete Shown;
     }
+}
+
+// A new node takes the current cell off the node column (real column 0) when another column is
+// shown, and leaves it where it stands otherwise.
+TEST_F(VezGridOutlineTest, AddingANodeMovesTheCurrentCellOffTheNodeColumnOnly)
+{
+    struct Case {
+        const char* Name;
+        int FirstHiddenRealCol;
+        int LastHiddenRealCol;
+        int DisplColAfter;
+    };
+    for (const Case& C : {Case{"every column shown", -1, -1, 1}, Case{"only column 0 shown", 1, 2, 0},
+                          Case{"column 0 hidden", 0, 0, 0}}) {
+        SCOPED_TRACE(C.Name);
+        grid->RemoveAllNodes();
+        HideOnlyColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
+        grid->SetCol(0);
+
+        EXPECT_NO_THROW(grid->AddNode(1, 3));
+        EXPECT_TRUE(grid->IsNode(1));
+        EXPECT_EQ(grid->GetNodeSpan(1), 3);
+        EXPECT_EQ(grid->GetCol(), C.DisplColAfter);
+        grid->ContractNode(1);
+        EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r4", "r5", "r6", "r7", "r8", "r9"}));
+    }
+}
+
+// A child row opened at a node row takes the node row's texts of every column, shown or hidden.
+TEST_F(VezGridOutlineTest, AChildRowAtTheNodeRowTakesTheTextsOfHiddenColumnsToo)
+{
+    struct Case {
+        const char* Name;
+        int FirstHiddenRealCol;
+        int LastHiddenRealCol;
+    };
+    for (const Case& C : {Case{"every column shown", -1, -1}, Case{"column 1 hidden", 1, 1},
+                          Case{"column 0 hidden", 0, 0}, Case{"only column 0 shown", 1, 2}}) {
+        SCOPED_TRACE(C.Name);
+        grid->UnHideColumnsAll();
+        grid->RemoveAllNodes();
+        grid->ClearRows(1, 2);
+        for (int RealCol = 0; RealCol < 3; ++RealCol)
+            grid->SetCellText(RealCol, 1, "n" + std::to_string(RealCol));
+        grid->AddNode(1, 3);
+        HideOnlyColumns(C.FirstHiddenRealCol, C.LastHiddenRealCol);
+
+        grid->InsertChildRow(1, 0);
+        for (int RealCol = 0; RealCol < 3; ++RealCol) {
+            EXPECT_EQ(grid->GetCellText(RealCol, 1), "") << RealCol;
+            EXPECT_EQ(grid->GetCellText(RealCol, 2), "n" + std::to_string(RealCol)) << RealCol;
+        }
+        EXPECT_EQ(grid->GetNodeSpan(1), 4);
+        grid->RemoveChildRow(2);
+    }
+}
+
+// An expand cell is reached at its real column, also where hidden columns stand before it.
+TEST_F(VezGridOutlineTest, ExpandCellsTakeRealColumnsPastHiddenOnes)
+{
+    grid->HideColumn(1);
+    grid->AddExpand(2, 3, 60);
+    EXPECT_TRUE(grid->HasExpand(2, 3));
+    EXPECT_TRUE(grid->ToggleExpand(2, 3));
+    EXPECT_TRUE(grid->GetExpandState(2, 3));
+    grid->RemoveExpand(2, 3);
+    EXPECT_FALSE(grid->HasExpand(2, 3));
+}
+
+// A row a filter hides stays hidden when its nodes expand: it takes no child row beside it and
+// gives up none, and the spans around it keep their rows.
+TEST_F(VezGridOutlineTest, ARowAFilterHidesTakesNoChildRowAndGivesUpNone)
+{
+    grid->AddNode(1, 3);
+    grid->AddNode(4, 3);
+    grid->AddNode(7, 3);
+    TIntList Filter(-1, -1);
+    Filter.Add(6);
+    grid->HideRowList(Filter);
+
+    grid->InsertChildRow(6, 1);
+    EXPECT_EQ(grid->TotalRowCount(), 10);
+    EXPECT_EQ(grid->GetNodeSpan(4), 3);
+    grid->RemoveChildRow(6);
+    EXPECT_EQ(grid->TotalRowCount(), 10);
+    EXPECT_EQ(grid->GetNodeSpan(4), 3);
+
+    grid->UnHideRowList();
+    grid->ContractNode(4);
+    EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"r0", "r1", "r2", "r3", "r4", "r7", "r8", "r9"}));
+    EXPECT_TRUE(grid->IsNode(5));
 }
 
 TEST_F(VezGridOutlineTest, ContractionOutlivesTheRemovalOfAFilter)
@@ -316,6 +415,22 @@ TEST_F(VezGridOutlineColumnTest, TheNodeGlyphFoldsWhereItIsDrawn)
     }
 }
 
+// With column 0 hidden no glyph shows, and a click where it would stand in the first shown
+// column folds nothing.
+TEST_F(VezGridOutlineColumnTest, AHiddenNodeColumnFoldsNothing)
+{
+    grid->HideColumn(0);
+    ui.Pump();
+    const plat::TRect Cell = grid->CellRect(0, 1);
+    const plat::TRect Glyph = NodeGlyphRect(grid->CellNode(), {Cell, 1, false, false});
+    const int Middle = (Cell.Top + Cell.Bottom) / 2;
+    for (int X = Glyph.Left; X < Glyph.Right; ++X) {
+        ui.Simulator().Click(*grid, {X, Middle});
+        ui.Pump();
+        EXPECT_FALSE(grid->GetNodeState(1)) << "at " << X;
+    }
+}
+
 TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
 {
     for (const bool RightToLeft : {false, true}) {
@@ -345,6 +460,58 @@ TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
         EXPECT_GT(TreePixels, 50);
         plat::testing::Screenshot(*grid, RightToLeft ? "vez-grid-outline-rtl.png" : "vez-grid-outline-ltr.png");
     }
+}
+
+// A row number too wide for the room the outline leaves it in column 0 (the node glyph's, or
+// the tree's indent) never shows as a shorter number: the screen shows it cut, not a number
+// that merely lost its last digits. A shorter number counts as shown whole where the cell shows
+// the same ink for it as a column wide enough for it does.
+TEST_F(VezGridOutlineColumnTest, ARowNumberCutByTheOutlineNeverShowsAsAShorterOne)
+{
+    const std::string Number = "7679";
+    const std::vector<std::string> Shorter{"7", "76", "767"};
+    std::vector<plat::TRect> Cells;
+    for (int Row = 1; Row <= 6; ++Row)
+        Cells.push_back(grid->CellRect(0, Row));
+    // The dark pixels of column 0 in rows 1 to 6 (the node rows and the rows in their spans), by
+    // their place in the cell, up to the fixed cell's edges; the tree is red.
+    using TInk = std::vector<std::pair<int, int>>;
+    const auto Ink = [&](const std::string& Text, int Col0WidthPx) {
+        grid->SetColWidths(0, Col0WidthPx);
+        for (int Row = 1; Row <= 6; ++Row)
+            grid->SetCellText(0, Row, Text);
+        const QImage Shot = plat::testing::Screenshot(*grid);
+        grid->SetColWidths(0, 50);
+        std::vector<TInk> Rows;
+        for (const plat::TRect& Cell : Cells) {
+            TInk Dark;
+            for (int Y = 0; Y < Cell.Height() - 1; ++Y)
+                for (int X = 0; X < Col0WidthPx - 3; ++X) {
+                    const QColor Pixel = Shot.pixelColor(Cell.Left + X, Cell.Top + Y);
+                    if (qGray(Pixel.rgb()) < 100 && Pixel != QColor(255, 0, 0))
+                        Dark.emplace_back(X, Y);
+                }
+            Rows.push_back(Dark);
+        }
+        return Rows;
+    };
+    for (const bool WordWrap : {true, false}) {
+        grid->SetWordWrap(WordWrap);
+        const std::vector<TInk> NumberInk = Ink(Number, 50);
+        for (const std::string& Text : Shorter) {
+            const std::vector<TInk> Narrow = Ink(Text, 50);
+            const std::vector<TInk> Wide = Ink(Text, 200);
+            for (std::size_t I = 0; I < Cells.size(); ++I) {
+                SCOPED_TRACE("row " + std::to_string(I + 1) + ", " + Text + (WordWrap ? ", word wrap" : ""));
+                if (Narrow[I] == Wide[I])
+                    EXPECT_NE(NumberInk[I], Narrow[I]);
+            }
+        }
+    }
+    grid->SetWordWrap(true);
+    for (int Row = 1; Row <= 6; ++Row)
+        grid->SetCellText(0, Row, Number);
+    plat::testing::Screenshot(*grid, "vez-grid-outline-cut-row-numbers.png");
 }
 
 // Each node type with the tree: a node holding a sub-node and rows, then a second node.

@@ -37,10 +37,14 @@ public:
             Count += !R.Hidden;
         return Count;
     }
+    // Every column shown.
     int ColCount() const override { return Cols; }
+    int TotalColCount() const override { return Cols; }
+    bool IsHiddenColumn(int) const override { return false; }
     int FixedRows() const override { return Fixed; }
     int FixedFooters() const override { return 0; }
     int NumHiddenRows() const override { return static_cast<int>(Rows.size()) - RowCount(); }
+    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
     int RealRowIndex(int ADisplRow) const override
     {
         int Shown = 0;
@@ -125,7 +129,7 @@ public:
     int RowHeight(int ARow) const override { return Shown(ARow).Height; }
 
     int CurrentCol() const override { return Col; }
-    void SetCurrentCol(int ACol) override { Col = ACol; }
+    void SetCurrentCol(int ADisplCol) override { Col = ADisplCol; }
     void HideEditor() override {}
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
