@@ -71,7 +71,9 @@ public:
     virtual std::string CellPlainText(int ACol, int ARow) = 0;
     virtual void SetCellText(int ACol, int ARow, const std::string& Value) = 0;
     virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
-    virtual bool IsEditable(int ACol, int ARow) = 0;
+    // Whether the user may edit the cell shown at the display column (the grid maps it to its
+    // real column itself).
+    virtual bool IsEditable(int ADisplCol, int ADisplRow) = 0;
     virtual bool HasCheckBox(int ACol, int ARow) = 0;
     virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
     // Any check box kind set, firing the check box's change event when it changed.

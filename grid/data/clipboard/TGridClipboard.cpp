@@ -142,11 +142,9 @@ void TGridClipboard::CutToClipboard(plat::IClipboard& Target)
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     const plat::TRect& R = Range.Rect;
     for (int Row = R.Top; Row <= R.Bottom; ++Row)
-        for (int Col = R.Left; Col <= R.Right; ++Col) {
-            const int RealCol = FHost.RealColIndex(Col);
-            if (Settings.AllowClipboardAlways || FHost.IsEditable(RealCol, Row))
-                FHost.SetCellText(RealCol, Row, "");
-        }
+        for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol)
+            if (Settings.AllowClipboardAlways || FHost.IsEditable(DisplCol, Row))
+                FHost.SetCellText(FHost.RealColIndex(DisplCol), Row, "");
     if (Settings.ShowModified)
         for (int Row = R.Top; Row <= R.Bottom; ++Row)
             FHost.SetRowModified(Row, true);
@@ -158,14 +156,14 @@ void TGridClipboard::ClearCopiedCells(const TCopiedRange& Range, const TClipboar
     const plat::TRect& R = Range.Rect;
     FHost.StartUndoSequence();
     const TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
-    for (int Col = R.Left; Col <= R.Right; ++Col) {
-        if (FRenderer.ColLeftOut(Col, Range.SelectedOnly, Settings))
+    for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol) {
+        if (FRenderer.ColLeftOut(DisplCol, Range.SelectedOnly, Settings))
             continue;
-        const int RealCol = FHost.RealColIndex(Col);
+        const int RealCol = FHost.RealColIndex(DisplCol);
         for (int Row = R.Top; Row <= R.Bottom; ++Row) {
             if (FRenderer.RowLeftOut(Row, Range.SelectedOnly, Settings))
                 continue;
-            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(RealCol, Row))
+            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(DisplCol, Row))
                 continue;
             FHost.RecordTextChange(RealCol, Row, FHost.CellDisplayText(RealCol, Row), "");
             FHost.SetCellText(RealCol, Row, "");
@@ -254,7 +252,7 @@ int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, int AC
         // Other programs may end the text with a zero, as the design's 16-bit block did.
         const std::string Text = Bytes->substr(0, Bytes->find('\0'));
         if (ACol >= 0 && ARow >= 0 && ACol < FHost.ColCount() && ARow < FHost.RowCount() &&
-            FHost.IsEditable(FHost.RealColIndex(ACol), ARow))
+            FHost.IsEditable(ACol, ARow))
             FHost.PasteCellText(ACol, ARow, Text);
         Rows = 1;
         Cols = 1;

@@ -43,7 +43,7 @@ std::string TSmartFill::SourceText(int ACol, int ARow, const TClipboardSettings&
 
 bool TSmartFill::Writable(int ACol, int ARow, const TClipboardSettings& Settings)
 {
-    return Settings.AllowClipboardAlways || FHost.IsEditable(FHost.RealColIndex(ACol), ARow);
+    return Settings.AllowClipboardAlways || FHost.IsEditable(ACol, ARow);
 }
 
 void TSmartFill::WriteCell(int ACol, int ARow, std::string Value, const plat::TGridRect& Sel,

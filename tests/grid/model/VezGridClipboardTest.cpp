@@ -176,6 +176,132 @@ TEST_F(VezGridClipboardTest, HtmlCopiesTheTableAndItsText)
     EXPECT_TRUE(grid->HTMLSettings().GetExportImages());
 }
 
+// How the owner makes a column read-only.
+enum class TLockedBy { Event, Record };
+
+// Column 1 hidden, so that shown and real columns part from there: shown columns 1, 2 and 3 are
+// real columns 2, 3 and 4, and real column 3 in the middle is read-only. Real column c of row r
+// holds "c.r".
+class VezGridClipboardHiddenTest : public VezGridClipboardTest,
+                                   public ::testing::WithParamInterface<TLockedBy> {
+protected:
+    void SetUp() override
+    {
+        VezGridClipboardTest::SetUp();
+        for (int R = 1; R < grid->GetRowCount(); ++R)
+            for (int C = 1; C < 5; ++C)
+                grid->SetCells(C, R, Text(C, R));
+        if (GetParam() == TLockedBy::Event)
+            grid->OnCanEditCell = [](plat::TObject*, int, int ARealCol, bool& Value) { Value = ARealCol != 3; };
+        else
+            for (int R = 1; R < grid->GetRowCount(); ++R)
+                grid->GetCellProperties(3, R).SetReadOnly(true);
+        grid->HideColumn(1);
+    }
+    static std::string Text(int ARealCol, int ARow) { return std::to_string(ARealCol) + "." + std::to_string(ARow); }
+    // Real columns 1 to 4 of a row.
+    std::vector<std::string> Row(int ARow) const
+    {
+        std::vector<std::string> Texts;
+        for (int C = 1; C < 5; ++C)
+            Texts.push_back(grid->GetCells(C, ARow));
+        return Texts;
+    }
+    void Type(char Key)
+    {
+        ui.Simulator().KeyPress(static_cast<unsigned>(Key), {plat::ssCtrl});
+    }
+    void Focus()
+    {
+        Show();
+        grid->SetFocus();
+        grid->Navigation().SetAllowClipboardShortCuts(true);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, VezGridClipboardHiddenTest, ::testing::Values(TLockedBy::Event, TLockedBy::Record),
+                         [](const ::testing::TestParamInfo<TLockedBy>& Info) {
+                             return Info.param == TLockedBy::Event ? "ByEvent" : "ByRecord";
+                         });
+
+// Ctrl+X empties the editable shown columns and leaves the read-only one; Ctrl+V writes the rows
+// back past it; the hidden column is never touched.
+TEST_P(VezGridClipboardHiddenTest, TheKeysCutAndPasteOnlyTheEditableColumns)
+{
+    Focus();
+    grid->SetSelection({1, 1, 3, 2});
+    Type('X');
+    EXPECT_EQ(Held(), "2.1\t3.1\t4.1\r\n2.2\t3.2\t4.2\r\n");
+    EXPECT_THAT(Row(1), ElementsAre("1.1", "", "3.1", ""));
+    EXPECT_THAT(Row(2), ElementsAre("1.2", "", "3.2", ""));
+
+    grid->SetSelection({1, 3, 1, 3});
+    Type('V');
+    EXPECT_THAT(Row(3), ElementsAre("1.3", "2.1", "3.3", "4.1"));
+    EXPECT_THAT(Row(4), ElementsAre("1.4", "2.2", "3.4", "4.2"));
+}
+
+TEST_P(VezGridClipboardHiddenTest, CuttingTheWholeGridLeavesTheReadOnlyColumn)
+{
+    grid->CutToClipboard();
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        EXPECT_THAT(Row(R), ElementsAre(Text(1, R), "", Text(3, R), "")) << R;
+}
+
+// A rich text pastes into the shown cell when that cell may be edited, and only then.
+TEST_P(VezGridClipboardHiddenTest, RichTextPastesOnlyIntoAnEditableCell)
+{
+    Focus();
+    grid->Navigation().SetAllowRTFClipboard(true);
+    const std::string Rtf = "{\\rtf1 r}";
+    for (int Col = 1; Col <= 3; ++Col) {
+        clipboard.SetContent([&] {
+            plat::TMimeData Content;
+            Content.SetData(plat::kMimeRtf, Rtf);
+            return Content;
+        }());
+        grid->SetSelection({Col, 1, Col, 1});
+        Type('V');
+    }
+    EXPECT_THAT(Row(1), ElementsAre("1.1", Rtf, "3.1", Rtf));
+}
+
+// The grip fills the grown selection through the smart paste: one value over a row, a series
+// down a column; the read-only column keeps its cells.
+TEST_P(VezGridClipboardHiddenTest, TheGripFillsOnlyTheEditableColumns)
+{
+    Show();
+    grid->SetBounds(0, 0, 400, 200);
+    grid->SetDefaultColWidth(64);
+    grid->SetDefaultRowHeight(22);
+    grid->SetSelectionRectangle(true);
+    grid->SetSelectionResizer(true);
+    grid->Navigation().SetAllowSmartClipboard(true);
+    const auto Inside = [this](int ACol, int ARow) {
+        const plat::TRect R = grid->CellRect(ACol, ARow);
+        return plat::TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    };
+    const auto PullGrip = [&](plat::TGridRect From, int ToCol, int ToRow) {
+        grid->SetSelection(From);
+        const plat::TRect Corner = grid->CellRect(From.Right, From.Bottom);
+        ui.Simulator().Drag(*grid, {Corner.Right - 2, Corner.Bottom - 2}, Inside(ToCol, ToRow));
+        EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{From.Left, From.Top, ToCol, ToRow}));
+    };
+
+    grid->SetCells(2, 1, "7");
+    PullGrip({1, 1, 1, 1}, 3, 1);
+    EXPECT_THAT(Row(1), ElementsAre("1.1", "7", "3.1", "7"));
+
+    grid->SetCells(4, 2, "1");
+    grid->SetCells(4, 3, "2");
+    PullGrip({3, 2, 3, 3}, 3, 5);
+    EXPECT_EQ(grid->GetCells(4, 5), "4");
+    grid->SetCells(3, 2, "1");
+    grid->SetCells(3, 3, "2");
+    PullGrip({2, 2, 2, 3}, 2, 5);
+    EXPECT_EQ(grid->GetCells(3, 5), "3.5");
+}
+
 // Dragging the grip continues the series in the grid while the user's clipboard keeps what it
 // held.
 TEST_F(VezGridClipboardTest, TheGripContinuesASeriesWithoutTheUsersClipboard)

@@ -426,6 +426,30 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
     }
 }
 
+// Behind a hidden column a drop asks about the cells it lands on as they are shown: with column 1
+// hidden and real column 3 read-only, shown column 1 (real 2) takes a drop, shown column 2 (real
+// 3) refuses one, and a line over shown columns 1 to 3 passes the read-only column by.
+TEST_F(VezGridDragDropTest, ADropBehindAHiddenColumnWritesOnlyEditableCells)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    grid->Navigation().SetAllowClipboardAlways(false);
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->OnCanEditCell = [](plat::TObject*, int, int ARealCol, bool& Value) { Value = ARealCol != 3; };
+    grid->HideColumn(1);
+
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "x"), Mid(1, 1)), plat::DROPEFFECT_MOVE);
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "y"), Mid(2, 1)), plat::DROPEFFECT_NONE);
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "a\tb\tc"), Mid(1, 2)), plat::DROPEFFECT_MOVE);
+    const auto Row = [this](int ARow) {
+        std::vector<std::string> Texts;
+        for (int C = 1; C < 5; ++C)
+            Texts.push_back(grid->GetCellText(C, ARow));
+        return Texts;
+    };
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"1.1", "x", "3.1", "4.1"}));
+    EXPECT_EQ(Row(2), (std::vector<std::string>{"1.2", "a", "3.2", "c"}));
+}
+
 // The same rule as the grid's own paste: any one of the switches lets text in, and with it
 // another grid's cells and a link.
 TEST_F(VezGridDragDropTest, TextCellsAndLinksAreTakenOnlyWithOneOfThePasteSwitches)

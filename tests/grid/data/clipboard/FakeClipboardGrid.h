@@ -129,7 +129,11 @@ public:
         if (const auto It = Checks.find({ACol, ARow}); Value.empty() && It != Checks.end())
             Value = It->second ? Settings.CheckTrue : Settings.CheckFalse;
     }
-    bool IsEditable(int ACol, int ARow) override { return ReadOnly.count({ACol, ARow}) == 0; }
+    // ReadOnly lists real cells; the question names the shown column, as the grid's does.
+    bool IsEditable(int ADisplCol, int ADisplRow) override
+    {
+        return ReadOnly.count({RealColIndex(ADisplCol), ADisplRow}) == 0;
+    }
     bool HasCheckBox(int ACol, int ARow) override { return Checks.count({ACol, ARow}) > 0; }
     bool GetCheckBoxState(int ACol, int ARow, bool& State) override
     {
