@@ -103,8 +103,9 @@ public:
     virtual void AfterPasteWideCell(int ACol, int ARow, const std::u16string& Value) = 0;
 
     // ---- Binary cells and HTML ------------------------------------------------------------------
-    virtual void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream) = 0;
-    virtual void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream) = 0;
+    // Real columns, as the cell stream numbers them.
+    virtual void SaveRectToBinStream(const plat::TRect& RealRect, plat::TStream& Stream) = 0;
+    virtual void LoadAtPointFromBinStream(const plat::TPoint& RealPoint, plat::TStream& Stream) = 0;
     // The rectangle's size and the writing grid's ID of a cell stream, checked whole; the stream's
     // error for a damaged one.
     virtual void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) = 0;

@@ -68,10 +68,13 @@ std::optional<std::string> TGridClipboard::RtfFormat(int ACol, int ARow)
     return Text;
 }
 
-std::string TGridClipboard::CellsFormat(const plat::TRect& Rect)
+std::string TGridClipboard::CellsFormat(const plat::TRect& DisplRect)
 {
+    // The cell stream numbers the store's columns: the shown corners are turned into real ones.
+    const plat::TRect RealRect{FHost.RealColIndex(DisplRect.Left), DisplRect.Top, FHost.RealColIndex(DisplRect.Right),
+                               DisplRect.Bottom};
     plat::TMemoryStream Stream;
-    FHost.SaveRectToBinStream(Rect, Stream);
+    FHost.SaveRectToBinStream(RealRect, Stream);
     const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
     return {Bytes.begin(), Bytes.end()};
 }
@@ -204,7 +207,7 @@ void TGridClipboard::CopyToClipBoardAsHTML(plat::IClipboard& Target)
 
 // ---- Pasting ------------------------------------------------------------------------------------
 
-int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int& Rows, int& Cols,
+int TGridClipboard::PasteCells(const std::string& Bytes, int ADisplCol, int ARow, int& Rows, int& Cols,
                                const TClipboardSettings& Settings)
 {
     FHost.PasteBegin();
@@ -215,8 +218,8 @@ int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int
     FHost.ReadCellStreamHeader(Bytes, BlockCols, BlockRows, ID);
     const bool Insert = Settings.ClipboardPasteAction == paInsert;
     if (Settings.AllowClipboardRowGrow || Settings.AllowClipboardColGrow || Insert) {
-        if (Settings.AllowClipboardColGrow && ACol + BlockCols >= FHost.ColCount())
-            FHost.SetColCount(ACol + BlockCols);
+        if (Settings.AllowClipboardColGrow && ADisplCol + BlockCols >= FHost.ColCount())
+            FHost.SetColCount(ADisplCol + BlockCols);
         if (Settings.AllowClipboardRowGrow && ARow + BlockRows >= FHost.RowCount())
             FHost.SetRowCount(ARow + BlockRows);
         Cols = FHost.ColCount();
@@ -230,9 +233,9 @@ int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int
     plat::TMemoryStream Stream;
     Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     Stream.Seek(0, plat::soBeginning);
-    FHost.LoadAtPointFromBinStream({ACol, ARow}, Stream);
+    FHost.LoadAtPointFromBinStream({FHost.RealColIndex(ADisplCol), ARow}, Stream);
     const plat::TPoint Source = ID == FHost.GridID() ? FState.ClipTopLeft : plat::TPoint{-1, -1};
-    FHost.CellsPasted(Source, {ACol, ARow, ACol + BlockCols - 1, ARow + BlockRows - 1}, FState.LastOperation);
+    FHost.CellsPasted(Source, {ADisplCol, ARow, ADisplCol + BlockCols - 1, ARow + BlockRows - 1}, FState.LastOperation);
     return BlockCols * BlockRows;
 }
 

@@ -128,6 +128,37 @@ TEST_F(VezGridClipboardTest, BinaryCellsWriteOverReadOnlyCells)
     EXPECT_THAT(Other->Pasted, ElementsAre("-1,-1 1,2-1,2 copy", "-1,-1 1,2-2,2 copy"));
 }
 
+// Binary cells are taken from the shown columns and land on the shown columns, whichever columns
+// either grid hides: column 1 hidden in both, the copy of shown columns 1 and 2 holds real
+// columns 2 and 3, and the paste at shown column 1 fills real columns 2 and 3.
+TEST_F(VezGridClipboardTest, BinaryCellsTravelByTheirShownColumns)
+{
+    TPasteProbeGrid* Other = NewGrid();
+    for (TVezEzuzorEvad* Grid : {static_cast<TVezEzuzorEvad*>(grid), static_cast<TVezEzuzorEvad*>(Other)}) {
+        Grid->Navigation().SetAllowFmtClipboard(true);
+        Grid->HideColumn(1);
+    }
+    for (int R = 1; R <= 2; ++R)
+        for (int C = 1; C < 5; ++C)
+            grid->SetCells(C, R, std::to_string(C) + "." + std::to_string(R));
+    Show();
+    grid->SetFocus();
+    grid->Navigation().SetAllowClipboardShortCuts(true);
+    grid->SetSelection({1, 1, 2, 2});
+    ui.Simulator().KeyPress('C', {plat::ssCtrl});
+
+    Other->SetSelection({1, 3, 1, 3});
+    Other->PasteSelectionFromClipboard();
+    const auto Row = [Other](int ARow) {
+        std::vector<std::string> Texts;
+        for (int C = 1; C < 5; ++C)
+            Texts.push_back(Other->GetCells(C, ARow));
+        return Texts;
+    };
+    EXPECT_THAT(Row(3), ElementsAre("", "2.1", "3.1", ""));
+    EXPECT_THAT(Row(4), ElementsAre("", "2.2", "3.2", ""));
+}
+
 TEST_F(VezGridClipboardTest, ACheckBoxIsCheckedByCheckTrue)
 {
     grid->AddCheckBox(1, 1, false, false);
