@@ -35,6 +35,8 @@ public:
     virtual void SetColCount(int ACount) = 0;
     virtual void SetRowCount(int Value) = 0;
     virtual int RealColIndex(int ADisplCol) const = 0;
+    // A hidden column answers the place it would take when shown.
+    virtual int DisplColIndex(int ARealCol) const = 0;
     virtual int RealRowIndex(int ADisplRow) const = 0;
     virtual int NumHiddenColumns() const = 0;
     // RCount empty rows before RowIndex, the cell controls following their rows when asked.

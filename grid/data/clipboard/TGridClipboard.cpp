@@ -100,16 +100,17 @@ void TGridClipboard::ExpandSelectionToMergedCells()
 {
     plat::TGridRect Sel = FHost.Selection();
     bool Widened = false;
+    // A block counts in real columns, hidden ones among them; the selection takes its shown ones.
     if (const int RealLeft = FHost.RealColIndex(Sel.Left); FHost.IsMergedCell(RealLeft, Sel.Top)) {
         const plat::TPoint Base = FHost.BaseCell(RealLeft, Sel.Top);
-        Sel.Left -= RealLeft - Base.X;
+        Sel.Left = FHost.DisplColIndex(Base.X);
         Sel.Top = Base.Y;
         Widened = true;
     }
     if (const int RealRight = FHost.RealColIndex(Sel.Right); FHost.IsMergedCell(RealRight, Sel.Bottom)) {
         const plat::TPoint Base = FHost.BaseCell(RealRight, Sel.Bottom);
         const plat::TPoint Span = FHost.CellSpan(Base.X, Base.Y);
-        Sel.Right += Base.X + Span.X - RealRight;
+        Sel.Right = FHost.DisplColIndex(Base.X + Span.X + 1) - 1;
         Sel.Bottom = Base.Y + Span.Y;
         Widened = true;
     }

@@ -159,6 +159,30 @@ TEST_F(VezGridClipboardTest, BinaryCellsTravelByTheirShownColumns)
     EXPECT_THAT(Row(4), ElementsAre("", "2.2", "3.2", ""));
 }
 
+// A copy widens the selection over a merged block by the block's shown columns: with real columns
+// 1 to 3 merged over rows 1 and 2 and column 2 hidden, the block shows as columns 1 and 2. Each
+// of its cells copies as the block's text.
+TEST_F(VezGridClipboardTest, ACopyWidensOverABlockWithAHiddenColumnByItsShownColumns)
+{
+    grid->SetCells(1, 1, "block");
+    grid->SetCells(4, 1, "beside");
+    grid->MergeCells(1, 1, 3, 2);
+    grid->HideColumn(2);
+    struct TCase {
+        plat::TGridRect From;
+        plat::TGridRect Widened;
+        const char* Text;
+    };
+    for (const TCase& Case : {TCase{{2, 2, 2, 2}, {1, 1, 2, 2}, "block\tblock\r\nblock\tblock\r\n"},
+                              TCase{{1, 1, 1, 1}, {1, 1, 2, 2}, "block\tblock\r\nblock\tblock\r\n"},
+                              TCase{{2, 1, 3, 1}, {1, 1, 3, 1}, "block\tblock\tbeside"}}) {
+        grid->SetSelection(Case.From);
+        grid->CopySelectionToClipboard();
+        EXPECT_EQ(grid->GetSelection(), Case.Widened);
+        EXPECT_EQ(Held(), Case.Text);
+    }
+}
+
 TEST_F(VezGridClipboardTest, ACheckBoxIsCheckedByCheckTrue)
 {
     grid->AddCheckBox(1, 1, false, false);

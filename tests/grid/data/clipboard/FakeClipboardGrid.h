@@ -83,6 +83,7 @@ public:
         Rows = Value;
     }
     int RealColIndex(int ADisplCol) const override { return HiddenAt >= 0 && ADisplCol >= HiddenAt ? ADisplCol + 1 : ADisplCol; }
+    int DisplColIndex(int ARealCol) const override { return HiddenAt >= 0 && ARealCol > HiddenAt ? ARealCol - 1 : ARealCol; }
     int RealRowIndex(int ADisplRow) const override { return ADisplRow + 100; }
     int NumHiddenColumns() const override { return HiddenAt >= 0 ? 1 : 0; }
     void InsertRows(int RowIndex, int RCount, bool) override
