@@ -77,7 +77,8 @@ public:
     // real column itself).
     virtual bool IsEditable(int ADisplCol, int ADisplRow) = 0;
     virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
+    // The box's state by its real row, as the grid's check box states are read.
+    virtual bool GetCheckBoxState(int ARealCol, int ARealRow, bool& State) = 0;
     // Any check box kind set, firing the check box's change event when it changed.
     virtual bool ApplyCheckBoxState(int ACol, int ARow, bool State) = 0;
     // The cells' records and objects freed (colours, fonts, cell objects).

@@ -62,6 +62,27 @@ protected:
     {
         return clipboard.Data(MimeType).value_or("<none>");
     }
+    // The grid shown with room for its cells and the selection grip, which fills smartly.
+    void ShowWithGrip()
+    {
+        Show();
+        grid->SetBounds(0, 0, 400, 200);
+        grid->SetDefaultColWidth(64);
+        grid->SetDefaultRowHeight(22);
+        grid->SetSelectionRectangle(true);
+        grid->SetSelectionResizer(true);
+        grid->Navigation().SetAllowSmartClipboard(true);
+    }
+    // The selection From, its grip pulled by the mouse to the middle of cell (ToCol, ToRow).
+    void PullGrip(const plat::TGridRect& From, int ToCol, int ToRow)
+    {
+        grid->SetSelection(From);
+        const plat::TRect Corner = grid->CellRect(From.Right, From.Bottom);
+        const plat::TRect To = grid->CellRect(ToCol, ToRow);
+        ui.Simulator().Drag(*grid, {Corner.Right - 2, Corner.Bottom - 2},
+                            {(To.Left + To.Right) / 2, (To.Top + To.Bottom) / 2});
+        EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{From.Left, From.Top, ToCol, ToRow}));
+    }
 
     plat::testing::TestClipboard clipboard;
 };
@@ -325,24 +346,7 @@ TEST_P(VezGridClipboardHiddenTest, RichTextPastesOnlyIntoAnEditableCell)
 // down a column; the read-only column keeps its cells.
 TEST_P(VezGridClipboardHiddenTest, TheGripFillsOnlyTheEditableColumns)
 {
-    Show();
-    grid->SetBounds(0, 0, 400, 200);
-    grid->SetDefaultColWidth(64);
-    grid->SetDefaultRowHeight(22);
-    grid->SetSelectionRectangle(true);
-    grid->SetSelectionResizer(true);
-    grid->Navigation().SetAllowSmartClipboard(true);
-    const auto Inside = [this](int ACol, int ARow) {
-        const plat::TRect R = grid->CellRect(ACol, ARow);
-        return plat::TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
-    };
-    const auto PullGrip = [&](plat::TGridRect From, int ToCol, int ToRow) {
-        grid->SetSelection(From);
-        const plat::TRect Corner = grid->CellRect(From.Right, From.Bottom);
-        ui.Simulator().Drag(*grid, {Corner.Right - 2, Corner.Bottom - 2}, Inside(ToCol, ToRow));
-        EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{From.Left, From.Top, ToCol, ToRow}));
-    };
-
+    ShowWithGrip();
     grid->SetCells(2, 1, "7");
     PullGrip({1, 1, 1, 1}, 3, 1);
     EXPECT_THAT(Row(1), ElementsAre("1.1", "7", "3.1", "7"));
@@ -355,6 +359,33 @@ TEST_P(VezGridClipboardHiddenTest, TheGripFillsOnlyTheEditableColumns)
     grid->SetCells(3, 3, "2");
     PullGrip({2, 2, 2, 3}, 2, 5);
     EXPECT_EQ(grid->GetCells(3, 5), "3.5");
+}
+
+// The grip fills from a check box by its state, CheckTrue or CheckFalse, also with a row hidden
+// above it: shown row 2 is real row 3, where the checked box is.
+TEST_F(VezGridClipboardTest, TheGripFillsFromACheckBoxBehindAHiddenRowByItsState)
+{
+    grid->AddCheckBox(2, 3, true, false);
+    grid->HideRow(1);
+    ShowWithGrip();
+    PullGrip({2, 2, 2, 2}, 2, 4);
+    bool State = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(2, 3, State) && State);
+    EXPECT_EQ(grid->GetCells(2, 3), "Y");
+    EXPECT_EQ(grid->GetCells(2, 4), "Y");
+}
+
+// The HTML copy and its text show what the grid shows: a hidden column stays out of both.
+TEST_F(VezGridClipboardTest, HtmlLeavesAHiddenColumnOut)
+{
+    grid->SetCells(1, 1, "shown one");
+    grid->SetCells(2, 1, "hidden two");
+    grid->SetCells(3, 1, "shown three");
+    grid->HideColumn(2);
+    grid->CopyToClipBoardAsHTML();
+    EXPECT_THAT(Held(plat::kMimeHtml), ::testing::HasSubstr("shown three"));
+    EXPECT_THAT(Held(plat::kMimeHtml), ::testing::Not(::testing::HasSubstr("hidden two")));
+    EXPECT_THAT(Held(), ::testing::HasSubstr("\tshown one\tshown three\t"));
 }
 
 // Dragging the grip continues the series in the grid while the user's clipboard keeps what it

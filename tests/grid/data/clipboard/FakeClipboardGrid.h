@@ -136,9 +136,10 @@ public:
         return ReadOnly.count({RealColIndex(ADisplCol), ADisplRow}) == 0;
     }
     bool HasCheckBox(int ACol, int ARow) override { return Checks.count({ACol, ARow}) > 0; }
-    bool GetCheckBoxState(int ACol, int ARow, bool& State) override
+    // Checks lists the boxes by shown row; the grid reads a box's state by its real row.
+    bool GetCheckBoxState(int ARealCol, int ARealRow, bool& State) override
     {
-        State = Checks[{ACol, ARow}];
+        State = Checks[{ARealCol, ARealRow - RealRowIndex(0)}];
         return true;
     }
     bool ApplyCheckBoxState(int ACol, int ARow, bool State) override
