@@ -62,6 +62,14 @@ protected:
     {
         return clipboard.Data(MimeType).value_or("<none>");
     }
+    // Real columns 1 to 4 of a row.
+    static std::vector<std::string> RealCells(TVezEzuzorEvad& Grid, int ARow)
+    {
+        std::vector<std::string> Texts;
+        for (int C = 1; C < 5; ++C)
+            Texts.push_back(Grid.GetCells(C, ARow));
+        return Texts;
+    }
     // The grid shown with room for its cells and the selection grip, which fills smartly.
     void ShowWithGrip()
     {
@@ -170,14 +178,8 @@ TEST_F(VezGridClipboardTest, BinaryCellsTravelByTheirShownColumns)
 
     Other->SetSelection({1, 3, 1, 3});
     Other->PasteSelectionFromClipboard();
-    const auto Row = [Other](int ARow) {
-        std::vector<std::string> Texts;
-        for (int C = 1; C < 5; ++C)
-            Texts.push_back(Other->GetCells(C, ARow));
-        return Texts;
-    };
-    EXPECT_THAT(Row(3), ElementsAre("", "2.1", "3.1", ""));
-    EXPECT_THAT(Row(4), ElementsAre("", "2.2", "3.2", ""));
+    EXPECT_THAT(RealCells(*Other, 3), ElementsAre("", "2.1", "3.1", ""));
+    EXPECT_THAT(RealCells(*Other, 4), ElementsAre("", "2.2", "3.2", ""));
 }
 
 // A copy widens the selection over a merged block by the block's shown columns: with real columns
@@ -275,15 +277,8 @@ protected:
         grid->HideColumn(1);
     }
     static std::string Text(int ARealCol, int ARow) { return std::to_string(ARealCol) + "." + std::to_string(ARow); }
-    // Real columns 1 to 4 of a row.
-    std::vector<std::string> Row(int ARow) const
-    {
-        std::vector<std::string> Texts;
-        for (int C = 1; C < 5; ++C)
-            Texts.push_back(grid->GetCells(C, ARow));
-        return Texts;
-    }
-    void Type(char Key)
+    std::vector<std::string> Row(int ARow) const { return RealCells(*grid, ARow); }
+    void PressCtrl(char Key)
     {
         ui.Simulator().KeyPress(static_cast<unsigned>(Key), {plat::ssCtrl});
     }
@@ -306,13 +301,13 @@ TEST_P(VezGridClipboardHiddenTest, TheKeysCutAndPasteOnlyTheEditableColumns)
 {
     Focus();
     grid->SetSelection({1, 1, 3, 2});
-    Type('X');
+    PressCtrl('X');
     EXPECT_EQ(Held(), "2.1\t3.1\t4.1\r\n2.2\t3.2\t4.2\r\n");
     EXPECT_THAT(Row(1), ElementsAre("1.1", "", "3.1", ""));
     EXPECT_THAT(Row(2), ElementsAre("1.2", "", "3.2", ""));
 
     grid->SetSelection({1, 3, 1, 3});
-    Type('V');
+    PressCtrl('V');
     EXPECT_THAT(Row(3), ElementsAre("1.3", "2.1", "3.3", "4.1"));
     EXPECT_THAT(Row(4), ElementsAre("1.4", "2.2", "3.4", "4.2"));
 }
@@ -337,7 +332,7 @@ TEST_P(VezGridClipboardHiddenTest, RichTextPastesOnlyIntoAnEditableCell)
             return Content;
         }());
         grid->SetSelection({Col, 1, Col, 1});
-        Type('V');
+        PressCtrl('V');
     }
     EXPECT_THAT(Row(1), ElementsAre("1.1", Rtf, "3.1", Rtf));
 }
