@@ -69,6 +69,7 @@ public:
         Rows = Value;
     }
     int RealColIndex(int ADisplCol) const override { return ADisplCol; }
+    int DisplColIndex(int ARealCol) const override { return ARealCol; }
     int RealRowIndex(int ADisplRow) const override { return ADisplRow; }
     int NumHiddenColumns() const override { return 0; }
     void InsertRows(int RowIndex, int RCount, bool) override
@@ -108,7 +109,7 @@ public:
         Texts[{ACol, ARow}] = Value;
     }
     void SaveCell(int ACol, int ARow, std::string& Value) override { Value = CellDisplayText(ACol, ARow); }
-    bool IsEditable(int ACol, int) override { return !ReadOnlyOdd || ACol % 2 == 0; }
+    bool IsEditable(int ADisplCol, int) override { return !ReadOnlyOdd || ADisplCol % 2 == 0; }
     bool HasCheckBox(int, int) override { return false; }
     bool GetCheckBoxState(int, int, bool&) override { return false; }
     bool ApplyCheckBoxState(int, int, bool) override { return false; }

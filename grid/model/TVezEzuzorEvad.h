@@ -1343,8 +1343,8 @@ public:
     // owns it. Not yet shown.
     plat::TCustomForm* SelectionToForm(const plat::TGridRect& ARect);
     // Whether the cell may be edited now (the grid's editing switched on, the cell's own answer,
-    // not fixed).
-    bool IsEditable(int ACol, int ARow);
+    // not fixed). Takes the column as shown, as the keys and the mouse find it.
+    bool IsEditable(int ADisplCol, int ADisplRow);
     void ShowInplaceEdit();
     // Ends the editing under way, writing its text; nothing without one.
     void HideInplaceEdit();

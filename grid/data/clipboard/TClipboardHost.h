@@ -35,6 +35,8 @@ public:
     virtual void SetColCount(int ACount) = 0;
     virtual void SetRowCount(int Value) = 0;
     virtual int RealColIndex(int ADisplCol) const = 0;
+    // A hidden column answers the place it would take when shown.
+    virtual int DisplColIndex(int ARealCol) const = 0;
     virtual int RealRowIndex(int ADisplRow) const = 0;
     virtual int NumHiddenColumns() const = 0;
     // RCount empty rows before RowIndex, the cell controls following their rows when asked.
@@ -71,9 +73,12 @@ public:
     virtual std::string CellPlainText(int ACol, int ARow) = 0;
     virtual void SetCellText(int ACol, int ARow, const std::string& Value) = 0;
     virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
-    virtual bool IsEditable(int ACol, int ARow) = 0;
+    // Whether the user may edit the cell shown at the display column (the grid maps it to its
+    // real column itself).
+    virtual bool IsEditable(int ADisplCol, int ADisplRow) = 0;
     virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
+    // The box's state by its real row, as the grid's check box states are read.
+    virtual bool GetCheckBoxState(int ARealCol, int ARealRow, bool& State) = 0;
     // Any check box kind set, firing the check box's change event when it changed.
     virtual bool ApplyCheckBoxState(int ACol, int ARow, bool State) = 0;
     // The cells' records and objects freed (colours, fonts, cell objects).
@@ -101,8 +106,9 @@ public:
     virtual void AfterPasteWideCell(int ACol, int ARow, const std::u16string& Value) = 0;
 
     // ---- Binary cells and HTML ------------------------------------------------------------------
-    virtual void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream) = 0;
-    virtual void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream) = 0;
+    // Real columns, as the cell stream numbers them.
+    virtual void SaveRectToBinStream(const plat::TRect& RealRect, plat::TStream& Stream) = 0;
+    virtual void LoadAtPointFromBinStream(const plat::TPoint& RealPoint, plat::TStream& Stream) = 0;
     // The rectangle's size and the writing grid's ID of a cell stream, checked whole; the stream's
     // error for a damaged one.
     virtual void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) = 0;

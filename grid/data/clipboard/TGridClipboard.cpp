@@ -68,10 +68,13 @@ std::optional<std::string> TGridClipboard::RtfFormat(int ACol, int ARow)
     return Text;
 }
 
-std::string TGridClipboard::CellsFormat(const plat::TRect& Rect)
+std::string TGridClipboard::CellsFormat(const plat::TRect& DisplRect)
 {
+    // The cell stream numbers the store's columns: the shown corners are turned into real ones.
+    const plat::TRect RealRect{FHost.RealColIndex(DisplRect.Left), DisplRect.Top, FHost.RealColIndex(DisplRect.Right),
+                               DisplRect.Bottom};
     plat::TMemoryStream Stream;
-    FHost.SaveRectToBinStream(Rect, Stream);
+    FHost.SaveRectToBinStream(RealRect, Stream);
     const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
     return {Bytes.begin(), Bytes.end()};
 }
@@ -97,16 +100,17 @@ void TGridClipboard::ExpandSelectionToMergedCells()
 {
     plat::TGridRect Sel = FHost.Selection();
     bool Widened = false;
+    // A block counts in real columns, hidden ones among them; the selection takes its shown ones.
     if (const int RealLeft = FHost.RealColIndex(Sel.Left); FHost.IsMergedCell(RealLeft, Sel.Top)) {
         const plat::TPoint Base = FHost.BaseCell(RealLeft, Sel.Top);
-        Sel.Left -= RealLeft - Base.X;
+        Sel.Left = FHost.DisplColIndex(Base.X);
         Sel.Top = Base.Y;
         Widened = true;
     }
     if (const int RealRight = FHost.RealColIndex(Sel.Right); FHost.IsMergedCell(RealRight, Sel.Bottom)) {
         const plat::TPoint Base = FHost.BaseCell(RealRight, Sel.Bottom);
         const plat::TPoint Span = FHost.CellSpan(Base.X, Base.Y);
-        Sel.Right += Base.X + Span.X - RealRight;
+        Sel.Right = FHost.DisplColIndex(Base.X + Span.X + 1) - 1;
         Sel.Bottom = Base.Y + Span.Y;
         Widened = true;
     }
@@ -142,11 +146,9 @@ void TGridClipboard::CutToClipboard(plat::IClipboard& Target)
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     const plat::TRect& R = Range.Rect;
     for (int Row = R.Top; Row <= R.Bottom; ++Row)
-        for (int Col = R.Left; Col <= R.Right; ++Col) {
-            const int RealCol = FHost.RealColIndex(Col);
-            if (Settings.AllowClipboardAlways || FHost.IsEditable(RealCol, Row))
-                FHost.SetCellText(RealCol, Row, "");
-        }
+        for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol)
+            if (Settings.AllowClipboardAlways || FHost.IsEditable(DisplCol, Row))
+                FHost.SetCellText(FHost.RealColIndex(DisplCol), Row, "");
     if (Settings.ShowModified)
         for (int Row = R.Top; Row <= R.Bottom; ++Row)
             FHost.SetRowModified(Row, true);
@@ -158,14 +160,14 @@ void TGridClipboard::ClearCopiedCells(const TCopiedRange& Range, const TClipboar
     const plat::TRect& R = Range.Rect;
     FHost.StartUndoSequence();
     const TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
-    for (int Col = R.Left; Col <= R.Right; ++Col) {
-        if (FRenderer.ColLeftOut(Col, Range.SelectedOnly, Settings))
+    for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol) {
+        if (FRenderer.ColLeftOut(DisplCol, Range.SelectedOnly, Settings))
             continue;
-        const int RealCol = FHost.RealColIndex(Col);
+        const int RealCol = FHost.RealColIndex(DisplCol);
         for (int Row = R.Top; Row <= R.Bottom; ++Row) {
             if (FRenderer.RowLeftOut(Row, Range.SelectedOnly, Settings))
                 continue;
-            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(RealCol, Row))
+            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(DisplCol, Row))
                 continue;
             FHost.RecordTextChange(RealCol, Row, FHost.CellDisplayText(RealCol, Row), "");
             FHost.SetCellText(RealCol, Row, "");
@@ -206,7 +208,7 @@ void TGridClipboard::CopyToClipBoardAsHTML(plat::IClipboard& Target)
 
 // ---- Pasting ------------------------------------------------------------------------------------
 
-int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int& Rows, int& Cols,
+int TGridClipboard::PasteCells(const std::string& Bytes, int ADisplCol, int ARow, int& Rows, int& Cols,
                                const TClipboardSettings& Settings)
 {
     FHost.PasteBegin();
@@ -217,8 +219,8 @@ int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int
     FHost.ReadCellStreamHeader(Bytes, BlockCols, BlockRows, ID);
     const bool Insert = Settings.ClipboardPasteAction == paInsert;
     if (Settings.AllowClipboardRowGrow || Settings.AllowClipboardColGrow || Insert) {
-        if (Settings.AllowClipboardColGrow && ACol + BlockCols >= FHost.ColCount())
-            FHost.SetColCount(ACol + BlockCols);
+        if (Settings.AllowClipboardColGrow && ADisplCol + BlockCols >= FHost.ColCount())
+            FHost.SetColCount(ADisplCol + BlockCols);
         if (Settings.AllowClipboardRowGrow && ARow + BlockRows >= FHost.RowCount())
             FHost.SetRowCount(ARow + BlockRows);
         Cols = FHost.ColCount();
@@ -232,9 +234,9 @@ int TGridClipboard::PasteCells(const std::string& Bytes, int ACol, int ARow, int
     plat::TMemoryStream Stream;
     Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     Stream.Seek(0, plat::soBeginning);
-    FHost.LoadAtPointFromBinStream({ACol, ARow}, Stream);
+    FHost.LoadAtPointFromBinStream({FHost.RealColIndex(ADisplCol), ARow}, Stream);
     const plat::TPoint Source = ID == FHost.GridID() ? FState.ClipTopLeft : plat::TPoint{-1, -1};
-    FHost.CellsPasted(Source, {ACol, ARow, ACol + BlockCols - 1, ARow + BlockRows - 1}, FState.LastOperation);
+    FHost.CellsPasted(Source, {ADisplCol, ARow, ADisplCol + BlockCols - 1, ARow + BlockRows - 1}, FState.LastOperation);
     return BlockCols * BlockRows;
 }
 
@@ -254,7 +256,7 @@ int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, int AC
         // Other programs may end the text with a zero, as the design's 16-bit block did.
         const std::string Text = Bytes->substr(0, Bytes->find('\0'));
         if (ACol >= 0 && ARow >= 0 && ACol < FHost.ColCount() && ARow < FHost.RowCount() &&
-            FHost.IsEditable(FHost.RealColIndex(ACol), ARow))
+            FHost.IsEditable(ACol, ARow))
             FHost.PasteCellText(ACol, ARow, Text);
         Rows = 1;
         Cols = 1;

@@ -90,8 +90,8 @@ private:
     // The rendering with the options' formats, all put on Target at once.
     void CopyRange(plat::IClipboard& Target, const TCopiedRange& Range);
     std::optional<std::string> RtfFormat(int ACol, int ARow);
-    std::string CellsFormat(const plat::TRect& Rect);
-    int PasteCells(const std::string& Bytes, int ACol, int ARow, int& Rows, int& Cols,
+    std::string CellsFormat(const plat::TRect& DisplRect);
+    int PasteCells(const std::string& Bytes, int ADisplCol, int ARow, int& Rows, int& Cols,
                    const TClipboardSettings& Settings);
     // Empties the editable cells of Range that the rendering took (any with AllowClipboardAlways).
     void ClearCopiedCells(const TCopiedRange& Range, const TClipboardSettings& Settings);

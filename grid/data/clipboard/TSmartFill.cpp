@@ -33,17 +33,18 @@ void ForEachCell(const plat::TGridRect& Sel, const std::function<void(int, int)>
 
 }  // namespace
 
-std::string TSmartFill::SourceText(int ACol, int ARow, const TClipboardSettings& Settings)
+std::string TSmartFill::SourceText(int ADisplCol, int ADisplRow, const TClipboardSettings& Settings)
 {
-    const int RealCol = FHost.RealColIndex(ACol);
-    if (bool Checked = false; FHost.HasCheckBox(RealCol, ARow) && FHost.GetCheckBoxState(RealCol, ARow, Checked))
+    const int RealCol = FHost.RealColIndex(ADisplCol);
+    if (bool Checked = false; FHost.HasCheckBox(RealCol, ADisplRow) &&
+                              FHost.GetCheckBoxState(RealCol, FHost.RealRowIndex(ADisplRow), Checked))
         return Checked ? Settings.CheckTrue : Settings.CheckFalse;
-    return FHost.CellDisplayText(RealCol, ARow);
+    return FHost.CellDisplayText(RealCol, ADisplRow);
 }
 
 bool TSmartFill::Writable(int ACol, int ARow, const TClipboardSettings& Settings)
 {
-    return Settings.AllowClipboardAlways || FHost.IsEditable(FHost.RealColIndex(ACol), ARow);
+    return Settings.AllowClipboardAlways || FHost.IsEditable(ACol, ARow);
 }
 
 void TSmartFill::WriteCell(int ACol, int ARow, std::string Value, const plat::TGridRect& Sel,

@@ -29,7 +29,7 @@ public:
 
 private:
     // The text a fill starts from: a check box's CheckTrue or CheckFalse by its state.
-    std::string SourceText(int ACol, int ARow, const TClipboardSettings& Settings);
+    std::string SourceText(int ADisplCol, int ADisplRow, const TClipboardSettings& Settings);
     // Writes Value into an editable cell (events for all but the selection's top-left cell);
     // false when the cell was not writable.
     void WriteCell(int ACol, int ARow, std::string Value, const plat::TGridRect& Sel,

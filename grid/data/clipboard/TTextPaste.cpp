@@ -83,7 +83,7 @@ void TTextPaste::StoreField(int ACol, int ARow, std::string_view Field, const TC
 {
     if (ACol >= FHost.ColCount() || ARow > LastUsableRow(Settings))
         return;
-    if (!Settings.AllowClipboardAlways && !FHost.IsEditable(FHost.RealColIndex(ACol), ARow))
+    if (!Settings.AllowClipboardAlways && !FHost.IsEditable(ACol, ARow))
         return;
     std::string Value = PastedFieldText(Field, Settings.ExcelClipboardFormat);
     if (IsPackedWideText(Value)) {

@@ -71,9 +71,9 @@ public:
     // Whether the grid's paste stores anything: it edits (goEditing, RangeSelectAndEdit) or pastes
     // into any cell (AllowClipboardAlways).
     virtual bool TakesEdits() const = 0;
-    // Whether the grid's paste stores into the cell (display column): the cell is editable, or the
-    // grid pastes into any cell (AllowClipboardAlways).
-    virtual bool PasteStoresAt(int ACol, int ARow) = 0;
+    // Whether the grid's paste stores into the cell: the cell is editable, or the grid pastes into
+    // any cell (AllowClipboardAlways).
+    virtual bool PasteStoresAt(int ADisplCol, int ADisplRow) = 0;
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
     // Tab- and line-separated text with its top-left at (ACol, ARow), over the cells there whatever

@@ -46,19 +46,19 @@ std::string TSelectionQueries::SelectedText()
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         if (I > 0)
             Text += "\r\n";
-        for (int Col = R.Left; Col <= R.Right; ++Col) {
-            if (Col > R.Left)
+        for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol) {
+            if (DisplCol > R.Left)
                 Text += '\t';
-            Text += CellPlainText(Col, Rows[I], Settings);
+            Text += CellPlainText(FHost.RealCol(DisplCol), Rows[I], Settings);
         }
     }
     return Text;
 }
 
-std::string TSelectionQueries::CellPlainText(int ACol, int ARow, const TSelectingSettings& Settings)
+std::string TSelectionQueries::CellPlainText(int ARealCol, int ARow, const TSelectingSettings& Settings)
 {
     // A cell as the clipboard's copy writes it, so that a drop of the text reads back the cells.
-    std::string Text = FHost.CellText(ACol, ARow);
+    std::string Text = FHost.CellText(ARealCol, ARow);
     if (GetTextKind(Text, false) == tkRtf)
         Text = TRtfReader::Read(Text).PlainText();
     if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)

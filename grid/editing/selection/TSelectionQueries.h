@@ -22,9 +22,10 @@ public:
     // Never a fixed cell; the listed cells, flagged rows or flagged columns of a disjunct
     // selection; else the selection rectangle.
     bool IsSelected(int ACol, int ARow);
-    // TAB between cells, CR LF between rows and none after the last; each cell as the clipboard's
-    // copy writes it (ClipboardFields.h): rich text as its plain text, the lines of a multi-line
-    // cell joined by character 11 with ExcelClipboardFormat.
+    // The cells as shown, hidden columns left out: TAB between cells, CR LF between rows and none
+    // after the last; each cell as the clipboard's copy writes it (ClipboardFields.h): rich text
+    // as its plain text, the lines of a multi-line cell joined by character 11 with
+    // ExcelClipboardFormat.
     std::string SelectedText();
 
     // The union of two cells' screen rectangles; a cell out of view (empty) adds nothing.
@@ -34,7 +35,8 @@ public:
     static TBlockPicture BlockPicture(plat::TRect A, plat::TRect B);
 
 private:
-    std::string CellPlainText(int ACol, int ARow, const TSelectingSettings& Settings);
+    // The text of the cell stored at the real column, as the clipboard's copy writes it.
+    std::string CellPlainText(int ARealCol, int ARow, const TSelectingSettings& Settings);
 
     TSelectionHost& FHost;
 };

@@ -57,10 +57,10 @@ bool TDragDropHostAdapter::TakesEdits() const
            FGrid.MouseActions().GetRangeSelectAndEdit();
 }
 
-bool TDragDropHostAdapter::PasteStoresAt(int ACol, int ARow)
+bool TDragDropHostAdapter::PasteStoresAt(int ADisplCol, int ADisplRow)
 {
     // The rule the grid's paste stores a field by.
-    return FGrid.Navigation().GetAllowClipboardAlways() || FGrid.IsEditable(FGrid.RealColIndex(ACol), ARow);
+    return FGrid.Navigation().GetAllowClipboardAlways() || FGrid.IsEditable(ADisplCol, ADisplRow);
 }
 
 int TDragDropHostAdapter::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)

@@ -33,7 +33,7 @@ public:
         FGrid.GetTextDimensions(Text, Dims);
     }
     bool TakesEdits() const override;
-    bool PasteStoresAt(int ACol, int ARow) override;
+    bool PasteStoresAt(int ADisplCol, int ADisplRow) override;
     bool PasteInsertsRows() const override { return FGrid.Navigation().GetClipboardPasteAction() == paInsert; }
     int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override { FGrid.LoadFromCSV(FileName, MaxRows); }

@@ -342,7 +342,7 @@ public:
     }
     void HideInplaceEdit() { FGrid.HideInplaceEdit(); }
     void ShowInplaceEdit() { FGrid.ShowInplaceEdit(); }
-    bool IsEditable(int ACol, int ARow) { return FGrid.IsEditable(ACol, ARow); }
+    bool IsEditable(int ADisplCol, int ADisplRow) { return FGrid.IsEditable(ADisplCol, ADisplRow); }
     bool EditMode() const { return FState.Edit.EditMode; }
     void SetEditingOption(bool On) { SwitchOption(plat::goEditing, On); }
     bool EditorExists() const { return FGrid.InplaceEditor() != nullptr; }

@@ -62,6 +62,35 @@ protected:
     {
         return clipboard.Data(MimeType).value_or("<none>");
     }
+    // Real columns 1 to 4 of a row.
+    static std::vector<std::string> RealCells(TVezEzuzorEvad& Grid, int ARow)
+    {
+        std::vector<std::string> Texts;
+        for (int C = 1; C < 5; ++C)
+            Texts.push_back(Grid.GetCells(C, ARow));
+        return Texts;
+    }
+    // The grid shown with room for its cells and the selection grip, which fills smartly.
+    void ShowWithGrip()
+    {
+        Show();
+        grid->SetBounds(0, 0, 400, 200);
+        grid->SetDefaultColWidth(64);
+        grid->SetDefaultRowHeight(22);
+        grid->SetSelectionRectangle(true);
+        grid->SetSelectionResizer(true);
+        grid->Navigation().SetAllowSmartClipboard(true);
+    }
+    // The selection From, its grip pulled by the mouse to the middle of cell (ToCol, ToRow).
+    void PullGrip(const plat::TGridRect& From, int ToCol, int ToRow)
+    {
+        grid->SetSelection(From);
+        const plat::TRect Corner = grid->CellRect(From.Right, From.Bottom);
+        const plat::TRect To = grid->CellRect(ToCol, ToRow);
+        ui.Simulator().Drag(*grid, {Corner.Right - 2, Corner.Bottom - 2},
+                            {(To.Left + To.Right) / 2, (To.Top + To.Bottom) / 2});
+        EXPECT_EQ(grid->GetSelection(), (plat::TGridRect{From.Left, From.Top, ToCol, ToRow}));
+    }
 
     plat::testing::TestClipboard clipboard;
 };
@@ -128,6 +157,55 @@ TEST_F(VezGridClipboardTest, BinaryCellsWriteOverReadOnlyCells)
     EXPECT_THAT(Other->Pasted, ElementsAre("-1,-1 1,2-1,2 copy", "-1,-1 1,2-2,2 copy"));
 }
 
+// Binary cells are taken from the shown columns and land on the shown columns, whichever columns
+// either grid hides: column 1 hidden in both, the copy of shown columns 1 and 2 holds real
+// columns 2 and 3, and the paste at shown column 1 fills real columns 2 and 3.
+TEST_F(VezGridClipboardTest, BinaryCellsTravelByTheirShownColumns)
+{
+    TPasteProbeGrid* Other = NewGrid();
+    for (TVezEzuzorEvad* Grid : {static_cast<TVezEzuzorEvad*>(grid), static_cast<TVezEzuzorEvad*>(Other)}) {
+        Grid->Navigation().SetAllowFmtClipboard(true);
+        Grid->HideColumn(1);
+    }
+    for (int R = 1; R <= 2; ++R)
+        for (int C = 1; C < 5; ++C)
+            grid->SetCells(C, R, std::to_string(C) + "." + std::to_string(R));
+    Show();
+    grid->SetFocus();
+    grid->Navigation().SetAllowClipboardShortCuts(true);
+    grid->SetSelection({1, 1, 2, 2});
+    ui.Simulator().KeyPress('C', {plat::ssCtrl});
+
+    Other->SetSelection({1, 3, 1, 3});
+    Other->PasteSelectionFromClipboard();
+    EXPECT_THAT(RealCells(*Other, 3), ElementsAre("", "2.1", "3.1", ""));
+    EXPECT_THAT(RealCells(*Other, 4), ElementsAre("", "2.2", "3.2", ""));
+}
+
+// A copy widens the selection over a merged block by the block's shown columns: with real columns
+// 1 to 3 merged over rows 1 and 2 and column 2 hidden, the block shows as columns 1 and 2. Each
+// of its cells copies as the block's text.
+TEST_F(VezGridClipboardTest, ACopyWidensOverABlockWithAHiddenColumnByItsShownColumns)
+{
+    grid->SetCells(1, 1, "block");
+    grid->SetCells(4, 1, "beside");
+    grid->MergeCells(1, 1, 3, 2);
+    grid->HideColumn(2);
+    struct TCase {
+        plat::TGridRect From;
+        plat::TGridRect Widened;
+        const char* Text;
+    };
+    for (const TCase& Case : {TCase{{2, 2, 2, 2}, {1, 1, 2, 2}, "block\tblock\r\nblock\tblock\r\n"},
+                              TCase{{1, 1, 1, 1}, {1, 1, 2, 2}, "block\tblock\r\nblock\tblock\r\n"},
+                              TCase{{2, 1, 3, 1}, {1, 1, 3, 1}, "block\tblock\tbeside"}}) {
+        grid->SetSelection(Case.From);
+        grid->CopySelectionToClipboard();
+        EXPECT_EQ(grid->GetSelection(), Case.Widened);
+        EXPECT_EQ(Held(), Case.Text);
+    }
+}
+
 TEST_F(VezGridClipboardTest, ACheckBoxIsCheckedByCheckTrue)
 {
     grid->AddCheckBox(1, 1, false, false);
@@ -174,6 +252,135 @@ TEST_F(VezGridClipboardTest, HtmlCopiesTheTableAndItsText)
     EXPECT_THAT(Held(), ::testing::HasSubstr("\r\n\th\t"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.File("")));
     EXPECT_TRUE(grid->HTMLSettings().GetExportImages());
+}
+
+// How the owner makes a column read-only.
+enum class TLockedBy { Event, Record };
+
+// Column 1 hidden, so that shown and real columns part from there: shown columns 1, 2 and 3 are
+// real columns 2, 3 and 4, and real column 3 in the middle is read-only. Real column c of row r
+// holds "c.r".
+class VezGridClipboardHiddenTest : public VezGridClipboardTest,
+                                   public ::testing::WithParamInterface<TLockedBy> {
+protected:
+    void SetUp() override
+    {
+        VezGridClipboardTest::SetUp();
+        for (int R = 1; R < grid->GetRowCount(); ++R)
+            for (int C = 1; C < 5; ++C)
+                grid->SetCells(C, R, Text(C, R));
+        if (GetParam() == TLockedBy::Event)
+            grid->OnCanEditCell = [](plat::TObject*, int, int ARealCol, bool& Value) { Value = ARealCol != 3; };
+        else
+            for (int R = 1; R < grid->GetRowCount(); ++R)
+                grid->GetCellProperties(3, R).SetReadOnly(true);
+        grid->HideColumn(1);
+    }
+    static std::string Text(int ARealCol, int ARow) { return std::to_string(ARealCol) + "." + std::to_string(ARow); }
+    std::vector<std::string> Row(int ARow) const { return RealCells(*grid, ARow); }
+    void PressCtrl(char Key)
+    {
+        ui.Simulator().KeyPress(static_cast<unsigned>(Key), {plat::ssCtrl});
+    }
+    void Focus()
+    {
+        Show();
+        grid->SetFocus();
+        grid->Navigation().SetAllowClipboardShortCuts(true);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, VezGridClipboardHiddenTest, ::testing::Values(TLockedBy::Event, TLockedBy::Record),
+                         [](const ::testing::TestParamInfo<TLockedBy>& Info) {
+                             return Info.param == TLockedBy::Event ? "ByEvent" : "ByRecord";
+                         });
+
+// Ctrl+X empties the editable shown columns and leaves the read-only one; Ctrl+V writes the rows
+// back past it; the hidden column is never touched.
+TEST_P(VezGridClipboardHiddenTest, TheKeysCutAndPasteOnlyTheEditableColumns)
+{
+    Focus();
+    grid->SetSelection({1, 1, 3, 2});
+    PressCtrl('X');
+    EXPECT_EQ(Held(), "2.1\t3.1\t4.1\r\n2.2\t3.2\t4.2\r\n");
+    EXPECT_THAT(Row(1), ElementsAre("1.1", "", "3.1", ""));
+    EXPECT_THAT(Row(2), ElementsAre("1.2", "", "3.2", ""));
+
+    grid->SetSelection({1, 3, 1, 3});
+    PressCtrl('V');
+    EXPECT_THAT(Row(3), ElementsAre("1.3", "2.1", "3.3", "4.1"));
+    EXPECT_THAT(Row(4), ElementsAre("1.4", "2.2", "3.4", "4.2"));
+}
+
+TEST_P(VezGridClipboardHiddenTest, CuttingTheWholeGridLeavesTheReadOnlyColumn)
+{
+    grid->CutToClipboard();
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        EXPECT_THAT(Row(R), ElementsAre(Text(1, R), "", Text(3, R), "")) << R;
+}
+
+// A rich text pastes into the shown cell when that cell may be edited, and only then.
+TEST_P(VezGridClipboardHiddenTest, RichTextPastesOnlyIntoAnEditableCell)
+{
+    Focus();
+    grid->Navigation().SetAllowRTFClipboard(true);
+    const std::string Rtf = "{\\rtf1 r}";
+    for (int Col = 1; Col <= 3; ++Col) {
+        clipboard.SetContent([&] {
+            plat::TMimeData Content;
+            Content.SetData(plat::kMimeRtf, Rtf);
+            return Content;
+        }());
+        grid->SetSelection({Col, 1, Col, 1});
+        PressCtrl('V');
+    }
+    EXPECT_THAT(Row(1), ElementsAre("1.1", Rtf, "3.1", Rtf));
+}
+
+// The grip fills the grown selection through the smart paste: one value over a row, a series
+// down a column; the read-only column keeps its cells.
+TEST_P(VezGridClipboardHiddenTest, TheGripFillsOnlyTheEditableColumns)
+{
+    ShowWithGrip();
+    grid->SetCells(2, 1, "7");
+    PullGrip({1, 1, 1, 1}, 3, 1);
+    EXPECT_THAT(Row(1), ElementsAre("1.1", "7", "3.1", "7"));
+
+    grid->SetCells(4, 2, "1");
+    grid->SetCells(4, 3, "2");
+    PullGrip({3, 2, 3, 3}, 3, 5);
+    EXPECT_EQ(grid->GetCells(4, 5), "4");
+    grid->SetCells(3, 2, "1");
+    grid->SetCells(3, 3, "2");
+    PullGrip({2, 2, 2, 3}, 2, 5);
+    EXPECT_EQ(grid->GetCells(3, 5), "3.5");
+}
+
+// The grip fills from a check box by its state, CheckTrue or CheckFalse, also with a row hidden
+// above it: shown row 2 is real row 3, where the checked box is.
+TEST_F(VezGridClipboardTest, TheGripFillsFromACheckBoxBehindAHiddenRowByItsState)
+{
+    grid->AddCheckBox(2, 3, true, false);
+    grid->HideRow(1);
+    ShowWithGrip();
+    PullGrip({2, 2, 2, 2}, 2, 4);
+    bool State = false;
+    EXPECT_TRUE(grid->GetCheckBoxState(2, 3, State) && State);
+    EXPECT_EQ(grid->GetCells(2, 3), "Y");
+    EXPECT_EQ(grid->GetCells(2, 4), "Y");
+}
+
+// The HTML copy and its text show what the grid shows: a hidden column stays out of both.
+TEST_F(VezGridClipboardTest, HtmlLeavesAHiddenColumnOut)
+{
+    grid->SetCells(1, 1, "shown one");
+    grid->SetCells(2, 1, "hidden two");
+    grid->SetCells(3, 1, "shown three");
+    grid->HideColumn(2);
+    grid->CopyToClipBoardAsHTML();
+    EXPECT_THAT(Held(plat::kMimeHtml), ::testing::HasSubstr("shown three"));
+    EXPECT_THAT(Held(plat::kMimeHtml), ::testing::Not(::testing::HasSubstr("hidden two")));
+    EXPECT_THAT(Held(), ::testing::HasSubstr("\tshown one\tshown three\t"));
 }
 
 // Dragging the grip continues the series in the grid while the user's clipboard keeps what it

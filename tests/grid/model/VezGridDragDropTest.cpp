@@ -426,6 +426,62 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
     }
 }
 
+// Behind a hidden column a drop asks about the cells it lands on as they are shown: with column 1
+// hidden and real column 3 read-only, shown column 1 (real 2) takes a drop, shown column 2 (real
+// 3) refuses one, and a line over shown columns 1 to 3 passes the read-only column by.
+TEST_F(VezGridDragDropTest, ADropBehindAHiddenColumnWritesOnlyEditableCells)
+{
+    grid->DragDropSettings().SetOleDropTarget(true);
+    grid->Navigation().SetAllowClipboardAlways(false);
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->OnCanEditCell = [](plat::TObject*, int, int ARealCol, bool& Value) { Value = ARealCol != 3; };
+    grid->HideColumn(1);
+
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "x"), Mid(1, 1)), plat::DROPEFFECT_MOVE);
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "y"), Mid(2, 1)), plat::DROPEFFECT_NONE);
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "a\tb\tc"), Mid(1, 2)), plat::DROPEFFECT_MOVE);
+    const auto Row = [this](int ARow) {
+        std::vector<std::string> Texts;
+        for (int C = 1; C < 5; ++C)
+            Texts.push_back(grid->GetCellText(C, ARow));
+        return Texts;
+    };
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"1.1", "x", "3.1", "4.1"}));
+    EXPECT_EQ(Row(2), (std::vector<std::string>{"1.2", "a", "3.2", "c"}));
+}
+
+// Cells and rows dragged out of a grid with column 1 hidden carry the texts shown: real columns
+// 2 and on, never the hidden column's. They land in another grid as shown; rows moved out leave
+// the source with their hidden cells.
+TEST_F(VezGridDragDropTest, DraggedCellsBehindAHiddenColumnCarryTheShownTexts)
+{
+    grid->HideColumn(1);
+    TProbeGrid* Target = RowTarget();
+    Target->DragDropSettings().SetOleInsertRows(false);
+    grid->DragDropSettings().SetOleDropSource(true);
+    grid->SetSelection({1, 1, 2, 2});
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held | plat::MK_CONTROL);
+    PullRows(Mid(1, 1));
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 1u);
+    EXPECT_EQ(ui.Drags().Offered().front().Data.Data(plat::kMimeText), "2.1\t3.1\r\n2.2\t3.2");
+    EXPECT_EQ(Column(*Target, 1), (std::vector<std::string>{"Col 1", "2.1", "2.2", "1.3", "1.4", "1.5"}));
+    EXPECT_EQ(Column(*Target, 2), (std::vector<std::string>{"Col 2", "3.1", "3.2", "2.3", "2.4", "2.5"}));
+
+    delete Target;
+    Target = RowTarget();
+    std::vector<int> Stops;
+    OfferRows(Stops);
+    ui.Drags().DropOn(*Target, Mid(*Target, 1, 1), Held);
+    PullRows(Mid(2, 2));
+
+    ASSERT_EQ(ui.Drags().Offered().size(), 2u);
+    EXPECT_EQ(ui.Drags().Offered().back().Data.Data(plat::kMimeText), "2.2\t3.2\t4.2\r\n2.3\t3.3\t4.3");
+    EXPECT_EQ(Column(*Target, 3), (std::vector<std::string>{"Col 3", "4.2", "4.3", "3.1", "3.2", "3.3", "3.4", "3.5"}));
+    EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.4", "1.5"}));
+    EXPECT_EQ(Column(*grid, 4), (std::vector<std::string>{"Col 4", "4.1", "4.4", "4.5"}));
+}
+
 // The same rule as the grid's own paste: any one of the switches lets text in, and with it
 // another grid's cells and a link.
 TEST_F(VezGridDragDropTest, TextCellsAndLinksAreTakenOnlyWithOneOfThePasteSwitches)

@@ -83,6 +83,7 @@ public:
         Rows = Value;
     }
     int RealColIndex(int ADisplCol) const override { return HiddenAt >= 0 && ADisplCol >= HiddenAt ? ADisplCol + 1 : ADisplCol; }
+    int DisplColIndex(int ARealCol) const override { return HiddenAt >= 0 && ARealCol > HiddenAt ? ARealCol - 1 : ARealCol; }
     int RealRowIndex(int ADisplRow) const override { return ADisplRow + 100; }
     int NumHiddenColumns() const override { return HiddenAt >= 0 ? 1 : 0; }
     void InsertRows(int RowIndex, int RCount, bool) override
@@ -129,11 +130,16 @@ public:
         if (const auto It = Checks.find({ACol, ARow}); Value.empty() && It != Checks.end())
             Value = It->second ? Settings.CheckTrue : Settings.CheckFalse;
     }
-    bool IsEditable(int ACol, int ARow) override { return ReadOnly.count({ACol, ARow}) == 0; }
-    bool HasCheckBox(int ACol, int ARow) override { return Checks.count({ACol, ARow}) > 0; }
-    bool GetCheckBoxState(int ACol, int ARow, bool& State) override
+    // ReadOnly lists real cells; the question names the shown column, as the grid's does.
+    bool IsEditable(int ADisplCol, int ADisplRow) override
     {
-        State = Checks[{ACol, ARow}];
+        return ReadOnly.count({RealColIndex(ADisplCol), ADisplRow}) == 0;
+    }
+    bool HasCheckBox(int ACol, int ARow) override { return Checks.count({ACol, ARow}) > 0; }
+    // Checks lists the boxes by shown row; the grid reads a box's state by its real row.
+    bool GetCheckBoxState(int ARealCol, int ARealRow, bool& State) override
+    {
+        State = Checks[{ARealCol, ARealRow - RealRowIndex(0)}];
         return true;
     }
     bool ApplyCheckBoxState(int ACol, int ARow, bool State) override
