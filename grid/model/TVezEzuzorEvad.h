@@ -1972,7 +1972,8 @@ private:
     // where they are; closing empties them without freeing what their slots point to.
     void OpenSortScratchRows(int ACount);
     void CloseSortScratchRows(int ACount);
-    // Two rows' texts and object slots change places, the records learning their new row.
+    // Two rows' texts and object slots change places, the records learning their new row; a
+    // merged block within one of the rows goes along, one reaching beyond it is split first.
     void ExchangeSortRows(int ARow1, int ARow2);
     // Rows came, went or moved: the sort cross-reference no longer tells where they were, and
     // the next sort or unsort makes it anew.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -21,6 +22,8 @@ public:
     plat::TObject* RawObject(int ACol, int ARow) const override { return FGrid.GetRawObject(ACol, ARow); }
     void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { FGrid.SetRawObject(ACol, ARow, Value); }
     void DetachFirstColumn() override { FGrid.MoveLevelsIntoRecords(); }
+    bool HasMergedBlocks() const override { return FGrid.GetMergeCount() > 0; }
+    std::vector<plat::TGridRect> MergedBlocks() const override { return FGrid.MergedCells().Blocks(); }
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
     bool CellChecked(int ACol, int ARow) override
     {

@@ -19,6 +19,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,112 @@ TEST_F(VezGridSortTest, RowsThatComeOrGoMakeTheUnsortOrderNew)
     grid->MoveRow(1, 3);
     grid->QUnSort();
     EXPECT_EQ(Column(1), (Texts{"Delta", "Echo", "Charlie", "alpha", "bravo"}));
+}
+
+// Rows: 1 Delta, 2 bravo, 3 Echo, 4 alpha, 5 Charlie; by name they become Charlie, Delta, Echo,
+// alpha, bravo, so bravo's row goes from 2 to 5 and rows 1, 2 and 5 change places. A block within
+// one row goes with it, a block the moves would tear apart is split first, and a block of rows
+// that stay (the header) stays. The block list and the cells' records agree after the sort and
+// through a filter pass and its undo, which tear blocks apart and make them anew.
+TEST_F(VezGridSortTest, MergedBlocksGoWithTheirRowOrAreSplitWhereTheSortWouldTearThem)
+{
+    using Blocks = std::vector<plat::TGridRect>;
+    struct Case {
+        const char* Name;
+        std::function<void()> Arrange;
+        std::function<void()> Act;
+        Blocks Expected;
+    };
+    const auto Merge = [this](int ACol, int ARow, int SpanX, int SpanY) {
+        ASSERT_TRUE(grid->MergeCells(ACol, ARow, SpanX, SpanY));
+    };
+    const std::vector<Case> Cases{
+        {"a header click carries a one-row block and splits a two-row one",
+         [&] {
+             Merge(2, 0, 2, 1);
+             Merge(2, 2, 2, 1);
+             Merge(3, 4, 1, 2);
+         },
+         [&] { ClickHeader(1); },
+         Blocks{{2, 0, 3, 0}, {2, 5, 3, 5}}},
+        {"column 0 kept in place splits a block holding it",
+         [&] {
+             grid->SortSettings().SetNormalCellsOnly(true);
+             Merge(0, 1, 2, 1);
+             Merge(2, 2, 2, 1);
+         },
+         [&] { grid->Sort(1, sdAscending); },
+         Blocks{{2, 5, 3, 5}}},
+        {"the sort column moving alone splits a block holding it and leaves the others",
+         [&] {
+             grid->SortSettings().SetSingleColumn(true);
+             Merge(1, 2, 2, 1);
+             Merge(3, 1, 1, 2);
+         },
+         [&] { grid->Sort(1, sdAscending); },
+         Blocks{{3, 1, 3, 2}}},
+        {"an indexed sort",
+         [&] {
+             Merge(2, 2, 2, 1);
+             Merge(3, 4, 1, 2);
+         },
+         [&] { grid->SortSettings().LoadFromString("i;u1"); },
+         Blocks{{2, 5, 3, 5}}},
+        {"an unsort splits a block over rows it moves back",
+         [&] {
+             grid->Sort(1, sdAscending);
+             Merge(2, 5, 2, 1);
+             Merge(3, 1, 1, 2);
+         },
+         [&] { grid->QUnSort(); },
+         Blocks{{2, 2, 3, 2}}},
+        {"one pair of rows exchanged",
+         [&] {
+             Merge(1, 5, 2, 1);
+             Merge(3, 1, 1, 2);
+         },
+         [&] { grid->SortSwapRows(2, 5); },
+         Blocks{{1, 2, 2, 2}}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        delete grid;
+        SetUp();
+        Show();
+        C.Arrange();
+        C.Act();
+        ExpectConsistentBlocks(*grid);
+        EXPECT_EQ(grid->MergedCells().Blocks(), C.Expected);
+        // Alpha and Echo, or Delta and Echo after the unsort: rows between the blocks.
+        TIntList Filtered(-1, -1);
+        Filtered.Add(3);
+        Filtered.Add(4);
+        grid->HideRowList(Filtered);
+        ExpectConsistentBlocks(*grid);
+        EXPECT_NO_THROW(grid->UnHideRowList());
+        ExpectConsistentBlocks(*grid);
+        EXPECT_EQ(grid->MergedCells().Blocks(), C.Expected);
+    }
+}
+
+// Grouping sorts by the group column first: a block within a row goes with its row and stays
+// whole while header rows come in and the group column goes.
+TEST_F(VezGridSortTest, GroupingCarriesABlockWithItsRow)
+{
+    grid->SetColCount(5);
+    grid->SetCells(4, 2, "b4");
+    ASSERT_TRUE(grid->MergeCells(3, 2, 2, 1));  // bravo's date and the cell beside it
+    grid->Group(2);
+    ExpectConsistentBlocks(*grid);
+    int Bravo = -1;
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        if (grid->GetCells(1, R) == "bravo")
+            Bravo = R;
+    ASSERT_NE(Bravo, -1);
+    EXPECT_EQ(grid->MergedCells().Blocks(), (std::vector<plat::TGridRect>{{2, Bravo, 3, Bravo}}));
+    EXPECT_EQ(grid->GetCellText(3, Bravo), "31/1/2020");
+    grid->UnGroup();
+    ExpectConsistentBlocks(*grid);
 }
 
 TEST_F(VezGridSortTest, SortedHeadersShowTheirIndicatorsAndColours)
