@@ -23,9 +23,26 @@ int TTextFormatHostAdapter::RealColumnWidth(int ARealCol) const
     return FGrid.GetColWidths(FGrid.DisplColIndex(ARealCol));
 }
 
+void TTextFormatHostAdapter::SetRealColumnWidth(int ARealCol, int AWidthPx)
+{
+    if (!FGrid.IsHiddenColumn(ARealCol))
+        FGrid.SetColWidths(FGrid.DisplColIndex(ARealCol), AWidthPx);
+}
+
+void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ADisplRange)
+{
+    ClearStoredTexts(ADisplRange, [this](int ADisplCol) { return FGrid.RealColIndex(ADisplCol); });
+}
+
+void TTextFormatHostAdapter::ClearRealTexts(const plat::TGridRect& ARealRange)
+{
+    ClearStoredTexts(ARealRange, [](int ARealCol) { return ARealCol; });
+}
+
 // Only what the store holds is visited: rows it never reached and columns beyond its extent
 // hold nothing to empty.
-void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
+template <typename TToRealCol>
+void TTextFormatHostAdapter::ClearStoredTexts(const plat::TGridRect& ARange, TToRealCol ToRealCol)
 {
     const plat::TGridCellStore& Store = FGrid.CellStore();
     const int LastRow = std::min(ARange.Bottom, Store.RowExtent() - 1);
@@ -33,8 +50,8 @@ void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
         const plat::TGridRow* Row = Store.FindRow(R);
         if (!Row)
             continue;
-        for (int C = std::max(ARange.Left, 0); C <= ARange.Right; ++C) {
-            const int RealCol = FGrid.RealColIndex(C);
+        for (int RangeCol = std::max(ARange.Left, 0); RangeCol <= ARange.Right; ++RangeCol) {
+            const int RealCol = ToRealCol(RangeCol);
             if (RealCol >= Store.ColExtent())
                 break;
             if (const plat::TGridCell* Cell = Store.FindCell(*Row, RealCol); Cell && !Cell->Text.empty())
