@@ -25,14 +25,15 @@ public:
     bool HasMergedBlocks() const override { return FGrid.GetMergeCount() > 0; }
     std::vector<plat::TGridRect> MergedBlocks() const override { return FGrid.MergedCells().Blocks(); }
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    bool CellChecked(int ACol, int ARow) override
+    // Check states are kept by real row.
+    bool CellChecked(int ACol, int ADisplRow) override
     {
         bool Checked = false;
-        return FGrid.GetCheckBoxState(ACol, ARow, Checked) && Checked;
+        return FGrid.GetCheckBoxState(ACol, FGrid.RealRowIndex(ADisplRow), Checked) && Checked;
     }
     std::intptr_t CellImageKey(int ACol, int ARow) override { return FGrid.GetCellImageKey(ACol, ARow); }
     bool RowHeightsDiffer() const override { return FGrid.RowAxis().HasOwnSizes(); }
-    void ExchangeRowSelection(int ARow1, int ARow2) override { FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2); }
+    void ExchangeRowSelection(int ADisplRow1, int ADisplRow2) override;
     void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
     TIntList& SortXRef() override { return FGrid.SortXRef(); }
     void RowsReordered() override;

@@ -223,6 +223,38 @@ TEST_F(VezGridSortTest, HiddenColumnsMoveAlongAndBreakTies)
     EXPECT_EQ(Column(3), (Texts{"1/1/2019", "2/1/2020", "31/1/2020", "1/2/2020", "1/1/2021"}));
 }
 
+// What the grid keeps by real row follows the shown rows a sort moves below a hidden one: the
+// check states a check-box column sorts by, and the rows selected one by one that
+// RowSelectPersistent keeps.
+TEST_F(VezGridSortTest, BelowAHiddenRowCheckStatesAndKeptSelectionsGoWithTheirRows)
+{
+    for (int R = 1; R < 6; ++R)
+        grid->AddCheckBox(2, R, R % 2 == 1, false);  // Delta, Echo and Charlie checked
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    grid->Navigation().SetMoveRowOnSort(true);
+    grid->HideRow(1);            // Delta: bravo, Echo, alpha, Charlie show
+    grid->SetRowSelect(2, true);  // bravo, by its real row
+    const auto Selected = [this] {
+        Texts Names;
+        for (int R = 1; R < grid->GetRowCount(); ++R)
+            if (grid->GetRowSelect(grid->RealRowIndex(R)))
+                Names.push_back(grid->GetCells(1, R));
+        return Names;
+    };
+
+    grid->Sort(1, sdAscending);
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "Echo", "alpha", "bravo"}));
+    EXPECT_EQ(Selected(), (Texts{"bravo"}));
+
+    grid->Sort(2, sdAscending);  // unchecked first, ties by the dates
+    EXPECT_EQ(Column(1), (Texts{"alpha", "bravo", "Charlie", "Echo"}));
+    EXPECT_EQ(Selected(), (Texts{"bravo"}));
+    bool Checked = true;
+    ASSERT_TRUE(grid->GetCheckBoxState(2, grid->RealRowIndex(1), Checked));
+    EXPECT_FALSE(Checked);
+}
+
 TEST_F(VezGridSortTest, FooterRowsStayBelowTheSortedRows)
 {
     grid->SetFixedFooters(1);
