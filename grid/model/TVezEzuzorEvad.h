@@ -2029,6 +2029,11 @@ public:
 
 private:
     bool FSaveWithRTF = false;
+    // The width of any real column in pixels, a hidden one's the width it was hidden with (the
+    // default when none was kept), for the files that carry real columns. Setting reaches shown
+    // columns only: a hidden one keeps its width.
+    int RealColWidthPx(int ARealCol) const;
+    void SetRealColWidthPx(int ARealCol, int AWidthPx);
 
 public:
 

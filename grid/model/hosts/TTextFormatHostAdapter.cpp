@@ -3,7 +3,6 @@
 
 #include "grid/model/hosts/TTextFormatHostAdapter.h"
 
-#include "grid/model/hidden/THiddenLines.h"
 #include "platform/grids/TGridCellStore.h"
 #include "platform/grids/TGridRow.h"
 
@@ -11,23 +10,6 @@
 #include <string>
 
 namespace skelda::grid {
-
-// A hidden column's own width stays with the hidden lines, out of reach here: it is written with
-// the default width.
-int TTextFormatHostAdapter::RealColumnWidth(int ARealCol) const
-{
-    if (FGrid.IsHiddenColumn(ARealCol)) {
-        const int KeptPx = FGrid.FHidden->HiddenColumnWidth(ARealCol);
-        return KeptPx >= 0 ? KeptPx : FGrid.GetDefaultColWidth();
-    }
-    return FGrid.GetColWidths(FGrid.DisplColIndex(ARealCol));
-}
-
-void TTextFormatHostAdapter::SetRealColumnWidth(int ARealCol, int AWidthPx)
-{
-    if (!FGrid.IsHiddenColumn(ARealCol))
-        FGrid.SetColWidths(FGrid.DisplColIndex(ARealCol), AWidthPx);
-}
 
 void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ADisplRange)
 {

@@ -15,8 +15,8 @@ class TTextFormatHostAdapter final : public TGridAnswers<TTextFormatHost> {
 public:
     using TGridAnswers::TGridAnswers;
 
-    int RealColumnWidth(int ARealCol) const override;
-    void SetRealColumnWidth(int ARealCol, int AWidthPx) override;
+    int RealColumnWidth(int ARealCol) const override { return FGrid.RealColWidthPx(ARealCol); }
+    void SetRealColumnWidth(int ARealCol, int AWidthPx) override { FGrid.SetRealColWidthPx(ARealCol, AWidthPx); }
     bool SaveVirtCells() const override { return FState.SaveVirtCells; }
     bool SaveWithHTML() const override { return FState.SaveWithHTML; }
     bool SaveWithRTF() const override { return FGrid.GetSaveWithRTF(); }
