@@ -337,61 +337,31 @@ TEST_F(VezGridSortTest, RowsThatComeOrGoMakeTheUnsortOrderNew)
 TEST_F(VezGridSortTest, MergedBlocksGoWithTheirRowOrAreSplitWhereTheSortWouldTearThem)
 {
     using Blocks = std::vector<plat::TGridRect>;
+    struct Merge {
+        int Col, Row, SpanX, SpanY;
+    };
     struct Case {
         const char* Name;
-        std::function<void()> Arrange;
+        std::function<void()> Arrange;  // before the merges
+        std::vector<Merge> Merges;
         std::function<void()> Act;
         Blocks Expected;
     };
-    const auto Merge = [this](int ACol, int ARow, int SpanX, int SpanY) {
-        ASSERT_TRUE(grid->MergeCells(ACol, ARow, SpanX, SpanY));
-    };
+    const auto Nothing = [] {};
+    const auto ByName = [this] { grid->Sort(1, sdAscending); };
     const std::vector<Case> Cases{
-        {"a header click carries a one-row block and splits a two-row one",
-         [&] {
-             Merge(2, 0, 2, 1);
-             Merge(2, 2, 2, 1);
-             Merge(3, 4, 1, 2);
-         },
-         [&] { ClickHeader(1); },
-         Blocks{{2, 0, 3, 0}, {2, 5, 3, 5}}},
-        {"column 0 kept in place splits a block holding it",
-         [&] {
-             grid->SortSettings().SetNormalCellsOnly(true);
-             Merge(0, 1, 2, 1);
-             Merge(2, 2, 2, 1);
-         },
-         [&] { grid->Sort(1, sdAscending); },
-         Blocks{{2, 5, 3, 5}}},
+        {"a header click carries a one-row block and splits a two-row one", Nothing,
+         {{2, 0, 2, 1}, {2, 2, 2, 1}, {3, 4, 1, 2}}, [this] { ClickHeader(1); }, Blocks{{2, 0, 3, 0}, {2, 5, 3, 5}}},
+        {"column 0 kept in place splits a block holding it", [this] { grid->SortSettings().SetNormalCellsOnly(true); },
+         {{0, 1, 2, 1}, {2, 2, 2, 1}}, ByName, Blocks{{2, 5, 3, 5}}},
         {"the sort column moving alone splits a block holding it and leaves the others",
-         [&] {
-             grid->SortSettings().SetSingleColumn(true);
-             Merge(1, 2, 2, 1);
-             Merge(3, 1, 1, 2);
-         },
-         [&] { grid->Sort(1, sdAscending); },
+         [this] { grid->SortSettings().SetSingleColumn(true); }, {{1, 2, 2, 1}, {3, 1, 1, 2}}, ByName,
          Blocks{{3, 1, 3, 2}}},
-        {"an indexed sort",
-         [&] {
-             Merge(2, 2, 2, 1);
-             Merge(3, 4, 1, 2);
-         },
-         [&] { grid->SortSettings().LoadFromString("i;u1"); },
-         Blocks{{2, 5, 3, 5}}},
-        {"an unsort splits a block over rows it moves back",
-         [&] {
-             grid->Sort(1, sdAscending);
-             Merge(2, 5, 2, 1);
-             Merge(3, 1, 1, 2);
-         },
-         [&] { grid->QUnSort(); },
-         Blocks{{2, 2, 3, 2}}},
-        {"one pair of rows exchanged",
-         [&] {
-             Merge(1, 5, 2, 1);
-             Merge(3, 1, 1, 2);
-         },
-         [&] { grid->SortSwapRows(2, 5); },
+        {"an indexed sort", Nothing, {{2, 2, 2, 1}, {3, 4, 1, 2}},
+         [this] { grid->SortSettings().LoadFromString("i;u1"); }, Blocks{{2, 5, 3, 5}}},
+        {"an unsort splits a block over rows it moves back", ByName, {{2, 5, 2, 1}, {3, 1, 1, 2}},
+         [this] { grid->QUnSort(); }, Blocks{{2, 2, 3, 2}}},
+        {"one pair of rows exchanged", Nothing, {{1, 5, 2, 1}, {3, 1, 1, 2}}, [this] { grid->SortSwapRows(2, 5); },
          Blocks{{1, 2, 2, 2}}},
     };
     for (const Case& C : Cases) {
@@ -400,10 +370,12 @@ TEST_F(VezGridSortTest, MergedBlocksGoWithTheirRowOrAreSplitWhereTheSortWouldTea
         SetUp();
         Show();
         C.Arrange();
+        for (const Merge& M : C.Merges)
+            ASSERT_TRUE(grid->MergeCells(M.Col, M.Row, M.SpanX, M.SpanY));
         C.Act();
         ExpectConsistentBlocks(*grid);
         EXPECT_EQ(grid->MergedCells().Blocks(), C.Expected);
-        // Alpha and Echo, or Delta and Echo after the unsort: rows between the blocks.
+        // Echo and alpha, which lie between the blocks in every case.
         TIntList Filtered(-1, -1);
         Filtered.Add(3);
         Filtered.Add(4);
