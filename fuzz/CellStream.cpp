@@ -48,22 +48,27 @@ constexpr std::size_t LoadHeapBytes = 48u << 20;
 
 using TCell = std::pair<int, int>;
 
-// A grid of 6 x 5 cells by (column, row); line sizes kept only where set, so that a whole-grid
-// load of a large rectangle costs no more than its records.
+// A grid of 6 x 5 cells by (column, row), none hidden; line sizes kept only where set, so that a
+// whole-grid load of a large rectangle costs no more than its records.
 class FuzzGrid final : public grid::TCellStreamHost {
 public:
     int ColCount() const override { return Cols; }
+    int TotalColCount() const override { return Cols; }
+    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
     int RowCount() const override { return Rows; }
     int FixedCols() const override { return 1; }
     int FixedRows() const override { return 1; }
-    void SetColCount(int ACount) override { Cols = ACount; }
+    void SetColCount(int ADisplCount) override { Cols = ADisplCount; }
     void SetRowCount(int Value) override { Rows = Value; }
-    int ColWidthPx(int ACol) const override { return Sizes.contains({ACol, -1}) ? Sizes.at({ACol, -1}) : 64; }
-    int RowHeightPx(int ARow) const override { return Sizes.contains({-1, ARow}) ? Sizes.at({-1, ARow}) : 22; }
-    void SetColWidthPx(int ACol, int WidthPx) override
+    int RealColWidthPx(int ARealCol) const override
     {
-        Check(ACol >= 0 && ACol < Cols, "a width for a column outside the grid");
-        Sizes[{ACol, -1}] = WidthPx;
+        return Sizes.contains({ARealCol, -1}) ? Sizes.at({ARealCol, -1}) : 64;
+    }
+    int RowHeightPx(int ARow) const override { return Sizes.contains({-1, ARow}) ? Sizes.at({-1, ARow}) : 22; }
+    void SetRealColWidthPx(int ARealCol, int WidthPx) override
+    {
+        Check(ARealCol >= 0 && ARealCol < Cols, "a width for a column outside the grid");
+        Sizes[{ARealCol, -1}] = WidthPx;
     }
     void SetRowHeightPx(int ARow, int HeightPx) override
     {

@@ -414,6 +414,13 @@ void TBaseGrid::RowMoved(int FromIndex, int ToIndex)
     FMerged.LineMoved(TLineAxis::Rows, FromIndex, ToIndex);
 }
 
+void TBaseGrid::ExchangeRows(int ARow1, int ARow2)
+{
+    FMerged.RowsExchanging(ARow1, ARow2);
+    CellStore().ExchangeRows(ARow1, ARow2);
+    FMerged.RowsExchanged(ARow1, ARow2);
+}
+
 void TBaseGrid::SizeChanging(int NewColCount, int NewRowCount)
 {
     if (NewColCount < GetColCount() || NewRowCount < GetRowCount())

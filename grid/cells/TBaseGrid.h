@@ -236,6 +236,8 @@ protected:
     void DrawCell(int ACol, int ARow, const plat::TRect& ARect, plat::TGridDrawState AState) override;
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
+    // Two rows' texts and object slots change places in the store, the records with them.
+    void ExchangeRows(int ARow1, int ARow2);
     // Blocks are cut to the new counts while every line is still there.
     void SizeChanging(int NewColCount, int NewRowCount) override;
     void DeleteColumn(int ACol) override;

@@ -87,7 +87,7 @@ bool TMergedCells::MergeCells(int ACol, int ARow, int SpanX, int SpanY)
             Cell.SetCellSpanX(IsBase ? SpanX - 1 : I - ACol);
             Cell.SetCellSpanY(IsBase ? SpanY - 1 : J - ARow);
         }
-    FBlocks[Key(ACol, ARow)] = Block;
+    Index(Block);
     RepaintBlock(Block);
     return true;
 }
@@ -118,8 +118,16 @@ void TMergedCells::SplitBlock(plat::TPoint Base, const TCellProperties& BaseReco
             Cell->SetCellSpanY(-1);
         }
     FBlocks.erase(Key(Base.X, Base.Y));
+    if (FBlocks.empty())
+        FTallest = 0;
     RepaintBlock(Block);
     --FMergeCount;
+}
+
+void TMergedCells::Index(const plat::TGridRect& Block)
+{
+    FBlocks[Key(Block.Left, Block.Top)] = Block;
+    FTallest = std::max(FTallest, Block.Bottom - Block.Top);
 }
 
 void TMergedCells::RepaintBlock(const plat::TGridRect& Block)
@@ -265,20 +273,24 @@ void TMergedCells::RecordFreed(int ACol, int ARow, const TCellProperties& Record
 void TMergedCells::Clear()
 {
     FBlocks.clear();
+    FTallest = 0;
+}
+
+void TMergedCells::SplitIndexed(const plat::TGridRect& Block)
+{
+    plat::TPoint Base;
+    if (const TCellProperties* BaseRecord = BlockBase(Block.Left, Block.Top, Base))
+        SplitBlock(Base, *BaseRecord);
+    else
+        FBlocks.erase(Key(Block.Left, Block.Top));
 }
 
 template <typename Pred>
 void TMergedCells::SplitBlocksWhere(Pred ShouldSplit)
 {
-    for (const plat::TGridRect& Block : Blocks()) {
-        if (!ShouldSplit(Block))
-            continue;
-        plat::TPoint Base;
-        if (const TCellProperties* BaseRecord = BlockBase(Block.Left, Block.Top, Base))
-            SplitBlock(Base, *BaseRecord);
-        else
-            FBlocks.erase(Key(Block.Left, Block.Top));
-    }
+    for (const plat::TGridRect& Block : Blocks())
+        if (ShouldSplit(Block))
+            SplitIndexed(Block);
 }
 
 void TMergedCells::ShiftBlocks(TLineAxis Axis, int First, int Last, int Delta)
@@ -339,6 +351,55 @@ void TMergedCells::LineDeleting(TLineAxis Axis, int Index)
 void TMergedCells::LineDeleted(TLineAxis Axis, int Index)
 {
     ShiftBlocks(Axis, Index + 1, std::numeric_limits<int>::max(), -1);
+}
+
+std::vector<plat::TGridRect> TMergedCells::BlocksHoldingRow(int ARow) const
+{
+    std::vector<plat::TGridRect> Result;
+    const auto First = FBlocks.lower_bound(Key(0, std::max(0, ARow - FTallest)));
+    const auto Last = FBlocks.lower_bound(Key(0, ARow + 1));
+    for (auto It = First; It != Last; ++It)
+        if (It->second.Bottom >= ARow)
+            Result.push_back(It->second);
+    return Result;
+}
+
+std::vector<plat::TGridRect> TMergedCells::TakeRowBlocks(int ARow)
+{
+    std::vector<plat::TGridRect> Result;
+    const auto First = FBlocks.lower_bound(Key(0, ARow));
+    const auto Last = FBlocks.lower_bound(Key(0, ARow + 1));
+    for (auto It = First; It != Last; ++It)
+        Result.push_back(It->second);
+    FBlocks.erase(First, Last);
+    return Result;
+}
+
+void TMergedCells::RowsExchanging(int ARow1, int ARow2)
+{
+    if (ARow1 == ARow2)
+        return;
+    for (const int Row : {ARow1, ARow2})
+        for (const plat::TGridRect& Block : BlocksHoldingRow(Row))
+            if (Block.Top != Block.Bottom)
+                SplitIndexed(Block);
+}
+
+void TMergedCells::RowsExchanged(int ARow1, int ARow2)
+{
+    if (ARow1 == ARow2)
+        return;
+    const auto IndexInRow = [this](const std::vector<plat::TGridRect>& Blocks, int ARow) {
+        for (plat::TGridRect Block : Blocks) {
+            Block.Top = ARow;
+            Block.Bottom = ARow;
+            Index(Block);
+        }
+    };
+    const std::vector<plat::TGridRect> Blocks1 = TakeRowBlocks(ARow1);
+    const std::vector<plat::TGridRect> Blocks2 = TakeRowBlocks(ARow2);
+    IndexInRow(Blocks1, ARow2);
+    IndexInRow(Blocks2, ARow1);
 }
 
 void TMergedCells::CountsShrinking(int NewColCount, int NewRowCount)

@@ -79,6 +79,11 @@ public:
     // The store deletes a line: blocks holding it are split before, blocks past it move after.
     void LineDeleting(TLineAxis Axis, int Index);
     void LineDeleted(TLineAxis Axis, int Index);
+    // The store exchanges two whole rows, the records going with their cells (a sort): a block
+    // within one of the rows goes along with it; a block holding either row and reaching beyond
+    // it would be torn apart and is split before.
+    void RowsExchanging(int ARow1, int ARow2);
+    void RowsExchanged(int ARow1, int ARow2);
 
 private:
     static std::uint64_t Key(int ACol, int ARow);
@@ -87,16 +92,26 @@ private:
     // The record of the base of a block holding the cell, nullptr when the cell is in no block.
     TCellProperties* BlockBase(int ACol, int ARow, plat::TPoint& Base) const;
     void SplitBlock(plat::TPoint Base, const TCellProperties& BaseRecord);
+    // Splits an indexed block, or forgets it when its records no longer hold it.
+    void SplitIndexed(const plat::TGridRect& Block);
     void RepaintBlock(const plat::TGridRect& Block);
     // Splits every indexed block that ShouldSplit picks.
     template <typename Pred>
     void SplitBlocksWhere(Pred ShouldSplit);
     // Moves every indexed block whose lines on the axis all lie in First .. Last by Delta lines.
     void ShiftBlocks(TLineAxis Axis, int First, int Last, int Delta);
+    // The indexed blocks holding the row: their bases lie at most FTallest rows above it.
+    std::vector<plat::TGridRect> BlocksHoldingRow(int ARow) const;
+    // Takes the indexed blocks based in the row out of the index.
+    std::vector<plat::TGridRect> TakeRowBlocks(int ARow);
+    void Index(const plat::TGridRect& Block);
 
     TCellGridHost& FHost;
     int FMergeCount = 0;
     std::map<std::uint64_t, plat::TGridRect> FBlocks;
+    // At least the height - 1 of every indexed block (it is not lowered when a tall block goes
+    // while others stay): how far above a row the bases of the blocks holding it may lie.
+    int FTallest = 0;
 };
 
 }  // namespace skelda::grid

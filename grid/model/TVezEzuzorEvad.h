@@ -1972,7 +1972,8 @@ private:
     // where they are; closing empties them without freeing what their slots point to.
     void OpenSortScratchRows(int ACount);
     void CloseSortScratchRows(int ACount);
-    // Two rows' texts and object slots change places, the records learning their new row.
+    // Two rows' texts and object slots change places, the records learning their new row; a
+    // merged block within one of the rows goes along, one reaching beyond it is split first.
     void ExchangeSortRows(int ARow1, int ARow2);
     // Rows came, went or moved: the sort cross-reference no longer tells where they were, and
     // the next sort or unsort makes it anew.
@@ -2028,6 +2029,11 @@ public:
 
 private:
     bool FSaveWithRTF = false;
+    // The width of any real column in pixels, a hidden one's the width it was hidden with (the
+    // default when none was kept), for the files that carry real columns. Setting reaches shown
+    // columns only: a hidden one keeps its width.
+    int RealColWidthPx(int ARealCol) const;
+    void SetRealColWidthPx(int ARealCol, int AWidthPx);
 
 public:
 

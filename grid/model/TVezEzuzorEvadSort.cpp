@@ -71,7 +71,7 @@ void TVezEzuzorEvad::CloseSortScratchRows(int ACount)
 
 void TVezEzuzorEvad::ExchangeSortRows(int ARow1, int ARow2)
 {
-    CellStore().ExchangeRows(ARow1, ARow2);
+    ExchangeRows(ARow1, ARow2);
     if (!GetHasCellProps())
         return;
     for (const int Row : {ARow1, ARow2})

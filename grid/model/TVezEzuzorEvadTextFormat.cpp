@@ -38,6 +38,21 @@ int TVezEzuzorEvad::GetSaveStartRow() const { return TSaveRange::Of(*FState->Tex
 int TVezEzuzorEvad::GetSaveEndRow() const { return TSaveRange::Of(*FState->TextFormatHost).EndRow; }
 int TVezEzuzorEvad::GetSaveRowCount() const { return TSaveRange::Of(*FState->TextFormatHost).RowCount; }
 
+int TVezEzuzorEvad::RealColWidthPx(int ARealCol) const
+{
+    if (IsHiddenColumn(ARealCol)) {
+        const int KeptPx = FHidden->HiddenColumnWidth(ARealCol);
+        return KeptPx >= 0 ? KeptPx : GetDefaultColWidth();
+    }
+    return GetColWidths(DisplColIndex(ARealCol));
+}
+
+void TVezEzuzorEvad::SetRealColWidthPx(int ARealCol, int AWidthPx)
+{
+    if (!IsHiddenColumn(ARealCol))
+        SetColWidths(DisplColIndex(ARealCol), AWidthPx);
+}
+
 void TVezEzuzorEvad::RescaleGrid(int M, int D)
 {
     RescaleGridFonts(*FState->TextFormatHost, M, D);

@@ -18,8 +18,22 @@ void TCellStream::SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& St
 
 void TCellStream::SaveToBinStream(plat::TStream& Stream)
 {
-    SaveRectToBinStream(
-        plat::TRect{FHost.SaveStartCol(), FHost.SaveStartRow(), FHost.SaveEndCol(), FHost.SaveEndRow()}, Stream);
+    SaveRectToBinStream(plat::TRect{FirstSavedRealCol(), FHost.SaveStartRow(), LastSavedRealCol(), FHost.SaveEndRow()},
+                        Stream);
+}
+
+// A stream carries real columns: the hidden columns of the range go with the shown ones, or
+// the cells past them would be left out in their place.
+int TCellStream::FirstSavedRealCol() const
+{
+    const int StartDisplCol = FHost.SaveStartCol();
+    return StartDisplCol > 0 ? FHost.RealColIndex(StartDisplCol - 1) + 1 : 0;
+}
+
+int TCellStream::LastSavedRealCol() const
+{
+    const int EndDisplCol = FHost.SaveEndCol();
+    return EndDisplCol + 1 < FHost.ColCount() ? FHost.RealColIndex(EndDisplCol + 1) - 1 : FHost.TotalColCount() - 1;
 }
 
 void TCellStream::SaveToBinFile(const std::string& FileName)

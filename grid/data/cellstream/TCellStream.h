@@ -32,9 +32,9 @@ class TCellStream {
 public:
     explicit TCellStream(TCellStreamHost& AHost) : FHost(AHost), FWriter(AHost), FLoader(AHost) {}
 
-    // Rect: inclusive column and row indexes.
+    // Rect: inclusive real column and row indexes.
     void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream);
-    // The save range.
+    // The save range, with every hidden column among and beside its shown columns.
     void SaveToBinStream(plat::TStream& Stream);
     void SaveToBinFile(const std::string& FileName);
     // Point: the column (X) and row (Y) the stream's first cell lands on.
@@ -46,6 +46,10 @@ public:
 private:
     void Load(const plat::TPoint& Point, plat::TStream& Stream, bool HonourFullGrid);
     void RecountNodes();
+    // The real columns from the one after the shown column before the save range to the one
+    // before the shown column after it.
+    int FirstSavedRealCol() const;
+    int LastSavedRealCol() const;
 
     TCellStreamHost& FHost;
     TCellStreamWriter FWriter;

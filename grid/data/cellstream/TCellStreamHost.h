@@ -13,22 +13,29 @@ class TCellProperties;
 
 // What the grid's binary cell stream asks of its grid: the lines and their sizes, the save
 // range, the cells with their records and objects, merged blocks, the outline's node index and
-// the notices. Columns are real columns; rows are display rows.
+// the notices. Columns are real columns, hidden ones among them, unless a name says display;
+// rows are display rows.
 class TCellStreamHost {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
+    // The shown columns; TotalColCount counts the hidden ones too.
     virtual int ColCount() const = 0;
+    virtual int TotalColCount() const = 0;
+    virtual int RealColIndex(int ADisplCol) const = 0;
     virtual int RowCount() const = 0;
     virtual int FixedCols() const = 0;
     virtual int FixedRows() const = 0;
-    virtual void SetColCount(int ACount) = 0;
+    // The shown columns: the hidden ones come on top.
+    virtual void SetColCount(int ADisplCount) = 0;
     virtual void SetRowCount(int Value) = 0;
-    virtual int ColWidthPx(int ACol) const = 0;
+    // A hidden column's width is the one it was hidden with; setting it leaves that width.
+    virtual int RealColWidthPx(int ARealCol) const = 0;
+    virtual void SetRealColWidthPx(int ARealCol, int WidthPx) = 0;
     virtual int RowHeightPx(int ARow) const = 0;
-    virtual void SetColWidthPx(int ACol, int WidthPx) = 0;
     virtual void SetRowHeightPx(int ARow, int HeightPx) = 0;
 
     // ---- Save range -----------------------------------------------------------------------------
+    // Display columns.
     virtual int SaveStartCol() const = 0;
     virtual int SaveEndCol() const = 0;
     virtual int SaveStartRow() const = 0;

@@ -52,7 +52,7 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Po
         return;
     const plat::TPoint Origin =
         WholeGrid ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
-    const int Cols = FHost.ColCount();
+    const int RealCols = FHost.TotalColCount();
     const int Rows = FHost.RowCount();
 
     // The stream positions of the block bases loaded, for the covered cells to find theirs.
@@ -65,11 +65,11 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Po
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows);
     int LastRow = -1;
     for (TStreamCell& Cell : Content.Cells) {
-        const std::int64_t Col = std::int64_t{Cell.Col} + Point.X - Origin.X;
+        const std::int64_t RealCol = std::int64_t{Cell.Col} + Point.X - Origin.X;
         const std::int64_t Row = std::int64_t{Cell.Row} + Point.Y - Origin.Y;
-        if (Col < 0 || Row < 0 || Col >= Cols || Row >= Rows)
+        if (RealCol < 0 || Row < 0 || RealCol >= RealCols || Row >= Rows)
             continue;
-        const int C = static_cast<int>(Col);
+        const int C = static_cast<int>(RealCol);
         const int R = static_cast<int>(Row);
         if (Cell.Look && !Cell.Look->IsBaseCell &&
             !Bases.contains({std::int64_t{Cell.Col} - Cell.Look->CellSpanX, std::int64_t{Cell.Row} - Cell.Look->CellSpanY}))
@@ -91,7 +91,7 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Po
             PutObject(C, R, *Cell.Look->Object);
     }
     for (const TBlock& Block : Blocks)
-        FHost.MergeCells(Block.Col, Block.Row, static_cast<int>(std::min<std::int64_t>(Block.SpanX, Cols - Block.Col)),
+        FHost.MergeCells(Block.Col, Block.Row, static_cast<int>(std::min<std::int64_t>(Block.SpanX, RealCols - Block.Col)),
                          static_cast<int>(std::min<std::int64_t>(Block.SpanY, Rows - Block.Row)));
 }
 
@@ -101,18 +101,20 @@ void TCellStreamLoader::SizeWholeGrid(const TCellStreamContent& Content, const p
     // The lines the stream's sizes belong to: the rectangle starts at its first cell.
     const plat::TPoint First =
         Content.Cells.empty() ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
-    int Cols = std::max(0, First.X + Point.X) + H.ColCount;
+    int RealCols = std::max(0, First.X + Point.X) + H.ColCount;
     int Rows = std::max(0, First.Y + Point.Y) + H.RowCount;
     for (const TStreamCell& Cell : Content.Cells) {
-        Cols = std::max(Cols, Cell.Col + Point.X + 1);
+        RealCols = std::max(RealCols, Cell.Col + Point.X + 1);
         Rows = std::max(Rows, Cell.Row + Point.Y + 1);
     }
     FHost.Clear();
     FHost.SetRowCount(std::max(Rows, H.RowCount));
-    FHost.SetColCount(std::max(Cols, H.ColCount));
+    // The stream's columns are real ones: the grid's hidden columns stay hidden among them.
+    const int Hidden = FHost.TotalColCount() - FHost.ColCount();
+    FHost.SetColCount(std::max(1, std::max(RealCols, H.ColCount) - Hidden));
     for (int I = 0; I < H.ColCount; ++I)
-        if (const int Col = First.X + Point.X + I; Col >= 0)
-            FHost.SetColWidthPx(Col, H.ColWidthsPx[static_cast<std::size_t>(I)]);
+        if (const int RealCol = First.X + Point.X + I; RealCol >= 0)
+            FHost.SetRealColWidthPx(RealCol, H.ColWidthsPx[static_cast<std::size_t>(I)]);
     for (int I = 0; I < H.RowCount; ++I)
         if (const int Row = First.Y + Point.Y + I; Row >= 0)
             FHost.SetRowHeightPx(Row, H.RowHeightsPx[static_cast<std::size_t>(I)]);

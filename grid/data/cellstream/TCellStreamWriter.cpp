@@ -193,14 +193,14 @@ void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream
     TStreamRecordWriter W(Out);
     const int Cols = Rect.Right - Rect.Left + 1;
     const int Rows = Rect.Bottom - Rect.Top + 1;
-    const bool FullGrid = FHost.SaveFixedCells()
-                              ? Rows == FHost.RowCount() && Cols == FHost.ColCount()
-                              : Rows == FHost.RowCount() - FHost.FixedRows() && Cols == FHost.ColCount() - FHost.FixedCols();
+    const bool FullGrid = FHost.SaveFixedCells() ? Rows == FHost.RowCount() && Cols == FHost.TotalColCount()
+                                                 : Rows == FHost.RowCount() - FHost.FixedRows() &&
+                                                       Cols == FHost.TotalColCount() - FHost.FixedCols();
     const auto& H = Records::GridPropProps;
     W.Begin(Records::GridPropIO);
     W.Int(H[0], std::max(0, Cols));
     W.Int(H[1], std::max(0, Rows));
-    W.String(H[2], JoinedSizes(Rect.Left, Rect.Right, &TCellStreamHost::ColWidthPx, FHost));
+    W.String(H[2], JoinedSizes(Rect.Left, Rect.Right, &TCellStreamHost::RealColWidthPx, FHost));
     W.String(H[3], JoinedSizes(Rect.Top, Rect.Bottom, &TCellStreamHost::RowHeightPx, FHost));
     W.Bool(H[4], FullGrid);
     W.Int64(H[5], FHost.GridID());

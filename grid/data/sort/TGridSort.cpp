@@ -20,6 +20,39 @@ namespace {
 void FollowExchange(TSortComparer&, int, int) {}
 void FollowExchange(TSortKeyCache& Keys, int ARow1, int ARow2) { Keys.Exchange(ARow1, ARow2); }
 
+// Ranges ascending and apart.
+bool MeetsRows(const plat::TGridRect& Block, const std::vector<TGridSort::TRowRange>& Ranges)
+{
+    const auto Range = std::lower_bound(Ranges.begin(), Ranges.end(), Block.Top,
+                                        [](const TGridSort::TRowRange& R, int ARow) { return R.Last < ARow; });
+    return Range != Ranges.end() && Range->First <= Block.Bottom;
+}
+
+// The rows between the first and the last that an unsort moves.
+std::vector<TGridSort::TRowRange> RowsOutOfPlace(const std::vector<int>& APlaces)
+{
+    const auto Moves = [&](std::size_t Row) { return APlaces[Row] != static_cast<int>(Row); };
+    std::size_t First = 0;
+    while (First < APlaces.size() && !Moves(First))
+        ++First;
+    if (First == APlaces.size())
+        return {};
+    std::size_t Last = APlaces.size() - 1;
+    while (!Moves(Last))
+        --Last;
+    return {{static_cast<int>(First), static_cast<int>(Last)}};
+}
+
+// Whole rows carry a block that lies in one row, unless column 0 stays: its cells travel with the
+// exchanges and are put back afterwards, leaving the rest of a block behind. One column's cells
+// alone tear every block holding one of them.
+bool TornByExchanges(const plat::TGridRect& Block, bool ASingleColumn, int AColumn, bool AFirstColumnStays)
+{
+    if (ASingleColumn)
+        return Block.Left <= AColumn && AColumn <= Block.Right;
+    return Block.Top != Block.Bottom || (AFirstColumnStays && Block.Left == 0);
+}
+
 }  // namespace
 
 // What one pass answers the quick-sort loops: the comparisons of TCompare (cell by cell, or by
@@ -177,6 +210,17 @@ void TGridSort::CopyToScratch(int ARow, int AScratchRow)
     }
 }
 
+void TGridSort::SplitTornBlocks(const std::vector<TRowRange>& Ranges, bool AFirstColumnStays)
+{
+    if (Ranges.empty() || !FHost.HasMergedBlocks())
+        return;
+    const TSortSettings& Settings = FHost.SortSettings();
+    for (const plat::TGridRect& Block : FHost.MergedBlocks())
+        if (MeetsRows(Block, Ranges) &&
+            TornByExchanges(Block, Settings.GetSingleColumn(), Settings.GetColumn(), AFirstColumnStays))
+            FHost.SplitCells(Block.Left, Block.Top);
+}
+
 void TGridSort::InitSortXRef()
 {
     TIntList& XRef = FHost.SortXRef();
@@ -196,7 +240,9 @@ void TGridSort::QSort()
     if (!HasRowsToOrder())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Plain);
-    SortRange(Col, FHost.FixedRows(), Frame.RowCount() - 1 - FHost.FixedFooters(), Frame.PivotRow());
+    const int Last = Frame.RowCount() - 1 - FHost.FixedFooters();
+    SplitTornBlocks({{FHost.FixedRows(), Last}}, Frame.FirstColumnStays());
+    SortRange(Col, FHost.FixedRows(), Last, Frame.PivotRow());
     Frame.Finish();
 }
 
@@ -209,7 +255,9 @@ void TGridSort::QSortIndexed()
     if (!AnyIndexInGrid() || !HasRowsToOrder())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Indexed);
-    SortRange(-1, FHost.FixedRows(), Frame.RowCount() - 1 - FHost.FixedFooters(), Frame.PivotRow());
+    const int Last = Frame.RowCount() - 1 - FHost.FixedFooters();
+    SplitTornBlocks({{FHost.FixedRows(), Last}}, Frame.FirstColumnStays());
+    SortRange(-1, FHost.FixedRows(), Last, Frame.PivotRow());
     Frame.Finish();
 }
 
@@ -239,13 +287,17 @@ void TGridSort::SortGroups(bool Indexed)
     for (int Row = First; Row <= Last; ++Row)
         if (FHost.IsNode(Row))
             Deepest = std::max(Deepest, FHost.NodeLevel(Row));
+    std::vector<TRowRange> Groups;
     for (int Row = First; Row <= Last; ++Row) {
         if (!FHost.IsNode(Row) || FHost.NodeContracted(Row) || FHost.NodeLevel(Row) != Deepest)
             continue;
         const int Span = FHost.NodeSpan(Row);
         if (Span - 1 > 1)
-            SortRange(Col, Row + 1, std::min(Row + Span - 1, Last), Frame.PivotRow());
+            Groups.push_back({Row + 1, std::min(Row + Span - 1, Last)});
     }
+    SplitTornBlocks(Groups, Frame.FirstColumnStays());
+    for (const TRowRange& Group : Groups)
+        SortRange(Col, Group.First, Group.Last, Frame.PivotRow());
     Frame.Finish();
 }
 
@@ -262,6 +314,7 @@ void TGridSort::QUnSort()
     for (int Row = 0; Row < Rows; ++Row)
         Places[static_cast<std::size_t>(Row)] = XRef.GetValue(Row);
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Unsort);
+    SplitTornBlocks(RowsOutOfPlace(Places), Frame.FirstColumnStays());
     const TPlannedSwaps Planned(*this);
     UnsortRows(Places, 0, Rows - 1, [this](int A, int B) { FHost.SortSwapRows(A, B); });
     Frame.Finish();
@@ -274,6 +327,7 @@ void TGridSort::BarePass(int Col, int Left, int Right)
     CheckRow(Left);
     CheckRow(Right);
     const int Rows = FHost.RowCount();
+    SplitTornBlocks({{Left, Right}}, false);
     FHost.OpenScratchRows(TSortHost::ScratchRows);
     try {
         SortRange(Col, Left, Right, Rows + 1);
@@ -348,14 +402,8 @@ void TGridSort::SwapRows(int ARow1, int ARow2)
         XRef.SetValue(ARow2, Held);
     }
     if (Plan.SingleColumn) {
-        if (!InGrid(Plan.Column))
-            return;
-        const std::string Text = FHost.RawText(Plan.Column, ARow1);
-        FHost.SetRawText(Plan.Column, ARow1, FHost.RawText(Plan.Column, ARow2));
-        FHost.SetRawText(Plan.Column, ARow2, Text);
-        plat::TObject* Object = FHost.RawObject(Plan.Column, ARow1);
-        FHost.SetRawObject(Plan.Column, ARow1, FHost.RawObject(Plan.Column, ARow2));
-        FHost.SetRawObject(Plan.Column, ARow2, Object);
+        if (InGrid(Plan.Column))
+            ExchangeColumnCells(Plan.Column, ARow1, ARow2);
         return;
     }
     FHost.ExchangeStoredRows(ARow1, ARow2);
@@ -375,6 +423,20 @@ void TGridSort::SwapRows(int ARow1, int ARow2)
         FCounters.SortRow = ARow2;
     else if (FCounters.SortRow == ARow2)
         FCounters.SortRow = ARow1;
+}
+
+void TGridSort::ExchangeColumnCells(int ACol, int ARow1, int ARow2)
+{
+    if (FHost.HasMergedBlocks()) {
+        FHost.SplitCells(ACol, ARow1);
+        FHost.SplitCells(ACol, ARow2);
+    }
+    const std::string Text = FHost.RawText(ACol, ARow1);
+    FHost.SetRawText(ACol, ARow1, FHost.RawText(ACol, ARow2));
+    FHost.SetRawText(ACol, ARow2, Text);
+    plat::TObject* Object = FHost.RawObject(ACol, ARow1);
+    FHost.SetRawObject(ACol, ARow1, FHost.RawObject(ACol, ARow2));
+    FHost.SetRawObject(ACol, ARow2, Object);
 }
 
 }  // namespace skelda::grid

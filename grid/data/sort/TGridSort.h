@@ -4,6 +4,7 @@
 #include "grid/settings/TSortSettings.h"
 
 #include <optional>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -23,11 +24,23 @@ class TSortKeyCache;
 // need O(n log n) comparisons on average and O(n) memory for their stack; a row exchange costs
 // O(1) whatever the column count.
 //
+// Merged blocks: a block within one row whose cells all move goes along with its row. A block the
+// exchanges would tear apart is split before the rows move: one reaching over more than one row
+// that changes place, one holding a cell of column 0 while column 0 keeps its place, and with
+// SingleColumn one holding a cell of the sort column. Blocks of rows no sort pass reorders (the
+// fixed rows and footers) stay as they are.
+//
 // A sort column outside 0 .. TotalColCount - 1 sorts nothing, and a sort index naming one takes
 // no part; rows outside the grid given to SortSwapRows, SortLine, QuickSort or QuickSortIndexed
 // raise the grid's "Invalid row accessed".
 class TGridSort {
 public:
+    // Rows First .. Last, which a pass reorders among themselves.
+    struct TRowRange {
+        int First;
+        int Last;
+    };
+
     explicit TGridSort(TSortHost& AHost) : FHost(AHost) {}
 
     const TSortCounters& Counters() const { return FCounters; }
@@ -83,6 +96,11 @@ private:
     void CopyToScratch(int ARow, int AScratchRow);
     void SortGroups(bool Indexed);
     void BarePass(int Col, int Left, int Right);
+    // Splits the merged blocks that exchanges among the rows of the ranges (ascending and apart)
+    // would tear apart, before any of them moves.
+    void SplitTornBlocks(const std::vector<TRowRange>& Ranges, bool AFirstColumnStays);
+    // The cells of one column change places, with a block holding either split first.
+    void ExchangeColumnCells(int ACol, int ARow1, int ARow2);
 
     // What SwapRows does besides the exchange, read once for a pass no owner's event can enter
     // (the keyed passes and the unsort); read at every exchange otherwise.

@@ -12,14 +12,14 @@ TSortFrame::TSortFrame(TSortHost& AHost, TSortCounters& ACounters, TKind AKind)
     : FHost(AHost)
     , FCounters(ACounters)
     , FKind(AKind)
+    , FFirstStays(AHost.SortSettings().GetNormalCellsOnly() && AHost.FixedCols() > 0)
     , FRowCount(AHost.RowCount())
     , FRow(AHost.CurrentRow())
     , FTopRow(AHost.TopRow())
 {
-    const bool FirstStays = FHost.SortSettings().GetNormalCellsOnly() && FHost.FixedCols() > 0;
-    if (FirstStays || FHost.SortSettings().GetSingleColumn())
+    if (FFirstStays || FHost.SortSettings().GetSingleColumn())
         FHost.DetachFirstColumn();
-    if (FirstStays) {
+    if (FFirstStays) {
         FFirstColumn.reserve(static_cast<std::size_t>(FRowCount));
         for (int Row = 0; Row < FRowCount; ++Row)
             FFirstColumn.emplace_back(FHost.RawText(0, Row), FHost.RawObject(0, Row));

@@ -42,6 +42,9 @@ public:
     // The normal rows' count when the frame opened, and the scratch row of the pivot.
     int RowCount() const { return FRowCount; }
     int PivotRow() const { return FRowCount + 1; }
+    // Column 0 keeps its cells in place while the rows move (NormalCellsOnly with fixed
+    // columns): the exchanges take its cells along and the frame puts them back.
+    bool FirstColumnStays() const { return FFirstStays; }
     void Finish();
 
 private:
@@ -50,6 +53,7 @@ private:
     TSortHost& FHost;
     TSortCounters& FCounters;
     TKind FKind;
+    bool FFirstStays;
     int FRowCount;
     int FRow;
     int FTopRow;

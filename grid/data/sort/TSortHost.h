@@ -3,9 +3,11 @@
 #include "grid/settings/SortTypes.h"
 #include "grid/settings/TSortSettingsHost.h"
 #include "grid/support/TCellType.h"
+#include "platform/grids/GridTypes.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 class TObject;
@@ -70,8 +72,18 @@ public:
     // no merged block maps a cell to another. Only then may a sort read each text once.
     virtual bool DisplayTextIsStored() const = 0;
 
+    // ---- Merged blocks --------------------------------------------------------------------------
+    // Whether the grid may hold merged blocks.
+    virtual bool HasMergedBlocks() const = 0;
+    // The merged blocks, each as the cells it covers.
+    virtual std::vector<plat::TGridRect> MergedBlocks() const = 0;
+    // Undoes the block holding the cell; false, nothing changed, for a cell in no block.
+    virtual bool SplitCells(int ACol, int ARow) = 0;
+
     // ---- Rows -----------------------------------------------------------------------------------
     // The two rows' texts and object slots (records and cell objects with them) change places.
+    // A merged block within one of the rows goes along with it; one holding either row and
+    // reaching beyond it is split first.
     virtual void ExchangeStoredRows(int ARow1, int ARow2) = 0;
     virtual int RowHeight(int ARow) const = 0;
     // False while every row has the same height, which no exchange then changes.

@@ -95,13 +95,19 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
         const int Cols = FHost.ColCount();
         const int Rows = FHost.RowCount();
         const bool MultiLine = FHost.Multilinecells();
-        FHost.ClearTexts({FirstCol, FirstRow, Cols - 1 - LastCols, Rows - 1 - LastRows});
+        // The file's columns, whose texts it gives anew: real columns, the hidden ones among them,
+        // or the shown columns alone.
+        const plat::TGridRect Loaded{FirstCol, FirstRow, Cols + Hidden - 1 - LastCols, Rows - 1 - LastRows};
+        if (RealCols)
+            FHost.ClearRealTexts(Loaded);
+        else
+            FHost.ClearTexts(Loaded);
         TProgressNotice Progress(FHost, FirstRow, Rows - 1);
         while (Lines.Next(Line)) {
             const TTextFormatLine Read = ReadFileLine(Line);
             if (Read.Kind == TTextFormatLine::lkWidth) {
-                if (Read.Col >= 0 && Read.Col < Cols && Read.WidthPx >= 0)
-                    FHost.SetColWidth(Read.Col, Read.WidthPx);
+                if (Read.Col >= 0 && Read.Col < Cols + Hidden && Read.WidthPx >= 0)
+                    SetFileColWidth(RealCols, Read.Col, Read.WidthPx);
             } else if (Read.Kind == TTextFormatLine::lkCell && Read.Col >= 0 && Read.Col < Cols + Hidden &&
                        Read.Row >= 0 && Read.Row < Rows) {
                 FHost.LoadCell(RealCols ? Read.Col : FHost.RealColIndex(Read.Col), Read.Row,
@@ -110,6 +116,14 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
             }
         }
     });
+}
+
+void TTextFileFormat::SetFileColWidth(bool ARealCols, int AFileCol, int AWidthPx)
+{
+    if (ARealCols)
+        FHost.SetRealColumnWidth(AFileCol, AWidthPx);
+    else
+        FHost.SetColWidth(AFileCol, AWidthPx);
 }
 
 }  // namespace skelda::grid

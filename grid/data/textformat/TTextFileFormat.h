@@ -21,11 +21,12 @@ class TTextFormatHost;
 // plat::MaxGridCols columns and plat::MaxGridRows rows; otherwise, and for a file without any
 // line, the grid's error "File contains no data or corrupt file <name>" is raised before
 // anything changes. With SaveHiddenCells the file's columns are real columns and the grid's
-// hidden ones are among them. An empty line 1 keeps the counts. The texts of the range loaded
-// (between the fixed lines left out) are emptied, then every line is placed, in any order:
-// widths of columns below ColCount, cells (the grid's LoadCell) inside the grid. Lines without
-// their commas and negative or out-of-range positions or widths are skipped. It never runs the
-// event loop; progress goes to OnFileProgress per cell line.
+// hidden ones are among them: their texts are loaded too, and a hidden column keeps its width.
+// An empty line 1 keeps the counts. The texts of the range loaded (between the fixed lines left
+// out) are emptied, then every line is placed, in any order: widths of the file's columns in
+// the grid, cells (the grid's LoadCell) inside the grid. Lines without their commas and
+// negative or out-of-range positions or widths are skipped. It never runs the event loop;
+// progress goes to OnFileProgress per cell line.
 class TTextFileFormat {
 public:
     explicit TTextFileFormat(TTextFormatHost& AHost) : FHost(AHost) {}
@@ -37,6 +38,9 @@ public:
     void LoadFromFile(const std::string& FileName);
 
 private:
+    // A width line's column: a real column with ARealCols (SaveHiddenCells), else a shown one.
+    void SetFileColWidth(bool ARealCols, int AFileCol, int AWidthPx);
+
     TTextFormatHost& FHost;
 };
 

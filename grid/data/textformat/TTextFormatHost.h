@@ -38,6 +38,8 @@ public:
     virtual void SetColWidth(int ADisplCol, int AWidth) = 0;
     // The width of any real column, a hidden one too, in pixels.
     virtual int RealColumnWidth(int ARealCol) const = 0;
+    // The width of a shown real column; a hidden one keeps the width it was hidden with.
+    virtual void SetRealColumnWidth(int ARealCol, int AWidthPx) = 0;
 
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool SaveFixedCells() const = 0;
@@ -60,9 +62,11 @@ public:
     // Stores directly: no merged-cell mapping, no hooks, no repaint. Value is taken, not copied:
     // a load hands every cell of its file through here.
     virtual void SetRawText(int ACol, int ARow, std::string Value) = 0;
-    // Empties the stored texts of display columns ARange.Left .. Right and rows Top .. Bottom;
-    // records and cell objects stay.
-    virtual void ClearTexts(const plat::TGridRect& ARange) = 0;
+    // Empties the stored texts of display columns ADisplRange.Left .. Right (the hidden columns
+    // among them keep theirs) and rows Top .. Bottom; records and cell objects stay.
+    virtual void ClearTexts(const plat::TGridRect& ADisplRange) = 0;
+    // The same over real columns ARealRange.Left .. Right, the hidden ones among them too.
+    virtual void ClearRealTexts(const plat::TGridRect& ARealRange) = 0;
     virtual TCellType CellType(int ACol, int ARow) = 0;
     // False when the cell holds no check box.
     virtual bool CellCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State) = 0;

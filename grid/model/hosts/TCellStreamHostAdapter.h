@@ -14,6 +14,8 @@ class TCellStreamHostAdapter final : public TGridAnswers<TCellStreamHost> {
 public:
     using TGridAnswers::TGridAnswers;
 
+    int RealColWidthPx(int ARealCol) const override { return FGrid.RealColWidthPx(ARealCol); }
+    void SetRealColWidthPx(int ARealCol, int WidthPx) override { FGrid.SetRealColWidthPx(ARealCol, WidthPx); }
     void SetRowHeightPx(int ARow, int HeightPx) override { FGrid.SetRowHeights(ARow, HeightPx); }
     const TCellProperties* FindCellRecord(int ACol, int ARow) const override;
     TCellProperties& CellRecord(int ACol, int ARow) override { return FGrid.GetCellProperties(ACol, ARow); }

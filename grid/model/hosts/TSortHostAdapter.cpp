@@ -9,6 +9,15 @@ namespace skelda::grid {
 
 void TSortHostAdapter::RowsReordered() { FGrid.FOutline->Nodes.Index().Invalidate(); }
 
+// With RowSelectPersistent the flags are kept by real row.
+void TSortHostAdapter::ExchangeRowSelection(int ADisplRow1, int ADisplRow2)
+{
+    if (RowSelectPersistent())
+        FGrid.FSelection->ExchangeRowFlags(FGrid.RealRowIndex(ADisplRow1), FGrid.RealRowIndex(ADisplRow2));
+    else
+        FGrid.FSelection->ExchangeRowFlags(ADisplRow1, ADisplRow2);
+}
+
 // Each row's cells lie in a block of their own: a pass reading one column row after row waits
 // on every row unless the blocks are on their way while the rows before them are read.
 void TSortHostAdapter::ExpectRawText(int ACol, int ARow)

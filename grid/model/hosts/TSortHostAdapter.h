@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 
@@ -21,15 +22,18 @@ public:
     plat::TObject* RawObject(int ACol, int ARow) const override { return FGrid.GetRawObject(ACol, ARow); }
     void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { FGrid.SetRawObject(ACol, ARow, Value); }
     void DetachFirstColumn() override { FGrid.MoveLevelsIntoRecords(); }
+    bool HasMergedBlocks() const override { return FGrid.GetMergeCount() > 0; }
+    std::vector<plat::TGridRect> MergedBlocks() const override { return FGrid.MergedCells().Blocks(); }
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    bool CellChecked(int ACol, int ARow) override
+    // Check states are kept by real row.
+    bool CellChecked(int ACol, int ADisplRow) override
     {
         bool Checked = false;
-        return FGrid.GetCheckBoxState(ACol, ARow, Checked) && Checked;
+        return FGrid.GetCheckBoxState(ACol, FGrid.RealRowIndex(ADisplRow), Checked) && Checked;
     }
     std::intptr_t CellImageKey(int ACol, int ARow) override { return FGrid.GetCellImageKey(ACol, ARow); }
     bool RowHeightsDiffer() const override { return FGrid.RowAxis().HasOwnSizes(); }
-    void ExchangeRowSelection(int ARow1, int ARow2) override { FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2); }
+    void ExchangeRowSelection(int ADisplRow1, int ADisplRow2) override;
     void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
     TIntList& SortXRef() override { return FGrid.SortXRef(); }
     void RowsReordered() override;

@@ -3,7 +3,6 @@
 
 #include "grid/model/hosts/TTextFormatHostAdapter.h"
 
-#include "grid/model/hidden/THiddenLines.h"
 #include "platform/grids/TGridCellStore.h"
 #include "platform/grids/TGridRow.h"
 
@@ -12,20 +11,20 @@
 
 namespace skelda::grid {
 
-// A hidden column's own width stays with the hidden lines, out of reach here: it is written with
-// the default width.
-int TTextFormatHostAdapter::RealColumnWidth(int ARealCol) const
+void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ADisplRange)
 {
-    if (FGrid.IsHiddenColumn(ARealCol)) {
-        const int KeptPx = FGrid.FHidden->HiddenColumnWidth(ARealCol);
-        return KeptPx >= 0 ? KeptPx : FGrid.GetDefaultColWidth();
-    }
-    return FGrid.GetColWidths(FGrid.DisplColIndex(ARealCol));
+    ClearStoredTexts(ADisplRange, [this](int ADisplCol) { return FGrid.RealColIndex(ADisplCol); });
+}
+
+void TTextFormatHostAdapter::ClearRealTexts(const plat::TGridRect& ARealRange)
+{
+    ClearStoredTexts(ARealRange, [](int ARealCol) { return ARealCol; });
 }
 
 // Only what the store holds is visited: rows it never reached and columns beyond its extent
 // hold nothing to empty.
-void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
+template <typename TToRealCol>
+void TTextFormatHostAdapter::ClearStoredTexts(const plat::TGridRect& ARange, TToRealCol ToRealCol)
 {
     const plat::TGridCellStore& Store = FGrid.CellStore();
     const int LastRow = std::min(ARange.Bottom, Store.RowExtent() - 1);
@@ -33,8 +32,8 @@ void TTextFormatHostAdapter::ClearTexts(const plat::TGridRect& ARange)
         const plat::TGridRow* Row = Store.FindRow(R);
         if (!Row)
             continue;
-        for (int C = std::max(ARange.Left, 0); C <= ARange.Right; ++C) {
-            const int RealCol = FGrid.RealColIndex(C);
+        for (int RangeCol = std::max(ARange.Left, 0); RangeCol <= ARange.Right; ++RangeCol) {
+            const int RealCol = ToRealCol(RangeCol);
             if (RealCol >= Store.ColExtent())
                 break;
             if (const plat::TGridCell* Cell = Store.FindCell(*Row, RealCol); Cell && !Cell->Text.empty())

@@ -206,6 +206,47 @@ TEST_F(VezGridCellStreamTest, APasteAtAPointKeepsTheGridAroundIt)
     EXPECT_EQ(Target->GetCellText(0, 0), "kept");
 }
 
+// A stream carries real columns: a hidden column's cells and width travel in their place, so the
+// columns after it keep theirs, into a grid that hides nothing as into the grid that wrote it.
+TEST_F(VezGridCellStreamTest, AHiddenColumnTravelsInItsPlace)
+{
+    TVezEzuzorEvad* Source = NewGrid();
+    Source->SetColCount(4);
+    Source->SetRowCount(3);
+    for (int C = 0; C < 4; ++C) {
+        Source->SetColWidths(C, 30 + C);
+        for (int R = 0; R < 3; ++R)
+            Source->SetCells(C, R, std::to_string(C) + ":" + std::to_string(R));
+    }
+    Source->HideColumn(1);
+    Source->SetCells(1, 2, "");
+    plat::TMemoryStream Memory;
+    Source->SaveToBinStream(Memory);
+
+    TVezEzuzorEvad* Plain = NewGrid();
+    Memory.SetPosition(0);
+    Plain->LoadFromBinStream(Memory);
+    ASSERT_EQ(Plain->GetColCount(), 4);
+    for (int C = 0; C < 4; ++C) {
+        EXPECT_EQ(Plain->GetColWidths(C), 30 + C) << C;
+        for (int R = 0; R < 3; ++R)
+            EXPECT_EQ(Plain->GetCells(C, R), C == 1 && R == 2 ? "" : std::to_string(C) + ":" + std::to_string(R));
+    }
+
+    for (int C = 0; C < 4; ++C)
+        for (int R = 0; R < 3; ++R)
+            Source->SetCells(C, R, "old");
+    Memory.SetPosition(0);
+    Source->LoadFromBinStream(Memory);
+    ASSERT_EQ(Source->GetColCount(), 3);
+    EXPECT_TRUE(Source->IsHiddenColumn(1));
+    EXPECT_EQ((std::vector<int>{Source->GetColWidths(0), Source->GetColWidths(1), Source->GetColWidths(2)}),
+              (std::vector<int>{30, 32, 33}));
+    for (int C = 0; C < 4; ++C)
+        for (int R = 0; R < 3; ++R)
+            EXPECT_EQ(Source->GetCells(C, R), Plain->GetCells(C, R)) << C << "," << R;
+}
+
 TEST_F(VezGridCellStreamTest, ADamagedStreamChangesNothing)
 {
     plat::TMemoryStream Memory;

@@ -19,6 +19,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,38 @@ TEST_F(VezGridSortTest, HiddenColumnsMoveAlongAndBreakTies)
     EXPECT_EQ(Column(3), (Texts{"1/1/2019", "2/1/2020", "31/1/2020", "1/2/2020", "1/1/2021"}));
 }
 
+// What the grid keeps by real row follows the shown rows a sort moves below a hidden one: the
+// check states a check-box column sorts by, and the rows selected one by one that
+// RowSelectPersistent keeps.
+TEST_F(VezGridSortTest, BelowAHiddenRowCheckStatesAndKeptSelectionsGoWithTheirRows)
+{
+    for (int R = 1; R < 6; ++R)
+        grid->AddCheckBox(2, R, R % 2 == 1, false);  // Delta, Echo and Charlie checked
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    grid->Navigation().SetMoveRowOnSort(true);
+    grid->HideRow(1);            // Delta: bravo, Echo, alpha, Charlie show
+    grid->SetRowSelect(2, true);  // bravo, by its real row
+    const auto Selected = [this] {
+        Texts Names;
+        for (int R = 1; R < grid->GetRowCount(); ++R)
+            if (grid->GetRowSelect(grid->RealRowIndex(R)))
+                Names.push_back(grid->GetCells(1, R));
+        return Names;
+    };
+
+    grid->Sort(1, sdAscending);
+    EXPECT_EQ(Column(1), (Texts{"Charlie", "Echo", "alpha", "bravo"}));
+    EXPECT_EQ(Selected(), (Texts{"bravo"}));
+
+    grid->Sort(2, sdAscending);  // unchecked first, ties by the dates
+    EXPECT_EQ(Column(1), (Texts{"alpha", "bravo", "Charlie", "Echo"}));
+    EXPECT_EQ(Selected(), (Texts{"bravo"}));
+    bool Checked = true;
+    ASSERT_TRUE(grid->GetCheckBoxState(2, grid->RealRowIndex(1), Checked));
+    EXPECT_FALSE(Checked);
+}
+
 TEST_F(VezGridSortTest, FooterRowsStayBelowTheSortedRows)
 {
     grid->SetFixedFooters(1);
@@ -294,6 +327,84 @@ TEST_F(VezGridSortTest, RowsThatComeOrGoMakeTheUnsortOrderNew)
     grid->MoveRow(1, 3);
     grid->QUnSort();
     EXPECT_EQ(Column(1), (Texts{"Delta", "Echo", "Charlie", "alpha", "bravo"}));
+}
+
+// Rows: 1 Delta, 2 bravo, 3 Echo, 4 alpha, 5 Charlie; by name they become Charlie, Delta, Echo,
+// alpha, bravo, so bravo's row goes from 2 to 5 and rows 1, 2 and 5 change places. A block within
+// one row goes with it, a block the moves would tear apart is split first, and a block of rows
+// that stay (the header) stays. The block list and the cells' records agree after the sort and
+// through a filter pass and its undo, which tear blocks apart and make them anew.
+TEST_F(VezGridSortTest, MergedBlocksGoWithTheirRowOrAreSplitWhereTheSortWouldTearThem)
+{
+    using Blocks = std::vector<plat::TGridRect>;
+    struct Merge {
+        int Col, Row, SpanX, SpanY;
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Arrange;  // before the merges
+        std::vector<Merge> Merges;
+        std::function<void()> Act;
+        Blocks Expected;
+    };
+    const auto Nothing = [] {};
+    const auto ByName = [this] { grid->Sort(1, sdAscending); };
+    const std::vector<Case> Cases{
+        {"a header click carries a one-row block and splits a two-row one", Nothing,
+         {{2, 0, 2, 1}, {2, 2, 2, 1}, {3, 4, 1, 2}}, [this] { ClickHeader(1); }, Blocks{{2, 0, 3, 0}, {2, 5, 3, 5}}},
+        {"column 0 kept in place splits a block holding it", [this] { grid->SortSettings().SetNormalCellsOnly(true); },
+         {{0, 1, 2, 1}, {2, 2, 2, 1}}, ByName, Blocks{{2, 5, 3, 5}}},
+        {"the sort column moving alone splits a block holding it and leaves the others",
+         [this] { grid->SortSettings().SetSingleColumn(true); }, {{1, 2, 2, 1}, {3, 1, 1, 2}}, ByName,
+         Blocks{{3, 1, 3, 2}}},
+        {"an indexed sort", Nothing, {{2, 2, 2, 1}, {3, 4, 1, 2}},
+         [this] { grid->SortSettings().LoadFromString("i;u1"); }, Blocks{{2, 5, 3, 5}}},
+        {"an unsort splits a block over rows it moves back", ByName, {{2, 5, 2, 1}, {3, 1, 1, 2}},
+         [this] { grid->QUnSort(); }, Blocks{{2, 2, 3, 2}}},
+        {"one pair of rows exchanged", Nothing, {{1, 5, 2, 1}, {3, 1, 1, 2}}, [this] { grid->SortSwapRows(2, 5); },
+         Blocks{{1, 2, 2, 2}}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        delete grid;
+        SetUp();
+        Show();
+        C.Arrange();
+        for (const Merge& M : C.Merges)
+            ASSERT_TRUE(grid->MergeCells(M.Col, M.Row, M.SpanX, M.SpanY));
+        C.Act();
+        ExpectConsistentBlocks(*grid);
+        EXPECT_EQ(grid->MergedCells().Blocks(), C.Expected);
+        // Echo and alpha, which lie between the blocks in every case.
+        TIntList Filtered(-1, -1);
+        Filtered.Add(3);
+        Filtered.Add(4);
+        grid->HideRowList(Filtered);
+        ExpectConsistentBlocks(*grid);
+        EXPECT_NO_THROW(grid->UnHideRowList());
+        ExpectConsistentBlocks(*grid);
+        EXPECT_EQ(grid->MergedCells().Blocks(), C.Expected);
+    }
+}
+
+// Grouping sorts by the group column first: a block within a row goes with its row and stays
+// whole while header rows come in and the group column goes.
+TEST_F(VezGridSortTest, GroupingCarriesABlockWithItsRow)
+{
+    grid->SetColCount(5);
+    grid->SetCells(4, 2, "b4");
+    ASSERT_TRUE(grid->MergeCells(3, 2, 2, 1));  // bravo's date and the cell beside it
+    grid->Group(2);
+    ExpectConsistentBlocks(*grid);
+    int Bravo = -1;
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        if (grid->GetCells(1, R) == "bravo")
+            Bravo = R;
+    ASSERT_NE(Bravo, -1);
+    EXPECT_EQ(grid->MergedCells().Blocks(), (std::vector<plat::TGridRect>{{2, Bravo, 3, Bravo}}));
+    EXPECT_EQ(grid->GetCellText(3, Bravo), "31/1/2020");
+    grid->UnGroup();
+    ExpectConsistentBlocks(*grid);
 }
 
 TEST_F(VezGridSortTest, SortedHeadersShowTheirIndicatorsAndColours)

@@ -174,6 +174,50 @@ TEST_F(VezGridTextFormatTest, HiddenColumnsAreWrittenWithSaveHiddenCells)
     EXPECT_EQ(ReadBytes(File), "3,1\r\ncw 0,64\r\ncw 1,90\r\ncw 2,70\r\n0,0,a\r\n1,0,b\r\n2,0,c\r\n");
 }
 
+// With SaveHiddenCells the file's columns are real columns, the hidden ones among them: texts,
+// widths and cells emptied before saving come back in their own columns, into the grid that
+// wrote them (every cell and width changed in between) as into one that hides nothing.
+TEST_F(VezGridTextFormatTest, HiddenColumnsRoundTripWithSaveHiddenCells)
+{
+    Fill(*grid);
+    grid->SetColWidths(1, 41);
+    grid->SetColWidths(3, 73);
+    grid->SetSaveHiddenCells(true);
+    grid->HideColumn(1);
+    grid->SetCells(1, 2, "");  // in the hidden column
+    grid->SetCells(3, 1, "");
+    const std::string File = folder.File("hidden-columns.txt");
+    grid->SaveToFile(File, false);
+    const auto RealTexts = [](TVezEzuzorEvad& Grid) {
+        std::vector<std::string> Texts;
+        for (int R = 0; R < Grid.GetRowCount(); ++R)
+            for (int C = 0; C < Grid.TotalColCount(); ++C)
+                Texts.push_back(Grid.GetCells(C, R));
+        return Texts;
+    };
+    const std::vector<std::string> Saved = RealTexts(*grid);
+    ASSERT_EQ(Saved[2 * 4 + 1], "");
+
+    for (int R = 0; R < 3; ++R)
+        for (int C = 0; C < 4; ++C)
+            grid->SetCells(C, R, "old");
+    for (int D = 0; D < 3; ++D)
+        grid->SetColWidths(D, 30);
+    grid->LoadFromFile(File);
+    EXPECT_EQ(RealTexts(*grid), Saved);
+    EXPECT_EQ(grid->GetColCount(), 3);
+    EXPECT_EQ(grid->GetColWidths(0), 64);
+    EXPECT_EQ(grid->GetColWidths(1), 91);
+    EXPECT_EQ(grid->GetColWidths(2), 73);
+    grid->UnHideColumnsAll();
+    EXPECT_EQ(grid->GetColWidths(1), 41);
+
+    auto* Plain = new TProbeGrid(form);
+    Plain->SetSaveHiddenCells(true);
+    Plain->LoadFromFile(File);
+    ExpectSameCells(*grid, *Plain);
+}
+
 TEST_F(VezGridTextFormatTest, SaveRangeFollowsTheFixedLines)
 {
     grid->SetColCount(8);

@@ -15,7 +15,7 @@ namespace skelda::grid::testing {
 
 // A grid of texts, records and cell objects by (column, row) behind the cell stream's host, with
 // line sizes, and a record of what it is told: merges, clearing, node counts, repaints, notices
-// and progress.
+// and progress. It hides no column (the string grid's tests cover hidden ones).
 class FakeCellStreamGrid final : public TCellStreamHost, public FakeTextCells {
 public:
     using TMerge = std::tuple<int, int, int, int>;
@@ -57,14 +57,16 @@ public:
     }
 
     int ColCount() const override { return Cols; }
+    int TotalColCount() const override { return Cols; }
+    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
     int RowCount() const override { return Rows; }
     int FixedCols() const override { return FixedC; }
     int FixedRows() const override { return FixedR; }
-    void SetColCount(int ACount) override { Size(ACount, Rows); }
+    void SetColCount(int ADisplCount) override { Size(ADisplCount, Rows); }
     void SetRowCount(int Value) override { Size(Cols, Value); }
-    int ColWidthPx(int ACol) const override { return Widths.at(static_cast<std::size_t>(ACol)); }
+    int RealColWidthPx(int ARealCol) const override { return Widths.at(static_cast<std::size_t>(ARealCol)); }
     int RowHeightPx(int ARow) const override { return Heights.at(static_cast<std::size_t>(ARow)); }
-    void SetColWidthPx(int ACol, int WidthPx) override { Widths.at(static_cast<std::size_t>(ACol)) = WidthPx; }
+    void SetRealColWidthPx(int ARealCol, int WidthPx) override { Widths.at(static_cast<std::size_t>(ARealCol)) = WidthPx; }
     void SetRowHeightPx(int ARow, int HeightPx) override { Heights.at(static_cast<std::size_t>(ARow)) = HeightPx; }
 
     int SaveStartCol() const override { return FixedCells ? 0 : FixedC; }

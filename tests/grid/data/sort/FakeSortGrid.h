@@ -4,7 +4,8 @@
 // height, a selection flag and a modified mark per row, the cross-reference and the settings.
 // A cell's kind, check state, image and outline node live in a TFakeCell in its object slot, so
 // that they travel with the row as the grid's cell objects do. Events are plain functions; the
-// calls the sort makes into the grid are logged where a test reads them.
+// calls the sort makes into the grid are logged where a test reads them. It holds no merged
+// blocks (the string grid's sort tests cover those).
 
 #include "grid/data/sort/TGridSort.h"
 #include "grid/data/sort/TSortHost.h"
@@ -243,6 +244,9 @@ public:
         return Found ? Found->Image : -1;
     }
     bool DisplayTextIsStored() const override { return !OnDisplay; }
+    bool HasMergedBlocks() const override { return false; }
+    std::vector<plat::TGridRect> MergedBlocks() const override { return {}; }
+    bool SplitCells(int, int) override { return false; }
     void ExchangeStoredRows(int ARow1, int ARow2) override { Store.ExchangeRows(ARow1, ARow2); }
     int RowHeight(int ARow) const override
     {

@@ -121,6 +121,11 @@ public:
     void SetRowCount(int Value) override { Rows = std::max(Value, 1); }
     int ColWidth(int ADisplCol) const override { return RealColumnWidth(RealColIndex(ADisplCol)); }
     void SetColWidth(int ADisplCol, int AWidth) override { Widths[RealColIndex(ADisplCol)] = AWidth; }
+    void SetRealColumnWidth(int ARealCol, int AWidthPx) override
+    {
+        if (!HiddenCols.contains(ARealCol))
+            Widths[ARealCol] = AWidthPx;
+    }
     int RealColumnWidth(int ARealCol) const override
     {
         const auto It = Widths.find(ARealCol);
@@ -166,16 +171,20 @@ public:
         else
             Texts[{ACol, ARow}] = std::move(Value);
     }
-    // Costs the texts held, not the range: a load may claim any counts.
-    void ClearTexts(const plat::TGridRect& ARange) override
+    // Cost the texts held, not the range: a load may claim any counts.
+    void ClearTexts(const plat::TGridRect& ADisplRange) override
     {
         std::erase_if(Texts, [&](const auto& Cell) {
             const int Real = Cell.first.first;
             if (HiddenCols.contains(Real))
                 return false;
             const auto HiddenBefore = std::distance(HiddenCols.begin(), HiddenCols.lower_bound(Real));
-            return ARange.Contains(Real - static_cast<int>(HiddenBefore), Cell.first.second);
+            return ADisplRange.Contains(Real - static_cast<int>(HiddenBefore), Cell.first.second);
         });
+    }
+    void ClearRealTexts(const plat::TGridRect& ARealRange) override
+    {
+        std::erase_if(Texts, [&](const auto& Cell) { return ARealRange.Contains(Cell.first.first, Cell.first.second); });
     }
     TCellType CellType(int ACol, int ARow) override
     {

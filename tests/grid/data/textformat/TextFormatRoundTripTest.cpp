@@ -110,10 +110,8 @@ TEST(TextFormatRoundTrip, AGridReadsBackWhatItWrote)
         EXPECT_EQ(AllCells(Grid), Before);
         for (const int Hidden : C.Hidden)
             EXPECT_EQ(Grid.At(Hidden, 1), std::to_string(Hidden) + ":1");
-        // The width lines of real columns still land on display columns in a grid that hides some.
-        if (!C.HiddenCells || C.Hidden.empty()) {
-            EXPECT_EQ(Save(Grid, C.Form, Folder), First);
-        }
+        // Widths too land on their own columns in the grid that hides some.
+        EXPECT_EQ(Save(Grid, C.Form, Folder), First);
     }
 }
 
