@@ -475,24 +475,32 @@ void TBaseGrid::ClearCellData(int ACol, int ARow)
     SetCellText(ACol, ARow, "");
 }
 
+plat::TGridRect TBaseGrid::DisplFullCell(int ADisplCol, int ADisplRow) const
+{
+    // Stored at real columns; the rows are displayed ones in the store too.
+    const plat::TGridRect RealBlock = FMerged.FullCell(RealColIndex(ADisplCol), ADisplRow);
+    return {DisplColIndex(RealBlock.Left), RealBlock.Top, DisplColIndex(RealBlock.Right + 1) - 1, RealBlock.Bottom};
+}
+
 void TBaseGrid::MoveToBaseCell()
 {
-    if (!HasCellProperties(GetCol(), GetRow()))
+    const int DisplCol = GetCol();
+    if (!HasCellProperties(RealColIndex(DisplCol), GetRow()))
         return;
-    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
-    if (Base.X != GetCol())
-        SetCol(Base.X);
-    if (Base.Y != GetRow())
-        SetRow(Base.Y);
+    const plat::TGridRect Block = DisplFullCell(DisplCol, GetRow());
+    if (Block.Left != DisplCol)
+        SetCol(Block.Left);
+    if (Block.Top != GetRow())
+        SetRow(Block.Top);
 }
 
 void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
-    const int Col = GetCol();
-    const int Row = GetRow();
-    const TCellProperties* Own = HasCellProperties(Col, Row) ? FindCellProperties(Col, Row) : nullptr;
-    const plat::TPoint Base = BaseCell(Col, Row);
-    const plat::TPoint Span = CellSpan(Col, Row);
+    const int DisplCol = GetCol();
+    const int DisplRow = GetRow();
+    const bool Own = HasCellProperties(RealColIndex(DisplCol), DisplRow);
+    // The keys step through displayed columns, so the block's edges are taken as it shows.
+    const plat::TGridRect Block = DisplFullCell(DisplCol, DisplRow);
     // Moving the cell fires the selection events and OnKeyDown may too (Enter closing the form
     // that holds the grid): either may free it.
     const plat::TControlRef<> Alive(this);
@@ -507,25 +515,21 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
     // From inside a block the step starts at the block's edge, so it leaves the block by one
     // line and never skips the line beyond it.
     case plat::VK_LEFT:
-        if (Own && Base.X < Col && Base.X >= GetFixedCols())
-            SetCol(Base.X);
+        if (Own && Block.Left < DisplCol && Block.Left >= GetFixedCols())
+            SetCol(Block.Left);
         break;
     case plat::VK_UP:
-        if (Own && Base.Y < Row && Base.Y >= GetFixedRows())
-            SetRow(Base.Y);
+        if (Own && Block.Top < DisplRow && Block.Top >= GetFixedRows())
+            SetRow(Block.Top);
         break;
-    case plat::VK_RIGHT: {
-        const int LastCol = Base.X + Span.X;
-        if (Own && LastCol > Col && Col < GetColCount() - 1 && LastCol < GetColCount())
-            SetCol(LastCol);
+    case plat::VK_RIGHT:
+        if (Own && Block.Right > DisplCol && DisplCol < GetColCount() - 1 && Block.Right < GetColCount())
+            SetCol(Block.Right);
         break;
-    }
-    case plat::VK_DOWN: {
-        const int LastRow = Base.Y + Span.Y;
-        if (Own && LastRow > Row && Row < GetRowCount() - 1 && LastRow < GetRowCount())
-            SetRow(LastRow);
+    case plat::VK_DOWN:
+        if (Own && Block.Bottom > DisplRow && DisplRow < GetRowCount() - 1 && Block.Bottom < GetRowCount())
+            SetRow(Block.Bottom);
         break;
-    }
     default:
         break;
     }

@@ -110,6 +110,10 @@ public:
     bool IsMergedCell(int ACol, int ARow) const { return FMerged.IsMergedCell(ACol, ARow); }
     plat::TPoint CellSpan(int ACol, int ARow) const { return FMerged.CellSpan(ACol, ARow); }
 
+    // The block holding a displayed cell, in displayed columns (the records lie at real ones): a
+    // hidden column inside it takes no place, one before it moves it left, and a hidden base leaves
+    // it starting at its first shown column. The cell alone when it is not merged.
+    plat::TGridRect DisplFullCell(int ADisplCol, int ADisplRow) const;
     // The current cell moves to the base of the block it lies in.
     void MoveToBaseCell();
 

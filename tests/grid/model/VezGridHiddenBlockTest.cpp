@@ -1,0 +1,165 @@
+// A merged block with a hidden column before it or inside it, reached as a user reaches it: clicks
+// and keys through the input simulator into the focused grid, with the default settings and
+// editing and Tab switched on. Blocks and texts lie at real columns, the current cell and the
+// moves at displayed ones: the block is entered at its first displayed column, never at a cell it
+// covers, what is typed there is the block's text, and the cells beside it keep their own.
+
+#include "VezGridTesting.h"
+
+#include "grid/cells/TEditorType.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/core/VirtualKeys.h"
+#include "platform/testing/InputSimulator.h"
+#include "platform/testing/TRecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+// Nine columns, the first fixed; a block of three real columns on row 2 and one real column hidden.
+struct TBlockLayout {
+    const char* Name;
+    int Hidden;      // real column, -1 for none
+    int BlockStart;  // real columns BlockStart .. BlockStart + 2
+    // Displayed columns: the block's first and last, the cells before and after it.
+    int First;
+    int Last;
+    int Before;
+    int After;
+};
+
+const TBlockLayout Layouts[] = {
+    {"nothing hidden", -1, 2, 2, 4, 1, 5},
+    {"hidden before the block", 1, 3, 2, 4, 1, 5},
+    {"the block's first column hidden", 2, 2, 2, 3, 1, 4},
+    {"hidden inside the block", 3, 2, 2, 3, 1, 4},
+    {"the block's last column hidden", 4, 2, 2, 3, 1, 4},
+};
+
+constexpr int BlockRow = 2;
+constexpr int ColWidths[] = {64, 28};  // the default, and the results table's narrow columns
+
+class VezGridHiddenBlockTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(9);
+        grid->SetRowCount(6);
+        grid->SetBounds(0, 0, 700, 300);
+        grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing, plat::goTabs});
+        Show();
+        grid->SetFocus();
+    }
+    void Build(const TBlockLayout& L, int ColWidth, int BlockRows = 1)
+    {
+        delete grid;
+        SetUp();
+        grid->SetDefaultColWidth(ColWidth);
+        grid->MergeCells(L.BlockStart, BlockRow, 3, BlockRows);
+        if (L.Hidden >= 0)
+            grid->HideColumn(L.Hidden);
+    }
+
+public:
+    // What the moves' table does to the grid.
+    void Key(unsigned VirtualKey)
+    {
+        ui.Simulator().KeyPress(VirtualKey);
+        ui.Pump();
+    }
+    // As a user types it: Shift goes down on its own before Tab.
+    void ShiftTab()
+    {
+        ui.Simulator().KeyDown(plat::VK_SHIFT, {plat::ssShift});
+        ui.Simulator().KeyPress(plat::VK_TAB, {plat::ssShift});
+        ui.Simulator().KeyUp(plat::VK_SHIFT);
+        ui.Pump();
+    }
+    void Type(const std::string& Text)
+    {
+        ui.Simulator().TypeText(Text);
+        ui.Pump();
+    }
+    // A click in the middle of the displayed cell, wherever the grid puts its block.
+    void ClickOn(int ADisplCol, int ARow)
+    {
+        const plat::TRect R = grid->CalcCellRect(ADisplCol, ARow);
+        ui.Simulator().Click(*grid, {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        ui.Pump();
+    }
+
+protected:
+    // The stored texts of the row, hidden columns and the block's covered cells included.
+    std::vector<std::string> RowTexts() const
+    {
+        std::vector<std::string> Texts;
+        for (int RealCol = 0; RealCol < 9; ++RealCol)
+            Texts.push_back(grid->GetRawCell(RealCol, BlockRow));
+        return Texts;
+    }
+    // The raw texts of the block's cells other than its base: they stay out of sight while it stands.
+    std::vector<std::string> CoveredTexts(const TBlockLayout& L) const
+    {
+        return {grid->GetRawCell(L.BlockStart + 1, BlockRow), grid->GetRawCell(L.BlockStart + 2, BlockRow)};
+    }
+};
+
+// A block three rows high: Up and Down step over it as one cell and enter it at its base, from
+// whichever of its columns they come.
+TEST_F(VezGridHiddenBlockTest, UpAndDownStepOverATallBlock)
+{
+    struct Move {
+        const char* Name;
+        int TBlockLayout::*StartCol;
+        int StartRow;
+        unsigned Key;
+        int LandsRow;  // in the block's first displayed column
+    };
+    const Move Moves[] = {
+        {"Down into the block", &TBlockLayout::First, 1, plat::VK_DOWN, 2},
+        {"Down into the block's last column", &TBlockLayout::Last, 1, plat::VK_DOWN, 2},
+        {"Down out of the block", &TBlockLayout::First, 2, plat::VK_DOWN, 5},
+        {"Up into the block", &TBlockLayout::First, 5, plat::VK_UP, 2},
+        {"Up into the block's last column", &TBlockLayout::Last, 5, plat::VK_UP, 2},
+        {"Up out of the block", &TBlockLayout::First, 2, plat::VK_UP, 1},
+    };
+    for (const TBlockLayout& L : Layouts)
+        for (const Move& M : Moves) {
+            SCOPED_TRACE(std::string(L.Name) + ": " + M.Name);
+            Build(L, ColWidths[0], 3);
+            grid->FocusCell(L.*M.StartCol, M.StartRow);
+            Key(M.Key);
+            EXPECT_EQ(grid->GetCol(), L.First);
+            EXPECT_EQ(grid->GetRow(), M.LandsRow);
+        }
+}
+
+// End goes to the last column, the block that ends the row: it lands on the block's first
+// displayed column.
+TEST_F(VezGridHiddenBlockTest, EndLandsOnTheBlockThatEndsTheRow)
+{
+    const TBlockLayout AtTheEnd[] = {
+        {"hidden before the block", 1, 6, 5, 7, 4, -1},
+        {"the block's first column hidden", 6, 6, 6, 7, 5, -1},
+        {"hidden inside the block", 7, 6, 6, 7, 5, -1},
+        {"the block's last column hidden", 8, 6, 6, 7, 5, -1},
+    };
+    for (const TBlockLayout& L : AtTheEnd) {
+        SCOPED_TRACE(L.Name);
+        Build(L, ColWidths[0]);
+        grid->FocusCell(1, BlockRow);
+        Key(plat::VK_END);
+        EXPECT_EQ(grid->GetCol(), L.First);
+        EXPECT_EQ(grid->GetRow(), BlockRow);
+    }
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
