@@ -17,6 +17,9 @@ public:
 
     plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
     std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
+    // The selection check speaks of displayed columns; the blocks lie at real ones.
+    bool IsMergedCell(int ADisplCol, int ADisplRow) const override { return DisplIsMergedCell(ADisplCol, ADisplRow); }
+    plat::TPoint BaseCell(int ADisplCol, int ADisplRow) const override { return DisplBaseCell(ADisplCol, ADisplRow); }
     TEditorType EditorKind(int ACol, int ARow) override;
     bool IsPackedWide(int ACol, int ARow) override;
     TSelectingSettings Settings() const override;

@@ -111,6 +111,26 @@ protected:
     }
 };
 
+// Without range selection a cell the block covers never becomes current: the selection check
+// hands the move to the block, whether the program names the cell or the library selects it under
+// the pointer (it does so itself while the owner listens to presses).
+TEST_F(VezGridHiddenBlockTest, WithoutRangeSelectionACoveredCellHandsTheMoveToTheBlock)
+{
+    for (const TBlockLayout& L : Layouts) {
+        SCOPED_TRACE(L.Name);
+        Build(L, ColWidths[0]);
+        grid->SetOptions(grid->GetOptions() - plat::TGridOptions{plat::goRangeSelect});
+        grid->OnMouseDown = [](plat::TObject*, plat::TMouseButton, plat::TShiftState, int, int) {};
+        grid->FocusCell(L.Before, BlockRow);
+        grid->SetCol(L.Last);
+        EXPECT_EQ(grid->GetCol(), L.First) << "the program";
+
+        grid->FocusCell(L.Before, BlockRow);
+        ClickOn(L.Last, BlockRow);
+        EXPECT_EQ(grid->GetCol(), L.First) << "a click";
+    }
+}
+
 // A block three rows high: Up and Down step over it as one cell and enter it at its base, from
 // whichever of its columns they come.
 TEST_F(VezGridHiddenBlockTest, UpAndDownStepOverATallBlock)
