@@ -119,7 +119,7 @@ public:
 
     // Client pixels of the cell, of its whole block for a merged cell (reaching beyond the
     // client area when the block is partly scrolled out of view).
-    plat::TRect CellRect(int ACol, int ARow) const;
+    plat::TRect CellRect(int ADisplCol, int ADisplRow) const;
     // The cell's rectangle from the column widths and row heights, also out of view.
     plat::TRect CalcCellRect(int ACol, int ARow) const;
     // Width and height of the block holding the cell (of the cell alone when unmerged).
@@ -248,7 +248,7 @@ protected:
     using plat::TCustomGrid::FocusCell;
 
 private:
-    void DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TRect Rect, plat::TGridDrawState State,
+    void DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow, plat::TRect Rect, plat::TGridDrawState State,
                       bool FullPaint);
     void DrawSelectionFace(plat::TCanvas& Canvas, int ACol, plat::TRect Rect);
     // Frees the record in the slot, after the merge bookkeeping has seen it.

@@ -111,6 +111,48 @@ protected:
     }
 };
 
+TEST_F(VezGridHiddenBlockTest, ClicksAndKeysEnterTheBlockAtItsFirstDisplayedColumn)
+{
+    struct Move {
+        const char* Name;
+        int TBlockLayout::*Start;
+        std::function<void(VezGridHiddenBlockTest&, const TBlockLayout&)> Act;
+        int TBlockLayout::*Lands;
+    };
+    const Move Moves[] = {
+        {"click on the cell after the block", &TBlockLayout::First,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout& L) { T.ClickOn(L.After, BlockRow); }, &TBlockLayout::After},
+        {"click on the block's last cell", &TBlockLayout::Before,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout& L) { T.ClickOn(L.Last, BlockRow); }, &TBlockLayout::First},
+        {"Right out of the block", &TBlockLayout::First,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.Key(plat::VK_RIGHT); }, &TBlockLayout::After},
+        {"Right into the block", &TBlockLayout::Before,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.Key(plat::VK_RIGHT); }, &TBlockLayout::First},
+        {"Left into the block", &TBlockLayout::After,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.Key(plat::VK_LEFT); }, &TBlockLayout::First},
+        {"Left out of the block", &TBlockLayout::First,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.Key(plat::VK_LEFT); }, &TBlockLayout::Before},
+        {"Tab out of the block", &TBlockLayout::First,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.Key(plat::VK_TAB); }, &TBlockLayout::After},
+        {"Tab into the block", &TBlockLayout::Before,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.Key(plat::VK_TAB); }, &TBlockLayout::First},
+        {"Shift+Tab into the block", &TBlockLayout::After,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.ShiftTab(); }, &TBlockLayout::First},
+        {"Shift+Tab out of the block", &TBlockLayout::First,
+         [](VezGridHiddenBlockTest& T, const TBlockLayout&) { T.ShiftTab(); }, &TBlockLayout::Before},
+    };
+    for (const int Width : ColWidths)
+        for (const TBlockLayout& L : Layouts)
+            for (const Move& M : Moves) {
+                SCOPED_TRACE(std::string(L.Name) + ", columns " + std::to_string(Width) + " px: " + M.Name);
+                Build(L, Width);
+                grid->FocusCell(L.*M.Start, BlockRow);
+                M.Act(*this, L);
+                EXPECT_EQ(grid->GetCol(), L.*M.Lands);
+                EXPECT_EQ(grid->GetRow(), BlockRow);
+            }
+}
+
 // Without range selection a cell the block covers never becomes current: the selection check
 // hands the move to the block, whether the program names the cell or the library selects it under
 // the pointer (it does so itself while the owner listens to presses).
@@ -178,6 +220,36 @@ TEST_F(VezGridHiddenBlockTest, EndLandsOnTheBlockThatEndsTheRow)
         Key(plat::VK_END);
         EXPECT_EQ(grid->GetCol(), L.First);
         EXPECT_EQ(grid->GetRow(), BlockRow);
+    }
+}
+
+// Each displayed cell of the row painted alone, as the paint pass paints it: the block's text
+// over the columns it shows in, every other cell its own text in its own column.
+TEST_F(VezGridHiddenBlockTest, TheRowPaintsTheBlockOverItsShownColumns)
+{
+    for (const TBlockLayout& L : Layouts) {
+        SCOPED_TRACE(L.Name);
+        Build(L, ColWidths[0]);
+        for (int RealCol = 0; RealCol < 9; ++RealCol)
+            grid->SetCells(RealCol, BlockRow, "r" + std::to_string(RealCol));
+        for (int DisplCol = 1; DisplCol < grid->GetColCount(); ++DisplCol) {
+            SCOPED_TRACE("displayed column " + std::to_string(DisplCol));
+            const bool InBlock = DisplCol >= L.First && DisplCol <= L.Last;
+            const plat::TRect Left = grid->CalcCellRect(InBlock ? L.First : DisplCol, BlockRow);
+            const plat::TRect Right = grid->CalcCellRect(InBlock ? L.Last : DisplCol, BlockRow);
+            plat::testing::TRecordingCanvas Canvas(700, 300);
+            grid->PaintCell(Canvas, DisplCol, BlockRow, grid->CellRect(DisplCol, BlockRow), {});
+            const std::vector<std::string> Texts = Canvas.CallsOf("DrawText");
+            ASSERT_EQ(Texts.size(), 1u);
+            const std::string Shown = "r" + std::to_string(InBlock ? L.BlockStart : grid->RealColIndex(DisplCol));
+            EXPECT_NE(Texts[0].find('"' + Shown + '"'), std::string::npos) << Texts[0];
+            int TextLeft = 0, TextRight = 0;
+            const std::size_t TextEnd = Texts[0].find('"', Texts[0].find('"') + 1);
+            std::sscanf(Texts[0].c_str() + TextEnd + 1, ",%d,%*d,%d", &TextLeft, &TextRight);
+            EXPECT_GE(TextLeft, Left.Left);
+            EXPECT_LE(TextRight, Right.Right);
+            EXPECT_GT(TextRight - TextLeft, Right.Right - Left.Left - 8);
+        }
     }
 }
 
