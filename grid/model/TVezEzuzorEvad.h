@@ -1344,7 +1344,7 @@ public:
     plat::TCustomForm* SelectionToForm(const plat::TGridRect& ARect);
     // Whether the cell may be edited now (the grid's editing switched on, the cell's own answer,
     // not fixed).
-    bool IsEditable(int ACol, int ARow);
+    bool IsEditable(int ADisplCol, int ADisplRow);
     void ShowInplaceEdit();
     // Ends the editing under way, writing its text; nothing without one.
     void HideInplaceEdit();
@@ -2174,8 +2174,8 @@ public:
 protected:
     bool CanEditShow() override;
     // The base cell's text, with the column made real; mini-HTML tags stripped unless EditWithTags.
-    std::string GetEditText(int ACol, int ARow) override;
-    void SetEditText(int ACol, int ARow, const std::string& Value) override;
+    std::string GetEditText(int ADisplCol, int ADisplRow) override;
+    void SetEditText(int ADisplCol, int ADisplRow, const std::string& Value) override;
     std::string GetEditMask(int ACol, int ARow) override;
     int GetEditLimit() override;
     // Scrolling commits a special editor (not the in-place text editor) and moves what sits over

@@ -173,6 +173,82 @@ TEST_F(VezGridHiddenBlockTest, WithoutRangeSelectionACoveredCellHandsTheMoveToTh
     }
 }
 
+// Typing along the row with the editor open: Enter (AdvanceOnEnter) into the block, Enter or Tab
+// out of it (AdvanceAutoEdit opens the editor where they land), Down out of the last cell (the
+// editor then writes the cell itself). The editor lies over the block as it shows, and each text
+// lands in the cell shown where it was typed: the block's in its base, none in a covered cell.
+TEST_F(VezGridHiddenBlockTest, TextTypedAlongTheRowLandsWhereItShows)
+{
+    for (const unsigned LeaveBlock : {plat::VK_RETURN, plat::VK_TAB})
+        for (const TBlockLayout& L : Layouts) {
+            SCOPED_TRACE(std::string(L.Name) + (LeaveBlock == plat::VK_TAB ? ", Tab" : ", Enter"));
+            Build(L, ColWidths[0]);
+            grid->Navigation().SetAdvanceOnEnter(true);
+            grid->FocusCell(L.Before, BlockRow);
+            Type("a");
+            Key(plat::VK_RETURN);
+            EXPECT_EQ(grid->GetCol(), L.First);
+            Type("b");
+            const plat::TRect First = grid->CalcCellRect(L.First, BlockRow);
+            const plat::TRect Last = grid->CalcCellRect(L.Last, BlockRow);
+            EXPECT_EQ(grid->InplaceEditor()->GetBoundsRect(),
+                      (plat::TRect{First.Left, First.Top, Last.Right - 1, Last.Bottom - 1}));
+            Key(LeaveBlock);
+            EXPECT_EQ(grid->GetCol(), L.After);
+            Type("c");
+            Key(plat::VK_DOWN);
+
+            EXPECT_EQ(grid->GetCells(grid->RealColIndex(L.Before), BlockRow), "a");
+            EXPECT_EQ(grid->GetRawCell(L.BlockStart, BlockRow), "b");
+            EXPECT_EQ(grid->GetCells(grid->RealColIndex(L.After), BlockRow), "c");
+            EXPECT_EQ(CoveredTexts(L), (std::vector<std::string>{"", ""}));
+        }
+}
+
+// F2 opens the editor with the text the cell shows, and Escape leaves every text as it was: the
+// in-place editor loads the text back, the button editor writes back the value the cell had.
+TEST_F(VezGridHiddenBlockTest, F2ShowsTheCellsTextAndEscapeLeavesEveryTextAsItWas)
+{
+    for (const TEditorType Kind : {edNormal, edButton})
+        for (const TBlockLayout& L : Layouts)
+            for (const int Entered : {L.First, L.After}) {
+                SCOPED_TRACE(std::string(Kind == edNormal ? "in-place editor, " : "button editor, ") + L.Name +
+                             (Entered == L.First ? ": the block" : ": the cell after it"));
+                Build(L, ColWidths[0]);
+                grid->SetDefaultEditor(Kind);
+                for (int RealCol = 0; RealCol < 9; ++RealCol)
+                    grid->SetCells(RealCol, BlockRow, "r" + std::to_string(RealCol));
+                const std::vector<std::string> Before = RowTexts();
+                grid->FocusCell(Entered, BlockRow);
+                Key(plat::VK_F2);
+                if (Kind == edNormal) {
+                    const int RealShown = Entered == L.First ? L.BlockStart : grid->RealColIndex(Entered);
+                    EXPECT_EQ(grid->InplaceEditor()->GetText(), "r" + std::to_string(RealShown));
+                    Type("zz");
+                }
+                Key(plat::VK_ESCAPE);
+                EXPECT_EQ(RowTexts(), Before);
+            }
+}
+
+// The owner keeps the block from editing (it is asked for the block's base, at its real column):
+// Tab and Shift+Tab pass over the block both ways and stop on the cells beside it.
+TEST_F(VezGridHiddenBlockTest, TabPassesABlockTheOwnerKeepsFromEditing)
+{
+    for (const TBlockLayout& L : Layouts) {
+        SCOPED_TRACE(L.Name);
+        Build(L, ColWidths[0]);
+        grid->OnCanEditCell = [&L](plat::TObject*, int, int ARealCol, bool& CanEdit) {
+            CanEdit = ARealCol != L.BlockStart;
+        };
+        grid->FocusCell(L.Before, BlockRow);
+        Key(plat::VK_TAB);
+        EXPECT_EQ(grid->GetCol(), L.After) << "Tab";
+        ShiftTab();
+        EXPECT_EQ(grid->GetCol(), L.Before) << "Shift+Tab";
+    }
+}
+
 // A block three rows high: Up and Down step over it as one cell and enter it at its base, from
 // whichever of its columns they come.
 TEST_F(VezGridHiddenBlockTest, UpAndDownStepOverATallBlock)
