@@ -334,15 +334,18 @@ int TBaseGrid::FixedRowsHeight() const
     return static_cast<int>(RowAxis().Position(GetFixedRows()));
 }
 
-plat::TRect TBaseGrid::CellRect(int ACol, int ARow) const
+plat::TRect TBaseGrid::CellRect(int ADisplCol, int ADisplRow) const
 {
-    const TCellProperties* Record = HasCellProperties(ACol, ARow) ? FindCellProperties(ACol, ARow) : nullptr;
+    // The records lie at real columns.
+    const int RealCol = RealColIndex(ADisplCol);
+    const TCellProperties* Record =
+        HasCellProperties(RealCol, ADisplRow) ? FindCellProperties(RealCol, ADisplRow) : nullptr;
     if (Record && (Record->GetCellSpanX() != -1 || Record->GetCellSpanY() != -1)) {
-        const plat::TGridRect Block = FMerged.FullCell(ACol, ARow);
+        const plat::TGridRect Block = DisplFullCell(ADisplCol, ADisplRow);
         plat::TRect First = CalcCellRect(Block.Left, Block.Top);
         if (First.Width() == 0)
             ++First.Right;
-        plat::TRect Last = CalcCellRect(std::min(Block.Right, RecordColCount() - 1),
+        plat::TRect Last = CalcCellRect(std::min(Block.Right, GetColCount() - 1),
                                         std::min(Block.Bottom, RecordRowCount() - 1));
         if (Last.Width() == 0)
             --Last.Left;
@@ -350,11 +353,11 @@ plat::TRect TBaseGrid::CellRect(int ACol, int ARow) const
                               std::max(First.Right, Last.Right), std::max(First.Bottom, Last.Bottom)});
     }
     if (Record && Record->GetControl())
-        return CellRectShown(CalcCellRect(ACol, ARow));
-    plat::TRect Result = ViewCellRect(ACol, ARow);
+        return CellRectShown(CalcCellRect(ADisplCol, ADisplRow));
+    plat::TRect Result = ViewCellRect(ADisplCol, ADisplRow);
     if (!Result.IsEmpty()) {
-        Result.Right = Result.Left + GetColWidths(ACol);
-        Result.Bottom = Result.Top + GetRowHeights(ARow);
+        Result.Right = Result.Left + GetColWidths(ADisplCol);
+        Result.Bottom = Result.Top + GetRowHeights(ADisplRow);
     }
     return CellRectShown(Result);
 }
@@ -482,24 +485,32 @@ void TBaseGrid::ClearCellData(int ACol, int ARow)
     SetCellText(ACol, ARow, "");
 }
 
+plat::TGridRect TBaseGrid::DisplFullCell(int ADisplCol, int ADisplRow) const
+{
+    // Stored at real columns; the rows are displayed ones in the store too.
+    const plat::TGridRect RealBlock = FMerged.FullCell(RealColIndex(ADisplCol), ADisplRow);
+    return {DisplColIndex(RealBlock.Left), RealBlock.Top, DisplColIndex(RealBlock.Right + 1) - 1, RealBlock.Bottom};
+}
+
 void TBaseGrid::MoveToBaseCell()
 {
-    if (!HasCellProperties(GetCol(), GetRow()))
+    const int DisplCol = GetCol();
+    if (!HasCellProperties(RealColIndex(DisplCol), GetRow()))
         return;
-    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
-    if (Base.X != GetCol())
-        SetCol(Base.X);
-    if (Base.Y != GetRow())
-        SetRow(Base.Y);
+    const plat::TGridRect Block = DisplFullCell(DisplCol, GetRow());
+    if (Block.Left != DisplCol)
+        SetCol(Block.Left);
+    if (Block.Top != GetRow())
+        SetRow(Block.Top);
 }
 
 void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
-    const int Col = GetCol();
-    const int Row = GetRow();
-    const TCellProperties* Own = HasCellProperties(Col, Row) ? FindCellProperties(Col, Row) : nullptr;
-    const plat::TPoint Base = BaseCell(Col, Row);
-    const plat::TPoint Span = CellSpan(Col, Row);
+    const int DisplCol = GetCol();
+    const int DisplRow = GetRow();
+    const bool Own = HasCellProperties(RealColIndex(DisplCol), DisplRow);
+    // The keys step through displayed columns, so the block's edges are taken as it shows.
+    const plat::TGridRect Block = DisplFullCell(DisplCol, DisplRow);
     // Moving the cell fires the selection events and OnKeyDown may too (Enter closing the form
     // that holds the grid): either may free it.
     const plat::TControlRef<> Alive(this);
@@ -514,25 +525,21 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
     // From inside a block the step starts at the block's edge, so it leaves the block by one
     // line and never skips the line beyond it.
     case plat::VK_LEFT:
-        if (Own && Base.X < Col && Base.X >= GetFixedCols())
-            SetCol(Base.X);
+        if (Own && Block.Left < DisplCol && Block.Left >= GetFixedCols())
+            SetCol(Block.Left);
         break;
     case plat::VK_UP:
-        if (Own && Base.Y < Row && Base.Y >= GetFixedRows())
-            SetRow(Base.Y);
+        if (Own && Block.Top < DisplRow && Block.Top >= GetFixedRows())
+            SetRow(Block.Top);
         break;
-    case plat::VK_RIGHT: {
-        const int LastCol = Base.X + Span.X;
-        if (Own && LastCol > Col && Col < GetColCount() - 1 && LastCol < GetColCount())
-            SetCol(LastCol);
+    case plat::VK_RIGHT:
+        if (Own && Block.Right > DisplCol && DisplCol < GetColCount() - 1 && Block.Right < GetColCount())
+            SetCol(Block.Right);
         break;
-    }
-    case plat::VK_DOWN: {
-        const int LastRow = Base.Y + Span.Y;
-        if (Own && LastRow > Row && Row < GetRowCount() - 1 && LastRow < GetRowCount())
-            SetRow(LastRow);
+    case plat::VK_DOWN:
+        if (Own && Block.Bottom > DisplRow && DisplRow < GetRowCount() - 1 && Block.Bottom < GetRowCount())
+            SetRow(Block.Bottom);
         break;
-    }
     default:
         break;
     }
@@ -701,34 +708,37 @@ void TBaseGrid::DrawSelectionFace(plat::TCanvas& Canvas, int ACol, plat::TRect R
                             C.UpperLine, C.LowerSecond, C.LowerFirst);
 }
 
-void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TRect Rect, plat::TGridDrawState State,
-                             bool FullPaint)
+void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow, plat::TRect Rect,
+                             plat::TGridDrawState State, bool FullPaint)
 {
-    if (FHideLastRow && ARow == GetRowCount() - 1) {
+    if (FHideLastRow && ADisplRow == GetRowCount() - 1) {
         Canvas.Brush().SetColor(GetColor());
         Canvas.Pen().SetColor(GetColor());
         Canvas.FillRect(Rect);
         return;
     }
 
-    int BaseCol = ACol, BaseRow = ARow;
-    if (!FMerged.FindBaseCell(ACol, ARow, BaseCol, BaseRow)) {
-        TCellProperties* BaseRecord = FindCellProperties(BaseCol, BaseRow);
+    // A block is painted from its first shown cell, which is its base unless the base's column is
+    // hidden; the paint pass is marked in the base's record.
+    const plat::TGridRect Block = DisplFullCell(ADisplCol, ADisplRow);
+    if (Block.Left != ADisplCol || Block.Top != ADisplRow) {
+        const plat::TPoint RealBase = BaseCell(RealColIndex(ADisplCol), ADisplRow);
+        TCellProperties* BaseRecord = FindCellProperties(RealBase.X, RealBase.Y);
         if (BaseRecord && BaseRecord->GetPaintID() != FPaintID) {
             BaseRecord->SetPaintID(FPaintID);
-            DrawCellBase(Canvas, BaseCol, BaseRow, Rect, State, true);
+            DrawCellBase(Canvas, Block.Left, Block.Top, Rect, State, true);
         }
         return;
     }
 
-    if (FullPaint && IsFixed(ACol, ARow)) {
+    if (FullPaint && IsFixed(ADisplCol, ADisplRow)) {
         State.Exclude(plat::gdSelected);
         State.Include(plat::gdFixed);
     }
     if (FullPaint)
-        Rect = CellRect(ACol, ARow);
-    const bool FixedCol = ACol < GetFixedCols();
-    const bool FixedRow = ARow < GetFixedRows();
+        Rect = CellRect(ADisplCol, ADisplRow);
+    const bool FixedCol = ADisplCol < GetFixedCols();
+    const bool FixedRow = ADisplRow < GetFixedRows();
     const bool Fixed = State.Contains(plat::gdFixed);
 
     // A block scrolled partly under the fixed cells must not paint over them.
@@ -747,19 +757,20 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TR
     if (Selected && !Fixed)
         Canvas.Font().SetColor(plat::clHighlightText);
     TCellVisualProperties Visual;
-    // ACol counts display columns; the records lie at real ones.
-    GetVisualProperties(RealColIndex(ACol), ARow, Visual, Canvas.Font(), Canvas.Brush(), false, true, false, State);
+    // The records lie at real columns.
+    GetVisualProperties(RealColIndex(ADisplCol), ADisplRow, Visual, Canvas.Font(), Canvas.Brush(), false, true, false,
+                        State);
     Canvas.Pen().SetColor(Canvas.Brush().GetColor());
 
-    if (ARow == FHoverRowIdx && FHoverRow && !State.Contains(plat::gdSelected)) {
+    if (ADisplRow == FHoverRowIdx && FHoverRow && !State.Contains(plat::gdSelected)) {
         Canvas.Brush().SetColor(FHoverRowColor);
         Visual.ColorTo = FHoverRowColorTo;
         Visual.MirrorColor = plat::clNone;
         Visual.MirrorColorTo = plat::clNone;
         Visual.GradientDirection = GradientVertical;
     }
-    const bool ActiveRow = FActiveRowShow && ARow == GetRow() && ACol >= GetFixedCols() &&
-                           (ACol != GetCol() || !FShowSel);
+    const bool ActiveRow = FActiveRowShow && ADisplRow == GetRow() && ADisplCol >= GetFixedCols() &&
+                           (ADisplCol != GetCol() || !FShowSel);
     if (ActiveRow || (!FullPaint && State.Contains(plat::gdSelected))) {
         Canvas.Brush().SetColor(FActiveRowColor);
         Visual.ColorTo = FActiveRowColorTo;
@@ -769,7 +780,7 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TR
     }
 
     if (State.Contains(plat::gdSelected) && FSelectionStyle != ssDefault && FShowSel)
-        DrawSelectionFace(Canvas, ACol, Rect);
+        DrawSelectionFace(Canvas, ADisplCol, Rect);
     else if (Visual.MirrorColorTo == plat::clNone)
         DrawGradient(Canvas, Canvas.Brush().GetColor(), Visual.ColorTo, Visual.GradientDirection == GradientHorizontal,
                      Rect, 64);
@@ -791,7 +802,7 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TR
     const plat::TGridOptions Options = GetOptions();
     const bool HorzLine = Fixed ? Options.Contains(plat::goFixedHorzLine) : Options.Contains(plat::goHorzLine);
     const bool VertLine = Fixed ? Options.Contains(plat::goFixedVertLine) : Options.Contains(plat::goVertLine);
-    if (HorzLine && !(ACol == 0 && HasNodes())) {
+    if (HorzLine && !(ADisplCol == 0 && HasNodes())) {
         Canvas.MoveTo(Rect.Left - Half + 1, Rect.Bottom - Half);
         Canvas.LineTo(Rect.Right - Half + 1, Rect.Bottom - Half);
     }
@@ -808,7 +819,7 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TR
         } else {
             Content = plat::InflatedRect(Content, -FGridLineWidth, -FGridLineWidth);
         }
-        DrawCellContent(Canvas, ACol, ARow, Content, State);
+        DrawCellContent(Canvas, ADisplCol, ADisplRow, Content, State);
     }
 
     if (Clip)

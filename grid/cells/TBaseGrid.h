@@ -110,12 +110,16 @@ public:
     bool IsMergedCell(int ACol, int ARow) const { return FMerged.IsMergedCell(ACol, ARow); }
     plat::TPoint CellSpan(int ACol, int ARow) const { return FMerged.CellSpan(ACol, ARow); }
 
+    // The block holding a displayed cell, in displayed columns (the records lie at real ones): a
+    // hidden column inside it takes no place, one before it moves it left, and a hidden base leaves
+    // it starting at its first shown column. The cell alone when it is not merged.
+    plat::TGridRect DisplFullCell(int ADisplCol, int ADisplRow) const;
     // The current cell moves to the base of the block it lies in.
     void MoveToBaseCell();
 
     // Client pixels of the cell, of its whole block for a merged cell (reaching beyond the
     // client area when the block is partly scrolled out of view).
-    plat::TRect CellRect(int ACol, int ARow) const;
+    plat::TRect CellRect(int ADisplCol, int ADisplRow) const;
     // The cell's rectangle from the column widths and row heights, also out of view.
     plat::TRect CalcCellRect(int ACol, int ARow) const;
     // Width and height of the block holding the cell (of the cell alone when unmerged).
@@ -246,7 +250,7 @@ protected:
     using plat::TCustomGrid::FocusCell;
 
 private:
-    void DrawCellBase(plat::TCanvas& Canvas, int ACol, int ARow, plat::TRect Rect, plat::TGridDrawState State,
+    void DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow, plat::TRect Rect, plat::TGridDrawState State,
                       bool FullPaint);
     void DrawSelectionFace(plat::TCanvas& Canvas, int ACol, plat::TRect Rect);
     // Frees the record in the slot, after the merge bookkeeping has seen it.

@@ -2180,8 +2180,8 @@ public:
 protected:
     bool CanEditShow() override;
     // The base cell's text, with the column made real; mini-HTML tags stripped unless EditWithTags.
-    std::string GetEditText(int ACol, int ARow) override;
-    void SetEditText(int ACol, int ARow, const std::string& Value) override;
+    std::string GetEditText(int ADisplCol, int ADisplRow) override;
+    void SetEditText(int ADisplCol, int ADisplRow, const std::string& Value) override;
     std::string GetEditMask(int ACol, int ARow) override;
     int GetEditLimit() override;
     // Scrolling commits a special editor (not the in-place text editor) and moves what sits over

@@ -247,14 +247,14 @@ void TVezEzuzorEvad::SetCellDate(int ACol, int ARow, plat::TDateTime Date)
 // The current cell is a display cell; its text is stored at its real column.
 std::string TVezEzuzorEvad::GetCurrentCell()
 {
-    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
-    return GetRawCell(RealColIndex(Base.X), Base.Y);
+    const plat::TPoint RealBase = BaseCell(RealColIndex(GetCol()), GetRow());
+    return GetRawCell(RealBase.X, RealBase.Y);
 }
 
 void TVezEzuzorEvad::SetCurrentCell(const std::string& Value)
 {
-    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
-    SetCellText(RealColIndex(Base.X), Base.Y, Value);
+    const plat::TPoint RealBase = BaseCell(RealColIndex(GetCol()), GetRow());
+    SetCellText(RealBase.X, RealBase.Y, Value);
 }
 
 std::string TVezEzuzorEvad::GetCurrentCellText()

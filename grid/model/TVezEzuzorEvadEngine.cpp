@@ -139,20 +139,22 @@ void TVezEzuzorEvad::WMEditCellDone(plat::TMessage& Message)
 
 // ---- The in-place editor's text -----------------------------------------------------------------
 
-std::string TVezEzuzorEvad::GetEditText(int ACol, int ARow)
+// The editor stands on a displayed cell; a block's text lies at its base's real column, also when
+// that column is hidden.
+std::string TVezEzuzorEvad::GetEditText(int ADisplCol, int ADisplRow)
 {
     FState->Edit.NoEditChange = true;
-    const plat::TPoint Base = BaseCell(ACol, ARow);
-    std::string Text = TBaseGrid::GetEditText(RealColIndex(Base.X), Base.Y);
+    const plat::TPoint RealBase = BaseCell(RealColIndex(ADisplCol), ADisplRow);
+    std::string Text = TBaseGrid::GetEditText(RealBase.X, RealBase.Y);
     if (!FState->Edit.EditWithTags)
         Text = foundation::StripHtmlTags(Text);
     return Text;
 }
 
-void TVezEzuzorEvad::SetEditText(int ACol, int ARow, const std::string& Value)
+void TVezEzuzorEvad::SetEditText(int ADisplCol, int ADisplRow, const std::string& Value)
 {
-    const plat::TPoint Base = BaseCell(ACol, ARow);
-    TBaseGrid::SetEditText(RealColIndex(Base.X), Base.Y, Value);
+    const plat::TPoint RealBase = BaseCell(RealColIndex(ADisplCol), ADisplRow);
+    TBaseGrid::SetEditText(RealBase.X, RealBase.Y, Value);
 }
 
 void TVezEzuzorEvad::SetDisplEditText(int ACol, int ARow, const std::string& Value)
@@ -176,8 +178,8 @@ int TVezEzuzorEvad::GetEditLimit()
 
 void TVezEzuzorEvad::CommitCellCache()
 {
-    const plat::TPoint Base = BaseCell(GetCol(), GetRow());
-    SetCellText(RealColIndex(Base.X), Base.Y, FSelecting->State.OriginalCellValue);
+    const plat::TPoint RealBase = BaseCell(RealColIndex(GetCol()), GetRow());
+    SetCellText(RealBase.X, RealBase.Y, FSelecting->State.OriginalCellValue);
     RepaintCell(GetCol(), GetRow());
 }
 

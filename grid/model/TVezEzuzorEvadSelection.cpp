@@ -118,16 +118,16 @@ plat::TCanvas* TVezEzuzorEvad::FooterCanvas()
 
 // ---- Editing switched by the selection ---------------------------------------------------------
 
-bool TVezEzuzorEvad::IsEditable(int ACol, int ARow)
+bool TVezEzuzorEvad::IsEditable(int ADisplCol, int ADisplRow)
 {
     if (!GetOptions().Contains(plat::goEditing) && !FState->MouseActions->GetRangeSelectAndEdit() &&
         !FSelecting->State.EditDisable)
         return false;
-    const plat::TPoint Base = BaseCell(ACol, ARow);
+    const plat::TPoint RealBase = BaseCell(RealColIndex(ADisplCol), ADisplRow);
     bool CanEdit = true;
-    CanEditCellCheck(RealColIndex(Base.X), Base.Y, CanEdit);
+    CanEditCellCheck(RealBase.X, RealBase.Y, CanEdit);
     bool Fixed = false;
-    IsFixedCell(RealColIndex(Base.X), Base.Y, Fixed);
+    IsFixedCell(RealBase.X, RealBase.Y, Fixed);
     return CanEdit && !Fixed;
 }
 

@@ -5,26 +5,12 @@
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 
-#include <algorithm>
-
 namespace skelda::grid {
 
-plat::TPoint TCellAdvanceHostAdapter::BaseCell(int ACol, int ARow) const
+plat::TPoint TCellAdvanceHostAdapter::CellSpan(int ADisplCol, int ADisplRow) const
 {
-    const plat::TPoint Base = FGrid.BaseCell(FGrid.RealColIndex(ACol), ARow);
-    return {FGrid.DisplColIndex(Base.X), Base.Y};
-}
-
-plat::TPoint TCellAdvanceHostAdapter::CellSpan(int ACol, int ARow) const
-{
-    const int RealCol = FGrid.RealColIndex(ACol);
-    const plat::TPoint Base = FGrid.BaseCell(RealCol, ARow);
-    const plat::TPoint Span = FGrid.CellSpan(RealCol, ARow);
-    // The block shows in the displayed columns from its base's up to the one before the first real
-    // column after it; a hidden column maps to the place it would take, so a hidden base or last
-    // column counts right too.
-    const int Shown = FGrid.DisplColIndex(Base.X + Span.X + 1) - FGrid.DisplColIndex(Base.X);
-    return {std::max(Shown - 1, 0), Span.Y};
+    const plat::TGridRect Block = FGrid.DisplFullCell(ADisplCol, ADisplRow);
+    return {Block.Right - Block.Left, Block.Bottom - Block.Top};
 }
 
 bool TCellAdvanceHostAdapter::CellEditorForShow(int ACol, int ARow, TEditorType& Kind)

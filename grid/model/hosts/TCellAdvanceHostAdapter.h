@@ -18,8 +18,7 @@ public:
     int NumVisibleFixedRightCols() const override { return FGrid.NumVisibleFixedRightCols(); }
     // Blocks lie at real columns; the walks step in displayed ones, where a hidden column inside a
     // block takes no place and one before it moves the block to the left.
-    plat::TPoint BaseCell(int ACol, int ARow) const override;
-    plat::TPoint CellSpan(int ACol, int ARow) const override;
+    plat::TPoint CellSpan(int ADisplCol, int ADisplRow) const override;
     bool CellEditorForShow(int ACol, int ARow, TEditorType& Kind) override;
     bool GotoFirstRow() override { return FGrid.FireAlive([&] { FGrid.GotoFirstRow(); }); }
     void AddRow() override { FGrid.AddRow(); }

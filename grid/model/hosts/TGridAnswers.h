@@ -764,6 +764,17 @@ public:
     }
 
 protected:
+    // A block's base as the parts that step through displayed columns see it (the records lie at
+    // real columns): a hidden base answers the block's first shown column.
+    plat::TPoint DisplBaseCell(int ADisplCol, int ADisplRow) const
+    {
+        const plat::TGridRect Block = FGrid.DisplFullCell(ADisplCol, ADisplRow);
+        return {Block.Left, Block.Top};
+    }
+    bool DisplIsMergedCell(int ADisplCol, int ADisplRow) const
+    {
+        return FGrid.IsMergedCell(FGrid.RealColIndex(ADisplCol), ADisplRow);
+    }
     void SwitchOption(plat::TGridOption Option, bool On)
     {
         plat::TGridOptions Options = FGrid.GetOptions();

@@ -16,7 +16,13 @@ public:
     using TGridAnswers::TGridAnswers;
 
     plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
+    // The selection check speaks of displayed columns; the texts and blocks lie at real ones.
+    std::string CellText(int ADisplCol, int ADisplRow) override
+    {
+        return FGrid.GetCellText(FGrid.RealColIndex(ADisplCol), ADisplRow);
+    }
+    bool IsMergedCell(int ADisplCol, int ADisplRow) const override { return DisplIsMergedCell(ADisplCol, ADisplRow); }
+    plat::TPoint BaseCell(int ADisplCol, int ADisplRow) const override { return DisplBaseCell(ADisplCol, ADisplRow); }
     TEditorType EditorKind(int ACol, int ARow) override;
     bool IsPackedWide(int ACol, int ARow) override;
     TSelectingSettings Settings() const override;
