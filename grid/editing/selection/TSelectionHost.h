@@ -70,8 +70,8 @@ public:
     virtual plat::TRect CellRect(int ACol, int ARow) const = 0;
     virtual int RealCol(int ACol) const = 0;
     virtual int RealRow(int ARow) const = 0;
-    // The text the grid shows in the cell.
-    virtual std::string CellText(int ACol, int ARow) = 0;
+    // The text the grid shows in the cell, by its displayed column.
+    virtual std::string CellText(int ADisplCol, int ARow) = 0;
     virtual bool IsMergedCell(int ACol, int ARow) const = 0;
     virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
     virtual bool IsFixed(int ACol, int ARow) = 0;

@@ -49,16 +49,16 @@ std::string TSelectionQueries::SelectedText()
         for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol) {
             if (DisplCol > R.Left)
                 Text += '\t';
-            Text += CellPlainText(FHost.RealCol(DisplCol), Rows[I], Settings);
+            Text += CellPlainText(DisplCol, Rows[I], Settings);
         }
     }
     return Text;
 }
 
-std::string TSelectionQueries::CellPlainText(int ARealCol, int ARow, const TSelectingSettings& Settings)
+std::string TSelectionQueries::CellPlainText(int ADisplCol, int ARow, const TSelectingSettings& Settings)
 {
     // A cell as the clipboard's copy writes it, so that a drop of the text reads back the cells.
-    std::string Text = FHost.CellText(ARealCol, ARow);
+    std::string Text = FHost.CellText(ADisplCol, ARow);
     if (GetTextKind(Text, false) == tkRtf)
         Text = TRtfReader::Read(Text).PlainText();
     if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)

@@ -36,7 +36,7 @@ public:
 
 private:
     // The text of the cell stored at the real column, as the clipboard's copy writes it.
-    std::string CellPlainText(int ARealCol, int ARow, const TSelectingSettings& Settings);
+    std::string CellPlainText(int ADisplCol, int ARow, const TSelectingSettings& Settings);
 
     TSelectionHost& FHost;
 };
