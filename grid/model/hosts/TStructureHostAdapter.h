@@ -38,8 +38,8 @@ public:
     {
         FGrid.RemoveRowLines(ASortedRows, AFreeRecords);
     }
-    void InsertColLines(int ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
-    void RemoveColLines(int ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
+    void InsertColLines(int ARealCol, int ACount) override { FGrid.InsertColLines(ARealCol, ACount); }
+    void RemoveColLines(int ARealCol, int ACount) override { FGrid.RemoveColLines(ARealCol, ACount); }
     bool MoveColLine(int AFrom, int ATo) override
     {
         return FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); });

@@ -56,13 +56,13 @@ void TLineMoves::PutSizesBack(int FromIndex, int ToIndex, Get Size, Set SetSize)
 
 void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
 {
+    // A column opening moves on the display only: the grid puts its cells by real index, which
+    // the display indexes cannot name while columns are hidden.
+    if (FHost.ShiftingLines())
+        return;
     const int RF = FHost.RealColIndex(FromIndex);
     const int RT = FHost.RealColIndex(ToIndex);
     FHost.MoveColCells(FromIndex, ToIndex);
-    if (FHost.ShiftingLines()) {
-        FHost.ColumnMovedEvent(RF, RT);
-        return;
-    }
     FOrder.ColumnMoved(RF, RT);
     if (!FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](int C) { return FHost.ColWidth(C); },
