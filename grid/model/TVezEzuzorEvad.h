@@ -2808,7 +2808,7 @@ private:
     void RemoveColLines(int ARealCol, int ACount);
     void RemoveColLine(int ARealCol);
     void ExchangeRowLines(int ARow1, int ARow2);
-    void ExchangeColLines(int ACol1, int ACol2);
+    void ExchangeColLines(int ARealCol1, int ARealCol2);
     bool HoldsAnyRecord();
     TLineMoves* SyncedMoves(bool AColumns);
 

@@ -329,10 +329,15 @@ void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
     FOutline->Nodes.Index().Invalidate();
 }
 
-void TVezEzuzorEvad::ExchangeColLines(int ACol1, int ACol2)
+// The parked rows keep a cell of every real column too, and exchange theirs as well; column 0's
+// cells leave their rows, so the rows' levels first go into records, the parked rows' too.
+void TVezEzuzorEvad::ExchangeColLines(int ARealCol1, int ARealCol2)
 {
+    if (ARealCol1 == 0 || ARealCol2 == 0)
+        MoveLevelsIntoRecords();
     for (int R = 0; R < GetRowCount(); ++R)
-        SwapCells({ACol1, R}, {ACol2, R});
+        SwapCells({ARealCol1, R}, {ARealCol2, R});
+    FHidden->ColumnsExchanged(ARealCol1, ARealCol2);
 }
 
 bool TVezEzuzorEvad::HoldsAnyRecord()

@@ -189,6 +189,15 @@ void TGridItem::FreeRecords(int AFrom, int ATo)
     }
 }
 
+template <typename NewCol>
+void TGridItem::MoveBlocks(NewCol ANewCol)
+{
+    std::erase_if(Blocks, [&](TParkedBlock& Block) {
+        Block.Col = ANewCol(Block.Col, Block.Col + Block.Cols - 1);
+        return Block.Col < 0;
+    });
+}
+
 void TGridItem::InsertCells(int ACol, int ACount)
 {
     for (int I = 0; I < ACount; ++I)
@@ -212,6 +221,20 @@ void TGridItem::ClearCells()
 void TGridItem::MoveCell(int AFrom, int ATo)
 {
     FRow.MoveCell(AFrom, ATo);
+}
+
+void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
+{
+    const int First = std::min(ARealCol1, ARealCol2);
+    const int Last = std::max(ARealCol1, ARealCol2);
+    if (First == Last)
+        return;
+    FRow.MoveCell(First, Last);
+    FRow.MoveCell(Last - 1, First);
+    const auto Holds = [](int ABlockFirst, int ABlockLast, int ACol) { return ABlockFirst <= ACol && ACol <= ABlockLast; };
+    MoveBlocks([&](int ABlockFirst, int ABlockLast) {
+        return Holds(ABlockFirst, ABlockLast, First) || Holds(ABlockFirst, ABlockLast, Last) ? -1 : ABlockFirst;
+    });
 }
 
 }  // namespace skelda::grid

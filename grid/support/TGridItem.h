@@ -75,6 +75,9 @@ public:
     void InsertCells(int ACol, int ACount);
     void DeleteCells(int ACol, int ACount);
     void MoveCell(int AFrom, int ATo);
+    // A block parked with the row that holds either column is dropped, to come back split, as
+    // the shown rows' blocks are split.
+    void ExchangeCells(int ARealCol1, int ARealCol2);
     // Every cell emptied and its record freed; the row stays parked, to come back empty.
     void ClearCells();
 
@@ -86,6 +89,10 @@ public:
 
 private:
     void FreeRecords(int AFrom, int ATo);
+    // ANewCol answers the block's new first column from its first and last, -1 for a block
+    // that goes.
+    template <typename NewCol>
+    void MoveBlocks(NewCol ANewCol);
 
     int FIdx = 0;
     int FHeight = -1;

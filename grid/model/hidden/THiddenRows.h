@@ -50,7 +50,8 @@ public:
     // Parked rows' cells follow the real columns.
     void ColumnsInserted(int ARealCol, int ACount);
     void ColumnsRemoved(int ARealCol, int ACount);
-    void ColumnMoved(int AFrom, int ATo);
+    void ColumnMoved(int ARealFrom, int ARealTo);
+    void ColumnsExchanged(int ARealCol1, int ARealCol2);
     // Every parked row keeps its place and comes back with empty cells.
     void ClearCells();
     // The kept heights follow a change of all rows' heights: each one that is positive and stays

@@ -46,7 +46,7 @@ public:
     }
     bool MoveRowLine(int AFrom, int ATo) override;
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
-    void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
+    void ExchangeColLines(int ARealCol1, int ARealCol2) override { FGrid.ExchangeColLines(ARealCol1, ARealCol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
     void MoveColCells(int AFrom, int ATo) override;
     void MoveRowCells(int AFrom, int ATo) override;

@@ -26,6 +26,7 @@ public:
     // ---- Lines and their maps ---------------------------------------------------------------
     virtual int TotalColCount() const = 0;
     virtual int NumHiddenColumns() const = 0;
+    virtual bool IsHiddenColumn(int ARealCol) const = 0;
     virtual int RealRowIndex(int ARow) const = 0;
     virtual int RealColIndex(int ADisplCol) const = 0;
     virtual int DisplColIndex(int ACol) const = 0;
@@ -75,9 +76,10 @@ public:
     // moved hook is told. Whether the grid lives after the owner's moved handler.
     virtual bool MoveColLine(int AFrom, int ATo) = 0;
     virtual bool MoveRowLine(int AFrom, int ATo) = 0;
-    // Cells and records of two whole rows (hidden columns included) or two real columns.
+    // Cells and records of two whole rows (hidden columns included) or two real columns
+    // (hidden rows included).
     virtual void ExchangeRowLines(int ARow1, int ARow2) = 0;
-    virtual void ExchangeColLines(int ACol1, int ACol2) = 0;
+    virtual void ExchangeColLines(int ARealCol1, int ARealCol2) = 0;
     // True while the grid opens or closes lines by moving them: such a move is the store's
     // alone, not a column or row the user moved. A column moved so has its cells put by the
     // grid itself.

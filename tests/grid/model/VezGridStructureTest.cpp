@@ -701,5 +701,53 @@ TEST_F(VezGridColumnLinesTest, RemovedColumnsAreTheRealOnesNamedHiddenOrShown)
     });
 }
 
+// Moved and exchanged columns take their cells along in the rows parked at the time too. A move
+// takes the hidden state and width along; an exchange leaves them at their places, and only two
+// shown columns exchange their widths.
+TEST_F(VezGridColumnLinesTest, MovedAndExchangedColumnsTakeTheirCellsInParkedRowsToo)
+{
+    RunCases({
+        {"SwapColumns", -1, -1, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 4); }, {0, 4, 2, 3, 1, 5}, {}},
+        {"SwapColumns of column 0 past a hidden column", 2, 2, [](TVezEzuzorEvad& G) { G.SwapColumns(5, 0); },
+         {5, 1, 2, 3, 4, 0}, {2}},
+        {"SwapColumns of a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); },
+         {0, 3, 2, 1, 4, 5}, {1}, {0, 1, 2, 3, 4, 5}},
+        {"MoveColumn", -1, -1, [](TVezEzuzorEvad& G) { G.MoveColumn(4, 1); }, {0, 4, 1, 2, 3, 5}, {}},
+        {"MoveColumn past a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.MoveColumn(0, 3); },
+         {1, 2, 3, 4, 0, 5}, {0}},
+    });
+}
+
+// Controls placed in cells keep their real columns through moves past a hidden column.
+TEST_F(VezGridColumnLinesTest, CellControlsFollowAColumnMovedPastAHiddenOne)
+{
+    grid->HideColumn(1);
+    grid->ControlList().AddControl(3, 2, nullptr);  // real column 3 shows as display column 2
+    grid->ControlList().AddControl(5, 2, nullptr);
+    grid->MoveColumn(2, 0);  // real 3 to real 0: real 0 .. 2 move right
+    EXPECT_EQ(grid->ControlList().GetItem(0).GetX(), 0);
+    EXPECT_EQ(grid->ControlList().GetItem(1).GetX(), 5);
+    EXPECT_EQ(grid->GetAllCellText(0, 2), Text(3, 2));
+}
+
+// A block of one cell is a block: exchanged lines split it as any other, or its record would
+// carry it away from where the grid keeps it.
+TEST_F(VezGridColumnLinesTest, ExchangedLinesSplitABlockOfOneCellToo)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+    };
+    for (const TCase& Case : {TCase{"SwapColumns", [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); }},
+                              TCase{"SwapRows", [](TVezEzuzorEvad& G) { G.SwapRows(2, 5); }}}) {
+        SCOPED_TRACE(Case.Name);
+        SetUp();
+        ASSERT_TRUE(grid->MergeCells(1, 2, 1, 1));
+        Case.Run(*grid);
+        EXPECT_EQ(grid->GetMergeCount(), 0);
+        ExpectConsistentBlocks(*grid);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
