@@ -718,6 +718,27 @@ TEST_F(VezGridColumnLinesTest, MovedAndExchangedColumnsTakeTheirCellsInParkedRow
     });
 }
 
+// Column 0's cells leave their rows in an exchange, and a row's outline level goes with them as
+// the record it stands for: alike in the rows a contracted node parks and in the shown ones. The
+// rows here have no record in column 0 but the nodes', so that their levels are the rows' own.
+TEST_F(VezGridColumnLinesTest, LevelsGoWithColumnZerosCellsInParkedRowsAsInShownOnes)
+{
+    grid->ClearCols(0, 1);
+    grid->AddNode(0, 3);
+    grid->AddNode(3, 3);
+    grid->ContractNode(0);  // rows 1 and 2 are parked, rows 4 and 5 show
+    grid->SwapColumns(0, 2);
+    grid->UnHideRowsAll();
+    for (const int R : {1, 2}) {
+        SCOPED_TRACE("row " + std::to_string(R));
+        EXPECT_EQ(grid->GetRowLevel(R), grid->GetRowLevel(R + 3));
+        ASSERT_TRUE(grid->HasCellProperties(2, R));
+        ASSERT_TRUE(grid->HasCellProperties(2, R + 3));
+        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), grid->FindCellProperties(2, R + 3)->GetNodeLevel());
+        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), 1);
+    }
+}
+
 // Controls placed in cells keep their real columns through moves past a hidden column.
 TEST_F(VezGridColumnLinesTest, CellControlsFollowAColumnMovedPastAHiddenOne)
 {
