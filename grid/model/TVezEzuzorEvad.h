@@ -2804,6 +2804,7 @@ private:
     void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords);
     void RemoveRowsInOnePass(const std::vector<int>& ASortedRows);
     void InsertColLines(int ARealCol, int ACount);
+    void MoveColumnCells(int ARealFrom, int ARealTo);
     void ClearStaleColumns(int AFirstRealCol, int ACount);
     void RemoveColLines(int ARealCol, int ACount);
     void RemoveColLine(int ARealCol);

@@ -275,14 +275,24 @@ void TVezEzuzorEvad::InsertColLines(int ARealCol, int ACount)
     const int DisplCol = DisplColIndex(ARealCol);
     plat::TStringGrid::SetColCount(OldDisplCount + ACount);
     ClearStaleColumns(OldRealCount, ACount);
-    // While lines shift, the library's move is the display's alone; the cells move after it.
+    // While lines shift, the library's move is the display's alone; the cells move after it, and
+    // then the library's moved event is told of the real columns.
     if (ARealCol < OldRealCount)
         for (int I = 0; I < ACount; ++I) {
             plat::TCustomGrid::MoveColumn(OldDisplCount + I, DisplCol + I);
-            TBaseGrid::ColumnMoved(OldRealCount + I, ARealCol + I);
+            MoveColumnCells(OldRealCount + I, ARealCol + I);
+            plat::TDrawGrid::ColumnMoved(OldRealCount + I, ARealCol + I);
         }
     FSelection->ColsInserted(ARealCol, ACount);
     MoveCellControls(*FState->ControlList, false, [=](int C) { return IndexAfterInsert(C, ARealCol, ACount); });
+}
+
+// The class library's part of a column move: the cells and records. Its moved event is held back
+// for the caller, to be told once the move is whole.
+void TVezEzuzorEvad::MoveColumnCells(int ARealFrom, int ARealTo)
+{
+    const plat::TScopedRestore HeldBack(OnColumnMoved, plat::TMovedEvent{});
+    TBaseGrid::ColumnMoved(ARealFrom, ARealTo);
 }
 
 // The store may keep cells past the real columns; where it keeps none, the new columns are
