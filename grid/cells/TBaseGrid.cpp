@@ -438,19 +438,24 @@ void TBaseGrid::DeleteColumn(int ACol)
         plat::TStringGrid::DeleteColumn(ACol);
         return;
     }
-    FMerged.LineDeleting(TLineAxis::Columns, ACol);
+    DeleteColumnCells(ACol);
+    plat::TCustomGrid::DeleteColumn(ACol);
+}
+
+void TBaseGrid::DeleteColumnCells(int ARealCol)
+{
+    FMerged.LineDeleting(TLineAxis::Columns, ARealCol);
     // Without a merged block, freeing a record of a column other than 0 (whose records carry the
     // rows' levels) deletes it and nothing more, so the store hands the records over as it
     // removes the column: looking each row's record up first would cost a second pass over rows
     // that lie scattered in memory.
-    if (FHasCellProps && ACol > 0 && FMerged.MergeCount() == 0) {
-        plat::TStringGrid::DeleteColumn(ACol, [](plat::TObject* Record) { delete static_cast<TCellProperties*>(Record); });
-        FMerged.LineDeleted(TLineAxis::Columns, ACol);
-        return;
+    if (FHasCellProps && ARealCol > 0 && FMerged.MergeCount() == 0) {
+        CellStore().DeleteColumn(ARealCol, [](plat::TObject* Record) { delete static_cast<TCellProperties*>(Record); });
+    } else {
+        FreeCellProperties(ARealCol, 0, ARealCol, std::numeric_limits<int>::max());
+        CellStore().DeleteColumn(ARealCol);
     }
-    FreeCellProperties(ACol, 0, ACol, std::numeric_limits<int>::max());
-    plat::TStringGrid::DeleteColumn(ACol);
-    FMerged.LineDeleted(TLineAxis::Columns, ACol);
+    FMerged.LineDeleted(TLineAxis::Columns, ARealCol);
 }
 
 void TBaseGrid::DeleteRow(int ARow)

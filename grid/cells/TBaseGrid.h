@@ -246,6 +246,10 @@ protected:
     void SizeChanging(int NewColCount, int NewRowCount) override;
     void DeleteColumn(int ACol) override;
     void DeleteRow(int ARow) override;
+    // The store's part of deleting a real column: its cells go with their records, a block
+    // holding it is split and the blocks past it move left. The library's column (width, current
+    // cell) is left to the caller, which knows where the column shows.
+    void DeleteColumnCells(int ARealCol);
 
     using plat::TCustomGrid::FocusCell;
 

@@ -2809,10 +2809,13 @@ private:
     void InsertRowsInOnePass(int ARow, int ACount);
     void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords);
     void RemoveRowsInOnePass(const std::vector<int>& ASortedRows);
-    void InsertColLines(int ACol, int ACount);
-    void RemoveColLines(int ACol, int ACount);
+    void InsertColLines(int ARealCol, int ACount);
+    void MoveColumnCells(int ARealFrom, int ARealTo);
+    void ClearStaleColumns(int AFirstRealCol, int ACount);
+    void RemoveColLines(int ARealCol, int ACount);
+    void RemoveColLine(int ARealCol);
     void ExchangeRowLines(int ARow1, int ARow2);
-    void ExchangeColLines(int ACol1, int ACol2);
+    void ExchangeColLines(int ARealCol1, int ARealCol2);
     bool HoldsAnyRecord();
     TLineMoves* SyncedMoves(bool AColumns);
 

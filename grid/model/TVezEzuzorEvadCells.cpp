@@ -356,8 +356,8 @@ void TVezEzuzorEvad::SwapCells(plat::TPoint FromCell, plat::TPoint ToCell)
     if (FromCell == ToCell)
         return;
     for (const plat::TPoint Cell : {FromCell, ToCell}) {
-        if (IsMergedCell(Cell.X, Cell.Y))
-            SplitCells(Cell.X, Cell.Y);
+        // A block of one cell too: its record would carry the block away from where it is kept.
+        SplitCells(Cell.X, Cell.Y);
         // The records change places below, and a level goes with them as a record would.
         if (Cell.X == 0)
             MoveLevelIntoRecord(Cell.Y);

@@ -264,38 +264,71 @@ void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const int> AFinalRows)
         });
 }
 
-void TVezEzuzorEvad::InsertColLines(int ACol, int ACount)
+// The columns open at the end of the real columns, where the store may still hold cells of an
+// earlier, wider grid, and are moved into place: on the display from its end to where real
+// column ARealCol shows, in the store from the end of the real columns to ARealCol.
+void TVezEzuzorEvad::InsertColLines(int ARealCol, int ACount)
 {
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    const int OldCount = GetColCount();
-    plat::TStringGrid::SetColCount(OldCount + ACount);
-    const int Rows = std::max(GetRowCount(), CellStore().RowExtent());
-    // The store may keep cells past the old count; where it keeps none, the new columns are blank
-    // already and a walk over every row to clear them would find nothing.
-    const bool Stale = CellStore().ColExtent() > OldCount;
-    if (Stale)
-        FreeCellProperties(OldCount, 0, OldCount + ACount - 1, INT_MAX);
-    for (int C = OldCount; C < OldCount + ACount; ++C) {
-        if (Stale)
-            for (int R = 0; R < Rows; ++R)
-                SetRawCell(C, R, "");
-        if (ACol < OldCount)
-            plat::TCustomGrid::MoveColumn(C, ACol + C - OldCount);
-    }
-    FSelection->ColsInserted(ACol, ACount);
-    MoveCellControls(*FState->ControlList, false, [=](int C) { return IndexAfterInsert(C, ACol, ACount); });
+    const int OldDisplCount = GetColCount();
+    const int OldRealCount = TotalColCount();
+    const int DisplCol = DisplColIndex(ARealCol);
+    plat::TStringGrid::SetColCount(OldDisplCount + ACount);
+    ClearStaleColumns(OldRealCount, ACount);
+    // While lines shift, the library's move is the display's alone; the cells move after it, and
+    // then the library's moved event is told of the real columns.
+    if (ARealCol < OldRealCount)
+        for (int I = 0; I < ACount; ++I) {
+            plat::TCustomGrid::MoveColumn(OldDisplCount + I, DisplCol + I);
+            MoveColumnCells(OldRealCount + I, ARealCol + I);
+            plat::TDrawGrid::ColumnMoved(OldRealCount + I, ARealCol + I);
+        }
+    FSelection->ColsInserted(ARealCol, ACount);
+    MoveCellControls(*FState->ControlList, false, [=](int C) { return IndexAfterInsert(C, ARealCol, ACount); });
 }
 
-void TVezEzuzorEvad::RemoveColLines(int ACol, int ACount)
+// The class library's part of a column move: the cells and records. Its moved event is held back
+// for the caller, to be told once the move is whole.
+void TVezEzuzorEvad::MoveColumnCells(int ARealFrom, int ARealTo)
+{
+    const plat::TScopedRestore HeldBack(OnColumnMoved, plat::TMovedEvent{});
+    TBaseGrid::ColumnMoved(ARealFrom, ARealTo);
+}
+
+// The store may keep cells past the real columns; where it keeps none, the new columns are
+// blank already and a walk over every row to clear them would find nothing.
+void TVezEzuzorEvad::ClearStaleColumns(int AFirstRealCol, int ACount)
+{
+    if (CellStore().ColExtent() <= AFirstRealCol)
+        return;
+    FreeCellProperties(AFirstRealCol, 0, AFirstRealCol + ACount - 1, INT_MAX);
+    const int Rows = std::max(GetRowCount(), CellStore().RowExtent());
+    for (int C = AFirstRealCol; C < AFirstRealCol + ACount; ++C)
+        for (int R = 0; R < Rows; ++R)
+            SetRawCell(C, R, "");
+}
+
+void TVezEzuzorEvad::RemoveColLines(int ARealCol, int ACount)
 {
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    for (int I = 0; I < ACount; ++I)
-        DeleteColumn(ACol);
-    std::vector<int> Removed(static_cast<std::size_t>(ACount));
-    for (int I = 0; I < ACount; ++I)
-        Removed[static_cast<std::size_t>(I)] = ACol + I;
-    FSelection->ColsRemoved(Removed);
-    MoveCellControls(*FState->ControlList, false, [&](int C) { return IndexAfterRemoval(C, Removed); });
+    std::vector<int> RemovedRealCols(static_cast<std::size_t>(ACount));
+    std::iota(RemovedRealCols.begin(), RemovedRealCols.end(), ARealCol);
+    // The last first: the columns before it keep the display places the hidden lines give them.
+    for (auto It = RemovedRealCols.rbegin(); It != RemovedRealCols.rend(); ++It)
+        RemoveColLine(*It);
+    FSelection->ColsRemoved(RemovedRealCols);
+    MoveCellControls(*FState->ControlList, false, [&](int C) { return IndexAfterRemoval(C, RemovedRealCols); });
+}
+
+// A hidden column leaves the store only. The library keeps its only display column: when the
+// last shown column goes, that display column shows an empty one past the cells.
+void TVezEzuzorEvad::RemoveColLine(int ARealCol)
+{
+    const bool Shown = !IsHiddenColumn(ARealCol);
+    const int DisplCol = DisplColIndex(ARealCol);
+    DeleteColumnCells(ARealCol);
+    if (Shown)
+        plat::TCustomGrid::DeleteColumn(DisplCol);
 }
 
 void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
@@ -307,11 +340,17 @@ void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
     FOutline->Nodes.Index().Invalidate();
 }
 
-void TVezEzuzorEvad::ExchangeColLines(int ACol1, int ACol2)
+// The parked rows keep a cell of every real column too, and exchange theirs as well; column 0's
+// cells leave their rows, so the rows' levels first go into records, the parked rows' too.
+void TVezEzuzorEvad::ExchangeColLines(int ARealCol1, int ARealCol2)
 {
+    if (ARealCol1 == 0 || ARealCol2 == 0)
+        MoveLevelsIntoRecords();
     for (int R = 0; R < GetRowCount(); ++R)
-        SwapCells({ACol1, R}, {ACol2, R});
-    FSelection->ColsExchanged(ACol1, ACol2);
+        SwapCells({ARealCol1, R}, {ARealCol2, R});
+    // The picks map the real columns to shown ones while the hidden columns are as they were.
+    FSelection->ColsExchanged(ARealCol1, ARealCol2);
+    FHidden->ColumnsExchanged(ARealCol1, ARealCol2);
 }
 
 bool TVezEzuzorEvad::HoldsAnyRecord()

@@ -189,17 +189,36 @@ void TGridItem::FreeRecords(int AFrom, int ATo)
     }
 }
 
-void TGridItem::InsertCells(int ACol, int ACount)
+template <typename NewCol>
+void TGridItem::MoveBlocks(NewCol ANewCol)
 {
-    for (int I = 0; I < ACount; ++I)
-        FRow.InsertCell(ACol);
+    std::erase_if(Blocks, [&](TParkedBlock& Block) {
+        Block.Col = ANewCol(Block.Col, Block.Col + Block.Cols - 1);
+        return Block.Col < 0;
+    });
 }
 
-void TGridItem::DeleteCells(int ACol, int ACount)
+void TGridItem::InsertCells(int ARealCol, int ACount)
 {
-    FreeRecords(ACol, ACol + ACount);
     for (int I = 0; I < ACount; ++I)
-        FRow.DeleteCell(ACol);
+        FRow.InsertCell(ARealCol);
+    MoveBlocks([=](int AFirst, int ALast) {
+        if (AFirst >= ARealCol)
+            return AFirst + ACount;
+        return ALast < ARealCol ? AFirst : -1;
+    });
+}
+
+void TGridItem::DeleteCells(int ARealCol, int ACount)
+{
+    FreeRecords(ARealCol, ARealCol + ACount);
+    for (int I = 0; I < ACount; ++I)
+        FRow.DeleteCell(ARealCol);
+    MoveBlocks([=](int AFirst, int ALast) {
+        if (ALast < ARealCol)
+            return AFirst;
+        return AFirst >= ARealCol + ACount ? AFirst - ACount : -1;
+    });
 }
 
 void TGridItem::ClearCells()
@@ -207,11 +226,40 @@ void TGridItem::ClearCells()
     FreeRecords(0, FRow.Count());
     for (int C = 0; C < FRow.Count(); ++C)
         FRow.Reach(C, 0).Text.clear();
+    Blocks.clear();
 }
 
-void TGridItem::MoveCell(int AFrom, int ATo)
+// A block wholly among the columns that shift moves with them; one holding the moved column,
+// or reaching past either end of the shift, would be torn.
+void TGridItem::MoveCell(int ARealFrom, int ARealTo)
 {
-    FRow.MoveCell(AFrom, ATo);
+    FRow.MoveCell(ARealFrom, ARealTo);
+    if (ARealFrom == ARealTo)
+        return;
+    const bool Right = ARealFrom < ARealTo;
+    const int ShiftFirst = Right ? ARealFrom + 1 : ARealTo;
+    const int ShiftLast = Right ? ARealTo : ARealFrom - 1;
+    MoveBlocks([=](int ABlockFirst, int ABlockLast) {
+        if (ABlockLast < std::min(ARealFrom, ARealTo) || ABlockFirst > std::max(ARealFrom, ARealTo))
+            return ABlockFirst;
+        if (ABlockFirst >= ShiftFirst && ABlockLast <= ShiftLast)
+            return ABlockFirst + (Right ? -1 : 1);
+        return -1;
+    });
+}
+
+void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
+{
+    const int First = std::min(ARealCol1, ARealCol2);
+    const int Last = std::max(ARealCol1, ARealCol2);
+    if (First == Last)
+        return;
+    FRow.MoveCell(First, Last);
+    FRow.MoveCell(Last - 1, First);
+    const auto Holds = [](int ABlockFirst, int ABlockLast, int ACol) { return ABlockFirst <= ACol && ACol <= ABlockLast; };
+    MoveBlocks([&](int ABlockFirst, int ABlockLast) {
+        return Holds(ABlockFirst, ABlockLast, First) || Holds(ABlockFirst, ABlockLast, Last) ? -1 : ABlockFirst;
+    });
 }
 
 }  // namespace skelda::grid

@@ -71,11 +71,16 @@ public:
     int GetRowLevel() const;
     void SetRowLevel(int AValue);
 
-    // Column changes while the row is parked; deleted cells free their records.
-    void InsertCells(int ACol, int ACount);
-    void DeleteCells(int ACol, int ACount);
-    void MoveCell(int AFrom, int ATo);
-    // Every cell emptied and its record freed; the row stays parked, to come back empty.
+    // Column changes while the row is parked, by real column; deleted cells free their records.
+    // The blocks parked with the row follow as the grid's own blocks do: a block the change
+    // tears apart (or whose cells it exchanges) is dropped, to come back split, and the others
+    // move with their columns.
+    void InsertCells(int ARealCol, int ACount);
+    void DeleteCells(int ARealCol, int ACount);
+    void MoveCell(int ARealFrom, int ARealTo);
+    void ExchangeCells(int ARealCol1, int ARealCol2);
+    // Every cell emptied and its record freed, its blocks with them; the row stays parked, to
+    // come back empty.
     void ClearCells();
 
     // The row's marks, travelling with it.
@@ -86,6 +91,10 @@ public:
 
 private:
     void FreeRecords(int AFrom, int ATo);
+    // ANewCol answers the block's new first column from its first and last, -1 for a block
+    // that goes.
+    template <typename NewCol>
+    void MoveBlocks(NewCol ANewCol);
 
     int FIdx = 0;
     int FHeight = -1;

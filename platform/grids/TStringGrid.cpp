@@ -113,14 +113,6 @@ void TStringGrid::DeleteColumn(int ACol)
     TDrawGrid::DeleteColumn(ACol);
 }
 
-void TStringGrid::DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree)
-{
-    CheckGridIndex(ACol, GetColCount());
-    if (GetColCount() > 1)
-        FStore.DeleteColumn(ACol, AFree);
-    TDrawGrid::DeleteColumn(ACol);
-}
-
 std::vector<TGridRow> TStringGrid::TakeRows(std::span<const int> ASortedRows)
 {
     for (int row : ASortedRows)

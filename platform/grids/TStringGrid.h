@@ -3,7 +3,6 @@
 #include "platform/grids/TDrawGrid.h"
 #include "platform/grids/TGridCellStore.h"
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -47,9 +46,6 @@ protected:
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
     void DeleteColumn(int ACol) override;
-    // DeleteColumn, each object the column held handed to AFree as the store removes its cells
-    // (see TGridCellStore::DeleteColumn).
-    void DeleteColumn(int ACol, const std::function<void(TObject* AObject)>& AFree);
     void DeleteRow(int ARow) override;
 
     // The cells themselves, for work on many rows at once.

@@ -24,7 +24,7 @@ void TGroupBuilder::SetGroupColumn(int Value)
 
 void TGroupBuilder::Group(int ACol)
 {
-    if (ACol <= 0 || ACol < FHost.FixedCols() || ACol >= FHost.ColCount())
+    if (ACol <= 0 || ACol < FHost.FixedCols() || ACol >= FHost.TotalColCount())
         return;
     if (FHost.GroupColumn() >= 0)
         UnGroup();

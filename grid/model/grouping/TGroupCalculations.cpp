@@ -25,7 +25,7 @@ void TGroupCalculations::WithFooter(int ACol, int AMethod, TColumnCalcType AType
 
 void TGroupCalculations::GroupCalc(int ACol, int AMethod)
 {
-    if (AMethod < gmSum || AMethod > gmStdDev || ACol < 0 || ACol >= FHost.ColCount())
+    if (AMethod < gmSum || AMethod > gmStdDev || ACol < 0 || ACol >= FHost.TotalColCount())
         return;
     const TGroupUpdate Update(FHost);
     for (int R = FHost.FixedRows(); R < FHost.RowCount();) {

@@ -32,6 +32,8 @@ public:
     virtual int FixedFooters() const = 0;
     virtual int RowCount() const = 0;
     virtual int ColCount() const = 0;
+    // The real columns, hidden ones included: the columns grouped by and calculated are real.
+    virtual int TotalColCount() const = 0;
     virtual int CurrentCol() const = 0;
     virtual int CurrentRow() const = 0;
     virtual void SetCurrentCol(int ACol) = 0;

@@ -47,7 +47,7 @@ int TSubGrouping::Moved(const std::vector<TSubHeader>& AHeaders, int ARow)
 
 void TSubGrouping::SubGroup(int ACol)
 {
-    if (ACol < FHost.FixedCols() || ACol + 1 >= FHost.ColCount() || FHost.GroupColumn() <= 0)
+    if (ACol < FHost.FixedCols() || ACol + 1 >= FHost.TotalColCount() || FHost.GroupColumn() <= 0)
         return;
     const TGroupUpdate Update(FHost);
     const int First = FHost.FixedRows();

@@ -78,10 +78,10 @@ void THiddenLines::ColumnsRemoved(int ARealCol, int ACount)
     FRows.ColumnsRemoved(ARealCol, ACount);
 }
 
-void THiddenLines::ColumnMoved(int AFrom, int ATo)
+void THiddenLines::ColumnMoved(int ARealFrom, int ARealTo)
 {
-    FColumns.ColumnMoved(AFrom, ATo);
-    FRows.ColumnMoved(AFrom, ATo);
+    FColumns.ColumnMoved(ARealFrom, ARealTo);
+    FRows.ColumnMoved(ARealFrom, ARealTo);
 }
 
 // ---- Rows -------------------------------------------------------------------------------------

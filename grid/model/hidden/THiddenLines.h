@@ -80,7 +80,9 @@ public:
     void RowsRemoved(std::span<const int> ARealRows) { FRows.RowsRemoved(ARealRows); }
     void ColumnsInserted(int ARealCol, int ACount);
     void ColumnsRemoved(int ARealCol, int ACount);
-    void ColumnMoved(int AFrom, int ATo);
+    void ColumnMoved(int ARealFrom, int ARealTo);
+    // The cells of two real columns changed places; the hidden columns stay where they are.
+    void ColumnsExchanged(int ARealCol1, int ARealCol2) { FRows.ColumnsExchanged(ARealCol1, ARealCol2); }
     void ClearHiddenRowCells() { FRows.ClearCells(); }
     // All rows grew by AStepPx (zoom): the hidden ones come back as high as their neighbours.
     void AddToHiddenRowHeights(int AStepPx) { FRows.AddToHeights(AStepPx); }

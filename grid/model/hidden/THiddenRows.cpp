@@ -150,10 +150,16 @@ void THiddenRows::AddToHeights(int AStepPx)
             Item->SetHeight(Item->GetHeight() + AStepPx);
 }
 
-void THiddenRows::ColumnMoved(int AFrom, int ATo)
+void THiddenRows::ColumnMoved(int ARealFrom, int ARealTo)
 {
     for (const std::unique_ptr<TGridItem>& Item : FItems)
-        Item->MoveCell(AFrom, ATo);
+        Item->MoveCell(ARealFrom, ARealTo);
+}
+
+void THiddenRows::ColumnsExchanged(int ARealCol1, int ARealCol2)
+{
+    for (const std::unique_ptr<TGridItem>& Item : FItems)
+        Item->ExchangeCells(ARealCol1, ARealCol2);
 }
 
 }  // namespace skelda::grid

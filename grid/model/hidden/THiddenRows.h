@@ -47,11 +47,12 @@ public:
     // the others shift down by the rows removed before them.
     void RowsInserted(int ARealRow, int ACount);
     void RowsRemoved(std::span<const int> ARealRows);
-    // Parked rows' cells follow the real columns.
+    // Parked rows' cells, and the blocks parked with them, follow the real columns.
     void ColumnsInserted(int ARealCol, int ACount);
     void ColumnsRemoved(int ARealCol, int ACount);
-    void ColumnMoved(int AFrom, int ATo);
-    // Every parked row keeps its place and comes back with empty cells.
+    void ColumnMoved(int ARealFrom, int ARealTo);
+    void ColumnsExchanged(int ARealCol1, int ARealCol2);
+    // Every parked row keeps its place and comes back with empty cells, its blocks split.
     void ClearCells();
     // The kept heights follow a change of all rows' heights: each one that is positive and stays
     // positive grows by AStepPx; a row kept at the default height stays at it.

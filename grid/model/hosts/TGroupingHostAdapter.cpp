@@ -82,12 +82,11 @@ std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
             continue;
         }
         const int Row = FGrid.DisplRowIndex(R);
-        // A merged block cannot keep a cell without its record. Most grids have no block at all,
-        // and then the count answers for every row without a look at the row's records.
-        if (FGrid.GetMergeCount() > 0 && FGrid.IsMergedCell(ACol, Row)) {
-            const plat::TPoint Base = FGrid.BaseCell(ACol, Row);
-            FGrid.SplitCells(Base.X, Base.Y);
-        }
+        // A merged block cannot keep a cell without its record, a block of one cell neither.
+        // Most grids have no block at all, and then the count answers for every row without a
+        // look at the row's records.
+        if (FGrid.GetMergeCount() > 0)
+            FGrid.SplitCells(ACol, Row);
         Cell.Text = FGrid.GetRawCell(ACol, Row);
         Cell.Record.reset(FGrid.GetRawObject(ACol, Row));
         FGrid.SetRawObject(ACol, Row, nullptr);

@@ -21,8 +21,7 @@ bool TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
 
 void TStructureHostAdapter::MoveColCells(int AFrom, int ATo)
 {
-    const plat::TScopedRestore HeldBack(FGrid.OnColumnMoved, plat::TMovedEvent{});
-    FGrid.TBaseGrid::ColumnMoved(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
+    FGrid.MoveColumnCells(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
 }
 
 void TStructureHostAdapter::MoveRowCells(int AFrom, int ATo)

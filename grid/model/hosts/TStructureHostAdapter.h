@@ -38,15 +38,15 @@ public:
     {
         FGrid.RemoveRowLines(ASortedRows, AFreeRecords);
     }
-    void InsertColLines(int ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
-    void RemoveColLines(int ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
+    void InsertColLines(int ARealCol, int ACount) override { FGrid.InsertColLines(ARealCol, ACount); }
+    void RemoveColLines(int ARealCol, int ACount) override { FGrid.RemoveColLines(ARealCol, ACount); }
     bool MoveColLine(int AFrom, int ATo) override
     {
         return FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); });
     }
     bool MoveRowLine(int AFrom, int ATo) override;
     void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
-    void ExchangeColLines(int ACol1, int ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
+    void ExchangeColLines(int ARealCol1, int ARealCol2) override { FGrid.ExchangeColLines(ARealCol1, ARealCol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
     void MoveColCells(int AFrom, int ATo) override;
     void MoveRowCells(int AFrom, int ATo) override;

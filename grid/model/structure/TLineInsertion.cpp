@@ -107,7 +107,7 @@ void TLineInsertion::AddRow()
 
 void TLineInsertion::AddColumn()
 {
-    InsertCols(FHost.ColCount(), 1);
+    InsertCols(FHost.TotalColCount(), 1);
 }
 
 }  // namespace skelda::grid

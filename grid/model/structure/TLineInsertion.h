@@ -24,11 +24,13 @@ public:
     void RemoveRowsEx(int RowIndex, int RCount);
     // The node-aware removal: the block's records are freed, then the rows go.
     void DeleteRows(int RowIndex, int RCount) { RemoveRows(RowIndex, RCount); }
+    // Before real column ColIndex (0 .. TotalColCount), shown where that column shows.
     void InsertCols(int ColIndex, int CCount);
     // Real columns, hidden ones included: the hidden count falls by those among them.
     void RemoveCols(int ColIndex, int CCount);
     // With the floating footer showing the last row the new row opens above it.
     void AddRow();
+    // After the last real column, hidden ones included.
     void AddColumn();
 
 private:

@@ -18,10 +18,13 @@ void TLineMoves::MoveColumn(int FromIndex, int ToIndex)
 {
     if (!FOrder.Recorded())
         FOrder.SetColumnOrder();
+    // Controls keep real columns, named before the move shifts the hidden ones.
+    const int RealFrom = FHost.RealColIndex(FromIndex);
+    const int RealTo = FHost.RealColIndex(ToIndex);
     // The column-moved handler may free the grid.
     if (!FHost.MoveColLine(FromIndex, ToIndex))
         return;
-    MoveControls(FromIndex, ToIndex, true);
+    MoveControls(RealFrom, RealTo, true);
     FHost.CellControlsUpdate();
 }
 
@@ -56,13 +59,13 @@ void TLineMoves::PutSizesBack(int FromIndex, int ToIndex, Get Size, Set SetSize)
 
 void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
 {
+    // A column opening moves on the display only: the grid puts its cells by real index, which
+    // the display indexes cannot name while columns are hidden.
+    if (FHost.ShiftingLines())
+        return;
     const int RF = FHost.RealColIndex(FromIndex);
     const int RT = FHost.RealColIndex(ToIndex);
     FHost.MoveColCells(FromIndex, ToIndex);
-    if (FHost.ShiftingLines()) {
-        FHost.ColumnMovedEvent(RF, RT);
-        return;
-    }
     FOrder.ColumnMoved(RF, RT);
     if (!FHost.EnhRowColMove())
         PutSizesBack(FromIndex, ToIndex, [this](int C) { return FHost.ColWidth(C); },
@@ -112,21 +115,25 @@ void TLineMoves::FollowOnSyncedGrid(int FromIndex, int ToIndex, bool Columns)
         Other->MoveRow(FromIndex, ToIndex);
 }
 
-void TLineMoves::SwapColumns(int ACol1, int ACol2)
+void TLineMoves::SwapColumns(int ARealCol1, int ARealCol2)
 {
-    if (ACol1 == ACol2)
+    if (ARealCol1 == ARealCol2)
         return;
-    FHost.ExchangeColLines(ACol1, ACol2);
-    const int D1 = FHost.DisplColIndex(ACol1);
-    const int D2 = FHost.DisplColIndex(ACol2);
-    const int Width1 = FHost.ColWidth(D1);
-    FHost.SetColWidth(D1, FHost.ColWidth(D2));
-    FHost.SetColWidth(D2, Width1);
-    if (FHost.SortColumn() == ACol1)
-        FHost.SetSortColumn(ACol2);
-    else if (FHost.SortColumn() == ACol2)
-        FHost.SetSortColumn(ACol1);
-    ExchangeControls(ACol1, ACol2, true);
+    FHost.ExchangeColLines(ARealCol1, ARealCol2);
+    // A hidden column keeps the width it was hidden with where it stays hidden, its place; two
+    // shown columns exchange theirs with their cells.
+    if (!FHost.IsHiddenColumn(ARealCol1) && !FHost.IsHiddenColumn(ARealCol2)) {
+        const int DisplCol1 = FHost.DisplColIndex(ARealCol1);
+        const int DisplCol2 = FHost.DisplColIndex(ARealCol2);
+        const int Width1 = FHost.ColWidth(DisplCol1);
+        FHost.SetColWidth(DisplCol1, FHost.ColWidth(DisplCol2));
+        FHost.SetColWidth(DisplCol2, Width1);
+    }
+    if (FHost.SortColumn() == ARealCol1)
+        FHost.SetSortColumn(ARealCol2);
+    else if (FHost.SortColumn() == ARealCol2)
+        FHost.SetSortColumn(ARealCol1);
+    ExchangeControls(ARealCol1, ARealCol2, true);
     FHost.CellControlsUpdate();
 }
 
@@ -142,25 +149,25 @@ void TLineMoves::SwapRows(int ARow1, int ARow2)
     FHost.CellControlsUpdate();
 }
 
-void TLineMoves::MoveControls(int FromIndex, int ToIndex, bool Columns)
+void TLineMoves::MoveControls(int ARealFrom, int ARealTo, bool Columns)
 {
     TControlList& Controls = FHost.CellControls();
     for (int I = 0; I < Controls.Count(); ++I) {
         TControlItem& Item = Controls.GetItem(I);
         if (Columns)
-            Item.SetX(IndexAfterMove(Item.GetX(), FromIndex, ToIndex));
+            Item.SetX(IndexAfterMove(Item.GetX(), ARealFrom, ARealTo));
         else
-            Item.SetY(IndexAfterMove(Item.GetY(), FromIndex, ToIndex));
+            Item.SetY(IndexAfterMove(Item.GetY(), ARealFrom, ARealTo));
     }
 }
 
-void TLineMoves::ExchangeControls(int A, int B, bool Columns)
+void TLineMoves::ExchangeControls(int ARealA, int ARealB, bool Columns)
 {
     TControlList& Controls = FHost.CellControls();
     for (int I = 0; I < Controls.Count(); ++I) {
         TControlItem& Item = Controls.GetItem(I);
         const int At = Columns ? Item.GetX() : Item.GetY();
-        const int Now = At == A ? B : At == B ? A : At;
+        const int Now = At == ARealA ? ARealB : At == ARealB ? ARealA : At;
         if (Columns)
             Item.SetX(Now);
         else

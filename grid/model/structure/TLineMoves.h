@@ -28,15 +28,16 @@ public:
     void ColumnMoved(int FromIndex, int ToIndex);
     void RowMoved(int FromIndex, int ToIndex);
     // Real columns, with their records and widths; display rows over every column.
-    void SwapColumns(int ACol1, int ACol2);
+    void SwapColumns(int ARealCol1, int ARealCol2);
     void SwapRows(int ARow1, int ARow2);
 
 private:
     // The sizes of the lines between the ends go back where they were before the library moved them.
     template <typename Get, typename Set>
     static void PutSizesBack(int FromIndex, int ToIndex, Get Size, Set SetSize);
-    void MoveControls(int FromIndex, int ToIndex, bool Columns);
-    void ExchangeControls(int A, int B, bool Columns);
+    // Cell controls keep real columns and rows.
+    void MoveControls(int ARealFrom, int ARealTo, bool Columns);
+    void ExchangeControls(int ARealA, int ARealB, bool Columns);
     void FollowOnSyncedGrid(int FromIndex, int ToIndex, bool Columns);
 
     TStructureHost& FHost;

@@ -26,6 +26,7 @@ public:
     // ---- Lines and their maps ---------------------------------------------------------------
     virtual int TotalColCount() const = 0;
     virtual int NumHiddenColumns() const = 0;
+    virtual bool IsHiddenColumn(int ARealCol) const = 0;
     virtual int RealRowIndex(int ARow) const = 0;
     virtual int RealColIndex(int ADisplCol) const = 0;
     virtual int DisplColIndex(int ACol) const = 0;
@@ -66,19 +67,22 @@ public:
     // The rows (ascending, distinct, inside the grid) go in one pass; with AFreeRecords their
     // records are freed, else they stay with whoever else refers to them.
     virtual void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords) = 0;
-    // ACount empty columns of default width open at real column ACol.
-    virtual void InsertColLines(int ACol, int ACount) = 0;
-    // Real columns ACol .. ACol + ACount - 1 go with their records.
-    virtual void RemoveColLines(int ACol, int ACount) = 0;
+    // ACount empty columns of default width open at real column ARealCol and show where it
+    // showed.
+    virtual void InsertColLines(int ARealCol, int ACount) = 0;
+    // Real columns ARealCol .. ARealCol + ACount - 1, shown or hidden, go with their records.
+    virtual void RemoveColLines(int ARealCol, int ACount) = 0;
     // The library's move of a display column or row: sizes, current cell and cells move and the
     // moved hook is told. Whether the grid lives after the owner's moved handler.
     virtual bool MoveColLine(int AFrom, int ATo) = 0;
     virtual bool MoveRowLine(int AFrom, int ATo) = 0;
-    // Cells and records of two whole rows (hidden columns included) or two real columns.
+    // Cells and records of two whole rows (hidden columns included) or two real columns
+    // (hidden rows included).
     virtual void ExchangeRowLines(int ARow1, int ARow2) = 0;
-    virtual void ExchangeColLines(int ACol1, int ACol2) = 0;
+    virtual void ExchangeColLines(int ARealCol1, int ARealCol2) = 0;
     // True while the grid opens or closes lines by moving them: such a move is the store's
-    // alone, not a column or row the user moved.
+    // alone, not a column or row the user moved. A column moved so has its cells put by the
+    // grid itself.
     virtual bool ShiftingLines() const = 0;
     // The class library's part of a column or row move: the cells and records. The library's
     // moved events are held back for ColumnMovedEvent (real columns) and RowMovedEvent, which

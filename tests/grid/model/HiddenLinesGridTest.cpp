@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -189,6 +192,81 @@ TEST_F(HiddenLinesGridTest, AMergedBlockIsSplitByHidingOneOfItsRowsAndTravelsWhe
     EXPECT_EQ(grid->BaseCell(2, 6), (plat::TPoint{1, 5}));
     EXPECT_FALSE(grid->IsMergedCell(1, 3));
     ExpectConsistentBlocks(*grid);
+}
+
+// Blocks parked with hidden or filtered rows follow the column changes made while they are
+// parked as the blocks of the shown rows do: a block the change tears apart (or one of whose
+// columns is exchanged, or whose records are freed) comes back split, the others come back on
+// the columns their cells moved to. Rows 1 .. 2 keep a block over columns 2 .. 3 and a block of one cell in column 5, and so do
+// rows 4 .. 5, which are parked.
+TEST_F(HiddenLinesGridTest, ParkedBlocksComeBackOnTheColumnsTheirCellsMovedTo)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        int WideLeft;  // the first column of the block of two, -1 when split
+        int OneCol;    // the column of the block of one cell, -1 when split
+    };
+    const TCase Cases[] = {
+        {"InsertCols before", [](TVezEzuzorEvad& G) { G.InsertCols(0, 2); }, 4, 7},
+        {"InsertCols inside", [](TVezEzuzorEvad& G) { G.InsertCols(3, 1); }, -1, 6},
+        {"AddColumn", [](TVezEzuzorEvad& G) { G.AddColumn(); }, 2, 5},
+        {"RemoveCols before", [](TVezEzuzorEvad& G) { G.RemoveCols(0, 1); }, 1, 4},
+        {"RemoveCols of a column of each", [](TVezEzuzorEvad& G) { G.RemoveCols(3, 3); }, -1, -1},
+        {"MoveColumn from the right", [](TVezEzuzorEvad& G) { G.MoveColumn(4, 0); }, 3, 5},
+        {"MoveColumn from the left", [](TVezEzuzorEvad& G) { G.MoveColumn(0, 5); }, 1, 4},
+        {"MoveColumn out of a block", [](TVezEzuzorEvad& G) { G.MoveColumn(2, 0); }, -1, 5},
+        {"SwapColumns elsewhere", [](TVezEzuzorEvad& G) { G.SwapColumns(0, 4); }, 2, 5},
+        {"SwapColumns of a column of each", [](TVezEzuzorEvad& G) { G.SwapColumns(3, 5); }, -1, -1},
+        {"ClearAll, which frees the blocks' records", [](TVezEzuzorEvad& G) { G.ClearAll(); }, -1, -1},
+    };
+    struct THiding {
+        const char* Name;
+        void (*Hide)(TVezEzuzorEvad&);
+        void (*Show)(TVezEzuzorEvad&);
+    };
+    const THiding Hidings[] = {
+        {"hidden", [](TVezEzuzorEvad& G) { G.HideRows(4, 5); }, [](TVezEzuzorEvad& G) { G.UnHideRowsAll(); }},
+        {"filtered",
+         [](TVezEzuzorEvad& G) {
+             TIntList Filtered(-1, -1);
+             Filtered.Add(4);
+             Filtered.Add(5);
+             G.HideRowList(Filtered);
+         },
+         [](TVezEzuzorEvad& G) { G.RemoveAllFilters(); }},
+    };
+    for (const TCase& Case : Cases)
+        for (const THiding& Hiding : Hidings) {
+            SCOPED_TRACE(std::string(Case.Name) + ", " + Hiding.Name);
+            SetUp();
+            for (const int Top : {1, 4}) {
+                ASSERT_TRUE(grid->MergeCells(2, Top, 2, 2));
+                ASSERT_TRUE(grid->MergeCells(5, Top, 1, 1));
+            }
+            Hiding.Hide(*grid);
+            ASSERT_EQ(grid->GetRowCount(), 6);
+            Case.Run(*grid);
+            Hiding.Show(*grid);
+
+            ASSERT_EQ(grid->GetRowCount(), 8);
+            std::vector<plat::TGridRect> Expected;
+            for (const int Top : {1, 4}) {
+                if (Case.WideLeft >= 0)
+                    Expected.push_back({Case.WideLeft, Top, Case.WideLeft + 1, Top + 1});
+                if (Case.OneCol >= 0)
+                    Expected.push_back({Case.OneCol, Top, Case.OneCol, Top});
+            }
+            std::vector<plat::TGridRect> Blocks = grid->MergedCells().Blocks();
+            const auto ByPlace = [](const plat::TGridRect& A, const plat::TGridRect& B) {
+                return std::tie(A.Top, A.Left) < std::tie(B.Top, B.Left);
+            };
+            std::sort(Blocks.begin(), Blocks.end(), ByPlace);
+            std::sort(Expected.begin(), Expected.end(), ByPlace);
+            EXPECT_EQ(Blocks, Expected);
+            EXPECT_EQ(grid->GetMergeCount(), static_cast<int>(Expected.size()));
+            ExpectConsistentBlocks(*grid);
+        }
 }
 
 TEST_F(HiddenLinesGridTest, RowMarksTravelWithTheirRows)

@@ -160,6 +160,7 @@ TEST_F(VezGridGroupingTest, BlocksOverTheGroupColumnAreUndoneAndOthersStay)
         {"down the group column", 2, 2, 1, 2, 0},
         {"in the caption row beside the group column", 0, 0, 2, 1, 1},
         {"in the numbers, rows of one group", 3, 1, 1, 2, 1},
+        {"a block of one group cell", 2, 2, 1, 1, 0},
     };
     const std::vector<std::vector<std::string>> Rows = {
         {"", "", "Group", "Number"}, {"", "n1", "A", "1"}, {"", "n2", "A", "2"}, {"", "n3", "B", "3"}};
@@ -435,24 +436,86 @@ TEST_F(VezGridGroupingTest, GroupingThenUngroupingGivesBackEveryRowTextColourAnd
     }
 }
 
+// Every cell of every real column, hidden ones included, as its stored text and colour.
+std::vector<std::string> RealCells(TVezEzuzorEvad& Grid)
+{
+    std::vector<std::string> Result;
+    for (int R = 0; R < Grid.GetRowCount(); ++R)
+        for (int C = 0; C < Grid.TotalColCount(); ++C) {
+            std::ostringstream Cell;
+            Cell << C << "," << R << " [" << Grid.GetCells(C, R) << " " << std::hex << Grid.GetCellColor(C, R) << "]";
+            Result.push_back(Cell.str());
+        }
+    return Result;
+}
+
+// A hidden column stays hidden with its cells while the grid is grouped and given back, wherever
+// it lies from the group column, and every other column keeps its cells. The columns are real
+// there too: one past the hidden column can be grouped by and calculated as any other.
+TEST_F(VezGridGroupingTest, AHiddenColumnKeepsItsCellsThroughGroupingAndUngrouping)
+{
+    struct TCase {
+        const char* Name;
+        int Hidden;
+        int GroupCol;
+        int NumberCol;  // where the numbers of column 3 are while grouped
+    };
+    for (const TCase& C : {TCase{"before the group column", 1, 2, 2}, TCase{"after the group column", 4, 2, 2},
+                           TCase{"before the last column, which is grouped by", 1, 4, 3}}) {
+        SCOPED_TRACE(C.Name);
+        Fill({"A", "A", "B", "B", "C"}, {"1", "2", "3", "4", "5"});
+        // Column 4 holds the group values again, so that the last column can be grouped by.
+        grid->SetColCount(5);
+        for (int R = 0; R < grid->GetRowCount(); ++R)
+            grid->SetCellText(4, R, grid->GetCells(2, R));
+        grid->SetCellColor(1, 2, plat::clYellow);
+        grid->SetCellColor(4, 3, plat::clAqua);
+        grid->SortSettings().SetAutoSortForGrouping(false);
+        const std::vector<std::string> Before = RealCells(*grid);
+        grid->HideColumn(C.Hidden);
+
+        grid->Group(C.GroupCol);
+        ASSERT_EQ(grid->GetGroupColumn(), C.GroupCol);
+        ASSERT_EQ(Kinds(*grid), "HDDHDDHD");
+        grid->GroupSum(C.NumberCol);
+        EXPECT_EQ(grid->GetCellText(C.NumberCol, 4), "7.00");
+        grid->UnGroup();
+
+        EXPECT_EQ(RealCells(*grid), Before);
+        EXPECT_TRUE(grid->IsHiddenColumn(C.Hidden));
+        EXPECT_EQ(grid->NumHiddenColumns(), 1);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
+}
+
+// Also with the name column hidden: the sub-group column and the one its headers' texts go to
+// are real columns.
 TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)
 {
-    Fill({"A", "A", "A", "B"}, {"x", "x", "y", "z"});
-    grid->Group(2);
-    const TTable Grouped(*grid);
+    for (const bool NameHidden : {false, true}) {
+        SCOPED_TRACE(NameHidden ? "the name column hidden" : "every column shown");
+        Fill({"A", "A", "A", "B"}, {"x", "x", "y", "z"});
+        if (NameHidden)
+            grid->HideColumn(1);
+        grid->Group(2);
+        const TTable Grouped(*grid);
 
-    // Columns now: fixed, name, sub value.
-    grid->SetColCount(4);
-    grid->SubGroup(2);
-    EXPECT_EQ(Kinds(*grid), "HHDDHDHHD");
-    EXPECT_EQ(grid->GetNodeSpan(1), 6);
-    EXPECT_EQ(grid->GetNodeSpan(2), 3);
-    EXPECT_EQ(grid->GetCellText(3, 5), "y");
-    EXPECT_EQ(grid->GetCellText(2, 3), "");
+        // Columns now: fixed, name, sub value; one more for the sub-headers' texts.
+        grid->SetColCount(grid->GetColCount() + 1);
+        grid->SubGroup(2);
+        EXPECT_EQ(Kinds(*grid), "HHDDHDHHD");
+        EXPECT_EQ(grid->GetNodeSpan(1), 6);
+        EXPECT_EQ(grid->GetNodeSpan(2), 3);
+        EXPECT_EQ(grid->GetCellText(3, 5), "y");
+        EXPECT_EQ(grid->GetCellText(2, 3), "");
 
-    grid->SubUnGroup(2);
-    grid->SetColCount(3);
-    EXPECT_EQ(TTable(*grid), Grouped);
+        grid->SubUnGroup(2);
+        grid->SetColCount(grid->GetColCount() - 1);
+        EXPECT_EQ(TTable(*grid), Grouped);
+        delete grid;
+        grid = new TGroupGrid(form);
+    }
 }
 
 TEST_F(VezGridGroupingTest, LinesUnderHeadersAndOverSummariesSkipColumnZero)

@@ -559,5 +559,216 @@ TEST_F(VezGridStructureTest, MergedColumnsPaintAsOneCell)
     EXPECT_EQ(WhiteIn(Block.Bottom + 1), 0);
 }
 
+// Six columns of seven rows: every cell holds a text and a record naming the column it was made
+// in, row 4 a check box checked in the odd columns, and each column has a width of its own.
+// After a column operation the real columns are named by the columns they were made in, -1 for
+// one opened since: every row, hidden or filtered ones brought back, must hold those columns'
+// cells, and the columns the hidden ones.
+class VezGridColumnLinesTest : public VezGridTest {
+protected:
+    static constexpr int Cols = 6;
+    static constexpr int Rows = 7;
+
+    struct THiding {
+        const char* Name;
+        void (*Hide)(TVezEzuzorEvad&);
+        void (*Show)(TVezEzuzorEvad&);
+    };
+    // The ways rows leave the grid while a column operation runs.
+    static constexpr THiding Hidings[] = {
+        {"no row hidden", [](TVezEzuzorEvad&) {}, [](TVezEzuzorEvad&) {}},
+        {"rows hidden", [](TVezEzuzorEvad& G) { G.HideRows(2, 4); }, [](TVezEzuzorEvad& G) { G.UnHideRowsAll(); }},
+        {"rows filtered",
+         [](TVezEzuzorEvad& G) {
+             TIntList Filtered(-1, -1);
+             for (const int Row : {1, 4, 6})
+                 Filtered.Add(Row);
+             G.HideRowList(Filtered);
+         },
+         [](TVezEzuzorEvad& G) { G.RemoveAllFilters(); }},
+    };
+
+    struct TCase {
+        const char* Name;
+        // The real columns hidden first; none when HideFrom is -1.
+        int HideFrom;
+        int HideTo;
+        void (*Run)(TVezEzuzorEvad&);
+        std::vector<int> FirstCols;
+        std::vector<int> Hidden;
+        // The column each shown real column has its width from, when not its first one.
+        std::vector<int> WidthsFrom = {};
+    };
+
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(Cols);
+        grid->SetRowCount(Rows);
+        grid->SetFixedCols(0);
+        for (int C = 0; C < Cols; ++C) {
+            grid->SetColWidths(C, Width(C));
+            for (int R = 0; R < Rows; ++R) {
+                grid->SetCellText(C, R, Text(C, R));
+                grid->SetCellObject(C, R, Value(C, R));
+            }
+            grid->AddCheckBox(C, 4, C % 2 == 1, false);
+        }
+    }
+    static std::string Text(int AFirstCol, int ARow) { return std::to_string(AFirstCol) + ":" + std::to_string(ARow); }
+    static int Value(int AFirstCol, int ARow) { return 100 * ARow + AFirstCol + 1; }
+    int Width(int AFirstCol) const { return AFirstCol < 0 ? grid->GetDefaultColWidth() : 40 + AFirstCol; }
+
+    // Each case on a fresh grid, under each way of hiding rows.
+    void RunCases(std::initializer_list<TCase> ACases)
+    {
+        for (const TCase& Case : ACases)
+            for (const THiding& Hiding : Hidings) {
+                SCOPED_TRACE(std::string(Case.Name) + ", " + Hiding.Name);
+                SetUp();
+                if (Case.HideFrom >= 0)
+                    grid->HideColumns(Case.HideFrom, Case.HideTo);
+                Hiding.Hide(*grid);
+                Case.Run(*grid);
+                Hiding.Show(*grid);
+                ExpectColumns(Case);
+            }
+    }
+
+    void ExpectColumns(const TCase& Case)
+    {
+        ASSERT_EQ(grid->TotalColCount(), static_cast<int>(Case.FirstCols.size()));
+        ASSERT_EQ(grid->GetRowCount(), Rows);
+        std::vector<int> Hidden;
+        for (int C = 0; C < grid->TotalColCount(); ++C)
+            if (grid->IsHiddenColumn(C))
+                Hidden.push_back(C);
+        EXPECT_EQ(Hidden, Case.Hidden);
+        for (int C = 0; C < grid->TotalColCount(); ++C) {
+            SCOPED_TRACE("real column " + std::to_string(C));
+            const int Was = Case.FirstCols[static_cast<std::size_t>(C)];
+            for (int R = 0; R < Rows; ++R) {
+                EXPECT_EQ(grid->GetAllCellText(C, R), Was < 0 ? "" : Text(Was, R)) << "row " << R;
+                EXPECT_EQ(grid->GetAllCellObject(C, R), Was < 0 ? 0 : Value(Was, R)) << "row " << R;
+            }
+            bool Checked = false;
+            EXPECT_EQ(grid->GetCheckBoxState(C, 4, Checked), Was >= 0);
+            EXPECT_EQ(Checked, Was % 2 == 1);
+            if (grid->IsHiddenColumn(C))
+                continue;
+            const int WidthFrom = Case.WidthsFrom.empty() ? Was : Case.WidthsFrom[static_cast<std::size_t>(C)];
+            EXPECT_EQ(grid->GetColWidths(grid->DisplColIndex(C)), Width(WidthFrom));
+        }
+    }
+};
+
+// New columns open at the real column named and show where it shows, blank and of the default
+// width; every other column keeps its cells, width and hidden state, in parked rows as well.
+TEST_F(VezGridColumnLinesTest, OpenedColumnsLeaveEveryOtherColumnItsCellsBesideHiddenLines)
+{
+    RunCases({
+        {"AddColumn", 1, 1, [](TVezEzuzorEvad& G) { G.AddColumn(); }, {0, 1, 2, 3, 4, 5, -1}, {1}},
+        {"AddColumn beside a hidden last column", 5, 5, [](TVezEzuzorEvad& G) { G.AddColumn(); },
+         {0, 1, 2, 3, 4, 5, -1}, {5}},
+        {"InsertCols after a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.InsertCols(3, 1); },
+         {0, 1, 2, -1, 3, 4, 5}, {1}},
+        {"InsertCols at a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.InsertCols(1, 2); },
+         {0, -1, -1, 1, 2, 3, 4, 5}, {3}},
+        {"InsertCols at the front", 1, 1, [](TVezEzuzorEvad& G) { G.InsertCols(0, 1); },
+         {-1, 0, 1, 2, 3, 4, 5}, {2}},
+        {"InsertCols before a hidden last column", 5, 5, [](TVezEzuzorEvad& G) { G.InsertCols(2, 2); },
+         {0, 1, -1, -1, 2, 3, 4, 5}, {7}},
+        {"InsertCols with no column hidden", -1, -1, [](TVezEzuzorEvad& G) { G.InsertCols(2, 1); },
+         {0, 1, -1, 2, 3, 4, 5}, {}},
+    });
+}
+
+// RemoveCols takes real columns: exactly those, whether they show or are hidden, and the hidden
+// count falls by the hidden ones among them. When every shown column goes, the one column the
+// library keeps shows an empty column past the hidden ones, on the line it kept.
+TEST_F(VezGridColumnLinesTest, RemovedColumnsAreTheRealOnesNamedHiddenOrShown)
+{
+    RunCases({
+        {"the hidden column", 3, 3, [](TVezEzuzorEvad& G) { G.RemoveCols(3, 1); }, {0, 1, 2, 4, 5}, {}},
+        {"a shown column past a hidden one", 0, 0, [](TVezEzuzorEvad& G) { G.RemoveCols(4, 1); },
+         {0, 1, 2, 3, 5}, {0}},
+        {"the last column past a hidden one", 0, 0, [](TVezEzuzorEvad& G) { G.RemoveCols(5, 1); },
+         {0, 1, 2, 3, 4}, {0}},
+        {"a range over a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.RemoveCols(0, 3); }, {3, 4, 5}, {}},
+        {"a range before a hidden column", 4, 4, [](TVezEzuzorEvad& G) { G.RemoveCols(1, 2); }, {0, 3, 4, 5}, {2}},
+        {"every shown column", 1, 5, [](TVezEzuzorEvad& G) { G.RemoveCols(0, 1); },
+         {1, 2, 3, 4, 5, -1}, {0, 1, 2, 3, 4}, {-1, -1, -1, -1, -1, 0}},
+    });
+}
+
+// Moved and exchanged columns take their cells along in the rows parked at the time too. A move
+// takes the hidden state and width along; an exchange leaves them at their places, and only two
+// shown columns exchange their widths.
+TEST_F(VezGridColumnLinesTest, MovedAndExchangedColumnsTakeTheirCellsInParkedRowsToo)
+{
+    RunCases({
+        {"SwapColumns", -1, -1, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 4); }, {0, 4, 2, 3, 1, 5}, {}},
+        {"SwapColumns of column 0 past a hidden column", 2, 2, [](TVezEzuzorEvad& G) { G.SwapColumns(5, 0); },
+         {5, 1, 2, 3, 4, 0}, {2}},
+        {"SwapColumns of a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); },
+         {0, 3, 2, 1, 4, 5}, {1}, {0, 1, 2, 3, 4, 5}},
+        {"MoveColumn", -1, -1, [](TVezEzuzorEvad& G) { G.MoveColumn(4, 1); }, {0, 4, 1, 2, 3, 5}, {}},
+        {"MoveColumn past a hidden column", 1, 1, [](TVezEzuzorEvad& G) { G.MoveColumn(0, 3); },
+         {1, 2, 3, 4, 0, 5}, {0}},
+    });
+}
+
+// Column 0's cells leave their rows in an exchange, and a row's outline level goes with them as
+// the record it stands for: alike in the rows a contracted node parks and in the shown ones. The
+// rows here have no record in column 0 but the nodes', so that their levels are the rows' own.
+TEST_F(VezGridColumnLinesTest, LevelsGoWithColumnZerosCellsInParkedRowsAsInShownOnes)
+{
+    grid->ClearCols(0, 1);
+    grid->AddNode(0, 3);
+    grid->AddNode(3, 3);
+    grid->ContractNode(0);  // rows 1 and 2 are parked, rows 4 and 5 show
+    grid->SwapColumns(0, 2);
+    grid->UnHideRowsAll();
+    for (const int R : {1, 2}) {
+        SCOPED_TRACE("row " + std::to_string(R));
+        EXPECT_EQ(grid->GetRowLevel(R), grid->GetRowLevel(R + 3));
+        ASSERT_TRUE(grid->HasCellProperties(2, R));
+        ASSERT_TRUE(grid->HasCellProperties(2, R + 3));
+        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), grid->FindCellProperties(2, R + 3)->GetNodeLevel());
+        EXPECT_EQ(grid->FindCellProperties(2, R)->GetNodeLevel(), 1);
+    }
+}
+
+// Controls placed in cells keep their real columns through moves past a hidden column.
+TEST_F(VezGridColumnLinesTest, CellControlsFollowAColumnMovedPastAHiddenOne)
+{
+    grid->HideColumn(1);
+    grid->ControlList().AddControl(3, 2, nullptr);  // real column 3 shows as display column 2
+    grid->ControlList().AddControl(5, 2, nullptr);
+    grid->MoveColumn(2, 0);  // real 3 to real 0: real 0 .. 2 move right
+    EXPECT_EQ(grid->ControlList().GetItem(0).GetX(), 0);
+    EXPECT_EQ(grid->ControlList().GetItem(1).GetX(), 5);
+    EXPECT_EQ(grid->GetAllCellText(0, 2), Text(3, 2));
+}
+
+// A block of one cell is a block: exchanged lines split it as any other, or its record would
+// carry it away from where the grid keeps it.
+TEST_F(VezGridColumnLinesTest, ExchangedLinesSplitABlockOfOneCellToo)
+{
+    struct TCase {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+    };
+    for (const TCase& Case : {TCase{"SwapColumns", [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); }},
+                              TCase{"SwapRows", [](TVezEzuzorEvad& G) { G.SwapRows(2, 5); }}}) {
+        SCOPED_TRACE(Case.Name);
+        SetUp();
+        ASSERT_TRUE(grid->MergeCells(1, 2, 1, 1));
+        Case.Run(*grid);
+        EXPECT_EQ(grid->GetMergeCount(), 0);
+        ExpectConsistentBlocks(*grid);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

@@ -69,6 +69,7 @@ public:
     int FixedFooters() const override { return Footers; }
     int RowCount() const override { return static_cast<int>(Rows.size()); }
     int ColCount() const override { return Cols; }
+    int TotalColCount() const override { return Cols; }
     int CurrentCol() const override { return Col; }
     int CurrentRow() const override { return CurRow; }
     void SetCurrentCol(int ACol) override { Col = ACol; }

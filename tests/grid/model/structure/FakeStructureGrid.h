@@ -81,6 +81,7 @@ public:
     // ---- Lines and maps
     int TotalColCount() const override { return Total; }
     int NumHiddenColumns() const override { return static_cast<int>(std::count(Hidden.begin(), Hidden.end(), true)); }
+    bool IsHiddenColumn(int ARealCol) const override { return Hidden.at(static_cast<std::size_t>(ARealCol)); }
     int RealRowIndex(int ARow) const override
     {
         for (int Real = 0, Seen = -1;; ++Real)
