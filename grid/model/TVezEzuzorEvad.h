@@ -257,7 +257,7 @@ public:
     virtual void AssignCells(const plat::TPersistent& Source);
     virtual std::uint32_t GetVersionNr() const;
     virtual std::string GetVersionString() const;
-    virtual void CalcFooter(int ACol);
+    virtual void CalcFooter(int ARealCol);
     // Progress of long row walks (calculations, sizing); the grid itself shows none.
     virtual void ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
 
@@ -846,21 +846,21 @@ public:
     // non-fixed range up to the footer rows; a ToRow past the shown rows names real rows, hidden
     // rows included. In a grouped grid node and summary rows are not counted; average and
     // deviation divide by the rows counted; an empty range gives 0.
-    double ColumnSum(int ACol, int FromRow, int ToRow);
-    double ColumnAvg(int ACol, int FromRow, int ToRow);
-    double ColumnMin(int ACol, int FromRow, int ToRow);
-    double ColumnMax(int ACol, int FromRow, int ToRow);
-    double ColumnStdDev(int ACol, int FromRow, int ToRow);
-    double ColumnDistinct(int ACol, int FromRow, int ToRow);
+    double ColumnSum(int ARealCol, int FromRow, int ToRow);
+    double ColumnAvg(int ARealCol, int FromRow, int ToRow);
+    double ColumnMin(int ARealCol, int FromRow, int ToRow);
+    double ColumnMax(int ARealCol, int FromRow, int ToRow);
+    double ColumnStdDev(int ARealCol, int FromRow, int ToRow);
+    double ColumnDistinct(int ARealCol, int FromRow, int ToRow);
     // OnColumnCalc's result; 0 without a handler.
-    double ColumnCustomCalc(int ACol, int FromRow, int ToRow);
-    double RowSum(int ARow, int FromCol, int ToCol);
-    double RowAvg(int ARow, int FromCol, int ToCol);
-    double RowMin(int ARow, int FromCol, int ToCol);
-    double RowMax(int ARow, int FromCol, int ToCol);
-    // Numbers the non-fixed rows of a column / columns of a row (TAutoNumbering).
-    void AutoNumberCol(int ACol);
-    void AutoNumberRow(int ARow);
+    double ColumnCustomCalc(int ARealCol, int FromRow, int ToRow);
+    double RowSum(int ADisplRow, int FromRealCol, int ToRealCol);
+    double RowAvg(int ADisplRow, int FromRealCol, int ToRealCol);
+    double RowMin(int ADisplRow, int FromRealCol, int ToRealCol);
+    double RowMax(int ADisplRow, int FromRealCol, int ToRealCol);
+    // Numbers the non-fixed rows of a column / shown columns of a row (TAutoNumbering).
+    void AutoNumberCol(int ARealCol);
+    void AutoNumberRow(int ADisplRow);
     int GetAutoNumberStart() const;
     void SetAutoNumberStart(int Value);
     int GetAutoNumberOffset() const;
@@ -869,7 +869,7 @@ public:
     void SetAutoNumberDirection(TSortDirection Value);
     // The floating footer's calculation of a column (-1: all), see TFooterCalc; CalcFooter
     // waits for the end of an update block.
-    virtual void CalcFooterColumn(int ACol);
+    virtual void CalcFooterColumn(int ARealCol);
 
     // The dispatchers: each fires its event.
     virtual void CheckBoxChange(int ACol, int ARow, bool State);
@@ -2665,6 +2665,7 @@ protected:
 
 private:
     // The grid's answers to its parts' hosts (grid/model/hosts/) reach its fields and steps.
+    friend class TGridLinesAnswers;
     template <class Host>
     friend class TGridAnswers;
     template <class Host>

@@ -13,18 +13,18 @@ void TAutoNumbering::Number(int First, int Last, F AWrite) const
         AWrite(FDirection == sdAscending ? I : Last + First - I, I - First + 1 + FOffset);
 }
 
-void TAutoNumbering::AutoNumberCol(int ACol)
+void TAutoNumbering::AutoNumberCol(TRealCol ACol)
 {
     if (FHost.RowCount() <= 0)
         return;
     Number(FHost.FixedRows(), FHost.RowCount() - FHost.FooterRows() - 1,
-           [&](int Row, int Value) { FHost.SetCellInt(ACol, Row, Value); });
+           [&](int Row, int Value) { FHost.SetCellInt(ACol, TShownRow(Row), Value); });
 }
 
-void TAutoNumbering::AutoNumberRow(int ARow)
+void TAutoNumbering::AutoNumberRow(TShownRow ARow)
 {
     Number(FHost.FixedCols(), FHost.ColCount() - FHost.FixedRightCols() - 1,
-           [&](int Col, int Value) { FHost.SetCellInt(Col, ARow, Value); });
+           [&](int Col, int Value) { FHost.SetCellInt(FHost.ToReal(TShownCol(Col)), ARow, Value); });
 }
 
 }  // namespace skelda::grid

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "grid/settings/TSortSettings.h"
+#include "grid/support/GridLines.h"
 
 namespace skelda::grid {
 
 class TCalcHost;
 
 // Consecutive numbers written into the data rows of a column (above the footer rows) or the
-// non-fixed columns of a row: the line at position i (counted from the first one, from 1) gets
+// shown non-fixed columns of a row: the line at position i (counted from the first one, from 1) gets
 // i + Offset; lines before Start stay as they are. Descending writes the same numbers from the
 // far end, so the first line gets the largest. A negative Start counts as 0: fixed lines are
 // never written.
@@ -15,8 +16,9 @@ class TAutoNumbering {
 public:
     explicit TAutoNumbering(TCalcHost& AHost) : FHost(AHost) {}
 
-    void AutoNumberCol(int ACol);
-    void AutoNumberRow(int ARow);
+    void AutoNumberCol(TRealCol ACol);
+    // A hidden column keeps its text: the numbers run over the columns as they show.
+    void AutoNumberRow(TShownRow ARow);
 
     int GetStart() const { return FStart; }
     void SetStart(int Value) { FStart = Value; }

@@ -2,6 +2,7 @@
 
 #include "grid/cells/CellPropertyTypes.h"
 #include "grid/support/TGridExportState.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
@@ -12,26 +13,23 @@
 
 namespace skelda::grid {
 
-// A shown row of a column walk: its index, whether it holds an outline node or a grouping
-// summary (as IsGroupRow answers) and its stored text, valid during the call.
-using TStoredTextVisit = std::function<void(int ARow, bool AGroupRow, std::string_view AText)>;
+// A shown row of a column walk: whether it holds an outline node or a grouping summary (as
+// IsGroupRow answers) and its stored text, valid during the call.
+using TStoredTextVisit = std::function<void(TShownRow ARow, bool AGroupRow, std::string_view AText)>;
 
-// What the calculations ask of their grid: the counts and the hidden rows, the texts of shown
-// and parked cells, which rows and cells a total may count, the footer's settings and its
-// cells, the owner's events and the progress notice. Columns are real columns; rows are display
-// rows unless a name says real.
-class TCalcHost {
+// A merged block kept by hidden rows: its base cell and its far corner, both ends included.
+struct TParkedBlock {
+    TRealCol Left;
+    TRealRow Top;
+    TRealCol Right;
+    TRealRow Bottom;
+};
+
+// What the calculations ask of their grid besides its lines: the hidden rows, the texts of shown
+// and parked cells, which rows and cells a total may count, the footer's settings and its cells,
+// the owner's events and the progress notice.
+class TCalcHost : public virtual TGridLines {
 public:
-    // ---- Lines --------------------------------------------------------------------------------
-    virtual int RowCount() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int FixedFooters() const = 0;
-    virtual int ColCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRightCols() const = 0;
-    virtual int TotalColCount() const = 0;
-    virtual int NumHiddenRows() const = 0;
-    virtual int RealRowIndex(int ADisplRow) const = 0;
     // The rows below the data: the fixed footers, or the floating footer's row while it shows
     // the last row.
     int FooterRows() const
@@ -40,37 +38,35 @@ public:
         return FixedFooters() > FloatingRow ? FixedFooters() : FloatingRow;
     }
     // The real indexes of the hidden rows, ascending.
-    virtual std::vector<int> HiddenRealRows() const = 0;
+    virtual std::vector<TRealRow> HiddenRealRows() const = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
     // The display text (through merged blocks and the display-text hooks) of a shown cell, and
     // the text of a cell by real row, read in the hidden-row store when the row is hidden.
-    virtual std::string CellText(int ACol, int ARow) = 0;
-    virtual std::string GetAllCellText(int ACol, int ARealRow) = 0;
+    virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string GetAllCellText(TRealCol ACol, TRealRow ARow) = 0;
     // Whether every cell shows its stored text: no display-text hook, link or count is added and
     // no merged block maps a cell to another. Only then may a walk read the stored texts.
     virtual bool DisplayTextIsStored() const = 0;
     // Visits the shown rows FromRow..ToRow of a column in order, reading the stored texts in
     // place: one pass over the rows, where CellText and IsGroupRow look each row up again and
     // copy its text.
-    virtual void ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit) = 0;
-    // The base cell of the merged block holding the cell; the cell itself when unmerged.
-    virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
+    virtual void ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow,
+                                   const TStoredTextVisit& AVisit) = 0;
     // A cell no merged block covers from elsewhere: its own block's base, or in none.
-    bool IsBaseCell(int ACol, int ARow) const { return BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow}; }
-    // Merged blocks kept by hidden rows, in real rows: cells they cover other than their base
-    // cell are no cells of their own.
-    virtual std::vector<plat::TGridRect> ParkedBlocks() const = 0;
-    // Whether a shown row, or a hidden one by its real index, holds an outline node or a
-    // grouping summary in column 0.
-    virtual bool IsGroupRow(int ARow) = 0;
-    virtual bool IsParkedGroupRow(int ARealRow) = 0;
-    // -1 when the grid is not grouped.
-    virtual int GroupColumn() const = 0;
-    virtual void SetCellText(int ACol, int ARow, const std::string& Value) = 0;
+    bool IsBaseCell(TRealCol ACol, TShownRow ARow) const { return BaseCell(ACol, ARow) == TStoredCell{ACol, ARow}; }
+    // Merged blocks kept by hidden rows: cells they cover other than their base cell are no
+    // cells of their own.
+    virtual std::vector<TParkedBlock> ParkedBlocks() const = 0;
+    // Whether a shown row, or a hidden one, holds an outline node or a grouping summary in
+    // column 0.
+    virtual bool IsGroupRow(TShownRow ARow) = 0;
+    virtual bool IsGroupRow(TRealRow AHiddenRow) = 0;
+    virtual bool Grouped() const = 0;
+    virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // In the grid's FloatFormat.
-    virtual void SetCellFloat(int ACol, int ARow, double Value) = 0;
-    virtual void SetCellInt(int ACol, int ARow, int Value) = 0;
+    virtual void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
+    virtual void SetCellInt(TRealCol ACol, TShownRow ARow, int Value) = 0;
     // Raises the grid's own error (ZOdeVuzeViriz) with Message.
     [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
 
@@ -80,15 +76,19 @@ public:
     virtual bool EnableCalculation() const = 0;
     virtual bool CalculateHiddenRows() const = 0;
     // The calculation of a cell; false when the cell has no properties record.
-    virtual bool CellCalcType(int ACol, int ARow, TColumnCalcType& Value) const = 0;
-    // The grid's (virtual) calculation of one footer column, -1 for all.
-    virtual void CalcFooterColumn(int ACol) = 0;
+    virtual bool CellCalcType(TRealCol ACol, TShownRow ARow, TColumnCalcType& Value) const = 0;
+    // The grid's (virtual) calculation of one footer column, or of all.
+    virtual void CalcFooterColumn(TRealCol ACol) = 0;
+    virtual void CalcFooterColumns() = 0;
 
     // ---- Events and progress -------------------------------------------------------------------
-    // OnColumnCalc; false without a handler.
-    virtual bool ColumnCalcEvent(int ACol, int FromRow, int ToRow, double& Res) = 0;
-    // The grid's OnFooterCalc, else FloatingFooter.OnCalcFooter; false without either.
-    virtual bool FooterCalcEvent(int ACol, int ARow, std::string& Value) = 0;
+    // OnColumnCalc; false without a handler. The rows are shown rows, or real ones for a range
+    // that takes hidden rows in (TCalcRange), as the owner named them.
+    virtual bool ColumnCalcEvent(TRealCol ACol, int FromRow, int ToRow, double& Res) = 0;
+    // The grid's OnFooterCalc, else FloatingFooter.OnCalcFooter; false without either. The row
+    // is the footer's real row when hidden rows count, else its shown row.
+    virtual bool FooterCalcEvent(TRealCol ACol, int ARow, std::string& Value) = 0;
+    // The row as the walk names it: shown, or real for a range that takes hidden rows in.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
 
 protected:

@@ -32,7 +32,7 @@ private:
 // Calls Take with the value of each cell the counting rules admit, 0 for one that holds no
 // number, so that every total divides by the same rows.
 template <typename F>
-void ForEachCountedValue(TCalcHost& Host, int ACol, const TCalcRange& ARange, F Take)
+void ForEachCountedValue(TCalcHost& Host, TRealCol ACol, const TCalcRange& ARange, F Take)
 {
     const TCellNumberReader Reader;
     TProgress Progress(Host, ARange.FromRow);
@@ -57,12 +57,12 @@ TCalcRange TColumnCalcs::RangeOf(int FromRow, int ToRow) const
     if (ToRow <= FHost.RowCount() - 1)
         return {FromRow, ToRow, false};
     // The footer rows are the last shown rows; hidden rows never lie below them.
-    const int LastReal = Footers > 0 ? FHost.RealRowIndex(FHost.RowCount() - Footers) - 1
-                                     : FHost.RowCount() + FHost.NumHiddenRows() - 1;
+    const int LastReal = Footers > 0 ? FHost.ToReal(TShownRow(FHost.RowCount() - Footers)).Index() - 1
+                                     : FHost.TotalRowCount() - 1;
     return {FromRow, std::min(ToRow, LastReal), true};
 }
 
-TColumnCalcs::TTotal TColumnCalcs::Total(int ACol, const TCalcRange& ARange)
+TColumnCalcs::TTotal TColumnCalcs::Total(TRealCol ACol, const TCalcRange& ARange)
 {
     TTotal Result;
     ForEachCountedValue(FHost, ACol, ARange, [&](double Value) {
@@ -72,18 +72,18 @@ TColumnCalcs::TTotal TColumnCalcs::Total(int ACol, const TCalcRange& ARange)
     return Result;
 }
 
-double TColumnCalcs::Sum(int ACol, const TCalcRange& ARange)
+double TColumnCalcs::Sum(TRealCol ACol, const TCalcRange& ARange)
 {
     return Total(ACol, ARange).Sum;
 }
 
-double TColumnCalcs::Avg(int ACol, const TCalcRange& ARange)
+double TColumnCalcs::Avg(TRealCol ACol, const TCalcRange& ARange)
 {
     const TTotal Result = Total(ACol, ARange);
     return Result.Rows > 0 ? Result.Sum / Result.Rows : 0;
 }
 
-bool TColumnCalcs::TryExtreme(int ACol, const TCalcRange& ARange, bool AMax, double& Value)
+bool TColumnCalcs::TryExtreme(TRealCol ACol, const TCalcRange& ARange, bool AMax, double& Value)
 {
     const TCellNumberReader Reader;
     TProgress Progress(FHost, ARange.FromRow);
@@ -101,7 +101,7 @@ bool TColumnCalcs::TryExtreme(int ACol, const TCalcRange& ARange, bool AMax, dou
     return !Result.Failed();
 }
 
-double TColumnCalcs::Extreme(int ACol, const TCalcRange& ARange, bool AMax)
+double TColumnCalcs::Extreme(TRealCol ACol, const TCalcRange& ARange, bool AMax)
 {
     double Value = 0;
     if (!TryExtreme(ACol, ARange, AMax, Value))
@@ -109,7 +109,7 @@ double TColumnCalcs::Extreme(int ACol, const TCalcRange& ARange, bool AMax)
     return Value;
 }
 
-double TColumnCalcs::StdDev(int ACol, const TCalcRange& ARange)
+double TColumnCalcs::StdDev(TRealCol ACol, const TCalcRange& ARange)
 {
     std::vector<double> Values;
     ForEachCountedValue(FHost, ACol, ARange, [&](double Value) { Values.push_back(Value); });
@@ -126,7 +126,7 @@ double TColumnCalcs::StdDev(int ACol, const TCalcRange& ARange)
     return std::sqrt(Squares / N);
 }
 
-double TColumnCalcs::Distinct(int ACol, const TCalcRange& ARange)
+double TColumnCalcs::Distinct(TRealCol ACol, const TCalcRange& ARange)
 {
     std::unordered_set<std::string> Texts;
     TProgress Progress(FHost, ARange.FromRow);
@@ -138,7 +138,7 @@ double TColumnCalcs::Distinct(int ACol, const TCalcRange& ARange)
     return static_cast<double>(Texts.size());
 }
 
-double TColumnCalcs::ColumnCustomCalc(int ACol, int FromRow, int ToRow)
+double TColumnCalcs::ColumnCustomCalc(TRealCol ACol, int FromRow, int ToRow)
 {
     const TCalcRange Range = RangeOf(FromRow, ToRow);
     double Res = 0;

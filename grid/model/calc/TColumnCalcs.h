@@ -22,33 +22,33 @@ public:
 
     TCalcRange RangeOf(int FromRow, int ToRow) const;
 
-    double ColumnSum(int ACol, int FromRow, int ToRow) { return Sum(ACol, RangeOf(FromRow, ToRow)); }
-    double ColumnAvg(int ACol, int FromRow, int ToRow) { return Avg(ACol, RangeOf(FromRow, ToRow)); }
-    double ColumnMin(int ACol, int FromRow, int ToRow) { return Extreme(ACol, RangeOf(FromRow, ToRow), false); }
-    double ColumnMax(int ACol, int FromRow, int ToRow) { return Extreme(ACol, RangeOf(FromRow, ToRow), true); }
-    double ColumnStdDev(int ACol, int FromRow, int ToRow) { return StdDev(ACol, RangeOf(FromRow, ToRow)); }
-    double ColumnDistinct(int ACol, int FromRow, int ToRow) { return Distinct(ACol, RangeOf(FromRow, ToRow)); }
+    double ColumnSum(TRealCol ACol, int FromRow, int ToRow) { return Sum(ACol, RangeOf(FromRow, ToRow)); }
+    double ColumnAvg(TRealCol ACol, int FromRow, int ToRow) { return Avg(ACol, RangeOf(FromRow, ToRow)); }
+    double ColumnMin(TRealCol ACol, int FromRow, int ToRow) { return Extreme(ACol, RangeOf(FromRow, ToRow), false); }
+    double ColumnMax(TRealCol ACol, int FromRow, int ToRow) { return Extreme(ACol, RangeOf(FromRow, ToRow), true); }
+    double ColumnStdDev(TRealCol ACol, int FromRow, int ToRow) { return StdDev(ACol, RangeOf(FromRow, ToRow)); }
+    double ColumnDistinct(TRealCol ACol, int FromRow, int ToRow) { return Distinct(ACol, RangeOf(FromRow, ToRow)); }
     // OnColumnCalc's result for the range; 0 without a handler.
-    double ColumnCustomCalc(int ACol, int FromRow, int ToRow);
+    double ColumnCustomCalc(TRealCol ACol, int FromRow, int ToRow);
 
-    double Sum(int ACol, const TCalcRange& ARange);
-    double Avg(int ACol, const TCalcRange& ARange);
+    double Sum(TRealCol ACol, const TCalcRange& ARange);
+    double Avg(TRealCol ACol, const TCalcRange& ARange);
     // The rows the counting rules admit: a footer's count, without group headers and summaries.
-    int CountedRows(int ACol, const TCalcRange& ARange) { return Total(ACol, ARange).Rows; }
-    double Extreme(int ACol, const TCalcRange& ARange, bool AMax);
+    int CountedRows(TRealCol ACol, const TCalcRange& ARange) { return Total(ACol, ARange).Rows; }
+    double Extreme(TRealCol ACol, const TCalcRange& ARange, bool AMax);
     // Extreme without raising: false when the first counted cell is no number.
-    bool TryExtreme(int ACol, const TCalcRange& ARange, bool AMax, double& Value);
-    double StdDev(int ACol, const TCalcRange& ARange);
+    bool TryExtreme(TRealCol ACol, const TCalcRange& ARange, bool AMax, double& Value);
+    double StdDev(TRealCol ACol, const TCalcRange& ARange);
     // The number of different display texts in the range, compared without case; every row
     // counts here, an empty text as one value.
-    double Distinct(int ACol, const TCalcRange& ARange);
+    double Distinct(TRealCol ACol, const TCalcRange& ARange);
 
 private:
     struct TTotal {
         double Sum = 0;
         int Rows = 0;
     };
-    TTotal Total(int ACol, const TCalcRange& ARange);
+    TTotal Total(TRealCol ACol, const TCalcRange& ARange);
 
     TCalcHost& FHost;
 };

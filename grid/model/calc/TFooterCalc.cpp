@@ -9,16 +9,20 @@
 
 namespace skelda::grid {
 
-void TFooterCalc::CalcFooter(int ACol)
+void TFooterCalc::CalcFooter(TRealCol ACol)
 {
-    if (FUpdateCount == 0) {
+    if (FUpdateCount == 0)
         FHost.CalcFooterColumn(ACol);
-        return;
-    }
-    if (ACol < 0)
-        FAllPending = true;
     else
         FPending.insert(ACol);
+}
+
+void TFooterCalc::CalcFooters()
+{
+    if (FUpdateCount == 0)
+        FHost.CalcFooterColumns();
+    else
+        FAllPending = true;
 }
 
 void TFooterCalc::EndUpdate()
@@ -38,82 +42,90 @@ void TFooterCalc::ResetUpdate()
 void TFooterCalc::RunPending()
 {
     const bool All = FAllPending;
-    const std::set<int> Pending = std::move(FPending);
+    const std::set<TRealCol> Pending = std::move(FPending);
     FAllPending = false;
     FPending.clear();
     if (All) {
-        FHost.CalcFooterColumn(-1);
+        FHost.CalcFooterColumns();
         return;
     }
-    for (const int Col : Pending)
+    for (const TRealCol Col : Pending)
         FHost.CalcFooterColumn(Col);
 }
 
-void TFooterCalc::CalcFooterColumn(int ACol)
+bool TFooterCalc::CanCalculate() const
 {
-    if (FCalculating || !FHost.FloatingFooterVisible() || !FHost.FooterIsLastRow() || !FHost.EnableCalculation())
-        return;
-    const int FooterRow = FHost.RowCount() - 1;
     // A grid of headers only has no footer row of its own.
-    if (FooterRow < FHost.FixedRows())
+    return !FCalculating && FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && FHost.EnableCalculation() &&
+           FHost.RowCount() - 1 >= FHost.FixedRows();
+}
+
+void TFooterCalc::CalcFooterColumn(TRealCol ACol)
+{
+    if (!CanCalculate())
         return;
     const plat::TScopedRestore Calculating(FCalculating, true);
-    const int HiddenRows = FHost.CalculateHiddenRows() ? FHost.NumHiddenRows() : 0;
-    if (ACol >= 0) {
-        CalcColumn(ACol, FooterRow, HiddenRows);
-        return;
-    }
-    for (int Col = 0; Col < FHost.TotalColCount(); ++Col)
-        CalcColumn(Col, FooterRow, HiddenRows);
+    CalcColumn(ACol);
 }
 
-TCalcRange TFooterCalc::DataRange(int AFooterRow, int AHiddenRows) const
+void TFooterCalc::CalcFooterColumns()
+{
+    if (!CanCalculate())
+        return;
+    const plat::TScopedRestore Calculating(FCalculating, true);
+    for (TRealCol Col(0); Col.Index() < FHost.TotalColCount(); ++Col)
+        CalcColumn(Col);
+}
+
+TCalcRange TFooterCalc::DataRange(TShownRow AFooterRow, int AHiddenRows) const
 {
     if (AHiddenRows == 0)
-        return {FHost.FixedRows(), AFooterRow - 1, false};
-    return {FHost.FixedRows(), FHost.RealRowIndex(AFooterRow) - 1, true};
+        return {FHost.FixedRows(), AFooterRow.Index() - 1, false};
+    return {FHost.FixedRows(), FHost.ToReal(AFooterRow).Index() - 1, true};
 }
 
-void TFooterCalc::CalcColumn(int ACol, int AFooterRow, int AHiddenRows)
+void TFooterCalc::CalcColumn(TRealCol ACol)
 {
+    const TShownRow FooterRow(FHost.RowCount() - 1);
+    const int HiddenRows = FHost.CalculateHiddenRows() ? FHost.NumHiddenRows() : 0;
     TColumnCalcType Type = acNONE;
-    if (!FHost.CellCalcType(ACol, AFooterRow, Type))
+    if (!FHost.CellCalcType(ACol, FooterRow, Type))
         return;
-    const TCalcRange Rows = DataRange(AFooterRow, AHiddenRows);
+    const TCalcRange Rows = DataRange(FooterRow, HiddenRows);
     switch (Type) {
     case acNONE:
     case acSPREAD:
         return;
     case acSUM:
-        FHost.SetCellFloat(ACol, AFooterRow, FColumns.Sum(ACol, Rows));
+        FHost.SetCellFloat(ACol, FooterRow, FColumns.Sum(ACol, Rows));
         return;
     case acAVG:
-        FHost.SetCellFloat(ACol, AFooterRow, FColumns.Avg(ACol, Rows));
+        FHost.SetCellFloat(ACol, FooterRow, FColumns.Avg(ACol, Rows));
         return;
     case acCOUNT:
-        FHost.SetCellInt(ACol, AFooterRow, FColumns.CountedRows(ACol, Rows));
+        FHost.SetCellInt(ACol, FooterRow, FColumns.CountedRows(ACol, Rows));
         return;
     case acMIN:
     case acMAX: {
         // A footer cannot show an error: a first cell that is no number leaves it empty.
         double Value = 0;
         if (FColumns.TryExtreme(ACol, Rows, Type == acMAX, Value))
-            FHost.SetCellFloat(ACol, AFooterRow, Value);
+            FHost.SetCellFloat(ACol, FooterRow, Value);
         else
-            FHost.SetCellText(ACol, AFooterRow, "");
+            FHost.SetCellText(ACol, FooterRow, "");
         return;
     }
     case acCUSTOM: {
         std::string Value;
-        FHost.FooterCalcEvent(ACol, AFooterRow + AHiddenRows, Value);
-        FHost.SetCellText(ACol, AFooterRow, Value);
+        FHost.FooterCalcEvent(ACol, FooterRow.Index() + HiddenRows, Value);
+        FHost.SetCellText(ACol, FooterRow, Value);
         return;
     }
     case acDISTINCT:
-        FHost.SetCellFloat(ACol, AFooterRow, FColumns.Distinct(ACol, Rows));
+        FHost.SetCellFloat(ACol, FooterRow, FColumns.Distinct(ACol, Rows));
         return;
     case acSTDDEV:
-        FHost.SetCellFloat(ACol, AFooterRow, FColumns.StdDev(ACol, Rows));
+        FHost.SetCellFloat(ACol, FooterRow, FColumns.StdDev(ACol, Rows));
         return;
     }
 }

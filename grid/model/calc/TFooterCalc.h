@@ -21,10 +21,13 @@ class TFooterCalc {
 public:
     TFooterCalc(TCalcHost& AHost, TColumnCalcs& AColumns) : FHost(AHost), FColumns(AColumns) {}
 
-    // The grid's CalcFooterColumn for the column (-1: every column), or later inside a block.
-    void CalcFooter(int ACol);
+    // The grid's calculation of the footer cell of a column, or of every column, or later
+    // inside a block.
+    void CalcFooter(TRealCol ACol);
+    void CalcFooters();
     // The calculation itself.
-    void CalcFooterColumn(int ACol);
+    void CalcFooterColumn(TRealCol ACol);
+    void CalcFooterColumns();
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
@@ -33,14 +36,16 @@ public:
 
 private:
     void RunPending();
-    void CalcColumn(int ACol, int AFooterRow, int AHiddenRows);
-    TCalcRange DataRange(int AFooterRow, int AHiddenRows) const;
+    // False when no footer row is there to calculate.
+    bool CanCalculate() const;
+    void CalcColumn(TRealCol ACol);
+    TCalcRange DataRange(TShownRow AFooterRow, int AHiddenRows) const;
 
     TCalcHost& FHost;
     TColumnCalcs& FColumns;
     int FUpdateCount = 0;
     bool FAllPending = false;
-    std::set<int> FPending;
+    std::set<TRealCol> FPending;
     // Writing a footer cell may ask for the footer again; one calculation at a time.
     bool FCalculating = false;
 };

@@ -8,8 +8,8 @@
 
 namespace skelda::grid {
 
-// The rows of a column calculation, both ends included. Display rows by default; Real names
-// real rows, so that hidden rows (read from the hidden-row store) take part.
+// The rows of a column calculation, both ends included, as the owner names them: shown rows by
+// default; with Real, real rows, so that hidden rows (read from the hidden-row store) take part.
 struct TCalcRange {
     int FromRow = 0;
     int ToRow = -1;
@@ -24,7 +24,7 @@ struct TCalcRange {
 // without a lookup and a copy per cell.
 class TRangeCells {
 public:
-    TRangeCells(TCalcHost& AHost, int ACol, const TCalcRange& ARange);
+    TRangeCells(TCalcHost& AHost, TRealCol ACol, const TCalcRange& ARange);
 
     // Calls AVisit(Row, Counted) for every row of the range in order, Row as the range names
     // it; inside the visit Text() reads the row's cell, valid until the visit returns.
@@ -36,14 +36,15 @@ private:
     bool Counted() const;
 
     TCalcHost& FHost;
-    int FCol;
+    TRealCol FCol;
     TCalcRange FRange;
     bool FGrouped;
-    std::vector<int> FHidden;
-    // Real rows of this column whose cell lies inside a parked block without being its base.
-    std::vector<int> FCoveredParked;
-    // The row being visited: a display row, or with FParked a hidden real row.
-    int FRow = 0;
+    std::vector<TRealRow> FHidden;
+    // Hidden rows whose cell of this column lies inside a parked block without being its base.
+    std::vector<TRealRow> FCoveredParked;
+    // The row being visited: a shown row, or with FParked a hidden one.
+    TShownRow FShownRow;
+    TRealRow FHiddenRow;
     bool FParked = false;
     bool FStoredWalk = false;
     // The visited row's text: in the store with FStoredWalk, else read into FRead.
@@ -55,23 +56,27 @@ template <typename F>
 void TRangeCells::ForEach(F&& AVisit)
 {
     if (FStoredWalk) {
-        FHost.ForEachStoredText(FCol, FRange.FromRow, FRange.ToRow,
-                                [&](int Row, bool GroupRow, std::string_view Text) {
+        // Without hidden rows a real range names the shown rows of the same indexes.
+        FHost.ForEachStoredText(FCol, TShownRow(FRange.FromRow), TShownRow(FRange.ToRow),
+                                [&](TShownRow Row, bool GroupRow, std::string_view Text) {
                                     FStored = Text;
-                                    AVisit(Row, !(FGrouped && GroupRow));
+                                    AVisit(Row.Index(), !(FGrouped && GroupRow));
                                 });
         return;
     }
     std::size_t HiddenBefore = 0;
     for (int R = FRange.FromRow; R <= FRange.ToRow; ++R) {
         FParked = false;
-        FRow = R;
+        FShownRow = TShownRow(R);
         if (FRange.Real) {
-            while (HiddenBefore < FHidden.size() && FHidden[HiddenBefore] < R)
+            // The hidden rows ascend beside the range: the shown row of a real one is its index
+            // less the hidden rows before it.
+            const TRealRow Real(R);
+            while (HiddenBefore < FHidden.size() && FHidden[HiddenBefore] < Real)
                 ++HiddenBefore;
-            FParked = HiddenBefore < FHidden.size() && FHidden[HiddenBefore] == R;
-            if (!FParked)
-                FRow = R - static_cast<int>(HiddenBefore);
+            FParked = HiddenBefore < FHidden.size() && FHidden[HiddenBefore] == Real;
+            FHiddenRow = Real;
+            FShownRow = TShownRow(R - static_cast<int>(HiddenBefore));
         }
         AVisit(R, Counted());
     }

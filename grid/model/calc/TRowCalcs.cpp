@@ -6,11 +6,11 @@
 
 namespace skelda::grid {
 
-double TRowCalcs::RowSum(int ARow, int FromCol, int ToCol)
+double TRowCalcs::RowSum(TShownRow ARow, TRealCol FromCol, TRealCol ToCol)
 {
     const TCellNumberReader Reader;
     double Sum = 0;
-    for (int C = FromCol; C <= ToCol; ++C) {
+    for (TRealCol C = FromCol; C <= ToCol; ++C) {
         double Value = 0;
         if (FHost.IsBaseCell(C, ARow) && Reader.Read(FHost.CellText(C, ARow), Value))
             Sum += Value;
@@ -18,17 +18,17 @@ double TRowCalcs::RowSum(int ARow, int FromCol, int ToCol)
     return Sum;
 }
 
-double TRowCalcs::RowAvg(int ARow, int FromCol, int ToCol)
+double TRowCalcs::RowAvg(TShownRow ARow, TRealCol FromCol, TRealCol ToCol)
 {
     const int Count = ToCol - FromCol + 1;
     return Count > 0 ? RowSum(ARow, FromCol, ToCol) / Count : 0;
 }
 
-double TRowCalcs::Extreme(int ARow, int FromCol, int ToCol, bool AMax)
+double TRowCalcs::Extreme(TShownRow ARow, TRealCol FromCol, TRealCol ToCol, bool AMax)
 {
     const TCellNumberReader Reader;
     TExtremeValue Result(AMax);
-    for (int C = FromCol; C <= ToCol; ++C) {
+    for (TRealCol C = FromCol; C <= ToCol; ++C) {
         if (!FHost.IsBaseCell(C, ARow))
             continue;
         double Value = 0;

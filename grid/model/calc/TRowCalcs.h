@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TCalcHost;
@@ -12,14 +14,14 @@ class TRowCalcs {
 public:
     explicit TRowCalcs(TCalcHost& AHost) : FHost(AHost) {}
 
-    double RowSum(int ARow, int FromCol, int ToCol);
+    double RowSum(TShownRow ARow, TRealCol FromCol, TRealCol ToCol);
     // RowSum divided by the number of columns of the range.
-    double RowAvg(int ARow, int FromCol, int ToCol);
-    double RowMin(int ARow, int FromCol, int ToCol) { return Extreme(ARow, FromCol, ToCol, false); }
-    double RowMax(int ARow, int FromCol, int ToCol) { return Extreme(ARow, FromCol, ToCol, true); }
+    double RowAvg(TShownRow ARow, TRealCol FromCol, TRealCol ToCol);
+    double RowMin(TShownRow ARow, TRealCol FromCol, TRealCol ToCol) { return Extreme(ARow, FromCol, ToCol, false); }
+    double RowMax(TShownRow ARow, TRealCol FromCol, TRealCol ToCol) { return Extreme(ARow, FromCol, ToCol, true); }
 
 private:
-    double Extreme(int ARow, int FromCol, int ToCol, bool AMax);
+    double Extreme(TShownRow ARow, TRealCol FromCol, TRealCol ToCol, bool AMax);
 
     TCalcHost& FHost;
 };

@@ -1,10 +1,14 @@
-// The grid's answers to the calculations (TCalcHost) that take more than a line.
-
 #include "grid/model/hosts/TCalcHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/THiddenRows.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/support/TCellGraphic.h"
 #include "grid/support/TGridItem.h"
+#include "platform/core/TStrings.h"
 #include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
@@ -13,38 +17,145 @@
 
 namespace skelda::grid {
 
-std::vector<plat::TGridRect> TCalcHostAdapter::ParkedBlocks() const
+namespace {
+
+// Headers and summaries are marked in the same column-0 record, so one look answers for both.
+bool IsGroupRecord(const TCellProperties* ARecord)
 {
-    std::vector<plat::TGridRect> Blocks;
-    const THiddenRows& Store = FGrid.FHidden->Rows();
-    for (int I = 0; I < Store.Count(); ++I)
-        for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
-            const int Top = Store.Item(I).GetIdx();
-            Blocks.push_back({Block.Col, Top, Block.Col + Block.Cols - 1, Top + Block.Rows - 1});
-        }
-    return Blocks;
+    const auto* Graphic = ARecord ? dynamic_cast<const TCellGraphic*>(ARecord->GetGraphicObject()) : nullptr;
+    return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
 }
+
+}  // namespace
+
+std::vector<TRealRow> TCalcHostAdapter::HiddenRealRows() const
+{
+    const std::vector<int> Rows = FGrid.HiddenRealRows();
+    std::vector<TRealRow> Result;
+    Result.reserve(Rows.size());
+    for (const int Row : Rows)
+        Result.emplace_back(Row);
+    return Result;
+}
+
+std::string TCalcHostAdapter::CellText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
+}
+
+std::string TCalcHostAdapter::GetAllCellText(TRealCol ACol, TRealRow ARow)
+{
+    return FGrid.GetAllCellText(ACol.Index(), ARow.Index());
+}
+
+bool TCalcHostAdapter::DisplayTextIsStored() const { return FGrid.ShowsStoredTexts(); }
 
 // A total over a column reads one cell per row, and after a sort each row's cells lie elsewhere
 // in memory: the cell a few rows ahead is asked for while this one is read, so the pass waits on
 // several misses at once instead of one per row.
-void TCalcHostAdapter::ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit)
+void TCalcHostAdapter::ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow,
+                                         const TStoredTextVisit& AVisit)
 {
     constexpr int Ahead = 8;
     const plat::TGridCellStore& Store = FGrid.CellStore();
-    const int LastStored = std::min(ToRow, Store.RowExtent() - 1);
-    for (int R = FromRow; R <= ToRow; ++R) {
+    const int LastStored = std::min(ToRow.Index(), Store.RowExtent() - 1);
+    for (int R = FromRow.Index(); R <= ToRow.Index(); ++R) {
         if (R + Ahead <= LastStored)
             if (const plat::TGridRow* Next = Store.FindRow(R + Ahead))
-                if (const plat::TGridCell* Coming = Store.FindCell(*Next, ACol))
+                if (const plat::TGridCell* Coming = Store.FindCell(*Next, ACol.Index()))
                     __builtin_prefetch(Coming);
         const plat::TGridRow* Row = R <= LastStored ? Store.FindRow(R) : nullptr;
-        const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACol) : nullptr;
+        const plat::TGridCell* Cell = Row ? Store.FindCell(*Row, ACol.Index()) : nullptr;
         const plat::TGridCell* First = Row ? Store.FindCell(*Row, 0) : nullptr;
         // Headers and summaries keep a record in column 0; a row without one is neither.
-        const bool GroupRow = First && First->Object && IsGroupRow(R);
-        AVisit(R, GroupRow, Cell ? std::string_view(Cell->Text) : std::string_view());
+        const bool GroupRow = First && First->Object && IsGroupRow(TShownRow(R));
+        AVisit(TShownRow(R), GroupRow, Cell ? std::string_view(Cell->Text) : std::string_view());
     }
 }
+
+std::vector<TParkedBlock> TCalcHostAdapter::ParkedBlocks() const
+{
+    std::vector<TParkedBlock> Blocks;
+    const THiddenRows& Store = FGrid.FHidden->Rows();
+    for (int I = 0; I < Store.Count(); ++I)
+        for (const TGridItem::TParkedBlock& Block : Store.Item(I).Blocks) {
+            const TRealRow Top(Store.Item(I).GetIdx());
+            const TRealCol Left(Block.Col);
+            Blocks.push_back({Left, Top, Left + (Block.Cols - 1), Top + (Block.Rows - 1)});
+        }
+    return Blocks;
+}
+
+bool TCalcHostAdapter::IsGroupRow(TShownRow ARow)
+{
+    return FGrid.HasCellProperties(0, ARow.Index()) && IsGroupRecord(FGrid.FindCellProperties(0, ARow.Index()));
+}
+
+bool TCalcHostAdapter::IsGroupRow(TRealRow AHiddenRow)
+{
+    const plat::TStrings* Parked = FGrid.GetHiddenRowStrings(AHiddenRow.Index());
+    return Parked && Parked->Count() > 0 && IsGroupRecord(dynamic_cast<const TCellProperties*>(Parked->GetObjects(0)));
+}
+
+bool TCalcHostAdapter::Grouped() const { return FState.GroupColumn >= 0; }
+
+void TCalcHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+void TCalcHostAdapter::SetCellFloat(TRealCol ACol, TShownRow ARow, double Value)
+{
+    FGrid.SetCellFloat(ACol.Index(), ARow.Index(), Value);
+}
+
+void TCalcHostAdapter::SetCellInt(TRealCol ACol, TShownRow ARow, int Value)
+{
+    FGrid.SetCellInt(ACol.Index(), ARow.Index(), Value);
+}
+
+void TCalcHostAdapter::RaiseGridError(const std::string& Message) { throw ZOdeVuzeViriz(Message); }
+
+bool TCalcHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
+
+bool TCalcHostAdapter::FooterIsLastRow() const
+{
+    return FState.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
+}
+
+bool TCalcHostAdapter::EnableCalculation() const { return FState.FloatingFooter->GetEnableCalculation(); }
+
+bool TCalcHostAdapter::CalculateHiddenRows() const { return FState.FloatingFooter->GetCalculateHiddenRows(); }
+
+bool TCalcHostAdapter::CellCalcType(TRealCol ACol, TShownRow ARow, TColumnCalcType& Value) const
+{
+    if (!FGrid.HasCellProperties(ACol.Index(), ARow.Index()))
+        return false;
+    Value = FGrid.FindCellProperties(ACol.Index(), ARow.Index())->GetCalcType();
+    return true;
+}
+
+// The grid's calculation is virtual: a descendant may calculate a footer cell its own way.
+void TCalcHostAdapter::CalcFooterColumn(TRealCol ACol) { FGrid.CalcFooterColumn(ACol.Index()); }
+void TCalcHostAdapter::CalcFooterColumns() { FGrid.CalcFooterColumn(-1); }
+
+bool TCalcHostAdapter::ColumnCalcEvent(TRealCol ACol, int FromRow, int ToRow, double& Res)
+{
+    if (!FGrid.OnColumnCalc)
+        return false;
+    FGrid.OnColumnCalc(&FGrid, ACol.Index(), FromRow, ToRow, Res);
+    return true;
+}
+
+bool TCalcHostAdapter::FooterCalcEvent(TRealCol ACol, int ARow, std::string& Value)
+{
+    const TCalcFooterEvent& Event = FGrid.OnFooterCalc ? FGrid.OnFooterCalc : FState.FloatingFooter->OnCalcFooter;
+    if (!Event)
+        return false;
+    Event(&FGrid, ACol.Index(), ARow, Value);
+    return true;
+}
+
+void TCalcHostAdapter::ExportNotification(TGridExportState AState, int ARow) { FGrid.ExportNotification(AState, ARow); }
 
 }  // namespace skelda::grid

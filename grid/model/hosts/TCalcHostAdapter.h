@@ -1,60 +1,42 @@
 #pragma once
 
-// How the grid answers the calculations (TCalcHost, grid/model/calc/) beyond the answers several
-// parts share (TGridAnswers.h).
+// How the grid answers the calculations (TCalcHost, grid/model/calc/).
 
 #include "grid/model/calc/TCalcHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
 #include <vector>
 
 namespace skelda::grid {
 
-class TCalcHostAdapter final : public TGridAnswers<TCalcHost> {
+class TCalcHostAdapter final : public TCalcHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    std::vector<plat::TGridRect> ParkedBlocks() const override;
-    void ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit) override;
-    // Headers and summaries are marked in the same column-0 record, so one look answers for both.
-    bool IsGroupRow(int ARow) override
-    {
-        const TCellGraphic* Graphic = SlotGraphic({0, ARow, false});
-        return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
-    }
-    bool IsParkedGroupRow(int ARealRow) override
-    {
-        const TCellGraphic* Graphic = SlotGraphic({0, ARealRow, true});
-        return Graphic && (Graphic->GetCellType() == ctNode || Graphic->GetCellType() == ctSummary);
-    }
-    void SetCellInt(int ACol, int ARow, int Value) override { FGrid.SetCellInt(ACol, ARow, Value); }
-    bool EnableCalculation() const override { return FState.FloatingFooter->GetEnableCalculation(); }
-    bool CalculateHiddenRows() const override { return FState.FloatingFooter->GetCalculateHiddenRows(); }
-    bool CellCalcType(int ACol, int ARow, TColumnCalcType& Value) const override
-    {
-        const TCellProperties* Record = ShownRecord(ACol, ARow);
-        if (Record)
-            Value = Record->GetCalcType();
-        return Record != nullptr;
-    }
-    bool ColumnCalcEvent(int ACol, int FromRow, int ToRow, double& Res) override
-    {
-        if (!FGrid.OnColumnCalc)
-            return false;
-        FGrid.OnColumnCalc(&FGrid, ACol, FromRow, ToRow, Res);
-        return true;
-    }
-    bool FooterCalcEvent(int ACol, int ARow, std::string& Value) override
-    {
-        const TCalcFooterEvent& Event =
-            FGrid.OnFooterCalc ? FGrid.OnFooterCalc : FState.FloatingFooter->OnCalcFooter;
-        if (!Event)
-            return false;
-        Event(&FGrid, ACol, ARow, Value);
-        return true;
-    }
+    std::vector<TRealRow> HiddenRealRows() const override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override;
+    bool DisplayTextIsStored() const override;
+    void ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow, const TStoredTextVisit& AVisit) override;
+    std::vector<TParkedBlock> ParkedBlocks() const override;
+    bool IsGroupRow(TShownRow ARow) override;
+    bool IsGroupRow(TRealRow AHiddenRow) override;
+    bool Grouped() const override;
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;
+    void SetCellInt(TRealCol ACol, TShownRow ARow, int Value) override;
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
+    bool FloatingFooterVisible() const override;
+    bool FooterIsLastRow() const override;
+    bool EnableCalculation() const override;
+    bool CalculateHiddenRows() const override;
+    bool CellCalcType(TRealCol ACol, TShownRow ARow, TColumnCalcType& Value) const override;
+    void CalcFooterColumn(TRealCol ACol) override;
+    void CalcFooterColumns() override;
+    bool ColumnCalcEvent(TRealCol ACol, int FromRow, int ToRow, double& Res) override;
+    bool FooterCalcEvent(TRealCol ACol, int ARow, std::string& Value) override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
 };
 
 }  // namespace skelda::grid

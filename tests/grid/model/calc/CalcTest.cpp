@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> ColumnTexts(int ACol)
     {
         std::vector<std::string> Texts;
-        for (int R = host.Fixed; R < host.RowCount(); ++R)
+        for (int R = host.FixedRows(); R < host.RowCount(); ++R)
             Texts.push_back(host.At(ACol, R));
         return Texts;
     }
@@ -42,9 +42,11 @@ protected:
     FakeCalcHost host;
     TCalculations calc{host};
     TColumnCalcs& columns = calc.Columns;
+    // The column the tests fill.
+    static constexpr TRealCol Col1{1};
 };
 
-using TColumnFunc = double (TColumnCalcs::*)(int, int, int);
+using TColumnFunc = double (TColumnCalcs::*)(TRealCol, int, int);
 
 TEST_F(CalcTest, ColumnAggregatesOverTheWholeRangeAndPartOfIt)
 {
@@ -63,11 +65,11 @@ TEST_F(CalcTest, ColumnAggregatesOverTheWholeRangeAndPartOfIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(std::invoke(c.func, columns, 1, c.from, c.to), c.expected);
+        EXPECT_DOUBLE_EQ(std::invoke(c.func, columns, Col1, c.from, c.to), c.expected);
     }
     // -1 ends before the footer rows.
     host.Footers = 2;
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), 24);
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, -1, -1), 24);
 }
 
 TEST_F(CalcTest, CellTextsReadAsTheNumberNormaliserReadsThem)
@@ -80,26 +82,26 @@ TEST_F(CalcTest, CellTextsReadAsTheNumberNormaliserReadsThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Column({c.text});
-        EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), c.value);
+        EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, -1, -1), c.value);
     }
 }
 
 TEST_F(CalcTest, WordsAndEmptyCellsCountAsRowsOfNoValue)
 {
     Column({"3", "word", "6"});
-    EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, -1, -1), 3);
+    EXPECT_DOUBLE_EQ(columns.ColumnAvg(Col1, -1, -1), 3);
     Column({"1.2.3", "4", "", "8"});  // no number at all: passed over, still a row
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), 12);
-    EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, -1, -1), 3);
-    EXPECT_DOUBLE_EQ(columns.ColumnStdDev(1, -1, -1), std::sqrt(((9 + 1 + 9 + 25) / 4.0)));
-    EXPECT_DOUBLE_EQ(columns.ColumnMax(1, 2, 4), 8);
-    ExpectGridError([&] { columns.ColumnMin(1, -1, -1); });
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, -1, -1), 12);
+    EXPECT_DOUBLE_EQ(columns.ColumnAvg(Col1, -1, -1), 3);
+    EXPECT_DOUBLE_EQ(columns.ColumnStdDev(Col1, -1, -1), std::sqrt(((9 + 1 + 9 + 25) / 4.0)));
+    EXPECT_DOUBLE_EQ(columns.ColumnMax(Col1, 2, 4), 8);
+    ExpectGridError([&] { columns.ColumnMin(Col1, -1, -1); });
 }
 
 TEST_F(CalcTest, DistinctTextsIgnoreCaseAndCountTheEmptyText)
 {
     Column({"a", "A", "b", ""});
-    EXPECT_DOUBLE_EQ(columns.ColumnDistinct(1, -1, -1), 3);
+    EXPECT_DOUBLE_EQ(columns.ColumnDistinct(Col1, -1, -1), 3);
 }
 
 TEST_F(CalcTest, GroupedGridLeavesOutHeadersAndSummariesUngroupedCountsThem)
@@ -107,26 +109,26 @@ TEST_F(CalcTest, GroupedGridLeavesOutHeadersAndSummariesUngroupedCountsThem)
     // Rows 1 and 5 are group headers, 4 and 7 summaries.
     Column({"1.2.3", "1", "2", "3", "1.2.3", "4", "4"});
     host.GroupRows = {1, 4, 5, 7};
-    host.Group = 2;
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), 7);
-    EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, -1, -1), 7.0 / 3);
-    EXPECT_DOUBLE_EQ(columns.ColumnStdDev(1, -1, -1), std::sqrt((16.0 / 9 + 1.0 / 9 + 25.0 / 9) / 3));
-    EXPECT_DOUBLE_EQ(columns.ColumnMin(1, -1, -1), 1);  // starts after the header
-    EXPECT_DOUBLE_EQ(columns.ColumnMax(1, -1, -1), 4);
+    host.IsGrouped = true;
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, -1, -1), 7);
+    EXPECT_DOUBLE_EQ(columns.ColumnAvg(Col1, -1, -1), 7.0 / 3);
+    EXPECT_DOUBLE_EQ(columns.ColumnStdDev(Col1, -1, -1), std::sqrt((16.0 / 9 + 1.0 / 9 + 25.0 / 9) / 3));
+    EXPECT_DOUBLE_EQ(columns.ColumnMin(Col1, -1, -1), 1);  // starts after the header
+    EXPECT_DOUBLE_EQ(columns.ColumnMax(Col1, -1, -1), 4);
     // The footer's count is of the data rows too, not of the rows grouping added.
-    EXPECT_EQ(columns.CountedRows(1, columns.RangeOf(-1, -1)), 3);
-    host.Group = -1;
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), 14);
-    EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, -1, -1), 2);
-    ExpectGridError([&] { columns.ColumnMin(1, -1, -1); });
+    EXPECT_EQ(columns.CountedRows(Col1, columns.RangeOf(-1, -1)), 3);
+    host.IsGrouped = false;
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, -1, -1), 14);
+    EXPECT_DOUBLE_EQ(columns.ColumnAvg(Col1, -1, -1), 2);
+    ExpectGridError([&] { columns.ColumnMin(Col1, -1, -1); });
 }
 
 TEST_F(CalcTest, MergedCellsCountOnceAtTheirBase)
 {
     Column({"5", "5", "5"});
-    host.Bases[{1, 3}] = {1, 2};
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, -1, -1), 10);
-    EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, -1, -1), 5);
+    host.Blocks[{1, 2}] = {0, 1};
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, -1, -1), 10);
+    EXPECT_DOUBLE_EQ(columns.ColumnAvg(Col1, -1, -1), 5);
 }
 
 TEST_F(CalcTest, EmptyRangeGivesZero)
@@ -135,73 +137,77 @@ TEST_F(CalcTest, EmptyRangeGivesZero)
     for (const TColumnFunc func : {&TColumnCalcs::ColumnSum, &TColumnCalcs::ColumnAvg, &TColumnCalcs::ColumnMin,
                                    &TColumnCalcs::ColumnMax, &TColumnCalcs::ColumnStdDev,
                                    &TColumnCalcs::ColumnDistinct})
-        EXPECT_EQ(std::invoke(func, columns, 1, 2, 1), 0);
+        EXPECT_EQ(std::invoke(func, columns, Col1, 2, 1), 0);
     Column({});
-    EXPECT_EQ(columns.ColumnAvg(1, -1, -1), 0);
-    EXPECT_EQ(columns.ColumnStdDev(1, -1, -1), 0);
+    EXPECT_EQ(columns.ColumnAvg(Col1, -1, -1), 0);
+    EXPECT_EQ(columns.ColumnStdDev(Col1, -1, -1), 0);
 }
 
 TEST_F(CalcTest, RangePastTheShownRowsTakesHiddenRowsButNotTheFooter)
 {
     // Real rows 1..6 hold 1, 2, 4, 8, 16, 32; rows 3 and 4 hidden; the last row is the footer.
     Column({"1", "2", "4", "8", "16", "32", "1000"});
-    host.Hidden = {3, 4};
+    host.HideRow(3);
+    host.HideRow(4);
     host.Footers = 1;
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, 1, host.RowCount() - 2), 51);
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, 1, 1000), 63);
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, 1, host.RowCount() - 2), 51);
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, 1, 1000), 63);
     // A hidden summary row stays out of a grouped total; a parked block counts at its base.
-    host.Group = 0;
+    host.IsGrouped = true;
     host.GroupRows = {4};
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, 1, 1000), 55);
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, 1, 1000), 55);
     host.GroupRows.clear();
-    host.Parked = {{1, 3, 1, 4}};
-    EXPECT_DOUBLE_EQ(columns.ColumnSum(1, 1, 1000), 55);
-    EXPECT_DOUBLE_EQ(columns.ColumnAvg(1, 1, 1000), 55.0 / 5);
+    host.Parked = {{TRealCol(1), TRealRow(3), TRealCol(1), TRealRow(4)}};
+    EXPECT_DOUBLE_EQ(columns.ColumnSum(Col1, 1, 1000), 55);
+    EXPECT_DOUBLE_EQ(columns.ColumnAvg(Col1, 1, 1000), 55.0 / 5);
 }
 
 TEST_F(CalcTest, WalksReportTheirProgressAlsoWhenACellRaises)
 {
     Column({"1", "2", "3"});
-    host.Group = 0;
+    host.IsGrouped = true;
     host.GroupRows = {2};
-    columns.ColumnSum(1, 1, 3);
+    columns.ColumnSum(Col1, 1, 3);
     using P = std::pair<TGridExportState, int>;
     EXPECT_EQ(host.Progress,
               (std::vector<P>{{esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 3}, {esExportDone, -1}}));
     host.Progress.clear();
     host.At(1, 1) = "1.2.3";
-    ExpectGridError([&] { columns.ColumnMax(1, 1, 3); });
+    ExpectGridError([&] { columns.ColumnMax(Col1, 1, 3); });
     EXPECT_EQ(host.Progress, (std::vector<P>{{esExportStart, 1}, {esExportNextRow, 1}, {esExportDone, -1}}));
 }
 
 TEST_F(CalcTest, CustomCalculationIsTheHandlersResult)
 {
     Column({"1", "2", "3"});
-    EXPECT_EQ(columns.ColumnCustomCalc(1, -1, -1), 0);
+    EXPECT_EQ(columns.ColumnCustomCalc(Col1, -1, -1), 0);
     host.OnColumnCalc = [](int ACol, int FromRow, int ToRow, double& Res) {
         EXPECT_EQ(Res, 0);
         Res = ACol * 100 + FromRow * 10 + ToRow;
     };
-    EXPECT_EQ(columns.ColumnCustomCalc(1, -1, -1), 113);
-    EXPECT_EQ(columns.ColumnCustomCalc(1, 2, 2), 122);
+    EXPECT_EQ(columns.ColumnCustomCalc(Col1, -1, -1), 113);
+    EXPECT_EQ(columns.ColumnCustomCalc(Col1, 2, 2), 122);
 }
 
 TEST_F(CalcTest, RowAggregatesPassOverMergedCellsAndWords)
 {
     host.Fill(6, {"", ""});
     host.RealRows[1] = {"x", "1", "5", "7", "word", "3"};
-    host.Bases[{3, 1}] = {2, 1};
+    host.Blocks[{2, 1}] = {1, 0};
     TRowCalcs& rows = calc.Rows;
-    EXPECT_DOUBLE_EQ(rows.RowSum(1, 1, 5), 9);
-    EXPECT_DOUBLE_EQ(rows.RowAvg(1, 1, 5), 9.0 / 5);
-    EXPECT_DOUBLE_EQ(rows.RowMin(1, 1, 5), 0);  // the word reads as 0
-    EXPECT_DOUBLE_EQ(rows.RowMax(1, 1, 5), 5);
-    EXPECT_DOUBLE_EQ(rows.RowMin(1, 1, 3), 1);
+    const TShownRow Row1(1);
+    const TRealCol Col3(3);
+    const TRealCol Col5(5);
+    EXPECT_DOUBLE_EQ(rows.RowSum(Row1, Col1, Col5), 9);
+    EXPECT_DOUBLE_EQ(rows.RowAvg(Row1, Col1, Col5), 9.0 / 5);
+    EXPECT_DOUBLE_EQ(rows.RowMin(Row1, Col1, Col5), 0);  // the word reads as 0
+    EXPECT_DOUBLE_EQ(rows.RowMax(Row1, Col1, Col5), 5);
+    EXPECT_DOUBLE_EQ(rows.RowMin(Row1, Col1, Col3), 1);
     for (const auto func : {&TRowCalcs::RowSum, &TRowCalcs::RowAvg, &TRowCalcs::RowMin, &TRowCalcs::RowMax})
-        EXPECT_EQ(std::invoke(func, rows, 1, 5, 1), 0);
+        EXPECT_EQ(std::invoke(func, rows, Row1, Col5, Col1), 0);
     host.RealRows[1][1] = "1.2.3";
-    ExpectGridError([&] { rows.RowMin(1, 1, 5); });
-    EXPECT_DOUBLE_EQ(rows.RowSum(1, 1, 5), 8);
+    ExpectGridError([&] { rows.RowMin(Row1, Col1, Col5); });
+    EXPECT_DOUBLE_EQ(rows.RowSum(Row1, Col1, Col5), 8);
 }
 
 TEST_F(CalcTest, AutoNumberingBothWays)
@@ -222,7 +228,7 @@ TEST_F(CalcTest, AutoNumberingBothWays)
         calc.Numbering.SetStart(c.start);
         calc.Numbering.SetOffset(c.offset);
         calc.Numbering.SetDirection(c.direction);
-        calc.Numbering.AutoNumberCol(1);
+        calc.Numbering.AutoNumberCol(Col1);
         EXPECT_EQ(ColumnTexts(1), c.expected);
         EXPECT_EQ(host.At(1, 0), "head");
     }
@@ -230,16 +236,21 @@ TEST_F(CalcTest, AutoNumberingBothWays)
     Column({"", "", "", "total"});
     host.FooterVisible = true;
     calc.Numbering.SetDirection(sdAscending);
-    calc.Numbering.AutoNumberCol(1);
+    calc.Numbering.AutoNumberCol(Col1);
     EXPECT_EQ(ColumnTexts(1), (std::vector<std::string>{"1", "2", "3", "total"}));
 
     host.Fill(6, {"", ""});
-    host.RightColumns = 1;
+    host.RightCols = 1;
     calc.Numbering.SetStart(0);
     calc.Numbering.SetOffset(0);
     calc.Numbering.SetDirection(sdDescending);
-    calc.Numbering.AutoNumberRow(1);
+    calc.Numbering.AutoNumberRow(TShownRow(1));
     EXPECT_EQ(host.RealRows[1], (std::vector<std::string>{"", "4", "3", "2", "1", ""}));
+    // The numbers run over the columns as they show: a hidden column keeps its text.
+    host.Fill(6, {"", ""});
+    host.HideCol(2);
+    calc.Numbering.AutoNumberRow(TShownRow(1));
+    EXPECT_EQ(host.RealRows[1], (std::vector<std::string>{"", "3", "", "2", "1", ""}));
 }
 
 class FooterCalcTest : public CalcTest {
@@ -258,7 +269,7 @@ protected:
     {
         host.CalcTypes = {{1, AType}};
         host.At(1, host.RowCount() - 1) = "keep";
-        calc.Footer.CalcFooter(-1);
+        calc.Footer.CalcFooters();
         return host.At(1, host.RowCount() - 1);
     }
 };
@@ -297,30 +308,30 @@ TEST_F(FooterCalcTest, NothingIsCalculatedUnlessTheFooterShowsTheLastRowWithCalc
     // A grid of the footer row alone: no data, nothing written into a header.
     SetUp();
     Column({});
-    host.Fixed = 1;
+    host.Fixed.Y = 1;
     host.CalcTypes = {{1, acCOUNT}};
-    calc.Footer.CalcFooter(-1);
+    calc.Footer.CalcFooters();
     EXPECT_EQ(host.At(1, 0), "head");
 }
 
 TEST_F(FooterCalcTest, HiddenRowsCountAsTheSettingSaysAndTheFooterNeverAddsItself)
 {
-    host.Hidden = {4};
+    host.HideRow(4);
     host.CalcTypes = {{1, acSUM}, {2, acCOUNT}};
     host.At(1, host.RowCount() - 1) = "100";
     for (int Pass = 0; Pass < 2; ++Pass) {
-        calc.Footer.CalcFooter(-1);
+        calc.Footer.CalcFooters();
         EXPECT_EQ(host.At(1, host.RowCount() - 1), "40.00");
         EXPECT_EQ(host.At(2, host.RowCount() - 1), "8");
     }
     host.CountHidden = false;
-    calc.Footer.CalcFooter(-1);
+    calc.Footer.CalcFooters();
     EXPECT_EQ(host.At(1, host.RowCount() - 1), "36.00");
     EXPECT_EQ(host.At(2, host.RowCount() - 1), "7");
     host.CountHidden = true;
     host.CalcTypes = {{1, acCUSTOM}};
     host.OnFooterCalc = [](int, int ARow, std::string& Value) { Value = std::to_string(ARow); };
-    calc.Footer.CalcFooter(1);
+    calc.Footer.CalcFooter(TRealCol(1));
     EXPECT_EQ(host.At(1, host.RowCount() - 1), "9");
 }
 
@@ -328,9 +339,9 @@ TEST_F(FooterCalcTest, UpdateBlockGathersRequestsIntoOneCalculationAtItsEnd)
 {
     calc.Footer.BeginUpdate();
     calc.Footer.BeginUpdate();
-    calc.Footer.CalcFooter(2);
-    calc.Footer.CalcFooter(-1);
-    calc.Footer.CalcFooter(-1);
+    calc.Footer.CalcFooter(TRealCol(2));
+    calc.Footer.CalcFooters();
+    calc.Footer.CalcFooters();
     calc.Footer.EndUpdate();
     EXPECT_TRUE(host.FooterCalcs.empty());
     calc.Footer.EndUpdate();
@@ -339,20 +350,20 @@ TEST_F(FooterCalcTest, UpdateBlockGathersRequestsIntoOneCalculationAtItsEnd)
     host.FooterCalcs.clear();
     calc.Footer.BeginUpdate();
     for (const int Col : {2, 1, 2})
-        calc.Footer.CalcFooter(Col);
+        calc.Footer.CalcFooter(TRealCol(Col));
     calc.Footer.EndUpdate();
     EXPECT_EQ(host.FooterCalcs, (std::vector<int>{1, 2}));
 
     host.FooterCalcs.clear();
     calc.Footer.BeginUpdate();
     calc.Footer.BeginUpdate();
-    calc.Footer.CalcFooter(3);
+    calc.Footer.CalcFooter(TRealCol(3));
     calc.Footer.ResetUpdate();
     EXPECT_EQ(host.FooterCalcs, std::vector<int>{3});
 
     host.FooterCalcs.clear();
     calc.Footer.EndUpdate();  // unbalanced: no block to end
-    calc.Footer.CalcFooter(1);
+    calc.Footer.CalcFooter(TRealCol(1));
     EXPECT_EQ(host.FooterCalcs, std::vector<int>{1});
 }
 

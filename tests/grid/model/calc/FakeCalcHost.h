@@ -7,6 +7,7 @@
 #include "grid/model/calc/TCalcHost.h"
 #include "grid/model/calc/TCalculations.h"
 #include "platform/core/Format.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,20 +24,15 @@ struct TGridError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class FakeCalcHost final : public TCalcHost {
+class FakeCalcHost final : public TCalcHost, public TFakeGridLines {
 public:
-    // RealRows texts per real row; the shown rows are those not in Hidden.
+    FakeCalcHost() : TFakeGridLines(0, 0, 1, 1) {}
+
+    // RealRows texts per real row; the shown rows are those the lines do not hide.
     std::vector<std::vector<std::string>> RealRows;
-    std::set<int> Hidden;
     std::set<int> GroupRows;  // real rows holding a node or a summary
-    int Group = -1;
-    int Fixed = 1;
-    int Footers = 0;
-    int FixedColumns = 1;
-    int RightColumns = 0;
-    // Display cell -> its block's base cell.
-    std::map<std::pair<int, int>, plat::TPoint> Bases;
-    std::vector<plat::TGridRect> Parked;
+    bool IsGrouped = false;
+    std::vector<TParkedBlock> Parked;
     bool FooterVisible = false;
     bool LastRowStyle = true;
     bool Enabled = true;
@@ -54,88 +50,90 @@ public:
         RealRows.assign(AColumn1.size(), std::vector<std::string>(static_cast<std::size_t>(ACols)));
         for (std::size_t R = 0; R < AColumn1.size(); ++R)
             RealRows[R][1] = AColumn1[R];
+        HiddenRows.assign(AColumn1.size(), false);
+        HiddenCols.assign(static_cast<std::size_t>(ACols), false);
     }
-    std::string& At(int ACol, int ARow) { return RealRows[static_cast<std::size_t>(RealRowIndex(ARow))][ACol]; }
+    std::string& At(TRealCol ACol, TShownRow ARow)
+    {
+        return RealRows[static_cast<std::size_t>(ToReal(ARow).Index())][static_cast<std::size_t>(ACol.Index())];
+    }
+    std::string& At(int ACol, int ARow) { return At(TRealCol(ACol), TShownRow(ARow)); }
 
-    int RowCount() const override { return static_cast<int>(RealRows.size() - Hidden.size()); }
-    int FixedRows() const override { return Fixed; }
-    int FixedFooters() const override { return Footers; }
-    int ColCount() const override { return RealRows.empty() ? 0 : static_cast<int>(RealRows[0].size()); }
-    int FixedCols() const override { return FixedColumns; }
-    int FixedRightCols() const override { return RightColumns; }
-    int TotalColCount() const override { return ColCount(); }
-    int NumHiddenRows() const override { return static_cast<int>(Hidden.size()); }
-    int RealRowIndex(int ADisplRow) const override
+    std::vector<TRealRow> HiddenRealRows() const override
     {
-        int Shown = -1;
-        for (int R = 0; R < static_cast<int>(RealRows.size()); ++R)
-            if (!Hidden.contains(R) && ++Shown == ADisplRow)
-                return R;
-        return static_cast<int>(RealRows.size()) + ADisplRow - Shown - 1;
+        std::vector<TRealRow> Rows;
+        for (std::size_t R = 0; R < HiddenRows.size(); ++R)
+            if (HiddenRows[R])
+                Rows.emplace_back(static_cast<int>(R));
+        return Rows;
     }
-    std::vector<int> HiddenRealRows() const override { return {Hidden.begin(), Hidden.end()}; }
-    std::string CellText(int ACol, int ARow) override
+    std::string CellText(TRealCol ACol, TShownRow ARow) override
     {
-        if (ARow < 0 || ARow >= RowCount())
+        if (ARow.Index() < 0 || ARow.Index() >= RowCount())
             throw TGridError("display row outside the grid");
         return At(ACol, ARow);
     }
-    std::string GetAllCellText(int ACol, int ARealRow) override
+    std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override
     {
-        if (!Hidden.contains(ARealRow))
+        if (!IsHidden(ARow))
             throw TGridError("parked read of a shown row");
-        return RealRows.at(static_cast<std::size_t>(ARealRow)).at(static_cast<std::size_t>(ACol));
+        return RealRows.at(static_cast<std::size_t>(ARow.Index())).at(static_cast<std::size_t>(ACol.Index()));
     }
     // A grid's texts reach the walk in place only where no block maps a cell to another.
-    bool DisplayTextIsStored() const override { return Bases.empty(); }
-    void ForEachStoredText(int ACol, int FromRow, int ToRow, const TStoredTextVisit& AVisit) override
+    bool DisplayTextIsStored() const override { return Blocks.empty(); }
+    void ForEachStoredText(TRealCol ACol, TShownRow FromRow, TShownRow ToRow, const TStoredTextVisit& AVisit) override
     {
-        for (int R = FromRow; R <= ToRow; ++R)
+        for (TShownRow R = FromRow; R <= ToRow; ++R)
             AVisit(R, IsGroupRow(R), CellText(ACol, R));
     }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
+    std::vector<TParkedBlock> ParkedBlocks() const override { return Parked; }
+    bool IsGroupRow(TShownRow ARow) override { return GroupRows.contains(ToReal(ARow).Index()); }
+    bool IsGroupRow(TRealRow AHiddenRow) override { return GroupRows.contains(AHiddenRow.Index()); }
+    bool Grouped() const override { return IsGrouped; }
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override { At(ACol, ARow) = Value; }
+    void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) override
     {
-        const auto It = Bases.find({ACol, ARow});
-        return It == Bases.end() ? plat::TPoint{ACol, ARow} : It->second;
+        At(ACol, ARow) = plat::Format("%.2f", {Value});
     }
-    std::vector<plat::TGridRect> ParkedBlocks() const override { return Parked; }
-    bool IsGroupRow(int ARow) override { return GroupRows.contains(RealRowIndex(ARow)); }
-    bool IsParkedGroupRow(int ARealRow) override { return GroupRows.contains(ARealRow); }
-    int GroupColumn() const override { return Group; }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override { At(ACol, ARow) = Value; }
-    void SetCellFloat(int ACol, int ARow, double Value) override { At(ACol, ARow) = plat::Format("%.2f", {Value}); }
-    void SetCellInt(int ACol, int ARow, int Value) override { At(ACol, ARow) = std::to_string(Value); }
+    void SetCellInt(TRealCol ACol, TShownRow ARow, int Value) override { At(ACol, ARow) = std::to_string(Value); }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw TGridError(Message); }
     bool FloatingFooterVisible() const override { return FooterVisible; }
     bool FooterIsLastRow() const override { return LastRowStyle; }
     bool EnableCalculation() const override { return Enabled; }
     bool CalculateHiddenRows() const override { return CountHidden; }
-    bool CellCalcType(int ACol, int ARow, TColumnCalcType& Value) const override
+    bool CellCalcType(TRealCol ACol, TShownRow ARow, TColumnCalcType& Value) const override
     {
-        const auto It = CalcTypes.find(ACol);
-        if (ARow != RowCount() - 1 || It == CalcTypes.end())
+        const auto It = CalcTypes.find(ACol.Index());
+        if (ARow.Index() != RowCount() - 1 || It == CalcTypes.end())
             return false;
         Value = It->second;
         return true;
     }
-    void CalcFooterColumn(int ACol) override
+    // The log names every column as -1.
+    void CalcFooterColumn(TRealCol ACol) override
     {
-        FooterCalcs.push_back(ACol);
+        FooterCalcs.push_back(ACol.Index());
         if (Footer)
             Footer->CalcFooterColumn(ACol);
     }
-    bool ColumnCalcEvent(int ACol, int FromRow, int ToRow, double& Res) override
+    void CalcFooterColumns() override
+    {
+        FooterCalcs.push_back(-1);
+        if (Footer)
+            Footer->CalcFooterColumns();
+    }
+    bool ColumnCalcEvent(TRealCol ACol, int FromRow, int ToRow, double& Res) override
     {
         if (!OnColumnCalc)
             return false;
-        OnColumnCalc(ACol, FromRow, ToRow, Res);
+        OnColumnCalc(ACol.Index(), FromRow, ToRow, Res);
         return true;
     }
-    bool FooterCalcEvent(int ACol, int ARow, std::string& Value) override
+    bool FooterCalcEvent(TRealCol ACol, int ARow, std::string& Value) override
     {
         if (!OnFooterCalc)
             return false;
-        OnFooterCalc(ACol, ARow, Value);
+        OnFooterCalc(ACol.Index(), ARow, Value);
         return true;
     }
     void ExportNotification(TGridExportState AState, int ARow) override { Progress.emplace_back(AState, ARow); }
