@@ -28,6 +28,7 @@
 #include "foundation/TPictureContainer.h"
 #include "foundation/TVezHintInfo.h"
 #include "grid/cells/TVezGridUndoRedo.h"
+#include "grid/controls/TArrowWindow.h"
 #include "grid/controls/TFooterPanel.h"
 #include "grid/controls/THTMLHintWindow.h"
 #include "grid/controls/TScrollControl.h"
@@ -78,6 +79,7 @@
 #include "grid/settings/TShowModified.h"
 #include "grid/settings/TSizeWhileTyping.h"
 #include "grid/settings/TSyncGrid.h"
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellGraphic.h"
 #include "grid/support/TControlList.h"
 #include "grid/support/TFilePicture.h"
@@ -2723,6 +2725,36 @@ private:
     friend class TTextFormatHostAdapter;
     friend class TValidationHostAdapter;
     friend class TWheelHostAdapter;
+
+    // ---- What the parts' hosts share: answers of more than a line that several host adapters
+    // give alike (TVezEzuzorEvadAnswers.cpp).
+    // The synchronised grid (SyncGrid) follows a move of the current cell, where it follows moves.
+    void SyncGridTo(TShownCol ACol, TShownRow ARow);
+    // The cell's horizontal alignment as the painter asks it (OnGetAlignment).
+    plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow);
+    // The cell's shown text read as a number; 0 for a text that is none.
+    int CellIntValue(TRealCol ACol, TShownRow ARow);
+    double CellFloatValue(TRealCol ACol, TShownRow ARow);
+    // The in-cell scroll bar's place, and whether it shows.
+    plat::TRect CellScrollBarBounds() const;
+    bool CellScrollBarVisible() const;
+    // Whether the cell's check box is checked; a radio button reads as checked.
+    bool CheckBoxState(TShownCol ACol, TShownRow ARow);
+    TImageChangeEvent ImageChangeHandler();
+    // The focus comes to the grid where it can take it.
+    void FocusIfPossible();
+    // The mini-HTML roles of a shown cell's text: hover, the held link, blinking, the layouts.
+    TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow);
+    // The drag's arrows at a screen point, and hidden again.
+    void PlaceArrow(TArrowDirection ADirection, plat::TPoint AScreenPt);
+    void HideArrow(TArrowDirection ADirection);
+    // The texts a checked and an unchecked box of the cell stand for (CheckTrue, OnGetCheckTrue).
+    std::string CheckTrueText(TRealCol ACol, TShownRow ARow);
+    std::string CheckFalseText(TRealCol ACol, TShownRow ARow);
+    // The shown cells of the block in view, edges included, are painted again.
+    void InvalidateShownCells(const plat::TGridRect& AShownCells);
+    // The undo component (UndoRedo) learns of a cell's new text.
+    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& AOldText, const std::string& ANewText);
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();

@@ -50,13 +50,19 @@ public:
     virtual int VisibleRowCount() const = 0;
 
     // ---- Merged blocks --------------------------------------------------------------------------
+    // A block joins stored cells: the real columns it covers, hidden ones too, and shown rows.
     // The base cell of the block holding the cell; the cell itself outside any block.
     virtual TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const = 0;
     // Any cell of a block larger than one cell.
     virtual bool IsMergedCell(TRealCol ACol, TShownRow ARow) const = 0;
+    virtual bool IsMergedCell(TShownCol ACol, TShownRow ARow) const = 0;
     // The block's width - 1 (real columns) and height - 1 (rows) from its base; (0, 0) for a cell
     // in no block.
     virtual plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const = 0;
+    // The block holding a shown cell as it shows, in shown columns and rows: the cell alone
+    // outside any block. Its top-left is the base the keys and the mouse step onto, also when the
+    // base's own column is hidden.
+    virtual plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const = 0;
 
     // ---- Editing --------------------------------------------------------------------------------
     // Whether the user may edit the cell: editing is on, the owner allows it (OnCanEditCell) and

@@ -164,7 +164,7 @@ TKeyNavigation::TStep TKeyNavigation::ControlCellKeys(const TPress& P)
             FHost.SetRowModified(Row);
             FHost.InvalidateCell(0, Row);
         }
-        Alive = FHost.CheckBoxClick(Col, Row, FHost.CheckBoxState(Col, FHost.RealRow(Row)));
+        Alive = FHost.CheckBoxClick(Col, Row, FHost.CheckBoxState(Col, Row));
     } else if (Space && FHost.IsRadio(FHost.RealCol(Col), Row) && (Editable || Look.GetRadioAlwaysActive())) {
         Alive = FHost.NextRadio(Col, Row);
     } else if (Space && FHost.HasRadioButton(Col, Row) && (Editable || Look.GetRadioAlwaysActive())) {

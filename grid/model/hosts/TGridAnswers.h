@@ -119,17 +119,7 @@ public:
     int RealRow(int ARow) const { return FGrid.RealRowIndex(ARow); }
     int Col() const { return FGrid.GetCol(); }
     int Row() const { return FGrid.GetRow(); }
-    void SyncGridTo(int ACol, int ARow)
-    {
-        const TSyncGrid& Sync = *FState.SyncGrid;
-        auto* Other = dynamic_cast<TVezEzuzorEvad*>(Sync.GetGrid());
-        if (!Other)
-            return;
-        if (Sync.GetSelectionColumn() && ACol < Other->GetColCount())
-            Other->SetCol(ACol);
-        if (Sync.GetSelectionRow() && ARow < Other->GetRowCount())
-            Other->SetRow(ARow);
-    }
+    void SyncGridTo(int ACol, int ARow) { FGrid.SyncGridTo(TShownCol(ACol), TShownRow(ARow)); }
     int NumLeadingFixedCols() { return FGrid.NumLeadingFixedCols(); }
     bool IsLastNormalRow() const { return FGrid.IsLastNormalRow(); }
     bool IsHiddenColumn(int ARealCol) const { return FGrid.IsHiddenColumn(ARealCol); }
@@ -149,13 +139,7 @@ public:
     int ColWidth(int ADisplCol) const { return FGrid.GetColWidths(ADisplCol); }
     void SetRowHeight(int ARow, int AHeight) { FGrid.SetRowHeights(ARow, AHeight); }
     TFixedCellGradient& ZORGradientHover() { return FGrid.FZORGradientHover; }
-    plat::TAlignment CellHAlignment(int ACol, int ARow)
-    {
-        plat::TAlignment HAlign = plat::taLeftJustify;
-        TVAlignment VAlign = vtaTop;
-        FGrid.GetCellAlignment(ACol, ARow, HAlign, VAlign);
-        return HAlign;
-    }
+    plat::TAlignment CellHAlignment(int ACol, int ARow) { return FGrid.CellHAlignment(TRealCol(ACol), TShownRow(ARow)); }
     void CellFont(int ADisplCol, int ACol, int ARow, plat::TFont& AFont)
     {
         plat::TBrush Brush;
@@ -208,16 +192,8 @@ public:
     std::string CellDisplayText(int ACol, int ARow) { return FGrid.GetCellText(ACol, ARow); }
 
     // ---- Cell objects ---------------------------------------------------------------------------
-    int CellIntValue(int ACol, int ARow)
-    {
-        int Value = 0;
-        return TryCellTextToInt(FGrid.GetCellText(ACol, ARow), Value) ? Value : 0;
-    }
-    double CellFloatValue(int ACol, int ARow)
-    {
-        double Value = 0;
-        return TryCellTextToFloat(FGrid.GetCellText(ACol, ARow), Value) ? Value : 0;
-    }
+    int CellIntValue(int ACol, int ARow) { return FGrid.CellIntValue(TRealCol(ACol), TShownRow(ARow)); }
+    double CellFloatValue(int ACol, int ARow) { return FGrid.CellFloatValue(TRealCol(ACol), TShownRow(ARow)); }
     TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const
     {
         const TCellProperties* Record = SlotRecord(ASlot);
@@ -240,16 +216,8 @@ public:
         }
         Record->SetGraphicObject(Value.release());
     }
-    plat::TRect CellScrollBarBounds() const
-    {
-        const plat::TScrollBar* Bar = FState.ScrollBar;
-        return Bar ? Bar->GetBoundsRect() : plat::TRect{};
-    }
-    bool CellScrollBarVisible() const
-    {
-        const plat::TScrollBar* Bar = FState.ScrollBar;
-        return Bar && Bar->GetVisible();
-    }
+    plat::TRect CellScrollBarBounds() const { return FGrid.CellScrollBarBounds(); }
+    bool CellScrollBarVisible() const { return FGrid.CellScrollBarVisible(); }
     bool HasButton(int ACol, int ARow) { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
     bool HasCheckBox(int ACol, int ARow) { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
     bool IsInCheckBox(int ACol, int ARow, int X, int Y)
@@ -260,19 +228,8 @@ public:
     plat::TRect ButtonRect(int ACol, int ARow) { return FGrid.GetButtonRect(ACol, ARow); }
     bool HasRadioButton(int ACol, int ARow) { return FGrid.HasRadioButton(FGrid.RealColIndex(ACol), ARow); }
     bool ToggleCheckBox(int ACol, int ARow) { return FGrid.ToggleCellCheckBox(FGrid.RealColIndex(ACol), ARow, true); }
-    bool CheckBoxState(int ACol, int ARow)
-    {
-        const int RealCol = FGrid.RealColIndex(ACol);
-        if (FGrid.HasRadioButton(RealCol, ARow))
-            return true;
-        bool State = false;
-        FGrid.GetCheckBoxState(RealCol, ARow, State);
-        return State;
-    }
-    TImageChangeEvent ImageChangeHandler()
-    {
-        return [Grid = &FGrid](plat::TObject* List, int ACol, int ARow) { Grid->MultiImageChanged(List, ACol, ARow); };
-    }
+    bool CheckBoxState(int ADisplCol, int ADisplRow) { return FGrid.CheckBoxState(TShownCol(ADisplCol), TShownRow(ADisplRow)); }
+    TImageChangeEvent ImageChangeHandler() { return FGrid.ImageChangeHandler(); }
     bool GetCheckBoxState(int ACol, int ARow, bool& State) { return FGrid.GetCheckBoxState(ACol, ARow, State); }
 
     // ---- Nodes and groups -----------------------------------------------------------------------
@@ -335,11 +292,7 @@ public:
     // ---- Editing --------------------------------------------------------------------------------
     void HideEditor() { FGrid.HideEditor(); }
     bool Editing() const { return FGrid.GetEditorMode(); }
-    void FocusGrid()
-    {
-        if (FGrid.CanFocus())
-            FGrid.SetFocus();
-    }
+    void FocusGrid() { FGrid.FocusIfPossible(); }
     void HideInplaceEdit() { FGrid.HideInplaceEdit(); }
     void ShowInplaceEdit() { FGrid.ShowInplaceEdit(); }
     bool IsEditable(int ADisplCol, int ADisplRow) { return FGrid.IsEditable(ADisplCol, ADisplRow); }
@@ -402,21 +355,7 @@ public:
     void ClearStartEditChar() { FGrid.FKeyboard->StartEditChar = 0; }
 
     // ---- Mouse, keys and windows ----------------------------------------------------------------
-    TGridHtmlRoles HtmlRoles(int ADisplCol, int ARow)
-    {
-        TGridHtmlRoles roles;
-        roles.BiDiMode = static_cast<std::uint8_t>(FGrid.GetBiDiMode());
-        roles.Window = plat::WindowHandleOf(FGrid);
-        roles.Container = FGrid.GetPictureContainer();
-        roles.Cache = &FGrid.ImageCache();
-        roles.HoverAnchor = FGrid.GetHoverCell() == plat::TPoint{ADisplCol, ARow} ? FGrid.GetHoverLink() : -1;
-        roles.UnderlineOnHover = FGrid.GetURLUnderlineOnHover();
-        roles.BlinkVisible = FGrid.GetGridBlink();
-        if (FGrid.FMouse->CtrlDown && FGrid.FMouse->CtrlXY == plat::TPoint{ADisplCol, ARow})
-            roles.HeldAt = FGrid.ScreenToClient(plat::GetCursorPos());
-        roles.Layouts = &FGrid.HtmlLayouts();
-        return roles;
-    }
+    TGridHtmlRoles HtmlRoles(int ADisplCol, int ARow) { return FGrid.HtmlRoles(TShownCol(ADisplCol), TShownRow(ARow)); }
     // Mini-HTML outside the cells (the footer panel, a header drag button): a printed cell's roles.
     void DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
     {
@@ -455,23 +394,12 @@ public:
         return Hit;
     }
     void SetScreenCursor(plat::TCursor Value) { plat::TheScreen().SetCursor(Value); }
-    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt)
-    {
-        TArrowWindow* Arrow = FState.Arrows[Dir];
-        if (!Arrow)
-            return;
-        Arrow->SetBounds(ScreenPt.X, ScreenPt.Y, Arrow->GetWidth(), Arrow->GetHeight());
-        Arrow->SetVisible(true);
-    }
+    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) { FGrid.PlaceArrow(Dir, ScreenPt); }
     bool KeyDown(int VKey) const { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
     void DrawColSizingLine(int X) { FGrid.DrawColSizingLine(X); }
     void DrawRowSizingLine(int Y) { FGrid.DrawRowSizingLine(Y); }
     plat::TCursor ScreenCursor() const { return plat::TheScreen().GetCursor(); }
-    void HideArrow(TArrowDirection Dir)
-    {
-        if (TArrowWindow* Arrow = FState.Arrows[Dir])
-            Arrow->SetVisible(false);
-    }
+    void HideArrow(TArrowDirection Dir) { FGrid.HideArrow(Dir); }
     TGridHtmlRoles PrintHtmlRoles()
     {
         TGridHtmlRoles Roles;
@@ -490,8 +418,7 @@ public:
     [[noreturn]] void RaiseGridError(const std::string& Message) { throw ZOdeVuzeViriz(Message); }
     void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText)
     {
-        if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
-            Undo->RegisterChange(ACol, ARow, OldText, NewText);
+        FGrid.RecordTextChange(TRealCol(ACol), TShownRow(ARow), OldText, NewText);
     }
     void ExportNotification(TGridExportState AState, int ARow) { FGrid.ExportNotification(AState, ARow); }
     void CalcFooterColumn(int ACol) { FGrid.CalcFooterColumn(ACol); }
@@ -518,18 +445,8 @@ public:
     bool FooterIsLastRow() const { return FState.FloatingFooter->GetFooterStyle() == fsFixedLastRow; }
     void SetSortColumn(int ACol) { FState.SortSettings->SetColumn(ACol); }
     bool FixedRowAlways() const { return FState.FixedRowAlways; }
-    std::string CheckTrueText(int ACol, int ARow)
-    {
-        std::string Value = FState.CheckTrue;
-        FGrid.GetCheckTrue(ACol, ARow, Value);
-        return Value;
-    }
-    std::string CheckFalseText(int ACol, int ARow)
-    {
-        std::string Value = FState.CheckFalse;
-        FGrid.GetCheckFalse(ACol, ARow, Value);
-        return Value;
-    }
+    std::string CheckTrueText(int ACol, int ARow) { return FGrid.CheckTrueText(TRealCol(ACol), TShownRow(ARow)); }
+    std::string CheckFalseText(int ACol, int ARow) { return FGrid.CheckFalseText(TRealCol(ACol), TShownRow(ARow)); }
     std::string CellFloatFormat() const { return FGrid.GetFloatFormat(); }
     bool IsIgnoredColumn(int ACol) const { return FGrid.IsIgnoredColumn(ACol); }
     bool EnableHTML() const { return FGrid.GetEnableHTML(); }
@@ -744,24 +661,7 @@ public:
     void InvalidateRow(int ARow) { FGrid.RepaintRow(ARow); }
     void InvalidateCol(int ACol) { FGrid.RepaintCol(ACol); }
     void InvalidateGrid() { FGrid.Invalidate(); }
-    void InvalidateCellRange(const plat::TGridRect& Cells)
-    {
-        const int LastCol = FGrid.GetLeftCol() + FGrid.GetVisibleColCount();
-        const int LastRow = FGrid.GetTopRow() + FGrid.GetVisibleRowCount();
-        const int Left = std::max(Cells.Left, Cells.Left < FGrid.GetFixedCols() ? 0 : FGrid.GetLeftCol());
-        const int Top = std::max(Cells.Top, Cells.Top < FGrid.GetFixedRows() ? 0 : FGrid.GetTopRow());
-        const int Right = std::min({Cells.Right, LastCol, FGrid.GetColCount() - 1});
-        const int Bottom = std::min({Cells.Bottom, LastRow, FGrid.GetRowCount() - 1});
-        if (Left > Right || Top > Bottom)
-            return;
-        const plat::TRect First = FGrid.CellRect(Left, Top);
-        const plat::TRect Last = FGrid.CellRect(Right, Bottom);
-        // The selection rectangle is drawn over the cells' edges.
-        constexpr int EdgePx = 2;
-        FGrid.InvalidateRect({std::min(First.Left, Last.Left) - EdgePx, std::min(First.Top, Last.Top) - EdgePx,
-                              std::max(First.Right, Last.Right) + EdgePx,
-                              std::max(First.Bottom, Last.Bottom) + EdgePx});
-    }
+    void InvalidateCellRange(const plat::TGridRect& Cells) { FGrid.InvalidateShownCells(Cells); }
 
 protected:
     // A block's base as the parts that step through displayed columns see it (the records lie at

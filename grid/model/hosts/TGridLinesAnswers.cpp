@@ -39,9 +39,17 @@ bool TGridLinesAnswers::IsMergedCell(TRealCol ACol, TShownRow ARow) const
 {
     return FGrid.IsMergedCell(ACol.Index(), ARow.Index());
 }
+bool TGridLinesAnswers::IsMergedCell(TShownCol ACol, TShownRow ARow) const
+{
+    return IsMergedCell(ToReal(ACol), ARow);
+}
 plat::TPoint TGridLinesAnswers::CellSpan(TRealCol ACol, TShownRow ARow) const
 {
     return FGrid.CellSpan(ACol.Index(), ARow.Index());
+}
+plat::TGridRect TGridLinesAnswers::ShownBlock(TShownCol ACol, TShownRow ARow) const
+{
+    return FGrid.DisplFullCell(ACol.Index(), ARow.Index());
 }
 
 bool TGridLinesAnswers::IsEditable(TShownCol ACol, TShownRow ARow) { return FGrid.IsEditable(ACol.Index(), ARow.Index()); }

@@ -43,7 +43,9 @@ public:
 
     TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const override;
     bool IsMergedCell(TRealCol ACol, TShownRow ARow) const override;
+    bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override;
     plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const override;
+    plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override;
 
     bool IsEditable(TShownCol ACol, TShownRow ARow) override;
 

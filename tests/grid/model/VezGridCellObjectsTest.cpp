@@ -2,6 +2,7 @@
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/support/TCellGraphic.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "tests/grid/model/VezGridTesting.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,17 @@ protected:
         grid->SetRowCount(8);
         for (int R = 1; R < 8; ++R)
             grid->SetCellText(2, R, "r" + std::to_string(R));
+    }
+    // A point inside the check box of a shown cell.
+    plat::TPoint PointInBox(int ACol, int ARow)
+    {
+        const plat::TRect R = grid->CellRect(ACol, ARow);
+        for (int X = R.Left; X < R.Right; ++X)
+            for (int Y = R.Top; Y < R.Bottom; ++Y)
+                if (grid->IsInCheckBox(ACol, ARow, X, Y))
+                    return {X, Y};
+        ADD_FAILURE() << "no box in the cell";
+        return {R.Left, R.Top};
     }
     std::vector<std::string> Column2()
     {
@@ -46,6 +58,41 @@ TEST_F(VezGridCellObjectsTest, AHiddenRowsBoxIsReachedInItsParkedRow)
     grid->UnHideRow(3);
     EXPECT_EQ(grid->GetCellType(1, 3), ctCheckBox);
     EXPECT_EQ(grid->GetCellText(2, 3), "r3");
+}
+
+// The owner hears the state of the box the user toggled, also below a hidden row, by the mouse
+// and by the space key.
+TEST_F(VezGridCellObjectsTest, ABoxBelowAHiddenRowReportsItsOwnStateWhenToggled)
+{
+    for (const bool ByKey : {false, true}) {
+        SCOPED_TRACE(ByKey ? "space" : "click");
+        delete grid;
+        SetUp();
+        Show();
+        grid->SetFocus();
+        plat::TGridOptions Options = grid->GetOptions();
+        Options.Include(plat::goEditing);
+        grid->SetOptions(Options);
+        // Every box unchecked: the toggled one, real row 4, shown at 3 once row 2 is hidden, is
+        // the only one checked afterwards.
+        for (int R = 1; R < 8; ++R)
+            grid->AddCheckBox(1, R, false, false);
+        grid->HideRow(2);
+        std::vector<bool> Heard;
+        grid->OnCheckBoxClick = [&](plat::TObject*, int, int, bool State) { Heard.push_back(State); };
+        if (ByKey) {
+            grid->SetCol(1);
+            grid->SetRow(3);
+            ui.Simulator().KeyPress(plat::VK_SPACE, {});
+        } else {
+            ui.Simulator().Click(*grid, PointInBox(1, 3), plat::mbLeft);
+        }
+        ui.Pump();
+        bool Now = false;
+        ASSERT_TRUE(grid->GetCheckBoxState(1, 4, Now));
+        EXPECT_TRUE(Now) << "the box shown at row 3 is real row 4's";
+        EXPECT_EQ(Heard, std::vector<bool>{true});
+    }
 }
 
 TEST_F(VezGridCellObjectsTest, RemoveCheckedRowsTakesTheRowsOfOneStateInOnePass)

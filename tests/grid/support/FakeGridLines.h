@@ -87,10 +87,19 @@ public:
             return (Block.second.X > 0 || Block.second.Y > 0) && Covers(Block.first, Block.second, ACol, ARow);
         });
     }
+    bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override { return IsMergedCell(ToReal(ACol), ARow); }
     plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const override
     {
         const auto Found = Blocks.find({ACol.Index(), ARow.Index()});
         return Found == Blocks.end() ? plat::TPoint{0, 0} : Found->second;
+    }
+    plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override
+    {
+        const TStoredCell Base = BaseCell(ToReal(ACol), ARow);
+        const plat::TPoint Span = CellSpan(Base.Col, Base.Row);
+        // The block's edges as they show: a hidden edge column gives way to its shown neighbour.
+        return {ToShown(Base.Col).Index(), Base.Row.Index(), ToShown(Base.Col + (Span.X + 1)).Index() - 1,
+                Base.Row.Index() + Span.Y};
     }
 
     bool IsEditable(TShownCol ACol, TShownRow ARow) override
