@@ -233,10 +233,10 @@ int SameLine(int Index)
 
 }  // namespace
 
-void TDisjunctSelection::FollowRows(const std::function<int(int)>& Where)
+void TDisjunctSelection::FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere)
 {
-    Remap(FRows, Where);
-    FCells.Follow(SameLine, Where);
+    Remap(FRows, FlagWhere);
+    FCells.Follow(SameLine, CellWhere);
 }
 
 void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
@@ -247,12 +247,19 @@ void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
 
 void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
 {
-    FollowRows([=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
+    // Flags at real rows move as the hidden rows do: from the real row shown at the insertion on.
+    const int AFlagRow = FlagRowOf(ADisplRow);
+    FollowRows([=](int R) { return IndexAfterInsert(R, AFlagRow, ACount); },
+               [=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
 }
 
 void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 {
-    FollowRows([&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
+    std::vector<int> SortedFlagRows(ASortedDisplRows.size());
+    std::transform(ASortedDisplRows.begin(), ASortedDisplRows.end(), SortedFlagRows.begin(),
+                   [this](int ADisplRow) { return FlagRowOf(ADisplRow); });
+    FollowRows([&](int R) { return IndexAfterRemoval(R, SortedFlagRows); },
+               [&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
 }
 
 void TDisjunctSelection::ColsInserted(int ARealCol, int ACount)
@@ -279,7 +286,8 @@ void TDisjunctSelection::ColMoved(int ADisplFrom, int ADisplTo)
 
 void TDisjunctSelection::RowMoved(int ADisplFrom, int ADisplTo)
 {
-    FollowRows([=](int R) { return IndexAfterMove(R, ADisplFrom, ADisplTo); });
+    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(ADisplRow, ADisplFrom, ADisplTo); };
+    FollowRows(FlagsFollowShownRows(DisplWhere), DisplWhere);
 }
 
 namespace {
@@ -338,6 +346,22 @@ bool TDisjunctSelection::FlagsAtRealRows() const
 {
     // Hiding and showing rows changes no real row: such flags stay where they are.
     return FMouseActions.GetRowSelectPersistent();
+}
+
+int TDisjunctSelection::FlagRowOf(int ADisplRow) const
+{
+    return FlagsAtRealRows() ? FHost.RealRowIndex(ADisplRow) : ADisplRow;
+}
+
+// Shown rows that change places keep the same real rows shown: a flag at a real row goes to the
+// real row its row is shown at afterwards, and a hidden row's flag stays.
+std::function<int(int)> TDisjunctSelection::FlagsFollowShownRows(const std::function<int(int)>& DisplWhere) const
+{
+    if (!FlagsAtRealRows())
+        return DisplWhere;
+    return [this, DisplWhere](int ARealRow) {
+        return FHost.IsHiddenRow(ARealRow) ? ARealRow : FHost.RealRowIndex(DisplWhere(FHost.DisplRowIndex(ARealRow)));
+    };
 }
 
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)

@@ -308,5 +308,97 @@ TEST_F(VezGridDisjunctSelectionTest, PersistentRowPicksStayOnTheirRowsWhileRowsA
     EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
 }
 
+// With RowSelectPersistent the row picks are kept at real rows: a line operation moves them by
+// real rows, a picked hidden row's with the others, and the operations that act on the picked
+// rows find them at the rows they were picked on.
+class VezGridPersistentRowPicksTest : public VezGridDisjunctSelectionTest {
+protected:
+    void SetUp() override
+    {
+        VezGridDisjunctSelectionTest::SetUp();
+        TMouseActions& Actions = grid->MouseActions();
+        Actions.SetDisjunctCellSelect(false);
+        Actions.SetDisjunctColSelect(false);
+        Actions.SetRowSelectPersistent(true);
+    }
+
+    // Shown: r1 r3 r4 r6 r7 r8 r9 at display rows 1 .. 7; picked: r3, r6 and the hidden r5.
+    void HideTwoAndPickThree()
+    {
+        grid->HideRow(2);
+        grid->HideRow(5);
+        for (const int ARealRow : {3, 5, 6})
+            grid->SetRowSelect(ARealRow, true);
+    }
+
+    Labels ShownRows() const
+    {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    }
+
+    // The shown rows the grid paints and reports as picked.
+    Labels RowsShownSelected() const
+    {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            if (grid->IsSelected(1, ADisplRow))
+                Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    }
+};
+
+TEST_F(VezGridPersistentRowPicksTest, PicksFollowTheirRowsPastHiddenRows)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        Labels Shown;
+        Labels Picked;
+        // Every row shown again: the hidden r5 comes back picked, wherever it lies now.
+        Labels PickedOnceAllShown;
+    };
+    const Case Cases[] = {
+        {"InsertRows above", [](TVezEzuzorEvad& G) { G.InsertRows(1, 2); },
+         {"", "", "r1", "r3", "r4", "r6", "r7", "r8", "r9"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"InsertRows between", [](TVezEzuzorEvad& G) { G.InsertRows(3, 1); },
+         {"r1", "r3", "", "r4", "r6", "r7", "r8", "r9"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"RemoveRows of a picked row", [](TVezEzuzorEvad& G) { G.RemoveRows(4, 1); },
+         {"r1", "r3", "r4", "r7", "r8", "r9"}, {"r3"}, {"r3", "r5"}},
+        {"RemoveRows above", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 1); },
+         {"r3", "r4", "r6", "r7", "r8", "r9"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"MoveRow down over picks", [](TVezEzuzorEvad& G) { G.MoveRow(2, 6); },
+         {"r1", "r4", "r6", "r7", "r8", "r3", "r9"}, {"r6", "r3"}, {"r6", "r5", "r3"}},
+        {"MoveRow of a picked row", [](TVezEzuzorEvad& G) { G.MoveRow(4, 1); },
+         {"r6", "r1", "r3", "r4", "r7", "r8", "r9"}, {"r6", "r3"}, {"r6", "r3", "r5"}},
+        {"SwapRows of a picked and a plain row", [](TVezEzuzorEvad& G) { G.SwapRows(2, 6); },
+         {"r1", "r8", "r4", "r6", "r7", "r3", "r9"}, {"r6", "r3"}, {"r5", "r6", "r3"}},
+        {"SwapRows of two picked rows", [](TVezEzuzorEvad& G) { G.SwapRows(2, 4); },
+         {"r1", "r6", "r4", "r3", "r7", "r8", "r9"}, {"r6", "r3"}, {"r6", "r5", "r3"}},
+        {"Sort moving the picks with their rows",
+         [](TVezEzuzorEvad& G) {
+             G.Navigation().SetMoveRowOnSort(true);
+             G.Sort(1, sdDescending);
+         },
+         {"r9", "r8", "r7", "r6", "r4", "r3", "r1"}, {"r6", "r3"}, {"r5", "r6", "r3"}},
+        {"HideSelectedRows", [](TVezEzuzorEvad& G) { G.HideSelectedRows(); },
+         {"r1", "r4", "r7", "r8", "r9"}, {}, {"r3", "r5", "r6"}},
+        {"RemoveSelectedRows", [](TVezEzuzorEvad& G) { G.RemoveSelectedRows(); },
+         {"r1", "r4", "r7", "r8", "r9"}, {}, {}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        HideTwoAndPickThree();
+        C.Run(*grid);
+        EXPECT_EQ(ShownRows(), C.Shown);
+        EXPECT_EQ(RowsShownSelected(), C.Picked);
+        grid->UnHideRowsAll();
+        EXPECT_EQ(RowsShownSelected(), C.PickedOnceAllShown);
+    }
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
