@@ -131,8 +131,8 @@ void TDisjunctSelection::SelectionToRowSelect(bool All)
     const int First = All ? FHost.FixedRows() : std::max(Selection.Top, FHost.FixedRows());
     const int Last = All ? FHost.RowCount() - FHost.FixedFooters() - 1
                          : std::min(Selection.Bottom, FHost.RowCount() - 1);
-    for (int R = First; R <= Last; ++R)
-        SetRowSelectFlag(R, R >= Selection.Top && R <= Selection.Bottom);
+    for (int ADisplRow = First; ADisplRow <= Last; ++ADisplRow)
+        SetRowSelectFlag(FlagRowOf(ADisplRow), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
     if (FHost.NumHiddenRows() > 0)
         FHost.RepaintGrid();
 }

@@ -282,18 +282,18 @@ void TVezEzuzorEvad::SetRow(int Value)
 {
     if (GetCol() < 0 || GetCol() >= GetColCount())
         plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true);
-    const int OldRow = GetRow();
+    const int OldDisplRow = GetRow();
     if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
         return;
-    const int NewRow = GetRow();
-    if (NewRow != FState->ReportedRow && OnRowChanged) {
-        FState->ReportedRow = NewRow;
-        OnRowChanged(this, OldRow, NewRow);
+    const int NewDisplRow = GetRow();
+    if (NewDisplRow != FState->ReportedRow && OnRowChanged) {
+        FState->ReportedRow = NewDisplRow;
+        OnRowChanged(this, OldDisplRow, NewDisplRow);
     }
     // As a committed row move from the keyboard: the new row is the one selected row.
-    if (FState->MouseActions->GetDisjunctRowSelect() && NewRow != OldRow) {
+    if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
         FSelection->ClearRowSelect();
-        FSelection->SetRowSelect(NewRow, true);
+        FSelection->SetRowSelect(FSelection->FlagRowOf(NewDisplRow), true);
     }
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());

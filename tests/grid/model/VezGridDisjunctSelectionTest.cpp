@@ -400,5 +400,29 @@ TEST_F(VezGridPersistentRowPicksTest, PicksFollowTheirRowsPastHiddenRows)
     }
 }
 
+// The keys pick by real row too: the row the current cell moves to, a range taken with Shift,
+// and a row inserted or deleted by key with a hidden row above.
+TEST_F(VezGridPersistentRowPicksTest, KeysPickTheRowsTheyAreOnPastAHiddenRow)
+{
+    grid->Navigation().SetAllowInsertRow(true);
+    grid->Navigation().SetAllowDeleteRow(true);
+    grid->HideRow(2);
+    grid->SetRow(DisplRowOf("r1"));
+    Key(plat::VK_DOWN);
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r3"));
+    grid->SetRow(DisplRowOf("r1"));
+    ui.Simulator().KeyPress(plat::VK_DOWN, {plat::ssShift});
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r1", "r3"));
+
+    grid->SetRow(DisplRowOf("r4"));
+    Key(plat::VK_INSERT);
+    EXPECT_EQ(grid->GetCells(0, grid->GetRow()), "");
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("")) << "the new row is the one picked";
+    grid->SetRowSelect(grid->RealRowIndex(DisplRowOf("r6")), true);
+    Key(plat::VK_DELETE);
+    EXPECT_EQ(grid->GetCells(0, grid->GetRow()), "r4");
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
