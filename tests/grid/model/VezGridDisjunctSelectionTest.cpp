@@ -385,6 +385,8 @@ TEST_F(VezGridPersistentRowPicksTest, PicksFollowTheirRowsPastHiddenRows)
          {"r9", "r8", "r7", "r6", "r4", "r3", "r1"}, {"r6", "r3"}, {"r5", "r6", "r3"}},
         {"HideSelectedRows", [](TVezEzuzorEvad& G) { G.HideSelectedRows(); },
          {"r1", "r4", "r7", "r8", "r9"}, {}, {"r3", "r5", "r6"}},
+        {"HideUnSelectedRows", [](TVezEzuzorEvad& G) { G.HideUnSelectedRows(); },
+         {"r3", "r6"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
         {"RemoveSelectedRows", [](TVezEzuzorEvad& G) { G.RemoveSelectedRows(); },
          {"r1", "r4", "r7", "r8", "r9"}, {}, {}},
     };
