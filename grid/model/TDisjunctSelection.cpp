@@ -63,12 +63,12 @@ void TDisjunctSelection::SetColSelect(int ACol, bool Select)
 
 void TDisjunctSelection::SelectRows(int RowIndex, int Count)
 {
-    Count = std::min(Count, FHost.RowCount() - RowIndex);
     if (FMouseActions.GetDisjunctRowSelect()) {
-        for (int R = RowIndex; R < RowIndex + Count; ++R)
-            if (R < FHost.RowCount())
-                SetRowSelect(R, true);
+        const int End = RowIndex + std::min(Count, FlagRowEnd() - RowIndex);
+        for (int R = RowIndex; R < End; ++R)
+            SetRowSelect(R, true);
     } else if (Count > 0 && RowIndex >= 0) {
+        Count = std::min(Count, FHost.RowCount() - RowIndex);
         FHost.SetSelection({FHost.FixedCols(), RowIndex, FHost.ColCount() - 1, RowIndex + Count - 1});
     }
     if (FHost.HasRowIndicator())
@@ -79,10 +79,9 @@ void TDisjunctSelection::UnSelectRows(int RowIndex, int Count)
 {
     if (!FMouseActions.GetDisjunctRowSelect())
         return;
-    Count = std::min(Count, FHost.RowCount() - RowIndex);
-    for (int R = RowIndex; R < RowIndex + Count; ++R)
-        if (R < FHost.RowCount())
-            SetRowSelect(R, false);
+    const int End = RowIndex + std::min(Count, FlagRowEnd() - RowIndex);
+    for (int R = RowIndex; R < End; ++R)
+        SetRowSelect(R, false);
 }
 
 void TDisjunctSelection::SelectCols(int ColIndex, int Count)
@@ -346,6 +345,12 @@ bool TDisjunctSelection::FlagsAtRealRows() const
 {
     // Hiding and showing rows changes no real row: such flags stay where they are.
     return FMouseActions.GetRowSelectPersistent();
+}
+
+int TDisjunctSelection::FlagRowEnd() const
+{
+    // Hidden rows keep their flags at real rows past the shown ones.
+    return FlagsAtRealRows() ? FHost.RowCount() + FHost.NumHiddenRows() : FHost.RowCount();
 }
 
 int TDisjunctSelection::FlagRowOf(int ADisplRow) const

@@ -115,6 +115,8 @@ private:
     void FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere);
     void FollowCols(const std::function<int(int)>& Where);
     bool FlagsAtRealRows() const;
+    // One past the last row a flag of a row in the grid is kept at.
+    int FlagRowEnd() const;
     std::function<int(int)> FlagsFollowShownRows(const std::function<int(int)>& DisplWhere) const;
 
     TDisjunctSelectionHost& FHost;

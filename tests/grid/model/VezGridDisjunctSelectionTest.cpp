@@ -383,6 +383,15 @@ TEST_F(VezGridPersistentRowPicksTest, PicksFollowTheirRowsPastHiddenRows)
              G.Sort(1, sdDescending);
          },
          {"r9", "r8", "r7", "r6", "r4", "r3", "r1"}, {"r6", "r3"}, {"r5", "r6", "r3"}},
+        {"SelectRows of every real row", [](TVezEzuzorEvad& G) { G.SelectRows(1, 9); },
+         {"r1", "r3", "r4", "r6", "r7", "r8", "r9"}, {"r1", "r3", "r4", "r6", "r7", "r8", "r9"},
+         {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
+        {"UnSelectRows of the last real rows", [](TVezEzuzorEvad& G) {
+             G.SetRowSelect(8, true);
+             G.SetRowSelect(9, true);
+             G.UnSelectRows(6, 4);
+         },
+         {"r1", "r3", "r4", "r6", "r7", "r8", "r9"}, {"r3"}, {"r3", "r5"}},
         {"HideSelectedRows", [](TVezEzuzorEvad& G) { G.HideSelectedRows(); },
          {"r1", "r4", "r7", "r8", "r9"}, {}, {"r3", "r5", "r6"}},
         {"HideUnSelectedRows", [](TVezEzuzorEvad& G) { G.HideUnSelectedRows(); },
