@@ -56,11 +56,7 @@ protected:
 
     int DisplRowOf(const std::string& ARowLabel) const
     {
-        for (int ADisplRow = 0; ADisplRow < grid->GetRowCount(); ++ADisplRow)
-            if (grid->GetCells(0, ADisplRow) == ARowLabel)
-                return ADisplRow;
-        ADD_FAILURE() << ARowLabel << " is not shown";
-        return -1;
+        return testing::DisplRowOf(*grid, ARowLabel);
     }
 
     Labels RowsWhere(bool (*Pick)(const TVezEzuzorEvad&, int ADisplRow)) const
