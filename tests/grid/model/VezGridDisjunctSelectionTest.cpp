@@ -304,6 +304,22 @@ TEST_F(VezGridDisjunctSelectionTest, PersistentRowPicksStayOnTheirRowsWhileRowsA
     EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
 }
 
+// Ctrl+A picks every row shown, past hidden rows, and none of the hidden ones.
+TEST_F(VezGridDisjunctSelectionTest, SelectAllByKeyPicksTheShownRowsPastHiddenOnes)
+{
+    grid->MouseActions().SetDisjunctCellSelect(false);
+    grid->MouseActions().SetDisjunctColSelect(false);
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goRangeSelect);
+    grid->SetOptions(Options);
+    grid->HideRow(2);
+    grid->HideRow(8);
+    ui.Simulator().KeyPress('A', {plat::ssCtrl});
+    EXPECT_THAT(SelectedRows(), ElementsAre("r1", "r3", "r4", "r5", "r6", "r7", "r9"));
+    grid->UnHideRowsAll();
+    EXPECT_THAT(SelectedRows(), ElementsAre("r1", "r3", "r4", "r5", "r6", "r7", "r9"));
+}
+
 // With RowSelectPersistent the row picks are kept at real rows: a line operation moves them by
 // real rows, a picked hidden row's with the others, and the operations that act on the picked
 // rows find them at the rows they were picked on.
