@@ -63,12 +63,12 @@ void TDisjunctSelection::SetColSelect(int ACol, bool Select)
 
 void TDisjunctSelection::SelectRows(int RowIndex, int Count)
 {
-    Count = std::min(Count, FHost.RowCount() - RowIndex);
     if (FMouseActions.GetDisjunctRowSelect()) {
-        for (int R = RowIndex; R < RowIndex + Count; ++R)
-            if (R < FHost.RowCount())
-                SetRowSelect(R, true);
+        const int End = RowIndex + std::min(Count, FlagRowEnd() - RowIndex);
+        for (int R = RowIndex; R < End; ++R)
+            SetRowSelect(R, true);
     } else if (Count > 0 && RowIndex >= 0) {
+        Count = std::min(Count, FHost.RowCount() - RowIndex);
         FHost.SetSelection({FHost.FixedCols(), RowIndex, FHost.ColCount() - 1, RowIndex + Count - 1});
     }
     if (FHost.HasRowIndicator())
@@ -79,10 +79,9 @@ void TDisjunctSelection::UnSelectRows(int RowIndex, int Count)
 {
     if (!FMouseActions.GetDisjunctRowSelect())
         return;
-    Count = std::min(Count, FHost.RowCount() - RowIndex);
-    for (int R = RowIndex; R < RowIndex + Count; ++R)
-        if (R < FHost.RowCount())
-            SetRowSelect(R, false);
+    const int End = RowIndex + std::min(Count, FlagRowEnd() - RowIndex);
+    for (int R = RowIndex; R < End; ++R)
+        SetRowSelect(R, false);
 }
 
 void TDisjunctSelection::SelectCols(int ColIndex, int Count)
@@ -131,8 +130,8 @@ void TDisjunctSelection::SelectionToRowSelect(bool All)
     const int First = All ? FHost.FixedRows() : std::max(Selection.Top, FHost.FixedRows());
     const int Last = All ? FHost.RowCount() - FHost.FixedFooters() - 1
                          : std::min(Selection.Bottom, FHost.RowCount() - 1);
-    for (int R = First; R <= Last; ++R)
-        SetRowSelectFlag(R, R >= Selection.Top && R <= Selection.Bottom);
+    for (int ADisplRow = First; ADisplRow <= Last; ++ADisplRow)
+        SetRowSelectFlag(FlagRowOf(ADisplRow), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
     if (FHost.NumHiddenRows() > 0)
         FHost.RepaintGrid();
 }
@@ -233,10 +232,10 @@ int SameLine(int Index)
 
 }  // namespace
 
-void TDisjunctSelection::FollowRows(const std::function<int(int)>& Where)
+void TDisjunctSelection::FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere)
 {
-    Remap(FRows, Where);
-    FCells.Follow(SameLine, Where);
+    Remap(FRows, FlagWhere);
+    FCells.Follow(SameLine, CellWhere);
 }
 
 void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
@@ -247,12 +246,19 @@ void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
 
 void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
 {
-    FollowRows([=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
+    // Flags at real rows move as the hidden rows do: from the real row shown at the insertion on.
+    const int AFlagRow = FlagRowOf(ADisplRow);
+    FollowRows([=](int R) { return IndexAfterInsert(R, AFlagRow, ACount); },
+               [=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
 }
 
 void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 {
-    FollowRows([&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
+    std::vector<int> SortedFlagRows(ASortedDisplRows.size());
+    std::transform(ASortedDisplRows.begin(), ASortedDisplRows.end(), SortedFlagRows.begin(),
+                   [this](int ADisplRow) { return FlagRowOf(ADisplRow); });
+    FollowRows([&](int R) { return IndexAfterRemoval(R, SortedFlagRows); },
+               [&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
 }
 
 void TDisjunctSelection::ColsInserted(int ARealCol, int ACount)
@@ -279,7 +285,8 @@ void TDisjunctSelection::ColMoved(int ADisplFrom, int ADisplTo)
 
 void TDisjunctSelection::RowMoved(int ADisplFrom, int ADisplTo)
 {
-    FollowRows([=](int R) { return IndexAfterMove(R, ADisplFrom, ADisplTo); });
+    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(ADisplRow, ADisplFrom, ADisplTo); };
+    FollowRows(FlagsFollowShownRows(DisplWhere), DisplWhere);
 }
 
 namespace {
@@ -338,6 +345,28 @@ bool TDisjunctSelection::FlagsAtRealRows() const
 {
     // Hiding and showing rows changes no real row: such flags stay where they are.
     return FMouseActions.GetRowSelectPersistent();
+}
+
+int TDisjunctSelection::FlagRowEnd() const
+{
+    // Hidden rows keep their flags at real rows past the shown ones.
+    return FlagsAtRealRows() ? FHost.RowCount() + FHost.NumHiddenRows() : FHost.RowCount();
+}
+
+int TDisjunctSelection::FlagRowOf(int ADisplRow) const
+{
+    return FlagsAtRealRows() ? FHost.RealRowIndex(ADisplRow) : ADisplRow;
+}
+
+// Shown rows that change places keep the same real rows shown: a flag at a real row goes to the
+// real row its row is shown at afterwards, and a hidden row's flag stays.
+std::function<int(int)> TDisjunctSelection::FlagsFollowShownRows(const std::function<int(int)>& DisplWhere) const
+{
+    if (!FlagsAtRealRows())
+        return DisplWhere;
+    return [this, DisplWhere](int ARealRow) {
+        return FHost.IsHiddenRow(ARealRow) ? ARealRow : FHost.RealRowIndex(DisplWhere(FHost.DisplRowIndex(ARealRow)));
+    };
 }
 
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)

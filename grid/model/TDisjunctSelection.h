@@ -19,7 +19,8 @@ class TMouseActions;
 //
 // The lists keep lines as they are shown, as the mouse, the keys, painting and the owner name
 // them: row flags at displayed rows (at real rows where RowSelectPersistent has the callers
-// convert), column flags at displayed columns, cells at their displayed column and row.
+// convert), column flags at displayed columns, cells at their displayed column and row. The
+// line operations tell shown rows; flags kept at real rows follow the real rows these are.
 //
 // Row and column flags are kept for any index the grid may reach; an invalid row or column
 // raises ZOdeVuzeViriz.
@@ -52,8 +53,10 @@ public:
     int SelectedCellsCount();
     void ClearSelectedCells();
     // Lines opened or closed: the flags and the selected cells stay with their lines and closed
-    // lines drop theirs, without asking or telling the owner. Columns come as the column
-    // operations take them, real, told while the hidden columns are still as before the change.
+    // lines drop theirs, without asking or telling the owner. Rows come shown, told while the
+    // hidden rows are still as before the change: flags at real rows move as the hidden rows
+    // then do. Columns come as the column operations take them, real, told while the hidden
+    // columns are still as before the change.
     void RowsInserted(int ADisplRow, int ACount);
     void RowsRemoved(std::span<const int> ASortedDisplRows);
     void ColsInserted(int ARealCol, int ACount);
@@ -82,6 +85,12 @@ public:
     // Two rows' flags change places, the selected one keeping its place in the order of
     // selection, without asking or telling the owner.
     void ExchangeRowFlags(int ARow1, int ARow2);
+    // The row the flag of a shown row is kept at: its real row with RowSelectPersistent.
+    int FlagRowOf(int ADisplRow) const;
+    bool ShownRowFlagged(int ADisplRow) const
+    {
+        return FRows.IsSelected(FlagRowOf(ADisplRow));
+    }
 
     const TLineSelection& Rows() const
     {
@@ -103,9 +112,12 @@ public:
 private:
     void SetRowSelectFlag(int ARow, bool Select);
     // Every flag and cell goes to the line Where gives its line, -1 for a line that went.
-    void FollowRows(const std::function<int(int)>& Where);
+    void FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere);
     void FollowCols(const std::function<int(int)>& Where);
     bool FlagsAtRealRows() const;
+    // One past the last row a flag of a row in the grid is kept at.
+    int FlagRowEnd() const;
+    std::function<int(int)> FlagsFollowShownRows(const std::function<int(int)>& DisplWhere) const;
 
     TDisjunctSelectionHost& FHost;
     const TMouseActions& FMouseActions;

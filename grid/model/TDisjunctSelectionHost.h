@@ -12,6 +12,11 @@ namespace skelda::grid {
 class TDisjunctSelectionHost : public TGridLinesHost {
 public:
     virtual int NumHiddenRows() const = 0;
+    // Row flags kept at real rows (RowSelectPersistent) follow the rows by these; a hidden row
+    // maps to the place it would take when shown.
+    virtual bool IsHiddenRow(int ARealRow) const = 0;
+    virtual int RealRowIndex(int ADisplRow) const = 0;
+    virtual int DisplRowIndex(int ARealRow) const = 0;
     // The lists keep shown columns, the column operations report real ones. A hidden column
     // maps to the place it would take when shown.
     virtual bool IsHiddenColumn(int ARealCol) const = 0;

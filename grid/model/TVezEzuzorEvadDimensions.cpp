@@ -14,7 +14,6 @@
 #include "grid/support/TIntList.h"
 #include "platform/core/ScopedRestore.h"
 #include "platform/grids/EInvalidGridOperation.h"
-#include "platform/grids/TGridCellStore.h"
 #include "platform/system/SystemMetrics.h"
 
 #include <algorithm>
@@ -119,22 +118,13 @@ int TVezEzuzorEvad::GetMaxColCount() const
 
 // ---- Rows of the editors and the keyboard ---------------------------------------------------
 
+// The keys open and close rows as InsertRows and DeleteRows do, so that the hidden rows, the row
+// marks, the cell controls and the selection lists stay with their rows.
 void TVezEzuzorEvad::InsertRowAt(int ADisplRow)
 {
-    const int OldCount = GetRowCount();
-    if (ADisplRow < 0 || ADisplRow > OldCount)
+    if (ADisplRow < 0 || ADisplRow > GetRowCount())
         plat::GridIndexError();
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    SortOrderChanged();
-    plat::TStringGrid::SetRowCount(OldCount + 1);
-    // The row past the old count may still hold cells of an earlier, larger grid.
-    const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
-    FreeCellProperties(0, OldCount, INT_MAX, OldCount);
-    for (int C = 0; C < Cols; ++C)
-        SetRawCell(C, OldCount, "");
-    if (ADisplRow < OldCount)
-        plat::TCustomGrid::MoveRow(OldCount, ADisplRow);
-    FSelection->RowsInserted(ADisplRow, 1);
+    InsertRows(ADisplRow, 1, true);
 }
 
 void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
@@ -145,10 +135,7 @@ void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
         for (int C = 0; C < TotalColCount(); ++C)
             SetCellText(C, ADisplRow, "");
     } else {
-        DeleteRow(ADisplRow);
-        const int Removed[] = {ADisplRow};
-        FSelection->RowsRemoved(Removed);
-        SortOrderChanged();
+        DeleteRows(ADisplRow, 1);
     }
     if (OnAutoDeleteRow)
         OnAutoDeleteRow(this, ADisplRow);
@@ -295,18 +282,18 @@ void TVezEzuzorEvad::SetRow(int Value)
 {
     if (GetCol() < 0 || GetCol() >= GetColCount())
         plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true);
-    const int OldRow = GetRow();
+    const int OldDisplRow = GetRow();
     if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
         return;
-    const int NewRow = GetRow();
-    if (NewRow != FState->ReportedRow && OnRowChanged) {
-        FState->ReportedRow = NewRow;
-        OnRowChanged(this, OldRow, NewRow);
+    const int NewDisplRow = GetRow();
+    if (NewDisplRow != FState->ReportedRow && OnRowChanged) {
+        FState->ReportedRow = NewDisplRow;
+        OnRowChanged(this, OldDisplRow, NewDisplRow);
     }
     // As a committed row move from the keyboard: the new row is the one selected row.
-    if (FState->MouseActions->GetDisjunctRowSelect() && NewRow != OldRow) {
+    if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
         FSelection->ClearRowSelect();
-        FSelection->SetRowSelect(NewRow, true);
+        FSelection->SetRowSelect(FSelection->FlagRowOf(NewDisplRow), true);
     }
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());

@@ -109,7 +109,7 @@ bool TKeyboardRows::SelectAll()
         return true;
     if (FHost.MouseActions().GetDisjunctRowSelect())
         for (int Row = R.Top; Row <= R.Bottom; ++Row)
-            FHost.SetRowSelect(FHost.RealRow(Row), true);
+            FHost.SetRowSelect(FHost.MouseActions().GetRowSelectPersistent() ? FHost.RealRow(Row) : Row, true);
     FHost.KeyDownHook(R);
     FHost.SetSelection(R);
     if (!FHost.FocusCell(R.Right, R.Bottom))

@@ -19,6 +19,7 @@ public:
     using TGridAnswers::TGridAnswers;
 
     bool FixedColAlways() const override { return FState.FixedColAlways; }
+    bool RowSelected(int ADisplRow) const override { return FGrid.FSelection->ShownRowFlagged(ADisplRow); }
     std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedDisplRows) override
     {
         return FGrid.TakeRowsOut(ASortedDisplRows);

@@ -83,11 +83,7 @@ protected:
 
     int DisplRowOf(const std::string& ARowLabel) const
     {
-        for (int ADisplRow = 0; ADisplRow < grid->GetRowCount(); ++ADisplRow)
-            if (grid->GetCells(0, ADisplRow) == ARowLabel)
-                return ADisplRow;
-        ADD_FAILURE() << ARowLabel << " is not shown";
-        return -1;
+        return testing::DisplRowOf(*grid, ARowLabel);
     }
 
     int DisplColOf(const std::string& AColLabel) const
@@ -306,6 +302,149 @@ TEST_F(VezGridDisjunctSelectionTest, PersistentRowPicksStayOnTheirRowsWhileRowsA
     EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
     grid->UnHideRowsAll();
     EXPECT_THAT(RowsShownSelected(), ElementsAre("r3", "r6"));
+}
+
+// Ctrl+A picks every row shown, past hidden rows, and none of the hidden ones.
+TEST_F(VezGridDisjunctSelectionTest, SelectAllByKeyPicksTheShownRowsPastHiddenOnes)
+{
+    grid->MouseActions().SetDisjunctCellSelect(false);
+    grid->MouseActions().SetDisjunctColSelect(false);
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goRangeSelect);
+    grid->SetOptions(Options);
+    grid->HideRow(2);
+    grid->HideRow(8);
+    ui.Simulator().KeyPress('A', {plat::ssCtrl});
+    EXPECT_THAT(SelectedRows(), ElementsAre("r1", "r3", "r4", "r5", "r6", "r7", "r9"));
+    grid->UnHideRowsAll();
+    EXPECT_THAT(SelectedRows(), ElementsAre("r1", "r3", "r4", "r5", "r6", "r7", "r9"));
+}
+
+// With RowSelectPersistent the row picks are kept at real rows: a line operation moves them by
+// real rows, a picked hidden row's with the others, and the operations that act on the picked
+// rows find them at the rows they were picked on.
+class VezGridPersistentRowPicksTest : public VezGridDisjunctSelectionTest {
+protected:
+    void SetUp() override
+    {
+        VezGridDisjunctSelectionTest::SetUp();
+        TMouseActions& Actions = grid->MouseActions();
+        Actions.SetDisjunctCellSelect(false);
+        Actions.SetDisjunctColSelect(false);
+        Actions.SetRowSelectPersistent(true);
+    }
+
+    // Shown: r1 r3 r4 r6 r7 r8 r9 at display rows 1 .. 7; picked: r3, r6 and the hidden r5.
+    void HideTwoAndPickThree()
+    {
+        grid->HideRow(2);
+        grid->HideRow(5);
+        for (const int ARealRow : {3, 5, 6})
+            grid->SetRowSelect(ARealRow, true);
+    }
+
+    Labels ShownRows() const
+    {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    }
+
+    // The shown rows the grid paints and reports as picked.
+    Labels RowsShownSelected() const
+    {
+        Labels Rows;
+        for (int ADisplRow = grid->GetFixedRows(); ADisplRow < grid->GetRowCount(); ++ADisplRow)
+            if (grid->IsSelected(1, ADisplRow))
+                Rows.push_back(grid->GetCells(0, ADisplRow));
+        return Rows;
+    }
+};
+
+TEST_F(VezGridPersistentRowPicksTest, PicksFollowTheirRowsPastHiddenRows)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)(TVezEzuzorEvad&);
+        Labels Shown;
+        Labels Picked;
+        // Every row shown again: the hidden r5 comes back picked, wherever it lies now.
+        Labels PickedOnceAllShown;
+    };
+    const Case Cases[] = {
+        {"InsertRows above", [](TVezEzuzorEvad& G) { G.InsertRows(1, 2); },
+         {"", "", "r1", "r3", "r4", "r6", "r7", "r8", "r9"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"InsertRows between", [](TVezEzuzorEvad& G) { G.InsertRows(3, 1); },
+         {"r1", "r3", "", "r4", "r6", "r7", "r8", "r9"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"RemoveRows of a picked row", [](TVezEzuzorEvad& G) { G.RemoveRows(4, 1); },
+         {"r1", "r3", "r4", "r7", "r8", "r9"}, {"r3"}, {"r3", "r5"}},
+        {"RemoveRows above", [](TVezEzuzorEvad& G) { G.RemoveRows(1, 1); },
+         {"r3", "r4", "r6", "r7", "r8", "r9"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"MoveRow down over picks", [](TVezEzuzorEvad& G) { G.MoveRow(2, 6); },
+         {"r1", "r4", "r6", "r7", "r8", "r3", "r9"}, {"r6", "r3"}, {"r6", "r5", "r3"}},
+        {"MoveRow of a picked row", [](TVezEzuzorEvad& G) { G.MoveRow(4, 1); },
+         {"r6", "r1", "r3", "r4", "r7", "r8", "r9"}, {"r6", "r3"}, {"r6", "r3", "r5"}},
+        {"SwapRows of a picked and a plain row", [](TVezEzuzorEvad& G) { G.SwapRows(2, 6); },
+         {"r1", "r8", "r4", "r6", "r7", "r3", "r9"}, {"r6", "r3"}, {"r5", "r6", "r3"}},
+        {"SwapRows of two picked rows", [](TVezEzuzorEvad& G) { G.SwapRows(2, 4); },
+         {"r1", "r6", "r4", "r3", "r7", "r8", "r9"}, {"r6", "r3"}, {"r6", "r5", "r3"}},
+        {"Sort moving the picks with their rows",
+         [](TVezEzuzorEvad& G) {
+             G.Navigation().SetMoveRowOnSort(true);
+             G.Sort(1, sdDescending);
+         },
+         {"r9", "r8", "r7", "r6", "r4", "r3", "r1"}, {"r6", "r3"}, {"r5", "r6", "r3"}},
+        {"SelectRows of every real row", [](TVezEzuzorEvad& G) { G.SelectRows(1, 9); },
+         {"r1", "r3", "r4", "r6", "r7", "r8", "r9"}, {"r1", "r3", "r4", "r6", "r7", "r8", "r9"},
+         {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"}},
+        {"UnSelectRows of the last real rows", [](TVezEzuzorEvad& G) {
+             G.SetRowSelect(8, true);
+             G.SetRowSelect(9, true);
+             G.UnSelectRows(6, 4);
+         },
+         {"r1", "r3", "r4", "r6", "r7", "r8", "r9"}, {"r3"}, {"r3", "r5"}},
+        {"HideSelectedRows", [](TVezEzuzorEvad& G) { G.HideSelectedRows(); },
+         {"r1", "r4", "r7", "r8", "r9"}, {}, {"r3", "r5", "r6"}},
+        {"HideUnSelectedRows", [](TVezEzuzorEvad& G) { G.HideUnSelectedRows(); },
+         {"r3", "r6"}, {"r3", "r6"}, {"r3", "r5", "r6"}},
+        {"RemoveSelectedRows", [](TVezEzuzorEvad& G) { G.RemoveSelectedRows(); },
+         {"r1", "r4", "r7", "r8", "r9"}, {}, {}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetUp();
+        HideTwoAndPickThree();
+        C.Run(*grid);
+        EXPECT_EQ(ShownRows(), C.Shown);
+        EXPECT_EQ(RowsShownSelected(), C.Picked);
+        grid->UnHideRowsAll();
+        EXPECT_EQ(RowsShownSelected(), C.PickedOnceAllShown);
+    }
+}
+
+// The keys pick by real row too: the row the current cell moves to, a range taken with Shift,
+// and a row inserted or deleted by key with a hidden row above.
+TEST_F(VezGridPersistentRowPicksTest, KeysPickTheRowsTheyAreOnPastAHiddenRow)
+{
+    grid->Navigation().SetAllowInsertRow(true);
+    grid->Navigation().SetAllowDeleteRow(true);
+    grid->HideRow(2);
+    grid->SetRow(DisplRowOf("r1"));
+    Key(plat::VK_DOWN);
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r3"));
+    grid->SetRow(DisplRowOf("r1"));
+    ui.Simulator().KeyPress(plat::VK_DOWN, {plat::ssShift});
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r1", "r3"));
+
+    grid->SetRow(DisplRowOf("r4"));
+    Key(plat::VK_INSERT);
+    EXPECT_EQ(grid->GetCells(0, grid->GetRow()), "");
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("")) << "the new row is the one picked";
+    grid->SetRowSelect(grid->RealRowIndex(DisplRowOf("r6")), true);
+    Key(plat::VK_DELETE);
+    EXPECT_EQ(grid->GetCells(0, grid->GetRow()), "r4");
+    EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
 }
 
 }  // namespace

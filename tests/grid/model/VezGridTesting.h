@@ -78,4 +78,15 @@ protected:
     TProbeGrid* grid = nullptr;
 };
 
+// The display row that column 0 names ARowLabel, for tests whose rows carry where they started;
+// a failure and -1 when no row shown does.
+inline int DisplRowOf(const TVezEzuzorEvad& AGrid, const std::string& ARowLabel)
+{
+    for (int ADisplRow = 0; ADisplRow < AGrid.GetRowCount(); ++ADisplRow)
+        if (AGrid.GetCells(0, ADisplRow) == ARowLabel)
+            return ADisplRow;
+    ADD_FAILURE() << ARowLabel << " is not shown";
+    return -1;
+}
+
 }  // namespace skelda::grid::testing
