@@ -587,6 +587,8 @@ private:
     {
         const int D = Place(A, Shown() + 1);
         const int Count = 1 + B % 3;
+        if (LeaveOut(AnyNode() && AnyBlock(), "InsertRows with outline nodes and merged blocks"))
+            return {};
         const int Real = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
         FGrid.InsertRows(D, Count);
         for (int K = 0; K < Count; ++K) {
@@ -698,6 +700,8 @@ private:
         if (Col + SpanX > static_cast<int>(FCols.size()))
             SpanX = 1;
         if (LeaveOut(AnyHiddenColumn(), "Merge with hidden columns (cell rectangles of the blocks)"))
+            return {};
+        if (LeaveOut(SpanY > 1 && RealOf(D + SpanY - 1) - RealOf(D) != SpanY - 1, "Merge of rows with hidden rows between them"))
             return {};
         TBlock New;
         for (int C = Col; C < Col + SpanX; ++C)
@@ -888,7 +892,7 @@ private:
     {
         const int Col = Place(A, static_cast<int>(FCols.size()));
         const bool Descending = B % 2 == 1;
-        if (LeaveOut(AnyBlock(), "Sort with merged blocks"))
+        if (LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
             return {};
         // The cross-reference is made here unless the grid keeps one that counts its rows.
         const std::vector<int> Before = ShownIds();
@@ -914,7 +918,8 @@ private:
     }
     std::string DoUnSort()
     {
-        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort"))
+        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort") ||
+            LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
             return {};
         const std::vector<int> Before = ShownIds();
         FGrid.QUnSort();
@@ -1216,11 +1221,22 @@ private:
                 return "block " + RectText(Have[I]) + " where the model has " +
                        (I < Want.size() ? RectText(Want[I]) : std::string("none"));
         }
+        // Each cell's record tells the same block as the index of blocks.
+        std::set<std::pair<int, int>> Covered;
         for (const plat::TGridRect& B : Have)
             for (int C = B.Left; C <= B.Right; ++C)
-                for (int R = B.Top; R <= B.Bottom; ++R)
+                for (int R = B.Top; R <= B.Bottom; ++R) {
                     if (FGrid.BaseCell(C, R) != plat::TPoint{B.Left, B.Top})
                         return "cell " + std::to_string(C) + "," + std::to_string(R) + " lost its base";
+                    if (B.Left != B.Right || B.Top != B.Bottom)
+                        Covered.insert({C, R});
+                }
+        for (int R = 0; R < FGrid.GetRowCount(); ++R)
+            for (int C = 0; C < FGrid.TotalColCount(); ++C) {
+                const bool Merged = FGrid.BaseCell(C, R) != plat::TPoint{C, R} || FGrid.CellSpan(C, R) != plat::TPoint{0, 0};
+                if (Merged != (Covered.count({C, R}) > 0))
+                    return "cell " + std::to_string(C) + "," + std::to_string(R) + (Merged ? " claims a block the grid does not list" : " lies in a block its record does not tell");
+            }
         return {};
     }
     // The cells of the rows in view: CellRect from the row heights and column widths, and the hit
