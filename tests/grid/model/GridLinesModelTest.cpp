@@ -233,6 +233,12 @@ const TSequence KnownFaultCases[] = {
      {{TKind::HideRows, 50, 0}, {TKind::Merge, 6, 10}, {TKind::HideRows, 10, 2}, {TKind::UnHideRows, 12, 2}}},
     // HideRows(3, 3); MergeCells(1, 2, 1, 2) (real rows 2 and 4); HideRows(2, 4); UnHideRows(2, 4):
     // block (1,2)-(1,3) over real rows 2 and 3 where the model has none
+    {"ParkedBlockComesBackOverARowNeverInIt", 3, 8,
+     {{TKind::Merge, 6, 70}, {TKind::HideRows, 6, 1}, {TKind::UnHideRows, 1, 0}, {TKind::RemoveRows, 6, 0},
+      {TKind::HideRows, 10, 0}, {TKind::UnHideAll, 0, 0}}},
+    // MergeCells(1, 1, 1, 2); HideRows(1, 2); UnHideRows(2, 2) (the block's second row alone);
+    // RemoveRows(1, 1) (that row); HideRows(2, 2) (the next row); UnHideRowsAll(): block (1,1)-(1,2)
+    // over a row that was never in it, where the model has none
 
     // Sorting with merged blocks: the rows move, the blocks stay.
     {"SortWithAMergedBlock", 6, 3,

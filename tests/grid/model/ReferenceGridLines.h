@@ -105,9 +105,33 @@ public:
     // range); a description of what was done, or an empty text for a step left out.
     std::string Step(int AKind, int A, int B)
     {
-        A = std::abs(A);
-        B = std::abs(B);
         FDifference.clear();
+        if (!FAvoid)
+            return DoStep(AKind, std::abs(A), std::abs(B));
+        // A step found to meet a fault halfway through its model work (before the grid is
+        // asked) is taken back whole.
+        const TRows Rows = FRows;
+        const std::vector<TCol> Cols = FCols;
+        const std::vector<TBlock> Blocks = FBlocks;
+        const int Passes = FPasses;
+        const bool Origin = FOriginExact;
+        try {
+            return DoStep(AKind, std::abs(A), std::abs(B));
+        } catch (const TStepLeftOut&) {
+            FRows = Rows;
+            FCols = Cols;
+            FBlocks = Blocks;
+            FPasses = Passes;
+            FOriginExact = Origin;
+            return {};
+        }
+    }
+
+private:
+    struct TStepLeftOut {};
+
+    std::string DoStep(int AKind, int A, int B)
+    {
         switch (static_cast<TKind>(AKind)) {
         case HideRows: return DoHideRows(A, B);
         case UnHideRows: return DoUnHideRows(A, B);
@@ -147,6 +171,7 @@ public:
         return {};
     }
 
+public:
     // "" when the grid holds what the model says, else the first difference.
     std::string Mismatch() const
     {
@@ -213,6 +238,8 @@ public:
     const std::set<std::string>& LeftOut() const { return FLeftOut; }
 
 private:
+    struct TRow;
+    using TRows = std::vector<TRow>;
     struct TRow {
         int Id = 0;
         int HeightPx = 0;
@@ -363,7 +390,7 @@ private:
         }
     }
     // A step that meets a fault not mended yet is left out while AvoidKnownFaults is set.
-    bool LeaveOut(bool AWhen, const std::string& AWhy)
+    bool LeaveOut(bool AWhen, const std::string& AWhy) const
     {
         if (!FAvoid || !AWhen)
             return false;
@@ -403,6 +430,12 @@ private:
                 Coming.insert(FRows[static_cast<std::size_t>(R)].Id);
         if (Coming.empty())
             return;
+        const bool Partly = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
+            const auto In = std::count_if(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return Coming.count(Id) > 0; });
+            return B.Parked && In > 0 && In < static_cast<long>(B.RowIds.size());
+        });
+        if (LeaveOut(Partly, "rows coming back without the other rows of a block parked with them"))
+            throw TStepLeftOut{};
         ParkOrSplit(Coming, true);
         for (int R : AReal)
             FRows[static_cast<std::size_t>(R)].Level = -1;
@@ -563,8 +596,6 @@ private:
     std::string DoHideColumn(int A)
     {
         const int Col = Place(A, static_cast<int>(FCols.size()));
-        if (LeaveOut(AnyBlock(), "HideColumn with merged blocks (cell rectangles of the blocks)"))
-            return {};
         if (!FCols[static_cast<std::size_t>(Col)].Hidden && ShownCols() > 1)
             FCols[static_cast<std::size_t>(Col)].Hidden = true;
         FGrid.HideColumn(Col);
@@ -699,8 +730,6 @@ private:
         int SpanX = (A / 5) % 4 == 0 ? 2 : 1;
         if (Col + SpanX > static_cast<int>(FCols.size()))
             SpanX = 1;
-        if (LeaveOut(AnyHiddenColumn(), "Merge with hidden columns (cell rectangles of the blocks)"))
-            return {};
         if (LeaveOut(SpanY > 1 && RealOf(D + SpanY - 1) - RealOf(D) != SpanY - 1, "Merge of rows with hidden rows between them"))
             return {};
         TBlock New;
@@ -730,7 +759,8 @@ private:
         const bool OneCell = std::any_of(FBlocks.begin(), FBlocks.end(), [](const TBlock& B) {
             return !B.Parked && B.ColIds.size() * B.RowIds.size() == 1;
         });
-        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell"))
+        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell") ||
+            LeaveOut(AnyBlock() && AnyHiddenColumn(), "SplitAllCells with merged blocks and a hidden column"))
             return {};
         std::erase_if(FBlocks, [](const TBlock& B) { return !B.Parked; });
         FGrid.SplitAllCells();
@@ -1293,6 +1323,10 @@ private:
                 plat::TRect Want{static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Left + Width),
                                  static_cast<int>(Top + Height)};
                 const auto Block = BlockOf.find({RealColOf(C), D});
+                // CellRect looks a display column's block up as if it were the real column.
+                const bool Confused = FAvoid && AnyHiddenColumn() && (Block != BlockOf.end() || BlockOf.count({C, D}) > 0);
+                if (Confused)
+                    FLeftOut.insert("CellRect of cells with a merged block in their display or real column while a column is hidden");
                 if (Block != BlockOf.end()) {
                     const plat::TGridRect B = Block->second;
                     const int First = FGrid.DisplColIndex(B.Left);
@@ -1314,7 +1348,7 @@ private:
                             static_cast<int>(BlockBottom)};
                 }
                 const plat::TRect Have = FGrid.CellRect(C, D);
-                if (!(Have == Want))
+                if (!Confused && !(Have == Want))
                     return "CellRect(" + std::to_string(C) + ", " + std::to_string(D) + ") is (" +
                            std::to_string(Have.Left) + "," + std::to_string(Have.Top) + ")-(" + std::to_string(Have.Right) +
                            "," + std::to_string(Have.Bottom) + "), not (" + std::to_string(Want.Left) + "," +
@@ -1349,7 +1383,8 @@ private:
     std::vector<std::vector<int>> FOrigins;
     bool FOriginExact = false;
     std::string FDifference;
-    std::set<std::string> FLeftOut;
+    // Mismatch notes the checks it leaves out as well.
+    mutable std::set<std::string> FLeftOut;
 };
 
 }  // namespace skelda::grid::testing
