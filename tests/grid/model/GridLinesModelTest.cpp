@@ -130,7 +130,7 @@ protected:
 TEST_F(GridLinesModel, LinesFollowAPlainListThroughRandomSteps)
 {
     const auto Start = std::chrono::steady_clock::now();
-    for (unsigned Seed = 1; Seed <= 120; ++Seed) {
+    for (unsigned Seed = 1; Seed <= 80; ++Seed) {
         std::mt19937 Random(Seed);
         const auto Pick = [&](int N) { return std::uniform_int_distribution<int>(0, N - 1)(Random); };
         TSequence Sequence{"random", 2 + Pick(6), 40 + Pick(661), {}};

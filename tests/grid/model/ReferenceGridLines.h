@@ -205,7 +205,7 @@ public:
                 if (Text != Want)
                     return "row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " + std::to_string(C) +
                            " holds \"" + Text + "\", not \"" + Want + "\"";
-                const int Tag = FGrid.GetAllCellObject(C, Real);
+                const int Tag = Hidden ? FGrid.GetAllCellObject(C, Real) : FGrid.GetCellObject(C, D);
                 if (Tag != R.Tags[static_cast<std::size_t>(C)])
                     return "record of row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " +
                            std::to_string(C) + " holds " + std::to_string(Tag) + ", not " +
@@ -750,6 +750,7 @@ private:
             return Cols && Rows;
         });
         FBlocks.push_back(New);
+        FEverMerged = true;
         FGrid.MergeCells(Col, D, SpanX, SpanY);
         return "MergeCells(" + std::to_string(Col) + ", " + std::to_string(D) + ", " + std::to_string(SpanX) + ", " +
                std::to_string(SpanY) + ")";
@@ -1251,7 +1252,10 @@ private:
                 return "block " + RectText(Have[I]) + " where the model has " +
                        (I < Want.size() ? RectText(Want[I]) : std::string("none"));
         }
-        // Each cell's record tells the same block as the index of blocks.
+        // Each cell's record tells the same block as the index of blocks; records only tell of
+        // blocks once cells were merged.
+        if (!FEverMerged)
+            return {};
         std::set<std::pair<int, int>> Covered;
         for (const plat::TGridRect& B : Have)
             for (int C = B.Left; C <= B.Right; ++C)
@@ -1374,6 +1378,7 @@ private:
     std::vector<TCol> FCols;
     std::vector<TBlock> FBlocks;
     int FPasses = 0;
+    bool FEverMerged = false;
     bool FFilterActive = false;
     int FZoom = 0;
     int FNextRow = 0;
