@@ -233,6 +233,13 @@ const TSequence KnownFaultCases[] = {
      {{TKind::HideRows, 50, 0}, {TKind::Merge, 6, 10}, {TKind::HideRows, 10, 2}, {TKind::UnHideRows, 12, 2}}},
     // HideRows(3, 3); MergeCells(1, 2, 1, 2) (real rows 2 and 4); HideRows(2, 4); UnHideRows(2, 4):
     // block (1,2)-(1,3) over real rows 2 and 3 where the model has none
+    {"BlockMovedAcrossAHiddenRowIsLostThroughAFilter", 7, 12,
+     {{TKind::HideRows, 46095, 33004}, {TKind::HideRows, 50993, 14380}, {TKind::FilterList, 59980, 63762},
+      {TKind::InsertRows, 20056, 9782}, {TKind::Merge, 41083, 33151}, {TKind::MoveRow, 19579, 41154},
+      {TKind::FilterOn, 1159, 56005}, {TKind::RemoveAllFilters, 717, 58911}}},
+    // HideRows(4, 4); HideRows(11, 11); HideRowList({1, 1, 8}); InsertRows(1, 3); MergeCells(1, 4, 2, 2);
+    // MoveRow(10, 3) (the block moves down a row, a hidden row now lies between its rows); filter
+    // column 2 by "k1|k2" (both its rows go); RemoveAllFilters(): block (1,6)-(2,7) is missing
     {"ParkedBlockComesBackOverARowNeverInIt", 3, 8,
      {{TKind::Merge, 6, 70}, {TKind::HideRows, 6, 1}, {TKind::UnHideRows, 1, 0}, {TKind::RemoveRows, 6, 0},
       {TKind::HideRows, 10, 0}, {TKind::UnHideAll, 0, 0}}},

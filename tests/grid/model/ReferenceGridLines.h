@@ -415,6 +415,12 @@ private:
         std::set<int> Going;
         for (int R : AReal)
             Going.insert(FRows[static_cast<std::size_t>(R)].Id);
+        const bool Apart = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
+            const bool All = !B.Parked && std::all_of(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return Going.count(Id) > 0; });
+            return All && RowIndexOf(B.RowIds.back()) - RowIndexOf(B.RowIds.front()) != static_cast<int>(B.RowIds.size()) - 1;
+        });
+        if (LeaveOut(Apart, "a block parked with its rows while hidden rows lie between them"))
+            throw TStepLeftOut{};
         ParkOrSplit(Going, false);
         for (int R : AReal)
             FRows[static_cast<std::size_t>(R)].Level = ALevel;
@@ -730,8 +736,6 @@ private:
         int SpanX = (A / 5) % 4 == 0 ? 2 : 1;
         if (Col + SpanX > static_cast<int>(FCols.size()))
             SpanX = 1;
-        if (LeaveOut(SpanY > 1 && RealOf(D + SpanY - 1) - RealOf(D) != SpanY - 1, "Merge of rows with hidden rows between them"))
-            return {};
         TBlock New;
         for (int C = Col; C < Col + SpanX; ++C)
             New.ColIds.push_back(FCols[static_cast<std::size_t>(C)].Id);
