@@ -1,10 +1,15 @@
 // The string grid's lines stepped beside a plain-list model of them (tests'
-// ReferenceGridLines.h): hiding and showing rows and columns, filter passes and their undoing,
-// inserting, removing, moving and swapping rows, moving columns, merging and splitting. After
-// every step the grid must show what the model says, with sound merged blocks.
+// ReferenceGridLines.h): hiding and showing rows and columns, filter passes and filters and their
+// undoing, inserting, removing, moving and swapping rows and columns, merging and splitting,
+// sorting and unsorting, grouping and ungrouping, zoom, outline nodes, row heights and scrolling.
+// After every step the grid must hold what the model says, with sound merged blocks and cell
+// rectangles and hit tests that agree with the row heights; a step that raises is a finding too.
 //
-// Input: a byte for the columns (2 .. 7), a byte for the rows (3 .. 18), then steps of three
-// bytes: the step's kind and its two arguments.
+// The steps that meet a fault of the grid not mended yet are left out, as in the unit test
+// (AvoidKnownFaults), so that the search finds new faults rather than those again.
+//
+// Input: a byte for the columns (2 .. 7), two bytes for the rows (3 .. 700, high byte first),
+// then steps of five bytes: the step's kind and its two arguments of two bytes each.
 
 #include "FuzzSupport.h"
 #include "HeadlessWidgets.h"
@@ -12,7 +17,7 @@
 #include "tests/grid/model/ReferenceGridLines.h"
 #include "grid/model/TVezEzuzorEvad.h"
 
-
+#include <exception>
 #include <string>
 
 using skelda::fuzz::Check;
@@ -21,6 +26,13 @@ namespace {
 
 // Enough steps to mix every kind; longer inputs only slow the search down.
 constexpr std::size_t MaxSteps = 64;
+constexpr std::size_t HeaderBytes = 3;
+constexpr std::size_t StepBytes = 5;
+
+int Word(const std::uint8_t* At)
+{
+    return At[0] << 8 | At[1];
+}
 
 }  // namespace
 
@@ -32,15 +44,22 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    if (Size < 2 || Size > 2 + 3 * MaxSteps)
+    using skelda::grid::testing::TReferenceGridLines;
+    if (Size < HeaderBytes || Size > HeaderBytes + StepBytes * MaxSteps)
         return 0;
     skelda::grid::TVezEzuzorEvad Grid(nullptr);
-    skelda::grid::testing::TReferenceGridLines Model(Grid, 2 + Data[0] % 6, 3 + Data[1] % 16);
+    TReferenceGridLines Model(Grid, 2 + Data[0] % 6, 3 + Word(Data + 1) % 698, true);
     std::string Steps;
-    for (std::size_t At = 2; At + 3 <= Size; At += 3) {
-        const int Kind = Data[At] % skelda::grid::testing::TReferenceGridLines::StepKinds;
-        Steps += Model.Step(Kind, Data[At + 1], Data[At + 2]) + "; ";
-        const std::string Difference = Model.Mismatch();
+    for (std::size_t At = HeaderBytes; At + StepBytes <= Size; At += StepBytes) {
+        const int Kind = Data[At] % TReferenceGridLines::StepKinds;
+        std::string Difference;
+        try {
+            Steps += Model.Step(Kind, Word(Data + At + 1), Word(Data + At + 3)) + "; ";
+            Difference = Model.Mismatch();
+        } catch (const std::exception& E) {
+            Steps += std::string(TReferenceGridLines::KindName(Kind)) + "; ";
+            Difference = std::string("raised \"") + E.what() + "\"";
+        }
         Check(Difference.empty(), "the grid left the model", Difference + " after " + Steps);
     }
     return 0;

@@ -1,16 +1,30 @@
 #pragma once
 
-// A plain-list model of the string grid's lines, stepped beside a real grid: every row is a
-// labelled entry in real order with its height and whether (and by which filter pass) it is
-// hidden, every column a labelled entry in real order with its hidden flag. A cell holds the
-// text "r<row>c<column>" of its row's and column's labels, and column 0's first label carries a
-// record with the row's label as its cell object. Steps are numbered so that fuzzers and random
-// tests drive both alike; a new step is one more case in Step.
+// A plain-list model of the string grid's lines, stepped beside a real grid. Rows are entries in
+// real order, each with its cells (one text and one record tag per real column), its height,
+// whether it is hidden (and by which filter pass) and its outline node; columns are entries in
+// real order with their hidden flag; merged blocks name the rows and columns they cover, shown
+// or parked with hidden rows. Cells hold "r<row>c<column>" (zero-padded, so that text order is
+// number order) or, in every third column, one of four keys "k0" .. "k3" that sorting, grouping
+// and filtering can find runs of. The column with id 0 carries a record tag of row id + 1 in
+// every row: it tells rows apart after the grid reorders them itself.
+//
+// Where the order the grid chooses is free (a quick sort is not stable), the model checks the
+// grid's result as a property - whole rows, in the order asked - and takes that order over.
+//
+// Steps are numbered so that fuzzers and random tests drive both alike; a new step is one more
+// TKind. With AvoidKnownFaults the model turns the steps that meet a fault not mended yet into
+// no steps (see LeftOut); the named cases of GridLinesModelTest.cpp keep each such fault.
 
 #include "grid/model/TVezEzuzorEvad.h"
+#include "grid/settings/TFilter.h"
+#include "grid/settings/TFilterData.h"
+#include "grid/settings/TSortSettings.h"
 #include "grid/support/TIntList.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,199 +33,157 @@ namespace skelda::grid::testing {
 
 class TReferenceGridLines {
 public:
-    static constexpr int StepKinds = 14;
+    enum TKind {
+        HideRows,
+        UnHideRows,
+        FilterList,
+        UnFilterList,
+        UnHideAll,
+        HideColumn,
+        UnHideColumn,
+        InsertRows,
+        RemoveRows,
+        MoveRow,
+        SwapRows,
+        MoveColumn,
+        Merge,
+        SplitAll,
+        InsertCols,
+        RemoveCols,
+        AddColumn,
+        SwapColumns,
+        Sort,
+        UnSort,
+        GroupAndUnGroup,
+        FilterOn,
+        FilterOff,
+        RemoveAllFilters,
+        Zoom,
+        AddNode,
+        RemoveNode,
+        ContractNode,
+        ExpandNode,
+        ContractAll,
+        ExpandAll,
+        RowHeight,
+        Scroll,
+        KindCount
+    };
+    static constexpr int StepKinds = KindCount;
 
-    TReferenceGridLines(TVezEzuzorEvad& AGrid, int ACols, int ARows) : FGrid(AGrid)
+    // A client area of some rows, so that hit tests and cell rectangles have rows in view.
+    static constexpr int ClientWidthPx = 420;
+    static constexpr int ClientHeightPx = 330;
+
+    TReferenceGridLines(TVezEzuzorEvad& AGrid, int ACols, int ARows, bool AAvoidKnownFaults = false)
+        : FGrid(AGrid), FAvoid(AAvoidKnownFaults)
     {
+        FGrid.SetBounds(0, 0, ClientWidthPx, ClientHeightPx);
         FGrid.SetColCount(ACols);
         FGrid.SetRowCount(ARows);
         for (int C = 0; C < ACols; ++C)
-            FCols.push_back({C, false});
-        for (int R = 0; R < ARows; ++R)
-            FRows.push_back({FNextRow++, 20 + R % 7, -1, true});
-        for (int R = 0; R < ARows; ++R)
-            Fill(R, FRows[static_cast<std::size_t>(R)]);
+            FCols.push_back({FNextCol++, false});
+        for (int R = 0; R < ARows; ++R) {
+            FRows.push_back(NewRow());
+            Fill(R, FRows.back());
+        }
     }
 
-    // One step of kind AKind (0 .. StepKinds - 1) with two arguments; a description of it.
+    static const char* KindName(int AKind)
+    {
+        static const char* const Names[] = {
+            "HideRows",     "UnHideRows",  "FilterList",      "UnFilterList", "UnHideAll",    "HideColumn",
+            "UnHideColumn", "InsertRows",  "RemoveRows",      "MoveRow",      "SwapRows",     "MoveColumn",
+            "Merge",        "SplitAll",    "InsertCols",      "RemoveCols",   "AddColumn",    "SwapColumns",
+            "Sort",         "UnSort",      "GroupAndUnGroup", "FilterOn",     "FilterOff",    "RemoveAllFilters",
+            "Zoom",         "AddNode",     "RemoveNode",      "ContractNode", "ExpandNode",   "ContractAll",
+            "ExpandAll",    "RowHeight",   "Scroll"};
+        return AKind >= 0 && AKind < KindCount ? Names[AKind] : "?";
+    }
+
+    // One step of kind AKind with two arguments (any values; each step maps them onto its own
+    // range); a description of what was done, or an empty text for a step left out.
     std::string Step(int AKind, int A, int B)
     {
-        const int Total = static_cast<int>(FRows.size());
-        const int From = std::min(A, B) % (Total + 2) - 1;
-        const int To = From + std::abs(A - B) % 4;
-        switch (AKind) {
-        case 0: {
-            std::vector<int> Range;
-            for (int R = std::max(From, 0); R <= std::min(To, Total - 1); ++R)
-                if (FRows[static_cast<std::size_t>(R)].Level < 0)
-                    Range.push_back(R);
-            if (static_cast<int>(Range.size()) < Shown())
-                for (int R : Range)
-                    FRows[static_cast<std::size_t>(R)].Level = 0;
-            FGrid.HideRows(From, To);
-            return "hide rows " + std::to_string(From) + ".." + std::to_string(To);
-        }
-        case 1:
-            if (From >= 0 && From < Total && FRows[static_cast<std::size_t>(From)].Level >= 0)
-                for (int R = From; R <= std::min(To, Total - 1); ++R)
-                    FRows[static_cast<std::size_t>(R)].Level = -1;
-            FGrid.UnHideRows(From, To);
-            return "unhide rows " + std::to_string(From) + ".." + std::to_string(To);
-        case 2: {
-            // Display rows A and B (and one past the end) as a filter pass.
-            TIntList List(-1, -1);
-            std::vector<int> Real;
-            for (int D : {A % (Shown() + 1), B % (Shown() + 1)}) {
-                List.Add(D);
-                if (D < Shown())
-                    Real.push_back(RealOf(D));
-            }
-            std::sort(Real.begin(), Real.end());
-            Real.erase(std::unique(Real.begin(), Real.end()), Real.end());
-            // A pass that would leave no row shown is none.
-            if (static_cast<int>(Real.size()) < Shown()) {
-                ++FPasses;
-                for (int R : Real)
-                    FRows[static_cast<std::size_t>(R)].Level = FPasses;
-            }
-            FGrid.HideRowList(List);
-            return "filter " + std::to_string(A) + ", " + std::to_string(B);
-        }
-        case 3:
-            if (FPasses > 0) {
-                for (Row& R : FRows)
-                    if (R.Level == FPasses)
-                        R.Level = -1;
-                --FPasses;
-            }
-            FGrid.UnHideRowList();
-            return "unfilter";
-        case 4:
-            for (Row& R : FRows)
-                R.Level = -1;
-            FGrid.UnHideRowsAll();
-            return "unhide all rows";
-        case 5: {
-            const int Col = A % static_cast<int>(FCols.size());
-            const auto ShownCols = std::count_if(FCols.begin(), FCols.end(), [](const Col_& E) { return !E.Hidden; });
-            if (!FCols[static_cast<std::size_t>(Col)].Hidden && ShownCols > 1)
-                FCols[static_cast<std::size_t>(Col)].Hidden = true;
-            FGrid.HideColumn(Col);
-            return "hide column " + std::to_string(Col);
-        }
-        case 6: {
-            const int Col = A % static_cast<int>(FCols.size());
-            FCols[static_cast<std::size_t>(Col)].Hidden = false;
-            FGrid.UnHideColumn(Col);
-            return "unhide column " + std::to_string(Col);
-        }
-        case 7: {
-            // One or two rows opened at display row D: they take the real place of the row shown
-            // there, after any hidden rows before it.
-            const int D = A % (Shown() + 1);
-            const int Count = 1 + B % 2;
-            const int Real = D < Shown() ? RealOf(D) : Total;
-            FGrid.InsertRows(D, Count);
-            for (int K = 0; K < Count; ++K) {
-                const Row New{FNextRow++, 30 + K, -1, false};
-                FRows.insert(FRows.begin() + Real + K, New);
-                Fill(D + K, New);
-            }
-            return "insert " + std::to_string(Count) + " at " + std::to_string(D);
-        }
-        case 8: {
-            const int D = A % std::max(Shown(), 1);
-            const int Count = std::min(1 + B % 3, Shown() - D);
-            if (Shown() - Count < 2)
-                return "keep the rows";
-            std::vector<int> Real;
-            for (int K = 0; K < Count; ++K)
-                Real.push_back(RealOf(D + K));
-            for (auto It = Real.rbegin(); It != Real.rend(); ++It)
-                FRows.erase(FRows.begin() + *It);
-            FGrid.RemoveRows(D, Count);
-            return "remove " + std::to_string(Count) + " at " + std::to_string(D);
-        }
-        case 9:
-        case 10: {
-            // A shown row moved or two exchanged; the hidden rows keep their real places.
-            const int D1 = A % Shown();
-            const int D2 = B % Shown();
-            std::vector<int> Slots;
-            std::vector<Row> Order;
-            for (int R = 0; R < Total; ++R)
-                if (FRows[static_cast<std::size_t>(R)].Level < 0) {
-                    Slots.push_back(R);
-                    Order.push_back(FRows[static_cast<std::size_t>(R)]);
-                }
-            if (AKind == 9) {
-                const Row Moved = Order[static_cast<std::size_t>(D1)];
-                Order.erase(Order.begin() + D1);
-                Order.insert(Order.begin() + D2, Moved);
-                FGrid.MoveRow(D1, D2);
-            } else {
-                std::swap(Order[static_cast<std::size_t>(D1)], Order[static_cast<std::size_t>(D2)]);
-                FGrid.SwapRows(D1, D2);
-            }
-            for (std::size_t I = 0; I < Slots.size(); ++I)
-                FRows[static_cast<std::size_t>(Slots[I])] = Order[I];
-            return (AKind == 9 ? "move row " : "swap rows ") + std::to_string(D1) + ", " + std::to_string(D2);
-        }
-        case 11: {
-            // A shown column moved: its cells go from real column RF to RT with its hidden
-            // neighbours keeping their order around it.
-            const int Cols = FGrid.GetColCount();
-            const int D1 = A % Cols;
-            const int D2 = B % Cols;
-            const int RF = FGrid.RealColIndex(D1);
-            const int RT = FGrid.RealColIndex(D2);
-            const Col_ Moved = FCols[static_cast<std::size_t>(RF)];
-            FCols.erase(FCols.begin() + RF);
-            FCols.insert(FCols.begin() + RT, Moved);
-            FGrid.MoveColumn(D1, D2);
-            return "move column " + std::to_string(D1) + ", " + std::to_string(D2);
-        }
-        case 12: {
-            // Two rows of a shown column other than the record's merged into a block.
-            const int Cols = FGrid.GetColCount();
-            const int Col = FGrid.RealColIndex(A % Cols);
-            const int D = B % Shown();
-            if (FCols[static_cast<std::size_t>(Col)].Id != 0 && D + 1 < Shown())
-                FGrid.MergeCells(Col, D, 1, 2);
-            return "merge column " + std::to_string(Col) + " rows " + std::to_string(D) + "..+1";
-        }
-        default:
-            FGrid.SplitAllCells();
-            return "split all";
+        FDifference.clear();
+        if (!FAvoid)
+            return DoStep(AKind, std::abs(A), std::abs(B));
+        // A step found to meet a fault halfway through its model work (before the grid is
+        // asked) is taken back whole.
+        const TRows Rows = FRows;
+        const std::vector<TCol> Cols = FCols;
+        const std::vector<TBlock> Blocks = FBlocks;
+        const int Passes = FPasses;
+        const bool Origin = FOriginExact;
+        try {
+            return DoStep(AKind, std::abs(A), std::abs(B));
+        } catch (const TStepLeftOut&) {
+            FRows = Rows;
+            FCols = Cols;
+            FBlocks = Blocks;
+            FPasses = Passes;
+            FOriginExact = Origin;
+            return {};
         }
     }
 
-    // "" when the grid shows what the model says, else the first difference.
+private:
+    struct TStepLeftOut {};
+
+    std::string DoStep(int AKind, int A, int B)
+    {
+        switch (static_cast<TKind>(AKind)) {
+        case HideRows: return DoHideRows(A, B);
+        case UnHideRows: return DoUnHideRows(A, B);
+        case FilterList: return DoFilterList(A, B);
+        case UnFilterList: return DoUnFilterList();
+        case UnHideAll: return DoUnHideAll();
+        case HideColumn: return DoHideColumn(A);
+        case UnHideColumn: return DoUnHideColumn(A);
+        case InsertRows: return DoInsertRows(A, B);
+        case RemoveRows: return DoRemoveRows(A, B);
+        case MoveRow:
+        case SwapRows: return DoMoveOrSwapRows(AKind == MoveRow, A, B);
+        case MoveColumn: return DoMoveColumn(A, B);
+        case Merge: return DoMerge(A, B);
+        case SplitAll: return DoSplitAll();
+        case InsertCols: return DoInsertCols(A, B, false);
+        case AddColumn: return DoInsertCols(A, B, true);
+        case RemoveCols: return DoRemoveCols(A, B);
+        case SwapColumns: return DoSwapColumns(A, B);
+        case Sort: return DoSort(A, B);
+        case UnSort: return DoUnSort();
+        case GroupAndUnGroup: return DoGroup(A, B);
+        case FilterOn: return DoFilterOn(A, B);
+        case FilterOff: return DoFilterOff();
+        case RemoveAllFilters: return DoRemoveAllFilters();
+        case Zoom: return DoZoom(A);
+        case AddNode: return DoAddNode(A, B);
+        case RemoveNode:
+        case ContractNode:
+        case ExpandNode: return DoNode(AKind, A);
+        case ContractAll: return DoContractAll();
+        case ExpandAll: return DoExpandAll();
+        case RowHeight: return DoRowHeight(A, B);
+        case Scroll: return DoScroll(A);
+        case KindCount: break;
+        }
+        return {};
+    }
+
+public:
+    // "" when the grid holds what the model says, else the first difference.
     std::string Mismatch() const
     {
+        if (!FDifference.empty())
+            return FDifference;
         if (FGrid.TotalRowCount() != static_cast<int>(FRows.size()) || FGrid.GetRowCount() != Shown())
-            return "row counts " + std::to_string(FGrid.GetRowCount()) + " + " + std::to_string(FGrid.NumHiddenRows());
+            return "row counts " + std::to_string(FGrid.GetRowCount()) + " + " +
+                   std::to_string(FGrid.NumHiddenRows()) + ", the model " + std::to_string(Shown()) + " + " +
+                   std::to_string(static_cast<int>(FRows.size()) - Shown());
         if (FGrid.TotalColCount() != static_cast<int>(FCols.size()))
-            return "column count";
-        int D = 0;
-        for (int Real = 0; Real < static_cast<int>(FRows.size()); ++Real) {
-            const Row& R = FRows[static_cast<std::size_t>(Real)];
-            const bool Hidden = R.Level >= 0;
-            if (Hidden != FGrid.IsHiddenRow(Real))
-                return "row " + std::to_string(R.Id) + " hidden flag at real " + std::to_string(Real);
-            for (int C = 0; C < static_cast<int>(FCols.size()); ++C) {
-                const std::string Text = Hidden ? FGrid.GetAllCellText(C, Real) : FGrid.GetRawCell(C, D);
-                if (Text != Label(R, C))
-                    return "row " + std::to_string(R.Id) + " column " + std::to_string(C) + " holds " + Text;
-            }
-            if (Hidden)
-                continue;
-            if (R.HasObject && FGrid.GetCellObject(RecordCol(), D) != R.Id)
-                return "record of row " + std::to_string(R.Id);
-            if (FGrid.GetRowHeights(D) != R.HeightPx)
-                return "height of row " + std::to_string(R.Id);
-            ++D;
-        }
+            return "column count " + std::to_string(FGrid.TotalColCount()) + ", the model " +
+                   std::to_string(FCols.size());
         int Displ = 0;
         for (std::size_t C = 0; C < FCols.size(); ++C) {
             if (FCols[C].Hidden != FGrid.IsHiddenColumn(static_cast<int>(C)))
@@ -219,62 +191,115 @@ public:
             if (!FCols[C].Hidden && FGrid.RealColIndex(Displ++) != static_cast<int>(C))
                 return "column " + std::to_string(C) + " map";
         }
-        return BlockMismatch();
+        if (FGrid.GetColCount() != Displ)
+            return "shown column count";
+        int D = 0;
+        for (int Real = 0; Real < static_cast<int>(FRows.size()); ++Real) {
+            const TRow& R = FRows[static_cast<std::size_t>(Real)];
+            const bool Hidden = R.Level >= 0;
+            if (Hidden != FGrid.IsHiddenRow(Real))
+                return "row " + std::to_string(R.Id) + " hidden flag at real " + std::to_string(Real);
+            for (int C = 0; C < static_cast<int>(FCols.size()); ++C) {
+                const std::string& Want = R.Cells[static_cast<std::size_t>(C)];
+                const std::string Text = Hidden ? FGrid.GetAllCellText(C, Real) : FGrid.GetRawCell(C, D);
+                if (Text != Want)
+                    return "row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " + std::to_string(C) +
+                           " holds \"" + Text + "\", not \"" + Want + "\"";
+                const int Tag = Hidden ? FGrid.GetAllCellObject(C, Real) : FGrid.GetCellObject(C, D);
+                if (Tag != R.Tags[static_cast<std::size_t>(C)])
+                    return "record of row " + std::to_string(R.Id) + (Hidden ? " (hidden)" : "") + " column " +
+                           std::to_string(C) + " holds " + std::to_string(Tag) + ", not " +
+                           std::to_string(R.Tags[static_cast<std::size_t>(C)]);
+            }
+            if (Hidden)
+                continue;
+            if (FGrid.GetRowHeights(D) != R.HeightPx)
+                return "height of row " + std::to_string(R.Id) + " is " + std::to_string(FGrid.GetRowHeights(D)) +
+                       ", not " + std::to_string(R.HeightPx);
+            if (FGrid.IsNode(D) != R.Node) {
+                return "row " + std::to_string(R.Id) + (R.Node ? " lost its node" : " became a node");
+            }
+            if (R.Node && (FGrid.GetNodeSpan(D) != R.Span || FGrid.GetNodeState(D) != R.Contracted))
+                return "node of row " + std::to_string(R.Id) + ": span " + std::to_string(FGrid.GetNodeSpan(D)) +
+                       (FGrid.GetNodeState(D) ? " contracted" : " expanded") + ", the model " + std::to_string(R.Span) +
+                       (R.Contracted ? " contracted" : " expanded");
+            ++D;
+        }
+        if (FGrid.GetFilterLevel() != FPasses)
+            return "filter level " + std::to_string(FGrid.GetFilterLevel()) + ", the model " + std::to_string(FPasses);
+        if (FGrid.GetFilterActive() != FFilterActive)
+            return std::string("filter ") + (FGrid.GetFilterActive() ? "active" : "inactive");
+        if (std::string Blocks = BlockMismatch(); !Blocks.empty())
+            return Blocks;
+        return GeometryMismatch();
     }
 
+    // What AvoidKnownFaults left out so far, one line per kind of step.
+    const std::set<std::string>& LeftOut() const { return FLeftOut; }
+
 private:
-    struct Row {
-        int Id;
-        int HeightPx;
-        int Level;  // -1 shown, 0 hidden otherwise, 1.. the filter pass
-        bool HasObject;
+    struct TRow;
+    using TRows = std::vector<TRow>;
+    struct TRow {
+        int Id = 0;
+        int HeightPx = 0;
+        int Level = -1;  // -1 shown, 0 hidden otherwise, 1.. the filter pass
+        std::vector<std::string> Cells;
+        std::vector<int> Tags;
+        bool Node = false;
+        int Span = 0;
+        bool Contracted = false;
     };
-    struct Col_ {
+    struct TCol {
         int Id;
         bool Hidden;
     };
+    // A merged block by the ids of its columns and rows; parked while its rows are hidden.
+    struct TBlock {
+        std::vector<int> ColIds;
+        std::vector<int> RowIds;
+        bool Parked = false;
+    };
 
-    std::string Label(const Row& R, int ARealCol) const
+    // ---- the model's own reading of itself --------------------------------------------------
+
+    static std::string Label(int ARowId, int AColId)
     {
-        return "r" + std::to_string(R.Id) + "c" + std::to_string(FCols[static_cast<std::size_t>(ARealCol)].Id);
+        if (AColId % 3 == 2)
+            return "k" + std::to_string((ARowId * 7 + AColId * 3 + ARowId / 5) % 4);
+        char Text[24];
+        std::snprintf(Text, sizeof Text, "r%04dc%02d", ARowId, AColId);
+        return Text;
     }
-    int RecordCol() const
+    TRow NewRow()
     {
-        for (std::size_t C = 0; C < FCols.size(); ++C)
-            if (FCols[C].Id == 0)
-                return static_cast<int>(C);
-        return 0;
-    }
-    // Writes a shown row's cells as the model has them, at display row D.
-    void Fill(int D, const Row& R)
-    {
-        for (int C = 0; C < static_cast<int>(FCols.size()); ++C)
-            FGrid.SetRawCell(C, D, Label(R, C));
-        if (R.HasObject)
-            FGrid.SetCellObject(RecordCol(), D, R.Id);
-        FGrid.SetRowHeights(D, R.HeightPx);
-    }
-    // Every block lies inside the shown rows and all columns, no two share a cell, and each of
-    // its cells leads to its base.
-    std::string BlockMismatch() const
-    {
-        std::set<std::pair<int, int>> Taken;
-        for (const plat::TGridRect& B : FGrid.MergedCells().Blocks()) {
-            if (B.Left < 0 || B.Top < 0 || B.Right >= FGrid.TotalColCount() || B.Bottom >= FGrid.GetRowCount())
-                return "block at " + std::to_string(B.Left) + "," + std::to_string(B.Top) + " reaches outside";
-            for (int C = B.Left; C <= B.Right; ++C)
-                for (int R = B.Top; R <= B.Bottom; ++R) {
-                    if (!Taken.insert({C, R}).second)
-                        return "cell " + std::to_string(C) + "," + std::to_string(R) + " in two blocks";
-                    if (FGrid.BaseCell(C, R) != plat::TPoint{B.Left, B.Top})
-                        return "cell " + std::to_string(C) + "," + std::to_string(R) + " lost its base";
-                }
+        TRow R;
+        R.Id = FNextRow++;
+        R.HeightPx = R.Id % 3 == 0 ? FGrid.GetDefaultRowHeight() : 18 + R.Id % 9;
+        for (const TCol& C : FCols) {
+            R.Cells.push_back(Label(R.Id, C.Id));
+            R.Tags.push_back(C.Id == 0 ? R.Id + 1 : 0);
         }
-        return {};
+        return R;
+    }
+    // Writes a new row's cells, tag and height through the grid, at display row D.
+    void Fill(int D, const TRow& R)
+    {
+        for (int C = 0; C < static_cast<int>(FCols.size()); ++C) {
+            FGrid.SetRawCell(C, D, R.Cells[static_cast<std::size_t>(C)]);
+            if (R.Tags[static_cast<std::size_t>(C)] != 0)
+                FGrid.SetCellObject(C, D, R.Tags[static_cast<std::size_t>(C)]);
+        }
+        if (R.Id % 3 != 0)
+            FGrid.SetRowHeights(D, R.HeightPx);
     }
     int Shown() const
     {
-        return static_cast<int>(std::count_if(FRows.begin(), FRows.end(), [](const Row& R) { return R.Level < 0; }));
+        return static_cast<int>(std::count_if(FRows.begin(), FRows.end(), [](const TRow& R) { return R.Level < 0; }));
+    }
+    int ShownCols() const
+    {
+        return static_cast<int>(std::count_if(FCols.begin(), FCols.end(), [](const TCol& C) { return !C.Hidden; }));
     }
     int RealOf(int ADispl) const
     {
@@ -283,12 +308,1092 @@ private:
                 return static_cast<int>(I);
         return -1;
     }
+    int DisplOf(int AReal) const
+    {
+        int D = 0;
+        for (int I = 0; I < AReal; ++I)
+            D += FRows[static_cast<std::size_t>(I)].Level < 0 ? 1 : 0;
+        return D;
+    }
+    int RealColOf(int ADispl) const
+    {
+        for (std::size_t I = 0; I < FCols.size(); ++I)
+            if (!FCols[I].Hidden && ADispl-- == 0)
+                return static_cast<int>(I);
+        return -1;
+    }
+    int ColIndexOf(int AId) const
+    {
+        for (std::size_t I = 0; I < FCols.size(); ++I)
+            if (FCols[I].Id == AId)
+                return static_cast<int>(I);
+        return -1;
+    }
+    int RowIndexOf(int AId) const
+    {
+        for (std::size_t I = 0; I < FRows.size(); ++I)
+            if (FRows[I].Id == AId)
+                return static_cast<int>(I);
+        return -1;
+    }
+    std::vector<int> ShownIds() const
+    {
+        std::vector<int> Ids;
+        for (const TRow& R : FRows)
+            if (R.Level < 0)
+                Ids.push_back(R.Id);
+        return Ids;
+    }
+    bool AnyHiddenColumn() const { return ShownCols() < static_cast<int>(FCols.size()); }
+    bool AnyHiddenRow() const { return Shown() < static_cast<int>(FRows.size()); }
+    bool AnyBlock() const { return !FBlocks.empty(); }
+    // What a cell shows: a cell of a block shows the block's first cell.
+    const std::string& ShownText(int AReal, int ACol) const
+    {
+        const int RowId = FRows[static_cast<std::size_t>(AReal)].Id;
+        const int ColId = FCols[static_cast<std::size_t>(ACol)].Id;
+        for (const TBlock& B : FBlocks)
+            if (!B.Parked && std::find(B.RowIds.begin(), B.RowIds.end(), RowId) != B.RowIds.end() &&
+                std::find(B.ColIds.begin(), B.ColIds.end(), ColId) != B.ColIds.end())
+                return FRows[static_cast<std::size_t>(RowIndexOf(B.RowIds.front()))]
+                    .Cells[static_cast<std::size_t>(ColIndexOf(B.ColIds.front()))];
+        return FRows[static_cast<std::size_t>(AReal)].Cells[static_cast<std::size_t>(ACol)];
+    }
+    // A shown block lies in the line alone.
+    bool HoldsOwnBlock(bool AColumn, int AId) const
+    {
+        return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
+            const std::vector<int>& Ids = AColumn ? B.ColIds : B.RowIds;
+            return !B.Parked && Ids.size() == 1 && Ids.front() == AId;
+        });
+    }
+    // The outline's nodes are objects of real column 0's cells: a column moving into or out of
+    // place 0 takes them along, away from their rows, which the model does not follow.
+    bool MovesNodes(std::initializer_list<int> ARealCols) const
+    {
+        return AnyNode() && std::find(ARealCols.begin(), ARealCols.end(), 0) != ARealCols.end();
+    }
+    bool AnyNode() const
+    {
+        return std::any_of(FRows.begin(), FRows.end(), [](const TRow& R) { return R.Node; });
+    }
+    // A place in 0 .. ACount - 1: near the start, near the end or anywhere, as A says.
+    static int Place(int A, int ACount)
+    {
+        if (ACount <= 0)
+            return 0;
+        const int Near = std::min(ACount, 3);
+        switch (A % 4) {
+        case 0: return (A / 4) % Near;
+        case 1: return ACount - 1 - (A / 4) % Near;
+        default: return (A / 4) % ACount;
+        }
+    }
+    // A step that meets a fault not mended yet is left out while AvoidKnownFaults is set.
+    bool LeaveOut(bool AWhen, const std::string& AWhy) const
+    {
+        if (!FAvoid || !AWhen)
+            return false;
+        FLeftOut.insert(AWhy);
+        return true;
+    }
+    // The grid changed the shown rows or their order other than by sorting: the sort's
+    // cross-reference may no longer tell where they were.
+    void RowsChanged() { FOriginExact = false; }
+
+    // ---- rows leaving and coming back, with the blocks they carry ---------------------------
+
+    // Hides the listed real rows in one operation at ALevel; a hide that would leave no row shown
+    // is none. Blocks wholly among them are parked, blocks they cut are split. False when refused.
+    bool HideSet(std::vector<int> AReal, int ALevel)
+    {
+        std::sort(AReal.begin(), AReal.end());
+        AReal.erase(std::unique(AReal.begin(), AReal.end()), AReal.end());
+        std::erase_if(AReal, [&](int R) { return FRows[static_cast<std::size_t>(R)].Level >= 0; });
+        if (static_cast<int>(AReal.size()) >= Shown())
+            return false;
+        std::set<int> Going;
+        for (int R : AReal)
+            Going.insert(FRows[static_cast<std::size_t>(R)].Id);
+        const bool Apart = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
+            const bool All = !B.Parked && std::all_of(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return Going.count(Id) > 0; });
+            return All && RowIndexOf(B.RowIds.back()) - RowIndexOf(B.RowIds.front()) != static_cast<int>(B.RowIds.size()) - 1;
+        });
+        if (LeaveOut(Apart, "a block parked with its rows while hidden rows lie between them"))
+            throw TStepLeftOut{};
+        ParkOrSplit(Going, false);
+        for (int R : AReal)
+            FRows[static_cast<std::size_t>(R)].Level = ALevel;
+        RowsChanged();
+        return true;
+    }
+    // Shows the listed real rows in one operation: a parked block comes back when all its rows do.
+    void ShowSet(const std::vector<int>& AReal)
+    {
+        std::set<int> Coming;
+        for (int R : AReal)
+            if (FRows[static_cast<std::size_t>(R)].Level >= 0)
+                Coming.insert(FRows[static_cast<std::size_t>(R)].Id);
+        if (Coming.empty())
+            return;
+        const bool Partly = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
+            const auto In = std::count_if(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return Coming.count(Id) > 0; });
+            return B.Parked && In > 0 && In < static_cast<long>(B.RowIds.size());
+        });
+        if (LeaveOut(Partly, "rows coming back without the other rows of a block parked with them"))
+            throw TStepLeftOut{};
+        ParkOrSplit(Coming, true);
+        for (int R : AReal)
+            FRows[static_cast<std::size_t>(R)].Level = -1;
+        RowsChanged();
+        NormaliseBlocks();
+    }
+    // The blocks (parked ones when AParked) of which all rows move go along with them; those of
+    // which only some do are split.
+    void ParkOrSplit(const std::set<int>& AIds, bool AParked)
+    {
+        std::vector<TBlock> Kept;
+        for (TBlock& B : FBlocks) {
+            const auto In = std::count_if(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return AIds.count(Id) > 0; });
+            if (B.Parked == AParked && In == static_cast<long>(B.RowIds.size()))
+                B.Parked = !AParked;
+            else if (B.Parked == AParked && In > 0)
+                continue;
+            Kept.push_back(B);
+        }
+        FBlocks = std::move(Kept);
+    }
+    // Blocks whose lines no longer lie together, in their order, are split; so are blocks of a
+    // line that went.
+    void NormaliseBlocks()
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            int Prev = -1;
+            for (int Id : B.ColIds) {
+                const int C = ColIndexOf(Id);
+                if (C < 0 || (Prev >= 0 && C != Prev + 1))
+                    return true;
+                Prev = C;
+            }
+            Prev = -1;
+            for (int Id : B.RowIds) {
+                const int R = RowIndexOf(Id);
+                if (R < 0 || (FRows[static_cast<std::size_t>(R)].Level >= 0) != B.Parked)
+                    return true;
+                const int At = B.Parked ? R : DisplOf(R);
+                if (Prev >= 0 && At != Prev + 1)
+                    return true;
+                Prev = At;
+            }
+            return false;
+        });
+    }
+    // Blocks holding any of the rows (ids) are split.
+    void SplitBlocksOfRows(const std::set<int>& AIds)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            return std::any_of(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return AIds.count(Id) > 0; });
+        });
+    }
+    void SplitBlocksOfCols(const std::set<int>& AIds)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            return std::any_of(B.ColIds.begin(), B.ColIds.end(), [&](int Id) { return AIds.count(Id) > 0; });
+        });
+    }
+
+    // ---- the steps ---------------------------------------------------------------------------
+
+    std::string DoHideRows(int A, int B)
+    {
+        const int Total = static_cast<int>(FRows.size());
+        const int From = Place(A, Total + 1) - (A % 7 == 0 ? 1 : 0);
+        const int To = From + B % 4;
+        std::vector<int> Range;
+        for (int R = std::max(From, 0); R <= std::min(To, Total - 1); ++R)
+            Range.push_back(R);
+        HideSet(Range, 0);
+        FGrid.HideRows(From, To);
+        return "HideRows(" + std::to_string(From) + ", " + std::to_string(To) + ")";
+    }
+    std::string DoUnHideRows(int A, int B)
+    {
+        const int Total = static_cast<int>(FRows.size());
+        // Mostly a hidden row, so that something comes back.
+        std::vector<int> HiddenRows;
+        for (int R = 0; R < Total; ++R)
+            if (FRows[static_cast<std::size_t>(R)].Level >= 0)
+                HiddenRows.push_back(R);
+        const int From = !HiddenRows.empty() && A % 5 != 0
+                             ? HiddenRows[static_cast<std::size_t>(Place(A, static_cast<int>(HiddenRows.size())))]
+                             : Place(A, Total + 1) - 1;
+        const int To = From + B % 4;
+        if (From >= 0 && From < Total && FRows[static_cast<std::size_t>(From)].Level >= 0) {
+            std::vector<int> Range;
+            for (int R = From; R <= std::min(To, Total - 1); ++R)
+                Range.push_back(R);
+            ShowSet(Range);
+        }
+        FGrid.UnHideRows(From, To);
+        return "UnHideRows(" + std::to_string(From) + ", " + std::to_string(To) + ")";
+    }
+    // Display rows A and B (and one past the end) as a filter pass.
+    std::string DoFilterList(int A, int B)
+    {
+        TIntList List(-1, -1);
+        std::vector<int> Real;
+        std::vector<int> Displ;
+        for (int V : {A, B, A / 3 + B / 5}) {
+            const int D = Place(V, Shown() + 1);
+            Displ.push_back(D);
+        }
+        std::sort(Displ.begin(), Displ.end());
+        for (int D : Displ) {
+            List.Add(D);
+            if (D < Shown())
+                Real.push_back(RealOf(D));
+        }
+        std::sort(Real.begin(), Real.end());
+        Real.erase(std::unique(Real.begin(), Real.end()), Real.end());
+        // A pass that would leave no row shown is none.
+        if (HideSet(Real, FPasses + 1))
+            ++FPasses;
+        FGrid.HideRowList(List);
+        std::string Text = "HideRowList({";
+        for (std::size_t I = 0; I < Displ.size(); ++I)
+            Text += (I ? ", " : "") + std::to_string(Displ[I]);
+        return Text + "})";
+    }
+    // The latest pass comes back.
+    void TakeBackPass()
+    {
+        if (FPasses <= 0)
+            return;
+        std::vector<int> Back;
+        for (std::size_t R = 0; R < FRows.size(); ++R)
+            if (FRows[R].Level == FPasses)
+                Back.push_back(static_cast<int>(R));
+        ShowSet(Back);
+        --FPasses;
+        RowsChanged();
+    }
+    std::string DoUnFilterList()
+    {
+        TakeBackPass();
+        FGrid.UnHideRowList();
+        return "UnHideRowList()";
+    }
+    std::string DoUnHideAll()
+    {
+        // The runs of consecutive hidden rows come back one by one.
+        for (std::size_t R = 0; R < FRows.size();) {
+            if (FRows[R].Level < 0) {
+                ++R;
+                continue;
+            }
+            std::vector<int> Run;
+            for (; R < FRows.size() && FRows[R].Level >= 0; ++R)
+                Run.push_back(static_cast<int>(R));
+            ShowSet(Run);
+        }
+        FGrid.UnHideRowsAll();
+        return "UnHideRowsAll()";
+    }
+    std::string DoHideColumn(int A)
+    {
+        const int Col = Place(A, static_cast<int>(FCols.size()));
+        if (!FCols[static_cast<std::size_t>(Col)].Hidden && ShownCols() > 1)
+            FCols[static_cast<std::size_t>(Col)].Hidden = true;
+        FGrid.HideColumn(Col);
+        return "HideColumn(" + std::to_string(Col) + ")";
+    }
+    std::string DoUnHideColumn(int A)
+    {
+        int Col = Place(A, static_cast<int>(FCols.size()));
+        // Mostly a hidden one.
+        for (std::size_t C = 0; C < FCols.size() && A % 3 != 0; ++C)
+            if (FCols[C].Hidden)
+                Col = static_cast<int>(C);
+        FCols[static_cast<std::size_t>(Col)].Hidden = false;
+        FGrid.UnHideColumn(Col);
+        return "UnHideColumn(" + std::to_string(Col) + ")";
+    }
+    // One to three rows opened at display row D: they take the real place of the row shown there,
+    // after any hidden rows before it, and are written through the grid.
+    std::string DoInsertRows(int A, int B)
+    {
+        const int D = Place(A, Shown() + 1);
+        const int Count = 1 + B % 3;
+        if (LeaveOut(AnyNode() && AnyBlock(), "InsertRows with outline nodes and merged blocks"))
+            return {};
+        const int Real = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
+        FGrid.InsertRows(D, Count);
+        for (int K = 0; K < Count; ++K) {
+            FRows.insert(FRows.begin() + Real + K, NewRow());
+            Fill(D + K, FRows[static_cast<std::size_t>(Real + K)]);
+        }
+        // A block the rows open inside of is split.
+        RowsChanged();
+        NormaliseBlocks();
+        return "InsertRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
+    }
+    std::string DoRemoveRows(int A, int B)
+    {
+        const int D = Place(A, std::max(Shown(), 1));
+        const int Count = std::min(1 + B % 3, Shown() - D);
+        if (Shown() - Count < 2)
+            return {};
+        std::vector<int> Real;
+        std::set<int> Ids;
+        for (int K = 0; K < Count; ++K) {
+            Real.push_back(RealOf(D + K));
+            Ids.insert(FRows[static_cast<std::size_t>(Real.back())].Id);
+        }
+        SplitBlocksOfRows(Ids);
+        for (auto It = Real.rbegin(); It != Real.rend(); ++It)
+            FRows.erase(FRows.begin() + *It);
+        FGrid.RemoveRows(D, Count);
+        RowsChanged();
+        return "RemoveRows(" + std::to_string(D) + ", " + std::to_string(Count) + ")";
+    }
+    // A shown row moved or two exchanged; the hidden rows keep their real places.
+    std::string DoMoveOrSwapRows(bool AMove, int A, int B)
+    {
+        const int D1 = Place(A, Shown());
+        const int D2 = Place(B, Shown());
+        if (LeaveOut(!AMove && AnyBlock(), "SwapRows with merged blocks") ||
+            LeaveOut(AMove && D1 != D2 && HoldsOwnBlock(false, FRows[static_cast<std::size_t>(RealOf(D1))].Id),
+                     "MoveRow of a row holding a block of its own"))
+            return {};
+        std::vector<int> Slots;
+        std::vector<TRow> Order;
+        for (std::size_t R = 0; R < FRows.size(); ++R)
+            if (FRows[R].Level < 0) {
+                Slots.push_back(static_cast<int>(R));
+                Order.push_back(FRows[R]);
+            }
+        if (AMove) {
+            // A block the move tears apart is split; a block of the moved row alone goes along.
+            const TRow Moved = Order[static_cast<std::size_t>(D1)];
+            Order.erase(Order.begin() + D1);
+            Order.insert(Order.begin() + D2, Moved);
+            FGrid.MoveRow(D1, D2);
+        } else {
+            std::swap(Order[static_cast<std::size_t>(D1)], Order[static_cast<std::size_t>(D2)]);
+            FGrid.SwapRows(D1, D2);
+        }
+        for (std::size_t I = 0; I < Slots.size(); ++I)
+            FRows[static_cast<std::size_t>(Slots[I])] = Order[I];
+        if (D1 != D2)
+            RowsChanged();
+        NormaliseBlocks();
+        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(D1) + ", " + std::to_string(D2) + ")";
+    }
+    // Every row's cells of real column AFrom go to ATo, the columns between shifting by one.
+    void MoveCells(int AFrom, int ATo)
+    {
+        const auto Rotate = [&](auto& List) {
+            auto Moved = List[static_cast<std::size_t>(AFrom)];
+            List.erase(List.begin() + AFrom);
+            List.insert(List.begin() + ATo, Moved);
+        };
+        for (TRow& R : FRows) {
+            Rotate(R.Cells);
+            Rotate(R.Tags);
+        }
+        Rotate(FCols);
+    }
+    // A shown column moved: its cells go from real column RF to RT with its hidden neighbours
+    // keeping their order around it.
+    std::string DoMoveColumn(int A, int B)
+    {
+        const int Cols = FGrid.GetColCount();
+        const int D1 = Place(A, Cols);
+        const int D2 = Place(B, Cols);
+        if (LeaveOut(AnyBlock() && AnyHiddenRow(), "MoveColumn with a merged block parked among hidden rows"))
+            return {};
+        const int RF = RealColOf(D1);
+        const int RT = RealColOf(D2);
+        if (MovesNodes({RF, RT}) && RF != RT)
+            return {};
+        if (LeaveOut(RF != RT && HoldsOwnBlock(true, FCols[static_cast<std::size_t>(RF)].Id),
+                     "MoveColumn of a column holding a block of its own"))
+            return {};
+        MoveCells(RF, RT);
+        FGrid.MoveColumn(D1, D2);
+        NormaliseBlocks();
+        return "MoveColumn(" + std::to_string(D1) + ", " + std::to_string(D2) + ")";
+    }
+    // A block of one or two shown columns and one to three rows; a third of them a single cell.
+    std::string DoMerge(int A, int B)
+    {
+        if (Shown() == 0)
+            return {};
+        const int DCol = Place(A, FGrid.GetColCount());
+        const int Col = RealColOf(DCol);
+        const int D = Place(B, Shown());
+        const int SpanY = std::min(1 + (B / 7) % 3, Shown() - D);
+        int SpanX = (A / 5) % 4 == 0 ? 2 : 1;
+        if (Col + SpanX > static_cast<int>(FCols.size()))
+            SpanX = 1;
+        TBlock New;
+        for (int C = Col; C < Col + SpanX; ++C)
+            New.ColIds.push_back(FCols[static_cast<std::size_t>(C)].Id);
+        for (int K = 0; K < SpanY; ++K)
+            New.RowIds.push_back(FRows[static_cast<std::size_t>(RealOf(D + K))].Id);
+        // Blocks the new one overlaps are split.
+        std::erase_if(FBlocks, [&](const TBlock& Old) {
+            if (Old.Parked)
+                return false;
+            const bool Cols = std::any_of(Old.ColIds.begin(), Old.ColIds.end(), [&](int Id) {
+                return std::find(New.ColIds.begin(), New.ColIds.end(), Id) != New.ColIds.end();
+            });
+            const bool Rows = std::any_of(Old.RowIds.begin(), Old.RowIds.end(), [&](int Id) {
+                return std::find(New.RowIds.begin(), New.RowIds.end(), Id) != New.RowIds.end();
+            });
+            return Cols && Rows;
+        });
+        FBlocks.push_back(New);
+        FEverMerged = true;
+        FGrid.MergeCells(Col, D, SpanX, SpanY);
+        return "MergeCells(" + std::to_string(Col) + ", " + std::to_string(D) + ", " + std::to_string(SpanX) + ", " +
+               std::to_string(SpanY) + ")";
+    }
+    std::string DoSplitAll()
+    {
+        const bool OneCell = std::any_of(FBlocks.begin(), FBlocks.end(), [](const TBlock& B) {
+            return !B.Parked && B.ColIds.size() * B.RowIds.size() == 1;
+        });
+        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell") ||
+            LeaveOut(AnyBlock() && AnyHiddenColumn(), "SplitAllCells with merged blocks and a hidden column"))
+            return {};
+        std::erase_if(FBlocks, [](const TBlock& B) { return !B.Parked; });
+        FGrid.SplitAllCells();
+        return "SplitAllCells()";
+    }
+    // Empty columns opened at real column At (AddColumn: at ColCount); the shown rows' cells of
+    // the first are written through the grid.
+    std::string DoInsertCols(int A, int B, bool AAdd)
+    {
+        const int At = AAdd ? FGrid.GetColCount() : Place(A, static_cast<int>(FCols.size()) + 1);
+        const int Count = AAdd ? 1 : 1 + B % 2;
+        if (static_cast<int>(FCols.size()) + Count > 9 || MovesNodes({At}))
+            return {};
+        if (LeaveOut(AnyHiddenColumn(), "InsertCols and AddColumn with a hidden column") ||
+            LeaveOut(AnyBlock() && AnyHiddenRow(), "InsertCols with a merged block parked among hidden rows"))
+            return {};
+        for (int K = 0; K < Count; ++K) {
+            FCols.insert(FCols.begin() + At + K, TCol{FNextCol++, false});
+            for (TRow& R : FRows) {
+                R.Cells.insert(R.Cells.begin() + At + K, std::string());
+                R.Tags.insert(R.Tags.begin() + At + K, 0);
+            }
+        }
+        if (AAdd)
+            FGrid.AddColumn();
+        else
+            FGrid.InsertCols(At, Count);
+        const int ColId = FCols[static_cast<std::size_t>(At)].Id;
+        int D = 0;
+        for (TRow& R : FRows)
+            if (R.Level < 0) {
+                R.Cells[static_cast<std::size_t>(At)] = Label(R.Id, ColId);
+                FGrid.SetRawCell(At, D++, R.Cells[static_cast<std::size_t>(At)]);
+            }
+        NormaliseBlocks();
+        return (AAdd ? std::string("AddColumn()") : "InsertCols(" + std::to_string(At) + ", " + std::to_string(Count) + ")") +
+               " and column " + std::to_string(At) + " written";
+    }
+    std::string DoRemoveCols(int A, int B)
+    {
+        const int At = Place(A, static_cast<int>(FCols.size()));
+        const int Count = std::min(1 + B % 2, static_cast<int>(FCols.size()) - At);
+        // The record column stays: it tells the rows apart. One column at least stays shown.
+        std::set<int> Ids;
+        int ShownGoing = 0;
+        for (int C = At; C < At + Count; ++C) {
+            Ids.insert(FCols[static_cast<std::size_t>(C)].Id);
+            ShownGoing += FCols[static_cast<std::size_t>(C)].Hidden ? 0 : 1;
+        }
+        if (Ids.count(0) > 0 || ShownGoing >= ShownCols() || MovesNodes({At}))
+            return {};
+        if (LeaveOut(AnyHiddenColumn(), "RemoveCols with a hidden column") ||
+            LeaveOut(AnyBlock() && AnyHiddenRow(), "RemoveCols with a merged block parked among hidden rows"))
+            return {};
+        SplitBlocksOfCols(Ids);
+        FCols.erase(FCols.begin() + At, FCols.begin() + At + Count);
+        for (TRow& R : FRows) {
+            R.Cells.erase(R.Cells.begin() + At, R.Cells.begin() + At + Count);
+            R.Tags.erase(R.Tags.begin() + At, R.Tags.begin() + At + Count);
+        }
+        FGrid.RemoveCols(At, Count);
+        NormaliseBlocks();
+        return "RemoveCols(" + std::to_string(At) + ", " + std::to_string(Count) + ")";
+    }
+    // Two shown columns exchange their cells in every row, shown or hidden.
+    std::string DoSwapColumns(int A, int B)
+    {
+        const int C1 = RealColOf(Place(A, FGrid.GetColCount()));
+        const int C2 = RealColOf(Place(B, FGrid.GetColCount()));
+        if (MovesNodes({C1, C2}) && C1 != C2)
+            return {};
+        if (LeaveOut(AnyHiddenRow(), "SwapColumns with hidden rows") ||
+            LeaveOut(AnyBlock(), "SwapColumns with merged blocks"))
+            return {};
+        std::swap(FCols[static_cast<std::size_t>(C1)].Id, FCols[static_cast<std::size_t>(C2)].Id);
+        for (TRow& R : FRows) {
+            std::swap(R.Cells[static_cast<std::size_t>(C1)], R.Cells[static_cast<std::size_t>(C2)]);
+            std::swap(R.Tags[static_cast<std::size_t>(C1)], R.Tags[static_cast<std::size_t>(C2)]);
+        }
+        FGrid.SwapColumns(C1, C2);
+        NormaliseBlocks();
+        return "SwapColumns(" + std::to_string(C1) + ", " + std::to_string(C2) + ")";
+    }
+
+    // ---- sorting and grouping: the grid's order checked as a property, then taken over -------
+
+    // The row ids the grid shows, by the record column's tags; -1 where a row has none.
+    std::vector<int> GridShownIds() const
+    {
+        const int RecordCol = ColIndexOf(0);
+        std::vector<int> Ids;
+        for (int D = 0; D < FGrid.GetRowCount(); ++D)
+            Ids.push_back(FGrid.GetCellObject(RecordCol, D) - 1);
+        return Ids;
+    }
+    // The shown rows from display row AFirst on take the order AIds names (a permutation of
+    // them), in their real places; "" or what is wrong with AIds.
+    std::string AdoptShownOrder(const std::vector<int>& AIds, int AFirst)
+    {
+        std::vector<int> Slots;
+        for (std::size_t R = 0; R < FRows.size(); ++R)
+            if (FRows[R].Level < 0)
+                Slots.push_back(static_cast<int>(R));
+        if (AIds.size() != Slots.size())
+            return "the grid shows " + std::to_string(AIds.size()) + " rows, not " + std::to_string(Slots.size());
+        std::map<int, TRow> ById;
+        for (std::size_t I = static_cast<std::size_t>(AFirst); I < Slots.size(); ++I)
+            ById[FRows[static_cast<std::size_t>(Slots[I])].Id] = FRows[static_cast<std::size_t>(Slots[I])];
+        for (std::size_t I = 0; I < static_cast<std::size_t>(AFirst) && I < Slots.size(); ++I)
+            if (AIds[I] != FRows[static_cast<std::size_t>(Slots[I])].Id)
+                return "the fixed row " + std::to_string(I) + " moved";
+        std::vector<TRow> Order;
+        for (std::size_t I = static_cast<std::size_t>(AFirst); I < AIds.size(); ++I) {
+            const auto It = ById.find(AIds[I]);
+            if (It == ById.end())
+                return "display row " + std::to_string(I) + " is no row of those shown (record " +
+                       std::to_string(AIds[I] + 1) + ")";
+            Order.push_back(It->second);
+            ById.erase(It);
+        }
+        for (std::size_t I = 0; I < Order.size(); ++I)
+            FRows[static_cast<std::size_t>(Slots[I + static_cast<std::size_t>(AFirst)])] = Order[I];
+        return {};
+    }
+    // The texts of column ACol (an id) in the shown rows from AFirst on rise (or fall) with
+    // blanks at one end; "" or the first row out of order.
+    std::string CheckOrder(int AColId, int AFirst, bool AEitherWay, bool ADescending) const
+    {
+        const int Col = ColIndexOf(AColId);
+        std::vector<std::string> Keys;
+        for (const TRow& R : FRows)
+            if (R.Level < 0)
+                Keys.push_back(R.Cells[static_cast<std::size_t>(Col)]);
+        Keys.erase(Keys.begin(), Keys.begin() + std::min<std::size_t>(Keys.size(), static_cast<std::size_t>(AFirst)));
+        std::vector<std::string> Filled;
+        for (const std::string& K : Keys)
+            if (!K.empty())
+                Filled.push_back(K);
+        const auto FirstFilled = std::find_if(Keys.begin(), Keys.end(), [](const std::string& K) { return !K.empty(); });
+        const auto LastFilled = std::find_if(Keys.rbegin(), Keys.rend(), [](const std::string& K) { return !K.empty(); });
+        const bool BlanksAtBothEnds = !Filled.empty() && FirstFilled != Keys.begin() && LastFilled != Keys.rbegin();
+        const bool BlankInside = !Filled.empty() && std::any_of(FirstFilled, LastFilled.base(), [](const std::string& K) {
+            return K.empty();
+        });
+        if (BlanksAtBothEnds || BlankInside) {
+            std::string All;
+            for (std::size_t I = 0; I < Keys.size() && I < 20; ++I)
+                All += " \"" + Keys[I] + "\"";
+            return "the sort column's blank cells are not together at one end:" + All;
+        }
+        const bool Up = std::is_sorted(Filled.begin(), Filled.end());
+        const bool Down = std::is_sorted(Filled.rbegin(), Filled.rend());
+        if (AEitherWay ? !(Up || Down) : !(ADescending ? Down : Up))
+            return std::string("the rows are not in ") + (ADescending ? "falling" : "rising") + " order of column " +
+                   std::to_string(Col);
+        return {};
+    }
+    std::string DoSort(int A, int B)
+    {
+        const int Col = Place(A, static_cast<int>(FCols.size()));
+        const bool Descending = B % 2 == 1;
+        if (LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
+            return {};
+        // The cross-reference is made here unless the grid keeps one that counts its rows.
+        const std::vector<int> Before = ShownIds();
+        if (FOrigins.empty()) {
+            FOrigins = {Before};
+            FOriginExact = true;
+        } else if (!FOriginExact)
+            FOrigins.push_back(Before);
+        if (B % 4 < 2)
+            FGrid.Sort(Col, Descending ? sdDescending : sdAscending);
+        else {
+            FGrid.SortSettings().SetDirection(Descending ? sdDescending : sdAscending);
+            FGrid.SortByColumn(Col);
+        }
+        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(Col) + ", " +
+                                  (Descending ? "descending" : "ascending") + ")";
+        if (Shown() <= FGrid.GetFixedRows() + 1)
+            return What;
+        FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
+        if (FDifference.empty())
+            FDifference = CheckOrder(FCols[static_cast<std::size_t>(Col)].Id, FGrid.GetFixedRows(), false, Descending);
+        return What;
+    }
+    std::string DoUnSort()
+    {
+        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort") ||
+            LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
+            return {};
+        const std::vector<int> Before = ShownIds();
+        FGrid.QUnSort();
+        const std::vector<int> After = GridShownIds();
+        FDifference = AdoptShownOrder(After, 0);
+        // Without a cross-reference the grid makes one and nothing moves; with one made while no
+        // row came, went or moved since, the rows go back to that order; else either may be.
+        bool Fits = false;
+        if (FOrigins.empty())
+            Fits = After == Before;
+        else if (FOriginExact)
+            Fits = After == FOrigins.front();
+        else
+            Fits = After == Before || std::find(FOrigins.begin(), FOrigins.end(), After) != FOrigins.end();
+        if (FDifference.empty() && !Fits)
+            FDifference = After == Before ? "the unsort left the sorted order" : "the unsort gave an order no sort left";
+        FOrigins = {ShownIds()};
+        FOriginExact = true;
+        return "QUnSort()";
+    }
+    // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
+    // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
+    // for grouping, every cell where it was.
+    std::string DoGroup(int A, int B)
+    {
+        const int DCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
+        const int Col = RealColOf(std::min(DCol, FGrid.GetColCount() - 1));
+        if (Col <= 0 || Shown() <= FGrid.GetFixedRows())
+            return {};
+        // The outline's own nodes would nest with the groups'; the model keeps them apart.
+        if (AnyNode())
+            return {};
+        if (LeaveOut(FGrid.GetColCount() <= 2, "Group of a grid of two columns") ||
+            LeaveOut(AnyHiddenColumn(), "Group with a hidden column") ||
+            LeaveOut(AnyBlock(), "Group with merged blocks"))
+            return {};
+        const bool Contract = B % 3 == 0 && !AnyHiddenRow();
+        FGrid.Group(Col);
+        std::string What = "Group(" + std::to_string(Col) + ")";
+        if (Contract && FGrid.GetRowCount() > FGrid.GetFixedRows()) {
+            FGrid.ContractNode(FGrid.RealRowIndex(FGrid.GetFixedRows()));
+            What += "; ContractNode(" + std::to_string(FGrid.GetFixedRows()) + ")";
+        }
+        FGrid.UnGroup();
+        What += "; UnGroup()";
+        RowsChanged();
+        FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
+        if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping())
+            FDifference = CheckOrder(FCols[static_cast<std::size_t>(Col)].Id, FGrid.GetFixedRows(), true, false);
+        return What;
+    }
+    // One filter pass over the shown normal rows by a condition on one column.
+    std::string DoFilterOn(int A, int B)
+    {
+        const int Col = Place(A, static_cast<int>(FCols.size()));
+        const int Key = B % 4;
+        std::string Condition;
+        switch ((B / 4) % 4) {
+        case 0: Condition = "k" + std::to_string(Key); break;
+        case 1: Condition = "k" + std::to_string(Key) + "|k" + std::to_string((Key + 1) % 4); break;
+        case 2: Condition = "!k" + std::to_string(Key); break;
+        default: Condition = "*" + std::to_string(Key); break;
+        }
+        const std::string What = "Filter column " + std::to_string(Col) + " by \"" + Condition + "\"; FilterActive = true";
+        FGrid.Filter().Clear();
+        TFilterData& Item = FGrid.Filter().Add();
+        Item.SetColumn(Col);
+        Item.SetCondition(Condition);
+        const auto Matches = [&](const std::string& Text) {
+            switch ((B / 4) % 4) {
+            case 0: return Text == Condition;
+            case 1: return Text == Condition.substr(0, 2) || Text == Condition.substr(3);
+            case 2: return Text != Condition.substr(1);
+            default: return !Text.empty() && Text.back() == Condition.back();
+            }
+        };
+        if (!FFilterActive) {
+            std::vector<int> Rejected;
+            for (std::size_t R = 0; R < FRows.size(); ++R)
+                // Node rows are no normal cells: the filter passes them.
+                if (FRows[R].Level < 0 && DisplOf(static_cast<int>(R)) >= FGrid.GetFixedRows() && !FRows[R].Node &&
+                    !Matches(ShownText(static_cast<int>(R), Col)))
+                    Rejected.push_back(static_cast<int>(R));
+            if (HideSet(Rejected, FPasses + 1)) {
+                ++FPasses;
+                FFilterActive = true;
+            }
+        }
+        FGrid.SetFilterActive(true);
+        return What;
+    }
+    std::string DoFilterOff()
+    {
+        if (FFilterActive) {
+            TakeBackPass();
+            FFilterActive = false;
+        }
+        FGrid.SetFilterActive(false);
+        return "FilterActive = false";
+    }
+    std::string DoRemoveAllFilters()
+    {
+        // Without passes only the conditions go.
+        if (FPasses > 0)
+            FFilterActive = false;
+        while (FPasses > 0)
+            TakeBackPass();
+        FGrid.RemoveAllFilters();
+        return "RemoveAllFilters()";
+    }
+    std::string DoZoom(int A)
+    {
+        const int Step = (A % 5) - 2;
+        const int Factor = FZoom + Step;
+        if (Factor >= -10 && Factor <= 10) {
+            FZoom = Factor;
+            for (TRow& R : FRows)
+                if (R.HeightPx > 0 && R.HeightPx + Step > 0)
+                    R.HeightPx += Step;
+        }
+        FGrid.Zoom(Step);
+        return "Zoom(" + std::to_string(Step) + ")";
+    }
+
+    // ---- the outline: nodes by real rows, each covering Span real rows from its own ----------
+
+    int CoverEnd(int AReal) const
+    {
+        const int Total = static_cast<int>(FRows.size());
+        const TRow& R = FRows[static_cast<std::size_t>(AReal)];
+        if (R.Span > 0)
+            return std::min(AReal + R.Span, Total);
+        for (int N = AReal + 1; N < Total; ++N)
+            if (FRows[static_cast<std::size_t>(N)].Node)
+                return N;
+        return Total;
+    }
+    // The hidden rows right after a contracted node come back, up to the first shown row.
+    std::vector<int> ExpandRows(int AReal)
+    {
+        TRow& N = FRows[static_cast<std::size_t>(AReal)];
+        std::vector<int> Rows;
+        if (!N.Node || !N.Contracted)
+            return Rows;
+        N.Contracted = false;
+        const int End = CoverEnd(AReal);
+        for (int R = AReal + 1; R < End && FRows[static_cast<std::size_t>(R)].Level >= 0; ++R)
+            Rows.push_back(R);
+        return Rows;
+    }
+    std::vector<int> NodeRows() const
+    {
+        std::vector<int> Rows;
+        for (std::size_t R = 0; R < FRows.size(); ++R)
+            if (FRows[R].Node)
+                Rows.push_back(static_cast<int>(R));
+        return Rows;
+    }
+    std::string DoAddNode(int A, int B)
+    {
+        if (Shown() == 0)
+            return {};
+        const int D = Place(A, Shown());
+        const int Real = RealOf(D);
+        const int Span = std::clamp(B % 7, 0, static_cast<int>(FRows.size()) - Real);
+        if (LeaveOut(ShownCols() == 1, "AddNode with one column shown"))
+            return {};
+        TRow& R = FRows[static_cast<std::size_t>(Real)];
+        R.Node = true;
+        R.Span = Span;
+        R.Contracted = false;
+        FGrid.AddNode(Real, B % 7);
+        return "AddNode(" + std::to_string(Real) + ", " + std::to_string(B % 7) + ")";
+    }
+    // RemoveNode, ContractNode or ExpandNode of a node row, shown or hidden.
+    std::string DoNode(int AKind, int A)
+    {
+        const std::vector<int> Nodes = NodeRows();
+        const int Real = Nodes.empty() || A % 6 == 0 ? Place(A, static_cast<int>(FRows.size()))
+                                                     : Nodes[static_cast<std::size_t>(Place(A, static_cast<int>(Nodes.size())))];
+        TRow& N = FRows[static_cast<std::size_t>(Real)];
+        if (AKind == ContractNode) {
+            if (N.Node && !N.Contracted && N.Level < 0) {
+                N.Contracted = true;
+                std::vector<int> Rows;
+                for (int R = Real + 1; R < CoverEnd(Real); ++R) {
+                    TRow& Inner = FRows[static_cast<std::size_t>(R)];
+                    if (Inner.Level >= 0)
+                        continue;
+                    Rows.push_back(R);
+                    // Its hidden rows now belong to this contraction.
+                    if (Inner.Node)
+                        Inner.Contracted = false;
+                }
+                HideSet(Rows, 0);
+            }
+            FGrid.ContractNode(Real);
+            return "ContractNode(" + std::to_string(Real) + ")";
+        }
+        ShowSet(ExpandRows(Real));
+        if (AKind == ExpandNode) {
+            FGrid.ExpandNode(Real);
+            return "ExpandNode(" + std::to_string(Real) + ")";
+        }
+        N.Node = false;
+        N.Span = 0;
+        N.Contracted = false;
+        FGrid.RemoveNode(Real);
+        return "RemoveNode(" + std::to_string(Real) + ")";
+    }
+    void ExpandAllNodes()
+    {
+        std::vector<int> Rows;
+        for (int N : NodeRows())
+            if (N >= FGrid.GetFixedRows())
+                for (int R : ExpandRows(N))
+                    Rows.push_back(R);
+        std::sort(Rows.begin(), Rows.end());
+        Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
+        ShowSet(Rows);
+    }
+    std::string DoExpandAll()
+    {
+        ExpandAllNodes();
+        FGrid.ExpandAll();
+        return "ExpandAll()";
+    }
+    std::string DoContractAll()
+    {
+        ExpandAllNodes();
+        std::vector<int> Rows;
+        int Next = FGrid.GetFixedRows();
+        for (int N : NodeRows()) {
+            TRow& Node = FRows[static_cast<std::size_t>(N)];
+            if (N < Next || Node.Level >= 0)
+                continue;
+            Node.Contracted = true;
+            Next = CoverEnd(N);
+            for (int R = N + 1; R < Next; ++R)
+                if (FRows[static_cast<std::size_t>(R)].Level < 0)
+                    Rows.push_back(R);
+        }
+        HideSet(Rows, 0);
+        FGrid.ContractAll();
+        return "ContractAll()";
+    }
+    std::string DoRowHeight(int A, int B)
+    {
+        if (Shown() == 0)
+            return {};
+        const int D = Place(A, Shown());
+        const int Height = 12 + B % 40;
+        FRows[static_cast<std::size_t>(RealOf(D))].HeightPx = Height;
+        FGrid.SetRowHeights(D, Height);
+        return "SetRowHeights(" + std::to_string(D) + ", " + std::to_string(Height) + ")";
+    }
+    std::string DoScroll(int A)
+    {
+        const int Top = FGrid.GetFixedRows() + Place(A, std::max(FGrid.GetRowCount() - FGrid.GetFixedRows(), 1));
+        if (Top < FGrid.GetRowCount())
+            FGrid.SetTopRow(Top);
+        return "TopRow = " + std::to_string(Top);
+    }
+
+    // ---- comparing blocks and geometry ---------------------------------------------------------
+
+    // The active blocks as the grid should list them, in real columns and display rows.
+    std::vector<plat::TGridRect> ExpectedBlocks() const
+    {
+        std::vector<plat::TGridRect> Rects;
+        for (const TBlock& B : FBlocks) {
+            if (B.Parked)
+                continue;
+            const int Left = ColIndexOf(B.ColIds.front());
+            const int Top = DisplOf(RowIndexOf(B.RowIds.front()));
+            Rects.push_back({Left, Top, Left + static_cast<int>(B.ColIds.size()) - 1,
+                             Top + static_cast<int>(B.RowIds.size()) - 1});
+        }
+        return Rects;
+    }
+    static std::string RectText(const plat::TGridRect& R)
+    {
+        return "(" + std::to_string(R.Left) + "," + std::to_string(R.Top) + ")-(" + std::to_string(R.Right) + "," +
+               std::to_string(R.Bottom) + ")";
+    }
+    std::string BlockMismatch() const
+    {
+        const auto Less = [](const plat::TGridRect& X, const plat::TGridRect& Y) {
+            return std::tie(X.Top, X.Left, X.Bottom, X.Right) < std::tie(Y.Top, Y.Left, Y.Bottom, Y.Right);
+        };
+        std::vector<plat::TGridRect> Want = ExpectedBlocks();
+        std::vector<plat::TGridRect> Have = FGrid.MergedCells().Blocks();
+        std::sort(Want.begin(), Want.end(), Less);
+        std::sort(Have.begin(), Have.end(), Less);
+        for (std::size_t I = 0; I < std::max(Want.size(), Have.size()); ++I) {
+            if (I >= Have.size())
+                return "block " + RectText(Want[I]) + " is missing";
+            if (I >= Want.size() || !(Have[I] == Want[I]))
+                return "block " + RectText(Have[I]) + " where the model has " +
+                       (I < Want.size() ? RectText(Want[I]) : std::string("none"));
+        }
+        // Each cell's record tells the same block as the index of blocks; records only tell of
+        // blocks once cells were merged.
+        if (!FEverMerged)
+            return {};
+        std::set<std::pair<int, int>> Covered;
+        for (const plat::TGridRect& B : Have)
+            for (int C = B.Left; C <= B.Right; ++C)
+                for (int R = B.Top; R <= B.Bottom; ++R) {
+                    if (FGrid.BaseCell(C, R) != plat::TPoint{B.Left, B.Top})
+                        return "cell " + std::to_string(C) + "," + std::to_string(R) + " lost its base";
+                    if (B.Left != B.Right || B.Top != B.Bottom)
+                        Covered.insert({C, R});
+                }
+        for (int R = 0; R < FGrid.GetRowCount(); ++R)
+            for (int C = 0; C < FGrid.TotalColCount(); ++C) {
+                const bool Merged = FGrid.BaseCell(C, R) != plat::TPoint{C, R} || FGrid.CellSpan(C, R) != plat::TPoint{0, 0};
+                if (Merged != (Covered.count({C, R}) > 0))
+                    return "cell " + std::to_string(C) + "," + std::to_string(R) + (Merged ? " claims a block the grid does not list" : " lies in a block its record does not tell");
+            }
+        return {};
+    }
+    // The cells of the rows in view: CellRect from the row heights and column widths, and the hit
+    // test of the middle of each cell naming it again.
+    std::string GeometryMismatch() const
+    {
+        const int Rows = FGrid.GetRowCount();
+        const int Cols = FGrid.GetColCount();
+        const int Fixed = FGrid.GetFixedRows();
+        const int FixedCols = FGrid.GetFixedCols();
+        std::vector<int> Heights;
+        for (const TRow& R : FRows)
+            if (R.Level < 0)
+                Heights.push_back(R.HeightPx);
+        // Display row D's top, and display column C's left, as the view shows them.
+        const auto RowTop = [&](int D) {
+            long Y = 0;
+            for (int R = 0; R < std::min(D, Fixed); ++R)
+                Y += Heights[static_cast<std::size_t>(R)];
+            for (int R = FGrid.GetTopRow(); R < D; ++R)
+                Y += Heights[static_cast<std::size_t>(R)];
+            return Y;
+        };
+        const auto ColLeft = [&](int C) {
+            long X = 0;
+            for (int K = 0; K < std::min(C, FixedCols); ++K)
+                X += FGrid.GetColWidths(K);
+            for (int K = FGrid.GetLeftCol(); K < C; ++K)
+                X += FGrid.GetColWidths(K);
+            return X;
+        };
+        const plat::TRect Client = FGrid.GetClientRect();
+        std::vector<int> InView;
+        for (int D = 0; D < std::min(Fixed, Rows); ++D)
+            InView.push_back(D);
+        for (int D = FGrid.GetTopRow(); D < Rows && RowTop(D) < Client.Height(); ++D)
+            InView.push_back(D);
+        // Blocks by display cell, for blocks of shown columns.
+        std::map<std::pair<int, int>, plat::TGridRect> BlockOf;
+        for (const plat::TGridRect& B : ExpectedBlocks())
+            for (int C = B.Left; C <= B.Right; ++C)
+                for (int R = B.Top; R <= B.Bottom; ++R)
+                    BlockOf[{C, R}] = B;
+        for (int D : InView) {
+            const long Top = RowTop(D);
+            for (int C = 0; C < Cols; ++C) {
+                if (C >= FixedCols && C < FGrid.GetLeftCol())
+                    continue;
+                const long Left = ColLeft(C);
+                if (Left >= Client.Width())
+                    break;
+                const int Width = FGrid.GetColWidths(C);
+                const int Height = Heights[static_cast<std::size_t>(D)];
+                plat::TRect Want{static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Left + Width),
+                                 static_cast<int>(Top + Height)};
+                const auto Block = BlockOf.find({RealColOf(C), D});
+                // CellRect looks a display column's block up as if it were the real column.
+                const bool Confused = FAvoid && AnyHiddenColumn() && (Block != BlockOf.end() || BlockOf.count({C, D}) > 0);
+                if (Confused)
+                    FLeftOut.insert("CellRect of cells with a merged block in their display or real column while a column is hidden");
+                if (Block != BlockOf.end()) {
+                    const plat::TGridRect B = Block->second;
+                    const int First = FGrid.DisplColIndex(B.Left);
+                    const int Last = FGrid.DisplColIndex(B.Right);
+                    if (B.Top < Fixed && B.Bottom >= Fixed)
+                        continue;
+                    const int BottomRow = std::min(B.Bottom, Rows - 1);
+                    const bool ScrolledAway = B.Top >= Fixed && B.Top < FGrid.GetTopRow();
+                    long BlockTop = ScrolledAway ? RowTop(FGrid.GetTopRow()) : RowTop(B.Top);
+                    for (int R = B.Top; ScrolledAway && R < FGrid.GetTopRow(); ++R)
+                        BlockTop -= Heights[static_cast<std::size_t>(R)];
+                    long BlockBottom = BlockTop;
+                    for (int R = B.Top; R <= BottomRow; ++R)
+                        BlockBottom += Heights[static_cast<std::size_t>(R)];
+                    long BlockRight = ColLeft(First);
+                    for (int K = First; K <= Last; ++K)
+                        BlockRight += FGrid.GetColWidths(K);
+                    Want = {static_cast<int>(ColLeft(First)), static_cast<int>(BlockTop), static_cast<int>(BlockRight),
+                            static_cast<int>(BlockBottom)};
+                }
+                const plat::TRect Have = FGrid.CellRect(C, D);
+                if (!Confused && !(Have == Want))
+                    return "CellRect(" + std::to_string(C) + ", " + std::to_string(D) + ") is (" +
+                           std::to_string(Have.Left) + "," + std::to_string(Have.Top) + ")-(" + std::to_string(Have.Right) +
+                           "," + std::to_string(Have.Bottom) + "), not (" + std::to_string(Want.Left) + "," +
+                           std::to_string(Want.Top) + ")-(" + std::to_string(Want.Right) + "," +
+                           std::to_string(Want.Bottom) + ")";
+                const int X = static_cast<int>(Left) + Width / 2;
+                const int Y = static_cast<int>(Top) + Height / 2;
+                if (X >= Client.Width() || Y >= Client.Height() || Width == 0)
+                    continue;
+                const plat::TGridCoord Hit = FGrid.MouseCoord(X, Y);
+                if (Hit.X != C || Hit.Y != D)
+                    return "MouseCoord(" + std::to_string(X) + ", " + std::to_string(Y) + ") finds " +
+                           std::to_string(Hit.X) + "," + std::to_string(Hit.Y) + ", not " + std::to_string(C) + "," +
+                           std::to_string(D);
+            }
+        }
+        return {};
+    }
 
     TVezEzuzorEvad& FGrid;
-    std::vector<Row> FRows;
-    std::vector<Col_> FCols;
+    bool FAvoid;
+    std::vector<TRow> FRows;
+    std::vector<TCol> FCols;
+    std::vector<TBlock> FBlocks;
     int FPasses = 0;
+    bool FEverMerged = false;
+    bool FFilterActive = false;
+    int FZoom = 0;
     int FNextRow = 0;
+    int FNextCol = 0;
+    // The shown rows' orders an unsort may go back to: exactly the first while no row came, went
+    // or moved since the sort's cross-reference was made, else any of them (or none).
+    std::vector<std::vector<int>> FOrigins;
+    bool FOriginExact = false;
+    std::string FDifference;
+    // Mismatch notes the checks it leaves out as well.
+    mutable std::set<std::string> FLeftOut;
 };
 
 }  // namespace skelda::grid::testing
