@@ -328,7 +328,8 @@ void TMergedCells::LineMoving(TLineAxis Axis, int From, int To)
         const int BlockLast = LastLine(Block, Axis);
         const bool Touched = BlockLast >= Low && BlockFirst <= High;
         const bool OnlyShifts = BlockFirst >= First && BlockLast <= Last;
-        return Touched && !OnlyShifts;
+        const bool OnlyMoves = BlockFirst == From && BlockLast == From;
+        return Touched && !OnlyShifts && !OnlyMoves;
     });
 }
 
@@ -338,7 +339,11 @@ void TMergedCells::LineMoved(TLineAxis Axis, int From, int To)
         return;
     int First = 0, Last = 0;
     ShiftedLines(From, To, First, Last);
+    // The moved line's blocks leave the index first: the lines shifting over their old place
+    // must not find them there.
+    const std::vector<plat::TGridRect> Moved = TakeBlocksWithin(Axis, From);
     ShiftBlocks(Axis, First, Last, From < To ? -1 : 1);
+    IndexInLine(Moved, Axis, To);
 }
 
 void TMergedCells::LineDeleting(TLineAxis Axis, int Index)
@@ -375,6 +380,45 @@ std::vector<plat::TGridRect> TMergedCells::TakeRowBlocks(int ARow)
     return Result;
 }
 
+std::vector<plat::TGridRect> TMergedCells::TakeBlocksWithin(TLineAxis Axis, int ALine)
+{
+    if (Axis == TLineAxis::Rows) {
+        std::vector<plat::TGridRect> Result = TakeRowBlocks(ALine);
+        std::vector<plat::TGridRect> Within;
+        for (const plat::TGridRect& Block : Result) {
+            if (Block.Bottom == ALine)
+                Within.push_back(Block);
+            else
+                Index(Block);
+        }
+        return Within;
+    }
+    std::vector<plat::TGridRect> Within;
+    for (auto It = FBlocks.begin(); It != FBlocks.end();) {
+        if (It->second.Left == ALine && It->second.Right == ALine) {
+            Within.push_back(It->second);
+            It = FBlocks.erase(It);
+        } else {
+            ++It;
+        }
+    }
+    return Within;
+}
+
+void TMergedCells::IndexInLine(const std::vector<plat::TGridRect>& ABlocks, TLineAxis Axis, int ALine)
+{
+    for (plat::TGridRect Block : ABlocks) {
+        if (Axis == TLineAxis::Rows) {
+            Block.Bottom += ALine - Block.Top;
+            Block.Top = ALine;
+        } else {
+            Block.Right += ALine - Block.Left;
+            Block.Left = ALine;
+        }
+        Index(Block);
+    }
+}
+
 void TMergedCells::RowsExchanging(int ARow1, int ARow2)
 {
     if (ARow1 == ARow2)
@@ -389,17 +433,30 @@ void TMergedCells::RowsExchanged(int ARow1, int ARow2)
 {
     if (ARow1 == ARow2)
         return;
-    const auto IndexInRow = [this](const std::vector<plat::TGridRect>& Blocks, int ARow) {
-        for (plat::TGridRect Block : Blocks) {
-            Block.Top = ARow;
-            Block.Bottom = ARow;
-            Index(Block);
-        }
-    };
     const std::vector<plat::TGridRect> Blocks1 = TakeRowBlocks(ARow1);
     const std::vector<plat::TGridRect> Blocks2 = TakeRowBlocks(ARow2);
-    IndexInRow(Blocks1, ARow2);
-    IndexInRow(Blocks2, ARow1);
+    IndexInLine(Blocks1, TLineAxis::Rows, ARow2);
+    IndexInLine(Blocks2, TLineAxis::Rows, ARow1);
+}
+
+void TMergedCells::ColumnsExchanging(int ACol1, int ACol2)
+{
+    if (ACol1 == ACol2)
+        return;
+    SplitBlocksWhere([&](const plat::TGridRect& Block) {
+        const bool Holds = (Block.Left <= ACol1 && Block.Right >= ACol1) || (Block.Left <= ACol2 && Block.Right >= ACol2);
+        return Holds && Block.Left != Block.Right;
+    });
+}
+
+void TMergedCells::ColumnsExchanged(int ACol1, int ACol2)
+{
+    if (ACol1 == ACol2)
+        return;
+    const std::vector<plat::TGridRect> Blocks1 = TakeBlocksWithin(TLineAxis::Columns, ACol1);
+    const std::vector<plat::TGridRect> Blocks2 = TakeBlocksWithin(TLineAxis::Columns, ACol2);
+    IndexInLine(Blocks1, TLineAxis::Columns, ACol2);
+    IndexInLine(Blocks2, TLineAxis::Columns, ACol1);
 }
 
 void TMergedCells::CountsShrinking(int NewColCount, int NewRowCount)

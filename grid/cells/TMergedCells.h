@@ -73,7 +73,8 @@ public:
 
     // The store moves its line From to To on the axis (the lines between shift by one), and the
     // records move with their cells. A block the move would tear apart is split before; a block
-    // that lies wholly among the shifting lines keeps its shape and moves after.
+    // that lies wholly in the moved line, or wholly among the shifting lines, keeps its shape and
+    // moves after.
     void LineMoving(TLineAxis Axis, int From, int To);
     void LineMoved(TLineAxis Axis, int From, int To);
     // The store deletes a line: blocks holding it are split before, blocks past it move after.
@@ -84,6 +85,9 @@ public:
     // it would be torn apart and is split before.
     void RowsExchanging(int ARow1, int ARow2);
     void RowsExchanged(int ARow1, int ARow2);
+    // The same for two whole columns: a block within one of them goes along with it.
+    void ColumnsExchanging(int ACol1, int ACol2);
+    void ColumnsExchanged(int ACol1, int ACol2);
 
 private:
     static std::uint64_t Key(int ACol, int ARow);
@@ -104,6 +108,10 @@ private:
     std::vector<plat::TGridRect> BlocksHoldingRow(int ARow) const;
     // Takes the indexed blocks based in the row out of the index.
     std::vector<plat::TGridRect> TakeRowBlocks(int ARow);
+    // Takes the indexed blocks lying wholly in the line out of the index.
+    std::vector<plat::TGridRect> TakeBlocksWithin(TLineAxis Axis, int ALine);
+    // Indexes the blocks again in the line ALine of the axis.
+    void IndexInLine(const std::vector<plat::TGridRect>& ABlocks, TLineAxis Axis, int ALine);
     void Index(const plat::TGridRect& Block);
 
     TCellGridHost& FHost;

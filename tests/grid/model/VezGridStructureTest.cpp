@@ -753,6 +753,41 @@ TEST_F(VezGridColumnLinesTest, CellControlsFollowAColumnMovedPastAHiddenOne)
 
 // A block of one cell is a block: exchanged lines split it as any other, or its record would
 // carry it away from where the grid keeps it.
+// A block lying wholly in the line a move takes goes with it, beside a hidden column too; the
+// block shows where its cells went.
+TEST_F(VezGridColumnLinesTest, AMovedLineCarriesTheBlockLyingWhollyInIt)
+{
+    struct TCase {
+        const char* Name;
+        bool HideColumn0;
+        plat::TGridRect Merged;
+        void (*Run)(TVezEzuzorEvad&);
+        plat::TGridRect Expected;
+    };
+    const TCase Cases[] = {
+        {"MoveRow down", false, {1, 2, 2, 2}, [](TVezEzuzorEvad& G) { G.MoveRow(2, 5); }, {1, 5, 2, 5}},
+        {"MoveRow up", false, {1, 5, 3, 5}, [](TVezEzuzorEvad& G) { G.MoveRow(5, 1); }, {1, 1, 3, 1}},
+        {"MoveColumn right", false, {1, 2, 1, 3}, [](TVezEzuzorEvad& G) { G.MoveColumn(1, 4); }, {4, 2, 4, 3}},
+        {"MoveColumn left", false, {4, 1, 4, 5}, [](TVezEzuzorEvad& G) { G.MoveColumn(4, 2); }, {2, 1, 2, 5}},
+        {"MoveColumn past a hidden column", true, {1, 2, 1, 3}, [](TVezEzuzorEvad& G) { G.MoveColumn(0, 3); },
+         {4, 2, 4, 3}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        SetUp();
+        if (Case.HideColumn0)
+            grid->HideColumn(0);
+        const plat::TGridRect& M = Case.Merged;
+        ASSERT_TRUE(grid->MergeCells(M.Left, M.Top, M.Right - M.Left + 1, M.Bottom - M.Top + 1));
+        Case.Run(*grid);
+        const std::vector<plat::TGridRect> Blocks = grid->MergedCells().Blocks();
+        ASSERT_EQ(Blocks.size(), 1u);
+        EXPECT_EQ(Blocks[0], Case.Expected);
+        EXPECT_EQ(grid->GetCellText(Case.Expected.Left, Case.Expected.Top), Text(M.Left, M.Top));
+        ExpectConsistentBlocks(*grid);
+    }
+}
+
 TEST_F(VezGridColumnLinesTest, ExchangedLinesSplitABlockOfOneCellToo)
 {
     struct TCase {
