@@ -154,9 +154,8 @@ int TLineSizing::ColumnCellWidth(TShownCol ADisplCol, TRealCol ACol, TShownRow A
     if (Settings.FilterDropDownAuto && ARow == Settings.FilterDropDownRow && ARow.Index() < FHost.FixedRows() &&
         FHost.FilterItems(ACol))
         Width += FilterGlyphPx;
-    // The sort column is compared with the shown column, as it always was.
-    if (Settings.SortColumn && ADisplCol.Index() == Settings.SortColumn->Index() &&
-        FHost.IsSortIndicatorCell(ACol, ARow))
+    // The painter draws the sort glyph at the sort column's cells wherever that column shows.
+    if (ACol == Settings.SortColumn && FHost.IsSortIndicatorCell(ACol, ARow))
         Width += SortGlyphPx;
     return Width;
 }

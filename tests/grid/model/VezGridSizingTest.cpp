@@ -119,6 +119,23 @@ TEST_F(VezGridSizingTest, ColumnsFitTheControlsWidth)
     EXPECT_EQ(grid->GetScrollBars(), plat::ssNone);
 }
 
+// Real column 1 hidden: real column 3, the sort column, shows at 2.
+TEST_F(VezGridSizingTest, TheSortGlyphsRoomGoesToTheSortColumnWhereverItShows)
+{
+    grid->SetColCount(5);
+    for (int RealCol = 1; RealCol < 5; ++RealCol)
+        grid->SetCellText(RealCol, 0, "Header");
+    grid->SortSettings().SetShow(true);
+    grid->SortSettings().SetColumn(3);
+    grid->ColumnSize().SetRows(arFixed);
+    grid->HideColumn(1);
+    for (int DisplCol = 1; DisplCol < grid->GetColCount(); ++DisplCol)
+        grid->AutoSizeCol(DisplCol, 0);
+    const int Plain = grid->GetColWidths(1);
+    EXPECT_EQ(grid->GetColWidths(2), Plain + 10);
+    EXPECT_EQ(grid->GetColWidths(3), Plain);
+}
+
 TEST_F(VezGridSizingTest, AutoSizedGridPaints)
 {
     grid->SetColCount(4);
