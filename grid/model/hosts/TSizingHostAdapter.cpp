@@ -58,11 +58,14 @@ TSizingSettings TSizingHostAdapter::SizingSettings() const
     return S;
 }
 
-// The block is looked up by the shown column's index, as it always was.
+// A block is measured as it shows: over the shown columns of its real ones, from its first shown
+// column when its base's is hidden.
 plat::TSize TSizingHostAdapter::CellExtent(TShownCol ACol, TShownRow ARow) const
 {
-    const plat::TPoint Size = FGrid.CellSize(ACol.Index(), ARow.Index());
-    return {Size.X, Size.Y};
+    const plat::TGridRect Block = ShownBlock(ACol, ARow);
+    const plat::TRect First = FGrid.CalcCellRect(Block.Left, Block.Top);
+    const plat::TRect Last = FGrid.CalcCellRect(Block.Right, Block.Bottom);
+    return {Last.Right - First.Left, Last.Bottom - First.Top};
 }
 
 std::string TSizingHostAdapter::FormattedCellText(TRealCol ACol, TShownRow ARow)

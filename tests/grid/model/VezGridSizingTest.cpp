@@ -136,6 +136,27 @@ TEST_F(VezGridSizingTest, TheSortGlyphsRoomGoesToTheSortColumnWhereverItShows)
     EXPECT_EQ(grid->GetColWidths(3), Plain);
 }
 
+// A wrapped text in a block of real columns 2 and 3 takes the block's width, as it shows.
+TEST_F(VezGridSizingTest, ABlockWrapsItsTextInItsShownWidthBesideAHiddenColumn)
+{
+    grid->SetColCount(6);
+    grid->SetWordWrap(true);
+    grid->MergeCells(2, 1, 2, 1);
+    grid->SetCellText(2, 1, "words that wrap over a few lines in two columns");
+    grid->AutoSizeRow(1, 0);
+    const int AllShown = grid->GetRowHeights(1);
+    const plat::TSize Wrapped = grid->GetCellTextSize(2, 1, true, false);
+    for (const int Hidden : {1, 5}) {
+        SCOPED_TRACE("real column " + std::to_string(Hidden) + " hidden");
+        grid->HideColumn(Hidden);
+        grid->SetRowHeights(1, 24);
+        grid->AutoSizeRow(1, 0);
+        EXPECT_EQ(grid->GetRowHeights(1), AllShown);
+        EXPECT_EQ(grid->GetCellTextSize(2, 1, true, false), Wrapped);
+        grid->UnHideColumn(Hidden);
+    }
+}
+
 TEST_F(VezGridSizingTest, AutoSizedGridPaints)
 {
     grid->SetColCount(4);
