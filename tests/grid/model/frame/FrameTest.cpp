@@ -20,6 +20,8 @@ namespace {
 
 using testing::TFakeFrameHost;
 
+const TShownRow Row1{1};
+
 void SaveArtifact(const plat::TBitmap& Bitmap, const std::string& Name)
 {
     EXPECT_TRUE(Bitmap.Image().save(QString::fromStdString(plat::testing::ArtifactPath(Name))));
@@ -332,7 +334,7 @@ TEST(RichCells, SelectedCellsShowTheSelectionTextColourUnlessKept)
         Host.Clear(plat::clWhite);
         Host.RTFKeep = Case.Keep;
         Host.Focused = Case.Focused;
-        Cells.DrawRichCell(Case.Col, 1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
+        Cells.DrawRichCell(TShownCol(Case.Col), Row1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
         EXPECT_EQ(CountPixels(Host, plat::clRed) > 0, Case.Red) << Case.Col << Case.Keep << Case.Focused;
         EXPECT_GT(CountPixels(Host, plat::clWhite), 0);
     }
@@ -345,7 +347,7 @@ TEST(RichCells, InsetByXYOffsetAndNothingAtDesignTime)
     Host.Text = "{\\rtf1 WWW}";
     Host.Offset = {20, 6};
     TRichCellDrawing Cells(Host);
-    Cells.DrawRichCell(3, 1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
+    Cells.DrawRichCell(TShownCol(3), Row1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
     const int Ink = CountPixels(Host, plat::clWhite);
     ASSERT_LT(Ink, 120 * 40);
     for (int Y = 0; Y < 40; ++Y)
@@ -354,7 +356,7 @@ TEST(RichCells, InsetByXYOffsetAndNothingAtDesignTime)
 
     Host.Clear(plat::clWhite);
     Host.Designing = true;
-    Cells.DrawRichCell(3, 1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
+    Cells.DrawRichCell(TShownCol(3), Row1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
     EXPECT_EQ(CountPixels(Host, plat::clWhite), 120 * 40);
 }
 
