@@ -49,8 +49,7 @@ bool TGridNotifications::WMNotify(plat::TMessage& Message)
 
 void TGridNotifications::DateTimeChange(const plat::TNMDateTimeChange& Change)
 {
-    // The current cell's shown column goes to the owner as the real one, as it always did.
-    FHost.DateTimeChangeEvent(TRealCol(FHost.CurrentCol().Index()), FHost.CurrentRow(), PickedDateTime(Change.Time));
+    FHost.DateTimeChangeEvent(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), PickedDateTime(Change.Time));
 }
 
 bool TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)

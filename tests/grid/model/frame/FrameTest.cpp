@@ -301,6 +301,14 @@ TEST_F(Notifications, DatePickerChangeTellsTheCurrentCell)
         EXPECT_EQ(Host.DateChanges.back().first, (plat::TPoint{2, 1}));
         EXPECT_DOUBLE_EQ(Host.DateChanges.back().second, Case.Value);
     }
+    // Beside a hidden column the owner hears of the real column the current cell shows.
+    Host.HideCol(1);
+    Host.Current = {1, 1};
+    plat::TNMDateTimeChange Change;
+    Change.Hdr.Code = plat::DTN_DATETIMECHANGE;
+    plat::TMessage Message{plat::WM_NOTIFY, 0, reinterpret_cast<plat::LPARAM>(&Change.Hdr)};
+    Handler.WMNotify(Message);
+    EXPECT_EQ(Host.DateChanges.back().first, (plat::TPoint{2, 1}));
 }
 
 // ---- Rich-text cells ------------------------------------------------------------------------
