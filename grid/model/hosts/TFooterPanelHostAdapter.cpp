@@ -6,8 +6,6 @@
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 
-#include <algorithm>
-
 namespace skelda::grid {
 
 TShownRow TFooterPanelHostAdapter::FooterRow() const { return TShownRow(RowCount() - 1); }
@@ -15,14 +13,16 @@ TShownRow TFooterPanelHostAdapter::FooterRow() const { return TShownRow(RowCount
 const TFloatingFooter& TFooterPanelHostAdapter::FloatingFooter() const { return *FState.FloatingFooter; }
 int TFooterPanelHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 
-// Blocks lie at real columns.
+// The panel lays out shown columns, so a block counts the columns it shows in, as the grid draws
+// it: a hidden column inside it takes no place, and with its base's column hidden it starts at its
+// first shown one.
 int TFooterPanelHostAdapter::FooterCellSpan(TShownCol ACol) const
 {
-    const TRealCol Col = ToReal(ACol);
     const TShownRow Row = FooterRow();
-    if (BaseCell(Col, Row) != TStoredCell{Col, Row})
+    const plat::TGridRect Block = ShownBlock(ACol, Row);
+    if (Block.Left != ACol.Index() || Block.Top != Row.Index())
         return 0;
-    return std::max(CellSpan(Col, Row).X + 1, 1);
+    return Block.Right - Block.Left + 1;
 }
 
 TFooterLines TFooterPanelHostAdapter::FooterLines() const
