@@ -2,7 +2,7 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/model/hosts/GridPanelHtml.h"
+#include "grid/model/hosts/PrintedHtmlRoles.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 
@@ -91,7 +91,7 @@ std::string TFooterPanelHostAdapter::ColumnText(TRealCol ACol, TShownRow ARow)
 
 void TFooterPanelHostAdapter::DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
 {
-    DrawGridPanelHtml(FGrid, Canvas, Text, Rect);
+    DrawGridHtml(Canvas, Text, Rect, PrintedHtmlRoles(FGrid));
 }
 
 void TFooterPanelHostAdapter::FooterHint(TShownCol ACol, std::string& Hint)

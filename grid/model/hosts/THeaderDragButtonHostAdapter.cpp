@@ -1,7 +1,7 @@
 #include "grid/model/hosts/THeaderDragButtonHostAdapter.h"
 
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/model/hosts/GridPanelHtml.h"
+#include "grid/model/hosts/PrintedHtmlRoles.h"
 
 namespace skelda::grid {
 
@@ -12,7 +12,7 @@ void THeaderDragButtonHostAdapter::PaintFixedCellBackground(plat::TCanvas& Canva
 
 void THeaderDragButtonHostAdapter::DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
 {
-    DrawGridPanelHtml(FGrid, Canvas, Text, Rect);
+    DrawGridHtml(Canvas, Text, Rect, PrintedHtmlRoles(FGrid));
 }
 
 }  // namespace skelda::grid

@@ -1,14 +1,13 @@
-#include "grid/model/hosts/GridPanelHtml.h"
+#include "grid/model/hosts/PrintedHtmlRoles.h"
 
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/painting/GridMiniHtml.h"
 #include "platform/controls/core/WindowHandles.h"
 
 #include <cstdint>
 
 namespace skelda::grid {
 
-void DrawGridPanelHtml(TVezEzuzorEvad& AGrid, plat::TCanvas& ACanvas, const std::string& AText, const plat::TRect& ARect)
+TGridHtmlRoles PrintedHtmlRoles(TVezEzuzorEvad& AGrid)
 {
     TGridHtmlRoles Roles;
     Roles.BiDiMode = static_cast<std::uint8_t>(AGrid.GetBiDiMode());
@@ -17,7 +16,7 @@ void DrawGridPanelHtml(TVezEzuzorEvad& AGrid, plat::TCanvas& ACanvas, const std:
     Roles.Cache = &AGrid.ImageCache();
     Roles.Images = AGrid.GetGridImages();
     Roles.LinkColor = AGrid.GetURLColor();
-    DrawGridHtml(ACanvas, AText, ARect, Roles);
+    return Roles;
 }
 
 }  // namespace skelda::grid
