@@ -22,24 +22,16 @@ std::optional<TMetroAxis> TScrollControl::Axis() const
 
 TMetroAxis TScrollControl::RowAxis() const
 {
-    TMetroAxis axis;
-    axis.ControlPx = GetHeight();
-    axis.Count = FGrid->RowCount();
-    axis.Fixed = FGrid->FixedRows();
-    axis.First = FGrid->TopRow().Index();
-    axis.Visible = FGrid->VisibleRowCount();
-    return Measured(axis, [this](int ALine) { return FGrid->RowHeight(TShownRow(ALine)); });
+    return Measured({.ControlPx = GetHeight(), .First = FGrid->TopRow().Index(), .Fixed = FGrid->FixedRows(),
+                     .Count = FGrid->RowCount(), .Visible = FGrid->VisibleRowCount()},
+                    [this](int ALine) { return FGrid->RowHeight(TShownRow(ALine)); });
 }
 
 TMetroAxis TScrollControl::ColAxis() const
 {
-    TMetroAxis axis;
-    axis.ControlPx = GetWidth();
-    axis.Count = FGrid->ColCount();
-    axis.Fixed = FGrid->FixedCols();
-    axis.First = FGrid->LeftCol().Index();
-    axis.Visible = FGrid->VisibleColCount();
-    return Measured(axis, [this](int ALine) { return FGrid->ColWidth(TShownCol(ALine)); });
+    return Measured({.ControlPx = GetWidth(), .First = FGrid->LeftCol().Index(), .Fixed = FGrid->FixedCols(),
+                     .Count = FGrid->ColCount(), .Visible = FGrid->VisibleColCount()},
+                    [this](int ALine) { return FGrid->ColWidth(TShownCol(ALine)); });
 }
 
 // The last FixedFooters lines end the track in either direction: the horizontal bar leaves as many

@@ -94,8 +94,8 @@ public:
     // ---- Measuring ------------------------------------------------------------------------------
     // The canvas text is measured on.
     virtual plat::TCanvas& MeasureCanvas() = 0;
-    // Puts the font of the cell the column ADisplCol shows the real column ACol at on AFont:
-    // FixedFont or Font, the record's font, the owner's colour question.
+    // Puts the cell's font on AFont: FixedFont or Font by the place ADisplCol the cell is measured
+    // at, the record's font, the owner's colour question.
     virtual void CellFont(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, plat::TFont& AFont) = 0;
     // What a mini-HTML text of the cell is measured with.
     virtual TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) = 0;
