@@ -37,8 +37,8 @@ public:
 
     // The columns the panel lays out: the fixed ones, then those from the left column on.
     virtual int ColWidth(TShownCol ACol) const = 0;
-    // Columns the footer cell covers from ACol on: 1 for a plain cell, 0 for a cell that a
-    // merged block covers from another column.
+    // The shown columns the footer cell covers from ACol on: 1 for a plain cell, 0 for a cell
+    // that a merged block covers from another column.
     virtual int FooterCellSpan(TShownCol ACol) const = 0;
     virtual TFooterLines FooterLines() const = 0;
     virtual plat::TColor GridColor() const = 0;
