@@ -50,37 +50,37 @@ void TFooterPanel::CreateWnd()
 
 // ---- Columns ------------------------------------------------------------------------------------
 
-void TFooterPanel::ForEachColumn(const std::function<void(int ACol, int X, int Width)>& Visit) const
+void TFooterPanel::ForEachColumn(const std::function<void(TShownCol ACol, int X, int Width)>& Visit) const
 {
     const int Fixed = std::min(FHost->FixedCols(), FHost->ColCount());
     int X = 0;
-    const auto VisitOne = [&](int C) {
+    const auto VisitOne = [&](TShownCol C) {
         const int W = FHost->ColWidth(C);
         Visit(C, X, W);
         X += W;
     };
-    for (int C = 0; C < Fixed; ++C)
+    for (TShownCol C(0); C.Index() < Fixed; ++C)
         VisitOne(C);
-    for (int C = std::max(FHost->LeftCol(), Fixed); C < FHost->ColCount(); ++C)
+    for (TShownCol C = std::max(FHost->LeftCol(), TShownCol(Fixed)); C.Index() < FHost->ColCount(); ++C)
         VisitOne(C);
 }
 
 int TFooterPanel::ColumnsWidth() const
 {
     int Width = 0;
-    ForEachColumn([&Width](int, int, int W) { Width += W; });
+    ForEachColumn([&Width](TShownCol, int, int W) { Width += W; });
     return Width;
 }
 
-int TFooterPanel::ColumnAt(int X) const
+std::optional<TShownCol> TFooterPanel::ColumnAt(int X) const
 {
     if (!FHost)
-        return -1;
+        return std::nullopt;
     if (FHost->RightToLeft())
         X = GetClientWidth() - 1 - X;
-    int Hit = -1;
-    ForEachColumn([&](int C, int Left, int W) {
-        if (Hit < 0 && X >= Left && X < Left + W)
+    std::optional<TShownCol> Hit;
+    ForEachColumn([&](TShownCol C, int Left, int W) {
+        if (!Hit && X >= Left && X < Left + W)
             Hit = C;
     });
     return Hit;
@@ -117,7 +117,7 @@ void TFooterPanel::Paint()
         PaintTemplate(C, Area);
         break;
     case fsCustomPaint:
-        FHost->FooterPaint(this, Footer.GetColumn(), C, Client);
+        FHost->FooterPaint(this, TShownCol(Footer.GetColumn()), C, Client);
         break;
     }
     if (Footer.GetBorderColor() != plat::clNone)
@@ -129,35 +129,35 @@ void TFooterPanel::PaintLastRow(plat::TCanvas& Canvas, const plat::TRect& Area)
     Canvas.Brush().SetColor(FHost->FloatingFooter().GetColor());
     Canvas.FillRect(Area);
     const TFooterLines Lines = FHost->FooterLines();
-    const int Fixed = FHost->FixedCols();
+    const TShownCol FirstScrolled(FHost->FixedCols());
     const int Height = GetClientHeight();
-    ForEachColumn([&](int Col, int X, int W) {
+    ForEachColumn([&](TShownCol Col, int X, int W) {
         const plat::TRect R = Mirrored(plat::Rect(X, 0, X + W, Height));
         if (Lines.FixedVertLine)
             Line(Canvas, plat::clWhite, R.Left, Height, R.Left, -1);
         if (Lines.FixedHorzLine)
             Line(Canvas, Lines.GridLineColor, R.Left, 0, R.Right - 1, 0);
         if (Lines.FixedVertLine) {
-            const bool LineColor = Col < Fixed || Lines.ScrolledEdgesInLineColor;
+            const bool LineColor = Col < FirstScrolled || Lines.ScrolledEdgesInLineColor;
             Line(Canvas, LineColor ? Lines.GridLineColor : EdgeGrey, R.Right - 1, 0, R.Right - 1, Height);
         }
     });
 
     const int Top = Lines.FixedHorzLine ? 1 : 0;
     const int Shift = Lines.CellsShiftRight ? 1 : 0;
-    const int Row = FHost->RowCount() - 1;
-    ForEachColumn([&](int Col, int X, int W) {
+    const TShownRow Row(FHost->RowCount() - 1);
+    ForEachColumn([&](TShownCol Col, int X, int W) {
         const int Span = FHost->FooterCellSpan(Col);
         if (Span <= 0)
             return;
         int Right = X + W;
         if (Span > 1) {
-            for (int C = Col + 1; C < Col + Span && C < FHost->ColCount(); ++C)
+            for (TShownCol C = Col + 1; C < Col + Span && C.Index() < FHost->ColCount(); ++C)
                 Right += FHost->ColWidth(C);
             --Right;
         }
         const plat::TRect R = Mirrored(plat::Rect(X + Shift, Top, Right, Height));
-        const bool Scrolled = Col >= Fixed;
+        const bool Scrolled = Col >= FirstScrolled;
         if (Scrolled) {
             const plat::TColor Own = FHost->FooterCellColor(Col);
             if (Own != plat::clNone) {
@@ -176,7 +176,7 @@ void TFooterPanel::PaintColumnPreview(plat::TCanvas& Canvas, const plat::TRect& 
     Canvas.Brush().SetColor(FHost->FloatingFooter().GetColor());
     Canvas.FillRect(Area);
     Frame3D(Canvas, Area);
-    const int Column = FHost->FloatingFooter().GetColumn();
+    const TShownCol Column(FHost->FloatingFooter().GetColumn());
     if (!FHost->FooterPaint(this, Column, Canvas, Area))
         FHost->DrawCellContent(Canvas, Column, FHost->CurrentRow(), Area, plat::TGridDrawState{});
 }
@@ -191,9 +191,9 @@ void TFooterPanel::PaintTemplate(plat::TCanvas& Canvas, const plat::TRect& Area)
         Canvas.TextRect(Area, Area.Left, Area.Top, Template);
         return;
     }
-    const int Row = FHost->CurrentRow();
+    const TShownRow Row = FHost->CurrentRow();
     const std::string Filled =
-        FillFooterTemplate(Template, [this, Row](int ACol) { return FHost->ColumnText(ACol, Row); });
+        FillFooterTemplate(Template, [this, Row](int ACol) { return FHost->ColumnText(TRealCol(ACol), Row); });
     FHost->DrawHtml(Canvas, Filled, plat::Rect(Area.Left, Area.Top + 2, Area.Right, Area.Bottom + 2));
 }
 
@@ -206,7 +206,7 @@ void TFooterPanel::Dispatch(plat::TMessage& Message)
         HintShow(Message);
         return;
     case plat::CM_MOUSELEAVE:
-        FLastHintX = -1;
+        FLastHintX.reset();
         break;
     default:
         break;
@@ -217,19 +217,19 @@ void TFooterPanel::Dispatch(plat::TMessage& Message)
 void TFooterPanel::HintShow(plat::TMessage& Message)
 {
     plat::THintInfo* Info = plat::TCMHintShow(Message).HintInfo();
-    const int Col = Info && FHost ? ColumnAt(Info->CursorPos.X) : -1;
-    if (Col >= 0)
-        FHost->FooterHint(Col, Info->HintStr);
-    FLastHintX = GetShowHint() && Col >= 0 ? Col : -1;
+    const std::optional<TShownCol> Col = Info ? ColumnAt(Info->CursorPos.X) : std::nullopt;
+    if (Col)
+        FHost->FooterHint(*Col, Info->HintStr);
+    FLastHintX = GetShowHint() ? Col : std::nullopt;
     Message.Result = GetShowHint() ? 0 : 1;
 }
 
 void TFooterPanel::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
     plat::TCustomPanel::MouseMove(Shift, X, Y);
-    if (!GetShowHint() || FLastHintX < 0)
+    if (!GetShowHint() || !FLastHintX)
         return;
-    const int Col = ColumnAt(X);
+    const std::optional<TShownCol> Col = ColumnAt(X);
     if (Col == FLastHintX)
         return;
     // Another column has a hint of its own: the one showing goes, and the next pause shows it.

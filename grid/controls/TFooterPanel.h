@@ -1,8 +1,10 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/controls/standard/TPanel.h"
 
 #include <functional>
+#include <optional>
 
 namespace skelda::grid {
 
@@ -20,11 +22,11 @@ public:
 
     // The owning grid; nullptr when the owner is no grid.
     TBaseGrid* Grid() const { return FGrid; }
-    // The column whose hint is showing, -1 for none.
-    int GetLastHintX() const { return FLastHintX; }
-    // The display column under X (client pixels): the fixed columns, then those from the grid's
-    // left column on; -1 right of the last one.
-    int ColumnAt(int X) const;
+    // The column whose hint is showing, if any.
+    std::optional<TShownCol> GetLastHintX() const { return FLastHintX; }
+    // The shown column under X (client pixels): the fixed columns, then those from the grid's
+    // left column on; none right of the last one.
+    std::optional<TShownCol> ColumnAt(int X) const;
 
     void Dispatch(plat::TMessage& Message) override;
 
@@ -37,7 +39,7 @@ protected:
 private:
     // Calls Visit(column, left edge, width) for the fixed columns, then for the columns from
     // the left column on, left to right from x = 0.
-    void ForEachColumn(const std::function<void(int ACol, int X, int Width)>& Visit) const;
+    void ForEachColumn(const std::function<void(TShownCol ACol, int X, int Width)>& Visit) const;
     int ColumnsWidth() const;
     // R mirrored against the client width when the grid reads right to left.
     plat::TRect Mirrored(const plat::TRect& R) const;
@@ -48,7 +50,7 @@ private:
 
     TBaseGrid* FGrid = nullptr;
     TFooterPanelHost* FHost = nullptr;
-    int FLastHintX = -1;
+    std::optional<TShownCol> FLastHintX;
 };
 
 }  // namespace skelda::grid

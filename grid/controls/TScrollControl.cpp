@@ -17,21 +17,43 @@ std::optional<TMetroAxis> TScrollControl::Axis() const
 {
     if (!FGrid)
         return std::nullopt;
-    const bool vertical = Vertical();
-    TMetroAxis axis;
-    axis.ControlPx = vertical ? GetHeight() : GetWidth();
-    axis.Count = FGrid->LineCount(vertical);
-    axis.Fixed = FGrid->FixedLines(vertical);
-    axis.First = FGrid->FirstLine(vertical);
-    axis.Visible = FGrid->VisibleLines(vertical);
-    axis.FirstLinePx = axis.Count > 0 ? FGrid->LineSizePx(vertical, 0) : 0;
-    for (int line = 0; line < std::min(axis.Fixed, axis.Count); ++line)
-        axis.TrackStartPx += FGrid->LineSizePx(vertical, line);
+    return Vertical() ? RowAxis() : ColAxis();
+}
+
+TMetroAxis TScrollControl::RowAxis() const
+{
+    return Measured({.ControlPx = GetHeight(), .First = FGrid->TopRow().Index(), .Fixed = FGrid->FixedRows(),
+                     .Count = FGrid->RowCount(), .Visible = FGrid->VisibleRowCount()},
+                    [this](int ALine) { return FGrid->RowHeight(TShownRow(ALine)); });
+}
+
+TMetroAxis TScrollControl::ColAxis() const
+{
+    return Measured({.ControlPx = GetWidth(), .First = FGrid->LeftCol().Index(), .Fixed = FGrid->FixedCols(),
+                     .Count = FGrid->ColCount(), .Visible = FGrid->VisibleColCount()},
+                    [this](int ALine) { return FGrid->ColWidth(TShownCol(ALine)); });
+}
+
+// The last FixedFooters lines end the track in either direction: the horizontal bar leaves as many
+// columns off its end as there are footer rows.
+TMetroAxis TScrollControl::Measured(TMetroAxis AAxis, const std::function<int(int ALine)>& ASizePx) const
+{
+    AAxis.FirstLinePx = AAxis.Count > 0 ? ASizePx(0) : 0;
+    for (int line = 0; line < std::min(AAxis.Fixed, AAxis.Count); ++line)
+        AAxis.TrackStartPx += ASizePx(line);
     int footerPx = 0;
-    for (int line = std::max(axis.Count - FGrid->FooterLines(vertical), 0); line < axis.Count; ++line)
-        footerPx += FGrid->LineSizePx(vertical, line);
-    axis.TrackPx = axis.ControlPx - axis.TrackStartPx - footerPx;
-    return axis;
+    for (int line = std::max(AAxis.Count - FGrid->FixedFooters(), 0); line < AAxis.Count; ++line)
+        footerPx += ASizePx(line);
+    AAxis.TrackPx = AAxis.ControlPx - AAxis.TrackStartPx - footerPx;
+    return AAxis;
+}
+
+void TScrollControl::ScrollTo(int AFirstLine)
+{
+    if (Vertical())
+        FGrid->SetTopRow(TShownRow(AFirstLine));
+    else
+        FGrid->SetLeftCol(TShownCol(AFirstLine));
 }
 
 std::optional<TMetroThumbSpan> TScrollControl::Thumb() const
@@ -66,12 +88,11 @@ void TScrollControl::MouseDown(plat::TMouseButton Button, plat::TShiftState Shif
     const auto thumb = axis ? MetroThumb(*axis) : std::nullopt;
     if (!thumb || axis->ControlPx - axis->FirstLinePx <= 0)
         return;
-    const bool vertical = Vertical();
-    const int atPx = vertical ? Y : X;
+    const int atPx = Vertical() ? Y : X;
     if (atPx < thumb->StartPx) {
-        FGrid->SetFirstLine(vertical, std::max(axis->First - axis->Visible, axis->Fixed));
+        ScrollTo(std::max(axis->First - axis->Visible, axis->Fixed));
     } else if (atPx >= thumb->StartPx + thumb->SizePx) {
-        FGrid->SetFirstLine(vertical, std::min(axis->First + axis->Visible, axis->Count - axis->Visible));
+        ScrollTo(std::min(axis->First + axis->Visible, axis->Count - axis->Visible));
     } else {
         FPressed = true;
         FPressPx = atPx;
@@ -89,7 +110,7 @@ void TScrollControl::MouseMove(plat::TShiftState Shift, int X, int Y)
     const auto target = axis ? MetroDragTarget(*axis, FPressFirst, (Vertical() ? Y : X) - FPressPx) : std::nullopt;
     if (!target)
         return;
-    FGrid->SetFirstLine(Vertical(), *target);
+    ScrollTo(*target);
     Invalidate();
 }
 

@@ -4,6 +4,8 @@
 #include "grid/controls/TScrollControlHost.h"
 #include "platform/controls/core/TCustomControl.h"
 
+#include <functional>
+
 namespace skelda::grid {
 
 enum TScrollDirection { sdVertical, sdHorizontal };
@@ -37,6 +39,13 @@ protected:
 
 private:
     bool Vertical() const { return FDirection == sdVertical; }
+    // The rows' or the columns' axis; the lines' places are a bar's own, counted from 0 either way.
+    TMetroAxis RowAxis() const;
+    TMetroAxis ColAxis() const;
+    // The axis's pixels from its lines' sizes: the fixed lines before the track and the footer
+    // lines after it.
+    TMetroAxis Measured(TMetroAxis AAxis, const std::function<int(int ALine)>& ASizePx) const;
+    void ScrollTo(int AFirstLine);
 
     int FScrollWidth = 4;
     TScrollDirection FDirection = sdVertical;

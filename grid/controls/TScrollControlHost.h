@@ -1,17 +1,17 @@
 #pragma once
 
+#include "grid/support/TGridLines.h"
+
 namespace skelda::grid {
 
-// The grid a metro bar scrolls: its lines along one direction at a time, vertical for rows.
-class TScrollControlHost {
+// The grid a metro bar scrolls, besides its lines: the view's moves and the lines' sizes, along
+// one direction at a time.
+class TScrollControlHost : public virtual TGridLines {
 public:
-    virtual int LineCount(bool AVertical) const = 0;
-    virtual int FixedLines(bool AVertical) const = 0;
-    virtual int FooterLines(bool AVertical) const = 0;
-    virtual int FirstLine(bool AVertical) const = 0;
-    virtual void SetFirstLine(bool AVertical, int ALine) = 0;
-    virtual int VisibleLines(bool AVertical) const = 0;
-    virtual int LineSizePx(bool AVertical, int ALine) const = 0;
+    virtual void SetTopRow(TShownRow ARow) = 0;
+    virtual void SetLeftCol(TShownCol ACol) = 0;
+    virtual int RowHeight(TShownRow ARow) const = 0;
+    virtual int ColWidth(TShownCol ACol) const = 0;
 
 protected:
     ~TScrollControlHost() = default;

@@ -8,6 +8,15 @@
 
 namespace skelda::grid {
 
+namespace {
+
+// Column headers go into the first row of every column, hidden ones too; row headers into real
+// column 0 of every shown row.
+constexpr TShownRow HeaderRow{0};
+constexpr TRealCol HeaderCol{0};
+
+}  // namespace
+
 THeaderTexts::THeaderTexts(THeaderTextsHost& AHost)
     : FHost(AHost)
     , FColumnHeaders(std::make_unique<plat::TStringList>())
@@ -36,13 +45,13 @@ void THeaderTexts::ShowColumnHeaders()
         return;
     const int Count = std::min(FColumnHeaders->Count(), FHost.TotalColCount());
     for (int I = 0; I < Count; ++I)
-        FHost.SetCellText(I, 0, EscapedToLineBreaks(FColumnHeaders->GetStrings(I)));
+        FHost.SetCellText(TRealCol(I), HeaderRow, EscapedToLineBreaks(FColumnHeaders->GetStrings(I)));
 }
 
 void THeaderTexts::ClearColumnHeaders()
 {
-    for (int C = 0; C < FHost.TotalColCount(); ++C)
-        FHost.SetCellText(C, 0, "");
+    for (TRealCol C(0); C.Index() < FHost.TotalColCount(); ++C)
+        FHost.SetCellText(C, HeaderRow, "");
 }
 
 void THeaderTexts::SetRowHeaders(const plat::TStrings& Value)
@@ -59,13 +68,13 @@ void THeaderTexts::ShowRowHeaders()
         return;
     const int Count = std::min(FRowHeaders->Count(), FHost.RowCount());
     for (int I = 0; I < Count; ++I)
-        FHost.SetCellText(0, I, EscapedToLineBreaks(FRowHeaders->GetStrings(I)));
+        FHost.SetCellText(HeaderCol, TShownRow(I), EscapedToLineBreaks(FRowHeaders->GetStrings(I)));
 }
 
 void THeaderTexts::ClearRowHeaders()
 {
-    for (int R = 0; R < FHost.RowCount(); ++R)
-        FHost.SetCellText(0, R, "");
+    for (TShownRow R(0); R.Index() < FHost.RowCount(); ++R)
+        FHost.SetCellText(HeaderCol, R, "");
 }
 
 }  // namespace skelda::grid

@@ -18,9 +18,9 @@ void TVezEzuzorEvad::DrawBackgroundPicture(const plat::TRect& R)
 void TVezEzuzorEvad::DrawBackgroundTiles(const plat::TRect& R) { FFrame->Background.DrawBackgroundTiles(Canvas(), R); }
 void TVezEzuzorEvad::DrawColSizingLine(int X) { FFrame->SizingLines.DrawColSizingLine(X); }
 void TVezEzuzorEvad::DrawRowSizingLine(int Y) { FFrame->SizingLines.DrawRowSizingLine(Y); }
-void TVezEzuzorEvad::DrawRichCell(int ACol, int ARow, const plat::TRect& ARect, plat::TCanvas& ACanvas)
+void TVezEzuzorEvad::DrawRichCell(int ADisplCol, int ADisplRow, const plat::TRect& ARect, plat::TCanvas& ACanvas)
 {
-    FFrame->RichCells.DrawRichCell(ACol, ARow, ARect, ACanvas);
+    FFrame->RichCells.DrawRichCell(TShownCol(ADisplCol), TShownRow(ADisplRow), ARect, ACanvas);
 }
 int TVezEzuzorEvad::DesignHelperHitTest(int X, int Y) { return FFrame->Design.DesignHelperHitTest(X, Y); }
 void TVezEzuzorEvad::DesignHelperClick(int X, int Y) { FFrame->Design.DesignHelperClick(X, Y); }

@@ -7,9 +7,9 @@
 
 namespace skelda::grid {
 
-plat::TSize TVezEzuzorEvad::GetCellTextSize(int ACol, int ARow, bool VS, bool SB)
+plat::TSize TVezEzuzorEvad::GetCellTextSize(int ARealCol, int ADisplRow, bool VS, bool SB)
 {
-    return FSizing->Measure.GetCellTextSize(ACol, ARow, VS, SB);
+    return FSizing->Measure.GetCellTextSize(TRealCol(ARealCol), TShownRow(ADisplRow), VS, SB);
 }
 void TVezEzuzorEvad::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
 {
@@ -19,9 +19,15 @@ void TVezEzuzorEvad::AutoSizeColumns(bool DoFixedCols, int Padding)
 {
     FSizing->Lines.AutoSizeColumns(DoFixedCols, Padding);
 }
-void TVezEzuzorEvad::AutoSizeCol(int ACol, int Padding) { FSizing->Lines.AutoSizeCol(ACol, Padding); }
+void TVezEzuzorEvad::AutoSizeCol(int ADisplCol, int Padding)
+{
+    FSizing->Lines.AutoSizeCol(TShownCol(ADisplCol), Padding);
+}
 void TVezEzuzorEvad::AutoSizeRows(bool DoFixedRows, int Padding) { FSizing->Lines.AutoSizeRows(DoFixedRows, Padding); }
-void TVezEzuzorEvad::AutoSizeRow(int ARow, int Padding) { FSizing->Lines.AutoSizeRow(ARow, Padding); }
+void TVezEzuzorEvad::AutoSizeRow(int ADisplRow, int Padding)
+{
+    FSizing->Lines.AutoSizeRow(TShownRow(ADisplRow), Padding);
+}
 void TVezEzuzorEvad::AutoFitColumns(bool DoFixedCells) { FSizing->Fitting.AutoFitColumns(DoFixedCells); }
 void TVezEzuzorEvad::SizeToCols() { FSizing->Control.SizeToCols(); }
 void TVezEzuzorEvad::SizeToRows() { FSizing->Control.SizeToRows(); }

@@ -13,7 +13,7 @@
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::ApplyColumnStretch(int ACol) { FStretch->Stretch.Apply(ACol); }
+void TVezEzuzorEvad::ApplyColumnStretch(int ADisplCol) { FStretch->Stretch.ApplyNamed(ADisplCol); }
 void TVezEzuzorEvad::StretchRightColumn() { FStretch->Stretch.StretchRightColumn(); }
 void TVezEzuzorEvad::Zoom(int AStep) { FStretch->Zoom.Zoom(AStep); }
 TSizingDrag& TVezEzuzorEvad::SizingDrag() { return FStretch->Notices.Drag(); }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/grids/GridTypes.h"
 #include "platform/system/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -35,11 +37,10 @@ struct TCellBalloon {
     std::string Text;
 };
 
-// What the grid's frame painting, its notifications and its design-time panel ask of the grid:
-// its size and lines, the current cell, the background settings, a cell's text and selection,
-// the owner's events, and the design-time settings the panel switches. Columns are display
-// columns and rows display rows unless a name says otherwise.
-class TFrameHost {
+// What the grid's frame painting, its notifications and its design-time panel ask of the grid
+// besides its lines: its size, the background settings, a cell's place, text and selection, the
+// owner's events, and the design-time settings the panel switches.
+class TFrameHost : public virtual TGridLines {
 public:
     // ---- The control ------------------------------------------------------------------------------
     virtual int ControlWidth() const = 0;
@@ -54,40 +55,30 @@ public:
     virtual void InvalidateRect(const plat::TRect& R) = 0;
     virtual plat::TPoint ClientToScreen(plat::TPoint P) const = 0;
 
-    // ---- Lines and cells --------------------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int LeftCol() const = 0;
-    virtual int TopRow() const = 0;
-    virtual int VisibleColCount() const = 0;
-    virtual int VisibleRowCount() const = 0;
+    // ---- Cells ------------------------------------------------------------------------------------
     // Client pixels of a cell in view; empty out of view.
-    virtual plat::TRect CellRect(int ACol, int ARow) const = 0;
+    virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const = 0;
     virtual int GridLineWidth() const = 0;
     virtual plat::TColor GridLineColor() const = 0;
     virtual plat::TColor GridColor() const = 0;
     virtual plat::TGridOptions Options() const = 0;
     virtual void SetOptions(plat::TGridOptions Value) = 0;
-    virtual int CurrentCol() const = 0;
-    virtual int CurrentRow() const = 0;
     // An in-place edit is under way.
     virtual bool Editing() const = 0;
     virtual bool HasFocus() const = 0;
-    virtual plat::TGridRect Selection() const = 0;
-    // The disjunct selections: on, and a line's flag (rows by the index RowSelect is kept by).
+    // The disjunct selections: on, and a line's flag. The rows' flags are kept by shown row, or
+    // by real row with RowSelectPersistent.
     virtual bool DisjunctRowSelect() const = 0;
     virtual bool RowSelectPersistent() const = 0;
-    virtual bool RowSelected(int ARow) const = 0;
-    virtual int RealRowIndex(int ADisplRow) const = 0;
+    virtual bool RowSelected(TShownRow ARow) const = 0;
+    virtual bool RowSelected(TRealRow ARow) const = 0;
     virtual bool DisjunctColSelect() const = 0;
-    virtual bool ColSelected(int ACol) const = 0;
-    // The text of the cell a display column shows.
-    virtual std::string DisplayCellText(int ADisplCol, int ARow) = 0;
+    virtual bool ColSelected(TShownCol ACol) const = 0;
+    // The text of the cell a column shows.
+    virtual std::string DisplayCellText(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool EnableHTML() const = 0;
-    // The display cell under the mouse; (-1, -1) outside the cells.
-    virtual plat::TPoint CellUnderMouse() const = 0;
+    // The cell under the mouse; none outside the cells.
+    virtual std::optional<TShownCell> CellUnderMouse() const = 0;
 
     // ---- Background and look ----------------------------------------------------------------------
     virtual TBackGround& BackGround() = 0;
@@ -104,14 +95,15 @@ public:
     virtual plat::TColor BalloonTextColor() const = 0;
     virtual plat::TColor BalloonBackgroundColor() const = 0;
     // The balloon a cell carries of its own, if any, over ABalloon.
-    virtual void CellBalloonData(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
-    // OnCellBalloon; false when the owner freed the grid in it.
-    virtual bool CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) = 0;
-    // The cell whose balloon text was asked for last, which the mouse's movement pops the
-    // balloon on leaving.
-    virtual void SetLastBalloonPos(plat::TPoint ACell) = 0;
-    // OnDateTimeChange; false when it is not assigned.
-    virtual bool DateTimeChangeEvent(int ACol, int ARow, plat::TDateTime Value) = 0;
+    virtual void CellBalloonData(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) = 0;
+    // OnCellBalloon, with the cell under the mouse; false when the owner freed the grid in it.
+    virtual bool CellBalloonEvent(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) = 0;
+    // The cell whose balloon text was asked for last (none outside the cells), which the mouse's
+    // movement pops the balloon on leaving.
+    virtual void SetLastBalloonPos(std::optional<TShownCell> ACell) = 0;
+    // OnDateTimeChange, with the cell's real column as the editors' other events give it; false
+    // when it is not assigned.
+    virtual bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) = 0;
 
     // ---- The design-time panel --------------------------------------------------------------------
     virtual bool ShowDesignHelper() const = 0;

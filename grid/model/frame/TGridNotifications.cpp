@@ -49,17 +49,17 @@ bool TGridNotifications::WMNotify(plat::TMessage& Message)
 
 void TGridNotifications::DateTimeChange(const plat::TNMDateTimeChange& Change)
 {
-    FHost.DateTimeChangeEvent(FHost.CurrentCol(), FHost.CurrentRow(), PickedDateTime(Change.Time));
+    FHost.DateTimeChangeEvent(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), PickedDateTime(Change.Time));
 }
 
 bool TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)
 {
-    const plat::TPoint Cell = FHost.CellUnderMouse();
+    const std::optional<TShownCell> Cell = FHost.CellUnderMouse();
     TCellBalloon Balloon;
-    if (Cell.X >= 0 && Cell.Y >= 0) {
-        Balloon.Text = BalloonPlainText(FHost.DisplayCellText(Cell.X, Cell.Y), FHost.EnableHTML());
-        FHost.CellBalloonData(Cell.X, Cell.Y, Balloon);
-        if (!FHost.CellBalloonEvent(Cell.X, Cell.Y, Balloon))
+    if (Cell) {
+        Balloon.Text = BalloonPlainText(FHost.DisplayCellText(Cell->Col, Cell->Row), FHost.EnableHTML());
+        FHost.CellBalloonData(Cell->Col, Cell->Row, Balloon);
+        if (!FHost.CellBalloonEvent(Cell->Col, Cell->Row, Balloon))
             return false;
     }
     FHost.SetLastBalloonPos(Cell);

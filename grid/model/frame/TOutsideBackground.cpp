@@ -52,8 +52,8 @@ plat::TRect TOutsideBackground::PaintArea() const
 
 std::optional<plat::TRegion> TOutsideBackground::OutsideCells(const plat::TRect& Area) const
 {
-    const int LastCol = FHost.ColCount() - 1;
-    const int LastRow = FHost.RowCount() - 1;
+    const TShownCol LastCol(FHost.ColCount() - 1);
+    const TShownRow LastRow(FHost.RowCount() - 1);
     const bool LastColVisible = FHost.LeftCol() + FHost.VisibleColCount() > LastCol;
     const bool LastRowVisible = FHost.TopRow() + FHost.VisibleRowCount() > LastRow;
     if (!LastColVisible && !LastRowVisible)

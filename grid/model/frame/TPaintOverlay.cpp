@@ -32,13 +32,15 @@ void TPaintOverlay::DrawEditingFrame(plat::TCanvas& Canvas)
 
 void TSizingLines::DrawColSizingLine(int X)
 {
-    const int Bottom = std::max(FHost.ControlHeight(), FHost.CellRect(FHost.LeftCol(), FHost.RowCount() - 1).Bottom);
+    const TShownRow LastRow(FHost.RowCount() - 1);
+    const int Bottom = std::max(FHost.ControlHeight(), FHost.CellRect(FHost.LeftCol(), LastRow).Bottom);
     DrawInverted({X, 0}, {X, Bottom});
 }
 
 void TSizingLines::DrawRowSizingLine(int Y)
 {
-    const int Right = std::max(FHost.ControlWidth(), FHost.CellRect(FHost.ColCount() - 1, FHost.TopRow()).Right);
+    const TShownCol LastCol(FHost.ColCount() - 1);
+    const int Right = std::max(FHost.ControlWidth(), FHost.CellRect(LastCol, FHost.TopRow()).Right);
     DrawInverted({0, Y}, {Right, Y});
 }
 

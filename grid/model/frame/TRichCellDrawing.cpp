@@ -16,22 +16,26 @@ constexpr int ScreenPixelsPerInch = 96;
 
 }  // namespace
 
-bool TRichCellDrawing::IsSelectedCell(int ACol, int ARow) const
+bool TRichCellDrawing::RowPicked(TShownRow ARow) const
 {
-    if (FHost.DisjunctRowSelect() &&
-        FHost.RowSelected(FHost.RowSelectPersistent() ? FHost.RealRowIndex(ARow) : ARow))
+    return FHost.RowSelectPersistent() ? FHost.RowSelected(FHost.ToReal(ARow)) : FHost.RowSelected(ARow);
+}
+
+bool TRichCellDrawing::IsSelectedCell(TShownCol ACol, TShownRow ARow) const
+{
+    if (FHost.DisjunctRowSelect() && RowPicked(ARow))
         return true;
     if (FHost.DisjunctColSelect() && FHost.ColSelected(ACol))
         return true;
     if (FHost.DisjunctRowSelect())
         return false;
-    if (!FHost.Selection().Contains(ACol, ARow))
+    if (!FHost.Selection().Contains(ACol.Index(), ARow.Index()))
         return false;
     const bool Current = ACol == FHost.CurrentCol() && ARow == FHost.CurrentRow();
     return !(Current && FHost.HasFocus() && !FHost.Options().Contains(plat::goDrawFocusSelected));
 }
 
-void TRichCellDrawing::DrawRichCell(int ACol, int ARow, const plat::TRect& Rect, plat::TCanvas& Canvas)
+void TRichCellDrawing::DrawRichCell(TShownCol ACol, TShownRow ARow, const plat::TRect& Rect, plat::TCanvas& Canvas)
 {
     if (FHost.IsDesigning())
         return;

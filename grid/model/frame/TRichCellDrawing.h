@@ -16,13 +16,15 @@ public:
     explicit TRichCellDrawing(TFrameHost& AHost) : FHost(AHost) {}
 
     // Nothing at design time.
-    void DrawRichCell(int ACol, int ARow, const plat::TRect& Rect, plat::TCanvas& Canvas);
+    void DrawRichCell(TShownCol ACol, TShownRow ARow, const plat::TRect& Rect, plat::TCanvas& Canvas);
     // Inside the selection rectangle (the focused grid's current cell only with
     // goDrawFocusSelected) without disjunct row selection, in a selected row under disjunct row
     // selection, or in a selected column under disjunct column selection.
-    bool IsSelectedCell(int ACol, int ARow) const;
+    bool IsSelectedCell(TShownCol ACol, TShownRow ARow) const;
 
 private:
+    bool RowPicked(TShownRow ARow) const;
+
     TFrameHost& FHost;
 };
 

@@ -1,22 +1,27 @@
 #pragma once
 
-// How the grid answers the control look's fixed-cell gradients (TFixedGradientHost, grid/settings/)
-// beyond the answers several parts share (TGridAnswers.h).
+// How the grid answers the control look's fixed-cell gradients (TFixedGradientHost,
+// grid/settings/). The gradients ask nothing about lines.
 
-#include "grid/model/hosts/TGridAnswers.h"
 #include "grid/settings/TFixedGradientHost.h"
 
 namespace skelda::grid {
 
-class TFixedGradientHostAdapter final : public TGridAnswers<TFixedGradientHost> {
-public:
-    using TGridAnswers::TGridAnswers;
+class TVezEzuzorEvad;
 
-    void SetZORGradientFrom(plat::TColor Value) override { FGrid.SetZORGradientFrom(Value); }
-    void SetZORGradientTo(plat::TColor Value) override { FGrid.SetZORGradientTo(Value); }
-    void SetZORGradientMirrorFrom(plat::TColor Value) override { FGrid.SetZORGradientMirrorFrom(Value); }
-    void SetZORGradientMirrorTo(plat::TColor Value) override { FGrid.SetZORGradientMirrorTo(Value); }
-    TFixedCellGradient& ZORGradientDown() override { return FGrid.FZORGradientDown; }
+class TFixedGradientHostAdapter final : public TFixedGradientHost {
+public:
+    explicit TFixedGradientHostAdapter(TVezEzuzorEvad& AGrid) : FGrid(AGrid) {}
+
+    void SetZORGradientFrom(plat::TColor Value) override;
+    void SetZORGradientTo(plat::TColor Value) override;
+    void SetZORGradientMirrorFrom(plat::TColor Value) override;
+    void SetZORGradientMirrorTo(plat::TColor Value) override;
+    TFixedCellGradient& ZORGradientHover() override;
+    TFixedCellGradient& ZORGradientDown() override;
+
+private:
+    TVezEzuzorEvad& FGrid;
 };
 
 }  // namespace skelda::grid

@@ -1,21 +1,23 @@
 #pragma once
 
-// How the grid answers the header drag button (THeaderDragButtonHost, grid/controls/) beyond the
-// answers several parts share (TGridAnswers.h).
+// How the grid answers the header drag button (THeaderDragButtonHost, grid/controls/). The button
+// asks nothing about lines.
 
 #include "grid/controls/THeaderDragButtonHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
 
 namespace skelda::grid {
 
-class THeaderDragButtonHostAdapter final : public TGridAnswers<THeaderDragButtonHost> {
-public:
-    using TGridAnswers::TGridAnswers;
+class TVezEzuzorEvad;
 
-    void PaintFixedCellBackground(plat::TCanvas& Canvas, const plat::TRect& Rect) override
-    {
-        FGrid.PaintCellExt(Canvas, 0, 0, Rect, plat::TGridDrawState{plat::gdFixed});
-    }
+class THeaderDragButtonHostAdapter final : public THeaderDragButtonHost {
+public:
+    explicit THeaderDragButtonHostAdapter(TVezEzuzorEvad& AGrid) : FGrid(AGrid) {}
+
+    void PaintFixedCellBackground(plat::TCanvas& Canvas, const plat::TRect& Rect) override;
+    void DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect) override;
+
+private:
+    TVezEzuzorEvad& FGrid;
 };
 
 }  // namespace skelda::grid

@@ -1,18 +1,21 @@
 #pragma once
 
-// How the grid answers the header texts (THeaderTextsHost, grid/model/) beyond the answers several
-// parts share (TGridAnswers.h).
+// How the grid answers the header texts (THeaderTextsHost, grid/model/).
 
 #include "grid/model/THeaderTextsHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
+
+#include <string>
 
 namespace skelda::grid {
 
-class THeaderTextsHostAdapter final : public TGridAnswers<THeaderTextsHost> {
+class THeaderTextsHostAdapter final : public THeaderTextsHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    void ColumnHeadersChanged() override { FGrid.ColumnHeadersChanged(); }
+    bool IsDesigning() const override;
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    void ColumnHeadersChanged() override;
 };
 
 }  // namespace skelda::grid

@@ -1,36 +1,20 @@
 #pragma once
 
-// How the grid answers the metro scroll bars (TScrollControlHost, grid/controls/) beyond the
-// answers several parts share (TGridAnswers.h).
+// How the grid answers the metro scroll bars (TScrollControlHost, grid/controls/).
 
 #include "grid/controls/TScrollControlHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 namespace skelda::grid {
 
-class TScrollControlHostAdapter final : public TGridAnswers<TScrollControlHost> {
+class TScrollControlHostAdapter final : public TScrollControlHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    int LineCount(bool AVertical) const override { return AVertical ? FGrid.GetRowCount() : FGrid.GetColCount(); }
-    int FixedLines(bool AVertical) const override { return AVertical ? FGrid.GetFixedRows() : FGrid.GetFixedCols(); }
-    int FooterLines(bool) const override { return FGrid.GetFixedFooters(); }
-    int FirstLine(bool AVertical) const override { return AVertical ? FGrid.GetTopRow() : FGrid.GetLeftCol(); }
-    void SetFirstLine(bool AVertical, int ALine) override
-    {
-        if (AVertical)
-            FGrid.SetTopRow(ALine);
-        else
-            FGrid.SetLeftCol(ALine);
-    }
-    int VisibleLines(bool AVertical) const override
-    {
-        return AVertical ? FGrid.GetVisibleRowCount() : FGrid.GetVisibleColCount();
-    }
-    int LineSizePx(bool AVertical, int ALine) const override
-    {
-        return AVertical ? FGrid.GetRowHeights(ALine) : FGrid.GetColWidths(ALine);
-    }
+    void SetTopRow(TShownRow ARow) override;
+    void SetLeftCol(TShownCol ACol) override;
+    int RowHeight(TShownRow ARow) const override;
+    int ColWidth(TShownCol ACol) const override;
 };
 
 }  // namespace skelda::grid

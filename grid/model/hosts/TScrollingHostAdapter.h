@@ -1,42 +1,34 @@
 #pragma once
 
-// How the grid answers the scroll bars (TScrollingHost, grid/model/scrolling/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers the scroll bars (TScrollingHost, grid/model/scrolling/).
 
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 #include "grid/model/scrolling/TScrollingHost.h"
-#include "grid/settings/TDragScrollOptions.h"
 
 namespace skelda::grid {
 
-class TScrollingHostAdapter final : public TGridAnswers<TScrollingHost> {
+class TScrollingHostAdapter final : public TScrollingHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    TScrollingSettings ScrollingSettings() const override
-    {
-        TScrollingSettings Settings;
-        Settings.ScrollType = FState.ScrollType;
-        Settings.ScrollBars = FState.ScrollBars;
-        Settings.ScrollBarAlways = FState.ScrollBarAlways;
-        Settings.ScrollColor = FState.ScrollColor;
-        Settings.ScrollWidth = FState.ScrollWidth;
-        Settings.ScrollProportional = FState.ScrollProportional;
-        Settings.Loading = FGrid.IsLoading();
-        Settings.Designing = IsDesigning();
-        Settings.Locked = FState.ScrollLock;
-        return Settings;
-    }
-    plat::HWND ScrollWindow() override { return plat::WindowHandleOf(FGrid); }
-    plat::TGridScrollInfo WindowScrollInfo(int ABar) const override { return FGrid.GetScrollInfo(ABar); }
-    void SetWindowScrollInfo(int ABar, const plat::TGridScrollInfo& AInfo) override { FGrid.SetScrollInfo(ABar, AInfo); }
-    void HideWindowScrollBar(int ABar) override { FGrid.SetScrollBarForced(ABar, false, true); }
-    const TDragScrollOptions& DragScrollOptions() const override { return *FState.DragScrollOptions; }
-    void DragScroll(int ATopRow, int ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
-    {
-        if (FGrid.OnDragScroll)
-            FGrid.OnDragScroll(&FGrid, ATopRow, ALeftCol, ADirection, ACanScroll);
-    }
+    void SetTopRow(TShownRow ARow) override;
+    void SetLeftCol(TShownCol ACol) override;
+    std::int64_t ColPosition(TShownCol ACol) const override;
+    std::int64_t RowPosition(TShownRow ARow) const override;
+    int ColWidth(TShownCol ACol) const override;
+    int GridLineWidth() const override;
+    int ControlWidth() const override;
+    int ControlHeight() const override;
+    TScrollingSettings ScrollingSettings() const override;
+
+    plat::HWND ScrollWindow() override;
+    plat::TGridScrollInfo WindowScrollInfo(int ABar) const override;
+    void SetWindowScrollInfo(int ABar, const plat::TGridScrollInfo& AInfo) override;
+    void HideWindowScrollBar(int ABar) override;
+
+    const TDragScrollOptions& DragScrollOptions() const override;
+    void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+                    bool& ACanScroll) override;
 };
 
 }  // namespace skelda::grid

@@ -1,90 +1,58 @@
 #pragma once
 
-// How the grid answers automatic sizing (TSizingHost, grid/model/sizing/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers automatic sizing (TSizingHost, grid/model/sizing/).
 
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 #include "grid/model/sizing/TSizingHost.h"
-#include "grid/settings/TColumnSize.h"
-#include "grid/settings/TControlLook.h"
-#include "platform/core/Utf8.h"
-#include "platform/grids/TInplaceEdit.h"
-#include "platform/system/SystemMetrics.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TSizingHostAdapter final : public TGridAnswers<TSizingHost> {
+class TSizingHostAdapter final : public TSizingHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    int DefaultRowHeight() const override { return FGrid.GetDefaultRowHeight(); }
-    TSizingSettings SizingSettings() const override
-    {
-        TSizingSettings S;
-        S.XYOffset = FGrid.GetXYOffset();
-        S.XYOffsetTopLeftOnly = FGrid.GetXYOffsetTopLeftOnly();
-        S.SizeGrowOnly = FGrid.GetSizeGrowOnly();
-        S.MinColWidth = FGrid.GetMinColWidth();
-        S.MaxColWidth = FGrid.GetMaxColWidth();
-        S.MinRowHeight = FGrid.GetMinRowHeight();
-        S.MaxRowHeight = FGrid.GetMaxRowHeight();
-        S.ColumnSizeRows = FState.ColumnSize->GetRows();
-        S.ZoomFactor = FGrid.GetZoomFactor();
-        S.WordWrap = FGrid.GetWordWrap();
-        S.Multilinecells = FGrid.GetMultilinecells();
-        S.EnableHTML = FGrid.GetEnableHTML();
-        S.URLShow = FGrid.GetURLShow();
-        S.URLFull = FGrid.GetURLFull();
-        S.EnhTextSize = FGrid.GetEnhTextSize();
-        S.URLColor = FGrid.GetURLColor();
-        S.DropDownAlwaysVisible = FState.ControlLook->GetDropDownAlwaysVisible();
-        S.FilterDropDownAuto = FState.FilterDropDownAuto;
-        S.FilterDropDownRow = FGrid.GetFilterDropDownRow();
-        S.SortColumn = FState.SortSettings->GetColumn();
-        S.VertLines = FGrid.GetOptions().Contains(plat::goVertLine);
-        S.FixedVertLines = FGrid.GetOptions().Contains(plat::goFixedVertLine);
-        S.VertScrollBars = FGrid.GetScrollBars() == plat::ssVertical || FGrid.GetScrollBars() == plat::ssBoth;
-        // saBoth shows the vertical bar as well.
-        S.VertScrollBarAlways = FGrid.GetScrollBarAlways() == saVert || FGrid.GetScrollBarAlways() == saBoth;
-        S.SingleBorder = FGrid.GetBorderStyle() == plat::bsSingle;
-        S.Ctl3D = !FGrid.GetFlat();
-        S.SizeWhileTypingHeight = FState.SizeWhileTyping->GetHeight();
-        S.Designing = IsDesigning();
-        return S;
-    }
-    plat::TSize CellExtent(int ADisplCol, int ARow) const override
-    {
-        const plat::TPoint Size = FGrid.CellSize(ADisplCol, ARow);
-        return {Size.X, Size.Y};
-    }
-    std::string SaveCellText(int ACol, int ARow) override { return FGrid.SaveCellText(ACol, ARow); }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override
-    {
-        return dynamic_cast<const TCellGraphic*>(FGrid.GetGraphicObject(ACol, ARow));
-    }
-    bool IsRotated(int ACol, int ARow, int& AAngle) override { return FGrid.IsRotated(ACol, ARow, AAngle); }
-    int MaxRowLines(int ARow) override { return FGrid.GetMaxRowLines(ARow); }
-    bool EditingCell(int ACol, int ARow) const override
-    {
-        return FGrid.GetEditorMode() && FGrid.RealCol() == ACol && FGrid.GetRow() == ARow;
-    }
-    bool IsSortIndicatorCell(int ACol, int ARow) override { return FGrid.IsSortIndicatorCell(ACol, ARow); }
-    void UpdateColumnSize(int ADisplCol, int& AWidth) override { FGrid.UpdateAutoColumnSize(ADisplCol, AWidth); }
-    void SetClientWidth(int AWidth) override { FGrid.SetClientWidth(AWidth); }
-    void SetClientHeight(int AHeight) override { FGrid.SetClientHeight(AHeight); }
-    int VerticalScrollBarWidth() const override { return plat::GetSystemMetrics(plat::SM_CXVSCROLL); }
-    plat::TScrollStyle ScrollBars() const override { return FGrid.GetScrollBars(); }
-    void SetScrollBars(plat::TScrollStyle Value) override { FGrid.SetScrollBars(Value); }
-    void UpdateScrollBarsAlways() override { FGrid.UpdateScrollBarsAlways(false); }
-    void ShowEditorAtEnd() override
-    {
-        FGrid.HideEditor();
-        FGrid.ShowEditor();
-        if (plat::TInplaceEdit* Editor = FGrid.InplaceEditor())
-            Editor->SetSelStart(static_cast<int>(plat::Utf8ToCodePoints(Editor->GetText()).size()));
-    }
+    int ColWidth(TShownCol ACol) const override;
+    void SetColWidth(TShownCol ACol, int AWidth) override;
+    int RowHeight(TShownRow ARow) const override;
+    void SetRowHeight(TShownRow ARow, int AHeight) override;
+    int DefaultRowHeight() const override;
+    int GridLineWidth() const override;
+    TSizingSettings SizingSettings() const override;
+
+    plat::TSize CellExtent(TShownCol ACol, TShownRow ARow) const override;
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override;
+    std::string SaveCellText(TRealCol ACol, TShownRow ARow) override;
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override;
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override;
+    plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) override;
+    bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) override;
+    int MaxRowLines(TShownRow ARow) override;
+    bool Editing() const override;
+    bool EditingCell(TRealCol ACol, TShownRow ARow) const override;
+
+    plat::TCanvas& MeasureCanvas() override;
+    void CellFont(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, plat::TFont& AFont) override;
+    TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) override;
+
+    bool HasComboBox(TRealCol ACol, TShownRow ARow) override;
+    bool FilterItems(TRealCol ACol) override;
+    bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) override;
+    bool IsIgnoredColumn(TRealCol ACol) const override;
+    void UpdateColumnSize(TShownCol ACol, int& AWidth) override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
+
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    int ControlWidth() const override;
+    void SetClientWidth(int AWidth) override;
+    void SetClientHeight(int AHeight) override;
+    int VerticalScrollBarWidth() const override;
+    plat::TScrollStyle ScrollBars() const override;
+    void SetScrollBars(plat::TScrollStyle Value) override;
+    void UpdateScrollBarsAlways() override;
+    void ShowEditorAtEnd() override;
 };
 
 }  // namespace skelda::grid

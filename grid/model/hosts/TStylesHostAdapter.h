@@ -1,44 +1,53 @@
 #pragma once
 
-// How the grid answers the styles (TStylesHost, grid/model/styles/) beyond the answers several
-// parts share (TGridAnswers.h).
+// How the grid answers the styles (TStylesHost, grid/model/styles/). The styles ask nothing about
+// lines.
 
-#include "foundation/ColorTones.h"
-#include "foundation/OfficeTheme.h"
-#include "grid/model/hosts/TGridAnswers.h"
 #include "grid/model/styles/TStylesHost.h"
-#include "grid/settings/TControlLook.h"
 
 namespace skelda::grid {
 
-class TStylesHostAdapter final : public TGridAnswers<TStylesHost> {
-public:
-    using TGridAnswers::TGridAnswers;
+class TVezEzuzorEvad;
+struct TVezEzuzorEvadState;
 
-    TGridLookSettings& LookSettings() override { return *FGrid.FLook; }
-    TControlLook& ControlLook() override { return *FState.ControlLook; }
-    TFloatingFooter& FloatingFooter() override { return *FState.FloatingFooter; }
-    void SetGridColor(plat::TColor Value) override { FGrid.SetColor(Value); }
-    void SetFixedColor(plat::TColor Value) override { FGrid.SetFixedColor(Value); }
-    plat::TFont& CellsFont() override { return FGrid.Font(); }
-    void SetGridLineColor(plat::TColor Value) override { FGrid.SetGridLineColor(Value); }
-    void SetGridFixedLineColor(plat::TColor Value) override { FGrid.SetGridFixedLineColor(Value); }
-    void SetSelectionStyle(TGridSelectionStyle Value) override { FGrid.SetSelectionStyle(Value); }
-    void SetSingleBorder(bool Value) override { FGrid.SetBorderStyle(Value ? plat::bsSingle : plat::bsNone); }
-    bool MetroScrolling() const override { return FGrid.GetScrollType() == ssMetro; }
-    void SetMetroScrolling(bool Value) override { FGrid.SetScrollType(Value ? ssMetro : ssNormal); }
-    void SetStyle(foundation::TZORStyle AStyle) override { FGrid.SetStyle(AStyle); }
-    void UpdateFooter() override { FGrid.UpdateFooter(); }
-    void StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle) override
-    {
-        FGrid.StyleDropDown(AKind, AStyle);
-    }
-    void ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones) override
-    {
-        FGrid.ToneDropDown(AKind, ATones);
-    }
-    void ToneInplaceEditors(const TEditorTones& ATones) override { FGrid.ToneInplaceEditors(ATones); }
-    foundation::TOfficeTheme DetectOfficeTheme() override { return foundation::DetectOfficeTheme(); }
+class TStylesHostAdapter final : public TStylesHost {
+public:
+    TStylesHostAdapter(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState) : FGrid(AGrid), FState(AState) {}
+
+    TGridLookSettings& LookSettings() override;
+    TControlLook& ControlLook() override;
+    TSortSettings& SortSettings() override;
+    TSearchFooter& SearchFooter() override;
+    TFloatingFooter& FloatingFooter() override;
+    TCellNode& NodeSettings() override;
+    TFixedCellGradient& ZORGradientHover() override;
+
+    plat::TColor GridColor() const override;
+    void SetGridColor(plat::TColor Value) override;
+    void SetFixedColor(plat::TColor Value) override;
+    plat::TFont& CellsFont() override;
+    void SetGridLineColor(plat::TColor Value) override;
+    void SetGridFixedLineColor(plat::TColor Value) override;
+    void SetSelectionStyle(TGridSelectionStyle Value) override;
+    void SetSingleBorder(bool Value) override;
+    bool MetroScrolling() const override;
+    void SetMetroScrolling(bool Value) override;
+
+    void SetStyle(foundation::TZORStyle AStyle) override;
+    void RepaintGrid() override;
+    void UpdateFooter() override;
+    bool IsDesigning() const override;
+    bool IsLoading() const override;
+
+    void StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle) override;
+    void ToneDropDown(TDropDownKind AKind, const foundation::TColorTones& ATones) override;
+    void ToneInplaceEditors(const TEditorTones& ATones) override;
+
+    foundation::TOfficeTheme DetectOfficeTheme() override;
+
+private:
+    TVezEzuzorEvad& FGrid;
+    TVezEzuzorEvadState& FState;
 };
 
 }  // namespace skelda::grid

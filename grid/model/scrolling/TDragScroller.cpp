@@ -61,13 +61,13 @@ void TDragScroller::Tick()
     FHost.DragScroll(FHost.TopRow(), FHost.LeftCol(), FDirection, canScroll);
     if (alive.expired() || !canScroll)
         return;
-    if (FDirection.Contains(dsdUp) && FHost.TopRow() > FHost.FixedRows())
+    if (FDirection.Contains(dsdUp) && FHost.TopRow().Index() > FHost.FixedRows())
         FHost.SetTopRow(FHost.TopRow() - 1);
-    if (FDirection.Contains(dsdDown) && FHost.TopRow() + FHost.VisibleRowCount() < FHost.RowCount())
+    if (FDirection.Contains(dsdDown) && FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
         FHost.SetTopRow(FHost.TopRow() + 1);
-    if (FDirection.Contains(dsdLeft) && FHost.LeftCol() > FHost.FixedCols())
+    if (FDirection.Contains(dsdLeft) && FHost.LeftCol().Index() > FHost.FixedCols())
         FHost.SetLeftCol(FHost.LeftCol() - 1);
-    if (FDirection.Contains(dsdRight) && FHost.VisibleColCount() + FHost.LeftCol() < FHost.ColCount())
+    if (FDirection.Contains(dsdRight) && FHost.VisibleColCount() + FHost.LeftCol().Index() < FHost.ColCount())
         FHost.SetLeftCol(FHost.LeftCol() + 1);
 }
 

@@ -31,8 +31,9 @@ void TProportionalBars::UpdateVertical()
     if (!Active() || FHost.VisibleRowCount() + FHost.FixedRows() >= FHost.RowCount())
         return;
     const int linePx = FHost.GridLineWidth();
-    const std::int64_t fixedEndPx = FHost.RowPosition(FHost.FixedRows());
-    const auto thumb = ProportionalThumb(linePx + fixedEndPx, linePx + FHost.RowPosition(FHost.RowCount()) - fixedEndPx,
+    const std::int64_t fixedEndPx = FHost.RowPosition(TShownRow(FHost.FixedRows()));
+    const auto thumb = ProportionalThumb(linePx + fixedEndPx,
+                                         linePx + FHost.RowPosition(TShownRow(FHost.RowCount())) - fixedEndPx,
                                          linePx + FHost.RowPosition(FHost.TopRow()) - fixedEndPx, FHost.ControlHeight());
     if (!thumb)
         return;
@@ -45,8 +46,9 @@ void TProportionalBars::UpdateHorizontal()
     if (!Active())
         return;
     const int linePx = FHost.GridLineWidth();
-    const std::int64_t fixedEndPx = FHost.ColPosition(FHost.FixedCols());
-    const auto thumb = ProportionalThumb(linePx + fixedEndPx, linePx + FHost.ColPosition(FHost.ColCount()) - fixedEndPx,
+    const std::int64_t fixedEndPx = FHost.ColPosition(TShownCol(FHost.FixedCols()));
+    const auto thumb = ProportionalThumb(linePx + fixedEndPx,
+                                         linePx + FHost.ColPosition(TShownCol(FHost.ColCount())) - fixedEndPx,
                                          linePx + FHost.ColPosition(FHost.LeftCol()) - fixedEndPx, FHost.ControlWidth());
     if (!thumb)
         return;
@@ -56,7 +58,7 @@ void TProportionalBars::UpdateHorizontal()
     if (settings.ScrollBarAlways == saHorz || settings.ScrollBarAlways == saBoth)
         return;
     std::int64_t widthsPx = 0;
-    for (int col = 0; col < FHost.ColCount(); ++col)
+    for (TShownCol col(0); col.Index() < FHost.ColCount(); ++col)
         widthsPx += FHost.ColWidth(col);
     const bool horizontalBars = settings.ScrollBars == plat::ssHorizontal || settings.ScrollBars == plat::ssBoth;
     if (widthsPx < FHost.ControlWidth() || !horizontalBars)

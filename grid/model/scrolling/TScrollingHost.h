@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/model/scrolling/ScrollingTypes.h"
+#include "grid/support/TGridLines.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
@@ -26,24 +27,18 @@ struct TScrollingSettings {
     bool Locked = false;
 };
 
-// What the scroll bars ask of their grid: the lines and the view, the control's size, its
-// window's scroll bars and handle, and the events of drag scrolling.
-class TScrollingHost {
+// What the scroll bars ask of their grid besides its lines: the view's moves, the lines' places
+// and sizes, the control's size, its window's scroll bars and handle, and the events of drag
+// scrolling.
+class TScrollingHost : public virtual TGridLines {
 public:
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int TopRow() const = 0;
-    virtual int LeftCol() const = 0;
-    virtual void SetTopRow(int ARow) = 0;
-    virtual void SetLeftCol(int ACol) = 0;
-    virtual int VisibleRowCount() const = 0;
-    virtual int VisibleColCount() const = 0;
-    // Start of a display column (row), grid lines included, from the start of the first.
-    virtual std::int64_t ColPosition(int ADisplCol) const = 0;
-    virtual std::int64_t RowPosition(int ARow) const = 0;
-    virtual int ColWidth(int ADisplCol) const = 0;
+    virtual void SetTopRow(TShownRow ARow) = 0;
+    virtual void SetLeftCol(TShownCol ACol) = 0;
+    // Start of a column (row), grid lines included, from the start of the first; the line past
+    // the last gives the end of all.
+    virtual std::int64_t ColPosition(TShownCol ACol) const = 0;
+    virtual std::int64_t RowPosition(TShownRow ARow) const = 0;
+    virtual int ColWidth(TShownCol ACol) const = 0;
     virtual int GridLineWidth() const = 0;
     virtual int ControlWidth() const = 0;
     virtual int ControlHeight() const = 0;
@@ -57,7 +52,8 @@ public:
 
     virtual const TDragScrollOptions& DragScrollOptions() const = 0;
     // OnDragScroll: may change the directions and refuse.
-    virtual void DragScroll(int ATopRow, int ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) = 0;
+    virtual void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+                            bool& ACanScroll) = 0;
 
 protected:
     ~TScrollingHost() = default;

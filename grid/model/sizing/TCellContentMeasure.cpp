@@ -49,13 +49,13 @@ plat::TSize PlainTextSize(plat::TCanvas& Canvas, std::string Text, bool StripPro
 
 }  // namespace
 
-plat::TSize TCellContentMeasure::GetCellTextSize(int ACol, int ARow, bool VS, bool SB)
+plat::TSize TCellContentMeasure::GetCellTextSize(TRealCol ACol, TShownRow ARow, bool VS, bool SB)
 {
-    return MeasureCellContent(ACol, FHost.DisplColIndex(ACol), ARow, VS, SB, FHost.SizingSettings());
+    return MeasureCellContent(ACol, FHost.ToShown(ACol), ARow, VS, SB, FHost.SizingSettings());
 }
 
-plat::TSize TCellContentMeasure::MeasureCellContent(int ACol, int ADisplCol, int ARow, bool VS, bool SB,
-                                         const TSizingSettings& Settings)
+plat::TSize TCellContentMeasure::MeasureCellContent(TRealCol ACol, TShownCol ADisplCol, TShownRow ARow, bool VS,
+                                                    bool SB, const TSizingSettings& Settings)
 {
     std::string Text = FHost.FormattedCellText(ACol, ARow);
     TTextKind Kind = GetTextKind(Text, Settings.EnableHTML);

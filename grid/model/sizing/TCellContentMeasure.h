@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
 namespace skelda::grid {
@@ -20,9 +21,10 @@ public:
 
     // VS measures the text wrapped at word boundaries within the cell's width; SB leaves room
     // for a scroll bar at the cell's right edge.
-    plat::TSize GetCellTextSize(int ACol, int ARow, bool VS, bool SB);
-    // The same at a given display column, with the settings the caller took.
-    plat::TSize MeasureCellContent(int ACol, int ADisplCol, int ARow, bool VS, bool SB, const TSizingSettings& Settings);
+    plat::TSize GetCellTextSize(TRealCol ACol, TShownRow ARow, bool VS, bool SB);
+    // The same in the cell's rectangle at the column ADisplCol, with the settings the caller took.
+    plat::TSize MeasureCellContent(TRealCol ACol, TShownCol ADisplCol, TShownRow ARow, bool VS, bool SB,
+                                   const TSizingSettings& Settings);
 
     // A turned text's bounding box, with the room the painter keeps around it.
     static plat::TSize RotatedSize(plat::TSize Size, int AngleDeg);

@@ -31,18 +31,18 @@ void TColumnFitting::AutoFitColumns(bool DoFixedCells)
     const int ScrollBar =
         Settings.VertScrollBarAlways || (Settings.VertScrollBars && RowsScroll) ? FHost.VerticalScrollBarWidth() : 0;
     if (ColCount == 1) {
-        FHost.SetColWidth(0, std::max(0, FHost.ControlWidth() - ScrollBar - SingleColumnMarginPx));
+        FHost.SetColWidth(TShownCol(0), std::max(0, FHost.ControlWidth() - ScrollBar - SingleColumnMarginPx));
         return;
     }
 
     const int FixedCols = FHost.FixedCols();
     const int FixedRightCols = FHost.FixedRightCols();
-    const int First = DoFixedCells ? 0 : FixedCols;
-    const int Last = DoFixedCells ? ColCount - 1 : ColCount - FixedRightCols - 1;
+    const TShownCol First(DoFixedCells ? 0 : FixedCols);
+    const TShownCol Last(DoFixedCells ? ColCount - 1 : ColCount - FixedRightCols - 1);
     if (Last < First)
         return;
     std::int64_t Available = FHost.ControlWidth();
-    for (int Col = 0; Col < ColCount; ++Col) {
+    for (TShownCol Col(0); Col.Index() < ColCount; ++Col) {
         if (Col < First || Col > Last)
             Available -= FHost.ColWidth(Col);
     }
@@ -53,7 +53,7 @@ void TColumnFitting::AutoFitColumns(bool DoFixedCells)
 
     std::vector<int> Widths;
     std::int64_t Sum = 0;
-    for (int Col = First; Col <= Last; ++Col) {
+    for (TShownCol Col = First; Col <= Last; ++Col) {
         Widths.push_back(FHost.ColWidth(Col));
         Sum += Widths.back();
     }
@@ -80,7 +80,7 @@ void TColumnFitting::AutoFitColumns(bool DoFixedCells)
     }
     auto Widest = std::max_element(Widths.begin(), Widths.end());
     *Widest += static_cast<int>(Gap);
-    for (int Col = First; Col <= Last; ++Col)
+    for (TShownCol Col = First; Col <= Last; ++Col)
         FHost.SetColWidth(Col, std::max(0, Widths[Col - First]));
 }
 

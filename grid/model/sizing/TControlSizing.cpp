@@ -20,7 +20,7 @@ int ClampedPx(std::int64_t Px)
 void TControlSizing::SizeToCols()
 {
     std::int64_t Width = 0;
-    for (int Col = 0; Col < FHost.ColCount(); ++Col)
+    for (TShownCol Col(0); Col.Index() < FHost.ColCount(); ++Col)
         Width += FHost.ColWidth(Col);
     FHost.SetClientWidth(ClampedPx(Width));
 }
@@ -28,7 +28,7 @@ void TControlSizing::SizeToCols()
 void TControlSizing::SizeToRows()
 {
     std::int64_t Height = 0;
-    for (int Row = 0; Row < FHost.RowCount(); ++Row)
+    for (TShownRow Row(0); Row.Index() < FHost.RowCount(); ++Row)
         Height += FHost.RowHeight(Row);
     FHost.SetClientHeight(ClampedPx(Height));
 }

@@ -46,9 +46,9 @@ bool IsBoxKind(TCellType Kind)
 
 }  // namespace
 
-void TLineSizing::AutoSizeCol(int ACol, int Padding)
+void TLineSizing::AutoSizeCol(TShownCol ACol, int Padding)
 {
-    if (ACol < 0 || ACol >= FHost.ColCount())
+    if (ACol.Index() < 0 || ACol.Index() >= FHost.ColCount())
         return;
     const TSizingSettings Settings = FHost.SizingSettings();
     SizeColumnToContent(ACol, Settings.SizeGrowOnly, Settings);
@@ -58,15 +58,15 @@ void TLineSizing::AutoSizeCol(int ACol, int Padding)
 
 void TLineSizing::AutoSizeColumns(bool DoFixedCols, int Padding)
 {
-    const int First = DoFixedCols ? 0 : FHost.FixedCols();
-    const int Last = DoFixedCols ? FHost.ColCount() - 1 : FHost.ColCount() - FHost.FixedRightCols() - 1;
-    for (int Col = First; Col <= Last; ++Col)
+    const TShownCol First(DoFixedCols ? 0 : FHost.FixedCols());
+    const int End = DoFixedCols ? FHost.ColCount() : FHost.ColCount() - FHost.FixedRightCols();
+    for (TShownCol Col = First; Col.Index() < End; ++Col)
         AutoSizeCol(Col, Padding);
 }
 
-void TLineSizing::AutoSizeRow(int ARow, int Padding)
+void TLineSizing::AutoSizeRow(TShownRow ARow, int Padding)
 {
-    if (ARow < 0 || ARow >= FHost.RowCount())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
         return;
     const TSizingSettings Settings = FHost.SizingSettings();
     SizeRowToContent(ARow, Settings.SizeGrowOnly, Settings);
@@ -76,12 +76,12 @@ void TLineSizing::AutoSizeRow(int ARow, int Padding)
 
 void TLineSizing::AutoSizeRows(bool DoFixedRows, int Padding)
 {
-    const int First = DoFixedRows ? 0 : FHost.FixedRows();
-    if (First >= FHost.RowCount())
+    const TShownRow First(DoFixedRows ? 0 : FHost.FixedRows());
+    if (First.Index() >= FHost.RowCount())
         return;
     const TSizingSettings Settings = FHost.SizingSettings();
-    FHost.ExportNotification(esExportStart, First);
-    for (int Row = First; Row < FHost.RowCount(); ++Row) {
+    FHost.ExportNotification(esExportStart, First.Index());
+    for (TShownRow Row = First; Row.Index() < FHost.RowCount(); ++Row) {
         if (Settings.WordWrap) {
             SizeRowToContent(Row, Settings.SizeGrowOnly, Settings);
             if (Padding != 0)
@@ -89,7 +89,7 @@ void TLineSizing::AutoSizeRows(bool DoFixedRows, int Padding)
         } else {
             SetRowHeightForLines(Row, FHost.MaxRowLines(Row), Padding, Settings);
         }
-        FHost.ExportNotification(esExportNextRow, Row);
+        FHost.ExportNotification(esExportNextRow, Row.Index());
     }
     FHost.ExportNotification(esExportDone, -1);
     FHost.UpdateScrollBarsAlways();
@@ -99,12 +99,12 @@ void TLineSizing::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
 {
     const TSizingSettings Settings = FHost.SizingSettings();
     const TScopedUpdate Block(FHost);
-    const int FirstRow = DoFixedCells ? 0 : FHost.FixedRows();
-    for (int Displ = DoFixedCells ? 0 : FHost.FixedCols(); Displ < FHost.ColCount(); ++Displ) {
-        const int Col = FHost.RealColIndex(Displ);
+    const TShownRow FirstRow(DoFixedCells ? 0 : FHost.FixedRows());
+    for (TShownCol Displ(DoFixedCells ? 0 : FHost.FixedCols()); Displ.Index() < FHost.ColCount(); ++Displ) {
+        const TRealCol Col = FHost.ToReal(Displ);
         const int StartWidth = Settings.SizeGrowOnly ? FHost.ColWidth(Displ) : 0;
         int Width = StartWidth;
-        for (int Row = FirstRow; Row < FHost.RowCount(); ++Row) {
+        for (TShownRow Row = FirstRow; Row.Index() < FHost.RowCount(); ++Row) {
             const plat::TSize Text = FMeasure.MeasureCellContent(Col, Displ, Row, false, false, Settings);
             const plat::TSize Object = FHost.CellGraphicSize(Col, Row);
             const plat::TPoint Span = FHost.CellSpan(Col, Row);
@@ -119,9 +119,9 @@ void TLineSizing::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY)
     }
 }
 
-void TLineSizing::SizeColumnToContent(int ADisplCol, bool GrowOnly, const TSizingSettings& Settings)
+void TLineSizing::SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizingSettings& Settings)
 {
-    const int Col = FHost.RealColIndex(ADisplCol);
+    const TRealCol Col = FHost.ToReal(ACol);
     int First = 0;
     int Last = FHost.RowCount() - 1;
     if (Settings.ColumnSizeRows == arNormal) {
@@ -131,18 +131,18 @@ void TLineSizing::SizeColumnToContent(int ADisplCol, bool GrowOnly, const TSizin
         Last = FHost.FixedRows() - 1;
     }
     int Widest = 0;
-    for (int Row = First; Row <= Last; ++Row) {
+    for (TShownRow Row(First); Row.Index() <= Last; ++Row) {
         if (FHost.CellSpan(Col, Row).X == 0)
-            Widest = std::max(Widest, ColumnCellWidth(ADisplCol, Col, Row, Settings));
+            Widest = std::max(Widest, ColumnCellWidth(ACol, Col, Row, Settings));
     }
     int Width = Widest + HorzInset(Settings) + 2 * FHost.GridLineWidth() + 2;
-    if (GrowOnly && FHost.ColWidth(ADisplCol) >= Width)
+    if (GrowOnly && FHost.ColWidth(ACol) >= Width)
         return;
-    FHost.UpdateColumnSize(ADisplCol, Width);
-    FHost.SetColWidth(ADisplCol, ClampWidth(Width, Settings));
+    FHost.UpdateColumnSize(ACol, Width);
+    FHost.SetColWidth(ACol, ClampWidth(Width, Settings));
 }
 
-int TLineSizing::ColumnCellWidth(int ADisplCol, int ACol, int ARow, const TSizingSettings& Settings)
+int TLineSizing::ColumnCellWidth(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, const TSizingSettings& Settings)
 {
     int ObjectWidth = FHost.CellGraphicSize(ACol, ARow).cx;
     if (const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow); Object && Object->GetCellHAlign() == haFull)
@@ -151,19 +151,20 @@ int TLineSizing::ColumnCellWidth(int ADisplCol, int ACol, int ARow, const TSizin
     if (Settings.DropDownAlwaysVisible && FHost.HasComboBox(ACol, ARow))
         Width += DropDownButtonPx;
     // The filter glyph shows in the filter row, one of the fixed rows.
-    if (Settings.FilterDropDownAuto && ARow == Settings.FilterDropDownRow && ARow < FHost.FixedRows() &&
+    if (Settings.FilterDropDownAuto && ARow == Settings.FilterDropDownRow && ARow.Index() < FHost.FixedRows() &&
         FHost.FilterItems(ACol))
         Width += FilterGlyphPx;
-    if (ADisplCol == Settings.SortColumn && FHost.IsSortIndicatorCell(ACol, ARow))
+    // The painter draws the sort glyph at the sort column's cells wherever that column shows.
+    if (ACol == Settings.SortColumn && FHost.IsSortIndicatorCell(ACol, ARow))
         Width += SortGlyphPx;
     return Width;
 }
 
-void TLineSizing::SizeRowToContent(int ARow, bool GrowOnly, const TSizingSettings& Settings)
+void TLineSizing::SizeRowToContent(TShownRow ARow, bool GrowOnly, const TSizingSettings& Settings)
 {
     int Highest = 0;
-    for (int Displ = 0; Displ < FHost.ColCount(); ++Displ) {
-        const int Col = FHost.RealColIndex(Displ);
+    for (TShownCol Displ(0); Displ.Index() < FHost.ColCount(); ++Displ) {
+        const TRealCol Col = FHost.ToReal(Displ);
         if (FHost.CellSpan(Col, ARow).Y == 0 && !FHost.IsIgnoredColumn(Col))
             Highest = std::max(Highest, RowCellHeight(Displ, ARow, Settings));
     }
@@ -178,15 +179,15 @@ void TLineSizing::SizeRowToContent(int ARow, bool GrowOnly, const TSizingSetting
         FHost.ShowEditorAtEnd();
 }
 
-int TLineSizing::RowCellHeight(int ADisplCol, int ARow, const TSizingSettings& Settings)
+int TLineSizing::RowCellHeight(TShownCol ACol, TShownRow ARow, const TSizingSettings& Settings)
 {
-    const int Col = FHost.RealColIndex(ADisplCol);
-    if (FHost.BaseCell(Col, ARow) != plat::TPoint{Col, ARow})
+    const TRealCol Col = FHost.ToReal(ACol);
+    if (FHost.BaseCell(Col, ARow) != TStoredCell{Col, ARow})
         return 0;
     const TCellType Kind = FHost.CellType(Col, ARow);
     if (IsBoxKind(Kind))
         return FHost.DefaultRowHeight();
-    int Text = FMeasure.MeasureCellContent(Col, ADisplCol, ARow, Settings.WordWrap, false, Settings).cy;
+    int Text = FMeasure.MeasureCellContent(Col, ACol, ARow, Settings.WordWrap, false, Settings).cy;
     int Object = 0;
     if (const TCellGraphic* Graphic = FHost.CellGraphic(Col, ARow)) {
         Object = FHost.CellGraphicSize(Col, ARow).cy;
@@ -196,22 +197,22 @@ int TLineSizing::RowCellHeight(int ADisplCol, int ARow, const TSizingSettings& S
     return Text + Object;
 }
 
-void TLineSizing::SetRowHeightForLines(int ARow, int Lines, int Extra, const TSizingSettings& Settings)
+void TLineSizing::SetRowHeightForLines(TShownRow ARow, int Lines, int Extra, const TSizingSettings& Settings)
 {
-    const int Displ = std::min(FHost.FixedCols(), FHost.ColCount() - 1);
+    const TShownCol Displ(std::min(FHost.FixedCols(), FHost.ColCount() - 1));
     plat::TCanvas& Canvas = FHost.MeasureCanvas();
-    FHost.CellFont(Displ, FHost.RealColIndex(Displ), ARow, Canvas.Font());
+    FHost.CellFont(Displ, FHost.ToReal(Displ), ARow, Canvas.Font());
     const int TextHeight = Canvas.TextHeight("gh");
     const int LineHeight = TextHeight + TextHeight / 8;
     FHost.SetRowHeight(ARow, ClampHeight(Lines * LineHeight + Extra, Settings));
 }
 
-void TLineSizing::PadCol(int ADisplCol, int Padding, const TSizingSettings& Settings)
+void TLineSizing::PadCol(TShownCol ACol, int Padding, const TSizingSettings& Settings)
 {
-    FHost.SetColWidth(ADisplCol, ClampWidth(FHost.ColWidth(ADisplCol) + Padding, Settings));
+    FHost.SetColWidth(ACol, ClampWidth(FHost.ColWidth(ACol) + Padding, Settings));
 }
 
-void TLineSizing::PadRow(int ARow, int Padding, const TSizingSettings& Settings)
+void TLineSizing::PadRow(TShownRow ARow, int Padding, const TSizingSettings& Settings)
 {
     FHost.SetRowHeight(ARow, ClampHeight(FHost.RowHeight(ARow) + Padding, Settings));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TCellContentMeasure;
@@ -8,8 +10,8 @@ struct TSizingSettings;
 
 // Columns and rows sized to their content: the widest (highest) cell's need plus the text
 // inset and the grid lines, clamped to MinColWidth .. MaxColWidth (MinRowHeight ..
-// MaxRowHeight). With SizeGrowOnly a line never shrinks. Columns are display columns; indexes
-// outside the grid size nothing.
+// MaxRowHeight). With SizeGrowOnly a line never shrinks. A column's width is its shown column's,
+// measured over the cells of the real column it shows; lines outside the grid size nothing.
 class TLineSizing {
 public:
     TLineSizing(TSizingHost& AHost, TCellContentMeasure& AMeasure)
@@ -18,10 +20,10 @@ public:
     {
     }
 
-    void AutoSizeCol(int ACol, int Padding);
+    void AutoSizeCol(TShownCol ACol, int Padding);
     // The normal columns, or every column with DoFixedCols.
     void AutoSizeColumns(bool DoFixedCols, int Padding);
-    void AutoSizeRow(int ARow, int Padding);
+    void AutoSizeRow(TShownRow ARow, int Padding);
     // The normal rows, or every row with DoFixedRows: with WordWrap each to its wrapped content,
     // otherwise to the most lines a cell of it holds. Reports its progress row by row.
     void AutoSizeRows(bool DoFixedRows, int Padding);
@@ -29,13 +31,13 @@ public:
     void AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY);
 
 private:
-    void SizeColumnToContent(int ADisplCol, bool GrowOnly, const TSizingSettings& Settings);
-    int ColumnCellWidth(int ADisplCol, int ACol, int ARow, const TSizingSettings& Settings);
-    void SizeRowToContent(int ARow, bool GrowOnly, const TSizingSettings& Settings);
-    int RowCellHeight(int ADisplCol, int ARow, const TSizingSettings& Settings);
-    void SetRowHeightForLines(int ARow, int Lines, int Extra, const TSizingSettings& Settings);
-    void PadCol(int ADisplCol, int Padding, const TSizingSettings& Settings);
-    void PadRow(int ARow, int Padding, const TSizingSettings& Settings);
+    void SizeColumnToContent(TShownCol ACol, bool GrowOnly, const TSizingSettings& Settings);
+    int ColumnCellWidth(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, const TSizingSettings& Settings);
+    void SizeRowToContent(TShownRow ARow, bool GrowOnly, const TSizingSettings& Settings);
+    int RowCellHeight(TShownCol ACol, TShownRow ARow, const TSizingSettings& Settings);
+    void SetRowHeightForLines(TShownRow ARow, int Lines, int Extra, const TSizingSettings& Settings);
+    void PadCol(TShownCol ACol, int Padding, const TSizingSettings& Settings);
+    void PadRow(TShownRow ARow, int Padding, const TSizingSettings& Settings);
     bool AllRowsInView() const;
 
     TSizingHost& FHost;

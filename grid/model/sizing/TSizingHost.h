@@ -4,10 +4,12 @@
 #include "grid/settings/TColumnSize.h"
 #include "grid/support/TCellType.h"
 #include "grid/support/TGridExportState.h"
+#include "grid/support/TGridLines.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -40,9 +42,9 @@ struct TSizingSettings {
     plat::TColor URLColor = plat::clBlue;
     bool DropDownAlwaysVisible = false;
     bool FilterDropDownAuto = false;
-    int FilterDropDownRow = 0;
-    // SortSettings.Column: the display column whose header shows the sort glyph.
-    int SortColumn = -1;
+    TShownRow FilterDropDownRow{0};
+    // SortSettings.Column: the column whose header shows the sort glyph; none while unsorted.
+    std::optional<TRealCol> SortColumn;
     // Options goVertLine and goFixedVertLine.
     bool VertLines = true;
     bool FixedVertLines = true;
@@ -57,68 +59,57 @@ struct TSizingSettings {
     bool Designing = false;
 };
 
-// What automatic sizing asks of its grid: the lines and their sizes, what a cell shows and in
-// which font, its object, the owner's questions and events of sizing, and the control's own
-// size. Columns are real columns and rows display rows unless a name says otherwise.
-class TSizingHost {
+// What automatic sizing asks of its grid besides its lines: the lines' sizes, what a cell shows
+// and in which font, its object, the owner's questions and events of sizing, and the control's
+// own size.
+class TSizingHost : public virtual TGridLines {
 public:
-    // ---- Lines and sizes ------------------------------------------------------------------------
-    // Display columns.
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int FixedRightCols() const = 0;
-    virtual int FixedFooters() const = 0;
-    virtual int RealColIndex(int ADisplCol) const = 0;
-    virtual int DisplColIndex(int ACol) const = 0;
-    virtual int ColWidth(int ADisplCol) const = 0;
-    virtual void SetColWidth(int ADisplCol, int AWidth) = 0;
-    virtual int RowHeight(int ARow) const = 0;
-    virtual void SetRowHeight(int ARow, int AHeight) = 0;
+    // ---- Sizes ----------------------------------------------------------------------------------
+    virtual int ColWidth(TShownCol ACol) const = 0;
+    virtual void SetColWidth(TShownCol ACol, int AWidth) = 0;
+    virtual int RowHeight(TShownRow ARow) const = 0;
+    virtual void SetRowHeight(TShownRow ARow, int AHeight) = 0;
     virtual int DefaultRowHeight() const = 0;
     virtual int GridLineWidth() const = 0;
     virtual TSizingSettings SizingSettings() const = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
-    // Block width - 1 and height - 1; (0, 0) for an unmerged cell.
-    virtual plat::TPoint CellSpan(int ACol, int ARow) const = 0;
-    virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
-    // Width and height of the cell at the display column, of its whole block when merged, also
-    // out of view.
-    virtual plat::TSize CellExtent(int ADisplCol, int ARow) const = 0;
+    // Width and height of the cell, of its whole block as it shows when merged, also out of view.
+    virtual plat::TSize CellExtent(TShownCol ACol, TShownRow ARow) const = 0;
     // The text the painter shows (numbers in their float format), and the text saved for it.
-    virtual std::string FormattedCellText(int ACol, int ARow) = 0;
-    virtual std::string SaveCellText(int ACol, int ARow) = 0;
+    virtual std::string FormattedCellText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string SaveCellText(TRealCol ACol, TShownRow ARow) = 0;
     // The grid's (virtual) kind of the cell.
-    virtual TCellType CellType(int ACol, int ARow) = 0;
-    virtual const TCellGraphic* CellGraphic(int ACol, int ARow) const = 0;
+    virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
+    virtual const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const = 0;
     // The room the cell's object takes beside the text; 0 x 0 without one.
-    virtual plat::TSize CellGraphicSize(int ACol, int ARow) = 0;
-    virtual bool IsRotated(int ACol, int ARow, int& AAngle) = 0;
+    virtual plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) = 0;
     // The largest line count of the row's cells (1 unless Multilinecells).
-    virtual int MaxRowLines(int ARow) = 0;
+    virtual int MaxRowLines(TShownRow ARow) = 0;
     // The in-place editor is open, on any cell or on this one.
     virtual bool Editing() const = 0;
-    virtual bool EditingCell(int ACol, int ARow) const = 0;
+    virtual bool EditingCell(TRealCol ACol, TShownRow ARow) const = 0;
 
     // ---- Measuring ------------------------------------------------------------------------------
     // The canvas text is measured on.
     virtual plat::TCanvas& MeasureCanvas() = 0;
-    // Puts the cell's font on AFont: FixedFont or Font, the record's font, the owner's colour
-    // question.
-    virtual void CellFont(int ADisplCol, int ACol, int ARow, plat::TFont& AFont) = 0;
+    // Puts the cell's font on AFont: FixedFont or Font by the place ADisplCol the cell is measured
+    // at, the record's font, the owner's colour question.
+    virtual void CellFont(TShownCol ADisplCol, TRealCol ACol, TShownRow ARow, plat::TFont& AFont) = 0;
     // What a mini-HTML text of the cell is measured with.
-    virtual TGridHtmlRoles HtmlRoles(int ADisplCol, int ARow) = 0;
+    virtual TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The owner's questions and events -------------------------------------------------------
-    virtual bool HasComboBox(int ACol, int ARow) = 0;
+    virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
     // The column offers a filter drop-down (its filter list is not empty).
-    virtual bool FilterItems(int ACol) = 0;
-    virtual bool IsSortIndicatorCell(int ACol, int ARow) = 0;
-    virtual bool IsIgnoredColumn(int ACol) const = 0;
+    virtual bool FilterItems(TRealCol ACol) = 0;
+    virtual bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsIgnoredColumn(TRealCol ACol) const = 0;
     // OnUpdateColumnSize: the owner may change the width a column is about to get.
-    virtual void UpdateColumnSize(int ADisplCol, int& AWidth) = 0;
+    virtual void UpdateColumnSize(TShownCol ACol, int& AWidth) = 0;
+    // The progress of a walk over the shown rows, as the owner's notice takes it: the row, or -1
+    // when done.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
 
     // ---- The control ------------------------------------------------------------------------------
@@ -128,8 +119,6 @@ public:
     virtual void SetClientWidth(int AWidth) = 0;
     virtual void SetClientHeight(int AHeight) = 0;
     virtual int VerticalScrollBarWidth() const = 0;
-    // Scrolled rows from the top row on that show whole.
-    virtual int VisibleRowCount() const = 0;
     virtual plat::TScrollStyle ScrollBars() const = 0;
     virtual void SetScrollBars(plat::TScrollStyle Value) = 0;
     // Shows the bars ScrollBarAlways asks for.

@@ -7,30 +7,53 @@
 
 namespace skelda::grid {
 
-void TColumnStretch::Apply(int ACol)
+bool TColumnStretch::Answers() const
 {
-    if (FHost.Loading() || FHost.Destroying() || FHost.ApplicationTerminating())
+    return !FHost.Loading() && !FHost.Destroying() && !FHost.ApplicationTerminating();
+}
+
+void TColumnStretch::Apply(TShownCol ACol)
+{
+    if (!Answers())
         return;
-    const int Count = FHost.ColCount();
-    const int Col = ACol == -1 ? Count - 1 : ACol;
-    if (ACol < -1 || Col >= Count)
+    if (ACol.Index() < 0 || ACol.Index() >= FHost.ColCount())
         throw plat::EInvalidGridOperation("Stretch column index out of range");
+    Stretch(ACol);
+}
+
+void TColumnStretch::StretchRightColumn()
+{
+    if (Answers())
+        Stretch(TShownCol(FHost.ColCount() - 1));
+}
+
+void TColumnStretch::ApplyNamed(int ACol)
+{
+    if (ACol == -1)
+        StretchRightColumn();
+    else
+        Apply(TShownCol(ACol));
+}
+
+void TColumnStretch::Stretch(TShownCol ACol)
+{
+    const int Count = FHost.ColCount();
     if (Count == 0 || !FHost.ColumnSize().GetStretch() || FStretching)
         return;
     {
         const plat::TScopedRestore Stretching(FStretching, true);
         FPending = false;
         if (Count == 1) {
-            FHost.SetColWidth(Col, FHost.ClientWidth());
+            FHost.SetColWidth(ACol, FHost.ClientWidth());
         } else {
             int OthersPx = 0;
-            for (int C = 0; C < Count; ++C)
-                if (C != Col)
+            for (TShownCol C(0); C.Index() < Count; ++C)
+                if (C != ACol)
                     OthersPx += FHost.ColWidth(C);
             if (OthersPx < FHost.ClientWidth())
-                FHost.SetColWidth(Col, FHost.ClientWidth() - OthersPx - 1);
-            else if (FHost.LeftCol() == FHost.FixedCols())
-                FHost.SetColWidth(Col, FHost.DefaultColWidth());
+                FHost.SetColWidth(ACol, FHost.ClientWidth() - OthersPx - 1);
+            else if (FHost.LeftCol().Index() == FHost.FixedCols())
+                FHost.SetColWidth(ACol, FHost.DefaultColWidth());
         }
     }
     FPending = true;

@@ -12,24 +12,29 @@
 
 namespace skelda::grid {
 
-void TLineSizeNotices::StretchGuarded(int ACol)
+void TLineSizeNotices::StretchGuarded()
 {
-    plat::Guarded(FHost.Sender(), [&] { FStretch.Apply(ACol); });
+    plat::Guarded(FHost.Sender(), [&] { FStretch.ApplyNamed(FHost.ColumnSize().GetStretchColumn()); });
+}
+
+void TLineSizeNotices::ForgetClickedLines()
+{
+    FDrag.ClickedCol.reset();
+    FDrag.ClickedRow.reset();
 }
 
 void TLineSizeNotices::ColWidthsChanged()
 {
     if (FStretch.Pending())
-        StretchGuarded(FHost.ColumnSize().GetStretchColumn());
+        StretchGuarded();
     if (FHost.Designing())
         FHost.HideScrollHint();
     FHost.LibraryColWidthsChanged();
-    if (FDrag.ColSized) {
+    if (FDrag.ColSized && FDrag.ClickedCol) {
         SizeColumnsInProportion();
-        FHost.EndColumnSize(FDrag.ClickedCol);
+        FHost.EndColumnSize(*FDrag.ClickedCol);
         CorrectSizedColumn();
-        FDrag.ClickedCol = -1;
-        FDrag.ClickedRow = -1;
+        ForgetClickedLines();
     }
     FHost.PlaceEditor();
     FDrag.ColSized = false;
@@ -46,11 +51,10 @@ void TLineSizeNotices::RowHeightsChanged()
     if (FHost.Designing())
         FHost.HideScrollHint();
     FHost.LibraryRowHeightsChanged();
-    if (FDrag.RowSized) {
+    if (FDrag.RowSized && FDrag.ClickedRow) {
         SizeRowsInProportion();
-        FHost.EndRowSize(FDrag.ClickedRow);
-        FDrag.ClickedCol = -1;
-        FDrag.ClickedRow = -1;
+        FHost.EndRowSize(*FDrag.ClickedRow);
+        ForgetClickedLines();
     }
     FDrag.RowSized = false;
     FHost.HideEditorOnCheckBox();
@@ -61,34 +65,34 @@ void TLineSizeNotices::RowHeightsChanged()
 // while they are sized.
 void TLineSizeNotices::SizeColumnsInProportion()
 {
-    const int Sized = FDrag.ClickedCol;
-    if (!FHost.MouseActions().GetAllColumnSize() || FDrag.ColWidthBefore <= 0 || Sized < 0 ||
-        Sized >= FHost.ColCount())
+    const TShownCol Sized = *FDrag.ClickedCol;
+    if (!FHost.MouseActions().GetAllColumnSize() || FDrag.ColWidthBefore <= 0 || Sized.Index() < 0 ||
+        Sized.Index() >= FHost.ColCount())
         return;
     const double Factor = static_cast<double>(FHost.ColWidth(Sized)) / FDrag.ColWidthBefore;
     const plat::TScopedRestore Quiet(FDrag.ColSized, false);
-    for (int C = FHost.FixedCols(); C < FHost.ColCount(); ++C)
+    for (TShownCol C(FHost.FixedCols()); C.Index() < FHost.ColCount(); ++C)
         if (C != Sized)
             FHost.SetColWidth(C, static_cast<int>(std::lround(FHost.ColWidth(C) * Factor)));
 }
 
 void TLineSizeNotices::SizeRowsInProportion()
 {
-    const int Sized = FDrag.ClickedRow;
-    if (!FHost.MouseActions().GetAllRowSize() || FDrag.RowHeightBefore <= 0 || Sized < 0 ||
-        Sized >= FHost.RowCount())
+    const TShownRow Sized = *FDrag.ClickedRow;
+    if (!FHost.MouseActions().GetAllRowSize() || FDrag.RowHeightBefore <= 0 || Sized.Index() < 0 ||
+        Sized.Index() >= FHost.RowCount())
         return;
     const double Factor = static_cast<double>(FHost.RowHeight(Sized)) / FDrag.RowHeightBefore;
     const plat::TScopedRestore Quiet(FDrag.RowSized, false);
-    for (int R = FHost.FixedRows(); R < FHost.RowCount(); ++R)
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
         if (R != Sized)
             FHost.SetRowHeight(R, static_cast<int>(std::lround(FHost.RowHeight(R) * Factor)));
 }
 
 void TLineSizeNotices::CorrectSizedColumn()
 {
-    const int Sized = FDrag.ClickedCol;
-    if (Sized < 0 || Sized >= FHost.ColCount())
+    const TShownCol Sized = *FDrag.ClickedCol;
+    if (Sized.Index() < 0 || Sized.Index() >= FHost.ColCount())
         return;
     const int Width = FHost.ColWidth(Sized);
     int Corrected = Width;
@@ -104,7 +108,7 @@ bool TLineSizeNotices::CountsChanging()
     if (!FHost.HasParent() || FHost.Loading() || FHost.ApplicationTerminating())
         return false;
     if (FHost.ColumnSize().GetStretch())
-        StretchGuarded(FHost.ColumnSize().GetStretchColumn());
+        StretchGuarded();
     return true;
 }
 

@@ -31,9 +31,11 @@ public:
     TSizingDrag& Drag() { return FDrag; }
 
 private:
-    // A stretch started by a notice reports its error at the boundary, so that the change that
-    // caused the notice stands and the grid carries on.
-    void StretchGuarded(int ACol);
+    // The stretch of the column ColumnSize.StretchColumn names. Started by a notice, it reports
+    // its error at the boundary, so that the change that caused the notice stands and the grid
+    // carries on.
+    void StretchGuarded();
+    void ForgetClickedLines();
     void SizeColumnsInProportion();
     void SizeRowsInProportion();
     void CorrectSizedColumn();

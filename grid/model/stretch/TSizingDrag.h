@@ -1,5 +1,9 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
+#include <optional>
+
 namespace skelda::grid {
 
 // What the mouse leaves behind when the user sizes a column or a row by dragging its border:
@@ -7,8 +11,8 @@ namespace skelda::grid {
 // notices of new widths and heights read it to size the other lines in proportion and to tell
 // the owner.
 struct TSizingDrag {
-    int ClickedCol = -1;
-    int ClickedRow = -1;
+    std::optional<TShownCol> ClickedCol{};
+    std::optional<TShownRow> ClickedRow{};
     int ColWidthBefore = 0;
     int RowHeightBefore = 0;
     bool ColSized = false;

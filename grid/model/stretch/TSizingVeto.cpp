@@ -7,15 +7,15 @@ namespace skelda::grid {
 
 void TSizingVeto::Check(int X, int Y, plat::TGridState& State)
 {
-    const plat::TGridCoord Left = FHost.CellAt(X - BorderReachPx, Y);
-    if (Left.Y >= 0 && Left.Y < FHost.FixedRows() && Left.X >= 0 && Left.X < FHost.ColCount() &&
-        !FHost.AllowColumnSize(Left.X)) {
+    const std::optional<TShownCell> Left = FHost.CellAt(X - BorderReachPx, Y);
+    if (Left && Left->Row.Index() < FHost.FixedRows() && Left->Col.Index() < FHost.ColCount() &&
+        !FHost.AllowColumnSize(Left->Col)) {
         State = plat::gsNormal;
         FDrag.FixedCellSizing = false;
     }
-    const plat::TGridCoord Above = FHost.CellAt(X, Y - BorderReachPx);
-    if (Above.X >= 0 && Above.X < FHost.FixedCols() && Above.Y >= 0 && Above.Y < FHost.RowCount() &&
-        !FHost.AllowRowSize(Above.Y))
+    const std::optional<TShownCell> Above = FHost.CellAt(X, Y - BorderReachPx);
+    if (Above && Above->Col.Index() < FHost.FixedCols() && Above->Row.Index() < FHost.RowCount() &&
+        !FHost.AllowRowSize(Above->Row))
         State = plat::gsNormal;
 }
 

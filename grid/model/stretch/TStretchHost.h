@@ -1,6 +1,9 @@
 #pragma once
 
+#include "grid/support/TGridLines.h"
 #include "platform/grids/GridTypes.h"
+
+#include <optional>
 
 namespace plat {
 class TObject;
@@ -11,32 +14,24 @@ namespace skelda::grid {
 class TColumnSize;
 class TMouseActions;
 
-// What column stretch, line-size notices and zoom ask of their grid: the lines and their sizes,
-// the grid's condition, the settings they read, the scroll bars' and child windows' upkeep and
-// the owner's sizing events. Columns and rows are display indexes.
-class TStretchHost {
+// What column stretch, line-size notices and zoom ask of their grid besides its lines: the lines'
+// sizes, the grid's condition, the settings they read, the scroll bars' and child windows' upkeep
+// and the owner's sizing events.
+class TStretchHost : public virtual TGridLines {
 public:
-    // ---- Lines and sizes ------------------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int LeftCol() const = 0;
-    // Scrolled columns (rows) from LeftCol (TopRow) on that show whole.
-    virtual int VisibleColCount() const = 0;
-    virtual int VisibleRowCount() const = 0;
+    // ---- Sizes ----------------------------------------------------------------------------------
     virtual int DefaultColWidth() const = 0;
-    virtual int ColWidth(int ACol) const = 0;
-    virtual void SetColWidth(int ACol, int AWidth) = 0;
-    virtual int RowHeight(int ARow) const = 0;
-    virtual void SetRowHeight(int ARow, int AHeight) = 0;
+    virtual int ColWidth(TShownCol ACol) const = 0;
+    virtual void SetColWidth(TShownCol ACol, int AWidth) = 0;
+    virtual int RowHeight(TShownRow ARow) const = 0;
+    virtual void SetRowHeight(TShownRow ARow, int AHeight) = 0;
     // Every column (row) of positive size that stays positive grows by AStepPx, with one notice;
     // the rows include the hidden ones, whose heights wait for them to be shown again.
     virtual void AddToColWidths(int AStepPx) = 0;
     virtual void AddToRowHeights(int AStepPx) = 0;
     virtual int ClientWidth() const = 0;
-    // The cell at a client point; -1 for a coordinate outside the cells.
-    virtual plat::TGridCoord CellAt(int X, int Y) const = 0;
+    // The cell at a client point; nothing outside the cells.
+    virtual std::optional<TShownCell> CellAt(int X, int Y) const = 0;
 
     // ---- The grid's condition -------------------------------------------------------------------
     virtual bool HasParent() const = 0;
@@ -77,13 +72,13 @@ public:
     virtual void PlaceCellControls() = 0;
 
     // ---- The owner's events -----------------------------------------------------------------------
-    virtual void EndColumnSize(int ACol) = 0;
-    virtual void EndRowSize(int ARow) = 0;
+    virtual void EndColumnSize(TShownCol ACol) = 0;
+    virtual void EndRowSize(TShownRow ARow) = 0;
     // The grid's UpdateColumnSize: the owner may change the width a column the user sized takes.
-    virtual void ColumnSizedByUser(int ACol, int& AWidth) = 0;
+    virtual void ColumnSizedByUser(TShownCol ACol, int& AWidth) = 0;
     // OnColumnSize and OnRowSize: whether the line may be sized; true when unassigned.
-    virtual bool AllowColumnSize(int ACol) = 0;
-    virtual bool AllowRowSize(int ARow) = 0;
+    virtual bool AllowColumnSize(TShownCol ACol) = 0;
+    virtual bool AllowRowSize(TShownRow ARow) = 0;
 
 protected:
     ~TStretchHost() = default;

@@ -1,22 +1,31 @@
 #pragma once
 
-// A grid for the footer panel: columns, the footer row's spans and colours, and a record of what
-// the panel asked it to draw and fire.
+// A grid for the footer panel: four columns (one fixed) and ten rows, the left column and the
+// current row set by the test (the shared model of the lines), the footer row's spans and colours
+// by shown column, and a record of what the panel asked it to draw and fire.
 
 #include "grid/controls/TFooterPanelHost.h"
 #include "grid/settings/TFloatingFooter.h"
 #include "platform/graphics/TCanvas.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace skelda::grid::testing {
 
-class FakeFooterPanelHost : public TFooterPanelHost {
+class FakeFooterPanelHost : public TFooterPanelHost, public TFakeGridLines {
 public:
+    FakeFooterPanelHost() : TFakeGridLines(4, 10, 1, 0)
+    {
+        TopLeft = {1, 0};
+        Current = {1, 3};
+    }
+
     struct TDrawn {
         int Col;
         int Row;
@@ -31,61 +40,54 @@ public:
     };
 
     const TFloatingFooter& FloatingFooter() const override { return Footer; }
-    int FixedCols() const override { return Fixed; }
-    int ColCount() const override { return static_cast<int>(Widths.size()); }
-    int LeftCol() const override { return Left; }
-    int ColWidth(int ACol) const override { return Widths.at(ACol); }
-    int RowCount() const override { return Rows; }
-    int CurrentRow() const override { return Current; }
-    int FooterCellSpan(int ACol) const override
+    int ColWidth(TShownCol ACol) const override { return Widths.at(ACol.Index()); }
+    int FooterCellSpan(TShownCol ACol) const override
     {
-        const auto Found = Spans.find(ACol);
+        const auto Found = Spans.find(ACol.Index());
         return Found == Spans.end() ? 1 : Found->second;
     }
     TFooterLines FooterLines() const override { return Lines; }
     plat::TColor GridColor() const override { return Grid; }
     bool RightToLeft() const override { return Rtl; }
     bool IsDesigning() const override { return false; }
-    plat::TColor FooterCellColor(int ACol) override
+    plat::TColor FooterCellColor(TShownCol ACol) override
     {
-        const auto Found = CellColors.find(ACol);
+        const auto Found = CellColors.find(ACol.Index());
         return Found == CellColors.end() ? plat::clNone : Found->second;
     }
-    bool FooterPaint(plat::TObject* Panel, int ACol, plat::TCanvas& Canvas, const plat::TRect& Rect) override
+    bool FooterPaint(plat::TObject* Panel, TShownCol ACol, plat::TCanvas& Canvas, const plat::TRect& Rect) override
     {
         if (!OnFooterPaint)
             return false;
-        OnFooterPaint(Panel, ACol, Canvas, Rect);
+        OnFooterPaint(Panel, ACol.Index(), Canvas, Rect);
         return true;
     }
-    void DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, const plat::TRect& Rect,
+    void DrawCellContent(plat::TCanvas& Canvas, TShownCol ACol, TShownRow ARow, const plat::TRect& Rect,
                          plat::TGridDrawState State) override
     {
-        Drawn.push_back({ACol, ARow, Rect, State.Contains(plat::gdFixed)});
+        Drawn.push_back({ACol.Index(), ARow.Index(), Rect, State.Contains(plat::gdFixed)});
         if (ContentColor != plat::clNone) {
             Canvas.Brush().SetColor(ContentColor);
             Canvas.FillRect(plat::Rect(Rect.Left + 2, Rect.Top + 2, Rect.Right - 2, Rect.Bottom - 2));
         }
     }
-    std::string ColumnText(int ARealCol, int ARow) override
+    std::string ColumnText(TRealCol ACol, TShownRow ARow) override
     {
-        return "r" + std::to_string(ARow) + "c" + std::to_string(ARealCol);
+        return "r" + std::to_string(ARow.Index()) + "c" + std::to_string(ACol.Index());
     }
     void DrawHtml(plat::TCanvas&, const std::string& Text, const plat::TRect& Rect) override
     {
         Html.push_back(Text);
         HtmlRect = Rect;
     }
-    void FooterHint(int ACol, std::string& Hint) override { Hint = "hint " + std::to_string(ACol); }
-    void FooterClick(int ACol) override { Clicks.push_back(ACol); }
+    void FooterHint(TShownCol ACol, std::string& Hint) override { Hint = "hint " + std::to_string(ACol.Index()); }
+    // -1 for a click beside the columns.
+    void FooterClick(std::optional<TShownCol> ACol) override { Clicks.push_back(ACol ? ACol->Index() : -1); }
     void FooterWindowCreated() override { ++WindowsCreated; }
 
     TFloatingFooter Footer;
+    // By shown column.
     std::vector<int> Widths{40, 50, 60, 70};
-    int Fixed = 1;
-    int Left = 1;
-    int Rows = 10;
-    int Current = 3;
     std::map<int, int> Spans;
     std::map<int, plat::TColor> CellColors;
     TFooterLines Lines;

@@ -66,7 +66,7 @@ TEST_F(FooterPanelTest, LastRowDrawsTheFixedColumnsThenThoseFromTheLeftColumn)
         std::function<void(FakeFooterPanelHost&)> Setup;
         std::vector<D> Drawn;
     } Cases[] = {
-        {"scrolled by one", [](FakeFooterPanelHost& H) { H.Left = 2; },
+        {"scrolled by one", [](FakeFooterPanelHost& H) { H.TopLeft.X = 2; },
          {{0, 9, {0, 0, 40, 21}, true}, {2, 9, {40, 0, 100, 21}, true}, {3, 9, {100, 0, 170, 21}, true}}},
         {"lines and a raised look move the cells in",
          [](FakeFooterPanelHost& H) { H.Lines.FixedHorzLine = H.Lines.CellsShiftRight = true; },
@@ -86,7 +86,7 @@ TEST_F(FooterPanelTest, LastRowDrawsTheFixedColumnsThenThoseFromTheLeftColumn)
     for (const auto& Case : Cases) {
         FakeFooterPanelHost Fresh;
         Case.Setup(Fresh);
-        host.Left = Fresh.Left;
+        host.TopLeft = Fresh.TopLeft;
         host.Lines = Fresh.Lines;
         host.Spans = Fresh.Spans;
         host.Rtl = Fresh.Rtl;
@@ -178,22 +178,22 @@ TEST_F(FooterPanelTest, HintsAskTheGridForTheColumnUnderTheMouse)
     std::string Hint = "panel";
     EXPECT_EQ(ShowHintAt(45, Hint), 1) << "the panel's ShowHint is off";
     EXPECT_EQ(Hint, "hint 1");
-    EXPECT_EQ(panel->GetLastHintX(), -1);
+    EXPECT_FALSE(panel->GetLastHintX());
 
     panel->SetShowHint(true);
     Hint = "panel";
     EXPECT_EQ(ShowHintAt(250, Hint), 0);
     EXPECT_EQ(Hint, "panel") << "right of the last column";
-    EXPECT_EQ(panel->GetLastHintX(), -1);
+    EXPECT_FALSE(panel->GetLastHintX());
 
     EXPECT_EQ(ShowHintAt(45, Hint), 0);
-    EXPECT_EQ(panel->GetLastHintX(), 1);
+    EXPECT_EQ(panel->GetLastHintX(), TShownCol(1));
     ui.Simulator().MouseMove(*panel, {60, 5});
-    EXPECT_EQ(panel->GetLastHintX(), 1) << "still the same column";
+    EXPECT_EQ(panel->GetLastHintX(), TShownCol(1)) << "still the same column";
     ui.Simulator().MouseMove(*panel, {120, 5});
-    EXPECT_EQ(panel->GetLastHintX(), 2);
+    EXPECT_EQ(panel->GetLastHintX(), TShownCol(2));
     panel->Perform(plat::CM_MOUSELEAVE, 0, 0);
-    EXPECT_EQ(panel->GetLastHintX(), -1);
+    EXPECT_FALSE(panel->GetLastHintX());
 }
 
 TEST_F(FooterPanelTest, ClicksReportTheColumnUnderTheMouse)

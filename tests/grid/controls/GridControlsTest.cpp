@@ -59,7 +59,7 @@ const TControlCase ControlCases[] = {
      [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {
          auto& P = dynamic_cast<TFooterPanel&>(C);
          EXPECT_EQ(P.Grid(), Grid);
-         EXPECT_EQ(P.GetLastHintX(), -1);
+         EXPECT_FALSE(P.GetLastHintX());
      }},
     {"TSearchPanel", Maker<TSearchPanel>(),
      [](plat::TControl& C, const plat::TCreateParams&, TBaseGrid* Grid) {

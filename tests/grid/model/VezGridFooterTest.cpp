@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -166,6 +167,36 @@ TEST_F(VezGridFooterTest, ThePanelReportsHintsAndClicksAsCellsOfTheLastRow)
     Info.CursorPos = {X, 5};
     Panel.Perform(plat::CM_HINTSHOW, 0, reinterpret_cast<plat::LPARAM>(&Info));
     EXPECT_EQ(Info.HintStr, "total 2,7");
+}
+
+// A footer cell merged over real columns 1 to 3 paints as a block of the columns it shows in: with
+// real column 2 or its base's column 1 hidden, as a block of two columns does in a grid without
+// hidden columns.
+TEST_F(VezGridFooterTest, AMergedFooterCellCoversTheColumnsItShowsIn)
+{
+    grid->FloatingFooter().SetVisible(true);
+    Show();
+    std::vector<std::pair<int, plat::TRect>> Painted;
+    grid->OnFooterPaint = [&](plat::TObject*, int ACol, plat::TCanvas&, plat::TRect R) {
+        Painted.emplace_back(ACol, R);
+    };
+    const auto PaintFooter = [&] {
+        Painted.clear();
+        plat::testing::Screenshot(*grid->FooterPanel());
+        return Painted;
+    };
+    const int LastRow = grid->GetRowCount() - 1;
+    grid->MergeCells(1, LastRow, 2, 1);
+    const std::vector<std::pair<int, plat::TRect>> TwoColumns = PaintFooter();
+    ASSERT_EQ(TwoColumns.size(), 3u);
+    grid->SplitCells(1, LastRow);
+    grid->MergeCells(1, LastRow, 3, 1);
+    for (const int Hidden : {2, 1}) {
+        SCOPED_TRACE("real column " + std::to_string(Hidden) + " hidden");
+        grid->HideColumn(Hidden);
+        EXPECT_EQ(PaintFooter(), (std::vector<std::pair<int, plat::TRect>>{TwoColumns[0], TwoColumns[1]}));
+        grid->UnHideColumn(Hidden);
+    }
 }
 
 // The four styles, each painted by a grid with its panel, one above the other.

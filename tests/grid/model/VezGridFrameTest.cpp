@@ -7,6 +7,7 @@
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
 #include "platform/controls/core/Notifications.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/core/PaintContext.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/testing/Screenshot.h"
@@ -90,6 +91,33 @@ TEST_F(VezGridFrameTest, NotificationsReachTheEventsOrTheDefaultHandling)
     ASSERT_NE(Info.Text, nullptr);
     EXPECT_STREQ(Info.Title, " ");
     EXPECT_EQ(Info.MaxWidthPx, 300);
+}
+
+// Real column 1 hidden: the current cell (2, 3) shows real column 3.
+TEST_F(VezGridFrameTest, ADatePickedInTheCellTellsTheOwnerTheRealColumnAsTheEditorsOtherEventsDo)
+{
+    grid->SetBounds(0, 0, 560, 300);
+    grid->SetColCount(6);
+    grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
+    grid->SetDefaultEditor(edDateEdit);
+    grid->SetCells(3, 3, "15/03/2024");
+    grid->HideColumn(1);
+    std::vector<std::string> Log;
+    grid->OnDateTimeChange = [&](plat::TObject*, int C, int R, plat::TDateTime) {
+        Log.push_back("OnDateTimeChange " + CellName(C, R));
+    };
+    grid->OnEditChange = [&](plat::TObject*, int C, int R, const std::string&) {
+        Log.push_back("OnEditChange " + CellName(C, R));
+    };
+    Show();
+    grid->SetFocus();
+    grid->SetCol(2);
+    grid->SetRow(3);
+    for (const unsigned Key : {plat::VK_F2, plat::VK_UP}) {
+        ui.Simulator().KeyPress(Key, {});
+        ui.Pump();
+    }
+    EXPECT_EQ(Log, (std::vector<std::string>{"OnDateTimeChange 3,3", "OnEditChange 3,3"}));
 }
 
 TEST_F(VezGridFrameTest, DesignerHitTestGivesTheMouseToThePanel)

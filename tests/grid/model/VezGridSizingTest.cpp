@@ -119,6 +119,44 @@ TEST_F(VezGridSizingTest, ColumnsFitTheControlsWidth)
     EXPECT_EQ(grid->GetScrollBars(), plat::ssNone);
 }
 
+// Real column 1 hidden: real column 3, the sort column, shows at 2.
+TEST_F(VezGridSizingTest, TheSortGlyphsRoomGoesToTheSortColumnWhereverItShows)
+{
+    grid->SetColCount(5);
+    for (int RealCol = 1; RealCol < 5; ++RealCol)
+        grid->SetCellText(RealCol, 0, "Header");
+    grid->SortSettings().SetShow(true);
+    grid->SortSettings().SetColumn(3);
+    grid->ColumnSize().SetRows(arFixed);
+    grid->HideColumn(1);
+    for (int DisplCol = 1; DisplCol < grid->GetColCount(); ++DisplCol)
+        grid->AutoSizeCol(DisplCol, 0);
+    const int Plain = grid->GetColWidths(1);
+    EXPECT_EQ(grid->GetColWidths(2), Plain + 10);
+    EXPECT_EQ(grid->GetColWidths(3), Plain);
+}
+
+// A wrapped text in a block of real columns 2 and 3 takes the block's width, as it shows.
+TEST_F(VezGridSizingTest, ABlockWrapsItsTextInItsShownWidthBesideAHiddenColumn)
+{
+    grid->SetColCount(6);
+    grid->SetWordWrap(true);
+    grid->MergeCells(2, 1, 2, 1);
+    grid->SetCellText(2, 1, "words that wrap over a few lines in two columns");
+    grid->AutoSizeRow(1, 0);
+    const int AllShown = grid->GetRowHeights(1);
+    const plat::TSize Wrapped = grid->GetCellTextSize(2, 1, true, false);
+    for (const int Hidden : {1, 5}) {
+        SCOPED_TRACE("real column " + std::to_string(Hidden) + " hidden");
+        grid->HideColumn(Hidden);
+        grid->SetRowHeights(1, 24);
+        grid->AutoSizeRow(1, 0);
+        EXPECT_EQ(grid->GetRowHeights(1), AllShown);
+        EXPECT_EQ(grid->GetCellTextSize(2, 1, true, false), Wrapped);
+        grid->UnHideColumn(Hidden);
+    }
+}
+
 TEST_F(VezGridSizingTest, AutoSizedGridPaints)
 {
     grid->SetColCount(4);

@@ -145,17 +145,19 @@ TEST_F(VezGridStretchTest, ALineDraggedWithAllSizeOnSizesTheOthersInProportion)
     grid->MouseActions().SetAllColumnSize(true);
     grid->MouseActions().SetAllRowSize(true);
 
-    grid->SizingDrag() = {.ClickedCol = 1, .ClickedRow = 0, .ColWidthBefore = 64, .ColSized = true};
+    grid->SizingDrag() = {
+        .ClickedCol = TShownCol(1), .ClickedRow = TShownRow(0), .ColWidthBefore = 64, .ColSized = true};
     grid->SetColWidths(1, 96);
     EXPECT_EQ(Widths(), (std::vector<int>{64, 96, 96, 96}));
 
-    grid->SizingDrag() = {.ClickedCol = 0, .ClickedRow = 2, .RowHeightBefore = 24, .RowSized = true};
+    grid->SizingDrag() = {
+        .ClickedCol = TShownCol(0), .ClickedRow = TShownRow(2), .RowHeightBefore = 24, .RowSized = true};
     grid->SetRowHeights(2, 12);
     EXPECT_EQ(grid->GetRowHeights(0), 24);
     EXPECT_EQ(grid->GetRowHeights(1), 12);
     EXPECT_EQ(grid->GetRowHeights(4), 12);
     EXPECT_EQ(Ended, (std::vector<int>{1, 102}));
-    EXPECT_EQ(grid->SizingDrag().ClickedCol, -1);
+    EXPECT_FALSE(grid->SizingDrag().ClickedCol);
 }
 
 TEST_F(VezGridStretchTest, TheOwnerCanForbidSizingAColumnAtItsBorder)

@@ -1,15 +1,17 @@
 #pragma once
 
-// A grid without a window for the frame part: equal columns and rows laid out from the client's
-// top-left corner, everything it paints going to one bitmap, and the events and calls it makes
-// recorded.
+// A grid without a window for the frame part: three equal columns and rows laid out from the
+// client's top-left corner, one of each fixed and every line in view (the shared model of the
+// lines), everything it paints going to one bitmap, and the events and calls it makes recorded.
 
 #include "grid/model/frame/TFrameHost.h"
 #include "grid/settings/TBackGround.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,10 +19,12 @@
 
 namespace skelda::grid::testing {
 
-class TFakeFrameHost final : public TFrameHost {
+class TFakeFrameHost final : public TFrameHost, public TFakeGridLines {
 public:
-    TFakeFrameHost(int AWidth, int AHeight)
+    TFakeFrameHost(int AWidth, int AHeight) : TFakeGridLines(3, 3, 1, 1)
     {
+        VisibleCols = 2;
+        VisibleRows = 2;
         Bitmap.SetSize(AWidth, AHeight);
         Clear(plat::clWhite);
     }
@@ -46,38 +50,33 @@ public:
     void InvalidateRect(const plat::TRect& R) override { Invalidated.push_back(R); }
     plat::TPoint ClientToScreen(plat::TPoint P) const override { return {P.X + 1000, P.Y + 500}; }
 
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return Fixed.X; }
-    int FixedRows() const override { return Fixed.Y; }
-    int LeftCol() const override { return Fixed.X; }
-    int TopRow() const override { return Fixed.Y; }
-    // Every line fits.
-    int VisibleColCount() const override { return Cols - Fixed.X; }
-    int VisibleRowCount() const override { return Rows - Fixed.Y; }
-    plat::TRect CellRect(int ACol, int ARow) const override
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override
     {
-        return plat::Rect(ACol * ColWidthPx, ARow * RowHeightPx, (ACol + 1) * ColWidthPx, (ARow + 1) * RowHeightPx);
+        const int Col = ACol.Index();
+        const int Row = ARow.Index();
+        return plat::Rect(Col * ColWidthPx, Row * RowHeightPx, (Col + 1) * ColWidthPx, (Row + 1) * RowHeightPx);
     }
     int GridLineWidth() const override { return LineWidth; }
     plat::TColor GridLineColor() const override { return plat::clSilver; }
     plat::TColor GridColor() const override { return plat::clWindow; }
     plat::TGridOptions Options() const override { return GridOptions; }
     void SetOptions(plat::TGridOptions Value) override { GridOptions = Value; }
-    int CurrentCol() const override { return Current.X; }
-    int CurrentRow() const override { return Current.Y; }
     bool Editing() const override { return false; }
     bool HasFocus() const override { return Focused; }
-    plat::TGridRect Selection() const override { return Sel; }
     bool DisjunctRowSelect() const override { return RowSelect; }
     bool RowSelectPersistent() const override { return false; }
-    bool RowSelected(int ARow) const override { return SelectedRows.contains(ARow); }
-    int RealRowIndex(int ADisplRow) const override { return ADisplRow; }
+    bool RowSelected(TShownRow ARow) const override { return SelectedRows.contains(ARow.Index()); }
+    bool RowSelected(TRealRow) const override { return false; }
     bool DisjunctColSelect() const override { return false; }
-    bool ColSelected(int) const override { return false; }
-    std::string DisplayCellText(int, int) override { return Text; }
+    bool ColSelected(TShownCol) const override { return false; }
+    std::string DisplayCellText(TShownCol, TShownRow) override { return Text; }
     bool EnableHTML() const override { return true; }
-    plat::TPoint CellUnderMouse() const override { return MouseCell; }
+    std::optional<TShownCell> CellUnderMouse() const override
+    {
+        if (MouseCell.X < 0 || MouseCell.Y < 0)
+            return std::nullopt;
+        return TShownCell{TShownCol(MouseCell.X), TShownRow(MouseCell.Y)};
+    }
 
     TBackGround& BackGround() override { return Back; }
     plat::TPoint XYOffset() const override { return Offset; }
@@ -89,18 +88,21 @@ public:
     bool BalloonEnabled() const override { return Balloons; }
     plat::TColor BalloonTextColor() const override { return plat::clRed; }
     plat::TColor BalloonBackgroundColor() const override { return plat::clNone; }
-    void CellBalloonData(int, int, TCellBalloon&) override {}
-    void SetLastBalloonPos(plat::TPoint ACell) override { LastBalloonPos = ACell; }
+    void CellBalloonData(TShownCol, TShownRow, TCellBalloon&) override {}
+    void SetLastBalloonPos(std::optional<TShownCell> ACell) override
+    {
+        LastBalloonPos = ACell ? plat::TPoint{ACell->Col.Index(), ACell->Row.Index()} : plat::TPoint{-1, -1};
+    }
     plat::TPoint LastBalloonPos{-1, -1};
-    bool CellBalloonEvent(int ACol, int ARow, TCellBalloon& ABalloon) override
+    bool CellBalloonEvent(TShownCol ACol, TShownRow ARow, TCellBalloon& ABalloon) override
     {
         if (OnBalloon)
-            OnBalloon(ACol, ARow, ABalloon);
+            OnBalloon(ACol.Index(), ARow.Index(), ABalloon);
         return !GridFreed;
     }
-    bool DateTimeChangeEvent(int ACol, int ARow, plat::TDateTime Value) override
+    bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override
     {
-        DateChanges.push_back({{ACol, ARow}, Value});
+        DateChanges.push_back({{ACol.Index(), ARow.Index()}, Value});
         return true;
     }
 
@@ -119,16 +121,11 @@ public:
     TFrameBorderLook Border;
     plat::TColor ParentColor = plat::clNone;
     bool Designing = false;
-    int Cols = 3;
-    int Rows = 3;
-    plat::TPoint Fixed{1, 1};
     int ColWidthPx = 40;
     int RowHeightPx = 20;
     int LineWidth = 1;
     plat::TGridOptions GridOptions;
-    plat::TPoint Current{1, 1};
     bool Focused = true;
-    plat::TGridRect Sel{1, 1, 1, 1};
     bool RowSelect = false;
     std::set<int> SelectedRows;
     std::string Text;

@@ -20,6 +20,8 @@ namespace {
 
 using testing::TFakeFrameHost;
 
+const TShownRow Row1{1};
+
 void SaveArtifact(const plat::TBitmap& Bitmap, const std::string& Name)
 {
     EXPECT_TRUE(Bitmap.Image().save(QString::fromStdString(plat::testing::ArtifactPath(Name))));
@@ -299,6 +301,14 @@ TEST_F(Notifications, DatePickerChangeTellsTheCurrentCell)
         EXPECT_EQ(Host.DateChanges.back().first, (plat::TPoint{2, 1}));
         EXPECT_DOUBLE_EQ(Host.DateChanges.back().second, Case.Value);
     }
+    // Beside a hidden column the owner hears of the real column the current cell shows.
+    Host.HideCol(1);
+    Host.Current = {1, 1};
+    plat::TNMDateTimeChange Change;
+    Change.Hdr.Code = plat::DTN_DATETIMECHANGE;
+    plat::TMessage Message{plat::WM_NOTIFY, 0, reinterpret_cast<plat::LPARAM>(&Change.Hdr)};
+    Handler.WMNotify(Message);
+    EXPECT_EQ(Host.DateChanges.back().first, (plat::TPoint{2, 1}));
 }
 
 // ---- Rich-text cells ------------------------------------------------------------------------
@@ -332,7 +342,7 @@ TEST(RichCells, SelectedCellsShowTheSelectionTextColourUnlessKept)
         Host.Clear(plat::clWhite);
         Host.RTFKeep = Case.Keep;
         Host.Focused = Case.Focused;
-        Cells.DrawRichCell(Case.Col, 1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
+        Cells.DrawRichCell(TShownCol(Case.Col), Row1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
         EXPECT_EQ(CountPixels(Host, plat::clRed) > 0, Case.Red) << Case.Col << Case.Keep << Case.Focused;
         EXPECT_GT(CountPixels(Host, plat::clWhite), 0);
     }
@@ -345,7 +355,7 @@ TEST(RichCells, InsetByXYOffsetAndNothingAtDesignTime)
     Host.Text = "{\\rtf1 WWW}";
     Host.Offset = {20, 6};
     TRichCellDrawing Cells(Host);
-    Cells.DrawRichCell(3, 1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
+    Cells.DrawRichCell(TShownCol(3), Row1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
     const int Ink = CountPixels(Host, plat::clWhite);
     ASSERT_LT(Ink, 120 * 40);
     for (int Y = 0; Y < 40; ++Y)
@@ -354,7 +364,7 @@ TEST(RichCells, InsetByXYOffsetAndNothingAtDesignTime)
 
     Host.Clear(plat::clWhite);
     Host.Designing = true;
-    Cells.DrawRichCell(3, 1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
+    Cells.DrawRichCell(TShownCol(3), Row1, plat::Rect(0, 0, 120, 40), Host.Bitmap.Canvas());
     EXPECT_EQ(CountPixels(Host, plat::clWhite), 120 * 40);
 }
 

@@ -1,32 +1,27 @@
 #pragma once
 
-// A grid without a window for the scroll bars: lines of one size on each axis, the view and the
-// visible counts set by the test, the window bars' information kept, the drag-scroll event
-// recorded.
+// A grid without a window for the scroll bars: ten columns and a hundred rows, one fixed of each,
+// lines of one size on each axis, the view and the visible counts set by the test (the shared
+// model of the lines), the window bars' information kept, the drag-scroll event recorded.
 
 #include "grid/model/scrolling/TScrollingHost.h"
 #include "grid/settings/TDragScrollOptions.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <map>
 
 namespace skelda::grid::testing {
 
-class TFakeScrollingHost final : public TScrollingHost {
+class TFakeScrollingHost final : public TScrollingHost, public TFakeGridLines {
 public:
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return Fixed.X; }
-    int FixedRows() const override { return Fixed.Y; }
-    int TopRow() const override { return Top; }
-    int LeftCol() const override { return Left; }
-    void SetTopRow(int ARow) override { Top = ARow; }
-    void SetLeftCol(int ACol) override { Left = ACol; }
-    int VisibleRowCount() const override { return VisibleRows; }
-    int VisibleColCount() const override { return VisibleCols; }
-    std::int64_t ColPosition(int ADisplCol) const override { return std::int64_t{ADisplCol} * (ColPx + LinePx); }
-    std::int64_t RowPosition(int ARow) const override { return std::int64_t{ARow} * (RowPx + LinePx); }
-    int ColWidth(int) const override { return ColPx; }
+    TFakeScrollingHost() : TFakeGridLines(10, 100, 1, 1) { VisibleCols = 5; }
+
+    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
+    void SetLeftCol(TShownCol ACol) override { TopLeft.X = ACol.Index(); }
+    std::int64_t ColPosition(TShownCol ACol) const override { return std::int64_t{ACol.Index()} * (ColPx + LinePx); }
+    std::int64_t RowPosition(TShownRow ARow) const override { return std::int64_t{ARow.Index()} * (RowPx + LinePx); }
+    int ColWidth(TShownCol) const override { return ColPx; }
     int GridLineWidth() const override { return LinePx; }
     int ControlWidth() const override { return WidthPx; }
     int ControlHeight() const override { return HeightPx; }
@@ -40,20 +35,13 @@ public:
     void SetWindowScrollInfo(int ABar, const plat::TGridScrollInfo& AInfo) override { Info[ABar] = AInfo; }
     void HideWindowScrollBar(int ABar) override { Hidden[ABar] = true; }
     const TDragScrollOptions& DragScrollOptions() const override { return Options; }
-    void DragScroll(int ATopRow, int ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
+    void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
     {
         ++DragScrollCalls;
         if (OnDragScroll)
-            OnDragScroll(ATopRow, ALeftCol, ADirection, ACanScroll);
+            OnDragScroll(ATopRow.Index(), ALeftCol.Index(), ADirection, ACanScroll);
     }
 
-    int Cols = 10;
-    int Rows = 100;
-    plat::TPoint Fixed{1, 1};
-    int Top = 1;
-    int Left = 1;
-    int VisibleRows = 10;
-    int VisibleCols = 5;
     int ColPx = 64;
     int RowPx = 24;
     int LinePx = 1;

@@ -92,7 +92,7 @@ TEST(ProportionalBars, SetTheWindowBarsOnlyWhenTheLinesDoNotFit)
     TFakeScrollingHost host;
     TGridScrolling scrolling(host);
     host.Settings.ScrollProportional = true;
-    host.Top = 51;
+    host.TopLeft.Y = 51;
     scrolling.Proportional.UpdateVertical();
     ASSERT_TRUE(host.Info.count(plat::SB_VERT));
     EXPECT_EQ(host.Info[plat::SB_VERT].Max - host.Info[plat::SB_VERT].Page + 1, ThumbPosMax);
@@ -195,7 +195,7 @@ protected:
     DragScrolling() : FTimers(FEnv.Clock())
     {
         plat::Env().Timers = &FTimers;
-        Host.Top = 50;
+        Host.TopLeft.Y = 50;
         Host.Options.SetActive(true);
         Host.Options.Delays().SetInitialDelay(300);
         Host.Options.Delays().SetRepeatDelay(100);
@@ -220,15 +220,15 @@ TEST_F(DragScrolling, TopMarginScrollsOneRowPerRepeatDelayAfterTheInitialDelay)
     scroller.DragOver(200, 5, plat::dsDragEnter);
     EXPECT_EQ(scroller.Direction(), TDragScrollDirection{dsdUp});
     Advance(299);
-    EXPECT_EQ(Host.Top, 50);
+    EXPECT_EQ(Host.TopLeft.Y, 50);
     Advance(1);
-    EXPECT_EQ(Host.Top, 49);
+    EXPECT_EQ(Host.TopLeft.Y, 49);
     Advance(300);
-    EXPECT_EQ(Host.Top, 46);
+    EXPECT_EQ(Host.TopLeft.Y, 46);
     scroller.DragOver(200, 5, plat::dsDragLeave);
     EXPECT_FALSE(scroller.Scrolling());
     Advance(1000);
-    EXPECT_EQ(Host.Top, 46);
+    EXPECT_EQ(Host.TopLeft.Y, 46);
     EXPECT_EQ(FTimers.ActiveCount(), 0);
 }
 
@@ -238,16 +238,16 @@ TEST_F(DragScrolling, CornersScrollBothWaysAndTheMiddleStops)
     scroller.DragOver(395, 295, plat::dsDragMove);
     EXPECT_EQ(scroller.Direction(), (TDragScrollDirection{dsdDown, dsdRight}));
     Advance(300);
-    EXPECT_EQ(Host.Top, 51);
-    EXPECT_EQ(Host.Left, 2);
+    EXPECT_EQ(Host.TopLeft.Y, 51);
+    EXPECT_EQ(Host.TopLeft.X, 2);
     scroller.DragOver(200, 150, plat::dsDragMove);
     EXPECT_FALSE(scroller.Scrolling());
     // At the first scrolled row nothing moves up.
-    Host.Top = 1;
+    Host.TopLeft.Y = 1;
     scroller.DragOver(5, 5, plat::dsDragMove);
     Advance(300);
-    EXPECT_EQ(Host.Top, 1);
-    EXPECT_EQ(Host.Left, 1);
+    EXPECT_EQ(Host.TopLeft.Y, 1);
+    EXPECT_EQ(Host.TopLeft.X, 1);
 }
 
 TEST_F(DragScrolling, TheEventMayRefuseOrTurnTheDirection)
@@ -259,9 +259,9 @@ TEST_F(DragScrolling, TheEventMayRefuseOrTurnTheDirection)
     };
     scroller.DragOver(200, 5, plat::dsDragEnter);
     Advance(300);
-    EXPECT_EQ(Host.Top, 51) << "turned down";
+    EXPECT_EQ(Host.TopLeft.Y, 51) << "turned down";
     Advance(100);
-    EXPECT_EQ(Host.Top, 51) << "refused once the direction is down";
+    EXPECT_EQ(Host.TopLeft.Y, 51) << "refused once the direction is down";
     EXPECT_EQ(Host.DragScrollCalls, 2);
 
     // Switched off while hovering: the next tick ends the timer.

@@ -1,8 +1,9 @@
 #pragma once
 
-// A grid without a window for automatic sizing: texts, spans, objects and rotations in maps,
-// widths and heights in lists, one font for every cell, and the events and control sizes
-// recorded.
+// A grid without a window for automatic sizing: texts, objects and rotations in maps by stored
+// cell (real column, shown row), widths and heights in lists by shown line, one font for every
+// cell, and the events and control sizes recorded. The lines, hidden columns and merged blocks are
+// the shared model's.
 
 #include "grid/model/sizing/TSizingHost.h"
 #include "grid/support/TCellGraphic.h"
@@ -10,6 +11,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,11 +23,13 @@
 
 namespace skelda::grid::testing {
 
-class TFakeSizingHost final : public TSizingHost {
+class TFakeSizingHost final : public TSizingHost, public TFakeGridLines {
 public:
+    // ACols columns and ARows rows, none fixed and none hidden.
     TFakeSizingHost(int ACols, int ARows)
-        : Widths(ACols, 64), Heights(ARows, 24)
+        : TFakeGridLines(ACols, ARows, 0, 0), Widths(ACols, 64), Heights(ARows, 24)
     {
+        VisibleRows = 100;
         Font.SetName("DejaVu Sans");
         Font.SetSize(10);
     }
@@ -37,94 +41,86 @@ public:
         bool operator==(const TNotice&) const = default;
     };
 
-    int ColCount() const override { return static_cast<int>(Widths.size()); }
-    int RowCount() const override { return static_cast<int>(Heights.size()); }
-    int FixedCols() const override { return Fixed.X; }
-    int FixedRows() const override { return Fixed.Y; }
-    int FixedRightCols() const override { return RightCols; }
-    int FixedFooters() const override { return Footers; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    int DisplColIndex(int ACol) const override { return ACol; }
-    int ColWidth(int ADisplCol) const override { return Widths.at(ADisplCol); }
-    void SetColWidth(int ADisplCol, int AWidth) override { Widths.at(ADisplCol) = AWidth; }
-    int RowHeight(int ARow) const override { return Heights.at(ARow); }
-    void SetRowHeight(int ARow, int AHeight) override { Heights.at(ARow) = AHeight; }
+    // A column hidden leaves the display with its width, as the grid's hidden lines keep it.
+    void HideColumn(int ARealCol)
+    {
+        Widths.erase(Widths.begin() + ToShown(TRealCol(ARealCol)).Index());
+        HideCol(ARealCol);
+    }
+
+    int ColWidth(TShownCol ACol) const override { return Widths.at(ACol.Index()); }
+    void SetColWidth(TShownCol ACol, int AWidth) override { Widths.at(ACol.Index()) = AWidth; }
+    int RowHeight(TShownRow ARow) const override { return Heights.at(ARow.Index()); }
+    void SetRowHeight(TShownRow ARow, int AHeight) override { Heights.at(ARow.Index()) = AHeight; }
     int DefaultRowHeight() const override { return 24; }
     int GridLineWidth() const override { return LineWidth; }
     TSizingSettings SizingSettings() const override { return Settings; }
 
-    plat::TPoint CellSpan(int ACol, int ARow) const override
+    plat::TSize CellExtent(TShownCol ACol, TShownRow ARow) const override
     {
-        const auto It = Spans.find({ACol, ARow});
-        return It == Spans.end() ? plat::TPoint{0, 0} : It->second;
-    }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
-    {
-        const auto It = Bases.find({ACol, ARow});
-        return It == Bases.end() ? plat::TPoint{ACol, ARow} : It->second;
-    }
-    plat::TSize CellExtent(int ADisplCol, int ARow) const override
-    {
-        const plat::TPoint Span = CellSpan(ADisplCol, ARow);
+        const plat::TGridRect Block = ShownBlock(ACol, ARow);
         int Width = 0;
-        for (int Col = ADisplCol; Col <= ADisplCol + Span.X; ++Col)
+        for (int Col = Block.Left; Col <= Block.Right; ++Col)
             Width += Widths.at(Col);
         int Height = 0;
-        for (int Row = ARow; Row <= ARow + Span.Y; ++Row)
+        for (int Row = Block.Top; Row <= Block.Bottom; ++Row)
             Height += Heights.at(Row);
         return {Width, Height};
     }
-    std::string FormattedCellText(int ACol, int ARow) override
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Texts.find({ACol, ARow});
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? std::string() : It->second;
     }
-    std::string SaveCellText(int ACol, int ARow) override { return "saved " + FormattedCellText(ACol, ARow); }
-    TCellType CellType(int ACol, int ARow) override
+    std::string SaveCellText(TRealCol ACol, TShownRow ARow) override
+    {
+        return "saved " + FormattedCellText(ACol, ARow);
+    }
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override
     {
         const TCellGraphic* Object = CellGraphic(ACol, ARow);
         return Object ? Object->GetCellType() : ctEmpty;
     }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override
     {
-        const auto It = Objects.find({ACol, ARow});
+        const auto It = Objects.find({ACol.Index(), ARow.Index()});
         return It == Objects.end() ? nullptr : It->second.get();
     }
-    plat::TSize CellGraphicSize(int ACol, int ARow) override
+    plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = ObjectSizes.find({ACol, ARow});
+        const auto It = ObjectSizes.find({ACol.Index(), ARow.Index()});
         return It == ObjectSizes.end() ? plat::TSize{0, 0} : It->second;
     }
-    bool IsRotated(int ACol, int ARow, int& AAngle) override
+    bool IsRotated(TRealCol ACol, TShownRow ARow, int& AAngle) override
     {
-        const auto It = Angles.find({ACol, ARow});
+        const auto It = Angles.find({ACol.Index(), ARow.Index()});
         if (It == Angles.end())
             return false;
         AAngle = It->second;
         return true;
     }
-    int MaxRowLines(int ARow) override
+    int MaxRowLines(TShownRow ARow) override
     {
         int Lines = 1;
-        for (int Col = 0; Col < ColCount(); ++Col)
-            Lines = std::max(Lines, CountLines(FormattedCellText(Col, ARow), Settings.Multilinecells));
+        for (TShownCol Col(0); Col.Index() < ColCount(); ++Col)
+            Lines = std::max(Lines, CountLines(FormattedCellText(ToReal(Col), ARow), Settings.Multilinecells));
         return Lines;
     }
     bool Editing() const override { return false; }
-    bool EditingCell(int, int) const override { return false; }
+    bool EditingCell(TRealCol, TShownRow) const override { return false; }
 
     plat::TCanvas& MeasureCanvas() override { return Bitmap.Canvas(); }
-    void CellFont(int, int, int, plat::TFont& AFont) override { AFont.Assign(Font); }
-    TGridHtmlRoles HtmlRoles(int, int) override { return {}; }
+    void CellFont(TShownCol, TRealCol, TShownRow, plat::TFont& AFont) override { AFont.Assign(Font); }
+    TGridHtmlRoles HtmlRoles(TShownCol, TShownRow) override { return {}; }
 
-    bool HasComboBox(int ACol, int) override { return ACol == ComboCol; }
-    bool FilterItems(int ACol) override { return ACol == FilterCol; }
-    bool IsSortIndicatorCell(int, int ARow) override { return ARow == 0; }
-    bool IsIgnoredColumn(int ACol) const override { return ACol == IgnoredCol; }
-    void UpdateColumnSize(int ADisplCol, int& AWidth) override
+    bool HasComboBox(TRealCol ACol, TShownRow) override { return ACol.Index() == ComboCol; }
+    bool FilterItems(TRealCol ACol) override { return ACol.Index() == FilterCol; }
+    bool IsSortIndicatorCell(TRealCol, TShownRow ARow) override { return ARow.Index() == 0; }
+    bool IsIgnoredColumn(TRealCol ACol) const override { return ACol.Index() == IgnoredCol; }
+    void UpdateColumnSize(TShownCol ACol, int& AWidth) override
     {
         if (OnUpdateColumnSize)
-            OnUpdateColumnSize(ADisplCol, AWidth);
+            OnUpdateColumnSize(ACol.Index(), AWidth);
     }
     void ExportNotification(TGridExportState AState, int ARow) override { Notices.push_back({AState, ARow}); }
 
@@ -134,7 +130,6 @@ public:
     void SetClientWidth(int AWidth) override { ClientSize.X = AWidth; }
     void SetClientHeight(int AHeight) override { ClientSize.Y = AHeight; }
     int VerticalScrollBarWidth() const override { return 17; }
-    int VisibleRowCount() const override { return VisibleRows; }
     plat::TScrollStyle ScrollBars() const override { return Bars; }
     void SetScrollBars(plat::TScrollStyle Value) override
     {
@@ -162,16 +157,13 @@ public:
         ObjectSizes[{ACol, ARow}] = Size;
     }
 
+    // By shown line.
     std::vector<int> Widths;
     std::vector<int> Heights;
-    plat::TPoint Fixed{0, 0};
-    int RightCols = 0;
-    int Footers = 0;
     int LineWidth = 1;
     TSizingSettings Settings;
+    // By stored cell: real column, shown row.
     std::map<TCell, std::string> Texts;
-    std::map<TCell, plat::TPoint> Spans;
-    std::map<TCell, plat::TPoint> Bases;
     std::map<TCell, std::unique_ptr<TCellGraphic>> Objects;
     std::map<TCell, plat::TSize> ObjectSizes;
     std::map<TCell, int> Angles;
@@ -183,7 +175,6 @@ public:
     int UpdateDepth = 0;
     int Width = 400;
     plat::TPoint ClientSize{-1, -1};
-    int VisibleRows = 100;
     plat::TScrollStyle Bars = plat::ssBoth;
     std::vector<plat::TScrollStyle> BarsHistory;
     int ScrollBarUpdates = 0;

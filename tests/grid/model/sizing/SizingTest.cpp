@@ -12,6 +12,13 @@ namespace {
 
 using testing::TFakeSizingHost;
 
+// No line is hidden here unless a test hides one: a cell's real and shown column are alike.
+const TShownCol ShownCol1{1};
+const TShownCol ShownCol2{2};
+const TRealCol Col1{1};
+const TShownRow Row1{1};
+const TShownRow Row2{2};
+
 // Three columns by four rows, one fixed row and column, one-pixel lines, no inset.
 class SizingTest : public ::testing::Test {
 protected:
@@ -54,7 +61,7 @@ TEST_F(SizingTest, ColumnTakesWidestTextWithInsetsLinesAndGrowOnly)
         host.Settings.SizeGrowOnly = C.GrowOnly;
         host.LineWidth = C.LineWidth;
         host.Widths[1] = C.StartWidth;
-        sizing.Lines.AutoSizeCol(1, 0);
+        sizing.Lines.AutoSizeCol(ShownCol1, 0);
         EXPECT_EQ(host.Widths[1], C.Expected) << C.Offset.X << " " << C.TopLeftOnly << " " << C.GrowOnly;
     }
 }
@@ -84,14 +91,14 @@ TEST_F(SizingTest, EveryAutomaticSizeIsClampedAndZeroIsNoLimit)
     }
     host.Settings.MaxColWidth = 0;
     host.Settings.MaxRowHeight = 20;
-    sizing.Lines.AutoSizeRow(2, 0);
+    sizing.Lines.AutoSizeRow(Row2, 0);
     EXPECT_EQ(host.Heights[2], 20);
     host.Settings.MaxRowHeight = 0;
     sizing.Lines.AutoSizeCells(false, 0, 0);
     EXPECT_EQ(host.Heights[2], 3 * LineHeight);
     // Padding goes on after the content and is clamped too.
     host.Settings.MaxColWidth = 200;
-    sizing.Lines.AutoSizeCol(2, 40);
+    sizing.Lines.AutoSizeCol(ShownCol2, 40);
     EXPECT_EQ(host.Widths[2], 200);
 }
 
@@ -102,9 +109,9 @@ TEST_F(SizingTest, RowsCountLinesOnlyWithMultilinecells)
     host.Settings.XYOffset = {2, 3};
     for (const bool Multi : {false, true}) {
         host.Settings.Multilinecells = Multi;
-        sizing.Lines.AutoSizeRow(1, 0);
+        sizing.Lines.AutoSizeRow(Row1, 0);
         EXPECT_EQ(host.Heights[1], (Multi ? 3 : 1) * Line + 2 * 3 + 2) << Multi;
-        const plat::TSize Size = sizing.Measure.GetCellTextSize(1, 1, false, false);
+        const plat::TSize Size = sizing.Measure.GetCellTextSize(Col1, Row1, false, false);
         EXPECT_EQ(Size.cx, host.TextSize(Multi ? "three" : "one").cx) << Multi;
     }
     // Without word wrap AutoSizeRows gives each row its line count in line steps.
@@ -135,7 +142,7 @@ TEST_F(SizingTest, WordWrapBreaksWithinTheColumnAndReportsEveryRow)
 TEST_F(SizingTest, TurnedTextMeasuresItsBoundingBox)
 {
     host.Texts[{1, 1}] = "rotated";
-    const plat::TSize Flat = sizing.Measure.GetCellTextSize(1, 1, false, false);
+    const plat::TSize Flat = sizing.Measure.GetCellTextSize(Col1, Row1, false, false);
     struct Case {
         int Angle;
         plat::TSize Expected;
@@ -150,7 +157,7 @@ TEST_F(SizingTest, TurnedTextMeasuresItsBoundingBox)
     };
     for (const Case& C : Cases) {
         host.Angles[{1, 1}] = C.Angle;
-        const plat::TSize Size = sizing.Measure.GetCellTextSize(1, 1, false, false);
+        const plat::TSize Size = sizing.Measure.GetCellTextSize(Col1, Row1, false, false);
         EXPECT_NEAR(Size.cx, C.Expected.cx, C.Angle == 45 ? 1 : 0) << C.Angle;
         EXPECT_NEAR(Size.cy, C.Expected.cy, C.Angle == 45 ? 1 : 0) << C.Angle;
     }
@@ -169,7 +176,7 @@ TEST_F(SizingTest, ColumnSizeRowsPicksTheRowsMeasured)
     for (const Case& C : {Case{arFixed, "fixed header text"}, Case{arNormal, "n"},
                           Case{arAll, "footer row with the longest text"}}) {
         host.Settings.ColumnSizeRows = C.Rows;
-        sizing.Lines.AutoSizeCol(1, 0);
+        sizing.Lines.AutoSizeCol(ShownCol1, 0);
         // Row 0 shows the sort glyph (10 more) in the sort column only.
         EXPECT_EQ(host.Widths[1], host.TextSize(C.Widest).cx + 4) << C.Rows;
     }
@@ -180,25 +187,25 @@ TEST_F(SizingTest, ButtonsGlyphsObjectsAndOwnerAddToTheWidth)
     host.Texts[{1, 0}] = "head";
     host.Settings.ColumnSizeRows = arFixed;
     const int Text = host.TextSize("head").cx;
-    host.Settings.SortColumn = 1;
+    host.Settings.SortColumn = Col1;
     host.Settings.DropDownAlwaysVisible = true;
     host.ComboCol = 1;
     host.Settings.FilterDropDownAuto = true;
     host.FilterCol = 1;
-    sizing.Lines.AutoSizeCol(1, 0);
+    sizing.Lines.AutoSizeCol(ShownCol1, 0);
     EXPECT_EQ(host.Widths[1], Text + 10 + 16 + 12 + 4);
 
     host.SetObject(1, 0, ctBitmap, {20, 5});
-    sizing.Lines.AutoSizeCol(1, 0);
+    sizing.Lines.AutoSizeCol(ShownCol1, 0);
     EXPECT_EQ(host.Widths[1], Text + 20 + 10 + 16 + 12 + 4);
     // A full-width object gives back the room the painter keeps around it.
     host.SetObject(1, 0, ctProgress, {20, 5}, haFull);
-    sizing.Lines.AutoSizeCol(1, 0);
+    sizing.Lines.AutoSizeCol(ShownCol1, 0);
     EXPECT_EQ(host.Widths[1], Text + 20 - 4 + 10 + 16 + 12 + 4);
 
     host.Settings.MaxColWidth = 90;
     host.OnUpdateColumnSize = [](int, int& Width) { Width = 500; };
-    sizing.Lines.AutoSizeCol(1, 0);
+    sizing.Lines.AutoSizeCol(ShownCol1, 0);
     EXPECT_EQ(host.Widths[1], 90);
 }
 
@@ -206,20 +213,37 @@ TEST_F(SizingTest, RowNeedsSkipMergedIgnoredAndBoxCells)
 {
     const int Line = host.TextSize("gh").cy;
     host.Settings.Multilinecells = true;
+    // A block down from (0, 1) over row 2, and one across from (1, 1) over (2, 1).
+    host.Blocks[{0, 1}] = {0, 1};
+    host.Blocks[{1, 1}] = {1, 0};
     host.Texts[{0, 1}] = "1\r\n2\r\n3\r\n4";
-    host.Spans[{0, 1}] = {0, 1};
     host.Texts[{1, 1}] = "1\r\n2\r\n3";
     host.IgnoredCol = 1;
     host.Texts[{2, 1}] = "1\r\n2";
-    host.Bases[{2, 1}] = {1, 1};
-    host.SetObject(2, 2, ctCheckBox, {0, 13});
-    host.Texts[{2, 2}] = "1\r\n2\r\n3";
-    host.SetObject(0, 2, ctBitmap, {16, 30}, haLeft, vaUnderText);
+    host.SetObject(2, 2, ctBitmap, {16, 30}, haLeft, vaUnderText);
+    host.SetObject(2, 3, ctCheckBox, {0, 13});
+    host.Texts[{2, 3}] = "1\r\n2\r\n3";
     // Every cell of the row is passed over: only the lines remain.
-    sizing.Lines.AutoSizeRow(1, 0);
+    sizing.Lines.AutoSizeRow(Row1, 0);
     EXPECT_EQ(host.Heights[1], 2);
-    sizing.Lines.AutoSizeRow(2, 0);
-    EXPECT_EQ(host.Heights[2], std::max(24, Line + 30) + 2);
+    // The cell the block covers counts nothing; the object under no text counts with one line.
+    sizing.Lines.AutoSizeRow(Row2, 0);
+    EXPECT_EQ(host.Heights[2], Line + 30 + 2);
+    // A box takes the default height whatever its text.
+    sizing.Lines.AutoSizeRow(TShownRow(3), 0);
+    EXPECT_EQ(host.Heights[3], 24 + 2);
+}
+
+TEST_F(SizingTest, AShownColumnMeasuresTheRealColumnItShowsAndAHiddenOneNothing)
+{
+    host.Settings.Multilinecells = true;
+    host.Texts[{1, 1}] = "a hidden column's longer text\r\nof\r\nthree lines";
+    host.Texts[{2, 1}] = "shown";
+    host.HideColumn(1);
+    sizing.Lines.AutoSizeCol(ShownCol1, 0);
+    EXPECT_EQ(host.Widths, (std::vector<int>{64, host.TextSize("shown").cx + 2 + 2}));
+    sizing.Lines.AutoSizeRow(Row1, 0);
+    EXPECT_EQ(host.Heights[1], host.TextSize("gh").cy + 2);
 }
 
 TEST_F(SizingTest, FitColumnsScalesIntoTheWidth)
@@ -262,16 +286,17 @@ TEST_F(SizingTest, FitColumnsLeavesRoomForScrollBarAndBorder)
     sizing.Fitting.AutoFitColumns(false);
     EXPECT_EQ(host.Widths[0] + host.Widths[1] + host.Widths[2], 400 - 17 - 4);
 
-    host.Widths = {120};
-    sizing.Fitting.AutoFitColumns(false);
-    EXPECT_EQ(host.Widths, std::vector<int>{400 - 17 - 5});
+    TFakeSizingHost One(1, 4);
+    One.VisibleRows = 2;
+    TGridSizing(One).Fitting.AutoFitColumns(false);
+    EXPECT_EQ(One.Widths, std::vector<int>{400 - 17 - 5});
 }
 
 TEST_F(SizingTest, AutoSizeCellsWidensColumnsAndRaisesRows)
 {
     host.Texts[{1, 1}] = "cell text";
     host.Texts[{1, 2}] = "x";
-    host.Spans[{1, 2}] = {1, 0};
+    host.Blocks[{1, 2}] = {1, 0};
     host.Texts[{2, 2}] = "merged over two columns is skipped";
     host.SetObject(2, 1, ctBitmap, {10, 40});
     host.Settings.XYOffset = {2, 1};
@@ -296,16 +321,16 @@ TEST_F(SizingTest, ControlTakesTheSumOfItsLines)
 TEST_F(SizingTest, FormulaRichAndPackedTextsMeasureWhatShows)
 {
     host.Texts[{1, 1}] = "=A1+B1";
-    EXPECT_EQ(sizing.Measure.GetCellTextSize(1, 1, false, false).cx, host.TextSize("saved =A1+B1").cx);
+    EXPECT_EQ(sizing.Measure.GetCellTextSize(Col1, Row1, false, false).cx, host.TextSize("saved =A1+B1").cx);
     host.Texts[{1, 1}] = "{\\rtf1 Rich \\b text\\b0\\par second}";
-    const plat::TSize Rich = sizing.Measure.GetCellTextSize(1, 1, false, false);
+    const plat::TSize Rich = sizing.Measure.GetCellTextSize(Col1, Row1, false, false);
     EXPECT_EQ(Rich.cy, 2 * host.TextSize("gh").cy);
     EXPECT_GE(Rich.cx, host.TextSize("Rich text").cx);
     EXPECT_LT(Rich.cx, host.TextSize(host.Texts[{1, 1}]).cx);
     // In a narrow column with word wrap the rich text takes more lines.
     host.Widths[1] = 30;
     host.Settings.WordWrap = true;
-    EXPECT_GE(sizing.Measure.GetCellTextSize(1, 1, true, false).cy, 3 * host.TextSize("gh").cy);
+    EXPECT_GE(sizing.Measure.GetCellTextSize(Col1, Row1, true, false).cy, 3 * host.TextSize("gh").cy);
 }
 
 }  // namespace

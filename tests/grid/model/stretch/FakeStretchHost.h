@@ -1,49 +1,56 @@
 #pragma once
 
-// A grid without a window for the stretch part: widths and heights in lists, a fixed cell size
+// A grid without a window for the stretch part: widths and heights in lists by shown line (the
+// shared model of the lines, none fixed and none hidden unless a test says so), a fixed cell size
 // for hit tests, the settings as plain objects, and every upkeep call and event written to a log.
 
 #include "grid/model/stretch/TStretchHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/ScrollBarCodes.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
 
-class TFakeStretchHost final : public TStretchHost {
+class TFakeStretchHost final : public TStretchHost, public TFakeGridLines {
 public:
     TFakeStretchHost(int ACols, int ARows)
-        : Widths(ACols, 64), Heights(ARows, 24)
+        : TFakeGridLines(ACols, ARows, 0, 0), Widths(ACols, 64), Heights(ARows, 24)
     {
+        TopLeft = {0, 0};
+        VisibleCols = 0;
+        VisibleRows = 0;
     }
 
-    int ColCount() const override { return static_cast<int>(Widths.size()); }
-    int RowCount() const override { return static_cast<int>(Heights.size()); }
-    int FixedCols() const override { return Fixed; }
-    int FixedRows() const override { return Fixed; }
-    int LeftCol() const override { return Left; }
-    int VisibleColCount() const override { return VisibleCols; }
-    int VisibleRowCount() const override { return VisibleRows; }
+    // Columns of these widths in place of those the grid had.
+    void SetWidths(std::vector<int> AWidths)
+    {
+        Widths = std::move(AWidths);
+        HiddenCols.assign(Widths.size(), false);
+    }
+
     int DefaultColWidth() const override { return 64; }
-    int ColWidth(int ACol) const override { return Widths.at(ACol); }
-    void SetColWidth(int ACol, int AWidth) override { Widths.at(ACol) = AWidth; }
-    int RowHeight(int ARow) const override { return Heights.at(ARow); }
-    void SetRowHeight(int ARow, int AHeight) override { Heights.at(ARow) = AHeight; }
+    int ColWidth(TShownCol ACol) const override { return Widths.at(ACol.Index()); }
+    void SetColWidth(TShownCol ACol, int AWidth) override { Widths.at(ACol.Index()) = AWidth; }
+    int RowHeight(TShownRow ARow) const override { return Heights.at(ARow.Index()); }
+    void SetRowHeight(TShownRow ARow, int AHeight) override { Heights.at(ARow.Index()) = AHeight; }
     void AddToColWidths(int AStepPx) override { AddTo(Widths, AStepPx); }
     void AddToRowHeights(int AStepPx) override { AddTo(Heights, AStepPx); }
     int ClientWidth() const override { return Client; }
     // Cells of 64 x 24 from the origin, none beyond the counts.
-    plat::TGridCoord CellAt(int X, int Y) const override
+    std::optional<TShownCell> CellAt(int X, int Y) const override
     {
         const int Col = X < 0 ? -1 : X / 64;
         const int Row = Y < 0 ? -1 : Y / 24;
         if (Col < 0 || Col >= ColCount() || Row < 0 || Row >= RowCount())
-            return {-1, -1};
-        return {Col, Row};
+            return std::nullopt;
+        return TShownCell{TShownCol(Col), TShownRow(Row)};
     }
 
     bool HasParent() const override { return Parent; }
@@ -77,22 +84,19 @@ public:
     void HideEditorOnCheckBox() override {}
     void PlaceCellControls() override {}
 
-    void EndColumnSize(int ACol) override { Log.push_back("end col " + std::to_string(ACol)); }
-    void EndRowSize(int ARow) override { Log.push_back("end row " + std::to_string(ARow)); }
-    void ColumnSizedByUser(int ACol, int& AWidth) override
+    void EndColumnSize(TShownCol ACol) override { Log.push_back("end col " + std::to_string(ACol.Index())); }
+    void EndRowSize(TShownRow ARow) override { Log.push_back("end row " + std::to_string(ARow.Index())); }
+    void ColumnSizedByUser(TShownCol ACol, int& AWidth) override
     {
         if (CorrectWidth)
-            CorrectWidth(ACol, AWidth);
+            CorrectWidth(ACol.Index(), AWidth);
     }
-    bool AllowColumnSize(int ACol) override { return ACol != RefusedCol; }
-    bool AllowRowSize(int ARow) override { return ARow != RefusedRow; }
+    bool AllowColumnSize(TShownCol ACol) override { return ACol.Index() != RefusedCol; }
+    bool AllowRowSize(TShownRow ARow) override { return ARow.Index() != RefusedRow; }
 
+    // By shown line.
     std::vector<int> Widths;
     std::vector<int> Heights;
-    int Fixed = 0;
-    int Left = 0;
-    int VisibleCols = 0;
-    int VisibleRows = 0;
     int Client = 300;
     bool Parent = true;
     bool IsLoading = false;

@@ -45,11 +45,11 @@ TEST_F(StretchTest, TheStretchColumnTakesTheWidthTheOthersLeave)
     for (const TStretchCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         TFakeStretchHost Host(0, 2);
-        Host.Widths = Case.Widths;
-        Host.Left = Case.LeftCol;
+        Host.SetWidths(Case.Widths);
+        Host.TopLeft.X = Case.LeftCol;
         Host.Columns.SetStretch(Case.Stretch);
         TGridStretch Part(Host);
-        Part.Stretch.Apply(Case.Col);
+        Part.Stretch.ApplyNamed(Case.Col);
         EXPECT_EQ(Host.Widths, Case.Expected);
     }
 }
@@ -61,7 +61,7 @@ TEST_F(StretchTest, AColumnOutsideTheGridRaisesAndChangesNothing)
             SCOPED_TRACE(std::to_string(Col) + (Stretch ? " stretching" : " not stretching"));
             host.Columns.SetStretch(Stretch);
             try {
-                part.Stretch.Apply(Col);
+                part.Stretch.ApplyNamed(Col);
                 ADD_FAILURE() << "no error";
             } catch (const plat::EInvalidGridOperation& E) {
                 EXPECT_EQ(E.Message(), "Stretch column index out of range");
@@ -71,7 +71,7 @@ TEST_F(StretchTest, AColumnOutsideTheGridRaisesAndChangesNothing)
         }
     // While loading nothing is checked at all.
     host.IsLoading = true;
-    EXPECT_NO_THROW(part.Stretch.Apply(10));
+    EXPECT_NO_THROW(part.Stretch.Apply(TShownCol(10)));
 }
 
 TEST_F(StretchTest, AfterAStretchEveryWidthChangeStretchesAgain)
@@ -80,7 +80,7 @@ TEST_F(StretchTest, AfterAStretchEveryWidthChangeStretchesAgain)
     part.Notices.ColWidthsChanged();
     EXPECT_EQ(host.Widths[3], 64) << "nothing stretched before";
 
-    part.Stretch.Apply(-1);
+    part.Stretch.StretchRightColumn();
     EXPECT_EQ(host.Widths[3], 300 - 228 - 1);
     host.Widths[0] = 64;
     part.Notices.ColWidthsChanged();
@@ -91,7 +91,7 @@ TEST_F(StretchTest, AStretchErrorInANoticeGoesToTheBoundaryAndTheNoticeGoesOn)
 {
     std::vector<std::string> Errors;
     plat::Application->OnException = [&](plat::TObject*, const plat::Exception& E) { Errors.push_back(E.Message()); };
-    part.Stretch.Apply(-1);
+    part.Stretch.StretchRightColumn();
     host.Columns.SetStretchColumn(10);
     host.Widths[0] = 30;
     host.Log.clear();
@@ -122,25 +122,27 @@ TEST_F(StretchTest, ADraggedLineSizesTheOthersInProportion)
         for (const TProportionCase& Case : Cases) {
             SCOPED_TRACE(std::string(Case.Name) + (Rows ? " (rows)" : " (columns)"));
             TFakeStretchHost Host(4, 4);
-            Host.Fixed = 1;
+            Host.Fixed = {1, 1};
             TGridStretch Part(Host);
             TSizingDrag& Drag = Part.Notices.Drag();
             std::vector<int>& Sizes = Rows ? Host.Heights : Host.Widths;
             Sizes = {10, 60, 41, 50};
             if (Rows) {
                 Host.Mouse.SetAllRowSize(Case.AllSize);
-                Drag = {.ClickedCol = 0, .ClickedRow = 1, .RowHeightBefore = Case.SizeBefore, .RowSized = true};
+                Drag = {.ClickedCol = TShownCol(0), .ClickedRow = TShownRow(1), .RowHeightBefore = Case.SizeBefore,
+                        .RowSized = true};
                 Part.Notices.RowHeightsChanged();
             } else {
                 Host.Mouse.SetAllColumnSize(Case.AllSize);
-                Drag = {.ClickedCol = 1, .ClickedRow = 0, .ColWidthBefore = Case.SizeBefore, .ColSized = true};
+                Drag = {.ClickedCol = TShownCol(1), .ClickedRow = TShownRow(0), .ColWidthBefore = Case.SizeBefore,
+                        .ColSized = true};
                 Part.Notices.ColWidthsChanged();
             }
             EXPECT_EQ(Sizes, Case.Expected);
             EXPECT_EQ(Host.Log, (std::vector<std::string>{Rows ? "library heights" : "library widths",
                                                           Rows ? "end row 1" : "end col 1"}));
-            EXPECT_EQ(Drag.ClickedCol, -1);
-            EXPECT_EQ(Drag.ClickedRow, -1);
+            EXPECT_FALSE(Drag.ClickedCol);
+            EXPECT_FALSE(Drag.ClickedRow);
             EXPECT_FALSE(Drag.ColSized || Drag.RowSized);
         }
 }
@@ -148,7 +150,7 @@ TEST_F(StretchTest, ADraggedLineSizesTheOthersInProportion)
 TEST_F(StretchTest, TheOwnerMayCorrectTheWidthOfTheColumnTheUserSized)
 {
     host.CorrectWidth = [](int ACol, int& AWidth) { AWidth = ACol == 2 ? 70 : AWidth; };
-    part.Notices.Drag() = {.ClickedCol = 2, .ColWidthBefore = 64, .ColSized = true};
+    part.Notices.Drag() = {.ClickedCol = TShownCol(2), .ColWidthBefore = 64, .ColSized = true};
     part.Notices.ColWidthsChanged();
     EXPECT_EQ(host.Widths[2], 70);
 
@@ -161,7 +163,7 @@ TEST_F(StretchTest, TheOwnerMayCorrectTheWidthOfTheColumnTheUserSized)
 // Cells are 64 x 24; line 0 is fixed both ways, column 2 and row 2 may not be sized.
 TEST_F(StretchTest, TheOwnerRefusesSizingAtTheBorderOfItsLine)
 {
-    host.Fixed = 1;
+    host.Fixed = {1, 1};
     host.RefusedCol = 2;
     host.RefusedRow = 2;
     struct TCase {
@@ -216,7 +218,7 @@ TEST_F(StretchTest, NewCountsStretchAndShowTheFlatBarsThatAreNeeded)
 {
     TFakeStretchHost Host(4, 10);
     Host.Columns.SetStretch(true);
-    Host.Fixed = 1;
+    Host.Fixed = {1, 1};
     Host.VisibleRows = 5;
     Host.VisibleCols = 3;
     TGridStretch Part(Host);

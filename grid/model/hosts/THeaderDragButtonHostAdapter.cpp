@@ -1,0 +1,18 @@
+#include "grid/model/hosts/THeaderDragButtonHostAdapter.h"
+
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/hosts/PrintedHtmlRoles.h"
+
+namespace skelda::grid {
+
+void THeaderDragButtonHostAdapter::PaintFixedCellBackground(plat::TCanvas& Canvas, const plat::TRect& Rect)
+{
+    FGrid.PaintCellExt(Canvas, 0, 0, Rect, plat::TGridDrawState{plat::gdFixed});
+}
+
+void THeaderDragButtonHostAdapter::DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
+{
+    DrawGridHtml(Canvas, Text, Rect, PrintedHtmlRoles(FGrid));
+}
+
+}  // namespace skelda::grid
