@@ -75,6 +75,18 @@ void TDisjunctSelection::SelectRows(int RowIndex, int Count)
         FHost.RepaintCol(0);
 }
 
+void TDisjunctSelection::SelectShownRows(TShownRow ARow, int Count)
+{
+    if (!FMouseActions.GetDisjunctRowSelect()) {
+        SelectRows(ARow.Index(), Count);
+        return;
+    }
+    for (TShownRow R = ARow; R < ARow + Count && R.Index() < FHost.RowCount(); ++R)
+        SetRowSelect(FlagRowOf(R), true);
+    if (FHost.HasRowIndicator())
+        FHost.RepaintCol(0);
+}
+
 void TDisjunctSelection::UnSelectRows(int RowIndex, int Count)
 {
     if (!FMouseActions.GetDisjunctRowSelect())
@@ -131,7 +143,7 @@ void TDisjunctSelection::SelectionToRowSelect(bool All)
     const int Last = All ? FHost.RowCount() - FHost.FixedFooters() - 1
                          : std::min(Selection.Bottom, FHost.RowCount() - 1);
     for (int ADisplRow = First; ADisplRow <= Last; ++ADisplRow)
-        SetRowSelectFlag(FlagRowOf(ADisplRow), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
+        SetRowSelectFlag(FlagRowOf(TShownRow(ADisplRow)), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
     if (FHost.NumHiddenRows() > 0)
         FHost.RepaintGrid();
 }
@@ -247,7 +259,7 @@ void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
 void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
 {
     // Flags at real rows move as the hidden rows do: from the real row shown at the insertion on.
-    const int AFlagRow = FlagRowOf(ADisplRow);
+    const int AFlagRow = FlagRowOf(TShownRow(ADisplRow));
     FollowRows([=](int R) { return IndexAfterInsert(R, AFlagRow, ACount); },
                [=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
 }
@@ -256,7 +268,7 @@ void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 {
     std::vector<int> SortedFlagRows(ASortedDisplRows.size());
     std::transform(ASortedDisplRows.begin(), ASortedDisplRows.end(), SortedFlagRows.begin(),
-                   [this](int ADisplRow) { return FlagRowOf(ADisplRow); });
+                   [this](int ADisplRow) { return FlagRowOf(TShownRow(ADisplRow)); });
     FollowRows([&](int R) { return IndexAfterRemoval(R, SortedFlagRows); },
                [&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
 }
@@ -278,14 +290,14 @@ void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
     FollowCols([&](int C) { return IndexAfterRemoval(C, SortedDisplCols); });
 }
 
-void TDisjunctSelection::ColMoved(int ADisplFrom, int ADisplTo)
+void TDisjunctSelection::ColMoved(TShownCol AFrom, TShownCol ATo)
 {
-    FollowCols([=](int C) { return IndexAfterMove(C, ADisplFrom, ADisplTo); });
+    FollowCols([=](int C) { return IndexAfterMove(TShownCol(C), AFrom, ATo).Index(); });
 }
 
-void TDisjunctSelection::RowMoved(int ADisplFrom, int ADisplTo)
+void TDisjunctSelection::RowMoved(TShownRow AFrom, TShownRow ATo)
 {
-    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(ADisplRow, ADisplFrom, ADisplTo); };
+    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(TShownRow(ADisplRow), AFrom, ATo).Index(); };
     FollowRows(FlagsFollowShownRows(DisplWhere), DisplWhere);
 }
 
@@ -314,7 +326,7 @@ void TDisjunctSelection::ColsExchanged(int ARealCol1, int ARealCol2)
         return;
     if (!Hidden1 && !Hidden2) {
         ExchangeByMoves(FHost.DisplColIndex(ARealCol1), FHost.DisplColIndex(ARealCol2),
-                        [this](int AFrom, int ATo) { ColMoved(AFrom, ATo); });
+                        [this](int AFrom, int ATo) { ColMoved(TShownCol(AFrom), TShownCol(ATo)); });
         return;
     }
     const int Hiding = FHost.DisplColIndex(Hidden1 ? ARealCol2 : ARealCol1);
@@ -323,7 +335,7 @@ void TDisjunctSelection::ColsExchanged(int ARealCol1, int ARealCol2)
 
 void TDisjunctSelection::RowsExchanged(int ADisplRow1, int ADisplRow2)
 {
-    ExchangeByMoves(ADisplRow1, ADisplRow2, [this](int AFrom, int ATo) { RowMoved(AFrom, ATo); });
+    ExchangeByMoves(ADisplRow1, ADisplRow2, [this](int AFrom, int ATo) { RowMoved(TShownRow(AFrom), TShownRow(ATo)); });
 }
 
 void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOrShow)
@@ -353,9 +365,9 @@ int TDisjunctSelection::FlagRowEnd() const
     return FlagsAtRealRows() ? FHost.RowCount() + FHost.NumHiddenRows() : FHost.RowCount();
 }
 
-int TDisjunctSelection::FlagRowOf(int ADisplRow) const
+int TDisjunctSelection::FlagRowOf(TShownRow ARow) const
 {
-    return FlagsAtRealRows() ? FHost.RealRowIndex(ADisplRow) : ADisplRow;
+    return FlagsAtRealRows() ? FHost.RealRowIndex(ARow.Index()) : ARow.Index();
 }
 
 // Shown rows that change places keep the same real rows shown: a flag at a real row goes to the
