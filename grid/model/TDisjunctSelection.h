@@ -6,6 +6,7 @@
 #include "platform/grids/GridTypes.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -118,6 +119,9 @@ public:
 
 private:
     void SetRowSelectFlag(int ARow, bool Select);
+    void RepaintFlagRow(int AFlagRow);
+    // The span of the block holding a shown cell; none outside a block.
+    std::optional<plat::TPoint> ShownSpan(int ADisplCol, int ADisplRow) const;
     // Every flag and cell goes to the line Where gives its line, -1 for a line that went.
     void FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere);
     void FollowCols(const std::function<int(int)>& Where);
