@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -110,7 +111,7 @@ void TLineMoves::ColumnMoved(TShownCol FromIndex, TShownCol ToIndex)
         FHost.RepaintFooterPanel();
     // Its handlers read the columns as the move leaves them, widths included; one may free the grid.
     if (FHost.ColumnMovedEvent(RF, RT))
-        FollowColumnOnSyncedGrid(FromIndex, ToIndex);
+        FollowOnSyncedGrid(FromIndex, ToIndex);
 }
 
 void TLineMoves::RowMoved(TShownRow FromIndex, TShownRow ToIndex)
@@ -124,25 +125,21 @@ void TLineMoves::RowMoved(TShownRow FromIndex, TShownRow ToIndex)
         FHost.SelectedRowsMoved(FromIndex, ToIndex);
     // Its handlers read the rows as the move leaves them, heights included; one may free the grid.
     if (FHost.RowMovedEvent(FromIndex, ToIndex) && !Shifting)
-        FollowRowOnSyncedGrid(FromIndex, ToIndex);
+        FollowOnSyncedGrid(FromIndex, ToIndex);
 }
 
-void TLineMoves::FollowColumnOnSyncedGrid(TShownCol FromIndex, TShownCol ToIndex)
+template <class TLine>
+void TLineMoves::FollowOnSyncedGrid(TLine FromIndex, TLine ToIndex)
 {
-    TLineMoves* Other = FHost.SyncedMoves(true);
+    constexpr bool Columns = std::is_same_v<TLine, TShownCol>;
+    TLineMoves* Other = FHost.SyncedMoves(Columns);
     if (!Other || Other == this || FSyncedMove)
         return;
     const plat::TScopedRestore Handed(Other->FSyncedMove, true);
-    Other->MoveColumn(FromIndex, ToIndex);
-}
-
-void TLineMoves::FollowRowOnSyncedGrid(TShownRow FromIndex, TShownRow ToIndex)
-{
-    TLineMoves* Other = FHost.SyncedMoves(false);
-    if (!Other || Other == this || FSyncedMove)
-        return;
-    const plat::TScopedRestore Handed(Other->FSyncedMove, true);
-    Other->MoveRow(FromIndex, ToIndex);
+    if constexpr (Columns)
+        Other->MoveColumn(FromIndex, ToIndex);
+    else
+        Other->MoveRow(FromIndex, ToIndex);
 }
 
 void TLineMoves::SwapColumns(TRealCol ACol1, TRealCol ACol2)

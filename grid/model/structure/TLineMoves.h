@@ -41,8 +41,9 @@ private:
     void MoveControls(TLine AFrom, TLine ATo);
     template <class TLine>
     void ExchangeControls(TLine A, TLine B);
-    void FollowColumnOnSyncedGrid(TShownCol FromIndex, TShownCol ToIndex);
-    void FollowRowOnSyncedGrid(TShownRow FromIndex, TShownRow ToIndex);
+    // The grid that follows this one's moves makes the same move, once.
+    template <class TLine>
+    void FollowOnSyncedGrid(TLine FromIndex, TLine ToIndex);
 
     TStructureHost& FHost;
     TColumnOrder& FOrder;
