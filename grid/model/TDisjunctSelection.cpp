@@ -42,7 +42,20 @@ void TDisjunctSelection::SetRowSelectFlag(int ARow, bool Select)
 {
     const bool Changed = Select ? FRows.Select(ARow) : FRows.Deselect(ARow);
     if (Changed)
-        FHost.RepaintRow(ARow);
+        RepaintFlagRow(ARow);
+}
+
+// A flag kept at a real row shows at the row that real row is shown at; a hidden one shows
+// nowhere.
+void TDisjunctSelection::RepaintFlagRow(int AFlagRow)
+{
+    if (!FlagsAtRealRows()) {
+        FHost.RepaintRow(TShownRow(AFlagRow));
+        return;
+    }
+    const TRealRow Row(AFlagRow);
+    if (!FHost.IsHidden(Row))
+        FHost.RepaintRow(FHost.ToShown(Row));
 }
 
 bool TDisjunctSelection::GetColSelect(int ACol) const
@@ -58,7 +71,7 @@ void TDisjunctSelection::SetColSelect(int ACol, bool Select)
         throw ZOdeVuzeViriz("Invalid column accessed");
     const bool Changed = Select ? FCols.Select(ACol) : FCols.Deselect(ACol);
     if (Changed)
-        FHost.RepaintCol(ACol);
+        FHost.RepaintCol(TShownCol(ACol));
 }
 
 void TDisjunctSelection::SelectRows(int RowIndex, int Count)
@@ -72,7 +85,19 @@ void TDisjunctSelection::SelectRows(int RowIndex, int Count)
         FHost.SetSelection({FHost.FixedCols(), RowIndex, FHost.ColCount() - 1, RowIndex + Count - 1});
     }
     if (FHost.HasRowIndicator())
-        FHost.RepaintCol(0);
+        FHost.RepaintCol(TShownCol(0));
+}
+
+void TDisjunctSelection::SelectShownRows(TShownRow ARow, int Count)
+{
+    if (!FMouseActions.GetDisjunctRowSelect()) {
+        SelectRows(ARow.Index(), Count);
+        return;
+    }
+    for (TShownRow R = ARow; R < ARow + Count && R.Index() < FHost.RowCount(); ++R)
+        SetRowSelect(FlagRowOf(R), true);
+    if (FHost.HasRowIndicator())
+        FHost.RepaintCol(TShownCol(0));
 }
 
 void TDisjunctSelection::UnSelectRows(int RowIndex, int Count)
@@ -105,22 +130,22 @@ void TDisjunctSelection::UnSelectCols(int ColIndex, int Count)
 
 void TDisjunctSelection::SelectRange(int FromCol, int ToCol, int FromRow, int ToRow)
 {
-    FHost.SetCurrentRow(ToRow);
-    FHost.SetCurrentCol(ToCol);
+    FHost.SetCurrentRow(TShownRow(ToRow));
+    FHost.SetCurrentCol(TShownCol(ToCol));
     FHost.SetSelection({FromCol, FromRow, ToCol, ToRow});
 }
 
 void TDisjunctSelection::ClearRowSelect()
 {
     for (const int Row : FRows.Order())
-        FHost.RepaintRow(Row);
+        RepaintFlagRow(Row);
     FRows.Clear();
 }
 
 void TDisjunctSelection::ClearColSelect()
 {
     for (const int Col : FCols.Order())
-        FHost.RepaintCol(Col);
+        FHost.RepaintCol(TShownCol(Col));
     FCols.Clear();
 }
 
@@ -131,7 +156,7 @@ void TDisjunctSelection::SelectionToRowSelect(bool All)
     const int Last = All ? FHost.RowCount() - FHost.FixedFooters() - 1
                          : std::min(Selection.Bottom, FHost.RowCount() - 1);
     for (int ADisplRow = First; ADisplRow <= Last; ++ADisplRow)
-        SetRowSelectFlag(FlagRowOf(ADisplRow), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
+        SetRowSelectFlag(FlagRowOf(TShownRow(ADisplRow)), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
     if (FHost.NumHiddenRows() > 0)
         FHost.RepaintGrid();
 }
@@ -145,7 +170,7 @@ void TDisjunctSelection::SelectionToColSelect(bool All)
     for (int C = First; C <= Last; ++C) {
         const bool Select = C >= Selection.Left && C <= Selection.Right;
         if (Select ? FCols.Select(C) : FCols.Deselect(C))
-            FHost.RepaintCol(C);
+            FHost.RepaintCol(TShownCol(C));
     }
 }
 
@@ -170,12 +195,10 @@ int TDisjunctSelection::SelectedRowCount() const
     if (FMouseActions.GetDisjunctRowSelect())
         return FRows.Count();
     const plat::TGridRect S = FHost.Selection();
-    if (FHost.IsMergedCell(S.Left, S.Top)) {
-        const int Span = FHost.CellSpan(S.Left, S.Top).Y;
-        return S.Bottom >= S.Top + Span ? std::abs(S.Top - S.Bottom) + 1 : Span + 1;
-    }
-    if (FHost.IsMergedCell(S.Left, S.Bottom))
-        return std::abs(S.Top - S.Bottom) + FHost.CellSpan(S.Left, S.Bottom).Y + 1;
+    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Top))
+        return S.Bottom >= S.Top + Span->Y ? std::abs(S.Top - S.Bottom) + 1 : Span->Y + 1;
+    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Bottom))
+        return std::abs(S.Top - S.Bottom) + Span->Y + 1;
     return std::abs(S.Top - S.Bottom) + 1;
 }
 
@@ -184,13 +207,21 @@ int TDisjunctSelection::SelectedColCount() const
     if (FMouseActions.GetDisjunctColSelect())
         return FCols.Count();
     const plat::TGridRect S = FHost.Selection();
-    if (FHost.IsMergedCell(S.Left, S.Top)) {
-        const int Span = FHost.CellSpan(S.Left, S.Top).X;
-        return S.Right >= S.Left + Span ? std::abs(S.Left - S.Right) + 1 : Span + 1;
-    }
-    if (FHost.IsMergedCell(S.Right, S.Top))
-        return std::abs(S.Left - S.Right) + FHost.CellSpan(S.Right, S.Top).X + 1;
+    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Top))
+        return S.Right >= S.Left + Span->X ? std::abs(S.Left - S.Right) + 1 : Span->X + 1;
+    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Right, S.Top))
+        return std::abs(S.Left - S.Right) + Span->X + 1;
     return std::abs(S.Left - S.Right) + 1;
+}
+
+// The selection names shown cells; the block holding one keeps its span at its real column.
+std::optional<plat::TPoint> TDisjunctSelection::ShownSpan(int ADisplCol, int ADisplRow) const
+{
+    const TShownCol Col(ADisplCol);
+    const TShownRow Row(ADisplRow);
+    if (!FHost.IsMergedCell(Col, Row))
+        return std::nullopt;
+    return FHost.CellSpan(FHost.ToReal(Col), Row);
 }
 
 int TDisjunctSelection::SelectedCellsCount()
@@ -199,7 +230,8 @@ int TDisjunctSelection::SelectedCellsCount()
         const plat::TGridRect Selection = FHost.Selection();
         const bool Single = Selection.Left == Selection.Right && Selection.Top == Selection.Bottom;
         FCells.AssignRect(
-            Single ? plat::TGridRect{FHost.CurrentCol(), FHost.CurrentRow(), FHost.CurrentCol(), FHost.CurrentRow()}
+            Single ? plat::TGridRect{FHost.CurrentCol().Index(), FHost.CurrentRow().Index(), FHost.CurrentCol().Index(),
+                                     FHost.CurrentRow().Index()}
                    : Selection);
     }
     return FCells.Count();
@@ -247,7 +279,7 @@ void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
 void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
 {
     // Flags at real rows move as the hidden rows do: from the real row shown at the insertion on.
-    const int AFlagRow = FlagRowOf(ADisplRow);
+    const int AFlagRow = FlagRowOf(TShownRow(ADisplRow));
     FollowRows([=](int R) { return IndexAfterInsert(R, AFlagRow, ACount); },
                [=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
 }
@@ -256,7 +288,7 @@ void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 {
     std::vector<int> SortedFlagRows(ASortedDisplRows.size());
     std::transform(ASortedDisplRows.begin(), ASortedDisplRows.end(), SortedFlagRows.begin(),
-                   [this](int ADisplRow) { return FlagRowOf(ADisplRow); });
+                   [this](int ADisplRow) { return FlagRowOf(TShownRow(ADisplRow)); });
     FollowRows([&](int R) { return IndexAfterRemoval(R, SortedFlagRows); },
                [&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
 }
@@ -264,8 +296,8 @@ void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 void TDisjunctSelection::ColsInserted(int ARealCol, int ACount)
 {
     // The new columns are shown, at the place the real column had.
-    const int ADisplCol = FHost.DisplColIndex(ARealCol);
-    FollowCols([=](int C) { return IndexAfterInsert(C, ADisplCol, ACount); });
+    const TShownCol At = FHost.ToShown(TRealCol(ARealCol));
+    FollowCols([=](int C) { return IndexAfterInsert(TShownCol(C), At, ACount).Index(); });
 }
 
 void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
@@ -273,19 +305,19 @@ void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
     // A hidden column holds nothing of the lists: only the shown ones close.
     std::vector<int> SortedDisplCols;
     for (const int ARealCol : ASortedRealCols)
-        if (!FHost.IsHiddenColumn(ARealCol))
-            SortedDisplCols.push_back(FHost.DisplColIndex(ARealCol));
+        if (!FHost.IsHidden(TRealCol(ARealCol)))
+            SortedDisplCols.push_back(FHost.ToShown(TRealCol(ARealCol)).Index());
     FollowCols([&](int C) { return IndexAfterRemoval(C, SortedDisplCols); });
 }
 
-void TDisjunctSelection::ColMoved(int ADisplFrom, int ADisplTo)
+void TDisjunctSelection::ColMoved(TShownCol AFrom, TShownCol ATo)
 {
-    FollowCols([=](int C) { return IndexAfterMove(C, ADisplFrom, ADisplTo); });
+    FollowCols([=](int C) { return IndexAfterMove(TShownCol(C), AFrom, ATo).Index(); });
 }
 
-void TDisjunctSelection::RowMoved(int ADisplFrom, int ADisplTo)
+void TDisjunctSelection::RowMoved(TShownRow AFrom, TShownRow ATo)
 {
-    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(ADisplRow, ADisplFrom, ADisplTo); };
+    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(TShownRow(ADisplRow), AFrom, ATo).Index(); };
     FollowRows(FlagsFollowShownRows(DisplWhere), DisplWhere);
 }
 
@@ -308,36 +340,39 @@ void ExchangeByMoves(int ALine1, int ALine2, const std::function<void(int, int)>
 
 void TDisjunctSelection::ColsExchanged(int ARealCol1, int ARealCol2)
 {
-    const bool Hidden1 = FHost.IsHiddenColumn(ARealCol1);
-    const bool Hidden2 = FHost.IsHiddenColumn(ARealCol2);
+    const TRealCol Col1(ARealCol1);
+    const TRealCol Col2(ARealCol2);
+    const bool Hidden1 = FHost.IsHidden(Col1);
+    const bool Hidden2 = FHost.IsHidden(Col2);
     if (Hidden1 && Hidden2)
         return;
     if (!Hidden1 && !Hidden2) {
-        ExchangeByMoves(FHost.DisplColIndex(ARealCol1), FHost.DisplColIndex(ARealCol2),
-                        [this](int AFrom, int ATo) { ColMoved(AFrom, ATo); });
+        ExchangeByMoves(FHost.ToShown(Col1).Index(), FHost.ToShown(Col2).Index(),
+                        [this](int AFrom, int ATo) { ColMoved(TShownCol(AFrom), TShownCol(ATo)); });
         return;
     }
-    const int Hiding = FHost.DisplColIndex(Hidden1 ? ARealCol2 : ARealCol1);
+    const int Hiding = FHost.ToShown(Hidden1 ? Col2 : Col1).Index();
     FollowCols([=](int C) { return C == Hiding ? -1 : C; });
 }
 
 void TDisjunctSelection::RowsExchanged(int ADisplRow1, int ADisplRow2)
 {
-    ExchangeByMoves(ADisplRow1, ADisplRow2, [this](int AFrom, int ATo) { RowMoved(AFrom, ATo); });
+    ExchangeByMoves(ADisplRow1, ADisplRow2, [this](int AFrom, int ATo) { RowMoved(TShownRow(AFrom), TShownRow(ATo)); });
 }
 
 void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOrShow)
 {
-    std::vector<int> RealColShownAt(static_cast<std::size_t>(FHost.ColCount()));
-    for (std::size_t ADisplCol = 0; ADisplCol < RealColShownAt.size(); ++ADisplCol)
-        RealColShownAt[ADisplCol] = FHost.RealColIndex(static_cast<int>(ADisplCol));
+    std::vector<TRealCol> RealColShownAt;
+    RealColShownAt.reserve(static_cast<std::size_t>(FHost.ColCount()));
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
+        RealColShownAt.push_back(FHost.ToReal(C));
     AHideOrShow();
     FollowCols([&](int ADisplCol) {
         // Past the columns nothing is shown, and nothing moves.
         if (ADisplCol >= static_cast<int>(RealColShownAt.size()))
             return ADisplCol;
-        const int ARealCol = RealColShownAt[static_cast<std::size_t>(ADisplCol)];
-        return FHost.IsHiddenColumn(ARealCol) ? -1 : FHost.DisplColIndex(ARealCol);
+        const TRealCol Col = RealColShownAt[static_cast<std::size_t>(ADisplCol)];
+        return FHost.IsHidden(Col) ? -1 : FHost.ToShown(Col).Index();
     });
 }
 
@@ -353,9 +388,9 @@ int TDisjunctSelection::FlagRowEnd() const
     return FlagsAtRealRows() ? FHost.RowCount() + FHost.NumHiddenRows() : FHost.RowCount();
 }
 
-int TDisjunctSelection::FlagRowOf(int ADisplRow) const
+int TDisjunctSelection::FlagRowOf(TShownRow ARow) const
 {
-    return FlagsAtRealRows() ? FHost.RealRowIndex(ADisplRow) : ADisplRow;
+    return FlagsAtRealRows() ? FHost.ToReal(ARow).Index() : ARow.Index();
 }
 
 // Shown rows that change places keep the same real rows shown: a flag at a real row goes to the
@@ -365,7 +400,9 @@ std::function<int(int)> TDisjunctSelection::FlagsFollowShownRows(const std::func
     if (!FlagsAtRealRows())
         return DisplWhere;
     return [this, DisplWhere](int ARealRow) {
-        return FHost.IsHiddenRow(ARealRow) ? ARealRow : FHost.RealRowIndex(DisplWhere(FHost.DisplRowIndex(ARealRow)));
+        const TRealRow Row(ARealRow);
+        return FHost.IsHidden(Row) ? ARealRow
+                                   : FHost.ToReal(TShownRow(DisplWhere(FHost.ToShown(Row).Index()))).Index();
     };
 }
 

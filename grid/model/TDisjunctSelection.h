@@ -1,10 +1,12 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellSelection.h"
 #include "grid/support/TLineSelection.h"
 #include "platform/grids/GridTypes.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
     bool GetColSelect(int ACol) const;
     void SetColSelect(int ACol, bool Select);
     void SelectRows(int RowIndex, int Count);
+    // Picks the rows shown at ARow .. ARow + Count - 1, wherever their picks are kept.
+    void SelectShownRows(TShownRow ARow, int Count);
     void UnSelectRows(int RowIndex, int Count);
     void SelectCols(int ColIndex, int Count);
     void UnSelectCols(int ColIndex, int Count);
@@ -63,8 +67,8 @@ public:
     void ColsRemoved(std::span<const int> ASortedRealCols);
     // A line moved, or two changed places: the flags and the selected cells go with their lines.
     // A shown column that changes places with a hidden one takes its flag and cells out of sight.
-    void ColMoved(int ADisplFrom, int ADisplTo);
-    void RowMoved(int ADisplFrom, int ADisplTo);
+    void ColMoved(TShownCol AFrom, TShownCol ATo);
+    void RowMoved(TShownRow AFrom, TShownRow ATo);
     void ColsExchanged(int ARealCol1, int ARealCol2);
     void RowsExchanged(int ADisplRow1, int ADisplRow2);
     // Runs a hide or show of columns: the flags and cells of a column hidden go, the others keep
@@ -86,10 +90,14 @@ public:
     // selection, without asking or telling the owner.
     void ExchangeRowFlags(int ARow1, int ARow2);
     // The row the flag of a shown row is kept at: its real row with RowSelectPersistent.
-    int FlagRowOf(int ADisplRow) const;
-    bool ShownRowFlagged(int ADisplRow) const
+    int FlagRowOf(TShownRow ARow) const;
+    bool ShownRowFlagged(TShownRow ARow) const
     {
-        return FRows.IsSelected(FlagRowOf(ADisplRow));
+        return FRows.IsSelected(FlagRowOf(ARow));
+    }
+    bool ShownColFlagged(TShownCol ACol) const
+    {
+        return FCols.IsSelected(ACol.Index());
     }
 
     const TLineSelection& Rows() const
@@ -111,6 +119,9 @@ public:
 
 private:
     void SetRowSelectFlag(int ARow, bool Select);
+    void RepaintFlagRow(int AFlagRow);
+    // The span of the block holding a shown cell; none outside a block.
+    std::optional<plat::TPoint> ShownSpan(int ADisplCol, int ADisplRow) const;
     // Every flag and cell goes to the line Where gives its line, -1 for a line that went.
     void FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere);
     void FollowCols(const std::function<int(int)>& Where);

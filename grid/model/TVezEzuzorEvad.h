@@ -2837,26 +2837,26 @@ private:
     // The line operations the structure part asks for (TVezEzuzorEvadLines.cpp): rows and
     // columns open, close and change places with their records, sizes and every list kept
     // with them (selection flags, row marks, cell controls).
-    void InsertRowLines(int ARow, int ACount, bool AMoveControls);
+    void InsertRowLines(TShownRow ARow, int ACount, bool AMoveControls);
     void InsertRowsOneByOne(int ARow, int ACount);
     void InsertRowsInOnePass(int ARow, int ACount);
     void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords);
     void RemoveRowsInOnePass(const std::vector<int>& ASortedRows);
-    void InsertColLines(int ARealCol, int ACount);
-    void MoveColumnCells(int ARealFrom, int ARealTo);
+    void InsertColLines(TRealCol ACol, int ACount);
+    void MoveColumnCells(TRealCol AFrom, TRealCol ATo);
     void ClearStaleColumns(int AFirstRealCol, int ACount);
-    void RemoveColLines(int ARealCol, int ACount);
+    void RemoveColLines(TRealCol ACol, int ACount);
     void RemoveColLine(int ARealCol);
-    void ExchangeRowLines(int ARow1, int ARow2);
-    void ExchangeColLines(int ARealCol1, int ARealCol2);
+    void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2);
+    void ExchangeColLines(TRealCol ACol1, TRealCol ACol2);
     bool HoldsAnyRecord();
     TLineMoves* SyncedMoves(bool AColumns);
 
     // The grid's row primitives, which the parts reach through their hosts: display rows taken
     // out into parked items and parked items put back at final display rows, each one pass over
     // the rows and every list kept in step with them, with one cells-changed notice.
-    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedRows);
-    void PutRowsBack(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems);
+    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows);
+    void PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, std::vector<std::unique_ptr<TGridItem>> AItems);
     // The real indexes of the hidden rows, ascending.
     std::vector<int> HiddenRealRows() const;
     // The parked rows' levels too go into records.

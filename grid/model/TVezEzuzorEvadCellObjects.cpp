@@ -464,9 +464,9 @@ void TVezEzuzorEvad::CellTextChanged(int ACol, int ARow)
 
 void TVezEzuzorEvad::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked)
 {
-    FStructure->Bulk.RemoveRowsIf([&](int ARow) {
+    FStructure->Bulk.RemoveRowsIf([&](TShownRow ARow) {
         bool Checked = false;
-        return GetCheckBoxState(CheckBoxColumn, RealRowIndex(ARow), Checked) && Checked == RemoveChecked;
+        return GetCheckBoxState(CheckBoxColumn, RealRowIndex(ARow.Index()), Checked) && Checked == RemoveChecked;
     });
 }
 

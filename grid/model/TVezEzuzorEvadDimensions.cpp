@@ -293,7 +293,7 @@ void TVezEzuzorEvad::SetRow(int Value)
     // As a committed row move from the keyboard: the new row is the one selected row.
     if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
         FSelection->ClearRowSelect();
-        FSelection->SetRowSelect(FSelection->FlagRowOf(NewDisplRow), true);
+        FSelection->SetRowSelect(FSelection->FlagRowOf(TShownRow(NewDisplRow)), true);
     }
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());

@@ -19,42 +19,48 @@
 
 namespace skelda::grid {
 
-int TVezEzuzorEvad::RealColIndex(int ADisplCol) const { return FHidden->RealColIndex(ADisplCol); }
-int TVezEzuzorEvad::DisplColIndex(int ACol) const { return FHidden->DisplColIndex(ACol); }
-int TVezEzuzorEvad::RealRowIndex(int ADisplRow) const { return FHidden->RealRowIndex(ADisplRow); }
-int TVezEzuzorEvad::DisplRowIndex(int ARealRow) const { return FHidden->DisplRowIndex(ARealRow); }
-int TVezEzuzorEvad::RealCol() const { return FHidden->RealColIndex(GetCol()); }
-int TVezEzuzorEvad::RealRow() const { return FHidden->RealRowIndex(GetRow()); }
+int TVezEzuzorEvad::RealColIndex(int ADisplCol) const { return FHidden->ToReal(TShownCol(ADisplCol)).Index(); }
+int TVezEzuzorEvad::DisplColIndex(int ARealCol) const { return FHidden->ToShown(TRealCol(ARealCol)).Index(); }
+int TVezEzuzorEvad::RealRowIndex(int ADisplRow) const { return FHidden->ToReal(TShownRow(ADisplRow)).Index(); }
+int TVezEzuzorEvad::DisplRowIndex(int ARealRow) const { return FHidden->ToShown(TRealRow(ARealRow)).Index(); }
+int TVezEzuzorEvad::RealCol() const { return RealColIndex(GetCol()); }
+int TVezEzuzorEvad::RealRow() const { return RealRowIndex(GetRow()); }
 // The disjunct selection keeps shown columns: it follows every hide and show.
 void TVezEzuzorEvad::HideColumn(int ARealCol) { HideColumns(ARealCol, ARealCol); }
 void TVezEzuzorEvad::HideColumns(int ARealFrom, int ARealTo)
 {
-    FSelection->FollowShownColumns([&] { FHidden->HideColumns(ARealFrom, ARealTo); });
+    FSelection->FollowShownColumns([&] { FHidden->HideColumns(TRealCol(ARealFrom), TRealCol(ARealTo)); });
 }
 void TVezEzuzorEvad::UnHideColumn(int ARealCol) { UnHideColumns(ARealCol, ARealCol); }
 void TVezEzuzorEvad::UnHideColumns(int ARealFrom, int ARealTo)
 {
-    FSelection->FollowShownColumns([&] { FHidden->UnHideColumns(ARealFrom, ARealTo); });
+    FSelection->FollowShownColumns([&] { FHidden->UnHideColumns(TRealCol(ARealFrom), TRealCol(ARealTo)); });
 }
 void TVezEzuzorEvad::UnHideColumnsAll()
 {
     FSelection->FollowShownColumns([&] { FHidden->UnHideColumnsAll(); });
 }
-bool TVezEzuzorEvad::IsHiddenColumn(int ACol) const { return FHidden->IsHiddenColumn(ACol); }
+bool TVezEzuzorEvad::IsHiddenColumn(int ARealCol) const { return FHidden->IsHidden(TRealCol(ARealCol)); }
 int TVezEzuzorEvad::NumHiddenColumns() const { return FHidden->NumHiddenColumns(); }
 int TVezEzuzorEvad::TotalColCount() const { return GetColCount() + FHidden->NumHiddenColumns(); }
-void TVezEzuzorEvad::HideRow(int ARow) { FHidden->HideRows(ARow, ARow); }
-void TVezEzuzorEvad::HideRows(int FromRow, int ToRow) { FHidden->HideRows(FromRow, ToRow); }
-void TVezEzuzorEvad::HideRowsEx(int FromRow, int ToRow) { FHidden->HideRowsEx(FromRow, ToRow); }
+void TVezEzuzorEvad::HideRow(int ARealRow) { HideRows(ARealRow, ARealRow); }
+void TVezEzuzorEvad::HideRows(int ARealFrom, int ARealTo) { FHidden->HideRows(TRealRow(ARealFrom), TRealRow(ARealTo)); }
+void TVezEzuzorEvad::HideRowsEx(int ARealFrom, int ARealTo)
+{
+    FHidden->HideRowsEx(TRealRow(ARealFrom), TRealRow(ARealTo));
+}
 void TVezEzuzorEvad::HideRowList(const TIntList& RowList) { FHidden->HideRowList(RowList); }
 void TVezEzuzorEvad::HideSelectedRows() { FHidden->HideSelectedRows(); }
 void TVezEzuzorEvad::HideUnSelectedRows() { FHidden->HideUnSelectedRows(); }
-void TVezEzuzorEvad::UnHideRow(int ARow) { FHidden->UnHideRows(ARow, ARow); }
-void TVezEzuzorEvad::UnHideRows(int FromRow, int ToRow) { FHidden->UnHideRows(FromRow, ToRow); }
+void TVezEzuzorEvad::UnHideRow(int ARealRow) { UnHideRows(ARealRow, ARealRow); }
+void TVezEzuzorEvad::UnHideRows(int ARealFrom, int ARealTo)
+{
+    FHidden->UnHideRows(TRealRow(ARealFrom), TRealRow(ARealTo));
+}
 void TVezEzuzorEvad::UnHideRowsAll() { FHidden->UnHideRowsAll(); }
 void TVezEzuzorEvad::UnHideRowList() { FHidden->UnHideRowList(); }
-bool TVezEzuzorEvad::IsHiddenRow(int ARow) const { return FHidden->IsHiddenRow(ARow); }
-bool TVezEzuzorEvad::IsHiddenRow(int ARow, TIntList*&) const { return FHidden->IsHiddenRow(ARow); }
+bool TVezEzuzorEvad::IsHiddenRow(int ARealRow) const { return FHidden->IsHidden(TRealRow(ARealRow)); }
+bool TVezEzuzorEvad::IsHiddenRow(int ARealRow, TIntList*&) const { return IsHiddenRow(ARealRow); }
 int TVezEzuzorEvad::NumHiddenRows() const { return FHidden->NumHiddenRows(); }
 int TVezEzuzorEvad::TotalRowCount() const { return GetRowCount() + FHidden->NumHiddenRows(); }
 int TVezEzuzorEvad::GetFilterLevel() const { return FHidden->FilterLevel(); }
@@ -101,34 +107,39 @@ bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<std::u
 // A merged block never covers a line it does not hold: one holding rows that go and rows that
 // stay is split; one wholly among the rows that go is parked with its base row, to be merged
 // again when all its rows come back together; one below moves up with its rows.
-std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(std::span<const int> ASortedRows)
+std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows)
 {
     std::vector<std::unique_ptr<TGridItem>> Items;
-    if (ASortedRows.empty())
+    if (ASortedShownRows.empty())
         return Items;
+    // The row lists and the library's store take plain indexes.
+    std::vector<int> SortedRows;
+    SortedRows.reserve(ASortedShownRows.size());
+    for (const TShownRow Row : ASortedShownRows)
+        SortedRows.push_back(Row.Index());
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     std::vector<std::pair<std::size_t, TGridItem::TParkedBlock>> Parked;
     std::vector<plat::TGridRect> Moving;
     if (GetMergeCount() > 0)
         for (const plat::TGridRect& Block : MergedCells().Blocks()) {
-            if (Block.Bottom < ASortedRows.front())
+            if (Block.Bottom < SortedRows.front())
                 continue;
             const int Rows = Block.Bottom - Block.Top + 1;
-            const int Going = CountBelow(ASortedRows, Block.Bottom + 1) - CountBelow(ASortedRows, Block.Top);
+            const int Going = CountBelow(SortedRows, Block.Bottom + 1) - CountBelow(SortedRows, Block.Top);
             if (Going == Rows)
-                Parked.push_back({static_cast<std::size_t>(CountBelow(ASortedRows, Block.Top)),
+                Parked.push_back({static_cast<std::size_t>(CountBelow(SortedRows, Block.Top)),
                                   {Block.Left, Block.Right - Block.Left + 1, Rows}});
             else if (Going == 0)
                 Moving.push_back(Block);
             SplitCells(Block.Left, Block.Top);
         }
     std::vector<int> HeightsPx;
-    HeightsPx.reserve(ASortedRows.size());
-    for (int Row : ASortedRows)
+    HeightsPx.reserve(SortedRows.size());
+    for (int Row : SortedRows)
         HeightsPx.push_back(GetRowHeights(Row));
-    const std::vector<int> Selected = FSelection->TakeRowFlags(ASortedRows);
-    const TRowMarks::TMarks Marks = FRowMarks->TakeRows(ASortedRows);
-    std::vector<plat::TGridRow> Rows = TakeRows(ASortedRows);
+    const std::vector<int> Selected = FSelection->TakeRowFlags(SortedRows);
+    const TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
+    std::vector<plat::TGridRow> Rows = TakeRows(SortedRows);
     Items.reserve(Rows.size());
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
@@ -141,25 +152,31 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(std::span<co
     for (const auto& [At, Block] : Parked)
         Items[At]->Blocks.push_back(Block);
     for (const plat::TGridRect& Block : Moving)
-        MergeCells(Block.Left, Block.Top - CountBelow(ASortedRows, Block.Top), Block.Right - Block.Left + 1,
+        MergeCells(Block.Left, Block.Top - CountBelow(SortedRows, Block.Top), Block.Right - Block.Left + 1,
                    Block.Bottom - Block.Top + 1);
     FHidden->RowsLeft();
-    CellsChanged({0, ASortedRows.front(), GetColCount() - 1, ASortedRows.back()});
+    CellsChanged({0, SortedRows.front(), GetColCount() - 1, SortedRows.back()});
     return Items;
 }
 
-void TVezEzuzorEvad::PutRowsBack(std::span<const int> AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems)
+void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
+                                 std::vector<std::unique_ptr<TGridItem>> AItems)
 {
-    if (AFinalRows.empty())
+    if (AFinalShownRows.empty())
         return;
+    // The row lists and the library's store take plain indexes.
+    std::vector<int> FinalRows;
+    FinalRows.reserve(AFinalShownRows.size());
+    for (const TShownRow Row : AFinalShownRows)
+        FinalRows.push_back(Row.Index());
     FHidden->RowsComing();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     // Blocks the arriving rows would cut are split; the others move down with their rows.
     std::vector<plat::TGridRect> Moving;
     if (GetMergeCount() > 0)
         for (const plat::TGridRect& Block : MergedCells().Blocks()) {
-            const int Top = RealIndexOf(AFinalRows, Block.Top);
-            const int Bottom = RealIndexOf(AFinalRows, Block.Bottom);
+            const int Top = RealIndexOf(FinalRows, Block.Top);
+            const int Bottom = RealIndexOf(FinalRows, Block.Bottom);
             if (Top == Block.Top && Bottom == Block.Bottom)
                 continue;
             SplitCells(Block.Left, Block.Top);
@@ -188,16 +205,16 @@ void TVezEzuzorEvad::PutRowsBack(std::span<const int> AFinalRows, std::vector<st
         if (!Item.Blocks.empty())
             WithBlocks.push_back(K);
     }
-    FSelection->PutRowFlags(AFinalRows, Selected);
-    FRowMarks->PutRows(AFinalRows, std::move(Marks));
-    PutRows(AFinalRows, std::move(Rows), HeightsPx);
+    FSelection->PutRowFlags(FinalRows, Selected);
+    FRowMarks->PutRows(FinalRows, std::move(Marks));
+    PutRows(FinalRows, std::move(Rows), HeightsPx);
     for (const plat::TGridRect& Block : Moving)
         MergeCells(Block.Left, Block.Top, Block.Right - Block.Left + 1, Block.Bottom - Block.Top + 1);
     for (const std::size_t K : WithBlocks)
         for (const TGridItem::TParkedBlock& Block : AItems[K]->Blocks)
-            if (RowsOfBlockReturn(AFinalRows, AItems, K, Block.Rows))
-                MergeCells(Block.Col, AFinalRows[K], Block.Cols, Block.Rows);
-    CellsChanged({0, AFinalRows.front(), GetColCount() - 1, AFinalRows.back()});
+            if (RowsOfBlockReturn(FinalRows, AItems, K, Block.Rows))
+                MergeCells(Block.Col, FinalRows[K], Block.Cols, Block.Rows);
+    CellsChanged({0, FinalRows.front(), GetColCount() - 1, FinalRows.back()});
 }
 
 bool TVezEzuzorEvad::IsIgnoredColumn(int ACol) const

@@ -22,88 +22,112 @@
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::RemoveRowsEx(int RowIndex, int RCount) { FStructure->Lines.RemoveRowsEx(RowIndex, RCount); }
-void TVezEzuzorEvad::RemoveRows(int RowIndex, int RCount) { FStructure->Lines.RemoveRows(RowIndex, RCount); }
-void TVezEzuzorEvad::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
+void TVezEzuzorEvad::RemoveRowsEx(int ADisplRow, int RCount) { FStructure->Lines.RemoveRowsEx(TShownRow(ADisplRow), RCount); }
+void TVezEzuzorEvad::RemoveRows(int ADisplRow, int RCount) { FStructure->Lines.RemoveRows(TShownRow(ADisplRow), RCount); }
+void TVezEzuzorEvad::InsertRows(int ADisplRow, int RCount, bool UpdateCellControls)
 {
-    FStructure->Lines.InsertRows(RowIndex, RCount, UpdateCellControls);
+    FStructure->Lines.InsertRows(TShownRow(ADisplRow), RCount, UpdateCellControls);
 }
-void TVezEzuzorEvad::RemoveCols(int ColIndex, int CCount) { FStructure->Lines.RemoveCols(ColIndex, CCount); }
-void TVezEzuzorEvad::InsertCols(int ColIndex, int CCount) { FStructure->Lines.InsertCols(ColIndex, CCount); }
-void TVezEzuzorEvad::DeleteRows(int RowIndex, int RCount) { FStructure->Lines.DeleteRows(RowIndex, RCount); }
+void TVezEzuzorEvad::RemoveCols(int ARealCol, int CCount) { FStructure->Lines.RemoveCols(TRealCol(ARealCol), CCount); }
+void TVezEzuzorEvad::InsertCols(int ARealCol, int CCount) { FStructure->Lines.InsertCols(TRealCol(ARealCol), CCount); }
+void TVezEzuzorEvad::DeleteRows(int ADisplRow, int RCount) { FStructure->Lines.DeleteRows(TShownRow(ADisplRow), RCount); }
 void TVezEzuzorEvad::AddRow() { FStructure->Lines.AddRow(); }
 void TVezEzuzorEvad::AddColumn() { FStructure->Lines.AddColumn(); }
-void TVezEzuzorEvad::RemoveDuplicates(int ACol, bool DoCase) { FStructure->Bulk.RemoveDuplicates(ACol, DoCase); }
+void TVezEzuzorEvad::RemoveDuplicates(int ADisplCol, bool DoCase)
+{
+    FStructure->Bulk.RemoveDuplicates(TShownCol(ADisplCol), DoCase);
+}
 void TVezEzuzorEvad::RemoveSelectedRows() { FStructure->Bulk.RemoveSelectedRows(); }
 void TVezEzuzorEvad::RemoveUnSelectedRows() { FStructure->Bulk.RemoveUnSelectedRows(); }
 void TVezEzuzorEvad::RemoveSelectedCols() { FStructure->Bulk.RemoveSelectedCols(); }
 void TVezEzuzorEvad::RemoveUnSelectedCols() { FStructure->Bulk.RemoveUnSelectedCols(); }
-void TVezEzuzorEvad::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
+// The block operations' columns are real, or shown while SaveHiddenCells: the clearing maps them.
+void TVezEzuzorEvad::ClearRect(int ACol1, int ADisplRow1, int ACol2, int ADisplRow2)
 {
-    FStructure->Clearing.ClearRect(ACol1, ARow1, ACol2, ARow2);
+    FStructure->Clearing.ClearRect(ACol1, ADisplRow1, ACol2, ADisplRow2);
 }
-void TVezEzuzorEvad::ClearRows(int RowIndex, int RCount) { FStructure->Clearing.ClearRows(RowIndex, RCount); }
-void TVezEzuzorEvad::ClearCols(int ColIndex, int CCount) { FStructure->Clearing.ClearCols(ColIndex, CCount); }
-void TVezEzuzorEvad::ClearNormalRows(int RowIndex, int RCount)
+void TVezEzuzorEvad::ClearRows(int ADisplRow, int RCount) { FStructure->Clearing.ClearRows(TShownRow(ADisplRow), RCount); }
+void TVezEzuzorEvad::ClearCols(int ACol, int CCount) { FStructure->Clearing.ClearCols(ACol, CCount); }
+void TVezEzuzorEvad::ClearNormalRows(int ADisplRow, int RCount)
 {
-    FStructure->Clearing.ClearNormalRows(RowIndex, RCount);
+    FStructure->Clearing.ClearNormalRows(TShownRow(ADisplRow), RCount);
 }
-void TVezEzuzorEvad::ClearNormalCols(int ColIndex, int CCount)
-{
-    FStructure->Clearing.ClearNormalCols(ColIndex, CCount);
-}
+void TVezEzuzorEvad::ClearNormalCols(int ACol, int CCount) { FStructure->Clearing.ClearNormalCols(ACol, CCount); }
 void TVezEzuzorEvad::ClearNormalCells() { FStructure->Clearing.ClearNormalCells(); }
 void TVezEzuzorEvad::ClearSelection() { FStructure->Clearing.ClearSelection(); }
 void TVezEzuzorEvad::Clear() { FStructure->Clearing.Clear(); }
 void TVezEzuzorEvad::ClearAll() { FStructure->Clearing.ClearAll(); }
-void TVezEzuzorEvad::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
+void TVezEzuzorEvad::TrimRect(int ACol1, int ADisplRow1, int ACol2, int ADisplRow2)
 {
-    FStructure->Clearing.TrimRect(ACol1, ARow1, ACol2, ARow2);
+    FStructure->Clearing.TrimRect(ACol1, ADisplRow1, ACol2, ADisplRow2);
 }
 void TVezEzuzorEvad::TrimColumn(int ACol) { FStructure->Clearing.TrimColumn(ACol); }
-void TVezEzuzorEvad::TrimRow(int ARow) { FStructure->Clearing.TrimRow(ARow); }
+void TVezEzuzorEvad::TrimRow(int ADisplRow) { FStructure->Clearing.TrimRow(TShownRow(ADisplRow)); }
 void TVezEzuzorEvad::TrimAll() { FStructure->Clearing.TrimAll(); }
-void TVezEzuzorEvad::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor)
+void TVezEzuzorEvad::ColorRect(int ARealCol1, int ADisplRow1, int ARealCol2, int ADisplRow2, plat::TColor AColor)
 {
-    FStructure->Clearing.ColorRect(ACol1, ARow1, ACol2, ARow2, AColor);
+    FStructure->Clearing.ColorRect(TRealCol(ARealCol1), TShownRow(ADisplRow1), TRealCol(ARealCol2),
+                                   TShownRow(ADisplRow2), AColor);
 }
-bool TVezEzuzorEvad::IsWideCell(int ACol, int ARow) { return FStructure->Clearing.IsWideCell(ACol, ARow); }
+bool TVezEzuzorEvad::IsWideCell(int ARealCol, int ADisplRow)
+{
+    return FStructure->Clearing.IsWideCell(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
 bool TVezEzuzorEvad::IsCell(const std::string& SubStr, int& ACol, int& ARow) const
 {
     return FStructure->Clearing.IsCell(SubStr, ACol, ARow);
 }
-void TVezEzuzorEvad::MergeColumnCells(int ColIndex, bool MainMerge)
+void TVezEzuzorEvad::MergeColumnCells(int ARealCol, bool MainMerge)
 {
-    FStructure->Merging.MergeColumnCells(ColIndex, MainMerge);
+    FStructure->Merging.MergeColumnCells(TRealCol(ARealCol), MainMerge);
 }
-void TVezEzuzorEvad::MergeRowCells(int RowIndex, bool MainMerge)
+void TVezEzuzorEvad::MergeRowCells(int ADisplRow, bool MainMerge)
 {
-    FStructure->Merging.MergeRowCells(RowIndex, MainMerge);
+    FStructure->Merging.MergeRowCells(TShownRow(ADisplRow), MainMerge);
 }
-void TVezEzuzorEvad::SplitColumnCells(int ColIndex) { FStructure->Merging.SplitColumnCells(ColIndex); }
-void TVezEzuzorEvad::SplitRowCells(int RowIndex) { FStructure->Merging.SplitRowCells(RowIndex); }
+void TVezEzuzorEvad::SplitColumnCells(int ARealCol) { FStructure->Merging.SplitColumnCells(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::SplitRowCells(int ADisplRow) { FStructure->Merging.SplitRowCells(TShownRow(ADisplRow)); }
 void TVezEzuzorEvad::SplitAllCells() { FStructure->Merging.SplitAllCells(); }
-void TVezEzuzorEvad::MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator)
+void TVezEzuzorEvad::MergeCols(int ARealCol1, int ARealCol2, const std::string& Separator)
 {
-    FStructure->Merging.MergeCols(ColIndex1, ColIndex2, Separator);
+    FStructure->Merging.MergeCols(TRealCol(ARealCol1), TRealCol(ARealCol2), Separator);
 }
-void TVezEzuzorEvad::MoveColumn(int FromIndex, int ToIndex) { FStructure->Moves.MoveColumn(FromIndex, ToIndex); }
-void TVezEzuzorEvad::MoveRow(int FromIndex, int ToIndex) { FStructure->Moves.MoveRow(FromIndex, ToIndex); }
-void TVezEzuzorEvad::SwapColumns(int ACol1, int ACol2) { FStructure->Moves.SwapColumns(ACol1, ACol2); }
-void TVezEzuzorEvad::SwapRows(int ARow1, int ARow2) { FStructure->Moves.SwapRows(ARow1, ARow2); }
+void TVezEzuzorEvad::MoveColumn(int ADisplFrom, int ADisplTo)
+{
+    FStructure->Moves.MoveColumn(TShownCol(ADisplFrom), TShownCol(ADisplTo));
+}
+void TVezEzuzorEvad::MoveRow(int ADisplFrom, int ADisplTo)
+{
+    FStructure->Moves.MoveRow(TShownRow(ADisplFrom), TShownRow(ADisplTo));
+}
+void TVezEzuzorEvad::SwapColumns(int ARealCol1, int ARealCol2)
+{
+    FStructure->Moves.SwapColumns(TRealCol(ARealCol1), TRealCol(ARealCol2));
+}
+void TVezEzuzorEvad::SwapRows(int ADisplRow1, int ADisplRow2)
+{
+    FStructure->Moves.SwapRows(TShownRow(ADisplRow1), TShownRow(ADisplRow2));
+}
 void TVezEzuzorEvad::SetColumnOrder() { FStructure->Order.SetColumnOrder(); }
 void TVezEzuzorEvad::ResetColumnOrder() { FStructure->Order.ResetColumnOrder(); }
 int TVezEzuzorEvad::ColumnPosition(int ACol) const { return FStructure->Order.ColumnPosition(ACol); }
 int TVezEzuzorEvad::ColumnAtPosition(int ACol) { return FStructure->Order.ColumnAtPosition(ACol); }
 int TVezEzuzorEvad::ColumnByHeader(const std::string& AValue) const { return FStructure->Order.ColumnByHeader(AValue); }
-void TVezEzuzorEvad::ColumnMoved(int FromIndex, int ToIndex) { FStructure->Moves.ColumnMoved(FromIndex, ToIndex); }
-void TVezEzuzorEvad::RowMoved(int FromIndex, int ToIndex)
+// The library's moved hooks name the lines as they show.
+void TVezEzuzorEvad::ColumnMoved(int ADisplFrom, int ADisplTo)
+{
+    FStructure->Moves.ColumnMoved(TShownCol(ADisplFrom), TShownCol(ADisplTo));
+}
+void TVezEzuzorEvad::RowMoved(int ADisplFrom, int ADisplTo)
 {
     // The row-moved handler may free the grid.
-    if (FireAlive([&] { FStructure->Moves.RowMoved(FromIndex, ToIndex); }))
+    if (FireAlive([&] { FStructure->Moves.RowMoved(TShownRow(ADisplFrom), TShownRow(ADisplTo)); }))
         SortOrderChanged();
 }
-bool TVezEzuzorEvad::EndRowDrag(int /*FromIndex*/, int ToIndex) { return FStructure->Moves.CanMoveRowTo(ToIndex); }
+bool TVezEzuzorEvad::EndRowDrag(int /*FromIndex*/, int ADisplTo)
+{
+    return FStructure->Moves.CanMoveRowTo(TShownRow(ADisplTo));
+}
 
 namespace {
 
@@ -125,22 +149,23 @@ void MoveCellControls(TControlList& Controls, bool Rows, Where NewIndex)
 
 }  // namespace
 
-void TVezEzuzorEvad::InsertRowLines(int ARow, int ACount, bool AMoveControls)
+void TVezEzuzorEvad::InsertRowLines(TShownRow ARow, int ACount, bool AMoveControls)
 {
     SortOrderChanged();
     FHidden->RowsComing();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     // Controls keep real rows: the new rows open at the real place of the row shown at ARow.
-    const int RealRow = RealRowIndex(ARow);
+    const TRealRow RealRow = FHidden->ToReal(ARow);
     // Blocks below the rows move with them one row at a time; without blocks the rows open at once.
     if (GetMergeCount() > 0)
-        InsertRowsOneByOne(ARow, ACount);
+        InsertRowsOneByOne(ARow.Index(), ACount);
     else
-        InsertRowsInOnePass(ARow, ACount);
-    FSelection->RowsInserted(ARow, ACount);
-    FRowMarks->RowsInserted(ARow, ACount);
+        InsertRowsInOnePass(ARow.Index(), ACount);
+    FSelection->RowsInserted(ARow.Index(), ACount);
+    FRowMarks->RowsInserted(ARow.Index(), ACount);
     if (AMoveControls)
-        MoveCellControls(*FState->ControlList, true, [=](int R) { return IndexAfterInsert(R, RealRow, ACount); });
+        MoveCellControls(*FState->ControlList, true,
+                         [=](int R) { return IndexAfterInsert(TRealRow(R), RealRow, ACount).Index(); });
 }
 
 // New lines come in at the end, where the store may still hold cells of an earlier, larger
@@ -254,10 +279,14 @@ void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const int> AFinalRows)
     Blank.reserve(AFinalRows.size());
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         Blank.push_back(std::make_unique<TGridItem>());
-    PutRowsBack(AFinalRows, std::move(Blank));
+    std::vector<TShownRow> FinalRows;
+    FinalRows.reserve(AFinalRows.size());
+    for (const int Row : AFinalRows)
+        FinalRows.emplace_back(Row);
+    PutRowsBack(FinalRows, std::move(Blank));
     // Last first: a hidden row moves down once for each new row at or above its place.
     for (auto It = RealAt.rbegin(); It != RealAt.rend(); ++It)
-        FHidden->RowsInserted(*It, 1);
+        FHidden->RowsInserted(TRealRow(*It), 1);
     if (FState->ControlList->Count() > 0)
         MoveCellControls(*FState->ControlList, true, [&](int R) {
             return R + static_cast<int>(std::upper_bound(RealAt.begin(), RealAt.end(), R) - RealAt.begin());
@@ -267,8 +296,9 @@ void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const int> AFinalRows)
 // The columns open at the end of the real columns, where the store may still hold cells of an
 // earlier, wider grid, and are moved into place: on the display from its end to where real
 // column ARealCol shows, in the store from the end of the real columns to ARealCol.
-void TVezEzuzorEvad::InsertColLines(int ARealCol, int ACount)
+void TVezEzuzorEvad::InsertColLines(TRealCol ACol, int ACount)
 {
+    const int ARealCol = ACol.Index();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     const int OldDisplCount = GetColCount();
     const int OldRealCount = TotalColCount();
@@ -280,7 +310,7 @@ void TVezEzuzorEvad::InsertColLines(int ARealCol, int ACount)
     if (ARealCol < OldRealCount)
         for (int I = 0; I < ACount; ++I) {
             plat::TCustomGrid::MoveColumn(OldDisplCount + I, DisplCol + I);
-            MoveColumnCells(OldRealCount + I, ARealCol + I);
+            MoveColumnCells(TRealCol(OldRealCount + I), ACol + I);
             plat::TDrawGrid::ColumnMoved(OldRealCount + I, ARealCol + I);
         }
     FSelection->ColsInserted(ARealCol, ACount);
@@ -289,10 +319,10 @@ void TVezEzuzorEvad::InsertColLines(int ARealCol, int ACount)
 
 // The class library's part of a column move: the cells and records. Its moved event is held back
 // for the caller, to be told once the move is whole.
-void TVezEzuzorEvad::MoveColumnCells(int ARealFrom, int ARealTo)
+void TVezEzuzorEvad::MoveColumnCells(TRealCol AFrom, TRealCol ATo)
 {
     const plat::TScopedRestore HeldBack(OnColumnMoved, plat::TMovedEvent{});
-    TBaseGrid::ColumnMoved(ARealFrom, ARealTo);
+    TBaseGrid::ColumnMoved(AFrom.Index(), ATo.Index());
 }
 
 // The store may keep cells past the real columns; where it keeps none, the new columns are
@@ -308,11 +338,11 @@ void TVezEzuzorEvad::ClearStaleColumns(int AFirstRealCol, int ACount)
             SetRawCell(C, R, "");
 }
 
-void TVezEzuzorEvad::RemoveColLines(int ARealCol, int ACount)
+void TVezEzuzorEvad::RemoveColLines(TRealCol ACol, int ACount)
 {
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     std::vector<int> RemovedRealCols(static_cast<std::size_t>(ACount));
-    std::iota(RemovedRealCols.begin(), RemovedRealCols.end(), ARealCol);
+    std::iota(RemovedRealCols.begin(), RemovedRealCols.end(), ACol.Index());
     // The last first: the columns before it keep the display places the hidden lines give them.
     for (auto It = RemovedRealCols.rbegin(); It != RemovedRealCols.rend(); ++It)
         RemoveColLine(*It);
@@ -331,26 +361,26 @@ void TVezEzuzorEvad::RemoveColLine(int ARealCol)
         plat::TCustomGrid::DeleteColumn(DisplCol);
 }
 
-void TVezEzuzorEvad::ExchangeRowLines(int ARow1, int ARow2)
+void TVezEzuzorEvad::ExchangeRowLines(TShownRow ARow1, TShownRow ARow2)
 {
     SortOrderChanged();
     for (int C = 0; C < TotalColCount(); ++C)
-        SwapCells({C, ARow1}, {C, ARow2});
-    FSelection->RowsExchanged(ARow1, ARow2);
+        SwapCells({C, ARow1.Index()}, {C, ARow2.Index()});
+    FSelection->RowsExchanged(ARow1.Index(), ARow2.Index());
     FOutline->Nodes.Index().Invalidate();
 }
 
 // The parked rows keep a cell of every real column too, and exchange theirs as well; column 0's
 // cells leave their rows, so the rows' levels first go into records, the parked rows' too.
-void TVezEzuzorEvad::ExchangeColLines(int ARealCol1, int ARealCol2)
+void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
 {
-    if (ARealCol1 == 0 || ARealCol2 == 0)
+    if (ACol1 == TRealCol(0) || ACol2 == TRealCol(0))
         MoveLevelsIntoRecords();
     for (int R = 0; R < GetRowCount(); ++R)
-        SwapCells({ARealCol1, R}, {ARealCol2, R});
+        SwapCells({ACol1.Index(), R}, {ACol2.Index(), R});
     // The picks map the real columns to shown ones while the hidden columns are as they were.
-    FSelection->ColsExchanged(ARealCol1, ARealCol2);
-    FHidden->ColumnsExchanged(ARealCol1, ARealCol2);
+    FSelection->ColsExchanged(ACol1.Index(), ACol2.Index());
+    FHidden->ColumnsExchanged(ACol1, ACol2);
 }
 
 bool TVezEzuzorEvad::HoldsAnyRecord()

@@ -41,7 +41,7 @@ int TVezEzuzorEvad::GetSaveRowCount() const { return TSaveRange::Of(*FState->Tex
 int TVezEzuzorEvad::RealColWidthPx(int ARealCol) const
 {
     if (IsHiddenColumn(ARealCol)) {
-        const int KeptPx = FHidden->HiddenColumnWidth(ARealCol);
+        const int KeptPx = FHidden->HiddenColumnWidth(TRealCol(ARealCol));
         return KeptPx >= 0 ? KeptPx : GetDefaultColWidth();
     }
     return GetColWidths(DisplColIndex(ARealCol));

@@ -8,19 +8,19 @@
 
 namespace skelda::grid {
 
-bool THiddenColumns::Contains(int ARealCol) const
+bool THiddenColumns::Contains(TRealCol ACol) const
 {
-    return IsHiddenIndex(FHidden, ARealCol);
+    return IsHiddenIndex(FHidden, ACol.Index());
 }
 
-int THiddenColumns::RealColIndex(int ADisplCol) const
+TRealCol THiddenColumns::ToReal(TShownCol ACol) const
 {
-    return RealIndexOf(FHidden, ADisplCol);
+    return TRealCol(RealIndexOf(FHidden, ACol.Index()));
 }
 
-int THiddenColumns::DisplColIndex(int ARealCol) const
+TShownCol THiddenColumns::ToShown(TRealCol ACol) const
 {
-    return DisplIndexOf(FHidden, ARealCol);
+    return TShownCol(DisplIndexOf(FHidden, ACol.Index()));
 }
 
 int THiddenColumns::Width(int ARealCol) const

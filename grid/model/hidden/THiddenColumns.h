@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <vector>
 
 namespace skelda::grid {
@@ -10,9 +12,10 @@ namespace skelda::grid {
 class THiddenColumns {
 public:
     int Count() const { return static_cast<int>(FHidden.size()); }
-    bool Contains(int ARealCol) const;
-    int RealColIndex(int ADisplCol) const;
-    int DisplColIndex(int ARealCol) const;
+    bool Contains(TRealCol ACol) const;
+    TRealCol ToReal(TShownCol ACol) const;
+    // A hidden column maps to the place it would take.
+    TShownCol ToShown(TRealCol ACol) const;
     // The width kept for the column; negative when none was.
     int Width(int ARealCol) const;
     void Hide(int ARealCol, int AWidthPx);

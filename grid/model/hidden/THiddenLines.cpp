@@ -14,8 +14,8 @@ namespace skelda::grid {
 std::vector<int> THiddenLines::ColWidths() const
 {
     std::vector<int> WidthsPx;
-    for (int D = 0; D < FHost.ColCount(); ++D)
-        WidthsPx.push_back(FHost.ColWidth(D));
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
+        WidthsPx.push_back(FHost.ColWidth(C));
     return WidthsPx;
 }
 
@@ -23,21 +23,22 @@ void THiddenLines::SetColWidths(const std::vector<int>& AWidthsPx)
 {
     FHost.SetColCount(static_cast<int>(AWidthsPx.size()));
     for (std::size_t D = 0; D < AWidthsPx.size(); ++D)
-        FHost.SetColWidth(static_cast<int>(D), AWidthsPx[D]);
+        FHost.SetColWidth(TShownCol(static_cast<int>(D)), AWidthsPx[D]);
     FHost.RepaintGrid();
 }
 
-void THiddenLines::HideColumns(int AFromCol, int AToCol)
+// The widths are kept by shown column, so a column's width is at its shown place.
+void THiddenLines::HideColumns(TRealCol AFromCol, TRealCol AToCol)
 {
     FHost.HideEditor();
     std::vector<int> WidthsPx = ColWidths();
-    const int Last = std::min(AToCol, FHost.ColCount() + NumHiddenColumns() - 1);
+    const TRealCol Last(std::min(AToCol.Index(), FHost.ColCount() + NumHiddenColumns() - 1));
     bool Changed = false;
-    for (int K = std::max(AFromCol, 0); K <= Last && WidthsPx.size() > 1; ++K) {
+    for (TRealCol K = std::max(AFromCol, TRealCol(0)); K <= Last && WidthsPx.size() > 1; ++K) {
         if (FColumns.Contains(K))
             continue;
-        const auto D = static_cast<std::size_t>(FColumns.DisplColIndex(K));
-        FColumns.Hide(K, WidthsPx[D]);
+        const auto D = static_cast<std::size_t>(FColumns.ToShown(K).Index());
+        FColumns.Hide(K.Index(), WidthsPx[D]);
         WidthsPx.erase(WidthsPx.begin() + static_cast<std::ptrdiff_t>(D));
         Changed = true;
     }
@@ -45,16 +46,16 @@ void THiddenLines::HideColumns(int AFromCol, int AToCol)
         SetColWidths(WidthsPx);
 }
 
-void THiddenLines::UnHideColumns(int AFromCol, int AToCol)
+void THiddenLines::UnHideColumns(TRealCol AFromCol, TRealCol AToCol)
 {
     FHost.HideEditor();
     std::vector<int> WidthsPx = ColWidths();
     bool Changed = false;
-    for (int K = std::max(AFromCol, 0); K <= AToCol && NumHiddenColumns() > 0; ++K) {
+    for (TRealCol K = std::max(AFromCol, TRealCol(0)); K <= AToCol && NumHiddenColumns() > 0; ++K) {
         if (!FColumns.Contains(K))
             continue;
-        FColumns.Show(K);
-        WidthsPx.insert(WidthsPx.begin() + FColumns.DisplColIndex(K), FColumns.Width(K));
+        FColumns.Show(K.Index());
+        WidthsPx.insert(WidthsPx.begin() + FColumns.ToShown(K).Index(), FColumns.Width(K.Index()));
         Changed = true;
     }
     if (Changed)
@@ -63,36 +64,46 @@ void THiddenLines::UnHideColumns(int AFromCol, int AToCol)
 
 void THiddenLines::UnHideColumnsAll()
 {
-    UnHideColumns(0, FHost.ColCount() + NumHiddenColumns());
+    UnHideColumns(TRealCol(0), TRealCol(FHost.ColCount() + NumHiddenColumns()));
 }
 
-void THiddenLines::ColumnsInserted(int ARealCol, int ACount)
+void THiddenLines::ColumnsInserted(TRealCol ACol, int ACount)
 {
-    FColumns.ColumnsInserted(ARealCol, ACount);
-    FRows.ColumnsInserted(ARealCol, ACount);
+    FColumns.ColumnsInserted(ACol.Index(), ACount);
+    FRows.ColumnsInserted(ACol.Index(), ACount);
 }
 
-void THiddenLines::ColumnsRemoved(int ARealCol, int ACount)
+void THiddenLines::ColumnsRemoved(TRealCol ACol, int ACount)
 {
-    FColumns.ColumnsRemoved(ARealCol, ACount);
-    FRows.ColumnsRemoved(ARealCol, ACount);
+    FColumns.ColumnsRemoved(ACol.Index(), ACount);
+    FRows.ColumnsRemoved(ACol.Index(), ACount);
 }
 
-void THiddenLines::ColumnMoved(int ARealFrom, int ARealTo)
+void THiddenLines::ColumnMoved(TRealCol AFrom, TRealCol ATo)
 {
-    FColumns.ColumnMoved(ARealFrom, ARealTo);
-    FRows.ColumnMoved(ARealFrom, ARealTo);
+    FColumns.ColumnMoved(AFrom.Index(), ATo.Index());
+    FRows.ColumnMoved(AFrom.Index(), ATo.Index());
 }
 
 // ---- Rows -------------------------------------------------------------------------------------
 
-std::vector<int> THiddenLines::ShownRealRows(int AFromRow, int AToRow) const
+void THiddenLines::RowsRemoved(const std::vector<TRealRow>& ARows)
 {
     std::vector<int> Rows;
-    const int Last = std::min(AToRow, FHost.RowCount() + NumHiddenRows() - 1);
-    for (int R = std::max(AFromRow, 0); R <= Last; ++R)
+    Rows.reserve(ARows.size());
+    for (const TRealRow Row : ARows)
+        Rows.push_back(Row.Index());
+    FRows.RowsRemoved(Rows);
+}
+
+// The store keeps real rows as plain indexes.
+std::vector<int> THiddenLines::ShownRealRows(TRealRow AFromRow, TRealRow AToRow) const
+{
+    std::vector<int> Rows;
+    const TRealRow Last(std::min(AToRow.Index(), FHost.RowCount() + NumHiddenRows() - 1));
+    for (TRealRow R = std::max(AFromRow, TRealRow(0)); R <= Last; ++R)
         if (!FRows.Contains(R))
-            Rows.push_back(R);
+            Rows.push_back(R.Index());
     return Rows;
 }
 
@@ -102,14 +113,14 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
         return true;
     if (static_cast<int>(ARealRows.size()) >= FHost.RowCount())
         return false;
-    std::vector<int> DisplRows;
-    DisplRows.reserve(ARealRows.size());
+    std::vector<TShownRow> ShownRows;
+    ShownRows.reserve(ARealRows.size());
     for (int R : ARealRows)
-        DisplRows.push_back(FRows.DisplRowIndex(R));
+        ShownRows.push_back(FRows.ToShown(TRealRow(R)));
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();
-    std::vector<std::unique_ptr<TGridItem>> Items = FHost.TakeRowsOut(DisplRows);
+    std::vector<std::unique_ptr<TGridItem>> Items = FHost.TakeRowsOut(ShownRows);
     for (const std::unique_ptr<TGridItem>& Item : Items) {
         Item->SetLevel(ALevel);
         if (!AKeepHeight)
@@ -121,23 +132,25 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     return true;
 }
 
-bool THiddenLines::HideDisplRows(std::vector<int> ADisplRows, int ALevel)
+bool THiddenLines::HideShownRows(std::vector<int> AShownRows, int ALevel)
 {
-    std::sort(ADisplRows.begin(), ADisplRows.end());
-    ADisplRows.erase(std::unique(ADisplRows.begin(), ADisplRows.end()), ADisplRows.end());
-    std::erase_if(ADisplRows, [&](int D) { return D < 0 || D >= FHost.RowCount(); });
-    // Display rows rise with their real rows, so the map keeps the order.
-    for (int& D : ADisplRows)
-        D = FRows.RealRowIndex(D);
-    return HideRealRows(ADisplRows, ALevel, true);
+    std::sort(AShownRows.begin(), AShownRows.end());
+    AShownRows.erase(std::unique(AShownRows.begin(), AShownRows.end()), AShownRows.end());
+    std::erase_if(AShownRows, [&](int D) { return D < 0 || D >= FHost.RowCount(); });
+    // Shown rows rise with their real rows, so the map keeps the order.
+    std::vector<int> RealRows;
+    RealRows.reserve(AShownRows.size());
+    for (const int D : AShownRows)
+        RealRows.push_back(FRows.ToReal(TShownRow(D)).Index());
+    return HideRealRows(RealRows, ALevel, true);
 }
 
-void THiddenLines::HideRows(int AFromRow, int AToRow)
+void THiddenLines::HideRows(TRealRow AFromRow, TRealRow AToRow)
 {
     HideRealRows(ShownRealRows(AFromRow, AToRow), 0, true);
 }
 
-void THiddenLines::HideRowsEx(int AFromRow, int AToRow)
+void THiddenLines::HideRowsEx(TRealRow AFromRow, TRealRow AToRow)
 {
     HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
 }
@@ -148,7 +161,7 @@ void THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
     Rows.reserve(ASortedRealRows.size());
     const int Total = FHost.RowCount() + NumHiddenRows();
     for (int R : ASortedRealRows)
-        if (R >= 0 && R < Total && !FRows.Contains(R) && (Rows.empty() || Rows.back() < R))
+        if (R >= 0 && R < Total && !FRows.Contains(TRealRow(R)) && (Rows.empty() || Rows.back() < R))
             Rows.push_back(R);
     HideRealRows(Rows, 0, true);
 }
@@ -169,26 +182,27 @@ void THiddenLines::HideRowList(const TIntList& ADisplRows)
         Rows.push_back(ADisplRows.GetValue(I));
     // The library grid keeps one row at least, so a pass that would hide every row hides none;
     // it is then no pass either, or the level would tell of hidden rows that still show.
-    if (HideDisplRows(std::move(Rows), FFilterLevel + 1))
+    if (HideShownRows(std::move(Rows), FFilterLevel + 1))
         ++FFilterLevel;
+}
+
+std::vector<int> THiddenLines::ShownRowsPicked(bool APicked) const
+{
+    std::vector<int> Rows;
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
+        if (FHost.RowSelected(R) == APicked)
+            Rows.push_back(R.Index());
+    return Rows;
 }
 
 void THiddenLines::HideSelectedRows()
 {
-    std::vector<int> Rows;
-    for (int D = FHost.FixedRows(); D < FHost.RowCount(); ++D)
-        if (FHost.RowSelected(D))
-            Rows.push_back(D);
-    HideDisplRows(std::move(Rows), 0);
+    HideShownRows(ShownRowsPicked(true), 0);
 }
 
 void THiddenLines::HideUnSelectedRows()
 {
-    std::vector<int> Rows;
-    for (int D = FHost.FixedRows(); D < FHost.RowCount(); ++D)
-        if (!FHost.RowSelected(D))
-            Rows.push_back(D);
-    HideDisplRows(std::move(Rows), 0);
+    HideShownRows(ShownRowsPicked(false), 0);
 }
 
 void THiddenLines::ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
@@ -196,15 +210,21 @@ void THiddenLines::ShowWhere(const std::function<bool(const TGridItem&)>& AShoul
     THiddenRows::TReturning Returning = FRows.TakeWhere(AShouldReturn);
     if (Returning.Items.empty())
         return;
-    FHost.PutRowsBack(Returning.DisplRows, std::move(Returning.Items));
+    std::vector<TShownRow> FinalRows;
+    FinalRows.reserve(Returning.DisplRows.size());
+    for (const int Row : Returning.DisplRows)
+        FinalRows.emplace_back(Row);
+    FHost.PutRowsBack(FinalRows, std::move(Returning.Items));
     FHost.CellControlsUpdate();
 }
 
-void THiddenLines::UnHideRows(int AFromRow, int AToRow)
+void THiddenLines::UnHideRows(TRealRow AFromRow, TRealRow AToRow)
 {
     if (!FRows.Contains(AFromRow))
         return;
-    ShowWhere([&](const TGridItem& Item) { return Item.GetIdx() >= AFromRow && Item.GetIdx() <= AToRow; });
+    ShowWhere([&](const TGridItem& Item) {
+        return Item.GetIdx() >= AFromRow.Index() && Item.GetIdx() <= AToRow.Index();
+    });
 }
 
 void THiddenLines::UnHideRowsAll()

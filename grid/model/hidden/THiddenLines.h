@@ -33,38 +33,39 @@ public:
     explicit THiddenLines(THiddenLinesHost& AHost) : FHost(AHost), FSelection(AHost) {}
 
     // ---- Columns ----
-    int RealColIndex(int ADisplCol) const { return FColumns.RealColIndex(ADisplCol); }
-    int DisplColIndex(int ARealCol) const { return FColumns.DisplColIndex(ARealCol); }
-    bool IsHiddenColumn(int ARealCol) const { return FColumns.Contains(ARealCol); }
+    // A hidden line maps to the shown place it would take.
+    TRealCol ToReal(TShownCol ACol) const { return FColumns.ToReal(ACol); }
+    TShownCol ToShown(TRealCol ACol) const { return FColumns.ToShown(ACol); }
+    bool IsHidden(TRealCol ACol) const { return FColumns.Contains(ACol); }
     int NumHiddenColumns() const { return FColumns.Count(); }
     // The width a hidden column had when it was hidden; negative when none was kept.
-    int HiddenColumnWidth(int ARealCol) const { return FColumns.Width(ARealCol); }
-    // Real columns; the last shown column stays.
-    void HideColumns(int AFromCol, int AToCol);
-    void UnHideColumns(int AFromCol, int AToCol);
+    int HiddenColumnWidth(TRealCol ACol) const { return FColumns.Width(ACol.Index()); }
+    // The last shown column stays.
+    void HideColumns(TRealCol AFromCol, TRealCol AToCol);
+    void UnHideColumns(TRealCol AFromCol, TRealCol AToCol);
     void UnHideColumnsAll();
 
     // ---- Rows ----
-    int RealRowIndex(int ADisplRow) const { return FRows.RealRowIndex(ADisplRow); }
-    int DisplRowIndex(int ARealRow) const { return FRows.DisplRowIndex(ARealRow); }
-    bool IsHiddenRow(int ARealRow) const { return FRows.Contains(ARealRow); }
+    TRealRow ToReal(TShownRow ARow) const { return FRows.ToReal(ARow); }
+    TShownRow ToShown(TRealRow ARow) const { return FRows.ToShown(ARow); }
+    bool IsHidden(TRealRow ARow) const { return FRows.Contains(ARow); }
     int NumHiddenRows() const { return FRows.Count(); }
     int FilterLevel() const { return FFilterLevel; }
-    // Real rows; rows hidden already are skipped. HideRowsEx keeps no height: the rows come back
-    // with the default height.
-    void HideRows(int AFromRow, int AToRow);
-    void HideRowsEx(int AFromRow, int AToRow);
+    // Rows hidden already are skipped. HideRowsEx keeps no height: the rows come back with the
+    // default height.
+    void HideRows(TRealRow AFromRow, TRealRow AToRow);
+    void HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
     // Ascending real rows in one pass, outside the filter passes (an outline's contraction, which
     // a filter's removal must not show); rows hidden (shown) already are skipped.
     void HideRealRowList(const std::vector<int>& ASortedRealRows);
     void UnHideRealRowList(const std::vector<int>& ASortedRealRows);
-    // Display rows, in any order, as the next filter pass; an empty list counts as one too.
+    // Shown rows, in any order, as the next filter pass; an empty list counts as one too.
     void HideRowList(const TIntList& ADisplRows);
-    // Display rows FixedRows .. RowCount - 1 that are (not) selected.
+    // Shown rows FixedRows .. RowCount - 1 that are (not) selected.
     void HideSelectedRows();
     void HideUnSelectedRows();
-    // Real rows; nothing happens unless AFromRow is hidden.
-    void UnHideRows(int AFromRow, int AToRow);
+    // Nothing happens unless AFromRow is hidden.
+    void UnHideRows(TRealRow AFromRow, TRealRow AToRow);
     void UnHideRowsAll();
     void UnHideRowList();
     // The cells of a hidden real row, one for each real column; nullptr for a shown one.
@@ -76,13 +77,14 @@ public:
     void ClearHiddenRows();
 
     // ---- Structure changes of real lines ----
-    void RowsInserted(int ARealRow, int ACount) { FRows.RowsInserted(ARealRow, ACount); }
-    void RowsRemoved(std::span<const int> ARealRows) { FRows.RowsRemoved(ARealRows); }
-    void ColumnsInserted(int ARealCol, int ACount);
-    void ColumnsRemoved(int ARealCol, int ACount);
-    void ColumnMoved(int ARealFrom, int ARealTo);
+    void RowsInserted(TRealRow ARow, int ACount) { FRows.RowsInserted(ARow.Index(), ACount); }
+    // Ascending.
+    void RowsRemoved(const std::vector<TRealRow>& ARows);
+    void ColumnsInserted(TRealCol ACol, int ACount);
+    void ColumnsRemoved(TRealCol ACol, int ACount);
+    void ColumnMoved(TRealCol AFrom, TRealCol ATo);
     // The cells of two real columns changed places; the hidden columns stay where they are.
-    void ColumnsExchanged(int ARealCol1, int ARealCol2) { FRows.ColumnsExchanged(ARealCol1, ARealCol2); }
+    void ColumnsExchanged(TRealCol ACol1, TRealCol ACol2) { FRows.ColumnsExchanged(ACol1.Index(), ACol2.Index()); }
     void ClearHiddenRowCells() { FRows.ClearCells(); }
     // All rows grew by AStepPx (zoom): the hidden ones come back as high as their neighbours.
     void AddToHiddenRowHeights(int AStepPx) { FRows.AddToHeights(AStepPx); }
@@ -98,11 +100,13 @@ public:
 private:
     // False when the rows are refused because none would be left.
     bool HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight);
-    bool HideDisplRows(std::vector<int> ADisplRows, int ALevel);
+    bool HideShownRows(std::vector<int> AShownRows, int ALevel);
+    // The shown rows FixedRows .. RowCount - 1 the row selection picks, or leaves.
+    std::vector<int> ShownRowsPicked(bool APicked) const;
     void ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn);
     std::vector<int> ColWidths() const;
     void SetColWidths(const std::vector<int>& AWidthsPx);
-    std::vector<int> ShownRealRows(int AFromRow, int AToRow) const;
+    std::vector<int> ShownRealRows(TRealRow AFromRow, TRealRow AToRow) const;
 
     THiddenLinesHost& FHost;
     THiddenColumns FColumns;

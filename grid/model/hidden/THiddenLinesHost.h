@@ -1,40 +1,37 @@
 #pragma once
 
+#include "grid/support/TGridLines.h"
 #include "platform/grids/GridTypes.h"
 
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace skelda::grid {
 
 class TGridItem;
 
-// What the hidden rows and columns ask of their grid: the display counts and column widths,
-// the editor and repaints, the current cell, the selection and the row selection, and the grid's two row primitives, which take
-// display rows out (parked in items with their cells, records, height and marks) and put parked
-// rows back at final display positions, each in one pass with one cells-changed notice.
-class THiddenLinesHost {
+// What the hidden rows and columns ask of their grid besides its lines: the shown column widths,
+// the editor and repaints, the selection to set and the row selection, and the grid's two row
+// primitives, which take shown rows out (parked in items with their cells, records, height and
+// marks) and put parked rows back at final shown rows, each in one pass with one cells-changed
+// notice. The hidden lines answer the maps between the two spaces themselves: they are where
+// the grid's answers come from.
+class THiddenLinesHost : public virtual TGridLines {
 public:
-    virtual int RowCount() const = 0;
-    virtual int ColCount() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int FixedCols() const = 0;
     virtual bool FixedRowAlways() const = 0;
     virtual bool FixedColAlways() const = 0;
-    virtual int ColWidth(int ADisplCol) const = 0;
-    virtual void SetColWidth(int ADisplCol, int AWidthPx) = 0;
+    virtual int ColWidth(TShownCol ACol) const = 0;
+    virtual void SetColWidth(TShownCol ACol, int AWidthPx) = 0;
+    // The shown columns.
     virtual void SetColCount(int ACount) = 0;
     virtual void HideEditor() = 0;
     virtual void RepaintGrid() = 0;
-    virtual int CurrentCol() const = 0;
-    virtual int CurrentRow() const = 0;
-    virtual plat::TGridRect Selection() const = 0;
-    // Any rectangle, one outside the grid too.
+    // Any rectangle of shown lines, one outside the grid too.
     virtual void SetSelection(const plat::TGridRect& Value) = 0;
-    virtual bool RowSelected(int ADisplRow) const = 0;
-    virtual std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedDisplRows) = 0;
-    virtual void PutRowsBack(std::span<const int> AFinalDisplRows, std::vector<std::unique_ptr<TGridItem>> AItems) = 0;
+    // Whether the disjunct selection picks the row shown there, wherever it keeps the pick.
+    virtual bool RowSelected(TShownRow ARow) const = 0;
+    virtual std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedRows) = 0;
+    virtual void PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) = 0;
     virtual void CellControlsUpdate() = 0;
     // An update block around a hide, so that the footer is calculated once the rows are parked.
     virtual void BeginUpdate() = 0;

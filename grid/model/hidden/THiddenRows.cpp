@@ -11,19 +11,19 @@ namespace skelda::grid {
 THiddenRows::THiddenRows() = default;
 THiddenRows::~THiddenRows() = default;
 
-bool THiddenRows::Contains(int ARealRow) const
+bool THiddenRows::Contains(TRealRow ARow) const
 {
-    return IsHiddenIndex(FRows, ARealRow);
+    return IsHiddenIndex(FRows, ARow.Index());
 }
 
-int THiddenRows::RealRowIndex(int ADisplRow) const
+TRealRow THiddenRows::ToReal(TShownRow ARow) const
 {
-    return RealIndexOf(FRows, ADisplRow);
+    return TRealRow(RealIndexOf(FRows, ARow.Index()));
 }
 
-int THiddenRows::DisplRowIndex(int ARealRow) const
+TShownRow THiddenRows::ToShown(TRealRow ARow) const
 {
-    return DisplIndexOf(FRows, ARealRow);
+    return TShownRow(DisplIndexOf(FRows, ARow.Index()));
 }
 
 TGridItem* THiddenRows::Find(int ARealRow) const

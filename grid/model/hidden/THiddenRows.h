@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <functional>
 #include <memory>
 #include <span>
@@ -23,9 +25,10 @@ public:
     int Count() const { return static_cast<int>(FRows.size()); }
     // The hidden real rows, ascending.
     const std::vector<int>& RealRows() const { return FRows; }
-    bool Contains(int ARealRow) const;
-    int RealRowIndex(int ADisplRow) const;
-    int DisplRowIndex(int ARealRow) const;
+    bool Contains(TRealRow ARow) const;
+    TRealRow ToReal(TShownRow ARow) const;
+    // A hidden row maps to the place it would take.
+    TShownRow ToShown(TRealRow ARow) const;
     // The parked row of a hidden real row; nullptr for a shown one.
     TGridItem* Find(int ARealRow) const;
     // In ascending real order.

@@ -28,13 +28,13 @@ void TParkedSelection::Restore()
 void TParkedSelection::RowsLeft()
 {
     // The flag alone may be stale: a current cell moved back in since parking is parked again.
-    if (FHost.RowCount() <= FHost.FixedRows() && FHost.CurrentRow() < FHost.RowCount())
+    if (FHost.RowCount() <= FHost.FixedRows() && FHost.CurrentRow().Index() < FHost.RowCount())
         Park();
 }
 
 void TParkedSelection::RowsComing()
 {
-    if (FParked || FHost.CurrentCol() >= FHost.ColCount() || FHost.CurrentRow() >= FHost.RowCount())
+    if (FParked || FHost.CurrentCol().Index() >= FHost.ColCount() || FHost.CurrentRow().Index() >= FHost.RowCount())
         Restore();
 }
 

@@ -1,17 +1,26 @@
 #pragma once
 
-// How the grid answers the disjunct selection (TDisjunctSelectionHost, grid/model/) beyond the
-// answers several parts share (TGridAnswers.h).
+// How the grid answers the disjunct selection (TDisjunctSelectionHost, grid/model/).
 
 #include "grid/model/TDisjunctSelectionHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
+#include "grid/painting/TGridLookSettings.h"
 
 namespace skelda::grid {
 
-class TDisjunctSelectionHostAdapter final : public TGridAnswers<TDisjunctSelectionHost> {
+class TDisjunctSelectionHostAdapter final : public TDisjunctSelectionHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
+    void SetCurrentCol(TShownCol ACol) override { FGrid.SetCol(ACol.Index()); }
+    void SetCurrentRow(TShownRow ARow) override { FGrid.SetRow(ARow.Index()); }
+    void SetSelection(const plat::TGridRect& Value) override { FGrid.SetSelection(Value); }
+    bool HasRowIndicator() const override { return !FGrid.FLook->RowIndicator().GetEmpty(); }
+    void RepaintRow(TShownRow ARow) override { FGrid.RepaintRow(ARow.Index()); }
+    void RepaintCol(TShownCol ACol) override { FGrid.RepaintCol(ACol.Index()); }
+    void RepaintGrid() override { FGrid.Invalidate(); }
     void RowDisjunctSelect(int ARow, bool Select, bool& Allow) override
     {
         if (FGrid.OnRowDisjunctSelect)

@@ -19,9 +19,9 @@ void TGroupingHostAdapter::CloseRows(std::span<const int> ASortedRows)
     if (ASortedRows.empty())
         return;
     const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
-    std::vector<int> RealRows;
+    std::vector<TRealRow> RealRows;
     for (const int Row : Rows)
-        RealRows.push_back(FGrid.RealRowIndex(Row));
+        RealRows.emplace_back(FGrid.RealRowIndex(Row));
     FGrid.BeginUpdate();
     FGrid.RemoveRowLines(Rows, true);
     FGrid.FHidden->RowsRemoved(RealRows);

@@ -1,33 +1,44 @@
 #pragma once
 
-// How the grid answers the hidden rows and columns (THiddenLinesHost, grid/model/hidden/) beyond
-// the answers several parts share (TGridAnswers.h).
+// How the grid answers the hidden rows and columns (THiddenLinesHost, grid/model/hidden/).
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TDisjunctSelection.h"
+#include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLinesHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 #include "grid/support/TGridItem.h"
 
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
 namespace skelda::grid {
 
-class THiddenLinesHostAdapter final : public TGridAnswers<THiddenLinesHost> {
+class THiddenLinesHostAdapter final : public THiddenLinesHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
+    bool FixedRowAlways() const override { return FState.FixedRowAlways; }
     bool FixedColAlways() const override { return FState.FixedColAlways; }
-    bool RowSelected(int ADisplRow) const override { return FGrid.FSelection->ShownRowFlagged(ADisplRow); }
-    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ASortedDisplRows) override
+    int ColWidth(TShownCol ACol) const override { return FGrid.GetColWidths(ACol.Index()); }
+    void SetColWidth(TShownCol ACol, int AWidthPx) override { FGrid.SetColWidths(ACol.Index(), AWidthPx); }
+    void SetColCount(int ACount) override { FGrid.SetColCount(ACount); }
+    void HideEditor() override { FGrid.HideEditor(); }
+    void RepaintGrid() override { FGrid.Invalidate(); }
+    void SetSelection(const plat::TGridRect& Value) override { FGrid.SetSelection(Value); }
+    bool RowSelected(TShownRow ARow) const override { return FGrid.FSelection->ShownRowFlagged(ARow); }
+    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedRows) override
     {
-        return FGrid.TakeRowsOut(ASortedDisplRows);
+        return FGrid.TakeRowsOut(ASortedRows);
     }
-    void PutRowsBack(std::span<const int> AFinalDisplRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    void PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
     {
-        FGrid.PutRowsBack(AFinalDisplRows, std::move(AItems));
+        FGrid.PutRowsBack(AFinalRows, std::move(AItems));
     }
+    void CellControlsUpdate() override { FGrid.CellControlsUpdate(); }
+    void BeginUpdate() override { FGrid.BeginUpdate(); }
+    void EndUpdate() override { FGrid.EndUpdate(); }
 };
 
 }  // namespace skelda::grid

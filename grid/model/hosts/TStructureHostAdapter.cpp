@@ -2,56 +2,132 @@
 
 #include "grid/model/hosts/TStructureHostAdapter.h"
 
+#include "grid/cells/TBaseGrid.h"
 #include "grid/model/TDisjunctSelection.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TSortSettings.h"
 #include "platform/core/ScopedRestore.h"
+#include "platform/core/TStrings.h"
+#include "platform/grids/TCustomGrid.h"
 
 #include <vector>
 
 namespace skelda::grid {
 
-bool TStructureHostAdapter::MoveRowLine(int AFrom, int ATo)
+namespace {
+
+template <class TLine>
+std::vector<int> Indexes(const std::vector<TLine>& ALines)
 {
-    if (!FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveRow(AFrom, ATo); }))
+    std::vector<int> Result;
+    Result.reserve(ALines.size());
+    for (const TLine Line : ALines)
+        Result.push_back(Line.Index());
+    return Result;
+}
+
+}  // namespace
+
+void TStructureHostAdapter::SetHiddenCellText(TRealCol ACol, TRealRow ARow, const std::string& Value)
+{
+    plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ARow.Index());
+    if (Parked && ACol.Index() < Parked->Count())
+        Parked->SetStrings(ACol.Index(), Value);
+}
+
+// The grouping closes rows through the same step: it keeps plain rows.
+void TStructureHostAdapter::RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords)
+{
+    FGrid.RemoveRowLines(Indexes(ASortedRows), AFreeRecords);
+}
+
+bool TStructureHostAdapter::MoveColLine(TShownCol AFrom, TShownCol ATo)
+{
+    return FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveColumn(AFrom.Index(), ATo.Index()); });
+}
+
+bool TStructureHostAdapter::MoveRowLine(TShownRow AFrom, TShownRow ATo)
+{
+    if (!FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveRow(AFrom.Index(), ATo.Index()); }))
         return false;
     FGrid.FOutline->Nodes.Index().Invalidate();
     return true;
 }
 
-void TStructureHostAdapter::MoveColCells(int AFrom, int ATo)
-{
-    FGrid.MoveColumnCells(FGrid.RealColIndex(AFrom), FGrid.RealColIndex(ATo));
-}
-
-void TStructureHostAdapter::MoveRowCells(int AFrom, int ATo)
+void TStructureHostAdapter::MoveRowCells(TShownRow AFrom, TShownRow ATo)
 {
     const plat::TScopedRestore HeldBack(FGrid.OnRowMoved, plat::TMovedEvent{});
-    FGrid.TBaseGrid::RowMoved(AFrom, ATo);
+    FGrid.TBaseGrid::RowMoved(AFrom.Index(), ATo.Index());
     FGrid.FOutline->Nodes.Index().Invalidate();
 }
 
-void TStructureHostAdapter::RowsInserted(int ARealRow, int ACount) { FGrid.FHidden->RowsInserted(ARealRow, ACount); }
-
-void TStructureHostAdapter::RowsRemoved(const std::vector<int>& ASortedRealRows)
+// The library's column-moved event names the real columns.
+bool TStructureHostAdapter::ColumnMovedEvent(TRealCol AFrom, TRealCol ATo)
 {
-    FGrid.FHidden->RowsRemoved(ASortedRealRows);
+    return FGrid.FireAlive([&] { FGrid.plat::TDrawGrid::ColumnMoved(AFrom.Index(), ATo.Index()); });
 }
 
-void TStructureHostAdapter::ColsInserted(int ARealCol, int ACount) { FGrid.FHidden->ColumnsInserted(ARealCol, ACount); }
-
-void TStructureHostAdapter::ColsRemoved(int ARealCol, int ACount) { FGrid.FHidden->ColumnsRemoved(ARealCol, ACount); }
-
-void TStructureHostAdapter::ColumnMoved(int ARealFrom, int ARealTo) { FGrid.FHidden->ColumnMoved(ARealFrom, ARealTo); }
-
-void TStructureHostAdapter::SelectedCellsMoved(bool AColumns, int AFrom, int ATo)
+bool TStructureHostAdapter::RowMovedEvent(TShownRow AFrom, TShownRow ATo)
 {
-    if (AColumns)
-        FGrid.FSelection->ColMoved(AFrom, ATo);
-    else
-        FGrid.FSelection->RowMoved(AFrom, ATo);
+    return FGrid.FireAlive([&] { FGrid.plat::TDrawGrid::RowMoved(AFrom.Index(), ATo.Index()); });
+}
+
+void TStructureHostAdapter::RowsInserted(TRealRow ARow, int ACount) { FGrid.FHidden->RowsInserted(ARow, ACount); }
+
+void TStructureHostAdapter::RowsRemoved(const std::vector<TRealRow>& ASortedRows)
+{
+    FGrid.FHidden->RowsRemoved(ASortedRows);
+}
+
+void TStructureHostAdapter::ColsInserted(TRealCol ACol, int ACount) { FGrid.FHidden->ColumnsInserted(ACol, ACount); }
+
+void TStructureHostAdapter::ColsRemoved(TRealCol ACol, int ACount) { FGrid.FHidden->ColumnsRemoved(ACol, ACount); }
+
+void TStructureHostAdapter::ColumnMoved(TRealCol AFrom, TRealCol ATo) { FGrid.FHidden->ColumnMoved(AFrom, ATo); }
+
+void TStructureHostAdapter::SelectedColsMoved(TShownCol AFrom, TShownCol ATo)
+{
+    FGrid.FSelection->ColMoved(AFrom, ATo);
+}
+
+void TStructureHostAdapter::SelectedRowsMoved(TShownRow AFrom, TShownRow ATo)
+{
+    FGrid.FSelection->RowMoved(AFrom, ATo);
 }
 
 void TStructureHostAdapter::ClearHiddenRowCells() { FGrid.FHidden->ClearHiddenRowCells(); }
+
+bool TStructureHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
+
+bool TStructureHostAdapter::FooterIsLastRow() const
+{
+    return FState.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
+}
+
+bool TStructureHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
+bool TStructureHostAdapter::DisjunctColSelect() const { return FState.MouseActions->GetDisjunctColSelect(); }
+bool TStructureHostAdapter::RowSelectPersistent() const { return FState.MouseActions->GetRowSelectPersistent(); }
+
+bool TStructureHostAdapter::RowSelected(TShownRow ARow) const { return FGrid.FSelection->ShownRowFlagged(ARow); }
+
+bool TStructureHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.FSelection->ShownColFlagged(ACol); }
+
+void TStructureHostAdapter::SelectShownRows(TShownRow ARow, int ACount)
+{
+    FGrid.FSelection->SelectShownRows(ARow, ACount);
+}
+
+std::optional<TRealCol> TStructureHostAdapter::SortColumn() const
+{
+    const int Column = FState.SortSettings->GetColumn();
+    return Column < 0 ? std::nullopt : std::optional<TRealCol>(Column);
+}
+
+void TStructureHostAdapter::SetSortColumn(TRealCol ACol) { FState.SortSettings->SetColumn(ACol.Index()); }
+
+bool TStructureHostAdapter::SortIndexShow() const { return FState.SortSettings->GetIndexShow(); }
 
 }  // namespace skelda::grid

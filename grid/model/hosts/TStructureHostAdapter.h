@@ -1,76 +1,129 @@
 #pragma once
 
-// How the grid answers the structure operations (TStructureHost, grid/model/structure/) beyond the
-// answers several parts share (TGridAnswers.h).
+// How the grid answers the structure operations (TStructureHost, grid/model/structure/).
 
-#include "grid/cells/TBaseGrid.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/model/structure/TLineMoves.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 #include "grid/model/structure/TStructureHost.h"
-#include "platform/grids/TCustomGrid.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace skelda::grid {
 
-class TStructureHostAdapter final : public TGridAnswers<TStructureHost> {
+class TStructureHostAdapter final : public TStructureHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    // A row's level counts as the column-0 record it stands in for.
-    bool HasRecord(int ACol, int ARow) const override
+    int ColWidth(TShownCol ACol) const override { return FGrid.GetColWidths(ACol.Index()); }
+    void SetColWidth(TShownCol ACol, int AWidth) override { FGrid.SetColWidths(ACol.Index(), AWidth); }
+    int RowHeight(TShownRow ARow) const override { return FGrid.GetRowHeights(ARow.Index()); }
+    void SetRowHeight(TShownRow ARow, int AHeight) override { FGrid.SetRowHeights(ARow.Index(), AHeight); }
+
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
     {
-        return FGrid.HasCellProperties(ACol, ARow) || (ACol == 0 && FGrid.GetRowLevel(ARow) >= 0);
+        return FGrid.GetRawCell(ACol.Index(), ARow.Index());
     }
-    void FreeRecord(int ACol, int ARow) override { FGrid.FreeCellProperty(ACol, ARow); }
+    std::string CellText(TRealCol ACol, TShownRow ARow) override { return FGrid.GetCellText(ACol.Index(), ARow.Index()); }
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+    }
+    std::string HiddenCellText(TRealCol ACol, TRealRow ARow) override
+    {
+        return FGrid.GetAllCellText(ACol.Index(), ARow.Index());
+    }
+    void SetHiddenCellText(TRealCol ACol, TRealRow ARow, const std::string& Value) override;
+    // A row's level counts as the column-0 record it stands in for.
+    bool HasRecord(TRealCol ACol, TShownRow ARow) const override
+    {
+        return FGrid.HasCellProperties(ACol.Index(), ARow.Index()) ||
+               (ACol == TRealCol(0) && FGrid.GetRowLevel(ARow.Index()) >= 0);
+    }
+    void FreeRecord(TRealCol ACol, TShownRow ARow) override { FGrid.FreeCellProperty(ACol.Index(), ARow.Index()); }
     bool AnyRecordLeft() const override { return FGrid.HoldsAnyRecord(); }
     void MarkRecordless() override { FGrid.SetHasCellProps(false); }
-    bool RowSpanIdentical(int ARow1, int ARow2) const override { return FGrid.MergedCells().RowSpanIdentical(ARow1, ARow2); }
-    bool ColSpanIdentical(int ACol1, int ACol2) const override { return FGrid.MergedCells().ColSpanIdentical(ACol1, ACol2); }
+    void SetCellColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override
+    {
+        FGrid.SetCellColor(ACol.Index(), ARow.Index(), AColor);
+    }
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override { FGrid.RepaintCell(ACol.Index(), ARow.Index()); }
+    void RepaintGrid() override { FGrid.Invalidate(); }
+
+    bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override
+    {
+        return FGrid.MergeCells(ACol.Index(), ARow.Index(), SpanX, SpanY);
+    }
+    bool SplitCells(TRealCol ACol, TShownRow ARow) override { return FGrid.SplitCells(ACol.Index(), ARow.Index()); }
+    bool RowSpanIdentical(TShownRow ARow1, TShownRow ARow2) const override
+    {
+        return FGrid.MergedCells().RowSpanIdentical(ARow1.Index(), ARow2.Index());
+    }
+    bool ColSpanIdentical(TRealCol ACol1, TRealCol ACol2) const override
+    {
+        return FGrid.MergedCells().ColSpanIdentical(ACol1.Index(), ACol2.Index());
+    }
+
     // Rows open and close through the grid's own line operations (TVezEzuzorEvadLines.cpp).
-    void InsertRowLines(int ARow, int ACount, bool AMoveControls) override
+    void InsertRowLines(TShownRow ARow, int ACount, bool AMoveControls) override
     {
         FGrid.InsertRowLines(ARow, ACount, AMoveControls);
     }
-    void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords) override
-    {
-        FGrid.RemoveRowLines(ASortedRows, AFreeRecords);
-    }
-    void InsertColLines(int ARealCol, int ACount) override { FGrid.InsertColLines(ARealCol, ACount); }
-    void RemoveColLines(int ARealCol, int ACount) override { FGrid.RemoveColLines(ARealCol, ACount); }
-    bool MoveColLine(int AFrom, int ATo) override
-    {
-        return FGrid.FireAlive([&] { FGrid.plat::TCustomGrid::MoveColumn(AFrom, ATo); });
-    }
-    bool MoveRowLine(int AFrom, int ATo) override;
-    void ExchangeRowLines(int ARow1, int ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
-    void ExchangeColLines(int ARealCol1, int ARealCol2) override { FGrid.ExchangeColLines(ARealCol1, ARealCol2); }
+    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override;
+    void InsertColLines(TRealCol ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
+    void RemoveColLines(TRealCol ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
+    bool MoveColLine(TShownCol AFrom, TShownCol ATo) override;
+    bool MoveRowLine(TShownRow AFrom, TShownRow ATo) override;
+    void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) override { FGrid.ExchangeRowLines(ARow1, ARow2); }
+    void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) override { FGrid.ExchangeColLines(ACol1, ACol2); }
     bool ShiftingLines() const override { return FState.RowsShifting; }
-    void MoveColCells(int AFrom, int ATo) override;
-    void MoveRowCells(int AFrom, int ATo) override;
-    bool ColumnMovedEvent(int ARealFrom, int ARealTo) override
-    {
-        return FGrid.FireAlive([&] { FGrid.plat::TDrawGrid::ColumnMoved(ARealFrom, ARealTo); });
-    }
-    bool RowMovedEvent(int AFrom, int ATo) override
-    {
-        return FGrid.FireAlive([&] { FGrid.plat::TDrawGrid::RowMoved(AFrom, ATo); });
-    }
-    void RowsInserted(int ARealRow, int ACount) override;
-    void RowsRemoved(const std::vector<int>& ASortedRealRows) override;
-    void ColsInserted(int ARealCol, int ACount) override;
-    void ColsRemoved(int ARealCol, int ACount) override;
-    void ColumnMoved(int ARealFrom, int ARealTo) override;
-    void SelectedCellsMoved(bool AColumns, int AFrom, int ATo) override;
+    void MoveColCells(TRealCol AFrom, TRealCol ATo) override { FGrid.MoveColumnCells(AFrom, ATo); }
+    void MoveRowCells(TShownRow AFrom, TShownRow ATo) override;
+    bool ColumnMovedEvent(TRealCol AFrom, TRealCol ATo) override;
+    bool RowMovedEvent(TShownRow AFrom, TShownRow ATo) override;
+
+    void RowsInserted(TRealRow ARow, int ACount) override;
+    void RowsRemoved(const std::vector<TRealRow>& ASortedRows) override;
+    void ColsInserted(TRealCol ACol, int ACount) override;
+    void ColsRemoved(TRealCol ACol, int ACount) override;
+    void ColumnMoved(TRealCol AFrom, TRealCol ATo) override;
+    void SelectedColsMoved(TShownCol AFrom, TShownCol ATo) override;
+    void SelectedRowsMoved(TShownRow AFrom, TShownRow ATo) override;
+    void UnHideColumnsAll() override { FGrid.UnHideColumnsAll(); }
     void ClearHiddenRowCells() override;
+
+    bool SaveHiddenCells() const override { return FState.SaveHiddenCells; }
     bool ClearTextOnly() const override { return FState.ClearTextOnly; }
+    bool EnhRowColMove() const override { return FState.EnhRowColMove; }
+    bool Destroying() const override { return FGrid.IsDestroying(); }
+    bool FloatingFooterVisible() const override;
+    bool FooterIsLastRow() const override;
     bool Grouped() const override { return FState.GroupColumn >= 0; }
-    void SelectRows(int ARow, int ACount) override { FGrid.SelectRows(ARow, ACount); }
-    int SortColumn() const override { return FState.SortSettings->GetColumn(); }
-    bool SortIndexShow() const override { return FState.SortSettings->GetIndexShow(); }
+    int GroupColumn() const override { return FState.GroupColumn; }
+
+    bool DisjunctRowSelect() const override;
+    bool DisjunctColSelect() const override;
+    bool RowSelectPersistent() const override;
+    bool RowSelected(TShownRow ARow) const override;
+    bool ColSelected(TShownCol ACol) const override;
+    void SelectShownRows(TShownRow ARow, int ACount) override;
+    void ClearRowSelect() override { FGrid.ClearRowSelect(); }
+    void ClearColSelect() override { FGrid.ClearColSelect(); }
+    std::optional<TRealCol> SortColumn() const override;
+    void SetSortColumn(TRealCol ACol) override;
+    bool SortIndexShow() const override;
+    TSortIndexList& SortIndexes() override { return FGrid.SortIndexes(); }
+    TControlList& CellControls() override { return FGrid.ControlList(); }
+    void CellControlsUpdate() override { FGrid.CellControlsUpdate(); }
+    void RepaintFooterPanel() override { FGrid.RepaintFooter(); }
+    TIntList& ColumnOrder() override { return *FState.ColumnOrder; }
+
     void RemoveAllNodes() override { FGrid.RemoveAllNodes(); }
+    void ClearSearchText() override { FState.SearchInc.clear(); }
+    void BeginUpdate() override { FGrid.BeginUpdate(); }
+    void EndUpdate() override { FGrid.EndUpdate(); }
     void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
     TLineMoves* SyncedMoves(bool AColumns) override { return FGrid.SyncedMoves(AColumns); }
 };

@@ -6,9 +6,11 @@
 namespace skelda::grid {
 
 // Where a line index goes when lines move, open or close, for every list kept per row or column.
+// A line is a plain index or a typed line (GridLines.h); the lines named stay in one space.
 
 // After the line From moved to To: the lines between shift by one towards the place it left.
-constexpr int IndexAfterMove(int Index, int From, int To)
+template <class TLine>
+constexpr TLine IndexAfterMove(TLine Index, TLine From, TLine To)
 {
     if (Index == From)
         return To;
@@ -20,7 +22,8 @@ constexpr int IndexAfterMove(int Index, int From, int To)
 }
 
 // After ACount lines opened at At.
-constexpr int IndexAfterInsert(int Index, int At, int ACount)
+template <class TLine>
+constexpr TLine IndexAfterInsert(TLine Index, TLine At, int ACount)
 {
     return Index >= At ? Index + ACount : Index;
 }

@@ -23,14 +23,14 @@ void TColumnOrder::SetColumnOrder()
         Order.Add(C);
 }
 
-void TColumnOrder::ColumnMoved(int RF, int RT)
+void TColumnOrder::ColumnMoved(TRealCol RF, TRealCol RT)
 {
     TIntList& Order = FHost.ColumnOrder();
-    if (RF < 0 || RT < 0 || RF >= Order.Count() || RT >= Order.Count())
+    if (RF.Index() < 0 || RT.Index() < 0 || RF.Index() >= Order.Count() || RT.Index() >= Order.Count())
         return;
-    const int Entry = Order.GetValue(RF);
-    Order.Delete(RF);
-    Order.Insert(RT, Entry);
+    const int Entry = Order.GetValue(RF.Index());
+    Order.Delete(RF.Index());
+    Order.Insert(RT.Index(), Entry);
 }
 
 void TColumnOrder::ResetColumnOrder()
@@ -41,13 +41,14 @@ void TColumnOrder::ResetColumnOrder()
         return;
     }
     const TIntList& Order = FHost.ColumnOrder();
-    // Each move puts one column at its recorded place for good, so the passes end.
+    // Every column shows now, so a real position is the shown column there. Each move puts one
+    // column at its recorded place for good, so the passes end.
     for (bool Moved = true; Moved;) {
         Moved = false;
         for (int P = 0; P < std::min(FHost.ColCount(), Order.Count()); ++P) {
             const int Entry = Order.GetValue(P);
             if (Entry < P) {
-                FMoves.MoveColumn(P, Entry);
+                FMoves.MoveColumn(TShownCol(P), TShownCol(Entry));
                 Moved = true;
             }
         }
@@ -83,7 +84,7 @@ int TColumnOrder::ColumnAtPosition(int ACol)
 int TColumnOrder::ColumnByHeader(const std::string& AValue) const
 {
     for (int C = 0; C < FHost.TotalColCount(); ++C)
-        if (FHost.RawText(C, 0) == AValue)
+        if (FHost.RawText(TRealCol(C), TShownRow(0)) == AValue)
             return C;
     return -1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 
 namespace skelda::grid {
@@ -26,8 +28,7 @@ public:
     int ColumnByHeader(const std::string& AValue) const;
 
     bool Recorded() const;
-    // A column moved from real RF to real RT.
-    void ColumnMoved(int RF, int RT);
+    void ColumnMoved(TRealCol RF, TRealCol RT);
 
 private:
     TStructureHost& FHost;

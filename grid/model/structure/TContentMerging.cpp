@@ -6,11 +6,20 @@
 
 namespace skelda::grid {
 
-void TContentMerging::MergeColumnCells(int ColIndex, bool MainMerge)
+namespace {
+
+std::string Joined(const std::string& AText1, const std::string& ASeparator, const std::string& AText2)
 {
-    const int Last = FHost.RowCount() - FHost.FixedFooters() - 1;
-    int Start = FHost.FixedRows();
-    for (int R = Start + 1; R <= Last + 1; ++R) {
+    return std::string(TrimText(AText1)) + ASeparator + AText2;
+}
+
+}  // namespace
+
+void TContentMerging::MergeColumnCells(TRealCol ColIndex, bool MainMerge)
+{
+    const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
+    TShownRow Start(FHost.FixedRows());
+    for (TShownRow R = Start + 1; R <= Last + 1; ++R) {
         const bool RunGoesOn = R <= Last && FHost.CellText(ColIndex, R) == FHost.CellText(ColIndex, R - 1) &&
                                (MainMerge || FHost.RowSpanIdentical(R, R - 1));
         if (RunGoesOn)
@@ -21,11 +30,11 @@ void TContentMerging::MergeColumnCells(int ColIndex, bool MainMerge)
     }
 }
 
-void TContentMerging::MergeRowCells(int RowIndex, bool MainMerge)
+void TContentMerging::MergeRowCells(TShownRow RowIndex, bool MainMerge)
 {
-    const int Last = FHost.ColCount() - FHost.FixedRightCols() - 1;
-    int Start = FHost.FixedCols();
-    for (int C = Start + 1; C <= Last; ++C) {
+    const TRealCol Last(FHost.ColCount() - FHost.FixedRightCols() - 1);
+    TRealCol Start(FHost.FixedCols());
+    for (TRealCol C = Start + 1; C <= Last; ++C) {
         if (FHost.CellText(C, RowIndex) == FHost.CellText(C - 1, RowIndex) &&
             (MainMerge || FHost.ColSpanIdentical(C, C - 1)))
             continue;
@@ -36,9 +45,9 @@ void TContentMerging::MergeRowCells(int RowIndex, bool MainMerge)
         FHost.MergeCells(Start, RowIndex, Last + 1 - Start, 1);
 }
 
-void TContentMerging::SplitColumnCells(int ColIndex)
+void TContentMerging::SplitColumnCells(TRealCol ColIndex)
 {
-    for (int R = 0; R < FHost.RowCount() - FHost.FixedFooters();) {
+    for (TShownRow R(0); R.Index() < FHost.RowCount() - FHost.FixedFooters();) {
         const int Span = FHost.CellSpan(ColIndex, R).Y;
         if (Span > 0)
             FHost.SplitCells(ColIndex, R);
@@ -46,9 +55,9 @@ void TContentMerging::SplitColumnCells(int ColIndex)
     }
 }
 
-void TContentMerging::SplitRowCells(int RowIndex)
+void TContentMerging::SplitRowCells(TShownRow RowIndex)
 {
-    for (int C = 0; C < FHost.ColCount() - FHost.FixedRightCols();) {
+    for (TRealCol C(0); C.Index() < FHost.ColCount() - FHost.FixedRightCols();) {
         const int Span = FHost.CellSpan(C, RowIndex).X;
         if (FHost.IsMergedCell(C, RowIndex))
             FHost.SplitCells(C, RowIndex);
@@ -58,19 +67,23 @@ void TContentMerging::SplitRowCells(int RowIndex)
 
 void TContentMerging::SplitAllCells()
 {
-    for (int R = 0; R < FHost.RowCount(); ++R)
-        for (int C = 0; C < FHost.ColCount(); ++C)
+    for (TShownRow R(0); R.Index() < FHost.RowCount(); ++R)
+        for (TRealCol C(0); C.Index() < FHost.TotalColCount(); ++C)
             if (FHost.IsMergedCell(C, R))
                 FHost.SplitCells(C, R);
 }
 
-void TContentMerging::MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator)
+// A filter hides rows, it does not drop their cells: a hidden row keeps its cell of every real
+// column, so its texts are joined too before the second column goes from every row.
+void TContentMerging::MergeCols(TRealCol ColIndex1, TRealCol ColIndex2, const std::string& Separator)
 {
-    for (int R = FHost.FixedRows(); R < FHost.RowCount(); ++R) {
-        const std::string Joined =
-            std::string(TrimText(FHost.CellText(ColIndex1, R))) + Separator + FHost.CellText(ColIndex2, R);
-        FHost.SetCellText(ColIndex1, R, Joined);
-    }
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
+        FHost.SetCellText(ColIndex1, R, Joined(FHost.CellText(ColIndex1, R), Separator, FHost.CellText(ColIndex2, R)));
+    for (TRealRow R(0); R.Index() < FHost.TotalRowCount(); ++R)
+        if (FHost.IsHidden(R) && FHost.ToShown(R).Index() >= FHost.FixedRows())
+            FHost.SetHiddenCellText(
+                ColIndex1, R,
+                Joined(FHost.HiddenCellText(ColIndex1, R), Separator, FHost.HiddenCellText(ColIndex2, R)));
     FLines.RemoveCols(ColIndex2, 1);
 }
 

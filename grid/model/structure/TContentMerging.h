@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 
 namespace skelda::grid {
@@ -15,16 +17,20 @@ public:
     TContentMerging(TStructureHost& AHost, TLineInsertion& ALines) : FHost(AHost), FLines(ALines) {}
 
     // Down the normal rows of the column.
-    void MergeColumnCells(int ColIndex, bool MainMerge);
+    void MergeColumnCells(TRealCol ColIndex, bool MainMerge);
     // Along the row from FixedCols + 1 to the right fixed columns; each run that ends inside
-    // the walk becomes a block, also of one cell.
-    void MergeRowCells(int RowIndex, bool MainMerge);
-    void SplitColumnCells(int ColIndex);
-    void SplitRowCells(int RowIndex);
+    // the walk becomes a block, also of one cell. The walk takes real columns up to the shown
+    // count less the right fixed columns.
+    void MergeRowCells(TShownRow RowIndex, bool MainMerge);
+    void SplitColumnCells(TRealCol ColIndex);
+    // Real columns up to the shown count less the right fixed columns, as MergeRowCells walks.
+    void SplitRowCells(TShownRow RowIndex);
+    // Every block, in hidden columns too.
     void SplitAllCells();
     // Each normal row's cell in ColIndex1 becomes its trimmed text, Separator and the text in
-    // ColIndex2; then ColIndex2 goes.
-    void MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator);
+    // ColIndex2; then ColIndex2 goes. The rows hidden below the fixed rows are joined too: they
+    // lose ColIndex2 as well.
+    void MergeCols(TRealCol ColIndex1, TRealCol ColIndex2, const std::string& Separator);
 
 private:
     TStructureHost& FHost;

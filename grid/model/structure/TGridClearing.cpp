@@ -20,62 +20,85 @@ int LastOfLines(int AFirst, int ACount)
 
 }  // namespace
 
-int TGridClearing::CellColumn(int ACol) const
-{
-    return FHost.SaveHiddenCells() ? FHost.RealColIndex(ACol) : ACol;
-}
-
 int TGridClearing::AllColsLast() const
 {
-    return FHost.ColCount() + FHost.NumHiddenColumns() - 1;
+    return FHost.TotalColCount() - 1;
 }
 
-// Display columns past the shown ones map to no real column; real columns end with the hidden.
-plat::TGridRect TGridClearing::InsideGrid(int ACol1, int ARow1, int ACol2, int ARow2) const
+// Shown columns past the shown ones map to no real column.
+std::vector<TGridClearing::TBlockCol> TGridClearing::ShownColumns(int ACol1, int ACol2) const
 {
-    const int LastCol = FHost.SaveHiddenCells() ? FHost.ColCount() - 1 : AllColsLast();
-    return {std::max(ACol1, 0), std::max(ARow1, 0), std::min(ACol2, LastCol), std::min(ARow2, FHost.RowCount() - 1)};
+    std::vector<TBlockCol> Cols;
+    for (TShownCol C(std::max(ACol1, 0)); C.Index() <= std::min(ACol2, FHost.ColCount() - 1); ++C)
+        Cols.push_back({FHost.ToReal(C), C});
+    return Cols;
+}
+
+// Real columns end with the hidden ones.
+std::vector<TGridClearing::TBlockCol> TGridClearing::BlockColumns(int ACol1, int ACol2) const
+{
+    if (FHost.SaveHiddenCells())
+        return ShownColumns(ACol1, ACol2);
+    std::vector<TBlockCol> Cols;
+    for (TRealCol C(std::max(ACol1, 0)); C.Index() <= std::min(ACol2, AllColsLast()); ++C)
+        Cols.push_back({C, std::nullopt});
+    return Cols;
+}
+
+bool TGridClearing::CoversGrid(int ACol1, int ARow1, int ACol2, int ARow2) const
+{
+    return ACol1 <= 0 && ARow1 <= 0 && ACol2 >= FHost.ColCount() - 1 && ARow2 >= FHost.RowCount() - 1;
+}
+
+void TGridClearing::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
+{
+    ClearBlock(BlockColumns(ACol1, ACol2), ARow1, ARow2, CoversGrid(ACol1, ARow1, ACol2, ARow2));
+}
+
+void TGridClearing::ClearShownRect(const plat::TGridRect& ARect)
+{
+    ClearBlock(ShownColumns(ARect.Left, ARect.Right), ARect.Top, ARect.Bottom,
+               CoversGrid(ARect.Left, ARect.Top, ARect.Right, ARect.Bottom));
 }
 
 // A block reaching past the grid is cut to it: the walk stays within the cells that exist,
 // however large the block, and a block wholly outside changes nothing.
-void TGridClearing::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
+void TGridClearing::ClearBlock(const std::vector<TBlockCol>& ACols, int ARow1, int ARow2, bool AWholeGrid)
 {
-    const plat::TGridRect Cut = InsideGrid(ACol1, ARow1, ACol2, ARow2);
-    if (Cut.Left > Cut.Right || Cut.Top > Cut.Bottom)
+    const TShownRow Top(std::max(ARow1, 0));
+    const TShownRow Bottom(std::min(ARow2, FHost.RowCount() - 1));
+    if (ACols.empty() || Top > Bottom)
         return;
     const bool Destroying = FHost.Destroying();
-    for (int ACol = Cut.Left; ACol <= Cut.Right; ++ACol) {
-        const int C = CellColumn(ACol);
-        for (int R = Cut.Top; R <= Cut.Bottom; ++R) {
-            if (!FHost.ClearTextOnly() && FHost.HasRecord(C, R))
-                FHost.FreeRecord(C, R);
-            if (Destroying || FHost.CellText(C, R).empty())
+    for (const TBlockCol& Col : ACols)
+        for (TShownRow R = Top; R <= Bottom; ++R) {
+            if (!FHost.ClearTextOnly() && FHost.HasRecord(Col.Real, R))
+                FHost.FreeRecord(Col.Real, R);
+            if (Destroying || FHost.CellText(Col.Real, R).empty())
                 continue;
-            FHost.SetCellText(C, R, "");
-            if (C != ACol)
-                FHost.RepaintCell(ACol, R);
+            FHost.SetCellText(Col.Real, R, "");
+            if (Col.Shown && Col.Shown->Index() != Col.Real.Index())
+                FHost.RepaintCell(*Col.Shown, R);
         }
-    }
     // The flag lets freeing every record skip the walk, so it may only fall once none is left:
     // records beyond the block, in hidden columns or past the counts would leak.
-    const bool WholeGrid = ACol1 <= 0 && ARow1 <= 0 && ACol2 >= FHost.ColCount() - 1 && ARow2 >= FHost.RowCount() - 1;
-    if (WholeGrid && !FHost.AnyRecordLeft())
+    if (AWholeGrid && !FHost.AnyRecordLeft())
         FHost.MarkRecordless();
     if (!Destroying)
-        FHost.CellsChanged({CellColumn(Cut.Left), Cut.Top, CellColumn(Cut.Right), Cut.Bottom});
+        FHost.CellsChanged({ACols.front().Real.Index(), Top.Index(), ACols.back().Real.Index(), Bottom.Index()});
 }
 
-void TGridClearing::ClearRows(int RowIndex, int RCount)
+void TGridClearing::ClearRows(TShownRow RowIndex, int RCount)
 {
     if (FHost.RowCount() > 0 && FHost.ColCount() > 0 && RCount > 0)
-        ClearRect(0, RowIndex, AllColsLast(), LastOfLines(RowIndex, RCount));
+        ClearRect(0, RowIndex.Index(), AllColsLast(), LastOfLines(RowIndex.Index(), RCount));
 }
 
-void TGridClearing::ClearNormalRows(int RowIndex, int RCount)
+void TGridClearing::ClearNormalRows(TShownRow RowIndex, int RCount)
 {
     if (FHost.RowCount() > 0 && FHost.ColCount() > 0 && RCount > 0)
-        ClearRect(FHost.FixedCols(), RowIndex, AllColsLast() - FHost.FixedRightCols(), LastOfLines(RowIndex, RCount));
+        ClearRect(FHost.FixedCols(), RowIndex.Index(), AllColsLast() - FHost.FixedRightCols(),
+                  LastOfLines(RowIndex.Index(), RCount));
 }
 
 void TGridClearing::ClearCols(int ColIndex, int CCount)
@@ -99,19 +122,20 @@ void TGridClearing::ClearNormalCells()
                   FHost.RowCount() - FHost.FixedFooters() - 1);
 }
 
+// The selections name shown columns: each is cleared at the real column it shows, also where
+// the block operations would take the owner's columns as real ones.
 void TGridClearing::ClearSelection()
 {
     if (FHost.DisjunctRowSelect()) {
-        for (int R = FHost.FixedRows(); R < FHost.RowCount(); ++R)
-            if (FHost.RowSelected(FHost.RowSelectPersistent() ? FHost.RealRowIndex(R) : R))
+        for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
+            if (FHost.RowSelected(R))
                 ClearRows(R, 1);
     } else if (!FHost.DisjunctColSelect()) {
-        const plat::TGridRect Sel = FHost.Selection();
-        ClearRect(Sel.Left, Sel.Top, Sel.Right, Sel.Bottom);
+        ClearShownRect(FHost.Selection());
     } else {
-        for (int C = FHost.FixedCols(); C < FHost.ColCount(); ++C)
+        for (TShownCol C(FHost.FixedCols()); C.Index() < FHost.ColCount(); ++C)
             if (FHost.ColSelected(C))
-                ClearCols(C, 1);
+                ClearShownRect({C.Index(), 0, C.Index(), FHost.RowCount() - 1});
     }
 }
 
@@ -134,16 +158,15 @@ void TGridClearing::ClearAll()
 
 void TGridClearing::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
-    const plat::TGridRect Cut = InsideGrid(ACol1, ARow1, ACol2, ARow2);
-    for (int ACol = Cut.Left; ACol <= Cut.Right; ++ACol) {
-        const int C = CellColumn(ACol);
-        for (int R = Cut.Top; R <= Cut.Bottom; ++R) {
-            const std::string Text = FHost.CellText(C, R);
+    const TShownRow Top(std::max(ARow1, 0));
+    const TShownRow Bottom(std::min(ARow2, FHost.RowCount() - 1));
+    for (const TBlockCol& Col : BlockColumns(ACol1, ACol2))
+        for (TShownRow R = Top; R <= Bottom; ++R) {
+            const std::string Text = FHost.CellText(Col.Real, R);
             const std::string_view Trimmed = TrimText(Text);
             if (Trimmed.size() != Text.size())
-                FHost.SetCellText(C, R, std::string(Trimmed));
+                FHost.SetCellText(Col.Real, R, std::string(Trimmed));
         }
-    }
 }
 
 void TGridClearing::TrimColumn(int ACol)
@@ -151,9 +174,9 @@ void TGridClearing::TrimColumn(int ACol)
     TrimRect(ACol, 0, ACol, FHost.RowCount() - 1);
 }
 
-void TGridClearing::TrimRow(int ARow)
+void TGridClearing::TrimRow(TShownRow ARow)
 {
-    TrimRect(0, ARow, FHost.ColCount() - 1, ARow);
+    TrimRect(0, ARow.Index(), FHost.ColCount() - 1, ARow.Index());
 }
 
 void TGridClearing::TrimAll()
@@ -161,27 +184,27 @@ void TGridClearing::TrimAll()
     TrimRect(0, 0, FHost.ColCount() - 1, FHost.RowCount() - 1);
 }
 
-void TGridClearing::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor)
+void TGridClearing::ColorRect(TRealCol ACol1, TShownRow ARow1, TRealCol ACol2, TShownRow ARow2, plat::TColor AColor)
 {
-    // Real columns, hidden ones included: a colour is a record, kept only for a cell that exists.
-    const int LastRow = FHost.RowCount() - 1;
-    for (int C = std::max(ACol1, 0); C <= std::min(ACol2, AllColsLast()); ++C)
-        for (int R = std::max(ARow1, 0); R <= std::min(ARow2, LastRow); ++R)
+    const TRealCol LastCol(std::min(ACol2.Index(), AllColsLast()));
+    const TShownRow LastRow(std::min(ARow2.Index(), FHost.RowCount() - 1));
+    for (TRealCol C = std::max(ACol1, TRealCol(0)); C <= LastCol; ++C)
+        for (TShownRow R = std::max(ARow1, TShownRow(0)); R <= LastRow; ++R)
             FHost.SetCellColor(C, R, AColor);
 }
 
-bool TGridClearing::IsWideCell(int ACol, int ARow)
+bool TGridClearing::IsWideCell(TRealCol ACol, TShownRow ARow)
 {
     return FHost.CellText(ACol, ARow).starts_with("|\\");
 }
 
 bool TGridClearing::IsCell(const std::string& SubStr, int& ACol, int& ARow) const
 {
-    for (int R = 0; R < FHost.RowCount(); ++R)
-        for (int C = 0; C < FHost.ColCount(); ++C)
+    for (TShownRow R(0); R.Index() < FHost.RowCount(); ++R)
+        for (TRealCol C(0); C.Index() < FHost.ColCount(); ++C)
             if (FHost.RawText(C, R) == SubStr) {
-                ACol = C;
-                ARow = R;
+                ACol = C.Index();
+                ARow = R.Index();
                 return true;
             }
     return false;

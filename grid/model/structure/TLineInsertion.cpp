@@ -6,7 +6,6 @@
 #include "platform/grids/GridLimits.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace skelda::grid {
@@ -24,57 +23,73 @@ void CheckRoomFor(int ACount, int ALines, int ALimit)
 
 }  // namespace
 
-void TLineInsertion::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
+void TLineInsertion::InsertRows(TShownRow RowIndex, int RCount, bool UpdateCellControls)
 {
-    if (RCount <= 0 || RowIndex < 0 || RowIndex > FHost.RowCount())
+    if (RCount <= 0 || RowIndex < TShownRow(0) || RowIndex.Index() > FHost.RowCount())
         return;
     CheckRoomFor(RCount, FHost.RowCount(), plat::MaxGridRows);
     // The floating footer's row stays the last.
-    if (RowIndex == FHost.RowCount() && RowIndex > 0 && FHost.FloatingFooterVisible() && FHost.FooterIsLastRow())
+    if (RowIndex.Index() == FHost.RowCount() && RowIndex.Index() > 0 && FHost.FloatingFooterVisible() &&
+        FHost.FooterIsLastRow())
         --RowIndex;
     // The real index is taken before the rows open: hidden rows at or after it move down.
-    const int RealRow = FHost.RealRowIndex(RowIndex);
+    const TRealRow RealRow = FHost.ToReal(RowIndex);
     FHost.InsertRowLines(RowIndex, RCount, UpdateCellControls);
     FHost.RowsInserted(RealRow, RCount);
     if (!FHost.Destroying())
-        FHost.CellsChanged({0, RowIndex, FHost.ColCount() - 1, RowIndex + RCount});
+        FHost.CellsChanged({0, RowIndex.Index(), FHost.ColCount() - 1, RowIndex.Index() + RCount});
     if (UpdateCellControls && FHost.CellControls().Count() > 0)
         FHost.CellControlsUpdate();
 }
 
-void TLineInsertion::RemoveRows(int RowIndex, int RCount)
+void TLineInsertion::RemoveRows(TShownRow RowIndex, int RCount)
 {
     Remove(RowIndex, RCount, true);
 }
 
-void TLineInsertion::RemoveRowsEx(int RowIndex, int RCount)
+void TLineInsertion::RemoveRowsEx(TShownRow RowIndex, int RCount)
 {
     Remove(RowIndex, RCount, false);
 }
 
-void TLineInsertion::Remove(int RowIndex, int RCount, bool FreeRecords)
+void TLineInsertion::Remove(TShownRow RowIndex, int RCount, bool FreeRecords)
 {
-    if (RowIndex < 0 || RowIndex >= FHost.RowCount())
+    if (RowIndex < TShownRow(0) || RowIndex.Index() >= FHost.RowCount())
         return;
-    RCount = std::min(RCount, FHost.RowCount() - RowIndex);
+    RCount = std::min(RCount, FHost.RowCount() - RowIndex.Index());
     if (RCount <= 0)
         return;
-    std::vector<int> Rows(static_cast<std::size_t>(RCount));
-    std::iota(Rows.begin(), Rows.end(), RowIndex);
-    std::vector<int> RealRows(Rows.size());
-    std::transform(Rows.begin(), Rows.end(), RealRows.begin(), [this](int R) { return FHost.RealRowIndex(R); });
+    std::vector<TShownRow> Rows;
+    Rows.reserve(static_cast<std::size_t>(RCount));
+    for (TShownRow R = RowIndex; R < RowIndex + RCount; ++R)
+        Rows.push_back(R);
+    // The notice names the row below the block too, as it always has.
+    Close(Rows, FreeRecords, RowIndex + RCount);
+}
+
+void TLineInsertion::RemoveRowsAt(const std::vector<TShownRow>& ASortedRows, bool FreeRecords)
+{
+    if (!ASortedRows.empty())
+        Close(ASortedRows, FreeRecords, ASortedRows.back());
+}
+
+void TLineInsertion::Close(const std::vector<TShownRow>& ASortedRows, bool FreeRecords, TShownRow ALastChanged)
+{
+    std::vector<TRealRow> RealRows(ASortedRows.size());
+    std::transform(ASortedRows.begin(), ASortedRows.end(), RealRows.begin(),
+                   [this](TShownRow R) { return FHost.ToReal(R); });
     FHost.BeginUpdate();
-    FHost.RemoveRowLines(Rows, FreeRecords);
+    FHost.RemoveRowLines(ASortedRows, FreeRecords);
     FHost.RowsRemoved(RealRows);
     FHost.EndUpdate();
-    FHost.CellsChanged({0, RowIndex, FHost.ColCount() - 1, RowIndex + RCount});
+    FHost.CellsChanged({0, ASortedRows.front().Index(), FHost.ColCount() - 1, ALastChanged.Index()});
     if (FHost.CellControls().Count() > 0)
         FHost.CellControlsUpdate();
 }
 
-void TLineInsertion::InsertCols(int ColIndex, int CCount)
+void TLineInsertion::InsertCols(TRealCol ColIndex, int CCount)
 {
-    if (CCount <= 0 || ColIndex < 0 || ColIndex > FHost.TotalColCount())
+    if (CCount <= 0 || ColIndex < TRealCol(0) || ColIndex.Index() > FHost.TotalColCount())
         return;
     // Hidden columns are kept outside the library grid: its limit bounds the shown ones.
     CheckRoomFor(CCount, FHost.ColCount(), plat::MaxGridCols);
@@ -82,32 +97,32 @@ void TLineInsertion::InsertCols(int ColIndex, int CCount)
     FHost.ColsInserted(ColIndex, CCount);
 }
 
-void TLineInsertion::RemoveCols(int ColIndex, int CCount)
+void TLineInsertion::RemoveCols(TRealCol ColIndex, int CCount)
 {
-    if (ColIndex < 0 || ColIndex >= FHost.TotalColCount())
+    if (ColIndex < TRealCol(0) || ColIndex.Index() >= FHost.TotalColCount())
         return;
-    CCount = std::min(CCount, FHost.TotalColCount() - ColIndex);
+    CCount = std::min(CCount, FHost.TotalColCount() - ColIndex.Index());
     if (CCount <= 0)
         return;
     FHost.BeginUpdate();
     FHost.RemoveColLines(ColIndex, CCount);
     FHost.ColsRemoved(ColIndex, CCount);
     FHost.EndUpdate();
-    FHost.CellsChanged({ColIndex, 0, ColIndex + CCount, FHost.RowCount() - 1});
+    FHost.CellsChanged({ColIndex.Index(), 0, ColIndex.Index() + CCount, FHost.RowCount() - 1});
 }
 
 void TLineInsertion::AddRow()
 {
     if (FHost.FloatingFooterVisible() && FHost.RowCount() > 0) {
-        InsertRows(FHost.RowCount() - 1, 1, true);
+        InsertRows(TShownRow(FHost.RowCount() - 1), 1, true);
         return;
     }
-    InsertRows(FHost.RowCount(), 1, true);
+    InsertRows(TShownRow(FHost.RowCount()), 1, true);
 }
 
 void TLineInsertion::AddColumn()
 {
-    InsertCols(FHost.TotalColCount(), 1);
+    InsertCols(TRealCol(FHost.TotalColCount()), 1);
 }
 
 }  // namespace skelda::grid

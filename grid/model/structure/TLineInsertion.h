@@ -1,5 +1,9 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
+#include <vector>
+
 namespace skelda::grid {
 
 class TStructureHost;
@@ -17,24 +21,28 @@ public:
     // Ignored for a negative count or a RowIndex outside 0 .. RowCount. Rows for the end open
     // above the floating footer's last row.
     // Controls in cells at or below the opened rows move down with them while UpdateCellControls.
-    void InsertRows(int RowIndex, int RCount, bool UpdateCellControls);
-    // Display rows with their records.
-    void RemoveRows(int RowIndex, int RCount);
+    void InsertRows(TShownRow RowIndex, int RCount, bool UpdateCellControls);
+    // Shown rows with their records.
+    void RemoveRows(TShownRow RowIndex, int RCount);
     // The records of the removed rows stay with whoever else refers to them.
-    void RemoveRowsEx(int RowIndex, int RCount);
+    void RemoveRowsEx(TShownRow RowIndex, int RCount);
     // The node-aware removal: the block's records are freed, then the rows go.
-    void DeleteRows(int RowIndex, int RCount) { RemoveRows(RowIndex, RCount); }
+    void DeleteRows(TShownRow RowIndex, int RCount) { RemoveRows(RowIndex, RCount); }
+    // Shown rows (ascending, distinct, inside the grid) in one pass, with their records.
+    void RemoveRowsAt(const std::vector<TShownRow>& ASortedRows, bool FreeRecords);
     // Before real column ColIndex (0 .. TotalColCount), shown where that column shows.
-    void InsertCols(int ColIndex, int CCount);
+    void InsertCols(TRealCol ColIndex, int CCount);
     // Real columns, hidden ones included: the hidden count falls by those among them.
-    void RemoveCols(int ColIndex, int CCount);
+    void RemoveCols(TRealCol ColIndex, int CCount);
     // With the floating footer showing the last row the new row opens above it.
     void AddRow();
     // After the last real column, hidden ones included.
     void AddColumn();
 
 private:
-    void Remove(int RowIndex, int RCount, bool FreeRecords);
+    void Remove(TShownRow RowIndex, int RCount, bool FreeRecords);
+    // The rows go in one pass; the cells-changed notice reaches down to ALastChanged.
+    void Close(const std::vector<TShownRow>& ASortedRows, bool FreeRecords, TShownRow ALastChanged);
 
     TStructureHost& FHost;
 };

@@ -9,76 +9,101 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace skelda::grid {
 
-void TLineMoves::MoveColumn(int FromIndex, int ToIndex)
+namespace {
+
+// A cell control keeps its real column in X and its real row in Y.
+TRealCol ControlLine(const TControlItem& AItem, TRealCol)
+{
+    return TRealCol(AItem.GetX());
+}
+TRealRow ControlLine(const TControlItem& AItem, TRealRow)
+{
+    return TRealRow(AItem.GetY());
+}
+void PutControlAt(TControlItem& AItem, TRealCol ACol)
+{
+    AItem.SetX(ACol.Index());
+}
+void PutControlAt(TControlItem& AItem, TRealRow ARow)
+{
+    AItem.SetY(ARow.Index());
+}
+
+}  // namespace
+
+void TLineMoves::MoveColumn(TShownCol FromIndex, TShownCol ToIndex)
 {
     if (!FOrder.Recorded())
         FOrder.SetColumnOrder();
     // Controls keep real columns, named before the move shifts the hidden ones.
-    const int RealFrom = FHost.RealColIndex(FromIndex);
-    const int RealTo = FHost.RealColIndex(ToIndex);
+    const TRealCol RealFrom = FHost.ToReal(FromIndex);
+    const TRealCol RealTo = FHost.ToReal(ToIndex);
     // The column-moved handler may free the grid.
     if (!FHost.MoveColLine(FromIndex, ToIndex))
         return;
-    MoveControls(RealFrom, RealTo, true);
+    MoveControls(RealFrom, RealTo);
     FHost.CellControlsUpdate();
 }
 
-void TLineMoves::MoveRow(int FromIndex, int ToIndex)
+void TLineMoves::MoveRow(TShownRow FromIndex, TShownRow ToIndex)
 {
     if (!CanMoveRowTo(ToIndex))
         return;
     // The row-moved handler may free the grid.
     if (!FHost.MoveRowLine(FromIndex, ToIndex))
         return;
-    MoveControls(FHost.RealRowIndex(FromIndex), FHost.RealRowIndex(ToIndex), false);
+    MoveControls(FHost.ToReal(FromIndex), FHost.ToReal(ToIndex));
     FHost.CellControlsUpdate();
 }
 
-bool TLineMoves::CanMoveRowTo(int ToIndex) const
+bool TLineMoves::CanMoveRowTo(TShownRow ToIndex) const
 {
     // The floating footer shows the last row: nothing may take its place.
-    return !(FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex == FHost.RowCount() - 1);
+    return !(FHost.FloatingFooterVisible() && FHost.FooterIsLastRow() && ToIndex.Index() == FHost.RowCount() - 1);
 }
 
-template <typename Get, typename Set>
-void TLineMoves::PutSizesBack(int FromIndex, int ToIndex, Get Size, Set SetSize)
+template <class TLine, typename Get, typename Set>
+void TLineMoves::PutSizesBack(TLine FromIndex, TLine ToIndex, Get Size, Set SetSize)
 {
-    const int First = std::min(FromIndex, ToIndex);
-    const int Last = std::max(FromIndex, ToIndex);
+    const TLine First = std::min(FromIndex, ToIndex);
+    const TLine Last = std::max(FromIndex, ToIndex);
     std::vector<int> Before(static_cast<std::size_t>(Last - First + 1));
-    for (int I = First; I <= Last; ++I)
+    for (TLine I = First; I <= Last; ++I)
         Before[static_cast<std::size_t>(I - First)] = Size(IndexAfterMove(I, FromIndex, ToIndex));
-    for (int I = First; I <= Last; ++I)
+    for (TLine I = First; I <= Last; ++I)
         SetSize(I, Before[static_cast<std::size_t>(I - First)]);
 }
 
-void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
+void TLineMoves::ColumnMoved(TShownCol FromIndex, TShownCol ToIndex)
 {
     // A column opening moves on the display only: the grid puts its cells by real index, which
-    // the display indexes cannot name while columns are hidden.
+    // the shown indexes cannot name while columns are hidden.
     if (FHost.ShiftingLines())
         return;
-    const int RF = FHost.RealColIndex(FromIndex);
-    const int RT = FHost.RealColIndex(ToIndex);
-    FHost.MoveColCells(FromIndex, ToIndex);
+    const TRealCol RF = FHost.ToReal(FromIndex);
+    const TRealCol RT = FHost.ToReal(ToIndex);
+    FHost.MoveColCells(RF, RT);
     FOrder.ColumnMoved(RF, RT);
     if (!FHost.EnhRowColMove())
-        PutSizesBack(FromIndex, ToIndex, [this](int C) { return FHost.ColWidth(C); },
-                     [this](int C, int W) { FHost.SetColWidth(C, W); });
+        PutSizesBack(FromIndex, ToIndex, [this](TShownCol C) { return FHost.ColWidth(C); },
+                     [this](TShownCol C, int W) { FHost.SetColWidth(C, W); });
     FHost.ColumnMoved(RF, RT);
-    FHost.SelectedCellsMoved(true, FromIndex, ToIndex);
-    FHost.SetSortColumn(IndexAfterMove(FHost.SortColumn(), RF, RT));
+    FHost.SelectedColsMoved(FromIndex, ToIndex);
+    if (const std::optional<TRealCol> Sorted = FHost.SortColumn())
+        FHost.SetSortColumn(IndexAfterMove(*Sorted, RF, RT));
     if (FHost.SortIndexShow()) {
         TSortIndexList& Indexes = FHost.SortIndexes();
         for (int I = 0; I < Indexes.Count(); ++I) {
             const auto Entry = static_cast<std::uint32_t>(Indexes.GetValue(I));
-            const auto Col = static_cast<int>(Entry & ~TSortIndexList::DescendingFlag);
-            const auto Moved = static_cast<std::uint32_t>(IndexAfterMove(Col, RF, RT));
+            const TRealCol Col(static_cast<int>(Entry & ~TSortIndexList::DescendingFlag));
+            const auto Moved = static_cast<std::uint32_t>(IndexAfterMove(Col, RF, RT).Index());
             Indexes.SetValue(I, static_cast<int>((Entry & TSortIndexList::DescendingFlag) | Moved));
         }
     }
@@ -86,58 +111,60 @@ void TLineMoves::ColumnMoved(int FromIndex, int ToIndex)
         FHost.RepaintFooterPanel();
     // Its handlers read the columns as the move leaves them, widths included; one may free the grid.
     if (FHost.ColumnMovedEvent(RF, RT))
-        FollowOnSyncedGrid(FromIndex, ToIndex, true);
+        FollowOnSyncedGrid(FromIndex, ToIndex);
 }
 
-void TLineMoves::RowMoved(int FromIndex, int ToIndex)
+void TLineMoves::RowMoved(TShownRow FromIndex, TShownRow ToIndex)
 {
     FHost.MoveRowCells(FromIndex, ToIndex);
     const bool Shifting = FHost.ShiftingLines();
     if (!Shifting && !FHost.EnhRowColMove())
-        PutSizesBack(FromIndex, ToIndex, [this](int R) { return FHost.RowHeight(R); },
-                     [this](int R, int H) { FHost.SetRowHeight(R, H); });
+        PutSizesBack(FromIndex, ToIndex, [this](TShownRow R) { return FHost.RowHeight(R); },
+                     [this](TShownRow R, int H) { FHost.SetRowHeight(R, H); });
     if (!Shifting)
-        FHost.SelectedCellsMoved(false, FromIndex, ToIndex);
+        FHost.SelectedRowsMoved(FromIndex, ToIndex);
     // Its handlers read the rows as the move leaves them, heights included; one may free the grid.
     if (FHost.RowMovedEvent(FromIndex, ToIndex) && !Shifting)
-        FollowOnSyncedGrid(FromIndex, ToIndex, false);
+        FollowOnSyncedGrid(FromIndex, ToIndex);
 }
 
-void TLineMoves::FollowOnSyncedGrid(int FromIndex, int ToIndex, bool Columns)
+template <class TLine>
+void TLineMoves::FollowOnSyncedGrid(TLine FromIndex, TLine ToIndex)
 {
+    constexpr bool Columns = std::is_same_v<TLine, TShownCol>;
     TLineMoves* Other = FHost.SyncedMoves(Columns);
     if (!Other || Other == this || FSyncedMove)
         return;
     const plat::TScopedRestore Handed(Other->FSyncedMove, true);
-    if (Columns)
+    if constexpr (Columns)
         Other->MoveColumn(FromIndex, ToIndex);
     else
         Other->MoveRow(FromIndex, ToIndex);
 }
 
-void TLineMoves::SwapColumns(int ARealCol1, int ARealCol2)
+void TLineMoves::SwapColumns(TRealCol ACol1, TRealCol ACol2)
 {
-    if (ARealCol1 == ARealCol2)
+    if (ACol1 == ACol2)
         return;
-    FHost.ExchangeColLines(ARealCol1, ARealCol2);
+    FHost.ExchangeColLines(ACol1, ACol2);
     // A hidden column keeps the width it was hidden with where it stays hidden, its place; two
     // shown columns exchange theirs with their cells.
-    if (!FHost.IsHiddenColumn(ARealCol1) && !FHost.IsHiddenColumn(ARealCol2)) {
-        const int DisplCol1 = FHost.DisplColIndex(ARealCol1);
-        const int DisplCol2 = FHost.DisplColIndex(ARealCol2);
-        const int Width1 = FHost.ColWidth(DisplCol1);
-        FHost.SetColWidth(DisplCol1, FHost.ColWidth(DisplCol2));
-        FHost.SetColWidth(DisplCol2, Width1);
+    if (!FHost.IsHidden(ACol1) && !FHost.IsHidden(ACol2)) {
+        const TShownCol ShownCol1 = FHost.ToShown(ACol1);
+        const TShownCol ShownCol2 = FHost.ToShown(ACol2);
+        const int Width1 = FHost.ColWidth(ShownCol1);
+        FHost.SetColWidth(ShownCol1, FHost.ColWidth(ShownCol2));
+        FHost.SetColWidth(ShownCol2, Width1);
     }
-    if (FHost.SortColumn() == ARealCol1)
-        FHost.SetSortColumn(ARealCol2);
-    else if (FHost.SortColumn() == ARealCol2)
-        FHost.SetSortColumn(ARealCol1);
-    ExchangeControls(ARealCol1, ARealCol2, true);
+    if (FHost.SortColumn() == ACol1)
+        FHost.SetSortColumn(ACol2);
+    else if (FHost.SortColumn() == ACol2)
+        FHost.SetSortColumn(ACol1);
+    ExchangeControls(ACol1, ACol2);
     FHost.CellControlsUpdate();
 }
 
-void TLineMoves::SwapRows(int ARow1, int ARow2)
+void TLineMoves::SwapRows(TShownRow ARow1, TShownRow ARow2)
 {
     if (ARow1 == ARow2)
         return;
@@ -145,33 +172,28 @@ void TLineMoves::SwapRows(int ARow1, int ARow2)
     const int Height1 = FHost.RowHeight(ARow1);
     FHost.SetRowHeight(ARow1, FHost.RowHeight(ARow2));
     FHost.SetRowHeight(ARow2, Height1);
-    ExchangeControls(FHost.RealRowIndex(ARow1), FHost.RealRowIndex(ARow2), false);
+    ExchangeControls(FHost.ToReal(ARow1), FHost.ToReal(ARow2));
     FHost.CellControlsUpdate();
 }
 
-void TLineMoves::MoveControls(int ARealFrom, int ARealTo, bool Columns)
+template <class TLine>
+void TLineMoves::MoveControls(TLine AFrom, TLine ATo)
 {
     TControlList& Controls = FHost.CellControls();
     for (int I = 0; I < Controls.Count(); ++I) {
         TControlItem& Item = Controls.GetItem(I);
-        if (Columns)
-            Item.SetX(IndexAfterMove(Item.GetX(), ARealFrom, ARealTo));
-        else
-            Item.SetY(IndexAfterMove(Item.GetY(), ARealFrom, ARealTo));
+        PutControlAt(Item, IndexAfterMove(ControlLine(Item, AFrom), AFrom, ATo));
     }
 }
 
-void TLineMoves::ExchangeControls(int ARealA, int ARealB, bool Columns)
+template <class TLine>
+void TLineMoves::ExchangeControls(TLine A, TLine B)
 {
     TControlList& Controls = FHost.CellControls();
     for (int I = 0; I < Controls.Count(); ++I) {
         TControlItem& Item = Controls.GetItem(I);
-        const int At = Columns ? Item.GetX() : Item.GetY();
-        const int Now = At == ARealA ? ARealB : At == ARealB ? ARealA : At;
-        if (Columns)
-            Item.SetX(Now);
-        else
-            Item.SetY(Now);
+        const TLine At = ControlLine(Item, A);
+        PutControlAt(Item, At == A ? B : At == B ? A : At);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/model/structure/LineIndexes.h"
+#include "grid/support/GridLines.h"
 
 namespace skelda::grid {
 
@@ -19,26 +20,30 @@ class TLineMoves {
 public:
     TLineMoves(TStructureHost& AHost, TColumnOrder& AOrder) : FHost(AHost), FOrder(AOrder) {}
 
-    // Display columns (rows). Records the column order first when none is recorded.
-    void MoveColumn(int FromIndex, int ToIndex);
-    void MoveRow(int FromIndex, int ToIndex);
-    // Whether a row may move to the display row: the floating footer's last row is taken.
-    bool CanMoveRowTo(int ToIndex) const;
+    // Shown columns (rows). Records the column order first when none is recorded.
+    void MoveColumn(TShownCol FromIndex, TShownCol ToIndex);
+    void MoveRow(TShownRow FromIndex, TShownRow ToIndex);
+    // Whether a row may move to the shown row: the floating footer's last row is taken.
+    bool CanMoveRowTo(TShownRow ToIndex) const;
     // The hooks the library calls once it moved the line, for a move from code or a drag.
-    void ColumnMoved(int FromIndex, int ToIndex);
-    void RowMoved(int FromIndex, int ToIndex);
-    // Real columns, with their records and widths; display rows over every column.
-    void SwapColumns(int ARealCol1, int ARealCol2);
-    void SwapRows(int ARow1, int ARow2);
+    void ColumnMoved(TShownCol FromIndex, TShownCol ToIndex);
+    void RowMoved(TShownRow FromIndex, TShownRow ToIndex);
+    // Real columns, with their records and widths; shown rows over every column.
+    void SwapColumns(TRealCol ACol1, TRealCol ACol2);
+    void SwapRows(TShownRow ARow1, TShownRow ARow2);
 
 private:
     // The sizes of the lines between the ends go back where they were before the library moved them.
-    template <typename Get, typename Set>
-    static void PutSizesBack(int FromIndex, int ToIndex, Get Size, Set SetSize);
+    template <class TLine, typename Get, typename Set>
+    static void PutSizesBack(TLine FromIndex, TLine ToIndex, Get Size, Set SetSize);
     // Cell controls keep real columns and rows.
-    void MoveControls(int ARealFrom, int ARealTo, bool Columns);
-    void ExchangeControls(int ARealA, int ARealB, bool Columns);
-    void FollowOnSyncedGrid(int FromIndex, int ToIndex, bool Columns);
+    template <class TLine>
+    void MoveControls(TLine AFrom, TLine ATo);
+    template <class TLine>
+    void ExchangeControls(TLine A, TLine B);
+    // The grid that follows this one's moves makes the same move, once.
+    template <class TLine>
+    void FollowOnSyncedGrid(TLine FromIndex, TLine ToIndex);
 
     TStructureHost& FHost;
     TColumnOrder& FOrder;

@@ -253,7 +253,6 @@ TEST_F(VezGridCellOpsTest, DisjunctColumnCountIgnoresFlagsGrownByReads)
 
 TEST_F(VezGridCellOpsTest, SelectionCountsAllowForAMergedBlockAtTheEdge)
 {
-    grid->MergeCells(1, 2, 2, 3);
     struct TCase {
         plat::TGridRect Selection;
         int Rows;
@@ -266,10 +265,21 @@ TEST_F(VezGridCellOpsTest, SelectionCountsAllowForAMergedBlockAtTheEdge)
         {{0, 3, 1, 3}, 1, 3},
         {{3, 1, 4, 6}, 6, 2},
     };
-    for (const TCase& Case : Cases) {
-        grid->SetSelection(Case.Selection);
-        EXPECT_EQ(grid->SelectedRowCount(), Case.Rows) << Case.Selection.Left << "," << Case.Selection.Top;
-        EXPECT_EQ(grid->SelectedColCount(), Case.Cols) << Case.Selection.Left << "," << Case.Selection.Top;
+    for (const bool HiddenBefore : {false, true}) {
+        SCOPED_TRACE(HiddenBefore ? "a hidden column before the block" : "no column hidden");
+        SetUp();
+        // The selection names shown columns: with real column 1 hidden the block at real
+        // columns 2 .. 3 shows where it shows otherwise at 1 .. 2.
+        if (HiddenBefore) {
+            grid->SetColCount(7);
+            grid->HideColumn(1);
+        }
+        grid->MergeCells(HiddenBefore ? 2 : 1, 2, 2, 3);
+        for (const TCase& Case : Cases) {
+            grid->SetSelection(Case.Selection);
+            EXPECT_EQ(grid->SelectedRowCount(), Case.Rows) << Case.Selection.Left << "," << Case.Selection.Top;
+            EXPECT_EQ(grid->SelectedColCount(), Case.Cols) << Case.Selection.Left << "," << Case.Selection.Top;
+        }
     }
 }
 

@@ -805,5 +805,101 @@ TEST_F(VezGridColumnLinesTest, ExchangedLinesSplitABlockOfOneCellToo)
     }
 }
 
+// The column picks and the range selection name shown columns: each goes as the real column it
+// shows, and a hidden column between two of them stays.
+TEST_F(VezGridColumnLinesTest, SelectedColumnsGoAsTheColumnsTheyShowPastAHiddenOne)
+{
+    RunCases({
+        {"picks", 2, 2,
+         [](TVezEzuzorEvad& G) {
+             G.MouseActions().SetDisjunctColSelect(true);
+             G.SetColSelect(1, true);
+             G.SetColSelect(2, true);  // real column 3
+             G.RemoveSelectedCols();
+         },
+         {0, 2, 4, 5}, {1}},
+        {"range", 2, 2,
+         [](TVezEzuzorEvad& G) {
+             G.SetSelection({1, 1, 2, 1});
+             G.RemoveSelectedCols();
+         },
+         {0, 2, 4, 5}, {1}},
+    });
+}
+
+// Clearing the selection empties the cells it shows, whether the column picks or the range name
+// them, and whatever SaveHiddenCells makes of the owner's block operations.
+TEST_F(VezGridColumnLinesTest, ClearSelectionEmptiesTheCellsShownPastAHiddenColumn)
+{
+    struct TClearing {
+        const char* Name;
+        bool Picks;
+        bool SaveHiddenCells;
+    };
+    for (const TClearing& Clearing : {TClearing{"picks", true, false}, TClearing{"range", false, false},
+                                      TClearing{"range with SaveHiddenCells", false, true}}) {
+        SCOPED_TRACE(Clearing.Name);
+        SetUp();
+        grid->HideColumn(2);
+        grid->SetSaveHiddenCells(Clearing.SaveHiddenCells);
+        if (Clearing.Picks) {
+            grid->MouseActions().SetDisjunctColSelect(true);
+            grid->SetColSelect(2, true);
+        } else {
+            grid->SetSelection({2, 1, 2, Rows - 1});
+        }
+        grid->ClearSelection();
+        for (int C = 0; C < Cols; ++C)
+            EXPECT_EQ(grid->GetCellText(C, 1), C == 3 ? "" : Text(C, 1)) << "real column " << C;
+    }
+}
+
+// A filter hides rows, it does not take their cells: joined columns join them too, or the rows
+// coming back would have lost the second column's text.
+TEST_F(VezGridColumnLinesTest, MergeColsJoinsTheTextsOfHiddenRowsToo)
+{
+    for (const THiding& Hiding : Hidings) {
+        SCOPED_TRACE(Hiding.Name);
+        SetUp();
+        Hiding.Hide(*grid);
+        grid->MergeCols(1, 2, "-");
+        Hiding.Show(*grid);
+        ASSERT_EQ(grid->TotalColCount(), Cols - 1);
+        for (int R = 0; R < Rows; ++R) {
+            const std::string Joined = R < grid->GetFixedRows() ? Text(1, R) : Text(1, R) + "-" + Text(2, R);
+            EXPECT_EQ(grid->GetCellText(1, R), Joined) << "row " << R;
+            EXPECT_EQ(grid->GetCellText(2, R), Text(3, R)) << "row " << R;
+        }
+    }
+}
+
+// Every block goes, also one in the last real columns while columns before it are hidden.
+TEST_F(VezGridColumnLinesTest, SplitAllCellsSplitsBlocksPastTheShownCount)
+{
+    grid->HideColumn(1);
+    ASSERT_TRUE(grid->MergeCells(Cols - 1, 2, 1, 2));
+    grid->SplitAllCells();
+    EXPECT_EQ(grid->GetMergeCount(), 0);
+    ExpectConsistentBlocks(*grid);
+}
+
+// The rows left after removing the rows not picked are the shown ones: under
+// RowSelectPersistent their picks are kept at their real rows, and a hidden row stays unpicked.
+TEST_F(VezGridStructureTest, RowsLeftByRemoveUnSelectedRowsArePickedWhereTheyShow)
+{
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    grid->HideRow(2);
+    grid->SetRowSelect(4, true);  // real rows
+    grid->SetRowSelect(6, true);
+    grid->RemoveUnSelectedRows();
+    grid->UnHideRowsAll();
+    EXPECT_EQ(Column(0), (Texts{"r0", "r2", "r4", "r6"}));
+    std::vector<bool> Picked;
+    for (int R = 1; R < grid->GetRowCount(); ++R)
+        Picked.push_back(grid->GetRowSelect(R));
+    EXPECT_EQ(Picked, (std::vector<bool>{false, true, true}));
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing

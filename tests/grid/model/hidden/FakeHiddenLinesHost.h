@@ -1,11 +1,13 @@
 #pragma once
 
-// A grid of labelled rows without a window for the hidden rows and columns: display rows are
+// A grid of labelled rows without a window for the hidden rows and columns: shown rows are
 // row objects of a cell store with their heights, column widths a list, the row selection a
-// set; every take and put is recorded.
+// set; every take and put is recorded. The hidden lines map the two spaces themselves: the
+// fake's lines are the shown ones its store and widths hold.
 
 #include "grid/model/hidden/THiddenLinesHost.h"
 #include "grid/support/TGridItem.h"
+#include "tests/grid/support/FakeGridLines.h"
 #include "platform/grids/BatchLines.h"
 #include "platform/grids/TGridCellStore.h"
 
@@ -15,10 +17,10 @@
 
 namespace skelda::grid::testing {
 
-class TFakeHiddenLinesHost final : public THiddenLinesHost {
+class TFakeHiddenLinesHost final : public THiddenLinesHost, public TFakeGridLines {
 public:
     // Rows "r0" .. in column 0, each as high as 10 + its number; columns 60 + their number wide.
-    TFakeHiddenLinesHost(int ACols, int ARows)
+    TFakeHiddenLinesHost(int ACols, int ARows) : TFakeGridLines(0, 0)
     {
         for (int C = 0; C < ACols; ++C)
             Widths.push_back(60 + C);
@@ -34,19 +36,23 @@ public:
     int FixedCols() const override { return FixedColumns; }
     bool FixedRowAlways() const override { return RowAlways; }
     bool FixedColAlways() const override { return ColAlways; }
-    int CurrentCol() const override { return Current.Right; }
-    int CurrentRow() const override { return Current.Bottom; }
+    TShownCol CurrentCol() const override { return TShownCol(Current.Right); }
+    TShownRow CurrentRow() const override { return TShownRow(Current.Bottom); }
     plat::TGridRect Selection() const override { return Current; }
     void SetSelection(const plat::TGridRect& Value) override { Current = Value; }
-    int ColWidth(int ADisplCol) const override { return Widths.at(static_cast<std::size_t>(ADisplCol)); }
-    void SetColWidth(int ADisplCol, int AWidthPx) override { Widths.at(static_cast<std::size_t>(ADisplCol)) = AWidthPx; }
+    int ColWidth(TShownCol ACol) const override { return Widths.at(static_cast<std::size_t>(ACol.Index())); }
+    void SetColWidth(TShownCol ACol, int AWidthPx) override
+    {
+        Widths.at(static_cast<std::size_t>(ACol.Index())) = AWidthPx;
+    }
     void SetColCount(int ACount) override { Widths.resize(static_cast<std::size_t>(ACount), 64); }
     void HideEditor() override {}
     void RepaintGrid() override {}
-    bool RowSelected(int ADisplRow) const override { return Selected.count(Label(ADisplRow)) > 0; }
-    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(std::span<const int> ARows) override
+    bool RowSelected(TShownRow ARow) const override { return Selected.count(Label(ARow.Index())) > 0; }
+    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& AShownRows) override
     {
         ++Takes;
+        const std::vector<int> ARows = Indexes(AShownRows);
         std::vector<plat::TGridRow> Rows = Store.TakeRows(ARows);
         std::vector<int> Taken = plat::TakeLines(Heights, ARows);
         std::vector<std::unique_ptr<TGridItem>> Items;
@@ -56,9 +62,10 @@ public:
         }
         return Items;
     }
-    void PutRowsBack(std::span<const int> AFinal, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    void PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
     {
         ++Puts;
+        const std::vector<int> AFinal = Indexes(AFinalRows);
         std::vector<plat::TGridRow> Rows;
         std::vector<int> HeightsPx;
         for (const std::unique_ptr<TGridItem>& Item : AItems) {
@@ -72,6 +79,13 @@ public:
     void BeginUpdate() override {}
     void EndUpdate() override {}
 
+    static std::vector<int> Indexes(const std::vector<TShownRow>& ARows)
+    {
+        std::vector<int> Result;
+        for (const TShownRow Row : ARows)
+            Result.push_back(Row.Index());
+        return Result;
+    }
     std::string Label(int ADisplRow) const { return Store.GetText(0, ADisplRow); }
     // The labels of the display rows.
     std::vector<std::string> Labels() const

@@ -47,20 +47,20 @@ TEST(HiddenLinesTest, MapsRealAndDisplayIndexesBothWays)
         TFakeHiddenLinesHost Host(700, 12);
         THiddenLines Lines(Host);
         for (int Col : c.hiddenCols)
-            Lines.HideColumns(Col, Col);
+            Lines.HideColumns(TRealCol(Col), TRealCol(Col));
         for (int Row : c.hiddenRows)
-            Lines.HideRows(Row, Row);
+            Lines.HideRows(TRealRow(Row), TRealRow(Row));
         for (auto [D, R] : c.realCols)
-            EXPECT_EQ(Lines.RealColIndex(D), R) << "column " << D;
+            EXPECT_EQ(Lines.ToReal(TShownCol(D)).Index(), R) << "column " << D;
         for (auto [R, D] : c.displCols)
-            EXPECT_EQ(Lines.DisplColIndex(R), D) << "column " << R;
+            EXPECT_EQ(Lines.ToShown(TRealCol(R)).Index(), D) << "column " << R;
         for (auto [D, R] : c.realRows)
-            EXPECT_EQ(Lines.RealRowIndex(D), R) << "row " << D;
+            EXPECT_EQ(Lines.ToReal(TShownRow(D)).Index(), R) << "row " << D;
         for (auto [R, D] : c.displRows)
-            EXPECT_EQ(Lines.DisplRowIndex(R), D) << "row " << R;
+            EXPECT_EQ(Lines.ToShown(TRealRow(R)).Index(), D) << "row " << R;
         EXPECT_EQ(Host.ColCount() + Lines.NumHiddenColumns(), 700);
         EXPECT_EQ(Host.RowCount() + Lines.NumHiddenRows(), 12);
-        EXPECT_FALSE(Lines.IsHiddenColumn(650));
+        EXPECT_FALSE(Lines.IsHidden(TRealCol(650)));
     }
 }
 
@@ -68,18 +68,18 @@ TEST(HiddenLinesTest, RowsComeBackWithTheirCellsAndHeightsAtTheirRealPlaces)
 {
     TFakeHiddenLinesHost Host(3, 10);
     THiddenLines Lines(Host);
-    Lines.HideRows(3, 3);
-    Lines.HideRows(2, 5);  // 3 is hidden already: one take of 2, 4 and 5
+    Lines.HideRows(TRealRow(3), TRealRow(3));
+    Lines.HideRows(TRealRow(2), TRealRow(5));  // 3 is hidden already: one take of 2, 4 and 5
     EXPECT_EQ(Host.Takes, 2);
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r6", "r7", "r8", "r9"}));
     ASSERT_NE(Lines.GetHiddenRowStrings(4), nullptr);
     EXPECT_EQ(Lines.GetHiddenRowStrings(4)->GetStrings(0), "r4");
     EXPECT_EQ(Lines.GetHiddenRowStrings(6), nullptr);
-    Lines.HideRows(7, 7);
+    Lines.HideRows(TRealRow(7), TRealRow(7));
 
-    Lines.UnHideRows(6, 9);  // 6 is shown: nothing
+    Lines.UnHideRows(TRealRow(6), TRealRow(9));  // 6 is shown: nothing
     EXPECT_EQ(Host.Puts, 0);
-    Lines.UnHideRows(2, 3);
+    Lines.UnHideRows(TRealRow(2), TRealRow(3));
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r3", "r6", "r8", "r9"}));
     Lines.UnHideRowsAll();
     EXPECT_EQ(Host.Puts, 2);
@@ -94,8 +94,8 @@ TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
 {
     TFakeHiddenLinesHost Host(6, 4);
     THiddenLines Lines(Host);
-    Lines.HideColumns(4, 4);
-    Lines.HideRows(2, 2);
+    Lines.HideColumns(TRealCol(4), TRealCol(4));
+    Lines.HideRows(TRealRow(2), TRealRow(2));
     plat::TStrings* Parked = Lines.GetHiddenRowStrings(2);
     ASSERT_NE(Parked, nullptr);
     ASSERT_EQ(Parked->Count(), 6);
@@ -104,7 +104,7 @@ TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
     EXPECT_THROW(Parked->GetStrings(6), plat::EListError);
     Parked->SetStrings(4, "under the hidden column");
     Parked->SetStrings(5, "last");
-    Lines.UnHideRows(2, 2);
+    Lines.UnHideRows(TRealRow(2), TRealRow(2));
     EXPECT_EQ(Host.Store.GetText(0, 2), "r2");
     EXPECT_EQ(Host.Store.GetText(4, 2), "under the hidden column");
     EXPECT_EQ(Host.Store.GetText(5, 2), "last");
@@ -117,9 +117,9 @@ TEST(HiddenLinesTest, KeptHeightsFollowAStepOfAllHeights)
     TFakeHiddenLinesHost Host(1, 6);
     Host.Heights[4] = 3;
     THiddenLines Lines(Host);
-    Lines.HideRows(2, 2);
+    Lines.HideRows(TRealRow(2), TRealRow(2));
     Lines.HideRowList(*MakeList({3}));  // real row 4, 3 high
-    Lines.HideRowsEx(5, 5);
+    Lines.HideRowsEx(TRealRow(5), TRealRow(5));
     Lines.AddToHiddenRowHeights(-3);
     Lines.AddToHiddenRowHeights(5);
     Lines.UnHideRowsAll();
@@ -130,7 +130,7 @@ TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
 {
     TFakeHiddenLinesHost Host(2, 8);
     THiddenLines Lines(Host);
-    Lines.HideRows(6, 6);
+    Lines.HideRows(TRealRow(6), TRealRow(6));
     Lines.HideRowList(*MakeList({4, 1}));  // r1, r4
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r2", "r3", "r5", "r7"}));
     Lines.HideRowList(*MakeList({2}));  // display 2 is r3
@@ -142,9 +142,9 @@ TEST(HiddenLinesTest, FilterPassesAreUndoneLastFirstAndLeaveOtherHiddenRows)
     Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r3", "r4", "r5", "r7"}));
     EXPECT_EQ(Lines.FilterLevel(), 0);
-    EXPECT_TRUE(Lines.IsHiddenRow(6)) << "a row hidden otherwise stays hidden";
+    EXPECT_TRUE(Lines.IsHidden(TRealRow(6))) << "a row hidden otherwise stays hidden";
     Lines.UnHideRowList();
-    EXPECT_TRUE(Lines.IsHiddenRow(6));
+    EXPECT_TRUE(Lines.IsHidden(TRealRow(6)));
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 11, 12, 13, 14, 15, 17}));
 }
 
@@ -170,7 +170,7 @@ TEST(HiddenLinesTest, RowsInsertedWhileFilteredKeepTheHiddenRowsRealPlaces)
     Host.Store.InsertRow(0);
     Host.Store.SetText(0, 0, "X");
     Host.Heights.insert(Host.Heights.begin(), 24);
-    Lines.RowsInserted(0, 1);
+    Lines.RowsInserted(TRealRow(0), 1);
     Lines.UnHideRowList();
     EXPECT_EQ(Host.Labels(), (Labels{"X", "r0", "r1", "r2", "r3"}));
 }
@@ -181,15 +181,15 @@ TEST(HiddenLinesTest, RangesAndListsAreCutToWhatExists)
     THiddenLines Lines(Host);
     Lines.HideRowList(*MakeList({5, 3, 5, -2, 40, 3}));
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2", "r4"}));
-    Lines.HideRows(4, 99);
+    Lines.HideRows(TRealRow(4), TRealRow(99));
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2"}));
-    Lines.HideRowsEx(-5, 2);  // would leave no row
+    Lines.HideRowsEx(TRealRow(-5), TRealRow(2));  // would leave no row
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r2"}));
-    Lines.HideRowsEx(1, 3);  // 3 is hidden already: only r1 and r2 go
+    Lines.HideRowsEx(TRealRow(1), TRealRow(3));  // 3 is hidden already: only r1 and r2 go
     EXPECT_EQ(Host.Labels(), (Labels{"r0"}));
-    Lines.UnHideRows(1, 2);
+    Lines.UnHideRows(TRealRow(1), TRealRow(2));
     EXPECT_EQ(Host.Heights, (std::vector<int>{10, 24, 24})) << "HideRowsEx keeps no height";
-    Lines.HideColumns(-3, 99);
+    Lines.HideColumns(TRealCol(-3), TRealCol(99));
     EXPECT_EQ(Host.ColCount(), 1) << "the last shown column stays";
 }
 
@@ -198,8 +198,8 @@ TEST(HiddenLinesTest, ColumnsKeepTheirWholeWidthFromTheirDisplayPlace)
     TFakeHiddenLinesHost Host(700, 2);
     THiddenLines Lines(Host);
     Host.Widths[650] = 100000;
-    Lines.HideColumns(2, 2);
-    Lines.HideColumns(651, 651);  // display column 650
+    Lines.HideColumns(TRealCol(2), TRealCol(2));
+    Lines.HideColumns(TRealCol(651), TRealCol(651));  // display column 650
     EXPECT_EQ(Host.ColCount(), 698);
     EXPECT_EQ(Host.Widths[649], 100000);
     Lines.UnHideColumnsAll();
@@ -215,24 +215,24 @@ TEST(HiddenLinesTest, StructureChangesShiftHiddenLinesAndParkedCells)
     for (int C = 1; C < 5; ++C)
         Host.Store.SetText(C, 5, "c" + std::to_string(C));
     THiddenLines Lines(Host);
-    Lines.HideRows(2, 2);
-    Lines.HideRows(5, 6);
-    Lines.HideColumns(1, 1);
-    Lines.HideColumns(3, 3);
+    Lines.HideRows(TRealRow(2), TRealRow(2));
+    Lines.HideRows(TRealRow(5), TRealRow(6));
+    Lines.HideColumns(TRealCol(1), TRealCol(1));
+    Lines.HideColumns(TRealCol(3), TRealCol(3));
 
-    Lines.RowsRemoved(std::vector<int>{0, 2, 4});  // hidden 2 goes; 5, 6 shift by the rows before
+    Lines.RowsRemoved({TRealRow(0), TRealRow(2), TRealRow(4)});  // hidden 2 goes; 5, 6 shift by the rows before
     EXPECT_EQ(Lines.NumHiddenRows(), 2);
-    EXPECT_TRUE(Lines.IsHiddenRow(2));
-    EXPECT_TRUE(Lines.IsHiddenRow(3));
+    EXPECT_TRUE(Lines.IsHidden(TRealRow(2)));
+    EXPECT_TRUE(Lines.IsHidden(TRealRow(3)));
     EXPECT_EQ(Lines.GetHiddenRowStrings(2)->GetStrings(0), "r5");
 
-    Lines.ColumnsRemoved(1, 1);  // a hidden column goes
+    Lines.ColumnsRemoved(TRealCol(1), 1);  // a hidden column goes
     EXPECT_EQ(Lines.NumHiddenColumns(), 1);
-    EXPECT_TRUE(Lines.IsHiddenColumn(2));
-    Lines.ColumnsInserted(0, 2);
-    EXPECT_TRUE(Lines.IsHiddenColumn(4));
-    Lines.ColumnMoved(4, 0);
-    EXPECT_TRUE(Lines.IsHiddenColumn(0));
+    EXPECT_TRUE(Lines.IsHidden(TRealCol(2)));
+    Lines.ColumnsInserted(TRealCol(0), 2);
+    EXPECT_TRUE(Lines.IsHidden(TRealCol(4)));
+    Lines.ColumnMoved(TRealCol(4), TRealCol(0));
+    EXPECT_TRUE(Lines.IsHidden(TRealCol(0)));
     EXPECT_EQ(Lines.GetHiddenRowStrings(2)->GetCommaText(), "c3,,,r5,c2,c4");
 }
 

@@ -28,7 +28,7 @@ TEST(BulkRemoval, RemoveDuplicatesComparesWithCaseOnlyWhenAskedTo)
         Grid.FixedRowCount = 1;
         Grid.Footers = 1;
         Grid.Rows.back().Texts[0] = "x";
-        Grid.S.Bulk.RemoveDuplicates(0, C.DoCase);
+        Grid.S.Bulk.RemoveDuplicates(TShownCol(0), C.DoCase);
         Texts Expected = C.Left;
         Expected.back() = "x";
         EXPECT_EQ(Grid.Column(0), Expected) << "DoCase " << C.DoCase;

@@ -37,7 +37,7 @@ Texts Picture(const TFakeStructureGrid& Grid)
     for (int R = 0; R < Grid.RowCount(); ++R) {
         std::string Line;
         for (int C = 0; C < Grid.TotalColCount(); ++C) {
-            const bool Text = !Grid.RawText(C, R).empty();
+            const bool Text = !Grid.RawText(TRealCol(C), TShownRow(R)).empty();
             EXPECT_EQ(Text, Grid.Record(C, R)) << "text and record part at " << C << ", " << R;
             Line += Text ? 'x' : '.';
         }
@@ -55,9 +55,9 @@ TEST(GridClearing, EachClearerTouchesItsCells)
         Texts After;
     };
     const Case Cases[] = {
-        {"ClearRows", false, [](TGridClearing& G) { G.ClearRows(1, 2); },
+        {"ClearRows", false, [](TGridClearing& G) { G.ClearRows(TShownRow(1), 2); },
          {"xxxxxx", "......", "......", "xxxxxx", "xxxxxx"}},
-        {"ClearNormalRows", false, [](TGridClearing& G) { G.ClearNormalRows(1, 1); },
+        {"ClearNormalRows", false, [](TGridClearing& G) { G.ClearNormalRows(TShownRow(1), 1); },
          {"xxxxxx", "x....x", "xxxxxx", "xxxxxx", "xxxxxx"}},
         {"ClearCols", false, [](TGridClearing& G) { G.ClearCols(1, 1); },
          {"x.xxxx", "x.xxxx", "x.xxxx", "x.xxxx", "x.xxxx"}},
@@ -92,17 +92,17 @@ TEST(GridClearing, BlocksAndCountsAreCutToTheGrid)
     };
     const Texts Untouched(5, "xxxxxx");
     const Case Cases[] = {
-        {"ClearRows, ten million", false, [](TGridClearing& G) { G.ClearRows(3, 10000000); },
+        {"ClearRows, ten million", false, [](TGridClearing& G) { G.ClearRows(TShownRow(3), 10000000); },
          {"xxxxxx", "xxxxxx", "xxxxxx", "......", "......"}},
-        {"ClearRows, INT_MAX", false, [](TGridClearing& G) { G.ClearRows(1, INT_MAX); },
+        {"ClearRows, INT_MAX", false, [](TGridClearing& G) { G.ClearRows(TShownRow(1), INT_MAX); },
          {"xxxxxx", "......", "......", "......", "......"}},
-        {"ClearRows from above the first row", false, [](TGridClearing& G) { G.ClearRows(-2, 3); },
+        {"ClearRows from above the first row", false, [](TGridClearing& G) { G.ClearRows(TShownRow(-2), 3); },
          {"......", "xxxxxx", "xxxxxx", "xxxxxx", "xxxxxx"}},
-        {"ClearRows, INT_MAX on display columns", true, [](TGridClearing& G) { G.ClearRows(4, INT_MAX); },
+        {"ClearRows, INT_MAX on display columns", true, [](TGridClearing& G) { G.ClearRows(TShownRow(4), INT_MAX); },
          {"xxxxxx", "xxxxxx", "xxxxxx", "xxxxxx", "...x.."}},
-        {"ClearRows past the last row", false, [](TGridClearing& G) { G.ClearRows(5, INT_MAX); }, Untouched},
-        {"ClearRows, a negative count", false, [](TGridClearing& G) { G.ClearRows(1, INT_MIN); }, Untouched},
-        {"ClearNormalRows, INT_MAX", false, [](TGridClearing& G) { G.ClearNormalRows(4, INT_MAX); },
+        {"ClearRows past the last row", false, [](TGridClearing& G) { G.ClearRows(TShownRow(5), INT_MAX); }, Untouched},
+        {"ClearRows, a negative count", false, [](TGridClearing& G) { G.ClearRows(TShownRow(1), INT_MIN); }, Untouched},
+        {"ClearNormalRows, INT_MAX", false, [](TGridClearing& G) { G.ClearNormalRows(TShownRow(4), INT_MAX); },
          {"xxxxxx", "xxxxxx", "xxxxxx", "xxxxxx", "x....x"}},
         {"ClearCols, INT_MAX", false, [](TGridClearing& G) { G.ClearCols(4, INT_MAX); },
          {"xxxx..", "xxxx..", "xxxx..", "xxxx..", "xxxx.."}},
@@ -128,10 +128,10 @@ TEST(GridClearing, BlocksAndCountsAreCutToTheGrid)
     }
     // Trimming and colouring walk the same cells.
     TFramedGrid Grid;
-    Grid.SetCellText(2, 4, " x ");
+    Grid.SetCellText(TRealCol(2), TShownRow(4), " x ");
     EXPECT_NO_THROW(Grid.S.Clearing.TrimRect(-1, INT_MIN, INT_MAX, INT_MAX));
-    EXPECT_EQ(Grid.RawText(2, 4), "x");
-    EXPECT_NO_THROW(Grid.S.Clearing.ColorRect(INT_MIN, -1, INT_MAX, 10000000, plat::clRed));
+    EXPECT_EQ(Grid.RawText(TRealCol(2), TShownRow(4)), "x");
+    EXPECT_NO_THROW(Grid.S.Clearing.ColorRect(TRealCol(INT_MIN), TShownRow(-1), TRealCol(INT_MAX), TShownRow(10000000), plat::clRed));
     EXPECT_EQ(Grid.Colors.size(), 30u);
 }
 
@@ -150,8 +150,8 @@ TEST(GridClearing, ClearTextOnlyKeepsRecords)
 {
     TFramedGrid Grid;
     Grid.TextOnly = true;
-    Grid.S.Clearing.ClearRows(2, 1);
-    EXPECT_EQ(Grid.RawText(2, 2), "");
+    Grid.S.Clearing.ClearRows(TShownRow(2), 1);
+    EXPECT_EQ(Grid.RawText(TRealCol(2), TShownRow(2)), "");
     EXPECT_TRUE(Grid.Record(2, 2));
     EXPECT_EQ(Grid.Freed, 0);
     EXPECT_EQ(Grid.Changed.back(), (plat::TRect{0, 2, 5, 2}));
@@ -168,22 +168,23 @@ TEST(GridClearing, ClearSelectionFollowsTheSelectionKind)
     Grid.Sel = {1, 1, 2, 1};
     Grid.S.Clearing.ClearSelection();
     EXPECT_EQ(Picture(Grid)[1], "x..xxx");
+    // The picks name shown columns: shown column 4 shows real column 5, past the hidden one.
     Grid.ColSelect = true;
     Grid.SelectedCols = {{4, true}};
     Grid.S.Clearing.ClearSelection();
-    EXPECT_EQ(Picture(Grid)[0], "xxxx.x");
+    EXPECT_EQ(Picture(Grid)[0], "xxxxx.");
 }
 
 TEST(GridClearing, TrimColourAndCellQueries)
 {
     TFakeStructureGrid Grid({{" a\t", "b "}, {"|\\wide", "Abc"}});
-    Grid.S.Clearing.TrimRow(0);
+    Grid.S.Clearing.TrimRow(TShownRow(0));
     EXPECT_EQ(Grid.Rows[0].Texts, (Texts{"a", "b"}));
-    Grid.S.Clearing.ColorRect(0, 0, 1, 0, plat::clRed);
-    Grid.S.Clearing.ColorRect(0, 1, 1, 0, plat::clBlue);
+    Grid.S.Clearing.ColorRect(TRealCol(0), TShownRow(0), TRealCol(1), TShownRow(0), plat::clRed);
+    Grid.S.Clearing.ColorRect(TRealCol(0), TShownRow(1), TRealCol(1), TShownRow(0), plat::clBlue);
     EXPECT_EQ(Grid.Colors.size(), 2u);
-    EXPECT_TRUE(Grid.S.Clearing.IsWideCell(0, 1));
-    EXPECT_FALSE(Grid.S.Clearing.IsWideCell(1, 1));
+    EXPECT_TRUE(Grid.S.Clearing.IsWideCell(TRealCol(0), TShownRow(1)));
+    EXPECT_FALSE(Grid.S.Clearing.IsWideCell(TRealCol(1), TShownRow(1)));
     int Col = -1;
     int Row = -1;
     EXPECT_FALSE(Grid.S.Clearing.IsCell("abc", Col, Row));

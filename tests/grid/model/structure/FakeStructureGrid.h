@@ -1,7 +1,7 @@
 #pragma once
 
-// A grid of texts without a window for the structure operations: display rows of real columns,
-// hidden rows (by real index, with their texts) and hidden columns, records as flags, merged
+// A grid of texts without a window for the structure operations: shown rows of real columns,
+// hidden rows (by real index, each with one text) and hidden columns, records as flags, merged
 // blocks as rectangles. It answers the hidden lines' notices the way the hidden store must
 // (shifting the hidden rows' indexes, dropping removed hidden columns) and records every notice.
 // A cell outside the grid, or lines opened past the library grid's limits, raise
@@ -15,7 +15,9 @@
 #include "platform/grids/GridLimits.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -67,57 +69,102 @@ public:
     TRow& Cell(int ARow) { return Rows.at(static_cast<std::size_t>(ARow)); }
     const TRow& Cell(int ARow) const { return Rows.at(static_cast<std::size_t>(ARow)); }
 
-    // ---- TGridLinesHost
-    int FixedCols() const override { return FixedColCount; }
-    int FixedRows() const override { return FixedRowCount; }
+    // ---- TGridLines, from the fake's own lines: shown rows in Rows, hidden ones by real row
     int ColCount() const override { return Total - NumHiddenColumns(); }
     int RowCount() const override { return static_cast<int>(Rows.size()); }
-    int FixedRightCols() const override { return RightCols; }
-    int FixedFooters() const override { return Footers; }
-    int CurrentCol() const override { return Current.X; }
-    int CurrentRow() const override { return Current.Y; }
-    plat::TGridRect Selection() const override { return Sel; }
-
-    // ---- Lines and maps
     int TotalColCount() const override { return Total; }
+    int TotalRowCount() const override { return RowCount() + NumHiddenRows(); }
     int NumHiddenColumns() const override { return static_cast<int>(std::count(Hidden.begin(), Hidden.end(), true)); }
-    bool IsHiddenColumn(int ARealCol) const override { return Hidden.at(static_cast<std::size_t>(ARealCol)); }
-    int RealRowIndex(int ARow) const override
-    {
-        for (int Real = 0, Seen = -1;; ++Real)
-            if (!HiddenRows.contains(Real) && ++Seen == ARow)
-                return Real;
-    }
-    int RealColIndex(int ADisplCol) const override
+    int NumHiddenRows() const override { return static_cast<int>(HiddenRows.size()); }
+    int FixedCols() const override { return FixedColCount; }
+    int FixedRightCols() const override { return RightCols; }
+    int FixedRows() const override { return FixedRowCount; }
+    int FixedFooters() const override { return Footers; }
+    TRealCol ToReal(TShownCol ACol) const override
     {
         for (int Real = 0, Seen = -1; Real < static_cast<int>(Hidden.size()); ++Real)
-            if (!Hidden[static_cast<std::size_t>(Real)] && ++Seen == ADisplCol)
-                return Real;
-        return ADisplCol + NumHiddenColumns();
+            if (!Hidden[static_cast<std::size_t>(Real)] && ++Seen == ACol.Index())
+                return TRealCol(Real);
+        return TRealCol(ACol.Index() + NumHiddenColumns());
     }
-    int DisplColIndex(int ACol) const override
+    TShownCol ToShown(TRealCol ACol) const override
     {
-        int Displ = 0;
-        for (int Real = 0; Real < ACol && Real < static_cast<int>(Hidden.size()); ++Real)
-            Displ += Hidden[static_cast<std::size_t>(Real)] ? 0 : 1;
-        return Displ;
+        int Shown = 0;
+        for (int Real = 0; Real < ACol.Index() && Real < static_cast<int>(Hidden.size()); ++Real)
+            Shown += Hidden[static_cast<std::size_t>(Real)] ? 0 : 1;
+        return TShownCol(Shown);
     }
-    int ColWidth(int ADisplCol) const override { return Widths[static_cast<std::size_t>(RealColIndex(ADisplCol))]; }
-    void SetColWidth(int ADisplCol, int AWidth) override { Widths[static_cast<std::size_t>(RealColIndex(ADisplCol))] = AWidth; }
-    int RowHeight(int ARow) const override { return Rows[static_cast<std::size_t>(ARow)].Height; }
-    void SetRowHeight(int ARow, int AHeight) override { Rows[static_cast<std::size_t>(ARow)].Height = AHeight; }
+    TRealRow ToReal(TShownRow ARow) const override
+    {
+        for (int Real = 0, Seen = -1;; ++Real)
+            if (!HiddenRows.contains(Real) && ++Seen == ARow.Index())
+                return TRealRow(Real);
+    }
+    TShownRow ToShown(TRealRow ARow) const override
+    {
+        const auto Before = std::distance(HiddenRows.begin(), HiddenRows.lower_bound(ARow.Index()));
+        return TShownRow(ARow.Index() - static_cast<int>(Before));
+    }
+    bool IsHidden(TRealCol ACol) const override { return Hidden.at(static_cast<std::size_t>(ACol.Index())); }
+    bool IsHidden(TRealRow ARow) const override { return HiddenRows.contains(ARow.Index()); }
+    TShownCol CurrentCol() const override { return TShownCol(Current.X); }
+    TShownRow CurrentRow() const override { return TShownRow(Current.Y); }
+    plat::TGridRect Selection() const override { return Sel; }
+    TShownCol LeftCol() const override { return TShownCol(FixedColCount); }
+    TShownRow TopRow() const override { return TShownRow(FixedRowCount); }
+    int VisibleColCount() const override { return ColCount() - FixedColCount; }
+    int VisibleRowCount() const override { return RowCount() - FixedRowCount; }
+    TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        const plat::TGridRect* B = BlockAt(ACol.Index(), ARow.Index());
+        return B ? TStoredCell{TRealCol(B->Left), TShownRow(B->Top)} : TStoredCell{ACol, ARow};
+    }
+    bool IsMergedCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        const plat::TGridRect* B = BlockAt(ACol.Index(), ARow.Index());
+        return B && (B->Right > B->Left || B->Bottom > B->Top);
+    }
+    bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override { return IsMergedCell(ToReal(ACol), ARow); }
+    plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const override
+    {
+        const plat::TGridRect* B = BlockAt(ACol.Index(), ARow.Index());
+        return B ? plat::TPoint{B->Right - B->Left, B->Bottom - B->Top} : plat::TPoint{0, 0};
+    }
+    plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override
+    {
+        return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
+    }
+    bool IsEditable(TShownCol, TShownRow) override { return true; }
+
+    // ---- Sizes
+    int ColWidth(TShownCol ACol) const override { return Widths[static_cast<std::size_t>(ToReal(ACol).Index())]; }
+    void SetColWidth(TShownCol ACol, int AWidth) override
+    {
+        Widths[static_cast<std::size_t>(ToReal(ACol).Index())] = AWidth;
+    }
+    int RowHeight(TShownRow ARow) const override { return Cell(ARow.Index()).Height; }
+    void SetRowHeight(TShownRow ARow, int AHeight) override { Cell(ARow.Index()).Height = AHeight; }
 
     // ---- Cells
-    const std::string& RawText(int ACol, int ARow) const override { return Cell(ARow).Texts.at(static_cast<std::size_t>(ACol)); }
-    std::string CellText(int ACol, int ARow) override { return RawText(ACol, ARow); }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
     {
-        Cell(ARow).Texts.at(static_cast<std::size_t>(ACol)) = Value;
+        return Cell(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index()));
     }
-    bool HasRecord(int ACol, int ARow) const override { return Record(ACol, ARow); }
-    void FreeRecord(int ACol, int ARow) override
+    std::string CellText(TRealCol ACol, TShownRow ARow) override { return RawText(ACol, ARow); }
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        Cell(ARow).Records.at(static_cast<std::size_t>(ACol)) = false;
+        Cell(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index())) = Value;
+    }
+    // A hidden row keeps one text, whatever the column.
+    std::string HiddenCellText(TRealCol, TRealRow ARow) override { return HiddenRows.at(ARow.Index()); }
+    void SetHiddenCellText(TRealCol, TRealRow ARow, const std::string& Value) override
+    {
+        HiddenRows.at(ARow.Index()) = Value;
+    }
+    bool HasRecord(TRealCol ACol, TShownRow ARow) const override { return Record(ACol.Index(), ARow.Index()); }
+    void FreeRecord(TRealCol ACol, TShownRow ARow) override
+    {
+        Cell(ARow.Index()).Records.at(static_cast<std::size_t>(ACol.Index())) = false;
         ++Freed;
     }
     bool AnyRecordLeft() const override
@@ -127,13 +174,13 @@ public:
         });
     }
     void MarkRecordless() override { MarkedRecordless = true; }
-    void SetCellColor(int ACol, int ARow, plat::TColor AColor) override
+    void SetCellColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override
     {
-        if (ACol < 0 || ACol >= Total || ARow < 0 || ARow >= RowCount())
+        if (ACol.Index() < 0 || ACol.Index() >= Total || ARow.Index() < 0 || ARow.Index() >= RowCount())
             throw std::out_of_range("cell outside the grid");
-        Colors[{ACol, ARow}] = AColor;
+        Colors[{ACol.Index(), ARow.Index()}] = AColor;
     }
-    void RepaintCell(int ADisplCol, int ARow) override { Repainted.emplace_back(ADisplCol, ARow); }
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override { Repainted.emplace_back(ACol.Index(), ARow.Index()); }
     void RepaintGrid() override { ++GridRepaints; }
 
     // ---- Blocks
@@ -144,35 +191,25 @@ public:
                 return &B;
         return nullptr;
     }
-    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override
+    bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override
     {
-        Blocks.push_back({ACol, ARow, ACol + SpanX - 1, ARow + SpanY - 1});
+        Blocks.push_back({ACol.Index(), ARow.Index(), ACol.Index() + SpanX - 1, ARow.Index() + SpanY - 1});
         return true;
     }
-    bool SplitCells(int ACol, int ARow) override
+    bool SplitCells(TRealCol ACol, TShownRow ARow) override
     {
-        const plat::TGridRect* B = BlockAt(ACol, ARow);
+        const plat::TGridRect* B = BlockAt(ACol.Index(), ARow.Index());
         if (!B)
             return false;
         Blocks.erase(Blocks.begin() + (B - Blocks.data()));
         return true;
     }
-    bool IsMergedCell(int ACol, int ARow) const override
-    {
-        const plat::TGridRect* B = BlockAt(ACol, ARow);
-        return B && (B->Right > B->Left || B->Bottom > B->Top);
-    }
-    plat::TPoint CellSpan(int ACol, int ARow) const override
-    {
-        const plat::TGridRect* B = BlockAt(ACol, ARow);
-        return B ? plat::TPoint{B->Right - B->Left, B->Bottom - B->Top} : plat::TPoint{0, 0};
-    }
-    bool RowSpanIdentical(int ARow1, int ARow2) const override
+    bool RowSpanIdentical(TShownRow ARow1, TShownRow ARow2) const override
     {
         bool Shared = false;
         for (int C = 0; C < Total; ++C) {
-            const plat::TGridRect* B1 = BlockAt(C, ARow1);
-            const plat::TGridRect* B2 = BlockAt(C, ARow2);
+            const plat::TGridRect* B1 = BlockAt(C, ARow1.Index());
+            const plat::TGridRect* B2 = BlockAt(C, ARow2.Index());
             const bool V1 = B1 && B1->Bottom > B1->Top;
             const bool V2 = B2 && B2->Bottom > B2->Top;
             if (V1 != V2 || (V1 && B1 != B2))
@@ -181,19 +218,22 @@ public:
         }
         return Shared;
     }
-    bool ColSpanIdentical(int, int) const override { return false; }
+    bool ColSpanIdentical(TRealCol, TRealCol) const override { return false; }
 
     // ---- Line operations
-    void InsertRowLines(int ARow, int ACount, bool) override
+    void InsertRowLines(TShownRow ARow, int ACount, bool) override
     {
         CheckLimit(RowCount(), ACount, plat::MaxGridRows);
         TRow Empty{std::vector<std::string>(static_cast<std::size_t>(Total)), std::vector<bool>(static_cast<std::size_t>(Total)), 20};
-        Rows.insert(Rows.begin() + ARow, static_cast<std::size_t>(ACount), Empty);
+        Rows.insert(Rows.begin() + ARow.Index(), static_cast<std::size_t>(ACount), Empty);
     }
-    void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords) override
+    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
     {
         ++LinePasses;
-        for (auto It = ASortedRows.rbegin(); It != ASortedRows.rend(); ++It) {
+        std::vector<int> Sorted;
+        for (const TShownRow Row : ASortedRows)
+            Sorted.push_back(Row.Index());
+        for (auto It = Sorted.rbegin(); It != Sorted.rend(); ++It) {
             if (AFreeRecords)
                 Freed += static_cast<int>(std::count(Rows[static_cast<std::size_t>(*It)].Records.begin(),
                                                      Rows[static_cast<std::size_t>(*It)].Records.end(), true));
@@ -202,112 +242,114 @@ public:
         // The selection flags are kept with their rows, as the grid's row lists are.
         std::map<int, bool> Kept;
         for (const auto& [Row, Flag] : SelectedRows)
-            if (const int Now = IndexAfterRemoval(Row, ASortedRows); Now >= 0)
+            if (const int Now = IndexAfterRemoval(Row, Sorted); Now >= 0)
                 Kept[Now] = Flag;
         SelectedRows = Kept;
     }
-    void InsertColLines(int ACol, int ACount) override
+    void InsertColLines(TRealCol ACol, int ACount) override
     {
         CheckLimit(ColCount(), ACount, plat::MaxGridCols);
         for (TRow& Row : Rows) {
-            Row.Texts.insert(Row.Texts.begin() + ACol, static_cast<std::size_t>(ACount), "");
-            Row.Records.insert(Row.Records.begin() + ACol, static_cast<std::size_t>(ACount), false);
+            Row.Texts.insert(Row.Texts.begin() + ACol.Index(), static_cast<std::size_t>(ACount), "");
+            Row.Records.insert(Row.Records.begin() + ACol.Index(), static_cast<std::size_t>(ACount), false);
         }
-        Widths.insert(Widths.begin() + ACol, static_cast<std::size_t>(ACount), 64);
+        Widths.insert(Widths.begin() + ACol.Index(), static_cast<std::size_t>(ACount), 64);
         Total += ACount;
     }
-    void RemoveColLines(int ACol, int ACount) override
+    void RemoveColLines(TRealCol ACol, int ACount) override
     {
+        const int Col = ACol.Index();
         for (TRow& Row : Rows) {
-            Row.Texts.erase(Row.Texts.begin() + ACol, Row.Texts.begin() + ACol + ACount);
-            Row.Records.erase(Row.Records.begin() + ACol, Row.Records.begin() + ACol + ACount);
+            Row.Texts.erase(Row.Texts.begin() + Col, Row.Texts.begin() + Col + ACount);
+            Row.Records.erase(Row.Records.begin() + Col, Row.Records.begin() + Col + ACount);
         }
-        Widths.erase(Widths.begin() + ACol, Widths.begin() + ACol + ACount);
+        Widths.erase(Widths.begin() + Col, Widths.begin() + Col + ACount);
         Total -= ACount;
     }
     // As the library does: the sizes and the current cell move, then the hook is told.
-    bool MoveColLine(int AFrom, int ATo) override
+    bool MoveColLine(TShownCol AFrom, TShownCol ATo) override
     {
-        MoveItem(Widths, AFrom, ATo);
-        Current.X = IndexAfterMove(Current.X, AFrom, ATo);
+        MoveItem(Widths, AFrom.Index(), ATo.Index());
+        Current.X = IndexAfterMove(Current.X, AFrom.Index(), ATo.Index());
         S.Moves.ColumnMoved(AFrom, ATo);
         return true;
     }
-    bool MoveRowLine(int AFrom, int ATo) override
+    bool MoveRowLine(TShownRow AFrom, TShownRow ATo) override
     {
         std::vector<int> Heights;
         for (const TRow& Row : Rows)
             Heights.push_back(Row.Height);
-        MoveItem(Heights, AFrom, ATo);
+        MoveItem(Heights, AFrom.Index(), ATo.Index());
         for (std::size_t R = 0; R < Rows.size(); ++R)
             Rows[R].Height = Heights[R];
-        Current.Y = IndexAfterMove(Current.Y, AFrom, ATo);
+        Current.Y = IndexAfterMove(Current.Y, AFrom.Index(), ATo.Index());
         S.Moves.RowMoved(AFrom, ATo);
         return true;
     }
-    void ExchangeRowLines(int ARow1, int ARow2) override
+    void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2) override
     {
-        std::swap(Rows[static_cast<std::size_t>(ARow1)].Texts, Rows[static_cast<std::size_t>(ARow2)].Texts);
-        std::swap(Rows[static_cast<std::size_t>(ARow1)].Records, Rows[static_cast<std::size_t>(ARow2)].Records);
+        std::swap(Cell(ARow1.Index()).Texts, Cell(ARow2.Index()).Texts);
+        std::swap(Cell(ARow1.Index()).Records, Cell(ARow2.Index()).Records);
     }
-    void ExchangeColLines(int ACol1, int ACol2) override
+    void ExchangeColLines(TRealCol ACol1, TRealCol ACol2) override
     {
         for (TRow& Row : Rows)
-            std::swap(Row.Texts[static_cast<std::size_t>(ACol1)], Row.Texts[static_cast<std::size_t>(ACol2)]);
+            std::swap(Row.Texts[static_cast<std::size_t>(ACol1.Index())], Row.Texts[static_cast<std::size_t>(ACol2.Index())]);
     }
     bool ShiftingLines() const override { return false; }
-    void MoveColCells(int AFrom, int ATo) override
+    void MoveColCells(TRealCol AFrom, TRealCol ATo) override
     {
         for (TRow& Row : Rows)
-            MoveItem(Row.Texts, RealColIndex(AFrom), RealColIndex(ATo));
+            MoveItem(Row.Texts, AFrom.Index(), ATo.Index());
     }
-    void MoveRowCells(int AFrom, int ATo) override
+    void MoveRowCells(TShownRow AFrom, TShownRow ATo) override
     {
         std::vector<std::vector<std::string>> Texts;
         for (const TRow& Row : Rows)
             Texts.push_back(Row.Texts);
-        MoveItem(Texts, AFrom, ATo);
+        MoveItem(Texts, AFrom.Index(), ATo.Index());
         for (std::size_t R = 0; R < Rows.size(); ++R)
             Rows[R].Texts = Texts[R];
     }
-    bool ColumnMovedEvent(int, int) override { return true; }
-    bool RowMovedEvent(int, int) override { return true; }
+    bool ColumnMovedEvent(TRealCol, TRealCol) override { return true; }
+    bool RowMovedEvent(TShownRow, TShownRow) override { return true; }
 
     // ---- Notices, answered as the hidden store must
-    void RowsInserted(int ARealRow, int ACount) override
+    void RowsInserted(TRealRow ARow, int ACount) override
     {
-        Notices.push_back("rows inserted " + std::to_string(ARealRow) + " " + std::to_string(ACount));
+        Notices.push_back("rows inserted " + std::to_string(ARow.Index()) + " " + std::to_string(ACount));
         std::map<int, std::string> Shifted;
         for (const auto& [Real, Text] : HiddenRows)
-            Shifted[IndexAfterInsert(Real, ARealRow, ACount)] = Text;
+            Shifted[IndexAfterInsert(Real, ARow.Index(), ACount)] = Text;
         HiddenRows = Shifted;
     }
-    void RowsRemoved(const std::vector<int>& ASortedRealRows) override
+    void RowsRemoved(const std::vector<TRealRow>& ASortedRows) override
     {
-        Notices.push_back("rows removed " + std::to_string(ASortedRealRows.size()));
+        Notices.push_back("rows removed " + std::to_string(ASortedRows.size()));
         std::map<int, std::string> Shifted;
         for (const auto& [Real, Text] : HiddenRows) {
-            const auto Before = std::lower_bound(ASortedRealRows.begin(), ASortedRealRows.end(), Real);
-            Shifted[Real - static_cast<int>(Before - ASortedRealRows.begin())] = Text;
+            const auto Before = std::lower_bound(ASortedRows.begin(), ASortedRows.end(), TRealRow(Real));
+            Shifted[Real - static_cast<int>(Before - ASortedRows.begin())] = Text;
         }
         HiddenRows = Shifted;
     }
-    void ColsInserted(int ARealCol, int ACount) override
+    void ColsInserted(TRealCol ACol, int ACount) override
     {
-        Notices.push_back("cols inserted " + std::to_string(ARealCol) + " " + std::to_string(ACount));
-        Hidden.insert(Hidden.begin() + ARealCol, static_cast<std::size_t>(ACount), false);
+        Notices.push_back("cols inserted " + std::to_string(ACol.Index()) + " " + std::to_string(ACount));
+        Hidden.insert(Hidden.begin() + ACol.Index(), static_cast<std::size_t>(ACount), false);
     }
-    void ColsRemoved(int ARealCol, int ACount) override
+    void ColsRemoved(TRealCol ACol, int ACount) override
     {
-        Notices.push_back("cols removed " + std::to_string(ARealCol) + " " + std::to_string(ACount));
-        Hidden.erase(Hidden.begin() + ARealCol, Hidden.begin() + ARealCol + ACount);
+        Notices.push_back("cols removed " + std::to_string(ACol.Index()) + " " + std::to_string(ACount));
+        Hidden.erase(Hidden.begin() + ACol.Index(), Hidden.begin() + ACol.Index() + ACount);
     }
-    void ColumnMoved(int ARealFrom, int ARealTo) override
+    void ColumnMoved(TRealCol AFrom, TRealCol ATo) override
     {
-        Notices.push_back("column moved " + std::to_string(ARealFrom) + " " + std::to_string(ARealTo));
-        MoveItem(Hidden, ARealFrom, ARealTo);
+        Notices.push_back("column moved " + std::to_string(AFrom.Index()) + " " + std::to_string(ATo.Index()));
+        MoveItem(Hidden, AFrom.Index(), ATo.Index());
     }
-    void SelectedCellsMoved(bool, int, int) override {}
+    void SelectedColsMoved(TShownCol, TShownCol) override {}
+    void SelectedRowsMoved(TShownRow, TShownRow) override {}
     void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
     void ClearHiddenRowCells() override
     {
@@ -329,17 +371,22 @@ public:
     bool DisjunctRowSelect() const override { return RowSelect; }
     bool DisjunctColSelect() const override { return ColSelect; }
     bool RowSelectPersistent() const override { return Persistent; }
-    bool RowSelected(int ARow) const override { return SelectedRows.contains(ARow); }
-    bool ColSelected(int ACol) const override { return SelectedCols.contains(ACol); }
-    void SelectRows(int ARow, int ACount) override
+    // The picks of shown rows, kept at real rows while persistent, as the grid keeps them.
+    bool RowSelected(TShownRow ARow) const override { return SelectedRows.contains(PickRow(ARow)); }
+    bool ColSelected(TShownCol ACol) const override { return SelectedCols.contains(ACol.Index()); }
+    void SelectShownRows(TShownRow ARow, int ACount) override
     {
-        for (int R = ARow; R < ARow + ACount; ++R)
-            SelectedRows[R] = true;
+        for (TShownRow R = ARow; R < ARow + ACount; ++R)
+            SelectedRows[PickRow(R)] = true;
     }
+    int PickRow(TShownRow ARow) const { return Persistent ? ToReal(ARow).Index() : ARow.Index(); }
     void ClearRowSelect() override { SelectedRows.clear(); }
     void ClearColSelect() override { SelectedCols.clear(); }
-    int SortColumn() const override { return SortCol; }
-    void SetSortColumn(int ACol) override { SortCol = ACol; }
+    std::optional<TRealCol> SortColumn() const override
+    {
+        return SortCol < 0 ? std::nullopt : std::optional<TRealCol>(SortCol);
+    }
+    void SetSortColumn(TRealCol ACol) override { SortCol = ACol.Index(); }
     bool SortIndexShow() const override { return IndexShow; }
     TSortIndexList& SortIndexes() override { return SortIndex; }
     TControlList& CellControls() override { return Controls; }

@@ -31,8 +31,8 @@ TEST(LineInsertion, InsertedRowsPushHiddenRowsAtOrAfterTheirRealIndex)
         // A, B, C, D with B filtered out: B waits at real index 1.
         TFakeStructureGrid Grid(OneColumn({"A", "C", "D"}));
         Grid.HiddenRows[1] = "B";
-        Grid.S.Lines.InsertRows(C.At, 1, true);
-        Grid.SetCellText(0, C.At, "X");
+        Grid.S.Lines.InsertRows(TShownRow(C.At), 1, true);
+        Grid.SetCellText(TRealCol(0), TShownRow(C.At), "X");
         EXPECT_EQ(Grid.UnhiddenColumn(0), C.Unfiltered) << "insert at " << C.At;
     }
 }
@@ -48,7 +48,7 @@ TEST(LineInsertion, RemovedRowsPullHiddenRowsUpByTheRowsRemovedBeforeThem)
     EXPECT_EQ(Grid.UnhiddenColumn(0), (Texts{"B", "C", "E"}));
     EXPECT_EQ(Grid.Notices, (Texts{"rows removed 2"}));
 
-    Grid.S.Lines.RemoveRows(0, 1);
+    Grid.S.Lines.RemoveRows(TShownRow(0), 1);
     EXPECT_EQ(Grid.UnhiddenColumn(0), (Texts{"C", "E"}));
 }
 
@@ -60,14 +60,14 @@ TEST(LineInsertion, RangesAreCutToTheRowsThatExist)
         Texts Left;
     };
     const Case Cases[] = {
-        {"remove before the first row", [](TGridStructure& S) { S.Lines.RemoveRows(-1, 2); }, {"a", "b", "c"}},
-        {"remove past the last row", [](TGridStructure& S) { S.Lines.RemoveRows(3, 1); }, {"a", "b", "c"}},
-        {"remove a count too large", [](TGridStructure& S) { S.Lines.RemoveRows(1, 99); }, {"a"}},
-        {"remove no rows", [](TGridStructure& S) { S.Lines.RemoveRowsEx(1, 0); }, {"a", "b", "c"}},
-        {"insert a negative count", [](TGridStructure& S) { S.Lines.InsertRows(1, -1, true); }, {"a", "b", "c"}},
-        {"insert past RowCount", [](TGridStructure& S) { S.Lines.InsertRows(4, 1, true); }, {"a", "b", "c"}},
-        {"insert before the first row", [](TGridStructure& S) { S.Lines.InsertRows(-1, 1, true); }, {"a", "b", "c"}},
-        {"insert at RowCount", [](TGridStructure& S) { S.Lines.InsertRows(3, 2, true); }, {"a", "b", "c", "", ""}},
+        {"remove before the first row", [](TGridStructure& S) { S.Lines.RemoveRows(TShownRow(-1), 2); }, {"a", "b", "c"}},
+        {"remove past the last row", [](TGridStructure& S) { S.Lines.RemoveRows(TShownRow(3), 1); }, {"a", "b", "c"}},
+        {"remove a count too large", [](TGridStructure& S) { S.Lines.RemoveRows(TShownRow(1), 99); }, {"a"}},
+        {"remove no rows", [](TGridStructure& S) { S.Lines.RemoveRowsEx(TShownRow(1), 0); }, {"a", "b", "c"}},
+        {"insert a negative count", [](TGridStructure& S) { S.Lines.InsertRows(TShownRow(1), -1, true); }, {"a", "b", "c"}},
+        {"insert past RowCount", [](TGridStructure& S) { S.Lines.InsertRows(TShownRow(4), 1, true); }, {"a", "b", "c"}},
+        {"insert before the first row", [](TGridStructure& S) { S.Lines.InsertRows(TShownRow(-1), 1, true); }, {"a", "b", "c"}},
+        {"insert at RowCount", [](TGridStructure& S) { S.Lines.InsertRows(TShownRow(3), 2, true); }, {"a", "b", "c", "", ""}},
     };
     for (const Case& C : Cases) {
         TFakeStructureGrid Grid(OneColumn({"a", "b", "c"}));
@@ -86,14 +86,14 @@ TEST(LineInsertion, CountsPastTheGridsLimitsAreRefusedAndTheGridStaysAsItWas)
         bool Refused;
     };
     const Case Cases[] = {
-        {"rows, INT_MAX - 2", [](TLineInsertion& L) { L.InsertRows(1, INT_MAX - 2, true); }, true},
-        {"rows, INT_MAX at the end", [](TLineInsertion& L) { L.InsertRows(5, INT_MAX, true); }, true},
-        {"rows, one past the limit", [](TLineInsertion& L) { L.InsertRows(0, plat::MaxGridRows - 4, true); }, true},
-        {"rows, the whole limit", [](TLineInsertion& L) { L.InsertRows(0, plat::MaxGridRows, true); }, true},
-        {"columns, INT_MAX", [](TLineInsertion& L) { L.InsertCols(1, INT_MAX); }, true},
-        {"columns, one past the limit", [](TLineInsertion& L) { L.InsertCols(3, plat::MaxGridCols - 1); }, true},
-        {"rows, a negative count", [](TLineInsertion& L) { L.InsertRows(1, INT_MIN, true); }, false},
-        {"columns, a negative count", [](TLineInsertion& L) { L.InsertCols(1, -INT_MAX); }, false},
+        {"rows, INT_MAX - 2", [](TLineInsertion& L) { L.InsertRows(TShownRow(1), INT_MAX - 2, true); }, true},
+        {"rows, INT_MAX at the end", [](TLineInsertion& L) { L.InsertRows(TShownRow(5), INT_MAX, true); }, true},
+        {"rows, one past the limit", [](TLineInsertion& L) { L.InsertRows(TShownRow(0), plat::MaxGridRows - 4, true); }, true},
+        {"rows, the whole limit", [](TLineInsertion& L) { L.InsertRows(TShownRow(0), plat::MaxGridRows, true); }, true},
+        {"columns, INT_MAX", [](TLineInsertion& L) { L.InsertCols(TRealCol(1), INT_MAX); }, true},
+        {"columns, one past the limit", [](TLineInsertion& L) { L.InsertCols(TRealCol(3), plat::MaxGridCols - 1); }, true},
+        {"rows, a negative count", [](TLineInsertion& L) { L.InsertRows(TShownRow(1), INT_MIN, true); }, false},
+        {"columns, a negative count", [](TLineInsertion& L) { L.InsertCols(TRealCol(1), -INT_MAX); }, false},
     };
     for (const Case& C : Cases) {
         // Five rows of three real columns, the middle one hidden: two shown.
@@ -112,7 +112,7 @@ TEST(LineInsertion, CountsPastTheGridsLimitsAreRefusedAndTheGridStaysAsItWas)
     // Up to the limit the columns open: the hidden column lies outside the library grid.
     TFakeStructureGrid Grid(std::vector<std::vector<std::string>>(1, Texts{"a", "h", "b"}));
     Grid.Hidden[1] = true;
-    Grid.S.Lines.InsertCols(3, plat::MaxGridCols - 2);
+    Grid.S.Lines.InsertCols(TRealCol(3), plat::MaxGridCols - 2);
     EXPECT_EQ(Grid.ColCount(), plat::MaxGridCols);
 }
 
@@ -120,10 +120,10 @@ TEST(LineInsertion, RowRemovalFreesRecordsUnlessTheyAreKeptElsewhere)
 {
     TFakeStructureGrid Grid(OneColumn({"a", "b", "c"}));
     Grid.SetRecord(0, 1);
-    Grid.S.Lines.RemoveRowsEx(1, 1);
+    Grid.S.Lines.RemoveRowsEx(TShownRow(1), 1);
     EXPECT_EQ(Grid.Freed, 0);
     Grid.SetRecord(0, 1);
-    Grid.S.Lines.DeleteRows(1, 1);
+    Grid.S.Lines.DeleteRows(TShownRow(1), 1);
     EXPECT_EQ(Grid.Freed, 1);
     EXPECT_EQ(Grid.Column(0), (Texts{"a"}));
     ASSERT_EQ(Grid.Changed.size(), 2u);
@@ -135,12 +135,12 @@ TEST(LineInsertion, RemovingAHiddenColumnLowersTheHiddenCount)
     TFakeStructureGrid Grid({{"a", "b", "c", "d"}});
     Grid.Hidden[1] = true;
     ASSERT_EQ(Grid.ColCount(), 3);
-    Grid.S.Lines.RemoveCols(1, 1);
+    Grid.S.Lines.RemoveCols(TRealCol(1), 1);
     EXPECT_EQ(Grid.NumHiddenColumns(), 0);
     EXPECT_EQ(Grid.ColCount(), 3);
     EXPECT_EQ(Grid.Rows[0].Texts, (Texts{"a", "c", "d"}));
     // The count is cut at the last real column.
-    Grid.S.Lines.RemoveCols(2, 5);
+    Grid.S.Lines.RemoveCols(TRealCol(2), 5);
     EXPECT_EQ(Grid.Rows[0].Texts, (Texts{"a", "c"}));
     EXPECT_EQ(Grid.Notices.back(), "cols removed 2 1");
 }
@@ -156,7 +156,7 @@ TEST(LineInsertion, AddRowOpensAboveTheFloatingFooter)
     Grid.Rows.back().Texts[0] = "total";
     Grid.S.Lines.AddRow();
     EXPECT_EQ(Grid.Column(0).back(), "total");
-    Grid.S.Lines.InsertRows(Grid.RowCount(), 1, true);
+    Grid.S.Lines.InsertRows(TShownRow(Grid.RowCount()), 1, true);
     EXPECT_EQ(Grid.Column(0).back(), "total");
     Grid.S.Lines.AddColumn();
     EXPECT_EQ(Grid.ColCount(), 2);

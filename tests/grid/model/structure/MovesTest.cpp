@@ -34,13 +34,13 @@ TEST(LineMoves, SortColumnsAndTheCurrentColumnFollowAMove)
         Grid.SortCol = Sorted;
         Grid.IndexShow = true;
         Grid.SortIndex.AddIndex(Sorted, false);
-        Grid.S.Moves.MoveColumn(1, 3);
+        Grid.S.Moves.MoveColumn(TShownCol(1), TShownCol(3));
         const int Expected = IndexAfterMove(Sorted, 1, 3);
         EXPECT_EQ(Grid.SortCol, Expected) << Sorted;
         EXPECT_EQ(Grid.SortIndex.GetSortColumn(0), Expected) << Sorted;
         EXPECT_EQ(static_cast<unsigned>(Grid.SortIndex.GetValue(0)) & TSortIndexList::DescendingFlag,
                   TSortIndexList::DescendingFlag);
-        EXPECT_EQ(Grid.RawText(Expected, 0), Texts({"a", "b", "c", "d", "e"})[static_cast<std::size_t>(Sorted)]);
+        EXPECT_EQ(Grid.RawText(TRealCol(Expected), TShownRow(0)), Texts({"a", "b", "c", "d", "e"})[static_cast<std::size_t>(Sorted)]);
     }
 }
 
@@ -49,7 +49,7 @@ TEST(LineMoves, AColumnMoveRepaintsAShownFloatingFooter)
     for (const bool Shown : {false, true}) {
         TFakeStructureGrid Grid(Headers({"a", "b", "c"}));
         Grid.FooterVisible = Shown;
-        Grid.S.Moves.MoveColumn(0, 2);
+        Grid.S.Moves.MoveColumn(TShownCol(0), TShownCol(2));
         EXPECT_EQ(Grid.FooterRepaints, Shown ? 1 : 0);
     }
 }
@@ -57,11 +57,11 @@ TEST(LineMoves, AColumnMoveRepaintsAShownFloatingFooter)
 TEST(LineMoves, ColumnOrderIsRecordedPermutedAndRestored)
 {
     TFakeStructureGrid Grid(Headers({"a", "b", "c", "d", "e"}));
-    Grid.S.Moves.MoveColumn(1, 3);
+    Grid.S.Moves.MoveColumn(TShownCol(1), TShownCol(3));
     EXPECT_EQ(Grid.Order.GetValue(3), 1);
     EXPECT_EQ(Grid.S.Order.ColumnPosition(1), 3);
     EXPECT_EQ(Grid.S.Order.ColumnAtPosition(3), 1);
-    Grid.S.Moves.MoveColumn(4, 0);
+    Grid.S.Moves.MoveColumn(TShownCol(4), TShownCol(0));
     EXPECT_EQ(Grid.Rows[0].Texts, (Texts{"e", "a", "c", "d", "b"}));
     Grid.Hidden[2] = true;
     Grid.S.Order.ResetColumnOrder();
@@ -93,7 +93,7 @@ TEST(LineMoves, TheColumnOrderHoldsHiddenColumnsAndMovesPastThem)
     for (const TCase& C : Cases) {
         TFakeStructureGrid Grid(Headers({"a", "b", "c", "d", "e"}));
         Grid.Hidden[static_cast<std::size_t>(C.Hide)] = true;
-        Grid.S.Moves.MoveColumn(C.From, C.To);
+        Grid.S.Moves.MoveColumn(TShownCol(C.From), TShownCol(C.To));
         EXPECT_EQ(Grid.Rows[0].Texts, C.After) << C.Hide;
         std::vector<int> Order;
         for (int P = 0; P < Grid.Order.Count(); ++P)
@@ -112,12 +112,12 @@ TEST(LineMoves, WidthsGoWithTheirColumnsOnlyWithEnhRowColMove)
         TFakeStructureGrid Grid(Headers({"a", "b", "c", "d"}));
         Grid.Widths = {10, 20, 30, 40};
         Grid.Enh = Enh;
-        Grid.S.Moves.MoveColumn(0, 2);
+        Grid.S.Moves.MoveColumn(TShownCol(0), TShownCol(2));
         EXPECT_EQ(Grid.Widths, Enh ? std::vector<int>({20, 30, 10, 40}) : std::vector<int>({10, 20, 30, 40}));
         for (TFakeStructureGrid::TRow& Row : Grid.Rows)
             Row.Height = 20;
         Grid.Rows[0].Height = 5;
-        Grid.S.Moves.MoveRow(0, 1);
+        Grid.S.Moves.MoveRow(TShownRow(0), TShownRow(1));
         EXPECT_EQ(Grid.Rows[1].Height, Enh ? 5 : 20);
         EXPECT_EQ(Grid.Notices, (Texts{"column moved 0 2"}));
     }
@@ -131,14 +131,14 @@ TEST(LineMoves, SynchronisedGridsDoEachMoveOnceOnEach)
     Right.ColumnPeer = &Left.S.Moves;
     Left.RowPeer = &Right.S.Moves;
     Right.RowPeer = &Left.S.Moves;
-    Left.S.Moves.MoveColumn(0, 2);
+    Left.S.Moves.MoveColumn(TShownCol(0), TShownCol(2));
     EXPECT_EQ(Left.Rows[0].Texts, (Texts{"b", "c", "a"}));
     EXPECT_EQ(Right.Rows[0].Texts, (Texts{"b", "c", "a"}));
-    Right.S.Moves.MoveColumn(2, 0);
+    Right.S.Moves.MoveColumn(TShownCol(2), TShownCol(0));
     EXPECT_EQ(Left.Rows[0].Texts, (Texts{"a", "b", "c"}));
     EXPECT_EQ(Right.Rows[0].Texts, (Texts{"a", "b", "c"}));
     Right.Rows[0].Texts[0] = "top";
-    Right.S.Moves.MoveRow(0, 1);
+    Right.S.Moves.MoveRow(TShownRow(0), TShownRow(1));
     EXPECT_EQ(Right.Column(0), (Texts{"a", "top"}));
     EXPECT_EQ(Left.Column(0), (Texts{"a", "a"}));
     EXPECT_EQ(Left.Notices.size(), 2u);
@@ -150,7 +150,7 @@ TEST(LineMoves, SwapsCarryHiddenCellsSizesAndControls)
     Grid.Hidden[1] = true;
     Grid.Rows[0].Height = 7;
     Grid.Controls.AddControl(0, 1, nullptr);
-    Grid.S.Moves.SwapRows(0, 1);
+    Grid.S.Moves.SwapRows(TShownRow(0), TShownRow(1));
     EXPECT_EQ(Grid.Column(1), (Texts{"hidden b", "hidden a"}));
     EXPECT_EQ(Grid.Rows[1].Height, 7);
     EXPECT_EQ(Grid.Controls.GetItem(0).GetY(), 0);
@@ -158,7 +158,7 @@ TEST(LineMoves, SwapsCarryHiddenCellsSizesAndControls)
     TFakeStructureGrid Cols(Headers({"a", "b", "c"}));
     Cols.Widths = {10, 20, 30};
     Cols.SortCol = 2;
-    Cols.S.Moves.SwapColumns(0, 2);
+    Cols.S.Moves.SwapColumns(TRealCol(0), TRealCol(2));
     EXPECT_EQ(Cols.Rows[1].Texts, (Texts{"c", "b", "a"}));
     EXPECT_EQ(Cols.Widths, (std::vector<int>{30, 20, 10}));
     EXPECT_EQ(Cols.SortCol, 0);
@@ -168,9 +168,9 @@ TEST(LineMoves, NoRowTakesThePlaceOfTheFloatingFooter)
 {
     TFakeStructureGrid Grid({{"a"}, {"b"}, {"sum"}});
     Grid.FooterVisible = true;
-    Grid.S.Moves.MoveRow(0, 2);
+    Grid.S.Moves.MoveRow(TShownRow(0), TShownRow(2));
     EXPECT_EQ(Grid.Column(0), (Texts{"a", "b", "sum"}));
-    Grid.S.Moves.MoveRow(0, 1);
+    Grid.S.Moves.MoveRow(TShownRow(0), TShownRow(1));
     EXPECT_EQ(Grid.Column(0), (Texts{"b", "a", "sum"}));
 }
 
@@ -178,11 +178,11 @@ TEST(ContentMerging, RunsOfEqualTextsBecomeBlocksNestedInTheMainColumn)
 {
     TFakeStructureGrid Grid({{"h", "h"}, {"a", "x"}, {"a", "x"}, {"b", "x"}, {"b", "y"}, {"b", "y"}});
     Grid.FixedRowCount = 1;
-    Grid.S.Merging.MergeColumnCells(0, true);
+    Grid.S.Merging.MergeColumnCells(TRealCol(0), true);
     EXPECT_EQ(Grid.Blocks, (std::vector<plat::TGridRect>{{0, 1, 0, 2}, {0, 3, 0, 5}}));
-    Grid.S.Merging.MergeColumnCells(1, false);
+    Grid.S.Merging.MergeColumnCells(TRealCol(1), false);
     EXPECT_EQ(Grid.Blocks, (std::vector<plat::TGridRect>{{0, 1, 0, 2}, {0, 3, 0, 5}, {1, 1, 1, 2}, {1, 4, 1, 5}}));
-    Grid.S.Merging.SplitColumnCells(0);
+    Grid.S.Merging.SplitColumnCells(TRealCol(0));
     EXPECT_EQ(Grid.Blocks.size(), 2u);
     Grid.S.Merging.SplitAllCells();
     EXPECT_TRUE(Grid.Blocks.empty());
@@ -192,12 +192,12 @@ TEST(ContentMerging, RowRunsAndJoinedColumns)
 {
     TFakeStructureGrid Grid({{"f", "a", "a", "b", "c", "c"}, {"f", " x ", "1", "", "", ""}});
     Grid.FixedColCount = 1;
-    Grid.S.Merging.MergeRowCells(0, true);
+    Grid.S.Merging.MergeRowCells(TShownRow(0), true);
     EXPECT_EQ(Grid.Blocks, (std::vector<plat::TGridRect>{{1, 0, 2, 0}, {3, 0, 3, 0}, {4, 0, 5, 0}}));
     // A block of one cell is no merged cell: there is nothing to split.
-    Grid.S.Merging.SplitRowCells(0);
+    Grid.S.Merging.SplitRowCells(TShownRow(0));
     EXPECT_EQ(Grid.Blocks, (std::vector<plat::TGridRect>{{3, 0, 3, 0}}));
-    Grid.S.Merging.MergeCols(1, 2, "-");
+    Grid.S.Merging.MergeCols(TRealCol(1), TRealCol(2), "-");
     EXPECT_EQ(Grid.Rows[1].Texts, (Texts{"f", "x-1", "", "", ""}));
     EXPECT_EQ(Grid.Rows[0].Texts[1], "a-a");
 }
