@@ -88,9 +88,11 @@ public:
         });
     }
     bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override { return IsMergedCell(ToReal(ACol), ARow); }
+    // Any cell of a block answers the block's span, as the grid does.
     plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const override
     {
-        const auto Found = Blocks.find({ACol.Index(), ARow.Index()});
+        const TStoredCell Base = BaseCell(ACol, ARow);
+        const auto Found = Blocks.find({Base.Col.Index(), Base.Row.Index()});
         return Found == Blocks.end() ? plat::TPoint{0, 0} : Found->second;
     }
     plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override

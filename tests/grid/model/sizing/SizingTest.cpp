@@ -303,7 +303,8 @@ TEST_F(SizingTest, AutoSizeCellsWidensColumnsAndRaisesRows)
     const plat::TSize Text = host.TextSize("cell text");
     sizing.Lines.AutoSizeCells(false, 3, 0);
     EXPECT_EQ(host.Widths[1], Text.cx + 3 + 2);
-    EXPECT_EQ(host.Widths[2], host.TextSize("merged over two columns is skipped").cx + 3 + 2);
+    // The block's covered cell adds nothing to its column: the picture in row 1 decides it.
+    EXPECT_EQ(host.Widths[2], 10 + 3 + 2);
     EXPECT_EQ(host.Heights[1], 0 + 40 + 1 + Text.cy);
     EXPECT_EQ(host.Heights[3], 24);
     EXPECT_EQ(host.UpdateDepth, 0);
