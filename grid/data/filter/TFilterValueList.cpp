@@ -96,10 +96,12 @@ std::vector<std::string> TFilterValueList::ColumnValues(TRealCol ACol)
     return Distinct;
 }
 
+// A column is fixed by the place it shows at: a hidden column before it moves it among the fixed
+// ones.
 bool TFilterValueList::Listed(TRealCol ACol, const TFilterSettings& Settings) const
 {
     return ACol.Index() >= 0 && ACol.Index() < FHost.TotalColCount() &&
-           (ACol.Index() >= FHost.FixedCols() || Settings.DropDownAllColumns);
+           (FHost.ToShown(ACol).Index() >= FHost.FixedCols() || Settings.DropDownAllColumns);
 }
 
 bool TFilterValueList::Available(TRealCol ACol)
