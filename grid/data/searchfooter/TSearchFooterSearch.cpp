@@ -139,9 +139,9 @@ void TSearchFooterSearch::HighlightAll(const std::string& Text)
     if (Text.empty())
         return;
     const bool MatchCase = FHost.SearchFooterPanel()->MatchCaseChecked();
-    // The search column's index, which the highlights take for a real column.
+    // The highlights go to the column the finds search, which shows at the search column.
     if (const std::optional<TShownCol> Column = SearchColumn())
-        FHost.HilightInCol(false, MatchCase, TRealCol(Column->Index()), Text);
+        FHost.HilightInCol(false, MatchCase, FHost.ToReal(*Column), Text);
     else
         FHost.HilightInGrid(false, MatchCase, Text);
 }
@@ -149,7 +149,7 @@ void TSearchFooterSearch::HighlightAll(const std::string& Text)
 void TSearchFooterSearch::RemoveHighlights()
 {
     if (const std::optional<TShownCol> Column = SearchColumn())
-        FHost.UnHilightInCol(false, TRealCol(Column->Index()));
+        FHost.UnHilightInCol(false, FHost.ToReal(*Column));
     else
         FHost.UnHilightInGrid(false);
 }
