@@ -43,7 +43,7 @@ void TSearchFooterSearch::EditChange()
         return;
     }
     Panel->SetEditColor(plat::clWindow);
-    ShowFound(Cell);
+    ShowFound(Cell, Find.Params);
     if (Highlighting())
         HighlightAll(Text);
 }
@@ -75,10 +75,10 @@ void TSearchFooterSearch::Step(TFooterSearch Search)
     FHost.SetSearchCell(Cell);
     const bool Forwards = Search == TFooterSearch::Next;
     if (Forwards && Found(Cell))
-        ShowFound(Cell);
+        ShowFound(Cell, Find.Params);
     KeepRoomBelowCurrentRow();
     if (!Forwards && Found(Cell))
-        ShowFound(Cell);
+        ShowFound(Cell, Find.Params);
     const TSearchFooterStep Reported = Forwards ? TSearchFooterStep::FindNext : TSearchFooterStep::FindPrevious;
     if (FHost.SearchFooterAction(Text, Cell, Reported))
         Panel->Invalidate();
@@ -121,10 +121,13 @@ std::optional<TShownCol> TSearchFooterSearch::SearchColumn()
     return TShownCol(Column);
 }
 
-// The cell as the find named it, which the footer takes for a shown one.
-void TSearchFooterSearch::ShowFound(plat::TPoint Cell)
+// The footer's finds name shown columns, and rows by their real index when they search hidden
+// rows.
+void TSearchFooterSearch::ShowFound(plat::TPoint Cell, TFindParams Params)
 {
-    FHost.ScrollCellIntoView(TShownCol(Cell.X), TShownRow(Cell.Y));
+    const TShownRow Row =
+        Params.Contains(fnIncludeHiddenRows) ? FHost.ToShown(TRealRow(Cell.Y)) : TShownRow(Cell.Y);
+    FHost.ScrollCellIntoView(TShownCol(Cell.X), Row);
 }
 
 bool TSearchFooterSearch::Highlighting()

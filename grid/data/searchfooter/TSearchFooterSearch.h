@@ -31,8 +31,8 @@ private:
     TFooterFind ParamsFor(TFooterSearch Search);
     // The search column when it is one of the grid's columns.
     std::optional<TShownCol> SearchColumn();
-    // The cell a find gave scrolled into view.
-    void ShowFound(plat::TPoint Cell);
+    // The cell a find with Params gave scrolled into view where it shows.
+    void ShowFound(plat::TPoint Cell, TFindParams Params);
     // The highlight button is down or AlwaysHighLight is set.
     bool Highlighting();
     void HighlightAll(const std::string& Text);

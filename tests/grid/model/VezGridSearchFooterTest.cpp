@@ -232,6 +232,22 @@ TEST_F(VezGridSearchFooterTest, TheSearchColumnIsHighlightedWhereItIsSearched)
     EXPECT_EQ(grid->GetCells(3, 9), "apple") << "the highlights are taken from the column searched";
 }
 
+// With hidden rows searched a find names rows by their real index; the footer scrolls to the
+// row where the match shows.
+TEST_F(VezGridSearchFooterTest, AMatchAmongHiddenRowsIsScrolledToWhereItShows)
+{
+    grid->SetRowCount(80);
+    grid->SetCells(1, 50, "kiwi");
+    grid->HideRows(5, 24);
+    grid->SearchFooter().SetSearchHiddenRows(true);
+    grid->SetFocus();
+    ui.Simulator().KeyPress('F', plat::TShiftState{plat::ssCtrl});
+    ui.Simulator().TypeText("kiwi");
+    EXPECT_EQ(Current(), (plat::TPoint{1, 30}));
+    EXPECT_LE(grid->GetTopRow(), 30);
+    EXPECT_LT(30, grid->GetTopRow() + grid->GetVisibleRowCount()) << "the match shows";
+}
+
 TEST_F(VezGridSearchFooterTest, CtrlFMovesTheFocusIntoTheTextBox)
 {
     grid->SetFocus();
