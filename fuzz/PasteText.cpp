@@ -89,7 +89,10 @@ public:
         const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? std::string() : It->second;
     }
-    std::string CellPlainText(grid::TRealCol ACol, grid::TShownRow ARow) override { return CellDisplayText(ACol, ARow); }
+    std::string CellPlainText(grid::TRealCol ACol, grid::TShownRow ARow) override
+    {
+        return CellDisplayText(ACol, ARow);
+    }
     void SetCellText(grid::TRealCol ACol, grid::TShownRow ARow, const std::string& Value) override
     {
         const int Col = ACol.Index();

@@ -260,8 +260,8 @@ int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, TShown
             return 0;
         // Other programs may end the text with a zero, as the design's 16-bit block did.
         const std::string Text = Bytes->substr(0, Bytes->find('\0'));
-        if (ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.ColCount() && ARow.Index() < FHost.RowCount() &&
-            FHost.IsEditable(ACol, ARow))
+        if (ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.ColCount() &&
+            ARow.Index() < FHost.RowCount() && FHost.IsEditable(ACol, ARow))
             FHost.PasteCellText(ACol, ARow, Text);
         Rows = 1;
         Cols = 1;

@@ -96,7 +96,10 @@ void TClipboardHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string&
     FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
 }
 
-bool TClipboardHostAdapter::HasCheckBox(TRealCol ACol, TShownRow ARow) { return FGrid.HasCheckBox(ACol.Index(), ARow.Index()); }
+bool TClipboardHostAdapter::HasCheckBox(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.HasCheckBox(ACol.Index(), ARow.Index());
+}
 
 bool TClipboardHostAdapter::GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State)
 {
@@ -113,7 +116,10 @@ void TClipboardHostAdapter::FreeCellProperties(TRealCol ACol, TShownRow ARow)
     FGrid.FreeCellProperties(ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index());
 }
 
-void TClipboardHostAdapter::RepaintCell(TShownCol ACol, TShownRow ARow) { FGrid.RepaintCell(ACol.Index(), ARow.Index()); }
+void TClipboardHostAdapter::RepaintCell(TShownCol ACol, TShownRow ARow)
+{
+    FGrid.RepaintCell(ACol.Index(), ARow.Index());
+}
 
 void TClipboardHostAdapter::StartUndoSequence()
 {
@@ -148,8 +154,16 @@ void TClipboardHostAdapter::CellsPasted(const plat::TPoint& SourceTopLeft, const
 void TClipboardHostAdapter::PasteBegin() { FGrid.PasteBegin(); }
 void TClipboardHostAdapter::PasteEnd() { FGrid.PasteEnd(); }
 bool TClipboardHostAdapter::CanPasteCells() { return FGrid.CanPasteCells(); }
-void TClipboardHostAdapter::ExportNotification(TGridExportState AState, int ARow) { FGrid.ExportNotification(AState, ARow); }
-void TClipboardHostAdapter::ImportNotification(TGridImportState AState, int ARow) { FGrid.ImportNotification(AState, ARow); }
+
+void TClipboardHostAdapter::ExportNotification(TGridExportState AState, int ARow)
+{
+    FGrid.ExportNotification(AState, ARow);
+}
+
+void TClipboardHostAdapter::ImportNotification(TGridImportState AState, int ARow)
+{
+    FGrid.ImportNotification(AState, ARow);
+}
 
 bool TClipboardHostAdapter::BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value)
 {

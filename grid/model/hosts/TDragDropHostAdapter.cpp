@@ -34,9 +34,21 @@ plat::TGridCoord TDragDropHostAdapter::CellAtClient(plat::TPoint ClientPt)
     return Cell;
 }
 
-plat::TPoint TDragDropHostAdapter::ScreenToClient(plat::TPoint ScreenPt) const { return FGrid.ScreenToClient(ScreenPt); }
-plat::TPoint TDragDropHostAdapter::ClientToScreen(plat::TPoint ClientPt) const { return FGrid.ClientToScreen(ClientPt); }
-plat::TRect TDragDropHostAdapter::CellRect(TShownCol ACol, TShownRow ARow) { return FGrid.CellRect(ACol.Index(), ARow.Index()); }
+plat::TPoint TDragDropHostAdapter::ScreenToClient(plat::TPoint ScreenPt) const
+{
+    return FGrid.ScreenToClient(ScreenPt);
+}
+
+plat::TPoint TDragDropHostAdapter::ClientToScreen(plat::TPoint ClientPt) const
+{
+    return FGrid.ClientToScreen(ClientPt);
+}
+
+plat::TRect TDragDropHostAdapter::CellRect(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.CellRect(ACol.Index(), ARow.Index());
+}
+
 int TDragDropHostAdapter::TimerTicks() const { return FGrid.GetTimerTicks(); }
 
 void TDragDropHostAdapter::SetTimerTicks(int Value)
@@ -125,7 +137,11 @@ void TDragDropHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std:
     FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
 }
 
-void TDragDropHostAdapter::LoadFromCSV(const std::string& FileName, int MaxRows) { FGrid.LoadFromCSV(FileName, MaxRows); }
+void TDragDropHostAdapter::LoadFromCSV(const std::string& FileName, int MaxRows)
+{
+    FGrid.LoadFromCSV(FileName, MaxRows);
+}
+
 void TDragDropHostAdapter::LoadFromXLS(const std::string& FileName) { FGrid.LoadFromXLS(FileName); }
 
 void TDragDropHostAdapter::MoveColumnEnhanced(TShownCol AFrom, TShownCol ATo)

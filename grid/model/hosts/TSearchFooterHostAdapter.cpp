@@ -42,7 +42,11 @@ void TSearchFooterHostAdapter::HilightInCol(bool DoFixed, bool DoCase, TRealCol 
 }
 
 void TSearchFooterHostAdapter::UnHilightInGrid(bool DoFixed) { FGrid.UnHilightInGrid(DoFixed); }
-void TSearchFooterHostAdapter::UnHilightInCol(bool DoFixed, TRealCol ACol) { FGrid.UnHilightInCol(DoFixed, ACol.Index()); }
+
+void TSearchFooterHostAdapter::UnHilightInCol(bool DoFixed, TRealCol ACol)
+{
+    FGrid.UnHilightInCol(DoFixed, ACol.Index());
+}
 
 bool TSearchFooterHostAdapter::SearchEditChange(const std::string& Value, bool& DefaultSearch)
 {

@@ -100,7 +100,10 @@ std::vector<TStoredBlock> TSortHostAdapter::MergedBlocks() const
     return Blocks;
 }
 
-bool TSortHostAdapter::SplitCells(TRealCol ACol, TShownRow ARow) { return FGrid.SplitCells(ACol.Index(), ARow.Index()); }
+bool TSortHostAdapter::SplitCells(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.SplitCells(ACol.Index(), ARow.Index());
+}
 
 void TSortHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {
@@ -162,7 +165,10 @@ void TSortHostAdapter::RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow
 }
 
 // The grid's exchange is virtual: every exchange of a sort goes through a descendant's.
-void TSortHostAdapter::SortSwapRows(TShownRow ARow1, TShownRow ARow2) { FGrid.SortSwapRows(ARow1.Index(), ARow2.Index()); }
+void TSortHostAdapter::SortSwapRows(TShownRow ARow1, TShownRow ARow2)
+{
+    FGrid.SortSwapRows(ARow1.Index(), ARow2.Index());
+}
 
 void TSortHostAdapter::RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow)
 {

@@ -202,7 +202,8 @@ public:
     }
     void StartUndoSequence() override { Undo.push_back("start"); }
     void StopUndoSequence() override { Undo.push_back("stop"); }
-    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText, const std::string& NewText) override
+    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                          const std::string& NewText) override
     {
         Undo.push_back(Cell(ACol.Index(), ARow.Index()) + " " + OldText + ">" + NewText);
     }

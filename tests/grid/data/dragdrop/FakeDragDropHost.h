@@ -130,8 +130,9 @@ public:
     }
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
     {
-        Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," + std::to_string(ATopLeft.Row.Index()) +
-                      " from " + std::to_string(Stream.GetPosition()) + " of " + std::to_string(Stream.GetSize()));
+        Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +
+                      std::to_string(ATopLeft.Row.Index()) + " from " + std::to_string(Stream.GetPosition()) +
+                      " of " + std::to_string(Stream.GetSize()));
     }
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {

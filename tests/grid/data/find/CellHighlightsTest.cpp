@@ -14,6 +14,9 @@
 namespace skelda::grid::testing {
 namespace {
 
+constexpr TRealCol Col3{3};
+constexpr TShownRow Row2{2};
+
 using Cells = std::set<std::pair<int, int>>;
 
 // Six real columns, real column 2 hidden (five shown), six rows; one fixed line at each side.
@@ -57,11 +60,11 @@ TEST(CellHighlights, EachOperationCoversItsRange)
         Cells Expected;
     };
     const Case Tagging[] = {
-        {"cell", [](TCellHighlights& H) { H.TagCell(mtHilight, false, TRealCol(3), TShownRow(2), "a"); }, Block(3, 3, 2, 2)},
-        {"column", [](TCellHighlights& H) { H.TagCol(mtHilight, false, false, TRealCol(3), "a"); }, Block(3, 3, 1, 4)},
-        {"column, fixed", [](TCellHighlights& H) { H.TagCol(mtMark, true, false, TRealCol(3), "a"); }, Block(3, 3, 0, 5)},
-        {"row", [](TCellHighlights& H) { H.TagRow(mtHilight, false, false, TShownRow(2), "a"); }, Block(1, 3, 2, 2)},
-        {"row, fixed", [](TCellHighlights& H) { H.TagRow(mtMark, true, false, TShownRow(2), "a"); }, Block(0, 4, 2, 2)},
+        {"cell", [](TCellHighlights& H) { H.TagCell(mtHilight, false, Col3, Row2, "a"); }, Block(3, 3, 2, 2)},
+        {"column", [](TCellHighlights& H) { H.TagCol(mtHilight, false, false, Col3, "a"); }, Block(3, 3, 1, 4)},
+        {"column, fixed", [](TCellHighlights& H) { H.TagCol(mtMark, true, false, Col3, "a"); }, Block(3, 3, 0, 5)},
+        {"row", [](TCellHighlights& H) { H.TagRow(mtHilight, false, false, Row2, "a"); }, Block(1, 3, 2, 2)},
+        {"row, fixed", [](TCellHighlights& H) { H.TagRow(mtMark, true, false, Row2, "a"); }, Block(0, 4, 2, 2)},
         {"grid", [](TCellHighlights& H) { H.TagGrid(mtHilight, false, false, "a"); }, Block(1, 4, 1, 4)},
         {"grid, fixed", [](TCellHighlights& H) { H.TagGrid(mtHilight, true, false, "a"); }, Block(0, 4, 0, 5)},
         {"mark grid", [](TCellHighlights& H) { H.TagGrid(mtMark, false, false, "a"); }, Block(1, 3, 1, 4)},
@@ -77,11 +80,11 @@ TEST(CellHighlights, EachOperationCoversItsRange)
         EXPECT_EQ(G.Updates, 0);
     }
     const Case Untagging[] = {
-        {"cell", [](TCellHighlights& H) { H.UntagCell(mtHilight, TRealCol(3), TShownRow(2)); }, Block(3, 3, 2, 2)},
-        {"column", [](TCellHighlights& H) { H.UntagCol(mtHilight, false, TRealCol(3)); }, Block(3, 3, 1, 4)},
-        {"column, fixed", [](TCellHighlights& H) { H.UntagCol(mtHilight, true, TRealCol(3)); }, Block(3, 3, 0, 5)},
-        {"row", [](TCellHighlights& H) { H.UntagRow(mtHilight, false, TShownRow(2)); }, Block(1, 4, 2, 2)},
-        {"row, fixed", [](TCellHighlights& H) { H.UntagRow(mtHilight, true, TShownRow(2)); }, Block(0, 5, 2, 2)},
+        {"cell", [](TCellHighlights& H) { H.UntagCell(mtHilight, Col3, Row2); }, Block(3, 3, 2, 2)},
+        {"column", [](TCellHighlights& H) { H.UntagCol(mtHilight, false, Col3); }, Block(3, 3, 1, 4)},
+        {"column, fixed", [](TCellHighlights& H) { H.UntagCol(mtHilight, true, Col3); }, Block(3, 3, 0, 5)},
+        {"row", [](TCellHighlights& H) { H.UntagRow(mtHilight, false, Row2); }, Block(1, 4, 2, 2)},
+        {"row, fixed", [](TCellHighlights& H) { H.UntagRow(mtHilight, true, Row2); }, Block(0, 5, 2, 2)},
         {"grid", [](TCellHighlights& H) { H.UntagGrid(mtHilight, false); }, Block(1, 4, 1, 4)},
         {"grid, fixed", [](TCellHighlights& H) { H.UntagGrid(mtHilight, true); }, Block(0, 5, 0, 5)},
     };

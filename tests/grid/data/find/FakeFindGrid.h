@@ -113,9 +113,13 @@ public:
     TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const override
     {
         const auto It = Merged.find({ACol.Index(), ARow.Index()});
-        return It == Merged.end() ? TStoredCell{ACol, ARow} : TStoredCell{TRealCol(It->second.X), TShownRow(It->second.Y)};
+        return It == Merged.end() ? TStoredCell{ACol, ARow}
+                                  : TStoredCell{TRealCol(It->second.X), TShownRow(It->second.Y)};
     }
-    bool IsMergedCell(TRealCol ACol, TShownRow ARow) const override { return Merged.contains({ACol.Index(), ARow.Index()}); }
+    bool IsMergedCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        return Merged.contains({ACol.Index(), ARow.Index()});
+    }
     bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override { return IsMergedCell(ToReal(ACol), ARow); }
     // The blocks' spans are not kept: a find asks only for bases.
     plat::TPoint CellSpan(TRealCol, TShownRow) const override { return {0, 0}; }

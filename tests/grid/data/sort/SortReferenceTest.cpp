@@ -393,7 +393,8 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
         for (TShownRow A = First; A <= Last; ++A)
             for (TShownRow B = First; B <= Last; ++B)
                 EXPECT_EQ(Keys.CompareRows(Col0, A, B), Cells.CompareRows(Col0, A, B))
-                    << S.Texts[static_cast<std::size_t>(A - First)] << " / " << S.Texts[static_cast<std::size_t>(B - First)];
+                    << S.Texts[static_cast<std::size_t>(A - First)] << " / "
+                    << S.Texts[static_cast<std::size_t>(B - First)];
         ExpectLikeReference(S, false);
     }
 }
