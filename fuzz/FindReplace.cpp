@@ -125,9 +125,11 @@ void CheckFinds(const std::uint8_t* Data, std::size_t Size)
         if (Before.contains(Key) && Before.at(Key) == Text)
             continue;
         const bool HiddenCols = Still.Contains(grid::fnIncludeHiddenColumns);
-        const int Col = HiddenCols ? Key.first : G->DisplColIndex(Key.first);
-        Check(!G->IsHiddenRow(Key.second), "Replace wrote a hidden row");
-        Check(Inside(ReplaceRange, {Col, G->DisplRowIndex(Key.second)}), "Replace wrote outside its range");
+        const grid::TRealCol Col(Key.first);
+        const grid::TRealRow Row(Key.second);
+        Check(!G->IsHidden(Row), "Replace wrote a hidden row");
+        Check(Inside(ReplaceRange, {HiddenCols ? Col.Index() : G->ToShown(Col).Index(), G->ToShown(Row).Index()}),
+              "Replace wrote outside its range");
     }
 }
 

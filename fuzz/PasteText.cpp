@@ -24,6 +24,7 @@
 #include "foundation/text/CharRoutines.h"
 #include "foundation/text/TextKinds.h"
 #include "platform/system/MimeTypes.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <algorithm>
 #include <array>
@@ -41,87 +42,82 @@ namespace {
 constexpr int StartCols = 6;
 constexpr int StartRows = 8;
 
-// A grid of texts with the clipboard settings of the input and nothing else.
-class PasteGrid final : public grid::TClipboardHost {
+// A grid of texts with the clipboard settings of the input and nothing else; its lines are
+// TFakeGridLines', no line hidden.
+class PasteGrid final : public grid::TClipboardHost, public grid::testing::TFakeGridLines {
 public:
+    PasteGrid() : TFakeGridLines(StartCols, StartRows) {}
+
     grid::TClipboardSettings Settings;
     bool ReadOnlyOdd = false;
-    int Cols = StartCols;
-    int Rows = StartRows;
     std::map<std::pair<int, int>, std::string> Texts;
     // Rows inserted so far, which move the cells below them.
     int Inserted = 0;
 
+    bool IsEditable(grid::TShownCol ACol, grid::TShownRow) override { return !ReadOnlyOdd || ACol.Index() % 2 == 0; }
+
     grid::TClipboardSettings ClipboardSettings() const override { return Settings; }
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return 1; }
-    int FixedRows() const override { return 1; }
-    int FixedRightCols() const override { return 0; }
     void SetColCount(int ACount) override
     {
         Check(ACount >= 0, "a negative column count");
-        Cols = ACount;
+        HiddenCols.resize(static_cast<std::size_t>(ACount));
     }
     void SetRowCount(int Value) override
     {
         Check(Value >= 0, "a negative row count");
-        Rows = Value;
+        HiddenRows.resize(static_cast<std::size_t>(Value));
     }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    int DisplColIndex(int ARealCol) const override { return ARealCol; }
-    int RealRowIndex(int ADisplRow) const override { return ADisplRow; }
-    int NumHiddenColumns() const override { return 0; }
-    void InsertRows(int RowIndex, int RCount, bool) override
+    void InsertRows(grid::TShownRow ARow, int RCount, bool) override
     {
-        Check(RowIndex >= 0 && RowIndex <= Rows && RCount >= 0, "rows inserted outside the grid");
-        Rows += RCount;
+        Check(ARow.Index() >= 0 && ARow.Index() <= RowCount() && RCount >= 0, "rows inserted outside the grid");
+        SetRowCount(RowCount() + RCount);
         Inserted += RCount;
     }
-    void SetRowModified(int, bool) override {}
-    void ClearRows(int, int) override {}
-    void ClearCols(int, int) override {}
-    int SaveStartCol() const override { return 1; }
-    int SaveEndCol() const override { return Cols - 1; }
-    int SaveStartRow() const override { return 1; }
-    int SaveEndRow() const override { return Rows - 1; }
-    plat::TGridRect Selection() const override { return {1, 1, 1, 1}; }
+    void SetRowModified(grid::TShownRow, bool) override {}
+    grid::TShownCol SaveStartCol() const override { return grid::TShownCol(1); }
+    grid::TShownCol SaveEndCol() const override { return grid::TShownCol(ColCount() - 1); }
+    grid::TShownRow SaveStartRow() const override { return grid::TShownRow(1); }
+    grid::TShownRow SaveEndRow() const override { return grid::TShownRow(RowCount() - 1); }
     void SetSelection(const plat::TGridRect&) override {}
-    bool RowSelected(int) const override { return false; }
-    bool ColSelected(int) const override { return false; }
-    void SetCurrentRow(int) override {}
-    void SetCurrentCol(int) override {}
+    bool RowSelected(grid::TShownRow) const override { return false; }
+    bool ColSelected(grid::TShownCol) const override { return false; }
+    void SetCurrentRow(grid::TShownRow) override {}
+    void SetCurrentCol(grid::TShownCol) override {}
     void Repaint() override {}
-    plat::TPoint BaseCell(int ACol, int ARow) const override { return {ACol, ARow}; }
-    plat::TPoint CellSpan(int, int) const override { return {0, 0}; }
-    bool IsMergedCell(int, int) const override { return false; }
-    std::string CellDisplayText(int ACol, int ARow) override
+    std::string CellDisplayText(grid::TRealCol ACol, grid::TShownRow ARow) override
     {
-        const auto It = Texts.find({ACol, ARow});
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? std::string() : It->second;
     }
-    std::string CellPlainText(int ACol, int ARow) override { return CellDisplayText(ACol, ARow); }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    std::string CellPlainText(grid::TRealCol ACol, grid::TShownRow ARow) override
     {
-        Check(ACol >= 0 && ACol < Cols && ARow >= 0 && ARow < Rows, "a cell written outside the grid");
-        Check(!Settings.FixedLastRowFooter || ARow < Rows - 1, "the footer's row written");
-        Check(Settings.AllowClipboardAlways || !ReadOnlyOdd || ACol % 2 == 0, "a read-only cell written");
-        Texts[{ACol, ARow}] = Value;
+        return CellDisplayText(ACol, ARow);
     }
-    void SaveCell(int ACol, int ARow, std::string& Value) override { Value = CellDisplayText(ACol, ARow); }
-    bool IsEditable(int ADisplCol, int) override { return !ReadOnlyOdd || ADisplCol % 2 == 0; }
-    bool HasCheckBox(int, int) override { return false; }
-    bool GetCheckBoxState(int, int, bool&) override { return false; }
-    bool ApplyCheckBoxState(int, int, bool) override { return false; }
-    void FreeCellProperties(int, int, int, int) override {}
-    void RepaintCell(int, int) override {}
+    void SetCellText(grid::TRealCol ACol, grid::TShownRow ARow, const std::string& Value) override
+    {
+        const int Col = ACol.Index();
+        const int Row = ARow.Index();
+        Check(Col >= 0 && Col < ColCount() && Row >= 0 && Row < RowCount(), "a cell written outside the grid");
+        Check(!Settings.FixedLastRowFooter || Row < RowCount() - 1, "the footer's row written");
+        Check(Settings.AllowClipboardAlways || !ReadOnlyOdd || Col % 2 == 0, "a read-only cell written");
+        Texts[{Col, Row}] = Value;
+    }
+    void SaveCell(grid::TRealCol ACol, grid::TShownRow ARow, std::string& Value) override
+    {
+        Value = CellDisplayText(ACol, ARow);
+    }
+    bool HasCheckBox(grid::TRealCol, grid::TShownRow) override { return false; }
+    bool GetCheckBoxState(grid::TRealCol, grid::TRealRow, bool&) override { return false; }
+    bool ApplyCheckBoxState(grid::TRealCol, grid::TShownRow, bool) override { return false; }
+    void FreeCellProperties(grid::TRealCol, grid::TShownRow) override {}
+    void RepaintCell(grid::TShownCol, grid::TShownRow) override {}
     void StartUndoSequence() override { ++UndoDepth; }
     void StopUndoSequence() override { --UndoDepth; }
-    void RecordTextChange(int, int, const std::string&, const std::string&) override {}
-    void PasteCellText(int ACol, int ARow, const std::string& Value) override
+    void RecordTextChange(grid::TRealCol, grid::TShownRow, const std::string&, const std::string&) override {}
+    void PasteCellText(grid::TShownCol ACol, grid::TShownRow ARow, const std::string& Value) override
     {
         Check(UndoDepth == 1, "a cell pasted outside the undo sequence");
-        SetCellText(ACol, ARow, Value);
+        SetCellText(ToReal(ACol), ARow, Value);
     }
     void CellsPasted(const plat::TPoint&, const plat::TRect& Target, grid::TClipOperation) override
     {
@@ -132,17 +128,17 @@ public:
     bool CanPasteCells() override { return false; }
     void ExportNotification(grid::TGridExportState, int) override {}
     void ImportNotification(grid::TGridImportState, int) override {}
-    bool BeforePasteCell(int, int, std::string&) override { return true; }
-    bool BeforePasteWideCell(int, int, std::u16string&) override { return true; }
-    void AfterPasteCell(int, int, const std::string&) override {}
-    void AfterPasteWideCell(int, int, const std::u16string&) override {}
-    void SaveRectToBinStream(const plat::TRect&, plat::TStream&) override {}
-    void LoadAtPointFromBinStream(const plat::TPoint&, plat::TStream&) override {}
+    bool BeforePasteCell(grid::TShownCol, grid::TShownRow, std::string&) override { return true; }
+    bool BeforePasteWideCell(grid::TShownCol, grid::TShownRow, std::u16string&) override { return true; }
+    void AfterPasteCell(grid::TShownCol, grid::TShownRow, const std::string&) override {}
+    void AfterPasteWideCell(grid::TShownCol, grid::TShownRow, const std::u16string&) override {}
+    void SaveRectToBinStream(grid::TStoredCell, grid::TStoredCell, plat::TStream&) override {}
+    void LoadAtPointFromBinStream(grid::TStoredCell, plat::TStream&) override {}
     void ReadCellStreamHeader(std::string_view, int&, int&, std::int64_t&) override {}
     std::int64_t GridID() const override { return 1; }
     std::string HTMLTableWithoutPictures() override { return {}; }
     void CellsChanged(const plat::TRect&) override {}
-    void CalcFooterColumn(int) override {}
+    void CalcFooterColumns() override {}
 
     int UndoDepth = 0;
 };
@@ -182,7 +178,7 @@ void CheckRoundTrip(std::string_view Text, bool OneRow, bool Excel)
     target.Settings = source.Settings;
     int rows = -1;
     int cols = -1;
-    grid::TGridClipboard(target).PasteFromClipboardAt(board, 1, 1, rows, cols);
+    grid::TGridClipboard(target).PasteFromClipboardAt(board, grid::TShownCol(1), grid::TShownRow(1), rows, cols);
     Check(rows == blockRows && cols == BlockCols, "the copied block pastes back another size",
           board.Data(plat::kMimeText).value_or(""));
     for (const auto& [cell, value] : target.Texts) {
@@ -231,21 +227,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     int count = -1;
     const std::size_t peakBytes = skelda::fuzz::PeakHeapGrowthBytes([&] {
         grid::TGridClipboard clipboard(host);
-        count = clipboard.PasteTextAt(atCol, atRow, rows, cols, text);
+        count = clipboard.PasteTextAt(grid::TShownCol(atCol), grid::TShownRow(atRow), rows, cols, text);
     });
     Check(peakBytes <= 64 * text.size() + (1u << 20), "the paste holds too much heap");
     Check(host.UndoDepth == 0, "the undo sequence left open");
     if (atCol < 0 || atRow < 0) {
-        Check(count == 0 && host.Texts.empty() && host.Cols == StartCols && host.Rows == StartRows,
+        Check(count == 0 && host.Texts.empty() && host.ColCount() == StartCols && host.RowCount() == StartRows,
               "a paste at a negative cell changed the grid");
         return 0;
     }
     Check(count == static_cast<int>(fields), "the count is not the text's fields");
     Check(rows == lines && cols == dims[0], "the paste's lines and fields are not the measure's");
     // The grid grows for the text's columns and lines, never further.
-    Check(host.Cols <= std::max(StartCols, atCol + dims[0]), "more columns than the text needs");
+    Check(host.ColCount() <= std::max(StartCols, atCol + dims[0]), "more columns than the text needs");
     const int footerRow = host.Settings.FixedLastRowFooter ? 1 : 0;
-    Check(host.Rows <= std::max(StartRows, atRow + lines + footerRow) + host.Inserted,
+    Check(host.RowCount() <= std::max(StartRows, atRow + lines + footerRow) + host.Inserted,
           "more rows than the text needs");
     Check(host.Inserted <= (host.Settings.ClipboardPasteAction == grid::paInsert ? lines : 0),
           "more than an insertion per line");

@@ -88,7 +88,7 @@ std::unique_ptr<TFakeSortGrid> MakeGrid(const TInput& Input)
 std::vector<std::string> RowTexts(const TFakeSortGrid& G)
 {
     std::vector<std::string> Rows;
-    for (int R = 0; R < G.Rows + 3; ++R) {
+    for (int R = 0; R < G.RowCount() + 3; ++R) {
         std::string Row;
         for (int C = 0; C < Cols; ++C)
             Row += G.Store.GetText(C, R) + '\x1f';
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Check(Error.empty() || Error == "Invalid sort settings specifier" || Error == "No indexes specified for indexed sort",
           "an unexpected error", Error);
     Check(G->Settings.GetShow() == !Input.State.empty(), "the indicator does not show as the text says", Input.State);
-    Check(G->Rows == static_cast<int>(Before.size()) - 3 && G->ScratchOpen == 0 && G->UpdateDepth == 0,
+    Check(G->RowCount() == static_cast<int>(Before.size()) - 3 && G->ScratchOpen == 0 && G->UpdateDepth == 0,
           "the sort left its frame open", Input.State);
     const std::vector<std::string> After = RowTexts(*G);
     Check(After.front() == Before.front(), "the header row moved", Input.State);

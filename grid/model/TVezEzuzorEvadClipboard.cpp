@@ -28,19 +28,25 @@ void TVezEzuzorEvad::CopyRectToClipboard(const plat::TRect& Rect, bool SelectedO
 {
     FClipboard->CopyRectToClipboard(plat::Clipboard(), Rect, SelectedOnly);
 }
-void TVezEzuzorEvad::CopyRTFToClipboard(int ACol, int ARow) { FClipboard->CopyRTFToClipboard(plat::Clipboard(), ACol, ARow); }
-void TVezEzuzorEvad::CopyCellsToClipboard(const plat::TRect& Rect) { FClipboard->CopyCellsToClipboard(plat::Clipboard(), Rect); }
-int TVezEzuzorEvad::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Cols)
+void TVezEzuzorEvad::CopyRTFToClipboard(int ADisplCol, int ADisplRow)
 {
-    return FClipboard->PasteFromClipboardAt(plat::Clipboard(), ACol, ARow, Rows, Cols);
+    FClipboard->CopyRTFToClipboard(plat::Clipboard(), TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
-int TVezEzuzorEvad::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
+void TVezEzuzorEvad::CopyCellsToClipboard(const plat::TRect& Rect) { FClipboard->CopyCellsToClipboard(plat::Clipboard(), Rect); }
+int TVezEzuzorEvad::PasteFromClipboardAt(int ADisplCol, int ADisplRow, int& Rows, int& Cols)
 {
-    return FClipboard->PasteTextAt(ACol, ARow, Rows, Cols, Text);
+    return FClipboard->PasteFromClipboardAt(plat::Clipboard(), TShownCol(ADisplCol), TShownRow(ADisplRow), Rows, Cols);
+}
+int TVezEzuzorEvad::PasteTextAt(int ADisplCol, int ADisplRow, int& Rows, int& Cols, std::string_view Text)
+{
+    return FClipboard->PasteTextAt(TShownCol(ADisplCol), TShownRow(ADisplRow), Rows, Cols, Text);
 }
 void TVezEzuzorEvad::GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) { grid::GetTextDimensions(Text, Dims); }
 void TVezEzuzorEvad::ExpandSelectionToMergedCells() { FClipboard->ExpandSelectionToMergedCells(); }
-void TVezEzuzorEvad::PasteCellText(int ACol, int ARow, const std::string& Value) { FClipboard->PasteCellText(ACol, ARow, Value); }
+void TVezEzuzorEvad::PasteCellText(int ADisplCol, int ADisplRow, const std::string& Value)
+{
+    FClipboard->PasteCellText(TShownCol(ADisplCol), TShownRow(ADisplRow), Value);
+}
 void TVezEzuzorEvad::CellsPasted(const plat::TPoint&, const plat::TRect& Target, TClipOperation) { FClipboard->CellsPasted(Target); }
 bool TVezEzuzorEvad::CanPasteCells() { return FClipboard->CanPasteCells(); }
 

@@ -21,9 +21,9 @@
 
 namespace skelda::grid {
 
-int TVezEzuzorEvad::StartColumnDragDrop(int ACol, int AllowedEffects)
+int TVezEzuzorEvad::StartColumnDragDrop(int ARealCol, int AllowedEffects)
 {
-    return FDragDrop->StartColumnDragDrop(ACol, AllowedEffects);
+    return FDragDrop->StartColumnDragDrop(TRealCol(ARealCol), AllowedEffects);
 }
 int TVezEzuzorEvad::StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream)
 {

@@ -12,26 +12,30 @@
 #include "platform/controls/core/InputQueries.h"
 #include "platform/core/TStringList.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
-bool TVezEzuzorEvad::MatchFilter(int ARow) { return FFiltering->Passes.MatchFilter(ARow); }
-void TVezEzuzorEvad::FilterRow(int ARow) { FFiltering->Passes.FilterRow(ARow); }
+bool TVezEzuzorEvad::MatchFilter(int ADisplRow) { return FFiltering->Passes.MatchFilter(TShownRow(ADisplRow)); }
+void TVezEzuzorEvad::FilterRow(int ADisplRow) { FFiltering->Passes.FilterRow(TShownRow(ADisplRow)); }
 void TVezEzuzorEvad::ApplyFilter() { FFiltering->Passes.ApplyFilter(); }
 bool TVezEzuzorEvad::GetFilterActive() const { return FFiltering->Passes.GetFilterActive(); }
 void TVezEzuzorEvad::SetFilterActive(bool Value) { FFiltering->Passes.SetFilterActive(Value); }
 bool TVezEzuzorEvad::RemoveLastFilter() { return FFiltering->Passes.RemoveLastFilter(); }
 void TVezEzuzorEvad::RemoveAllFilters() { FFiltering->Passes.RemoveAllFilters(); }
-void TVezEzuzorEvad::NarrowDown(const std::string& ACondition, int AColumn)
+// -1 narrows over whole rows.
+void TVezEzuzorEvad::NarrowDown(const std::string& ACondition, int ARealCol)
 {
-    FFiltering->Narrowing.NarrowDown(ACondition, AColumn);
+    FFiltering->Narrowing.NarrowDown(ACondition,
+                                     ARealCol == -1 ? std::nullopt : std::optional<TRealCol>(TRealCol(ARealCol)));
 }
 void TVezEzuzorEvad::FilterListSelect(plat::TObject*, int ItemIndex)
 {
     FFiltering->Choices.FilterListSelect(ItemIndex);
 }
 void TVezEzuzorEvad::FilterCheckSelect(plat::TObject*, int) { FFiltering->Choices.FilterCheckSelect(); }
-bool TVezEzuzorEvad::GetFilterItems(int ACol) { return FFiltering->Values.Prepare(ACol); }
-bool TVezEzuzorEvad::HasFilterItems(int ACol) { return FFiltering->Values.Available(ACol); }
+bool TVezEzuzorEvad::GetFilterItems(int ARealCol) { return FFiltering->Values.Prepare(TRealCol(ARealCol)); }
+bool TVezEzuzorEvad::HasFilterItems(int ARealCol) { return FFiltering->Values.Available(TRealCol(ARealCol)); }
 
 void TVezEzuzorEvad::FilterListCancelled()
 {

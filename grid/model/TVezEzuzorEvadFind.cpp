@@ -12,13 +12,16 @@
 #include "grid/settings/FindTypes.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace skelda::grid {
 
+// -1: no row.
 int TVezEzuzorEvad::Search(const std::string& s)
 {
-    return TTypeAheadSearch(*FState->FindHost).Search(s);
+    const std::optional<TShownRow> Row = TTypeAheadSearch(*FState->FindHost).Search(s);
+    return Row ? Row->Index() : -1;
 }
 
 plat::TPoint TVezEzuzorEvad::Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams)
@@ -50,45 +53,63 @@ std::string TVezEzuzorEvad::MarkText(bool DoCase, const std::string& S, const st
 }
 std::string TVezEzuzorEvad::UnMarkText(const std::string& S) { return TCellHighlights::UntagText(mtMark, S); }
 
-void TVezEzuzorEvad::HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText)
+void TVezEzuzorEvad::HilightInCell(bool DoCase, int ARealCol, int ADisplRow, const std::string& HiText)
 {
-    FFind->Highlights().TagCell(mtHilight, DoCase, Col, Row, HiText);
+    FFind->Highlights().TagCell(mtHilight, DoCase, TRealCol(ARealCol), TShownRow(ADisplRow), HiText);
 }
-void TVezEzuzorEvad::HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
+void TVezEzuzorEvad::HilightInCol(bool DoFixed, bool DoCase, int ARealCol, const std::string& HiText)
 {
-    FFind->Highlights().TagCol(mtHilight, DoFixed, DoCase, Col, HiText);
+    FFind->Highlights().TagCol(mtHilight, DoFixed, DoCase, TRealCol(ARealCol), HiText);
 }
-void TVezEzuzorEvad::HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
+void TVezEzuzorEvad::HilightInRow(bool DoFixed, bool DoCase, int ADisplRow, const std::string& HiText)
 {
-    FFind->Highlights().TagRow(mtHilight, DoFixed, DoCase, Row, HiText);
+    FFind->Highlights().TagRow(mtHilight, DoFixed, DoCase, TShownRow(ADisplRow), HiText);
 }
 void TVezEzuzorEvad::HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
 {
     FFind->Highlights().TagGrid(mtHilight, DoFixed, DoCase, HiText);
 }
-void TVezEzuzorEvad::UnHilightInCell(int Col, int Row) { FFind->Highlights().UntagCell(mtHilight, Col, Row); }
-void TVezEzuzorEvad::UnHilightInCol(bool DoFixed, int Col) { FFind->Highlights().UntagCol(mtHilight, DoFixed, Col); }
-void TVezEzuzorEvad::UnHilightInRow(bool DoFixed, int Row) { FFind->Highlights().UntagRow(mtHilight, DoFixed, Row); }
+void TVezEzuzorEvad::UnHilightInCell(int ARealCol, int ADisplRow)
+{
+    FFind->Highlights().UntagCell(mtHilight, TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::UnHilightInCol(bool DoFixed, int ARealCol)
+{
+    FFind->Highlights().UntagCol(mtHilight, DoFixed, TRealCol(ARealCol));
+}
+void TVezEzuzorEvad::UnHilightInRow(bool DoFixed, int ADisplRow)
+{
+    FFind->Highlights().UntagRow(mtHilight, DoFixed, TShownRow(ADisplRow));
+}
 void TVezEzuzorEvad::UnHilightInGrid(bool DoFixed) { FFind->Highlights().UntagGrid(mtHilight, DoFixed); }
-void TVezEzuzorEvad::MarkInCell(bool DoCase, int Col, int Row, const std::string& HiText)
+void TVezEzuzorEvad::MarkInCell(bool DoCase, int ARealCol, int ADisplRow, const std::string& HiText)
 {
-    FFind->Highlights().TagCell(mtMark, DoCase, Col, Row, HiText);
+    FFind->Highlights().TagCell(mtMark, DoCase, TRealCol(ARealCol), TShownRow(ADisplRow), HiText);
 }
-void TVezEzuzorEvad::MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
+void TVezEzuzorEvad::MarkInCol(bool DoFixed, bool DoCase, int ARealCol, const std::string& HiText)
 {
-    FFind->Highlights().TagCol(mtMark, DoFixed, DoCase, Col, HiText);
+    FFind->Highlights().TagCol(mtMark, DoFixed, DoCase, TRealCol(ARealCol), HiText);
 }
-void TVezEzuzorEvad::MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
+void TVezEzuzorEvad::MarkInRow(bool DoFixed, bool DoCase, int ADisplRow, const std::string& HiText)
 {
-    FFind->Highlights().TagRow(mtMark, DoFixed, DoCase, Row, HiText);
+    FFind->Highlights().TagRow(mtMark, DoFixed, DoCase, TShownRow(ADisplRow), HiText);
 }
 void TVezEzuzorEvad::MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
 {
     FFind->Highlights().TagGrid(mtMark, DoFixed, DoCase, HiText);
 }
-void TVezEzuzorEvad::UnMarkInCell(int Col, int Row) { FFind->Highlights().UntagCell(mtMark, Col, Row); }
-void TVezEzuzorEvad::UnMarkInCol(bool DoFixed, int Col) { FFind->Highlights().UntagCol(mtMark, DoFixed, Col); }
-void TVezEzuzorEvad::UnMarkInRow(bool DoFixed, int Row) { FFind->Highlights().UntagRow(mtMark, DoFixed, Row); }
+void TVezEzuzorEvad::UnMarkInCell(int ARealCol, int ADisplRow)
+{
+    FFind->Highlights().UntagCell(mtMark, TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::UnMarkInCol(bool DoFixed, int ARealCol)
+{
+    FFind->Highlights().UntagCol(mtMark, DoFixed, TRealCol(ARealCol));
+}
+void TVezEzuzorEvad::UnMarkInRow(bool DoFixed, int ADisplRow)
+{
+    FFind->Highlights().UntagRow(mtMark, DoFixed, TShownRow(ADisplRow));
+}
 void TVezEzuzorEvad::UnMarkInGrid(bool DoFixed) { FFind->Highlights().UntagGrid(mtMark, DoFixed); }
 
 plat::TPoint TVezEzuzorEvad::GetSearchCell() const { return FFind->GetSearchCell(); }
@@ -99,9 +120,9 @@ int TVezEzuzorEvad::GetFindRow() const { return FFind->GetFindRow(); }
 void TVezEzuzorEvad::SetFindRow(int Value) { FFind->SetFindRow(Value); }
 bool TVezEzuzorEvad::GetFindBusy() const { return FFind->GetFindBusy(); }
 
-bool TVezEzuzorEvad::TextBeforeHighlight(int ACol, int ARow, std::string& Text) const
+bool TVezEzuzorEvad::TextBeforeHighlight(int ARealCol, int ADisplRow, std::string& Text) const
 {
-    return FFind->Highlights().TextBeforeTags(ACol, ARow, Text);
+    return FFind->Highlights().TextBeforeTags(TRealCol(ARealCol), TShownRow(ADisplRow), Text);
 }
 
 void TVezEzuzorEvad::FixedEditChanged(plat::TObject* /*Sender*/)

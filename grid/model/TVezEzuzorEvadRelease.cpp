@@ -223,7 +223,7 @@ void TVezEzuzorEvad::ShowFilterList(int ARealCol, const plat::TRect& CellR)
     // A check list ticks the entries the column's conditions name; the plain list starts on its
     // first entry.
     if (FFilterDropDownCheck) {
-        const std::vector<bool> Checked = FFiltering->Choices.CheckedEntries(ARealCol);
+        const std::vector<bool> Checked = FFiltering->Choices.CheckedEntries(TRealCol(ARealCol));
         for (std::size_t I = 0; I < Checked.size(); ++I)
             FState->DropCheckList->SetChecked(static_cast<int>(I), Checked[I]);
     } else if (!Entries.empty()) {

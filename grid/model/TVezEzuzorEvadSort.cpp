@@ -24,19 +24,31 @@ void TVezEzuzorEvad::QSortIndexed() { FSort->QSortIndexed(); }
 void TVezEzuzorEvad::QSortGroup() { FSort->QSortGroup(); }
 void TVezEzuzorEvad::QSortGroupIndexed() { FSort->QSortGroupIndexed(); }
 void TVezEzuzorEvad::QUnSort() { FSort->QUnSort(); }
-void TVezEzuzorEvad::SortSwapRows(int ARow1, int ARow2) { FSort->SwapRows(ARow1, ARow2); }
+void TVezEzuzorEvad::SortSwapRows(int ADisplRow1, int ADisplRow2)
+{
+    FSort->SwapRows(TShownRow(ADisplRow1), TShownRow(ADisplRow2));
+}
 void TVezEzuzorEvad::InitSortXRef() { FSort->InitSortXRef(); }
-void TVezEzuzorEvad::QuickSort(int Col, int Left, int Right) { FSort->QuickSort(Col, Left, Right); }
-void TVezEzuzorEvad::QuickSortIndexed(int Left, int Right) { FSort->QuickSortIndexed(Left, Right); }
-bool TVezEzuzorEvad::SortLine(int Col, int ARow1, int ARow2) { return FSort->SortLine(Col, ARow1, ARow2); }
-void TVezEzuzorEvad::Sort(int Column, TSortDirection Direction) { FSort->Sort(Column, Direction); }
-void TVezEzuzorEvad::SortByColumn(int Col) { FSort->SortByColumn(Col); }
+void TVezEzuzorEvad::QuickSort(int ARealCol, int ADisplLeft, int ADisplRight)
+{
+    FSort->QuickSort(TRealCol(ARealCol), TShownRow(ADisplLeft), TShownRow(ADisplRight));
+}
+void TVezEzuzorEvad::QuickSortIndexed(int ADisplLeft, int ADisplRight)
+{
+    FSort->QuickSortIndexed(TShownRow(ADisplLeft), TShownRow(ADisplRight));
+}
+bool TVezEzuzorEvad::SortLine(int ARealCol, int ADisplRow1, int ADisplRow2)
+{
+    return FSort->SortLine(TRealCol(ARealCol), TShownRow(ADisplRow1), TShownRow(ADisplRow2));
+}
+void TVezEzuzorEvad::Sort(int ARealCol, TSortDirection Direction) { FSort->Sort(TRealCol(ARealCol), Direction); }
+void TVezEzuzorEvad::SortByColumn(int ARealCol) { FSort->SortByColumn(TRealCol(ARealCol)); }
 int TVezEzuzorEvad::GetCompares() const { return FSort->Counters().Compares; }
 void TVezEzuzorEvad::SetCompares(int Value) { FSort->Counters().Compares = Value; }
 int TVezEzuzorEvad::GetSwaps() const { return FSort->Counters().Swaps; }
 void TVezEzuzorEvad::SetSwaps(int Value) { FSort->Counters().Swaps = Value; }
 int TVezEzuzorEvad::GetSortDir() const { return FSort->Counters().SortDir; }
-int TVezEzuzorEvad::GetSortRow() const { return FSort->Counters().SortRow; }
+int TVezEzuzorEvad::GetSortRow() const { return FSort->Counters().SortRow.Index(); }
 
 // The footer rows stay where they are (as rows being inserted leave them), and the largest row
 // count the grid remembers is not raised by rows that exist only while a sort runs.

@@ -46,7 +46,7 @@ void TSortSettings::SetHeaderGradient(plat::TColor& Field, plat::TColor Value)
 void TSortSettings::RepaintLastFixedRow()
 {
     if (FHost && FHost->FixedRows() > 0)
-        FHost->RepaintRow(FHost->FixedRows() - 1);
+        FHost->RepaintRow(TShownRow(FHost->FixedRows() - 1));
 }
 
 void TSortSettings::Remove()

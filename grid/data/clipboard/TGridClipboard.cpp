@@ -35,7 +35,8 @@ int Cells(const plat::TGridRect& R)
 
 plat::TRect TGridClipboard::SaveRange() const
 {
-    return {FHost.SaveStartCol(), FHost.SaveStartRow(), FHost.SaveEndCol(), FHost.SaveEndRow()};
+    return {FHost.SaveStartCol().Index(), FHost.SaveStartRow().Index(), FHost.SaveEndCol().Index(),
+            FHost.SaveEndRow().Index()};
 }
 
 void TGridClipboard::CopyRange(plat::IClipboard& Target, const TCopiedRange& Range)
@@ -47,7 +48,7 @@ void TGridClipboard::CopyRange(plat::IClipboard& Target, const TCopiedRange& Ran
     plat::TMimeData Content;
     Content.SetData(plat::kMimeText, FRenderer.Render(Rect, Range.SelectedOnly, Settings));
     if (Settings.AllowRTFClipboard)
-        if (std::optional<std::string> Rtf = RtfFormat(Rect.Left, Rect.Top))
+        if (std::optional<std::string> Rtf = RtfFormat(TShownCol(Rect.Left), TShownRow(Rect.Top)))
             Content.SetData(plat::kMimeRtf, std::move(*Rtf));
     if (Settings.AllowFmtClipboard)
         Content.SetData(plat::kMimeGridCells, CellsFormat(Rect));
@@ -60,9 +61,9 @@ void TGridClipboard::CopyRectToClipboard(plat::IClipboard& Target, const plat::T
     CopyRange(Target, {Rect, SelectedOnly});
 }
 
-std::optional<std::string> TGridClipboard::RtfFormat(int ACol, int ARow)
+std::optional<std::string> TGridClipboard::RtfFormat(TShownCol ACol, TShownRow ARow)
 {
-    std::string Text = FHost.CellDisplayText(FHost.RealColIndex(ACol), ARow);
+    std::string Text = FHost.CellDisplayText(FHost.ToReal(ACol), ARow);
     if (Text.find("{\\") == std::string::npos)
         return std::nullopt;
     return Text;
@@ -71,15 +72,15 @@ std::optional<std::string> TGridClipboard::RtfFormat(int ACol, int ARow)
 std::string TGridClipboard::CellsFormat(const plat::TRect& DisplRect)
 {
     // The cell stream numbers the store's columns: the shown corners are turned into real ones.
-    const plat::TRect RealRect{FHost.RealColIndex(DisplRect.Left), DisplRect.Top, FHost.RealColIndex(DisplRect.Right),
-                               DisplRect.Bottom};
+    const TStoredCell TopLeft{FHost.ToReal(TShownCol(DisplRect.Left)), TShownRow(DisplRect.Top)};
+    const TStoredCell BottomRight{FHost.ToReal(TShownCol(DisplRect.Right)), TShownRow(DisplRect.Bottom)};
     plat::TMemoryStream Stream;
-    FHost.SaveRectToBinStream(RealRect, Stream);
+    FHost.SaveRectToBinStream(TopLeft, BottomRight, Stream);
     const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
     return {Bytes.begin(), Bytes.end()};
 }
 
-void TGridClipboard::CopyRTFToClipboard(plat::IClipboard& Target, int ACol, int ARow)
+void TGridClipboard::CopyRTFToClipboard(plat::IClipboard& Target, TShownCol ACol, TShownRow ARow)
 {
     if (std::optional<std::string> Rtf = RtfFormat(ACol, ARow))
         AddFormat(Target, plat::kMimeRtf, std::move(*Rtf));
@@ -101,17 +102,19 @@ void TGridClipboard::ExpandSelectionToMergedCells()
     plat::TGridRect Sel = FHost.Selection();
     bool Widened = false;
     // A block counts in real columns, hidden ones among them; the selection takes its shown ones.
-    if (const int RealLeft = FHost.RealColIndex(Sel.Left); FHost.IsMergedCell(RealLeft, Sel.Top)) {
-        const plat::TPoint Base = FHost.BaseCell(RealLeft, Sel.Top);
-        Sel.Left = FHost.DisplColIndex(Base.X);
-        Sel.Top = Base.Y;
+    if (const TStoredCell TopLeft{FHost.ToReal(TShownCol(Sel.Left)), TShownRow(Sel.Top)};
+        FHost.IsMergedCell(TopLeft.Col, TopLeft.Row)) {
+        const TStoredCell Base = FHost.BaseCell(TopLeft.Col, TopLeft.Row);
+        Sel.Left = FHost.ToShown(Base.Col).Index();
+        Sel.Top = Base.Row.Index();
         Widened = true;
     }
-    if (const int RealRight = FHost.RealColIndex(Sel.Right); FHost.IsMergedCell(RealRight, Sel.Bottom)) {
-        const plat::TPoint Base = FHost.BaseCell(RealRight, Sel.Bottom);
-        const plat::TPoint Span = FHost.CellSpan(Base.X, Base.Y);
-        Sel.Right = FHost.DisplColIndex(Base.X + Span.X + 1) - 1;
-        Sel.Bottom = Base.Y + Span.Y;
+    if (const TStoredCell BottomRight{FHost.ToReal(TShownCol(Sel.Right)), TShownRow(Sel.Bottom)};
+        FHost.IsMergedCell(BottomRight.Col, BottomRight.Row)) {
+        const TStoredCell Base = FHost.BaseCell(BottomRight.Col, BottomRight.Row);
+        const plat::TPoint Span = FHost.CellSpan(Base.Col, Base.Row);
+        Sel.Right = (FHost.ToShown(Base.Col + (Span.X + 1)) - 1).Index();
+        Sel.Bottom = (Base.Row + Span.Y).Index();
         Widened = true;
     }
     if (Widened)
@@ -122,8 +125,8 @@ TGridClipboard::TCopiedRange TGridClipboard::SelectionRange(const TClipboardSett
 {
     if (!Settings.AllowFmtClipboard) {
         if (Settings.DisjunctRowSelect)
-            return {{FHost.FixedCols(), FHost.SaveStartRow(), FHost.ColCount() - FHost.FixedRightCols() - 1,
-                     FHost.SaveEndRow()},
+            return {{FHost.FixedCols(), FHost.SaveStartRow().Index(), FHost.ColCount() - FHost.FixedRightCols() - 1,
+                     FHost.SaveEndRow().Index()},
                     true};
         if (Settings.DisjunctColSelect)
             return {SaveRange(), true};
@@ -145,12 +148,12 @@ void TGridClipboard::CutToClipboard(plat::IClipboard& Target)
     CopyRange(Target, Range);
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     const plat::TRect& R = Range.Rect;
-    for (int Row = R.Top; Row <= R.Bottom; ++Row)
-        for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol)
-            if (Settings.AllowClipboardAlways || FHost.IsEditable(DisplCol, Row))
-                FHost.SetCellText(FHost.RealColIndex(DisplCol), Row, "");
+    for (TShownRow Row(R.Top); Row.Index() <= R.Bottom; ++Row)
+        for (TShownCol Col(R.Left); Col.Index() <= R.Right; ++Col)
+            if (Settings.AllowClipboardAlways || FHost.IsEditable(Col, Row))
+                FHost.SetCellText(FHost.ToReal(Col), Row, "");
     if (Settings.ShowModified)
-        for (int Row = R.Top; Row <= R.Bottom; ++Row)
+        for (TShownRow Row(R.Top); Row.Index() <= R.Bottom; ++Row)
             FHost.SetRowModified(Row, true);
     FState.LastOperation = coCut;
 }
@@ -160,20 +163,20 @@ void TGridClipboard::ClearCopiedCells(const TCopiedRange& Range, const TClipboar
     const plat::TRect& R = Range.Rect;
     FHost.StartUndoSequence();
     const TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
-    for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol) {
-        if (FRenderer.ColLeftOut(DisplCol, Range.SelectedOnly, Settings))
+    for (TShownCol Col(R.Left); Col.Index() <= R.Right; ++Col) {
+        if (FRenderer.ColLeftOut(Col, Range.SelectedOnly, Settings))
             continue;
-        const int RealCol = FHost.RealColIndex(DisplCol);
-        for (int Row = R.Top; Row <= R.Bottom; ++Row) {
+        const TRealCol RealCol = FHost.ToReal(Col);
+        for (TShownRow Row(R.Top); Row.Index() <= R.Bottom; ++Row) {
             if (FRenderer.RowLeftOut(Row, Range.SelectedOnly, Settings))
                 continue;
-            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(DisplCol, Row))
+            if (!Settings.AllowClipboardAlways && !FHost.IsEditable(Col, Row))
                 continue;
             FHost.RecordTextChange(RealCol, Row, FHost.CellDisplayText(RealCol, Row), "");
             FHost.SetCellText(RealCol, Row, "");
             // The binary copy took the cells' looks and objects along, so the cut takes them too.
             if (Settings.AllowFmtClipboard)
-                FHost.FreeCellProperties(RealCol, Row, RealCol, Row);
+                FHost.FreeCellProperties(RealCol, Row);
             if (Settings.ShowModified)
                 FHost.SetRowModified(Row, true);
         }
@@ -208,7 +211,7 @@ void TGridClipboard::CopyToClipBoardAsHTML(plat::IClipboard& Target)
 
 // ---- Pasting ------------------------------------------------------------------------------------
 
-int TGridClipboard::PasteCells(const std::string& Bytes, int ADisplCol, int ARow, int& Rows, int& Cols,
+int TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
                                const TClipboardSettings& Settings)
 {
     FHost.PasteBegin();
@@ -219,13 +222,13 @@ int TGridClipboard::PasteCells(const std::string& Bytes, int ADisplCol, int ARow
     FHost.ReadCellStreamHeader(Bytes, BlockCols, BlockRows, ID);
     const bool Insert = Settings.ClipboardPasteAction == paInsert;
     if (Settings.AllowClipboardRowGrow || Settings.AllowClipboardColGrow || Insert) {
-        if (Settings.AllowClipboardColGrow && ADisplCol + BlockCols >= FHost.ColCount())
-            FHost.SetColCount(ADisplCol + BlockCols);
-        if (Settings.AllowClipboardRowGrow && ARow + BlockRows >= FHost.RowCount())
-            FHost.SetRowCount(ARow + BlockRows);
+        if (Settings.AllowClipboardColGrow && ACol.Index() + BlockCols >= FHost.ColCount())
+            FHost.SetColCount(ACol.Index() + BlockCols);
+        if (Settings.AllowClipboardRowGrow && ARow.Index() + BlockRows >= FHost.RowCount())
+            FHost.SetRowCount(ARow.Index() + BlockRows);
         Cols = FHost.ColCount();
         Rows = FHost.RowCount();
-        if (Insert && ARow <= FHost.RowCount())
+        if (Insert && ARow.Index() <= FHost.RowCount())
             FHost.InsertRows(ARow, BlockRows, true);
     } else {
         Cols = BlockCols;
@@ -234,13 +237,15 @@ int TGridClipboard::PasteCells(const std::string& Bytes, int ADisplCol, int ARow
     plat::TMemoryStream Stream;
     Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     Stream.Seek(0, plat::soBeginning);
-    FHost.LoadAtPointFromBinStream({FHost.RealColIndex(ADisplCol), ARow}, Stream);
+    FHost.LoadAtPointFromBinStream({FHost.ToReal(ACol), ARow}, Stream);
     const plat::TPoint Source = ID == FHost.GridID() ? FState.ClipTopLeft : plat::TPoint{-1, -1};
-    FHost.CellsPasted(Source, {ADisplCol, ARow, ADisplCol + BlockCols - 1, ARow + BlockRows - 1}, FState.LastOperation);
+    FHost.CellsPasted(Source, {ACol.Index(), ARow.Index(), ACol.Index() + BlockCols - 1, ARow.Index() + BlockRows - 1},
+                      FState.LastOperation);
     return BlockCols * BlockRows;
 }
 
-int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, int ACol, int ARow, int& Rows, int& Cols)
+int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows,
+                                         int& Cols)
 {
     Rows = 0;
     Cols = 0;
@@ -255,8 +260,8 @@ int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, int AC
             return 0;
         // Other programs may end the text with a zero, as the design's 16-bit block did.
         const std::string Text = Bytes->substr(0, Bytes->find('\0'));
-        if (ACol >= 0 && ARow >= 0 && ACol < FHost.ColCount() && ARow < FHost.RowCount() &&
-            FHost.IsEditable(ACol, ARow))
+        if (ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.ColCount() &&
+            ARow.Index() < FHost.RowCount() && FHost.IsEditable(ACol, ARow))
             FHost.PasteCellText(ACol, ARow, Text);
         Rows = 1;
         Cols = 1;
@@ -278,7 +283,7 @@ void TGridClipboard::PasteFromClipboard(const plat::IMimeSource& Source)
         PasteFromClipboardAt(Source, FHost.SaveStartCol(), FHost.SaveStartRow(), Rows, Cols);
     }
     FHost.ImportNotification(isImportDone, -1);
-    FHost.CalcFooterColumn(-1);
+    FHost.CalcFooterColumns();
 }
 
 void TGridClipboard::PasteSelectionFromClipboard(const plat::IMimeSource& Source)
@@ -290,13 +295,13 @@ void TGridClipboard::PasteSelectionFromClipboard(const plat::IMimeSource& Source
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     int Rows = 0;
     int Cols = 0;
-    const int Pasted =
-        PasteFromClipboardAt(Source, Settings.RowSelect ? FHost.FixedCols() : Sel.Left, Sel.Top, Rows, Cols);
+    const int Pasted = PasteFromClipboardAt(Source, TShownCol(Settings.RowSelect ? FHost.FixedCols() : Sel.Left),
+                                            TShownRow(Sel.Top), Rows, Cols);
     if (Settings.AllowSmartClipboard)
         SmartFill(Sel, Pasted, Rows, Cols, Settings, Source);
     FHost.ImportNotification(isImportDone, -1);
     FHost.CellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
-    FHost.CalcFooterColumn(-1);
+    FHost.CalcFooterColumns();
 }
 
 void TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols,
@@ -315,15 +320,17 @@ void TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows,
         // One pasted row (column) repeated down (across) the selection.
         int R = 0;
         int C = 0;
+        const TShownCol Left(Sel.Left);
+        const TShownRow Top(Sel.Top);
         if (Rows == 1)
-            for (int Row = Sel.Top + 1; Row <= Sel.Bottom; ++Row) {
+            for (TShownRow Row = Top + 1; Row.Index() <= Sel.Bottom; ++Row) {
                 FHost.SetCurrentRow(Row);
-                PasteFromClipboardAt(Source, Sel.Left, Row, R, C);
+                PasteFromClipboardAt(Source, Left, Row, R, C);
             }
         else
-            for (int Col = Sel.Left + 1; Col <= Sel.Right; ++Col) {
+            for (TShownCol Col = Left + 1; Col.Index() <= Sel.Right; ++Col) {
                 FHost.SetCurrentCol(Col);
-                PasteFromClipboardAt(Source, Col, Sel.Top, R, C);
+                PasteFromClipboardAt(Source, Col, Top, R, C);
             }
         FHost.SetSelection(Sel);
     }
@@ -331,15 +338,17 @@ void TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows,
 
 // ---- The grid's hooks ---------------------------------------------------------------------------
 
-void TGridClipboard::PasteCellText(int ACol, int ARow, const std::string& Value)
+void TGridClipboard::PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
-    const int RealCol = FHost.RealColIndex(ACol);
+    const TRealCol RealCol = FHost.ToReal(ACol);
     FHost.RecordTextChange(RealCol, ARow, FHost.CellDisplayText(RealCol, ARow), Value);
     if (FHost.HasCheckBox(RealCol, ARow))
         FHost.ApplyCheckBoxState(RealCol, ARow, Value == FHost.ClipboardSettings().CheckTrue);
     else
         FHost.SetCellText(RealCol, ARow, Value);
-    if (RealCol != ACol)
+    // The cell's own repaint lands at the shown column of its real column's index, which is
+    // another cell where a column before it is hidden.
+    if (RealCol.Index() != ACol.Index())
         FHost.RepaintCell(ACol, ARow);
 }
 
@@ -347,7 +356,7 @@ void TGridClipboard::CellsPasted(const plat::TRect& Target)
 {
     if (!FHost.ClipboardSettings().ShowModified)
         return;
-    for (int Row = Target.Top; Row <= Target.Bottom; ++Row)
+    for (TShownRow Row(Target.Top); Row.Index() <= Target.Bottom; ++Row)
         FHost.SetRowModified(Row, true);
 }
 

@@ -5,6 +5,7 @@
 #include "grid/data/clipboard/TRangeRenderer.h"
 #include "grid/data/clipboard/TSmartFill.h"
 #include "grid/data/clipboard/TTextPaste.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
@@ -27,6 +28,10 @@ class TClipboardHost;
 // rich text of one cell and the binary cells; text, rich text and binary cells pasted, with the
 // smart clipboard's fill.
 //
+// The ranges and cells the operations take are the grid's shown cells; each cell is read and
+// written at its real column, and binary cells travel between the real columns of a shown range's
+// corners (docs/clipboard-and-drag.md).
+//
 // Every operation works on the clipboard it is handed: the desktop's for the user's copies and
 // pastes, the grid's own block (TBlockClipboard) for the selection grip, which so never
 // touches what the user holds. Formats map to MIME types (docs/clipboard-and-drag.md): the
@@ -46,7 +51,7 @@ public:
     // ---- Copying and cutting ----------------------------------------------------------------------
     void CopyRectToClipboard(plat::IClipboard& Target, const plat::TRect& Rect, bool SelectedOnly);
     // Add their format to what Target holds.
-    void CopyRTFToClipboard(plat::IClipboard& Target, int ACol, int ARow);
+    void CopyRTFToClipboard(plat::IClipboard& Target, TShownCol ACol, TShownRow ARow);
     void CopyCellsToClipboard(plat::IClipboard& Target, const plat::TRect& Rect);
     void CopyToClipBoard(plat::IClipboard& Target);
     void CopySelectionToClipboard(plat::IClipboard& Target);
@@ -62,8 +67,8 @@ public:
     // AllowRTFClipboard, else text. The count of cells pasted; Rows and Cols: the lines and
     // fields of a text, the block's size of binary cells (the grid's counts after a paste that
     // may grow or insert).
-    int PasteFromClipboardAt(const plat::IMimeSource& Source, int ACol, int ARow, int& Rows, int& Cols);
-    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
+    int PasteFromClipboardAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols);
+    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text)
     {
         return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text);
     }
@@ -71,7 +76,7 @@ public:
     void PasteSelectionFromClipboard(const plat::IMimeSource& Source);
 
     // ---- What the grid's virtual hooks do unless a descendant overrides them ----------------------
-    void PasteCellText(int ACol, int ARow, const std::string& Value);
+    void PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value);
     void CellsPasted(const plat::TRect& Target);
     bool CanPasteCells() const;
 
@@ -89,9 +94,9 @@ private:
     plat::TRect SaveRange() const;
     // The rendering with the options' formats, all put on Target at once.
     void CopyRange(plat::IClipboard& Target, const TCopiedRange& Range);
-    std::optional<std::string> RtfFormat(int ACol, int ARow);
+    std::optional<std::string> RtfFormat(TShownCol ACol, TShownRow ARow);
     std::string CellsFormat(const plat::TRect& DisplRect);
-    int PasteCells(const std::string& Bytes, int ADisplCol, int ARow, int& Rows, int& Cols,
+    int PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
                    const TClipboardSettings& Settings);
     // Empties the editable cells of Range that the rendering took (any with AllowClipboardAlways).
     void ClearCopiedCells(const TCopiedRange& Range, const TClipboardSettings& Settings);

@@ -8,14 +8,14 @@
 
 namespace skelda::grid {
 
-bool TRangeRenderer::RowLeftOut(int ARow, bool SelectedOnly, const TClipboardSettings& Settings) const
+bool TRangeRenderer::RowLeftOut(TShownRow ARow, bool SelectedOnly, const TClipboardSettings& Settings) const
 {
     if (!SelectedOnly || !Settings.DisjunctRowSelect || Settings.DisjunctColSelect)
         return false;
-    return !FHost.RowSelected(Settings.RowSelectPersistent ? FHost.RealRowIndex(ARow) : ARow);
+    return !FHost.RowSelected(ARow);
 }
 
-bool TRangeRenderer::ColLeftOut(int ACol, bool SelectedOnly, const TClipboardSettings& Settings) const
+bool TRangeRenderer::ColLeftOut(TShownCol ACol, bool SelectedOnly, const TClipboardSettings& Settings) const
 {
     return SelectedOnly && Settings.DisjunctColSelect && !FHost.ColSelected(ACol);
 }
@@ -26,17 +26,19 @@ std::string TRangeRenderer::Render(const plat::TRect& Rect, bool SelectedOnly, c
     // whether the range is the whole grid shows in the first pass's state.
     const bool WholeRows =
         Rect.Top <= FHost.FixedRows() && Rect.Bottom >= FHost.RowCount() - 1;
-    for (int R = Rect.Top; R <= Rect.Bottom; ++R)
-        FHost.ExportNotification(WholeRows ? esExportNewRow : esExportSelRow, R);
+    const TShownRow Top(Rect.Top);
+    const TShownRow Bottom(Rect.Bottom);
+    for (TShownRow R = Top; R <= Bottom; ++R)
+        FHost.ExportNotification(WholeRows ? esExportNewRow : esExportSelRow, R.Index());
     std::string Text;
-    for (int R = Rect.Top; R <= Rect.Bottom; ++R) {
-        FHost.ExportNotification(esExportNewRow, R);
+    for (TShownRow R = Top; R <= Bottom; ++R) {
+        FHost.ExportNotification(esExportNewRow, R.Index());
         if (RowLeftOut(R, SelectedOnly, Settings))
             continue;
         // Tabs go between the cells taken, so that a column left out at the right leaves no
         // empty field behind that a paste would write.
         bool First = true;
-        for (int C = Rect.Left; C <= Rect.Right; ++C) {
+        for (TShownCol C(Rect.Left); C.Index() <= Rect.Right; ++C) {
             if (ColLeftOut(C, SelectedOnly, Settings))
                 continue;
             if (!First)
@@ -50,9 +52,9 @@ std::string TRangeRenderer::Render(const plat::TRect& Rect, bool SelectedOnly, c
     return Text;
 }
 
-std::string TRangeRenderer::CellText(int ACol, int ARow, const TClipboardSettings& Settings)
+std::string TRangeRenderer::CellText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings)
 {
-    const int RealCol = FHost.RealColIndex(ACol);
+    const TRealCol RealCol = FHost.ToReal(ACol);
     std::string Text;
     FHost.SaveCell(RealCol, ARow, Text);
     if (IsPackedWideText(Text))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/clipboard/TClipboardSettings.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace skelda::grid {
 
 class TClipboardHost;
 
-// Renders a range of cells as the clipboard's text: a tab between the cells of a row,
+// Renders a range of shown cells as the clipboard's text: a tab between the cells of a row,
 // CR LF after each row when the range has several rows (a single row has no break). Each cell is
 // its save text (SaveCell, real column), a packed wide text unpacked, mini-HTML without its tags
 // unless CopyHTMLTagsToClipboard, rich text (a text that starts with "{\") as its plain text,
@@ -27,11 +28,11 @@ public:
 
     std::string Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings);
     // Whether the rendering leaves a row or a column of the range out.
-    bool RowLeftOut(int ARow, bool SelectedOnly, const TClipboardSettings& Settings) const;
-    bool ColLeftOut(int ACol, bool SelectedOnly, const TClipboardSettings& Settings) const;
+    bool RowLeftOut(TShownRow ARow, bool SelectedOnly, const TClipboardSettings& Settings) const;
+    bool ColLeftOut(TShownCol ACol, bool SelectedOnly, const TClipboardSettings& Settings) const;
 
 private:
-    std::string CellText(int ACol, int ARow, const TClipboardSettings& Settings);
+    std::string CellText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
 
     TClipboardHost& FHost;
 };

@@ -23,58 +23,63 @@ bool ReadDate(const std::string& Text, plat::TDateTime& Value)
     return ParseDateTimeText(Text, Value) || ParseTimeText(Text, Value);
 }
 
+using TCellStep = std::function<void(TShownCol, TShownRow)>;
+
 // Runs Step for each cell of the selection, columns outer and rows inner.
-void ForEachCell(const plat::TGridRect& Sel, const std::function<void(int, int)>& Step)
+void ForEachCell(const plat::TGridRect& Sel, const TCellStep& Step)
 {
-    for (int C = Sel.Left; C <= Sel.Right; ++C)
-        for (int R = Sel.Top; R <= Sel.Bottom; ++R)
+    for (TShownCol C(Sel.Left); C.Index() <= Sel.Right; ++C)
+        for (TShownRow R(Sel.Top); R.Index() <= Sel.Bottom; ++R)
             Step(C, R);
 }
 
 }  // namespace
 
-std::string TSmartFill::SourceText(int ADisplCol, int ADisplRow, const TClipboardSettings& Settings)
+// Check boxes are kept by real row.
+std::string TSmartFill::SourceText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings)
 {
-    const int RealCol = FHost.RealColIndex(ADisplCol);
-    if (bool Checked = false; FHost.HasCheckBox(RealCol, ADisplRow) &&
-                              FHost.GetCheckBoxState(RealCol, FHost.RealRowIndex(ADisplRow), Checked))
+    const TRealCol RealCol = FHost.ToReal(ACol);
+    if (bool Checked = false;
+        FHost.HasCheckBox(RealCol, ARow) && FHost.GetCheckBoxState(RealCol, FHost.ToReal(ARow), Checked))
         return Checked ? Settings.CheckTrue : Settings.CheckFalse;
-    return FHost.CellDisplayText(RealCol, ADisplRow);
+    return FHost.CellDisplayText(RealCol, ARow);
 }
 
-bool TSmartFill::Writable(int ACol, int ARow, const TClipboardSettings& Settings)
+bool TSmartFill::Writable(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings)
 {
     return Settings.AllowClipboardAlways || FHost.IsEditable(ACol, ARow);
 }
 
-void TSmartFill::WriteCell(int ACol, int ARow, std::string Value, const plat::TGridRect& Sel,
+void TSmartFill::WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
                            const TClipboardSettings& Settings)
 {
     if (!Writable(ACol, ARow, Settings))
         return;
-    const bool TopLeft = ACol == Sel.Left && ARow == Sel.Top;
+    const bool TopLeft = ACol == TShownCol(Sel.Left) && ARow == TShownRow(Sel.Top);
     if (!TopLeft && !FHost.BeforePasteCell(ACol, ARow, Value))
         return;
     FHost.PasteCellText(ACol, ARow, Value);
     if (!TopLeft)
         FHost.AfterPasteCell(ACol, ARow, Value);
-    FHost.CellsPasted(FState.ClipTopLeft, {ACol, ARow, ACol, ARow}, coCopy);
+    FHost.CellsPasted(FState.ClipTopLeft, {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()}, coCopy);
 }
 
 void TSmartFill::FillValue(const plat::TGridRect& Sel, const TClipboardSettings& Settings)
 {
-    const std::string Value = SourceText(Sel.Left, Sel.Top, Settings);
+    const std::string Value = SourceText(TShownCol(Sel.Left), TShownRow(Sel.Top), Settings);
     FHost.PasteBegin();
     const TOnExit End([this] { FHost.PasteEnd(); });
-    ForEachCell(Sel, [&](int C, int R) { WriteCell(C, R, Value, Sel, Settings); });
+    ForEachCell(Sel, [&](TShownCol C, TShownRow R) { WriteCell(C, R, Value, Sel, Settings); });
 }
 
 void TSmartFill::FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipboardSettings& Settings)
 {
     const bool SingleCol = Sel.Left == Sel.Right;
-    const std::string First = SourceText(Sel.Left, Sel.Top, Settings);
+    const TShownCol Left(Sel.Left);
+    const TShownRow Top(Sel.Top);
+    const std::string First = SourceText(Left, Top, Settings);
     const std::string Second =
-        SingleCol ? SourceText(Sel.Left, Sel.Top + 1, Settings) : SourceText(Sel.Left + 1, Sel.Top, Settings);
+        SingleCol ? SourceText(Left, Top + 1, Settings) : SourceText(Left + 1, Top, Settings);
     const char TimeSeparator = UtilTimeSeparator();
     const bool IsDate = First.find(TimeSeparator) != std::string::npos ||
                         Second.find(TimeSeparator) != std::string::npos || LooksLikeDate(First) ||
@@ -100,7 +105,7 @@ bool TSmartFill::FillDates(const plat::TGridRect& Sel, const std::string& First,
     const bool AsTime = First.find(UtilDateSeparator()) == std::string::npos;
     plat::TDateTime Running = Date1;
     try {
-        ForEachCell(Sel, [&](int C, int R) {
+        ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
             WriteCell(C, R, plat::FormatDateTime(AsTime ? "tt" : "ddddd", Running), Sel, Settings);
             Running = IncDateStep(Y2 - Y1, M2 - M1, D2 - D1, Step, Running);
         });
@@ -121,7 +126,7 @@ bool TSmartFill::FillNumbers(const plat::TGridRect& Sel, const std::string& Firs
             return true;
         double Running = Value1;
         try {
-            ForEachCell(Sel, [&](int C, int R) {
+            ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
                 WriteCell(C, R, plat::Format(Settings.FloatFormat, {Running}), Sel, Settings);
                 Running += Value2 - Value1;
             });
@@ -135,7 +140,7 @@ bool TSmartFill::FillNumbers(const plat::TGridRect& Sel, const std::string& Firs
     if (!TryTextToInt(First, Value1) || !TryTextToInt(Second, Value2))
         return false;
     long long Running = Value1;
-    ForEachCell(Sel, [&](int C, int R) {
+    ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
         WriteCell(C, R, std::to_string(Running), Sel, Settings);
         Running += static_cast<long long>(Value2) - Value1;
     });
@@ -146,15 +151,18 @@ void TSmartFill::FillPattern(const plat::TGridRect& Sel, int Period, const TClip
 {
     if (Period <= 0)
         return;
+    const TShownCol Left(Sel.Left);
+    const TShownRow Top(Sel.Top);
     if (Sel.Left == Sel.Right) {
-        for (int R = Sel.Top + Period; R <= Sel.Bottom; ++R)
-            if (Writable(Sel.Left, R, Settings))
-                FHost.PasteCellText(Sel.Left, R, FHost.CellDisplayText(FHost.RealColIndex(Sel.Left), R - Period));
+        const TRealCol Col = FHost.ToReal(Left);
+        for (TShownRow R = Top + Period; R.Index() <= Sel.Bottom; ++R)
+            if (Writable(Left, R, Settings))
+                FHost.PasteCellText(Left, R, FHost.CellDisplayText(Col, R - Period));
         FHost.CellsPasted({Sel.Left, Sel.Top}, {Sel.Left, Sel.Top + Period, Sel.Left, Sel.Bottom}, coCopy);
     } else {
-        for (int C = Sel.Left + Period; C <= Sel.Right; ++C)
-            if (Writable(C, Sel.Top, Settings))
-                FHost.PasteCellText(C, Sel.Top, FHost.CellDisplayText(FHost.RealColIndex(C - Period), Sel.Top));
+        for (TShownCol C = Left + Period; C.Index() <= Sel.Right; ++C)
+            if (Writable(C, Top, Settings))
+                FHost.PasteCellText(C, Top, FHost.CellDisplayText(FHost.ToReal(C - Period), Top));
         FHost.CellsPasted({Sel.Left, Sel.Top}, {Sel.Left + Period, Sel.Top, Sel.Right, Sel.Bottom}, coCopy);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/grids/GridTypes.h"
 
 #include <string>
@@ -11,7 +12,7 @@ struct TClipboardSettings;
 struct TClipboardState;
 
 // The smart clipboard: after a paste of Pasted cells at the selection's top-left cell, fills the
-// rest of the selection from what was pasted.
+// rest of the selection (shown cells) from what was pasted.
 //
 // - One value over a larger selection: every editable cell gets it (a check box's CheckTrue or
 //   CheckFalse by its state).
@@ -29,12 +30,12 @@ public:
 
 private:
     // The text a fill starts from: a check box's CheckTrue or CheckFalse by its state.
-    std::string SourceText(int ADisplCol, int ADisplRow, const TClipboardSettings& Settings);
+    std::string SourceText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
     // Writes Value into an editable cell (events for all but the selection's top-left cell);
     // false when the cell was not writable.
-    void WriteCell(int ACol, int ARow, std::string Value, const plat::TGridRect& Sel,
+    void WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
                    const TClipboardSettings& Settings);
-    bool Writable(int ACol, int ARow, const TClipboardSettings& Settings);
+    bool Writable(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
     bool FillDates(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
                    const TClipboardSettings& Settings);
     bool FillNumbers(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,

@@ -11,12 +11,12 @@
 
 namespace skelda::grid {
 
-int TTextPaste::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
+int TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text)
 {
     Rows = 0;
     Cols = 0;
     const TClipboardSettings Settings = FHost.ClipboardSettings();
-    if (ACol < 0 || ARow < 0)
+    if (ACol.Index() < 0 || ARow.Index() < 0)
         return 0;
     if (!Settings.Editing && !Settings.AllowClipboardAlways && !Settings.RangeSelectAndEdit)
         return 0;
@@ -30,12 +30,12 @@ int TTextPaste::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::strin
         // Grown once for the whole text rather than a row per line; inserted rows make room of
         // their own.
         if (!Insert && !Lines.empty())
-            GrowRowsFor(ARow + static_cast<int>(Lines.size()) - 1, Settings);
-        int R = ARow;
+            GrowRowsFor(ARow + (static_cast<int>(Lines.size()) - 1), Settings);
+        TShownRow R = ARow;
         for (std::size_t L = 0; L < Lines.size(); ++L) {
             const std::vector<std::string_view>& Fields = Lines[L].Fields;
             ++Rows;
-            FHost.ImportNotification(FState.PasteAll ? isImportNewRow : isImportSelRow, R);
+            FHost.ImportNotification(FState.PasteAll ? isImportNewRow : isImportSelRow, R.Index());
             // An empty inner line gets its row as well: stored into a row the paste pushed down,
             // its empty field would wipe what the user had there.
             if (Insert && R <= LastUsableRow(Settings) + 1)
@@ -43,7 +43,7 @@ int TTextPaste::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::strin
             const int FieldCount = static_cast<int>(Fields.size());
             Cols = std::max(Cols, FieldCount);
             if (Settings.AllowClipboardColGrow) {
-                const int Needed = std::min(ACol + FieldCount, MaxDelimitedColumns);
+                const int Needed = std::min(ACol.Index() + FieldCount, MaxDelimitedColumns);
                 if (Needed > FHost.ColCount())
                     FHost.SetColCount(Needed);
             }
@@ -57,19 +57,22 @@ int TTextPaste::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::strin
             }
         }
     }
-    if (Pasted.Right >= 0) {
-        FHost.CellsPasted(FState.ClipTopLeft, {ACol, ARow, Pasted.Right, Pasted.Bottom}, FState.LastOperation);
-        FHost.CellsChanged({FHost.RealColIndex(ACol), ARow, FHost.RealColIndex(Pasted.Right), Pasted.Bottom});
+    if (Pasted) {
+        const TShownCell Far = *Pasted;
+        FHost.CellsPasted(FState.ClipTopLeft, {ACol.Index(), ARow.Index(), Far.Col.Index(), Far.Row.Index()},
+                          FState.LastOperation);
+        // The owner learns of the pasted cells by their real columns.
+        FHost.CellsChanged({FHost.ToReal(ACol).Index(), ARow.Index(), FHost.ToReal(Far.Col).Index(), Far.Row.Index()});
     }
     return Count;
 }
 
-int TTextPaste::LastUsableRow(const TClipboardSettings& Settings) const
+TShownRow TTextPaste::LastUsableRow(const TClipboardSettings& Settings) const
 {
-    return FHost.RowCount() - (Settings.FixedLastRowFooter ? 2 : 1);
+    return TShownRow(FHost.RowCount() - (Settings.FixedLastRowFooter ? 2 : 1));
 }
 
-void TTextPaste::GrowRowsFor(int LastRow, const TClipboardSettings& Settings)
+void TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings)
 {
     if (!Settings.AllowClipboardRowGrow)
         return;
@@ -78,10 +81,10 @@ void TTextPaste::GrowRowsFor(int LastRow, const TClipboardSettings& Settings)
         FHost.SetRowCount(std::min(FHost.RowCount() + Missing, MaxDelimitedRows));
 }
 
-void TTextPaste::StoreField(int ACol, int ARow, std::string_view Field, const TClipboardSettings& Settings,
+void TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string_view Field, const TClipboardSettings& Settings,
                             TPasted& Pasted)
 {
-    if (ACol >= FHost.ColCount() || ARow > LastUsableRow(Settings))
+    if (ACol.Index() >= FHost.ColCount() || ARow > LastUsableRow(Settings))
         return;
     if (!Settings.AllowClipboardAlways && !FHost.IsEditable(ACol, ARow))
         return;
@@ -98,8 +101,7 @@ void TTextPaste::StoreField(int ACol, int ARow, std::string_view Field, const TC
         FHost.PasteCellText(ACol, ARow, Value);
         FHost.AfterPasteCell(ACol, ARow, Value);
     }
-    Pasted.Right = std::max(Pasted.Right, ACol);
-    Pasted.Bottom = std::max(Pasted.Bottom, ARow);
+    Pasted = Pasted ? TShownCell{std::max(Pasted->Col, ACol), std::max(Pasted->Row, ARow)} : TShownCell{ACol, ARow};
 }
 
 }  // namespace skelda::grid

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
+#include <optional>
 #include <string_view>
 
 namespace skelda::grid {
@@ -8,8 +11,8 @@ class TClipboardHost;
 struct TClipboardSettings;
 struct TClipboardState;
 
-// Pastes tab- and line-separated text (PastedText.h) into the grid, its first field at
-// (ACol, ARow), a display column.
+// Pastes tab- and line-separated text (PastedText.h) into the grid's shown cells, its first field
+// at (ACol, ARow).
 //
 // Each field lands on an editable cell (any cell with AllowClipboardAlways) after the owner's
 // OnClipboardBeforePasteCell allowed it (the wide events for a packed wide text), through the
@@ -26,17 +29,16 @@ class TTextPaste {
 public:
     TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
 
-    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text);
+    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text);
 
 private:
-    struct TPasted {
-        int Right = -1;
-        int Bottom = -1;
-    };
+    // The farthest column and row a field was stored at; none while none was.
+    using TPasted = std::optional<TShownCell>;
     // The last row a paste may write: the row a fixed-last-row footer holds is not the user's.
-    int LastUsableRow(const TClipboardSettings& Settings) const;
-    void GrowRowsFor(int LastRow, const TClipboardSettings& Settings);
-    void StoreField(int ACol, int ARow, std::string_view Field, const TClipboardSettings& Settings, TPasted& Pasted);
+    TShownRow LastUsableRow(const TClipboardSettings& Settings) const;
+    void GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
+    void StoreField(TShownCol ACol, TShownRow ARow, std::string_view Field, const TClipboardSettings& Settings,
+                    TPasted& Pasted);
 
     TClipboardHost& FHost;
     TClipboardState& FState;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/controls/TArrowWindow.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/TStream.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
@@ -17,36 +18,27 @@ namespace skelda::grid {
 
 class TDragDropSettings;
 
-// What the grid's drop target, drop source and drag starts ask of their grid. Columns are display
-// columns unless a name says real; rows are display rows. Points are screen pixels unless a name
-// says client.
-class TDragDropHost {
+// What the grid's drop target, drop source and drag starts ask of their grid besides its lines.
+// A drop lands on the cells as they show; each cell is written at its real column. Points are
+// screen pixels unless a name says client. The owner's events hand over the cell under the
+// pointer as it shows, -1 for a line outside the cells.
+class TDragDropHost : public virtual TGridLines {
 public:
     // ---- Lines and the view ---------------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
     virtual void SetRowCount(int Value) = 0;
     // One fixed header row stays even when FixedRows is 0.
     virtual bool FixedRowAlways() const = 0;
-    virtual int RealColIndex(int ADisplCol) const = 0;
-    virtual int DisplColIndex(int ACol) const = 0;
-    virtual int TopRow() const = 0;
-    virtual void SetTopRow(int ARow) = 0;
-    virtual int LeftCol() const = 0;
-    virtual void SetLeftCol(int ACol) = 0;
-    virtual int VisibleRowCount() const = 0;
-    virtual int VisibleColCount() const = 0;
+    virtual void SetTopRow(TShownRow ARow) = 0;
+    virtual void SetLeftCol(TShownCol ACol) = 0;
     // The grid option goRowSelect.
     virtual bool RowSelectGrid() const = 0;
     virtual bool DisjunctRowSelect() const = 0;
-    // The cell under a client point; -1 for a column (row) outside the cells.
+    // The shown cell under a client point; -1 for a column (row) outside the cells.
     virtual plat::TGridCoord CellAtClient(plat::TPoint ClientPt) = 0;
     virtual plat::TPoint ScreenToClient(plat::TPoint ScreenPt) const = 0;
     virtual plat::TPoint ClientToScreen(plat::TPoint ClientPt) const = 0;
-    // In client pixels; empty for a cell that is not shown.
-    virtual plat::TRect CellRect(int ACol, int ARow) = 0;
+    // In client pixels; empty for a cell that is not on view.
+    virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) = 0;
     // The counter of the grid's periodic timer; drags scroll sideways once per tick.
     virtual int TimerTicks() const = 0;
     virtual void SetTimerTicks(int Value) = 0;
@@ -56,15 +48,15 @@ public:
     virtual plat::HWND GridWindowHandle() = 0;
 
     // ---- Selection ------------------------------------------------------------------------------
-    virtual plat::TGridRect Selection() const = 0;
+    // Shown cells.
     virtual void SetSelection(const plat::TGridRect& ARect) = 0;
     // The cells of the grid's last drag out, which a move clears or removes afterwards.
     virtual plat::TGridRect DropSelection() const = 0;
     virtual void SetDropSelection(const plat::TGridRect& ARect) = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
-    // RCount empty rows at RowIndex; the row selection and the grid's row bookkeeping follow.
-    virtual void InsertRows(int RowIndex, int RCount, bool UpdateCellControls) = 0;
+    // RCount empty rows at ARow; the row selection and the grid's row bookkeeping follow.
+    virtual void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
     // Dims[0]: the most fields on a line; Dims[1]: the lines, empty inner ones too, but not the
     // empty rest after a final break.
     virtual void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) = 0;
@@ -73,27 +65,27 @@ public:
     virtual bool TakesEdits() const = 0;
     // Whether the grid's paste stores into the cell: the cell is editable, or the grid pastes into
     // any cell (AllowClipboardAlways).
-    virtual bool PasteStoresAt(int ADisplCol, int ADisplRow) = 0;
+    virtual bool PasteStoresAt(TShownCol ACol, TShownRow ARow) = 0;
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
-    // Tab- and line-separated text with its top-left at (ACol, ARow), over the cells there whatever
+    // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
     // the grid's paste action: a drop opens the rows it needs itself.
-    virtual int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) = 0;
-    // Point: the real column (X) and row (Y) of the stream's first cell. Raises on a bad stream
-    // and leaves the grid as it was.
-    virtual void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream) = 0;
-    // Real column.
-    virtual void SetCellText(int ACol, int ARow, const std::string& Value) = 0;
+    virtual int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text) = 0;
+    // The stream's first cell at the stored cell. Raises on a bad stream and leaves the grid as it
+    // was.
+    virtual void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) = 0;
+    virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void LoadFromCSV(const std::string& FileName, int MaxRows) = 0;
     virtual void LoadFromXLS(const std::string& FileName) = 0;
 
     // ---- Columns --------------------------------------------------------------------------------
-    // Where a column numbered as before any move stands now; 0 when the grid's column-order list
-    // does not hold it, the column itself while the list is empty (no column has moved).
-    virtual int ColumnOrderPosition(int ACol) const = 0;
-    virtual void UnHideColumn(int ACol) = 0;
-    // Display columns; widths and settings go with the column for the move.
-    virtual void MoveColumnEnhanced(int FromIndex, int ToIndex) = 0;
+    // Where a column numbered as before any move stands now; column 0 when the grid's
+    // column-order list does not hold it, the column itself while the list is empty (no column
+    // has moved).
+    virtual TRealCol ColumnOrderPosition(int AOriginalCol) const = 0;
+    virtual void UnHideColumn(TRealCol ACol) = 0;
+    // Widths and settings go with the column for the move.
+    virtual void MoveColumnEnhanced(TShownCol AFrom, TShownCol ATo) = 0;
 
     // ---- Indicators and the drag's pictures -----------------------------------------------------
     virtual void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) = 0;
@@ -114,6 +106,7 @@ public:
     virtual void OleDragOver(int ARow, int ACol, bool& Allow) = 0;
     virtual void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
     virtual void OleDropped(const plat::TGridRect& ARect) = 0;
+    // DropCol: the dragged column as its grid numbered it.
     virtual void OleDropCol(int ARow, int ACol, int DropCol) = 0;
     virtual void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
     virtual void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;

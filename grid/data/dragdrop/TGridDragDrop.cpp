@@ -79,9 +79,9 @@ void TGridDragDrop::Loaded()
         FGridDropTarget->TakeAcceptFlags();
 }
 
-void TGridDragDrop::OleColumnDragStart(int ACol, int AIndex, plat::TListBox* AList)
+void TGridDragDrop::OleColumnDragStart(int AOriginalCol, int AIndex, plat::TListBox* AList)
 {
-    FState.OleDragCol = ACol;
+    FState.OleDragCol = AOriginalCol;
     FState.OleDragIndex = AIndex;
     FState.OleDragList = plat::TControlRef<plat::TListBox>(AList);
 }
@@ -110,13 +110,14 @@ int TGridDragDrop::StartCellDragDrop(const std::string& Text, const std::string&
     return Outcome(Result, Effect);
 }
 
-int TGridDragDrop::StartColumnDragDrop(int ACol, int AllowedEffects)
+// The column travels by its real index, which a drop on this grid moves.
+int TGridDragDrop::StartColumnDragDrop(TRealCol ACol, int AllowedEffects)
 {
     const TFlagScope Own(FState.OwnColumnDrag);
     TPlatformDragLoop Loop(FHost.GridWindowHandle(),
                            FHost.DragDropSettings().GetShowCells() ? FHost.TakeDragPicture() : nullptr);
     std::uint32_t Effect = DROPEFFECT_NONE;
-    const HRESULT Result = grid::StartColumnDragDrop(Loop, std::make_shared<TGridDropSource>(FHost), ACol,
+    const HRESULT Result = grid::StartColumnDragDrop(Loop, std::make_shared<TGridDropSource>(FHost), ACol.Index(),
                                                      static_cast<std::uint32_t>(AllowedEffects), Effect);
     return Outcome(Result, Effect);
 }

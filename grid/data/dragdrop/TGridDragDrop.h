@@ -40,9 +40,10 @@ public:
     void Loaded();
     bool OleDropTargetAssigned() const { return FOleDropTargetAssigned; }
 
-    void OleColumnDragStart(int ACol, int AIndex, plat::TListBox* AList);
+    // The column numbered as before any column moved.
+    void OleColumnDragStart(int AOriginalCol, int AIndex, plat::TListBox* AList);
     int StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream);
-    int StartColumnDragDrop(int ACol, int AllowedEffects);
+    int StartColumnDragDrop(TRealCol ACol, int AllowedEffects);
     // Where the last drag out was dropped on this grid itself, once; none when it went elsewhere.
     std::optional<plat::TGridRect> TakeDroppedOnSelf() { return std::exchange(FState.DroppedOnSelf, std::nullopt); }
 

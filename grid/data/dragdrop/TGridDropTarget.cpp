@@ -17,6 +17,13 @@ constexpr int RowArrowOffsetPx = 10;
 // A drag this close to the top of a grid without fixed rows scrolls up.
 constexpr int TopScrollBandPx = 8;
 
+// A line for the owner's events: -1 for one outside the cells.
+template <class TLine>
+int EventIndex(const std::optional<TLine>& ALine)
+{
+    return ALine ? ALine->Index() : -1;
+}
+
 std::string LowerExtension(const std::string& FileName)
 {
     std::string Extension = std::filesystem::path(FileName).extension().string();
@@ -54,36 +61,42 @@ TGridDropTarget::TDropCell TGridDropTarget::CellAt(plat::TPoint Point, bool Colu
 {
     const plat::TPoint Client = FHost.ScreenToClient(Point);
     const plat::TGridCoord Under = FHost.CellAtClient(Client);
-    TDropCell Cell{Under.X, Under.Y, false};
+    TDropCell Cell;
+    if (Under.X >= 0)
+        Cell.Col = TShownCol(Under.X);
+    if (Under.Y >= 0)
+        Cell.Row = TShownRow(Under.Y);
     const TDragDropSettings& Settings = FHost.DragDropSettings();
-    if (Cell.Row == -1 && !ColumnDrag && Settings.GetOleEntireRows() && Settings.GetOleAppendRows()) {
+    if (!Cell.Row && !ColumnDrag && Settings.GetOleEntireRows() && Settings.GetOleAppendRows()) {
         // Only a last row on view has room below it.
-        const plat::TRect Last = FHost.CellRect(FHost.LeftCol(), FHost.RowCount() - 1);
+        const TShownRow LastRow(FHost.RowCount() - 1);
+        const plat::TRect Last = FHost.CellRect(FHost.LeftCol(), LastRow);
         if (!Last.IsEmpty() && Client.Y >= Last.Bottom)
-            Cell = {FHost.FixedCols(), FHost.RowCount() - 1, true};
+            Cell = {TShownCol(FHost.FixedCols()), LastRow, true};
     }
     return Cell;
 }
 
+// A cell on the grid.
 void TGridDropTarget::AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt)
 {
-    const int Top = FHost.TopRow();
-    if (Cell.Row == 0 && Top > FHost.FixedRows())
+    const TShownRow Top = FHost.TopRow();
+    if (*Cell.Row == TShownRow(0) && Top.Index() > FHost.FixedRows())
         FHost.SetTopRow(Top - 1);
-    else if (ClientPt.Y < TopScrollBandPx && FHost.FixedRows() == 0 && Top > 0)
+    else if (ClientPt.Y < TopScrollBandPx && FHost.FixedRows() == 0 && Top.Index() > 0)
         FHost.SetTopRow(Top - 1);
-    else if (Cell.Row == Top + FHost.VisibleRowCount())
+    else if (*Cell.Row == Top + FHost.VisibleRowCount())
         FHost.SetTopRow(Top + 1);
 
     // Sideways at most one column per tick of the grid's timer, which counts on by one.
     if (FHost.TimerTicks() % 2 != 0)
         return;
-    const int Left = FHost.LeftCol();
+    const TShownCol Left = FHost.LeftCol();
     bool Stepped = false;
-    if (Cell.Col == 0 && Left > FHost.FixedCols()) {
+    if (*Cell.Col == TShownCol(0) && Left.Index() > FHost.FixedCols()) {
         FHost.SetLeftCol(Left - 1);
         Stepped = true;
-    } else if (Cell.Col == Left + FHost.VisibleColCount()) {
+    } else if (*Cell.Col == Left + FHost.VisibleColCount()) {
         FHost.SetLeftCol(Left + 1);
         Stepped = true;
     }
@@ -98,18 +111,19 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
     const bool Droppable = Allow;
     const bool ColumnDrag = DropFormats.Contains(dfCol);
     TDropCell Cell = CellAt(Point, ColumnDrag);
-    Allow = Cell.Col >= 0 && Cell.Row >= 0;
+    Allow = Cell.InCells();
     if (Allow && !ColumnDrag)
         AutoScroll(Cell, FHost.ScreenToClient(Point));
 
     if (!ColumnDrag) {
-        if (Cell.Row < FHost.FixedRows() && !(FHost.RowCount() == 1 && FHost.FixedRowAlways()))
+        if (Cell.Row && AmongFixedRows(*Cell.Row))
             Allow = false;
-    } else if (Cell.Col < 0) {
-        Cell = {FHost.ColCount(), 0, false};
+    } else if (!Cell.Col) {
+        // Right of the last column.
+        Cell = {TShownCol(FHost.ColCount()), TShownRow(0), false};
         Allow = true;
-    } else if (Cell.Row < FHost.FixedRows()) {
-        if (Cell.Col < FHost.FixedCols())
+    } else if (!Cell.Row || Cell.Row->Index() < FHost.FixedRows()) {
+        if (Cell.Col->Index() < FHost.FixedCols())
             Allow = false;
     } else {
         Allow = false;
@@ -123,30 +137,37 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
         Allow = Droppable && Files;
     else
         Allow = Droppable && (Allow || Files || Cells);
-    FHost.OleDragOver(Cell.Row, Cell.Col, Allow);
-    Allow = Droppable && Allow && ((Cell.Row >= 0 && Cell.Col >= 0) || Files);
+    FHost.OleDragOver(EventIndex(Cell.Row), EventIndex(Cell.Col), Allow);
+    Allow = Droppable && Allow && (Cell.InCells() || Files);
     ShowIndicators(Cell, Allow, ColumnDrag);
+}
+
+bool TGridDropTarget::AmongFixedRows(TShownRow ARow) const
+{
+    return ARow.Index() < FHost.FixedRows() && !(FHost.RowCount() == 1 && FHost.FixedRowAlways());
 }
 
 void TGridDropTarget::ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag)
 {
     if (ColumnDrag && Allow) {
-        // Right of the last column the arrows mark its right edge.
-        const bool PastLast = Cell.Col >= FHost.ColCount();
-        const plat::TRect R = FHost.CellRect(PastLast ? FHost.ColCount() - 1 : Cell.Col, Cell.Row);
+        // Right of the last column the arrows mark its right edge; a drag that files came with
+        // may be allowed off the cells, where no cell gives the arrows a place.
+        const bool PastLast = Cell.Col->Index() >= FHost.ColCount();
+        const TShownCol Col = PastLast ? TShownCol(FHost.ColCount() - 1) : *Cell.Col;
+        const plat::TRect R = Cell.Row ? FHost.CellRect(Col, *Cell.Row) : plat::TRect{};
         const int X = PastLast ? R.Right : R.Left;
         FHost.PlaceArrow(arrDown, FHost.ClientToScreen({X, R.Top - ColumnArrowLiftPx}));
         FHost.PlaceArrow(arrUp, FHost.ClientToScreen({X, R.Bottom}));
         FHost.HideArrow(arrLeft);
         return;
     }
-    if (Allow && Cell.Col >= 0 && Cell.Row >= 0) {
-        if (Cell.Row == 0 && FHost.FixedRowAlways()) {
-            Cell.Row = 1;
+    if (Allow && Cell.InCells()) {
+        if (*Cell.Row == TShownRow(0) && FHost.FixedRowAlways()) {
+            Cell.Row = TShownRow(1);
             Cell.Append = false;
         }
-        const int Col = FHost.DragDropSettings().GetOleEntireRows() ? FHost.FixedCols() : Cell.Col;
-        const plat::TRect R = FHost.CellRect(Col, Cell.Row);
+        const TShownCol Col = FHost.DragDropSettings().GetOleEntireRows() ? TShownCol(FHost.FixedCols()) : *Cell.Col;
+        const plat::TRect R = FHost.CellRect(Col, *Cell.Row);
         FHost.HideArrow(arrUp);
         FHost.HideArrow(arrDown);
         if (R.IsEmpty())
@@ -178,7 +199,7 @@ void TGridDropTarget::NoteDroppedOnSelf(const plat::TGridRect& ARect)
         FState.DroppedOnSelf = ARect;
 }
 
-void TGridDropTarget::InsertDroppedRows(int ARow, int Count, bool Append)
+void TGridDropTarget::InsertDroppedRows(TShownRow ARow, int Count, bool Append)
 {
     if (Append) {
         FHost.SetRowCount(FHost.RowCount() + Count);
@@ -188,24 +209,24 @@ void TGridDropTarget::InsertDroppedRows(int ARow, int Count, bool Append)
     // The cells a move out of this grid clears afterwards went down with the rows inserted at or
     // above them, and a block split by the insertion takes the new rows in.
     plat::TGridRect Dragged = FHost.DropSelection();
-    if (ARow <= Dragged.Top) {
+    if (ARow.Index() <= Dragged.Top) {
         Dragged.Top += Count;
         Dragged.Bottom += Count;
-    } else if (ARow <= Dragged.Bottom) {
+    } else if (ARow.Index() <= Dragged.Bottom) {
         Dragged.Bottom += Count;
     }
     FHost.SetDropSelection(Dragged);
 }
 
-bool TGridDropTarget::PasteStoresIn(int ACol, int ARow, int Cols, int Lines)
+bool TGridDropTarget::PasteStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines)
 {
     // Rows past the last are the ones the paste grows the grid by, new and so open to it.
-    if (ARow + Lines > FHost.RowCount())
+    if (ARow.Index() + Lines > FHost.RowCount())
         return true;
-    const int Right = std::min(ACol + std::max(Cols, 1), FHost.ColCount()) - 1;
-    const int Bottom = ARow + Lines - 1;
-    for (int Row = ARow; Row <= Bottom; ++Row)
-        for (int Col = ACol; Col <= Right; ++Col)
+    const TShownCol Right(std::min(ACol.Index() + std::max(Cols, 1), FHost.ColCount()) - 1);
+    const TShownRow Bottom = ARow + (Lines - 1);
+    for (TShownRow Row = ARow; Row <= Bottom; ++Row)
+        for (TShownCol Col = ACol; Col <= Right; ++Col)
             if (FHost.PasteStoresAt(Col, Row))
                 return true;
     return false;
@@ -217,7 +238,7 @@ bool TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     const bool OneRowHeader = FHost.RowCount() == 1 && FHost.FixedRowAlways();
     // Text goes only where a drag of it was allowed: a drag that also brought files may have
     // been dropped over the header or beside the cells.
-    if (Cell.Col < 0 || Cell.Row < 0 || (Cell.Row < FHost.FixedRows() && !OneRowHeader)) {
+    if (!Cell.InCells() || (Cell.Row->Index() < FHost.FixedRows() && !OneRowHeader)) {
         HideIndicators();
         return false;
     }
@@ -228,16 +249,18 @@ bool TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     const int Lines = Dims[1] + 1;
     const TDragDropSettings& Settings = FHost.DragDropSettings();
     if (FHost.RowSelectGrid())
-        Cell.Col = Settings.GetOleEntireRows() ? 0 : FHost.FixedCols();
+        Cell.Col = TShownCol(Settings.GetOleEntireRows() ? 0 : FHost.FixedCols());
 
     bool Allow = true;
-    FHost.OleDrop(Cell.Row, Cell.Col, Text, Allow);
-    if (Cell.Row == 0 && OneRowHeader)
-        Cell.Row = 1;
+    FHost.OleDrop(Cell.Row->Index(), Cell.Col->Index(), Text, Allow);
+    TShownCol Col = *Cell.Col;
+    TShownRow Row = *Cell.Row;
+    if (Row == TShownRow(0) && OneRowHeader)
+        Row = TShownRow(1);
     // Cells that all refuse the paste would take nothing, and rows opened for them would stay
     // empty: the drop is refused before anything changes. Rows a drop opens among the others are
     // judged by the rows at the spot; rows appended are new.
-    if (!Allow || !PasteStoresIn(std::max(Cell.Col, 0), Cell.Row + (Cell.Append ? 1 : 0), Fields, Lines)) {
+    if (!Allow || !PasteStoresIn(Col, Row + (Cell.Append ? 1 : 0), Fields, Lines)) {
         HideIndicators();
         return false;
     }
@@ -245,25 +268,25 @@ bool TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
     // rows a paste would open for its lines are opened here, once, so that the cells a move clears
     // afterwards follow them.
     if (Settings.GetOleInsertRows() || Cell.Append || FHost.PasteInsertsRows()) {
-        int Top = FHost.TopRow();
-        if (Top > FHost.FixedRows())
+        TShownRow Top = FHost.TopRow();
+        if (Top.Index() > FHost.FixedRows())
             ++Top;
-        InsertDroppedRows(Cell.Row + (Cell.Append ? 1 : 0), Lines, Cell.Append);
+        InsertDroppedRows(Row + (Cell.Append ? 1 : 0), Lines, Cell.Append);
         if (Cell.Append)
-            ++Cell.Row;
-        if (Top > 0)
+            ++Row;
+        if (Top.Index() > 0)
             FHost.SetTopRow(Top);
     }
     int Rows = 0;
     int Cols = 0;
-    FHost.PasteTextAt(Cell.Col, Cell.Row, Rows, Cols, Text);
-    Cell.Col = std::max(Cell.Col, FHost.FixedCols());
-    const int Right = FHost.RowSelectGrid() ? Cell.Col + Fields - FHost.FixedCols() : Cell.Col + Fields - 1;
-    const plat::TGridRect Dropped{Cell.Col, Cell.Row,
-                                  std::clamp(Right, Cell.Col, std::max(Cell.Col, FHost.ColCount() - 1)),
-                                  std::clamp(Cell.Row + Lines - 1, Cell.Row, std::max(Cell.Row, FHost.RowCount() - 1))};
+    FHost.PasteTextAt(Col, Row, Rows, Cols, Text);
+    Col = std::max(Col, TShownCol(FHost.FixedCols()));
+    const int Right = FHost.RowSelectGrid() ? Col.Index() + Fields - FHost.FixedCols() : Col.Index() + Fields - 1;
+    const plat::TGridRect Dropped{
+        Col.Index(), Row.Index(), std::clamp(Right, Col.Index(), std::max(Col.Index(), FHost.ColCount() - 1)),
+        std::clamp(Row.Index() + Lines - 1, Row.Index(), std::max(Row.Index(), FHost.RowCount() - 1))};
     // A grid that may not grow keeps its selection when the text fell past its last row.
-    if (Cell.Row < FHost.RowCount())
+    if (Row.Index() < FHost.RowCount())
         FHost.SetSelection(Dropped);
     HideIndicators();
     NoteDroppedOnSelf(Dropped);
@@ -276,49 +299,53 @@ bool TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream
     const TDropCell Cell = CellAt(Point, false);
     HideIndicators();
     // Cells go only where text would: a grid that takes no edits keeps what it shows.
-    if (Cell.Col < 0 || Cell.Row < 0 || !FHost.TakesEdits())
+    if (!Cell.InCells() || !FHost.TakesEdits())
         return false;
     Stream.SetPosition(0);
-    FHost.LoadAtPointFromBinStream({FHost.RealColIndex(Cell.Col), Cell.Row}, Stream);
+    // The cell stream numbers real columns.
+    FHost.LoadAtPointFromBinStream({FHost.ToReal(*Cell.Col), *Cell.Row}, Stream);
     // A drop of the grid's own cells is as large as the block it dragged.
     const plat::TGridRect Dragged = FHost.DropSelection();
-    NoteDroppedOnSelf({Cell.Col, Cell.Row, Cell.Col + Dragged.Right - Dragged.Left,
-                       Cell.Row + Dragged.Bottom - Dragged.Top});
+    const int Col = Cell.Col->Index();
+    const int Row = Cell.Row->Index();
+    NoteDroppedOnSelf({Col, Row, Col + Dragged.Right - Dragged.Left, Row + Dragged.Bottom - Dragged.Top});
     FHost.OleDropped(FHost.Selection());
     return true;
 }
 
-void TGridDropTarget::MoveColumnTo(int FromDispl, int ToDispl)
+void TGridDropTarget::MoveColumnTo(TShownCol AFrom, TShownCol ATo)
 {
     const int Count = FHost.ColCount();
-    if (Count == 0 || FromDispl < 0 || FromDispl >= Count)
+    if (Count == 0 || AFrom.Index() < 0 || AFrom.Index() >= Count)
         return;
-    ToDispl = std::clamp(ToDispl, 0, Count - 1);
-    if (FromDispl != ToDispl)
-        FHost.MoveColumnEnhanced(FromDispl, ToDispl);
+    ATo = std::clamp(ATo, TShownCol(0), TShownCol(Count - 1));
+    if (AFrom != ATo)
+        FHost.MoveColumnEnhanced(AFrom, ATo);
 }
 
+// Col is the dragged column as its grid numbers it: a real column of this grid when this grid
+// dragged it.
 bool TGridDropTarget::DropCol(plat::TPoint Point, int Col)
 {
     const TDropCell Cell = CellAt(Point, true);
-    const int Target = Cell.Col < 0 ? FHost.ColCount() : Cell.Col;
+    const TShownCol Target = Cell.Col.value_or(TShownCol(FHost.ColCount()));
     HideIndicators();
     if (FState.OleDragCol != -1) {
         if (plat::TListBox* List = FState.OleDragList.Get()) {
             if (FState.OleDragIndex >= 0 && FState.OleDragIndex < List->Items().Count())
                 List->Items().Delete(FState.OleDragIndex);
         }
-        const int Position = FHost.ColumnOrderPosition(FState.OleDragCol);
+        const TRealCol Position = FHost.ColumnOrderPosition(FState.OleDragCol);
         FHost.UnHideColumn(Position);
-        MoveColumnTo(FHost.DisplColIndex(Position), Target);
+        MoveColumnTo(FHost.ToShown(Position), Target);
         FState.OleDragCol = -1;
         FState.OleDragList = {};
     } else if (FHost.DragDropSettings().GetOleColumnReorder() && FState.OwnColumnDrag) {
         // A column index means a column of this grid only when this grid dragged it.
-        MoveColumnTo(FHost.DisplColIndex(Col), std::min(Target, FHost.ColCount() - 1));
+        MoveColumnTo(FHost.ToShown(TRealCol(Col)), std::min(Target, TShownCol(FHost.ColCount() - 1)));
     }
     // The owner's handler takes a column the grid itself does not move.
-    FHost.OleDropCol(Cell.Row, Target, Col);
+    FHost.OleDropCol(EventIndex(Cell.Row), Target.Index(), Col);
     return true;
 }
 
@@ -326,17 +353,19 @@ bool TGridDropTarget::DropIntoCell(plat::TPoint Point, const std::string& Text, 
 {
     const TDropCell Cell = CellAt(Point, false);
     HideIndicators();
-    if (Cell.Col < 0 || Cell.Row < 0)
+    if (!Cell.InCells())
         return false;
+    const TShownCol Col = *Cell.Col;
+    const TShownRow Row = *Cell.Row;
     bool Allow = true;
     if (Url)
-        FHost.OleDropURL(Cell.Row, Cell.Col, Text, Allow);
+        FHost.OleDropURL(Row.Index(), Col.Index(), Text, Allow);
     else
-        FHost.OleDrop(Cell.Row, Cell.Col, Text, Allow);
+        FHost.OleDrop(Row.Index(), Col.Index(), Text, Allow);
     if (!Allow)
         return false;
-    FHost.SetCellText(FHost.RealColIndex(Cell.Col), Cell.Row, Text);
-    NoteDroppedOnSelf({Cell.Col, Cell.Row, Cell.Col, Cell.Row});
+    FHost.SetCellText(FHost.ToReal(Col), Row, Text);
+    NoteDroppedOnSelf({Col.Index(), Row.Index(), Col.Index(), Row.Index()});
     return true;
 }
 
@@ -358,7 +387,7 @@ bool TGridDropTarget::DropFiles(plat::TPoint Point, const std::vector<std::strin
         return false;
     const std::string& FileName = Files.front();
     bool Allow = true;
-    FHost.OleDropFile(Cell.Row, Cell.Col, FileName, Allow);
+    FHost.OleDropFile(EventIndex(Cell.Row), EventIndex(Cell.Col), FileName, Allow);
     if (!Allow)
         return false;
     const std::string Extension = LowerExtension(FileName);

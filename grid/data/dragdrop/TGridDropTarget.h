@@ -4,6 +4,8 @@
 #include "grid/data/dragdrop/TGridDragState.h"
 #include "grid/data/dragdrop/TVEEDropTarget.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // The string grid as a drop target: where a drag may land (cells below the fixed rows for text,
@@ -19,7 +21,7 @@ namespace skelda::grid {
 // cells out is remembered (TGridDragState), so that a move clears or removes only what it left.
 //
 // Errors of the grid's loaders (a bad cell stream, an unreadable file) pass through after the
-// indicators are hidden. Points are screen pixels.
+// indicators are hidden. Points are screen pixels; cells are the cells as they show.
 class TGridDropTarget : public TVEEDropTarget {
 public:
     TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState);
@@ -40,10 +42,13 @@ public:
     void TakeAcceptFlags();
 
 private:
+    // The cell a drag is over: its column and row, none for a line outside the cells.
     struct TDropCell {
-        int Col = -1;
-        int Row = -1;
+        std::optional<TShownCol> Col;
+        std::optional<TShownRow> Row;
         bool Append = false;
+
+        bool InCells() const { return Col && Row; }
     };
 
     // The cell under the point; below the last row of an entire-rows grid that appends, the
@@ -52,13 +57,15 @@ private:
     void AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt);
     void ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag);
     void HideIndicators();
-    void InsertDroppedRows(int ARow, int Count, bool Append);
+    void InsertDroppedRows(TShownRow ARow, int Count, bool Append);
     void NoteDroppedOnSelf(const plat::TGridRect& ARect);
     // Whether the paste stores into any cell of the block of Cols x Lines at the cell.
-    bool PasteStoresIn(int ACol, int ARow, int Cols, int Lines);
+    bool PasteStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines);
     // A rich text or a link put into the cell under the point.
     bool DropIntoCell(plat::TPoint Point, const std::string& Text, bool Url);
-    void MoveColumnTo(int FromDispl, int ToDispl);
+    void MoveColumnTo(TShownCol AFrom, TShownCol ATo);
+    // Whether the row lies among the fixed rows a drop of text passes over.
+    bool AmongFixedRows(TShownRow ARow) const;
 
     TDragDropHost& FHost;
     TGridDragState& FState;

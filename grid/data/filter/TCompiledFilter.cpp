@@ -26,7 +26,7 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
     for (int I = 0; I < AFilter.Count(); ++I) {
         const TFilterData& Data = AFilter.GetItem(I);
         TItem& Item = FItems.emplace_back();
-        Item.Column = Data.GetColumn();
+        Item.Column = TRealCol(Data.GetColumn());
         Item.Data = Data.GetData();
         Item.Operation = Data.GetOperation();
         Item.Prefix = Data.GetPrefix();
@@ -46,17 +46,17 @@ TCompiledFilter::TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter) : F
     }
 }
 
-std::string_view TCompiledFilter::ItemText(const TItem& Item, int ARow, std::string& Owned) const
+std::string_view TCompiledFilter::ItemText(const TItem& Item, TShownRow ARow, std::string& Owned) const
 {
     const int Columns = FHost.TotalColCount();
     if (Item.Data == fcRow) {
-        for (int C = 0; C < Columns; ++C) {
+        for (TRealCol C(0); C.Index() < Columns; ++C) {
             Owned += FHost.CellText(C, ARow);
             Owned += '\n';
         }
         return Owned;
     }
-    if (Item.Column < 0 || Item.Column >= Columns)
+    if (Item.Column.Index() < 0 || Item.Column.Index() >= Columns)
         return {};
     switch (Item.Data) {
     case fcNormal:
@@ -74,7 +74,7 @@ std::string_view TCompiledFilter::ItemText(const TItem& Item, int ARow, std::str
     return Owned;
 }
 
-bool TCompiledFilter::ItemMatches(const TItem& Item, int ARow) const
+bool TCompiledFilter::ItemMatches(const TItem& Item, TShownRow ARow) const
 {
     // What an item reads and tests may raise (the owner's ReadCellText, say): the item fails.
     try {
@@ -102,7 +102,7 @@ bool TCompiledFilter::ItemMatches(const TItem& Item, int ARow) const
     }
 }
 
-bool TCompiledFilter::Matches(int ARow) const
+bool TCompiledFilter::Matches(TShownRow ARow) const
 {
     bool Result = true;
     for (const TItem& Item : FItems) {

@@ -2,6 +2,7 @@
 
 #include "grid/data/filter/TLiteralContains.h"
 #include "grid/settings/TFilterData.h"
+#include "grid/support/GridLines.h"
 #include "foundation/text/TFilterCondition.h"
 
 #include <optional>
@@ -25,12 +26,12 @@ class TCompiledFilter {
 public:
     TCompiledFilter(TFilterHost& AHost, const TFilter& AFilter);
 
-    // Whether display row ARow passes the items (the owner's OnCustomFilter not included).
-    bool Matches(int ARow) const;
+    // Whether the row passes the items (the owner's OnCustomFilter not included).
+    bool Matches(TShownRow ARow) const;
 
 private:
     struct TItem {
-        int Column = 0;
+        TRealCol Column;
         TFilterCells Data = fcVirtual;
         TFilterOperation Operation = foSHORT;
         std::string Prefix;
@@ -45,8 +46,8 @@ private:
     };
 
     // The item's text of the row: the stored text itself, or one made into Owned.
-    std::string_view ItemText(const TItem& Item, int ARow, std::string& Owned) const;
-    bool ItemMatches(const TItem& Item, int ARow) const;
+    std::string_view ItemText(const TItem& Item, TShownRow ARow, std::string& Owned) const;
+    bool ItemMatches(const TItem& Item, TShownRow ARow) const;
 
     TFilterHost& FHost;
     std::vector<TItem> FItems;

@@ -13,9 +13,12 @@
 
 namespace skelda::grid {
 
-bool TFilterChoices::ValidColumn(int ACol) const
+std::optional<TRealCol> TFilterChoices::OpenColumn() const
 {
-    return ACol >= 0 && ACol < FHost.TotalColCount();
+    const std::optional<TRealCol> Col = FHost.FilterColumn();
+    if (!Col || Col->Index() < 0 || Col->Index() >= FHost.TotalColCount())
+        return std::nullopt;
+    return Col;
 }
 
 std::string TFilterChoices::ChoiceCondition(const std::string& Condition) const
@@ -26,10 +29,11 @@ std::string TFilterChoices::ChoiceCondition(const std::string& Condition) const
 void TFilterChoices::FilterListSelect(int AItemIndex)
 {
     FHost.FocusGrid();
-    const int Col = FHost.FilterColumn();
-    const TOnExit Close([this] { FHost.SetFilterColumn(-1); });
-    if (!ValidColumn(Col))
+    const std::optional<TRealCol> Open = OpenColumn();
+    const TOnExit Close([this] { FHost.SetFilterColumn(std::nullopt); });
+    if (!Open)
         return;
+    const TRealCol Col = *Open;
     FHost.PrepareFilterItems(Col);
     const plat::TStringList& List = FHost.FilterList();
     if (AItemIndex < 0 || AItemIndex >= List.Count())
@@ -41,24 +45,25 @@ void TFilterChoices::FilterListSelect(int AItemIndex)
     std::string Condition = ChoiceCondition(Entry.Condition);
     FHost.FilterSelect(Col, AItemIndex, Entry.Name, Condition);
     if (!Condition.empty())
-        FHost.Filter().ColumnFilter(Col).SetCondition(Condition);
+        FHost.Filter().ColumnFilter(Col.Index()).SetCondition(Condition);
     else
-        FHost.Filter().RemoveColumnFilter(Col);
+        FHost.Filter().RemoveColumnFilter(Col.Index());
     if (!AutoUpdate)
         return;
     FHost.SetFixedRowAlways(true);
     FPasses.SetFilterActive(true);
     if (FHost.RowCount() != FHost.FixedRows() && FHost.RowCount() != 1)
-        FHost.SetCurrentRow(FHost.FixedRows());
+        FHost.SetCurrentRow(TShownRow(FHost.FixedRows()));
     FHost.FilterDone();
 }
 
 void TFilterChoices::FilterCheckSelect()
 {
-    const int Col = FHost.FilterColumn();
+    const std::optional<TRealCol> Open = OpenColumn();
     TDropCheckList* CheckList = FHost.FilterCheckList();
-    if (!ValidColumn(Col) || !CheckList)
+    if (!Open || !CheckList)
         return;
+    const TRealCol Col = *Open;
     FHost.PrepareFilterItems(Col);
     if (FHost.FilterSettings().AutoUpdate)
         FPasses.SetFilterActive(false);
@@ -77,17 +82,17 @@ void TFilterChoices::FilterCheckSelect()
             Conditions.push_back(std::move(Condition));
     }
     TFilter& Filter = FHost.Filter();
-    Filter.RemoveColumnFilter(Col);
+    Filter.RemoveColumnFilter(Col.Index());
     if (!All && !Conditions.empty()) {
         TFilterData& Item = Filter.Add();
-        Item.SetColumn(Col);
+        Item.SetColumn(Col.Index());
         Item.SetCondition(JoinCheckedConditions(Conditions));
     }
     FPasses.SetFilterActive(true);
     CheckList->Invalidate();
 }
 
-std::vector<bool> TFilterChoices::CheckedEntries(int ACol)
+std::vector<bool> TFilterChoices::CheckedEntries(TRealCol ACol)
 {
     const std::vector<TFilterEntry> Entries = TFilterValueList::Entries(FHost.FilterList());
     std::vector<std::string> Conditions;
@@ -97,7 +102,7 @@ std::vector<bool> TFilterChoices::CheckedEntries(int ACol)
     std::vector<bool> Checked(Entries.size(), false);
     const TFilter& Filter = FHost.Filter();
     for (int I = 0; I < Filter.Count(); ++I) {
-        if (Filter.GetItem(I).GetColumn() != ACol)
+        if (TRealCol(Filter.GetItem(I).GetColumn()) != ACol)
             continue;
         const std::vector<bool> Named = grid::CheckedEntries(Filter.GetItem(I).GetCondition(), Conditions);
         for (std::size_t E = 0; E < Checked.size(); ++E)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 #include <vector>
 
@@ -25,12 +27,13 @@ public:
 
     void FilterListSelect(int AItemIndex);
     void FilterCheckSelect();
-    // For the check list opening over real column ACol: which entries of the value list the
-    // column's items name.
-    std::vector<bool> CheckedEntries(int ACol);
+    // For the check list opening over the column: which entries of the value list the column's
+    // items name.
+    std::vector<bool> CheckedEntries(TRealCol ACol);
 
 private:
-    bool ValidColumn(int ACol) const;
+    // The column whose list is open, when it is one of the grid's.
+    std::optional<TRealCol> OpenColumn() const;
     // An entry's condition, the clearing entry's being empty.
     std::string ChoiceCondition(const std::string& Condition) const;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grid/support/TGridLines.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,6 @@ namespace skelda::grid {
 
 class TDropCheckList;
 class TFilter;
-class TIntList;
 
 // The grid's settings of filtering, read at each pass and each value list.
 struct TFilterSettings {
@@ -30,94 +32,83 @@ struct TFilterSettings {
     bool Incremental = false;
 };
 
-// What filtering rows asks of its grid. Columns are real indexes; rows are display rows unless a
-// name says real. Filter passes are the passes of the grid's hidden-row store: HideRowList
+// What filtering rows asks of its grid besides its lines. A filter tests the shown rows and reads
+// each column by its real index; the rows of earlier passes and of other hides are reached by
+// their real index. Filter passes are the passes of the grid's hidden-row store: HideRowList
 // parks the listed rows as the next pass (the store's filter level rises by one, also for an
 // empty list; a list that would leave no row hides nothing and the level stays), UnHideRowList
 // brings back exactly the latest pass (the level falls by one).
-class TFilterHost {
+class TFilterHost : public virtual TGridLines {
 public:
     // ---- Lines and the current cell -------------------------------------------------------------
-    virtual int RowCount() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedFooters() const = 0;
-    virtual int ColCount() const = 0;
-    // ColCount with the hidden columns.
-    virtual int TotalColCount() const = 0;
     virtual void SetFixedRows(int Value) = 0;
     // One fixed header row stays even when FixedRows is 0.
     virtual bool FixedRowAlways() const = 0;
     virtual void SetFixedRowAlways(bool Value) = 0;
-    virtual int CurrentCol() const = 0;
-    virtual int CurrentRow() const = 0;
-    virtual void SetCurrentRow(int ARow) = 0;
+    virtual void SetCurrentRow(TShownRow ARow) = 0;
     // The cell becomes current and the grid scrolls to it.
-    virtual void FocusCell(int ADisplCol, int ARow) = 0;
-    virtual void SetTopRow(int ARow) = 0;
+    virtual void FocusCell(TShownCol ACol, TShownRow ARow) = 0;
+    virtual void SetTopRow(TShownRow ARow) = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     // The grid takes the keyboard focus back from its header list.
     virtual void FocusGrid() = 0;
-    virtual void RepaintCell(int ADisplCol, int ARow) = 0;
-    virtual int DisplColIndex(int ACol) const = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
     // The text the grid shows (merged blocks and display hooks applied).
-    virtual std::string CellText(int ACol, int ARow) = 0;
+    virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
     // The stored text of exactly that cell.
-    virtual const std::string& RawText(int ACol, int ARow) const = 0;
+    virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
     // The shown text without mini-HTML tags.
-    virtual std::string CellPlainText(int ACol, int ARow) = 0;
+    virtual std::string CellPlainText(TRealCol ACol, TShownRow ARow) = 0;
     // The grid's virtual ReadCellText: the text calculations read.
-    virtual std::string CalculatedCellText(int ACol, int ARow) = 0;
-    virtual bool IsNode(int ARow) = 0;
-    virtual bool IsSummary(int ARow) = 0;
+    virtual std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsNode(TShownRow ARow) = 0;
+    virtual bool IsSummary(TShownRow ARow) = 0;
     // The grid's virtual MatchFilter: whether the row passes the filter, as the owner may have
     // redefined it. A pass asks it for every row it tests.
-    virtual bool MatchFilter(int ARow) = 0;
+    virtual bool MatchFilter(TShownRow ARow) = 0;
     // The grid's virtual GetFilterItems: prepares the column's value list; whether it holds an
     // entry.
-    virtual bool PrepareFilterItems(int ACol) = 0;
+    virtual bool PrepareFilterItems(TRealCol ACol) = 0;
 
     // ---- Hidden rows ----------------------------------------------------------------------------
-    virtual int RealRowIndex(int ARow) const = 0;
-    // Hides one real row outside the filter passes.
-    virtual void HideRow(int ARealRow) = 0;
-    virtual void HideRowList(const TIntList& ADisplRows) = 0;
+    // Hides one row outside the filter passes.
+    virtual void HideRow(TRealRow ARow) = 0;
+    virtual void HideRowList(const std::vector<TShownRow>& ARows) = 0;
     virtual void UnHideRowList() = 0;
     virtual int FilterLevel() const = 0;
     // Every hidden row, whatever hid it, ascending.
-    virtual std::vector<int> HiddenRealRows() const = 0;
-    virtual int NumHiddenRows() const = 0;
-    // The text of a cell of a real row, shown or hidden.
-    virtual std::string GetAllCellText(int ACol, int ARealRow) = 0;
+    virtual std::vector<TRealRow> HiddenRealRows() const = 0;
+    // The text of a cell of a row, shown or hidden.
+    virtual std::string GetAllCellText(TRealCol ACol, TRealRow ARow) = 0;
     // The selection parked while no normal row held it comes back.
     virtual void UnHideSelection() = 0;
-    // The footer's values, -1 for every column.
-    virtual void CalcFooter(int ACol) = 0;
+    // The footer's values of every column.
+    virtual void CalcFooters() = 0;
 
     // ---- Settings -------------------------------------------------------------------------------
     virtual TFilter& Filter() = 0;
     virtual TFilterSettings FilterSettings() const = 0;
     // The value list of the column last prepared (the grid's FilterList).
     virtual plat::TStringList& FilterList() = 0;
-    // The column whose header list is open; -1 for none.
-    virtual int FilterColumn() const = 0;
-    virtual void SetFilterColumn(int ACol) = 0;
+    // The column whose header list is open; none while no list is.
+    virtual std::optional<TRealCol> FilterColumn() const = 0;
+    virtual void SetFilterColumn(std::optional<TRealCol> ACol) = 0;
 
     // ---- The owner's events ---------------------------------------------------------------------
     // OnCustomFilter may change whether the row stays.
-    virtual void CustomFilter(int ARow, bool& AcceptRow) = 0;
+    virtual void CustomFilter(TShownRow ARow, bool& AcceptRow) = 0;
     virtual void FilterProgress(short Percent) = 0;
     // The grid's virtual FilterDone (OnFilterDone).
     virtual void FilterDone() = 0;
     // OnGetColumnFilter may edit the value list.
-    virtual void GetColumnFilter(int ACol, plat::TStrings& AFilter) = 0;
+    virtual void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) = 0;
     virtual bool HasColumnFilterEvent() const = 0;
     // OnFilterSelect and OnFilterCheck may change the condition a choice makes.
-    virtual void FilterSelect(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) = 0;
-    virtual void FilterCheck(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+    virtual void FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+                              std::string& Condition) = 0;
+    virtual void FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                              TDropCheckList& CheckList) = 0;
     virtual TDropCheckList* FilterCheckList() = 0;
 

@@ -3,7 +3,6 @@
 #include "grid/data/filter/TFilterHost.h"
 #include "grid/settings/TFilter.h"
 #include "grid/support/OnExit.h"
-#include "grid/support/TIntList.h"
 
 #include <cmath>
 
@@ -19,32 +18,32 @@ short Percent(int Done, int Total)
 
 }  // namespace
 
-bool TFilterPasses::MatchFilter(int ARow)
+bool TFilterPasses::MatchFilter(TShownRow ARow)
 {
     bool Accept = FPass ? FPass->Matches(ARow) : TCompiledFilter(FHost, FHost.Filter()).Matches(ARow);
     FHost.CustomFilter(ARow, Accept);
     return Accept;
 }
 
-void TFilterPasses::FilterRow(int ARow)
+void TFilterPasses::FilterRow(TShownRow ARow)
 {
-    if (ARow >= 0 && ARow < FHost.RowCount() && !FHost.MatchFilter(ARow))
-        FHost.HideRow(FHost.RealRowIndex(ARow));
+    if (ARow.Index() >= 0 && ARow.Index() < FHost.RowCount() && !FHost.MatchFilter(ARow))
+        FHost.HideRow(FHost.ToReal(ARow));
 }
 
 void TFilterPasses::ApplyFilter()
 {
-    const int First = FHost.FixedRows();
-    const int Last = FHost.RowCount() - FHost.FixedFooters() - 1;
+    const TShownRow First(FHost.FixedRows());
+    const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
     const int Total = Last - First + 1;
     const bool NormalOnly = FHost.FilterSettings().NormalCellsOnly;
-    TIntList Rejected(-1, -1);
+    std::vector<TShownRow> Rejected;
     {
         FPass.emplace(FHost, FHost.Filter());
         const TOnExit EndPass([this] { FPass.reset(); });
-        for (int R = First; R <= Last; ++R) {
+        for (TShownRow R = First; R <= Last; ++R) {
             if (!(NormalOnly && (FHost.IsNode(R) || FHost.IsSummary(R))) && !FHost.MatchFilter(R))
-                Rejected.Add(R);
+                Rejected.push_back(R);
             FHost.FilterProgress(Percent(R - First + 1, Total));
         }
     }
@@ -53,7 +52,7 @@ void TFilterPasses::ApplyFilter()
         FPassFixedRows.clear();
     FHost.HideRowList(Rejected);
     if (FHost.FilterLevel() > Level)
-        FPassFixedRows.push_back(First);
+        FPassFixedRows.push_back(First.Index());
     FHost.FilterProgress(Total > 0 ? 100 : 0);
 }
 
@@ -63,9 +62,10 @@ void TFilterPasses::SetFilterActive(bool Value)
         FActive = Value;
         if (Value) {
             // A grid whose normal rows are all hidden has no first normal cell to go to.
-            const bool Outside = FHost.CurrentRow() >= FHost.RowCount() || FHost.CurrentCol() >= FHost.ColCount();
+            const bool Outside =
+                FHost.CurrentRow().Index() >= FHost.RowCount() || FHost.CurrentCol().Index() >= FHost.ColCount();
             if (Outside && FHost.FixedRows() < FHost.RowCount() && FHost.FixedCols() < FHost.ColCount())
-                FHost.FocusCell(FHost.FixedCols(), FHost.FixedRows());
+                FHost.FocusCell(TShownCol(FHost.FixedCols()), TShownRow(FHost.FixedRows()));
             FHost.BeginUpdate();
             const TOnExit Unlock([this] { FHost.EndUpdate(); });
             const int Level = FHost.FilterLevel();
@@ -78,9 +78,9 @@ void TFilterPasses::SetFilterActive(bool Value)
             TakeBackPass();
             PassesTakenBack();
         }
-        FHost.SetTopRow(FHost.FixedRows());
+        FHost.SetTopRow(TShownRow(FHost.FixedRows()));
     }
-    FHost.CalcFooter(-1);
+    FHost.CalcFooters();
 }
 
 void TFilterPasses::TakeBackPass()
@@ -109,7 +109,7 @@ bool TFilterPasses::RemoveLastFilter()
         return false;
     TakeBackPass();
     PassesTakenBack();
-    FHost.CalcFooter(-1);
+    FHost.CalcFooters();
     return FHost.FilterLevel() > 1;
 }
 
@@ -124,7 +124,7 @@ void TFilterPasses::RemoveAllFilters()
     while (FHost.FilterLevel() > 0)
         TakeBackPass();
     PassesTakenBack();
-    FHost.CalcFooter(-1);
+    FHost.CalcFooters();
 }
 
 }  // namespace skelda::grid

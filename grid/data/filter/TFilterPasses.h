@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/filter/TCompiledFilter.h"
+#include "grid/support/GridLines.h"
 
 #include <optional>
 #include <vector>
@@ -25,9 +26,9 @@ public:
 
     // The row test of the grid's virtual MatchFilter: the items, then OnCustomFilter. During a
     // pass the pass's compiled items answer.
-    bool MatchFilter(int ARow);
-    // Hides display row ARow, outside the passes, when the grid's MatchFilter rejects it.
-    void FilterRow(int ARow);
+    bool MatchFilter(TShownRow ARow);
+    // Hides the row, outside the passes, when the grid's MatchFilter rejects it.
+    void FilterRow(TShownRow ARow);
     // One pass. OnFilterProgress reports the share of rows tested after each row and once more
     // at the end.
     void ApplyFilter();

@@ -69,22 +69,23 @@ bool ListOrder(const TValue& A, const TValue& B)
 
 }  // namespace
 
-std::vector<std::string> TFilterValueList::ColumnValues(int ACol)
+std::vector<std::string> TFilterValueList::ColumnValues(TRealCol ACol)
 {
     std::vector<TValue> Values;
-    const int Last = FHost.RowCount() - FHost.FixedFooters() - 1;
+    const TShownRow First(FHost.FixedRows());
+    const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
     const bool WithHidden = !FHost.FilterSettings().Incremental;
-    const std::vector<int> Hidden = WithHidden ? FHost.HiddenRealRows() : std::vector<int>();
-    Values.reserve(static_cast<std::size_t>(std::max(0, Last - FHost.FixedRows() + 1)) + Hidden.size());
+    const std::vector<TRealRow> Hidden = WithHidden ? FHost.HiddenRealRows() : std::vector<TRealRow>();
+    Values.reserve(static_cast<std::size_t>(std::max(0, Last - First + 1)) + Hidden.size());
     // A value as the row test reads its text: trimmed, a packed wide text as its characters.
     const auto Keep = [&Values](std::string_view Text) {
         std::string Value = IsPackedWideText(Text) ? UnpackWideTextUtf8(Text) : std::string(Text);
         const bool Ascii = plat::IsAscii(Value);
         Values.push_back({std::move(Value), Ascii});
     };
-    for (int R = FHost.FixedRows(); R <= Last; ++R)
+    for (TShownRow R = First; R <= Last; ++R)
         Keep(TrimText(FHost.CellText(ACol, R)));
-    for (int R : Hidden)
+    for (const TRealRow R : Hidden)
         Keep(TrimText(FHost.GetAllCellText(ACol, R)));
     std::sort(Values.begin(), Values.end(), ListOrder);
     std::vector<std::string> Distinct;
@@ -95,12 +96,15 @@ std::vector<std::string> TFilterValueList::ColumnValues(int ACol)
     return Distinct;
 }
 
-bool TFilterValueList::Listed(int ACol, const TFilterSettings& Settings) const
+// A column is fixed by the place it shows at: a hidden column before it moves it among the fixed
+// ones.
+bool TFilterValueList::Listed(TRealCol ACol, const TFilterSettings& Settings) const
 {
-    return ACol >= 0 && ACol < FHost.TotalColCount() && (ACol >= FHost.FixedCols() || Settings.DropDownAllColumns);
+    return ACol.Index() >= 0 && ACol.Index() < FHost.TotalColCount() &&
+           (FHost.ToShown(ACol).Index() >= FHost.FixedCols() || Settings.DropDownAllColumns);
 }
 
-bool TFilterValueList::Available(int ACol)
+bool TFilterValueList::Available(TRealCol ACol)
 {
     if (FHost.HasColumnFilterEvent())
         return FHost.PrepareFilterItems(ACol);
@@ -113,7 +117,7 @@ bool TFilterValueList::Available(int ACol)
     return AnyRow || !Settings.DropDownClear.empty();
 }
 
-bool TFilterValueList::Prepare(int ACol)
+bool TFilterValueList::Prepare(TRealCol ACol)
 {
     plat::TStringList& List = FHost.FilterList();
     const TFilterSettings Settings = FHost.FilterSettings();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 #include <vector>
 
@@ -35,19 +37,19 @@ class TFilterValueList {
 public:
     explicit TFilterValueList(TFilterHost& AHost) : FHost(AHost) {}
 
-    // Fills the grid's FilterList for real column ACol, then lets the owner edit it; whether
-    // it holds an entry.
-    bool Prepare(int ACol);
+    // Fills the grid's FilterList for the column, then lets the owner edit it; whether it holds
+    // an entry.
+    bool Prepare(TRealCol ACol);
     // Whether Prepare would leave an entry. Told from the lines and settings alone while no
     // owner edits the list, so that painting a header asks no gathering of a whole column.
-    bool Available(int ACol);
+    bool Available(TRealCol ACol);
 
     static TFilterEntry Entry(const plat::TStrings& List, int Index);
     static std::vector<TFilterEntry> Entries(const plat::TStrings& List);
 
 private:
-    std::vector<std::string> ColumnValues(int ACol);
-    bool Listed(int ACol, const TFilterSettings& Settings) const;
+    std::vector<std::string> ColumnValues(TRealCol ACol);
+    bool Listed(TRealCol ACol, const TFilterSettings& Settings) const;
 
     TFilterHost& FHost;
 };

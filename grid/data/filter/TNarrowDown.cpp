@@ -21,23 +21,25 @@ bool OneCharacterMore(std::string_view Longer, std::string_view Shorter)
 
 }  // namespace
 
-void TNarrowDown::SetNarrowingItem(const std::string& ACondition, int AColumn)
+// The item's column is -1 for a narrowing over whole rows.
+void TNarrowDown::SetNarrowingItem(const std::string& ACondition, std::optional<TRealCol> AColumn)
 {
     TFilter& Filter = FHost.Filter();
     Filter.Clear();
     TFilterData& Item = Filter.Add();
-    if (AColumn == -1) {
+    if (!AColumn) {
         Item.SetData(fcRow);
         Item.SetCondition(ACondition);
+        Item.SetColumn(-1);
     } else {
         Item.SetData(fcNormal);
         Item.SetCondition(FilterContainsLiteral(ACondition));
+        Item.SetColumn(AColumn->Index());
     }
     Item.SetCaseSensitive(false);
-    Item.SetColumn(AColumn);
 }
 
-void TNarrowDown::NarrowDown(const std::string& ACondition, int AColumn)
+void TNarrowDown::NarrowDown(const std::string& ACondition, std::optional<TRealCol> AColumn)
 {
     FHost.SetFixedRowAlways(true);
     const std::string Last = FLastFilter;

@@ -90,40 +90,42 @@ std::string TCellHighlights::UntagText(TMatchTag Tag, const std::string& S)
 
 // ---- The ranges of the operations ---------------------------------------------------------------
 
-TCellHighlights::TSpan TCellHighlights::Rows(bool DoFixed) const
+TCellHighlights::TRowSpan TCellHighlights::Rows(bool DoFixed) const
 {
     if (DoFixed)
-        return {0, FHost.RowCount() - 1};
-    return {FHost.FixedRows(), FHost.RowCount() - FHost.FixedFooters() - 1};
+        return {TShownRow(0), TShownRow(FHost.RowCount() - 1)};
+    return {TShownRow(FHost.FixedRows()), TShownRow(FHost.RowCount() - FHost.FixedFooters() - 1)};
 }
 
-TCellHighlights::TSpan TCellHighlights::Cols(bool DoFixed, bool WithHidden) const
+// The columns the operations name are real columns counted by the shown ones, with the hidden
+// ones added at the end where they reach them too.
+TCellHighlights::TColSpan TCellHighlights::Cols(bool DoFixed, bool WithHidden) const
 {
     if (DoFixed)
-        return {0, FHost.ColCount() - 1};
+        return {TRealCol(0), TRealCol(FHost.ColCount() - 1)};
     const int Hidden = WithHidden ? FHost.NumHiddenColumns() : 0;
-    return {FHost.FixedCols(), FHost.ColCount() - FHost.FixedRightCols() - 1 + Hidden};
+    return {TRealCol(FHost.FixedCols()), TRealCol(FHost.ColCount() - FHost.FixedRightCols() - 1 + Hidden)};
 }
 
 // Untagging reaches every real column, the hidden ones too.
-TCellHighlights::TSpan TCellHighlights::AllCols(bool DoFixed) const
+TCellHighlights::TColSpan TCellHighlights::AllCols(bool DoFixed) const
 {
     if (DoFixed)
-        return {0, FHost.ColCount() + FHost.NumHiddenColumns() - 1};
+        return {TRealCol(0), TRealCol(FHost.TotalColCount() - 1)};
     return Cols(false, true);
 }
 
-void TCellHighlights::TagCell(TMatchTag Tag, bool DoCase, int Col, int Row, const std::string& Text)
+void TCellHighlights::TagCell(TMatchTag Tag, bool DoCase, TRealCol Col, TShownRow Row, const std::string& Text)
 {
     this->Tag({Tag, Text, DoCase}, {Col, Col}, {Row, Row});
 }
 
-void TCellHighlights::TagCol(TMatchTag Tag, bool DoFixed, bool DoCase, int Col, const std::string& Text)
+void TCellHighlights::TagCol(TMatchTag Tag, bool DoFixed, bool DoCase, TRealCol Col, const std::string& Text)
 {
     this->Tag({Tag, Text, DoCase}, {Col, Col}, Rows(DoFixed));
 }
 
-void TCellHighlights::TagRow(TMatchTag Tag, bool DoFixed, bool DoCase, int Row, const std::string& Text)
+void TCellHighlights::TagRow(TMatchTag Tag, bool DoFixed, bool DoCase, TShownRow Row, const std::string& Text)
 {
     this->Tag({Tag, Text, DoCase}, Cols(DoFixed, false), {Row, Row});
 }
@@ -133,17 +135,17 @@ void TCellHighlights::TagGrid(TMatchTag Tag, bool DoFixed, bool DoCase, const st
     this->Tag({Tag, Text, DoCase}, Cols(DoFixed, Tag == mtHilight), Rows(DoFixed));
 }
 
-void TCellHighlights::UntagCell(TMatchTag Tag, int Col, int Row)
+void TCellHighlights::UntagCell(TMatchTag Tag, TRealCol Col, TShownRow Row)
 {
     Untag(Tag, {Col, Col}, {Row, Row});
 }
 
-void TCellHighlights::UntagCol(TMatchTag Tag, bool DoFixed, int Col)
+void TCellHighlights::UntagCol(TMatchTag Tag, bool DoFixed, TRealCol Col)
 {
     Untag(Tag, {Col, Col}, Rows(DoFixed));
 }
 
-void TCellHighlights::UntagRow(TMatchTag Tag, bool DoFixed, int Row)
+void TCellHighlights::UntagRow(TMatchTag Tag, bool DoFixed, TShownRow Row)
 {
     Untag(Tag, AllCols(DoFixed), {Row, Row});
 }
@@ -155,40 +157,41 @@ void TCellHighlights::UntagGrid(TMatchTag Tag, bool DoFixed)
 
 // ---- Cells --------------------------------------------------------------------------------------
 
-void TCellHighlights::Tag(const TTagging& Tagging, TSpan Cols, TSpan Rows)
+void TCellHighlights::Tag(const TTagging& Tagging, TColSpan Cols, TRowSpan Rows)
 {
     FHost.BeginUpdate();
     const TOnExit End([this] { FHost.EndUpdate(); });
-    const TSpan InCols = Within(Cols, FHost.ColCount() + FHost.NumHiddenColumns());
-    const TSpan InRows = Within(Rows, FHost.RowCount());
+    const TColSpan InCols = Within(Cols, FHost.TotalColCount());
+    const TRowSpan InRows = Within(Rows, FHost.RowCount());
     std::string Shown;
-    for (int Row = InRows.First; Row <= InRows.Last; ++Row)
-        for (int Col = InCols.First; Col <= InCols.Last; ++Col)
+    for (TShownRow Row = InRows.First; Row <= InRows.Last; ++Row)
+        for (TRealCol Col = InCols.First; Col <= InCols.Last; ++Col)
             TagOne(Tagging, Col, Row, Shown);
 }
 
-void TCellHighlights::Untag(TMatchTag Tag, TSpan Cols, TSpan Rows)
+void TCellHighlights::Untag(TMatchTag Tag, TColSpan Cols, TRowSpan Rows)
 {
     FHost.BeginUpdate();
     const TOnExit End([this] { FHost.EndUpdate(); });
-    const TSpan InCols = Within(Cols, FHost.ColCount() + FHost.NumHiddenColumns());
-    const TSpan InRows = Within(Rows, FHost.RowCount());
-    for (int Row = InRows.First; Row <= InRows.Last; ++Row)
-        for (int Col = InCols.First; Col <= InCols.Last; ++Col)
+    const TColSpan InCols = Within(Cols, FHost.TotalColCount());
+    const TRowSpan InRows = Within(Rows, FHost.RowCount());
+    for (TShownRow Row = InRows.First; Row <= InRows.Last; ++Row)
+        for (TRealCol Col = InCols.First; Col <= InCols.Last; ++Col)
             UntagOne(Tag, Col, Row);
 }
 
-TCellHighlights::TSpan TCellHighlights::Within(TSpan Span, int Count)
+template <class TLine>
+TCellHighlights::TSpan<TLine> TCellHighlights::Within(TSpan<TLine> Span, int Count)
 {
-    return {std::max(Span.First, 0), std::min(Span.Last, Count - 1)};
+    return {std::max(Span.First, TLine(0)), std::min(Span.Last, TLine(Count - 1))};
 }
 
-bool TCellHighlights::IsBlockBase(int ACol, int ARow) const
+bool TCellHighlights::IsBlockBase(TRealCol ACol, TShownRow ARow) const
 {
-    return FHost.BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow};
+    return FHost.BaseCell(ACol, ARow) == TStoredCell{ACol, ARow};
 }
 
-void TCellHighlights::TagOne(const TTagging& Tagging, int ACol, int ARow, std::string& Shown)
+void TCellHighlights::TagOne(const TTagging& Tagging, TRealCol ACol, TShownRow ARow, std::string& Shown)
 {
     // Without a display event the stored text is the shown one, read in place; the most cells
     // of a large grid lack the text and are passed on it before their block is looked up. An
@@ -204,16 +207,16 @@ void TCellHighlights::TagOne(const TTagging& Tagging, int ACol, int ARow, std::s
     const std::string Tagged = TagText(Tagging.Tag, Tagging.DoCase, Text, Tagging.Text);
     if (Tagged == Text)
         return;
-    const auto Key = std::make_pair(ACol, ARow);
-    auto It = FCells.find(Key);
+    const std::pair<int, int> At = Key(ACol, ARow);
+    auto It = FCells.find(At);
     if (It == FCells.end() || FHost.RawText(ACol, ARow) != It->second.Tagged)
-        It = FCells.insert_or_assign(Key, TTaggedCell{FHost.RawText(ACol, ARow), Text, {}, {}}).first;
+        It = FCells.insert_or_assign(At, TTaggedCell{FHost.RawText(ACol, ARow), Text, {}, {}}).first;
     It->second.Taggings.push_back(Tagging);
     FHost.SetCellText(ACol, ARow, Tagged);
     It->second.Tagged = FHost.RawText(ACol, ARow);
 }
 
-void TCellHighlights::UntagOne(TMatchTag Tag, int ACol, int ARow)
+void TCellHighlights::UntagOne(TMatchTag Tag, TRealCol ACol, TShownRow ARow)
 {
     // Every tagged text holds a "<"; the most cells of a large grid hold none and are passed
     // without a look-up, of the tagged cells or of their block. A loop, not memchr: over a
@@ -226,7 +229,7 @@ void TCellHighlights::UntagOne(TMatchTag Tag, int ACol, int ARow)
     }
     if (!IsBlockBase(ACol, ARow))
         return;
-    const auto It = FCells.find(std::make_pair(ACol, ARow));
+    const auto It = FCells.find(Key(ACol, ARow));
     if (It != FCells.end() && FHost.RawText(ACol, ARow) == It->second.Tagged) {
         TTaggedCell& Cell = It->second;
         const auto Removed = std::erase_if(Cell.Taggings, [Tag](const TTagging& T) { return T.Tag == Tag; });
@@ -254,9 +257,9 @@ void TCellHighlights::UntagOne(TMatchTag Tag, int ACol, int ARow)
     FHost.SetCellText(ACol, ARow, UntagText(Tag, Text));
 }
 
-bool TCellHighlights::TextBeforeTags(int ACol, int ARow, std::string& Text) const
+bool TCellHighlights::TextBeforeTags(TRealCol ACol, TShownRow ARow, std::string& Text) const
 {
-    const auto It = FCells.find(std::make_pair(ACol, ARow));
+    const auto It = FCells.find(Key(ACol, ARow));
     if (It == FCells.end() || FHost.RawText(ACol, ARow) != It->second.Tagged)
         return false;
     Text = It->second.Stored;

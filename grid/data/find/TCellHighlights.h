@@ -14,7 +14,8 @@ enum TMatchTag { mtHilight, mtMark };
 
 // Highlighting and marking occurrences of a text in cells by wrapping them in mini-HTML tags
 // that the cell painter shows, and taking the tags out again, over the ranges the grid's
-// operations name (columns are real indexes, rows display rows).
+// operations name: real columns and shown rows, the spans of the whole grid counted as the
+// operations count them.
 //
 // The tags are written into the stored text. So that taking them out gives a cell back exactly
 // the text it had (its entities and its own markup included), each tagged cell keeps the text
@@ -31,17 +32,17 @@ public:
     static std::string TagText(TMatchTag Tag, bool DoCase, const std::string& S, const std::string& Text);
     static std::string UntagText(TMatchTag Tag, const std::string& S);
 
-    void TagCell(TMatchTag Tag, bool DoCase, int Col, int Row, const std::string& Text);
-    void TagCol(TMatchTag Tag, bool DoFixed, bool DoCase, int Col, const std::string& Text);
-    void TagRow(TMatchTag Tag, bool DoFixed, bool DoCase, int Row, const std::string& Text);
+    void TagCell(TMatchTag Tag, bool DoCase, TRealCol Col, TShownRow Row, const std::string& Text);
+    void TagCol(TMatchTag Tag, bool DoFixed, bool DoCase, TRealCol Col, const std::string& Text);
+    void TagRow(TMatchTag Tag, bool DoFixed, bool DoCase, TShownRow Row, const std::string& Text);
     void TagGrid(TMatchTag Tag, bool DoFixed, bool DoCase, const std::string& Text);
-    void UntagCell(TMatchTag Tag, int Col, int Row);
-    void UntagCol(TMatchTag Tag, bool DoFixed, int Col);
-    void UntagRow(TMatchTag Tag, bool DoFixed, int Row);
+    void UntagCell(TMatchTag Tag, TRealCol Col, TShownRow Row);
+    void UntagCol(TMatchTag Tag, bool DoFixed, TRealCol Col);
+    void UntagRow(TMatchTag Tag, bool DoFixed, TShownRow Row);
     void UntagGrid(TMatchTag Tag, bool DoFixed);
 
     // The text the cell held before it was tagged, while it still holds the tagged text.
-    bool TextBeforeTags(int ACol, int ARow, std::string& Text) const;
+    bool TextBeforeTags(TRealCol ACol, TShownRow ARow, std::string& Text) const;
 
 private:
     struct TTagging {
@@ -55,22 +56,29 @@ private:
         std::vector<TTagging> Taggings;
         std::string Tagged;
     };
+    // Lines First .. Last of one space.
+    template <class TLine>
     struct TSpan {
-        int First;
-        int Last;
+        TLine First;
+        TLine Last;
     };
+    using TColSpan = TSpan<TRealCol>;
+    using TRowSpan = TSpan<TShownRow>;
 
-    TSpan Rows(bool DoFixed) const;
-    TSpan Cols(bool DoFixed, bool WithHidden) const;
-    TSpan AllCols(bool DoFixed) const;
-    void Tag(const TTagging& Tagging, TSpan Cols, TSpan Rows);
-    void Untag(TMatchTag Tag, TSpan Cols, TSpan Rows);
+    TRowSpan Rows(bool DoFixed) const;
+    TColSpan Cols(bool DoFixed, bool WithHidden) const;
+    TColSpan AllCols(bool DoFixed) const;
+    void Tag(const TTagging& Tagging, TColSpan Cols, TRowSpan Rows);
+    void Untag(TMatchTag Tag, TColSpan Cols, TRowSpan Rows);
     // The part of Span that lies within lines 0 .. Count - 1.
-    static TSpan Within(TSpan Span, int Count);
-    void TagOne(const TTagging& Tagging, int ACol, int ARow, std::string& Shown);
-    void UntagOne(TMatchTag Tag, int ACol, int ARow);
+    template <class TLine>
+    static TSpan<TLine> Within(TSpan<TLine> Span, int Count);
+    void TagOne(const TTagging& Tagging, TRealCol ACol, TShownRow ARow, std::string& Shown);
+    void UntagOne(TMatchTag Tag, TRealCol ACol, TShownRow ARow);
     // Whether the cell is one to tag: the base of its block (every cell outside a block is).
-    bool IsBlockBase(int ACol, int ARow) const;
+    bool IsBlockBase(TRealCol ACol, TShownRow ARow) const;
+    // The tagged cells are kept by their column's and row's index.
+    static std::pair<int, int> Key(TRealCol ACol, TShownRow ARow) { return {ACol.Index(), ARow.Index()}; }
 
     TFindHost& FHost;
     std::map<std::pair<int, int>, TTaggedCell> FCells;

@@ -16,6 +16,22 @@ constexpr plat::TPoint kNone{-1, -1};
 
 }  // namespace
 
+TRealCol TGridFind::RealColOf(int ACol, TFindParams Params) const
+{
+    return Params.Contains(fnIncludeHiddenColumns) ? TRealCol(ACol) : FHost.ToReal(TShownCol(ACol));
+}
+
+TShownCol TGridFind::ShownColOf(int ACol, TFindParams Params) const
+{
+    return Params.Contains(fnIncludeHiddenColumns) ? FHost.ToShown(TRealCol(ACol)) : TShownCol(ACol);
+}
+
+TShownRow TGridFind::ShownRowOf(int ARow, TFindParams Params) const
+{
+    return Params.Contains(fnIncludeHiddenRows) ? FHost.ToShown(TRealRow(ARow)) : TShownRow(ARow);
+}
+
+// The range's lines are named as the parameters name a find's cells.
 TFindRange TGridFind::Range(TFindParams Params) const
 {
     const bool HiddenCols = Params.Contains(fnIncludeHiddenColumns);
@@ -30,11 +46,15 @@ TFindRange TGridFind::Range(TFindParams Params) const
     if (Params.Contains(fnSelectedCells)) {
         const plat::TGridRect Sel = FHost.Selection();
         R = {Sel.Left, Sel.Right, Sel.Top, Sel.Bottom};
-        // The selection is in display lines; its real lines take in the hidden ones between.
-        if (HiddenCols)
-            R = {FHost.RealColIndex(R.FirstCol), FHost.RealColIndex(R.LastCol), R.FirstRow, R.LastRow};
-        if (HiddenRows)
-            R = {R.FirstCol, R.LastCol, FHost.RealRowIndex(R.FirstRow), FHost.RealRowIndex(R.LastRow)};
+        // The selection is in shown lines; its real lines take in the hidden ones between.
+        if (HiddenCols) {
+            R.FirstCol = FHost.ToReal(TShownCol(R.FirstCol)).Index();
+            R.LastCol = FHost.ToReal(TShownCol(R.LastCol)).Index();
+        }
+        if (HiddenRows) {
+            R.FirstRow = FHost.ToReal(TShownRow(R.FirstRow)).Index();
+            R.LastRow = FHost.ToReal(TShownRow(R.LastRow)).Index();
+        }
     } else if (Params.Contains(fnIncludeFixed)) {
         R = {0, Cols - 1 + MoreCols, 0, Rows - 1 + MoreRows};
     } else {
@@ -44,11 +64,11 @@ TFindRange TGridFind::Range(TFindParams Params) const
     if (Params.Contains(fnFindInPresetRow))
         R.FirstRow = R.LastRow = FFindRow;
     else if (Params.Contains(fnFindInCurrentRow))
-        R.FirstRow = R.LastRow = HiddenRows ? FHost.RealRowIndex(FHost.CurrentRow()) : FHost.CurrentRow();
+        R.FirstRow = R.LastRow = HiddenRows ? FHost.ToReal(FHost.CurrentRow()).Index() : FHost.CurrentRow().Index();
     if (Params.Contains(fnFindInPresetCol))
         R.FirstCol = R.LastCol = FFindCol;
     else if (Params.Contains(fnFindInCurrentCol))
-        R.FirstCol = R.LastCol = HiddenCols ? FHost.RealColIndex(FHost.CurrentCol()) : FHost.CurrentCol();
+        R.FirstCol = R.LastCol = HiddenCols ? FHost.ToReal(FHost.CurrentCol()).Index() : FHost.CurrentCol().Index();
     // A preset line outside the grid has no cells to read.
     R.FirstCol = std::max(R.FirstCol, 0);
     R.LastCol = std::min(R.LastCol, Cols - 1 + MoreCols);
@@ -107,13 +127,14 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     if (!Walk.Start(StartCell, Restart, Cell))
         return kNone;
     const bool StoredTexts = FHost.DisplayTextIsStored() && !Params.Contains(fnIncludeHiddenRows);
+    // The row as the range names it, which the owner is told.
     int NotifiedRow = -1;
     do {
         if (Cell.Y != NotifiedRow) {
             FHost.ExportNotification(esExportNewRow, Cell.Y);
             NotifiedRow = Cell.Y;
         }
-        if (MatchCell(Match, Cell.X, Cell.Y, Params, Wide, StoredTexts)) {
+        if (MatchCell(Match, Cell, Params, Wide, StoredTexts)) {
             FSearchCell = Cell;
             if (Params.Contains(fnAutoGoto))
                 GotoCell(Cell, Params);
@@ -123,10 +144,10 @@ plat::TPoint TGridFind::FindCell(plat::TPoint StartCell, const std::string& s, T
     return kNone;
 }
 
-bool TGridFind::MatchCell(const TFindMatch& Match, int ACol, int ARow, TFindParams Params, bool Wide,
+bool TGridFind::MatchCell(const TFindMatch& Match, plat::TPoint Cell, TFindParams Params, bool Wide,
                           bool StoredTexts)
 {
-    const int Col = Params.Contains(fnIncludeHiddenColumns) ? ACol : FHost.RealColIndex(ACol);
+    const TRealCol Col = RealColOf(Cell.X, Params);
     // Ignored columns are skipped in both orders: which cells a find sees does not depend on
     // the order it visits them in.
     if (FHost.IsIgnoredColumn(Col))
@@ -136,41 +157,40 @@ bool TGridFind::MatchCell(const TFindMatch& Match, int ACol, int ARow, TFindPara
         // A text without "<" holds no tags to strip: it is compared in place, as the most
         // cells are while the search footer highlights. A loop, not memchr: over a cell's few
         // bytes the library call cost more than the look.
-        const std::string& Stored = FHost.RawText(Col, ARow);
+        // Read so only without hidden rows: the row is a shown one.
+        const std::string& Stored = FHost.RawText(Col, TShownRow(Cell.Y));
         if (!StripTags || std::none_of(Stored.begin(), Stored.end(), [](char C) { return C == '<'; }))
             return Match.Matches(Stored);
         return Match.Matches(foundation::StripHtmlTags(Stored));
     }
-    std::string Text
-        = Params.Contains(fnIncludeHiddenRows) ? FHost.GetAllCellText(Col, ARow) : FHost.CellText(Col, ARow);
+    std::string Text = Params.Contains(fnIncludeHiddenRows) ? FHost.GetAllCellText(Col, TRealRow(Cell.Y))
+                                                            : FHost.CellText(Col, TShownRow(Cell.Y));
     if (StripTags)
         Text = foundation::StripHtmlTags(Text);
     return Match.Matches(Text);
 }
 
-void TGridFind::RevealRow(int ARealRow)
+void TGridFind::RevealRow(TRealRow ARow)
 {
-    std::vector<int> Nodes;
-    for (int Node = FHost.NodeRowCovering(ARealRow); Node >= 0; Node = FHost.NodeRowCovering(Node))
-        Nodes.push_back(Node);
-    for (auto It = Nodes.rbegin(); It != Nodes.rend() && FHost.IsHiddenRow(ARealRow); ++It)
+    std::vector<TRealRow> Nodes;
+    for (std::optional<TRealRow> Node = FHost.NodeRowCovering(ARow); Node; Node = FHost.NodeRowCovering(*Node))
+        Nodes.push_back(*Node);
+    for (auto It = Nodes.rbegin(); It != Nodes.rend() && FHost.IsHidden(ARow); ++It)
         FHost.ExpandNode(*It);
 }
 
 void TGridFind::GotoCell(plat::TPoint Cell, TFindParams Params)
 {
-    int Row = Cell.Y;
     if (Params.Contains(fnIncludeHiddenRows)) {
-        if (FHost.IsHiddenRow(Row))
-            RevealRow(Row);
+        const TRealRow Hidden(Cell.Y);
+        if (FHost.IsHidden(Hidden))
+            RevealRow(Hidden);
         // A row that stays hidden (filtered out) cannot become the current row.
-        if (FHost.IsHiddenRow(Row))
+        if (FHost.IsHidden(Hidden))
             return;
-        Row = FHost.DisplRowIndex(Row);
     }
-    int Col = Cell.X;
-    if (Params.Contains(fnIncludeHiddenColumns))
-        Col = FHost.DisplColIndex(Col);
+    const TShownRow Row = ShownRowOf(Cell.Y, Params);
+    const TShownCol Col = ShownColOf(Cell.X, Params);
     if (FHost.DisjunctRowSelect()) {
         FHost.ClearRowSelect();
         FHost.SetRowSelect(Row, true);
@@ -178,7 +198,7 @@ void TGridFind::GotoCell(plat::TPoint Cell, TFindParams Params)
         return;
     }
     FHost.SetCurrentRow(Row);
-    if (Col >= 0 && Col < FHost.ColCount())
+    if (Col.Index() >= 0 && Col.Index() < FHost.ColCount())
         FHost.SetCurrentCol(Col);
 }
 
@@ -186,9 +206,9 @@ void TGridFind::ScrollOn()
 {
     const int Footer = FHost.FloatingFooterVisible() ? 2 : 0;
     const int Visible = FHost.VisibleRowCount();
-    if (FHost.TopRow() + Visible - Footer - 2 < FHost.CurrentRow() &&
+    if (FHost.TopRow() + (Visible - Footer - 2) < FHost.CurrentRow() &&
         Visible + FHost.FixedRows() + Footer < FHost.RowCount())
-        FHost.SetTopRow(FHost.TopRow() + Footer + 1);
+        FHost.SetTopRow(FHost.TopRow() + (Footer + 1));
 }
 
 int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams Params)
@@ -200,14 +220,16 @@ int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TF
     int Changed = 0;
     for (plat::TPoint Cell = FindNotified(kNone, OrigStr, Params, false, false); Cell != kNone;
          Cell = FindNotified(Cell, OrigStr, Params, false, false)) {
-        const int Col = Params.Contains(fnIncludeHiddenColumns) ? Cell.X : FHost.RealColIndex(Cell.X);
+        const TRealCol Col = RealColOf(Cell.X, Params);
+        // Without hidden rows the find names shown rows.
+        const TShownRow Row(Cell.Y);
         int Count = 0;
-        const std::string Text = ReplaceText(FHost.CellText(Col, Cell.Y), OrigStr, NewStr, MatchCase, Count);
+        const std::string Text = ReplaceText(FHost.CellText(Col, Row), OrigStr, NewStr, MatchCase, Count);
         if (Count == 0)
             continue;
-        FHost.SetCellText(Col, Cell.Y, Text);
+        FHost.SetCellText(Col, Row, Text);
         if (FHost.ShowModifiedEnabled())
-            FHost.MarkRowModified(Cell.Y);
+            FHost.MarkRowModified(Row);
         ++Changed;
     }
     return Changed;

@@ -17,9 +17,11 @@ class TFindMatch;
 //
 // A find visits the cells of its range once, in its order, from the cell after its start, and
 // ends at the range's end: there is no wrap-around within one call; a call from (-1, -1), or
-// from a start past the range's end, begins at the range's start again. Without
-// fnIncludeHiddenColumns columns are display columns, with it real ones (the hidden ones
-// searched too); without fnIncludeHiddenRows rows are display rows, with it real ones.
+// from a start past the range's end, begins at the range's start again. A find's cells, its start
+// and its result name their lines as its parameters say: without fnIncludeHiddenColumns columns
+// are shown columns, with it real ones (the hidden ones searched too); without
+// fnIncludeHiddenRows rows are shown rows, with it real ones. Inside, each cell is taken to its
+// real column and its shown or real row as it is read.
 //
 // Cost: the search text is prepared once per find; each cell costs one text read and, for a
 // text of ASCII alone, one pass over it without copies (TFindMatch). Errors: a condition the
@@ -65,11 +67,16 @@ private:
                               bool Restart);
     plat::TPoint FindCell(plat::TPoint StartCell, const std::string& s, TFindParams Params, bool Wide,
                           bool Restart);
-    bool MatchCell(const TFindMatch& Match, int ACol, int ARow, TFindParams Params, bool Wide, bool StoredTexts);
+    bool MatchCell(const TFindMatch& Match, plat::TPoint Cell, TFindParams Params, bool Wide, bool StoredTexts);
     void GotoCell(plat::TPoint Cell, TFindParams Params);
     void ScrollOn();
-    // Expands the contracted nodes that hide the real row, outermost first.
-    void RevealRow(int ARealRow);
+    // Expands the contracted nodes that hide the row, outermost first.
+    void RevealRow(TRealRow ARow);
+    // The real column of a cell's column, and the shown place of its column and row, as the
+    // parameters name them.
+    TRealCol RealColOf(int ACol, TFindParams Params) const;
+    TShownCol ShownColOf(int ACol, TFindParams Params) const;
+    TShownRow ShownRowOf(int ARow, TFindParams Params) const;
 
     TFindHost& FHost;
     plat::TPoint FSearchCell{-1, -1};

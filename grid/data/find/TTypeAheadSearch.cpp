@@ -33,30 +33,35 @@ bool StartsWithUpperCased(std::string_view Text, const std::u32string& Upper)
 
 }  // namespace
 
-int TTypeAheadSearch::SearchColumn()
+// The sort column and the sort indexes name real columns; the first normal column is named by
+// the count of fixed columns, as the store's column of that index.
+std::optional<TRealCol> TTypeAheadSearch::SearchColumn()
 {
     const TSortSettings& Sort = FHost.SortSettings();
+    const TRealCol FirstNormal(FHost.FixedCols());
     if (!Sort.GetShow())
-        return FHost.FixedCols();
+        return FirstNormal;
     if (Sort.GetIndexShow()) {
         const TSortIndexList& Indexes = FHost.SortIndexes();
-        return Indexes.Count() > 0 ? Indexes.GetSortColumn(0) : FHost.FixedCols();
+        return Indexes.Count() > 0 ? TRealCol(Indexes.GetSortColumn(0)) : FirstNormal;
     }
-    return Sort.GetColumn();
+    if (Sort.GetColumn() < 0)
+        return std::nullopt;
+    return TRealCol(Sort.GetColumn());
 }
 
-int TTypeAheadSearch::Search(std::string_view s)
+std::optional<TShownRow> TTypeAheadSearch::Search(std::string_view s)
 {
     if (FHost.RowCount() < 2)
-        return -1;
-    const int Column = SearchColumn();
-    if (Column < 0)
-        return -1;
+        return std::nullopt;
+    const std::optional<TRealCol> Column = SearchColumn();
+    if (!Column)
+        return std::nullopt;
     const std::u32string Wanted = plat::Utf8ToCodePoints(s);
-    for (int Row = FHost.FixedRows(); Row < FHost.RowCount(); ++Row)
-        if (StartsWithUpperCased(FHost.CellPlainText(Column, Row), Wanted))
+    for (TShownRow Row(FHost.FixedRows()); Row.Index() < FHost.RowCount(); ++Row)
+        if (StartsWithUpperCased(FHost.CellPlainText(*Column, Row), Wanted))
             return Row;
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace skelda::grid

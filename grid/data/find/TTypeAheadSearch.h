@@ -2,6 +2,7 @@
 
 #include "grid/data/find/TFindHost.h"
 
+#include <optional>
 #include <string_view>
 
 namespace skelda::grid {
@@ -13,11 +14,11 @@ class TTypeAheadSearch {
 public:
     explicit TTypeAheadSearch(TFindHost& AHost) : FHost(AHost) {}
 
-    // -1 when no row matches, the grid has fewer than two rows or no sort column.
-    int Search(std::string_view s);
+    // None when no row matches, the grid has fewer than two rows or no sort column.
+    std::optional<TShownRow> Search(std::string_view s);
     // The column the search reads: FixedCols without a sort indicator, the first sort index's
-    // column when indexes show (FixedCols without one), else the sort column; -1 for none.
-    int SearchColumn();
+    // column when indexes show (FixedCols without one), else the sort column; none without one.
+    std::optional<TRealCol> SearchColumn();
 
 private:
     TFindHost& FHost;

@@ -28,7 +28,7 @@ TFooterFind FooterFindParams(TFooterSearch Search, const TSearchFooter& Footer, 
     const int Column = Footer.GetSearchColumn();
     if (Column >= 0 && Column < State.ColCount) {
         P.Include(fnFindInPresetCol);
-        Result.PresetCol = Column;
+        Result.PresetCol = TShownCol(Column);
     }
     return Result;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "grid/settings/FindTypes.h"
+#include "grid/support/GridLines.h"
+
+#include <optional>
 
 namespace skelda::grid {
 
@@ -18,16 +21,17 @@ struct TFooterSearchState {
 };
 
 // The find parameters of one of the footer's searches, and the column fnFindInPresetCol then
-// searches (-1 when every column is searched).
+// searches (none when every column is searched).
 struct TFooterFind {
     TFindParams Params;
-    int PresetCol = -1;
+    std::optional<TShownCol> PresetCol;
 };
 
 // Every search goes to the cell it finds and leaves out the highlight tags while highlights
 // show. All three read range and order alike (fixed cells, hidden rows, row by row), so that
 // the cell one search ends on is where the next one, either way, goes on from; only find previous
-// runs backwards. A SearchColumn outside the grid's columns searches every column.
+// runs backwards. SearchColumn names a shown column; one outside the grid's columns searches every
+// column.
 TFooterFind FooterFindParams(TFooterSearch Search, const TSearchFooter& Footer, const TFooterSearchState& State);
 
 }  // namespace skelda::grid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/settings/FindTypes.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/Types.h"
 
 #include <string>
@@ -15,10 +16,10 @@ class TSearchPanel;
 // TSearchAction.
 enum class TSearchFooterStep { FindFirst, FindPrevious, FindNext };
 
-// What the search footer asks of its grid: the bar and its settings, the lines it scrolls, the
-// grid's find and highlight, and the owner's events. Columns and rows are display indexes as
-// the grid's find gives them; (-1, -1) is no cell.
-class TSearchFooterHost {
+// What the search footer asks of its grid besides its lines: the bar and its settings, the
+// scrolling, the grid's find and highlight, and the owner's events. The cells the grid's find
+// takes and gives name their lines as the find's parameters say (TGridFind); (-1, -1) is no cell.
+class TSearchFooterHost : public virtual TGridLines {
 public:
     // ---- The bar and the settings ----------------------------------------------------------
     // The panel the grid made; nullptr before, or once it is gone.
@@ -30,41 +31,36 @@ public:
     virtual bool AutoThemeAdapt() const = 0;
     virtual bool IsLoading() const = 0;
 
-    // ---- Lines and scrolling ---------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int CurrentRow() const = 0;
-    virtual int TopRow() const = 0;
+    // ---- Scrolling -------------------------------------------------------------------------
     // Rows outside FixedRows .. RowCount - 1 are ignored.
-    virtual void SetTopRow(int ARow) = 0;
-    virtual int VisibleRowCount() const = 0;
+    virtual void SetTopRow(TShownRow ARow) = 0;
     virtual bool FloatingFooterVisible() const = 0;
     // TopRow raised until the last row clears the bar, as far as the current row allows.
     virtual void ScrollAboveSearchFooter() = 0;
     // The cell scrolled into the visible part, clear of the bar.
-    virtual void ScrollCellIntoView(int ACol, int ARow) = 0;
+    virtual void ScrollCellIntoView(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Finding and highlighting ----------------------------------------------------------
     // The grid's Find: the next cell after StartCell that matches s; (-1, -1) when none.
     virtual plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) = 0;
     virtual plat::TPoint GetSearchCell() const = 0;
     virtual void SetSearchCell(plat::TPoint Value) = 0;
-    // The column fnFindInPresetCol searches.
-    virtual void SetFindCol(int Value) = 0;
+    // The column fnFindInPresetCol searches: the footer's finds name shown columns.
+    virtual void SetFindCol(TShownCol ACol) = 0;
     // Every occurrence of HiText wrapped in the highlight tag, and every such tag removed again;
     // in the normal cells unless DoFixed.
     virtual void HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText) = 0;
-    virtual void HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText) = 0;
+    virtual void HilightInCol(bool DoFixed, bool DoCase, TRealCol ACol, const std::string& HiText) = 0;
     virtual void UnHilightInGrid(bool DoFixed) = 0;
-    virtual void UnHilightInCol(bool DoFixed, int Col) = 0;
+    virtual void UnHilightInCol(bool DoFixed, TRealCol ACol) = 0;
 
     // ---- The owner's events ----------------------------------------------------------------
     // Each answers whether the grid still lives after the owner's handler; the footer stops
     // where it does not.
     // OnSearchEditChange; the owner may clear DefaultSearch to run its own search.
     virtual bool SearchEditChange(const std::string& Value, bool& DefaultSearch) = 0;
-    // The grid's SearchFooterAction (OnSearchFooterAction) with the text and the cell found.
+    // The grid's SearchFooterAction (OnSearchFooterAction) with the text and the cell found, as
+    // the find named it.
     virtual bool SearchFooterAction(const std::string& Value, plat::TPoint Cell, TSearchFooterStep Step) = 0;
     // OnSearchFooterClose, before the footer hides.
     virtual bool SearchFooterClosing() = 0;

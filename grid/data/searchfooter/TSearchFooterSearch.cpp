@@ -43,7 +43,7 @@ void TSearchFooterSearch::EditChange()
         return;
     }
     Panel->SetEditColor(plat::clWindow);
-    FHost.ScrollCellIntoView(Cell.X, Cell.Y);
+    ShowFound(Cell, Find.Params);
     if (Highlighting())
         HighlightAll(Text);
 }
@@ -75,10 +75,10 @@ void TSearchFooterSearch::Step(TFooterSearch Search)
     FHost.SetSearchCell(Cell);
     const bool Forwards = Search == TFooterSearch::Next;
     if (Forwards && Found(Cell))
-        FHost.ScrollCellIntoView(Cell.X, Cell.Y);
+        ShowFound(Cell, Find.Params);
     KeepRoomBelowCurrentRow();
     if (!Forwards && Found(Cell))
-        FHost.ScrollCellIntoView(Cell.X, Cell.Y);
+        ShowFound(Cell, Find.Params);
     const TSearchFooterStep Reported = Forwards ? TSearchFooterStep::FindNext : TSearchFooterStep::FindPrevious;
     if (FHost.SearchFooterAction(Text, Cell, Reported))
         Panel->Invalidate();
@@ -108,15 +108,26 @@ TFooterFind TSearchFooterSearch::ParamsFor(TFooterSearch Search)
     const TSearchPanel& Panel = *FHost.SearchFooterPanel();
     const TFooterFind Find = FooterFindParams(
         Search, FHost.SearchFooter(), {Panel.HighlightDown(), Panel.MatchCaseChecked(), FHost.ColCount()});
-    if (Find.PresetCol >= 0)
-        FHost.SetFindCol(Find.PresetCol);
+    if (Find.PresetCol)
+        FHost.SetFindCol(*Find.PresetCol);
     return Find;
 }
 
-int TSearchFooterSearch::SearchColumn()
+std::optional<TShownCol> TSearchFooterSearch::SearchColumn()
 {
     const int Column = FHost.SearchFooter().GetSearchColumn();
-    return Column >= 0 && Column < FHost.ColCount() ? Column : -1;
+    if (Column < 0 || Column >= FHost.ColCount())
+        return std::nullopt;
+    return TShownCol(Column);
+}
+
+// The footer's finds name shown columns, and rows by their real index when they search hidden
+// rows.
+void TSearchFooterSearch::ShowFound(plat::TPoint Cell, TFindParams Params)
+{
+    const TShownRow Row =
+        Params.Contains(fnIncludeHiddenRows) ? FHost.ToShown(TRealRow(Cell.Y)) : TShownRow(Cell.Y);
+    FHost.ScrollCellIntoView(TShownCol(Cell.X), Row);
 }
 
 bool TSearchFooterSearch::Highlighting()
@@ -131,16 +142,17 @@ void TSearchFooterSearch::HighlightAll(const std::string& Text)
     if (Text.empty())
         return;
     const bool MatchCase = FHost.SearchFooterPanel()->MatchCaseChecked();
-    if (const int Column = SearchColumn(); Column >= 0)
-        FHost.HilightInCol(false, MatchCase, Column, Text);
+    // The highlights go to the column the finds search, which shows at the search column.
+    if (const std::optional<TShownCol> Column = SearchColumn())
+        FHost.HilightInCol(false, MatchCase, FHost.ToReal(*Column), Text);
     else
         FHost.HilightInGrid(false, MatchCase, Text);
 }
 
 void TSearchFooterSearch::RemoveHighlights()
 {
-    if (const int Column = SearchColumn(); Column >= 0)
-        FHost.UnHilightInCol(false, Column);
+    if (const std::optional<TShownCol> Column = SearchColumn())
+        FHost.UnHilightInCol(false, FHost.ToReal(*Column));
     else
         FHost.UnHilightInGrid(false);
 }
@@ -149,7 +161,7 @@ void TSearchFooterSearch::KeepRoomBelowCurrentRow()
 {
     const int Footer = FHost.FloatingFooterVisible() ? 1 : 0;
     const int Visible = FHost.VisibleRowCount();
-    if (FHost.TopRow() + Visible - Footer - 2 < FHost.CurrentRow() &&
+    if (FHost.TopRow() + (Visible - Footer - 2) < FHost.CurrentRow() &&
         Visible + FHost.FixedRows() + Footer < FHost.RowCount())
         FHost.SetTopRow(FHost.TopRow() + 2);
 }

@@ -3,6 +3,7 @@
 #include "grid/data/searchfooter/FooterFindParams.h"
 #include "grid/data/searchfooter/TSearchFooterHost.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -28,8 +29,10 @@ public:
 private:
     void Step(TFooterSearch Search);
     TFooterFind ParamsFor(TFooterSearch Search);
-    // The search column when it is one of the grid's columns, else -1.
-    int SearchColumn();
+    // The search column when it is one of the grid's columns.
+    std::optional<TShownCol> SearchColumn();
+    // The cell a find with Params gave scrolled into view where it shows.
+    void ShowFound(plat::TPoint Cell, TFindParams Params);
     // The highlight button is down or AlwaysHighLight is set.
     bool Highlighting();
     void HighlightAll(const std::string& Text);

@@ -5,31 +5,39 @@
 // The loops fix the order of the rows, the comparisons made and the exchanges: rows that compare
 // equal are never exchanged by the single-column pass, and the order is not stable.
 
+#include "grid/support/GridLines.h"
+
 #include <utility>
 #include <vector>
 
 namespace skelda::grid {
 
-// Sorts the rows Left .. Right. TOrder answers:
-//   int BeginPartition()      once per range: the result the loops read as "in order after";
-//   int TakePivot(int ARow)   copies the row into the scratch row and returns that row;
-//   int Compare(int A, int B) rows of the range or the scratch row;
-//   bool MaySwap(int A, int B) whether two rows the loops met must change places;
-//   void Swap(int A, int B).
+// Sorts the shown rows Left .. Right. TOrder answers:
+//   int BeginPartition()                  once per range: the result the loops read as "in order
+//                                         after";
+//   TShownRow TakePivot(TShownRow ARow)   copies the row into the scratch row and returns that
+//                                         row;
+//   int Compare(TShownRow A, TShownRow B) rows of the range or the scratch row;
+//   bool MaySwap(TShownRow A, TShownRow B) whether two rows the loops met must change places;
+//   void Swap(TShownRow A, TShownRow B).
 // An order may also make the scans itself, with the same comparisons and the same stops:
-//   int ScanUp(int Pivot, int I, int R, int After)    the I where the loop below on I stops;
-//   int ScanDown(int Pivot, int J, int L, int After)  the J where the loop below on J stops.
+//   TShownRow ScanUp(TShownRow Pivot, TShownRow I, TShownRow R, int After)    the I where the
+//                                                                             loop below on I
+//                                                                             stops;
+//   TShownRow ScanDown(TShownRow Pivot, TShownRow J, TShownRow L, int After)  the J where the
+//                                                                             loop below on J
+//                                                                             stops.
 template <typename TOrder>
-void QuickSortRows(TOrder& Order, int Left, int Right)
+void QuickSortRows(TOrder& Order, TShownRow Left, TShownRow Right)
 {
-    std::vector<std::pair<int, int>> Pending{{Left, Right}};
+    std::vector<std::pair<TShownRow, TShownRow>> Pending{{Left, Right}};
     while (!Pending.empty()) {
         const auto [L, R] = Pending.back();
         Pending.pop_back();
         const int After = Order.BeginPartition();
-        const int Pivot = Order.TakePivot((L + R) / 2);
-        int I = L;
-        int J = R;
+        const TShownRow Pivot = Order.TakePivot(L + (R - L) / 2);
+        TShownRow I = L;
+        TShownRow J = R;
         do {
             if constexpr (requires { Order.ScanUp(Pivot, I, R, After); })
                 I = Order.ScanUp(Pivot, I, R, After);
@@ -55,32 +63,35 @@ void QuickSortRows(TOrder& Order, int Left, int Right)
     }
 }
 
-// Puts the rows Left .. Right back in the order of their Values (distinct, one per row): the
-// same loops on the values, which calls Swap(A, B) for each exchange and exchanges the values
-// with it.
+// Puts the shown rows Left .. Right back in the order of their Values (distinct, one per row,
+// indexed by row): the same loops on the values, which calls Swap(A, B) for each exchange and
+// exchanges the values with it.
 template <typename TSwap>
-void UnsortRows(std::vector<int>& Values, int Left, int Right, TSwap Swap)
+void UnsortRows(std::vector<int>& Values, TShownRow Left, TShownRow Right, TSwap Swap)
 {
     class TValueOrder {
     public:
         TValueOrder(std::vector<int>& AValues, TSwap& ASwap) : FValues(AValues), FSwap(ASwap) {}
         int BeginPartition() { return 1; }
         // The pivot is a value, not a row: it stands as row -1.
-        int TakePivot(int ARow)
+        TShownRow TakePivot(TShownRow ARow)
         {
             FPivot = Value(ARow);
-            return -1;
+            return TShownRow(-1);
         }
-        int Compare(int A, int B) { return (Value(A) > Value(B)) - (Value(A) < Value(B)); }
-        bool MaySwap(int A, int B) { return Value(A) != Value(B); }
-        void Swap(int A, int B)
+        int Compare(TShownRow A, TShownRow B) { return (Value(A) > Value(B)) - (Value(A) < Value(B)); }
+        bool MaySwap(TShownRow A, TShownRow B) { return Value(A) != Value(B); }
+        void Swap(TShownRow A, TShownRow B)
         {
             FSwap(A, B);
-            std::swap(FValues[static_cast<std::size_t>(A)], FValues[static_cast<std::size_t>(B)]);
+            std::swap(FValues[static_cast<std::size_t>(A.Index())], FValues[static_cast<std::size_t>(B.Index())]);
         }
 
     private:
-        int Value(int ARow) const { return ARow < 0 ? FPivot : FValues[static_cast<std::size_t>(ARow)]; }
+        int Value(TShownRow ARow) const
+        {
+            return ARow.Index() < 0 ? FPivot : FValues[static_cast<std::size_t>(ARow.Index())];
+        }
 
         std::vector<int>& FValues;
         TSwap& FSwap;

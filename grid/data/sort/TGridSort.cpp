@@ -17,18 +17,19 @@ namespace skelda::grid {
 
 namespace {
 
-void FollowExchange(TSortComparer&, int, int) {}
-void FollowExchange(TSortKeyCache& Keys, int ARow1, int ARow2) { Keys.Exchange(ARow1, ARow2); }
+void FollowExchange(TSortComparer&, TShownRow, TShownRow) {}
+void FollowExchange(TSortKeyCache& Keys, TShownRow ARow1, TShownRow ARow2) { Keys.Exchange(ARow1, ARow2); }
 
 // Ranges ascending and apart.
-bool MeetsRows(const plat::TGridRect& Block, const std::vector<TGridSort::TRowRange>& Ranges)
+bool MeetsRows(const TStoredBlock& Block, const std::vector<TGridSort::TRowRange>& Ranges)
 {
     const auto Range = std::lower_bound(Ranges.begin(), Ranges.end(), Block.Top,
-                                        [](const TGridSort::TRowRange& R, int ARow) { return R.Last < ARow; });
+                                        [](const TGridSort::TRowRange& R, TShownRow ARow) { return R.Last < ARow; });
     return Range != Ranges.end() && Range->First <= Block.Bottom;
 }
 
-// The rows between the first and the last that an unsort moves.
+// The rows between the first and the last that an unsort moves: APlaces holds, by row, the row
+// it goes back to.
 std::vector<TGridSort::TRowRange> RowsOutOfPlace(const std::vector<int>& APlaces)
 {
     const auto Moves = [&](std::size_t Row) { return APlaces[Row] != static_cast<int>(Row); };
@@ -40,27 +41,27 @@ std::vector<TGridSort::TRowRange> RowsOutOfPlace(const std::vector<int>& APlaces
     std::size_t Last = APlaces.size() - 1;
     while (!Moves(Last))
         --Last;
-    return {{static_cast<int>(First), static_cast<int>(Last)}};
+    return {{TShownRow(static_cast<int>(First)), TShownRow(static_cast<int>(Last))}};
 }
 
 // Whole rows carry a block that lies in one row, unless column 0 stays: its cells travel with the
 // exchanges and are put back afterwards, leaving the rest of a block behind. One column's cells
 // alone tear every block holding one of them.
-bool TornByExchanges(const plat::TGridRect& Block, bool ASingleColumn, int AColumn, bool AFirstColumnStays)
+bool TornByExchanges(const TStoredBlock& Block, bool ASingleColumn, TRealCol AColumn, bool AFirstColumnStays)
 {
     if (ASingleColumn)
         return Block.Left <= AColumn && AColumn <= Block.Right;
-    return Block.Top != Block.Bottom || (AFirstColumnStays && Block.Left == 0);
+    return Block.Top != Block.Bottom || (AFirstColumnStays && Block.Left == TRealCol(0));
 }
 
 }  // namespace
 
 // What one pass answers the quick-sort loops: the comparisons of TCompare (cell by cell, or by
-// keys) by one column, or by the sort index list when Col is negative.
+// keys) by one column, or by the sort index list without one.
 template <typename TCompare>
 class TPassOrder {
 public:
-    TPassOrder(TGridSort& ASort, TCompare& ACompare, int ACol, int AScratchRow)
+    TPassOrder(TGridSort& ASort, TCompare& ACompare, std::optional<TRealCol> ACol, TShownRow AScratchRow)
         : FSort(ASort), FCompare(ACompare), FCol(ACol), FScratchRow(AScratchRow)
     {
     }
@@ -68,9 +69,9 @@ public:
     int BeginPartition()
     {
         FSort.FCounters.SortDir = FSort.FHost.SortSettings().GetDirection() == sdDescending ? -1 : 1;
-        return FCol >= 0 ? FSort.FCounters.SortDir : 1;
+        return FCol ? FSort.FCounters.SortDir : 1;
     }
-    int TakePivot(int ARow)
+    TShownRow TakePivot(TShownRow ARow)
     {
         if constexpr (std::is_same_v<TCompare, TSortKeyCache>)
             FCompare.TakePivot(ARow);
@@ -78,33 +79,33 @@ public:
             FSort.CopyToScratch(ARow, FScratchRow);
         return FScratchRow;
     }
-    int Compare(int A, int B)
+    int Compare(TShownRow A, TShownRow B)
     {
-        return FCol >= 0 ? FCompare.CompareRows(FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
+        return FCol ? FCompare.CompareRows(*FCol, A, B) : FCompare.CompareRowsIndexed(0, A, B);
     }
     // A pass by keys scans a column of plain numbers without going through Compare per row;
     // other columns take the loops' own scans.
-    int ScanUp(int Pivot, int I, int R, int After)
+    TShownRow ScanUp(TShownRow Pivot, TShownRow I, TShownRow R, int After)
         requires std::is_same_v<TCompare, TSortKeyCache>
     {
-        if (FCol >= 0 && FCompare.ScansNumbers(FCol))
-            return FCompare.ScanUp(FCol, Pivot, I, R, After);
+        if (FCol && FCompare.ScansNumbers(*FCol))
+            return FCompare.ScanUp(*FCol, Pivot, I, R, After);
         while (Compare(Pivot, I) == After && I < R)
             ++I;
         return I;
     }
-    int ScanDown(int Pivot, int J, int L, int After)
+    TShownRow ScanDown(TShownRow Pivot, TShownRow J, TShownRow L, int After)
         requires std::is_same_v<TCompare, TSortKeyCache>
     {
-        if (FCol >= 0 && FCompare.ScansNumbers(FCol))
-            return FCompare.ScanDown(FCol, Pivot, J, L, After);
+        if (FCol && FCompare.ScansNumbers(*FCol))
+            return FCompare.ScanDown(*FCol, Pivot, J, L, After);
         while (Compare(J, Pivot) == After && J > L)
             --J;
         return J;
     }
     // The single-column pass leaves rows that compare equal where they are.
-    bool MaySwap(int A, int B) { return FCol < 0 || Compare(A, B) != 0; }
-    void Swap(int A, int B)
+    bool MaySwap(TShownRow A, TShownRow B) { return !FCol || Compare(A, B) != 0; }
+    void Swap(TShownRow A, TShownRow B)
     {
         FSort.FHost.SortSwapRows(A, B);
         FollowExchange(FCompare, A, B);
@@ -113,8 +114,8 @@ public:
 private:
     TGridSort& FSort;
     TCompare& FCompare;
-    int FCol;
-    int FScratchRow;
+    std::optional<TRealCol> FCol;
+    TShownRow FScratchRow;
 };
 
 // Holds the swap plan for the time of a pass.
@@ -132,27 +133,27 @@ private:
 TGridSort::TSwapPlan TGridSort::SwapPlan() const
 {
     const TSortSettings& Settings = FHost.SortSettings();
-    return {&FHost.SortXRef(), Settings.GetSingleColumn(), Settings.GetColumn(),
+    return {&FHost.SortXRef(), Settings.GetSingleColumn(), TRealCol(Settings.GetColumn()),
             FHost.DisjunctRowSelect() && FHost.MoveRowOnSort(), FHost.ShowModifiedEnabled(), FHost.RowHeightsDiffer()};
 }
 
-bool TGridSort::InGrid(int ACol) const
+bool TGridSort::InGrid(TRealCol ACol) const
 {
-    return ACol >= 0 && ACol < FHost.TotalColCount();
+    return ACol.Index() >= 0 && ACol.Index() < FHost.TotalColCount();
 }
 
-int TGridSort::FirstIndexInGrid() const
+std::optional<TRealCol> TGridSort::FirstIndexInGrid() const
 {
     const TSortIndexList& Indexes = FHost.SortIndexes();
     for (int I = 0; I < Indexes.Count(); ++I)
-        if (InGrid(Indexes.GetSortColumn(I)))
-            return Indexes.GetSortColumn(I);
-    return -1;
+        if (const TRealCol Col(Indexes.GetSortColumn(I)); InGrid(Col))
+            return Col;
+    return std::nullopt;
 }
 
 bool TGridSort::AnyIndexInGrid() const
 {
-    return FirstIndexInGrid() >= 0;
+    return FirstIndexInGrid().has_value();
 }
 
 // Two normal rows at least, fixed footers not counted: else no frame is opened, which would move
@@ -162,9 +163,9 @@ bool TGridSort::HasRowsToOrder() const
     return FHost.RowCount() - FHost.FixedFooters() - FHost.FixedRows() > 1;
 }
 
-void TGridSort::CheckRow(int ARow) const
+void TGridSort::CheckRow(TShownRow ARow) const
 {
-    if (ARow < 0 || ARow >= FHost.RowCount())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
         FHost.RaiseGridError("Invalid row accessed");
 }
 
@@ -177,13 +178,14 @@ bool TGridSort::ReadsKeysOnce() const
            (FHost.DisplayTextIsStored() || !Settings.GetSortOnVirtualCells());
 }
 
-void TGridSort::SortRange(int Col, int Left, int Right, int AScratchRow)
+void TGridSort::SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow Right, TShownRow AScratchRow)
 {
     if (Right <= Left)
         return;
     if (ReadsKeysOnce()) {
         const TPlannedSwaps Planned(*this);
-        TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col >= 0 ? Col : FirstIndexInGrid());
+        // A pass by the sort index list runs only while an index names a column of the grid.
+        TSortKeyCache Keys(FHost, FCounters, Left, Right, AScratchRow, Col ? *Col : FirstIndexInGrid().value());
         SortRangeWith(Keys, Col, Left, Right, AScratchRow);
     } else {
         TSortComparer Cells(FHost, FCounters);
@@ -192,18 +194,19 @@ void TGridSort::SortRange(int Col, int Left, int Right, int AScratchRow)
 }
 
 template <typename TCompare>
-void TGridSort::SortRangeWith(TCompare& Compare, int Col, int Left, int Right, int AScratchRow)
+void TGridSort::SortRangeWith(TCompare& Compare, std::optional<TRealCol> Col, TShownRow Left, TShownRow Right,
+                              TShownRow AScratchRow)
 {
     TPassOrder<TCompare> Order(*this, Compare, Col, AScratchRow);
     QuickSortRows(Order, Left, Right);
 }
 
 // The pivot's copy: what the comparisons read of the row, its object slots shared, not owned.
-void TGridSort::CopyToScratch(int ARow, int AScratchRow)
+void TGridSort::CopyToScratch(TShownRow ARow, TShownRow AScratchRow)
 {
     const bool Shown = FHost.SortSettings().GetSortOnVirtualCells() && !FHost.DisplayTextIsStored();
     const int Cols = FHost.TotalColCount();
-    for (int Col = 0; Col < Cols; ++Col) {
+    for (TRealCol Col(0); Col.Index() < Cols; ++Col) {
         const std::string Text = Shown ? FHost.CellText(Col, ARow) : FHost.RawText(Col, ARow);
         FHost.SetRawText(Col, AScratchRow, Text);
         FHost.SetRawObject(Col, AScratchRow, FHost.RawObject(Col, ARow));
@@ -215,9 +218,9 @@ void TGridSort::SplitTornBlocks(const std::vector<TRowRange>& Ranges, bool AFirs
     if (Ranges.empty() || !FHost.HasMergedBlocks())
         return;
     const TSortSettings& Settings = FHost.SortSettings();
-    for (const plat::TGridRect& Block : FHost.MergedBlocks())
+    for (const TStoredBlock& Block : FHost.MergedBlocks())
         if (MeetsRows(Block, Ranges) &&
-            TornByExchanges(Block, Settings.GetSingleColumn(), Settings.GetColumn(), AFirstColumnStays))
+            TornByExchanges(Block, Settings.GetSingleColumn(), TRealCol(Settings.GetColumn()), AFirstColumnStays))
             FHost.SplitCells(Block.Left, Block.Top);
 }
 
@@ -229,9 +232,15 @@ void TGridSort::InitSortXRef()
         XRef.Add(Row);
 }
 
+// The normal rows of the rows a frame opened over.
+TGridSort::TRowRange TGridSort::NormalRows(const TSortFrame& AFrame) const
+{
+    return {TShownRow(FHost.FixedRows()), TShownRow(AFrame.RowCount() - 1 - FHost.FixedFooters())};
+}
+
 void TGridSort::QSort()
 {
-    const int Col = FHost.SortSettings().GetColumn();
+    const TRealCol Col(FHost.SortSettings().GetColumn());
     if (!InGrid(Col))
         return;
     if (FHost.RowCount() != FHost.SortXRef().Count())
@@ -240,9 +249,9 @@ void TGridSort::QSort()
     if (!HasRowsToOrder())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Plain);
-    const int Last = Frame.RowCount() - 1 - FHost.FixedFooters();
-    SplitTornBlocks({{FHost.FixedRows(), Last}}, Frame.FirstColumnStays());
-    SortRange(Col, FHost.FixedRows(), Last, Frame.PivotRow());
+    const TRowRange Rows = NormalRows(Frame);
+    SplitTornBlocks({Rows}, Frame.FirstColumnStays());
+    SortRange(Col, Rows.First, Rows.Last, Frame.PivotRow());
     Frame.Finish();
 }
 
@@ -255,9 +264,9 @@ void TGridSort::QSortIndexed()
     if (!AnyIndexInGrid() || !HasRowsToOrder())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Indexed);
-    const int Last = Frame.RowCount() - 1 - FHost.FixedFooters();
-    SplitTornBlocks({{FHost.FixedRows(), Last}}, Frame.FirstColumnStays());
-    SortRange(-1, FHost.FixedRows(), Last, Frame.PivotRow());
+    const TRowRange Rows = NormalRows(Frame);
+    SplitTornBlocks({Rows}, Frame.FirstColumnStays());
+    SortRange(std::nullopt, Rows.First, Rows.Last, Frame.PivotRow());
     Frame.Finish();
 }
 
@@ -277,23 +286,23 @@ void TGridSort::SortGroups(bool Indexed)
         InitSortXRef();
     if (Indexed && FHost.SortIndexes().Count() == 0)
         FHost.RaiseGridError("No indexes specified for indexed sort");
-    const int Col = Indexed ? -1 : FHost.SortSettings().GetColumn();
-    if ((Indexed ? !AnyIndexInGrid() : !InGrid(Col)) || !HasRowsToOrder())
+    const std::optional<TRealCol> Col =
+        Indexed ? std::nullopt : std::optional<TRealCol>(TRealCol(FHost.SortSettings().GetColumn()));
+    if ((Col ? !InGrid(*Col) : !AnyIndexInGrid()) || !HasRowsToOrder())
         return;
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Groups);
-    const int First = FHost.FixedRows();
-    const int Last = Frame.RowCount() - 1 - FHost.FixedFooters();
+    const auto [First, Last] = NormalRows(Frame);
     int Deepest = -1;
-    for (int Row = First; Row <= Last; ++Row)
+    for (TShownRow Row = First; Row <= Last; ++Row)
         if (FHost.IsNode(Row))
             Deepest = std::max(Deepest, FHost.NodeLevel(Row));
     std::vector<TRowRange> Groups;
-    for (int Row = First; Row <= Last; ++Row) {
+    for (TShownRow Row = First; Row <= Last; ++Row) {
         if (!FHost.IsNode(Row) || FHost.NodeContracted(Row) || FHost.NodeLevel(Row) != Deepest)
             continue;
         const int Span = FHost.NodeSpan(Row);
         if (Span - 1 > 1)
-            Groups.push_back({Row + 1, std::min(Row + Span - 1, Last)});
+            Groups.push_back({Row + 1, std::min(Row + (Span - 1), Last)});
     }
     SplitTornBlocks(Groups, Frame.FirstColumnStays());
     for (const TRowRange& Group : Groups)
@@ -316,21 +325,23 @@ void TGridSort::QUnSort()
     TSortFrame Frame(FHost, FCounters, TSortFrame::TKind::Unsort);
     SplitTornBlocks(RowsOutOfPlace(Places), Frame.FirstColumnStays());
     const TPlannedSwaps Planned(*this);
-    UnsortRows(Places, 0, Rows - 1, [this](int A, int B) { FHost.SortSwapRows(A, B); });
+    UnsortRows(Places, TShownRow(0), TShownRow(Rows - 1),
+               [this](TShownRow A, TShownRow B) { FHost.SortSwapRows(A, B); });
     Frame.Finish();
 }
 
-void TGridSort::BarePass(int Col, int Left, int Right)
+void TGridSort::BarePass(std::optional<TRealCol> Col, TShownRow Left, TShownRow Right)
 {
     if (Right < Left)
         return;
     CheckRow(Left);
     CheckRow(Right);
-    const int Rows = FHost.RowCount();
+    // The pivot's copy lies in the middle scratch row.
+    const TShownRow PivotRow(FHost.RowCount() + 1);
     SplitTornBlocks({{Left, Right}}, false);
     FHost.OpenScratchRows(TSortHost::ScratchRows);
     try {
-        SortRange(Col, Left, Right, Rows + 1);
+        SortRange(Col, Left, Right, PivotRow);
     } catch (...) {
         FHost.CloseScratchRows(TSortHost::ScratchRows);
         FHost.RowsReordered();
@@ -340,26 +351,26 @@ void TGridSort::BarePass(int Col, int Left, int Right)
     FHost.RowsReordered();
 }
 
-void TGridSort::QuickSort(int Col, int Left, int Right)
+void TGridSort::QuickSort(TRealCol Col, TShownRow Left, TShownRow Right)
 {
     if (InGrid(Col))
         BarePass(Col, Left, Right);
 }
 
-void TGridSort::QuickSortIndexed(int Left, int Right)
+void TGridSort::QuickSortIndexed(TShownRow Left, TShownRow Right)
 {
     if (FHost.SortIndexes().Count() == 0)
         FHost.RaiseGridError("No indexes specified for indexed sort");
     if (AnyIndexInGrid())
-        BarePass(-1, Left, Right);
+        BarePass(std::nullopt, Left, Right);
 }
 
-bool TGridSort::SortLine(int Col, int ARow1, int ARow2)
+bool TGridSort::SortLine(TRealCol Col, TShownRow ARow1, TShownRow ARow2)
 {
     CheckRow(ARow1);
     CheckRow(ARow2);
     TSortComparer Cells(FHost, FCounters);
-    for (int C = Col; InGrid(C); ++C) {
+    for (TRealCol C = Col; InGrid(C); ++C) {
         const int Result = Cells.CompareCells(C, ARow1, ARow2, FHost.SortSettings().GetDirection());
         if (Result == FCounters.SortDir) {
             FHost.SortSwapRows(ARow1, ARow2);
@@ -371,23 +382,23 @@ bool TGridSort::SortLine(int Col, int ARow1, int ARow2)
     return false;
 }
 
-void TGridSort::Sort(int Column, TSortDirection Direction)
+void TGridSort::Sort(TRealCol Column, TSortDirection Direction)
 {
     TSortSettings& Settings = FHost.SortSettings();
-    Settings.SetColumn(Column);
+    Settings.SetColumn(Column.Index());
     Settings.SetDirection(Direction);
     FHost.QSort();
 }
 
-void TGridSort::SortByColumn(int Col)
+void TGridSort::SortByColumn(TRealCol Col)
 {
     if (FHost.RowCount() <= 1)
         return;
-    FHost.SortSettings().SetColumn(Col);
+    FHost.SortSettings().SetColumn(Col.Index());
     FHost.QSort();
 }
 
-void TGridSort::SwapRows(int ARow1, int ARow2)
+void TGridSort::SwapRows(TShownRow ARow1, TShownRow ARow2)
 {
     const TSwapPlan Plan = FPlan ? *FPlan : SwapPlan();
     if (!FPlan) {
@@ -396,10 +407,10 @@ void TGridSort::SwapRows(int ARow1, int ARow2)
     }
     ++FCounters.Swaps;
     TIntList& XRef = *Plan.XRef;
-    if (ARow1 < XRef.Count() && ARow2 < XRef.Count()) {
-        const int Held = XRef.GetValue(ARow1);
-        XRef.SetValue(ARow1, XRef.GetValue(ARow2));
-        XRef.SetValue(ARow2, Held);
+    if (ARow1.Index() < XRef.Count() && ARow2.Index() < XRef.Count()) {
+        const int Held = XRef.GetValue(ARow1.Index());
+        XRef.SetValue(ARow1.Index(), XRef.GetValue(ARow2.Index()));
+        XRef.SetValue(ARow2.Index(), Held);
     }
     if (Plan.SingleColumn) {
         if (InGrid(Plan.Column))
@@ -425,7 +436,7 @@ void TGridSort::SwapRows(int ARow1, int ARow2)
         FCounters.SortRow = ARow1;
 }
 
-void TGridSort::ExchangeColumnCells(int ACol, int ARow1, int ARow2)
+void TGridSort::ExchangeColumnCells(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
 {
     if (FHost.HasMergedBlocks()) {
         FHost.SplitCells(ACol, ARow1);

@@ -2,6 +2,7 @@
 
 #include "grid/data/sort/TSortCounters.h"
 #include "grid/settings/TSortSettings.h"
+#include "grid/support/GridLines.h"
 
 #include <optional>
 #include <vector>
@@ -11,7 +12,9 @@ namespace skelda::grid {
 class TIntList;
 class TSortComparer;
 class TSortHost;
+class TSortFrame;
 class TSortKeyCache;
+struct TStoredBlock;
 
 // The string grid's sorting: quick sorts of the normal rows by the sort column or by the sort
 // index list, inside node groups, and back to the order recorded in the sort cross-reference.
@@ -30,15 +33,16 @@ class TSortKeyCache;
 // SingleColumn one holding a cell of the sort column. Blocks of rows no sort pass reorders (the
 // fixed rows and footers) stay as they are.
 //
-// A sort column outside 0 .. TotalColCount - 1 sorts nothing, and a sort index naming one takes
-// no part; rows outside the grid given to SortSwapRows, SortLine, QuickSort or QuickSortIndexed
+// Columns are real columns, the hidden ones compared and moved too; rows are shown rows. A sort
+// column outside 0 .. TotalColCount - 1 sorts nothing, and a sort index naming one takes no
+// part; rows outside the grid given to SortSwapRows, SortLine, QuickSort or QuickSortIndexed
 // raise the grid's "Invalid row accessed".
 class TGridSort {
 public:
     // Rows First .. Last, which a pass reorders among themselves.
     struct TRowRange {
-        int First;
-        int Last;
+        TShownRow First;
+        TShownRow Last;
     };
 
     explicit TGridSort(TSortHost& AHost) : FHost(AHost) {}
@@ -59,55 +63,57 @@ public:
     // rows is made anew and nothing moves.
     void QUnSort();
     // A bare pass over Left .. Right: no update block, no cross-reference check.
-    void QuickSort(int Col, int Left, int Right);
-    void QuickSortIndexed(int Left, int Right);
+    void QuickSort(TRealCol Col, TShownRow Left, TShownRow Right);
+    void QuickSortIndexed(TShownRow Left, TShownRow Right);
     // Orders one pair by the sort direction, going on to the next column on a tie; true when the
     // rows were exchanged.
-    bool SortLine(int Col, int ARow1, int ARow2);
+    bool SortLine(TRealCol Col, TShownRow ARow1, TShownRow ARow2);
     // The cross-reference becomes 0 .. RowCount - 1.
     void InitSortXRef();
     // SortSettings.Column and Direction set, then the grid's QSort.
-    void Sort(int Column, TSortDirection Direction);
+    void Sort(TRealCol Column, TSortDirection Direction);
     // With more than one row: SortSettings.Column set, then the grid's QSort.
-    void SortByColumn(int Col);
+    void SortByColumn(TRealCol Col);
 
     // An exchange for the sort: counted, recorded in the cross-reference, and then either the
     // sort column's stored texts and object slots (SingleColumn) or the whole rows with their
     // heights, their selection flags (DisjunctRowSelect with MoveRowOnSort), their modified marks
     // (ShowModified) and SortRow.
-    void SwapRows(int ARow1, int ARow2);
+    void SwapRows(TShownRow ARow1, TShownRow ARow2);
 
 private:
     template <typename TCompare>
     friend class TPassOrder;
 
     bool ReadsKeysOnce() const;
-    bool InGrid(int ACol) const;
-    // The column of the first sort index inside the grid; -1 for none.
-    int FirstIndexInGrid() const;
+    bool InGrid(TRealCol ACol) const;
+    // The column of the first sort index inside the grid; none without one.
+    std::optional<TRealCol> FirstIndexInGrid() const;
     bool AnyIndexInGrid() const;
     bool HasRowsToOrder() const;
-    void CheckRow(int ARow) const;
+    TRowRange NormalRows(const TSortFrame& AFrame) const;
+    void CheckRow(TShownRow ARow) const;
     // One pass over Left .. Right with the scratch row AScratchRow: by Col, or by the sort index
-    // list when Col is negative.
-    void SortRange(int Col, int Left, int Right, int AScratchRow);
+    // list without one.
+    void SortRange(std::optional<TRealCol> Col, TShownRow Left, TShownRow Right, TShownRow AScratchRow);
     template <typename TCompare>
-    void SortRangeWith(TCompare& Compare, int Col, int Left, int Right, int AScratchRow);
-    void CopyToScratch(int ARow, int AScratchRow);
+    void SortRangeWith(TCompare& Compare, std::optional<TRealCol> Col, TShownRow Left, TShownRow Right,
+                       TShownRow AScratchRow);
+    void CopyToScratch(TShownRow ARow, TShownRow AScratchRow);
     void SortGroups(bool Indexed);
-    void BarePass(int Col, int Left, int Right);
+    void BarePass(std::optional<TRealCol> Col, TShownRow Left, TShownRow Right);
     // Splits the merged blocks that exchanges among the rows of the ranges (ascending and apart)
     // would tear apart, before any of them moves.
     void SplitTornBlocks(const std::vector<TRowRange>& Ranges, bool AFirstColumnStays);
     // The cells of one column change places, with a block holding either split first.
-    void ExchangeColumnCells(int ACol, int ARow1, int ARow2);
+    void ExchangeColumnCells(TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
 
     // What SwapRows does besides the exchange, read once for a pass no owner's event can enter
     // (the keyed passes and the unsort); read at every exchange otherwise.
     struct TSwapPlan {
         TIntList* XRef = nullptr;
         bool SingleColumn = false;
-        int Column = -1;
+        TRealCol Column;
         bool Selection = false;
         bool Modified = false;
         // Rows may differ in height: else exchanging heights changes nothing.

@@ -26,12 +26,12 @@ bool IsSortCheckBox(TCellType Type)
     return Type == ctCheckBox || Type == ctDataCheckBox || Type == ctVirtCheckBox || Type == ctRowCheckBox;
 }
 
-std::string TSortCellReader::Text(int ACol, int ARow) const
+std::string TSortCellReader::Text(TRealCol ACol, TShownRow ARow) const
 {
     return FVirtualCells ? FHost.CellText(ACol, ARow) : FHost.RawText(ACol, ARow);
 }
 
-const std::string& TSortCellReader::Text(int ACol, int ARow, std::string& AShown) const
+const std::string& TSortCellReader::Text(TRealCol ACol, TShownRow ARow, std::string& AShown) const
 {
     if (!FVirtualCells)
         return FHost.RawText(ACol, ARow);
@@ -39,13 +39,13 @@ const std::string& TSortCellReader::Text(int ACol, int ARow, std::string& AShown
     return AShown;
 }
 
-void TSortCellReader::Expect(int ACol, int ARow) const
+void TSortCellReader::Expect(TRealCol ACol, TShownRow ARow) const
 {
     if (!FVirtualCells)
         FHost.ExpectRawText(ACol, ARow);
 }
 
-unsigned TSortCellReader::FillFacts(TSortKey& Key, const TSortColumnFormat& Format, int ACol, int ARow,
+unsigned TSortCellReader::FillFacts(TSortKey& Key, const TSortColumnFormat& Format, TRealCol ACol, TShownRow ARow,
                                    const std::string& AText) const
 {
     unsigned Filled = 0;
@@ -66,8 +66,9 @@ unsigned TSortCellReader::FillFacts(TSortKey& Key, const TSortColumnFormat& Form
     return Filled;
 }
 
-void TSortCellReader::Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol,
-                           int ARow, const std::string& AText, const plat::TLocaleCollator* Collator) const
+void TSortCellReader::Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase,
+                           TRealCol ACol, TShownRow ARow, const std::string& AText,
+                           const plat::TLocaleCollator* Collator) const
 {
     Key.TextBlank = AText.empty();
     if (Parts & kpNumber) {

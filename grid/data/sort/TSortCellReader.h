@@ -2,6 +2,7 @@
 
 #include "grid/data/sort/TSortKey.h"
 #include "grid/settings/SortTypes.h"
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellType.h"
 
 #include <string>
@@ -31,22 +32,22 @@ class TSortCellReader {
 public:
     TSortCellReader(TSortHost& AHost, bool AVirtualCells) : FHost(AHost), FVirtualCells(AVirtualCells) {}
 
-    std::string Text(int ACol, int ARow) const;
+    std::string Text(TRealCol ACol, TShownRow ARow) const;
     // The same text without a copy where the grid stores it; a shown text is built in AShown.
     // Valid until the cells change.
-    const std::string& Text(int ACol, int ARow, std::string& AShown) const;
+    const std::string& Text(TRealCol ACol, TShownRow ARow, std::string& AShown) const;
     // That cell's text is read soon.
-    void Expect(int ACol, int ARow) const;
+    void Expect(TRealCol ACol, TShownRow ARow) const;
     // What the automatic and alpha-numeric styles decide by (kpFacts) from the cell's text; with
     // it, where the same pass over the text reads it as Fill would under Format, the number:
     // then kpNumber, else 0.
-    unsigned FillFacts(TSortKey& Key, const TSortColumnFormat& Format, int ACol, int ARow,
+    unsigned FillFacts(TSortKey& Key, const TSortColumnFormat& Format, TRealCol ACol, TShownRow ARow,
                        const std::string& AText) const;
     // Fills the Parts of Key but the facts from the cell whose text, as read, is AText. The
     // column's Format decides the text form (with IgnoreCase for the automatic styles), the cuts of
     // the numeric styles and which dates are read; kpCollation needs Collator.
-    void Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, int ACol, int ARow,
-              const std::string& AText, const plat::TLocaleCollator* Collator) const;
+    void Fill(TSortKey& Key, unsigned Parts, const TSortColumnFormat& Format, bool IgnoreCase, TRealCol ACol,
+              TShownRow ARow, const std::string& AText, const plat::TLocaleCollator* Collator) const;
 
 private:
     TSortHost& FHost;

@@ -8,12 +8,12 @@
 
 namespace skelda::grid {
 
-bool TSortComparer::Compared(int ACol) const
+bool TSortComparer::Compared(TRealCol ACol) const
 {
-    return ACol >= 0 && ACol < FHost.TotalColCount() && !FHost.IsIgnoredColumn(ACol);
+    return ACol.Index() >= 0 && ACol.Index() < FHost.TotalColCount() && !FHost.IsIgnoredColumn(ACol);
 }
 
-int TSortComparer::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction)
+int TSortComparer::CompareCells(TRealCol ACol, TShownRow ARow1, TShownRow ARow2, TSortDirection Direction)
 {
     ++FCounters.Compares;
     const TSortSettings& Settings = FHost.SortSettings();
@@ -67,24 +67,24 @@ int TSortComparer::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection D
     return Result;
 }
 
-int TSortComparer::CompareRows(int ACol, int ARow1, int ARow2)
+int TSortComparer::CompareRows(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
 {
     const int Last = FHost.TotalColCount() - 1;
-    for (int Col = ACol;; ++Col) {
+    for (TRealCol Col = ACol;; ++Col) {
         const int Result =
             Compared(Col) ? CompareCells(Col, ARow1, ARow2, FHost.SortSettings().GetDirection()) : 0;
-        if (Result != 0 || !FHost.SortSettings().GetFull() || Col < 0 || Col >= Last)
+        if (Result != 0 || !FHost.SortSettings().GetFull() || Col.Index() < 0 || Col.Index() >= Last)
             return Result;
     }
 }
 
-int TSortComparer::CompareRowsIndexed(int Depth, int ARow1, int ARow2)
+int TSortComparer::CompareRowsIndexed(int Depth, TShownRow ARow1, TShownRow ARow2)
 {
     const TSortIndexList& Indexes = FHost.SortIndexes();
     for (int At = Depth; At < Indexes.Count(); ++At) {
-        const int Col = Indexes.GetSortColumn(At);
+        const TRealCol Col(Indexes.GetSortColumn(At));
         // An index naming no column of the grid is passed over as if it were not listed.
-        if (Col >= FHost.TotalColCount())
+        if (Col.Index() >= FHost.TotalColCount())
             continue;
         const bool Descending = (static_cast<unsigned>(Indexes.GetValue(At)) & TSortIndexList::DescendingFlag) != 0;
         const int Result = Compared(Col) ? CompareCells(Col, ARow1, ARow2, Descending ? sdDescending : sdAscending) : 0;

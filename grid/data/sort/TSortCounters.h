@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 // The grid's sort counters and the state its passes share with SortLine and SortSwapRows. The
@@ -10,8 +12,8 @@ struct TSortCounters {
     int Swaps = 0;
     // +1 for an ascending pass, -1 for a descending one: the sign of the last pass until the next.
     int SortDir = 1;
-    // The position of the row that was current when the sort began, kept by every exchange.
-    int SortRow = 0;
+    // The place of the row that was current when the sort began, kept by every exchange.
+    TShownRow SortRow{0};
 };
 
 }  // namespace skelda::grid

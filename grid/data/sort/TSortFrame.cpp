@@ -21,8 +21,8 @@ TSortFrame::TSortFrame(TSortHost& AHost, TSortCounters& ACounters, TKind AKind)
         FHost.DetachFirstColumn();
     if (FFirstStays) {
         FFirstColumn.reserve(static_cast<std::size_t>(FRowCount));
-        for (int Row = 0; Row < FRowCount; ++Row)
-            FFirstColumn.emplace_back(FHost.RawText(0, Row), FHost.RawObject(0, Row));
+        for (TShownRow Row(0); Row.Index() < FRowCount; ++Row)
+            FFirstColumn.emplace_back(FHost.RawText(TRealCol(0), Row), FHost.RawObject(TRealCol(0), Row));
     }
     FHost.BeginUpdate();
     if (FKind == TKind::Unsort)
@@ -58,7 +58,7 @@ void TSortFrame::Finish()
         return;
     }
     if (FKind != TKind::Plain || !FHost.DisjunctRowSelect()) {
-        const int Row = Follows ? FCounters.SortRow : FRow;
+        const TShownRow Row = Follows ? FCounters.SortRow : FRow;
         if (Row != FHost.CurrentRow())
             FHost.SetCurrentRow(Row);
     }
@@ -76,9 +76,10 @@ void TSortFrame::Close()
     FClosed = true;
     if (FHost.RowCount() > FRowCount)
         FHost.CloseScratchRows(TSortHost::ScratchRows);
-    for (std::size_t Row = 0; Row < FFirstColumn.size(); ++Row) {
-        FHost.SetRawText(0, static_cast<int>(Row), FFirstColumn[Row].first);
-        FHost.SetRawObject(0, static_cast<int>(Row), FFirstColumn[Row].second);
+    for (std::size_t At = 0; At < FFirstColumn.size(); ++At) {
+        const TShownRow Row(static_cast<int>(At));
+        FHost.SetRawText(TRealCol(0), Row, FFirstColumn[At].first);
+        FHost.SetRawObject(TRealCol(0), Row, FFirstColumn[At].second);
     }
     if (FHost.KeepScrollOnSort() || std::uncaught_exceptions() > 0)
         FHost.SetTopRow(FTopRow);

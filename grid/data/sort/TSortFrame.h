@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +43,7 @@ public:
 
     // The normal rows' count when the frame opened, and the scratch row of the pivot.
     int RowCount() const { return FRowCount; }
-    int PivotRow() const { return FRowCount + 1; }
+    TShownRow PivotRow() const { return TShownRow(FRowCount + 1); }
     // Column 0 keeps its cells in place while the rows move (NormalCellsOnly with fixed
     // columns): the exchanges take its cells along and the frame puts them back.
     bool FirstColumnStays() const { return FFirstStays; }
@@ -55,8 +57,8 @@ private:
     TKind FKind;
     bool FFirstStays;
     int FRowCount;
-    int FRow;
-    int FTopRow;
+    TShownRow FRow;
+    TShownRow FTopRow;
     bool FClosed = false;
     // Column 0 while NormalCellsOnly keeps it in place; empty otherwise.
     std::vector<std::pair<std::string, plat::TObject*>> FFirstColumn;

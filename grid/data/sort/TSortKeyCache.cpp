@@ -12,8 +12,8 @@
 
 namespace skelda::grid {
 
-TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALeft, int ARight, int AScratchRow,
-                             int AFirstCol)
+TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
+                             TShownRow AScratchRow, TRealCol AFirstCol)
     : FHost(AHost)
     , FCounters(ACounters)
     // Where every cell shows its stored text, the stored text is read: the shown one asks for
@@ -34,24 +34,24 @@ TSortKeyCache::TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALe
     FDescending = Settings.GetDirection() == sdDescending;
     std::iota(FOrigin.begin(), FOrigin.end(), 0);
     FCompared.resize(FColumns.size());
-    for (int Col = 0; Col < FColCount; ++Col)
-        FCompared[static_cast<std::size_t>(Col)] = FHost.IsIgnoredColumn(Col) ? 0 : 1;
+    for (TRealCol Col(0); Col.Index() < FColCount; ++Col)
+        FCompared[static_cast<std::size_t>(Col.Index())] = FHost.IsIgnoredColumn(Col) ? 0 : 1;
     if (const TColumn& First = Column(FFirstCol); First.Compared)
         FFirstKeys = &First.Keys;
 }
 
 TSortKeyCache::~TSortKeyCache() = default;
 
-int TSortKeyCache::Origin(int ARow) const
+int TSortKeyCache::Origin(TShownRow ARow) const
 {
     return ARow == FScratchRow ? FPivotOrigin : FOrigin[static_cast<std::size_t>(ARow - FLeft)];
 }
 
-TSortKeyCache::TColumn& TSortKeyCache::Column(int ACol)
+TSortKeyCache::TColumn& TSortKeyCache::Column(TRealCol ACol)
 {
-    if (ACol < 0 || ACol >= FColCount)
+    if (ACol.Index() < 0 || ACol.Index() >= FColCount)
         return FOutside;
-    std::unique_ptr<TColumn>& Slot = FColumns[static_cast<std::size_t>(ACol)];
+    std::unique_ptr<TColumn>& Slot = FColumns[static_cast<std::size_t>(ACol.Index())];
     if (!Slot) {
         Slot = std::make_unique<TColumn>();
         Open(*Slot, ACol);
@@ -59,9 +59,9 @@ TSortKeyCache::TColumn& TSortKeyCache::Column(int ACol)
     return *Slot;
 }
 
-void TSortKeyCache::Open(TColumn& Column, int ACol)
+void TSortKeyCache::Open(TColumn& Column, TRealCol ACol)
 {
-    Column.Compared = FCompared[static_cast<std::size_t>(ACol)] != 0;
+    Column.Compared = FCompared[static_cast<std::size_t>(ACol.Index())] != 0;
     if (!Column.Compared)
         return;
     TSortColumnFormat& Format = Column.Format;
@@ -77,7 +77,7 @@ void TSortKeyCache::Open(TColumn& Column, int ACol)
 
 // The rows as they stand now, each slot by its position; the pivot's slot from the row it
 // copies, wherever that is.
-void TSortKeyCache::ReadWhole(TColumn& Column, int ACol)
+void TSortKeyCache::ReadWhole(TColumn& Column, TRealCol ACol)
 {
     const TSortColumnFormat& Format = Column.Format;
     // Once rows moved, they are read by their places when the pass began: reading them by
@@ -103,7 +103,7 @@ void TSortKeyCache::ReadWhole(TColumn& Column, int ACol)
     FWhole.push_back(&Column.Keys);
 }
 
-TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, int ACol, int AOrigin, int ARow)
+TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, TRealCol ACol, int AOrigin, TShownRow ARow)
 {
     std::unique_ptr<TCellKey>& Cell = Column.Cells[static_cast<std::size_t>(AOrigin)];
     if (!Cell) {
@@ -117,7 +117,7 @@ TSortKeyCache::TCellKey& TSortKeyCache::CellKey(TColumn& Column, int ACol, int A
 
 // The parts of a cell reached by a tie are read as its comparisons come to need them, from the
 // row wherever it is now.
-void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, int ACol, int Row, unsigned Parts)
+void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, TRealCol ACol, TShownRow Row, unsigned Parts)
 {
     const unsigned Missing = Parts & ~Cell.Read;
     if (Missing == 0)
@@ -131,7 +131,7 @@ void TSortKeyCache::Need(TCellKey& Cell, const TColumn& Column, int ACol, int Ro
     Cell.Read |= Missing | Filled;
 }
 
-int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending)
+int TSortKeyCache::CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1, TShownRow ARow2, bool Descending)
 {
     ++FCounters.Compares;
     const TSortStyle Format = Column.Format.Style;
@@ -142,8 +142,8 @@ int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2,
         return Column.Keys.Ranked() ? Column.Keys.CompareRanked(Slot(ARow1), Slot(ARow2), Descending)
                                     : Column.Keys.Compare(Slot(ARow1), Slot(ARow2), Descending);
     // The cells are read from where the rows stand now; the scratch row's from its pivot's.
-    const int Row1 = ARow1 == FScratchRow ? FLeft + FPivotAt : ARow1;
-    const int Row2 = ARow2 == FScratchRow ? FLeft + FPivotAt : ARow2;
+    const TShownRow Row1 = ARow1 == FScratchRow ? PivotRow() : ARow1;
+    const TShownRow Row2 = ARow2 == FScratchRow ? PivotRow() : ARow2;
     TCellKey& A = CellKey(Column, ACol, Origin(ARow1), Row1);
     TCellKey& B = CellKey(Column, ACol, Origin(ARow2), Row2);
     if (Format == ssAutomatic || IsAlphaNumeric(Format)) {
@@ -161,38 +161,38 @@ int TSortKeyCache::CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2,
 // Every column ties between a row and the scratch row's copy of it, the blanks' rule included:
 // such a comparison is counted column by column as the loops would make it, without reading
 // columns that only this tie would reach (each pass compares every pivot with its own row).
-int TSortKeyCache::CompareRowsFrom(int ACol, int ARow1, int ARow2)
+int TSortKeyCache::CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
 {
     if (SameRow(ARow1, ARow2)) {
-        for (int Col = ACol; Col < FColCount && (Col == ACol || FFull); ++Col)
-            FCounters.Compares += FCompared[static_cast<std::size_t>(Col)];
+        for (TRealCol Col = ACol; Col.Index() < FColCount && (Col == ACol || FFull); ++Col)
+            FCounters.Compares += FCompared[static_cast<std::size_t>(Col.Index())];
         return 0;
     }
-    for (int Col = ACol;; ++Col) {
+    for (TRealCol Col = ACol;; ++Col) {
         TColumn& C = Column(Col);
         const int Result = C.Compared ? CompareCells(C, Col, ARow1, ARow2, FDescending) : 0;
-        if (Result != 0 || !FFull || Col < 0 || Col >= FColCount - 1)
+        if (Result != 0 || !FFull || Col.Index() < 0 || Col.Index() >= FColCount - 1)
             return Result;
     }
 }
 
-int TSortKeyCache::CompareRowsIndexed(int Depth, int ARow1, int ARow2)
+int TSortKeyCache::CompareRowsIndexed(int Depth, TShownRow ARow1, TShownRow ARow2)
 {
     const TSortIndexList& Indexes = FHost.SortIndexes();
     if (SameRow(ARow1, ARow2)) {
         for (int At = Depth; At < Indexes.Count(); ++At) {
-            const int Col = Indexes.GetSortColumn(At);
-            if (Col >= FColCount)
+            const TRealCol Col(Indexes.GetSortColumn(At));
+            if (Col.Index() >= FColCount)
                 continue;
-            FCounters.Compares += FCompared[static_cast<std::size_t>(Col)];
+            FCounters.Compares += FCompared[static_cast<std::size_t>(Col.Index())];
             if (!FFull)
                 break;
         }
         return 0;
     }
     for (int At = Depth; At < Indexes.Count(); ++At) {
-        const int Col = Indexes.GetSortColumn(At);
-        if (Col >= FColCount)
+        const TRealCol Col(Indexes.GetSortColumn(At));
+        if (Col.Index() >= FColCount)
             continue;
         const bool Descending = (static_cast<unsigned>(Indexes.GetValue(At)) & TSortIndexList::DescendingFlag) != 0;
         TColumn& C = Column(Col);
@@ -204,7 +204,7 @@ int TSortKeyCache::CompareRowsIndexed(int Depth, int ARow1, int ARow2)
     return 0;
 }
 
-void TSortKeyCache::TakePivot(int ARow)
+void TSortKeyCache::TakePivot(TShownRow ARow)
 {
     const auto At = static_cast<std::size_t>(ARow - FLeft);
     FPivotOrigin = FOrigin[At];
@@ -213,7 +213,7 @@ void TSortKeyCache::TakePivot(int ARow)
         Keys->CopyToPivot(static_cast<int>(At));
 }
 
-void TSortKeyCache::Exchange(int ARow1, int ARow2)
+void TSortKeyCache::Exchange(TShownRow ARow1, TShownRow ARow2)
 {
     const auto At1 = static_cast<std::size_t>(ARow1 - FLeft);
     const auto At2 = static_cast<std::size_t>(ARow2 - FLeft);
@@ -257,7 +257,8 @@ int PassNumbers(const double* Numbers, double Pivot, int ASlot, int AEnd, int AS
 // of the pivot's decides its comparison by that alone: such rows are compared here, the pivot's
 // number held aside, and counted in one addition. A tie (which Full breaks on the next columns;
 // the pivot's own row ties in every column) and the scan's last row take CompareRows.
-int TSortKeyCache::Scan(int ACol, int APivot, int ARow, int ALast, int AAfter, int AStep)
+TShownRow TSortKeyCache::Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter,
+                              int AStep)
 {
     const double* Numbers = ACol == FFirstCol && FFirstKeys && APivot == FScratchRow ? FFirstKeys->PlainNumbers() : nullptr;
     const bool Up = AStep > 0;
@@ -275,7 +276,7 @@ int TSortKeyCache::Scan(int ACol, int APivot, int ARow, int ALast, int AAfter, i
                 At = Below ? PassNumbers<true>(Numbers, Pivot, At, End, AStep)
                            : PassNumbers<false>(Numbers, Pivot, At, End, AStep);
             FCounters.Compares += (At - From) * AStep;
-            ARow = At + FLeft;
+            ARow = FLeft + At;
             if (At != End && (Below ? Numbers[At] > Pivot : Numbers[At] < Pivot)) {
                 ++FCounters.Compares;
                 return ARow;

@@ -32,34 +32,41 @@ class TSortHost;
 // reached.
 class TSortKeyCache {
 public:
-    TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, int ALeft, int ARight, int AScratchRow, int AFirstCol);
+    TSortKeyCache(TSortHost& AHost, TSortCounters& ACounters, TShownRow ALeft, TShownRow ARight,
+                  TShownRow AScratchRow, TRealCol AFirstCol);
     ~TSortKeyCache();
 
     // As TSortComparer, for rows Left .. Right and the scratch row.
-    int CompareRows(int ACol, int ARow1, int ARow2)
+    int CompareRows(TRealCol ACol, TShownRow ARow1, TShownRow ARow2)
     {
         // Most comparisons end in the first column.
         if (ACol == FFirstCol && FFirstKeys && !SameRow(ARow1, ARow2)) {
             ++FCounters.Compares;
             const int Result = FFirstKeys->Compare(Slot(ARow1), Slot(ARow2), FDescending);
-            if (Result != 0 || !FFull || ACol >= FColCount - 1)
+            if (Result != 0 || !FFull || ACol.Index() >= FColCount - 1)
                 return Result;
             return CompareRowsFrom(ACol + 1, ARow1, ARow2);
         }
         return CompareRowsFrom(ACol, ARow1, ARow2);
     }
-    int CompareRowsIndexed(int Depth, int ARow1, int ARow2);
+    int CompareRowsIndexed(int Depth, TShownRow ARow1, TShownRow ARow2);
     // Whether the scans by ACol compare numbers themselves, the first column's plain numbers.
-    bool ScansNumbers(int ACol) const { return ACol == FFirstCol && FFirstKeys && FFirstKeys->PlainNumbers(); }
+    bool ScansNumbers(TRealCol ACol) const { return ACol == FFirstCol && FFirstKeys && FFirstKeys->PlainNumbers(); }
     // The quick sort's scans by ACol with the pivot APivot: from ARow up to ALast while
     // CompareRows(ACol, APivot, Row) is AAfter, or down to ALast while CompareRows(ACol, Row,
     // APivot) is; the row each stops at, with the comparisons those loops make, counted.
-    int ScanUp(int ACol, int APivot, int ARow, int ALast, int AAfter) { return Scan(ACol, APivot, ARow, ALast, AAfter, 1); }
-    int ScanDown(int ACol, int APivot, int ARow, int ALast, int AAfter) { return Scan(ACol, APivot, ARow, ALast, AAfter, -1); }
+    TShownRow ScanUp(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter)
+    {
+        return Scan(ACol, APivot, ARow, ALast, AAfter, 1);
+    }
+    TShownRow ScanDown(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter)
+    {
+        return Scan(ACol, APivot, ARow, ALast, AAfter, -1);
+    }
     // The scratch row now stands for ARow.
-    void TakePivot(int ARow);
+    void TakePivot(TShownRow ARow);
     // The two rows changed places.
-    void Exchange(int ARow1, int ARow2);
+    void Exchange(TShownRow ARow1, TShownRow ARow2);
 
 private:
     // A key of a column reached by ties, with the text its parts are read from.
@@ -80,43 +87,45 @@ private:
         std::size_t CellsRead = 0;
     };
 
-    TColumn& Column(int ACol);
-    void Open(TColumn& Column, int ACol);
-    void ReadWhole(TColumn& Column, int ACol);
-    // The key of the cell whose row began the pass at AOrigin and stands at ARow now.
-    TCellKey& CellKey(TColumn& Column, int ACol, int AOrigin, int ARow);
-    void Need(TCellKey& Cell, const TColumn& Column, int ACol, int ARow, unsigned Parts);
-    int CompareCells(TColumn& Column, int ACol, int ARow1, int ARow2, bool Descending);
-    int CompareRowsFrom(int ACol, int ARow1, int ARow2);
-    int Origin(int ARow) const;
-    int Scan(int ACol, int APivot, int ARow, int ALast, int AAfter, int AStep);
+    TColumn& Column(TRealCol ACol);
+    void Open(TColumn& Column, TRealCol ACol);
+    void ReadWhole(TColumn& Column, TRealCol ACol);
+    // The key of the cell whose row began the pass at slot AOrigin and stands at ARow now.
+    TCellKey& CellKey(TColumn& Column, TRealCol ACol, int AOrigin, TShownRow ARow);
+    void Need(TCellKey& Cell, const TColumn& Column, TRealCol ACol, TShownRow ARow, unsigned Parts);
+    int CompareCells(TColumn& Column, TRealCol ACol, TShownRow ARow1, TShownRow ARow2, bool Descending);
+    int CompareRowsFrom(TRealCol ACol, TShownRow ARow1, TShownRow ARow2);
+    // The slot the row that stands at ARow now held when the pass began.
+    int Origin(TShownRow ARow) const;
+    TShownRow Scan(TRealCol ACol, TShownRow APivot, TShownRow ARow, TShownRow ALast, int AAfter, int AStep);
     // The first column's slot of a row.
-    int Slot(int ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
+    int Slot(TShownRow ARow) const { return ARow == FScratchRow ? static_cast<int>(FOrigin.size()) : ARow - FLeft; }
+    // Where the row the scratch row copies stands now.
+    TShownRow PivotRow() const { return FLeft + FPivotAt; }
     // The two rows hold the same row: one is the scratch row's copy of the other.
-    bool SameRow(int ARow1, int ARow2) const
+    bool SameRow(TShownRow ARow1, TShownRow ARow2) const
     {
         if (ARow1 == ARow2)
             return true;
         if (FPivotOrigin < 0)
             return false;
-        const int PivotRow = FLeft + FPivotAt;
-        return (ARow1 == FScratchRow && ARow2 == PivotRow) || (ARow2 == FScratchRow && ARow1 == PivotRow);
+        return (ARow1 == FScratchRow && ARow2 == PivotRow()) || (ARow2 == FScratchRow && ARow1 == PivotRow());
     }
 
     TSortHost& FHost;
     TSortCounters& FCounters;
     TSortCellReader FReader;
-    int FLeft;
-    int FScratchRow;
+    TShownRow FLeft;
+    TShownRow FScratchRow;
     int FColCount;
-    int FFirstCol;
+    TRealCol FFirstCol;
     bool FFull;
     bool FIgnoreCase;
     bool FIgnoreBlanks;
     bool FBlanksLast;
     bool FDescending;
-    // The row each position holds (by its place when the pass began), and the row the scratch
-    // row copies: by its place when the pass began and by its position now.
+    // The slot each position's row held when the pass began, and the row the scratch row copies:
+    // by its slot when the pass began and by its slot now.
     std::vector<int> FOrigin;
     int FPivotOrigin = -1;
     int FPivotAt = -1;

@@ -95,8 +95,9 @@ void TSortKeyColumn::Store(std::size_t AIndex, unsigned Parts, TSortKey& Key)
         FCollation[AIndex] = std::move(Key.Collation);
 }
 
-void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol,
-                          int ALeft, int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder)
+void TSortKeyColumn::Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules,
+                          TRealCol ACol, TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
+                          const std::vector<int>* AOrder)
 {
     FRules = Rules;
     const bool IgnoreCase = Rules.IgnoreCase;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/sort/TSortKey.h"
+#include "grid/support/GridLines.h"
 
 #include <bit>
 #include <cstdint>
@@ -35,11 +36,13 @@ public:
         bool BlanksLast = false;
     };
 
-    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would. AOrder,
-    // when given, names the slots in the order to visit them (ACount of them): the order the rows
-    // had before a sort scattered them, which is the order the grid holds their cells in memory.
-    void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, int ACol, int ALeft,
-              int ACount, const plat::TLocaleCollator* Collator, const std::vector<int>* AOrder = nullptr);
+    // Reads column ACol of rows Left .. Left + ACount - 1 as a comparison by Format would, row
+    // Left + I into slot I. AOrder, when given, names the slots in the order to visit them (ACount
+    // of them): the order the rows had before a sort scattered them, which is the order the grid
+    // holds their cells in memory.
+    void Read(const TSortCellReader& Reader, const TSortColumnFormat& Format, const TRules& Rules, TRealCol ACol,
+              TShownRow ALeft, int ACount, const plat::TLocaleCollator* Collator,
+              const std::vector<int>* AOrder = nullptr);
     void CopyToPivot(int AIndex);
     void Exchange(int AIndex1, int AIndex2)
     {

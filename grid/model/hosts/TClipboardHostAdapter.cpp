@@ -1,12 +1,17 @@
-// The grid's answers to the clipboard (TClipboardHost) that take more than a line.
-
 #include "grid/model/hosts/TClipboardHostAdapter.h"
 
+#include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/data/cellstream/CellStreamContent.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TFloatingFooter.h"
 #include "grid/settings/THTMLSettings.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
 #include "grid/settings/TShowModified.h"
 #include "grid/support/OnExit.h"
+#include "platform/core/TStream.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +48,79 @@ TClipboardSettings TClipboardHostAdapter::ClipboardSettings() const
     return S;
 }
 
+void TClipboardHostAdapter::SetColCount(int ACount) { FGrid.SetColCount(ACount); }
+void TClipboardHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
+
+void TClipboardHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls)
+{
+    FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls);
+}
+
+void TClipboardHostAdapter::SetRowModified(TShownRow ARow, bool State) { FGrid.SetRowModified(ARow.Index(), State); }
+TShownCol TClipboardHostAdapter::SaveStartCol() const { return TShownCol(FGrid.GetSaveStartCol()); }
+TShownCol TClipboardHostAdapter::SaveEndCol() const { return TShownCol(FGrid.GetSaveEndCol()); }
+TShownRow TClipboardHostAdapter::SaveStartRow() const { return TShownRow(FGrid.GetSaveStartRow()); }
+TShownRow TClipboardHostAdapter::SaveEndRow() const { return TShownRow(FGrid.GetSaveEndRow()); }
+void TClipboardHostAdapter::SetSelection(const plat::TGridRect& ARect) { FGrid.SetSelection(ARect); }
+
+// With RowSelectPersistent the flags are kept by real row.
+bool TClipboardHostAdapter::RowSelected(TShownRow ARow) const
+{
+    const bool ByRealRow = FState.MouseActions->GetRowSelectPersistent();
+    return FGrid.GetRowSelect(ByRealRow ? ToReal(ARow).Index() : ARow.Index());
+}
+
+bool TClipboardHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.GetColSelect(ACol.Index()); }
+void TClipboardHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
+void TClipboardHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
+void TClipboardHostAdapter::Repaint() { FGrid.Repaint(); }
+
+std::string TClipboardHostAdapter::CellDisplayText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
+}
+
+std::string TClipboardHostAdapter::CellPlainText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellPlainText(ACol.Index(), ARow.Index());
+}
+
+void TClipboardHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+// The grid's SaveCell is virtual: a descendant may give the clipboard texts of its own.
+void TClipboardHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
+{
+    FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+
+bool TClipboardHostAdapter::HasCheckBox(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.HasCheckBox(ACol.Index(), ARow.Index());
+}
+
+bool TClipboardHostAdapter::GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State)
+{
+    return FGrid.GetCheckBoxState(ACol.Index(), ARow.Index(), State);
+}
+
+bool TClipboardHostAdapter::ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State)
+{
+    return FGrid.ApplyCheckBoxState(ACol.Index(), ARow.Index(), State);
+}
+
+void TClipboardHostAdapter::FreeCellProperties(TRealCol ACol, TShownRow ARow)
+{
+    FGrid.FreeCellProperties(ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index());
+}
+
+void TClipboardHostAdapter::RepaintCell(TShownCol ACol, TShownRow ARow)
+{
+    FGrid.RepaintCell(ACol.Index(), ARow.Index());
+}
+
 void TClipboardHostAdapter::StartUndoSequence()
 {
     if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
@@ -55,32 +133,75 @@ void TClipboardHostAdapter::StopUndoSequence()
         Undo->StopSequence();
 }
 
-bool TClipboardHostAdapter::BeforePasteCell(int ACol, int ARow, std::string& Value)
+void TClipboardHostAdapter::RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                                             const std::string& NewText)
+{
+    FGrid.RecordTextChange(ACol, ARow, OldText, NewText);
+}
+
+// The grid's hooks are virtual: a descendant may paste, and follow pastes, its own way.
+void TClipboardHostAdapter::PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.PasteCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+void TClipboardHostAdapter::CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target,
+                                        TClipOperation Op)
+{
+    FGrid.CellsPasted(SourceTopLeft, Target, Op);
+}
+
+void TClipboardHostAdapter::PasteBegin() { FGrid.PasteBegin(); }
+void TClipboardHostAdapter::PasteEnd() { FGrid.PasteEnd(); }
+bool TClipboardHostAdapter::CanPasteCells() { return FGrid.CanPasteCells(); }
+
+void TClipboardHostAdapter::ExportNotification(TGridExportState AState, int ARow)
+{
+    FGrid.ExportNotification(AState, ARow);
+}
+
+void TClipboardHostAdapter::ImportNotification(TGridImportState AState, int ARow)
+{
+    FGrid.ImportNotification(AState, ARow);
+}
+
+bool TClipboardHostAdapter::BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value)
 {
     bool Allow = true;
     if (FGrid.OnClipboardBeforePasteCell)
-        FGrid.OnClipboardBeforePasteCell(&FGrid, ACol, ARow, Value, Allow);
+        FGrid.OnClipboardBeforePasteCell(&FGrid, ACol.Index(), ARow.Index(), Value, Allow);
     return Allow;
 }
 
-bool TClipboardHostAdapter::BeforePasteWideCell(int ACol, int ARow, std::u16string& Value)
+bool TClipboardHostAdapter::BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value)
 {
     bool Allow = true;
     if (FGrid.OnClipboardBeforePasteWideCell)
-        FGrid.OnClipboardBeforePasteWideCell(&FGrid, ACol, ARow, Value, Allow);
+        FGrid.OnClipboardBeforePasteWideCell(&FGrid, ACol.Index(), ARow.Index(), Value, Allow);
     return Allow;
 }
 
-void TClipboardHostAdapter::AfterPasteCell(int ACol, int ARow, const std::string& Value)
+void TClipboardHostAdapter::AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
     if (FGrid.OnClipboardAfterPasteCell)
-        FGrid.OnClipboardAfterPasteCell(&FGrid, ACol, ARow, Value);
+        FGrid.OnClipboardAfterPasteCell(&FGrid, ACol.Index(), ARow.Index(), Value);
 }
 
-void TClipboardHostAdapter::AfterPasteWideCell(int ACol, int ARow, const std::u16string& Value)
+void TClipboardHostAdapter::AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value)
 {
     if (FGrid.OnClipboardAfterPasteWideCell)
-        FGrid.OnClipboardAfterPasteWideCell(&FGrid, ACol, ARow, Value);
+        FGrid.OnClipboardAfterPasteWideCell(&FGrid, ACol.Index(), ARow.Index(), Value);
+}
+
+void TClipboardHostAdapter::SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream)
+{
+    FGrid.SaveRectToBinStream(
+        {ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(), ABottomRight.Row.Index()}, Stream);
+}
+
+void TClipboardHostAdapter::LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream)
+{
+    FGrid.LoadAtPointFromBinStream({ATopLeft.Col.Index(), ATopLeft.Row.Index()}, Stream);
 }
 
 void TClipboardHostAdapter::ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount,
@@ -94,6 +215,11 @@ void TClipboardHostAdapter::ReadCellStreamHeader(std::string_view Bytes, int& Co
     ID = Content.Header.ID;
 }
 
+std::int64_t TClipboardHostAdapter::GridID() const
+{
+    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(&FGrid));
+}
+
 std::string TClipboardHostAdapter::HTMLTableWithoutPictures()
 {
     // Picture files would land in the working folder, where nobody asked for them.
@@ -103,5 +229,9 @@ std::string TClipboardHostAdapter::HTMLTableWithoutPictures()
     const TOnExit Restore([&] { Settings.SetExportImages(ExportImages); });
     return FGrid.SaveToHTMLString("");
 }
+
+void TClipboardHostAdapter::CellsChanged(const plat::TRect& R) { FGrid.CellsChanged(R); }
+// -1 names every column.
+void TClipboardHostAdapter::CalcFooterColumns() { FGrid.CalcFooterColumn(-1); }
 
 }  // namespace skelda::grid

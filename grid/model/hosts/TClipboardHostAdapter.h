@@ -1,60 +1,65 @@
 #pragma once
 
-// How the grid answers the clipboard (TClipboardHost, grid/data/clipboard/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers the clipboard (TClipboardHost, grid/data/clipboard/).
 
 #include "grid/data/clipboard/TClipboardHost.h"
-#include "grid/data/clipboard/TClipboardSettings.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "platform/core/TStream.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <cstdint>
 #include <string>
 
 namespace skelda::grid {
 
-class TClipboardHostAdapter final : public TGridAnswers<TClipboardHost> {
+class TClipboardHostAdapter final : public TClipboardHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
     TClipboardSettings ClipboardSettings() const override;
-    void InsertRows(int RowIndex, int RCount, bool UpdateCellControls) override
-    {
-        FGrid.InsertRows(RowIndex, RCount, UpdateCellControls);
-    }
-    void SetRowModified(int ARow, bool State) override { FGrid.SetRowModified(ARow, State); }
-    void ClearRows(int RowIndex, int RCount) override { FGrid.ClearRows(RowIndex, RCount); }
-    void ClearCols(int ColIndex, int CCount) override { FGrid.ClearCols(ColIndex, CCount); }
-    bool RowSelected(int ARow) const override { return FGrid.GetRowSelect(ARow); }
-    bool ColSelected(int ACol) const override { return FGrid.GetColSelect(ACol); }
-    void Repaint() override { FGrid.Repaint(); }
-    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(ACol, ARow); }
-    bool ApplyCheckBoxState(int ACol, int ARow, bool State) override { return FGrid.ApplyCheckBoxState(ACol, ARow, State); }
-    void FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2) override
-    {
-        FGrid.FreeCellProperties(ACol1, ARow1, ACol2, ARow2);
-    }
+    void SetColCount(int ACount) override;
+    void SetRowCount(int Value) override;
+    void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
+    void SetRowModified(TShownRow ARow, bool State) override;
+    TShownCol SaveStartCol() const override;
+    TShownCol SaveEndCol() const override;
+    TShownRow SaveStartRow() const override;
+    TShownRow SaveEndRow() const override;
+    void SetSelection(const plat::TGridRect& ARect) override;
+    bool RowSelected(TShownRow ARow) const override;
+    bool ColSelected(TShownCol ACol) const override;
+    void SetCurrentRow(TShownRow ARow) override;
+    void SetCurrentCol(TShownCol ACol) override;
+    void Repaint() override;
+    std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override;
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    bool HasCheckBox(TRealCol ACol, TShownRow ARow) override;
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) override;
+    bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State) override;
+    void FreeCellProperties(TRealCol ACol, TShownRow ARow) override;
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override;
     void StartUndoSequence() override;
     void StopUndoSequence() override;
-    void PasteCellText(int ACol, int ARow, const std::string& Value) override { FGrid.PasteCellText(ACol, ARow, Value); }
-    void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op) override
-    {
-        FGrid.CellsPasted(SourceTopLeft, Target, Op);
-    }
-    void PasteBegin() override { FGrid.PasteBegin(); }
-    void PasteEnd() override { FGrid.PasteEnd(); }
-    bool CanPasteCells() override { return FGrid.CanPasteCells(); }
-    bool BeforePasteCell(int ACol, int ARow, std::string& Value) override;
-    bool BeforePasteWideCell(int ACol, int ARow, std::u16string& Value) override;
-    void AfterPasteCell(int ACol, int ARow, const std::string& Value) override;
-    void AfterPasteWideCell(int ACol, int ARow, const std::u16string& Value) override;
-    void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream) override
-    {
-        FGrid.SaveRectToBinStream(Rect, Stream);
-    }
+    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                          const std::string& NewText) override;
+    void PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
+    void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op) override;
+    void PasteBegin() override;
+    void PasteEnd() override;
+    bool CanPasteCells() override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
+    void ImportNotification(TGridImportState AState, int ARow) override;
+    bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value) override;
+    bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value) override;
+    void AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
+    void AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value) override;
+    void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream) override;
+    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
     void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) override;
+    std::int64_t GridID() const override;
     std::string HTMLTableWithoutPictures() override;
-    void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
+    void CellsChanged(const plat::TRect& R) override;
+    void CalcFooterColumns() override;
 };
 
 }  // namespace skelda::grid

@@ -1,9 +1,17 @@
-// The grid's answers to drag and drop (TDragDropHost) that take more than a line.
-
 #include "grid/model/hosts/TDragDropHostAdapter.h"
 
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/data/clipboard/PastedText.h"
+#include "grid/editing/mouse/TMouseState.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
 #include "grid/support/OnExit.h"
+#include "grid/support/TIntList.h"
+#include "platform/controls/core/InputQueries.h"
+#include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/controls/standard/TImage.h"
 #include "platform/graphics/TPicture.h"
@@ -12,6 +20,13 @@
 
 namespace skelda::grid {
 
+void TDragDropHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
+bool TDragDropHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
+void TDragDropHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
+void TDragDropHostAdapter::SetLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
+bool TDragDropHostAdapter::RowSelectGrid() const { return FGrid.GetOptions().Contains(plat::goRowSelect); }
+bool TDragDropHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
+
 plat::TGridCoord TDragDropHostAdapter::CellAtClient(plat::TPoint ClientPt)
 {
     plat::TGridCoord Cell;
@@ -19,15 +34,37 @@ plat::TGridCoord TDragDropHostAdapter::CellAtClient(plat::TPoint ClientPt)
     return Cell;
 }
 
+plat::TPoint TDragDropHostAdapter::ScreenToClient(plat::TPoint ScreenPt) const
+{
+    return FGrid.ScreenToClient(ScreenPt);
+}
+
+plat::TPoint TDragDropHostAdapter::ClientToScreen(plat::TPoint ClientPt) const
+{
+    return FGrid.ClientToScreen(ClientPt);
+}
+
+plat::TRect TDragDropHostAdapter::CellRect(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.CellRect(ACol.Index(), ARow.Index());
+}
+
+int TDragDropHostAdapter::TimerTicks() const { return FGrid.GetTimerTicks(); }
+
 void TDragDropHostAdapter::SetTimerTicks(int Value)
 {
     FState.TimerTicks = Value;
 }
 
+const TDragDropSettings& TDragDropHostAdapter::DragDropSettings() const { return *FState.DragDropSettings; }
+bool TDragDropHostAdapter::Designing() const { return FGrid.ComponentState().Contains(plat::csDesigning); }
+
 plat::HWND TDragDropHostAdapter::GridWindowHandle()
 {
     return plat::WindowHandleOf(FGrid);
 }
+
+void TDragDropHostAdapter::SetSelection(const plat::TGridRect& ARect) { FGrid.SetSelection(ARect); }
 
 plat::TGridRect TDragDropHostAdapter::DropSelection() const
 {
@@ -39,16 +76,29 @@ void TDragDropHostAdapter::SetDropSelection(const plat::TGridRect& ARect)
     FGrid.FMouse->DropSelection = ARect;
 }
 
-int TDragDropHostAdapter::ColumnOrderPosition(int ACol) const
+void TDragDropHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls)
+{
+    FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls);
+}
+
+void TDragDropHostAdapter::GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims)
+{
+    FGrid.GetTextDimensions(Text, Dims);
+}
+
+// The column-order list holds, for each real column, the column it was before any move.
+TRealCol TDragDropHostAdapter::ColumnOrderPosition(int AOriginalCol) const
 {
     const TIntList* Order = FState.ColumnOrder.get();
     if (!Order || Order->Count() == 0)
-        return ACol;
+        return TRealCol(AOriginalCol);
     for (int Position = 0; Position < Order->Count(); ++Position)
-        if (Order->GetValue(Position) == ACol)
-            return Position;
-    return 0;
+        if (Order->GetValue(Position) == AOriginalCol)
+            return TRealCol(Position);
+    return TRealCol(0);
 }
+
+void TDragDropHostAdapter::UnHideColumn(TRealCol ACol) { FGrid.UnHideColumn(ACol.Index()); }
 
 bool TDragDropHostAdapter::TakesEdits() const
 {
@@ -57,33 +107,58 @@ bool TDragDropHostAdapter::TakesEdits() const
            FGrid.MouseActions().GetRangeSelectAndEdit();
 }
 
-bool TDragDropHostAdapter::PasteStoresAt(int ADisplCol, int ADisplRow)
+bool TDragDropHostAdapter::PasteStoresAt(TShownCol ACol, TShownRow ARow)
 {
     // The rule the grid's paste stores a field by.
-    return FGrid.Navigation().GetAllowClipboardAlways() || FGrid.IsEditable(ADisplCol, ADisplRow);
+    return FGrid.Navigation().GetAllowClipboardAlways() || IsEditable(ACol, ARow);
 }
 
-int TDragDropHostAdapter::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text)
+bool TDragDropHostAdapter::PasteInsertsRows() const
+{
+    return FGrid.Navigation().GetClipboardPasteAction() == paInsert;
+}
+
+int TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text)
 {
     TNavigation& Navigation = FGrid.Navigation();
     const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
     Navigation.SetClipboardPasteAction(paReplace);
     const TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
-    return FGrid.PasteTextAt(ACol, ARow, Rows, Cols, Text);
+    return FGrid.PasteTextAt(ACol.Index(), ARow.Index(), Rows, Cols, Text);
 }
 
-void TDragDropHostAdapter::MoveColumnEnhanced(int FromIndex, int ToIndex)
+void TDragDropHostAdapter::LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream)
+{
+    FGrid.LoadAtPointFromBinStream({ATopLeft.Col.Index(), ATopLeft.Row.Index()}, Stream);
+}
+
+void TDragDropHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+void TDragDropHostAdapter::LoadFromCSV(const std::string& FileName, int MaxRows)
+{
+    FGrid.LoadFromCSV(FileName, MaxRows);
+}
+
+void TDragDropHostAdapter::LoadFromXLS(const std::string& FileName) { FGrid.LoadFromXLS(FileName); }
+
+void TDragDropHostAdapter::MoveColumnEnhanced(TShownCol AFrom, TShownCol ATo)
 {
     const bool Enhanced = FGrid.GetEnhRowColMove();
     FGrid.SetEnhRowColMove(true);
     try {
-        FGrid.MoveColumn(FromIndex, ToIndex);
+        FGrid.MoveColumn(AFrom.Index(), ATo.Index());
     } catch (...) {
         FGrid.SetEnhRowColMove(Enhanced);
         throw;
     }
     FGrid.SetEnhRowColMove(Enhanced);
 }
+
+void TDragDropHostAdapter::PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) { FGrid.PlaceArrow(Dir, ScreenPt); }
+void TDragDropHostAdapter::HideArrow(TArrowDirection Dir) { FGrid.HideArrow(Dir); }
 
 void TDragDropHostAdapter::HideMoveButton()
 {

@@ -1,46 +1,51 @@
 #pragma once
 
-// How the grid answers drag and drop (TDragDropHost, grid/data/dragdrop/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers drag and drop (TDragDropHost, grid/data/dragdrop/).
 
-#include "grid/data/clipboard/PastedText.h"
 #include "grid/data/dragdrop/TDragDropHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TDragDropHostAdapter final : public TGridAnswers<TDragDropHost> {
+class TDragDropHostAdapter final : public TDragDropHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    bool RowSelectGrid() const override { return FGrid.GetOptions().Contains(plat::goRowSelect); }
+    void SetRowCount(int Value) override;
+    bool FixedRowAlways() const override;
+    void SetTopRow(TShownRow ARow) override;
+    void SetLeftCol(TShownCol ACol) override;
+    bool RowSelectGrid() const override;
+    bool DisjunctRowSelect() const override;
     plat::TGridCoord CellAtClient(plat::TPoint ClientPt) override;
-    plat::TPoint ScreenToClient(plat::TPoint ScreenPt) const override { return FGrid.ScreenToClient(ScreenPt); }
-    plat::TRect CellRect(int ACol, int ARow) override { return FGrid.CellRect(ACol, ARow); }
-    int TimerTicks() const override { return FGrid.GetTimerTicks(); }
+    plat::TPoint ScreenToClient(plat::TPoint ScreenPt) const override;
+    plat::TPoint ClientToScreen(plat::TPoint ClientPt) const override;
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) override;
+    int TimerTicks() const override;
     void SetTimerTicks(int Value) override;
+    const TDragDropSettings& DragDropSettings() const override;
+    bool Designing() const override;
     plat::HWND GridWindowHandle() override;
+    void SetSelection(const plat::TGridRect& ARect) override;
     plat::TGridRect DropSelection() const override;
     void SetDropSelection(const plat::TGridRect& ARect) override;
-    void InsertRows(int RowIndex, int RCount, bool UpdateCellControls) override
-    {
-        FGrid.InsertRows(RowIndex, RCount, UpdateCellControls);
-    }
-    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override
-    {
-        FGrid.GetTextDimensions(Text, Dims);
-    }
+    void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
+    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override;
     bool TakesEdits() const override;
-    bool PasteStoresAt(int ADisplCol, int ADisplRow) override;
-    bool PasteInsertsRows() const override { return FGrid.Navigation().GetClipboardPasteAction() == paInsert; }
-    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text) override;
-    void LoadFromCSV(const std::string& FileName, int MaxRows) override { FGrid.LoadFromCSV(FileName, MaxRows); }
-    void LoadFromXLS(const std::string& FileName) override { FGrid.LoadFromXLS(FileName); }
-    int ColumnOrderPosition(int ACol) const override;
-    void UnHideColumn(int ACol) override { FGrid.UnHideColumn(ACol); }
-    void MoveColumnEnhanced(int FromIndex, int ToIndex) override;
+    bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override;
+    bool PasteInsertsRows() const override;
+    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text) override;
+    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    void LoadFromCSV(const std::string& FileName, int MaxRows) override;
+    void LoadFromXLS(const std::string& FileName) override;
+    TRealCol ColumnOrderPosition(int AOriginalCol) const override;
+    void UnHideColumn(TRealCol ACol) override;
+    void MoveColumnEnhanced(TShownCol AFrom, TShownCol ATo) override;
+    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) override;
+    void HideArrow(TArrowDirection Dir) override;
     void HideMoveButton() override;
     plat::TPoint CursorPos() const override;
     void PlaceDragImage(plat::TPoint ScreenPt) override;

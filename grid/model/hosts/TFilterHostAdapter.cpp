@@ -1,37 +1,79 @@
-// The grid's answers to filtering (TFilterHost) that take more than a line.
-
 #include "grid/model/hosts/TFilterHostAdapter.h"
 
-
-#include <string>
+#include "grid/controls/TDropCheckList.h"
+#include "grid/editing/mouse/TMouseState.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TFilter.h"
+#include "grid/support/TIntList.h"
+#include "platform/core/TStrings.h"
 
 namespace skelda::grid {
 
+void TFilterHostAdapter::SetFixedRows(int Value) { FGrid.SetFixedRows(Value); }
+bool TFilterHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
 void TFilterHostAdapter::SetFixedRowAlways(bool Value) { FGrid.SetFixedRowAlways(Value); }
+void TFilterHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
+void TFilterHostAdapter::FocusCell(TShownCol ACol, TShownRow ARow) { FGrid.FocusCell(ACol.Index(), ARow.Index()); }
+void TFilterHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
+void TFilterHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
+void TFilterHostAdapter::EndUpdate() { FGrid.EndUpdate(); }
+void TFilterHostAdapter::FocusGrid() { FGrid.FocusIfPossible(); }
 
-void TFilterHostAdapter::FocusCell(int ADisplCol, int ARow) { FGrid.FocusCell(ADisplCol, ARow); }
+std::string TFilterHostAdapter::CellText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
+}
 
-std::string TFilterHostAdapter::CalculatedCellText(int ACol, int ARow)
+const std::string& TFilterHostAdapter::RawText(TRealCol ACol, TShownRow ARow) const
+{
+    return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+
+std::string TFilterHostAdapter::CellPlainText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellPlainText(ACol.Index(), ARow.Index());
+}
+
+// The grid's ReadCellText is virtual: a descendant may give calculations a text of its own.
+std::string TFilterHostAdapter::CalculatedCellText(TRealCol ACol, TShownRow ARow)
 {
     std::string Value;
-    FGrid.ReadCellText(ACol, ARow, Value);
+    FGrid.ReadCellText(ACol.Index(), ARow.Index(), Value);
     return Value;
 }
 
-bool TFilterHostAdapter::MatchFilter(int ARow) { return FGrid.MatchFilter(ARow); }
+bool TFilterHostAdapter::IsNode(TShownRow ARow) { return FGrid.IsNode(ARow.Index()); }
+bool TFilterHostAdapter::IsSummary(TShownRow ARow) { return FGrid.IsSummary(ARow.Index()); }
+bool TFilterHostAdapter::MatchFilter(TShownRow ARow) { return FGrid.MatchFilter(ARow.Index()); }
+bool TFilterHostAdapter::PrepareFilterItems(TRealCol ACol) { return FGrid.GetFilterItems(ACol.Index()); }
+void TFilterHostAdapter::HideRow(TRealRow ARow) { FGrid.HideRow(ARow.Index()); }
 
-void TFilterHostAdapter::HideRow(int ARealRow) { FGrid.HideRow(ARealRow); }
-
-void TFilterHostAdapter::HideRowList(const TIntList& ADisplRows) { FGrid.HideRowList(ADisplRows); }
+void TFilterHostAdapter::HideRowList(const std::vector<TShownRow>& ARows)
+{
+    TIntList List(-1, -1);
+    for (const TShownRow Row : ARows)
+        List.Add(Row.Index());
+    FGrid.HideRowList(List);
+}
 
 void TFilterHostAdapter::UnHideRowList() { FGrid.UnHideRowList(); }
-
 int TFilterHostAdapter::FilterLevel() const { return FGrid.GetFilterLevel(); }
 
+std::vector<TRealRow> TFilterHostAdapter::HiddenRealRows() const
+{
+    const std::vector<int> Rows = FGrid.HiddenRealRows();
+    return {Rows.begin(), Rows.end()};
+}
+
+std::string TFilterHostAdapter::GetAllCellText(TRealCol ACol, TRealRow ARow)
+{
+    return FGrid.GetAllCellText(ACol.Index(), ARow.Index());
+}
+
 void TFilterHostAdapter::UnHideSelection() { FGrid.UnHideSelection(); }
-
-void TFilterHostAdapter::CalcFooter(int ACol) { FGrid.CalcFooter(ACol); }
-
+// -1 names every column.
+void TFilterHostAdapter::CalcFooters() { FGrid.CalcFooter(-1); }
 TFilter& TFilterHostAdapter::Filter() { return FGrid.Filter(); }
 
 TFilterSettings TFilterHostAdapter::FilterSettings() const
@@ -42,14 +84,22 @@ TFilterSettings TFilterHostAdapter::FilterSettings() const
 
 plat::TStringList& TFilterHostAdapter::FilterList() { return FGrid.FilterList(); }
 
-int TFilterHostAdapter::FilterColumn() const { return FGrid.FMouse->FilterCol; }
+// The mouse keeps the open list's column, -1 while none is open.
+std::optional<TRealCol> TFilterHostAdapter::FilterColumn() const
+{
+    const int Col = FGrid.FMouse->FilterCol;
+    return Col < 0 ? std::nullopt : std::optional<TRealCol>(TRealCol(Col));
+}
 
-void TFilterHostAdapter::SetFilterColumn(int ACol) { FGrid.FMouse->FilterCol = ACol; }
+void TFilterHostAdapter::SetFilterColumn(std::optional<TRealCol> ACol)
+{
+    FGrid.FMouse->FilterCol = ACol ? ACol->Index() : -1;
+}
 
-void TFilterHostAdapter::CustomFilter(int ARow, bool& AcceptRow)
+void TFilterHostAdapter::CustomFilter(TShownRow ARow, bool& AcceptRow)
 {
     if (FGrid.OnCustomFilter)
-        FGrid.OnCustomFilter(&FGrid, ARow, AcceptRow);
+        FGrid.OnCustomFilter(&FGrid, ARow.Index(), AcceptRow);
 }
 
 void TFilterHostAdapter::FilterProgress(short Percent)
@@ -60,24 +110,26 @@ void TFilterHostAdapter::FilterProgress(short Percent)
 
 void TFilterHostAdapter::FilterDone() { FGrid.FilterDone(); }
 
-void TFilterHostAdapter::GetColumnFilter(int ACol, plat::TStrings& AFilter)
+void TFilterHostAdapter::GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter)
 {
     if (FGrid.OnGetColumnFilter)
-        FGrid.OnGetColumnFilter(&FGrid, ACol, AFilter);
+        FGrid.OnGetColumnFilter(&FGrid, ACol.Index(), AFilter);
 }
 
-void TFilterHostAdapter::FilterSelect(int ACol, int AItemIndex, const std::string& FriendlyName,
+bool TFilterHostAdapter::HasColumnFilterEvent() const { return static_cast<bool>(FGrid.OnGetColumnFilter); }
+
+void TFilterHostAdapter::FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
                                       std::string& Condition)
 {
     if (FGrid.OnFilterSelect)
-        FGrid.OnFilterSelect(&FGrid, ACol, AItemIndex, FriendlyName, Condition);
+        FGrid.OnFilterSelect(&FGrid, ACol.Index(), AItemIndex, FriendlyName, Condition);
 }
 
-void TFilterHostAdapter::FilterCheck(int ACol, int AItemIndex, const std::string& FriendlyName,
+void TFilterHostAdapter::FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
                                      std::string& Condition, TDropCheckList& CheckList)
 {
     if (FGrid.OnFilterCheck)
-        FGrid.OnFilterCheck(&FGrid, ACol, AItemIndex, FriendlyName, Condition, CheckList);
+        FGrid.OnFilterCheck(&FGrid, ACol.Index(), AItemIndex, FriendlyName, Condition, CheckList);
 }
 
 TDropCheckList* TFilterHostAdapter::FilterCheckList() { return FState.DropCheckList; }

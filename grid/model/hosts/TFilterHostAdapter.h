@@ -1,46 +1,57 @@
 #pragma once
 
-// How the grid answers filtering (TFilterHost, grid/data/filter/) beyond the answers several parts
-// share (TGridAnswers.h).
+// How the grid answers filtering (TFilterHost, grid/data/filter/).
 
-#include "grid/controls/TDropCheckList.h"
 #include "grid/data/filter/TFilterHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/settings/TFilter.h"
-#include "platform/core/TStrings.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace skelda::grid {
 
-class TFilterHostAdapter final : public TGridAnswers<TFilterHost> {
+class TFilterHostAdapter final : public TFilterHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
+    void SetFixedRows(int Value) override;
+    bool FixedRowAlways() const override;
     void SetFixedRowAlways(bool Value) override;
-    void FocusCell(int ADisplCol, int ARow) override;
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    std::string CalculatedCellText(int ACol, int ARow) override;
-    bool MatchFilter(int ARow) override;
-    bool PrepareFilterItems(int ACol) override { return FGrid.GetFilterItems(ACol); }
-    void HideRow(int ARealRow) override;
-    void HideRowList(const TIntList& ADisplRows) override;
+    void SetCurrentRow(TShownRow ARow) override;
+    void FocusCell(TShownCol ACol, TShownRow ARow) override;
+    void SetTopRow(TShownRow ARow) override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    void FocusGrid() override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
+    std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override;
+    bool IsNode(TShownRow ARow) override;
+    bool IsSummary(TShownRow ARow) override;
+    bool MatchFilter(TShownRow ARow) override;
+    bool PrepareFilterItems(TRealCol ACol) override;
+    void HideRow(TRealRow ARow) override;
+    void HideRowList(const std::vector<TShownRow>& ARows) override;
     void UnHideRowList() override;
     int FilterLevel() const override;
+    std::vector<TRealRow> HiddenRealRows() const override;
+    std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override;
     void UnHideSelection() override;
-    void CalcFooter(int ACol) override;
+    void CalcFooters() override;
     TFilter& Filter() override;
     TFilterSettings FilterSettings() const override;
     plat::TStringList& FilterList() override;
-    int FilterColumn() const override;
-    void SetFilterColumn(int ACol) override;
-    void CustomFilter(int ARow, bool& AcceptRow) override;
+    std::optional<TRealCol> FilterColumn() const override;
+    void SetFilterColumn(std::optional<TRealCol> ACol) override;
+    void CustomFilter(TShownRow ARow, bool& AcceptRow) override;
     void FilterProgress(short Percent) override;
     void FilterDone() override;
-    void GetColumnFilter(int ACol, plat::TStrings& AFilter) override;
-    bool HasColumnFilterEvent() const override { return static_cast<bool>(FGrid.OnGetColumnFilter); }
-    void FilterSelect(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override;
-    void FilterCheck(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+    void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) override;
+    bool HasColumnFilterEvent() const override;
+    void FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override;
+    void FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                      TDropCheckList& CheckList) override;
     TDropCheckList* FilterCheckList() override;
 };

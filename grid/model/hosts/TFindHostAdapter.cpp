@@ -1,22 +1,79 @@
-// The grid's answers to finding (TFindHost) that take more than a line.
-
 #include "grid/model/hosts/TFindHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/outline/TOutlineNodes.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TMouseActions.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace skelda::grid {
 
-int TFindHostAdapter::NodeRowCovering(int ARealRow)
+void TFindHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
+void TFindHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
+void TFindHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
+bool TFindHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
+void TFindHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
+void TFindHostAdapter::EndUpdate() { FGrid.EndUpdate(); }
+
+std::string TFindHostAdapter::CellText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
+}
+
+std::string TFindHostAdapter::CellPlainText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellPlainText(ACol.Index(), ARow.Index());
+}
+
+std::string TFindHostAdapter::GetAllCellText(TRealCol ACol, TRealRow ARow)
+{
+    return FGrid.GetAllCellText(ACol.Index(), ARow.Index());
+}
+
+const std::string& TFindHostAdapter::RawText(TRealCol ACol, TShownRow ARow) const
+{
+    return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+
+bool TFindHostAdapter::DisplayTextIsStored() const { return FGrid.ShowsStoredTexts(); }
+bool TFindHostAdapter::HasDisplTextEvent() const { return static_cast<bool>(FGrid.OnGetDisplText); }
+
+void TFindHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+bool TFindHostAdapter::IsIgnoredColumn(TRealCol ACol) const { return FGrid.IsIgnoredColumn(ACol.Index()); }
+bool TFindHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
+void TFindHostAdapter::ClearRowSelect() { FGrid.ClearRowSelect(); }
+// With RowSelectPersistent the flags are kept by real row.
+void TFindHostAdapter::SetRowSelect(TShownRow ARow, bool Select)
+{
+    const bool ByRealRow = FState.MouseActions->GetRowSelectPersistent();
+    FGrid.SetRowSelect(ByRealRow ? ToReal(ARow).Index() : ARow.Index(), Select);
+}
+bool TFindHostAdapter::ShowModifiedEnabled() const { return FGrid.ModifiedMarksShown(); }
+void TFindHostAdapter::MarkRowModified(TShownRow ARow) { FGrid.SetRowModified(ARow.Index(), true); }
+
+// The node index keeps the nodes' real rows, ascending.
+std::optional<TRealRow> TFindHostAdapter::NodeRowCovering(TRealRow ARow)
 {
     TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
     const std::vector<int>& NodeRows = Nodes.Index().Rows();
-    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARealRow); It != NodeRows.begin();)
-        if (const int Node = *--It; ARealRow < Nodes.CoverEnd(Node))
-            return Node;
-    return -1;
+    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARow.Index()); It != NodeRows.begin();)
+        if (const int Node = *--It; ARow.Index() < Nodes.CoverEnd(Node))
+            return TRealRow(Node);
+    return std::nullopt;
 }
+
+void TFindHostAdapter::ExpandNode(TRealRow ARow) { FGrid.ExpandNode(ARow.Index()); }
+TSortSettings& TFindHostAdapter::SortSettings() { return *FState.SortSettings; }
+TSortIndexList& TFindHostAdapter::SortIndexes() { return FGrid.SortIndexes(); }
+// The grid's notice is virtual: a descendant may follow a find's progress.
+void TFindHostAdapter::ExportNotification(TGridExportState AState, int ARow) { FGrid.ExportNotification(AState, ARow); }
 
 }  // namespace skelda::grid

@@ -1,22 +1,43 @@
 #pragma once
 
-// How the grid answers finding (TFindHost, grid/data/find/) beyond the answers several parts share
-// (TGridAnswers.h).
+// How the grid answers finding (TFindHost, grid/data/find/).
 
 #include "grid/data/find/TFindHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
 
-class TFindHostAdapter final : public TGridAnswers<TFindHost> {
+class TFindHostAdapter final : public TFindHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    bool HasDisplTextEvent() const override { return static_cast<bool>(FGrid.OnGetDisplText); }
-    int NodeRowCovering(int ARealRow) override;
+    void SetCurrentCol(TShownCol ACol) override;
+    void SetCurrentRow(TShownRow ARow) override;
+    void SetTopRow(TShownRow ARow) override;
+    bool FloatingFooterVisible() const override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
+    std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    bool DisplayTextIsStored() const override;
+    bool HasDisplTextEvent() const override;
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    bool IsIgnoredColumn(TRealCol ACol) const override;
+    bool DisjunctRowSelect() const override;
+    void ClearRowSelect() override;
+    void SetRowSelect(TShownRow ARow, bool Select) override;
+    bool ShowModifiedEnabled() const override;
+    void MarkRowModified(TShownRow ARow) override;
+    std::optional<TRealRow> NodeRowCovering(TRealRow ARow) override;
+    void ExpandNode(TRealRow ARow) override;
+    TSortSettings& SortSettings() override;
+    TSortIndexList& SortIndexes() override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
 };
 
 }  // namespace skelda::grid

@@ -1,11 +1,52 @@
-// The grid's answers to the search footer (TSearchFooterHost) that take more than a line.
-
 #include "grid/model/hosts/TSearchFooterHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TFloatingFooter.h"
 
 #include <string>
 
 namespace skelda::grid {
+
+TSearchPanel* TSearchFooterHostAdapter::SearchFooterPanel() { return FState.SearchPanel; }
+TSearchFooter& TSearchFooterHostAdapter::SearchFooter() { return *FState.SearchFooter; }
+TControlLook& TSearchFooterHostAdapter::ControlLook() { return *FState.ControlLook; }
+bool TSearchFooterHostAdapter::AutoThemeAdapt() const { return FGrid.GetAutoThemeAdapt(); }
+bool TSearchFooterHostAdapter::IsLoading() const { return FGrid.IsLoading(); }
+void TSearchFooterHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
+bool TSearchFooterHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
+void TSearchFooterHostAdapter::ScrollAboveSearchFooter() { FGrid.ScrollAboveSearchFooter(); }
+
+void TSearchFooterHostAdapter::ScrollCellIntoView(TShownCol ACol, TShownRow ARow)
+{
+    FGrid.ScrollInView(ACol.Index(), ARow.Index());
+}
+
+plat::TPoint TSearchFooterHostAdapter::Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams)
+{
+    return FGrid.Find(StartCell, s, FindParams);
+}
+
+plat::TPoint TSearchFooterHostAdapter::GetSearchCell() const { return FGrid.GetSearchCell(); }
+void TSearchFooterHostAdapter::SetSearchCell(plat::TPoint Value) { FGrid.SetSearchCell(Value); }
+void TSearchFooterHostAdapter::SetFindCol(TShownCol ACol) { FGrid.SetFindCol(ACol.Index()); }
+
+void TSearchFooterHostAdapter::HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
+{
+    FGrid.HilightInGrid(DoFixed, DoCase, HiText);
+}
+
+void TSearchFooterHostAdapter::HilightInCol(bool DoFixed, bool DoCase, TRealCol ACol, const std::string& HiText)
+{
+    FGrid.HilightInCol(DoFixed, DoCase, ACol.Index(), HiText);
+}
+
+void TSearchFooterHostAdapter::UnHilightInGrid(bool DoFixed) { FGrid.UnHilightInGrid(DoFixed); }
+
+void TSearchFooterHostAdapter::UnHilightInCol(bool DoFixed, TRealCol ACol)
+{
+    FGrid.UnHilightInCol(DoFixed, ACol.Index());
+}
 
 bool TSearchFooterHostAdapter::SearchEditChange(const std::string& Value, bool& DefaultSearch)
 {

@@ -1,11 +1,10 @@
 #pragma once
 
-// How the grid answers sorting (TSortHost, grid/data/sort/) beyond the answers several parts share
-// (TGridAnswers.h).
+// How the grid answers sorting (TSortHost, grid/data/sort/) and the sort settings
+// (TSortSettingsHost).
 
 #include "grid/data/sort/TSortHost.h"
-#include "grid/model/TRowMarks.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <cstdint>
 #include <string>
@@ -13,55 +12,66 @@
 
 namespace skelda::grid {
 
-class TSortHostAdapter final : public TGridAnswers<TSortHost> {
+class TSortHostAdapter final : public TSortHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    void OpenScratchRows(int ACount) override { FGrid.OpenSortScratchRows(ACount); }
-    void CloseScratchRows(int ACount) override { FGrid.CloseSortScratchRows(ACount); }
-    plat::TObject* RawObject(int ACol, int ARow) const override { return FGrid.GetRawObject(ACol, ARow); }
-    void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { FGrid.SetRawObject(ACol, ARow, Value); }
-    void DetachFirstColumn() override { FGrid.MoveLevelsIntoRecords(); }
-    bool HasMergedBlocks() const override { return FGrid.GetMergeCount() > 0; }
-    std::vector<plat::TGridRect> MergedBlocks() const override { return FGrid.MergedCells().Blocks(); }
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    // Check states are kept by real row.
-    bool CellChecked(int ACol, int ADisplRow) override
-    {
-        bool Checked = false;
-        return FGrid.GetCheckBoxState(ACol, FGrid.RealRowIndex(ADisplRow), Checked) && Checked;
-    }
-    std::intptr_t CellImageKey(int ACol, int ARow) override { return FGrid.GetCellImageKey(ACol, ARow); }
-    bool RowHeightsDiffer() const override { return FGrid.RowAxis().HasOwnSizes(); }
-    void ExchangeRowSelection(int ADisplRow1, int ADisplRow2) override;
-    void ExchangeRowModified(int ARow1, int ARow2) override { FGrid.FRowMarks->ExchangeModified(ARow1, ARow2); }
-    TIntList& SortXRef() override { return FGrid.SortXRef(); }
+    // ---- TSortSettingsHost ----------------------------------------------------------------------
+    void RepaintGrid() override;
+    void RepaintRow(TShownRow ARow) override;
+    TSortIndexList& SortIndexes() override;
+    void QSort() override;
+    void QSortIndexed() override;
+
+    // ---- TSortHost ------------------------------------------------------------------------------
+    void OpenScratchRows(int ACount) override;
+    void CloseScratchRows(int ACount) override;
+    void SetCurrentRow(TShownRow ARow) override;
+    void SetTopRow(TShownRow ARow) override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    void ExpectRawText(TRealCol ACol, TShownRow ARow) override;
+    plat::TObject* RawObject(TRealCol ACol, TShownRow ARow) const override;
+    void SetRawObject(TRealCol ACol, TShownRow ARow, plat::TObject* Value) override;
+    void DetachFirstColumn() override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override;
+    bool CellChecked(TRealCol ACol, TShownRow ARow) override;
+    std::intptr_t CellImageKey(TRealCol ACol, TShownRow ARow) override;
+    bool DisplayTextIsStored() const override;
+    bool HasMergedBlocks() const override;
+    std::vector<TStoredBlock> MergedBlocks() const override;
+    bool SplitCells(TRealCol ACol, TShownRow ARow) override;
+    void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) override;
+    int RowHeight(TShownRow ARow) const override;
+    bool RowHeightsDiffer() const override;
+    void SetRowHeight(TShownRow ARow, int AHeight) override;
+    void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) override;
+    void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) override;
+    TIntList& SortXRef() override;
     void RowsReordered() override;
-    void ExpectRawText(int ACol, int ARow) override;
-    bool MoveRowOnSort() const override { return FState.Navigation->GetMoveRowOnSort(); }
-    bool KeepScrollOnSort() const override { return FState.Navigation->GetKeepScrollOnSort(); }
-    void CellFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override
-    {
-        FGrid.GetCellFormat(ACol, AStyle, APrefix, ASuffix);
-    }
-    bool HasCompareEvents() const override { return FGrid.OnGetFormat || FGrid.OnCustomCompare || FGrid.OnRawCompare; }
-    void CustomCompare(const std::string& str1, const std::string& str2, int& Res) override
-    {
-        if (FGrid.OnCustomCompare)
-            FGrid.OnCustomCompare(&FGrid, str1, str2, Res);
-    }
-    void RawCompare(int ACol, int ARow1, int ARow2, int& Res) override
-    {
-        if (FGrid.OnRawCompare)
-            FGrid.OnRawCompare(&FGrid, ACol, ARow1, ARow2, Res);
-    }
-    void SortSwapRows(int ARow1, int ARow2) override { FGrid.SortSwapRows(ARow1, ARow2); }
-    void RowChangedEvent(int AOldRow, int ANewRow) override
-    {
-        if (FGrid.OnRowChanged)
-            FGrid.OnRowChanged(&FGrid, AOldRow, ANewRow);
-    }
-    void RepaintSearchPanel() override { FGrid.RepaintSearchFooter(); }
+    TSortSettings& SortSettings() override;
+    bool IsIgnoredColumn(TRealCol ACol) const override;
+    bool DisjunctRowSelect() const override;
+    bool MoveRowOnSort() const override;
+    bool KeepScrollOnSort() const override;
+    bool ShowModifiedEnabled() const override;
+    bool IsNode(TShownRow ARow) override;
+    int NodeLevel(TShownRow ARow) override;
+    int NodeSpan(TShownRow ARow) override;
+    bool NodeContracted(TShownRow ARow) override;
+    void CellFormat(TRealCol ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override;
+    bool HasCompareEvents() const override;
+    void CustomCompare(const std::string& str1, const std::string& str2, int& Res) override;
+    void RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow2, int& Res) override;
+    void SortSwapRows(TShownRow ARow1, TShownRow ARow2) override;
+    void RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) override;
+    void RepaintFooterPanel() override;
+    void RepaintSearchPanel() override;
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
 };
 
 }  // namespace skelda::grid

@@ -7,6 +7,7 @@
 
 #include "grid/data/clipboard/TClipOperation.h"
 #include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TMouseActions.h"
 #include "grid/settings/THTMLSettings.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/cells/TCellProperties.h"
@@ -112,6 +113,20 @@ TEST_F(VezGridClipboardTest, ASelectionCopiedIntoAnotherGridKeepsItsCells)
     EXPECT_EQ(Other->GetCells(3, 3), "x\r\ny");
     EXPECT_EQ(Other->GetCells(2, 4), "c");
     EXPECT_THAT(Other->Pasted, ElementsAre("-1,-1 2,3-3,4 copy"));
+}
+
+// A disjunct row selection kept by real row (RowSelectPersistent) copies the rows it holds, also
+// below a hidden row.
+TEST_F(VezGridClipboardTest, ARowSelectionKeptByRealRowCopiesItsOwnRows)
+{
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    for (int R = 1; R < 6; ++R)
+        grid->SetCells(1, R, "r" + std::to_string(R));
+    grid->SetRowSelect(4, true);
+    grid->HideRow(2);
+    grid->CopySelectionToClipboard();
+    EXPECT_EQ(Held(), "r4\t\t\t\r\n");
 }
 
 TEST_F(VezGridClipboardTest, TheKeysCutCopyAndPaste)

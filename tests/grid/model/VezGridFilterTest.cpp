@@ -349,6 +349,28 @@ TEST_F(VezGridFilterTest, TheCheckListTicksAndJoinsItsEntries)
     EXPECT_EQ(Towns(), (Texts{"Oslo", "Oslo", "new york", "Tromso"}));
 }
 
+// A fixed column is one by the place it shows at: with the first column hidden, the town column
+// shows as the fixed column and offers no value list, unless every column does; the count column
+// beside it is a normal column.
+TEST_F(VezGridFilterTest, AColumnShowingAsTheFixedOneOffersNoValues)
+{
+    grid->SetFilterDropDownAuto(true);
+    grid->HideColumn(0);
+    Show();
+    ASSERT_EQ(grid->GetFixedCols(), 1);
+    ReleaseOnGlyph(0);
+    auto* List = Child<TDropList>();
+    EXPECT_TRUE(List == nullptr || !List->GetVisible()) << "the town column shows as the fixed one";
+    ReleaseOnGlyph(1);
+    List = Child<TDropList>();
+    ASSERT_NE(List, nullptr);
+    EXPECT_TRUE(List->GetVisible()) << "the count column is a normal one";
+    ReleaseOnGlyph(1);
+    grid->SetFilterDropDownColumns(fdAll);
+    ReleaseOnGlyph(0);
+    EXPECT_TRUE(List->GetVisible()) << "every column offers its values";
+}
+
 // A press elsewhere cancels the list: it closes and the grid forgets its column.
 TEST_F(VezGridFilterTest, CancelModeOutsideTheListClosesIt)
 {

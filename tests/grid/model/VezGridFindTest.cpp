@@ -63,6 +63,27 @@ TEST_F(VezGridFindTest, FindsThroughHiddenColumnsAndExpandsTheNodeOfAMatch)
     EXPECT_EQ(grid->Find(kNone, "c1r5", {fnIncludeHiddenColumns}), (P{1, 5}));
 }
 
+// In a disjunct row selection a match's row becomes the one selected; with RowSelectPersistent the
+// selection keeps its rows by real index, so the match's real row is the one a hidden row above
+// it leaves selected.
+TEST_F(VezGridFindTest, AMatchSelectsItsOwnRowBelowAHiddenRow)
+{
+    for (const bool Persistent : {false, true}) {
+        SCOPED_TRACE(Persistent ? "persistent" : "by shown row");
+        grid->MouseActions().SetDisjunctRowSelect(true);
+        grid->MouseActions().SetRowSelectPersistent(Persistent);
+        grid->UnHideRowsAll();
+        grid->SetCells(2, 5, "needle");
+        grid->HideRow(2);
+        EXPECT_EQ(grid->FindFirst("NEEDLE", {fnAutoGoto}), (P{2, 4}));
+        EXPECT_EQ(grid->GetRow(), 4);
+        const int Found = Persistent ? 5 : 4;
+        for (int Row = 1; Row < grid->GetRowCount(); ++Row)
+            EXPECT_EQ(grid->GetRowSelect(Row), Row == Found) << "row " << Row;
+        grid->ClearRowSelect();
+    }
+}
+
 TEST_F(VezGridFindTest, FindNextAndReplaceMarkTheRowsTheyChange)
 {
     grid->ShowModified().SetEnabled(true);

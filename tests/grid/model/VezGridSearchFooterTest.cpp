@@ -210,6 +210,44 @@ TEST_F(VezGridSearchFooterTest, AcceleratorsRunTheVisibleEnabledButtonsAndLeaveT
     EXPECT_EQ(Current(), At) << "a hidden button's key does nothing";
 }
 
+// The search column names a column as it shows: with the first normal column hidden, column 2
+// shows the third one, and the highlights go to the column the footer's finds search.
+TEST_F(VezGridSearchFooterTest, TheSearchColumnIsHighlightedWhereItIsSearched)
+{
+    grid->HideColumn(1);
+    grid->SearchFooter().SetSearchColumn(2);
+    grid->SetFocus();
+    ui.Simulator().KeyPress('F', plat::TShiftState{plat::ssCtrl});
+    ui.Simulator().TypeText("apple");
+    EXPECT_EQ(Current(), (plat::TPoint{2, 9}));
+    const auto ClickHighlight = [this] {
+        ui.Clock().Advance(1000);
+        ui.Simulator().Click(*Panel().HiliteButton(), {5, 5});
+    };
+    ClickHighlight();
+    ASSERT_TRUE(Panel().HiliteButton()->GetDown());
+    EXPECT_NE(grid->GetCells(3, 9).find("<hi>apple</hi>"), std::string::npos) << "the column searched";
+    EXPECT_EQ(grid->GetCells(2, 4), "apple") << "the hidden column";
+    ClickHighlight();
+    EXPECT_EQ(grid->GetCells(3, 9), "apple") << "the highlights are taken from the column searched";
+}
+
+// With hidden rows searched a find names rows by their real index; the footer scrolls to the
+// row where the match shows.
+TEST_F(VezGridSearchFooterTest, AMatchAmongHiddenRowsIsScrolledToWhereItShows)
+{
+    grid->SetRowCount(80);
+    grid->SetCells(1, 50, "kiwi");
+    grid->HideRows(5, 24);
+    grid->SearchFooter().SetSearchHiddenRows(true);
+    grid->SetFocus();
+    ui.Simulator().KeyPress('F', plat::TShiftState{plat::ssCtrl});
+    ui.Simulator().TypeText("kiwi");
+    EXPECT_EQ(Current(), (plat::TPoint{1, 30}));
+    EXPECT_LE(grid->GetTopRow(), 30);
+    EXPECT_LT(30, grid->GetTopRow() + grid->GetVisibleRowCount()) << "the match shows";
+}
+
 TEST_F(VezGridSearchFooterTest, CtrlFMovesTheFocusIntoTheTextBox)
 {
     grid->SetFocus();

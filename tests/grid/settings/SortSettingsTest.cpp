@@ -3,6 +3,7 @@
 #include "grid/settings/TSortSettingsHost.h"
 #include "grid/support/TSortIndexList.h"
 #include "platform/core/Exception.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,15 @@ namespace {
 
 // The grid as the sort settings see it: two fixed rows, the sort index list and a log of the
 // repaints and sorts asked for.
-class TFakeSortSettingsGrid final : public TSortSettingsHost {
+class TFakeSortSettingsGrid final : public TSortSettingsHost, public testing::TFakeGridLines {
 public:
-    int FixedR = 2;
+    TFakeSortSettingsGrid() : TFakeGridLines(4, 6, 1, 2) {}
+
     TSortIndexList Indexes{-1, -1};
     std::vector<std::string> Log;
 
-    int FixedRows() const override { return FixedR; }
     void RepaintGrid() override { Log.push_back("RepaintGrid"); }
-    void RepaintRow(int ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow)); }
+    void RepaintRow(TShownRow ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow.Index())); }
     TSortIndexList& SortIndexes() override { return Indexes; }
     void QSort() override { Log.push_back("QSort"); }
     void QSortIndexed() override { Log.push_back("QSortIndexed " + Indexes.SaveToString()); }
@@ -131,7 +132,7 @@ TEST(SortSettingsTest, SettersRepaintWhatTheyChange)
     EXPECT_EQ(Grid.Log, (Log{"RepaintGrid", "RepaintRow 1", "RepaintRow 1", "RepaintRow 1"}));
 
     Grid.Log.clear();
-    Grid.FixedR = 0;
+    Grid.Fixed.Y = 0;
     Settings.SetHeaderColor(plat::clGreen);
     EXPECT_TRUE(Grid.Log.empty());
     EXPECT_EQ(Settings.GetHeaderColor(), plat::clGreen);

@@ -76,7 +76,7 @@ TEST_F(ClipboardCopyTest, TheOptionsAddRichTextAndBinaryCells)
     EXPECT_EQ(Held(plat::kMimeGridCells), Grid.Block({1, 1, 2, 1}, 7));
     // Without rich text in the top-left cell there is none to offer; what was there stays.
     Offer("kept");
-    Clip.CopyRTFToClipboard(Board, 2, 1);
+    Clip.CopyRTFToClipboard(Board, TShownCol(2), TShownRow(1));
     EXPECT_EQ(Board.Formats().size(), 1u);
     Clip.CopyCellsToClipboard(Board, {2, 1, 2, 1});
     EXPECT_EQ(Held(), "kept");

@@ -13,7 +13,7 @@ class ClipboardFixture : public ::testing::Test {
 protected:
     ClipboardFixture()
     {
-        Grid.PasteCellHook = [this](int ACol, int ARow, const std::string& Value) {
+        Grid.PasteCellHook = [this](TShownCol ACol, TShownRow ARow, const std::string& Value) {
             Clip.PasteCellText(ACol, ARow, Value);
         };
     }
@@ -27,9 +27,10 @@ protected:
         Content.SetData(plat::kMimeText, Text);
         Board.SetContent(Content);
     }
+    // At a shown cell.
     int PasteText(int ACol, int ARow, const std::string& Text)
     {
-        return Clip.PasteTextAt(ACol, ARow, Rows, Cols, Text);
+        return Clip.PasteTextAt(TShownCol(ACol), TShownRow(ARow), Rows, Cols, Text);
     }
 
     FakeClipboardGrid Grid;

@@ -34,7 +34,7 @@ TEST_F(ClipboardPasteTest, MultiLineCellsAndLfLinesComeBackWhole)
     Clip.CopyRectToClipboard(Board, {1, 1, 2, 2}, false);
     Grid.Texts.clear();
     int R = 0, C = 0;
-    Clip.PasteFromClipboardAt(Board, 1, 1, R, C);
+    Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C);
     EXPECT_EQ(Grid.Text(1, 1), "x\r\ny");
     EXPECT_EQ(Grid.Text(2, 1), "z");
     EXPECT_EQ(Grid.Text(1, 2), "w");
@@ -85,7 +85,7 @@ TEST_F(ClipboardPasteTest, CopiedCellsPasteBackCellForCell)
             Target.Fill(5, 6);
             TGridClipboard TargetClip(Target);
             int R = 0, C = 0;
-            TargetClip.PasteFromClipboardAt(Board, 1, 1, R, C);
+            TargetClip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C);
             FakeClipboardGrid Expected;
             Expected.Fill(5, 6);
             Expected.SetRow(1, {"0:1", Back, "b"});
@@ -109,7 +109,7 @@ TEST_F(ClipboardPasteTest, TheSpreadsheetFormKeepsMultiLineCells)
     EXPECT_EQ(Held(), "\"x\x0By\"\t\"q\"\"\x0Bz\"");
     Grid.Texts.clear();
     int R = 0, C = 0;
-    Clip.PasteFromClipboardAt(Board, 1, 1, R, C);
+    Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C);
     EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"", "x\r\ny", "q\"\r\nz", "", ""}));
 }
 
@@ -119,7 +119,7 @@ TEST_F(ClipboardPasteTest, SpreadsheetTextLandsCellForCell)
 {
     Offer("\"Line \"\"one\"\"\nline two\"\tnext\r\n5\" pipe\t\"tab\there\"\r\n");
     int R = 0, C = 0;
-    Clip.PasteFromClipboardAt(Board, 1, 1, R, C);
+    Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C);
     EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"", "Line \"one\"\r\nline two", "next", "", ""}));
     EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"", "5\" pipe", "tab\there", "", ""}));
     EXPECT_EQ(Grid.Row(3), (std::vector<std::string>{"", "", "", "", ""}));
@@ -142,7 +142,7 @@ TEST_F(ClipboardPasteTest, TheGridGrowsForWhatDoesNotFitWhenAllowed)
     Fixed.Settings.AllowClipboardColGrow = false;
     Fixed.Settings.AllowClipboardRowGrow = false;
     TGridClipboard Part(Fixed);
-    EXPECT_EQ(Part.PasteTextAt(1, 2, Rows, Cols, "1\t2\t3\r\n4"), 4);
+    EXPECT_EQ(Part.PasteTextAt(TShownCol(1), TShownRow(2), Rows, Cols, "1\t2\t3\r\n4"), 4);
     EXPECT_EQ(Fixed.Cols, 3);
     EXPECT_EQ(Fixed.Rows, 3);
     EXPECT_EQ(Fixed.Row(2), (std::vector<std::string>{"", "1", "2"}));
@@ -240,7 +240,7 @@ TEST_F(ClipboardPasteTest, BinaryCellsArePlacedWhole)
     Clip.CopyRectToClipboard(Board, {0, 0, 1, 1}, false);
     Grid.Log.clear();
     int R = 0, C = 0;
-    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, 1, 1, R, C), 4);
+    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C), 4);
     // Without growing the counts are the block's.
     EXPECT_EQ(R, 2);
     EXPECT_EQ(C, 2);
@@ -251,7 +251,7 @@ TEST_F(ClipboardPasteTest, BinaryCellsArePlacedWhole)
     Grid.ID = 8;
     Grid.Settings.AllowClipboardRowGrow = true;
     Grid.Settings.ClipboardPasteAction = paInsert;
-    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, 1, 2, R, C), 4);
+    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(2), R, C), 4);
     EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "RowCount 4", "InsertRows 2,2", "CellsPasted -1,-1 1,2-2,3 copy",
                                       "PasteEnd"));
     EXPECT_EQ(R, 4);
@@ -265,11 +265,11 @@ TEST_F(ClipboardPasteTest, RichTextGoesIntoOneEditableCell)
     Content.SetData(plat::kMimeText, "plain");
     Board.SetContent(Content);
     int R = 0, C = 0;
-    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, 1, 1, R, C), 0);
+    EXPECT_EQ(Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C), 0);
     EXPECT_EQ(Grid.Text(1, 1), "{\\rtf1 r}");
     EXPECT_EQ(R, 1);
     Grid.ReadOnly = {{2, 1}};
-    Clip.PasteFromClipboardAt(Board, 2, 1, R, C);
+    Clip.PasteFromClipboardAt(Board, TShownCol(2), TShownRow(1), R, C);
     EXPECT_EQ(Grid.Text(2, 1), "");
 }
 

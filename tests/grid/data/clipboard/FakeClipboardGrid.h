@@ -14,9 +14,10 @@
 
 namespace skelda::grid::testing {
 
-// A grid of texts by (column, row) behind the clipboard host: editable unless listed read-only,
-// check boxes, merged blocks, a disjunct selection, one hidden column at most (display column
-// HiddenAt and after read the next real column), and a record of what it is told. Its binary
+// A grid of texts by (real column, shown row) behind the clipboard host: editable unless listed
+// read-only, check boxes, merged blocks, a disjunct selection, one hidden column at most (real
+// column HiddenAt; shown columns from HiddenAt on read the next real column), and a record of what
+// it is told. It answers the lines' questions itself. Its binary
 // cells are a format of its own: "cols rows id" on the first line, then each text on a line.
 class FakeClipboardGrid final : public TClipboardHost, public FakeTextCells {
 public:
@@ -26,6 +27,8 @@ public:
         Fill(5, 6);
         Texts.clear();
     }
+
+    static constexpr int RealRowOffset = 100;
 
     TClipboardSettings Settings;
     int FixedC = 1;
@@ -66,12 +69,66 @@ public:
         return Out.str();
     }
 
-    TClipboardSettings ClipboardSettings() const override { return Settings; }
+    // ---- TGridLines: one hidden column at most, and real rows 100 below the shown ones, so that
+    // a row read by the wrong index reads nothing ----
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
+    int TotalColCount() const override { return Cols + NumHiddenColumns(); }
+    int TotalRowCount() const override { return Rows; }
+    int NumHiddenColumns() const override { return HiddenAt >= 0 ? 1 : 0; }
+    int NumHiddenRows() const override { return 0; }
     int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
     int FixedRightCols() const override { return FixedRightC; }
+    int FixedRows() const override { return FixedR; }
+    int FixedFooters() const override { return 0; }
+    TRealCol ToReal(TShownCol ACol) const override
+    {
+        return TRealCol(HiddenAt >= 0 && ACol.Index() >= HiddenAt ? ACol.Index() + 1 : ACol.Index());
+    }
+    TShownCol ToShown(TRealCol ACol) const override
+    {
+        return TShownCol(HiddenAt >= 0 && ACol.Index() > HiddenAt ? ACol.Index() - 1 : ACol.Index());
+    }
+    TRealRow ToReal(TShownRow ARow) const override { return TRealRow(ARow.Index() + RealRowOffset); }
+    TShownRow ToShown(TRealRow ARow) const override { return TShownRow(ARow.Index() - RealRowOffset); }
+    bool IsHidden(TRealCol ACol) const override { return ACol.Index() == HiddenAt; }
+    bool IsHidden(TRealRow) const override { return false; }
+    TShownCol CurrentCol() const override { return TShownCol(Sel.Left); }
+    TShownRow CurrentRow() const override { return TShownRow(Sel.Top); }
+    plat::TGridRect Selection() const override { return Sel; }
+    TShownCol LeftCol() const override { return TShownCol(FixedC); }
+    TShownRow TopRow() const override { return TShownRow(FixedR); }
+    int VisibleColCount() const override { return Cols; }
+    int VisibleRowCount() const override { return Rows; }
+    TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        const auto It = Bases.find({ACol.Index(), ARow.Index()});
+        return It == Bases.end() ? TStoredCell{ACol, ARow}
+                                 : TStoredCell{TRealCol(It->second.first), TShownRow(It->second.second)};
+    }
+    bool IsMergedCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        return Bases.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override { return IsMergedCell(ToReal(ACol), ARow); }
+    plat::TPoint CellSpan(TRealCol ACol, TShownRow ARow) const override
+    {
+        const auto It = Spans.find({ACol.Index(), ARow.Index()});
+        return It == Spans.end() ? plat::TPoint{0, 0} : plat::TPoint{It->second.first, It->second.second};
+    }
+    // The clipboard asks for blocks by their stored cells alone.
+    plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override
+    {
+        return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
+    }
+    // ReadOnly lists real cells; the question names the shown column, as the grid's does.
+    bool IsEditable(TShownCol ACol, TShownRow ARow) override
+    {
+        return ReadOnly.count({ToReal(ACol).Index(), ARow.Index()}) == 0;
+    }
+
+    // ---- TClipboardHost ----
+    TClipboardSettings ClipboardSettings() const override { return Settings; }
     void SetColCount(int ACount) override
     {
         Log.push_back("ColCount " + std::to_string(ACount));
@@ -82,12 +139,9 @@ public:
         Log.push_back("RowCount " + std::to_string(Value));
         Rows = Value;
     }
-    int RealColIndex(int ADisplCol) const override { return HiddenAt >= 0 && ADisplCol >= HiddenAt ? ADisplCol + 1 : ADisplCol; }
-    int DisplColIndex(int ARealCol) const override { return HiddenAt >= 0 && ARealCol > HiddenAt ? ARealCol - 1 : ARealCol; }
-    int RealRowIndex(int ADisplRow) const override { return ADisplRow + 100; }
-    int NumHiddenColumns() const override { return HiddenAt >= 0 ? 1 : 0; }
-    void InsertRows(int RowIndex, int RCount, bool) override
+    void InsertRows(TShownRow ARow, int RCount, bool) override
     {
+        const int RowIndex = ARow.Index();
         Log.push_back("InsertRows " + std::to_string(RowIndex) + "," + std::to_string(RCount));
         std::map<TCell, std::string> Moved;
         for (const auto& [Cell, Value] : Texts)
@@ -95,75 +149,73 @@ public:
         Texts = std::move(Moved);
         Rows += RCount;
     }
-    void SetRowModified(int ARow, bool) override { Modified.insert(ARow); }
-    void ClearRows(int RowIndex, int RCount) override { Log.push_back("ClearRows " + std::to_string(RowIndex) + "," + std::to_string(RCount)); }
-    void ClearCols(int ColIndex, int CCount) override { Log.push_back("ClearCols " + std::to_string(ColIndex) + "," + std::to_string(CCount)); }
-    int SaveStartCol() const override { return FixedC; }
-    int SaveEndCol() const override { return Cols - 1; }
-    int SaveStartRow() const override { return FixedR; }
-    int SaveEndRow() const override { return Rows - 1; }
-    plat::TGridRect Selection() const override { return Sel; }
+    void SetRowModified(TShownRow ARow, bool) override { Modified.insert(ARow.Index()); }
+    TShownCol SaveStartCol() const override { return TShownCol(FixedC); }
+    TShownCol SaveEndCol() const override { return TShownCol(Cols - 1); }
+    TShownRow SaveStartRow() const override { return TShownRow(FixedR); }
+    TShownRow SaveEndRow() const override { return TShownRow(Rows - 1); }
     void SetSelection(const plat::TGridRect& ARect) override { Sel = ARect; }
-    bool RowSelected(int ARow) const override { return SelectedRows.count(ARow) > 0; }
-    bool ColSelected(int ACol) const override { return SelectedCols.count(ACol) > 0; }
-    void SetCurrentRow(int ARow) override { Log.push_back("Row " + std::to_string(ARow)); }
-    void SetCurrentCol(int ACol) override { Log.push_back("Col " + std::to_string(ACol)); }
+    // SelectedRows lists real rows with RowSelectPersistent, as the grid keeps them then.
+    bool RowSelected(TShownRow ARow) const override
+    {
+        return SelectedRows.count(Settings.RowSelectPersistent ? ToReal(ARow).Index() : ARow.Index()) > 0;
+    }
+    bool ColSelected(TShownCol ACol) const override { return SelectedCols.count(ACol.Index()) > 0; }
+    void SetCurrentRow(TShownRow ARow) override { Log.push_back("Row " + std::to_string(ARow.Index())); }
+    void SetCurrentCol(TShownCol ACol) override { Log.push_back("Col " + std::to_string(ACol.Index())); }
     void Repaint() override { Log.push_back("Repaint"); }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
+    std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override { return Text(ACol.Index(), ARow.Index()); }
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Bases.find({ACol, ARow});
-        return It == Bases.end() ? plat::TPoint{ACol, ARow} : plat::TPoint{It->second.first, It->second.second};
+        return "plain " + Text(ACol.Index(), ARow.Index());
     }
-    plat::TPoint CellSpan(int ACol, int ARow) const override
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        const auto It = Spans.find({ACol, ARow});
-        return It == Spans.end() ? plat::TPoint{0, 0} : plat::TPoint{It->second.first, It->second.second};
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
     }
-    bool IsMergedCell(int ACol, int ARow) const override { return Bases.count({ACol, ARow}) > 0; }
-    std::string CellDisplayText(int ACol, int ARow) override { return Text(ACol, ARow); }
-    std::string CellPlainText(int ACol, int ARow) override { return "plain " + Text(ACol, ARow); }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override { Texts[{ACol, ARow}] = Value; }
     // An empty check box saves its state as the grid's writers do.
-    void SaveCell(int ACol, int ARow, std::string& Value) override
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override
     {
-        Value = Text(ACol, ARow);
-        if (const auto It = Checks.find({ACol, ARow}); Value.empty() && It != Checks.end())
+        Value = Text(ACol.Index(), ARow.Index());
+        if (const auto It = Checks.find({ACol.Index(), ARow.Index()}); Value.empty() && It != Checks.end())
             Value = It->second ? Settings.CheckTrue : Settings.CheckFalse;
     }
-    // ReadOnly lists real cells; the question names the shown column, as the grid's does.
-    bool IsEditable(int ADisplCol, int ADisplRow) override
-    {
-        return ReadOnly.count({RealColIndex(ADisplCol), ADisplRow}) == 0;
-    }
-    bool HasCheckBox(int ACol, int ARow) override { return Checks.count({ACol, ARow}) > 0; }
+    bool HasCheckBox(TRealCol ACol, TShownRow ARow) override { return Checks.count({ACol.Index(), ARow.Index()}) > 0; }
     // Checks lists the boxes by shown row; the grid reads a box's state by its real row.
-    bool GetCheckBoxState(int ARealCol, int ARealRow, bool& State) override
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) override
     {
-        State = Checks[{ARealCol, ARealRow - RealRowIndex(0)}];
+        State = Checks[{ACol.Index(), ToShown(ARow).Index()}];
         return true;
     }
-    bool ApplyCheckBoxState(int ACol, int ARow, bool State) override
+    bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State) override
     {
-        Checks[{ACol, ARow}] = State;
+        Checks[{ACol.Index(), ARow.Index()}] = State;
         return true;
     }
-    void FreeCellProperties(int ACol1, int ARow1, int, int) override { FreedProperties.insert({ACol1, ARow1}); }
-    void RepaintCell(int ACol, int ARow) override { Log.push_back("RepaintCell " + Cell(ACol, ARow)); }
+    void FreeCellProperties(TRealCol ACol, TShownRow ARow) override
+    {
+        FreedProperties.insert({ACol.Index(), ARow.Index()});
+    }
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("RepaintCell " + Cell(ACol.Index(), ARow.Index()));
+    }
     void StartUndoSequence() override { Undo.push_back("start"); }
     void StopUndoSequence() override { Undo.push_back("stop"); }
-    void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) override
+    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                          const std::string& NewText) override
     {
-        Undo.push_back(Cell(ACol, ARow) + " " + OldText + ">" + NewText);
+        Undo.push_back(Cell(ACol.Index(), ARow.Index()) + " " + OldText + ">" + NewText);
     }
-    void PasteCellText(int ACol, int ARow, const std::string& Value) override
+    void PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) override
     {
         // What the grid's own PasteCellText does, by way of the part's answer when one is set.
         if (PasteCellHook)
             PasteCellHook(ACol, ARow, Value);
         else
-            SetCellText(RealColIndex(ACol), ARow, Value);
+            SetCellText(ToReal(ACol), ARow, Value);
     }
-    std::function<void(int, int, const std::string&)> PasteCellHook;
+    std::function<void(TShownCol, TShownRow, const std::string&)> PasteCellHook;
     void CellsPasted(const plat::TPoint& Source, const plat::TRect& Target, TClipOperation Op) override
     {
         Log.push_back("CellsPasted " + Cell(Source.X, Source.Y) + " " + Rect(Target) + (Op == coCut ? " cut" : " copy"));
@@ -179,28 +231,32 @@ public:
     {
         Log.push_back("Import " + std::to_string(AState) + " " + std::to_string(ARow));
     }
-    bool BeforePasteCell(int ACol, int ARow, std::string& Value) override
+    bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value) override
     {
-        Log.push_back("Before " + Cell(ACol, ARow) + " " + Value);
-        return Vetoed.count({ACol, ARow}) == 0;
+        Log.push_back("Before " + Cell(ACol.Index(), ARow.Index()) + " " + Value);
+        return Vetoed.count({ACol.Index(), ARow.Index()}) == 0;
     }
-    bool BeforePasteWideCell(int ACol, int ARow, std::u16string& Value) override
+    bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value) override
     {
-        Log.push_back("BeforeWide " + Cell(ACol, ARow));
+        Log.push_back("BeforeWide " + Cell(ACol.Index(), ARow.Index()));
         Value += u"!";
-        return Vetoed.count({ACol, ARow}) == 0;
+        return Vetoed.count({ACol.Index(), ARow.Index()}) == 0;
     }
-    void AfterPasteCell(int ACol, int ARow, const std::string& Value) override
+    void AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        Log.push_back("After " + Cell(ACol, ARow) + " " + Value);
+        Log.push_back("After " + Cell(ACol.Index(), ARow.Index()) + " " + Value);
     }
-    void AfterPasteWideCell(int ACol, int ARow, const std::u16string&) override { Log.push_back("AfterWide " + Cell(ACol, ARow)); }
-    void SaveRectToBinStream(const plat::TRect& R, plat::TStream& Stream) override
+    void AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string&) override
     {
-        const std::string Bytes = Block(R, ID);
+        Log.push_back("AfterWide " + Cell(ACol.Index(), ARow.Index()));
+    }
+    void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream) override
+    {
+        const std::string Bytes = Block(
+            {ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(), ABottomRight.Row.Index()}, ID);
         Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     }
-    void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream) override
+    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
     {
         std::string Bytes(static_cast<std::size_t>(Stream.GetSize()), '\0');
         Stream.Read(Bytes.data(), Stream.GetSize());
@@ -213,7 +269,7 @@ public:
             for (int Col = 0; Col < C; ++Col) {
                 std::string Line;
                 std::getline(In, Line);
-                Texts[{Point.X + Col, Point.Y + Row}] = Line;
+                Texts[{ATopLeft.Col.Index() + Col, ATopLeft.Row.Index() + Row}] = Line;
             }
     }
     void ReadCellStreamHeader(std::string_view Bytes, int& C, int& R, std::int64_t& From) override
@@ -224,7 +280,8 @@ public:
     std::int64_t GridID() const override { return ID; }
     std::string HTMLTableWithoutPictures() override { return Html; }
     void CellsChanged(const plat::TRect& R) override { Log.push_back("CellsChanged " + Rect(R)); }
-    void CalcFooterColumn(int ACol) override { Log.push_back("Footer " + std::to_string(ACol)); }
+    // Logged as the grid names every column.
+    void CalcFooterColumns() override { Log.push_back("Footer -1"); }
 
     static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
     static std::string Rect(const plat::TRect& R) { return Cell(R.Left, R.Top) + "-" + Cell(R.Right, R.Bottom); }

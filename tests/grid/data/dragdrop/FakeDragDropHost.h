@@ -1,12 +1,14 @@
 #pragma once
 
-// A grid as the drop target and drop source see it: uniform cells of 50 x 20 pixels on a
-// 410 x 210 pixel window at screen (1000, 500), whose last row and column on view show in part;
-// fixed lines first, cells by display column, and a log of what the part did to the grid (loads,
-// moves, events) with the arrows it shows.
+// A grid as the drop target and drop source see it: its lines (TFakeGridLines: six columns and
+// eight rows, one fixed of each), uniform cells of 50 x 20 pixels on a 410 x 210 pixel window at
+// screen (1000, 500), whose last row and column on view show in part; fixed lines first, cells by
+// real column, and a log of what the part did to the grid (loads, moves, events) with the arrows
+// it shows.
 
 #include "grid/data/dragdrop/TDragDropHost.h"
 #include "grid/settings/TDragDropSettings.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
 #include <string>
@@ -15,25 +17,20 @@
 
 namespace skelda::grid::testing {
 
-class FakeDragDropHost final : public TDragDropHost {
+class FakeDragDropHost final : public TDragDropHost, public TFakeGridLines {
 public:
+    FakeDragDropHost() : TFakeGridLines(6, 8) {}
+
     static constexpr int CellW = 50;
     static constexpr int CellH = 20;
     static constexpr int ClientW = 410;
     static constexpr int ClientH = 210;
     static constexpr plat::TPoint Origin{1000, 500};
 
-    int Cols = 6;
-    int Rows = 8;
-    int FixedColCount = 1;
-    int FixedRowCount = 1;
     bool HeaderAlways = false;
-    int Top = 1;
-    int Left = 1;
     bool RowSelect = false;
     int Ticks = 0;
     TDragDropSettings Settings;
-    plat::TGridRect Sel{1, 1, 1, 1};
     plat::TGridRect Dragged{0, 0, 0, 0};
     std::map<std::pair<int, int>, std::string> Cells;
     std::vector<std::string> Log;
@@ -45,50 +42,50 @@ public:
     // What the owner's handlers answer; unset leaves Allow as it came.
     std::map<std::string, bool> Answers;
 
-    // The screen point at the middle of a cell.
+    // The screen point at the middle of a shown cell.
     plat::TPoint ScreenMid(int ACol, int ARow)
     {
-        const plat::TRect R = CellRect(ACol, ARow);
+        const plat::TRect R = CellRect(TShownCol(ACol), TShownRow(ARow));
         return ClientToScreen({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
     }
+    void SetColCount(int ACount) { HiddenCols.resize(static_cast<std::size_t>(ACount)); }
 
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedColCount; }
-    int FixedRows() const override { return FixedRowCount; }
+    // ---- TGridLines: the view the window holds ----
+    int VisibleRowCount() const override { return ClientH / CellH - FixedRows(); }
+    int VisibleColCount() const override { return ClientW / CellW - FixedCols(); }
+
+    // ---- TDragDropHost ----
     void SetRowCount(int Value) override
     {
         Log.push_back("rows " + std::to_string(Value));
-        Rows = Value;
+        HiddenRows.resize(static_cast<std::size_t>(Value));
     }
     bool FixedRowAlways() const override { return HeaderAlways; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    int DisplColIndex(int ACol) const override { return ACol; }
-    int TopRow() const override { return Top; }
-    void SetTopRow(int ARow) override { Top = ARow; }
-    int LeftCol() const override { return Left; }
-    void SetLeftCol(int ACol) override { Left = ACol; }
-    int VisibleRowCount() const override { return ClientH / CellH - FixedRowCount; }
-    int VisibleColCount() const override { return ClientW / CellW - FixedColCount; }
+    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
+    void SetLeftCol(TShownCol ACol) override { TopLeft.X = ACol.Index(); }
     bool RowSelectGrid() const override { return RowSelect; }
     bool DisjunctRowSelect() const override { return false; }
     plat::TGridCoord CellAtClient(plat::TPoint P) override
     {
-        const int Col = LineAt(P.X, CellW, FixedColCount, Left, Cols);
-        const int Row = LineAt(P.Y, CellH, FixedRowCount, Top, Rows);
+        const int Col = LineAt(P.X, CellW, FixedCols(), TopLeft.X, ColCount());
+        const int Row = LineAt(P.Y, CellH, FixedRows(), TopLeft.Y, RowCount());
         if (Col < 0 || Row < 0 || P.X >= ClientW || P.Y >= ClientH)
             return {-1, -1};
         return {Col, Row};
     }
     plat::TPoint ScreenToClient(plat::TPoint P) const override { return {P.X - Origin.X, P.Y - Origin.Y}; }
     plat::TPoint ClientToScreen(plat::TPoint P) const override { return {P.X + Origin.X, P.Y + Origin.Y}; }
-    plat::TRect CellRect(int ACol, int ARow) override
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) override
     {
-        if (ACol < 0 || ARow < 0 || ACol >= Cols || ARow >= Rows || (ACol >= FixedColCount && ACol < Left) ||
-            (ARow >= FixedRowCount && ARow < Top))
+        const int Col = ACol.Index();
+        const int Row = ARow.Index();
+        const int Left = TopLeft.X;
+        const int Top = TopLeft.Y;
+        if (Col < 0 || Row < 0 || Col >= ColCount() || Row >= RowCount() || (Col >= FixedCols() && Col < Left) ||
+            (Row >= FixedRows() && Row < Top))
             return {};
-        const int X = (ACol < FixedColCount ? ACol : FixedColCount + ACol - Left) * CellW;
-        const int Y = (ARow < FixedRowCount ? ARow : FixedRowCount + ARow - Top) * CellH;
+        const int X = (Col < FixedCols() ? Col : FixedCols() + Col - Left) * CellW;
+        const int Y = (Row < FixedRows() ? Row : FixedRows() + Row - Top) * CellH;
         if (X >= ClientW || Y >= ClientH)
             return {};
         return {X, Y, X + CellW, Y + CellH};
@@ -99,15 +96,14 @@ public:
     bool Designing() const override { return false; }
     plat::HWND GridWindowHandle() override { return 0; }
 
-    plat::TGridRect Selection() const override { return Sel; }
     void SetSelection(const plat::TGridRect& ARect) override { Sel = ARect; }
     plat::TGridRect DropSelection() const override { return Dragged; }
     void SetDropSelection(const plat::TGridRect& ARect) override { Dragged = ARect; }
 
-    void InsertRows(int RowIndex, int RCount, bool) override
+    void InsertRows(TShownRow ARow, int RCount, bool) override
     {
-        Log.push_back("insert " + std::to_string(RowIndex) + " " + std::to_string(RCount));
-        Rows += RCount;
+        Log.push_back("insert " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
+        HiddenRows.resize(HiddenRows.size() + static_cast<std::size_t>(RCount));
     }
     // Fields by tabs, lines by LF; a final break ends the last line.
     void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override
@@ -119,35 +115,40 @@ public:
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
-    bool PasteStoresAt(int, int) override { return Editable; }
-    int PasteTextAt(int ACol, int ARow, int& PastedRows, int& PastedCols, std::string_view Text) override
+    bool PasteStoresAt(TShownCol, TShownRow) override { return Editable; }
+    // Texts at the real columns of the shown ones.
+    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& PastedRows, int& PastedCols, std::string_view Text) override
     {
-        Log.push_back("paste " + std::to_string(ACol) + "," + std::to_string(ARow));
+        Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         const auto Lines = Split(Text);
         PastedRows = static_cast<int>(Lines.size());
         PastedCols = 0;
         for (std::size_t R = 0; R < Lines.size(); ++R)
             for (std::size_t C = 0; C < Lines[R].size(); ++C)
-                Cells[{ACol + static_cast<int>(C), ARow + static_cast<int>(R)}] = Lines[R][C];
+                Cells[{ToReal(ACol + static_cast<int>(C)).Index(), ARow.Index() + static_cast<int>(R)}] = Lines[R][C];
         return 0;
     }
-    void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream) override
+    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
     {
-        Log.push_back("load cells " + std::to_string(Point.X) + "," + std::to_string(Point.Y) + " from " +
-                      std::to_string(Stream.GetPosition()) + " of " + std::to_string(Stream.GetSize()));
+        Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +
+                      std::to_string(ATopLeft.Row.Index()) + " from " + std::to_string(Stream.GetPosition()) +
+                      " of " + std::to_string(Stream.GetSize()));
     }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override { Cells[{ACol, ARow}] = Value; }
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        Cells[{ACol.Index(), ARow.Index()}] = Value;
+    }
     void LoadFromCSV(const std::string& FileName, int MaxRows) override
     {
         Log.push_back("csv " + FileName + " " + std::to_string(MaxRows));
     }
     void LoadFromXLS(const std::string& FileName) override { Log.push_back("xls " + FileName); }
 
-    int ColumnOrderPosition(int ACol) const override { return ACol; }
-    void UnHideColumn(int ACol) override { Log.push_back("unhide " + std::to_string(ACol)); }
-    void MoveColumnEnhanced(int FromIndex, int ToIndex) override
+    TRealCol ColumnOrderPosition(int AOriginalCol) const override { return TRealCol(AOriginalCol); }
+    void UnHideColumn(TRealCol ACol) override { Log.push_back("unhide " + std::to_string(ACol.Index())); }
+    void MoveColumnEnhanced(TShownCol AFrom, TShownCol ATo) override
     {
-        Log.push_back("move column " + std::to_string(FromIndex) + " to " + std::to_string(ToIndex));
+        Log.push_back("move column " + std::to_string(AFrom.Index()) + " to " + std::to_string(ATo.Index()));
     }
 
     void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) override { Arrows[Dir] = ScreenPt; }

@@ -85,7 +85,7 @@ TEST_F(GridDropTargetTest, PositionRulesDecideTheDropAndItsArrows)
 
 TEST_F(GridDropTargetTest, OneRowGridWithAHeaderTakesTextOnItsHeader)
 {
-    host.Rows = 1;
+    host.HiddenRows.resize(1);
     host.HeaderAlways = true;
     bool Allow = true;
     target.DragMouseMove(host.ScreenMid(2, 0), Allow, {dfText});
@@ -114,30 +114,30 @@ TEST_F(GridDropTargetTest, TheOwnersAllowCannotOpenAPlaceOutsideTheCellsExceptTo
 
 TEST_F(GridDropTargetTest, DraggingAtTheEdgesScrollsRowsAtOnceAndColumnsOncePerTimerTick)
 {
-    host.Rows = 30;
-    host.Cols = 20;
+    host.HiddenRows.resize(30);
+    host.SetColCount(20);
     bool Allow = true;
     // Row 10 shows in part at the bottom.
     target.DragMouseMove(Client(100, 205), Allow, {dfText});
-    EXPECT_EQ(host.Top, 2);
-    host.Top = 3;
+    EXPECT_EQ(host.TopRow(), TShownRow(2));
+    host.TopLeft.Y = 3;
     target.DragMouseMove(host.ScreenMid(2, 0), Allow, {dfText});
-    EXPECT_EQ(host.Top, 2);
+    EXPECT_EQ(host.TopRow(), TShownRow(2));
 
     // Column 8 shows in part at the right.
     const plat::TPoint Right = Client(405, 50);
     target.DragMouseMove(Right, Allow, {dfText});
-    EXPECT_EQ(host.Left, 2);
+    EXPECT_EQ(host.LeftCol(), TShownCol(2));
     EXPECT_EQ(host.Ticks, 1);
     target.DragMouseMove(Right, Allow, {dfText});
-    EXPECT_EQ(host.Left, 2);
+    EXPECT_EQ(host.LeftCol(), TShownCol(2));
     host.Ticks = 2;
     target.DragMouseMove(Right, Allow, {dfText});
-    EXPECT_EQ(host.Left, 3);
+    EXPECT_EQ(host.LeftCol(), TShownCol(3));
     // A column drag never scrolls.
     host.Ticks = 4;
     target.DragMouseMove(Right, Allow, {dfCol});
-    EXPECT_EQ(host.Left, 3);
+    EXPECT_EQ(host.LeftCol(), TShownCol(3));
 }
 
 TEST_F(GridDropTargetTest, DroppedTextIsPastedAndSelected)
@@ -160,7 +160,7 @@ TEST_F(GridDropTargetTest, TextBelowTheLastRowOfAnEntireRowsGridAppendsRows)
     EXPECT_EQ(host.Arrows[arrLeft], Client(40, 160));
 
     target.DropText(Client(BelowCells.X, BelowCells.Y), "x\ty\nz");
-    EXPECT_EQ(host.Rows, 10);
+    EXPECT_EQ(host.RowCount(), 10);
     EXPECT_EQ(Text(1, 8), "x");
     EXPECT_EQ(Text(1, 9), "z");
     EXPECT_EQ(host.Sel, (plat::TGridRect{1, 8, 2, 9}));
@@ -173,7 +173,7 @@ TEST_F(GridDropTargetTest, TextBelowTheLastRowAppendsEvenWithoutInsertRows)
     host.Settings.SetOleAppendRows(true);
     host.Cells[std::pair(1, 7)] = "last";
     target.DropText(Client(BelowCells.X, BelowCells.Y), "new");
-    EXPECT_EQ(host.Rows, 9);
+    EXPECT_EQ(host.RowCount(), 9);
     EXPECT_EQ(Text(1, 7), "last");
     EXPECT_EQ(Text(1, 8), "new");
 }
@@ -194,7 +194,7 @@ TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
     };
     for (const TCase& Case : Cases) {
         host.Dragged = Case.Dragged;
-        host.Rows = 8;
+        host.HiddenRows.resize(8);
         host.Log.clear();
         target.DropText(host.ScreenMid(2, Case.DropRow), "p\nq");
         EXPECT_EQ(host.Dragged, Case.After) << Case.DropRow;
@@ -231,7 +231,7 @@ TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges
     target.Drop(Offer, 0, host.ScreenMid(2, 3), Effect);
     EXPECT_EQ(Effect, DROPEFFECT_NONE);
     EXPECT_EQ(LogWithout("over"), std::vector<std::string>{});
-    EXPECT_EQ(host.Rows, 8);
+    EXPECT_EQ(host.RowCount(), 8);
     EXPECT_TRUE(host.Cells.empty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(GridDropTargetTest, ARefusedTextDropChangesNothingAndHidesTheArrows)
     host.Settings.SetOleInsertRows(true);
     target.DropText(host.ScreenMid(2, 3), "a");
     EXPECT_TRUE(host.Cells.empty());
-    EXPECT_EQ(host.Rows, 8);
+    EXPECT_EQ(host.RowCount(), 8);
     EXPECT_TRUE(host.Arrows.empty());
     EXPECT_EQ(LogWithout("over"), (std::vector<std::string>{"drop a @2,3"}));
 }

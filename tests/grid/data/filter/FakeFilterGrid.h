@@ -1,17 +1,18 @@
 #pragma once
 
-// A grid for filtering without a window: real rows of texts, the display rows that show, and a
-// hidden-row store that keeps filter passes as levels, with the store's rule that a hide that
-// would leave no row does nothing (the level rises all the same). Texts of the other kinds
-// (shown, plain, calculated) are the stored text unless a test gives one. The calls the part
-// makes into the grid are logged where a test reads them.
+// A grid for filtering without a window: real rows of texts, the shown rows, and a hidden-row
+// store that keeps filter passes as levels, with the store's rule that a hide that would leave no
+// row does nothing (the level rises all the same); its rows answer the lines' questions about
+// rows, the rest of the lines are TFakeGridLines'. Texts of the other kinds (shown, plain,
+// calculated) are the stored text unless a test gives one. The calls the part makes into the
+// grid are logged where a test reads them.
 
 #include "grid/controls/TDropCheckList.h"
 #include "grid/data/filter/TFilterHost.h"
 #include "grid/data/filter/TGridFilter.h"
 #include "grid/settings/TFilter.h"
-#include "grid/support/TIntList.h"
 #include "platform/core/TStringList.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <algorithm>
 #include <functional>
@@ -22,11 +23,13 @@
 
 namespace skelda::grid::testing {
 
-class TFakeFilterGrid : public TFilterHost {
+class TFakeFilterGrid : public TFilterHost, public TFakeGridLines {
 public:
     // Row 0 is the header; Rows are the normal rows, every row ACols wide.
-    TFakeFilterGrid(const std::vector<std::vector<std::string>>& Rows, int ACols) : Cols(ACols)
+    TFakeFilterGrid(const std::vector<std::vector<std::string>>& Rows, int ACols)
+        : TFakeGridLines(ACols, static_cast<int>(Rows.size()) + 1, 0, 1)
     {
+        Current = {0, 1};
         Cells.push_back(std::vector<std::string>(static_cast<std::size_t>(ACols)));
         for (const auto& Row : Rows) {
             Cells.push_back(Row);
@@ -42,7 +45,7 @@ public:
     std::vector<std::string> Column(int ACol) const
     {
         std::vector<std::string> Out;
-        for (int D = Fixed; D < static_cast<int>(Shown.size()); ++D)
+        for (int D = FixedRows(); D < static_cast<int>(Shown.size()); ++D)
             Out.push_back(
                 Cells[static_cast<std::size_t>(Shown[static_cast<std::size_t>(D)])][static_cast<std::size_t>(ACol)]);
         return Out;
@@ -52,66 +55,59 @@ public:
         return Cells[static_cast<std::size_t>(ARealRow)][static_cast<std::size_t>(ACol)];
     }
 
-    // ---- TFilterHost ----
+    // ---- TGridLines: the rows of the store ----
     int RowCount() const override { return static_cast<int>(Shown.size()); }
-    int FixedRows() const override { return Fixed; }
-    int FixedCols() const override { return FixedColumns; }
-    int FixedFooters() const override { return Footers; }
-    int ColCount() const override { return Cols; }
-    int TotalColCount() const override { return Cols; }
+    int TotalRowCount() const override { return static_cast<int>(Cells.size()); }
+    int NumHiddenRows() const override { return static_cast<int>(Hidden.size()); }
+    TRealRow ToReal(TShownRow ARow) const override { return TRealRow(Real(ARow.Index())); }
+    TShownRow ToShown(TRealRow ARow) const override
+    {
+        return TShownRow(static_cast<int>(std::lower_bound(Shown.begin(), Shown.end(), ARow.Index()) - Shown.begin()));
+    }
+    bool IsHidden(TRealRow ARow) const override { return Hidden.contains(ARow.Index()); }
+
+    // ---- TFilterHost ----
     void SetFixedRows(int Value) override
     {
         Log.push_back("SetFixedRows " + std::to_string(Value));
-        Fixed = Value;
+        Fixed.Y = Value;
     }
     bool FixedRowAlways() const override { return RowAlways; }
     void SetFixedRowAlways(bool Value) override { RowAlways = Value; }
-    int CurrentCol() const override { return CurCol; }
-    int CurrentRow() const override { return CurRow; }
-    void SetCurrentRow(int ARow) override { CurRow = ARow; }
-    void FocusCell(int ADisplCol, int ARow) override
-    {
-        CurCol = ADisplCol;
-        CurRow = ARow;
-    }
-    void SetTopRow(int ARow) override { Top = ARow; }
+    void SetCurrentRow(TShownRow ARow) override { Current.Y = ARow.Index(); }
+    void FocusCell(TShownCol ACol, TShownRow ARow) override { Current = {ACol.Index(), ARow.Index()}; }
+    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
     void FocusGrid() override { Log.push_back("FocusGrid"); }
-    void RepaintCell(int ADisplCol, int ARow) override
-    {
-        Log.push_back("RepaintCell " + std::to_string(ADisplCol) + "," + std::to_string(ARow));
-    }
-    int DisplColIndex(int ACol) const override { return ACol; }
 
-    std::string CellText(int ACol, int ARow) override { return Text(VirtualTexts, ACol, ARow); }
-    const std::string& RawText(int ACol, int ARow) const override
+    std::string CellText(TRealCol ACol, TShownRow ARow) override { return Text(VirtualTexts, ACol, ARow); }
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
     {
-        return Cells[static_cast<std::size_t>(Shown[static_cast<std::size_t>(ARow)])][static_cast<std::size_t>(ACol)];
+        return Cells[static_cast<std::size_t>(Real(ARow.Index()))][static_cast<std::size_t>(ACol.Index())];
     }
-    std::string CellPlainText(int ACol, int ARow) override { return Text(PlainTexts, ACol, ARow); }
-    std::string CalculatedCellText(int ACol, int ARow) override
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override { return Text(PlainTexts, ACol, ARow); }
+    std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override
     {
         if (OnCalculatedText)
             OnCalculatedText(ACol, ARow);
         return Text(CalculatedTexts, ACol, ARow);
     }
-    bool IsNode(int ARow) override { return Nodes.count(Real(ARow)) > 0; }
-    bool IsSummary(int) override { return false; }
-    bool MatchFilter(int ARow) override
+    bool IsNode(TShownRow ARow) override { return Nodes.count(Real(ARow.Index())) > 0; }
+    bool IsSummary(TShownRow) override { return false; }
+    bool MatchFilter(TShownRow ARow) override
     {
         ++MatchCalls;
         return Part.Passes.MatchFilter(ARow);
     }
-    bool PrepareFilterItems(int ACol) override { return Part.Values.Prepare(ACol); }
+    bool PrepareFilterItems(TRealCol ACol) override { return Part.Values.Prepare(ACol); }
 
-    int RealRowIndex(int ARow) const override { return Real(ARow); }
-    void HideRow(int ARealRow) override { Park({ARealRow}, 0); }
-    void HideRowList(const TIntList& ADisplRows) override
+    void HideRow(TRealRow ARow) override { Park({ARow.Index()}, 0); }
+    void HideRowList(const std::vector<TShownRow>& ARows) override
     {
         std::vector<int> RealRows;
-        for (int I = 0; I < ADisplRows.Count(); ++I)
-            RealRows.push_back(Real(ADisplRows.GetValue(I)));
+        for (const TShownRow Row : ARows)
+            RealRows.push_back(Real(Row.Index()));
         if (RealRows.size() < Shown.size())
             Park(RealRows, ++Level);
     }
@@ -131,48 +127,53 @@ public:
         --Level;
     }
     int FilterLevel() const override { return Level; }
-    std::vector<int> HiddenRealRows() const override
+    std::vector<TRealRow> HiddenRealRows() const override
     {
-        std::vector<int> Rows;
+        std::vector<TRealRow> Rows;
         for (const auto& [Row, Pass] : Hidden)
-            Rows.push_back(Row);
+            Rows.emplace_back(Row);
         return Rows;
     }
-    int NumHiddenRows() const override { return static_cast<int>(Hidden.size()); }
-    std::string GetAllCellText(int ACol, int ARealRow) override
+    std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override
     {
-        return Cells[static_cast<std::size_t>(ARealRow)][static_cast<std::size_t>(ACol)];
+        return Cells[static_cast<std::size_t>(ARow.Index())][static_cast<std::size_t>(ACol.Index())];
     }
     void UnHideSelection() override {}
-    void CalcFooter(int ACol) override { Log.push_back("CalcFooter " + std::to_string(ACol)); }
+    // Logged as the grid names every column.
+    void CalcFooters() override { Log.push_back("CalcFooter -1"); }
     TFilter& Filter() override { return Items; }
     TFilterSettings FilterSettings() const override { return Settings; }
     plat::TStringList& FilterList() override { return List; }
-    int FilterColumn() const override { return OpenColumn; }
-    void SetFilterColumn(int ACol) override { OpenColumn = ACol; }
-    void CustomFilter(int ARow, bool& AcceptRow) override
+    std::optional<TRealCol> FilterColumn() const override
+    {
+        return OpenColumn < 0 ? std::nullopt : std::optional<TRealCol>(TRealCol(OpenColumn));
+    }
+    void SetFilterColumn(std::optional<TRealCol> ACol) override { OpenColumn = ACol ? ACol->Index() : -1; }
+    void CustomFilter(TShownRow ARow, bool& AcceptRow) override
     {
         if (OnCustomFilter)
             OnCustomFilter(ARow, AcceptRow);
     }
     void FilterProgress(short Percent) override { Progress.push_back(Percent); }
     void FilterDone() override { Log.push_back("FilterDone"); }
-    void GetColumnFilter(int ACol, plat::TStrings& AFilter) override
+    void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) override
     {
         if (OnGetColumnFilter)
             OnGetColumnFilter(ACol, AFilter);
     }
     bool HasColumnFilterEvent() const override { return static_cast<bool>(OnGetColumnFilter); }
-    void FilterSelect(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override
+    void FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override
     {
-        Log.push_back("FilterSelect " + std::to_string(ACol) + "," + std::to_string(AItemIndex) + "," + FriendlyName);
+        Log.push_back("FilterSelect " + std::to_string(ACol.Index()) + "," + std::to_string(AItemIndex) + "," +
+                      FriendlyName);
         if (OnFilterSelect)
             OnFilterSelect(Condition);
     }
-    void FilterCheck(int ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+    void FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                      TDropCheckList&) override
     {
-        Log.push_back("FilterCheck " + std::to_string(ACol) + "," + std::to_string(AItemIndex) + "," + FriendlyName);
+        Log.push_back("FilterCheck " + std::to_string(ACol.Index()) + "," + std::to_string(AItemIndex) + "," +
+                      FriendlyName);
         if (OnFilterCheck)
             OnFilterCheck(Condition);
     }
@@ -184,17 +185,11 @@ public:
     std::map<int, int> Hidden;
     std::map<std::pair<int, int>, std::string> VirtualTexts, PlainTexts, CalculatedTexts;
     std::map<int, bool> Nodes;
-    int Cols;
-    int Fixed = 1;
-    int FixedColumns = 0;
-    int Footers = 0;
     int Level = 0;
     bool RowAlways = false;
-    int CurCol = 0;
-    int CurRow = 1;
-    int Top = 1;
     int Updates = 0;
     int MatchCalls = 0;
+    // The real column whose list is open; -1 for none.
     int OpenColumn = -1;
     TFilterSettings Settings;
     TFilter Items;
@@ -202,18 +197,23 @@ public:
     TDropCheckList* CheckList = nullptr;
     std::vector<short> Progress;
     std::vector<std::string> Log;
-    std::function<void(int ARow, bool& AcceptRow)> OnCustomFilter;
-    std::function<void(int ACol, int ARow)> OnCalculatedText;
-    std::function<void(int ACol, plat::TStrings& AFilter)> OnGetColumnFilter;
+    std::function<void(TShownRow ARow, bool& AcceptRow)> OnCustomFilter;
+    std::function<void(TRealCol ACol, TShownRow ARow)> OnCalculatedText;
+    std::function<void(TRealCol ACol, plat::TStrings& AFilter)> OnGetColumnFilter;
     std::function<void(std::string& Condition)> OnFilterSelect;
     std::function<void(std::string& Condition)> OnFilterCheck;
     TGridFilter Part{*this};
 
 private:
-    int Real(int ARow) const { return Shown[static_cast<std::size_t>(ARow)]; }
-    std::string Text(const std::map<std::pair<int, int>, std::string>& Texts, int ACol, int ARow) const
+    // Shown rows past the last map one to one onto real rows past the last.
+    int Real(int ARow) const
     {
-        const auto Found = Texts.find({ACol, Real(ARow)});
+        const auto Rows = static_cast<int>(Shown.size());
+        return ARow < Rows ? Shown[static_cast<std::size_t>(ARow)] : TotalRowCount() + ARow - Rows;
+    }
+    std::string Text(const std::map<std::pair<int, int>, std::string>& Texts, TRealCol ACol, TShownRow ARow) const
+    {
+        const auto Found = Texts.find({ACol.Index(), Real(ARow.Index())});
         return Found != Texts.end() ? Found->second : RawText(ACol, ARow);
     }
     void Park(const std::vector<int>& ARealRows, int APass)

@@ -28,7 +28,7 @@ protected:
     void OpenCheckList(int ACol)
     {
         Grid.OpenColumn = ACol;
-        Grid.Part.Values.Prepare(ACol);
+        Grid.Part.Values.Prepare(TRealCol(ACol));
         CheckList->Items().Clear();
         for (const TFilterEntry& Entry : TFilterValueList::Entries(Grid.List))
             CheckList->Items().Add(Entry.Name);
@@ -43,7 +43,7 @@ protected:
     }
     int IndexOf(const std::string& Name)
     {
-        Grid.Part.Values.Prepare(Grid.OpenColumn);
+        Grid.Part.Values.Prepare(TRealCol(Grid.OpenColumn));
         return Grid.List.IndexOf(Name);
     }
 
@@ -58,7 +58,7 @@ TEST_F(FilterChoicesTest, AChosenValueBecomesTheColumnsConditionAndApplies)
     EXPECT_EQ(Grid.Column(0), (TTexts{"a=b"})) << "a value with = stands for itself";
     EXPECT_EQ(Grid.OpenColumn, -1);
     EXPECT_TRUE(Grid.RowAlways);
-    EXPECT_EQ(Grid.CurRow, 1);
+    EXPECT_EQ(Grid.CurrentRow(), TShownRow(1));
     EXPECT_EQ(Grid.Log.back(), "FilterDone");
     EXPECT_EQ(Grid.Log.front(), "FocusGrid");
     // The next choice replaces the condition: the latest pass is taken back first.
@@ -131,7 +131,7 @@ TEST_F(FilterChoicesTest, CheckedEntriesJoinAsOneItemOfTheirColumn)
               "(" + FilterLiteral("new york") + ")|(" + FilterLiteral("Oslo") + ")");
     EXPECT_EQ(Grid.Items.GetItem(1).GetOperation(), foAND);
     // Opening again ticks what the column's item names.
-    EXPECT_EQ(Grid.Part.Choices.CheckedEntries(0),
+    EXPECT_EQ(Grid.Part.Choices.CheckedEntries(TRealCol(0)),
               (std::vector<bool>{false, false, false, true, true}));
     // A checked "(All)" clears the column; the other column's item stays.
     CheckList->SetChecked(0, true);

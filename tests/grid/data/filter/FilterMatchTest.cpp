@@ -50,7 +50,7 @@ protected:
     {
         std::vector<bool> Out;
         for (int R = 1; R < Grid.RowCount(); ++R)
-            Out.push_back(Grid.Part.Passes.MatchFilter(R));
+            Out.push_back(Grid.Part.Passes.MatchFilter(TShownRow(R)));
         return Out;
     }
 };
@@ -95,16 +95,16 @@ TEST_F(FilterMatchTest, ItemsReadTheTextTheirDataNames)
         {fcVirtual, "shown"}, {fcNormal, "Oslo"}, {fcStripHTML, "plain"}, {fcCalculated, "calculated"}};
     for (const auto& [Data, Text] : Cases) {
         SetItems({{0, Text, foNONE, Data}});
-        EXPECT_TRUE(Grid.Part.Passes.MatchFilter(1)) << Text;
+        EXPECT_TRUE(Grid.Part.Passes.MatchFilter(TShownRow(1))) << Text;
     }
     SetItems({{0, "Wide", foNONE, fcNormal}});
-    EXPECT_TRUE(Grid.Part.Passes.MatchFilter(2));
+    EXPECT_TRUE(Grid.Part.Passes.MatchFilter(TShownRow(2)));
 }
 
 TEST_F(FilterMatchTest, ARaisingItemFailsAndTheOthersStillCount)
 {
-    Grid.OnCalculatedText = [](int, int ARow) {
-        if (ARow == 2)
+    Grid.OnCalculatedText = [](TRealCol, TShownRow ARow) {
+        if (ARow == TShownRow(2))
             throw std::runtime_error("no value");
     };
     SetItems({{0, "*", foNONE, fcCalculated}});
@@ -116,10 +116,10 @@ TEST_F(FilterMatchTest, ARaisingItemFailsAndTheOthersStillCount)
 TEST_F(FilterMatchTest, TheOwnerHasTheLastWord)
 {
     SetItems({{0, "Oslo", foNONE}});
-    Grid.OnCustomFilter = [](int ARow, bool& Accept) {
-        if (ARow == 2)
+    Grid.OnCustomFilter = [](TShownRow ARow, bool& Accept) {
+        if (ARow == TShownRow(2))
             Accept = true;
-        else if (ARow == 1)
+        else if (ARow == TShownRow(1))
             Accept = false;
     };
     EXPECT_EQ(Passing(), (std::vector<bool>{false, true, false}));

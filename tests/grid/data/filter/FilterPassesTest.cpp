@@ -63,10 +63,10 @@ TEST_F(FilterPassesTest, AnEmptyFilterHidesNothingYetOpensALevel)
 TEST_F(FilterPassesTest, FilterActiveAppliesOnceAndTakesBackTheLatestPass)
 {
     Condition("b*");
-    Grid.Top = 4;
+    Grid.TopLeft.Y = 4;
     Passes.SetFilterActive(true);
     EXPECT_EQ(Grid.Column(0), (TTexts{"b1", "b2"}));
-    EXPECT_EQ(Grid.Top, 1);
+    EXPECT_EQ(Grid.TopRow(), TShownRow(1));
     EXPECT_EQ(Grid.Updates, 0);
     Passes.SetFilterActive(true);
     EXPECT_EQ(Grid.Level, 1) << "no second pass while it is on";
@@ -79,19 +79,19 @@ TEST_F(FilterPassesTest, FilterActiveAppliesOnceAndTakesBackTheLatestPass)
 // A current cell beyond the rows is moved onto the first normal cell before the pass.
 TEST_F(FilterPassesTest, ACurrentCellOutsideTheGridMovesToTheFirstNormalCell)
 {
-    Grid.CurRow = 9;
-    Grid.CurCol = 3;
+    Grid.Current.Y = 9;
+    Grid.Current.X = 3;
     Passes.SetFilterActive(true);
-    EXPECT_EQ(Grid.CurRow, 1);
-    EXPECT_EQ(Grid.CurCol, 0);
+    EXPECT_EQ(Grid.CurrentRow(), TShownRow(1));
+    EXPECT_EQ(Grid.CurrentCol(), TShownCol(0));
     // With every normal row hidden there is no such cell: the current cell is left alone.
     Passes.SetFilterActive(false);
     Condition("none");
     Passes.ApplyFilter();
     ASSERT_EQ(Grid.RowCount(), 1);
-    Grid.CurRow = 9;
+    Grid.Current.Y = 9;
     Passes.SetFilterActive(true);
-    EXPECT_EQ(Grid.CurRow, 9);
+    EXPECT_EQ(Grid.CurrentRow(), TShownRow(9));
 }
 
 // Each pass gives back the fixed rows it began with: a pass that hid every normal row may
@@ -100,20 +100,20 @@ TEST_F(FilterPassesTest, EachPassGivesBackItsOwnFixedRows)
 {
     Condition("none");
     Passes.ApplyFilter();
-    Grid.Fixed = 0;
+    Grid.Fixed.Y = 0;
     Condition("*");
     Passes.ApplyFilter();
     Passes.RemoveLastFilter();
-    EXPECT_EQ(Grid.Fixed, 0);
+    EXPECT_EQ(Grid.FixedRows(), 0);
     Passes.RemoveLastFilter();
-    EXPECT_EQ(Grid.Fixed, 1);
+    EXPECT_EQ(Grid.FixedRows(), 1);
     Condition("none");
     Passes.ApplyFilter();
-    Grid.Fixed = 0;
+    Grid.Fixed.Y = 0;
     Condition("*");
     Passes.ApplyFilter();
     Passes.RemoveAllFilters();
-    EXPECT_EQ(Grid.Fixed, 1);
+    EXPECT_EQ(Grid.FixedRows(), 1);
 }
 
 // A pass that would hide the last row left is refused by the grid and is no pass: the level
@@ -123,12 +123,12 @@ TEST_F(FilterPassesTest, APassTheGridRefusesIsNoPass)
 {
     Condition("none");
     Passes.ApplyFilter();
-    Grid.Fixed = 0;
+    Grid.Fixed.Y = 0;
     Passes.SetFilterActive(true);
     EXPECT_EQ(Grid.Level, 1);
     EXPECT_FALSE(Passes.GetFilterActive());
     Passes.RemoveLastFilter();
-    EXPECT_EQ(Grid.Fixed, 1);
+    EXPECT_EQ(Grid.FixedRows(), 1);
     EXPECT_EQ(Grid.Column(0).size(), 5u);
 }
 
@@ -171,7 +171,7 @@ TEST_F(FilterPassesTest, ProgressReportsEachTestedRowAndTheEnd)
     Passes.ApplyFilter();
     EXPECT_EQ(Grid.Progress, (std::vector<short>{25, 50, 75, 100, 100}));
     Grid.Progress.clear();
-    Grid.Fixed = 5;
+    Grid.Fixed.Y = 5;
     Passes.ApplyFilter();
     EXPECT_EQ(Grid.Progress, (std::vector<short>{0})) << "no normal row: one report";
 }
@@ -181,16 +181,16 @@ TEST_F(FilterPassesTest, FixedRowsComeBackWithThePass)
 {
     Condition("a*");
     Passes.ApplyFilter();
-    Grid.Fixed = 0;
+    Grid.Fixed.Y = 0;
     Passes.RemoveLastFilter();
-    EXPECT_EQ(Grid.Fixed, 1);
+    EXPECT_EQ(Grid.FixedRows(), 1);
 }
 
 TEST_F(FilterPassesTest, FilterRowHidesOneRowOutsideThePasses)
 {
     Condition("a*");
-    Passes.FilterRow(2);
-    Passes.FilterRow(1);
+    Passes.FilterRow(TShownRow(2));
+    Passes.FilterRow(TShownRow(1));
     EXPECT_EQ(Grid.Column(0), (TTexts{"a1", "a2", "b2", "a3"}));
     EXPECT_EQ(Grid.Level, 0);
     EXPECT_EQ(Grid.Hidden.at(2), 0);

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(FilterValueListTest, DistinctTrimmedValuesInListOrderAfterTheClearingEntry)
 {
-    EXPECT_TRUE(Values.Prepare(0));
+    EXPECT_TRUE(Values.Prepare(TRealCol(0)));
     // Values that differ only in case are different values: each gives its own condition.
     EXPECT_EQ(Names(), (TTexts{"(All)", "a=b", "Bergen", "new york", "oslo", "Oslo"}));
 }
@@ -51,7 +51,7 @@ TEST(FilterValueListOrderTest, ValuesAreOrderedAsASortedListOrdersThem)
     }
     TFakeFilterGrid Grid(Rows, 1);
     Grid.Settings.DropDownAuto = true;
-    Grid.Part.Values.Prepare(0);
+    Grid.Part.Values.Prepare(TRealCol(0));
     TTexts Expected;
     for (int I = 0; I < Oracle.Count(); ++I)
         Expected.push_back(Oracle.GetStrings(I));
@@ -67,11 +67,11 @@ TEST(FilterValueListOrderTest, ValuesAreOrderedAsASortedListOrdersThem)
 // clearing entry and the entries others add keep "name=condition".
 TEST_F(FilterValueListTest, EntriesKeepNameAndConditionApart)
 {
-    Grid.OnGetColumnFilter = [](int, plat::TStrings& List) {
+    Grid.OnGetColumnFilter = [](TRealCol, plat::TStrings& List) {
         List.Add("Large=>100");
         List.Add("Plain");
     };
-    Values.Prepare(0);
+    Values.Prepare(TRealCol(0));
     const std::vector<TFilterEntry> Entries = TFilterValueList::Entries(Grid.List);
     ASSERT_EQ(Entries.size(), 8u);
     EXPECT_EQ(Entries[0].Condition, "(All)");
@@ -88,29 +88,31 @@ TEST_F(FilterValueListTest, HiddenRowsCountUnlessIncremental)
 {
     Grid.Items.Add().SetCondition("Oslo");
     Grid.Part.Passes.ApplyFilter();
-    Values.Prepare(0);
+    Values.Prepare(TRealCol(0));
     EXPECT_EQ(Names().size(), 6u);
     Grid.Settings.Incremental = true;
-    Values.Prepare(0);
+    Values.Prepare(TRealCol(0));
     EXPECT_EQ(Names(), (TTexts{"(All)", "Oslo"}));
 }
 
 TEST_F(FilterValueListTest, WhichColumnsListTheirValues)
 {
-    Grid.FixedColumns = 1;
-    EXPECT_FALSE(Values.Prepare(0)) << "a fixed column lists nothing";
+    Grid.Fixed.X = 1;
+    EXPECT_FALSE(Values.Prepare(TRealCol(0))) << "a fixed column lists nothing";
     EXPECT_TRUE(Grid.List.GetSorted()) << "what the owner adds is sorted in";
     Grid.Settings.DropDownAllColumns = true;
-    EXPECT_TRUE(Values.Prepare(0));
-    EXPECT_FALSE(Values.Prepare(5)) << "no such column";
+    EXPECT_TRUE(Values.Prepare(TRealCol(0)));
+    EXPECT_FALSE(Values.Prepare(TRealCol(5))) << "no such column";
     Grid.Settings.DropDownAuto = false;
-    Grid.OnGetColumnFilter = [](int ACol, plat::TStrings& List) { List.Add("Column " + std::to_string(ACol)); };
-    EXPECT_TRUE(Values.Prepare(0));
+    Grid.OnGetColumnFilter = [](TRealCol ACol, plat::TStrings& List) {
+        List.Add("Column " + std::to_string(ACol.Index()));
+    };
+    EXPECT_TRUE(Values.Prepare(TRealCol(0)));
     EXPECT_EQ(Names(), (TTexts{"Column 0"}));
     Grid.Settings.DropDownAuto = true;
     Grid.Settings.DropDownClear.clear();
     Grid.OnGetColumnFilter = nullptr;
-    Values.Prepare(0);
+    Values.Prepare(TRealCol(0));
     EXPECT_EQ(Names().front(), "a=b") << "no clearing entry";
 }
 
@@ -122,7 +124,7 @@ TEST(FilterValueListAvailableTest, AnswersAsPreparingTheListWould)
         TFakeFilterGrid Grid({{"Oslo", "x"}, {"Bergen", "y"}}, 2);
         Grid.Settings.DropDownAuto = (Mask & 1) != 0;
         Grid.Settings.DropDownAllColumns = (Mask & 2) != 0;
-        Grid.FixedColumns = (Mask & 4) != 0 ? 1 : 0;
+        Grid.Fixed.X = (Mask & 4) != 0 ? 1 : 0;
         if ((Mask & 8) != 0)
             Grid.Settings.DropDownClear.clear();
         Grid.Settings.Incremental = (Mask & 16) != 0;
@@ -130,16 +132,16 @@ TEST(FilterValueListAvailableTest, AnswersAsPreparingTheListWould)
             Grid.Items.Add().SetCondition("nowhere");
             Grid.Part.Passes.ApplyFilter();
         }
-        for (int Col : {0, 1, 2}) {
+        for (const TRealCol Col : {TRealCol(0), TRealCol(1), TRealCol(2)}) {
             const bool Available = Grid.Part.Values.Available(Col);
-            EXPECT_EQ(Available, Grid.Part.Values.Prepare(Col)) << "settings " << Mask << ", column " << Col;
+            EXPECT_EQ(Available, Grid.Part.Values.Prepare(Col)) << "settings " << Mask << ", column " << Col.Index();
         }
     }
     // An owner that edits the list decides: the list is prepared for it.
     TFakeFilterGrid Grid({{"Oslo"}}, 1);
     Grid.Settings.DropDownAuto = true;
-    Grid.OnGetColumnFilter = [](int, plat::TStrings& List) { List.Clear(); };
-    EXPECT_FALSE(Grid.Part.Values.Available(0));
+    Grid.OnGetColumnFilter = [](TRealCol, plat::TStrings& List) { List.Clear(); };
+    EXPECT_FALSE(Grid.Part.Values.Available(TRealCol(0)));
 }
 
 }  // namespace

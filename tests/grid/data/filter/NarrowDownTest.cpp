@@ -17,29 +17,29 @@ protected:
 
 TEST_F(NarrowDownTest, TypingAddsPassesAndBackspaceTakesThemBack)
 {
-    Narrowing.NarrowDown("a", 0);
+    Narrowing.NarrowDown("a", TRealCol(0));
     EXPECT_TRUE(Grid.RowAlways);
     EXPECT_EQ(Grid.Column(0), (TTexts{"Abc", "abd"}));
-    Narrowing.NarrowDown("ab", 0);
-    Narrowing.NarrowDown("abc", 0);
+    Narrowing.NarrowDown("ab", TRealCol(0));
+    Narrowing.NarrowDown("abc", TRealCol(0));
     EXPECT_EQ(Grid.Column(0), (TTexts{"Abc"}));
     EXPECT_EQ(Grid.Level, 3);
-    Narrowing.NarrowDown("ab", 0);
+    Narrowing.NarrowDown("ab", TRealCol(0));
     EXPECT_EQ(Grid.Level, 2);
     EXPECT_EQ(Grid.Column(0), (TTexts{"Abc", "abd"}));
     // Any other edit starts over with one pass.
-    Narrowing.NarrowDown("x", 0);
+    Narrowing.NarrowDown("x", TRealCol(0));
     EXPECT_EQ(Grid.Level, 1);
     EXPECT_EQ(Grid.Column(0), (TTexts{"xyz"}));
-    Narrowing.NarrowDown("", 0);
+    Narrowing.NarrowDown("", TRealCol(0));
     EXPECT_EQ(Grid.Level, 0);
     EXPECT_EQ(Grid.Column(0).size(), 4u);
 }
 
 TEST_F(NarrowDownTest, ColumnMinusOneKeepsRowsWithTheTextInAnyCell)
 {
-    Narrowing.NarrowDown("a", -1);
-    Narrowing.NarrowDown("ab", -1);
+    Narrowing.NarrowDown("a", std::nullopt);
+    Narrowing.NarrowDown("ab", std::nullopt);
     EXPECT_EQ(Grid.Column(0), (TTexts{"Abc", "abd", "bcd"}));
     ASSERT_EQ(Grid.Items.Count(), 1);
     EXPECT_EQ(Grid.Items.GetItem(0).GetData(), fcRow);
@@ -55,11 +55,11 @@ TEST_F(NarrowDownTest, TypedSignsMatchThemselves)
     for (const char* Value : Values) {
         TFakeFilterGrid Signs{{{std::string("[") + Value + "]"}, {"other"}, {"newyork"}}, 1};
         const std::string Typed(Value);
-        Signs.Part.Narrowing.NarrowDown(Typed.substr(0, Typed.size() - 1), 0);
-        Signs.Part.Narrowing.NarrowDown(Typed, 0);
+        Signs.Part.Narrowing.NarrowDown(Typed.substr(0, Typed.size() - 1), TRealCol(0));
+        Signs.Part.Narrowing.NarrowDown(Typed, TRealCol(0));
         EXPECT_EQ(Signs.Column(0), (TTexts{std::string("[") + Value + "]"})) << Value << " extended";
-        Signs.Part.Narrowing.NarrowDown("", 0);
-        Signs.Part.Narrowing.NarrowDown(Typed, 0);
+        Signs.Part.Narrowing.NarrowDown("", TRealCol(0));
+        Signs.Part.Narrowing.NarrowDown(Typed, TRealCol(0));
         EXPECT_EQ(Signs.Column(0), (TTexts{std::string("[") + Value + "]"})) << Value << " started over";
     }
 }
@@ -68,12 +68,12 @@ TEST_F(NarrowDownTest, TypedSignsMatchThemselves)
 TEST_F(NarrowDownTest, ACharacterIsACodePointNotAByte)
 {
     TFakeFilterGrid Words{{{"café"}, {"cafe"}, {"cab"}}, 1};
-    Words.Part.Narrowing.NarrowDown("ca", 0);
-    Words.Part.Narrowing.NarrowDown("caf", 0);
-    Words.Part.Narrowing.NarrowDown("café", 0);
+    Words.Part.Narrowing.NarrowDown("ca", TRealCol(0));
+    Words.Part.Narrowing.NarrowDown("caf", TRealCol(0));
+    Words.Part.Narrowing.NarrowDown("café", TRealCol(0));
     EXPECT_EQ(Words.Level, 3);
     EXPECT_EQ(Words.Column(0), (TTexts{"café"}));
-    Words.Part.Narrowing.NarrowDown("caf", 0);
+    Words.Part.Narrowing.NarrowDown("caf", TRealCol(0));
     EXPECT_EQ(Words.Level, 2);
 }
 

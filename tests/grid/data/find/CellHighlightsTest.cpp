@@ -14,6 +14,9 @@
 namespace skelda::grid::testing {
 namespace {
 
+constexpr TRealCol Col3{3};
+constexpr TShownRow Row2{2};
+
 using Cells = std::set<std::pair<int, int>>;
 
 // Six real columns, real column 2 hidden (five shown), six rows; one fixed line at each side.
@@ -57,11 +60,11 @@ TEST(CellHighlights, EachOperationCoversItsRange)
         Cells Expected;
     };
     const Case Tagging[] = {
-        {"cell", [](TCellHighlights& H) { H.TagCell(mtHilight, false, 3, 2, "a"); }, Block(3, 3, 2, 2)},
-        {"column", [](TCellHighlights& H) { H.TagCol(mtHilight, false, false, 3, "a"); }, Block(3, 3, 1, 4)},
-        {"column, fixed", [](TCellHighlights& H) { H.TagCol(mtMark, true, false, 3, "a"); }, Block(3, 3, 0, 5)},
-        {"row", [](TCellHighlights& H) { H.TagRow(mtHilight, false, false, 2, "a"); }, Block(1, 3, 2, 2)},
-        {"row, fixed", [](TCellHighlights& H) { H.TagRow(mtMark, true, false, 2, "a"); }, Block(0, 4, 2, 2)},
+        {"cell", [](TCellHighlights& H) { H.TagCell(mtHilight, false, Col3, Row2, "a"); }, Block(3, 3, 2, 2)},
+        {"column", [](TCellHighlights& H) { H.TagCol(mtHilight, false, false, Col3, "a"); }, Block(3, 3, 1, 4)},
+        {"column, fixed", [](TCellHighlights& H) { H.TagCol(mtMark, true, false, Col3, "a"); }, Block(3, 3, 0, 5)},
+        {"row", [](TCellHighlights& H) { H.TagRow(mtHilight, false, false, Row2, "a"); }, Block(1, 3, 2, 2)},
+        {"row, fixed", [](TCellHighlights& H) { H.TagRow(mtMark, true, false, Row2, "a"); }, Block(0, 4, 2, 2)},
         {"grid", [](TCellHighlights& H) { H.TagGrid(mtHilight, false, false, "a"); }, Block(1, 4, 1, 4)},
         {"grid, fixed", [](TCellHighlights& H) { H.TagGrid(mtHilight, true, false, "a"); }, Block(0, 4, 0, 5)},
         {"mark grid", [](TCellHighlights& H) { H.TagGrid(mtMark, false, false, "a"); }, Block(1, 3, 1, 4)},
@@ -77,11 +80,11 @@ TEST(CellHighlights, EachOperationCoversItsRange)
         EXPECT_EQ(G.Updates, 0);
     }
     const Case Untagging[] = {
-        {"cell", [](TCellHighlights& H) { H.UntagCell(mtHilight, 3, 2); }, Block(3, 3, 2, 2)},
-        {"column", [](TCellHighlights& H) { H.UntagCol(mtHilight, false, 3); }, Block(3, 3, 1, 4)},
-        {"column, fixed", [](TCellHighlights& H) { H.UntagCol(mtHilight, true, 3); }, Block(3, 3, 0, 5)},
-        {"row", [](TCellHighlights& H) { H.UntagRow(mtHilight, false, 2); }, Block(1, 4, 2, 2)},
-        {"row, fixed", [](TCellHighlights& H) { H.UntagRow(mtHilight, true, 2); }, Block(0, 5, 2, 2)},
+        {"cell", [](TCellHighlights& H) { H.UntagCell(mtHilight, Col3, Row2); }, Block(3, 3, 2, 2)},
+        {"column", [](TCellHighlights& H) { H.UntagCol(mtHilight, false, Col3); }, Block(3, 3, 1, 4)},
+        {"column, fixed", [](TCellHighlights& H) { H.UntagCol(mtHilight, true, Col3); }, Block(3, 3, 0, 5)},
+        {"row", [](TCellHighlights& H) { H.UntagRow(mtHilight, false, Row2); }, Block(1, 4, 2, 2)},
+        {"row, fixed", [](TCellHighlights& H) { H.UntagRow(mtHilight, true, Row2); }, Block(0, 5, 2, 2)},
         {"grid", [](TCellHighlights& H) { H.UntagGrid(mtHilight, false); }, Block(1, 4, 1, 4)},
         {"grid, fixed", [](TCellHighlights& H) { H.UntagGrid(mtHilight, true); }, Block(0, 5, 0, 5)},
     };
@@ -102,19 +105,19 @@ TEST(CellHighlights, UntaggingGivesBackExactlyTheTextBefore)
     for (int C = 0; C < 5; ++C)
         G.Text(C, 1) = Texts[C];
     TCellHighlights H(G);
-    H.TagRow(mtHilight, true, false, 1, "a");
+    H.TagRow(mtHilight, true, false, TShownRow(1), "a");
     EXPECT_EQ(G.Text(0, 1), "<hi>a</hi>&lt;b");
     EXPECT_EQ(G.Text(4, 1), "none");
     // Writers take the text before.
     std::string Before;
-    ASSERT_TRUE(H.TextBeforeTags(0, 1, Before));
+    ASSERT_TRUE(H.TextBeforeTags(TRealCol(0), TShownRow(1), Before));
     EXPECT_EQ(Before, "a&lt;b");
-    EXPECT_FALSE(H.TextBeforeTags(4, 1, Before));
+    EXPECT_FALSE(H.TextBeforeTags(TRealCol(4), TShownRow(1), Before));
 
-    H.UntagRow(mtHilight, true, 1);
+    H.UntagRow(mtHilight, true, TShownRow(1));
     for (int C = 0; C < 5; ++C)
         EXPECT_EQ(G.Text(C, 1), Texts[C]);
-    EXPECT_FALSE(H.TextBeforeTags(0, 1, Before));
+    EXPECT_FALSE(H.TextBeforeTags(TRealCol(0), TShownRow(1), Before));
 }
 
 TEST(CellHighlights, HighlightsAndMarksComeOffInAnyOrder)
@@ -122,14 +125,14 @@ TEST(CellHighlights, HighlightsAndMarksComeOffInAnyOrder)
     FakeFindGrid G;
     G.Text(1, 1) = "a&lt;b";
     TCellHighlights H(G);
-    H.TagCell(mtHilight, false, 1, 1, "a");
-    H.TagCell(mtMark, false, 1, 1, "b");
+    H.TagCell(mtHilight, false, TRealCol(1), TShownRow(1), "a");
+    H.TagCell(mtMark, false, TRealCol(1), TShownRow(1), "b");
     const std::string Both = G.Text(1, 1);
 
     // Un-highlighting leaves the cell as if only the mark had been laid.
-    H.UntagCell(mtHilight, 1, 1);
+    H.UntagCell(mtHilight, TRealCol(1), TShownRow(1));
     EXPECT_EQ(G.Text(1, 1), TCellHighlights::TagText(mtMark, false, "a&lt;b", "b"));
-    H.UntagCell(mtMark, 1, 1);
+    H.UntagCell(mtMark, TRealCol(1), TShownRow(1));
     EXPECT_EQ(G.Text(1, 1), "a&lt;b");
     EXPECT_NE(Both, "a&lt;b");
 }
@@ -140,11 +143,11 @@ TEST(CellHighlights, ATextChangedSinceLosesOnlyItsTags)
     G.Text(1, 1) = "abc";
     G.Text(2, 1) = "x &lt; y";
     TCellHighlights H(G);
-    H.TagCell(mtHilight, false, 1, 1, "b");
+    H.TagCell(mtHilight, false, TRealCol(1), TShownRow(1), "b");
     G.Text(1, 1) = "<HI>z</hi> &lt;";  // the owner wrote over the highlight
     std::string Before;
-    EXPECT_FALSE(H.TextBeforeTags(1, 1, Before));
-    H.UntagRow(mtHilight, true, 1);
+    EXPECT_FALSE(H.TextBeforeTags(TRealCol(1), TShownRow(1), Before));
+    H.UntagRow(mtHilight, true, TShownRow(1));
     EXPECT_EQ(G.Text(1, 1), "z <");
     // A cell without the tag is not rewritten: its entities stay.
     EXPECT_EQ(G.Text(2, 1), "x &lt; y");
@@ -166,10 +169,10 @@ TEST(CellHighlights, CellsPassedWithoutTheTaggerAreThoseItLeavesAlone)
         FakeFindGrid G;
         G.Text(1, 1) = C.Text;
         TCellHighlights H(G);
-        H.TagCell(mtHilight, C.DoCase, 1, 1, C.Search);
+        H.TagCell(mtHilight, C.DoCase, TRealCol(1), TShownRow(1), C.Search);
         EXPECT_EQ(G.Text(1, 1), TCellHighlights::TagText(mtHilight, C.DoCase, C.Text, C.Search))
             << C.Text << " / " << C.Search;
-        H.UntagCell(mtHilight, 1, 1);
+        H.UntagCell(mtHilight, TRealCol(1), TShownRow(1));
         EXPECT_EQ(G.Text(1, 1), C.Text);
     }
 }
@@ -183,7 +186,7 @@ TEST(CellHighlights, LeavesRichTextAndCoveredCellsAlone)
     G.Merged[{3, 1}] = {2, 1};
     G.Merged[{2, 1}] = {2, 1};
     TCellHighlights H(G);
-    H.TagRow(mtHilight, false, false, 1, "a");
+    H.TagRow(mtHilight, false, false, TShownRow(1), "a");
     EXPECT_EQ(G.Text(1, 1), "{\\rtf1 a}");
     EXPECT_EQ(G.Text(2, 1), "<hi>a</hi>");
     EXPECT_EQ(G.Text(3, 1), "a");
@@ -194,11 +197,11 @@ TEST(CellHighlights, TagsTheShownTextWhenTheOwnerRewritesIt)
 {
     FakeFindGrid G;
     G.Text(1, 1) = "stored";
-    G.DisplText = [](int, int, std::string& Value) { Value = "shown " + Value; };
+    G.DisplText = [](TRealCol, TShownRow, std::string& Value) { Value = "shown " + Value; };
     TCellHighlights H(G);
-    H.TagCell(mtHilight, false, 1, 1, "shown");
+    H.TagCell(mtHilight, false, TRealCol(1), TShownRow(1), "shown");
     EXPECT_EQ(G.Text(1, 1), "<hi>shown</hi> stored");
-    H.UntagCell(mtHilight, 1, 1);
+    H.UntagCell(mtHilight, TRealCol(1), TShownRow(1));
     EXPECT_EQ(G.Text(1, 1), "stored");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // A grid for finding without a window: texts by real column and real row, hidden columns and
-// rows as sets of real indexes, merged cells as a map to their base, an outline of nodes that
-// hide and show their rows, and the calls a find makes into the grid, logged.
+// rows as sets of real indexes (it answers the lines' questions itself from them), merged cells
+// as a map to their base, an outline of nodes that hide and show their rows, and the calls a find
+// makes into the grid, logged.
 
 #include "grid/data/find/TFindHost.h"
 #include "grid/settings/TSortSettings.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,10 +31,11 @@ public:
     std::set<int> HiddenCols;
     std::set<int> HiddenRows;
     std::set<int> IgnoredCols;
+    // Stored cells (real column, shown row) and the base of their block.
     std::map<std::pair<int, int>, plat::TPoint> Merged;
     std::map<std::pair<int, int>, std::string> Texts;
     // Rewrites shown texts, as OnGetDisplText does.
-    std::function<void(int, int, std::string&)> DisplText;
+    std::function<void(TRealCol, TShownRow, std::string&)> DisplText;
 
     plat::TPoint Current{1, 1};
     plat::TGridRect Sel{1, 1, 1, 1};
@@ -83,92 +86,112 @@ public:
                 HideRealRow(R);
     }
 
-    // ---- TFindHost --------------------------------------------------------------------------
+    // ---- TGridLines --------------------------------------------------------------------------
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
-    int FixedRightCols() const override { return FixedRightC; }
-    int FixedFooters() const override { return FixedFooterR; }
+    int TotalColCount() const override { return Cols + NumHiddenColumns(); }
+    int TotalRowCount() const override { return Rows + NumHiddenRows(); }
     int NumHiddenColumns() const override { return static_cast<int>(HiddenCols.size()); }
     int NumHiddenRows() const override { return static_cast<int>(HiddenRows.size()); }
-    int RealColIndex(int ADisplCol) const override { return Real(HiddenCols, ADisplCol); }
-    int DisplColIndex(int ACol) const override { return Displ(HiddenCols, ACol); }
-    int RealRowIndex(int ARow) const override { return Real(HiddenRows, ARow); }
-    int DisplRowIndex(int ARealRow) const override { return Displ(HiddenRows, ARealRow); }
-    bool IsHiddenRow(int ARealRow) const override { return HiddenRows.contains(ARealRow); }
-    int CurrentCol() const override { return Current.X; }
-    int CurrentRow() const override { return Current.Y; }
-    void SetCurrentCol(int ACol) override { Current.X = ACol; }
-    void SetCurrentRow(int ARow) override { Current.Y = ARow; }
+    int FixedCols() const override { return FixedC; }
+    int FixedRightCols() const override { return FixedRightC; }
+    int FixedRows() const override { return FixedR; }
+    int FixedFooters() const override { return FixedFooterR; }
+    TRealCol ToReal(TShownCol ACol) const override { return TRealCol(Real(HiddenCols, ACol.Index())); }
+    TShownCol ToShown(TRealCol ACol) const override { return TShownCol(Displ(HiddenCols, ACol.Index())); }
+    TRealRow ToReal(TShownRow ARow) const override { return TRealRow(Real(HiddenRows, ARow.Index())); }
+    TShownRow ToShown(TRealRow ARow) const override { return TShownRow(Displ(HiddenRows, ARow.Index())); }
+    bool IsHidden(TRealCol ACol) const override { return HiddenCols.contains(ACol.Index()); }
+    bool IsHidden(TRealRow ARow) const override { return HiddenRows.contains(ARow.Index()); }
+    TShownCol CurrentCol() const override { return TShownCol(Current.X); }
+    TShownRow CurrentRow() const override { return TShownRow(Current.Y); }
     plat::TGridRect Selection() const override { return Sel; }
-    int TopRow() const override { return Top; }
-    void SetTopRow(int ARow) override { Top = ARow; }
+    TShownCol LeftCol() const override { return TShownCol(FixedC); }
+    TShownRow TopRow() const override { return TShownRow(Top); }
+    int VisibleColCount() const override { return Cols - FixedC; }
     int VisibleRowCount() const override { return VisibleRows; }
+    TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        const auto It = Merged.find({ACol.Index(), ARow.Index()});
+        return It == Merged.end() ? TStoredCell{ACol, ARow}
+                                  : TStoredCell{TRealCol(It->second.X), TShownRow(It->second.Y)};
+    }
+    bool IsMergedCell(TRealCol ACol, TShownRow ARow) const override
+    {
+        return Merged.contains({ACol.Index(), ARow.Index()});
+    }
+    bool IsMergedCell(TShownCol ACol, TShownRow ARow) const override { return IsMergedCell(ToReal(ACol), ARow); }
+    // The blocks' spans are not kept: a find asks only for bases.
+    plat::TPoint CellSpan(TRealCol, TShownRow) const override { return {0, 0}; }
+    plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override
+    {
+        return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
+    }
+    bool IsEditable(TShownCol, TShownRow) override { return true; }
+
+    // ---- TFindHost --------------------------------------------------------------------------
+    void SetCurrentCol(TShownCol ACol) override { Current.X = ACol.Index(); }
+    void SetCurrentRow(TShownRow ARow) override { Current.Y = ARow.Index(); }
+    void SetTopRow(TShownRow ARow) override { Top = ARow.Index(); }
     bool FloatingFooterVisible() const override { return FooterVisible; }
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
 
-    std::string CellText(int ACol, int ARow) override
+    std::string CellText(TRealCol ACol, TShownRow ARow) override
     {
-        const plat::TPoint B = BaseCell(ACol, ARow);
-        std::string Value = Stored(B.X, RealRowIndex(B.Y));
+        const TStoredCell B = BaseCell(ACol, ARow);
+        std::string Value = Stored(B.Col, ToReal(B.Row));
         if (DisplText)
-            DisplText(B.X, B.Y, Value);
+            DisplText(B.Col, B.Row, Value);
         return Value;
     }
-    std::string CellPlainText(int ACol, int ARow) override { return CellText(ACol, ARow); }
-    std::string GetAllCellText(int ACol, int ARealRow) override
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override { return CellText(ACol, ARow); }
+    std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override
     {
-        if (IsHiddenRow(ARealRow))
-            return Stored(ACol, ARealRow);
-        return CellText(ACol, DisplRowIndex(ARealRow));
+        if (IsHidden(ARow))
+            return Stored(ACol, ARow);
+        return CellText(ACol, ToShown(ARow));
     }
-    const std::string& RawText(int ACol, int ARow) const override { return Stored(ACol, RealRowIndex(ARow)); }
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override { return Stored(ACol, ToReal(ARow)); }
     bool DisplayTextIsStored() const override { return !DisplText && Merged.empty(); }
     bool HasDisplTextEvent() const override { return static_cast<bool>(DisplText); }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        const plat::TPoint B = BaseCell(ACol, ARow);
-        Texts[{B.X, RealRowIndex(B.Y)}] = Value;
+        const TStoredCell B = BaseCell(ACol, ARow);
+        Texts[{B.Col.Index(), ToReal(B.Row).Index()}] = Value;
         ++Writes;
     }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
-    {
-        const auto It = Merged.find({ACol, ARow});
-        return It == Merged.end() ? plat::TPoint{ACol, ARow} : It->second;
-    }
-    bool IsIgnoredColumn(int ACol) const override { return IgnoredCols.contains(ACol); }
+    bool IsIgnoredColumn(TRealCol ACol) const override { return IgnoredCols.contains(ACol.Index()); }
 
     bool DisjunctRowSelect() const override { return Disjunct; }
     void ClearRowSelect() override { SelectedRows.clear(); }
-    void SetRowSelect(int ARow, bool Select) override
+    void SetRowSelect(TShownRow ARow, bool Select) override
     {
         if (Select)
-            SelectedRows.insert(ARow);
+            SelectedRows.insert(ARow.Index());
         else
-            SelectedRows.erase(ARow);
+            SelectedRows.erase(ARow.Index());
     }
     bool ShowModifiedEnabled() const override { return ShowModified; }
-    void MarkRowModified(int ARow) override { Modified.insert(ARow); }
+    void MarkRowModified(TShownRow ARow) override { Modified.insert(ARow.Index()); }
 
-    int NodeRowCovering(int ARealRow) override
+    std::optional<TRealRow> NodeRowCovering(TRealRow ARow) override
     {
-        for (auto It = Nodes.lower_bound(ARealRow); It != Nodes.begin();) {
+        for (auto It = Nodes.lower_bound(ARow.Index()); It != Nodes.begin();) {
             --It;
-            if (ARealRow < It->first + It->second.Span)
-                return It->first;
+            if (ARow.Index() < It->first + It->second.Span)
+                return TRealRow(It->first);
         }
-        return -1;
+        return std::nullopt;
     }
-    void ExpandNode(int ARealRow) override
+    void ExpandNode(TRealRow ARow) override
     {
-        Node& N = Nodes.at(ARealRow);
-        Expanded.push_back(ARealRow);
+        Node& N = Nodes.at(ARow.Index());
+        Expanded.push_back(ARow.Index());
         if (!N.Contracted)
             return;
         N.Contracted = false;
-        for (int R = ARealRow + 1; R < ARealRow + N.Span; ++R)
+        for (int R = ARow.Index() + 1; R < ARow.Index() + N.Span; ++R)
             if (HiddenRows.erase(R))
                 ++Rows;
     }
@@ -186,10 +209,10 @@ public:
     int Updates = 0;
 
 private:
-    const std::string& Stored(int ACol, int ARealRow) const
+    const std::string& Stored(TRealCol ACol, TRealRow ARow) const
     {
         static const std::string Empty;
-        const auto It = Texts.find({ACol, ARealRow});
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? Empty : It->second;
     }
     // The index-th line that is not hidden.

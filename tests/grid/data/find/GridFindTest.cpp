@@ -178,7 +178,7 @@ TEST(GridFind, TagsAreStrippedAlikeFromStoredAndShownTexts)
             FillX(G, {});
             G.Text(2, 3) = Case.Text;
             if (Event)
-                G.DisplText = [](int, int, std::string&) {};
+                G.DisplText = [](TRealCol, TShownRow, std::string&) {};
             TGridFind F(G);
             EXPECT_EQ(F.Find(kNone, Case.Search, {fnIgnoreHTMLTags}) == (P{2, 3}), Case.Found)
                 << Case.Text << " / " << Case.Search << (Event ? " shown" : " stored");
@@ -189,8 +189,8 @@ TEST(GridFind, ReadsTheShownText)
 {
     FakeFindGrid G;
     FillX(G, {});
-    G.DisplText = [](int ACol, int ARow, std::string& Value) {
-        if (ACol == 2 && ARow == 4)
+    G.DisplText = [](TRealCol ACol, TShownRow ARow, std::string& Value) {
+        if (ACol == TRealCol(2) && ARow == TShownRow(4))
             Value = "shown x";
     };
     TGridFind F(G);
@@ -237,7 +237,7 @@ TEST(GridFind, AutoGotoExpandsTheCollapsedNodesThatHideTheMatch)
     // The result stays real; the cursor goes to the row's display index once it shows.
     EXPECT_EQ(F.Find(kNone, "x", {fnAutoGoto, fnIncludeHiddenRows}), (P{2, 3}));
     EXPECT_EQ(G.Expanded, (std::vector<int>{1}));  // the outermost shows the inner node's rows too
-    EXPECT_FALSE(G.IsHiddenRow(3));
+    EXPECT_FALSE(G.IsHidden(TRealRow(3)));
     EXPECT_EQ(G.Current, (P{2, 3}));
 
     // A row hidden by a filter, under no node, is found but does not become current.

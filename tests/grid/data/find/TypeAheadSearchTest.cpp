@@ -8,12 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace skelda::grid {
 namespace {
 
 using testing::FakeFindGrid;
+
+// The row found, -1 for none.
+int FoundRow(TTypeAheadSearch& Find, std::string_view Text)
+{
+    const std::optional<TShownRow> Row = Find.Search(Text);
+    return Row ? Row->Index() : -1;
+}
 
 void SetColumn(FakeFindGrid& G, int ACol, std::initializer_list<const char*> Values)
 {
@@ -31,12 +40,12 @@ TEST(TypeAheadSearch, FindsTheFirstRowStartingWithTheUpperCasedText)
     SetColumn(G, 2, {"Aa", "b", "abc", "ABD", "Ä"});
 
     TTypeAheadSearch Find(G);
-    EXPECT_EQ(Find.Search("AB"), 3);   // "abc": the cell's side is upper-cased
-    EXPECT_EQ(Find.Search("ABD"), 4);
-    EXPECT_EQ(Find.Search("ab"), -1);  // the caller upper-cases; lower case finds nothing
-    EXPECT_EQ(Find.Search("ABCD"), -1);  // longer than every cell
-    EXPECT_EQ(Find.Search("Ä"), 5);    // upper-casing beyond ASCII
-    EXPECT_EQ(Find.Search("Z"), -1);
+    EXPECT_EQ(FoundRow(Find, "AB"), 3);   // "abc": the cell's side is upper-cased
+    EXPECT_EQ(FoundRow(Find, "ABD"), 4);
+    EXPECT_EQ(FoundRow(Find, "ab"), -1);  // the caller upper-cases; lower case finds nothing
+    EXPECT_EQ(FoundRow(Find, "ABCD"), -1);  // longer than every cell
+    EXPECT_EQ(FoundRow(Find, "Ä"), 5);    // upper-casing beyond ASCII
+    EXPECT_EQ(FoundRow(Find, "Z"), -1);
 }
 
 TEST(TypeAheadSearch, ReadsTheColumnTheSortSettingsName)
@@ -68,8 +77,9 @@ TEST(TypeAheadSearch, ReadsTheColumnTheSortSettingsName)
             G.Texts[{Col, 2 + Col}] = "X";  // column c holds X in row 2 + c alone
 
         TTypeAheadSearch Find(G);
-        EXPECT_EQ(Find.SearchColumn(), C.Expected);
-        EXPECT_EQ(Find.Search("X"), C.Expected < 0 ? -1 : 2 + C.Expected);
+        const std::optional<TRealCol> Column = Find.SearchColumn();
+        EXPECT_EQ(Column ? Column->Index() : -1, C.Expected);
+        EXPECT_EQ(FoundRow(Find, "X"), C.Expected < 0 ? -1 : 2 + C.Expected);
     }
 }
 
@@ -79,7 +89,7 @@ TEST(TypeAheadSearch, FindsNothingWithFewerThanTwoRows)
     G.Rows = 1;
     G.FixedR = 0;
     G.Texts[{1, 0}] = "A";
-    EXPECT_EQ(TTypeAheadSearch(G).Search("A"), -1);
+    EXPECT_FALSE(TTypeAheadSearch(G).Search("A"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
 // A grid for the search footer without cells: a real search bar on a shown form, the settings,
-// the lines the footer scrolls, and a log of what the footer asks the grid to find, highlight,
-// scroll and report. Find answers what the test scripts, (-1, -1) by default.
+// the lines the footer scrolls (TFakeGridLines: five columns, a hundred rows, ten of them
+// visible), and a log of what the footer asks the grid to find, highlight, scroll and report.
+// Find answers what the test scripts, (-1, -1) by default.
 
 #include "grid/controls/TSearchPanel.h"
 #include "grid/data/searchfooter/TSearchFooterHost.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/forms/TForm.h"
 #include "platform/testing/EventLog.h"
 #include "platform/testing/UiTestEnvironment.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <string>
@@ -23,9 +25,9 @@ inline std::string CellText(plat::TPoint Cell)
     return "(" + std::to_string(Cell.X) + "," + std::to_string(Cell.Y) + ")";
 }
 
-class FakeSearchFooterGrid final : public TSearchFooterHost {
+class FakeSearchFooterGrid final : public TSearchFooterHost, public TFakeGridLines {
 public:
-    FakeSearchFooterGrid()
+    FakeSearchFooterGrid() : TFakeGridLines(5, 100)
     {
         Form->SetBounds(0, 0, 700, 300);
         Panel = new TSearchPanel(Form);
@@ -47,12 +49,6 @@ public:
     TControlLook Look;
     bool Adapt = false;
     bool Loading = false;
-    int Cols = 5;
-    int Rows = 100;
-    int FixedR = 1;
-    int Row = 1;
-    int Top = 1;
-    int Visible = 10;
     bool FloatingFooter = false;
     plat::TPoint Cell{-1, -1};
     int FindCol = -1;
@@ -69,20 +65,17 @@ public:
     TControlLook& ControlLook() override { return Look; }
     bool AutoThemeAdapt() const override { return Adapt; }
     bool IsLoading() const override { return Loading; }
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedRows() const override { return FixedR; }
-    int CurrentRow() const override { return Row; }
-    int TopRow() const override { return Top; }
-    void SetTopRow(int ARow) override
+    void SetTopRow(TShownRow ARow) override
     {
-        Top = ARow;
-        Log.Add("top " + std::to_string(ARow));
+        TopLeft.Y = ARow.Index();
+        Log.Add("top " + std::to_string(ARow.Index()));
     }
-    int VisibleRowCount() const override { return Visible; }
     bool FloatingFooterVisible() const override { return FloatingFooter; }
     void ScrollAboveSearchFooter() override { Log.Add("above footer"); }
-    void ScrollCellIntoView(int ACol, int ARow) override { Log.Add("show " + CellText({ACol, ARow})); }
+    void ScrollCellIntoView(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.Add("show " + CellText({ACol.Index(), ARow.Index()}));
+    }
     plat::TPoint Find(plat::TPoint StartCell, const std::string& s, TFindParams FindParams) override
     {
         LastParams = FindParams;
@@ -91,19 +84,19 @@ public:
     }
     plat::TPoint GetSearchCell() const override { return Cell; }
     void SetSearchCell(plat::TPoint Value) override { Cell = Value; }
-    void SetFindCol(int Value) override { FindCol = Value; }
+    void SetFindCol(TShownCol ACol) override { FindCol = ACol.Index(); }
     void HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText) override
     {
         Log.Add(Flags("hilite grid", DoFixed, DoCase) + " " + HiText);
     }
-    void HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText) override
+    void HilightInCol(bool DoFixed, bool DoCase, TRealCol ACol, const std::string& HiText) override
     {
-        Log.Add(Flags("hilite col " + std::to_string(Col), DoFixed, DoCase) + " " + HiText);
+        Log.Add(Flags("hilite col " + std::to_string(ACol.Index()), DoFixed, DoCase) + " " + HiText);
     }
     void UnHilightInGrid(bool DoFixed) override { Log.Add(Flags("unhilite grid", DoFixed, false)); }
-    void UnHilightInCol(bool DoFixed, int Col) override
+    void UnHilightInCol(bool DoFixed, TRealCol ACol) override
     {
-        Log.Add(Flags("unhilite col " + std::to_string(Col), DoFixed, false));
+        Log.Add(Flags("unhilite col " + std::to_string(ACol.Index()), DoFixed, false));
     }
     bool SearchEditChange(const std::string& Value, bool& DefaultSearch) override
     {

@@ -67,7 +67,8 @@ TEST(FooterFindParams, ASearchColumnIsPresetOnlyWhenTheGridHasIt)
     TSearchFooter Footer(false);
     for (const auto& [Column, Preset] : {std::pair{-1, -1}, {0, 0}, {4, 4}, {5, -1}, {-7, -1}}) {
         Footer.SetSearchColumn(Column);
-        EXPECT_EQ(FooterFindParams(F::Next, Footer, {false, false, 5}).PresetCol, Preset) << Column;
+        const std::optional<TShownCol> Found = FooterFindParams(F::Next, Footer, {false, false, 5}).PresetCol;
+        EXPECT_EQ(Found ? Found->Index() : -1, Preset) << Column;
     }
 }
 

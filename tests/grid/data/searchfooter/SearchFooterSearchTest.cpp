@@ -164,17 +164,17 @@ TEST_F(SearchFooterSearchTest, AMatchNearTheBottomScrollsTwoRowsOnNextShowingItF
     grid.OnFind = [](plat::TPoint, const std::string&, TFindParams) { return plat::TPoint{2, 9}; };
     Type("ab");
     for (const auto& Case : Cases) {
-        grid.Row = Case.Row;
-        grid.Top = 1;
+        grid.Current.Y = Case.Row;
+        grid.TopLeft.Y = 1;
         grid.FloatingFooter = Case.Floating;
-        grid.Rows = Case.Rows;
+        grid.HiddenRows.resize(static_cast<std::size_t>(Case.Rows));
         grid.Cell = {2, 9};
         grid.Log.Clear();
         search.FindNext();
         const Entries Next = Case.Scrolls ? Entries{"find ab from (2,9)", "show (2,9)", "top 3", "action next ab (2,9)"}
                                           : Entries{"find ab from (2,9)", "show (2,9)", "action next ab (2,9)"};
         EXPECT_EQ(grid.Log.Entries(), Next) << Case.Name;
-        grid.Top = 1;
+        grid.TopLeft.Y = 1;
         grid.Log.Clear();
         search.FindPrevious();
         const Entries Previous = Case.Scrolls

@@ -12,18 +12,22 @@ namespace {
 // 1,234.5 (or 1.234,5) and dates 31/12/2020 13:45, in an English locale.
 class CompareCellsTest : public ::testing::Test {
 protected:
+    const TRealCol Col1{1};
+    const TShownRow Row1{1};
+    const TShownRow Row2{2};
+
     // The comparison of two cells holding Text1 and Text2 by Style (as the format event gives
     // it, with Prefix), in both orders where Symmetric.
     int Compare(TSortStyle Style, const std::string& Text1, const std::string& Text2, const std::string& Prefix = "",
                 TSortDirection Direction = sdAscending)
     {
-        G.OnFormat = [=](int, TSortStyle& AStyle, std::string& APrefix, std::string&) {
+        G.OnFormat = [=](TRealCol, TSortStyle& AStyle, std::string& APrefix, std::string&) {
             AStyle = Style;
             APrefix = Prefix;
         };
         G.Store.SetText(1, 1, Text1);
         G.Store.SetText(1, 2, Text2);
-        return Comparer.CompareCells(1, 1, 2, Direction);
+        return Comparer.CompareCells(Col1, Row1, Row2, Direction);
     }
 
     TFakeSortGrid G{4, 3};
@@ -130,9 +134,9 @@ TEST_F(CompareCellsTest, CompareEventsDecideTheirStyles)
         Seen.push_back(A + "|" + B);
         Res = static_cast<int>(A.size()) - static_cast<int>(B.size());
     };
-    G.OnRaw = [&](int ACol, int ARow1, int ARow2, int& Res) {
+    G.OnRaw = [&](TRealCol ACol, TShownRow ARow1, TShownRow ARow2, int& Res) {
         EXPECT_EQ(Res, 0);
-        Res = ACol * 100 + ARow1 * 10 + ARow2;
+        Res = ACol.Index() * 100 + ARow1.Index() * 10 + ARow2.Index();
     };
     EXPECT_EQ(Compare(ssCustom, "aaa", "b"), 2);
     EXPECT_EQ(Seen, std::vector<std::string>{"aaa|b"});
@@ -141,7 +145,7 @@ TEST_F(CompareCellsTest, CompareEventsDecideTheirStyles)
 
 TEST_F(CompareCellsTest, DisplayTextIsComparedUnlessSortOnVirtualCellsIsOff)
 {
-    G.OnDisplay = [](int, int ARow, std::string& Value) { Value = ARow == 1 ? "z" : "a"; };
+    G.OnDisplay = [this](TRealCol, TShownRow ARow, std::string& Value) { Value = ARow == Row1 ? "z" : "a"; };
     EXPECT_EQ(Compare(ssAlphabetic, "a", "z"), 1);
     G.Settings.SetSortOnVirtualCells(false);
     EXPECT_EQ(Compare(ssAlphabetic, "a", "z"), -1);
@@ -192,19 +196,19 @@ protected:
 
 TEST_F(CompareRowsTest, TiesGoOnToTheRightWithFullUpToTheLastColumn)
 {
-    EXPECT_EQ(Comparer.CompareRows(1, 1, 2), 1);
+    EXPECT_EQ(Comparer.CompareRows(Col1, Row1, Row2), 1);
     EXPECT_EQ(Counters.Compares, 3);
     G.Ignored = {3};
-    EXPECT_EQ(Comparer.CompareRows(1, 1, 2), 0);  // never left of the sort column
+    EXPECT_EQ(Comparer.CompareRows(Col1, Row1, Row2), 0);  // never left of the sort column
     EXPECT_EQ(Counters.Compares, 5);
     G.Ignored = {2};
-    EXPECT_EQ(Comparer.CompareRows(1, 1, 2), 1);  // an ignored column is passed, not counted
+    EXPECT_EQ(Comparer.CompareRows(Col1, Row1, Row2), 1);  // an ignored column is passed, not counted
     EXPECT_EQ(Counters.Compares, 7);
     G.Settings.SetFull(false);
-    EXPECT_EQ(Comparer.CompareRows(1, 1, 2), 0);
+    EXPECT_EQ(Comparer.CompareRows(Col1, Row1, Row2), 0);
     G.Settings.SetDirection(sdDescending);
     G.Settings.SetFull(true);
-    EXPECT_EQ(Comparer.CompareRows(1, 1, 2), 1);  // the loops read the direction, not the result
+    EXPECT_EQ(Comparer.CompareRows(Col1, Row1, Row2), 1);  // the loops read the direction, not the result
 }
 
 TEST_F(CompareRowsTest, IndexedTiesApplyTheDirectionOfTheIndexThatDecides)
@@ -227,7 +231,7 @@ TEST_F(CompareRowsTest, IndexedTiesApplyTheDirectionOfTheIndexThatDecides)
         SCOPED_TRACE(C.Indexes);
         G.Indexes.LoadFromString(C.Indexes);
         G.Settings.SetFull(C.Full);
-        EXPECT_EQ(Comparer.CompareRowsIndexed(0, 1, 2), C.Expected);
+        EXPECT_EQ(Comparer.CompareRowsIndexed(0, Row1, Row2), C.Expected);
     }
 }
 

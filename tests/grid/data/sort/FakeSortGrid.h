@@ -1,7 +1,8 @@
 #pragma once
 
-// A grid for the sort without a window: texts and object slots in the library's cell store, a
-// height, a selection flag and a modified mark per row, the cross-reference and the settings.
+// A grid for the sort without a window: its lines (TFakeGridLines; the scratch rows a sort opens
+// are rows of its own), texts and object slots in the library's cell store, a height, a selection
+// flag and a modified mark per row, the cross-reference and the settings.
 // A cell's kind, check state, image and outline node live in a TFakeCell in its object slot, so
 // that they travel with the row as the grid's cell objects do. Events are plain functions; the
 // calls the sort makes into the grid are logged where a test reads them. It holds no merged
@@ -16,6 +17,7 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/core/TObject.h"
 #include "platform/grids/TGridCellStore.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <QLocale>
 
@@ -67,18 +69,12 @@ private:
     QLocale FLocale;
 };
 
-class TFakeSortGrid final : public TSortHost {
+class TFakeSortGrid final : public TSortHost, public TFakeGridLines {
 public:
-    TFakeSortGrid(int ACols, int ARows) : Cols(ACols), Rows(ARows) {}
+    TFakeSortGrid(int ACols, int ARows) : TFakeGridLines(ACols, ARows) {}
 
     // ---- What a test sets up and reads --------------------------------------------------------
-    int Cols;
-    int Rows;
-    int FixedR = 1;
-    int FixedC = 1;
-    int Footers = 0;
-    int Row = 1;
-    int Top = 1;
+    // Besides the lines:
     plat::TGridCellStore Store;
     std::vector<std::unique_ptr<TFakeCell>> Cells;
     std::vector<int> Heights;
@@ -96,11 +92,11 @@ public:
     bool CellByCell = false;
     // The styles a descendant's GetCellFormat gives by column, without any event.
     std::map<int, TSortStyle> Styles;
-    std::function<void(int ACol, int ARow, std::string& Value)> OnDisplay;
-    std::function<void(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix)> OnFormat;
+    std::function<void(TRealCol ACol, TShownRow ARow, std::string& Value)> OnDisplay;
+    std::function<void(TRealCol ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix)> OnFormat;
     std::function<void(const std::string&, const std::string&, int&)> OnCustom;
-    std::function<void(int, int, int, int&)> OnRaw;
-    std::function<void(int ARow1, int ARow2)> OnSwap;
+    std::function<void(TRealCol, TShownRow, TShownRow, int&)> OnRaw;
+    std::function<void(TShownRow ARow1, TShownRow ARow2)> OnSwap;
     // The part, which answers SortSwapRows and the sorts the settings start.
     TGridSort* Sort = nullptr;
     std::vector<std::string> Log;
@@ -109,19 +105,21 @@ public:
     int Reorders = 0;
     int ScratchOpen = 0;
 
-    // Column ACol from row FixedR on, or row ARow from column 0 on.
+    // The normal rows of column ACol from the first on.
     void SetColumn(int ACol, const std::vector<std::string>& Texts)
     {
         for (std::size_t I = 0; I < Texts.size(); ++I)
-            Store.SetText(ACol, FixedR + static_cast<int>(I), Texts[I]);
+            Store.SetText(ACol, FixedRows() + static_cast<int>(I), Texts[I]);
     }
     std::vector<std::string> Column(int ACol) const
     {
         std::vector<std::string> Texts;
-        for (int R = FixedR; R < Rows - Footers; ++R)
+        for (int R = FixedRows(); R < RowCount() - FixedFooters(); ++R)
             Texts.push_back(Store.GetText(ACol, R));
         return Texts;
     }
+    // The rows a test names: their count changes as rows come and go.
+    void SetRowCount(int ACount) { HiddenRows.resize(static_cast<std::size_t>(ACount)); }
     TFakeCell& Cell(int ACol, int ARow)
     {
         if (auto* Existing = dynamic_cast<TFakeCell*>(Store.GetObject(ACol, ARow)))
@@ -130,7 +128,10 @@ public:
         Store.SetObject(ACol, ARow, Cells.back().get());
         return *Cells.back();
     }
-    const TFakeCell* FindCell(int ACol, int ARow) const { return dynamic_cast<TFakeCell*>(Store.GetObject(ACol, ARow)); }
+    const TFakeCell* FindCell(TRealCol ACol, TShownRow ARow) const
+    {
+        return dynamic_cast<TFakeCell*>(Store.GetObject(ACol.Index(), ARow.Index()));
+    }
     template <typename T>
     static T& At(std::vector<T>& List, int ARow, T Default)
     {
@@ -144,9 +145,8 @@ public:
     }
 
     // ---- TSortSettingsHost ----------------------------------------------------------------------
-    int FixedRows() const override { return FixedR; }
     void RepaintGrid() override { Log.push_back("RepaintGrid"); }
-    void RepaintRow(int ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow)); }
+    void RepaintRow(TShownRow ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow.Index())); }
     TSortIndexList& SortIndexes() override { return Indexes; }
     void QSort() override
     {
@@ -162,59 +162,57 @@ public:
     }
 
     // ---- TSortHost --------------------------------------------------------------------------------
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedFooters() const override { return Footers; }
-    int TotalColCount() const override { return Cols; }
     void OpenScratchRows(int ACount) override
     {
         ++ScratchOpen;
-        for (int R = Rows; R < Rows + ACount; ++R)
-            for (int C = 0; C < Cols; ++C) {
-                Store.SetText(C, R, "");
-                Store.SetObject(C, R, nullptr);
-            }
-        Rows += ACount;
+        ClearRows(RowCount(), ACount);
+        SetRowCount(RowCount() + ACount);
     }
     void CloseScratchRows(int ACount) override
     {
         --ScratchOpen;
-        Rows -= ACount;
-        for (int R = Rows; R < Rows + ACount; ++R)
-            for (int C = 0; C < Cols; ++C) {
-                Store.SetText(C, R, "");
-                Store.SetObject(C, R, nullptr);
-            }
+        SetRowCount(RowCount() - ACount);
+        ClearRows(RowCount(), ACount);
     }
-    int CurrentRow() const override { return Row; }
-    void SetCurrentRow(int ARow) override
+    void SetCurrentRow(TShownRow ARow) override
     {
-        Log.push_back("SetCurrentRow " + std::to_string(ARow));
-        Row = ARow;
+        Log.push_back("SetCurrentRow " + std::to_string(ARow.Index()));
+        Current.Y = ARow.Index();
     }
-    int TopRow() const override { return Top; }
-    void SetTopRow(int ARow) override { Top = ARow; }
+    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
     void BeginUpdate() override
     {
         ++Updates;
         ++UpdateDepth;
     }
     void EndUpdate() override { --UpdateDepth; }
-    const std::string& RawText(int ACol, int ARow) const override { return Store.GetText(ACol, ARow); }
-    void SetRawText(int ACol, int ARow, const std::string& Value) override { Store.SetText(ACol, ARow, Value); }
-    void ExpectRawText(int, int) override {}
-    plat::TObject* RawObject(int ACol, int ARow) const override { return Store.GetObject(ACol, ARow); }
-    void SetRawObject(int ACol, int ARow, plat::TObject* Value) override { Store.SetObject(ACol, ARow, Value); }
-    void DetachFirstColumn() override {}
-    std::string CellText(int ACol, int ARow) override
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
     {
-        std::string Value = Store.GetText(ACol, ARow);
+        return Store.GetText(ACol.Index(), ARow.Index());
+    }
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        Store.SetText(ACol.Index(), ARow.Index(), Value);
+    }
+    void ExpectRawText(TRealCol, TShownRow) override {}
+    plat::TObject* RawObject(TRealCol ACol, TShownRow ARow) const override
+    {
+        return Store.GetObject(ACol.Index(), ARow.Index());
+    }
+    void SetRawObject(TRealCol ACol, TShownRow ARow, plat::TObject* Value) override
+    {
+        Store.SetObject(ACol.Index(), ARow.Index(), Value);
+    }
+    void DetachFirstColumn() override {}
+    std::string CellText(TRealCol ACol, TShownRow ARow) override
+    {
+        std::string Value = RawText(ACol, ARow);
         // As the grid: rows past the normal ones (the scratch rows) show what they hold.
-        if (OnDisplay && ARow < Rows - ScratchOpen * 3)
+        if (OnDisplay && ARow.Index() < RowCount() - ScratchOpen * ScratchRows)
             OnDisplay(ACol, ARow, Value);
         return Value;
     }
-    std::string CellPlainText(int ACol, int ARow) override
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override
     {
         std::string Plain;
         bool InTag = false;
@@ -228,53 +226,57 @@ public:
         }
         return Plain;
     }
-    TCellType CellType(int ACol, int ARow) override
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override
     {
         const TFakeCell* Found = FindCell(ACol, ARow);
         return Found ? Found->Type : ctEmpty;
     }
-    bool CellChecked(int ACol, int ARow) override
+    bool CellChecked(TRealCol ACol, TShownRow ARow) override
     {
         const TFakeCell* Found = FindCell(ACol, ARow);
         return Found && Found->Checked;
     }
-    std::intptr_t CellImageKey(int ACol, int ARow) override
+    std::intptr_t CellImageKey(TRealCol ACol, TShownRow ARow) override
     {
         const TFakeCell* Found = FindCell(ACol, ARow);
         return Found ? Found->Image : -1;
     }
     bool DisplayTextIsStored() const override { return !OnDisplay; }
     bool HasMergedBlocks() const override { return false; }
-    std::vector<plat::TGridRect> MergedBlocks() const override { return {}; }
-    bool SplitCells(int, int) override { return false; }
-    void ExchangeStoredRows(int ARow1, int ARow2) override { Store.ExchangeRows(ARow1, ARow2); }
-    int RowHeight(int ARow) const override
+    std::vector<TStoredBlock> MergedBlocks() const override { return {}; }
+    bool SplitCells(TRealCol, TShownRow) override { return false; }
+    void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) override
     {
-        return static_cast<std::size_t>(ARow) < Heights.size() ? Heights[static_cast<std::size_t>(ARow)] : 20;
+        Store.ExchangeRows(ARow1.Index(), ARow2.Index());
     }
-    void SetRowHeight(int ARow, int AHeight) override { At(Heights, ARow, 20) = AHeight; }
+    int RowHeight(TShownRow ARow) const override
+    {
+        const auto At = static_cast<std::size_t>(ARow.Index());
+        return At < Heights.size() ? Heights[At] : 20;
+    }
+    void SetRowHeight(TShownRow ARow, int AHeight) override { At(Heights, ARow.Index(), 20) = AHeight; }
     bool RowHeightsDiffer() const override { return !Heights.empty(); }
-    void ExchangeRowSelection(int ARow1, int ARow2) override { ExchangeFlags(Selected, ARow1, ARow2); }
-    void ExchangeRowModified(int ARow1, int ARow2) override { ExchangeFlags(Modified, ARow1, ARow2); }
+    void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) override { ExchangeFlags(Selected, ARow1, ARow2); }
+    void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) override { ExchangeFlags(Modified, ARow1, ARow2); }
     TIntList& SortXRef() override { return XRef; }
     void RowsReordered() override { ++Reorders; }
     TSortSettings& SortSettings() override { return Settings; }
-    bool IsIgnoredColumn(int ACol) const override { return Ignored.count(ACol) > 0; }
+    bool IsIgnoredColumn(TRealCol ACol) const override { return Ignored.count(ACol.Index()) > 0; }
     bool DisjunctRowSelect() const override { return Disjunct; }
     bool MoveRowOnSort() const override { return MoveRow; }
     bool KeepScrollOnSort() const override { return KeepScroll; }
     bool ShowModifiedEnabled() const override { return ShowModified; }
-    bool IsNode(int ARow) override
+    bool IsNode(TShownRow ARow) override
     {
-        const TFakeCell* Found = FindCell(0, ARow);
+        const TFakeCell* Found = FindCell(TRealCol(0), ARow);
         return Found && Found->NodeLevel >= 0;
     }
-    int NodeLevel(int ARow) override { return IsNode(ARow) ? FindCell(0, ARow)->NodeLevel : 0; }
-    int NodeSpan(int ARow) override { return IsNode(ARow) ? FindCell(0, ARow)->NodeSpan : 0; }
-    bool NodeContracted(int ARow) override { return IsNode(ARow) && FindCell(0, ARow)->Contracted; }
-    void CellFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override
+    int NodeLevel(TShownRow ARow) override { return IsNode(ARow) ? FindCell(TRealCol(0), ARow)->NodeLevel : 0; }
+    int NodeSpan(TShownRow ARow) override { return IsNode(ARow) ? FindCell(TRealCol(0), ARow)->NodeSpan : 0; }
+    bool NodeContracted(TShownRow ARow) override { return IsNode(ARow) && FindCell(TRealCol(0), ARow)->Contracted; }
+    void CellFormat(TRealCol ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix) override
     {
-        if (const auto Found = Styles.find(ACol); Found != Styles.end())
+        if (const auto Found = Styles.find(ACol.Index()); Found != Styles.end())
             AStyle = Found->second;
         if (OnFormat)
             OnFormat(ACol, AStyle, APrefix, ASuffix);
@@ -285,32 +287,41 @@ public:
         if (OnCustom)
             OnCustom(str1, str2, Res);
     }
-    void RawCompare(int ACol, int ARow1, int ARow2, int& Res) override
+    void RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow2, int& Res) override
     {
         if (OnRaw)
             OnRaw(ACol, ARow1, ARow2, Res);
     }
-    void SortSwapRows(int ARow1, int ARow2) override
+    void SortSwapRows(TShownRow ARow1, TShownRow ARow2) override
     {
         if (OnSwap)
             OnSwap(ARow1, ARow2);
         if (Sort)
             Sort->SwapRows(ARow1, ARow2);
     }
-    void RowChangedEvent(int AOldRow, int ANewRow) override
+    void RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) override
     {
-        Log.push_back("RowChanged " + std::to_string(AOldRow) + " " + std::to_string(ANewRow));
+        Log.push_back("RowChanged " + std::to_string(AOldRow.Index()) + " " + std::to_string(ANewRow.Index()));
     }
     void RepaintFooterPanel() override { Log.push_back("RepaintFooterPanel"); }
     void RepaintSearchPanel() override { Log.push_back("RepaintSearchPanel"); }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw plat::Exception(Message); }
 
 private:
-    static void ExchangeFlags(std::vector<char>& Flags, int ARow1, int ARow2)
+    static void ExchangeFlags(std::vector<char>& Flags, TShownRow ARow1, TShownRow ARow2)
     {
-        const char First = Flag(Flags, ARow1);
-        At(Flags, ARow1, char{0}) = Flag(Flags, ARow2);
-        At(Flags, ARow2, char{0}) = First;
+        const char First = Flag(Flags, ARow1.Index());
+        At(Flags, ARow1.Index(), char{0}) = Flag(Flags, ARow2.Index());
+        At(Flags, ARow2.Index(), char{0}) = First;
+    }
+    // Rows ARow .. ARow + ACount - 1 of every column emptied.
+    void ClearRows(int ARow, int ACount)
+    {
+        for (int R = ARow; R < ARow + ACount; ++R)
+            for (int C = 0; C < TotalColCount(); ++C) {
+                Store.SetText(C, R, "");
+                Store.SetObject(C, R, nullptr);
+            }
     }
 };
 

@@ -19,15 +19,16 @@ public:
     // columns outside the grid are ignored: with none inside, nothing is sorted.
     void Sort(bool Indexed)
     {
-        const int Col = G.Settings.GetColumn();
-        bool AnyInGrid = !Indexed && Col >= 0 && Col < G.Cols;
+        const TRealCol Col(G.Settings.GetColumn());
+        const int Cols = G.TotalColCount();
+        bool AnyInGrid = !Indexed && Col.Index() >= 0 && Col.Index() < Cols;
         for (int I = 0; Indexed && I < G.Indexes.Count(); ++I)
-            AnyInGrid = AnyInGrid || G.Indexes.GetSortColumn(I) < G.Cols;
+            AnyInGrid = AnyInGrid || G.Indexes.GetSortColumn(I) < Cols;
         if (!AnyInGrid)
             return;
         G.OpenScratchRows(3);
-        const int Left = G.FixedR;
-        const int Right = G.Rows - 4 - G.Footers;
+        const TShownRow Left(G.FixedRows());
+        const TShownRow Right(G.RowCount() - 4 - G.FixedFooters());
         if (Left < Right) {
             if (Indexed)
                 QuickSortRangeIndexed(Left, Right);
@@ -40,28 +41,31 @@ public:
     TSortCounters Counters;
 
 private:
-    void CopyPivot(int M, int P)
+    // The middle scratch row.
+    TShownRow PivotRow() const { return TShownRow(G.RowCount() - 2); }
+
+    void CopyPivot(TShownRow M, TShownRow P)
     {
-        for (int C = 0; C < G.Cols; ++C) {
+        for (TRealCol C(0); C.Index() < G.TotalColCount(); ++C) {
             const bool Shown = G.OnDisplay && G.Settings.GetSortOnVirtualCells();
-            G.Store.SetText(C, P, Shown ? G.CellText(C, M) : G.Store.GetText(C, M));
-            G.Store.SetObject(C, P, G.Store.GetObject(C, M));
+            G.SetRawText(C, P, Shown ? G.CellText(C, M) : G.RawText(C, M));
+            G.SetRawObject(C, P, G.RawObject(C, M));
         }
     }
 
-    void Swap(int I, int J)
+    void Swap(TShownRow I, TShownRow J)
     {
         ++Counters.Swaps;
-        G.Store.ExchangeRows(I, J);
+        G.ExchangeStoredRows(I, J);
     }
 
-    void QuickSortRange(int ACol, int Left, int Right)
+    void QuickSortRange(TRealCol ACol, TShownRow Left, TShownRow Right)
     {
         Counters.SortDir = G.Settings.GetDirection() == sdDescending ? -1 : 1;
-        const int P = G.Rows - 2;
-        CopyPivot((Left + Right) / 2, P);
-        int I = Left;
-        int J = Right;
+        const TShownRow P = PivotRow();
+        CopyPivot(TShownRow((Left.Index() + Right.Index()) / 2), P);
+        TShownRow I = Left;
+        TShownRow J = Right;
         do {
             while (Comparer.CompareRows(ACol, P, I) == Counters.SortDir && I < Right)
                 I = I + 1;
@@ -80,13 +84,13 @@ private:
             QuickSortRange(ACol, I, Right);
     }
 
-    void QuickSortRangeIndexed(int Left, int Right)
+    void QuickSortRangeIndexed(TShownRow Left, TShownRow Right)
     {
         Counters.SortDir = G.Settings.GetDirection() == sdDescending ? -1 : 1;
-        const int P = G.Rows - 2;
-        CopyPivot((Left + Right) / 2, P);
-        int I = Left;
-        int J = Right;
+        const TShownRow P = PivotRow();
+        CopyPivot(TShownRow((Left.Index() + Right.Index()) / 2), P);
+        TShownRow I = Left;
+        TShownRow J = Right;
         do {
             while (Comparer.CompareRowsIndexed(0, P, I) == 1 && I < Right)
                 I = I + 1;

@@ -11,6 +11,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+const TRealCol Col0{0};
+const TRealCol Col1{1};
+const TRealCol Col2{2};
+
 void ExpectMessage(const std::function<void()>& Action, const std::string& Message)
 {
     try {
@@ -37,10 +41,10 @@ protected:
     // Nothing of a sort is left in the grid: no scratch row, no update block.
     void ExpectFrameClosed()
     {
-        EXPECT_EQ(G.Rows, Rows);
+        EXPECT_EQ(G.RowCount(), Rows);
         EXPECT_EQ(G.UpdateDepth, 0);
-        for (int R = G.Rows; R < G.Rows + 3; ++R)
-            for (int C = 0; C < G.Cols; ++C) {
+        for (int R = G.RowCount(); R < G.RowCount() + 3; ++R)
+            for (int C = 0; C < G.TotalColCount(); ++C) {
                 EXPECT_EQ(G.Store.GetText(C, R), "") << C << "," << R;
                 EXPECT_EQ(G.Store.GetObject(C, R), nullptr) << C << "," << R;
             }
@@ -54,7 +58,7 @@ protected:
 TEST_F(SortEngineTest, WholeRowsMoveWithTheirObjectsHeightsAndMarks)
 {
     G.Cell(2, 4).Checked = true;  // row "a"
-    G.SetRowHeight(4, 40);
+    G.SetRowHeight(TShownRow(4), 40);
     G.ShowModified = true;
     G.Modified = {0, 0, 0, 0, 1};
     G.Disjunct = true;
@@ -63,9 +67,9 @@ TEST_F(SortEngineTest, WholeRowsMoveWithTheirObjectsHeightsAndMarks)
     Sort.QSort();
     EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(G.Column(2), (Texts{"v4", "v2", "v5", "v1", "v3"}));
-    EXPECT_TRUE(G.CellChecked(2, 1));
-    EXPECT_EQ(G.RowHeight(1), 40);
-    EXPECT_EQ(G.RowHeight(4), 20);
+    EXPECT_TRUE(G.CellChecked(Col2, TShownRow(1)));
+    EXPECT_EQ(G.RowHeight(TShownRow(1)), 40);
+    EXPECT_EQ(G.RowHeight(TShownRow(4)), 20);
     EXPECT_TRUE(TFakeSortGrid::Flag(G.Modified, 1));
     EXPECT_TRUE(TFakeSortGrid::Flag(G.Selected, 4));
     EXPECT_FALSE(TFakeSortGrid::Flag(G.Selected, 1));
@@ -91,7 +95,7 @@ TEST_F(SortEngineTest, NothingIsSortedWithoutAColumnInTheGrid)
         G.Settings.SetColumn(Column);
         Sort.QSort();
         Sort.QSortGroup();
-        Sort.QuickSort(Column, 1, 5);
+        Sort.QuickSort(TRealCol(Column), TShownRow(1), TShownRow(5));
     }
     G.Indexes.LoadFromString("u3;d7");
     Sort.QSortIndexed();
@@ -102,7 +106,7 @@ TEST_F(SortEngineTest, NothingIsSortedWithoutAColumnInTheGrid)
 
 TEST_F(SortEngineTest, AGridOfFixedRowsOnlyStaysAsItIs)
 {
-    G.FixedR = Rows;
+    G.Fixed.Y = Rows;
     Sort.QSort();
     EXPECT_EQ(Sort.Counters().Compares, 0);
     EXPECT_EQ(G.Column(1), Texts{});
@@ -133,10 +137,10 @@ TEST_F(SortEngineTest, SingleColumnMovesTheStoredTextsOfTheSortColumnOnly)
 {
     G.Settings.SetSingleColumn(true);
     G.Cell(1, 4).Checked = true;
-    G.OnDisplay = [](int, int, std::string& Value) { Value = "shown " + Value; };
+    G.OnDisplay = [](TRealCol, TShownRow, std::string& Value) { Value = "shown " + Value; };
     Sort.QSort();
     EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d", "e"}));
-    EXPECT_TRUE(G.CellChecked(1, 1));
+    EXPECT_TRUE(G.CellChecked(Col1, TShownRow(1)));
     EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
     EXPECT_EQ(G.Column(2), (Texts{"v1", "v2", "v3", "v4", "v5"}));
 }
@@ -147,9 +151,9 @@ TEST_F(SortEngineTest, NormalCellsOnlyKeepsTheFirstColumnInPlace)
     G.Cell(0, 1).Checked = true;
     Sort.QSort();
     EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
-    EXPECT_TRUE(G.CellChecked(0, 1));
+    EXPECT_TRUE(G.CellChecked(Col0, TShownRow(1)));
     EXPECT_EQ(G.Column(2), (Texts{"v4", "v2", "v5", "v1", "v3"}));
-    G.FixedC = 0;
+    G.Fixed.X = 0;
     G.Settings.SetColumn(2);
     Sort.QSort();
     EXPECT_EQ(G.Column(0), (Texts{"k4", "k2", "k5", "k1", "k3"}));  // without fixed columns it moves
@@ -176,7 +180,7 @@ TEST_F(SortEngineTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort)
         TGridSort Sorter(Grid);
         Grid.Sort = &Sorter;
         Grid.SetColumn(1, {"d", "b", "e", "a", "c"});
-        Grid.Row = 2;  // "b", which a descending sort takes to row 4
+        Grid.Current.Y = 2;  // "b", which a descending sort takes to row 4
         Grid.Settings.SetColumn(1);
         Grid.Settings.SetDirection(sdDescending);
         Grid.Indexes.LoadFromString("d1");
@@ -186,38 +190,38 @@ TEST_F(SortEngineTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort)
             Sorter.QSortIndexed();
         else
             Sorter.QSort();
-        EXPECT_EQ(Grid.Row, C.Row);
+        EXPECT_EQ(Grid.CurrentRow(), TShownRow(C.Row));
         EXPECT_EQ(Grid.Log, C.Log);
     }
 }
 
 TEST_F(SortEngineTest, TopRowComesBackWithKeepScrollOnSort)
 {
-    G.OnSwap = [this](int, int) { G.Top = 4; };
+    G.OnSwap = [this](TShownRow, TShownRow) { G.TopLeft.Y = 4; };
     Sort.QSort();
-    EXPECT_EQ(G.Top, 4);
-    G.Top = 1;
+    EXPECT_EQ(G.TopRow(), TShownRow(4));
+    G.TopLeft.Y = 1;
     G.KeepScroll = true;
     G.Settings.SetDirection(sdDescending);
     Sort.QSort();
-    EXPECT_EQ(G.Top, 1);
+    EXPECT_EQ(G.TopRow(), TShownRow(1));
 }
 
 TEST_F(SortEngineTest, AFailingSortLeavesTheGridWhole)
 {
     G.Settings.SetNormalCellsOnly(true);
-    G.Row = 3;
+    G.Current.Y = 3;
     G.MoveRow = true;
     int Swaps = 0;
-    G.OnSwap = [&](int, int) {
-        G.Top = 4;
+    G.OnSwap = [&](TShownRow, TShownRow) {
+        G.TopLeft.Y = 4;
         if (++Swaps == 2)
             throw plat::Exception("handler failed");
     };
     ExpectMessage([&] { Sort.QSort(); }, "handler failed");
     ExpectFrameClosed();
-    EXPECT_EQ(G.Row, 3);
-    EXPECT_EQ(G.Top, 1);
+    EXPECT_EQ(G.CurrentRow(), TShownRow(3));
+    EXPECT_EQ(G.TopRow(), TShownRow(1));
     EXPECT_EQ(G.Column(0), (Texts{"k1", "k2", "k3", "k4", "k5"}));
     EXPECT_EQ(G.Reorders, 1);
     // Every row is still there, once.
@@ -262,7 +266,7 @@ TEST_F(SortEngineTest, TheCrossReferenceIsTheSameWithAListenerWhoHearsEachExchan
              S.QSort();
              S.QUnSort();
          }},
-        {"sort line", [](TFakeSortGrid&, TGridSort& S) { S.SortLine(1, 1, 2); }},
+        {"sort line", [](TFakeSortGrid&, TGridSort& S) { S.SortLine(Col1, TShownRow(1), TShownRow(2)); }},
     };
     for (const TCase& c : cases) {
         TFakeSortGrid Quiet{3, Rows};
@@ -294,7 +298,7 @@ TEST_F(SortEngineTest, TheCrossReferenceIsTheSameWithAListenerWhoHearsEachExchan
 TEST_F(SortEngineTest, UnsortingAfterTheRowsChangedMovesNothing)
 {
     Sort.QSort();
-    G.Rows = 5;  // a row went
+    G.SetRowCount(5);  // a row went
     Sort.QUnSort();
     EXPECT_EQ(G.Column(1), (Texts{"a", "b", "c", "d"}));
     EXPECT_EQ(G.XRef.GetStrValue(), "0,1,2,3,4");
@@ -304,7 +308,7 @@ TEST_F(SortEngineTest, IndexedSortsNeedIndexes)
 {
     ExpectMessage([&] { Sort.QSortIndexed(); }, "No indexes specified for indexed sort");
     ExpectMessage([&] { Sort.QSortGroupIndexed(); }, "No indexes specified for indexed sort");
-    ExpectMessage([&] { Sort.QuickSortIndexed(1, 5); }, "No indexes specified for indexed sort");
+    ExpectMessage([&] { Sort.QuickSortIndexed(TShownRow(1), TShownRow(5)); }, "No indexes specified for indexed sort");
     EXPECT_EQ(G.Updates, 0);
     G.Indexes.LoadFromString("u1");
     Sort.QSortIndexed();
@@ -342,36 +346,36 @@ TEST_F(SortEngineTest, GroupSortsOrderOnlyTheChildrenOfTheDeepestExpandedNodes)
 TEST_F(SortEngineTest, SortLineOrdersOnePair)
 {
     G.Store.SetText(1, 2, "d");  // rows 1 and 2 tie in column 1; column 2 decides
-    Sort.QuickSort(1, 1, 5);     // sets SortDir
+    Sort.QuickSort(Col1, TShownRow(1), TShownRow(5));  // sets SortDir
     G.SetColumn(1, {"b", "b"});
     G.SetColumn(2, {"v2", "v1"});
-    EXPECT_TRUE(Sort.SortLine(1, 1, 2));
+    EXPECT_TRUE(Sort.SortLine(Col1, TShownRow(1), TShownRow(2)));
     EXPECT_EQ(G.Column(2)[0], "v1");
-    EXPECT_FALSE(Sort.SortLine(1, 1, 2));
-    EXPECT_FALSE(Sort.SortLine(3, 1, 2));  // outside the grid: nothing compared
-    ExpectMessage([&] { Sort.SortLine(1, 1, 6); }, "Invalid row accessed");
+    EXPECT_FALSE(Sort.SortLine(Col1, TShownRow(1), TShownRow(2)));
+    EXPECT_FALSE(Sort.SortLine(TRealCol(3), TShownRow(1), TShownRow(2)));  // outside the grid: nothing compared
+    ExpectMessage([&] { Sort.SortLine(Col1, TShownRow(1), TShownRow(6)); }, "Invalid row accessed");
 }
 
 TEST_F(SortEngineTest, BarePassesSortARangeWithoutTheFrame)
 {
-    Sort.QuickSort(1, 2, 4);
+    Sort.QuickSort(Col1, TShownRow(2), TShownRow(4));
     EXPECT_EQ(G.Column(1), (Texts{"d", "a", "b", "e", "c"}));
     EXPECT_EQ(G.Updates, 0);
     ExpectFrameClosed();
-    ExpectMessage([&] { Sort.QuickSort(1, 0, 6); }, "Invalid row accessed");
-    ExpectMessage([&] { Sort.SwapRows(-1, 2); }, "Invalid row accessed");
+    ExpectMessage([&] { Sort.QuickSort(Col1, TShownRow(0), TShownRow(6)); }, "Invalid row accessed");
+    ExpectMessage([&] { Sort.SwapRows(TShownRow(-1), TShownRow(2)); }, "Invalid row accessed");
 }
 
 TEST_F(SortEngineTest, SortAndSortByColumnSetTheSettingsAndRunTheGridsSort)
 {
-    Sort.Sort(2, sdDescending);
+    Sort.Sort(Col2, sdDescending);
     EXPECT_EQ(G.Settings.SaveToString(), "d2");
     EXPECT_EQ(G.Column(2), (Texts{"v5", "v4", "v3", "v2", "v1"}));
-    Sort.SortByColumn(1);
+    Sort.SortByColumn(Col1);
     EXPECT_EQ(G.Column(1), (Texts{"e", "d", "c", "b", "a"}));
     EXPECT_EQ(std::count(G.Log.begin(), G.Log.end(), "QSort"), 2);
-    G.Rows = 1;
-    Sort.SortByColumn(0);
+    G.SetRowCount(1);
+    Sort.SortByColumn(Col0);
     EXPECT_EQ(G.Settings.GetColumn(), 1);
 }
 

@@ -79,8 +79,10 @@ TEST(SortKeyColumn, RanksCompareAsTheKeysTheyStandFor)
             Collator.emplace(true);
         TSortKeyColumn Keys;
         TSortKeyColumn Ranks;
-        Keys.Read(Reader, Format, Rules, 0, 1, Count, Collator ? &*Collator : nullptr);
-        Ranks.Read(Reader, Format, Rules, 0, 1, Count, Collator ? &*Collator : nullptr);
+        const TRealCol Col0{0};
+        const TShownRow FirstRow{1};
+        Keys.Read(Reader, Format, Rules, Col0, FirstRow, Count, Collator ? &*Collator : nullptr);
+        Ranks.Read(Reader, Format, Rules, Col0, FirstRow, Count, Collator ? &*Collator : nullptr);
         ASSERT_EQ(Ranks.Rank(), Case.Ranked);
         ASSERT_EQ(Ranks.Ranked(), Case.Ranked);
         if (!Case.Ranked)

@@ -136,9 +136,9 @@ protected:
     static std::vector<std::string> Contents(const TFakeSortGrid& G)
     {
         std::vector<std::string> Cells;
-        for (int R = 0; R < G.Rows + 3; ++R)
-            for (int C = 0; C < G.Cols; ++C) {
-                const TFakeCell* Object = G.FindCell(C, R);
+        for (int R = 0; R < G.RowCount() + 3; ++R)
+            for (int C = 0; C < G.TotalColCount(); ++C) {
+                const TFakeCell* Object = G.FindCell(TRealCol(C), TShownRow(R));
                 Cells.push_back(G.Store.GetText(C, R) + "|" +
                                 (Object ? std::to_string(Object->Type) + std::to_string(Object->Checked) +
                                               std::to_string(Object->Image)
@@ -160,7 +160,7 @@ protected:
             auto G = MakeGrid(S);
             G->CellByCell = Road == 1;
             if (Road == 2)
-                G->OnDisplay = [](int, int, std::string&) {};
+                G->OnDisplay = [](TRealCol, TShownRow, std::string&) {};
             TGridSort Sort(*G);
             G->Sort = &Sort;
             if (Indexed)
@@ -309,15 +309,21 @@ TEST_F(SortReferenceTest, KeysCompareAsTheCellsDo)
         auto G = MakeGrid(S);
         TSortCounters KeyCounts;
         TSortCounters CellCounts;
-        const int Last = S.Rows;
+        const TShownRow First(1);
+        const TShownRow Last(S.Rows);
+        const TShownRow Scratch = Last + 2;
+        const TRealCol Column(S.Column);
         // The first column read whole, the others cell by cell as ties reach them.
-        TSortKeyCache Keys(*G, KeyCounts, 1, Last, Last + 2, S.Column);
-        TSortKeyCache IndexKeys(*G, KeyCounts, 1, Last, Last + 2, G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0);
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Scratch, Column);
+        TSortKeyCache IndexKeys(*G, KeyCounts, First, Last, Scratch,
+                                TRealCol(G->Indexes.Count() ? G->Indexes.GetSortColumn(0) : 0));
         TSortComparer Cells(*G, CellCounts);
-        for (int A = 1; A <= Last; ++A)
-            for (int B = 1; B <= Last; ++B) {
-                ASSERT_EQ(Keys.CompareRows(S.Column, A, B), Cells.CompareRows(S.Column, A, B)) << A << " " << B;
-                ASSERT_EQ(IndexKeys.CompareRowsIndexed(0, A, B), Cells.CompareRowsIndexed(0, A, B)) << A << " " << B;
+        for (TShownRow A = First; A <= Last; ++A)
+            for (TShownRow B = First; B <= Last; ++B) {
+                ASSERT_EQ(Keys.CompareRows(Column, A, B), Cells.CompareRows(Column, A, B))
+                    << A.Index() << " " << B.Index();
+                ASSERT_EQ(IndexKeys.CompareRowsIndexed(0, A, B), Cells.CompareRowsIndexed(0, A, B))
+                    << A.Index() << " " << B.Index();
             }
         EXPECT_EQ(KeyCounts.Compares, CellCounts.Compares);
     }
@@ -379,12 +385,16 @@ TEST_F(SortReferenceTest, KeysOfTextsAndNumbersAboutThePrefixCompareAsTheCellsDo
         auto G = MakeGrid(S);
         TSortCounters KeyCounts;
         TSortCounters CellCounts;
-        TSortKeyCache Keys(*G, KeyCounts, 1, S.Rows, S.Rows + 2, 0);
+        const TShownRow First(1);
+        const TShownRow Last(S.Rows);
+        const TRealCol Col0(0);
+        TSortKeyCache Keys(*G, KeyCounts, First, Last, Last + 2, Col0);
         TSortComparer Cells(*G, CellCounts);
-        for (int A = 1; A <= S.Rows; ++A)
-            for (int B = 1; B <= S.Rows; ++B)
-                EXPECT_EQ(Keys.CompareRows(0, A, B), Cells.CompareRows(0, A, B))
-                    << S.Texts[static_cast<std::size_t>(A - 1)] << " / " << S.Texts[static_cast<std::size_t>(B - 1)];
+        for (TShownRow A = First; A <= Last; ++A)
+            for (TShownRow B = First; B <= Last; ++B)
+                EXPECT_EQ(Keys.CompareRows(Col0, A, B), Cells.CompareRows(Col0, A, B))
+                    << S.Texts[static_cast<std::size_t>(A - First)] << " / "
+                    << S.Texts[static_cast<std::size_t>(B - First)];
         ExpectLikeReference(S, false);
     }
 }
@@ -515,7 +525,8 @@ TEST(UnsortLoops, MakeTheExchangesOfTheLiteralLoops)
         ReferenceUnsort(Expected, 0, Count - 1, ExpectedSwaps);
 
         std::vector<std::pair<int, int>> Swaps;
-        UnsortRows(Values, 0, Count - 1, [&Swaps](int A, int B) { Swaps.emplace_back(A, B); });
+        UnsortRows(Values, TShownRow(0), TShownRow(Count - 1),
+                   [&Swaps](TShownRow A, TShownRow B) { Swaps.emplace_back(A.Index(), B.Index()); });
         EXPECT_EQ(Swaps, ExpectedSwaps) << Count << " rows";
         EXPECT_TRUE(std::is_sorted(Values.begin(), Values.end()));
     }
