@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TDelimitedHost;
@@ -7,6 +9,6 @@ class TDelimitedHost;
 // The characters the widest text of a real column needs: the longest line among the grid's
 // SaveCell texts of the column over all rows (each text's first line unless Multilinecells).
 // Reads every row of the column once.
-int MaxColumnTextLength(TDelimitedHost& AHost, int ARealCol);
+int MaxColumnTextLength(TDelimitedHost& AHost, TRealCol ACol);
 
 }  // namespace skelda::grid

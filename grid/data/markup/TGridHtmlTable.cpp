@@ -126,12 +126,12 @@ public:
     std::string Build();
 
 private:
-    void WriteRow(int ARow, bool Header);
+    void WriteRow(TShownRow ARow, bool Header);
     // One cell's line: its class, spans, width and content.
-    void WriteCellTD(int ACol, int ARow, bool Header);
+    void WriteCellTD(TShownCol ACol, TShownRow ARow, bool Header);
     // The text of a cell as the table shows it, before its objects are added.
     std::string CellText(const std::string& Value, bool Body) const;
-    std::string CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text);
+    std::string CellContent(TRealCol ACol, TShownRow ARow, const std::string& Value, const std::string& Text);
     std::string ImageTag(const plat::TGraphic& Graphic);
     std::string ListImageTag(const plat::TImageList& List, int Index);
     std::string TableTag() const;
@@ -142,7 +142,7 @@ private:
     TCellImageExport FImages;
     THtmlStyleList FStyles;
     std::string FLines;
-    int FFirstCol = 0;
+    TShownCol FFirstCol;
     bool FHeaderRow = false;
 };
 
@@ -150,17 +150,18 @@ std::string THtmlTableRun::Build()
 {
     const bool FixedColsSaved = FHost.SaveFixedCells() || FHost.SaveFixedCols();
     const bool FixedRowsSaved = FHost.SaveFixedCells() || FHost.SaveFixedRows();
-    FFirstCol = FixedColsSaved ? 0 : FHost.FixedCols();
-    const int FirstRow = FixedRowsSaved ? 0 : FHost.FixedRows();
+    FFirstCol = TShownCol(FixedColsSaved ? 0 : FHost.FixedCols());
+    const TShownRow FirstRow(FixedRowsSaved ? 0 : FHost.FixedRows());
     FHeaderRow = FHost.FixedRows() > 0 && FixedRowsSaved;
 
     FLines = TableTag();
+    const TShownRow HeaderRow(0);
     if (FHeaderRow)
-        WriteRow(0, true);
-    const int FirstBodyRow = FHeaderRow ? 1 : FirstRow;
-    FHost.ExportNotification(esExportStart, FirstBodyRow);
-    for (int R = FirstBodyRow; R < FHost.RowCount(); ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
+        WriteRow(HeaderRow, true);
+    const TShownRow FirstBodyRow = FHeaderRow ? HeaderRow + 1 : FirstRow;
+    FHost.ExportNotification(esExportStart, FirstBodyRow.Index());
+    for (TShownRow R = FirstBodyRow; R.Index() < FHost.RowCount(); ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
         WriteRow(R, false);
     }
     FHost.ExportNotification(esExportDone, -1);
@@ -190,21 +191,21 @@ std::string THtmlTableRun::TableTag() const
     return Tag + ">\r\n";
 }
 
-void THtmlTableRun::WriteRow(int ARow, bool Header)
+void THtmlTableRun::WriteRow(TShownRow ARow, bool Header)
 {
     FLines += FXHTML ? "<tr>\r\n" : "<TR>\r\n";
-    for (int C = FFirstCol; C < FHost.ColCount(); ++C) {
-        const int Real = FHost.RealColIndex(C);
+    for (TShownCol C = FFirstCol; C.Index() < FHost.ColCount(); ++C) {
+        const TRealCol Real = FHost.ToReal(C);
         // A cell a merged block covers is written with the block's base cell.
-        if (FHost.BaseCell(Real, ARow) == plat::TPoint{Real, ARow})
+        if (FHost.BaseCell(Real, ARow) == TStoredCell{Real, ARow})
             WriteCellTD(C, ARow, Header);
     }
     FLines += FXHTML ? "</tr>\r\n" : "</TR>\r\n";
 }
 
-void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
+void THtmlTableRun::WriteCellTD(TShownCol ACol, TShownRow ARow, bool Header)
 {
-    const int Real = FHost.RealColIndex(ACol);
+    const TRealCol Real = FHost.ToReal(ACol);
     const TIntList& Widths = FSettings.ColWidths();
     std::string Line = FXHTML ? "<td" : "<TD";
 
@@ -219,7 +220,7 @@ void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
     Brush.SetColor(plat::clNone);
     TCellVisualProperties Visual;
     plat::TGridDrawState State;
-    FHost.VisualProperties(ACol, ARow, Visual, Font, Brush, true, false, false, State);
+    FHost.VisualProperties(Real, ARow, Visual, Font, Brush, false, false, State);
     plat::TColor Background = Header ? FHost.FixedColor() : Brush.GetColor();
     if (!Header && Background == FHost.GridColor())
         Background = plat::clNone;
@@ -261,12 +262,12 @@ std::string THtmlTableRun::CellText(const std::string& Value, bool Body) const
     return FXHTML ? NumericEntities(std::move(Text)) : Text;
 }
 
-std::string THtmlTableRun::CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text)
+std::string THtmlTableRun::CellContent(TRealCol ACol, TShownRow ARow, const std::string& Value, const std::string& Text)
 {
-    const TCellGraphic* Object = FSettings.GetExportImages() ? FHost.CellGraphic(ARealCol, ARow) : nullptr;
+    const TCellGraphic* Object = FSettings.GetExportImages() ? FHost.CellGraphic(ACol, ARow) : nullptr;
     if (!Object)
         return Text;
-    plat::TImageList* List = FHost.GridImages(ARealCol, ARow);
+    plat::TImageList* List = FHost.GridImages(ACol, ARow);
     switch (Object->GetCellType()) {
     case ctBitmap:
         if (const auto* Bitmap = Object->CellBitmap().As<plat::TBitmap>())
