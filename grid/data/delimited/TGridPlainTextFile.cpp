@@ -71,7 +71,7 @@ void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bo
             FHost.SaveCell(RealCols[I], R, Texts[I]);
         }
         for (std::size_t I = 0; I < RealCols.size(); ++I)
-            Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(TRealCol(FirstCol.Index() + static_cast<int>(I)), R))};
+            Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(RealCols[I], R))};
         for (const std::string& Line : PlainTextRowLines(Cells, Widths, MultiLine)) {
             Out += Line;
             Out += "\r\n";
