@@ -97,10 +97,10 @@ void TGridDatabaseImport::PlaceResult(TQueryResult& Result)
     const int FixedR = FHost.FixedRows();
     const int FieldCount = static_cast<int>(Result.FieldNames.size());
     FHost.SetColCount(FixedC + FieldCount);
-    // The fields are taken as the real columns from the fixed columns' count on.
+    // The fields fill the shown columns after the fixed ones, each at its real column.
     std::vector<TRealCol> FieldCols;
-    for (TRealCol C(FixedC); C.Index() < FixedC + FieldCount; ++C)
-        FieldCols.push_back(C);
+    for (TShownCol C(FixedC); C.Index() < FixedC + FieldCount; ++C)
+        FieldCols.push_back(FHost.ToReal(C));
     if (FixedR > 0) {
         const TShownRow NamesRow(FixedR - 1);
         for (int K = 0; K < FieldCount; ++K)

@@ -308,14 +308,12 @@ void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffs
 
 void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, TShownCol AFirstCol, TShownRow AFirstRow)
 {
-    // The sheet's columns are taken as the real columns from the first shown one's index on.
-    const TRealCol FirstCol(AFirstCol.Index());
     std::string Text;
     if (Range.SingleCell) {
         const TSheetValue Value = ReadValues(
             [&] { return Sheet.CellValue(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol)); });
         if (StoredText(Value, Text))
-            FHost.LoadCell(FirstCol, AFirstRow, Text);
+            FHost.LoadCell(FHost.ToReal(AFirstCol), AFirstRow, Text);
         return;
     }
     const auto Cols = static_cast<std::size_t>(Range.LastCol - Range.FirstCol + 1);
@@ -329,10 +327,14 @@ void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, TS
             throw plat::Exception(IncorrectXLSFile);
         return Read;
     });
+    // The sheet's columns fill the shown columns, each at its real column.
+    std::vector<TRealCol> SheetCols;
+    for (TShownCol C = AFirstCol; C - AFirstCol < static_cast<int>(Cols); ++C)
+        SheetCols.push_back(FHost.ToReal(C));
     for (std::size_t I = 0; I < Rows; ++I)
         for (std::size_t J = 0; J < Cols; ++J)
             if (StoredText(Values[I][J], Text))
-                FHost.LoadCell(FirstCol + static_cast<int>(J), AFirstRow + static_cast<int>(I), Text);
+                FHost.LoadCell(SheetCols[J], AFirstRow + static_cast<int>(I), Text);
 }
 
 void TGridWorkbook::ReportChange()
