@@ -118,9 +118,8 @@ TPrintCellSize TPrintCellMeasure::MeasureText(const std::string& Text, TRealCol 
     int WidestLine = 0;
     if (FHost.WordWrap() && FHost.PrintSettings().GetNoAutoSize() && !Rotated) {
         const TShownCol ShownCol = FHost.ToShown(ACol);
-        // The block is asked for at the shown column's own index, as the printout always took it.
-        const TStoredCell Base = FHost.BaseCell(TRealCol(ShownCol.Index()), ARow);
-        const bool AcrossCols = FHost.CellSpan(Base.Col, Base.Row).X > 0;
+        const plat::TGridRect Block = FHost.ShownBlock(ShownCol, ARow);
+        const bool AcrossCols = Block.Right > Block.Left;
         const int Index = ShownCol.Index();
         const bool Known = Index >= 0 && Index < static_cast<int>(FRun.MaxWidths.size());
         plat::TRect Box{0, 0, AcrossCols || !Known ? UnboundedPx : FRun.MaxWidths[static_cast<std::size_t>(Index)], 0};

@@ -122,11 +122,12 @@ void TPrintCells::TImpl::PrintCell(int Y, TShownCol Col, TShownCol FirstCol, TSh
 {
     plat::TCanvas& Canvas = *Run.Canvas;
     const TPrintSettings& Settings = Host.PrintSettings();
-    // The block is asked for at the shown column's own index, as the printout always took it.
-    const TStoredCell Base = Host.BaseCell(TRealCol(Col.Index()), Row);
-    const plat::TPoint Span = Host.CellSpan(Base.Col, Base.Row);
-    const plat::TPoint Extent{std::max(0, Base.Col.Index() + Span.X - Col.Index()), std::max(0, Base.Row + Span.Y - Row)};
-    const bool IsBase = Base.Col.Index() == Col.Index() && Base.Row == Row;
+    // The block as it shows: a hidden column leaves it standing in its shown columns, from its
+    // first shown one when its base's column is hidden.
+    const plat::TGridRect Block = Host.ShownBlock(Col, Row);
+    const plat::TPoint Span{Block.Right - Block.Left, Block.Bottom - Block.Top};
+    const plat::TPoint Extent{Block.Right - Col.Index(), Block.Bottom - Row.Index()};
+    const bool IsBase = Block.Left == Col.Index() && Block.Top == Row.Index();
 
     TPrintCellContext C;
     C.Col = Col;
@@ -167,8 +168,11 @@ void TPrintCells::TImpl::PrintCell(int Y, TShownCol Col, TShownCol FirstCol, TSh
     if (C.R.Right > Run.PageWidth - Settings.GetRightSize())
         C.R.Right = std::min(C.R.Right, C.BandRight);
 
-    if (IsBase)
+    if (IsBase) {
+        // The content is the block's base's, stored at its real column.
+        C.RealCol = Host.BaseCell(C.RealCol, Row).Col;
         PrintContent(C, Borders, BorderPen.GetWidth());
+    }
 
     Canvas.Pen().Assign(BorderPen);
     // On paper a line is as wide as the event's screen pixels; a preview keeps the thin lines of

@@ -239,9 +239,8 @@ void TPrintLayout::CalcPrintColumnWidths()
     }
     const auto MeasureRow = [&](TShownRow R) {
         ForEachColumn([&](TShownCol C) {
-            // The block is asked for at the shown column's own index, as the printout always
-            // took it.
-            if (FHost.CellSpan(TRealCol(C.Index()), R).X > 0)
+            // A block across columns takes no column's width from its base.
+            if (FHost.CellSpan(FHost.ToReal(C), R).X > 0)
                 return;
             int& Max = MaxWidth(C);
             Max = std::max(Max, Settings.GetUseFixedWidth() ? Settings.GetFixedWidth() : MeasuredWidth(C, R, Max));
@@ -338,8 +337,7 @@ int TPrintLayout::MeasureRowHeight(TShownRow ARow)
         return Settings.GetFixedHeight();
     int Tallest = -1;
     for (TShownCol C(FRange.Left); C.Index() <= FRange.Right; ++C)
-        // The block is asked for at the shown column's own index, as the printout always took it.
-        if (FHost.CellSpan(TRealCol(C.Index()), ARow).Y == 0)
+        if (FHost.CellSpan(FHost.ToReal(C), ARow).Y == 0)
             Tallest = std::max(Tallest, MeasuredHeight(C, ARow, FRun.FitScale));
     // A row whose every cell lies in a block merged across rows takes its last cell's height.
     if (Tallest < 0)

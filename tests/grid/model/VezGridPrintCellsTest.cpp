@@ -110,6 +110,49 @@ TEST_F(VezGridPrintCellsTest, TurnedTextFollowsThePrintersLandscapeTurnWithTheDr
     EXPECT_NE(std::string::npos, PrintedWith("\"turned\"")[0].find("orientation=-900"));
 }
 
+// A grid that hides a column prints as the same grid without it: a merged block after the hidden
+// column and one around it keep their places, widths and texts, also where texts wrap in the
+// columns' screen widths.
+TEST_F(VezGridPrintCellsTest, AGridHidingAColumnPrintsAsTheGridWithoutIt)
+{
+    const auto PagesOf = [&](TVezEzuzorEvad& Grid, bool Wrapped) {
+        Grid.SetWordWrap(Wrapped);
+        Grid.PrintSettings().SetNoAutoSize(Wrapped);
+        Grid.Print();
+        return printer.Printer().Pages();
+    };
+    auto* Hiding = new TProbeGrid(form);
+    Hiding->SetFixedCols(0);
+    Hiding->SetFixedRows(0);
+    Hiding->SetColCount(5);
+    Hiding->SetRowCount(3);
+    for (int C = 0; C < 5; ++C)
+        Hiding->SetCells(C, 2, "cell " + std::to_string(C));
+    Hiding->SetCells(1, 0, "hidden");
+    Hiding->SetCells(2, 0, "after the hidden column");
+    Hiding->MergeCells(2, 0, 2, 1);
+    Hiding->SetCells(0, 1, "around the hidden column");
+    Hiding->MergeCells(0, 1, 3, 1);
+    Hiding->HideColumn(1);
+
+    auto* Without = new TProbeGrid(form);
+    Without->SetFixedCols(0);
+    Without->SetFixedRows(0);
+    Without->SetColCount(4);
+    Without->SetRowCount(3);
+    for (int C = 0; C < 4; ++C)
+        Without->SetCells(C, 2, "cell " + std::to_string(C == 0 ? 0 : C + 1));
+    Without->SetCells(1, 0, "after the hidden column");
+    Without->MergeCells(1, 0, 2, 1);
+    Without->SetCells(0, 1, "around the hidden column");
+    Without->MergeCells(0, 1, 2, 1);
+
+    for (const bool Wrapped : {false, true}) {
+        SCOPED_TRACE(Wrapped ? "wrapped in the screen widths" : "measured widths");
+        EXPECT_EQ(PagesOf(*Hiding, Wrapped), PagesOf(*Without, Wrapped));
+    }
+}
+
 TEST_F(VezGridPrintCellsTest, BitmapsAreCopiedOverTheWholeRectangle)
 {
     plat::TBitmap Bitmap;
