@@ -251,8 +251,7 @@ void TPrintObjectPainter::DrawCheck(const TPrintCellContext& C, const TCellGraph
         if (Object.GetCellCheckBoxState() == cbGrayed)
             State |= plat::DFCS_INACTIVE;
     } else {
-        // The box is asked for at the shown row's own index, as the printout always took it.
-        FHost.GetCheckBoxState(C.RealCol, TRealRow(C.Row.Index()), Checked);
+        FHost.GetCheckBoxState(C.RealCol, FHost.ToReal(C.Row), Checked);
     }
     if (Checked)
         State |= plat::DFCS_CHECKED;

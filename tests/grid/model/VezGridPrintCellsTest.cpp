@@ -153,6 +153,24 @@ TEST_F(VezGridPrintCellsTest, AGridHidingAColumnPrintsAsTheGridWithoutIt)
     }
 }
 
+// A check box below a hidden row prints its own state.
+TEST_F(VezGridPrintCellsTest, ACheckBoxBelowAHiddenRowPrintsItsOwnState)
+{
+    grid->PrintSettings().SetPrintGraphics(true);
+    grid->SetRowCount(3);
+    for (int R = 0; R < 3; ++R)
+        grid->AddCheckBox(0, R, R == 2, false);
+    grid->HideRow(1);
+    grid->Print();
+    // "DrawFrameControl(<rect>,<type>,$<state>)": the boxes in the order of the rows.
+    const std::vector<std::vector<std::string>> Pages = printer.Printer().Pages();
+    std::vector<bool> Checked;
+    for (const std::string& Call : Pages.at(0))
+        if (Call.starts_with("DrawFrameControl("))
+            Checked.push_back((std::stoul(Call.substr(Call.rfind('$') + 1), nullptr, 16) & plat::DFCS_CHECKED) != 0);
+    EXPECT_EQ((std::vector<bool>{false, true}), Checked);
+}
+
 TEST_F(VezGridPrintCellsTest, BitmapsAreCopiedOverTheWholeRectangle)
 {
     plat::TBitmap Bitmap;
