@@ -1,5 +1,6 @@
 #include "grid/data/delimited/TGridCsvFile.h"
 
+#include "grid/data/delimited/ColumnTextWidth.h"
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/support/FileColumns.h"
 #include "grid/support/ImportRun.h"
@@ -196,10 +197,7 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     FHost.ExportNotification(esExportStart, StartRow.Index());
     for (TShownRow R = StartRow; R <= EndRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
-        for (std::size_t I = 0; I < RealCols.size(); ++I) {
-            Cells[I].clear();
-            FHost.SaveCell(RealCols[I], R, Cells[I]);
-        }
+        ReadSavedRow(FHost, RealCols, R, Cells);
         AppendCsvLine(Out, Cells, Options);
         // Written in pieces of whole lines, so that a large file is not held whole in memory.
         if (Out.size() >= WritePieceBytes) {

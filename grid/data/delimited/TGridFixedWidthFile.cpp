@@ -67,10 +67,7 @@ void TGridFixedWidthFile::SaveToFixed(const std::string& FileName, TIntList& Wid
     FHost.ExportNotification(esExportStart, StartRow.Index());
     for (TShownRow R = StartRow; R <= EndRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
-        for (std::size_t I = 0; I < RealCols.size(); ++I) {
-            Cells[I].clear();
-            FHost.SaveCell(RealCols[I], R, Cells[I]);
-        }
+        ReadSavedRow(FHost, RealCols, R, Cells);
         AppendFixedWidthLine(Out, Cells, Widths);
     }
     FHost.ExportNotification(esExportDone, -1);

@@ -121,11 +121,15 @@ TEST_F(VezGridPrintCellsTest, AGridHidingAColumnPrintsAsTheGridWithoutIt)
         Grid.Print();
         return printer.Printer().Pages();
     };
-    auto* Hiding = new TProbeGrid(form);
-    Hiding->SetFixedCols(0);
-    Hiding->SetFixedRows(0);
-    Hiding->SetColCount(5);
-    Hiding->SetRowCount(3);
+    const auto Filled = [&](int Cols) {
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetFixedCols(0);
+        Grid->SetFixedRows(0);
+        Grid->SetColCount(Cols);
+        Grid->SetRowCount(3);
+        return Grid;
+    };
+    TVezEzuzorEvad* Hiding = Filled(5);
     for (int C = 0; C < 5; ++C)
         Hiding->SetCells(C, 2, "cell " + std::to_string(C));
     Hiding->SetCells(1, 0, "hidden");
@@ -135,11 +139,7 @@ TEST_F(VezGridPrintCellsTest, AGridHidingAColumnPrintsAsTheGridWithoutIt)
     Hiding->MergeCells(0, 1, 3, 1);
     Hiding->HideColumn(1);
 
-    auto* Without = new TProbeGrid(form);
-    Without->SetFixedCols(0);
-    Without->SetFixedRows(0);
-    Without->SetColCount(4);
-    Without->SetRowCount(3);
+    TVezEzuzorEvad* Without = Filled(4);
     for (int C = 0; C < 4; ++C)
         Without->SetCells(C, 2, "cell " + std::to_string(C == 0 ? 0 : C + 1));
     Without->SetCells(1, 0, "after the hidden column");
