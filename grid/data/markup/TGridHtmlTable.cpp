@@ -127,8 +127,9 @@ public:
 
 private:
     void WriteRow(TShownRow ARow, bool Header);
-    // One cell's line: its class, spans, width and content.
-    void WriteCellTD(TShownCol ACol, TShownRow ARow, bool Header);
+    // One cell's line, for the block it starts as the grid shows it: its class, spans, width and
+    // content.
+    void WriteCellTD(TShownCol ACol, TShownRow ARow, const plat::TGridRect& ABlock, bool Header);
     // The text of a cell as the table shows it, before its objects are added.
     std::string CellText(const std::string& Value, bool Body) const;
     std::string CellContent(TRealCol ACol, TShownRow ARow, const std::string& Value, const std::string& Text);
@@ -195,17 +196,19 @@ void THtmlTableRun::WriteRow(TShownRow ARow, bool Header)
 {
     FLines += FXHTML ? "<tr>\r\n" : "<TR>\r\n";
     for (TShownCol C = FFirstCol; C.Index() < FHost.ColCount(); ++C) {
-        const TRealCol Real = FHost.ToReal(C);
-        // A cell a merged block covers is written with the block's base cell.
-        if (FHost.BaseCell(Real, ARow) == TStoredCell{Real, ARow})
-            WriteCellTD(C, ARow, Header);
+        // A merged block is written once, with its first shown cell, over the columns it shows in:
+        // a hidden column leaves it standing in its shown ones.
+        const plat::TGridRect Block = FHost.ShownBlock(C, ARow);
+        if (Block.Left == C.Index() && Block.Top == ARow.Index())
+            WriteCellTD(C, ARow, Block, Header);
     }
     FLines += FXHTML ? "</tr>\r\n" : "</TR>\r\n";
 }
 
-void THtmlTableRun::WriteCellTD(TShownCol ACol, TShownRow ARow, bool Header)
+void THtmlTableRun::WriteCellTD(TShownCol ACol, TShownRow ARow, const plat::TGridRect& ABlock, bool Header)
 {
-    const TRealCol Real = FHost.ToReal(ACol);
+    // The block's content is its base's, stored at its real column.
+    const TRealCol Real = FHost.BaseCell(FHost.ToReal(ACol), ARow).Col;
     const TIntList& Widths = FSettings.ColWidths();
     std::string Line = FXHTML ? "<td" : "<TD";
 
@@ -228,7 +231,7 @@ void THtmlTableRun::WriteCellTD(TShownCol ACol, TShownRow ARow, bool Header)
         CellStyleText(Background, Font, Visual.HAlign, Visual.VAlign, FSettings.GetSaveColor()));
     Line += " class=\"c" + std::to_string(Class) + "\"";
 
-    const plat::TPoint Span = FHost.CellSpan(Real, ARow);
+    const plat::TPoint Span{ABlock.Right - ABlock.Left, ABlock.Bottom - ABlock.Top};
     if (Span.X > 0)
         Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1));
     if (Span.Y > 0)
