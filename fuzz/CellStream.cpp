@@ -24,6 +24,7 @@
 #include "grid/support/TCellGraphic.h"
 #include "platform/core/TStream.h"
 #include "platform/core/TStringList.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <cstdint>
 #include <map>
@@ -48,55 +49,67 @@ constexpr std::size_t LoadHeapBytes = 48u << 20;
 
 using TCell = std::pair<int, int>;
 
-// A grid of 6 x 5 cells by (column, row), none hidden; line sizes kept only where set, so that a
-// whole-grid load of a large rectangle costs no more than its records.
-class FuzzGrid final : public grid::TCellStreamHost {
+// A grid of 6 x 5 cells by (column, row), none hidden, so that its columns and rows are the same
+// in both spaces; line sizes kept only where set, so that a whole-grid load of a large rectangle
+// costs no more than its records.
+class FuzzGrid final : public grid::TCellStreamHost, public grid::testing::TFakeGridLines {
 public:
+    FuzzGrid() : TFakeGridLines(0, 0, 1, 1) {}
+
+    // The counts are the grid's own, not the hidden flags' (of which there are none).
     int ColCount() const override { return Cols; }
-    int TotalColCount() const override { return Cols; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return 1; }
-    int FixedRows() const override { return 1; }
-    void SetColCount(int ADisplCount) override { Cols = ADisplCount; }
+    int TotalColCount() const override { return Cols; }
+    int TotalRowCount() const override { return Rows; }
+    int NumHiddenColumns() const override { return 0; }
+    int NumHiddenRows() const override { return 0; }
+
+    void SetColCount(int AShownCount) override { Cols = AShownCount; }
     void SetRowCount(int Value) override { Rows = Value; }
-    int RealColWidthPx(int ARealCol) const override
+    int ColWidthPx(grid::TRealCol ACol) const override
     {
-        return Sizes.contains({ARealCol, -1}) ? Sizes.at({ARealCol, -1}) : 64;
+        return Sizes.contains({ACol.Index(), -1}) ? Sizes.at({ACol.Index(), -1}) : 64;
     }
-    int RowHeightPx(int ARow) const override { return Sizes.contains({-1, ARow}) ? Sizes.at({-1, ARow}) : 22; }
-    void SetRealColWidthPx(int ARealCol, int WidthPx) override
+    int RowHeightPx(grid::TShownRow ARow) const override
     {
-        Check(ARealCol >= 0 && ARealCol < Cols, "a width for a column outside the grid");
-        Sizes[{ARealCol, -1}] = WidthPx;
+        return Sizes.contains({-1, ARow.Index()}) ? Sizes.at({-1, ARow.Index()}) : 22;
     }
-    void SetRowHeightPx(int ARow, int HeightPx) override
+    void SetColWidthPx(grid::TRealCol ACol, int WidthPx) override
     {
-        Check(ARow >= 0 && ARow < Rows, "a height for a row outside the grid");
-        Sizes[{-1, ARow}] = HeightPx;
+        Check(ACol.Index() >= 0 && ACol.Index() < Cols, "a width for a column outside the grid");
+        Sizes[{ACol.Index(), -1}] = WidthPx;
     }
-    int SaveStartCol() const override { return 0; }
-    int SaveEndCol() const override { return Cols - 1; }
-    int SaveStartRow() const override { return 0; }
-    int SaveEndRow() const override { return Rows - 1; }
+    void SetRowHeightPx(grid::TShownRow ARow, int HeightPx) override
+    {
+        Check(ARow.Index() >= 0 && ARow.Index() < Rows, "a height for a row outside the grid");
+        Sizes[{-1, ARow.Index()}] = HeightPx;
+    }
+    grid::TShownCol SaveStartCol() const override { return grid::TShownCol(0); }
+    grid::TShownCol SaveEndCol() const override { return grid::TShownCol(Cols - 1); }
+    grid::TShownRow SaveStartRow() const override { return grid::TShownRow(0); }
+    grid::TShownRow SaveEndRow() const override { return grid::TShownRow(Rows - 1); }
     bool SaveFixedCells() const override { return true; }
     std::int64_t GridID() const override { return 1; }
-    std::string CellDisplayText(int ACol, int ARow) override
+    std::string CellDisplayText(grid::TRealCol ACol, grid::TShownRow ARow) override
     {
-        const auto It = Texts.find({ACol, ARow});
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? std::string() : It->second;
     }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    void SetCellText(grid::TRealCol ACol, grid::TShownRow ARow, const std::string& Value) override
     {
-        Inside(ACol, ARow, "a text written outside the grid");
-        Texts[{ACol, ARow}] = Value;
+        Inside(ACol.Index(), ARow.Index(), "a text written outside the grid");
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
     }
-    const grid::TCellProperties* FindCellRecord(int ACol, int ARow) const override
+    const grid::TCellProperties* FindCellRecord(grid::TRealCol ACol, grid::TShownRow ARow) const override
     {
-        const auto It = Records.find({ACol, ARow});
+        const auto It = Records.find({ACol.Index(), ARow.Index()});
         return It == Records.end() ? nullptr : It->second.get();
     }
-    grid::TCellProperties& CellRecord(int ACol, int ARow) override
+    grid::TCellProperties& CellRecord(grid::TRealCol ACol, grid::TShownRow ARow) override
+    {
+        return Record(ACol.Index(), ARow.Index());
+    }
+    grid::TCellProperties& Record(int ACol, int ARow)
     {
         Inside(ACol, ARow, "a record made outside the grid");
         auto& Slot = Records[{ACol, ARow}];
@@ -104,12 +117,20 @@ public:
             Slot = std::make_unique<grid::TCellProperties>(nullptr, ACol, ARow);
         return *Slot;
     }
-    const grid::TCellGraphic* CellGraphic(int ACol, int ARow) const override
+    const grid::TCellGraphic* CellGraphic(grid::TRealCol ACol, grid::TShownRow ARow) const override
+    {
+        return Object(ACol.Index(), ARow.Index());
+    }
+    const grid::TCellGraphic* Object(int ACol, int ARow) const
     {
         const auto It = Objects.find({ACol, ARow});
         return It == Objects.end() ? nullptr : It->second.get();
     }
-    grid::TCellGraphic& NewCellGraphic(int ACol, int ARow) override
+    grid::TCellGraphic& NewCellGraphic(grid::TRealCol ACol, grid::TShownRow ARow) override
+    {
+        return NewObject(ACol.Index(), ARow.Index());
+    }
+    grid::TCellGraphic& NewObject(int ACol, int ARow)
     {
         Inside(ACol, ARow, "a cell object made outside the grid");
         auto& Slot = Objects[{ACol, ARow}];
@@ -117,10 +138,11 @@ public:
         return *Slot;
     }
     grid::TImageChangeEvent ImageChangeHandler() override { return {}; }
-    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override
+    bool MergeCells(grid::TRealCol ACol, grid::TShownRow ARow, int SpanX, int SpanY) override
     {
-        Inside(ACol, ARow, "a block based outside the grid");
-        Check(SpanX >= 1 && SpanY >= 1 && ACol + SpanX <= Cols && ARow + SpanY <= Rows, "a block beyond the grid");
+        Inside(ACol.Index(), ARow.Index(), "a block based outside the grid");
+        Check(SpanX >= 1 && SpanY >= 1 && ACol.Index() + SpanX <= Cols && ARow.Index() + SpanY <= Rows,
+              "a block beyond the grid");
         ++Merges;
         return true;
     }
@@ -132,7 +154,7 @@ public:
         ++Clears;
     }
     void NodesChanged() override {}
-    void RepaintCol(int) override {}
+    void RepaintCol(grid::TShownCol) override {}
     void ExportNotification(grid::TGridExportState, int) override {}
     void FileProgress(short Percent) override { Check(Percent >= 0 && Percent <= 100, "progress beyond 0 .. 100"); }
 
@@ -180,8 +202,8 @@ void FillFromInput(FuzzGrid& Grid, std::string_view In)
         const auto Flags = Take<std::uint8_t>(In);
         const auto Aligns = Take<std::uint8_t>(In);
         Grid.Texts[{Col, Row}] = ShortText();
-        Grid.CellRecord(Col, Row);
-        grid::TCellGraphic& G = Grid.NewCellGraphic(Col, Row);
+        Grid.Record(Col, Row);
+        grid::TCellGraphic& G = Grid.NewObject(Col, Row);
         G.SetCellType(Kind);
         G.SetCellTransparent(Flags & 1);
         G.SetCellBoolean(Flags & 2);
@@ -264,13 +286,14 @@ void RoundTrip(std::string_view In)
     FuzzGrid Source;
     FillFromInput(Source, In);
     plat::TMemoryStream Stream;
-    grid::TCellStream(Source).SaveRectToBinStream(plat::Rect(0, 0, Source.Cols - 1, Source.Rows - 1), Stream);
+    grid::TCellStream(Source).SaveRectToBinStream({}, {grid::TRealCol(Source.Cols - 1), grid::TShownRow(Source.Rows - 1)},
+                                                  Stream);
     Stream.SetPosition(0);
     FuzzGrid Copy;
-    grid::TCellStream(Copy).LoadAtPointFromBinStream(plat::TPoint{}, Stream);
-    for (int R = 0; R < Source.Rows; ++R)
-        for (int C = 0; C < Source.Cols; ++C) {
-            const std::string Where = std::to_string(C) + "," + std::to_string(R);
+    grid::TCellStream(Copy).LoadAtPointFromBinStream({}, Stream);
+    for (grid::TShownRow R(0); R.Index() < Source.Rows; ++R)
+        for (grid::TRealCol C(0); C.Index() < Source.Cols; ++C) {
+            const std::string Where = std::to_string(C.Index()) + "," + std::to_string(R.Index());
             Check(Copy.CellDisplayText(C, R) == Source.CellDisplayText(C, R), "a cell's text changed", Where);
             const grid::TCellGraphic* Original = Source.CellGraphic(C, R);
             const grid::TCellGraphic* Back = Copy.CellGraphic(C, R);
@@ -301,8 +324,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     const bool WholeGrid = (Data[0] & 1) != 0;
     // The whole-grid load always starts at (0, 0).
-    const plat::TPoint Point = WholeGrid ? plat::TPoint{}
-                                         : plat::TPoint{static_cast<std::int8_t>(Data[1]), static_cast<std::int8_t>(Data[2])};
+    const grid::TStoredCell Point = WholeGrid ? grid::TStoredCell{}
+                                              : grid::TStoredCell{grid::TRealCol(static_cast<std::int8_t>(Data[1])),
+                                                                  grid::TShownRow(static_cast<std::int8_t>(Data[2]))};
     const std::span<const std::uint8_t> Bytes(Data + 3, Size - 3);
 
     FuzzGrid Grid;
@@ -343,7 +367,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const plat::TPoint Origin = Whole ? plat::TPoint{} : plat::TPoint{Content.Cells[0].Col, Content.Cells[0].Row};
     std::map<TCell, std::string> Expected;
     for (const grid::TStreamCell& Cell : Content.Cells) {
-        const TCell Target{Cell.Col + Point.X - Origin.X, Cell.Row + Point.Y - Origin.Y};
+        const TCell Target{Cell.Col + Point.Col.Index() - Origin.X, Cell.Row + Point.Row.Index() - Origin.Y};
         if (Target.first < 0 || Target.second < 0 || Target.first >= Grid.Cols || Target.second >= Grid.Rows)
             continue;
         if (!Cell.Look || Cell.Look->IsBaseCell)
@@ -352,6 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             Expected.erase(Target);
     }
     for (const auto& [Target, Text] : Expected)
-        Check(Grid.CellDisplayText(Target.first, Target.second) == Text, "a placed cell does not hold its text");
+        Check(Grid.CellDisplayText(grid::TRealCol(Target.first), grid::TShownRow(Target.second)) == Text,
+              "a placed cell does not hold its text");
     return 0;
 }

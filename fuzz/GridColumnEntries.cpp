@@ -42,7 +42,7 @@ std::vector<int> HiddenColumns(const TFakePersistenceGrid& G)
 {
     std::vector<int> Hidden;
     for (std::size_t C = 0; C < G.Columns.size(); ++C)
-        if (G.Hidden[C])
+        if (G.HiddenCols[C])
             Hidden.push_back(G.Columns[C]);
     std::sort(Hidden.begin(), Hidden.end());
     return Hidden;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Grid.WidthsPx != WidthsBefore)
         for (int P = 0; P < Grid.ColCount(); ++P) {
             const std::optional<std::string> Stored = Store.Read("Col" + std::to_string(P));
-            Check(!Stored || Grid.ColWidthPx(P) == std::stoi(*Stored),
+            Check(!Stored || Grid.ColWidthPx(skelda::grid::TShownCol(P)) == std::stoi(*Stored),
                   "a width is not the stored one", Lines);
         }
 

@@ -26,7 +26,7 @@ std::string State(const TFakePersistenceGrid& G)
 {
     std::string S = G.Order.GetStrValue() + "|";
     for (std::size_t C = 0; C < G.Columns.size(); ++C)
-        S += std::to_string(G.Columns[C]) + (G.Hidden[C] ? "h" : "") + ":" + std::to_string(G.WidthsPx[C]) + " ";
+        S += std::to_string(G.Columns[C]) + (G.HiddenCols[C] ? "h" : "") + ":" + std::to_string(G.WidthsPx[C]) + " ";
     return S;
 }
 
@@ -36,7 +36,7 @@ std::string Layout(const TFakePersistenceGrid& G)
     std::string Shown;
     std::string Hidden;
     for (std::size_t R = 0; R < G.Columns.size(); ++R) {
-        if (G.Hidden[R])
+        if (G.HiddenCols[R])
             Hidden += std::to_string(G.Columns[R]) + " ";
         else
             Shown += std::to_string(G.Columns[R]) + ":" + std::to_string(G.WidthsPx[R]) + " ";
@@ -53,7 +53,7 @@ void CheckLayoutReadsBack(int Count, std::string_view Steps)
     for (const char Step : Steps.substr(0, MaxSteps)) {
         const auto Byte = static_cast<unsigned char>(Step);
         if (Byte % 2 != 0)
-            Grid.HideColumn(Byte / 2 % Count);
+            Grid.HideColumn(skelda::grid::TRealCol(Byte / 2 % Count));
         else
             Grid.MoveColumn(Byte / 2 % Grid.ColCount(), Byte / 16 % Grid.ColCount());
     }

@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         ++Cells;
     }
     Grid.Rows = std::max(1, (Cells + Grid.Cols - 1) / Grid.Cols);
-    Grid.FixedR = (Settings & 32) != 0 && Grid.Rows > 1 ? 1 : 0;
+    Grid.Fixed.Y = (Settings & 32) != 0 && Grid.Rows > 1 ? 1 : 0;
 
     CheckXml(Grid, ExportEmptyCells);
     CheckHtml(Grid, false);

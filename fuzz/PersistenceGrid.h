@@ -21,7 +21,7 @@ inline std::unique_ptr<grid::testing::TFakePersistenceGrid> ShapeGrid(const std:
     const int Count = Data[0] % 6 + 1;
     auto Grid = std::make_unique<grid::testing::TFakePersistenceGrid>(Count);
     Grid->MoveColumn(Data[1] % Count, (Data[1] / 8) % Count);
-    Grid->HideColumn(Data[2] % Count);
+    Grid->HideColumn(grid::TRealCol(Data[2] % Count));
     for (int C = 0; C < Count; ++C)
         Grid->WidthsPx[static_cast<std::size_t>(C)] = 10 * (C + 1);
     Text = std::string_view(reinterpret_cast<const char*>(Data + 3), Size - 3);

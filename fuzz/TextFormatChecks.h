@@ -76,15 +76,17 @@ inline void CheckReadBack(FakeTextFormatGrid& Grid, const FakeTextFormatGrid& Ba
     Check(Back.ColCount() == Grid.ColCount() && Back.RowCount() == Grid.RowCount(), "the counts come back otherwise",
           std::to_string(Back.ColCount()) + "x" + std::to_string(Back.RowCount()));
     const grid::TSaveRange Range = grid::TSaveRange::Of(Grid);
+    // The grids hide no column: the texts' real columns are their shown ones.
     const auto Inside = [&](int ACol, int ARow) {
-        return ACol >= Range.StartCol && ACol <= Range.EndCol && ARow >= Range.StartRow && ARow <= Range.EndRow;
+        return ACol >= Range.StartCol.Index() && ACol <= Range.EndCol.Index() && ARow >= Range.StartRow.Index() &&
+               ARow <= Range.EndRow.Index();
     };
     std::size_t Expected = 0;
     for (const auto& [Cell, Text] : Grid.Texts) {
         if (!Inside(Cell.first, Cell.second))
             continue;
         std::string Saved;
-        Grid.SaveCell(Cell.first, Cell.second, Saved);
+        Grid.SaveCell(grid::TRealCol(Cell.first), grid::TShownRow(Cell.second), Saved);
         const std::string Read = grid::DecodeCellText(Convert(grid::EncodeCellText(Saved)), Grid.MultiLine);
         if (Read.empty())
             continue;
@@ -94,8 +96,8 @@ inline void CheckReadBack(FakeTextFormatGrid& Grid, const FakeTextFormatGrid& Ba
             Check(Read == Text, "a loaded text does not survive its own format", Text);
     }
     Check(Back.Texts.size() == Expected, "cells come back that were not written");
-    for (int C = WidthsOfAll ? 0 : Range.StartCol; C <= Range.EndCol; ++C)
-        Check(Back.RealColumnWidth(C) == Grid.RealColumnWidth(C), "a width comes back otherwise", std::to_string(C));
+    for (grid::TRealCol C(WidthsOfAll ? 0 : Range.StartCol.Index()); C.Index() <= Range.EndCol.Index(); ++C)
+        Check(Back.ColWidth(C) == Grid.ColWidth(C), "a width comes back otherwise", std::to_string(C.Index()));
 }
 
 }  // namespace skelda::fuzz

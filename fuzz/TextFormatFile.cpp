@@ -59,14 +59,16 @@ private:
 };
 
 // The columns a file holds, by the saved grid's real column, and the fresh grid's column each
-// lands in: with hidden columns the file counts real columns, else display columns.
-std::vector<std::pair<int, int>> SavedColumns(const FakeTextFormatGrid& Grid)
+// lands in, which shows all it holds: with hidden columns the file counts real columns, else
+// shown columns.
+std::vector<std::pair<skelda::grid::TRealCol, skelda::grid::TRealCol>> SavedColumns(const FakeTextFormatGrid& Grid)
 {
+    using skelda::grid::TRealCol;
     const skelda::grid::TSaveRange Range = skelda::grid::TSaveRange::Of(Grid);
     const int Hidden = Grid.SaveHiddenCells() ? Grid.NumHiddenColumns() : 0;
-    std::vector<std::pair<int, int>> Columns;
-    for (int C = Range.StartCol; C <= Range.EndCol + Hidden; ++C)
-        Columns.emplace_back(Hidden > 0 ? C : Grid.RealColIndex(C), C);
+    std::vector<std::pair<TRealCol, TRealCol>> Columns;
+    for (skelda::grid::TShownCol C = Range.StartCol; C.Index() <= Range.EndCol.Index() + Hidden; ++C)
+        Columns.emplace_back(Hidden > 0 ? TRealCol(C.Index()) : Grid.ToReal(C), TRealCol(C.Index()));
     return Columns;
 }
 
@@ -78,7 +80,7 @@ void HideAndFixLines(FakeTextFormatGrid& Grid)
     const int FarCols = Grid.ColCount() % 3;
     const int FarRows = Grid.RowCount() % 3;
     for (int Real = Grid.TotalCols - 1; Real >= 0 && Grid.ColCount() > Grid.FixedC + 1; --Real)
-        if (Grid.RealColumnWidth(Real) % 2 != 0)
+        if (Grid.ColWidth(skelda::grid::TRealCol(Real)) % 2 != 0)
             Grid.HiddenCols.insert(Real);
     Grid.FixedRight = std::clamp(Grid.ColCount() - Grid.FixedC - 1, 0, FarCols);
     Grid.Footers = std::clamp(Grid.RowCount() - Grid.FixedR - 1, 0, FarRows);
@@ -113,16 +115,16 @@ void CheckHiddenAndFixedReadBack(FakeTextFormatGrid& Grid, bool Unicode, const s
             const skelda::grid::TSaveRange Range = skelda::grid::TSaveRange::Of(Grid);
             std::size_t Expected = 0;
             for (const auto& [Real, Col] : SavedColumns(Grid)) {
-                Check(Fresh.RealColumnWidth(Col) == Grid.RealColumnWidth(Real), "a width comes back otherwise",
-                      Way + ": " + std::to_string(Real));
-                for (int Row = Range.StartRow; Row <= Range.EndRow; ++Row) {
+                Check(Fresh.ColWidth(Col) == Grid.ColWidth(Real), "a width comes back otherwise",
+                      Way + ": " + std::to_string(Real.Index()));
+                for (skelda::grid::TShownRow Row = Range.StartRow; Row <= Range.EndRow; ++Row) {
                     std::string Saved;
                     Grid.SaveCell(Real, Row, Saved);
                     const std::string Read = skelda::grid::DecodeCellText(
                         Convert(skelda::grid::EncodeCellText(Saved)), Grid.MultiLine);
                     Expected += Read.empty() ? 0 : 1;
-                    Check(Fresh.At(Col, Row) == Read, "a cell comes back otherwise",
-                          Way + ": " + skelda::fuzz::CellName({Real, Row}));
+                    Check(Fresh.At(Col.Index(), Row.Index()) == Read, "a cell comes back otherwise",
+                          Way + ": " + skelda::fuzz::CellName({Real.Index(), Row.Index()}));
                 }
             }
             Check(Fresh.Texts.size() == Expected, "cells come back that were not written", Way);

@@ -8,9 +8,11 @@
 
 namespace skelda::grid {
 
+// The rectangle's columns are real columns, its rows shown rows.
 void TVezEzuzorEvad::SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream)
 {
-    FCellStream->SaveRectToBinStream(Rect, Stream);
+    FCellStream->SaveRectToBinStream({TRealCol(Rect.Left), TShownRow(Rect.Top)},
+                                     {TRealCol(Rect.Right), TShownRow(Rect.Bottom)}, Stream);
 }
 void TVezEzuzorEvad::SaveToBinStream(plat::TStream& Stream)
 {
@@ -20,9 +22,10 @@ void TVezEzuzorEvad::SaveToBinFile(const std::string& FileName)
 {
     FCellStream->SaveToBinFile(FileName);
 }
+// The point's column is a real column, its row a shown row.
 void TVezEzuzorEvad::LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream)
 {
-    FCellStream->LoadAtPointFromBinStream(Point, Stream);
+    FCellStream->LoadAtPointFromBinStream({TRealCol(Point.X), TShownRow(Point.Y)}, Stream);
 }
 void TVezEzuzorEvad::LoadFromBinStream(plat::TStream& Stream)
 {

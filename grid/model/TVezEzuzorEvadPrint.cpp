@@ -15,16 +15,18 @@ namespace skelda::grid {
 
 namespace {
 
-plat::TGridRect GridRectOf(const plat::TRect& R)
+// The grid rectangles of the print commands are shown columns and rows, as the printout shows
+// the grid.
+plat::TGridRect GridRectOf(const plat::TRect& AShownRect)
 {
-    return {R.Left, R.Top, R.Right, R.Bottom};
+    return {AShownRect.Left, AShownRect.Top, AShownRect.Right, AShownRect.Bottom};
 }
 
 }  // namespace
 
 void TVezEzuzorEvad::Print() { FPrint->Print(); }
 void TVezEzuzorEvad::PrintSelection() { FPrint->PrintSelection(); }
-void TVezEzuzorEvad::PrintRect(const plat::TRect& Gridrect) { FPrint->PrintRect(GridRectOf(Gridrect)); }
+void TVezEzuzorEvad::PrintRect(const plat::TRect& AShownRect) { FPrint->PrintRect(GridRectOf(AShownRect)); }
 void TVezEzuzorEvad::PrintSelectedRows() { FPrint->PrintSelectedRows(); }
 void TVezEzuzorEvad::PrintSelectedCols() { FPrint->PrintSelectedCols(); }
 
@@ -34,9 +36,9 @@ void TVezEzuzorEvad::PrintPreview(plat::TCanvas& Canvas, const plat::TRect& Disp
 }
 
 void TVezEzuzorEvad::PrintPreviewRect(plat::TCanvas& Canvas, const plat::TRect& Displayrect,
-                                      const plat::TRect& Gridrect)
+                                      const plat::TRect& AShownRect)
 {
-    FPrint->PrintPreviewRect(Canvas, Displayrect, GridRectOf(Gridrect));
+    FPrint->PrintPreviewRect(Canvas, Displayrect, GridRectOf(AShownRect));
 }
 
 void TVezEzuzorEvad::PrintPreviewSelection(plat::TCanvas& Canvas, const plat::TRect& Displayrect)
@@ -59,9 +61,9 @@ void TVezEzuzorEvad::PrintDraw(plat::TCanvas& Canvas, const plat::TRect& DrawRec
     FPrint->PrintDraw(Canvas, DrawRect);
 }
 
-void TVezEzuzorEvad::PrintDrawRect(plat::TCanvas& Canvas, const plat::TRect& DrawRect, const plat::TRect& Gridrect)
+void TVezEzuzorEvad::PrintDrawRect(plat::TCanvas& Canvas, const plat::TRect& DrawRect, const plat::TRect& AShownRect)
 {
-    FPrint->PrintDrawRect(Canvas, DrawRect, GridRectOf(Gridrect));
+    FPrint->PrintDrawRect(Canvas, DrawRect, GridRectOf(AShownRect));
 }
 
 int TVezEzuzorEvad::MapFontHeight(int PointSize) const { return FPrint->MapFontHeight(PointSize); }

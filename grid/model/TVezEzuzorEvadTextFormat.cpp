@@ -13,13 +13,13 @@
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::SaveCell(int ACol, int ARow, std::string& Value)
+void TVezEzuzorEvad::SaveCell(int ARealCol, int ADisplRow, std::string& Value)
 {
-    FTextFormat->Cells.SaveCell(ACol, ARow, Value);
+    FTextFormat->Cells.SaveCell(TRealCol(ARealCol), TShownRow(ADisplRow), Value);
 }
-void TVezEzuzorEvad::LoadCell(int ACol, int ARow, std::string Value)
+void TVezEzuzorEvad::LoadCell(int ARealCol, int ADisplRow, std::string Value)
 {
-    FTextFormat->Cells.LoadCell(ACol, ARow, std::move(Value));
+    FTextFormat->Cells.LoadCell(TRealCol(ARealCol), TShownRow(ADisplRow), std::move(Value));
 }
 plat::TGridRect TVezEzuzorEvad::GetUsedCells() { return FTextFormat->Cells.UsedCells(); }
 void TVezEzuzorEvad::SaveToFile(const std::string& FileName, bool Unicode)
@@ -29,13 +29,16 @@ void TVezEzuzorEvad::SaveToFile(const std::string& FileName, bool Unicode)
 void TVezEzuzorEvad::LoadFromFile(const std::string& FileName) { FTextFormat->File.LoadFromFile(FileName); }
 void TVezEzuzorEvad::SaveToStream(plat::TStream& Stream) { FTextFormat->Stream.SaveToStream(Stream); }
 void TVezEzuzorEvad::LoadFromStream(plat::TStream& Stream) { FTextFormat->Stream.LoadFromStream(Stream); }
-double TVezEzuzorEvad::CellToReal(int ACol, int ARow) { return FTextFormat->Cells.CellToReal(ACol, ARow); }
+double TVezEzuzorEvad::CellToReal(int ARealCol, int ADisplRow)
+{
+    return FTextFormat->Cells.CellToReal(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
 
-int TVezEzuzorEvad::GetSaveStartCol() const { return TSaveRange::Of(*FState->TextFormatHost).StartCol; }
-int TVezEzuzorEvad::GetSaveEndCol() const { return TSaveRange::Of(*FState->TextFormatHost).EndCol; }
+int TVezEzuzorEvad::GetSaveStartCol() const { return TSaveRange::Of(*FState->TextFormatHost).StartCol.Index(); }
+int TVezEzuzorEvad::GetSaveEndCol() const { return TSaveRange::Of(*FState->TextFormatHost).EndCol.Index(); }
 int TVezEzuzorEvad::GetSaveColCount() const { return TSaveRange::Of(*FState->TextFormatHost).ColCount; }
-int TVezEzuzorEvad::GetSaveStartRow() const { return TSaveRange::Of(*FState->TextFormatHost).StartRow; }
-int TVezEzuzorEvad::GetSaveEndRow() const { return TSaveRange::Of(*FState->TextFormatHost).EndRow; }
+int TVezEzuzorEvad::GetSaveStartRow() const { return TSaveRange::Of(*FState->TextFormatHost).StartRow.Index(); }
+int TVezEzuzorEvad::GetSaveEndRow() const { return TSaveRange::Of(*FState->TextFormatHost).EndRow.Index(); }
 int TVezEzuzorEvad::GetSaveRowCount() const { return TSaveRange::Of(*FState->TextFormatHost).RowCount; }
 
 int TVezEzuzorEvad::RealColWidthPx(int ARealCol) const

@@ -11,29 +11,28 @@
 
 namespace skelda::grid {
 
-void TCellStream::SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream)
+void TCellStream::SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream)
 {
-    FWriter.WriteRect(Rect, Stream);
+    FWriter.WriteRect(ATopLeft, ABottomRight, Stream);
 }
 
 void TCellStream::SaveToBinStream(plat::TStream& Stream)
 {
-    SaveRectToBinStream(plat::TRect{FirstSavedRealCol(), FHost.SaveStartRow(), LastSavedRealCol(), FHost.SaveEndRow()},
-                        Stream);
+    SaveRectToBinStream({FirstSavedCol(), FHost.SaveStartRow()}, {LastSavedCol(), FHost.SaveEndRow()}, Stream);
 }
 
 // A stream carries real columns: the hidden columns of the range go with the shown ones, or
 // the cells past them would be left out in their place.
-int TCellStream::FirstSavedRealCol() const
+TRealCol TCellStream::FirstSavedCol() const
 {
-    const int StartDisplCol = FHost.SaveStartCol();
-    return StartDisplCol > 0 ? FHost.RealColIndex(StartDisplCol - 1) + 1 : 0;
+    const TShownCol Start = FHost.SaveStartCol();
+    return Start.Index() > 0 ? FHost.ToReal(Start - 1) + 1 : TRealCol(0);
 }
 
-int TCellStream::LastSavedRealCol() const
+TRealCol TCellStream::LastSavedCol() const
 {
-    const int EndDisplCol = FHost.SaveEndCol();
-    return EndDisplCol + 1 < FHost.ColCount() ? FHost.RealColIndex(EndDisplCol + 1) - 1 : FHost.TotalColCount() - 1;
+    const TShownCol End = FHost.SaveEndCol();
+    return (End + 1).Index() < FHost.ColCount() ? FHost.ToReal(End + 1) - 1 : TRealCol(FHost.TotalColCount() - 1);
 }
 
 void TCellStream::SaveToBinFile(const std::string& FileName)
@@ -45,14 +44,14 @@ void TCellStream::SaveToBinFile(const std::string& FileName)
     File.Commit();
 }
 
-void TCellStream::LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream)
+void TCellStream::LoadAtPointFromBinStream(TStoredCell APoint, plat::TStream& Stream)
 {
-    Load(Point, Stream, false);
+    Load(APoint, Stream, false);
 }
 
 void TCellStream::LoadFromBinStream(plat::TStream& Stream)
 {
-    Load(plat::TPoint{0, 0}, Stream, true);
+    Load(TStoredCell{}, Stream, true);
     RecountNodes();
 }
 
@@ -66,7 +65,7 @@ void TCellStream::LoadFromBinFile(const std::string& FileName)
     LoadFromBinStream(Memory);
 }
 
-void TCellStream::Load(const plat::TPoint& Point, plat::TStream& Stream, bool HonourFullGrid)
+void TCellStream::Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid)
 {
     const std::int64_t Start = Stream.GetPosition();
     // A stream in memory is read where it lies; any other is read into memory first.
@@ -88,18 +87,21 @@ void TCellStream::Load(const plat::TPoint& Point, plat::TStream& Stream, bool Ho
         throw;
     }
     Stream.SetPosition(Start + static_cast<std::int64_t>(Consumed));
-    FLoader.Load(Content, Point, HonourFullGrid && Content.Header.FullGrid);
+    FLoader.Load(Content, APoint, HonourFullGrid && Content.Header.FullGrid);
 }
 
+// The outline's nodes are kept in real column 0.
 void TCellStream::RecountNodes()
 {
+    const TRealCol NodeCol(0);
+    const int Rows = FHost.RowCount();
     int Nodes = 0;
-    for (int R = FHost.FixedRows(); R < FHost.RowCount(); ++R)
-        if (const TCellGraphic* Object = FHost.CellGraphic(0, R); Object && Object->GetCellType() == ctNode)
+    for (TShownRow R(FHost.FixedRows()); R.Index() < Rows; ++R)
+        if (const TCellGraphic* Object = FHost.CellGraphic(NodeCol, R); Object && Object->GetCellType() == ctNode)
             ++Nodes;
     FHost.NodesChanged();
     if (Nodes > 0)
-        FHost.RepaintCol(0);
+        FHost.RepaintCol(FHost.ToShown(NodeCol));
 }
 
 }  // namespace skelda::grid

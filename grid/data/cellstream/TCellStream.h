@@ -2,7 +2,7 @@
 
 #include "grid/data/cellstream/TCellStreamLoader.h"
 #include "grid/data/cellstream/TCellStreamWriter.h"
-#include "platform/core/Types.h"
+#include "grid/support/GridLines.h"
 
 #include <string>
 
@@ -32,24 +32,24 @@ class TCellStream {
 public:
     explicit TCellStream(TCellStreamHost& AHost) : FHost(AHost), FWriter(AHost), FLoader(AHost) {}
 
-    // Rect: inclusive real column and row indexes.
-    void SaveRectToBinStream(const plat::TRect& Rect, plat::TStream& Stream);
+    // The cells from ATopLeft to ABottomRight, both included.
+    void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream);
     // The save range, with every hidden column among and beside its shown columns.
     void SaveToBinStream(plat::TStream& Stream);
     void SaveToBinFile(const std::string& FileName);
-    // Point: the column (X) and row (Y) the stream's first cell lands on.
-    void LoadAtPointFromBinStream(const plat::TPoint& Point, plat::TStream& Stream);
+    // APoint: the cell the stream's first cell lands on.
+    void LoadAtPointFromBinStream(TStoredCell APoint, plat::TStream& Stream);
     // From (0, 0), the whole grid for a FullGrid stream; then the outline's nodes are counted.
     void LoadFromBinStream(plat::TStream& Stream);
     void LoadFromBinFile(const std::string& FileName);
 
 private:
-    void Load(const plat::TPoint& Point, plat::TStream& Stream, bool HonourFullGrid);
+    void Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid);
     void RecountNodes();
     // The real columns from the one after the shown column before the save range to the one
     // before the shown column after it.
-    int FirstSavedRealCol() const;
-    int LastSavedRealCol() const;
+    TRealCol FirstSavedCol() const;
+    TRealCol LastSavedCol() const;
 
     TCellStreamHost& FHost;
     TCellStreamWriter FWriter;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -44,12 +45,14 @@ void PutLook(TCellProperties& P, const TStreamCellLook& L)
 
 }  // namespace
 
-void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Point, bool WholeGrid)
+void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid)
 {
     if (WholeGrid)
-        SizeWholeGrid(Content, Point);
+        SizeWholeGrid(Content, APoint);
     if (Content.Cells.empty())
         return;
+    // The stream's positions are counted from its first cell, or from the grid's first for a
+    // whole grid.
     const plat::TPoint Origin =
         WholeGrid ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
     const int RealCols = FHost.TotalColCount();
@@ -58,71 +61,72 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, const plat::TPoint& Po
     // The stream positions of the block bases loaded, for the covered cells to find theirs.
     std::set<std::pair<std::int64_t, std::int64_t>> Bases;
     struct TBlock {
-        int Col, Row;
+        TStoredCell Base;
         std::int64_t SpanX, SpanY;
     };
     std::vector<TBlock> Blocks;
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows);
-    int LastRow = -1;
+    std::optional<TShownRow> LastRow;
     for (TStreamCell& Cell : Content.Cells) {
-        const std::int64_t RealCol = std::int64_t{Cell.Col} + Point.X - Origin.X;
-        const std::int64_t Row = std::int64_t{Cell.Row} + Point.Y - Origin.Y;
+        const std::int64_t RealCol = std::int64_t{Cell.Col} + APoint.Col.Index() - Origin.X;
+        const std::int64_t Row = std::int64_t{Cell.Row} + APoint.Row.Index() - Origin.Y;
         if (RealCol < 0 || Row < 0 || RealCol >= RealCols || Row >= Rows)
             continue;
-        const int C = static_cast<int>(RealCol);
-        const int R = static_cast<int>(Row);
+        const TStoredCell Target{TRealCol(static_cast<int>(RealCol)), TShownRow(static_cast<int>(Row))};
         if (Cell.Look && !Cell.Look->IsBaseCell &&
             !Bases.contains({std::int64_t{Cell.Col} - Cell.Look->CellSpanX, std::int64_t{Cell.Row} - Cell.Look->CellSpanY}))
             continue;
-        FHost.SetCellText(C, R, std::string(Cell.Text));
-        if (R != LastRow) {
-            Progress.Reached(R);
-            LastRow = R;
+        FHost.SetCellText(Target.Col, Target.Row, std::string(Cell.Text));
+        if (Target.Row != LastRow) {
+            Progress.Reached(Target.Row.Index());
+            LastRow = Target.Row;
         }
         if (!Cell.Look)
             continue;
-        PutLook(FHost.CellRecord(C, R), *Cell.Look);
+        PutLook(FHost.CellRecord(Target.Col, Target.Row), *Cell.Look);
         if (Cell.Look->IsBaseCell && (Cell.Look->CellSpanX > 0 || Cell.Look->CellSpanY > 0)) {
             Bases.insert({Cell.Col, Cell.Row});
-            Blocks.push_back({C, R, std::max(0, Cell.Look->CellSpanX) + std::int64_t{1},
+            Blocks.push_back({Target, std::max(0, Cell.Look->CellSpanX) + std::int64_t{1},
                               std::max(0, Cell.Look->CellSpanY) + std::int64_t{1}});
         }
         if (Cell.Look->Object)
-            PutObject(C, R, *Cell.Look->Object);
+            PutObject(Target, *Cell.Look->Object);
     }
     for (const TBlock& Block : Blocks)
-        FHost.MergeCells(Block.Col, Block.Row, static_cast<int>(std::min<std::int64_t>(Block.SpanX, RealCols - Block.Col)),
-                         static_cast<int>(std::min<std::int64_t>(Block.SpanY, Rows - Block.Row)));
+        FHost.MergeCells(Block.Base.Col, Block.Base.Row,
+                         static_cast<int>(std::min<std::int64_t>(Block.SpanX, RealCols - Block.Base.Col.Index())),
+                         static_cast<int>(std::min<std::int64_t>(Block.SpanY, Rows - Block.Base.Row.Index())));
 }
 
-void TCellStreamLoader::SizeWholeGrid(const TCellStreamContent& Content, const plat::TPoint& Point)
+void TCellStreamLoader::SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint)
 {
     const TStreamHeader& H = Content.Header;
     // The lines the stream's sizes belong to: the rectangle starts at its first cell.
     const plat::TPoint First =
         Content.Cells.empty() ? plat::TPoint{0, 0} : plat::TPoint{Content.Cells.front().Col, Content.Cells.front().Row};
-    int RealCols = std::max(0, First.X + Point.X) + H.ColCount;
-    int Rows = std::max(0, First.Y + Point.Y) + H.RowCount;
+    const TRealCol FirstCol = APoint.Col + First.X;
+    const TShownRow FirstRow = APoint.Row + First.Y;
+    int RealCols = std::max(0, FirstCol.Index()) + H.ColCount;
+    int Rows = std::max(0, FirstRow.Index()) + H.RowCount;
     for (const TStreamCell& Cell : Content.Cells) {
-        RealCols = std::max(RealCols, Cell.Col + Point.X + 1);
-        Rows = std::max(Rows, Cell.Row + Point.Y + 1);
+        RealCols = std::max(RealCols, Cell.Col + APoint.Col.Index() + 1);
+        Rows = std::max(Rows, Cell.Row + APoint.Row.Index() + 1);
     }
     FHost.Clear();
     FHost.SetRowCount(std::max(Rows, H.RowCount));
     // The stream's columns are real ones: the grid's hidden columns stay hidden among them.
-    const int Hidden = FHost.TotalColCount() - FHost.ColCount();
-    FHost.SetColCount(std::max(1, std::max(RealCols, H.ColCount) - Hidden));
+    FHost.SetColCount(std::max(1, std::max(RealCols, H.ColCount) - FHost.NumHiddenColumns()));
     for (int I = 0; I < H.ColCount; ++I)
-        if (const int RealCol = First.X + Point.X + I; RealCol >= 0)
-            FHost.SetRealColWidthPx(RealCol, H.ColWidthsPx[static_cast<std::size_t>(I)]);
+        if (const TRealCol Col = FirstCol + I; Col.Index() >= 0)
+            FHost.SetColWidthPx(Col, H.ColWidthsPx[static_cast<std::size_t>(I)]);
     for (int I = 0; I < H.RowCount; ++I)
-        if (const int Row = First.Y + Point.Y + I; Row >= 0)
+        if (const TShownRow Row = FirstRow + I; Row.Index() >= 0)
             FHost.SetRowHeightPx(Row, H.RowHeightsPx[static_cast<std::size_t>(I)]);
 }
 
-void TCellStreamLoader::PutObject(int ACol, int ARow, TStreamCellObject& Object)
+void TCellStreamLoader::PutObject(TStoredCell ACell, TStreamCellObject& Object)
 {
-    TCellGraphic& G = FHost.NewCellGraphic(ACol, ARow);
+    TCellGraphic& G = FHost.NewCellGraphic(ACell.Col, ACell.Row);
     G.SetCellType(Object.CellType);
     G.SetCellVAlign(Object.CellVAlign);
     G.SetCellHAlign(Object.CellHAlign);
@@ -180,7 +184,7 @@ void TCellStreamLoader::PutObject(int ACol, int ARow, TStreamCellObject& Object)
         }
         case CellStreamRecords::TDataRecord::Strings:
             if (Object.CellType == ctImages) {
-                auto Indexes = std::make_unique<TIntList>(ACol, ARow);
+                auto Indexes = std::make_unique<TIntList>(ACell.Col.Index(), ACell.Row.Index());
                 for (const std::string& Item : D.Strings)
                     Indexes->Insert(Indexes->Count(), std::stoi(Item));
                 Indexes->OnChange = FHost.ImageChangeHandler();

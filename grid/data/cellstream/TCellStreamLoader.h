@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/data/cellstream/CellStreamContent.h"
-#include "platform/core/Types.h"
+#include "grid/support/GridLines.h"
 
 namespace skelda::grid {
 
@@ -23,11 +23,11 @@ class TCellStreamLoader {
 public:
     explicit TCellStreamLoader(TCellStreamHost& AHost) : FHost(AHost) {}
 
-    void Load(TCellStreamContent& Content, const plat::TPoint& Point, bool WholeGrid);
+    void Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid);
 
 private:
-    void SizeWholeGrid(const TCellStreamContent& Content, const plat::TPoint& Point);
-    void PutObject(int ACol, int ARow, TStreamCellObject& Object);
+    void SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint);
+    void PutObject(TStoredCell ACell, TStreamCellObject& Object);
 
     TCellStreamHost& FHost;
 };

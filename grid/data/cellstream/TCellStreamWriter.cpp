@@ -34,13 +34,15 @@ std::string_view NameOf(std::span<const std::string_view> ValueNames, E Value)
     return ValueNames[static_cast<std::size_t>(Value)];
 }
 
-std::string JoinedSizes(int First, int Last, int (TCellStreamHost::*Size)(int) const, const TCellStreamHost& Host)
+// The sizes of the lines First .. Last of one space, as SizeOf answers them.
+template <class TLine, class TSizeOf>
+std::string JoinedSizes(TLine First, TLine Last, TSizeOf SizeOf)
 {
     std::string Text;
-    for (int I = First; I <= Last; ++I) {
+    for (TLine I = First; I <= Last; ++I) {
         if (I > First)
             Text += ',';
-        Text += std::to_string((Host.*Size)(I));
+        Text += std::to_string(SizeOf(I));
     }
     return Text;
 }
@@ -184,15 +186,15 @@ void ReserveForRest(plat::TMemoryStream& Memory, std::int64_t Start, std::size_t
 
 }  // namespace
 
-void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream)
+void TCellStreamWriter::WriteRect(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream)
 {
     // Rows gather in a buffer of about this size before they go to the stream.
     constexpr std::size_t BlockBytes = std::size_t{1} << 20;
     std::vector<std::uint8_t> Out;
     Out.reserve(2 * BlockBytes);
     TStreamRecordWriter W(Out);
-    const int Cols = Rect.Right - Rect.Left + 1;
-    const int Rows = Rect.Bottom - Rect.Top + 1;
+    const int Cols = ABottomRight.Col - ATopLeft.Col + 1;
+    const int Rows = ABottomRight.Row - ATopLeft.Row + 1;
     const bool FullGrid = FHost.SaveFixedCells() ? Rows == FHost.RowCount() && Cols == FHost.TotalColCount()
                                                  : Rows == FHost.RowCount() - FHost.FixedRows() &&
                                                        Cols == FHost.TotalColCount() - FHost.FixedCols();
@@ -200,24 +202,24 @@ void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream
     W.Begin(Records::GridPropIO);
     W.Int(H[0], std::max(0, Cols));
     W.Int(H[1], std::max(0, Rows));
-    W.String(H[2], JoinedSizes(Rect.Left, Rect.Right, &TCellStreamHost::RealColWidthPx, FHost));
-    W.String(H[3], JoinedSizes(Rect.Top, Rect.Bottom, &TCellStreamHost::RowHeightPx, FHost));
+    W.String(H[2], JoinedSizes(ATopLeft.Col, ABottomRight.Col, [this](TRealCol C) { return FHost.ColWidthPx(C); }));
+    W.String(H[3], JoinedSizes(ATopLeft.Row, ABottomRight.Row, [this](TShownRow R) { return FHost.RowHeightPx(R); }));
     W.Bool(H[4], FullGrid);
     W.Int64(H[5], FHost.GridID());
     W.End();
 
     auto* Memory = dynamic_cast<plat::TMemoryStream*>(&Stream);
     const std::int64_t Start = Stream.GetPosition();
-    FHost.ExportNotification(esExportStart, Rect.Top);
-    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rect.Bottom - Rect.Top);
+    FHost.ExportNotification(esExportStart, ATopLeft.Row.Index());
+    TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, Rows - 1);
     const auto& C = Records::GridCellProps;
-    for (int R = Rect.Top; R <= Rect.Bottom; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (int Col = Rect.Left; Col <= Rect.Right; ++Col) {
+    for (TShownRow R = ATopLeft.Row; R <= ABottomRight.Row; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        for (TRealCol Col = ATopLeft.Col; Col <= ABottomRight.Col; ++Col) {
             const TCellProperties* Record = FHost.FindCellRecord(Col, R);
             W.Begin(Records::GridCellIO);
-            W.Int(C[0], Col);
-            W.Int(C[1], R);
+            W.Int(C[0], Col.Index());
+            W.Int(C[1], R.Index());
             W.String(C[2], FHost.CellDisplayText(Col, R));
             W.Bool(C[3], Record != nullptr);
             W.End();
@@ -233,11 +235,11 @@ void TCellStreamWriter::WriteRect(const plat::TRect& Rect, plat::TStream& Stream
         }
         if (Out.size() >= BlockBytes) {
             if (Memory)
-                ReserveForRest(*Memory, Start, Out.size(), R - Rect.Top + 1, Rows);
+                ReserveForRest(*Memory, Start, Out.size(), R - ATopLeft.Row + 1, Rows);
             Stream.WriteBuffer(Out);
             Out.clear();
         }
-        Progress.Reached(R - Rect.Top);
+        Progress.Reached(R - ATopLeft.Row);
     }
     Stream.WriteBuffer(Out);
     FHost.ExportNotification(esExportDone, -1);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
-
+#include "grid/support/GridLines.h"
 
 namespace plat {
 class TStream;
@@ -20,9 +19,9 @@ class TCellStreamWriter {
 public:
     explicit TCellStreamWriter(TCellStreamHost& AHost) : FHost(AHost) {}
 
-    // Rect holds inclusive column and row indexes; the records go to Stream at its position, a
-    // block of rows at a time.
-    void WriteRect(const plat::TRect& Rect, plat::TStream& Stream);
+    // The cells from ATopLeft to ABottomRight, both included; the records go to Stream at its
+    // position, a block of rows at a time.
+    void WriteRect(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream);
 
 private:
     TCellStreamHost& FHost;

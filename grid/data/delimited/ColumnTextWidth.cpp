@@ -8,17 +8,27 @@
 
 namespace skelda::grid {
 
-int MaxColumnTextLength(TDelimitedHost& AHost, int ARealCol)
+int MaxColumnTextLength(TDelimitedHost& AHost, TRealCol ACol)
 {
     const bool MultiLine = AHost.Multilinecells();
+    const int Rows = AHost.RowCount();
     int WidthChars = 0;
     std::string Value;
-    for (int R = 0; R < AHost.RowCount(); ++R) {
+    for (TShownRow R(0); R.Index() < Rows; ++R) {
         Value.clear();
-        AHost.SaveCell(ARealCol, R, Value);
+        AHost.SaveCell(ACol, R, Value);
         WidthChars = std::max(WidthChars, LongestLineChars(Value, MultiLine));
     }
     return WidthChars;
+}
+
+void ReadSavedRow(TDelimitedHost& AHost, const std::vector<TRealCol>& ACols, TShownRow ARow,
+                  std::vector<std::string>& Texts)
+{
+    for (std::size_t I = 0; I < ACols.size(); ++I) {
+        Texts[I].clear();
+        AHost.SaveCell(ACols[I], ARow, Texts[I]);
+    }
 }
 
 }  // namespace skelda::grid

@@ -1,45 +1,39 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridImportState.h"
+#include "grid/support/TGridLines.h"
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
-#include "platform/grids/GridTypes.h"
 
 #include <string>
 #include <string_view>
 
 namespace skelda::grid {
 
-// What the grid's delimited, fixed-width and plain text files ask of their grid: the lines, the
-// save range and settings, the cell hooks and the notices. Columns are real columns unless a name
-// says display; rows are display rows.
-class TDelimitedHost {
+// What the grid's delimited, fixed-width and plain text files ask of their grid besides its
+// lines: the line counts set, the save range and settings, the cells, the cell hooks and the
+// notices. A cell is named where the store keeps it: its real column and its shown row.
+class TDelimitedHost : public virtual TGridLines {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
-    // The visible counts: hidden columns are not counted.
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int FixedFooters() const = 0;
-    virtual int NumHiddenColumns() const = 0;
-    virtual int RealColIndex(int ADisplCol) const = 0;
-    virtual void SetColCount(int ACount) = 0;
+    // The shown columns: the hidden ones come on top.
+    virtual void SetColCount(int AShownCount) = 0;
     // While a floating footer is shown, a change of the count takes the grid's last row, the
     // footer's, to the new last row.
     virtual void SetRowCount(int Value) = 0;
     // The two rows' texts and object slots (records and cell objects with them) change places.
-    virtual void ExchangeStoredRows(int ARow1, int ARow2) = 0;
+    virtual void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) = 0;
     // A floating footer is shown: the grid's last row is its row.
     virtual bool FloatingFooterVisible() const = 0;
 
     // ---- Save range and settings ----------------------------------------------------------------
-    // The save range in display columns and rows (the grid's SaveStartCol .. SaveEndRow).
-    virtual int SaveStartCol() const = 0;
-    virtual int SaveEndCol() const = 0;
-    virtual int SaveStartRow() const = 0;
-    virtual int SaveEndRow() const = 0;
+    // The save range (the grid's SaveStartCol .. SaveEndRow).
+    virtual TShownCol SaveStartCol() const = 0;
+    virtual TShownCol SaveEndCol() const = 0;
+    virtual TShownRow SaveStartRow() const = 0;
+    virtual TShownRow SaveEndRow() const = 0;
     virtual bool SaveFixedCells() const = 0;
     virtual bool SaveFixedCols() const = 0;
     virtual bool SaveFixedRows() const = 0;
@@ -54,19 +48,21 @@ public:
     virtual bool LoadFirstRow() const = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
-    virtual const std::string& RawText(int ACol, int ARow) const = 0;
+    virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
     // Stores directly: no merged-cell mapping, no hooks, no repaint.
-    virtual void SetRawText(int ACol, int ARow, const std::string& Value) = 0;
-    virtual plat::TAlignment CellHAlignment(int ACol, int ARow) = 0;
+    virtual void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    virtual plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) = 0;
 
     // ---- The grid's hooks, which descendants override -------------------------------------------
-    virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
-    virtual void LoadCell(int ACol, int ARow, std::string Value) = 0;
+    virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
     // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
     // override), which may hide or show columns between two cells.
     virtual bool LoadCellHooked() const = 0;
     // What LoadCell does while LoadCellHooked() is false: the text stored as it is.
-    virtual void StoreLoadedText(int ACol, int ARow, std::string_view Text) = 0;
+    virtual void StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text) = 0;
+    // The grid's notice hooks take the row as their owner reads it: the shown row written, or -1
+    // where the notice names none.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
     virtual void ImportNotification(TGridImportState AState, int ARow) = 0;
 
@@ -74,8 +70,8 @@ public:
     // OnFileProgress, when assigned.
     virtual void FileProgress(short Percent) = 0;
     virtual void CellsChanged(const plat::TRect& R) = 0;
-    // The grid's (virtual) calculation of one footer column, -1 for all.
-    virtual void CalcFooterColumn(int ACol) = 0;
+    // The grid's (virtual) calculation of every footer column.
+    virtual void CalcFooterColumns() = 0;
     // Raises the grid's own error (ZOdeVuzeViriz) with Message.
     [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
 

@@ -1,6 +1,8 @@
 #include "grid/data/delimited/TGridCsvFile.h"
 
+#include "grid/data/delimited/ColumnTextWidth.h"
 #include "grid/data/delimited/TDelimitedHost.h"
+#include "grid/support/FileColumns.h"
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
 #include "grid/support/TextFileBytes.h"
@@ -38,17 +40,18 @@ public:
     void SizeCells(int Cols, int Rows) override
     {
         FTotal = Rows;
-        FStartCol = FHost.SaveStartCol();
-        FWithHidden = FHost.SaveHiddenCells();
-        const int Hidden = FWithHidden ? FHost.NumHiddenColumns() : 0;
-        if (FHost.ColCount() + Hidden < FStartCol + Cols)
-            FHost.SetColCount(FStartCol + Cols - Hidden);
+        const TShownCol StartCol = FHost.SaveStartCol();
+        const bool WithHidden = FHost.SaveHiddenCells();
+        FColumns.emplace(FHost, StartCol, WithHidden);
+        const int Hidden = WithHidden ? FHost.NumHiddenColumns() : 0;
+        if (FHost.ColCount() + Hidden < StartCol.Index() + Cols)
+            FHost.SetColCount(StartCol.Index() + Cols - Hidden);
         if (FInsert)
             OpenRowsAboveFooters(Rows);
         else {
             // A file of a header alone leaves no data rows either: the grid follows the file.
             FFirstRow = FHost.SaveStartRow();
-            FHost.SetRowCount(FFirstRow + Rows + FHost.FixedFooters());
+            FHost.SetRowCount(FFirstRow.Index() + Rows + FHost.FixedFooters());
         }
         FStorePlain = !FHost.LoadCellHooked();
         MapCols();
@@ -61,7 +64,7 @@ public:
             FRow = Row;
         }
         FLastCol = Col;
-        const int Real = TargetCol(FStartCol + Col);
+        const TRealCol Real = TargetCol(Col);
         if (FStorePlain)
             FHost.StoreLoadedText(Real, FFirstRow + Row, Text);
         else
@@ -72,10 +75,10 @@ public:
     {
         if (FRow < 0)
             return;
-        const int Row = FFirstRow + FRow;
-        const int LastCol = FHost.ColCount() + (FWithHidden ? FHost.NumHiddenColumns() : 0) - 1;
-        for (int C = FStartCol + FLastCol + 1; C <= LastCol; ++C) {
-            const int Real = TargetCol(C);
+        const TShownRow Row = FFirstRow + FRow;
+        const int FileCols = FColumns->CountTo(TShownCol(FHost.ColCount() - 1));
+        for (int Col = FLastCol + 1; Col < FileCols; ++Col) {
+            const TRealCol Real = TargetCol(Col);
             if (!FHost.RawText(Real, Row).empty())
                 FHost.SetRawText(Real, Row, std::string());
         }
@@ -92,27 +95,21 @@ public:
     }
 
 private:
-    // A column of the file's columns: the real column itself when hidden columns are written
-    // with the rest, else the real column of the display column, as the writer takes them.
-    // Between the notices that may run the owner's code, the real columns are looked up once, not
-    // per cell.
-    int TargetCol(int C) const
+    // The real column of one of the file's columns. Between the notices that may run the owner's
+    // code, the real columns are looked up once, not per cell.
+    TRealCol TargetCol(int AFileCol) const
     {
-        if (FWithHidden)
-            return C;
-        const std::size_t Index = static_cast<std::size_t>(C - FStartCol);
-        return Index < FRealCols.size() ? FRealCols[Index] : FHost.RealColIndex(C);
+        const std::size_t Index = static_cast<std::size_t>(AFileCol);
+        return Index < FRealCols.size() ? FRealCols[Index] : FColumns->RealCol(AFileCol);
     }
 
-    // The real columns of the display columns from FStartCol on, while only the grid's own code
+    // The real columns of the file's columns that the grid holds, while only the grid's own code
     // runs until the next notice; none otherwise.
     void MapCols()
     {
         FRealCols.clear();
-        if (FWithHidden || !FStorePlain)
-            return;
-        for (int C = FStartCol; C < FHost.ColCount(); ++C)
-            FRealCols.push_back(FHost.RealColIndex(C));
+        if (FStorePlain)
+            FRealCols = FColumns->RealColsTo(TShownCol(FHost.ColCount() - 1));
     }
 
     // The rows below the data (fixed footers, a shown floating footer's row) move down by Rows,
@@ -123,23 +120,24 @@ private:
         const int OldCount = FHost.RowCount();
         const bool Floating = FHost.FloatingFooterVisible();
         const int FooterRows = std::min(OldCount, std::max(FHost.FixedFooters(), Floating ? 1 : 0));
-        FFirstRow = OldCount - FooterRows;
+        FFirstRow = TShownRow(OldCount - FooterRows);
         if (Rows <= 0)
             return;
         FHost.SetRowCount(OldCount + Rows);
-        for (int R = OldCount - (Floating ? 2 : 1); R >= FFirstRow; --R)
+        for (TShownRow R(OldCount - (Floating ? 2 : 1)); R >= FFirstRow; --R)
             FHost.ExchangeStoredRows(R, R + Rows);
     }
 
     TDelimitedHost& FHost;
     bool FInsert;
-    bool FWithHidden = false;
+    // The file's columns from the save range's first one.
+    std::optional<TFileColumns> FColumns;
     // LoadCell would only store the text.
     bool FStorePlain = false;
-    std::vector<int> FRealCols;
+    std::vector<TRealCol> FRealCols;
     int FTotal = 0;
-    int FStartCol = 0;
-    int FFirstRow = 0;
+    TShownRow FFirstRow;
+    // The file's record and field being stored.
     int FRow = -1;
     int FLastCol = -1;
     std::optional<TFileProgress> FProgress;
@@ -189,22 +187,17 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
             Out += "\r\n";
     }
     TTextFileWriter File(FileName, Encoding);
-    const int StartCol = FHost.SaveStartCol();
-    const int StartRow = FHost.SaveStartRow();
-    const int EndRow = FHost.SaveEndRow();
-    const bool WithHidden = FHost.SaveHiddenCells();
-    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
-    std::vector<std::string> Cells(static_cast<std::size_t>(std::max(0, LastCol - StartCol + 1)));
+    const TShownRow StartRow = FHost.SaveStartRow();
+    const TShownRow EndRow = FHost.SaveEndRow();
+    const std::vector<TRealCol> RealCols =
+        TFileColumns(FHost, FHost.SaveStartCol(), FHost.SaveHiddenCells()).RealColsTo(FHost.SaveEndCol());
+    std::vector<std::string> Cells(RealCols.size());
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
 
-    FHost.ExportNotification(esExportStart, StartRow);
-    for (int R = StartRow; R <= EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (int C = StartCol; C <= LastCol; ++C) {
-            std::string& Value = Cells[static_cast<std::size_t>(C - StartCol)];
-            Value.clear();
-            FHost.SaveCell(WithHidden ? C : FHost.RealColIndex(C), R, Value);
-        }
+    FHost.ExportNotification(esExportStart, StartRow.Index());
+    for (TShownRow R = StartRow; R <= EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        ReadSavedRow(FHost, RealCols, R, Cells);
         AppendCsvLine(Out, Cells, Options);
         // Written in pieces of whole lines, so that a large file is not held whole in memory.
         if (Out.size() >= WritePieceBytes) {

@@ -4,11 +4,13 @@
 #include "grid/support/TextFileBytes.h"
 #include "grid/data/delimited/FixedWidthText.h"
 #include "grid/data/delimited/TDelimitedHost.h"
+#include "grid/support/FileColumns.h"
 #include "grid/support/ImportRun.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace skelda::grid {
@@ -21,57 +23,51 @@ public:
 
     void SizeCells(int Cols, int Rows) override
     {
-        FStartCol = FHost.SaveStartCol();
+        const TShownCol StartCol = FHost.SaveStartCol();
+        const bool WithHidden = FHost.SaveHiddenCells();
+        FColumns.emplace(FHost, StartCol, WithHidden);
         FFirstRow = FHost.SaveStartRow();
-        FWithHidden = FHost.SaveHiddenCells();
-        const int Hidden = FWithHidden ? FHost.NumHiddenColumns() : 0;
-        FHost.SetColCount(std::max(FHost.FixedCols() + Cols, FStartCol + Cols) - Hidden);
-        if (FHost.RowCount() < FFirstRow + Rows)
-            FHost.SetRowCount(FFirstRow + Rows);
+        const int Hidden = WithHidden ? FHost.NumHiddenColumns() : 0;
+        FHost.SetColCount(std::max(FHost.FixedCols() + Cols, StartCol.Index() + Cols) - Hidden);
+        if (FHost.RowCount() < FFirstRow.Index() + Rows)
+            FHost.SetRowCount(FFirstRow.Index() + Rows);
     }
 
     void StoreCell(int Col, int Row, std::string_view Text) override
     {
-        const int C = FStartCol + Col;
-        FHost.LoadCell(FWithHidden ? C : FHost.RealColIndex(C), FFirstRow + Row, std::string(Text));
+        FHost.LoadCell(FColumns->RealCol(Col), FFirstRow + Row, std::string(Text));
     }
 
 private:
     TDelimitedHost& FHost;
-    bool FWithHidden = false;
-    int FStartCol = 0;
-    int FFirstRow = 0;
+    // The file's columns from the save range's first one.
+    std::optional<TFileColumns> FColumns;
+    TShownRow FFirstRow;
 };
 
 }  // namespace
 
 void TGridFixedWidthFile::SaveToFixed(const std::string& FileName, TIntList& WidthsChars)
 {
-    const int StartCol = FHost.SaveStartCol();
-    const int StartRow = FHost.SaveStartRow();
-    const int EndRow = FHost.SaveEndRow();
-    const bool WithHidden = FHost.SaveHiddenCells();
-    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
-    const auto RealCol = [&](int C) { return WithHidden ? C : FHost.RealColIndex(C); };
+    const TShownRow StartRow = FHost.SaveStartRow();
+    const TShownRow EndRow = FHost.SaveEndRow();
+    const std::vector<TRealCol> RealCols =
+        TFileColumns(FHost, FHost.SaveStartCol(), FHost.SaveHiddenCells()).RealColsTo(FHost.SaveEndCol());
 
     std::vector<int> Widths;
-    for (int C = StartCol; C <= LastCol; ++C) {
-        const int Index = C - StartCol;
+    for (std::size_t I = 0; I < RealCols.size(); ++I) {
+        const int Index = static_cast<int>(I);
         if (Index >= WidthsChars.Count())
-            WidthsChars.Add(MaxColumnTextLength(FHost, RealCol(C)) + 1);
+            WidthsChars.Add(MaxColumnTextLength(FHost, RealCols[I]) + 1);
         Widths.push_back(WidthsChars.GetValue(Index));
     }
 
     std::string Out;
     std::vector<std::string> Cells(Widths.size());
-    FHost.ExportNotification(esExportStart, StartRow);
-    for (int R = StartRow; R <= EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (int C = StartCol; C <= LastCol; ++C) {
-            std::string& Value = Cells[static_cast<std::size_t>(C - StartCol)];
-            Value.clear();
-            FHost.SaveCell(RealCol(C), R, Value);
-        }
+    FHost.ExportNotification(esExportStart, StartRow.Index());
+    for (TShownRow R = StartRow; R <= EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        ReadSavedRow(FHost, RealCols, R, Cells);
         AppendFixedWidthLine(Out, Cells, Widths);
     }
     FHost.ExportNotification(esExportDone, -1);

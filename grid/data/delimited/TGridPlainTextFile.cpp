@@ -4,6 +4,7 @@
 #include "grid/support/TextFileBytes.h"
 #include "grid/data/delimited/PlainTextLayout.h"
 #include "grid/data/delimited/TDelimitedHost.h"
+#include "grid/support/FileColumns.h"
 
 #include <filesystem>
 #include <vector>
@@ -49,31 +50,25 @@ void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bo
         if (!Out.empty() && Out.back() != '\n' && Out.back() != '\r')
             Out += "\r\n";
     }
-    const int FirstCol = FHost.SaveFixedCells() || FHost.SaveFixedCols() ? 0 : FHost.FixedCols();
-    const int FirstRow = FHost.SaveFixedCells() || FHost.SaveFixedRows() ? 0 : FHost.FixedRows();
-    const bool WithHidden = FHost.SaveHiddenCells();
-    const int LastCol = FHost.ColCount() - 1 + (WithHidden ? FHost.NumHiddenColumns() : 0);
-    const int LastRow = FHost.RowCount() - 1;
+    const TShownCol FirstCol(FHost.SaveFixedCells() || FHost.SaveFixedCols() ? 0 : FHost.FixedCols());
+    const TShownRow FirstRow(FHost.SaveFixedCells() || FHost.SaveFixedRows() ? 0 : FHost.FixedRows());
+    const TShownRow LastRow(FHost.RowCount() - 1);
     const bool MultiLine = FHost.Multilinecells();
 
-    std::vector<int> RealCols;
+    const std::vector<TRealCol> RealCols =
+        TFileColumns(FHost, FirstCol, FHost.SaveHiddenCells()).RealColsTo(TShownCol(FHost.ColCount() - 1));
     std::vector<int> Widths;
-    for (int C = FirstCol; C <= LastCol; ++C) {
-        RealCols.push_back(WithHidden ? C : FHost.RealColIndex(C));
-        Widths.push_back(MaxColumnTextLength(FHost, RealCols.back()));
-    }
+    for (const TRealCol Col : RealCols)
+        Widths.push_back(MaxColumnTextLength(FHost, Col));
 
     std::vector<std::string> Texts(RealCols.size());
     std::vector<TPlainTextCell> Cells(RealCols.size());
-    FHost.ExportNotification(esExportStart, FirstRow);
-    for (int R = FirstRow; R <= LastRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (std::size_t I = 0; I < RealCols.size(); ++I) {
-            Texts[I].clear();
-            FHost.SaveCell(RealCols[I], R, Texts[I]);
-        }
+    FHost.ExportNotification(esExportStart, FirstRow.Index());
+    for (TShownRow R = FirstRow; R <= LastRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        ReadSavedRow(FHost, RealCols, R, Texts);
         for (std::size_t I = 0; I < RealCols.size(); ++I)
-            Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(FirstCol + static_cast<int>(I), R))};
+            Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(RealCols[I], R))};
         for (const std::string& Line : PlainTextRowLines(Cells, Widths, MultiLine)) {
             Out += Line;
             Out += "\r\n";

@@ -126,12 +126,13 @@ public:
     std::string Build();
 
 private:
-    void WriteRow(int ARow, bool Header);
-    // One cell's line: its class, spans, width and content.
-    void WriteCellTD(int ACol, int ARow, bool Header);
+    void WriteRow(TShownRow ARow, bool Header);
+    // One cell's line, for the block it starts as the grid shows it: its class, spans, width and
+    // content.
+    void WriteCellTD(TShownCol ACol, TShownRow ARow, const plat::TGridRect& ABlock, bool Header);
     // The text of a cell as the table shows it, before its objects are added.
     std::string CellText(const std::string& Value, bool Body) const;
-    std::string CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text);
+    std::string CellContent(TRealCol ACol, TShownRow ARow, const std::string& Value, const std::string& Text);
     std::string ImageTag(const plat::TGraphic& Graphic);
     std::string ListImageTag(const plat::TImageList& List, int Index);
     std::string TableTag() const;
@@ -142,7 +143,7 @@ private:
     TCellImageExport FImages;
     THtmlStyleList FStyles;
     std::string FLines;
-    int FFirstCol = 0;
+    TShownCol FFirstCol;
     bool FHeaderRow = false;
 };
 
@@ -150,17 +151,18 @@ std::string THtmlTableRun::Build()
 {
     const bool FixedColsSaved = FHost.SaveFixedCells() || FHost.SaveFixedCols();
     const bool FixedRowsSaved = FHost.SaveFixedCells() || FHost.SaveFixedRows();
-    FFirstCol = FixedColsSaved ? 0 : FHost.FixedCols();
-    const int FirstRow = FixedRowsSaved ? 0 : FHost.FixedRows();
+    FFirstCol = TShownCol(FixedColsSaved ? 0 : FHost.FixedCols());
+    const TShownRow FirstRow(FixedRowsSaved ? 0 : FHost.FixedRows());
     FHeaderRow = FHost.FixedRows() > 0 && FixedRowsSaved;
 
     FLines = TableTag();
+    const TShownRow HeaderRow(0);
     if (FHeaderRow)
-        WriteRow(0, true);
-    const int FirstBodyRow = FHeaderRow ? 1 : FirstRow;
-    FHost.ExportNotification(esExportStart, FirstBodyRow);
-    for (int R = FirstBodyRow; R < FHost.RowCount(); ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
+        WriteRow(HeaderRow, true);
+    const TShownRow FirstBodyRow = FHeaderRow ? HeaderRow + 1 : FirstRow;
+    FHost.ExportNotification(esExportStart, FirstBodyRow.Index());
+    for (TShownRow R = FirstBodyRow; R.Index() < FHost.RowCount(); ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
         WriteRow(R, false);
     }
     FHost.ExportNotification(esExportDone, -1);
@@ -190,21 +192,23 @@ std::string THtmlTableRun::TableTag() const
     return Tag + ">\r\n";
 }
 
-void THtmlTableRun::WriteRow(int ARow, bool Header)
+void THtmlTableRun::WriteRow(TShownRow ARow, bool Header)
 {
     FLines += FXHTML ? "<tr>\r\n" : "<TR>\r\n";
-    for (int C = FFirstCol; C < FHost.ColCount(); ++C) {
-        const int Real = FHost.RealColIndex(C);
-        // A cell a merged block covers is written with the block's base cell.
-        if (FHost.BaseCell(Real, ARow) == plat::TPoint{Real, ARow})
-            WriteCellTD(C, ARow, Header);
+    for (TShownCol C = FFirstCol; C.Index() < FHost.ColCount(); ++C) {
+        // A merged block is written once, with its first shown cell, over the columns it shows in:
+        // a hidden column leaves it standing in its shown ones.
+        const plat::TGridRect Block = FHost.ShownBlock(C, ARow);
+        if (Block.Left == C.Index() && Block.Top == ARow.Index())
+            WriteCellTD(C, ARow, Block, Header);
     }
     FLines += FXHTML ? "</tr>\r\n" : "</TR>\r\n";
 }
 
-void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
+void THtmlTableRun::WriteCellTD(TShownCol ACol, TShownRow ARow, const plat::TGridRect& ABlock, bool Header)
 {
-    const int Real = FHost.RealColIndex(ACol);
+    // The block's content is its base's, stored at its real column.
+    const TRealCol Real = FHost.BaseCell(FHost.ToReal(ACol), ARow).Col;
     const TIntList& Widths = FSettings.ColWidths();
     std::string Line = FXHTML ? "<td" : "<TD";
 
@@ -219,7 +223,7 @@ void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
     Brush.SetColor(plat::clNone);
     TCellVisualProperties Visual;
     plat::TGridDrawState State;
-    FHost.VisualProperties(ACol, ARow, Visual, Font, Brush, true, false, false, State);
+    FHost.VisualProperties(Real, ARow, Visual, Font, Brush, false, false, State);
     plat::TColor Background = Header ? FHost.FixedColor() : Brush.GetColor();
     if (!Header && Background == FHost.GridColor())
         Background = plat::clNone;
@@ -227,7 +231,7 @@ void THtmlTableRun::WriteCellTD(int ACol, int ARow, bool Header)
         CellStyleText(Background, Font, Visual.HAlign, Visual.VAlign, FSettings.GetSaveColor()));
     Line += " class=\"c" + std::to_string(Class) + "\"";
 
-    const plat::TPoint Span = FHost.CellSpan(Real, ARow);
+    const plat::TPoint Span{ABlock.Right - ABlock.Left, ABlock.Bottom - ABlock.Top};
     if (Span.X > 0)
         Line += Attribute(FXHTML, "COLSPAN", std::to_string(Span.X + 1));
     if (Span.Y > 0)
@@ -261,12 +265,12 @@ std::string THtmlTableRun::CellText(const std::string& Value, bool Body) const
     return FXHTML ? NumericEntities(std::move(Text)) : Text;
 }
 
-std::string THtmlTableRun::CellContent(int ARealCol, int ARow, const std::string& Value, const std::string& Text)
+std::string THtmlTableRun::CellContent(TRealCol ACol, TShownRow ARow, const std::string& Value, const std::string& Text)
 {
-    const TCellGraphic* Object = FSettings.GetExportImages() ? FHost.CellGraphic(ARealCol, ARow) : nullptr;
+    const TCellGraphic* Object = FSettings.GetExportImages() ? FHost.CellGraphic(ACol, ARow) : nullptr;
     if (!Object)
         return Text;
-    plat::TImageList* List = FHost.GridImages(ARealCol, ARow);
+    plat::TImageList* List = FHost.GridImages(ACol, ARow);
     switch (Object->GetCellType()) {
     case ctBitmap:
         if (const auto* Bitmap = Object->CellBitmap().As<plat::TBitmap>())

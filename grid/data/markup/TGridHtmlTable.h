@@ -10,10 +10,10 @@ class TMarkupHost;
 // distinct cell look, merged cells as column and row spans, links for addresses with URLShow
 // and, with ExportImages, the cells' pictures as JPEG files (TCellImageExport).
 //
-// The table runs over the display columns from the first saved one to the last (fixed right
+// The table runs over the shown columns from the first saved one to the last (fixed right
 // columns included, hidden columns not) and the rows from the first saved one to the last;
-// with the fixed rows saved, row 0 is a header row of its own. Each cell's text comes from the
-// grid's SaveCell. A text that is not mini-HTML shows as it stands ("&", "<" and ">" escaped;
+// with the fixed rows saved, row 0 is a header row of its own. A merged block spans the columns
+// it shows in, as the grid shows it. Each cell's text comes from the grid's SaveCell. A text that is not mini-HTML shows as it stands ("&", "<" and ">" escaped;
 // a packed wide text as the characters it carries), and mini-HTML keeps only the tags of
 // mini-HTML (KeepMiniHtmlTags); with ConvertSpecialChars the body's texts
 // are written with HTML entities instead, with NonBreakingText their blanks as non-breaking

@@ -4,6 +4,7 @@
 #include "grid/data/markup/TMarkupHost.h"
 #include "grid/data/markup/XmlControlChars.h"
 #include "grid/data/markup/XmlRecordReader.h"
+#include "grid/support/FileColumns.h"
 #include "grid/support/ImportRun.h"
 #include "grid/support/TFileProgress.h"
 #include "foundation/text/TextKinds.h"
@@ -58,37 +59,39 @@ std::string ReadFileBytes(const std::string& FileName)
     return Bytes;
 }
 
-// Stores the records' cells: columns as the writer took them, field names into an empty row 0.
+// Stores the records' cells: columns as the writer took them, the reader's columns counted from
+// the grid's first; field names into an empty row 0; rows are shown rows.
 class TGridXmlSink final : public TXmlRecordSink {
 public:
     explicit TGridXmlSink(TMarkupHost& AHost)
         : FHost(AHost)
         , FWithHidden(AHost.SaveHiddenCells())
+        , FColumns(AHost, TShownCol(0), FWithHidden)
     {
     }
 
     void FieldName(int Col, std::string_view Name) override
     {
-        const int Real = TargetCol(Col);
-        if (FHost.RawText(Real, 0).empty())
-            FHost.LoadCell(Real, 0, std::string(Name));
+        const TRealCol Real = FColumns.RealCol(Col);
+        const TShownRow NamesRow(0);
+        if (FHost.RawText(Real, NamesRow).empty())
+            FHost.LoadCell(Real, NamesRow, std::string(Name));
     }
     void StoreCell(int Col, int Row, std::string_view Text) override
     {
-        FHost.LoadCell(TargetCol(Col), Row, std::string(Text));
+        FHost.LoadCell(FColumns.RealCol(Col), TShownRow(Row), std::string(Text));
     }
 
-    // The visible column count that holds the columns up to LastCol.
+    // The shown column count that holds the file's columns up to LastCol.
     int VisibleCols(int LastCol) const
     {
         return std::max(1, LastCol + 1 - (FWithHidden ? FHost.NumHiddenColumns() : 0));
     }
 
 private:
-    int TargetCol(int Col) const { return FWithHidden ? Col : FHost.RealColIndex(Col); }
-
     TMarkupHost& FHost;
     bool FWithHidden;
+    TFileColumns FColumns;
 };
 
 }  // namespace
@@ -98,10 +101,9 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
                              bool ExportEmptyCells)
 {
     const std::string Encoding = FHost.XMLEncoding();
-    const int StartCol = FHost.SaveStartCol();
-    const bool WithHidden = FHost.SaveHiddenCells();
-    const int LastCol = FHost.SaveEndCol() + (WithHidden ? FHost.NumHiddenColumns() : 0);
-    CheckNames(Encoding, ListDescr, RecordDescr, FieldDescr, LastCol - StartCol + 1);
+    const std::vector<TRealCol> RealCols =
+        TFileColumns(FHost, FHost.SaveStartCol(), FHost.SaveHiddenCells()).RealColsTo(FHost.SaveEndCol());
+    CheckNames(Encoding, ListDescr, RecordDescr, FieldDescr, static_cast<int>(RealCols.size()));
 
     std::unique_ptr<plat::TReplacingFileStream> File;
     try {
@@ -111,18 +113,18 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
     }
     std::string Out = "<?xml version=\"1.0\" encoding=\"" + Encoding + "\" ?>\r\n<" + ListDescr + ">\r\n";
 
-    const int StartRow = FHost.SaveStartRow();
-    const int EndRow = FHost.SaveEndRow();
+    const TShownRow StartRow = FHost.SaveStartRow();
+    const TShownRow EndRow = FHost.SaveEndRow();
     const bool QuoteEmpty = FHost.QuoteEmptyCells();
     TFileProgress Progress([this](short Percent) { FHost.FileProgress(Percent); }, EndRow - StartRow);
 
-    FHost.ExportNotification(esExportStart, StartRow);
-    for (int R = StartRow; R <= EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
+    FHost.ExportNotification(esExportStart, StartRow.Index());
+    for (TShownRow R = StartRow; R <= EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
         Out += "<" + RecordDescr + ">\r\n";
-        for (int C = StartCol; C <= LastCol; ++C) {
-            const int Real = WithHidden ? C : FHost.RealColIndex(C);
-            if (FHost.BaseCell(Real, R) != plat::TPoint{Real, R})
+        for (std::size_t Field = 0; Field < RealCols.size(); ++Field) {
+            const TRealCol Real = RealCols[Field];
+            if (FHost.BaseCell(Real, R) != TStoredCell{Real, R})
                 continue;
             std::string Text;
             FHost.SaveCell(Real, R, Text);
@@ -132,7 +134,7 @@ void TGridXmlFile::SaveToXML(const std::string& FileName, const std::string& Lis
                 continue;
             if (Text.empty() && QuoteEmpty)
                 Text = "\"\"";
-            const int Position = C - StartCol;
+            const int Position = static_cast<int>(Field);
             const std::string Tag = FieldDescr && Position < FieldDescr->Count()
                                         ? FieldDescr->GetStrings(Position)
                                         : "FIELD" + std::to_string(Position);
@@ -171,7 +173,7 @@ void TGridXmlFile::LoadFromXML(const std::string& FileName, bool LevelToRow, boo
 
     const bool FixedRowsSaved = FHost.SaveFixedCells() || FHost.SaveFixedRows();
     TXmlReadOptions Options;
-    Options.FirstCol = FHost.SaveStartCol();
+    Options.FirstCol = FHost.SaveStartCol().Index();
     Options.FirstRow = FixedRowsSaved && !LoadFieldDescr ? 0 : FHost.FixedRows();
     Options.LevelToRow = LevelToRow;
     Options.LoadFieldDescr = LoadFieldDescr;

@@ -97,22 +97,30 @@ void TGridDatabaseImport::PlaceResult(TQueryResult& Result)
     const int FixedR = FHost.FixedRows();
     const int FieldCount = static_cast<int>(Result.FieldNames.size());
     FHost.SetColCount(FixedC + FieldCount);
-    if (FixedR > 0)
+    // The fields fill the shown columns after the fixed ones, each at its real column.
+    std::vector<TRealCol> FieldCols;
+    for (TShownCol C(FixedC); C.Index() < FixedC + FieldCount; ++C)
+        FieldCols.push_back(FHost.ToReal(C));
+    if (FixedR > 0) {
+        const TShownRow NamesRow(FixedR - 1);
         for (int K = 0; K < FieldCount; ++K)
-            FHost.SetCellText(FixedC + K, FixedR - 1, Result.FieldNames[static_cast<std::size_t>(K)]);
+            FHost.SetCellText(FieldCols[static_cast<std::size_t>(K)], NamesRow,
+                              Result.FieldNames[static_cast<std::size_t>(K)]);
+    }
     if (Result.RecordCount > 0)
         FHost.SetRowCount(FixedR + Result.RecordCount);
     const int RowsNeeded = FixedR + static_cast<int>(Result.Records.size());
     if (RowsNeeded > FHost.RowCount())
         FHost.SetRowCount(RowsNeeded);
-    for (std::size_t I = 0; I < Result.Records.size(); ++I) {
-        std::vector<std::string>& Record = Result.Records[I];
+    TShownRow Row(FixedR);
+    for (std::vector<std::string>& Record : Result.Records) {
         for (int K = 0; K < FieldCount; ++K)
-            FHost.LoadCell(FixedC + K, FixedR + static_cast<int>(I), std::move(Record[static_cast<std::size_t>(K)]));
+            FHost.LoadCell(FieldCols[static_cast<std::size_t>(K)], Row, std::move(Record[static_cast<std::size_t>(K)]));
+        ++Row;
     }
     // The cells went in directly, without a repaint.
     FHost.CellsChanged({0, 0, FHost.ColCount(), FHost.RowCount()});
-    FHost.CalcFooterColumn(-1);
+    FHost.CalcFooterColumns();
 }
 
 }  // namespace skelda::grid

@@ -54,18 +54,21 @@ void TGridWordDocument::WriteDOC(
     IDocTable& Table = Document->AddTable(Start, Start, RowCount, ColCount);
     FHost.ExportNotification(esExportStart, 0);
     std::string Value;
-    for (int R = 0; R < RowCount; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (int C = 0; C < ColCount; ++C) {
-            const int RealCol = FHost.RealColIndex(C);
+    // The table's rows and columns count from 1.
+    for (TShownRow R(0); R.Index() < RowCount; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        const int TableRow = R.Index() + 1;
+        for (TShownCol C(0); C.Index() < ColCount; ++C) {
+            const TRealCol RealCol = FHost.ToReal(C);
+            const int TableCol = C.Index() + 1;
             Value.clear();
             FHost.SaveCell(RealCol, R, Value);
-            Table.InsertAfter(R + 1, C + 1, Value);
+            Table.InsertAfter(TableRow, TableCol, Value);
             const plat::TAlignment Alignment = FHost.CellHAlignment(RealCol, R);
             if (Alignment == plat::taRightJustify)
-                Table.SetAlignment(R + 1, C + 1, wdAlignParagraphRight);
+                Table.SetAlignment(TableRow, TableCol, wdAlignParagraphRight);
             else if (Alignment == plat::taCenter)
-                Table.SetAlignment(R + 1, C + 1, wdAlignParagraphCenter);
+                Table.SetAlignment(TableRow, TableCol, wdAlignParagraphCenter);
         }
     }
     FHost.ExportNotification(esExportDone, -1);

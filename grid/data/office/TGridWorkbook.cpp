@@ -85,26 +85,26 @@ public:
     {
     }
 
-    std::int64_t Rows() const { return std::max(0, FRowCount - FRow); }
-    std::int64_t Cols() const { return std::max(0, FColCount - FStartCol); }
+    std::int64_t Rows() const { return std::max(0, FRowCount - FRow.Index()); }
+    std::int64_t Cols() const { return std::max(0, FColCount - FStartCol.Index()); }
 
     bool NextRow(std::vector<TSheetValue>& Row) override
     {
         if (!FStarted) {
-            FHost.ExportNotification(esExportStart, FRow);
+            FHost.ExportNotification(esExportStart, FRow.Index());
             FStarted = true;
         }
-        if (FRow >= FRowCount) {
+        if (FRow.Index() >= FRowCount) {
             if (!FDone)
                 FHost.ExportNotification(esExportDone, -1);
             FDone = true;
             return false;
         }
-        FHost.ExportNotification(esExportNextRow, FRow);
+        FHost.ExportNotification(esExportNextRow, FRow.Index());
         Row.clear();
-        for (int C = FStartCol; C < FColCount; ++C) {
+        for (TShownCol C = FStartCol; C.Index() < FColCount; ++C) {
             FText.clear();
-            FHost.SaveCell(FHost.RealColIndex(C), FRow, FText);
+            FHost.SaveCell(FHost.ToReal(C), FRow, FText);
             Row.push_back(SheetValue(FText));
         }
         ++FRow;
@@ -121,8 +121,8 @@ public:
 
 private:
     TOfficeHost& FHost;
-    const int FStartCol;
-    int FRow;
+    const TShownCol FStartCol;
+    TShownRow FRow;
     const int FColCount;
     const int FRowCount;
     bool FStarted = false;
@@ -274,7 +274,7 @@ void TGridWorkbook::ReadSheet(const std::string& FileName, const std::string& Sh
         CheckRange(Range, Address, ColOffset, RowOffset);
         Changed = true;
         SizeGrid(Range, ColOffset, RowOffset);
-        StoreValues(*Sheet, Range, ColOffset, RowOffset);
+        StoreValues(*Sheet, Range, TShownCol(ColOffset), TShownRow(RowOffset));
     } catch (...) {
         CloseQuietly(Book);
         throw;
@@ -306,14 +306,14 @@ void TGridWorkbook::SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffs
         FHost.SetFixedRows(FixedR);
 }
 
-void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, int ColOffset, int RowOffset)
+void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, TShownCol AFirstCol, TShownRow AFirstRow)
 {
     std::string Text;
     if (Range.SingleCell) {
         const TSheetValue Value = ReadValues(
             [&] { return Sheet.CellValue(static_cast<int>(Range.FirstRow), static_cast<int>(Range.FirstCol)); });
         if (StoredText(Value, Text))
-            FHost.LoadCell(ColOffset, RowOffset, Text);
+            FHost.LoadCell(FHost.ToReal(AFirstCol), AFirstRow, Text);
         return;
     }
     const auto Cols = static_cast<std::size_t>(Range.LastCol - Range.FirstCol + 1);
@@ -327,16 +327,20 @@ void TGridWorkbook::StoreValues(const ISheet& Sheet, const TUsedRange& Range, in
             throw plat::Exception(IncorrectXLSFile);
         return Read;
     });
+    // The sheet's columns fill the shown columns, each at its real column.
+    std::vector<TRealCol> SheetCols;
+    for (TShownCol C = AFirstCol; C - AFirstCol < static_cast<int>(Cols); ++C)
+        SheetCols.push_back(FHost.ToReal(C));
     for (std::size_t I = 0; I < Rows; ++I)
         for (std::size_t J = 0; J < Cols; ++J)
             if (StoredText(Values[I][J], Text))
-                FHost.LoadCell(ColOffset + static_cast<int>(J), RowOffset + static_cast<int>(I), Text);
+                FHost.LoadCell(SheetCols[J], AFirstRow + static_cast<int>(I), Text);
 }
 
 void TGridWorkbook::ReportChange()
 {
     FHost.CellsChanged({0, 0, FHost.ColCount(), FHost.RowCount()});
-    FHost.CalcFooterColumn(-1);
+    FHost.CalcFooterColumns();
 }
 
 void TGridWorkbook::WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet)

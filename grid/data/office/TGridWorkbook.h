@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/office/files/OfficeServers.h"
+#include "grid/support/GridLines.h"
 
 #include <memory>
 #include <string>
@@ -63,7 +64,8 @@ private:
     void CheckRange(const TUsedRange& Range, const std::string& Address, int ColOffset, int RowOffset);
     // The grid sized to the range, with its previous fixed lines where they still fit.
     void SizeGrid(const TUsedRange& Range, int ColOffset, int RowOffset);
-    void StoreValues(const ISheet& Sheet, const TUsedRange& Range, int ColOffset, int RowOffset);
+    // The sheet's values from the shown column and row AFirstCol, AFirstRow on.
+    void StoreValues(const ISheet& Sheet, const TUsedRange& Range, TShownCol AFirstCol, TShownRow AFirstRow);
     void ReportChange();
     void WriteXLS(const std::string& FileName, const std::string& SheetName, bool CreateNewSheet);
     std::unique_ptr<ISpreadsheetApp> StartSpreadsheet();

@@ -22,7 +22,7 @@ bool IsColumnPermutation(const std::vector<int>& Order, int Count)
 
 int TColumnArrangement::Count() const
 {
-    return FHost.ColCount() + FHost.NumHiddenColumns();
+    return FHost.TotalColCount();
 }
 
 std::vector<int> TColumnArrangement::CurrentOrder() const
@@ -42,8 +42,8 @@ std::vector<int> TColumnArrangement::CurrentOrder() const
 std::vector<bool> TColumnArrangement::HiddenColumns() const
 {
     std::vector<bool> Hidden;
-    for (int C = 0; C < Count(); ++C)
-        Hidden.push_back(FHost.IsHiddenColumn(C));
+    for (TRealCol C(0); C.Index() < Count(); ++C)
+        Hidden.push_back(FHost.IsHidden(C));
     return Hidden;
 }
 
@@ -80,8 +80,8 @@ void TColumnArrangement::Apply(const std::vector<int>& Order, const std::vector<
     SetRecordedOrder(Inverse);
     FHost.ResetColumnOrder();
     SetRecordedOrder(Order);
-    for (int C = static_cast<int>(Hidden.size()) - 1; C >= 0; --C)
-        if (Hidden[static_cast<std::size_t>(C)])
+    for (TRealCol C(static_cast<int>(Hidden.size()) - 1); C.Index() >= 0; --C)
+        if (Hidden[static_cast<std::size_t>(C.Index())])
             FHost.HideColumn(C);
 }
 

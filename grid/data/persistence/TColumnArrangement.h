@@ -8,7 +8,8 @@ class TPersistenceHost;
 
 // The columns' order and hidden columns in the form the stored settings keep them: for each
 // real position the first index of the column there (the grid's column order), and a flag for
-// each real column. Every column counts, hidden ones included.
+// each real column. Every column counts, hidden ones included; a column's place in the vectors
+// is its real index.
 //
 // Cost: Apply moves each column at most once into place and hides column by column, O(n) grid
 // operations for n columns; the rest is O(n).

@@ -69,9 +69,11 @@ std::string TColumnStatesText::Format() const
 {
     const TColumnArrangement Arrangement(FHost);
     const int Count = Arrangement.Count();
+    // The widths of the shown columns, then the default width for as many as are hidden.
     std::vector<int> Widths;
-    for (int P = 0; P < Count; ++P)
-        Widths.push_back(P < FHost.ColCount() ? FHost.ColWidthPx(P) : FHost.DefaultColWidthPx());
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
+        Widths.push_back(FHost.ColWidthPx(C));
+    Widths.resize(static_cast<std::size_t>(Count), FHost.DefaultColWidthPx());
     std::vector<int> Shown;
     for (const bool Hidden : Arrangement.HiddenColumns())
         Shown.push_back(Hidden ? 0 : 1);
@@ -123,12 +125,12 @@ void TColumnStatesText::ApplyWidths(const std::vector<int>& WidthsPx)
             Size.SetStretch(true);
     });
     if (Stretch) {
-        const int StretchCol = Size.GetStretchColumn() == -1 ? FHost.ColCount() - 1 : Size.GetStretchColumn();
-        if (StretchCol >= 0 && StretchCol < FHost.ColCount())
+        const TShownCol StretchCol(Size.GetStretchColumn() == -1 ? FHost.ColCount() - 1 : Size.GetStretchColumn());
+        if (StretchCol.Index() >= 0 && StretchCol.Index() < FHost.ColCount())
             FHost.SetDefaultColWidthPx(FHost.ColWidthPx(StretchCol));
     }
-    for (int P = 0; P < FHost.ColCount(); ++P)
-        FHost.SetColWidthPx(P, WidthsPx[static_cast<std::size_t>(P)]);
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
+        FHost.SetColWidthPx(C, WidthsPx[static_cast<std::size_t>(C.Index())]);
 }
 
 }  // namespace skelda::grid

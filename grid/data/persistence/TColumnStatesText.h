@@ -9,7 +9,7 @@ namespace skelda::grid {
 class TPersistenceHost;
 
 // The state of all columns as one text: "<n>#<widths>#<order>#<flags>", with n the number of
-// columns (hidden ones included), the widths by display position (a hidden column's position,
+// columns (hidden ones included), the widths by shown column (a hidden column's position,
 // after the shown ones, reads as the default width), the column order (TColumnArrangement) and
 // a flag per real column, "1" shown and "0" hidden; lists separated by ",":
 // "3#64,80,40#0,1,2#1,1,1".

@@ -28,8 +28,8 @@ std::string PosIdent(int Position)
 
 void TColumnStoreEntries::SaveSizes(TColumnStore& Store) const
 {
-    for (int P = 0; P < FHost.ColCount(); ++P)
-        Store.WriteInteger(ColIdent(P), FHost.ColWidthPx(P));
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
+        Store.WriteInteger(ColIdent(C.Index()), FHost.ColWidthPx(C));
     Store.Flush();
 }
 
@@ -47,10 +47,10 @@ void TColumnStoreEntries::LoadSizes(TColumnStore& Store)
             return;
         WidthsPx.push_back(WidthPx);
     }
-    for (int P = 0; P < static_cast<int>(WidthsPx.size()); ++P) {
-        const std::optional<int> WidthPx = WidthsPx[static_cast<std::size_t>(P)];
-        if (WidthPx && *WidthPx != FHost.ColWidthPx(P))
-            FHost.SetColWidthPx(P, *WidthPx);
+    for (TShownCol C(0); C.Index() < static_cast<int>(WidthsPx.size()); ++C) {
+        const std::optional<int> WidthPx = WidthsPx[static_cast<std::size_t>(C.Index())];
+        if (WidthPx && *WidthPx != FHost.ColWidthPx(C))
+            FHost.SetColWidthPx(C, *WidthPx);
     }
 }
 

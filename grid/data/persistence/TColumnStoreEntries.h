@@ -6,7 +6,7 @@ class TColumnStore;
 class TPersistenceHost;
 
 // The column widths and positions as entries of a column store: "Col<p>" holds the width of
-// display position p, "Pos<p>" the column order's entry p (TColumnArrangement), for every
+// shown column p, "Pos<p>" the column order's entry p (TColumnArrangement), for every
 // column, hidden ones included.
 //
 // Loading reads every entry it needs and checks them before the grid changes; a store that does
@@ -17,7 +17,7 @@ public:
     explicit TColumnStoreEntries(TPersistenceHost& AHost) : FHost(AHost) {}
 
     void SaveSizes(TColumnStore& Store) const;
-    // Widths of the display positions 0 .. ColCount - 1 that the store holds; the others keep
+    // Widths of the shown columns 0 .. ColCount - 1 that the store holds; the others keep
     // theirs.
     void LoadSizes(TColumnStore& Store);
     // The present order (0, 1, ... when none is recorded), and the entries of columns no longer

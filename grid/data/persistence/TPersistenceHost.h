@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grid/data/persistence/VisualPropIds.h"
+#include "grid/support/GridLines.h"
+#include "grid/support/TGridLines.h"
 #include "platform/graphics/Colors.h"
 
 namespace plat {
@@ -14,21 +16,18 @@ class TIntList;
 class TPrintSettings;
 
 // What storing and restoring the grid's column states, column sizes and positions, visual
-// properties and print settings asks of its grid. Columns are display positions 0 .. ColCount - 1
-// unless a name says real; hidden columns keep their real index and are shown by none.
-class TPersistenceHost {
+// properties and print settings asks of its grid besides its lines. Widths are the shown
+// columns'; the order and the hidden columns are kept by real column, hidden ones included.
+class TPersistenceHost : public virtual TGridLines {
 public:
     // ---- Columns ----------------------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int NumHiddenColumns() const = 0;
-    virtual int ColWidthPx(int ACol) const = 0;
-    virtual void SetColWidthPx(int ACol, int WidthPx) = 0;
+    virtual int ColWidthPx(TShownCol ACol) const = 0;
+    virtual void SetColWidthPx(TShownCol ACol, int WidthPx) = 0;
     virtual int DefaultColWidthPx() const = 0;
     // Every column takes the new width.
     virtual void SetDefaultColWidthPx(int WidthPx) = 0;
-    virtual bool IsHiddenColumn(int ARealCol) const = 0;
     // The last shown column cannot be hidden.
-    virtual void HideColumn(int ARealCol) = 0;
+    virtual void HideColumn(TRealCol ACol) = 0;
     virtual void UnHideColumnsAll() = 0;
     // Empty until recorded; entry p is the first index of the column now at real position p.
     virtual TIntList& ColumnOrder() = 0;

@@ -61,11 +61,11 @@ void DrawPrintCellBorders(plat::TCanvas& Canvas, const plat::TRect& R, TCellBord
 }
 
 void DrawPrintClosingLines(plat::TCanvas& Canvas, const TPrintRun& Run, const TPrintSettings& Settings,
-                           int FixedCols, int FirstCol, int LastCol, int Y)
+                           int FixedCols, TShownCol FirstCol, TShownCol LastCol, int Y)
 {
     const TPrintBorders Borders = Settings.GetBorders();
-    const int Left = Run.RepeatCols ? IndentAt(Run, 0) : IndentAt(Run, FirstCol);
-    const int Right = IndentAt(Run, LastCol + 1);
+    const int Left = Run.RepeatCols ? IndentAt(Run, 0) : IndentAt(Run, FirstCol.Index());
+    const int Right = IndentAt(Run, LastCol.Index() + 1);
     const int Top = -Run.HeaderBlock - Settings.GetTitleSpacing();
     const int Bottom = Y + Run.Pad / 2;
     if (Borders == pbAround || Borders == pbAroundVertical || Borders == pbAroundHorizontal)

@@ -2,6 +2,7 @@
 
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/settings/TPrintSettings.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
 namespace plat {
@@ -26,6 +27,6 @@ void DrawPrintCellBorders(plat::TCanvas& Canvas, const plat::TRect& R, TCellBord
 // the framing patterns, the line under the last row, the left edges of repeated fixed columns.
 // FirstCol..LastCol is the band's columns; FixedCols counts when the band repeats them.
 void DrawPrintClosingLines(plat::TCanvas& Canvas, const TPrintRun& Run, const TPrintSettings& Settings,
-                           int FixedCols, int FirstCol, int LastCol, int Y);
+                           int FixedCols, TShownCol FirstCol, TShownCol LastCol, int Y);
 
 }  // namespace skelda::grid

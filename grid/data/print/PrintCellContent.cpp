@@ -36,15 +36,15 @@ bool IsDataCell(const TCellGraphic* Object)
     }
 }
 
-TPrintCellText PrintCellText(TPrintCellHost& Host, int ARealCol, int ARow)
+TPrintCellText PrintCellText(TPrintCellHost& Host, TRealCol ACol, TShownRow ARow)
 {
     TPrintCellText Result;
-    if (IsDataCell(Host.CellGraphic(ARealCol, ARow)))
+    if (IsDataCell(Host.CellGraphic(ACol, ARow)))
         return Result;
-    Result.Text = Host.FormattedCellText(ARealCol, ARow);
+    Result.Text = Host.FormattedCellText(ACol, ARow);
     Result.Kind = GetTextKind(Result.Text, Host.EnableHTML());
     if (Result.Kind == tkFormula) {
-        Result.Text = Host.ReadCellText(ARealCol, ARow);
+        Result.Text = Host.ReadCellText(ACol, ARow);
         Result.Kind = GetTextKind(Result.Text, Host.EnableHTML());
         if (Result.Kind == tkFormula)
             Result.Kind = tkPlain;
@@ -69,7 +69,7 @@ std::vector<std::string> PrintTextLines(std::string Text, bool MultiLine, bool S
     return Lines;
 }
 
-TCellVisualProperties SelectPrintCellLook(TPrintCellHost& Host, const TPrintRun& Run, int ARealCol, int ARow)
+TCellVisualProperties SelectPrintCellLook(TPrintCellHost& Host, const TPrintRun& Run, TRealCol ACol, TShownRow ARow)
 {
     plat::TCanvas& Canvas = *Run.Canvas;
     plat::TFont Font;
@@ -79,7 +79,7 @@ TCellVisualProperties SelectPrintCellLook(TPrintCellHost& Host, const TPrintRun&
     Brush.Assign(Canvas.Brush());
     TCellVisualProperties Visual;
     plat::TGridDrawState State;
-    Host.VisualProperties(ARealCol, ARow, Visual, Font, Brush, false, false, true, State);
+    Host.VisualProperties(ACol, ARow, Visual, Font, Brush, false, true, State);
     Canvas.Brush().Assign(Brush);
     Canvas.Font().Assign(Font);
     Canvas.Font().SetHeight(MapFontHeight(Font.GetSize(), Run.FontScale));

@@ -2,6 +2,7 @@
 
 #include "grid/cells/TCellVisualProperties.h"
 #include "foundation/text/TextKinds.h"
+#include "grid/support/GridLines.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ struct TPrintCellText {
     std::string Text;
     TTextKind Kind = tkPlain;
 };
-TPrintCellText PrintCellText(TPrintCellHost& Host, int ARealCol, int ARow);
+TPrintCellText PrintCellText(TPrintCellHost& Host, TRealCol ACol, TShownRow ARow);
 
 // The lines of a plain text: broken at CR (an LF after it goes too) only with MultiLine; with
 // StripUrls each line loses its URL protocol.
@@ -35,7 +36,7 @@ std::vector<std::string> PrintTextLines(std::string Text, bool MultiLine, bool S
 
 // The canvas's brush and font become the cell's print look, the font's height its point size
 // through the run's font scale; returns the rest of the look.
-TCellVisualProperties SelectPrintCellLook(TPrintCellHost& Host, const TPrintRun& Run, int ARealCol, int ARow);
+TCellVisualProperties SelectPrintCellLook(TPrintCellHost& Host, const TPrintRun& Run, TRealCol ACol, TShownRow ARow);
 
 // The orientation (tenths of a degree) that turns a cell's text by AngleDeg as the screen turns
 // it; PrinterDriverFix turns it the other way on printers whose landscape turn is not 270.

@@ -156,8 +156,8 @@ int TGridPrint::RunPages(const plat::TGridRect& Range, plat::TCanvas& Canvas, TP
     FRunning = nullptr;
     FPrintPageRect = {0, 0, Run.PageWidth, Run.PageBottom};
     FPrintPageWidth = Layout.PrintPageWidth();
-    FPrintColStart = Layout.PrintColStart();
-    FPrintColEnd = Layout.PrintColEnd();
+    FPrintColStart = Layout.PrintColStart().Index();
+    FPrintColEnd = Layout.PrintColEnd().Index();
     return Pages;
 }
 

@@ -28,7 +28,7 @@ struct TPrintRun;
 //
 // Page sizes are in tenths of a millimetre: the printer's printable area for printing and for
 // the preview (A4 when the printer tells no size), the drawing rectangle's for PrintDraw.
-// Grid rectangles are display columns and rows, inclusive; the part outside the grid is left
+// Grid rectangles are shown columns and rows, inclusive; the part outside the grid is left
 // out and a command on nothing of the grid does nothing.
 //
 // Errors: a failure while counting aborts the print job; one while drawing ends it (what was

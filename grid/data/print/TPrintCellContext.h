@@ -2,6 +2,7 @@
 
 #include "grid/cells/TCellVisualProperties.h"
 #include "foundation/text/TextKinds.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 
@@ -12,9 +13,10 @@ namespace skelda::grid {
 // One base cell being printed: where it lies on the page (tenths of a millimetre, y upward, so
 // R.Top > R.Bottom) and what it shows.
 struct TPrintCellContext {
-    int Col = 0;
-    int RealCol = 0;
-    int Row = 0;
+    TShownCol Col;
+    // Where the cell's content is stored: the block's base for a merged block.
+    TRealCol RealCol;
+    TShownRow Row;
     // The row's pitch: its height with the pads and the row spacing.
     int Pitch = 0;
     // The cell, or its whole block.

@@ -3,6 +3,8 @@
 #include "grid/cells/TCellVisualProperties.h"
 #include "grid/painting/CellPaintTypes.h"
 #include "grid/painting/GridMiniHtml.h"
+#include "grid/support/GridLines.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
@@ -24,30 +26,24 @@ class TCellNode;
 class TControlLook;
 class TPrintSettings;
 
-// What measuring and drawing printed cells asks of the grid: cell texts and kinds, looks with the
-// print flag, merged blocks, cell objects, rich text and the cell events. Columns are display
-// columns unless a name says real; rows are display rows. Screen sizes are in pixels.
-class TPrintCellHost {
+// What measuring and drawing printed cells asks of the grid besides its lines: cell texts and
+// kinds, looks with the print flag, cell objects, rich text and the cell events. The cells are
+// placed by shown column and row and read where the store keeps them: by real column and shown
+// row. Screen sizes are in pixels.
+class TPrintCellHost : public virtual TGridLines {
 public:
     virtual const TPrintSettings& PrintSettings() const = 0;
 
     // ---- Lines -------------------------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int RealColIndex(int ADisplCol) const = 0;
-    virtual int DisplColIndex(int ACol) const = 0;
-    virtual int ColWidthPx(int ACol) const = 0;
-    virtual int RowHeightPx(int ARow) const = 0;
-    // Block width - 1 and height - 1 of the block whose base is the cell; (0, 0) unmerged.
-    virtual plat::TPoint CellSpan(int ACol, int ARow) const = 0;
-    virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
+    virtual int ColWidthPx(TShownCol ACol) const = 0;
+    virtual int RowHeightPx(TShownRow ARow) const = 0;
 
-    // ---- Texts (real columns) ----------------------------------------------------------------
-    virtual std::string FormattedCellText(int ARealCol, int ARow) = 0;
+    // ---- Texts -------------------------------------------------------------------------------
+    virtual std::string FormattedCellText(TRealCol ACol, TShownRow ARow) = 0;
     // The text a formula cell prints.
-    virtual std::string ReadCellText(int ARealCol, int ARow) = 0;
+    virtual std::string ReadCellText(TRealCol ACol, TShownRow ARow) = 0;
     // The grid's display text of the cell (a radio group's checked caption).
-    virtual std::string CellDisplayText(int ACol, int ARow) = 0;
+    virtual std::string CellDisplayText(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool EnableHTML() const = 0;
     virtual bool WordWrap() const = 0;
     virtual bool Multilinecells() const = 0;
@@ -60,43 +56,45 @@ public:
     // What a mini-HTML text is printed with: HTML settings, link colour, images and pictures.
     virtual TGridHtmlRoles PrintHtmlRoles() = 0;
 
-    // ---- Looks (real columns) ----------------------------------------------------------------
-    virtual void VisualProperties(int ACol, int ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
-                                  plat::TBrush& ABrush, bool Remap, bool WithSelection, bool Print,
+    // ---- Looks -------------------------------------------------------------------------------
+    virtual void VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                                  plat::TBrush& ABrush, bool WithSelection, bool Print,
                                   plat::TGridDrawState& AState) = 0;
     // The turn of a rotated cell's text in degrees; false for an unrotated cell.
-    virtual bool IsRotated(int ARealCol, int ARow, int& AngleDeg) const = 0;
+    virtual bool IsRotated(TRealCol ACol, TShownRow ARow, int& AngleDeg) const = 0;
     virtual bool PrinterDriverFix() const = 0;
     // The printer's turn of landscape pages in degrees: 90, 270 or 0.
     virtual int PrinterOrientationAngle() = 0;
-    // The grid's rule for the cell's printed borders, then OnGetCellPrintBorder (real column).
-    virtual void CellPrintBorder(int ARealCol, int ARow, plat::TPen& APen, TCellBorders& Borders) = 0;
+    // The grid's rule for the cell's printed borders, then OnGetCellPrintBorder.
+    virtual void CellPrintBorder(TRealCol ACol, TShownRow ARow, plat::TPen& APen, TCellBorders& Borders) = 0;
 
-    // ---- Cell objects (real columns) ---------------------------------------------------------
-    virtual const TCellGraphic* CellGraphic(int ACol, int ARow) const = 0;
+    // ---- Cell objects ------------------------------------------------------------------------
+    virtual const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const = 0;
     // The room the cell's object asks for on screen, in pixels.
-    virtual plat::TSize CellGraphicSize(int ARealCol, int ARow) = 0;
+    virtual plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) = 0;
     // The room it takes on paper in a cell of ColWidthPx x RowHeightPx screen pixels at Zoom.
-    virtual plat::TSize CellGraphicPrintSize(int ARealCol, int ARow, double Zoom, int RowHeightPx, int ColWidthPx) = 0;
-    virtual plat::TImageList* GridImages(int ACol, int ARow) = 0;
-    virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
+    virtual plat::TSize CellGraphicPrintSize(TRealCol ACol, TShownRow ARow, double Zoom, int RowHeightPx,
+                                             int ColWidthPx) = 0;
+    virtual plat::TImageList* GridImages(TRealCol ACol, TShownRow ARow) = 0;
+    // The state of the cell's check box, kept by its real row.
+    virtual bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) = 0;
     // The cell text as a number; 0 when it is none.
-    virtual int CellIntValue(int ARealCol, int ARow) = 0;
-    virtual double CellFloatValue(int ARealCol, int ARow) = 0;
+    virtual int CellIntValue(TRealCol ACol, TShownRow ARow) = 0;
+    virtual double CellFloatValue(TRealCol ACol, TShownRow ARow) = 0;
     virtual const TControlLook& ControlLook() const = 0;
     virtual const TCellNode& CellNode() const = 0;
     // The grid as an interfaced cell's drawing receives it.
     virtual plat::TObject* GridObject() = 0;
 
-    // ---- Events (real columns) ---------------------------------------------------------------
+    // ---- Events ------------------------------------------------------------------------------
     // OnCustomCellSize with Printing set; ASize is in the canvas's units.
-    virtual void CustomCellPrintSize(plat::TCanvas& Canvas, int ARealCol, int ARow, plat::TPoint& ASize) = 0;
+    virtual void CustomCellPrintSize(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, plat::TPoint& ASize) = 0;
     // Whether the owner sees printed cell sizes (OnCustomCellSize is assigned): then every size
     // it is handed is measured exactly.
     virtual bool HasCustomCellSize() const = 0;
     virtual bool HasCustomCellDraw() const = 0;
     // OnCustomCellDraw with Printing set and an empty draw state; Rect in the canvas's pixels.
-    virtual void CustomCellPrintDraw(plat::TCanvas& Canvas, int ARealCol, int ARow, const plat::TRect& Rect) = 0;
+    virtual void CustomCellPrintDraw(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, const plat::TRect& Rect) = 0;
 
 protected:
     ~TPrintCellHost() = default;

@@ -32,23 +32,23 @@ int Rounded(double Value)
 
 }  // namespace
 
-plat::TPoint TPrintCellMeasure::Measure(int ARealCol, int ARow)
+plat::TPoint TPrintCellMeasure::Measure(TRealCol ACol, TShownRow ARow)
 {
-    return MeasureCell(ARealCol, ARow, std::nullopt).Size;
+    return MeasureCell(ACol, ARow, std::nullopt).Size;
 }
 
-TPrintCellSize TPrintCellMeasure::MeasureUpTo(int ARealCol, int ARow, int WidthBound)
+TPrintCellSize TPrintCellMeasure::MeasureUpTo(TRealCol ACol, TShownRow ARow, int WidthBound)
 {
     // The owner's handler is owed the exact size.
-    return MeasureCell(ARealCol, ARow, FHost.HasCustomCellSize() ? std::nullopt : std::optional<int>(WidthBound));
+    return MeasureCell(ACol, ARow, FHost.HasCustomCellSize() ? std::nullopt : std::optional<int>(WidthBound));
 }
 
-TPrintCellSize TPrintCellMeasure::MeasureCell(int ARealCol, int ARow, std::optional<int> WidthBound)
+TPrintCellSize TPrintCellMeasure::MeasureCell(TRealCol ACol, TShownRow ARow, std::optional<int> WidthBound)
 {
-    TPrintCellText Content = PrintCellText(FHost, ARealCol, ARow);
+    TPrintCellText Content = PrintCellText(FHost, ACol, ARow);
     if (Content.Kind == tkHtml) {
-        TPrintCellSize Size{MeasureHtml(Content.Text, ARealCol, ARow)};
-        FHost.CustomCellPrintSize(*FRun.Canvas, ARealCol, ARow, Size.Size);
+        TPrintCellSize Size{MeasureHtml(Content.Text, ACol, ARow)};
+        FHost.CustomCellPrintSize(*FRun.Canvas, ACol, ARow, Size.Size);
         return Size;
     }
     if (Content.Kind == tkRtf) {
@@ -56,21 +56,21 @@ TPrintCellSize TPrintCellMeasure::MeasureCell(int ARealCol, int ARow, std::optio
         // Rich text is rare in a column and read at some cost already: it is measured exactly.
         WidthBound.reset();
     }
-    TPrintCellSize Size = MeasureText(Content.Text, ARealCol, ARow, WidthBound);
+    TPrintCellSize Size = MeasureText(Content.Text, ACol, ARow, WidthBound);
     // A bounded width is only given where no owner sees the size.
     if (Size.WidthExact)
-        FHost.CustomCellPrintSize(*FRun.Canvas, ARealCol, ARow, Size.Size);
+        FHost.CustomCellPrintSize(*FRun.Canvas, ACol, ARow, Size.Size);
     return Size;
 }
 
-plat::TPoint TPrintCellMeasure::MeasureHtml(const std::string& Text, int ARealCol, int ARow)
+plat::TPoint TPrintCellMeasure::MeasureHtml(const std::string& Text, TRealCol ACol, TShownRow ARow)
 {
     plat::TCanvas& Canvas = *FRun.Canvas;
     const TPrintSettings& Settings = FHost.PrintSettings();
     int WidthPx = UnboundedPx;
     if (Settings.GetNoAutoSize()) {
         // A screen column on paper: its pixels grow by the printer's resolution over the screen's.
-        const int ColumnPx = FHost.ColWidthPx(FHost.DisplColIndex(ARealCol)) + HtmlColumnExtraPx;
+        const int ColumnPx = FHost.ColWidthPx(FHost.ToShown(ACol)) + HtmlColumnExtraPx;
         WidthPx = Rounded(ColumnPx * FRun.ResFactor);
     }
     plat::TSize SizePx;
@@ -78,7 +78,7 @@ plat::TPoint TPrintCellMeasure::MeasureHtml(const std::string& Text, int ARealCo
     plat::TPoint Far;
     {
         const TPrintToolsGuard Tools(Canvas);
-        SelectPrintCellLook(FHost, FRun, ARealCol, ARow);
+        SelectPrintCellLook(FHost, FRun, ACol, ARow);
         const TPixelDrawing Pixels(Canvas, {0, 0, 0, 0});
         Canvas.Font().SetSize(static_cast<int>(Settings.Font().GetSize() * FRun.FitScale));
         TGridHtmlRoles Roles = FHost.PrintHtmlRoles();
@@ -92,36 +92,37 @@ plat::TPoint TPrintCellMeasure::MeasureHtml(const std::string& Text, int ARealCo
     return {End.X - Start.X, -(End.Y - Start.Y)};
 }
 
-plat::TSize TPrintCellMeasure::PictureSize(int ARealCol, int ARow)
+plat::TSize TPrintCellMeasure::PictureSize(TRealCol ACol, TShownRow ARow)
 {
     if (!FHost.PrintSettings().GetPrintGraphics())
         return {};
-    const plat::TSize Px = FHost.CellGraphicSize(ARealCol, ARow);
+    const plat::TSize Px = FHost.CellGraphicSize(ACol, ARow);
     return {Rounded(Px.cx * FRun.ScreenToPrint), Rounded(Px.cy * FRun.ScreenToPrint)};
 }
 
-TPrintCellSize TPrintCellMeasure::MeasureText(const std::string& Text, int ARealCol, int ARow,
+TPrintCellSize TPrintCellMeasure::MeasureText(const std::string& Text, TRealCol ACol, TShownRow ARow,
                                               std::optional<int> WidthBound)
 {
     plat::TCanvas& Canvas = *FRun.Canvas;
     const TPrintToolsGuard Tools(Canvas);
-    SelectPrintCellLook(FHost, FRun, ARealCol, ARow);
+    SelectPrintCellLook(FHost, FRun, ACol, ARow);
     int AngleDeg = 0;
-    const bool Rotated = FHost.IsRotated(ARealCol, ARow, AngleDeg);
+    const bool Rotated = FHost.IsRotated(ACol, ARow, AngleDeg);
     if (Rotated)
         Canvas.Font().SetOrientation(PrintTextOrientation(FHost, FRun, AngleDeg));
-    const plat::TSize Picture = PictureSize(ARealCol, ARow);
+    const plat::TSize Picture = PictureSize(ACol, ARow);
     const std::string Shown = Text.empty() ? "gh" : Text;
 
     plat::TPoint Size;
     bool WidthExact = true;
     int WidestLine = 0;
     if (FHost.WordWrap() && FHost.PrintSettings().GetNoAutoSize() && !Rotated) {
-        const int DisplCol = FHost.DisplColIndex(ARealCol);
-        const plat::TPoint Base = FHost.BaseCell(DisplCol, ARow);
-        const bool AcrossCols = FHost.CellSpan(Base.X, Base.Y).X > 0;
-        const bool Known = DisplCol >= 0 && DisplCol < static_cast<int>(FRun.MaxWidths.size());
-        plat::TRect Box{0, 0, AcrossCols || !Known ? UnboundedPx : FRun.MaxWidths[DisplCol], 0};
+        const TShownCol ShownCol = FHost.ToShown(ACol);
+        const plat::TGridRect Block = FHost.ShownBlock(ShownCol, ARow);
+        const bool AcrossCols = Block.Right > Block.Left;
+        const int Index = ShownCol.Index();
+        const bool Known = Index >= 0 && Index < static_cast<int>(FRun.MaxWidths.size());
+        plat::TRect Box{0, 0, AcrossCols || !Known ? UnboundedPx : FRun.MaxWidths[static_cast<std::size_t>(Index)], 0};
         const int Height = Canvas.DrawText(Shown, Box,
                                            plat::DT_CALCRECT | plat::DT_WORDBREAK | plat::DT_NOPREFIX |
                                                (FHost.RightToLeftReading() ? plat::DT_RTLREADING : 0u));

@@ -2,6 +2,7 @@
 
 #include "grid/data/print/TPrintCells.h"
 #include "grid/data/print/TTextWidthBound.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
 #include <optional>
@@ -30,14 +31,14 @@ public:
     {
     }
 
-    plat::TPoint Measure(int ARealCol, int ARow);
-    TPrintCellSize MeasureUpTo(int ARealCol, int ARow, int WidthBound);
+    plat::TPoint Measure(TRealCol ACol, TShownRow ARow);
+    TPrintCellSize MeasureUpTo(TRealCol ACol, TShownRow ARow, int WidthBound);
 
 private:
-    TPrintCellSize MeasureCell(int ARealCol, int ARow, std::optional<int> WidthBound);
-    plat::TPoint MeasureHtml(const std::string& Text, int ARealCol, int ARow);
-    TPrintCellSize MeasureText(const std::string& Text, int ARealCol, int ARow, std::optional<int> WidthBound);
-    plat::TSize PictureSize(int ARealCol, int ARow);
+    TPrintCellSize MeasureCell(TRealCol ACol, TShownRow ARow, std::optional<int> WidthBound);
+    plat::TPoint MeasureHtml(const std::string& Text, TRealCol ACol, TShownRow ARow);
+    TPrintCellSize MeasureText(const std::string& Text, TRealCol ACol, TShownRow ARow, std::optional<int> WidthBound);
+    plat::TSize PictureSize(TRealCol ACol, TShownRow ARow);
 
     TPrintCellHost& FHost;
     TPrintRun& FRun;

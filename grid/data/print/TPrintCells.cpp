@@ -46,38 +46,41 @@ struct TPrintCells::TImpl {
     {
     }
 
-    int MaxWidth(int Col) const
+    int MaxWidth(TShownCol Col) const
     {
-        return Col >= 0 && Col < static_cast<int>(Run.MaxWidths.size()) ? Run.MaxWidths[Col] : 0;
+        const int Index = Col.Index();
+        return Index >= 0 && Index < static_cast<int>(Run.MaxWidths.size()) ? Run.MaxWidths[Index] : 0;
     }
-    int Indent(int Index) const
+    // A column's left edge; the one after the last column gives the last one's right edge.
+    int Indent(TShownCol Col) const
     {
+        const int Index = Col.Index();
         return Index >= 0 && Index < static_cast<int>(Run.Indents.size()) ? Run.Indents[Index] : 0;
     }
     // The printable columns Col..Col + Extent with their spacing, as the band's x positions
     // count them.
-    int BlockWidth(int Col, int Extent) const;
+    int BlockWidth(TShownCol Col, int Extent) const;
     // The rows Row..Row + Extent at their printed pitches; rows that do not print take no room.
-    int BlockHeight(int Row, int Extent, int Pitch) const;
-    void PrintCell(int Y, int Col, int FirstCol, int LastCol, int Row, int Pitch);
+    int BlockHeight(TShownRow Row, int Extent, int Pitch) const;
+    void PrintCell(int Y, TShownCol Col, TShownCol FirstCol, TShownCol LastCol, TShownRow Row, int Pitch);
     void PrintContent(TPrintCellContext& C, TCellBorders Borders, int PenWidth);
     void CustomDraw(const TPrintCellContext& C);
 };
 
-int TPrintCells::TImpl::BlockWidth(int Col, int Extent) const
+int TPrintCells::TImpl::BlockWidth(TShownCol Col, int Extent) const
 {
     int Width = 0;
-    for (int C = Col; C <= Col + Extent; ++C)
+    for (TShownCol C = Col; C <= Col + Extent; ++C)
         if (C == Col || Layout.IsPrintCol(C))
             Width += MaxWidth(C) + Run.ColSpacing;
     return Width;
 }
 
-int TPrintCells::TImpl::BlockHeight(int Row, int Extent, int Pitch) const
+int TPrintCells::TImpl::BlockHeight(TShownRow Row, int Extent, int Pitch) const
 {
     const int Spacing = 2 * Run.Pad + Host.PrintSettings().GetRowSpacing();
     int Height = Pitch;
-    for (int R = Row + 1; R <= Row + Extent; ++R)
+    for (TShownRow R = Row + 1; R <= Row + Extent; ++R)
         if (Layout.IsPrintRow(R))
             Height += Layout.GetPrintRowHeight(R) + Spacing;
     return Height;
@@ -90,17 +93,17 @@ TPrintCells::TPrintCells(TPrintCellHost& AHost, TPrintRun& ARun, IPrintLayout& A
 
 TPrintCells::~TPrintCells() = default;
 
-plat::TPoint TPrintCells::MeasurePrintCell(int ARealCol, int ARow)
+plat::TPoint TPrintCells::MeasurePrintCell(TRealCol ACol, TShownRow ARow)
 {
-    return FImpl->Measure.Measure(ARealCol, ARow);
+    return FImpl->Measure.Measure(ACol, ARow);
 }
 
-TPrintCellSize TPrintCells::MeasurePrintCellUpTo(int ARealCol, int ARow, int WidthBound)
+TPrintCellSize TPrintCells::MeasurePrintCellUpTo(TRealCol ACol, TShownRow ARow, int WidthBound)
 {
-    return FImpl->Measure.MeasureUpTo(ARealCol, ARow, WidthBound);
+    return FImpl->Measure.MeasureUpTo(ACol, ARow, WidthBound);
 }
 
-int TPrintCells::PrintRow(int Y, int FirstCol, int LastCol, int ARow)
+int TPrintCells::PrintRow(int Y, TShownCol FirstCol, TShownCol LastCol, TShownRow ARow)
 {
     TPrintRun& Run = FImpl->Run;
     const TOnExit ResetScale([&] { Run.FontScale = 1.0; });
@@ -108,24 +111,27 @@ int TPrintCells::PrintRow(int Y, int FirstCol, int LastCol, int ARow)
     const int Pitch = 2 * Run.Pad + FImpl->Layout.GetPrintRowHeight(ARow) + FImpl->Host.PrintSettings().GetRowSpacing();
     if (!Run.Draws() || !Run.Canvas)
         return Pitch;
-    for (int Col = FirstCol; Col <= LastCol; ++Col)
+    for (TShownCol Col = FirstCol; Col <= LastCol; ++Col)
         if (FImpl->Layout.IsPrintCol(Col))
             FImpl->PrintCell(Y, Col, FirstCol, LastCol, ARow, Pitch);
     return Pitch;
 }
 
-void TPrintCells::TImpl::PrintCell(int Y, int Col, int FirstCol, int LastCol, int Row, int Pitch)
+void TPrintCells::TImpl::PrintCell(int Y, TShownCol Col, TShownCol FirstCol, TShownCol LastCol, TShownRow Row,
+                                   int Pitch)
 {
     plat::TCanvas& Canvas = *Run.Canvas;
     const TPrintSettings& Settings = Host.PrintSettings();
-    const plat::TPoint Base = Host.BaseCell(Col, Row);
-    const plat::TPoint Span = Host.CellSpan(Base.X, Base.Y);
-    const plat::TPoint Extent{std::max(0, Base.X + Span.X - Col), std::max(0, Base.Y + Span.Y - Row)};
-    const bool IsBase = Base.X == Col && Base.Y == Row;
+    // The block as it shows: a hidden column leaves it standing in its shown columns, from its
+    // first shown one when its base's column is hidden.
+    const plat::TGridRect Block = Host.ShownBlock(Col, Row);
+    const plat::TPoint Span{Block.Right - Block.Left, Block.Bottom - Block.Top};
+    const plat::TPoint Extent{Block.Right - Col.Index(), Block.Bottom - Row.Index()};
+    const bool IsBase = Block.Left == Col.Index() && Block.Top == Row.Index();
 
     TPrintCellContext C;
     C.Col = Col;
-    C.RealCol = Host.RealColIndex(Col);
+    C.RealCol = Host.ToReal(Col);
     C.Row = Row;
     C.Pitch = Pitch;
     C.BandRight = Indent(LastCol + 1);
@@ -162,8 +168,11 @@ void TPrintCells::TImpl::PrintCell(int Y, int Col, int FirstCol, int LastCol, in
     if (C.R.Right > Run.PageWidth - Settings.GetRightSize())
         C.R.Right = std::min(C.R.Right, C.BandRight);
 
-    if (IsBase)
+    if (IsBase) {
+        // The content is the block's base's, stored at its real column.
+        C.RealCol = Host.BaseCell(C.RealCol, Row).Col;
         PrintContent(C, Borders, BorderPen.GetWidth());
+    }
 
     Canvas.Pen().Assign(BorderPen);
     // On paper a line is as wide as the event's screen pixels; a preview keeps the thin lines of
@@ -172,7 +181,7 @@ void TPrintCells::TImpl::PrintCell(int Y, int Col, int FirstCol, int LastCol, in
         const double Width = BorderPen.GetWidth() * Run.ScreenToPrint;
         Canvas.Pen().SetWidth(std::isfinite(Width) ? static_cast<int>(plat::Round(Width)) : 1);
     }
-    DrawPrintCellBorders(Canvas, C.R, Borders, Col == FirstCol, Col + Extent.X >= Host.ColCount() - 1);
+    DrawPrintCellBorders(Canvas, C.R, Borders, Col == FirstCol, (Col + Extent.X).Index() >= Host.ColCount() - 1);
 }
 
 void TPrintCells::TImpl::PrintContent(TPrintCellContext& C, TCellBorders Borders, int PenWidth)
@@ -227,7 +236,7 @@ void TPrintCells::TImpl::CustomDraw(const TPrintCellContext& C)
     Host.CustomCellPrintDraw(Canvas, C.RealCol, C.Row, Pixels.Rect());
 }
 
-void TPrintCells::PrintClosingLines(int FirstCol, int LastCol, int Y)
+void TPrintCells::PrintClosingLines(TShownCol FirstCol, TShownCol LastCol, int Y)
 {
     TPrintRun& Run = FImpl->Run;
     if (!Run.Draws() || !Run.Canvas)

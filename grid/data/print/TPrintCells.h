@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
 #include <memory>
@@ -12,10 +13,10 @@ struct TPrintRun;
 // What the cell painter asks of the page layout during a run.
 class IPrintLayout {
 public:
-    // The measured (or fixed, or screen) height of a display row, asked again cheaply.
-    virtual int GetPrintRowHeight(int ARow) = 0;
-    virtual bool IsPrintCol(int ACol) const = 0;
-    virtual bool IsPrintRow(int ARow) const = 0;
+    // The measured (or fixed, or screen) height of a row, asked again cheaply.
+    virtual int GetPrintRowHeight(TShownRow ARow) = 0;
+    virtual bool IsPrintCol(TShownCol ACol) const = 0;
+    virtual bool IsPrintRow(TShownRow ARow) const = 0;
 
 protected:
     ~IPrintLayout() = default;
@@ -34,16 +35,16 @@ struct TPrintCellSize {
 class IPrintCells {
 public:
     virtual ~IPrintCells() = default;
-    // The content's width and height of the cell at a real column and display row.
-    virtual plat::TPoint MeasurePrintCell(int ARealCol, int ARow) = 0;
+    // The content's width and height of the cell.
+    virtual plat::TPoint MeasurePrintCell(TRealCol ACol, TShownRow ARow) = 0;
     // The same, but a width that cannot exceed WidthBound may come back as an upper bound
     // instead, when that saves shaping the text and the owner does not see the size
     // (OnCustomCellSize). The height is always exact.
-    virtual TPrintCellSize MeasurePrintCellUpTo(int ARealCol, int ARow, int WidthBound) = 0;
-    // Draws display columns FirstCol..LastCol of a row whose top is at Y; returns the row pitch.
-    virtual int PrintRow(int Y, int FirstCol, int LastCol, int ARow) = 0;
+    virtual TPrintCellSize MeasurePrintCellUpTo(TRealCol ACol, TShownRow ARow, int WidthBound) = 0;
+    // Draws columns FirstCol..LastCol of a row whose top is at Y; returns the row pitch.
+    virtual int PrintRow(int Y, TShownCol FirstCol, TShownCol LastCol, TShownRow ARow) = 0;
     // The frame and lines that close the table of the page ending at Y.
-    virtual void PrintClosingLines(int FirstCol, int LastCol, int Y) = 0;
+    virtual void PrintClosingLines(TShownCol FirstCol, TShownCol LastCol, int Y) = 0;
 };
 
 // Measures and draws the grid's cells on a page: a cell's content size, one row of a column band
@@ -55,10 +56,10 @@ public:
     TPrintCells(const TPrintCells&) = delete;
     TPrintCells& operator=(const TPrintCells&) = delete;
 
-    plat::TPoint MeasurePrintCell(int ARealCol, int ARow) override;
-    TPrintCellSize MeasurePrintCellUpTo(int ARealCol, int ARow, int WidthBound) override;
-    int PrintRow(int Y, int FirstCol, int LastCol, int ARow) override;
-    void PrintClosingLines(int FirstCol, int LastCol, int Y) override;
+    plat::TPoint MeasurePrintCell(TRealCol ACol, TShownRow ARow) override;
+    TPrintCellSize MeasurePrintCellUpTo(TRealCol ACol, TShownRow ARow, int WidthBound) override;
+    int PrintRow(int Y, TShownCol FirstCol, TShownCol LastCol, TShownRow ARow) override;
+    void PrintClosingLines(TShownCol FirstCol, TShownCol LastCol, int Y) override;
 
 private:
     struct TImpl;

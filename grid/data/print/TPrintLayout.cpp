@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace skelda::grid {
 
@@ -92,29 +93,32 @@ TPrintLayout::TPrintLayout(TPrintHost& AHost, TPrintRun& ARun, TPrintMeasures& A
 {
 }
 
-bool TPrintLayout::IsPrintRow(int ARow) const
+bool TPrintLayout::IsPrintRow(TShownRow ARow) const
 {
     if (!FRun.SelectedOnly)
         return true;
-    if (FHost.PrintSettings().GetFixedCellsAlways() && ARow < FHost.FixedRows())
+    if (FHost.PrintSettings().GetFixedCellsAlways() && ARow.Index() < FHost.FixedRows())
         return true;
     if (FHost.DisjunctRowSelect())
-        return FHost.RowSelected(FHost.RowSelectPersistent() ? FHost.RealRowIndex(ARow) : ARow);
+        return FHost.RowSelected(ARow);
     const plat::TGridRect Selection = FHost.Selection();
-    return ARow >= Selection.Top && ARow <= Selection.Bottom;
+    return ARow.Index() >= Selection.Top && ARow.Index() <= Selection.Bottom;
 }
 
-bool TPrintLayout::IsPrintCol(int ACol) const
+bool TPrintLayout::IsPrintCol(TShownCol ACol) const
 {
     if (!FRun.SelectedOnly || FHost.DisjunctRowSelect())
         return true;
-    if (FHost.PrintSettings().GetFixedCellsAlways() && ACol < FHost.FixedCols())
+    if (FHost.PrintSettings().GetFixedCellsAlways() && ACol.Index() < FHost.FixedCols())
         return true;
     if (FHost.DisjunctColSelect())
         return FHost.ColSelected(ACol);
     const plat::TGridRect Selection = FHost.Selection();
-    return ACol >= Selection.Left && ACol <= Selection.Right;
+    return ACol.Index() >= Selection.Left && ACol.Index() <= Selection.Right;
 }
+
+int& TPrintLayout::MaxWidth(TShownCol ACol) { return FRun.MaxWidths[static_cast<std::size_t>(ACol.Index())]; }
+int& TPrintLayout::Indent(TShownCol ACol) { return FRun.Indents[static_cast<std::size_t>(ACol.Index())]; }
 
 int TPrintLayout::PrintPages(const plat::TGridRect& Range, IPrintCells& Cells, IPrintPageFrame& Frame)
 {
@@ -131,13 +135,13 @@ int TPrintLayout::PrintPages(const plat::TGridRect& Range, IPrintCells& Cells, I
     FRun.MultiBand = false;
     FPagesPrinted = 0;
     FStop = false;
-    for (int Start = FRange.Left; Start <= FRange.Right && !FStop;) {
+    for (TShownCol Start(FRange.Left); Start.Index() <= FRange.Right && !FStop;) {
         if (FRun.Band > 0) {
             if (RangeDone())
                 break;
             ++FRun.PageIndex;
         }
-        const int End = LayOutBand(Start);
+        const TShownCol End = LayOutBand(Start);
         PrintBandRows(Start, End);
         Start = End + 1;
     }
@@ -203,8 +207,8 @@ void TPrintLayout::SetUpColumns()
         for (int& Width : FRun.MaxWidths)
             Width = static_cast<int>(Width * Scale);
     FRun.FitScale = Scale;
-    for (int C = FRange.Left; C <= FRange.Right; ++C) {
-        int& Width = FRun.MaxWidths[static_cast<std::size_t>(C)];
+    for (TShownCol C(FRange.Left); C.Index() <= FRange.Right; ++C) {
+        int& Width = MaxWidth(C);
         FHost.PrintSetColumnWidth(C, Width);
         Width = std::max(Width, 0);
     }
@@ -220,32 +224,32 @@ void TPrintLayout::CalcPrintColumnWidths()
     // them out: a repeated column of no width would print its cells on top of each other.
     const int RepeatedCols = Settings.GetRepeatFixedCols() ? std::min(FixedCols, FRange.Left) : 0;
     const auto ForEachColumn = [&](auto&& Visit) {
-        for (int C = 0; C < RepeatedCols; ++C)
+        for (TShownCol C(0); C.Index() < RepeatedCols; ++C)
             if (IsPrintCol(C))
                 Visit(C);
-        for (int C = FRange.Left; C <= FRange.Right; ++C)
+        for (TShownCol C(FRange.Left); C.Index() <= FRange.Right; ++C)
             if (IsPrintCol(C))
                 Visit(C);
     };
     if (Settings.GetNoAutoSize()) {
-        ForEachColumn([&](int C) {
-            FRun.MaxWidths[static_cast<std::size_t>(C)] =
-                static_cast<int>(std::lround(FHost.ColWidthPx(C) * FRun.ScreenToPrint));
+        ForEachColumn([&](TShownCol C) {
+            MaxWidth(C) = static_cast<int>(std::lround(FHost.ColWidthPx(C) * FRun.ScreenToPrint));
         });
         return;
     }
-    const auto MeasureRow = [&](int R) {
-        ForEachColumn([&](int C) {
-            if (FHost.CellSpan(C, R).X > 0)
+    const auto MeasureRow = [&](TShownRow R) {
+        ForEachColumn([&](TShownCol C) {
+            // A block across columns takes no column's width from its base.
+            if (FHost.CellSpan(FHost.ToReal(C), R).X > 0)
                 return;
-            int& Max = FRun.MaxWidths[static_cast<std::size_t>(C)];
+            int& Max = MaxWidth(C);
             Max = std::max(Max, Settings.GetUseFixedWidth() ? Settings.GetFixedWidth() : MeasuredWidth(C, R, Max));
         });
     };
     if (Settings.GetRepeatFixedRows())
-        for (int R = 0; R < std::min(FixedRows, FRange.Top); ++R)
+        for (TShownRow R(0); R.Index() < std::min(FixedRows, FRange.Top); ++R)
             MeasureRow(R);
-    for (int R = FRange.Top; R <= FRange.Bottom; ++R)
+    for (TShownRow R(FRange.Top); R.Index() <= FRange.Bottom; ++R)
         MeasureRow(R);
 }
 
@@ -257,9 +261,9 @@ double TPrintLayout::FitScale() const
         return 1.0;
     double Total = 0.0;
     double Spacing = 0.0;
-    for (int C = FRange.Left; C <= FRange.Right; ++C)
+    for (TShownCol C(FRange.Left); C.Index() <= FRange.Right; ++C)
         if (IsPrintCol(C)) {
-            Total += FRun.MaxWidths[static_cast<std::size_t>(C)] + FRun.ColSpacing;
+            Total += FRun.MaxWidths[static_cast<std::size_t>(C.Index())] + FRun.ColSpacing;
             Spacing += FRun.ColSpacing;
         }
     const double Room =
@@ -289,14 +293,14 @@ double TPrintLayout::FitScale() const
     return Scale;
 }
 
-int TPrintLayout::MeasuredWidth(int ACol, int ARow, int Widest)
+int TPrintLayout::MeasuredWidth(TShownCol ACol, TShownRow ARow, int Widest)
 {
     if (const auto Known = FMeasures.CellSize(ACol, ARow, 1.0); Known && (Known->WidthExact || Known->Size.X <= Widest))
         return Known->Size.X;
     return MeasureCell(ACol, ARow, 1.0, Widest).Size.X;
 }
 
-int TPrintLayout::MeasuredHeight(int ACol, int ARow, double FontScale)
+int TPrintLayout::MeasuredHeight(TShownCol ACol, TShownRow ARow, double FontScale)
 {
     if (const auto Known = FMeasures.CellSize(ACol, ARow, FontScale))
         return Known->Size.Y;
@@ -304,18 +308,18 @@ int TPrintLayout::MeasuredHeight(int ACol, int ARow, double FontScale)
     return MeasureCell(ACol, ARow, FontScale, std::numeric_limits<int>::max()).Size.Y;
 }
 
-TPrintCellSize TPrintLayout::MeasureCell(int ACol, int ARow, double FontScale, int WidthBound)
+TPrintCellSize TPrintLayout::MeasureCell(TShownCol ACol, TShownRow ARow, double FontScale, int WidthBound)
 {
     TPrintCellSize Size;
     {
         TFontScaleScope Scope(FRun, FontScale);
-        Size = FCells->MeasurePrintCellUpTo(FHost.RealColIndex(ACol), ARow, WidthBound);
+        Size = FCells->MeasurePrintCellUpTo(FHost.ToReal(ACol), ARow, WidthBound);
     }
     FMeasures.SetCellSize(ACol, ARow, FontScale, Size);
     return Size;
 }
 
-int TPrintLayout::GetPrintRowHeight(int ARow)
+int TPrintLayout::GetPrintRowHeight(TShownRow ARow)
 {
     if (const auto Known = FMeasures.RowHeight(ARow))
         return *Known;
@@ -324,7 +328,7 @@ int TPrintLayout::GetPrintRowHeight(int ARow)
     return Height;
 }
 
-int TPrintLayout::MeasureRowHeight(int ARow)
+int TPrintLayout::MeasureRowHeight(TShownRow ARow)
 {
     const TPrintSettings& Settings = FHost.PrintSettings();
     if (Settings.GetNoAutoSizeRow())
@@ -332,80 +336,80 @@ int TPrintLayout::MeasureRowHeight(int ARow)
     if (Settings.GetUseFixedHeight())
         return Settings.GetFixedHeight();
     int Tallest = -1;
-    for (int C = FRange.Left; C <= FRange.Right; ++C)
-        if (FHost.CellSpan(C, ARow).Y == 0)
+    for (TShownCol C(FRange.Left); C.Index() <= FRange.Right; ++C)
+        if (FHost.CellSpan(FHost.ToReal(C), ARow).Y == 0)
             Tallest = std::max(Tallest, MeasuredHeight(C, ARow, FRun.FitScale));
     // A row whose every cell lies in a block merged across rows takes its last cell's height.
     if (Tallest < 0)
-        Tallest = MeasuredHeight(FRange.Right, ARow, FRun.FitScale);
+        Tallest = MeasuredHeight(TShownCol(FRange.Right), ARow, FRun.FitScale);
     int Height = Tallest + Tallest / 8;
     FHost.PrintSetRowHeight(ARow, Height);
     return std::max(Height, 0);
 }
 
-int TPrintLayout::ColumnPitch(int ACol) const
+int TPrintLayout::ColumnPitch(TShownCol ACol) const
 {
-    return IsPrintCol(ACol) ? FRun.MaxWidths[static_cast<std::size_t>(ACol)] + FRun.ColSpacing : 0;
+    return IsPrintCol(ACol) ? FRun.MaxWidths[static_cast<std::size_t>(ACol.Index())] + FRun.ColSpacing : 0;
 }
 
-int TPrintLayout::LayOutBand(int Start)
+TShownCol TPrintLayout::LayOutBand(TShownCol Start)
 {
     const TPrintSettings& Settings = FHost.PrintSettings();
     const int FixedCols = FHost.FixedCols();
     ++FRun.Band;
     FRun.PagesInBand = 0;
     // Repeated fixed columns never overlap the band's own columns.
-    FRun.RepeatCols = Settings.GetRepeatFixedCols() && FixedCols >= 1 && Start >= FixedCols &&
-                      (Start > FRange.Left || FRange.Left > FixedCols);
+    const TShownCol FirstFixed(0);
+    const TShownCol AfterFixed(FixedCols);
+    const TShownCol RangeLeft(FRange.Left);
+    const TShownCol RangeRight(FRange.Right);
+    FRun.RepeatCols = Settings.GetRepeatFixedCols() && FixedCols >= 1 && Start >= AfterFixed &&
+                      (Start > RangeLeft || RangeLeft > AfterFixed);
     int FixedWidth = 0;
     if (FRun.RepeatCols)
-        for (int C = 0; C < FixedCols; ++C)
+        for (TShownCol C = FirstFixed; C < AfterFixed; ++C)
             FixedWidth += ColumnPitch(C);
 
     const int Room = FRun.PageWidth - Settings.GetRightSize();
     int Width = FixedWidth;
-    int End = Start - 1;
-    while (End < FRange.Right && Width + ColumnPitch(End + 1) <= Room) {
+    TShownCol End = Start - 1;
+    while (End < RangeRight && Width + ColumnPitch(End + 1) <= Room) {
         ++End;
         Width += ColumnPitch(End);
     }
     // A band of only fixed columns would print them alone on pages of their own while the
     // columns they label wait for the next band: the band takes the next printed column with
     // them, whether or not it fits, and the margin cuts it below.
-    const int FirstOwn = std::max(Start, FixedCols);
+    const TShownCol FirstOwn = std::max(Start, AfterFixed);
     bool HasOwn = false;
-    for (int C = FirstOwn; C <= End && !HasOwn; ++C)
+    for (TShownCol C = FirstOwn; C <= End && !HasOwn; ++C)
         HasOwn = IsPrintCol(C);
-    while (End < FRange.Right && (End < Start || (!HasOwn && FirstOwn <= FRange.Right))) {
+    while (End < RangeRight && (End < Start || (!HasOwn && FirstOwn <= RangeRight))) {
         ++End;
         Width += ColumnPitch(End);
         HasOwn = End >= FirstOwn && IsPrintCol(End);
     }
-    if (End < FRange.Right)
+    if (End < RangeRight)
         FRun.MultiBand = true;
     FPrintPageWidth = Width;
 
     int Left = Settings.GetCentered() ? 0 : Settings.GetLeftSize();
     if (Settings.GetCentered() && Width < FRun.PageWidth)
         Left += (FRun.PageWidth - Width) / 2;
-    std::vector<int>& Indents = FRun.Indents;
-    Indents[0] = Left;
+    Indent(FirstFixed) = Left;
     if (FRun.RepeatCols)
-        for (int C = 0; C < FixedCols; ++C)
-            Indents[static_cast<std::size_t>(C) + 1] = Indents[static_cast<std::size_t>(C)] + ColumnPitch(C);
-    Indents[static_cast<std::size_t>(Start)] = Left + FixedWidth;
-    for (int C = Start; C <= End; ++C)
-        Indents[static_cast<std::size_t>(C) + 1] = Indents[static_cast<std::size_t>(C)] + ColumnPitch(C);
+        for (TShownCol C = FirstFixed; C < AfterFixed; ++C)
+            Indent(C + 1) = Indent(C) + ColumnPitch(C);
+    Indent(Start) = Left + FixedWidth;
+    for (TShownCol C = Start; C <= End; ++C)
+        Indent(C + 1) = Indent(C) + ColumnPitch(C);
     // A band wider than the page's room ends at the right margin; the cells stop at its edge.
     if (Width > Room) {
-        const auto Cut = [&](int Index) {
-            int& Indent = Indents[static_cast<std::size_t>(Index)];
-            Indent = std::min(Indent, Room);
-        };
+        const auto Cut = [&](TShownCol C) { Indent(C) = std::min(Indent(C), Room); };
         if (FRun.RepeatCols)
-            for (int C = 0; C <= FixedCols; ++C)
+            for (TShownCol C = FirstFixed; C <= AfterFixed; ++C)
                 Cut(C);
-        for (int C = Start; C <= End + 1; ++C)
+        for (TShownCol C = Start; C <= End + 1; ++C)
             Cut(C);
     }
 
@@ -456,14 +460,14 @@ void TPrintLayout::BeginPage()
     FHost.PrintPage(*FRun.Canvas, FRun.PageIndex + 1, FRun.PageWidth, FRun.PageBottom);
 }
 
-int TPrintLayout::DrawRow(int Y, int Start, int End, int ARow)
+int TPrintLayout::DrawRow(int Y, TShownCol Start, TShownCol End, TShownRow ARow)
 {
     if (FRun.RepeatCols)
-        FCells->PrintRow(Y, 0, FHost.FixedCols() - 1, ARow);
+        FCells->PrintRow(Y, TShownCol(0), TShownCol(FHost.FixedCols() - 1), ARow);
     return FCells->PrintRow(Y, Start, End, ARow);
 }
 
-void TPrintLayout::PrintBandRows(int Start, int End)
+void TPrintLayout::PrintBandRows(TShownCol Start, TShownCol End)
 {
     const TPrintSettings& Settings = FHost.PrintSettings();
     const int FixedRows = FHost.FixedRows();
@@ -471,21 +475,22 @@ void TPrintLayout::PrintBandRows(int Start, int End)
     const bool PartOfRows =
         FRange.Top > FixedRows || FRange.Bottom < FHost.RowCount() - 1 - FHost.FixedFooters();
     const bool RepeatRows = Settings.GetRepeatFixedRows() && FixedRows >= 1;
-    int Row = FRange.Top;
-    int Notified = -1;
+    const TShownRow LastRow(FRange.Bottom);
+    TShownRow Row(FRange.Top);
+    std::optional<TShownRow> Notified;
     bool PageTop = true;
     int RowsOnPage = 0;
     int Y = 0;
-    while (Row <= FRange.Bottom && !FStop) {
+    while (Row <= LastRow && !FStop) {
         if (Row != Notified) {
-            FHost.ExportNotification(PartOfRows ? esExportSelRow : esExportNewRow, Row);
+            FHost.ExportNotification(PartOfRows ? esExportSelRow : esExportNewRow, Row.Index());
             Notified = Row;
         }
         if (PageTop) {
             PageTop = false;
             Y = -FRun.HeaderBlock - Settings.GetTitleSpacing() - FFrame->PrintHeaderFooter();
-            if (RepeatRows && Row > 0 && (FRun.PageIndex > 0 || FRange.Top >= FixedRows))
-                for (int R = 0; R < FixedRows; ++R)
+            if (RepeatRows && Row.Index() > 0 && (FRun.PageIndex > 0 || FRange.Top >= FixedRows))
+                for (TShownRow R(0); R.Index() < FixedRows; ++R)
                     Y -= DrawRow(Y, Start, End, R);
         }
         if (!IsPrintRow(Row)) {
@@ -499,7 +504,7 @@ void TPrintLayout::PrintBandRows(int Start, int End)
         bool NewPage = false;
         FHost.PrintNewPage(Row, NewPage);
 
-        const bool Exhausted = Row > FRange.Bottom;
+        const bool Exhausted = Row > LastRow;
         const bool Full = RowsOnPage > 0 && !Exhausted && IsPrintRow(Row) && Y - GetPrintRowHeight(Row) <= FLimit;
         if (!Exhausted && !Full && !(NewPage && RowsOnPage > 0))
             continue;

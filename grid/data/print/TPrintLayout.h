@@ -29,18 +29,18 @@ class TPrintLayout final : public IPrintLayout {
 public:
     TPrintLayout(TPrintHost& AHost, TPrintRun& ARun, TPrintMeasures& AMeasures);
 
-    // Lays Range (display columns and rows, inclusive) out; returns the pages laid out, 0 for an
+    // Lays Range (shown columns and rows, inclusive) out; returns the pages laid out, 0 for an
     // empty range. The canvas's pen, font and brush are put back afterwards, also on failure.
     int PrintPages(const plat::TGridRect& Range, IPrintCells& Cells, IPrintPageFrame& Frame);
 
-    int GetPrintRowHeight(int ARow) override;
-    bool IsPrintCol(int ACol) const override;
-    bool IsPrintRow(int ARow) const override;
+    int GetPrintRowHeight(TShownRow ARow) override;
+    bool IsPrintCol(TShownCol ACol) const override;
+    bool IsPrintRow(TShownRow ARow) const override;
 
     // Of the last band laid out: its width with repeated fixed columns, its first and last column.
     int PrintPageWidth() const { return FPrintPageWidth; }
-    int PrintColStart() const { return FPrintColStart; }
-    int PrintColEnd() const { return FPrintColEnd; }
+    TShownCol PrintColStart() const { return FPrintColStart; }
+    TShownCol PrintColEnd() const { return FPrintColEnd; }
 
 private:
     void SetUp();
@@ -48,18 +48,21 @@ private:
     void SetUpColumns();
     void CalcPrintColumnWidths();
     double FitScale() const;
-    int ColumnPitch(int ACol) const;
+    int ColumnPitch(TShownCol ACol) const;
+    // The run's width and left edge of a shown column (TPrintRun's tables).
+    int& MaxWidth(TShownCol ACol);
+    int& Indent(TShownCol ACol);
     // The cell's width at font scale 1, or, when the cell cannot be wider than Widest, possibly
     // a bound of it no greater than Widest: either decides the column's widest alike.
-    int MeasuredWidth(int ACol, int ARow, int Widest);
-    int MeasuredHeight(int ACol, int ARow, double FontScale);
-    TPrintCellSize MeasureCell(int ACol, int ARow, double FontScale, int WidthBound);
-    int MeasureRowHeight(int ARow);
+    int MeasuredWidth(TShownCol ACol, TShownRow ARow, int Widest);
+    int MeasuredHeight(TShownCol ACol, TShownRow ARow, double FontScale);
+    TPrintCellSize MeasureCell(TShownCol ACol, TShownRow ARow, double FontScale, int WidthBound);
+    int MeasureRowHeight(TShownRow ARow);
     // Sets the band's columns and x positions; returns its last column.
-    int LayOutBand(int Start);
+    TShownCol LayOutBand(TShownCol Start);
     void LayOutPageBlocks();
-    void PrintBandRows(int Start, int End);
-    int DrawRow(int Y, int Start, int End, int ARow);
+    void PrintBandRows(TShownCol Start, TShownCol End);
+    int DrawRow(int Y, TShownCol Start, TShownCol End, TShownRow ARow);
     void BeginPage();
     bool RangeDone() const;
 
@@ -74,8 +77,8 @@ private:
     // Cancelled by the owner, or the last page of the page range is complete.
     bool FStop = false;
     int FPrintPageWidth = 0;
-    int FPrintColStart = 0;
-    int FPrintColEnd = 0;
+    TShownCol FPrintColStart;
+    TShownCol FPrintColEnd;
 };
 
 }  // namespace skelda::grid

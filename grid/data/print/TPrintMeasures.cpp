@@ -6,9 +6,10 @@ namespace skelda::grid {
 
 namespace {
 
-std::uint64_t Key(int ACol, int ARow)
+std::uint64_t Key(TShownCol ACol, TShownRow ARow)
 {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ACol)) << 32) | static_cast<std::uint32_t>(ARow);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ACol.Index())) << 32) |
+           static_cast<std::uint32_t>(ARow.Index());
 }
 
 }  // namespace
@@ -21,12 +22,14 @@ void TPrintMeasures::SetBlock(const plat::TGridRect& Block)
     FBlockRowHeights.assign(static_cast<std::size_t>(Block.Bottom - Block.Top) + 1, std::nullopt);
 }
 
-std::int64_t TPrintMeasures::BlockIndex(int ACol, int ARow) const
+std::int64_t TPrintMeasures::BlockIndex(TShownCol ACol, TShownRow ARow) const
 {
-    if (!FBlock || ACol < FBlock->Left || ACol > FBlock->Right || ARow < FBlock->Top || ARow > FBlock->Bottom)
+    const int Col = ACol.Index();
+    const int Row = ARow.Index();
+    if (!FBlock || Col < FBlock->Left || Col > FBlock->Right || Row < FBlock->Top || Row > FBlock->Bottom)
         return -1;
     const std::int64_t Width = static_cast<std::int64_t>(FBlock->Right) - FBlock->Left + 1;
-    return (static_cast<std::int64_t>(ARow) - FBlock->Top) * Width + (ACol - FBlock->Left);
+    return (static_cast<std::int64_t>(Row) - FBlock->Top) * Width + (Col - FBlock->Left);
 }
 
 const TPrintMeasures::TScaleSizes* TPrintMeasures::SizesAt(double FontScale) const
@@ -37,7 +40,7 @@ const TPrintMeasures::TScaleSizes* TPrintMeasures::SizesAt(double FontScale) con
     return nullptr;
 }
 
-std::optional<TPrintCellSize> TPrintMeasures::CellSize(int ACol, int ARow, double FontScale) const
+std::optional<TPrintCellSize> TPrintMeasures::CellSize(TShownCol ACol, TShownRow ARow, double FontScale) const
 {
     const TScaleSizes* Sizes = SizesAt(FontScale);
     if (!Sizes)
@@ -53,7 +56,7 @@ std::optional<TPrintCellSize> TPrintMeasures::CellSize(int ACol, int ARow, doubl
     return TPrintCellSize{Entry->Size, Entry->State == TEntry::Exact};
 }
 
-void TPrintMeasures::SetCellSize(int ACol, int ARow, double FontScale, const TPrintCellSize& Size)
+void TPrintMeasures::SetCellSize(TShownCol ACol, TShownRow ARow, double FontScale, const TPrintCellSize& Size)
 {
     TScaleSizes* Sizes = nullptr;
     for (TScaleSizes& Known : FCells)
@@ -63,7 +66,8 @@ void TPrintMeasures::SetCellSize(int ACol, int ARow, double FontScale, const TPr
         Sizes = &FCells.emplace_back();
         Sizes->Scale = FontScale;
         if (FBlock)
-            Sizes->Block.resize(static_cast<std::size_t>(BlockIndex(FBlock->Right, FBlock->Bottom)) + 1);
+            Sizes->Block.resize(
+                static_cast<std::size_t>(BlockIndex(TShownCol(FBlock->Right), TShownRow(FBlock->Bottom))) + 1);
     }
     const TEntry Entry{Size.Size, Size.WidthExact ? TEntry::Exact : TEntry::Bound};
     if (const std::int64_t Index = BlockIndex(ACol, ARow); Index >= 0)
@@ -72,22 +76,24 @@ void TPrintMeasures::SetCellSize(int ACol, int ARow, double FontScale, const TPr
         Sizes->Others[Key(ACol, ARow)] = Entry;
 }
 
-std::optional<int> TPrintMeasures::RowHeight(int ARow) const
+std::optional<int> TPrintMeasures::RowHeight(TShownRow ARow) const
 {
-    if (FBlock && ARow >= FBlock->Top && ARow <= FBlock->Bottom)
-        return FBlockRowHeights[static_cast<std::size_t>(ARow - FBlock->Top)];
-    const auto Found = FOtherRowHeights.find(ARow);
+    const int Row = ARow.Index();
+    if (FBlock && Row >= FBlock->Top && Row <= FBlock->Bottom)
+        return FBlockRowHeights[static_cast<std::size_t>(Row - FBlock->Top)];
+    const auto Found = FOtherRowHeights.find(Row);
     if (Found == FOtherRowHeights.end())
         return std::nullopt;
     return Found->second;
 }
 
-void TPrintMeasures::SetRowHeight(int ARow, int Height)
+void TPrintMeasures::SetRowHeight(TShownRow ARow, int Height)
 {
-    if (FBlock && ARow >= FBlock->Top && ARow <= FBlock->Bottom)
-        FBlockRowHeights[static_cast<std::size_t>(ARow - FBlock->Top)] = Height;
+    const int Row = ARow.Index();
+    if (FBlock && Row >= FBlock->Top && Row <= FBlock->Bottom)
+        FBlockRowHeights[static_cast<std::size_t>(Row - FBlock->Top)] = Height;
     else
-        FOtherRowHeights[ARow] = Height;
+        FOtherRowHeights[Row] = Height;
 }
 
 void TPrintMeasures::SetColumnWidths(std::vector<int> Widths, double AFitScale)

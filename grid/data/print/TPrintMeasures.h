@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/print/TPrintCells.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
@@ -31,19 +32,19 @@ struct TPrintFontMetrics {
 // cell of the block per font scale measured (two at most).
 class TPrintMeasures {
 public:
-    // The block of the command (display columns and rows): the first block given stays.
+    // The block of the command (shown columns and rows): the first block given stays.
     void SetBlock(const plat::TGridRect& Block);
 
-    // The remembered size of a cell (display column and row) at a font scale, if measured; its
-    // width may be a bound (TPrintCellSize).
-    std::optional<TPrintCellSize> CellSize(int ACol, int ARow, double FontScale) const;
-    void SetCellSize(int ACol, int ARow, double FontScale, const TPrintCellSize& Size);
+    // The remembered size of a cell at a font scale, if measured; its width may be a bound
+    // (TPrintCellSize).
+    std::optional<TPrintCellSize> CellSize(TShownCol ACol, TShownRow ARow, double FontScale) const;
+    void SetCellSize(TShownCol ACol, TShownRow ARow, double FontScale, const TPrintCellSize& Size);
 
     const std::optional<TPrintFontMetrics>& FontMetrics() const { return FFontMetrics; }
     void SetFontMetrics(const TPrintFontMetrics& Value) { FFontMetrics = Value; }
 
-    std::optional<int> RowHeight(int ARow) const;
-    void SetRowHeight(int ARow, int Height);
+    std::optional<int> RowHeight(TShownRow ARow) const;
+    void SetRowHeight(TShownRow ARow, int Height);
 
     // The print widths of the columns after fitting and the owner's changes, and the scale that
     // fitting chose; empty until the first pass has set them.
@@ -64,7 +65,7 @@ private:
     };
 
     // The cell's slot in the block's table, -1 outside it.
-    std::int64_t BlockIndex(int ACol, int ARow) const;
+    std::int64_t BlockIndex(TShownCol ACol, TShownRow ARow) const;
     const TScaleSizes* SizesAt(double FontScale) const;
 
     std::optional<TPrintFontMetrics> FFontMetrics;

@@ -251,7 +251,7 @@ void TPrintObjectPainter::DrawCheck(const TPrintCellContext& C, const TCellGraph
         if (Object.GetCellCheckBoxState() == cbGrayed)
             State |= plat::DFCS_INACTIVE;
     } else {
-        FHost.GetCheckBoxState(C.RealCol, C.Row, Checked);
+        FHost.GetCheckBoxState(C.RealCol, FHost.ToReal(C.Row), Checked);
     }
     if (Checked)
         State |= plat::DFCS_CHECKED;
@@ -323,7 +323,7 @@ void TPrintObjectPainter::DrawInterface(const TPrintCellContext& C, const TCellG
         return;
     plat::TBitmap Bitmap;
     Prepare(Bitmap, C, WidthPx, HeightPx);
-    Cell->Draw(Bitmap.Canvas(), {0, 0, WidthPx, HeightPx}, C.RealCol, C.Row, false, FHost.GridObject());
+    Cell->Draw(Bitmap.Canvas(), {0, 0, WidthPx, HeightPx}, C.RealCol.Index(), C.Row.Index(), false, FHost.GridObject());
     StretchBitmapToCanvas(*FRun.Canvas, G, Bitmap);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/painting/GridMiniHtml.h"
+#include "grid/support/TGridLines.h"
 #include "platform/system/DateTime.h"
 
 #include <string>
@@ -9,9 +10,10 @@ namespace skelda::grid {
 
 class TPrintSettings;
 
-// What the page's header and footer ask of the grid: the print settings, whether mini-HTML is
-// recognised and how it is drawn, the page-number event and the time of printing.
-class TPrintPageHost {
+// What the page's header and footer ask of the grid besides its lines: the print settings,
+// whether mini-HTML is recognised and how it is drawn, the page-number event and the time of
+// printing.
+class TPrintPageHost : public virtual TGridLines {
 public:
     virtual const TPrintSettings& PrintSettings() const = 0;
     // Whether a title is read as mini-HTML at all.

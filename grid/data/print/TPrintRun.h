@@ -18,7 +18,7 @@ enum class TPrintMode {
 
 // The state of one print run, shared by the page layout, the cell painter and the page header
 // and footer. Lengths are in tenths of a millimetre of the canvas's metric mapping mode, y
-// upward: a page's points have y <= 0. Column tables are indexed by display column and hold one
+// upward: a page's points have y <= 0. Column tables are indexed by shown column and hold one
 // entry per column of the grid (Indents one more: entry c + 1 is column c's right edge).
 struct TPrintRun {
     plat::TCanvas* Canvas = nullptr;

@@ -59,7 +59,7 @@ int NumberErrorPosition(std::string_view Text, double& Value)
 
 }  // namespace
 
-void TCellExchange::SaveCell(int ACol, int ARow, std::string& Value)
+void TCellExchange::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     if (!FHost.TextBeforeHighlight(ACol, ARow, Value))
         Value = FHost.SaveVirtCells() ? FHost.FormattedCellText(ACol, ARow) : FHost.RawText(ACol, ARow);
@@ -67,7 +67,7 @@ void TCellExchange::SaveCell(int ACol, int ARow, std::string& Value)
         const TCellType Kind = FHost.CellType(ACol, ARow);
         TCheckBoxState State = cbUnchecked;
         if ((Kind == ctCheckBox || Kind == ctTriStateCheckBox) &&
-            FHost.CellCheckBoxState(ACol, FHost.RealRowIndex(ARow), State))
+            FHost.CellCheckBoxState(ACol, FHost.ToReal(ARow), State))
             Value = State == cbChecked ? FHost.CheckTrueText(ACol, ARow) : FHost.CheckFalseText(ACol, ARow);
     }
     switch (GetTextKind(Value, true)) {
@@ -87,7 +87,7 @@ void TCellExchange::SaveCell(int ACol, int ARow, std::string& Value)
     FHost.SaveCellEvent(ACol, ARow, Value);
 }
 
-void TCellExchange::LoadCell(int ACol, int ARow, std::string Value)
+void TCellExchange::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
 {
     FHost.LoadCellEvent(ACol, ARow, Value);
     FHost.SetRawText(ACol, ARow, std::move(Value));
@@ -98,15 +98,15 @@ plat::TGridRect TCellExchange::UsedCells()
     const int Cols = FHost.ColCount();
     const int Rows = FHost.RowCount();
     plat::TGridRect Used{Cols - 1, Rows - 1, 0, 0};
-    for (int C = 0; C < Cols; ++C) {
-        const int RealCol = FHost.RealColIndex(C);
-        for (int R = 0; R < Rows; ++R) {
+    for (TShownCol C(0); C.Index() < Cols; ++C) {
+        const TRealCol RealCol = FHost.ToReal(C);
+        for (TShownRow R(0); R.Index() < Rows; ++R) {
             if (FHost.CellText(RealCol, R).empty())
                 continue;
-            Used.Left = std::min(Used.Left, C);
-            Used.Top = std::min(Used.Top, R);
-            Used.Right = std::max(Used.Right, C);
-            Used.Bottom = std::max(Used.Bottom, R);
+            Used.Left = std::min(Used.Left, C.Index());
+            Used.Top = std::min(Used.Top, R.Index());
+            Used.Right = std::max(Used.Right, C.Index());
+            Used.Bottom = std::max(Used.Bottom, R.Index());
         }
     }
     if (Used.Right < Used.Left || Used.Bottom < Used.Top)
@@ -114,7 +114,7 @@ plat::TGridRect TCellExchange::UsedCells()
     return Used;
 }
 
-double TCellExchange::CellToReal(int ACol, int ARow)
+double TCellExchange::CellToReal(TRealCol ACol, TShownRow ARow)
 {
     const std::string Text = FHost.CellText(ACol, ARow);
     if (Text.empty())
@@ -122,8 +122,8 @@ double TCellExchange::CellToReal(int ACol, int ARow)
     double Value = 0;
     const int Position = NumberErrorPosition(NormalizeNumberText(Text), Value);
     if (Position != 0)
-        FHost.RaiseGridError("Error at position: " + std::to_string(Position) + " in Cell [" + std::to_string(ACol) +
-                             ", " + std::to_string(ARow) + "].");
+        FHost.RaiseGridError("Error at position: " + std::to_string(Position) + " in Cell [" +
+                             std::to_string(ACol.Index()) + ", " + std::to_string(ARow.Index()) + "].");
     return Value;
 }
 

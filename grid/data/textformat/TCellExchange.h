@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/grids/GridTypes.h"
 
 #include <string>
@@ -9,8 +10,8 @@ namespace skelda::grid {
 class TTextFormatHost;
 
 // The string grid's own answers to the cell hooks every writer and reader of cells passes
-// through, and two small cell services of the same group. Columns are real columns unless a
-// name says display.
+// through, and two small cell services of the same group. A cell is named where the store keeps
+// it: its real column and its shown row.
 class TCellExchange {
 public:
     explicit TCellExchange(TTextFormatHost& AHost) : FHost(AHost) {}
@@ -19,17 +20,17 @@ public:
     // the stored text; an empty check box cell the check-true or check-false text of its state
     // (a tri-state box counts as checked only when checked); mini-HTML without its tags unless
     // SaveWithHTML; RTF on one line with SaveWithRTF, else its plain text; then OnSaveCell.
-    void SaveCell(int ACol, int ARow, std::string& Value);
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value);
     // OnLoadCell may change Value; then it goes into the cell store as it is.
-    void LoadCell(int ACol, int ARow, std::string Value);
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value);
     // The bounding rectangle of the cells whose display text is not empty, fixed cells included,
-    // in display columns; (0, 0, 0, 0) when every cell is empty. Reads every cell.
+    // in shown columns and rows; (0, 0, 0, 0) when every cell is empty. Reads every cell.
     plat::TGridRect UsedCells();
     // The cell's display text reduced to a plain number (NormalizeNumberText) and read; 0 for
     // an empty text. A reduced text that is no number raises the grid's error "Error at
     // position: <n> in Cell [<column>, <row>]." with n the first character, counted from 1 in
     // the reduced text, that does not fit (one past its end when the number ends too early).
-    double CellToReal(int ACol, int ARow);
+    double CellToReal(TRealCol ACol, TShownRow ARow);
 
 private:
     TTextFormatHost& FHost;

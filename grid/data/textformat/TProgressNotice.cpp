@@ -8,10 +8,11 @@
 
 namespace skelda::grid {
 
-void TProgressNotice::Reached(int ARow)
+void TProgressNotice::Reached(TShownRow ARow)
 {
-    const std::int64_t Span = std::max<std::int64_t>(1, static_cast<std::int64_t>(FLast) - FFirst);
-    const std::int64_t Done = std::clamp<std::int64_t>(static_cast<std::int64_t>(ARow) - FFirst, 0, Span);
+    const std::int64_t Span = std::max<std::int64_t>(1, static_cast<std::int64_t>(FLast.Index()) - FFirst.Index());
+    const std::int64_t Done =
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(ARow.Index()) - FFirst.Index(), 0, Span);
     const int Percent = RoundedPercent(Done, Span);
     if (Percent == FTold)
         return;

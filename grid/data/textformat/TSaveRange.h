@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TTextFormatHost;
@@ -8,13 +10,13 @@ class TTextFormatHost;
 // (hidden columns and rows are not counted) at every call and never stored. An axis covers its
 // fixed lines, on both sides, when SaveFixedCells or that axis's own flag (SaveFixedCols,
 // SaveFixedRows) is set; otherwise it leaves out the leading fixed lines (FixedCols, FixedRows)
-// and the trailing ones (FixedRightCols, FixedFooters). Indexes are display indexes.
+// and the trailing ones (FixedRightCols, FixedFooters). The lines are shown lines.
 struct TSaveRange {
-    int StartCol = 0;
-    int EndCol = 0;
+    TShownCol StartCol;
+    TShownCol EndCol;
     int ColCount = 0;
-    int StartRow = 0;
-    int EndRow = 0;
+    TShownRow StartRow;
+    TShownRow EndRow;
     int RowCount = 0;
 
     static TSaveRange Of(const TTextFormatHost& AHost);

@@ -21,6 +21,15 @@ std::string CorruptFileMessage(const std::string& FileName)
     return "File contains no data or corrupt file " + FileName;
 }
 
+// The file's columns in either space: their count, a cell of the block at one, and the real
+// column its texts are stored in.
+int LineCount(const TGridLines& ALines, TShownCol) { return ALines.ColCount(); }
+int LineCount(const TGridLines& ALines, TRealCol) { return ALines.TotalColCount(); }
+TShownCell CellAt(TShownCol ACol, TShownRow ARow) { return {ACol, ARow}; }
+TStoredCell CellAt(TRealCol ACol, TShownRow ARow) { return {ACol, ARow}; }
+TRealCol StoredCol(const TGridLines& ALines, TShownCol ACol) { return ALines.ToReal(ACol); }
+TRealCol StoredCol(const TGridLines&, TRealCol ACol) { return ACol; }
+
 }  // namespace
 
 void TTextFileFormat::SaveToFile(const std::string& FileName, bool Unicode)
@@ -31,33 +40,43 @@ void TTextFileFormat::SaveToFile(const std::string& FileName, bool Unicode)
     if (Unicode)
         File.WriteBuffer(UnicodeFileMark.data(), static_cast<std::int64_t>(UnicodeFileMark.size()));
     TBlockTextWriter Writer(File, Unicode);
-    std::string& Out = Writer.Pending();
-
     const TSaveRange Range = TSaveRange::Of(FHost);
     const int Hidden = FHost.SaveHiddenCells() ? FHost.NumHiddenColumns() : 0;
-    const int LastCol = Range.EndCol + Hidden;
-    AppendCountsLine(Out, Range.ColCount + Hidden, Range.RowCount);
-    for (int C = Range.StartCol; C <= LastCol; ++C) {
-        AppendWidthLine(Out, C, Hidden > 0 ? FHost.RealColumnWidth(C) : FHost.ColWidth(C));
+    // The real columns are taken to start where the shown ones do, with every hidden column
+    // among them, as the load takes them back: a hidden column among fixed columns left out of
+    // the range is not told apart.
+    if (Hidden > 0)
+        WriteLines(Writer, Range, TRealCol(Range.StartCol.Index()), TRealCol(Range.EndCol.Index() + Hidden));
+    else
+        WriteLines(Writer, Range, Range.StartCol, Range.EndCol);
+    Writer.Flush();
+    File.Commit();
+}
+
+template <class TCol>
+void TTextFileFormat::WriteLines(TBlockTextWriter& Writer, const TSaveRange& Range, TCol First, TCol Last)
+{
+    std::string& Out = Writer.Pending();
+    AppendCountsLine(Out, Last - First + 1, Range.RowCount);
+    for (TCol C = First; C <= Last; ++C) {
+        AppendWidthLine(Out, C.Index(), FHost.ColWidth(C));
         Writer.FlushWhenFull();
     }
 
-    FHost.ExportNotification(esExportStart, Range.StartRow);
+    FHost.ExportNotification(esExportStart, Range.StartRow.Index());
     TProgressNotice Progress(FHost, Range.StartRow, Range.EndRow);
     std::string Value;
-    for (int R = Range.StartRow; R <= Range.EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (int C = Range.StartCol; C <= LastCol; ++C) {
-            FHost.SaveCell(Hidden > 0 ? C : FHost.RealColIndex(C), R, Value);
+    for (TShownRow R = Range.StartRow; R <= Range.EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        for (TCol C = First; C <= Last; ++C) {
+            FHost.SaveCell(StoredCol(FHost, C), R, Value);
             if (!Value.empty())
-                AppendCellLine(Out, C, R, Value);
+                AppendCellLine(Out, C.Index(), R.Index(), Value);
         }
         Writer.FlushWhenFull();
         Progress.Reached(R);
     }
     FHost.ExportNotification(esExportDone, -1);
-    Writer.Flush();
-    File.Commit();
 }
 
 void TTextFileFormat::LoadFromFile(const std::string& FileName)
@@ -92,38 +111,36 @@ void TTextFileFormat::LoadFromFile(const std::string& FileName)
             FHost.SetColCount(std::max(1, FirstCol + Counts.Cols + LastCols - Hidden));
             FHost.SetRowCount(FirstRow + Counts.Rows + LastRows);
         }
-        const int Cols = FHost.ColCount();
-        const int Rows = FHost.RowCount();
-        const bool MultiLine = FHost.Multilinecells();
-        // The file's columns, whose texts it gives anew: real columns, the hidden ones among them,
-        // or the shown columns alone.
-        const plat::TGridRect Loaded{FirstCol, FirstRow, Cols + Hidden - 1 - LastCols, Rows - 1 - LastRows};
+        // The file's real columns start where the shown ones do, as the save wrote them.
         if (RealCols)
-            FHost.ClearRealTexts(Loaded);
+            ReadLines(Lines, TRealCol(FirstCol), FirstRow, LastCols, LastRows);
         else
-            FHost.ClearTexts(Loaded);
-        TProgressNotice Progress(FHost, FirstRow, Rows - 1);
-        while (Lines.Next(Line)) {
-            const TTextFormatLine Read = ReadFileLine(Line);
-            if (Read.Kind == TTextFormatLine::lkWidth) {
-                if (Read.Col >= 0 && Read.Col < Cols + Hidden && Read.WidthPx >= 0)
-                    SetFileColWidth(RealCols, Read.Col, Read.WidthPx);
-            } else if (Read.Kind == TTextFormatLine::lkCell && Read.Col >= 0 && Read.Col < Cols + Hidden &&
-                       Read.Row >= 0 && Read.Row < Rows) {
-                FHost.LoadCell(RealCols ? Read.Col : FHost.RealColIndex(Read.Col), Read.Row,
-                               DecodeCellText(Read.Text, MultiLine));
-                Progress.Reached(Read.Row);
-            }
-        }
+            ReadLines(Lines, TShownCol(FirstCol), FirstRow, LastCols, LastRows);
     });
 }
 
-void TTextFileFormat::SetFileColWidth(bool ARealCols, int AFileCol, int AWidthPx)
+template <class TCol>
+void TTextFileFormat::ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows)
 {
-    if (ARealCols)
-        FHost.SetRealColumnWidth(AFileCol, AWidthPx);
-    else
-        FHost.SetColWidth(AFileCol, AWidthPx);
+    const int Cols = LineCount(FHost, AFirstCol);
+    const int Rows = FHost.RowCount();
+    const TShownRow FirstRow(AFirstRow);
+    FHost.ClearTexts(CellAt(AFirstCol, FirstRow), CellAt(TCol(Cols - 1 - ALastCols), TShownRow(Rows - 1 - ALastRows)));
+    const bool MultiLine = FHost.Multilinecells();
+    TProgressNotice Progress(FHost, FirstRow, TShownRow(Rows - 1));
+    std::string_view Line;
+    while (Lines.Next(Line)) {
+        const TTextFormatLine Read = ReadFileLine(Line);
+        if (Read.Kind == TTextFormatLine::lkWidth) {
+            if (Read.Col >= 0 && Read.Col < Cols && Read.WidthPx >= 0)
+                FHost.SetColWidth(TCol(Read.Col), Read.WidthPx);
+        } else if (Read.Kind == TTextFormatLine::lkCell && Read.Col >= 0 && Read.Col < Cols && Read.Row >= 0 &&
+                   Read.Row < Rows) {
+            const TShownRow Row(Read.Row);
+            FHost.LoadCell(StoredCol(FHost, TCol(Read.Col)), Row, DecodeCellText(Read.Text, MultiLine));
+            Progress.Reached(Row);
+        }
+    }
 }
 
 }  // namespace skelda::grid

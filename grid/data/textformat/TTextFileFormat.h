@@ -4,14 +4,17 @@
 
 namespace skelda::grid {
 
+class TBlockTextWriter;
+class TTextFileLines;
 class TTextFormatHost;
+struct TSaveRange;
 
 // The grid's own text format as a file (TextFormatLines.h for the lines).
 //
 // Saving writes the save range: line 1 with its column count (plus the hidden columns when
 // SaveHiddenCells is set) and row count, a width line per column, then a line per cell whose
 // save text (the grid's SaveCell) is not empty, rows ascending and columns ascending within a
-// row. Columns are display columns; with SaveHiddenCells they are real columns and the hidden
+// row. Columns are shown columns; with SaveHiddenCells they are real columns and the hidden
 // ones are written too. The lines go a block at a time to a new file that replaces the old one
 // once all are written: an owner's handler that raises leaves the old file as it was.
 //
@@ -38,8 +41,15 @@ public:
     void LoadFromFile(const std::string& FileName);
 
 private:
-    // A width line's column: a real column with ARealCols (SaveHiddenCells), else a shown one.
-    void SetFileColWidth(bool ARealCols, int AFileCol, int AWidthPx);
+    // The file's lines after line 1 are written and read with its columns in one space, TCol:
+    // shown columns, or real columns with SaveHiddenCells.
+    template <class TCol>
+    void WriteLines(TBlockTextWriter& Writer, const TSaveRange& Range, TCol First, TCol Last);
+    // Empties the texts of the block the file gives anew, from the first column and row after the
+    // fixed lines left out (AFirstCol, AFirstRow) to the last before those on the far sides
+    // (ALastCols, ALastRows), then reads the lines after line 1.
+    template <class TCol>
+    void ReadLines(TTextFileLines& Lines, TCol AFirstCol, int AFirstRow, int ALastCols, int ALastRows);
 
     TTextFormatHost& FHost;
 };

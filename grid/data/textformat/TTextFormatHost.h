@@ -1,11 +1,12 @@
 #pragma once
 
 #include "foundation/drawing/CheckBoxTypes.h"
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellType.h"
 #include "grid/support/TGridExportState.h"
 #include "grid/support/TGridImportState.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/Types.h"
-#include "platform/grids/GridTypes.h"
 
 #include <string>
 
@@ -15,31 +16,23 @@ class TFont;
 
 namespace skelda::grid {
 
-// What the save range, the cell hooks and the grid's own text format ask of the grid: the
-// lines, the save settings, the cells' texts and check boxes, the grid's overridable cell hooks,
-// the owner's events and the notices. Columns are real columns unless a name says display;
-// rows are display rows unless a name says real.
-class TTextFormatHost {
+// What the save range, the cell hooks and the grid's own text format ask of the grid besides
+// its lines: the line counts set, the columns' widths, the save settings, the cells' texts and
+// check boxes, the grid's overridable cell hooks, the owner's events and the notices. A cell is
+// named where the store keeps it: its real column and its shown row.
+class TTextFormatHost : public virtual TGridLines {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
-    // The visible counts: hidden columns are not counted.
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int FixedRightCols() const = 0;
-    virtual int FixedFooters() const = 0;
-    virtual int NumHiddenColumns() const = 0;
-    virtual int RealColIndex(int ADisplCol) const = 0;
-    virtual int RealRowIndex(int ADisplRow) const = 0;
-    virtual void SetColCount(int ACount) = 0;
+    // The shown columns: the hidden ones come on top.
+    virtual void SetColCount(int AShownCount) = 0;
     virtual void SetRowCount(int Value) = 0;
-    virtual int ColWidth(int ADisplCol) const = 0;
-    virtual void SetColWidth(int ADisplCol, int AWidth) = 0;
+    // A shown column's width in pixels.
+    virtual int ColWidth(TShownCol ACol) const = 0;
+    virtual void SetColWidth(TShownCol ACol, int AWidthPx) = 0;
     // The width of any real column, a hidden one too, in pixels.
-    virtual int RealColumnWidth(int ARealCol) const = 0;
+    virtual int ColWidth(TRealCol ACol) const = 0;
     // The width of a shown real column; a hidden one keeps the width it was hidden with.
-    virtual void SetRealColumnWidth(int ARealCol, int AWidthPx) = 0;
+    virtual void SetColWidth(TRealCol ACol, int AWidthPx) = 0;
 
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool SaveFixedCells() const = 0;
@@ -56,43 +49,49 @@ public:
 
     // ---- Cells ----------------------------------------------------------------------------------
     // The display text (GetCellText), the same formatted by OnGetFloatFormat, and the stored one.
-    virtual std::string CellText(int ACol, int ARow) = 0;
-    virtual std::string FormattedCellText(int ACol, int ARow) = 0;
-    virtual const std::string& RawText(int ACol, int ARow) const = 0;
+    virtual std::string CellText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string FormattedCellText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual const std::string& RawText(TRealCol ACol, TShownRow ARow) const = 0;
     // Stores directly: no merged-cell mapping, no hooks, no repaint. Value is taken, not copied:
     // a load hands every cell of its file through here.
-    virtual void SetRawText(int ACol, int ARow, std::string Value) = 0;
-    // Empties the stored texts of display columns ADisplRange.Left .. Right (the hidden columns
-    // among them keep theirs) and rows Top .. Bottom; records and cell objects stay.
-    virtual void ClearTexts(const plat::TGridRect& ADisplRange) = 0;
-    // The same over real columns ARealRange.Left .. Right, the hidden ones among them too.
-    virtual void ClearRealTexts(const plat::TGridRect& ARealRange) = 0;
-    virtual TCellType CellType(int ACol, int ARow) = 0;
-    // False when the cell holds no check box.
-    virtual bool CellCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State) = 0;
+    virtual void SetRawText(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
+    // Empties the stored texts of the shown columns ATopLeft.Col .. ABottomRight.Col (the hidden
+    // columns among them keep theirs) and the rows between the corners; records and cell objects
+    // stay.
+    virtual void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) = 0;
+    // The same over real columns, the hidden ones among them too.
+    virtual void ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight) = 0;
+    virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
+    // False when the cell holds no check box. A check box is kept by its real row.
+    virtual bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) = 0;
     // CheckTrue and CheckFalse through OnGetCheckTrue and OnGetCheckFalse.
-    virtual std::string CheckTrueText(int ACol, int ARow) = 0;
-    virtual std::string CheckFalseText(int ACol, int ARow) = 0;
+    virtual std::string CheckTrueText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual std::string CheckFalseText(TRealCol ACol, TShownRow ARow) = 0;
 
     // The text a highlighted or marked cell held before its match tags went in, while it still
     // holds the tagged text: the text a cell is saved with. False for any other cell.
-    virtual bool TextBeforeHighlight(int /*ACol*/, int /*ARow*/, std::string& /*Text*/) const { return false; }
+    virtual bool TextBeforeHighlight(TRealCol /*ACol*/, TShownRow /*ARow*/, std::string& /*Text*/) const
+    {
+        return false;
+    }
 
     // ---- The grid's hooks, which descendants override -------------------------------------------
-    virtual void SaveCell(int ACol, int ARow, std::string& Value) = 0;
-    virtual void LoadCell(int ACol, int ARow, std::string Value) = 0;
+    virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
+    // The grid's notice hooks take the row as their owner reads it: the shown row written, or -1
+    // where the notice names none.
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
     virtual void ImportNotification(TGridImportState AState, int ARow) = 0;
 
     // ---- The owner's events and the grid's notices ----------------------------------------------
     // OnSaveCell and OnLoadCell, when assigned.
-    virtual void SaveCellEvent(int ACol, int ARow, std::string& Value) = 0;
-    virtual void LoadCellEvent(int ACol, int ARow, std::string& Value) = 0;
+    virtual void SaveCellEvent(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    virtual void LoadCellEvent(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
     // OnFileProgress, when assigned.
     virtual void FileProgress(short Percent) = 0;
     virtual void CellsChanged(const plat::TRect& R) = 0;
-    // The grid's (virtual) calculation of one footer column, -1 for all.
-    virtual void CalcFooterColumn(int ACol) = 0;
+    // The grid's (virtual) calculation of every footer column.
+    virtual void CalcFooterColumns() = 0;
     // Raises the grid's own error (ZOdeVuzeViriz) with Message.
     [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
 

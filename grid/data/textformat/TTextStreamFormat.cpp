@@ -18,18 +18,17 @@ void TTextStreamFormat::SaveToStream(plat::TStream& Stream)
     TBlockTextWriter Writer(Stream, true);
     std::string& Out = Writer.Pending();
     AppendCountsLine(Out, Range.ColCount, Range.RowCount);
-    const int Cols = FHost.ColCount();
-    for (int C = 0; C < Cols; ++C) {
-        AppendWidthLine(Out, C, FHost.ColWidth(C));
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C) {
+        AppendWidthLine(Out, C.Index(), FHost.ColWidth(C));
         Writer.FlushWhenFull();
     }
 
-    FHost.ExportNotification(esExportStart, Range.StartRow);
+    FHost.ExportNotification(esExportStart, Range.StartRow.Index());
     std::string Value;
-    for (int R = Range.StartRow; R <= Range.EndRow; ++R) {
-        FHost.ExportNotification(esExportNextRow, R);
-        for (int C = Range.StartCol; C <= Range.EndCol; ++C) {
-            FHost.SaveCell(FHost.RealColIndex(C), R, Value);
+    for (TShownRow R = Range.StartRow; R <= Range.EndRow; ++R) {
+        FHost.ExportNotification(esExportNextRow, R.Index());
+        for (TShownCol C = Range.StartCol; C <= Range.EndCol; ++C) {
+            FHost.SaveCell(FHost.ToReal(C), R, Value);
             if (Value.empty())
                 continue;
             AppendCellLine(Out, C - Range.StartCol, R - Range.StartRow, Value);
@@ -46,28 +45,30 @@ void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
     const TSaveRange Range = TSaveRange::Of(FHost);
     // The fixed lines after the range were left out of the stream as those before it were: they
     // stand around the loaded block again, texts kept, or the grid's next save loses them.
-    const int LastCols = FHost.ColCount() - 1 - Range.EndCol;
-    const int LastRows = FHost.RowCount() - 1 - Range.EndRow;
+    const int LastCols = FHost.ColCount() - 1 - Range.EndCol.Index();
+    const int LastRows = FHost.RowCount() - 1 - Range.EndRow.Index();
     std::optional<TTextFormatCounts> Counts;
     if (Reader.HasUnit()) {
         const std::string Line = Reader.ReadLine();
         if (!Line.empty()) {
             Counts = ReadStreamCounts(Line);
-            if (Counts->Cols < 0 || Counts->Rows < 0 || Counts->Cols > plat::MaxGridCols - Range.StartCol - LastCols ||
-                Counts->Rows > plat::MaxGridRows - Range.StartRow - LastRows)
+            if (Counts->Cols < 0 || Counts->Rows < 0 ||
+                Counts->Cols > plat::MaxGridCols - Range.StartCol.Index() - LastCols ||
+                Counts->Rows > plat::MaxGridRows - Range.StartRow.Index() - LastRows)
                 FHost.RaiseGridError("Stream contains corrupt grid counts");
         }
     }
 
     RunImport(FHost, [&] {
         if (Counts) {
-            FHost.SetColCount(Counts->Cols + Range.StartCol + LastCols);
-            FHost.SetRowCount(Counts->Rows + Range.StartRow + LastRows);
+            FHost.SetColCount(Counts->Cols + Range.StartCol.Index() + LastCols);
+            FHost.SetRowCount(Counts->Rows + Range.StartRow.Index() + LastRows);
         }
         const int Cols = FHost.ColCount();
         const int Rows = FHost.RowCount();
         const bool MultiLine = FHost.Multilinecells();
-        FHost.ClearTexts({Range.StartCol, Range.StartRow, Cols - 1 - LastCols, Rows - 1 - LastRows});
+        FHost.ClearTexts(TShownCell{Range.StartCol, Range.StartRow},
+                         TShownCell{TShownCol(Cols - 1 - LastCols), TShownRow(Rows - 1 - LastRows)});
         while (Reader.HasUnit()) {
             const std::int64_t LineStart = Reader.Position();
             const std::string Line = Reader.ReadLine();
@@ -78,13 +79,14 @@ void TTextStreamFormat::LoadFromStream(plat::TStream& Stream)
             }
             if (Read.Kind == TTextFormatLine::lkWidth) {
                 if (Read.Col >= 0 && Read.Col < Cols && Read.WidthPx >= 0)
-                    FHost.SetColWidth(Read.Col, Read.WidthPx);
+                    FHost.SetColWidth(TShownCol(Read.Col), Read.WidthPx);
                 continue;
             }
-            const long long Col = static_cast<long long>(Read.Col) + Range.StartCol;
-            const long long Row = static_cast<long long>(Read.Row) + Range.StartRow;
+            // The stream's positions count from the save range's start.
+            const long long Col = static_cast<long long>(Read.Col) + Range.StartCol.Index();
+            const long long Row = static_cast<long long>(Read.Row) + Range.StartRow.Index();
             if (Read.Col >= 0 && Read.Row >= 0 && Col < Cols && Row < Rows)
-                FHost.LoadCell(FHost.RealColIndex(static_cast<int>(Col)), static_cast<int>(Row),
+                FHost.LoadCell(FHost.ToReal(TShownCol(static_cast<int>(Col))), TShownRow(static_cast<int>(Row)),
                                DecodeCellText(Read.Text, MultiLine));
         }
     });

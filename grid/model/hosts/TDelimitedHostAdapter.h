@@ -1,34 +1,52 @@
 #pragma once
 
 // How the grid answers the delimited, fixed-width and plain text files (TDelimitedHost,
-// grid/data/delimited/) beyond the answers several parts share (TGridAnswers.h).
+// grid/data/delimited/).
 
 #include "grid/data/delimited/TDelimitedHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
-#include <typeinfo>
+#include <string>
+#include <string_view>
 
 namespace skelda::grid {
 
-class TDelimitedHostAdapter final : public TGridAnswers<TDelimitedHost> {
+class TDelimitedHostAdapter final : public TDelimitedHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    char Delimiter() const override { return FGrid.GetDelimiter(); }
-    bool AlwaysQuotes() const override { return FGrid.GetAlwaysQuotes(); }
-    bool JavaCSV() const override { return FGrid.GetJavaCSV(); }
-    bool OemConvert() const override { return FGrid.GetOemConvert(); }
-    bool LoadFirstRow() const override { return FGrid.GetLoadFirstRow(); }
-    // A descendant of the grid may override LoadCell; only the grid's own stores and nothing else.
-    bool LoadCellHooked() const override
-    {
-        return static_cast<bool>(FGrid.OnLoadCell) || typeid(FGrid) != typeid(TVezEzuzorEvad);
-    }
-    void StoreLoadedText(int ACol, int ARow, std::string_view Text) override
-    {
-        FGrid.CellStore().AssignText(ACol, ARow, Text);
-    }
-    void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
+    void SetColCount(int AShownCount) override;
+    void SetRowCount(int Value) override;
+    void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) override;
+    bool FloatingFooterVisible() const override;
+    TShownCol SaveStartCol() const override;
+    TShownCol SaveEndCol() const override;
+    TShownRow SaveStartRow() const override;
+    TShownRow SaveEndRow() const override;
+    bool SaveFixedCells() const override;
+    bool SaveFixedCols() const override;
+    bool SaveFixedRows() const override;
+    bool SaveHiddenCells() const override;
+    bool Multilinecells() const override;
+    char Delimiter() const override;
+    bool QuoteEmptyCells() const override;
+    bool AlwaysQuotes() const override;
+    bool JavaCSV() const override;
+    bool OemConvert() const override;
+    bool LoadFirstRow() const override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    bool LoadCellHooked() const override;
+    void StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text) override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
+    void ImportNotification(TGridImportState AState, int ARow) override;
+    void FileProgress(short Percent) override;
+    void CellsChanged(const plat::TRect& R) override;
+    void CalcFooterColumns() override;
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
 };
 
 }  // namespace skelda::grid

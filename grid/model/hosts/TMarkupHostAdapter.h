@@ -1,26 +1,48 @@
 #pragma once
 
-// How the grid answers the HTML and XML files (TMarkupHost, grid/data/markup/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers the HTML and XML files (TMarkupHost, grid/data/markup/).
 
 #include "grid/data/markup/TMarkupHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/settings/THTMLSettings.h"
-#include "platform/graphics/TImageList.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TMarkupHostAdapter final : public TGridAnswers<TMarkupHost> {
+class TMarkupHostAdapter final : public TMarkupHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    const THTMLSettings& HTMLSettings() const override { return FGrid.HTMLSettings(); }
-    std::string XMLEncoding() const override { return FGrid.GetXMLEncoding(); }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override { return FGrid.GetCellGraphic(ACol, ARow); }
-    plat::TImageList* GridImages(int ACol, int ARow) override { return FGrid.GetGridImages(ACol, ARow); }
-    void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
+    void SetColCount(int AShownCount) override;
+    void SetRowCount(int Value) override;
+    TShownCol SaveStartCol() const override;
+    TShownCol SaveEndCol() const override;
+    TShownRow SaveStartRow() const override;
+    TShownRow SaveEndRow() const override;
+    bool SaveFixedCells() const override;
+    bool SaveFixedCols() const override;
+    bool SaveFixedRows() const override;
+    bool SaveHiddenCells() const override;
+    bool QuoteEmptyCells() const override;
+    const THTMLSettings& HTMLSettings() const override;
+    std::string XMLEncoding() const override;
+    bool URLShow() const override;
+    bool URLFull() const override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override;
+    plat::TImageList* GridImages(TRealCol ACol, TShownRow ARow) override;
+    void VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                          plat::TBrush& ABrush, bool WithSelection, bool Print, plat::TGridDrawState& AState) override;
+    plat::TColor GridColor() const override;
+    plat::TColor FixedColor() const override;
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
+    void ImportNotification(TGridImportState AState, int ARow) override;
+    void FileProgress(short Percent) override;
+    void CellsChanged(const plat::TRect& R) override;
+    void CalcFooterColumns() override;
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
 };
 
 }  // namespace skelda::grid

@@ -2,6 +2,9 @@
 
 #include "grid/model/hosts/TPersistenceHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TBands.h"
@@ -15,6 +18,19 @@
 #include <cstdint>
 
 namespace skelda::grid {
+
+int TPersistenceHostAdapter::ColWidthPx(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
+void TPersistenceHostAdapter::SetColWidthPx(TShownCol ACol, int WidthPx) { FGrid.SetColWidths(ACol.Index(), WidthPx); }
+int TPersistenceHostAdapter::DefaultColWidthPx() const { return FGrid.GetDefaultColWidth(); }
+void TPersistenceHostAdapter::SetDefaultColWidthPx(int WidthPx) { FGrid.SetDefaultColWidth(WidthPx); }
+void TPersistenceHostAdapter::HideColumn(TRealCol ACol) { FGrid.HideColumn(ACol.Index()); }
+void TPersistenceHostAdapter::UnHideColumnsAll() { FGrid.UnHideColumnsAll(); }
+TIntList& TPersistenceHostAdapter::ColumnOrder() { return *FState.ColumnOrder; }
+void TPersistenceHostAdapter::ResetColumnOrder() { FGrid.ResetColumnOrder(); }
+TColumnSize& TPersistenceHostAdapter::ColumnSize() { return FGrid.ColumnSize(); }
+bool TPersistenceHostAdapter::Designing() const { return FGrid.ComponentState().Contains(plat::csDesigning); }
+const TPrintSettings& TPersistenceHostAdapter::PrintSettings() const { return FGrid.PrintSettings(); }
+void TPersistenceHostAdapter::SetPrintSettings(const TPrintSettings& Value) { FGrid.SetPrintSettings(Value); }
 
 plat::TColor TPersistenceHostAdapter::VisualColor(TVisualColor Which) const
 {

@@ -1,23 +1,26 @@
 #pragma once
 
-// How the grid answers the stored settings (TPersistenceHost, grid/data/persistence/) beyond the
-// answers several parts share (TGridAnswers.h).
+// How the grid answers the stored settings (TPersistenceHost, grid/data/persistence/).
 
 #include "grid/data/persistence/TPersistenceHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/settings/TColumnSize.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 namespace skelda::grid {
 
-class TPersistenceHostAdapter final : public TGridAnswers<TPersistenceHost> {
+class TPersistenceHostAdapter final : public TPersistenceHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    int DefaultColWidthPx() const override { return FGrid.GetDefaultColWidth(); }
-    void SetDefaultColWidthPx(int WidthPx) override { FGrid.SetDefaultColWidth(WidthPx); }
-    void HideColumn(int ARealCol) override { FGrid.HideColumn(ARealCol); }
-    void ResetColumnOrder() override { FGrid.ResetColumnOrder(); }
-    TColumnSize& ColumnSize() override { return FGrid.ColumnSize(); }
+    int ColWidthPx(TShownCol ACol) const override;
+    void SetColWidthPx(TShownCol ACol, int WidthPx) override;
+    int DefaultColWidthPx() const override;
+    void SetDefaultColWidthPx(int WidthPx) override;
+    void HideColumn(TRealCol ACol) override;
+    void UnHideColumnsAll() override;
+    TIntList& ColumnOrder() override;
+    void ResetColumnOrder() override;
+    TColumnSize& ColumnSize() override;
+    bool Designing() const override;
     plat::TColor VisualColor(TVisualColor Which) const override;
     void SetVisualColor(TVisualColor Which, plat::TColor Value) override;
     bool VisualFlag(TVisualFlag Which) const override;
@@ -28,7 +31,8 @@ public:
     void SetVisualFont(TVisualFont Which, const plat::TFont& Value) override;
     int VisualChoice(TVisualChoice Which) const override;
     void SetVisualChoice(TVisualChoice Which, int Ordinal) override;
-    void SetPrintSettings(const TPrintSettings& Value) override { FGrid.SetPrintSettings(Value); }
+    const TPrintSettings& PrintSettings() const override;
+    void SetPrintSettings(const TPrintSettings& Value) override;
 };
 
 }  // namespace skelda::grid

@@ -1,46 +1,54 @@
 #pragma once
 
-// How the grid answers the printed cells (TPrintCellHost, grid/data/print/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers the printed cells (TPrintCellHost, grid/data/print/).
 
 #include "grid/data/print/TPrintCellHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/settings/TControlLook.h"
-#include "platform/graphics/TImageList.h"
-#include "platform/graphics/TPen.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TPrintCellHostAdapter final : public TGridAnswers<TPrintCellHost> {
+class TPrintCellHostAdapter final : public TPrintCellHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    std::string ReadCellText(int ARealCol, int ARow) override;
-    bool EnhTextSize() const override { return FGrid.GetEnhTextSize(); }
-    bool RightToLeftReading() const override { return FGrid.UseRightToLeftAlignment(); }
-    bool IsRotated(int ARealCol, int ARow, int& AngleDeg) const override
-    {
-        return FGrid.IsRotated(ARealCol, ARow, AngleDeg);
-    }
-    bool PrinterDriverFix() const override { return FGrid.GetPrinterDriverFix(); }
-    int PrinterOrientationAngle() override { return FGrid.GetPrinterOrientationAngle(); }
-    void CellPrintBorder(int ARealCol, int ARow, plat::TPen& APen, TCellBorders& Borders) override
-    {
-        FGrid.GetCellPrintBorder(ARealCol, ARow, APen, Borders);
-    }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override { return FGrid.GetCellGraphic(ACol, ARow); }
-    plat::TSize CellGraphicPrintSize(int ARealCol, int ARow, double Zoom, int RowHeightPx, int ColWidthPx) override
-    {
-        return FGrid.GetCellGraphicSizeEx(ARealCol, ARow, Zoom, RowHeightPx, ColWidthPx);
-    }
-    plat::TImageList* GridImages(int ACol, int ARow) override { return FGrid.GetGridImages(ACol, ARow); }
-    const TControlLook& ControlLook() const override { return FGrid.ControlLook(); }
-    void CustomCellPrintSize(plat::TCanvas& Canvas, int ARealCol, int ARow, plat::TPoint& ASize) override;
-    bool HasCustomCellSize() const override { return static_cast<bool>(FGrid.OnCustomCellSize); }
-    bool HasCustomCellDraw() const override { return static_cast<bool>(FGrid.OnCustomCellDraw); }
-    void CustomCellPrintDraw(plat::TCanvas& Canvas, int ARealCol, int ARow, const plat::TRect& Rect) override;
+    const TPrintSettings& PrintSettings() const override;
+    int ColWidthPx(TShownCol ACol) const override;
+    int RowHeightPx(TShownRow ARow) const override;
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override;
+    std::string ReadCellText(TRealCol ACol, TShownRow ARow) override;
+    std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override;
+    bool EnableHTML() const override;
+    bool WordWrap() const override;
+    bool Multilinecells() const override;
+    bool URLShow() const override;
+    bool URLFull() const override;
+    bool EnhTextSize() const override;
+    plat::TPoint XYOffset() const override;
+    bool RightToLeftReading() const override;
+    TGridHtmlRoles PrintHtmlRoles() override;
+    void VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                          plat::TBrush& ABrush, bool WithSelection, bool Print, plat::TGridDrawState& AState) override;
+    bool IsRotated(TRealCol ACol, TShownRow ARow, int& AngleDeg) const override;
+    bool PrinterDriverFix() const override;
+    int PrinterOrientationAngle() override;
+    void CellPrintBorder(TRealCol ACol, TShownRow ARow, plat::TPen& APen, TCellBorders& Borders) override;
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override;
+    plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) override;
+    plat::TSize CellGraphicPrintSize(TRealCol ACol, TShownRow ARow, double Zoom, int RowHeightPx,
+                                     int ColWidthPx) override;
+    plat::TImageList* GridImages(TRealCol ACol, TShownRow ARow) override;
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) override;
+    int CellIntValue(TRealCol ACol, TShownRow ARow) override;
+    double CellFloatValue(TRealCol ACol, TShownRow ARow) override;
+    const TControlLook& ControlLook() const override;
+    const TCellNode& CellNode() const override;
+    plat::TObject* GridObject() override;
+    void CustomCellPrintSize(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, plat::TPoint& ASize) override;
+    bool HasCustomCellSize() const override;
+    bool HasCustomCellDraw() const override;
+    void CustomCellPrintDraw(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, const plat::TRect& Rect) override;
 };
 
 }  // namespace skelda::grid

@@ -1,17 +1,42 @@
-// The grid's answers to printing (TPrintHost) that take more than a line.
-
 #include "grid/model/hosts/TPrintHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/settings/TMouseActions.h"
 #include "platform/graphics/TCanvasBackend.h"
+#include "platform/graphics/TPrinter.h"
 
 #include <string>
 
 namespace skelda::grid {
 
+const TPrintSettings& TPrintHostAdapter::PrintSettings() const { return FGrid.PrintSettings(); }
+int TPrintHostAdapter::ColWidthPx(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
+int TPrintHostAdapter::RowHeightPx(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }
+
 int TPrintHostAdapter::ScreenPixelsPerInch() const
 {
     return FGrid.Canvas().Backend().PixelsPerInch();
 }
+
+bool TPrintHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
+bool TPrintHostAdapter::DisjunctColSelect() const { return FState.MouseActions->GetDisjunctColSelect(); }
+
+// The grid keeps a row's flag by its real row where the selection persists through hidden rows.
+bool TPrintHostAdapter::RowSelected(TShownRow ARow) const
+{
+    const bool Persistent = FState.MouseActions->GetRowSelectPersistent();
+    return FGrid.GetRowSelect(Persistent ? ToReal(ARow).Index() : ARow.Index());
+}
+
+bool TPrintHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.GetColSelect(ACol.Index()); }
+
+void TPrintHostAdapter::ExportNotification(TGridExportState AState, int ARow)
+{
+    FGrid.ExportNotification(AState, ARow);
+}
+
+bool TPrintHostAdapter::HasPrintStart() const { return static_cast<bool>(FGrid.OnPrintStart); }
 
 void TPrintHostAdapter::PrintStart(int NrOfPages, int& FromPage, int& ToPage)
 {
@@ -25,17 +50,17 @@ void TPrintHostAdapter::PrintPage(plat::TCanvas& Canvas, int PageNr, int PageXSi
         FGrid.OnPrintPage(&FGrid, Canvas, PageNr, PageXSize, PageYSize);
 }
 
-void TPrintHostAdapter::PrintNewPage(int ARow, bool& NewPage)
+void TPrintHostAdapter::PrintNewPage(TShownRow ARow, bool& NewPage)
 {
     if (FGrid.OnPrintNewPage)
-        FGrid.OnPrintNewPage(&FGrid, ARow, NewPage);
+        FGrid.OnPrintNewPage(&FGrid, ARow.Index(), NewPage);
 }
 
-void TPrintHostAdapter::PrintPageDone(plat::TCanvas& Canvas, int LastRow, int LastRowOffset,
-                                      int LastPage, int PageXSize, int PageYSize)
+void TPrintHostAdapter::PrintPageDone(plat::TCanvas& Canvas, TShownRow ALastRow, int LastRowOffset, int LastPage,
+                                      int PageXSize, int PageYSize)
 {
     if (FGrid.OnPrintPageDone)
-        FGrid.OnPrintPageDone(&FGrid, Canvas, LastRow, LastRowOffset, LastPage, PageXSize, PageYSize);
+        FGrid.OnPrintPageDone(&FGrid, Canvas, ALastRow.Index(), LastRowOffset, LastPage, PageXSize, PageYSize);
 }
 
 void TPrintHostAdapter::PrintCancel(int PageNr, bool& Cancel)
@@ -44,16 +69,16 @@ void TPrintHostAdapter::PrintCancel(int PageNr, bool& Cancel)
         FGrid.OnPrintCancel(&FGrid, PageNr, Cancel);
 }
 
-void TPrintHostAdapter::PrintSetColumnWidth(int ACol, int& Width)
+void TPrintHostAdapter::PrintSetColumnWidth(TShownCol ACol, int& Width)
 {
     if (FGrid.OnPrintSetColumnWidth)
-        FGrid.OnPrintSetColumnWidth(&FGrid, ACol, Width);
+        FGrid.OnPrintSetColumnWidth(&FGrid, ACol.Index(), Width);
 }
 
-void TPrintHostAdapter::PrintSetRowHeight(int ARow, int& Height)
+void TPrintHostAdapter::PrintSetRowHeight(TShownRow ARow, int& Height)
 {
     if (FGrid.OnPrintSetRowHeight)
-        FGrid.OnPrintSetRowHeight(&FGrid, ARow, Height);
+        FGrid.OnPrintSetRowHeight(&FGrid, ARow.Index(), Height);
 }
 
 void TPrintHostAdapter::FitToPage(double& ScaleFactor, bool& Allow)

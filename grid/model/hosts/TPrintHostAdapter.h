@@ -1,32 +1,36 @@
 #pragma once
 
-// How the grid answers printing (TPrintHost, grid/data/print/) beyond the answers several parts
-// share (TGridAnswers.h).
+// How the grid answers printing (TPrintHost, grid/data/print/).
 
 #include "grid/data/print/TPrintHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "platform/graphics/TPrinter.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TPrintHostAdapter final : public TGridAnswers<TPrintHost> {
+class TPrintHostAdapter final : public TPrintHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
+    const TPrintSettings& PrintSettings() const override;
+    int ColWidthPx(TShownCol ACol) const override;
+    int RowHeightPx(TShownRow ARow) const override;
     int ScreenPixelsPerInch() const override;
-    bool RowSelected(int ARow) const override { return FGrid.GetRowSelect(ARow); }
-    bool ColSelected(int ACol) const override { return FGrid.GetColSelect(ACol); }
-    bool HasPrintStart() const override { return static_cast<bool>(FGrid.OnPrintStart); }
+    bool DisjunctRowSelect() const override;
+    bool DisjunctColSelect() const override;
+    bool RowSelected(TShownRow ARow) const override;
+    bool ColSelected(TShownCol ACol) const override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
+    bool HasPrintStart() const override;
     void PrintStart(int NrOfPages, int& FromPage, int& ToPage) override;
     void PrintPage(plat::TCanvas& Canvas, int PageNr, int PageXSize, int PageYSize) override;
-    void PrintNewPage(int ARow, bool& NewPage) override;
-    void PrintPageDone(plat::TCanvas& Canvas, int LastRow, int LastRowOffset, int LastPage, int PageXSize,
+    void PrintNewPage(TShownRow ARow, bool& NewPage) override;
+    void PrintPageDone(plat::TCanvas& Canvas, TShownRow ALastRow, int LastRowOffset, int LastPage, int PageXSize,
                        int PageYSize) override;
     void PrintCancel(int PageNr, bool& Cancel) override;
-    void PrintSetColumnWidth(int ACol, int& Width) override;
-    void PrintSetRowHeight(int ARow, int& Height) override;
+    void PrintSetColumnWidth(TShownCol ACol, int& Width) override;
+    void PrintSetRowHeight(TShownRow ARow, int& Height) override;
     void FitToPage(double& ScaleFactor, bool& Allow) override;
     void PrinterBeginDoc() override;
     void PrinterEndDoc() override;

@@ -1,12 +1,20 @@
-// The grid's answers to the printed page's header and footer (TPrintPageHost) that take more than a
-// line.
-
 #include "grid/model/hosts/TPrintPageHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/hosts/PrintHtmlRoles.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Environment.h"
 
 namespace skelda::grid {
+
+const TPrintSettings& TPrintPageHostAdapter::PrintSettings() const { return FGrid.PrintSettings(); }
+bool TPrintPageHostAdapter::EnableHTML() const { return FGrid.GetEnableHTML(); }
+TGridHtmlRoles TPrintPageHostAdapter::PrintHtmlRoles() { return grid::PrintHtmlRoles(FGrid); }
+
+void TPrintPageHostAdapter::PrintGetPageNum(int PageNum, int PageColNum, std::string& Text)
+{
+    FGrid.PrintGetPageNum(PageNum, PageColNum, Text);
+}
 
 plat::TDateTime TPrintPageHostAdapter::PrintNow() const
 {

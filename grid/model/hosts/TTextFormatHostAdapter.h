@@ -1,56 +1,65 @@
 #pragma once
 
 // How the grid answers the save range, the cell hooks and the text format (TTextFormatHost,
-// grid/data/textformat/) beyond the answers several parts share (TGridAnswers.h).
+// grid/data/textformat/).
 
 #include "grid/data/textformat/TTextFormatHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
-#include <utility>
 
 namespace skelda::grid {
 
-class TTextFormatHostAdapter final : public TGridAnswers<TTextFormatHost> {
+class TTextFormatHostAdapter final : public TTextFormatHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    int RealColumnWidth(int ARealCol) const override { return FGrid.RealColWidthPx(ARealCol); }
-    void SetRealColumnWidth(int ARealCol, int AWidthPx) override { FGrid.SetRealColWidthPx(ARealCol, AWidthPx); }
-    bool SaveVirtCells() const override { return FState.SaveVirtCells; }
-    bool SaveWithHTML() const override { return FState.SaveWithHTML; }
-    bool SaveWithRTF() const override { return FGrid.GetSaveWithRTF(); }
-    plat::TFont& FixedFont() override { return FGrid.FixedFont(); }
-    plat::TFont& ActiveCellFont() override { return FGrid.ActiveCellFont(); }
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    void ClearTexts(const plat::TGridRect& ADisplRange) override;
-    void ClearRealTexts(const plat::TGridRect& ARealRange) override;
-    bool CellCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State) override
-    {
-        return FGrid.GetCheckBoxState(ACol, ARealRow, State);
-    }
-    bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const override
-    {
-        return FGrid.TextBeforeHighlight(ACol, ARow, Text);
-    }
-    void SaveCellEvent(int ACol, int ARow, std::string& Value) override
-    {
-        if (FGrid.OnSaveCell)
-            FGrid.OnSaveCell(&FGrid, ACol, ARow, Value);
-    }
-    void LoadCellEvent(int ACol, int ARow, std::string& Value) override
-    {
-        if (FGrid.OnLoadCell)
-            FGrid.OnLoadCell(&FGrid, ACol, ARow, Value);
-    }
-    void SetRawText(int ACol, int ARow, std::string Value) override { FGrid.SetRawCell(ACol, ARow, std::move(Value)); }
-    void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
+    void SetColCount(int AShownCount) override;
+    void SetRowCount(int Value) override;
+    int ColWidth(TShownCol ACol) const override;
+    void SetColWidth(TShownCol ACol, int AWidthPx) override;
+    int ColWidth(TRealCol ACol) const override;
+    void SetColWidth(TRealCol ACol, int AWidthPx) override;
+    bool SaveFixedCells() const override;
+    bool SaveFixedCols() const override;
+    bool SaveFixedRows() const override;
+    bool SaveHiddenCells() const override;
+    bool SaveVirtCells() const override;
+    bool SaveWithHTML() const override;
+    bool SaveWithRTF() const override;
+    bool Multilinecells() const override;
+    bool IsDesigning() const override;
+    plat::TFont& FixedFont() override;
+    plat::TFont& ActiveCellFont() override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    void SetRawText(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override;
+    void ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight) override;
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override;
+    bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) override;
+    std::string CheckTrueText(TRealCol ACol, TShownRow ARow) override;
+    std::string CheckFalseText(TRealCol ACol, TShownRow ARow) override;
+    bool TextBeforeHighlight(TRealCol ACol, TShownRow ARow, std::string& Text) const override;
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
+    void ExportNotification(TGridExportState AState, int ARow) override;
+    void ImportNotification(TGridImportState AState, int ARow) override;
+    void SaveCellEvent(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    void LoadCellEvent(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    void FileProgress(short Percent) override;
+    void CellsChanged(const plat::TRect& R) override;
+    void CalcFooterColumns() override;
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
 
 private:
-    // Empties the stored texts of rows ARange.Top .. Bottom in the real columns ToRealCol gives,
-    // ascending, for the range's columns ARange.Left .. Right.
-    template <typename TToRealCol>
-    void ClearStoredTexts(const plat::TGridRect& ARange, TToRealCol ToRealCol);
+    // Empties the stored texts of the rows ATop .. ABottom in the columns AFirst .. ALast of one
+    // space, each at its real column.
+    template <class TCol>
+    void ClearStoredTexts(TCol AFirst, TCol ALast, TShownRow ATop, TShownRow ABottom);
+    TRealCol StoredCol(TShownCol ACol) const { return ToReal(ACol); }
+    static TRealCol StoredCol(TRealCol ACol) { return ACol; }
 };
 
 }  // namespace skelda::grid

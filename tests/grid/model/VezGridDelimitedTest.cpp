@@ -256,6 +256,20 @@ TEST_F(VezGridDelimitedTest, FixedWidthAndPlainText)
                                 "3 JA1\xDC        QRP             \r\n");
 }
 
+// Each column of the plain text is aligned as its own cells, also after a hidden column.
+TEST_F(VezGridDelimitedTest, PlainTextAlignsTheColumnsAfterAHiddenOneAsTheirCells)
+{
+    grid->HideColumn(1);
+    for (int R = 0; R < grid->GetRowCount(); ++R)
+        grid->SetCellAlignment(2, R, plat::taRightJustify);
+    const std::string Plain = folder.File("log-plain.txt");
+    grid->SaveToASCII(Plain, false);
+    EXPECT_EQ(ReadBytes(Plain), "    kHz Note            \r\n"
+                                "1 14074 strong, \"clean\" \r\n"
+                                "2  7074 two             \r\n"
+                                "3       QRP             \r\n");
+}
+
 TEST_F(VezGridDelimitedTest, ErrorsLeaveGridAndFileAsTheyWere)
 {
     const std::string Empty = folder.File("empty.csv");

@@ -63,6 +63,43 @@ TEST_F(VezGridMarkupTest, WritesTheTableWithItsLooksSpansAndLinks)
     EXPECT_EQ(Style.substr(0, Style.find('}')).find("background"), std::string::npos) << Style;
 }
 
+// A grid that hides a column writes the table of the same grid without it: merged blocks after,
+// around and from the hidden column span the columns they show in, with their base's text.
+TEST_F(VezGridMarkupTest, AGridHidingAColumnWritesTheTableWithoutIt)
+{
+    const auto Filled = [&](int Cols) {
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetFixedCols(0);
+        Grid->SetFixedRows(0);
+        Grid->SetColCount(Cols);
+        Grid->SetRowCount(4);
+        return Grid;
+    };
+    TVezEzuzorEvad* Hiding = Filled(5);
+    Hiding->SetCells(1, 0, "hidden");
+    Hiding->SetCells(2, 0, "after");
+    Hiding->MergeCells(2, 0, 2, 1);
+    Hiding->SetCells(0, 1, "around");
+    Hiding->MergeCells(0, 1, 3, 1);
+    Hiding->SetCells(1, 2, "from");
+    Hiding->MergeCells(1, 2, 3, 1);
+    for (int C = 0; C < 5; ++C)
+        Hiding->SetCells(C, 3, "cell " + std::to_string(C));
+    Hiding->HideColumn(1);
+
+    TVezEzuzorEvad* Without = Filled(4);
+    Without->SetCells(1, 0, "after");
+    Without->MergeCells(1, 0, 2, 1);
+    Without->SetCells(0, 1, "around");
+    Without->MergeCells(0, 1, 2, 1);
+    Without->SetCells(1, 2, "from");
+    Without->MergeCells(1, 2, 2, 1);
+    for (int C = 0; C < 4; ++C)
+        Without->SetCells(C, 3, "cell " + std::to_string(C == 0 ? 0 : C + 1));
+
+    EXPECT_EQ(Hiding->SaveToHTMLString(""), Without->SaveToHTMLString(""));
+}
+
 TEST_F(VezGridMarkupTest, XmlRoundTripsWithTheFieldNamesInTheHeaderRow)
 {
     const std::string File = folder.File("log.xml");

@@ -79,13 +79,14 @@ protected:
             for (int C = 0; C < Grid.GetColCount(); ++C)
                 Grid.SetCells(C, R, Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)]);
     }
+    // The texts of the cells as the grid shows them.
     static std::vector<Texts> Cells(TVezEzuzorEvad& Grid)
     {
         std::vector<Texts> Rows;
         for (int R = 0; R < Grid.GetRowCount(); ++R) {
             Texts& Row = Rows.emplace_back();
             for (int C = 0; C < Grid.GetColCount(); ++C)
-                Row.push_back(Grid.GetCells(C, R));
+                Row.push_back(Grid.GetCells(Grid.RealColIndex(C), R));
         }
         return Rows;
     }
@@ -103,6 +104,19 @@ TEST_F(VezGridOfficeTest, WorkbooksRoundTrip)
     EXPECT_EQ(Cells(*Loaded), Cells(*grid));
     EXPECT_EQ(Loaded->GetFixedCols(), grid->GetFixedCols());
     EXPECT_EQ(plat::TheScreen().GetCursor(), plat::crDefault);
+}
+
+// A sheet fills the columns the grid shows: a hidden column keeps its own texts.
+TEST_F(VezGridOfficeTest, ASheetFillsTheShownColumnsBesideAHiddenOne)
+{
+    const std::string File = folder.File("log.xlsx");
+    grid->SaveToXLS(File, true);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Fill(*Loaded, {{"a", "b", "kept", "c", "d"}, {"a", "b", "kept", "c", "d"}});
+    Loaded->HideColumn(2);
+    Loaded->LoadFromXLS(File);
+    EXPECT_EQ(Cells(*Loaded), Cells(*grid));
+    EXPECT_EQ(Loaded->GetCells(2, 0), "kept");
 }
 
 TEST_F(VezGridOfficeTest, ASheetGoesInBesideTheSheetsAWorkbookHolds)
@@ -193,6 +207,24 @@ TEST_F(VezGridOfficeTest, DatabaseTablesLoadBehindTheFixedLines)
     EXPECT_EQ(Loaded->GetCells(1, 0), "IDCol");
     EXPECT_EQ(Loaded->GetCells(6, 0), "ShortTextCol");
     EXPECT_EQ(Loaded->GetCells(6, 1), "Hello");
+}
+
+// The fields fill the columns the grid shows after its fixed one: a hidden column keeps its own
+// texts.
+TEST_F(VezGridOfficeTest, DatabaseFieldsFillTheShownColumnsBesideAHiddenOne)
+{
+    const std::string File = folder.File("DateTestDatabase.mdb");
+    std::filesystem::copy_file(DatabaseFixture("DateTestDatabase.mdb"), File);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->SetColCount(8);
+    Loaded->SetCells(3, 0, "kept");
+    Loaded->HideColumn(3);
+    Loaded->LoadFromMDBTable(File, "DateTest");
+    EXPECT_EQ(Loaded->GetColCount(), 7);
+    EXPECT_EQ(Loaded->GetCells(Loaded->RealColIndex(1), 0), "IDCol");
+    EXPECT_EQ(Loaded->GetCells(Loaded->RealColIndex(6), 0), "ShortTextCol");
+    EXPECT_EQ(Loaded->GetCells(Loaded->RealColIndex(6), 1), "Hello");
+    EXPECT_EQ(Loaded->GetCells(3, 0), "kept");
 }
 
 TEST_F(VezGridOfficeTest, WritesSampleFiles)

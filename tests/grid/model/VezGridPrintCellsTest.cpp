@@ -110,6 +110,67 @@ TEST_F(VezGridPrintCellsTest, TurnedTextFollowsThePrintersLandscapeTurnWithTheDr
     EXPECT_NE(std::string::npos, PrintedWith("\"turned\"")[0].find("orientation=-900"));
 }
 
+// A grid that hides a column prints as the same grid without it: a merged block after the hidden
+// column and one around it keep their places, widths and texts, also where texts wrap in the
+// columns' screen widths.
+TEST_F(VezGridPrintCellsTest, AGridHidingAColumnPrintsAsTheGridWithoutIt)
+{
+    const auto PagesOf = [&](TVezEzuzorEvad& Grid, bool Wrapped) {
+        Grid.SetWordWrap(Wrapped);
+        Grid.PrintSettings().SetNoAutoSize(Wrapped);
+        Grid.Print();
+        return printer.Printer().Pages();
+    };
+    const auto Filled = [&](int Cols) {
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetFixedCols(0);
+        Grid->SetFixedRows(0);
+        Grid->SetColCount(Cols);
+        Grid->SetRowCount(3);
+        return Grid;
+    };
+    TVezEzuzorEvad* Hiding = Filled(5);
+    for (int C = 0; C < 5; ++C)
+        Hiding->SetCells(C, 2, "cell " + std::to_string(C));
+    Hiding->SetCells(1, 0, "hidden");
+    Hiding->SetCells(2, 0, "after the hidden column");
+    Hiding->MergeCells(2, 0, 2, 1);
+    Hiding->SetCells(0, 1, "around the hidden column");
+    Hiding->MergeCells(0, 1, 3, 1);
+    Hiding->HideColumn(1);
+
+    TVezEzuzorEvad* Without = Filled(4);
+    for (int C = 0; C < 4; ++C)
+        Without->SetCells(C, 2, "cell " + std::to_string(C == 0 ? 0 : C + 1));
+    Without->SetCells(1, 0, "after the hidden column");
+    Without->MergeCells(1, 0, 2, 1);
+    Without->SetCells(0, 1, "around the hidden column");
+    Without->MergeCells(0, 1, 2, 1);
+
+    for (const bool Wrapped : {false, true}) {
+        SCOPED_TRACE(Wrapped ? "wrapped in the screen widths" : "measured widths");
+        EXPECT_EQ(PagesOf(*Hiding, Wrapped), PagesOf(*Without, Wrapped));
+    }
+}
+
+// A check box below a hidden row prints its own state.
+TEST_F(VezGridPrintCellsTest, ACheckBoxBelowAHiddenRowPrintsItsOwnState)
+{
+    grid->PrintSettings().SetPrintGraphics(true);
+    grid->SetRowCount(3);
+    for (int R = 0; R < 3; ++R)
+        grid->AddCheckBox(0, R, R == 2, false);
+    grid->HideRow(1);
+    grid->Print();
+    // "DrawFrameControl(<rect>,<type>,$<state>)": the boxes in the order of the rows.
+    const std::vector<std::vector<std::string>> Pages = printer.Printer().Pages();
+    std::vector<bool> Checked;
+    for (const std::string& Call : Pages.at(0))
+        if (Call.starts_with("DrawFrameControl("))
+            Checked.push_back((std::stoul(Call.substr(Call.rfind('$') + 1), nullptr, 16) & plat::DFCS_CHECKED) != 0);
+    EXPECT_EQ((std::vector<bool>{false, true}), Checked);
+}
+
 TEST_F(VezGridPrintCellsTest, BitmapsAreCopiedOverTheWholeRectangle)
 {
     plat::TBitmap Bitmap;

@@ -18,11 +18,12 @@ namespace skelda::grid::testing {
 
 using TBytes = std::vector<std::uint8_t>;
 
+// The cells from column Left to Right and row Top to Bottom (the fake hides none).
 inline TBytes SaveRect(FakeCellStreamGrid& Grid, int Left, int Top, int Right, int Bottom)
 {
     TCellStream Stream(Grid);
     plat::TMemoryStream Memory;
-    Stream.SaveRectToBinStream(plat::Rect(Left, Top, Right, Bottom), Memory);
+    Stream.SaveRectToBinStream({TRealCol(Left), TShownRow(Top)}, {TRealCol(Right), TShownRow(Bottom)}, Memory);
     return Memory.Bytes();
 }
 
@@ -36,7 +37,7 @@ inline std::unique_ptr<plat::TMemoryStream> MemoryOf(const TBytes& Bytes)
 
 inline void LoadAt(FakeCellStreamGrid& Grid, int ACol, int ARow, const TBytes& Bytes)
 {
-    TCellStream(Grid).LoadAtPointFromBinStream(plat::Point(ACol, ARow), *MemoryOf(Bytes));
+    TCellStream(Grid).LoadAtPointFromBinStream({TRealCol(ACol), TShownRow(ARow)}, *MemoryOf(Bytes));
 }
 
 inline void LoadWhole(FakeCellStreamGrid& Grid, const TBytes& Bytes)

@@ -147,8 +147,8 @@ TEST(CellStream, AWholeGridLoadWithoutFixedCellsSizesTheGridToHoldEveryCell)
 {
     FakeCellStreamGrid Source(5, 4);
     Source.Fill(5, 4);
-    Source.FixedC = 1;
-    Source.FixedR = 1;
+    Source.Fixed.X = 1;
+    Source.Fixed.Y = 1;
     Source.FixedCells = false;
     Source.Widths = {11, 12, 13, 14, 15};
     plat::TMemoryStream Memory;
@@ -187,7 +187,7 @@ TEST(CellStream, ASingleTrailingByteIsNotRead)
 
     FakeCellStreamGrid Target(2, 2);
     const auto Memory = MemoryOf(Bytes);
-    TCellStream(Target).LoadAtPointFromBinStream(plat::Point(0, 0), *Memory);
+    TCellStream(Target).LoadAtPointFromBinStream(TStoredCell{}, *Memory);
     EXPECT_EQ(Target.Row(1), (Strings{"0:1", "1:1"}));
     EXPECT_EQ(Memory->GetPosition(), static_cast<std::int64_t>(Size));
 
@@ -201,13 +201,13 @@ TEST(CellStream, ASingleTrailingByteIsNotRead)
 TEST(CellStream, TheWholeGridLoadCountsTheNodesAnew)
 {
     FakeCellStreamGrid Source(2, 4);
-    Source.FixedR = 1;
+    Source.Fixed.Y = 1;
     Source.Object(0, 1).SetCellType(ctNode);
     Source.Object(0, 3).SetCellType(ctNode);
     Source.Object(1, 2).SetCellType(ctNode);
 
     FakeCellStreamGrid Target(2, 4);
-    Target.FixedR = 1;
+    Target.Fixed.Y = 1;
     LoadWhole(Target, SaveRect(Source, 0, 0, 1, 3));
     EXPECT_EQ(Target.NodeRecounts, 1);
     EXPECT_EQ(Target.RepaintedCols, (std::vector<int>{0}));

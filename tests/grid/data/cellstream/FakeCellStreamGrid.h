@@ -4,6 +4,7 @@
 #include "grid/data/cellstream/TCellStreamHost.h"
 #include "grid/support/TCellGraphic.h"
 #include "tests/grid/data/FakeTextCells.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
 #include <memory>
@@ -15,17 +16,20 @@ namespace skelda::grid::testing {
 
 // A grid of texts, records and cell objects by (column, row) behind the cell stream's host, with
 // line sizes, and a record of what it is told: merges, clearing, node counts, repaints, notices
-// and progress. It hides no column (the string grid's tests cover hidden ones).
-class FakeCellStreamGrid final : public TCellStreamHost, public FakeTextCells {
+// and progress. It hides no column (the string grid's tests cover hidden ones): its columns and
+// rows are the same in both spaces.
+class FakeCellStreamGrid final : public TCellStreamHost, public TFakeGridLines, public FakeTextCells {
 public:
     using TMerge = std::tuple<int, int, int, int>;
 
-    FakeCellStreamGrid(int ACols, int ARows) { Size(ACols, ARows); }
+    FakeCellStreamGrid(int ACols, int ARows) : TFakeGridLines(0, 0, 0, 0) { Size(ACols, ARows); }
 
     void Size(int ACols, int ARows)
     {
         Cols = ACols;
         Rows = ARows;
+        HiddenCols.resize(static_cast<std::size_t>(ACols));
+        HiddenRows.resize(static_cast<std::size_t>(ARows));
         Widths.resize(static_cast<std::size_t>(ACols), 64);
         Heights.resize(static_cast<std::size_t>(ARows), 22);
     }
@@ -56,43 +60,49 @@ public:
         return It == Records.end() ? nullptr : It->second.get();
     }
 
-    int ColCount() const override { return Cols; }
-    int TotalColCount() const override { return Cols; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
-    void SetColCount(int ADisplCount) override { Size(ADisplCount, Rows); }
+    void SetColCount(int AShownCount) override { Size(AShownCount, Rows); }
     void SetRowCount(int Value) override { Size(Cols, Value); }
-    int RealColWidthPx(int ARealCol) const override { return Widths.at(static_cast<std::size_t>(ARealCol)); }
-    int RowHeightPx(int ARow) const override { return Heights.at(static_cast<std::size_t>(ARow)); }
-    void SetRealColWidthPx(int ARealCol, int WidthPx) override { Widths.at(static_cast<std::size_t>(ARealCol)) = WidthPx; }
-    void SetRowHeightPx(int ARow, int HeightPx) override { Heights.at(static_cast<std::size_t>(ARow)) = HeightPx; }
+    int ColWidthPx(TRealCol ACol) const override { return Widths.at(static_cast<std::size_t>(ACol.Index())); }
+    int RowHeightPx(TShownRow ARow) const override { return Heights.at(static_cast<std::size_t>(ARow.Index())); }
+    void SetColWidthPx(TRealCol ACol, int WidthPx) override { Widths.at(static_cast<std::size_t>(ACol.Index())) = WidthPx; }
+    void SetRowHeightPx(TShownRow ARow, int HeightPx) override
+    {
+        Heights.at(static_cast<std::size_t>(ARow.Index())) = HeightPx;
+    }
 
-    int SaveStartCol() const override { return FixedCells ? 0 : FixedC; }
-    int SaveEndCol() const override { return Cols - 1; }
-    int SaveStartRow() const override { return FixedCells ? 0 : FixedR; }
-    int SaveEndRow() const override { return Rows - 1; }
+    TShownCol SaveStartCol() const override { return TShownCol(FixedCells ? 0 : FixedCols()); }
+    TShownCol SaveEndCol() const override { return TShownCol(Cols - 1); }
+    TShownRow SaveStartRow() const override { return TShownRow(FixedCells ? 0 : FixedRows()); }
+    TShownRow SaveEndRow() const override { return TShownRow(Rows - 1); }
     bool SaveFixedCells() const override { return FixedCells; }
     std::int64_t GridID() const override { return 4711; }
 
-    std::string CellDisplayText(int ACol, int ARow) override { return Text(ACol, ARow); }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override { Texts[{ACol, ARow}] = Value; }
-    const TCellProperties* FindCellRecord(int ACol, int ARow) const override { return RecordAt(ACol, ARow); }
-    TCellProperties& CellRecord(int ACol, int ARow) override { return Record(ACol, ARow); }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override { return ObjectAt(ACol, ARow); }
-    TCellGraphic& NewCellGraphic(int ACol, int ARow) override
+    std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override { return Text(ACol.Index(), ARow.Index()); }
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        Objects[{ACol, ARow}].reset();
-        return Object(ACol, ARow);
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
+    }
+    const TCellProperties* FindCellRecord(TRealCol ACol, TShownRow ARow) const override
+    {
+        return RecordAt(ACol.Index(), ARow.Index());
+    }
+    TCellProperties& CellRecord(TRealCol ACol, TShownRow ARow) override { return Record(ACol.Index(), ARow.Index()); }
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override
+    {
+        return ObjectAt(ACol.Index(), ARow.Index());
+    }
+    TCellGraphic& NewCellGraphic(TRealCol ACol, TShownRow ARow) override
+    {
+        Objects[{ACol.Index(), ARow.Index()}].reset();
+        return Object(ACol.Index(), ARow.Index());
     }
     TImageChangeEvent ImageChangeHandler() override
     {
         return [this](plat::TObject*, int ACol, int ARow) { ImageChanges.push_back({ACol, ARow}); };
     }
-    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override
+    bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override
     {
-        Merges.emplace_back(ACol, ARow, SpanX, SpanY);
+        Merges.emplace_back(ACol.Index(), ARow.Index(), SpanX, SpanY);
         return true;
     }
     void Clear() override
@@ -103,12 +113,10 @@ public:
         Objects.clear();
     }
     void NodesChanged() override { ++NodeRecounts; }
-    void RepaintCol(int ACol) override { RepaintedCols.push_back(ACol); }
+    void RepaintCol(TShownCol ACol) override { RepaintedCols.push_back(ACol.Index()); }
     void ExportNotification(TGridExportState AState, int ARow) override { Notices.push_back({AState, ARow}); }
     void FileProgress(short Percent) override { Progress.push_back(Percent); }
 
-    int FixedC = 0;
-    int FixedR = 0;
     bool FixedCells = true;
     std::vector<int> Widths;
     std::vector<int> Heights;

@@ -3,6 +3,7 @@
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/data/delimited/TDelimitedText.h"
 #include "tests/grid/data/FakeTextCells.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <map>
@@ -19,21 +20,24 @@ struct TDelimitedGridError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A grid of texts by (column, row) behind the delimited files' host, without hidden columns,
-// which records how often it is resized and what it is told.
-class FakeDelimitedGrid final : public TDelimitedHost, public FakeTextCells {
+// A grid of texts by (column, row) behind the delimited files' host, without hidden lines, so
+// that its columns and rows are the same in both spaces, which records how often it is resized
+// and what it is told. Its fixed lines are the lines' (TFakeGridLines), none to begin with.
+class FakeDelimitedGrid final : public TDelimitedHost, public TFakeGridLines, public FakeTextCells {
 public:
+    FakeDelimitedGrid() : TFakeGridLines(0, 0, 0, 0) {}
+
+    // The counts are the texts' (FakeTextCells), which the tests set.
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
-    int FixedFooters() const override { return Footers; }
+    int TotalColCount() const override { return Cols; }
+    int TotalRowCount() const override { return Rows; }
     int NumHiddenColumns() const override { return 0; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    void SetColCount(int ACount) override
+    int NumHiddenRows() const override { return 0; }
+    void SetColCount(int AShownCount) override
     {
         ++ColCountSets;
-        Cols = ACount;
+        Cols = AShownCount;
     }
     // As the grid does, a shown floating footer's row stays the last.
     void SetRowCount(int Value) override
@@ -42,24 +46,25 @@ public:
         const int OldLast = Rows - 1;
         Rows = Value;
         if (FooterShown && OldLast >= 0 && OldLast != Rows - 1)
-            ExchangeStoredRows(OldLast, Rows - 1);
+            ExchangeStoredRows(TShownRow(OldLast), TShownRow(Rows - 1));
     }
-    void ExchangeStoredRows(int ARow1, int ARow2) override
+    void ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2) override
     {
+        const int Row1 = ARow1.Index();
+        const int Row2 = ARow2.Index();
         std::map<TCell, std::string> Moved;
         for (auto& [Cell, Text] : Texts)
-            if (Cell.second == ARow1 || Cell.second == ARow2)
-                Moved[{Cell.first, Cell.second == ARow1 ? ARow2 : ARow1}] = std::move(Text);
-        std::erase_if(
-            Texts, [&](const auto& Item) { return Item.first.second == ARow1 || Item.first.second == ARow2; });
+            if (Cell.second == Row1 || Cell.second == Row2)
+                Moved[{Cell.first, Cell.second == Row1 ? Row2 : Row1}] = std::move(Text);
+        std::erase_if(Texts, [&](const auto& Item) { return Item.first.second == Row1 || Item.first.second == Row2; });
         Texts.merge(Moved);
     }
     bool FloatingFooterVisible() const override { return FooterShown; }
 
-    int SaveStartCol() const override { return FixedCells || FixedColsToo ? 0 : FixedC; }
-    int SaveEndCol() const override { return Cols - 1; }
-    int SaveStartRow() const override { return FixedCells || FixedRowsToo ? 0 : FixedR; }
-    int SaveEndRow() const override { return Rows - 1 - (FixedCells || FixedRowsToo ? 0 : Footers); }
+    TShownCol SaveStartCol() const override { return TShownCol(FixedCells || FixedColsToo ? 0 : FixedCols()); }
+    TShownCol SaveEndCol() const override { return TShownCol(Cols - 1); }
+    TShownRow SaveStartRow() const override { return TShownRow(FixedCells || FixedRowsToo ? 0 : FixedRows()); }
+    TShownRow SaveEndRow() const override { return TShownRow(Rows - 1 - (FixedCells || FixedRowsToo ? 0 : Footers)); }
     bool SaveFixedCells() const override { return FixedCells; }
     bool SaveFixedCols() const override { return FixedColsToo; }
     bool SaveFixedRows() const override { return FixedRowsToo; }
@@ -72,40 +77,43 @@ public:
     bool OemConvert() const override { return Oem; }
     bool LoadFirstRow() const override { return FirstRow; }
 
-    const std::string& RawText(int ACol, int ARow) const override { return Text(ACol, ARow); }
-    void SetRawText(int ACol, int ARow, const std::string& Value) override { Texts[{ACol, ARow}] = Value; }
-    plat::TAlignment CellHAlignment(int ACol, int /*ARow*/) override
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override { return Text(ACol.Index(), ARow.Index()); }
+    void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        const auto It = Alignments.find(ACol);
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
+    }
+    plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow /*ARow*/) override
+    {
+        const auto It = Alignments.find(ACol.Index());
         return It == Alignments.end() ? plat::taLeftJustify : It->second;
     }
 
-    void SaveCell(int ACol, int ARow, std::string& Value) override
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override
     {
         if (OnSave)
-            OnSave(ACol, ARow);
+            OnSave(ACol.Index(), ARow.Index());
         Value = RawText(ACol, ARow);
     }
-    void LoadCell(int ACol, int ARow, std::string Value) override
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
-        if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows)
+        if (ACol.Index() < 0 || ACol.Index() >= Cols || ARow.Index() < 0 || ARow.Index() >= Rows)
             throw TDelimitedGridError("a cell stored outside the grid");
         ++CellsLoaded;
-        Texts[{ACol, ARow}] = std::move(Value);
+        Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
     bool LoadCellHooked() const override { return true; }
-    void StoreLoadedText(int ACol, int ARow, std::string_view Text) override { Texts[{ACol, ARow}] = Text; }
+    void StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text) override
+    {
+        Texts[{ACol.Index(), ARow.Index()}] = Text;
+    }
     void ExportNotification(TGridExportState AState, int /*ARow*/) override { Exports.push_back(AState); }
     void ImportNotification(TGridImportState AState, int /*ARow*/) override { Imports.push_back(AState); }
 
     void FileProgress(short Percent) override { Progress.push_back(Percent); }
     void CellsChanged(const plat::TRect& R) override { Changed.push_back(R); }
-    void CalcFooterColumn(int /*ACol*/) override { ++FooterCalcs; }
+    void CalcFooterColumns() override { ++FooterCalcs; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw TDelimitedGridError(Message); }
 
-    int FixedC = 0;
-    int FixedR = 0;
-    int Footers = 0;
     bool FooterShown = false;
     bool FixedCells = true;
     bool FixedColsToo = false;
@@ -117,7 +125,9 @@ public:
     bool Java = false;
     bool Oem = false;
     bool FirstRow = true;
+    // By real column.
     std::map<int, plat::TAlignment> Alignments;
+    // By real column and shown row.
     std::function<void(int ACol, int ARow)> OnSave;
 
     int ColCountSets = 0;

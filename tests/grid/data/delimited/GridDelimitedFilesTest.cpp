@@ -151,8 +151,8 @@ TEST(GridCsvFile, GrowsColumnsAndStartsAtTheSaveRange)
     WriteBytes(File, "a|b|c\r\n");
     FakeDelimitedGrid Grid;
     Grid.Fill(2, 3);
-    Grid.FixedC = 1;
-    Grid.FixedR = 1;
+    Grid.Fixed.X = 1;
+    Grid.Fixed.Y = 1;
     Grid.FixedCells = false;
     Grid.Files.Csv.LoadFromCSV(File, 0);
 
@@ -188,7 +188,7 @@ TEST(GridCsvFile, AHeaderAloneLeavesNoDataRows)
     WriteBytes(File, "Call,Band\r\n");
     FakeDelimitedGrid Grid;
     Grid.Fill(2, 6);
-    Grid.FixedR = 1;
+    Grid.Fixed.Y = 1;
     Grid.FixedCells = false;
     Grid.Footers = 1;
     Grid.FirstRow = false;
@@ -470,7 +470,7 @@ TEST(GridPlainTextFile, AlignsColumnsAndPutsFurtherLinesUnderTheirColumn)
     FakeDelimitedGrid Grid;
     Grid.Cols = 3;
     Grid.Rows = 3;
-    Grid.FixedR = 1;
+    Grid.Fixed.Y = 1;
     Grid.MultiLine = true;
     Grid.Alignments[1] = plat::taRightJustify;
     Grid.SetRow(0, {"Call", "kHz", "Note"});

@@ -5,6 +5,7 @@
 #include "grid/settings/THTMLSettings.h"
 #include "grid/support/TCellGraphic.h"
 #include "tests/grid/data/FakeTextCells.h"
+#include "tests/grid/support/FakeGridLines.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 
@@ -26,21 +27,21 @@ struct TMarkupGridError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A grid of texts by (column, row) behind the markup host, without hidden columns: one look for
-// every cell (a font, a colour per cell when set), merged blocks, cell objects and an image
-// list, and a record of what it is told.
-class FakeMarkupGrid final : public TMarkupHost, public FakeTextCells {
+// A grid of texts by (column, row) behind the markup host, without hidden lines, so that its
+// columns and rows are the same in both spaces: one look for every cell (a font, a colour per cell
+// when set), merged blocks (the lines', TFakeGridLines), cell objects and an image list, and a
+// record of what it is told. Its fixed lines are the lines', none to begin with.
+class FakeMarkupGrid final : public TMarkupHost, public TFakeGridLines, public FakeTextCells {
 public:
-    FakeMarkupGrid() { Font.SetName("Arial"); Font.SetSize(10); Font.SetColor(plat::clBlack); }
+    FakeMarkupGrid() : TFakeGridLines(0, 0, 0, 0)
+    {
+        Font.SetName("Arial");
+        Font.SetSize(10);
+        Font.SetColor(plat::clBlack);
+    }
 
     // Merges Cols x Rows cells from (ACol, ARow).
-    void Merge(int ACol, int ARow, int ACols, int ARows)
-    {
-        for (int C = ACol; C < ACol + ACols; ++C)
-            for (int R = ARow; R < ARow + ARows; ++R)
-                Bases[{C, R}] = {ACol, ARow};
-        Spans[{ACol, ARow}] = {ACols - 1, ARows - 1};
-    }
+    void Merge(int ACol, int ARow, int ACols, int ARows) { Blocks[{ACol, ARow}] = {ACols - 1, ARows - 1}; }
     TCellGraphic& Object(int ACol, int ARow)
     {
         auto& Slot = Objects[{ACol, ARow}];
@@ -49,16 +50,17 @@ public:
         return *Slot;
     }
 
+    // The counts are the texts' (FakeTextCells), which the tests set.
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
+    int TotalColCount() const override { return Cols; }
+    int TotalRowCount() const override { return Rows; }
     int NumHiddenColumns() const override { return 0; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    void SetColCount(int ACount) override
+    int NumHiddenRows() const override { return 0; }
+    void SetColCount(int AShownCount) override
     {
         ++ColCountSets;
-        Cols = ACount;
+        Cols = AShownCount;
     }
     void SetRowCount(int Value) override
     {
@@ -66,10 +68,10 @@ public:
         Rows = Value;
     }
 
-    int SaveStartCol() const override { return FixedCells || FixedColsToo ? 0 : FixedC; }
-    int SaveEndCol() const override { return Cols - 1; }
-    int SaveStartRow() const override { return FixedCells || FixedRowsToo ? 0 : FixedR; }
-    int SaveEndRow() const override { return Rows - 1; }
+    TShownCol SaveStartCol() const override { return TShownCol(FixedCells || FixedColsToo ? 0 : FixedCols()); }
+    TShownCol SaveEndCol() const override { return TShownCol(Cols - 1); }
+    TShownRow SaveStartRow() const override { return TShownRow(FixedCells || FixedRowsToo ? 0 : FixedRows()); }
+    TShownRow SaveEndRow() const override { return TShownRow(Rows - 1); }
     bool SaveFixedCells() const override { return FixedCells; }
     bool SaveFixedCols() const override { return FixedColsToo; }
     bool SaveFixedRows() const override { return FixedRowsToo; }
@@ -80,54 +82,42 @@ public:
     bool URLShow() const override { return UrlShow; }
     bool URLFull() const override { return UrlFull; }
 
-    const std::string& RawText(int ACol, int ARow) const override { return Text(ACol, ARow); }
-    plat::TPoint CellSpan(int ACol, int ARow) const override
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override { return Text(ACol.Index(), ARow.Index()); }
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override
     {
-        const auto It = Spans.find({ACol, ARow});
-        return It == Spans.end() ? plat::TPoint{0, 0} : plat::TPoint{It->second.first, It->second.second};
-    }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
-    {
-        const auto It = Bases.find({ACol, ARow});
-        return It == Bases.end() ? plat::TPoint{ACol, ARow} : plat::TPoint{It->second.first, It->second.second};
-    }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override
-    {
-        const auto It = Objects.find({ACol, ARow});
+        const auto It = Objects.find({ACol.Index(), ARow.Index()});
         return It == Objects.end() ? nullptr : It->second.get();
     }
-    plat::TImageList* GridImages(int, int) override { return Images; }
-    void VisualProperties(int ACol, int ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
-                          plat::TBrush& ABrush, bool, bool, bool, plat::TGridDrawState&) override
+    plat::TImageList* GridImages(TRealCol, TShownRow) override { return Images; }
+    void VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                          plat::TBrush& ABrush, bool, bool, plat::TGridDrawState&) override
     {
         AFont.Assign(Font);
-        const bool Fixed = ACol < FixedC || ARow < FixedR;
-        const auto It = Colors.find({ACol, ARow});
+        const bool Fixed = ACol.Index() < FixedCols() || ARow.Index() < FixedRows();
+        const auto It = Colors.find({ACol.Index(), ARow.Index()});
         ABrush.SetColor(It != Colors.end() ? It->second : Fixed ? FixedColor() : GridColor());
         Visual.WordWrap = WordWrap;
-        Visual.HAlign = ACol == RightAlignedCol ? plat::taRightJustify : plat::taLeftJustify;
+        Visual.HAlign = ACol.Index() == RightAlignedCol ? plat::taRightJustify : plat::taLeftJustify;
         Visual.VAlign = vtaTop;
     }
     plat::TColor GridColor() const override { return plat::clWindow; }
     plat::TColor FixedColor() const override { return 0xE0E0E0; }
 
-    void SaveCell(int ACol, int ARow, std::string& Value) override { Value = RawText(ACol, ARow); }
-    void LoadCell(int ACol, int ARow, std::string Value) override
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override { Value = RawText(ACol, ARow); }
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
-        if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows)
+        if (ACol.Index() < 0 || ACol.Index() >= Cols || ARow.Index() < 0 || ARow.Index() >= Rows)
             throw TMarkupGridError("a cell stored outside the grid");
         ++CellsLoaded;
-        Texts[{ACol, ARow}] = std::move(Value);
+        Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
     void ExportNotification(TGridExportState AState, int) override { Exports.push_back(AState); }
     void ImportNotification(TGridImportState AState, int) override { Imports.push_back(AState); }
     void FileProgress(short Percent) override { Progress.push_back(Percent); }
     void CellsChanged(const plat::TRect& R) override { Changed.push_back(R); }
-    void CalcFooterColumn(int) override { ++FooterCalcs; }
+    void CalcFooterColumns() override { ++FooterCalcs; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw TMarkupGridError(Message); }
 
-    int FixedC = 0;
-    int FixedR = 0;
     bool FixedCells = true;
     bool FixedColsToo = false;
     bool FixedRowsToo = false;
@@ -135,14 +125,12 @@ public:
     bool UrlShow = false;
     bool UrlFull = false;
     bool WordWrap = false;
-    int RightAlignedCol = -1;
+    int RightAlignedCol = -1;  // a real column
     std::string Encoding = "ISO-8859-1";
     THTMLSettings Html;
     plat::TFont Font;
     plat::TImageList* Images = nullptr;
     std::map<TCell, plat::TColor> Colors;
-    std::map<TCell, TCell> Bases;
-    std::map<TCell, TCell> Spans;
     std::map<TCell, std::unique_ptr<TCellGraphic>> Objects;
 
     int ColCountSets = 0;

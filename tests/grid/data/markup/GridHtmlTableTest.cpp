@@ -36,7 +36,7 @@ void MakeLog(FakeMarkupGrid& Grid)
 {
     Grid.Cols = 2;
     Grid.Rows = 2;
-    Grid.FixedR = 1;
+    Grid.Fixed.Y = 1;
     Grid.SetRow(0, {"Call", "kHz"});
     Grid.SetRow(1, {"DL1AB", ""});
 }
@@ -83,7 +83,7 @@ TEST(GridHtmlTable, WritesTheSettingsIntoTheTable)
 {
     FakeMarkupGrid Grid;
     MakeLog(Grid);
-    Grid.FixedR = 0;
+    Grid.Fixed.Y = 0;
     Grid.Html.SetPrefixTag("<h1>Log</h1>");
     Grid.Html.SetSuffixTag("<p>end</p>");
     Grid.Html.SetSummary("QSOs");
@@ -249,7 +249,7 @@ TEST(GridHtmlTable, WritesEveryVariantSafeAndXhtmlWellFormed)
         FakeMarkupGrid Grid;
         Grid.Cols = static_cast<int>(Cells.size());
         Grid.Rows = 2;
-        Grid.FixedR = 1;
+        Grid.Fixed.Y = 1;
         Grid.SetRow(0, Cells);
         Grid.SetRow(1, Cells);
         Grid.Html.SetXHTML(XHTML);

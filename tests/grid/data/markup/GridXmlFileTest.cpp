@@ -192,7 +192,7 @@ TEST(GridXmlFile, WritesNamesInTheEncodingAndRefusesWhatItCannotHold)
         Grid.Markup.Xml.SaveToXML(File, "list", "rec", &Names, false);
         EXPECT_EQ(XmlFault(File), "");
         FakeMarkupGrid Loaded;
-        Loaded.FixedR = 1;
+        Loaded.Fixed.Y = 1;
         Loaded.Markup.Xml.LoadFromXML(File, false, true);
         EXPECT_EQ(Loaded.Row(0), (Texts{"call", Case.Name}));
         EXPECT_EQ(Loaded.Row(1), (Texts{"DL1AB", "\xC3\xA9"}));
@@ -221,7 +221,7 @@ TEST(GridXmlFile, ReadsEmptyCellsBackAndTellsItsProgress)
     FakeMarkupGrid Grid;
     Grid.Cols = 2;
     Grid.Rows = 5;
-    Grid.FixedR = 1;
+    Grid.Fixed.Y = 1;
     Grid.FixedCells = false;
     for (int R = 0; R < 5; ++R)
         Grid.SetRow(R, {"a" + std::to_string(R), ""});
@@ -229,7 +229,7 @@ TEST(GridXmlFile, ReadsEmptyCellsBackAndTellsItsProgress)
     EXPECT_EQ(Grid.Progress, (std::vector<short>{0, 33, 67, 100}));
 
     FakeMarkupGrid Loaded;
-    Loaded.FixedR = 1;
+    Loaded.Fixed.Y = 1;
     Loaded.FixedCells = false;
     Loaded.Texts[{1, 2}] = "old";
     Loaded.Markup.Xml.LoadFromXML(File, false, false);
@@ -277,7 +277,7 @@ TEST(GridXmlFile, PlacesTheRecordsAsDocumented)
         const std::string File = Folder.File("in.xml");
         WriteBytes(File, Case.Xml);
         FakeMarkupGrid Grid;
-        Grid.FixedR = Case.LoadFieldDescr ? 1 : 0;
+        Grid.Fixed.Y = Case.LoadFieldDescr ? 1 : 0;
         Grid.Markup.Xml.LoadFromXML(File, Case.LevelToRow, Case.LoadFieldDescr);
         ASSERT_EQ(Grid.Rows, static_cast<int>(Case.Rows.size()));
         for (int R = 0; R < Grid.Rows; ++R)

@@ -4,6 +4,7 @@
 #include "grid/data/office/TOfficeHost.h"
 #include "tests/grid/data/FakeTextCells.h"
 #include "tests/grid/data/office/RecordingOfficeServers.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
 #include <stdexcept>
@@ -18,63 +19,70 @@ struct TOfficeGridError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A grid of texts by (column, row) behind the office exchange's host, without hidden columns,
-// with recording office programs; it keeps what it is told and the cursors it shows.
-class FakeOfficeGrid final : public TOfficeHost, public FakeTextCells {
+// A grid of texts by (column, row) behind the office exchange's host, without hidden lines, so
+// that its columns and rows are the same in both spaces, with recording office programs; it
+// keeps what it is told and the cursors it shows. Its fixed lines are the lines'
+// (TFakeGridLines), none to begin with.
+class FakeOfficeGrid final : public TOfficeHost, public TFakeGridLines, public FakeTextCells {
 public:
     IOfficeServers& OfficeServers() override { return Servers; }
 
-    FakeOfficeGrid()
+    FakeOfficeGrid() : TFakeGridLines(0, 0, 0, 0)
     {
         Cols = 1;
         Rows = 1;
     }
 
+    // The counts are the texts' (FakeTextCells), which the tests set.
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
+    int TotalColCount() const override { return Cols; }
+    int TotalRowCount() const override { return Rows; }
+    int NumHiddenColumns() const override { return 0; }
+    int NumHiddenRows() const override { return 0; }
     // As the grid does, a count at or below the fixed lines takes them down to one less.
-    void SetColCount(int ACount) override
+    void SetColCount(int AShownCount) override
     {
-        Cols = ACount;
-        if (FixedC >= Cols)
-            FixedC = Cols - 1;
+        Cols = AShownCount;
+        if (Fixed.X >= Cols)
+            Fixed.X = Cols - 1;
     }
     void SetRowCount(int Value) override
     {
         Rows = Value;
-        if (FixedR >= Rows)
-            FixedR = Rows - 1;
+        if (Fixed.Y >= Rows)
+            Fixed.Y = Rows - 1;
     }
-    void SetFixedCols(int Value) override { FixedC = Value; }
-    void SetFixedRows(int Value) override { FixedR = Value; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
+    void SetFixedCols(int Value) override { Fixed.X = Value; }
+    void SetFixedRows(int Value) override { Fixed.Y = Value; }
 
-    int SaveStartCol() const override { return FixedCells || FixedColsToo ? 0 : FixedC; }
-    int SaveStartRow() const override { return FixedCells || FixedRowsToo ? 0 : FixedR; }
+    TShownCol SaveStartCol() const override { return TShownCol(FixedCells || FixedColsToo ? 0 : Fixed.X); }
+    TShownRow SaveStartRow() const override { return TShownRow(FixedCells || FixedRowsToo ? 0 : Fixed.Y); }
     bool SaveFixedCells() const override { return FixedCells; }
     bool SaveFixedCols() const override { return FixedColsToo; }
     bool SaveFixedRows() const override { return FixedRowsToo; }
 
-    void SetCellText(int ACol, int ARow, const std::string& Value) override { Texts[{ACol, ARow}] = Value; }
-    void SaveCell(int ACol, int ARow, std::string& Value) override { Value = Text(ACol, ARow); }
-    void LoadCell(int ACol, int ARow, std::string Value) override
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        if (ACol < 0 || ACol >= Cols || ARow < 0 || ARow >= Rows)
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
+    }
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override { Value = Text(ACol.Index(), ARow.Index()); }
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
+    {
+        if (ACol.Index() < 0 || ACol.Index() >= Cols || ARow.Index() < 0 || ARow.Index() >= Rows)
             throw TOfficeGridError("a cell stored outside the grid");
-        Texts[{ACol, ARow}] = std::move(Value);
+        Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
     void ExportNotification(TGridExportState AState, int ARow) override { Exports.emplace_back(AState, ARow); }
-    plat::TAlignment CellHAlignment(int ACol, int /*ARow*/) override
+    plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow /*ARow*/) override
     {
-        const auto It = Alignments.find(ACol);
+        const auto It = Alignments.find(ACol.Index());
         return It == Alignments.end() ? plat::taLeftJustify : It->second;
     }
     std::string WindowText() const override { return Caption; }
 
     void CellsChanged(const plat::TRect& R) override { Changed.push_back(R); }
-    void CalcFooterColumn(int /*ACol*/) override { ++FooterCalcs; }
+    void CalcFooterColumns() override { ++FooterCalcs; }
     plat::TCursor ScreenCursor() const override { return Cursor; }
     void SetScreenCursor(plat::TCursor Value) override
     {
@@ -83,13 +91,11 @@ public:
     }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw TOfficeGridError(Message); }
 
-    int FixedC = 0;
-    int FixedR = 0;
     bool FixedCells = true;
     bool FixedColsToo = false;
     bool FixedRowsToo = false;
     std::string Caption;
-    std::map<int, plat::TAlignment> Alignments;
+    std::map<int, plat::TAlignment> Alignments;  // by real column
     // Something other than crDefault, so that a cursor put back is told from one reset.
     plat::TCursor Cursor = plat::crCross;
 

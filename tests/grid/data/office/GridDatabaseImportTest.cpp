@@ -32,7 +32,7 @@ TEST(GridDatabaseImport, FieldsGoBehindTheFixedLinesWithTheirNamesInTheLastFixed
 {
     FakeOfficeGrid Grid;
     Grid.Fill(2, 2);
-    Grid.FixedC = Grid.FixedR = 1;
+    Grid.Fixed = {1, 1};
     ScriptContacts(Grid);
     Grid.Office.Database.LoadFromMDBTable("log.mdb", "Contacts");
 
@@ -123,7 +123,7 @@ TEST(GridDatabaseImport, AFailedReadLeavesTheGridAsItWasAndClosesWhatWasOpened)
         SCOPED_TRACE(Case.Failing);
         FakeOfficeGrid Grid;
         Grid.Fill(2, 2);
-        Grid.FixedR = 1;
+        Grid.Fixed.Y = 1;
         const auto Before = Grid.Texts;
         ScriptContacts(Grid);
         Grid.Servers.FailFrom(Case.Failing, Case.Nth);

@@ -102,15 +102,15 @@ TEST(GridWorkbook, UsedRangesSizeTheGridFromTheSaveRangesFirstCell)
         SCOPED_TRACE(Case.Name);
         FakeOfficeGrid Grid;
         Grid.Fill(3, 3);
-        Grid.FixedC = Grid.FixedR = 1;
+        Grid.Fixed = {1, 1};
         Grid.FixedCells = Case.FixedCells;
         Grid.Servers.Sheets = {{"Log", Case.UsedRange, TextValues(Case.Rows, Case.Cols), TextValue("only")}};
         Grid.Office.Workbook.LoadFromXLSSheet("log.xlsx", "Log");
 
         EXPECT_EQ(Grid.Cols, Case.Cols);
         EXPECT_EQ(Grid.Rows, Case.Rows);
-        EXPECT_EQ(Grid.FixedC, Case.FixedC);
-        EXPECT_EQ(Grid.FixedR, Case.FixedR);
+        EXPECT_EQ(Grid.FixedCols(), Case.FixedC);
+        EXPECT_EQ(Grid.FixedRows(), Case.FixedR);
         EXPECT_TRUE(Grid.Servers.Called(Case.Read));
         if (std::string(Case.Read).starts_with("Sheet.CellValue"))
             EXPECT_EQ(Grid.Text(Case.FirstCol, Case.FirstRow), "only");
@@ -377,7 +377,7 @@ TEST(GridWorkbook, WritesFromTheSaveRangesFirstCellToTheGridsEnd)
 {
     FakeOfficeGrid Grid;
     Grid.Fill(4, 4);
-    Grid.FixedC = Grid.FixedR = 1;
+    Grid.Fixed = {1, 1};
     Grid.FixedCells = false;
     Grid.Office.Workbook.SaveToXLS("out.xlsx", true);
     EXPECT_TRUE(Grid.Servers.Called("Sheet.SetRangeValue A1:C3"));

@@ -24,7 +24,7 @@ TSnapshot Snapshot(const TFakePersistenceGrid& G)
     std::vector<int> Order;
     for (int P = 0; P < G.Order.Count(); ++P)
         Order.push_back(G.Order.GetValue(P));
-    return {G.Columns, G.Hidden, G.WidthsPx, Order};
+    return {G.Columns, G.HiddenCols, G.WidthsPx, Order};
 }
 
 TEST(ColumnStatesText, WritesCountWidthsFirstOrderAndFlags)
@@ -39,7 +39,7 @@ TEST(ColumnStatesText, RoundTripRestoresMovedAndHiddenColumnsWithTheirWidths)
     TFakePersistenceGrid G(4);
     G.WidthsPx = {64, 80, 40, 30};
     G.MoveColumn(3, 0);  // columns 3, 0, 1, 2
-    G.HideColumn(2);     // column 1 hidden
+    G.HideColumn(TRealCol(2));  // column 1 hidden
     const std::string Saved = TColumnStatesText(G).Format();
     // Hidden positions, after the shown ones, hold the default width.
     EXPECT_EQ(Saved, "4#64,80,30,64#3,0,1,2#1,1,0,1");
@@ -48,7 +48,7 @@ TEST(ColumnStatesText, RoundTripRestoresMovedAndHiddenColumnsWithTheirWidths)
     // The user moves on: other order, another column hidden, other widths.
     G.UnHideColumnsAll();
     G.MoveColumn(0, 3);
-    G.HideColumn(0);
+    G.HideColumn(TRealCol(0));
     for (int& W : G.WidthsPx)
         W = 99;
     TColumnStatesText(G).Apply(Saved);
@@ -67,9 +67,9 @@ TEST(ColumnStatesText, AppliesToAFreshGridAndToOneWithAStaleOrder)
             G.Order.SetStrValue("0,1,2,3,4");  // left behind by columns since removed
         TColumnStatesText(G).Apply("3#10,20,30#2,0,1#1,0,1");
         EXPECT_EQ(G.Columns, (std::vector<int>{2, 0, 1})) << Stale;
-        EXPECT_EQ(G.Hidden, (std::vector<bool>{false, true, false})) << Stale;
-        EXPECT_EQ(G.ColWidthPx(0), 10);
-        EXPECT_EQ(G.ColWidthPx(1), 20);
+        EXPECT_EQ(G.HiddenCols, (std::vector<bool>{false, true, false})) << Stale;
+        EXPECT_EQ(G.ColWidthPx(TShownCol(0)), 10);
+        EXPECT_EQ(G.ColWidthPx(TShownCol(1)), 20);
         EXPECT_EQ(G.Order.GetStrValue(), "2,0,1");
     }
 }
@@ -110,7 +110,7 @@ TEST(ColumnStatesText, BadTextsChangeNothing)
     for (const TCase& Case : Cases) {
         TFakePersistenceGrid G(3);
         G.MoveColumn(1, 0);
-        G.HideColumn(2);
+        G.HideColumn(TRealCol(2));
         const TSnapshot Before = Snapshot(G);
         if (Case.Raises)
             EXPECT_THROW(TColumnStatesText(G).Apply(Case.Text), plat::EConvertError) << Case.Text;

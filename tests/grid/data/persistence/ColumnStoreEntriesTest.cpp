@@ -53,7 +53,7 @@ protected:
 
 TEST_P(ColumnStoreEntries, SizesRoundTrip)
 {
-    Grid.HideColumn(1);
+    Grid.HideColumn(TRealCol(1));
     Persistence.SaveColSizes();
     EXPECT_EQ(StoredInteger("Col0"), 50);
     EXPECT_EQ(StoredInteger("Col1"), 70);
@@ -74,10 +74,10 @@ TEST_P(ColumnStoreEntries, PositionsRoundTripKeepingHiddenColumnsHidden)
 
     TFakePersistenceGrid Fresh(4);
     Fresh.Size.Assign(Grid.Size);
-    Fresh.HideColumn(2);  // column 2, hidden when the program starts
+    Fresh.HideColumn(TRealCol(2));  // column 2, hidden when the program starts
     TGridPersistence(Fresh).LoadColPositions();
     EXPECT_EQ(Fresh.Columns, (std::vector<int>{1, 2, 3, 0}));
-    EXPECT_EQ(Fresh.Hidden, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(Fresh.HiddenCols, (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(Fresh.Order.GetStrValue(), "1,2,3,0");
 }
 

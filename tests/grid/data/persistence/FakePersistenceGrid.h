@@ -2,15 +2,16 @@
 
 // A grid of a few columns behind TPersistenceHost: each column carries the index it was made
 // with, so that a test sees where every column went; the column order (over every column, hidden
-// ones included) and its reset work as the grid's (TColumnOrder), hidden columns keep their real
-// index and width, and the visual properties and print settings are plain values whose setters
-// are logged.
+// ones included) and its reset work as the grid's (TColumnOrder), hidden columns (the lines'
+// flags, TFakeGridLines) keep their real index and width, and the visual properties and print
+// settings are plain values whose setters are logged.
 
 #include "grid/data/persistence/TPersistenceHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TPrintSettings.h"
 #include "grid/support/TIntList.h"
 #include "platform/graphics/TFont.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <algorithm>
 #include <array>
@@ -21,21 +22,20 @@
 
 namespace skelda::grid::testing {
 
-class TFakePersistenceGrid final : public TPersistenceHost {
+class TFakePersistenceGrid final : public TPersistenceHost, public TFakeGridLines {
 public:
-    explicit TFakePersistenceGrid(int ACount)
+    explicit TFakePersistenceGrid(int ACount) : TFakeGridLines(ACount, 0, 0, 0)
     {
         for (int C = 0; C < ACount; ++C) {
             Columns.push_back(C);
-            Hidden.push_back(false);
             WidthsPx.push_back(DefaultWidthPx);
         }
     }
 
     // ---- What the tests look at and set ----------------------------------------------------
-    // By real position: the index each column was made with, hidden or not, and its width.
+    // By real position: the index each column was made with and its width (hidden or not:
+    // HiddenCols).
     std::vector<int> Columns;
-    std::vector<bool> Hidden;
     std::vector<int> WidthsPx;
     int DefaultWidthPx = 64;
     TIntList Order{-1, -1};
@@ -55,33 +55,24 @@ public:
     TPrintSettings Print;
     int PrintSettingsSet = 0;
 
-    // The grid's own move of a shown column, from display position From to To: the column goes
-    // to the real position of the column shown at To, past any hidden one between.
+    // The grid's own move of a shown column, from shown position From to To: the column goes to
+    // the real position of the column shown at To, past any hidden one between.
     void MoveColumn(int From, int To)
     {
         if (Order.Count() == 0)
             RecordOrder();
-        const int RealFrom = RealColIndex(From);
-        const int RealTo = RealColIndex(To);
+        const int RealFrom = ToReal(TShownCol(From)).Index();
+        const int RealTo = ToReal(TShownCol(To)).Index();
         Rotate(Columns, RealFrom, RealTo);
-        Rotate(Hidden, RealFrom, RealTo);
+        Rotate(HiddenCols, RealFrom, RealTo);
         const int Entry = Order.GetValue(RealFrom);
         Order.Delete(RealFrom);
         Order.Insert(RealTo, Entry);
     }
-    int RealColIndex(int ADisplCol) const
-    {
-        for (int R = 0, D = 0; R < static_cast<int>(Columns.size()); ++R)
-            if (!Hidden[static_cast<std::size_t>(R)] && D++ == ADisplCol)
-                return R;
-        return -1;
-    }
 
     // ---- TPersistenceHost --------------------------------------------------------------------
-    int ColCount() const override { return static_cast<int>(std::count(Hidden.begin(), Hidden.end(), false)); }
-    int NumHiddenColumns() const override { return static_cast<int>(std::count(Hidden.begin(), Hidden.end(), true)); }
-    int ColWidthPx(int ACol) const override { return WidthsPx[Real(ACol)]; }
-    void SetColWidthPx(int ACol, int WidthPx) override
+    int ColWidthPx(TShownCol ACol) const override { return WidthsPx[Real(ACol)]; }
+    void SetColWidthPx(TShownCol ACol, int WidthPx) override
     {
         StretchAtWidthSet.push_back(Size.GetStretch());
         WidthsPx[Real(ACol)] = WidthPx;
@@ -91,16 +82,15 @@ public:
     {
         DefaultWidthPx = WidthPx;
         for (std::size_t R = 0; R < WidthsPx.size(); ++R)
-            if (!Hidden[R])
+            if (!HiddenCols[R])
                 WidthsPx[R] = WidthPx;
     }
-    bool IsHiddenColumn(int ARealCol) const override { return Hidden[static_cast<std::size_t>(ARealCol)]; }
-    void HideColumn(int ARealCol) override
+    void HideColumn(TRealCol ACol) override
     {
         if (ColCount() > 1)
-            Hidden[static_cast<std::size_t>(ARealCol)] = true;
+            HideCol(ACol.Index());
     }
-    void UnHideColumnsAll() override { std::fill(Hidden.begin(), Hidden.end(), false); }
+    void UnHideColumnsAll() override { std::fill(HiddenCols.begin(), HiddenCols.end(), false); }
     TIntList& ColumnOrder() override { return Order; }
     void ResetColumnOrder() override
     {
@@ -160,7 +150,7 @@ public:
     }
 
 private:
-    std::size_t Real(int ADisplCol) const { return static_cast<std::size_t>(RealColIndex(ADisplCol)); }
+    std::size_t Real(TShownCol ACol) const { return static_cast<std::size_t>(ToReal(ACol).Index()); }
     void RecordOrder()
     {
         Order.Clear();

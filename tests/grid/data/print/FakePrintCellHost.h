@@ -1,8 +1,9 @@
 #pragma once
 
-// A grid for the printed cells without a window: texts, looks, merged blocks, rotations and cell
-// objects by cell, the grid's flags and the owner's events as fields. Display and real columns
-// are the same unless RealOf maps them.
+// A grid for the printed cells without a window: texts, looks, rotations and cell objects by cell
+// (real column and shown row), the grid's flags and the owner's events as fields. Its lines,
+// fixed lines, hidden columns and merged blocks are the lines' (TFakeGridLines): four columns,
+// none fixed or hidden, to begin with.
 
 #include "grid/data/print/TPrintCellHost.h"
 #include "grid/settings/TCellNode.h"
@@ -13,6 +14,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TImageList.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <map>
@@ -24,23 +26,19 @@ namespace skelda::grid::testing {
 
 using TCellKey = std::pair<int, int>;
 
-class TFakePrintCellHost : public TPrintCellHost {
+class TFakePrintCellHost : public TPrintCellHost, public TFakeGridLines {
 public:
+    TFakePrintCellHost() : TFakeGridLines(4, 0, 0, 0) {}
+
     TPrintSettings Settings;
-    int Cols = 4;
-    int Fixed = 0;
     int ColPx = 64;
     int RowPx = 24;
-    std::map<int, int> RealOf;
     std::map<TCellKey, std::string> Texts;
     std::map<TCellKey, std::string> FormulaResults;
     std::map<TCellKey, plat::TColor> Colors;
     plat::TColor ColorTo = plat::clNone;
     plat::TAlignment HAlign = plat::taLeftJustify;
     TVAlignment VAlign = vtaTop;
-    // Spans by base cell; every cell of a block names its base.
-    std::map<TCellKey, plat::TPoint> Spans;
-    std::map<TCellKey, TCellKey> Bases;
     std::map<TCellKey, int> Angles;
     std::map<TCellKey, std::unique_ptr<TCellGraphic>> Objects;
     plat::TSize ObjectPx{16, 16};
@@ -60,13 +58,7 @@ public:
     std::function<void(int ARealCol, int ARow, plat::TPoint& Size)> OnCustomSize;
 
     // Merges the block of SpanX x SpanY cells from (Col, Row).
-    void Merge(int Col, int Row, int SpanX, int SpanY)
-    {
-        Spans[{Col, Row}] = {SpanX - 1, SpanY - 1};
-        for (int C = Col; C < Col + SpanX; ++C)
-            for (int R = Row; R < Row + SpanY; ++R)
-                Bases[{C, R}] = {Col, Row};
-    }
+    void Merge(int Col, int Row, int SpanX, int SpanY) { Blocks[{Col, Row}] = {SpanX - 1, SpanY - 1}; }
     TCellGraphic& Object(int Col, int Row)
     {
         auto& Slot = Objects[{Col, Row}];
@@ -75,39 +67,15 @@ public:
     }
 
     const TPrintSettings& PrintSettings() const override { return Settings; }
-    int ColCount() const override { return Cols; }
-    int FixedCols() const override { return Fixed; }
-    int RealColIndex(int ADisplCol) const override
+    int ColWidthPx(TShownCol) const override { return ColPx; }
+    int RowHeightPx(TShownRow) const override { return RowPx; }
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override { return TextOf(ACol, ARow); }
+    std::string ReadCellText(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = RealOf.find(ADisplCol);
-        return It == RealOf.end() ? ADisplCol : It->second;
+        const auto It = FormulaResults.find({ACol.Index(), ARow.Index()});
+        return It == FormulaResults.end() ? TextOf(ACol, ARow) : It->second;
     }
-    int DisplColIndex(int ACol) const override
-    {
-        for (const auto& [Displ, Real] : RealOf)
-            if (Real == ACol)
-                return Displ;
-        return ACol;
-    }
-    int ColWidthPx(int) const override { return ColPx; }
-    int RowHeightPx(int) const override { return RowPx; }
-    plat::TPoint CellSpan(int ACol, int ARow) const override
-    {
-        const auto It = Spans.find({ACol, ARow});
-        return It == Spans.end() ? plat::TPoint{0, 0} : It->second;
-    }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
-    {
-        const auto It = Bases.find({ACol, ARow});
-        return It == Bases.end() ? plat::TPoint{ACol, ARow} : plat::TPoint{It->second.first, It->second.second};
-    }
-    std::string FormattedCellText(int ARealCol, int ARow) override { return TextOf(ARealCol, ARow); }
-    std::string ReadCellText(int ARealCol, int ARow) override
-    {
-        const auto It = FormulaResults.find({ARealCol, ARow});
-        return It == FormulaResults.end() ? TextOf(ARealCol, ARow) : It->second;
-    }
-    std::string CellDisplayText(int ACol, int ARow) override { return TextOf(ACol, ARow); }
+    std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override { return TextOf(ACol, ARow); }
     bool EnableHTML() const override { return Html; }
     bool WordWrap() const override { return Wrap; }
     bool Multilinecells() const override { return MultiLine; }
@@ -117,22 +85,22 @@ public:
     plat::TPoint XYOffset() const override { return {2, 1}; }
     bool RightToLeftReading() const override { return false; }
     TGridHtmlRoles PrintHtmlRoles() override { return {}; }
-    void VisualProperties(int ACol, int ARow, TCellVisualProperties& Visual, plat::TFont& AFont, plat::TBrush& ABrush,
-                          bool, bool, bool Print, plat::TGridDrawState&) override
+    void VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                          plat::TBrush& ABrush, bool, bool Print, plat::TGridDrawState&) override
     {
         PrintFlag = Print;
         AFont.SetName("Arial");
         AFont.SetSize(10);
         AFont.SetColor(plat::clBlack);
-        const auto It = Colors.find({ACol, ARow});
+        const auto It = Colors.find({ACol.Index(), ARow.Index()});
         ABrush.SetColor(It == Colors.end() ? plat::clWhite : It->second);
         Visual.ColorTo = ColorTo;
         Visual.HAlign = HAlign;
         Visual.VAlign = VAlign;
     }
-    bool IsRotated(int ARealCol, int ARow, int& AngleDeg) const override
+    bool IsRotated(TRealCol ACol, TShownRow ARow, int& AngleDeg) const override
     {
-        const auto It = Angles.find({ARealCol, ARow});
+        const auto It = Angles.find({ACol.Index(), ARow.Index()});
         if (It == Angles.end())
             return false;
         AngleDeg = It->second;
@@ -140,55 +108,56 @@ public:
     }
     bool PrinterDriverFix() const override { return DriverFix; }
     int PrinterOrientationAngle() override { return OrientationAngle; }
-    void CellPrintBorder(int ARealCol, int ARow, plat::TPen& APen, TCellBorders& Borders) override
+    void CellPrintBorder(TRealCol ACol, TShownRow ARow, plat::TPen& APen, TCellBorders& Borders) override
     {
         if (OnBorder)
-            OnBorder(ARealCol, ARow, APen, Borders);
+            OnBorder(ACol.Index(), ARow.Index(), APen, Borders);
     }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override
     {
-        const auto It = Objects.find({ACol, ARow});
+        const auto It = Objects.find({ACol.Index(), ARow.Index()});
         return It == Objects.end() ? nullptr : It->second.get();
     }
-    plat::TSize CellGraphicSize(int ARealCol, int ARow) override
+    plat::TSize CellGraphicSize(TRealCol ACol, TShownRow ARow) override
     {
-        return CellGraphic(ARealCol, ARow) ? ObjectPx : plat::TSize{};
+        return CellGraphic(ACol, ARow) ? ObjectPx : plat::TSize{};
     }
-    plat::TSize CellGraphicPrintSize(int ARealCol, int ARow, double, int, int) override
+    plat::TSize CellGraphicPrintSize(TRealCol ACol, TShownRow ARow, double, int, int) override
     {
-        return CellGraphicSize(ARealCol, ARow);
+        return CellGraphicSize(ACol, ARow);
     }
-    plat::TImageList* GridImages(int, int) override { return Images; }
-    bool GetCheckBoxState(int ACol, int ARow, bool& State) override
+    plat::TImageList* GridImages(TRealCol, TShownRow) override { return Images; }
+    // Check boxes are kept by real row: a shown row's box is its real row's.
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) override
     {
-        const TCellGraphic* Object = CellGraphic(ACol, ARow);
+        const TCellGraphic* Object = CellGraphic(ACol, ToShown(ARow));
         State = Object && Object->GetCellBoolean();
         return Object != nullptr;
     }
-    int CellIntValue(int ARealCol, int ARow) override { return std::atoi(TextOf(ARealCol, ARow).c_str()); }
-    double CellFloatValue(int ARealCol, int ARow) override { return std::atof(TextOf(ARealCol, ARow).c_str()); }
+    int CellIntValue(TRealCol ACol, TShownRow ARow) override { return std::atoi(TextOf(ACol, ARow).c_str()); }
+    double CellFloatValue(TRealCol ACol, TShownRow ARow) override { return std::atof(TextOf(ACol, ARow).c_str()); }
     const TControlLook& ControlLook() const override { return Look; }
     const TCellNode& CellNode() const override { return Node; }
     plat::TObject* GridObject() override { return nullptr; }
-    void CustomCellPrintSize(plat::TCanvas&, int ARealCol, int ARow, plat::TPoint& ASize) override
+    void CustomCellPrintSize(plat::TCanvas&, TRealCol ACol, TShownRow ARow, plat::TPoint& ASize) override
     {
         if (OnCustomSize)
-            OnCustomSize(ARealCol, ARow, ASize);
+            OnCustomSize(ACol.Index(), ARow.Index(), ASize);
     }
     bool HasCustomCellSize() const override { return static_cast<bool>(OnCustomSize); }
     bool HasCustomCellDraw() const override { return static_cast<bool>(OnCustomDraw); }
-    void CustomCellPrintDraw(plat::TCanvas& Canvas, int ARealCol, int ARow, const plat::TRect& Rect) override
+    void CustomCellPrintDraw(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, const plat::TRect& Rect) override
     {
-        OnCustomDraw(Canvas, ARealCol, ARow, Rect);
+        OnCustomDraw(Canvas, ACol.Index(), ARow.Index(), Rect);
     }
 
     // The last look asked for it with the print flag.
     bool PrintFlag = false;
 
 private:
-    std::string TextOf(int Col, int Row) const
+    std::string TextOf(TRealCol Col, TShownRow Row) const
     {
-        const auto It = Texts.find({Col, Row});
+        const auto It = Texts.find({Col.Index(), Row.Index()});
         return It == Texts.end() ? std::string() : It->second;
     }
 };

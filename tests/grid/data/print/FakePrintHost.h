@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/testing/TRecordingCanvas.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <map>
@@ -15,46 +16,49 @@
 
 namespace skelda::grid::testing {
 
-// A grid of Cols x Rows display lines for the printing, with a printer that logs its calls
-// ("BeginDoc", "NewPage", "EndDoc", "Abort") and the owner's page events ("Page 2") in Log.
-// The printer's canvas may only be asked for while a job runs.
-class FakePrintHost final : public TPrintHost {
+// A grid of Cols x Rows lines for the printing, none hidden, so that its columns and rows are the
+// same in both spaces; its fixed lines, merged blocks and range selection are the lines'
+// (TFakeGridLines: Fixed, Blocks, Sel). A printer logs its calls ("BeginDoc", "NewPage",
+// "EndDoc", "Abort") and the owner's page events ("Page 2") in Log. The printer's canvas may
+// only be asked for while a job runs.
+class FakePrintHost final : public TPrintHost, public TFakeGridLines {
 public:
+    FakePrintHost() : TFakeGridLines(0, 0, 0, 0) { Sel = {}; }
+
     const TPrintSettings& PrintSettings() const override { return Settings; }
 
+    // The counts are Cols and Rows, which the tests set.
     int ColCount() const override { return Cols; }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedColCount; }
-    int FixedRows() const override { return FixedRowCount; }
-    int FixedFooters() const override { return 0; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    int RealRowIndex(int ADisplRow) const override { return ADisplRow; }
-    int ColWidthPx(int ACol) const override { return ColWidthsPx.count(ACol) ? ColWidthsPx.at(ACol) : 64; }
-    int RowHeightPx(int ARow) const override { return RowHeightsPx.count(ARow) ? RowHeightsPx.at(ARow) : 24; }
-    plat::TPoint CellSpan(int ACol, int ARow) const override
+    int TotalColCount() const override { return Cols; }
+    int TotalRowCount() const override { return Rows; }
+    int NumHiddenColumns() const override { return 0; }
+    int NumHiddenRows() const override { return 0; }
+    int ColWidthPx(TShownCol ACol) const override
     {
-        const auto Found = Spans.find({ACol, ARow});
-        return Found == Spans.end() ? plat::TPoint{} : Found->second;
+        return ColWidthsPx.count(ACol.Index()) ? ColWidthsPx.at(ACol.Index()) : 64;
+    }
+    int RowHeightPx(TShownRow ARow) const override
+    {
+        return RowHeightsPx.count(ARow.Index()) ? RowHeightsPx.at(ARow.Index()) : 24;
     }
     int ScreenPixelsPerInch() const override { return 96; }
 
-    plat::TGridRect Selection() const override { return Selected; }
     bool DisjunctRowSelect() const override { return !SelectedRows.empty(); }
     bool DisjunctColSelect() const override { return !SelectedCols.empty(); }
-    bool RowSelectPersistent() const override { return false; }
-    bool RowSelected(int ARow) const override { return SelectedRows.count(ARow) > 0; }
-    bool ColSelected(int ACol) const override { return SelectedCols.count(ACol) > 0; }
+    bool RowSelected(TShownRow ARow) const override { return SelectedRows.count(ARow.Index()) > 0; }
+    bool ColSelected(TShownCol ACol) const override { return SelectedCols.count(ACol.Index()) > 0; }
 
     void ExportNotification(TGridExportState AState, int) override { Notices.push_back(AState); }
     bool HasPrintStart() const override { return static_cast<bool>(OnPrintStart); }
     void PrintStart(int NrOfPages, int& FromPage, int& ToPage) override { OnPrintStart(NrOfPages, FromPage, ToPage); }
     void PrintPage(plat::TCanvas&, int PageNr, int, int) override { Log.push_back("Page " + std::to_string(PageNr)); }
-    void PrintNewPage(int ARow, bool& NewPage) override
+    void PrintNewPage(TShownRow ARow, bool& NewPage) override
     {
         if (OnPrintNewPage)
-            OnPrintNewPage(ARow, NewPage);
+            OnPrintNewPage(ARow.Index(), NewPage);
     }
-    void PrintPageDone(plat::TCanvas&, int, int, int LastPage, int, int) override
+    void PrintPageDone(plat::TCanvas&, TShownRow, int, int LastPage, int, int) override
     {
         Log.push_back("Done " + std::to_string(LastPage));
     }
@@ -63,16 +67,16 @@ public:
         if (OnPrintCancel)
             OnPrintCancel(PageNr, Cancel);
     }
-    void PrintSetColumnWidth(int ACol, int& Width) override
+    void PrintSetColumnWidth(TShownCol ACol, int& Width) override
     {
         if (OnPrintSetColumnWidth)
-            OnPrintSetColumnWidth(ACol, Width);
+            OnPrintSetColumnWidth(ACol.Index(), Width);
     }
-    void PrintSetRowHeight(int ARow, int& Height) override
+    void PrintSetRowHeight(TShownRow ARow, int& Height) override
     {
-        ++RowHeightEvents[ARow];
+        ++RowHeightEvents[ARow.Index()];
         if (OnPrintSetRowHeight)
-            OnPrintSetRowHeight(ARow, Height);
+            OnPrintSetRowHeight(ARow.Index(), Height);
     }
     void FitToPage(double& ScaleFactor, bool& Allow) override
     {
@@ -121,12 +125,8 @@ public:
     TPrintSettings Settings;
     int Cols = 4;
     int Rows = 10;
-    int FixedColCount = 0;
-    int FixedRowCount = 0;
     std::map<int, int> ColWidthsPx;
     std::map<int, int> RowHeightsPx;
-    std::map<std::pair<int, int>, plat::TPoint> Spans;
-    plat::TGridRect Selected{};
     // Non-empty switches the disjunct selection of rows or columns on.
     std::set<int> SelectedRows;
     std::set<int> SelectedCols;

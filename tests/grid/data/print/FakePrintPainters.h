@@ -73,37 +73,44 @@ public:
     {
     }
 
-    plat::TPoint MeasurePrintCell(int ARealCol, int ARow) override
+    // The world's cells are by real column and shown row, the same in a grid that hides nothing.
+    plat::TPoint MeasurePrintCell(TRealCol ACol, TShownRow ARow) override
     {
-        ++World.Measured[{ARealCol, ARow, Run.FontScale}];
+        const int Col = ACol.Index();
+        const int Row = ARow.Index();
+        ++World.Measured[{Col, Row, Run.FontScale}];
         if (World.OnMeasure)
             World.OnMeasure(Run);
-        const plat::TPoint Size = World.CellSize(ARealCol, ARow);
+        const plat::TPoint Size = World.CellSize(Col, Row);
         return {Size.X, static_cast<int>(Size.Y * Run.FontScale)};
     }
 
-    TPrintCellSize MeasurePrintCellUpTo(int ARealCol, int ARow, int WidthBound) override
+    TPrintCellSize MeasurePrintCellUpTo(TRealCol ACol, TShownRow ARow, int WidthBound) override
     {
-        const std::optional<int> Bound = World.WidthBound ? World.WidthBound(ARealCol, ARow) : std::nullopt;
+        const int Col = ACol.Index();
+        const int Row = ARow.Index();
+        const std::optional<int> Bound = World.WidthBound ? World.WidthBound(Col, Row) : std::nullopt;
         if (!Bound || *Bound > WidthBound)
-            return {MeasurePrintCell(ARealCol, ARow)};
-        ++World.Bounded[{ARealCol, ARow, Run.FontScale}];
-        return {{*Bound, static_cast<int>(World.CellSize(ARealCol, ARow).Y * Run.FontScale)}, false};
+            return {MeasurePrintCell(ACol, ARow)};
+        ++World.Bounded[{Col, Row, Run.FontScale}];
+        return {{*Bound, static_cast<int>(World.CellSize(Col, Row).Y * Run.FontScale)}, false};
     }
 
-    int PrintRow(int Y, int FirstCol, int LastCol, int ARow) override
+    int PrintRow(int Y, TShownCol FirstCol, TShownCol LastCol, TShownRow ARow) override
     {
         if (World.OnPrintRow)
             World.OnPrintRow();
         const int Pitch = 2 * Run.Pad + Layout.GetPrintRowHeight(ARow) + Settings.GetRowSpacing();
+        const int First = FirstCol.Index();
+        const int Last = LastCol.Index();
         if (Run.Draws())
-            World.Rows.push_back({Run.PageIndex + 1, Run.Band, ARow, FirstCol, LastCol, Y,
-                                  Run.Indents[static_cast<std::size_t>(FirstCol)],
-                                  Run.Indents[static_cast<std::size_t>(LastCol) + 1], Run.RepeatCols && FirstCol == 0});
+            World.Rows.push_back({Run.PageIndex + 1, Run.Band, ARow.Index(), First, Last, Y,
+                                  Run.Indents[static_cast<std::size_t>(First)],
+                                  Run.Indents[static_cast<std::size_t>(Last) + 1], Run.RepeatCols && First == 0});
         return Pitch;
     }
 
-    void PrintClosingLines(int, int, int) override
+    void PrintClosingLines(TShownCol, TShownCol, int) override
     {
         if (Run.Draws())
             World.ClosedPages.push_back(Run.PageIndex + 1);

@@ -243,7 +243,7 @@ TEST_F(GridPrintTest, RangesAreCutToTheGrid)
 
 TEST_F(GridPrintTest, SelectedRowsAndColumnsPrintTheSamePages)
 {
-    Host.Selected = {1, 12, 2, 33};
+    Host.Sel = {1, 12, 2, 33};
     Print.PrintSelectedRows();
     const std::vector<PrintWorld::Drawn> ByRows = World.Rows;
     World.Rows.clear();

@@ -33,16 +33,16 @@ TEST_F(PrintCellMeasureTest, TextTakesItsWidestLineAndALineOfGhPerLine)
         Host.Texts[{1, 2}] = Case.Text;
         Host.MultiLine = Case.MultiLine;
         Host.UrlShow = Case.UrlShow;
-        EXPECT_EQ(Case.Size, Cells.MeasurePrintCell(1, 2)) << Case.Text;
+        EXPECT_EQ(Case.Size, Cells.MeasurePrintCell(TRealCol(1), TShownRow(2))) << Case.Text;
     }
 }
 
 TEST_F(PrintCellMeasureTest, FontsScaleWithTheRunningFontScale)
 {
     Host.Texts[{0, 0}] = "abcdefgh";
-    const plat::TPoint Full = Cells.MeasurePrintCell(0, 0);
+    const plat::TPoint Full = Cells.MeasurePrintCell(TRealCol(0), TShownRow(0));
     Run.FontScale = 0.5;
-    const plat::TPoint Half = Cells.MeasurePrintCell(0, 0);
+    const plat::TPoint Half = Cells.MeasurePrintCell(TRealCol(0), TShownRow(0));
     EXPECT_NEAR(Full.X / 2, Half.X, Full.X / 10);
     EXPECT_LT(Half.Y, Full.Y);
 }
@@ -51,17 +51,17 @@ TEST_F(PrintCellMeasureTest, PictureStandsBesideTheTextAndSetsTheLeastHeight)
 {
     Host.Texts[{0, 0}] = "abc";
     Host.Object(0, 0).SetCellType(ctBitmap);
-    EXPECT_EQ((plat::TPoint{TextWidth("abc"), TextHeight()}), Cells.MeasurePrintCell(0, 0));
+    EXPECT_EQ((plat::TPoint{TextWidth("abc"), TextHeight()}), Cells.MeasurePrintCell(TRealCol(0), TShownRow(0)));
     Host.Settings.SetPrintGraphics(true);
     Host.ObjectPx = {16, 30};
-    EXPECT_EQ((plat::TPoint{TextWidth("abc") + 48, 90}), Cells.MeasurePrintCell(0, 0));
+    EXPECT_EQ((plat::TPoint{TextWidth("abc") + 48, 90}), Cells.MeasurePrintCell(TRealCol(0), TShownRow(0)));
 }
 
 TEST_F(PrintCellMeasureTest, TurnedTextTakesItsTurnedBox)
 {
     Host.Texts[{0, 0}] = "abc";
     Host.Angles[{0, 0}] = 90;
-    EXPECT_EQ((plat::TPoint{TextHeight(), TextWidth("abc")}), Cells.MeasurePrintCell(0, 0));
+    EXPECT_EQ((plat::TPoint{TextHeight(), TextWidth("abc")}), Cells.MeasurePrintCell(TRealCol(0), TShownRow(0)));
 }
 
 TEST_F(PrintCellMeasureTest, WrappedTextKeepsToItsColumnUnlessMergedAcrossColumns)
@@ -70,12 +70,12 @@ TEST_F(PrintCellMeasureTest, WrappedTextKeepsToItsColumnUnlessMergedAcrossColumn
     Host.Settings.SetNoAutoSize(true);
     Run.MaxWidths[0] = 150;
     Host.Texts[{0, 0}] = "aaaa bbbb cccc dddd eeee";
-    const plat::TPoint Wrapped = Cells.MeasurePrintCell(0, 0);
+    const plat::TPoint Wrapped = Cells.MeasurePrintCell(TRealCol(0), TShownRow(0));
     EXPECT_LE(Wrapped.X, 150);
     EXPECT_GE(Wrapped.Y, 2 * TextHeight());
 
     Host.Merge(0, 0, 2, 1);
-    EXPECT_EQ((plat::TPoint{TextWidth("aaaa bbbb cccc dddd eeee"), TextHeight()}), Cells.MeasurePrintCell(0, 0));
+    EXPECT_EQ((plat::TPoint{TextWidth("aaaa bbbb cccc dddd eeee"), TextHeight()}), Cells.MeasurePrintCell(TRealCol(0), TShownRow(0)));
 }
 
 TEST_F(PrintCellMeasureTest, MiniHtmlIsMeasuredInPixelsAndGivenInTenthsOfAMillimetre)
@@ -86,7 +86,7 @@ TEST_F(PrintCellMeasureTest, MiniHtmlIsMeasuredInPixelsAndGivenInTenthsOfAMillim
     Screen.Font().SetName("Arial");
     Screen.Font().SetSize(10);
     const plat::TSize Px = MeasureGridHtml(Screen, "<B>bold text</B>", {0, 0, 65535, 65535}, {});
-    const plat::TPoint Size = Cells.MeasurePrintCell(0, 0);
+    const plat::TPoint Size = Cells.MeasurePrintCell(TRealCol(0), TShownRow(0));
     EXPECT_LE(std::abs(plat::MulDiv(Px.cx, 254, 96) - Size.X), 1);
     EXPECT_LE(std::abs(plat::MulDiv(Px.cy, 254, 96) - Size.Y), 1);
     EXPECT_EQ(plat::MM_LOMETRIC, Canvas.GetMapMode());
@@ -98,11 +98,11 @@ TEST_F(PrintCellMeasureTest, WidthUpToABoundIsExactWhereItCouldExceedIt)
 {
     for (const std::string Text : {"AVAVAVAVAV", "WAWA To Ty Yo", "ffi ffl fi", "r.r,r.y.", "x", ""}) {
         Host.Texts[{0, 0}] = Text;
-        const plat::TPoint Exact = Cells.MeasurePrintCell(0, 0);
-        const TPrintCellSize Tight = Cells.MeasurePrintCellUpTo(0, 0, Exact.X - 1);
+        const plat::TPoint Exact = Cells.MeasurePrintCell(TRealCol(0), TShownRow(0));
+        const TPrintCellSize Tight = Cells.MeasurePrintCellUpTo(TRealCol(0), TShownRow(0), Exact.X - 1);
         EXPECT_TRUE(Tight.WidthExact) << Text;
         EXPECT_EQ(Exact, Tight.Size) << Text;
-        const TPrintCellSize Loose = Cells.MeasurePrintCellUpTo(0, 0, 100000);
+        const TPrintCellSize Loose = Cells.MeasurePrintCellUpTo(TRealCol(0), TShownRow(0), 100000);
         EXPECT_FALSE(Loose.WidthExact) << Text;
         EXPECT_GE(Loose.Size.X, Exact.X) << Text;
         EXPECT_EQ(Exact.Y, Loose.Size.Y) << Text;
@@ -133,9 +133,9 @@ TEST_F(PrintCellMeasureTest, WidthUpToABoundIsExactWhereItMustBe)
         Host.OnCustomSize = nullptr;
         Host.Texts[{0, 0}] = "abc";
         Case.Arrange();
-        const TPrintCellSize Size = Cells.MeasurePrintCellUpTo(0, 0, 100000);
+        const TPrintCellSize Size = Cells.MeasurePrintCellUpTo(TRealCol(0), TShownRow(0), 100000);
         EXPECT_TRUE(Size.WidthExact) << Case.Name;
-        EXPECT_EQ(Cells.MeasurePrintCell(0, 0), Size.Size) << Case.Name;
+        EXPECT_EQ(Cells.MeasurePrintCell(TRealCol(0), TShownRow(0)), Size.Size) << Case.Name;
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(PrintCellMeasureTest, OwnerHasTheLastSayInTheCanvasUnits)
         Size = {7, 9};
     };
     Canvas.Font().SetHeight(-50);
-    EXPECT_EQ((plat::TPoint{7, 9}), Cells.MeasurePrintCell(2, 0));
+    EXPECT_EQ((plat::TPoint{7, 9}), Cells.MeasurePrintCell(TRealCol(2), TShownRow(0)));
     EXPECT_EQ(-50, Canvas.Font().GetHeight());
 }
 

@@ -81,7 +81,7 @@ TEST_F(PrintCellObjectsTest, ObjectStandsByItsAlignmentsAndPushesTheTextAsideAtE
     for (const auto& Case : Cases) {
         Canvas.ClearCalls();
         Host.Object(0, 0).SetBitmap(Red.get(), false, Case.HAlign, Case.VAlign);
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         EXPECT_EQ(1u, CallsWith("CopyRect(" + Case.Object + ",src=0,0,16,16,$00CC0020)").size())
             << Case.HAlign << " " << Case.VAlign;
         EXPECT_EQ(1u, CallsWith("DrawText(\"abc\"," + Case.Text + ",").size()) << Case.HAlign << " " << Case.VAlign;
@@ -106,7 +106,7 @@ TEST_F(PrintCellObjectsTest, CheckBoxWithoutTextStandsWhereTheTextWouldInTheLook
         Host.HAlign = Case.HAlign;
         Host.Look.SetControlStyle(Case.Style);
         Host.Object(0, 0).SetCheckBox(Case.Checked, false, false, haLeft, vaTop);
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         EXPECT_EQ((std::vector<std::string>{Case.Call}), Canvas.CallsOf("DrawFrameControl")) << Case.HAlign;
     }
 }
@@ -121,7 +121,7 @@ TEST_F(PrintCellObjectsTest, IconsKeepTheirTransparencyWithoutAnInvertingCopy)
     plat::TIcon Icon;
     Icon.LoadFromImage(Image);
     Host.Object(0, 0).SetIcon(&Icon, haLeft, vaTop);
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ((std::vector<std::string>{"StretchDraw(53,-100,101,-148) TIcon"}), Canvas.CallsOf("StretchDraw"));
     EXPECT_TRUE(Canvas.CallsOf("CopyRect").empty());
     EXPECT_TRUE(Canvas.CallsOf("BitBlt").empty());
@@ -142,7 +142,7 @@ TEST_F(PrintCellObjectsTest, ImageListImagesArePrintedOnTheCellsColour)
     // A data image shows the image its value names, and no text.
     Host.Texts[{1, 0}] = "1";
     Host.Object(1, 0).SetDataImage(0, haLeft, vaTop);
-    Cells.PrintRow(Top, 0, 1, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(1), TShownRow(0));
     EXPECT_EQ(plat::clRed, PixelAt(60, -124));
     EXPECT_EQ(plat::clYellow, PixelAt(95, -124));
     EXPECT_EQ(plat::clBlue, PixelAt(290, -124));
@@ -160,7 +160,7 @@ TEST_F(PrintCellObjectsTest, ImagesStackOrLineUpAtThePagesScale)
         Object.SetMultiImage(0, 0, Dir, haLeft, vaTop, {});
         Object.CellBitmap().As<TIntList>()->Add(0);
         Object.CellBitmap().As<TIntList>()->Add(0);
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         const std::string Second = Dir ? "53,-148,101,-196" : "101,-100,149,-148";
         EXPECT_EQ((std::vector<std::string>{"CopyRect(53,-100,101,-148,src=0,0,16,16,$00CC0020)",
                                             "CopyRect(" + Second + ",src=0,0,16,16,$00CC0020)"}),
@@ -175,7 +175,7 @@ TEST_F(PrintCellObjectsTest, NodeIsABoxInTheNodeColourWithItsSign)
         TCellGraphic& Object = Host.Object(0, 0);
         Object.SetCellType(ctNode);
         Object.SetCellBoolean(Contracted);
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         // A 20 x 20 box in the middle of the object's place.
         const std::vector<std::string> Boxes = CallsWith("Rectangle(67,-114,87,-134)");
         ASSERT_EQ(1u, Boxes.size());
@@ -199,7 +199,7 @@ TEST_F(PrintCellObjectsTest, RadioGroupPrintsItsButtonsInPlaceOfTheText)
     Object.SetCellType(ctRadio);
     Object.CellBitmap().Borrow(&Items);
     Object.SetCellIndex(-1);
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     const std::vector<std::string> Buttons = Canvas.CallsOf("DrawFrameControl");
     ASSERT_EQ(2u, Buttons.size());
     EXPECT_NE(std::string::npos, Buttons[0].find(",4,$0004)")) << Buttons[0];
@@ -238,7 +238,7 @@ TEST_F(PrintCellObjectsTest, BarsPiesPicturesAndInterfacedCellsPrintInTheirPlace
     for (const auto& Case : Cases) {
         Canvas.ClearCalls();
         Case.Make(Host.Object(0, 0));
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         EXPECT_FALSE(CallsWith(Case.Call).empty()) << Case.Name;
     }
 }
@@ -248,7 +248,7 @@ TEST_F(PrintCellObjectsTest, ObjectsStayOffThePageWithoutPrintGraphics)
     Host.Settings.SetPrintGraphics(false);
     Host.Texts[{0, 0}] = "abc";
     Host.Object(0, 0).SetBitmap(Red.get(), false, haLeft, vaTop);
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_TRUE(Canvas.CallsOf("CopyRect").empty());
     EXPECT_EQ(1u, CallsWith("DrawText(\"abc\",58,-100,270,-170,").size());
 }

@@ -34,7 +34,7 @@ TEST_F(PrintCellTextTest, OneLineStandsInByHalfAGOnItsAlignedSides)
         Canvas.ClearCalls();
         Host.HAlign = Case.HAlign;
         Host.VAlign = Case.VAlign;
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         const std::vector<std::string> Texts = Canvas.CallsOf("DrawText");
         ASSERT_EQ(1u, Texts.size());
         EXPECT_EQ(0u, Texts[0].find(Case.Call + " font=Arial,height=-35,")) << Texts[0];
@@ -46,7 +46,7 @@ TEST_F(PrintCellTextTest, FontsShrinkWithTheColumnsFittedToThePage)
 {
     Host.Texts[{0, 0}] = "abc";
     Run.FitScale = 0.5;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ(1u, CallsWith("font=Arial,height=-17,").size());
     EXPECT_EQ(1.0, Run.FontScale);
 }
@@ -56,7 +56,7 @@ TEST_F(PrintCellTextTest, SeveralLinesGoOneUnderTheOtherFromTheirVerticalPlace)
     Host.MultiLine = true;
     Host.Texts[{0, 0}] = "one\r\ntwo";
     const int Step = TextHeight() + TextHeight() / 8;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ((std::vector<std::string>{"TextRect(50,-100,270,-170,58,-100," + Quoted("one") + ")",
                                         "TextRect(50,-100,270,-170,58," + std::to_string(-100 - Step) + "," +
                                             Quoted("two") + ")"}),
@@ -70,7 +70,7 @@ TEST_F(PrintCellTextTest, SeveralLinesGoOneUnderTheOtherFromTheirVerticalPlace)
     Canvas.ClearCalls();
     Host.VAlign = vtaBottom;
     Host.HAlign = plat::taRightJustify;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     const int First = -100 - (Pitch - 2 * Step);
     const int X = 270 - 8 - TextWidth("one");
     const std::vector<std::string> Calls = Canvas.CallsOf("TextRect");
@@ -85,20 +85,20 @@ TEST_F(PrintCellTextTest, LinksLoseTheirProtocolUnlessShownInFull)
     Host.MultiLine = true;
     Host.UrlShow = true;
     Host.Texts[{0, 0}] = "http://a.example\r\nmailto:b@example";
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ(1u, CallsWith(Quoted("a.example")).size());
     EXPECT_EQ(1u, CallsWith(Quoted("b@example")).size());
 
     Canvas.ClearCalls();
     Host.UrlFull = true;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ(1u, CallsWith(Quoted("http://a.example")).size());
 }
 
 TEST_F(PrintCellTextTest, LineBreaksWithoutMultilineCellsStayOneLine)
 {
     Host.Texts[{0, 0}] = "one\r\ntwo";
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_TRUE(Canvas.CallsOf("TextRect").empty());
     EXPECT_EQ(1u, Canvas.CallsOf("DrawText").size());
 }
@@ -108,7 +108,7 @@ TEST_F(PrintCellTextTest, WrappedTextBreaksAtWordsWithinTheCell)
     Host.Wrap = true;
     Host.Settings.SetNoAutoSize(true);
     Host.Texts[{0, 0}] = "words to wrap";
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     // Two screen pixels and half a "g" in from the left.
     const std::vector<std::string> Texts = Canvas.CallsOf("DrawText");
     ASSERT_EQ(1u, Texts.size());
@@ -120,7 +120,7 @@ TEST_F(PrintCellTextTest, CellPastThePagesWidthEndsAtTheBandsEdge)
     Run.PageWidth = 800;
     Host.Merge(1, 0, 3, 1);
     Host.Texts[{1, 0}] = "long";
-    Cells.PrintRow(Top, 0, 1, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(1), TShownRow(0));
     EXPECT_EQ(1u, CallsWith("DrawText(\"long\",278,-100,490,-170,").size());
     EXPECT_EQ(1u, CallsWith("LineTo(490,-100) from=(270,-100)").size());
 }
@@ -130,7 +130,7 @@ TEST_F(PrintCellTextTest, EnhancedTextSizeEndsWithAnEllipsisAtTheOffset)
     Host.EnhText = true;
     Host.Settings.SetNoAutoSize(true);
     Host.Texts[{0, 0}] = "abc";
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     // XYOffset (2, 1) screen pixels, on paper.
     EXPECT_EQ(1u, CallsWith("DrawText(\"abc\",56,-103,270,-170,$8820)").size());
 }
@@ -140,7 +140,7 @@ TEST_F(PrintCellTextTest, MiniHtmlIsRenderedInPixelsAtTheFittedPointSize)
     Host.Texts[{0, 0}] = "<B>bold</B>";
     Host.Settings.Font().SetSize(10);
     Run.FitScale = 0.5;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     const std::vector<std::string>& Calls = Canvas.Calls();
     const auto Text = std::find(Calls.begin(), Calls.end(), "SetMapMode(MM_TEXT)");
     ASSERT_NE(Calls.end(), Text);
@@ -157,7 +157,7 @@ TEST_F(PrintCellTextTest, RichTextIsLaidOutInPixelsDownTheCell)
 {
     Host.Texts[{0, 0}] = "{\\rtf1\\ansi plain \\b bold\\b0}";
     const plat::TRect Device = Canvas.LPtoDP(plat::TRect{50, -100, 270, -170});
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     const std::vector<std::string> Bold = CallsWith(Quoted("bold"));
     ASSERT_EQ(1u, Bold.size());
     const std::string Rect = std::to_string(Device.Left) + "," + std::to_string(Device.Top) + "," +
@@ -172,7 +172,7 @@ TEST_F(PrintCellTextTest, FormulaPrintsItsResultAndDataCellsNoText)
     Host.FormulaResults[{0, 0}] = "42";
     Host.Texts[{1, 0}] = "1";
     Host.Object(1, 0).SetCheckBox(true, true, false, haLeft, vaTop);
-    Cells.PrintRow(Top, 0, 1, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(1), TShownRow(0));
     EXPECT_EQ(1u, CallsWith("DrawText(\"42\"").size());
     EXPECT_EQ(1u, Canvas.CallsOf("DrawText").size());
 }
@@ -197,7 +197,7 @@ TEST_F(PrintCellTextTest, TurnedTextTurnsAsOnScreenUnlessTheDriverFixTurnsItBack
         Run.Mode = Case.Mode;
         Host.DriverFix = Case.DriverFix;
         Host.OrientationAngle = Case.PrinterAngle;
-        Cells.PrintRow(Top, 0, 0, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
         const std::vector<std::string> Texts = CallsWith(Quoted("up"));
         ASSERT_EQ(1u, Texts.size());
         EXPECT_EQ(0u, Texts[0].find("TextRect(50,-100,270,-170,")) << Texts[0];

@@ -28,13 +28,13 @@ public:
     std::set<int> SkippedCols;
     std::set<int> SkippedRows;
 
-    int GetPrintRowHeight(int ARow) override
+    int GetPrintRowHeight(TShownRow ARow) override
     {
-        const auto It = Heights.find(ARow);
+        const auto It = Heights.find(ARow.Index());
         return It == Heights.end() ? Height : It->second;
     }
-    bool IsPrintCol(int ACol) const override { return !SkippedCols.contains(ACol); }
-    bool IsPrintRow(int ARow) const override { return !SkippedRows.contains(ARow); }
+    bool IsPrintCol(TShownCol ACol) const override { return !SkippedCols.contains(ACol.Index()); }
+    bool IsPrintRow(TShownRow ARow) const override { return !SkippedRows.contains(ARow.Index()); }
 };
 
 class PrintCellsFixture : public ::testing::Test {

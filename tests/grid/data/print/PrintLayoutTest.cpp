@@ -59,8 +59,8 @@ protected:
         FakePageFrame Frame(World, Run);
         const int Pages =
             Layout.PrintPages(Range.value_or(plat::TGridRect{0, 0, Host.Cols - 1, Host.Rows - 1}), Cells, Frame);
-        BandStart = Layout.PrintColStart();
-        BandEnd = Layout.PrintColEnd();
+        BandStart = Layout.PrintColStart().Index();
+        BandEnd = Layout.PrintColEnd().Index();
         BandWidth = Layout.PrintPageWidth();
         return Pages;
     }
@@ -130,12 +130,12 @@ TEST_P(PagesInEveryMode, CountsWhatItDraws)
     EXPECT_THAT(World.FramedPages, ElementsAreArray(AllPages));
     EXPECT_THAT(World.ClosedPages, ElementsAreArray(AllPages));
     std::vector<int> Printable;
-    for (int R = Host.FixedRowCount; R < Host.Rows; ++R)
-        if (!SelectedOnly || (R >= Host.Selected.Top && R <= Host.Selected.Bottom))
+    for (int R = Host.Fixed.Y; R < Host.Rows; ++R)
+        if (!SelectedOnly || (R >= Host.Sel.Top && R <= Host.Sel.Bottom))
             Printable.push_back(R);
     for (int Band = 1; Band <= Bands; ++Band) {
         std::vector<int> Rows = DrawnRows(Band);
-        std::erase_if(Rows, [&](int R) { return R < Host.FixedRowCount; });
+        std::erase_if(Rows, [&](int R) { return R < Host.Fixed.Y; });
         EXPECT_EQ(Rows, Printable) << "band " << Band;
     }
     for (int P : AllPages)
@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](PrintLayoutTest& T, FakePrintHost& H, PrintWorld&) {
                        H.Cols = 12;
                        H.Rows = 50;
-                       H.FixedColCount = 1;
-                       H.FixedRowCount = 1;
+                       H.Fixed.X = 1;
+                       H.Fixed.Y = 1;
                        H.Settings.SetRepeatFixedRows(true);
                        H.Settings.SetRepeatFixedCols(true);
                        static_cast<PagesInEveryMode&>(T).SetPage(1000, 1500);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SelectedRows",
                    [](PrintLayoutTest& T, FakePrintHost& H, PrintWorld&) {
                        H.Rows = 80;
-                       H.Selected = {0, 3, 3, 60};
+                       H.Sel = {0, 3, 3, 60};
                        static_cast<PagesInEveryMode&>(T).SelectOnly();
                    }},
         LayoutCase{"ShrunkWithTitleAndRowsOfManyHeights",
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Spacing over the two printable columns only: (2000 - 2 x 20) / (2 x 200)
         FitCase{"OnlyPrintableColumnsCount", fpAlways, 10,
                 [](PrintLayoutTest& T, FakePrintHost& H) {
-                    H.Selected = {0, 0, 1, 9};
+                    H.Sel = {0, 0, 1, 9};
                     static_cast<Fitting&>(T).SelectOnly();
                 },
                 4.9}),
@@ -380,7 +380,7 @@ TEST_F(PrintLayoutTest, LaterBandsRepeatTheFixedColumns)
 {
     Host.Cols = 8;
     Host.Rows = 3;
-    Host.FixedColCount = 1;
+    Host.Fixed.X = 1;
     Host.Settings.SetRepeatFixedCols(true);
     World.CellSize = [](int, int) { return plat::TPoint{380, 80}; };
     EXPECT_EQ(Pass(TPrintMode::DrawPrint), 2);
@@ -401,7 +401,7 @@ TEST_F(PrintLayoutTest, RepeatedFixedColumnsOutsideTheRangeAreMeasured)
 {
     Host.Cols = 6;
     Host.Rows = 2;
-    Host.FixedColCount = 1;
+    Host.Fixed.X = 1;
     Host.Settings.SetRepeatFixedCols(true);
     Host.Settings.SetCentered(false);
     Pass(TPrintMode::DrawPrint, plat::TGridRect{3, 0, 5, 1});
@@ -455,7 +455,7 @@ TEST_P(WideColumns, BandsStayWithinTheMarginsAndHoldTheirOwnColumns)
     const WideColumnCase& Case = GetParam();
     Host.Cols = Case.Cols;
     Host.Rows = 3;
-    Host.FixedColCount = Case.FixedCols;
+    Host.Fixed.X = Case.FixedCols;
     Host.Settings.SetRepeatFixedCols(Case.RepeatFixedCols);
     Host.Settings.SetCentered(Case.Centered);
     Host.Settings.SetLeftSize(Case.LeftSize);
@@ -514,7 +514,7 @@ TEST_F(PrintLayoutTest, BreakOnEveryRowLeavesNoEmptyPage)
 TEST_F(PrintLayoutTest, RangeFromRowTenRepeatsTheFixedRowsOnEveryPage)
 {
     Host.Rows = 60;
-    Host.FixedRowCount = 1;
+    Host.Fixed.Y = 1;
     Host.Settings.SetRepeatFixedRows(true);
     ASSERT_GE(Pass(TPrintMode::DrawPrint, plat::TGridRect{0, 10, 3, 59}), 2);
     const std::vector<int> First = World.RowsOn(1);
@@ -536,12 +536,12 @@ class SelectedRows : public PrintLayoutTest, public ::testing::WithParamInterfac
 // Only the selected rows print, the fixed ones too with FixedCellsAlways; the others take no room.
 TEST_P(SelectedRows, PrintWithoutGaps)
 {
-    Host.FixedRowCount = 1;
+    Host.Fixed.Y = 1;
     Host.Settings.SetFixedCellsAlways(GetParam().FixedCellsAlways);
     if (GetParam().Disjunct)
         Host.SelectedRows = {3, 4, 5};
     else
-        Host.Selected = {0, 3, 3, 5};
+        Host.Sel = {0, 3, 3, 5};
     SelectedOnly = true;
     EXPECT_EQ(Pass(TPrintMode::DrawPrint), 1);
 
@@ -568,7 +568,7 @@ TEST_F(PrintLayoutTest, RowsTallerThanThePageGoAloneOnAPage)
 
     World.Rows.clear();
     Measures = TPrintMeasures{};
-    Host.FixedRowCount = 1;
+    Host.Fixed.Y = 1;
     Host.Settings.SetRepeatFixedRows(true);
     World.CellSize = [](int, int R) { return plat::TPoint{200, R == 0 ? 5000 : 80}; };
     EXPECT_EQ(Pass(TPrintMode::DrawPrint), 10);
@@ -641,8 +641,8 @@ TEST_F(PrintLayoutTest, CommandMeasuresCellsOutsideItsRangeOnce)
 {
     Host.Cols = 6;
     Host.Rows = 6;
-    Host.FixedColCount = 1;
-    Host.FixedRowCount = 1;
+    Host.Fixed.X = 1;
+    Host.Fixed.Y = 1;
     Host.Settings.SetRepeatFixedCols(true);
     Host.Settings.SetRepeatFixedRows(true);
     const plat::TGridRect Range{3, 2, 5, 5};
@@ -693,8 +693,8 @@ TEST_F(PrintLayoutTest, CellsThatCannotBeTheWidestAreNotMeasured)
 // row heights.
 TEST_F(PrintLayoutTest, MergedBlocksDoNotSizeTheirLines)
 {
-    Host.Spans[{0, 2}] = {1, 0};
-    Host.Spans[{1, 4}] = {0, 1};
+    Host.Blocks[{0, 2}] = {1, 0};
+    Host.Blocks[{1, 4}] = {0, 1};
     World.CellSize = [](int C, int R) {
         if (C == 0 && R == 2)
             return plat::TPoint{3000, 80};

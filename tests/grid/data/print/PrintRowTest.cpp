@@ -44,8 +44,8 @@ TEST_F(PrintRowTest, DrawsNothingWhileCountingOrOutsideThePageRangeAndStillRetur
     for (const auto& Case : Cases) {
         Run.Mode = Case.Mode;
         Run.PageIndex = Case.PageIndex;
-        EXPECT_EQ(Pitch, Cells.PrintRow(Top, 0, 1, 0));
-        Cells.PrintClosingLines(0, 1, Top - Pitch);
+        EXPECT_EQ(Pitch, Cells.PrintRow(Top, TShownCol(0), TShownCol(1), TShownRow(0)));
+        Cells.PrintClosingLines(TShownCol(0), TShownCol(1), Top - Pitch);
         EXPECT_TRUE(Canvas.Calls().empty()) << static_cast<int>(Case.Mode) << ": " << Canvas.Calls().front();
         EXPECT_EQ(1.0, Run.FontScale);
     }
@@ -55,7 +55,7 @@ TEST_F(PrintRowTest, SingleBordersFrameEveryCellInTheBorderColourWithTheLineWidt
 {
     Host.Settings.SetBorderColor(plat::clRed);
     Host.Settings.SetRowSpacing(10);
-    EXPECT_EQ(Pitch + 10, Cells.PrintRow(Top, 0, 1, 0));
+    EXPECT_EQ(Pitch + 10, Cells.PrintRow(Top, TShownCol(0), TShownCol(1), TShownRow(0)));
 
     // One screen pixel is 3 tenths of a millimetre; the right lines stand inside their cells by
     // that width, the first column's left line on its edge.
@@ -79,21 +79,24 @@ TEST_F(PrintRowTest, EachBorderPatternGivesItsCellLines)
     for (const auto& Case : Cases) {
         Canvas.ClearCalls();
         Host.Settings.SetBorders(Case.Borders);
-        Cells.PrintRow(Top, 3, 3, 0);
+        Cells.PrintRow(Top, TShownCol(3), TShownCol(3), TShownRow(0));
         EXPECT_EQ(Case.Vertical, VerticalLines()) << Case.Borders;
         EXPECT_EQ(Case.Horizontal, static_cast<int>(Segments().size()) - VerticalLines()) << Case.Borders;
     }
     // The grid's last column keeps its right line on its edge.
     Host.Settings.SetBorders(pbVertical);
     Canvas.ClearCalls();
-    Cells.PrintRow(Top, 3, 3, 0);
+    Cells.PrintRow(Top, TShownCol(3), TShownCol(3), TShownRow(0));
     EXPECT_EQ("(930,-100)-(930,-170)", Segments()[1]);
 }
 
 TEST_F(PrintRowTest, CustomBordersComeFromTheEventWithItsPenScaledExceptInThePreview)
 {
     Host.Settings.SetBorders(pbCustom);
-    Host.RealOf = {{0, 2}};
+    // Real columns 0 and 1 hidden: shown column 0 is real column 2.
+    Host.HiddenCols.resize(6);
+    Host.HideCol(0);
+    Host.HideCol(1);
     std::vector<int> RealCols;
     Host.OnBorder = [&](int ARealCol, int, plat::TPen& APen, TCellBorders& Borders) {
         RealCols.push_back(ARealCol);
@@ -101,7 +104,7 @@ TEST_F(PrintRowTest, CustomBordersComeFromTheEventWithItsPenScaledExceptInThePre
         APen.SetColor(plat::clBlue);
         Borders = {cbTop, cbLeft, cbRight, cbBottom};
     };
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ(std::vector<int>{2}, RealCols);
     const std::vector<std::string> Printed = Segments(true);
     ASSERT_EQ(4u, Printed.size());
@@ -109,7 +112,7 @@ TEST_F(PrintRowTest, CustomBordersComeFromTheEventWithItsPenScaledExceptInThePre
 
     Run.Mode = TPrintMode::DrawPreview;
     Canvas.ClearCalls();
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_EQ("(268,-100)-(268,-170) pen=" + plat::RecordedColor(plat::clBlue) + " width=2", Segments(true)[1]);
 }
 
@@ -117,7 +120,7 @@ TEST_F(PrintRowTest, ClosingLinesFollowThePattern)
 {
     Run.HeaderBlock = 40;
     Host.Settings.SetTitleSpacing(10);
-    Host.Fixed = 1;
+    Host.Fixed.X = 1;
     // The table runs from below the header block (-50) to half a pad below its last row.
     const struct {
         TPrintBorders Borders;
@@ -138,7 +141,7 @@ TEST_F(PrintRowTest, ClosingLinesFollowThePattern)
         Canvas.ClearCalls();
         Host.Settings.SetBorders(Case.Borders);
         Run.RepeatCols = Case.RepeatCols;
-        Cells.PrintClosingLines(1, 2, -240);
+        Cells.PrintClosingLines(TShownCol(1), TShownCol(2), -240);
         EXPECT_EQ(Case.Lines, Segments()) << Case.Borders;
         const std::vector<std::string> Frames = Canvas.CallsOf("Polyline");
         ASSERT_EQ(Case.Frames, Frames.size()) << Case.Borders;
@@ -156,7 +159,7 @@ TEST_F(PrintRowTest, BlockMergedAcrossRowsTakesTheRowsPitchesAndItsOtherCellsKee
     Host.Merge(0, 0, 1, 3);
     Layout.Heights[1] = 40;
     Host.Colors[{0, 0}] = plat::clYellow;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     // 70 + 50 + 70 down from the row's top.
     EXPECT_EQ((std::vector<std::string>{"(50,-100)-(50,-290)", "(267,-100)-(267,-290)", "(50,-100)-(270,-100)",
                                         "(50,-290)-(270,-290)"}),
@@ -165,7 +168,7 @@ TEST_F(PrintRowTest, BlockMergedAcrossRowsTakesTheRowsPitchesAndItsOtherCellsKee
     EXPECT_EQ(-290, Fills(Canvas)[0].Bottom);
 
     Canvas.ClearCalls();
-    Cells.PrintRow(Top - Pitch, 0, 0, 1);
+    Cells.PrintRow(Top - Pitch, TShownCol(0), TShownCol(0), TShownRow(1));
     EXPECT_EQ((std::vector<std::string>{"(50,-170)-(50,-290)", "(267,-170)-(267,-290)"}), Segments());
     EXPECT_TRUE(Fills(Canvas).empty());
 }
@@ -175,7 +178,7 @@ TEST_F(PrintRowTest, BlockReachingIntoTheFooterStopsOneRowBelowItsTopWithoutABot
     Host.Merge(0, 0, 1, 3);
     Host.Settings.SetFooterSize(50);
     Host.Colors[{0, 0}] = plat::clYellow;
-    Cells.PrintRow(-800, 0, 0, 0);
+    Cells.PrintRow(-800, TShownCol(0), TShownCol(0), TShownRow(0));
     // The block would end at -1010, below the footer's edge at -950.
     EXPECT_EQ((std::vector<std::string>{"(50,-800)-(50,-870)", "(267,-800)-(267,-870)", "(50,-800)-(270,-800)"}),
               Segments());
@@ -187,7 +190,7 @@ TEST_F(PrintRowTest, BlockMergedAcrossColumnsIsOneCellWide)
 {
     Host.Merge(0, 0, 2, 1);
     Host.Texts[{0, 0}] = "wide";
-    Cells.PrintRow(Top, 0, 1, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(1), TShownRow(0));
     EXPECT_EQ((std::vector<std::string>{"(50,-100)-(50,-170)", "(487,-100)-(487,-170)", "(50,-100)-(490,-100)",
                                         "(50,-170)-(490,-170)", "(270,-100)-(490,-100)", "(270,-170)-(490,-170)"}),
               Segments());
@@ -200,7 +203,7 @@ TEST_F(PrintRowTest, BackgroundIsTheCellsGradientInsideTheLinesItHasNot)
 {
     Host.Settings.SetBorders(pbVertical);
     Host.Colors[{0, 0}] = plat::clYellow;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     // No top line: the fill starts twice the pen's width lower.
     ASSERT_EQ(1u, Fills(Canvas).size());
     EXPECT_EQ((plat::TRect{50, -102, 270, -170}), Fills(Canvas)[0]);
@@ -208,14 +211,17 @@ TEST_F(PrintRowTest, BackgroundIsTheCellsGradientInsideTheLinesItHasNot)
 
     Canvas.ClearCalls();
     Host.ColorTo = plat::clBlue;
-    Cells.PrintRow(Top, 0, 0, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(0), TShownRow(0));
     EXPECT_GT(Fills(Canvas).size(), 1u);
 }
 
 TEST_F(PrintRowTest, OwnersDrawingGetsTheRowInPixelsWithTheCellsFontInPointsAndTheCanvasComesBack)
 {
     Host.Settings.Font().SetSize(12);
-    Host.RealOf = {{1, 3}};
+    // Real columns 1 and 2 hidden: shown column 1 is real column 3.
+    Host.HiddenCols.resize(6);
+    Host.HideCol(1);
+    Host.HideCol(2);
     const plat::TRect Expected = Canvas.LPtoDP(plat::TRect{270, Top, 490, Top - Pitch});
     int Calls = 0;
     Host.OnCustomDraw = [&](plat::TCanvas& ACanvas, int ARealCol, int ARow, const plat::TRect& Rect) {
@@ -231,7 +237,7 @@ TEST_F(PrintRowTest, OwnersDrawingGetsTheRowInPixelsWithTheCellsFontInPointsAndT
     Canvas.Brush().SetColor(plat::clAqua);
     Canvas.Font().SetName("Courier New");
     Canvas.Font().SetHeight(-50);
-    Cells.PrintRow(Top, 1, 1, 4);
+    Cells.PrintRow(Top, TShownCol(1), TShownCol(1), TShownRow(4));
     EXPECT_EQ(1, Calls);
     EXPECT_EQ(plat::MM_LOMETRIC, Canvas.GetMapMode());
     EXPECT_EQ(7, Canvas.Pen().GetWidth());
@@ -245,7 +251,7 @@ TEST_F(PrintRowTest, ColumnsThatDoNotPrintAreLeftOut)
 {
     Layout.SkippedCols = {1};
     Host.Texts[{1, 0}] = "skipped";
-    Cells.PrintRow(Top, 0, 2, 0);
+    Cells.PrintRow(Top, TShownCol(0), TShownCol(2), TShownRow(0));
     EXPECT_TRUE(CallsWith("skipped").empty());
     EXPECT_EQ(8u, Segments().size());
 }
@@ -268,7 +274,7 @@ TEST_F(PrintRowTest, ColumnWiderThanTheRoomEndsAtTheRightMargin)
         plat::testing::TRecordingCanvas Page{420, 420};
         Page.SetMapMode(plat::MM_LOMETRIC);
         Run.Canvas = &Page;
-        Cells.PrintRow(Top, 0, 3, 0);
+        Cells.PrintRow(Top, TShownCol(0), TShownCol(3), TShownRow(0));
 
         const QImage& Image = Page.Image();
         const QRgb Blank = Image.pixel(Image.width() - 1, Image.height() - 1);

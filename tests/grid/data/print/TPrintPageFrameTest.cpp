@@ -7,6 +7,7 @@
 #include "platform/core/TStringList.h"
 #include "platform/graphics/CanvasFlags.h"
 #include "platform/testing/TRecordingCanvas.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,11 @@
 namespace skelda::grid {
 namespace {
 
-class FakePrintPageHost final : public TPrintPageHost {
+// The header and footer ask nothing of the grid's lines.
+class FakePrintPageHost final : public TPrintPageHost, public testing::TFakeGridLines {
 public:
+    FakePrintPageHost() : TFakeGridLines(0, 0) {}
+
     const TPrintSettings& PrintSettings() const override { return Settings; }
     bool EnableHTML() const override { return Html; }
     TGridHtmlRoles PrintHtmlRoles() override { return {}; }

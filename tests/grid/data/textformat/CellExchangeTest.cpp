@@ -14,7 +14,7 @@ namespace {
 using testing::FakeTextFormatGrid;
 using testing::TGridError;
 
-std::string Saved(FakeTextFormatGrid& Grid, int ACol, int ARow)
+std::string Saved(FakeTextFormatGrid& Grid, TRealCol ACol, TShownRow ARow)
 {
     std::string Value = "left over";
     Grid.Format.Cells.SaveCell(ACol, ARow, Value);
@@ -75,17 +75,19 @@ TEST(CellExchange, SaveCellTakesTheTextThatTheSettingsName)
         SCOPED_TRACE(C.Name);
         FakeTextFormatGrid Grid;
         C.Setup(Grid);
-        EXPECT_EQ(Saved(Grid, 1, 1), C.Saved);
+        EXPECT_EQ(Saved(Grid, TRealCol(1), TShownRow(1)), C.Saved);
     }
 }
 
 TEST(CellExchange, LoadCellStoresWhatOnLoadCellLeaves)
 {
     FakeTextFormatGrid Grid;
-    Grid.Format.Cells.LoadCell(2, 3, "a");
+    const TRealCol Col2(2);
+    const TShownRow Row3(3);
+    Grid.Format.Cells.LoadCell(Col2, Row3, "a");
     EXPECT_EQ(Grid.At(2, 3), "a");
     Grid.OnLoadCell = [](int, int, std::string& V) { V = "<" + V + ">"; };
-    Grid.Format.Cells.LoadCell(2, 3, "b");
+    Grid.Format.Cells.LoadCell(Col2, Row3, "b");
     EXPECT_EQ(Grid.At(2, 3), "<b>");
 }
 
@@ -129,11 +131,11 @@ TEST(CellExchange, CellToRealReadsNumbersAndNamesWhereOthersFail)
         FakeTextFormatGrid Grid;
         Grid.Display[{1, 2}] = C.Text;
         if (!C.Error) {
-            EXPECT_DOUBLE_EQ(Grid.Format.Cells.CellToReal(1, 2), C.Value);
+            EXPECT_DOUBLE_EQ(Grid.Format.Cells.CellToReal(TRealCol(1), TShownRow(2)), C.Value);
             continue;
         }
         try {
-            Grid.Format.Cells.CellToReal(1, 2);
+            Grid.Format.Cells.CellToReal(TRealCol(1), TShownRow(2));
             ADD_FAILURE() << "no error";
         } catch (const TGridError& E) {
             EXPECT_STREQ(E.what(), C.Error);

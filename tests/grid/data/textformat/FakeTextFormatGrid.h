@@ -1,9 +1,12 @@
 #pragma once
 
 // A grid for the save range, the cell hooks and the own text format: texts by real column and
-// row, counts with fixed lines and hidden columns, widths by real column, check boxes, the save
-// settings, the owner's events and a log of the notices. Its SaveCell and LoadCell are the string
-// grid's own answers (TCellExchange) unless a test overrides them.
+// shown row, counts with fixed lines and hidden columns, widths by real column, check boxes by
+// real row, the save settings, the owner's events and a log of the notices. Its SaveCell and
+// LoadCell are the string grid's own answers (TCellExchange) unless a test overrides them.
+//
+// It answers its lines itself, from counts and the set of hidden columns, rather than from a flag
+// per line: a load may claim millions of rows, and the fuzz targets' grids must answer at once.
 
 #include "grid/data/textformat/TTextFormat.h"
 #include "grid/data/textformat/TTextFormatHost.h"
@@ -37,9 +40,9 @@ public:
     int FixedRight = 0;
     int Footers = 0;
     std::set<int> HiddenCols;  // real columns
-    // Display row d is real row d + RealRowShift (hidden rows above, as far as check boxes care).
+    // Shown row d is real row d + RealRowShift (hidden rows above, as far as check boxes care).
     int RealRowShift = 0;
-    std::map<std::pair<int, int>, std::string> Texts;      // stored, by real column and row
+    std::map<std::pair<int, int>, std::string> Texts;      // stored, by real column and shown row
     std::map<std::pair<int, int>, std::string> Display;    // display texts that differ from the stored ones
     std::map<std::pair<int, int>, std::string> Formatted;  // formatted texts that differ from the display ones
     std::map<int, int> Widths;                             // by real column
@@ -60,6 +63,7 @@ public:
     plat::TFont Fixed;
     plat::TFont Active;
 
+    // By real column and shown row.
     std::function<void(int, int, std::string&)> OnSaveCell;
     std::function<void(int, int, std::string&)> OnLoadCell;
     // Stand for a descendant's override of the grid's hooks.
@@ -69,7 +73,7 @@ public:
     std::vector<short> Progress;
     std::vector<std::string> Notices;
     std::vector<plat::TRect> Changed;
-    std::vector<int> FooterCalcs;
+    int FooterCalcs = 0;
 
     TTextFormat Format{*this};
 
@@ -101,35 +105,64 @@ public:
     }
 
     // ---- Lines ----
-    int ColCount() const override { return TotalCols - static_cast<int>(HiddenCols.size()); }
+    int ColCount() const override { return TotalCols - NumHiddenColumns(); }
     int RowCount() const override { return Rows; }
-    int FixedCols() const override { return FixedC; }
-    int FixedRows() const override { return FixedR; }
-    int FixedRightCols() const override { return FixedRight; }
-    int FixedFooters() const override { return Footers; }
+    int TotalColCount() const override { return TotalCols; }
+    int TotalRowCount() const override { return Rows + RealRowShift; }
     int NumHiddenColumns() const override { return static_cast<int>(HiddenCols.size()); }
-    int RealColIndex(int ADisplCol) const override
+    int NumHiddenRows() const override { return RealRowShift; }
+    int FixedCols() const override { return FixedC; }
+    int FixedRightCols() const override { return FixedRight; }
+    int FixedRows() const override { return FixedR; }
+    int FixedFooters() const override { return Footers; }
+    TRealCol ToReal(TShownCol ACol) const override
     {
-        int Real = ADisplCol;
+        int Real = ACol.Index();
         for (const int Hidden : HiddenCols)
             if (Hidden <= Real)
                 ++Real;
-        return Real;
+        return TRealCol(Real);
     }
-    int RealRowIndex(int ADisplRow) const override { return ADisplRow + RealRowShift; }
-    void SetColCount(int ACount) override { TotalCols = std::max(ACount, 1) + NumHiddenColumns(); }
+    TShownCol ToShown(TRealCol ACol) const override
+    {
+        const auto HiddenBefore = std::distance(HiddenCols.begin(), HiddenCols.lower_bound(ACol.Index()));
+        return TShownCol(ACol.Index() - static_cast<int>(HiddenBefore));
+    }
+    TRealRow ToReal(TShownRow ARow) const override { return TRealRow(ARow.Index() + RealRowShift); }
+    TShownRow ToShown(TRealRow ARow) const override { return TShownRow(std::max(ARow.Index() - RealRowShift, 0)); }
+    bool IsHidden(TRealCol ACol) const override { return HiddenCols.contains(ACol.Index()); }
+    bool IsHidden(TRealRow ARow) const override { return ARow.Index() >= 0 && ARow.Index() < RealRowShift; }
+    // The current cell, the view and the blocks play no part in saving and loading.
+    TShownCol CurrentCol() const override { return TShownCol(FixedC); }
+    TShownRow CurrentRow() const override { return TShownRow(FixedR); }
+    plat::TGridRect Selection() const override { return {FixedC, FixedR, FixedC, FixedR}; }
+    TShownCol LeftCol() const override { return TShownCol(FixedC); }
+    TShownRow TopRow() const override { return TShownRow(FixedR); }
+    int VisibleColCount() const override { return ColCount() - FixedC; }
+    int VisibleRowCount() const override { return Rows - FixedR; }
+    TStoredCell BaseCell(TRealCol ACol, TShownRow ARow) const override { return {ACol, ARow}; }
+    bool IsMergedCell(TRealCol, TShownRow) const override { return false; }
+    bool IsMergedCell(TShownCol, TShownRow) const override { return false; }
+    plat::TPoint CellSpan(TRealCol, TShownRow) const override { return {0, 0}; }
+    plat::TGridRect ShownBlock(TShownCol ACol, TShownRow ARow) const override
+    {
+        return {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
+    }
+    bool IsEditable(TShownCol, TShownRow) override { return true; }
+    // The hidden columns stay on top of the shown count.
+    void SetColCount(int AShownCount) override { TotalCols = std::max(AShownCount, 1) + NumHiddenColumns(); }
     void SetRowCount(int Value) override { Rows = std::max(Value, 1); }
-    int ColWidth(int ADisplCol) const override { return RealColumnWidth(RealColIndex(ADisplCol)); }
-    void SetColWidth(int ADisplCol, int AWidth) override { Widths[RealColIndex(ADisplCol)] = AWidth; }
-    void SetRealColumnWidth(int ARealCol, int AWidthPx) override
+    int ColWidth(TShownCol ACol) const override { return ColWidth(ToReal(ACol)); }
+    void SetColWidth(TShownCol ACol, int AWidthPx) override { Widths[ToReal(ACol).Index()] = AWidthPx; }
+    int ColWidth(TRealCol ACol) const override
     {
-        if (!HiddenCols.contains(ARealCol))
-            Widths[ARealCol] = AWidthPx;
-    }
-    int RealColumnWidth(int ARealCol) const override
-    {
-        const auto It = Widths.find(ARealCol);
+        const auto It = Widths.find(ACol.Index());
         return It == Widths.end() ? DefaultWidthPx : It->second;
+    }
+    void SetColWidth(TRealCol ACol, int AWidthPx) override
+    {
+        if (!IsHidden(ACol))
+            Widths[ACol.Index()] = AWidthPx;
     }
 
     // ---- Settings ----
@@ -146,74 +179,75 @@ public:
     plat::TFont& ActiveCellFont() override { return Active; }
 
     // ---- Cells ----
-    std::string CellText(int ACol, int ARow) override
+    std::string CellText(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Display.find({ACol, ARow});
-        return It == Display.end() ? At(ACol, ARow) : It->second;
+        const auto It = Display.find({ACol.Index(), ARow.Index()});
+        return It == Display.end() ? At(ACol.Index(), ARow.Index()) : It->second;
     }
-    std::string FormattedCellText(int ACol, int ARow) override
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Formatted.find({ACol, ARow});
+        const auto It = Formatted.find({ACol.Index(), ARow.Index()});
         return It == Formatted.end() ? CellText(ACol, ARow) : It->second;
     }
-    const std::string& RawText(int ACol, int ARow) const override
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
     {
         static const std::string Empty;
-        const auto It = Texts.find({ACol, ARow});
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? Empty : It->second;
     }
-    void SetRawText(int ACol, int ARow, std::string Value) override
+    void SetRawText(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
-        if (ACol < 0 || ARow < 0)
+        if (ACol.Index() < 0 || ARow.Index() < 0)
             throw TGridError("a text stored at a negative position");
         if (Value.empty())
-            Texts.erase({ACol, ARow});
+            Texts.erase({ACol.Index(), ARow.Index()});
         else
-            Texts[{ACol, ARow}] = std::move(Value);
+            Texts[{ACol.Index(), ARow.Index()}] = std::move(Value);
     }
     // Cost the texts held, not the range: a load may claim any counts.
-    void ClearTexts(const plat::TGridRect& ADisplRange) override
+    void ClearTexts(TShownCell ATopLeft, TShownCell ABottomRight) override
     {
+        const plat::TGridRect Range{ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(),
+                                    ABottomRight.Row.Index()};
         std::erase_if(Texts, [&](const auto& Cell) {
-            const int Real = Cell.first.first;
-            if (HiddenCols.contains(Real))
-                return false;
-            const auto HiddenBefore = std::distance(HiddenCols.begin(), HiddenCols.lower_bound(Real));
-            return ADisplRange.Contains(Real - static_cast<int>(HiddenBefore), Cell.first.second);
+            const TRealCol Real(Cell.first.first);
+            return !IsHidden(Real) && Range.Contains(ToShown(Real).Index(), Cell.first.second);
         });
     }
-    void ClearRealTexts(const plat::TGridRect& ARealRange) override
+    void ClearTexts(TStoredCell ATopLeft, TStoredCell ABottomRight) override
     {
-        std::erase_if(Texts, [&](const auto& Cell) { return ARealRange.Contains(Cell.first.first, Cell.first.second); });
+        const plat::TGridRect Range{ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(),
+                                    ABottomRight.Row.Index()};
+        std::erase_if(Texts, [&](const auto& Cell) { return Range.Contains(Cell.first.first, Cell.first.second); });
     }
-    TCellType CellType(int ACol, int ARow) override
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Boxes.find({ACol, RealRowIndex(ARow)});
+        const auto It = Boxes.find({ACol.Index(), ToReal(ARow).Index()});
         return It == Boxes.end() ? ctEmpty : It->second.first;
     }
-    bool CellCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State) override
+    bool CellCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State) override
     {
-        const auto It = Boxes.find({ACol, ARealRow});
+        const auto It = Boxes.find({ACol.Index(), ARow.Index()});
         if (It == Boxes.end())
             return false;
         State = It->second.second;
         return true;
     }
-    std::string CheckTrueText(int, int) override { return CheckTrue; }
-    std::string CheckFalseText(int, int) override { return CheckFalse; }
+    std::string CheckTrueText(TRealCol, TShownRow) override { return CheckTrue; }
+    std::string CheckFalseText(TRealCol, TShownRow) override { return CheckFalse; }
 
     // ---- Hooks ----
-    void SaveCell(int ACol, int ARow, std::string& Value) override
+    void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override
     {
         if (SaveCellOverride)
-            SaveCellOverride(ACol, ARow, Value);
+            SaveCellOverride(ACol.Index(), ARow.Index(), Value);
         else
             Format.Cells.SaveCell(ACol, ARow, Value);
     }
-    void LoadCell(int ACol, int ARow, std::string Value) override
+    void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
         if (LoadCellOverride)
-            LoadCellOverride(ACol, ARow, Value);
+            LoadCellOverride(ACol.Index(), ARow.Index(), Value);
         else
             Format.Cells.LoadCell(ACol, ARow, std::move(Value));
     }
@@ -230,19 +264,19 @@ public:
     }
 
     // ---- Events and notices ----
-    void SaveCellEvent(int ACol, int ARow, std::string& Value) override
+    void SaveCellEvent(TRealCol ACol, TShownRow ARow, std::string& Value) override
     {
         if (OnSaveCell)
-            OnSaveCell(ACol, ARow, Value);
+            OnSaveCell(ACol.Index(), ARow.Index(), Value);
     }
-    void LoadCellEvent(int ACol, int ARow, std::string& Value) override
+    void LoadCellEvent(TRealCol ACol, TShownRow ARow, std::string& Value) override
     {
         if (OnLoadCell)
-            OnLoadCell(ACol, ARow, Value);
+            OnLoadCell(ACol.Index(), ARow.Index(), Value);
     }
     void FileProgress(short Percent) override { Progress.push_back(Percent); }
     void CellsChanged(const plat::TRect& R) override { Changed.push_back(R); }
-    void CalcFooterColumn(int ACol) override { FooterCalcs.push_back(ACol); }
+    void CalcFooterColumns() override { ++FooterCalcs; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw TGridError(Message); }
 };
 

@@ -17,7 +17,7 @@ TEST(SaveRange, FixedLinesComeInByTheGeneralOrTheAxisFlag)
         bool Cells;
         bool Cols;
         bool Rows;
-        TSaveRange Expected;  // StartCol, EndCol, ColCount, StartRow, EndRow, RowCount
+        int Expected[6];  // StartCol, EndCol, ColCount, StartRow, EndRow, RowCount
     };
     const Case Cases[] = {
         {"all fixed cells", true, false, false, {0, 7, 8, 0, 9, 10}},
@@ -39,12 +39,12 @@ TEST(SaveRange, FixedLinesComeInByTheGeneralOrTheAxisFlag)
         Grid.FixedColsFlag = C.Cols;
         Grid.FixedRowsFlag = C.Rows;
         const TSaveRange R = TSaveRange::Of(Grid);
-        EXPECT_EQ(R.StartCol, C.Expected.StartCol);
-        EXPECT_EQ(R.EndCol, C.Expected.EndCol);
-        EXPECT_EQ(R.ColCount, C.Expected.ColCount);
-        EXPECT_EQ(R.StartRow, C.Expected.StartRow);
-        EXPECT_EQ(R.EndRow, C.Expected.EndRow);
-        EXPECT_EQ(R.RowCount, C.Expected.RowCount);
+        EXPECT_EQ(R.StartCol, TShownCol(C.Expected[0]));
+        EXPECT_EQ(R.EndCol, TShownCol(C.Expected[1]));
+        EXPECT_EQ(R.ColCount, C.Expected[2]);
+        EXPECT_EQ(R.StartRow, TShownRow(C.Expected[3]));
+        EXPECT_EQ(R.EndRow, TShownRow(C.Expected[4]));
+        EXPECT_EQ(R.RowCount, C.Expected[5]);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(SaveRange, CountsOnlyVisibleColumns)
     Grid.TotalCols = 6;
     Grid.HiddenCols = {1, 4};
     const TSaveRange R = TSaveRange::Of(Grid);
-    EXPECT_EQ(R.EndCol, 3);
+    EXPECT_EQ(R.EndCol, TShownCol(3));
     EXPECT_EQ(R.ColCount, 4);
 }
 

@@ -292,7 +292,7 @@ TEST(TextFileFormat, TellsProgressFromTheRangeStartAndTheNotices)
     EXPECT_EQ(Loaded.Progress, (std::vector<short>{0, 17, 33, 50, 67, 83, 100}));
     EXPECT_EQ(Loaded.Notices, (std::vector<std::string>{"import start -1", "import done -1"}));
     EXPECT_EQ(Loaded.Changed, (std::vector<plat::TRect>{{0, 0, 2, 10}}));
-    EXPECT_EQ(Loaded.FooterCalcs, std::vector<int>{-1});
+    EXPECT_EQ(Loaded.FooterCalcs, 1);
 }
 
 TEST(TextFileFormat, ProgressFiresOnlyWhenThePercentageChanges)

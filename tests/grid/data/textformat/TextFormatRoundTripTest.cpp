@@ -44,14 +44,14 @@ void Load(FakeTextFormatGrid& Grid, TForm Form, const TempFolder& Folder, const 
     Grid.Format.Stream.LoadFromStream(Stream);
 }
 
-// Every cell of the grid, fixed ones too, by display column and row.
+// Every cell of the grid, fixed ones too, by shown column and row.
 std::string AllCells(FakeTextFormatGrid& Grid)
 {
     std::ostringstream Out;
     Out << Grid.ColCount() << "x" << Grid.RowCount() << ":";
     for (int R = 0; R < Grid.RowCount(); ++R)
-        for (int C = 0; C < Grid.ColCount(); ++C)
-            Out << Grid.At(Grid.RealColIndex(C), R) << "|";
+        for (TShownCol C(0); C.Index() < Grid.ColCount(); ++C)
+            Out << Grid.At(Grid.ToReal(C).Index(), R) << "|";
     return Out.str();
 }
 

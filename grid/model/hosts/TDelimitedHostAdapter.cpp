@@ -1,0 +1,86 @@
+#include "grid/model/hosts/TDelimitedHostAdapter.h"
+
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "platform/grids/TGridCellStore.h"
+
+#include <typeinfo>
+#include <utility>
+
+namespace skelda::grid {
+
+void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
+void TDelimitedHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
+void TDelimitedHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
+{
+    FGrid.ExchangeSortRows(ARow1.Index(), ARow2.Index());
+}
+bool TDelimitedHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
+
+TShownCol TDelimitedHostAdapter::SaveStartCol() const { return TShownCol(FGrid.GetSaveStartCol()); }
+TShownCol TDelimitedHostAdapter::SaveEndCol() const { return TShownCol(FGrid.GetSaveEndCol()); }
+TShownRow TDelimitedHostAdapter::SaveStartRow() const { return TShownRow(FGrid.GetSaveStartRow()); }
+TShownRow TDelimitedHostAdapter::SaveEndRow() const { return TShownRow(FGrid.GetSaveEndRow()); }
+bool TDelimitedHostAdapter::SaveFixedCells() const { return FState.SaveFixedCells; }
+bool TDelimitedHostAdapter::SaveFixedCols() const { return FState.SaveFixedCols; }
+bool TDelimitedHostAdapter::SaveFixedRows() const { return FState.SaveFixedRows; }
+bool TDelimitedHostAdapter::SaveHiddenCells() const { return FState.SaveHiddenCells; }
+bool TDelimitedHostAdapter::Multilinecells() const { return FGrid.GetMultilinecells(); }
+char TDelimitedHostAdapter::Delimiter() const { return FGrid.GetDelimiter(); }
+bool TDelimitedHostAdapter::QuoteEmptyCells() const { return FGrid.GetQuoteEmptyCells(); }
+bool TDelimitedHostAdapter::AlwaysQuotes() const { return FGrid.GetAlwaysQuotes(); }
+bool TDelimitedHostAdapter::JavaCSV() const { return FGrid.GetJavaCSV(); }
+bool TDelimitedHostAdapter::OemConvert() const { return FGrid.GetOemConvert(); }
+bool TDelimitedHostAdapter::LoadFirstRow() const { return FGrid.GetLoadFirstRow(); }
+
+const std::string& TDelimitedHostAdapter::RawText(TRealCol ACol, TShownRow ARow) const
+{
+    return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+void TDelimitedHostAdapter::SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetRawCell(ACol.Index(), ARow.Index(), Value);
+}
+plat::TAlignment TDelimitedHostAdapter::CellHAlignment(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.CellHAlignment(ACol, ARow);
+}
+
+void TDelimitedHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
+{
+    FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+void TDelimitedHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
+{
+    FGrid.LoadCell(ACol.Index(), ARow.Index(), std::move(Value));
+}
+// A descendant of the grid may override LoadCell; only the grid's own stores and nothing else.
+bool TDelimitedHostAdapter::LoadCellHooked() const
+{
+    return static_cast<bool>(FGrid.OnLoadCell) || typeid(FGrid) != typeid(TVezEzuzorEvad);
+}
+void TDelimitedHostAdapter::StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text)
+{
+    FGrid.CellStore().AssignText(ACol.Index(), ARow.Index(), Text);
+}
+void TDelimitedHostAdapter::ExportNotification(TGridExportState AState, int ARow)
+{
+    FGrid.ExportNotification(AState, ARow);
+}
+void TDelimitedHostAdapter::ImportNotification(TGridImportState AState, int ARow)
+{
+    FGrid.ImportNotification(AState, ARow);
+}
+
+void TDelimitedHostAdapter::FileProgress(short Percent)
+{
+    if (FGrid.OnFileProgress)
+        FGrid.OnFileProgress(&FGrid, Percent);
+}
+void TDelimitedHostAdapter::CellsChanged(const plat::TRect& R) { FGrid.CellsChanged(R); }
+void TDelimitedHostAdapter::CalcFooterColumns() { FGrid.CalcFooterColumn(-1); }
+void TDelimitedHostAdapter::RaiseGridError(const std::string& Message) { throw ZOdeVuzeViriz(Message); }
+
+}  // namespace skelda::grid
