@@ -32,7 +32,10 @@ void QuickSortRows(TOrder& Order, TShownRow Left, TShownRow Right)
 {
     std::vector<std::pair<TShownRow, TShownRow>> Pending{{Left, Right}};
     while (!Pending.empty()) {
-        const auto [L, R] = Pending.back();
+        // Named lines, not structured bindings: the requires-expressions below name them, which
+        // some compilers refuse for bindings.
+        const TShownRow L = Pending.back().first;
+        const TShownRow R = Pending.back().second;
         Pending.pop_back();
         const int After = Order.BeginPartition();
         const TShownRow Pivot = Order.TakePivot(L + (R - L) / 2);
