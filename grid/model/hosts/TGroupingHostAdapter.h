@@ -4,6 +4,7 @@
 // parts share (TGridAnswers.h).
 
 #include "grid/model/grouping/TGroupingHost.h"
+#include "grid/model/hosts/TCellSlotAnswers.h"
 #include "grid/model/hosts/TGridAnswers.h"
 #include "grid/settings/TGrouping.h"
 
@@ -36,6 +37,10 @@ public:
     }
     void MarkSummary(int ARow) override { FGrid.CreateCellGraphic(0, ARow)->SetCellType(ctSummary); }
     std::vector<int> NodeRows() override;
+    void SetRowLevel(int ARealRow, int ALevel) override
+    {
+        TCellSlotAnswers(FGrid, *FGrid.FHidden).SetRowLevel(TRealRow(ARealRow), ALevel);
+    }
     void AddNode(int ARealRow, int ASpan) override { FGrid.AddNode(ARealRow, ASpan); }
     void RemoveNode(int ARealRow) override { FGrid.RemoveNode(ARealRow); }
     void GrowNode(int ARow, int ADelta) override

@@ -3,6 +3,7 @@
 // How the grid answers the outline (TOutlineHost, grid/model/outline/) beyond the answers several
 // parts share (TGridAnswers.h).
 
+#include "grid/model/hosts/TCellSlotAnswers.h"
 #include "grid/model/hosts/TGridAnswers.h"
 #include "grid/model/outline/TOutlineHost.h"
 
@@ -18,13 +19,17 @@ class TOutlineHostAdapter final : public TGridAnswers<TOutlineHost> {
 public:
     using TGridAnswers::TGridAnswers;
 
-    TCellGraphic* RowObject(int ARealRow) const override { return SlotGraphic(RowSlot(ARealRow)); }
+    TCellGraphic* RowObject(int ARealRow) const override
+    {
+        return Slots().Graphic(Slots().RowSlot(TRealRow(ARealRow)));
+    }
     void SetRowObject(int ARealRow, std::unique_ptr<TCellGraphic> Value) override
     {
-        SetSlotGraphic(RowSlot(ARealRow), std::move(Value));
+        Slots().SetGraphic(Slots().RowSlot(TRealRow(ARealRow)), std::move(Value));
     }
-    bool HasLevelRecord(int ARealRow) const override { return SlotLevel(RowSlot(ARealRow)) >= 0; }
-    int RowLevel(int ARealRow) const override { return std::max(SlotLevel(RowSlot(ARealRow)), 0); }
+    bool HasLevelRecord(int ARealRow) const override { return Slots().RowLevel(TRealRow(ARealRow)) >= 0; }
+    int RowLevel(int ARealRow) const override { return std::max(Slots().RowLevel(TRealRow(ARealRow)), 0); }
+    void SetRowLevel(int ARealRow, int ALevel) override { Slots().SetRowLevel(TRealRow(ARealRow), ALevel); }
     void HideRealRows(const std::vector<int>& ASortedRealRows) override;
     void ShowRealRows(const std::vector<int>& ASortedRealRows) override;
     void InsertRows(int ARow, int ACount) override { FGrid.InsertRows(ARow, ACount, true); }
@@ -42,15 +47,7 @@ public:
     plat::TRect NodeCellRect(int ADisplRow) const override { return FGrid.CellRect(0, ADisplRow); }
 
 private:
-    // The level of column 0's record, else the one the row keeps without a record.
-    int SlotLevel(const TCellSlot& ASlot) const
-    {
-        if (!ASlot.Parked)
-            return FGrid.GetRowLevel(ASlot.Row);
-        if (const TCellProperties* Record = SlotRecord(ASlot))
-            return Record->GetNodeLevel();
-        return FGrid.FHidden->HiddenRowItem(ASlot.Row)->GetRowLevel();
-    }
+    TCellSlotAnswers Slots() const { return {FGrid, *FGrid.FHidden}; }
 };
 
 }  // namespace skelda::grid
