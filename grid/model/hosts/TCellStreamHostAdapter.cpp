@@ -28,7 +28,7 @@ void TCellStreamHostAdapter::NodesChanged()
     Index.Invalidate();
     for (int R = 0; R < FGrid.GetRowCount(); ++R)
         if (const TCellGraphic* Object = FGrid.GetCellGraphic(0, R); Object && Object->GetCellType() == ctNode) {
-            Index.Added(FGrid.RealRowIndex(R));
+            Index.Added(TRealRow(FGrid.RealRowIndex(R)));
             return;
         }
 }

@@ -12,10 +12,11 @@ namespace skelda::grid {
 int TFindHostAdapter::NodeRowCovering(int ARealRow)
 {
     TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
-    const std::vector<int>& NodeRows = Nodes.Index().Rows();
-    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARealRow); It != NodeRows.begin();)
-        if (const int Node = *--It; ARealRow < Nodes.CoverEnd(Node))
-            return Node;
+    const std::vector<TRealRow>& NodeRows = Nodes.Index().Rows();
+    const TRealRow Row(ARealRow);
+    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), Row); It != NodeRows.begin();)
+        if (const TRealRow Node = *--It; Row < Nodes.CoverEnd(Node))
+            return Node.Index();
     return -1;
 }
 

@@ -33,9 +33,9 @@ std::vector<int> TGroupingHostAdapter::NodeRows()
 {
     // The outline keeps its node rows by real index; real order is display order for shown rows.
     std::vector<int> Rows;
-    for (const int Real : FGrid.FOutline->Nodes.Index().Rows())
-        if (!FGrid.IsHiddenRow(Real))
-            Rows.push_back(FGrid.DisplRowIndex(Real));
+    for (const TRealRow Real : FGrid.FOutline->Nodes.Index().Rows())
+        if (!FGrid.IsHiddenRow(Real.Index()))
+            Rows.push_back(FGrid.DisplRowIndex(Real.Index()));
     return Rows;
 }
 
