@@ -25,16 +25,19 @@ class TGroupBuilder {
 public:
     TGroupBuilder(TGroupingHost& AHost, TSubGrouping& ASubGroups) : FHost(AHost), FSubGroups(ASubGroups) {}
 
-    void Group(int ACol);
+    void Group(TRealCol ACol);
     void UnGroup();
-    // -1 ungroups; a column above 0 groups by it; other values change nothing.
+    // The grid's GroupColumn property: -1 ungroups; a real column above 0 groups by it; other
+    // values change nothing.
     void SetGroupColumn(int Value);
 
 private:
     // Opens the header and summary rows of the runs in ACol and makes the headers nodes.
-    void BuildGroups(int ACol);
+    void BuildGroups(TRealCol ACol);
     void MergeGroupRows();
-    void Restore(int AGroupCol);
+    void Restore(TRealCol AGroupCol);
+    // The last shown row: the footer's while the grid has fixed footers.
+    TShownRow LastRow() const;
 
     TGroupingHost& FHost;
     TSubGrouping& FSubGroups;
