@@ -46,6 +46,11 @@ void TGroupLook::ToCell(TGroupingHost& AHost, TRealCol ACol, TShownRow ARow) con
         AHost.SetCellFontColor(ACol, ARow, Rgb(TextColor));
 }
 
+int ColumnsToTheEnd(const TGroupingHost& AHost, TRealCol ACol)
+{
+    return AHost.TotalColCount() - ACol.Index();
+}
+
 TShownRow NodeEnd(TGroupingHost& AHost, TShownRow ARow)
 {
     const TShownRow Rows(AHost.RowCount());

@@ -28,6 +28,10 @@ struct TGroupLook {
 // and never past the end, so walks move on.
 TShownRow NodeEnd(TGroupingHost& AHost, TShownRow ARow);
 
+// The real columns from ACol to the last, hidden ones among them: the width of a merged block
+// that reaches the grid's last column, as blocks span real columns.
+int ColumnsToTheEnd(const TGroupingHost& AHost, TRealCol ACol);
+
 // An update block that ends however the work inside it ends.
 using TGroupUpdate = TScopedUpdate<TGroupingHost>;
 

@@ -110,7 +110,7 @@ void TGroupBuilder::MergeGroupRows()
     if (!Headers && !Summaries)
         return;
     const TRealCol TextCol(1);
-    const int Cols = FHost.ColCount() - 1;
+    const int Cols = ColumnsToTheEnd(FHost, TextCol);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
     for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount() - FHost.FixedFooters(); ++R) {

@@ -112,7 +112,7 @@ void TSubGrouping::OpenHeaders(TRealCol ACol, const std::vector<TSubHeader>& AHe
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     // The header's value stands in the column after the sub-group's.
     const TRealCol TextCol = ACol + 1;
-    const int Cols = FHost.ColCount() - TextCol.Index();
+    const int Cols = ColumnsToTheEnd(FHost, TextCol);
     for (std::size_t K = 0; K < AHeaders.size(); ++K) {
         const TSubHeader& Header = AHeaders[K];
         const TShownRow Row = Opened[K];

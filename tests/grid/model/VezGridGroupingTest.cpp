@@ -518,6 +518,37 @@ TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)
     }
 }
 
+// A merged header or summary reaches the grid's last column also past a hidden column before it:
+// its block spans the real columns, the hidden one among them, and shows over every shown one.
+TEST_F(VezGridGroupingTest, MergedGroupRowsReachTheLastColumnPastAHiddenOne)
+{
+    // The groups' rows merge from column 1, the sub-groups' headers from the column after the
+    // sub-group's.
+    Fill({"A", "A", "A", "B"}, {"x", "x", "y", "z"});
+    grid->SetColCount(5);
+    grid->Grouping().SetSummary(true);
+    grid->Grouping().SetMergeHeader(true);
+    grid->Grouping().SetMergeSummary(true);
+    grid->HideColumn(3);
+    grid->Group(2);
+    ASSERT_EQ(Kinds(*grid), "HDDDSHDS");
+    // Columns now: fixed, name, the hidden numbers, the last one.
+    for (const int Row : {1, 5, 6, 8})
+        EXPECT_EQ(grid->CellSpan(1, Row).X, 2) << Row;
+    EXPECT_TRUE(grid->IsMergedCell(3, 1)) << "the last column is the header's";
+
+    // Columns now: fixed, name, sub value, the sub-headers' texts, a hidden one, the last one.
+    grid->UnGroup();
+    grid->UnHideColumnsAll();
+    grid->SetColCount(7);
+    grid->Group(2);
+    grid->HideColumn(4);
+    grid->SubGroup(2);
+    ASSERT_EQ(Kinds(*grid), "HHDDHDSHHDS");
+    for (const int Row : {2, 5, 9})
+        EXPECT_EQ(grid->CellSpan(3, Row).X, 2) << Row;
+}
+
 TEST_F(VezGridGroupingTest, LinesUnderHeadersAndOverSummariesSkipColumnZero)
 {
     Fill({"A", "A", "B"}, {"1", "2", "3"});
