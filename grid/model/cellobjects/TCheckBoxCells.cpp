@@ -281,7 +281,7 @@ bool TCheckBoxCells::ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool From
     FStore.Repaint(ACol, ARow);
     FHost.CheckBoxChange(ACol, ARow, Checked);
     if (Node)
-        CheckSpan(ACol, ARow, *Node, Checked);
+        CheckSpan(ACol, FHost.ToReal(ARow), *Node, Checked);
     else if (const std::optional<TShownRow> Parent = FHost.AutoCheckGroup() ? FHost.ParentRow(ARow) : std::nullopt)
         ReflectInParent(ACol, *Parent);
     return true;
@@ -295,15 +295,12 @@ TCellGraphic* TCheckBoxCells::NodeOf(TShownRow ARow) const
     return Object && Object->GetCellType() == ctNode ? Object : nullptr;
 }
 
-void TCheckBoxCells::CheckSpan(TRealCol ACol, TShownRow ANodeRow, const TCellGraphic& ANode, bool AChecked)
+// The span counts real rows: a contracted node's rows are parked after it, and a row hidden
+// otherwise lies among the shown rows of an expanded one. Rows past the grid's end have no box.
+void TCheckBoxCells::CheckSpan(TRealCol ACol, TRealRow ANodeRow, const TCellGraphic& ANode, bool AChecked)
 {
-    const TRealRow NodeReal = FHost.ToReal(ANodeRow);
-    // A contracted node's rows are parked right after it; an expanded one's follow it shown.
-    for (int I = 1; I < ANode.GetCellIndex(); ++I) {
-        if (!ANode.GetCellBoolean() && (ANodeRow + I).Index() >= FHost.RowCount())
-            break;
-        SetCheckBoxState(ACol, ANode.GetCellBoolean() ? NodeReal + I : FHost.ToReal(ANodeRow + I), AChecked);
-    }
+    for (TRealRow R = ANodeRow + 1; R < ANodeRow + ANode.GetCellIndex(); ++R)
+        SetCheckBoxState(ACol, R, AChecked);
 }
 
 void TCheckBoxCells::ReflectInParent(TRealCol ACol, TShownRow AParentRow)
@@ -311,11 +308,12 @@ void TCheckBoxCells::ReflectInParent(TRealCol ACol, TShownRow AParentRow)
     const TCellGraphic* Parent = NodeOf(AParentRow);
     if (!Parent)
         return;
+    const TRealRow ParentRow = FHost.ToReal(AParentRow);
     int Checked = 0;
     int Boxes = 0;
-    for (TShownRow R = AParentRow + 1; R < AParentRow + Parent->GetCellIndex() && R.Index() < FHost.RowCount(); ++R) {
+    for (TRealRow R = ParentRow + 1; R < ParentRow + Parent->GetCellIndex(); ++R) {
         bool State = false;
-        if (!GetCheckBoxState(ACol, FHost.ToReal(R), State))
+        if (!GetCheckBoxState(ACol, R, State))
             continue;
         ++Boxes;
         Checked += State;
@@ -323,7 +321,7 @@ void TCheckBoxCells::ReflectInParent(TRealCol ACol, TShownRow AParentRow)
     if (Boxes == 0)
         return;
     const TCheckBoxState Common = Checked == 0 ? cbUnchecked : Checked == Boxes ? cbChecked : cbGrayed;
-    SetCheckBoxState(ACol, FHost.ToReal(AParentRow), Common);
+    SetCheckBoxState(ACol, ParentRow, Common);
 }
 
 bool TCheckBoxCells::ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State)

@@ -52,8 +52,8 @@ public:
     // From a click only when the cell may be edited or CheckAlwaysActive is on. Repaints, fires
     // CheckBoxChange and records the undo entry; whether a box was toggled. With
     // Grouping.AutoCheckGroup a node row's box switches between unchecked and checked and hands
-    // its state to every row of its span; a child row's change sets its node's tri-state box
-    // to grayed, or to checked or unchecked when all rows of the node agree.
+    // its state to every real row of its span, hidden ones too; a child row's change sets its
+    // node's tri-state box to grayed, or to checked or unchecked when all rows of the span agree.
     bool ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool FromClick);
     // Sets a box (not a tri-state one) and fires CheckBoxChange when its state changed.
     bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State);
@@ -88,7 +88,7 @@ private:
     TShownRow FirstColumnRow() const;
     // The node object in column 0 of a shown row; nullptr for other rows.
     TCellGraphic* NodeOf(TShownRow ARow) const;
-    void CheckSpan(TRealCol ACol, TShownRow ANodeRow, const TCellGraphic& ANode, bool AChecked);
+    void CheckSpan(TRealCol ACol, TRealRow ANodeRow, const TCellGraphic& ANode, bool AChecked);
     void ReflectInParent(TRealCol ACol, TShownRow AParentRow);
 
     TCellObjectStore& FStore;
