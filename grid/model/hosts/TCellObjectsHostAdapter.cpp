@@ -137,9 +137,18 @@ void TCellObjectsHostAdapter::RepaintRow(TShownRow ARow) { FGrid.RepaintRow(ARow
 
 void TCellObjectsHostAdapter::RepaintCol(TShownCol ACol) { FGrid.RepaintCol(ACol.Index()); }
 
-bool TCellObjectsHostAdapter::GetRowSelect(TShownRow ARow) const { return FGrid.GetRowSelect(ARow.Index()); }
+// The disjunct selection keeps a row at its shown index, at its real one with RowSelectPersistent.
+int TCellObjectsHostAdapter::SelectionRow(TShownRow ARow) const
+{
+    return FState.MouseActions->GetRowSelectPersistent() ? ToReal(ARow).Index() : ARow.Index();
+}
 
-void TCellObjectsHostAdapter::SetRowSelect(TShownRow ARow, bool Select) { FGrid.SetRowSelect(ARow.Index(), Select); }
+bool TCellObjectsHostAdapter::GetRowSelect(TShownRow ARow) const { return FGrid.GetRowSelect(SelectionRow(ARow)); }
+
+void TCellObjectsHostAdapter::SetRowSelect(TShownRow ARow, bool Select)
+{
+    FGrid.SetRowSelect(SelectionRow(ARow), Select);
+}
 
 int TCellObjectsHostAdapter::SelectedRowCount() const { return FGrid.RowSelectCount(); }
 

@@ -64,6 +64,7 @@ public:
 
 private:
     TCellSlotAnswers Slots() const;
+    int SelectionRow(TShownRow ARow) const;
 };
 
 }  // namespace skelda::grid
