@@ -37,7 +37,8 @@ void TGroupBuilder::Group(TRealCol ACol)
     {
         const TGroupUpdate Update(FHost);
         FHost.StoreGroupColumn(ACol);
-        FGroupWidth = FHost.ColWidth(FHost.ToShown(ACol));
+        FGroupWidth = FHost.ColWidth(ACol);
+        FGroupHidden = FHost.IsHidden(ACol);
         FGroupCaption = First.Index() > 0 ? FHost.RawText(ACol, TShownRow(0)) : std::string();
         FGroupFooter = FHost.FixedFooters() > 0 ? FHost.RawText(ACol, LastRow()) : std::string();
         if (FHost.AutoSortForGrouping()) {
@@ -199,6 +200,9 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
     std::vector<TShownRow> Closing;
     std::merge(Headers.begin(), Headers.end(), Summaries.begin(), Summaries.end(), std::back_inserter(Closing));
     FHost.CloseRows(Closing);
+    // The column came back shown, with its width; one hidden when grouped by is hidden again.
+    if (FGroupHidden)
+        FHost.HideColumn(AGroupCol);
 }
 
 }  // namespace skelda::grid

@@ -33,8 +33,11 @@ class TGroupingHost : public virtual TGridLines
 public:
     virtual void SetCurrentCol(TShownCol ACol) = 0;
     virtual void SetCurrentRow(TShownRow ARow) = 0;
-    virtual int ColWidth(TShownCol ACol) const = 0;
+    // The width of a real column, a hidden one's the width it was hidden with.
+    virtual int ColWidth(TRealCol ACol) const = 0;
     virtual void SetColWidth(TShownCol ACol, int AWidth) = 0;
+    // The column leaves the screen and keeps its width.
+    virtual void HideColumn(TRealCol ACol) = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     virtual void RepaintGrid() = 0;

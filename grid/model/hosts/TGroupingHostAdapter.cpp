@@ -40,9 +40,11 @@ void TGroupingHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Ind
 
 void TGroupingHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
 
-int TGroupingHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
+int TGroupingHostAdapter::ColWidth(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol.Index()); }
 
 void TGroupingHostAdapter::SetColWidth(TShownCol ACol, int AWidth) { FGrid.SetColWidths(ACol.Index(), AWidth); }
+
+void TGroupingHostAdapter::HideColumn(TRealCol ACol) { FGrid.HideColumn(ACol.Index()); }
 
 void TGroupingHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
 

@@ -21,8 +21,9 @@ public:
 
     void SetCurrentCol(TShownCol ACol) override;
     void SetCurrentRow(TShownRow ARow) override;
-    int ColWidth(TShownCol ACol) const override;
+    int ColWidth(TRealCol ACol) const override;
     void SetColWidth(TShownCol ACol, int AWidth) override;
+    void HideColumn(TRealCol ACol) override;
     void BeginUpdate() override;
     void EndUpdate() override;
     void RepaintGrid() override;

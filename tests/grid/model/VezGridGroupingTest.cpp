@@ -489,6 +489,28 @@ TEST_F(VezGridGroupingTest, AHiddenColumnKeepsItsCellsThroughGroupingAndUngroupi
     }
 }
 
+// A hidden column grouped by comes back hidden, keeping the width it was hidden with, not the
+// width of the shown column in its place.
+TEST_F(VezGridGroupingTest, AHiddenGroupColumnComesBackHiddenWithItsOwnWidth)
+{
+    Fill({"A", "A", "B"}, {"1", "2", "3"});
+    grid->SetColWidths(2, 90);
+    grid->SetColWidths(3, 55);
+    const std::vector<std::string> Before = RealCells(*grid);
+    grid->HideColumn(2);
+
+    grid->Group(2);
+    ASSERT_EQ(Kinds(*grid), "HDDHD");
+    grid->UnGroup();
+
+    EXPECT_EQ(RealCells(*grid), Before);
+    EXPECT_TRUE(grid->IsHiddenColumn(2));
+    EXPECT_EQ(grid->GetColCount(), 3);
+    EXPECT_EQ(grid->GetColWidths(2), 55) << "the number column shows where it showed";
+    grid->UnHideColumn(2);
+    EXPECT_EQ(grid->GetColWidths(2), 90);
+}
+
 // Also with the name column hidden: the sub-group column and the one its headers' texts go to
 // are real columns.
 TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)

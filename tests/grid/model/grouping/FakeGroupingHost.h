@@ -85,11 +85,12 @@ public:
     // ---- TGroupingHost --------------------------------------------------------------------------
     void SetCurrentCol(TShownCol ACol) override { Current.X = ACol.Index(); }
     void SetCurrentRow(TShownRow ARow) override { Current.Y = ARow.Index(); }
-    int ColWidth(TShownCol ACol) const override { return Widths.at(static_cast<std::size_t>(ACol.Index())); }
+    int ColWidth(TRealCol ACol) const override { return Widths.at(static_cast<std::size_t>(ACol.Index())); }
     void SetColWidth(TShownCol ACol, int AWidth) override
     {
         Widths.at(static_cast<std::size_t>(ACol.Index())) = AWidth;
     }
+    void HideColumn(TRealCol ACol) override { ColumnsHidden.push_back(ACol.Index()); }
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
     void RepaintGrid() override {}
@@ -339,6 +340,8 @@ public:
     std::vector<TFakeRow> Rows;
     int Cols;
     std::vector<int> Widths;
+    // Columns hidden, in order; the fake shows every column still.
+    std::vector<int> ColumnsHidden;
     std::vector<plat::TGridRect> Merges;
     int FixedRowCount = 1;
     int FixedColCount = 1;
