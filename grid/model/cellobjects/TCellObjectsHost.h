@@ -38,8 +38,7 @@ using TCellSlot = std::variant<TStoredCell, TParkedCell>;
 // parked cells, the grid's own answers about a cell (its kind, its object as shown, its check
 // texts, whether it may be edited), repaints, the row selection behind row check boxes, the
 // settings the check rules read, and the events and undo records of a change.
-class TCellObjectsHost : public virtual TGridLines
-{
+class TCellObjectsHost : public virtual TGridLines {
 public:
     // ---- Objects and texts of slots -----------------------------------------------------------
     // The TCellGraphic stored in the slot; nullptr for none or an object of another class.

@@ -28,8 +28,7 @@ struct TGroupCell {
 // (blank rows opened at many places and rows closed, each in one pass), columns, colours and
 // merges, the outline nodes grouping builds on, the sort, the column calculations and the
 // footer. The columns grouped by and calculated are real columns, hidden ones among them.
-class TGroupingHost : public virtual TGridLines
-{
+class TGroupingHost : public virtual TGridLines {
 public:
     virtual void SetCurrentCol(TShownCol ACol) = 0;
     virtual void SetCurrentRow(TShownRow ARow) = 0;

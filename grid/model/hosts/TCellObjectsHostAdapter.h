@@ -12,8 +12,7 @@
 
 namespace skelda::grid {
 
-class TCellObjectsHostAdapter final : public TCellObjectsHost, public TGridLinesAnswers
-{
+class TCellObjectsHostAdapter final : public TCellObjectsHost, public TGridLinesAnswers {
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 

@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/hosts/LineIndexLists.h"
 #include "grid/model/hosts/TCellSlotAnswers.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/outline/TOutlineNodes.h"
@@ -21,20 +22,6 @@
 #include <vector>
 
 namespace skelda::grid {
-
-namespace
-{
-
-std::vector<int> Indexes(std::span<const TShownRow> ARows)
-{
-    std::vector<int> Result;
-    Result.reserve(ARows.size());
-    for (const TShownRow Row : ARows)
-        Result.push_back(Row.Index());
-    return Result;
-}
-
-} // namespace
 
 void TGroupingHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
 
@@ -69,14 +56,14 @@ void TGroupingHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std:
 
 void TGroupingHostAdapter::OpenRowsAt(std::span<const TShownRow> AFinalRows)
 {
-    FGrid.OpenRowsInOnePass(Indexes(AFinalRows));
+    FGrid.OpenRowsInOnePass(IndexesOf(AFinalRows));
 }
 
 void TGroupingHostAdapter::CloseRows(std::span<const TShownRow> ASortedRows)
 {
     if (ASortedRows.empty())
         return;
-    const std::vector<int> Rows = Indexes(ASortedRows);
+    const std::vector<int> Rows = IndexesOf(ASortedRows);
     std::vector<int> RealRows;
     for (const TShownRow Row : ASortedRows)
         RealRows.push_back(ToReal(Row).Index());

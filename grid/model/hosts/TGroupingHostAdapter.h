@@ -14,8 +14,7 @@ namespace skelda::grid {
 
 class TCellGraphic;
 
-class TGroupingHostAdapter final : public TGroupingHost, public TGridLinesAnswers
-{
+class TGroupingHostAdapter final : public TGroupingHost, public TGridLinesAnswers {
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 

@@ -2,6 +2,7 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/hosts/LineIndexLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,28 +10,11 @@
 
 namespace skelda::grid {
 
-namespace
-{
-
-std::vector<int> Indexes(const std::vector<TRealRow>& ARows)
-{
-    std::vector<int> Result;
-    Result.reserve(ARows.size());
-    for (const TRealRow Row : ARows)
-        Result.push_back(Row.Index());
-    return Result;
-}
-
-} // namespace
-
 TCellSlotAnswers TOutlineHostAdapter::Slots() const { return {FGrid, *FGrid.FHidden}; }
 
 std::vector<TRealRow> TOutlineHostAdapter::HiddenRealRows() const
 {
-    std::vector<TRealRow> Rows;
-    for (const int Row : FGrid.HiddenRealRows())
-        Rows.emplace_back(Row);
-    return Rows;
+    return LinesOf<TRealRow>(FGrid.HiddenRealRows());
 }
 
 TCellGraphic* TOutlineHostAdapter::RowObject(TRealRow ARow) const { return Slots().Graphic(Slots().RowSlot(ARow)); }
@@ -48,12 +32,12 @@ void TOutlineHostAdapter::SetRowLevel(TRealRow ARow, int ALevel) { Slots().SetRo
 
 void TOutlineHostAdapter::HideRealRows(const std::vector<TRealRow>& ASortedRows)
 {
-    FGrid.FHidden->HideRealRowList(Indexes(ASortedRows));
+    FGrid.FHidden->HideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
 }
 
 void TOutlineHostAdapter::ShowRealRows(const std::vector<TRealRow>& ASortedRows)
 {
-    FGrid.FHidden->UnHideRealRowList(Indexes(ASortedRows));
+    FGrid.FHidden->UnHideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
 }
 
 void TOutlineHostAdapter::InsertRows(TShownRow ARow, int ACount) { FGrid.InsertRows(ARow.Index(), ACount, true); }

@@ -12,8 +12,7 @@
 
 namespace skelda::grid {
 
-class TOutlineHostAdapter final : public TOutlineHost, public TGridLinesAnswers
-{
+class TOutlineHostAdapter final : public TOutlineHost, public TGridLinesAnswers {
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 

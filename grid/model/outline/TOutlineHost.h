@@ -15,8 +15,7 @@ class TCellNode;
 
 // What the outline asks of its grid besides its lines. A real row may be hidden: then its
 // column-0 cell, the node column, is read and written where the hidden-row store parks it.
-class TOutlineHost : public virtual TGridLines
-{
+class TOutlineHost : public virtual TGridLines {
 public:
     // Every hidden row, ascending.
     virtual std::vector<TRealRow> HiddenRealRows() const = 0;

@@ -10,13 +10,12 @@
 
 namespace skelda::grid {
 
-namespace
-{
+namespace {
 
 // The node column: nodes, their levels and the summary marks live in real column 0.
 constexpr TRealCol NodeCol(0);
 
-} // namespace
+}  // namespace
 
 TCellGraphic* TOutlineNodes::NodeAt(TRealRow ARow) const
 {

@@ -21,8 +21,7 @@
 
 namespace skelda::grid::testing {
 
-class TFakeCellObjectsHost final : public TCellObjectsHost, public TFakeGridLines
-{
+class TFakeCellObjectsHost final : public TCellObjectsHost, public TFakeGridLines {
 public:
     TFakeCellObjectsHost(int ACols, int ARows)
         : TFakeGridLines(ACols, ARows)

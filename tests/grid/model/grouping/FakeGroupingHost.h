@@ -38,8 +38,7 @@ struct TFakeRow {
     bool Summary = false;
 };
 
-class TFakeGroupingHost final : public TGroupingHost, public TFakeGridLines
-{
+class TFakeGroupingHost final : public TGroupingHost, public TFakeGridLines {
 public:
     TFakeGroupingHost(int ACols, int ARows)
         : TFakeGridLines(0, 0)

@@ -19,8 +19,7 @@
 
 namespace skelda::grid::testing {
 
-class TFakeOutlineHost final : public TOutlineHost, public TFakeGridLines
-{
+class TFakeOutlineHost final : public TOutlineHost, public TFakeGridLines {
 public:
     struct TRow {
         bool Hidden = false;
