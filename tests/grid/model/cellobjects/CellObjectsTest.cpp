@@ -386,7 +386,7 @@ TEST_F(CellObjectsTest, ChecksAndRadiosAddOnlyInsideTheGrid)
             }
         }
     }
-    EXPECT_EQ(host.Objects.size(), 1u) << "real row 6 of 7 lies in display row 5";
+    EXPECT_EQ(host.Objects.size(), 1u) << "real row 6 of 7 lies in shown row 5";
     EXPECT_NE(At(Col3, Row5), nullptr);
 
     host.Objects.clear();

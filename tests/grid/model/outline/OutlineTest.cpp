@@ -108,7 +108,7 @@ TEST_F(OutlineTest, ParentRowIsTheInnermostOwningNode)
                           Case{7, 1}, Case{8, 1}, Case{9, -1}})
         EXPECT_EQ(ParentRow(C.Row), C.Parent) << "row " << C.Row;
 
-    // Contracted, display rows show real rows 0 1 2 5 6 7 8 9.
+    // Contracted, the shown rows are real rows 0 1 2 5 6 7 8 9.
     Outline.Folding.ContractNode(TRealRow(2));
     EXPECT_EQ(ParentRow(3), 1);
     EXPECT_EQ(ParentRow(4), 3);
@@ -178,7 +178,7 @@ TEST_F(OutlineTest, AllNodesTakeRealRowsWhileOtherRowsAreHidden)
 {
     Outline.Nodes.AddNode(TRealRow(3), 3);
     Outline.Nodes.AddNode(TRealRow(6), 3);
-    // A filter hid row 1: display and real rows differ from there on.
+    // A filter hid row 1: shown and real rows differ from there on.
     Host.HideRealRows({TRealRow(1)});
     Outline.Folding.ContractAll();
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 6, 9}));
