@@ -10,407 +10,537 @@
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace skelda::grid {
 
-TCellGraphic* TVezEzuzorEvad::GetCellGraphic(int ACol, int ARow)
+TCellGraphic* TVezEzuzorEvad::GetCellGraphic(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Store.GetCellGraphic(ACol, ARow);
+    return FCellObjects->Store.GetCellGraphic(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-TCellGraphic* TVezEzuzorEvad::CreateCellGraphic(int ACol, int ARow)
+TCellGraphic* TVezEzuzorEvad::CreateCellGraphic(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Store.CreateCellGraphic(ACol, ARow);
+    return FCellObjects->Store.CreateCellGraphic(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::RemoveCellGraphic(int ACol, int ARow) { return FCellObjects->Store.RemoveCellGraphic(ACol, ARow); }
-bool TVezEzuzorEvad::RemoveCellGraphicOfType(int ACol, int ARow, TCellType Kind)
+bool TVezEzuzorEvad::RemoveCellGraphic(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Store.RemoveCellGraphicOfType(ACol, ARow, Kind);
+    return FCellObjects->Store.RemoveCellGraphic(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> Kinds)
+bool TVezEzuzorEvad::RemoveCellGraphicOfType(int ARealCol, int ADisplRow, TCellType Kind)
 {
-    return FCellObjects->Store.HasCellTypeIn(ACol, ARow, Kinds);
+    return FCellObjects->Store.RemoveCellGraphicOfType(TRealCol(ARealCol), TShownRow(ADisplRow), Kind);
 }
-void TVezEzuzorEvad::AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
+bool TVezEzuzorEvad::HasCellTypeIn(int ARealCol, int ADisplRow, std::initializer_list<TCellType> Kinds)
+{
+    return FCellObjects->Store.HasCellTypeIn(TRealCol(ARealCol), TShownRow(ADisplRow), Kinds);
+}
+void TVezEzuzorEvad::AddBitmap(int ARealCol, int ADisplRow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
                                TCellVAlign val)
 {
-    FCellObjects->Images.AddBitmap(ACol, ARow, ABmp, Transparent, hal, val);
+    FCellObjects->Images.AddBitmap(TRealCol(ARealCol), TShownRow(ADisplRow), ABmp, Transparent, hal, val);
 }
-plat::TBitmap* TVezEzuzorEvad::CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val)
+plat::TBitmap* TVezEzuzorEvad::CreateBitmap(int ARealCol, int ADisplRow, bool Transparent, TCellHAlign hal,
+                                            TCellVAlign val)
 {
-    return FCellObjects->Images.CreateBitmap(ACol, ARow, Transparent, hal, val);
+    return FCellObjects->Images.CreateBitmap(TRealCol(ARealCol), TShownRow(ADisplRow), Transparent, hal, val);
 }
-plat::TBitmap* TVezEzuzorEvad::GetBitmap(int ACol, int ARow) const
+plat::TBitmap* TVezEzuzorEvad::GetBitmap(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->Images.GetBitmap(ACol, ARow);
+    return FCellObjects->Images.GetBitmap(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::HasBitmap(int ACol, int ARow) const { return FCellObjects->Images.HasBitmap(ACol, ARow); }
-void TVezEzuzorEvad::RemoveBitmap(int ACol, int ARow) { FCellObjects->Images.RemoveBitmap(ACol, ARow); }
-void TVezEzuzorEvad::AddPicture(int ACol, int ARow, plat::TPicture* APicture, bool Transparent,
+bool TVezEzuzorEvad::HasBitmap(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Images.HasBitmap(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::RemoveBitmap(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Images.RemoveBitmap(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::AddPicture(int ARealCol, int ADisplRow, plat::TPicture* APicture, bool Transparent,
                                 TStretchMode StretchMode, int padding, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Images.AddPicture(ACol, ARow, APicture, Transparent, StretchMode, padding, hal, val);
+    FCellObjects->Images.AddPicture(TRealCol(ARealCol), TShownRow(ADisplRow), APicture, Transparent, StretchMode,
+                                    padding, hal, val);
 }
-plat::TPicture* TVezEzuzorEvad::CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
+plat::TPicture* TVezEzuzorEvad::CreatePicture(int ARealCol, int ADisplRow, bool Transparent, TStretchMode StretchMode,
                                               int padding, TCellHAlign hal, TCellVAlign val)
 {
-    return FCellObjects->Images.CreatePicture(ACol, ARow, Transparent, StretchMode, padding, hal, val);
+    return FCellObjects->Images.CreatePicture(TRealCol(ARealCol), TShownRow(ADisplRow), Transparent, StretchMode,
+                                              padding, hal, val);
 }
-plat::TPicture* TVezEzuzorEvad::GetPicture(int ACol, int ARow) const
+plat::TPicture* TVezEzuzorEvad::GetPicture(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->Images.GetPicture(ACol, ARow);
+    return FCellObjects->Images.GetPicture(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::HasPicture(int ACol, int ARow) const { return FCellObjects->Images.HasPicture(ACol, ARow); }
-void TVezEzuzorEvad::RemovePicture(int ACol, int ARow) { FCellObjects->Images.RemovePicture(ACol, ARow); }
-void TVezEzuzorEvad::AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent,
+bool TVezEzuzorEvad::HasPicture(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Images.HasPicture(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::RemovePicture(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Images.RemovePicture(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::AddFilePicture(int ARealCol, int ADisplRow, TFilePicture* AFilePicture, bool Transparent,
                                     TStretchMode StretchMode, int padding, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Images.AddFilePicture(ACol, ARow, AFilePicture, Transparent, StretchMode, padding, hal, val);
+    FCellObjects->Images.AddFilePicture(TRealCol(ARealCol), TShownRow(ADisplRow), AFilePicture, Transparent,
+                                        StretchMode, padding, hal, val);
 }
-TFilePicture* TVezEzuzorEvad::CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
+TFilePicture* TVezEzuzorEvad::CreateFilePicture(int ARealCol, int ADisplRow, bool Transparent, TStretchMode StretchMode,
                                                 int padding, TCellHAlign hal, TCellVAlign val)
 {
-    return FCellObjects->Images.CreateFilePicture(ACol, ARow, Transparent, StretchMode, padding, hal, val);
+    return FCellObjects->Images.CreateFilePicture(TRealCol(ARealCol), TShownRow(ADisplRow), Transparent, StretchMode,
+                                                  padding, hal, val);
 }
-TFilePicture* TVezEzuzorEvad::GetFilePicture(int ACol, int ARow) const
+TFilePicture* TVezEzuzorEvad::GetFilePicture(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->Images.GetFilePicture(ACol, ARow);
+    return FCellObjects->Images.GetFilePicture(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::RemoveFilePicture(int ACol, int ARow) { FCellObjects->Images.RemoveFilePicture(ACol, ARow); }
-void TVezEzuzorEvad::AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
+void TVezEzuzorEvad::RemoveFilePicture(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Images.AddIcon(ACol, ARow, AIcon, hal, val);
+    FCellObjects->Images.RemoveFilePicture(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-plat::TIcon* TVezEzuzorEvad::CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val)
+void TVezEzuzorEvad::AddIcon(int ARealCol, int ADisplRow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
 {
-    return FCellObjects->Images.CreateIcon(ACol, ARow, hal, val);
+    FCellObjects->Images.AddIcon(TRealCol(ARealCol), TShownRow(ADisplRow), AIcon, hal, val);
 }
-void TVezEzuzorEvad::RemoveIcon(int ACol, int ARow) { FCellObjects->Images.RemoveIcon(ACol, ARow); }
-void TVezEzuzorEvad::AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+plat::TIcon* TVezEzuzorEvad::CreateIcon(int ARealCol, int ADisplRow, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Images.AddImageIdx(ACol, ARow, Aidx, hal, val);
+    return FCellObjects->Images.CreateIcon(TRealCol(ARealCol), TShownRow(ADisplRow), hal, val);
 }
-bool TVezEzuzorEvad::GetImageIdx(int ACol, int ARow, int& idx) const
+void TVezEzuzorEvad::RemoveIcon(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Images.GetImageIdx(ACol, ARow, idx);
+    FCellObjects->Images.RemoveIcon(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::SetImageIdx(int ACol, int ARow, int Idx) { FCellObjects->Images.SetImageIdx(ACol, ARow, Idx); }
-void TVezEzuzorEvad::RemoveImageIdx(int ACol, int ARow) { FCellObjects->Images.RemoveImageIdx(ACol, ARow); }
-void TVezEzuzorEvad::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+void TVezEzuzorEvad::AddImageIdx(int ARealCol, int ADisplRow, int Aidx, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Images.AddDataImage(ACol, ARow, Aidx, hal, val);
+    FCellObjects->Images.AddImageIdx(TRealCol(ARealCol), TShownRow(ADisplRow), Aidx, hal, val);
 }
-void TVezEzuzorEvad::RemoveDataImage(int ACol, int ARow) { FCellObjects->Images.RemoveDataImage(ACol, ARow); }
-bool TVezEzuzorEvad::HasDataImage(int ACol, int ARow) const { return FCellObjects->Images.HasDataImage(ACol, ARow); }
-void TVezEzuzorEvad::AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val)
+bool TVezEzuzorEvad::GetImageIdx(int ARealCol, int ADisplRow, int& idx) const
 {
-    FCellObjects->Images.AddMultiImage(ACol, ARow, Dir, hal, val);
+    return FCellObjects->Images.GetImageIdx(TRealCol(ARealCol), TShownRow(ADisplRow), idx);
 }
-void TVezEzuzorEvad::RemoveMultiImage(int ACol, int ARow) { FCellObjects->Images.RemoveMultiImage(ACol, ARow); }
-TIntList* TVezEzuzorEvad::GetCellImageList(int ACol, int ARow) const
+void TVezEzuzorEvad::SetImageIdx(int ARealCol, int ADisplRow, int Idx)
 {
-    return FCellObjects->Images.GetCellImageList(ACol, ARow);
+    FCellObjects->Images.SetImageIdx(TRealCol(ARealCol), TShownRow(ADisplRow), Idx);
 }
-std::intptr_t TVezEzuzorEvad::GetCellImageKey(int ACol, int ARow) const
+void TVezEzuzorEvad::RemoveImageIdx(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Images.GetCellImageKey(ACol, ARow);
+    FCellObjects->Images.RemoveImageIdx(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject)
+void TVezEzuzorEvad::AddDataImage(int ARealCol, int ADisplRow, int Aidx, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Images.AddInterfacedCell(ACol, ARow, AObject);
+    FCellObjects->Images.AddDataImage(TRealCol(ARealCol), TShownRow(ADisplRow), Aidx, hal, val);
 }
-plat::TObject* TVezEzuzorEvad::GetInterfacedCell(int ACol, int ARow) const
+void TVezEzuzorEvad::RemoveDataImage(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Images.GetInterfacedCell(ACol, ARow);
+    FCellObjects->Images.RemoveDataImage(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::RemoveInterfacedCell(int ACol, int ARow) { FCellObjects->Images.RemoveInterfacedCell(ACol, ARow); }
-void TVezEzuzorEvad::AddRotated(int ACol, int ARow, int AAngle, const std::string& s)
+bool TVezEzuzorEvad::HasDataImage(int ARealCol, int ADisplRow) const
 {
-    FCellObjects->Marks.AddRotated(ACol, ARow, AAngle, s);
+    return FCellObjects->Images.HasDataImage(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::SetRotated(int ACol, int ARow, int AAngle) { FCellObjects->Marks.SetRotated(ACol, ARow, AAngle); }
-bool TVezEzuzorEvad::IsRotated(int ACol, int ARow, int& aAngle) const
+void TVezEzuzorEvad::AddMultiImage(int ARealCol, int ADisplRow, int Dir, TCellHAlign hal, TCellVAlign val)
 {
-    return FCellObjects->Marks.IsRotated(ACol, ARow, aAngle);
+    FCellObjects->Images.AddMultiImage(TRealCol(ARealCol), TShownRow(ADisplRow), Dir, hal, val);
 }
-void TVezEzuzorEvad::RemoveRotated(int ACol, int ARow) { FCellObjects->Marks.RemoveRotated(ACol, ARow); }
-void TVezEzuzorEvad::AddComment(int ACol, int ARow, const std::string& Comment)
+void TVezEzuzorEvad::RemoveMultiImage(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Marks.AddComment(ACol, ARow, Comment);
+    FCellObjects->Images.RemoveMultiImage(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color)
+TIntList* TVezEzuzorEvad::GetCellImageList(int ARealCol, int ADisplRow) const
 {
-    FCellObjects->Marks.AddColorComment(ACol, ARow, Comment, Color);
+    return FCellObjects->Images.GetCellImageList(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::IsComment(int ACol, int ARow, std::string& comment) const
+std::intptr_t TVezEzuzorEvad::GetCellImageKey(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->Marks.IsComment(ACol, ARow, comment);
+    return FCellObjects->Images.GetCellImageKey(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::RemoveComment(int ACol, int ARow) { FCellObjects->Marks.RemoveComment(ACol, ARow); }
+void TVezEzuzorEvad::AddInterfacedCell(int ARealCol, int ADisplRow, plat::TObject* AObject)
+{
+    FCellObjects->Images.AddInterfacedCell(TRealCol(ARealCol), TShownRow(ADisplRow), AObject);
+}
+plat::TObject* TVezEzuzorEvad::GetInterfacedCell(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Images.GetInterfacedCell(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::RemoveInterfacedCell(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Images.RemoveInterfacedCell(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::AddRotated(int ARealCol, int ADisplRow, int AAngle, const std::string& s)
+{
+    FCellObjects->Marks.AddRotated(TRealCol(ARealCol), TShownRow(ADisplRow), AAngle, s);
+}
+void TVezEzuzorEvad::SetRotated(int ARealCol, int ADisplRow, int AAngle)
+{
+    FCellObjects->Marks.SetRotated(TRealCol(ARealCol), TShownRow(ADisplRow), AAngle);
+}
+bool TVezEzuzorEvad::IsRotated(int ARealCol, int ADisplRow, int& aAngle) const
+{
+    return FCellObjects->Marks.IsRotated(TRealCol(ARealCol), TShownRow(ADisplRow), aAngle);
+}
+void TVezEzuzorEvad::RemoveRotated(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Marks.RemoveRotated(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::AddComment(int ARealCol, int ADisplRow, const std::string& Comment)
+{
+    FCellObjects->Marks.AddComment(TRealCol(ARealCol), TShownRow(ADisplRow), Comment);
+}
+void TVezEzuzorEvad::AddColorComment(int ARealCol, int ADisplRow, const std::string& Comment, plat::TColor Color)
+{
+    FCellObjects->Marks.AddColorComment(TRealCol(ARealCol), TShownRow(ADisplRow), Comment, Color);
+}
+bool TVezEzuzorEvad::IsComment(int ARealCol, int ADisplRow, std::string& comment) const
+{
+    return FCellObjects->Marks.IsComment(TRealCol(ARealCol), TShownRow(ADisplRow), comment);
+}
+void TVezEzuzorEvad::RemoveComment(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Marks.RemoveComment(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
 void TVezEzuzorEvad::RemoveAllComments() { FCellObjects->Marks.RemoveAllComments(); }
-void TVezEzuzorEvad::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen)
+void TVezEzuzorEvad::AddMarker(int ARealCol, int ADisplRow, int ErrPos, int ErrLen)
 {
-    FCellObjects->Marks.AddMarker(ACol, ARow, ErrPos, ErrLen);
+    FCellObjects->Marks.AddMarker(TRealCol(ARealCol), TShownRow(ADisplRow), ErrPos, ErrLen);
 }
-void TVezEzuzorEvad::RemoveMarker(int ACol, int ARow) { FCellObjects->Marks.RemoveMarker(ACol, ARow); }
+void TVezEzuzorEvad::RemoveMarker(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Marks.RemoveMarker(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
 void TVezEzuzorEvad::RemoveAllMarkers() { FCellObjects->Marks.RemoveAllMarkers(); }
-void TVezEzuzorEvad::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const
+void TVezEzuzorEvad::GetMarker(int ARealCol, int ADisplRow, int& ErrPos, int& ErrLen) const
 {
-    FCellObjects->Marks.GetMarker(ACol, ARow, ErrPos, ErrLen);
+    FCellObjects->Marks.GetMarker(TRealCol(ARealCol), TShownRow(ADisplRow), ErrPos, ErrLen);
 }
-void TVezEzuzorEvad::AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor)
+void TVezEzuzorEvad::AddProgress(int ARealCol, int ADisplRow, plat::TColor FGColor, plat::TColor BKColor)
 {
-    FCellObjects->Indicators.AddProgress(ACol, ARow, FGColor, BKColor);
+    FCellObjects->Indicators.AddProgress(TRealCol(ARealCol), TShownRow(ADisplRow), FGColor, BKColor);
 }
-void TVezEzuzorEvad::AddProgressEx(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+void TVezEzuzorEvad::AddProgressEx(int ARealCol, int ADisplRow, plat::TColor FGColor, plat::TColor FGTextColor,
                                    plat::TColor BKColor, plat::TColor BKTextColor)
 {
-    FCellObjects->Indicators.AddProgressEx(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor);
+    FCellObjects->Indicators.AddProgressEx(TRealCol(ARealCol), TShownRow(ADisplRow), FGColor, FGTextColor, BKColor,
+                                           BKTextColor);
 }
-void TVezEzuzorEvad::AddProgressFormatted(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+void TVezEzuzorEvad::AddProgressFormatted(int ARealCol, int ADisplRow, plat::TColor FGColor, plat::TColor FGTextColor,
                                           plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt,
                                           int Min, int Max)
 {
-    FCellObjects->Indicators.AddProgressFormatted(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor, Fmt, Min,
-                                                  Max);
+    FCellObjects->Indicators.AddProgressFormatted(TRealCol(ARealCol), TShownRow(ADisplRow), FGColor, FGTextColor,
+                                                  BKColor, BKTextColor, Fmt, Min, Max);
 }
-bool TVezEzuzorEvad::HasProgress(int ACol, int ARow) const { return FCellObjects->Indicators.HasProgress(ACol, ARow); }
-void TVezEzuzorEvad::RemoveProgress(int ACol, int ARow) { FCellObjects->Indicators.RemoveProgress(ACol, ARow); }
-void TVezEzuzorEvad::AddVezProgress(int ACol, int ARow, int Min, int Max)
+bool TVezEzuzorEvad::HasProgress(int ARealCol, int ADisplRow) const
 {
-    FCellObjects->Indicators.AddVezProgress(ACol, ARow, Min, Max);
+    return FCellObjects->Indicators.HasProgress(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::RemoveVezProgress(int ACol, int ARow) { FCellObjects->Indicators.RemoveVezProgress(ACol, ARow); }
-void TVezEzuzorEvad::AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value)
+void TVezEzuzorEvad::RemoveProgress(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Indicators.AddProgressPie(ACol, ARow, Color, Value);
+    FCellObjects->Indicators.RemoveProgress(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::SetProgressPie(int ACol, int ARow, int Value)
+void TVezEzuzorEvad::AddVezProgress(int ARealCol, int ADisplRow, int Min, int Max)
 {
-    FCellObjects->Indicators.SetProgressPie(ACol, ARow, Value);
+    FCellObjects->Indicators.AddVezProgress(TRealCol(ARealCol), TShownRow(ADisplRow), Min, Max);
 }
-void TVezEzuzorEvad::RemoveProgressPie(int ACol, int ARow) { FCellObjects->Indicators.RemoveProgressPie(ACol, ARow); }
-void TVezEzuzorEvad::AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor, plat::TColor PosColor,
-                                       bool ShowValue)
+void TVezEzuzorEvad::RemoveVezProgress(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Indicators.AddRangeIndicator(ACol, ARow, Range, NegColor, PosColor, ShowValue);
+    FCellObjects->Indicators.RemoveVezProgress(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::RemoveRangeIndicator(int ACol, int ARow)
+void TVezEzuzorEvad::AddProgressPie(int ARealCol, int ADisplRow, plat::TColor Color, int Value)
 {
-    FCellObjects->Indicators.RemoveRangeIndicator(ACol, ARow);
+    FCellObjects->Indicators.AddProgressPie(TRealCol(ARealCol), TShownRow(ADisplRow), Color, Value);
 }
-void TVezEzuzorEvad::AddShape(int ACol, int ARow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
-                              TCellHAlign hal, TCellVAlign val)
+void TVezEzuzorEvad::SetProgressPie(int ARealCol, int ADisplRow, int Value)
 {
-    FCellObjects->Indicators.AddShape(ACol, ARow, Shape, FillColor, LineColor, hal, val);
+    FCellObjects->Indicators.SetProgressPie(TRealCol(ARealCol), TShownRow(ADisplRow), Value);
 }
-void TVezEzuzorEvad::SetShapeColor(int ACol, int ARow, plat::TColor FillColor)
+void TVezEzuzorEvad::RemoveProgressPie(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Indicators.SetShapeColor(ACol, ARow, FillColor);
+    FCellObjects->Indicators.RemoveProgressPie(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-plat::TColor TVezEzuzorEvad::GetShapeColor(int ACol, int ARow) const
+void TVezEzuzorEvad::AddRangeIndicator(int ARealCol, int ADisplRow, int Range, plat::TColor NegColor,
+                                       plat::TColor PosColor, bool ShowValue)
 {
-    return FCellObjects->Indicators.GetShapeColor(ACol, ARow);
+    FCellObjects->Indicators.AddRangeIndicator(TRealCol(ARealCol), TShownRow(ADisplRow), Range, NegColor, PosColor,
+                                               ShowValue);
 }
-void TVezEzuzorEvad::RemoveShape(int ACol, int ARow) { FCellObjects->Indicators.RemoveShape(ACol, ARow); }
-void TVezEzuzorEvad::AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor)
+void TVezEzuzorEvad::RemoveRangeIndicator(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Indicators.AddRating(ACol, ARow, Scale, FillColor, EmptyColor);
+    FCellObjects->Indicators.RemoveRangeIndicator(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::HasRating(int ACol, int ARow) const { return FCellObjects->Indicators.HasRating(ACol, ARow); }
-void TVezEzuzorEvad::RemoveRating(int ACol, int ARow) { FCellObjects->Indicators.RemoveRating(ACol, ARow); }
-void TVezEzuzorEvad::AddScrollBar(int ACol, int ARow, bool AutoRange)
+void TVezEzuzorEvad::AddShape(int ARealCol, int ADisplRow, TCellShape Shape, plat::TColor FillColor,
+                              plat::TColor LineColor, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Indicators.AddScrollBar(ACol, ARow, AutoRange);
+    FCellObjects->Indicators.AddShape(TRealCol(ARealCol), TShownRow(ADisplRow), Shape, FillColor, LineColor, hal, val);
 }
-bool TVezEzuzorEvad::HasScrollBar(int ACol, int ARow) const
+void TVezEzuzorEvad::SetShapeColor(int ARealCol, int ADisplRow, plat::TColor FillColor)
 {
-    return FCellObjects->Indicators.HasScrollBar(ACol, ARow);
+    FCellObjects->Indicators.SetShapeColor(TRealCol(ARealCol), TShownRow(ADisplRow), FillColor);
 }
-bool TVezEzuzorEvad::HasAutoRangeScrollBar(int ACol, int ARow) const
+plat::TColor TVezEzuzorEvad::GetShapeColor(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->Indicators.HasAutoRangeScrollBar(ACol, ARow);
+    return FCellObjects->Indicators.GetShapeColor(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::RemoveScrollBar(int ACol, int ARow) { FCellObjects->Indicators.RemoveScrollBar(ACol, ARow); }
-void TVezEzuzorEvad::SetScrollPosition(int ACol, int ARow, int Pos)
+void TVezEzuzorEvad::RemoveShape(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Indicators.SetScrollPosition(ACol, ARow, Pos);
+    FCellObjects->Indicators.RemoveShape(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-int TVezEzuzorEvad::GetScrollPosition(int ACol, int ARow) const
+void TVezEzuzorEvad::AddRating(int ARealCol, int ADisplRow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor)
 {
-    return FCellObjects->Indicators.GetScrollPosition(ACol, ARow);
+    FCellObjects->Indicators.AddRating(TRealCol(ARealCol), TShownRow(ADisplRow), Scale, FillColor, EmptyColor);
 }
-void TVezEzuzorEvad::SetScrollProp(int ACol, int ARow, const TScrollProp& Prop)
+bool TVezEzuzorEvad::HasRating(int ARealCol, int ADisplRow) const
 {
-    FCellObjects->Indicators.SetScrollProp(ACol, ARow, Prop);
+    return FCellObjects->Indicators.HasRating(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-TScrollProp TVezEzuzorEvad::GetScrollProp(int ACol, int ARow) const
+void TVezEzuzorEvad::RemoveRating(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->Indicators.GetScrollProp(ACol, ARow);
+    FCellObjects->Indicators.RemoveRating(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
+void TVezEzuzorEvad::AddScrollBar(int ARealCol, int ADisplRow, bool AutoRange)
+{
+    FCellObjects->Indicators.AddScrollBar(TRealCol(ARealCol), TShownRow(ADisplRow), AutoRange);
+}
+bool TVezEzuzorEvad::HasScrollBar(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Indicators.HasScrollBar(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+bool TVezEzuzorEvad::HasAutoRangeScrollBar(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Indicators.HasAutoRangeScrollBar(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::RemoveScrollBar(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Indicators.RemoveScrollBar(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::SetScrollPosition(int ARealCol, int ADisplRow, int Pos)
+{
+    FCellObjects->Indicators.SetScrollPosition(TRealCol(ARealCol), TShownRow(ADisplRow), Pos);
+}
+int TVezEzuzorEvad::GetScrollPosition(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Indicators.GetScrollPosition(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::SetScrollProp(int ARealCol, int ADisplRow, const TScrollProp& Prop)
+{
+    FCellObjects->Indicators.SetScrollProp(TRealCol(ARealCol), TShownRow(ADisplRow), Prop);
+}
+TScrollProp TVezEzuzorEvad::GetScrollProp(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Indicators.GetScrollProp(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::AddButton(int ARealCol, int ADisplRow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
                                TCellVAlign val)
 {
-    FCellObjects->Buttons.AddButton(ACol, ARow, bw, bh, Caption, hal, val);
+    FCellObjects->Buttons.AddButton(TRealCol(ARealCol), TShownRow(ADisplRow), bw, bh, Caption, hal, val);
 }
-void TVezEzuzorEvad::AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
+void TVezEzuzorEvad::AddBitButton(int ARealCol, int ADisplRow, int bw, int bh, const std::string& Caption,
                                   plat::TBitmap* Glyph, TCellHAlign hal, TCellVAlign val)
 {
-    FCellObjects->Buttons.AddBitButton(ACol, ARow, bw, bh, Caption, Glyph, hal, val);
+    FCellObjects->Buttons.AddBitButton(TRealCol(ARealCol), TShownRow(ADisplRow), bw, bh, Caption, Glyph, hal, val);
 }
-plat::TBitmap* TVezEzuzorEvad::CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
+plat::TBitmap* TVezEzuzorEvad::CreateBitButton(int ARealCol, int ADisplRow, int bw, int bh, const std::string& Caption,
                                                TCellHAlign hal, TCellVAlign val)
 {
-    return FCellObjects->Buttons.CreateBitButton(ACol, ARow, bw, bh, Caption, hal, val);
+    return FCellObjects->Buttons.CreateBitButton(TRealCol(ARealCol), TShownRow(ADisplRow), bw, bh, Caption, hal, val);
 }
-void TVezEzuzorEvad::SetButtonText(int ACol, int ARow, const std::string& Caption)
+void TVezEzuzorEvad::SetButtonText(int ADisplCol, int ADisplRow, const std::string& Caption)
 {
-    FCellObjects->Buttons.SetButtonText(ACol, ARow, Caption);
+    FCellObjects->Buttons.SetButtonText(TShownCol(ADisplCol), TShownRow(ADisplRow), Caption);
 }
-std::string TVezEzuzorEvad::GetButtonText(int ACol, int ARow) const
+std::string TVezEzuzorEvad::GetButtonText(int ADisplCol, int ADisplRow) const
 {
-    return FCellObjects->Buttons.GetButtonText(ACol, ARow);
+    return FCellObjects->Buttons.GetButtonText(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::PushButton(int ACol, int ARow, bool push) { FCellObjects->Buttons.PushButton(ACol, ARow, push); }
-plat::TRect TVezEzuzorEvad::GetButtonRect(int ACol, int ARow) const
+void TVezEzuzorEvad::PushButton(int ADisplCol, int ADisplRow, bool push)
 {
-    return FCellObjects->Buttons.GetButtonRect(ACol, ARow);
+    FCellObjects->Buttons.PushButton(TShownCol(ADisplCol), TShownRow(ADisplRow), push);
 }
-bool TVezEzuzorEvad::HasButton(int ACol, int ARow) const { return FCellObjects->Buttons.HasButton(ACol, ARow); }
-void TVezEzuzorEvad::RemoveButton(int ACol, int ARow) { FCellObjects->Buttons.RemoveButton(ACol, ARow); }
+plat::TRect TVezEzuzorEvad::GetButtonRect(int ADisplCol, int ADisplRow) const
+{
+    return FCellObjects->Buttons.GetButtonRect(TShownCol(ADisplCol), TShownRow(ADisplRow));
+}
+bool TVezEzuzorEvad::HasButton(int ARealCol, int ADisplRow) const
+{
+    return FCellObjects->Buttons.HasButton(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::RemoveButton(int ARealCol, int ADisplRow)
+{
+    FCellObjects->Buttons.RemoveButton(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
 void TVezEzuzorEvad::RemoveAllButtons() { FCellObjects->Buttons.RemoveAllButtons(); }
-plat::TRect TVezEzuzorEvad::GetExpandRect(int ACol, int ARow) const
+plat::TRect TVezEzuzorEvad::GetExpandRect(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->Buttons.GetExpandRect(ACol, ARow);
+    return FCellObjects->Buttons.GetExpandRect(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl)
+void TVezEzuzorEvad::AddRadio(int ARealCol, int ADisplRow, int DirRadio, int IdxRadio, plat::TStrings* sl)
 {
-    FCellObjects->RadioGroups.AddRadio(ACol, ARow, DirRadio, IdxRadio, sl);
+    FCellObjects->RadioGroups.AddRadio(TRealCol(ARealCol), TShownRow(ADisplRow), DirRadio, IdxRadio, sl);
 }
-plat::TStringList* TVezEzuzorEvad::CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio)
+plat::TStringList* TVezEzuzorEvad::CreateRadio(int ARealCol, int ADisplRow, int DirRadio, int IdxRadio)
 {
-    return FCellObjects->RadioGroups.CreateRadio(ACol, ARow, DirRadio, IdxRadio);
+    return FCellObjects->RadioGroups.CreateRadio(TRealCol(ARealCol), TShownRow(ADisplRow), DirRadio, IdxRadio);
 }
-bool TVezEzuzorEvad::GetRadioIdx(int ACol, int ARow, int& IdxRadio) const
+bool TVezEzuzorEvad::GetRadioIdx(int ARealCol, int ADisplRow, int& IdxRadio) const
 {
-    return FCellObjects->RadioGroups.GetRadioIdx(ACol, ARow, IdxRadio);
+    return FCellObjects->RadioGroups.GetRadioIdx(TRealCol(ARealCol), TShownRow(ADisplRow), IdxRadio);
 }
-bool TVezEzuzorEvad::SetRadioIdx(int ACol, int ARow, int IdxRadio)
+bool TVezEzuzorEvad::SetRadioIdx(int ARealCol, int ADisplRow, int IdxRadio)
 {
-    return FCellObjects->RadioGroups.SetRadioIdx(ACol, ARow, IdxRadio);
+    return FCellObjects->RadioGroups.SetRadioIdx(TRealCol(ARealCol), TShownRow(ADisplRow), IdxRadio);
 }
-plat::TStrings* TVezEzuzorEvad::GetRadioStrings(int ACol, int ARow) const
+plat::TStrings* TVezEzuzorEvad::GetRadioStrings(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->RadioGroups.GetRadioStrings(ACol, ARow);
+    return FCellObjects->RadioGroups.GetRadioStrings(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::IsRadio(int ACol, int ARow) const { return FCellObjects->RadioGroups.IsRadio(ACol, ARow); }
-void TVezEzuzorEvad::RemoveRadio(int ACol, int ARow) { FCellObjects->RadioGroups.RemoveRadio(ACol, ARow); }
-bool TVezEzuzorEvad::SelectNextRadio(int ACol, int ARow, bool FromKey)
+bool TVezEzuzorEvad::IsRadio(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->RadioGroups.SelectNextRadio(ACol, ARow, FromKey);
+    return FCellObjects->RadioGroups.IsRadio(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddCheckBox(int ACol, int ARow, bool State, bool Data)
+void TVezEzuzorEvad::RemoveRadio(int ARealCol, int ADisplRow)
 {
-    FCellObjects->CheckBoxes.AddCheckBox(ACol, ARow, State, Data);
+    FCellObjects->RadioGroups.RemoveRadio(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddCheckBox(int ACol, int ARow, TCheckBoxState State)
+bool TVezEzuzorEvad::SelectNextRadio(int ARealCol, int ADisplRow, bool FromKey)
 {
-    FCellObjects->CheckBoxes.AddCheckBox(ACol, ARow, State);
+    return FCellObjects->RadioGroups.SelectNextRadio(TRealCol(ARealCol), TShownRow(ADisplRow), FromKey);
 }
-void TVezEzuzorEvad::AddCheckBoxColumn(int ACol, bool DefaultState, bool DataCheckBox)
+void TVezEzuzorEvad::AddCheckBox(int ARealCol, int ARealRow, bool State, bool Data)
 {
-    FCellObjects->CheckBoxes.AddCheckBoxColumn(ACol, DefaultState, DataCheckBox);
+    FCellObjects->CheckBoxes.AddCheckBox(TRealCol(ARealCol), TRealRow(ARealRow), State, Data);
 }
-void TVezEzuzorEvad::AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State)
+void TVezEzuzorEvad::AddCheckBox(int ARealCol, int ARealRow, TCheckBoxState State)
 {
-    FCellObjects->CheckBoxes.AddTriStateCheckBoxColumn(ACol, State);
+    FCellObjects->CheckBoxes.AddCheckBox(TRealCol(ARealCol), TRealRow(ARealRow), State);
 }
-void TVezEzuzorEvad::RemoveCheckBoxColumn(int ACol) { FCellObjects->CheckBoxes.RemoveCheckBoxColumn(ACol); }
-void TVezEzuzorEvad::RemoveCheckBox(int ACol, int ARow) { FCellObjects->CheckBoxes.RemoveCheckBox(ACol, ARow); }
-bool TVezEzuzorEvad::HasCheckBox(int ACol, int ARow) { return FCellObjects->CheckBoxes.HasCheckBox(ACol, ARow); }
-bool TVezEzuzorEvad::HasDataCheckBox(int ACol, int ARow)
+void TVezEzuzorEvad::AddCheckBoxColumn(int ARealCol, bool DefaultState, bool DataCheckBox)
 {
-    return FCellObjects->CheckBoxes.HasDataCheckBox(ACol, ARow);
+    FCellObjects->CheckBoxes.AddCheckBoxColumn(TRealCol(ARealCol), DefaultState, DataCheckBox);
 }
-bool TVezEzuzorEvad::GetCheckBoxState(int ACol, int ARow, bool& State)
+void TVezEzuzorEvad::AddTriStateCheckBoxColumn(int ARealCol, TCheckBoxState State)
 {
-    return FCellObjects->CheckBoxes.GetCheckBoxState(ACol, ARow, State);
+    FCellObjects->CheckBoxes.AddTriStateCheckBoxColumn(TRealCol(ARealCol), State);
 }
-bool TVezEzuzorEvad::GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State)
+void TVezEzuzorEvad::RemoveCheckBoxColumn(int ARealCol)
 {
-    return FCellObjects->CheckBoxes.GetCheckBoxState(ACol, ARow, State);
+    FCellObjects->CheckBoxes.RemoveCheckBoxColumn(TRealCol(ARealCol));
 }
-bool TVezEzuzorEvad::IsChecked(int ACol, int ARow) { return FCellObjects->CheckBoxes.IsChecked(ACol, ARow); }
-bool TVezEzuzorEvad::SetCheckBoxState(int ACol, int ARow, bool State)
+void TVezEzuzorEvad::RemoveCheckBox(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->CheckBoxes.SetCheckBoxState(ACol, ARow, State);
+    FCellObjects->CheckBoxes.RemoveCheckBox(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::SetCheckBoxState(int ACol, int ARow, TCheckBoxState State)
+bool TVezEzuzorEvad::HasCheckBox(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->CheckBoxes.SetCheckBoxState(ACol, ARow, State);
+    return FCellObjects->CheckBoxes.HasCheckBox(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
+bool TVezEzuzorEvad::HasDataCheckBox(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->CheckBoxes.ToggleCellCheckBox(ACol, ARow, FromClick);
+    return FCellObjects->CheckBoxes.HasDataCheckBox(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::ApplyCheckBoxState(int ACol, int ARow, bool State)
+bool TVezEzuzorEvad::GetCheckBoxState(int ARealCol, int ARealRow, bool& State)
 {
-    return FCellObjects->CheckBoxes.ApplyCheckBoxState(ACol, ARow, State);
+    return FCellObjects->CheckBoxes.GetCheckBoxState(TRealCol(ARealCol), TRealRow(ARealRow), State);
 }
-void TVezEzuzorEvad::CheckAll(int ACol) { FCellObjects->CheckBoxes.CheckAll(ACol); }
-void TVezEzuzorEvad::UnCheckAll(int ACol) { FCellObjects->CheckBoxes.UnCheckAll(ACol); }
-bool TVezEzuzorEvad::IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
+bool TVezEzuzorEvad::GetCheckBoxState(int ARealCol, int ARealRow, TCheckBoxState& State)
 {
-    return FCellObjects->CheckBoxes.IsInCheckBox(ACol, ARow, XPos, YPos);
+    return FCellObjects->CheckBoxes.GetCheckBoxState(TRealCol(ARealCol), TRealRow(ARealRow), State);
+}
+bool TVezEzuzorEvad::IsChecked(int ARealCol, int ARealRow)
+{
+    return FCellObjects->CheckBoxes.IsChecked(TRealCol(ARealCol), TRealRow(ARealRow));
+}
+bool TVezEzuzorEvad::SetCheckBoxState(int ARealCol, int ARealRow, bool State)
+{
+    return FCellObjects->CheckBoxes.SetCheckBoxState(TRealCol(ARealCol), TRealRow(ARealRow), State);
+}
+bool TVezEzuzorEvad::SetCheckBoxState(int ARealCol, int ARealRow, TCheckBoxState State)
+{
+    return FCellObjects->CheckBoxes.SetCheckBoxState(TRealCol(ARealCol), TRealRow(ARealRow), State);
+}
+bool TVezEzuzorEvad::ToggleCellCheckBox(int ARealCol, int ADisplRow, bool FromClick)
+{
+    return FCellObjects->CheckBoxes.ToggleCellCheckBox(TRealCol(ARealCol), TShownRow(ADisplRow), FromClick);
+}
+bool TVezEzuzorEvad::ApplyCheckBoxState(int ARealCol, int ADisplRow, bool State)
+{
+    return FCellObjects->CheckBoxes.ApplyCheckBoxState(TRealCol(ARealCol), TShownRow(ADisplRow), State);
+}
+void TVezEzuzorEvad::CheckAll(int ARealCol) { FCellObjects->CheckBoxes.CheckAll(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::UnCheckAll(int ARealCol) { FCellObjects->CheckBoxes.UnCheckAll(TRealCol(ARealCol)); }
+bool TVezEzuzorEvad::IsInCheckBox(int ARealCol, int ADisplRow, int XPos, int YPos)
+{
+    return FCellObjects->CheckBoxes.IsInCheckBox(TRealCol(ARealCol), TShownRow(ADisplRow), XPos, YPos);
 }
 TCheckBoxState TVezEzuzorEvad::BoolToCheckBoxState(bool bChecked)
 {
     return TCheckBoxCells::BoolToCheckBoxState(bChecked);
 }
-void TVezEzuzorEvad::AddRadioButton(int ACol, int ARow, bool State)
+void TVezEzuzorEvad::AddRadioButton(int ARealCol, int ARealRow, bool State)
 {
-    FCellObjects->RadioButtons.AddRadioButton(ACol, ARow, State);
+    FCellObjects->RadioButtons.AddRadioButton(TRealCol(ARealCol), TRealRow(ARealRow), State);
 }
-void TVezEzuzorEvad::RemoveRadioButton(int ACol, int ARow) { FCellObjects->RadioButtons.RemoveRadioButton(ACol, ARow); }
-bool TVezEzuzorEvad::HasRadioButton(int ACol, int ARow) const
+void TVezEzuzorEvad::RemoveRadioButton(int ARealCol, int ADisplRow)
 {
-    return FCellObjects->RadioButtons.HasRadioButton(ACol, ARow);
+    FCellObjects->RadioButtons.RemoveRadioButton(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::IsRadioButtonChecked(int ACol, int ARow) const
+bool TVezEzuzorEvad::HasRadioButton(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->RadioButtons.IsRadioButtonChecked(ACol, ARow);
+    return FCellObjects->RadioButtons.HasRadioButton(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::SetRadioButtonState(int ACol, int ARow, bool State)
+bool TVezEzuzorEvad::IsRadioButtonChecked(int ARealCol, int ADisplRow) const
 {
-    return FCellObjects->RadioButtons.SetRadioButtonState(ACol, ARow, State);
+    return FCellObjects->RadioButtons.IsRadioButtonChecked(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-void TVezEzuzorEvad::AddRadioButtonColumn(int ACol) { FCellObjects->RadioButtons.AddRadioButtonColumn(ACol); }
-void TVezEzuzorEvad::RemoveRadioButtonColumn(int ACol) { FCellObjects->RadioButtons.RemoveRadioButtonColumn(ACol); }
-void TVezEzuzorEvad::SetRadioButtonColumnIndex(int ACol, int Index)
+bool TVezEzuzorEvad::SetRadioButtonState(int ARealCol, int ADisplRow, bool State)
 {
-    FCellObjects->RadioButtons.SetRadioButtonColumnIndex(ACol, Index);
+    return FCellObjects->RadioButtons.SetRadioButtonState(TRealCol(ARealCol), TShownRow(ADisplRow), State);
 }
-int TVezEzuzorEvad::GetRadioButtonColumnIndex(int ACol) const
+void TVezEzuzorEvad::AddRadioButtonColumn(int ARealCol)
 {
-    return FCellObjects->RadioButtons.GetRadioButtonColumnIndex(ACol);
+    FCellObjects->RadioButtons.AddRadioButtonColumn(TRealCol(ARealCol));
 }
-bool TVezEzuzorEvad::SelectRadioButton(int ACol, int ARow, bool FromClick)
+void TVezEzuzorEvad::RemoveRadioButtonColumn(int ARealCol)
 {
-    return FCellObjects->RadioButtons.SelectRadioButton(ACol, ARow, FromClick);
+    FCellObjects->RadioButtons.RemoveRadioButtonColumn(TRealCol(ARealCol));
 }
-void TVezEzuzorEvad::SetCellInt(int ACol, int ARow, int Value) { FCellObjects->Values.SetCellInt(ACol, ARow, Value); }
-int TVezEzuzorEvad::GetCellInt(int ACol, int ARow) { return FCellObjects->Values.GetCellInt(ACol, ARow); }
-void TVezEzuzorEvad::SetCellFloat(int ACol, int ARow, double Value)
+void TVezEzuzorEvad::SetRadioButtonColumnIndex(int ARealCol, int ADisplRow)
 {
-    FCellObjects->Values.SetCellFloat(ACol, ARow, Value);
+    FCellObjects->RadioButtons.SetRadioButtonColumnIndex(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-double TVezEzuzorEvad::GetCellFloat(int ACol, int ARow) { return FCellObjects->Values.GetCellFloat(ACol, ARow); }
-double TVezEzuzorEvad::GetAllCellFloat(int ACol, int RealRow)
+// -1 for a column without a checked button.
+int TVezEzuzorEvad::GetRadioButtonColumnIndex(int ARealCol) const
 {
-    return FCellObjects->Values.GetAllCellFloat(ACol, RealRow);
+    const std::optional<TShownRow> Checked = FCellObjects->RadioButtons.GetRadioButtonColumnIndex(TRealCol(ARealCol));
+    return Checked ? Checked->Index() : -1;
 }
-void TVezEzuzorEvad::RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State)
+bool TVezEzuzorEvad::SelectRadioButton(int ARealCol, int ADisplRow, bool FromClick)
 {
-    FCellObjects->CheckBoxes.RestoreState(ACol, ARow, State);
+    return FCellObjects->RadioButtons.SelectRadioButton(TRealCol(ARealCol), TShownRow(ADisplRow), FromClick);
+}
+void TVezEzuzorEvad::SetCellInt(int ARealCol, int ADisplRow, int Value)
+{
+    FCellObjects->Values.SetCellInt(TRealCol(ARealCol), TShownRow(ADisplRow), Value);
+}
+int TVezEzuzorEvad::GetCellInt(int ARealCol, int ADisplRow)
+{
+    return FCellObjects->Values.GetCellInt(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+void TVezEzuzorEvad::SetCellFloat(int ARealCol, int ADisplRow, double Value)
+{
+    FCellObjects->Values.SetCellFloat(TRealCol(ARealCol), TShownRow(ADisplRow), Value);
+}
+double TVezEzuzorEvad::GetCellFloat(int ARealCol, int ADisplRow)
+{
+    return FCellObjects->Values.GetCellFloat(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+double TVezEzuzorEvad::GetAllCellFloat(int ARealCol, int ARealRow)
+{
+    return FCellObjects->Values.GetAllCellFloat(TRealCol(ARealCol), TRealRow(ARealRow));
+}
+void TVezEzuzorEvad::RestoreCheckBoxState(int ARealCol, int ADisplRow, TCheckBoxState State)
+{
+    FCellObjects->CheckBoxes.RestoreState(TRealCol(ARealCol), TShownRow(ADisplRow), State);
 }
 
 void TVezEzuzorEvad::CheckBoxChange(int ACol, int ARow, bool State)

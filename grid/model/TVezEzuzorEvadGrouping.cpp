@@ -7,18 +7,21 @@
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::SubGroup(int Colindex) { FGrouping->SubGroups.SubGroup(Colindex); }
-void TVezEzuzorEvad::SubUnGroup(int Colindex) { FGrouping->SubGroups.SubUnGroup(Colindex); }
-void TVezEzuzorEvad::Group(int Colindex) { FGrouping->Groups.Group(Colindex); }
+void TVezEzuzorEvad::SubGroup(int ARealCol) { FGrouping->SubGroups.SubGroup(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::SubUnGroup(int ARealCol) { FGrouping->SubGroups.SubUnGroup(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::Group(int ARealCol) { FGrouping->Groups.Group(TRealCol(ARealCol)); }
 void TVezEzuzorEvad::UnGroup() { FGrouping->Groups.UnGroup(); }
-void TVezEzuzorEvad::GroupCalc(int Colindex, int Method) { FGrouping->Calculations.GroupCalc(Colindex, Method); }
-void TVezEzuzorEvad::GroupSum(int Colindex) { FGrouping->Calculations.GroupSum(Colindex); }
-void TVezEzuzorEvad::GroupAvg(int Colindex) { FGrouping->Calculations.GroupAvg(Colindex); }
-void TVezEzuzorEvad::GroupMin(int Colindex) { FGrouping->Calculations.GroupMin(Colindex); }
-void TVezEzuzorEvad::GroupMax(int Colindex) { FGrouping->Calculations.GroupMax(Colindex); }
-void TVezEzuzorEvad::GroupCount(int Colindex) { FGrouping->Calculations.GroupCount(Colindex); }
-void TVezEzuzorEvad::GroupCustomCalc(int Colindex) { FGrouping->Calculations.GroupCustomCalc(Colindex); }
-void TVezEzuzorEvad::GroupDistinct(int Colindex) { FGrouping->Calculations.GroupDistinct(Colindex); }
-void TVezEzuzorEvad::GroupStdDev(int Colindex) { FGrouping->Calculations.GroupStdDev(Colindex); }
+void TVezEzuzorEvad::GroupCalc(int ARealCol, int Method)
+{
+    FGrouping->Calculations.GroupCalc(TRealCol(ARealCol), Method);
+}
+void TVezEzuzorEvad::GroupSum(int ARealCol) { FGrouping->Calculations.GroupSum(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupAvg(int ARealCol) { FGrouping->Calculations.GroupAvg(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupMin(int ARealCol) { FGrouping->Calculations.GroupMin(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupMax(int ARealCol) { FGrouping->Calculations.GroupMax(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupCount(int ARealCol) { FGrouping->Calculations.GroupCount(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupCustomCalc(int ARealCol) { FGrouping->Calculations.GroupCustomCalc(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupDistinct(int ARealCol) { FGrouping->Calculations.GroupDistinct(TRealCol(ARealCol)); }
+void TVezEzuzorEvad::GroupStdDev(int ARealCol) { FGrouping->Calculations.GroupStdDev(TRealCol(ARealCol)); }
 
 }  // namespace skelda::grid

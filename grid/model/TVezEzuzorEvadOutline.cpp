@@ -5,42 +5,73 @@
 
 #include "grid/model/outline/TOutline.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
-void TVezEzuzorEvad::AddNode(int ARealRow, int Span) { FOutline->Nodes.AddNode(ARealRow, Span); }
-void TVezEzuzorEvad::RemoveNode(int ARealRow) { FOutline->RemoveNode(ARealRow); }
+void TVezEzuzorEvad::AddNode(int ARealRow, int Span) { FOutline->Nodes.AddNode(TRealRow(ARealRow), Span); }
+void TVezEzuzorEvad::RemoveNode(int ARealRow) { FOutline->RemoveNode(TRealRow(ARealRow)); }
 void TVezEzuzorEvad::RemoveAllNodes() { FOutline->RemoveAllNodes(); }
-bool TVezEzuzorEvad::IsNode(int ARow) { return FOutline->Nodes.IsNode(ARow); }
-bool TVezEzuzorEvad::IsSummary(int ARow) { return FOutline->Nodes.IsSummary(ARow); }
-bool TVezEzuzorEvad::GetNodeState(int ARow) { return FOutline->Nodes.GetNodeState(ARow); }
-void TVezEzuzorEvad::SetNodeState(int ARow, bool Value) { FOutline->Folding.SetNodeState(ARow, Value); }
-int TVezEzuzorEvad::GetNodeLevel(int ARow) { return FOutline->Nodes.GetNodeLevel(ARow); }
-int TVezEzuzorEvad::GetNodeSpan(int ARow) { return FOutline->Nodes.GetNodeSpan(ARow); }
-void TVezEzuzorEvad::SetNodeSpan(int ARow, int Span) { FOutline->Nodes.SetNodeSpan(ARow, Span); }
-void TVezEzuzorEvad::UpdateNodeSpan(int ARow, int Delta) { FOutline->Nodes.UpdateNodeSpan(ARow, Delta); }
-int TVezEzuzorEvad::GetSubNodeCount(int ARow) { return FOutline->Nodes.GetSubNodeCount(ARow); }
-void TVezEzuzorEvad::UpdateSubNodeCount(int ARow, int Delta) { FOutline->Nodes.UpdateSubNodeCount(ARow, Delta); }
-int TVezEzuzorEvad::GetNodeSpanType(int ARow) { return FOutline->Nodes.GetNodeSpanType(ARow); }
+bool TVezEzuzorEvad::IsNode(int ADisplRow) { return FOutline->Nodes.IsNode(TShownRow(ADisplRow)); }
+bool TVezEzuzorEvad::IsSummary(int ADisplRow) { return FOutline->Nodes.IsSummary(TShownRow(ADisplRow)); }
+bool TVezEzuzorEvad::GetNodeState(int ADisplRow) { return FOutline->Nodes.GetNodeState(TShownRow(ADisplRow)); }
+void TVezEzuzorEvad::SetNodeState(int ADisplRow, bool Value)
+{
+    FOutline->Folding.SetNodeState(TShownRow(ADisplRow), Value);
+}
+int TVezEzuzorEvad::GetNodeLevel(int ADisplRow) { return FOutline->Nodes.GetNodeLevel(TShownRow(ADisplRow)); }
+int TVezEzuzorEvad::GetNodeSpan(int ADisplRow) { return FOutline->Nodes.GetNodeSpan(TShownRow(ADisplRow)); }
+void TVezEzuzorEvad::SetNodeSpan(int ADisplRow, int Span) { FOutline->Nodes.SetNodeSpan(TShownRow(ADisplRow), Span); }
+void TVezEzuzorEvad::UpdateNodeSpan(int ADisplRow, int Delta)
+{
+    FOutline->Nodes.UpdateNodeSpan(TShownRow(ADisplRow), Delta);
+}
+int TVezEzuzorEvad::GetSubNodeCount(int ADisplRow) { return FOutline->Nodes.GetSubNodeCount(TShownRow(ADisplRow)); }
+void TVezEzuzorEvad::UpdateSubNodeCount(int ADisplRow, int Delta)
+{
+    FOutline->Nodes.UpdateSubNodeCount(TShownRow(ADisplRow), Delta);
+}
+int TVezEzuzorEvad::GetNodeSpanType(int ADisplRow) { return FOutline->Nodes.GetNodeSpanType(TShownRow(ADisplRow)); }
 int TVezEzuzorEvad::GetNumNodes() { return FOutline->Nodes.NumNodes(); }
-void TVezEzuzorEvad::ExpandNode(int ARealRow) { FOutline->Folding.ExpandNode(ARealRow); }
-void TVezEzuzorEvad::ContractNode(int ARealRow) { FOutline->Folding.ContractNode(ARealRow); }
+void TVezEzuzorEvad::ExpandNode(int ARealRow) { FOutline->Folding.ExpandNode(TRealRow(ARealRow)); }
+void TVezEzuzorEvad::ContractNode(int ARealRow) { FOutline->Folding.ContractNode(TRealRow(ARealRow)); }
 void TVezEzuzorEvad::ExpandAll() { FOutline->Folding.ExpandAll(); }
 void TVezEzuzorEvad::ContractAll() { FOutline->Folding.ContractAll(); }
-int TVezEzuzorEvad::GetParentRow(int ARow) { return FOutline->Rows.GetParentRow(ARow); }
-void TVezEzuzorEvad::InsertChildRow(int ARealRow, int InsertAt) { FOutline->Rows.InsertChildRow(ARealRow, InsertAt); }
-void TVezEzuzorEvad::RemoveChildRow(int ARealRow) { FOutline->Rows.RemoveChildRow(ARealRow); }
-void TVezEzuzorEvad::InsertNormalRow(int ARealRow) { FOutline->Rows.InsertNormalRow(ARealRow); }
-void TVezEzuzorEvad::RemoveNormalRow(int ARow) { FOutline->Rows.RemoveNormalRow(ARow); }
-void TVezEzuzorEvad::AddExpand(int ACol, int ARow, int ExpandedHeight)
+// -1 for a row no node owns.
+int TVezEzuzorEvad::GetParentRow(int ADisplRow)
 {
-    FOutline->Expands.AddExpand(ACol, ARow, ExpandedHeight);
+    const std::optional<TShownRow> Parent = FOutline->Rows.GetParentRow(TShownRow(ADisplRow));
+    return Parent ? Parent->Index() : -1;
 }
-void TVezEzuzorEvad::RemoveExpand(int ACol, int ARow) { FOutline->Expands.RemoveExpand(ACol, ARow); }
-bool TVezEzuzorEvad::HasExpand(int ACol, int ARow) { return FOutline->Expands.HasExpand(ACol, ARow); }
-bool TVezEzuzorEvad::ToggleExpand(int ACol, int ARow) { return FOutline->Expands.ToggleExpand(ACol, ARow); }
-bool TVezEzuzorEvad::GetExpandState(int ACol, int ARow) { return FOutline->Expands.GetExpandState(ACol, ARow); }
-bool TVezEzuzorEvad::IsOnNodeGlyph(int ARow, int X) { return FOutline->IsOnNodeGlyph(ARow, X); }
+void TVezEzuzorEvad::InsertChildRow(int ARealRow, int InsertAt)
+{
+    FOutline->Rows.InsertChildRow(TRealRow(ARealRow), InsertAt);
+}
+void TVezEzuzorEvad::RemoveChildRow(int ARealRow) { FOutline->Rows.RemoveChildRow(TRealRow(ARealRow)); }
+void TVezEzuzorEvad::InsertNormalRow(int ARealRow) { FOutline->Rows.InsertNormalRow(TRealRow(ARealRow)); }
+void TVezEzuzorEvad::RemoveNormalRow(int ADisplRow) { FOutline->Rows.RemoveNormalRow(TShownRow(ADisplRow)); }
+void TVezEzuzorEvad::AddExpand(int ARealCol, int ADisplRow, int ExpandedHeight)
+{
+    FOutline->Expands.AddExpand(TRealCol(ARealCol), TShownRow(ADisplRow), ExpandedHeight);
+}
+void TVezEzuzorEvad::RemoveExpand(int ARealCol, int ADisplRow)
+{
+    FOutline->Expands.RemoveExpand(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+bool TVezEzuzorEvad::HasExpand(int ARealCol, int ADisplRow)
+{
+    return FOutline->Expands.HasExpand(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+bool TVezEzuzorEvad::ToggleExpand(int ARealCol, int ADisplRow)
+{
+    return FOutline->Expands.ToggleExpand(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+bool TVezEzuzorEvad::GetExpandState(int ARealCol, int ADisplRow)
+{
+    return FOutline->Expands.GetExpandState(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+bool TVezEzuzorEvad::IsOnNodeGlyph(int ADisplRow, int X) { return FOutline->IsOnNodeGlyph(TShownRow(ADisplRow), X); }
 bool TVezEzuzorEvad::HasNodes() { return FOutline->Nodes.HasNodes(); }
-int TVezEzuzorEvad::GetNodeIndent(int ARow) { return FOutline->Nodes.GetNodeIndent(ARow); }
+int TVezEzuzorEvad::GetNodeIndent(int ADisplRow) { return FOutline->Nodes.GetNodeIndent(TShownRow(ADisplRow)); }
 
 }  // namespace skelda::grid

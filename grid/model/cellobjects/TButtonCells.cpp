@@ -28,21 +28,21 @@ int High16(std::uint32_t Packed)
 
 }  // namespace
 
-void TButtonCells::AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
+void TButtonCells::AddButton(TRealCol ACol, TShownRow ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
                              TCellVAlign val)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetButton(bw, bh, Caption, hal, val);
 }
 
-void TButtonCells::AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
+void TButtonCells::AddBitButton(TRealCol ACol, TShownRow ARow, int bw, int bh, const std::string& Caption,
                                 plat::TBitmap* Glyph, TCellHAlign hal, TCellVAlign val)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetBitButton(bw, bh, Caption, Glyph, hal, val);
 }
 
-plat::TBitmap* TButtonCells::CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
+plat::TBitmap* TButtonCells::CreateBitButton(TRealCol ACol, TShownRow ARow, int bw, int bh, const std::string& Caption,
                                              TCellHAlign hal, TCellVAlign val)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
@@ -56,46 +56,46 @@ plat::TBitmap* TButtonCells::CreateBitButton(int ACol, int ARow, int bw, int bh,
     return Made;
 }
 
-TCellGraphic* TButtonCells::ButtonOf(int ADisplCol, int ARow) const
+TCellGraphic* TButtonCells::ButtonOf(TShownCol ACol, TShownRow ARow) const
 {
-    if (ADisplCol < 0)
+    if (ACol.Index() < 0)
         return nullptr;
-    TCellGraphic* Graphic = FStore.Own(FStore.Host().RealColIndex(ADisplCol), ARow);
+    TCellGraphic* Graphic = FStore.Own(FStore.Host().ToReal(ACol), ARow);
     return Graphic && IsButtonKind(Graphic->GetCellType()) ? Graphic : nullptr;
 }
 
-void TButtonCells::SetButtonText(int ADisplCol, int ARow, const std::string& Caption)
+void TButtonCells::SetButtonText(TShownCol ACol, TShownRow ARow, const std::string& Caption)
 {
-    if (TCellGraphic* Graphic = ButtonOf(ADisplCol, ARow)) {
+    if (TCellGraphic* Graphic = ButtonOf(ACol, ARow)) {
         Graphic->SetCellText(Caption);
-        FStore.Host().RepaintCell(ADisplCol, ARow);
+        FStore.Host().RepaintCell(ACol, ARow);
     }
 }
 
-std::string TButtonCells::GetButtonText(int ADisplCol, int ARow) const
+std::string TButtonCells::GetButtonText(TShownCol ACol, TShownRow ARow) const
 {
-    const TCellGraphic* Graphic = ButtonOf(ADisplCol, ARow);
+    const TCellGraphic* Graphic = ButtonOf(ACol, ARow);
     return Graphic ? Graphic->GetCellText() : std::string();
 }
 
-void TButtonCells::PushButton(int ADisplCol, int ARow, bool Push)
+void TButtonCells::PushButton(TShownCol ACol, TShownRow ARow, bool Push)
 {
-    if (ADisplCol < 0)
+    if (ACol.Index() < 0)
         return;
-    TCellGraphic* Graphic = FStore.Own(FStore.Host().RealColIndex(ADisplCol), ARow);
+    TCellGraphic* Graphic = FStore.Own(FStore.Host().ToReal(ACol), ARow);
     if (!Graphic || !(IsButtonKind(Graphic->GetCellType()) || Graphic->GetCellType() == ctExpand))
         return;
     Graphic->SetCellBoolean(Push);
-    FStore.Host().RepaintCell(ADisplCol, ARow);
+    FStore.Host().RepaintCell(ACol, ARow);
 }
 
-bool TButtonCells::HasButton(int ACol, int ARow) const
+bool TButtonCells::HasButton(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = FStore.Own(ACol, ARow);
     return Graphic && IsButtonKind(Graphic->GetCellType());
 }
 
-void TButtonCells::RemoveButton(int ACol, int ARow)
+void TButtonCells::RemoveButton(TRealCol ACol, TShownRow ARow)
 {
     if (HasButton(ACol, ARow))
         FStore.RemoveCellGraphic(ACol, ARow);
@@ -103,15 +103,15 @@ void TButtonCells::RemoveButton(int ACol, int ARow)
 
 void TButtonCells::RemoveAllButtons()
 {
-    FStore.ForEachCell([this](int C, int R) { RemoveButton(C, R); });
+    FStore.ForEachCell([this](TRealCol C, TShownRow R) { RemoveButton(C, R); });
 }
 
-plat::TRect TButtonCells::GetButtonRect(int ADisplCol, int ARow) const
+plat::TRect TButtonCells::GetButtonRect(TShownCol ACol, TShownRow ARow) const
 {
-    const TCellGraphic* Graphic = ADisplCol >= 0 ? FStore.Own(FStore.Host().RealColIndex(ADisplCol), ARow) : nullptr;
+    const TCellGraphic* Graphic = ACol.Index() >= 0 ? FStore.Own(FStore.Host().ToReal(ACol), ARow) : nullptr;
     if (!Graphic)
         return {};
-    const plat::TRect Cell = FStore.Host().CellRect(ADisplCol, ARow);
+    const plat::TRect Cell = FStore.Host().CellRect(ACol, ARow);
     const auto Offset = static_cast<std::uint32_t>(std::llround(Graphic->GetCellValue()));
     const auto Size = static_cast<std::uint32_t>(Graphic->GetCellIndex());
     plat::TRect Button{Cell.Left + Low16(Offset), Cell.Top + High16(Offset), 0, 0};
@@ -128,11 +128,11 @@ plat::TRect TButtonCells::GetButtonRect(int ADisplCol, int ARow) const
     return Button;
 }
 
-plat::TRect TButtonCells::GetExpandRect(int ACol, int ARow) const
+plat::TRect TButtonCells::GetExpandRect(TRealCol ACol, TShownRow ARow) const
 {
     if (!FStore.OwnOfType(ACol, ARow, ctExpand))
         return {};
-    const plat::TRect Cell = FStore.Host().CellRect(FStore.Host().DisplColIndex(ACol), ARow);
+    const plat::TRect Cell = FStore.Host().CellRect(FStore.Host().ToShown(ACol), ARow);
     return {Cell.Right - 13, Cell.Top + 2, Cell.Right - 2, Cell.Top + 13};
 }
 

@@ -4,16 +4,16 @@
 
 namespace skelda::grid {
 
-void TCellMarks::AddRotated(int ACol, int ARow, int AAngle, const std::string& s)
+void TCellMarks::AddRotated(TRealCol ACol, TShownRow ARow, int AAngle, const std::string& s)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
         return;
     Graphic->SetAngle(AAngle);
-    FStore.Host().SetSlotText({ACol, ARow, false}, s);
+    FStore.Host().SetSlotText(TStoredCell{ACol, ARow}, s);
 }
 
-void TCellMarks::SetRotated(int ACol, int ARow, int AAngle)
+void TCellMarks::SetRotated(TRealCol ACol, TShownRow ARow, int AAngle)
 {
     TCellGraphic* Graphic = FStore.Own(ACol, ARow);
     if (!Graphic)
@@ -22,7 +22,7 @@ void TCellMarks::SetRotated(int ACol, int ARow, int AAngle)
         Graphic->SetAngle(AAngle);
 }
 
-bool TCellMarks::IsRotated(int ACol, int ARow, int& aAngle) const
+bool TCellMarks::IsRotated(TRealCol ACol, TShownRow ARow, int& aAngle) const
 {
     const TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctRotated);
     if (Graphic)
@@ -30,17 +30,14 @@ bool TCellMarks::IsRotated(int ACol, int ARow, int& aAngle) const
     return Graphic != nullptr;
 }
 
-void TCellMarks::RemoveRotated(int ACol, int ARow)
-{
-    FStore.RemoveCellGraphicOfType(ACol, ARow, ctRotated);
-}
+void TCellMarks::RemoveRotated(TRealCol ACol, TShownRow ARow) { FStore.RemoveCellGraphicOfType(ACol, ARow, ctRotated); }
 
-void TCellMarks::AddComment(int ACol, int ARow, const std::string& Comment)
+void TCellMarks::AddComment(TRealCol ACol, TShownRow ARow, const std::string& Comment)
 {
     AddColorComment(ACol, ARow, Comment, FStore.Host().CommentColor());
 }
 
-void TCellMarks::AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color)
+void TCellMarks::AddColorComment(TRealCol ACol, TShownRow ARow, const std::string& Comment, plat::TColor Color)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -52,7 +49,7 @@ void TCellMarks::AddColorComment(int ACol, int ARow, const std::string& Comment,
     Graphic->SetCellVAlign(vaTop);
 }
 
-bool TCellMarks::IsComment(int ACol, int ARow, std::string& comment) const
+bool TCellMarks::IsComment(TRealCol ACol, TShownRow ARow, std::string& comment) const
 {
     const TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctComment);
     if (Graphic)
@@ -60,17 +57,14 @@ bool TCellMarks::IsComment(int ACol, int ARow, std::string& comment) const
     return Graphic != nullptr;
 }
 
-void TCellMarks::RemoveComment(int ACol, int ARow)
-{
-    FStore.RemoveCellGraphicOfType(ACol, ARow, ctComment);
-}
+void TCellMarks::RemoveComment(TRealCol ACol, TShownRow ARow) { FStore.RemoveCellGraphicOfType(ACol, ARow, ctComment); }
 
 void TCellMarks::RemoveAllComments()
 {
-    FStore.ForEachCell([this](int C, int R) { RemoveComment(C, R); });
+    FStore.ForEachCell([this](TRealCol C, TShownRow R) { RemoveComment(C, R); });
 }
 
-void TCellMarks::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen)
+void TCellMarks::AddMarker(TRealCol ACol, TShownRow ARow, int ErrPos, int ErrLen)
 {
     TCellGraphic* Graphic = FStore.Own(ACol, ARow);
     if (!Graphic) {
@@ -84,7 +78,7 @@ void TCellMarks::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen)
     FStore.Repaint(ACol, ARow);
 }
 
-void TCellMarks::RemoveMarker(int ACol, int ARow)
+void TCellMarks::RemoveMarker(TRealCol ACol, TShownRow ARow)
 {
     TCellGraphic* Graphic = FStore.Own(ACol, ARow);
     if (!Graphic)
@@ -100,10 +94,10 @@ void TCellMarks::RemoveMarker(int ACol, int ARow)
 
 void TCellMarks::RemoveAllMarkers()
 {
-    FStore.ForEachCell([this](int C, int R) { RemoveMarker(C, R); });
+    FStore.ForEachCell([this](TRealCol C, TShownRow R) { RemoveMarker(C, R); });
 }
 
-void TCellMarks::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const
+void TCellMarks::GetMarker(TRealCol ACol, TShownRow ARow, int& ErrPos, int& ErrLen) const
 {
     ErrPos = 0;
     ErrLen = 0;

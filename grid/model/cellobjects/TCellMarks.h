@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/graphics/Colors.h"
 
 #include <string>
@@ -17,25 +18,25 @@ public:
     explicit TCellMarks(TCellObjectStore& AStore) : FStore(AStore) {}
 
     // ctRotated with the angle (brought into 0 .. 359), then s as the cell text.
-    void AddRotated(int ACol, int ARow, int AAngle, const std::string& s);
+    void AddRotated(TRealCol ACol, TShownRow ARow, int AAngle, const std::string& s);
     // The angle of the cell's object, which becomes ctRotated (made when the cell has none).
-    void SetRotated(int ACol, int ARow, int AAngle);
-    bool IsRotated(int ACol, int ARow, int& aAngle) const;
-    void RemoveRotated(int ACol, int ARow);
+    void SetRotated(TRealCol ACol, TShownRow ARow, int AAngle);
+    bool IsRotated(TRealCol ACol, TShownRow ARow, int& aAngle) const;
+    void RemoveRotated(TRealCol ACol, TShownRow ARow);
 
     // In the control look's comment colour.
-    void AddComment(int ACol, int ARow, const std::string& Comment);
-    void AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color);
-    bool IsComment(int ACol, int ARow, std::string& comment) const;
-    void RemoveComment(int ACol, int ARow);
+    void AddComment(TRealCol ACol, TShownRow ARow, const std::string& Comment);
+    void AddColorComment(TRealCol ACol, TShownRow ARow, const std::string& Comment, plat::TColor Color);
+    bool IsComment(TRealCol ACol, TShownRow ARow, std::string& comment) const;
+    void RemoveComment(TRealCol ACol, TShownRow ARow);
     void RemoveAllComments();
 
     // Repaints.
-    void AddMarker(int ACol, int ARow, int ErrPos, int ErrLen);
+    void AddMarker(TRealCol ACol, TShownRow ARow, int ErrPos, int ErrLen);
     // A ctEmpty object goes; any other object keeps itself with an empty marker.
-    void RemoveMarker(int ACol, int ARow);
+    void RemoveMarker(TRealCol ACol, TShownRow ARow);
     void RemoveAllMarkers();
-    void GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const;
+    void GetMarker(TRealCol ACol, TShownRow ARow, int& ErrPos, int& ErrLen) const;
 
 private:
     TCellObjectStore& FStore;

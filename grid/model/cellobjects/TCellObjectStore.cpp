@@ -12,58 +12,61 @@ TCellObjectStore::TCellObjectStore(TCellObjectsHost& AHost)
     FShared.SetCellType(ctRowCheckBox);
 }
 
-bool TCellObjectStore::IsGridCell(int ACol, int ARow) const
+bool TCellObjectStore::IsGridCell(TRealCol ACol, TShownRow ARow) const
 {
-    return ACol >= 0 && ARow >= 0 && ACol < FHost.ColCount() + FHost.NumHiddenColumns() && ARow < FHost.RowCount();
+    return ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.TotalColCount() &&
+           ARow.Index() < FHost.RowCount();
 }
 
-bool TCellObjectStore::IsRealCell(int ACol, int ARealRow) const
+bool TCellObjectStore::IsRealCell(TRealCol ACol, TRealRow ARow) const
 {
-    return ACol >= 0 && ARealRow >= 0 && ACol < FHost.ColCount() + FHost.NumHiddenColumns() &&
-           ARealRow < FHost.RowCount() + FHost.NumHiddenRows();
+    return ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.TotalColCount() &&
+           ARow.Index() < FHost.TotalRowCount();
 }
 
-TCellSlot TCellObjectStore::RealRowSlot(int ACol, int ARealRow) const
+TCellSlot TCellObjectStore::RealRowSlot(TRealCol ACol, TRealRow ARow) const
 {
-    if (FHost.NumHiddenRows() > 0 && FHost.IsHiddenRow(ARealRow))
-        return {ACol, ARealRow, true};
-    return {ACol, FHost.NumHiddenRows() > 0 ? FHost.DisplRowIndex(ARealRow) : ARealRow, false};
+    if (FHost.IsHidden(ARow))
+        return TParkedCell{ACol, ARow};
+    return TStoredCell{ACol, FHost.ToShown(ARow)};
 }
 
-TCellGraphic* TCellObjectStore::Own(int ACol, int ARow) const
+TCellGraphic* TCellObjectStore::Own(TRealCol ACol, TShownRow ARow) const
 {
-    return IsGridCell(ACol, ARow) ? FHost.SlotGraphic({ACol, ARow, false}) : nullptr;
+    return IsGridCell(ACol, ARow) ? FHost.SlotGraphic(TStoredCell{ACol, ARow}) : nullptr;
 }
 
 TCellGraphic* TCellObjectStore::Own(const TCellSlot& ASlot) const
 {
-    return ASlot.Parked ? FHost.SlotGraphic(ASlot) : Own(ASlot.Col, ASlot.Row);
+    if (const auto* Stored = std::get_if<TStoredCell>(&ASlot))
+        return Own(Stored->Col, Stored->Row);
+    return FHost.SlotGraphic(ASlot);
 }
 
-TCellGraphic* TCellObjectStore::OwnOfType(int ACol, int ARow, TCellType Kind) const
+TCellGraphic* TCellObjectStore::OwnOfType(TRealCol ACol, TShownRow ARow, TCellType Kind) const
 {
     TCellGraphic* Graphic = Own(ACol, ARow);
     return Graphic && Graphic->GetCellType() == Kind ? Graphic : nullptr;
 }
 
-TCellGraphic* TCellObjectStore::BaseOfType(int ACol, int ARow, std::initializer_list<TCellType> Kinds) const
+TCellGraphic* TCellObjectStore::BaseOfType(TRealCol ACol, TShownRow ARow, std::initializer_list<TCellType> Kinds) const
 {
     if (!IsGridCell(ACol, ARow))
         return nullptr;
-    const plat::TPoint Base = FHost.BaseCell(ACol, ARow);
-    TCellGraphic* Graphic = Own(Base.X, Base.Y);
+    const TStoredCell Base = FHost.BaseCell(ACol, ARow);
+    TCellGraphic* Graphic = Own(Base.Col, Base.Row);
     return Graphic && std::find(Kinds.begin(), Kinds.end(), Graphic->GetCellType()) != Kinds.end() ? Graphic
                                                                                                      : nullptr;
 }
 
-TCellGraphic* TCellObjectStore::CreateCellGraphic(int ACol, int ARow)
+TCellGraphic* TCellObjectStore::CreateCellGraphic(TRealCol ACol, TShownRow ARow)
 {
-    return CreateCellGraphic(TCellSlot{ACol, ARow, false});
+    return CreateCellGraphic(TStoredCell{ACol, ARow});
 }
 
 TCellGraphic* TCellObjectStore::CreateCellGraphic(const TCellSlot& ASlot)
 {
-    if (!ASlot.Parked && !IsGridCell(ASlot.Col, ASlot.Row))
+    if (const auto* Stored = std::get_if<TStoredCell>(&ASlot); Stored && !IsGridCell(Stored->Col, Stored->Row))
         return nullptr;
     auto Graphic = std::make_unique<TCellGraphic>();
     TCellGraphic* Made = Graphic.get();
@@ -72,9 +75,9 @@ TCellGraphic* TCellObjectStore::CreateCellGraphic(const TCellSlot& ASlot)
     return Made;
 }
 
-bool TCellObjectStore::RemoveCellGraphic(int ACol, int ARow)
+bool TCellObjectStore::RemoveCellGraphic(TRealCol ACol, TShownRow ARow)
 {
-    return RemoveCellGraphic(TCellSlot{ACol, ARow, false});
+    return RemoveCellGraphic(TStoredCell{ACol, ARow});
 }
 
 bool TCellObjectStore::RemoveCellGraphic(const TCellSlot& ASlot)
@@ -86,35 +89,35 @@ bool TCellObjectStore::RemoveCellGraphic(const TCellSlot& ASlot)
     return true;
 }
 
-bool TCellObjectStore::RemoveCellGraphicOfType(int ACol, int ARow, TCellType Kind)
+bool TCellObjectStore::RemoveCellGraphicOfType(TRealCol ACol, TShownRow ARow, TCellType Kind)
 {
     return IsGridCell(ACol, ARow) && FHost.CellType(ACol, ARow) == Kind && RemoveCellGraphic(ACol, ARow);
 }
 
-TCellGraphic* TCellObjectStore::GetCellGraphic(int ACol, int ARow)
+TCellGraphic* TCellObjectStore::GetCellGraphic(TRealCol ACol, TShownRow ARow)
 {
-    if (ACol == 0 && ARow >= 0 && FHost.HotmailRowSelect())
+    if (ACol == TRealCol(0) && ARow.Index() >= 0 && FHost.HotmailRowSelect())
         return &SharedRowCheckBox(ARow);
     return Own(ACol, ARow);
 }
 
-bool TCellObjectStore::HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> Kinds)
+bool TCellObjectStore::HasCellTypeIn(TRealCol ACol, TShownRow ARow, std::initializer_list<TCellType> Kinds)
 {
     if (!IsGridCell(ACol, ARow))
         return false;
-    const plat::TPoint Base = FHost.BaseCell(ACol, ARow);
-    return std::find(Kinds.begin(), Kinds.end(), FHost.CellType(Base.X, Base.Y)) != Kinds.end();
+    const TStoredCell Base = FHost.BaseCell(ACol, ARow);
+    return std::find(Kinds.begin(), Kinds.end(), FHost.CellType(Base.Col, Base.Row)) != Kinds.end();
 }
 
-TCellGraphic& TCellObjectStore::SharedRowCheckBox(int ARow)
+TCellGraphic& TCellObjectStore::SharedRowCheckBox(TShownRow ARow)
 {
-    if (ARow == 0) {
+    if (ARow == TShownRow(0)) {
         const int Selected = FHost.SelectedRowCount();
         const bool All = Selected >= FHost.RowCount() - FHost.FixedRows();
         FShared.SetCellBoolean(All);
         FShared.SetCellAngle(Selected > 0 && !All ? 1 : 0);
     } else {
-        FShared.SetCellBoolean(ARow < FHost.RowCount() && FHost.GetRowSelect(ARow));
+        FShared.SetCellBoolean(ARow.Index() < FHost.RowCount() && FHost.GetRowSelect(ARow));
         FShared.SetCellAngle(0);
     }
     FShared.SetCellTransparent(FHost.FlatControls());
@@ -126,16 +129,16 @@ TCellVAlign TCellObjectStore::CheckVAlign() const
     return CheckVAlignFor(FHost.VAlignment());
 }
 
-void TCellObjectStore::Repaint(int ACol, int ARow)
+void TCellObjectStore::Repaint(TRealCol ACol, TShownRow ARow)
 {
     if (IsGridCell(ACol, ARow))
-        FHost.RepaintCell(FHost.DisplColIndex(ACol), ARow);
+        FHost.RepaintCell(FHost.ToShown(ACol), ARow);
 }
 
 void TCellObjectStore::Repaint(const TCellSlot& ASlot)
 {
-    if (!ASlot.Parked)
-        Repaint(ASlot.Col, ASlot.Row);
+    if (const auto* Stored = std::get_if<TStoredCell>(&ASlot))
+        Repaint(Stored->Col, Stored->Row);
 }
 
 }  // namespace skelda::grid

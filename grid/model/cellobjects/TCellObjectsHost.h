@@ -1,7 +1,9 @@
 #pragma once
 
 #include "grid/cells/CellPropertyTypes.h"
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellType.h"
+#include "grid/support/TGridLines.h"
 #include "grid/support/TIntList.h"
 #include "foundation/drawing/CheckBoxTypes.h"
 #include "platform/controls/standard/StandardControlTypes.h"
@@ -9,7 +11,9 @@
 #include "platform/graphics/Colors.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace plat {
 class TImageList;
@@ -19,35 +23,23 @@ namespace skelda::grid {
 
 class TCellGraphic;
 
-// Where a cell object lives: a cell of the grid (real column, display row), or with Parked a
-// cell of a hidden row (real column, real row), kept in the hidden-row store.
-struct TCellSlot {
-    int Col = 0;
-    int Row = 0;
-    bool Parked = false;
+// A cell of a hidden row where the hidden-row store parks it: its real column, and the row by
+// its real index, as a hidden row has no shown one.
+struct TParkedCell {
+    TRealCol Col;
+    TRealRow Row;
+    friend constexpr bool operator==(const TParkedCell&, const TParkedCell&) = default;
 };
 
-// What the cell objects ask of their grid: the counts and index maps, the objects and texts of
-// cells and parked cells, the grid's own answers about a cell (its kind, its object as shown,
-// its check texts, whether it may be edited), repaints, the row selection behind row check
-// boxes, the settings the check rules read, and the events and undo records of a change.
-// Columns are real columns, rows display rows, unless a name says otherwise.
-class TCellObjectsHost {
-public:
-    // ---- Lines and their maps -----------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int NumHiddenColumns() const = 0;
-    virtual int NumHiddenRows() const = 0;
-    virtual bool IsHiddenRow(int ARealRow) const = 0;
-    virtual int DisplRowIndex(int ARealRow) const = 0;
-    virtual int DisplColIndex(int ACol) const = 0;
-    virtual int RealColIndex(int ADisplCol) const = 0;
-    virtual int RealRowIndex(int ADisplRow) const = 0;
-    // The base cell of the merged block holding the cell; the cell itself when unmerged.
-    virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
+// Where a cell object lives: a cell of the store, or a parked cell of a hidden row.
+using TCellSlot = std::variant<TStoredCell, TParkedCell>;
 
+// What the cell objects ask of their grid besides its lines: the objects and texts of cells and
+// parked cells, the grid's own answers about a cell (its kind, its object as shown, its check
+// texts, whether it may be edited), repaints, the row selection behind row check boxes, the
+// settings the check rules read, and the events and undo records of a change.
+class TCellObjectsHost : public virtual TGridLines {
+public:
     // ---- Objects and texts of slots -----------------------------------------------------------
     // The TCellGraphic stored in the slot; nullptr for none or an object of another class.
     virtual TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const = 0;
@@ -60,37 +52,38 @@ public:
 
     // ---- The grid's own answers ---------------------------------------------------------------
     // The grid's (virtual) kind and object of a cell, with the shared row check box in column 0.
-    virtual TCellType CellType(int ACol, int ARow) = 0;
-    virtual TCellGraphic* ShownCellGraphic(int ACol, int ARow) = 0;
-    virtual std::string CheckTrueText(int ACol, int ARow) = 0;
-    virtual std::string CheckFalseText(int ACol, int ARow) = 0;
+    virtual TCellType CellType(TRealCol ACol, TShownRow ARow) = 0;
+    virtual TCellGraphic* ShownCellGraphic(TRealCol ACol, TShownRow ARow) = 0;
+    // The texts a checked and an unchecked box of the slot's cell stand for.
+    virtual std::string CheckTrueText(const TCellSlot& ASlot) = 0;
+    virtual std::string CheckFalseText(const TCellSlot& ASlot) = 0;
     // The per-cell edit query.
-    virtual bool CellEditable(int ACol, int ARow) = 0;
-    virtual plat::TImageList* CellImages(int ACol, int ARow) = 0;
+    virtual bool CellEditable(TRealCol ACol, TShownRow ARow) = 0;
+    virtual plat::TImageList* CellImages(TRealCol ACol, TShownRow ARow) = 0;
     // The change handler a cell's image-index list reports to.
     virtual TImageChangeEvent ImageChangeHandler() = 0;
     // The grid's text-changed hook of a cell (the auto-range scroll bar measures there).
-    virtual void CellTextChanged(int ACol, int ARow) = 0;
+    virtual void CellTextChanged(TRealCol ACol, TShownRow ARow) = 0;
 
-    // The outline: the display row of the node owning a row (-1 for none), and whether a
-    // node's check box speaks for the rows of its span (Grouping.AutoCheckGroup).
-    virtual int ParentRow(int ARow) = 0;
+    // The outline: the node owning a row, and whether a node's check box speaks for the rows of
+    // its span (Grouping.AutoCheckGroup).
+    virtual std::optional<TShownRow> ParentRow(TShownRow ARow) = 0;
     virtual bool AutoCheckGroup() const = 0;
 
     // ---- Geometry of a cell ---------------------------------------------------------------------
-    virtual plat::TRect CellRect(int ADisplCol, int ARow) const = 0;
-    virtual plat::TAlignment CellHAlignment(int ACol, int ARow) = 0;
+    virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const = 0;
+    virtual plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) = 0;
     // The width of the text in the cell's font, in pixels.
-    virtual int CellTextWidth(int ACol, int ARow, const std::string& AText) = 0;
+    virtual int CellTextWidth(TRealCol ACol, TShownRow ARow, const std::string& AText) = 0;
 
     // ---- Repaints -------------------------------------------------------------------------------
-    virtual void RepaintCell(int ADisplCol, int ARow) = 0;
-    virtual void RepaintRow(int ARow) = 0;
-    virtual void RepaintCol(int ADisplCol) = 0;
+    virtual void RepaintCell(TShownCol ACol, TShownRow ARow) = 0;
+    virtual void RepaintRow(TShownRow ARow) = 0;
+    virtual void RepaintCol(TShownCol ACol) = 0;
 
     // ---- Row selection (row check boxes) --------------------------------------------------------
-    virtual bool GetRowSelect(int ARow) const = 0;
-    virtual void SetRowSelect(int ARow, bool Select) = 0;
+    virtual bool GetRowSelect(TShownRow ARow) const = 0;
+    virtual void SetRowSelect(TShownRow ARow, bool Select) = 0;
     virtual int SelectedRowCount() const = 0;
 
     // ---- Settings -------------------------------------------------------------------------------
@@ -111,10 +104,11 @@ public:
     // ---- Errors, events and undo ----------------------------------------------------------------
     // Raises the grid's own error (ZOdeVuzeViriz) with Message.
     [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
-    virtual void CheckBoxChange(int ACol, int ARow, bool State) = 0;
+    virtual void CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) = 0;
     // Records a change for undo when the grid keeps an undo store: a text, or a box's state.
-    virtual void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) = 0;
-    virtual void RecordStateChange(int ACol, int ARow, TCheckBoxState OldState, TCheckBoxState NewState) = 0;
+    virtual void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                                  const std::string& NewText) = 0;
+    virtual void RecordStateChange(TRealCol ACol, TShownRow ARow, TCheckBoxState OldState, TCheckBoxState NewState) = 0;
 
 protected:
     ~TCellObjectsHost() = default;

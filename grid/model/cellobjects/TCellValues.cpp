@@ -10,20 +10,20 @@
 
 namespace skelda::grid {
 
-void TCellValues::SetCellInt(int ACol, int ARow, int Value)
+void TCellValues::SetCellInt(TRealCol ACol, TShownRow ARow, int Value)
 {
-    FStore.Host().SetSlotText({ACol, ARow}, std::to_string(Value));
+    FStore.Host().SetSlotText(TStoredCell{ACol, ARow}, std::to_string(Value));
 }
 
-int TCellValues::GetCellInt(int ACol, int ARow)
+int TCellValues::GetCellInt(TRealCol ACol, TShownRow ARow)
 {
     int Value = 0;
-    if (!TryCellTextToInt(FStore.Host().SlotText({ACol, ARow}), Value))
+    if (!TryCellTextToInt(FStore.Host().SlotText(TStoredCell{ACol, ARow}), Value))
         FStore.Host().RaiseGridError("Cell does not contain integer value");
     return Value;
 }
 
-void TCellValues::SetCellFloat(int ACol, int ARow, double Value)
+void TCellValues::SetCellFloat(TRealCol ACol, TShownRow ARow, double Value)
 {
     std::string Text;
     try {
@@ -32,7 +32,7 @@ void TCellValues::SetCellFloat(int ACol, int ARow, double Value)
         // A format that takes no float (or is malformed) must not lose the value.
         Text = plat::FloatToStr(Value);
     }
-    FStore.Host().SetSlotText({ACol, ARow}, Text);
+    FStore.Host().SetSlotText(TStoredCell{ACol, ARow}, Text);
 }
 
 double TCellValues::FloatOf(const TCellSlot& ASlot)
@@ -43,14 +43,8 @@ double TCellValues::FloatOf(const TCellSlot& ASlot)
     return Value;
 }
 
-double TCellValues::GetCellFloat(int ACol, int ARow)
-{
-    return FloatOf({ACol, ARow});
-}
+double TCellValues::GetCellFloat(TRealCol ACol, TShownRow ARow) { return FloatOf(TStoredCell{ACol, ARow}); }
 
-double TCellValues::GetAllCellFloat(int ACol, int ARealRow)
-{
-    return FloatOf(FStore.RealRowSlot(ACol, ARealRow));
-}
+double TCellValues::GetAllCellFloat(TRealCol ACol, TRealRow ARow) { return FloatOf(FStore.RealRowSlot(ACol, ARow)); }
 
 }  // namespace skelda::grid

@@ -3,6 +3,9 @@
 #include "grid/model/cellobjects/TCellObjectStore.h"
 #include "platform/core/Exception.h"
 
+#include <optional>
+#include <variant>
+
 namespace skelda::grid {
 
 namespace {
@@ -48,12 +51,14 @@ TCheckBoxCells::TCheckBoxCells(TCellObjectStore& AStore)
 TCheckBoxCells::TBox TCheckBoxCells::BoxAt(const TCellSlot& ASlot)
 {
     TBox Box{ASlot};
-    if (ASlot.Parked) {
+    if (const auto* Stored = std::get_if<TStoredCell>(&ASlot)) {
+        if (FStore.IsGridCell(Stored->Col, Stored->Row)) {
+            Box.Graphic = FHost.ShownCellGraphic(Stored->Col, Stored->Row);
+            Box.Kind = FHost.CellType(Stored->Col, Stored->Row);
+        }
+    } else {
         Box.Graphic = FHost.SlotGraphic(ASlot);
         Box.Kind = Box.Graphic ? Box.Graphic->GetCellType() : ctEmpty;
-    } else if (FStore.IsGridCell(ASlot.Col, ASlot.Row)) {
-        Box.Graphic = FHost.ShownCellGraphic(ASlot.Col, ASlot.Row);
-        Box.Kind = FHost.CellType(ASlot.Col, ASlot.Row);
     }
     if (!Box.Graphic || !IsCheckBoxKind(Box.Kind))
         Box.Kind = ctEmpty;
@@ -62,13 +67,12 @@ TCheckBoxCells::TBox TCheckBoxCells::BoxAt(const TCellSlot& ASlot)
 
 bool TCheckBoxCells::TextIsCheckTrue(const TBox& Box)
 {
-    return FHost.SlotText(Box.Slot) == FHost.CheckTrueText(Box.Slot.Col, Box.Slot.Row);
+    return FHost.SlotText(Box.Slot) == FHost.CheckTrueText(Box.Slot);
 }
 
 void TCheckBoxCells::WriteCheckText(const TBox& Box, bool State)
 {
-    FHost.SetSlotText(Box.Slot, State ? FHost.CheckTrueText(Box.Slot.Col, Box.Slot.Row)
-                                      : FHost.CheckFalseText(Box.Slot.Col, Box.Slot.Row));
+    FHost.SetSlotText(Box.Slot, State ? FHost.CheckTrueText(Box.Slot) : FHost.CheckFalseText(Box.Slot));
 }
 
 bool TCheckBoxCells::ReadState(const TBox& Box, TCheckBoxState& State)
@@ -81,10 +85,12 @@ bool TCheckBoxCells::ReadState(const TBox& Box, TCheckBoxState& State)
     case ctVirtCheckBox:
         State = BoolToCheckBoxState(TextIsCheckTrue(Box));
         return true;
-    case ctRowCheckBox:
+    case ctRowCheckBox: {
         // A parked row is out of the selection.
-        State = BoolToCheckBoxState(!Box.Slot.Parked && FHost.GetRowSelect(Box.Slot.Row));
+        const auto* Stored = std::get_if<TStoredCell>(&Box.Slot);
+        State = BoolToCheckBoxState(Stored && FHost.GetRowSelect(Stored->Row));
         return true;
+    }
     case ctTriStateCheckBox:
         State = Box.Graphic->GetCellCheckBoxState();
         return true;
@@ -95,6 +101,7 @@ bool TCheckBoxCells::ReadState(const TBox& Box, TCheckBoxState& State)
 
 bool TCheckBoxCells::WriteState(const TBox& Box, bool State)
 {
+    const auto* Stored = std::get_if<TStoredCell>(&Box.Slot);
     switch (Box.Kind) {
     case ctCheckBox:
         Box.Graphic->SetCellBoolean(State);
@@ -104,8 +111,8 @@ bool TCheckBoxCells::WriteState(const TBox& Box, bool State)
         WriteCheckText(Box, State);
         break;
     case ctRowCheckBox:
-        if (!Box.Slot.Parked)
-            FHost.SetRowSelect(Box.Slot.Row, State);
+        if (Stored)
+            FHost.SetRowSelect(Stored->Row, State);
         break;
     case ctTriStateCheckBox:
         Box.Graphic->SetCellCheckBoxState(BoolToCheckBoxState(State));
@@ -113,14 +120,14 @@ bool TCheckBoxCells::WriteState(const TBox& Box, bool State)
     default:
         return false;
     }
-    if (!Box.Slot.Parked)
-        FHost.RepaintRow(Box.Slot.Row);
+    if (Stored)
+        FHost.RepaintRow(Stored->Row);
     return true;
 }
 
-void TCheckBoxCells::CheckRealCell(int ACol, int ARealRow) const
+void TCheckBoxCells::CheckRealCell(TRealCol ACol, TRealRow ARow) const
 {
-    if (!FStore.IsRealCell(ACol, ARealRow))
+    if (!FStore.IsRealCell(ACol, ARow))
         throw plat::Exception("Invalid cell");
 }
 
@@ -133,7 +140,7 @@ void TCheckBoxCells::AddBox(const TCellSlot& ASlot, bool State, bool Data)
     if (!Data)
         return;
     const std::string Text = FHost.SlotText(ASlot);
-    if (Text != FHost.CheckTrueText(ASlot.Col, ASlot.Row) && Text != FHost.CheckFalseText(ASlot.Col, ASlot.Row))
+    if (Text != FHost.CheckTrueText(ASlot) && Text != FHost.CheckFalseText(ASlot))
         WriteCheckText(TBox{ASlot, Graphic, ctDataCheckBox}, State);
 }
 
@@ -143,50 +150,48 @@ void TCheckBoxCells::AddTriState(const TCellSlot& ASlot, TCheckBoxState State)
         Graphic->SetCheckBox(State, true, haBeforeText, FStore.CheckVAlign());
 }
 
-void TCheckBoxCells::AddCheckBox(int ACol, int ARealRow, bool State, bool Data)
+void TCheckBoxCells::AddCheckBox(TRealCol ACol, TRealRow ARow, bool State, bool Data)
 {
-    CheckRealCell(ACol, ARealRow);
-    AddBox(FStore.RealRowSlot(ACol, ARealRow), State, Data);
+    CheckRealCell(ACol, ARow);
+    AddBox(FStore.RealRowSlot(ACol, ARow), State, Data);
 }
 
-void TCheckBoxCells::AddCheckBox(int ACol, int ARealRow, TCheckBoxState State)
+void TCheckBoxCells::AddCheckBox(TRealCol ACol, TRealRow ARow, TCheckBoxState State)
 {
-    CheckRealCell(ACol, ARealRow);
-    AddTriState(FStore.RealRowSlot(ACol, ARealRow), State);
+    CheckRealCell(ACol, ARow);
+    AddTriState(FStore.RealRowSlot(ACol, ARow), State);
 }
 
-int TCheckBoxCells::FirstColumnRow() const
-{
-    return FHost.CheckAllCheck() ? 0 : FHost.FixedRows();
-}
+TShownRow TCheckBoxCells::FirstColumnRow() const { return TShownRow(FHost.CheckAllCheck() ? 0 : FHost.FixedRows()); }
 
-void TCheckBoxCells::AddCheckBoxColumn(int ACol, bool DefaultState, bool DataCheckBox)
+void TCheckBoxCells::AddCheckBoxColumn(TRealCol ACol, bool DefaultState, bool DataCheckBox)
 {
-    for (int R = FirstColumnRow(); R < FHost.RowCount(); ++R) {
-        const TCellType RowKind = FHost.CellType(0, R);
+    for (TShownRow R = FirstColumnRow(); R.Index() < FHost.RowCount(); ++R) {
+        // Nodes and summaries are marked in the node column, real column 0.
+        const TCellType RowKind = FHost.CellType(TRealCol(0), R);
         if (RowKind == ctSummary)
             continue;
         if (RowKind == ctNode)
-            AddTriState({ACol, R}, cbUnchecked);
+            AddTriState(TStoredCell{ACol, R}, cbUnchecked);
         else
-            AddBox({ACol, R}, DefaultState, DataCheckBox);
+            AddBox(TStoredCell{ACol, R}, DefaultState, DataCheckBox);
     }
 }
 
-void TCheckBoxCells::AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State)
+void TCheckBoxCells::AddTriStateCheckBoxColumn(TRealCol ACol, TCheckBoxState State)
 {
-    for (int R = FirstColumnRow(); R < FHost.RowCount(); ++R)
-        AddTriState({ACol, R}, State);
+    for (TShownRow R = FirstColumnRow(); R.Index() < FHost.RowCount(); ++R)
+        AddTriState(TStoredCell{ACol, R}, State);
 }
 
-void TCheckBoxCells::RemoveCheckBoxColumn(int ACol)
+void TCheckBoxCells::RemoveCheckBoxColumn(TRealCol ACol)
 {
-    for (int R = FirstColumnRow(); R < FHost.RowCount(); ++R)
+    for (TShownRow R = FirstColumnRow(); R.Index() < FHost.RowCount(); ++R)
         if (HasCheckBox(ACol, R))
             RemoveCheckBox(ACol, R);
 }
 
-void TCheckBoxCells::RemoveCheckBox(int ACol, int ARow)
+void TCheckBoxCells::RemoveCheckBox(TRealCol ACol, TShownRow ARow)
 {
     const TCellGraphic* Graphic = FStore.Own(ACol, ARow);
     if (!Graphic)
@@ -196,58 +201,58 @@ void TCheckBoxCells::RemoveCheckBox(int ACol, int ARow)
         FStore.RemoveCellGraphic(ACol, ARow);
 }
 
-bool TCheckBoxCells::HasCheckBox(int ACol, int ARow)
+bool TCheckBoxCells::HasCheckBox(TRealCol ACol, TShownRow ARow)
 {
     return FStore.HasCellTypeIn(ACol, ARow,
                                 {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox, ctTriStateCheckBox});
 }
 
-bool TCheckBoxCells::HasDataCheckBox(int ACol, int ARow)
+bool TCheckBoxCells::HasDataCheckBox(TRealCol ACol, TShownRow ARow)
 {
     return FStore.HasCellTypeIn(ACol, ARow, {ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
 }
 
-bool TCheckBoxCells::GetCheckBoxState(int ACol, int ARealRow, bool& State)
+bool TCheckBoxCells::GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State)
 {
     TCheckBoxState Full = cbUnchecked;
-    if (!GetCheckBoxState(ACol, ARealRow, Full))
+    if (!GetCheckBoxState(ACol, ARow, Full))
         return false;
     State = Full == cbChecked;
     return true;
 }
 
-bool TCheckBoxCells::GetCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State)
+bool TCheckBoxCells::GetCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State)
 {
-    return FStore.IsRealCell(ACol, ARealRow) && ReadState(BoxAt(FStore.RealRowSlot(ACol, ARealRow)), State);
+    return FStore.IsRealCell(ACol, ARow) && ReadState(BoxAt(FStore.RealRowSlot(ACol, ARow)), State);
 }
 
-bool TCheckBoxCells::IsChecked(int ACol, int ARealRow)
+bool TCheckBoxCells::IsChecked(TRealCol ACol, TRealRow ARow)
 {
     bool State = false;
-    return GetCheckBoxState(ACol, ARealRow, State) && State;
+    return GetCheckBoxState(ACol, ARow, State) && State;
 }
 
-bool TCheckBoxCells::SetCheckBoxState(int ACol, int ARealRow, bool State)
+bool TCheckBoxCells::SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State)
 {
-    return FStore.IsRealCell(ACol, ARealRow) && WriteState(BoxAt(FStore.RealRowSlot(ACol, ARealRow)), State);
+    return FStore.IsRealCell(ACol, ARow) && WriteState(BoxAt(FStore.RealRowSlot(ACol, ARow)), State);
 }
 
-bool TCheckBoxCells::SetCheckBoxState(int ACol, int ARealRow, TCheckBoxState State)
+bool TCheckBoxCells::SetCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState State)
 {
-    if (!FStore.IsRealCell(ACol, ARealRow))
+    if (!FStore.IsRealCell(ACol, ARow))
         return false;
-    const TBox Box = BoxAt(FStore.RealRowSlot(ACol, ARealRow));
+    const TBox Box = BoxAt(FStore.RealRowSlot(ACol, ARow));
     if (Box.Kind != ctTriStateCheckBox)
         return false;
     Box.Graphic->SetCellCheckBoxState(State);
-    if (!Box.Slot.Parked)
-        FHost.RepaintRow(Box.Slot.Row);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Box.Slot))
+        FHost.RepaintRow(Stored->Row);
     return true;
 }
 
-bool TCheckBoxCells::ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
+bool TCheckBoxCells::ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool FromClick)
 {
-    const TBox Box = BoxAt({ACol, ARow});
+    const TBox Box = BoxAt(TStoredCell{ACol, ARow});
     if (Box.Kind == ctEmpty)
         return false;
     if (FromClick && !FHost.CheckAlwaysActive() && !FHost.CellEditable(ACol, ARow))
@@ -276,41 +281,39 @@ bool TCheckBoxCells::ToggleCellCheckBox(int ACol, int ARow, bool FromClick)
     FStore.Repaint(ACol, ARow);
     FHost.CheckBoxChange(ACol, ARow, Checked);
     if (Node)
-        CheckSpan(ACol, ARow, *Node, Checked);
-    else if (FHost.AutoCheckGroup())
-        ReflectInParent(ACol, FHost.ParentRow(ARow));
+        CheckSpan(ACol, FHost.ToReal(ARow), *Node, Checked);
+    else if (const std::optional<TShownRow> Parent = FHost.AutoCheckGroup() ? FHost.ParentRow(ARow) : std::nullopt)
+        ReflectInParent(ACol, *Parent);
     return true;
 }
 
-TCellGraphic* TCheckBoxCells::NodeOf(int ARow) const
+TCellGraphic* TCheckBoxCells::NodeOf(TShownRow ARow) const
 {
-    if (ARow < 0 || ARow >= FHost.RowCount())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
         return nullptr;
-    TCellGraphic* Object = FHost.SlotGraphic({0, ARow});
+    TCellGraphic* Object = FHost.SlotGraphic(TStoredCell{TRealCol(0), ARow});
     return Object && Object->GetCellType() == ctNode ? Object : nullptr;
 }
 
-void TCheckBoxCells::CheckSpan(int ACol, int ANodeRow, const TCellGraphic& ANode, bool AChecked)
+// The span counts real rows: a contracted node's rows are parked after it, and a row hidden
+// otherwise lies among the shown rows of an expanded one. Rows past the grid's end have no box.
+void TCheckBoxCells::CheckSpan(TRealCol ACol, TRealRow ANodeRow, const TCellGraphic& ANode, bool AChecked)
 {
-    const int NodeReal = FHost.RealRowIndex(ANodeRow);
-    // A contracted node's rows are parked right after it; an expanded one's follow it shown.
-    for (int I = 1; I < ANode.GetCellIndex(); ++I) {
-        if (!ANode.GetCellBoolean() && ANodeRow + I >= FHost.RowCount())
-            break;
-        SetCheckBoxState(ACol, ANode.GetCellBoolean() ? NodeReal + I : FHost.RealRowIndex(ANodeRow + I), AChecked);
-    }
+    for (TRealRow R = ANodeRow + 1; R < ANodeRow + ANode.GetCellIndex(); ++R)
+        SetCheckBoxState(ACol, R, AChecked);
 }
 
-void TCheckBoxCells::ReflectInParent(int ACol, int AParentRow)
+void TCheckBoxCells::ReflectInParent(TRealCol ACol, TShownRow AParentRow)
 {
     const TCellGraphic* Parent = NodeOf(AParentRow);
     if (!Parent)
         return;
+    const TRealRow ParentRow = FHost.ToReal(AParentRow);
     int Checked = 0;
     int Boxes = 0;
-    for (int R = AParentRow + 1; R < AParentRow + Parent->GetCellIndex() && R < FHost.RowCount(); ++R) {
+    for (TRealRow R = ParentRow + 1; R < ParentRow + Parent->GetCellIndex(); ++R) {
         bool State = false;
-        if (!GetCheckBoxState(ACol, FHost.RealRowIndex(R), State))
+        if (!GetCheckBoxState(ACol, R, State))
             continue;
         ++Boxes;
         Checked += State;
@@ -318,12 +321,12 @@ void TCheckBoxCells::ReflectInParent(int ACol, int AParentRow)
     if (Boxes == 0)
         return;
     const TCheckBoxState Common = Checked == 0 ? cbUnchecked : Checked == Boxes ? cbChecked : cbGrayed;
-    SetCheckBoxState(ACol, FHost.RealRowIndex(AParentRow), Common);
+    SetCheckBoxState(ACol, ParentRow, Common);
 }
 
-bool TCheckBoxCells::ApplyCheckBoxState(int ACol, int ARow, bool State)
+bool TCheckBoxCells::ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State)
 {
-    const TBox Box = BoxAt({ACol, ARow});
+    const TBox Box = BoxAt(TStoredCell{ACol, ARow});
     if (Box.Kind == ctEmpty || Box.Kind == ctTriStateCheckBox)
         return false;
     TCheckBoxState Old = cbUnchecked;
@@ -336,21 +339,21 @@ bool TCheckBoxCells::ApplyCheckBoxState(int ACol, int ARow, bool State)
     return true;
 }
 
-void TCheckBoxCells::CheckAll(int ACol)
+void TCheckBoxCells::CheckAll(TRealCol ACol)
 {
-    for (int R = FHost.FixedRows(); R < FHost.RowCount(); ++R)
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
         ApplyCheckBoxState(ACol, R, true);
-    FHost.RepaintCol(FHost.DisplColIndex(ACol));
+    FHost.RepaintCol(FHost.ToShown(ACol));
 }
 
-void TCheckBoxCells::UnCheckAll(int ACol)
+void TCheckBoxCells::UnCheckAll(TRealCol ACol)
 {
-    for (int R = FHost.FixedRows(); R < FHost.RowCount(); ++R)
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
         ApplyCheckBoxState(ACol, R, false);
-    FHost.RepaintCol(FHost.DisplColIndex(ACol));
+    FHost.RepaintCol(FHost.ToShown(ACol));
 }
 
-bool TCheckBoxCells::IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
+bool TCheckBoxCells::IsInCheckBox(TRealCol ACol, TShownRow ARow, int XPos, int YPos)
 {
     if (!FStore.IsGridCell(ACol, ARow))
         return false;
@@ -361,7 +364,7 @@ bool TCheckBoxCells::IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
     if (!FHost.PreciseCheckBoxCheck())
         return true;
     const int S = FHost.CheckSize();
-    const plat::TRect R = FHost.CellRect(FHost.DisplColIndex(ACol), ARow);
+    const plat::TRect R = FHost.CellRect(FHost.ToShown(ACol), ARow);
     int Top = R.Top + 2;
     if (Graphic->GetCellVAlign() == vaBottom)
         Top = R.Bottom - 2 - S;
@@ -371,7 +374,7 @@ bool TCheckBoxCells::IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
     switch (FHost.CellHAlignment(ACol, ARow)) {
     case plat::taRightJustify: {
         Left = R.Right - 2 - S;
-        const std::string Text = FHost.SlotText({ACol, ARow});
+        const std::string Text = FHost.SlotText(TStoredCell{ACol, ARow});
         if (!Text.empty())
             Left -= FHost.CellTextWidth(ACol, ARow, Text);
         break;
@@ -385,9 +388,9 @@ bool TCheckBoxCells::IsInCheckBox(int ACol, int ARow, int XPos, int YPos)
     return XPos >= Left && XPos < Left + S && YPos >= Top && YPos < Top + S;
 }
 
-void TCheckBoxCells::RestoreState(int ACol, int ARow, TCheckBoxState State)
+void TCheckBoxCells::RestoreState(TRealCol ACol, TShownRow ARow, TCheckBoxState State)
 {
-    const TBox Box = BoxAt({ACol, ARow});
+    const TBox Box = BoxAt(TStoredCell{ACol, ARow});
     if (Box.Kind == ctTriStateCheckBox) {
         Box.Graphic->SetCellCheckBoxState(State);
         FHost.RepaintRow(ARow);

@@ -16,9 +16,9 @@ class TCellObjectStore;
 //
 // Rows: the adds and the state reading and setting take real rows (a hidden row's box is
 // reached in its parked row); the toggle, ApplyCheckBoxState, the column forms and the queries
-// take display rows. Errors: an add outside the grid (column past ColCount + hidden columns, row
-// past RowCount + hidden rows) raises plat::Exception "Invalid cell" and makes nothing; other
-// operations on cells without a check box answer false and change nothing.
+// take shown rows. Errors: an add outside the grid (column past TotalColCount, row past
+// TotalRowCount) raises plat::Exception "Invalid cell" and makes nothing; other operations on
+// cells without a check box answer false and change nothing.
 //
 // Undo: a toggle records the box's state (check boxes, tri-state and row check boxes) or, for
 // data and virtual check boxes, whose state is the text, the texts; undoing restores the box.
@@ -28,43 +28,43 @@ public:
 
     // ctCheckBox, or with Data a ctDataCheckBox, whose text becomes the check text of State
     // unless it is one of the two check texts already.
-    void AddCheckBox(int ACol, int ARealRow, bool State, bool Data);
-    void AddCheckBox(int ACol, int ARealRow, TCheckBoxState State);
+    void AddCheckBox(TRealCol ACol, TRealRow ARow, bool State, bool Data);
+    void AddCheckBox(TRealCol ACol, TRealRow ARow, TCheckBoxState State);
     // Rows from FixedRows (from 0 with CheckAllCheck) to the last: summary rows are skipped and
     // node rows get an unchecked tri-state box.
-    void AddCheckBoxColumn(int ACol, bool DefaultState, bool DataCheckBox);
-    void AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State);
-    void RemoveCheckBoxColumn(int ACol);
+    void AddCheckBoxColumn(TRealCol ACol, bool DefaultState, bool DataCheckBox);
+    void AddTriStateCheckBoxColumn(TRealCol ACol, TCheckBoxState State);
+    void RemoveCheckBoxColumn(TRealCol ACol);
     // Check boxes, data check boxes and tri-state boxes, with any balloon they carry; repaints.
-    void RemoveCheckBox(int ACol, int ARow);
+    void RemoveCheckBox(TRealCol ACol, TShownRow ARow);
     // Of the base cell: any check box kind (the second: those whose state is not their own).
-    bool HasCheckBox(int ACol, int ARow);
-    bool HasDataCheckBox(int ACol, int ARow);
+    bool HasCheckBox(TRealCol ACol, TShownRow ARow);
+    bool HasDataCheckBox(TRealCol ACol, TShownRow ARow);
 
     // A tri-state box reads as checked exactly at cbChecked.
-    bool GetCheckBoxState(int ACol, int ARealRow, bool& State);
-    bool GetCheckBoxState(int ACol, int ARealRow, TCheckBoxState& State);
-    bool IsChecked(int ACol, int ARealRow);
-    bool SetCheckBoxState(int ACol, int ARealRow, bool State);
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State);
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState& State);
+    bool IsChecked(TRealCol ACol, TRealRow ARow);
+    bool SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State);
     // Tri-state boxes only; repaints the row.
-    bool SetCheckBoxState(int ACol, int ARealRow, TCheckBoxState State);
+    bool SetCheckBoxState(TRealCol ACol, TRealRow ARow, TCheckBoxState State);
     // The next state: flipped, or for a tri-state box unchecked, grayed, checked, unchecked.
     // From a click only when the cell may be edited or CheckAlwaysActive is on. Repaints, fires
     // CheckBoxChange and records the undo entry; whether a box was toggled. With
     // Grouping.AutoCheckGroup a node row's box switches between unchecked and checked and hands
-    // its state to every row of its span; a child row's change sets its node's tri-state box
-    // to grayed, or to checked or unchecked when all rows of the node agree.
-    bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick);
+    // its state to every real row of its span, hidden ones too; a child row's change sets its
+    // node's tri-state box to grayed, or to checked or unchecked when all rows of the span agree.
+    bool ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool FromClick);
     // Sets a box (not a tri-state one) and fires CheckBoxChange when its state changed.
-    bool ApplyCheckBoxState(int ACol, int ARow, bool State);
+    bool ApplyCheckBoxState(TRealCol ACol, TShownRow ARow, bool State);
     // ApplyCheckBoxState on rows FixedRows .. RowCount - 1, then the column repaints.
-    void CheckAll(int ACol);
-    void UnCheckAll(int ACol);
+    void CheckAll(TRealCol ACol);
+    void UnCheckAll(TRealCol ACol);
     // Whether client point (XPos, YPos) hits the check glyph of a check box or radio button
     // cell; any point of the cell without PreciseCheckBoxCheck.
-    bool IsInCheckBox(int ACol, int ARow, int XPos, int YPos);
+    bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int XPos, int YPos);
     // The undo of a toggle: the box takes State back without events.
-    void RestoreState(int ACol, int ARow, TCheckBoxState State);
+    void RestoreState(TRealCol ACol, TShownRow ARow, TCheckBoxState State);
 
     static TCheckBoxState BoolToCheckBoxState(bool bChecked) { return bChecked ? cbChecked : cbUnchecked; }
 
@@ -83,13 +83,13 @@ private:
     void WriteCheckText(const TBox& Box, bool State);
     void AddBox(const TCellSlot& ASlot, bool State, bool Data);
     void AddTriState(const TCellSlot& ASlot, TCheckBoxState State);
-    void CheckRealCell(int ACol, int ARealRow) const;
+    void CheckRealCell(TRealCol ACol, TRealRow ARow) const;
     // The rows the column forms visit.
-    int FirstColumnRow() const;
-    // The node object in column 0 of a display row; nullptr for other rows.
-    TCellGraphic* NodeOf(int ARow) const;
-    void CheckSpan(int ACol, int ANodeRow, const TCellGraphic& ANode, bool AChecked);
-    void ReflectInParent(int ACol, int AParentRow);
+    TShownRow FirstColumnRow() const;
+    // The node object in column 0 of a shown row; nullptr for other rows.
+    TCellGraphic* NodeOf(TShownRow ARow) const;
+    void CheckSpan(TRealCol ACol, TRealRow ANodeRow, const TCellGraphic& ANode, bool AChecked);
+    void ReflectInParent(TRealCol ACol, TShownRow AParentRow);
 
     TCellObjectStore& FStore;
     TCellObjectsHost& FHost;

@@ -27,7 +27,7 @@ T* OwnNew(TCellGraphic& Graphic, TCellReference& Reference)
 }  // namespace
 
 template <typename T>
-T* TImageCells::ObjectOf(int ACol, int ARow, TCellType Kind) const
+T* TImageCells::ObjectOf(TRealCol ACol, TShownRow ARow, TCellType Kind) const
 {
     const TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, Kind);
     if (!Graphic)
@@ -35,19 +35,20 @@ T* TImageCells::ObjectOf(int ACol, int ARow, TCellType Kind) const
     return (Kind == ctIcon ? Graphic->CellIcon() : Graphic->CellBitmap()).template As<T>();
 }
 
-bool TImageCells::HasImages(int ACol, int ARow) const
+bool TImageCells::HasImages(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.Host().CellImages(ACol, ARow) != nullptr;
 }
 
-void TImageCells::AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
+void TImageCells::AddBitmap(TRealCol ACol, TShownRow ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
                             TCellVAlign val)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetBitmap(ABmp, Transparent, hal, val);
 }
 
-plat::TBitmap* TImageCells::CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val)
+plat::TBitmap* TImageCells::CreateBitmap(TRealCol ACol, TShownRow ARow, bool Transparent, TCellHAlign hal,
+                                         TCellVAlign val)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -56,24 +57,21 @@ plat::TBitmap* TImageCells::CreateBitmap(int ACol, int ARow, bool Transparent, T
     return OwnNew<plat::TBitmap>(*Graphic, Graphic->CellBitmap());
 }
 
-plat::TBitmap* TImageCells::GetBitmap(int ACol, int ARow) const
+plat::TBitmap* TImageCells::GetBitmap(TRealCol ACol, TShownRow ARow) const
 {
     return ObjectOf<plat::TBitmap>(ACol, ARow, ctBitmap);
 }
 
-void TImageCells::RemoveBitmap(int ACol, int ARow)
-{
-    FStore.RemoveCellGraphicOfType(ACol, ARow, ctBitmap);
-}
+void TImageCells::RemoveBitmap(TRealCol ACol, TShownRow ARow) { FStore.RemoveCellGraphicOfType(ACol, ARow, ctBitmap); }
 
-void TImageCells::AddPicture(int ACol, int ARow, plat::TPicture* APicture, bool Transparent,
+void TImageCells::AddPicture(TRealCol ACol, TShownRow ARow, plat::TPicture* APicture, bool Transparent,
                              TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetPicture(APicture, Transparent, StretchMode, Padding, hal, val);
 }
 
-plat::TPicture* TImageCells::CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
+plat::TPicture* TImageCells::CreatePicture(TRealCol ACol, TShownRow ARow, bool Transparent, TStretchMode StretchMode,
                                            int Padding, TCellHAlign hal, TCellVAlign val)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
@@ -83,24 +81,24 @@ plat::TPicture* TImageCells::CreatePicture(int ACol, int ARow, bool Transparent,
     return OwnNew<plat::TPicture>(*Graphic, Graphic->CellBitmap());
 }
 
-plat::TPicture* TImageCells::GetPicture(int ACol, int ARow) const
+plat::TPicture* TImageCells::GetPicture(TRealCol ACol, TShownRow ARow) const
 {
     return ObjectOf<plat::TPicture>(ACol, ARow, ctPicture);
 }
 
-void TImageCells::RemovePicture(int ACol, int ARow)
+void TImageCells::RemovePicture(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctPicture);
 }
 
-void TImageCells::AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent,
+void TImageCells::AddFilePicture(TRealCol ACol, TShownRow ARow, TFilePicture* AFilePicture, bool Transparent,
                                  TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetFilePicture(AFilePicture, Transparent, StretchMode, Padding, hal, val);
 }
 
-TFilePicture* TImageCells::CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
+TFilePicture* TImageCells::CreateFilePicture(TRealCol ACol, TShownRow ARow, bool Transparent, TStretchMode StretchMode,
                                              int Padding, TCellHAlign hal, TCellVAlign val)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
@@ -110,23 +108,23 @@ TFilePicture* TImageCells::CreateFilePicture(int ACol, int ARow, bool Transparen
     return OwnNew<TFilePicture>(*Graphic, Graphic->CellBitmap());
 }
 
-TFilePicture* TImageCells::GetFilePicture(int ACol, int ARow) const
+TFilePicture* TImageCells::GetFilePicture(TRealCol ACol, TShownRow ARow) const
 {
     return ObjectOf<TFilePicture>(ACol, ARow, ctFilePicture);
 }
 
-void TImageCells::RemoveFilePicture(int ACol, int ARow)
+void TImageCells::RemoveFilePicture(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctFilePicture);
 }
 
-void TImageCells::AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
+void TImageCells::AddIcon(TRealCol ACol, TShownRow ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetIcon(AIcon, hal, val);
 }
 
-plat::TIcon* TImageCells::CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val)
+plat::TIcon* TImageCells::CreateIcon(TRealCol ACol, TShownRow ARow, TCellHAlign hal, TCellVAlign val)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -135,12 +133,9 @@ plat::TIcon* TImageCells::CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellV
     return OwnNew<plat::TIcon>(*Graphic, Graphic->CellIcon());
 }
 
-void TImageCells::RemoveIcon(int ACol, int ARow)
-{
-    FStore.RemoveCellGraphicOfType(ACol, ARow, ctIcon);
-}
+void TImageCells::RemoveIcon(TRealCol ACol, TShownRow ARow) { FStore.RemoveCellGraphicOfType(ACol, ARow, ctIcon); }
 
-void TImageCells::AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+void TImageCells::AddImageIdx(TRealCol ACol, TShownRow ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
 {
     if (!HasImages(ACol, ARow))
         return;
@@ -148,7 +143,7 @@ void TImageCells::AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCe
         Graphic->SetImageIdx(Aidx, hal, val);
 }
 
-bool TImageCells::GetImageIdx(int ACol, int ARow, int& idx) const
+bool TImageCells::GetImageIdx(TRealCol ACol, TShownRow ARow, int& idx) const
 {
     const TCellGraphic* Graphic = HasImages(ACol, ARow) ? FStore.OwnOfType(ACol, ARow, ctImageList) : nullptr;
     if (Graphic)
@@ -156,18 +151,18 @@ bool TImageCells::GetImageIdx(int ACol, int ARow, int& idx) const
     return Graphic != nullptr;
 }
 
-void TImageCells::SetImageIdx(int ACol, int ARow, int Idx)
+void TImageCells::SetImageIdx(TRealCol ACol, TShownRow ARow, int Idx)
 {
     if (TCellGraphic* Graphic = HasImages(ACol, ARow) ? FStore.OwnOfType(ACol, ARow, ctImageList) : nullptr)
         Graphic->SetCellIndex(Idx);
 }
 
-void TImageCells::RemoveImageIdx(int ACol, int ARow)
+void TImageCells::RemoveImageIdx(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctImageList);
 }
 
-void TImageCells::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+void TImageCells::AddDataImage(TRealCol ACol, TShownRow ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
 {
     if (!HasImages(ACol, ARow))
         return;
@@ -175,40 +170,40 @@ void TImageCells::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TC
     if (!Graphic)
         return;
     Graphic->SetDataImage(Aidx, hal, val);
-    const TCellSlot Slot{ACol, ARow, false};
+    const TCellSlot Slot = TStoredCell{ACol, ARow};
     if (FStore.Host().SlotText(Slot).empty())
         FStore.Host().SetSlotText(Slot, std::to_string(Aidx));
 }
 
-void TImageCells::RemoveDataImage(int ACol, int ARow)
+void TImageCells::RemoveDataImage(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctDataImage);
 }
 
-bool TImageCells::HasDataImage(int ACol, int ARow) const
+bool TImageCells::HasDataImage(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.BaseOfType(ACol, ARow, {ctDataImage}) != nullptr;
 }
 
-void TImageCells::AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val)
+void TImageCells::AddMultiImage(TRealCol ACol, TShownRow ARow, int Dir, TCellHAlign hal, TCellVAlign val)
 {
     if (!HasImages(ACol, ARow))
         return;
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
-        Graphic->SetMultiImage(ACol, ARow, Dir, hal, val, FStore.Host().ImageChangeHandler());
+        Graphic->SetMultiImage(ACol.Index(), ARow.Index(), Dir, hal, val, FStore.Host().ImageChangeHandler());
 }
 
-void TImageCells::RemoveMultiImage(int ACol, int ARow)
+void TImageCells::RemoveMultiImage(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctImages);
 }
 
-TIntList* TImageCells::GetCellImageList(int ACol, int ARow) const
+TIntList* TImageCells::GetCellImageList(TRealCol ACol, TShownRow ARow) const
 {
     return ObjectOf<TIntList>(ACol, ARow, ctImages);
 }
 
-std::intptr_t TImageCells::GetCellImageKey(int ACol, int ARow) const
+std::intptr_t TImageCells::GetCellImageKey(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = FStore.Own(ACol, ARow);
     if (!Graphic)
@@ -225,19 +220,19 @@ std::intptr_t TImageCells::GetCellImageKey(int ACol, int ARow) const
     }
 }
 
-void TImageCells::AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject)
+void TImageCells::AddInterfacedCell(TRealCol ACol, TShownRow ARow, plat::TObject* AObject)
 {
     if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow))
         Graphic->SetInterfacedCell(AObject);
 }
 
-plat::TObject* TImageCells::GetInterfacedCell(int ACol, int ARow) const
+plat::TObject* TImageCells::GetInterfacedCell(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctInterface);
     return Graphic ? Graphic->CellBitmap().GetObject() : nullptr;
 }
 
-void TImageCells::RemoveInterfacedCell(int ACol, int ARow)
+void TImageCells::RemoveInterfacedCell(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctInterface);
 }

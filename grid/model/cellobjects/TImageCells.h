@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/support/CellObjectTypes.h"
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellGraphic.h"
 
 #include <cstdint>
@@ -27,55 +28,56 @@ class TImageCells {
 public:
     explicit TImageCells(TCellObjectStore& AStore) : FStore(AStore) {}
 
-    void AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val);
-    plat::TBitmap* CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val);
-    plat::TBitmap* GetBitmap(int ACol, int ARow) const;
-    bool HasBitmap(int ACol, int ARow) const { return GetBitmap(ACol, ARow) != nullptr; }
-    void RemoveBitmap(int ACol, int ARow);
+    void AddBitmap(TRealCol ACol, TShownRow ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
+                   TCellVAlign val);
+    plat::TBitmap* CreateBitmap(TRealCol ACol, TShownRow ARow, bool Transparent, TCellHAlign hal, TCellVAlign val);
+    plat::TBitmap* GetBitmap(TRealCol ACol, TShownRow ARow) const;
+    bool HasBitmap(TRealCol ACol, TShownRow ARow) const { return GetBitmap(ACol, ARow) != nullptr; }
+    void RemoveBitmap(TRealCol ACol, TShownRow ARow);
 
-    void AddPicture(int ACol, int ARow, plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode,
+    void AddPicture(TRealCol ACol, TShownRow ARow, plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode,
                     int Padding, TCellHAlign hal, TCellVAlign val);
-    plat::TPicture* CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int Padding,
-                                  TCellHAlign hal, TCellVAlign val);
-    plat::TPicture* GetPicture(int ACol, int ARow) const;
-    bool HasPicture(int ACol, int ARow) const { return GetPicture(ACol, ARow) != nullptr; }
-    void RemovePicture(int ACol, int ARow);
+    plat::TPicture* CreatePicture(TRealCol ACol, TShownRow ARow, bool Transparent, TStretchMode StretchMode,
+                                  int Padding, TCellHAlign hal, TCellVAlign val);
+    plat::TPicture* GetPicture(TRealCol ACol, TShownRow ARow) const;
+    bool HasPicture(TRealCol ACol, TShownRow ARow) const { return GetPicture(ACol, ARow) != nullptr; }
+    void RemovePicture(TRealCol ACol, TShownRow ARow);
 
-    void AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent, TStretchMode StretchMode,
-                        int Padding, TCellHAlign hal, TCellVAlign val);
-    TFilePicture* CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int Padding,
-                                    TCellHAlign hal, TCellVAlign val);
-    TFilePicture* GetFilePicture(int ACol, int ARow) const;
-    void RemoveFilePicture(int ACol, int ARow);
+    void AddFilePicture(TRealCol ACol, TShownRow ARow, TFilePicture* AFilePicture, bool Transparent,
+                        TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val);
+    TFilePicture* CreateFilePicture(TRealCol ACol, TShownRow ARow, bool Transparent, TStretchMode StretchMode,
+                                    int Padding, TCellHAlign hal, TCellVAlign val);
+    TFilePicture* GetFilePicture(TRealCol ACol, TShownRow ARow) const;
+    void RemoveFilePicture(TRealCol ACol, TShownRow ARow);
 
-    void AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val);
-    plat::TIcon* CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val);
-    void RemoveIcon(int ACol, int ARow);
+    void AddIcon(TRealCol ACol, TShownRow ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val);
+    plat::TIcon* CreateIcon(TRealCol ACol, TShownRow ARow, TCellHAlign hal, TCellVAlign val);
+    void RemoveIcon(TRealCol ACol, TShownRow ARow);
 
     // The image kinds need the grid's image list: without one they add nothing.
-    void AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
-    bool GetImageIdx(int ACol, int ARow, int& idx) const;
+    void AddImageIdx(TRealCol ACol, TShownRow ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
+    bool GetImageIdx(TRealCol ACol, TShownRow ARow, int& idx) const;
     // No repaint.
-    void SetImageIdx(int ACol, int ARow, int Idx);
-    void RemoveImageIdx(int ACol, int ARow);
+    void SetImageIdx(TRealCol ACol, TShownRow ARow, int Idx);
+    void RemoveImageIdx(TRealCol ACol, TShownRow ARow);
     // An empty cell text becomes the number Aidx.
-    void AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
-    void RemoveDataImage(int ACol, int ARow);
-    bool HasDataImage(int ACol, int ARow) const;
-    void AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val);
-    void RemoveMultiImage(int ACol, int ARow);
-    TIntList* GetCellImageList(int ACol, int ARow) const;
+    void AddDataImage(TRealCol ACol, TShownRow ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
+    void RemoveDataImage(TRealCol ACol, TShownRow ARow);
+    bool HasDataImage(TRealCol ACol, TShownRow ARow) const;
+    void AddMultiImage(TRealCol ACol, TShownRow ARow, int Dir, TCellHAlign hal, TCellVAlign val);
+    void RemoveMultiImage(TRealCol ACol, TShownRow ARow);
+    TIntList* GetCellImageList(TRealCol ACol, TShownRow ARow) const;
     // The sort key of an image cell: the bitmap or icon as a number, the image index, else -1.
-    std::intptr_t GetCellImageKey(int ACol, int ARow) const;
+    std::intptr_t GetCellImageKey(TRealCol ACol, TShownRow ARow) const;
 
-    void AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject);
-    plat::TObject* GetInterfacedCell(int ACol, int ARow) const;
-    void RemoveInterfacedCell(int ACol, int ARow);
+    void AddInterfacedCell(TRealCol ACol, TShownRow ARow, plat::TObject* AObject);
+    plat::TObject* GetInterfacedCell(TRealCol ACol, TShownRow ARow) const;
+    void RemoveInterfacedCell(TRealCol ACol, TShownRow ARow);
 
 private:
-    bool HasImages(int ACol, int ARow) const;
+    bool HasImages(TRealCol ACol, TShownRow ARow) const;
     template <typename T>
-    T* ObjectOf(int ACol, int ARow, TCellType Kind) const;
+    T* ObjectOf(TRealCol ACol, TShownRow ARow, TCellType Kind) const;
 
     TCellObjectStore& FStore;
 };

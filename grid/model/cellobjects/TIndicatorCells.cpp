@@ -15,8 +15,8 @@ void PlaceTopLeft(TCellGraphic& Graphic, TCellType Kind)
 
 }  // namespace
 
-TCellGraphic* TIndicatorCells::MakeProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
-                                            plat::TColor BKColor, plat::TColor BKTextColor)
+TCellGraphic* TIndicatorCells::MakeProgress(TRealCol ACol, TShownRow ARow, plat::TColor FGColor,
+                                            plat::TColor FGTextColor, plat::TColor BKColor, plat::TColor BKTextColor)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -31,21 +31,21 @@ TCellGraphic* TIndicatorCells::MakeProgress(int ACol, int ARow, plat::TColor FGC
     return Graphic;
 }
 
-void TIndicatorCells::AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor)
+void TIndicatorCells::AddProgress(TRealCol ACol, TShownRow ARow, plat::TColor FGColor, plat::TColor BKColor)
 {
     MakeProgress(ACol, ARow, FGColor, plat::clNone, BKColor, plat::clNone);
 }
 
-void TIndicatorCells::AddProgressEx(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+void TIndicatorCells::AddProgressEx(TRealCol ACol, TShownRow ARow, plat::TColor FGColor, plat::TColor FGTextColor,
                                     plat::TColor BKColor, plat::TColor BKTextColor)
 {
     if (TCellGraphic* Graphic = MakeProgress(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor))
         Graphic->SetCellBoolean(true);
 }
 
-void TIndicatorCells::AddProgressFormatted(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
-                                           plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt,
-                                           int Min, int Max)
+void TIndicatorCells::AddProgressFormatted(TRealCol ACol, TShownRow ARow, plat::TColor FGColor,
+                                           plat::TColor FGTextColor, plat::TColor BKColor, plat::TColor BKTextColor,
+                                           const std::string& Fmt, int Min, int Max)
 {
     TCellGraphic* Graphic = MakeProgress(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor);
     if (!Graphic)
@@ -56,17 +56,17 @@ void TIndicatorCells::AddProgressFormatted(int ACol, int ARow, plat::TColor FGCo
     Graphic->SetCellErrLen(Max);
 }
 
-bool TIndicatorCells::HasProgress(int ACol, int ARow) const
+bool TIndicatorCells::HasProgress(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.BaseOfType(ACol, ARow, {ctProgress}) != nullptr;
 }
 
-void TIndicatorCells::RemoveProgress(int ACol, int ARow)
+void TIndicatorCells::RemoveProgress(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctProgress);
 }
 
-void TIndicatorCells::AddVezProgress(int ACol, int ARow, int Min, int Max)
+void TIndicatorCells::AddVezProgress(TRealCol ACol, TShownRow ARow, int Min, int Max)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -76,12 +76,12 @@ void TIndicatorCells::AddVezProgress(int ACol, int ARow, int Min, int Max)
     Graphic->SetCellErrLen(Max);
 }
 
-void TIndicatorCells::RemoveVezProgress(int ACol, int ARow)
+void TIndicatorCells::RemoveVezProgress(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctXPProgress);
 }
 
-void TIndicatorCells::AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value)
+void TIndicatorCells::AddProgressPie(TRealCol ACol, TShownRow ARow, plat::TColor Color, int Value)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -92,7 +92,7 @@ void TIndicatorCells::AddProgressPie(int ACol, int ARow, plat::TColor Color, int
     Graphic->SetCellAngle(Value);
 }
 
-void TIndicatorCells::SetProgressPie(int ACol, int ARow, int Value)
+void TIndicatorCells::SetProgressPie(TRealCol ACol, TShownRow ARow, int Value)
 {
     if (TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctProgressPie)) {
         Graphic->SetCellAngle(Value);
@@ -100,12 +100,12 @@ void TIndicatorCells::SetProgressPie(int ACol, int ARow, int Value)
     }
 }
 
-void TIndicatorCells::RemoveProgressPie(int ACol, int ARow)
+void TIndicatorCells::RemoveProgressPie(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctProgressPie);
 }
 
-void TIndicatorCells::AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor,
+void TIndicatorCells::AddRangeIndicator(TRealCol ACol, TShownRow ARow, int Range, plat::TColor NegColor,
                                         plat::TColor PosColor, bool ShowValue)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
@@ -118,12 +118,12 @@ void TIndicatorCells::AddRangeIndicator(int ACol, int ARow, int Range, plat::TCo
     Graphic->SetCellBoolean(ShowValue);
 }
 
-void TIndicatorCells::RemoveRangeIndicator(int ACol, int ARow)
+void TIndicatorCells::RemoveRangeIndicator(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctRangeIndicator);
 }
 
-void TIndicatorCells::AddShape(int ACol, int ARow, TCellShape Shape, plat::TColor FillColor,
+void TIndicatorCells::AddShape(TRealCol ACol, TShownRow ARow, TCellShape Shape, plat::TColor FillColor,
                                plat::TColor LineColor, TCellHAlign hal, TCellVAlign val)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
@@ -137,24 +137,25 @@ void TIndicatorCells::AddShape(int ACol, int ARow, TCellShape Shape, plat::TColo
     Graphic->SetCellVAlign(val);
 }
 
-void TIndicatorCells::SetShapeColor(int ACol, int ARow, plat::TColor FillColor)
+void TIndicatorCells::SetShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor FillColor)
 {
     if (TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctShape))
         Graphic->SetCellIndex(static_cast<int>(FillColor));
 }
 
-plat::TColor TIndicatorCells::GetShapeColor(int ACol, int ARow) const
+plat::TColor TIndicatorCells::GetShapeColor(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctShape);
     return Graphic ? static_cast<plat::TColor>(Graphic->GetCellIndex()) : plat::clNone;
 }
 
-void TIndicatorCells::RemoveShape(int ACol, int ARow)
+void TIndicatorCells::RemoveShape(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctShape);
 }
 
-void TIndicatorCells::AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor)
+void TIndicatorCells::AddRating(TRealCol ACol, TShownRow ARow, int Scale, plat::TColor FillColor,
+                                plat::TColor EmptyColor)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -166,17 +167,17 @@ void TIndicatorCells::AddRating(int ACol, int ARow, int Scale, plat::TColor Fill
     Graphic->SetCellHAlign(haFull);
 }
 
-bool TIndicatorCells::HasRating(int ACol, int ARow) const
+bool TIndicatorCells::HasRating(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.BaseOfType(ACol, ARow, {ctRating}) != nullptr;
 }
 
-void TIndicatorCells::RemoveRating(int ACol, int ARow)
+void TIndicatorCells::RemoveRating(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctRating);
 }
 
-void TIndicatorCells::AddScrollBar(int ACol, int ARow, bool AutoRange)
+void TIndicatorCells::AddScrollBar(TRealCol ACol, TShownRow ARow, bool AutoRange)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -190,28 +191,25 @@ void TIndicatorCells::AddScrollBar(int ACol, int ARow, bool AutoRange)
         FStore.Host().CellTextChanged(ACol, ARow);
 }
 
-TCellGraphic* TIndicatorCells::ScrollBarOf(int ACol, int ARow) const
+TCellGraphic* TIndicatorCells::ScrollBarOf(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.BaseOfType(ACol, ARow, {ctScrollbar});
 }
 
-bool TIndicatorCells::HasScrollBar(int ACol, int ARow) const
-{
-    return ScrollBarOf(ACol, ARow) != nullptr;
-}
+bool TIndicatorCells::HasScrollBar(TRealCol ACol, TShownRow ARow) const { return ScrollBarOf(ACol, ARow) != nullptr; }
 
-bool TIndicatorCells::HasAutoRangeScrollBar(int ACol, int ARow) const
+bool TIndicatorCells::HasAutoRangeScrollBar(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = ScrollBarOf(ACol, ARow);
     return Graphic && Graphic->GetCellBoolean();
 }
 
-void TIndicatorCells::RemoveScrollBar(int ACol, int ARow)
+void TIndicatorCells::RemoveScrollBar(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctScrollbar);
 }
 
-void TIndicatorCells::SetScrollPosition(int ACol, int ARow, int Pos)
+void TIndicatorCells::SetScrollPosition(TRealCol ACol, TShownRow ARow, int Pos)
 {
     if (TCellGraphic* Graphic = ScrollBarOf(ACol, ARow)) {
         Graphic->SetCellIndex(Pos);
@@ -219,13 +217,13 @@ void TIndicatorCells::SetScrollPosition(int ACol, int ARow, int Pos)
     }
 }
 
-int TIndicatorCells::GetScrollPosition(int ACol, int ARow) const
+int TIndicatorCells::GetScrollPosition(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = ScrollBarOf(ACol, ARow);
     return Graphic ? Graphic->GetCellIndex() : -1;
 }
 
-void TIndicatorCells::SetScrollProp(int ACol, int ARow, const TScrollProp& Prop)
+void TIndicatorCells::SetScrollProp(TRealCol ACol, TShownRow ARow, const TScrollProp& Prop)
 {
     if (TCellGraphic* Graphic = ScrollBarOf(ACol, ARow)) {
         Graphic->SetCellAngle(Prop.PageSize);
@@ -233,7 +231,7 @@ void TIndicatorCells::SetScrollProp(int ACol, int ARow, const TScrollProp& Prop)
     }
 }
 
-TScrollProp TIndicatorCells::GetScrollProp(int ACol, int ARow) const
+TScrollProp TIndicatorCells::GetScrollProp(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = ScrollBarOf(ACol, ARow);
     return Graphic ? TScrollProp{Graphic->GetCellAngle(), Graphic->GetCellErrFrom()} : TScrollProp{-1, -1};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/support/CellObjectTypes.h"
+#include "grid/support/GridLines.h"
 #include "grid/support/TCellGraphic.h"
 #include "platform/graphics/Colors.h"
 
@@ -20,56 +21,55 @@ public:
     explicit TIndicatorCells(TCellObjectStore& AStore) : FStore(AStore) {}
 
     // 0 .. 100 without own text colours.
-    void AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor);
+    void AddProgress(TRealCol ACol, TShownRow ARow, plat::TColor FGColor, plat::TColor BKColor);
     // 0 .. 100 with own text colours.
-    void AddProgressEx(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor, plat::TColor BKColor,
-                       plat::TColor BKTextColor);
-    void AddProgressFormatted(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
-                              plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt, int Min,
-                              int Max);
-    bool HasProgress(int ACol, int ARow) const;
-    void RemoveProgress(int ACol, int ARow);
+    void AddProgressEx(TRealCol ACol, TShownRow ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+                       plat::TColor BKColor, plat::TColor BKTextColor);
+    void AddProgressFormatted(TRealCol ACol, TShownRow ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+                              plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt, int Min, int Max);
+    bool HasProgress(TRealCol ACol, TShownRow ARow) const;
+    void RemoveProgress(TRealCol ACol, TShownRow ARow);
     // The themed bar; its look comes from the grid's progress appearance.
-    void AddVezProgress(int ACol, int ARow, int Min, int Max);
-    void RemoveVezProgress(int ACol, int ARow);
+    void AddVezProgress(TRealCol ACol, TShownRow ARow, int Min, int Max);
+    void RemoveVezProgress(TRealCol ACol, TShownRow ARow);
     // Value in percent.
-    void AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value);
+    void AddProgressPie(TRealCol ACol, TShownRow ARow, plat::TColor Color, int Value);
     // Repaints.
-    void SetProgressPie(int ACol, int ARow, int Value);
-    void RemoveProgressPie(int ACol, int ARow);
-    void AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor, plat::TColor PosColor,
+    void SetProgressPie(TRealCol ACol, TShownRow ARow, int Value);
+    void RemoveProgressPie(TRealCol ACol, TShownRow ARow);
+    void AddRangeIndicator(TRealCol ACol, TShownRow ARow, int Range, plat::TColor NegColor, plat::TColor PosColor,
                            bool ShowValue);
-    void RemoveRangeIndicator(int ACol, int ARow);
+    void RemoveRangeIndicator(TRealCol ACol, TShownRow ARow);
 
-    void AddShape(int ACol, int ARow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
+    void AddShape(TRealCol ACol, TShownRow ARow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
                   TCellHAlign hal, TCellVAlign val);
     // No repaint.
-    void SetShapeColor(int ACol, int ARow, plat::TColor FillColor);
-    plat::TColor GetShapeColor(int ACol, int ARow) const;
-    void RemoveShape(int ACol, int ARow);
+    void SetShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor FillColor);
+    plat::TColor GetShapeColor(TRealCol ACol, TShownRow ARow) const;
+    void RemoveShape(TRealCol ACol, TShownRow ARow);
     // Scale stars; the cell text holds the value.
-    void AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor);
-    bool HasRating(int ACol, int ARow) const;
-    void RemoveRating(int ACol, int ARow);
+    void AddRating(TRealCol ACol, TShownRow ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor);
+    bool HasRating(TRealCol ACol, TShownRow ARow) const;
+    void RemoveRating(TRealCol ACol, TShownRow ARow);
 
     // Position 0, page size 0, range 100. With AutoRange the grid's text-changed hook runs at
     // once, which sets page size and range from the row's height and the text's.
-    void AddScrollBar(int ACol, int ARow, bool AutoRange);
+    void AddScrollBar(TRealCol ACol, TShownRow ARow, bool AutoRange);
     // On the base cell.
-    bool HasScrollBar(int ACol, int ARow) const;
-    bool HasAutoRangeScrollBar(int ACol, int ARow) const;
-    void RemoveScrollBar(int ACol, int ARow);
+    bool HasScrollBar(TRealCol ACol, TShownRow ARow) const;
+    bool HasAutoRangeScrollBar(TRealCol ACol, TShownRow ARow) const;
+    void RemoveScrollBar(TRealCol ACol, TShownRow ARow);
     // Repaints.
-    void SetScrollPosition(int ACol, int ARow, int Pos);
-    int GetScrollPosition(int ACol, int ARow) const;
+    void SetScrollPosition(TRealCol ACol, TShownRow ARow, int Pos);
+    int GetScrollPosition(TRealCol ACol, TShownRow ARow) const;
     // No repaint.
-    void SetScrollProp(int ACol, int ARow, const TScrollProp& Prop);
-    TScrollProp GetScrollProp(int ACol, int ARow) const;
+    void SetScrollProp(TRealCol ACol, TShownRow ARow, const TScrollProp& Prop);
+    TScrollProp GetScrollProp(TRealCol ACol, TShownRow ARow) const;
 
 private:
-    TCellGraphic* MakeProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+    TCellGraphic* MakeProgress(TRealCol ACol, TShownRow ARow, plat::TColor FGColor, plat::TColor FGTextColor,
                                plat::TColor BKColor, plat::TColor BKTextColor);
-    TCellGraphic* ScrollBarOf(int ACol, int ARow) const;
+    TCellGraphic* ScrollBarOf(TRealCol ACol, TShownRow ARow) const;
 
     TCellObjectStore& FStore;
 };

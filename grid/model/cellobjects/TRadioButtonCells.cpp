@@ -5,36 +5,33 @@
 
 namespace skelda::grid {
 
-TCellGraphic* TRadioButtonCells::ButtonOf(int ACol, int ARow) const
+TCellGraphic* TRadioButtonCells::ButtonOf(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.BaseOfType(ACol, ARow, {ctRadioButton});
 }
 
-void TRadioButtonCells::AddRadioButton(int ACol, int ARealRow, bool State)
+void TRadioButtonCells::AddRadioButton(TRealCol ACol, TRealRow ARow, bool State)
 {
-    if (!FStore.IsRealCell(ACol, ARealRow))
+    if (!FStore.IsRealCell(ACol, ARow))
         throw plat::Exception("Invalid cell");
-    if (TCellGraphic* Graphic = FStore.CreateCellGraphic(FStore.RealRowSlot(ACol, ARealRow)))
+    if (TCellGraphic* Graphic = FStore.CreateCellGraphic(FStore.RealRowSlot(ACol, ARow)))
         Graphic->SetRadioButton(State, true, haBeforeText, FStore.CheckVAlign());
 }
 
-void TRadioButtonCells::RemoveRadioButton(int ACol, int ARow)
+void TRadioButtonCells::RemoveRadioButton(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctRadioButton);
 }
 
-bool TRadioButtonCells::HasRadioButton(int ACol, int ARow) const
-{
-    return ButtonOf(ACol, ARow) != nullptr;
-}
+bool TRadioButtonCells::HasRadioButton(TRealCol ACol, TShownRow ARow) const { return ButtonOf(ACol, ARow) != nullptr; }
 
-bool TRadioButtonCells::IsRadioButtonChecked(int ACol, int ARow) const
+bool TRadioButtonCells::IsRadioButtonChecked(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Button = ButtonOf(ACol, ARow);
     return Button && Button->GetCellBoolean();
 }
 
-bool TRadioButtonCells::SetRadioButtonState(int ACol, int ARow, bool State)
+bool TRadioButtonCells::SetRadioButtonState(TRealCol ACol, TShownRow ARow, bool State)
 {
     TCellGraphic* Button = ButtonOf(ACol, ARow);
     if (!Button)
@@ -46,34 +43,34 @@ bool TRadioButtonCells::SetRadioButtonState(int ACol, int ARow, bool State)
     return true;
 }
 
-void TRadioButtonCells::AddRadioButtonColumn(int ACol)
+void TRadioButtonCells::AddRadioButtonColumn(TRealCol ACol)
 {
-    for (int R = FStore.Host().FixedRows(); R < FStore.Host().RowCount(); ++R)
+    for (TShownRow R(FStore.Host().FixedRows()); R.Index() < FStore.Host().RowCount(); ++R)
         if (TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, R))
             Graphic->SetRadioButton(false, true, haBeforeText, FStore.CheckVAlign());
 }
 
-void TRadioButtonCells::RemoveRadioButtonColumn(int ACol)
+void TRadioButtonCells::RemoveRadioButtonColumn(TRealCol ACol)
 {
-    for (int R = FStore.Host().FixedRows(); R < FStore.Host().RowCount(); ++R)
+    for (TShownRow R(FStore.Host().FixedRows()); R.Index() < FStore.Host().RowCount(); ++R)
         RemoveRadioButton(ACol, R);
 }
 
-void TRadioButtonCells::SetRadioButtonColumnIndex(int ACol, int Index)
+void TRadioButtonCells::SetRadioButtonColumnIndex(TRealCol ACol, TShownRow ACheckedRow)
 {
-    for (int R = FStore.Host().FixedRows(); R < FStore.Host().RowCount(); ++R)
-        SetRadioButtonState(ACol, R, R == Index);
+    for (TShownRow R(FStore.Host().FixedRows()); R.Index() < FStore.Host().RowCount(); ++R)
+        SetRadioButtonState(ACol, R, R == ACheckedRow);
 }
 
-int TRadioButtonCells::GetRadioButtonColumnIndex(int ACol) const
+std::optional<TShownRow> TRadioButtonCells::GetRadioButtonColumnIndex(TRealCol ACol) const
 {
-    for (int R = FStore.Host().FixedRows(); R < FStore.Host().RowCount(); ++R)
+    for (TShownRow R(FStore.Host().FixedRows()); R.Index() < FStore.Host().RowCount(); ++R)
         if (IsRadioButtonChecked(ACol, R))
             return R;
-    return -1;
+    return std::nullopt;
 }
 
-bool TRadioButtonCells::SelectRadioButton(int ACol, int ARow, bool FromClick)
+bool TRadioButtonCells::SelectRadioButton(TRealCol ACol, TShownRow ARow, bool FromClick)
 {
     TCellGraphic* Button = FStore.OwnOfType(ACol, ARow, ctRadioButton);
     if (!Button)
@@ -85,7 +82,7 @@ bool TRadioButtonCells::SelectRadioButton(int ACol, int ARow, bool FromClick)
         return true;
     Button->SetCellBoolean(true);
     FStore.Repaint(ACol, ARow);
-    for (int R = 0; R < Host.RowCount(); ++R) {
+    for (TShownRow R(0); R.Index() < Host.RowCount(); ++R) {
         TCellGraphic* Other = R == ARow ? nullptr : FStore.OwnOfType(ACol, R, ctRadioButton);
         if (Other && Other->GetCellBoolean()) {
             Other->SetCellBoolean(false);

@@ -5,7 +5,7 @@
 
 namespace skelda::grid {
 
-void TRadioGroupCells::AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl)
+void TRadioGroupCells::AddRadio(TRealCol ACol, TShownRow ARow, int DirRadio, int IdxRadio, plat::TStrings* sl)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -17,7 +17,7 @@ void TRadioGroupCells::AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, 
     Graphic->SetCellIndex(IdxRadio);
 }
 
-plat::TStringList* TRadioGroupCells::CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio)
+plat::TStringList* TRadioGroupCells::CreateRadio(TRealCol ACol, TShownRow ARow, int DirRadio, int IdxRadio)
 {
     TCellGraphic* Graphic = FStore.CreateCellGraphic(ACol, ARow);
     if (!Graphic)
@@ -32,7 +32,7 @@ plat::TStringList* TRadioGroupCells::CreateRadio(int ACol, int ARow, int DirRadi
     return Made;
 }
 
-bool TRadioGroupCells::GetRadioIdx(int ACol, int ARow, int& IdxRadio) const
+bool TRadioGroupCells::GetRadioIdx(TRealCol ACol, TShownRow ARow, int& IdxRadio) const
 {
     const TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctRadio);
     if (Graphic)
@@ -40,35 +40,35 @@ bool TRadioGroupCells::GetRadioIdx(int ACol, int ARow, int& IdxRadio) const
     return Graphic != nullptr;
 }
 
-bool TRadioGroupCells::SetRadioIdx(int ACol, int ARow, int IdxRadio)
+bool TRadioGroupCells::SetRadioIdx(TRealCol ACol, TShownRow ARow, int IdxRadio)
 {
     TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctRadio);
     if (!Graphic)
         return false;
     Graphic->SetCellIndex(IdxRadio);
     if (IdxRadio == -1)
-        FStore.Host().SetSlotText({ACol, ARow, false}, "");
+        FStore.Host().SetSlotText(TStoredCell{ACol, ARow}, "");
     FStore.Repaint(ACol, ARow);
     return true;
 }
 
-plat::TStrings* TRadioGroupCells::GetRadioStrings(int ACol, int ARow) const
+plat::TStrings* TRadioGroupCells::GetRadioStrings(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Graphic = FStore.BaseOfType(ACol, ARow, {ctRadio});
     return Graphic ? Graphic->CellBitmap().As<plat::TStrings>() : nullptr;
 }
 
-bool TRadioGroupCells::IsRadio(int ACol, int ARow) const
+bool TRadioGroupCells::IsRadio(TRealCol ACol, TShownRow ARow) const
 {
     return FStore.BaseOfType(ACol, ARow, {ctRadio}) != nullptr;
 }
 
-void TRadioGroupCells::RemoveRadio(int ACol, int ARow)
+void TRadioGroupCells::RemoveRadio(TRealCol ACol, TShownRow ARow)
 {
     FStore.RemoveCellGraphicOfType(ACol, ARow, ctRadio);
 }
 
-bool TRadioGroupCells::SelectNextRadio(int ACol, int ARow, bool FromKey)
+bool TRadioGroupCells::SelectNextRadio(TRealCol ACol, TShownRow ARow, bool FromKey)
 {
     TCellGraphic* Graphic = FStore.OwnOfType(ACol, ARow, ctRadio);
     if (!Graphic)
@@ -80,7 +80,7 @@ bool TRadioGroupCells::SelectNextRadio(int ACol, int ARow, bool FromKey)
     const int Count = Items ? Items->Count() : 0;
     if (Count == 0)
         return true;
-    const TCellSlot Slot{ACol, ARow, false};
+    const TCellSlot Slot = TStoredCell{ACol, ARow};
     const int Current = Graphic->GetCellIndex();
     int Next = (Current < 0 ? Items->IndexOf(Host.SlotText(Slot)) : Current) + 1;
     if (Next >= Count)

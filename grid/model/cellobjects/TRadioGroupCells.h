@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include <string>
 
 namespace plat {
@@ -19,20 +20,20 @@ public:
     explicit TRadioGroupCells(TCellObjectStore& AStore) : FStore(AStore) {}
 
     // DirRadio <> 0 lays the items side by side. The list stays the caller's.
-    void AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl);
+    void AddRadio(TRealCol ACol, TShownRow ARow, int DirRadio, int IdxRadio, plat::TStrings* sl);
     // A list the cell owns, handed out for filling.
-    plat::TStringList* CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio);
-    bool GetRadioIdx(int ACol, int ARow, int& IdxRadio) const;
+    plat::TStringList* CreateRadio(TRealCol ACol, TShownRow ARow, int DirRadio, int IdxRadio);
+    bool GetRadioIdx(TRealCol ACol, TShownRow ARow, int& IdxRadio) const;
     // -1 also clears the cell text; repaints.
-    bool SetRadioIdx(int ACol, int ARow, int IdxRadio);
+    bool SetRadioIdx(TRealCol ACol, TShownRow ARow, int IdxRadio);
     // Of the base cell.
-    plat::TStrings* GetRadioStrings(int ACol, int ARow) const;
-    bool IsRadio(int ACol, int ARow) const;
-    void RemoveRadio(int ACol, int ARow);
+    plat::TStrings* GetRadioStrings(TRealCol ACol, TShownRow ARow) const;
+    bool IsRadio(TRealCol ACol, TShownRow ARow) const;
+    void RemoveRadio(TRealCol ACol, TShownRow ARow);
     // The space key's step to the next item, wrapping past the last to the first; from the key
     // only when the cell may be edited or RadioAlwaysActive is on. The caption becomes the cell
     // text. Whether the cell is a radio group.
-    bool SelectNextRadio(int ACol, int ARow, bool FromKey);
+    bool SelectNextRadio(TRealCol ACol, TShownRow ARow, bool FromKey);
 
 private:
     TCellObjectStore& FStore;

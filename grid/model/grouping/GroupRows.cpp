@@ -26,7 +26,7 @@ TGroupLook TGroupLook::Summary(const TGrouping& AGrouping)
     return {AGrouping.GetSummaryColor(), AGrouping.GetSummaryColorTo(), AGrouping.GetSummaryTextColor()};
 }
 
-void TGroupLook::ToRow(TGroupingHost& AHost, int ARow) const
+void TGroupLook::ToRow(TGroupingHost& AHost, TShownRow ARow) const
 {
     if (Color != plat::clNone)
         AHost.SetRowColor(ARow, Rgb(Color));
@@ -36,7 +36,7 @@ void TGroupLook::ToRow(TGroupingHost& AHost, int ARow) const
         AHost.SetRowFontColor(ARow, Rgb(TextColor));
 }
 
-void TGroupLook::ToCell(TGroupingHost& AHost, int ACol, int ARow) const
+void TGroupLook::ToCell(TGroupingHost& AHost, TRealCol ACol, TShownRow ARow) const
 {
     if (Color != plat::clNone)
         AHost.SetCellColor(ACol, ARow, Rgb(Color));
@@ -46,16 +46,21 @@ void TGroupLook::ToCell(TGroupingHost& AHost, int ACol, int ARow) const
         AHost.SetCellFontColor(ACol, ARow, Rgb(TextColor));
 }
 
-int NodeEnd(TGroupingHost& AHost, int ARow)
+int ColumnsToTheEnd(const TGroupingHost& AHost, TRealCol ACol)
 {
-    const int Rows = AHost.RowCount();
+    return AHost.TotalColCount() - ACol.Index();
+}
+
+TShownRow NodeEnd(TGroupingHost& AHost, TShownRow ARow)
+{
+    const TShownRow Rows(AHost.RowCount());
     if (AHost.NodeContracted(ARow))
         return std::min(ARow + 1, Rows);
     // The span counts real rows, rows hidden inside the node among them: the node ends at the
     // row shown after its last real row.
     if (const int Span = AHost.NodeSpan(ARow); Span > 0)
-        return std::clamp(AHost.DisplRowIndex(AHost.RealRowIndex(ARow) + Span), ARow + 1, std::max(Rows, ARow + 1));
-    int End = ARow + 1;
+        return std::clamp(AHost.ToShown(AHost.ToReal(ARow) + Span), ARow + 1, std::max(Rows, ARow + 1));
+    TShownRow End = ARow + 1;
     while (End < Rows && !AHost.IsNode(End))
         ++End;
     return End;

@@ -8,35 +8,39 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace skelda::grid {
 
+TShownRow TGroupBuilder::LastRow() const { return TShownRow(FHost.RowCount() - 1); }
+
 void TGroupBuilder::SetGroupColumn(int Value)
 {
     if (Value == -1)
         UnGroup();
     else if (Value > 0)
-        Group(Value);
+        Group(TRealCol(Value));
 }
 
-void TGroupBuilder::Group(int ACol)
+void TGroupBuilder::Group(TRealCol ACol)
 {
-    if (ACol <= 0 || ACol < FHost.FixedCols() || ACol >= FHost.TotalColCount())
+    if (ACol.Index() <= 0 || ACol.Index() < FHost.FixedCols() || ACol.Index() >= FHost.TotalColCount())
         return;
-    if (FHost.GroupColumn() >= 0)
+    if (FHost.GroupColumn())
         UnGroup();
-    const int First = FHost.FixedRows();
-    if (FHost.RowCount() - FHost.FixedFooters() <= First)
+    const TShownRow First(FHost.FixedRows());
+    if (FHost.RowCount() - FHost.FixedFooters() <= First.Index())
         return;
     {
         const TGroupUpdate Update(FHost);
         FHost.StoreGroupColumn(ACol);
-        FGroupWidth = FHost.ColWidth(FHost.DisplColIndex(ACol));
-        FGroupCaption = First > 0 ? FHost.RawText(ACol, 0) : std::string();
-        FGroupFooter = FHost.FixedFooters() > 0 ? FHost.RawText(ACol, FHost.RowCount() - 1) : std::string();
+        FGroupWidth = FHost.ColWidth(ACol);
+        FGroupHidden = FHost.IsHidden(ACol);
+        FGroupCaption = First.Index() > 0 ? FHost.RawText(ACol, TShownRow(0)) : std::string();
+        FGroupFooter = FHost.FixedFooters() > 0 ? FHost.RawText(ACol, LastRow()) : std::string();
         if (FHost.AutoSortForGrouping()) {
             FHost.SetSortColumn(ACol);
             FHost.QSort();
@@ -46,9 +50,9 @@ void TGroupBuilder::Group(int ACol)
         FHost.RemoveCols(ACol, 1);
         MergeGroupRows();
         if (FHost.NodeSettings().GetExpandOne())
-            FHost.ExpandNode(FHost.RealRowIndex(First));
-        if (FHost.CurrentCol() >= FHost.ColCount() || FHost.CurrentRow() >= FHost.RowCount())
-            FHost.SetCurrentCol(FHost.FixedCols());
+            FHost.ExpandNode(FHost.ToReal(First));
+        if (FHost.CurrentCol().Index() >= FHost.ColCount() || FHost.CurrentRow().Index() >= FHost.RowCount())
+            FHost.SetCurrentCol(TShownCol(FHost.FixedCols()));
         FHost.SetCurrentRow(First);
     }
     // The rows and columns grouping added and took away may have brought a scroll bar or sent
@@ -56,15 +60,15 @@ void TGroupBuilder::Group(int ACol)
     FHost.LayOutSearchPanelAnew();
 }
 
-void TGroupBuilder::BuildGroups(int ACol)
+void TGroupBuilder::BuildGroups(TRealCol ACol)
 {
     const TGrouping& Settings = FHost.Grouping();
-    const int First = FHost.FixedRows();
-    const int End = FHost.RowCount() - FHost.FixedFooters();
+    const TShownRow First(FHost.FixedRows());
+    const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
     // Runs of equal stored text; the first data row always opens one.
-    std::vector<int> Starts;
+    std::vector<TShownRow> Starts;
     std::vector<std::string> Values;
-    for (int R = First; R < End; ++R)
+    for (TShownRow R = First; R < End; ++R)
         if (R == First || FHost.RawText(ACol, R) != Values.back()) {
             Starts.push_back(R);
             Values.push_back(FHost.RawText(ACol, R));
@@ -72,27 +76,27 @@ void TGroupBuilder::BuildGroups(int ACol)
     Starts.push_back(End);
     const bool Summary = Settings.GetSummary();
     const int Added = Summary ? 2 : 1;
-    std::vector<int> Opened;
+    std::vector<TShownRow> Opened;
     for (std::size_t K = 0; K + 1 < Starts.size(); ++K) {
-        const int Header = Starts[K] + static_cast<int>(K) * Added;
+        const TShownRow Header = Starts[K] + static_cast<int>(K) * Added;
         Opened.push_back(Header);
         if (Summary)
-            Opened.push_back(Header + Starts[K + 1] - Starts[K] + 1);
+            Opened.push_back(Header + (Starts[K + 1] - Starts[K] + 1));
     }
     FHost.OpenRowsAt(Opened);
     // The header text lands in column 1 once the group column is gone.
-    const int TextCol = ACol == 1 ? 2 : 1;
+    const TRealCol TextCol(ACol == TRealCol(1) ? 2 : 1);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
     for (std::size_t K = 0; K + 1 < Starts.size(); ++K) {
-        const int Header = Opened[K * static_cast<std::size_t>(Added)];
+        const TShownRow Header = Opened[K * static_cast<std::size_t>(Added)];
         FHost.SetCellText(TextCol, Header, Values[K]);
         if (!Settings.GetMergeHeader())
             HeaderLook.ToRow(FHost, Header);
-        FHost.AddNode(FHost.RealRowIndex(Header), Starts[K + 1] - Starts[K] + 1);
+        FHost.AddNode(FHost.ToReal(Header), Starts[K + 1] - Starts[K] + 1);
         if (!Summary)
             continue;
-        const int SummaryRow = Opened[K * 2 + 1];
+        const TShownRow SummaryRow = Opened[K * 2 + 1];
         FHost.MarkSummary(SummaryRow);
         if (!Settings.GetMergeSummary())
             SummaryLook.ToRow(FHost, SummaryRow);
@@ -106,24 +110,26 @@ void TGroupBuilder::MergeGroupRows()
     const bool Summaries = Settings.GetMergeSummary() && Settings.GetSummary();
     if (!Headers && !Summaries)
         return;
-    const int Cols = FHost.ColCount() - 1;
+    const TRealCol TextCol(1);
+    const int Cols = ColumnsToTheEnd(FHost, TextCol);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
-    for (int R = FHost.FixedRows(); R < FHost.RowCount() - FHost.FixedFooters(); ++R) {
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount() - FHost.FixedFooters(); ++R) {
         if (Headers && FHost.IsNode(R)) {
-            FHost.MergeCells(1, R, Cols, 1);
-            HeaderLook.ToCell(FHost, 1, R);
+            FHost.MergeCells(TextCol, R, Cols, 1);
+            HeaderLook.ToCell(FHost, TextCol, R);
         } else if (Summaries && FHost.IsSummary(R)) {
-            FHost.MergeCells(1, R, Cols, 1);
-            SummaryLook.ToCell(FHost, 1, R);
+            FHost.MergeCells(TextCol, R, Cols, 1);
+            SummaryLook.ToCell(FHost, TextCol, R);
         }
     }
 }
 
 void TGroupBuilder::UnGroup()
 {
-    const int GroupCol = FHost.GroupColumn();
-    if (GroupCol <= 0)
+    // A grid grouped by column 0 stays grouped.
+    const std::optional<TRealCol> GroupCol = FHost.GroupColumn();
+    if (!GroupCol || GroupCol->Index() <= 0)
         return;
     TCellNode& Nodes = FHost.NodeSettings();
     const bool ExpandOne = Nodes.GetExpandOne();
@@ -132,49 +138,49 @@ void TGroupBuilder::UnGroup()
         const TGroupUpdate Update(FHost);
         FSubGroups.SubUnGroupAll();
         FHost.ExpandAll();
-        Restore(GroupCol);
-        FHost.StoreGroupColumn(-1);
+        Restore(*GroupCol);
+        FHost.StoreGroupColumn(std::nullopt);
     }
     Nodes.SetExpandOne(ExpandOne);
     FHost.RepaintGrid();
 }
 
-void TGroupBuilder::Restore(int AGroupCol)
+void TGroupBuilder::Restore(TRealCol AGroupCol)
 {
     FHost.InsertCols(AGroupCol, 1);
-    FHost.SetColWidth(FHost.DisplColIndex(AGroupCol), FGroupWidth);
+    FHost.SetColWidth(FHost.ToShown(AGroupCol), FGroupWidth);
     // The rows are those grouping left once sub-groups and contracted groups are undone.
     std::vector<TGroupCell> Cells = std::exchange(FGroupCells, {});
     const bool Matched = static_cast<int>(Cells.size()) == FHost.TotalRowCount();
-    const int TextCol = AGroupCol == 1 ? 2 : 1;
-    const int End = FHost.RowCount() - FHost.FixedFooters();
-    const int Current = FHost.CurrentRow();
-    const int Last = FHost.RowCount() - 1;
-    std::vector<int> Headers;
-    std::vector<int> Summaries;
+    const TRealCol TextCol(AGroupCol == TRealCol(1) ? 2 : 1);
+    const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
+    const TShownRow Current = FHost.CurrentRow();
+    const TShownRow Last = LastRow();
+    std::vector<TShownRow> Headers;
+    std::vector<TShownRow> Summaries;
     // Each header's value, kept until the texts are written.
     std::vector<std::string> Values;
     // The rows written through the grid after the column is back, with the index of their value.
-    std::vector<std::pair<int, std::size_t>> Written;
+    std::vector<std::pair<TShownRow, std::size_t>> Written;
     // The rows between one header and the next take the header's value, its summary aside; the
     // node rows come from the outline, so that only those rows are visited. A kept cell without a
     // record takes its value before the column is written back, so that the column is written
     // once; the rows where writing a text does more than store it (a cell with a record, the
     // current row, the last row) and every row of an unmatched column take it afterwards.
-    const std::vector<int> Nodes = FHost.NodeRows();
-    auto Node = std::lower_bound(Nodes.begin(), Nodes.end(), FHost.FixedRows());
+    const std::vector<TShownRow> Nodes = FHost.NodeRows();
+    auto Node = std::lower_bound(Nodes.begin(), Nodes.end(), TShownRow(FHost.FixedRows()));
     for (; Node != Nodes.end() && *Node < End; ++Node) {
-        const int Header = *Node;
+        const TShownRow Header = *Node;
         Headers.push_back(Header);
         Values.push_back(FHost.RawText(TextCol, Header));
-        const int After = NodeEnd(FHost, Header);
+        const TShownRow After = NodeEnd(FHost, Header);
         if (After < End && FHost.IsSummary(After))
             Summaries.push_back(After);
-        const int Next = std::next(Node) != Nodes.end() ? std::min(*std::next(Node), End) : End;
-        for (int R = Header + 1; R < Next; ++R) {
+        const TShownRow Next = std::next(Node) != Nodes.end() ? std::min(*std::next(Node), End) : End;
+        for (TShownRow R = Header + 1; R < Next; ++R) {
             if (!Summaries.empty() && Summaries.back() == R)
                 continue;
-            TGroupCell* Kept = Matched ? &Cells[static_cast<std::size_t>(FHost.RealRowIndex(R))] : nullptr;
+            TGroupCell* Kept = Matched ? &Cells[static_cast<std::size_t>(FHost.ToReal(R).Index())] : nullptr;
             if (Kept && !Kept->Record)
                 Kept->Text = Values.back();
             if (!Kept || Kept->Record || R == Current || R == Last)
@@ -184,16 +190,19 @@ void TGroupBuilder::Restore(int AGroupCol)
     if (Matched)
         FHost.PutColumnCells(AGroupCol, std::move(Cells));
     if (FHost.FixedRows() > 0)
-        FHost.SetCellText(AGroupCol, 0, FGroupCaption);
+        FHost.SetCellText(AGroupCol, TShownRow(0), FGroupCaption);
     if (FHost.FixedFooters() > 0)
-        FHost.SetCellText(AGroupCol, FHost.RowCount() - 1, FGroupFooter);
+        FHost.SetCellText(AGroupCol, LastRow(), FGroupFooter);
     for (const auto& [Row, Value] : Written)
         FHost.SetCellText(AGroupCol, Row, Values[Value]);
-    for (const int Header : Headers)
-        FHost.RemoveNode(FHost.RealRowIndex(Header));
-    std::vector<int> Closing;
+    for (const TShownRow Header : Headers)
+        FHost.RemoveNode(FHost.ToReal(Header));
+    std::vector<TShownRow> Closing;
     std::merge(Headers.begin(), Headers.end(), Summaries.begin(), Summaries.end(), std::back_inserter(Closing));
     FHost.CloseRows(Closing);
+    // The column came back shown, with its width; one hidden when grouped by is hidden again.
+    if (FGroupHidden)
+        FHost.HideColumn(AGroupCol);
 }
 
 }  // namespace skelda::grid

@@ -12,8 +12,8 @@ class TSubGrouping;
 // Groups the rows by the value of one column and gives them back. Grouping (sorted first when
 // the sort settings ask) puts a header row before each run of equal stored texts, makes it an
 // outline node over the run, adds a summary row after each group when summaries are on, and
-// takes the column out of the grid, keeping its width and every row's cell of it, shown or hidden,
-// with its record. Ungrouping puts the column back with those cells and each group's value in
+// takes the column out of the grid, keeping its width, whether it was hidden, and every row's cell
+// of it, shown or hidden, with its record. Ungrouping puts the column back with those cells and each group's value in
 // its rows and removes the headers and the rows marked as summaries, whatever the summary
 // setting says by then; sub-groups go first. Rows added or removed while grouped leave the kept
 // cells unmatched: then only the values, the caption and the footer text come back.
@@ -25,20 +25,24 @@ class TGroupBuilder {
 public:
     TGroupBuilder(TGroupingHost& AHost, TSubGrouping& ASubGroups) : FHost(AHost), FSubGroups(ASubGroups) {}
 
-    void Group(int ACol);
+    void Group(TRealCol ACol);
     void UnGroup();
-    // -1 ungroups; a column above 0 groups by it; other values change nothing.
+    // The grid's GroupColumn property: -1 ungroups; a real column above 0 groups by it; other
+    // values change nothing.
     void SetGroupColumn(int Value);
 
 private:
     // Opens the header and summary rows of the runs in ACol and makes the headers nodes.
-    void BuildGroups(int ACol);
+    void BuildGroups(TRealCol ACol);
     void MergeGroupRows();
-    void Restore(int AGroupCol);
+    void Restore(TRealCol AGroupCol);
+    // The last shown row: the footer's while the grid has fixed footers.
+    TShownRow LastRow() const;
 
     TGroupingHost& FHost;
     TSubGrouping& FSubGroups;
     int FGroupWidth = 0;
+    bool FGroupHidden = false;
     std::string FGroupCaption;
     std::string FGroupFooter;
     // The group column's cells by real row, headers and summaries included, as grouping left them.

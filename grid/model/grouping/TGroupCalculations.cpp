@@ -10,32 +10,32 @@
 
 namespace skelda::grid {
 
-void TGroupCalculations::GroupSum(int ACol) { WithFooter(ACol, gmSum, acSUM); }
-void TGroupCalculations::GroupAvg(int ACol) { WithFooter(ACol, gmAverage, acAVG); }
-void TGroupCalculations::GroupMin(int ACol) { WithFooter(ACol, gmMin, acMIN); }
-void TGroupCalculations::GroupMax(int ACol) { WithFooter(ACol, gmMax, acMAX); }
-void TGroupCalculations::GroupCount(int ACol) { WithFooter(ACol, gmCount, acCOUNT); }
+void TGroupCalculations::GroupSum(TRealCol ACol) { WithFooter(ACol, gmSum, acSUM); }
+void TGroupCalculations::GroupAvg(TRealCol ACol) { WithFooter(ACol, gmAverage, acAVG); }
+void TGroupCalculations::GroupMin(TRealCol ACol) { WithFooter(ACol, gmMin, acMIN); }
+void TGroupCalculations::GroupMax(TRealCol ACol) { WithFooter(ACol, gmMax, acMAX); }
+void TGroupCalculations::GroupCount(TRealCol ACol) { WithFooter(ACol, gmCount, acCOUNT); }
 
-void TGroupCalculations::WithFooter(int ACol, int AMethod, TColumnCalcType AType)
+void TGroupCalculations::WithFooter(TRealCol ACol, int AMethod, TColumnCalcType AType)
 {
     if (FHost.FloatingFooterVisible())
         FHost.SetFooterCalcType(ACol, AType);
     GroupCalc(ACol, AMethod);
 }
 
-void TGroupCalculations::GroupCalc(int ACol, int AMethod)
+void TGroupCalculations::GroupCalc(TRealCol ACol, int AMethod)
 {
-    if (AMethod < gmSum || AMethod > gmStdDev || ACol < 0 || ACol >= FHost.TotalColCount())
+    if (AMethod < gmSum || AMethod > gmStdDev || ACol.Index() < 0 || ACol.Index() >= FHost.TotalColCount())
         return;
     const TGroupUpdate Update(FHost);
-    for (int R = FHost.FixedRows(); R < FHost.RowCount();) {
+    for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount();) {
         if (!FHost.IsNode(R) || FHost.NodeContracted(R)) {
             ++R;
             continue;
         }
-        const int End = NodeEnd(FHost, R);
+        const TShownRow End = NodeEnd(FHost, R);
         // A group that has no summary row shows its value in its header.
-        const int Target = End < FHost.RowCount() && FHost.IsSummary(End) ? End : R;
+        const TShownRow Target = End.Index() < FHost.RowCount() && FHost.IsSummary(End) ? End : R;
         const std::string Text =
             AMethod == gmCount ? std::to_string(End - R - 1) : FloatText(Value(AMethod, ACol, R + 1, End - 1));
         FHost.SetCellText(ACol, Target, Text);
@@ -43,7 +43,7 @@ void TGroupCalculations::GroupCalc(int ACol, int AMethod)
     }
 }
 
-double TGroupCalculations::Value(int AMethod, int ACol, int FromRow, int ToRow)
+double TGroupCalculations::Value(int AMethod, TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
 {
     switch (AMethod) {
     case gmSum:

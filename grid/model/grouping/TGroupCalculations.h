@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/cells/CellPropertyTypes.h"
+#include "grid/support/GridLines.h"
 
 #include <string>
 
@@ -33,20 +34,20 @@ class TGroupCalculations {
 public:
     explicit TGroupCalculations(TGroupingHost& AHost) : FHost(AHost) {}
 
-    void GroupCalc(int ACol, int AMethod);
-    void GroupSum(int ACol);
-    void GroupAvg(int ACol);
-    void GroupMin(int ACol);
-    void GroupMax(int ACol);
-    void GroupCount(int ACol);
-    void GroupCustomCalc(int ACol) { GroupCalc(ACol, gmCustom); }
-    void GroupDistinct(int ACol) { GroupCalc(ACol, gmDistinct); }
-    void GroupStdDev(int ACol) { GroupCalc(ACol, gmStdDev); }
+    void GroupCalc(TRealCol ACol, int AMethod);
+    void GroupSum(TRealCol ACol);
+    void GroupAvg(TRealCol ACol);
+    void GroupMin(TRealCol ACol);
+    void GroupMax(TRealCol ACol);
+    void GroupCount(TRealCol ACol);
+    void GroupCustomCalc(TRealCol ACol) { GroupCalc(ACol, gmCustom); }
+    void GroupDistinct(TRealCol ACol) { GroupCalc(ACol, gmDistinct); }
+    void GroupStdDev(TRealCol ACol) { GroupCalc(ACol, gmStdDev); }
 
 private:
-    double Value(int AMethod, int ACol, int FromRow, int ToRow);
+    double Value(int AMethod, TRealCol ACol, TShownRow FromRow, TShownRow ToRow);
     std::string FloatText(double AValue) const;
-    void WithFooter(int ACol, int AMethod, TColumnCalcType AType);
+    void WithFooter(TRealCol ACol, int AMethod, TColumnCalcType AType);
 
     TGroupingHost& FHost;
 };

@@ -16,49 +16,51 @@ namespace {
 // The nodes around the row a walk stands on, innermost last: each with its end row.
 class TEnclosingNodes {
 public:
-    void Reach(int ARow)
+    void Reach(TShownRow ARow)
     {
         while (!FNodes.empty() && FNodes.back().second <= ARow)
             FNodes.pop_back();
     }
-    void Enter(int ARow, int AEnd) { FNodes.emplace_back(ARow, AEnd); }
-    std::vector<int> Rows() const
+    void Enter(TShownRow ARow, TShownRow AEnd) { FNodes.emplace_back(ARow, AEnd); }
+    std::vector<TShownRow> Rows() const
     {
-        std::vector<int> Result;
+        std::vector<TShownRow> Result;
         for (const auto& Node : FNodes)
             Result.push_back(Node.first);
         return Result;
     }
 
 private:
-    std::vector<std::pair<int, int>> FNodes;
+    std::vector<std::pair<TShownRow, TShownRow>> FNodes;
 };
 
 }  // namespace
 
 // Where a row of the walk lands once the headers are open: below every header opened before
 // it or at its place.
-int TSubGrouping::Moved(const std::vector<TSubHeader>& AHeaders, int ARow)
+TShownRow TSubGrouping::Moved(const std::vector<TSubHeader>& AHeaders, TShownRow ARow)
 {
     const auto Above = std::upper_bound(AHeaders.begin(), AHeaders.end(), ARow,
-                                        [](int Row, const TSubHeader& H) { return Row < H.Before; });
+                                        [](TShownRow Row, const TSubHeader& H) { return Row < H.Before; });
     return ARow + static_cast<int>(Above - AHeaders.begin());
 }
 
-void TSubGrouping::SubGroup(int ACol)
+void TSubGrouping::SubGroup(TRealCol ACol)
 {
-    if (ACol < FHost.FixedCols() || ACol + 1 >= FHost.TotalColCount() || FHost.GroupColumn() <= 0)
+    const std::optional<TRealCol> GroupCol = FHost.GroupColumn();
+    if (ACol.Index() < FHost.FixedCols() || ACol.Index() + 1 >= FHost.TotalColCount() || !GroupCol ||
+        GroupCol->Index() <= 0)
         return;
     const TGroupUpdate Update(FHost);
-    const int First = FHost.FixedRows();
-    const int End = FHost.RowCount() - FHost.FixedFooters();
+    const TShownRow First(FHost.FixedRows());
+    const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
     std::vector<TSubHeader> Headers;
-    std::vector<int> Emptied;
+    std::vector<TShownRow> Emptied;
     TEnclosingNodes Enclosing;
     std::optional<std::string> Previous;
     bool Open = false;
     // The first row is the first group's header: the runs start below it.
-    for (int R = First; R < End; ++R) {
+    for (TShownRow R = First; R < End; ++R) {
         Enclosing.Reach(R);
         const bool Node = FHost.IsNode(R);
         const bool Marked = Node || FHost.IsSummary(R);
@@ -86,20 +88,20 @@ void TSubGrouping::SubGroup(int ACol)
     if (Open)
         Headers.back().Span = End - Headers.back().Before + 1;
     OpenHeaders(ACol, Headers, Open && FHost.Grouping().GetSummary());
-    for (const int Row : Emptied)
+    for (const TShownRow Row : Emptied)
         FHost.SetCellText(ACol, Moved(Headers, Row), "");
     FHost.SetCurrentRow(First);
 }
 
-void TSubGrouping::OpenHeaders(int ACol, const std::vector<TSubHeader>& AHeaders, bool AEndSummary)
+void TSubGrouping::OpenHeaders(TRealCol ACol, const std::vector<TSubHeader>& AHeaders, bool AEndSummary)
 {
     const TGrouping& Settings = FHost.Grouping();
-    const int End = FHost.RowCount() - FHost.FixedFooters();
-    std::vector<int> Opened;
-    std::map<int, int> Grown;
+    const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
+    std::vector<TShownRow> Opened;
+    std::map<TShownRow, int> Grown;
     for (std::size_t K = 0; K < AHeaders.size(); ++K) {
         Opened.push_back(AHeaders[K].Before + static_cast<int>(K));
-        for (const int Parent : AHeaders[K].Parents)
+        for (const TShownRow Parent : AHeaders[K].Parents)
             ++Grown[Parent];
     }
     if (AEndSummary)
@@ -108,45 +110,47 @@ void TSubGrouping::OpenHeaders(int ACol, const std::vector<TSubHeader>& AHeaders
     for (const auto& [Parent, Rows] : Grown)
         FHost.GrowNode(Moved(AHeaders, Parent), Rows);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
-    const int Cols = FHost.ColCount() - ACol - 1;
+    // The header's value stands in the column after the sub-group's.
+    const TRealCol TextCol = ACol + 1;
+    const int Cols = ColumnsToTheEnd(FHost, TextCol);
     for (std::size_t K = 0; K < AHeaders.size(); ++K) {
         const TSubHeader& Header = AHeaders[K];
-        const int Row = Opened[K];
+        const TShownRow Row = Opened[K];
         if (!Header.Parents.empty())
-            FHost.SetRowLevel(FHost.RealRowIndex(Row), FHost.NodeLevel(Moved(AHeaders, Header.Parents.back())));
-        FHost.SetCellText(ACol + 1, Row, Header.Value);
+            FHost.SetRowLevel(FHost.ToReal(Row), FHost.NodeLevel(Moved(AHeaders, Header.Parents.back())));
+        FHost.SetCellText(TextCol, Row, Header.Value);
         if (Settings.GetMergeHeader()) {
-            FHost.MergeCells(ACol + 1, Row, Cols, 1);
-            HeaderLook.ToCell(FHost, ACol + 1, Row);
+            FHost.MergeCells(TextCol, Row, Cols, 1);
+            HeaderLook.ToCell(FHost, TextCol, Row);
         } else {
             HeaderLook.ToRow(FHost, Row);
         }
-        FHost.AddNode(FHost.RealRowIndex(Row), Header.Span);
+        FHost.AddNode(FHost.ToReal(Row), Header.Span);
         FHost.SetNodeColumn(Row, ACol);
     }
     if (!AEndSummary)
         return;
-    const int SummaryRow = Opened.back();
+    const TShownRow SummaryRow = Opened.back();
     FHost.MarkSummary(SummaryRow);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
     if (Settings.GetMergeSummary()) {
-        FHost.MergeCells(ACol + 1, SummaryRow, Cols, 1);
-        SummaryLook.ToCell(FHost, ACol + 1, SummaryRow);
+        FHost.MergeCells(TextCol, SummaryRow, Cols, 1);
+        SummaryLook.ToCell(FHost, TextCol, SummaryRow);
     } else {
         SummaryLook.ToRow(FHost, SummaryRow);
     }
 }
 
-void TSubGrouping::SubUnGroup(int ACol)
+void TSubGrouping::SubUnGroup(TRealCol ACol)
 {
     const TGroupUpdate Update(FHost);
     FHost.ExpandAll();
-    const int End = FHost.RowCount() - FHost.FixedFooters();
-    std::vector<int> Headers;
-    std::map<int, int> Shrunk;
+    const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
+    std::vector<TShownRow> Headers;
+    std::map<TShownRow, int> Shrunk;
     TEnclosingNodes Enclosing;
     std::optional<std::string> Value;
-    for (int R = FHost.FixedRows(); R < End; ++R) {
+    for (TShownRow R(FHost.FixedRows()); R < End; ++R) {
         Enclosing.Reach(R);
         if (FHost.IsNode(R)) {
             const bool Own = FHost.NodeColumn(R) == ACol;
@@ -154,7 +158,7 @@ void TSubGrouping::SubUnGroup(int ACol)
             if (Own) {
                 Headers.push_back(R);
                 Value = FHost.CellText(ACol + 1, R);
-                for (const int Parent : Enclosing.Rows())
+                for (const TShownRow Parent : Enclosing.Rows())
                     ++Shrunk[Parent];
             }
             Enclosing.Enter(R, NodeEnd(FHost, R));
@@ -166,8 +170,8 @@ void TSubGrouping::SubUnGroup(int ACol)
     }
     if (Headers.empty())
         return;
-    for (const int Header : Headers)
-        FHost.RemoveNode(FHost.RealRowIndex(Header));
+    for (const TShownRow Header : Headers)
+        FHost.RemoveNode(FHost.ToReal(Header));
     for (const auto& [Parent, Rows] : Shrunk)
         FHost.GrowNode(Parent, -Rows);
     FHost.CloseRows(Headers);
@@ -176,18 +180,19 @@ void TSubGrouping::SubUnGroup(int ACol)
 void TSubGrouping::SubUnGroupAll()
 {
     for (;;) {
-        int Column = -1;
+        std::optional<TRealCol> Column;
         int Level = -1;
-        const int First = FHost.FixedRows();
-        const int End = FHost.RowCount() - FHost.FixedFooters();
-        for (const int R : FHost.NodeRows())
-            if (R >= First && R < End && FHost.NodeColumn(R) >= 0 && FHost.NodeLevel(R) > Level) {
-                Column = FHost.NodeColumn(R);
+        const TShownRow First(FHost.FixedRows());
+        const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
+        for (const TShownRow R : FHost.NodeRows())
+            if (const std::optional<TRealCol> Own = FHost.NodeColumn(R);
+                R >= First && R < End && Own && FHost.NodeLevel(R) > Level) {
+                Column = Own;
                 Level = FHost.NodeLevel(R);
             }
-        if (Column < 0)
+        if (!Column)
             return;
-        SubUnGroup(Column);
+        SubUnGroup(*Column);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 #include <vector>
 
@@ -19,21 +21,21 @@ class TSubGrouping {
 public:
     explicit TSubGrouping(TGroupingHost& AHost) : FHost(AHost) {}
 
-    void SubGroup(int ACol);
-    void SubUnGroup(int ACol);
+    void SubGroup(TRealCol ACol);
+    void SubUnGroup(TRealCol ACol);
     // Every sub-group level, the innermost first.
     void SubUnGroupAll();
 
 private:
     struct TSubHeader {
-        int Before = 0;
+        TShownRow Before;
         std::string Value;
-        std::vector<int> Parents;
+        std::vector<TShownRow> Parents;
         int Span = 0;
     };
 
-    static int Moved(const std::vector<TSubHeader>& AHeaders, int ARow);
-    void OpenHeaders(int ACol, const std::vector<TSubHeader>& AHeaders, bool AEndSummary);
+    static TShownRow Moved(const std::vector<TSubHeader>& AHeaders, TShownRow ARow);
+    void OpenHeaders(TRealCol ACol, const std::vector<TSubHeader>& AHeaders, bool AEndSummary);
 
     TGroupingHost& FHost;
 };

@@ -8,12 +8,12 @@ namespace skelda::grid {
 
 TCellGraphic* TBalloonHostAdapter::CellGraphic(int ACol, int ARow)
 {
-    return FGrid.FCellObjects->Store.Own(ACol, ARow);
+    return FGrid.FCellObjects->Store.Own(TRealCol(ACol), TShownRow(ARow));
 }
 
 TCellGraphic* TBalloonHostAdapter::BaseBalloon(int ACol, int ARow)
 {
-    return FGrid.FCellObjects->Store.BaseOfType(ACol, ARow, {ctBalloon});
+    return FGrid.FCellObjects->Store.BaseOfType(TRealCol(ACol), TShownRow(ARow), {ctBalloon});
 }
 
 }  // namespace skelda::grid

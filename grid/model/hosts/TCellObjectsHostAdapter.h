@@ -1,77 +1,69 @@
 #pragma once
 
-// How the grid answers the cell objects (TCellObjectsHost, grid/model/cellobjects/) beyond the
-// answers several parts share (TGridAnswers.h).
+// How the grid answers the cell objects (TCellObjectsHost, grid/model/cellobjects/).
 
 #include "grid/model/cellobjects/TCellObjectsHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/settings/TControlLook.h"
-#include "grid/settings/TGrouping.h"
-#include "platform/core/TStrings.h"
-#include "platform/graphics/TImageList.h"
+#include "grid/model/hosts/TCellSlotAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
 
-class TCellObjectsHostAdapter final : public TGridAnswers<TCellObjectsHost> {
+class TCellObjectsHostAdapter final : public TCellObjectsHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    std::string SlotText(const TCellSlot& ASlot) override
-    {
-        if (ASlot.Parked)
-            return FGrid.GetAllCellText(ASlot.Col, ASlot.Row);
-        const bool Inside = ASlot.Col >= 0 && ASlot.Row >= 0 && ASlot.Col < FGrid.TotalColCount() &&
-                            ASlot.Row < FGrid.GetRowCount();
-        return Inside ? FGrid.GetCellText(ASlot.Col, ASlot.Row) : std::string();
-    }
-    void SetSlotText(const TCellSlot& ASlot, const std::string& Value) override
-    {
-        if (!ASlot.Parked) {
-            FGrid.SetCellText(ASlot.Col, ASlot.Row, Value);
-            return;
-        }
-        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ASlot.Row);
-        if (Parked && ASlot.Col >= 0 && ASlot.Col < Parked->Count())
-            Parked->SetStrings(ASlot.Col, Value);
-    }
-    TCellGraphic* ShownCellGraphic(int ACol, int ARow) override { return FGrid.GetCellGraphic(ACol, ARow); }
-    bool CellEditable(int ACol, int ARow) override
-    {
-        bool CanEdit = true;
-        FGrid.CanEditCell(ACol, ARow, CanEdit);
-        return CanEdit;
-    }
-    plat::TImageList* CellImages(int ACol, int ARow) override { return FGrid.GetGridImages(ACol, ARow); }
-    void CellTextChanged(int ACol, int ARow) override { FGrid.CellTextChanged(ACol, ARow); }
-    int ParentRow(int ARow) override { return FGrid.GetParentRow(ARow); }
-    bool AutoCheckGroup() const override { return FState.Grouping->GetAutoCheckGroup(); }
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    int CellTextWidth(int ACol, int ARow, const std::string& AText) override
-    {
-        plat::TBrush Brush;
-        plat::TCanvas& Canvas = FGrid.Canvas();
-        FGrid.GetFontProperties(FGrid.DisplColIndex(ACol), ACol, ARow, Brush, Canvas.Font(), {});
-        return Canvas.TextWidth(AText);
-    }
-    bool GetRowSelect(int ARow) const override { return FGrid.GetRowSelect(ARow); }
-    int SelectedRowCount() const override { return FGrid.RowSelectCount(); }
-    TVAlignment VAlignment() const override { return FGrid.GetVAlignment(); }
-    bool HotmailRowSelect() const override { return FState.MouseActions->GetHotmailRowSelect(); }
-    bool CheckAllCheck() const override { return FState.MouseActions->GetCheckAllCheck(); }
-    bool PreciseCheckBoxCheck() const override { return FState.MouseActions->GetPreciseCheckBoxCheck(); }
-    bool CheckAlwaysActive() const override { return FState.ControlLook->GetCheckAlwaysActive(); }
-    bool RadioAlwaysActive() const override { return FState.ControlLook->GetRadioAlwaysActive(); }
-    int CheckSize() const override { return FState.ControlLook->GetCheckSize(); }
-    bool FlatControls() const override { return FState.ControlLook->GetControlStyle() == csFlat; }
-    plat::TColor CommentColor() const override { return FState.ControlLook->GetCommentColor(); }
-    void CheckBoxChange(int ACol, int ARow, bool State) override { FGrid.CheckBoxChange(ACol, ARow, State); }
-    void RecordStateChange(int ACol, int ARow, TCheckBoxState OldState, TCheckBoxState NewState) override
-    {
-        if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
-            Undo->RegisterStateChange(ACol, ARow, OldState, NewState);
-    }
+    TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const override;
+    void SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value) override;
+    std::string SlotText(const TCellSlot& ASlot) override;
+    void SetSlotText(const TCellSlot& ASlot, const std::string& Value) override;
+
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override;
+    TCellGraphic* ShownCellGraphic(TRealCol ACol, TShownRow ARow) override;
+    std::string CheckTrueText(const TCellSlot& ASlot) override;
+    std::string CheckFalseText(const TCellSlot& ASlot) override;
+    bool CellEditable(TRealCol ACol, TShownRow ARow) override;
+    plat::TImageList* CellImages(TRealCol ACol, TShownRow ARow) override;
+    TImageChangeEvent ImageChangeHandler() override;
+    void CellTextChanged(TRealCol ACol, TShownRow ARow) override;
+    std::optional<TShownRow> ParentRow(TShownRow ARow) override;
+    bool AutoCheckGroup() const override;
+
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
+    plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
+    int CellTextWidth(TRealCol ACol, TShownRow ARow, const std::string& AText) override;
+
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override;
+    void RepaintRow(TShownRow ARow) override;
+    void RepaintCol(TShownCol ACol) override;
+
+    bool GetRowSelect(TShownRow ARow) const override;
+    void SetRowSelect(TShownRow ARow, bool Select) override;
+    int SelectedRowCount() const override;
+
+    TVAlignment VAlignment() const override;
+    bool HotmailRowSelect() const override;
+    bool CheckAllCheck() const override;
+    bool PreciseCheckBoxCheck() const override;
+    bool CheckAlwaysActive() const override;
+    bool RadioAlwaysActive() const override;
+    int CheckSize() const override;
+    bool FlatControls() const override;
+    plat::TColor CommentColor() const override;
+    std::string CellFloatFormat() const override;
+
+    [[noreturn]] void RaiseGridError(const std::string& Message) override;
+    void CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override;
+    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                          const std::string& NewText) override;
+    void RecordStateChange(TRealCol ACol, TShownRow ARow, TCheckBoxState OldState, TCheckBoxState NewState) override;
+
+private:
+    TCellSlotAnswers Slots() const;
+    int SelectionRow(TShownRow ARow) const;
 };
 
 }  // namespace skelda::grid

@@ -83,7 +83,7 @@ void TCellStreamHostAdapter::NodesChanged()
     Index.Invalidate();
     for (TShownRow R(0); R.Index() < RowCount(); ++R)
         if (const TCellGraphic* Object = CellGraphic(TRealCol(0), R); Object && Object->GetCellType() == ctNode) {
-            Index.Added(ToReal(R).Index());
+            Index.Added(ToReal(R));
             return;
         }
 }

@@ -63,10 +63,10 @@ void TFindHostAdapter::MarkRowModified(TShownRow ARow) { FGrid.SetRowModified(AR
 std::optional<TRealRow> TFindHostAdapter::NodeRowCovering(TRealRow ARow)
 {
     TOutlineNodes& Nodes = FGrid.FOutline->Nodes;
-    const std::vector<int>& NodeRows = Nodes.Index().Rows();
-    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARow.Index()); It != NodeRows.begin();)
-        if (const int Node = *--It; ARow.Index() < Nodes.CoverEnd(Node))
-            return TRealRow(Node);
+    const std::vector<TRealRow>& NodeRows = Nodes.Index().Rows();
+    for (auto It = std::lower_bound(NodeRows.begin(), NodeRows.end(), ARow); It != NodeRows.begin();)
+        if (const TRealRow Node = *--It; ARow < Nodes.CoverEnd(Node))
+            return Node;
     return std::nullopt;
 }
 

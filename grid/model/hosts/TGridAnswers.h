@@ -194,28 +194,6 @@ public:
     // ---- Cell objects ---------------------------------------------------------------------------
     int CellIntValue(int ACol, int ARow) { return FGrid.CellIntValue(TRealCol(ACol), TShownRow(ARow)); }
     double CellFloatValue(int ACol, int ARow) { return FGrid.CellFloatValue(TRealCol(ACol), TShownRow(ARow)); }
-    TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const
-    {
-        const TCellProperties* Record = SlotRecord(ASlot);
-        return Record ? dynamic_cast<TCellGraphic*>(Record->GetGraphicObject()) : nullptr;
-    }
-    // The record takes the object without a blank text: the store carries records of empty cells.
-    void SetSlotGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value)
-    {
-        if (!ASlot.Parked) {
-            FGrid.GetCellProperties(ASlot.Col, ASlot.Row).SetGraphicObject(Value.release());
-            return;
-        }
-        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ASlot.Row);
-        if (!Parked || ASlot.Col < 0 || ASlot.Col >= Parked->Count())
-            return;
-        auto* Record = dynamic_cast<TCellProperties*>(Parked->GetObjects(ASlot.Col));
-        if (!Record) {
-            Record = new TCellProperties(&FGrid, ASlot.Col, ASlot.Row);
-            Parked->SetObjects(ASlot.Col, Record);
-        }
-        Record->SetGraphicObject(Value.release());
-    }
     plat::TRect CellScrollBarBounds() const { return FGrid.CellScrollBarBounds(); }
     bool CellScrollBarVisible() const { return FGrid.CellScrollBarVisible(); }
     bool HasButton(int ACol, int ARow) { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
@@ -238,28 +216,6 @@ public:
     int NodeLevel(int ARow) { return std::max(FGrid.GetRowLevel(ARow), 0); }
     int GroupColumn() const { return FState.GroupColumn; }
     std::vector<int> HiddenRealRows() const { return FGrid.HiddenRealRows(); }
-    void SetRowLevel(int ARealRow, int ALevel)
-    {
-        const TCellSlot Slot = RowSlot(ARealRow);
-        if (!Slot.Parked) {
-            FGrid.SetRowLevel(Slot.Row, ALevel);
-            return;
-        }
-        plat::TStrings* Parked = FGrid.GetHiddenRowStrings(Slot.Row);
-        if (!Parked || Parked->Count() == 0)
-            return;
-        auto* Record = dynamic_cast<TCellProperties*>(Parked->GetObjects(0));
-        // A row parked with only its level keeps it so.
-        if (TGridItem* Item = FGrid.FHidden->HiddenRowItem(Slot.Row); !Record && Item->GetRowLevel() >= 0) {
-            Item->SetRowLevel(ALevel);
-            return;
-        }
-        if (!Record) {
-            Record = new TCellProperties(&FGrid, 0, Slot.Row);
-            Parked->SetObjects(0, Record);
-        }
-        Record->SetNodeLevel(ALevel);
-    }
     bool IsNode(int ARow) { return FGrid.IsNode(ARow); }
     bool IsSummary(int ARow) { return FGrid.IsSummary(ARow); }
     int NodeSpan(int ARow) { return FGrid.GetNodeSpan(ARow); }
@@ -688,23 +644,6 @@ protected:
     const TCellProperties* ShownRecord(int ACol, int ARow) const
     {
         return FGrid.HasCellProperties(ACol, ARow) ? FGrid.FindCellProperties(ACol, ARow) : nullptr;
-    }
-    TCellSlot RowSlot(int ARealRow) const
-    {
-        if (FGrid.IsHiddenRow(ARealRow))
-            return {0, ARealRow, true};
-        return {0, FGrid.DisplRowIndex(ARealRow), false};
-    }
-
-    const TCellProperties* SlotRecord(const TCellSlot& ASlot) const
-    {
-        if (!ASlot.Parked)
-            return FGrid.HasCellProperties(ASlot.Col, ASlot.Row) ? FGrid.FindCellProperties(ASlot.Col, ASlot.Row)
-                                                                 : nullptr;
-        const plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ASlot.Row);
-        return Parked && ASlot.Col >= 0 && ASlot.Col < Parked->Count()
-                   ? dynamic_cast<const TCellProperties*>(Parked->GetObjects(ASlot.Col))
-                   : nullptr;
     }
 
     TVezEzuzorEvad& FGrid;

@@ -1,27 +1,72 @@
-// The grid's answers to grouping (TGroupingHost) that take more than a line.
-
 #include "grid/model/hosts/TGroupingHostAdapter.h"
 
 #include "grid/controls/TSearchPanel.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/hosts/LineIndexLists.h"
+#include "grid/model/hosts/TCellSlotAnswers.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/outline/TOutlineNodes.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TGrouping.h"
+#include "grid/settings/TSearchFooter.h"
+#include "grid/settings/TSortSettings.h"
+#include "grid/support/TCellGraphic.h"
 #include "platform/core/TStrings.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace skelda::grid {
 
-void TGroupingHostAdapter::CloseRows(std::span<const int> ASortedRows)
+void TGroupingHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
+
+void TGroupingHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
+
+int TGroupingHostAdapter::ColWidth(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol.Index()); }
+
+void TGroupingHostAdapter::SetColWidth(TShownCol ACol, int AWidth) { FGrid.SetColWidths(ACol.Index(), AWidth); }
+
+void TGroupingHostAdapter::HideColumn(TRealCol ACol) { FGrid.HideColumn(ACol.Index()); }
+
+void TGroupingHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
+
+void TGroupingHostAdapter::EndUpdate() { FGrid.EndUpdate(); }
+
+void TGroupingHostAdapter::RepaintGrid() { FGrid.Invalidate(); }
+
+const std::string& TGroupingHostAdapter::RawText(TRealCol ACol, TShownRow ARow) const
+{
+    return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+
+std::string TGroupingHostAdapter::CellText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
+}
+
+void TGroupingHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+void TGroupingHostAdapter::OpenRowsAt(std::span<const TShownRow> AFinalRows)
+{
+    FGrid.OpenRowsInOnePass(IndexesOf(AFinalRows));
+}
+
+void TGroupingHostAdapter::CloseRows(std::span<const TShownRow> ASortedRows)
 {
     if (ASortedRows.empty())
         return;
-    const std::vector<int> Rows(ASortedRows.begin(), ASortedRows.end());
+    const std::vector<int> Rows = IndexesOf(ASortedRows);
     std::vector<TRealRow> RealRows;
-    for (const int Row : Rows)
-        RealRows.emplace_back(FGrid.RealRowIndex(Row));
+    for (const TShownRow Row : ASortedRows)
+        RealRows.push_back(ToReal(Row));
     FGrid.BeginUpdate();
     FGrid.RemoveRowLines(Rows, true);
     FGrid.FHidden->RowsRemoved(RealRows);
@@ -29,40 +74,23 @@ void TGroupingHostAdapter::CloseRows(std::span<const int> ASortedRows)
     FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
 }
 
-std::vector<int> TGroupingHostAdapter::NodeRows()
-{
-    // The outline keeps its node rows by real index; real order is display order for shown rows.
-    std::vector<int> Rows;
-    for (const int Real : FGrid.FOutline->Nodes.Index().Rows())
-        if (!FGrid.IsHiddenRow(Real))
-            Rows.push_back(FGrid.DisplRowIndex(Real));
-    return Rows;
-}
+void TGroupingHostAdapter::InsertCols(TRealCol ACol, int ACount) { FGrid.InsertCols(ACol.Index(), ACount); }
 
-void TGroupingHostAdapter::LayOutSearchPanelAnew()
-{
-    if (!SearchFooterVisible())
-        return;
-    TSearchPanel& Panel = *FState.SearchPanel;
-    Panel.SetWidth(Panel.GetWidth() + 1);
-    Panel.SetWidth(Panel.GetWidth() - 1);
-}
+void TGroupingHostAdapter::RemoveCols(TRealCol ACol, int ACount) { FGrid.RemoveCols(ACol.Index(), ACount); }
 
-bool TGroupingHostAdapter::HasParkedRows() const
-{
-    return FGrid.TotalRowCount() != FGrid.GetRowCount();
-}
+bool TGroupingHostAdapter::HasParkedRows() const { return FGrid.TotalRowCount() != FGrid.GetRowCount(); }
 
-std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
+std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(TRealCol ACol)
 {
+    const int Col = ACol.Index();
     // The records leave with the cells, and a row's level goes as a record would.
-    if (ACol == 0)
+    if (Col == 0)
         FGrid.MoveLevelsIntoRecords();
     std::vector<TGroupCell> Cells(static_cast<std::size_t>(FGrid.TotalRowCount()));
     // Without parked rows and merged blocks every real row is the store's row of that index:
     // one pass over the store reads the column without a lookup per cell.
-    if (ACol > 0 && !HasParkedRows() && FGrid.GetMergeCount() == 0) {
-        FGrid.CellStore().TakeColumnObjects(ACol, FGrid.TotalRowCount(),
+    if (Col > 0 && !HasParkedRows() && FGrid.GetMergeCount() == 0) {
+        FGrid.CellStore().TakeColumnObjects(Col, FGrid.TotalRowCount(),
                                             [&](int ARow, const std::string& AText, plat::TObject* AObject) {
                                                 TGroupCell& Cell = Cells[static_cast<std::size_t>(ARow)];
                                                 Cell.Text = AText;
@@ -70,52 +98,232 @@ std::vector<TGroupCell> TGroupingHostAdapter::TakeColumnCells(int ACol)
                                             });
         return Cells;
     }
-    for (int R = 0; R < FGrid.TotalRowCount(); ++R) {
-        TGroupCell& Cell = Cells[static_cast<std::size_t>(R)];
-        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R)) {
+    for (TRealRow R(0); R.Index() < FGrid.TotalRowCount(); ++R) {
+        TGroupCell& Cell = Cells[static_cast<std::size_t>(R.Index())];
+        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R.Index())) {
             // A parked row holds no cells past the last one it reaches.
-            if (ACol < Hidden->Count()) {
-                Cell.Text = Hidden->GetStrings(ACol);
-                Cell.Record.reset(Hidden->GetObjects(ACol));
-                Hidden->SetObjects(ACol, nullptr);
+            if (Col < Hidden->Count()) {
+                Cell.Text = Hidden->GetStrings(Col);
+                Cell.Record.reset(Hidden->GetObjects(Col));
+                Hidden->SetObjects(Col, nullptr);
             }
             continue;
         }
-        const int Row = FGrid.DisplRowIndex(R);
+        const int Row = ToShown(R).Index();
         // A merged block cannot keep a cell without its record, a block of one cell neither.
         // Most grids have no block at all, and then the count answers for every row without a
         // look at the row's records.
         if (FGrid.GetMergeCount() > 0)
-            FGrid.SplitCells(ACol, Row);
-        Cell.Text = FGrid.GetRawCell(ACol, Row);
-        Cell.Record.reset(FGrid.GetRawObject(ACol, Row));
-        FGrid.SetRawObject(ACol, Row, nullptr);
+            FGrid.SplitCells(Col, Row);
+        Cell.Text = FGrid.GetRawCell(Col, Row);
+        Cell.Record.reset(FGrid.GetRawObject(Col, Row));
+        FGrid.SetRawObject(Col, Row, nullptr);
     }
     return Cells;
 }
 
-void TGroupingHostAdapter::PutColumnCells(int ACol, std::vector<TGroupCell> ACells)
+void TGroupingHostAdapter::PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells)
 {
-    if (ACol > 0 && !HasParkedRows()) {
-        FGrid.CellStore().PutColumn(ACol, static_cast<int>(ACells.size()), [&](int ARow) {
+    const int Col = ACol.Index();
+    if (Col > 0 && !HasParkedRows()) {
+        FGrid.CellStore().PutColumn(Col, static_cast<int>(ACells.size()), [&](int ARow) {
             TGroupCell& Cell = ACells[static_cast<std::size_t>(ARow)];
             return plat::TGridCell{std::move(Cell.Text), Cell.Record.release()};
         });
         return;
     }
-    for (int R = 0; R < static_cast<int>(ACells.size()); ++R) {
-        TGroupCell& Cell = ACells[static_cast<std::size_t>(R)];
+    for (TRealRow R(0); R.Index() < static_cast<int>(ACells.size()); ++R) {
+        TGroupCell& Cell = ACells[static_cast<std::size_t>(R.Index())];
         if (Cell.Text.empty() && !Cell.Record)
             continue;
-        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R)) {
-            Hidden->SetStrings(ACol, Cell.Text);
-            Hidden->SetObjects(ACol, Cell.Record.release());
+        if (plat::TStrings* Hidden = FGrid.GetHiddenRowStrings(R.Index())) {
+            Hidden->SetStrings(Col, Cell.Text);
+            Hidden->SetObjects(Col, Cell.Record.release());
             continue;
         }
-        const int Row = FGrid.DisplRowIndex(R);
-        FGrid.SetRawCell(ACol, Row, Cell.Text);
-        FGrid.SetRawObject(ACol, Row, Cell.Record.release());
+        const int Row = ToShown(R).Index();
+        FGrid.SetRawCell(Col, Row, Cell.Text);
+        FGrid.SetRawObject(Col, Row, Cell.Record.release());
     }
+}
+
+bool TGroupingHostAdapter::MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY)
+{
+    return FGrid.MergeCells(ACol.Index(), ARow.Index(), SpanX, SpanY);
+}
+
+bool TGroupingHostAdapter::SplitCells(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.SplitCells(ACol.Index(), ARow.Index());
+}
+
+void TGroupingHostAdapter::SetRowColor(TShownRow ARow, plat::TColor AColor) { FGrid.SetRowColor(ARow.Index(), AColor); }
+
+void TGroupingHostAdapter::SetRowColorTo(TShownRow ARow, plat::TColor AColor)
+{
+    FGrid.SetRowColorTo(ARow.Index(), AColor);
+}
+
+void TGroupingHostAdapter::SetRowFontColor(TShownRow ARow, plat::TColor AColor)
+{
+    FGrid.SetRowFontColor(ARow.Index(), AColor);
+}
+
+void TGroupingHostAdapter::SetCellColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor)
+{
+    FGrid.SetCellColor(ACol.Index(), ARow.Index(), AColor);
+}
+
+void TGroupingHostAdapter::SetCellColorTo(TRealCol ACol, TShownRow ARow, plat::TColor AColor)
+{
+    FGrid.SetCellColorTo(ACol.Index(), ARow.Index(), AColor);
+}
+
+void TGroupingHostAdapter::SetCellFontColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor)
+{
+    FGrid.SetCellFontColor(ACol.Index(), ARow.Index(), AColor);
+}
+
+bool TGroupingHostAdapter::IsNode(TShownRow ARow) { return FGrid.IsNode(ARow.Index()); }
+
+std::vector<TShownRow> TGroupingHostAdapter::NodeRows()
+{
+    // The outline keeps its node rows by real index; real order is shown order for shown rows.
+    std::vector<TShownRow> Rows;
+    for (const TRealRow Real : FGrid.FOutline->Nodes.Index().Rows())
+        if (!IsHidden(Real))
+            Rows.push_back(ToShown(Real));
+    return Rows;
+}
+
+bool TGroupingHostAdapter::IsSummary(TShownRow ARow) { return FGrid.IsSummary(ARow.Index()); }
+
+// The summary mark lives in the node column, real column 0.
+void TGroupingHostAdapter::MarkSummary(TShownRow ARow)
+{
+    FGrid.CreateCellGraphic(0, ARow.Index())->SetCellType(ctSummary);
+}
+
+void TGroupingHostAdapter::AddNode(TRealRow ARow, int ASpan) { FGrid.AddNode(ARow.Index(), ASpan); }
+
+void TGroupingHostAdapter::RemoveNode(TRealRow ARow) { FGrid.RemoveNode(ARow.Index()); }
+
+int TGroupingHostAdapter::NodeSpan(TShownRow ARow) { return FGrid.GetNodeSpan(ARow.Index()); }
+
+int TGroupingHostAdapter::NodeLevel(TShownRow ARow) { return std::max(FGrid.GetRowLevel(ARow.Index()), 0); }
+
+void TGroupingHostAdapter::GrowNode(TShownRow ARow, int ADelta)
+{
+    FGrid.UpdateNodeSpan(ARow.Index(), ADelta);
+    FGrid.UpdateSubNodeCount(ARow.Index(), ADelta);
+}
+
+void TGroupingHostAdapter::SetRowLevel(TRealRow ARow, int ALevel)
+{
+    TCellSlotAnswers(FGrid, *FGrid.FHidden).SetRowLevel(ARow, ALevel);
+}
+
+bool TGroupingHostAdapter::NodeContracted(TShownRow ARow) { return FGrid.GetNodeState(ARow.Index()); }
+
+TCellGraphic* TGroupingHostAdapter::NodeObject(TShownRow ARow)
+{
+    return FGrid.IsNode(ARow.Index()) ? FGrid.GetCellGraphic(0, ARow.Index()) : nullptr;
+}
+
+// A node keeps the column it stands for in its CellVar, -1 for none.
+std::optional<TRealCol> TGroupingHostAdapter::NodeColumn(TShownRow ARow)
+{
+    const TCellGraphic* Node = NodeObject(ARow);
+    const int* Column = Node ? std::get_if<int>(&Node->GetCellVar()) : nullptr;
+    return Column && *Column >= 0 ? std::optional(TRealCol(*Column)) : std::nullopt;
+}
+
+void TGroupingHostAdapter::SetNodeColumn(TShownRow ARow, TRealCol ACol)
+{
+    if (TCellGraphic* Node = NodeObject(ARow))
+        Node->SetCellVar(ACol.Index());
+}
+
+void TGroupingHostAdapter::ExpandNode(TRealRow ARow) { FGrid.ExpandNode(ARow.Index()); }
+
+void TGroupingHostAdapter::ExpandAll() { FGrid.ExpandAll(); }
+
+TCellNode& TGroupingHostAdapter::NodeSettings() { return FGrid.CellNode(); }
+
+TGrouping& TGroupingHostAdapter::Grouping() { return FGrid.Grouping(); }
+
+bool TGroupingHostAdapter::AutoSortForGrouping() const { return FState.SortSettings->GetAutoSortForGrouping(); }
+
+void TGroupingHostAdapter::SetSortColumn(TRealCol ACol) { FState.SortSettings->SetColumn(ACol.Index()); }
+
+void TGroupingHostAdapter::QSort() { FGrid.QSort(); }
+
+// The grid keeps -1 while it is not grouped.
+std::optional<TRealCol> TGroupingHostAdapter::GroupColumn() const
+{
+    return FState.GroupColumn >= 0 ? std::optional(TRealCol(FState.GroupColumn)) : std::nullopt;
+}
+
+void TGroupingHostAdapter::StoreGroupColumn(std::optional<TRealCol> ACol)
+{
+    FState.GroupColumn = ACol ? ACol->Index() : -1;
+}
+
+double TGroupingHostAdapter::ColumnSum(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    return FGrid.ColumnSum(ACol.Index(), FromRow.Index(), ToRow.Index());
+}
+
+double TGroupingHostAdapter::ColumnAvg(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    return FGrid.ColumnAvg(ACol.Index(), FromRow.Index(), ToRow.Index());
+}
+
+double TGroupingHostAdapter::ColumnMin(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    return FGrid.ColumnMin(ACol.Index(), FromRow.Index(), ToRow.Index());
+}
+
+double TGroupingHostAdapter::ColumnMax(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    return FGrid.ColumnMax(ACol.Index(), FromRow.Index(), ToRow.Index());
+}
+
+double TGroupingHostAdapter::ColumnDistinct(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    return FGrid.ColumnDistinct(ACol.Index(), FromRow.Index(), ToRow.Index());
+}
+
+double TGroupingHostAdapter::ColumnStdDev(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    return FGrid.ColumnStdDev(ACol.Index(), FromRow.Index(), ToRow.Index());
+}
+
+double TGroupingHostAdapter::GroupCustomCalc(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
+{
+    double Res = 0;
+    if (FGrid.OnGroupCalc)
+        FGrid.OnGroupCalc(&FGrid, ACol.Index(), FromRow.Index(), ToRow.Index(), Res);
+    return Res;
+}
+
+std::string TGroupingHostAdapter::CellFloatFormat() const { return FGrid.GetFloatFormat(); }
+
+bool TGroupingHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
+
+// The footer's calculation is kept in the record of the column's last row.
+void TGroupingHostAdapter::SetFooterCalcType(TRealCol ACol, TColumnCalcType AType)
+{
+    FGrid.GetCellProperties(ACol.Index(), FGrid.GetRowCount() - 1).SetCalcType(AType);
+}
+
+void TGroupingHostAdapter::LayOutSearchPanelAnew()
+{
+    if (!FState.SearchPanel || !FState.SearchFooter->GetVisible())
+        return;
+    TSearchPanel& Panel = *FState.SearchPanel;
+    Panel.SetWidth(Panel.GetWidth() + 1);
+    Panel.SetWidth(Panel.GetWidth() - 1);
 }
 
 }  // namespace skelda::grid

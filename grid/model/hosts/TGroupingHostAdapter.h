@@ -1,87 +1,92 @@
 #pragma once
 
-// How the grid answers grouping (TGroupingHost, grid/model/grouping/) beyond the answers several
-// parts share (TGridAnswers.h).
+// How the grid answers grouping (TGroupingHost, grid/model/grouping/).
 
 #include "grid/model/grouping/TGroupingHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
-#include "grid/settings/TGrouping.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <optional>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace skelda::grid {
 
-class TGroupingHostAdapter final : public TGridAnswers<TGroupingHost> {
-public:
-    using TGridAnswers::TGridAnswers;
+class TCellGraphic;
 
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    void OpenRowsAt(std::span<const int> AFinalRows) override { FGrid.OpenRowsInOnePass(AFinalRows); }
-    void CloseRows(std::span<const int> ASortedRows) override;
-    void InsertCols(int ACol, int ACount) override { FGrid.InsertCols(ACol, ACount); }
-    void RemoveCols(int ACol, int ACount) override { FGrid.RemoveCols(ACol, ACount); }
-    int TotalRowCount() const override { return FGrid.TotalRowCount(); }
-    std::vector<TGroupCell> TakeColumnCells(int ACol) override;
-    void PutColumnCells(int ACol, std::vector<TGroupCell> ACells) override;
-    void SetRowColor(int ARow, plat::TColor AColor) override { FGrid.SetRowColor(ARow, AColor); }
-    void SetRowColorTo(int ARow, plat::TColor AColor) override { FGrid.SetRowColorTo(ARow, AColor); }
-    void SetRowFontColor(int ARow, plat::TColor AColor) override { FGrid.SetRowFontColor(ARow, AColor); }
-    void SetCellColorTo(int ACol, int ARow, plat::TColor AColor) override { FGrid.SetCellColorTo(ACol, ARow, AColor); }
-    void SetCellFontColor(int ACol, int ARow, plat::TColor AColor) override
-    {
-        FGrid.SetCellFontColor(ACol, ARow, AColor);
-    }
-    void MarkSummary(int ARow) override { FGrid.CreateCellGraphic(0, ARow)->SetCellType(ctSummary); }
-    std::vector<int> NodeRows() override;
-    void AddNode(int ARealRow, int ASpan) override { FGrid.AddNode(ARealRow, ASpan); }
-    void RemoveNode(int ARealRow) override { FGrid.RemoveNode(ARealRow); }
-    void GrowNode(int ARow, int ADelta) override
-    {
-        FGrid.UpdateNodeSpan(ARow, ADelta);
-        FGrid.UpdateSubNodeCount(ARow, ADelta);
-    }
-    int NodeColumn(int ARow) override
-    {
-        const TCellGraphic* Node = FGrid.IsNode(ARow) ? FGrid.GetCellGraphic(0, ARow) : nullptr;
-        const int* Column = Node ? std::get_if<int>(&Node->GetCellVar()) : nullptr;
-        return Column ? *Column : -1;
-    }
-    void SetNodeColumn(int ARow, int ACol) override
-    {
-        if (TCellGraphic* Node = FGrid.IsNode(ARow) ? FGrid.GetCellGraphic(0, ARow) : nullptr)
-            Node->SetCellVar(ACol);
-    }
-    TGrouping& Grouping() override { return FGrid.Grouping(); }
-    bool AutoSortForGrouping() const override { return FState.SortSettings->GetAutoSortForGrouping(); }
-    void StoreGroupColumn(int ACol) override { FState.GroupColumn = ACol; }
-    double ColumnSum(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnSum(ACol, FromRow, ToRow); }
-    double ColumnAvg(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnAvg(ACol, FromRow, ToRow); }
-    double ColumnMin(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnMin(ACol, FromRow, ToRow); }
-    double ColumnMax(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnMax(ACol, FromRow, ToRow); }
-    double ColumnDistinct(int ACol, int FromRow, int ToRow) override
-    {
-        return FGrid.ColumnDistinct(ACol, FromRow, ToRow);
-    }
-    double ColumnStdDev(int ACol, int FromRow, int ToRow) override { return FGrid.ColumnStdDev(ACol, FromRow, ToRow); }
-    double GroupCustomCalc(int ACol, int FromRow, int ToRow) override
-    {
-        double Res = 0;
-        if (FGrid.OnGroupCalc)
-            FGrid.OnGroupCalc(&FGrid, ACol, FromRow, ToRow, Res);
-        return Res;
-    }
-    void SetFooterCalcType(int ACol, TColumnCalcType AType) override
-    {
-        FGrid.GetCellProperties(ACol, FGrid.GetRowCount() - 1).SetCalcType(AType);
-    }
+class TGroupingHostAdapter final : public TGroupingHost, public TGridLinesAnswers {
+public:
+    using TGridLinesAnswers::TGridLinesAnswers;
+
+    void SetCurrentCol(TShownCol ACol) override;
+    void SetCurrentRow(TShownRow ARow) override;
+    int ColWidth(TRealCol ACol) const override;
+    void SetColWidth(TShownCol ACol, int AWidth) override;
+    void HideColumn(TRealCol ACol) override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    void RepaintGrid() override;
+
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+
+    void OpenRowsAt(std::span<const TShownRow> AFinalRows) override;
+    void CloseRows(std::span<const TShownRow> ASortedRows) override;
+    void InsertCols(TRealCol ACol, int ACount) override;
+    void RemoveCols(TRealCol ACol, int ACount) override;
+    std::vector<TGroupCell> TakeColumnCells(TRealCol ACol) override;
+    void PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells) override;
+    bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override;
+    bool SplitCells(TRealCol ACol, TShownRow ARow) override;
+    void SetRowColor(TShownRow ARow, plat::TColor AColor) override;
+    void SetRowColorTo(TShownRow ARow, plat::TColor AColor) override;
+    void SetRowFontColor(TShownRow ARow, plat::TColor AColor) override;
+    void SetCellColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override;
+    void SetCellColorTo(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override;
+    void SetCellFontColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override;
+
+    bool IsNode(TShownRow ARow) override;
+    std::vector<TShownRow> NodeRows() override;
+    bool IsSummary(TShownRow ARow) override;
+    void MarkSummary(TShownRow ARow) override;
+    void AddNode(TRealRow ARow, int ASpan) override;
+    void RemoveNode(TRealRow ARow) override;
+    int NodeSpan(TShownRow ARow) override;
+    int NodeLevel(TShownRow ARow) override;
+    void GrowNode(TShownRow ARow, int ADelta) override;
+    void SetRowLevel(TRealRow ARow, int ALevel) override;
+    bool NodeContracted(TShownRow ARow) override;
+    std::optional<TRealCol> NodeColumn(TShownRow ARow) override;
+    void SetNodeColumn(TShownRow ARow, TRealCol ACol) override;
+    void ExpandNode(TRealRow ARow) override;
+    void ExpandAll() override;
+    TCellNode& NodeSettings() override;
+
+    TGrouping& Grouping() override;
+    bool AutoSortForGrouping() const override;
+    void SetSortColumn(TRealCol ACol) override;
+    void QSort() override;
+    std::optional<TRealCol> GroupColumn() const override;
+    void StoreGroupColumn(std::optional<TRealCol> ACol) override;
+
+    double ColumnSum(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    double ColumnAvg(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    double ColumnMin(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    double ColumnMax(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    double ColumnDistinct(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    double ColumnStdDev(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    double GroupCustomCalc(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override;
+    std::string CellFloatFormat() const override;
+    bool FloatingFooterVisible() const override;
+    void SetFooterCalcType(TRealCol ACol, TColumnCalcType AType) override;
     void LayOutSearchPanelAnew() override;
 
 private:
-    // Hidden rows sit outside the store, so that real and display rows part.
+    // Hidden rows sit outside the store, so that real and shown rows part.
     bool HasParkedRows() const;
+    // The node object in the node column of a node row; nullptr for other rows.
+    TCellGraphic* NodeObject(TShownRow ARow);
 };
 
 }  // namespace skelda::grid

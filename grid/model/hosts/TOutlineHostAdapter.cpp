@@ -1,21 +1,105 @@
-// The grid's answers to the outline (TOutlineHost) that take more than a line.
-
 #include "grid/model/hosts/TOutlineHostAdapter.h"
 
+#include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/hosts/LineIndexLists.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
 
-void TOutlineHostAdapter::HideRealRows(const std::vector<int>& ASortedRealRows)
+TCellSlotAnswers TOutlineHostAdapter::Slots() const { return {FGrid, *FGrid.FHidden}; }
+
+std::vector<TRealRow> TOutlineHostAdapter::HiddenRealRows() const
 {
-    FGrid.FHidden->HideRealRowList(ASortedRealRows);
+    return LinesOf<TRealRow>(FGrid.HiddenRealRows());
 }
 
-void TOutlineHostAdapter::ShowRealRows(const std::vector<int>& ASortedRealRows)
+TCellGraphic* TOutlineHostAdapter::RowObject(TRealRow ARow) const { return Slots().Graphic(Slots().RowSlot(ARow)); }
+
+void TOutlineHostAdapter::SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value)
 {
-    FGrid.FHidden->UnHideRealRowList(ASortedRealRows);
+    Slots().SetGraphic(Slots().RowSlot(ARow), std::move(Value));
+}
+
+bool TOutlineHostAdapter::HasLevelRecord(TRealRow ARow) const { return Slots().RowLevel(ARow) >= 0; }
+
+int TOutlineHostAdapter::RowLevel(TRealRow ARow) const { return std::max(Slots().RowLevel(ARow), 0); }
+
+void TOutlineHostAdapter::SetRowLevel(TRealRow ARow, int ALevel) { Slots().SetRowLevel(ARow, ALevel); }
+
+void TOutlineHostAdapter::HideRealRows(const std::vector<TRealRow>& ASortedRows)
+{
+    FGrid.FHidden->HideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
+}
+
+void TOutlineHostAdapter::ShowRealRows(const std::vector<TRealRow>& ASortedRows)
+{
+    FGrid.FHidden->UnHideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
+}
+
+void TOutlineHostAdapter::InsertRows(TShownRow ARow, int ACount) { FGrid.InsertRows(ARow.Index(), ACount, true); }
+
+void TOutlineHostAdapter::DeleteRows(TShownRow ARow, int ACount) { FGrid.RemoveRows(ARow.Index(), ACount); }
+
+std::string TOutlineHostAdapter::StoredText(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetRawCell(ACol.Index(), ARow.Index());
+}
+
+void TOutlineHostAdapter::SetStoredText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+}
+
+int TOutlineHostAdapter::CellTag(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellObject(ACol.Index(), ARow.Index());
+}
+
+void TOutlineHostAdapter::SetCellTag(TRealCol ACol, TShownRow ARow, int ATag)
+{
+    FGrid.SetCellObject(ACol.Index(), ARow.Index(), ATag);
+}
+
+TCellGraphic* TOutlineHostAdapter::CellObject(TRealCol ACol, TShownRow ARow) const
+{
+    return dynamic_cast<TCellGraphic*>(FGrid.GetGraphicObject(ACol.Index(), ARow.Index()));
+}
+
+TCellGraphic* TOutlineHostAdapter::CreateCellObject(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.CreateCellGraphic(ACol.Index(), ARow.Index());
+}
+
+void TOutlineHostAdapter::RemoveCellObject(TRealCol ACol, TShownRow ARow)
+{
+    FGrid.RemoveCellGraphic(ACol.Index(), ARow.Index());
+}
+
+int TOutlineHostAdapter::RowHeight(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }
+
+void TOutlineHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
+
+void TOutlineHostAdapter::HideEditor() { FGrid.HideEditor(); }
+
+void TOutlineHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
+
+void TOutlineHostAdapter::EndUpdate() { FGrid.EndUpdate(); }
+
+void TOutlineHostAdapter::RepaintGrid() { FGrid.Invalidate(); }
+
+void TOutlineHostAdapter::RepaintRow(TShownRow ARow) { FGrid.RepaintRow(ARow.Index()); }
+
+const TCellNode& TOutlineHostAdapter::CellNode() const { return FGrid.CellNode(); }
+
+bool TOutlineHostAdapter::RightToLeft() const { return FGrid.UseRightToLeftAlignment(); }
+
+plat::TRect TOutlineHostAdapter::NodeCellRect(TShownRow ARow) const
+{
+    return FGrid.CellRect(ToShown(TRealCol(0)).Index(), ARow.Index());
 }
 
 }  // namespace skelda::grid

@@ -17,25 +17,26 @@ bool StateOf(const TCellGraphic& Object)
 
 }  // namespace
 
-TCellGraphic* TExpandCells::BaseExpand(int ACol, int ARow) const
+TCellGraphic* TExpandCells::BaseExpand(TRealCol ACol, TShownRow ARow) const
 {
-    const plat::TPoint Base = FHost.BaseCell(ACol, ARow);
-    TCellGraphic* Object = FHost.CellObject(Base.X, Base.Y);
+    const TStoredCell Base = FHost.BaseCell(ACol, ARow);
+    TCellGraphic* Object = FHost.CellObject(Base.Col, Base.Row);
     return Object && Object->GetCellType() == ctExpand ? Object : nullptr;
 }
 
 // Hidden columns keep their cells: a real column is in the grid up to the total count.
-bool TExpandCells::IsCell(int ARealCol, int ADisplRow) const
+bool TExpandCells::IsCell(TRealCol ACol, TShownRow ARow) const
 {
-    return ARealCol >= 0 && ADisplRow >= 0 && ARealCol < FHost.TotalColCount() && ADisplRow < FHost.RowCount();
+    return ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.TotalColCount() &&
+           ARow.Index() < FHost.RowCount();
 }
 
-void TExpandCells::AddExpand(int ARealCol, int ADisplRow, int AExpandedHeight)
+void TExpandCells::AddExpand(TRealCol ACol, TShownRow ARow, int AExpandedHeight)
 {
-    if (!IsCell(ARealCol, ADisplRow))
+    if (!IsCell(ACol, ARow))
         return;
-    const int CollapsedHeight = FHost.RowHeight(ADisplRow);
-    TCellGraphic* Object = FHost.CreateCellObject(ARealCol, ADisplRow);
+    const int CollapsedHeight = FHost.RowHeight(ARow);
+    TCellGraphic* Object = FHost.CreateCellObject(ACol, ARow);
     if (!Object)
         return;
     Object->SetCellType(ctExpand);
@@ -44,21 +45,18 @@ void TExpandCells::AddExpand(int ARealCol, int ADisplRow, int AExpandedHeight)
     Object->SetCellVar(false);
 }
 
-void TExpandCells::RemoveExpand(int ARealCol, int ADisplRow)
+void TExpandCells::RemoveExpand(TRealCol ACol, TShownRow ARow)
 {
-    if (!IsCell(ARealCol, ADisplRow))
+    if (!IsCell(ACol, ARow))
         return;
-    const TCellGraphic* Object = FHost.CellObject(ARealCol, ADisplRow);
+    const TCellGraphic* Object = FHost.CellObject(ACol, ARow);
     if (Object && Object->GetCellType() == ctExpand)
-        FHost.RemoveCellObject(ARealCol, ADisplRow);
+        FHost.RemoveCellObject(ACol, ARow);
 }
 
-bool TExpandCells::HasExpand(int ACol, int ARow) const
-{
-    return BaseExpand(ACol, ARow) != nullptr;
-}
+bool TExpandCells::HasExpand(TRealCol ACol, TShownRow ARow) const { return BaseExpand(ACol, ARow) != nullptr; }
 
-bool TExpandCells::ToggleExpand(int ACol, int ARow)
+bool TExpandCells::ToggleExpand(TRealCol ACol, TShownRow ARow)
 {
     TCellGraphic* Object = BaseExpand(ACol, ARow);
     if (!Object)
@@ -67,7 +65,7 @@ bool TExpandCells::ToggleExpand(int ACol, int ARow)
     return StateOf(*Object);
 }
 
-bool TExpandCells::GetExpandState(int ACol, int ARow) const
+bool TExpandCells::GetExpandState(TRealCol ACol, TShownRow ARow) const
 {
     const TCellGraphic* Object = BaseExpand(ACol, ARow);
     return Object && StateOf(*Object);

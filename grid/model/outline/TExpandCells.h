@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TCellGraphic;
@@ -12,17 +14,16 @@ class TExpandCells {
 public:
     explicit TExpandCells(TOutlineHost& AHost) : FHost(AHost) {}
 
-    // Real column, display row.
-    void AddExpand(int ARealCol, int ADisplRow, int AExpandedHeight);
-    void RemoveExpand(int ARealCol, int ADisplRow);
-    bool HasExpand(int ACol, int ARow) const;
+    void AddExpand(TRealCol ACol, TShownRow ARow, int AExpandedHeight);
+    void RemoveExpand(TRealCol ACol, TShownRow ARow);
+    bool HasExpand(TRealCol ACol, TShownRow ARow) const;
     // The new state; false for a cell without an expand cell.
-    bool ToggleExpand(int ACol, int ARow);
-    bool GetExpandState(int ACol, int ARow) const;
+    bool ToggleExpand(TRealCol ACol, TShownRow ARow);
+    bool GetExpandState(TRealCol ACol, TShownRow ARow) const;
 
 private:
-    bool IsCell(int ARealCol, int ADisplRow) const;
-    TCellGraphic* BaseExpand(int ACol, int ARow) const;
+    bool IsCell(TRealCol ACol, TShownRow ARow) const;
+    TCellGraphic* BaseExpand(TRealCol ACol, TShownRow ARow) const;
 
     TOutlineHost& FHost;
 };

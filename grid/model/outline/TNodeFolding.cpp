@@ -11,48 +11,51 @@
 
 namespace skelda::grid {
 
-void TNodeFolding::ExpandNode(int ARealRow)
+// Fixed rows hold no node the outline folds.
+bool TNodeFolding::Folds(TRealRow ANodeRow) const { return ANodeRow.Index() >= FHost.FixedRows(); }
+
+void TNodeFolding::ExpandNode(TRealRow ARow)
 {
     if (FHost.CellNode().GetExpandOne()) {
         const TScopedUpdate Block(FHost);
-        const std::vector<int> Nodes = FNodes.Index().Rows();
-        for (int N : Nodes) {
+        const std::vector<TRealRow> Nodes = FNodes.Index().Rows();
+        for (const TRealRow N : Nodes) {
             const TCellGraphic* Node = FNodes.NodeAt(N);
-            if (N != ARealRow && N >= FHost.FixedRows() && Node && !Node->GetCellBoolean() && !FHost.IsHiddenRow(N))
+            if (N != ARow && Folds(N) && Node && !Node->GetCellBoolean() && !FHost.IsHidden(N))
                 ContractNode(N);
         }
     }
-    ExpandOnly(ARealRow);
+    ExpandOnly(ARow);
 }
 
-void TNodeFolding::ExpandOnly(int ARealRow)
+void TNodeFolding::ExpandOnly(TRealRow ARow)
 {
-    TCellGraphic* Node = FNodes.NodeAt(ARealRow);
+    TCellGraphic* Node = FNodes.NodeAt(ARow);
     if (!Node || !Node->GetCellBoolean())
         return;
     Node->SetCellBoolean(false);
-    std::vector<int> Rows;
-    const int End = FNodes.CoverEnd(ARealRow);
-    for (int R = ARealRow + 1; R < End && FHost.IsHiddenRow(R); ++R)
+    std::vector<TRealRow> Rows;
+    const TRealRow End = FNodes.CoverEnd(ARow);
+    for (TRealRow R = ARow + 1; R < End && FHost.IsHidden(R); ++R)
         Rows.push_back(R);
     const TScopedUpdate Block(FHost);
     if (!Rows.empty())
         FHost.ShowRealRows(Rows);
-    if (!FHost.IsHiddenRow(ARealRow))
-        FHost.RepaintRow(FHost.DisplRowIndex(ARealRow));
+    if (!FHost.IsHidden(ARow))
+        FHost.RepaintRow(FHost.ToShown(ARow));
 }
 
-void TNodeFolding::ContractNode(int ARealRow)
+void TNodeFolding::ContractNode(TRealRow ARow)
 {
     FHost.HideEditor();
-    TCellGraphic* Node = FNodes.NodeAt(ARealRow);
-    if (!Node || Node->GetCellBoolean() || FHost.IsHiddenRow(ARealRow))
+    TCellGraphic* Node = FNodes.NodeAt(ARow);
+    if (!Node || Node->GetCellBoolean() || FHost.IsHidden(ARow))
         return;
     Node->SetCellBoolean(true);
-    std::vector<int> Rows;
-    const int End = FNodes.CoverEnd(ARealRow);
-    for (int R = ARealRow + 1; R < End; ++R) {
-        if (FHost.IsHiddenRow(R))
+    std::vector<TRealRow> Rows;
+    const TRealRow End = FNodes.CoverEnd(ARow);
+    for (TRealRow R = ARow + 1; R < End; ++R) {
+        if (FHost.IsHidden(R))
             continue;
         Rows.push_back(R);
         // Its hidden rows now belong to this contraction.
@@ -62,29 +65,29 @@ void TNodeFolding::ContractNode(int ARealRow)
     const TScopedUpdate Block(FHost);
     if (!Rows.empty())
         FHost.HideRealRows(Rows);
-    FHost.RepaintRow(FHost.DisplRowIndex(ARealRow));
+    FHost.RepaintRow(FHost.ToShown(ARow));
 }
 
-void TNodeFolding::SetNodeState(int ARow, bool AContracted)
+void TNodeFolding::SetNodeState(TShownRow ARow, bool AContracted)
 {
     if (!FNodes.IsNode(ARow) || FNodes.GetNodeState(ARow) == AContracted)
         return;
     if (AContracted)
-        ContractNode(FHost.RealRowIndex(ARow));
+        ContractNode(FHost.ToReal(ARow));
     else
-        ExpandNode(FHost.RealRowIndex(ARow));
+        ExpandNode(FHost.ToReal(ARow));
 }
 
 void TNodeFolding::ExpandAll()
 {
-    std::vector<int> Rows;
-    for (int N : FNodes.Index().Rows()) {
+    std::vector<TRealRow> Rows;
+    for (const TRealRow N : FNodes.Index().Rows()) {
         TCellGraphic* Node = FNodes.NodeAt(N);
-        if (!Node || N < FHost.FixedRows() || !Node->GetCellBoolean())
+        if (!Node || !Folds(N) || !Node->GetCellBoolean())
             continue;
         Node->SetCellBoolean(false);
-        const int End = FNodes.CoverEnd(N);
-        for (int R = N + 1; R < End && FHost.IsHiddenRow(R); ++R)
+        const TRealRow End = FNodes.CoverEnd(N);
+        for (TRealRow R = N + 1; R < End && FHost.IsHidden(R); ++R)
             Rows.push_back(R);
     }
     if (Rows.empty())
@@ -99,16 +102,16 @@ void TNodeFolding::ContractAll()
 {
     const TScopedUpdate Block(FHost);
     ExpandAll();
-    std::vector<int> Rows;
-    int Next = FHost.FixedRows();
-    for (int N : FNodes.Index().Rows()) {
+    std::vector<TRealRow> Rows;
+    TRealRow Next(FHost.FixedRows());
+    for (const TRealRow N : FNodes.Index().Rows()) {
         TCellGraphic* Node = FNodes.NodeAt(N);
-        if (N < Next || !Node || FHost.IsHiddenRow(N))
+        if (N < Next || !Node || FHost.IsHidden(N))
             continue;
         Node->SetCellBoolean(true);
         Next = FNodes.CoverEnd(N);
-        for (int R = N + 1; R < Next; ++R)
-            if (!FHost.IsHiddenRow(R))
+        for (TRealRow R = N + 1; R < Next; ++R)
+            if (!FHost.IsHidden(R))
                 Rows.push_back(R);
     }
     if (!Rows.empty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TOutlineHost;
@@ -14,18 +16,20 @@ class TNodeFolding {
 public:
     TNodeFolding(TOutlineHost& AHost, TOutlineNodes& ANodes) : FHost(AHost), FNodes(ANodes) {}
 
-    // Real rows. With CellNode.ExpandOne, expanding first contracts every other expanded node.
-    void ExpandNode(int ARealRow);
+    // With CellNode.ExpandOne, expanding first contracts every other expanded node.
+    void ExpandNode(TRealRow ARow);
     // Without ExpandOne: for the outline's own bookkeeping.
-    void ExpandOnly(int ARealRow);
-    void ContractNode(int ARealRow);
-    // Display row; contracts (true) or expands (false) when the flag differs.
-    void SetNodeState(int ARow, bool AContracted);
-    // Every node, shown or hidden, by real row.
+    void ExpandOnly(TRealRow ARow);
+    void ContractNode(TRealRow ARow);
+    // Contracts (true) or expands (false) when the flag differs.
+    void SetNodeState(TShownRow ARow, bool AContracted);
+    // Every node, shown or hidden.
     void ExpandAll();
     void ContractAll();
 
 private:
+    bool Folds(TRealRow ANodeRow) const;
+
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;
 };

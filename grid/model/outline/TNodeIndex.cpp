@@ -17,65 +17,62 @@ bool HoldsNode(const TCellGraphic* Object)
 
 }  // namespace
 
-int TNodeIndex::TotalRows() const
-{
-    return FHost.RowCount() + FHost.NumHiddenRows();
-}
-
-void TNodeIndex::Added(int ARealRow)
+void TNodeIndex::Added(TRealRow ARow)
 {
     Rows();
     FEverUsed = true;
-    const auto It = std::lower_bound(FRows.begin(), FRows.end(), ARealRow);
-    if (It == FRows.end() || *It != ARealRow)
-        FRows.insert(It, ARealRow);
+    const auto It = std::lower_bound(FRows.begin(), FRows.end(), ARow);
+    if (It == FRows.end() || *It != ARow)
+        FRows.insert(It, ARow);
 }
 
-void TNodeIndex::Removed(int ARealRow)
+void TNodeIndex::Removed(TRealRow ARow)
 {
     Rows();
-    const auto It = std::lower_bound(FRows.begin(), FRows.end(), ARealRow);
-    if (It != FRows.end() && *It == ARealRow)
+    const auto It = std::lower_bound(FRows.begin(), FRows.end(), ARow);
+    if (It != FRows.end() && *It == ARow)
         FRows.erase(It);
 }
 
-const std::vector<int>& TNodeIndex::Rows()
+const std::vector<TRealRow>& TNodeIndex::Rows()
 {
     if (!FEverUsed)
         return FRows;
-    if (!FValid || FTotalRows != TotalRows())
+    if (!FValid || FTotalRows != FHost.TotalRowCount())
         Rebuild();
     return FRows;
 }
 
-int TNodeIndex::NextAfter(int ARealRow)
+std::optional<TRealRow> TNodeIndex::NextAfter(TRealRow ARow)
 {
-    const std::vector<int>& Nodes = Rows();
-    const auto It = std::upper_bound(Nodes.begin(), Nodes.end(), ARealRow);
-    return It == Nodes.end() ? -1 : *It;
+    const std::vector<TRealRow>& Nodes = Rows();
+    const auto It = std::upper_bound(Nodes.begin(), Nodes.end(), ARow);
+    return It == Nodes.end() ? std::nullopt : std::optional(*It);
 }
 
 void TNodeIndex::Rebuild()
 {
     FRows.clear();
-    const std::vector<int> Hidden = FHost.HiddenRealRows();
-    // Shown rows are read by display row, the real row following from the hidden rows before.
+    const std::vector<TRealRow> Hidden = FHost.HiddenRealRows();
+    // Shown rows are read in the store by shown row, the real row following from the hidden rows
+    // before.
+    const TRealCol NodeCol(0);
     std::size_t H = 0;
-    int Real = 0;
-    for (int D = 0; D < FHost.RowCount(); ++D, ++Real) {
+    TRealRow Real(0);
+    for (TShownRow Shown(0); Shown.Index() < FHost.RowCount(); ++Shown, ++Real) {
         for (; H < Hidden.size() && Hidden[H] == Real; ++H) {
             if (HoldsNode(FHost.RowObject(Real)))
                 FRows.push_back(Real);
             ++Real;
         }
-        if (HoldsNode(FHost.CellObject(0, D)))
+        if (HoldsNode(FHost.CellObject(NodeCol, Shown)))
             FRows.push_back(Real);
     }
     for (; H < Hidden.size(); ++H)
         if (HoldsNode(FHost.RowObject(Hidden[H])))
             FRows.push_back(Hidden[H]);
     FValid = true;
-    FTotalRows = TotalRows();
+    FTotalRows = FHost.TotalRowCount();
 }
 
 }  // namespace skelda::grid

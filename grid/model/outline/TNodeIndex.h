@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
+#include <optional>
 #include <vector>
 
 namespace skelda::grid {
@@ -16,18 +19,17 @@ public:
 
     // Rows moved, came or went.
     void Invalidate() { FValid = false; }
-    void Added(int ARealRow);
-    void Removed(int ARealRow);
-    const std::vector<int>& Rows();
-    // The first node row after ARealRow; -1 for none.
-    int NextAfter(int ARealRow);
+    void Added(TRealRow ARow);
+    void Removed(TRealRow ARow);
+    const std::vector<TRealRow>& Rows();
+    // The first node row after ARow.
+    std::optional<TRealRow> NextAfter(TRealRow ARow);
 
 private:
     void Rebuild();
-    int TotalRows() const;
 
     TOutlineHost& FHost;
-    std::vector<int> FRows;
+    std::vector<TRealRow> FRows;
     bool FValid = true;
     bool FEverUsed = false;
     int FTotalRows = 0;

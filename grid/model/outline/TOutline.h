@@ -19,30 +19,30 @@ struct TOutline {
     {
     }
 
-    // Real row; the node is expanded first.
-    void RemoveNode(int ARealRow)
+    // The node is expanded first.
+    void RemoveNode(TRealRow ARow)
     {
-        Folding.ExpandOnly(ARealRow);
-        Nodes.DropNode(ARealRow);
+        Folding.ExpandOnly(ARow);
+        Nodes.DropNode(ARow);
     }
-    // Every node by real row, its rows shown first in one pass.
+    // Every node, its rows shown first in one pass.
     void RemoveAllNodes()
     {
         {
             const TScopedUpdate Block(Host);
             Folding.ExpandAll();
-            const std::vector<int> All = Nodes.Index().Rows();
+            const std::vector<TRealRow> All = Nodes.Index().Rows();
             for (auto It = All.rbegin(); It != All.rend(); ++It)
                 Nodes.DropNode(*It);
         }
         Host.RepaintGrid();
     }
-    // Display row; see IsOnNodeGlyph. With column 0 hidden no glyph shows to be clicked.
-    bool IsOnNodeGlyph(int ARow, int X)
+    // See IsOnNodeGlyph. With the node column, real column 0, hidden no glyph shows to be clicked.
+    bool IsOnNodeGlyph(TShownRow ARow, int X)
     {
-        if (ARow < 0 || ARow >= Host.RowCount() || Host.IsHiddenColumn(0))
+        if (ARow.Index() < 0 || ARow.Index() >= Host.RowCount() || Host.IsHidden(TRealCol(0)))
             return false;
-        return grid::IsOnNodeGlyph(Host.CellNode(), {Host.NodeCellRect(ARow), Nodes.Level(Host.RealRowIndex(ARow)),
+        return grid::IsOnNodeGlyph(Host.CellNode(), {Host.NodeCellRect(ARow), Nodes.Level(Host.ToReal(ARow)),
                                                      Nodes.GetNodeState(ARow), Host.RightToLeft(), X});
     }
 

@@ -6,167 +6,161 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace skelda::grid {
 
-int TOutlineNodes::TotalRows() const
-{
-    return FHost.RowCount() + FHost.NumHiddenRows();
-}
+namespace {
 
-TCellGraphic* TOutlineNodes::NodeAt(int ARealRow) const
+// The node column: nodes, their levels and the summary marks live in real column 0.
+constexpr TRealCol NodeCol(0);
+
+}  // namespace
+
+TCellGraphic* TOutlineNodes::NodeAt(TRealRow ARow) const
 {
-    if (ARealRow < 0 || ARealRow >= TotalRows())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
         return nullptr;
-    TCellGraphic* Object = FHost.RowObject(ARealRow);
+    TCellGraphic* Object = FHost.RowObject(ARow);
     return Object && Object->GetCellType() == ctNode ? Object : nullptr;
 }
 
-TCellGraphic* TOutlineNodes::ShownNode(int ARow) const
+TCellGraphic* TOutlineNodes::ShownNode(TShownRow ARow) const
 {
-    if (ARow < 0 || ARow >= FHost.RowCount())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
         return nullptr;
-    TCellGraphic* Object = FHost.CellObject(0, ARow);
+    TCellGraphic* Object = FHost.CellObject(NodeCol, ARow);
     return Object && Object->GetCellType() == ctNode ? Object : nullptr;
 }
 
-int TOutlineNodes::Level(int ARealRow) const
-{
-    return FHost.RowLevel(ARealRow);
-}
+int TOutlineNodes::Level(TRealRow ARow) const { return FHost.RowLevel(ARow); }
 
-int TOutlineNodes::CoverEnd(int ARealRow)
+TRealRow TOutlineNodes::CoverEnd(TRealRow ARow)
 {
-    const TCellGraphic* Node = NodeAt(ARealRow);
+    const TCellGraphic* Node = NodeAt(ARow);
     const int Span = Node ? Node->GetCellIndex() : 1;
+    const TRealRow End(FHost.TotalRowCount());
     if (Span > 0)
-        return std::min(ARealRow + Span, TotalRows());
-    const int Next = FIndex.NextAfter(ARealRow);
-    return Next < 0 ? TotalRows() : Next;
+        return std::min(ARow + Span, End);
+    return FIndex.NextAfter(ARow).value_or(End);
 }
 
-void TOutlineNodes::RaiseLevels(int AFirstReal, int AEndReal, int ADelta)
+void TOutlineNodes::RaiseLevels(TRealRow AFirst, TRealRow AEnd, int ADelta)
 {
-    for (int R = AFirstReal; R < AEndReal; ++R)
+    for (TRealRow R = AFirst; R < AEnd; ++R)
         FHost.SetRowLevel(R, std::max(0, Level(R) + ADelta));
 }
 
-void TOutlineNodes::AddNode(int ARealRow, int ASpan)
+void TOutlineNodes::AddNode(TRealRow ARow, int ASpan)
 {
-    if (ARealRow < 0 || ARealRow >= TotalRows())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
         return;
-    if (NodeAt(ARealRow))
-        DropNode(ARealRow);
-    const int Span = std::clamp(ASpan, 0, TotalRows() - ARealRow);
+    if (NodeAt(ARow))
+        DropNode(ARow);
+    const int Span = std::clamp(ASpan, 0, FHost.TotalRowCount() - ARow.Index());
     auto Node = std::make_unique<TCellGraphic>();
     Node->SetCellType(ctNode);
     Node->SetCellBoolean(false);
     Node->SetCellIndex(Span);
     Node->SetCellErrFrom(0);
-    Node->SetCellAngle(FHost.DisplRowIndex(ARealRow));
+    Node->SetCellAngle(FHost.ToShown(ARow).Index());
     Node->SetCellHAlign(haBeforeText);
     Node->SetCellVAlign(vaCenter);
     Node->SetCellVar(-1);
     const bool First = !HasNodes();
-    FHost.SetRowObject(ARealRow, std::move(Node));
+    FHost.SetRowObject(ARow, std::move(Node));
     // A span-0 node's reach follows the next node, so only its own row is counted as covered.
-    RaiseLevels(ARealRow, ARealRow + std::max(Span, 1), 1);
-    FIndex.Added(ARealRow);
+    RaiseLevels(ARow, ARow + std::max(Span, 1), 1);
+    FIndex.Added(ARow);
     if (First)
         FHost.RepaintGrid();
     LeaveNodeColumn();
 }
 
-// The node column (real column 0) is no place for the current cell while another column shows.
+// The node column is no place for the current cell while another column shows.
 void TOutlineNodes::LeaveNodeColumn()
 {
-    const int CurrentDisplCol = FHost.CurrentCol();
-    if (FHost.RealColIndex(CurrentDisplCol) == 0 && CurrentDisplCol + 1 < FHost.ColCount())
-        FHost.SetCurrentCol(CurrentDisplCol + 1);
+    const TShownCol Current = FHost.CurrentCol();
+    if (FHost.ToReal(Current) == NodeCol && (Current + 1).Index() < FHost.ColCount())
+        FHost.SetCurrentCol(Current + 1);
 }
 
-void TOutlineNodes::DropNode(int ARealRow)
+void TOutlineNodes::DropNode(TRealRow ARow)
 {
-    const TCellGraphic* Node = NodeAt(ARealRow);
+    const TCellGraphic* Node = NodeAt(ARow);
     if (!Node)
         return;
     const int Span = Node->GetCellIndex();
-    RaiseLevels(ARealRow, std::min(ARealRow + std::max(Span, 1), TotalRows()), -1);
-    FHost.SetRowObject(ARealRow, nullptr);
-    FIndex.Removed(ARealRow);
+    RaiseLevels(ARow, std::min(ARow + std::max(Span, 1), TRealRow(FHost.TotalRowCount())), -1);
+    FHost.SetRowObject(ARow, nullptr);
+    FIndex.Removed(ARow);
 }
 
-bool TOutlineNodes::IsNode(int ARow) const
-{
-    return ShownNode(ARow) != nullptr;
-}
+bool TOutlineNodes::IsNode(TShownRow ARow) const { return ShownNode(ARow) != nullptr; }
 
-bool TOutlineNodes::IsSummary(int ARow) const
+bool TOutlineNodes::IsSummary(TShownRow ARow) const
 {
-    if (ARow < 0 || ARow >= FHost.RowCount())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
         return false;
-    const TCellGraphic* Object = FHost.CellObject(0, ARow);
+    const TCellGraphic* Object = FHost.CellObject(NodeCol, ARow);
     return Object && Object->GetCellType() == ctSummary;
 }
 
-bool TOutlineNodes::GetNodeState(int ARow) const
+bool TOutlineNodes::GetNodeState(TShownRow ARow) const
 {
     const TCellGraphic* Node = ShownNode(ARow);
     return Node && Node->GetCellBoolean();
 }
 
-int TOutlineNodes::GetNodeLevel(int ARow) const
-{
-    return ShownNode(ARow) ? Level(FHost.RealRowIndex(ARow)) : -1;
-}
+int TOutlineNodes::GetNodeLevel(TShownRow ARow) const { return ShownNode(ARow) ? Level(FHost.ToReal(ARow)) : -1; }
 
-int TOutlineNodes::GetNodeSpan(int ARow) const
+int TOutlineNodes::GetNodeSpan(TShownRow ARow) const
 {
     const TCellGraphic* Node = ShownNode(ARow);
     return Node ? Node->GetCellIndex() : -1;
 }
 
-void TOutlineNodes::SetNodeSpan(int ARow, int ASpan)
+void TOutlineNodes::SetNodeSpan(TShownRow ARow, int ASpan)
 {
     if (TCellGraphic* Node = ShownNode(ARow))
         Node->SetCellIndex(ASpan);
 }
 
-void TOutlineNodes::UpdateNodeSpan(int ARow, int ADelta)
+void TOutlineNodes::UpdateNodeSpan(TShownRow ARow, int ADelta)
 {
     if (TCellGraphic* Node = ShownNode(ARow))
         Node->SetCellIndex(Node->GetCellIndex() + ADelta);
 }
 
-int TOutlineNodes::GetSubNodeCount(int ARow) const
+int TOutlineNodes::GetSubNodeCount(TShownRow ARow) const
 {
     const TCellGraphic* Node = ShownNode(ARow);
     return Node ? Node->GetCellErrFrom() : 0;
 }
 
-void TOutlineNodes::UpdateSubNodeCount(int ARow, int ADelta)
+void TOutlineNodes::UpdateSubNodeCount(TShownRow ARow, int ADelta)
 {
     if (TCellGraphic* Node = ShownNode(ARow))
         Node->SetCellErrFrom(Node->GetCellErrFrom() + ADelta);
 }
 
-int TOutlineNodes::GetNodeSpanType(int ARow) const
+int TOutlineNodes::GetNodeSpanType(TShownRow ARow) const
 {
     if (IsNode(ARow))
         return 0;
-    if (ARow >= FHost.RowCount() - FHost.FixedFooters() - 1)
+    if (ARow.Index() >= FHost.RowCount() - FHost.FixedFooters() - 1)
         return 1;
-    const int Next = FHost.RealRowIndex(ARow + 1);
+    const TRealRow Next = FHost.ToReal(ARow + 1);
     if (!FHost.HasLevelRecord(Next))
         return 1;
-    return Level(Next) >= Level(FHost.RealRowIndex(ARow)) ? 2 : 1;
+    return Level(Next) >= Level(FHost.ToReal(ARow)) ? 2 : 1;
 }
 
-int TOutlineNodes::GetNodeIndent(int ARow)
+int TOutlineNodes::GetNodeIndent(TShownRow ARow)
 {
-    if (ARow < 0 || ARow >= FHost.RowCount() || !HasNodes())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount() || !HasNodes())
         return 0;
-    const int Real = FHost.RealRowIndex(ARow);
+    const TRealRow Real = FHost.ToReal(ARow);
     return FHost.HasLevelRecord(Real) ? FHost.RowLevel(Real) * FHost.CellNode().GetNodeIndent() : 0;
 }
 

@@ -10,125 +10,124 @@
 
 namespace skelda::grid {
 
-int TOutlineRows::ParentOf(int ARealRow)
+std::optional<TRealRow> TOutlineRows::ParentOf(TRealRow ARow)
 {
-    if (!FNodes.HasNodes() || ARealRow < 0 || ARealRow >= FNodes.TotalRows())
-        return -1;
-    const bool OwnNode = FNodes.NodeAt(ARealRow) != nullptr;
-    const int Wanted = OwnNode ? FNodes.Level(ARealRow) : 65535;
-    const std::vector<int>& Nodes = FNodes.Index().Rows();
-    auto It = std::lower_bound(Nodes.begin(), Nodes.end(), ARealRow);
+    if (!FNodes.HasNodes() || ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
+        return std::nullopt;
+    const bool OwnNode = FNodes.NodeAt(ARow) != nullptr;
+    const int Wanted = OwnNode ? FNodes.Level(ARow) : 65535;
+    const std::vector<TRealRow>& Nodes = FNodes.Index().Rows();
+    auto It = std::lower_bound(Nodes.begin(), Nodes.end(), ARow);
     while (It != Nodes.begin()) {
-        const int N = *--It;
-        if (N < FHost.FixedRows())
+        const TRealRow N = *--It;
+        if (N.Index() < FHost.FixedRows())
             break;
         const int Level = FNodes.Level(N);
         if (Level >= Wanted)
             continue;
-        if (ARealRow < FNodes.CoverEnd(N))
+        if (ARow < FNodes.CoverEnd(N))
             return N;
         // Nodes of level 1 follow one another: none before this one reaches past it.
         if (Level <= 1)
             break;
     }
-    return OwnNode ? ARealRow : -1;
+    return OwnNode ? std::optional(ARow) : std::nullopt;
 }
 
-int TOutlineRows::GetParentRow(int ARow)
+std::optional<TShownRow> TOutlineRows::GetParentRow(TShownRow ARow)
 {
-    if (ARow < 0 || ARow >= FHost.RowCount())
-        return -1;
-    const int Parent = ParentOf(FHost.RealRowIndex(ARow));
-    return Parent < 0 ? -1 : FHost.DisplRowIndex(Parent);
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
+        return std::nullopt;
+    const std::optional<TRealRow> Parent = ParentOf(FHost.ToReal(ARow));
+    return Parent ? std::optional(FHost.ToShown(*Parent)) : std::nullopt;
 }
 
-void TOutlineRows::ResizeNode(int ARealRow, int ADelta)
+void TOutlineRows::ResizeNode(TRealRow ARow, int ADelta)
 {
-    TCellGraphic* Node = FNodes.NodeAt(ARealRow);
+    TCellGraphic* Node = FNodes.NodeAt(ARow);
     // A span-0 node follows the next node row by itself; a span stays at one row or more.
     if (Node && Node->GetCellIndex() > 0 && Node->GetCellIndex() + ADelta >= 1) {
         Node->SetCellIndex(Node->GetCellIndex() + ADelta);
         Node->SetCellErrFrom(Node->GetCellErrFrom() + ADelta);
     }
-    FFolding.ExpandOnly(ARealRow);
+    FFolding.ExpandOnly(ARow);
 }
 
-void TOutlineRows::ResizeLineage(int AParentReal, int ADelta)
+void TOutlineRows::ResizeLineage(TRealRow AParent, int ADelta)
 {
-    ResizeNode(AParentReal, ADelta);
-    int Current = AParentReal;
+    ResizeNode(AParent, ADelta);
+    TRealRow Current = AParent;
     // Each step moves to a node of a strictly lower level, so the walk ends.
-    while (FNodes.Level(Current) > 1 && Current >= FHost.FixedRows()) {
-        const int Ancestor = ParentOf(Current);
-        if (Ancestor < 0 || FNodes.Level(Ancestor) >= FNodes.Level(Current))
+    while (FNodes.Level(Current) > 1 && Current.Index() >= FHost.FixedRows()) {
+        const std::optional<TRealRow> Ancestor = ParentOf(Current);
+        if (!Ancestor || FNodes.Level(*Ancestor) >= FNodes.Level(Current))
             break;
-        ResizeNode(Ancestor, ADelta);
-        Current = Ancestor;
+        ResizeNode(*Ancestor, ADelta);
+        Current = *Ancestor;
     }
 }
 
 // Hidden columns' cells move with the shown ones: the row's content is the whole row.
-void TOutlineRows::MoveNodeContentDown(int ADisplRow)
+void TOutlineRows::MoveNodeContentDown(TShownRow ANodeRow)
 {
-    for (int RealCol = 0; RealCol < FHost.TotalColCount(); ++RealCol) {
-        FHost.SetStoredText(RealCol, ADisplRow + 1, FHost.StoredText(RealCol, ADisplRow));
-        FHost.SetStoredText(RealCol, ADisplRow, "");
-        if (RealCol > 0) {
-            FHost.SetCellTag(RealCol, ADisplRow + 1, FHost.CellTag(RealCol, ADisplRow));
-            FHost.SetCellTag(RealCol, ADisplRow, 0);
+    const TShownRow Below = ANodeRow + 1;
+    for (TRealCol Col(0); Col.Index() < FHost.TotalColCount(); ++Col) {
+        FHost.SetStoredText(Col, Below, FHost.StoredText(Col, ANodeRow));
+        FHost.SetStoredText(Col, ANodeRow, "");
+        // The node column's tag stays with the node.
+        if (Col != TRealCol(0)) {
+            FHost.SetCellTag(Col, Below, FHost.CellTag(Col, ANodeRow));
+            FHost.SetCellTag(Col, ANodeRow, 0);
         }
     }
 }
 
-bool TOutlineRows::ShownWithLineage(int ARealRow, int AParentReal)
+bool TOutlineRows::ShownWithLineage(TRealRow ARow, std::optional<TRealRow> AParent)
 {
-    if (AParentReal >= 0)
-        ResizeLineage(AParentReal, 0);
-    return !FHost.IsHiddenRow(ARealRow);
+    if (AParent)
+        ResizeLineage(*AParent, 0);
+    return !FHost.IsHidden(ARow);
 }
 
-void TOutlineRows::InsertChildRow(int ARealRow, int InsertAt)
+void TOutlineRows::InsertChildRow(TRealRow ARow, int InsertAt)
 {
-    if (ARealRow < 0 || ARealRow >= FNodes.TotalRows())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
         return;
-    const int Parent = ParentOf(ARealRow);
-    const int ParentLevel = Parent >= 0 ? FNodes.Level(Parent) : 0;
-    if (!ShownWithLineage(ARealRow, Parent))
+    const std::optional<TRealRow> Parent = ParentOf(ARow);
+    const int ParentLevel = Parent ? FNodes.Level(*Parent) : 0;
+    if (!ShownWithLineage(ARow, Parent))
         return;
-    if (Parent >= 0)
-        ResizeLineage(Parent, 1);
+    if (Parent)
+        ResizeLineage(*Parent, 1);
     // Expanding may have shown rows above it.
-    const int Row = FHost.DisplRowIndex(ARealRow);
+    const TShownRow Row = FHost.ToShown(ARow);
     const bool MoveDown = FNodes.IsNode(Row) && InsertAt == 0;
     if (MoveDown)
         InsertAt = 1;
     FHost.InsertRows(Row + InsertAt, 1);
     if (MoveDown)
         MoveNodeContentDown(Row);
-    if (Parent >= 0)
-        FHost.SetRowLevel(FHost.RealRowIndex(Row + InsertAt), ParentLevel);
+    if (Parent)
+        FHost.SetRowLevel(FHost.ToReal(Row + InsertAt), ParentLevel);
 }
 
-void TOutlineRows::RemoveChildRow(int ARealRow)
+void TOutlineRows::RemoveChildRow(TRealRow ARow)
 {
-    if (ARealRow < 0 || ARealRow >= FNodes.TotalRows())
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.TotalRowCount())
         return;
-    const int Parent = ParentOf(ARealRow);
-    if (!ShownWithLineage(ARealRow, Parent))
+    const std::optional<TRealRow> Parent = ParentOf(ARow);
+    if (!ShownWithLineage(ARow, Parent))
         return;
-    if (Parent >= 0)
-        ResizeLineage(Parent, -1);
-    FHost.DeleteRows(FHost.DisplRowIndex(ARealRow), 1);
+    if (Parent)
+        ResizeLineage(*Parent, -1);
+    FHost.DeleteRows(FHost.ToShown(ARow), 1);
 }
 
-void TOutlineRows::InsertNormalRow(int ARealRow)
-{
-    FHost.InsertRows(FHost.DisplRowIndex(ARealRow), 1);
-}
+void TOutlineRows::InsertNormalRow(TRealRow ARow) { FHost.InsertRows(FHost.ToShown(ARow), 1); }
 
-void TOutlineRows::RemoveNormalRow(int ARow)
+void TOutlineRows::RemoveNormalRow(TShownRow ARow)
 {
-    if (ARow >= 0 && ARow < FHost.RowCount())
+    if (ARow.Index() >= 0 && ARow.Index() < FHost.RowCount())
         FHost.DeleteRows(ARow, 1);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
+#include <optional>
+
 namespace skelda::grid {
 
 class TNodeFolding;
@@ -15,29 +19,29 @@ public:
     {
     }
 
-    // The display row of the innermost node owning the display row ARow; -1 for none. A node
-    // row's owner is the nearest node above it of a lower level, else the row itself.
-    int GetParentRow(int ARow);
-    // A row inserted into the span of the node owning the real row ARow, InsertAt rows below
-    // it. At 0 on a node row the new row opens below the node, which hands it its texts.
-    void InsertChildRow(int ARealRow, int InsertAt);
-    void RemoveChildRow(int ARealRow);
+    // The innermost node owning the row. A node row's owner is the nearest node above it of a
+    // lower level, else the row itself.
+    std::optional<TShownRow> GetParentRow(TShownRow ARow);
+    // A row inserted into the span of the node owning ARow, InsertAt rows below it. At 0 on a
+    // node row the new row opens below the node, which hands it its texts.
+    void InsertChildRow(TRealRow ARow, int InsertAt);
+    void RemoveChildRow(TRealRow ARow);
     // Rows in and out without the outline's bookkeeping.
-    void InsertNormalRow(int ARealRow);
-    void RemoveNormalRow(int ARow);
+    void InsertNormalRow(TRealRow ARow);
+    void RemoveNormalRow(TShownRow ARow);
 
 private:
-    // By real rows, hidden ones too; -1 for none.
-    int ParentOf(int ARealRow);
+    // Hidden rows too.
+    std::optional<TRealRow> ParentOf(TRealRow ARow);
     // The node and its ancestors, each of a level below the one before, grow (ADelta 1), shrink
     // (-1, kept at one row or more) or keep their spans (0), and are expanded.
-    void ResizeLineage(int AParentReal, int ADelta);
-    // Whether the row shows once the node owning it (-1: none) and its ancestors are expanded.
-    // A row hidden otherwise, by a filter, has no place among the shown rows: no child row
-    // opens beside it and it is not removed, so that the spans keep counting their rows.
-    bool ShownWithLineage(int ARealRow, int AParentReal);
-    void ResizeNode(int ARealRow, int ADelta);
-    void MoveNodeContentDown(int ADisplRow);
+    void ResizeLineage(TRealRow AParent, int ADelta);
+    // Whether the row shows once the node owning it and its ancestors are expanded. A row hidden
+    // otherwise, by a filter, has no place among the shown rows: no child row opens beside it
+    // and it is not removed, so that the spans keep counting their rows.
+    bool ShownWithLineage(TRealRow ARow, std::optional<TRealRow> AParent);
+    void ResizeNode(TRealRow ARow, int ADelta);
+    void MoveNodeContentDown(TShownRow ANodeRow);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

@@ -95,6 +95,42 @@ TEST_F(VezGridCellObjectsTest, ABoxBelowAHiddenRowReportsItsOwnStateWhenToggled)
     }
 }
 
+// Column 0's row check box shows and sets the selection of the row it is shown in: with
+// RowSelectPersistent the selection keeps a row by its real index, and a row hidden above moves
+// the shown rows off their real ones.
+TEST_F(VezGridCellObjectsTest, RowCheckBoxesFollowTheirOwnRowsSelectionPastAHiddenRow)
+{
+    for (const bool Persistent : {false, true}) {
+        SCOPED_TRACE(Persistent ? "kept by real row" : "kept by shown row");
+        delete grid;
+        SetUp();
+        TMouseActions& Actions = grid->MouseActions();
+        Actions.SetDisjunctRowSelect(true);
+        Actions.SetRowSelectPersistent(Persistent);
+        Actions.SetHotmailRowSelect(true);
+        grid->HideRow(2);
+        // Shown row 3 is real row 4; the selection names it as it keeps it.
+        const auto Kept = [&](int ADisplRow) { return Persistent ? grid->RealRowIndex(ADisplRow) : ADisplRow; };
+        grid->SetRowSelect(Kept(3), true);
+        EXPECT_TRUE(grid->GetCellGraphic(0, 3)->GetCellBoolean());
+        EXPECT_FALSE(grid->GetCellGraphic(0, 2)->GetCellBoolean());
+        EXPECT_TRUE(grid->IsChecked(0, 4)) << "real row 4's box";
+        EXPECT_FALSE(grid->IsChecked(0, 3));
+
+        grid->SetCheckBoxState(0, 5, true);
+        EXPECT_TRUE(grid->GetRowSelect(Kept(4)));
+        grid->UnCheckAll(0);
+        grid->CheckAll(0);
+        std::vector<int> Selected;
+        for (int R = 1; R < grid->GetRowCount(); ++R)
+            if (grid->GetRowSelect(Kept(R)))
+                Selected.push_back(R);
+        EXPECT_EQ(Selected, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "every shown row";
+        if (Persistent)
+            EXPECT_FALSE(grid->GetRowSelect(2)) << "the hidden row is none of them";
+    }
+}
+
 TEST_F(VezGridCellObjectsTest, RemoveCheckedRowsTakesTheRowsOfOneStateInOnePass)
 {
     grid->AddCheckBoxColumn(1);

@@ -489,6 +489,28 @@ TEST_F(VezGridGroupingTest, AHiddenColumnKeepsItsCellsThroughGroupingAndUngroupi
     }
 }
 
+// A hidden column grouped by comes back hidden, keeping the width it was hidden with, not the
+// width of the shown column in its place.
+TEST_F(VezGridGroupingTest, AHiddenGroupColumnComesBackHiddenWithItsOwnWidth)
+{
+    Fill({"A", "A", "B"}, {"1", "2", "3"});
+    grid->SetColWidths(2, 90);
+    grid->SetColWidths(3, 55);
+    const std::vector<std::string> Before = RealCells(*grid);
+    grid->HideColumn(2);
+
+    grid->Group(2);
+    ASSERT_EQ(Kinds(*grid), "HDDHD");
+    grid->UnGroup();
+
+    EXPECT_EQ(RealCells(*grid), Before);
+    EXPECT_TRUE(grid->IsHiddenColumn(2));
+    EXPECT_EQ(grid->GetColCount(), 3);
+    EXPECT_EQ(grid->GetColWidths(2), 55) << "the number column shows where it showed";
+    grid->UnHideColumn(2);
+    EXPECT_EQ(grid->GetColWidths(2), 90);
+}
+
 // Also with the name column hidden: the sub-group column and the one its headers' texts go to
 // are real columns.
 TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)
@@ -516,6 +538,37 @@ TEST_F(VezGridGroupingTest, SubGroupsComeAndGoInsideTheGroups)
         delete grid;
         grid = new TGroupGrid(form);
     }
+}
+
+// A merged header or summary reaches the grid's last column also past a hidden column before it:
+// its block spans the real columns, the hidden one among them, and shows over every shown one.
+TEST_F(VezGridGroupingTest, MergedGroupRowsReachTheLastColumnPastAHiddenOne)
+{
+    // The groups' rows merge from column 1, the sub-groups' headers from the column after the
+    // sub-group's.
+    Fill({"A", "A", "A", "B"}, {"x", "x", "y", "z"});
+    grid->SetColCount(5);
+    grid->Grouping().SetSummary(true);
+    grid->Grouping().SetMergeHeader(true);
+    grid->Grouping().SetMergeSummary(true);
+    grid->HideColumn(3);
+    grid->Group(2);
+    ASSERT_EQ(Kinds(*grid), "HDDDSHDS");
+    // Columns now: fixed, name, the hidden numbers, the last one.
+    for (const int Row : {1, 5, 6, 8})
+        EXPECT_EQ(grid->CellSpan(1, Row).X, 2) << Row;
+    EXPECT_TRUE(grid->IsMergedCell(3, 1)) << "the last column is the header's";
+
+    // Columns now: fixed, name, sub value, the sub-headers' texts, a hidden one, the last one.
+    grid->UnGroup();
+    grid->UnHideColumnsAll();
+    grid->SetColCount(7);
+    grid->Group(2);
+    grid->HideColumn(4);
+    grid->SubGroup(2);
+    ASSERT_EQ(Kinds(*grid), "HHDDHDSHHDS");
+    for (const int Row : {2, 5, 9})
+        EXPECT_EQ(grid->CellSpan(3, Row).X, 2) << Row;
 }
 
 TEST_F(VezGridGroupingTest, LinesUnderHeadersAndOverSummariesSkipColumnZero)

@@ -8,6 +8,7 @@
 #include "grid/settings/TGrouping.h"
 #include "grid/support/TIntList.h"
 #include "platform/controls/forms/TApplication.h"
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/testing/Artifacts.h"
 #include "platform/testing/Screenshot.h"
@@ -336,6 +337,49 @@ TEST_F(VezGridOutlineTest, GroupedCheckBoxesSpeakForTheirNode)
     grid->ExpandNode(1);
     for (int R = 2; R <= 4; ++R)
         EXPECT_TRUE(grid->IsChecked(2, R)) << R;
+}
+
+// A node's box speaks for the real rows of its span, a row hidden inside it among them, and for
+// no row past it; a change of one of them shows in the node's box, the hidden row counted too.
+// The user checks the boxes by the space key.
+TEST_F(VezGridOutlineTest, ANodesBoxSpeaksForTheRealRowsOfItsSpanPastAHiddenOne)
+{
+    grid->SetParent(form);
+    form->Show();
+    grid->SetFocus();
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goEditing);
+    grid->SetOptions(Options);
+    grid->Grouping().SetAutoCheckGroup(true);
+    grid->AddNode(1, 4);
+    grid->AddNode(5, 3);
+    grid->AddCheckBoxColumn(2);
+    grid->HideRow(3);
+    const auto Space = [&](int ADisplRow) {
+        grid->SetCol(2);
+        grid->SetRow(ADisplRow);
+        ui.Simulator().KeyPress(plat::VK_SPACE, {});
+        ui.Pump();
+    };
+    const auto NodeBox = [&](int ARealRow) {
+        TCheckBoxState State = cbGrayed;
+        grid->GetCheckBoxState(2, ARealRow, State);
+        return State;
+    };
+
+    Space(1);
+    for (const int Real : {2, 3, 4})
+        EXPECT_TRUE(grid->IsChecked(2, Real)) << "real row " << Real;
+    EXPECT_EQ(NodeBox(5), cbUnchecked) << "the next node's box is none of the first node's";
+    EXPECT_FALSE(grid->IsChecked(2, 6));
+
+    // Shown rows 2 and 3 are real rows 2 and 4; the hidden one is checked already.
+    Space(1);
+    grid->SetCheckBoxState(2, 3, true);
+    Space(2);
+    EXPECT_EQ(NodeBox(1), cbGrayed);
+    Space(3);
+    EXPECT_EQ(NodeBox(1), cbChecked);
 }
 
 // A grouped look: row numbers in a 50-pixel fixed column 0, nodes of levels 1 to 3 in rows 1 to

@@ -1,58 +1,49 @@
 #pragma once
 
 // A grid without a window for the cell objects: cells and parked cells are maps from their slot
-// to an object and a text, hidden rows a set of real rows, the row selection a set; events,
-// undo records and repaints are recorded.
+// to an object and a text, the lines those of TFakeGridLines, the row selection a set of shown
+// rows; events, undo records and repaints are recorded.
 
 #include "grid/model/cellobjects/TCellObjectsHost.h"
 #include "grid/support/TCellGraphic.h"
+#include "tests/grid/support/FakeGridLines.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace skelda::grid::testing {
 
-class TFakeCellObjectsHost final : public TCellObjectsHost {
+class TFakeCellObjectsHost final : public TCellObjectsHost, public TFakeGridLines {
 public:
-    TFakeCellObjectsHost(int ACols, int ARows) : Cols(ACols), Rows(ARows) {}
-
-    using TKey = std::tuple<bool, int, int>;
-    static TKey Key(const TCellSlot& S) { return {S.Parked, S.Col, S.Row}; }
-
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedRows() const override { return Fixed; }
-    int NumHiddenColumns() const override { return 0; }
-    int NumHiddenRows() const override { return static_cast<int>(Hidden.size()); }
-    bool IsHiddenRow(int ARealRow) const override { return Hidden.count(ARealRow) > 0; }
-    int RealRowIndex(int ADisplRow) const override
+    TFakeCellObjectsHost(int ACols, int ARows)
+        : TFakeGridLines(ACols, ARows)
     {
-        int Real = 0;
-        for (int Shown = 0;; ++Real)
-            if (Hidden.count(Real) == 0 && Shown++ == ADisplRow)
-                return Real;
     }
-    int ParentRow(int ARow) override
+
+    // Parked or not, the column and the row as the slot names them.
+    using TKey = std::tuple<bool, int, int>;
+    static TKey Key(const TCellSlot& S)
     {
-        const auto It = Parents.find(ARow);
-        return It == Parents.end() ? -1 : It->second;
+        if (const auto* Parked = std::get_if<TParkedCell>(&S))
+            return {true, Parked->Col.Index(), Parked->Row.Index()};
+        const TStoredCell& Stored = std::get<TStoredCell>(S);
+        return {false, Stored.Col.Index(), Stored.Row.Index()};
+    }
+
+    std::optional<TShownRow> ParentRow(TShownRow ARow) override
+    {
+        const auto It = Parents.find(ARow.Index());
+        return It == Parents.end() ? std::nullopt : std::optional(TShownRow(It->second));
     }
     bool AutoCheckGroup() const override { return AutoCheck; }
-    int DisplRowIndex(int ARealRow) const override
-    {
-        int Before = 0;
-        for (int H : Hidden)
-            Before += H < ARealRow;
-        return ARealRow - Before;
-    }
-    int DisplColIndex(int ACol) const override { return ACol; }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    plat::TPoint BaseCell(int ACol, int ARow) const override { return {ACol, ARow}; }
 
     TCellGraphic* SlotGraphic(const TCellSlot& ASlot) const override
     {
@@ -73,38 +64,49 @@ public:
     }
     void SetSlotText(const TCellSlot& ASlot, const std::string& Value) override { Texts[Key(ASlot)] = Value; }
 
-    TCellType CellType(int ACol, int ARow) override
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override
     {
-        if (ACol == 0 && Hotmail)
+        if (ACol == TRealCol(0) && Hotmail)
             return ctRowCheckBox;
-        const TCellGraphic* Graphic = SlotGraphic({ACol, ARow});
+        const TCellGraphic* Graphic = SlotGraphic(TStoredCell{ACol, ARow});
         return Graphic ? Graphic->GetCellType() : ctEmpty;
     }
-    TCellGraphic* ShownCellGraphic(int ACol, int ARow) override { return Shown ? Shown(ACol, ARow) : nullptr; }
-    std::string CheckTrueText(int, int) override { return "Y"; }
-    std::string CheckFalseText(int, int) override { return "N"; }
-    bool CellEditable(int, int) override { return Editable; }
-    plat::TImageList* CellImages(int, int) override { return Images; }
-    TImageChangeEvent ImageChangeHandler() override { return {}; }
-    void CellTextChanged(int ACol, int ARow) override { TextChanges.push_back({ACol, ARow}); }
-    plat::TRect CellRect(int ADisplCol, int ARow) const override
+    TCellGraphic* ShownCellGraphic(TRealCol ACol, TShownRow ARow) override
     {
-        return {ADisplCol * 100, ARow * 20, ADisplCol * 100 + 100, ARow * 20 + 20};
+        return Shown ? Shown(ACol, ARow) : nullptr;
     }
-    plat::TAlignment CellHAlignment(int, int) override { return HAlign; }
-    int CellTextWidth(int, int, const std::string& AText) override { return 6 * static_cast<int>(AText.size()); }
+    std::string CheckTrueText(const TCellSlot&) override { return "Y"; }
+    std::string CheckFalseText(const TCellSlot&) override { return "N"; }
+    bool CellEditable(TRealCol, TShownRow) override { return Editable; }
+    plat::TImageList* CellImages(TRealCol, TShownRow) override { return Images; }
+    TImageChangeEvent ImageChangeHandler() override { return {}; }
+    void CellTextChanged(TRealCol ACol, TShownRow ARow) override
+    {
+        TextChanges.push_back({ACol.Index(), ARow.Index()});
+    }
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override
+    {
+        const int X = ACol.Index() * 100;
+        const int Y = ARow.Index() * 20;
+        return {X, Y, X + 100, Y + 20};
+    }
+    plat::TAlignment CellHAlignment(TRealCol, TShownRow) override { return HAlign; }
+    int CellTextWidth(TRealCol, TShownRow, const std::string& AText) override
+    {
+        return 6 * static_cast<int>(AText.size());
+    }
 
-    void RepaintCell(int ADisplCol, int ARow) override { Repaints.push_back({ADisplCol, ARow}); }
-    void RepaintRow(int ARow) override { Repaints.push_back({-1, ARow}); }
-    void RepaintCol(int ADisplCol) override { Repaints.push_back({ADisplCol, -1}); }
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override { Repaints.push_back({ACol.Index(), ARow.Index()}); }
+    void RepaintRow(TShownRow ARow) override { Repaints.push_back({-1, ARow.Index()}); }
+    void RepaintCol(TShownCol ACol) override { Repaints.push_back({ACol.Index(), -1}); }
 
-    bool GetRowSelect(int ARow) const override { return Selected.count(ARow) > 0; }
-    void SetRowSelect(int ARow, bool Select) override
+    bool GetRowSelect(TShownRow ARow) const override { return Selected.count(ARow.Index()) > 0; }
+    void SetRowSelect(TShownRow ARow, bool Select) override
     {
         if (Select)
-            Selected.insert(ARow);
+            Selected.insert(ARow.Index());
         else
-            Selected.erase(ARow);
+            Selected.erase(ARow.Index());
     }
     int SelectedRowCount() const override { return static_cast<int>(Selected.size()); }
 
@@ -119,14 +121,18 @@ public:
     plat::TColor CommentColor() const override { return plat::clRed; }
     std::string CellFloatFormat() const override { return FloatFormat; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw std::runtime_error(Message); }
-    void CheckBoxChange(int ACol, int ARow, bool State) override { Changes.push_back({ACol, ARow, State}); }
-    void RecordTextChange(int ACol, int ARow, const std::string& OldText, const std::string& NewText) override
+    void CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override
     {
-        Undo.push_back({ACol, ARow, OldText, NewText});
+        Changes.push_back({ACol.Index(), ARow.Index(), State});
     }
-    void RecordStateChange(int ACol, int ARow, TCheckBoxState OldState, TCheckBoxState NewState) override
+    void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
+                          const std::string& NewText) override
     {
-        Undo.push_back({ACol, ARow, std::to_string(OldState), std::to_string(NewState)});
+        Undo.push_back({ACol.Index(), ARow.Index(), OldText, NewText});
+    }
+    void RecordStateChange(TRealCol ACol, TShownRow ARow, TCheckBoxState OldState, TCheckBoxState NewState) override
+    {
+        Undo.push_back({ACol.Index(), ARow.Index(), std::to_string(OldState), std::to_string(NewState)});
     }
 
     struct TChange {
@@ -140,12 +146,10 @@ public:
         friend bool operator==(const TUndo&, const TUndo&) = default;
     };
 
-    int Cols, Rows;
-    int Fixed = 1;
-    std::set<int> Hidden;
-    // The outline as the grid answers it: the node owning a display row.
+    // The outline as the grid answers it: the node owning a shown row.
     std::map<int, int> Parents;
     bool AutoCheck = false;
+    // Shown rows.
     std::set<int> Selected;
     bool Hotmail = false;
     bool Precise = false;
@@ -155,7 +159,7 @@ public:
     plat::TImageList* Images = nullptr;
     std::string FloatFormat = "%.2f";
     // The grid's shown object; the store's answer once the test wires it.
-    std::function<TCellGraphic*(int, int)> Shown;
+    std::function<TCellGraphic*(TRealCol, TShownRow)> Shown;
     std::map<TKey, std::unique_ptr<TCellGraphic>> Objects;
     std::map<TKey, std::string> Texts;
     std::vector<TChange> Changes;

@@ -3,17 +3,20 @@
 // A grid without a window for grouping: rows of texts and cell colours, a node table in the
 // rows (span, level, contraction, node column, summary mark), merged blocks as rectangles,
 // column widths; the calculations compute over the texts with the grouped counting rule and
-// record the ranges they were asked for.
+// record the ranges they were asked for. No line is hidden: the rows and columns come and go,
+// so the fake counts them itself, and a line's real and shown index are one.
 
 #include "grid/model/grouping/TGroupingHost.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
 #include "platform/grids/GridTypes.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -35,9 +38,12 @@ struct TFakeRow {
     bool Summary = false;
 };
 
-class TFakeGroupingHost final : public TGroupingHost {
+class TFakeGroupingHost final : public TGroupingHost, public TFakeGridLines {
 public:
-    TFakeGroupingHost(int ACols, int ARows) : Cols(ACols), Widths(static_cast<std::size_t>(ACols), 64)
+    TFakeGroupingHost(int ACols, int ARows)
+        : TFakeGridLines(0, 0)
+        , Cols(ACols)
+        , Widths(static_cast<std::size_t>(ACols), 64)
     {
         for (int R = 0; R < ARows; ++R)
             Rows.push_back(BlankRow());
@@ -50,6 +56,8 @@ public:
                 std::vector<plat::TColor>(N, plat::clNone), std::vector<plat::TColor>(N, plat::clNone)};
     }
     TFakeRow& Row(int R) { return Rows.at(static_cast<std::size_t>(R)); }
+    const TFakeRow& Row(int R) const { return Rows.at(static_cast<std::size_t>(R)); }
+    const std::string& Text(int ACol, int ARow) const { return Row(ARow).Texts.at(static_cast<std::size_t>(ACol)); }
     // Fills column ACol from row AFrom on.
     void Column(int ACol, int AFrom, const std::vector<std::string>& ATexts)
     {
@@ -64,39 +72,43 @@ public:
         return Result;
     }
 
+    // ---- The lines of TGridLines ----------------------------------------------------------------
     int FixedRows() const override { return FixedRowCount; }
     int FixedCols() const override { return FixedColCount; }
     int FixedFooters() const override { return Footers; }
     int RowCount() const override { return static_cast<int>(Rows.size()); }
+    int TotalRowCount() const override { return RowCount(); }
     int ColCount() const override { return Cols; }
     int TotalColCount() const override { return Cols; }
-    int CurrentCol() const override { return Col; }
-    int CurrentRow() const override { return CurRow; }
-    void SetCurrentCol(int ACol) override { Col = ACol; }
-    void SetCurrentRow(int ARow) override { CurRow = ARow; }
-    int RealRowIndex(int ARow) const override { return ARow; }
-    int DisplRowIndex(int ARealRow) const override { return ARealRow; }
-    int DisplColIndex(int ACol) const override { return ACol; }
-    int ColWidth(int ADisplCol) const override { return Widths.at(static_cast<std::size_t>(ADisplCol)); }
-    void SetColWidth(int ADisplCol, int AWidth) override { Widths.at(static_cast<std::size_t>(ADisplCol)) = AWidth; }
+
+    // ---- TGroupingHost --------------------------------------------------------------------------
+    void SetCurrentCol(TShownCol ACol) override { Current.X = ACol.Index(); }
+    void SetCurrentRow(TShownRow ARow) override { Current.Y = ARow.Index(); }
+    int ColWidth(TRealCol ACol) const override { return Widths.at(static_cast<std::size_t>(ACol.Index())); }
+    void SetColWidth(TShownCol ACol, int AWidth) override
+    {
+        Widths.at(static_cast<std::size_t>(ACol.Index())) = AWidth;
+    }
+    void HideColumn(TRealCol ACol) override { ColumnsHidden.push_back(ACol.Index()); }
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
     void RepaintGrid() override {}
 
-    const std::string& RawText(int ACol, int ARow) const override
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
     {
-        return Rows.at(static_cast<std::size_t>(ARow)).Texts.at(static_cast<std::size_t>(ACol));
+        return Text(ACol.Index(), ARow.Index());
     }
-    std::string CellText(int ACol, int ARow) override { return RawText(ACol, ARow); }
-    void SetCellText(int ACol, int ARow, const std::string& Value) override
+    std::string CellText(TRealCol ACol, TShownRow ARow) override { return RawText(ACol, ARow); }
+    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        Row(ARow).Texts.at(static_cast<std::size_t>(ACol)) = Value;
+        Row(ARow.Index()).Texts.at(static_cast<std::size_t>(ACol.Index())) = Value;
     }
 
-    void OpenRowsAt(std::span<const int> AFinalRows) override
+    void OpenRowsAt(std::span<const TShownRow> AFinalRows) override
     {
         ++RowPasses;
-        for (const int R : AFinalRows) {
+        for (const TShownRow Opened : AFinalRows) {
+            const int R = Opened.Index();
             Rows.insert(Rows.begin() + R, BlankRow());
             for (plat::TGridRect& M : Merges)
                 if (M.Top >= R) {
@@ -105,11 +117,11 @@ public:
                 }
         }
     }
-    void CloseRows(std::span<const int> ASortedRows) override
+    void CloseRows(std::span<const TShownRow> ASortedRows) override
     {
         ++RowPasses;
         for (auto It = ASortedRows.rbegin(); It != ASortedRows.rend(); ++It) {
-            const int R = *It;
+            const int R = It->Index();
             std::erase_if(Merges, [R](const plat::TGridRect& M) { return M.Top <= R && M.Bottom >= R; });
             for (plat::TGridRect& M : Merges)
                 if (M.Top > R) {
@@ -119,105 +131,123 @@ public:
             Rows.erase(Rows.begin() + R);
         }
     }
-    void InsertCols(int ACol, int ACount) override
+    void InsertCols(TRealCol ACol, int ACount) override
     {
+        const int Col = ACol.Index();
         for (int I = 0; I < ACount; ++I) {
             for (TFakeRow& R : Rows) {
-                R.Texts.insert(R.Texts.begin() + ACol, "");
+                R.Texts.insert(R.Texts.begin() + Col, "");
                 for (auto* Colors : {&R.Colors, &R.ColorsTo, &R.FontColors})
-                    Colors->insert(Colors->begin() + ACol, plat::clNone);
+                    Colors->insert(Colors->begin() + Col, plat::clNone);
             }
-            Widths.insert(Widths.begin() + ACol, 64);
+            Widths.insert(Widths.begin() + Col, 64);
             ++Cols;
             for (plat::TGridRect& M : Merges)
-                if (M.Left >= ACol) {
+                if (M.Left >= Col) {
                     ++M.Left;
                     ++M.Right;
                 }
         }
     }
-    void RemoveCols(int ACol, int ACount) override
+    void RemoveCols(TRealCol ACol, int ACount) override
     {
+        const int Col = ACol.Index();
         for (int I = 0; I < ACount; ++I) {
             for (TFakeRow& R : Rows) {
-                R.Texts.erase(R.Texts.begin() + ACol);
+                R.Texts.erase(R.Texts.begin() + Col);
                 for (auto* Colors : {&R.Colors, &R.ColorsTo, &R.FontColors})
-                    Colors->erase(Colors->begin() + ACol);
+                    Colors->erase(Colors->begin() + Col);
             }
-            Widths.erase(Widths.begin() + ACol);
+            Widths.erase(Widths.begin() + Col);
             --Cols;
         }
     }
-    int TotalRowCount() const override { return RowCount(); }
-    std::vector<TGroupCell> TakeColumnCells(int ACol) override
+    std::vector<TGroupCell> TakeColumnCells(TRealCol ACol) override
     {
         std::vector<TGroupCell> Cells;
         for (const TFakeRow& R : Rows)
-            Cells.push_back({R.Texts.at(static_cast<std::size_t>(ACol)), nullptr});
+            Cells.push_back({R.Texts.at(static_cast<std::size_t>(ACol.Index())), nullptr});
         return Cells;
     }
-    void PutColumnCells(int ACol, std::vector<TGroupCell> ACells) override
+    void PutColumnCells(TRealCol ACol, std::vector<TGroupCell> ACells) override
     {
         for (std::size_t R = 0; R < ACells.size(); ++R)
-            Rows.at(R).Texts.at(static_cast<std::size_t>(ACol)) = ACells[R].Text;
+            Rows.at(R).Texts.at(static_cast<std::size_t>(ACol.Index())) = ACells[R].Text;
     }
-    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY) override
+    bool MergeCells(TRealCol ACol, TShownRow ARow, int SpanX, int SpanY) override
     {
-        Merges.push_back({ACol, ARow, ACol + SpanX - 1, ARow + SpanY - 1});
+        const int Col = ACol.Index();
+        const int Top = ARow.Index();
+        Merges.push_back({Col, Top, Col + SpanX - 1, Top + SpanY - 1});
         return true;
     }
-    bool SplitCells(int ACol, int ARow) override
+    bool SplitCells(TRealCol ACol, TShownRow ARow) override
     {
-        return std::erase_if(Merges, [&](const plat::TGridRect& M) { return M.Left == ACol && M.Top == ARow; }) > 0;
+        return std::erase_if(Merges, [&](const plat::TGridRect& M) {
+                   return M.Left == ACol.Index() && M.Top == ARow.Index();
+               }) > 0;
     }
-    void SetRowColor(int ARow, plat::TColor AColor) override { RowColors(ARow, &TFakeRow::Colors, AColor); }
-    void SetRowColorTo(int ARow, plat::TColor AColor) override { RowColors(ARow, &TFakeRow::ColorsTo, AColor); }
-    void SetRowFontColor(int ARow, plat::TColor AColor) override { RowColors(ARow, &TFakeRow::FontColors, AColor); }
-    void SetCellColor(int ACol, int ARow, plat::TColor AColor) override { Row(ARow).Colors.at(ACol) = AColor; }
-    void SetCellColorTo(int ACol, int ARow, plat::TColor AColor) override { Row(ARow).ColorsTo.at(ACol) = AColor; }
-    void SetCellFontColor(int ACol, int ARow, plat::TColor AColor) override
+    void SetRowColor(TShownRow ARow, plat::TColor AColor) override { RowColors(ARow, &TFakeRow::Colors, AColor); }
+    void SetRowColorTo(TShownRow ARow, plat::TColor AColor) override { RowColors(ARow, &TFakeRow::ColorsTo, AColor); }
+    void SetRowFontColor(TShownRow ARow, plat::TColor AColor) override
     {
-        Row(ARow).FontColors.at(ACol) = AColor;
+        RowColors(ARow, &TFakeRow::FontColors, AColor);
+    }
+    void SetCellColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override
+    {
+        Row(ARow.Index()).Colors.at(static_cast<std::size_t>(ACol.Index())) = AColor;
+    }
+    void SetCellColorTo(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override
+    {
+        Row(ARow.Index()).ColorsTo.at(static_cast<std::size_t>(ACol.Index())) = AColor;
+    }
+    void SetCellFontColor(TRealCol ACol, TShownRow ARow, plat::TColor AColor) override
+    {
+        Row(ARow.Index()).FontColors.at(static_cast<std::size_t>(ACol.Index())) = AColor;
     }
 
-    bool IsNode(int ARow) override { return Row(ARow).Node; }
-    std::vector<int> NodeRows() override
+    bool IsNode(TShownRow ARow) override { return Row(ARow.Index()).Node; }
+    std::vector<TShownRow> NodeRows() override
     {
-        std::vector<int> Nodes;
-        for (int R = 0; R < RowCount(); ++R)
-            if (Row(R).Node)
+        std::vector<TShownRow> Nodes;
+        for (TShownRow R(0); R.Index() < RowCount(); ++R)
+            if (IsNode(R))
                 Nodes.push_back(R);
         return Nodes;
     }
-    bool IsSummary(int ARow) override { return Row(ARow).Summary; }
-    void MarkSummary(int ARow) override { Row(ARow).Summary = true; }
-    void AddNode(int ARealRow, int ASpan) override
+    bool IsSummary(TShownRow ARow) override { return Row(ARow.Index()).Summary; }
+    void MarkSummary(TShownRow ARow) override { Row(ARow.Index()).Summary = true; }
+    void AddNode(TRealRow ARow, int ASpan) override
     {
-        TFakeRow& Node = Row(ARealRow);
+        TFakeRow& Node = Row(ARow.Index());
         Node.Node = true;
         Node.Span = ASpan;
         Node.Contracted = false;
         Node.NodeCol = -1;
-        Levels(ARealRow, ASpan, 1);
+        Levels(ARow.Index(), ASpan, 1);
     }
-    void RemoveNode(int ARealRow) override
+    void RemoveNode(TRealRow ARow) override
     {
-        TFakeRow& Node = Row(ARealRow);
-        Levels(ARealRow, Node.Span, -1);
+        TFakeRow& Node = Row(ARow.Index());
+        Levels(ARow.Index(), Node.Span, -1);
         Node = TFakeRow{Node.Texts, Node.Colors, Node.ColorsTo, Node.FontColors};
     }
-    int NodeSpan(int ARow) override { return Row(ARow).Node ? Row(ARow).Span : -1; }
-    int NodeLevel(int ARow) override { return Row(ARow).Node ? Row(ARow).Level : -1; }
-    void GrowNode(int ARow, int ADelta) override
+    int NodeSpan(TShownRow ARow) override { return IsNode(ARow) ? Row(ARow.Index()).Span : -1; }
+    int NodeLevel(TShownRow ARow) override { return IsNode(ARow) ? Row(ARow.Index()).Level : -1; }
+    void GrowNode(TShownRow ARow, int ADelta) override
     {
-        Row(ARow).Span += ADelta;
-        Row(ARow).SubCount += ADelta;
+        Row(ARow.Index()).Span += ADelta;
+        Row(ARow.Index()).SubCount += ADelta;
     }
-    void SetRowLevel(int ARealRow, int ALevel) override { Row(ARealRow).Level = ALevel; }
-    bool NodeContracted(int ARow) override { return Row(ARow).Contracted; }
-    int NodeColumn(int ARow) override { return Row(ARow).NodeCol; }
-    void SetNodeColumn(int ARow, int ACol) override { Row(ARow).NodeCol = ACol; }
-    void ExpandNode(int ARealRow) override { Expanded.push_back(ARealRow); }
+    void SetRowLevel(TRealRow ARow, int ALevel) override { Row(ARow.Index()).Level = ALevel; }
+    bool NodeContracted(TShownRow ARow) override { return Row(ARow.Index()).Contracted; }
+    std::optional<TRealCol> NodeColumn(TShownRow ARow) override
+    {
+        const int Col = Row(ARow.Index()).NodeCol;
+        return Col >= 0 ? std::optional(TRealCol(Col)) : std::nullopt;
+    }
+    void SetNodeColumn(TShownRow ARow, TRealCol ACol) override { Row(ARow.Index()).NodeCol = ACol.Index(); }
+    void ExpandNode(TRealRow ARow) override { Expanded.push_back(ARow.Index()); }
     void ExpandAll() override
     {
         for (TFakeRow& R : Rows)
@@ -227,23 +257,23 @@ public:
 
     TGrouping& Grouping() override { return Settings; }
     bool AutoSortForGrouping() const override { return AutoSort; }
-    void SetSortColumn(int ACol) override { SortColumn = ACol; }
+    void SetSortColumn(TRealCol ACol) override { SortColumn = ACol.Index(); }
     void QSort() override
     {
         const auto Key = static_cast<std::size_t>(SortColumn);
         std::stable_sort(Rows.begin() + FixedRowCount, Rows.end() - Footers,
                          [Key](const TFakeRow& A, const TFakeRow& B) { return A.Texts[Key] < B.Texts[Key]; });
     }
-    int GroupColumn() const override { return Grouped; }
-    void StoreGroupColumn(int ACol) override { Grouped = ACol; }
+    std::optional<TRealCol> GroupColumn() const override { return Grouped; }
+    void StoreGroupColumn(std::optional<TRealCol> ACol) override { Grouped = ACol; }
 
     // Values of the counted rows: no header or summary while grouped; words are passed over.
-    std::vector<double> Counted(int ACol, int FromRow, int ToRow)
+    std::vector<double> Counted(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)
     {
-        Asked.emplace_back(ACol, FromRow, ToRow);
+        Asked.emplace_back(ACol.Index(), FromRow.Index(), ToRow.Index());
         std::vector<double> Values;
-        for (int R = FromRow; R <= ToRow; ++R) {
-            if (Grouped >= 0 && (Row(R).Node || Row(R).Summary))
+        for (TShownRow R = FromRow; R <= ToRow; ++R) {
+            if (Grouped && (IsNode(R) || IsSummary(R)))
                 continue;
             try {
                 Values.push_back(RawText(ACol, R).empty() ? 0 : std::stod(RawText(ACol, R)));
@@ -252,14 +282,14 @@ public:
         }
         return Values;
     }
-    double ColumnSum(int ACol, int FromRow, int ToRow) override
+    double ColumnSum(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
         double Sum = 0;
         for (const double V : Counted(ACol, FromRow, ToRow))
             Sum += V;
         return Sum;
     }
-    double ColumnAvg(int ACol, int FromRow, int ToRow) override
+    double ColumnAvg(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
         const std::vector<double> Values = Counted(ACol, FromRow, ToRow);
         double Sum = 0;
@@ -267,25 +297,25 @@ public:
             Sum += V;
         return Values.empty() ? 0 : Sum / static_cast<double>(Values.size());
     }
-    double ColumnMin(int ACol, int FromRow, int ToRow) override
+    double ColumnMin(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
         const std::vector<double> Values = Counted(ACol, FromRow, ToRow);
         return Values.empty() ? 0 : *std::min_element(Values.begin(), Values.end());
     }
-    double ColumnMax(int ACol, int FromRow, int ToRow) override
+    double ColumnMax(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
         const std::vector<double> Values = Counted(ACol, FromRow, ToRow);
         return Values.empty() ? 0 : *std::max_element(Values.begin(), Values.end());
     }
-    double ColumnDistinct(int ACol, int FromRow, int ToRow) override
+    double ColumnDistinct(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
-        Asked.emplace_back(ACol, FromRow, ToRow);
+        Asked.emplace_back(ACol.Index(), FromRow.Index(), ToRow.Index());
         std::set<std::string> Texts;
-        for (int R = FromRow; R <= ToRow; ++R)
+        for (TShownRow R = FromRow; R <= ToRow; ++R)
             Texts.insert(RawText(ACol, R));
         return static_cast<double>(Texts.size());
     }
-    double ColumnStdDev(int ACol, int FromRow, int ToRow) override
+    double ColumnStdDev(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
         const double Avg = ColumnAvg(ACol, FromRow, ToRow);
         const std::vector<double> Values = Counted(ACol, FromRow, ToRow);
@@ -294,34 +324,34 @@ public:
             Sum += (V - Avg) * (V - Avg);
         return Values.empty() ? 0 : std::sqrt(Sum / static_cast<double>(Values.size()));
     }
-    double GroupCustomCalc(int ACol, int FromRow, int ToRow) override
+    double GroupCustomCalc(TRealCol ACol, TShownRow FromRow, TShownRow ToRow) override
     {
         double Res = 0;
         if (OnGroupCalc)
-            OnGroupCalc(ACol, FromRow, ToRow, Res);
+            OnGroupCalc(ACol.Index(), FromRow.Index(), ToRow.Index(), Res);
         return Res;
     }
     std::string CellFloatFormat() const override { return FloatFormat; }
     bool FloatingFooterVisible() const override { return FooterVisible; }
-    void SetFooterCalcType(int ACol, TColumnCalcType AType) override { FooterTypes[ACol] = AType; }
+    void SetFooterCalcType(TRealCol ACol, TColumnCalcType AType) override { FooterTypes[ACol.Index()] = AType; }
     void LayOutSearchPanelAnew() override {}
 
     std::vector<TFakeRow> Rows;
     int Cols;
     std::vector<int> Widths;
+    // Columns hidden, in order; the fake shows every column still.
+    std::vector<int> ColumnsHidden;
     std::vector<plat::TGridRect> Merges;
     int FixedRowCount = 1;
     int FixedColCount = 1;
     int Footers = 0;
-    int Col = 1;
-    int CurRow = 1;
     int Updates = 0;
     int RowPasses = 0;
     TCellNode Nodes;
     TGrouping Settings;
     bool AutoSort = true;
     int SortColumn = -1;
-    int Grouped = -1;
+    std::optional<TRealCol> Grouped;
     std::vector<int> Expanded;
     std::vector<std::tuple<int, int, int>> Asked;
     std::function<void(int, int, int, double&)> OnGroupCalc;
@@ -330,9 +360,9 @@ public:
     std::map<int, TColumnCalcType> FooterTypes;
 
 private:
-    void RowColors(int ARow, std::vector<plat::TColor> TFakeRow::*AColors, plat::TColor AColor)
+    void RowColors(TShownRow ARow, std::vector<plat::TColor> TFakeRow::*AColors, plat::TColor AColor)
     {
-        auto& Colors = Row(ARow).*AColors;
+        auto& Colors = Row(ARow.Index()).*AColors;
         for (int C = FixedColCount; C < Cols; ++C)
             Colors.at(static_cast<std::size_t>(C)) = AColor;
     }

@@ -44,6 +44,10 @@ struct TSnapshot {
 };
 
 // Five columns: fixed, a name, the group value, a sub-group value, a number; one fixed row.
+constexpr TRealCol GroupValueCol{2}, NumberCol{4};
+// Once the group column is out: the sub-group value and the number one column to the left.
+constexpr TRealCol GroupedSubValueCol{2}, GroupedNumberCol{3};
+
 struct TGroupedGrid {
     TGroupedGrid(const std::vector<std::string>& AGroups, const std::vector<std::string>& ASubs,
                  const std::vector<std::string>& ANumbers)
@@ -79,23 +83,23 @@ TEST_F(GroupingTest, GroupingPutsAHeaderBeforeEachRunAndASummaryAfterIt)
 {
     auto& g = Fill({"A", "A", "B", "B", "C", "C"}, {}, {"1", "2", "3", "4", "5", "6"});
     g.host.Settings.SetSummary(true);
-    g.grouping.Groups.Group(2);
+    g.grouping.Groups.Group(GroupValueCol);
 
     EXPECT_EQ(Kinds(g.host), "HDDSHDDSHDDS");
-    EXPECT_EQ(g.host.GroupColumn(), 2);
+    EXPECT_EQ(g.host.GroupColumn(), GroupValueCol);
     EXPECT_EQ(g.host.ColCount(), 4);
     EXPECT_EQ(g.host.RowPasses, 1);
     EXPECT_EQ(g.host.ColumnTexts(1), (std::vector<std::string>{"", "A", "n1", "n2", "", "B", "n3", "n4", "", "C", "n5",
                                                              "n6", ""}));
     // The number column moved into the group column's place.
-    EXPECT_EQ(g.host.RawText(3, 2), "1");
+    EXPECT_EQ(g.host.Text(3, 2), "1");
     for (const int Header : {1, 5, 9}) {
         EXPECT_EQ(g.host.Row(Header).Span, 3);
         EXPECT_EQ(g.host.Row(Header).Level, 1);
         EXPECT_EQ(g.host.Row(Header + 1).Level, 1);
         EXPECT_EQ(g.host.Row(Header + 3).Level, 0) << "the summary follows the span";
     }
-    EXPECT_EQ(g.host.CurrentRow(), 1);
+    EXPECT_EQ(g.host.CurrentRow(), TShownRow(1));
 }
 
 TEST_F(GroupingTest, EqualValuesFormOneGroupOnlyWhenSortedFirst)
@@ -104,7 +108,7 @@ TEST_F(GroupingTest, EqualValuesFormOneGroupOnlyWhenSortedFirst)
         SCOPED_TRACE(AutoSort);
         auto& g = Fill({"B", "A", "B"});
         g.host.AutoSort = AutoSort;
-        g.grouping.Groups.Group(2);
+        g.grouping.Groups.Group(GroupValueCol);
         EXPECT_EQ(Kinds(g.host), AutoSort ? "HDHDD" : "HDHDHD");
         if (AutoSort) {
             EXPECT_EQ(g.host.ColumnTexts(1), (std::vector<std::string>{"", "A", "n2", "B", "n1", "n3"}));
@@ -126,7 +130,7 @@ TEST_F(GroupingTest, GroupLooksGoToRowsOrToMergedHeaderAndSummaryCells)
         g.host.Settings.SetMergeSummary(C.MergeSummary);
         g.host.Settings.SetHeaderColor(plat::clRed);
         g.host.Settings.SetSummaryTextColor(plat::clGreen);
-        g.grouping.Groups.Group(2);
+        g.grouping.Groups.Group(GroupValueCol);
         ASSERT_EQ(Kinds(g.host), "HDDSHDS");
 
         std::vector<plat::TGridRect> Expected;
@@ -156,10 +160,10 @@ TEST_F(GroupingTest, RefusedColumnsAndEmptyGridsChangeNothing)
         auto& g = Fill(std::vector<std::string>(static_cast<std::size_t>(C.Rows), "x"));
         g.host.FixedColCount = C.FixedCols;
         const TSnapshot Before(g.host);
-        g.grouping.Groups.Group(C.Col);
+        g.grouping.Groups.Group(TRealCol(C.Col));
         g.grouping.Groups.SetGroupColumn(C.Col);
         EXPECT_EQ(TSnapshot(g.host), Before);
-        EXPECT_EQ(g.host.GroupColumn(), -1);
+        EXPECT_FALSE(g.host.GroupColumn());
     }
 }
 
@@ -168,9 +172,9 @@ TEST_F(GroupingTest, EveryFirstValueOpensAGroup)
     for (const std::string First : {"", "\xC3\xBF\xC3\xBE", "x"}) {
         auto& g = Fill({First, First, "z"});
         g.host.AutoSort = false;
-        g.grouping.Groups.Group(2);
+        g.grouping.Groups.Group(GroupValueCol);
         EXPECT_EQ(Kinds(g.host), "HDDHD") << First;
-        EXPECT_EQ(g.host.RawText(1, 1), First);
+        EXPECT_EQ(g.host.Text(1, 1), First);
     }
 }
 
@@ -192,7 +196,7 @@ TEST_F(GroupingTest, UngroupingGivesBackColumnCaptionFooterWidthAndValues)
     g.grouping.Groups.SetGroupColumn(-1);
 
     EXPECT_EQ(TSnapshot(g.host), Before);
-    EXPECT_EQ(g.host.GroupColumn(), -1);
+    EXPECT_FALSE(g.host.GroupColumn());
     EXPECT_TRUE(g.host.Merges.empty());
     EXPECT_EQ(g.host.RowPasses, 2);
 }
@@ -206,7 +210,7 @@ TEST_F(GroupingTest, UngroupingRemovesExactlyTheMarkedSummaryRows)
             auto& g = Fill({"A", "A", "B", "C"});
             const TSnapshot Before(g.host);
             g.host.Settings.SetSummary(AtGroup);
-            g.grouping.Groups.Group(2);
+            g.grouping.Groups.Group(GroupValueCol);
             EXPECT_EQ(Kinds(g.host), AtGroup ? "HDDSHDSHDS" : "HDDHDHD");
             g.host.Settings.SetSummary(AtUnGroup);
             g.grouping.Groups.UnGroup();
@@ -240,15 +244,15 @@ TEST_F(GroupingTest, UngroupingGivesRowsAddedWhileGroupedTheValueOfTheHeaderAbov
         SCOPED_TRACE(Case.Name);
         auto& g = Fill({"A", "A", "B", "C"});
         g.host.Settings.SetSummary(true);
-        g.grouping.Groups.Group(2);
+        g.grouping.Groups.Group(GroupValueCol);
         ASSERT_EQ(Kinds(g.host), "HDDSHDSHDS");
         if (!Case.Renamed.empty())
-            g.host.SetCellText(1, 5, Case.Renamed);
+            g.host.Row(5).Texts[1] = Case.Renamed;
         for (const auto& [R, Header] : Case.Added) {
             g.host.Rows.insert(g.host.Rows.begin() + R, g.host.BlankRow());
-            g.host.SetCellText(1, R, "+");
+            g.host.Row(R).Texts[1] = "+";
             if (Header >= 0)
-                g.host.GrowNode(Header, 1);
+                g.host.GrowNode(TShownRow(Header), 1);
         }
         g.grouping.Groups.UnGroup();
 
@@ -256,8 +260,8 @@ TEST_F(GroupingTest, UngroupingGivesRowsAddedWhileGroupedTheValueOfTheHeaderAbov
         std::vector<std::string> Names;
         std::vector<std::string> Values;
         for (int R = 1; R < g.host.RowCount(); ++R) {
-            Names.push_back(g.host.RawText(1, R));
-            Values.push_back(g.host.RawText(2, R));
+            Names.push_back(g.host.Text(1, R));
+            Values.push_back(g.host.Text(2, R));
         }
         EXPECT_EQ(Names, Case.Names);
         EXPECT_EQ(Values, Case.Values);
@@ -268,11 +272,11 @@ TEST_F(GroupingTest, SubGroupsSplitEachGroupAndGoAgain)
 {
     auto& g = Fill({"A", "A", "A", "B"}, {"x", "x", "y", "z"}, {"1", "2", "3", "4"});
     const TSnapshot Ungrouped(g.host);
-    g.grouping.Groups.Group(2);
+    g.grouping.Groups.Group(GroupValueCol);
     const TSnapshot Grouped(g.host);
 
     // Columns now: fixed, name, sub value, number.
-    g.grouping.SubGroups.SubGroup(2);
+    g.grouping.SubGroups.SubGroup(GroupedSubValueCol);
     EXPECT_EQ(Kinds(g.host), "HHDDHDHHD");
     struct Expect {
         int Row;
@@ -289,17 +293,17 @@ TEST_F(GroupingTest, SubGroupsSplitEachGroupAndGoAgain)
         EXPECT_EQ(g.host.Row(E.Row).Span, E.Span);
         EXPECT_EQ(g.host.Row(E.Row).Level, E.Level);
         EXPECT_EQ(g.host.Row(E.Row).NodeCol, E.NodeCol);
-        EXPECT_EQ(g.host.RawText(2, E.Row), "");
-        EXPECT_EQ(g.host.RawText(3, E.Row), E.Third);
+        EXPECT_EQ(g.host.Text(2, E.Row), "");
+        EXPECT_EQ(g.host.Text(3, E.Row), E.Third);
     }
     EXPECT_EQ(g.host.Row(1).SubCount, 2);
-    EXPECT_EQ(g.host.RawText(1, 7), "B");
+    EXPECT_EQ(g.host.Text(1, 7), "B");
 
-    g.grouping.SubGroups.SubUnGroup(2);
+    g.grouping.SubGroups.SubUnGroup(GroupedSubValueCol);
     EXPECT_EQ(TSnapshot(g.host), Grouped);
 
     // Ungrouping takes a second level away first.
-    g.grouping.SubGroups.SubGroup(2);
+    g.grouping.SubGroups.SubGroup(GroupedSubValueCol);
     g.grouping.Groups.UnGroup();
     EXPECT_EQ(TSnapshot(g.host), Ungrouped);
 }
@@ -308,19 +312,19 @@ TEST_F(GroupingTest, SubGroupingThatOpensNoHeaderChangesNothing)
 {
     auto& g = Fill({"A", "B"}, {"x", "y"});
     const TSnapshot Ungrouped(g.host);
-    g.grouping.SubGroups.SubGroup(2);
+    g.grouping.SubGroups.SubGroup(GroupedSubValueCol);
     EXPECT_EQ(TSnapshot(g.host), Ungrouped) << "not grouped";
 
-    g.grouping.Groups.Group(2);
+    g.grouping.Groups.Group(GroupValueCol);
     // Both groups contracted: their rows are hidden, the walk sees headers only.
     for (const int Hidden : {4, 2})
         g.host.Rows.erase(g.host.Rows.begin() + Hidden);
     for (const int Header : {1, 2})
         g.host.Row(Header).Contracted = true;
     const TSnapshot Contracted(g.host);
-    g.grouping.SubGroups.SubGroup(2);
+    g.grouping.SubGroups.SubGroup(GroupedSubValueCol);
     EXPECT_EQ(TSnapshot(g.host), Contracted);
-    g.grouping.SubGroups.SubGroup(3);
+    g.grouping.SubGroups.SubGroup(GroupedNumberCol);
     EXPECT_EQ(TSnapshot(g.host), Contracted) << "no column after the header text";
 }
 
@@ -341,13 +345,13 @@ TEST_F(GroupingTest, GroupCalculationsWriteEachExpandedGroupsValue)
             auto& g = Fill({"A", "A", "A", "B"}, {}, {"1", "2", "6", "10"});
             g.host.Settings.SetSummary(Summary);
             g.host.OnGroupCalc = [](int, int From, int To, double& Res) { Res = To - From + 1; };
-            g.grouping.Groups.Group(2);
+            g.grouping.Groups.Group(GroupValueCol);
             // Columns: fixed, name, sub value, number.
-            g.grouping.Calculations.GroupCalc(3, C.Method);
+            g.grouping.Calculations.GroupCalc(GroupedNumberCol, C.Method);
             const int A = Summary ? 5 : 1;
             const int B = Summary ? 8 : 5;
-            EXPECT_EQ(g.host.RawText(3, A), C.A);
-            EXPECT_EQ(g.host.RawText(3, B), C.B);
+            EXPECT_EQ(g.host.Text(3, A), C.A);
+            EXPECT_EQ(g.host.Text(3, B), C.B);
         }
 }
 
@@ -355,21 +359,21 @@ TEST_F(GroupingTest, ContractedGroupsKeepTheirValueAndUnknownKindsWriteNothing)
 {
     auto& g = Fill({"A", "B"}, {}, {"1", "2"});
     g.host.Settings.SetSummary(true);
-    g.grouping.Groups.Group(2);
-    g.host.SetCellText(3, 3, "old");
+    g.grouping.Groups.Group(GroupValueCol);
+    g.host.Row(3).Texts[3] = "old";
     g.host.Row(1).Contracted = true;
-    g.grouping.Calculations.GroupSum(3);
-    EXPECT_EQ(g.host.RawText(3, 3), "old");
-    EXPECT_EQ(g.host.RawText(3, 6), "2.00");
+    g.grouping.Calculations.GroupSum(GroupedNumberCol);
+    EXPECT_EQ(g.host.Text(3, 3), "old");
+    EXPECT_EQ(g.host.Text(3, 6), "2.00");
     for (const int Kind : {0, 9, -1}) {
-        g.grouping.Calculations.GroupCalc(3, Kind);
-        EXPECT_EQ(g.host.RawText(3, 6), "2.00");
+        g.grouping.Calculations.GroupCalc(GroupedNumberCol, Kind);
+        EXPECT_EQ(g.host.Text(3, 6), "2.00");
     }
 }
 
 TEST_F(GroupingTest, NamedCalculationsSetTheVisibleFootersType)
 {
-    using Op = void (TGroupCalculations::*)(int);
+    using Op = void (TGroupCalculations::*)(TRealCol);
     struct Case {
         Op Calc;
         TColumnCalcType Type;
@@ -383,11 +387,11 @@ TEST_F(GroupingTest, NamedCalculationsSetTheVisibleFootersType)
         for (const Case& C : Cases) {
             g.host.FooterTypes.clear();
             g.host.FooterVisible = Visible;
-            (g.grouping.Calculations.*C.Calc)(4);
-            const bool Set = g.host.FooterTypes.count(4) > 0;
+            (g.grouping.Calculations.*C.Calc)(NumberCol);
+            const bool Set = g.host.FooterTypes.count(NumberCol.Index()) > 0;
             EXPECT_EQ(Set, Visible && C.Type != acNONE);
             if (Set) {
-                EXPECT_EQ(g.host.FooterTypes[4], C.Type);
+                EXPECT_EQ(g.host.FooterTypes[NumberCol.Index()], C.Type);
             }
         }
 }

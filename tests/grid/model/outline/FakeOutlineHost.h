@@ -1,12 +1,14 @@
 #pragma once
 
 // A grid without a window for the outline: rows in real order, each shown or hidden, with its
-// column-0 level record, its cells' objects, texts and tags, and its height. Hiding and showing
-// count their passes.
+// column-0 level record, its cells' objects, texts and tags, and its height. Rows come and go,
+// so the fake answers the rows of TGridLines from them; the columns, the current cell and the
+// merged blocks are TFakeGridLines'. Hiding and showing count their passes.
 
 #include "grid/model/outline/TOutlineHost.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/support/TCellGraphic.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +19,7 @@
 
 namespace skelda::grid::testing {
 
-class TFakeOutlineHost final : public TOutlineHost {
+class TFakeOutlineHost final : public TOutlineHost, public TFakeGridLines {
 public:
     struct TRow {
         bool Hidden = false;
@@ -28,8 +30,15 @@ public:
         int Height = 20;
     };
 
-    TFakeOutlineHost(int ACols, int ARows) : Cols(ACols), Rows(static_cast<std::size_t>(ARows)) {}
+    // No fixed row; the current cell in the node column.
+    TFakeOutlineHost(int ACols, int ARows)
+        : TFakeGridLines(ACols, 0, 1, 0)
+        , Rows(static_cast<std::size_t>(ARows))
+    {
+        Current.X = 0;
+    }
 
+    // ---- The rows of TGridLines -----------------------------------------------------------------
     int RowCount() const override
     {
         int Count = 0;
@@ -37,107 +46,104 @@ public:
             Count += !R.Hidden;
         return Count;
     }
-    // Every column shown.
-    int ColCount() const override { return Cols; }
-    int TotalColCount() const override { return Cols; }
-    bool IsHiddenColumn(int) const override { return false; }
-    int FixedRows() const override { return Fixed; }
-    int FixedFooters() const override { return 0; }
-    int NumHiddenRows() const override { return static_cast<int>(Rows.size()) - RowCount(); }
-    int RealColIndex(int ADisplCol) const override { return ADisplCol; }
-    int RealRowIndex(int ADisplRow) const override
+    int TotalRowCount() const override { return static_cast<int>(Rows.size()); }
+    int NumHiddenRows() const override { return TotalRowCount() - RowCount(); }
+    // Rows past the last one map one to one.
+    TRealRow ToReal(TShownRow ARow) const override
     {
         int Shown = 0;
         for (std::size_t R = 0; R < Rows.size(); ++R)
-            if (!Rows[R].Hidden && Shown++ == ADisplRow)
-                return static_cast<int>(R);
-        return static_cast<int>(Rows.size()) + ADisplRow - Shown;
+            if (!Rows[R].Hidden && Shown++ == ARow.Index())
+                return TRealRow(static_cast<int>(R));
+        return TRealRow(TotalRowCount() + ARow.Index() - Shown);
     }
-    int DisplRowIndex(int ARealRow) const override
+    TShownRow ToShown(TRealRow ARow) const override
     {
         int Before = 0;
-        for (int R = 0; R < ARealRow && R < static_cast<int>(Rows.size()); ++R)
+        for (int R = 0; R < ARow.Index() && R < TotalRowCount(); ++R)
             Before += Rows[static_cast<std::size_t>(R)].Hidden;
-        return ARealRow - Before;
+        return TShownRow(ARow.Index() - Before);
     }
-    bool IsHiddenRow(int ARealRow) const override
+    bool IsHidden(TRealRow ARow) const override
     {
-        return ARealRow >= 0 && ARealRow < static_cast<int>(Rows.size()) && Rows[static_cast<std::size_t>(ARealRow)].Hidden;
+        return ARow.Index() >= 0 && ARow.Index() < TotalRowCount() && Real(ARow).Hidden;
     }
-    std::vector<int> HiddenRealRows() const override
+    using TFakeGridLines::IsHidden;
+    using TFakeGridLines::ToReal;
+    using TFakeGridLines::ToShown;
+
+    // ---- TOutlineHost ---------------------------------------------------------------------------
+    std::vector<TRealRow> HiddenRealRows() const override
     {
-        std::vector<int> Hidden;
+        std::vector<TRealRow> Hidden;
         for (std::size_t R = 0; R < Rows.size(); ++R)
             if (Rows[R].Hidden)
-                Hidden.push_back(static_cast<int>(R));
+                Hidden.emplace_back(static_cast<int>(R));
         return Hidden;
     }
 
-    TCellGraphic* RowObject(int ARealRow) const override { return Object(Real(ARealRow), 0); }
-    void SetRowObject(int ARealRow, std::unique_ptr<TCellGraphic> Value) override
+    TCellGraphic* RowObject(TRealRow ARow) const override { return Object(Real(ARow), 0); }
+    void SetRowObject(TRealRow ARow, std::unique_ptr<TCellGraphic> Value) override
     {
         if (Value)
-            Real(ARealRow).Objects[0] = std::move(Value);
+            Real(ARow).Objects[0] = std::move(Value);
         else
-            Real(ARealRow).Objects.erase(0);
+            Real(ARow).Objects.erase(0);
     }
-    bool HasLevelRecord(int ARealRow) const override { return Real(ARealRow).Level.has_value(); }
-    int RowLevel(int ARealRow) const override { return Real(ARealRow).Level.value_or(0); }
-    void SetRowLevel(int ARealRow, int ALevel) override { Real(ARealRow).Level = ALevel; }
+    bool HasLevelRecord(TRealRow ARow) const override { return Real(ARow).Level.has_value(); }
+    int RowLevel(TRealRow ARow) const override { return Real(ARow).Level.value_or(0); }
+    void SetRowLevel(TRealRow ARow, int ALevel) override { Real(ARow).Level = ALevel; }
 
-    void HideRealRows(const std::vector<int>& ASortedRealRows) override
+    void HideRealRows(const std::vector<TRealRow>& ASortedRows) override
     {
         ++Passes;
-        for (int R : ASortedRealRows)
+        for (const TRealRow R : ASortedRows)
             Real(R).Hidden = true;
     }
-    void ShowRealRows(const std::vector<int>& ASortedRealRows) override
+    void ShowRealRows(const std::vector<TRealRow>& ASortedRows) override
     {
         ++Passes;
-        for (int R : ASortedRealRows)
+        for (const TRealRow R : ASortedRows)
             Real(R).Hidden = false;
     }
-    void InsertRows(int ARow, int ACount) override
+    void InsertRows(TShownRow ARow, int ACount) override
     {
-        const int At = RealRowIndex(ARow);
+        const int At = ToReal(ARow).Index();
         for (int I = 0; I < ACount; ++I)
             Rows.emplace(Rows.begin() + At);
     }
-    void DeleteRows(int ARow, int ACount) override
+    void DeleteRows(TShownRow ARow, int ACount) override
     {
-        const auto At = Rows.begin() + RealRowIndex(ARow);
+        const auto At = Rows.begin() + ToReal(ARow).Index();
         Rows.erase(At, At + ACount);
     }
-    std::string StoredText(int ACol, int ARow) override { return Shown(ARow).Texts[ACol]; }
-    void SetStoredText(int ACol, int ARow, const std::string& Value) override { Shown(ARow).Texts[ACol] = Value; }
-    int CellTag(int ACol, int ARow) override { return Shown(ARow).Tags[ACol]; }
-    void SetCellTag(int ACol, int ARow, int ATag) override { Shown(ARow).Tags[ACol] = ATag; }
-
-    plat::TPoint BaseCell(int ACol, int ARow) const override
+    std::string StoredText(TRealCol ACol, TShownRow ARow) override { return Shown(ARow).Texts[ACol.Index()]; }
+    void SetStoredText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        const auto It = Merged.find(std::pair{ACol, ARow});
-        return It == Merged.end() ? plat::TPoint{ACol, ARow} : It->second;
+        Shown(ARow).Texts[ACol.Index()] = Value;
     }
-    TCellGraphic* CellObject(int ACol, int ARow) const override { return Object(Shown(ARow), ACol); }
-    TCellGraphic* CreateCellObject(int ACol, int ARow) override
+    int CellTag(TRealCol ACol, TShownRow ARow) override { return Shown(ARow).Tags[ACol.Index()]; }
+    void SetCellTag(TRealCol ACol, TShownRow ARow, int ATag) override { Shown(ARow).Tags[ACol.Index()] = ATag; }
+
+    TCellGraphic* CellObject(TRealCol ACol, TShownRow ARow) const override { return Object(Shown(ARow), ACol.Index()); }
+    TCellGraphic* CreateCellObject(TRealCol ACol, TShownRow ARow) override
     {
-        auto& Slot = Shown(ARow).Objects[ACol];
+        auto& Slot = Shown(ARow).Objects[ACol.Index()];
         Slot = std::make_unique<TCellGraphic>();
         return Slot.get();
     }
-    void RemoveCellObject(int ACol, int ARow) override { Shown(ARow).Objects.erase(ACol); }
-    int RowHeight(int ARow) const override { return Shown(ARow).Height; }
+    void RemoveCellObject(TRealCol ACol, TShownRow ARow) override { Shown(ARow).Objects.erase(ACol.Index()); }
+    int RowHeight(TShownRow ARow) const override { return Shown(ARow).Height; }
 
-    int CurrentCol() const override { return Col; }
-    void SetCurrentCol(int ADisplCol) override { Col = ADisplCol; }
+    void SetCurrentCol(TShownCol ACol) override { Current.X = ACol.Index(); }
     void HideEditor() override {}
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
     void RepaintGrid() override {}
-    void RepaintRow(int) override {}
+    void RepaintRow(TShownRow) override {}
     const TCellNode& CellNode() const override { return Node; }
     bool RightToLeft() const override { return RTL; }
-    plat::TRect NodeCellRect(int) const override { return {}; }
+    plat::TRect NodeCellRect(TShownRow) const override { return {}; }
 
     // Rows of the grid as shown, by real index.
     std::vector<int> ShownRows() const
@@ -148,17 +154,14 @@ public:
                 Shown.push_back(static_cast<int>(R));
         return Shown;
     }
+    TRow& Real(TRealRow ARow) { return Rows.at(static_cast<std::size_t>(ARow.Index())); }
+    const TRow& Real(TRealRow ARow) const { return Rows.at(static_cast<std::size_t>(ARow.Index())); }
 
-    int Cols;
     std::vector<TRow> Rows;
-    int Fixed = 0;
-    int Col = 0;
     int Updates = 0;
     int Passes = 0;
     TCellNode Node;
     bool RTL = false;
-    // Cells of merged blocks and their base cells.
-    std::map<std::pair<int, int>, plat::TPoint> Merged;
 
 private:
     static TCellGraphic* Object(const TRow& ARow, int ACol)
@@ -166,10 +169,8 @@ private:
         const auto It = ARow.Objects.find(ACol);
         return It == ARow.Objects.end() ? nullptr : It->second.get();
     }
-    TRow& Real(int ARealRow) { return Rows.at(static_cast<std::size_t>(ARealRow)); }
-    const TRow& Real(int ARealRow) const { return Rows.at(static_cast<std::size_t>(ARealRow)); }
-    TRow& Shown(int ARow) { return Real(RealRowIndex(ARow)); }
-    const TRow& Shown(int ARow) const { return Real(RealRowIndex(ARow)); }
+    TRow& Shown(TShownRow ARow) { return Real(ToReal(ARow)); }
+    const TRow& Shown(TShownRow ARow) const { return Real(ToReal(ARow)); }
 };
 
 }  // namespace skelda::grid::testing

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace skelda::grid {
@@ -24,64 +25,71 @@ protected:
         return Result;
     }
 
+    // The shown row of the node owning a shown row; -1 for none.
+    int ParentRow(int ARow)
+    {
+        const std::optional<TShownRow> Parent = Outline.Rows.GetParentRow(TShownRow(ARow));
+        return Parent ? Parent->Index() : -1;
+    }
+
     TFakeOutlineHost Host;
     TOutline Outline;
 };
 
 TEST_F(OutlineTest, NodeOverThreeRowsContractsAndExpands)
 {
-    Outline.Nodes.AddNode(1, 3);
+    Outline.Nodes.AddNode(TRealRow(1), 3);
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(Outline.Nodes.IsNode(1));
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(1), 3);
-    EXPECT_EQ(Outline.Nodes.GetNodeLevel(1), 1);
-    EXPECT_EQ(Outline.Nodes.GetNodeLevel(2), -1);
+    EXPECT_TRUE(Outline.Nodes.IsNode(TShownRow(1)));
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(1)), 3);
+    EXPECT_EQ(Outline.Nodes.GetNodeLevel(TShownRow(1)), 1);
+    EXPECT_EQ(Outline.Nodes.GetNodeLevel(TShownRow(2)), -1);
     EXPECT_EQ(Outline.Nodes.NumNodes(), 1);
-    EXPECT_EQ(Host.CurrentCol(), 1);
+    EXPECT_EQ(Host.CurrentCol(), TShownCol(1));
 
-    Outline.Folding.ContractNode(1);
+    Outline.Folding.ContractNode(TRealRow(1));
     EXPECT_EQ(Host.RowCount(), 8);
     EXPECT_EQ(Host.RowCount() + Host.NumHiddenRows(), 10);
-    EXPECT_TRUE(Outline.Nodes.GetNodeState(1));
+    EXPECT_TRUE(Outline.Nodes.GetNodeState(TShownRow(1)));
     EXPECT_EQ(Host.Passes, 1);
 
-    Outline.Folding.ExpandNode(1);
+    Outline.Folding.ExpandNode(TRealRow(1));
     EXPECT_EQ(Host.RowCount(), 10);
-    EXPECT_FALSE(Outline.Nodes.GetNodeState(1));
+    EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(1)));
 }
 
 TEST_F(OutlineTest, OuterContractionTakesOverInnerOneAndExpandsAll)
 {
-    Outline.Nodes.AddNode(1, 6);  // rows 1 .. 6
-    Outline.Nodes.AddNode(2, 3);  // rows 2 .. 4
-    Outline.Folding.ContractNode(2);
+    Outline.Nodes.AddNode(TRealRow(1), 6); // rows 1 .. 6
+    Outline.Nodes.AddNode(TRealRow(2), 3); // rows 2 .. 4
+    Outline.Folding.ContractNode(TRealRow(2));
     ASSERT_EQ(Host.RowCount(), 8);
-    Outline.Folding.ContractNode(1);
+    Outline.Folding.ContractNode(TRealRow(1));
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 7, 8, 9}));
-    EXPECT_FALSE(Outline.Nodes.NodeAt(2)->GetCellBoolean());
+    EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(2))->GetCellBoolean());
 
-    Outline.Folding.ExpandNode(1);
+    Outline.Folding.ExpandNode(TRealRow(1));
     EXPECT_EQ(Host.RowCount(), 10);
-    EXPECT_FALSE(Outline.Nodes.GetNodeState(2));
+    EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(2)));
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 2, 2, 2, 1, 1, 0, 0, 0}));
 }
 
 TEST_F(OutlineTest, SpanZeroReachesToTheNextNodeAndSpansAreCut)
 {
-    Outline.Nodes.AddNode(2, 0);
-    Outline.Nodes.AddNode(6, 50);
+    Outline.Nodes.AddNode(TRealRow(2), 0);
+    Outline.Nodes.AddNode(TRealRow(6), 50);
     // A span-0 node counts its own row only; a span past the end stops at the last row.
     EXPECT_EQ(Levels(), (std::vector<int>{0, 0, 1, 0, 0, 0, 1, 1, 1, 1}));
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(6), 4);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(6)), 4);
 
-    Outline.Folding.ContractNode(2);
+    Outline.Folding.ContractNode(TRealRow(2));
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 6, 7, 8, 9}));
-    Outline.Folding.ContractNode(6);
+    Outline.Folding.ContractNode(TRealRow(6));
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 2, 6}));
 
     // Removing a node shows its rows and gives the levels back.
-    Outline.RemoveNode(2);
-    Outline.RemoveNode(6);
+    Outline.RemoveNode(TRealRow(2));
+    Outline.RemoveNode(TRealRow(6));
     EXPECT_EQ(Host.RowCount(), 10);
     EXPECT_EQ(Levels(), std::vector<int>(10, 0));
     EXPECT_EQ(Outline.Nodes.NumNodes(), 0);
@@ -89,99 +97,99 @@ TEST_F(OutlineTest, SpanZeroReachesToTheNextNodeAndSpansAreCut)
 
 TEST_F(OutlineTest, ParentRowIsTheInnermostOwningNode)
 {
-    Outline.Nodes.AddNode(1, 8);  // rows 1 .. 8
-    Outline.Nodes.AddNode(2, 3);  // rows 2 .. 4
-    Outline.Nodes.AddNode(5, 2);  // rows 5 .. 6
+    Outline.Nodes.AddNode(TRealRow(1), 8); // rows 1 .. 8
+    Outline.Nodes.AddNode(TRealRow(2), 3); // rows 2 .. 4
+    Outline.Nodes.AddNode(TRealRow(5), 2); // rows 5 .. 6
     struct Case {
         int Row;
         int Parent;
     };
     for (const Case& C : {Case{0, -1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 2}, Case{5, 1}, Case{6, 5},
                           Case{7, 1}, Case{8, 1}, Case{9, -1}})
-        EXPECT_EQ(Outline.Rows.GetParentRow(C.Row), C.Parent) << "row " << C.Row;
+        EXPECT_EQ(ParentRow(C.Row), C.Parent) << "row " << C.Row;
 
-    // Contracted, display rows show real rows 0 1 2 5 6 7 8 9.
-    Outline.Folding.ContractNode(2);
-    EXPECT_EQ(Outline.Rows.GetParentRow(3), 1);
-    EXPECT_EQ(Outline.Rows.GetParentRow(4), 3);
-    EXPECT_EQ(Outline.Rows.GetParentRow(7), -1);
+    // Contracted, the shown rows are real rows 0 1 2 5 6 7 8 9.
+    Outline.Folding.ContractNode(TRealRow(2));
+    EXPECT_EQ(ParentRow(3), 1);
+    EXPECT_EQ(ParentRow(4), 3);
+    EXPECT_EQ(ParentRow(7), -1);
 }
 
 TEST_F(OutlineTest, ExpandOneContractsTheOtherNodes)
 {
     Host.Node.SetExpandOne(true);
-    Outline.Nodes.AddNode(1, 3);
-    Outline.Nodes.AddNode(5, 3);
-    Outline.Folding.ContractNode(5);
-    Outline.Folding.ExpandNode(5);
-    EXPECT_TRUE(Outline.Nodes.NodeAt(1)->GetCellBoolean());
-    EXPECT_FALSE(Outline.Nodes.NodeAt(5)->GetCellBoolean());
+    Outline.Nodes.AddNode(TRealRow(1), 3);
+    Outline.Nodes.AddNode(TRealRow(5), 3);
+    Outline.Folding.ContractNode(TRealRow(5));
+    Outline.Folding.ExpandNode(TRealRow(5));
+    EXPECT_TRUE(Outline.Nodes.NodeAt(TRealRow(1))->GetCellBoolean());
+    EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(5))->GetCellBoolean());
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 1, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(OutlineTest, ChildRowAtZeroTakesTheNodeRowsTexts)
 {
-    Outline.Nodes.AddNode(1, 3);
-    Host.SetStoredText(1, 1, "group");
-    Host.SetCellTag(1, 1, 7);
-    Outline.Rows.InsertChildRow(1, 0);
+    Outline.Nodes.AddNode(TRealRow(1), 3);
+    Host.SetStoredText(TRealCol(1), TShownRow(1), "group");
+    Host.SetCellTag(TRealCol(1), TShownRow(1), 7);
+    Outline.Rows.InsertChildRow(TRealRow(1), 0);
     EXPECT_EQ(Host.RowCount(), 11);
-    EXPECT_EQ(Host.StoredText(1, 1), "");
-    EXPECT_EQ(Host.StoredText(1, 2), "group");
-    EXPECT_EQ(Host.CellTag(1, 2), 7);
-    EXPECT_EQ(Host.CellTag(1, 1), 0);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(1), 4);
+    EXPECT_EQ(Host.StoredText(TRealCol(1), TShownRow(1)), "");
+    EXPECT_EQ(Host.StoredText(TRealCol(1), TShownRow(2)), "group");
+    EXPECT_EQ(Host.CellTag(TRealCol(1), TShownRow(2)), 7);
+    EXPECT_EQ(Host.CellTag(TRealCol(1), TShownRow(1)), 0);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(1)), 4);
     // The shown count of the group's rows stays: span - sub-nodes - 1.
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(1) - Outline.Nodes.GetSubNodeCount(1) - 1, 2);
-    EXPECT_EQ(Host.RowLevel(2), 1);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(1)) - Outline.Nodes.GetSubNodeCount(TShownRow(1)) - 1, 2);
+    EXPECT_EQ(Host.RowLevel(TRealRow(2)), 1);
 }
 
 TEST_F(OutlineTest, ChildRowsResizeEveryAncestorAndTheWalkEnds)
 {
-    Outline.Nodes.AddNode(1, 6);  // rows 1 .. 6
-    Outline.Nodes.AddNode(2, 3);  // rows 2 .. 4
-    Outline.Folding.ContractNode(2);
-    Outline.Rows.InsertChildRow(3, 1);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(2), 4);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(1), 7);
-    EXPECT_FALSE(Outline.Nodes.GetNodeState(2));
-    EXPECT_EQ(Host.RowLevel(4), 2);
+    Outline.Nodes.AddNode(TRealRow(1), 6); // rows 1 .. 6
+    Outline.Nodes.AddNode(TRealRow(2), 3); // rows 2 .. 4
+    Outline.Folding.ContractNode(TRealRow(2));
+    Outline.Rows.InsertChildRow(TRealRow(3), 1);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(2)), 4);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(1)), 7);
+    EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(2)));
+    EXPECT_EQ(Host.RowLevel(TRealRow(4)), 2);
 
-    Outline.Rows.RemoveChildRow(4);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(2), 3);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(1), 6);
+    Outline.Rows.RemoveChildRow(TRealRow(4));
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(2)), 3);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(1)), 6);
     EXPECT_EQ(Host.RowCount(), 10);
 
     // Overlapping spans give row 6 a node of level 2 that no lower node owns: it is its own
     // parent, and the walk up its ancestors stops there.
-    Outline.Nodes.AddNode(5, 2);
-    Outline.Nodes.AddNode(6, 1);
-    ASSERT_EQ(Outline.Nodes.GetNodeLevel(6), 3);
-    ASSERT_EQ(Outline.Rows.GetParentRow(6), 5);
-    Outline.Nodes.AddNode(8, 1);
-    Host.SetRowLevel(8, 2);
-    ASSERT_EQ(Outline.Rows.GetParentRow(8), 8);
-    Outline.Rows.InsertChildRow(8, 1);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(8), 2);
+    Outline.Nodes.AddNode(TRealRow(5), 2);
+    Outline.Nodes.AddNode(TRealRow(6), 1);
+    ASSERT_EQ(Outline.Nodes.GetNodeLevel(TShownRow(6)), 3);
+    ASSERT_EQ(ParentRow(6), 5);
+    Outline.Nodes.AddNode(TRealRow(8), 1);
+    Host.SetRowLevel(TRealRow(8), 2);
+    ASSERT_EQ(ParentRow(8), 8);
+    Outline.Rows.InsertChildRow(TRealRow(8), 1);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(8)), 2);
     EXPECT_EQ(Host.RowCount(), 11);
 }
 
 TEST_F(OutlineTest, AllNodesTakeRealRowsWhileOtherRowsAreHidden)
 {
-    Outline.Nodes.AddNode(3, 3);
-    Outline.Nodes.AddNode(6, 3);
-    // A filter hid row 1: display and real rows differ from there on.
-    Host.HideRealRows({1});
+    Outline.Nodes.AddNode(TRealRow(3), 3);
+    Outline.Nodes.AddNode(TRealRow(6), 3);
+    // A filter hid row 1: shown and real rows differ from there on.
+    Host.HideRealRows({TRealRow(1)});
     Outline.Folding.ContractAll();
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 6, 9}));
     EXPECT_EQ(Host.Passes, 2);
 
     Outline.Folding.ExpandAll();
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_FALSE(Outline.Nodes.NodeAt(3)->GetCellBoolean());
-    EXPECT_FALSE(Outline.Nodes.NodeAt(6)->GetCellBoolean());
+    EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(3))->GetCellBoolean());
+    EXPECT_FALSE(Outline.Nodes.NodeAt(TRealRow(6))->GetCellBoolean());
 
-    Outline.Folding.ContractNode(6);
+    Outline.Folding.ContractNode(TRealRow(6));
     Outline.RemoveAllNodes();
     EXPECT_EQ(Outline.Nodes.NumNodes(), 0);
     EXPECT_EQ(Host.ShownRows(), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -190,66 +198,67 @@ TEST_F(OutlineTest, AllNodesTakeRealRowsWhileOtherRowsAreHidden)
 
 TEST_F(OutlineTest, RowsWithoutANodeChangeNothing)
 {
-    Outline.Nodes.AddNode(1, 3);
-    Outline.Nodes.SetNodeSpan(5, 4);
-    Outline.Nodes.UpdateSubNodeCount(5, 1);
-    Outline.Folding.ContractNode(5);
-    Outline.Folding.SetNodeState(5, true);
-    EXPECT_EQ(Outline.Nodes.GetNodeSpan(5), -1);
-    EXPECT_EQ(Outline.Nodes.GetSubNodeCount(5), 0);
-    EXPECT_FALSE(Outline.Nodes.GetNodeState(5));
-    EXPECT_EQ(Outline.Nodes.GetNodeLevel(-1), -1);
+    Outline.Nodes.AddNode(TRealRow(1), 3);
+    Outline.Nodes.SetNodeSpan(TShownRow(5), 4);
+    Outline.Nodes.UpdateSubNodeCount(TShownRow(5), 1);
+    Outline.Folding.ContractNode(TRealRow(5));
+    Outline.Folding.SetNodeState(TShownRow(5), true);
+    EXPECT_EQ(Outline.Nodes.GetNodeSpan(TShownRow(5)), -1);
+    EXPECT_EQ(Outline.Nodes.GetSubNodeCount(TShownRow(5)), 0);
+    EXPECT_FALSE(Outline.Nodes.GetNodeState(TShownRow(5)));
+    EXPECT_EQ(Outline.Nodes.GetNodeLevel(TShownRow(-1)), -1);
     EXPECT_EQ(Host.RowCount(), 10);
-    Outline.Nodes.AddNode(10, 2);
-    Outline.Nodes.AddNode(-1, 2);
+    Outline.Nodes.AddNode(TRealRow(10), 2);
+    Outline.Nodes.AddNode(TRealRow(-1), 2);
     EXPECT_EQ(Outline.Nodes.NumNodes(), 1);
 }
 
 TEST_F(OutlineTest, SpanTypesFollowTheLevels)
 {
-    Outline.Nodes.AddNode(1, 3);
+    Outline.Nodes.AddNode(TRealRow(1), 3);
     Host.Rows[5].Level = 0;
     struct Case {
         int Row;
         int Type;
     };
     for (const Case& C : {Case{1, 0}, Case{2, 2}, Case{3, 1}, Case{4, 2}, Case{9, 1}})
-        EXPECT_EQ(Outline.Nodes.GetNodeSpanType(C.Row), C.Type) << "row " << C.Row;
+        EXPECT_EQ(Outline.Nodes.GetNodeSpanType(TShownRow(C.Row)), C.Type) << "row " << C.Row;
 }
 
 TEST_F(OutlineTest, IndentFollowsLevelAndRecord)
 {
-    EXPECT_EQ(Outline.Nodes.GetNodeIndent(2), 0);
-    Outline.Nodes.AddNode(1, 4);
-    Outline.Nodes.AddNode(2, 2);
+    EXPECT_EQ(Outline.Nodes.GetNodeIndent(TShownRow(2)), 0);
+    Outline.Nodes.AddNode(TRealRow(1), 4);
+    Outline.Nodes.AddNode(TRealRow(2), 2);
     Host.Node.SetNodeIndent(10);
-    EXPECT_EQ(Outline.Nodes.GetNodeIndent(3), 20);
-    EXPECT_EQ(Outline.Nodes.GetNodeIndent(4), 10);
-    EXPECT_EQ(Outline.Nodes.GetNodeIndent(6), 0);
+    EXPECT_EQ(Outline.Nodes.GetNodeIndent(TShownRow(3)), 20);
+    EXPECT_EQ(Outline.Nodes.GetNodeIndent(TShownRow(4)), 10);
+    EXPECT_EQ(Outline.Nodes.GetNodeIndent(TShownRow(6)), 0);
     EXPECT_TRUE(Outline.Nodes.HasNodes());
 }
 
 TEST_F(OutlineTest, ExpandCellsAnswerThroughTheirBaseCell)
 {
     Host.Rows[2].Height = 18;
-    Outline.Expands.AddExpand(1, 2, 60);
-    Host.Merged[{2, 2}] = {1, 2};
-    const TCellGraphic* Cell = Host.CellObject(1, 2);
+    Outline.Expands.AddExpand(TRealCol(1), TShownRow(2), 60);
+    // Cells 1 and 2 of row 2 are one block.
+    Host.Blocks[{1, 2}] = {1, 0};
+    const TCellGraphic* Cell = Host.CellObject(TRealCol(1), TShownRow(2));
     ASSERT_NE(Cell, nullptr);
     EXPECT_EQ(Cell->GetCellIndex(), 18);
     EXPECT_EQ(Cell->GetCellAngle(), 60);
-    EXPECT_TRUE(Outline.Expands.HasExpand(2, 2));
-    EXPECT_FALSE(Outline.Expands.GetExpandState(2, 2));
-    EXPECT_TRUE(Outline.Expands.ToggleExpand(2, 2));
-    EXPECT_TRUE(Outline.Expands.GetExpandState(1, 2));
-    EXPECT_FALSE(Outline.Expands.ToggleExpand(1, 2));
-    EXPECT_FALSE(Outline.Expands.ToggleExpand(0, 0));
+    EXPECT_TRUE(Outline.Expands.HasExpand(TRealCol(2), TShownRow(2)));
+    EXPECT_FALSE(Outline.Expands.GetExpandState(TRealCol(2), TShownRow(2)));
+    EXPECT_TRUE(Outline.Expands.ToggleExpand(TRealCol(2), TShownRow(2)));
+    EXPECT_TRUE(Outline.Expands.GetExpandState(TRealCol(1), TShownRow(2)));
+    EXPECT_FALSE(Outline.Expands.ToggleExpand(TRealCol(1), TShownRow(2)));
+    EXPECT_FALSE(Outline.Expands.ToggleExpand(TRealCol(0), TShownRow(0)));
 
-    Outline.Expands.RemoveExpand(1, 2);
-    EXPECT_FALSE(Outline.Expands.HasExpand(1, 2));
-    Outline.Nodes.AddNode(3, 2);
-    Outline.Expands.RemoveExpand(0, 3);
-    EXPECT_TRUE(Outline.Nodes.IsNode(3));
+    Outline.Expands.RemoveExpand(TRealCol(1), TShownRow(2));
+    EXPECT_FALSE(Outline.Expands.HasExpand(TRealCol(1), TShownRow(2)));
+    Outline.Nodes.AddNode(TRealRow(3), 2);
+    Outline.Expands.RemoveExpand(TRealCol(0), TShownRow(3));
+    EXPECT_TRUE(Outline.Nodes.IsNode(TShownRow(3)));
 }
 
 TEST(NodeGlyphHitTest, TheClickFindsTheGlyphWhereItIsDrawn)

@@ -1,0 +1,100 @@
+#include "grid/model/hosts/TCellSlotAnswers.h"
+
+#include "grid/cells/TCellProperties.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/hidden/THiddenLines.h"
+#include "grid/support/TCellGraphic.h"
+#include "grid/support/TGridItem.h"
+#include "platform/core/TStrings.h"
+
+#include <utility>
+#include <variant>
+
+namespace skelda::grid {
+
+const TCellProperties* TCellSlotAnswers::Record(const TCellSlot& ASlot) const
+{
+    if (const auto* Stored = std::get_if<TStoredCell>(&ASlot)) {
+        const int Col = Stored->Col.Index();
+        const int Row = Stored->Row.Index();
+        return FGrid.HasCellProperties(Col, Row) ? FGrid.FindCellProperties(Col, Row) : nullptr;
+    }
+    return ParkedRecord(std::get<TParkedCell>(ASlot));
+}
+
+TCellGraphic* TCellSlotAnswers::Graphic(const TCellSlot& ASlot) const
+{
+    const TCellProperties* Found = Record(ASlot);
+    return Found ? dynamic_cast<TCellGraphic*>(Found->GetGraphicObject()) : nullptr;
+}
+
+// The record takes the object without a blank text: the store carries records of empty cells.
+void TCellSlotAnswers::SetGraphic(const TCellSlot& ASlot, std::unique_ptr<TCellGraphic> Value)
+{
+    if (const auto* Stored = std::get_if<TStoredCell>(&ASlot)) {
+        FGrid.GetCellProperties(Stored->Col.Index(), Stored->Row.Index()).SetGraphicObject(Value.release());
+        return;
+    }
+    if (TCellProperties* Parked = MakeParkedRecord(std::get<TParkedCell>(ASlot)))
+        Parked->SetGraphicObject(Value.release());
+}
+
+TCellSlot TCellSlotAnswers::RowSlot(TRealRow ARow) const
+{
+    const TRealCol NodeCol(0);
+    if (FGrid.IsHiddenRow(ARow.Index()))
+        return TParkedCell{NodeCol, ARow};
+    return TStoredCell{NodeCol, TShownRow(FGrid.DisplRowIndex(ARow.Index()))};
+}
+
+int TCellSlotAnswers::RowLevel(TRealRow ARow) const
+{
+    const TCellSlot Slot = RowSlot(ARow);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Slot))
+        return FGrid.GetRowLevel(Stored->Row.Index());
+    if (const TCellProperties* Found = Record(Slot))
+        return Found->GetNodeLevel();
+    return FHidden.HiddenRowItem(ARow.Index())->GetRowLevel();
+}
+
+void TCellSlotAnswers::SetRowLevel(TRealRow ARow, int ALevel)
+{
+    const TCellSlot Slot = RowSlot(ARow);
+    if (const auto* Stored = std::get_if<TStoredCell>(&Slot)) {
+        FGrid.SetRowLevel(Stored->Row.Index(), ALevel);
+        return;
+    }
+    const TParkedCell& Parked = std::get<TParkedCell>(Slot);
+    if (TGridItem* Item = FHidden.HiddenRowItem(ARow.Index()); !ParkedRecord(Parked) && Item->GetRowLevel() >= 0) {
+        Item->SetRowLevel(ALevel);
+        return;
+    }
+    if (TCellProperties* Found = MakeParkedRecord(Parked))
+        Found->SetNodeLevel(ALevel);
+}
+
+plat::TStrings* TCellSlotAnswers::ParkedRow(const TParkedCell& ACell) const
+{
+    plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ACell.Row.Index());
+    return Parked && ACell.Col.Index() >= 0 && ACell.Col.Index() < Parked->Count() ? Parked : nullptr;
+}
+
+TCellProperties* TCellSlotAnswers::ParkedRecord(const TParkedCell& ACell) const
+{
+    const plat::TStrings* Parked = ParkedRow(ACell);
+    return Parked ? dynamic_cast<TCellProperties*>(Parked->GetObjects(ACell.Col.Index())) : nullptr;
+}
+
+TCellProperties* TCellSlotAnswers::MakeParkedRecord(const TParkedCell& ACell)
+{
+    plat::TStrings* Parked = ParkedRow(ACell);
+    if (!Parked)
+        return nullptr;
+    if (TCellProperties* Found = ParkedRecord(ACell))
+        return Found;
+    auto* Made = new TCellProperties(&FGrid, ACell.Col.Index(), ACell.Row.Index());
+    Parked->SetObjects(ACell.Col.Index(), Made);
+    return Made;
+}
+
+}  // namespace skelda::grid
