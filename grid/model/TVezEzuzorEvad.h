@@ -2858,7 +2858,7 @@ private:
     std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows);
     void PutRowsBack(const std::vector<TShownRow>& AFinalShownRows, std::vector<std::unique_ptr<TGridItem>> AItems);
     // The real indexes of the hidden rows, ascending.
-    std::vector<int> HiddenRealRows() const;
+    std::vector<TRealRow> HiddenRealRows() const;
     // The parked rows' levels too go into records.
     void MoveLevelsIntoRecords() override;
     // Blank rows open at final display rows (strictly ascending) in one pass; the rows there

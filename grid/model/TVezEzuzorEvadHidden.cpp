@@ -64,23 +64,34 @@ bool TVezEzuzorEvad::IsHiddenRow(int ARealRow, TIntList*&) const { return IsHidd
 int TVezEzuzorEvad::NumHiddenRows() const { return FHidden->NumHiddenRows(); }
 int TVezEzuzorEvad::TotalRowCount() const { return GetRowCount() + FHidden->NumHiddenRows(); }
 int TVezEzuzorEvad::GetFilterLevel() const { return FHidden->FilterLevel(); }
-plat::TStrings* TVezEzuzorEvad::GetHiddenRowStrings(int ARow) const { return FHidden->GetHiddenRowStrings(ARow); }
+plat::TStrings* TVezEzuzorEvad::GetHiddenRowStrings(int ARealRow) const
+{
+    return FHidden->GetHiddenRowStrings(TRealRow(ARealRow));
+}
 void TVezEzuzorEvad::ClearHiddenRows() { FHidden->ClearHiddenRows(); }
 void TVezEzuzorEvad::HideSelection() { FHidden->HideSelection(); }
 void TVezEzuzorEvad::UnHideSelection() { FHidden->UnHideSelection(); }
 bool TVezEzuzorEvad::SelectionHidden() const { return FHidden->SelectionParked(); }
-std::vector<int> TVezEzuzorEvad::HiddenRealRows() const { return FHidden->Rows().RealRows(); }
+std::vector<TRealRow> TVezEzuzorEvad::HiddenRealRows() const
+{
+    const std::vector<int>& Rows = FHidden->Rows().RealRows();
+    std::vector<TRealRow> Result;
+    Result.reserve(Rows.size());
+    for (const int Row : Rows)
+        Result.emplace_back(Row);
+    return Result;
+}
 
 void TVezEzuzorEvad::MoveLevelsIntoRecords()
 {
     TBaseGrid::MoveLevelsIntoRecords();
-    for (const int Row : HiddenRealRows()) {
+    for (const TRealRow Row : HiddenRealRows()) {
         const int Level = FHidden->HiddenRowItem(Row)->GetRowLevel();
         if (Level < 0)
             continue;
-        std::unique_ptr<TCellProperties> Record = NewCellProperties(0, Row);
+        std::unique_ptr<TCellProperties> Record = NewCellProperties(0, Row.Index());
         Record->SetNodeLevel(Level);
-        GetHiddenRowStrings(Row)->SetObjects(0, Record.release());
+        FHidden->GetHiddenRowStrings(Row)->SetObjects(0, Record.release());
     }
 }
 

@@ -240,14 +240,14 @@ void THiddenLines::UnHideRowList()
     ShowWhere([&](const TGridItem& Item) { return Item.GetLevel() == Level; });
 }
 
-TGridItem* THiddenLines::HiddenRowItem(int ARealRow) const
+TGridItem* THiddenLines::HiddenRowItem(TRealRow ARow) const
 {
-    return FRows.Find(ARealRow);
+    return FRows.Find(ARow.Index());
 }
 
-plat::TStrings* THiddenLines::GetHiddenRowStrings(int ARealRow) const
+plat::TStrings* THiddenLines::GetHiddenRowStrings(TRealRow ARow) const
 {
-    TGridItem* Item = FRows.Find(ARealRow);
+    TGridItem* Item = FRows.Find(ARow.Index());
     return Item ? &Item->Items(FHost.ColCount() + NumHiddenColumns()) : nullptr;
 }
 

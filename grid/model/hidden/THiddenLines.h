@@ -69,9 +69,9 @@ public:
     void UnHideRowsAll();
     void UnHideRowList();
     // The cells of a hidden real row, one for each real column; nullptr for a shown one.
-    plat::TStrings* GetHiddenRowStrings(int ARealRow) const;
+    plat::TStrings* GetHiddenRowStrings(TRealRow ARow) const;
     // The parked row itself; nullptr for a row that is not hidden.
-    TGridItem* HiddenRowItem(int ARealRow) const;
+    TGridItem* HiddenRowItem(TRealRow ARow) const;
     const THiddenRows& Rows() const { return FRows; }
     // Drops every hidden row without showing it (its records are freed) and every pass.
     void ClearHiddenRows();

@@ -28,15 +28,7 @@ bool IsGroupRecord(const TCellProperties* ARecord)
 
 }  // namespace
 
-std::vector<TRealRow> TCalcHostAdapter::HiddenRealRows() const
-{
-    const std::vector<int> Rows = FGrid.HiddenRealRows();
-    std::vector<TRealRow> Result;
-    Result.reserve(Rows.size());
-    for (const int Row : Rows)
-        Result.emplace_back(Row);
-    return Result;
-}
+std::vector<TRealRow> TCalcHostAdapter::HiddenRealRows() const { return FGrid.HiddenRealRows(); }
 
 std::string TCalcHostAdapter::CellText(TRealCol ACol, TShownRow ARow)
 {

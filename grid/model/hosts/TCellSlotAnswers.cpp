@@ -54,7 +54,7 @@ int TCellSlotAnswers::RowLevel(TRealRow ARow) const
         return FGrid.GetRowLevel(Stored->Row.Index());
     if (const TCellProperties* Found = Record(Slot))
         return Found->GetNodeLevel();
-    return FHidden.HiddenRowItem(ARow.Index())->GetRowLevel();
+    return FHidden.HiddenRowItem(ARow)->GetRowLevel();
 }
 
 void TCellSlotAnswers::SetRowLevel(TRealRow ARow, int ALevel)
@@ -65,7 +65,7 @@ void TCellSlotAnswers::SetRowLevel(TRealRow ARow, int ALevel)
         return;
     }
     const TParkedCell& Parked = std::get<TParkedCell>(Slot);
-    if (TGridItem* Item = FHidden.HiddenRowItem(ARow.Index()); !ParkedRecord(Parked) && Item->GetRowLevel() >= 0) {
+    if (TGridItem* Item = FHidden.HiddenRowItem(ARow); !ParkedRecord(Parked) && Item->GetRowLevel() >= 0) {
         Item->SetRowLevel(ALevel);
         return;
     }

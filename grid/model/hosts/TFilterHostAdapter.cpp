@@ -62,8 +62,7 @@ int TFilterHostAdapter::FilterLevel() const { return FGrid.GetFilterLevel(); }
 
 std::vector<TRealRow> TFilterHostAdapter::HiddenRealRows() const
 {
-    const std::vector<int> Rows = FGrid.HiddenRealRows();
-    return {Rows.begin(), Rows.end()};
+    return FGrid.HiddenRealRows();
 }
 
 std::string TFilterHostAdapter::GetAllCellText(TRealCol ACol, TRealRow ARow)

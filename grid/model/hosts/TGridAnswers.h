@@ -215,7 +215,6 @@ public:
     bool HasNodes() { return FGrid.HasNodes(); }
     int NodeLevel(int ARow) { return std::max(FGrid.GetRowLevel(ARow), 0); }
     int GroupColumn() const { return FState.GroupColumn; }
-    std::vector<int> HiddenRealRows() const { return FGrid.HiddenRealRows(); }
     bool IsNode(int ARow) { return FGrid.IsNode(ARow); }
     bool IsSummary(int ARow) { return FGrid.IsSummary(ARow); }
     int NodeSpan(int ARow) { return FGrid.GetNodeSpan(ARow); }

@@ -14,7 +14,7 @@ TCellSlotAnswers TOutlineHostAdapter::Slots() const { return {FGrid, *FGrid.FHid
 
 std::vector<TRealRow> TOutlineHostAdapter::HiddenRealRows() const
 {
-    return LinesOf<TRealRow>(FGrid.HiddenRealRows());
+    return FGrid.HiddenRealRows();
 }
 
 TCellGraphic* TOutlineHostAdapter::RowObject(TRealRow ARow) const { return Slots().Graphic(Slots().RowSlot(ARow)); }

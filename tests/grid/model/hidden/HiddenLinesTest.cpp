@@ -72,9 +72,9 @@ TEST(HiddenLinesTest, RowsComeBackWithTheirCellsAndHeightsAtTheirRealPlaces)
     Lines.HideRows(TRealRow(2), TRealRow(5));  // 3 is hidden already: one take of 2, 4 and 5
     EXPECT_EQ(Host.Takes, 2);
     EXPECT_EQ(Host.Labels(), (Labels{"r0", "r1", "r6", "r7", "r8", "r9"}));
-    ASSERT_NE(Lines.GetHiddenRowStrings(4), nullptr);
-    EXPECT_EQ(Lines.GetHiddenRowStrings(4)->GetStrings(0), "r4");
-    EXPECT_EQ(Lines.GetHiddenRowStrings(6), nullptr);
+    ASSERT_NE(Lines.GetHiddenRowStrings(TRealRow(4)), nullptr);
+    EXPECT_EQ(Lines.GetHiddenRowStrings(TRealRow(4))->GetStrings(0), "r4");
+    EXPECT_EQ(Lines.GetHiddenRowStrings(TRealRow(6)), nullptr);
     Lines.HideRows(TRealRow(7), TRealRow(7));
 
     Lines.UnHideRows(TRealRow(6), TRealRow(9));  // 6 is shown: nothing
@@ -96,7 +96,7 @@ TEST(HiddenLinesTest, AParkedRowHasACellForEveryRealColumn)
     THiddenLines Lines(Host);
     Lines.HideColumns(TRealCol(4), TRealCol(4));
     Lines.HideRows(TRealRow(2), TRealRow(2));
-    plat::TStrings* Parked = Lines.GetHiddenRowStrings(2);
+    plat::TStrings* Parked = Lines.GetHiddenRowStrings(TRealRow(2));
     ASSERT_NE(Parked, nullptr);
     ASSERT_EQ(Parked->Count(), 6);
     EXPECT_EQ(Parked->GetStrings(5), "");
@@ -224,7 +224,7 @@ TEST(HiddenLinesTest, StructureChangesShiftHiddenLinesAndParkedCells)
     EXPECT_EQ(Lines.NumHiddenRows(), 2);
     EXPECT_TRUE(Lines.IsHidden(TRealRow(2)));
     EXPECT_TRUE(Lines.IsHidden(TRealRow(3)));
-    EXPECT_EQ(Lines.GetHiddenRowStrings(2)->GetStrings(0), "r5");
+    EXPECT_EQ(Lines.GetHiddenRowStrings(TRealRow(2))->GetStrings(0), "r5");
 
     Lines.ColumnsRemoved(TRealCol(1), 1);  // a hidden column goes
     EXPECT_EQ(Lines.NumHiddenColumns(), 1);
@@ -233,7 +233,7 @@ TEST(HiddenLinesTest, StructureChangesShiftHiddenLinesAndParkedCells)
     EXPECT_TRUE(Lines.IsHidden(TRealCol(4)));
     Lines.ColumnMoved(TRealCol(4), TRealCol(0));
     EXPECT_TRUE(Lines.IsHidden(TRealCol(0)));
-    EXPECT_EQ(Lines.GetHiddenRowStrings(2)->GetCommaText(), "c3,,,r5,c2,c4");
+    EXPECT_EQ(Lines.GetHiddenRowStrings(TRealRow(2))->GetCommaText(), "c3,,,r5,c2,c4");
 }
 
 class TWatched : public plat::TObject {
