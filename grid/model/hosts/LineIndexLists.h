@@ -1,7 +1,6 @@
 #pragma once
 
-// Lists of typed lines given to the grid's own operations, which take plain indexes, and lists
-// of indexes the grid gives back as the lines of one space.
+// Lists of typed lines given to the grid's own operations, which take plain indexes.
 
 #include "grid/support/GridLines.h"
 
@@ -18,16 +17,6 @@ std::vector<int> IndexesOf(std::span<const TGridLine<TSpace>> ALines)
     for (const TGridLine<TSpace> Line : ALines)
         Indexes.push_back(Line.Index());
     return Indexes;
-}
-
-template <class TLine>
-std::vector<TLine> LinesOf(const std::vector<int>& AIndexes)
-{
-    std::vector<TLine> Lines;
-    Lines.reserve(AIndexes.size());
-    for (const int Index : AIndexes)
-        Lines.emplace_back(Index);
-    return Lines;
 }
 
 }  // namespace skelda::grid
