@@ -9,14 +9,14 @@ namespace skelda::grid {
 bool TCellHintBuilder::BuildCellHint(plat::THintInfo& Info)
 {
     const plat::TPoint Cursor = Info.CursorPos;
-    const plat::TGridCoord Cell = FHost.MouseToCell(Cursor.X, Cursor.Y);
+    const std::optional<TShownCell> Cell = FHost.MouseToCell(Cursor.X, Cursor.Y);
     const std::string FontName = FHost.GridFontName();
-    const int ACol = Cell.X;
-    const int ARow = Cell.Y;
-    if (ACol >= 0 && ARow >= 0) {
+    if (Cell) {
+        const int ACol = Cell->Col.Index();
+        const int ARow = Cell->Row.Index();
         FHost.SetLastHintPos({ACol, ARow});
-        const plat::TRect R = FHost.CellRect(ACol, ARow);
-        const int C = FHost.RealCol(ACol);
+        const plat::TRect R = FHost.CellRect(TShownCol(ACol), TShownRow(ARow));
+        const int C = FHost.ToReal(TShownCol(ACol)).Index();
         std::string Hint = Info.HintStr;
         plat::TPoint Pos{Cursor.X, R.Bottom + BelowCellPx};
         std::string Comment;
@@ -25,7 +25,7 @@ bool TCellHintBuilder::BuildCellHint(plat::THintInfo& Info)
             Pos = {R.Right, R.Top};
         }
 
-        const std::string Text = FHost.CellText(ACol, ARow);
+        const std::string Text = FHost.CellText(TShownCol(ACol), TShownRow(ARow));
         const TTextKind Kind = GetTextKind(Text, FHost.EnableHTML());
         std::string Anchor;
         std::string Title;

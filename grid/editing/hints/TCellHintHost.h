@@ -12,7 +12,7 @@ namespace skelda::grid {
 // comment, text and room, the link under the cursor and the owner's hint events. Columns are
 // display columns unless a name says real. Operations that fire an owner's event answer whether
 // the grid is still alive afterwards.
-class TCellHintHost : public TGridInteractionHost {
+class TCellHintHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool EnableHTML() const = 0;

@@ -1,4 +1,5 @@
 #include "grid/editing/mouse/HeaderSortClick.h"
+#include "grid/editing/mouse/PointedCell.h"
 
 #include "grid/support/OnExit.h"
 #include "grid/settings/TControlLook.h"
@@ -17,12 +18,12 @@ bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Dragged)
         FState.DblClk = false;
         return true;
     }
-    const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
+    const plat::TRect R = FHost.CellRect(TShownCol(Cell.X), TShownRow(Cell.Y));
     // A release on a header edge ends a sizing drag, not a click.
     if (Cell.Y == 0 && FHost.Options().Contains(plat::goColSizing) &&
         (std::abs(X - R.Left) < 4 || std::abs(X - R.Right) < 4))
         return true;
-    const plat::TGridCoord Press = FHost.MouseToCell(FState.ClickPosX, FState.ClickPosY);
+    const plat::TGridCoord Press = PointedCell(FHost, FState.ClickPosX, FState.ClickPosY);
     if (Press.X < 0 || Press.Y < 0)
         return true;
     if (X > R.Right - 16) {
@@ -37,7 +38,7 @@ bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Dragged)
                                FHost.RowCount() > 2 && !Dragged;
     bool DoSort = true;
     if (SortCondition) {
-        const int RealCol = FHost.RealCol(Press.X);
+        const int RealCol = FHost.ToReal(TShownCol(Press.X)).Index();
         if (FHost.IsIgnoredColumn(RealCol))
             DoSort = false;
         if (!FHost.CanSort(RealCol, DoSort))
@@ -46,7 +47,7 @@ bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Dragged)
             return Sort(RealCol);
     }
     if (!DoSort)
-        FHost.InvalidateCell(Cell.X, Settings.GetRow());
+        FHost.InvalidateCell(TShownCol(Cell.X), TShownRow(Settings.GetRow()));
     return true;
 }
 
@@ -130,10 +131,10 @@ void THeaderSortClick::Locked(F Sort)
         Sort();
         return;
     }
-    const int LeftCol = FHost.LeftCol();
+    const int LeftCol = FHost.LeftCol().Index();
     FHost.BeginUpdate();
     const TOnExit Unlock([&] {
-        FHost.SetLeftCol(LeftCol);
+        FHost.SetLeftCol(TShownCol(LeftCol));
         FHost.EndUpdate();
     });
     Sort();

@@ -50,22 +50,25 @@ void TEnhancedMove::PlaceImage(plat::TGridCoord Cell, int X, int Y)
 {
     const int Moved = FState.MoveCell;
     if (FHost.GridState() == plat::gsColMoving && Moved >= FHost.FixedCols())
-        FHost.PrepareMoveImage(true, Moved, FHost.ColWidth(Moved), FHost.RowHeight(Cell.Y >= 0 ? Cell.Y : 0),
-                               FHost.CellText(Moved, 0));
+        FHost.PrepareMoveImage(true, Moved, FHost.ColWidth(TShownCol(Moved)),
+                               FHost.RowHeight(TShownRow(Cell.Y >= 0 ? Cell.Y : 0)),
+                               FHost.CellText(TShownCol(Moved), TShownRow(0)));
     else if (FHost.GridState() == plat::gsRowMoving && Moved >= FHost.FixedRows())
-        FHost.PrepareMoveImage(false, Moved, FHost.ColWidth(Cell.X >= 0 ? Cell.X : 0), FHost.RowHeight(Moved),
-                               FHost.CellText(0, Moved));
+        FHost.PrepareMoveImage(false, Moved, FHost.ColWidth(TShownCol(Cell.X >= 0 ? Cell.X : 0)),
+                               FHost.RowHeight(TShownRow(Moved)), FHost.CellText(TShownCol(0), TShownRow(Moved)));
     FHost.PlaceMoveImage(FHost.ClientToScreen({X - FState.MoveOfsX, Y - FState.MoveOfsY}));
 }
 
 bool TEnhancedMove::VisibleNormalCol(int ACol) const
 {
-    return ACol >= FHost.FixedCols() && ACol >= FHost.LeftCol() && ACol < FHost.LeftCol() + FHost.VisibleColCount();
+    return ACol >= FHost.FixedCols() && ACol >= FHost.LeftCol().Index() &&
+           ACol < FHost.LeftCol().Index() + FHost.VisibleColCount();
 }
 
 bool TEnhancedMove::VisibleNormalRow(int ARow) const
 {
-    if (ARow < FHost.FixedRows() || ARow < FHost.TopRow() || ARow >= FHost.TopRow() + FHost.VisibleRowCount())
+    if (ARow < FHost.FixedRows() || ARow < FHost.TopRow().Index() ||
+        ARow >= FHost.TopRow().Index() + FHost.VisibleRowCount())
         return false;
     return !(ARow == FHost.RowCount() - 1 && FHost.FooterTakesLastRow());
 }
@@ -78,7 +81,7 @@ void TEnhancedMove::MarkColumn()
         FHost.HideArrow(arrDown);
         return;
     }
-    const plat::TRect R = FHost.CellRect(Ind, 0);
+    const plat::TRect R = FHost.CellRect(TShownCol(Ind), TShownRow(0));
     const int EdgeX = Ind < FState.MoveCell ? R.Left - ColArrowOfsPx : R.Right;
     FHost.PlaceArrow(arrUp, FHost.ClientToScreen({EdgeX, R.Bottom}));
     FHost.PlaceArrow(arrDown, FHost.ClientToScreen({EdgeX, R.Top - ColArrowAbovePx}));
@@ -92,8 +95,9 @@ void TEnhancedMove::MarkRow()
         FHost.HideArrow(arrRight);
         return;
     }
-    const plat::TRect First = FHost.CellRect(0, Ind);
-    const plat::TRect Last = FHost.CellRect(FHost.LeftCol() + FHost.VisibleColCount() - 1, Ind);
+    const plat::TRect First = FHost.CellRect(TShownCol(0), TShownRow(Ind));
+    const plat::TRect Last =
+        FHost.CellRect(TShownCol(FHost.LeftCol().Index() + FHost.VisibleColCount() - 1), TShownRow(Ind));
     const int EdgeY = Ind < FState.MoveCell ? First.Top - RowArrowOfsPx : First.Top + First.Height();
     FHost.PlaceArrow(arrLeft, FHost.ClientToScreen({First.Left - RowArrowLeftPx, EdgeY}));
     FHost.PlaceArrow(arrRight, FHost.ClientToScreen({Last.IsEmpty() ? First.Right : Last.Right, EdgeY}));
@@ -107,21 +111,21 @@ void TEnhancedMove::AutoScroll(int X, int Y)
             return;
         int FixedPx = 0;
         for (int I = 0; I < FHost.FixedCols(); ++I)
-            FixedPx += FHost.ColWidth(I) + LinePx;
-        if (X < FixedPx && FHost.LeftCol() > FHost.FixedCols())
-            FHost.SetLeftCol(FHost.LeftCol() - 1);
-        else if (X > FHost.ClientWidth() && FHost.LeftCol() + FHost.VisibleColCount() < FHost.ColCount())
-            FHost.SetLeftCol(FHost.LeftCol() + 1);
+            FixedPx += FHost.ColWidth(TShownCol(I)) + LinePx;
+        if (X < FixedPx && FHost.LeftCol().Index() > FHost.FixedCols())
+            FHost.SetLeftCol(TShownCol(FHost.LeftCol().Index() - 1));
+        else if (X > FHost.ClientWidth() && FHost.LeftCol().Index() + FHost.VisibleColCount() < FHost.ColCount())
+            FHost.SetLeftCol(TShownCol(FHost.LeftCol().Index() + 1));
         else
             return;
     } else {
         int FixedPx = 0;
         for (int I = 0; I < FHost.FixedRows(); ++I)
-            FixedPx += FHost.RowHeight(I) + LinePx;
-        if (Y < FixedPx && FHost.TopRow() > FHost.FixedRows())
-            FHost.SetTopRow(FHost.TopRow() - 1);
-        else if (Y > FHost.ClientHeight() && FHost.TopRow() + FHost.VisibleRowCount() < FHost.RowCount())
-            FHost.SetTopRow(FHost.TopRow() + 1);
+            FixedPx += FHost.RowHeight(TShownRow(I)) + LinePx;
+        if (Y < FixedPx && FHost.TopRow().Index() > FHost.FixedRows())
+            FHost.SetTopRow(TShownRow(FHost.TopRow().Index() - 1));
+        else if (Y > FHost.ClientHeight() && FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
+            FHost.SetTopRow(TShownRow(FHost.TopRow().Index() + 1));
         else
             return;
     }

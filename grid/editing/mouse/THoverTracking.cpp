@@ -27,9 +27,9 @@ void THoverTracking::FollowRow(int ARow)
     if (!FHost.HoverRow() || ARow == Old)
         return;
     FHost.SetHoverRowIdx(ARow);
-    FHost.InvalidateRow(ARow);
+    FHost.InvalidateRow(TShownRow(ARow));
     if (Old >= 0 && Old < FHost.RowCount())
-        FHost.InvalidateRow(Old);
+        FHost.InvalidateRow(TShownRow(Old));
 }
 
 void THoverTracking::FollowScrollBar(plat::TGridCoord Cell)
@@ -48,7 +48,7 @@ void THoverTracking::FollowScrollBar(plat::TGridCoord Cell)
             FHost.HideCellScrollBar();
         return;
     }
-    const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
+    const plat::TRect R = FHost.CellRect(TShownCol(Cell.X), TShownRow(Cell.Y));
     const int LinePx = FHost.GridLineWidth();
     const plat::TRect Bounds{R.Right - CellScrollBarWidthPx - LinePx, R.Top + LinePx, R.Right - LinePx,
                              R.Bottom - LinePx};
@@ -80,7 +80,7 @@ void THoverTracking::FollowFixedCell(plat::TGridCoord Cell)
     // The first normal line's border joins the fixed cell's look, so it repaints as well.
     for (const plat::TPoint P : {Old, plat::TPoint{Cell.X, Cell.Y}})
         if (P.X >= 0 && P.Y >= 0 && (P.Y <= FHost.FixedRows() || P.X <= FHost.FixedCols()))
-            FHost.InvalidateCell(P.X, P.Y);
+            FHost.InvalidateCell(TShownCol(P.X), TShownRow(P.Y));
 }
 
 void THoverTracking::FollowHotCell(plat::TGridCoord Cell)
@@ -91,10 +91,10 @@ void THoverTracking::FollowHotCell(plat::TGridCoord Cell)
     if (Old.X == Cell.X && Old.Y == Cell.Y)
         return;
     if (InFixedLines(Old))
-        FHost.InvalidateCell(Old.X, Old.Y);
+        FHost.InvalidateCell(TShownCol(Old.X), TShownRow(Old.Y));
     FState.HotFixedCell = {Cell.X, Cell.Y};
     if (InFixedLines(FState.HotFixedCell))
-        FHost.InvalidateCell(Cell.X, Cell.Y);
+        FHost.InvalidateCell(TShownCol(Cell.X), TShownRow(Cell.Y));
 }
 
 void THoverTracking::FollowButton(plat::TGridCoord Cell, plat::TPoint P)
@@ -106,10 +106,10 @@ void THoverTracking::FollowButton(plat::TGridCoord Cell, plat::TPoint P)
     if (New == Old)
         return;
     if (Old.X >= 0 && Old.Y >= 0)
-        FHost.InvalidateCell(Old.X, Old.Y);
+        FHost.InvalidateCell(TShownCol(Old.X), TShownRow(Old.Y));
     FState.HoverButton = New;
     if (OverButton)
-        FHost.InvalidateCell(New.X, New.Y);
+        FHost.InvalidateCell(TShownCol(New.X), TShownRow(New.Y));
 }
 
 void THoverTracking::Leave()
@@ -119,13 +119,13 @@ void THoverTracking::Leave()
             ForgetFixedCell();
         const plat::TPoint Hot = std::exchange(FState.HotFixedCell, plat::TPoint{-1, -1});
         if (FHost.ListViewLook() && InFixedLines(Hot))
-            FHost.InvalidateCell(Hot.X, Hot.Y);
+            FHost.InvalidateCell(TShownCol(Hot.X), TShownRow(Hot.Y));
     }
     const int OldRow = FHost.HoverRowIdx();
     if (FHost.HoverRow() && OldRow != -1) {
         FHost.SetHoverRowIdx(-1);
         if (OldRow >= 0 && OldRow < FHost.RowCount())
-            FHost.InvalidateRow(OldRow);
+            FHost.InvalidateRow(TShownRow(OldRow));
     }
 }
 
@@ -134,7 +134,7 @@ void THoverTracking::ForgetFixedCell()
     const plat::TPoint Old{FState.HoverFixedX, FState.HoverFixedY};
     SetFixedCell(-1, -1);
     if (Old.X >= 0 && Old.Y >= 0)
-        FHost.InvalidateCell(Old.X, Old.Y);
+        FHost.InvalidateCell(TShownCol(Old.X), TShownRow(Old.Y));
 }
 
 }  // namespace skelda::grid

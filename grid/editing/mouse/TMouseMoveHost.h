@@ -30,7 +30,7 @@ struct TLinkHit {
 // What the movement of the mouse asks of its grid besides the shared queries: the hover looks
 // it keeps, the drags and moves it feeds back on, and the owner's events it fires. Operations
 // answering bool fire an event and tell whether the grid is still alive afterwards.
-class TMouseMoveHost : public TGridInteractionHost {
+class TMouseMoveHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool HoverRow() const = 0;

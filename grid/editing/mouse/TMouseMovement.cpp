@@ -1,4 +1,5 @@
 #include "grid/editing/mouse/TMouseMovement.h"
+#include "grid/editing/mouse/PointedCell.h"
 
 #include "grid/editing/mouse/FixedEdges.h"
 #include "grid/editing/mouse/SelectModeChoice.h"
@@ -43,9 +44,8 @@ public:
     void Restore()
     {
         FPending = false;
-        if (FHost.Navigation().GetKeepHorizScroll() && FState.MouseKeepDown &&
-            FHost.GridState() != plat::gsColMoving && FState.OldKeepLeftCol >= 0 &&
-            FHost.LeftCol() != FState.OldKeepLeftCol)
+        if (FHost.Navigation().GetKeepHorizScroll() && FState.MouseKeepDown && FHost.GridState() != plat::gsColMoving &&
+            FState.OldKeepLeftCol >= 0 && FHost.LeftCol().Index() != FState.OldKeepLeftCol)
             FHost.RestoreLeftCol(FState.OldKeepLeftCol);
     }
 
@@ -79,7 +79,7 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
     if (FHost.GridState() == plat::gsSelecting && FHost.SelectionRectangle())
         FState.SizeSelection = Before;
 
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     FHover.Follow(Cell, X, Y);
     SelectionDrags(Cell, Y, ScrolledUp);
     FixedSizing(Cell, X, Y);
@@ -140,10 +140,11 @@ void TMouseMovement::SelectionDrags(plat::TGridCoord Cell, int Y, bool& Scrolled
         if (Cell.Y >= FHost.FixedRows() && Cell.Y < FHost.RowCount() - FHost.FixedFooters())
             SelectRows(Cell.Y);
         if (Y > FHost.ClientHeight() - ScrollZonePx) {
-            if (FHost.TopRow() + FHost.VisibleRowCount() < FHost.RowCount())
-                FHost.SetTopRow(FHost.TopRow() + 1);
-        } else if (FHost.FixedRows() > 0 && Y < FHost.RowHeight(0) && FHost.TopRow() > FHost.FixedRows()) {
-            FHost.SetTopRow(FHost.TopRow() - 1);
+            if (FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
+                FHost.SetTopRow(TShownRow(FHost.TopRow().Index() + 1));
+        } else if (FHost.FixedRows() > 0 && Y < FHost.RowHeight(TShownRow(0)) &&
+                   FHost.TopRow().Index() > FHost.FixedRows()) {
+            FHost.SetTopRow(TShownRow(FHost.TopRow().Index() - 1));
             ScrolledUp = true;
         }
     } else if (Actions.GetColSelect() && FState.MouseSelectMode == msColumn && Cell.X >= FHost.FixedCols()) {
@@ -159,11 +160,11 @@ void TMouseMovement::SelectRows(int ARow)
     FHost.SetSelection(Sel);
     if (!FHost.SelectionRectangle() || Sel == FState.SizeSelection)
         return;
-    const int First = std::max({std::min(Sel.Top, FState.SizeSelection.Top), FHost.TopRow(), 0});
-    const int Last = std::min(std::max(Sel.Bottom, FState.SizeSelection.Bottom),
-                              FHost.TopRow() + FHost.VisibleRowCount());
+    const int First = std::max({std::min(Sel.Top, FState.SizeSelection.Top), FHost.TopRow().Index(), 0});
+    const int Last =
+        std::min(std::max(Sel.Bottom, FState.SizeSelection.Bottom), FHost.TopRow().Index() + FHost.VisibleRowCount());
     for (int R = First; R <= Last && R < FHost.RowCount(); ++R)
-        FHost.InvalidateRow(R);
+        FHost.InvalidateRow(TShownRow(R));
     FState.SizeSelection = Sel;
 }
 
@@ -175,11 +176,11 @@ void TMouseMovement::SelectCols(int ACol)
     FHost.SetSelection(Sel);
     if (!FHost.SelectionRectangle() || Sel == FState.SizeSelection)
         return;
-    const int First = std::max({std::min(Sel.Left, FState.SizeSelection.Left), FHost.LeftCol(), 0});
-    const int Last = std::min(std::max(Sel.Right, FState.SizeSelection.Right),
-                              FHost.LeftCol() + FHost.VisibleColCount());
+    const int First = std::max({std::min(Sel.Left, FState.SizeSelection.Left), FHost.LeftCol().Index(), 0});
+    const int Last =
+        std::min(std::max(Sel.Right, FState.SizeSelection.Right), FHost.LeftCol().Index() + FHost.VisibleColCount());
     for (int C = First; C <= Last && C < FHost.ColCount(); ++C)
-        FHost.InvalidateCol(C);
+        FHost.InvalidateCol(TShownCol(C));
     FState.SizeSelection = Sel;
 }
 
@@ -190,7 +191,8 @@ void TMouseMovement::FixedSizing(plat::TGridCoord Cell, int X, int Y)
     const bool Armable = Valid(Cell) && !FHost.Designing();
     FState.SizeFixed = false;
     if (Armable && FHost.FixedCols() > 0) {
-        if (FixedEdgeAt(FHost.FixedCols(), [this](int I) { return FHost.ColWidth(I); }, X) >= 0)
+        if (FixedEdgeAt(
+                FHost.FixedCols(), [this](int I) { return FHost.ColWidth(TShownCol(I)); }, X) >= 0)
             FState.SizeFixed = FHost.MouseActions().GetSizeFixedCol();
     }
     if (FState.SizingFixed) {
@@ -200,7 +202,8 @@ void TMouseMovement::FixedSizing(plat::TGridCoord Cell, int X, int Y)
     }
     FState.SizeFixedR = false;
     if (Armable && FHost.FixedRows() > 0) {
-        if (FixedEdgeAt(FHost.FixedRows(), [this](int I) { return FHost.RowHeight(I); }, Y) >= 0)
+        if (FixedEdgeAt(
+                FHost.FixedRows(), [this](int I) { return FHost.RowHeight(TShownRow(I)); }, Y) >= 0)
             FState.SizeFixedR = FHost.MouseActions().GetSizeFixedRow();
     }
     if (FState.SizingFixedR) {
@@ -215,7 +218,7 @@ bool TMouseMovement::GripHover(int X, int Y) const
     if (!FHost.SelectionResizer() || !FHost.SelectionRectangle())
         return false;
     const plat::TGridRect Sel = FHost.Selection();
-    return InSelectionGrip(FHost.CellRect(Sel.Right, Sel.Bottom), FHost.RightToLeft(), {X, Y});
+    return InSelectionGrip(FHost.CellRect(TShownCol(Sel.Right), TShownRow(Sel.Bottom)), FHost.RightToLeft(), {X, Y});
 }
 
 // ---- Moves of lines ------------------------------------------------------------------------------
@@ -267,7 +270,7 @@ bool TMouseMovement::Links(plat::TGridCoord Cell, int X, int Y, bool& CursorChos
     const TLinkHit Hit = FHost.LinkAt(Cell.X, Cell.Y, X, Y);
     const plat::TPoint Here{Cell.X, Cell.Y};
     if (!Hit.Html) {
-        if (FHost.URLShow() && IsURL(FHost.CellText(Cell.X, Cell.Y))) {
+        if (FHost.URLShow() && IsURL(FHost.CellText(TShownCol(Cell.X), TShownRow(Cell.Y)))) {
             CursorChosen = true;
             LinkCursor();
         }
@@ -316,15 +319,15 @@ void TMouseMovement::Hints(plat::TGridCoord Cell)
 int TMouseMovement::NewColWidth(int X) const
 {
     const int ACol = FState.ColClicked >= 0 ? FState.ColClicked : FHost.ColCount() - 1;
-    const int HeaderRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow();
-    return X - FHost.CellRect(ACol, HeaderRow).Left - FState.ClickPosDX;
+    const int HeaderRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow().Index();
+    return X - FHost.CellRect(TShownCol(ACol), TShownRow(HeaderRow)).Left - FState.ClickPosDX;
 }
 
 int TMouseMovement::NewRowHeight(int Y) const
 {
     const int ARow = FState.RowClicked >= 0 ? FState.RowClicked : FHost.RowCount() - 1;
-    const int HeaderCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol();
-    return Y - FHost.CellRect(HeaderCol, ARow).Top - FState.ClickPosDY;
+    const int HeaderCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol().Index();
+    return Y - FHost.CellRect(TShownCol(HeaderCol), TShownRow(ARow)).Top - FState.ClickPosDY;
 }
 
 bool TMouseMovement::Sizing(int X, int Y)

@@ -1,4 +1,5 @@
 #include "grid/editing/mouse/TMousePress.h"
+#include "grid/editing/mouse/PointedCell.h"
 
 #include "grid/editing/mouse/FixedEdges.h"
 #include "grid/support/OnExit.h"
@@ -98,14 +99,14 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     P.X = P.PressX = X;
     P.Y = P.PressY = Y;
     P.Keys = Keys;
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     P.ACol = Cell.X;
     P.ARow = Cell.Y;
     P.S0 = FHost.Selection();
     const TMouseActions& Actions = FHost.MouseActions();
 
     if (FHost.SelectionResizer() && FHost.SelectionRectangle()) {
-        const plat::TRect Corner = FHost.CellRect(P.S0.Right, P.S0.Bottom);
+        const plat::TRect Corner = FHost.CellRect(TShownCol(P.S0.Right), TShownRow(P.S0.Bottom));
         if (InSelectionGrip(Corner, FHost.RightToLeft(), {X, Y})) {
             const bool RunLibrary =
                 !FHost.Options().Contains(plat::goEditing) && !Actions.GetRangeSelectAndEdit();
@@ -143,21 +144,21 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     FState.MoveRowInd = -1;
     FState.SelectionClick = false;
     FState.PushedCellButton = {-1, -1};
-    FState.OldKeepLeftCol = FHost.LeftCol();
-    FState.OldTopRow = FHost.TopRow();
+    FState.OldKeepLeftCol = FHost.LeftCol().Index();
+    FState.OldTopRow = FHost.TopRow().Index();
 
     // The cell a few pixels up and left of the point: the line whose edge the press may be sizing.
-    const plat::TGridCoord Clicked = P.ARow == 0   ? FHost.MouseToCell(X - 5, Y)
-                                     : P.ACol != 0 ? FHost.MouseToCell(X - 5, Y - 4)
-                                                   : FHost.MouseToCell(X, Y - 4);
+    const plat::TGridCoord Clicked = P.ARow == 0   ? PointedCell(FHost, X - 5, Y)
+                                     : P.ACol != 0 ? PointedCell(FHost, X - 5, Y - 4)
+                                                   : PointedCell(FHost, X, Y - 4);
     FState.ColClicked = Clicked.X;
     FState.RowClicked = Clicked.Y;
     const plat::TPoint Hot = FState.HotFixedCell;
     if (FHost.ListViewLook() && Hot.X >= 0 && Hot.Y >= 0 && (Hot.Y < FHost.FixedRows() || Hot.X < FHost.FixedCols()))
-        FHost.InvalidateCell(Hot.X, Hot.Y);
+        FHost.InvalidateCell(TShownCol(Hot.X), TShownRow(Hot.Y));
     if (Clicked.X >= 0 && Clicked.Y >= 0) {
-        FState.ColClickedSize = FHost.ColWidth(Clicked.X);
-        FState.RowClickedSize = FHost.RowHeight(Clicked.Y);
+        FState.ColClickedSize = FHost.ColWidth(TShownCol(Clicked.X));
+        FState.RowClickedSize = FHost.RowHeight(TShownRow(Clicked.Y));
     }
     FState.ClickPosX = X;
     FState.ClickPosY = Y;
@@ -171,10 +172,10 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
         return 0;
     }
 
-    const plat::TPoint Base = FHost.BaseCell(P.ACol, P.ARow);
-    P.ACol = Base.X;
-    P.ARow = Base.Y;
-    P.R = FHost.CellRect(P.ACol, P.ARow);
+    const TShownCell Base = FHost.ShownBase(TShownCol(P.ACol), TShownRow(P.ARow));
+    P.ACol = Base.Col.Index();
+    P.ARow = Base.Row.Index();
+    P.R = FHost.CellRect(TShownCol(P.ACol), TShownRow(P.ARow));
     if (Actions.GetCaretPositioning())
         FState.LButFlg = true;
 
@@ -191,13 +192,14 @@ bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibr
     FHost.HoldGripBlock();
     FState.MouseResize = true;
     const plat::TGridRect Sel = FHost.Selection();
-    const int Col = FHost.Col();
-    const int Row = FHost.Row();
+    const int Col = FHost.CurrentCol().Index();
+    const int Row = FHost.CurrentRow().Index();
     if (RunLibrary && !FHost.LibraryPress(X, Y, Keys))
         return false;
     // The library moved the current cell to the press; the drag grows the old selection from its
     // top-left corner.
-    if ((FHost.Col() != Col || FHost.Row() != Row) && !FHost.MoveColRow(Col, Row, true, false))
+    if ((FHost.CurrentCol().Index() != Col || FHost.CurrentRow().Index() != Row) &&
+        !FHost.MoveColRow(Col, Row, true, false))
         return false;
     FHost.SetSelectionFromTopLeft(Sel);
     return FHost.MouseMove({}, X, Y);
@@ -218,13 +220,13 @@ TMousePress::TStep TMousePress::FixedSizing(const TPress& P)
     if (FState.SizeFixed) {
         FHost.DrawColSizingLine(P.X);
         Start(FState.SizingFixed, FState.SizeFixedX, FState.SizingFixedCol, P.X, FHost.FixedCols(),
-              [this](int I) { return FHost.ColWidth(I); });
+              [this](int I) { return FHost.ColWidth(TShownCol(I)); });
         return TStep::Done;
     }
     if (FState.SizeFixedR) {
         FHost.DrawRowSizingLine(P.Y);
         Start(FState.SizingFixedR, FState.SizeFixedY, FState.SizingFixedRow, P.Y, FHost.FixedRows(),
-              [this](int I) { return FHost.RowHeight(I); });
+              [this](int I) { return FHost.RowHeight(TShownRow(I)); });
         return TStep::Done;
     }
     return TStep::Next;
@@ -239,12 +241,13 @@ void TMousePress::MainPath(TPress& P)
     if (OleDragArm(P) == TStep::Done || Rating(P) == TStep::Done || ButtonOrExpand(P) == TStep::Done)
         return;
 
-    if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && !FHost.HasMouseDownHandler()) {
+    if (FHost.IsMergedCell(TShownCol(P.ACol), TShownRow(P.ARow)) &&
+        !FHost.IsFixed(TShownCol(P.ACol), TShownRow(P.ARow)) && !FHost.HasMouseDownHandler()) {
         // The library selects the cell under the point: put the point on the block's base.
-        const plat::TPoint Pressed{FHost.MouseToCell(P.X, P.Y).X, 0};
+        const plat::TPoint Pressed{PointedCell(FHost, P.X, P.Y).X, 0};
         if (FHost.RightToLeft()) {
             for (int C = P.ACol; C < Pressed.X; ++C)
-                P.X += FHost.ColWidth(C);
+                P.X += FHost.ColWidth(TShownCol(C));
         } else {
             P.X = P.R.Left + 2;
         }
@@ -257,7 +260,7 @@ void TMousePress::MainPath(TPress& P)
     }
 
     const plat::TRect Corner = FState.ColClicked >= 0 && FState.RowClicked >= 0
-                                   ? FHost.CellRect(FState.ColClicked, FState.RowClicked)
+                                   ? FHost.CellRect(TShownCol(FState.ColClicked), TShownRow(FState.RowClicked))
                                    : plat::TRect{};
     FState.ClickPosDX = FState.ClickPosX - Corner.Right;
     FState.ClickPosDY = FState.ClickPosY - Corner.Bottom;
@@ -272,7 +275,8 @@ void TMousePress::MainPath(TPress& P)
     if (CheckBoxes(P, Editable) == TStep::Done)
         return;
 
-    const bool Normal = P.ACol >= FHost.FixedCols() && P.ARow >= FHost.FixedRows() && !FHost.IsFixed(P.ACol, P.ARow);
+    const bool Normal = P.ACol >= FHost.FixedCols() && P.ARow >= FHost.FixedRows() &&
+                        !FHost.IsFixed(TShownCol(P.ACol), TShownRow(P.ARow));
     const bool DropVisible =
         Normal && FHost.ControlLook().GetDropDownAlwaysVisible() && FHost.HasComboBox(P.Column, P.ARow);
     const bool DirectEdit = Normal &&
@@ -284,7 +288,8 @@ void TMousePress::MainPath(TPress& P)
     }
 
     const bool SameCell = P.R.Contains({P.PressX, P.PressY}) && P.S0 == plat::TGridRect{P.ACol, P.ARow, P.ACol, P.ARow};
-    if (!SameCell && Actions.GetRangeSelectAndEdit() && !FHost.IsFixed(P.ACol, P.ARow) && !Editable) {
+    if (!SameCell && Actions.GetRangeSelectAndEdit() && !FHost.IsFixed(TShownCol(P.ACol), TShownRow(P.ARow)) &&
+        !Editable) {
         FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
         P.RangeEditDisabled = true;
     }
@@ -305,9 +310,10 @@ void TMousePress::MainPath(TPress& P)
             return;
 
     if (FHost.ValidatesCells())
-        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+        FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
 
-    if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && Editable && (SameCell || DirectEdit))
+    if (FHost.IsMergedCell(TShownCol(P.ACol), TShownRow(P.ARow)) &&
+        !FHost.IsFixed(TShownCol(P.ACol), TShownRow(P.ARow)) && Editable && (SameCell || DirectEdit))
         FHost.ShowInplaceEdit();
 
     EditOnPress(P, DirectEdit, DropVisible);
@@ -317,7 +323,7 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
 {
     const int ACol = P.ACol;
     const int ARow = P.ARow;
-    const bool IsFixed = FHost.IsFixed(ACol, ARow);
+    const bool IsFixed = FHost.IsFixed(TShownCol(ACol), TShownRow(ARow));
     if (P.InFixedArea || IsFixed)
         FHost.HideInplaceEdit();
     P.FixedElsewhere = IsFixed && !P.InFixedArea;
@@ -332,7 +338,7 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
         FHost.DrawPushedFixedCell(P.R);
     }
 
-    P.Column = FHost.RealCol(ACol);
+    P.Column = FHost.ToReal(TShownCol(ACol)).Index();
     if (!FHost.Designing() && FHost.ControlLook().GetSpinButtonsAlwaysVisible() && FHost.HasSpinEdit(P.Column, ARow) &&
         P.X > P.R.Right - 18) {
         if (P.Y > P.R.Top + (P.R.Bottom - P.R.Top) / 2)
@@ -355,7 +361,7 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
         return TStep::Done;
 
     if (FHost.IsRadio(P.Column, ARow) &&
-        (FHost.IsEditable(ACol, ARow) || FHost.ControlLook().GetRadioAlwaysActive())) {
+        (FHost.IsEditable(TShownCol(ACol), TShownRow(ARow)) || FHost.ControlLook().GetRadioAlwaysActive())) {
         FHost.HideInplaceEdit();
         if (FHost.ClickRadioItem(P.Column, ARow, P.X - P.R.Left, P.Y - P.R.Top))
             FHost.FocusGrid();
@@ -378,7 +384,7 @@ TMousePress::TStep TMousePress::NodeGlyph(const TPress& P)
         return TStep::Next;
     if (!FHost.FireMouseDown(SingleModifier(), P.X, P.Y) || !FHost.ClickCell(ARow, P.ACol))
         return TStep::Done;
-    const int RealRow = FHost.RealRow(ARow);
+    const int RealRow = FHost.ToReal(TShownRow(ARow)).Index();
     bool Allow = true;
     if (FHost.NodeContracted(ARow)) {
         if (!FHost.BeforeExpandNode(ARow, RealRow, Allow))
@@ -392,7 +398,7 @@ TMousePress::TStep TMousePress::NodeGlyph(const TPress& P)
             return TStep::Done;
     }
     if (FHost.MouseActions().GetMoveRowOnNodeClick())
-        FHost.MoveColRow(FHost.Col(), ARow, true, true);
+        FHost.MoveColRow(FHost.CurrentCol().Index(), ARow, true, true);
     return TStep::Done;
 }
 
@@ -420,7 +426,7 @@ TMousePress::TStep TMousePress::OleDragArm(const TPress& P)
 
 TMousePress::TStep TMousePress::Rating(const TPress& P)
 {
-    if (!FHost.HasRating(P.ACol, P.ARow) || !FHost.IsEditable(P.ACol, P.ARow))
+    if (!FHost.HasRating(P.ACol, P.ARow) || !FHost.IsEditable(TShownCol(P.ACol), TShownRow(P.ARow)))
         return TStep::Next;
     FHost.HideInplaceEdit();
     // Stars 9 pixels wide in half steps; a half rounds to the even whole number.
@@ -430,7 +436,7 @@ TMousePress::TStep TMousePress::Rating(const TPress& P)
         return TStep::Done;
     if (Allow) {
         FHost.SetCellFloat(P.Column, P.ARow, NewRate);
-        FHost.InvalidateCell(P.ACol, P.ARow);
+        FHost.InvalidateCell(TShownCol(P.ACol), TShownRow(P.ARow));
     }
     return TStep::Done;
 }
@@ -443,7 +449,7 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
     if (!Button && !FHost.HasExpand(ACol, ARow))
         return TStep::Next;
     FHost.HideInplaceEdit();
-    if (!FHost.IsFixed(ACol, ARow)) {
+    if (!FHost.IsFixed(TShownCol(ACol), TShownRow(ARow))) {
         TOnExit Forced([this] { FHost.SetForceSel(false); });
         FHost.SetForceSel(true);
         if (!FHost.MoveColRow(ACol, ARow, true, false)) {
@@ -475,7 +481,7 @@ TMousePress::TStep TMousePress::DisjunctLines(const TPress& P)
             return TStep::Done;
         }
         if (CtrlDown() || Actions.GetDisjunctRowSelectNoCtrl()) {
-            const int Row = Actions.GetRowSelectPersistent() ? FHost.RealRow(ARow) : ARow;
+            const int Row = Actions.GetRowSelectPersistent() ? FHost.ToReal(TShownRow(ARow)).Index() : ARow;
             if (FHost.RowSelected(Row))
                 FState.DeselectState = true;
         } else {
@@ -500,7 +506,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
 {
     const int ACol = P.ACol;
     const int ARow = P.ARow;
-    const std::string Text = FHost.CellText(ACol, ARow);
+    const std::string Text = FHost.CellText(TShownCol(ACol), TShownRow(ARow));
     const bool Html = GetTextKind(Text, FHost.EnableHTML()) == tkHtml;
     if (!FHost.URLShow() && !Html)
         return TStep::Next;
@@ -528,7 +534,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
     }
 
     const bool ControlHit = !Hit.ControlId.empty();
-    if (ControlHit && FHost.IsEditable(ACol, ARow)) {
+    if (ControlHit && FHost.IsEditable(TShownCol(ACol), TShownRow(ARow))) {
         FHost.FormControlClick(ACol, ARow, Hit);
         return TStep::Done;
     }
@@ -589,7 +595,7 @@ TMousePress::TStep TMousePress::HeaderSelection(const TPress& P)
         if (FHost.ActiveCellShow())
             FHost.RepaintActiveHeaders();
         if (FHost.HasRowIndicator())
-            FHost.InvalidateCol(0);
+            FHost.InvalidateCol(TShownCol(0));
     } else if (ARow < FixedRows && ACol >= FixedCols && Actions.GetColSelect() && RangeSelect &&
                FState.MouseSelectMode == msColumn) {
         FHost.FocusGrid();
@@ -635,7 +641,7 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
 
     FHost.HideInplaceEdit();
     FHost.FocusGrid();
-    const int RealRow = FHost.RealRow(ARow);
+    const int RealRow = FHost.ToReal(TShownRow(ARow)).Index();
     if (Radio) {
         FHost.SelectRadioButton(ACol, ARow);
         if (!FHost.RadioButtonClick(P.Column, ARow))
@@ -645,14 +651,14 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
     }
     if (FHost.ShowModifiedEnabled()) {
         FHost.SetRowModified(ARow);
-        FHost.InvalidateCell(0, ARow);
+        FHost.InvalidateCell(TShownCol(0), TShownRow(ARow));
     }
     if (Hotmail) {
         FHost.SetSelection({FHost.FixedCols(), ARow, FHost.ColCount() - 1, ARow});
         FHost.SetRowSelected(RealRow, !FHost.RowSelected(RealRow));
         if (RealRow != ARow)
-            FHost.InvalidateCell(0, ARow);
-        if (FHost.Row() == ARow && !FHost.RowSelected(RealRow))
+            FHost.InvalidateCell(TShownCol(0), TShownRow(ARow));
+        if (FHost.CurrentRow().Index() == ARow && !FHost.RowSelected(RealRow))
             FHost.HideSelection();
     }
     const bool State = FHost.CheckBoxState(ACol, ARow);
@@ -661,13 +667,13 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
         return TStep::Done;
     if (!FHost.CheckBoxClick(ACol, ARow, State))
         return TStep::Done;
-    FHost.InvalidateCell(ACol, ARow);
+    FHost.InvalidateCell(TShownCol(ACol), TShownRow(ARow));
 
     if (ARow < FHost.FixedRows() && !Radio && Actions.GetCheckAllCheck()) {
         const int Last = FHost.RowCount() - 1 - FHost.FixedFooters();
         for (int Row = FHost.FixedRows(); Row <= Last; ++Row) {
             if (Hotmail)
-                FHost.SetRowSelected(FHost.RealRow(Row), State);
+                FHost.SetRowSelected(FHost.ToReal(TShownRow(Row)).Index(), State);
             else if (FHost.HasCheckBox(ACol, Row))
                 FHost.SetCheckBoxState(ACol, Row, State);
         }
@@ -681,8 +687,8 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
 TMousePress::TStep TMousePress::LibraryPress(TPress& P)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    const int LeftCol = FHost.LeftCol();
-    const bool AtEdge = P.ARow == FHost.TopRow() + FHost.VisibleRowCount() ||
+    const int LeftCol = FHost.LeftCol().Index();
+    const bool AtEdge = P.ARow == FHost.TopRow().Index() + FHost.VisibleRowCount() ||
                         P.ACol == LeftCol + FHost.VisibleColCount() ||
                         (P.ACol == LeftCol && LeftCol > FHost.FixedCols());
 
@@ -693,7 +699,7 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
     TOnExit Unlock([this, KeepLeft, LeftCol] {
         if (!KeepLeft)
             return;
-        FHost.SetLeftCol(LeftCol);
+        FHost.SetLeftCol(TShownCol(LeftCol));
         FHost.EndUpdate();
     });
     if (!FHost.SelectionHidden()) {
@@ -708,8 +714,8 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
     }
     if (AtEdge && Actions.GetNoAutoRangeScroll() && FHost.GridState() == plat::gsSelecting)
         FHost.SetGridState(plat::gsNormal);
-    if (FHost.TopRow() != FState.OldTopRow && Actions.GetNoScrollOnPartialRow()) {
-        FHost.SetTopRow(FState.OldTopRow);
+    if (FHost.TopRow().Index() != FState.OldTopRow && Actions.GetNoScrollOnPartialRow()) {
+        FHost.SetTopRow(TShownRow(FState.OldTopRow));
         if (!FHost.PostButtonUp()) {
             Unlock.Dismiss();
             return TStep::Done;
@@ -743,15 +749,15 @@ void TMousePress::EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible
 
 void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     const int ACol = Cell.X;
     const int ARow = Cell.Y;
     const TMouseActions& Actions = FHost.MouseActions();
 
     if (Button == plat::mbLeft && Actions.GetRangeSelectAndEdit() && !Actions.GetEditOnDblClickOnly()) {
         const bool Editing = FHost.Options().Contains(plat::goEditing);
-        const bool OnCurrent = ACol == FHost.Col() && ARow == FHost.Row();
-        if (OnCurrent && !Editing && FHost.IsEditable(ACol, ARow)) {
+        const bool OnCurrent = ACol == FHost.CurrentCol().Index() && ARow == FHost.CurrentRow().Index();
+        if (OnCurrent && !Editing && FHost.IsEditable(TShownCol(ACol), TShownRow(ARow))) {
             FHost.SetOptions(With(FHost.Options(), plat::goEditing));
             if (FHost.LibraryMouseDown(Button, Shift, X, Y))
                 FHost.ShowInplaceEdit();
@@ -770,7 +776,7 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
 
     if (Valid && ARow == FHost.FixedRows() - 1 && FHost.IsHoverFixedCell(ACol, ARow) &&
         FHost.ControlLook().GetFixedGradientDownTo() != plat::clNone)
-        FHost.InvalidateCell(ACol, ARow);
+        FHost.InvalidateCell(TShownCol(ACol), TShownRow(ARow));
 
     {
         TOnExit EditStart([this] { FState.EditStart = false; });
@@ -786,14 +792,14 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
     if (Valid && (ARow < FHost.FixedRows() || ACol < FHost.FixedCols()) && FixedCellEditor(Button, ACol, ARow, X, Y))
         return;
 
-    FHost.SyncGridTo(FHost.Col(), FHost.Row());
+    FHost.SyncGridTo(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
 }
 
 bool TMousePress::FixedDropDownButton(int ACol, int ARow, int X)
 {
     if (!FHost.IsHoverFixedCell(ACol, ARow) || !FHost.ControlLook().GetFixedDropDownButton())
         return false;
-    const plat::TRect R = FHost.CellRect(ACol, ARow);
+    const plat::TRect R = FHost.CellRect(TShownCol(ACol), TShownRow(ARow));
     const int Margin = FHost.Options().Contains(plat::goColSizing) ? 2 : 0;
     if (!(X > R.Right - 16 && X < R.Right - Margin))
         return false;
@@ -809,14 +815,14 @@ bool TMousePress::FixedDropDownButton(int ACol, int ARow, int X)
         FState.MouseDownMove = false;
         FState.HoverFixedX = ACol;
         FState.HoverFixedY = ARow;
-        FHost.InvalidateCell(ACol, ARow);
+        FHost.InvalidateCell(TShownCol(ACol), TShownRow(ARow));
         if (!FHost.PopupMenu(*Menu, FHost.ClientToScreen({R.Right - 16, R.Bottom})))
             return true;
         // The owner may keep the header lit while what its menu started goes on.
         if (!Keep) {
             FState.HoverFixedX = -1;
             FState.HoverFixedY = -1;
-            FHost.InvalidateCell(ACol, ARow);
+            FHost.InvalidateCell(TShownCol(ACol), TShownRow(ARow));
         }
     }
     FState.NoMouseLeave = Keep;
@@ -830,7 +836,7 @@ bool TMousePress::FixedCellEditor(plat::TMouseButton Button, int ACol, int ARow,
     const bool InFixedCol = ACol < FHost.FixedCols();
     // With sizing on, a press near the cell's edges sizes the line and opens nothing.
     auto NearEdge = [&](plat::TGridOption Sizing) {
-        plat::TRect R = FHost.CellRect(ACol, ARow);
+        plat::TRect R = FHost.CellRect(TShownCol(ACol), TShownRow(ARow));
         R = {R.Left + 4, R.Top + 4, R.Right - 4, R.Bottom - 4};
         return FHost.Options().Contains(Sizing) && !R.Contains({X, Y});
     };

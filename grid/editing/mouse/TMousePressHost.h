@@ -18,7 +18,7 @@ namespace skelda::grid {
 //
 // Every operation answering bool that fires an event (or runs code that may fire one) answers
 // whether the grid is still alive afterwards; the press returns at once on false.
-class TMousePressHost : public TGridInteractionHost {
+class TMousePressHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings ------------------------------------------------------------------------------
     virtual bool SelectionResizer() const = 0;

@@ -1,4 +1,5 @@
 #include "grid/editing/mouse/TMouseRelease.h"
+#include "grid/editing/mouse/PointedCell.h"
 
 #include "grid/editing/mouse/FilterListLayout.h"
 #include "grid/editing/mouse/HeaderSortClick.h"
@@ -40,13 +41,13 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
     FState.MouseSelectMode = msNormal;
     if (FState.CtrlDown) {
         FState.CtrlDown = false;
-        FHost.InvalidateCell(FState.CtrlXY.X, FState.CtrlXY.Y);
+        FHost.InvalidateCell(TShownCol(FState.CtrlXY.X), TShownRow(FState.CtrlXY.Y));
     }
     FState.MouseDownMove = false;
     if (FHost.ListViewLook()) {
-        FHost.InvalidateRow(0);
+        FHost.InvalidateRow(TShownRow(0));
         if (FHost.FixedCols() > 0)
-            FHost.InvalidateCol(0);
+            FHost.InvalidateCol(TShownCol(0));
     }
     FState.MouseSelectStart = -1;
     if (!FHost.Designing())
@@ -59,7 +60,7 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         FHost.DrawFixedCellRaised(FState.PushedFixedCell);
         FState.FixedCellPushed = false;
     }
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     if (FState.PushedCellButton.X != -1 && !ReleaseCellButton(X, Y, Cell))
         return;
     FHost.HideSizingHint();
@@ -106,13 +107,13 @@ bool TMouseRelease::EndFixedSizing(int X, int Y)
 {
     // A fixed line's edge as the hit test counts it, grid lines and all: its cell's rectangle in
     // a line that is always in view.
-    const int InViewRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow();
-    const int InViewCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol();
+    const int InViewRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow().Index();
+    const int InViewCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol().Index();
     if (FState.SizingFixed) {
         FState.SizeFixed = false;
         FState.SizingFixed = false;
         const int C = FState.SizingFixedCol;
-        const int Left = FHost.CellRect(C, InViewRow).Left;
+        const int Left = FHost.CellRect(TShownCol(C), TShownRow(InViewRow)).Left;
         // At or left of the column's own edge the drag gives no width: the column keeps its own.
         if (X > Left + 1) {
             const int Width = X - Left;
@@ -130,7 +131,7 @@ bool TMouseRelease::EndFixedSizing(int X, int Y)
         FState.SizeFixedR = false;
         FState.SizingFixedR = false;
         const int R = FState.SizingFixedRow;
-        const int Top = FHost.CellRect(InViewCol, R).Top;
+        const int Top = FHost.CellRect(TShownCol(InViewCol), TShownRow(R)).Top;
         if (Y > Top + 1) {
             FHost.SetRowHeight(R, Y - Top);
             if (!FHost.EndRowSizing(R))
@@ -150,7 +151,7 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
     bool Enabled = true;
     if (!IsCell(Cell) || NoDisabledLook)
         Enabled = FHost.Options().Contains(plat::goEditing);
-    else if (!FHost.CellEditQuery(P.X, P.Y, Enabled))
+    else if (!FHost.CellEditQuery(TShownCol(P.X), TShownRow(P.Y), Enabled))
         return false;
     const bool PushedFixed = P.X < FHost.FixedCols() || P.Y < FHost.FixedRows();
     if (!Enabled && !NoDisabledLook && !PushedFixed)
@@ -159,15 +160,18 @@ bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
         FHost.PushButton(P.X, P.Y, false);
     if (!IsCell(Cell))
         return true;
-    const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
+    const TShownCell B = FHost.ShownBase(TShownCol(Cell.X), TShownRow(Cell.Y));
     const bool FixedAsButton = (FHost.FixedAsButtons() && P.X < FHost.FixedCols()) || P.Y < FHost.FixedRows();
     // Only the pushed cell's own button or glyph clicks: another cell's under the release does not.
-    const bool OnPushed = B.X == P.X && B.Y == P.Y;
-    if ((OnPushed && FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton) {
+    const bool OnPushed = B.Col.Index() == P.X && B.Row.Index() == P.Y;
+    if ((OnPushed && FHost.HasButton(B.Col.Index(), B.Row.Index()) &&
+         FHost.ButtonRect(B.Col.Index(), B.Row.Index()).Contains({X, Y})) ||
+        FixedAsButton) {
         if (!FHost.ButtonClick(P.X, P.Y))
             return false;
     }
-    if (FHost.HasExpand(B.X, B.Y) && ((OnPushed && FHost.ExpandRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton))
+    if (FHost.HasExpand(B.Col.Index(), B.Row.Index()) &&
+        ((OnPushed && FHost.ExpandRect(B.Col.Index(), B.Row.Index()).Contains({X, Y})) || FixedAsButton))
         return FHost.ToggleExpandClick(P.X, P.Y);
     return true;
 }
@@ -176,14 +180,16 @@ bool TMouseRelease::OnCellGlyph(int X, int Y, plat::TGridCoord Cell)
 {
     if (!IsCell(Cell))
         return false;
-    const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
-    return (FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) ||
-           (FHost.HasExpand(B.X, B.Y) && FHost.ExpandRect(B.X, B.Y).Contains({X, Y}));
+    const TShownCell B = FHost.ShownBase(TShownCol(Cell.X), TShownRow(Cell.Y));
+    return (FHost.HasButton(B.Col.Index(), B.Row.Index()) &&
+            FHost.ButtonRect(B.Col.Index(), B.Row.Index()).Contains({X, Y})) ||
+           (FHost.HasExpand(B.Col.Index(), B.Row.Index()) &&
+            FHost.ExpandRect(B.Col.Index(), B.Row.Index()).Contains({X, Y}));
 }
 
 bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)
 {
-    if (!IsCell(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
+    if (!IsCell(Cell) || FHost.IsFixed(TShownCol(Cell.X), TShownRow(Cell.Y)))
         return true;
     const TMouseActions& Actions = FHost.MouseActions();
     if (Actions.GetDisjunctRowSelect() && FHost.OleDropSource()) {
@@ -191,7 +197,7 @@ bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)
         if (!Ctrl) {
             FHost.ClearRowSelect();
         } else {
-            const int Real = FHost.RealRow(Cell.Y);
+            const int Real = FHost.ToReal(TShownRow(Cell.Y)).Index();
             FHost.SetRowSelect(Real, !FHost.RowSelect(Real));
             FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell.X, Cell.Y);
             return false;
@@ -199,13 +205,13 @@ bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)
     }
     const bool Indicator = FHost.HasRowIndicator() && FHost.FixedCols() > 0;
     if (Indicator)
-        FHost.InvalidateCell(0, FHost.Row());
+        FHost.InvalidateCell(TShownCol(0), FHost.CurrentRow());
     if (FHost.Options().Contains(plat::goRowSelect))
         FHost.SetSelection({FHost.FixedCols(), Cell.Y, FHost.ColCount() - 1, Cell.Y});
     else
         FHost.SetSelection({Cell.X, Cell.Y, Cell.X, Cell.Y});
     if (Indicator)
-        FHost.InvalidateCell(0, FHost.Row());
+        FHost.InvalidateCell(TShownCol(0), FHost.CurrentRow());
     return true;
 }
 
@@ -218,9 +224,10 @@ void TMouseRelease::EndDisjunctLines(plat::TGridCoord Cell)
             FHost.SelectionToRowSelect();
         if (IsNormalRow(Cell.Y)) {
             if (FState.DeselectState)
-                FHost.SetRowSelect(Actions.GetRowSelectPersistent() ? FHost.RealRow(Cell.Y) : Cell.Y, false);
+                FHost.SetRowSelect(Actions.GetRowSelectPersistent() ? FHost.ToReal(TShownRow(Cell.Y)).Index() : Cell.Y,
+                                   false);
             if (Actions.GetHotmailRowSelect())
-                FHost.InvalidateCell(0, 0);
+                FHost.InvalidateCell(TShownCol(0), TShownRow(0));
         }
         FState.DeselectState = false;
     }
@@ -228,7 +235,7 @@ void TMouseRelease::EndDisjunctLines(plat::TGridCoord Cell)
         const int Span = FHost.NodeSpan(Cell.Y);
         if (Actions.GetDisjunctRowSelect()) {
             for (int R = Cell.Y + 1; R <= Cell.Y + Span - 1; ++R)
-                FHost.SetRowSelect(FHost.RealRow(R), true);
+                FHost.SetRowSelect(FHost.ToReal(TShownRow(R)).Index(), true);
         } else {
             FHost.SetSelection({FHost.FixedCols(), Cell.Y, FHost.ColCount() - 1, Cell.Y + Span - 1});
         }
@@ -258,9 +265,9 @@ bool TMouseRelease::EndEnhancedMove(plat::TGridCoord Cell, bool& Alive)
     if (Cursor == plat::crNoDrop) {
         if (FState.MoveCell >= 0) {
             if (ColumnMove)
-                FHost.InvalidateRow(0);
+                FHost.InvalidateRow(TShownRow(0));
             else
-                FHost.InvalidateCol(0);
+                FHost.InvalidateCol(TShownCol(0));
         }
     } else if (FState.MoveCell >= 0) {
         if (ColumnMove && IsNormalCol(Cell.X) && Cell.X != FState.MoveCell)
@@ -288,7 +295,7 @@ bool TMouseRelease::EndSelectionResize()
 bool TMouseRelease::CellObjectRelease(plat::TGridCoord Cell)
 {
     const int EventCol =
-        IsNormalCol(Cell.X) || FHost.SortSettings().GetFixedCols() ? FHost.RealCol(Cell.X) : Cell.X;
+        IsNormalCol(Cell.X) || FHost.SortSettings().GetFixedCols() ? FHost.ToReal(TShownCol(Cell.X)).Index() : Cell.X;
     if (FHost.HasCheckBox(Cell.X, Cell.Y)) {
         bool State = false;
         FHost.GetCheckBoxState(Cell.X, Cell.Y, State);
@@ -311,7 +318,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
     const bool Notify =
         Button == plat::mbLeft || (Button == plat::mbRight && FHost.MouseActions().GetSelectOnRightClick());
     const plat::TGridRect Before = FHost.Selection();
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     ShowFilterList(Cell, X, Y);
     FState.DropDownDown = false;
     if ((FHost.GridState() == plat::gsColSizing && X > FHost.ClientWidth()) ||
@@ -330,7 +337,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
         return;
     if (FHost.ControlLook().GetFixedGradientDownTo() != plat::clNone && FState.HoverFixedX >= 0 &&
         FState.HoverFixedY == FHost.FixedRows() - 1)
-        FHost.InvalidateCell(FState.HoverFixedX, FState.HoverFixedY);
+        FHost.InvalidateCell(TShownCol(FState.HoverFixedX), TShownRow(FState.HoverFixedY));
     const plat::TGridRect After = FHost.Selection();
     if (!(After == Before))
         FHost.SelectionChangedNotify(After);
@@ -339,8 +346,8 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
 bool TMouseRelease::ShowFilterList(plat::TGridCoord Cell, int X, int Y)
 {
     if (IsCell(Cell) && Cell.Y == FHost.FilterRow()) {
-        const int RealCol = FHost.RealCol(Cell.X);
-        const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
+        const int RealCol = FHost.ToReal(TShownCol(Cell.X)).Index();
+        const plat::TRect R = FHost.CellRect(TShownCol(Cell.X), TShownRow(Cell.Y));
         if (RealCol != FState.FilterCol && OnFilterGlyph(R, X, Y) && FHost.GetFilterItems(Cell.X)) {
             FState.FilterCol = RealCol;
             FHost.ShowFilterList(RealCol, R);
@@ -359,39 +366,39 @@ bool TMouseRelease::DisjunctCellRelease(plat::TGridCoord Cell)
     const auto RepaintListed = [&] {
         for (int I = 0; I < Cells.Count(); ++I) {
             const plat::TGridCoord Listed = Cells.Item(I);
-            FHost.InvalidateCell(Listed.X, Listed.Y);
+            FHost.InvalidateCell(TShownCol(Listed.X), TShownRow(Listed.Y));
         }
     };
-    const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
+    const TShownCell Base = FHost.ShownBase(TShownCol(Cell.X), TShownRow(Cell.Y));
     const bool Ctrl = FHost.KeyDown(plat::VK_CONTROL);
-    if (!FHost.IsFixed(Base.X, Base.Y)) {
+    if (!FHost.IsFixed(Base.Col, Base.Row)) {
         bool CanSelect = true;
-        if (!FHost.SelectCell(Base.X, Base.Y, CanSelect) || !CanSelect)
+        if (!FHost.SelectCell(Base.Col.Index(), Base.Row.Index(), CanSelect) || !CanSelect)
             return false;
         if (FHost.KeyDown(plat::VK_SHIFT)) {
             Cells.Add(Cell.X, Cell.Y);
         } else if (Ctrl) {
-            if (!Cells.Remove(Base.X, Base.Y))
-                Cells.Add(Base.X, Base.Y);
+            if (!Cells.Remove(Base.Col.Index(), Base.Row.Index()))
+                Cells.Add(Base.Col.Index(), Base.Row.Index());
         } else {
             RepaintListed();
             Cells.Clear();
-            Cells.Add(Base.X, Base.Y);
+            Cells.Add(Base.Col.Index(), Base.Row.Index());
         }
     } else if (!Ctrl) {
         Cells.Clear();
-        if (!FHost.IsFixed(Cell.X, Cell.Y))
+        if (!FHost.IsFixed(TShownCol(Cell.X), TShownRow(Cell.Y)))
             FHost.InvalidateGrid();
     }
     const plat::TGridRect Sel = FHost.Selection();
     if (Sel.Left != Sel.Right || Sel.Top != Sel.Bottom) {
         for (int R = Sel.Top; R <= Sel.Bottom; ++R)
             for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (!(C == Base.X && R == Base.Y))
+                if (!(C == Base.Col.Index() && R == Base.Row.Index()))
                     Cells.Add(C, R);
         RepaintListed();
     }
-    FHost.InvalidateCell(Cell.X, Cell.Y);
+    FHost.InvalidateCell(TShownCol(Cell.X), TShownRow(Cell.Y));
     return true;
 }
 
@@ -401,7 +408,7 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
 {
     if (!Inherited())
         return;
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     if (!SelectOnRightClick(Cell, X, Y))
         return;
     if (!FHost.RightClickCell(Cell.Y, Cell.X))
@@ -415,7 +422,7 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
 bool TMouseRelease::SelectOnRightClick(plat::TGridCoord Cell, int X, int Y)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    if (!Actions.GetSelectOnRightClick() || !IsCell(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
+    if (!Actions.GetSelectOnRightClick() || !IsCell(Cell) || FHost.IsFixed(TShownCol(Cell.X), TShownRow(Cell.Y)))
         return true;
     const bool Selected = FHost.IsSelected(Cell.X, Cell.Y);
     if (Actions.GetDisjunctCellSelect() && Selected)
@@ -427,11 +434,11 @@ bool TMouseRelease::SelectOnRightClick(plat::TGridCoord Cell, int X, int Y)
         if (!FHost.SelectCell(Cell.X, Cell.Y, CanSelect))
             return false;
     } else {
-        const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
-        FHost.MoveColRow(Base.X, Base.Y);
+        const TShownCell Base = FHost.ShownBase(TShownCol(Cell.X), TShownRow(Cell.Y));
+        FHost.MoveColRow(Base.Col.Index(), Base.Row.Index());
     }
     if (Actions.GetDisjunctRowSelect()) {
-        const int Real = FHost.RealRow(Cell.Y);
+        const int Real = FHost.ToReal(TShownRow(Cell.Y)).Index();
         if (FHost.KeyDown(plat::VK_CONTROL) || Actions.GetDisjunctRowSelectNoCtrl()) {
             FHost.SetRowSelect(Real, !FHost.RowSelect(Real));
         } else if (!(FHost.RowSelectCount() > 1 && FHost.HasPopupMenu() && FHost.RowSelect(Real))) {
@@ -456,7 +463,7 @@ bool TMouseRelease::SwallowRButtonUp() const
 void TMouseRelease::LButtonDblClk(int X, int Y, const TInherited& Inherited)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    plat::TGridCoord Cell = PointedCell(FHost, X, Y);
     const bool Force = Actions.GetRangeSelectAndEdit() && IsCell(Cell) && !FHost.IsControlCell(Cell.X, Cell.Y);
     if (Force)
         FHost.SetForceSel(true);
@@ -478,7 +485,7 @@ bool TMouseRelease::DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInhe
     }
     if (Cell.Y >= 0 && Cell.Y < FHost.FixedRows() && FHost.Options().Contains(plat::goColSizing) &&
         Actions.GetAutoSizeColOnDblClick()) {
-        const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
+        const plat::TRect R = FHost.CellRect(TShownCol(Cell.X), TShownRow(Cell.Y));
         int Sized = -1;
         if (std::abs(X - R.Left) < 4) {
             FState.DblClk = true;
@@ -506,22 +513,23 @@ bool TMouseRelease::DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInhe
         return Inherited();
     if (!Inherited())
         return false;
-    const plat::TGridCoord Under = FHost.MouseToCell(X, Y);
+    const plat::TGridCoord Under = PointedCell(FHost, X, Y);
     if (!FHost.DblClickCell(Under.Y, Under.X))
         return false;
     if (IsCell(Cell) && Actions.GetEditOnDblClickOnly()) {
         bool CanEdit = true;
-        if (!FHost.CellEditQuery(Cell.X, Cell.Y, CanEdit))
+        if (!FHost.CellEditQuery(TShownCol(Cell.X), TShownRow(Cell.Y), CanEdit))
             return false;
-        if (CanEdit && !FHost.IsFixed(Cell.X, Cell.Y)) {
+        if (CanEdit && !FHost.IsFixed(TShownCol(Cell.X), TShownRow(Cell.Y))) {
             FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
             FHost.SetOldCell(Cell.X, Cell.Y);
             FHost.ShowInplaceEdit();
         }
-    } else if (IsCell(Cell) && Actions.GetRangeSelectAndEdit() && FHost.IsEditable(Cell.X, Cell.Y)) {
+    } else if (IsCell(Cell) && Actions.GetRangeSelectAndEdit() &&
+               FHost.IsEditable(TShownCol(Cell.X), TShownRow(Cell.Y))) {
         FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
-        const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
-        const plat::TRect R = FHost.CellRect(Base.X, Base.Y);
+        const TShownCell Base = FHost.ShownBase(TShownCol(Cell.X), TShownRow(Cell.Y));
+        const plat::TRect R = FHost.CellRect(Base.Col, Base.Row);
         if (!FHost.MouseDown(plat::mbLeft, {}, R.Left + 4, R.Top + 4))
             return false;
     }
@@ -551,12 +559,12 @@ bool TMouseRelease::EditFixedCell(int ACol, int ARow)
         Values.push_back(Actions.FixedComboValues().GetStrings(I));
     if (!FHost.FixedEdit(ACol, ARow, Editor, Values))
         return false;
-    const plat::TRect Cell = FHost.CellRect(ACol, ARow);
+    const plat::TRect Cell = FHost.CellRect(TShownCol(ACol), TShownRow(ARow));
     const plat::TRect R{Cell.Left + 1, Cell.Top + 1, Cell.Right - 1, Cell.Bottom - 1};
     // The combo sits one pixel further out: its frame then lines up with the cell's.
     const plat::TRect Bounds =
         Editor == fceEdit ? R : plat::TRect{R.Left - 1, R.Top - 1, R.Right, R.Bottom - 1};
-    FHost.OpenFixedCellEditor(Editor, Bounds, FHost.RealCol(ACol), ARow, Values);
+    FHost.OpenFixedCellEditor(Editor, Bounds, FHost.ToReal(TShownCol(ACol)).Index(), ARow, Values);
     return true;
 }
 

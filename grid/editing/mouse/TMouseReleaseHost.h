@@ -17,7 +17,7 @@ class TSortSettings;
 // beyond the queries of TGridInteractionHost. Columns and rows are display indexes unless a name says
 // real. Every operation that answers bool fires an owner's event and answers whether the grid is
 // still alive afterwards.
-class TMouseReleaseHost : public TGridInteractionHost {
+class TMouseReleaseHost : public virtual TGridInteractionHost {
 public:
     // ---- Lines and sizes --------------------------------------------------------------------------
     virtual void SetColWidth(int ACol, int AWidth) = 0;

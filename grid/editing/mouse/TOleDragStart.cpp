@@ -26,10 +26,10 @@ bool TOleDragStart::Follow(plat::TGridCoord Cell, int X, int Y, bool GripHover)
 
     FState.SelectionClick = false;
     bool Allow = true;
-    const int RealCol = FHost.RealCol(Cell.X);
+    const int RealCol = FHost.ToReal(TShownCol(Cell.X)).Index();
     if (Settings.GetOleColumnsOnly() && Cell.Y >= FHost.FixedRows())
         Allow = false;
-    if (!FHost.OleDrag(Cell.Y, RealCol, FHost.CellText(Cell.X, Cell.Y), Allow))
+    if (!FHost.OleDrag(Cell.Y, RealCol, FHost.CellText(TShownCol(Cell.X), TShownRow(Cell.Y)), Allow))
         return false;
     if (Allow)
         return Drag(Cell, RealCol, X, Y);
@@ -43,10 +43,10 @@ plat::TGridRect TOleDragStart::ImageCells(plat::TGridCoord Cell, bool Column) co
     if (Column)
         return {Cell.X, 0, Cell.X, std::min(FHost.VisibleRowCount(), FHost.RowCount() - 1)};
     const plat::TGridRect Sel = FHost.Selection();
-    const int LastCol = FHost.LeftCol() + FHost.VisibleColCount() - 1;
-    const int LastRow = FHost.TopRow() + FHost.VisibleRowCount() - 1;
-    return {std::max(Sel.Left, FHost.LeftCol()), std::max(Sel.Top, FHost.TopRow()), std::min(Sel.Right, LastCol),
-            std::min(Sel.Bottom, LastRow)};
+    const int LastCol = FHost.LeftCol().Index() + FHost.VisibleColCount() - 1;
+    const int LastRow = FHost.TopRow().Index() + FHost.VisibleRowCount() - 1;
+    return {std::max(Sel.Left, FHost.LeftCol().Index()), std::max(Sel.Top, FHost.TopRow().Index()),
+            std::min(Sel.Right, LastCol), std::min(Sel.Bottom, LastRow)};
 }
 
 bool TOleDragStart::Drag(plat::TGridCoord Cell, int RealCol, int X, int Y)
@@ -68,7 +68,8 @@ bool TOleDragStart::Drag(plat::TGridCoord Cell, int RealCol, int X, int Y)
 bool TOleDragStart::DragColumn(plat::TGridCoord Cell, int RealCol, plat::TPoint ScreenPt)
 {
     if (!FHost.DragDropSettings().GetShowCells())
-        FHost.ShowHeaderImage(ScreenPt, FHost.ColWidth(Cell.X), FHost.RowHeight(0), FHost.CellText(Cell.X, 0));
+        FHost.ShowHeaderImage(ScreenPt, FHost.ColWidth(TShownCol(Cell.X)), FHost.RowHeight(TShownRow(0)),
+                              FHost.CellText(TShownCol(Cell.X), TShownRow(0)));
     int Effect = DragDropCancelled;
     if (!FHost.StartColumnDragDrop(RealCol, DropEffectCopy | DropEffectMove, Effect))
         return false;
@@ -82,7 +83,7 @@ bool TOleDragStart::DragCells(plat::TGridCoord Cell)
 {
     FState.DropSelection = FHost.Selection();
     int Effect = DragDropCancelled;
-    if (!FHost.StartCellDragDrop(FHost.SelectedText(), FHost.CellText(Cell.X, Cell.Y),
+    if (!FHost.StartCellDragDrop(FHost.SelectedText(), FHost.CellText(TShownCol(Cell.X), TShownRow(Cell.Y)),
                                  FHost.Navigation().GetAllowFmtClipboard(), Effect))
         return false;
     // The picture of the dragged cells would otherwise stay on the screen after the drop.

@@ -92,13 +92,13 @@ bool TPanning::IntoNormalArea()
 {
     const int LastRow = FHost.RowCount() - FHost.FixedFooters() - 1;
     const int LastCol = FHost.ColCount() - FHost.FixedRightCols() - 1;
-    if (FHost.Row() < FHost.FixedRows() && !FHost.SetRow(FHost.FixedRows()))
+    if (FHost.CurrentRow().Index() < FHost.FixedRows() && !FHost.SetRow(TShownRow(FHost.FixedRows())))
         return false;
-    if (FHost.Row() > LastRow && LastRow >= FHost.FixedRows() && !FHost.SetRow(LastRow))
+    if (FHost.CurrentRow().Index() > LastRow && LastRow >= FHost.FixedRows() && !FHost.SetRow(TShownRow(LastRow)))
         return false;
-    if (FHost.Col() < FHost.FixedCols() && !FHost.SetCol(FHost.FixedCols()))
+    if (FHost.CurrentCol().Index() < FHost.FixedCols() && !FHost.SetCol(TShownCol(FHost.FixedCols())))
         return false;
-    if (FHost.Col() > LastCol && LastCol >= FHost.FixedCols() && !FHost.SetCol(LastCol))
+    if (FHost.CurrentCol().Index() > LastCol && LastCol >= FHost.FixedCols() && !FHost.SetCol(TShownCol(LastCol)))
         return false;
     return true;
 }
@@ -107,21 +107,22 @@ bool TPanning::Scroll(TDirection D)
 {
     const auto Step = [this](bool Horizontal, int Delta) {
         FHost.ErasePanMark(FState.Origin);
-        return Horizontal ? FHost.MoveLeftCol(FHost.LeftCol() + Delta) : FHost.MoveTopRow(FHost.TopRow() + Delta);
+        return Horizontal ? FHost.MoveLeftCol(FHost.LeftCol().Index() + Delta)
+                          : FHost.MoveTopRow(FHost.TopRow().Index() + Delta);
     };
-    if (D.H < 0 && FHost.LeftCol() > FHost.FixedCols() && !Step(true, -1))
+    if (D.H < 0 && FHost.LeftCol().Index() > FHost.FixedCols() && !Step(true, -1))
         return false;
-    if (D.H > 0 && FHost.LeftCol() < FHost.ColCount() - FHost.VisibleColCount() && !Step(true, 1))
+    if (D.H > 0 && FHost.LeftCol().Index() < FHost.ColCount() - FHost.VisibleColCount() && !Step(true, 1))
         return false;
-    if (D.V < 0 && FHost.TopRow() > FHost.FixedRows() && !Step(false, -1))
+    if (D.V < 0 && FHost.TopRow().Index() > FHost.FixedRows() && !Step(false, -1))
         return false;
-    return D.V <= 0 || FHost.TopRow() >= FHost.RowCount() - FHost.VisibleRowCount() || Step(false, 1);
+    return D.V <= 0 || FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount() || Step(false, 1);
 }
 
 bool TPanning::MoveSelection(TDirection D)
 {
-    int NewCol = FHost.Col();
-    int NewRow = FHost.Row();
+    int NewCol = FHost.CurrentCol().Index();
+    int NewRow = FHost.CurrentRow().Index();
     if (D.H < 0 && NewCol > FHost.FixedCols())
         --NewCol;
     if (D.H > 0 && NewCol < FHost.ColCount() - FHost.FixedRightCols() - 1)
@@ -130,16 +131,16 @@ bool TPanning::MoveSelection(TDirection D)
         --NewRow;
     if (D.V > 0 && NewRow < FHost.RowCount() - FHost.FixedFooters() - 1)
         ++NewRow;
-    const bool ColShows = NewCol < FHost.FixedCols() ||
-                          (NewCol >= FHost.LeftCol() && NewCol < FHost.LeftCol() + FHost.VisibleColCount());
-    const bool RowShows = NewRow < FHost.FixedRows() ||
-                          (NewRow >= FHost.TopRow() && NewRow < FHost.TopRow() + FHost.VisibleRowCount());
+    const bool ColShows = NewCol < FHost.FixedCols() || (NewCol >= FHost.LeftCol().Index() &&
+                                                         NewCol < FHost.LeftCol().Index() + FHost.VisibleColCount());
+    const bool RowShows = NewRow < FHost.FixedRows() || (NewRow >= FHost.TopRow().Index() &&
+                                                         NewRow < FHost.TopRow().Index() + FHost.VisibleRowCount());
     // The grid scrolls to the new cell and would carry the mark along.
     if (!ColShows || !RowShows)
         FHost.ErasePanMark(FState.Origin);
-    if (NewCol != FHost.Col() && !FHost.SetCol(NewCol))
+    if (NewCol != FHost.CurrentCol().Index() && !FHost.SetCol(TShownCol(NewCol)))
         return false;
-    if (NewRow != FHost.Row() && !FHost.SetRow(NewRow))
+    if (NewRow != FHost.CurrentRow().Index() && !FHost.SetRow(TShownRow(NewRow)))
         return false;
     return true;
 }

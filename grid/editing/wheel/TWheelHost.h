@@ -14,7 +14,7 @@ namespace skelda::grid {
 // What the wheel and middle-button panning ask of their grid besides the shared queries.
 // Operations answering bool fire an owner's event or run the selection check, and answer
 // whether the grid is still alive afterwards.
-class TWheelHost : public TGridInteractionHost {
+class TWheelHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings ---------------------------------------------------------------------------------
     virtual bool EnableWheel() const = 0;

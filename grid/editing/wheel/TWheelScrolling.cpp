@@ -35,7 +35,7 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
     const TMouseActions& Actions = FHost.MouseActions();
     const int Increment = Actions.GetWheelIncrement();
     const int N = Increment < 1 ? Lines : Increment;
-    int Target = FHost.Row();
+    int Target = FHost.CurrentRow().Index();
     bool Alive = true;
     if (Actions.GetWheelAction() == waScroll)
         Alive = ScrollRows(Notch.TowardsUser, N);
@@ -69,14 +69,14 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
         Out.Alive = false;
         return Out;
     }
-    if (FHost.SearchFooterVisible() && FHost.TopRow() == FHost.RowCount() - FHost.VisibleRowCount())
+    if (FHost.SearchFooterVisible() && FHost.TopRow().Index() == FHost.RowCount() - FHost.VisibleRowCount())
         FHost.ScrollAboveSearchFooter();
     return Out;
 }
 
 bool TWheelScrolling::ScrollRows(bool TowardsUser, int N)
 {
-    const int Top = FHost.TopRow();
+    const int Top = FHost.TopRow().Index();
     const int Fixed = FHost.FixedRows();
     const int LastTop = FHost.RowCount() - FHost.VisibleRowCount();
     if (TowardsUser)
@@ -89,14 +89,14 @@ bool TWheelScrolling::KeepInGrid(int& Target)
 {
     Target = std::clamp(Target, FHost.FixedRows(), std::max(FHost.FixedRows(), FHost.RowCount() - FHost.FixedFooters() - 1));
     const int ColCount = FHost.ColCount();
-    if (FHost.Col() >= ColCount && FHost.Row() >= FHost.RowCount()) {
+    if (FHost.CurrentCol().Index() >= ColCount && FHost.CurrentRow().Index() >= FHost.RowCount()) {
         FHost.SetSelection({ColCount - 1, FHost.RowCount() - 1, ColCount - 1, FHost.RowCount() - 1});
         return true;
     }
-    if (FHost.Col() >= ColCount)
-        return FHost.SetCol(ColCount - 1);
-    if (FHost.Col() < FHost.FixedCols())
-        return FHost.SetCol(FHost.FixedCols());
+    if (FHost.CurrentCol().Index() >= ColCount)
+        return FHost.SetCol(TShownCol(ColCount - 1));
+    if (FHost.CurrentCol().Index() < FHost.FixedCols())
+        return FHost.SetCol(TShownCol(FHost.FixedCols()));
     return true;
 }
 
@@ -105,7 +105,7 @@ bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
     const TMouseActions& Actions = FHost.MouseActions();
     const bool MoveSelection = Actions.GetWheelAction() == waMoveSelection;
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
-    const int LeftCol = FHost.LeftCol();
+    const int LeftCol = FHost.LeftCol().Index();
     bool Alive = true;
     FHost.StartUpdate();
     // The lock ends also when a handler of the selection check raises.
@@ -113,22 +113,22 @@ bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
         if (!Alive)
             return;
         if (KeepLeft)
-            FHost.SetLeftCol(LeftCol);
+            FHost.SetLeftCol(TShownCol(LeftCol));
         FHost.ResetUpdate();
     });
     if (Actions.GetDisjunctRowSelect() && MoveSelection)
         FHost.ClearRowSelect();
-    Moved = Target - FHost.Row();
+    Moved = Target - FHost.CurrentRow().Index();
     if (!MoveSelection)
         return true;
-    Alive = FHost.SetRow(Target);
-    if (!Alive || FHost.Row() == Target)
+    Alive = FHost.SetRow(TShownRow(Target));
+    if (!Alive || FHost.CurrentRow().Index() == Target)
         return Alive;
     // The selection check refused the target: go half the way there instead.
-    const int Half = static_cast<int>(std::nearbyint((Target - FHost.Row()) / 2.0));
-    Alive = FHost.SetRow(FHost.Row() + Half);
-    if (Alive && !TowardsUser && FHost.TopRow() > FHost.FixedRows())
-        FHost.SetTopRow(FHost.TopRow() - 1);
+    const int Half = static_cast<int>(std::nearbyint((Target - FHost.CurrentRow().Index()) / 2.0));
+    Alive = FHost.SetRow(TShownRow(FHost.CurrentRow().Index() + Half));
+    if (Alive && !TowardsUser && FHost.TopRow().Index() > FHost.FixedRows())
+        FHost.SetTopRow(TShownRow(FHost.TopRow().Index() - 1));
     return Alive;
 }
 
@@ -148,7 +148,8 @@ bool TWheelScrolling::Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoi
         return Handled;
     }
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
-    if (!KeepLeft && !TowardsUser && (FHost.Row() >= FHost.RowCount() || FHost.Col() >= FHost.ColCount()))
+    if (!KeepLeft && !TowardsUser &&
+        (FHost.CurrentRow().Index() >= FHost.RowCount() || FHost.CurrentCol().Index() >= FHost.ColCount()))
         return true;
     bool Alive = true;
     const bool DirectEdit = Actions.GetDirectEdit();
@@ -159,12 +160,12 @@ bool TWheelScrolling::Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoi
     });
     bool Result = true;
     if (KeepLeft) {
-        const int LeftCol = FHost.LeftCol();
+        const int LeftCol = FHost.LeftCol().Index();
         FHost.StartUpdate();
         const TOnExit Unlock([&] {
             if (!Alive)
                 return;
-            FHost.SetLeftCol(LeftCol);
+            FHost.SetLeftCol(TShownCol(LeftCol));
             FHost.ResetUpdate();
         });
         Alive = FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result);

@@ -2,6 +2,7 @@
 
 #include "grid/model/hosts/TCellHintHostAdapter.h"
 
+#include "grid/editing/mouse/TMouseMoveHost.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ plat::TSize TCellHintHostAdapter::CellTextSize(int ACol, int ARow)
 bool TCellHintHostAdapter::HintLinkAt(int ACol, int ARow, plat::TPoint P, std::string& Anchor,
                                       std::string& Title)
 {
-    const TLinkHit Hit = LinkAt(ACol, ARow, P.X, P.Y);
+    const TLinkHit Hit = LinkUnder(TShownCol(ACol), TShownRow(ARow), P);
     Anchor = Hit.Anchor;
     Title = Hit.Title;
     return !Hit.Anchor.empty();

@@ -1,19 +1,21 @@
 #pragma once
 
-// How the grid answers a cell's hint (TCellHintHost, grid/editing/hints/) beyond the answers
-// several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// How the grid answers a cell's hint (TCellHintHost, grid/editing/hints/) beyond the questions
+// every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/hints/TCellHintHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellHintHostAdapter final : public TInteractionAnswers<TCellHintHost> {
+class TCellHintHostAdapter final : public TCellHintHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool AnchorHint() const override { return FGrid.GetAnchorHint(); }
     bool HintShowCells() const override { return FState.HintShowCells; }
@@ -32,6 +34,10 @@ public:
     void SetLastAnchorHint(const std::string& Hint) override { FGrid.FMouse->LastAnchorHint = Hint; }
     bool AnchorHint(int ARow, int ACol, std::string& Hint) override;
     bool GridHint(int ACol, int ARow, std::string& Hint) override;
+
+    bool EnableHTML() const override { return FGrid.GetEnableHTML(); }
+    bool FloatingFooterVisible() const override { return FState.FloatingFooter->GetVisible(); }
+    std::string CellPlainText(int ACol, int ARow) override { return FGrid.GetCellPlainText(ACol, ARow); }
 };
 
 }  // namespace skelda::grid

@@ -1,10 +1,13 @@
 #pragma once
 
 // How the grid answers the mouse's movement (TMouseMoveHost, grid/editing/mouse/) beyond the
-// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/mouse/TMouseMoveHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "platform/controls/forms/TScreen.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/support/CellObjectTypes.h"
 
@@ -12,9 +15,9 @@
 
 namespace skelda::grid {
 
-class TMouseMoveHostAdapter final : public TInteractionAnswers<TMouseMoveHost> {
+class TMouseMoveHostAdapter final : public TMouseMoveHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool HoverRow() const override { return FGrid.GetHoverRow(); }
     THoverFixedCells HoverFixedCells() const override { return FGrid.GetHoverFixedCells(); }
@@ -74,6 +77,32 @@ public:
     bool OleDragStop(int Effect) override;
     bool SelectionChanged(const plat::TGridRect& Cells) override;
     bool InheritedMouseMove(plat::TShiftState Shift, int X, int Y) override;
+
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
+    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
+    bool EnhRowColMove() const override { return FState.EnhRowColMove; }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool BalloonEnabled() const override { return FState.Balloon->GetEnable(); }
+    const TDragDropSettings& DragDropSettings() const override { return *FState.DragDropSettings; }
+    bool FooterTakesLastRow() const override
+    {
+        return FState.FloatingFooter->GetVisible() && FState.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
+    }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(FGrid.RealColIndex(ACol), ARow); }
+    TLinkHit LinkAt(int ACol, int ARow, int X, int Y) override
+    {
+        return LinkUnder(TShownCol(ACol), TShownRow(ARow), {X, Y});
+    }
+    plat::TRect CellScrollBarBounds() const override { return FGrid.CellScrollBarBounds(); }
+    bool CellScrollBarVisible() const override { return FGrid.CellScrollBarVisible(); }
+    void SetScreenCursor(plat::TCursor Value) override { plat::TheScreen().SetCursor(Value); }
+    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
+    void InvalidateCellRange(const plat::TGridRect& Cells) override { FGrid.InvalidateShownCells(Cells); }
+    void PlaceArrow(TArrowDirection Dir, plat::TPoint ScreenPt) override { FGrid.PlaceArrow(Dir, ScreenPt); }
+    void HideArrow(TArrowDirection Dir) override { FGrid.HideArrow(Dir); }
 };
 
 }  // namespace skelda::grid

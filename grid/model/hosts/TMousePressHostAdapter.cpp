@@ -208,4 +208,31 @@ bool TMousePressHostAdapter::PopupMenu(plat::TPopupMenu& Menu, plat::TPoint Scre
     });
 }
 
+bool TMousePressHostAdapter::IsInCheckBox(int ACol, int ARow, int X, int Y)
+{
+    return FGrid.IsInCheckBox(FGrid.RealColIndex(ACol), ARow, X, Y);
+}
+
+void TMousePressHostAdapter::SelectRadioButton(int ACol, int ARow)
+{
+    FGrid.SelectRadioButton(FGrid.RealColIndex(ACol), ARow, true);
+}
+
+bool TMousePressHostAdapter::ToggleCheckBox(int ACol, int ARow)
+{
+    return FGrid.ToggleCellCheckBox(FGrid.RealColIndex(ACol), ARow, true);
+}
+
+bool TMousePressHostAdapter::CheckBoxState(int ADisplCol, int ADisplRow)
+{
+    return FGrid.CheckBoxState(TShownCol(ADisplCol), TShownRow(ADisplRow));
+}
+
+bool TMousePressHostAdapter::RowColChanging(int NewCol, int NewRow, bool& Allow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.RowColChanging(NewCol, NewRow, Allow);
+    return static_cast<bool>(Alive);
+}
+
 }  // namespace skelda::grid

@@ -1,10 +1,12 @@
 #pragma once
 
 // How the grid answers the left button's press (TMousePressHost, grid/editing/mouse/) beyond the
-// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/mouse/TMousePressHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/controls/forms/TPopupMenu.h"
 
@@ -12,9 +14,9 @@
 
 namespace skelda::grid {
 
-class TMousePressHostAdapter final : public TInteractionAnswers<TMousePressHost> {
+class TMousePressHostAdapter final : public TMousePressHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool CellSelectorMode() const override { return FGrid.GetCellSelectorMode(); }
     bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
@@ -75,6 +77,67 @@ public:
         return FState.FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);
     }
     bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) override;
+
+    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
+    bool FixedAsButtons() const override { return FState.FixedAsButtons; }
+    bool FixedRowAlways() const override { return FState.FixedRowAlways; }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool EnableHTML() const override { return FGrid.GetEnableHTML(); }
+    bool HasRowIndicator() const override { return !FGrid.FLook->RowIndicator().GetEmpty(); }
+    bool EnhRowColMove() const override { return FState.EnhRowColMove; }
+    bool OleDropSource() const override { return FState.DragDropSettings->GetOleDropSource(); }
+    bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool FooterTakesLastRow() const override
+    {
+        return FState.FloatingFooter->GetVisible() && FState.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
+    }
+    plat::TPoint XYOffset() const override { return FGrid.GetXYOffset(); }
+    bool HasSpinEdit(int ACol, int ARow) override { return FGrid.HasSpinEdit(ACol, ARow); }
+    bool HasComboBox(int ACol, int ARow) override { return FGrid.HasComboBox(ACol, ARow); }
+    bool IsNode(int ARow) override { return FGrid.IsNode(ARow); }
+    bool NodeContracted(int ARow) override { return FGrid.GetNodeState(ARow); }
+    int NumNodes() const override { return FGrid.GetNumNodes(); }
+    bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
+    bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
+    bool HasExpand(int ACol, int ARow) override { return FGrid.HasExpand(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(FGrid.RealColIndex(ACol), ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
+    bool HasRadioButton(int ACol, int ARow) override { return FGrid.HasRadioButton(FGrid.RealColIndex(ACol), ARow); }
+    bool IsInCheckBox(int ACol, int ARow, int X, int Y) override;
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool IsSelected(int ACol, int ARow) override { return FGrid.IsSelected(ACol, ARow); }
+    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
+    void FocusGrid() override { FGrid.FocusIfPossible(); }
+    void ExpandAll() override { FGrid.ExpandAll(); }
+    void ClearSearchText() override { FState.SearchInc.clear(); }
+    void SetCellFloat(int ACol, int ARow, double Value) override { FGrid.SetCellFloat(ACol, ARow, Value); }
+    void SelectRadioButton(int ACol, int ARow) override;
+    bool ToggleCheckBox(int ACol, int ARow) override;
+    bool CheckBoxState(int ADisplCol, int ADisplRow) override;
+    void ClearRowSelect() override { FGrid.ClearRowSelect(); }
+    void ClearColSelect() override { FGrid.ClearColSelect(); }
+    bool RowSelected(int ARow) const override { return FGrid.FSelection->Rows().IsSelected(ARow); }
+    bool ColSelected(int ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol); }
+    void BeginUpdate() override { FGrid.BeginUpdate(); }
+    void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
+    void EndUpdate() override { FGrid.EndUpdate(); }
+    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    void ShowEditor() override { FGrid.ShowEditor(); }
+    void SyncGridTo(int ACol, int ARow) override { FGrid.SyncGridTo(TShownCol(ACol), TShownRow(ARow)); }
+    bool RadioButtonClick(int ACol, int ARow) override { return RadioButtonClickEvent(ACol, ARow); }
+    bool CheckBoxClick(int ACol, int ARow, bool State) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CheckBoxClick(ACol, ARow, State); });
+    }
+    bool Click() override
+    {
+        return FGrid.FireAlive([&] { FGrid.Click(); });
+    }
+    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override;
 };
 
 }  // namespace skelda::grid

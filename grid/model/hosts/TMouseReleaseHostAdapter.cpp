@@ -24,4 +24,19 @@ bool TMouseReleaseHostAdapter::FixedEdit(int ACol, int ARow, TGridFixedCellEdito
     return Alive;
 }
 
+bool TMouseReleaseHostAdapter::IsInCheckBox(int ACol, int ARow, int X, int Y)
+{
+    return FGrid.IsInCheckBox(FGrid.RealColIndex(ACol), ARow, X, Y);
+}
+
+bool TMouseReleaseHostAdapter::ButtonClick(int ACol, int ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.ButtonClick(FGrid.RealColIndex(ACol), ARow); });
+}
+
+bool TMouseReleaseHostAdapter::SelectCell(int ACol, int ARow, bool& CanSelect)
+{
+    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol, ARow); });
+}
+
 }  // namespace skelda::grid

@@ -1,12 +1,16 @@
 #pragma once
 
 // How the grid answers the release, the right button and the double click (TMouseReleaseHost,
-// grid/editing/mouse/) beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// grid/editing/mouse/) beyond the questions every host of the interaction asks
+// (TGridInteractionAnswers.h).
 
 #include "foundation/text/LinkTexts.h"
 #include "grid/cells/TBaseGrid.h"
 #include "grid/editing/mouse/TMouseReleaseHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "platform/controls/forms/TScreen.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TGrouping.h"
 #include "grid/support/TCellSelection.h"
@@ -17,17 +21,23 @@
 
 namespace skelda::grid {
 
-class TMouseReleaseHostAdapter final : public TInteractionAnswers<TMouseReleaseHost> {
+class TMouseReleaseHostAdapter final : public TMouseReleaseHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     // Cell objects and the owner's events take real columns; the release hands display columns.
-    bool EndColumnSizing(int ACol) override { return FGrid.FireAlive([&] { EndColumnSize(ACol); }); }
+    bool EndColumnSizing(int ACol) override
+    {
+        return FGrid.FireAlive([&] {
+            if (FGrid.OnEndColumnSize)
+                FGrid.OnEndColumnSize(&FGrid, ACol);
+        });
+    }
     bool UpdateSizedColumn(int ACol, int& AWidth) override
     {
         return FGrid.FireAlive([&] { FGrid.UpdateColumnSize(ACol, AWidth); });
     }
-    bool EndRowSizing(int ARow) override { return FGrid.FireAlive([&] { EndRowSize(ARow); }); }
+    bool EndRowSizing(int ARow) override { return EndRowSizeEvent(ARow); }
     bool AskColumnSize(int ACol, bool& Allow) override
     {
         return FGrid.FireAlive([&] {
@@ -61,7 +71,7 @@ public:
         FGrid.GetRadioIdx(FGrid.RealColIndex(ACol), ARow, Idx);
         return Idx;
     }
-    bool IsURLCell(int ACol, int ARow) override { return IsURL(CellText(ACol, ARow)); }
+    bool IsURLCell(int ACol, int ARow) override { return IsURL(CellText(TShownCol(ACol), TShownRow(ARow))); }
     bool URLEdit() const override { return FGrid.GetURLEdit(); }
     void SelectionToRowSelect() override { FGrid.SelectionToRowSelect(false); }
     void SelectionToColSelect() override { FGrid.SelectionToColSelect(false); }
@@ -198,6 +208,50 @@ public:
         FState.OldCell.Col = ACol;
         FState.OldCell.Row = ARow;
     }
+
+    void SetColWidth(int ADisplCol, int AWidth) override { FGrid.SetColWidths(ADisplCol, AWidth); }
+    void SetRowHeight(int ARow, int AHeight) override { FGrid.SetRowHeights(ARow, AHeight); }
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool HasRowIndicator() const override { return !FGrid.FLook->RowIndicator().GetEmpty(); }
+    plat::TCursor ScreenCursor() const override { return plat::TheScreen().GetCursor(); }
+    void SetScreenCursor(plat::TCursor Value) override { plat::TheScreen().SetCursor(Value); }
+    bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect ButtonRect(int ACol, int ARow) override { return FGrid.GetButtonRect(ACol, ARow); }
+    bool HasExpand(int ACol, int ARow) override { return FGrid.HasExpand(FGrid.RealColIndex(ACol), ARow); }
+    plat::TRect ExpandRect(int ACol, int ARow) override { return FGrid.GetExpandRect(FGrid.RealColIndex(ACol), ARow); }
+    bool FixedAsButtons() const override { return FState.FixedAsButtons; }
+    bool IsNode(int ARow) override { return FGrid.IsNode(ARow); }
+    int NodeSpan(int ARow) override { return FGrid.GetNodeSpan(ARow); }
+    int NumNodes() const override { return FGrid.GetNumNodes(); }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool IsSelected(int ACol, int ARow) override { return FGrid.IsSelected(ACol, ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
+    bool IsInCheckBox(int ACol, int ARow, int X, int Y) override;
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool FixedRowAlways() const override { return FState.FixedRowAlways; }
+    void ClearRowSelect() override { FGrid.ClearRowSelect(); }
+    void SetRowSelect(int ARow, bool Select) override { FGrid.SetRowSelect(ARow, Select); }
+    void SetColSelect(int ACol, bool Value) override { FGrid.SetColSelect(ACol, Value); }
+    bool OleDropSource() const override { return FState.DragDropSettings->GetOleDropSource(); }
+    bool EnhRowColMove() const override { return FState.EnhRowColMove; }
+    TSortSettings& SortSettings() override { return *FState.SortSettings; }
+    TSortIndexList& SortIndexes() override { return FGrid.SortIndexes(); }
+    bool IsIgnoredColumn(int ACol) const override { return FGrid.IsIgnoredColumn(ACol); }
+    void QSort() override { FGrid.QSort(); }
+    void QSortIndexed() override { FGrid.QSortIndexed(); }
+    void CellControlsUpdate() override { FGrid.CellControlsUpdate(); }
+    void BeginUpdate() override { FGrid.BeginUpdate(); }
+    void EndUpdate() override { FGrid.EndUpdate(); }
+    bool CanShowFixedDropDown(int ACol) override { return FGrid.CanShowFixedDropDown(ACol); }
+    bool Click() override
+    {
+        return FGrid.FireAlive([&] { FGrid.Click(); });
+    }
+    bool ButtonClick(int ACol, int ARow) override;
+    bool SelectCell(int ACol, int ARow, bool& CanSelect) override;
+    bool DblClickCell(int ARow, int ACol) override { return DblClickCellEvent(ARow, ACol); }
+    void ShowEditor() override { FGrid.ShowEditor(); }
+    bool KeyDown(int VKey) const override { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
 };
 
 }  // namespace skelda::grid

@@ -60,7 +60,7 @@ public:
     {
         std::string Plain;
         bool InTag = false;
-        for (char Ch : CellText(ARealCol, ARow)) {
+        for (char Ch : CellText(TShownCol(ARealCol), TShownRow(ARow))) {
             if (Ch == '<')
                 InTag = true;
             else if (Ch == '>')

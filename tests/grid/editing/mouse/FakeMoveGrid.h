@@ -89,7 +89,7 @@ public:
     {
         if (!Buttons.count({ACol, ARow}))
             return {};
-        const plat::TRect R = CellRect(ACol, ARow);
+        const plat::TRect R = CellRect(TShownCol(ACol), TShownRow(ARow));
         return {R.Right - 16, R.Top, R.Right, R.Bottom};
     }
     plat::TRect ExpandRect(int, int) override { return {}; }
@@ -99,7 +99,7 @@ public:
     {
         TLinkHit Hit;
         Hit.Html = HtmlCells.count({ACol, ARow}) > 0;
-        const int Offset = X - CellRect(ACol, ARow).Left;
+        const int Offset = X - CellRect(TShownCol(ACol), TShownRow(ARow)).Left;
         if (Hit.Html && Offset < 40) {
             Hit.LinkIndex = Offset / 20 + 1;
             Hit.Anchor = "link" + std::to_string(Hit.LinkIndex);
@@ -135,7 +135,7 @@ public:
     void InvalidateCellRange(const plat::TGridRect&) override {}
     void RestoreLeftCol(int ACol) override
     {
-        SetLeftCol(ACol);
+        SetLeftCol(TShownCol(ACol));
         Note("RestoreLeftCol", ACol);
     }
 

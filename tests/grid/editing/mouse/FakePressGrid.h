@@ -58,14 +58,12 @@ public:
     bool AlwaysEditWhilePress = true;
 
     // A merged block's base cell spans the whole block, as the grid's cells do.
-    plat::TRect CellRect(int C, int R) const override
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override
     {
-        plat::TRect Rc = FakeInteractionGrid::CellRect(C, R);
-        const auto It = Blocks.find({C, R});
-        if (It == Blocks.end())
-            return Rc;
-        const plat::TRect Last = FakeInteractionGrid::CellRect(C + It->second.X - 1, R + It->second.Y - 1);
-        return {Rc.Left, Rc.Top, Last.Right, Last.Bottom};
+        const plat::TRect First = FakeInteractionGrid::CellRect(ACol, ARow);
+        const plat::TPoint Span = CellSpan(ToReal(ACol), ARow);
+        const plat::TRect Last = FakeInteractionGrid::CellRect(ACol + Span.X, ARow + Span.Y);
+        return {First.Left, First.Top, Last.Right, Last.Bottom};
     }
 
     // ---- Settings ------------------------------------------------------------------------------
@@ -101,7 +99,7 @@ public:
     // The right 16 pixels of the cell.
     plat::TRect ButtonRect(int C, int R) override
     {
-        plat::TRect Rc = CellRect(C, R);
+        plat::TRect Rc = CellRect(TShownCol(C), TShownRow(R));
         Rc.Left = Rc.Right - 16;
         return Rc;
     }
@@ -110,12 +108,13 @@ public:
     bool HasCheckBox(int C, int R) override { return CheckBoxes.count({C, R}) > 0; }
     bool HasRadioButton(int C, int R) override { return RadioButtons.count({C, R}) > 0; }
     // The left 16 pixels of the cell.
-    bool IsInCheckBox(int C, int R, int X, int) override { return X < CellRect(C, R).Left + 16; }
+    bool IsInCheckBox(int C, int R, int X, int) override { return X < CellRect(TShownCol(C), TShownRow(R)).Left + 16; }
     bool IsControlCell(int C, int R) override { return Controls.count({C, R}) > 0; }
     bool HasCellScrollBar(int, int) override { return false; }
     bool IsSelected(int C, int R) override
     {
-        return C >= Sel.Left && C <= Sel.Right && R >= Sel.Top && R <= Sel.Bottom && !IsFixed(C, R);
+        return C >= Sel.Left && C <= Sel.Right && R >= Sel.Top && R <= Sel.Bottom &&
+               !IsFixed(TShownCol(C), TShownRow(R));
     }
     bool IsHoverFixedCell(int C, int R) override { return Hovered.count({C, R}) > 0; }
     bool CanEditCell(int C, int R, bool Editable) override { return Editable && !ReadOnly.count({C, R}); }

@@ -120,9 +120,9 @@ public:
     int NodeSpan(int ARow) override { return NodeRows.count(ARow) ? NodeRows[ARow].second : 0; }
     int NumNodes() const override { return Nodes; }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
-        CanEdit = !ReadOnly.count({ACol, ARow});
+        CanEdit = !ReadOnly.count({ACol.Index(), ARow.Index()});
         return true;
     }
     bool IsSelected(int ACol, int ARow) override { return SelectedSet.count({ACol, ARow}) > 0; }

@@ -96,7 +96,7 @@ TEST_F(MouseMoveTest, ListViewHotCellRepaintsOnlyInTheFixedLines)
 TEST_F(MouseMoveTest, ButtonHoverRepaintsTheCellGainingAndLosingIt)
 {
     Grid.Buttons = {{2, 2}};
-    const plat::TRect R = Grid.CellRect(2, 2);
+    const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     Move(R.Left + 5, R.Top + 5);
     EXPECT_EQ(State.HoverButton, (plat::TPoint{-1, -1}));
     Move(R.Right - 5, R.Top + 5);
@@ -114,7 +114,7 @@ TEST_F(MouseMoveTest, InCellScrollBarShowsOverCellsWhoseTextOverflows)
     Grid.ScrollProps[{2, 2}] = {20, 60};
     Grid.ScrollProps[{3, 2}] = {20, 20};
     Move(Mid(2, 2));
-    const plat::TRect R = Grid.CellRect(2, 2);
+    const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     EXPECT_EQ(Grid.ScrollBarBounds, (plat::TRect{R.Right - 18, R.Top + 1, R.Right - 1, R.Bottom - 1}));
     EXPECT_EQ(State.ScrollCol, 2);
     Move(Mid(2, 2).X + 1, Mid(2, 2).Y);
@@ -132,7 +132,7 @@ TEST_F(MouseMoveTest, LinksUnderlineEnterAndExitPerLink)
 {
     Grid.HtmlCells = {{2, 2}};
     Grid.UnderlineOnHover = true;
-    const plat::TRect R = Grid.CellRect(2, 2);
+    const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     Move(R.Left + 5, R.Top + 5);
     Move(R.Left + 8, R.Top + 5);
     Move(R.Left + 25, R.Top + 5);
@@ -160,10 +160,10 @@ TEST_F(MouseMoveTest, AnchorHintComesFromTheEventOnlyWithoutATitle)
     Grid.HtmlCells = {{2, 2}};
     Grid.Titles["link1"] = "own title";
     State.LastAnchorHint = "older";
-    Move(Grid.CellRect(2, 2).Left + 5, Grid.CellRect(2, 2).Top + 5);
+    Move(Grid.CellRect(TShownCol(2), TShownRow(2)).Left + 5, Grid.CellRect(TShownCol(2), TShownRow(2)).Top + 5);
     EXPECT_FALSE(Logged("AnchorHint"));
     EXPECT_TRUE(Logged("CancelHint"));
-    Move(Grid.CellRect(2, 2).Left + 25, Grid.CellRect(2, 2).Top + 5);
+    Move(Grid.CellRect(TShownCol(2), TShownRow(2)).Left + 25, Grid.CellRect(TShownCol(2), TShownRow(2)).Top + 5);
     EXPECT_TRUE(Logged("AnchorHint"));
 }
 
@@ -213,10 +213,10 @@ TEST_F(MouseMoveTest, RowSelectionDragSelectsWholeRowsAndScrolls)
 
     State.MouseSelectMode = msRow;
     Move(Mid(0, 3).X, Grid.Height - 2);
-    EXPECT_EQ(Grid.TopRow(), 2);
+    EXPECT_EQ(Grid.TopRow().Index(), 2);
     State.MouseSelectMode = msRow;
     Move(Mid(0, 3).X, 5);
-    EXPECT_EQ(Grid.TopRow(), 1);
+    EXPECT_EQ(Grid.TopRow().Index(), 1);
 }
 
 TEST_F(MouseMoveTest, ColumnSelectionDragSelectsWholeColumns)
@@ -236,7 +236,7 @@ TEST_F(MouseMoveTest, SelectModeFollowsTheCellUnderThePointer)
     Grid.SelRectangle = true;
     Grid.SelResizer = true;
     Grid.Sel = {2, 2, 3, 3};
-    const plat::TRect Corner = Grid.CellRect(3, 3);
+    const plat::TRect Corner = Grid.CellRect(TShownCol(3), TShownRow(3));
     struct Case {
         plat::TPoint P;
         TMouseSelectMode Mode;
@@ -283,7 +283,7 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
         State.ClickPosY = Mid(2, 0).Y;
         Move(Mid(5, 0));
         // The arrows mark the column under the pointer, right of the moved one: its right edge.
-        const plat::TRect R = Grid.CellRect(5, 0);
+        const plat::TRect R = Grid.CellRect(TShownCol(5), TShownRow(0));
         EXPECT_TRUE(Logged("ColumnImage Name 2,64,20"));
         EXPECT_TRUE(Logged("Arrow 0," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Bottom + 500)));
         EXPECT_TRUE(Logged("Arrow 1," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Top - 8 + 500)));
@@ -298,7 +298,8 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
     Grid.Fixed = {0, 1};
     Grid.Log.clear();
     Move(Mid(1, 0));
-    EXPECT_TRUE(Logged("Arrow 0," + std::to_string(Grid.CellRect(1, 0).Left - 5 + 1000) + ",520"));
+    EXPECT_TRUE(
+        Logged("Arrow 0," + std::to_string(Grid.CellRect(TShownCol(1), TShownRow(0)).Left - 5 + 1000) + ",520"));
 }
 
 TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
@@ -308,12 +309,12 @@ TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
     State.MoveCell = 5;
     Move(Mid(2, 3));
     // Above the moved row the arrows mark the top of the row under the pointer.
-    const plat::TRect R = Grid.CellRect(0, 3);
+    const plat::TRect R = Grid.CellRect(TShownCol(0), TShownRow(3));
     const std::string Y = std::to_string(R.Top - 5 + 500);
     EXPECT_TRUE(Logged("Arrow 2," + std::to_string(R.Left - 10 + 1000) + "," + Y));
     Move(Mid(2, 7));
     EXPECT_TRUE(Logged("RowImage Row 5 5,64,20"));
-    const plat::TRect Below = Grid.CellRect(0, 7);
+    const plat::TRect Below = Grid.CellRect(TShownCol(0), TShownRow(7));
     EXPECT_TRUE(Logged("Arrow 2," + std::to_string(Below.Left - 10 + 1000) + "," + std::to_string(Below.Bottom + 500)));
     EXPECT_TRUE(Logged("RowMoving 7"));
     EXPECT_EQ(State.MoveRowInd, 7);
@@ -326,7 +327,7 @@ TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
     // Below the grid one row down, over the fixed row one row up.
     for (const Case C : {Case{Grid.Height + 3, 2}, Case{5, 1}, Case{5, 1}}) {
         Move(Mid(2, 3).X, C.Y);
-        EXPECT_EQ(Grid.TopRow(), C.TopRow) << C.Y;
+        EXPECT_EQ(Grid.TopRow().Index(), C.TopRow) << C.Y;
     }
 }
 
@@ -390,7 +391,7 @@ TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises
             EXPECT_THROW(Move(Mid(4, 4)), std::runtime_error);
         else
             Move(Mid(4, 4));
-        EXPECT_EQ(Grid.LeftCol(), 1) << Raises;
+        EXPECT_EQ(Grid.LeftCol().Index(), 1) << Raises;
     }
     // Moving a column lets the grid scroll.
     Grid.RaiseInLibrary = false;
@@ -398,7 +399,7 @@ TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises
     Grid.State = plat::gsColMoving;
     Grid.EnhMove = false;
     Move(Mid(4, 0));
-    EXPECT_EQ(Grid.LeftCol(), 3);
+    EXPECT_EQ(Grid.LeftCol().Index(), 3);
 }
 
 class OleDragTest : public MouseMoveTest {

@@ -5,6 +5,7 @@
 #include "grid/editing/mouse/TMousePress.h"
 
 #include "grid/editing/mouse/FixedEdges.h"
+#include "grid/editing/mouse/PointedCell.h"
 #include "grid/editing/mouse/SelectionGrip.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TPopupMenu.h"
@@ -400,7 +401,7 @@ TEST_F(MousePressTest, MergedCellsAreSelectedAtTheirBaseButTestedWhereThePressWa
 {
     Grid.Opts.Include(plat::goEditing);
     Grid.Actions.SetDirectEdit(true);
-    Grid.Blocks[{2, 2}] = {2, 1};
+    Grid.Blocks[{2, 2}] = {1, 0};
     Down(ColX(3) + 20, RowY(2) + 5);
     EXPECT_THAT(Grid.Events(), ElementsAre("OnCanClickCell 3,2", "HideInplaceEdit", "FocusGrid", "LibraryPress 132,44",
                                            "OnClickCell 2,2", "ShowInplaceEdit", "RowColChanging 2,2", "MoveColRow 2,2",
@@ -424,7 +425,7 @@ TEST_F(MousePressTest, HeaderEdgeWithColumnSizingClicksNothing)
         else
             Grid.Opts.Exclude(plat::goColSizing);
         Down(C.X, C.Y);
-        const plat::TGridCoord Cell = Grid.MouseToCell(C.X, C.Y);
+        const plat::TGridCoord Cell = PointedCell(Grid, C.X, C.Y);
         EXPECT_EQ(Grid.Logged("OnClickCell " + std::to_string(Cell.X) + "," + std::to_string(Cell.Y)), C.Clicked)
             << C.X << "," << C.Y;
     }
@@ -443,7 +444,7 @@ TEST_F(MousePressTest, SettingsSwitchedOffForTheLibraryComeBackWhenItRaises)
     EXPECT_THROW(Down(ColX(1) + 10, RowY(2) + 5), std::runtime_error);
     EXPECT_FALSE(Grid.AlwaysEditWhilePress);
     EXPECT_TRUE(Grid.Nav.GetAlwaysEdit());
-    EXPECT_EQ(Grid.LeftCol(), 3);
+    EXPECT_EQ(Grid.LeftCol().Index(), 3);
     EXPECT_TRUE(Grid.Logged("EndUpdate"));
 }
 
@@ -514,7 +515,7 @@ TEST_F(MousePressTest, FixedCellEditorsOpenByTheirButton)
         if (C.Sizing)
             Grid.Opts.Include(C.ColsEdit == fceNone ? plat::goColSizing : plat::goRowSizing);
         Press.MouseDown(C.Button, {}, C.X, C.Y);
-        const plat::TGridCoord Cell = Grid.MouseToCell(C.X, C.Y);
+        const plat::TGridCoord Cell = PointedCell(Grid, C.X, C.Y);
         EXPECT_EQ(Grid.Logged("EditFixedCell " + std::to_string(Cell.X) + "," + std::to_string(Cell.Y)), C.Opens)
             << C.Button << " " << C.X << "," << C.Y;
     }

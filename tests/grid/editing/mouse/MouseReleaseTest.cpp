@@ -171,7 +171,7 @@ TEST_F(MouseReleaseTest, SortLockGivesBackLeftColAndUpdatesAlsoWhenTheSortRaises
     EXPECT_THROW(Click(160, 10), std::runtime_error);
     EXPECT_TRUE(Has("BeginUpdate"));
     EXPECT_TRUE(Has("EndUpdate"));
-    EXPECT_EQ(G.LeftCol(), 2);
+    EXPECT_EQ(G.LeftCol().Index(), 2);
 }
 
 // ---- Held buttons, fixed sizing, moves, the grip ---------------------------------------------------

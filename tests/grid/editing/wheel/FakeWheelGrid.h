@@ -50,18 +50,18 @@ public:
         Log.push_back(std::string("DirectEdit ") + (Value ? "on" : "off"));
     }
 
-    bool SetRow(int ARow) override
+    bool SetRow(TShownRow ARow) override
     {
-        if (!Refused.count(ARow))
-            Current.Y = ARow;
+        if (!Refused.count(ARow.Index()))
+            Current.Y = ARow.Index();
         Sel = {Current.X, Current.Y, Current.X, Current.Y};
-        return Event("Row " + std::to_string(ARow));
+        return Event("Row " + std::to_string(ARow.Index()));
     }
-    bool SetCol(int ACol) override
+    bool SetCol(TShownCol ACol) override
     {
-        Current.X = ACol;
+        Current.X = ACol.Index();
         Sel = {Current.X, Current.Y, Current.X, Current.Y};
-        return Event("Col " + std::to_string(ACol));
+        return Event("Col " + std::to_string(ACol.Index()));
     }
     void StartUpdate() override { ++UpdateLock; }
     void ResetUpdate() override { UpdateLock = 0; }
