@@ -306,9 +306,9 @@ bool TMouseMovement::Links(plat::TGridCoord Cell, int X, int Y, bool& CursorChos
 void TMouseMovement::Hints(plat::TGridCoord Cell)
 {
     const plat::TPoint Here{Cell.X, Cell.Y};
-    if (FState.LastHintPos != plat::TPoint{-1, -1} && FState.LastHintPos != Here) {
+    if (FState.LastHintPos && plat::TPoint{FState.LastHintPos->Col.Index(), FState.LastHintPos->Row.Index()} != Here) {
         FHost.CancelHint();
-        FState.LastHintPos = {-1, -1};
+        FState.LastHintPos.reset();
     }
     if (FHost.BalloonEnabled() && FState.LastBalloonPos != plat::TPoint{-1, -1} && FState.LastBalloonPos != Here) {
         FHost.PopBalloon();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -106,7 +108,8 @@ struct TMouseState {
     bool InvokedChange = false;
     bool ColSized = false;
     bool RowSized = false;
-    plat::TPoint LastHintPos{-1, -1};
+    // The cell of the last hint built; the balloon's is the shown cell the grid last asked for one.
+    std::optional<TShownCell> LastHintPos;
     plat::TPoint LastBalloonPos{-1, -1};
 
     // ---- The release ------------------------------------------------------------------------
