@@ -37,8 +37,8 @@ public:
 
     // ---- The wheel ------------------------------------------------------------------------------
     // TopRow (LeftCol) := Value, which fires OnTopLeftChanged when it moves.
-    virtual bool MoveTopRow(int Value) = 0;
-    virtual bool MoveLeftCol(int Value) = 0;
+    virtual bool MoveTopRow(TShownRow Value) = 0;
+    virtual bool MoveLeftCol(TShownCol Value) = 0;
     // The parent's answer to the wheel notification carrying the message's parameters.
     virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) = 0;
     // Zoom by AStep, then every cell sized again with a margin of 4 pixels both ways.

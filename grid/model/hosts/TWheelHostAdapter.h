@@ -27,8 +27,14 @@ public:
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
     void TakeFocus() override { FGrid.SetFocus(); }
-    bool MoveTopRow(int Value) override { return FGrid.FireAlive([&] { FGrid.SetTopRow(Value); }); }
-    bool MoveLeftCol(int Value) override { return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value); }); }
+    bool MoveTopRow(TShownRow Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetTopRow(Value.Index()); });
+    }
+    bool MoveLeftCol(TShownCol Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value.Index()); });
+    }
     bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) override;
     bool ZoomBy(int AStep) override;
     bool WndProcHook(int Moved, bool& Handled) override

@@ -68,19 +68,19 @@ public:
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
     void TakeFocus() override { Log.push_back("TakeFocus"); }
 
-    bool MoveTopRow(int Value) override
+    bool MoveTopRow(TShownRow Value) override
     {
-        if (Value == TopLeft.Y)
+        if (Value.Index() == TopLeft.Y)
             return true;
-        TopLeft.Y = Value;
-        return Event("TopRow " + std::to_string(Value));
+        TopLeft.Y = Value.Index();
+        return Event("TopRow " + std::to_string(Value.Index()));
     }
-    bool MoveLeftCol(int Value) override
+    bool MoveLeftCol(TShownCol Value) override
     {
-        if (Value == TopLeft.X)
+        if (Value.Index() == TopLeft.X)
             return true;
-        TopLeft.X = Value;
-        return Event("LeftCol " + std::to_string(Value));
+        TopLeft.X = Value.Index();
+        return Event("LeftCol " + std::to_string(Value.Index()));
     }
     bool ParentTakesWheel(std::uintptr_t, std::intptr_t) override { return ParentAnswers; }
     bool ZoomBy(int AStep) override { return Event("Zoom " + std::to_string(AStep)); }
