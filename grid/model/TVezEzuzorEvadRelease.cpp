@@ -96,8 +96,7 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
     if (AEditor == fceEdit) {
         if (!FState->EditTrans)
             return;
-        FState->EditTrans->SetCol(ARealCol);
-        FState->EditTrans->SetRow(ARow);
+        FState->EditTrans->SetCell({TRealCol(ARealCol), TShownRow(ARow)});
         Editor = FState->EditTrans;
     } else {
         TGridTransCombo* Combo = FState->ComboTrans;
@@ -107,8 +106,7 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
         Combo->Items().Clear();
         for (const std::string& V : Values)
             Combo->Items().Add(V);
-        Combo->SetCol(ARealCol);
-        Combo->SetRow(ARow);
+        Combo->SetCell({TRealCol(ARealCol), TShownRow(ARow)});
         Editor = Combo;
     }
     Editor->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
