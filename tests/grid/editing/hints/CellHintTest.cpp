@@ -56,6 +56,16 @@ TEST(CellHint, TextPlaceAndWindowFollowTheCellAndTheSettings)
         std::function<void(FakeCellHintGrid&)> Setup;
         HintOutcome Expected;
     };
+    // A link with a hint of its own in cell (1, 1); OnAnchorHint adds the column and row it hears.
+    const auto LinkWithOwnHint = [](FakeCellHintGrid& G) {
+        G.Anchors = true;
+        G.Texts[{1, 1}] = "<a href=\"x\">go</a>";
+        G.Links[{1, 1}] = {"http://x", "Go"};
+        G.OnAnchorHint = [](int ARow, int ACol, std::string& Hint) {
+            Hint += " " + std::to_string(ACol) + "," + std::to_string(ARow);
+            return true;
+        };
+    };
     const Case Cases[] = {
         {"plain cell: the control's hint below the cell", [](FakeCellHintGrid&) {}, {"Grid", OnScreen(80, 47), ""}},
         {"a comment at the top-right corner, HintShowCells off",
@@ -77,27 +87,11 @@ TEST(CellHint, TextPlaceAndWindowFollowTheCellAndTheSettings)
              G.Links[{1, 1}] = {"http://x", ""};
          },
          {"http://x", OnScreen(88, 14), ""}},
-        {"a link's own hint, which OnAnchorHint changes",
-         [&](FakeCellHintGrid& G) {
-             G.Anchors = true;
-             G.Texts[{1, 1}] = "<a href=\"x\">go</a>";
-             G.Links[{1, 1}] = {"http://x", "Go"};
-             G.OnAnchorHint = [](int ARow, int ACol, std::string& Hint) {
-                 Hint += " " + std::to_string(ACol) + "," + std::to_string(ARow);
-                 return true;
-             };
-         },
-         {"Go 1,1", OnScreen(88, 14), ""}},
+        {"a link's own hint, which OnAnchorHint changes", LinkWithOwnHint, {"Go 1,1", OnScreen(88, 14), ""}},
         {"OnAnchorHint hears the real column past a hidden one",
          [&](FakeCellHintGrid& G) {
              G.HideCol(1);
-             G.Anchors = true;
-             G.Texts[{1, 1}] = "<a href=\"x\">go</a>";
-             G.Links[{1, 1}] = {"http://x", "Go"};
-             G.OnAnchorHint = [](int ARow, int ACol, std::string& Hint) {
-                 Hint += " " + std::to_string(ACol) + "," + std::to_string(ARow);
-                 return true;
-             };
+             LinkWithOwnHint(G);
          },
          {"Go 2,1", OnScreen(88, 14), ""}},
         {"no link hint without AnchorHint",
