@@ -6,6 +6,7 @@
 #include "grid/painting/GridMiniHtml.h"
 #include "foundation/text/TextKinds.h"
 #include "grid/cells/TCellVisualProperties.h"
+#include "grid/settings/TMouseActions.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TCanvas.h"
@@ -123,6 +124,11 @@ bool TGridInteractionAnswers::RadioButtonClickEvent(int ACol, int ARow)
         if (FGrid.OnRadioButtonClick)
             FGrid.OnRadioButtonClick(&FGrid, ACol, ARow);
     });
+}
+
+int TGridInteractionAnswers::RowSelectIndex(TShownRow ARow) const
+{
+    return FState.MouseActions->GetRowSelectPersistent() ? ToReal(ARow).Index() : ARow.Index();
 }
 
 bool TGridInteractionAnswers::OwnerKeyDown(unsigned& Key, plat::TShiftState Shift)

@@ -45,9 +45,9 @@ TEST_F(MouseMoveTest, HoverRowRepaintsTheRowItLeavesAndEnters)
     Move(Mid(3, 4));
     EXPECT_TRUE(Logged("InvalidateRow 2"));
     EXPECT_TRUE(Logged("InvalidateRow 4"));
-    EXPECT_EQ(Grid.HoverRowNow, 4);
+    EXPECT_EQ(Grid.HoverRowNow, TShownRow(4));
     Movement.MouseLeave();
-    EXPECT_EQ(Grid.HoverRowNow, -1);
+    EXPECT_FALSE(Grid.HoverRowNow);
 }
 
 TEST_F(MouseMoveTest, FixedCellHoverFollowsAndLeavesUnlessItsMenuIsOpen)
@@ -64,7 +64,7 @@ TEST_F(MouseMoveTest, FixedCellHoverFollowsAndLeavesUnlessItsMenuIsOpen)
         State.NoMouseLeave = MenuOpen;
         Grid.Log.clear();
         Movement.MouseLeave();
-        EXPECT_EQ(State.HoverFixedX, MenuOpen ? 4 : -1);
+        EXPECT_EQ(State.HoverFixedCell.has_value(), MenuOpen);
         EXPECT_EQ(Logged("InvalidateCell 4,0"), !MenuOpen);
     }
 }
@@ -78,7 +78,7 @@ TEST_F(MouseMoveTest, ResetFixedCellHighlightForgetsWhatAMenuKept)
     Movement.ResetFixedCellHighlight();
     EXPECT_FALSE(State.NoMouseLeave);
     EXPECT_FALSE(State.SizeFixed);
-    EXPECT_EQ(State.HoverFixedX, -1);
+    EXPECT_FALSE(State.HoverFixedCell);
     EXPECT_TRUE(Logged("FixedCellHover -1,-1"));
 }
 
@@ -98,14 +98,14 @@ TEST_F(MouseMoveTest, ButtonHoverRepaintsTheCellGainingAndLosingIt)
     Grid.Buttons = {{2, 2}};
     const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     Move(R.Left + 5, R.Top + 5);
-    EXPECT_EQ(State.HoverButton, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(State.HoverButton);
     Move(R.Right - 5, R.Top + 5);
-    EXPECT_EQ(State.HoverButton, (plat::TPoint{2, 2}));
+    EXPECT_EQ(State.HoverButton, (TShownCell{TShownCol(2), TShownRow(2)}));
     EXPECT_EQ(Count("InvalidateCell 2,2"), 1);
     Move(R.Right - 6, R.Top + 6);
     EXPECT_EQ(Count("InvalidateCell 2,2"), 1);
     Move(Mid(3, 3));
-    EXPECT_EQ(State.HoverButton, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(State.HoverButton);
     EXPECT_EQ(Count("InvalidateCell 2,2"), 2);
 }
 
@@ -116,7 +116,7 @@ TEST_F(MouseMoveTest, InCellScrollBarShowsOverCellsWhoseTextOverflows)
     Move(Mid(2, 2));
     const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     EXPECT_EQ(Grid.ScrollBarBounds, (plat::TRect{R.Right - 18, R.Top + 1, R.Right - 1, R.Bottom - 1}));
-    EXPECT_EQ(State.ScrollCol, 2);
+    EXPECT_EQ(State.ScrollCell, (TShownCell{TShownCol(2), TShownRow(2)}));
     Move(Mid(2, 2).X + 1, Mid(2, 2).Y);
     EXPECT_EQ(Count("ShowCellScrollBar 2,2"), 1);
     // A range the page holds whole needs no bar, and the bar left over the previous cell would
@@ -150,7 +150,7 @@ TEST_F(MouseMoveTest, LinksUnderlineEnterAndExitPerLink)
     Move(R.Left + 5, R.Top + 5);
     EXPECT_EQ(Grid.CursorNow, plat::crHandPoint);
     Move(Mid(4, 4));
-    EXPECT_EQ(Grid.HoverCellNow, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(Grid.HoverCellNow);
     EXPECT_TRUE(Logged("AnchorExit  4,4"));
     EXPECT_EQ(Grid.CursorNow, plat::crDefault);
 }
@@ -205,7 +205,7 @@ TEST_F(MouseMoveTest, FixedColumnEdgeArmsSizingOnlyWithSizeFixedCol)
 TEST_F(MouseMoveTest, RowSelectionDragSelectsWholeRowsAndScrolls)
 {
     Grid.Actions.SetRowSelect(true);
-    State.MouseSelectStart = 5;
+    State.MouseSelectFromRow = TShownRow(5);
     State.MouseSelectMode = msRow;
     Move(Mid(0, 3));
     EXPECT_EQ(Grid.Sel, (plat::TGridRect{1, 3, 7, 5}));
@@ -222,7 +222,7 @@ TEST_F(MouseMoveTest, RowSelectionDragSelectsWholeRowsAndScrolls)
 TEST_F(MouseMoveTest, ColumnSelectionDragSelectsWholeColumns)
 {
     Grid.Actions.SetColSelect(true);
-    State.MouseSelectStart = 4;
+    State.MouseSelectFromCol = TShownCol(4);
     State.MouseSelectMode = msColumn;
     Move(Mid(2, 6));
     EXPECT_EQ(Grid.Sel, (plat::TGridRect{2, 1, 4, 39}));
@@ -277,8 +277,8 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
         Grid.AllowMoving = Allowed;
         Grid.State = plat::gsColMoving;
         Grid.Texts[{2, 0}] = "Name";
-        State.MoveCell = 2;
-        State.MoveColInd = 4;
+        State.MoveCol = TShownCol(2);
+        State.MoveColInd = TShownCol(4);
         State.ClickPosX = Mid(2, 0).X;
         State.ClickPosY = Mid(2, 0).Y;
         Move(Mid(5, 0));
@@ -288,13 +288,13 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
         EXPECT_TRUE(Logged("Arrow 0," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Bottom + 500)));
         EXPECT_TRUE(Logged("Arrow 1," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Top - 8 + 500)));
         EXPECT_TRUE(Logged("ColumnMoving 5"));
-        EXPECT_EQ(State.MoveColInd, 5);
+        EXPECT_EQ(State.MoveColInd, TShownCol(5));
         EXPECT_TRUE(Logged(Allowed ? "ScreenCursor -12" : "ScreenCursor -13"));
     }
     // Over a fixed column the arrows hide; left of the moved column they mark its left edge.
     Move(Mid(0, 0));
     EXPECT_TRUE(Logged("HideArrow 0"));
-    State.MoveCell = 3;
+    State.MoveCol = TShownCol(3);
     Grid.Fixed = {0, 1};
     Grid.Log.clear();
     Move(Mid(1, 0));
@@ -306,7 +306,7 @@ TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
 {
     Grid.State = plat::gsRowMoving;
     Grid.Texts[{0, 5}] = "Row 5";
-    State.MoveCell = 5;
+    State.MoveRow = TShownRow(5);
     Move(Mid(2, 3));
     // Above the moved row the arrows mark the top of the row under the pointer.
     const plat::TRect R = Grid.CellRect(TShownCol(0), TShownRow(3));
@@ -317,8 +317,8 @@ TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
     const plat::TRect Below = Grid.CellRect(TShownCol(0), TShownRow(7));
     EXPECT_TRUE(Logged("Arrow 2," + std::to_string(Below.Left - 10 + 1000) + "," + std::to_string(Below.Bottom + 500)));
     EXPECT_TRUE(Logged("RowMoving 7"));
-    EXPECT_EQ(State.MoveRowInd, 7);
-    EXPECT_EQ(State.MoveColInd, 0);
+    EXPECT_EQ(State.MoveRowInd, TShownRow(7));
+    EXPECT_FALSE(State.MoveColInd);
 
     struct Case {
         int Y;
@@ -335,7 +335,7 @@ TEST_F(MouseMoveTest, RefusedColumnMoveEndsTheMove)
 {
     Grid.State = plat::gsColMoving;
     Grid.AllowMove = false;
-    State.MoveCell = 2;
+    State.MoveCol = TShownCol(2);
     Move(Mid(4, 0));
     EXPECT_TRUE(Logged("ColumnMove 2"));
     EXPECT_EQ(Grid.State, plat::gsNormal);
@@ -345,8 +345,7 @@ TEST_F(MouseMoveTest, RefusedColumnMoveEndsTheMove)
 TEST_F(MouseMoveTest, SizingFiresTheNewSizeAndShowsItsHint)
 {
     Grid.ShowSizingHints = true;
-    State.ColClicked = 2;
-    State.RowClicked = 3;
+    State.ClickedCell = TShownCell{TShownCol(2), TShownRow(3)};
     State.ClickPosDX = -2;
     State.ClickPosDY = 1;
     struct Case {
@@ -383,7 +382,7 @@ TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises
 {
     Grid.Nav.SetKeepHorizScroll(true);
     State.MouseKeepDown = true;
-    State.OldKeepLeftCol = 1;
+    State.OldKeepLeftCol = TShownCol(1);
     for (const bool Raises : {false, true}) {
         Grid.TopLeft.X = 3;
         Grid.RaiseInLibrary = Raises;
