@@ -2668,10 +2668,9 @@ protected:
 private:
     // The grid's answers to its parts' hosts (grid/model/hosts/) reach its fields and steps.
     friend class TGridLinesAnswers;
+    friend class TGridInteractionAnswers;
     template <class Host>
     friend class TGridAnswers;
-    template <class Host>
-    friend class TInteractionAnswers;
     friend class TBalloonHostAdapter;
     friend class TCalcHostAdapter;
     friend class TCellAdvanceHostAdapter;

@@ -129,7 +129,7 @@ void TVezEzuzorEvad::FixedEditChanged(plat::TObject* /*Sender*/)
 {
     const TGridTransEdit* Edit = FState->EditTrans;
     if (OnEditChange && Edit)
-        OnEditChange(this, Edit->GetCol(), Edit->GetRow(), Edit->GetText());
+        OnEditChange(this, Edit->GetCell().Col.Index(), Edit->GetCell().Row.Index(), Edit->GetText());
 }
 
 }  // namespace skelda::grid

@@ -63,25 +63,25 @@ void TVezEzuzorEvad::SetHTMLHint(bool Value)
     FState->HTMLHint = Value;
 }
 
-void TVezEzuzorEvad::AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text,
+void TVezEzuzorEvad::AddBalloon(int ARealCol, int ADisplRow, const std::string& Title, const std::string& Text,
                                 TBalloonIcon Icon)
 {
-    TBalloonCells(*FState->BalloonHost).AddBalloon(ACol, ARow, Title, Text, Icon);
+    TBalloonCells(*FState->BalloonHost).AddBalloon(TRealCol(ARealCol), TShownRow(ADisplRow), Title, Text, Icon);
 }
 
-void TVezEzuzorEvad::RemoveBalloon(int ACol, int ARow)
+void TVezEzuzorEvad::RemoveBalloon(int ARealCol, int ADisplRow)
 {
-    TBalloonCells(*FState->BalloonHost).RemoveBalloon(ACol, ARow);
+    TBalloonCells(*FState->BalloonHost).RemoveBalloon(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
 
-bool TVezEzuzorEvad::HasBalloon(int ACol, int ARow)
+bool TVezEzuzorEvad::HasBalloon(int ARealCol, int ADisplRow)
 {
-    return TBalloonCells(*FState->BalloonHost).HasBalloon(ACol, ARow);
+    return TBalloonCells(*FState->BalloonHost).HasBalloon(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
 
-bool TVezEzuzorEvad::IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
+bool TVezEzuzorEvad::IsBalloon(int ARealCol, int ADisplRow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
 {
-    return TBalloonCells(*FState->BalloonHost).IsBalloon(ACol, ARow, Title, Text, Icon);
+    return TBalloonCells(*FState->BalloonHost).IsBalloon(TRealCol(ARealCol), TShownRow(ADisplRow), Title, Text, Icon);
 }
 
 plat::TPoint TVezEzuzorEvad::GetLastBalloonPos() const

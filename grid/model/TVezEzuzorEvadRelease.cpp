@@ -77,9 +77,9 @@ void TVezEzuzorEvad::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift,
 
 // ---- Fixed-cell editors -----------------------------------------------------------------------
 
-void TVezEzuzorEvad::EditFixedCell(int ACol, int ARow)
+void TVezEzuzorEvad::EditFixedCell(int ADisplCol, int ADisplRow)
 {
-    TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(ACol, ARow);
+    TMouseRelease(*FState->MouseReleaseHost, *FMouse).EditFixedCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 bool TVezEzuzorEvad::StopFixedCellEditors()
@@ -96,8 +96,7 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
     if (AEditor == fceEdit) {
         if (!FState->EditTrans)
             return;
-        FState->EditTrans->SetCol(ARealCol);
-        FState->EditTrans->SetRow(ARow);
+        FState->EditTrans->SetCell({TRealCol(ARealCol), TShownRow(ARow)});
         Editor = FState->EditTrans;
     } else {
         TGridTransCombo* Combo = FState->ComboTrans;
@@ -107,8 +106,7 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
         Combo->Items().Clear();
         for (const std::string& V : Values)
             Combo->Items().Add(V);
-        Combo->SetCol(ARealCol);
-        Combo->SetRow(ARow);
+        Combo->SetCell({TRealCol(ARealCol), TShownRow(ARow)});
         Editor = Combo;
     }
     Editor->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
@@ -120,17 +118,19 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
 
 // ---- Radio groups -----------------------------------------------------------------------------
 
-void TVezEzuzorEvad::ClickRadioItem(int ACol, int ARow, int X, int Y)
+// The group lies in the base cell of the block the pressed cell is in: its record at the base's
+// real column, the cell made current where the block shows.
+void TVezEzuzorEvad::ClickRadioItem(int ARealCol, int ADisplRow, int X, int Y)
 {
     plat::TCanvas& C = Canvas();
-    GetCellPropertyDefaults(ACol, ARow, C.Brush(), C.Font());
-    const int DisplCol = DisplColIndex(ACol);
-    const plat::TPoint Base = BaseCell(DisplCol, ARow);
-    const int BaseCol = RealColIndex(Base.X);
-    const TCellGraphic* Graphic = GetCellGraphic(BaseCol, Base.Y);
-    if (!IsFixed(ACol, ARow))
-        MoveColRow(Base.X, Base.Y, true, true);
-    plat::TStrings* Items = GetRadioStrings(BaseCol, Base.Y);
+    GetCellPropertyDefaults(ARealCol, ADisplRow, C.Brush(), C.Font());
+    const int DisplCol = DisplColIndex(ARealCol);
+    const plat::TGridRect Shown = DisplFullCell(DisplCol, ADisplRow);
+    const plat::TPoint Base = BaseCell(ARealCol, ADisplRow);
+    const TCellGraphic* Graphic = GetCellGraphic(Base.X, Base.Y);
+    if (!IsFixed(ARealCol, ADisplRow))
+        MoveColRow(Shown.Left, Shown.Top, true, true);
+    plat::TStrings* Items = GetRadioStrings(Base.X, Base.Y);
     if (!Graphic || !Items)
         return;
     const int ItemSizePx = ControlLook().GetControlStyle() >= csWinXP ? 16 : ControlLook().GetRadioSize();
@@ -141,12 +141,12 @@ void TVezEzuzorEvad::ClickRadioItem(int ACol, int ARow, int X, int Y)
     if (Item < 0)
         return;
     if (Graphic->GetCellIndex() == -1)
-        SetCellText(BaseCol, Base.Y, Items->GetStrings(Item));
+        SetCellText(Base.X, Base.Y, Items->GetStrings(Item));
     // Written again with itself: the after-set hook runs and the cell repaints.
-    SetCellText(BaseCol, Base.Y, GetCellText(BaseCol, Base.Y));
-    SetRadioIdx(BaseCol, Base.Y, Item);
+    SetCellText(Base.X, Base.Y, GetCellText(Base.X, Base.Y));
+    SetRadioIdx(Base.X, Base.Y, Item);
     if (OnRadioClick)
-        OnRadioClick(this, DisplCol, ARow, Item);
+        OnRadioClick(this, DisplCol, ADisplRow, Item);
 }
 
 // ---- Moves ------------------------------------------------------------------------------------

@@ -47,7 +47,8 @@ protected:
         const plat::TControlRef<> Alive(this);
         TControlBase::Change();
         if (Alive && FHost && !this->IsDestroying())
-            FHost->FireEditChange(FHost->RealCol(FHost->Col()), FHost->Row(), this->GetText());
+            FHost->FireEditChange(FHost->ToReal(FHost->CurrentCol()).Index(), FHost->CurrentRow().Index(),
+                                  this->GetText());
     }
 
     // CM_WANTSPECIALKEY: after the control's own answer, Enter and Escape are claimed, and Tab
@@ -86,7 +87,7 @@ protected:
     {
         const plat::TControlRef<> Alive(this);
         std::string Value = this->GetText();
-        if (!FHost->FireEllipsClick(FHost->RealCol(FHost->Col()), FHost->Row(), Value))
+        if (!FHost->FireEllipsClick(FHost->ToReal(FHost->CurrentCol()).Index(), FHost->CurrentRow().Index(), Value))
             return false;
         this->SetText(Value);
         if (!Alive)
@@ -106,7 +107,8 @@ protected:
     // Hide, focus, and Enter's advance to the next cell.
     bool AdvanceFromCell()
     {
-        return LeaveToGrid() && FHost->AdvanceToNextCell(FHost->Col(), FHost->Row(), true, false, true, true, false);
+        return LeaveToGrid() && FHost->AdvanceToNextCell(FHost->CurrentCol().Index(), FHost->CurrentRow().Index(), true,
+                                                         false, true, true, false);
     }
 
     // The grid takes the focus without opening an editor on its arrival.

@@ -25,7 +25,7 @@ namespace skelda::grid {
 // owner's event or runs code that may (a hide writes the cell, a focus move runs the enter and
 // exit handlers) and answers whether the grid is still alive afterwards: a handler may free the
 // grid, and the editors with it, and the editor then returns at once.
-class TCellEditorHost : public TGridInteractionHost {
+class TCellEditorHost : public virtual TGridInteractionHost {
 public:
     // ---- The edit under way ----------------------------------------------------------------------
     // The kind of the open editor (the numeric and float variants filter by it).

@@ -167,7 +167,7 @@ bool TCellEditorRows::ShowSpin(TEditorType Kind, int ACol, int ARow)
     Spin.SetExcelStyleDecimalSeparator(FHost.ExcelStyleDecimalSeparator());
     const std::string Text = FHost.EditText(ACol, ARow);
     // The owner sets the limits and steps before the value is read through them.
-    if (!FHost.FireEditorProp(FHost.RealCol(ACol), ARow))
+    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
         return false;
     switch (Kind) {
     case edSpinEdit:
@@ -207,7 +207,7 @@ bool TCellEditorRows::ShowCombo(TEditorType Kind, int ACol, int ARow)
 {
     TGridCombo& Combo = FHost.ComboEditor();
     const bool List = Kind == edComboList;
-    const int RealCol = FHost.RealCol(ACol);
+    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
     const TPlace Place = PlaceOf(ACol, ARow, Combo);
     Combo.SetStyle(List ? plat::csDropDownList : plat::csDropDown);
     Combo.SetDropDownCount(FHost.ControlLook().GetDropDownCount());
@@ -285,7 +285,7 @@ bool TCellEditorRows::ShowUnitEdit(int ACol, int ARow)
     Edit.SetMaxLength(FHost.EditLimit());
     const std::string Text = FHost.EditText(ACol, ARow);
     // Split after the owner's set-up, so that the units it gives there are the ones matched.
-    if (!FHost.FireEditorProp(FHost.RealCol(ACol), ARow))
+    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
         return false;
     Edit.LoadTextAndUnit(Text);
     FOpenedValue = Edit.GetText() + Edit.GetUnitID();
@@ -303,7 +303,7 @@ bool TCellEditorRows::ShowCheckBox(int ACol, int ARow)
     Box.SetBounds(Place.R.Left, Place.R.Top, Place.W, Place.H);
     const std::string Text = FHost.EditText(ACol, ARow);
     Box.SetCaption(Text);
-    Box.SetChecked(Text == FHost.CheckText(FHost.RealCol(ACol), ARow, true));
+    Box.SetChecked(Text == FHost.CheckText(FHost.ToReal(TShownCol(ACol)).Index(), ARow, true));
     Box.SetVisible(true);
     Box.SetEnabled(true);
     const plat::TControlRef<> Alive(&Box);
@@ -344,7 +344,7 @@ bool TCellEditorRows::ShowDatePicker(TEditorType Kind, int ACol, int ARow)
         else
             Picker.LoadCellText(Text);
     }
-    if (!FHost.FireEditorProp(FHost.RealCol(ACol), ARow))
+    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
         return false;
     Picker.SetBounds(Place.R.Left, Place.R.Top, Place.W, Place.H);
     FOpenedValue = Picker.CellText();
@@ -371,7 +371,7 @@ bool TCellEditorRows::ShowDateTimePicker(int ACol, int ARow)
     Picker.SetDateTime(Value);
     Picker.SetBorderStyle(plat::bsNone);
     Picker.SetBounds(Place.R.Left, Place.R.Top, Place.W, std::max(Picker.GetHeight(), Place.H));
-    if (!FHost.FireEditorProp(FHost.RealCol(ACol), ARow))
+    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
         return false;
     // In a column too narrow for both, the time part would cover the date: the editor reaches
     // over the next cells instead (at the grid's right edge over those before), with the formats

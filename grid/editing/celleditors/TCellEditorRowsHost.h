@@ -30,7 +30,7 @@ class TGridUnitEditBtn;
 //
 // An operation answering bool fires an owner's event (or writes a cell, which may) and answers
 // whether the grid is still alive afterwards; the rows return at once when it is not.
-class TCellEditorRowsHost : public TGridInteractionHost {
+class TCellEditorRowsHost : public virtual TGridInteractionHost {
 public:
     // ---- The editors: made with the grid, the spin and the pickers on first use --------------------
     virtual TGridSpin& SpinEditor() = 0;

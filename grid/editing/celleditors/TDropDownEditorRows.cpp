@@ -113,7 +113,7 @@ bool TDropDownEditorRows::Present(dropdowns::TVezCustomDropDown& Editor)
 void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
 {
     TGridImageDropDown& Picker = FHost.ImageEditor();
-    const int RealCol = FHost.RealCol(ACol);
+    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
     TImageCellBinding Binding = TImageCellBinding::None;
     if (FHost.HasCellObject(RealCol, ARow, ctImageList))
         Binding = TImageCellBinding::ImageList;
@@ -130,7 +130,7 @@ void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
     if (Binding == TImageCellBinding::ImageList) {
         if (!FHost.CellImageIndex(RealCol, ARow, ImageIndex))
             ImageIndex = -1;
-    } else if (!TryCellTextToInt(FHost.CellText(ACol, ARow), ImageIndex)) {
+    } else if (!TryCellTextToInt(FHost.CellText(TShownCol(ACol), TShownRow(ARow)), ImageIndex)) {
         // A data-image cell whose text is no number shows no image rather than failing to open.
         ImageIndex = -1;
     }
@@ -139,7 +139,7 @@ void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
 
 void TDropDownEditorRows::FillColorPicker(int ACol, int ARow, const std::string& Text)
 {
-    const int RealCol = FHost.RealCol(ACol);
+    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
     const plat::TColor Color = FHost.HasCellObject(RealCol, ARow, ctShape) ? FHost.ShapeColor(RealCol, ARow)
                                                                           : FHost.CellColor(RealCol, ARow);
     FHost.ColorEditor().BindCell(Color, Text);
@@ -169,7 +169,7 @@ bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
 {
     return WithEditor(Kind, [&](auto& Editor) {
         dropdowns::TVezCustomDropDown& Control = ControlOf(Editor);
-        const int RealCol = FHost.RealCol(ACol);
+        const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
         Dress(Control);
         if (!FHost.FireEditorProp(RealCol, ARow))
             return false;

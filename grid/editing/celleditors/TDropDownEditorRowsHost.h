@@ -34,7 +34,7 @@ class TVezGridDropDownEditor;
 //
 // An operation answering bool fires an owner's event (or writes a cell, which may) and answers
 // whether the grid is still alive afterwards; the rows return at once when it is not.
-class TDropDownEditorRowsHost : public TGridInteractionHost {
+class TDropDownEditorRowsHost : public virtual TGridInteractionHost {
 public:
     // ---- The editors, made on first use -------------------------------------------------------------
     virtual TGridTrackbarDropDown& TrackbarEditor() = 0;

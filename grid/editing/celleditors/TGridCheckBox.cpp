@@ -58,7 +58,8 @@ void TGridCheckBox::KeyDown(unsigned& Key, plat::TShiftState Shift)
         if (!LeaveToGrid())
             return;
         if (Move == plat::VK_RETURN)
-            Host().AdvanceToNextCell(Host().Col(), Host().Row(), true, false, true, true, false);
+            Host().AdvanceToNextCell(Host().CurrentCol().Index(), Host().CurrentRow().Index(), true, false, true, true,
+                                     false);
         else if (Move == plat::VK_UP || Move == plat::VK_DOWN)
             Host().GridKeyDown(Move, Shift);
         return;

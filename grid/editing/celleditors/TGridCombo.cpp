@@ -258,7 +258,8 @@ bool TGridCombo::FireChoice(int Index)
     const bool Chosen = Index >= 0 && Index < Items().Count();
     const std::string Value = Chosen ? Items().GetStrings(Index) : GetText();
     plat::TObject* Object = Chosen ? Items().GetObjects(Index) : nullptr;
-    return Host().FireComboChange(Host().RealCol(Host().Col()), Host().Row(), Index, Value, Object);
+    return Host().FireComboChange(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), Index, Value,
+                                  Object);
 }
 
 void TGridCombo::KeyPress(char32_t& Key)
@@ -291,7 +292,7 @@ void TGridCombo::StepByWheel(int Delta)
         return;
     const int Index = Delta < 0 ? std::min(GetItemIndex() + 1, Count - 1) : std::max(GetItemIndex() - 1, 0);
     SetItemIndex(Index);
-    if (Host().FireEditChange(Host().RealCol(Host().Col()), Host().Row(), GetText()))
+    if (Host().FireEditChange(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), GetText()))
         FireChoice(Index);
 }
 

@@ -36,7 +36,8 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
     case plat::VK_RETURN:
         Key = 0;
         if (LeaveToGrid() && Host().Navigation().GetAdvanceOnEnter())
-            Host().AdvanceToNextCell(Host().Col(), Host().Row(), true, false, true, true, false);
+            Host().AdvanceToNextCell(Host().CurrentCol().Index(), Host().CurrentRow().Index(), true, false, true, true,
+                                     false);
         return true;
     case plat::VK_TAB:
         if (!Host().WantTab())

@@ -135,8 +135,8 @@ bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
         (Key != plat::VK_LEFT && !Right))
         return false;
     Key = 0;
-    const int Col = Grid.Col();
-    const int Row = Grid.Row();
+    const int Col = Grid.CurrentCol().Index();
+    const int Row = Grid.CurrentRow().Index();
     const int Next = Right ? Col + Grid.ColSpan(Col, Row) + 1 : Col - 1;
     // From the first normal column, or the last before the right fixed ones, the walk advances.
     const bool AtBorder = Right ? Next > Grid.ColCount() - Grid.FixedRightCols() - 1 : Col <= Grid.FixedCols();
@@ -153,7 +153,7 @@ bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
             return true;
         }
         if (Grid.CloseInplaceEdit())
-            Grid.SetCol(Next);
+            Grid.SetCol(TShownCol(Next));
         return true;
     }
     if (!Grid.TakeGridFocus())
@@ -208,7 +208,7 @@ void TGridEditBtn::DblClick()
     const plat::TControlRef<> Alive(this);
     TVeeEditBtn::DblClick();
     if (Alive && GetHost())
-        Host().FireDblClickCell(Host().Row(), Host().Col());
+        Host().FireDblClickCell(Host().CurrentRow().Index(), Host().CurrentCol().Index());
 }
 
 void TGridEditBtn::Paste()
@@ -219,7 +219,8 @@ void TGridEditBtn::Paste()
     bool Allow = !Pasted.empty();
     if (!Host().FireClipboardPaste(this, Allow) || !Allow)
         return;
-    if (!Host().FireClipboardBeforePasteCell(this, Host().RealCol(Host().Col()), Host().Row(), Pasted, Allow) ||
+    if (!Host().FireClipboardBeforePasteCell(this, Host().ToReal(Host().CurrentCol()).Index(),
+                                             Host().CurrentRow().Index(), Pasted, Allow) ||
         !Allow)
         return;
     Pasted = FitPastedText(WithoutTrailingLineBreak(Pasted));

@@ -23,15 +23,18 @@ bool TGridSpin::TellStep(bool Up)
     TCellEditorHost& Grid = Host();
     switch (GetSpinType()) {
     case sptNormal:
-        return Grid.FireSpinClick(Grid.RealCol(Grid.Col()), Grid.Row(), GetValue(), Up);
+        return Grid.FireSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(), GetValue(), Up);
     case sptFloat:
-        return Grid.FireFloatSpinClick(Grid.RealCol(Grid.Col()), Grid.Row(), GetFloatValue(), Up);
+        return Grid.FireFloatSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(),
+                                       GetFloatValue(), Up);
     case sptDate:
-        return Grid.FireDateSpinClick(Grid.RealCol(Grid.Col()), Grid.Row(), GetDateValue(), Up);
+        return Grid.FireDateSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(), GetDateValue(),
+                                      Up);
     case sptTime:
         break;
     }
-    return Grid.FireTimeSpinClick(Grid.RealCol(Grid.Col()), Grid.Row(), GetTimeValue(), Up);
+    return Grid.FireTimeSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(), GetTimeValue(),
+                                  Up);
 }
 
 void TGridSpin::UpClick(plat::TObject* Sender)
@@ -83,7 +86,7 @@ void TGridSpin::SpinKey(unsigned Key)
             SetFloatValue(GetMaxFloatValue());
     }
     if (Alive)
-        Host().FireSpinClick(Host().RealCol(Host().Col()), Host().Row(), GetValue(), Up);
+        Host().FireSpinClick(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), GetValue(), Up);
 }
 
 void TGridSpin::KeyDown(unsigned& Key, plat::TShiftState Shift)

@@ -29,7 +29,7 @@ void TCellControlPlacement::Update(bool Rebuild)
             Control->Hide();
             continue;
         }
-        const plat::TRect R = FHost.CellRect(Col, Row);
+        const plat::TRect R = FHost.CellRect(TShownCol(Col), TShownRow(Row));
         const int WidthPx = R.Right - R.Left + 1;
         Control->SetBounds(R.Left - 1, R.Top - 1, WidthPx, R.Bottom - R.Top + 1);
         Control->Show();
@@ -46,10 +46,10 @@ void TCellControlPlacement::RebuildList()
     while (Controls.Count() > 0)
         Controls.RemoveControl(Controls.Count() - 1);
     for (int C = 0; C < FHost.ColCount(); ++C) {
-        const int RealCol = FHost.RealCol(C);
+        const int RealCol = FHost.ToReal(TShownCol(C)).Index();
         for (int R = 0; R < FHost.RowCount(); ++R)
             if (plat::TControl* Control = FHost.CellControl(RealCol, R))
-                Controls.AddControl(RealCol, FHost.RealRow(R), Control);
+                Controls.AddControl(RealCol, FHost.ToReal(TShownRow(R)).Index(), Control);
     }
 }
 
@@ -58,18 +58,18 @@ void TCellControlPlacement::PlaceScrollBar()
     if (!FHost.CellScrollBarVisible())
         return;
     const plat::TRect Bar = FHost.CellScrollBarBounds();
-    if (!InView(FHost.Col(), FHost.Row())) {
+    if (!InView(FHost.CurrentCol().Index(), FHost.CurrentRow().Index())) {
         FHost.SetCellScrollBarBounds({Bar.Left, Bar.Top, Bar.Right, Bar.Top});
         return;
     }
-    const plat::TRect Cell = FHost.CellRect(FHost.Col(), FHost.Row());
+    const plat::TRect Cell = FHost.CellRect(FHost.CurrentCol(), FHost.CurrentRow());
     FHost.SetCellScrollBarBounds({Cell.Right - (Bar.Right - Bar.Left), Cell.Top, Cell.Right, Cell.Bottom});
 }
 
 bool TCellControlPlacement::InView(int ADisplCol, int ARow) const
 {
-    return ADisplCol >= FHost.LeftCol() && ADisplCol <= FHost.LeftCol() + FHost.VisibleColCount() &&
-           ARow >= FHost.TopRow() && ARow <= FHost.TopRow() + FHost.VisibleRowCount();
+    return ADisplCol >= FHost.LeftCol().Index() && ADisplCol <= FHost.LeftCol().Index() + FHost.VisibleColCount() &&
+           ARow >= FHost.TopRow().Index() && ARow <= FHost.TopRow().Index() + FHost.VisibleRowCount();
 }
 
 }  // namespace skelda::grid

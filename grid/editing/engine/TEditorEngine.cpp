@@ -15,19 +15,19 @@ bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
         return false;
     if (FHost.Designing() || !LibraryAnswer)
         return LibraryAnswer;
-    const plat::TPoint Base = FHost.BaseCell(FHost.Col(), FHost.Row());
+    const TShownCell Base = FHost.ShownBase(FHost.CurrentCol(), FHost.CurrentRow());
     if (!FHost.EditMode()) {
-        if (FHost.IsControlCell(Base.X, Base.Y))
+        if (FHost.IsControlCell(Base.Col.Index(), Base.Row.Index()))
             return false;
         FHost.SetNoEditChange(true);
         FHost.SetOriginalCellValue(FHost.CurrentCell());
         TEditorType Kind = FHost.DefaultEditor();
-        Alive = FHost.EditorTypeQuery(FHost.RealCol(Base.X), Base.Y, Kind);
+        Alive = FHost.EditorTypeQuery(FHost.ToReal(Base.Col).Index(), Base.Row.Index(), Kind);
         if (!Alive)
             return false;
         FHost.SetEditControl(Kind);
         if (!IsTextEditorKind(Kind))
-            return OpenSpecialEditor(Base, Kind, Alive);
+            return OpenSpecialEditor({Base.Col.Index(), Base.Row.Index()}, Kind, Alive);
         FHost.SetEditMode(true);
         FHost.SetShowEditProcess(true);
     } else if (!IsTextEditorKind(FHost.EditControl())) {
@@ -96,7 +96,7 @@ bool TEditorEngine::HideSpecialEditor(int ACol, int ARow)
         FHost.SetBlockKill(WasBlocked);
         FHost.SetEditActive(false);
     });
-    const int RealCol = FHost.RealCol(ACol);
+    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
     FHost.ClearStartEditChar();
     const TEditorType Kind = FHost.EditControl();
     if (const TSpecialEditorRow* Row = FTable.Find(Kind)) {
@@ -115,11 +115,11 @@ bool TEditorEngine::HideInplaceEdit()
 {
     if (!FHost.EditMode())
         return true;
-    if (!FHost.CloseTextEditor() || !HideSpecialEditor(FHost.Col(), FHost.Row()))
+    if (!FHost.CloseTextEditor() || !HideSpecialEditor(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
         return false;
     FHost.SetEditMode(false);
     bool CanSelect = true;
-    return FHost.SelectCell(FHost.Col(), FHost.Row(), CanSelect);
+    return FHost.SelectCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index(), CanSelect);
 }
 
 bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
@@ -150,7 +150,8 @@ bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
         Alive = FHost.TakeGridFocus();
     }
     if (Alive && Key == plat::VK_RETURN)
-        Alive = FHost.AdvanceToNextCell(FHost.Col(), FHost.Row(), false, false, true, true, false);
+        Alive = FHost.AdvanceToNextCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index(), false, false, true,
+                                        true, false);
     return Alive;
 }
 

@@ -19,7 +19,7 @@ class TControlList;
 // library grid's own editor, and the controls placed in cells.
 // Columns are display columns unless a name says real. Operations answering bool fire an owner's
 // event or move the focus or the current cell, and answer whether the grid is still alive.
-class TEditorEngineHost : public TGridInteractionHost {
+class TEditorEngineHost : public virtual TGridInteractionHost {
 public:
     // ---- The edit under way ---------------------------------------------------------------------
     virtual void SetEditMode(bool Value) = 0;

@@ -43,7 +43,7 @@ bool TCellFormControls::Click(int ACol, int ARow, const std::string& CtrlID, con
 {
     if (FCtrlEditing && !EndCellControlEdit())
         return false;
-    const int RealCol = FHost.RealCol(ACol);
+    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
     if (CtrlType == "BUTTON") {
         FHost.HoldControlButton(ACol, ARow);
     } else if (CtrlType == "CHECK" || CtrlType == "RADIO") {
@@ -191,7 +191,7 @@ bool TCellFormControls::ControlComboSelect()
 
 bool TCellFormControls::FocusNextCellControl(int ACol, int ARow, const std::string& AfterID)
 {
-    return OpenNextControl(FHost.RealCol(ACol), ACol, ARow, AfterID);
+    return OpenNextControl(FHost.ToReal(TShownCol(ACol)).Index(), ACol, ARow, AfterID);
 }
 
 bool TCellFormControls::OpenNextControl(int ARealCol, int ADisplCol, int ARow, const std::string& AfterID)

@@ -19,7 +19,7 @@ namespace skelda::grid {
 // Columns are display indexes unless a name says real. An operation answering bool that fires an
 // owner's event, or runs code that may, answers whether the grid is still alive afterwards: the
 // event may have freed the grid, and the editors and the form controls' logic with it.
-class TFormControlsHost : public TGridInteractionHost {
+class TFormControlsHost : public virtual TGridInteractionHost {
 public:
     // A control as the renderer laid it out; Found is false when the text holds no such control.
     struct TControlPlace {

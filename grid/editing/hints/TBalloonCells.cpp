@@ -33,7 +33,7 @@ std::unique_ptr<plat::TStringList> BalloonLines(const std::string& Title, const 
 
 }  // namespace
 
-void TBalloonCells::AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text,
+void TBalloonCells::AddBalloon(TRealCol ACol, TShownRow ARow, const std::string& Title, const std::string& Text,
                                TBalloonIcon Icon)
 {
     if (TCellGraphic* Graphic = FHost.CellGraphic(ACol, ARow)) {
@@ -53,7 +53,7 @@ void TBalloonCells::AddBalloon(int ACol, int ARow, const std::string& Title, con
     Graphic->CellBitmap().Own(BalloonLines(Title, Text));
 }
 
-void TBalloonCells::RemoveBalloon(int ACol, int ARow)
+void TBalloonCells::RemoveBalloon(TRealCol ACol, TShownRow ARow)
 {
     TCellGraphic* Graphic = FHost.CellGraphic(ACol, ARow);
     if (!Graphic)
@@ -66,12 +66,9 @@ void TBalloonCells::RemoveBalloon(int ACol, int ARow)
     }
 }
 
-bool TBalloonCells::HasBalloon(int ACol, int ARow)
-{
-    return FHost.BaseBalloon(ACol, ARow) != nullptr;
-}
+bool TBalloonCells::HasBalloon(TRealCol ACol, TShownRow ARow) { return FHost.BaseBalloon(ACol, ARow) != nullptr; }
 
-bool TBalloonCells::IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
+bool TBalloonCells::IsBalloon(TRealCol ACol, TShownRow ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
 {
     const TCellGraphic* Graphic = FHost.CellGraphic(ACol, ARow);
     if (!Graphic || !(Graphic->GetCellType() == ctBalloon || HasAttachedBalloon(*Graphic)))

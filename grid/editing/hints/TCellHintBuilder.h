@@ -2,6 +2,8 @@
 
 #include "grid/editing/hints/TCellHintHost.h"
 
+#include <string>
+
 namespace plat {
 struct THintInfo;
 }
@@ -26,6 +28,10 @@ public:
     bool BuildCellHint(plat::THintInfo& Info);
 
 private:
+    // The hint of the cell under the cursor; false when an owner's event freed the grid.
+    bool HintOverCell(TShownCell ACell, const std::string& FontName, plat::THintInfo& Info);
+    bool IsNormalCell(TShownCell ACell) const;
+
     TCellHintHost& FHost;
 };
 

@@ -23,7 +23,7 @@ namespace skelda::grid {
 //
 // Every operation answering bool that fires an event (or runs code that may) answers whether the
 // grid is still alive afterwards; the editor returns at once on false.
-class TInplaceEditHost : public TGridInteractionHost {
+class TInplaceEditHost : public virtual TGridInteractionHost {
 public:
     // ---- The edit under way --------------------------------------------------------------------
     virtual TEditorType EditControl() const = 0;

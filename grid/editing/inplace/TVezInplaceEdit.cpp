@@ -54,8 +54,8 @@ void TVezInplaceEdit::UpdateContents()
         plat::TInplaceEdit::UpdateContents();
     }
     SetLengthLimit(FHost.EditLimit());
-    FColE = FHost.Col();
-    FRowE = FHost.Row();
+    FColE = FHost.CurrentCol().Index();
+    FRowE = FHost.CurrentRow().Index();
     plat::TColor color = GetColor();
     plat::TFont font;
     font.Assign(Font());
@@ -64,7 +64,7 @@ void TVezInplaceEdit::UpdateContents()
     SetColor(color);
     Font().Assign(font);
     SetAlignment(alignment);
-    FHost.GetEditorProp(FHost.RealCol(FColE), FRowE);
+    FHost.GetEditorProp(FHost.ToReal(TShownCol(FColE)).Index(), FRowE);
 }
 
 void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
@@ -73,10 +73,11 @@ void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
         plat::TInplaceEdit::InternalMove(Loc);
         return;
     }
-    const int col = FHost.Col();
-    const int row = FHost.Row();
-    const plat::TRect placed = PlaceOverCell(FHost.CellRect(col, row), FHost.CellRect(FHost.LeftCol(), FHost.TopRow()),
-                                             FHost.RightToLeft(), FHost.IsMergedCell(col, row));
+    const int col = FHost.CurrentCol().Index();
+    const int row = FHost.CurrentRow().Index();
+    const plat::TRect placed =
+        PlaceOverCell(FHost.CellRect(TShownCol(col), TShownRow(row)), FHost.CellRect(FHost.LeftCol(), FHost.TopRow()),
+                      FHost.RightToLeft(), FHost.IsMergedCell(TShownCol(col), TShownRow(row)));
     plat::TInplaceEdit::InternalMove(placed);
     SetFormatRect(EditorFormatRect(placed.Width(), placed.Height()));
 }
@@ -114,7 +115,7 @@ void TVezInplaceEdit::DblClick()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::DblClick();
     if (alive)
-        FHost.FireDblClickCell(FHost.Row(), FHost.Col());
+        FHost.FireDblClickCell(FHost.CurrentRow().Index(), FHost.CurrentCol().Index());
 }
 
 void TVezInplaceEdit::Change()
@@ -122,7 +123,7 @@ void TVezInplaceEdit::Change()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::Change();
     if (alive && !FHost.NoEditChange() && !IsDestroying())
-        FHost.FireEditChange(FHost.RealCol(FHost.Col()), FHost.Row(), GetText());
+        FHost.FireEditChange(FHost.ToReal(FHost.CurrentCol()).Index(), FHost.CurrentRow().Index(), GetText());
 }
 
 void TVezInplaceEdit::FocusGained()
@@ -195,7 +196,7 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
         return;
     if (FGotFocus) {
         FGotFocus = false;
-        FHost.EditingDone(FHost.RealCol(FColE), FRowE);
+        FHost.EditingDone(FHost.ToReal(TShownCol(FColE)).Index(), FRowE);
     }
 }
 

@@ -191,7 +191,7 @@ void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
         if ((Shift.Contains(plat::ssCtrl) || Shift.Contains(plat::ssShift)) && FHost.SizeWhileTypingHeight() &&
             FHost.Multilinecells()) {
             const int lines = CountLines(GetText() + "\r\n ", true);
-            if (!FHost.GrowRowForLines(FHost.Row(), lines) || !alive)
+            if (!FHost.GrowRowForLines(FHost.CurrentRow().Index(), lines) || !alive)
                 return;
         }
     }
@@ -209,8 +209,8 @@ void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
 bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
 {
     const plat::TControlRef<> alive(this);
-    const int col = FHost.Col();
-    const int row = FHost.Row();
+    const int col = FHost.CurrentCol().Index();
+    const int row = FHost.CurrentRow().Index();
     const int span = Forward ? FHost.ColSpan(col, row) + 1 : 1;
     const int target = Forward ? col + span : col - 1;
     // Forward the merged block's span decides: the target may lie among the fixed right columns.
@@ -244,7 +244,7 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
         return false;
     if (verdict == TVerdict::Accepted) {
         FHost.HideInplaceEdit();
-        if (!alive || !FHost.SetCol(target))
+        if (!alive || !FHost.SetCol(TShownCol(target)))
             return false;
     }
     return static_cast<bool>(alive);
@@ -275,8 +275,9 @@ void TVezInplaceEdit::AfterKeyUp(unsigned Key)
     if (!alive || !DoChange())
         return;
     if (FHost.SizeWhileTypingWidth())
-        FHost.SizeColumnToContent(FHost.Col());
-    if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() && (!FHost.FitRowWhileTyping(FHost.Row()) || !alive))
+        FHost.SizeColumnToContent(FHost.CurrentCol().Index());
+    if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() &&
+        (!FHost.FitRowWhileTyping(FHost.CurrentRow().Index()) || !alive))
         return;
     const std::string text = GetText();
     const int caret = CaretIndex();

@@ -64,8 +64,8 @@ bool TCellAdvance::HasNormalCells()
 bool TCellAdvance::CanEnterCell(int ACol, int ARow)
 {
     if (FHost.Options().Contains(plat::goEditing))
-        return FHost.IsEditable(ACol, ARow);
-    return !FHost.IsFixed(ACol, ARow);
+        return FHost.IsEditable(TShownCol(ACol), TShownRow(ARow));
+    return !FHost.IsFixed(TShownCol(ACol), TShownRow(ARow));
 }
 
 int TCellAdvance::FirstEnterableCol(int ARow)
@@ -92,7 +92,7 @@ void TCellAdvance::TabNavigation(bool Backward)
     const plat::TShiftState Shift = Backward ? plat::TShiftState{plat::ssShift} : plat::TShiftState{};
     if (!Alive(FHost.KeyDownEvent(Key, Shift)) || Key != plat::VK_TAB || !HasNormalCells())
         return;
-    const TCursor Start{FHost.Col(), FHost.Row()};
+    const TCursor Start{FHost.CurrentCol().Index(), FHost.CurrentRow().Index()};
     // A handler that tabs again from the same cell while this step runs does nothing.
     if (Start.Col == FState.LastTabCol && Start.Row == FState.LastTabRow)
         return;
@@ -125,7 +125,7 @@ void TCellAdvance::TabNavigation(bool Backward)
             Again = TabForwardAcross(At);
         if (!FAlive)
             return;
-        if (!Again && Editing && !FHost.IsEditable(At.Col, At.Row))
+        if (!Again && Editing && !FHost.IsEditable(TShownCol(At.Col), TShownRow(At.Row)))
             Again = true;
         if (!Again) {
             Found = true;
@@ -138,7 +138,7 @@ void TCellAdvance::TabNavigation(bool Backward)
     // The grid's own rule for the first row runs where the walk ends on it.
     if (Found && FWentToFirstRow && Target.Row == FHost.FixedRows() && !Alive(FHost.GotoFirstRow()))
         return;
-    if (Target != TCursor{FHost.Col(), FHost.Row()}) {
+    if (Target != TCursor{FHost.CurrentCol().Index(), FHost.CurrentRow().Index()}) {
         const bool Force = Found && FForceMove;
         if (Force)
             FHost.SetForceSel(true);
@@ -146,11 +146,12 @@ void TCellAdvance::TabNavigation(bool Backward)
             if (Force && FAlive)
                 FHost.SetForceSel(false);
         });
-        if (!Alive(FHost.FocusCell(Target.Col, Target.Row)))
+        if (!Alive(FHost.FocusCell(TShownCol(Target.Col), TShownRow(Target.Row))))
             return;
     }
-    if (Found && Nav.GetAdvanceAutoEdit() && !FHost.IsControlCell(FHost.Col(), FHost.Row()))
-        if (!Alive(FHost.ClickCellSilently(FHost.Col(), FHost.Row())))
+    if (Found && Nav.GetAdvanceAutoEdit() &&
+        !FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
+        if (!Alive(FHost.ClickCellSilently(FHost.CurrentCol().Index(), FHost.CurrentRow().Index())))
             return;
     if (Nav.GetAlwaysEdit())
         FHost.FocusGrid();
@@ -194,7 +195,8 @@ bool TCellAdvance::TabBackward(TCursor& At)
     if (At.Col > F) {
         int I = 1;
         while (At.Col - I >= F &&
-               !(CanEnterCell(At.Col - I, At.Row) && FHost.BaseCell(At.Col - I, At.Row) == plat::TPoint{At.Col - I, At.Row}))
+               !(CanEnterCell(At.Col - I, At.Row) && FHost.ShownBase(TShownCol(At.Col - I), TShownRow(At.Row)) ==
+                                                         TShownCell{TShownCol(At.Col - I), TShownRow(At.Row)}))
             ++I;
         if (At.Col - I >= F) {
             At.Col -= I;
@@ -204,8 +206,8 @@ bool TCellAdvance::TabBackward(TCursor& At)
         const int Row = At.Row > FR ? At.Row - 1 : B;
         const int C = LastEnterableCol(Row);
         if (C >= 0) {
-            const plat::TPoint Base = FHost.BaseCell(C, Row);
-            At = {Base.X, Base.Y};
+            const TShownCell Base = FHost.ShownBase(TShownCol(C), TShownRow(Row));
+            At = {Base.Col.Index(), Base.Row.Index()};
             FForceMove = true;
         }
         return false;
@@ -253,7 +255,7 @@ bool TCellAdvance::TabForwardAcross(TCursor& At)
         At.Col += Span.X + K;
     }
     // Inside a merged block: the next step goes over the rest of it.
-    return FHost.BaseCell(At.Col, At.Row) != plat::TPoint{At.Col, At.Row};
+    return FHost.ShownBase(TShownCol(At.Col), TShownRow(At.Row)) != TShownCell{TShownCol(At.Col), TShownRow(At.Row)};
 }
 
 bool TCellAdvance::TabAtRowEnd(TCursor& At)
@@ -283,7 +285,8 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
     if (At.Row < LastRow()) {
         const int Next = At.Row + 1;
         for (int C = FirstCol(); C < FHost.ColCount(); ++C)
-            if (FHost.BaseCell(C, Next) == plat::TPoint{C, Next} && CanEnterCell(C, Next)) {
+            if (FHost.ShownBase(TShownCol(C), TShownRow(Next)) == TShownCell{TShownCol(C), TShownRow(Next)} &&
+                CanEnterCell(C, Next)) {
                 At = {C, Next};
                 FForceMove = true;
                 return false;
@@ -315,7 +318,7 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
             }
             FRowAdded = true;
             // The owner's handler finds the new row current.
-            if (!Alive(FHost.FocusCell(FHost.Col(), NewRow)) || !Alive(FHost.AutoAddRow(NewRow)))
+            if (!Alive(FHost.FocusCell(FHost.CurrentCol(), TShownRow(NewRow))) || !Alive(FHost.AutoAddRow(NewRow)))
                 return false;
             At.Row = NewRow;
         } else {
@@ -357,7 +360,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
         if (!NextEnterCell(At, Forward, Grown))
             return;
         bool CanEdit = true;
-        if (!Alive(FHost.CellEditQuery(At.Col, At.Row, CanEdit)))
+        if (!Alive(FHost.CellEditQuery(TShownCol(At.Col), TShownRow(At.Row), CanEdit)))
             return;
         if (CanEdit)
             break;
@@ -378,7 +381,8 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
             if (FAlive)
                 FState.DisableChange = false;
         });
-        const bool Moved = Allow ? FHost.FocusCell(NewCol, NewRow) : FHost.CheckSelectCell(Start.Col, Start.Row);
+        const bool Moved =
+            Allow ? FHost.FocusCell(TShownCol(NewCol), TShownRow(NewRow)) : FHost.CheckSelectCell(Start.Col, Start.Row);
         if (!Alive(Moved))
             return;
     }
@@ -389,7 +393,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
         return;
     if (FHost.MouseActions().GetDisjunctRowSelect()) {
         FHost.ClearRowSelect();
-        FHost.SetRowSelect(FHost.RealRow(FHost.Row()), true);
+        FHost.SetRowSelect(FHost.ToReal(FHost.CurrentRow()).Index(), true);
     }
 }
 
@@ -437,7 +441,7 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
             if (!Alive(FHost.AutoAddRow(At.Row)))
                 return false;
             for (int C = FHost.FixedCols(); C < FHost.ColCount(); ++C)
-                if (FHost.IsEditable(C, At.Row))
+                if (FHost.IsEditable(TShownCol(C), TShownRow(At.Row)))
                     return true;
             return false;
         }
@@ -467,11 +471,11 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
 
 bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
 {
-    const TCursor Target{FHost.Col(), FHost.Row()};
+    const TCursor Target{FHost.CurrentCol().Index(), FHost.CurrentRow().Index()};
     const bool Control = FHost.IsControlCell(Target.Col, Target.Row);
     if (!(AutoEdit && FHost.Navigation().GetAdvanceAutoEdit()) && !Control)
         return true;
-    if (!FHost.IsEditable(Target.Col, Target.Row))
+    if (!FHost.IsEditable(TShownCol(Target.Col), TShownRow(Target.Row)))
         return false;
     if (!Alive(FHost.OpenEditor()))
         return false;
@@ -483,7 +487,8 @@ bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
             if (FAlive)
                 FState.DisableChange = false;
         });
-        if (!Alive(FHost.FocusCell(Start.Col, Start.Row)) || !Alive(FHost.FocusCell(Target.Col, Target.Row)))
+        if (!Alive(FHost.FocusCell(TShownCol(Start.Col), TShownRow(Start.Row))) ||
+            !Alive(FHost.FocusCell(TShownCol(Target.Col), TShownRow(Target.Row))))
             return false;
         if (!FHost.IsControlCell(Start.Col, Start.Row)) {
             if (!Alive(FHost.PressAndRelease(Target.Col, Target.Row)))
@@ -493,7 +498,7 @@ bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
         }
     }
     bool Allow = true;
-    if (!Alive(FHost.CellChanging(Start.Row, Start.Col, FHost.Row(), FHost.Col(), Allow)))
+    if (!Alive(FHost.CellChanging(Start.Row, Start.Col, FHost.CurrentRow().Index(), FHost.CurrentCol().Index(), Allow)))
         return false;
     TEditorType Kind = edNormal;
     if (!Alive(FHost.CellEditorForShow(Start.Col, Start.Row, Kind)))

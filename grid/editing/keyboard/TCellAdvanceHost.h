@@ -12,7 +12,7 @@ namespace skelda::grid {
 //
 // An operation answering bool fires an owner's event (or moves the current cell, which fires the
 // selection events) and answers whether the grid is still alive afterwards.
-class TCellAdvanceHost : public TGridInteractionHost {
+class TCellAdvanceHost : public virtual TGridInteractionHost {
 public:
     // ---- Lines the keyboard may enter -------------------------------------------------------------
     virtual int NumLeadingFixedCols() = 0;

@@ -38,15 +38,15 @@ bool TCharInput::Editing() const
 void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
 {
     plat::TWMChar chars(Message);
-    const int col = FHost.Col();
-    const int row = FHost.Row();
+    const int col = FHost.CurrentCol().Index();
+    const int row = FHost.CurrentRow().Index();
     if (FHost.HasFormControls(col, row)) {
         Message.Result = 1;
         return;
     }
     if (FHost.MouseActions().GetEditOnDblClickOnly()) {
         bool canEdit = true;
-        if (!FHost.CellEditQuery(col, row, canEdit))
+        if (!FHost.CellEditQuery(TShownCol(col), TShownRow(row), canEdit))
             return;
         if (canEdit)
             FHost.SetOptions(FHost.Options().Include(plat::goEditing));
@@ -58,8 +58,9 @@ void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
         chars.SetCharCode(0);
         return;
     }
-    if (FHost.MouseActions().GetRangeSelectAndEdit() && !FHost.IsControlCell(col, row) && FHost.IsEditable(col, row) &&
-        ch != Tab && ch != Escape && !FHost.KeyDown(plat::VK_CONTROL)) {
+    if (FHost.MouseActions().GetRangeSelectAndEdit() && !FHost.IsControlCell(col, row) &&
+        FHost.IsEditable(TShownCol(col), TShownRow(row)) && ch != Tab && ch != Escape &&
+        !FHost.KeyDown(plat::VK_CONTROL)) {
         RangeSelectAndEdit(Message, Inherited);
         return;
     }
@@ -90,14 +91,14 @@ bool TCharInput::RangeSelectAndEdit(plat::TMessage& Message, const TInherited& I
         return false;
     FState.StartEditChar = ch;
     FHost.SetOptions(FHost.Options().Include(plat::goEditing));
-    const int col = FHost.Col();
-    const int row = FHost.Row();
-    if (col > FHost.LeftCol() + FHost.VisibleColCount() || col < FHost.LeftCol() ||
-        row > FHost.TopRow() + FHost.VisibleRowCount() || row < FHost.TopRow()) {
+    const int col = FHost.CurrentCol().Index();
+    const int row = FHost.CurrentRow().Index();
+    if (col > FHost.LeftCol().Index() + FHost.VisibleColCount() || col < FHost.LeftCol().Index() ||
+        row > FHost.TopRow().Index() + FHost.VisibleRowCount() || row < FHost.TopRow().Index()) {
         if (!FHost.ScrollInView(col, row))
             return false;
     }
-    const plat::TRect cell = FHost.CellRect(col, row);
+    const plat::TRect cell = FHost.CellRect(TShownCol(col), TShownRow(row));
     if (!FHost.MouseDown(plat::mbLeft, {}, cell.Left + 2, cell.Top + 2))
         return false;
     return Inherited();
@@ -112,7 +113,7 @@ bool TCharInput::TypeIntoEditor(plat::TMessage& Message)
     chars.SetCharCode(static_cast<unsigned>(key));
     FState.StartEditChar = key;
     // A handler that swallowed the character leaves the editor closed.
-    if (key == 0 || FHost.IsControlCell(FHost.Col(), FHost.Row()))
+    if (key == 0 || FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
         return true;
     return FHost.ShowEditorChar(key);
 }
@@ -125,12 +126,15 @@ void TCharInput::KeyPress(char32_t& Key, const TInheritedKeyPress& Inherited)
         FHost.FireKeyPress(Key);
         return;
     }
-    if (Key == Enter && !FHost.Navigation().GetAdvanceOnEnter() && !FHost.IsEditable(FHost.Col(), FHost.Row())) {
+    if (Key == Enter && !FHost.Navigation().GetAdvanceOnEnter() &&
+        !FHost.IsEditable(FHost.CurrentCol(), FHost.CurrentRow())) {
         if (FHost.FireKeyPress(Key))
             Key = 0;
         return;
     }
-    if (Key == Enter && (!FHost.GridFocused() || FHost.IsControlCell(FHost.Col(), FHost.Row())) && !EnterAdvance(Key))
+    if (Key == Enter &&
+        (!FHost.GridFocused() || FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index())) &&
+        !EnterAdvance(Key))
         return;
     if (!Editing() && FHost.Navigation().GetAutoGotoWhenSorted() && !IncrementalSearch(Key))
         return;
@@ -139,15 +143,15 @@ void TCharInput::KeyPress(char32_t& Key, const TInheritedKeyPress& Inherited)
 
 bool TCharInput::EnterAdvance(char32_t& Key)
 {
-    const int col = FHost.Col();
-    if (!FHost.AdvanceToNextCell(col, FHost.Row(), FHost.EditMode(), false, true, false, false))
+    const int col = FHost.CurrentCol().Index();
+    if (!FHost.AdvanceToNextCell(col, FHost.CurrentRow().Index(), FHost.EditMode(), false, true, false, false))
         return false;
     if (!FHost.Navigation().GetAdvanceAutoEdit()) {
         if (FHost.FireKeyPress(Key))
             Key = 0;
         return false;
     }
-    if (FHost.IsControlCell(col, FHost.Row())) {
+    if (FHost.IsControlCell(col, FHost.CurrentRow().Index())) {
         if (FHost.FireKeyPress(Key) && FHost.Navigation().GetAdvanceOnEnter())
             FHost.ShowInplaceEdit();
         return false;
@@ -173,7 +177,7 @@ bool TCharInput::IncrementalSearch(char32_t Key)
         FHost.SetSearchText({});
         return true;
     }
-    return FHost.SetRow(row);
+    return FHost.SetRow(TShownRow(row));
 }
 
 }  // namespace skelda::grid

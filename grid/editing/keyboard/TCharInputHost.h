@@ -12,7 +12,7 @@ namespace skelda::grid {
 //
 // Every operation answering bool that fires an event (or runs code that may fire one) answers
 // whether the grid is still alive afterwards; the handler returns at once on false.
-class TCharInputHost : public TGridInteractionHost {
+class TCharInputHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings ------------------------------------------------------------------------------
     virtual bool ExcelStyleDecimalSeparator() const = 0;

@@ -17,8 +17,8 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
     const bool HeaderOnly = FHost.FixedRowAlways() && FHost.RowCount() == 1;
     switch (Action) {
     case heFirstLastCell:
-        if (!(Home ? FHost.FocusCell(FHost.FixedCols(), FHost.FixedRows())
-                   : FHost.FocusCell(FHost.ColCount() - 1, FHost.RowCount() - 1)))
+        if (!(Home ? FHost.FocusCell(TShownCol(FHost.FixedCols()), TShownRow(FHost.FixedRows()))
+                   : FHost.FocusCell(TShownCol(FHost.ColCount() - 1), TShownRow(FHost.RowCount() - 1))))
             return TOutcome::Dead;
         if (!FHost.MoveToBaseCell())
             return TOutcome::Dead;
@@ -42,21 +42,22 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
         // Rows selected whole have no current column to move.
         if (FHost.Options().Contains(plat::goRowSelect) || HeaderOnly)
             return TOutcome::Library;
-        const int Row = FHost.Row();
+        const int Row = FHost.CurrentRow().Index();
         if (WithShift) {
             const int LastNormal = FHost.ColCount() - FHost.FixedRightCols() - 1;
             // Fixed columns only (the right ones may take every column): nothing to select.
             if (LastNormal < FHost.FixedCols())
                 break;
-            FHost.SetSelection(Home ? plat::TGridRect{FHost.FixedCols(), Row, FHost.Col(), Row}
-                                    : plat::TGridRect{FHost.Col(), Row, LastNormal, Row});
-            FHost.InvalidateRow(Row);
+            FHost.SetSelection(Home ? plat::TGridRect{FHost.FixedCols(), Row, FHost.CurrentCol().Index(), Row}
+                                    : plat::TGridRect{FHost.CurrentCol().Index(), Row, LastNormal, Row});
+            FHost.InvalidateRow(TShownRow(Row));
             break;
         }
         const int NewCol = Home ? FHost.NumLeadingFixedCols() : FHost.ColCount() - 1;
-        if (!FHost.SetCol(NewCol) || !FHost.MoveToBaseCell())
+        if (!FHost.SetCol(TShownCol(NewCol)) || !FHost.MoveToBaseCell())
             return TOutcome::Dead;
-        FHost.SetLeftCol(Home ? NewCol : std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount()));
+        FHost.SetLeftCol(
+            TShownCol(Home ? NewCol : std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount())));
         break;
     }
     }
@@ -72,14 +73,14 @@ THomeEndKeys::TOutcome THomeEndKeys::ToRow(int NewRow, bool Shift, const TPress&
         if (Press.KeepLeftCol)
             FHost.EndUpdate();
     });
-    if (!FHost.SetRow(NewRow)) {
+    if (!FHost.SetRow(TShownRow(NewRow))) {
         Unlock.Dismiss();
         return TOutcome::Dead;
     }
     const int Visible = FHost.VisibleRowCount();
     const int LastTop = std::max(FHost.FixedRows(), FHost.RowCount() - Visible);
     if (End && FHost.FixedFooters() > 0 && !FHost.FloatingFooterVisible())
-        FHost.SetTopRow(LastTop);
+        FHost.SetTopRow(TShownRow(LastTop));
     if (!FHost.MoveToBaseCell()) {
         Unlock.Dismiss();
         return TOutcome::Dead;
@@ -93,40 +94,40 @@ THomeEndKeys::TOutcome THomeEndKeys::ToRow(int NewRow, bool Shift, const TPress&
     if (Disjunct)
         FHost.SelectionToRowSelect(true);
     if (End && FHost.FloatingFooterVisible())
-        FHost.SetTopRow(LastTop);
+        FHost.SetTopRow(TShownRow(LastTop));
     if (Press.KeepLeftCol)
-        FHost.SetLeftCol(Press.LeftCol);
+        FHost.SetLeftCol(TShownCol(Press.LeftCol));
     return TOutcome::Done;
 }
 
 bool ScrollOnlyKey(TKeyNavigationHost& Host, unsigned Key)
 {
-    const int Top = Host.TopRow();
+    const int Top = Host.TopRow().Index();
     const int Visible = Host.VisibleRowCount();
     const int Fixed = Host.FixedRows();
     // The last page starts here; the view never scrolls past it.
     const int LastTop = std::max(Fixed, Host.RowCount() - Visible);
     switch (Key) {
     case plat::VK_PRIOR:
-        Host.SetTopRow(Visible + Fixed < Top ? Top - Visible : Fixed);
+        Host.SetTopRow(TShownRow(Visible + Fixed < Top ? Top - Visible : Fixed));
         return true;
     case plat::VK_NEXT:
         if (Top + Visible < Host.RowCount())
-            Host.SetTopRow(std::min(Top + Visible, LastTop));
+            Host.SetTopRow(TShownRow(std::min(Top + Visible, LastTop)));
         return true;
     case plat::VK_END:
-        Host.SetTopRow(LastTop);
+        Host.SetTopRow(TShownRow(LastTop));
         return true;
     case plat::VK_HOME:
-        Host.SetTopRow(Fixed);
+        Host.SetTopRow(TShownRow(Fixed));
         return true;
     case plat::VK_UP:
         if (Top > Fixed)
-            Host.SetTopRow(Top - 1);
+            Host.SetTopRow(TShownRow(Top - 1));
         return true;
     case plat::VK_DOWN:
         if (Top + Visible < Host.RowCount())
-            Host.SetTopRow(Top + 1);
+            Host.SetTopRow(TShownRow(Top + 1));
         return true;
     default:
         return false;

@@ -53,9 +53,15 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
     FState.MoveSelection = FHost.Selection();
     const bool Vertical = Key == plat::VK_PRIOR || Key == plat::VK_NEXT || Key == plat::VK_UP || Key == plat::VK_DOWN;
     // Whole rows scrolled right stay scrolled while the keys move between rows.
-    const bool KeepLeftCol = FHost.Options().Contains(plat::goRowSelect) && FHost.LeftCol() != FHost.FixedCols() &&
-                             FHost.Navigation().GetKeepHorizScroll();
-    TPress P{Key, Shift, FHost.Col(), FHost.Row(), FHost.LeftCol(), FHost.TopRow(), Vertical && KeepLeftCol};
+    const bool KeepLeftCol = FHost.Options().Contains(plat::goRowSelect) &&
+                             FHost.LeftCol().Index() != FHost.FixedCols() && FHost.Navigation().GetKeepHorizScroll();
+    TPress P{Key,
+             Shift,
+             FHost.CurrentCol().Index(),
+             FHost.CurrentRow().Index(),
+             FHost.LeftCol().Index(),
+             FHost.TopRow().Index(),
+             Vertical && KeepLeftCol};
 
     if (FHost.Navigation().GetMoveScrollOnly() && ScrollOnlyKey(FHost, Key))
         return 1;
@@ -117,29 +123,29 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
 
     if (EnterOrF2 && Actions.GetEditOnDblClickOnly() && !Editing()) {
         // Asked as range-select-and-edit would: the cell's own answer with editing on.
-        const plat::TPoint Base = FHost.BaseCell(Col, Row);
-        bool CanEdit = !FHost.IsFixed(Base.X, Base.Y);
-        if (CanEdit && !FHost.CellEditQuery(Base.X, Base.Y, CanEdit))
+        const TShownCell Base = FHost.ShownBase(TShownCol(Col), TShownRow(Row));
+        bool CanEdit = !FHost.IsFixed(Base.Col, Base.Row);
+        if (CanEdit && !FHost.CellEditQuery(Base.Col, Base.Row, CanEdit))
             return TStep::Dead;
         if (CanEdit)
             AddEditing();
     }
     if (EnterOrF2 && Actions.GetRangeSelectAndEdit() && !Editing()) {
-        if (!FHost.IsEditable(Col, Row))
+        if (!FHost.IsEditable(TShownCol(Col), TShownRow(Row)))
             return Consume();
         AddEditing();
         FHost.ShowInplaceEdit();
     }
     if (P.Key == 'F' && P.Ctrl() && FHost.SearchFooterVisible())
         FHost.FocusSearchEdit();
-    if (EnterOrF2 && Editing() && !FHost.IsEditable(Col, Row))
+    if (EnterOrF2 && Editing() && !FHost.IsEditable(TShownCol(Col), TShownRow(Row)))
         return Consume();
     if (EnterOrF2 && FHost.HasFormControls(Col, Row)) {
         // Form controls in the cell are reached by Tab and by clicks.
         P.Result = 1;
         return TStep::Done;
     }
-    if (P.Key == plat::VK_RETURN && !FHost.IsEditable(Col, Row)) {
+    if (P.Key == plat::VK_RETURN && !FHost.IsEditable(TShownCol(Col), TShownRow(Row))) {
         if (FHost.FormKeyPreview())
             return FHost.LibraryKeyDown(P.Key) ? TStep::Done : TStep::Dead;
         return Consume();
@@ -155,28 +161,29 @@ TKeyNavigation::TStep TKeyNavigation::ControlCellKeys(const TPress& P)
     const int Col = P.Col;
     const int Row = P.Row;
     bool Editable = FHost.Options().Contains(plat::goEditing) || FHost.MouseActions().GetRangeSelectAndEdit();
-    if (!FHost.CellEditQuery(Col, Row, Editable))
+    if (!FHost.CellEditQuery(TShownCol(Col), TShownRow(Row), Editable))
         return TStep::Dead;
     const TControlLook& Look = FHost.ControlLook();
     bool Alive = true;
     if (Space && FHost.HasCheckBox(Col, Row) && (Editable || Look.GetCheckAlwaysActive())) {
         if (FHost.ToggleCheckBox(Col, Row) && FHost.ShowModifiedEnabled()) {
             FHost.SetRowModified(Row);
-            FHost.InvalidateCell(0, Row);
+            FHost.InvalidateCell(TShownCol(0), TShownRow(Row));
         }
         Alive = FHost.CheckBoxClick(Col, Row, FHost.CheckBoxState(Col, Row));
-    } else if (Space && FHost.IsRadio(FHost.RealCol(Col), Row) && (Editable || Look.GetRadioAlwaysActive())) {
+    } else if (Space && FHost.IsRadio(FHost.ToReal(TShownCol(Col)).Index(), Row) &&
+               (Editable || Look.GetRadioAlwaysActive())) {
         Alive = FHost.NextRadio(Col, Row);
     } else if (Space && FHost.HasRadioButton(Col, Row) && (Editable || Look.GetRadioAlwaysActive())) {
         // As a click does: the button is selected first, then the owner hears of it by real column.
         FHost.SelectRadioButton(Col, Row);
-        Alive = FHost.RadioButtonClick(FHost.RealCol(Col), Row);
+        Alive = FHost.RadioButtonClick(FHost.ToReal(TShownCol(Col)).Index(), Row);
     } else if (FHost.HasButton(Col, Row) && Editable) {
         Alive = FHost.ButtonClick(Col, Row);
     }
     if (!Alive)
         return TStep::Dead;
-    FHost.InvalidateCell(Col, Row);
+    FHost.InvalidateCell(TShownCol(Col), TShownRow(Row));
     return TStep::Next;
 }
 
@@ -186,11 +193,11 @@ TKeyNavigation::TStep TKeyNavigation::RowSelectScroll(TPress& P)
     const bool Right = P.Key == plat::VK_RIGHT;
     if (Left || Right) {
         // The node glyphs of an outline open and close with the arrows.
-        if (FHost.IsNode(P.Row) && FHost.IsMergedCell(P.Col, P.Row)) {
+        if (FHost.IsNode(P.Row) && FHost.IsMergedCell(TShownCol(P.Col), TShownRow(P.Row))) {
             if (Right)
-                FHost.ExpandNode(FHost.RealRow(P.Row));
+                FHost.ExpandNode(FHost.ToReal(TShownRow(P.Row)).Index());
             else
-                FHost.ContractNode(FHost.RealRow(P.Row));
+                FHost.ContractNode(FHost.ToReal(TShownRow(P.Row)).Index());
         }
     }
     if (!(Left || Right) || !FHost.Options().Contains(plat::goRowSelect) || FHost.IsNode(P.Row) ||
@@ -199,11 +206,11 @@ TKeyNavigation::TStep TKeyNavigation::RowSelectScroll(TPress& P)
     const bool ByCtrl = FHost.Navigation().GetLeftRightRowSelect();
     if (ByCtrl != P.Ctrl())
         return TStep::Next;
-    const int LeftCol = FHost.LeftCol();
+    const int LeftCol = FHost.LeftCol().Index();
     if (Left && LeftCol > FHost.FixedCols())
-        FHost.SetLeftCol(LeftCol - 1);
+        FHost.SetLeftCol(TShownCol(LeftCol - 1));
     if (Right && LeftCol + FHost.VisibleColCount() < FHost.ColCount())
-        FHost.SetLeftCol(LeftCol + 1);
+        FHost.SetLeftCol(TShownCol(LeftCol + 1));
     if (ByCtrl)
         return TStep::Next;
     return FHost.FireKeyDown(P.Key, P.Shift) ? TStep::Done : TStep::Dead;
@@ -223,45 +230,45 @@ TKeyNavigation::TStep TKeyNavigation::SkipFixedCells(TPress& P)
     bool Alive = true;
     switch (Key) {
     case plat::VK_LEFT:
-        if (Col > FHost.FixedCols() && FHost.IsFixed(Col - 1, Row)) {
+        if (Col > FHost.FixedCols() && FHost.IsFixed(TShownCol(Col - 1), TShownRow(Row))) {
             int C = Col - 1;
-            while (C > FHost.FixedCols() && FHost.IsFixed(C, Row))
+            while (C > FHost.FixedCols() && FHost.IsFixed(TShownCol(C), TShownRow(Row)))
                 --C;
-            if (!FHost.IsFixed(C, Row))
-                Alive = FHost.SetCol(C);
+            if (!FHost.IsFixed(TShownCol(C), TShownRow(Row)))
+                Alive = FHost.SetCol(TShownCol(C));
             Skipped = true;
         }
         break;
     case plat::VK_RIGHT: {
         const int Last = FHost.ColCount() - FHost.FixedRightCols() - 1;
-        if (Col < Last && FHost.IsFixed(Col + 1, Row)) {
+        if (Col < Last && FHost.IsFixed(TShownCol(Col + 1), TShownRow(Row))) {
             int C = Col + 1;
-            while (C < Last && FHost.IsFixed(C, Row))
+            while (C < Last && FHost.IsFixed(TShownCol(C), TShownRow(Row)))
                 ++C;
-            if (!FHost.IsFixed(C, Row))
-                Alive = FHost.SetCol(C);
+            if (!FHost.IsFixed(TShownCol(C), TShownRow(Row)))
+                Alive = FHost.SetCol(TShownCol(C));
             Skipped = true;
         }
         break;
     }
     case plat::VK_UP:
-        if (Row > FHost.FixedRows() && FHost.IsFixed(Col, Row - 1)) {
+        if (Row > FHost.FixedRows() && FHost.IsFixed(TShownCol(Col), TShownRow(Row - 1))) {
             int R = Row - 1;
-            while (!RowSelect && R > FHost.FixedRows() && FHost.IsFixed(Col, R))
+            while (!RowSelect && R > FHost.FixedRows() && FHost.IsFixed(TShownCol(Col), TShownRow(R)))
                 --R;
-            if (RowSelect || !FHost.IsFixed(Col, R))
-                Alive = FHost.SetRow(R);
+            if (RowSelect || !FHost.IsFixed(TShownCol(Col), TShownRow(R)))
+                Alive = FHost.SetRow(TShownRow(R));
             Skipped = true;
         }
         break;
     case plat::VK_DOWN: {
         const int Last = FHost.RowCount() - FHost.FixedFooters() - 1;
-        if (Row < Last && FHost.IsFixed(Col, Row + 1)) {
+        if (Row < Last && FHost.IsFixed(TShownCol(Col), TShownRow(Row + 1))) {
             int R = Row + 1;
-            while (!RowSelect && R < Last && FHost.IsFixed(Col, R))
+            while (!RowSelect && R < Last && FHost.IsFixed(TShownCol(Col), TShownRow(R)))
                 ++R;
-            if (RowSelect || !FHost.IsFixed(Col, R))
-                Alive = FHost.SetRow(R);
+            if (RowSelect || !FHost.IsFixed(TShownCol(Col), TShownRow(R)))
+                Alive = FHost.SetRow(TShownRow(R));
             Skipped = true;
         }
         break;
@@ -283,14 +290,14 @@ TKeyNavigation::TStep TKeyNavigation::Navigate(TPress& P)
     const unsigned Key = P.Key;
     const bool Footer = FHost.SearchFooterVisible();
     const int LastRow = FHost.RowCount() - 1;
-    const bool OnLastPage = FHost.TopRow() >= FHost.RowCount() - FHost.VisibleRowCount();
-    const bool AtLastRow = FHost.Row() == LastRow;
+    const bool OnLastPage = FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount();
+    const bool AtLastRow = FHost.CurrentRow().Index() == LastRow;
     const bool ModifierOrPaging = Key == plat::VK_SHIFT || Key == plat::VK_MENU || IsPagingKey(Key);
     const bool GrowsAtLastRow = Key == plat::VK_NEXT || Key == plat::VK_END || Key == plat::VK_LEFT ||
                                 Key == plat::VK_RIGHT || Key == plat::VK_DOWN;
     bool Locked = false;
     if (Footer && OnLastPage) {
-        const int Col = FHost.Col();
+        const int Col = FHost.CurrentCol().Index();
         if (AtLastRow && Key == plat::VK_DOWN) {
             FHost.ScrollAboveSearchFooter();
             P.Result = 1;
@@ -324,19 +331,20 @@ TKeyNavigation::TStep TKeyNavigation::Navigate(TPress& P)
     }
 
     if (Footer) {
-        if (FHost.TopRow() >= FHost.RowCount() - FHost.VisibleRowCount() && !ModifierOrPaging)
-            FHost.SetTopRow(P.TopRow);
+        if (FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount() && !ModifierOrPaging)
+            FHost.SetTopRow(TShownRow(P.TopRow));
         FooterUnlock.Dismiss();
         if (Locked)
             FHost.EndUpdate();
         if (AtLastRow && GrowsAtLastRow) {
             const int LimitPx = FHost.ClientHeight() - FHost.SearchPanelHeightPx() + 2;
-            while (FHost.TopRow() < LastRow && FHost.CellRect(FHost.Col(), FHost.Row()).Bottom > LimitPx)
-                FHost.SetTopRow(FHost.TopRow() + 1);
+            while (FHost.TopRow().Index() < LastRow &&
+                   FHost.CellRect(FHost.CurrentCol(), FHost.CurrentRow()).Bottom > LimitPx)
+                FHost.SetTopRow(TShownRow(FHost.TopRow().Index() + 1));
         }
     }
     if (P.KeepHoriz)
-        FHost.SetLeftCol(P.LeftCol);
+        FHost.SetLeftCol(TShownCol(P.LeftCol));
     return TStep::Next;
 }
 
@@ -363,8 +371,9 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
         (FHost.Options().Contains(plat::goRowSelect) || FHost.Options().Contains(plat::goRangeSelect)))
         return Run(TKeyboardRows(FHost).SelectAll());
 
-    const int Row = Actions.GetDisjunctRowSelect() && Actions.GetRowSelectPersistent() ? FHost.RealRow(FHost.Row())
-                                                                                       : FHost.Row();
+    const int Row = Actions.GetDisjunctRowSelect() && Actions.GetRowSelectPersistent()
+                        ? FHost.ToReal(FHost.CurrentRow()).Index()
+                        : FHost.CurrentRow().Index();
     if (IsPagingKey(Key)) {
         if (Actions.GetDisjunctRowSelect()) {
             if (!Shift && !Ctrl)
@@ -380,21 +389,22 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
             if (Shift)
                 FHost.SelectionToColSelect(true);
             else
-                FHost.SetColSelect(FHost.Col(), true);
+                FHost.SetColSelect(FHost.CurrentCol().Index(), true);
         }
     }
     if (Key == plat::VK_SPACE) {
         if (Actions.GetDisjunctRowSelect())
             FHost.SetRowSelect(Row, !FHost.RowSelected(Row));
         if (Actions.GetDisjunctColSelect())
-            FHost.SetColSelect(FHost.Col(), !FHost.ColSelected(FHost.Col()));
+            FHost.SetColSelect(FHost.CurrentCol().Index(), !FHost.ColSelected(FHost.CurrentCol().Index()));
     }
     if (Key == plat::VK_DELETE && !P.Alt() && Nav.GetAllowDeleteRow() &&
         FHost.RowCount() - FHost.FixedRows() - FHost.FixedFooters() > 0)
         return Run(TKeyboardRows(FHost).DeleteRow());
     if (Key == plat::VK_RETURN || Key == plat::VK_F2) {
-        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
-        if (FHost.HasControlTag(FHost.Col(), FHost.Row()) && !FHost.FocusNextCellControl())
+        FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
+        if (FHost.HasControlTag(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()) &&
+            !FHost.FocusNextCellControl())
             return TStep::Dead;
         if (Key == plat::VK_F2 && !FHost.F2KeyHook())
             return TStep::Dead;
@@ -415,7 +425,7 @@ bool TKeyNavigation::NotifySelectionChange()
 
 void TKeyNavigation::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
-    FState.LastKeyCell = {FHost.Col(), FHost.Row()};
+    FState.LastKeyCell = {FHost.CurrentCol().Index(), FHost.CurrentRow().Index()};
     const unsigned Pressed = Key;
     if (!FHost.BaseKeyDown(Key, Shift))
         return;
@@ -424,7 +434,7 @@ void TKeyNavigation::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     if (!WrapCursor(Pressed) || !SkipDisabledRows(Pressed))
         return;
-    FHost.SyncGridTo(FHost.Col(), FHost.Row());
+    FHost.SyncGridTo(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
 }
 
 bool TKeyNavigation::WrapCursor(unsigned Key)
@@ -443,27 +453,31 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
     case plat::VK_LEFT:
         if (At.X != FHost.FixedCols())
             return true;
-        if (!FHost.SetCol(LastCol))
+        if (!FHost.SetCol(TShownCol(LastCol)))
             return false;
-        return !(Snake && FHost.Row() > FHost.FixedRows()) || FHost.SetRow(FHost.Row() - 1);
+        return !(Snake && FHost.CurrentRow().Index() > FHost.FixedRows()) ||
+               FHost.SetRow(TShownRow(FHost.CurrentRow().Index() - 1));
     case plat::VK_UP:
         if (At.Y != FHost.FixedRows())
             return true;
-        if (!FHost.SetRow(LastRow))
+        if (!FHost.SetRow(TShownRow(LastRow)))
             return false;
-        return !(Snake && FHost.Col() > FHost.FixedCols()) || FHost.SetCol(FHost.Col() - 1);
+        return !(Snake && FHost.CurrentCol().Index() > FHost.FixedCols()) ||
+               FHost.SetCol(TShownCol(FHost.CurrentCol().Index() - 1));
     case plat::VK_RIGHT:
         if (At.X != FHost.ColCount() - 1)
             return true;
-        if (!FHost.SetCol(FHost.FixedCols()))
+        if (!FHost.SetCol(TShownCol(FHost.FixedCols())))
             return false;
-        return !(Snake && FHost.Row() < LastRow) || FHost.SetRow(FHost.Row() + 1);
+        return !(Snake && FHost.CurrentRow().Index() < LastRow) ||
+               FHost.SetRow(TShownRow(FHost.CurrentRow().Index() + 1));
     case plat::VK_DOWN:
         if (At.Y != FHost.RowCount() - 1)
             return true;
-        if (!FHost.SetRow(FHost.FixedRows()))
+        if (!FHost.SetRow(TShownRow(FHost.FixedRows())))
             return false;
-        return !(Snake && FHost.Col() < LastCol) || FHost.SetCol(FHost.Col() + 1);
+        return !(Snake && FHost.CurrentCol().Index() < LastCol) ||
+               FHost.SetCol(TShownCol(FHost.CurrentCol().Index() + 1));
     default:
         return true;
     }
@@ -471,16 +485,17 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
 
 bool TKeyNavigation::SkipDisabledRows(unsigned Key)
 {
-    if (!FHost.UseEnabledRows() || !FHost.Navigation().GetSkipDisabledRows() || FHost.Row() != FState.LastKeyCell.Y)
+    if (!FHost.UseEnabledRows() || !FHost.Navigation().GetSkipDisabledRows() ||
+        FHost.CurrentRow().Index() != FState.LastKeyCell.Y)
         return true;
     if (Key == plat::VK_UP) {
-        for (int R = FHost.Row() - 1; R >= FHost.FixedRows(); --R)
+        for (int R = FHost.CurrentRow().Index() - 1; R >= FHost.FixedRows(); --R)
             if (FHost.RowEnabled(R))
-                return FHost.SetRow(R);
+                return FHost.SetRow(TShownRow(R));
     } else if (Key == plat::VK_DOWN) {
-        for (int R = FHost.Row() + 1; R < FHost.RowCount(); ++R)
+        for (int R = FHost.CurrentRow().Index() + 1; R < FHost.RowCount(); ++R)
             if (FHost.RowEnabled(R))
-                return FHost.SetRow(R);
+                return FHost.SetRow(TShownRow(R));
     }
     return true;
 }
@@ -497,7 +512,7 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
         return;
     const bool Tab = Released == plat::VK_TAB && FHost.Options().Contains(plat::goTabs);
     if (FHost.Navigation().GetAlwaysEdit() && (IsArrowKey(Released) || Tab) &&
-        !FHost.IsControlCell(FHost.Col(), FHost.Row()))
+        !FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
         FHost.ShowInplaceEdit();
     if ((IsArrowKey(Released) || Released == plat::VK_TAB) && !NotifySelectionChange())
         return;
@@ -510,7 +525,7 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
                 FHost.SetCellListed(C, R, false);
         for (int R = Sel.Top; R <= Sel.Bottom; ++R)
             for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (C != FHost.Col() || R != FHost.Row())
+                if (C != FHost.CurrentCol().Index() || R != FHost.CurrentRow().Index())
                     FHost.SetCellListed(C, R, true);
     }
     if (Released == plat::VK_SPACE)
@@ -519,30 +534,30 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
 
 bool TKeyNavigation::DisjunctCellSpace(plat::TShiftState Shift)
 {
-    const plat::TPoint Base = FHost.BaseCell(FHost.Col(), FHost.Row());
-    if (!FHost.IsFixed(Base.X, Base.Y)) {
+    const TShownCell Base = FHost.ShownBase(FHost.CurrentCol(), FHost.CurrentRow());
+    if (!FHost.IsFixed(Base.Col, Base.Row)) {
         bool CanSelect = true;
-        if (!FHost.SelectCell(Base.X, Base.Y, CanSelect))
+        if (!FHost.SelectCell(Base.Col.Index(), Base.Row.Index(), CanSelect))
             return false;
         if (!CanSelect)
             return true;
     }
     if (Shift.Contains(plat::ssCtrl)) {
-        FHost.SetCellListed(Base.X, Base.Y, !FHost.CellListed(Base.X, Base.Y));
+        FHost.SetCellListed(Base.Col.Index(), Base.Row.Index(), !FHost.CellListed(Base.Col.Index(), Base.Row.Index()));
     } else {
         FHost.RepaintListedCells();
         FHost.ClearListedCells();
-        FHost.SetCellListed(Base.X, Base.Y, true);
+        FHost.SetCellListed(Base.Col.Index(), Base.Row.Index(), true);
     }
     const plat::TGridRect Sel = Normalised(FHost.Selection());
     if (Sel.Left != Sel.Right || Sel.Top != Sel.Bottom) {
         for (int R = Sel.Top; R <= Sel.Bottom; ++R)
             for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (C != Base.X || R != Base.Y)
+                if (C != Base.Col.Index() || R != Base.Row.Index())
                     FHost.SetCellListed(C, R, true);
         FHost.RepaintListedCells();
     }
-    FHost.InvalidateCell(FHost.Col(), FHost.Row());
+    FHost.InvalidateCell(FHost.CurrentCol(), FHost.CurrentRow());
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace skelda::grid {
 //
 // Every operation answering bool that fires an event (or runs code that may fire one) answers
 // whether the grid is still alive afterwards; the key handling returns at once on false.
-class TKeyNavigationHost : public TGridInteractionHost {
+class TKeyNavigationHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings ------------------------------------------------------------------------------
     virtual bool SearchFooterVisible() const = 0;

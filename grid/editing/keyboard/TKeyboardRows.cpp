@@ -27,7 +27,7 @@ bool TKeyboardRows::AppendRow()
         NewRow = FHost.RowCount() - 1;
         FHost.ClearRow(NewRow);
     }
-    if ((Floating || FHost.FixedFooters() > 0) && !FHost.SetRow(FHost.Row() + 1))
+    if ((Floating || FHost.FixedFooters() > 0) && !FHost.SetRow(TShownRow(FHost.CurrentRow().Index() + 1)))
         return false;
     if (Floating)
         FHost.CalcFooters();
@@ -37,15 +37,16 @@ bool TKeyboardRows::AppendRow()
 bool TKeyboardRows::InsertRow()
 {
     bool CanInsert = true;
-    if (!FHost.CanInsertRow(FHost.Row(), CanInsert))
+    if (!FHost.CanInsertRow(FHost.CurrentRow().Index(), CanInsert))
         return false;
     if (!CanInsert)
         return true;
-    const int OldRow = FHost.Row();
-    const int OldRealRow = FHost.RealRow(OldRow);
+    const int OldRow = FHost.CurrentRow().Index();
+    const int OldRealRow = FHost.ToReal(TShownRow(OldRow)).Index();
     // Read while the filter still holds: switching it off brings its rows back, and the display
     // row below the current one would then be another row.
-    const int NextRealRow = OldRow + 1 < FHost.RowCount() ? FHost.RealRow(OldRow + 1) : OldRealRow + 1;
+    const int NextRealRow =
+        OldRow + 1 < FHost.RowCount() ? FHost.ToReal(TShownRow(OldRow + 1)).Index() : OldRealRow + 1;
     const bool WasFiltered = FHost.FilterActive();
     FHost.SetFilterActive(false);
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
@@ -70,7 +71,7 @@ bool TKeyboardRows::InsertRow()
     FHost.SetGridModified();
     Restore.Dismiss();
     FHost.SetFilterActive(WasFiltered);
-    if (NewRow < FHost.RowCount() && !FHost.SetRow(NewRow))
+    if (NewRow < FHost.RowCount() && !FHost.SetRow(TShownRow(NewRow)))
         return false;
     FHost.CalcFooters();
     return true;
@@ -78,7 +79,7 @@ bool TKeyboardRows::InsertRow()
 
 bool TKeyboardRows::DeleteRow()
 {
-    const int RealR = FHost.RealRow(FHost.Row());
+    const int RealR = FHost.ToReal(FHost.CurrentRow()).Index();
     const bool WasFiltered = FHost.FilterActive();
     FHost.SetFilterActive(false);
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
@@ -92,9 +93,10 @@ bool TKeyboardRows::DeleteRow()
     FHost.RemoveRowAt(RealR);
     Restore.Dismiss();
     FHost.SetFilterActive(WasFiltered);
-    if (FHost.FloatingFooterVisible() && FHost.Row() == FHost.RowCount() - 1 && !FHost.SetRow(FHost.RowCount() - 2))
+    if (FHost.FloatingFooterVisible() && FHost.CurrentRow().Index() == FHost.RowCount() - 1 &&
+        !FHost.SetRow(TShownRow(FHost.RowCount() - 2)))
         return false;
-    FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+    FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
     FHost.SetGridModified();
     FHost.CalcFooters();
     return true;
@@ -109,17 +111,18 @@ bool TKeyboardRows::SelectAll()
         return true;
     if (FHost.MouseActions().GetDisjunctRowSelect())
         for (int Row = R.Top; Row <= R.Bottom; ++Row)
-            FHost.SetRowSelect(FHost.MouseActions().GetRowSelectPersistent() ? FHost.RealRow(Row) : Row, true);
+            FHost.SetRowSelect(FHost.MouseActions().GetRowSelectPersistent() ? FHost.ToReal(TShownRow(Row)).Index() : Row,
+                               true);
     FHost.KeyDownHook(R);
     FHost.SetSelection(R);
-    if (!FHost.FocusCell(R.Right, R.Bottom))
+    if (!FHost.FocusCell(TShownCol(R.Right), TShownRow(R.Bottom)))
         return false;
     // The click at the corner leaves the grid as a mouse selection would: anchor, editor, notices.
-    const plat::TRect Corner = FHost.CellRect(R.Right, R.Bottom);
+    const plat::TRect Corner = FHost.CellRect(TShownCol(R.Right), TShownRow(R.Bottom));
     if (!FHost.MouseDown(plat::mbLeft, {}, Corner.Left + 2, Corner.Top + 2) ||
         !FHost.MouseUp(plat::mbLeft, {}, Corner.Left + 2, Corner.Top + 2))
         return false;
-    if (!FHost.FocusCell(R.Right, R.Bottom))
+    if (!FHost.FocusCell(TShownCol(R.Right), TShownRow(R.Bottom)))
         return false;
     FHost.SetSelection(R);
     return true;

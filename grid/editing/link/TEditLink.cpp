@@ -78,7 +78,7 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
     if (Escape)
         SetEditorValue(G.OriginalCellValue());
     ForcedFocus();
-    if (!FHost || !G.CommitSpecialEditor(G.Col(), G.Row()))
+    if (!FHost || !G.CommitSpecialEditor(G.CurrentCol().Index(), G.CurrentRow().Index()))
         return;
     if (FEditStyle == esPopup) {
         EditExit(Sender);
@@ -92,16 +92,17 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
         }
     }
     G.SetEditMode(false);
-    if (!G.CheckSelectCell(G.Col(), G.Row()))
+    if (!G.CheckSelectCell(G.CurrentCol().Index(), G.CurrentRow().Index()))
         return;
     if (!G.LastValidation()) {
         // A refused value: the editor opens again on the same cell.
         G.SetLastValidation(true);
-        G.ReopenSpecialEditor(G.Col(), G.Row());
+        G.ReopenSpecialEditor(G.CurrentCol().Index(), G.CurrentRow().Index());
         return;
     }
     if (Pressed == plat::VK_RETURN) {
-        G.AdvanceToNextCell(G.Col(), G.Row(), true, false, !Shift.Contains(plat::ssShift), true, false);
+        G.AdvanceToNextCell(G.CurrentCol().Index(), G.CurrentRow().Index(), true, false, !Shift.Contains(plat::ssShift),
+                            true, false);
         Key = 0;
         return;
     }
@@ -164,13 +165,13 @@ plat::TWinControl* TEditLink::GetParent() const
 
 std::string TEditLink::GetCellValue() const
 {
-    return FHost ? FHost->CellText(FHost->Col(), FHost->Row()) : std::string();
+    return FHost ? FHost->CellText(FHost->CurrentCol(), FHost->CurrentRow()) : std::string();
 }
 
 void TEditLink::SetCellValue(const std::string& S)
 {
     if (FHost)
-        FHost->WriteEditText(FHost->RealCol(FHost->Col()), FHost->Row(), S);
+        FHost->WriteEditText(FHost->ToReal(FHost->CurrentCol()).Index(), FHost->CurrentRow().Index(), S);
 }
 
 void TEditLink::HideEditor()

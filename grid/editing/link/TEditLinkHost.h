@@ -20,7 +20,7 @@ class TEditLink;
 //
 // An operation that fires an owner's event answers whether the grid is still alive afterwards;
 // the link returns at once when it is not.
-class TEditLinkHost : public TGridInteractionHost {
+class TEditLinkHost : public virtual TGridInteractionHost {
 public:
     // ---- Showing ----------------------------------------------------------------------------------
     // The rectangle an editor covers: the whole block of a merged cell.

@@ -12,7 +12,7 @@ void TLinkEditing::Show(TEditLink& Link, int ACol, int ARow)
     const plat::TRect R = FHost.EditorRect(ACol, ARow);
     plat::TFont Font;
     const plat::TColor Color = FHost.EditorLook(ACol, ARow, Font);
-    const int RealCol = FHost.RealCol(ACol);
+    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
 
     FHost.SetEditMode(true);
     Link.FEditCell = {RealCol, ARow};

@@ -11,46 +11,47 @@
 
 namespace skelda::grid {
 
-bool THeaderSortClick::Run(int X, int Y, plat::TGridCoord Cell, bool Dragged)
+bool THeaderSortClick::Run(int X, int Y, TShownCell Cell, bool Dragged)
 {
     if (FState.DblClk) {
         FState.DblClk = false;
         return true;
     }
-    const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
+    const plat::TRect R = FHost.CellRect(Cell.Col, Cell.Row);
     // A release on a header edge ends a sizing drag, not a click.
-    if (Cell.Y == 0 && FHost.Options().Contains(plat::goColSizing) &&
+    if (Cell.Row == TShownRow(0) && FHost.Options().Contains(plat::goColSizing) &&
         (std::abs(X - R.Left) < 4 || std::abs(X - R.Right) < 4))
         return true;
-    const plat::TGridCoord Press = FHost.MouseToCell(FState.ClickPosX, FState.ClickPosY);
-    if (Press.X < 0 || Press.Y < 0)
+    const std::optional<TShownCell> Press = FHost.MouseToCell(FState.ClickPosX, FState.ClickPosY);
+    if (!Press)
         return true;
+    const TRealCol PressCol = FHost.ToReal(Press->Col);
     if (X > R.Right - 16) {
-        if (FHost.ControlLook().GetFixedDropDownButton() && FHost.CanShowFixedDropDown(Press.X))
+        if (FHost.ControlLook().GetFixedDropDownButton() && FHost.CanShowFixedDropDown(Press->Col))
             return true;
-        if (FHost.HasFilterItems(Press.X))
+        if (FHost.HasFilterItems(PressCol))
             return true;
     }
     TSortSettings& Settings = FHost.SortSettings();
-    const bool SortCondition = Cell.Y == Settings.GetRow() && Press.Y == Settings.GetRow() && FHost.FixedRows() > 0 &&
-                               !FHost.IsInCheckBox(Press.X, Press.Y, X, Y) && Settings.GetShow() &&
+    const TShownRow SortRow(Settings.GetRow());
+    const bool SortCondition = Cell.Row == SortRow && Press->Row == SortRow && FHost.FixedRows() > 0 &&
+                               !FHost.IsInCheckBox(PressCol, Press->Row, X, Y) && Settings.GetShow() &&
                                FHost.RowCount() > 2 && !Dragged;
     bool DoSort = true;
     if (SortCondition) {
-        const int RealCol = FHost.RealCol(Press.X);
-        if (FHost.IsIgnoredColumn(RealCol))
+        if (FHost.IsIgnoredColumn(PressCol))
             DoSort = false;
-        if (!FHost.CanSort(RealCol, DoSort))
+        if (!FHost.CanSort(PressCol, DoSort))
             return false;
         if (DoSort)
-            return Sort(RealCol);
+            return Sort(PressCol);
     }
     if (!DoSort)
-        FHost.InvalidateCell(Cell.X, Settings.GetRow());
+        FHost.InvalidateCell(Cell.Col, SortRow);
     return true;
 }
 
-bool THeaderSortClick::Sort(int ARealCol)
+bool THeaderSortClick::Sort(TRealCol ACol)
 {
     TSortSettings& Settings = FHost.SortSettings();
     FHost.HideInplaceEdit();
@@ -59,31 +60,33 @@ bool THeaderSortClick::Sort(int ARealCol)
     if (Settings.GetAutoColumnMerge())
         FHost.SplitAllColumnCells();
     if (Settings.GetIndexShow())
-        IndexSort(ARealCol);
+        IndexSort(ACol);
     else
-        PlainSort(ARealCol);
+        PlainSort(ACol);
     if (Settings.GetAutoColumnMerge())
         FHost.ReapplyMergedColumns();
     FHost.CellControlsUpdate();
-    return FHost.ClickSort(Settings.GetColumn());
+    const int SortedCol = Settings.GetColumn();
+    return FHost.ClickSort(SortedCol >= 0 ? std::optional(TRealCol(SortedCol)) : std::nullopt);
 }
 
-void THeaderSortClick::IndexSort(int ARealCol)
+void THeaderSortClick::IndexSort(TRealCol ACol)
 {
+    const int RealCol = ACol.Index();
     TSortSettings& Settings = FHost.SortSettings();
     TSortIndexList& List = FHost.SortIndexes();
     const bool Ascending = Settings.GetInitSortDirection() == sdAscending;
     const bool KeyDown = FHost.KeyDown(Settings.GetIndexSortKey() == ikShift ? plat::VK_SHIFT : plat::VK_CONTROL);
     if (KeyDown) {
-        if (List.FindIndex(ARealCol) < 0)
-            List.AddIndex(ARealCol, Ascending);
+        if (List.FindIndex(RealCol) < 0)
+            List.AddIndex(RealCol, Ascending);
         else
-            List.ToggleIndex(ARealCol);
-    } else if (List.Count() == 1 && List.FindIndex(ARealCol) == 0) {
-        List.ToggleIndex(ARealCol);
+            List.ToggleIndex(RealCol);
+    } else if (List.Count() == 1 && List.FindIndex(RealCol) == 0) {
+        List.ToggleIndex(RealCol);
     } else {
         List.Clear();
-        List.AddIndex(ARealCol, Ascending);
+        List.AddIndex(RealCol, Ascending);
     }
     Locked([&] {
         const unsigned StartMs = FHost.TickCount();
@@ -96,17 +99,17 @@ void THeaderSortClick::IndexSort(int ARealCol)
     });
 }
 
-void THeaderSortClick::PlainSort(int ARealCol)
+void THeaderSortClick::PlainSort(TRealCol ACol)
 {
     TSortSettings& Settings = FHost.SortSettings();
     bool Restore = false;
-    if (ARealCol == Settings.GetColumn()) {
+    if (ACol.Index() == Settings.GetColumn()) {
         const TSortDirection Before = Settings.GetDirection();
         Settings.SetDirection(Before == sdAscending ? sdDescending : sdAscending);
         Restore = Before != Settings.GetInitSortDirection() && Settings.GetUndoSort();
     } else {
         Settings.SetDirection(Settings.GetInitSortDirection());
-        Settings.SetColumn(ARealCol);
+        Settings.SetColumn(ACol.Index());
     }
     Locked([&] {
         const unsigned StartMs = FHost.TickCount();
@@ -130,7 +133,7 @@ void THeaderSortClick::Locked(F Sort)
         Sort();
         return;
     }
-    const int LeftCol = FHost.LeftCol();
+    const TShownCol LeftCol = FHost.LeftCol();
     FHost.BeginUpdate();
     const TOnExit Unlock([&] {
         FHost.SetLeftCol(LeftCol);

@@ -16,12 +16,12 @@ public:
 
     // Cell: the release cell; Dragged: an enhanced move or the sizing of a fixed line ended
     // with this release. Answers whether the grid is still alive.
-    bool Run(int X, int Y, plat::TGridCoord Cell, bool Dragged);
+    bool Run(int X, int Y, TShownCell Cell, bool Dragged);
 
 private:
-    bool Sort(int ARealCol);
-    void IndexSort(int ARealCol);
-    void PlainSort(int ARealCol);
+    bool Sort(TRealCol ACol);
+    void IndexSort(TRealCol ACol);
+    void PlainSort(TRealCol ACol);
     // Runs the sort with updates locked and LeftCol kept when rows select whole and the grid
     // keeps its horizontal scroll; the lock comes off also when the sort raises.
     template <typename F>

@@ -4,23 +4,25 @@
 
 namespace skelda::grid {
 
-TSelectModeChoice ChooseSelectMode(TMouseMoveHost& Host, plat::TGridCoord Cell, int X, int Y, bool GripHover,
-                                   bool ScrolledUp)
+TSelectModeChoice ChooseSelectMode(TMouseMoveHost& Host, const std::optional<TShownCell>& Cell, int X, int Y,
+                                   bool GripHover, bool ScrolledUp)
 {
     TSelectModeChoice Choice{GripHover ? msResize : msNormal, false};
-    if (Cell.X < 0 || Cell.Y < 0)
+    if (!Cell)
         return Choice;
     const TMouseActions& Actions = Host.MouseActions();
-    const bool FixedRow = Cell.Y < Host.FixedRows();
-    const bool FixedCol = Cell.X < Host.FixedCols();
+    const int Col = Cell->Col.Index();
+    const int Row = Cell->Row.Index();
+    const bool FixedRow = Row < Host.FixedRows();
+    const bool FixedCol = Col < Host.FixedCols();
     const int LastRow = Host.RowCount() - (Host.FooterTakesLastRow() ? 2 : 1);
     if (FixedRow && FixedCol && Actions.GetAllSelect())
         Choice = {msAll, true};
-    else if (FixedRow && !FixedCol && Cell.X < Host.ColCount() - Host.FixedRightCols() && Actions.GetColSelect() &&
+    else if (FixedRow && !FixedCol && Col < Host.ColCount() - Host.FixedRightCols() && Actions.GetColSelect() &&
              !Host.IsOnSizingBorder(X, Y))
         Choice = {msColumn, true};
-    else if (FixedCol && Cell.Y <= LastRow && (!FixedRow || ScrolledUp) && Actions.GetRowSelect() &&
-             !Host.IsOnSizingBorder(X, Y) && !Host.IsOnNodeGlyph(Cell.X, Cell.Y, X))
+    else if (FixedCol && Row <= LastRow && (!FixedRow || ScrolledUp) && Actions.GetRowSelect() &&
+             !Host.IsOnSizingBorder(X, Y) && !Host.IsOnNodeGlyph(Cell->Col, Cell->Row, X))
         Choice = {msRow, true};
     return Choice;
 }

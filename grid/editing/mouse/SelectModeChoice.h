@@ -3,6 +3,8 @@
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMouseState.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // What a press at the point would start, for the cursor to show it: msResize over the selection
@@ -14,7 +16,7 @@ struct TSelectModeChoice {
     // Whether the choice names a cursor of its own (msAll, msColumn, msRow).
     bool ChoosesCursor = false;
 };
-TSelectModeChoice ChooseSelectMode(TMouseMoveHost& Host, plat::TGridCoord Cell, int X, int Y, bool GripHover,
-                                   bool ScrolledUp);
+TSelectModeChoice ChooseSelectMode(TMouseMoveHost& Host, const std::optional<TShownCell>& Cell, int X, int Y,
+                                   bool GripHover, bool ScrolledUp);
 
 }  // namespace skelda::grid

@@ -4,7 +4,7 @@
 
 namespace skelda::grid {
 
-bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, int ACol, int ARow)
+bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, TStoredCell ACell)
 {
     if (!Host) {
         Editor.SetVisible(false);
@@ -13,11 +13,11 @@ bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, int 
     const plat::TControlRef<> Alive(&Editor);
     std::string Value = Editor.GetText();
     bool Valid = true;
-    Host->ValidateFixedCell(ACol, ARow, Value, Valid);
+    Host->ValidateFixedCell(ACell, Value, Valid);
     if (!Alive)
         return true;
     if (!Valid) {
-        Host->MakeCurrent(ACol, ARow);
+        Host->MakeCurrent(ACell);
         if (Alive && Editor.CanFocus())
             Editor.SetFocus();
         return false;
@@ -25,7 +25,7 @@ bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, int 
     Host->FixedCellEditingDone();
     if (!Alive)
         return true;
-    Host->WriteFixedCell(ACol, ARow, Value);
+    Host->WriteFixedCell(ACell, Value);
     if (Alive)
         Editor.SetVisible(false);
     return true;

@@ -5,9 +5,9 @@
 
 namespace skelda::grid {
 
-// Ends an edit over the fixed cell (ACol, ARow): the value is validated; a refused value brings
-// the grid to the cell and keeps the editor open and focused (false); an accepted one is
-// written to the cell and the editor hides (true). Without a host the editor only hides.
-bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, int ACol, int ARow);
+// Ends an edit over a fixed cell: the value is validated; a refused value brings the grid to the
+// cell and keeps the editor open and focused (false); an accepted one is written to the cell and
+// the editor hides (true). Without a host the editor only hides.
+bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, TStoredCell ACell);
 
 }  // namespace skelda::grid

@@ -18,25 +18,24 @@ bool TEnhancedMove::Applies(int X, int Y) const
            !FState.SizingFixedR;
 }
 
-bool TEnhancedMove::Follow(plat::TGridCoord Cell, int X, int Y)
+bool TEnhancedMove::Follow(const std::optional<TShownCell>& Cell, int X, int Y)
 {
     bool Allow = true;
     if (!FHost.StartBlockFocus())
         return false;
     PlaceImage(Cell, X, Y);
-    const bool Columns = FHost.GridState() == plat::gsColMoving;
-    if (Columns) {
-        // The arrows mark where the column would land now, not where the pointer was before.
-        FState.MoveColInd = Cell.X;
-        FState.MoveRowInd = 0;
+    // The arrows mark where the line would land now, not where the pointer was before.
+    if (FHost.GridState() == plat::gsColMoving) {
+        FState.MoveColInd = Cell ? std::optional(Cell->Col) : std::nullopt;
+        FState.MoveRowInd.reset();
         MarkColumn();
-        if (!FHost.ColumnMoving(Cell.X, Allow))
+        if (!FHost.ColumnMoving(FState.MoveColInd, Allow))
             return false;
     } else {
-        FState.MoveColInd = 0;
-        FState.MoveRowInd = Cell.Y;
+        FState.MoveColInd.reset();
+        FState.MoveRowInd = Cell ? std::optional(Cell->Row) : std::nullopt;
         MarkRow();
-        if (!FHost.RowMoving(Cell.Y, Allow))
+        if (!FHost.RowMoving(FState.MoveRowInd, Allow))
             return false;
     }
     AutoScroll(X, Y);
@@ -46,55 +45,63 @@ bool TEnhancedMove::Follow(plat::TGridCoord Cell, int X, int Y)
     return true;
 }
 
-void TEnhancedMove::PlaceImage(plat::TGridCoord Cell, int X, int Y)
+void TEnhancedMove::PlaceImage(const std::optional<TShownCell>& Cell, int X, int Y)
 {
-    const int Moved = FState.MoveCell;
-    if (FHost.GridState() == plat::gsColMoving && Moved >= FHost.FixedCols())
-        FHost.PrepareMoveImage(true, Moved, FHost.ColWidth(Moved), FHost.RowHeight(Cell.Y >= 0 ? Cell.Y : 0),
-                               FHost.CellText(Moved, 0));
-    else if (FHost.GridState() == plat::gsRowMoving && Moved >= FHost.FixedRows())
-        FHost.PrepareMoveImage(false, Moved, FHost.ColWidth(Cell.X >= 0 ? Cell.X : 0), FHost.RowHeight(Moved),
-                               FHost.CellText(0, Moved));
+    const std::optional<TShownCol> MovedCol = FState.MoveCol;
+    const std::optional<TShownRow> MovedRow = FState.MoveRow;
+    // Off the cells the image takes the first line's size across.
+    const TShownCol UnderCol = Cell ? Cell->Col : TShownCol(0);
+    const TShownRow UnderRow = Cell ? Cell->Row : TShownRow(0);
+    if (FHost.GridState() == plat::gsColMoving && MovedCol && MovedCol->Index() >= FHost.FixedCols())
+        FHost.PrepareMoveImage(*MovedCol, FHost.ColWidth(*MovedCol), FHost.RowHeight(UnderRow),
+                               FHost.CellText(*MovedCol, TShownRow(0)));
+    else if (FHost.GridState() == plat::gsRowMoving && MovedRow && MovedRow->Index() >= FHost.FixedRows())
+        FHost.PrepareMoveImage(*MovedRow, FHost.ColWidth(UnderCol), FHost.RowHeight(*MovedRow),
+                               FHost.CellText(TShownCol(0), *MovedRow));
     FHost.PlaceMoveImage(FHost.ClientToScreen({X - FState.MoveOfsX, Y - FState.MoveOfsY}));
 }
 
-bool TEnhancedMove::VisibleNormalCol(int ACol) const
+bool TEnhancedMove::VisibleNormalCol(TShownCol ACol) const
 {
-    return ACol >= FHost.FixedCols() && ACol >= FHost.LeftCol() && ACol < FHost.LeftCol() + FHost.VisibleColCount();
+    const TShownCol LeftCol = FHost.LeftCol();
+    return ACol.Index() >= FHost.FixedCols() && ACol >= LeftCol && ACol < LeftCol + FHost.VisibleColCount();
 }
 
-bool TEnhancedMove::VisibleNormalRow(int ARow) const
+bool TEnhancedMove::VisibleNormalRow(TShownRow ARow) const
 {
-    if (ARow < FHost.FixedRows() || ARow < FHost.TopRow() || ARow >= FHost.TopRow() + FHost.VisibleRowCount())
+    const TShownRow TopRow = FHost.TopRow();
+    if (ARow.Index() < FHost.FixedRows() || ARow < TopRow || ARow >= TopRow + FHost.VisibleRowCount())
         return false;
-    return !(ARow == FHost.RowCount() - 1 && FHost.FooterTakesLastRow());
+    return !(ARow.Index() == FHost.RowCount() - 1 && FHost.FooterTakesLastRow());
 }
 
 void TEnhancedMove::MarkColumn()
 {
-    const int Ind = FState.MoveColInd;
-    if (!VisibleNormalCol(Ind)) {
+    const std::optional<TShownCol> Ind = FState.MoveColInd;
+    if (!Ind || !VisibleNormalCol(*Ind)) {
         FHost.HideArrow(arrUp);
         FHost.HideArrow(arrDown);
         return;
     }
-    const plat::TRect R = FHost.CellRect(Ind, 0);
-    const int EdgeX = Ind < FState.MoveCell ? R.Left - ColArrowOfsPx : R.Right;
+    const plat::TRect R = FHost.CellRect(*Ind, TShownRow(0));
+    const bool BeforeMoved = FState.MoveCol && *Ind < *FState.MoveCol;
+    const int EdgeX = BeforeMoved ? R.Left - ColArrowOfsPx : R.Right;
     FHost.PlaceArrow(arrUp, FHost.ClientToScreen({EdgeX, R.Bottom}));
     FHost.PlaceArrow(arrDown, FHost.ClientToScreen({EdgeX, R.Top - ColArrowAbovePx}));
 }
 
 void TEnhancedMove::MarkRow()
 {
-    const int Ind = FState.MoveRowInd;
-    if (!VisibleNormalRow(Ind)) {
+    const std::optional<TShownRow> Ind = FState.MoveRowInd;
+    if (!Ind || !VisibleNormalRow(*Ind)) {
         FHost.HideArrow(arrLeft);
         FHost.HideArrow(arrRight);
         return;
     }
-    const plat::TRect First = FHost.CellRect(0, Ind);
-    const plat::TRect Last = FHost.CellRect(FHost.LeftCol() + FHost.VisibleColCount() - 1, Ind);
-    const int EdgeY = Ind < FState.MoveCell ? First.Top - RowArrowOfsPx : First.Top + First.Height();
+    const plat::TRect First = FHost.CellRect(TShownCol(0), *Ind);
+    const plat::TRect Last = FHost.CellRect(FHost.LeftCol() + (FHost.VisibleColCount() - 1), *Ind);
+    const bool BeforeMoved = FState.MoveRow && *Ind < *FState.MoveRow;
+    const int EdgeY = BeforeMoved ? First.Top - RowArrowOfsPx : First.Top + First.Height();
     FHost.PlaceArrow(arrLeft, FHost.ClientToScreen({First.Left - RowArrowLeftPx, EdgeY}));
     FHost.PlaceArrow(arrRight, FHost.ClientToScreen({Last.IsEmpty() ? First.Right : Last.Right, EdgeY}));
 }
@@ -106,22 +113,24 @@ void TEnhancedMove::AutoScroll(int X, int Y)
         if (FHost.ColCount() - FHost.FixedCols() <= FHost.VisibleColCount())
             return;
         int FixedPx = 0;
-        for (int I = 0; I < FHost.FixedCols(); ++I)
-            FixedPx += FHost.ColWidth(I) + LinePx;
-        if (X < FixedPx && FHost.LeftCol() > FHost.FixedCols())
-            FHost.SetLeftCol(FHost.LeftCol() - 1);
-        else if (X > FHost.ClientWidth() && FHost.LeftCol() + FHost.VisibleColCount() < FHost.ColCount())
-            FHost.SetLeftCol(FHost.LeftCol() + 1);
+        for (TShownCol C(0); C.Index() < FHost.FixedCols(); ++C)
+            FixedPx += FHost.ColWidth(C) + LinePx;
+        const TShownCol LeftCol = FHost.LeftCol();
+        if (X < FixedPx && LeftCol.Index() > FHost.FixedCols())
+            FHost.SetLeftCol(LeftCol - 1);
+        else if (X > FHost.ClientWidth() && LeftCol.Index() + FHost.VisibleColCount() < FHost.ColCount())
+            FHost.SetLeftCol(LeftCol + 1);
         else
             return;
     } else {
         int FixedPx = 0;
-        for (int I = 0; I < FHost.FixedRows(); ++I)
-            FixedPx += FHost.RowHeight(I) + LinePx;
-        if (Y < FixedPx && FHost.TopRow() > FHost.FixedRows())
-            FHost.SetTopRow(FHost.TopRow() - 1);
-        else if (Y > FHost.ClientHeight() && FHost.TopRow() + FHost.VisibleRowCount() < FHost.RowCount())
-            FHost.SetTopRow(FHost.TopRow() + 1);
+        for (TShownRow R(0); R.Index() < FHost.FixedRows(); ++R)
+            FixedPx += FHost.RowHeight(R) + LinePx;
+        const TShownRow TopRow = FHost.TopRow();
+        if (Y < FixedPx && TopRow.Index() > FHost.FixedRows())
+            FHost.SetTopRow(TopRow - 1);
+        else if (Y > FHost.ClientHeight() && TopRow.Index() + FHost.VisibleRowCount() < FHost.RowCount())
+            FHost.SetTopRow(TopRow + 1);
         else
             return;
     }

@@ -3,6 +3,8 @@
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMouseState.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // The feedback of a column or row moved with EnhRowColMove: the line's image follows the
@@ -15,15 +17,15 @@ public:
     // Whether a move under way takes this feedback at the point.
     bool Applies(int X, int Y) const;
     // Answers false when the grid is gone.
-    bool Follow(plat::TGridCoord Cell, int X, int Y);
+    bool Follow(const std::optional<TShownCell>& Cell, int X, int Y);
 
 private:
-    void PlaceImage(plat::TGridCoord Cell, int X, int Y);
+    void PlaceImage(const std::optional<TShownCell>& Cell, int X, int Y);
     void MarkColumn();
     void MarkRow();
     void AutoScroll(int X, int Y);
-    bool VisibleNormalCol(int ACol) const;
-    bool VisibleNormalRow(int ARow) const;
+    bool VisibleNormalCol(TShownCol ACol) const;
+    bool VisibleNormalRow(TShownRow ARow) const;
 
     TMouseMoveHost& FHost;
     TMouseState& FState;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/TGridLines.h"
+
 #include <string>
 
 namespace skelda::grid {
@@ -8,12 +10,12 @@ namespace skelda::grid {
 // (OnCellValidate, which may change it or refuse it), tell the owner the edit is done
 // (OnEditingDone), write the cell, and make a cell current. The editors check that they still
 // live after each event: an event may free the grid and the editors with it.
-class TFixedCellEditHost {
+class TFixedCellEditHost : public virtual TGridLines {
 public:
-    virtual void ValidateFixedCell(int ACol, int ARow, std::string& Value, bool& Valid) = 0;
+    virtual void ValidateFixedCell(TStoredCell ACell, std::string& Value, bool& Valid) = 0;
     virtual void FixedCellEditingDone() = 0;
-    virtual void WriteFixedCell(int ACol, int ARow, const std::string& Value) = 0;
-    virtual void MakeCurrent(int ACol, int ARow) = 0;
+    virtual void WriteFixedCell(TStoredCell ACell, const std::string& Value) = 0;
+    virtual void MakeCurrent(TStoredCell ACell) = 0;
 
 protected:
     ~TFixedCellEditHost() = default;

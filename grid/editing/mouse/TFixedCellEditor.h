@@ -17,14 +17,12 @@ public:
     // Where the value goes; set by the grid that made the editor.
     void SetHost(TFixedCellEditHost* Value) { FHost = Value; }
     // The fixed cell being edited.
-    int GetCol() const { return FCol; }
-    void SetCol(int Value) { FCol = Value; }
-    int GetRow() const { return FRow; }
-    void SetRow(int Value) { FRow = Value; }
+    TStoredCell GetCell() const { return FCell; }
+    void SetCell(TStoredCell Value) { FCell = Value; }
 
     // Validates and writes the cell and hides; false (the editor stays open on the cell) when
     // the value is refused.
-    bool StopEdit() { return StopFixedCellEdit(*this, FHost, FCol, FRow); }
+    bool StopEdit() { return StopFixedCellEdit(*this, FHost, FCell); }
 
 protected:
     void DoExit() override
@@ -45,8 +43,7 @@ protected:
 
 private:
     TFixedCellEditHost* FHost = nullptr;
-    int FRow = 0;
-    int FCol = 0;
+    TStoredCell FCell;
 };
 
 }  // namespace skelda::grid

@@ -8,133 +8,138 @@ namespace {
 constexpr int CellScrollBarWidthPx = 17;
 }
 
-void THoverTracking::Follow(plat::TGridCoord Cell, int X, int Y)
+void THoverTracking::Follow(const std::optional<TShownCell>& Cell, int X, int Y)
 {
-    const bool Valid = Cell.X >= 0 && Cell.Y >= 0;
-    if (Valid && !FHost.Designing()) {
-        FollowRow(Cell.Y);
-        FollowScrollBar(Cell);
+    if (Cell && !FHost.Designing()) {
+        FollowRow(Cell->Row);
+        FollowScrollBar(*Cell);
     }
     FollowFixedCell(Cell);
     FollowHotCell(Cell);
-    if (Valid)
-        FollowButton(Cell, {X, Y});
+    if (Cell)
+        FollowButton(*Cell, {X, Y});
 }
 
-void THoverTracking::FollowRow(int ARow)
+void THoverTracking::FollowRow(TShownRow ARow)
 {
-    const int Old = FHost.HoverRowIdx();
+    const std::optional<TShownRow> Old = FHost.HoverRowIdx();
     if (!FHost.HoverRow() || ARow == Old)
         return;
     FHost.SetHoverRowIdx(ARow);
     FHost.InvalidateRow(ARow);
-    if (Old >= 0 && Old < FHost.RowCount())
-        FHost.InvalidateRow(Old);
+    if (Old && Old->Index() < FHost.RowCount())
+        FHost.InvalidateRow(*Old);
 }
 
-void THoverTracking::FollowScrollBar(plat::TGridCoord Cell)
+void THoverTracking::FollowScrollBar(TShownCell Cell)
 {
-    if (!FHost.HasScrollBar(Cell.X, Cell.Y)) {
+    const TRealCol Col = FHost.ToReal(Cell.Col);
+    if (!FHost.HasScrollBar(Col, Cell.Row)) {
         if (FHost.CellScrollBarVisible())
             FHost.HideCellScrollBar();
         return;
     }
-    FState.ScrollCol = Cell.X;
-    FState.ScrollRow = Cell.Y;
-    const TScrollProp Prop = FHost.ScrollProp(Cell.X, Cell.Y);
+    FState.ScrollCell = Cell;
+    const TScrollProp Prop = FHost.ScrollProp(Col, Cell.Row);
     if (Prop.PageSize >= Prop.Range) {
         // Left over another cell, the bar would scroll this one.
         if (FHost.CellScrollBarVisible())
             FHost.HideCellScrollBar();
         return;
     }
-    const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
+    const plat::TRect R = FHost.CellRect(Cell.Col, Cell.Row);
     const int LinePx = FHost.GridLineWidth();
     const plat::TRect Bounds{R.Right - CellScrollBarWidthPx - LinePx, R.Top + LinePx, R.Right - LinePx,
                              R.Bottom - LinePx};
     if (FHost.CellScrollBarVisible() && FHost.CellScrollBarBounds() == Bounds)
         return;
-    FHost.ShowCellScrollBar(Cell.X, Cell.Y, Bounds, Prop);
+    FHost.ShowCellScrollBar(Col, Cell.Row, Bounds, Prop);
 }
 
-bool THoverTracking::InFixedLines(plat::TPoint Cell) const
+bool THoverTracking::InFixedLines(const std::optional<TShownCell>& Cell) const
 {
-    return Cell.X >= 0 && Cell.Y >= 0 && (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows());
+    return Cell && (Cell->Col.Index() < FHost.FixedCols() || Cell->Row.Index() < FHost.FixedRows());
 }
 
-void THoverTracking::SetFixedCell(int ACol, int ARow)
+bool THoverTracking::NearFixedLines(const std::optional<TShownCell>& Cell) const
 {
-    FState.HoverFixedX = ACol;
-    FState.HoverFixedY = ARow;
-    FHost.SetFixedCellHover(ACol, ARow);
+    return Cell && (Cell->Row.Index() <= FHost.FixedRows() || Cell->Col.Index() <= FHost.FixedCols());
 }
 
-void THoverTracking::FollowFixedCell(plat::TGridCoord Cell)
+void THoverTracking::Invalidate(const std::optional<TShownCell>& Cell)
+{
+    if (Cell)
+        FHost.InvalidateCell(Cell->Col, Cell->Row);
+}
+
+void THoverTracking::SetFixedCell(const std::optional<TShownCell>& Cell)
+{
+    FState.HoverFixedCell = Cell;
+    FHost.SetFixedCellHover(Cell);
+}
+
+void THoverTracking::FollowFixedCell(const std::optional<TShownCell>& Cell)
 {
     if (FHost.HoverFixedCells() == hfNone || FState.NoMouseLeave)
         return;
-    const plat::TPoint Old{FState.HoverFixedX, FState.HoverFixedY};
-    if (Old.X == Cell.X && Old.Y == Cell.Y)
+    const std::optional<TShownCell> Old = FState.HoverFixedCell;
+    if (Old == Cell)
         return;
-    SetFixedCell(Cell.X, Cell.Y);
-    // The first normal line's border joins the fixed cell's look, so it repaints as well.
-    for (const plat::TPoint P : {Old, plat::TPoint{Cell.X, Cell.Y}})
-        if (P.X >= 0 && P.Y >= 0 && (P.Y <= FHost.FixedRows() || P.X <= FHost.FixedCols()))
-            FHost.InvalidateCell(P.X, P.Y);
+    SetFixedCell(Cell);
+    for (const std::optional<TShownCell>& Changed : {Old, Cell})
+        if (NearFixedLines(Changed))
+            Invalidate(Changed);
 }
 
-void THoverTracking::FollowHotCell(plat::TGridCoord Cell)
+void THoverTracking::FollowHotCell(const std::optional<TShownCell>& Cell)
 {
     if (!FHost.ListViewLook())
         return;
-    const plat::TPoint Old = FState.HotFixedCell;
-    if (Old.X == Cell.X && Old.Y == Cell.Y)
+    const std::optional<TShownCell> Old = FState.HotFixedCell;
+    if (Old == Cell)
         return;
     if (InFixedLines(Old))
-        FHost.InvalidateCell(Old.X, Old.Y);
-    FState.HotFixedCell = {Cell.X, Cell.Y};
-    if (InFixedLines(FState.HotFixedCell))
-        FHost.InvalidateCell(Cell.X, Cell.Y);
+        Invalidate(Old);
+    FState.HotFixedCell = Cell;
+    if (InFixedLines(Cell))
+        Invalidate(Cell);
 }
 
-void THoverTracking::FollowButton(plat::TGridCoord Cell, plat::TPoint P)
+void THoverTracking::FollowButton(TShownCell Cell, plat::TPoint P)
 {
-    const plat::TPoint Old = FState.HoverButton;
-    const bool OverButton =
-        FHost.ButtonRect(Cell.X, Cell.Y).Contains(P) || FHost.ExpandRect(Cell.X, Cell.Y).Contains(P);
-    const plat::TPoint New = OverButton ? plat::TPoint{Cell.X, Cell.Y} : plat::TPoint{-1, -1};
+    const std::optional<TShownCell> Old = FState.HoverButton;
+    const bool OverButton = FHost.ButtonRect(Cell.Col, Cell.Row).Contains(P) ||
+                            FHost.ExpandRect(FHost.ToReal(Cell.Col), Cell.Row).Contains(P);
+    const std::optional<TShownCell> New = OverButton ? std::optional(Cell) : std::nullopt;
     if (New == Old)
         return;
-    if (Old.X >= 0 && Old.Y >= 0)
-        FHost.InvalidateCell(Old.X, Old.Y);
+    Invalidate(Old);
     FState.HoverButton = New;
-    if (OverButton)
-        FHost.InvalidateCell(New.X, New.Y);
+    Invalidate(New);
 }
 
 void THoverTracking::Leave()
 {
     if (!FState.NoMouseLeave) {
-        if (FHost.HoverFixedCells() != hfNone && (FState.HoverFixedX != -1 || FState.HoverFixedY != -1))
+        if (FHost.HoverFixedCells() != hfNone && FState.HoverFixedCell)
             ForgetFixedCell();
-        const plat::TPoint Hot = std::exchange(FState.HotFixedCell, plat::TPoint{-1, -1});
+        const std::optional<TShownCell> Hot = std::exchange(FState.HotFixedCell, std::nullopt);
         if (FHost.ListViewLook() && InFixedLines(Hot))
-            FHost.InvalidateCell(Hot.X, Hot.Y);
+            Invalidate(Hot);
     }
-    const int OldRow = FHost.HoverRowIdx();
-    if (FHost.HoverRow() && OldRow != -1) {
-        FHost.SetHoverRowIdx(-1);
-        if (OldRow >= 0 && OldRow < FHost.RowCount())
-            FHost.InvalidateRow(OldRow);
+    const std::optional<TShownRow> OldRow = FHost.HoverRowIdx();
+    if (FHost.HoverRow() && OldRow) {
+        FHost.SetHoverRowIdx(std::nullopt);
+        if (OldRow->Index() >= 0 && OldRow->Index() < FHost.RowCount())
+            FHost.InvalidateRow(*OldRow);
     }
 }
 
 void THoverTracking::ForgetFixedCell()
 {
-    const plat::TPoint Old{FState.HoverFixedX, FState.HoverFixedY};
-    SetFixedCell(-1, -1);
-    if (Old.X >= 0 && Old.Y >= 0)
-        FHost.InvalidateCell(Old.X, Old.Y);
+    const std::optional<TShownCell> Old = FState.HoverFixedCell;
+    SetFixedCell(std::nullopt);
+    Invalidate(Old);
 }
 
 }  // namespace skelda::grid

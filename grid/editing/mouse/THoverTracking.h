@@ -3,6 +3,8 @@
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMouseState.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // The looks that follow the pointer over the cells: the hover row, the hovered fixed cell, the
@@ -12,21 +14,24 @@ class THoverTracking {
 public:
     THoverTracking(TMouseMoveHost& AHost, TMouseState& AState) : FHost(AHost), FState(AState) {}
 
-    // The pointer is over a cell ((-1, -1) outside the cells) at a client point.
-    void Follow(plat::TGridCoord Cell, int X, int Y);
+    // The pointer is over a cell (none outside the cells) at a client point.
+    void Follow(const std::optional<TShownCell>& Cell, int X, int Y);
     // The pointer left the grid: the looks go, except a fixed cell kept lit while its menu is open.
     void Leave();
     // Forgets the hovered fixed cell whatever keeps it, repainting it.
     void ForgetFixedCell();
 
 private:
-    void FollowRow(int ARow);
-    void FollowScrollBar(plat::TGridCoord Cell);
-    void FollowFixedCell(plat::TGridCoord Cell);
-    void FollowHotCell(plat::TGridCoord Cell);
-    void FollowButton(plat::TGridCoord Cell, plat::TPoint P);
-    bool InFixedLines(plat::TPoint Cell) const;
-    void SetFixedCell(int ACol, int ARow);
+    void FollowRow(TShownRow ARow);
+    void FollowScrollBar(TShownCell Cell);
+    void FollowFixedCell(const std::optional<TShownCell>& Cell);
+    void FollowHotCell(const std::optional<TShownCell>& Cell);
+    void FollowButton(TShownCell Cell, plat::TPoint P);
+    bool InFixedLines(const std::optional<TShownCell>& Cell) const;
+    // Fixed lines and the first normal line, whose border joins the fixed cells' look.
+    bool NearFixedLines(const std::optional<TShownCell>& Cell) const;
+    void Invalidate(const std::optional<TShownCell>& Cell);
+    void SetFixedCell(const std::optional<TShownCell>& Cell);
 
     TMouseMoveHost& FHost;
     TMouseState& FState;

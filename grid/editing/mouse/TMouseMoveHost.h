@@ -6,6 +6,7 @@
 #include "grid/support/CellObjectTypes.h"
 #include "platform/controls/core/ControlTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -30,7 +31,7 @@ struct TLinkHit {
 // What the movement of the mouse asks of its grid besides the shared queries: the hover looks
 // it keeps, the drags and moves it feeds back on, and the owner's events it fires. Operations
 // answering bool fire an event and tell whether the grid is still alive afterwards.
-class TMouseMoveHost : public TGridInteractionHost {
+class TMouseMoveHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings -------------------------------------------------------------------------------
     virtual bool HoverRow() const = 0;
@@ -48,31 +49,33 @@ public:
     virtual bool FooterTakesLastRow() const = 0;
 
     // ---- Hover ------------------------------------------------------------------------------------
-    virtual int HoverRowIdx() const = 0;
-    virtual void SetHoverRowIdx(int Value) = 0;
-    // The fixed cell the painter lights up; (-1, -1) for none.
-    virtual void SetFixedCellHover(int ACol, int ARow) = 0;
+    // The row the hover look lights up.
+    virtual std::optional<TShownRow> HoverRowIdx() const = 0;
+    virtual void SetHoverRowIdx(std::optional<TShownRow> Value) = 0;
+    // The fixed cell the painter lights up.
+    virtual void SetFixedCellHover(std::optional<TShownCell> ACell) = 0;
     // The link the painter underlines; the cell's repaints are the grid's.
-    virtual plat::TPoint HoverCell() const = 0;
+    virtual std::optional<TShownCell> HoverCell() const = 0;
     virtual int HoverLink() const = 0;
-    virtual void SetHoverLink(plat::TPoint ACell, int ALink) = 0;
+    virtual void SetHoverLink(std::optional<TShownCell> ACell, int ALink) = 0;
     // Empty rectangles when the cell has no button (expand glyph).
-    virtual plat::TRect ButtonRect(int ACol, int ARow) = 0;
-    virtual plat::TRect ExpandRect(int ACol, int ARow) = 0;
+    virtual plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) = 0;
+    virtual plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool IsOnSizingBorder(int X, int Y) const = 0;
-    virtual bool IsOnNodeGlyph(int ACol, int ARow, int X) = 0;
+    virtual bool IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X) = 0;
     // The link under a point of a cell: its text hit-tested as it is painted, scrolled with the
     // cell's own scroll bar.
-    virtual TLinkHit LinkAt(int ACol, int ARow, int X, int Y) = 0;
+    virtual TLinkHit LinkAt(TShownCol ACol, TShownRow ARow, int X, int Y) = 0;
 
     // ---- The shared in-cell scroll bar ----------------------------------------------------------
-    virtual bool HasScrollBar(int ACol, int ARow) = 0;
-    virtual TScrollProp ScrollProp(int ACol, int ARow) = 0;
+    virtual bool HasScrollBar(TRealCol ACol, TShownRow ARow) = 0;
+    virtual TScrollProp ScrollProp(TRealCol ACol, TShownRow ARow) = 0;
     // The bar's bounds and visibility now.
     virtual plat::TRect CellScrollBarBounds() const = 0;
     virtual bool CellScrollBarVisible() const = 0;
     // Shows the bar over a cell with its range and the cell's position.
-    virtual void ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp& Prop) = 0;
+    virtual void ShowCellScrollBar(TRealCol ACol, TShownRow ARow, const plat::TRect& Bounds,
+                                   const TScrollProp& Prop) = 0;
     virtual void HideCellScrollBar() = 0;
 
     // ---- Cursor, hints, sizing lines --------------------------------------------------------------
@@ -89,7 +92,7 @@ public:
     virtual void Update() = 0;
     virtual void InvalidateCellRange(const plat::TGridRect& Cells) = 0;
     // Sets LeftCol without painting the columns in between.
-    virtual void RestoreLeftCol(int ACol) = 0;
+    virtual void RestoreLeftCol(TShownCol ACol) = 0;
 
     // ---- Drags out --------------------------------------------------------------------------------
     virtual bool LeftButtonDown() const = 0;
@@ -101,20 +104,22 @@ public:
     virtual void ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, int HeightPx, const std::string& Caption) = 0;
     // The drag loops: each sets the effect or DragDropCancelled, and answers whether the grid
     // outlived the loop. With WithCellStream the selection travels in the grid's cell format too.
-    virtual bool StartColumnDragDrop(int ACol, int AllowedEffects, int& Effect) = 0;
+    virtual bool StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect) = 0;
     virtual bool StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream,
                                    int& Effect) = 0;
     // The dragged caption, the dragged cells' picture and the move arrows go.
     virtual void HideMoveImages() = 0;
     // What a drag out that moved its cells leaves: rows removed (the disjunct row selection with
-    // Disjunct), or cells cleared (the disjunct cell selection with Disjunct).
+    // Disjunct), or cells cleared (the selected rows or columns with Disjunct, else the cells of
+    // the block that show: a hidden column's cells stay). Cells are the shown block the drag took.
     virtual void RemoveDraggedRows(const plat::TGridRect& Cells, bool Disjunct) = 0;
     virtual void ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct) = 0;
     virtual bool DisjunctCellsSelected() const = 0;
 
     // ---- Enhanced moves ----------------------------------------------------------------------------
     // The image of a moved column (row): its visible cells with ShowCells, else the caption.
-    virtual void PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption) = 0;
+    virtual void PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption) = 0;
+    virtual void PrepareMoveImage(TShownRow ARow, int WidthPx, int HeightPx, const std::string& Caption) = 0;
     virtual void PlaceMoveImage(plat::TPoint ScreenPt) = 0;
     virtual bool MoveButtonVisible() const = 0;
     // Shows the caption (unless ShowCells) and gives the parent window the focus.
@@ -124,18 +129,20 @@ public:
 
     // ---- Events -------------------------------------------------------------------------------------
     virtual bool StartBlockFocus() = 0;
-    virtual bool ColumnMove(int ACol, bool& Allow) = 0;
-    virtual bool RowMove(int ARow, bool& Allow) = 0;
-    virtual bool ColumnMoving(int ACol, bool& Allow) = 0;
-    virtual bool RowMoving(int ARow, bool& Allow) = 0;
-    virtual bool ColumnSizing(int ACol, int SizePx) = 0;
-    virtual bool RowSizing(int ARow, int SizePx) = 0;
-    virtual bool AnchorEnter(int ARow, int ACol, const std::string& Anchor) = 0;
-    virtual bool AnchorExit(int ARow, int ACol, const std::string& Anchor) = 0;
+    // The moved and sized lines' events hear the line, -1 for none.
+    virtual bool ColumnMove(std::optional<TShownCol> ACol, bool& Allow) = 0;
+    virtual bool RowMove(std::optional<TShownRow> ARow, bool& Allow) = 0;
+    virtual bool ColumnMoving(std::optional<TShownCol> ACol, bool& Allow) = 0;
+    virtual bool RowMoving(std::optional<TShownRow> ARow, bool& Allow) = 0;
+    virtual bool ColumnSizing(std::optional<TShownCol> ACol, int SizePx) = 0;
+    virtual bool RowSizing(std::optional<TShownRow> ARow, int SizePx) = 0;
+    virtual bool AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor) = 0;
+    virtual bool AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor) = 0;
     // OnAnchorHint, when assigned, may supply the hint.
-    virtual bool AnchorHint(int ARow, int ACol, std::string& Hint) = 0;
-    virtual bool OleDrag(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
-    virtual bool OleDragStart(int ARow, int ACol) = 0;
+    virtual bool AnchorHint(TShownRow ARow, TShownCol ACol, std::string& Hint) = 0;
+    // A drag's events hear the column the dragged cell is stored at.
+    virtual bool OleDrag(TShownRow ARow, TRealCol ACol, const std::string& Data, bool& Allow) = 0;
+    virtual bool OleDragStart(TShownRow ARow, TRealCol ACol) = 0;
     virtual bool OleDragStop(int Effect) = 0;
     virtual bool SelectionChanged(const plat::TGridRect& Cells) = 0;
     // The library grid's own handling: range selection, its sizing and moving, OnMouseMove.

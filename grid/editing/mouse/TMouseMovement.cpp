@@ -16,11 +16,6 @@ namespace {
 // How close to the bottom edge a row selection drag scrolls down.
 constexpr int ScrollZonePx = 4;
 
-bool Valid(plat::TGridCoord Cell)
-{
-    return Cell.X >= 0 && Cell.Y >= 0;
-}
-
 // With Navigation.KeepHorizScroll a held button keeps the left column of its press, unless a
 // column is being moved: put back after the library's handling, also when that raises.
 class TKeptLeftCol {
@@ -43,10 +38,10 @@ public:
     void Restore()
     {
         FPending = false;
-        if (FHost.Navigation().GetKeepHorizScroll() && FState.MouseKeepDown &&
-            FHost.GridState() != plat::gsColMoving && FState.OldKeepLeftCol >= 0 &&
-            FHost.LeftCol() != FState.OldKeepLeftCol)
-            FHost.RestoreLeftCol(FState.OldKeepLeftCol);
+        const std::optional<TShownCol> Kept = FState.OldKeepLeftCol;
+        if (FHost.Navigation().GetKeepHorizScroll() && FState.MouseKeepDown && FHost.GridState() != plat::gsColMoving &&
+            Kept && FHost.LeftCol() != *Kept)
+            FHost.RestoreLeftCol(*Kept);
     }
 
 private:
@@ -79,7 +74,7 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
     if (FHost.GridState() == plat::gsSelecting && FHost.SelectionRectangle())
         FState.SizeSelection = Before;
 
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const std::optional<TShownCell> Cell = FHost.MouseToCell(X, Y);
     FHover.Follow(Cell, X, Y);
     SelectionDrags(Cell, Y, ScrolledUp);
     FixedSizing(Cell, X, Y);
@@ -131,66 +126,70 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
 
 // ---- Whole-row and whole-column selection drags ----------------------------------------------
 
-void TMouseMovement::SelectionDrags(plat::TGridCoord Cell, int Y, bool& ScrolledUp)
+void TMouseMovement::SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp)
 {
-    if (FState.MouseSelectStart < 0)
-        return;
     const TMouseActions& Actions = FHost.MouseActions();
-    if (Actions.GetRowSelect() && FState.MouseSelectMode == msRow) {
-        if (Cell.Y >= FHost.FixedRows() && Cell.Y < FHost.RowCount() - FHost.FixedFooters())
-            SelectRows(Cell.Y);
+    const std::optional<TShownRow> FromRow = FState.MouseSelectFromRow;
+    const std::optional<TShownCol> FromCol = FState.MouseSelectFromCol;
+    if (FromRow && Actions.GetRowSelect() && FState.MouseSelectMode == msRow) {
+        if (Cell && Cell->Row.Index() >= FHost.FixedRows() &&
+            Cell->Row.Index() < FHost.RowCount() - FHost.FixedFooters())
+            SelectRows(*FromRow, Cell->Row);
         if (Y > FHost.ClientHeight() - ScrollZonePx) {
-            if (FHost.TopRow() + FHost.VisibleRowCount() < FHost.RowCount())
+            if (FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
                 FHost.SetTopRow(FHost.TopRow() + 1);
-        } else if (FHost.FixedRows() > 0 && Y < FHost.RowHeight(0) && FHost.TopRow() > FHost.FixedRows()) {
+        } else if (FHost.FixedRows() > 0 && Y < FHost.RowHeight(TShownRow(0)) &&
+                   FHost.TopRow().Index() > FHost.FixedRows()) {
             FHost.SetTopRow(FHost.TopRow() - 1);
             ScrolledUp = true;
         }
-    } else if (Actions.GetColSelect() && FState.MouseSelectMode == msColumn && Cell.X >= FHost.FixedCols()) {
-        SelectCols(Cell.X);
+    } else if (FromCol && Actions.GetColSelect() && FState.MouseSelectMode == msColumn && Cell &&
+               Cell->Col.Index() >= FHost.FixedCols()) {
+        SelectCols(*FromCol, Cell->Col);
     }
 }
 
-void TMouseMovement::SelectRows(int ARow)
+void TMouseMovement::SelectRows(TShownRow AFrom, TShownRow ARow)
 {
-    const int To = std::max(FHost.FixedRows(), ARow);
-    const plat::TGridRect Sel{FHost.FixedCols(), std::min(FState.MouseSelectStart, To), FHost.ColCount() - 1,
-                              std::max(FState.MouseSelectStart, To)};
+    const int From = AFrom.Index();
+    const int To = std::max(FHost.FixedRows(), ARow.Index());
+    const plat::TGridRect Sel{FHost.FixedCols(), std::min(From, To), FHost.ColCount() - 1, std::max(From, To)};
     FHost.SetSelection(Sel);
     if (!FHost.SelectionRectangle() || Sel == FState.SizeSelection)
         return;
-    const int First = std::max({std::min(Sel.Top, FState.SizeSelection.Top), FHost.TopRow(), 0});
-    const int Last = std::min(std::max(Sel.Bottom, FState.SizeSelection.Bottom),
-                              FHost.TopRow() + FHost.VisibleRowCount());
+    const int First = std::max({std::min(Sel.Top, FState.SizeSelection.Top), FHost.TopRow().Index(), 0});
+    const int Last =
+        std::min(std::max(Sel.Bottom, FState.SizeSelection.Bottom), FHost.TopRow().Index() + FHost.VisibleRowCount());
     for (int R = First; R <= Last && R < FHost.RowCount(); ++R)
-        FHost.InvalidateRow(R);
+        FHost.InvalidateRow(TShownRow(R));
     FState.SizeSelection = Sel;
 }
 
-void TMouseMovement::SelectCols(int ACol)
+void TMouseMovement::SelectCols(TShownCol AFrom, TShownCol ACol)
 {
-    const int To = std::max(FHost.FixedCols(), ACol);
-    const plat::TGridRect Sel{std::min(FState.MouseSelectStart, To), FHost.FixedRows(),
-                              std::max(FState.MouseSelectStart, To), FHost.RowCount() - 1};
+    const int From = AFrom.Index();
+    const int To = std::max(FHost.FixedCols(), ACol.Index());
+    const plat::TGridRect Sel{std::min(From, To), FHost.FixedRows(), std::max(From, To), FHost.RowCount() - 1};
     FHost.SetSelection(Sel);
     if (!FHost.SelectionRectangle() || Sel == FState.SizeSelection)
         return;
-    const int First = std::max({std::min(Sel.Left, FState.SizeSelection.Left), FHost.LeftCol(), 0});
-    const int Last = std::min(std::max(Sel.Right, FState.SizeSelection.Right),
-                              FHost.LeftCol() + FHost.VisibleColCount());
+    const int First = std::max({std::min(Sel.Left, FState.SizeSelection.Left), FHost.LeftCol().Index(), 0});
+    const int Last =
+        std::min(std::max(Sel.Right, FState.SizeSelection.Right), FHost.LeftCol().Index() + FHost.VisibleColCount());
     for (int C = First; C <= Last && C < FHost.ColCount(); ++C)
-        FHost.InvalidateCol(C);
+        FHost.InvalidateCol(TShownCol(C));
     FState.SizeSelection = Sel;
 }
 
 // ---- Fixed lines' sizing and the grip ------------------------------------------------------------
 
-void TMouseMovement::FixedSizing(plat::TGridCoord Cell, int X, int Y)
+void TMouseMovement::FixedSizing(const std::optional<TShownCell>& Cell, int X, int Y)
 {
-    const bool Armable = Valid(Cell) && !FHost.Designing();
+    const bool Armable = Cell && !FHost.Designing();
     FState.SizeFixed = false;
     if (Armable && FHost.FixedCols() > 0) {
-        if (FixedEdgeAt(FHost.FixedCols(), [this](int I) { return FHost.ColWidth(I); }, X) >= 0)
+        if (FixedEdgeAt(
+                FHost.FixedCols(), [this](int I) { return FHost.ColWidth(TShownCol(I)); }, X) >= 0)
             FState.SizeFixed = FHost.MouseActions().GetSizeFixedCol();
     }
     if (FState.SizingFixed) {
@@ -200,7 +199,8 @@ void TMouseMovement::FixedSizing(plat::TGridCoord Cell, int X, int Y)
     }
     FState.SizeFixedR = false;
     if (Armable && FHost.FixedRows() > 0) {
-        if (FixedEdgeAt(FHost.FixedRows(), [this](int I) { return FHost.RowHeight(I); }, Y) >= 0)
+        if (FixedEdgeAt(
+                FHost.FixedRows(), [this](int I) { return FHost.RowHeight(TShownRow(I)); }, Y) >= 0)
             FState.SizeFixedR = FHost.MouseActions().GetSizeFixedRow();
     }
     if (FState.SizingFixedR) {
@@ -215,12 +215,12 @@ bool TMouseMovement::GripHover(int X, int Y) const
     if (!FHost.SelectionResizer() || !FHost.SelectionRectangle())
         return false;
     const plat::TGridRect Sel = FHost.Selection();
-    return InSelectionGrip(FHost.CellRect(Sel.Right, Sel.Bottom), FHost.RightToLeft(), {X, Y});
+    return InSelectionGrip(FHost.CellRect(TShownCol(Sel.Right), TShownRow(Sel.Bottom)), FHost.RightToLeft(), {X, Y});
 }
 
 // ---- Moves of lines ------------------------------------------------------------------------------
 
-bool TMouseMovement::LineMoves(plat::TGridCoord Cell, int X, int Y)
+bool TMouseMovement::LineMoves(const std::optional<TShownCell>& Cell, int X, int Y)
 {
     bool Allow = true;
     switch (FHost.GridState()) {
@@ -231,11 +231,11 @@ bool TMouseMovement::LineMoves(plat::TGridCoord Cell, int X, int Y)
         FState.RowSized = true;
         break;
     case plat::gsColMoving:
-        if (!FHost.ColumnMove(FState.MoveCell, Allow))
+        if (!FHost.ColumnMove(FState.MoveCol, Allow))
             return false;
         break;
     case plat::gsRowMoving:
-        if (!FHost.RowMove(FState.MoveCell, Allow))
+        if (!FHost.RowMove(FState.MoveRow, Allow))
             return false;
         break;
     default:
@@ -260,31 +260,30 @@ void TMouseMovement::LinkCursor()
     FHost.SetCursor(plat::crHandPoint);
 }
 
-bool TMouseMovement::Links(plat::TGridCoord Cell, int X, int Y, bool& CursorChosen)
+bool TMouseMovement::Links(const std::optional<TShownCell>& Cell, int X, int Y, bool& CursorChosen)
 {
-    if (!Valid(Cell) || X >= FHost.ClientWidth() || Y >= FHost.ClientHeight())
+    if (!Cell || X >= FHost.ClientWidth() || Y >= FHost.ClientHeight())
         return true;
-    const TLinkHit Hit = FHost.LinkAt(Cell.X, Cell.Y, X, Y);
-    const plat::TPoint Here{Cell.X, Cell.Y};
+    const TLinkHit Hit = FHost.LinkAt(Cell->Col, Cell->Row, X, Y);
     if (!Hit.Html) {
-        if (FHost.URLShow() && IsURL(FHost.CellText(Cell.X, Cell.Y))) {
+        if (FHost.URLShow() && IsURL(FHost.CellText(Cell->Col, Cell->Row))) {
             CursorChosen = true;
             LinkCursor();
         }
-        if (FHost.URLUnderlineOnHover() && (FHost.HoverLink() != -1 || FHost.HoverCell() != plat::TPoint{-1, -1}))
-            FHost.SetHoverLink({-1, -1}, -1);
-    } else if (FHost.URLUnderlineOnHover() && (FHost.HoverCell() != Here || FHost.HoverLink() != Hit.LinkIndex)) {
-        FHost.SetHoverLink(Here, Hit.LinkIndex);
+        if (FHost.URLUnderlineOnHover() && (FHost.HoverLink() != -1 || FHost.HoverCell()))
+            FHost.SetHoverLink(std::nullopt, -1);
+    } else if (FHost.URLUnderlineOnHover() && (FHost.HoverCell() != Cell || FHost.HoverLink() != Hit.LinkIndex)) {
+        FHost.SetHoverLink(Cell, Hit.LinkIndex);
     }
     if (Hit.Anchor.empty()) {
         // Also a plain cell ends the link it was entered from.
         if (FState.Anchor.empty())
             return true;
         FState.Anchor.clear();
-        return FHost.AnchorExit(Cell.Y, Cell.X, std::string());
+        return FHost.AnchorExit(Cell->Row, Cell->Col, std::string());
     }
     std::string Hint = Hit.Title;
-    if (Hint.empty() && !FHost.AnchorHint(Cell.Y, Cell.X, Hint))
+    if (Hint.empty() && !FHost.AnchorHint(Cell->Row, Cell->Col, Hint))
         return false;
     if (Hint != FState.LastAnchorHint) {
         FState.LastAnchorHint = Hint;
@@ -295,35 +294,48 @@ bool TMouseMovement::Links(plat::TGridCoord Cell, int X, int Y, bool& CursorChos
     if (Hit.Anchor == FState.Anchor)
         return true;
     FState.Anchor = Hit.Anchor;
-    return FHost.AnchorEnter(Cell.Y, Cell.X, Hit.Anchor);
+    return FHost.AnchorEnter(Cell->Row, Cell->Col, Hit.Anchor);
 }
 
 // ---- Hints and sizing ---------------------------------------------------------------------------------
 
-void TMouseMovement::Hints(plat::TGridCoord Cell)
+void TMouseMovement::Hints(const std::optional<TShownCell>& Cell)
 {
-    const plat::TPoint Here{Cell.X, Cell.Y};
-    if (FState.LastHintPos != plat::TPoint{-1, -1} && FState.LastHintPos != Here) {
+    if (FState.LastHintPos && FState.LastHintPos != Cell) {
         FHost.CancelHint();
-        FState.LastHintPos = {-1, -1};
+        FState.LastHintPos.reset();
     }
+    // The balloon's cell is the grid's public point, (-1, -1) for none.
+    const plat::TPoint Here = Cell ? plat::TPoint{Cell->Col.Index(), Cell->Row.Index()} : plat::TPoint{-1, -1};
     if (FHost.BalloonEnabled() && FState.LastBalloonPos != plat::TPoint{-1, -1} && FState.LastBalloonPos != Here) {
         FHost.PopBalloon();
         FState.LastBalloonPos = {-1, -1};
     }
 }
 
+// The column (row) whose edge the press took: the one up and left of the press point, else the
+// last.
+std::optional<TShownCol> TMouseMovement::ClickedCol() const
+{
+    return FState.ClickedCell ? std::optional(FState.ClickedCell->Col) : std::nullopt;
+}
+
+std::optional<TShownRow> TMouseMovement::ClickedRow() const
+{
+    return FState.ClickedCell ? std::optional(FState.ClickedCell->Row) : std::nullopt;
+}
+
 int TMouseMovement::NewColWidth(int X) const
 {
-    const int ACol = FState.ColClicked >= 0 ? FState.ColClicked : FHost.ColCount() - 1;
-    const int HeaderRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow();
+    const TShownCol ACol = ClickedCol().value_or(TShownCol(FHost.ColCount() - 1));
+    const TShownRow HeaderRow = FHost.FixedRows() > 0 ? TShownRow(0) : FHost.TopRow();
     return X - FHost.CellRect(ACol, HeaderRow).Left - FState.ClickPosDX;
 }
 
 int TMouseMovement::NewRowHeight(int Y) const
 {
-    const int ARow = FState.RowClicked >= 0 ? FState.RowClicked : FHost.RowCount() - 1;
-    const int HeaderCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol();
+    const TShownRow ARow = ClickedRow().value_or(TShownRow(FHost.RowCount() - 1));
+    const TShownCol HeaderCol = FHost.FixedCols() > 0 ? TShownCol(0) : FHost.LeftCol();
     return Y - FHost.CellRect(HeaderCol, ARow).Top - FState.ClickPosDY;
 }
 
@@ -333,14 +345,15 @@ bool TMouseMovement::Sizing(int X, int Y)
     const bool Cols = State == plat::gsColSizing || FState.SizingFixed;
     const bool Rows = State == plat::gsRowSizing || FState.SizingFixedR;
     if (Cols) {
-        const bool Alive = FState.SizingFixed ? FHost.ColumnSizing(0, FState.SizeFixedX)
-                                              : FHost.ColumnSizing(FState.ColClicked, NewColWidth(X));
+        // A fixed column's sizing names column 0 and the sizing line's place.
+        const bool Alive = FState.SizingFixed ? FHost.ColumnSizing(TShownCol(0), FState.SizeFixedX)
+                                              : FHost.ColumnSizing(ClickedCol(), NewColWidth(X));
         if (!Alive)
             return false;
     }
     if (Rows) {
-        const bool Alive = FState.SizingFixedR ? FHost.RowSizing(0, FState.SizeFixedY)
-                                               : FHost.RowSizing(FState.RowClicked, NewRowHeight(Y));
+        const bool Alive = FState.SizingFixedR ? FHost.RowSizing(TShownRow(0), FState.SizeFixedY)
+                                               : FHost.RowSizing(ClickedRow(), NewRowHeight(Y));
         if (!Alive)
             return false;
     }
@@ -381,7 +394,7 @@ void TMouseMovement::ResetFixedCellHighlight()
     FState.SizeFixed = false;
     FState.SizeFixedR = false;
     FState.NoMouseLeave = false;
-    if (FHost.HoverFixedCells() != hfNone && (FState.HoverFixedX != -1 || FState.HoverFixedY != -1))
+    if (FHost.HoverFixedCells() != hfNone && FState.HoverFixedCell)
         FHover.ForgetFixedCell();
 }
 

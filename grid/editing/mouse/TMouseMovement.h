@@ -6,6 +6,7 @@
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/editing/mouse/TOleDragStart.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -30,16 +31,18 @@ public:
     static std::string SizingHintText(bool AColumn, int SizePx);
 
 private:
-    void SelectionDrags(plat::TGridCoord Cell, int Y, bool& ScrolledUp);
-    void SelectRows(int ARow);
-    void SelectCols(int ACol);
-    void FixedSizing(plat::TGridCoord Cell, int X, int Y);
+    void SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp);
+    void SelectRows(TShownRow AFrom, TShownRow ARow);
+    void SelectCols(TShownCol AFrom, TShownCol ACol);
+    void FixedSizing(const std::optional<TShownCell>& Cell, int X, int Y);
     bool GripHover(int X, int Y) const;
-    bool LineMoves(plat::TGridCoord Cell, int X, int Y);
-    bool Links(plat::TGridCoord Cell, int X, int Y, bool& CursorChosen);
+    bool LineMoves(const std::optional<TShownCell>& Cell, int X, int Y);
+    bool Links(const std::optional<TShownCell>& Cell, int X, int Y, bool& CursorChosen);
     void LinkCursor();
-    void Hints(plat::TGridCoord Cell);
+    void Hints(const std::optional<TShownCell>& Cell);
     bool Sizing(int X, int Y);
+    std::optional<TShownCol> ClickedCol() const;
+    std::optional<TShownRow> ClickedRow() const;
     int NewColWidth(int X) const;
     int NewRowHeight(int Y) const;
 

@@ -1,5 +1,6 @@
 #include "grid/editing/mouse/TMousePress.h"
 
+#include "grid/editing/mouse/CellBlock.h"
 #include "grid/editing/mouse/FixedEdges.h"
 #include "grid/support/OnExit.h"
 #include "grid/editing/mouse/MouseModifiers.h"
@@ -38,9 +39,11 @@ plat::TGridOptions With(plat::TGridOptions Options, plat::TGridOption Option)
     return Options;
 }
 
-bool InsideBlock(const plat::TGridRect& Block, int ACol, int ARow)
+bool InsideBlock(const plat::TGridRect& Block, TShownCell ACell)
 {
-    return ACol >= Block.Left && ACol <= Block.Right && ARow >= Block.Top && ARow <= Block.Bottom;
+    const int Col = ACell.Col.Index();
+    const int Row = ACell.Row.Index();
+    return Col >= Block.Left && Col <= Block.Right && Row >= Block.Top && Row <= Block.Bottom;
 }
 
 // More than 3 pixels inside the rectangle horizontally: a press nearer an edge may be sizing.
@@ -65,8 +68,8 @@ bool IsShellLink(const std::string& Anchor)
 }
 
 // What every step knows of the press: the point (moved to a merged block's base by the merge
-// step), the message's keys, the pressed cell (its base cell from step 11 on), its rectangle
-// and where the press began.
+// step), the message's keys, the pressed cell (its base cell from step 11 on) and the real column
+// its objects lie at, its rectangle and where the press began.
 struct TMousePress::TPress {
     int X = 0;
     int Y = 0;
@@ -74,9 +77,9 @@ struct TMousePress::TPress {
     int PressX = 0;
     int PressY = 0;
     unsigned Keys = 0;
-    int ACol = -1;
-    int ARow = -1;
-    int Column = -1;  // the real column
+    TShownCol ACol;
+    TShownRow ARow;
+    TRealCol Column;
     plat::TRect R{};
     plat::TGridRect S0{};
     bool InFixedArea = false;
@@ -98,14 +101,12 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     P.X = P.PressX = X;
     P.Y = P.PressY = Y;
     P.Keys = Keys;
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
-    P.ACol = Cell.X;
-    P.ARow = Cell.Y;
+    const std::optional<TShownCell> Cell = FHost.MouseToCell(X, Y);
     P.S0 = FHost.Selection();
     const TMouseActions& Actions = FHost.MouseActions();
 
     if (FHost.SelectionResizer() && FHost.SelectionRectangle()) {
-        const plat::TRect Corner = FHost.CellRect(P.S0.Right, P.S0.Bottom);
+        const plat::TRect Corner = FHost.CellRect(TShownCol(P.S0.Right), TShownRow(P.S0.Bottom));
         if (InSelectionGrip(Corner, FHost.RightToLeft(), {X, Y})) {
             const bool RunLibrary =
                 !FHost.Options().Contains(plat::goEditing) && !Actions.GetRangeSelectAndEdit();
@@ -115,15 +116,15 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     }
 
     if (FHost.Options().Contains(plat::goEditing) && Actions.GetRangeSelectAndEdit() &&
-        !InsideBlock(P.S0, P.ACol, P.ARow))
+        !(Cell && InsideBlock(P.S0, *Cell)))
         FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
 
     bool Allow = true;
-    if (!FHost.CanClickCell(P.ARow, P.ACol, Allow) || !Allow)
+    if (!FHost.CanClickCell(Cell, Allow) || !Allow)
         return 0;
 
     if (FHost.CellSelectorMode()) {
-        FHost.LeftButtonDownHook(P.ACol, P.ARow);
+        FHost.LeftButtonDownHook(Cell);
         return 0;
     }
 
@@ -132,48 +133,35 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
         return 0;
     }
 
-    const bool Valid = P.ACol >= 0 && P.ARow >= 0;
-    if (Actions.GetDisjunctCellSelect() && !CtrlDown() && Valid && P.ACol >= FHost.FixedCols() &&
-        P.ARow >= FHost.FixedRows()) {
+    if (Actions.GetDisjunctCellSelect() && !CtrlDown() && Cell && Cell->Col.Index() >= FHost.FixedCols() &&
+        Cell->Row.Index() >= FHost.FixedRows()) {
         FHost.ClearSelectedCells();
         FHost.InvalidateGrid();
     }
     FHost.ClearSearchText();
-    FState.MoveColInd = -1;
-    FState.MoveRowInd = -1;
+    FState.MoveColInd.reset();
+    FState.MoveRowInd.reset();
     FState.SelectionClick = false;
-    FState.PushedCellButton = {-1, -1};
+    FState.PushedCellButton.reset();
     FState.OldKeepLeftCol = FHost.LeftCol();
     FState.OldTopRow = FHost.TopRow();
 
-    // The cell a few pixels up and left of the point: the line whose edge the press may be sizing.
-    const plat::TGridCoord Clicked = P.ARow == 0   ? FHost.MouseToCell(X - 5, Y)
-                                     : P.ACol != 0 ? FHost.MouseToCell(X - 5, Y - 4)
-                                                   : FHost.MouseToCell(X, Y - 4);
-    FState.ColClicked = Clicked.X;
-    FState.RowClicked = Clicked.Y;
-    const plat::TPoint Hot = FState.HotFixedCell;
-    if (FHost.ListViewLook() && Hot.X >= 0 && Hot.Y >= 0 && (Hot.Y < FHost.FixedRows() || Hot.X < FHost.FixedCols()))
-        FHost.InvalidateCell(Hot.X, Hot.Y);
-    if (Clicked.X >= 0 && Clicked.Y >= 0) {
-        FState.ColClickedSize = FHost.ColWidth(Clicked.X);
-        FState.RowClickedSize = FHost.RowHeight(Clicked.Y);
-    }
+    RememberClickedCell(Cell, X, Y);
     FState.ClickPosX = X;
     FState.ClickPosY = Y;
 
-    P.InFixedArea = Valid && (P.ARow < FHost.FixedRows() || P.ACol < FHost.FixedCols());
-
-    if (!Valid) {
+    if (!Cell) {
         FHost.HideInplaceEdit();
         if (!FHost.FixedRowAlways())
             FHost.LibraryPress(X, Y, Keys);
         return 0;
     }
 
-    const plat::TPoint Base = FHost.BaseCell(P.ACol, P.ARow);
-    P.ACol = Base.X;
-    P.ARow = Base.Y;
+    P.InFixedArea = Cell->Row.Index() < FHost.FixedRows() || Cell->Col.Index() < FHost.FixedCols();
+    const TShownCell Base = FHost.ShownBase(Cell->Col, Cell->Row);
+    P.ACol = Base.Col;
+    P.ARow = Base.Row;
+    P.Column = FHost.ToReal(P.ACol);
     P.R = FHost.CellRect(P.ACol, P.ARow);
     if (Actions.GetCaretPositioning())
         FState.LButFlg = true;
@@ -184,6 +172,24 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     return 0;
 }
 
+// The cell a few pixels up and left of the point: the line whose edge the press may be sizing.
+void TMousePress::RememberClickedCell(const std::optional<TShownCell>& Cell, int X, int Y)
+{
+    if (Cell && Cell->Row == TShownRow(0))
+        FState.ClickedCell = FHost.MouseToCell(X - 5, Y);
+    else if (!Cell || Cell->Col != TShownCol(0))
+        FState.ClickedCell = FHost.MouseToCell(X - 5, Y - 4);
+    else
+        FState.ClickedCell = FHost.MouseToCell(X, Y - 4);
+    const std::optional<TShownCell> Hot = FState.HotFixedCell;
+    if (FHost.ListViewLook() && Hot && (Hot->Row.Index() < FHost.FixedRows() || Hot->Col.Index() < FHost.FixedCols()))
+        FHost.InvalidateCell(Hot->Col, Hot->Row);
+    if (const std::optional<TShownCell> Clicked = FState.ClickedCell) {
+        FState.ColClickedSize = FHost.ColWidth(Clicked->Col);
+        FState.RowClickedSize = FHost.RowHeight(Clicked->Row);
+    }
+}
+
 bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibrary)
 {
     FHost.SetGridState(plat::gsSelecting);
@@ -191,13 +197,13 @@ bool TMousePress::StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibr
     FHost.HoldGripBlock();
     FState.MouseResize = true;
     const plat::TGridRect Sel = FHost.Selection();
-    const int Col = FHost.Col();
-    const int Row = FHost.Row();
+    const TShownCol Col = FHost.CurrentCol();
+    const TShownRow Row = FHost.CurrentRow();
     if (RunLibrary && !FHost.LibraryPress(X, Y, Keys))
         return false;
     // The library moved the current cell to the press; the drag grows the old selection from its
     // top-left corner.
-    if ((FHost.Col() != Col || FHost.Row() != Row) && !FHost.MoveColRow(Col, Row, true, false))
+    if ((FHost.CurrentCol() != Col || FHost.CurrentRow() != Row) && !FHost.MoveColRow(Col, Row, true, false))
         return false;
     FHost.SetSelectionFromTopLeft(Sel);
     return FHost.MouseMove({}, X, Y);
@@ -207,28 +213,31 @@ TMousePress::TStep TMousePress::FixedSizing(const TPress& P)
 {
     // Hovering a fixed line's edge armed the sizing; the press starts it at the line whose
     // running edge lies near the point.
-    const auto Start = [this](bool& Sizing, int& SizePos, int& SizingLine, int Pos, int FixedCount,
+    const auto Start = [this](bool& Sizing, int& SizePos, auto& SizingLine, int Pos, int FixedCount,
                               const std::function<int(int)>& SizePx) {
         Sizing = true;
         SizePos = Pos;
         if (FixedCount > 0 && !FHost.Designing())
             if (const int Line = FixedEdgeAt(FixedCount, SizePx, Pos); Line >= 0)
-                SizingLine = Line;
+                SizingLine.emplace(Line);
     };
     if (FState.SizeFixed) {
         FHost.DrawColSizingLine(P.X);
         Start(FState.SizingFixed, FState.SizeFixedX, FState.SizingFixedCol, P.X, FHost.FixedCols(),
-              [this](int I) { return FHost.ColWidth(I); });
+              [this](int I) { return FHost.ColWidth(TShownCol(I)); });
         return TStep::Done;
     }
     if (FState.SizeFixedR) {
         FHost.DrawRowSizingLine(P.Y);
         Start(FState.SizingFixedR, FState.SizeFixedY, FState.SizingFixedRow, P.Y, FHost.FixedRows(),
-              [this](int I) { return FHost.RowHeight(I); });
+              [this](int I) { return FHost.RowHeight(TShownRow(I)); });
         return TStep::Done;
     }
     return TStep::Next;
 }
+
+// The outline keeps its nodes in the first real column, wherever that shows.
+bool TMousePress::IsNodeColumn(TShownCol ACol) const { return FHost.ToReal(ACol) == TRealCol(0); }
 
 // ---- The main path ----------------------------------------------------------------------------
 
@@ -239,26 +248,16 @@ void TMousePress::MainPath(TPress& P)
     if (OleDragArm(P) == TStep::Done || Rating(P) == TStep::Done || ButtonOrExpand(P) == TStep::Done)
         return;
 
-    if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && !FHost.HasMouseDownHandler()) {
-        // The library selects the cell under the point: put the point on the block's base.
-        const plat::TPoint Pressed{FHost.MouseToCell(P.X, P.Y).X, 0};
-        if (FHost.RightToLeft()) {
-            for (int C = P.ACol; C < Pressed.X; ++C)
-                P.X += FHost.ColWidth(C);
-        } else {
-            P.X = P.R.Left + 2;
-        }
-        P.Y = P.R.Top + 2;
-    }
+    if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && !FHost.HasMouseDownHandler())
+        PointAtBase(P);
 
-    if (P.ACol >= FHost.ColCount() || P.ARow >= FHost.RowCount()) {
+    if (P.ACol.Index() >= FHost.ColCount() || P.ARow.Index() >= FHost.RowCount()) {
         FHost.LibraryPress(P.X, P.Y, P.Keys);
         return;
     }
 
-    const plat::TRect Corner = FState.ColClicked >= 0 && FState.RowClicked >= 0
-                                   ? FHost.CellRect(FState.ColClicked, FState.RowClicked)
-                                   : plat::TRect{};
+    const std::optional<TShownCell> Clicked = FState.ClickedCell;
+    const plat::TRect Corner = Clicked ? FHost.CellRect(Clicked->Col, Clicked->Row) : plat::TRect{};
     FState.ClickPosDX = FState.ClickPosX - Corner.Right;
     FState.ClickPosDY = FState.ClickPosY - Corner.Bottom;
 
@@ -267,12 +266,13 @@ void TMousePress::MainPath(TPress& P)
 
     const TMouseActions& Actions = FHost.MouseActions();
     bool Editable = FHost.Options().Contains(plat::goEditing) || Actions.GetRangeSelectAndEdit();
-    Editable = FHost.CanEditCell(P.ACol, P.ARow, Editable);
+    Editable = FHost.CanEditCell(P.Column, P.ARow, Editable);
 
     if (CheckBoxes(P, Editable) == TStep::Done)
         return;
 
-    const bool Normal = P.ACol >= FHost.FixedCols() && P.ARow >= FHost.FixedRows() && !FHost.IsFixed(P.ACol, P.ARow);
+    const bool Normal =
+        P.ACol.Index() >= FHost.FixedCols() && P.ARow.Index() >= FHost.FixedRows() && !FHost.IsFixed(P.ACol, P.ARow);
     const bool DropVisible =
         Normal && FHost.ControlLook().GetDropDownAlwaysVisible() && FHost.HasComboBox(P.Column, P.ARow);
     const bool DirectEdit = Normal &&
@@ -283,14 +283,14 @@ void TMousePress::MainPath(TPress& P)
         FHost.FocusGrid();
     }
 
-    const bool SameCell = P.R.Contains({P.PressX, P.PressY}) && P.S0 == plat::TGridRect{P.ACol, P.ARow, P.ACol, P.ARow};
+    const bool SameCell = P.R.Contains({P.PressX, P.PressY}) && P.S0 == CellBlock(P.ACol, P.ARow);
     if (!SameCell && Actions.GetRangeSelectAndEdit() && !FHost.IsFixed(P.ACol, P.ARow) && !Editable) {
         FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
         P.RangeEditDisabled = true;
     }
 
     if (P.FixedElsewhere) {
-        const bool FooterRow = P.ARow == FHost.RowCount() - 1 && FHost.FooterTakesLastRow();
+        const bool FooterRow = P.ARow.Index() == FHost.RowCount() - 1 && FHost.FooterTakesLastRow();
         if (!FooterRow)
             FHost.ClickCell(P.ARow, P.ACol);
         return;
@@ -300,12 +300,13 @@ void TMousePress::MainPath(TPress& P)
         return;
 
     // A press near a header's edge is a sizing press and clicks nothing.
-    if (InsideEdges(P.R, P.PressX) || !FHost.Options().Contains(plat::goColSizing) || P.ARow >= FHost.FixedRows())
+    if (InsideEdges(P.R, P.PressX) || !FHost.Options().Contains(plat::goColSizing) ||
+        P.ARow.Index() >= FHost.FixedRows())
         if (!FHost.ClickCell(P.ARow, P.ACol))
             return;
 
     if (FHost.ValidatesCells())
-        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+        FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
 
     if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && Editable && (SameCell || DirectEdit))
         FHost.ShowInplaceEdit();
@@ -313,26 +314,38 @@ void TMousePress::MainPath(TPress& P)
     EditOnPress(P, DirectEdit, DropVisible);
 }
 
+// The library selects the cell under the point: the point moves onto the block's base.
+void TMousePress::PointAtBase(TPress& P)
+{
+    if (FHost.RightToLeft()) {
+        const std::optional<TShownCell> Pressed = FHost.MouseToCell(P.X, P.Y);
+        for (TShownCol C = P.ACol; Pressed && C < Pressed->Col; ++C)
+            P.X += FHost.ColWidth(C);
+    } else {
+        P.X = P.R.Left + 2;
+    }
+    P.Y = P.R.Top + 2;
+}
+
 TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
     const bool IsFixed = FHost.IsFixed(ACol, ARow);
     if (P.InFixedArea || IsFixed)
         FHost.HideInplaceEdit();
     P.FixedElsewhere = IsFixed && !P.InFixedArea;
 
     const plat::TGridOptions Options = FHost.Options();
-    const bool OnNodeGlyph = ACol == 0 && FHost.IsNode(ARow) && FHost.IsOnNodeGlyph(ARow, P.X);
+    const bool OnNodeGlyph = IsNodeColumn(ACol) && FHost.IsNode(ARow) && FHost.IsOnNodeGlyph(ARow, P.X);
     if ((P.InFixedArea || P.FixedElsewhere) && FHost.FixedAsButtons() && Options.Contains(plat::goFixedVertLine) &&
         Options.Contains(plat::goFixedHorzLine) && !OnNodeGlyph) {
         FState.PushedFixedCell = P.R;
-        FState.PushedCellButton = {ACol, ARow};
+        FState.PushedCellButton = TShownCell{ACol, ARow};
         FState.FixedCellPushed = true;
         FHost.DrawPushedFixedCell(P.R);
     }
 
-    P.Column = FHost.RealCol(ACol);
     if (!FHost.Designing() && FHost.ControlLook().GetSpinButtonsAlwaysVisible() && FHost.HasSpinEdit(P.Column, ARow) &&
         P.X > P.R.Right - 18) {
         if (P.Y > P.R.Top + (P.R.Bottom - P.R.Top) / 2)
@@ -342,7 +355,7 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
     }
 
     const TMouseActions& Actions = FHost.MouseActions();
-    if (ARow < FHost.FixedRows() && OnNodeGlyph && Actions.GetNodeAllExpandContract()) {
+    if (ARow.Index() < FHost.FixedRows() && OnNodeGlyph && Actions.GetNodeAllExpandContract()) {
         const bool Contracted = FHost.NodeContracted(ARow);
         if (Contracted)
             FHost.ExpandAll();
@@ -354,15 +367,14 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
     if (NodeGlyph(P) == TStep::Done)
         return TStep::Done;
 
-    if (FHost.IsRadio(P.Column, ARow) &&
-        (FHost.IsEditable(ACol, ARow) || FHost.ControlLook().GetRadioAlwaysActive())) {
+    if (FHost.IsRadio(P.Column, ARow) && (FHost.IsEditable(ACol, ARow) || FHost.ControlLook().GetRadioAlwaysActive())) {
         FHost.HideInplaceEdit();
         if (FHost.ClickRadioItem(P.Column, ARow, P.X - P.R.Left, P.Y - P.R.Top))
             FHost.FocusGrid();
         return TStep::Done;
     }
 
-    if (ACol == 0 && ARow >= FHost.FixedRows() && FHost.NumNodes() > 0 && !Actions.GetRowSelect() &&
+    if (IsNodeColumn(ACol) && ARow.Index() >= FHost.FixedRows() && FHost.NumNodes() > 0 && !Actions.GetRowSelect() &&
         !Options.Contains(plat::goRowSizing)) {
         if (FHost.FireMouseDown(SingleModifier(), P.X, P.Y))
             FHost.ClickCell(ARow, ACol);
@@ -373,12 +385,13 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
 
 TMousePress::TStep TMousePress::NodeGlyph(const TPress& P)
 {
-    const int ARow = P.ARow;
-    if (ARow < FHost.FixedRows() || P.ACol != 0 || !FHost.IsNode(ARow) || !FHost.IsOnNodeGlyph(ARow, P.X))
+    const TShownRow ARow = P.ARow;
+    if (ARow.Index() < FHost.FixedRows() || !IsNodeColumn(P.ACol) || !FHost.IsNode(ARow) ||
+        !FHost.IsOnNodeGlyph(ARow, P.X))
         return TStep::Next;
     if (!FHost.FireMouseDown(SingleModifier(), P.X, P.Y) || !FHost.ClickCell(ARow, P.ACol))
         return TStep::Done;
-    const int RealRow = FHost.RealRow(ARow);
+    const TRealRow RealRow = FHost.ToReal(ARow);
     bool Allow = true;
     if (FHost.NodeContracted(ARow)) {
         if (!FHost.BeforeExpandNode(ARow, RealRow, Allow))
@@ -392,23 +405,24 @@ TMousePress::TStep TMousePress::NodeGlyph(const TPress& P)
             return TStep::Done;
     }
     if (FHost.MouseActions().GetMoveRowOnNodeClick())
-        FHost.MoveColRow(FHost.Col(), ARow, true, true);
+        FHost.MoveColRow(FHost.CurrentCol(), ARow, true, true);
     return TStep::Done;
 }
 
 TMousePress::TStep TMousePress::OleDragArm(const TPress& P)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
     const TMouseActions& Actions = FHost.MouseActions();
     const plat::TGridOptions Options = FHost.Options();
-    const bool Source = FHost.IsSelected(ACol, ARow) || (ARow < FHost.FixedRows() && !FHost.EnhRowColMove());
-    if (!Source || Options.Contains(plat::goEditing) || FHost.HasButton(ACol, ARow) || FHost.HasCheckBox(ACol, ARow) ||
-        !FHost.OleDropSource())
+    const bool InFixedRows = ARow.Index() < FHost.FixedRows();
+    const bool Source = FHost.IsSelected(ACol, ARow) || (InFixedRows && !FHost.EnhRowColMove());
+    if (!Source || Options.Contains(plat::goEditing) || FHost.HasButton(P.Column, ARow) ||
+        FHost.HasCheckBox(P.Column, ARow) || !FHost.OleDropSource())
         return TStep::Next;
-    if ((Actions.GetColSelect() || Actions.GetAllSelect()) && ARow < FHost.FixedRows())
+    if ((Actions.GetColSelect() || Actions.GetAllSelect()) && InFixedRows)
         return TStep::Next;
-    if (ACol < FHost.FixedCols() || !(InsideEdges(P.R, P.X) || !Options.Contains(plat::goColSizing)))
+    if (ACol.Index() < FHost.FixedCols() || !(InsideEdges(P.R, P.X) || !Options.Contains(plat::goColSizing)))
         return TStep::Next;
     FHost.FocusGrid();
     if (!FHost.FireMouseDown(SingleModifier(), P.X, P.Y))
@@ -420,7 +434,7 @@ TMousePress::TStep TMousePress::OleDragArm(const TPress& P)
 
 TMousePress::TStep TMousePress::Rating(const TPress& P)
 {
-    if (!FHost.HasRating(P.ACol, P.ARow) || !FHost.IsEditable(P.ACol, P.ARow))
+    if (!FHost.HasRating(P.Column, P.ARow) || !FHost.IsEditable(P.ACol, P.ARow))
         return TStep::Next;
     FHost.HideInplaceEdit();
     // Stars 9 pixels wide in half steps; a half rounds to the even whole number.
@@ -437,10 +451,10 @@ TMousePress::TStep TMousePress::Rating(const TPress& P)
 
 TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
-    const bool Button = FHost.HasButton(ACol, ARow);
-    if (!Button && !FHost.HasExpand(ACol, ARow))
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
+    const bool Button = FHost.HasButton(P.Column, ARow);
+    if (!Button && !FHost.HasExpand(P.Column, ARow))
         return TStep::Next;
     FHost.HideInplaceEdit();
     if (!FHost.IsFixed(ACol, ARow)) {
@@ -451,11 +465,11 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
             return TStep::Done;
         }
     }
-    const plat::TRect Glyph = Button ? FHost.ButtonRect(ACol, ARow) : FHost.ExpandRect(ACol, ARow);
+    const plat::TRect Glyph = Button ? FHost.ButtonRect(ACol, ARow) : FHost.ExpandRect(P.Column, ARow);
     if (!Glyph.Contains({P.X, P.Y}))
         return TStep::Next;
     FHost.PushButton(ACol, ARow);
-    FState.PushedCellButton = {ACol, ARow};
+    FState.PushedCellButton = TShownCell{ACol, ARow};
     FHost.CaptureMouse();
     FHost.ClickCell(ARow, ACol);
     return TStep::Done;
@@ -463,20 +477,20 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
 
 TMousePress::TStep TMousePress::DisjunctLines(const TPress& P)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
     const TMouseActions& Actions = FHost.MouseActions();
-    if (Actions.GetDisjunctRowSelect() && ARow >= FHost.FixedRows() && !(ACol == 0 && Actions.GetHotmailRowSelect())) {
+    if (Actions.GetDisjunctRowSelect() && ARow.Index() >= FHost.FixedRows() &&
+        !(ACol == TShownCol(0) && Actions.GetHotmailRowSelect())) {
         if (ShiftDown()) {
             if (!FHost.LibraryPress(P.X, P.Y, P.Keys))
                 return TStep::Done;
-            FHost.SetSelection({std::min(ACol, P.S0.Left), std::min(ARow, P.S0.Top), std::max(ACol, P.S0.Left),
-                                std::max(ARow, P.S0.Top)});
+            FHost.SetSelection({std::min(ACol.Index(), P.S0.Left), std::min(ARow.Index(), P.S0.Top),
+                                std::max(ACol.Index(), P.S0.Left), std::max(ARow.Index(), P.S0.Top)});
             return TStep::Done;
         }
         if (CtrlDown() || Actions.GetDisjunctRowSelectNoCtrl()) {
-            const int Row = Actions.GetRowSelectPersistent() ? FHost.RealRow(ARow) : ARow;
-            if (FHost.RowSelected(Row))
+            if (FHost.RowSelected(ARow))
                 FState.DeselectState = true;
         } else {
             FState.MouseDown = true;
@@ -484,7 +498,7 @@ TMousePress::TStep TMousePress::DisjunctLines(const TPress& P)
                 FHost.ClearRowSelect();
         }
     }
-    if (Actions.GetDisjunctColSelect() && ACol >= FHost.FixedCols()) {
+    if (Actions.GetDisjunctColSelect() && ACol.Index() >= FHost.FixedCols()) {
         if (CtrlDown()) {
             if (FHost.ColSelected(ACol))
                 FState.DeselectState = true;
@@ -498,8 +512,8 @@ TMousePress::TStep TMousePress::DisjunctLines(const TPress& P)
 
 TMousePress::TStep TMousePress::Links(const TPress& P)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
     const std::string Text = FHost.CellText(ACol, ARow);
     const bool Html = GetTextKind(Text, FHost.EnableHTML()) == tkHtml;
     if (!FHost.URLShow() && !Html)
@@ -510,9 +524,10 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
         if (IsURL(Text))
             Hit.Anchor = Text;
     } else {
-        const plat::TRect R = GridHtmlHitRect(
-            P.R, FHost.XYOffset(), FHost.HasCellScrollBar(ACol, ARow) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
-            FHost.HasCheckBox(ACol, ARow) ? FHost.ControlLook().GetCheckSize() : 0);
+        const plat::TRect R =
+            GridHtmlHitRect(P.R, FHost.XYOffset(),
+                            FHost.HasCellScrollBar(P.Column, ARow) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
+                            FHost.HasCheckBox(P.Column, ARow) ? FHost.ControlLook().GetCheckSize() : 0);
         Hit = FHost.AnchorAt(ACol, ARow, R, P.PressX, P.PressY);
     }
 
@@ -521,7 +536,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
             if (!FHost.ClickCell(ARow, ACol))
                 return TStep::Done;
             FHost.HideInplaceEdit();
-            FHost.SetSelection({ACol, ARow, ACol, ARow});
+            FHost.SetSelection(CellBlock(ACol, ARow));
             return TStep::Done;
         }
         return TStep::Next;
@@ -541,7 +556,7 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
         plat::TPoint Target;
         if (ParseRowColReference(std::string_view(Hit.Anchor).substr(Ref + 7), Target) && Target.X >= 0 &&
             Target.Y >= 0 && Target.X < FHost.ColCount() && Target.Y < FHost.RowCount())
-            FHost.MoveColRow(Target.X, Target.Y, true, true);
+            FHost.MoveColRow(TShownCol(Target.X), TShownRow(Target.Y), true, true);
         return TStep::Done;
     }
     // Only web and mail links go to the desktop; anything else stays with OnAnchorClick.
@@ -552,16 +567,18 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
 
 TMousePress::TStep TMousePress::HeaderSelection(const TPress& P)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
     const int FixedCols = FHost.FixedCols();
     const int FixedRows = FHost.FixedRows();
+    const bool InFixedCols = ACol.Index() < FixedCols;
+    const bool InFixedRows = ARow.Index() < FixedRows;
     const TMouseActions& Actions = FHost.MouseActions();
     const bool RangeSelect = FHost.Options().Contains(plat::goRangeSelect);
-    FState.MoveCell = -1;
+    FState.MoveCol.reset();
+    FState.MoveRow.reset();
 
-    if (ACol < FixedCols && ARow < FixedRows && Actions.GetAllSelect() && RangeSelect &&
-        FState.MouseSelectMode == msAll) {
+    if (InFixedCols && InFixedRows && Actions.GetAllSelect() && RangeSelect && FState.MouseSelectMode == msAll) {
         FHost.FocusGrid();
         FHost.HideSelection();
         const plat::TGridRect All{FixedCols, FixedRows, FHost.ColCount() - 1, FHost.RowCount() - 1};
@@ -574,103 +591,110 @@ TMousePress::TStep TMousePress::HeaderSelection(const TPress& P)
         return TStep::Done;
     }
 
-    if (ACol < FixedCols && ARow >= FixedRows && Actions.GetRowSelect() && FState.MouseSelectMode == msRow) {
-        if (FHost.EditMode())
-            FHost.FocusGrid();
-        FHost.HideSelection();
-        if (Actions.GetDisjunctCellSelect())
-            FHost.ClearSelectedCells();
-        const int From = ShiftDown() ? std::min(ARow, P.S0.Top) : ARow;
-        const int To = ShiftDown() ? std::max(ARow, P.S0.Top) : ARow;
-        FHost.ShowSelection({FixedCols, From, FHost.ColCount() - 1, To});
-        if (!FHost.DoExit())
+    if (InFixedCols && !InFixedRows && Actions.GetRowSelect() && FState.MouseSelectMode == msRow) {
+        if (!SelectRows(P))
             return TStep::Done;
-        FState.MouseSelectStart = ARow;
-        if (FHost.ActiveCellShow())
-            FHost.RepaintActiveHeaders();
-        if (FHost.HasRowIndicator())
-            FHost.InvalidateCol(0);
-    } else if (ARow < FixedRows && ACol >= FixedCols && Actions.GetColSelect() && RangeSelect &&
+    } else if (InFixedRows && !InFixedCols && Actions.GetColSelect() && RangeSelect &&
                FState.MouseSelectMode == msColumn) {
-        FHost.FocusGrid();
-        FHost.HideSelection();
-        if (Actions.GetDisjunctCellSelect())
-            FHost.ClearSelectedCells();
-        int From = ACol;
-        int To = ACol;
-        if (ShiftDown()) {
-            From = ACol < P.S0.Left ? ACol : P.S0.Left;
-            To = ACol < P.S0.Left ? P.S0.Right : ACol;
-        }
-        FHost.ShowSelection({From, FixedRows, To, FHost.RowCount() - 1});
-        if (!FHost.DoExit())
+        if (!SelectColumns(P))
             return TStep::Done;
-        FState.MouseSelectStart = ACol;
-        if (FHost.ActiveCellShow())
-            FHost.RepaintActiveHeaders();
     }
 
-    if (ARow < FixedRows && ACol >= FixedCols)
-        FState.MoveCell = ACol;
-    else if (ACol < FixedCols && ARow >= FixedRows)
-        FState.MoveCell = ARow;
+    if (InFixedRows && !InFixedCols)
+        FState.MoveCol = ACol;
+    else if (InFixedCols && !InFixedRows)
+        FState.MoveRow = ARow;
     FState.MoveOfsX = P.PressX - P.R.Left;
     FState.MoveOfsY = P.PressY - P.R.Top;
     return TStep::Next;
 }
 
+// Whole rows from the pressed one, to the old selection's top with Shift; false when the grid
+// is gone.
+bool TMousePress::SelectRows(const TPress& P)
+{
+    if (FHost.EditMode())
+        FHost.FocusGrid();
+    FHost.HideSelection();
+    if (FHost.MouseActions().GetDisjunctCellSelect())
+        FHost.ClearSelectedCells();
+    const int Row = P.ARow.Index();
+    const int From = ShiftDown() ? std::min(Row, P.S0.Top) : Row;
+    const int To = ShiftDown() ? std::max(Row, P.S0.Top) : Row;
+    FHost.ShowSelection({FHost.FixedCols(), From, FHost.ColCount() - 1, To});
+    if (!FHost.DoExit())
+        return false;
+    FState.MouseSelectFromRow = P.ARow;
+    if (FHost.ActiveCellShow())
+        FHost.RepaintActiveHeaders();
+    if (FHost.HasRowIndicator())
+        FHost.InvalidateCol(TShownCol(0));
+    return true;
+}
+
+// Whole columns from the pressed one, to the old selection's far side with Shift; false when the
+// grid is gone.
+bool TMousePress::SelectColumns(const TPress& P)
+{
+    FHost.FocusGrid();
+    FHost.HideSelection();
+    if (FHost.MouseActions().GetDisjunctCellSelect())
+        FHost.ClearSelectedCells();
+    const int Col = P.ACol.Index();
+    int From = Col;
+    int To = Col;
+    if (ShiftDown()) {
+        From = Col < P.S0.Left ? Col : P.S0.Left;
+        To = Col < P.S0.Left ? P.S0.Right : Col;
+    }
+    FHost.ShowSelection({From, FHost.FixedRows(), To, FHost.RowCount() - 1});
+    if (!FHost.DoExit())
+        return false;
+    FState.MouseSelectFromCol = P.ACol;
+    if (FHost.ActiveCellShow())
+        FHost.RepaintActiveHeaders();
+    return true;
+}
+
 TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
 {
-    const int ACol = P.ACol;
-    const int ARow = P.ARow;
+    const TShownCol ACol = P.ACol;
+    const TShownRow ARow = P.ARow;
     const TMouseActions& Actions = FHost.MouseActions();
-    const bool Radio = FHost.HasRadioButton(ACol, ARow);
-    if (!Radio && !FHost.HasCheckBox(ACol, ARow))
+    const bool Radio = FHost.HasRadioButton(P.Column, ARow);
+    if (!Radio && !FHost.HasCheckBox(P.Column, ARow))
         return TStep::Next;
-    const bool Hotmail = ACol == 0 && Actions.GetHotmailRowSelect();
+    const bool Hotmail = ACol == TShownCol(0) && Actions.GetHotmailRowSelect();
     if (!Editable && !FHost.ControlLook().GetCheckAlwaysActive() && !Hotmail)
         return TStep::Next;
-    if (Actions.GetPreciseCheckBoxCheck() && !FHost.IsInCheckBox(ACol, ARow, P.PressX, P.PressY))
+    if (Actions.GetPreciseCheckBoxCheck() && !FHost.IsInCheckBox(P.Column, ARow, P.PressX, P.PressY))
         return TStep::Next;
 
     FHost.HideInplaceEdit();
     FHost.FocusGrid();
-    const int RealRow = FHost.RealRow(ARow);
     if (Radio) {
-        FHost.SelectRadioButton(ACol, ARow);
+        FHost.SelectRadioButton(P.Column, ARow);
         if (!FHost.RadioButtonClick(P.Column, ARow))
             return TStep::Done;
     } else {
-        FHost.ToggleCheckBox(ACol, ARow);
+        FHost.ToggleCheckBox(P.Column, ARow);
     }
     if (FHost.ShowModifiedEnabled()) {
         FHost.SetRowModified(ARow);
-        FHost.InvalidateCell(0, ARow);
+        FHost.InvalidateCell(TShownCol(0), ARow);
     }
-    if (Hotmail) {
-        FHost.SetSelection({FHost.FixedCols(), ARow, FHost.ColCount() - 1, ARow});
-        FHost.SetRowSelected(RealRow, !FHost.RowSelected(RealRow));
-        if (RealRow != ARow)
-            FHost.InvalidateCell(0, ARow);
-        if (FHost.Row() == ARow && !FHost.RowSelected(RealRow))
-            FHost.HideSelection();
-    }
+    if (Hotmail)
+        FlipHotmailRow(ARow);
     const bool State = FHost.CheckBoxState(ACol, ARow);
-    const bool Normal = ACol >= FHost.FixedCols() && ARow >= FHost.FixedRows();
+    const bool Normal = ACol.Index() >= FHost.FixedCols() && ARow.Index() >= FHost.FixedRows();
     if (Normal && !FHost.Navigation().GetAlwaysEdit() && !FHost.MoveColRow(ACol, ARow, true, true))
         return TStep::Done;
     if (!FHost.CheckBoxClick(ACol, ARow, State))
         return TStep::Done;
     FHost.InvalidateCell(ACol, ARow);
 
-    if (ARow < FHost.FixedRows() && !Radio && Actions.GetCheckAllCheck()) {
-        const int Last = FHost.RowCount() - 1 - FHost.FixedFooters();
-        for (int Row = FHost.FixedRows(); Row <= Last; ++Row) {
-            if (Hotmail)
-                FHost.SetRowSelected(FHost.RealRow(Row), State);
-            else if (FHost.HasCheckBox(ACol, Row))
-                FHost.SetCheckBoxState(ACol, Row, State);
-        }
+    if (ARow.Index() < FHost.FixedRows() && !Radio && Actions.GetCheckAllCheck()) {
+        CheckAllRows(P.Column, Hotmail, State);
         FHost.InvalidateGrid();
     }
     if (FHost.FireMouseDown(plat::KeyboardStateToShiftState(plat::GetKeyboardState()), P.PressX, P.PressY))
@@ -678,13 +702,39 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
     return TStep::Done;
 }
 
+// A box in column 0 under HotmailRowSelect selects its row whole and flips the row's place in the
+// disjunct row selection.
+void TMousePress::FlipHotmailRow(TShownRow ARow)
+{
+    FHost.SetSelection({FHost.FixedCols(), ARow.Index(), FHost.ColCount() - 1, ARow.Index()});
+    FHost.SetRowSelected(ARow, !FHost.RowSelected(ARow));
+    // The first cell shows the row's real number, which differs from its place below a hidden row.
+    if (FHost.ToReal(ARow).Index() != ARow.Index())
+        FHost.InvalidateCell(TShownCol(0), ARow);
+    if (FHost.CurrentRow() == ARow && !FHost.RowSelected(ARow))
+        FHost.HideSelection();
+}
+
+// A header's box under CheckAllCheck sets the normal rows below it alike: their place in the
+// disjunct row selection under HotmailRowSelect, else the box of the same column.
+void TMousePress::CheckAllRows(TRealCol ACol, bool Hotmail, bool State)
+{
+    const TShownRow Last(FHost.RowCount() - 1 - FHost.FixedFooters());
+    for (TShownRow Row(FHost.FixedRows()); Row <= Last; ++Row) {
+        if (Hotmail)
+            FHost.SetRowSelected(Row, State);
+        else if (FHost.HasCheckBox(ACol, Row))
+            FHost.SetCheckBoxState(ACol, FHost.ToReal(Row), State);
+    }
+}
+
 TMousePress::TStep TMousePress::LibraryPress(TPress& P)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    const int LeftCol = FHost.LeftCol();
+    const TShownCol LeftCol = FHost.LeftCol();
     const bool AtEdge = P.ARow == FHost.TopRow() + FHost.VisibleRowCount() ||
                         P.ACol == LeftCol + FHost.VisibleColCount() ||
-                        (P.ACol == LeftCol && LeftCol > FHost.FixedCols());
+                        (P.ACol == LeftCol && LeftCol.Index() > FHost.FixedCols());
 
     // With whole-row selection and a kept horizontal scroll, the press may not scroll sideways.
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
@@ -720,7 +770,7 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
 
 void TMousePress::EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible)
 {
-    if (InsideEdges(P.R, P.PressX) && DirectEdit && !FHost.IsControlCell(P.ACol, P.ARow)) {
+    if (InsideEdges(P.R, P.PressX) && DirectEdit && !FHost.IsControlCell(P.Column, P.ARow)) {
         if (FHost.MouseActions().GetEditOnDblClickOnly() && DropVisible) {
             FHost.SetOptions(With(FHost.Options(), plat::goEditing));
             FHost.FocusGrid();
@@ -743,15 +793,13 @@ void TMousePress::EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible
 
 void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
-    const int ACol = Cell.X;
-    const int ARow = Cell.Y;
+    const std::optional<TShownCell> Cell = FHost.MouseToCell(X, Y);
     const TMouseActions& Actions = FHost.MouseActions();
 
     if (Button == plat::mbLeft && Actions.GetRangeSelectAndEdit() && !Actions.GetEditOnDblClickOnly()) {
         const bool Editing = FHost.Options().Contains(plat::goEditing);
-        const bool OnCurrent = ACol == FHost.Col() && ARow == FHost.Row();
-        if (OnCurrent && !Editing && FHost.IsEditable(ACol, ARow)) {
+        const bool OnCurrent = Cell && Cell->Col == FHost.CurrentCol() && Cell->Row == FHost.CurrentRow();
+        if (OnCurrent && !Editing && FHost.IsEditable(Cell->Col, Cell->Row)) {
             FHost.SetOptions(With(FHost.Options(), plat::goEditing));
             if (FHost.LibraryMouseDown(Button, Shift, X, Y))
                 FHost.ShowInplaceEdit();
@@ -764,13 +812,12 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
         }
     }
 
-    const bool Valid = ACol >= 0 && ARow >= 0;
-    if (Valid && FixedDropDownButton(ACol, ARow, X))
+    if (Cell && FixedDropDownButton(*Cell, X))
         return;
 
-    if (Valid && ARow == FHost.FixedRows() - 1 && FHost.IsHoverFixedCell(ACol, ARow) &&
+    if (Cell && Cell->Row.Index() == FHost.FixedRows() - 1 && FHost.IsHoverFixedCell(Cell->Col, Cell->Row) &&
         FHost.ControlLook().GetFixedGradientDownTo() != plat::clNone)
-        FHost.InvalidateCell(ACol, ARow);
+        FHost.InvalidateCell(Cell->Col, Cell->Row);
 
     {
         TOnExit EditStart([this] { FState.EditStart = false; });
@@ -783,17 +830,18 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
     if (Shift.Contains(plat::ssShift) && FHost.SelectionRectangle())
         FHost.InvalidateGrid();
 
-    if (Valid && (ARow < FHost.FixedRows() || ACol < FHost.FixedCols()) && FixedCellEditor(Button, ACol, ARow, X, Y))
+    if (Cell && (Cell->Row.Index() < FHost.FixedRows() || Cell->Col.Index() < FHost.FixedCols()) &&
+        FixedCellEditor(Button, *Cell, X, Y))
         return;
 
-    FHost.SyncGridTo(FHost.Col(), FHost.Row());
+    FHost.SyncGridTo(FHost.CurrentCol(), FHost.CurrentRow());
 }
 
-bool TMousePress::FixedDropDownButton(int ACol, int ARow, int X)
+bool TMousePress::FixedDropDownButton(TShownCell ACell, int X)
 {
-    if (!FHost.IsHoverFixedCell(ACol, ARow) || !FHost.ControlLook().GetFixedDropDownButton())
+    if (!FHost.IsHoverFixedCell(ACell.Col, ACell.Row) || !FHost.ControlLook().GetFixedDropDownButton())
         return false;
-    const plat::TRect R = FHost.CellRect(ACol, ARow);
+    const plat::TRect R = FHost.CellRect(ACell.Col, ACell.Row);
     const int Margin = FHost.Options().Contains(plat::goColSizing) ? 2 : 0;
     if (!(X > R.Right - 16 && X < R.Right - Margin))
         return false;
@@ -803,50 +851,48 @@ bool TMousePress::FixedDropDownButton(int ACol, int ARow, int X)
     FState.NoMouseLeave = true;
     plat::TPopupMenu* Menu = nullptr;
     bool Keep = false;
-    if (!FHost.FixedDropDownClick(ACol, ARow, Menu, Keep))
+    if (!FHost.FixedDropDownClick(ACell.Col, ACell.Row, Menu, Keep))
         return true;
     if (Menu) {
         FState.MouseDownMove = false;
-        FState.HoverFixedX = ACol;
-        FState.HoverFixedY = ARow;
-        FHost.InvalidateCell(ACol, ARow);
+        FState.HoverFixedCell = ACell;
+        FHost.InvalidateCell(ACell.Col, ACell.Row);
         if (!FHost.PopupMenu(*Menu, FHost.ClientToScreen({R.Right - 16, R.Bottom})))
             return true;
         // The owner may keep the header lit while what its menu started goes on.
         if (!Keep) {
-            FState.HoverFixedX = -1;
-            FState.HoverFixedY = -1;
-            FHost.InvalidateCell(ACol, ARow);
+            FState.HoverFixedCell.reset();
+            FHost.InvalidateCell(ACell.Col, ACell.Row);
         }
     }
     FState.NoMouseLeave = Keep;
     return true;
 }
 
-bool TMousePress::FixedCellEditor(plat::TMouseButton Button, int ACol, int ARow, int X, int Y)
+bool TMousePress::FixedCellEditor(plat::TMouseButton Button, TShownCell ACell, int X, int Y)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    const bool InFixedRow = ARow < FHost.FixedRows();
-    const bool InFixedCol = ACol < FHost.FixedCols();
+    const bool InFixedRow = ACell.Row.Index() < FHost.FixedRows();
+    const bool InFixedCol = ACell.Col.Index() < FHost.FixedCols();
     // With sizing on, a press near the cell's edges sizes the line and opens nothing.
     auto NearEdge = [&](plat::TGridOption Sizing) {
-        plat::TRect R = FHost.CellRect(ACol, ARow);
+        plat::TRect R = FHost.CellRect(ACell.Col, ACell.Row);
         R = {R.Left + 4, R.Top + 4, R.Right - 4, R.Bottom - 4};
         return FHost.Options().Contains(Sizing) && !R.Contains({X, Y});
     };
     if (Button == plat::mbLeft && InFixedRow && Actions.GetFixedRowsEdit() == fceLeftClick) {
         if (!NearEdge(plat::goColSizing))
-            FHost.EditFixedCell(ACol, ARow);
+            FHost.EditFixedCell(ACell.Col, ACell.Row);
         return true;
     }
     if (Button == plat::mbLeft && InFixedCol && Actions.GetFixedColsEdit() == fceLeftClick) {
         if (!NearEdge(plat::goRowSizing))
-            FHost.EditFixedCell(ACol, ARow);
+            FHost.EditFixedCell(ACell.Col, ACell.Row);
         return true;
     }
     if (Button == plat::mbRight && ((InFixedRow && Actions.GetFixedRowsEdit() == fceRightClick) ||
                                     (InFixedCol && Actions.GetFixedColsEdit() == fceRightClick))) {
-        FHost.EditFixedCell(ACol, ARow);
+        FHost.EditFixedCell(ACell.Col, ACell.Row);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "platform/controls/core/ControlTypes.h"
 #include "platform/grids/GridTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -33,10 +34,13 @@ private:
     enum class TStep { Next, Done };
     struct TPress;
 
+    void RememberClickedCell(const std::optional<TShownCell>& Cell, int X, int Y);
     // The grip's drag: the block is held, the library may run, the selection comes back.
     bool StartSelectionResize(int X, int Y, unsigned Keys, bool RunLibrary);
     TStep FixedSizing(const TPress& P);
+    bool IsNodeColumn(TShownCol ACol) const;
     void MainPath(TPress& P);
+    void PointAtBase(TPress& P);
     TStep FixedAndObjects(TPress& P);
     TStep NodeGlyph(const TPress& P);
     TStep OleDragArm(const TPress& P);
@@ -45,12 +49,16 @@ private:
     TStep DisjunctLines(const TPress& P);
     TStep Links(const TPress& P);
     TStep HeaderSelection(const TPress& P);
+    bool SelectRows(const TPress& P);
+    bool SelectColumns(const TPress& P);
     TStep CheckBoxes(const TPress& P, bool Editable);
+    void FlipHotmailRow(TShownRow ARow);
+    void CheckAllRows(TRealCol ACol, bool Hotmail, bool State);
     TStep LibraryPress(TPress& P);
     // Direct editing opens the editor at the press, after the owner allowed the move.
     void EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible);
-    bool FixedDropDownButton(int ACol, int ARow, int X);
-    bool FixedCellEditor(plat::TMouseButton Button, int ACol, int ARow, int X, int Y);
+    bool FixedDropDownButton(TShownCell ACell, int X);
+    bool FixedCellEditor(plat::TMouseButton Button, TShownCell ACell, int X, int Y);
 
     TMousePressHost& FHost;
     TMouseState& FState;

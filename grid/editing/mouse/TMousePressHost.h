@@ -5,6 +5,7 @@
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -18,7 +19,7 @@ namespace skelda::grid {
 //
 // Every operation answering bool that fires an event (or runs code that may fire one) answers
 // whether the grid is still alive afterwards; the press returns at once on false.
-class TMousePressHost : public TGridInteractionHost {
+class TMousePressHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings ------------------------------------------------------------------------------
     virtual bool SelectionResizer() const = 0;
@@ -43,27 +44,28 @@ public:
     virtual bool SelectionHidden() const = 0;
 
     // ---- Cell objects --------------------------------------------------------------------------
-    virtual bool HasSpinEdit(int ACol, int ARow) = 0;
-    virtual bool HasComboBox(int ACol, int ARow) = 0;
-    virtual bool IsNode(int ARow) = 0;
+    virtual bool HasSpinEdit(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasComboBox(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsNode(TShownRow ARow) = 0;
     // Whether the node is contracted.
-    virtual bool NodeContracted(int ARow) = 0;
-    virtual bool IsOnNodeGlyph(int ARow, int X) = 0;
+    virtual bool NodeContracted(TShownRow ARow) = 0;
+    virtual bool IsOnNodeGlyph(TShownRow ARow, int X) = 0;
     virtual int NumNodes() const = 0;
-    virtual bool IsRadio(int ACol, int ARow) = 0;
-    virtual bool HasRating(int ACol, int ARow) = 0;
-    virtual bool HasButton(int ACol, int ARow) = 0;
-    virtual plat::TRect ButtonRect(int ACol, int ARow) = 0;
-    virtual bool HasExpand(int ACol, int ARow) = 0;
-    virtual plat::TRect ExpandRect(int ACol, int ARow) = 0;
-    virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    virtual bool HasRadioButton(int ACol, int ARow) = 0;
-    virtual bool IsInCheckBox(int ACol, int ARow, int X, int Y) = 0;
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
-    virtual bool HasCellScrollBar(int ACol, int ARow) = 0;
-    virtual bool IsSelected(int ACol, int ARow) = 0;
-    virtual bool IsHoverFixedCell(int ACol, int ARow) = 0;
-    virtual bool CanEditCell(int ACol, int ARow, bool Editable) = 0;
+    virtual bool IsRadio(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasRating(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasButton(TRealCol ACol, TShownRow ARow) = 0;
+    virtual plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasExpand(TRealCol ACol, TShownRow ARow) = 0;
+    virtual plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasCheckBox(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasRadioButton(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
+    virtual bool IsControlCell(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasCellScrollBar(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsSelected(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) = 0;
+    // The cell's own answer whether it may be edited (OnCanEditCell), starting from Editable.
+    virtual bool CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable) = 0;
     // The mini-HTML hit test over Rect at a point: the anchor (empty for none) and, for a form
     // control, its id, type and value.
     struct TAnchorHit {
@@ -72,37 +74,40 @@ public:
         std::string ControlType;
         std::string ControlValue;
     };
-    virtual TAnchorHit AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y) = 0;
+    virtual TAnchorHit AnchorAt(TShownCol ACol, TShownRow ARow, const plat::TRect& Rect, int X, int Y) = 0;
 
     // ---- What the press changes ----------------------------------------------------------------
     virtual void DrawColSizingLine(int X) = 0;
     virtual void DrawRowSizingLine(int Y) = 0;
     virtual void DrawPushedFixedCell(const plat::TRect& R) = 0;
-    virtual void PushButton(int ACol, int ARow) = 0;
+    virtual void PushButton(TShownCol ACol, TShownRow ARow) = 0;
     virtual void CaptureMouse() = 0;
     virtual void FocusGrid() = 0;
     virtual void ExpandAll() = 0;
     virtual void ContractAll() = 0;
-    virtual void SetNodeContracted(int ARow, bool Contracted) = 0;
+    virtual void SetNodeContracted(TShownRow ARow, bool Contracted) = 0;
     virtual void ClearSearchText() = 0;
     virtual void HoldGripBlock() = 0;
-    virtual void SetCellFloat(int ACol, int ARow, double Value) = 0;
-    virtual void SelectRadioButton(int ACol, int ARow) = 0;
-    virtual bool ToggleCheckBox(int ACol, int ARow) = 0;
-    virtual bool CheckBoxState(int ACol, int ARow) = 0;
-    virtual void SetCheckBoxState(int ACol, int ARow, bool State) = 0;
-    virtual void SetRowModified(int ARow) = 0;
+    virtual void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
+    virtual void SelectRadioButton(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
+    // A hidden row's box is reached in its parked row.
+    virtual void SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State) = 0;
+    virtual void SetRowModified(TShownRow ARow) = 0;
     virtual void ClearSelectedCells() = 0;
     virtual void ClearRowSelect() = 0;
     virtual void ClearColSelect() = 0;
-    virtual bool RowSelected(int ARealRow) const = 0;
-    virtual void SetRowSelected(int ARealRow, bool Selected) = 0;
-    virtual bool ColSelected(int ACol) const = 0;
+    // The disjunct row selection of a shown row: kept by shown row, or by real row while
+    // MouseActions.RowSelectPersistent is set.
+    virtual bool RowSelected(TShownRow ARow) const = 0;
+    virtual void SetRowSelected(TShownRow ARow, bool Selected) = 0;
+    virtual bool ColSelected(TShownCol ACol) const = 0;
     virtual void HideSelection() = 0;
     // Sets the selection and forgets that it was hidden.
     virtual void ShowSelection(const plat::TGridRect& Value) = 0;
     // Moves the current cell (after SelectCell, which fires OnSelectCell).
-    virtual bool MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) = 0;
+    virtual bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) = 0;
     // The selection again, with the current cell at its top-left: the drag that follows moves
     // the other corner.
     virtual void SetSelectionFromTopLeft(const plat::TGridRect& Value) = 0;
@@ -110,12 +115,14 @@ public:
     virtual void BeginUpdate() = 0;
     virtual void SetAlwaysEdit(bool Value) = 0;
     virtual void EndUpdate() = 0;
-    virtual void SaveOldCellValue(int ACol, int ARow) = 0;
+    virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual void ShowEditor() = 0;
-    virtual void SyncGridTo(int ACol, int ARow) = 0;
+    virtual void SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
     // Ends the library's range selection as a release at (0, 0) would.
     virtual bool PostButtonUp() = 0;
-    virtual void LeftButtonDownHook(int ACol, int ARow) = 0;
+    // The grid's hooks for descendants: the pressed cell as it shows ((-1, -1) outside the
+    // cells), and the block a select-all takes.
+    virtual void LeftButtonDownHook(std::optional<TShownCell> ACell) = 0;
     virtual void LeftButtonCellHook(const plat::TGridRect& Rect) = 0;
 
     // ---- Steps that may fire events -----------------------------------------------------------
@@ -125,28 +132,30 @@ public:
     virtual bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
     virtual bool MouseMove(plat::TShiftState Shift, int X, int Y) = 0;
     virtual bool FireMouseDown(plat::TShiftState Shift, int X, int Y) = 0;
-    virtual bool CanClickCell(int ARow, int ACol, bool& Allow) = 0;
-    virtual bool ClickCell(int ARow, int ACol) = 0;
-    virtual bool BeforeExpandNode(int ARow, int ARealRow, bool& Allow) = 0;
-    virtual bool BeforeContractNode(int ARow, int ARealRow, bool& Allow) = 0;
+    // OnCanClickCell with the pressed cell as it shows, (-1, -1) outside the cells.
+    virtual bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) = 0;
+    virtual bool ClickCell(TShownRow ARow, TShownCol ACol) = 0;
+    virtual bool BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) = 0;
+    virtual bool BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) = 0;
     // Expands (contracts) the node and fires OnExpandNode (OnContractNode).
-    virtual bool ExpandClickedNode(int ARow, int ARealRow) = 0;
-    virtual bool ContractClickedNode(int ARow, int ARealRow) = 0;
-    virtual bool ClickRadioItem(int ACol, int ARow, int X, int Y) = 0;
-    virtual bool RadioButtonClick(int ACol, int ARow) = 0;
-    virtual bool RatingChange(int ACol, int ARow, double NewRate, bool& Allow) = 0;
-    virtual bool CheckBoxClick(int ACol, int ARow, bool State) = 0;
+    virtual bool ExpandClickedNode(TShownRow ARow, TRealRow ARealRow) = 0;
+    virtual bool ContractClickedNode(TShownRow ARow, TRealRow ARealRow) = 0;
+    // Picks the radio-group item under a point relative to the cell's top-left corner.
+    virtual bool ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
+    virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow) = 0;
+    virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
     virtual bool Click() = 0;
     // A form control in an editable cell was hit: toggle, OnControlClick, editor.
-    virtual bool FormControlClick(int ACol, int ARow, const TAnchorHit& Hit) = 0;
-    virtual bool AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle) = 0;
+    virtual bool FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit) = 0;
+    virtual bool AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor, bool& AutoHandle) = 0;
     // Hands a link to the desktop.
     virtual void OpenLink(const std::string& Url) = 0;
-    virtual bool RowColChanging(int NewCol, int NewRow, bool& Allow) = 0;
+    virtual bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) = 0;
     virtual bool DoExit() = 0;
-    virtual bool EditFixedCell(int ACol, int ARow) = 0;
+    virtual bool EditFixedCell(TShownCol ACol, TShownRow ARow) = 0;
     // OnFixedDropDownClick with the menu and the keep flag; the menu's Tag is the column.
-    virtual bool FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) = 0;
+    virtual bool FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) = 0;
     virtual bool HasFixedDropDown() const = 0;
     virtual bool PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint) = 0;
 

@@ -1,5 +1,6 @@
 #include "grid/editing/mouse/TMouseRelease.h"
 
+#include "grid/editing/mouse/CellBlock.h"
 #include "grid/editing/mouse/FilterListLayout.h"
 #include "grid/editing/mouse/HeaderSortClick.h"
 #include "grid/support/OnExit.h"
@@ -15,20 +16,22 @@
 
 namespace skelda::grid {
 
-namespace {
-
-bool IsCell(plat::TGridCoord Cell) { return Cell.X >= 0 && Cell.Y >= 0; }
-
-}  // namespace
-
-bool TMouseRelease::IsNormalCol(int ACol) const
+bool TMouseRelease::IsNormalCol(TShownCol ACol) const
 {
-    return ACol >= FHost.FixedCols() && ACol <= FHost.ColCount() - FHost.FixedRightCols() - 1;
+    return ACol.Index() >= FHost.FixedCols() && ACol.Index() <= FHost.ColCount() - FHost.FixedRightCols() - 1;
 }
 
-bool TMouseRelease::IsNormalRow(int ARow) const
+bool TMouseRelease::IsNormalRow(TShownRow ARow) const
 {
-    return ARow >= FHost.FixedRows() && ARow <= FHost.RowCount() - FHost.FixedFooters() - 1;
+    return ARow.Index() >= FHost.FixedRows() && ARow.Index() <= FHost.RowCount() - FHost.FixedFooters() - 1;
+}
+
+// The outline keeps its nodes in the first real column, wherever that shows.
+bool TMouseRelease::IsNodeColumn(TShownCol ACol) const { return FHost.ToReal(ACol) == TRealCol(0); }
+
+bool TMouseRelease::InFixedLines(TShownCell Cell) const
+{
+    return Cell.Col.Index() < FHost.FixedCols() || Cell.Row.Index() < FHost.FixedRows();
 }
 
 // ---- The left button's release ----------------------------------------------------------------
@@ -40,15 +43,16 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
     FState.MouseSelectMode = msNormal;
     if (FState.CtrlDown) {
         FState.CtrlDown = false;
-        FHost.InvalidateCell(FState.CtrlXY.X, FState.CtrlXY.Y);
+        FHost.InvalidateCell(TShownCol(FState.CtrlXY.X), TShownRow(FState.CtrlXY.Y));
     }
     FState.MouseDownMove = false;
     if (FHost.ListViewLook()) {
-        FHost.InvalidateRow(0);
+        FHost.InvalidateRow(TShownRow(0));
         if (FHost.FixedCols() > 0)
-            FHost.InvalidateCol(0);
+            FHost.InvalidateCol(TShownCol(0));
     }
-    FState.MouseSelectStart = -1;
+    FState.MouseSelectFromRow.reset();
+    FState.MouseSelectFromCol.reset();
     if (!FHost.Designing())
         FHost.HideMoveArrows();
     // The release that ends a drag on a header edge is no click on the header: it never sorts.
@@ -59,17 +63,17 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         FHost.DrawFixedCellRaised(FState.PushedFixedCell);
         FState.FixedCellPushed = false;
     }
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
-    if (FState.PushedCellButton.X != -1 && !ReleaseCellButton(X, Y, Cell))
+    const TCellUnder Cell = FHost.MouseToCell(X, Y);
+    if (const std::optional<TShownCell> Pushed = std::exchange(FState.PushedCellButton, std::nullopt);
+        Pushed && !ReleaseCellButton(X, Y, *Pushed, Cell))
         return;
     FHost.HideSizingHint();
     if (OnCellGlyph(X, Y, Cell))
         return;
 
-    const bool HeaderSizing = Cell.Y < FHost.FixedRows() && Cell.X >= 0 &&
+    const bool HeaderSizing = Cell && Cell->Row.Index() < FHost.FixedRows() &&
                               FHost.Options().Contains(plat::goColSizing) && FHost.GridState() == plat::gsColSizing;
-    const bool ClickFixed = FHost.HasOnClick() && FState.DoOnClick && !HeaderSizing && IsCell(Cell) &&
-                            (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows());
+    const bool ClickFixed = FHost.HasOnClick() && FState.DoOnClick && !HeaderSizing && Cell && InFixedLines(*Cell);
     FState.DoOnClick = false;
     if (ClickFixed && !FHost.FireOnClick())
         return;
@@ -88,102 +92,114 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
     const bool Moved = EndEnhancedMove(Cell, Alive);
     if (!Alive || !Inherited())
         return;
-    if (IsCell(Cell) && (Cell.X < FHost.FixedCols() || Cell.Y < FHost.FixedRows()) &&
-        !FHost.FixedCellClick(Cell.X, Cell.Y))
+    if (Cell && InFixedLines(*Cell) && !FHost.FixedCellClick(Cell->Col, Cell->Row))
         return;
     if (FHost.GridState() == plat::gsSelecting)
         FHost.SetGridState(plat::gsNormal);
     if (!EndSelectionResize())
         return;
-    if (!IsCell(Cell))
+    if (!Cell)
         return;
-    if (!CellObjectRelease(Cell))
+    if (!CellObjectRelease(*Cell))
         return;
-    THeaderSortClick(FHost, FState).Run(X, Y, Cell, Moved || FixedSized);
+    THeaderSortClick(FHost, FState).Run(X, Y, *Cell, Moved || FixedSized);
 }
 
 bool TMouseRelease::EndFixedSizing(int X, int Y)
 {
-    // A fixed line's edge as the hit test counts it, grid lines and all: its cell's rectangle in
-    // a line that is always in view.
-    const int InViewRow = FHost.FixedRows() > 0 ? 0 : FHost.TopRow();
-    const int InViewCol = FHost.FixedCols() > 0 ? 0 : FHost.LeftCol();
     if (FState.SizingFixed) {
         FState.SizeFixed = false;
         FState.SizingFixed = false;
-        const int C = FState.SizingFixedCol;
-        const int Left = FHost.CellRect(C, InViewRow).Left;
-        // At or left of the column's own edge the drag gives no width: the column keeps its own.
-        if (X > Left + 1) {
-            const int Width = X - Left;
-            FHost.SetColWidth(C, Width);
-            if (!FHost.EndColumnSizing(C))
-                return false;
-            int Updated = Width;
-            if (!FHost.UpdateSizedColumn(C, Updated))
-                return false;
-            if (Updated != Width)
-                FHost.SetColWidth(C, Updated);
-        }
+        if (const std::optional<TShownCol> Col = FState.SizingFixedCol; Col && !EndFixedColSizing(*Col, X))
+            return false;
     }
     if (FState.SizingFixedR) {
         FState.SizeFixedR = false;
         FState.SizingFixedR = false;
-        const int R = FState.SizingFixedRow;
-        const int Top = FHost.CellRect(InViewCol, R).Top;
-        if (Y > Top + 1) {
-            FHost.SetRowHeight(R, Y - Top);
-            if (!FHost.EndRowSizing(R))
-                return false;
-        }
+        if (const std::optional<TShownRow> Row = FState.SizingFixedRow; Row && !EndFixedRowSizing(*Row, Y))
+            return false;
     }
     return true;
 }
 
-bool TMouseRelease::ReleaseCellButton(int X, int Y, plat::TGridCoord Cell)
+// A fixed line's edge as the hit test counts it, grid lines and all: its cell's rectangle in a
+// line that is always in view. At or before the line's own edge the drag gives no size: the line
+// keeps its own.
+bool TMouseRelease::EndFixedColSizing(TShownCol ACol, int X)
 {
-    const plat::TPoint P = FState.PushedCellButton;
-    FState.PushedCellButton = {-1, -1};
+    const TShownRow InViewRow = FHost.FixedRows() > 0 ? TShownRow(0) : FHost.TopRow();
+    const int Left = FHost.CellRect(ACol, InViewRow).Left;
+    if (X <= Left + 1)
+        return true;
+    const int Width = X - Left;
+    FHost.SetColWidth(ACol, Width);
+    if (!FHost.EndColumnSizing(ACol))
+        return false;
+    int Updated = Width;
+    if (!FHost.UpdateSizedColumn(ACol, Updated))
+        return false;
+    if (Updated != Width)
+        FHost.SetColWidth(ACol, Updated);
+    return true;
+}
+
+bool TMouseRelease::EndFixedRowSizing(TShownRow ARow, int Y)
+{
+    const TShownCol InViewCol = FHost.FixedCols() > 0 ? TShownCol(0) : FHost.LeftCol();
+    const int Top = FHost.CellRect(InViewCol, ARow).Top;
+    if (Y <= Top + 1)
+        return true;
+    FHost.SetRowHeight(ARow, Y - Top);
+    return FHost.EndRowSizing(ARow);
+}
+
+bool TMouseRelease::ReleaseCellButton(int X, int Y, TShownCell Pushed, const TCellUnder& Cell)
+{
+    const TRealCol PushedCol = FHost.ToReal(Pushed.Col);
     // Let go before the events: one of them may free the grid.
     FHost.ReleaseMouseCapture();
     const bool NoDisabledLook = FHost.ControlLook().GetNoDisabledButtonLook();
     bool Enabled = true;
-    if (!IsCell(Cell) || NoDisabledLook)
+    if (!Cell || NoDisabledLook)
         Enabled = FHost.Options().Contains(plat::goEditing);
-    else if (!FHost.CellEditQuery(P.X, P.Y, Enabled))
+    else if (!FHost.CellEditQuery(Pushed.Col, Pushed.Row, Enabled))
         return false;
-    const bool PushedFixed = P.X < FHost.FixedCols() || P.Y < FHost.FixedRows();
-    if (!Enabled && !NoDisabledLook && !PushedFixed)
+    if (!Enabled && !NoDisabledLook && !InFixedLines(Pushed))
         return true;
-    if (!FHost.IsNode(P.Y))
-        FHost.PushButton(P.X, P.Y, false);
-    if (!IsCell(Cell))
+    if (!FHost.IsNode(Pushed.Row))
+        FHost.PushButton(Pushed.Col, Pushed.Row, false);
+    if (!Cell)
         return true;
-    const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
-    const bool FixedAsButton = (FHost.FixedAsButtons() && P.X < FHost.FixedCols()) || P.Y < FHost.FixedRows();
+    const TShownCell B = FHost.ShownBase(Cell->Col, Cell->Row);
+    const TRealCol BaseCol = FHost.ToReal(B.Col);
+    const bool FixedAsButton =
+        (FHost.FixedAsButtons() && Pushed.Col.Index() < FHost.FixedCols()) || Pushed.Row.Index() < FHost.FixedRows();
     // Only the pushed cell's own button or glyph clicks: another cell's under the release does not.
-    const bool OnPushed = B.X == P.X && B.Y == P.Y;
-    if ((OnPushed && FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton) {
-        if (!FHost.ButtonClick(P.X, P.Y))
+    const bool OnPushed = B == Pushed;
+    if ((OnPushed && FHost.HasButton(BaseCol, B.Row) && FHost.ButtonRect(B.Col, B.Row).Contains({X, Y})) ||
+        FixedAsButton) {
+        if (!FHost.ButtonClick(PushedCol, Pushed.Row))
             return false;
     }
-    if (FHost.HasExpand(B.X, B.Y) && ((OnPushed && FHost.ExpandRect(B.X, B.Y).Contains({X, Y})) || FixedAsButton))
-        return FHost.ToggleExpandClick(P.X, P.Y);
+    if (FHost.HasExpand(BaseCol, B.Row) &&
+        ((OnPushed && FHost.ExpandRect(BaseCol, B.Row).Contains({X, Y})) || FixedAsButton))
+        return FHost.ToggleExpandClick(PushedCol, Pushed.Row);
     return true;
 }
 
-bool TMouseRelease::OnCellGlyph(int X, int Y, plat::TGridCoord Cell)
+bool TMouseRelease::OnCellGlyph(int X, int Y, const TCellUnder& Cell)
 {
-    if (!IsCell(Cell))
+    if (!Cell)
         return false;
-    const plat::TPoint B = FHost.BaseCell(Cell.X, Cell.Y);
-    return (FHost.HasButton(B.X, B.Y) && FHost.ButtonRect(B.X, B.Y).Contains({X, Y})) ||
-           (FHost.HasExpand(B.X, B.Y) && FHost.ExpandRect(B.X, B.Y).Contains({X, Y}));
+    const TShownCell B = FHost.ShownBase(Cell->Col, Cell->Row);
+    const TRealCol BaseCol = FHost.ToReal(B.Col);
+    return (FHost.HasButton(BaseCol, B.Row) && FHost.ButtonRect(B.Col, B.Row).Contains({X, Y})) ||
+           (FHost.HasExpand(BaseCol, B.Row) && FHost.ExpandRect(BaseCol, B.Row).Contains({X, Y}));
 }
 
-bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)
+bool TMouseRelease::OleSourceClick(const TCellUnder& Cell)
 {
-    if (!IsCell(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
+    if (!Cell || FHost.IsFixed(Cell->Col, Cell->Row))
         return true;
     const TMouseActions& Actions = FHost.MouseActions();
     if (Actions.GetDisjunctRowSelect() && FHost.OleDropSource()) {
@@ -191,57 +207,63 @@ bool TMouseRelease::OleSourceClick(plat::TGridCoord Cell)
         if (!Ctrl) {
             FHost.ClearRowSelect();
         } else {
-            const int Real = FHost.RealRow(Cell.Y);
-            FHost.SetRowSelect(Real, !FHost.RowSelect(Real));
-            FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell.X, Cell.Y);
+            FHost.SetRowSelect(Cell->Row, !FHost.RowSelect(Cell->Row));
+            FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell->Col.Index(), Cell->Row.Index());
             return false;
         }
     }
     const bool Indicator = FHost.HasRowIndicator() && FHost.FixedCols() > 0;
     if (Indicator)
-        FHost.InvalidateCell(0, FHost.Row());
+        FHost.InvalidateCell(TShownCol(0), FHost.CurrentRow());
+    const int Row = Cell->Row.Index();
     if (FHost.Options().Contains(plat::goRowSelect))
-        FHost.SetSelection({FHost.FixedCols(), Cell.Y, FHost.ColCount() - 1, Cell.Y});
+        FHost.SetSelection({FHost.FixedCols(), Row, FHost.ColCount() - 1, Row});
     else
-        FHost.SetSelection({Cell.X, Cell.Y, Cell.X, Cell.Y});
+        FHost.SetSelection(CellBlock(Cell->Col, Cell->Row));
     if (Indicator)
-        FHost.InvalidateCell(0, FHost.Row());
+        FHost.InvalidateCell(TShownCol(0), FHost.CurrentRow());
     return true;
 }
 
-void TMouseRelease::EndDisjunctLines(plat::TGridCoord Cell)
+void TMouseRelease::EndDisjunctLines(const TCellUnder& Cell)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    const bool NodeGlyphColumn = Cell.X == 0 && Cell.Y >= 0 && FHost.IsNode(Cell.Y);
-    if (Actions.GetDisjunctRowSelect() && Cell.X >= 0 && !NodeGlyphColumn) {
-        if (!(Cell.X == 0 && Actions.GetHotmailRowSelect()))
+    const bool NodeGlyphColumn = Cell && IsNodeColumn(Cell->Col) && FHost.IsNode(Cell->Row);
+    if (Actions.GetDisjunctRowSelect() && Cell && !NodeGlyphColumn) {
+        if (!(Cell->Col == TShownCol(0) && Actions.GetHotmailRowSelect()))
             FHost.SelectionToRowSelect();
-        if (IsNormalRow(Cell.Y)) {
+        if (IsNormalRow(Cell->Row)) {
             if (FState.DeselectState)
-                FHost.SetRowSelect(Actions.GetRowSelectPersistent() ? FHost.RealRow(Cell.Y) : Cell.Y, false);
+                FHost.SetRowSelect(Cell->Row, false);
             if (Actions.GetHotmailRowSelect())
-                FHost.InvalidateCell(0, 0);
+                FHost.InvalidateCell(TShownCol(0), TShownRow(0));
         }
         FState.DeselectState = false;
     }
-    if (Cell.Y >= 0 && Cell.X > 0 && FHost.AutoSelectGroup() && FHost.IsNode(Cell.Y) && !FHost.GetNodeState(Cell.Y)) {
-        const int Span = FHost.NodeSpan(Cell.Y);
-        if (Actions.GetDisjunctRowSelect()) {
-            for (int R = Cell.Y + 1; R <= Cell.Y + Span - 1; ++R)
-                FHost.SetRowSelect(FHost.RealRow(R), true);
-        } else {
-            FHost.SetSelection({FHost.FixedCols(), Cell.Y, FHost.ColCount() - 1, Cell.Y + Span - 1});
-        }
-    }
+    if (Cell && !IsNodeColumn(Cell->Col) && FHost.AutoSelectGroup() && FHost.IsNode(Cell->Row) &&
+        !FHost.GetNodeState(Cell->Row))
+        SelectNodeSpan(Cell->Row);
     if (Actions.GetDisjunctColSelect()) {
         FHost.SelectionToColSelect();
-        if (IsNormalCol(Cell.X) && FState.DeselectState)
-            FHost.SetColSelect(Cell.X, false);
+        if (Cell && IsNormalCol(Cell->Col) && FState.DeselectState)
+            FHost.SetColSelect(Cell->Col, false);
         FState.DeselectState = false;
     }
 }
 
-bool TMouseRelease::EndEnhancedMove(plat::TGridCoord Cell, bool& Alive)
+// A click beside an expanded node selects the rows it holds.
+void TMouseRelease::SelectNodeSpan(TShownRow ANodeRow)
+{
+    const TShownRow Last = ANodeRow + (FHost.NodeSpan(ANodeRow) - 1);
+    if (FHost.MouseActions().GetDisjunctRowSelect()) {
+        for (TShownRow R = ANodeRow + 1; R <= Last; ++R)
+            FHost.SetRowSelect(R, true);
+    } else {
+        FHost.SetSelection({FHost.FixedCols(), ANodeRow.Index(), FHost.ColCount() - 1, Last.Index()});
+    }
+}
+
+bool TMouseRelease::EndEnhancedMove(const TCellUnder& Cell, bool& Alive)
 {
     const plat::TCursor Cursor = FHost.ScreenCursor();
     const plat::TGridState State = FHost.GridState();
@@ -256,21 +278,27 @@ bool TMouseRelease::EndEnhancedMove(plat::TGridCoord Cell, bool& Alive)
     FHost.SetScreenCursor(plat::crDefault);
     const bool ColumnMove = State == plat::gsColMoving;
     if (Cursor == plat::crNoDrop) {
-        if (FState.MoveCell >= 0) {
-            if (ColumnMove)
-                FHost.InvalidateRow(0);
-            else
-                FHost.InvalidateCol(0);
-        }
-    } else if (FState.MoveCell >= 0) {
-        if (ColumnMove && IsNormalCol(Cell.X) && Cell.X != FState.MoveCell)
-            FHost.MoveColumn(FState.MoveCell, Cell.X);
-        else if (!ColumnMove && IsNormalRow(Cell.Y) && Cell.Y != FState.MoveCell)
-            FHost.MoveRow(FState.MoveCell, Cell.Y);
+        if (ColumnMove && FState.MoveCol)
+            FHost.InvalidateRow(TShownRow(0));
+        else if (!ColumnMove && FState.MoveRow)
+            FHost.InvalidateCol(TShownCol(0));
+    } else {
+        DropMovedLine(Cell, ColumnMove);
     }
     FHost.KillMoveTimer();
     FHost.SetGridState(plat::gsNormal);
     return true;
+}
+
+// The moved line lands on the normal line under the release.
+void TMouseRelease::DropMovedLine(const TCellUnder& Cell, bool ColumnMove)
+{
+    if (!Cell)
+        return;
+    if (ColumnMove && FState.MoveCol && IsNormalCol(Cell->Col) && Cell->Col != *FState.MoveCol)
+        FHost.MoveColumn(*FState.MoveCol, Cell->Col);
+    else if (!ColumnMove && FState.MoveRow && IsNormalRow(Cell->Row) && Cell->Row != *FState.MoveRow)
+        FHost.MoveRow(*FState.MoveRow, Cell->Row);
 }
 
 bool TMouseRelease::EndSelectionResize()
@@ -285,17 +313,17 @@ bool TMouseRelease::EndSelectionResize()
     return FHost.SelectionResized(Orig, FHost.Selection());
 }
 
-bool TMouseRelease::CellObjectRelease(plat::TGridCoord Cell)
+bool TMouseRelease::CellObjectRelease(TShownCell Cell)
 {
-    const int EventCol =
-        IsNormalCol(Cell.X) || FHost.SortSettings().GetFixedCols() ? FHost.RealCol(Cell.X) : Cell.X;
-    if (FHost.HasCheckBox(Cell.X, Cell.Y)) {
+    const TRealCol Col = FHost.ToReal(Cell.Col);
+    const int EventCol = IsNormalCol(Cell.Col) || FHost.SortSettings().GetFixedCols() ? Col.Index() : Cell.Col.Index();
+    if (FHost.HasCheckBox(Col, Cell.Row)) {
         bool State = false;
-        FHost.GetCheckBoxState(Cell.X, Cell.Y, State);
-        return FHost.CheckBoxMouseUp(EventCol, Cell.Y, State);
+        FHost.GetCheckBoxState(Col, FHost.ToReal(Cell.Row), State);
+        return FHost.CheckBoxMouseUp(EventCol, Cell.Row, State);
     }
-    if (FHost.HasRadioGroup(Cell.X, Cell.Y))
-        return FHost.RadioMouseUp(EventCol, Cell.Y, FHost.GetRadioIdx(Cell.X, Cell.Y));
+    if (FHost.HasRadioGroup(Col, Cell.Row))
+        return FHost.RadioMouseUp(EventCol, Cell.Row, FHost.GetRadioIdx(Col, Cell.Row));
     return true;
 }
 
@@ -311,7 +339,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
     const bool Notify =
         Button == plat::mbLeft || (Button == plat::mbRight && FHost.MouseActions().GetSelectOnRightClick());
     const plat::TGridRect Before = FHost.Selection();
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const TCellUnder Cell = FHost.MouseToCell(X, Y);
     ShowFilterList(Cell, X, Y);
     FState.DropDownDown = false;
     if ((FHost.GridState() == plat::gsColSizing && X > FHost.ClientWidth()) ||
@@ -319,8 +347,7 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
         FHost.SetGridState(plat::gsNormal);
         return;
     }
-    if (FHost.MouseActions().GetDisjunctCellSelect() && Button == plat::mbLeft && IsCell(Cell) &&
-        !DisjunctCellRelease(Cell))
+    if (FHost.MouseActions().GetDisjunctCellSelect() && Button == plat::mbLeft && Cell && !DisjunctCellRelease(*Cell))
         return;
     if (Notify && !FHost.SelectionChangedNotify(Before))
         return;
@@ -328,21 +355,22 @@ void TMouseRelease::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, 
         return;
     if (!FHost.LibraryMouseUp(Button, Shift, X, Y))
         return;
-    if (FHost.ControlLook().GetFixedGradientDownTo() != plat::clNone && FState.HoverFixedX >= 0 &&
-        FState.HoverFixedY == FHost.FixedRows() - 1)
-        FHost.InvalidateCell(FState.HoverFixedX, FState.HoverFixedY);
+    const std::optional<TShownCell> Hover = FState.HoverFixedCell;
+    if (FHost.ControlLook().GetFixedGradientDownTo() != plat::clNone && Hover &&
+        Hover->Row.Index() == FHost.FixedRows() - 1)
+        FHost.InvalidateCell(Hover->Col, Hover->Row);
     const plat::TGridRect After = FHost.Selection();
     if (!(After == Before))
         FHost.SelectionChangedNotify(After);
 }
 
-bool TMouseRelease::ShowFilterList(plat::TGridCoord Cell, int X, int Y)
+bool TMouseRelease::ShowFilterList(const TCellUnder& Cell, int X, int Y)
 {
-    if (IsCell(Cell) && Cell.Y == FHost.FilterRow()) {
-        const int RealCol = FHost.RealCol(Cell.X);
-        const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
-        if (RealCol != FState.FilterCol && OnFilterGlyph(R, X, Y) && FHost.GetFilterItems(Cell.X)) {
-            FState.FilterCol = RealCol;
+    if (Cell && Cell->Row == FHost.FilterRow()) {
+        const TRealCol RealCol = FHost.ToReal(Cell->Col);
+        const plat::TRect R = FHost.CellRect(Cell->Col, Cell->Row);
+        if (RealCol.Index() != FState.FilterCol && OnFilterGlyph(R, X, Y) && FHost.GetFilterItems(RealCol)) {
+            FState.FilterCol = RealCol.Index();
             FHost.ShowFilterList(RealCol, R);
             return true;
         }
@@ -353,45 +381,47 @@ bool TMouseRelease::ShowFilterList(plat::TGridCoord Cell, int X, int Y)
     return false;
 }
 
-bool TMouseRelease::DisjunctCellRelease(plat::TGridCoord Cell)
+bool TMouseRelease::DisjunctCellRelease(TShownCell Cell)
 {
     TCellSelection& Cells = FHost.SelectedCells();
     const auto RepaintListed = [&] {
         for (int I = 0; I < Cells.Count(); ++I) {
             const plat::TGridCoord Listed = Cells.Item(I);
-            FHost.InvalidateCell(Listed.X, Listed.Y);
+            FHost.InvalidateCell(TShownCol(Listed.X), TShownRow(Listed.Y));
         }
     };
-    const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
+    const TShownCell Base = FHost.ShownBase(Cell.Col, Cell.Row);
+    const int BaseCol = Base.Col.Index();
+    const int BaseRow = Base.Row.Index();
     const bool Ctrl = FHost.KeyDown(plat::VK_CONTROL);
-    if (!FHost.IsFixed(Base.X, Base.Y)) {
+    if (!FHost.IsFixed(Base.Col, Base.Row)) {
         bool CanSelect = true;
-        if (!FHost.SelectCell(Base.X, Base.Y, CanSelect) || !CanSelect)
+        if (!FHost.SelectCell(Base.Col, Base.Row, CanSelect) || !CanSelect)
             return false;
         if (FHost.KeyDown(plat::VK_SHIFT)) {
-            Cells.Add(Cell.X, Cell.Y);
+            Cells.Add(Cell.Col.Index(), Cell.Row.Index());
         } else if (Ctrl) {
-            if (!Cells.Remove(Base.X, Base.Y))
-                Cells.Add(Base.X, Base.Y);
+            if (!Cells.Remove(BaseCol, BaseRow))
+                Cells.Add(BaseCol, BaseRow);
         } else {
             RepaintListed();
             Cells.Clear();
-            Cells.Add(Base.X, Base.Y);
+            Cells.Add(BaseCol, BaseRow);
         }
     } else if (!Ctrl) {
         Cells.Clear();
-        if (!FHost.IsFixed(Cell.X, Cell.Y))
+        if (!FHost.IsFixed(Cell.Col, Cell.Row))
             FHost.InvalidateGrid();
     }
     const plat::TGridRect Sel = FHost.Selection();
     if (Sel.Left != Sel.Right || Sel.Top != Sel.Bottom) {
         for (int R = Sel.Top; R <= Sel.Bottom; ++R)
             for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (!(C == Base.X && R == Base.Y))
+                if (!(C == BaseCol && R == BaseRow))
                     Cells.Add(C, R);
         RepaintListed();
     }
-    FHost.InvalidateCell(Cell.X, Cell.Y);
+    FHost.InvalidateCell(Cell.Col, Cell.Row);
     return true;
 }
 
@@ -401,46 +431,49 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
 {
     if (!Inherited())
         return;
-    const plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
+    const TCellUnder Cell = FHost.MouseToCell(X, Y);
     if (!SelectOnRightClick(Cell, X, Y))
         return;
-    if (!FHost.RightClickCell(Cell.Y, Cell.X))
+    if (!FHost.RightClickCell(Cell))
         return;
-    if (FHost.URLShow() && FHost.URLEdit() && IsCell(Cell) && FHost.IsURLCell(Cell.X, Cell.Y)) {
-        FHost.MoveColRow(Cell.X, Cell.Y);
+    if (FHost.URLShow() && FHost.URLEdit() && Cell && FHost.IsURLCell(Cell->Col, Cell->Row)) {
+        FHost.MoveColRow(Cell->Col, Cell->Row);
         FHost.ShowEditor();
     }
 }
 
-bool TMouseRelease::SelectOnRightClick(plat::TGridCoord Cell, int X, int Y)
+bool TMouseRelease::SelectOnRightClick(const TCellUnder& Cell, int X, int Y)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    if (!Actions.GetSelectOnRightClick() || !IsCell(Cell) || FHost.IsFixed(Cell.X, Cell.Y))
+    if (!Actions.GetSelectOnRightClick() || !Cell || FHost.IsFixed(Cell->Col, Cell->Row))
         return true;
-    const bool Selected = FHost.IsSelected(Cell.X, Cell.Y);
+    const bool Selected = FHost.IsSelected(Cell->Col, Cell->Row);
     if (Actions.GetDisjunctCellSelect() && Selected)
         return true;
     if (!FHost.MouseDown(plat::mbLeft, {}, X, Y) || !FHost.MouseUp(plat::mbLeft, {}, X, Y))
         return false;
     if (Selected) {
         bool CanSelect = true;
-        if (!FHost.SelectCell(Cell.X, Cell.Y, CanSelect))
+        if (!FHost.SelectCell(Cell->Col, Cell->Row, CanSelect))
             return false;
     } else {
-        const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
-        FHost.MoveColRow(Base.X, Base.Y);
+        const TShownCell Base = FHost.ShownBase(Cell->Col, Cell->Row);
+        FHost.MoveColRow(Base.Col, Base.Row);
     }
-    if (Actions.GetDisjunctRowSelect()) {
-        const int Real = FHost.RealRow(Cell.Y);
-        if (FHost.KeyDown(plat::VK_CONTROL) || Actions.GetDisjunctRowSelectNoCtrl()) {
-            FHost.SetRowSelect(Real, !FHost.RowSelect(Real));
-        } else if (!(FHost.RowSelectCount() > 1 && FHost.HasPopupMenu() && FHost.RowSelect(Real))) {
-            // A popup menu acts on the rows already selected: a click on one of them keeps them.
-            FHost.ClearRowSelect();
-            FHost.SetRowSelect(Real, true);
-        }
-    }
+    if (Actions.GetDisjunctRowSelect())
+        RightClickRowSelect(Cell->Row);
     return true;
+}
+
+void TMouseRelease::RightClickRowSelect(TShownRow ARow)
+{
+    if (FHost.KeyDown(plat::VK_CONTROL) || FHost.MouseActions().GetDisjunctRowSelectNoCtrl()) {
+        FHost.SetRowSelect(ARow, !FHost.RowSelect(ARow));
+    } else if (!(FHost.RowSelectCount() > 1 && FHost.HasPopupMenu() && FHost.RowSelect(ARow))) {
+        // A popup menu acts on the rows already selected: a click on one of them keeps them.
+        FHost.ClearRowSelect();
+        FHost.SetRowSelect(ARow, true);
+    }
 }
 
 bool TMouseRelease::SwallowRButtonUp() const
@@ -456,8 +489,9 @@ bool TMouseRelease::SwallowRButtonUp() const
 void TMouseRelease::LButtonDblClk(int X, int Y, const TInherited& Inherited)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    plat::TGridCoord Cell = FHost.MouseToCell(X, Y);
-    const bool Force = Actions.GetRangeSelectAndEdit() && IsCell(Cell) && !FHost.IsControlCell(Cell.X, Cell.Y);
+    const TCellUnder Cell = FHost.MouseToCell(X, Y);
+    const bool Force =
+        Actions.GetRangeSelectAndEdit() && Cell && !FHost.IsControlCell(FHost.ToReal(Cell->Col), Cell->Row);
     if (Force)
         FHost.SetForceSel(true);
     TOnExit ClearForce([this, Force] {
@@ -468,72 +502,91 @@ void TMouseRelease::LButtonDblClk(int X, int Y, const TInherited& Inherited)
         ClearForce.Dismiss();
 }
 
-bool TMouseRelease::DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInherited& Inherited)
+bool TMouseRelease::DoubleClick(int X, int Y, TCellUnder Cell, const TInherited& Inherited)
 {
     const TMouseActions& Actions = FHost.MouseActions();
-    if (Cell.X == -1) {
+    if (!Cell) {
         if (FHost.FixedRowAlways())
             return Inherited();
-        Cell = {FHost.ColCount() - 1, 0};
+        // Off the cells the double click counts as one on the last header cell.
+        Cell = TShownCell{TShownCol(FHost.ColCount() - 1), TShownRow(0)};
     }
-    if (Cell.Y >= 0 && Cell.Y < FHost.FixedRows() && FHost.Options().Contains(plat::goColSizing) &&
-        Actions.GetAutoSizeColOnDblClick()) {
-        const plat::TRect R = FHost.CellRect(Cell.X, Cell.Y);
-        int Sized = -1;
-        if (std::abs(X - R.Left) < 4) {
-            FState.DblClk = true;
-            if (IsNormalCol(Cell.X - 1))
-                Sized = Cell.X - 1;
-        } else if (std::abs(X - R.Right) < 4 && IsNormalCol(Cell.X)) {
-            FState.DblClk = true;
-            Sized = Cell.X;
-        }
-        if (Sized >= 0) {
-            bool Allow = true;
-            if (!FHost.AskColumnSize(Sized, Allow))
-                return false;
-            if (Allow) {
-                FHost.AutoSizeCol(Sized);
-                if (!FHost.EndColumnSizing(Sized))
-                    return false;
-            }
-            return Inherited();
-        }
-    }
+    bool Alive = true;
+    if (AutoSizeOnDblClick(X, *Cell, Inherited, Alive))
+        return Alive;
     if (OnCellGlyph(X, Y, Cell))
         return true;
-    if (IsCell(Cell) && FHost.IsControlCell(Cell.X, Cell.Y))
+    if (FHost.IsControlCell(FHost.ToReal(Cell->Col), Cell->Row))
         return Inherited();
     if (!Inherited())
         return false;
-    const plat::TGridCoord Under = FHost.MouseToCell(X, Y);
-    if (!FHost.DblClickCell(Under.Y, Under.X))
+    if (!FHost.DblClickCell(FHost.MouseToCell(X, Y)))
         return false;
-    if (IsCell(Cell) && Actions.GetEditOnDblClickOnly()) {
+    if (!EditOnDblClick(*Cell))
+        return false;
+    if ((Cell->Row.Index() < FHost.FixedRows() && Actions.GetFixedRowsEdit() == fceDblClick) ||
+        (Cell->Col.Index() < FHost.FixedCols() && Actions.GetFixedColsEdit() == fceDblClick))
+        return EditFixedCell(Cell->Col, Cell->Row);
+    return true;
+}
+
+// A double click on a header's edge fits the column before or after the edge to its content;
+// whether it did. Alive turns false when the grid is gone.
+bool TMouseRelease::AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited& Inherited, bool& Alive)
+{
+    if (Cell.Row.Index() >= FHost.FixedRows() || !FHost.Options().Contains(plat::goColSizing) ||
+        !FHost.MouseActions().GetAutoSizeColOnDblClick())
+        return false;
+    const plat::TRect R = FHost.CellRect(Cell.Col, Cell.Row);
+    std::optional<TShownCol> Edge;
+    if (std::abs(X - R.Left) < 4) {
+        FState.DblClk = true;
+        if (IsNormalCol(Cell.Col - 1))
+            Edge = Cell.Col - 1;
+    } else if (std::abs(X - R.Right) < 4 && IsNormalCol(Cell.Col)) {
+        FState.DblClk = true;
+        Edge = Cell.Col;
+    }
+    if (!Edge)
+        return false;
+    bool Allow = true;
+    Alive = FHost.AskColumnSize(*Edge, Allow);
+    if (Alive && Allow) {
+        FHost.AutoSizeCol(*Edge);
+        Alive = FHost.EndColumnSizing(*Edge);
+    }
+    if (Alive)
+        Alive = Inherited();
+    return true;
+}
+
+// Editing opened by the double click: EditOnDblClickOnly, or RangeSelectAndEdit pressing the
+// block's base again.
+bool TMouseRelease::EditOnDblClick(TShownCell Cell)
+{
+    const TMouseActions& Actions = FHost.MouseActions();
+    if (Actions.GetEditOnDblClickOnly()) {
         bool CanEdit = true;
-        if (!FHost.CellEditQuery(Cell.X, Cell.Y, CanEdit))
+        if (!FHost.CellEditQuery(Cell.Col, Cell.Row, CanEdit))
             return false;
-        if (CanEdit && !FHost.IsFixed(Cell.X, Cell.Y)) {
+        if (CanEdit && !FHost.IsFixed(Cell.Col, Cell.Row)) {
             FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
-            FHost.SetOldCell(Cell.X, Cell.Y);
+            FHost.SetOldCell(Cell.Col, Cell.Row);
             FHost.ShowInplaceEdit();
         }
-    } else if (IsCell(Cell) && Actions.GetRangeSelectAndEdit() && FHost.IsEditable(Cell.X, Cell.Y)) {
+    } else if (Actions.GetRangeSelectAndEdit() && FHost.IsEditable(Cell.Col, Cell.Row)) {
         FHost.SetOptions(FHost.Options() + plat::TGridOptions{plat::goEditing});
-        const plat::TPoint Base = FHost.BaseCell(Cell.X, Cell.Y);
-        const plat::TRect R = FHost.CellRect(Base.X, Base.Y);
+        const TShownCell Base = FHost.ShownBase(Cell.Col, Cell.Row);
+        const plat::TRect R = FHost.CellRect(Base.Col, Base.Row);
         if (!FHost.MouseDown(plat::mbLeft, {}, R.Left + 4, R.Top + 4))
             return false;
     }
-    if (IsCell(Cell) && ((Cell.Y < FHost.FixedRows() && Actions.GetFixedRowsEdit() == fceDblClick) ||
-                        (Cell.X < FHost.FixedCols() && Actions.GetFixedColsEdit() == fceDblClick)))
-        return EditFixedCell(Cell.X, Cell.Y);
     return true;
 }
 
 // ---- Fixed-cell editors -----------------------------------------------------------------------
 
-bool TMouseRelease::EditFixedCell(int ACol, int ARow)
+bool TMouseRelease::EditFixedCell(TShownCol ACol, TShownRow ARow)
 {
     if (!FHost.StopFixedCellEditors())
         return true;
@@ -542,10 +595,9 @@ bool TMouseRelease::EditFixedCell(int ACol, int ARow)
         return false;
     if (!CanEdit)
         return true;
-    FState.FixedColEdit = ACol;
-    FState.FixedRowEdit = ARow;
+    FState.FixedCellEdit = TShownCell{ACol, ARow};
     const TMouseActions& Actions = FHost.MouseActions();
-    TGridFixedCellEditor Editor = ACol == 0 ? Actions.GetFixedColsEditor() : Actions.GetFixedRowsEditor();
+    TGridFixedCellEditor Editor = ACol == TShownCol(0) ? Actions.GetFixedColsEditor() : Actions.GetFixedRowsEditor();
     std::vector<std::string> Values;
     for (int I = 0; I < Actions.FixedComboValues().Count(); ++I)
         Values.push_back(Actions.FixedComboValues().GetStrings(I));
@@ -556,7 +608,7 @@ bool TMouseRelease::EditFixedCell(int ACol, int ARow)
     // The combo sits one pixel further out: its frame then lines up with the cell's.
     const plat::TRect Bounds =
         Editor == fceEdit ? R : plat::TRect{R.Left - 1, R.Top - 1, R.Right, R.Bottom - 1};
-    FHost.OpenFixedCellEditor(Editor, Bounds, FHost.RealCol(ACol), ARow, Values);
+    FHost.OpenFixedCellEditor(Editor, Bounds, {FHost.ToReal(ACol), ARow}, Values);
     return true;
 }
 

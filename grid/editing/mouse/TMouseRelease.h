@@ -4,6 +4,7 @@
 #include "grid/editing/mouse/TMouseState.h"
 
 #include <functional>
+#include <optional>
 
 namespace skelda::grid {
 
@@ -30,26 +31,37 @@ public:
     bool SwallowRButtonUp() const;
     void LButtonDblClk(int X, int Y, const TInherited& Inherited);
     // Answers whether the grid is still alive.
-    bool EditFixedCell(int ACol, int ARow);
+    bool EditFixedCell(TShownCol ACol, TShownRow ARow);
 
 private:
+    using TCellUnder = std::optional<TShownCell>;
+
     bool EndFixedSizing(int X, int Y);
-    bool ReleaseCellButton(int X, int Y, plat::TGridCoord Cell);
-    bool OnCellGlyph(int X, int Y, plat::TGridCoord Cell);
+    bool EndFixedColSizing(TShownCol ACol, int X);
+    bool EndFixedRowSizing(TShownRow ARow, int Y);
+    bool ReleaseCellButton(int X, int Y, TShownCell Pushed, const TCellUnder& Cell);
+    bool OnCellGlyph(int X, int Y, const TCellUnder& Cell);
     // False: the handler ends.
-    bool OleSourceClick(plat::TGridCoord Cell);
-    void EndDisjunctLines(plat::TGridCoord Cell);
+    bool OleSourceClick(const TCellUnder& Cell);
+    void EndDisjunctLines(const TCellUnder& Cell);
+    void SelectNodeSpan(TShownRow ANodeRow);
     // Whether an enhanced move ended here; false in Alive when an event freed the grid.
-    bool EndEnhancedMove(plat::TGridCoord Cell, bool& Alive);
+    bool EndEnhancedMove(const TCellUnder& Cell, bool& Alive);
+    void DropMovedLine(const TCellUnder& Cell, bool ColumnMove);
     bool EndSelectionResize();
-    bool CellObjectRelease(plat::TGridCoord Cell);
-    bool ShowFilterList(plat::TGridCoord Cell, int X, int Y);
+    bool CellObjectRelease(TShownCell Cell);
+    bool ShowFilterList(const TCellUnder& Cell, int X, int Y);
     // False: the handler ends (a refused or freeing OnSelectCell).
-    bool DisjunctCellRelease(plat::TGridCoord Cell);
-    bool SelectOnRightClick(plat::TGridCoord Cell, int X, int Y);
-    bool DoubleClick(int X, int Y, plat::TGridCoord Cell, const TInherited& Inherited);
-    bool IsNormalCol(int ACol) const;
-    bool IsNormalRow(int ARow) const;
+    bool DisjunctCellRelease(TShownCell Cell);
+    bool SelectOnRightClick(const TCellUnder& Cell, int X, int Y);
+    void RightClickRowSelect(TShownRow ARow);
+    bool DoubleClick(int X, int Y, TCellUnder Cell, const TInherited& Inherited);
+    bool AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited& Inherited, bool& Alive);
+    bool EditOnDblClick(TShownCell Cell);
+    bool IsNormalCol(TShownCol ACol) const;
+    bool IsNormalRow(TShownRow ARow) const;
+    bool IsNodeColumn(TShownCol ACol) const;
+    bool InFixedLines(TShownCell Cell) const;
 
     TMouseReleaseHost& FHost;
     TMouseState& FState;

@@ -4,6 +4,7 @@
 #include "grid/settings/TMouseActions.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,21 +15,20 @@ class TSortIndexList;
 class TSortSettings;
 
 // What the release of the left button, the right button and the double click ask of their grid
-// beyond the queries of TGridInteractionHost. Columns and rows are display indexes unless a name says
-// real. Every operation that answers bool fires an owner's event and answers whether the grid is
-// still alive afterwards.
-class TMouseReleaseHost : public TGridInteractionHost {
+// beyond the queries of TGridInteractionHost. Every operation that answers bool fires an owner's
+// event and answers whether the grid is still alive afterwards.
+class TMouseReleaseHost : public virtual TGridInteractionHost {
 public:
     // ---- Lines and sizes --------------------------------------------------------------------------
-    virtual void SetColWidth(int ACol, int AWidth) = 0;
-    virtual void SetRowHeight(int ARow, int AHeight) = 0;
-    virtual bool EndColumnSizing(int ACol) = 0;
+    virtual void SetColWidth(TShownCol ACol, int AWidth) = 0;
+    virtual void SetRowHeight(TShownRow ARow, int AHeight) = 0;
+    virtual bool EndColumnSizing(TShownCol ACol) = 0;
     // OnUpdateColumnSize may change the width the column keeps.
-    virtual bool UpdateSizedColumn(int ACol, int& AWidth) = 0;
-    virtual bool EndRowSizing(int ARow) = 0;
+    virtual bool UpdateSizedColumn(TShownCol ACol, int& AWidth) = 0;
+    virtual bool EndRowSizing(TShownRow ARow) = 0;
     // OnColumnSize may refuse sizing the column.
-    virtual bool AskColumnSize(int ACol, bool& Allow) = 0;
-    virtual void AutoSizeCol(int ACol) = 0;
+    virtual bool AskColumnSize(TShownCol ACol, bool& Allow) = 0;
+    virtual void AutoSizeCol(TShownCol ACol) = 0;
 
     // ---- Look and screen ------------------------------------------------------------------------------
     virtual bool ListViewLook() const = 0;
@@ -45,25 +45,26 @@ public:
     virtual void DesignHelperClick(int X, int Y) = 0;
 
     // ---- Cell objects ---------------------------------------------------------------------------------
-    virtual bool HasButton(int ACol, int ARow) = 0;
-    virtual plat::TRect ButtonRect(int ACol, int ARow) = 0;
-    virtual bool HasExpand(int ACol, int ARow) = 0;
-    virtual plat::TRect ExpandRect(int ACol, int ARow) = 0;
-    virtual void PushButton(int ACol, int ARow, bool Push) = 0;
+    virtual bool HasButton(TRealCol ACol, TShownRow ARow) = 0;
+    virtual plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasExpand(TRealCol ACol, TShownRow ARow) = 0;
+    virtual plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) = 0;
+    virtual void PushButton(TShownCol ACol, TShownRow ARow, bool Push) = 0;
     virtual bool FixedAsButtons() const = 0;
-    virtual bool IsNode(int ARow) = 0;
+    virtual bool IsNode(TShownRow ARow) = 0;
     // False: the node is expanded.
-    virtual bool GetNodeState(int ARow) = 0;
-    virtual int NodeSpan(int ARow) = 0;
+    virtual bool GetNodeState(TShownRow ARow) = 0;
+    virtual int NodeSpan(TShownRow ARow) = 0;
     virtual int NumNodes() const = 0;
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
-    virtual bool IsSelected(int ACol, int ARow) = 0;
-    virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    virtual bool GetCheckBoxState(int ACol, int ARow, bool& State) = 0;
-    virtual bool IsInCheckBox(int ACol, int ARow, int X, int Y) = 0;
-    virtual bool HasRadioGroup(int ACol, int ARow) = 0;
-    virtual int GetRadioIdx(int ACol, int ARow) = 0;
-    virtual bool IsURLCell(int ACol, int ARow) = 0;
+    virtual bool IsControlCell(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsSelected(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasCheckBox(TRealCol ACol, TShownRow ARow) = 0;
+    // A hidden row's box is reached in its parked row.
+    virtual bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) = 0;
+    virtual bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) = 0;
+    virtual bool HasRadioGroup(TRealCol ACol, TShownRow ARow) = 0;
+    virtual int GetRadioIdx(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool IsURLCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool URLShow() const = 0;
     virtual bool URLEdit() const = 0;
     virtual bool FixedRowAlways() const = 0;
@@ -72,10 +73,11 @@ public:
     virtual void SelectionToRowSelect() = 0;
     virtual void SelectionToColSelect() = 0;
     virtual void ClearRowSelect() = 0;
-    // Real rows.
-    virtual bool RowSelect(int ARealRow) = 0;
-    virtual void SetRowSelect(int ARealRow, bool Value) = 0;
-    virtual void SetColSelect(int ACol, bool Value) = 0;
+    // The disjunct row selection of a shown row: kept by shown row, or by real row while
+    // MouseActions.RowSelectPersistent is set.
+    virtual bool RowSelect(TShownRow ARow) = 0;
+    virtual void SetRowSelect(TShownRow ARow, bool Value) = 0;
+    virtual void SetColSelect(TShownCol ACol, bool Value) = 0;
     virtual int RowSelectCount() = 0;
     virtual bool OleDropSource() const = 0;
     virtual bool AutoSelectGroup() const = 0;
@@ -87,12 +89,12 @@ public:
     // Disables and hides the dragged caption and frees its form.
     virtual void EndMoveButton() = 0;
     virtual bool EndBlockFocus() = 0;
-    virtual void MoveColumn(int FromIndex, int ToIndex) = 0;
-    virtual void MoveRow(int FromIndex, int ToIndex) = 0;
+    virtual void MoveColumn(TShownCol FromCol, TShownCol ToCol) = 0;
+    virtual void MoveRow(TShownRow FromRow, TShownRow ToRow) = 0;
     virtual void KillMoveTimer() = 0;
     // The current cell moves (the library's MoveColRow with anchor and show), LeftCol kept under
     // KeepHorizScroll.
-    virtual void MoveColRow(int ACol, int ARow) = 0;
+    virtual void MoveColRow(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool HasPopupMenu() const = 0;
 
     // ---- The grip's block ---------------------------------------------------------------------------------
@@ -105,10 +107,11 @@ public:
     // ---- Header sort ------------------------------------------------------------------------------------
     virtual TSortSettings& SortSettings() = 0;
     virtual TSortIndexList& SortIndexes() = 0;
-    // A real column that sorts ignore.
-    virtual bool IsIgnoredColumn(int ARealCol) const = 0;
-    virtual bool CanSort(int ACol, bool& DoSort) = 0;
-    virtual bool ClickSort(int ACol) = 0;
+    // A column that sorts ignore.
+    virtual bool IsIgnoredColumn(TRealCol ACol) const = 0;
+    virtual bool CanSort(TRealCol ACol, bool& DoSort) = 0;
+    // OnClickSort with the column the grid is sorted by now, none after a sort undone.
+    virtual bool ClickSort(std::optional<TRealCol> ACol) = 0;
     virtual int SortXRefCount() = 0;
     virtual void InitSortXRef() = 0;
     virtual void SplitAllColumnCells() = 0;
@@ -123,28 +126,29 @@ public:
     virtual unsigned TickCount() const = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
-    virtual bool CanShowFixedDropDown(int ACol) = 0;
-    virtual bool GetFilterItems(int ACol) = 0;
+    virtual bool CanShowFixedDropDown(TShownCol ACol) = 0;
+    virtual bool GetFilterItems(TRealCol ACol) = 0;
     // Whether the column has a value list, without preparing it.
-    virtual bool HasFilterItems(int ACol) = 0;
+    virtual bool HasFilterItems(TRealCol ACol) = 0;
 
     // ---- Header filter list -------------------------------------------------------------------------------
-    virtual int FilterRow() const = 0;
+    virtual TShownRow FilterRow() const = 0;
     // Fills, sizes, places (client pixels, against the cell's rectangle), shows and focuses the
     // list for a column; hides it.
-    virtual void ShowFilterList(int ARealCol, const plat::TRect& CellR) = 0;
+    virtual void ShowFilterList(TRealCol ACol, const plat::TRect& CellR) = 0;
     virtual bool FilterListVisible() const = 0;
     virtual void HideFilterList() = 0;
 
     // ---- Fixed-cell editors --------------------------------------------------------------------------
     // Stops a visible fixed-cell editor, writing its value; false when the value is refused.
     virtual bool StopFixedCellEditors() = 0;
-    virtual bool CanEditCell(int ARow, int ACol, bool& CanEdit) = 0;
+    // OnCanEditCell for a fixed cell as it shows.
+    virtual bool CanEditCell(TShownRow ARow, TShownCol ACol, bool& CanEdit) = 0;
     // OnFixedEdit may change the editor and the combo's items.
-    virtual bool FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor, std::vector<std::string>& Values) = 0;
-    // Shows the editor over the bounds (client pixels) with the cell's text, for a real column,
-    // and gives it the focus.
-    virtual void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+    virtual bool FixedEdit(TShownCol ACol, TShownRow ARow, TGridFixedCellEditor& AEditor,
+                           std::vector<std::string>& Values) = 0;
+    // Shows the editor over the bounds (client pixels) with the cell's text and gives it the focus.
+    virtual void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, TStoredCell ACell,
                                      const std::vector<std::string>& Values) = 0;
 
     // ---- The owner's events ---------------------------------------------------------------------------------
@@ -153,23 +157,26 @@ public:
     // The grid's own click handling.
     virtual bool Click() = 0;
     virtual bool FireMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
-    virtual bool ButtonClick(int ACol, int ARow) = 0;
+    virtual bool ButtonClick(TRealCol ACol, TShownRow ARow) = 0;
     // Flips the expand state and fires OnExpandClick with the new state.
-    virtual bool ToggleExpandClick(int ACol, int ARow) = 0;
-    virtual bool FixedCellClick(int ACol, int ARow) = 0;
-    virtual bool CheckBoxMouseUp(int ACol, int ARow, bool State) = 0;
-    virtual bool RadioMouseUp(int ACol, int ARow, int AIdx) = 0;
-    virtual bool SelectCell(int ACol, int ARow, bool& CanSelect) = 0;
+    virtual bool ToggleExpandClick(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool FixedCellClick(TShownCol ACol, TShownRow ARow) = 0;
+    // The check box and radio group events hear the column as the sort settings pick it: the real
+    // column of a normal one (or of any with SortSettings.FixedCols), else the shown one.
+    virtual bool CheckBoxMouseUp(int ACol, TShownRow ARow, bool State) = 0;
+    virtual bool RadioMouseUp(int ACol, TShownRow ARow, int AIdx) = 0;
+    virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
     // Repaints the selection where the look asks for it and fires OnSelectionChanged with Rect.
     virtual bool SelectionChangedNotify(const plat::TGridRect& Rect) = 0;
-    virtual bool RightClickCell(int ARow, int ACol) = 0;
-    virtual bool DblClickCell(int ARow, int ACol) = 0;
+    // OnRightClickCell and OnDblClickCell hear the cell under the point, (-1, -1) outside the cells.
+    virtual bool RightClickCell(std::optional<TShownCell> ACell) = 0;
+    virtual bool DblClickCell(std::optional<TShownCell> ACell) = 0;
 
     // ---- The library and the other mouse handlers -------------------------------------------------------------
     // The library's own MouseUp (it ends its sizing and moving and fires OnMouseUp).
     virtual bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
     virtual void ShowEditor() = 0;
-    virtual void SetOldCell(int ACol, int ARow) = 0;
+    virtual void SetOldCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool KeyDown(int VKey) const = 0;
 
 protected:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -11,8 +13,8 @@ namespace skelda::grid {
 // the release ends it: the cell that was pressed, what it armed and what hovers.
 enum TMouseSelectMode { msNormal, msColumn, msRow, msAll, msURL, msResize };
 
-// The mouse state the press, the movement and the release share. Coordinates are client pixels,
-// cells display indexes; -1 (or an empty point) means none.
+// The mouse state the press, the movement and the release share. Coordinates are client pixels;
+// cells and lines are those the grid shows, none where the state holds no cell.
 struct TMouseState {
     // ---- The press --------------------------------------------------------------------------
     // The release fires OnClick for fixed cells only while set.
@@ -31,28 +33,29 @@ struct TMouseState {
     bool MouseResize = false;
     plat::TGridRect DropSelection{};
     // The cell a few pixels up and left of the press point, its size and the press point.
-    int ColClicked = -1;
-    int RowClicked = -1;
+    std::optional<TShownCell> ClickedCell;
     int ColClickedSize = 0;
     int RowClickedSize = 0;
     int ClickPosX = 0;
     int ClickPosY = 0;
-    // The press point minus the bottom-right corner of the ColClicked/RowClicked cell.
+    // The press point minus the bottom-right corner of ClickedCell.
     int ClickPosDX = 0;
     int ClickPosDY = 0;
     // The press point minus the top-left corner of the pressed cell.
     int MoveOfsX = 0;
     int MoveOfsY = 0;
-    // The column (press on a header) or row (press on a fixed column) a move would take.
-    int MoveCell = -1;
+    // The column a press on a header would move, or the row a press on a fixed column would.
+    std::optional<TShownCol> MoveCol;
+    std::optional<TShownRow> MoveRow;
     TMouseSelectMode MouseSelectMode = msNormal;
-    // First row or column of a whole-row or whole-column selection drag.
-    int MouseSelectStart = -1;
+    // First row of a whole-row selection drag, or first column of a whole-column one.
+    std::optional<TShownRow> MouseSelectFromRow;
+    std::optional<TShownCol> MouseSelectFromCol;
     // Where an enhanced move would drop the line.
-    int MoveColInd = -1;
-    int MoveRowInd = -1;
+    std::optional<TShownCol> MoveColInd;
+    std::optional<TShownRow> MoveRowInd;
     // The cell whose button, expand glyph or fixed-cell button is held down.
-    plat::TPoint PushedCellButton{-1, -1};
+    std::optional<TShownCell> PushedCellButton;
     // The fixed cell drawn pushed, in client pixels.
     plat::TRect PushedFixedCell{};
     bool FixedCellPushed = false;
@@ -66,15 +69,15 @@ struct TMouseState {
     // the x of the sizing line. Then the same for a fixed row.
     bool SizeFixed = false;
     bool SizingFixed = false;
-    int SizingFixedCol = -1;
+    std::optional<TShownCol> SizingFixedCol;
     int SizeFixedX = 0;
     bool SizeFixedR = false;
     bool SizingFixedR = false;
-    int SizingFixedRow = -1;
+    std::optional<TShownRow> SizingFixedRow;
     int SizeFixedY = 0;
     // Top row and left column at the press.
-    int OldTopRow = -1;
-    int OldKeepLeftCol = -1;
+    TShownRow OldTopRow;
+    std::optional<TShownCol> OldKeepLeftCol;
     // The press may place the caret of the editor it opens.
     bool LButFlg = false;
     // True while the library's press handling runs from MouseDown.
@@ -83,22 +86,17 @@ struct TMouseState {
     // highlighted fixed cell.
     bool DropDownDown = false;
     bool NoMouseLeave = false;
-    int HoverFixedX = -1;
-    int HoverFixedY = -1;
+    std::optional<TShownCell> HoverFixedCell;
 
     // ---- Hover and drag feedback ------------------------------------------------------------
-    int HoverRowIdx = -1;
-    plat::TPoint HotFixedCell{-1, -1};
+    std::optional<TShownCell> HotFixedCell;
     // The cell whose button or expand glyph is under the pointer.
-    plat::TPoint HoverButton{-1, -1};
-    // Link underlining: the hovered cell and link (-1 none).
-    plat::TPoint HoverCell{-1, -1};
-    int HoverLink = -1;
+    std::optional<TShownCell> HoverButton;
+    // The link under the pointer.
     std::string Anchor;
     std::string LastAnchorHint;
     // The cell the shared in-cell scroll bar serves.
-    int ScrollCol = -1;
-    int ScrollRow = -1;
+    std::optional<TShownCell> ScrollCell;
     plat::TGridRect SizeSelection{};
     plat::TGridRect MoveSelection{};
     // The cursor to return to, and whether the next cursor change keeps the select mode.
@@ -106,15 +104,15 @@ struct TMouseState {
     bool InvokedChange = false;
     bool ColSized = false;
     bool RowSized = false;
-    plat::TPoint LastHintPos{-1, -1};
+    // The cell of the last hint built; the balloon's is the shown cell the grid last asked for one.
+    std::optional<TShownCell> LastHintPos;
     plat::TPoint LastBalloonPos{-1, -1};
 
     // ---- The release ------------------------------------------------------------------------
     // A double click auto-sized a column; the next release does nothing else.
     bool DblClk = false;
     // The fixed cell being edited.
-    int FixedColEdit = -1;
-    int FixedRowEdit = -1;
+    std::optional<TShownCell> FixedCellEdit;
     // The real column whose header filter list is open; -1 none.
     int FilterCol = -1;
 };

@@ -14,9 +14,9 @@ namespace {
 constexpr int DragThresholdPx = 3;
 }  // namespace
 
-bool TOleDragStart::Follow(plat::TGridCoord Cell, int X, int Y, bool GripHover)
+bool TOleDragStart::Follow(const std::optional<TShownCell>& Cell, int X, int Y, bool GripHover)
 {
-    if (!FState.SelectionClick || Cell.X < 0 || Cell.Y < 0 || !FHost.LeftButtonDown())
+    if (!FState.SelectionClick || !Cell || !FHost.LeftButtonDown())
         return true;
     if (std::abs(X - FState.ClickPosX) <= DragThresholdPx && std::abs(Y - FState.ClickPosY) <= DragThresholdPx)
         return true;
@@ -26,51 +26,54 @@ bool TOleDragStart::Follow(plat::TGridCoord Cell, int X, int Y, bool GripHover)
 
     FState.SelectionClick = false;
     bool Allow = true;
-    const int RealCol = FHost.RealCol(Cell.X);
-    if (Settings.GetOleColumnsOnly() && Cell.Y >= FHost.FixedRows())
+    if (Settings.GetOleColumnsOnly() && Cell->Row.Index() >= FHost.FixedRows())
         Allow = false;
-    if (!FHost.OleDrag(Cell.Y, RealCol, FHost.CellText(Cell.X, Cell.Y), Allow))
+    if (!FHost.OleDrag(Cell->Row, FHost.ToReal(Cell->Col), FHost.CellText(Cell->Col, Cell->Row), Allow))
         return false;
     if (Allow)
-        return Drag(Cell, RealCol, X, Y);
+        return Drag(*Cell, X, Y);
     if (FHost.GridState() == plat::gsNormal)
         FHost.SetGridState(plat::gsSelecting);
     return true;
 }
 
-plat::TGridRect TOleDragStart::ImageCells(plat::TGridCoord Cell, bool Column) const
+plat::TGridRect TOleDragStart::ImageCells(TShownCell Cell, bool Column) const
 {
     if (Column)
-        return {Cell.X, 0, Cell.X, std::min(FHost.VisibleRowCount(), FHost.RowCount() - 1)};
+        return {Cell.Col.Index(), 0, Cell.Col.Index(), std::min(FHost.VisibleRowCount(), FHost.RowCount() - 1)};
     const plat::TGridRect Sel = FHost.Selection();
-    const int LastCol = FHost.LeftCol() + FHost.VisibleColCount() - 1;
-    const int LastRow = FHost.TopRow() + FHost.VisibleRowCount() - 1;
-    return {std::max(Sel.Left, FHost.LeftCol()), std::max(Sel.Top, FHost.TopRow()), std::min(Sel.Right, LastCol),
+    const int LeftCol = FHost.LeftCol().Index();
+    const int TopRow = FHost.TopRow().Index();
+    const int LastCol = LeftCol + FHost.VisibleColCount() - 1;
+    const int LastRow = TopRow + FHost.VisibleRowCount() - 1;
+    return {std::max(Sel.Left, LeftCol), std::max(Sel.Top, TopRow), std::min(Sel.Right, LastCol),
             std::min(Sel.Bottom, LastRow)};
 }
 
-bool TOleDragStart::Drag(plat::TGridCoord Cell, int RealCol, int X, int Y)
+bool TOleDragStart::Drag(TShownCell Cell, int X, int Y)
 {
-    if (!FHost.OleDragStart(Cell.Y, RealCol))
+    if (!FHost.OleDragStart(Cell.Row, FHost.ToReal(Cell.Col)))
         return false;
     const plat::TPoint ScreenPt = FHost.ClientToScreen({X, Y});
     if (!FHost.StartBlockFocus())
         return false;
     const TDragDropSettings& Settings = FHost.DragDropSettings();
-    const bool Column = Cell.Y < FHost.FixedRows() && Settings.GetOleColumnDragDrop();
+    const bool Column = Cell.Row.Index() < FHost.FixedRows() && Settings.GetOleColumnDragDrop();
     if (Settings.GetShowCells() && !FHost.HasDragImage())
         FHost.ShowCellsImage(ImageCells(Cell, Column), ScreenPt);
     if (Column)
-        return DragColumn(Cell, RealCol, ScreenPt);
+        return DragColumn(Cell, ScreenPt);
     return DragCells(Cell);
 }
 
-bool TOleDragStart::DragColumn(plat::TGridCoord Cell, int RealCol, plat::TPoint ScreenPt)
+bool TOleDragStart::DragColumn(TShownCell Cell, plat::TPoint ScreenPt)
 {
+    const TShownRow HeaderRow(0);
     if (!FHost.DragDropSettings().GetShowCells())
-        FHost.ShowHeaderImage(ScreenPt, FHost.ColWidth(Cell.X), FHost.RowHeight(0), FHost.CellText(Cell.X, 0));
+        FHost.ShowHeaderImage(ScreenPt, FHost.ColWidth(Cell.Col), FHost.RowHeight(HeaderRow),
+                              FHost.CellText(Cell.Col, HeaderRow));
     int Effect = DragDropCancelled;
-    if (!FHost.StartColumnDragDrop(RealCol, DropEffectCopy | DropEffectMove, Effect))
+    if (!FHost.StartColumnDragDrop(FHost.ToReal(Cell.Col), DropEffectCopy | DropEffectMove, Effect))
         return false;
     if (Effect != DragDropCancelled && !FHost.OleDragStop(Effect))
         return false;
@@ -78,11 +81,11 @@ bool TOleDragStart::DragColumn(plat::TGridCoord Cell, int RealCol, plat::TPoint 
     return true;
 }
 
-bool TOleDragStart::DragCells(plat::TGridCoord Cell)
+bool TOleDragStart::DragCells(TShownCell Cell)
 {
     FState.DropSelection = FHost.Selection();
     int Effect = DragDropCancelled;
-    if (!FHost.StartCellDragDrop(FHost.SelectedText(), FHost.CellText(Cell.X, Cell.Y),
+    if (!FHost.StartCellDragDrop(FHost.SelectedText(), FHost.CellText(Cell.Col, Cell.Row),
                                  FHost.Navigation().GetAllowFmtClipboard(), Effect))
         return false;
     // The picture of the dragged cells would otherwise stay on the screen after the drop.

@@ -3,6 +3,8 @@
 #include "grid/editing/mouse/TMouseMoveHost.h"
 #include "grid/editing/mouse/TMouseState.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // A press on a selected cell of a drag source becomes a drag out once the pointer has moved more
@@ -13,13 +15,13 @@ public:
     TOleDragStart(TMouseMoveHost& AHost, TMouseState& AState) : FHost(AHost), FState(AState) {}
 
     // Answers false when the grid is gone.
-    bool Follow(plat::TGridCoord Cell, int X, int Y, bool GripHover);
+    bool Follow(const std::optional<TShownCell>& Cell, int X, int Y, bool GripHover);
 
 private:
-    bool Drag(plat::TGridCoord Cell, int RealCol, int X, int Y);
-    bool DragColumn(plat::TGridCoord Cell, int RealCol, plat::TPoint ScreenPt);
-    bool DragCells(plat::TGridCoord Cell);
-    plat::TGridRect ImageCells(plat::TGridCoord Cell, bool Column) const;
+    bool Drag(TShownCell Cell, int X, int Y);
+    bool DragColumn(TShownCell Cell, plat::TPoint ScreenPt);
+    bool DragCells(TShownCell Cell);
+    plat::TGridRect ImageCells(TShownCell Cell, bool Column) const;
 
     TMouseMoveHost& FHost;
     TMouseState& FState;

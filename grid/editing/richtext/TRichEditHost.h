@@ -21,7 +21,7 @@ namespace skelda::grid {
 // alive afterwards; the caller returns at once when it is not.
 class ZIzoZudiZiru;
 
-class TRichEditHost : public TGridInteractionHost {
+class TRichEditHost : public virtual TGridInteractionHost {
 public:
     // ---- Opening the editor over a cell ---------------------------------------------------------
     // The in-place rich-text editor, made on first use.

@@ -51,7 +51,7 @@ TRtfText RtfOfContent(const plat::TRichContent& Content)
 
 void TRichTextCells::CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
 {
-    const std::string text = FHost.CellText(ACol, ARow);
+    const std::string text = FHost.CellText(TShownCol(ACol), TShownRow(ARow));
     if (text.empty())
         RichEditor.Clear();
     else if (text.starts_with("{\\"))

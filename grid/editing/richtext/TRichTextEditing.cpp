@@ -20,7 +20,7 @@ bool TRichTextEditing::Show(int ACol, int ARow)
     const plat::TColor Color = FHost.EditorLook(ACol, ARow, Editor.Font());
     Editor.SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
     const plat::TControlRef<> Alive(&Editor);
-    if (!FHost.FireEditorProp(FHost.RealCol(ACol), ARow) || !Alive)
+    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow) || !Alive)
         return false;
     // Loading the text asks for room the cell already has: the row must not grow from it.
     Editor.LockResize();

@@ -70,10 +70,10 @@ bool ZIzoZudiZiru::GrowRow(int RequestedHeightPx)
 {
     if (!FHost || FLocked || FHost->InplaceRichEdit() != this || !FHost->SizeWhileTypingHeight())
         return true;
-    const int row = FHost->Row();
+    const int row = FHost->CurrentRow().Index();
     // Five pixels of slack before the row grows, and never past the grid's bottom.
-    if (FHost->RowHeight(row) >= RequestedHeightPx + 5 ||
-        FHost->CellRect(FHost->Col(), row).Top + RequestedHeightPx + 5 > FHost->ClientHeight())
+    if (FHost->RowHeight(TShownRow(row)) >= RequestedHeightPx + 5 ||
+        FHost->CellRect(FHost->CurrentCol(), TShownRow(row)).Top + RequestedHeightPx + 5 > FHost->ClientHeight())
         return true;
     SetHeight(RequestedHeightPx + 9);
     FHost->SetRowHeight(row, RequestedHeightPx + 10);
@@ -86,7 +86,7 @@ void ZIzoZudiZiru::KeyDown(unsigned& Key, plat::TShiftState Shift)
     if (FHost && Key == plat::VK_ESCAPE && FHost->InplaceRichEdit() == this) {
         Key = 0;
         // The cell's text comes back into the editor, so that ending the edit writes nothing.
-        TRichTextCells(*FHost).CellToRich(FHost->Col(), FHost->Row(), *this);
+        TRichTextCells(*FHost).CellToRich(FHost->CurrentCol().Index(), FHost->CurrentRow().Index(), *this);
         if (alive && FHost->CloseInplaceEdit() && alive)
             FHost->FocusGrid();
         return;

@@ -16,10 +16,10 @@ TCellChecking::TOutcome TCellChecking::Check(int ACol, int ARow)
     TVezEzuzorEvadCheck* Checker = FHost.CellChecker();
     if (!Checker)
         return TOutcome::Passed;
-    const std::string T = FHost.CellText(ACol, ARow);
-    if (Checker->GetGotoCell() && !FHost.FocusCell(ACol, ARow))
+    const std::string T = FHost.CellText(TShownCol(ACol), TShownRow(ARow));
+    if (Checker->GetGotoCell() && !FHost.FocusCell(TShownCol(ACol), TShownRow(ARow)))
         return TOutcome::Gone;
-    const int C = FHost.RealCol(ACol);
+    const int C = FHost.ToReal(TShownCol(ACol)).Index();
     std::string V = T;
     if (Checker->GetUseCorrect())
         V = Checker->Correct(C, ARow, T);
@@ -34,14 +34,14 @@ bool TCellChecking::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
     TVezEzuzorEvadCheck* Checker = FHost.CellChecker();
     if (!Checker)
         return true;
-    const int OldCol = FHost.Col();
-    const int OldRow = FHost.Row();
+    const int OldCol = FHost.CurrentCol().Index();
+    const int OldRow = FHost.CurrentRow().Index();
     Checker->StartCheck();
     // Also when Correct or MarkError raises: the checker's run ends and the current cell comes back.
     TOnExit Finish([this, Checker, OldCol, OldRow] {
         Checker->StopCheck();
         if (Checker->GetGotoCell())
-            FHost.FocusCell(OldCol, OldRow);
+            FHost.FocusCell(TShownCol(OldCol), TShownRow(OldRow));
     });
     bool Passed = true;
     for (int R = FromRow; R <= ToRow; ++R)

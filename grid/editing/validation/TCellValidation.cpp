@@ -74,12 +74,12 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     FHost.SetEditing(false);
     FHost.SetValidating(true);
     const TValidatedCell Old = FHost.OldCell();
-    const int C = FHost.RealCol(Old.Col);
+    const int C = FHost.ToReal(TShownCol(Old.Col)).Index();
     const int R = Old.Row;
     TOnExit Finish([this, &Valid, C, R] {
         if constexpr (!Plain)
             FHost.SetOldCellTextWide(FHost.WideCellText(C, R));
-        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+        FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
         FHost.SetValidating(false);
         if (Plain && Valid)
             FHost.HideFocusWindow();
@@ -153,9 +153,9 @@ void TCellValidation::MarkModified(int ARow)
     FHost.SetModified(true);
     if (FHost.FixedCols() <= 0)
         return;
-    FHost.MarkRowModified(FHost.RealRow(ARow));
+    FHost.MarkRowModified(FHost.ToReal(TShownRow(ARow)).Index());
     if (FHost.ShowModifiedEnabled())
-        FHost.InvalidateCell(0, ARow);
+        FHost.InvalidateCell(TShownCol(0), TShownRow(ARow));
 }
 
 bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
@@ -166,7 +166,7 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
     FHost.SetEditing(true);
     if (!FHost.ReopenEditor())
         return false;
-    if (!Own && FHost.Col() != Old.Col)
+    if (!Own && FHost.CurrentCol().Index() != Old.Col)
         FHost.InvalidateLibraryEditor();
     FHost.SetModified(Old.Modified);
     return true;

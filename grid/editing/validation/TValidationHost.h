@@ -27,7 +27,7 @@ struct TEntryBalloon {
 
 // What validation and the cell checker ask of their grid. Columns named ARealCol are real
 // columns; the rest are display columns as in TGridInteractionHost.
-class TValidationHost : public TGridInteractionHost {
+class TValidationHost : public virtual TGridInteractionHost {
 public:
     // ---- The edit under way -------------------------------------------------------------------
     // An edit whose value has not been validated yet.

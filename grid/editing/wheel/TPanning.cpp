@@ -90,58 +90,79 @@ TPanMark TPanning::Mark() const
 
 bool TPanning::IntoNormalArea()
 {
-    const int LastRow = FHost.RowCount() - FHost.FixedFooters() - 1;
-    const int LastCol = FHost.ColCount() - FHost.FixedRightCols() - 1;
-    if (FHost.Row() < FHost.FixedRows() && !FHost.SetRow(FHost.FixedRows()))
+    const TShownRow FirstRow(FHost.FixedRows());
+    const TShownRow LastRow(FHost.RowCount() - FHost.FixedFooters() - 1);
+    const TShownCol FirstCol(FHost.FixedCols());
+    const TShownCol LastCol(FHost.ColCount() - FHost.FixedRightCols() - 1);
+    if (FHost.CurrentRow() < FirstRow && !FHost.SetRow(FirstRow))
         return false;
-    if (FHost.Row() > LastRow && LastRow >= FHost.FixedRows() && !FHost.SetRow(LastRow))
+    if (FHost.CurrentRow() > LastRow && LastRow >= FirstRow && !FHost.SetRow(LastRow))
         return false;
-    if (FHost.Col() < FHost.FixedCols() && !FHost.SetCol(FHost.FixedCols()))
+    if (FHost.CurrentCol() < FirstCol && !FHost.SetCol(FirstCol))
         return false;
-    if (FHost.Col() > LastCol && LastCol >= FHost.FixedCols() && !FHost.SetCol(LastCol))
+    if (FHost.CurrentCol() > LastCol && LastCol >= FirstCol && !FHost.SetCol(LastCol))
         return false;
     return true;
 }
 
 bool TPanning::Scroll(TDirection D)
 {
-    const auto Step = [this](bool Horizontal, int Delta) {
-        FHost.ErasePanMark(FState.Origin);
-        return Horizontal ? FHost.MoveLeftCol(FHost.LeftCol() + Delta) : FHost.MoveTopRow(FHost.TopRow() + Delta);
-    };
-    if (D.H < 0 && FHost.LeftCol() > FHost.FixedCols() && !Step(true, -1))
+    const TShownCol LeftCol = FHost.LeftCol();
+    const TShownRow TopRow = FHost.TopRow();
+    if (D.H < 0 && LeftCol.Index() > FHost.FixedCols() && !ScrollTo(LeftCol - 1))
         return false;
-    if (D.H > 0 && FHost.LeftCol() < FHost.ColCount() - FHost.VisibleColCount() && !Step(true, 1))
+    if (D.H > 0 && LeftCol.Index() < FHost.ColCount() - FHost.VisibleColCount() && !ScrollTo(LeftCol + 1))
         return false;
-    if (D.V < 0 && FHost.TopRow() > FHost.FixedRows() && !Step(false, -1))
+    if (D.V < 0 && TopRow.Index() > FHost.FixedRows() && !ScrollTo(TopRow - 1))
         return false;
-    return D.V <= 0 || FHost.TopRow() >= FHost.RowCount() - FHost.VisibleRowCount() || Step(false, 1);
+    return D.V <= 0 || TopRow.Index() >= FHost.RowCount() - FHost.VisibleRowCount() || ScrollTo(TopRow + 1);
+}
+
+// Each step takes the mark away first: the grid scrolls it along with the cells.
+bool TPanning::ScrollTo(TShownCol ALeftCol)
+{
+    FHost.ErasePanMark(FState.Origin);
+    return FHost.MoveLeftCol(ALeftCol);
+}
+
+bool TPanning::ScrollTo(TShownRow ATopRow)
+{
+    FHost.ErasePanMark(FState.Origin);
+    return FHost.MoveTopRow(ATopRow);
 }
 
 bool TPanning::MoveSelection(TDirection D)
 {
-    int NewCol = FHost.Col();
-    int NewRow = FHost.Row();
-    if (D.H < 0 && NewCol > FHost.FixedCols())
+    TShownCol NewCol = FHost.CurrentCol();
+    TShownRow NewRow = FHost.CurrentRow();
+    if (D.H < 0 && NewCol.Index() > FHost.FixedCols())
         --NewCol;
-    if (D.H > 0 && NewCol < FHost.ColCount() - FHost.FixedRightCols() - 1)
+    if (D.H > 0 && NewCol.Index() < FHost.ColCount() - FHost.FixedRightCols() - 1)
         ++NewCol;
-    if (D.V < 0 && NewRow > FHost.FixedRows())
+    if (D.V < 0 && NewRow.Index() > FHost.FixedRows())
         --NewRow;
-    if (D.V > 0 && NewRow < FHost.RowCount() - FHost.FixedFooters() - 1)
+    if (D.V > 0 && NewRow.Index() < FHost.RowCount() - FHost.FixedFooters() - 1)
         ++NewRow;
-    const bool ColShows = NewCol < FHost.FixedCols() ||
-                          (NewCol >= FHost.LeftCol() && NewCol < FHost.LeftCol() + FHost.VisibleColCount());
-    const bool RowShows = NewRow < FHost.FixedRows() ||
-                          (NewRow >= FHost.TopRow() && NewRow < FHost.TopRow() + FHost.VisibleRowCount());
     // The grid scrolls to the new cell and would carry the mark along.
-    if (!ColShows || !RowShows)
+    if (!Shows(NewCol) || !Shows(NewRow))
         FHost.ErasePanMark(FState.Origin);
-    if (NewCol != FHost.Col() && !FHost.SetCol(NewCol))
+    if (NewCol != FHost.CurrentCol() && !FHost.SetCol(NewCol))
         return false;
-    if (NewRow != FHost.Row() && !FHost.SetRow(NewRow))
+    if (NewRow != FHost.CurrentRow() && !FHost.SetRow(NewRow))
         return false;
     return true;
+}
+
+bool TPanning::Shows(TShownCol ACol) const
+{
+    const TShownCol LeftCol = FHost.LeftCol();
+    return ACol.Index() < FHost.FixedCols() || (ACol >= LeftCol && ACol < LeftCol + FHost.VisibleColCount());
+}
+
+bool TPanning::Shows(TShownRow ARow) const
+{
+    const TShownRow TopRow = FHost.TopRow();
+    return ARow.Index() < FHost.FixedRows() || (ARow >= TopRow && ARow < TopRow + FHost.VisibleRowCount());
 }
 
 }  // namespace skelda::grid

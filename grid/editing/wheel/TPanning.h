@@ -41,7 +41,12 @@ private:
     bool IntoNormalArea();
     // Whether the grid lives after the scroll.
     bool Scroll(TDirection D);
+    bool ScrollTo(TShownCol ALeftCol);
+    bool ScrollTo(TShownRow ATopRow);
     bool MoveSelection(TDirection D);
+    // Whether a line shows in the view, fixed or scrolled into it.
+    bool Shows(TShownCol ACol) const;
+    bool Shows(TShownRow ARow) const;
 
     TWheelHost& FHost;
     TPanState& FState;

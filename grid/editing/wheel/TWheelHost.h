@@ -14,7 +14,7 @@ namespace skelda::grid {
 // What the wheel and middle-button panning ask of their grid besides the shared queries.
 // Operations answering bool fire an owner's event or run the selection check, and answer
 // whether the grid is still alive afterwards.
-class TWheelHost : public TGridInteractionHost {
+class TWheelHost : public virtual TGridInteractionHost {
 public:
     // ---- Settings ---------------------------------------------------------------------------------
     virtual bool EnableWheel() const = 0;
@@ -37,8 +37,8 @@ public:
 
     // ---- The wheel ------------------------------------------------------------------------------
     // TopRow (LeftCol) := Value, which fires OnTopLeftChanged when it moves.
-    virtual bool MoveTopRow(int Value) = 0;
-    virtual bool MoveLeftCol(int Value) = 0;
+    virtual bool MoveTopRow(TShownRow Value) = 0;
+    virtual bool MoveLeftCol(TShownCol Value) = 0;
     // The parent's answer to the wheel notification carrying the message's parameters.
     virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) = 0;
     // Zoom by AStep, then every cell sized again with a margin of 4 pixels both ways.

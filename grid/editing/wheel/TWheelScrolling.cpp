@@ -35,7 +35,7 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
     const TMouseActions& Actions = FHost.MouseActions();
     const int Increment = Actions.GetWheelIncrement();
     const int N = Increment < 1 ? Lines : Increment;
-    int Target = FHost.Row();
+    TShownRow Target = FHost.CurrentRow();
     bool Alive = true;
     if (Actions.GetWheelAction() == waScroll)
         Alive = ScrollRows(Notch.TowardsUser, N);
@@ -69,43 +69,49 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
         Out.Alive = false;
         return Out;
     }
-    if (FHost.SearchFooterVisible() && FHost.TopRow() == FHost.RowCount() - FHost.VisibleRowCount())
+    if (FHost.SearchFooterVisible() && FHost.TopRow() == LastTopRow())
         FHost.ScrollAboveSearchFooter();
     return Out;
 }
 
+// The top row that shows the last row at the bottom.
+TShownRow TWheelScrolling::LastTopRow() const { return TShownRow(FHost.RowCount() - FHost.VisibleRowCount()); }
+
 bool TWheelScrolling::ScrollRows(bool TowardsUser, int N)
 {
-    const int Top = FHost.TopRow();
-    const int Fixed = FHost.FixedRows();
-    const int LastTop = FHost.RowCount() - FHost.VisibleRowCount();
+    const TShownRow Top = FHost.TopRow();
+    const TShownRow FirstNormal(FHost.FixedRows());
+    const TShownRow LastTop = LastTopRow();
     if (TowardsUser)
         return Top >= LastTop || FHost.MoveTopRow(std::min(Top + N, LastTop));
     // A notch near the top scrolls only as far as the first normal row.
-    return Top <= Fixed || FHost.MoveTopRow(std::max(Top - N, Fixed));
+    return Top <= FirstNormal || FHost.MoveTopRow(std::max(Top - N, FirstNormal));
 }
 
-bool TWheelScrolling::KeepInGrid(int& Target)
+bool TWheelScrolling::KeepInGrid(TShownRow& Target)
 {
-    Target = std::clamp(Target, FHost.FixedRows(), std::max(FHost.FixedRows(), FHost.RowCount() - FHost.FixedFooters() - 1));
-    const int ColCount = FHost.ColCount();
-    if (FHost.Col() >= ColCount && FHost.Row() >= FHost.RowCount()) {
-        FHost.SetSelection({ColCount - 1, FHost.RowCount() - 1, ColCount - 1, FHost.RowCount() - 1});
+    const TShownRow FirstNormal(FHost.FixedRows());
+    const TShownRow LastNormal(FHost.RowCount() - FHost.FixedFooters() - 1);
+    Target = std::clamp(Target, FirstNormal, std::max(FirstNormal, LastNormal));
+    const TShownCol LastCol(FHost.ColCount() - 1);
+    const TShownRow LastRow(FHost.RowCount() - 1);
+    if (FHost.CurrentCol() > LastCol && FHost.CurrentRow() > LastRow) {
+        FHost.SetSelection({LastCol.Index(), LastRow.Index(), LastCol.Index(), LastRow.Index()});
         return true;
     }
-    if (FHost.Col() >= ColCount)
-        return FHost.SetCol(ColCount - 1);
-    if (FHost.Col() < FHost.FixedCols())
-        return FHost.SetCol(FHost.FixedCols());
+    if (FHost.CurrentCol() > LastCol)
+        return FHost.SetCol(LastCol);
+    if (FHost.CurrentCol().Index() < FHost.FixedCols())
+        return FHost.SetCol(TShownCol(FHost.FixedCols()));
     return true;
 }
 
-bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
+bool TWheelScrolling::MoveToTarget(bool TowardsUser, TShownRow Target, int& Moved)
 {
     const TMouseActions& Actions = FHost.MouseActions();
     const bool MoveSelection = Actions.GetWheelAction() == waMoveSelection;
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
-    const int LeftCol = FHost.LeftCol();
+    const TShownCol LeftCol = FHost.LeftCol();
     bool Alive = true;
     FHost.StartUpdate();
     // The lock ends also when a handler of the selection check raises.
@@ -118,16 +124,16 @@ bool TWheelScrolling::MoveToTarget(bool TowardsUser, int Target, int& Moved)
     });
     if (Actions.GetDisjunctRowSelect() && MoveSelection)
         FHost.ClearRowSelect();
-    Moved = Target - FHost.Row();
+    Moved = Target - FHost.CurrentRow();
     if (!MoveSelection)
         return true;
     Alive = FHost.SetRow(Target);
-    if (!Alive || FHost.Row() == Target)
+    if (!Alive || FHost.CurrentRow() == Target)
         return Alive;
     // The selection check refused the target: go half the way there instead.
-    const int Half = static_cast<int>(std::nearbyint((Target - FHost.Row()) / 2.0));
-    Alive = FHost.SetRow(FHost.Row() + Half);
-    if (Alive && !TowardsUser && FHost.TopRow() > FHost.FixedRows())
+    const int Half = static_cast<int>(std::nearbyint((Target - FHost.CurrentRow()) / 2.0));
+    Alive = FHost.SetRow(FHost.CurrentRow() + Half);
+    if (Alive && !TowardsUser && FHost.TopRow().Index() > FHost.FixedRows())
         FHost.SetTopRow(FHost.TopRow() - 1);
     return Alive;
 }
@@ -148,7 +154,8 @@ bool TWheelScrolling::Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoi
         return Handled;
     }
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
-    if (!KeepLeft && !TowardsUser && (FHost.Row() >= FHost.RowCount() || FHost.Col() >= FHost.ColCount()))
+    if (!KeepLeft && !TowardsUser &&
+        (FHost.CurrentRow().Index() >= FHost.RowCount() || FHost.CurrentCol().Index() >= FHost.ColCount()))
         return true;
     bool Alive = true;
     const bool DirectEdit = Actions.GetDirectEdit();
@@ -159,7 +166,7 @@ bool TWheelScrolling::Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoi
     });
     bool Result = true;
     if (KeepLeft) {
-        const int LeftCol = FHost.LeftCol();
+        const TShownCol LeftCol = FHost.LeftCol();
         FHost.StartUpdate();
         const TOnExit Unlock([&] {
             if (!Alive)

@@ -49,12 +49,13 @@ public:
     bool Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool RulesRan);
 
 private:
+    TShownRow LastTopRow() const;
     // Whether the grid lives after the scroll.
     bool ScrollRows(bool TowardsUser, int N);
     // Target within the normal rows, the current column within the grid.
-    bool KeepInGrid(int& Target);
+    bool KeepInGrid(TShownRow& Target);
     // Moves (or, scrolling, only holds) the current row under the update lock; Moved is how far.
-    bool MoveToTarget(bool TowardsUser, int Target, int& Moved);
+    bool MoveToTarget(bool TowardsUser, TShownRow Target, int& Moved);
     bool FireWheelEvent(const TWheelNotch& Notch, bool Disjunct);
 
     TWheelHost& FHost;

@@ -1,23 +1,23 @@
 #pragma once
 
-// How the grid answers the balloons (TBalloonHost, grid/editing/hints/) beyond the answers several
-// parts share (TGridAnswers.h).
+// How the grid answers the balloons (TBalloonHost, grid/editing/hints/).
 
 #include "grid/editing/hints/TBalloonHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 namespace skelda::grid {
 
-class TBalloonHostAdapter final : public TGridAnswers<TBalloonHost> {
+class TBalloonHostAdapter final : public TBalloonHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    TCellGraphic* CellGraphic(int ACol, int ARow) override;
-    TCellGraphic* BaseBalloon(int ACol, int ARow) override;
-    TCellGraphic* CreateCellGraphic(int ACol, int ARow) override { return FGrid.CreateCellGraphic(ACol, ARow); }
-    void RemoveCellGraphic(int ACol, int ARow) override { FGrid.RemoveCellGraphic(ACol, ARow); }
-    plat::TWinControl* ToolWindow() override { return &FGrid; }
-    const TBalloonSettings& BalloonSettings() const override { return *FState.Balloon; }
+    TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) override;
+    TCellGraphic* BaseBalloon(TRealCol ACol, TShownRow ARow) override;
+    TCellGraphic* CreateCellGraphic(TRealCol ACol, TShownRow ARow) override;
+    void RemoveCellGraphic(TRealCol ACol, TShownRow ARow) override;
+    plat::TWinControl* ToolWindow() override;
+    bool Loading() const override;
+    const TBalloonSettings& BalloonSettings() const override;
 };
 
 }  // namespace skelda::grid

@@ -73,4 +73,9 @@ void TCellAdvanceHostAdapter::PostTabToParent()
     plat::PostMessage(FGrid.GetParent(), plat::WM_KEYDOWN, plat::VK_TAB, 0);
 }
 
+bool TCellAdvanceHostAdapter::AutoAddRow(int ARow)
+{
+    return !FGrid.OnAutoAddRow || FGrid.FireAlive([&] { FGrid.OnAutoAddRow(&FGrid, ARow); });
+}
+
 }  // namespace skelda::grid

@@ -91,4 +91,32 @@ bool TCellEditorHostAdapter::FireEllipsClick(int ARealCol, int ARow, std::string
     return FGrid.FireAlive([&] { Value = FGrid.EllipsisClick(ARealCol, ARow, Value); });
 }
 
+bool TCellEditorHostAdapter::SetCurrentCell(const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCurrentCell(Value); });
+}
+
+bool TCellEditorHostAdapter::SetCurrentEditText(const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCurrentEditText(Value); });
+}
+
+bool TCellEditorHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                                               bool Force)
+{
+    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+}
+
+bool TCellEditorHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
+}
+
+bool TCellEditorHostAdapter::FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+                                                          bool& Allow)
+{
+    return !FGrid.OnClipboardBeforePasteCell ||
+           FGrid.FireAlive([&] { FGrid.OnClipboardBeforePasteCell(Sender, ACol, ARow, Value, Allow); });
+}
+
 }  // namespace skelda::grid

@@ -1,19 +1,22 @@
 #pragma once
 
 // How the grid answers the special cell editors (TCellEditorHost, grid/editing/celleditors/) beyond
-// the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// the questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TCellEditorHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "platform/controls/core/MessageDelivery.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellEditorHostAdapter final : public TInteractionAnswers<TCellEditorHost> {
+class TCellEditorHostAdapter final : public TCellEditorHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     plat::TDateTime OriginalDateTime() const override;
     int CanvasTextWidth(const std::string& Text) override;
@@ -29,6 +32,68 @@ public:
     bool FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) override;
     bool FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) override;
     bool FireEllipsClick(int ARealCol, int ARow, std::string& Value) override;
+
+    TEditorType EditControl() const override { return FState.Edit.EditControl; }
+    std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
+    bool SetCurrentCell(const std::string& Value) override;
+    bool SetCurrentEditText(const std::string& Value) override;
+    std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
+    std::string NewCellText() const override { return FState.Edit.NewCellText; }
+    void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
+    bool StartedByClick() const override { return FGrid.FMouse->LButFlg; }
+    void ClearStartedByClick() override { FGrid.FMouse->LButFlg = false; }
+    bool Lookup() const override { return FGrid.GetLookup(); }
+    bool LookupHistory() const override { return FGrid.GetLookupHistory(); }
+    bool LookupCaseSensitive() const override { return FGrid.GetLookupCaseSensitive(); }
+    std::vector<std::string> LookupItems() const override { return LookupList(); }
+    bool HasWheel() const override { return FState.WheelMsg != 0; }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    int ColSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow).X; }
+    bool ValidateEdit(const std::string& Value, bool& Accepted) override { return ValidateEditText(Value, Accepted); }
+    bool WantTab() const override { return FGrid.WantTab(); }
+    bool CloseInplaceEdit() override
+    {
+        return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
+    }
+    bool ReopenEditor() override
+    {
+        return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
+    }
+    bool CommitCellCache() override
+    {
+        return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });
+    }
+    bool TabNavigation(bool Backward) override
+    {
+        return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
+    }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override;
+    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    void PostKeyToGrid(unsigned Key) override { plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key, 0); }
+    bool TakeGridFocus() override
+    {
+        return FGrid.FireAlive([this] { FGrid.SetFocus(); });
+    }
+    void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
+    void SetAdvanceDirection(TAdvanceDirection Value) override { FState.Navigation->SetAdvanceDirection(Value); }
+    bool FireEditChange(int ACol, int ARow, const std::string& Value) override
+    {
+        return !FGrid.OnEditChange || FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol, ARow, Value); });
+    }
+    bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override { return OwnerKeyDown(Key, Shift); }
+    bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+                         plat::TObject* Object) override
+    {
+        return ComboChangeEvents(ARealCol, ARow, ItemIndex, Value, Object);
+    }
+    bool FireDblClickCell(int ARow, int ACol) override { return DblClickCellEvent(ARow, ACol); }
+    bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override
+    {
+        return !FGrid.OnClipboardPaste || FGrid.FireAlive([&] { FGrid.OnClipboardPaste(Sender, Allow); });
+    }
+    bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+                                      bool& Allow) override;
 };
 
 }  // namespace skelda::grid

@@ -121,4 +121,14 @@ bool TCellEditorRowsHostAdapter::SelectionChangedNotify()
     return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(S.Left, S.Top, S.Right, S.Bottom); });
 }
 
+bool TCellEditorRowsHostAdapter::FireEditorProp(int ARealCol, int ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FState.Edit.EditLink); });
+}
+
+bool TCellEditorRowsHostAdapter::WriteEditText(int ARealCol, int ARow, const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+}
+
 }  // namespace skelda::grid

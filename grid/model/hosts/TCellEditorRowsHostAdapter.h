@@ -1,7 +1,7 @@
 #pragma once
 
 // How the grid answers the special editors' rows (TCellEditorRowsHost, grid/editing/celleditors/)
-// beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// beyond the questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TCellEditorRowsHost.h"
 #include "grid/editing/celleditors/TGridButton.h"
@@ -12,16 +12,18 @@
 #include "grid/editing/celleditors/TGridEditBtn.h"
 #include "grid/editing/celleditors/TGridSpin.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCellEditorRowsHostAdapter final : public TInteractionAnswers<TCellEditorRowsHost> {
+class TCellEditorRowsHostAdapter final : public TCellEditorRowsHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     TGridSpin& SpinEditor() override;
     TGridCombo& ComboEditor() override;
@@ -44,6 +46,25 @@ public:
     int MaxComboLength() const override;
     bool DatePickersAvailable() const override;
     bool SelectionChangedNotify() override;
+
+    plat::TWinControl* EditorParent() override { return &FGrid; }
+    plat::TRect EditorRect(int ACol, int ARow) override { return EditorBounds(TShownCol(ACol), TShownRow(ARow)); }
+    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override { return EditorColors(ACol, ARow, Font); }
+    std::string EditText(int ACol, int ARow) override { return FGrid.GetEditText(ACol, ARow); }
+    int EditLimit() override { return FGrid.GetEditLimit(); }
+    bool FireEditorProp(int ARealCol, int ARow) override;
+    char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
+    void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
+    void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
+    std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
+    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override;
+    bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
+    TGridLook Look() const override { return FGrid.GetLook(); }
+    bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+                         plat::TObject* Object) override
+    {
+        return ComboChangeEvents(ARealCol, ARow, ItemIndex, Value, Object);
+    }
 };
 
 }  // namespace skelda::grid

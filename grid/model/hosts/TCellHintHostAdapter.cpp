@@ -2,34 +2,31 @@
 
 #include "grid/model/hosts/TCellHintHostAdapter.h"
 
+#include "grid/editing/mouse/TMouseMoveHost.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-plat::TSize TCellHintHostAdapter::CellTextSize(int ACol, int ARow)
-{
-    return FGrid.GetCellTextSize(FGrid.RealColIndex(ACol), ARow, false, false);
-}
-
-bool TCellHintHostAdapter::HintLinkAt(int ACol, int ARow, plat::TPoint P, std::string& Anchor,
+bool TCellHintHostAdapter::HintLinkAt(TShownCol ACol, TShownRow ARow, plat::TPoint P, std::string& Anchor,
                                       std::string& Title)
 {
-    const TLinkHit Hit = LinkAt(ACol, ARow, P.X, P.Y);
+    const TLinkHit Hit = LinkUnder(ACol, ARow, P);
     Anchor = Hit.Anchor;
     Title = Hit.Title;
     return !Hit.Anchor.empty();
 }
 
-bool TCellHintHostAdapter::AnchorHint(int ARow, int ACol, std::string& Hint)
+bool TCellHintHostAdapter::AnchorHint(TShownRow ARow, TRealCol ACol, std::string& Hint)
 {
-    return !FGrid.OnAnchorHint || FGrid.FireAlive([&] { FGrid.OnAnchorHint(&FGrid, ARow, ACol, Hint); });
+    return !FGrid.OnAnchorHint ||
+           FGrid.FireAlive([&] { FGrid.OnAnchorHint(&FGrid, ARow.Index(), ACol.Index(), Hint); });
 }
 
-bool TCellHintHostAdapter::GridHint(int ACol, int ARow, std::string& Hint)
+bool TCellHintHostAdapter::GridHint(TShownCol ACol, TShownRow ARow, std::string& Hint)
 {
     std::string WideHint;
-    return FGrid.FireAlive([&] { FGrid.GetGridHint(ACol, ARow, WideHint, Hint); });
+    return FGrid.FireAlive([&] { FGrid.GetGridHint(ACol.Index(), ARow.Index(), WideHint, Hint); });
 }
 
 }  // namespace skelda::grid

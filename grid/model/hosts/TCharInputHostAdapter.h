@@ -1,19 +1,22 @@
 #pragma once
 
-// How the grid answers typed characters (TCharInputHost, grid/editing/keyboard/) beyond the answers
-// several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// How the grid answers typed characters (TCharInputHost, grid/editing/keyboard/) beyond the
+// questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/keyboard/TCharInputHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "foundation/text/LocaleSettings.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TCharInputHostAdapter final : public TInteractionAnswers<TCharInputHost> {
+class TCharInputHostAdapter final : public TCharInputHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool GridFocused() const override { return FGrid.Focused(); }
     bool FireKeyPress(char32_t& Key) override;
@@ -23,6 +26,18 @@ public:
     void SetSearchText(const std::string& Value) override { FState.SearchInc = Value; }
     void ResetSearchTics() override { FState.SearchTics = 0; }
     int Search(const std::string& s) override { return FGrid.Search(s); }
+
+    bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
+    char32_t DecimalSeparator() const override { return static_cast<unsigned char>(UtilDecimalSeparator()); }
+    bool KeyDown(int VKey) const override { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool HasFormControls(int ACol, int ARow) override;
+    bool CommitCellCache() override
+    {
+        return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });
+    }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override;
 };
 
 }  // namespace skelda::grid

@@ -119,4 +119,14 @@ bool TDropDownEditorRowsHostAdapter::WriteShapeColor(int ARealCol, int ARow, pla
     return FGrid.FireAlive([&] { FGrid.SetShapeColor(ARealCol, ARow, Color); });
 }
 
+bool TDropDownEditorRowsHostAdapter::FireEditorProp(int ARealCol, int ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FState.Edit.EditLink); });
+}
+
+bool TDropDownEditorRowsHostAdapter::WriteEditText(int ARealCol, int ARow, const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+}
+
 }  // namespace skelda::grid

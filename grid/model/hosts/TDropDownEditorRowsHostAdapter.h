@@ -1,7 +1,8 @@
 #pragma once
 
 // How the grid answers the drop-down editors' rows (TDropDownEditorRowsHost,
-// grid/editing/celleditors/) beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// grid/editing/celleditors/) beyond the questions every host of the interaction asks
+// (TGridInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
@@ -13,7 +14,9 @@
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/graphics/TImageList.h"
 
@@ -21,9 +24,9 @@
 
 namespace skelda::grid {
 
-class TDropDownEditorRowsHostAdapter final : public TInteractionAnswers<TDropDownEditorRowsHost> {
+class TDropDownEditorRowsHostAdapter final : public TDropDownEditorRowsHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     TGridTrackbarDropDown& TrackbarEditor() override;
     TGridMemoDropDown& MemoEditor() override;
@@ -47,6 +50,16 @@ public:
     bool WriteCellImageIndex(int ARealCol, int ARow, int Index) override;
     bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) override;
     bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) override;
+
+    plat::TRect EditorRect(int ACol, int ARow) override { return EditorBounds(TShownCol(ACol), TShownRow(ARow)); }
+    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override { return EditorColors(ACol, ARow, Font); }
+    std::string EditText(int ACol, int ARow) override { return FGrid.GetEditText(ACol, ARow); }
+    bool FireEditorProp(int ARealCol, int ARow) override;
+    char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
+    void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
+    void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
+    std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
+    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override;
 };
 
 }  // namespace skelda::grid

@@ -52,4 +52,20 @@ void TEditLinkHostAdapter::IgnoreNextFocusArrival()
     FGrid.FSelecting->State.InvokedFocusChange = true;
 }
 
+bool TEditLinkHostAdapter::WriteEditText(int ARealCol, int ARow, const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+}
+
+bool TEditLinkHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                                             bool Force)
+{
+    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+}
+
+bool TEditLinkHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
+}
+
 }  // namespace skelda::grid

@@ -64,4 +64,30 @@ void TEditorEngineHostAdapter::SetCellScrollBarBounds(const plat::TRect& Bounds)
         Bar->SetBoundsRect(Bounds);
 }
 
+bool TEditorEngineHostAdapter::SelectCell(int ACol, int ARow, bool& CanSelect)
+{
+    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol, ARow); });
+}
+
+bool TEditorEngineHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
+}
+
+bool TEditorEngineHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
+                                                 bool AutoEdit, bool Force)
+{
+    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+}
+
+void TEditorEngineHostAdapter::SetEditingOption(bool On)
+{
+    plat::TGridOptions Options = FGrid.GetOptions();
+    if (On)
+        Options.Include(plat::goEditing);
+    else
+        Options.Exclude(plat::goEditing);
+    FGrid.SetOptions(Options);
+}
+
 }  // namespace skelda::grid

@@ -1,19 +1,21 @@
 #pragma once
 
 // How the grid answers the editor engine (TEditorEngineHost, grid/editing/engine/) beyond the
-// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/engine/TEditorEngineHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TEditorEngineHostAdapter final : public TInteractionAnswers<TEditorEngineHost> {
+class TEditorEngineHostAdapter final : public TEditorEngineHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     void SetEditControl(TEditorType Value) override { FState.Edit.EditControl = Value; }
     void SetSpecialEditor(bool Value) override { FState.Edit.SpecialEditor = Value; }
@@ -41,6 +43,35 @@ public:
     plat::TControl* CellControl(int ARealCol, int ARow) override;
     int DisplRow(int ARealRow) const override { return FGrid.DisplRowIndex(ARealRow); }
     void SetCellScrollBarBounds(const plat::TRect& Bounds) override;
+
+    void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
+    TEditorType EditControl() const override { return FState.Edit.EditControl; }
+    void SetEditing(bool Value) override { FState.Edit.Editing = Value; }
+    void SetEditActive(bool Value) override { FState.Edit.EditActive = Value; }
+    bool Validating() const override { return FState.Edit.Validating; }
+    void SetNoEditChange(bool Value) override { FState.Edit.NoEditChange = Value; }
+    void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
+    void ClearStartEditChar() override { FGrid.FKeyboard->StartEditChar = 0; }
+    std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool Destroying() const override { return FGrid.IsDestroying(); }
+    bool SelectCell(int ACol, int ARow, bool& CanSelect) override;
+    bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
+    bool TakeGridFocus() override
+    {
+        return FGrid.FireAlive([this] { FGrid.SetFocus(); });
+    }
+    void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override;
+    void SetEditingOption(bool On) override;
+    TControlList& CellControls() override { return FGrid.ControlList(); }
+    bool IsHiddenRow(int ARealRow) const override { return FGrid.IsHiddenRow(ARealRow); }
+    bool IsHiddenColumn(int ARealCol) const override { return FGrid.IsHiddenColumn(ARealCol); }
+    int DisplCol(int ARealCol) const override { return FGrid.DisplColIndex(ARealCol); }
+    bool CellScrollBarVisible() const override { return FGrid.CellScrollBarVisible(); }
+    plat::TRect CellScrollBarBounds() const override { return FGrid.CellScrollBarBounds(); }
 };
 
 }  // namespace skelda::grid

@@ -1,46 +1,22 @@
 #pragma once
 
-// How the grid answers the editors over fixed cells (TFixedCellEditHost, grid/editing/mouse/)
-// beyond the answers several parts share (TGridAnswers.h).
+// How the grid answers the editors over fixed cells (TFixedCellEditHost, grid/editing/mouse/).
 
 #include "grid/editing/mouse/TFixedCellEditHost.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TFixedCellEditHostAdapter final : public TGridAnswers<TFixedCellEditHost> {
+class TFixedCellEditHostAdapter final : public TFixedCellEditHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    void ValidateFixedCell(int ACol, int ARow, std::string& Value, bool& Valid) override
-    {
-        if (FGrid.OnCellValidate)
-            FGrid.OnCellValidate(&FGrid, ACol, ARow, Value, Valid);
-    }
-    void FixedCellEditingDone() override
-    {
-        if (FGrid.OnEditingDone)
-            FGrid.OnEditingDone(&FGrid);
-    }
-    void WriteFixedCell(int ACol, int ARow, const std::string& Value) override { FGrid.SetCellText(ACol, ARow, Value); }
-    // The fixed cell being edited becomes current although the selection check refuses fixed
-    // cells: the grid forces it.
-    void MakeCurrent(int ACol, int ARow) override
-    {
-        const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-        FGrid.SetForceSel(true);
-        try {
-            FGrid.FocusCell(FGrid.DisplColIndex(ACol), ARow, true);
-        } catch (...) {
-            if (Alive)
-                FGrid.SetForceSel(false);
-            throw;
-        }
-        if (Alive)
-            FGrid.SetForceSel(false);
-    }
+    void ValidateFixedCell(TStoredCell ACell, std::string& Value, bool& Valid) override;
+    void FixedCellEditingDone() override;
+    void WriteFixedCell(TStoredCell ACell, const std::string& Value) override;
+    void MakeCurrent(TStoredCell ACell) override;
 };
 
 }  // namespace skelda::grid

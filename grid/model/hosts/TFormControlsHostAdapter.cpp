@@ -69,4 +69,10 @@ bool TFormControlsHostAdapter::ControlEditDone(int ARow, int ARealCol, const std
            FGrid.FireAlive([&] { FGrid.OnControlEditDone(&FGrid, ARow, ARealCol, CtrlID, CtrlType, CtrlVal); });
 }
 
+bool TFormControlsHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
+                                                 bool AutoEdit, bool Force)
+{
+    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+}
+
 }  // namespace skelda::grid

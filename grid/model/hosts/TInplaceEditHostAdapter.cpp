@@ -80,7 +80,7 @@ bool TInplaceEditHostAdapter::FitRowWhileTyping(int ARow)
         TOnExit restore([&] { columnSize.SetSynchWithGrid(synch); });
         FGrid.AutoSizeRow(ARow, 0);
     }
-    return FGrid.FireAlive([&] { EndRowSize(ARow); });
+    return EndRowSizeEvent(ARow);
 }
 
 bool TInplaceEditHostAdapter::GrowRowForLines(int ARow, int Lines)
@@ -96,7 +96,7 @@ bool TInplaceEditHostAdapter::GrowRowForLines(int ARow, int Lines)
         const int lineHeightPx = FGrid.Canvas().TextHeight("gh");
         FGrid.SetRowHeights(ARow, std::max(FGrid.GetRowHeights(ARow), Lines * lineHeightPx + 4));
     }
-    return FGrid.FireAlive([&] { EndRowSize(ARow); });
+    return EndRowSizeEvent(ARow);
 }
 
 bool TInplaceEditHostAdapter::FireClipboardCopy(plat::TObject* Sender, bool& Allow)
@@ -119,6 +119,29 @@ bool TInplaceEditHostAdapter::FireClipboardAfterPasteCell(plat::TObject* Sender,
     if (!FGrid.OnClipboardAfterPasteCell)
         return true;
     return FGrid.FireAlive([&] { FGrid.OnClipboardAfterPasteCell(Sender, ACol, ARow, Value); });
+}
+
+bool TInplaceEditHostAdapter::SetCurrentCell(const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCurrentCell(Value); });
+}
+
+bool TInplaceEditHostAdapter::SetCurrentEditText(const std::string& Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCurrentEditText(Value); });
+}
+
+bool TInplaceEditHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
+                                                bool AutoEdit, bool Force)
+{
+    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+}
+
+bool TInplaceEditHostAdapter::FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow,
+                                                           std::string& Value, bool& Allow)
+{
+    return !FGrid.OnClipboardBeforePasteCell ||
+           FGrid.FireAlive([&] { FGrid.OnClipboardBeforePasteCell(Sender, ACol, ARow, Value, Allow); });
 }
 
 }  // namespace skelda::grid

@@ -1,10 +1,14 @@
 #pragma once
 
 // How the grid answers the in-place editor (TInplaceEditHost, grid/editing/inplace/) beyond the
-// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/inplace/TInplaceEditHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "foundation/text/LocaleSettings.h"
+#include "platform/controls/core/MessageDelivery.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/controls/core/Messages.h"
 
@@ -12,9 +16,9 @@
 
 namespace skelda::grid {
 
-class TInplaceEditHostAdapter final : public TInteractionAnswers<TInplaceEditHost> {
+class TInplaceEditHostAdapter final : public TInplaceEditHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool NoEditChange() const override { return FState.Edit.NoEditChange; }
     std::string OldCellText() const override { return FState.OldCell.Text; }
@@ -59,6 +63,56 @@ public:
         return FGrid.FireAlive([&] { FGrid.EditKeyUpHook(Text, CaretPoint, CaretIndex); });
     }
     bool EditorKeyHook(bool IsFormula) override { return FGrid.FireAlive([&] { FGrid.EditorKeyHook(IsFormula); }); }
+
+    TEditorType EditControl() const override { return FState.Edit.EditControl; }
+    int EditLimit() override { return FGrid.GetEditLimit(); }
+    void SetNoEditChange(bool Value) override { FState.Edit.NoEditChange = Value; }
+    void SetEditing(bool Value) override { FState.Edit.Editing = Value; }
+    void SetValidating(bool Value) override { FState.Edit.Validating = Value; }
+    void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
+    std::string NewCellText() const override { return FState.Edit.NewCellText; }
+    std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
+    void ClearStartEditChar() override { FGrid.FKeyboard->StartEditChar = 0; }
+    bool StartedByClick() const override { return FGrid.FMouse->LButFlg; }
+    void ClearStartedByClick() override { FGrid.FMouse->LButFlg = false; }
+    std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
+    bool SetCurrentCell(const std::string& Value) override;
+    bool SetCurrentEditText(const std::string& Value) override;
+    bool WordWrap() const override { return FGrid.GetWordWrap(); }
+    bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
+    bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
+    char32_t DecimalSeparator() const override { return static_cast<unsigned char>(UtilDecimalSeparator()); }
+    bool Lookup() const override { return FGrid.GetLookup(); }
+    bool LookupHistory() const override { return FGrid.GetLookupHistory(); }
+    bool LookupCaseSensitive() const override { return FGrid.GetLookupCaseSensitive(); }
+    std::vector<std::string> LookupItems() const override { return LookupList(); }
+    bool SizeWhileTypingHeight() const override { return FGrid.SizeWhileTyping().GetHeight(); }
+    bool DisjunctRowSelect() const override { return FState.MouseActions->GetDisjunctRowSelect(); }
+    void SetAdvanceDirection(TAdvanceDirection Value) override { FState.Navigation->SetAdvanceDirection(Value); }
+    bool ValidateEdit(const std::string& Value, bool& Accepted) override { return ValidateEditText(Value, Accepted); }
+    bool WantTab() const override { return FGrid.WantTab(); }
+    bool TabNavigation(bool Backward) override
+    {
+        return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
+    }
+    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force) override;
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    int ColSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow).X; }
+    void PostKeyToGrid(unsigned Key) override { plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key, 0); }
+    void FocusGrid() override { FGrid.FocusIfPossible(); }
+    const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
+    bool FireEditChange(int ACol, int ARow, const std::string& Value) override
+    {
+        return !FGrid.OnEditChange || FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol, ARow, Value); });
+    }
+    bool FireDblClickCell(int ARow, int ACol) override { return DblClickCellEvent(ARow, ACol); }
+    bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override
+    {
+        return !FGrid.OnClipboardPaste || FGrid.FireAlive([&] { FGrid.OnClipboardPaste(Sender, Allow); });
+    }
+    bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+                                      bool& Allow) override;
 };
 
 }  // namespace skelda::grid

@@ -133,4 +133,40 @@ void TKeyNavigationHostAdapter::ClearRow(int ARow)
     }
 }
 
+bool TKeyNavigationHostAdapter::HasFormControls(int ACol, int ARow)
+{
+    const std::string Text = FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
+    return GetTextKind(Text, FGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
+}
+
+bool TKeyNavigationHostAdapter::SelectCell(int ACol, int ARow, bool& CanSelect)
+{
+    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol, ARow); });
+}
+
+bool TKeyNavigationHostAdapter::ToggleCheckBox(int ACol, int ARow)
+{
+    return FGrid.ToggleCellCheckBox(FGrid.RealColIndex(ACol), ARow, true);
+}
+
+bool TKeyNavigationHostAdapter::CheckBoxState(int ADisplCol, int ADisplRow)
+{
+    return FGrid.CheckBoxState(TShownCol(ADisplCol), TShownRow(ADisplRow));
+}
+
+void TKeyNavigationHostAdapter::SelectRadioButton(int ACol, int ARow)
+{
+    FGrid.SelectRadioButton(FGrid.RealColIndex(ACol), ARow, true);
+}
+
+bool TKeyNavigationHostAdapter::ButtonClick(int ACol, int ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.ButtonClick(FGrid.RealColIndex(ACol), ARow); });
+}
+
+bool TKeyNavigationHostAdapter::AutoAddRow(int ARow)
+{
+    return !FGrid.OnAutoAddRow || FGrid.FireAlive([&] { FGrid.OnAutoAddRow(&FGrid, ARow); });
+}
+
 }  // namespace skelda::grid

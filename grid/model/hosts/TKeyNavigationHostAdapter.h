@@ -1,11 +1,13 @@
 #pragma once
 
-// How the grid answers the keys (TKeyNavigationHost, grid/editing/keyboard/) beyond the answers
-// several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// How the grid answers the keys (TKeyNavigationHost, grid/editing/keyboard/) beyond the questions
+// every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/system/Clipboard.h"
 
@@ -14,9 +16,9 @@
 
 namespace skelda::grid {
 
-class TKeyNavigationHostAdapter final : public TInteractionAnswers<TKeyNavigationHost> {
+class TKeyNavigationHostAdapter final : public TKeyNavigationHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool UseEnabledRows() const override { return FGrid.GetUseEnabledRows(); }
     bool FormKeyPreview() const override;
@@ -68,6 +70,56 @@ public:
     void SetGridModified() override { FGrid.SetModified(true); }
     void CalcFooters() override { FGrid.CalcFooter(-1); }
     void KeyDownHook(const plat::TGridRect& R) override { FGrid.KeyDownHook(R); }
+
+    bool SearchFooterVisible() const override { return FState.SearchPanel && FState.SearchFooter->GetVisible(); }
+    bool FloatingFooterVisible() const override { return FState.FloatingFooter->GetVisible(); }
+    bool FixedRowAlways() const override { return FState.FixedRowAlways; }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
+    bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
+    int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
+    bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
+    bool IsNode(int ARow) override { return FGrid.IsNode(ARow); }
+    bool RowEnabled(int ARow) const override { return FGrid.GetRowEnabled(ARow); }
+    bool HasFormControls(int ACol, int ARow) override;
+    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
+    bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
+    bool HasRadioButton(int ACol, int ARow) override { return FGrid.HasRadioButton(FGrid.RealColIndex(ACol), ARow); }
+    bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
+    void BeginUpdate() override { FGrid.BeginUpdate(); }
+    void EndUpdate() override { FGrid.EndUpdate(); }
+    void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
+    void InvalidateCellRange(const plat::TGridRect& Cells) override { FGrid.InvalidateShownCells(Cells); }
+    void SyncGridTo(int ACol, int ARow) override { FGrid.SyncGridTo(TShownCol(ACol), TShownRow(ARow)); }
+    bool TabNavigation(bool Backward) override
+    {
+        return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
+    }
+    bool SelectCell(int ACol, int ARow, bool& CanSelect) override;
+    bool ToggleCheckBox(int ACol, int ARow) override;
+    bool CheckBoxState(int ADisplCol, int ADisplRow) override;
+    bool CheckBoxClick(int ACol, int ARow, bool State) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CheckBoxClick(ACol, ARow, State); });
+    }
+    void SelectRadioButton(int ACol, int ARow) override;
+    bool RadioButtonClick(int ACol, int ARow) override { return RadioButtonClickEvent(ACol, ARow); }
+    bool ButtonClick(int ACol, int ARow) override;
+    void ExpandNode(int ARealRow) override { FGrid.ExpandNode(ARealRow); }
+    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    void ClearRowSelect() override { FGrid.ClearRowSelect(); }
+    bool RowSelected(int ARow) const override { return FGrid.FSelection->Rows().IsSelected(ARow); }
+    void SetRowSelect(int ARow, bool Select) override { FGrid.SetRowSelect(ARow, Select); }
+    void ClearColSelect() override { FGrid.ClearColSelect(); }
+    bool ColSelected(int ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol); }
+    void SetColSelect(int ACol, bool Value) override { FGrid.SetColSelect(ACol, Value); }
+    bool CellListed(int ACol, int ARow) const override { return FGrid.FSelection->Cells().Contains(ACol, ARow); }
+    bool CanAddRow(bool& CanAdd) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CanAddRow(CanAdd); });
+    }
+    bool AutoAddRow(int ARow) override;
+    void ClearSearchText() override { FState.SearchInc.clear(); }
 };
 
 }  // namespace skelda::grid

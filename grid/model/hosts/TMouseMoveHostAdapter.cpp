@@ -8,6 +8,7 @@
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/editing/hints/TBalloonTips.h"
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
@@ -23,17 +24,58 @@ namespace {
 // The sizing hint is measured to at most this width.
 constexpr int SizingHintMaxWidthPx = 200;
 
+// The grid's events and hover fields name a line by its index, -1 for none.
+template <class TLine>
+int IndexOrNone(const std::optional<TLine>& ALine)
+{
+    return ALine ? ALine->Index() : -1;
+}
+
+plat::TPoint PointOf(const std::optional<TShownCell>& ACell)
+{
+    return ACell ? plat::TPoint{ACell->Col.Index(), ACell->Row.Index()} : plat::TPoint{-1, -1};
+}
+
 }  // namespace
 
-void TMouseMoveHostAdapter::SetFixedCellHover(int ACol, int ARow)
+std::optional<TShownRow> TMouseMoveHostAdapter::HoverRowIdx() const
+{
+    const int Row = FGrid.GetHoverRowIdx();
+    return Row >= 0 ? std::optional(TShownRow(Row)) : std::nullopt;
+}
+
+void TMouseMoveHostAdapter::SetHoverRowIdx(std::optional<TShownRow> Value) { FGrid.SetHoverRowIdx(IndexOrNone(Value)); }
+
+void TMouseMoveHostAdapter::SetFixedCellHover(std::optional<TShownCell> ACell)
 {
     TFixedCellHover Hover = FGrid.GetFixedCellHover();
-    Hover.Col = ACol;
-    Hover.Row = ARow;
+    const plat::TPoint Cell = PointOf(ACell);
+    Hover.Col = Cell.X;
+    Hover.Row = Cell.Y;
     FGrid.SetFixedCellHover(Hover);
 }
 
-void TMouseMoveHostAdapter::ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp& Prop)
+std::optional<TShownCell> TMouseMoveHostAdapter::HoverCell() const
+{
+    const plat::TPoint Cell = FGrid.GetHoverCell();
+    if (Cell.X < 0 || Cell.Y < 0)
+        return std::nullopt;
+    return TShownCell{TShownCol(Cell.X), TShownRow(Cell.Y)};
+}
+
+void TMouseMoveHostAdapter::SetHoverLink(std::optional<TShownCell> ACell, int ALink)
+{
+    FGrid.SetHoverLink(PointOf(ACell), ALink);
+}
+
+// The outline keeps its nodes in the first real column, wherever that shows.
+bool TMouseMoveHostAdapter::IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X)
+{
+    return ToReal(ACol) == TRealCol(0) && FGrid.IsNode(ARow.Index()) && FGrid.IsOnNodeGlyph(ARow.Index(), X);
+}
+
+void TMouseMoveHostAdapter::ShowCellScrollBar(TRealCol ACol, TShownRow ARow, const plat::TRect& Bounds,
+                                              const TScrollProp& Prop)
 {
     plat::TScrollBar* Bar = FState.ScrollBar;
     if (!Bar)
@@ -42,7 +84,7 @@ void TMouseMoveHostAdapter::ShowCellScrollBar(int ACol, int ARow, const plat::TR
         Bar->SetParent(&FGrid);
     // The old page may not fit the new range: it goes first.
     Bar->SetPageSize(0);
-    Bar->SetParams(std::clamp(FGrid.GetScrollPosition(FGrid.RealColIndex(ACol), ARow), 0, Prop.Range), 0, Prop.Range);
+    Bar->SetParams(std::clamp(FGrid.GetScrollPosition(ACol.Index(), ARow.Index()), 0, Prop.Range), 0, Prop.Range);
     Bar->SetPageSize(Prop.PageSize);
     Bar->SetBoundsRect(Bounds);
     Bar->SetVisible(true);
@@ -77,10 +119,7 @@ void TMouseMoveHostAdapter::ShowSizingHint(const std::string& Text)
     FState.ScrollHintShown = true;
 }
 
-void TMouseMoveHostAdapter::RestoreLeftCol(int ACol)
-{
-    FGrid.SetLeftCol(ACol);
-}
+void TMouseMoveHostAdapter::RestoreLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
 
 bool TMouseMoveHostAdapter::LeftButtonDown() const
 {
@@ -112,18 +151,16 @@ void TMouseMoveHostAdapter::ShowHeaderImage(plat::TPoint ScreenPt, int WidthPx, 
     Button->SetVisible(true);
 }
 
-bool TMouseMoveHostAdapter::StartColumnDragDrop(int ACol, int AllowedEffects, int& Effect)
+bool TMouseMoveHostAdapter::StartColumnDragDrop(TRealCol ACol, int AllowedEffects, int& Effect)
 {
-    return FGrid.FireAlive([&] { Effect = FGrid.StartColumnDragDrop(ACol, AllowedEffects); });
+    return FGrid.FireAlive([&] { Effect = FGrid.StartColumnDragDrop(ACol.Index(), AllowedEffects); });
 }
 
 bool TMouseMoveHostAdapter::StartCellDragDrop(const std::string& Text, const std::string& RichText, bool WithCellStream, int& Effect)
 {
     plat::TMemoryStream Stream;
-    if (WithCellStream) {
-        const plat::TGridRect Sel = FGrid.GetSelection();
-        FGrid.SaveRectToBinStream(plat::TRect{Sel.Left, Sel.Top, Sel.Right, Sel.Bottom}, Stream);
-    }
+    if (WithCellStream)
+        FGrid.SaveRectToBinStream(StoredBlock(Selection()), Stream);
     return FGrid.FireAlive(
                  [&] { Effect = FGrid.StartCellDragDrop(Text, RichText, WithCellStream ? &Stream : nullptr); });
 }
@@ -152,23 +189,66 @@ void TMouseMoveHostAdapter::RemoveDraggedRows(const plat::TGridRect& Cells, bool
 void TMouseMoveHostAdapter::ClearDraggedCells(const plat::TGridRect& Cells, bool Disjunct)
 {
     // After a drop on the grid itself the selection is the dropped block: only selected rows
-    // still name the dragged cells.
+    // still name the dragged cells. Selected rows and columns are cleared as lines; a block of
+    // cells by what shows of it.
     const std::optional<plat::TGridRect> Dropped = FGrid.FDragDrop->TakeDroppedOnSelf();
-    if (Disjunct && (!Dropped || FGrid.MouseActions().GetDisjunctRowSelect()))
+    const TMouseActions& Actions = FGrid.MouseActions();
+    const bool LinesSelected = Actions.GetDisjunctRowSelect() || Actions.GetDisjunctColSelect();
+    if (Disjunct && LinesSelected && (!Dropped || Actions.GetDisjunctRowSelect()))
         FGrid.ClearSelection();
     else
         for (const plat::TGridRect& Part : CellsLeftAfterDrop(Cells, Dropped))
-            FGrid.ClearRect(Part.Left, Part.Top, Part.Right, Part.Bottom);
+            ClearShownCells(Part);
 }
 
-void TMouseMoveHostAdapter::PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption)
+// A stream carries real columns; the hidden ones inside the block go with it, as a whole grid's
+// stream takes them.
+plat::TRect TMouseMoveHostAdapter::StoredBlock(const plat::TGridRect& AShownCells) const
+{
+    return {ToReal(TShownCol(AShownCells.Left)).Index(), AShownCells.Top, ToReal(TShownCol(AShownCells.Right)).Index(),
+            AShownCells.Bottom};
+}
+
+// What the user dragged away are the cells that show: each run of their real columns is cleared,
+// and a hidden column among them keeps its cells. ClearRect takes real columns, or shown ones
+// while SaveHiddenCells maps them itself.
+void TMouseMoveHostAdapter::ClearShownCells(const plat::TGridRect& AShownCells)
+{
+    if (FState.SaveHiddenCells) {
+        FGrid.ClearRect(AShownCells.Left, AShownCells.Top, AShownCells.Right, AShownCells.Bottom);
+        return;
+    }
+    TShownCol RunStart(AShownCells.Left);
+    for (TShownCol Col(AShownCells.Left); Col.Index() <= AShownCells.Right; ++Col) {
+        const bool RunEnds = Col.Index() == AShownCells.Right || ToReal(Col + 1) != ToReal(Col) + 1;
+        if (!RunEnds)
+            continue;
+        FGrid.ClearRect(ToReal(RunStart).Index(), AShownCells.Top, ToReal(Col).Index(), AShownCells.Bottom);
+        RunStart = Col + 1;
+    }
+}
+
+void TMouseMoveHostAdapter::PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption)
+{
+    const int Col = ACol.Index();
+    PrepareLineImage({Col, 0, Col, std::min(FGrid.GetVisibleRowCount(), FGrid.GetRowCount() - 1)}, WidthPx, HeightPx,
+                     Caption);
+}
+
+void TMouseMoveHostAdapter::PrepareMoveImage(TShownRow ARow, int WidthPx, int HeightPx, const std::string& Caption)
+{
+    const int Row = ARow.Index();
+    PrepareLineImage({0, Row, std::min(FGrid.GetVisibleColCount(), FGrid.GetColCount() - 1), Row}, WidthPx, HeightPx,
+                     Caption);
+}
+
+// The moved line's visible cells with ShowCells, else its caption on the move button.
+void TMouseMoveHostAdapter::PrepareLineImage(const plat::TGridRect& ACells, int WidthPx, int HeightPx,
+                                             const std::string& Caption)
 {
     TVezEzuzorEvadState& S = FState;
     if (S.DragDropSettings->GetShowCells() && !S.MoveForm) {
-        const plat::TGridRect Cells =
-            AColumn ? plat::TGridRect{AIndex, 0, AIndex, std::min(FGrid.GetVisibleRowCount(), FGrid.GetRowCount() - 1)}
-                    : plat::TGridRect{0, AIndex, std::min(FGrid.GetVisibleColCount(), FGrid.GetColCount() - 1), AIndex};
-        S.MoveForm = FGrid.SelectionToForm(Cells);
+        S.MoveForm = FGrid.SelectionToForm(ACells);
         if (S.MoveForm)
             S.MoveForm->SetFormStyle(plat::fsStayOnTop);
     }
@@ -210,61 +290,65 @@ bool TMouseMoveHostAdapter::StartBlockFocus()
     return FGrid.FireAlive([&] { FGrid.StartBlockFocus(); });
 }
 
-bool TMouseMoveHostAdapter::ColumnMove(int ACol, bool& Allow)
+bool TMouseMoveHostAdapter::ColumnMove(std::optional<TShownCol> ACol, bool& Allow)
 {
     Allow = true;
-    return !FGrid.OnColumnMove || FGrid.FireAlive([&] { FGrid.OnColumnMove(&FGrid, ACol, Allow); });
+    return !FGrid.OnColumnMove || FGrid.FireAlive([&] { FGrid.OnColumnMove(&FGrid, IndexOrNone(ACol), Allow); });
 }
 
-bool TMouseMoveHostAdapter::RowMove(int ARow, bool& Allow)
+bool TMouseMoveHostAdapter::RowMove(std::optional<TShownRow> ARow, bool& Allow)
 {
     Allow = true;
-    return !FGrid.OnRowMove || FGrid.FireAlive([&] { FGrid.OnRowMove(&FGrid, ARow, Allow); });
+    return !FGrid.OnRowMove || FGrid.FireAlive([&] { FGrid.OnRowMove(&FGrid, IndexOrNone(ARow), Allow); });
 }
 
-bool TMouseMoveHostAdapter::ColumnMoving(int ACol, bool& Allow)
+bool TMouseMoveHostAdapter::ColumnMoving(std::optional<TShownCol> ACol, bool& Allow)
 {
-    return !FGrid.OnColumnMoving || FGrid.FireAlive([&] { FGrid.OnColumnMoving(&FGrid, ACol, Allow); });
+    return !FGrid.OnColumnMoving || FGrid.FireAlive([&] { FGrid.OnColumnMoving(&FGrid, IndexOrNone(ACol), Allow); });
 }
 
-bool TMouseMoveHostAdapter::RowMoving(int ARow, bool& Allow)
+bool TMouseMoveHostAdapter::RowMoving(std::optional<TShownRow> ARow, bool& Allow)
 {
-    return !FGrid.OnRowMoving || FGrid.FireAlive([&] { FGrid.OnRowMoving(&FGrid, ARow, Allow); });
+    return !FGrid.OnRowMoving || FGrid.FireAlive([&] { FGrid.OnRowMoving(&FGrid, IndexOrNone(ARow), Allow); });
 }
 
-bool TMouseMoveHostAdapter::ColumnSizing(int ACol, int SizePx)
+bool TMouseMoveHostAdapter::ColumnSizing(std::optional<TShownCol> ACol, int SizePx)
 {
-    return !FGrid.OnColumnSizing || FGrid.FireAlive([&] { FGrid.OnColumnSizing(&FGrid, ACol, SizePx); });
+    return !FGrid.OnColumnSizing || FGrid.FireAlive([&] { FGrid.OnColumnSizing(&FGrid, IndexOrNone(ACol), SizePx); });
 }
 
-bool TMouseMoveHostAdapter::RowSizing(int ARow, int SizePx)
+bool TMouseMoveHostAdapter::RowSizing(std::optional<TShownRow> ARow, int SizePx)
 {
-    return !FGrid.OnRowSizing || FGrid.FireAlive([&] { FGrid.OnRowSizing(&FGrid, ARow, SizePx); });
+    return !FGrid.OnRowSizing || FGrid.FireAlive([&] { FGrid.OnRowSizing(&FGrid, IndexOrNone(ARow), SizePx); });
 }
 
-bool TMouseMoveHostAdapter::AnchorEnter(int ARow, int ACol, const std::string& Anchor)
+bool TMouseMoveHostAdapter::AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor)
 {
-    return !FGrid.OnAnchorEnter || FGrid.FireAlive([&] { FGrid.OnAnchorEnter(&FGrid, ARow, ACol, Anchor); });
+    return !FGrid.OnAnchorEnter ||
+           FGrid.FireAlive([&] { FGrid.OnAnchorEnter(&FGrid, ARow.Index(), ACol.Index(), Anchor); });
 }
 
-bool TMouseMoveHostAdapter::AnchorExit(int ARow, int ACol, const std::string& Anchor)
+bool TMouseMoveHostAdapter::AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor)
 {
-    return !FGrid.OnAnchorExit || FGrid.FireAlive([&] { FGrid.OnAnchorExit(&FGrid, ARow, ACol, Anchor); });
+    return !FGrid.OnAnchorExit ||
+           FGrid.FireAlive([&] { FGrid.OnAnchorExit(&FGrid, ARow.Index(), ACol.Index(), Anchor); });
 }
 
-bool TMouseMoveHostAdapter::AnchorHint(int ARow, int ACol, std::string& Hint)
+bool TMouseMoveHostAdapter::AnchorHint(TShownRow ARow, TShownCol ACol, std::string& Hint)
 {
-    return !FGrid.OnAnchorHint || FGrid.FireAlive([&] { FGrid.OnAnchorHint(&FGrid, ARow, ACol, Hint); });
+    return !FGrid.OnAnchorHint ||
+           FGrid.FireAlive([&] { FGrid.OnAnchorHint(&FGrid, ARow.Index(), ACol.Index(), Hint); });
 }
 
-bool TMouseMoveHostAdapter::OleDrag(int ARow, int ACol, const std::string& Data, bool& Allow)
+bool TMouseMoveHostAdapter::OleDrag(TShownRow ARow, TRealCol ACol, const std::string& Data, bool& Allow)
 {
-    return !FGrid.OnOleDrag || FGrid.FireAlive([&] { FGrid.OnOleDrag(&FGrid, ARow, ACol, Data, Allow); });
+    return !FGrid.OnOleDrag ||
+           FGrid.FireAlive([&] { FGrid.OnOleDrag(&FGrid, ARow.Index(), ACol.Index(), Data, Allow); });
 }
 
-bool TMouseMoveHostAdapter::OleDragStart(int ARow, int ACol)
+bool TMouseMoveHostAdapter::OleDragStart(TShownRow ARow, TRealCol ACol)
 {
-    return !FGrid.OnOleDragStart || FGrid.FireAlive([&] { FGrid.OnOleDragStart(&FGrid, ARow, ACol); });
+    return !FGrid.OnOleDragStart || FGrid.FireAlive([&] { FGrid.OnOleDragStart(&FGrid, ARow.Index(), ACol.Index()); });
 }
 
 bool TMouseMoveHostAdapter::OleDragStop(int Effect)

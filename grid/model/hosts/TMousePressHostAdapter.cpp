@@ -4,6 +4,7 @@
 
 #include "grid/cells/TBaseGrid.h"
 #include "grid/editing/formcontrols/TCellFormControls.h"
+#include "grid/model/TDisjunctSelection.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/system/Environment.h"
 #include "platform/system/Shell.h"
@@ -12,10 +13,52 @@
 
 namespace skelda::grid {
 
-TMousePressHost::TAnchorHit TMousePressHostAdapter::AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y)
+plat::TRect TMousePressHostAdapter::ButtonRect(TShownCol ACol, TShownRow ARow)
 {
-    const std::string Text = FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol, ARow, Text, Rect, {X, Y}, {});
+    return FGrid.GetButtonRect(ACol.Index(), ARow.Index());
+}
+
+plat::TRect TMousePressHostAdapter::ExpandRect(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.GetExpandRect(ACol.Index(), ARow.Index());
+}
+
+bool TMousePressHostAdapter::HasRadioButton(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.HasRadioButton(ACol.Index(), ARow.Index());
+}
+
+bool TMousePressHostAdapter::IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y)
+{
+    return FGrid.IsInCheckBox(ACol.Index(), ARow.Index(), X, Y);
+}
+
+bool TMousePressHostAdapter::IsControlCell(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.IsControlCell(ACol.Index(), ARow.Index());
+}
+
+bool TMousePressHostAdapter::HasCellScrollBar(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.HasScrollBar(ACol.Index(), ARow.Index());
+}
+
+bool TMousePressHostAdapter::IsHoverFixedCell(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.IsHoverFixedCell(ACol.Index(), ARow.Index());
+}
+
+bool TMousePressHostAdapter::CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable)
+{
+    FGrid.CanEditCellCheck(ACol.Index(), ARow.Index(), Editable);
+    return Editable;
+}
+
+TMousePressHost::TAnchorHit TMousePressHostAdapter::AnchorAt(TShownCol ACol, TShownRow ARow, const plat::TRect& Rect,
+                                                             int X, int Y)
+{
+    const std::string Text = CellText(ACol, ARow);
+    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol.Index(), ARow.Index(), Text, Rect, {X, Y}, {});
     return {Test.Anchor, Test.ControlId, Test.ControlType, Test.ControlValue};
 }
 
@@ -25,14 +68,34 @@ void TMousePressHostAdapter::DrawPushedFixedCell(const plat::TRect& R)
     FGrid.InvalidateRect(R);
 }
 
-void TMousePressHostAdapter::SetCheckBoxState(int ACol, int ARow, bool State)
+void TMousePressHostAdapter::SetCellFloat(TRealCol ACol, TShownRow ARow, double Value)
 {
-    FGrid.SetCheckBoxState(FGrid.RealColIndex(ACol), ARow, State);
+    FGrid.SetCellFloat(ACol.Index(), ARow.Index(), Value);
 }
 
-void TMousePressHostAdapter::SetRowSelected(int ARealRow, bool Selected)
+void TMousePressHostAdapter::SelectRadioButton(TRealCol ACol, TShownRow ARow)
 {
-    FGrid.SetRowSelect(ARealRow, Selected);
+    FGrid.SelectRadioButton(ACol.Index(), ARow.Index(), true);
+}
+
+bool TMousePressHostAdapter::ToggleCheckBox(TRealCol ACol, TShownRow ARow)
+{
+    return FGrid.ToggleCellCheckBox(ACol.Index(), ARow.Index(), true);
+}
+
+void TMousePressHostAdapter::SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State)
+{
+    FGrid.SetCheckBoxState(ACol.Index(), ARow.Index(), State);
+}
+
+bool TMousePressHostAdapter::RowSelected(TShownRow ARow) const
+{
+    return FGrid.FSelection->Rows().IsSelected(RowSelectIndex(ARow));
+}
+
+void TMousePressHostAdapter::SetRowSelected(TShownRow ARow, bool Selected)
+{
+    FGrid.SetRowSelect(RowSelectIndex(ARow), Selected);
 }
 
 void TMousePressHostAdapter::ShowSelection(const plat::TGridRect& Value)
@@ -42,11 +105,9 @@ void TMousePressHostAdapter::ShowSelection(const plat::TGridRect& Value)
     FGrid.SetSelection(Value);
 }
 
-bool TMousePressHostAdapter::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
+bool TMousePressHostAdapter::MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show)
 {
-    return FGrid.FireAlive([&] {
-        FGrid.MoveColRow(ACol, ARow, MoveAnchor, Show);
-    });
+    return FGrid.FireAlive([&] { FGrid.MoveColRow(ACol.Index(), ARow.Index(), MoveAnchor, Show); });
 }
 
 void TMousePressHostAdapter::RepaintActiveHeaders()
@@ -57,11 +118,19 @@ void TMousePressHostAdapter::RepaintActiveHeaders()
         FGrid.InvalidateCell(Col, FGrid.GetRow());
 }
 
+void TMousePressHostAdapter::SaveOldCellValue(TShownCol ACol, TShownRow ARow)
+{
+    FGrid.SaveOldCellValue(ACol.Index(), ARow.Index());
+}
+
 bool TMousePressHostAdapter::PostButtonUp()
 {
-    return FGrid.FireAlive([&] {
-        FGrid.Perform(plat::WM_LBUTTONUP, 0, 0);
-    });
+    return FGrid.FireAlive([&] { FGrid.Perform(plat::WM_LBUTTONUP, 0, 0); });
+}
+
+void TMousePressHostAdapter::LeftButtonDownHook(std::optional<TShownCell> ACell)
+{
+    FGrid.LeftButtonDownHook(ACell ? ACell->Col.Index() : -1, ACell ? ACell->Row.Index() : -1);
 }
 
 bool TMousePressHostAdapter::LibraryPress(int X, int Y, unsigned Keys)
@@ -74,16 +143,12 @@ bool TMousePressHostAdapter::LibraryPress(int X, int Y, unsigned Keys)
 
 bool TMousePressHostAdapter::LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    return FGrid.FireAlive([&] {
-        FGrid.TBaseGrid::MouseDown(Button, Shift, X, Y);
-    });
+    return FGrid.FireAlive([&] { FGrid.TBaseGrid::MouseDown(Button, Shift, X, Y); });
 }
 
 bool TMousePressHostAdapter::MouseMove(plat::TShiftState Shift, int X, int Y)
 {
-    return FGrid.FireAlive([&] {
-        FGrid.MouseMove(Shift, X, Y);
-    });
+    return FGrid.FireAlive([&] { FGrid.MouseMove(Shift, X, Y); });
 }
 
 bool TMousePressHostAdapter::FireMouseDown(plat::TShiftState Shift, int X, int Y)
@@ -94,79 +159,80 @@ bool TMousePressHostAdapter::FireMouseDown(plat::TShiftState Shift, int X, int Y
     });
 }
 
-bool TMousePressHostAdapter::CanClickCell(int ARow, int ACol, bool& Allow)
+bool TMousePressHostAdapter::CanClickCell(std::optional<TShownCell> ACell, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnCanClickCell)
-            FGrid.OnCanClickCell(&FGrid, ARow, ACol, Allow);
+            FGrid.OnCanClickCell(&FGrid, ACell ? ACell->Row.Index() : -1, ACell ? ACell->Col.Index() : -1, Allow);
     });
 }
 
-bool TMousePressHostAdapter::ClickCell(int ARow, int ACol)
+bool TMousePressHostAdapter::ClickCell(TShownRow ARow, TShownCol ACol)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnClickCell)
-            FGrid.OnClickCell(&FGrid, ARow, ACol);
+            FGrid.OnClickCell(&FGrid, ARow.Index(), ACol.Index());
     });
 }
 
-bool TMousePressHostAdapter::BeforeExpandNode(int ARow, int ARealRow, bool& Allow)
+bool TMousePressHostAdapter::BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnBeforeExpandNode)
-            FGrid.OnBeforeExpandNode(&FGrid, ARow, ARealRow, Allow);
+            FGrid.OnBeforeExpandNode(&FGrid, ARow.Index(), ARealRow.Index(), Allow);
     });
 }
 
-bool TMousePressHostAdapter::BeforeContractNode(int ARow, int ARealRow, bool& Allow)
+bool TMousePressHostAdapter::BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnBeforeContractNode)
-            FGrid.OnBeforeContractNode(&FGrid, ARow, ARealRow, Allow);
+            FGrid.OnBeforeContractNode(&FGrid, ARow.Index(), ARealRow.Index(), Allow);
     });
 }
 
-bool TMousePressHostAdapter::ExpandClickedNode(int ARow, int ARealRow)
+bool TMousePressHostAdapter::ExpandClickedNode(TShownRow ARow, TRealRow ARealRow)
 {
-    return FGrid.FireAlive([&] { FGrid.ExpandNode(ARealRow); }) && FGrid.FireAlive([&] {
-               if (FGrid.OnExpandNode)
-                   FGrid.OnExpandNode(&FGrid, ARow, ARealRow);
-           });
-}
-
-bool TMousePressHostAdapter::ContractClickedNode(int ARow, int ARealRow)
-{
-    return FGrid.FireAlive([&] { FGrid.ContractNode(ARealRow); }) && FGrid.FireAlive([&] {
-               if (FGrid.OnContractNode)
-                   FGrid.OnContractNode(&FGrid, ARow, ARealRow);
-           });
-}
-
-bool TMousePressHostAdapter::ClickRadioItem(int ACol, int ARow, int X, int Y)
-{
-    return FGrid.FireAlive([&] {
-        FGrid.ClickRadioItem(ACol, ARow, X, Y);
+    return FGrid.FireAlive([&] { FGrid.ExpandNode(ARealRow.Index()); }) && FGrid.FireAlive([&] {
+        if (FGrid.OnExpandNode)
+            FGrid.OnExpandNode(&FGrid, ARow.Index(), ARealRow.Index());
     });
 }
 
-bool TMousePressHostAdapter::RatingChange(int ACol, int ARow, double NewRate, bool& Allow)
+bool TMousePressHostAdapter::ContractClickedNode(TShownRow ARow, TRealRow ARealRow)
 {
-    return FGrid.FireAlive([&] {
-        Allow = FGrid.RatingChange(ACol, ARow, NewRate);
+    return FGrid.FireAlive([&] { FGrid.ContractNode(ARealRow.Index()); }) && FGrid.FireAlive([&] {
+        if (FGrid.OnContractNode)
+            FGrid.OnContractNode(&FGrid, ARow.Index(), ARealRow.Index());
     });
 }
 
-bool TMousePressHostAdapter::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
+bool TMousePressHostAdapter::ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y)
+{
+    return FGrid.FireAlive([&] { FGrid.ClickRadioItem(ACol.Index(), ARow.Index(), X, Y); });
+}
+
+bool TMousePressHostAdapter::RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow)
+{
+    return FGrid.FireAlive([&] { Allow = FGrid.RatingChange(ACol.Index(), ARow.Index(), NewRate); });
+}
+
+bool TMousePressHostAdapter::CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State)
+{
+    return FGrid.FireAlive([&] { FGrid.CheckBoxClick(ACol.Index(), ARow.Index(), State); });
+}
+
+bool TMousePressHostAdapter::FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit)
 {
     TCellFormControls* Controls = FState.FormControls.get();
-    return !Controls || Controls->Click(ACol, ARow, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
+    return !Controls || Controls->Click(ACol.Index(), ARow.Index(), Hit.ControlId, Hit.ControlType, Hit.ControlValue);
 }
 
-bool TMousePressHostAdapter::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
+bool TMousePressHostAdapter::AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor, bool& AutoHandle)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnAnchorClick)
-            FGrid.OnAnchorClick(&FGrid, ARow, ACol, Anchor, AutoHandle);
+            FGrid.OnAnchorClick(&FGrid, ARow.Index(), ACol.Index(), Anchor, AutoHandle);
     });
 }
 
@@ -176,36 +242,38 @@ void TMousePressHostAdapter::OpenLink(const std::string& Url)
         Shell->OpenUrl(Url);
 }
 
+bool TMousePressHostAdapter::RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow);
+    return static_cast<bool>(Alive);
+}
+
 bool TMousePressHostAdapter::DoExit()
 {
-    return FGrid.FireAlive([&] {
-        FGrid.DoExit();
-    });
+    return FGrid.FireAlive([&] { FGrid.DoExit(); });
 }
 
-bool TMousePressHostAdapter::EditFixedCell(int ACol, int ARow)
+bool TMousePressHostAdapter::EditFixedCell(TShownCol ACol, TShownRow ARow)
 {
-    return FGrid.FireAlive([&] {
-        FGrid.EditFixedCell(ACol, ARow);
-    });
+    return FGrid.FireAlive([&] { FGrid.EditFixedCell(ACol.Index(), ARow.Index()); });
 }
 
-bool TMousePressHostAdapter::FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted)
+bool TMousePressHostAdapter::FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu,
+                                                bool& KeepHighlighted)
 {
     return FGrid.FireAlive([&] {
         Menu = FState.FixedDropDownMenu;
         if (Menu)
-            Menu->SetTag(ACol);
+            Menu->SetTag(ACol.Index());
         if (FGrid.OnFixedDropDownClick)
-            FGrid.OnFixedDropDownClick(&FGrid, ACol, ARow, Menu, KeepHighlighted);
+            FGrid.OnFixedDropDownClick(&FGrid, ACol.Index(), ARow.Index(), Menu, KeepHighlighted);
     });
 }
 
 bool TMousePressHostAdapter::PopupMenu(plat::TPopupMenu& Menu, plat::TPoint ScreenPoint)
 {
-    return FGrid.FireAlive([&] {
-        Menu.Popup(ScreenPoint.X, ScreenPoint.Y);
-    });
+    return FGrid.FireAlive([&] { Menu.Popup(ScreenPoint.X, ScreenPoint.Y); });
 }
 
 }  // namespace skelda::grid

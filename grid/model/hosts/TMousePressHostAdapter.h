@@ -1,75 +1,137 @@
 #pragma once
 
 // How the grid answers the left button's press (TMousePressHost, grid/editing/mouse/) beyond the
-// answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/mouse/TMousePressHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/controls/forms/TPopupMenu.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
 
-class TMousePressHostAdapter final : public TInteractionAnswers<TMousePressHost> {
+class TMousePressHostAdapter final : public TMousePressHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
+    bool SelectionResizer() const override { return FGrid.GetSelectionResizer(); }
+    bool SelectionRectangle() const override { return FGrid.GetSelectionRectangle(); }
     bool CellSelectorMode() const override { return FGrid.GetCellSelectorMode(); }
+    bool FixedAsButtons() const override { return FState.FixedAsButtons; }
+    bool FixedRowAlways() const override { return FState.FixedRowAlways; }
+    bool URLShow() const override { return FGrid.GetURLShow(); }
+    bool EnableHTML() const override { return FGrid.GetEnableHTML(); }
     bool ActiveCellShow() const override { return FGrid.GetActiveCellShow(); }
+    bool HasRowIndicator() const override { return !FGrid.FLook->RowIndicator().GetEmpty(); }
+    bool EnhRowColMove() const override { return FState.EnhRowColMove; }
+    bool OleDropSource() const override { return FState.DragDropSettings->GetOleDropSource(); }
+    bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
+    bool ListViewLook() const override { return FGrid.GetLook() == glListView; }
+    bool FooterTakesLastRow() const override
+    {
+        return FState.FloatingFooter->GetVisible() && FState.FloatingFooter->GetFooterStyle() == fsFixedLastRow;
+    }
     bool ValidatesCells() const override { return static_cast<bool>(FGrid.OnCellValidate); }
     bool HasMouseDownHandler() const override { return static_cast<bool>(FGrid.OnMouseDown); }
+    plat::TPoint XYOffset() const override { return FGrid.GetXYOffset(); }
     bool SelectionHidden() const override { return FGrid.SelectionHidden(); }
-    bool IsOnNodeGlyph(int ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow, X); }
-    bool HasRating(int ACol, int ARow) override { return FGrid.HasRating(FGrid.RealColIndex(ACol), ARow); }
-    bool HasCellScrollBar(int ACol, int ARow) override { return FGrid.HasScrollBar(FGrid.RealColIndex(ACol), ARow); }
-    bool IsHoverFixedCell(int ACol, int ARow) override { return FGrid.IsHoverFixedCell(ACol, ARow); }
-    bool CanEditCell(int ACol, int ARow, bool Editable) override
-    {
-        FGrid.CanEditCellCheck(FGrid.RealColIndex(ACol), ARow, Editable);
-        return Editable;
-    }
-    TAnchorHit AnchorAt(int ACol, int ARow, const plat::TRect& Rect, int X, int Y) override;
+
+    bool HasSpinEdit(TRealCol ACol, TShownRow ARow) override { return FGrid.HasSpinEdit(ACol.Index(), ARow.Index()); }
+    bool HasComboBox(TRealCol ACol, TShownRow ARow) override { return FGrid.HasComboBox(ACol.Index(), ARow.Index()); }
+    bool IsNode(TShownRow ARow) override { return FGrid.IsNode(ARow.Index()); }
+    bool NodeContracted(TShownRow ARow) override { return FGrid.GetNodeState(ARow.Index()); }
+    bool IsOnNodeGlyph(TShownRow ARow, int X) override { return FGrid.IsOnNodeGlyph(ARow.Index(), X); }
+    int NumNodes() const override { return FGrid.GetNumNodes(); }
+    bool IsRadio(TRealCol ACol, TShownRow ARow) override { return FGrid.IsRadio(ACol.Index(), ARow.Index()); }
+    bool HasRating(TRealCol ACol, TShownRow ARow) override { return FGrid.HasRating(ACol.Index(), ARow.Index()); }
+    bool HasButton(TRealCol ACol, TShownRow ARow) override { return FGrid.HasButton(ACol.Index(), ARow.Index()); }
+    plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) override;
+    bool HasExpand(TRealCol ACol, TShownRow ARow) override { return FGrid.HasExpand(ACol.Index(), ARow.Index()); }
+    plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) override;
+    bool HasCheckBox(TRealCol ACol, TShownRow ARow) override { return FGrid.HasCheckBox(ACol.Index(), ARow.Index()); }
+    bool HasRadioButton(TRealCol ACol, TShownRow ARow) override;
+    bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int X, int Y) override;
+    bool IsControlCell(TRealCol ACol, TShownRow ARow) override;
+    bool HasCellScrollBar(TRealCol ACol, TShownRow ARow) override;
+    bool IsSelected(TShownCol ACol, TShownRow ARow) override { return FGrid.IsSelected(ACol.Index(), ARow.Index()); }
+    bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) override;
+    bool CanEditCell(TRealCol ACol, TShownRow ARow, bool Editable) override;
+    TAnchorHit AnchorAt(TShownCol ACol, TShownRow ARow, const plat::TRect& Rect, int X, int Y) override;
+
+    void DrawColSizingLine(int X) override { FGrid.DrawColSizingLine(X); }
+    void DrawRowSizingLine(int Y) override { FGrid.DrawRowSizingLine(Y); }
     void DrawPushedFixedCell(const plat::TRect& R) override;
-    void PushButton(int ACol, int ARow) override { FGrid.PushButton(ACol, ARow, true); }
+    void PushButton(TShownCol ACol, TShownRow ARow) override { FGrid.PushButton(ACol.Index(), ARow.Index(), true); }
     void CaptureMouse() override { FGrid.SetMouseCapture(true); }
+    void FocusGrid() override { FGrid.FocusIfPossible(); }
+    void ExpandAll() override { FGrid.ExpandAll(); }
     void ContractAll() override { FGrid.ContractAll(); }
-    void SetNodeContracted(int ARow, bool Contracted) override { FGrid.SetNodeState(ARow, Contracted); }
+    void SetNodeContracted(TShownRow ARow, bool Contracted) override { FGrid.SetNodeState(ARow.Index(), Contracted); }
+    void ClearSearchText() override { FState.SearchInc.clear(); }
     void HoldGripBlock() override { FGrid.HoldGripBlock(); }
-    void SetCheckBoxState(int ACol, int ARow, bool State) override;
-    void SetRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
+    void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;
+    void SelectRadioButton(TRealCol ACol, TShownRow ARow) override;
+    bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) override;
+    bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol, ARow); }
+    void SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State) override;
+    void SetRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     void ClearSelectedCells() override { FGrid.ClearSelectedCells(); }
-    void SetRowSelected(int ARealRow, bool Selected) override;
+    void ClearRowSelect() override { FGrid.ClearRowSelect(); }
+    void ClearColSelect() override { FGrid.ClearColSelect(); }
+    bool RowSelected(TShownRow ARow) const override;
+    void SetRowSelected(TShownRow ARow, bool Selected) override;
+    bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol.Index()); }
     void HideSelection() override { FGrid.HideSelection(); }
     void ShowSelection(const plat::TGridRect& Value) override;
-    bool MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) override;
+    bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) override;
     void SetSelectionFromTopLeft(const plat::TGridRect& Value) override
     {
         FGrid.SetCurrentAndAnchor({Value.Left, Value.Top}, {Value.Right, Value.Bottom});
     }
     void RepaintActiveHeaders() override;
+    void BeginUpdate() override { FGrid.BeginUpdate(); }
+    void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
+    void EndUpdate() override { FGrid.EndUpdate(); }
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override;
+    void ShowEditor() override { FGrid.ShowEditor(); }
+    void SyncGridTo(TShownCol ACol, TShownRow ARow) override { FGrid.SyncGridTo(ACol, ARow); }
     bool PostButtonUp() override;
-    void LeftButtonDownHook(int ACol, int ARow) override { FGrid.LeftButtonDownHook(ACol, ARow); }
+    void LeftButtonDownHook(std::optional<TShownCell> ACell) override;
     void LeftButtonCellHook(const plat::TGridRect& Rect) override { FGrid.LeftButtonCellHook(Rect); }
+
     bool LibraryPress(int X, int Y, unsigned Keys) override;
     bool LibraryMouseDown(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
     bool MouseMove(plat::TShiftState Shift, int X, int Y) override;
     bool FireMouseDown(plat::TShiftState Shift, int X, int Y) override;
-    bool CanClickCell(int ARow, int ACol, bool& Allow) override;
-    bool ClickCell(int ARow, int ACol) override;
-    bool BeforeExpandNode(int ARow, int ARealRow, bool& Allow) override;
-    bool BeforeContractNode(int ARow, int ARealRow, bool& Allow) override;
-    bool ExpandClickedNode(int ARow, int ARealRow) override;
-    bool ContractClickedNode(int ARow, int ARealRow) override;
-    bool ClickRadioItem(int ACol, int ARow, int X, int Y) override;
-    bool RatingChange(int ACol, int ARow, double NewRate, bool& Allow) override;
-    bool FormControlClick(int ACol, int ARow, const TAnchorHit& Hit) override;
-    bool AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle) override;
+    bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) override;
+    bool ClickCell(TShownRow ARow, TShownCol ACol) override;
+    bool BeforeExpandNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) override;
+    bool BeforeContractNode(TShownRow ARow, TRealRow ARealRow, bool& Allow) override;
+    bool ExpandClickedNode(TShownRow ARow, TRealRow ARealRow) override;
+    bool ContractClickedNode(TShownRow ARow, TRealRow ARealRow) override;
+    bool ClickRadioItem(TRealCol ACol, TShownRow ARow, int X, int Y) override;
+    bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
+    {
+        return RadioButtonClickEvent(ACol.Index(), ARow.Index());
+    }
+    bool RatingChange(TRealCol ACol, TShownRow ARow, double NewRate, bool& Allow) override;
+    bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override;
+    bool Click() override
+    {
+        return FGrid.FireAlive([&] { FGrid.Click(); });
+    }
+    bool FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit) override;
+    bool AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor, bool& AutoHandle) override;
     void OpenLink(const std::string& Url) override;
+    bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
     bool DoExit() override;
-    bool EditFixedCell(int ACol, int ARow) override;
-    bool FixedDropDownClick(int ACol, int ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) override;
+    bool EditFixedCell(TShownCol ACol, TShownRow ARow) override;
+    bool FixedDropDownClick(TShownCol ACol, TShownRow ARow, plat::TPopupMenu*& Menu, bool& KeepHighlighted) override;
     bool HasFixedDropDown() const override
     {
         return FState.FixedDropDownMenu != nullptr || static_cast<bool>(FGrid.OnFixedDropDownClick);

@@ -18,10 +18,7 @@ const plat::TWinControl* TRichEditHostAdapter::InplaceRichEdit() const
     return FState.InplaceRichEdit;
 }
 
-bool TRichEditHostAdapter::FireEndRowSize(int ARow)
-{
-    return FGrid.FireAlive([&] { EndRowSize(ARow); });
-}
+bool TRichEditHostAdapter::FireEndRowSize(int ARow) { return EndRowSizeEvent(ARow); }
 
 bool TRichEditHostAdapter::InvokedFocusChange() const
 {
@@ -31,6 +28,16 @@ bool TRichEditHostAdapter::InvokedFocusChange() const
 bool TRichEditHostAdapter::WriteCellText(int ACol, int ARow, const std::string& Value)
 {
     return FGrid.FireAlive([&] { FGrid.SetCellText(FGrid.RealColIndex(ACol), ARow, Value); });
+}
+
+bool TRichEditHostAdapter::FireEditorProp(int ARealCol, int ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FState.Edit.EditLink); });
+}
+
+bool TRichEditHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
+{
+    return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
 }
 
 }  // namespace skelda::grid

@@ -69,4 +69,11 @@ void TValidationHostAdapter::ShowEntryBalloon(const TEntryBalloon& Balloon)
     Field->Perform(plat::EM_SHOWBALLOONTIP, 0, reinterpret_cast<plat::LPARAM>(&Tip));
 }
 
+bool TValidationHostAdapter::MoveCurrentCell(int ACol, int ARow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.MoveColRow(ACol, ARow, true, true);
+    return static_cast<bool>(Alive);
+}
+
 }  // namespace skelda::grid

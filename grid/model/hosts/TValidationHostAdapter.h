@@ -1,20 +1,22 @@
 #pragma once
 
 // How the grid answers validation and the cell checker (TValidationHost, grid/editing/validation/)
-// beyond the answers several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// beyond the questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/validation/TValidationHost.h"
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <string>
 
 namespace skelda::grid {
 
-class TValidationHostAdapter final : public TInteractionAnswers<TValidationHost> {
+class TValidationHostAdapter final : public TValidationHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool IsEditing() const override { return FState.Edit.Editing; }
     void SetNewCellText(const std::string& Value) override { FState.Edit.NewCellText = Value; }
@@ -38,6 +40,19 @@ public:
     TEntryBalloon InvalidEntry() const override;
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override;
     void HideFocusWindow() override { FGrid.HideFocusWindow(); }
+
+    void SetEditing(bool Value) override { FState.Edit.Editing = Value; }
+    bool Validating() const override { return FState.Edit.Validating; }
+    void SetValidating(bool Value) override { FState.Edit.Validating = Value; }
+    void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
+    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    void MarkRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
+    bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
+    bool ReopenEditor() override
+    {
+        return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
+    }
+    bool MoveCurrentCell(int ACol, int ARow) override;
 };
 
 }  // namespace skelda::grid

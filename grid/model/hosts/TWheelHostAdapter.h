@@ -1,11 +1,13 @@
 #pragma once
 
-// How the grid answers the wheel and panning (TWheelHost, grid/editing/wheel/) beyond the answers
-// several parts share (TGridAnswers.h, TInteractionAnswers.h).
+// How the grid answers the wheel and panning (TWheelHost, grid/editing/wheel/) beyond the questions
+// every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/wheel/TPanState.h"
 #include "grid/editing/wheel/TWheelHost.h"
-#include "grid/model/hosts/TInteractionAnswers.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
 #include <cstdint>
@@ -13,9 +15,9 @@
 
 namespace skelda::grid {
 
-class TWheelHostAdapter final : public TInteractionAnswers<TWheelHost> {
+class TWheelHostAdapter final : public TWheelHost, public TGridInteractionAnswers {
 public:
-    using TInteractionAnswers::TInteractionAnswers;
+    using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool EnableWheel() const override { return FState.EnableWheel; }
     bool IntelliZoom() const override { return FState.IntelliZoom; }
@@ -25,8 +27,14 @@ public:
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
     void TakeFocus() override { FGrid.SetFocus(); }
-    bool MoveTopRow(int Value) override { return FGrid.FireAlive([&] { FGrid.SetTopRow(Value); }); }
-    bool MoveLeftCol(int Value) override { return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value); }); }
+    bool MoveTopRow(TShownRow Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetTopRow(Value.Index()); });
+    }
+    bool MoveLeftCol(TShownCol Value) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value.Index()); });
+    }
     bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) override;
     bool ZoomBy(int AStep) override;
     bool WndProcHook(int Moved, bool& Handled) override
@@ -45,6 +53,14 @@ public:
     void ShowHints(bool Value) override;
     void DrawPanMark(TPanMark Mark, plat::TPoint Origin) override;
     void ErasePanMark(plat::TPoint Origin) override;
+
+    bool HasWheel() const override { return FState.WheelMsg != 0; }
+    bool FixedRowAlways() const override { return FState.FixedRowAlways; }
+    bool SearchFooterVisible() const override { return FState.SearchPanel && FState.SearchFooter->GetVisible(); }
+    void ClearRowSelect() override { FGrid.ClearRowSelect(); }
+    void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
+    plat::TCursor ScreenCursor() const override { return plat::TheScreen().GetCursor(); }
+    void SetScreenCursor(plat::TCursor Value) override { plat::TheScreen().SetCursor(Value); }
 };
 
 }  // namespace skelda::grid

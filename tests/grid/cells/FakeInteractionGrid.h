@@ -1,17 +1,21 @@
 #pragma once
 
-// A grid without a window for the mouse's and the keyboard's workers: column widths and row
-// heights in lists, the fixed lines first and the scrolled ones from LeftCol/TopRow on, one pixel
-// of grid line after each line, the settings as plain objects, and every repaint and editor call
-// written to a log.
+// A grid without a window for the mouse's and the keyboard's workers: the widths of the shown
+// columns and the heights of the shown rows in lists, the fixed lines first and the scrolled ones
+// from LeftCol/TopRow on, one pixel of grid line after each line, the settings as plain objects,
+// and every repaint and editor call written to a log. The lines (hidden ones, the fixed lines, the
+// current cell, the selection, merged blocks, read-only cells) are those of TFakeGridLines; a
+// hidden line has no width or height here.
 // A part's own fake derives from FakeInteractionGrid<ItsHost> and answers the rest of its host.
 
 #include "grid/cells/TGridInteractionHost.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,22 +24,19 @@
 namespace skelda::grid::testing {
 
 template <typename THostInterface>
-class FakeInteractionGrid : public THostInterface {
+class FakeInteractionGrid : public THostInterface, public TFakeGridLines {
 public:
     FakeInteractionGrid(int ACols, int ARows, int AFixedCols = 1, int AFixedRows = 1)
-        : Widths(ACols, 64), Heights(ARows, 20), Fixed{AFixedCols, AFixedRows}
+        : TFakeGridLines(ACols, ARows, AFixedCols, AFixedRows), Widths(ACols, 64), Heights(ARows, 20)
     {
+        // -1: the first scrolled line.
+        TopLeft = {-1, -1};
     }
 
     // ---- What a test sets ---------------------------------------------------------------------
+    // One entry per shown line; their sizes are the shown counts.
     std::vector<int> Widths;
     std::vector<int> Heights;
-    plat::TGridCoord Fixed;
-    int Footers = 0;
-    int RightCols = 0;
-    plat::TGridCoord TopLeft{-1, -1};  // -1: the first scrolled line
-    plat::TGridCoord Current{1, 1};
-    plat::TGridRect Sel{1, 1, 1, 1};
     plat::TGridState State = plat::gsNormal;
     plat::TGridOptions Opts{plat::goFixedVertLine, plat::goFixedHorzLine, plat::goVertLine, plat::goHorzLine,
                             plat::goRangeSelect};
@@ -49,79 +50,59 @@ public:
     int Width = 800;
     int Height = 600;
     std::map<std::pair<int, int>, std::string> Texts;
-    // Merged blocks by base cell: the span in columns and rows.
-    std::map<std::pair<int, int>, plat::TPoint> Blocks;
-    // Cells fixed besides the fixed lines, footers and right columns; cells that may not be edited.
+    // Shown cells fixed besides the fixed lines, footers and right columns.
     std::set<std::pair<int, int>> FixedCells;
-    std::set<std::pair<int, int>> ReadOnly;
     std::vector<std::string> Log;
 
     // ---- Lines ----------------------------------------------------------------------------------
     int ColCount() const override { return static_cast<int>(Widths.size()); }
     int RowCount() const override { return static_cast<int>(Heights.size()); }
-    int FixedCols() const override { return Fixed.X; }
-    int FixedRows() const override { return Fixed.Y; }
-    int FixedFooters() const override { return Footers; }
-    int FixedRightCols() const override { return RightCols; }
-    int LeftCol() const override { return TopLeft.X < 0 ? Fixed.X : TopLeft.X; }
-    int TopRow() const override { return TopLeft.Y < 0 ? Fixed.Y : TopLeft.Y; }
-    void SetLeftCol(int Value) override { TopLeft.X = Value; }
-    void SetTopRow(int Value) override { TopLeft.Y = Value; }
-    int VisibleColCount() const override { return VisibleCount(Widths, Fixed.X, LeftCol(), Width); }
-    int VisibleRowCount() const override { return VisibleCount(Heights, Fixed.Y, TopRow(), Height); }
-    int ColWidth(int ACol) const override { return ACol >= 0 && ACol < ColCount() ? Widths[ACol] : 64; }
-    int RowHeight(int ARow) const override { return ARow >= 0 && ARow < RowCount() ? Heights[ARow] : 20; }
+    int TotalColCount() const override { return ColCount() + NumHiddenColumns(); }
+    int TotalRowCount() const override { return RowCount() + NumHiddenRows(); }
+    TShownCol LeftCol() const override { return TShownCol(TopLeft.X < 0 ? Fixed.X : TopLeft.X); }
+    TShownRow TopRow() const override { return TShownRow(TopLeft.Y < 0 ? Fixed.Y : TopLeft.Y); }
+    void SetLeftCol(TShownCol Value) override { TopLeft.X = Value.Index(); }
+    void SetTopRow(TShownRow Value) override { TopLeft.Y = Value.Index(); }
+    int VisibleColCount() const override { return VisibleCount(Widths, Fixed.X, LeftCol().Index(), Width); }
+    int VisibleRowCount() const override { return VisibleCount(Heights, Fixed.Y, TopRow().Index(), Height); }
+    int ColWidth(TShownCol ACol) const override { return SizeOf(Widths, ACol.Index(), 64); }
+    int RowHeight(TShownRow ARow) const override { return SizeOf(Heights, ARow.Index(), 20); }
     int GridLineWidth() const override { return 1; }
     int ClientWidth() const override { return Width; }
     int ClientHeight() const override { return Height; }
 
     // ---- Cells ----------------------------------------------------------------------------------
-    plat::TRect CellRect(int ACol, int ARow) const override
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override
     {
-        const int Left = Start(Widths, Fixed.X, LeftCol(), ACol);
-        const int Top = Start(Heights, Fixed.Y, TopRow(), ARow);
+        const int Left = Start(Widths, Fixed.X, LeftCol().Index(), ACol.Index());
+        const int Top = Start(Heights, Fixed.Y, TopRow().Index(), ARow.Index());
         if (Left < 0 || Top < 0)
             return {};
-        return {Left, Top, Left + Widths[ACol], Top + Heights[ARow]};
+        return {Left, Top, Left + ColWidth(ACol), Top + RowHeight(ARow)};
     }
-    plat::TGridCoord MouseToCell(int X, int Y) const override
+    std::optional<TShownCell> MouseToCell(int X, int Y) const override
     {
-        const int C = LineAt(Widths, Fixed.X, LeftCol(), X);
-        const int R = LineAt(Heights, Fixed.Y, TopRow(), Y);
+        const int C = LineAt(Widths, Fixed.X, LeftCol().Index(), X);
+        const int R = LineAt(Heights, Fixed.Y, TopRow().Index(), Y);
         if (C < 0 || R < 0)
-            return {-1, -1};
-        return {C, R};
+            return std::nullopt;
+        return TShownCell{TShownCol(C), TShownRow(R)};
     }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override
     {
-        for (const auto& [Base, Span] : Blocks)
-            if (ACol >= Base.first && ACol < Base.first + Span.X && ARow >= Base.second && ARow < Base.second + Span.Y)
-                return {Base.first, Base.second};
-        return {ACol, ARow};
+        const int C = ACol.Index();
+        const int R = ARow.Index();
+        return C < Fixed.X || R < Fixed.Y || R >= RowCount() - Footers || C >= ColCount() - RightCols ||
+               FixedCells.count({C, R}) > 0;
     }
-    bool IsMergedCell(int ACol, int ARow) const override
+    std::string CellText(TShownCol ACol, TShownRow ARow) const override
     {
-        const plat::TPoint B = BaseCell(ACol, ARow);
-        return Blocks.count({B.X, B.Y}) > 0;
-    }
-    int RealCol(int ACol) const override { return ACol; }
-    int RealRow(int ARow) const override { return ARow; }
-    bool IsFixed(int ACol, int ARow) override
-    {
-        return ACol < Fixed.X || ARow < Fixed.Y || ARow >= RowCount() - Footers || ACol >= ColCount() - RightCols ||
-               FixedCells.count({ACol, ARow}) > 0;
-    }
-    std::string CellText(int ACol, int ARow) const override
-    {
-        const auto It = Texts.find({ACol, ARow});
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
         return It == Texts.end() ? std::string() : It->second;
     }
     bool RightToLeft() const override { return RTL; }
 
-    // ---- Current cell and selection ---------------------------------------------------------------
-    int Col() const override { return Current.X; }
-    int Row() const override { return Current.Y; }
-    plat::TGridRect Selection() const override { return Sel; }
+    // ---- Selection and state ----------------------------------------------------------------------
     void SetSelection(const plat::TGridRect& Value) override
     {
         Sel = Value;
@@ -141,12 +122,12 @@ public:
     plat::TPoint ClientToScreen(plat::TPoint P) const override { return {P.X + 1000, P.Y + 500}; }
 
     // ---- Repaints and the editor --------------------------------------------------------------------
-    void InvalidateCell(int ACol, int ARow) override
+    void InvalidateCell(TShownCol ACol, TShownRow ARow) override
     {
-        Log.push_back("InvalidateCell " + std::to_string(ACol) + "," + std::to_string(ARow));
+        Log.push_back("InvalidateCell " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
     }
-    void InvalidateRow(int ARow) override { Log.push_back("InvalidateRow " + std::to_string(ARow)); }
-    void InvalidateCol(int ACol) override { Log.push_back("InvalidateCol " + std::to_string(ACol)); }
+    void InvalidateRow(TShownRow ARow) override { Log.push_back("InvalidateRow " + std::to_string(ARow.Index())); }
+    void InvalidateCol(TShownCol ACol) override { Log.push_back("InvalidateCol " + std::to_string(ACol.Index())); }
     void InvalidateGrid() override { Log.push_back("InvalidateGrid"); }
     void HideInplaceEdit() override
     {
@@ -158,26 +139,26 @@ public:
         Log.push_back("ShowInplaceEdit");
         Editing = true;
     }
-    bool IsEditable(int ACol, int ARow) override
+    bool IsEditable(TShownCol ACol, TShownRow ARow) override
     {
-        return (Opts.Contains(plat::goEditing) || Actions.GetRangeSelectAndEdit()) && !ReadOnly.count({ACol, ARow}) &&
-               !IsFixed(ACol, ARow);
+        return (Opts.Contains(plat::goEditing) || Actions.GetRangeSelectAndEdit()) &&
+               !ReadOnly.count({ACol.Index(), ARow.Index()}) && !IsFixed(ACol, ARow);
     }
-    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
-        CanEdit = CanEdit && !ReadOnly.count({ACol, ARow});
+        CanEdit = CanEdit && !ReadOnly.count({ACol.Index(), ARow.Index()});
         return true;
     }
     bool EditMode() const override { return Editing; }
     void SetForceSel(bool Value) override { ForceSel = Value; }
 
     // ---- Moves and clicks ---------------------------------------------------------------------------
-    bool SetCol(int ACol) override { return FocusCell(ACol, Current.Y); }
-    bool SetRow(int ARow) override { return FocusCell(Current.X, ARow); }
-    bool FocusCell(int ACol, int ARow) override
+    bool SetCol(TShownCol ACol) override { return FocusCell(ACol, CurrentRow()); }
+    bool SetRow(TShownRow ARow) override { return FocusCell(CurrentCol(), ARow); }
+    bool FocusCell(TShownCol ACol, TShownRow ARow) override
     {
-        Current = {ACol, ARow};
-        Sel = {ACol, ARow, ACol, ARow};
+        Current = {ACol.Index(), ARow.Index()};
+        Sel = {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
         return true;
     }
     bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override
@@ -201,6 +182,10 @@ public:
     }
 
 private:
+    static int SizeOf(const std::vector<int>& Sizes, int Index, int Default)
+    {
+        return Index >= 0 && Index < static_cast<int>(Sizes.size()) ? Sizes[static_cast<std::size_t>(Index)] : Default;
+    }
     // The pixel a line starts at: fixed lines from 0, scrolled lines from First on; -1 for a
     // scrolled line before First or past the extent.
     static int Start(const std::vector<int>& Sizes, int FixedCount, int First, int Index)

@@ -61,7 +61,7 @@ TEST_F(VezGridCellObjectsTest, AHiddenRowsBoxIsReachedInItsParkedRow)
 }
 
 // The owner hears the state of the box the user toggled, also below a hidden row, by the mouse
-// and by the space key.
+// (in the click and as the button comes up) and by the space key.
 TEST_F(VezGridCellObjectsTest, ABoxBelowAHiddenRowReportsItsOwnStateWhenToggled)
 {
     for (const bool ByKey : {false, true}) {
@@ -80,6 +80,8 @@ TEST_F(VezGridCellObjectsTest, ABoxBelowAHiddenRowReportsItsOwnStateWhenToggled)
         grid->HideRow(2);
         std::vector<bool> Heard;
         grid->OnCheckBoxClick = [&](plat::TObject*, int, int, bool State) { Heard.push_back(State); };
+        std::vector<bool> HeardUp;
+        grid->OnCheckBoxMouseUp = [&](plat::TObject*, int, int, bool State) { HeardUp.push_back(State); };
         if (ByKey) {
             grid->SetCol(1);
             grid->SetRow(3);
@@ -92,6 +94,26 @@ TEST_F(VezGridCellObjectsTest, ABoxBelowAHiddenRowReportsItsOwnStateWhenToggled)
         ASSERT_TRUE(grid->GetCheckBoxState(1, 4, Now));
         EXPECT_TRUE(Now) << "the box shown at row 3 is real row 4's";
         EXPECT_EQ(Heard, std::vector<bool>{true});
+        EXPECT_EQ(HeardUp, ByKey ? std::vector<bool>{} : std::vector<bool>{true});
+    }
+}
+
+// A header's box with CheckAllCheck sets the boxes of the rows shown below it; a hidden row's
+// box keeps its state.
+TEST_F(VezGridCellObjectsTest, AHeaderBoxChecksTheShownRowsBelowAHiddenOne)
+{
+    Show();
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->MouseActions().SetCheckAllCheck(true);
+    for (int R = 0; R < 8; ++R)
+        grid->AddCheckBox(1, R, false, false);
+    grid->HideRow(2);
+    ui.Simulator().Click(*grid, PointInBox(1, 0), plat::mbLeft);
+    ui.Pump();
+    for (int RealRow = 1; RealRow < 8; ++RealRow) {
+        bool Checked = false;
+        ASSERT_TRUE(grid->GetCheckBoxState(1, RealRow, Checked));
+        EXPECT_EQ(Checked, RealRow != 2) << "real row " << RealRow;
     }
 }
 

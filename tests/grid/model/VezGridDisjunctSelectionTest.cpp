@@ -4,6 +4,8 @@
 
 #include "VezGridTesting.h"
 
+#include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -12,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -445,6 +448,79 @@ TEST_F(VezGridPersistentRowPicksTest, KeysPickTheRowsTheyAreOnPastAHiddenRow)
     Key(plat::VK_DELETE);
     EXPECT_EQ(grid->GetCells(0, grid->GetRow()), "r4");
     EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
+
+// Rows picked by the mouse below a hidden row are the rows the user clicked, whichever way the
+// click picks them: a Ctrl+click on a picked row of a drag source, which drops it, a right
+// click, a click on a node's row with AutoSelectGroup.
+TEST_F(VezGridDisjunctSelectionTest, RowsPickedByTheMouseBelowAHiddenRowAreTheRowsClicked)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Pick;
+        Labels Rows;
+    };
+    const auto Mid = [this](int ADisplCol, int ADisplRow) {
+        const plat::TRect R = grid->CellRect(ADisplCol, ADisplRow);
+        return plat::TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    };
+    const TCase Cases[] = {
+        {"Ctrl+click on a picked row of a drag source",
+         [&] {
+             grid->DragDropSettings().SetOleDropSource(true);
+             grid->SetRowSelect(DisplRowOf("r4"), true);
+             grid->SetRowSelect(DisplRowOf("r6"), true);
+             ui.Simulator().KeyDown(plat::VK_CONTROL);
+             ui.Simulator().Click(*grid, Mid(2, DisplRowOf("r4")), plat::mbLeft, {plat::ssCtrl});
+             ui.Simulator().KeyUp(plat::VK_CONTROL);
+         },
+         {"r6"}},
+        {"right click",
+         [&] {
+             grid->MouseActions().SetSelectOnRightClick(true);
+             ui.Simulator().Click(*grid, Mid(2, DisplRowOf("r4")), plat::mbRight);
+         },
+         {"r4"}},
+        {"a node's row",
+         [&] {
+             grid->Grouping().SetAutoSelectGroup(true);
+             grid->AddNode(4, 3);
+             ui.Simulator().Click(*grid, Mid(2, DisplRowOf("r4")));
+         },
+         {"r4", "r5", "r6"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        delete grid;
+        SetUp();
+        TMouseActions& Actions = grid->MouseActions();
+        Actions.SetDisjunctCellSelect(false);
+        Actions.SetDisjunctColSelect(false);
+        grid->HideRow(2);
+        ui.Clock().Advance(1000);
+        Case.Pick();
+        ui.Pump();
+        EXPECT_EQ(SelectedRows(), Case.Rows);
+    }
+}
+
+// Under HotmailRowSelect a click on a row's box below a hidden row touches that row's pick
+// alone; the row shown after it keeps its own.
+TEST_F(VezGridDisjunctSelectionTest, ARowsBoxBelowAHiddenRowLeavesTheNextRowsPick)
+{
+    TMouseActions& Actions = grid->MouseActions();
+    Actions.SetDisjunctCellSelect(false);
+    Actions.SetDisjunctColSelect(false);
+    Actions.SetHotmailRowSelect(true);
+    for (int ARealRow = 0; ARealRow < 10; ++ARealRow)
+        grid->AddCheckBox(0, ARealRow, false, false);
+    grid->HideRow(2);
+    const int Row = DisplRowOf("r4");
+    const plat::TRect Cell = grid->CellRect(0, Row);
+    const plat::TPoint Box{(Cell.Left + Cell.Right) / 2, (Cell.Top + Cell.Bottom) / 2};
+    ASSERT_TRUE(grid->IsInCheckBox(0, Row, Box.X, Box.Y));
+    ui.Simulator().Click(*grid, Box);
+    ui.Pump();
+    EXPECT_THAT(SelectedRows(), ::testing::Each(::testing::Eq("r4")));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -480,6 +481,53 @@ TEST_F(VezGridDragDropTest, DraggedCellsBehindAHiddenColumnCarryTheShownTexts)
     EXPECT_EQ(Column(*Target, 3), (std::vector<std::string>{"Col 3", "4.2", "4.3", "3.1", "3.2", "3.3", "3.4", "3.5"}));
     EXPECT_EQ(Column(*grid, 1), (std::vector<std::string>{"Col 1", "1.1", "1.4", "1.5"}));
     EXPECT_EQ(Column(*grid, 4), (std::vector<std::string>{"Col 4", "4.1", "4.4", "4.5"}));
+}
+
+// Cells moved out of a grid with a hidden column are the shown ones: the other grid gets what
+// the cell stream carries (the real columns from the first to the last shown one), and the
+// source empties the shown cells and keeps the hidden column's.
+TEST_F(VezGridDragDropTest, CellsMovedOutPastAHiddenColumnLeaveTheHiddenCells)
+{
+    struct TCase {
+        int HiddenCol;
+        // Row 1 of the target's columns 1 to 3 after the cells dropped there, then of the source's
+        // columns 1 to 4 after the move.
+        std::vector<std::string> Landed;
+        std::vector<std::string> Left;
+    };
+    const TCase Cases[] = {
+        {1, {"2.1", "3.1", "x"}, {"1.1", "", "", "4.1"}},
+        {2, {"1.1", "2.1", "3.1"}, {"", "2.1", "", "4.1"}},
+    };
+    const auto RowOne = [](TProbeGrid& AGrid, int ALast) {
+        std::vector<std::string> Texts;
+        for (int C = 1; C <= ALast; ++C)
+            Texts.push_back(AGrid.GetCellText(C, 1));
+        return Texts;
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.HiddenCol);
+        Fill(*grid, 0);
+        grid->HideColumn(Case.HiddenCol);
+        grid->Navigation().SetAllowFmtClipboard(true);
+        grid->DragDropSettings().SetOleDropSource(true);
+        std::unique_ptr<TProbeGrid> Target(RowTarget());
+        Target->DragDropSettings().SetOleInsertRows(false);
+        Target->SetCellText(3, 1, "x");
+        grid->SetSelection({1, 1, 2, 1});
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, 2), Held);
+        // The press of the case before is long past: no double click.
+        ui.Clock().Advance(5000);
+        PullRows(Mid(1, 1));
+        const std::optional<std::string> Cells = ui.Drags().Offered().back().Data.Data(plat::kMimeGridCells);
+        ASSERT_TRUE(Cells);
+        EXPECT_EQ(DragOnto(*Target, Offer(plat::kMimeGridCells, *Cells), Mid(*Target, 1, 1)), plat::DROPEFFECT_MOVE);
+
+        EXPECT_EQ(RowOne(*Target, 3), Case.Landed);
+        EXPECT_EQ(RowOne(*grid, 4), Case.Left);
+        EXPECT_EQ(grid->GetCellText(Case.HiddenCol, 2), std::to_string(Case.HiddenCol) + ".2");
+        grid->UnHideColumnsAll();
+    }
 }
 
 // The same rule as the grid's own paste: any one of the switches lets text in, and with it

@@ -6,6 +6,7 @@
 #include "grid/painting/NodeGlyphPlacement.h"
 #include "grid/settings/TCellNode.h"
 #include "grid/settings/TGrouping.h"
+#include "grid/settings/TMouseActions.h"
 #include "grid/support/TIntList.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -473,6 +474,34 @@ TEST_F(VezGridOutlineColumnTest, AHiddenNodeColumnFoldsNothing)
         ui.Pump();
         EXPECT_FALSE(grid->GetNodeState(1)) << "at " << X;
     }
+}
+
+// The nodes live in real column 0: with it hidden the first shown column is an ordinary one, and
+// a click there on an expanded node's row with AutoSelectGroup selects the rows the node holds,
+// as a block or, with DisjunctRowSelect, as picked rows.
+TEST_F(VezGridOutlineTest, AClickPastAHiddenNodeColumnSelectsTheNodesRows)
+{
+    grid->SetFixedCols(0);
+    grid->SetParent(form);
+    form->Show();
+    grid->AddNode(2, 3);
+    grid->HideColumn(0);
+    grid->Grouping().SetAutoSelectGroup(true);
+    ui.Pump();
+    const auto ClickNodeRow = [this] {
+        const plat::TRect Cell = grid->CellRect(0, 2);
+        ui.Clock().Advance(1000);
+        ui.Simulator().Click(*grid, {(Cell.Left + Cell.Right) / 2, (Cell.Top + Cell.Bottom) / 2});
+        ui.Pump();
+    };
+    ClickNodeRow();
+    EXPECT_EQ(grid->GetSelection().Top, 2);
+    EXPECT_EQ(grid->GetSelection().Bottom, 4);
+
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    ClickNodeRow();
+    EXPECT_TRUE(grid->GetRowSelect(3));
+    EXPECT_TRUE(grid->GetRowSelect(4));
 }
 
 TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)

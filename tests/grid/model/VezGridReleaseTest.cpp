@@ -155,6 +155,32 @@ TEST_F(VezGridReleaseTest, ClickRadioItemPicksTheItemUnderThePoint)
     EXPECT_EQ(grid->GetRow(), 1);
 }
 
+// With column 1 hidden the group at real column 4 shows in column 3, right of the block merged
+// over real columns 2 and 3: a click there picks the item and makes the group's cell current.
+TEST_F(VezGridReleaseTest, AClickedRadioGroupPastAHiddenColumnPicksItsItem)
+{
+    grid->SetColCount(6);
+    grid->SetRowCount(3);
+    grid->SetRowHeights(1, 60);
+    grid->SetOptions(grid->GetOptions() + plat::TGridOptions{plat::goEditing});
+    grid->MergeCells(2, 1, 2, 1);
+    plat::TStringList* Items = grid->CreateRadio(4, 1, 0, 0);
+    Items->Add("AM");
+    Items->Add("FM");
+    grid->HideColumn(1);
+    std::vector<int> Clicked;
+    grid->OnRadioClick = [&](plat::TObject*, int ACol, int ARow, int AIdx) { Clicked = {ACol, ARow, AIdx}; };
+    Show();
+    const plat::TRect Cell = grid->CellRect(3, 1);
+    ui.Simulator().Click(*grid, {Cell.Left + 10, Cell.Top + 20});
+    int Idx = -1;
+    ASSERT_TRUE(grid->GetRadioIdx(4, 1, Idx));
+    EXPECT_EQ(Idx, 1);
+    EXPECT_EQ(Clicked, (std::vector<int>{3, 1, 1}));
+    EXPECT_EQ(grid->GetCol(), 3);
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
 // A release on a header's filter glyph drops the column's distinct values down below it, after
 // the entry that clears the filter; a second release there closes the list.
 TEST_F(VezGridReleaseTest, FilterGlyphDropsTheColumnsValuesDown)

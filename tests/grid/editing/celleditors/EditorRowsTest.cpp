@@ -129,7 +129,7 @@ TEST_F(EditorRowsTest, TheDateAndTimeEditorShowsTheWholeDateBesideTheTime)
         for (const bool AtRightEdge : {false, true}) {
             SCOPED_TRACE(std::to_string(ColWidthPx) + (AtRightEdge ? " px at the right edge" : " px"));
             grid.Widths[2] = ColWidthPx;
-            const plat::TRect Cell = grid.CellRect(2, 3);
+            const plat::TRect Cell = grid.CellRect(TShownCol(TShownCol(2)), TShownRow(TShownRow(3)));
             grid.Width = AtRightEdge ? Cell.Right + 1 : 800;
             Open(edDateTimeEdit, "07/05/2013 10:20:30");
             const TGridDateTimePicker& Picker = *grid.DateTime;

@@ -50,7 +50,6 @@ public:
     int Measured = 0;
     std::set<std::pair<int, int>> ControlCells;
     // Columns hidden before every scrolled one: the real column lies this far right of the shown.
-    int HiddenCols = 0;
     bool ClickStarted = false;
     std::function<void(std::string&)> Ellipsis;
     bool AllowClipboard = true;
@@ -116,12 +115,7 @@ public:
     }
     const plat::TFont& CanvasFont() override { return Font; }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    int ColSpan(int ACol, int ARow) const override
-    {
-        const auto It = Blocks.find({ACol, ARow});
-        return It == Blocks.end() ? 0 : It->second.X - 1;
-    }
-    int RealCol(int ACol) const override { return ACol < Fixed.X ? ACol : ACol + HiddenCols; }
+    int ColSpan(int ACol, int ARow) const override { return CellSpan(TRealCol(ACol), TShownRow(ARow)).X; }
 
     // ---- Validation and the ways back ------------------------------------------------------------
     bool ValueChanged(const std::string& Value) override { return Value != Opened; }

@@ -55,9 +55,9 @@ public:
     TGridGridDropDown& GridDropDownEditor() override { return *Make(MultiColumn); }
     TVezGridDropDownEditor* VezGridDropDownEditor() override { return VezGrid; }
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
+    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
     plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
-    std::string EditText(int ACol, int ARow) override { return CellText(ACol, ARow); }
+    std::string EditText(int ACol, int ARow) override { return CellText(TShownCol(ACol), TShownRow(ARow)); }
     bool FireEditorProp(int ARealCol, int ARow) override
     {
         Log.push_back("OnGetEditorProp " + Cell(ARealCol, ARow));

@@ -44,10 +44,10 @@ public:
     TGridDateTimePicker& DateTimeEditor() override { return *Make(DateTime); }
     plat::TWinControl* EditorParent() override { return &Window; }
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
+    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
     plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
-    std::string EditText(int ACol, int ARow) override { return CellText(ACol, ARow); }
-    std::string DisplayText(int ARealCol, int ARow) override { return CellText(ARealCol, ARow); }
+    std::string EditText(int ACol, int ARow) override { return CellText(TShownCol(ACol), TShownRow(ARow)); }
+    std::string DisplayText(int ARealCol, int ARow) override { return CellText(TShownCol(ARealCol), TShownRow(ARow)); }
     std::string CheckText(int, int, bool Checked) override { return Checked ? "Y" : "N"; }
     int EditLimit() override { return 0; }
     bool FireEditorProp(int ARealCol, int ARow) override

@@ -131,7 +131,7 @@ TEST_F(GridButtonTest, TheArrowsAndEscapeGoToTheGridAfterTheButtonLeaves)
 
 TEST_F(GridButtonTest, ReleasingSpaceOrTheMouseRunsTheEllipsisClickIntoTheCell)
 {
-    grid.HiddenCols = 1;
+    grid.HideCol(1);
     grid.Ellipsis = [](std::string& Value) { Value += "!"; };
     ui.Simulator().Click(*button, {10, 10});
     ui.Pump();

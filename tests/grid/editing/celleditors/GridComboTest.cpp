@@ -185,7 +185,7 @@ TEST_F(GridComboTest, TypingCompletesFromTheItemsFirstThenFromTheLookupList)
 
 TEST_F(GridComboTest, TheWheelStepsThroughTheItemsAndStopsAtBothEnds)
 {
-    grid.HiddenCols = 1;
+    grid.HideCol(1);
     Start("Bravo");
     combo->SetItemIndex(1);
     const struct {

@@ -165,7 +165,7 @@ TEST_F(GridEditBtnTest, TheUnitEditorSplitsTheSettledValueAndLosesNothingWithout
 
 TEST_F(GridEditBtnTest, TheButtonRunsTheEllipsisClickAndMayEndTheEdit)
 {
-    grid.HiddenCols = 1;
+    grid.HideCol(1);
     grid.Ellipsis = [](std::string& Value) { Value = "picked " + Value; };
     Start("abc", 0);
     ClickButton(*edit);
@@ -225,7 +225,7 @@ TEST_F(CursorWalkTest, TheArrowsAtTheEndsOfTheTextWalkIntoTheNeighbouringCells)
     grid.Widths = std::vector<int>(7, 64);
     grid.RightCols = 1;
     grid.ControlCells = {{3, 1}, {0, 1}, {6, 1}, {5, 2}};
-    grid.Blocks[{3, 2}] = {2, 1};
+    grid.Blocks[{3, 2}] = {1, 0};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         grid.Current = c.current;
@@ -255,7 +255,7 @@ TEST_F(CursorWalkTest, TheArrowsAtTheEndsOfTheTextWalkIntoTheNeighbouringCells)
 
 TEST_F(GridEditBtnTest, APastePassesTheOwnersEventsAndReachesTheCell)
 {
-    grid.HiddenCols = 1;
+    grid.HideCol(1);
     const struct {
         const char* name;
         const char* clipboard;

@@ -103,7 +103,8 @@ TEST_F(EditorEngineTest, TheCellsKindDecidesWhetherTheInplaceEditorShowsASpecial
 TEST_F(EditorEngineTest, OpeningAsksTheOwnerForTheBaseCellsRealColumnAndKeepsItsText)
 {
     grid.HiddenColBefore = 1;
-    grid.Blocks[{2, 2}] = {2, 2};
+    // The block shows in columns 2 and 3; its base lies at real column 3.
+    grid.Blocks[{3, 2}] = {1, 1};
     grid.Texts[{2, 2}] = "base";
     grid.Current = {3, 3};
     grid.Default = edSpinEdit;

@@ -71,7 +71,7 @@ public:
     void SetBlockKill(bool Value) override { BlockKill = Value; }
     void SetBlockFocus(bool Value) override { BlockFocus = Value; }
     void ClearStartEditChar() override { StartEditChar = 0; }
-    std::string CurrentCell() override { return CellText(Current.X, Current.Y); }
+    std::string CurrentCell() override { return CellText(CurrentCol(), CurrentRow()); }
     void SetOriginalCellValue(const std::string& Value) override { Original = Value; }
 
     // ---- The cell's editor ----------------------------------------------------------------------
@@ -152,11 +152,15 @@ public:
     }
     bool IsHiddenRow(int ARealRow) const override { return HiddenRows.count(ARealRow) > 0; }
     bool IsHiddenColumn(int) const override { return false; }
-    int RealCol(int ACol) const override { return HiddenColBefore >= 0 && ACol >= HiddenColBefore ? ACol + 1 : ACol; }
-    int DisplCol(int ARealCol) const override
+    TRealCol ToReal(TShownCol ACol) const override
     {
-        return HiddenColBefore >= 0 && ARealCol > HiddenColBefore ? ARealCol - 1 : ARealCol;
+        return TRealCol(HiddenColBefore >= 0 && ACol.Index() >= HiddenColBefore ? ACol.Index() + 1 : ACol.Index());
     }
+    TShownCol ToShown(TRealCol ACol) const override
+    {
+        return TShownCol(HiddenColBefore >= 0 && ACol.Index() > HiddenColBefore ? ACol.Index() - 1 : ACol.Index());
+    }
+    int DisplCol(int ARealCol) const override { return ToShown(TRealCol(ARealCol)).Index(); }
     int DisplRow(int ARealRow) const override { return ARealRow; }
     bool CellScrollBarVisible() const override { return ScrollBarShown; }
     plat::TRect CellScrollBarBounds() const override { return ScrollBar; }

@@ -88,7 +88,6 @@ public:
     plat::TWinControl& Parent;
     // Takes the focus when the grid does; none: the focus stays where it is.
     plat::TWinControl* GridFocus = nullptr;
-    std::set<int> HiddenCols;
     std::vector<std::string> ComboItems;
     bool ComboEdit = true;
     int ComboDropCount = 8;
@@ -105,20 +104,15 @@ public:
     // The rectangle the renderer gives the Index-th control of a cell.
     plat::TRect ControlRect(int ACol, int ARow, int Index) const
     {
-        const plat::TRect R = CellRect(ACol, ARow);
+        const plat::TRect R = CellRect(TShownCol(ACol), TShownRow(ARow));
         const int Left = R.Left + 2 + 50 * Index;
         return {Left, R.Top + 2, Left + 46, R.Top + 24};
     }
 
-    int RealCol(int ACol) const override
+    std::string CellText(TShownCol ACol, TShownRow ARow) const override
     {
-        int Shown = -1;
-        for (int Real = 0; Real < ColCount(); ++Real)
-            if (!HiddenCols.count(Real) && ++Shown == ACol)
-                return Real;
-        return ACol;
+        return Cell(ToReal(ACol).Index(), ARow.Index());
     }
-    std::string CellText(int ACol, int ARow) const override { return Cell(RealCol(ACol), ARow); }
 
     std::string ReadCell(int ARealCol, int ARow) override
     {

@@ -60,7 +60,7 @@ public:
     // A press on the control ID of a cell, reported as the press's hit test finds it.
     bool ClickOn(int ACol, int ARow, const std::string& ID)
     {
-        const auto Place = grid.LocateControl(ACol, ARow, grid.CellText(ACol, ARow), ID);
+        const auto Place = grid.LocateControl(ACol, ARow, grid.CellText(TShownCol(ACol), TShownRow(ARow)), ID);
         grid.Log.clear();
         return controls->Click(ACol, ARow, ID, Place.Type, Place.Value);
     }
@@ -324,13 +324,17 @@ TEST_F(FormControlsTest, TabReadsAndWritesTheControlsCellAtItsRealColumn)
     };
     const Case Cases[] = {
         // Real column 1 is hidden: display column 1 shows real column 2.
-        {"a hidden column to the left", [](FakeFormControlsGrid& G) { G.HiddenCols = {1}; }, 1, 2, 1},
+        {"a hidden column to the left", [](FakeFormControlsGrid& G) { G.HideCol(1); }, 1, 2, 1},
         // A click on a control leaves the current cell where it was.
-        {"the current cell elsewhere", [](FakeFormControlsGrid& G) { G.Current = {1, 1}; }, 3, 3, 1},
+        {"the current cell elsewhere",
+         [](FakeFormControlsGrid& G) {
+             G.Current = {1, 1};
+         },
+         3, 3, 1},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        grid.HiddenCols.clear();
+        grid.HiddenCols.assign(grid.HiddenCols.size(), false);
         grid.Current = {C.DisplCol, 1};
         C.Arrange(grid);
         grid.Texts.clear();

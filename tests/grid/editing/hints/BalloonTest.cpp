@@ -24,7 +24,7 @@ struct BalloonSeen {
     TBalloonIcon Icon = biNone;
 };
 
-BalloonSeen Look(TBalloonCells& Cells, int ACol, int ARow)
+BalloonSeen Look(TBalloonCells& Cells, TRealCol ACol, TShownRow ARow)
 {
     BalloonSeen Seen;
     Seen.Is = Cells.IsBalloon(ACol, ARow, Seen.Title, Seen.Text, Seen.Icon);
@@ -34,20 +34,27 @@ BalloonSeen Look(TBalloonCells& Cells, int ACol, int ARow)
 
 TEST(BalloonCells, BalloonsLiveInTheirOwnObjectOrOnACheckBoxOrRadioButton)
 {
+    const TRealCol Col1{1};
+    const TRealCol Col2{2};
+    const TRealCol Col3{3};
+    const TRealCol Col4{4};
+    const TRealCol Outside{-1};
+    const TShownRow Row1{1};
+    const TShownRow Row2{2};
     FakeBalloonGrid Grid;
     TBalloonCells Cells(Grid);
-    Grid.Add(1, 1, ctCheckBox);
-    Grid.Add(2, 1, ctRadioButton);
-    Grid.Add(3, 1, ctComment);
-    Cells.AddBalloon(1, 1, "Check", "Ticks the band", biWarning);
-    Cells.AddBalloon(2, 1, "Radio", "Picks one", biError);
-    Cells.AddBalloon(3, 1, "Lost", "never", biInfo);
-    Cells.AddBalloon(4, 1, "Path", "Long path", biInfo);
-    Cells.AddBalloon(4, 1, "Second", "changes nothing", biError);
-    Cells.AddBalloon(-1, 1, "Out", "side", biInfo);
+    Grid.Add(Col1, Row1, ctCheckBox);
+    Grid.Add(Col2, Row1, ctRadioButton);
+    Grid.Add(Col3, Row1, ctComment);
+    Cells.AddBalloon(Col1, Row1, "Check", "Ticks the band", biWarning);
+    Cells.AddBalloon(Col2, Row1, "Radio", "Picks one", biError);
+    Cells.AddBalloon(Col3, Row1, "Lost", "never", biInfo);
+    Cells.AddBalloon(Col4, Row1, "Path", "Long path", biInfo);
+    Cells.AddBalloon(Col4, Row1, "Second", "changes nothing", biError);
+    Cells.AddBalloon(Outside, Row1, "Out", "side", biInfo);
 
     struct Case {
-        int Col;
+        TRealCol Col;
         TCellType Kind;
         bool Is;
         bool Has;
@@ -56,16 +63,16 @@ TEST(BalloonCells, BalloonsLiveInTheirOwnObjectOrOnACheckBoxOrRadioButton)
         TBalloonIcon Icon;
     };
     const Case Cases[] = {
-        {1, ctCheckBox, true, false, "Check", "Ticks the band", biWarning},
-        {2, ctRadioButton, true, false, "Radio", "Picks one", biError},
-        {3, ctComment, false, false, "", "", biNone},
-        {4, ctBalloon, true, true, "Path", "Long path", biInfo},
+        {Col1, ctCheckBox, true, false, "Check", "Ticks the band", biWarning},
+        {Col2, ctRadioButton, true, false, "Radio", "Picks one", biError},
+        {Col3, ctComment, false, false, "", "", biNone},
+        {Col4, ctBalloon, true, true, "Path", "Long path", biInfo},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Col);
-        ASSERT_NE(Grid.CellGraphic(C.Col, 1), nullptr);
-        EXPECT_EQ(Grid.CellGraphic(C.Col, 1)->GetCellType(), C.Kind) << "the cell keeps what it was";
-        const BalloonSeen Seen = Look(Cells, C.Col, 1);
+        SCOPED_TRACE(C.Col.Index());
+        ASSERT_NE(Grid.CellGraphic(C.Col, Row1), nullptr);
+        EXPECT_EQ(Grid.CellGraphic(C.Col, Row1)->GetCellType(), C.Kind) << "the cell keeps what it was";
+        const BalloonSeen Seen = Look(Cells, C.Col, Row1);
         EXPECT_EQ(Seen.Is, C.Is);
         EXPECT_EQ(Seen.Has, C.Has);
         EXPECT_EQ(Seen.Title, C.Title);
@@ -74,20 +81,20 @@ TEST(BalloonCells, BalloonsLiveInTheirOwnObjectOrOnACheckBoxOrRadioButton)
     }
 
     // Removing keeps the check box; removing first lets the next add replace the balloon.
-    Cells.RemoveBalloon(1, 1);
-    ASSERT_NE(Grid.CellGraphic(1, 1), nullptr);
-    EXPECT_EQ(Grid.CellGraphic(1, 1)->GetCellType(), ctCheckBox);
-    EXPECT_FALSE(Look(Cells, 1, 1).Is);
-    Cells.RemoveBalloon(4, 1);
-    EXPECT_EQ(Grid.CellGraphic(4, 1), nullptr);
-    Cells.AddBalloon(4, 1, "Second", "replaces", biError);
-    EXPECT_EQ(Look(Cells, 4, 1).Text, "replaces");
-    Cells.RemoveBalloon(3, 1);
-    EXPECT_NE(Grid.CellGraphic(3, 1), nullptr) << "another kind stays";
+    Cells.RemoveBalloon(Col1, Row1);
+    ASSERT_NE(Grid.CellGraphic(Col1, Row1), nullptr);
+    EXPECT_EQ(Grid.CellGraphic(Col1, Row1)->GetCellType(), ctCheckBox);
+    EXPECT_FALSE(Look(Cells, Col1, Row1).Is);
+    Cells.RemoveBalloon(Col4, Row1);
+    EXPECT_EQ(Grid.CellGraphic(Col4, Row1), nullptr);
+    Cells.AddBalloon(Col4, Row1, "Second", "replaces", biError);
+    EXPECT_EQ(Look(Cells, Col4, Row1).Text, "replaces");
+    Cells.RemoveBalloon(Col3, Row1);
+    EXPECT_NE(Grid.CellGraphic(Col3, Row1), nullptr) << "another kind stays";
 
     // A merged cell asks its base cell whether it holds a balloon.
-    Grid.BaseOf[{4, 2}] = {4, 1};
-    EXPECT_TRUE(Cells.HasBalloon(4, 2));
+    Grid.Blocks[{4, 1}] = {0, 1};
+    EXPECT_TRUE(Cells.HasBalloon(Col4, Row2));
 }
 
 class BalloonTipsTest : public ::testing::Test {

@@ -56,10 +56,29 @@ TEST(CellHint, TextPlaceAndWindowFollowTheCellAndTheSettings)
         std::function<void(FakeCellHintGrid&)> Setup;
         HintOutcome Expected;
     };
+    // A link with a hint of its own in cell (1, 1); OnAnchorHint adds the column and row it hears.
+    const auto LinkWithOwnHint = [](FakeCellHintGrid& G) {
+        G.Anchors = true;
+        G.Texts[{1, 1}] = "<a href=\"x\">go</a>";
+        G.Links[{1, 1}] = {"http://x", "Go"};
+        G.OnAnchorHint = [](int ARow, int ACol, std::string& Hint) {
+            Hint += " " + std::to_string(ACol) + "," + std::to_string(ARow);
+            return true;
+        };
+    };
     const Case Cases[] = {
         {"plain cell: the control's hint below the cell", [](FakeCellHintGrid&) {}, {"Grid", OnScreen(80, 47), ""}},
         {"a comment at the top-right corner, HintShowCells off",
-         [](FakeCellHintGrid& G) { G.Comments[{1, 1}] = "Noisy path"; },
+         [](FakeCellHintGrid& G) {
+             G.Comments[{1, 1}] = "Noisy path";
+         },
+         {"Noisy path", OnScreen(129, 21), ""}},
+        {"past a hidden column, the comment of the real column the cell shows",
+         [](FakeCellHintGrid& G) {
+             G.HideCol(1);
+             G.Comments[{1, 1}] = "hidden";
+             G.Comments[{2, 1}] = "Noisy path";
+         },
          {"Noisy path", OnScreen(129, 21), ""}},
         {"a link's address beside the cursor",
          [&](FakeCellHintGrid& G) {
@@ -68,17 +87,13 @@ TEST(CellHint, TextPlaceAndWindowFollowTheCellAndTheSettings)
              G.Links[{1, 1}] = {"http://x", ""};
          },
          {"http://x", OnScreen(88, 14), ""}},
-        {"a link's own hint, which OnAnchorHint changes",
+        {"a link's own hint, which OnAnchorHint changes", LinkWithOwnHint, {"Go 1,1", OnScreen(88, 14), ""}},
+        {"OnAnchorHint hears the real column past a hidden one",
          [&](FakeCellHintGrid& G) {
-             G.Anchors = true;
-             G.Texts[{1, 1}] = "<a href=\"x\">go</a>";
-             G.Links[{1, 1}] = {"http://x", "Go"};
-             G.OnAnchorHint = [](int ARow, int ACol, std::string& Hint) {
-                 Hint += " " + std::to_string(ACol) + "," + std::to_string(ARow);
-                 return true;
-             };
+             G.HideCol(1);
+             LinkWithOwnHint(G);
          },
-         {"Go 1,1", OnScreen(88, 14), ""}},
+         {"Go 2,1", OnScreen(88, 14), ""}},
         {"no link hint without AnchorHint",
          [&](FakeCellHintGrid& G) {
              G.Texts[{1, 1}] = "<a href=\"x\">go</a>";
@@ -150,7 +165,7 @@ TEST(CellHint, TextPlaceAndWindowFollowTheCellAndTheSettings)
         EXPECT_EQ(Out.Text, C.Expected.Text);
         EXPECT_EQ(Out.Pos, C.Expected.Pos);
         EXPECT_EQ(Out.WindowClass, C.Expected.WindowClass);
-        EXPECT_EQ(Grid.LastHintPos, (plat::TPoint{1, 1}));
+        EXPECT_EQ(Grid.LastHintPos, (TShownCell{TShownCol(1), TShownRow(1)}));
     }
 }
 
@@ -161,7 +176,7 @@ TEST(CellHint, OutsideEveryCellOnlyTheColourChanges)
     EXPECT_EQ(Out.Text, "Grid");
     EXPECT_EQ(Out.Pos, (plat::TPoint{-7, -7}));
     EXPECT_TRUE(Grid.Log.empty()) << "no hint query";
-    EXPECT_EQ(Grid.LastHintPos, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(Grid.LastHintPos);
 }
 
 TEST(CellHint, TheOwnersHintQueryIsSkippedOnTheFloatingFootersRow)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,7 +36,7 @@ public:
     std::map<std::pair<int, int>, TLink> Links;
     std::function<bool(int, int, std::string&)> OnAnchorHint;
     std::function<bool(int, int, std::string&)> OnGridHint;
-    plat::TPoint LastHintPos{-1, -1};
+    std::optional<TShownCell> LastHintPos;
     std::string LastAnchorHint;
 
     bool EnableHTML() const override { return Html; }
@@ -48,19 +49,19 @@ public:
     bool FloatingFooterVisible() const override { return FloatingFooter; }
     std::string GridFontName() const override { return "DejaVu Sans Mono"; }
 
-    bool IsComment(int ARealCol, int ARow, std::string& Comment) const override
+    bool IsComment(TRealCol ACol, TShownRow ARow, std::string& Comment) const override
     {
-        const auto It = Comments.find({ARealCol, ARow});
+        const auto It = Comments.find({ACol.Index(), ARow.Index()});
         if (It != Comments.end())
             Comment = It->second;
         return It != Comments.end();
     }
     // Tags go as GetCellPlainText takes them away; enough for the texts the tests use.
-    std::string CellPlainText(int ARealCol, int ARow) override
+    std::string CellPlainText(TRealCol ACol, TShownRow ARow) override
     {
         std::string Plain;
         bool InTag = false;
-        for (char Ch : CellText(ARealCol, ARow)) {
+        for (char Ch : CellText(ToShown(ACol), ARow)) {
             if (Ch == '<')
                 InTag = true;
             else if (Ch == '>')
@@ -70,30 +71,30 @@ public:
         }
         return Plain;
     }
-    plat::TSize CellTextSize(int ACol, int ARow) override
+    plat::TSize CellTextSize(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Needed.find({ACol, ARow});
+        const auto It = Needed.find({ACol.Index(), ARow.Index()});
         return It == Needed.end() ? plat::TSize{10, 10} : It->second;
     }
-    bool HintLinkAt(int ACol, int ARow, plat::TPoint, std::string& Anchor, std::string& Title) override
+    bool HintLinkAt(TShownCol ACol, TShownRow ARow, plat::TPoint, std::string& Anchor, std::string& Title) override
     {
-        const auto It = Links.find({ACol, ARow});
+        const auto It = Links.find({ACol.Index(), ARow.Index()});
         if (It == Links.end())
             return false;
         Anchor = It->second.Anchor;
         Title = It->second.Title;
         return true;
     }
-    void SetLastHintPos(plat::TPoint ACell) override { LastHintPos = ACell; }
+    void SetLastHintPos(TShownCell ACell) override { LastHintPos = ACell; }
     void SetLastAnchorHint(const std::string& Hint) override { LastAnchorHint = Hint; }
-    bool AnchorHint(int ARow, int ACol, std::string& Hint) override
+    bool AnchorHint(TShownRow ARow, TRealCol ACol, std::string& Hint) override
     {
-        return !OnAnchorHint || OnAnchorHint(ARow, ACol, Hint);
+        return !OnAnchorHint || OnAnchorHint(ARow.Index(), ACol.Index(), Hint);
     }
-    bool GridHint(int ACol, int ARow, std::string& Hint) override
+    bool GridHint(TShownCol ACol, TShownRow ARow, std::string& Hint) override
     {
-        Log.push_back("GridHint " + std::to_string(ACol) + "," + std::to_string(ARow));
-        return !OnGridHint || OnGridHint(ACol, ARow, Hint);
+        Log.push_back("GridHint " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        return !OnGridHint || OnGridHint(ACol.Index(), ARow.Index(), Hint);
     }
 };
 

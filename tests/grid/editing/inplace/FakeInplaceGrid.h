@@ -35,7 +35,6 @@ public:
     bool HeightWhileTyping = false;
     std::set<std::pair<int, int>> ControlCells;
     // Columns hidden before every scrolled one: the real column lies this far right of the shown.
-    int HiddenCols = 0;
     // Whether a clipboard event allows, and the pasted text the owner makes of the clipboard's.
     bool AllowClipboard = true;
     std::function<void(std::string&, bool&)> BeforePaste;
@@ -104,7 +103,6 @@ public:
         Nav.SetAdvanceDirection(Value);
     }
     void CellLook(int, int, plat::TColor&, plat::TFont&, plat::TAlignment&) override {}
-    int RealCol(int ACol) const override { return ACol < Fixed.X ? ACol : ACol + HiddenCols; }
     bool GetEditorProp(int ACol, int) override
     {
         EventCols.push_back(ACol);
@@ -144,11 +142,7 @@ public:
         return true;
     }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    int ColSpan(int ACol, int ARow) const override
-    {
-        const auto It = Blocks.find({ACol, ARow});
-        return It == Blocks.end() ? 0 : It->second.X - 1;
-    }
+    int ColSpan(int ACol, int ARow) const override { return CellSpan(TRealCol(ACol), TShownRow(ARow)).X; }
     bool GridKeyPress(char32_t& Key) override
     {
         Log.push_back("GridKeyPress " + std::to_string(static_cast<unsigned>(Key)));

@@ -178,7 +178,7 @@ TEST_F(InplaceEditTest, PastesFollowTheOwnerTheLimitAndTheKind)
 
 TEST_F(InplaceEditTest, OwnerEventsNameTheRealColumnPastAHiddenOne)
 {
-    grid.HiddenCols = 1;
+    grid.HideCol(1);
     grid.Current = {2, 1};
     editor->UpdateContents();
     Start("", 0);
@@ -314,7 +314,7 @@ TEST_F(InplaceEditTest, TheCursorWalksOutAndTheDirectionComesBackAlsoWhenTheStep
     // From a merged block reaching the last normal column the next column is a fixed right one:
     // the walk advances as at the edge, it does not enter that column.
     grid.RightCols = 1;
-    grid.Blocks[{2, 1}] = {2, 1};
+    grid.Blocks[{2, 1}] = {1, 0};
     grid.ControlCells = {{4, 1}};
     grid.Current = {2, 1};
     Start("ab", 2);

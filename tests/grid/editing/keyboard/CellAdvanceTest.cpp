@@ -28,8 +28,8 @@ struct TWalkCase {
 
 void ExpectWalk(FakeCellAdvanceGrid& G, const TWalkCase& C)
 {
-    EXPECT_EQ(G.Col(), C.To.X);
-    EXPECT_EQ(G.Row(), C.To.Y);
+    EXPECT_EQ(G.CurrentCol().Index(), C.To.X);
+    EXPECT_EQ(G.CurrentRow().Index(), C.To.Y);
     EXPECT_EQ(G.RowCount(), C.Rows);
     for (const std::string& E : C.Logged)
         EXPECT_TRUE(G.Logged(E)) << E;
@@ -58,54 +58,84 @@ TEST(TabNavigation, WalksByTheSettings)
              Editing(G);
              G.ReadOnly = {{4, 1}};
          },
-         {3, 1}, {1, 2}, {"RowChanging 1 to 2", "CellChanging 3,1 to 1,2", "ColChanging 3 to 1"}, {}},
+         {3, 1},
+         {1, 2},
+         {"RowChanging 1 to 2", "CellChanging 3,1 to 1,2", "ColChanging 3 to 1"},
+         {}},
         {"the same refused by OnRowChanging: stays",
          [](auto& G) {
              Editing(G);
              G.ReadOnly = {{4, 1}};
              G.Refuse.insert("RowChanging");
          },
-         {3, 1}, {3, 1}, {}, {"Move 1,2"}},
+         {3, 1},
+         {3, 1},
+         {},
+         {"Move 1,2"}},
         {"last cell with AdvanceInsert: a new row, column FixedCols",
-         [](auto& G) { G.Nav.SetAdvanceInsert(true); }, {4, 4}, {1, 5}, {"CanAddRow", "AutoAddRow 5"}, {"PostTab"}, 6},
+         [](auto& G) { G.Nav.SetAdvanceInsert(true); },
+         {4, 4},
+         {1, 5},
+         {"CanAddRow", "AutoAddRow 5"},
+         {"PostTab"},
+         6},
         {"last cell, the floating footer showing: the row opens before it",
          [](auto& G) {
              G.Nav.SetAdvanceInsert(true);
              G.FooterVisible = true;
          },
-         {4, 4}, {1, 4}, {"InsertRowBeforeFooter", "AutoAddRow 4"}, {}, 6},
+         {4, 4},
+         {1, 4},
+         {"InsertRowBeforeFooter", "AutoAddRow 4"},
+         {},
+         6},
         {"last cell, adding refused: the first row",
          [](auto& G) {
              G.Nav.SetAdvanceInsert(true);
              G.Refuse.insert("CanAddRow");
          },
-         {4, 4}, {1, 1}, {"GotoFirstRow"}, {"AutoAddRow 5"}},
+         {4, 4},
+         {1, 1},
+         {"GotoFirstRow"},
+         {"AutoAddRow 5"}},
         {"last cell with TabToNextAtEnd: wraps and tabs the parent",
          [](auto& G) {
              G.Nav.SetAdvanceInsert(true);
              G.Nav.SetTabToNextAtEnd(true);
          },
-         {4, 4}, {1, 1}, {"PostTab"}, {"CanAddRow"}},
+         {4, 4},
+         {1, 1},
+         {"PostTab"},
+         {"CanAddRow"}},
         {"TabToNextAtEnd without a parent posts nothing",
          [](auto& G) {
              G.Nav.SetTabToNextAtEnd(true);
              G.Parent = false;
          },
-         {4, 4}, {1, 1}, {}, {"PostTab"}},
+         {4, 4},
+         {1, 1},
+         {},
+         {"PostTab"}},
         {"read-only rows are skipped",
          [](auto& G) {
              Editing(G);
              ReadOnlyRow(G, 2);
              ReadOnlyRow(G, 3);
          },
-         {4, 1}, {1, 4}, {}, {}},
+         {4, 1},
+         {1, 4},
+         {},
+         {}},
         {"only read-only cells right of the last row's cell: the first row, no new row",
          [](auto& G) {
              Editing(G);
              G.Nav.SetAdvanceInsert(true);
              G.ReadOnly = {{3, 4}, {4, 4}};
          },
-         {2, 4}, {1, 1}, {}, {"CanAddRow"}},
+         {2, 4},
+         {1, 1},
+         {},
+         {"CanAddRow"}},
         {"Shift+Tab in the first cell: the last enterable cell of the last normal row",
          [](auto& G) {
              Editing(G);
@@ -113,43 +143,78 @@ TEST(TabNavigation, WalksByTheSettings)
              G.Footers = 1;
              G.ReadOnly = {{4, 4}};
          },
-         {1, 1}, {3, 4}, {"KeyDown Shift"}, {}, 6},
+         {1, 1},
+         {3, 4},
+         {"KeyDown Shift"},
+         {},
+         6},
         {"Shift+Tab steps left over read-only cells",
          [](auto& G) {
              Editing(G);
              G.ReadOnly = {{2, 2}, {3, 2}};
          },
-         {4, 2}, {1, 2}, {}, {}},
+         {4, 2},
+         {1, 2},
+         {},
+         {}},
         {"a merged block is stepped over whole",
-         [](auto& G) { G.Blocks[{2, 1}] = {2, 2}; }, {1, 2}, {4, 2}, {}, {}},
+         [](auto& G) {
+             G.Blocks[{2, 1}] = {1, 1};
+         },
+         {1, 2},
+         {4, 2},
+         {},
+         {}},
         {"top to bottom: down, then the top of the next column",
-         [](auto& G) { G.Nav.SetTabAdvanceDirection(adTopBottom); }, {1, 4}, {2, 1}, {"GotoFirstRow"}, {}},
+         [](auto& G) { G.Nav.SetTabAdvanceDirection(adTopBottom); },
+         {1, 4},
+         {2, 1},
+         {"GotoFirstRow"},
+         {}},
         {"top to bottom past a read-only top cell: the first row's rule only where the walk ends",
          [](auto& G) {
              Editing(G);
              G.Nav.SetTabAdvanceDirection(adTopBottom);
              G.ReadOnly = {{2, 1}};
          },
-         {1, 4}, {2, 2}, {"Move 2,2"}, {"GotoFirstRow"}},
+         {1, 4},
+         {2, 2},
+         {"Move 2,2"},
+         {"GotoFirstRow"}},
         {"AdvanceAutoEdit clicks the new cell without the owner's mouse events",
-         [](auto& G) { G.Nav.SetAdvanceAutoEdit(true); }, {1, 1}, {2, 1}, {"SilentClick 2,1"}, {}},
+         [](auto& G) { G.Nav.SetAdvanceAutoEdit(true); },
+         {1, 1},
+         {2, 1},
+         {"SilentClick 2,1"},
+         {}},
         {"AlwaysEdit takes the focus", [](auto& G) { G.Nav.SetAlwaysEdit(true); }, {1, 1}, {2, 1}, {"FocusGrid"}, {}},
         {"OnKeyDown changing the key stops the step",
-         [](auto& G) { G.OnKeyDown = [](unsigned& Key) { Key = 0; }; }, {1, 1}, {1, 1}, {}, {"Move 2,1"}},
+         [](auto& G) { G.OnKeyDown = [](unsigned& Key) { Key = 0; }; },
+         {1, 1},
+         {1, 1},
+         {},
+         {"Move 2,1"}},
         {"nothing enterable: stays where Tab was pressed",
          [](auto& G) {
              Editing(G);
              for (int R = 0; R < 5; ++R)
                  ReadOnlyRow(G, R);
          },
-         {2, 2}, {2, 2}, {}, {}},
+         {2, 2},
+         {2, 2},
+         {},
+         {}},
         {"nothing enterable, AdvanceInsert: one row added, stays where Tab was pressed",
          [](auto& G) {
              Editing(G);
              G.Nav.SetAdvanceInsert(true);
              G.ReadOnlyCols = {1, 2, 3, 4};
          },
-         {4, 4}, {4, 4}, {"AutoAddRow 5"}, {"AutoAddRow 6"}, 6},
+         {4, 4},
+         {4, 4},
+         {"AutoAddRow 5"},
+         {"AutoAddRow 6"},
+         6},
     };
     for (const TWalkCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -173,7 +238,7 @@ TEST(TabNavigation, ATabFromTheCellOfTheRunningStepDoesNothing)
     State.LastTabCol = 1;
     State.LastTabRow = 1;
     TCellAdvance(G, State).TabNavigation(false);
-    EXPECT_EQ(G.Col(), 1);
+    EXPECT_EQ(G.CurrentCol().Index(), 1);
     EXPECT_FALSE(G.Logged("Move 2,1"));
 }
 
@@ -186,11 +251,11 @@ TEST(CellAdvance, AGridWithoutNormalCellsHasNowhereToGo)
     TKeyboardState State;
     for (const bool Backward : {false, true}) {
         TCellAdvance(G, State).TabNavigation(Backward);
-        EXPECT_EQ(G.Row(), 1) << Backward;
+        EXPECT_EQ(G.CurrentRow().Index(), 1) << Backward;
     }
     TCellAdvance(G, State).AdvanceToNextCell(1, 1, false, false, true, false, false);
-    EXPECT_EQ(G.Col(), 1);
-    EXPECT_EQ(G.Row(), 1);
+    EXPECT_EQ(G.CurrentCol().Index(), 1);
+    EXPECT_EQ(G.CurrentRow().Index(), 1);
     EXPECT_TRUE(std::none_of(G.Log.begin(), G.Log.end(), [](const std::string& E) { return E.rfind("Move", 0) == 0; }));
 }
 
@@ -209,7 +274,7 @@ TEST(AdvanceToNextCell, WalksByTheSettings)
          {1, 1}, {4, 1}, {"AutoAdvance 1,1 to 4,1"}, {}},
         {"a merged block is stepped over", [&](auto& G) {
              Enter(G);
-             G.Blocks[{1, 1}] = {2, 1};
+             G.Blocks[{1, 1}] = {1, 0};
          },
          {1, 1}, {3, 1}, {}, {}},
         {"last cell with AdvanceOnEnterLoop: the first cell",
@@ -295,8 +360,8 @@ TEST(AdvanceToNextCell, StepsBackAndRunsWhenForced)
     FakeCellAdvanceGrid G(5, 5);
     TKeyboardState State;
     TCellAdvance(G, State).AdvanceToNextCell(1, 2, false, false, false, false, true);
-    EXPECT_EQ(G.Col(), 4);
-    EXPECT_EQ(G.Row(), 1);
+    EXPECT_EQ(G.CurrentCol().Index(), 4);
+    EXPECT_EQ(G.CurrentRow().Index(), 1);
     TCellAdvance(G, State).AdvanceToNextCell(1, 1, false, true, false, false, true);  // Again keeps the start
     EXPECT_EQ(State.AECol, 1);
     EXPECT_EQ(State.AERow, 2);

@@ -82,16 +82,16 @@ TEST_F(CharInputTest, IncrementalSearchGrowsTheTextAndMovesToTheFirstMatchingRow
 {
     SortedGrid(true);
     TypeSearch("a");
-    EXPECT_EQ(G.Row(), 2) << "Alpha: the first row starting with A";
+    EXPECT_EQ(G.CurrentRow().Index(), 2) << "Alpha: the first row starting with A";
     TypeSearch("b");
     EXPECT_THAT(Searches(), ElementsAre("A", "AB"));
-    EXPECT_EQ(G.Row(), 3) << "abacus, in any case";
+    EXPECT_EQ(G.CurrentRow().Index(), 3) << "abacus, in any case";
     EXPECT_EQ(G.SearchInc, "ab");
     EXPECT_EQ(G.SearchTics, 0) << "each key restarts the text's lifetime";
     EXPECT_TRUE(G.Logged("Library 98")) << "the library's KeyPress still runs";
 
     TypeSearch("b");
-    EXPECT_EQ(G.Row(), 4) << "ABBEY";
+    EXPECT_EQ(G.CurrentRow().Index(), 4) << "ABBEY";
     TypeSearch("\b");
     EXPECT_EQ(G.SearchInc, "ab");
     EXPECT_EQ(Searches().back(), "AB");
@@ -103,10 +103,10 @@ TEST_F(CharInputTest, AMissClearsTheSearchTextAndTheRowStays)
     TypeSearch("ax");
     EXPECT_THAT(Searches(), ElementsAre("A", "AX"));
     EXPECT_EQ(G.SearchInc, "");
-    EXPECT_EQ(G.Row(), 2);
+    EXPECT_EQ(G.CurrentRow().Index(), 2);
     TypeSearch("d");
     EXPECT_EQ(Searches().back(), "D") << "the next key starts a new search";
-    EXPECT_EQ(G.Row(), 5);
+    EXPECT_EQ(G.CurrentRow().Index(), 5);
 }
 
 TEST_F(CharInputTest, WithoutIncrementalEachCharacterSearchesAlone)
@@ -114,7 +114,7 @@ TEST_F(CharInputTest, WithoutIncrementalEachCharacterSearchesAlone)
     SortedGrid(false);
     TypeSearch("ab");
     EXPECT_THAT(Searches(), ElementsAre("A", "B"));
-    EXPECT_EQ(G.Row(), 1);
+    EXPECT_EQ(G.CurrentRow().Index(), 1);
     EXPECT_EQ(G.SearchTics, 5) << "only the incremental text has a lifetime";
 }
 
@@ -137,7 +137,7 @@ TEST_F(CharInputTest, NoSearchWithEditingOrWithoutAutoGoto)
     G.Opts.Include(plat::goEditing);
     TypeSearch("a");
     EXPECT_THAT(Searches(), IsEmpty());
-    EXPECT_EQ(G.Row(), 1);
+    EXPECT_EQ(G.CurrentRow().Index(), 1);
 }
 
 // ---- WM_CHAR ----------------------------------------------------------------------------------------

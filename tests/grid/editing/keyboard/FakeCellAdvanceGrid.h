@@ -36,9 +36,9 @@ public:
     std::set<std::string> Frees;
     std::set<std::string> Raises;
 
-    bool IsEditable(int ACol, int ARow) override
+    bool IsEditable(TShownCol ACol, TShownRow ARow) override
     {
-        return !ReadOnlyCols.count(ACol) && FakeInteractionGrid::IsEditable(ACol, ARow);
+        return !ReadOnlyCols.count(ACol.Index()) && FakeInteractionGrid::IsEditable(ACol, ARow);
     }
 
     // ---- Lines the keyboard may enter -------------------------------------------------------------
@@ -46,9 +46,8 @@ public:
     int NumVisibleFixedRightCols() const override { return RightCols; }
     plat::TPoint CellSpan(int ACol, int ARow) const override
     {
-        const plat::TPoint B = BaseCell(ACol, ARow);
-        const auto It = Blocks.find({B.X, B.Y});
-        return It == Blocks.end() ? plat::TPoint{0, 0} : plat::TPoint{It->second.X - 1, It->second.Y - 1};
+        const plat::TGridRect Block = ShownBlock(TShownCol(ACol), TShownRow(ARow));
+        return {Block.Right - Block.Left, Block.Bottom - Block.Top};
     }
     bool FloatingFooterVisible() const override { return FooterVisible; }
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
@@ -61,12 +60,12 @@ public:
     bool HasParent() const override { return Parent; }
 
     // ---- Moves ------------------------------------------------------------------------------------
-    bool FocusCell(int ACol, int ARow) override
+    bool FocusCell(TShownCol ACol, TShownRow ARow) override
     {
-        if (!Event("Move " + Cell(ACol, ARow), "Move"))
+        if (!Event("Move " + Cell(ACol.Index(), ARow.Index()), "Move"))
             return false;
-        Current = {ACol, ARow};
-        Sel = {ACol, ARow, ACol, ARow};
+        Current = {ACol.Index(), ARow.Index()};
+        Sel = {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
         return true;
     }
     bool CheckSelectCell(int ACol, int ARow) override { return Event("CheckSelect " + Cell(ACol, ARow), "CheckSelect"); }
@@ -105,9 +104,9 @@ public:
             OnKeyDown(Key);
         return Event(std::string("KeyDown") + (Shift.Contains(plat::ssShift) ? " Shift" : ""), "KeyDown");
     }
-    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
-        CanEdit = CanEdit && !NoEnter.count({ACol, ARow});
+        CanEdit = CanEdit && !NoEnter.count({ACol.Index(), ARow.Index()});
         return true;
     }
     bool CanAddRow(bool& CanAdd) override

@@ -48,9 +48,9 @@ public:
     // ---- Cells ---------------------------------------------------------------------------------
     bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
     bool HasFormControls(int ACol, int ARow) override { return FormControls.count({ACol, ARow}) > 0; }
-    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
-        Log.push_back("CanEdit " + std::to_string(ACol) + "," + std::to_string(ARow));
+        Log.push_back("CanEdit " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         CanEdit = CanEditAnswer;
         return !Frees.count("CanEdit");
     }
@@ -104,14 +104,14 @@ public:
     {
         Log.push_back("Search " + s);
         for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r)
-            if (plat::Utf8UpperCase(CellText(SearchCol, r)).rfind(s, 0) == 0)
+            if (plat::Utf8UpperCase(CellText(TShownCol(SearchCol), TShownRow(r))).rfind(s, 0) == 0)
                 return r;
         return -1;
     }
-    bool SetRow(int ARow) override
+    bool SetRow(TShownRow ARow) override
     {
-        Log.push_back("Row " + std::to_string(ARow));
-        Current.Y = ARow;
+        Log.push_back("Row " + std::to_string(ARow.Index()));
+        Current.Y = ARow.Index();
         return true;
     }
 };

@@ -82,21 +82,21 @@ public:
     bool IsRadio(int ACol, int ARow) override { return Radios.count({ACol, ARow}) > 0; }
     bool HasRadioButton(int ACol, int ARow) override { return RadioButtons.count({ACol, ARow}) > 0; }
     bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
-    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
-        CanEdit = CanEdit && !ReadOnly.count({ACol, ARow});
-        return Named("OnCanEditCell", ACol, ARow);
+        CanEdit = CanEdit && !ReadOnly.count({ACol.Index(), ARow.Index()});
+        return Named("OnCanEditCell", ACol.Index(), ARow.Index());
     }
 
     // ---- The current cell and the view -----------------------------------------------------------
-    bool SetCol(int ACol) override { return MoveTo(ACol, Current.Y); }
-    bool SetRow(int ARow) override { return MoveTo(Current.X, ARow); }
+    bool SetCol(TShownCol ACol) override { return MoveTo(ACol.Index(), Current.Y); }
+    bool SetRow(TShownRow ARow) override { return MoveTo(Current.X, ARow.Index()); }
     bool MoveToBaseCell() override
     {
-        const plat::TPoint B = BaseCell(Current.X, Current.Y);
-        return MoveTo(B.X, B.Y);
+        const TShownCell B = ShownBase(CurrentCol(), CurrentRow());
+        return MoveTo(B.Col.Index(), B.Row.Index());
     }
-    bool FocusCell(int ACol, int ARow) override { return MoveTo(ACol, ARow); }
+    bool FocusCell(TShownCol ACol, TShownRow ARow) override { return MoveTo(ACol.Index(), ARow.Index()); }
     void BeginUpdate() override { ++Locks; }
     void EndUpdate() override { --Locks; }
     void ScrollAboveSearchFooter() override { Log.push_back("ScrollAboveSearchFooter"); }

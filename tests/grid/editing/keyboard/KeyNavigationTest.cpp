@@ -69,7 +69,7 @@ TEST_F(KeyNavigationTest, ScrollOnlyKeysMoveTheViewWithinItsPagesAndNeverTheCell
         Grid.TopLeft.Y = C.FromTop;
         At(2, 3);
         EXPECT_EQ(Press(C.Key), 1) << C.Key;
-        EXPECT_EQ(Grid.TopRow(), C.ToTop) << C.Key << " from " << C.FromTop;
+        EXPECT_EQ(Grid.TopRow().Index(), C.ToTop) << C.Key << " from " << C.FromTop;
         EXPECT_EQ(Cur(), (plat::TGridCoord{2, 3})) << C.Key;
     }
     EXPECT_THAT(Grid.Log, Not(Contains("Library 40")));
@@ -133,7 +133,7 @@ TEST_F(KeyNavigationTest, HomeAndEndToARowKeepWholeRowsScrolledRight)
     // A grid that brings the first column back into view whenever the row changes.
     struct ScrollingGrid : FakeKeyNavigationGrid {
         using FakeKeyNavigationGrid::FakeKeyNavigationGrid;
-        bool SetRow(int ARow) override
+        bool SetRow(TShownRow ARow) override
         {
             TopLeft.X = -1;
             return FakeKeyNavigationGrid::SetRow(ARow);
@@ -148,8 +148,8 @@ TEST_F(KeyNavigationTest, HomeAndEndToARowKeepWholeRowsScrolledRight)
         G.TopLeft.X = 3;
         G.Current = {3, 4};
         TKeyNavigation(G, State).WMKeyDown(Key, {});
-        EXPECT_EQ(G.Row(), Key == plat::VK_HOME ? 1 : 9) << Key;
-        EXPECT_EQ(G.LeftCol(), 3) << Key;
+        EXPECT_EQ(G.CurrentRow().Index(), Key == plat::VK_HOME ? 1 : 9) << Key;
+        EXPECT_EQ(G.LeftCol().Index(), 3) << Key;
         EXPECT_EQ(G.Locks, 0) << Key;
     }
 }
@@ -252,7 +252,7 @@ TEST_F(KeyNavigationTest, ArrowsStepOverFixedCellsAndDisabledRows)
 TEST_F(KeyNavigationTest, RightExpandsAndLeftContractsAMergedNodeCell)
 {
     Grid.NodeRows = {3};
-    Grid.Blocks[{1, 3}] = {5, 1};
+    Grid.Blocks[{1, 3}] = {4, 0};
     At(1, 3);
     Press(plat::VK_RIGHT);
     Press(plat::VK_LEFT);
@@ -270,19 +270,19 @@ TEST_F(KeyNavigationTest, RowSelectScrollsColumnsByCtrlArrowOrPlainArrow)
     Grid.Opts.Include(plat::goRowSelect);
     At(1, 2);
     Press(plat::VK_RIGHT, {plat::ssCtrl});
-    EXPECT_EQ(Grid.LeftCol(), 2);
+    EXPECT_EQ(Grid.LeftCol().Index(), 2);
     Press(plat::VK_LEFT, {plat::ssCtrl});
     Press(plat::VK_LEFT, {plat::ssCtrl});
-    EXPECT_EQ(Grid.LeftCol(), 1);
+    EXPECT_EQ(Grid.LeftCol().Index(), 1);
 
     Grid.Nav.SetLeftRightRowSelect(false);
     Grid.Log.clear();
     EXPECT_EQ(Press(plat::VK_RIGHT), 0);
-    EXPECT_EQ(Grid.LeftCol(), 2);
+    EXPECT_EQ(Grid.LeftCol().Index(), 2);
     EXPECT_THAT(Grid.Log, ElementsAre("OnKeyDown 39", "OnKeyDown"));
     Grid.TopLeft.X = 9;  // the last columns show: no further
     Press(plat::VK_RIGHT);
-    EXPECT_EQ(Grid.LeftCol(), 9);
+    EXPECT_EQ(Grid.LeftCol().Index(), 9);
 }
 
 // ---- Rows from the keyboard ----------------------------------------------------------------------
@@ -317,7 +317,7 @@ TEST_F(KeyNavigationTest, InsertAfterOnAHeaderOnlyGridMakesRowOne)
     HeaderOnly.Nav.SetInsertPosition(pInsertAfter);
     TKeyNavigation(HeaderOnly, State).WMKeyDown(plat::VK_INSERT, {});
     EXPECT_THAT(HeaderOnly.RowIds, ElementsAre("r0", "new"));
-    EXPECT_EQ(HeaderOnly.Row(), 1);
+    EXPECT_EQ(HeaderOnly.CurrentRow().Index(), 1);
 }
 
 TEST_F(KeyNavigationTest, InsertRefusedOrDeleteRefusedLeavesRowsFilterAndModifiedAlone)

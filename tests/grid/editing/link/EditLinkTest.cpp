@@ -40,7 +40,7 @@ protected:
     // Shows the link on the current cell, as the engine's edCustom row does, and starts a fresh log.
     void Open()
     {
-        TLinkEditing(grid).Show(*link, grid.Col(), grid.Row());
+        TLinkEditing(grid).Show(*link, grid.CurrentCol().Index(), grid.CurrentRow().Index());
         Log.clear();
         grid.Log.clear();
     }
@@ -236,7 +236,7 @@ TEST_F(EditLinkTest, ShowingInPlaceFillsFocusesAndRoutesTheControlOverTheCell)
     grid.Opts = grid.Opts.Include(plat::goTabs);
     grid.StartChar = U'q';
     TLinkEditing(grid).Show(*link, 1, 1);
-    const plat::TRect R = grid.CellRect(1, 1);
+    const plat::TRect R = grid.CellRect(TShownCol(TShownCol(1)), TShownRow(TShownRow(1)));
     EXPECT_THAT(Log, ElementsAre("CreateEditor",
                                  "SetRect " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," +
                                      std::to_string(R.Right) + "," + std::to_string(R.Bottom),
@@ -275,7 +275,7 @@ TEST_F(EditLinkTest, APopupOpensAtTheCellsScreenCornerOrWhereTheLinkSays)
     link->SetPopupHeight(80);
     link->SetAutoPopupWidth(true);
     TLinkEditing(grid).Show(*link, 1, 1);
-    const plat::TRect R = grid.CellRect(1, 1);
+    const plat::TRect R = grid.CellRect(TShownCol(TShownCol(1)), TShownRow(TShownRow(1)));
     const plat::TPoint At = grid.ClientToScreen({R.Left, R.Top});
     plat::TWinControl* Popup = link->GetParent();
     ASSERT_NE(Popup, nullptr);

@@ -46,7 +46,7 @@ public:
         return It == Texts.end() ? std::string() : It->second;
     }
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
+    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
     plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
     std::string EditText(int ACol, int ARow) override { return Cell(ACol, ARow); }
     bool GetEditorProp(int ARealCol, int ARow, TEditLink*) override
@@ -82,7 +82,7 @@ public:
     {
         Log.push_back("Commit");
         if (Link)
-            TLinkEditing(*this).Commit(*Link, RealCol(ACol), ARow);
+            TLinkEditing(*this).Commit(*Link, ToReal(TShownCol(ACol)).Index(), ARow);
         return !CommitFreesGrid;
     }
     bool ReopenSpecialEditor(int, int) override

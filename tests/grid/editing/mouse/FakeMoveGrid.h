@@ -9,6 +9,8 @@
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -51,8 +53,8 @@ public:
     std::string HintSupplied;
     std::string KillOn;
     plat::TCursor CursorNow = plat::crDefault;
-    int HoverRowNow = -1;
-    plat::TPoint HoverCellNow{-1, -1};
+    std::optional<TShownRow> HoverRowNow;
+    std::optional<TShownCell> HoverCellNow;
     int HoverLinkNow = -1;
     // Scroll-bar cells and their ranges.
     std::map<std::pair<int, int>, TScrollProp> ScrollProps;
@@ -74,31 +76,34 @@ public:
     bool FooterTakesLastRow() const override { return FooterLastRow; }
 
     // ---- Hover ------------------------------------------------------------------------------------
-    int HoverRowIdx() const override { return HoverRowNow; }
-    void SetHoverRowIdx(int Value) override { HoverRowNow = Value; }
-    void SetFixedCellHover(int ACol, int ARow) override { Note("FixedCellHover", ACol, ARow); }
-    plat::TPoint HoverCell() const override { return HoverCellNow; }
+    std::optional<TShownRow> HoverRowIdx() const override { return HoverRowNow; }
+    void SetHoverRowIdx(std::optional<TShownRow> Value) override { HoverRowNow = Value; }
+    void SetFixedCellHover(std::optional<TShownCell> ACell) override
+    {
+        Note("FixedCellHover", ColOf(ACell), RowOf(ACell));
+    }
+    std::optional<TShownCell> HoverCell() const override { return HoverCellNow; }
     int HoverLink() const override { return HoverLinkNow; }
-    void SetHoverLink(plat::TPoint ACell, int ALink) override
+    void SetHoverLink(std::optional<TShownCell> ACell, int ALink) override
     {
         HoverCellNow = ACell;
         HoverLinkNow = ALink;
-        Note("HoverLink", ACell.X, ACell.Y, ALink);
+        Note("HoverLink", ColOf(ACell), RowOf(ACell), ALink);
     }
-    plat::TRect ButtonRect(int ACol, int ARow) override
+    plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) override
     {
-        if (!Buttons.count({ACol, ARow}))
+        if (!Buttons.count({ACol.Index(), ARow.Index()}))
             return {};
         const plat::TRect R = CellRect(ACol, ARow);
         return {R.Right - 16, R.Top, R.Right, R.Bottom};
     }
-    plat::TRect ExpandRect(int, int) override { return {}; }
+    plat::TRect ExpandRect(TRealCol, TShownRow) override { return {}; }
     bool IsOnSizingBorder(int, int) const override { return false; }
-    bool IsOnNodeGlyph(int, int, int) override { return false; }
-    TLinkHit LinkAt(int ACol, int ARow, int X, int) override
+    bool IsOnNodeGlyph(TShownCol, TShownRow, int) override { return false; }
+    TLinkHit LinkAt(TShownCol ACol, TShownRow ARow, int X, int) override
     {
         TLinkHit Hit;
-        Hit.Html = HtmlCells.count({ACol, ARow}) > 0;
+        Hit.Html = HtmlCells.count({ACol.Index(), ARow.Index()}) > 0;
         const int Offset = X - CellRect(ACol, ARow).Left;
         if (Hit.Html && Offset < 40) {
             Hit.LinkIndex = Offset / 20 + 1;
@@ -110,15 +115,18 @@ public:
     }
 
     // ---- The shared in-cell scroll bar ----------------------------------------------------------
-    bool HasScrollBar(int ACol, int ARow) override { return ScrollProps.count({ACol, ARow}) > 0; }
-    TScrollProp ScrollProp(int ACol, int ARow) override { return ScrollProps[{ACol, ARow}]; }
+    bool HasScrollBar(TRealCol ACol, TShownRow ARow) override
+    {
+        return ScrollProps.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    TScrollProp ScrollProp(TRealCol ACol, TShownRow ARow) override { return ScrollProps[{ACol.Index(), ARow.Index()}]; }
     plat::TRect CellScrollBarBounds() const override { return ScrollBarBounds; }
     bool CellScrollBarVisible() const override { return ScrollBarShown; }
-    void ShowCellScrollBar(int ACol, int ARow, const plat::TRect& Bounds, const TScrollProp&) override
+    void ShowCellScrollBar(TRealCol ACol, TShownRow ARow, const plat::TRect& Bounds, const TScrollProp&) override
     {
         ScrollBarBounds = Bounds;
         ScrollBarShown = true;
-        Note("ShowCellScrollBar", ACol, ARow);
+        Note("ShowCellScrollBar", ACol.Index(), ARow.Index());
     }
     void HideCellScrollBar() override { ScrollBarShown = false; }
 
@@ -133,10 +141,10 @@ public:
     void ShowSizingHint(const std::string& Text) override { Log.push_back("SizingHint " + Text); }
     void Update() override {}
     void InvalidateCellRange(const plat::TGridRect&) override {}
-    void RestoreLeftCol(int ACol) override
+    void RestoreLeftCol(TShownCol ACol) override
     {
         SetLeftCol(ACol);
-        Note("RestoreLeftCol", ACol);
+        Note("RestoreLeftCol", ACol.Index());
     }
 
     // ---- Drags out --------------------------------------------------------------------------------
@@ -151,9 +159,9 @@ public:
     {
         Note("HeaderImage " + Caption, WidthPx, HeightPx);
     }
-    bool StartColumnDragDrop(int ACol, int, int& Effect) override
+    bool StartColumnDragDrop(TRealCol ACol, int, int& Effect) override
     {
-        Note("ColumnDragDrop", ACol);
+        Note("ColumnDragDrop", ACol.Index());
         Effect = DragEffect;
         return Event("ColumnDragDrop");
     }
@@ -180,9 +188,13 @@ public:
     bool DisjunctCellsSelected() const override { return DisjunctCells; }
 
     // ---- Enhanced moves ----------------------------------------------------------------------------
-    void PrepareMoveImage(bool AColumn, int AIndex, int WidthPx, int HeightPx, const std::string& Caption) override
+    void PrepareMoveImage(TShownCol ACol, int WidthPx, int HeightPx, const std::string& Caption) override
     {
-        Note(std::string(AColumn ? "ColumnImage " : "RowImage ") + Caption, AIndex, WidthPx, HeightPx);
+        Note("ColumnImage " + Caption, ACol.Index(), WidthPx, HeightPx);
+    }
+    void PrepareMoveImage(TShownRow ARow, int WidthPx, int HeightPx, const std::string& Caption) override
+    {
+        Note("RowImage " + Caption, ARow.Index(), WidthPx, HeightPx);
     }
     void PlaceMoveImage(plat::TPoint ScreenPt) override { Note("PlaceMoveImage", ScreenPt.X, ScreenPt.Y); }
     bool MoveButtonVisible() const override { return MoveButtonShown; }
@@ -199,48 +211,57 @@ public:
 
     // ---- Events -------------------------------------------------------------------------------------
     bool StartBlockFocus() override { return Event("StartBlockFocus"); }
-    bool ColumnMove(int ACol, bool& Allow) override
+    bool ColumnMove(std::optional<TShownCol> ACol, bool& Allow) override
     {
         Allow = AllowMove;
-        return Event("ColumnMove", ACol);
+        return Event("ColumnMove", IndexOrNone(ACol));
     }
-    bool RowMove(int ARow, bool& Allow) override
+    bool RowMove(std::optional<TShownRow> ARow, bool& Allow) override
     {
         Allow = AllowMove;
-        return Event("RowMove", ARow);
+        return Event("RowMove", IndexOrNone(ARow));
     }
-    bool ColumnMoving(int ACol, bool& Allow) override
+    bool ColumnMoving(std::optional<TShownCol> ACol, bool& Allow) override
     {
         Allow = AllowMoving;
-        return Event("ColumnMoving", ACol);
+        return Event("ColumnMoving", IndexOrNone(ACol));
     }
-    bool RowMoving(int ARow, bool& Allow) override
+    bool RowMoving(std::optional<TShownRow> ARow, bool& Allow) override
     {
         Allow = AllowMoving;
-        return Event("RowMoving", ARow);
+        return Event("RowMoving", IndexOrNone(ARow));
     }
-    bool ColumnSizing(int ACol, int SizePx) override { return Event("ColumnSizing", ACol, SizePx); }
-    bool RowSizing(int ARow, int SizePx) override { return Event("RowSizing", ARow, SizePx); }
-    bool AnchorEnter(int ARow, int ACol, const std::string& Anchor) override
+    bool ColumnSizing(std::optional<TShownCol> ACol, int SizePx) override
     {
-        return Event("AnchorEnter " + Anchor, ARow, ACol);
+        return Event("ColumnSizing", IndexOrNone(ACol), SizePx);
     }
-    bool AnchorExit(int ARow, int ACol, const std::string& Anchor) override
+    bool RowSizing(std::optional<TShownRow> ARow, int SizePx) override
     {
-        return Event("AnchorExit " + Anchor, ARow, ACol);
+        return Event("RowSizing", IndexOrNone(ARow), SizePx);
     }
-    bool AnchorHint(int, int, std::string& Hint) override
+    bool AnchorEnter(TShownRow ARow, TShownCol ACol, const std::string& Anchor) override
+    {
+        return Event("AnchorEnter " + Anchor, ARow.Index(), ACol.Index());
+    }
+    bool AnchorExit(TShownRow ARow, TShownCol ACol, const std::string& Anchor) override
+    {
+        return Event("AnchorExit " + Anchor, ARow.Index(), ACol.Index());
+    }
+    bool AnchorHint(TShownRow, TShownCol, std::string& Hint) override
     {
         Hint = HintSupplied;
         return Event("AnchorHint");
     }
-    bool OleDrag(int ARow, int ACol, const std::string&, bool& Allow) override
+    bool OleDrag(TShownRow ARow, TRealCol ACol, const std::string&, bool& Allow) override
     {
         Log.push_back(std::string("OleDrag asked ") + (Allow ? "allowed" : "refused"));
         Allow = Allow && AllowOleDrag;
-        return Event("OleDrag", ARow, ACol);
+        return Event("OleDrag", ARow.Index(), ACol.Index());
     }
-    bool OleDragStart(int ARow, int ACol) override { return Event("OleDragStart", ARow, ACol); }
+    bool OleDragStart(TShownRow ARow, TRealCol ACol) override
+    {
+        return Event("OleDragStart", ARow.Index(), ACol.Index());
+    }
     bool OleDragStop(int Effect) override { return Event("OleDragStop", Effect); }
     bool SelectionChanged(const plat::TGridRect& Cells) override
     {
@@ -255,6 +276,13 @@ public:
     bool RaiseInLibrary = false;
 
 private:
+    template <class TLine>
+    static int IndexOrNone(const std::optional<TLine>& ALine)
+    {
+        return ALine ? ALine->Index() : -1;
+    }
+    static int ColOf(const std::optional<TShownCell>& ACell) { return ACell ? ACell->Col.Index() : -1; }
+    static int RowOf(const std::optional<TShownCell>& ACell) { return ACell ? ACell->Row.Index() : -1; }
     template <typename... TArgs>
     void Note(const std::string& What, TArgs... Args)
     {

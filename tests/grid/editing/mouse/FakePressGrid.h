@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,14 +59,12 @@ public:
     bool AlwaysEditWhilePress = true;
 
     // A merged block's base cell spans the whole block, as the grid's cells do.
-    plat::TRect CellRect(int C, int R) const override
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override
     {
-        plat::TRect Rc = FakeInteractionGrid::CellRect(C, R);
-        const auto It = Blocks.find({C, R});
-        if (It == Blocks.end())
-            return Rc;
-        const plat::TRect Last = FakeInteractionGrid::CellRect(C + It->second.X - 1, R + It->second.Y - 1);
-        return {Rc.Left, Rc.Top, Last.Right, Last.Bottom};
+        const plat::TRect First = FakeInteractionGrid::CellRect(ACol, ARow);
+        const plat::TPoint Span = CellSpan(ToReal(ACol), ARow);
+        const plat::TRect Last = FakeInteractionGrid::CellRect(ACol + Span.X, ARow + Span.Y);
+        return {First.Left, First.Top, Last.Right, Last.Bottom};
     }
 
     // ---- Settings ------------------------------------------------------------------------------
@@ -89,40 +88,43 @@ public:
     bool SelectionHidden() const override { return Hidden; }
 
     // ---- Cell objects --------------------------------------------------------------------------
-    bool HasSpinEdit(int C, int R) override { return Spins.count({C, R}) > 0; }
-    bool HasComboBox(int C, int R) override { return Combos.count({C, R}) > 0; }
-    bool IsNode(int R) override { return Nodes.count(R) > 0; }
-    bool NodeContracted(int R) override { return Contracted.count(R) > 0; }
-    bool IsOnNodeGlyph(int R, int X) override { return IsNode(R) && X < NodeGlyphRightPx; }
+    // The sets hold cells by their indexes: stored cells (real column, shown row) where the grid
+    // keeps the object, shown cells where it answers for what shows.
+    bool HasSpinEdit(TRealCol C, TShownRow R) override { return Has(Spins, C, R); }
+    bool HasComboBox(TRealCol C, TShownRow R) override { return Has(Combos, C, R); }
+    bool IsNode(TShownRow R) override { return Nodes.count(R.Index()) > 0; }
+    bool NodeContracted(TShownRow R) override { return Contracted.count(R.Index()) > 0; }
+    bool IsOnNodeGlyph(TShownRow R, int X) override { return IsNode(R) && X < NodeGlyphRightPx; }
     int NumNodes() const override { return static_cast<int>(Nodes.size()); }
-    bool IsRadio(int C, int R) override { return Radios.count({C, R}) > 0; }
-    bool HasRating(int C, int R) override { return Ratings.count({C, R}) > 0; }
-    bool HasButton(int C, int R) override { return Buttons.count({C, R}) > 0; }
+    bool IsRadio(TRealCol C, TShownRow R) override { return Has(Radios, C, R); }
+    bool HasRating(TRealCol C, TShownRow R) override { return Has(Ratings, C, R); }
+    bool HasButton(TRealCol C, TShownRow R) override { return Has(Buttons, C, R); }
     // The right 16 pixels of the cell.
-    plat::TRect ButtonRect(int C, int R) override
+    plat::TRect ButtonRect(TShownCol C, TShownRow R) override
     {
         plat::TRect Rc = CellRect(C, R);
         Rc.Left = Rc.Right - 16;
         return Rc;
     }
-    bool HasExpand(int C, int R) override { return Expands.count({C, R}) > 0; }
-    plat::TRect ExpandRect(int C, int R) override { return ButtonRect(C, R); }
-    bool HasCheckBox(int C, int R) override { return CheckBoxes.count({C, R}) > 0; }
-    bool HasRadioButton(int C, int R) override { return RadioButtons.count({C, R}) > 0; }
+    bool HasExpand(TRealCol C, TShownRow R) override { return Has(Expands, C, R); }
+    plat::TRect ExpandRect(TRealCol C, TShownRow R) override { return ButtonRect(ToShown(C), R); }
+    bool HasCheckBox(TRealCol C, TShownRow R) override { return Has(CheckBoxes, C, R); }
+    bool HasRadioButton(TRealCol C, TShownRow R) override { return Has(RadioButtons, C, R); }
     // The left 16 pixels of the cell.
-    bool IsInCheckBox(int C, int R, int X, int) override { return X < CellRect(C, R).Left + 16; }
-    bool IsControlCell(int C, int R) override { return Controls.count({C, R}) > 0; }
-    bool HasCellScrollBar(int, int) override { return false; }
-    bool IsSelected(int C, int R) override
+    bool IsInCheckBox(TRealCol C, TShownRow R, int X, int) override { return X < CellRect(ToShown(C), R).Left + 16; }
+    bool IsControlCell(TRealCol C, TShownRow R) override { return Has(Controls, C, R); }
+    bool HasCellScrollBar(TRealCol, TShownRow) override { return false; }
+    bool IsSelected(TShownCol C, TShownRow R) override
     {
-        return C >= Sel.Left && C <= Sel.Right && R >= Sel.Top && R <= Sel.Bottom && !IsFixed(C, R);
+        return C.Index() >= Sel.Left && C.Index() <= Sel.Right && R.Index() >= Sel.Top && R.Index() <= Sel.Bottom &&
+               !IsFixed(C, R);
     }
-    bool IsHoverFixedCell(int C, int R) override { return Hovered.count({C, R}) > 0; }
-    bool CanEditCell(int C, int R, bool Editable) override { return Editable && !ReadOnly.count({C, R}); }
-    TAnchorHit AnchorAt(int C, int R, const plat::TRect& Rect, int X, int Y) override
+    bool IsHoverFixedCell(TShownCol C, TShownRow R) override { return Has(Hovered, C, R); }
+    bool CanEditCell(TRealCol C, TShownRow R, bool Editable) override { return Editable && !Has(ReadOnly, C, R); }
+    TAnchorHit AnchorAt(TShownCol C, TShownRow R, const plat::TRect& Rect, int X, int Y) override
     {
-        Log.push_back("AnchorAt " + std::to_string(C) + "," + std::to_string(R) + " " + std::to_string(Rect.Left) +
-                      "," + std::to_string(Rect.Top) + " " + std::to_string(X) + "," + std::to_string(Y));
+        Log.push_back("AnchorAt " + Name(C, R) + " " + std::to_string(Rect.Left) + "," + std::to_string(Rect.Top) +
+                      " " + std::to_string(X) + "," + std::to_string(Y));
         return Hit;
     }
 
@@ -133,38 +135,40 @@ public:
     {
         Note("PushedFixedCell " + std::to_string(R.Left) + "," + std::to_string(R.Top));
     }
-    void PushButton(int C, int R) override { Note("PushButton", C, R); }
+    void PushButton(TShownCol C, TShownRow R) override { Note("PushButton " + Name(C, R)); }
     void CaptureMouse() override { Note("CaptureMouse"); }
     void FocusGrid() override { Note("FocusGrid"); }
     void ExpandAll() override { Note("ExpandAll"); }
     void ContractAll() override { Note("ContractAll"); }
-    void SetNodeContracted(int R, bool Value) override
+    void SetNodeContracted(TShownRow R, bool Value) override
     {
         if (Value)
-            Contracted.insert(R);
+            Contracted.insert(R.Index());
         else
-            Contracted.erase(R);
+            Contracted.erase(R.Index());
     }
     void ClearSearchText() override {}
     void HoldGripBlock() override { Note("HoldGripBlock"); }
-    void SetCellFloat(int C, int R, double Value) override { Floats[{C, R}] = Value; }
-    void SelectRadioButton(int C, int R) override { Note("SelectRadioButton", C, R); }
-    bool ToggleCheckBox(int C, int R) override
+    void SetCellFloat(TRealCol C, TShownRow R, double Value) override { Floats[{C.Index(), R.Index()}] = Value; }
+    void SelectRadioButton(TRealCol C, TShownRow R) override { Note("SelectRadioButton " + Name(C, R)); }
+    bool ToggleCheckBox(TRealCol C, TShownRow R) override
     {
-        Note("ToggleCheckBox", C, R);
-        if (!Checked.erase({C, R}))
-            Checked.insert({C, R});
+        Note("ToggleCheckBox " + Name(C, R));
+        if (!Checked.erase({C.Index(), R.Index()}))
+            Checked.insert({C.Index(), R.Index()});
         return true;
     }
-    bool CheckBoxState(int C, int R) override { return Checked.count({C, R}) > 0; }
-    void SetCheckBoxState(int C, int R, bool State) override
+    bool CheckBoxState(TShownCol C, TShownRow R) override { return Has(Checked, ToReal(C), R); }
+    // The boxes of hidden rows are not kept: a test hides no row with boxes.
+    void SetCheckBoxState(TRealCol C, TRealRow R, bool State) override
     {
+        const Cell Box{C.Index(), ToShown(R).Index()};
         if (State)
-            Checked.insert({C, R});
+            Checked.insert(Box);
         else
-            Checked.erase({C, R});
+            Checked.erase(Box);
     }
-    void SetRowModified(int R) override { Note("RowModified " + std::to_string(R)); }
+    void SetRowModified(TShownRow R) override { Note("RowModified " + std::to_string(R.Index())); }
     void ClearSelectedCells() override { Note("ClearSelectedCells"); }
     void ClearRowSelect() override
     {
@@ -176,38 +180,38 @@ public:
         Note("ClearColSelect");
         ColsSelected.clear();
     }
-    bool RowSelected(int R) const override { return RowsSelected.count(R) > 0; }
-    void SetRowSelected(int R, bool Selected) override
+    bool RowSelected(TShownRow R) const override { return RowsSelected.count(R.Index()) > 0; }
+    void SetRowSelected(TShownRow R, bool Selected) override
     {
         if (Selected)
-            RowsSelected.insert(R);
+            RowsSelected.insert(R.Index());
         else
-            RowsSelected.erase(R);
+            RowsSelected.erase(R.Index());
     }
-    bool ColSelected(int C) const override { return ColsSelected.count(C) > 0; }
+    bool ColSelected(TShownCol C) const override { return ColsSelected.count(C.Index()) > 0; }
     void HideSelection() override { Note("HideSelection"); }
     void ShowSelection(const plat::TGridRect& Value) override { SetSelection(Value); }
     void SetSelectionFromTopLeft(const plat::TGridRect& Value) override { SetSelection(Value); }
-    bool MoveColRow(int C, int R, bool, bool) override
+    bool MoveColRow(TShownCol C, TShownRow R, bool, bool) override
     {
-        Note("MoveColRow", C, R);
-        Current = {C, R};
-        Sel = {C, R, C, R};
+        Note("MoveColRow " + Name(C, R));
+        Current = {C.Index(), R.Index()};
+        Sel = {C.Index(), R.Index(), C.Index(), R.Index()};
         return Alive("MoveColRow");
     }
     void RepaintActiveHeaders() override { Note("RepaintActiveHeaders"); }
     void BeginUpdate() override { Note("BeginUpdate"); }
     void SetAlwaysEdit(bool Value) override { Nav.SetAlwaysEdit(Value); }
     void EndUpdate() override { Note("EndUpdate"); }
-    void SaveOldCellValue(int C, int R) override { Note("SaveOldCellValue", C, R); }
+    void SaveOldCellValue(TShownCol C, TShownRow R) override { Note("SaveOldCellValue " + Name(C, R)); }
     void ShowEditor() override { Note("ShowEditor"); }
-    void SyncGridTo(int C, int R) override { Note("SyncGridTo", C, R); }
+    void SyncGridTo(TShownCol C, TShownRow R) override { Note("SyncGridTo " + Name(C, R)); }
     bool PostButtonUp() override
     {
         Note("PostButtonUp");
         return true;
     }
-    void LeftButtonDownHook(int C, int R) override { Note("LeftButtonDownHook", C, R); }
+    void LeftButtonDownHook(std::optional<TShownCell> ACell) override { Note("LeftButtonDownHook " + Name(ACell)); }
     void LeftButtonCellHook(const plat::TGridRect&) override { Note("LeftButtonCellHook"); }
 
     // ---- Steps that may fire events -----------------------------------------------------------
@@ -236,61 +240,60 @@ public:
         Note("OnMouseDown");
         return Alive("OnMouseDown");
     }
-    bool CanClickCell(int R, int C, bool& Allow) override
+    bool CanClickCell(std::optional<TShownCell> ACell, bool& Allow) override
     {
-        Note("OnCanClickCell", C, R);
+        Note("OnCanClickCell " + Name(ACell));
         Allow = AllowClick;
         return Alive("OnCanClickCell");
     }
-    bool ClickCell(int R, int C) override
+    bool ClickCell(TShownRow R, TShownCol C) override
     {
-        Note("OnClickCell", C, R);
+        Note("OnClickCell " + Name(C, R));
         return Alive("OnClickCell");
     }
-    bool BeforeExpandNode(int R, int, bool& Allow) override
+    bool BeforeExpandNode(TShownRow R, TRealRow, bool& Allow) override
     {
-        Note("OnBeforeExpandNode " + std::to_string(R));
+        Note("OnBeforeExpandNode " + std::to_string(R.Index()));
         Allow = AllowNode;
         return Alive("OnBeforeExpandNode");
     }
-    bool BeforeContractNode(int R, int, bool& Allow) override
+    bool BeforeContractNode(TShownRow R, TRealRow, bool& Allow) override
     {
-        Note("OnBeforeContractNode " + std::to_string(R));
+        Note("OnBeforeContractNode " + std::to_string(R.Index()));
         Allow = AllowNode;
         return Alive("OnBeforeContractNode");
     }
-    bool ExpandClickedNode(int R, int) override
+    bool ExpandClickedNode(TShownRow R, TRealRow) override
     {
-        Note("ExpandNode " + std::to_string(R));
-        Contracted.erase(R);
+        Note("ExpandNode " + std::to_string(R.Index()));
+        Contracted.erase(R.Index());
         return Alive("ExpandNode");
     }
-    bool ContractClickedNode(int R, int) override
+    bool ContractClickedNode(TShownRow R, TRealRow) override
     {
-        Note("ContractNode " + std::to_string(R));
-        Contracted.insert(R);
+        Note("ContractNode " + std::to_string(R.Index()));
+        Contracted.insert(R.Index());
         return Alive("ContractNode");
     }
-    bool ClickRadioItem(int C, int R, int X, int Y) override
+    bool ClickRadioItem(TRealCol C, TShownRow R, int X, int Y) override
     {
-        Note("ClickRadioItem " + std::to_string(C) + "," + std::to_string(R) + " " + std::to_string(X) + "," +
-             std::to_string(Y));
+        Note("ClickRadioItem " + Name(C, R) + " " + std::to_string(X) + "," + std::to_string(Y));
         return Alive("ClickRadioItem");
     }
-    bool RadioButtonClick(int C, int R) override
+    bool RadioButtonClick(TRealCol C, TShownRow R) override
     {
-        Note("OnRadioButtonClick", C, R);
+        Note("OnRadioButtonClick " + Name(C, R));
         return Alive("OnRadioButtonClick");
     }
-    bool RatingChange(int C, int R, double NewRate, bool& Allow) override
+    bool RatingChange(TRealCol C, TShownRow R, double NewRate, bool& Allow) override
     {
-        Note("OnRatingChange " + std::to_string(C) + "," + std::to_string(R) + " " + std::to_string(NewRate));
+        Note("OnRatingChange " + Name(C, R) + " " + std::to_string(NewRate));
         Allow = AllowRating;
         return Alive("OnRatingChange");
     }
-    bool CheckBoxClick(int C, int R, bool State) override
+    bool CheckBoxClick(TShownCol C, TShownRow R, bool State) override
     {
-        Note("OnCheckBoxClick " + std::to_string(C) + "," + std::to_string(R) + " " + std::to_string(State));
+        Note("OnCheckBoxClick " + Name(C, R) + " " + std::to_string(State));
         return Alive("OnCheckBoxClick");
     }
     bool Click() override
@@ -298,21 +301,21 @@ public:
         Note("Click");
         return Alive("Click");
     }
-    bool FormControlClick(int C, int R, const TAnchorHit& H) override
+    bool FormControlClick(TShownCol C, TShownRow R, const TAnchorHit& H) override
     {
-        Note("FormControlClick " + std::to_string(C) + "," + std::to_string(R) + " " + H.ControlId);
+        Note("FormControlClick " + Name(C, R) + " " + H.ControlId);
         return Alive("FormControlClick");
     }
-    bool AnchorClick(int R, int C, const std::string& Anchor, bool& Auto) override
+    bool AnchorClick(TShownRow R, TShownCol C, const std::string& Anchor, bool& Auto) override
     {
-        Note("OnAnchorClick " + std::to_string(C) + "," + std::to_string(R) + " " + Anchor);
+        Note("OnAnchorClick " + Name(C, R) + " " + Anchor);
         Auto = AutoHandle;
         return Alive("OnAnchorClick");
     }
     void OpenLink(const std::string& Url) override { Opened.push_back(Url); }
-    bool RowColChanging(int C, int R, bool& Allow) override
+    bool RowColChanging(TShownCol C, TShownRow R, bool& Allow) override
     {
-        Note("RowColChanging", C, R);
+        Note("RowColChanging " + Name(C, R));
         Allow = AllowChange;
         return Alive("RowColChanging");
     }
@@ -321,14 +324,14 @@ public:
         Note("DoExit");
         return Alive("DoExit");
     }
-    bool EditFixedCell(int C, int R) override
+    bool EditFixedCell(TShownCol C, TShownRow R) override
     {
-        Note("EditFixedCell", C, R);
+        Note("EditFixedCell " + Name(C, R));
         return Alive("EditFixedCell");
     }
-    bool FixedDropDownClick(int C, int R, plat::TPopupMenu*& AMenu, bool& Keep) override
+    bool FixedDropDownClick(TShownCol C, TShownRow R, plat::TPopupMenu*& AMenu, bool& Keep) override
     {
-        Note("OnFixedDropDownClick", C, R);
+        Note("OnFixedDropDownClick " + Name(C, R));
         AMenu = Menu;
         Keep = KeepHighlighted;
         return Alive("OnFixedDropDownClick");
@@ -338,6 +341,17 @@ public:
     {
         Note("Popup " + std::to_string(P.X) + "," + std::to_string(P.Y));
         return Alive("Popup");
+    }
+
+    // A cell as the log names it: "col,row", "-1,-1" for none.
+    template <class TCol>
+    static std::string Name(TCol C, TShownRow R)
+    {
+        return std::to_string(C.Index()) + "," + std::to_string(R.Index());
+    }
+    static std::string Name(const std::optional<TShownCell>& ACell)
+    {
+        return ACell ? Name(ACell->Col, ACell->Row) : std::string("-1,-1");
     }
 
     // The log's entries of events, in order (repaints left out).
@@ -351,8 +365,12 @@ public:
     }
 
 private:
+    template <class TCol>
+    static bool Has(const std::set<Cell>& ACells, TCol C, TShownRow R)
+    {
+        return ACells.count({C.Index(), R.Index()}) > 0;
+    }
     void Note(const std::string& Entry) { Log.push_back(Entry); }
-    void Note(const std::string& Name, int C, int R) { Log.push_back(Name + " " + std::to_string(C) + "," + std::to_string(R)); }
     bool Alive(const std::string& Name)
     {
         if (DieIn != Name)

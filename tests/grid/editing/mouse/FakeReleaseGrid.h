@@ -12,6 +12,7 @@
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -68,30 +69,30 @@ public:
     bool SortRaises = false;
 
     // ---- Lines and sizes ------------------------------------------------------------------------
-    void SetColWidth(int ACol, int AWidth) override
+    void SetColWidth(TShownCol ACol, int AWidth) override
     {
-        Widths[ACol] = AWidth;
-        Log.push_back("ColWidth " + std::to_string(ACol) + "=" + std::to_string(AWidth));
+        Widths[ACol.Index()] = AWidth;
+        Log.push_back("ColWidth " + std::to_string(ACol.Index()) + "=" + std::to_string(AWidth));
     }
-    void SetRowHeight(int ARow, int AHeight) override
+    void SetRowHeight(TShownRow ARow, int AHeight) override
     {
-        Heights[ARow] = AHeight;
-        Log.push_back("RowHeight " + std::to_string(ARow) + "=" + std::to_string(AHeight));
+        Heights[ARow.Index()] = AHeight;
+        Log.push_back("RowHeight " + std::to_string(ARow.Index()) + "=" + std::to_string(AHeight));
     }
-    bool EndColumnSizing(int ACol) override { return Event("EndColumnSize", ACol); }
-    bool UpdateSizedColumn(int ACol, int& AWidth) override
+    bool EndColumnSizing(TShownCol ACol) override { return Event("EndColumnSize", ACol.Index()); }
+    bool UpdateSizedColumn(TShownCol ACol, int& AWidth) override
     {
         if (UpdatedWidth >= 0)
             AWidth = UpdatedWidth;
-        return Event("UpdateColumnSize", ACol);
+        return Event("UpdateColumnSize", ACol.Index());
     }
-    bool EndRowSizing(int ARow) override { return Event("EndRowSize", ARow); }
-    bool AskColumnSize(int ACol, bool& Allow) override
+    bool EndRowSizing(TShownRow ARow) override { return Event("EndRowSize", ARow.Index()); }
+    bool AskColumnSize(TShownCol ACol, bool& Allow) override
     {
         Allow = !Refuse.count("ColumnSize");
-        return Event("ColumnSize", ACol);
+        return Event("ColumnSize", ACol.Index());
     }
-    void AutoSizeCol(int ACol) override { Log.push_back("AutoSizeCol " + std::to_string(ACol)); }
+    void AutoSizeCol(TShownCol ACol) override { Log.push_back("AutoSizeCol " + std::to_string(ACol.Index())); }
 
     // ---- Look and screen ------------------------------------------------------------------------
     bool ListViewLook() const override { return ListView; }
@@ -106,36 +107,55 @@ public:
     void DesignHelperClick(int X, int Y) override { Event("DesignHelperClick", X, Y); }
 
     // ---- Cell objects -----------------------------------------------------------------------------
-    bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
-    plat::TRect ButtonRect(int ACol, int ARow) override { return RectOf(Buttons, ACol, ARow); }
-    bool HasExpand(int ACol, int ARow) override { return Expands.count({ACol, ARow}) > 0; }
-    plat::TRect ExpandRect(int ACol, int ARow) override { return RectOf(Expands, ACol, ARow); }
-    void PushButton(int ACol, int ARow, bool Push) override
+    bool HasButton(TRealCol ACol, TShownRow ARow) override { return Buttons.count({ACol.Index(), ARow.Index()}) > 0; }
+    plat::TRect ButtonRect(TShownCol ACol, TShownRow ARow) override
     {
-        Log.push_back(std::string(Push ? "Push " : "Raise ") + std::to_string(ACol) + "," + std::to_string(ARow));
+        return RectOf(Buttons, ACol.Index(), ARow.Index());
+    }
+    bool HasExpand(TRealCol ACol, TShownRow ARow) override { return Expands.count({ACol.Index(), ARow.Index()}) > 0; }
+    plat::TRect ExpandRect(TRealCol ACol, TShownRow ARow) override
+    {
+        return RectOf(Expands, ACol.Index(), ARow.Index());
+    }
+    void PushButton(TShownCol ACol, TShownRow ARow, bool Push) override
+    {
+        Log.push_back(std::string(Push ? "Push " : "Raise ") + std::to_string(ACol.Index()) + "," +
+                      std::to_string(ARow.Index()));
     }
     bool FixedAsButtons() const override { return AsButtons; }
-    bool IsNode(int ARow) override { return NodeRows.count(ARow) > 0; }
-    bool GetNodeState(int ARow) override { return NodeRows.count(ARow) && NodeRows[ARow].first; }
-    int NodeSpan(int ARow) override { return NodeRows.count(ARow) ? NodeRows[ARow].second : 0; }
+    bool IsNode(TShownRow ARow) override { return NodeRows.count(ARow.Index()) > 0; }
+    bool GetNodeState(TShownRow ARow) override { return NodeRows.count(ARow.Index()) && NodeRows[ARow.Index()].first; }
+    int NodeSpan(TShownRow ARow) override { return NodeRows.count(ARow.Index()) ? NodeRows[ARow.Index()].second : 0; }
     int NumNodes() const override { return Nodes; }
-    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    bool CellEditQuery(int ACol, int ARow, bool& CanEdit) override
+    bool IsControlCell(TRealCol ACol, TShownRow ARow) override
     {
-        CanEdit = !ReadOnly.count({ACol, ARow});
+        return ControlCells.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
+    {
+        CanEdit = !ReadOnly.count({ACol.Index(), ARow.Index()});
         return true;
     }
-    bool IsSelected(int ACol, int ARow) override { return SelectedSet.count({ACol, ARow}) > 0; }
-    bool HasCheckBox(int ACol, int ARow) override { return CheckBoxes.count({ACol, ARow}) > 0; }
-    bool GetCheckBoxState(int ACol, int ARow, bool& State) override
+    bool IsSelected(TShownCol ACol, TShownRow ARow) override
     {
-        State = CheckBoxes[{ACol, ARow}];
+        return SelectedSet.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    bool HasCheckBox(TRealCol ACol, TShownRow ARow) override
+    {
+        return CheckBoxes.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    bool GetCheckBoxState(TRealCol ACol, TRealRow ARow, bool& State) override
+    {
+        State = CheckBoxes[{ACol.Index(), ARow.Index()}];
         return true;
     }
-    bool IsInCheckBox(int ACol, int ARow, int, int) override { return HasCheckBox(ACol, ARow); }
-    bool HasRadioGroup(int ACol, int ARow) override { return RadioGroups.count({ACol, ARow}) > 0; }
-    int GetRadioIdx(int ACol, int ARow) override { return RadioGroups[{ACol, ARow}]; }
-    bool IsURLCell(int ACol, int ARow) override { return URLCells.count({ACol, ARow}) > 0; }
+    bool IsInCheckBox(TRealCol ACol, TShownRow ARow, int, int) override { return HasCheckBox(ACol, ARow); }
+    bool HasRadioGroup(TRealCol ACol, TShownRow ARow) override
+    {
+        return RadioGroups.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    int GetRadioIdx(TRealCol ACol, TShownRow ARow) override { return RadioGroups[{ACol.Index(), ARow.Index()}]; }
+    bool IsURLCell(TShownCol ACol, TShownRow ARow) override { return URLCells.count({ACol.Index(), ARow.Index()}) > 0; }
     bool URLShow() const override { return ShowURL; }
     bool URLEdit() const override { return EditURL; }
     bool FixedRowAlways() const override { return RowAlways; }
@@ -148,16 +168,16 @@ public:
         RowFlags.clear();
         Log.push_back("ClearRowSelect");
     }
-    bool RowSelect(int ARealRow) override { return RowFlags.count(ARealRow) > 0; }
-    void SetRowSelect(int ARealRow, bool Value) override
+    bool RowSelect(TShownRow ARealRow) override { return RowFlags.count(ARealRow.Index()) > 0; }
+    void SetRowSelect(TShownRow ARealRow, bool Value) override
     {
-        Value ? (void)RowFlags.insert(ARealRow) : (void)RowFlags.erase(ARealRow);
-        Log.push_back("RowSelect " + std::to_string(ARealRow) + "=" + std::to_string(Value));
+        Value ? (void)RowFlags.insert(ARealRow.Index()) : (void)RowFlags.erase(ARealRow.Index());
+        Log.push_back("RowSelect " + std::to_string(ARealRow.Index()) + "=" + std::to_string(Value));
     }
-    void SetColSelect(int ACol, bool Value) override
+    void SetColSelect(TShownCol ACol, bool Value) override
     {
-        Value ? (void)ColFlags.insert(ACol) : (void)ColFlags.erase(ACol);
-        Log.push_back("ColSelect " + std::to_string(ACol) + "=" + std::to_string(Value));
+        Value ? (void)ColFlags.insert(ACol.Index()) : (void)ColFlags.erase(ACol.Index());
+        Log.push_back("ColSelect " + std::to_string(ACol.Index()) + "=" + std::to_string(Value));
     }
     int RowSelectCount() override { return static_cast<int>(RowFlags.size()); }
     bool OleDropSource() const override { return DropSource; }
@@ -168,13 +188,19 @@ public:
     bool EnhRowColMove() const override { return EnhMove; }
     void EndMoveButton() override { Log.push_back("EndMoveButton"); }
     bool EndBlockFocus() override { return Event("EndBlockFocus"); }
-    void MoveColumn(int FromIndex, int ToIndex) override { Log.push_back(Pair("MoveColumn", FromIndex, ToIndex)); }
-    void MoveRow(int FromIndex, int ToIndex) override { Log.push_back(Pair("MoveRow", FromIndex, ToIndex)); }
-    void KillMoveTimer() override { Log.push_back("KillMoveTimer"); }
-    void MoveColRow(int ACol, int ARow) override
+    void MoveColumn(TShownCol FromIndex, TShownCol ToIndex) override
     {
-        Current = {ACol, ARow};
-        Log.push_back(Pair("MoveColRow", ACol, ARow));
+        Log.push_back(Pair("MoveColumn", FromIndex.Index(), ToIndex.Index()));
+    }
+    void MoveRow(TShownRow FromIndex, TShownRow ToIndex) override
+    {
+        Log.push_back(Pair("MoveRow", FromIndex.Index(), ToIndex.Index()));
+    }
+    void KillMoveTimer() override { Log.push_back("KillMoveTimer"); }
+    void MoveColRow(TShownCol ACol, TShownRow ARow) override
+    {
+        Current = {ACol.Index(), ARow.Index()};
+        Log.push_back(Pair("MoveColRow", ACol.Index(), ARow.Index()));
     }
     bool HasPopupMenu() const override { return PopupMenu; }
 
@@ -186,14 +212,14 @@ public:
     // ---- Header sort ------------------------------------------------------------------------------------
     TSortSettings& SortSettings() override { return Sort; }
     TSortIndexList& SortIndexes() override { return Indexes; }
-    bool IsIgnoredColumn(int ACol) const override { return IgnoredColumns.count(ACol) > 0; }
-    bool CanSort(int ACol, bool& DoSort) override
+    bool IsIgnoredColumn(TRealCol ACol) const override { return IgnoredColumns.count(ACol.Index()) > 0; }
+    bool CanSort(TRealCol ACol, bool& DoSort) override
     {
         if (Refuse.count("CanSort"))
             DoSort = false;
-        return Event("CanSort", ACol);
+        return Event("CanSort", ACol.Index());
     }
-    bool ClickSort(int ACol) override { return Event("ClickSort", ACol); }
+    bool ClickSort(std::optional<TRealCol> ACol) override { return Event("ClickSort", ACol ? ACol->Index() : -1); }
     int SortXRefCount() override { return XRefCount; }
     void InitSortXRef() override
     {
@@ -218,16 +244,16 @@ public:
     unsigned TickCount() const override { return 0; }
     void BeginUpdate() override { Log.push_back("BeginUpdate"); }
     void EndUpdate() override { Log.push_back("EndUpdate"); }
-    bool CanShowFixedDropDown(int) override { return true; }
-    bool GetFilterItems(int ACol) override { return FilterColumns.count(ACol) > 0; }
-    bool HasFilterItems(int ACol) override { return FilterColumns.count(ACol) > 0; }
+    bool CanShowFixedDropDown(TShownCol) override { return true; }
+    bool GetFilterItems(TRealCol ACol) override { return FilterColumns.count(ACol.Index()) > 0; }
+    bool HasFilterItems(TRealCol ACol) override { return FilterColumns.count(ACol.Index()) > 0; }
 
     // ---- Header filter list ---------------------------------------------------------------------------
-    int FilterRow() const override { return 0; }
-    void ShowFilterList(int ARealCol, const plat::TRect&) override
+    TShownRow FilterRow() const override { return TShownRow(0); }
+    void ShowFilterList(TRealCol ARealCol, const plat::TRect&) override
     {
         FilterShown = true;
-        Log.push_back("ShowFilterList " + std::to_string(ARealCol));
+        Log.push_back("ShowFilterList " + std::to_string(ARealCol.Index()));
     }
     bool FilterListVisible() const override { return FilterShown; }
     void HideFilterList() override
@@ -238,25 +264,26 @@ public:
 
     // ---- Fixed-cell editors -----------------------------------------------------------------------------
     bool StopFixedCellEditors() override { return !Refuse.count("StopFixedCellEditors"); }
-    bool CanEditCell(int ARow, int ACol, bool& CanEdit) override
+    bool CanEditCell(TShownRow ARow, TShownCol ACol, bool& CanEdit) override
     {
         CanEdit = !Refuse.count("CanEditCell");
-        return Event("CanEditCell", ACol, ARow);
+        return Event("CanEditCell", ACol.Index(), ARow.Index());
     }
-    bool FixedEdit(int ACol, int ARow, TGridFixedCellEditor& AEditor, std::vector<std::string>& Values) override
+    bool FixedEdit(TShownCol ACol, TShownRow ARow, TGridFixedCellEditor& AEditor,
+                   std::vector<std::string>& Values) override
     {
         if (FixedEditPick >= 0) {
             AEditor = static_cast<TGridFixedCellEditor>(FixedEditPick);
             Values = {"x", "y"};
         }
-        return Event("FixedEdit", ACol, ARow);
+        return Event("FixedEdit", ACol.Index(), ARow.Index());
     }
-    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, TStoredCell ACell,
                              const std::vector<std::string>& Values) override
     {
         static const char* const Kinds[] = {"edit", "combo edit", "combo list"};
-        std::string Entry = std::string("Open ") + Kinds[AEditor] + " " + std::to_string(ARealCol) + "," +
-                            std::to_string(ARow) + " at " + std::to_string(Bounds.Left) + "," +
+        std::string Entry = std::string("Open ") + Kinds[AEditor] + " " + std::to_string(ACell.Col.Index()) + "," +
+                            std::to_string(ACell.Row.Index()) + " at " + std::to_string(Bounds.Left) + "," +
                             std::to_string(Bounds.Top) + "-" + std::to_string(Bounds.Right) + "," +
                             std::to_string(Bounds.Bottom);
         for (const std::string& V : Values)
@@ -269,28 +296,43 @@ public:
     bool FireOnClick() override { return Event("OnClick"); }
     bool Click() override { return Event("Click"); }
     bool FireMouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Event("FireMouseUp", X, Y); }
-    bool ButtonClick(int ACol, int ARow) override { return Event("ButtonClick", ACol, ARow); }
-    bool ToggleExpandClick(int ACol, int ARow) override { return Event("ExpandClick", ACol, ARow); }
-    bool FixedCellClick(int ACol, int ARow) override { return Event("FixedCellClick", ACol, ARow); }
-    bool CheckBoxMouseUp(int ACol, int ARow, bool State) override
+    bool ButtonClick(TRealCol ACol, TShownRow ARow) override
     {
-        return Event("CheckBoxMouseUp", ACol, ARow) && (Log.back() += State ? " on" : " off", true);
+        return Event("ButtonClick", ACol.Index(), ARow.Index());
     }
-    bool RadioMouseUp(int ACol, int ARow, int AIdx) override
+    bool ToggleExpandClick(TRealCol ACol, TShownRow ARow) override
     {
-        return Event("RadioMouseUp", ACol, ARow) && (Log.back() += " " + std::to_string(AIdx), true);
+        return Event("ExpandClick", ACol.Index(), ARow.Index());
     }
-    bool SelectCell(int ACol, int ARow, bool& CanSelect) override
+    bool FixedCellClick(TShownCol ACol, TShownRow ARow) override
+    {
+        return Event("FixedCellClick", ACol.Index(), ARow.Index());
+    }
+    bool CheckBoxMouseUp(int ACol, TShownRow ARow, bool State) override
+    {
+        return Event("CheckBoxMouseUp", ACol, ARow.Index()) && (Log.back() += State ? " on" : " off", true);
+    }
+    bool RadioMouseUp(int ACol, TShownRow ARow, int AIdx) override
+    {
+        return Event("RadioMouseUp", ACol, ARow.Index()) && (Log.back() += " " + std::to_string(AIdx), true);
+    }
+    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override
     {
         CanSelect = !Refuse.count("SelectCell");
-        return Event("SelectCell", ACol, ARow);
+        return Event("SelectCell", ACol.Index(), ARow.Index());
     }
     bool SelectionChangedNotify(const plat::TGridRect& Rect) override
     {
         return Event("SelectionChanged", Rect.Left, Rect.Top);
     }
-    bool RightClickCell(int ARow, int ACol) override { return Event("RightClickCell", ACol, ARow); }
-    bool DblClickCell(int ARow, int ACol) override { return Event("DblClickCell", ACol, ARow); }
+    bool RightClickCell(std::optional<TShownCell> ACell) override
+    {
+        return Event("RightClickCell", ACell ? ACell->Col.Index() : -1, ACell ? ACell->Row.Index() : -1);
+    }
+    bool DblClickCell(std::optional<TShownCell> ACell) override
+    {
+        return Event("DblClickCell", ACell ? ACell->Col.Index() : -1, ACell ? ACell->Row.Index() : -1);
+    }
 
     // ---- The library and the other mouse handlers ----------------------------------------------------------
     bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Event("MouseDown", X, Y); }
@@ -298,7 +340,10 @@ public:
     bool LibraryMouseUp(plat::TMouseButton, plat::TShiftState, int, int) override { return Event("LibraryMouseUp"); }
     void SetForceSel(bool Value) override { Log.push_back(std::string("ForceSel ") + (Value ? "on" : "off")); }
     void ShowEditor() override { Log.push_back("ShowEditor"); }
-    void SetOldCell(int ACol, int ARow) override { Log.push_back(Pair("OldCell", ACol, ARow)); }
+    void SetOldCell(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.push_back(Pair("OldCell", ACol.Index(), ARow.Index()));
+    }
     bool KeyDown(int VKey) const override { return Shift.count(VKey) > 0; }
 
     // The disjunct cells in their order.

@@ -5,6 +5,7 @@
 #include "grid/editing/mouse/TGridTransCombo.h"
 #include "grid/editing/mouse/TGridTransEdit.h"
 #include "platform/testing/UiTestEnvironment.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,18 @@
 namespace skelda::grid::testing {
 namespace {
 
-class FakeFixedCellGrid : public TFixedCellEditHost {
+class FakeFixedCellGrid : public TFixedCellEditHost, public TFakeGridLines {
 public:
+    FakeFixedCellGrid() : TFakeGridLines(4, 4) {}
+
     bool Accept = true;
     std::string Replacement;
     std::function<void()> OnDone;
     std::vector<std::string> Log;
 
-    void ValidateFixedCell(int ACol, int ARow, std::string& Value, bool& Valid) override
+    void ValidateFixedCell(TStoredCell ACell, std::string& Value, bool& Valid) override
     {
-        Log.push_back("Validate " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
+        Log.push_back("Validate " + Name(ACell) + " " + Value);
         Valid = Accept;
         if (!Replacement.empty())
             Value = Replacement;
@@ -36,13 +39,16 @@ public:
         if (OnDone)
             OnDone();
     }
-    void WriteFixedCell(int ACol, int ARow, const std::string& Value) override
+    void WriteFixedCell(TStoredCell ACell, const std::string& Value) override
     {
-        Log.push_back("Write " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
+        Log.push_back("Write " + Name(ACell) + " " + Value);
     }
-    void MakeCurrent(int ACol, int ARow) override
+    void MakeCurrent(TStoredCell ACell) override { Log.push_back("Current " + Name(ACell)); }
+
+private:
+    static std::string Name(TStoredCell ACell)
     {
-        Log.push_back("Current " + std::to_string(ACol) + "," + std::to_string(ARow));
+        return std::to_string(ACell.Col.Index()) + "," + std::to_string(ACell.Row.Index());
     }
 };
 
@@ -54,8 +60,7 @@ void ExpectStops()
     auto* Editor = new T(&Grid);
     FakeFixedCellGrid Host;
     Editor->SetHost(&Host);
-    Editor->SetCol(2);
-    Editor->SetRow(0);
+    Editor->SetCell({TRealCol(2), TShownRow(0)});
     Editor->SetVisible(true);
     Editor->SetText("Name");
 

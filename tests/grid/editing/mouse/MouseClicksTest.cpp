@@ -291,10 +291,9 @@ TEST_F(MouseClicksTest, FixedCellEditorByKind)
         G.Actions.SetFixedColsEditor(C.ColsEditor);
         G.Actions.SetFixedRowsEditor(C.RowsEditor);
         G.FixedEditPick = C.Pick;
-        W.EditFixedCell(C.Col, C.Row);
+        W.EditFixedCell(TShownCol(C.Col), TShownRow(C.Row));
         EXPECT_TRUE(Has(C.Opened));
-        EXPECT_EQ(S.FixedColEdit, C.Col);
-        EXPECT_EQ(S.FixedRowEdit, C.Row);
+        EXPECT_EQ(S.FixedCellEdit, (TShownCell{TShownCol(C.Col), TShownRow(C.Row)}));
     }
 }
 
@@ -304,9 +303,9 @@ TEST_F(MouseClicksTest, FixedCellEditorRefused)
         SCOPED_TRACE(Refusal);
         G.Log.clear();
         G.Refuse = {Refusal};
-        W.EditFixedCell(2, 0);
+        W.EditFixedCell(TShownCol(2), TShownRow(0));
         EXPECT_FALSE(Has("FixedEdit 2,0"));
-        EXPECT_EQ(S.FixedColEdit, -1);
+        EXPECT_FALSE(S.FixedCellEdit);
     }
 }
 

@@ -45,9 +45,9 @@ TEST_F(MouseMoveTest, HoverRowRepaintsTheRowItLeavesAndEnters)
     Move(Mid(3, 4));
     EXPECT_TRUE(Logged("InvalidateRow 2"));
     EXPECT_TRUE(Logged("InvalidateRow 4"));
-    EXPECT_EQ(Grid.HoverRowNow, 4);
+    EXPECT_EQ(Grid.HoverRowNow, TShownRow(4));
     Movement.MouseLeave();
-    EXPECT_EQ(Grid.HoverRowNow, -1);
+    EXPECT_FALSE(Grid.HoverRowNow);
 }
 
 TEST_F(MouseMoveTest, FixedCellHoverFollowsAndLeavesUnlessItsMenuIsOpen)
@@ -64,7 +64,7 @@ TEST_F(MouseMoveTest, FixedCellHoverFollowsAndLeavesUnlessItsMenuIsOpen)
         State.NoMouseLeave = MenuOpen;
         Grid.Log.clear();
         Movement.MouseLeave();
-        EXPECT_EQ(State.HoverFixedX, MenuOpen ? 4 : -1);
+        EXPECT_EQ(State.HoverFixedCell.has_value(), MenuOpen);
         EXPECT_EQ(Logged("InvalidateCell 4,0"), !MenuOpen);
     }
 }
@@ -78,7 +78,7 @@ TEST_F(MouseMoveTest, ResetFixedCellHighlightForgetsWhatAMenuKept)
     Movement.ResetFixedCellHighlight();
     EXPECT_FALSE(State.NoMouseLeave);
     EXPECT_FALSE(State.SizeFixed);
-    EXPECT_EQ(State.HoverFixedX, -1);
+    EXPECT_FALSE(State.HoverFixedCell);
     EXPECT_TRUE(Logged("FixedCellHover -1,-1"));
 }
 
@@ -96,16 +96,16 @@ TEST_F(MouseMoveTest, ListViewHotCellRepaintsOnlyInTheFixedLines)
 TEST_F(MouseMoveTest, ButtonHoverRepaintsTheCellGainingAndLosingIt)
 {
     Grid.Buttons = {{2, 2}};
-    const plat::TRect R = Grid.CellRect(2, 2);
+    const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     Move(R.Left + 5, R.Top + 5);
-    EXPECT_EQ(State.HoverButton, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(State.HoverButton);
     Move(R.Right - 5, R.Top + 5);
-    EXPECT_EQ(State.HoverButton, (plat::TPoint{2, 2}));
+    EXPECT_EQ(State.HoverButton, (TShownCell{TShownCol(2), TShownRow(2)}));
     EXPECT_EQ(Count("InvalidateCell 2,2"), 1);
     Move(R.Right - 6, R.Top + 6);
     EXPECT_EQ(Count("InvalidateCell 2,2"), 1);
     Move(Mid(3, 3));
-    EXPECT_EQ(State.HoverButton, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(State.HoverButton);
     EXPECT_EQ(Count("InvalidateCell 2,2"), 2);
 }
 
@@ -114,9 +114,9 @@ TEST_F(MouseMoveTest, InCellScrollBarShowsOverCellsWhoseTextOverflows)
     Grid.ScrollProps[{2, 2}] = {20, 60};
     Grid.ScrollProps[{3, 2}] = {20, 20};
     Move(Mid(2, 2));
-    const plat::TRect R = Grid.CellRect(2, 2);
+    const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     EXPECT_EQ(Grid.ScrollBarBounds, (plat::TRect{R.Right - 18, R.Top + 1, R.Right - 1, R.Bottom - 1}));
-    EXPECT_EQ(State.ScrollCol, 2);
+    EXPECT_EQ(State.ScrollCell, (TShownCell{TShownCol(2), TShownRow(2)}));
     Move(Mid(2, 2).X + 1, Mid(2, 2).Y);
     EXPECT_EQ(Count("ShowCellScrollBar 2,2"), 1);
     // A range the page holds whole needs no bar, and the bar left over the previous cell would
@@ -132,7 +132,7 @@ TEST_F(MouseMoveTest, LinksUnderlineEnterAndExitPerLink)
 {
     Grid.HtmlCells = {{2, 2}};
     Grid.UnderlineOnHover = true;
-    const plat::TRect R = Grid.CellRect(2, 2);
+    const plat::TRect R = Grid.CellRect(TShownCol(2), TShownRow(2));
     Move(R.Left + 5, R.Top + 5);
     Move(R.Left + 8, R.Top + 5);
     Move(R.Left + 25, R.Top + 5);
@@ -150,7 +150,7 @@ TEST_F(MouseMoveTest, LinksUnderlineEnterAndExitPerLink)
     Move(R.Left + 5, R.Top + 5);
     EXPECT_EQ(Grid.CursorNow, plat::crHandPoint);
     Move(Mid(4, 4));
-    EXPECT_EQ(Grid.HoverCellNow, (plat::TPoint{-1, -1}));
+    EXPECT_FALSE(Grid.HoverCellNow);
     EXPECT_TRUE(Logged("AnchorExit  4,4"));
     EXPECT_EQ(Grid.CursorNow, plat::crDefault);
 }
@@ -160,10 +160,10 @@ TEST_F(MouseMoveTest, AnchorHintComesFromTheEventOnlyWithoutATitle)
     Grid.HtmlCells = {{2, 2}};
     Grid.Titles["link1"] = "own title";
     State.LastAnchorHint = "older";
-    Move(Grid.CellRect(2, 2).Left + 5, Grid.CellRect(2, 2).Top + 5);
+    Move(Grid.CellRect(TShownCol(2), TShownRow(2)).Left + 5, Grid.CellRect(TShownCol(2), TShownRow(2)).Top + 5);
     EXPECT_FALSE(Logged("AnchorHint"));
     EXPECT_TRUE(Logged("CancelHint"));
-    Move(Grid.CellRect(2, 2).Left + 25, Grid.CellRect(2, 2).Top + 5);
+    Move(Grid.CellRect(TShownCol(2), TShownRow(2)).Left + 25, Grid.CellRect(TShownCol(2), TShownRow(2)).Top + 5);
     EXPECT_TRUE(Logged("AnchorHint"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(MouseMoveTest, FixedColumnEdgeArmsSizingOnlyWithSizeFixedCol)
 TEST_F(MouseMoveTest, RowSelectionDragSelectsWholeRowsAndScrolls)
 {
     Grid.Actions.SetRowSelect(true);
-    State.MouseSelectStart = 5;
+    State.MouseSelectFromRow = TShownRow(5);
     State.MouseSelectMode = msRow;
     Move(Mid(0, 3));
     EXPECT_EQ(Grid.Sel, (plat::TGridRect{1, 3, 7, 5}));
@@ -213,16 +213,16 @@ TEST_F(MouseMoveTest, RowSelectionDragSelectsWholeRowsAndScrolls)
 
     State.MouseSelectMode = msRow;
     Move(Mid(0, 3).X, Grid.Height - 2);
-    EXPECT_EQ(Grid.TopRow(), 2);
+    EXPECT_EQ(Grid.TopRow().Index(), 2);
     State.MouseSelectMode = msRow;
     Move(Mid(0, 3).X, 5);
-    EXPECT_EQ(Grid.TopRow(), 1);
+    EXPECT_EQ(Grid.TopRow().Index(), 1);
 }
 
 TEST_F(MouseMoveTest, ColumnSelectionDragSelectsWholeColumns)
 {
     Grid.Actions.SetColSelect(true);
-    State.MouseSelectStart = 4;
+    State.MouseSelectFromCol = TShownCol(4);
     State.MouseSelectMode = msColumn;
     Move(Mid(2, 6));
     EXPECT_EQ(Grid.Sel, (plat::TGridRect{2, 1, 4, 39}));
@@ -236,7 +236,7 @@ TEST_F(MouseMoveTest, SelectModeFollowsTheCellUnderThePointer)
     Grid.SelRectangle = true;
     Grid.SelResizer = true;
     Grid.Sel = {2, 2, 3, 3};
-    const plat::TRect Corner = Grid.CellRect(3, 3);
+    const plat::TRect Corner = Grid.CellRect(TShownCol(3), TShownRow(3));
     struct Case {
         plat::TPoint P;
         TMouseSelectMode Mode;
@@ -277,47 +277,48 @@ TEST_F(MouseMoveTest, EnhancedColumnMovePlacesArrowsAndTellsTheCursor)
         Grid.AllowMoving = Allowed;
         Grid.State = plat::gsColMoving;
         Grid.Texts[{2, 0}] = "Name";
-        State.MoveCell = 2;
-        State.MoveColInd = 4;
+        State.MoveCol = TShownCol(2);
+        State.MoveColInd = TShownCol(4);
         State.ClickPosX = Mid(2, 0).X;
         State.ClickPosY = Mid(2, 0).Y;
         Move(Mid(5, 0));
         // The arrows mark the column under the pointer, right of the moved one: its right edge.
-        const plat::TRect R = Grid.CellRect(5, 0);
+        const plat::TRect R = Grid.CellRect(TShownCol(5), TShownRow(0));
         EXPECT_TRUE(Logged("ColumnImage Name 2,64,20"));
         EXPECT_TRUE(Logged("Arrow 0," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Bottom + 500)));
         EXPECT_TRUE(Logged("Arrow 1," + std::to_string(R.Right + 1000) + "," + std::to_string(R.Top - 8 + 500)));
         EXPECT_TRUE(Logged("ColumnMoving 5"));
-        EXPECT_EQ(State.MoveColInd, 5);
+        EXPECT_EQ(State.MoveColInd, TShownCol(5));
         EXPECT_TRUE(Logged(Allowed ? "ScreenCursor -12" : "ScreenCursor -13"));
     }
     // Over a fixed column the arrows hide; left of the moved column they mark its left edge.
     Move(Mid(0, 0));
     EXPECT_TRUE(Logged("HideArrow 0"));
-    State.MoveCell = 3;
+    State.MoveCol = TShownCol(3);
     Grid.Fixed = {0, 1};
     Grid.Log.clear();
     Move(Mid(1, 0));
-    EXPECT_TRUE(Logged("Arrow 0," + std::to_string(Grid.CellRect(1, 0).Left - 5 + 1000) + ",520"));
+    EXPECT_TRUE(
+        Logged("Arrow 0," + std::to_string(Grid.CellRect(TShownCol(1), TShownRow(0)).Left - 5 + 1000) + ",520"));
 }
 
 TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
 {
     Grid.State = plat::gsRowMoving;
     Grid.Texts[{0, 5}] = "Row 5";
-    State.MoveCell = 5;
+    State.MoveRow = TShownRow(5);
     Move(Mid(2, 3));
     // Above the moved row the arrows mark the top of the row under the pointer.
-    const plat::TRect R = Grid.CellRect(0, 3);
+    const plat::TRect R = Grid.CellRect(TShownCol(0), TShownRow(3));
     const std::string Y = std::to_string(R.Top - 5 + 500);
     EXPECT_TRUE(Logged("Arrow 2," + std::to_string(R.Left - 10 + 1000) + "," + Y));
     Move(Mid(2, 7));
     EXPECT_TRUE(Logged("RowImage Row 5 5,64,20"));
-    const plat::TRect Below = Grid.CellRect(0, 7);
+    const plat::TRect Below = Grid.CellRect(TShownCol(0), TShownRow(7));
     EXPECT_TRUE(Logged("Arrow 2," + std::to_string(Below.Left - 10 + 1000) + "," + std::to_string(Below.Bottom + 500)));
     EXPECT_TRUE(Logged("RowMoving 7"));
-    EXPECT_EQ(State.MoveRowInd, 7);
-    EXPECT_EQ(State.MoveColInd, 0);
+    EXPECT_EQ(State.MoveRowInd, TShownRow(7));
+    EXPECT_FALSE(State.MoveColInd);
 
     struct Case {
         int Y;
@@ -326,7 +327,7 @@ TEST_F(MouseMoveTest, EnhancedRowMoveMarksTheRowAndScrollsAtTheEdges)
     // Below the grid one row down, over the fixed row one row up.
     for (const Case C : {Case{Grid.Height + 3, 2}, Case{5, 1}, Case{5, 1}}) {
         Move(Mid(2, 3).X, C.Y);
-        EXPECT_EQ(Grid.TopRow(), C.TopRow) << C.Y;
+        EXPECT_EQ(Grid.TopRow().Index(), C.TopRow) << C.Y;
     }
 }
 
@@ -334,7 +335,7 @@ TEST_F(MouseMoveTest, RefusedColumnMoveEndsTheMove)
 {
     Grid.State = plat::gsColMoving;
     Grid.AllowMove = false;
-    State.MoveCell = 2;
+    State.MoveCol = TShownCol(2);
     Move(Mid(4, 0));
     EXPECT_TRUE(Logged("ColumnMove 2"));
     EXPECT_EQ(Grid.State, plat::gsNormal);
@@ -344,8 +345,7 @@ TEST_F(MouseMoveTest, RefusedColumnMoveEndsTheMove)
 TEST_F(MouseMoveTest, SizingFiresTheNewSizeAndShowsItsHint)
 {
     Grid.ShowSizingHints = true;
-    State.ColClicked = 2;
-    State.RowClicked = 3;
+    State.ClickedCell = TShownCell{TShownCol(2), TShownRow(3)};
     State.ClickPosDX = -2;
     State.ClickPosDY = 1;
     struct Case {
@@ -382,7 +382,7 @@ TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises
 {
     Grid.Nav.SetKeepHorizScroll(true);
     State.MouseKeepDown = true;
-    State.OldKeepLeftCol = 1;
+    State.OldKeepLeftCol = TShownCol(1);
     for (const bool Raises : {false, true}) {
         Grid.TopLeft.X = 3;
         Grid.RaiseInLibrary = Raises;
@@ -390,7 +390,7 @@ TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises
             EXPECT_THROW(Move(Mid(4, 4)), std::runtime_error);
         else
             Move(Mid(4, 4));
-        EXPECT_EQ(Grid.LeftCol(), 1) << Raises;
+        EXPECT_EQ(Grid.LeftCol().Index(), 1) << Raises;
     }
     // Moving a column lets the grid scroll.
     Grid.RaiseInLibrary = false;
@@ -398,7 +398,7 @@ TEST_F(MouseMoveTest, KeepHorizScrollPutsTheLeftColumnBackAlsoWhenAHandlerRaises
     Grid.State = plat::gsColMoving;
     Grid.EnhMove = false;
     Move(Mid(4, 0));
-    EXPECT_EQ(Grid.LeftCol(), 3);
+    EXPECT_EQ(Grid.LeftCol().Index(), 3);
 }
 
 class OleDragTest : public MouseMoveTest {

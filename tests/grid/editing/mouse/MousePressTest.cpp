@@ -117,7 +117,7 @@ TEST_F(MousePressTest, FixedSizingTakesTheLineWhoseRunningEdgeIsNear)
     State.SizeFixed = true;
     Down(128, 30);  // edges at 64 and 129
     EXPECT_TRUE(State.SizingFixed);
-    EXPECT_EQ(State.SizingFixedCol, 1);
+    EXPECT_EQ(State.SizingFixedCol, TShownCol(1));
     EXPECT_EQ(State.SizeFixedX, 128);
     EXPECT_THAT(Grid.Events(), ElementsAre("OnCanClickCell 1,1", "ColSizingLine 128"));
 
@@ -125,7 +125,7 @@ TEST_F(MousePressTest, FixedSizingTakesTheLineWhoseRunningEdgeIsNear)
     TMousePress RowPress(Grid, Rows);
     Rows.SizeFixedR = true;
     RowPress.WMLButtonDown(30, 21, 0);  // edges at 20 and 41
-    EXPECT_EQ(Rows.SizingFixedRow, 0);
+    EXPECT_EQ(Rows.SizingFixedRow, TShownRow(0));
     EXPECT_TRUE(Grid.Logged("RowSizingLine 21"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(MousePressTest, FixedCellsPushWhenShownAsButtons)
     Grid.FixedButtons = true;
     Down(10, RowY(3) + 5);
     EXPECT_TRUE(State.FixedCellPushed);
-    EXPECT_EQ(State.PushedCellButton, (plat::TPoint{0, 3}));
+    EXPECT_EQ(State.PushedCellButton, (TShownCell{TShownCol(0), TShownRow(3)}));
     EXPECT_TRUE(Grid.Logged("PushedFixedCell 0,63"));
 
     TMouseState Flat;
@@ -196,7 +196,7 @@ TEST_F(MousePressTest, HeaderNodeFoldsEverythingAndColumnZeroOfANodeGridSelectsN
     Grid.Contracted = {0};
     Down(5, 5);
     EXPECT_TRUE(Grid.Logged("ExpandAll"));
-    EXPECT_FALSE(Grid.NodeContracted(0));
+    EXPECT_FALSE(Grid.NodeContracted(TShownRow(0)));
 
     Grid.Log.clear();
     Down(40, RowY(2) + 5);
@@ -253,7 +253,7 @@ TEST_F(MousePressTest, ButtonAndExpandArePushedCapturedAndClicked)
         TMousePress P(G, S);
         (Expand ? G.Expands : G.Buttons).insert({2, 2});
         P.WMLButtonDown(ColX(2) + 60, RowY(2) + 5, 0);
-        EXPECT_EQ(S.PushedCellButton, (plat::TPoint{2, 2}));
+        EXPECT_EQ(S.PushedCellButton, (TShownCell{TShownCol(2), TShownRow(2)}));
         EXPECT_FALSE(G.ForceSel);
         EXPECT_THAT(G.Events(), ElementsAre("OnCanClickCell 2,2", "HideInplaceEdit", "MoveColRow 2,2", "PushButton 2,2",
                                             "CaptureMouse", "OnClickCell 2,2"));
@@ -352,8 +352,14 @@ TEST_F(MousePressTest, HeaderPressesSelectAllRowsOrColumns)
         Key(plat::VK_SHIFT, C.Shift);
         Down(C.X, C.Y);
         EXPECT_EQ(Grid.Sel, C.Expected) << C.X << "," << C.Y << " shift " << C.Shift;
-        EXPECT_EQ(State.MouseSelectStart, C.Start);
-        EXPECT_EQ(State.MoveCell, C.Start);
+        // The press starts the drag from its line and would move that line.
+        if (C.Mode == msRow) {
+            EXPECT_EQ(State.MouseSelectFromRow, TShownRow(C.Start));
+            EXPECT_EQ(State.MoveRow, TShownRow(C.Start));
+        } else {
+            EXPECT_EQ(State.MouseSelectFromCol, TShownCol(C.Start));
+            EXPECT_EQ(State.MoveCol, TShownCol(C.Start));
+        }
     }
     Key(plat::VK_SHIFT, false);
 }
@@ -363,23 +369,23 @@ TEST_F(MousePressTest, CheckBoxesToggleAndTheHeaderChecksAll)
     Grid.Opts.Include(plat::goEditing);
     Grid.CheckBoxes = {{2, 0}, {2, 1}, {2, 2}, {2, 3}};
     Down(ColX(2) + 10, RowY(2) + 5);
-    EXPECT_TRUE(Grid.CheckBoxState(2, 2));
+    EXPECT_TRUE(Grid.CheckBoxState(TShownCol(2), TShownRow(2)));
     EXPECT_THAT(Grid.Events(), ElementsAre("OnCanClickCell 2,2", "HideInplaceEdit", "FocusGrid", "ToggleCheckBox 2,2",
                                            "MoveColRow 2,2", "OnCheckBoxClick 2,2 1", "OnMouseDown", "Click"));
 
     Grid.Actions.SetCheckAllCheck(true);
     Down(ColX(2) + 10, 5);
-    EXPECT_TRUE(Grid.CheckBoxState(2, 0));
-    EXPECT_TRUE(Grid.CheckBoxState(2, 1));
-    EXPECT_TRUE(Grid.CheckBoxState(2, 3));
+    EXPECT_TRUE(Grid.CheckBoxState(TShownCol(2), TShownRow(0)));
+    EXPECT_TRUE(Grid.CheckBoxState(TShownCol(2), TShownRow(1)));
+    EXPECT_TRUE(Grid.CheckBoxState(TShownCol(2), TShownRow(3)));
 
     // Read-only cells toggle only when check boxes are always active.
     Grid.ReadOnly.insert({2, 1});
     Down(ColX(2) + 10, RowY(1) + 5);
-    EXPECT_TRUE(Grid.CheckBoxState(2, 1));
+    EXPECT_TRUE(Grid.CheckBoxState(TShownCol(2), TShownRow(1)));
     Grid.Look.SetCheckAlwaysActive(true);
     Down(ColX(2) + 10, RowY(1) + 5);
-    EXPECT_FALSE(Grid.CheckBoxState(2, 1));
+    EXPECT_FALSE(Grid.CheckBoxState(TShownCol(2), TShownRow(1)));
 }
 
 TEST_F(MousePressTest, DirectEditOpensTheEditorAfterTheOwnerAllows)
@@ -400,7 +406,7 @@ TEST_F(MousePressTest, MergedCellsAreSelectedAtTheirBaseButTestedWhereThePressWa
 {
     Grid.Opts.Include(plat::goEditing);
     Grid.Actions.SetDirectEdit(true);
-    Grid.Blocks[{2, 2}] = {2, 1};
+    Grid.Blocks[{2, 2}] = {1, 0};
     Down(ColX(3) + 20, RowY(2) + 5);
     EXPECT_THAT(Grid.Events(), ElementsAre("OnCanClickCell 3,2", "HideInplaceEdit", "FocusGrid", "LibraryPress 132,44",
                                            "OnClickCell 2,2", "ShowInplaceEdit", "RowColChanging 2,2", "MoveColRow 2,2",
@@ -424,9 +430,9 @@ TEST_F(MousePressTest, HeaderEdgeWithColumnSizingClicksNothing)
         else
             Grid.Opts.Exclude(plat::goColSizing);
         Down(C.X, C.Y);
-        const plat::TGridCoord Cell = Grid.MouseToCell(C.X, C.Y);
-        EXPECT_EQ(Grid.Logged("OnClickCell " + std::to_string(Cell.X) + "," + std::to_string(Cell.Y)), C.Clicked)
-            << C.X << "," << C.Y;
+        const std::optional<TShownCell> Cell = Grid.MouseToCell(C.X, C.Y);
+        ASSERT_TRUE(Cell);
+        EXPECT_EQ(Grid.Logged("OnClickCell " + Grid.Name(*Cell)), C.Clicked) << C.X << "," << C.Y;
     }
 }
 
@@ -443,7 +449,7 @@ TEST_F(MousePressTest, SettingsSwitchedOffForTheLibraryComeBackWhenItRaises)
     EXPECT_THROW(Down(ColX(1) + 10, RowY(2) + 5), std::runtime_error);
     EXPECT_FALSE(Grid.AlwaysEditWhilePress);
     EXPECT_TRUE(Grid.Nav.GetAlwaysEdit());
-    EXPECT_EQ(Grid.LeftCol(), 3);
+    EXPECT_EQ(Grid.LeftCol().Index(), 3);
     EXPECT_TRUE(Grid.Logged("EndUpdate"));
 }
 
@@ -478,7 +484,7 @@ TEST_F(MousePressTest, FixedDropDownButtonShowsTheMenu)
         EXPECT_TRUE(State.DropDownDown);
         EXPECT_FALSE(State.MouseDownMove);
         EXPECT_EQ(State.NoMouseLeave, Keep);
-        EXPECT_EQ(State.HoverFixedX, Keep ? 2 : -1);
+        EXPECT_EQ(State.HoverFixedCell.has_value(), Keep);
     }
     // Left of the button the press is an ordinary one.
     Grid.Log.clear();
@@ -514,9 +520,9 @@ TEST_F(MousePressTest, FixedCellEditorsOpenByTheirButton)
         if (C.Sizing)
             Grid.Opts.Include(C.ColsEdit == fceNone ? plat::goColSizing : plat::goRowSizing);
         Press.MouseDown(C.Button, {}, C.X, C.Y);
-        const plat::TGridCoord Cell = Grid.MouseToCell(C.X, C.Y);
-        EXPECT_EQ(Grid.Logged("EditFixedCell " + std::to_string(Cell.X) + "," + std::to_string(Cell.Y)), C.Opens)
-            << C.Button << " " << C.X << "," << C.Y;
+        const std::optional<TShownCell> Cell = Grid.MouseToCell(C.X, C.Y);
+        ASSERT_TRUE(Cell);
+        EXPECT_EQ(Grid.Logged("EditFixedCell " + Grid.Name(*Cell)), C.Opens) << C.Button << " " << C.X << "," << C.Y;
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(MouseReleaseTest, HeaderClicksThatDoNotSort)
         {"after sizing a fixed column",
          [](FakeReleaseGrid&, TMouseState& S) {
              S.SizingFixed = true;
-             S.SizingFixedCol = 0;
+             S.SizingFixedCol = TShownCol(0);
          },
          160, 10, 10},
         {"after an enhanced move",
@@ -100,7 +100,7 @@ TEST_F(MouseReleaseTest, HeaderClicksThatDoNotSort)
              G.EnhMove = true;
              G.Cursor = plat::crDrag;
              G.State = plat::gsColMoving;
-             S.MoveCell = 3;
+             S.MoveCol = TShownCol(3);
          },
          160, 10, 10},
     };
@@ -171,7 +171,7 @@ TEST_F(MouseReleaseTest, SortLockGivesBackLeftColAndUpdatesAlsoWhenTheSortRaises
     EXPECT_THROW(Click(160, 10), std::runtime_error);
     EXPECT_TRUE(Has("BeginUpdate"));
     EXPECT_TRUE(Has("EndUpdate"));
-    EXPECT_EQ(G.LeftCol(), 2);
+    EXPECT_EQ(G.LeftCol().Index(), 2);
 }
 
 // ---- Held buttons, fixed sizing, moves, the grip ---------------------------------------------------
@@ -195,26 +195,27 @@ TEST_F(MouseReleaseTest, HeldButtonFiresOnlyWhenReleasedInsideOrFixed)
         G.Log.clear();
         G.Opts.Include(plat::goEditing);
         G.Buttons = {{{2, 3}, {140, 66, 160, 80}}, {{2, 0}, {140, 3, 160, 17}}};
-        S.PushedCellButton = C.Pushed;
+        S.PushedCellButton = TShownCell{TShownCol(C.Pushed.X), TShownRow(C.Pushed.Y)};
         S.ClickPosX = C.X;
         S.ClickPosY = C.Y;
         Release(C.X, C.Y);
         Entries Head = G.Events();
         Head.resize(std::min(Head.size(), C.Expected.size()));
         EXPECT_EQ(Head, C.Expected);
-        EXPECT_EQ(S.PushedCellButton, (plat::TPoint{-1, -1}));
+        EXPECT_FALSE(S.PushedCellButton);
     }
 }
 
 TEST_F(MouseReleaseTest, HeldExpandGlyphTogglesWhenReleasedOnIt)
 {
     G.Expands[{1, 2}] = {70, 45, 80, 55};
-    S.PushedCellButton = {1, 2};
+    const TShownCell Glyph{TShownCol(1), TShownRow(2)};
+    S.PushedCellButton = Glyph;
     G.Opts.Include(plat::goEditing);
     Release(75, 50);
     EXPECT_TRUE(Has("ExpandClick 1,2"));
     EXPECT_FALSE(Has("Inherited"));
-    S.PushedCellButton = {1, 2};
+    S.PushedCellButton = Glyph;
     G.Log.clear();
     Release(100, 50);
     EXPECT_FALSE(Has("ExpandClick 1,2"));
@@ -235,7 +236,7 @@ TEST_F(MouseReleaseTest, FixedColumnSizingEndsAtTheReleasePoint)
         G.Widths = {64, 64, 64, 64, 64};
         G.Log.clear();
         S.SizingFixed = true;
-        S.SizingFixedCol = C.Col;
+        S.SizingFixedCol = TShownCol(C.Col);
         Release(C.X, 10);
         EXPECT_EQ(G.Widths[C.Col], C.Width);
         EXPECT_EQ(Has("EndColumnSize " + std::to_string(C.Col)), C.Events);
@@ -244,7 +245,7 @@ TEST_F(MouseReleaseTest, FixedColumnSizingEndsAtTheReleasePoint)
     // OnUpdateColumnSize has the last word.
     G.UpdatedWidth = 50;
     S.SizingFixed = true;
-    S.SizingFixedCol = 0;
+    S.SizingFixedCol = TShownCol(0);
     Release(30, 10);
     EXPECT_EQ(G.Widths[0], 50);
 }
@@ -252,7 +253,7 @@ TEST_F(MouseReleaseTest, FixedColumnSizingEndsAtTheReleasePoint)
 TEST_F(MouseReleaseTest, FixedRowSizingEndsAtTheReleasePoint)
 {
     S.SizingFixedR = true;
-    S.SizingFixedRow = 0;
+    S.SizingFixedRow = TShownRow(0);
     Release(100, 30);
     EXPECT_EQ(G.Heights[0], 30);
     EXPECT_TRUE(Has("EndRowSize 0"));
@@ -277,7 +278,8 @@ TEST_F(MouseReleaseTest, EnhancedMoveDropsTheLineUnlessNoDrop)
         G.EnhMove = true;
         G.Cursor = C.Cursor;
         G.State = C.State;
-        S.MoveCell = 1;
+        S.MoveCol = TShownCol(1);
+        S.MoveRow = TShownRow(1);
         Release(C.X, C.Y);
         EXPECT_EQ(CountOf("Move"), C.Moved ? 1 : 0);
         if (C.Moved) {
@@ -327,7 +329,7 @@ TEST_F(MouseReleaseTest, FreedGridStopsTheRelease)
         TMouseState State;
         State.DoOnClick = true;
         State.SizingFixed = true;
-        State.SizingFixedCol = 0;
+        State.SizingFixedCol = TShownCol(0);
         State.MouseResize = true;
         State.ClickPosX = 40;
         State.ClickPosY = 10;

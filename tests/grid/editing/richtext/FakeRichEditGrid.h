@@ -30,7 +30,7 @@ public:
 
     ZIzoZudiZiru& InplaceRichEditor() override { return *Editor; }
     plat::TWinControl* EditorParent() override { return Editor->GetParent(); }
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(ACol, ARow); }
+    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
     plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
     bool FireEditorProp(int ARealCol, int ARow) override
     {

@@ -22,7 +22,7 @@ protected:
         grid.Texts[{1, 1}] = Text;
         cells.CellToRich(1, 1, *editor);
         EXPECT_TRUE(cells.RichToCell(1, 1, *editor));
-        return grid.CellText(1, 1);
+        return grid.CellText(TShownCol(1), TShownRow(1));
     }
 
     TRichTextCells cells{grid};

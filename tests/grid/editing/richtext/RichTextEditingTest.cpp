@@ -35,7 +35,7 @@ TEST_F(RichTextEditingTest, TheEditorCoversTheCellWithItsTextAllSelectedAndAMarg
 {
     grid.Nav.SetEditSelectAll(true);
     Open("plain words");
-    const plat::TRect R = grid.CellRect(1, 2);
+    const plat::TRect R = grid.CellRect(TShownCol(1), TShownRow(2));
     EXPECT_EQ(editor->GetBoundsRect(), (plat::TRect{R.Left, R.Top, R.Right - 1, R.Bottom - 1}));
     EXPECT_EQ(editor->GetText(), "plain words");
     EXPECT_EQ(editor->GetSelLength(), 11);

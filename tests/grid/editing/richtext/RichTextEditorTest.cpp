@@ -58,17 +58,17 @@ TEST_F(RichTextEditorTest, TheRowGrowsWithTheRequestedHeight)
 {
     TypeLines(4);
     const int requested = editor->GetReqHeight();
-    EXPECT_GT(requested, 2 * grid.RowHeight(1)) << "four lines asked for";
-    EXPECT_EQ(grid.RowHeight(2), requested + 10);
+    EXPECT_GT(requested, 2 * grid.RowHeight(TShownRow(1))) << "four lines asked for";
+    EXPECT_EQ(grid.RowHeight(TShownRow(2)), requested + 10);
     EXPECT_EQ(editor->GetHeight(), requested + 9);
     EXPECT_THAT(grid.Log, Contains("EndRowSize 2"));
-    EXPECT_EQ(grid.RowHeight(1), 20) << "only the edited row";
+    EXPECT_EQ(grid.RowHeight(TShownRow(1)), 20) << "only the edited row";
 
     // A row already high enough stays as it is.
     grid.Log.clear();
     grid.Heights[2] = 500;
     ui.Simulator().KeyPress(plat::VK_RETURN);
-    EXPECT_EQ(grid.RowHeight(2), 500);
+    EXPECT_EQ(grid.RowHeight(TShownRow(2)), 500);
     EXPECT_THAT(grid.Log, IsEmpty());
 }
 
@@ -76,14 +76,14 @@ TEST_F(RichTextEditorTest, TheRowNeverGrowsPastTheGridsBottom)
 {
     TypeLines(1);
     const int oneLine = editor->GetReqHeight();
-    const int top = grid.CellRect(1, 2).Top;
+    const int top = grid.CellRect(TShownCol(1), TShownRow(2)).Top;
     // Room for two lines below the cell's top, not for three.
     grid.Height = top + 2 * oneLine + 6;
     ui.Simulator().KeyPress(plat::VK_RETURN);
     TypeLines(3);
-    EXPECT_GT(grid.RowHeight(2), oneLine + 10) << "grown for two lines";
-    EXPECT_LT(grid.RowHeight(2), editor->GetReqHeight() + 5) << "not for more";
-    EXPECT_LE(top + grid.RowHeight(2) - 5, grid.Height);
+    EXPECT_GT(grid.RowHeight(TShownRow(2)), oneLine + 10) << "grown for two lines";
+    EXPECT_LT(grid.RowHeight(TShownRow(2)), editor->GetReqHeight() + 5) << "not for more";
+    EXPECT_LE(top + grid.RowHeight(TShownRow(2)) - 5, grid.Height);
 }
 
 TEST_F(RichTextEditorTest, OnlyTheUnlockedInplaceEditorGrowsTheRow)
@@ -110,7 +110,7 @@ TEST_F(RichTextEditorTest, OnlyTheUnlockedInplaceEditorGrowsTheRow)
             editor->LockResize();
         TypeLines(4);
         editor->UnlockResize();
-        EXPECT_EQ(grid.RowHeight(2), 20);
+        EXPECT_EQ(grid.RowHeight(TShownRow(2)), 20);
         EXPECT_THAT(grid.Log, IsEmpty());
         EXPECT_GT(editor->GetReqHeight(), 40) << "the request is recorded all the same";
     }

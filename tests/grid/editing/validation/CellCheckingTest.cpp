@@ -29,8 +29,8 @@ TEST_F(CellCheckingTest, RangeWithAFailingCellStillCorrectsEveryCell)
     grid.Texts[{1, 2}] = "C";
     grid.Texts[{2, 2}] = "d";
     EXPECT_FALSE(TCellChecking(grid).CheckCells(1, 1, 2, 2));
-    EXPECT_EQ(grid.CellText(2, 1), "B");
-    EXPECT_EQ(grid.CellText(2, 2), "D");
+    EXPECT_EQ(grid.CellText(TShownCol(2), TShownRow(1)), "B");
+    EXPECT_EQ(grid.CellText(TShownCol(2), TShownRow(2)), "D");
     // Row by row, between StartCheck and StopCheck.
     EXPECT_EQ(checker.Log, (std::vector<std::string>{"StartCheck", "Correct 1,1 A", "Correct 2,1 b", "Correct 1,2 C",
                                                      "Correct 2,2 d", "StopCheck"}));
@@ -78,10 +78,10 @@ TEST_F(CellCheckingTest, MarkedTextReplacesTheCorrectedOne)
     grid.Texts[{1, 1}] = "bad";
     grid.Texts[{2, 1}] = "good";
     EXPECT_FALSE(TCellChecking(grid).CheckCell(1, 1));
-    EXPECT_EQ(grid.CellText(1, 1), "<e>bad</e>");
+    EXPECT_EQ(grid.CellText(TShownCol(1), TShownRow(1)), "<e>bad</e>");
     // Both start from the cell's text: the marked text is all that is written.
     EXPECT_TRUE(TCellChecking(grid).CheckCell(2, 1));
-    EXPECT_EQ(grid.CellText(2, 1), "good");
+    EXPECT_EQ(grid.CellText(TShownCol(2), TShownRow(1)), "good");
 }
 
 TEST_F(CellCheckingTest, GotoCellVisitsEachCellAndComesBack)

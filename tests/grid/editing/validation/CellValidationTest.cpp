@@ -45,7 +45,7 @@ TEST_F(CellValidationTest, UnchangedValueIsValidatedOnlyWithAlwaysValidate)
         EXPECT_EQ(grid.LogIndex("CellsChanged") >= 0, c.Validated && std::string(c.Value) != "old");
         EXPECT_FALSE(grid.EditingFlag);
         EXPECT_FALSE(grid.ValidatingFlag);
-        EXPECT_EQ(grid.Old.Text, grid.CellText(1, 1));
+        EXPECT_EQ(grid.Old.Text, grid.CellText(TShownCol(1), TShownRow(1)));
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(CellValidationTest, NoValidationWithoutAnEditOrDuringAnother)
     grid.ValidatingFlag = true;
     EXPECT_TRUE(Validate("new"));
     EXPECT_EQ(grid.LogIndex("Validate "), -1);
-    EXPECT_EQ(grid.CellText(1, 1), "old");
+    EXPECT_EQ(grid.CellText(TShownCol(1), TShownRow(1)), "old");
 }
 
 TEST_F(CellValidationTest, AcceptedChangeIsWrittenCountedRegisteredAndReported)
@@ -66,7 +66,7 @@ TEST_F(CellValidationTest, AcceptedChangeIsWrittenCountedRegisteredAndReported)
     grid.ShowModified = true;
     grid.OnValidate = [](int, int, std::string& Value, bool&) { Value = "42"; };
     EXPECT_TRUE(Validate("41"));
-    EXPECT_EQ(grid.CellText(1, 1), "42");
+    EXPECT_EQ(grid.CellText(TShownCol(1), TShownRow(1)), "42");
     EXPECT_EQ(grid.NewCellText, "42");
     // The footer and the change notice read the cell, so they come after the write.
     EXPECT_LT(grid.LogIndex("Write 1,1 42"), grid.LogIndex("Footer 1 over 42"));
@@ -101,7 +101,7 @@ TEST_F(CellValidationTest, RefusalPutsBackTheHandlersTextOrTheOldOneAndReopensTh
                 Value = c.Own;
         };
         EXPECT_FALSE(Validate("typed"));
-        EXPECT_EQ(grid.CellText(1, 1), c.Cell);
+        EXPECT_EQ(grid.CellText(TShownCol(1), TShownRow(1)), c.Cell);
         EXPECT_EQ(grid.NewCellText, c.Own ? c.Own : "typed");
         EXPECT_LT(grid.LogIndex("HideLibraryEditor"), grid.LogIndex("Move 1,1"));
         EXPECT_LT(grid.LogIndex("Move 1,1"), grid.LogIndex("ShowInplaceEdit"));
@@ -155,7 +155,7 @@ TEST_F(CellValidationTest, CheckerCorrectsBeforeTheHandlerAndMarksAfterIt)
     };
     EXPECT_TRUE(Validate("typo"));
     EXPECT_EQ(Seen, "TYPO");
-    EXPECT_EQ(grid.CellText(1, 1), "<e>TYPO bad</e>");
+    EXPECT_EQ(grid.CellText(TShownCol(1), TShownRow(1)), "<e>TYPO bad</e>");
     EXPECT_TRUE(grid.Logged("Undo 1,1 old><e>TYPO bad</e>"));
 }
 

@@ -23,7 +23,7 @@ public:
     void BeginEdit()
     {
         SaveOldCellValue(Current.X, Current.Y);
-        OldWide = UnpackWideText(CellText(Current.X, Current.Y));
+        OldWide = UnpackWideText(CellText(TShownCol(Current.X), TShownRow(Current.Y)));
         EditingFlag = true;
         Editing = true;
     }
@@ -65,7 +65,7 @@ public:
     void SaveOldCellValue(int ACol, int ARow) override
     {
         Touch(true);
-        Old = {ACol, ARow, CellText(ACol, ARow), ModifiedFlag};
+        Old = {ACol, ARow, CellText(TShownCol(ACol), TShownRow(ARow)), ModifiedFlag};
     }
     std::u16string OldCellTextWide() const override { return OldWide; }
     void SetOldCellTextWide(const std::u16string& Value) override { OldWide = Touch(Value); }
@@ -99,7 +99,10 @@ public:
         Texts[{ACol, ARow}] = Value;
         Log.push_back("Write " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
     }
-    std::u16string WideCellText(int ACol, int ARow) const override { return UnpackWideText(CellText(ACol, ARow)); }
+    std::u16string WideCellText(int ACol, int ARow) const override
+    {
+        return UnpackWideText(CellText(TShownCol(ACol), TShownRow(ARow)));
+    }
     void WriteWideCell(int ACol, int ARow, const std::u16string& Value) override
     {
         WriteCell(ACol, ARow, PackWideText(Value));
@@ -110,7 +113,7 @@ public:
     void UpdateFooterCalc(int ACol) override
     {
         Touch(true);
-        Log.push_back("Footer " + std::to_string(ACol) + " over " + CellText(ACol, Old.Row));
+        Log.push_back("Footer " + std::to_string(ACol) + " over " + CellText(TShownCol(ACol), TShownRow(Old.Row)));
     }
     void RegisterUndo(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue) override
     {
@@ -126,7 +129,7 @@ public:
         Log.push_back("HideLibraryEditor");
         Editing = false;
     }
-    bool FocusCell(int ACol, int ARow) override
+    bool FocusCell(TShownCol ACol, TShownRow ARow) override
     {
         Touch(true);
         FakeInteractionGrid::FocusCell(ACol, ARow);
@@ -147,7 +150,7 @@ public:
     {
         Touch(true);
         Log.push_back("Move " + std::to_string(ACol) + "," + std::to_string(ARow));
-        return FocusCell(ACol, ARow);
+        return FocusCell(TShownCol(ACol), TShownRow(ARow));
     }
     TEntryBalloon InvalidEntry() const override { return Invalid; }
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override

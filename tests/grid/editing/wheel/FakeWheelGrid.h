@@ -50,37 +50,37 @@ public:
         Log.push_back(std::string("DirectEdit ") + (Value ? "on" : "off"));
     }
 
-    bool SetRow(int ARow) override
+    bool SetRow(TShownRow ARow) override
     {
-        if (!Refused.count(ARow))
-            Current.Y = ARow;
+        if (!Refused.count(ARow.Index()))
+            Current.Y = ARow.Index();
         Sel = {Current.X, Current.Y, Current.X, Current.Y};
-        return Event("Row " + std::to_string(ARow));
+        return Event("Row " + std::to_string(ARow.Index()));
     }
-    bool SetCol(int ACol) override
+    bool SetCol(TShownCol ACol) override
     {
-        Current.X = ACol;
+        Current.X = ACol.Index();
         Sel = {Current.X, Current.Y, Current.X, Current.Y};
-        return Event("Col " + std::to_string(ACol));
+        return Event("Col " + std::to_string(ACol.Index()));
     }
     void StartUpdate() override { ++UpdateLock; }
     void ResetUpdate() override { UpdateLock = 0; }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
     void TakeFocus() override { Log.push_back("TakeFocus"); }
 
-    bool MoveTopRow(int Value) override
+    bool MoveTopRow(TShownRow Value) override
     {
-        if (Value == TopLeft.Y)
+        if (Value.Index() == TopLeft.Y)
             return true;
-        TopLeft.Y = Value;
-        return Event("TopRow " + std::to_string(Value));
+        TopLeft.Y = Value.Index();
+        return Event("TopRow " + std::to_string(Value.Index()));
     }
-    bool MoveLeftCol(int Value) override
+    bool MoveLeftCol(TShownCol Value) override
     {
-        if (Value == TopLeft.X)
+        if (Value.Index() == TopLeft.X)
             return true;
-        TopLeft.X = Value;
-        return Event("LeftCol " + std::to_string(Value));
+        TopLeft.X = Value.Index();
+        return Event("LeftCol " + std::to_string(Value.Index()));
     }
     bool ParentTakesWheel(std::uintptr_t, std::intptr_t) override { return ParentAnswers; }
     bool ZoomBy(int AStep) override { return Event("Zoom " + std::to_string(AStep)); }

@@ -110,13 +110,13 @@ TEST_F(PanningTest, VerticalPanningScrollsOnlyUpAndDown)
     grid.Actions.SetWheelAction(waScroll);
     ASSERT_TRUE(pan.Start(Origin));
     TickAt({300, 3});
-    EXPECT_EQ(grid.LeftCol(), 1);
-    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(grid.LeftCol().Index(), 1);
+    EXPECT_EQ(grid.TopRow().Index(), 1);
     EXPECT_EQ(grid.Cursor, crPanOrigin);
     TickAt({300, 30});
     TickAt({-300, 30});
-    EXPECT_EQ(grid.LeftCol(), 1);
-    EXPECT_EQ(grid.TopRow(), 3);
+    EXPECT_EQ(grid.LeftCol().Index(), 1);
+    EXPECT_EQ(grid.TopRow().Index(), 3);
     EXPECT_EQ(grid.Cursor, crPanDown);
     EXPECT_EQ(grid.Current, (plat::TGridCoord{1, 1}));
 }

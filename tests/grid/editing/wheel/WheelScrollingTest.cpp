@@ -46,7 +46,7 @@ TEST_F(WheelScrollingTest, MovingTheSelectionStopsAtTheNormalRows)
         grid.Current.Y = C.StartRow;
         grid.Actions.SetWheelIncrement(C.Increment);
         const TWheelOutcome Out = Turn(C.TowardsUser);
-        EXPECT_EQ(grid.Row(), C.ExpectedRow);
+        EXPECT_EQ(grid.CurrentRow().Index(), C.ExpectedRow);
         EXPECT_TRUE(Out.RulesRan);
         EXPECT_EQ(grid.UpdateLock, 0);
     }
@@ -58,15 +58,15 @@ TEST_F(WheelScrollingTest, ScrollingAwayStopsAtTheFirstNormalRow)
     grid.Actions.SetWheelAction(waScroll);
     grid.TopLeft.Y = 3;  // two rows scrolled
     Turn(false);
-    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(grid.TopRow().Index(), 1);
     Turn(false);
-    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(grid.TopRow().Index(), 1);
     Turn(true);
-    EXPECT_EQ(grid.TopRow(), 4);
-    EXPECT_EQ(grid.Row(), 1) << "scrolling leaves the current cell";
+    EXPECT_EQ(grid.TopRow().Index(), 4);
+    EXPECT_EQ(grid.CurrentRow().Index(), 1) << "scrolling leaves the current cell";
     grid.TopLeft.Y = grid.RowCount() - grid.VisibleRowCount() - 1;
     Turn(true);
-    EXPECT_EQ(grid.TopRow(), grid.RowCount() - grid.VisibleRowCount()) << "never past the last page";
+    EXPECT_EQ(grid.TopRow().Index(), grid.RowCount() - grid.VisibleRowCount()) << "never past the last page";
 }
 
 TEST_F(WheelScrollingTest, TheParentAndCtrlComeFirst)
@@ -75,12 +75,12 @@ TEST_F(WheelScrollingTest, TheParentAndCtrlComeFirst)
     TWheelOutcome Out = Turn(true);
     EXPECT_TRUE(Out.Ended);
     EXPECT_EQ(Out.Result, 1);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.CurrentRow().Index(), 1);
 
     grid.ParentAnswers = false;
     Out = Turn(true, {plat::ssCtrl});
     EXPECT_TRUE(grid.Logged("Zoom 3"));
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.CurrentRow().Index(), 1);
     Turn(false, {plat::ssCtrl});
     EXPECT_TRUE(grid.Logged("Zoom -3"));
 
@@ -88,7 +88,7 @@ TEST_F(WheelScrollingTest, TheParentAndCtrlComeFirst)
     grid.Log.clear();
     Turn(true, {plat::ssCtrl});
     EXPECT_FALSE(grid.Logged("Zoom 3"));
-    EXPECT_EQ(grid.Row(), 4) << "without IntelliZoom Ctrl scrolls as without it";
+    EXPECT_EQ(grid.CurrentRow().Index(), 4) << "without IntelliZoom Ctrl scrolls as without it";
 }
 
 TEST_F(WheelScrollingTest, ALoneFixedRowOrNoWheelLeavesTheGrid)
@@ -103,7 +103,7 @@ TEST_F(WheelScrollingTest, ALoneFixedRowOrNoWheelLeavesTheGrid)
     const TWheelOutcome Off = Turn(true);
     EXPECT_FALSE(Off.Ended);
     EXPECT_FALSE(Off.RulesRan);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.CurrentRow().Index(), 1);
 }
 
 TEST_F(WheelScrollingTest, ARefusedTargetGoesHalfTheWay)
@@ -113,7 +113,7 @@ TEST_F(WheelScrollingTest, ARefusedTargetGoesHalfTheWay)
     grid.Refused = {7};
     Turn(true);
     // Kept at 2, then half of the 5 rows left, rounded to the even 2.
-    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.CurrentRow().Index(), 4);
 }
 
 TEST_F(WheelScrollingTest, AnIncrementOrDisjunctRowsTellTheOwnerOnce)
@@ -137,14 +137,14 @@ TEST_F(WheelScrollingTest, HooksAfterTheGridsOwnStepOnlyTellTheOwner)
     grid.OwnerHandles = true;
     EXPECT_TRUE(Wheel.Hook(true, {}, {}, true));
     EXPECT_EQ(grid.Log, (std::vector<std::string>{"OnMouseWheelDown"}));
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.CurrentRow().Index(), 1);
 
     grid.OwnerHandles = false;
     grid.Log.clear();
     grid.Actions.SetDirectEdit(true);
     grid.Editing = true;
     EXPECT_TRUE(Wheel.Hook(true, {}, {}, false));
-    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.CurrentRow().Index(), 2);
     EXPECT_EQ(grid.Log, (std::vector<std::string>{"DirectEdit off", "OnMouseWheelDown", "LibraryStep", "TakeFocus",
                                                   "DirectEdit on"}));
 
@@ -167,7 +167,7 @@ TEST_F(WheelScrollingTest, TheLockAndDirectEditComeBackWhenAHandlerRaises)
     EXPECT_THROW(TWheelScrolling(grid).Hook(true, {}, {}, false), std::runtime_error);
     EXPECT_TRUE(grid.Actions.GetDirectEdit());
     EXPECT_EQ(grid.UpdateLock, 0);
-    EXPECT_EQ(grid.LeftCol(), 2);
+    EXPECT_EQ(grid.LeftCol().Index(), 2);
 }
 
 TEST_F(WheelScrollingTest, AGridFreedByAnEventIsLeftAlone)
