@@ -159,7 +159,8 @@ bool TMousePressHostAdapter::RatingChange(int ACol, int ARow, double NewRate, bo
 bool TMousePressHostAdapter::FormControlClick(int ACol, int ARow, const TAnchorHit& Hit)
 {
     TCellFormControls* Controls = FState.FormControls.get();
-    return !Controls || Controls->Click(ACol, ARow, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
+    return !Controls ||
+           Controls->Click(TShownCol(ACol), TShownRow(ARow), Hit.ControlId, Hit.ControlType, Hit.ControlValue);
 }
 
 bool TMousePressHostAdapter::AnchorClick(int ARow, int ACol, const std::string& Anchor, bool& AutoHandle)
