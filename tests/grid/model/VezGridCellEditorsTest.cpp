@@ -140,6 +140,14 @@ public:
         ui.Pump();
     }
     std::string Text() const { return grid->GetCells(2, 3); }
+    // A change that selects the editor's whole text and types Value over it.
+    static std::function<void(VezGridCellEditorsTest&)> Retype(std::string Value)
+    {
+        return [Value](VezGridCellEditorsTest& T) {
+            T.Key('A', {plat::ssCtrl});
+            T.Type(Value);
+        };
+    }
     void ClickCell(int ACol, int ARow)
     {
         const plat::TRect R = grid->CellRect(ACol, ARow);
@@ -181,12 +189,6 @@ TEST_F(VezGridCellEditorsTest, EachKindOpensOverItsCellFilledFromItAndEnterWrite
         std::string Shown;
         std::function<void(VezGridCellEditorsTest&)> Change;
         std::string Written;
-    };
-    const auto Retype = [](std::string Value) {
-        return [Value](VezGridCellEditorsTest& T) {
-            T.Key('A', {plat::ssCtrl});
-            T.Type(Value);
-        };
     };
     const Case Cases[] = {
         {edSpinEdit, "12", "12", Retype("57"), "57"},
@@ -230,12 +232,6 @@ TEST_F(VezGridCellEditorsTest, EachKindOpensOverItsCellFilledFromItAndEnterWrite
 // and the kind, the text it opens with and the value it writes are the base's, at its real column.
 TEST_F(VezGridCellEditorsTest, ABlockWhoseBaseColumnIsHiddenIsEditedAtItsBase)
 {
-    const auto Retype = [](std::string Value) {
-        return [Value](VezGridCellEditorsTest& T) {
-            T.Key('A', {plat::ssCtrl});
-            T.Type(Value);
-        };
-    };
     struct Case {
         TEditorType Kind;
         std::string Shown;
