@@ -131,9 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                     break;
                 const TControlTag& T = Tags[Arg % Tags.size()];
                 // The press reports no control without an ID.
-                const auto Place = Grid.LocateControl(1, 1, Grid.Cell(1, 1), T.ID);
+                const auto Place = Grid.LocateControl(TShownCol(1), TShownRow(1), Grid.Cell(1, 1), T.ID);
                 if (!T.ID.empty() && Place.Found)
-                    Controls->Click(1, 1, T.ID, Place.Type, Place.Value);
+                    Controls->Click(TShownCol(1), TShownRow(1), T.ID, Place.Type, Place.Value);
                 break;
             }
             case 1:
@@ -143,14 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 if (Open)
                     Send(U'\t');
                 else
-                    Controls->FocusNextCellControl(1, 1, "");
+                    Controls->FocusNextCellControl(TShownCol(1), TShownRow(1), "");
                 break;
             case 3:
                 Send(U'\r');
                 break;
             case 4: {
                 const std::vector<TControlTag> Tags = FakeFormControlsGrid::Tags(Grid.Cell(1, 1));
-                Controls->FocusNextCellControl(1, 1, Tags.empty() ? std::string() : Tags[Arg % Tags.size()].ID);
+                Controls->FocusNextCellControl(TShownCol(1), TShownRow(1),
+                                               Tags.empty() ? std::string() : Tags[Arg % Tags.size()].ID);
                 break;
             }
             case 5:

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     TWorkbench& bench = Bench();
     bench.Grid.Texts[{1, 1}] = cell;
-    bench.Cells.CellToRich(1, 1, *bench.Editor);
+    bench.Cells.CellToRich(TRealCol(1), TShownRow(1), *bench.Editor);
     const std::string shown = bench.Editor->GetText();
     if (cell.starts_with("{\\"))
         Check(shown == AsTheEditorKeepsIt(TRtfReader::Read(cell).PlainText()), "rich text loaded otherwise", shown);
@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Check(static_cast<unsigned char>(ch) < 0x80, "a byte beyond 7 bits written", rich);
     Check(TRtfReader::Read(rich) == RtfOf(content), "the rich text reads back otherwise", rich);
 
-    Check(bench.Cells.RichToCell(1, 1, *bench.Editor), "the grid went away");
-    bench.Cells.CellToRich(1, 1, *bench.Editor);
+    Check(bench.Cells.RichToCell(TRealCol(1), TShownRow(1), *bench.Editor), "the grid went away");
+    bench.Cells.CellToRich(TRealCol(1), TShownRow(1), *bench.Editor);
     Check(bench.Editor->GetContent() == content, "the cell's rich text loads otherwise", rich);
     return 0;
 }

@@ -250,9 +250,13 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
         const auto Kind = static_cast<TEditorType>(K);
         if (!TCellEditorRows::Serves(Kind))
             continue;
-        TSpecialEditorRow Row{
-            [this, Kind](int ACol, int ARow) { return CellEditorRows().Show(Kind, ACol, ARow); },
-            [this, Kind](int ARealCol, int ARow) { return CellEditorRows().Commit(Kind, ARealCol, ARow); }, {}};
+        TSpecialEditorRow Row{[this, Kind](int ADisplCol, int ADisplRow) {
+                                  return CellEditorRows().Show(Kind, TShownCol(ADisplCol), TShownRow(ADisplRow));
+                              },
+                              [this, Kind](int ARealCol, int ADisplRow) {
+                                  return CellEditorRows().Commit(Kind, TRealCol(ARealCol), TShownRow(ADisplRow));
+                              },
+                              {}};
         if (TCellEditorRows::TypesLive(Kind))
             Row.LiveText = [this, Kind] { return CellEditorRows().LiveText(Kind); };
         Table.Register(Kind, std::move(Row));
@@ -261,9 +265,13 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
         const auto Kind = static_cast<TEditorType>(K);
         if (!TDropDownEditorRows::Serves(Kind))
             continue;
-        TSpecialEditorRow Row{
-            [this, Kind](int ACol, int ARow) { return DropDownEditorRows().Show(Kind, ACol, ARow); },
-            [this, Kind](int ARealCol, int ARow) { return DropDownEditorRows().Commit(Kind, ARealCol, ARow); }, {}};
+        TSpecialEditorRow Row{[this, Kind](int ADisplCol, int ADisplRow) {
+                                  return DropDownEditorRows().Show(Kind, TShownCol(ADisplCol), TShownRow(ADisplRow));
+                              },
+                              [this, Kind](int ARealCol, int ADisplRow) {
+                                  return DropDownEditorRows().Commit(Kind, TRealCol(ARealCol), TShownRow(ADisplRow));
+                              },
+                              {}};
         // The grid drop-down's creator may be registered after this grid was made: its cells
         // open nothing only while there is neither a creator nor an editor made by one.
         if (Kind == edVezGridDropDown)

@@ -374,7 +374,8 @@ bool TVezEzuzorEvad::FireComboChange(TGridCombo& Combo)
     plat::TStrings& Items = Combo.Items();
     const std::string Selection = Index >= 0 ? Items.GetStrings(Index) : Combo.GetText();
     plat::TObject* Object = Index >= 0 ? Items.GetObjects(Index) : nullptr;
-    return FState->CellEditorHost->FireComboChange(RealColIndex(GetCol()), GetRow(), Index, Selection, Object);
+    TCellEditorHost& Host = *FState->CellEditorHost;
+    return Host.FireComboChange(Host.ToReal(Host.CurrentCol()), Host.CurrentRow(), Index, Selection, Object);
 }
 
 // The list closed on a choice: the choice is the value, and the edit ends with the grid focused.

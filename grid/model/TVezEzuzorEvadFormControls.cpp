@@ -14,12 +14,13 @@ namespace skelda::grid {
 
 // ---- The operations -------------------------------------------------------------------------------
 
-void TVezEzuzorEvad::EditCellControl(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
-                                     int ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
+void TVezEzuzorEvad::EditCellControl(const std::string& CellText, const std::string& CtrlType, int ADisplRow,
+                                     int ARealCol, int ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
                                      const std::string& CtrlID)
 {
     if (FState->FormControls)
-        FState->FormControls->EditCellControl(CellText, CtrlType, ARow, ACol, ADisplCol, R, CtrlValue, CtrlID);
+        FState->FormControls->EditCellControl(CellText, CtrlType, TShownRow(ADisplRow), TRealCol(ARealCol),
+                                              TShownCol(ADisplCol), R, CtrlValue, CtrlID);
 }
 
 void TVezEzuzorEvad::EndCellControlEdit()
@@ -28,10 +29,10 @@ void TVezEzuzorEvad::EndCellControlEdit()
         FState->FormControls->EndCellControlEdit();
 }
 
-void TVezEzuzorEvad::FocusNextCellControl(int ACol, int ARow, const std::string& AfterID)
+void TVezEzuzorEvad::FocusNextCellControl(int ADisplCol, int ADisplRow, const std::string& AfterID)
 {
     if (FState->FormControls)
-        FState->FormControls->FocusNextCellControl(ACol, ARow, AfterID);
+        FState->FormControls->FocusNextCellControl(TShownCol(ADisplCol), TShownRow(ADisplRow), AfterID);
 }
 
 void TVezEzuzorEvad::FocusNextCellControl()

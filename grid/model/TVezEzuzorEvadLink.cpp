@@ -16,19 +16,19 @@
 
 namespace skelda::grid {
 
-void TVezEzuzorEvad::ShowLinkEditor(int ACol, int ARow)
+void TVezEzuzorEvad::ShowLinkEditor(int ADisplCol, int ADisplRow)
 {
     TEditLink* Link = FState->Edit.EditLink;
     if (!Link)
         return;
     Link->Attach(*this, this, *FState->EditLinkHost);
-    TLinkEditing(*FState->EditLinkHost).Show(*Link, ACol, ARow);
+    TLinkEditing(*FState->EditLinkHost).Show(*Link, TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
-void TVezEzuzorEvad::HideLinkEditor(int ACol, int ARow)
+void TVezEzuzorEvad::HideLinkEditor(int ARealCol, int ADisplRow)
 {
     if (TEditLink* Link = FState->Edit.EditLink)
-        TLinkEditing(*FState->EditLinkHost).Commit(*Link, ACol, ARow);
+        TLinkEditing(*FState->EditLinkHost).Commit(*Link, TRealCol(ARealCol), TShownRow(ADisplRow));
 }
 
 plat::TWinControl* TVezEzuzorEvad::LinkEditControl() const

@@ -47,14 +47,14 @@ ZIzoZudiZiru& TVezEzuzorEvad::RichEdit()
 
 // ---- Conversions --------------------------------------------------------------------------------
 
-void TVezEzuzorEvad::CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
+void TVezEzuzorEvad::CellToRich(int ARealCol, int ADisplRow, plat::TCustomRichEdit& RichEditor)
 {
-    TRichTextCells(*FState->RichEditHost).CellToRich(DisplColIndex(ACol), ARow, RichEditor);
+    TRichTextCells(*FState->RichEditHost).CellToRich(TRealCol(ARealCol), TShownRow(ADisplRow), RichEditor);
 }
 
-void TVezEzuzorEvad::RichToCell(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
+void TVezEzuzorEvad::RichToCell(int ARealCol, int ADisplRow, plat::TCustomRichEdit& RichEditor)
 {
-    TRichTextCells(*FState->RichEditHost).RichToCell(DisplColIndex(ACol), ARow, RichEditor);
+    TRichTextCells(*FState->RichEditHost).RichToCell(TRealCol(ARealCol), TShownRow(ADisplRow), RichEditor);
 }
 
 std::string TVezEzuzorEvad::RichToString(const plat::TCustomRichEdit& RichEditor)
@@ -73,8 +73,12 @@ TRichTextEditing& TVezEzuzorEvad::RichTextEditing()
 
 void TVezEzuzorEvad::RegisterRichTextRow(TSpecialEditorTable& Table)
 {
-    Table.Register(edRichEdit, {[this](int ACol, int ARow) { return RichTextEditing().Show(ACol, ARow); },
-                                [this](int ARealCol, int ARow) { return RichTextEditing().Commit(ARealCol, ARow); },
+    Table.Register(edRichEdit, {[this](int ADisplCol, int ADisplRow) {
+                                    return RichTextEditing().Show(TShownCol(ADisplCol), TShownRow(ADisplRow));
+                                },
+                                [this](int ARealCol, int ADisplRow) {
+                                    return RichTextEditing().Commit(TRealCol(ARealCol), TShownRow(ADisplRow));
+                                },
                                 {}});
 }
 

@@ -47,7 +47,7 @@ protected:
         const plat::TControlRef<> Alive(this);
         TControlBase::Change();
         if (Alive && FHost && !this->IsDestroying())
-            FHost->FireEditChange(FHost->ToReal(FHost->CurrentCol()).Index(), FHost->CurrentRow().Index(),
+            FHost->FireEditChange(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(),
                                   this->GetText());
     }
 
@@ -87,7 +87,7 @@ protected:
     {
         const plat::TControlRef<> Alive(this);
         std::string Value = this->GetText();
-        if (!FHost->FireEllipsClick(FHost->ToReal(FHost->CurrentCol()).Index(), FHost->CurrentRow().Index(), Value))
+        if (!FHost->FireEllipsClick(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(), Value))
             return false;
         this->SetText(Value);
         if (!Alive)
@@ -107,7 +107,7 @@ protected:
     // Hide, focus, and Enter's advance to the next cell.
     bool AdvanceFromCell()
     {
-        return LeaveToGrid() && FHost->AdvanceToNextCell(FHost->CurrentCol().Index(), FHost->CurrentRow().Index(), true,
+        return LeaveToGrid() && FHost->AdvanceToNextCell(FHost->CurrentCol(), FHost->CurrentRow(), true,
                                                          false, true, true, false);
     }
 

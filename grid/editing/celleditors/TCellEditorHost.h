@@ -21,7 +21,8 @@ namespace skelda::grid {
 // mouse share: the edit under way, validation, the ways back into the grid's navigation, the
 // settings they switch for a moment and the owner's events they fire.
 //
-// Columns are display columns unless a name says real. Every operation answering bool fires an
+// The editors stand over shown cells; the owner's editing events name the cell's real column.
+// Every operation answering bool fires an
 // owner's event or runs code that may (a hide writes the cell, a focus move runs the enter and
 // exit handlers) and answers whether the grid is still alive afterwards: a handler may free the
 // grid, and the editors with it, and the editor then returns at once.
@@ -56,10 +57,8 @@ public:
     // Width in pixels of Text in the grid canvas's font.
     virtual int CanvasTextWidth(const std::string& Text) = 0;
     virtual const plat::TFont& CanvasFont() = 0;
-    // The cell holds a clickable cell object (check box, radio button, button, ...).
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
-    // Columns the cell's merged block spans beyond its own (0 for a single cell).
-    virtual int ColSpan(int ACol, int ARow) const = 0;
+    // The shown cell holds a clickable cell object (check box, radio button, button, ...).
+    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Validation and the ways back into the grid ----------------------------------------------
     // Value differs both from what the open editor showed as it opened and from the cell's text
@@ -78,7 +77,7 @@ public:
     // The cell's text from when editing began is written back.
     virtual bool CommitCellCache() = 0;
     virtual bool TabNavigation(bool Backward) = 0;
-    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                                    bool Force) = 0;
     // The grid's own key-down handling of a key.
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
@@ -95,26 +94,27 @@ public:
     virtual void SetAdvanceDirection(TAdvanceDirection Value) = 0;
 
     // ---- The owner's events ----------------------------------------------------------------------
-    // The cells of the editing events are real columns, as the in-place editor's are.
-    virtual bool FireEditChange(int ARealCol, int ARow, const std::string& Value) = 0;
+    // The cells of the editing events are at their real columns, as the in-place editor's are.
+    virtual bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The grid's OnKeyPress with the Sender given; OnKeyDown and OnKeyUp with the grid as Sender.
     virtual bool KeyPressEvent(plat::TObject* Sender, char32_t& Key) = 0;
     virtual bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) = 0;
     virtual bool KeyUpEvent(unsigned& Key, plat::TShiftState Shift) = 0;
     // OnComboChange, then OnComboObjectChange when the grid is still alive.
-    virtual bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+    virtual bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                                  plat::TObject* Object) = 0;
     // OnSpinClick, OnFloatSpinClick, OnDateSpinClick and OnTimeSpinClick.
-    virtual bool FireSpinClick(int ARealCol, int ARow, int Value, bool Up) = 0;
-    virtual bool FireFloatSpinClick(int ARealCol, int ARow, double Value, bool Up) = 0;
-    virtual bool FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) = 0;
-    virtual bool FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) = 0;
+    virtual bool FireSpinClick(TRealCol ACol, TShownRow ARow, int Value, bool Up) = 0;
+    virtual bool FireFloatSpinClick(TRealCol ACol, TShownRow ARow, double Value, bool Up) = 0;
+    virtual bool FireDateSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) = 0;
+    virtual bool FireTimeSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) = 0;
     // OnEllipsClick, which may change Value.
-    virtual bool FireEllipsClick(int ARealCol, int ARow, std::string& Value) = 0;
-    virtual bool FireDblClickCell(int ARow, int ACol) = 0;
+    virtual bool FireEllipsClick(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    // OnDblClickCell on a shown cell.
+    virtual bool FireDblClickCell(TShownRow ARow, TShownCol ACol) = 0;
     virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
-    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
-                                              bool& Allow) = 0;
+    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+                                              std::string& Value, bool& Allow) = 0;
 
 protected:
     ~TCellEditorHost() = default;

@@ -1,5 +1,6 @@
 #include "grid/editing/celleditors/TCellEditorRows.h"
 
+#include "grid/cells/EditedCell.h"
 #include "grid/editing/celleditors/PickerDates.h"
 #include "grid/editing/celleditors/TGridButton.h"
 #include "grid/editing/celleditors/TGridCheckBox.h"
@@ -95,7 +96,7 @@ bool TCellEditorRows::Serves(TEditorType Kind)
 
 // ---- Opening ------------------------------------------------------------------------------------
 
-TCellEditorRows::TPlace TCellEditorRows::PlaceOf(int ACol, int ARow, plat::TWinControl& Editor)
+TCellEditorRows::TPlace TCellEditorRows::PlaceOf(TShownCol ACol, TShownRow ARow, plat::TWinControl& Editor)
 {
     TPlace Place;
     Place.R = FHost.EditorRect(ACol, ARow);
@@ -129,7 +130,7 @@ void TCellEditorRows::Conceal(plat::TWinControl& Editor)
     Editor.SetVisible(false);
 }
 
-bool TCellEditorRows::Show(TEditorType Kind, int ACol, int ARow)
+bool TCellEditorRows::Show(TEditorType Kind, TShownCol ACol, TShownRow ARow)
 {
     if (IsPickerKind(Kind) && !FHost.DatePickersAvailable())
         return true;
@@ -158,7 +159,7 @@ bool TCellEditorRows::Show(TEditorType Kind, int ACol, int ARow)
     }
 }
 
-bool TCellEditorRows::ShowSpin(TEditorType Kind, int ACol, int ARow)
+bool TCellEditorRows::ShowSpin(TEditorType Kind, TShownCol ACol, TShownRow ARow)
 {
     TGridSpin& Spin = FHost.SpinEditor();
     Spin.ReCreate();
@@ -166,8 +167,9 @@ bool TCellEditorRows::ShowSpin(TEditorType Kind, int ACol, int ARow)
     Spin.SetBounds(Place.R.Left, Place.R.Top, Place.W, Place.H);
     Spin.SetExcelStyleDecimalSeparator(FHost.ExcelStyleDecimalSeparator());
     const std::string Text = FHost.EditText(ACol, ARow);
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
     // The owner sets the limits and steps before the value is read through them.
-    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
+    if (!FHost.FireEditorProp(Edited.Col, Edited.Row))
         return false;
     switch (Kind) {
     case edSpinEdit:
@@ -203,15 +205,15 @@ bool TCellEditorRows::ShowSpin(TEditorType Kind, int ACol, int ARow)
     return static_cast<bool>(Alive);
 }
 
-bool TCellEditorRows::ShowCombo(TEditorType Kind, int ACol, int ARow)
+bool TCellEditorRows::ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow)
 {
     TGridCombo& Combo = FHost.ComboEditor();
     const bool List = Kind == edComboList;
-    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
     const TPlace Place = PlaceOf(ACol, ARow, Combo);
     Combo.SetStyle(List ? plat::csDropDownList : plat::csDropDown);
     Combo.SetDropDownCount(FHost.ControlLook().GetDropDownCount());
-    if (!FHost.FireEditorProp(RealCol, ARow))
+    if (!FHost.FireEditorProp(Edited.Col, Edited.Row))
         return false;
     Combo.SetDroppedDown(false);
     // The open list hangs below the field; the field itself fills the cell.
@@ -221,7 +223,7 @@ bool TCellEditorRows::ShowCombo(TEditorType Kind, int ACol, int ARow)
     const int Idx = FHost.ComboIdx();
     bool ReportFirst = false;
     if (List) {
-        const int Match = Combo.Items().IndexOf(FHost.DisplayText(RealCol, ARow));
+        const int Match = Combo.Items().IndexOf(FHost.DisplayText(Edited.Col, Edited.Row));
         if (Match >= 0) {
             Combo.SetItemIndex(Match);
         } else if (Idx == -1) {
@@ -257,11 +259,12 @@ bool TCellEditorRows::ShowCombo(TEditorType Kind, int ACol, int ARow)
     if (Alive && Actions.GetDirectEdit() && Actions.GetDirectComboDrop() && !FHost.SelectionChangedNotify())
         return false;
     if (Alive && ReportFirst)
-        return FHost.FireComboChange(RealCol, ARow, 0, Combo.Items().GetStrings(0), Combo.Items().GetObjects(0));
+        return FHost.FireComboChange(Edited.Col, Edited.Row, 0, Combo.Items().GetStrings(0),
+                                     Combo.Items().GetObjects(0));
     return static_cast<bool>(Alive);
 }
 
-bool TCellEditorRows::ShowEditBtn(int ACol, int ARow)
+bool TCellEditorRows::ShowEditBtn(TShownCol ACol, TShownRow ARow)
 {
     TGridEditBtn& Edit = FHost.EditBtnEditor();
     Edit.ReCreate();
@@ -276,7 +279,7 @@ bool TCellEditorRows::ShowEditBtn(int ACol, int ARow)
     return true;
 }
 
-bool TCellEditorRows::ShowUnitEdit(int ACol, int ARow)
+bool TCellEditorRows::ShowUnitEdit(TShownCol ACol, TShownRow ARow)
 {
     TGridUnitEditBtn& Edit = FHost.UnitEditor();
     Edit.ReCreate();
@@ -284,8 +287,9 @@ bool TCellEditorRows::ShowUnitEdit(int ACol, int ARow)
     Edit.SetBounds(Place.R.Left, Place.R.Top, Place.W, Edit.GetHeight());
     Edit.SetMaxLength(FHost.EditLimit());
     const std::string Text = FHost.EditText(ACol, ARow);
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
     // Split after the owner's set-up, so that the units it gives there are the ones matched.
-    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
+    if (!FHost.FireEditorProp(Edited.Col, Edited.Row))
         return false;
     Edit.LoadTextAndUnit(Text);
     FOpenedValue = Edit.GetText() + Edit.GetUnitID();
@@ -295,7 +299,7 @@ bool TCellEditorRows::ShowUnitEdit(int ACol, int ARow)
     return true;
 }
 
-bool TCellEditorRows::ShowCheckBox(int ACol, int ARow)
+bool TCellEditorRows::ShowCheckBox(TShownCol ACol, TShownRow ARow)
 {
     TGridCheckBox& Box = FHost.CheckBoxEditor();
     Box.ReCreate();
@@ -303,7 +307,8 @@ bool TCellEditorRows::ShowCheckBox(int ACol, int ARow)
     Box.SetBounds(Place.R.Left, Place.R.Top, Place.W, Place.H);
     const std::string Text = FHost.EditText(ACol, ARow);
     Box.SetCaption(Text);
-    Box.SetChecked(Text == FHost.CheckText(FHost.ToReal(TShownCol(ACol)).Index(), ARow, true));
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
+    Box.SetChecked(Text == FHost.CheckText(Edited.Col, Edited.Row, true));
     Box.SetVisible(true);
     Box.SetEnabled(true);
     const plat::TControlRef<> Alive(&Box);
@@ -312,7 +317,7 @@ bool TCellEditorRows::ShowCheckBox(int ACol, int ARow)
     return static_cast<bool>(Alive);
 }
 
-bool TCellEditorRows::ShowButton(int ACol, int ARow)
+bool TCellEditorRows::ShowButton(TShownCol ACol, TShownRow ARow)
 {
     TGridButton& Button = FHost.ButtonEditor();
     Button.ReCreate();
@@ -322,13 +327,14 @@ bool TCellEditorRows::ShowButton(int ACol, int ARow)
     return Present(Button, Button.GetColor(), false);
 }
 
-bool TCellEditorRows::ShowDatePicker(TEditorType Kind, int ACol, int ARow)
+bool TCellEditorRows::ShowDatePicker(TEditorType Kind, TShownCol ACol, TShownRow ARow)
 {
     TGridDatePicker& Picker = FHost.DateEditor();
     Picker.SetParent(FHost.EditorParent());
     Picker.ReCreate();
     const TPlace Place = PlaceOf(ACol, ARow, Picker);
     const std::string Text = FHost.EditText(ACol, ARow);
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
     if (Kind == edTimeEdit) {
         Picker.SetKind(plat::dtkTime);
         Picker.LoadCellText(Text);
@@ -344,7 +350,7 @@ bool TCellEditorRows::ShowDatePicker(TEditorType Kind, int ACol, int ARow)
         else
             Picker.LoadCellText(Text);
     }
-    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
+    if (!FHost.FireEditorProp(Edited.Col, Edited.Row))
         return false;
     Picker.SetBounds(Place.R.Left, Place.R.Top, Place.W, Place.H);
     FOpenedValue = Picker.CellText();
@@ -357,13 +363,14 @@ bool TCellEditorRows::ShowDatePicker(TEditorType Kind, int ACol, int ARow)
     return static_cast<bool>(Alive);
 }
 
-bool TCellEditorRows::ShowDateTimePicker(int ACol, int ARow)
+bool TCellEditorRows::ShowDateTimePicker(TShownCol ACol, TShownRow ARow)
 {
     TGridDateTimePicker& Picker = FHost.DateTimeEditor();
     Picker.SetParent(FHost.EditorParent());
     const TPlace Place = PlaceOf(ACol, ARow, Picker);
     plat::TDateTime Value = Now();
     const std::string Text = FHost.EditText(ACol, ARow);
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
     if (!Text.empty() && !ParseDateTimeText(Text, Value))
         Value = Now();
     FHost.SetOriginalDateTime(Value);
@@ -371,7 +378,7 @@ bool TCellEditorRows::ShowDateTimePicker(int ACol, int ARow)
     Picker.SetDateTime(Value);
     Picker.SetBorderStyle(plat::bsNone);
     Picker.SetBounds(Place.R.Left, Place.R.Top, Place.W, std::max(Picker.GetHeight(), Place.H));
-    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow))
+    if (!FHost.FireEditorProp(Edited.Col, Edited.Row))
         return false;
     // In a column too narrow for both, the time part would cover the date: the editor reaches
     // over the next cells instead (at the grid's right edge over those before), with the formats
@@ -391,53 +398,54 @@ bool TCellEditorRows::Unchanged(const std::string& Value) const
     return Value == FOpenedValue || Value == FHost.OriginalCellValue();
 }
 
-bool TCellEditorRows::CommitText(plat::TWinControl& Editor, const std::string& Value, int ARealCol, int ARow)
+bool TCellEditorRows::CommitText(plat::TWinControl& Editor, const std::string& Value, const TStoredCell& Edited)
 {
     const plat::TControlRef<> Alive(&Editor);
-    if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(ARealCol, ARow, Value))
+    if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(Edited.Col, Edited.Row, Value))
         return false;
     if (Alive)
         Conceal(Editor);
     return true;
 }
 
-bool TCellEditorRows::Commit(TEditorType Kind, int ARealCol, int ARow)
+bool TCellEditorRows::Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow)
 {
+    const TStoredCell Edited = FHost.BaseCell(ACol, ARow);
     if (IsPickerKind(Kind) && !FHost.DatePickersAvailable())
         return true;
     if (IsSpinKind(Kind))
-        return CommitSpin(Kind, ARealCol, ARow);
+        return CommitSpin(Kind, Edited);
     if (IsEditBtnKind(Kind)) {
         TGridEditBtn& Edit = FHost.EditBtnEditor();
-        return CommitText(Edit, Edit.GetText(), ARealCol, ARow);
+        return CommitText(Edit, Edit.GetText(), Edited);
     }
     if (IsUnitKind(Kind)) {
         TGridUnitEditBtn& Edit = FHost.UnitEditor();
-        return CommitText(Edit, Edit.GetText() + Edit.GetUnitID(), ARealCol, ARow);
+        return CommitText(Edit, Edit.GetText() + Edit.GetUnitID(), Edited);
     }
     switch (Kind) {
     case edComboEdit:
     case edComboList: {
         TGridCombo& Combo = FHost.ComboEditor();
-        return CommitText(Combo, Combo.GetText(), ARealCol, ARow);
+        return CommitText(Combo, Combo.GetText(), Edited);
     }
     case edCheckBox:
-        return CommitCheckBox(ARealCol, ARow);
+        return CommitCheckBox(Edited);
     case edButton:
         Conceal(FHost.ButtonEditor());
         return true;
     case edDateEdit:
     case edDateEditUpDown:
     case edTimeEdit:
-        return CommitDatePicker(ARealCol, ARow);
+        return CommitDatePicker(Edited);
     case edDateTimeEdit:
-        return CommitDateTimePicker(ARealCol, ARow);
+        return CommitDateTimePicker(Edited);
     default:
         return true;
     }
 }
 
-bool TCellEditorRows::CommitSpin(TEditorType Kind, int ARealCol, int ARow)
+bool TCellEditorRows::CommitSpin(TEditorType Kind, const TStoredCell& Edited)
 {
     TGridSpin& Spin = FHost.SpinEditor();
     const std::string Text = Spin.GetText();
@@ -446,20 +454,20 @@ bool TCellEditorRows::CommitSpin(TEditorType Kind, int ARealCol, int ARow)
     if (Unchanged(Text)) {
         // Escape, or nothing typed: the cell keeps its text as it was.
     } else if (Spin.GetAllowEmptyValue() && plat::Trim(Text).empty()) {
-        GridAlive = FHost.WriteEditText(ARealCol, ARow, "");
+        GridAlive = FHost.WriteEditText(Edited.Col, Edited.Row, "");
     } else {
         switch (Kind) {
         case edSpinEdit:
-            GridAlive = FHost.WriteCellInt(ARealCol, ARow, Spin.GetValue());
+            GridAlive = FHost.WriteCellInt(Edited.Col, Edited.Row, Spin.GetValue());
             break;
         case edFloatSpinEdit:
-            GridAlive = FHost.WriteCellFloat(ARealCol, ARow, Spin.GetFloatValue());
+            GridAlive = FHost.WriteCellFloat(Edited.Col, Edited.Row, Spin.GetFloatValue());
             break;
         case edTimeSpinEdit:
-            GridAlive = FHost.WriteEditText(ARealCol, ARow, Text);
+            GridAlive = FHost.WriteEditText(Edited.Col, Edited.Row, Text);
             break;
         default:
-            GridAlive = FHost.WriteCellDate(ARealCol, ARow, Spin.GetDateValue());
+            GridAlive = FHost.WriteCellDate(Edited.Col, Edited.Row, Spin.GetDateValue());
             break;
         }
     }
@@ -470,24 +478,25 @@ bool TCellEditorRows::CommitSpin(TEditorType Kind, int ARealCol, int ARow)
     return true;
 }
 
-bool TCellEditorRows::CommitCheckBox(int ARealCol, int ARow)
+bool TCellEditorRows::CommitCheckBox(const TStoredCell& Edited)
 {
     TGridCheckBox& Box = FHost.CheckBoxEditor();
     const plat::TControlRef<> Alive(&Box);
     // Only a toggle by the user writes: the cell then holds the text of the state it chose.
-    if (Box.GetToggled() && !FHost.WriteEditText(ARealCol, ARow, FHost.CheckText(ARealCol, ARow, Box.GetChecked())))
+    if (Box.GetToggled() &&
+        !FHost.WriteEditText(Edited.Col, Edited.Row, FHost.CheckText(Edited.Col, Edited.Row, Box.GetChecked())))
         return false;
     if (Alive)
         Conceal(Box);
     return true;
 }
 
-bool TCellEditorRows::CommitDatePicker(int ARealCol, int ARow)
+bool TCellEditorRows::CommitDatePicker(const TStoredCell& Edited)
 {
     TGridDatePicker& Picker = FHost.DateEditor();
     const std::string Text = Picker.CellText();
     const plat::TControlRef<> Alive(&Picker);
-    if (!Unchanged(Text) && !FHost.WriteEditText(ARealCol, ARow, Text))
+    if (!Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
         return false;
     if (!Alive)
         return true;
@@ -497,12 +506,12 @@ bool TCellEditorRows::CommitDatePicker(int ARealCol, int ARow)
     return true;
 }
 
-bool TCellEditorRows::CommitDateTimePicker(int ARealCol, int ARow)
+bool TCellEditorRows::CommitDateTimePicker(const TStoredCell& Edited)
 {
     TGridDateTimePicker& Picker = FHost.DateTimeEditor();
     const std::string Text = Picker.CellText();
     const plat::TControlRef<> Alive(&Picker);
-    if (!Unchanged(Text) && !FHost.WriteEditText(ARealCol, ARow, Text))
+    if (!Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
         return false;
     if (Alive)
         Conceal(Picker);

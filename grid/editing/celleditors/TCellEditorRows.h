@@ -23,8 +23,9 @@ namespace skelda::grid {
 // the editor. A value the user left as the editor opened (or put back with Escape) writes
 // nothing, so that Escape and a mere visit always leave the cell as it was.
 //
-// Show takes a display column, Commit a real one; both answer whether the grid is still alive
-// (the owner's events may free it). The date and time kinds open and write nothing while the
+// An editor stands over a shown cell and edits its block's base, at the base's real column also
+// when that column is hidden; Commit writes into the base of the block holding the cell it is
+// given. Both answer whether the grid is still alive (the owner's events may free it). The date and time kinds open and write nothing while the
 // system's pickers are too old.
 class TCellEditorRows {
 public:
@@ -33,8 +34,8 @@ public:
     // The kinds these rows open.
     static bool Serves(TEditorType Kind);
 
-    bool Show(TEditorType Kind, int ACol, int ARow);
-    bool Commit(TEditorType Kind, int ARealCol, int ARow);
+    bool Show(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    bool Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow);
     // The kinds whose typed changes go into the cell at once: the spin and the edit with a button.
     static bool TypesLive(TEditorType Kind);
     // The open editor's text as it is typed, for those kinds.
@@ -51,26 +52,26 @@ private:
         plat::TColor Color = 0;
     };
 
-    TPlace PlaceOf(int ACol, int ARow, plat::TWinControl& Editor);
+    TPlace PlaceOf(TShownCol ACol, TShownRow ARow, plat::TWinControl& Editor);
     // Shown, enabled, coloured, focused, handed the start character, the grid's editor.
     bool Present(plat::TWinControl& Editor, plat::TColor Color, bool PostStartChar);
     // Edit mode ends, then the editor is disabled and hidden.
     void Conceal(plat::TWinControl& Editor);
 
-    bool ShowSpin(TEditorType Kind, int ACol, int ARow);
-    bool ShowCombo(TEditorType Kind, int ACol, int ARow);
-    bool ShowEditBtn(int ACol, int ARow);
-    bool ShowUnitEdit(int ACol, int ARow);
-    bool ShowCheckBox(int ACol, int ARow);
-    bool ShowButton(int ACol, int ARow);
-    bool ShowDatePicker(TEditorType Kind, int ACol, int ARow);
-    bool ShowDateTimePicker(int ACol, int ARow);
+    bool ShowSpin(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    bool ShowCombo(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    bool ShowEditBtn(TShownCol ACol, TShownRow ARow);
+    bool ShowUnitEdit(TShownCol ACol, TShownRow ARow);
+    bool ShowCheckBox(TShownCol ACol, TShownRow ARow);
+    bool ShowButton(TShownCol ACol, TShownRow ARow);
+    bool ShowDatePicker(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    bool ShowDateTimePicker(TShownCol ACol, TShownRow ARow);
 
-    bool CommitSpin(TEditorType Kind, int ARealCol, int ARow);
-    bool CommitCheckBox(int ARealCol, int ARow);
-    bool CommitDatePicker(int ARealCol, int ARow);
-    bool CommitDateTimePicker(int ARealCol, int ARow);
-    bool CommitText(plat::TWinControl& Editor, const std::string& Value, int ARealCol, int ARow);
+    bool CommitSpin(TEditorType Kind, const TStoredCell& Edited);
+    bool CommitCheckBox(const TStoredCell& Edited);
+    bool CommitDatePicker(const TStoredCell& Edited);
+    bool CommitDateTimePicker(const TStoredCell& Edited);
+    bool CommitText(plat::TWinControl& Editor, const std::string& Value, const TStoredCell& Edited);
 
     TCellEditorRowsHost& FHost;
     // The editor's value as it opened.

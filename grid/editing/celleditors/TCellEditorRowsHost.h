@@ -26,7 +26,7 @@ class TGridUnitEditBtn;
 
 // What opening a special editor over a cell and writing its value back ask of the grid: the
 // editors it owns, the cell's place, look and texts, the owner's set-up events and the cell
-// writes. Columns are display columns unless a name says real.
+// writes. An editor stands over a shown cell; the cell it reads and writes lies at its real column.
 //
 // An operation answering bool fires an owner's event (or writes a cell, which may) and answers
 // whether the grid is still alive afterwards; the rows return at once when it is not.
@@ -46,18 +46,18 @@ public:
 
     // ---- The cell ---------------------------------------------------------------------------------
     // The rectangle an editor covers: the whole block of a merged cell.
-    virtual plat::TRect EditorRect(int ACol, int ARow) = 0;
+    virtual plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's background colour and font as painting gives them.
-    virtual plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) = 0;
-    // The text an editor starts with.
-    virtual std::string EditText(int ACol, int ARow) = 0;
+    virtual plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) = 0;
+    // The text an editor starts with: its block's base's.
+    virtual std::string EditText(TShownCol ACol, TShownRow ARow) = 0;
     // The text the cell shows (the owner's display-text events applied).
-    virtual std::string DisplayText(int ARealCol, int ARow) = 0;
+    virtual std::string DisplayText(TRealCol ACol, TShownRow ARow) = 0;
     // The texts a checked (unchecked) check box stands for in the cell.
-    virtual std::string CheckText(int ARealCol, int ARow, bool Checked) = 0;
+    virtual std::string CheckText(TRealCol ACol, TShownRow ARow, bool Checked) = 0;
     virtual int EditLimit() = 0;
     // OnGetEditorProp, then OnGetEditorPropInt.
-    virtual bool FireEditorProp(int ARealCol, int ARow) = 0;
+    virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
     // OnCustomStrToDate, when assigned, reads Text into Date (which starts as the present moment);
     // Converted tells whether it was assigned.
     virtual bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) = 0;
@@ -79,10 +79,10 @@ public:
 
     // ---- Writing the value --------------------------------------------------------------------------
     // As an editor writes its value (SetDisplEditText), or as a number or a date.
-    virtual bool WriteEditText(int ARealCol, int ARow, const std::string& Value) = 0;
-    virtual bool WriteCellInt(int ARealCol, int ARow, int Value) = 0;
-    virtual bool WriteCellFloat(int ARealCol, int ARow, double Value) = 0;
-    virtual bool WriteCellDate(int ARealCol, int ARow, plat::TDateTime Value) = 0;
+    virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    virtual bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) = 0;
+    virtual bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
+    virtual bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) = 0;
 
     // ---- Settings and notices -----------------------------------------------------------------------
     virtual bool ExcelStyleDecimalSeparator() const = 0;
@@ -94,7 +94,7 @@ public:
     // OnSelectionChanged with the present selection.
     virtual bool SelectionChangedNotify() = 0;
     // OnComboChange, then OnComboObjectChange when the grid is still alive.
-    virtual bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+    virtual bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                                  plat::TObject* Object) = 0;
 
 protected:

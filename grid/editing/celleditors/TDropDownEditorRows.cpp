@@ -1,5 +1,6 @@
 #include "grid/editing/celleditors/TDropDownEditorRows.h"
 
+#include "grid/cells/EditedCell.h"
 #include "grid/editing/celleditors/TGridCalculatorDropDown.h"
 #include "grid/editing/celleditors/TGridColorDropDown.h"
 #include "grid/editing/celleditors/TGridDetailPickerDropDown.h"
@@ -110,14 +111,13 @@ bool TDropDownEditorRows::Present(dropdowns::TVezCustomDropDown& Editor)
     return true;
 }
 
-void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
+void TDropDownEditorRows::FillImagePicker(const TStoredCell& Edited)
 {
     TGridImageDropDown& Picker = FHost.ImageEditor();
-    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
     TImageCellBinding Binding = TImageCellBinding::None;
-    if (FHost.HasCellObject(RealCol, ARow, ctImageList))
+    if (FHost.HasCellObject(Edited.Col, Edited.Row, ctImageList))
         Binding = TImageCellBinding::ImageList;
-    else if (FHost.HasCellObject(RealCol, ARow, ctDataImage))
+    else if (FHost.HasCellObject(Edited.Col, Edited.Row, ctDataImage))
         Binding = TImageCellBinding::DataImage;
     if (Binding == TImageCellBinding::None) {
         Picker.BindCell(Binding, Picker.GetImageIndex());
@@ -128,20 +128,20 @@ void TDropDownEditorRows::FillImagePicker(int ACol, int ARow)
         Picker.AddImagesFromImageList();
     int ImageIndex = -1;
     if (Binding == TImageCellBinding::ImageList) {
-        if (!FHost.CellImageIndex(RealCol, ARow, ImageIndex))
+        if (!FHost.CellImageIndex(Edited.Col, Edited.Row, ImageIndex))
             ImageIndex = -1;
-    } else if (!TryCellTextToInt(FHost.CellText(TShownCol(ACol), TShownRow(ARow)), ImageIndex)) {
+    } else if (!TryCellTextToInt(FHost.DisplayText(Edited.Col, Edited.Row), ImageIndex)) {
         // A data-image cell whose text is no number shows no image rather than failing to open.
         ImageIndex = -1;
     }
     Picker.BindCell(Binding, ImageIndex);
 }
 
-void TDropDownEditorRows::FillColorPicker(int ACol, int ARow, const std::string& Text)
+void TDropDownEditorRows::FillColorPicker(const TStoredCell& Edited, const std::string& Text)
 {
-    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
-    const plat::TColor Color = FHost.HasCellObject(RealCol, ARow, ctShape) ? FHost.ShapeColor(RealCol, ARow)
-                                                                          : FHost.CellColor(RealCol, ARow);
+    const plat::TColor Color = FHost.HasCellObject(Edited.Col, Edited.Row, ctShape)
+                                   ? FHost.ShapeColor(Edited.Col, Edited.Row)
+                                   : FHost.CellColor(Edited.Col, Edited.Row);
     FHost.ColorEditor().BindCell(Color, Text);
 }
 
@@ -165,13 +165,13 @@ void TDropDownEditorRows::FillGridDropDown(TVezGridDropDownEditor& Editor, const
     Editor.ShowCellValue(Text);
 }
 
-bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
+bool TDropDownEditorRows::Show(TEditorType Kind, TShownCol ACol, TShownRow ARow)
 {
     return WithEditor(Kind, [&](auto& Editor) {
         dropdowns::TVezCustomDropDown& Control = ControlOf(Editor);
-        const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
+        const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
         Dress(Control);
-        if (!FHost.FireEditorProp(RealCol, ARow))
+        if (!FHost.FireEditorProp(Edited.Col, Edited.Row))
             return false;
         const plat::TRect R = FHost.EditorRect(ACol, ARow);
         const plat::TColor Color = FHost.EditorLook(ACol, ARow, Control.Font());
@@ -201,10 +201,10 @@ bool TDropDownEditorRows::Show(TEditorType Kind, int ACol, int ARow)
             FillGridDropDown(*FHost.VezGridDropDownEditor(), Text);
             break;
         case edColorPickerDropDown:
-            FillColorPicker(ACol, ARow, Text);
+            FillColorPicker(Edited, Text);
             break;
         case edImagePickerDropDown:
-            FillImagePicker(ACol, ARow);
+            FillImagePicker(Edited);
             break;
         default:
             Editor.ShowCellValue(Text);
@@ -248,24 +248,25 @@ void TDropDownEditorRows::Conceal(dropdowns::TVezCustomDropDown& Editor)
     Editor.HideDropDown(true);
 }
 
-bool TDropDownEditorRows::CommitImage(int ARealCol, int ARow)
+bool TDropDownEditorRows::CommitImage(const TStoredCell& Edited)
 {
     TGridImageDropDown& Picker = FHost.ImageEditor();
     const plat::TControlRef<> Alive(&Picker);
     if (FHost.EditMode()) {
         int ImageIndex = Picker.GetImageIndex();
-        if (!FHost.FireImageSelected(ARealCol, ARow, ImageIndex))
+        if (!FHost.FireImageSelected(Edited.Col, Edited.Row, ImageIndex))
             return false;
         if (!Alive)
             return true;
         switch (Picker.GetBinding()) {
         case TImageCellBinding::ImageList:
-            if (ImageIndex != Picker.GetOpenedImageIndex() && !FHost.WriteCellImageIndex(ARealCol, ARow, ImageIndex))
+            if (ImageIndex != Picker.GetOpenedImageIndex() &&
+                !FHost.WriteCellImageIndex(Edited.Col, Edited.Row, ImageIndex))
                 return false;
             break;
         case TImageCellBinding::DataImage: {
             const std::string Value = std::to_string(ImageIndex);
-            if (!Unchanged(Value) && !FHost.WriteEditText(ARealCol, ARow, Value))
+            if (!Unchanged(Value) && !FHost.WriteEditText(Edited.Col, Edited.Row, Value))
                 return false;
             break;
         }
@@ -278,23 +279,23 @@ bool TDropDownEditorRows::CommitImage(int ARealCol, int ARow)
     return true;
 }
 
-bool TDropDownEditorRows::CommitColor(int ARealCol, int ARow)
+bool TDropDownEditorRows::CommitColor(const TStoredCell& Edited)
 {
     TGridColorDropDown& Picker = FHost.ColorEditor();
     const plat::TControlRef<> Alive(&Picker);
     if (FHost.EditMode()) {
         plat::TColor Color = Picker.GetSelectedColor();
         std::string Text = Picker.CellValue();
-        if (!FHost.FireColorSelected(ARealCol, ARow, Color, Text))
+        if (!FHost.FireColorSelected(Edited.Col, Edited.Row, Color, Text))
             return false;
         if (!Alive)
             return true;
-        if (!Unchanged(Text) && !FHost.WriteEditText(ARealCol, ARow, Text))
+        if (!Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
             return false;
         if (Color != Picker.GetOpenedColor()) {
-            const bool Written = FHost.HasCellObject(ARealCol, ARow, ctShape)
-                                     ? FHost.WriteShapeColor(ARealCol, ARow, Color)
-                                     : FHost.WriteCellColor(ARealCol, ARow, Color);
+            const bool Written = FHost.HasCellObject(Edited.Col, Edited.Row, ctShape)
+                                     ? FHost.WriteShapeColor(Edited.Col, Edited.Row, Color)
+                                     : FHost.WriteCellColor(Edited.Col, Edited.Row, Color);
             if (!Written)
                 return false;
         }
@@ -304,17 +305,18 @@ bool TDropDownEditorRows::CommitColor(int ARealCol, int ARow)
     return true;
 }
 
-bool TDropDownEditorRows::Commit(TEditorType Kind, int ARealCol, int ARow)
+bool TDropDownEditorRows::Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow)
 {
+    const TStoredCell Edited = FHost.BaseCell(ACol, ARow);
     if (Kind == edImagePickerDropDown)
-        return CommitImage(ARealCol, ARow);
+        return CommitImage(Edited);
     if (Kind == edColorPickerDropDown)
-        return CommitColor(ARealCol, ARow);
+        return CommitColor(Edited);
     return WithEditor(Kind, [&](auto& Editor) {
         dropdowns::TVezCustomDropDown& Control = ControlOf(Editor);
         const plat::TControlRef<> Alive(&Control);
         const std::string Value = Editor.CellValue();
-        if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(ARealCol, ARow, Value))
+        if (FHost.EditMode() && !Unchanged(Value) && !FHost.WriteEditText(Edited.Col, Edited.Row, Value))
             return false;
         if (Alive)
             Conceal(Control);

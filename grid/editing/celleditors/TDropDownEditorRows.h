@@ -28,8 +28,9 @@ class TVezGridDropDownEditor;
 // value the user left as the editor opened (or put back with Escape) writes nothing, so that
 // Escape and a mere visit always leave the cell as it was.
 //
-// Show takes a display column, Commit a real one; both answer whether the grid is still alive
-// (the owner's events may free it).
+// An editor stands over a shown cell and edits its block's base, at the base's real column also
+// when that column is hidden; Commit writes into the base of the block holding the cell it is
+// given. Both answer whether the grid is still alive (the owner's events may free it).
 class TDropDownEditorRows {
 public:
     explicit TDropDownEditorRows(TDropDownEditorRowsHost& AHost) : FHost(AHost) {}
@@ -37,8 +38,8 @@ public:
     // The kinds these rows open.
     static bool Serves(TEditorType Kind);
 
-    bool Show(TEditorType Kind, int ACol, int ARow);
-    bool Commit(TEditorType Kind, int ARealCol, int ARow);
+    bool Show(TEditorType Kind, TShownCol ACol, TShownRow ARow);
+    bool Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow);
     // Value is still what the editor opened with or what the cell held: the user left it, and
     // nothing is written for it, however the editor ended.
     bool Unchanged(const std::string& Value) const;
@@ -53,11 +54,11 @@ private:
     bool Present(dropdowns::TVezCustomDropDown& Editor);
     // The image picker takes GridImages (and its images as items when it has none) for a cell
     // that keeps an image, and selects the cell's image.
-    void FillImagePicker(int ACol, int ARow);
-    bool CommitImage(int ARealCol, int ARow);
+    void FillImagePicker(const TStoredCell& Edited);
+    bool CommitImage(const TStoredCell& Edited);
     // The colour picker opens on the fill colour of a shape cell, else on the cell's background
     // colour.
-    void FillColorPicker(int ACol, int ARow, const std::string& Text);
+    void FillColorPicker(const TStoredCell& Edited, const std::string& Text);
     // The multi-column list opens on the item whose lookup line is the cell's text (the first
     // item for an empty cell) and shows that text.
     void FillMultiColumn(const std::string& Text);
@@ -66,7 +67,7 @@ private:
     void FillGridDropDown(TVezGridDropDownEditor& Editor, const std::string& Text);
     // OnColorSelected has its say on the colour and its text; a colour other than the opening's
     // goes where the picker found it.
-    bool CommitColor(int ARealCol, int ARow);
+    bool CommitColor(const TStoredCell& Edited);
     // Edit mode ends, then the editor is disabled, hidden and its popup closed without taking
     // what it shows.
     void Conceal(dropdowns::TVezCustomDropDown& Editor);

@@ -29,8 +29,8 @@ class TVezGridDropDownEditor;
 // What opening a drop-down editor over a cell and writing its value back ask of the grid: the
 // drop-down editors it makes on first use, the cell's place, look, text and image, the owner's
 // set-up and picker events, the relays of the popup's bar buttons, and the cell writes (text,
-// image, colours). Columns
-// are display columns unless a name says real.
+// image, colours). An editor stands over a shown cell; the cell it reads and writes lies at its
+// real column.
 //
 // An operation answering bool fires an owner's event (or writes a cell, which may) and answers
 // whether the grid is still alive afterwards; the rows return at once when it is not.
@@ -50,22 +50,24 @@ public:
 
     // ---- The cell ---------------------------------------------------------------------------------
     // The rectangle an editor covers: the whole block of a merged cell.
-    virtual plat::TRect EditorRect(int ACol, int ARow) = 0;
+    virtual plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's background colour and font as painting gives them.
-    virtual plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) = 0;
-    // The text an editor starts with.
-    virtual std::string EditText(int ACol, int ARow) = 0;
+    virtual plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) = 0;
+    // The text an editor starts with: its block's base's.
+    virtual std::string EditText(TShownCol ACol, TShownRow ARow) = 0;
+    // The text the cell shows (the owner's display-text events applied).
+    virtual std::string DisplayText(TRealCol ACol, TShownRow ARow) = 0;
     // OnGetEditorProp, then OnGetEditorPropInt.
-    virtual bool FireEditorProp(int ARealCol, int ARow) = 0;
+    virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
     // The cell's object is an image of GridImages (ctImageList), a data image (ctDataImage), ...
-    virtual bool HasCellObject(int ARealCol, int ARow, TCellType Kind) = 0;
+    virtual bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) = 0;
     // The image an image-list cell shows; false when it shows none.
-    virtual bool CellImageIndex(int ARealCol, int ARow, int& Index) = 0;
+    virtual bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) = 0;
     virtual plat::TImageList* GridImages() = 0;
     // The cell's background colour (clNone when it has none) and the fill colour of its shape
     // (ctShape).
-    virtual plat::TColor CellColor(int ARealCol, int ARow) = 0;
-    virtual plat::TColor ShapeColor(int ARealCol, int ARow) = 0;
+    virtual plat::TColor CellColor(TRealCol ACol, TShownRow ARow) = 0;
+    virtual plat::TColor ShapeColor(TRealCol ACol, TShownRow ARow) = 0;
 
     // ---- The edit under way -------------------------------------------------------------------------
     // The character typed on the cell that opened the editor (0: none).
@@ -83,17 +85,17 @@ public:
     virtual bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) = 0;
     virtual bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) = 0;
     // OnImageSelected, which may change Index.
-    virtual bool FireImageSelected(int ARealCol, int ARow, int& Index) = 0;
+    virtual bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) = 0;
     // OnColorSelected, which may change the colour and the text the cell takes with it.
-    virtual bool FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text) = 0;
+    virtual bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color, std::string& Text) = 0;
 
     // ---- Writing the value --------------------------------------------------------------------------
     // As an editor writes its value (SetDisplEditText).
-    virtual bool WriteEditText(int ARealCol, int ARow, const std::string& Value) = 0;
+    virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The image an image-list cell shows.
-    virtual bool WriteCellImageIndex(int ARealCol, int ARow, int Index) = 0;
-    virtual bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) = 0;
-    virtual bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) = 0;
+    virtual bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) = 0;
+    virtual bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) = 0;
+    virtual bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) = 0;
 
 protected:
     ~TDropDownEditorRowsHost() = default;

@@ -62,7 +62,7 @@ void TGridButton::KeyDown(unsigned& Key, plat::TShiftState Shift)
 void TGridButton::EllipsisClick()
 {
     std::string Value = GetText();
-    if (!Host().FireEllipsClick(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), Value))
+    if (!Host().FireEllipsClick(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), Value))
         return;
     const plat::TControlRef<> Alive(this);
     SetText(Value);

@@ -58,7 +58,7 @@ void TGridCheckBox::KeyDown(unsigned& Key, plat::TShiftState Shift)
         if (!LeaveToGrid())
             return;
         if (Move == plat::VK_RETURN)
-            Host().AdvanceToNextCell(Host().CurrentCol().Index(), Host().CurrentRow().Index(), true, false, true, true,
+            Host().AdvanceToNextCell(Host().CurrentCol(), Host().CurrentRow(), true, false, true, true,
                                      false);
         else if (Move == plat::VK_UP || Move == plat::VK_DOWN)
             Host().GridKeyDown(Move, Shift);

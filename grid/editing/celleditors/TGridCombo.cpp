@@ -258,7 +258,7 @@ bool TGridCombo::FireChoice(int Index)
     const bool Chosen = Index >= 0 && Index < Items().Count();
     const std::string Value = Chosen ? Items().GetStrings(Index) : GetText();
     plat::TObject* Object = Chosen ? Items().GetObjects(Index) : nullptr;
-    return Host().FireComboChange(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), Index, Value,
+    return Host().FireComboChange(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), Index, Value,
                                   Object);
 }
 
@@ -292,7 +292,7 @@ void TGridCombo::StepByWheel(int Delta)
         return;
     const int Index = Delta < 0 ? std::min(GetItemIndex() + 1, Count - 1) : std::max(GetItemIndex() - 1, 0);
     SetItemIndex(Index);
-    if (Host().FireEditChange(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), GetText()))
+    if (Host().FireEditChange(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), GetText()))
         FireChoice(Index);
 }
 

@@ -36,7 +36,7 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
     case plat::VK_RETURN:
         Key = 0;
         if (LeaveToGrid() && Host().Navigation().GetAdvanceOnEnter())
-            Host().AdvanceToNextCell(Host().CurrentCol().Index(), Host().CurrentRow().Index(), true, false, true, true,
+            Host().AdvanceToNextCell(Host().CurrentCol(), Host().CurrentRow(), true, false, true, true,
                                      false);
         return true;
     case plat::VK_TAB:

@@ -135,11 +135,13 @@ bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
         (Key != plat::VK_LEFT && !Right))
         return false;
     Key = 0;
-    const int Col = Grid.CurrentCol().Index();
-    const int Row = Grid.CurrentRow().Index();
-    const int Next = Right ? Col + Grid.ColSpan(Col, Row) + 1 : Col - 1;
+    const TShownCol Col = Grid.CurrentCol();
+    const TShownRow Row = Grid.CurrentRow();
+    // The cell beside the block as it shows: a hidden column inside the block takes no step.
+    const TShownCol Next = Right ? TShownCol(Grid.ShownBlock(Col, Row).Right) + 1 : Col - 1;
     // From the first normal column, or the last before the right fixed ones, the walk advances.
-    const bool AtBorder = Right ? Next > Grid.ColCount() - Grid.FixedRightCols() - 1 : Col <= Grid.FixedCols();
+    const bool AtBorder = Right ? Next.Index() > Grid.ColCount() - Grid.FixedRightCols() - 1
+                                : Col.Index() <= Grid.FixedCols();
     if (!AtBorder && Grid.IsControlCell(Next, Row)) {
         // A refused value keeps the editor where it is; the walk ends there.
         bool Accepted = false;
@@ -153,7 +155,7 @@ bool TGridEditBtn::WalkOut(unsigned& Key, plat::TShiftState Shift)
             return true;
         }
         if (Grid.CloseInplaceEdit())
-            Grid.SetCol(TShownCol(Next));
+            Grid.SetCol(Next);
         return true;
     }
     if (!Grid.TakeGridFocus())
@@ -208,7 +210,7 @@ void TGridEditBtn::DblClick()
     const plat::TControlRef<> Alive(this);
     TVeeEditBtn::DblClick();
     if (Alive && GetHost())
-        Host().FireDblClickCell(Host().CurrentRow().Index(), Host().CurrentCol().Index());
+        Host().FireDblClickCell(Host().CurrentRow(), Host().CurrentCol());
 }
 
 void TGridEditBtn::Paste()
@@ -219,8 +221,8 @@ void TGridEditBtn::Paste()
     bool Allow = !Pasted.empty();
     if (!Host().FireClipboardPaste(this, Allow) || !Allow)
         return;
-    if (!Host().FireClipboardBeforePasteCell(this, Host().ToReal(Host().CurrentCol()).Index(),
-                                             Host().CurrentRow().Index(), Pasted, Allow) ||
+    if (!Host().FireClipboardBeforePasteCell(this, Host().ToReal(Host().CurrentCol()),
+                                             Host().CurrentRow(), Pasted, Allow) ||
         !Allow)
         return;
     Pasted = FitPastedText(WithoutTrailingLineBreak(Pasted));

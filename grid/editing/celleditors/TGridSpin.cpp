@@ -23,17 +23,17 @@ bool TGridSpin::TellStep(bool Up)
     TCellEditorHost& Grid = Host();
     switch (GetSpinType()) {
     case sptNormal:
-        return Grid.FireSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(), GetValue(), Up);
+        return Grid.FireSpinClick(Grid.ToReal(Grid.CurrentCol()), Grid.CurrentRow(), GetValue(), Up);
     case sptFloat:
-        return Grid.FireFloatSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(),
+        return Grid.FireFloatSpinClick(Grid.ToReal(Grid.CurrentCol()), Grid.CurrentRow(),
                                        GetFloatValue(), Up);
     case sptDate:
-        return Grid.FireDateSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(), GetDateValue(),
+        return Grid.FireDateSpinClick(Grid.ToReal(Grid.CurrentCol()), Grid.CurrentRow(), GetDateValue(),
                                       Up);
     case sptTime:
         break;
     }
-    return Grid.FireTimeSpinClick(Grid.ToReal(Grid.CurrentCol()).Index(), Grid.CurrentRow().Index(), GetTimeValue(),
+    return Grid.FireTimeSpinClick(Grid.ToReal(Grid.CurrentCol()), Grid.CurrentRow(), GetTimeValue(),
                                   Up);
 }
 
@@ -86,7 +86,7 @@ void TGridSpin::SpinKey(unsigned Key)
             SetFloatValue(GetMaxFloatValue());
     }
     if (Alive)
-        Host().FireSpinClick(Host().ToReal(Host().CurrentCol()).Index(), Host().CurrentRow().Index(), GetValue(), Up);
+        Host().FireSpinClick(Host().ToReal(Host().CurrentCol()), Host().CurrentRow(), GetValue(), Up);
 }
 
 void TGridSpin::KeyDown(unsigned& Key, plat::TShiftState Shift)

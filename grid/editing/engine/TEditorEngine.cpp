@@ -1,5 +1,6 @@
 #include "grid/editing/engine/TEditorEngine.h"
 
+#include "grid/cells/EditedCell.h"
 #include "grid/editing/engine/EditorKinds.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -22,7 +23,9 @@ bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
         FHost.SetNoEditChange(true);
         FHost.SetOriginalCellValue(FHost.CurrentCell());
         TEditorType Kind = FHost.DefaultEditor();
-        Alive = FHost.EditorTypeQuery(FHost.ToReal(Base.Col).Index(), Base.Row.Index(), Kind);
+        // The kind is the block's base's, at its real column also when that column is hidden.
+        const TStoredCell Edited = EditedCell(FHost, Base.Col, Base.Row);
+        Alive = FHost.EditorTypeQuery(Edited.Col.Index(), Edited.Row.Index(), Kind);
         if (!Alive)
             return false;
         FHost.SetEditControl(Kind);

@@ -38,12 +38,12 @@ TCellFormControls::~TCellFormControls()
         Combo->SetEvents(nullptr);
 }
 
-bool TCellFormControls::Click(int ACol, int ARow, const std::string& CtrlID, const std::string& CtrlType,
+bool TCellFormControls::Click(TShownCol ACol, TShownRow ARow, const std::string& CtrlID, const std::string& CtrlType,
                               const std::string& CtrlValue)
 {
     if (FCtrlEditing && !EndCellControlEdit())
         return false;
-    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
+    const TRealCol RealCol = FHost.ToReal(ACol);
     if (CtrlType == "BUTTON") {
         FHost.HoldControlButton(ACol, ARow);
     } else if (CtrlType == "CHECK" || CtrlType == "RADIO") {
@@ -52,7 +52,7 @@ bool TCellFormControls::Click(int ACol, int ARow, const std::string& CtrlID, con
         std::string NewText = Radio ? foundation::ResetRadioControls(Text) : Text;
         const char* NewValue = Radio || CtrlValue != "TRUE" ? "TRUE" : "FALSE";
         // A control the cell no longer holds changes nothing, not even the other radio controls.
-        if (foundation::SetControlValue(NewText, CtrlID, NewValue) && !FHost.WriteRealCell(RealCol, ARow, NewText))
+        if (foundation::SetControlValue(NewText, CtrlID, NewValue) && !FHost.WriteCell(RealCol, ARow, NewText))
             return false;
     }
     if (!FHost.ControlClick(ARow, ACol, CtrlID, CtrlType, CtrlValue))
@@ -67,9 +67,9 @@ bool TCellFormControls::Click(int ACol, int ARow, const std::string& CtrlID, con
     return EditCellControl(Text, Place.Type, ARow, RealCol, ACol, Place.Rect, Place.Value, CtrlID);
 }
 
-bool TCellFormControls::EditCellControl(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
-                                        int ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
-                                        const std::string& CtrlID)
+bool TCellFormControls::EditCellControl(const std::string& CellText, const std::string& CtrlType, TShownRow ARow,
+                                        TRealCol ACol, TShownCol ADisplCol, const plat::TRect& R,
+                                        const std::string& CtrlValue, const std::string& CtrlID)
 {
     if (!IsEditedControl(CtrlType))
         return true;
@@ -80,7 +80,7 @@ bool TCellFormControls::EditCellControl(const std::string& CellText, const std::
     TControlCombo* Combo = FComboControl.Get();
     if (!Edit || !Combo)
         return true;
-    FCtrlXY = {ACol, ARow};
+    FCtrlCell = TStoredCell{ACol, ARow};
     FCtrlDisplCol = ADisplCol;
     FCtrlID = CtrlID;
     FCtrlType = CtrlType;
@@ -115,7 +115,7 @@ bool TCellFormControls::OpenCombo(TControlCombo& Combo, const std::string& CellT
     plat::TStringList Values;
     bool Edit = true;
     int DropCount = 8;
-    if (!FHost.ControlComboList(FCtrlXY.Y, FCtrlDisplCol, FCtrlID, FCtrlType, CtrlValue, Values, Edit, DropCount))
+    if (!FHost.ControlComboList(FCtrlCell->Row, FCtrlDisplCol, FCtrlID, FCtrlType, CtrlValue, Values, Edit, DropCount))
         return false;
     Combo.SetStyle(Edit ? plat::csDropDown : plat::csDropDownList);
     // The list is this control's alone, never what an earlier control left in it.
@@ -153,7 +153,7 @@ bool TCellFormControls::EndCellControlEdit()
         if (TControlEdit* Edit = FEditControl.Get())
             Edit->ValidateEdit();
     FCtrlEditing = false;
-    const plat::TPoint XY = FCtrlXY;
+    const TStoredCell Cell = *FCtrlCell;
     const std::string ID = FCtrlID;
     const std::string Type = FCtrlType;
     FCtrlType.clear();
@@ -166,9 +166,9 @@ bool TCellFormControls::EndCellControlEdit()
     // A list-only combo box with nothing chosen shows no text; the control keeps its value rather
     // than lose it to a list that did not hold it.
     const bool Kept = Combo && Combo->GetStyle() == plat::csDropDownList && Combo->GetItemIndex() < 0;
-    std::string Text = FHost.ReadCell(XY.X, XY.Y);
+    std::string Text = FHost.ReadCell(Cell.Col, Cell.Row);
     const bool Written = !Kept && foundation::SetControlValue(Text, ID, Value);
-    if (Written && !FHost.WriteRealCell(XY.X, XY.Y, Text))
+    if (Written && !FHost.WriteCell(Cell.Col, Cell.Row, Text))
         return false;
     const plat::TControlRef<> Alive(Editor);
     Editor->Hide();
@@ -176,27 +176,27 @@ bool TCellFormControls::EndCellControlEdit()
         return false;
     if (!Written)
         return true;
-    return FHost.ControlEditDone(XY.Y, XY.X, ID, Type, Value);
+    return FHost.ControlEditDone(Cell.Row, Cell.Col, ID, Type, Value);
 }
 
 bool TCellFormControls::ControlComboSelect()
 {
     TControlCombo* Combo = FComboControl.Get();
-    if (!Combo)
+    if (!Combo || !FCtrlCell)
         return true;
     const int Index = Combo->GetItemIndex();
     const std::string Item = Index >= 0 && Index < Combo->Items().Count() ? Combo->Items().GetStrings(Index) : "";
-    return FHost.ControlComboSelect(FCtrlXY.Y, FCtrlXY.X, Index, FCtrlID, Item);
+    return FHost.ControlComboSelect(FCtrlCell->Row, FCtrlCell->Col, Index, FCtrlID, Item);
 }
 
-bool TCellFormControls::FocusNextCellControl(int ACol, int ARow, const std::string& AfterID)
+bool TCellFormControls::FocusNextCellControl(TShownCol ACol, TShownRow ARow, const std::string& AfterID)
 {
-    return OpenNextControl(FHost.ToReal(TShownCol(ACol)).Index(), ACol, ARow, AfterID);
+    return OpenNextControl(FHost.ToReal(ACol), ACol, ARow, AfterID);
 }
 
-bool TCellFormControls::OpenNextControl(int ARealCol, int ADisplCol, int ARow, const std::string& AfterID)
+bool TCellFormControls::OpenNextControl(TRealCol ACol, TShownCol ADisplCol, TShownRow ARow, const std::string& AfterID)
 {
-    const std::string Text = FHost.ReadCell(ARealCol, ARow);
+    const std::string Text = FHost.ReadCell(ACol, ARow);
     // Controls of a TYPE no editor serves are stepped over; a repeated ID ends the walk, which
     // would otherwise go round for ever.
     std::set<std::string> Seen{AfterID};
@@ -204,7 +204,7 @@ bool TCellFormControls::OpenNextControl(int ARealCol, int ADisplCol, int ARow, c
          Next = foundation::NextEditControlID(Text, Next)) {
         const TFormControlsHost::TControlPlace Place = FHost.LocateControl(ADisplCol, ARow, Text, Next);
         if (Place.Found && IsEditedControl(Place.Type))
-            return EditCellControl(Text, Place.Type, ARow, ARealCol, ADisplCol, Place.Rect, Place.Value, Next);
+            return EditCellControl(Text, Place.Type, ARow, ACol, ADisplCol, Place.Rect, Place.Value, Next);
     }
     return FHost.TakeGridFocus();
 }
@@ -221,17 +221,17 @@ void TCellFormControls::EditorEnterKey()
 
 void TCellFormControls::EditorTabKey()
 {
-    const plat::TPoint XY = FCtrlXY;
-    const int DisplCol = FCtrlDisplCol;
+    const std::optional<TStoredCell> Cell = FCtrlCell;
+    const TShownCol DisplCol = FCtrlDisplCol;
     const std::string ID = FCtrlID;
-    if (!FHost.TakeGridFocus() || XY.Y < 0)
+    if (!FHost.TakeGridFocus() || !Cell)
         return;
     // The control's own cell, not the grid's current one: a click on a control leaves the
     // current cell where it was.
     if (FHost.Navigation().GetAdvanceAuto())
-        FHost.AdvanceToNextCell(DisplCol, XY.Y, true, false, true, false, true);
+        FHost.AdvanceToNextCell(DisplCol, Cell->Row, true, false, true, false, true);
     else
-        OpenNextControl(XY.X, DisplCol, XY.Y, ID);
+        OpenNextControl(Cell->Col, DisplCol, Cell->Row, ID);
 }
 
 void TCellFormControls::ComboSelect()

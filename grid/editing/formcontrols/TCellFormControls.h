@@ -6,6 +6,7 @@
 #include "grid/editing/formcontrols/TFormControlsHost.h"
 #include "platform/controls/core/TControl.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -31,15 +32,15 @@ public:
     TCellFormControls(const TCellFormControls&) = delete;
     TCellFormControls& operator=(const TCellFormControls&) = delete;
 
-    // A press on a control of an editable cell (the press settled that the cell is editable). ACol
-    // is the display column; CtrlValue the control's value as the press found it.
-    bool Click(int ACol, int ARow, const std::string& CtrlID, const std::string& CtrlType,
+    // A press on a control of an editable shown cell (the press settled that the cell is editable);
+    // CtrlValue is the control's value as the press found it.
+    bool Click(TShownCol ACol, TShownRow ARow, const std::string& CtrlID, const std::string& CtrlType,
                const std::string& CtrlValue);
-    // Opens the editor of an EDIT, PASSWORD, MASK or COMBO control over R, the control's rectangle
-    // as the renderer placed it; other types open nothing. ACol is the real column. An editor still
-    // open is closed first.
-    bool EditCellControl(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
-                         int ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
+    // Opens the editor of an EDIT, PASSWORD, MASK or COMBO control of the cell (stored at ACol,
+    // shown at ADisplCol) over R, the control's rectangle as the renderer placed it; other types
+    // open nothing. An editor still open is closed first.
+    bool EditCellControl(const std::string& CellText, const std::string& CtrlType, TShownRow ARow, TRealCol ACol,
+                         TShownCol ADisplCol, const plat::TRect& R, const std::string& CtrlValue,
                          const std::string& CtrlID);
     // Writes the open editor's value into the control's VALUE and hides the editor; nothing when no
     // editor is open.
@@ -47,11 +48,12 @@ public:
     // The combo box's item chosen: the owner hears of it.
     bool ControlComboSelect();
     // Opens the editor of the first edited control after the control AfterID of the cell (the first
-    // one when AfterID is empty); with none the grid takes the focus. ACol is the display column.
-    bool FocusNextCellControl(int ACol, int ARow, const std::string& AfterID);
+    // one when AfterID is empty); with none the grid takes the focus.
+    bool FocusNextCellControl(TShownCol ACol, TShownRow ARow, const std::string& AfterID);
 
-    // The control being edited: its cell (real column), ID and TYPE; the TYPE is empty once closed.
-    plat::TPoint GetCtrlXY() const { return FCtrlXY; }
+    // The control last edited: its cell (none before the first edit), ID and TYPE; the TYPE is
+    // empty once closed.
+    std::optional<TStoredCell> GetCtrlCell() const { return FCtrlCell; }
     const std::string& GetCtrlID() const { return FCtrlID; }
     const std::string& GetCtrlType() const { return FCtrlType; }
     bool GetCtrlEditing() const { return FCtrlEditing; }
@@ -62,7 +64,7 @@ private:
     void EditorTabKey() override;
     void ComboSelect() override;
 
-    bool OpenNextControl(int ARealCol, int ADisplCol, int ARow, const std::string& AfterID);
+    bool OpenNextControl(TRealCol ACol, TShownCol ADisplCol, TShownRow ARow, const std::string& AfterID);
     bool OpenEdit(TControlEdit& Edit, const std::string& CellText, const plat::TRect& R,
                   const std::string& CtrlValue);
     bool OpenCombo(TControlCombo& Combo, const std::string& CellText, const plat::TRect& R,
@@ -73,9 +75,9 @@ private:
     TFormControlsHost& FHost;
     plat::TControlRef<TControlEdit> FEditControl;
     plat::TControlRef<TControlCombo> FComboControl;
-    plat::TPoint FCtrlXY{-1, -1};
-    // The display column of FCtrlXY when the editor opened.
-    int FCtrlDisplCol = -1;
+    std::optional<TStoredCell> FCtrlCell;
+    // The shown column of FCtrlCell when the editor opened.
+    TShownCol FCtrlDisplCol;
     std::string FCtrlID;
     std::string FCtrlType;
     bool FCtrlEditing = false;

@@ -78,7 +78,7 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
     if (Escape)
         SetEditorValue(G.OriginalCellValue());
     ForcedFocus();
-    if (!FHost || !G.CommitSpecialEditor(G.CurrentCol().Index(), G.CurrentRow().Index()))
+    if (!FHost || !G.CommitSpecialEditor(G.CurrentCol(), G.CurrentRow()))
         return;
     if (FEditStyle == esPopup) {
         EditExit(Sender);
@@ -92,17 +92,16 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
         }
     }
     G.SetEditMode(false);
-    if (!G.CheckSelectCell(G.CurrentCol().Index(), G.CurrentRow().Index()))
+    if (!G.CheckSelectCell(G.CurrentCol(), G.CurrentRow()))
         return;
     if (!G.LastValidation()) {
         // A refused value: the editor opens again on the same cell.
         G.SetLastValidation(true);
-        G.ReopenSpecialEditor(G.CurrentCol().Index(), G.CurrentRow().Index());
+        G.ReopenSpecialEditor(G.CurrentCol(), G.CurrentRow());
         return;
     }
     if (Pressed == plat::VK_RETURN) {
-        G.AdvanceToNextCell(G.CurrentCol().Index(), G.CurrentRow().Index(), true, false, !Shift.Contains(plat::ssShift),
-                            true, false);
+        G.AdvanceToNextCell(G.CurrentCol(), G.CurrentRow(), true, false, !Shift.Contains(plat::ssShift), true, false);
         Key = 0;
         return;
     }
@@ -171,7 +170,7 @@ std::string TEditLink::GetCellValue() const
 void TEditLink::SetCellValue(const std::string& S)
 {
     if (FHost)
-        FHost->WriteEditText(FHost->ToReal(FHost->CurrentCol()).Index(), FHost->CurrentRow().Index(), S);
+        FHost->WriteEditText(FHost->ToReal(FHost->CurrentCol()), FHost->CurrentRow(), S);
 }
 
 void TEditLink::HideEditor()

@@ -15,8 +15,8 @@ namespace skelda::grid {
 
 class TEditLink;
 
-// What an editor link and the grid's showing and committing of it ask of the grid. Columns are
-// display indexes unless a name says real.
+// What an editor link and the grid's showing and committing of it ask of the grid. The link shows
+// over a shown cell and writes its value at the cell's real column.
 //
 // An operation that fires an owner's event answers whether the grid is still alive afterwards;
 // the link returns at once when it is not.
@@ -24,13 +24,13 @@ class TEditLinkHost : public virtual TGridInteractionHost {
 public:
     // ---- Showing ----------------------------------------------------------------------------------
     // The rectangle an editor covers: the whole block of a merged cell.
-    virtual plat::TRect EditorRect(int ACol, int ARow) = 0;
+    virtual plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's background colour and font as painting gives them.
-    virtual plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) = 0;
+    virtual plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) = 0;
     // The text an editor starts with.
-    virtual std::string EditText(int ACol, int ARow) = 0;
+    virtual std::string EditText(TShownCol ACol, TShownRow ARow) = 0;
     // OnGetEditorProp and OnGetEditorPropInt.
-    virtual bool GetEditorProp(int ARealCol, int ARow, TEditLink* Link) = 0;
+    virtual bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link) = 0;
     // The character that opened the editor (0: none).
     virtual char32_t StartEditChar() const = 0;
     virtual void SetStartEditChar(char32_t Value) = 0;
@@ -48,19 +48,19 @@ public:
     // ---- Ending an edit -------------------------------------------------------------------------
     virtual std::string OriginalCellValue() const = 0;
     // Writes an editor's value into the cell (SetDisplEditText).
-    virtual bool WriteEditText(int ARealCol, int ARow, const std::string& Value) = 0;
+    virtual bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void FocusGrid() = 0;
     // The grid's commit and reopening of the special editor (HideSpecialEditor, ShowSpecialEditor).
-    virtual bool CommitSpecialEditor(int ACol, int ARow) = 0;
-    virtual bool ReopenSpecialEditor(int ACol, int ARow) = 0;
+    virtual bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
     // HideInplaceEdit.
     virtual bool CloseInplaceEdit() = 0;
     // The selection check on a cell, which validates an unvalidated edit.
-    virtual bool CheckSelectCell(int ACol, int ARow) = 0;
+    virtual bool CheckSelectCell(TShownCol ACol, TShownRow ARow) = 0;
     // False after a validation refused a value.
     virtual bool LastValidation() const = 0;
     virtual void SetLastValidation(bool Value) = 0;
-    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                                    bool Force) = 0;
     // The grid's own key-down handling of a key.
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;

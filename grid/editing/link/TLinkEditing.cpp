@@ -1,5 +1,6 @@
 #include "grid/editing/link/TLinkEditing.h"
 
+#include "grid/cells/EditedCell.h"
 #include "grid/editing/link/TEditLink.h"
 #include "grid/editing/link/TLinkPopupForm.h"
 #include "platform/controls/core/MessageDelivery.h"
@@ -7,15 +8,15 @@
 
 namespace skelda::grid {
 
-void TLinkEditing::Show(TEditLink& Link, int ACol, int ARow)
+void TLinkEditing::Show(TEditLink& Link, TShownCol ACol, TShownRow ARow)
 {
     const plat::TRect R = FHost.EditorRect(ACol, ARow);
     plat::TFont Font;
     const plat::TColor Color = FHost.EditorLook(ACol, ARow, Font);
-    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
 
     FHost.SetEditMode(true);
-    Link.FEditCell = {RealCol, ARow};
+    Link.FEditCell = {Edited.Col.Index(), Edited.Row.Index()};
     if (Link.FEditStyle == esPopup) {
         ShowPopup(Link, R);
         Link.CreateEditor(Link.FPopupForm.Get());
@@ -27,7 +28,7 @@ void TLinkEditing::Show(TEditLink& Link, int ACol, int ARow)
     Link.SetVisible(true);
     Link.SetCellProps(Color, &Font);
     Link.SetProperties();
-    if (!FHost.GetEditorProp(RealCol, ARow, &Link))
+    if (!FHost.GetEditorProp(Edited.Col, Edited.Row, &Link))
         return;
     Link.SetEditorValue(FHost.EditText(ACol, ARow));
 
@@ -62,9 +63,10 @@ void TLinkEditing::ShowPopup(TEditLink& Link, const plat::TRect& R)
     Form.SetBounds(At.X, At.Y, Link.FPopupWidth, Link.FPopupHeight);
 }
 
-void TLinkEditing::Commit(TEditLink& Link, int ARealCol, int ARow)
+void TLinkEditing::Commit(TEditLink& Link, TRealCol ACol, TShownRow ARow)
 {
-    if (!FHost.WriteEditText(ARealCol, ARow, Link.GetEditorValue()))
+    const TStoredCell Edited = FHost.BaseCell(ACol, ARow);
+    if (!FHost.WriteEditText(Edited.Col, Edited.Row, Link.GetEditorValue()))
         return;
     if (Link.FEditStyle != esPopup)
         Link.SetVisible(false);

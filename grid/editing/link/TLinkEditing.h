@@ -12,10 +12,11 @@ class TLinkEditing {
 public:
     explicit TLinkEditing(TEditLinkHost& Host) : FHost(Host) {}
 
-    // ACol is a display column. Stops when an owner's event frees the grid.
-    void Show(TEditLink& Link, int ACol, int ARow);
-    // ARealCol is a real column.
-    void Commit(TEditLink& Link, int ARealCol, int ARow);
+    // The link shows over the shown cell and edits its block's base, at the base's real column also
+    // when that column is hidden. Stops when an owner's event frees the grid.
+    void Show(TEditLink& Link, TShownCol ACol, TShownRow ARow);
+    // Writes the link's value into the base of the block holding the cell.
+    void Commit(TEditLink& Link, TRealCol ACol, TShownRow ARow);
 
 private:
     // Makes the link's popup form on first use and shows it at the cell, or where the link says.

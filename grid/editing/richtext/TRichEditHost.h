@@ -14,8 +14,9 @@ class TWinControl;
 namespace skelda::grid {
 
 // What the grid's rich-text editors and the conversions between cells and rich edits ask of the
-// grid beyond the shared queries (the current cell, row heights, cell rectangles, cell texts,
-// the client height, designing).
+// grid beyond the shared queries (the current cell, row heights, cell rectangles, the client
+// height, designing). The editor shows over a shown cell; a cell's text is read and written at
+// its real column.
 //
 // An operation that fires an owner's event or closes an editor answers whether the grid is still
 // alive afterwards; the caller returns at once when it is not.
@@ -30,10 +31,10 @@ public:
     virtual plat::TWinControl* EditorParent() = 0;
     // The rectangle an editor covers (the whole block of a merged cell), and the cell's background
     // colour and font as painting gives them.
-    virtual plat::TRect EditorRect(int ACol, int ARow) = 0;
-    virtual plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) = 0;
+    virtual plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) = 0;
+    virtual plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) = 0;
     // OnGetEditorProp, then OnGetEditorPropInt.
-    virtual bool FireEditorProp(int ARealCol, int ARow) = 0;
+    virtual bool FireEditorProp(TRealCol ACol, TShownRow ARow) = 0;
     // The character typed on the cell that opened the editor (0: none).
     virtual char32_t StartEditChar() const = 0;
     virtual void SetEditCtrl(plat::TWinControl* Value) = 0;
@@ -45,9 +46,9 @@ public:
     virtual bool SizeWhileTypingHeight() const = 0;
     virtual bool WordWrap() const = 0;
     virtual bool Multilinecells() const = 0;
-    virtual void SetRowHeight(int ARow, int HeightPx) = 0;
+    virtual void SetRowHeight(TShownRow ARow, int HeightPx) = 0;
     // OnEndRowSize.
-    virtual bool FireEndRowSize(int ARow) = 0;
+    virtual bool FireEndRowSize(TShownRow ARow) = 0;
 
     // ---- Focus and keys -----------------------------------------------------------------------
     // Set while an editor link's popup hands the focus back (InvokedFocusChange).
@@ -61,9 +62,10 @@ public:
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
 
     // ---- Cell texts ---------------------------------------------------------------------------
-    virtual int DisplCol(int ARealCol) const = 0;
-    // SetCellText of a display column, through the cell store.
-    virtual bool WriteCellText(int ACol, int ARow, const std::string& Value) = 0;
+    // The cell's text (the owner's display-text events applied), and SetCellText, through the
+    // cell store.
+    virtual std::string ReadCellText(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The grid is being destroyed.
     virtual bool Destroying() const = 0;
 

@@ -49,9 +49,9 @@ TRtfText RtfOfContent(const plat::TRichContent& Content)
 
 }  // namespace
 
-void TRichTextCells::CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
+void TRichTextCells::CellToRich(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor)
 {
-    const std::string text = FHost.CellText(TShownCol(ACol), TShownRow(ARow));
+    const std::string text = FHost.ReadCellText(ACol, ARow);
     if (text.empty())
         RichEditor.Clear();
     else if (text.starts_with("{\\"))
@@ -60,7 +60,7 @@ void TRichTextCells::CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichE
         RichEditor.SetContent(ContentOfPlainText(text));
 }
 
-bool TRichTextCells::RichToCell(int ACol, int ARow, plat::TCustomRichEdit& RichEditor)
+bool TRichTextCells::RichToCell(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor)
 {
     return FHost.WriteCellText(ACol, ARow, RichToString(RichEditor));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 
 namespace plat {
@@ -11,7 +13,7 @@ namespace skelda::grid {
 class TRichEditHost;
 
 // The conversions between a cell's text and a rich edit that the rich-text editor, painting and
-// printing use. Columns are display columns.
+// printing use. A cell is where the store keeps it: its real column and its shown row.
 //
 // Every character goes both ways: the cell text is UTF-8, and rich text is written 7-bit with
 // Unicode escapes (TRtfWriter) and read with them (TRtfReader). Inside the rich edit, U+2029
@@ -22,9 +24,9 @@ public:
 
     // Loads the cell's text into the rich edit: a text starting "{\" as rich text, any other
     // as plain lines (CR LF, LF or CR between them); an empty cell clears it.
-    void CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor);
+    void CellToRich(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor);
     // The cell's text becomes RichToString's.
-    bool RichToCell(int ACol, int ARow, plat::TCustomRichEdit& RichEditor);
+    bool RichToCell(TRealCol ACol, TShownRow ARow, plat::TCustomRichEdit& RichEditor);
     // The rich edit's content as rich text; nothing while the grid is being destroyed.
     std::string RichToString(const plat::TCustomRichEdit& RichEditor) const;
 

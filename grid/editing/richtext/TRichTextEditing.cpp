@@ -1,5 +1,6 @@
 #include "grid/editing/richtext/TRichTextEditing.h"
 
+#include "grid/cells/EditedCell.h"
 #include "grid/editing/richtext/TRichEditHost.h"
 #include "grid/editing/richtext/TRichTextCells.h"
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
@@ -9,7 +10,7 @@
 
 namespace skelda::grid {
 
-bool TRichTextEditing::Show(int ACol, int ARow)
+bool TRichTextEditing::Show(TShownCol ACol, TShownRow ARow)
 {
     ZIzoZudiZiru& Editor = FHost.InplaceRichEditor();
     Editor.SetParent(FHost.EditorParent());
@@ -19,12 +20,13 @@ bool TRichTextEditing::Show(int ACol, int ARow)
     const plat::TRect R = FHost.EditorRect(ACol, ARow);
     const plat::TColor Color = FHost.EditorLook(ACol, ARow, Editor.Font());
     Editor.SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+    const TStoredCell Edited = EditedCell(FHost, ACol, ARow);
     const plat::TControlRef<> Alive(&Editor);
-    if (!FHost.FireEditorProp(FHost.ToReal(TShownCol(ACol)).Index(), ARow) || !Alive)
+    if (!FHost.FireEditorProp(Edited.Col, Edited.Row) || !Alive)
         return false;
     // Loading the text asks for room the cell already has: the row must not grow from it.
     Editor.LockResize();
-    TRichTextCells(FHost).CellToRich(ACol, ARow, Editor);
+    TRichTextCells(FHost).CellToRich(Edited.Col, Edited.Row, Editor);
     FOpenedValue = TRichTextCells(FHost).RichToString(Editor);
     if (FHost.Navigation().GetEditSelectAll())
         Editor.SelectAll();
@@ -44,12 +46,13 @@ bool TRichTextEditing::Show(int ACol, int ARow)
     return true;
 }
 
-bool TRichTextEditing::Commit(int ARealCol, int ARow)
+bool TRichTextEditing::Commit(TRealCol ACol, TShownRow ARow)
 {
+    const TStoredCell Edited = FHost.BaseCell(ACol, ARow);
     ZIzoZudiZiru& Editor = FHost.InplaceRichEditor();
     const std::string Value = TRichTextCells(FHost).RichToString(Editor);
     const plat::TControlRef<> Alive(&Editor);
-    if (Value != FOpenedValue && !FHost.WriteCellText(FHost.DisplCol(ARealCol), ARow, Value))
+    if (Value != FOpenedValue && !FHost.WriteCellText(Edited.Col, Edited.Row, Value))
         return false;
     if (!Alive)
         return true;

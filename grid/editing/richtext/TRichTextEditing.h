@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 
 namespace skelda::grid {
@@ -13,13 +15,15 @@ class TRichEditHost;
 // the character that opened it. Committing writes its content back as rich text, unless it is
 // still what the editor opened with (Escape, or nothing typed): a plain cell stays plain.
 //
-// Show takes a display column, Commit a real one; both answer whether the grid is still alive.
+// The editor shows over a shown cell and edits its block's base, at the base's real column also
+// when that column is hidden; Commit writes into the base of the block holding the cell. Both
+// answer whether the grid is still alive.
 class TRichTextEditing {
 public:
     explicit TRichTextEditing(TRichEditHost& AHost) : FHost(AHost) {}
 
-    bool Show(int ACol, int ARow);
-    bool Commit(int ARealCol, int ARow);
+    bool Show(TShownCol ACol, TShownRow ARow);
+    bool Commit(TRealCol ACol, TShownRow ARow);
 
 private:
     TRichEditHost& FHost;

@@ -1,5 +1,6 @@
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
 
+#include "grid/cells/EditedCell.h"
 #include "grid/editing/richtext/TRichEditHost.h"
 #include "grid/editing/richtext/TRichTextCells.h"
 #include "foundation/text/TRtfReader.h"
@@ -70,10 +71,10 @@ bool ZIzoZudiZiru::GrowRow(int RequestedHeightPx)
 {
     if (!FHost || FLocked || FHost->InplaceRichEdit() != this || !FHost->SizeWhileTypingHeight())
         return true;
-    const int row = FHost->CurrentRow().Index();
+    const TShownRow row = FHost->CurrentRow();
     // Five pixels of slack before the row grows, and never past the grid's bottom.
-    if (FHost->RowHeight(TShownRow(row)) >= RequestedHeightPx + 5 ||
-        FHost->CellRect(FHost->CurrentCol(), TShownRow(row)).Top + RequestedHeightPx + 5 > FHost->ClientHeight())
+    if (FHost->RowHeight(row) >= RequestedHeightPx + 5 ||
+        FHost->CellRect(FHost->CurrentCol(), row).Top + RequestedHeightPx + 5 > FHost->ClientHeight())
         return true;
     SetHeight(RequestedHeightPx + 9);
     FHost->SetRowHeight(row, RequestedHeightPx + 10);
@@ -86,7 +87,8 @@ void ZIzoZudiZiru::KeyDown(unsigned& Key, plat::TShiftState Shift)
     if (FHost && Key == plat::VK_ESCAPE && FHost->InplaceRichEdit() == this) {
         Key = 0;
         // The cell's text comes back into the editor, so that ending the edit writes nothing.
-        TRichTextCells(*FHost).CellToRich(FHost->CurrentCol().Index(), FHost->CurrentRow().Index(), *this);
+        const TStoredCell Edited = EditedCell(*FHost, FHost->CurrentCol(), FHost->CurrentRow());
+        TRichTextCells(*FHost).CellToRich(Edited.Col, Edited.Row, *this);
         if (alive && FHost->CloseInplaceEdit() && alive)
             FHost->FocusGrid();
         return;

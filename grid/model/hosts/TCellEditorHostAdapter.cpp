@@ -63,32 +63,32 @@ bool TCellEditorHostAdapter::KeyUpEvent(unsigned& Key, plat::TShiftState Shift)
     });
 }
 
-bool TCellEditorHostAdapter::FireSpinClick(int ARealCol, int ARow, int Value, bool Up)
+bool TCellEditorHostAdapter::FireSpinClick(TRealCol ACol, TShownRow ARow, int Value, bool Up)
 {
-    return !FGrid.OnSpinClick || FGrid.FireAlive([&] { FGrid.OnSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
+    return !FGrid.OnSpinClick || FGrid.FireAlive([&] { FGrid.OnSpinClick(&FGrid, ACol.Index(), ARow.Index(), Value, Up); });
 }
 
-bool TCellEditorHostAdapter::FireFloatSpinClick(int ARealCol, int ARow, double Value, bool Up)
+bool TCellEditorHostAdapter::FireFloatSpinClick(TRealCol ACol, TShownRow ARow, double Value, bool Up)
 {
     return !FGrid.OnFloatSpinClick ||
-           FGrid.FireAlive([&] { FGrid.OnFloatSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
+           FGrid.FireAlive([&] { FGrid.OnFloatSpinClick(&FGrid, ACol.Index(), ARow.Index(), Value, Up); });
 }
 
-bool TCellEditorHostAdapter::FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up)
+bool TCellEditorHostAdapter::FireDateSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up)
 {
     return !FGrid.OnDateSpinClick ||
-           FGrid.FireAlive([&] { FGrid.OnDateSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
+           FGrid.FireAlive([&] { FGrid.OnDateSpinClick(&FGrid, ACol.Index(), ARow.Index(), Value, Up); });
 }
 
-bool TCellEditorHostAdapter::FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up)
+bool TCellEditorHostAdapter::FireTimeSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up)
 {
     return !FGrid.OnTimeSpinClick ||
-           FGrid.FireAlive([&] { FGrid.OnTimeSpinClick(&FGrid, ARealCol, ARow, Value, Up); });
+           FGrid.FireAlive([&] { FGrid.OnTimeSpinClick(&FGrid, ACol.Index(), ARow.Index(), Value, Up); });
 }
 
-bool TCellEditorHostAdapter::FireEllipsClick(int ARealCol, int ARow, std::string& Value)
+bool TCellEditorHostAdapter::FireEllipsClick(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
-    return FGrid.FireAlive([&] { Value = FGrid.EllipsisClick(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { Value = FGrid.EllipsisClick(ACol.Index(), ARow.Index(), Value); });
 }
 
 bool TCellEditorHostAdapter::SetCurrentCell(const std::string& Value)
@@ -101,10 +101,12 @@ bool TCellEditorHostAdapter::SetCurrentEditText(const std::string& Value)
     return FGrid.FireAlive([&] { FGrid.SetCurrentEditText(Value); });
 }
 
-bool TCellEditorHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                               bool Force)
+bool TCellEditorHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                               bool AutoEdit, bool Force)
 {
-    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+    return FGrid.FireAlive([&] {
+        FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force);
+    });
 }
 
 bool TCellEditorHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
@@ -112,11 +114,12 @@ bool TCellEditorHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
     return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
 }
 
-bool TCellEditorHostAdapter::FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
-                                                          bool& Allow)
+bool TCellEditorHostAdapter::FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+                                                          std::string& Value, bool& Allow)
 {
-    return !FGrid.OnClipboardBeforePasteCell ||
-           FGrid.FireAlive([&] { FGrid.OnClipboardBeforePasteCell(Sender, ACol, ARow, Value, Allow); });
+    return !FGrid.OnClipboardBeforePasteCell || FGrid.FireAlive([&] {
+        FGrid.OnClipboardBeforePasteCell(Sender, ACol.Index(), ARow.Index(), Value, Allow);
+    });
 }
 
 }  // namespace skelda::grid

@@ -27,11 +27,11 @@ public:
     void SetDirectComboClose(bool Value) override;
     bool KeyPressEvent(plat::TObject* Sender, char32_t& Key) override;
     bool KeyUpEvent(unsigned& Key, plat::TShiftState Shift) override;
-    bool FireSpinClick(int ARealCol, int ARow, int Value, bool Up) override;
-    bool FireFloatSpinClick(int ARealCol, int ARow, double Value, bool Up) override;
-    bool FireDateSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) override;
-    bool FireTimeSpinClick(int ARealCol, int ARow, plat::TDateTime Value, bool Up) override;
-    bool FireEllipsClick(int ARealCol, int ARow, std::string& Value) override;
+    bool FireSpinClick(TRealCol ACol, TShownRow ARow, int Value, bool Up) override;
+    bool FireFloatSpinClick(TRealCol ACol, TShownRow ARow, double Value, bool Up) override;
+    bool FireDateSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) override;
+    bool FireTimeSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime Value, bool Up) override;
+    bool FireEllipsClick(TRealCol ACol, TShownRow ARow, std::string& Value) override;
 
     TEditorType EditControl() const override { return FState.Edit.EditControl; }
     std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
@@ -47,8 +47,10 @@ public:
     bool LookupCaseSensitive() const override { return FGrid.GetLookupCaseSensitive(); }
     std::vector<std::string> LookupItems() const override { return LookupList(); }
     bool HasWheel() const override { return FState.WheelMsg != 0; }
-    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
-    int ColSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow).X; }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
+    }
     bool ValidateEdit(const std::string& Value, bool& Accepted) override { return ValidateEditText(Value, Accepted); }
     bool WantTab() const override { return FGrid.WantTab(); }
     bool CloseInplaceEdit() override
@@ -67,7 +69,7 @@ public:
     {
         return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
     void PostKeyToGrid(unsigned Key) override { plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key, 0); }
@@ -77,22 +79,26 @@ public:
     }
     void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
     void SetAdvanceDirection(TAdvanceDirection Value) override { FState.Navigation->SetAdvanceDirection(Value); }
-    bool FireEditChange(int ACol, int ARow, const std::string& Value) override
+    bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        return !FGrid.OnEditChange || FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol, ARow, Value); });
+        return !FGrid.OnEditChange ||
+               FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol.Index(), ARow.Index(), Value); });
     }
     bool KeyDownEvent(unsigned& Key, plat::TShiftState Shift) override { return OwnerKeyDown(Key, Shift); }
-    bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+    bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                          plat::TObject* Object) override
     {
-        return ComboChangeEvents(ARealCol, ARow, ItemIndex, Value, Object);
+        return ComboChangeEvents(ACol.Index(), ARow.Index(), ItemIndex, Value, Object);
     }
-    bool FireDblClickCell(int ARow, int ACol) override { return DblClickCellEvent(ARow, ACol); }
+    bool FireDblClickCell(TShownRow ARow, TShownCol ACol) override
+    {
+        return DblClickCellEvent(ARow.Index(), ACol.Index());
+    }
     bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override
     {
         return !FGrid.OnClipboardPaste || FGrid.FireAlive([&] { FGrid.OnClipboardPaste(Sender, Allow); });
     }
-    bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+    bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow, std::string& Value,
                                       bool& Allow) override;
 };
 

@@ -47,18 +47,18 @@ TGridDateTimePicker& TCellEditorRowsHostAdapter::DateTimeEditor()
     return FGrid.DateAndTimePicker();
 }
 
-std::string TCellEditorRowsHostAdapter::DisplayText(int ARealCol, int ARow)
+std::string TCellEditorRowsHostAdapter::DisplayText(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.GetCellText(ARealCol, ARow);
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
 }
 
-std::string TCellEditorRowsHostAdapter::CheckText(int ARealCol, int ARow, bool Checked)
+std::string TCellEditorRowsHostAdapter::CheckText(TRealCol ACol, TShownRow ARow, bool Checked)
 {
     std::string Text;
     if (Checked)
-        FGrid.GetCheckTrue(ARealCol, ARow, Text);
+        FGrid.GetCheckTrue(ACol.Index(), ARow.Index(), Text);
     else
-        FGrid.GetCheckFalse(ARealCol, ARow, Text);
+        FGrid.GetCheckFalse(ACol.Index(), ARow.Index(), Text);
     return Text;
 }
 
@@ -90,19 +90,19 @@ bool TCellEditorRowsHostAdapter::SpinDownPressed() const
     return FGrid.FMouse->SpinDnClick;
 }
 
-bool TCellEditorRowsHostAdapter::WriteCellInt(int ARealCol, int ARow, int Value)
+bool TCellEditorRowsHostAdapter::WriteCellInt(TRealCol ACol, TShownRow ARow, int Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetCellInt(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetCellInt(ACol.Index(), ARow.Index(), Value); });
 }
 
-bool TCellEditorRowsHostAdapter::WriteCellFloat(int ARealCol, int ARow, double Value)
+bool TCellEditorRowsHostAdapter::WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetCellFloat(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetCellFloat(ACol.Index(), ARow.Index(), Value); });
 }
 
-bool TCellEditorRowsHostAdapter::WriteCellDate(int ARealCol, int ARow, plat::TDateTime Value)
+bool TCellEditorRowsHostAdapter::WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetCellDate(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetCellDate(ACol.Index(), ARow.Index(), Value); });
 }
 
 int TCellEditorRowsHostAdapter::MaxComboLength() const
@@ -121,14 +121,14 @@ bool TCellEditorRowsHostAdapter::SelectionChangedNotify()
     return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(S.Left, S.Top, S.Right, S.Bottom); });
 }
 
-bool TCellEditorRowsHostAdapter::FireEditorProp(int ARealCol, int ARow)
+bool TCellEditorRowsHostAdapter::FireEditorProp(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FState.Edit.EditLink); });
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol.Index(), ARow.Index(), FState.Edit.EditLink); });
 }
 
-bool TCellEditorRowsHostAdapter::WriteEditText(int ARealCol, int ARow, const std::string& Value)
+bool TCellEditorRowsHostAdapter::WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ACol.Index(), ARow.Index(), Value); });
 }
 
 }  // namespace skelda::grid

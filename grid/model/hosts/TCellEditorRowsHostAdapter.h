@@ -33,37 +33,40 @@ public:
     TGridButton& ButtonEditor() override;
     TGridDatePicker& DateEditor() override;
     TGridDateTimePicker& DateTimeEditor() override;
-    std::string DisplayText(int ARealCol, int ARow) override;
-    std::string CheckText(int ARealCol, int ARow, bool Checked) override;
+    std::string DisplayText(TRealCol ACol, TShownRow ARow) override;
+    std::string CheckText(TRealCol ACol, TShownRow ARow, bool Checked) override;
     bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) override;
     int ComboIdx() const override;
     void SetOriginalDateTime(plat::TDateTime Value) override;
     bool SpinUpPressed() const override;
     bool SpinDownPressed() const override;
-    bool WriteCellInt(int ARealCol, int ARow, int Value) override;
-    bool WriteCellFloat(int ARealCol, int ARow, double Value) override;
-    bool WriteCellDate(int ARealCol, int ARow, plat::TDateTime Value) override;
+    bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) override;
+    bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) override;
+    bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override;
     int MaxComboLength() const override;
     bool DatePickersAvailable() const override;
     bool SelectionChangedNotify() override;
 
     plat::TWinControl* EditorParent() override { return &FGrid; }
-    plat::TRect EditorRect(int ACol, int ARow) override { return EditorBounds(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override { return EditorColors(ACol, ARow, Font); }
-    std::string EditText(int ACol, int ARow) override { return FGrid.GetEditText(ACol, ARow); }
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return EditorBounds(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) override
+    {
+        return EditorColors(ACol.Index(), ARow.Index(), Font);
+    }
+    std::string EditText(TShownCol ACol, TShownRow ARow) override { return FGrid.GetEditText(ACol.Index(), ARow.Index()); }
     int EditLimit() override { return FGrid.GetEditLimit(); }
-    bool FireEditorProp(int ARealCol, int ARow) override;
+    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
     std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
-    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override;
+    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
     TGridLook Look() const override { return FGrid.GetLook(); }
-    bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
+    bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
                          plat::TObject* Object) override
     {
-        return ComboChangeEvents(ARealCol, ARow, ItemIndex, Value, Object);
+        return ComboChangeEvents(ACol.Index(), ARow.Index(), ItemIndex, Value, Object);
     }
 };
 

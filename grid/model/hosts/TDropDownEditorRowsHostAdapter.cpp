@@ -53,14 +53,14 @@ TVezGridDropDownEditor* TDropDownEditorRowsHostAdapter::VezGridDropDownEditor()
     return FGrid.VezGridDropDown();
 }
 
-bool TDropDownEditorRowsHostAdapter::HasCellObject(int ARealCol, int ARow, TCellType Kind)
+bool TDropDownEditorRowsHostAdapter::HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind)
 {
-    return FGrid.HasCellTypeIn(ARealCol, ARow, {Kind});
+    return FGrid.HasCellTypeIn(ACol.Index(), ARow.Index(), {Kind});
 }
 
-bool TDropDownEditorRowsHostAdapter::CellImageIndex(int ARealCol, int ARow, int& Index)
+bool TDropDownEditorRowsHostAdapter::CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index)
 {
-    return FGrid.GetImageIdx(ARealCol, ARow, Index);
+    return FGrid.GetImageIdx(ACol.Index(), ARow.Index(), Index);
 }
 
 plat::TImageList* TDropDownEditorRowsHostAdapter::GridImages()
@@ -68,14 +68,14 @@ plat::TImageList* TDropDownEditorRowsHostAdapter::GridImages()
     return FGrid.GetGridImages();
 }
 
-plat::TColor TDropDownEditorRowsHostAdapter::CellColor(int ARealCol, int ARow)
+plat::TColor TDropDownEditorRowsHostAdapter::CellColor(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.GetCellColor(ARealCol, ARow);
+    return FGrid.GetCellColor(ACol.Index(), ARow.Index());
 }
 
-plat::TColor TDropDownEditorRowsHostAdapter::ShapeColor(int ARealCol, int ARow)
+plat::TColor TDropDownEditorRowsHostAdapter::ShapeColor(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.GetShapeColor(ARealCol, ARow);
+    return FGrid.GetShapeColor(ACol.Index(), ARow.Index());
 }
 
 foundation::TZORStyle TDropDownEditorRowsHostAdapter::GridStyle() const
@@ -93,40 +93,40 @@ bool TDropDownEditorRowsHostAdapter::FireDropDownFooterClick(plat::TObject* Send
     return FGrid.FireAlive([&] { FGrid.DropDownFooterButtonClick(Sender, ButtonIndex); });
 }
 
-bool TDropDownEditorRowsHostAdapter::FireImageSelected(int ARealCol, int ARow, int& Index)
+bool TDropDownEditorRowsHostAdapter::FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index)
 {
-    return !FGrid.OnImageSelected || FGrid.FireAlive([&] { FGrid.OnImageSelected(&FGrid, ARealCol, ARow, Index); });
+    return !FGrid.OnImageSelected || FGrid.FireAlive([&] { FGrid.OnImageSelected(&FGrid, ACol.Index(), ARow.Index(), Index); });
 }
 
-bool TDropDownEditorRowsHostAdapter::FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text)
+bool TDropDownEditorRowsHostAdapter::FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color, std::string& Text)
 {
     return !FGrid.OnColorSelected ||
-           FGrid.FireAlive([&] { FGrid.OnColorSelected(&FGrid, ARealCol, ARow, Color, Text); });
+           FGrid.FireAlive([&] { FGrid.OnColorSelected(&FGrid, ACol.Index(), ARow.Index(), Color, Text); });
 }
 
-bool TDropDownEditorRowsHostAdapter::WriteCellImageIndex(int ARealCol, int ARow, int Index)
+bool TDropDownEditorRowsHostAdapter::WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index)
 {
-    return FGrid.FireAlive([&] { FGrid.SetImageIdx(ARealCol, ARow, Index); });
+    return FGrid.FireAlive([&] { FGrid.SetImageIdx(ACol.Index(), ARow.Index(), Index); });
 }
 
-bool TDropDownEditorRowsHostAdapter::WriteCellColor(int ARealCol, int ARow, plat::TColor Color)
+bool TDropDownEditorRowsHostAdapter::WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color)
 {
-    return FGrid.FireAlive([&] { FGrid.SetCellColor(ARealCol, ARow, Color); });
+    return FGrid.FireAlive([&] { FGrid.SetCellColor(ACol.Index(), ARow.Index(), Color); });
 }
 
-bool TDropDownEditorRowsHostAdapter::WriteShapeColor(int ARealCol, int ARow, plat::TColor Color)
+bool TDropDownEditorRowsHostAdapter::WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color)
 {
-    return FGrid.FireAlive([&] { FGrid.SetShapeColor(ARealCol, ARow, Color); });
+    return FGrid.FireAlive([&] { FGrid.SetShapeColor(ACol.Index(), ARow.Index(), Color); });
 }
 
-bool TDropDownEditorRowsHostAdapter::FireEditorProp(int ARealCol, int ARow)
+bool TDropDownEditorRowsHostAdapter::FireEditorProp(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FState.Edit.EditLink); });
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol.Index(), ARow.Index(), FState.Edit.EditLink); });
 }
 
-bool TDropDownEditorRowsHostAdapter::WriteEditText(int ARealCol, int ARow, const std::string& Value)
+bool TDropDownEditorRowsHostAdapter::WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ACol.Index(), ARow.Index(), Value); });
 }
 
 }  // namespace skelda::grid

@@ -37,29 +37,36 @@ public:
     TGridColorDropDown& ColorEditor() override;
     TGridGridDropDown& GridDropDownEditor() override;
     TVezGridDropDownEditor* VezGridDropDownEditor() override;
-    bool HasCellObject(int ARealCol, int ARow, TCellType Kind) override;
-    bool CellImageIndex(int ARealCol, int ARow, int& Index) override;
+    bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) override;
+    bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) override;
     plat::TImageList* GridImages() override;
-    plat::TColor CellColor(int ARealCol, int ARow) override;
-    plat::TColor ShapeColor(int ARealCol, int ARow) override;
+    plat::TColor CellColor(TRealCol ACol, TShownRow ARow) override;
+    plat::TColor ShapeColor(TRealCol ACol, TShownRow ARow) override;
     foundation::TZORStyle GridStyle() const override;
     bool FireDropDownHeaderClick(plat::TObject* Sender, int ButtonIndex) override;
     bool FireDropDownFooterClick(plat::TObject* Sender, int ButtonIndex) override;
-    bool FireImageSelected(int ARealCol, int ARow, int& Index) override;
-    bool FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text) override;
-    bool WriteCellImageIndex(int ARealCol, int ARow, int Index) override;
-    bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) override;
-    bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) override;
+    bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) override;
+    bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color, std::string& Text) override;
+    bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) override;
+    bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override;
+    bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override;
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return EditorBounds(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override { return EditorColors(ACol, ARow, Font); }
-    std::string EditText(int ACol, int ARow) override { return FGrid.GetEditText(ACol, ARow); }
-    bool FireEditorProp(int ARealCol, int ARow) override;
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return EditorBounds(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) override
+    {
+        return EditorColors(ACol.Index(), ARow.Index(), Font);
+    }
+    std::string EditText(TShownCol ACol, TShownRow ARow) override { return FGrid.GetEditText(ACol.Index(), ARow.Index()); }
+    std::string DisplayText(TRealCol ACol, TShownRow ARow) override
+    {
+        return FGrid.GetCellText(ACol.Index(), ARow.Index());
+    }
+    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
     std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
-    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override;
+    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
 };
 
 }  // namespace skelda::grid

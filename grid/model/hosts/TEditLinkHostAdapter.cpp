@@ -12,9 +12,9 @@
 
 namespace skelda::grid {
 
-bool TEditLinkHostAdapter::GetEditorProp(int ARealCol, int ARow, TEditLink* Link)
+bool TEditLinkHostAdapter::GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link)
 {
-    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, Link); });
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol.Index(), ARow.Index(), Link); });
 }
 
 void TEditLinkHostAdapter::SetStartEditChar(char32_t Value)
@@ -52,15 +52,32 @@ void TEditLinkHostAdapter::IgnoreNextFocusArrival()
     FGrid.FSelecting->State.InvokedFocusChange = true;
 }
 
-bool TEditLinkHostAdapter::WriteEditText(int ARealCol, int ARow, const std::string& Value)
+bool TEditLinkHostAdapter::WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetDisplEditText(ACol.Index(), ARow.Index(), Value); });
 }
 
-bool TEditLinkHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                             bool Force)
+bool TEditLinkHostAdapter::CommitSpecialEditor(TShownCol ACol, TShownRow ARow)
 {
-    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+    return FGrid.FireAlive([&] { FGrid.HideSpecialEditor(ACol.Index(), ARow.Index()); });
+}
+
+bool TEditLinkHostAdapter::ReopenSpecialEditor(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.ShowSpecialEditor(ACol.Index(), ARow.Index()); });
+}
+
+bool TEditLinkHostAdapter::CheckSelectCell(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SelectCell(ACol.Index(), ARow.Index()); });
+}
+
+bool TEditLinkHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                             bool AutoEdit, bool Force)
+{
+    return FGrid.FireAlive([&] {
+        FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force);
+    });
 }
 
 bool TEditLinkHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)

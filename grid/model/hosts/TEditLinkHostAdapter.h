@@ -18,47 +18,42 @@ class TEditLinkHostAdapter final : public TEditLinkHost, public TGridInteraction
 public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
-    bool GetEditorProp(int ARealCol, int ARow, TEditLink* Link) override;
-    void SetStartEditChar(char32_t Value) override;
-    void RouteEditControl(plat::TWinControl& Control) override;
-    void RestoreEditControl() override;
-    bool CommitSpecialEditor(int ACol, int ARow) override
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return EditorBounds(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) override
     {
-        return FGrid.FireAlive([&] { FGrid.HideSpecialEditor(ACol, ARow); });
+        return EditorColors(ACol.Index(), ARow.Index(), Font);
     }
-    bool ReopenSpecialEditor(int ACol, int ARow) override
-    {
-        return FGrid.FireAlive([&] { FGrid.ShowSpecialEditor(ACol, ARow); });
-    }
-    bool LastValidation() const override { return FState.Edit.LastValidation; }
-    void PostGridKey(unsigned Key) override;
-    void SetEditorText(const std::string& Value) override;
-    void IgnoreNextFocusArrival() override;
-
-    plat::TRect EditorRect(int ACol, int ARow) override { return EditorBounds(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override { return EditorColors(ACol, ARow, Font); }
-    std::string EditText(int ACol, int ARow) override { return FGrid.GetEditText(ACol, ARow); }
+    std::string EditText(TShownCol ACol, TShownRow ARow) override { return FGrid.GetEditText(ACol.Index(), ARow.Index()); }
+    bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink* Link) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
+    void SetStartEditChar(char32_t Value) override;
     plat::TWinControl* EditorParent() override { return &FGrid; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
     void SetEditActive(bool Value) override { FState.Edit.EditActive = Value; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
+
+    void RouteEditControl(plat::TWinControl& Control) override;
+    void RestoreEditControl() override;
+
     std::string OriginalCellValue() const override { return FGrid.GetOriginalCellValue(); }
-    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override;
+    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void FocusGrid() override { FGrid.FocusIfPossible(); }
+    bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) override;
+    bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) override;
     bool CloseInplaceEdit() override
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
-    bool CheckSelectCell(int ACol, int ARow) override
-    {
-        return FGrid.FireAlive([&] { FGrid.SelectCell(ACol, ARow); });
-    }
+    bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override;
+    bool LastValidation() const override { return FState.Edit.LastValidation; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
+    void PostGridKey(unsigned Key) override;
     bool EditorExists() const override { return FGrid.InplaceEditor() != nullptr; }
+    void SetEditorText(const std::string& Value) override;
+    void IgnoreNextFocusArrival() override;
 };
 
 }  // namespace skelda::grid

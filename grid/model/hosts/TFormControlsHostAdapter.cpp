@@ -8,71 +8,78 @@
 
 namespace skelda::grid {
 
-std::string TFormControlsHostAdapter::ReadCell(int ARealCol, int ARow)
+std::string TFormControlsHostAdapter::ReadCell(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.GetCellText(ARealCol, ARow);
+    return FGrid.GetCellText(ACol.Index(), ARow.Index());
 }
 
-bool TFormControlsHostAdapter::WriteRealCell(int ARealCol, int ARow, const std::string& Value)
+bool TFormControlsHostAdapter::WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetCellText(ARealCol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetCellText(ACol.Index(), ARow.Index(), Value); });
 }
 
 // The control is found as a press finds it: in the cell's text area, in the cell's font.
-TFormControlsHost::TControlPlace TFormControlsHostAdapter::LocateControl(int ACol, int ARow,
+TFormControlsHost::TControlPlace TFormControlsHostAdapter::LocateControl(TShownCol ACol, TShownRow ARow,
                                                                          const std::string& Text,
                                                                          const std::string& ID)
 {
-    const int RealCol = FGrid.RealColIndex(ACol);
+    const int RealCol = ToReal(ACol).Index();
+    const int Row = ARow.Index();
     const plat::TRect R = GridHtmlHitRect(
-        FGrid.CellRect(ACol, ARow), FGrid.GetXYOffset(),
-        FGrid.HasScrollBar(RealCol, ARow) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
-        FGrid.HasCheckBox(RealCol, ARow) ? FGrid.ControlLook().GetCheckSize() : 0);
-    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol, ARow, Text, R, {-1, -1}, ID);
+        CellRect(ACol, ARow), FGrid.GetXYOffset(),
+        FGrid.HasScrollBar(RealCol, Row) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
+        FGrid.HasCheckBox(RealCol, Row) ? FGrid.ControlLook().GetCheckSize() : 0);
+    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol.Index(), Row, Text, R, {-1, -1}, ID);
     return {Test.Hit, Test.ControlType, Test.ControlValue, Test.ControlRect};
 }
 
-void TFormControlsHostAdapter::HoldControlButton(int ACol, int ARow)
+void TFormControlsHostAdapter::HoldControlButton(TShownCol ACol, TShownRow ARow)
 {
     FGrid.FMouse->CtrlDown = true;
-    FGrid.FMouse->CtrlXY = {ACol, ARow};
-    FGrid.RepaintCell(ACol, ARow);
+    FGrid.FMouse->CtrlXY = {ACol.Index(), ARow.Index()};
+    InvalidateCell(ACol, ARow);
 }
 
-bool TFormControlsHostAdapter::ControlClick(int ARow, int ACol, const std::string& CtrlID,
+bool TFormControlsHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again,
+                                                 bool Forward, bool AutoEdit, bool Force)
+{
+    return FGrid.FireAlive([&] {
+        FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force);
+    });
+}
+
+bool TFormControlsHostAdapter::ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
                                             const std::string& CtrlType, const std::string& CtrlVal)
 {
-    return !FGrid.OnControlClick ||
-           FGrid.FireAlive([&] { FGrid.OnControlClick(&FGrid, ARow, ACol, CtrlID, CtrlType, CtrlVal); });
+    return !FGrid.OnControlClick || FGrid.FireAlive([&] {
+        FGrid.OnControlClick(&FGrid, ARow.Index(), ACol.Index(), CtrlID, CtrlType, CtrlVal);
+    });
 }
 
-bool TFormControlsHostAdapter::ControlComboList(int ARow, int ACol, const std::string& CtrlID,
+bool TFormControlsHostAdapter::ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID,
                                                 const std::string& CtrlType, const std::string& CtrlVal,
                                                 plat::TStringList& Values, bool& Edit, int& DropCount)
 {
     return !FGrid.OnControlComboList || FGrid.FireAlive([&] {
-        FGrid.OnControlComboList(&FGrid, ARow, ACol, CtrlID, CtrlType, CtrlVal, Values, Edit, DropCount);
+        FGrid.OnControlComboList(&FGrid, ARow.Index(), ACol.Index(), CtrlID, CtrlType, CtrlVal, Values, Edit,
+                                 DropCount);
     });
 }
 
-bool TFormControlsHostAdapter::ControlComboSelect(int ARow, int ARealCol, int ItemIndex,
+bool TFormControlsHostAdapter::ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex,
                                                   const std::string& CtrlID, const std::string& CtrlValue)
 {
-    return !FGrid.OnControlComboSelect ||
-           FGrid.FireAlive([&] { FGrid.OnControlComboSelect(&FGrid, ARow, ARealCol, ItemIndex, CtrlID, CtrlValue); });
+    return !FGrid.OnControlComboSelect || FGrid.FireAlive([&] {
+        FGrid.OnControlComboSelect(&FGrid, ARow.Index(), ACol.Index(), ItemIndex, CtrlID, CtrlValue);
+    });
 }
 
-bool TFormControlsHostAdapter::ControlEditDone(int ARow, int ARealCol, const std::string& CtrlID,
+bool TFormControlsHostAdapter::ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID,
                                                const std::string& CtrlType, const std::string& CtrlVal)
 {
-    return !FGrid.OnControlEditDone ||
-           FGrid.FireAlive([&] { FGrid.OnControlEditDone(&FGrid, ARow, ARealCol, CtrlID, CtrlType, CtrlVal); });
-}
-
-bool TFormControlsHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
-                                                 bool AutoEdit, bool Force)
-{
-    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+    return !FGrid.OnControlEditDone || FGrid.FireAlive([&] {
+        FGrid.OnControlEditDone(&FGrid, ARow.Index(), ACol.Index(), CtrlID, CtrlType, CtrlVal);
+    });
 }
 
 }  // namespace skelda::grid

@@ -17,27 +17,29 @@ class TFormControlsHostAdapter final : public TFormControlsHost, public TGridInt
 public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
-    std::string ReadCell(int ARealCol, int ARow) override;
-    bool WriteRealCell(int ARealCol, int ARow, const std::string& Value) override;
-    TControlPlace LocateControl(int ACol, int ARow, const std::string& Text, const std::string& ID) override;
-    void HoldControlButton(int ACol, int ARow) override;
-    bool ControlClick(int ARow, int ACol, const std::string& CtrlID, const std::string& CtrlType,
-                      const std::string& CtrlVal) override;
-    bool ControlComboList(int ARow, int ACol, const std::string& CtrlID, const std::string& CtrlType,
-                          const std::string& CtrlVal, plat::TStringList& Values, bool& Edit, int& DropCount) override;
-    bool ControlComboSelect(int ARow, int ARealCol, int ItemIndex, const std::string& CtrlID,
-                            const std::string& CtrlValue) override;
-    bool ControlEditDone(int ARow, int ARealCol, const std::string& CtrlID, const std::string& CtrlType,
-                         const std::string& CtrlVal) override;
+    std::string ReadCell(TRealCol ACol, TShownRow ARow) override;
+    bool WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    TControlPlace LocateControl(TShownCol ACol, TShownRow ARow, const std::string& Text,
+                                const std::string& ID) override;
 
     plat::TWinControl* EditorParent() override { return &FGrid; }
     bool IsWinXP() const override { return FGrid.IsWinXP(); }
+    void HoldControlButton(TShownCol ACol, TShownRow ARow) override;
     bool TakeGridFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
+
+    bool ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+                      const std::string& CtrlVal) override;
+    bool ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+                          const std::string& CtrlVal, plat::TStringList& Values, bool& Edit, int& DropCount) override;
+    bool ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex, const std::string& CtrlID,
+                            const std::string& CtrlValue) override;
+    bool ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID, const std::string& CtrlType,
+                         const std::string& CtrlVal) override;
 };
 
 }  // namespace skelda::grid

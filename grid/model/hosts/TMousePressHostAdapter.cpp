@@ -225,7 +225,7 @@ bool TMousePressHostAdapter::CheckBoxClick(TShownCol ACol, TShownRow ARow, bool 
 bool TMousePressHostAdapter::FormControlClick(TShownCol ACol, TShownRow ARow, const TAnchorHit& Hit)
 {
     TCellFormControls* Controls = FState.FormControls.get();
-    return !Controls || Controls->Click(ACol.Index(), ARow.Index(), Hit.ControlId, Hit.ControlType, Hit.ControlValue);
+    return !Controls || Controls->Click(ACol, ARow, Hit.ControlId, Hit.ControlType, Hit.ControlValue);
 }
 
 bool TMousePressHostAdapter::AnchorClick(TShownRow ARow, TShownCol ACol, const std::string& Anchor, bool& AutoHandle)

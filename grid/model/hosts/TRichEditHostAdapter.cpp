@@ -18,21 +18,21 @@ const plat::TWinControl* TRichEditHostAdapter::InplaceRichEdit() const
     return FState.InplaceRichEdit;
 }
 
-bool TRichEditHostAdapter::FireEndRowSize(int ARow) { return EndRowSizeEvent(ARow); }
+bool TRichEditHostAdapter::FireEndRowSize(TShownRow ARow) { return EndRowSizeEvent(ARow.Index()); }
 
 bool TRichEditHostAdapter::InvokedFocusChange() const
 {
     return FGrid.FSelecting->State.InvokedFocusChange;
 }
 
-bool TRichEditHostAdapter::WriteCellText(int ACol, int ARow, const std::string& Value)
+bool TRichEditHostAdapter::WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {
-    return FGrid.FireAlive([&] { FGrid.SetCellText(FGrid.RealColIndex(ACol), ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.SetCellText(ACol.Index(), ARow.Index(), Value); });
 }
 
-bool TRichEditHostAdapter::FireEditorProp(int ARealCol, int ARow)
+bool TRichEditHostAdapter::FireEditorProp(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ARealCol, ARow, FState.Edit.EditLink); });
+    return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol.Index(), ARow.Index(), FState.Edit.EditLink); });
 }
 
 bool TRichEditHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)

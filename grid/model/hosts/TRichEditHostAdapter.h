@@ -19,22 +19,25 @@ public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
     ZIzoZudiZiru& InplaceRichEditor() override;
-    const plat::TWinControl* InplaceRichEdit() const override;
-    bool FireEndRowSize(int ARow) override;
-    bool InvokedFocusChange() const override;
-    bool WriteCellText(int ACol, int ARow, const std::string& Value) override;
-
     plat::TWinControl* EditorParent() override { return &FGrid; }
-    plat::TRect EditorRect(int ACol, int ARow) override { return EditorBounds(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int ACol, int ARow, plat::TFont& Font) override { return EditorColors(ACol, ARow, Font); }
-    bool FireEditorProp(int ARealCol, int ARow) override;
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return EditorBounds(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol ACol, TShownRow ARow, plat::TFont& Font) override
+    {
+        return EditorColors(ACol.Index(), ARow.Index(), Font);
+    }
+    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override;
     char32_t StartEditChar() const override { return FGrid.FKeyboard->StartEditChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { FState.Edit.EditCtrl = Value; }
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
+
+    const plat::TWinControl* InplaceRichEdit() const override;
     bool SizeWhileTypingHeight() const override { return FGrid.SizeWhileTyping().GetHeight(); }
     bool WordWrap() const override { return FGrid.GetWordWrap(); }
     bool Multilinecells() const override { return FGrid.GetMultilinecells(); }
-    void SetRowHeight(int ARow, int AHeight) override { FGrid.SetRowHeights(ARow, AHeight); }
+    void SetRowHeight(TShownRow ARow, int HeightPx) override { FGrid.SetRowHeights(ARow.Index(), HeightPx); }
+    bool FireEndRowSize(TShownRow ARow) override;
+
+    bool InvokedFocusChange() const override;
     const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     bool CloseInplaceEdit() override
@@ -42,7 +45,12 @@ public:
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
-    int DisplCol(int ARealCol) const override { return FGrid.DisplColIndex(ARealCol); }
+
+    std::string ReadCellText(TRealCol ACol, TShownRow ARow) override
+    {
+        return FGrid.GetCellText(ACol.Index(), ARow.Index());
+    }
+    bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     bool Destroying() const override { return FGrid.IsDestroying(); }
 };
 

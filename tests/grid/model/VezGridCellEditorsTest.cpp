@@ -42,6 +42,7 @@
 namespace skelda::grid::testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 
 // The editor each special kind opens.
@@ -139,6 +140,14 @@ public:
         ui.Pump();
     }
     std::string Text() const { return grid->GetCells(2, 3); }
+    // A change that selects the editor's whole text and types Value over it.
+    static std::function<void(VezGridCellEditorsTest&)> Retype(std::string Value)
+    {
+        return [Value](VezGridCellEditorsTest& T) {
+            T.Key('A', {plat::ssCtrl});
+            T.Type(Value);
+        };
+    }
     void ClickCell(int ACol, int ARow)
     {
         const plat::TRect R = grid->CellRect(ACol, ARow);
@@ -181,12 +190,6 @@ TEST_F(VezGridCellEditorsTest, EachKindOpensOverItsCellFilledFromItAndEnterWrite
         std::function<void(VezGridCellEditorsTest&)> Change;
         std::string Written;
     };
-    const auto Retype = [](std::string Value) {
-        return [Value](VezGridCellEditorsTest& T) {
-            T.Key('A', {plat::ssCtrl});
-            T.Type(Value);
-        };
-    };
     const Case Cases[] = {
         {edSpinEdit, "12", "12", Retype("57"), "57"},
         {edFloatSpinEdit, "$ 12.50", "12.5", Retype("2.25"), "2.25"},
@@ -223,6 +226,77 @@ TEST_F(VezGridCellEditorsTest, EachKindOpensOverItsCellFilledFromItAndEnterWrite
         EXPECT_FALSE(Editor.GetVisible());
         EXPECT_FALSE(grid->GetEditActive());
     }
+}
+
+// A block whose base column is hidden shows from its first shown column: the editor stands there,
+// and the kind, the text it opens with and the value it writes are the base's, at its real column.
+TEST_F(VezGridCellEditorsTest, ABlockWhoseBaseColumnIsHiddenIsEditedAtItsBase)
+{
+    struct Case {
+        TEditorType Kind;
+        std::string Shown;
+        std::function<void(VezGridCellEditorsTest&)> Change;
+        std::string Written;
+    };
+    const Case Cases[] = {
+        {edSpinEdit, "12", Retype("57"), "57"},
+        {edComboEdit, "12", Retype("Delta"), "Delta"},
+        {edEditBtn, "12", Retype("other"), "other"},
+        {edUnitEditBtn, "12", Retype("7"), "7"},
+        {edComboList, "Alpha", [](VezGridCellEditorsTest& T) { T.grid->Combobox().SetItemIndex(2); }, "Charlie"},
+    };
+    const int BaseCol = 1;
+    const int CoveredCol = 2;
+    std::vector<int> KindAskedAt;
+    std::vector<int> PropsAskedAt;
+    TEditorType BaseKind = edNormal;
+    grid->OnGetEditorType = [&](plat::TObject*, int C, int R, TEditorType& Kind) {
+        KindAskedAt.push_back(C);
+        if (C == BaseCol && R == 3)
+            Kind = BaseKind;
+    };
+    grid->OnGetEditorProp = [&](plat::TObject*, int C, int, TEditLink*) { PropsAskedAt.push_back(C); };
+    grid->MergeCells(BaseCol, 3, 2, 1);
+    grid->HideColumn(BaseCol);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(static_cast<int>(C.Kind));
+        BaseKind = C.Kind;
+        KindAskedAt.clear();
+        PropsAskedAt.clear();
+        grid->SetCells(BaseCol, 3, "12");
+        grid->SetCells(CoveredCol, 3, "");
+        grid->FocusCell(grid->DisplColIndex(CoveredCol), 3);
+        Key(plat::VK_F2);
+        EXPECT_THAT(KindAskedAt, ElementsAre(BaseCol));
+        EXPECT_THAT(PropsAskedAt, Each(BaseCol));
+        plat::TWinControl& Editor = EditorOf(*grid, C.Kind);
+        ASSERT_TRUE(Editor.GetVisible());
+        EXPECT_EQ(Editor.GetText(), C.Shown);
+        C.Change(*this);
+        Key(plat::VK_RETURN);
+        EXPECT_EQ(grid->GetCells(BaseCol, 3), C.Written);
+        EXPECT_EQ(grid->GetCells(CoveredCol, 3), "");
+    }
+}
+
+// Right at the end of an edit-with-button's text walks onto the cell beside its block as the block
+// shows: a column hidden inside the block is no step, so the walk neither jumps over the cell
+// beside the block onto a check box further on nor stops short of it.
+TEST_F(VezGridCellEditorsTest, TheEditButtonsWalkRightLeavesTheBlockAsItShows)
+{
+    grid->SetColCount(7);
+    grid->Navigation().SetCursorWalkEditor(true);
+    grid->MergeCells(2, 3, 3, 1);
+    grid->HideColumn(3);
+    grid->AddCheckBox(6, 3, false, false);
+    grid->FocusCell(2, 3);
+    Open(edEditBtn, "ab");
+    ASSERT_TRUE(grid->BtnEdit().GetVisible());
+    Key(plat::VK_END);
+    Key(plat::VK_RIGHT);
+    EXPECT_EQ(grid->GetCol(), grid->DisplColIndex(5));
+    EXPECT_EQ(grid->GetRow(), 3);
+    EXPECT_EQ(grid->GetCells(2, 3), "ab");
 }
 
 // A sheet for a person to look at: every kind's editor open over its cell, the grid around it.

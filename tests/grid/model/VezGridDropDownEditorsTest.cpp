@@ -760,6 +760,29 @@ TEST_F(VezGridDropDownEditorsTest, ThePickedColourAndItsTextGoWhereTheCellKeepsI
     }
 }
 
+// A block whose base column is hidden shows from its first shown column: the picker stands there,
+// opens on the base's colour and gives the pick to the base, at its real column.
+TEST_F(VezGridDropDownEditorsTest, ThePickedColourOfABlockWhoseBaseColumnIsHiddenGoesToTheBase)
+{
+    grid->OnColorSelected = [this](plat::TObject*, int C, int R, plat::TColor& Color, std::string& Value) {
+        Log.push_back("OnColorSelected " + CellName(C, R) + " " + Hex(Color) + " " + Value);
+    };
+    grid->MergeCells(1, 3, 2, 1);
+    grid->SetCells(1, 3, "alarm");
+    grid->SetCellColor(1, 3, plat::clRed);
+    grid->HideColumn(1);
+    grid->FocusCell(grid->DisplColIndex(2), 3);
+    Open(edColorPickerDropDown);
+    ASSERT_EQ(grid->ColorPickerDropDown().GetSelectedColor(), plat::clRed);
+    Key(plat::VK_DOWN, {plat::ssAlt});
+    Key(plat::VK_DOWN);
+    Key(plat::VK_RETURN);
+    EXPECT_THAT(Log, ElementsAre("OnColorSelected 1,3 00FF00 Lime"));
+    EXPECT_EQ(grid->GetCells(1, 3), "Lime");
+    EXPECT_EQ(grid->GetCellColor(1, 3), plat::clLime);
+    EXPECT_EQ(grid->GetCellColor(2, 3), plat::clNone);
+}
+
 // The wheel changes a closed picker's colour, Down an open one's; Escape then, with the popup
 // closed as with it open, puts the cell's colour back and tells of no pick of its own.
 TEST_F(VezGridDropDownEditorsTest, EscapeLeavesAColourCellAsItWasWithThePopupOpenOrClosed)

@@ -118,6 +118,29 @@ TEST_F(VezGridLinkTest, TheCommitWritesTheValueHidesTheControlAndGivesItsProcedu
     EXPECT_EQ(Edit.Perform(plat::WM_GETDLGCODE), Plain.Perform(plat::WM_GETDLGCODE));
 }
 
+// A block whose base column is hidden shows from its first shown column: the link stands there and
+// edits the base, at its real column.
+TEST_F(VezGridLinkTest, ALinkOverABlockWhoseBaseColumnIsHiddenEditsTheBase)
+{
+    grid->SetDefaultEditor(edCustom);
+    grid->OnGetEditorProp = [&](plat::TObject*, int C, int R, TEditLink*) {
+        Log.push_back("OnGetEditorProp " + CellName(C, R));
+    };
+    grid->MergeCells(1, 1, 2, 1);
+    grid->HideColumn(1);
+    grid->FocusCell(grid->DisplColIndex(2), 1);
+    Log.clear();
+    Key(plat::VK_F2);
+    ASSERT_NE(link->Control, nullptr);
+    EXPECT_EQ(link->EditCell(), plat::Point(1, 1));
+    EXPECT_THAT(Log, Contains("OnGetEditorProp 1,1"));
+    EXPECT_THAT(Log, Contains("SetEditorValue old"));
+    link->Control->SetText("typed");
+    Key(plat::VK_RETURN);
+    EXPECT_EQ(grid->GetCells(1, 1), "typed");
+    EXPECT_EQ(grid->GetCells(2, 1), "");
+}
+
 TEST_F(VezGridLinkTest, APopupOpensAtTheCellsCornerAsWideAsTheCellAndEscapeKeepsTheCell)
 {
     link->SetEditStyle(esPopup);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace skelda::grid::testing {
 namespace {
@@ -115,6 +116,53 @@ TEST_F(VezGridRichTextTest, PlainAndRichCellsGoThroughTheHiddenRichEditAsRichTex
     grid->CellToRich(1, 2, grid->RichEdit());
     EXPECT_EQ(grid->RichToString(grid->RichEdit()), Rich);
     EXPECT_FALSE(grid->RichEdit().GetVisible());
+}
+
+// The conversions take the cell at its real column, also a hidden one: its neighbour that shows in
+// its place is neither read nor written.
+TEST_F(VezGridRichTextTest, TheConversionsReachACellOfAHiddenColumn)
+{
+    grid->SetCells(1, 1, "hidden");
+    grid->SetCells(2, 1, "shown");
+    grid->SetCells(1, 2, "");
+    grid->SetCells(2, 2, "kept");
+    grid->HideColumn(1);
+    grid->CellToRich(1, 1, grid->RichEdit());
+    EXPECT_EQ(grid->RichEdit().GetText(), "hidden");
+    grid->RichToCell(1, 2, grid->RichEdit());
+    EXPECT_EQ(TRtfReader::Read(grid->GetCells(1, 2)).PlainText(), "hidden");
+    EXPECT_EQ(grid->GetCells(2, 2), "kept");
+}
+
+// A block whose base column is hidden shows from its first shown column: the editor stands there
+// and edits the base, at its real column.
+TEST_F(VezGridRichTextTest, TheEditorOverABlockWhoseBaseColumnIsHiddenEditsTheBase)
+{
+    std::vector<int> PropsAskedAt;
+    grid->OnGetEditorProp = [&](plat::TObject*, int C, int, TEditLink*) { PropsAskedAt.push_back(C); };
+    grid->MergeCells(1, 3, 2, 1);
+    grid->SetCells(1, 3, "base");
+    grid->SetCells(2, 3, "");
+    grid->HideColumn(1);
+    grid->FocusCell(grid->DisplColIndex(2), 3);
+    Key(plat::VK_F2);
+    ASSERT_TRUE(Editor().GetVisible());
+    EXPECT_EQ(Editor().GetText(), "base");
+    EXPECT_EQ(PropsAskedAt, std::vector<int>{1});
+    Editor().SelectAll();
+    ui.Simulator().TypeText("typed");
+    ui.Pump();
+    Key(plat::VK_ESCAPE);
+    EXPECT_EQ(grid->GetCells(1, 3), "base") << "Escape leaves the base as it was";
+    EXPECT_EQ(grid->GetCells(2, 3), "");
+
+    Key(plat::VK_F2);
+    Editor().SelectAll();
+    ui.Simulator().TypeText("typed");
+    ui.Pump();
+    grid->HideInplaceEdit();
+    EXPECT_EQ(TRtfReader::Read(grid->GetCells(1, 3)).PlainText(), "typed");
+    EXPECT_EQ(grid->GetCells(2, 3), "");
 }
 
 }  // namespace

@@ -24,6 +24,11 @@
 namespace skelda::grid::testing {
 namespace {
 
+// The cell the rows open over and write: no line is hidden, so its shown and real columns agree.
+const TShownCol DropDownCol{2};
+const TRealCol DropDownRealCol{2};
+const TShownRow DropDownRow{3};
+
 using ::testing::ElementsAre;
 
 // A grid drop-down editor as a registered creator makes it, telling what the rows ask of it.
@@ -63,7 +68,7 @@ protected:
     {
         grid.Texts[{2, 3}] = grid.Original = Text;
         grid.Editing = true;
-        ASSERT_TRUE(rows.Show(Kind, 2, 3));
+        ASSERT_TRUE(rows.Show(Kind, DropDownCol, DropDownRow));
         grid.Log.clear();
     }
 
@@ -106,7 +111,7 @@ TEST_F(DropDownEditorRowsTest, AValueLeftAsItOpenedWritesNothingAndAChangedOneGo
         Open(C.Kind, C.Cell);
         EXPECT_NE(grid.EditCtrl, nullptr);
         C.Change(grid);
-        EXPECT_TRUE(rows.Commit(C.Kind, 2, 3));
+        EXPECT_TRUE(rows.Commit(C.Kind, DropDownRealCol, DropDownRow));
         if (C.Written.empty()) {
             EXPECT_TRUE(grid.Log.empty());
         } else {
@@ -148,7 +153,7 @@ TEST_F(DropDownEditorRowsTest, ThePickedImageGoesToTheCellAsTheCellKeepsItAfterT
             EXPECT_EQ(Picker.GetImageIndex(), 1);
         }
         Picker.SetImageIndex(2);
-        EXPECT_TRUE(rows.Commit(edImagePickerDropDown, 2, 3));
+        EXPECT_TRUE(rows.Commit(edImagePickerDropDown, DropDownRealCol, DropDownRow));
         EXPECT_EQ(grid.Log, C.Log);
     }
 }
@@ -232,7 +237,7 @@ TEST_F(DropDownEditorRowsTest, TheColourGoesToTheShapesFillOrTheCellsBackgroundA
         EXPECT_NE(Picker.GetColor(), plat::clYellow);
         if (C.Picked != plat::clNone)
             Picker.SetSelectedColor(C.Picked);
-        EXPECT_TRUE(rows.Commit(edColorPickerDropDown, 2, 3));
+        EXPECT_TRUE(rows.Commit(edColorPickerDropDown, DropDownRealCol, DropDownRow));
         EXPECT_EQ(grid.Log, C.Log);
         EXPECT_FALSE(Picker.GetVisible());
     }
@@ -251,7 +256,7 @@ TEST_F(DropDownEditorRowsTest, TheGridDropDownIsFilledThroughItsLinkAndWritesIts
     EXPECT_EQ(grid.EditCtrl, Editor);
     EXPECT_EQ(Editor->GetColor(), plat::clYellow);
     Editor->SetText("Pear");
-    EXPECT_TRUE(rows.Commit(edVezGridDropDown, 2, 3));
+    EXPECT_TRUE(rows.Commit(edVezGridDropDown, DropDownRealCol, DropDownRow));
     EXPECT_THAT(grid.Log, ElementsAre("write text 2,3 Pear"));
     EXPECT_FALSE(Editor->GetVisible());
 }
@@ -259,8 +264,8 @@ TEST_F(DropDownEditorRowsTest, TheGridDropDownIsFilledThroughItsLinkAndWritesIts
 TEST_F(DropDownEditorRowsTest, WithoutALinkTheGridDropDownOpensAndWritesNothing)
 {
     grid.Texts[{2, 3}] = "Plum";
-    EXPECT_TRUE(rows.Show(edVezGridDropDown, 2, 3));
-    EXPECT_TRUE(rows.Commit(edVezGridDropDown, 2, 3));
+    EXPECT_TRUE(rows.Show(edVezGridDropDown, DropDownCol, DropDownRow));
+    EXPECT_TRUE(rows.Commit(edVezGridDropDown, DropDownRealCol, DropDownRow));
     EXPECT_EQ(grid.EditCtrl, nullptr);
     EXPECT_TRUE(grid.Log.empty());
 }
@@ -269,7 +274,7 @@ TEST_F(DropDownEditorRowsTest, AGridFreedByTheOwnerStopsTheRow)
 {
     grid.EditorProp = [] { return false; };
     grid.Texts[{2, 3}] = "Plum";
-    EXPECT_FALSE(rows.Show(edDetailDropDown, 2, 3));
+    EXPECT_FALSE(rows.Show(edDetailDropDown, DropDownCol, DropDownRow));
     EXPECT_EQ(grid.EditCtrl, nullptr);
     EXPECT_FALSE(grid.Detail->GetVisible());
 
@@ -278,7 +283,7 @@ TEST_F(DropDownEditorRowsTest, AGridFreedByTheOwnerStopsTheRow)
     grid.Objects = {{2, 3, ctImageList}};
     Open(edImagePickerDropDown, "");
     grid.Image->SetImageIndex(2);
-    EXPECT_FALSE(rows.Commit(edImagePickerDropDown, 2, 3));
+    EXPECT_FALSE(rows.Commit(edImagePickerDropDown, DropDownRealCol, DropDownRow));
     EXPECT_THAT(grid.Log, ElementsAre("OnImageSelected 2,3 2"));
 }
 

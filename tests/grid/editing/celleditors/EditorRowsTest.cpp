@@ -21,6 +21,11 @@
 namespace skelda::grid::testing {
 namespace {
 
+// The cell the rows open over and write: no line is hidden, so its shown and real columns agree.
+const TShownCol CellCol{2};
+const TRealCol CellRealCol{2};
+const TShownRow CellRow{3};
+
 using ::testing::ElementsAre;
 
 class EditorRowsTest : public ::testing::Test {
@@ -35,7 +40,7 @@ protected:
     {
         grid.Texts[{2, 3}] = grid.Original = Text;
         grid.Editing = true;
-        ASSERT_TRUE(rows.Show(Kind, 2, 3));
+        ASSERT_TRUE(rows.Show(Kind, CellCol, CellRow));
         grid.Log.clear();
     }
 
@@ -72,7 +77,7 @@ TEST_F(EditorRowsTest, AValueLeftAsItOpenedWritesNothingAndAChangedOneGoesInByTh
         Open(C.Kind, C.Cell);
         EXPECT_NE(grid.EditCtrl, nullptr);
         C.Change(grid);
-        EXPECT_TRUE(rows.Commit(C.Kind, 2, 3));
+        EXPECT_TRUE(rows.Commit(C.Kind, CellRealCol, CellRow));
         if (C.Written.empty()) {
             EXPECT_TRUE(grid.Log.empty());
             EXPECT_EQ((grid.Texts[{2, 3}]), C.Cell);
@@ -90,7 +95,7 @@ TEST_F(EditorRowsTest, ThePickersOpenAndWriteNothingWhileTheSystemsAreTooOld)
         SCOPED_TRACE(Kind);
         Open(Kind, "15/03/2024");
         EXPECT_EQ(grid.EditCtrl, nullptr);
-        EXPECT_TRUE(rows.Commit(Kind, 2, 3));
+        EXPECT_TRUE(rows.Commit(Kind, CellRealCol, CellRow));
         EXPECT_TRUE(grid.Log.empty());
     }
     EXPECT_EQ(grid.Date, nullptr);
@@ -114,7 +119,7 @@ TEST_F(EditorRowsTest, TheOwnersDateReadingComesFirstAndTheLimitsStillHold)
     };
     Open(edDateEdit, "Q2");
     EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 4, 1));
-    rows.Commit(edDateEdit, 2, 3);
+    rows.Commit(edDateEdit, CellRealCol, CellRow);
     Open(edDateEdit, "Q4");
     EXPECT_DOUBLE_EQ(G.Date->Date(), plat::EncodeDate(2024, 6, 30));
 }
@@ -159,7 +164,7 @@ TEST_F(EditorRowsTest, AGridFreedWhileTheOwnerSetsUpTheEditorStopsTheRow)
     grid.Texts[{2, 3}] = "1";
     for (TEditorType Kind : {edSpinEdit, edComboEdit, edUnitEditBtn, edDateEdit, edDateTimeEdit}) {
         SCOPED_TRACE(Kind);
-        EXPECT_FALSE(rows.Show(Kind, 2, 3));
+        EXPECT_FALSE(rows.Show(Kind, CellCol, CellRow));
         EXPECT_EQ(grid.EditCtrl, nullptr);
     }
 }

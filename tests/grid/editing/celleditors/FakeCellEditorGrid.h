@@ -114,8 +114,10 @@ public:
         return static_cast<int>(Text.size()) * CharWidthPx;
     }
     const plat::TFont& CanvasFont() override { return Font; }
-    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    int ColSpan(int ACol, int ARow) const override { return CellSpan(TRealCol(ACol), TShownRow(ARow)).X; }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return ControlCells.count({ACol.Index(), ARow.Index()}) > 0;
+    }
 
     // ---- Validation and the ways back ------------------------------------------------------------
     bool ValueChanged(const std::string& Value) override { return Value != Opened; }
@@ -152,9 +154,9 @@ public:
         return Step("CommitCellCache");
     }
     bool TabNavigation(bool Backward) override { return Step(Backward ? "TabNavigation back" : "TabNavigation"); }
-    bool AdvanceToNextCell(int ACol, int ARow, bool, bool, bool Forward, bool, bool) override
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool, bool, bool Forward, bool, bool) override
     {
-        return Step("Advance", std::to_string(ACol) + "," + std::to_string(ARow) + (Forward ? " forward" : " back") +
+        return Step("Advance", Cell2(ACol, ARow) + (Forward ? " forward" : " back") +
                                    (Nav.GetAdvanceDirection() == adLeftRight ? " LeftRight" : " TopBottom"));
     }
     bool GridKeyDown(unsigned& Key, plat::TShiftState) override { return Step("GridKeyDown", std::to_string(Key)); }
@@ -176,7 +178,7 @@ public:
     void SetAdvanceDirection(TAdvanceDirection Value) override { Nav.SetAdvanceDirection(Value); }
 
     // ---- The owner's events ----------------------------------------------------------------------
-    bool FireEditChange(int ACol, int ARow, const std::string& Value) override
+    bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         return Step("EditChange", Cell2(ACol, ARow) + " " + Value);
     }
@@ -187,49 +189,55 @@ public:
     }
     bool KeyDownEvent(unsigned& Key, plat::TShiftState) override { return Step("KeyDownEvent", std::to_string(Key)); }
     bool KeyUpEvent(unsigned& Key, plat::TShiftState) override { return Step("KeyUpEvent", std::to_string(Key)); }
-    bool FireComboChange(int ARealCol, int ARow, int ItemIndex, const std::string& Value, plat::TObject*) override
+    bool FireComboChange(TRealCol ACol, TShownRow ARow, int ItemIndex, const std::string& Value,
+                         plat::TObject*) override
     {
-        return Step("ComboChange", Cell2(ARealCol, ARow) + " " + std::to_string(ItemIndex) + " " + Value);
+        return Step("ComboChange", Cell2(ACol, ARow) + " " + std::to_string(ItemIndex) + " " + Value);
     }
-    bool FireSpinClick(int ACol, int ARow, int Value, bool Up) override
+    bool FireSpinClick(TRealCol ACol, TShownRow ARow, int Value, bool Up) override
     {
         return Step("SpinClick", Cell2(ACol, ARow) + " " + std::to_string(Value) + (Up ? " up" : " down"));
     }
-    bool FireFloatSpinClick(int ACol, int ARow, double, bool Up) override
+    bool FireFloatSpinClick(TRealCol ACol, TShownRow ARow, double, bool Up) override
     {
         return Step("FloatSpinClick", Cell2(ACol, ARow) + (Up ? " up" : " down"));
     }
-    bool FireDateSpinClick(int ACol, int ARow, plat::TDateTime, bool Up) override
+    bool FireDateSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime, bool Up) override
     {
         return Step("DateSpinClick", Cell2(ACol, ARow) + (Up ? " up" : " down"));
     }
-    bool FireTimeSpinClick(int ACol, int ARow, plat::TDateTime, bool Up) override
+    bool FireTimeSpinClick(TRealCol ACol, TShownRow ARow, plat::TDateTime, bool Up) override
     {
         return Step("TimeSpinClick", Cell2(ACol, ARow) + (Up ? " up" : " down"));
     }
-    bool FireEllipsClick(int ARealCol, int ARow, std::string& Value) override
+    bool FireEllipsClick(TRealCol ACol, TShownRow ARow, std::string& Value) override
     {
         const std::string Given = Value;
         if (Ellipsis)
             Ellipsis(Value);
-        return Step("Ellips", Cell2(ARealCol, ARow) + " " + Given);
+        return Step("Ellips", Cell2(ACol, ARow) + " " + Given);
     }
-    bool FireDblClickCell(int ARow, int ACol) override { return Step("DblClickCell", Cell2(ARow, ACol)); }
+    bool FireDblClickCell(TShownRow ARow, TShownCol ACol) override { return Step("DblClickCell", Cell2(ARow, ACol)); }
     bool FireClipboardPaste(plat::TObject*, bool& Allow) override
     {
         Allow = Allow && AllowClipboard;
         return Step("Paste");
     }
-    bool FireClipboardBeforePasteCell(plat::TObject*, int ACol, int, std::string& Value, bool& Allow) override
+    bool FireClipboardBeforePasteCell(plat::TObject*, TRealCol ACol, TShownRow, std::string& Value,
+                                      bool& Allow) override
     {
         const std::string Given = Value;
         if (BeforePaste)
             BeforePaste(Value, Allow);
-        return Step("BeforePaste", std::to_string(ACol) + " " + Given);
+        return Step("BeforePaste", std::to_string(ACol.Index()) + " " + Given);
     }
 
 private:
-    static std::string Cell2(int A, int B) { return std::to_string(A) + "," + std::to_string(B); }
+    template <class TFirst, class TSecond>
+    static std::string Cell2(TFirst A, TSecond B)
+    {
+        return std::to_string(A.Index()) + "," + std::to_string(B.Index());
+    }
 
     // One operation: logged, then raising or freeing the editor when a test asked for it.
     bool Step(const std::string& Name, const std::string& Details = "")

@@ -55,29 +55,35 @@ public:
     TGridGridDropDown& GridDropDownEditor() override { return *Make(MultiColumn); }
     TVezGridDropDownEditor* VezGridDropDownEditor() override { return VezGrid; }
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
-    std::string EditText(int ACol, int ARow) override { return CellText(TShownCol(ACol), TShownRow(ARow)); }
-    bool FireEditorProp(int ARealCol, int ARow) override
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return CellRect(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol, TShownRow, plat::TFont&) override { return plat::clYellow; }
+    std::string EditText(TShownCol ACol, TShownRow ARow) override { return CellText(ACol, ARow); }
+    // Texts holds the cells by their real column here.
+    std::string DisplayText(TRealCol ACol, TShownRow ARow) override
     {
-        Log.push_back("OnGetEditorProp " + Cell(ARealCol, ARow));
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
+        return It == Texts.end() ? std::string() : It->second;
+    }
+    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("OnGetEditorProp " + Cell(ACol, ARow));
         return EditorProp();
     }
-    bool HasCellObject(int ARealCol, int ARow, TCellType Kind) override
+    bool HasCellObject(TRealCol ACol, TShownRow ARow, TCellType Kind) override
     {
-        return Objects.count({ARealCol, ARow, Kind}) > 0;
+        return Objects.count({ACol.Index(), ARow.Index(), Kind}) > 0;
     }
-    bool CellImageIndex(int ARealCol, int ARow, int& Index) override
+    bool CellImageIndex(TRealCol ACol, TShownRow ARow, int& Index) override
     {
-        const auto It = CellImages.find({ARealCol, ARow});
+        const auto It = CellImages.find({ACol.Index(), ARow.Index()});
         if (It == CellImages.end())
             return false;
         Index = It->second;
         return true;
     }
     plat::TImageList* GridImages() override { return Images; }
-    plat::TColor CellColor(int ARealCol, int ARow) override { return ColorAt(CellColors, ARealCol, ARow); }
-    plat::TColor ShapeColor(int ARealCol, int ARow) override { return ColorAt(ShapeColors, ARealCol, ARow); }
+    plat::TColor CellColor(TRealCol ACol, TShownRow ARow) override { return ColorAt(CellColors, ACol, ARow); }
+    plat::TColor ShapeColor(TRealCol ACol, TShownRow ARow) override { return ColorAt(ShapeColors, ACol, ARow); }
 
     char32_t StartEditChar() const override { return 0; }
     void SetEditCtrl(plat::TWinControl* Value) override { EditCtrl = Value; }
@@ -95,39 +101,39 @@ public:
         Log.push_back("footer " + std::to_string(ButtonIndex));
         return true;
     }
-    bool FireImageSelected(int ARealCol, int ARow, int& Index) override
+    bool FireImageSelected(TRealCol ACol, TShownRow ARow, int& Index) override
     {
-        Log.push_back("OnImageSelected " + Cell(ARealCol, ARow) + " " + std::to_string(Index));
+        Log.push_back("OnImageSelected " + Cell(ACol, ARow) + " " + std::to_string(Index));
         return ImageSelected(Index);
     }
-    bool FireColorSelected(int ARealCol, int ARow, plat::TColor& Color, std::string& Text) override
+    bool FireColorSelected(TRealCol ACol, TShownRow ARow, plat::TColor& Color, std::string& Text) override
     {
-        Log.push_back("OnColorSelected " + Cell(ARealCol, ARow) + " " + Hex(Color) + " " + Text);
+        Log.push_back("OnColorSelected " + Cell(ACol, ARow) + " " + Hex(Color) + " " + Text);
         return ColorSelected(Color, Text);
     }
 
-    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
+    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        Log.push_back("write text " + Cell(ARealCol, ARow) + " " + Value);
-        Texts[{ARealCol, ARow}] = Value;
+        Log.push_back("write text " + Cell(ACol, ARow) + " " + Value);
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
         return true;
     }
-    bool WriteCellImageIndex(int ARealCol, int ARow, int Index) override
+    bool WriteCellImageIndex(TRealCol ACol, TShownRow ARow, int Index) override
     {
-        Log.push_back("write image " + Cell(ARealCol, ARow) + " " + std::to_string(Index));
-        CellImages[{ARealCol, ARow}] = Index;
+        Log.push_back("write image " + Cell(ACol, ARow) + " " + std::to_string(Index));
+        CellImages[{ACol.Index(), ARow.Index()}] = Index;
         return true;
     }
-    bool WriteCellColor(int ARealCol, int ARow, plat::TColor Color) override
+    bool WriteCellColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override
     {
-        Log.push_back("write colour " + Cell(ARealCol, ARow) + " " + Hex(Color));
-        CellColors[{ARealCol, ARow}] = Color;
+        Log.push_back("write colour " + Cell(ACol, ARow) + " " + Hex(Color));
+        CellColors[{ACol.Index(), ARow.Index()}] = Color;
         return true;
     }
-    bool WriteShapeColor(int ARealCol, int ARow, plat::TColor Color) override
+    bool WriteShapeColor(TRealCol ACol, TShownRow ARow, plat::TColor Color) override
     {
-        Log.push_back("write shape " + Cell(ARealCol, ARow) + " " + Hex(Color));
-        ShapeColors[{ARealCol, ARow}] = Color;
+        Log.push_back("write shape " + Cell(ACol, ARow) + " " + Hex(Color));
+        ShapeColors[{ACol.Index(), ARow.Index()}] = Color;
         return true;
     }
 
@@ -143,16 +149,20 @@ public:
     TVezGridDropDownEditor* VezGrid = nullptr;
 
 private:
-    static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
+    static std::string Cell(TRealCol ACol, TShownRow ARow)
+    {
+        return std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index());
+    }
     static std::string Hex(plat::TColor Color)
     {
         char Text[16];
         std::snprintf(Text, sizeof Text, "%06X", static_cast<unsigned>(Color));
         return Text;
     }
-    static plat::TColor ColorAt(const std::map<std::pair<int, int>, plat::TColor>& Colors, int ACol, int ARow)
+    static plat::TColor ColorAt(const std::map<std::pair<int, int>, plat::TColor>& Colors, TRealCol ACol,
+                                TShownRow ARow)
     {
-        const auto It = Colors.find({ACol, ARow});
+        const auto It = Colors.find({ACol.Index(), ARow.Index()});
         return It == Colors.end() ? plat::clNone : It->second;
     }
 

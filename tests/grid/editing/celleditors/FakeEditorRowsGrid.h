@@ -44,15 +44,15 @@ public:
     TGridDateTimePicker& DateTimeEditor() override { return *Make(DateTime); }
     plat::TWinControl* EditorParent() override { return &Window; }
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
-    std::string EditText(int ACol, int ARow) override { return CellText(TShownCol(ACol), TShownRow(ARow)); }
-    std::string DisplayText(int ARealCol, int ARow) override { return CellText(TShownCol(ARealCol), TShownRow(ARow)); }
-    std::string CheckText(int, int, bool Checked) override { return Checked ? "Y" : "N"; }
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return CellRect(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol, TShownRow, plat::TFont&) override { return plat::clYellow; }
+    std::string EditText(TShownCol ACol, TShownRow ARow) override { return CellText(ACol, ARow); }
+    std::string DisplayText(TRealCol ACol, TShownRow ARow) override { return CellText(ToShown(ACol), ARow); }
+    std::string CheckText(TRealCol, TShownRow, bool Checked) override { return Checked ? "Y" : "N"; }
     int EditLimit() override { return 0; }
-    bool FireEditorProp(int ARealCol, int ARow) override
+    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override
     {
-        Log.push_back("OnGetEditorProp " + std::to_string(ARealCol) + "," + std::to_string(ARow));
+        Log.push_back("OnGetEditorProp " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         return EditorProp();
     }
     bool CustomStrToDate(const std::string& Text, plat::TDateTime& Date, bool& Converted) override
@@ -70,21 +70,21 @@ public:
     bool SpinUpPressed() const override { return UpPressed; }
     bool SpinDownPressed() const override { return false; }
 
-    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
+    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        return Write("text", ARealCol, ARow, Value);
+        return Write("text", ACol, ARow, Value);
     }
-    bool WriteCellInt(int ARealCol, int ARow, int Value) override
+    bool WriteCellInt(TRealCol ACol, TShownRow ARow, int Value) override
     {
-        return Write("int", ARealCol, ARow, std::to_string(Value));
+        return Write("int", ACol, ARow, std::to_string(Value));
     }
-    bool WriteCellFloat(int ARealCol, int ARow, double Value) override
+    bool WriteCellFloat(TRealCol ACol, TShownRow ARow, double Value) override
     {
-        return Write("float", ARealCol, ARow, std::to_string(Value));
+        return Write("float", ACol, ARow, std::to_string(Value));
     }
-    bool WriteCellDate(int ARealCol, int ARow, plat::TDateTime Value) override
+    bool WriteCellDate(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override
     {
-        return Write("date", ARealCol, ARow, plat::FormatDateTime("dd/mm/yyyy", Value));
+        return Write("date", ACol, ARow, plat::FormatDateTime("dd/mm/yyyy", Value));
     }
 
     bool ExcelStyleDecimalSeparator() const override { return false; }
@@ -92,7 +92,7 @@ public:
     TGridLook Look() const override { return glClassic; }
     bool DatePickersAvailable() const override { return PickersAvailable; }
     bool SelectionChangedNotify() override { return true; }
-    bool FireComboChange(int, int, int, const std::string& Value, plat::TObject*) override
+    bool FireComboChange(TRealCol, TShownRow, int, const std::string& Value, plat::TObject*) override
     {
         Log.push_back("OnComboChange " + Value);
         return true;
@@ -118,11 +118,12 @@ private:
         }
         return Slot;
     }
-    bool Write(const char* How, int ARealCol, int ARow, const std::string& Value)
+    // Texts holds the cells by their shown column: the write lands where its cell shows.
+    bool Write(const char* How, TRealCol ACol, TShownRow ARow, const std::string& Value)
     {
-        Log.push_back(std::string("write ") + How + " " + std::to_string(ARealCol) + "," + std::to_string(ARow) +
-                      " " + Value);
-        Texts[{ARealCol, ARow}] = Value;
+        Log.push_back(std::string("write ") + How + " " + std::to_string(ACol.Index()) + "," +
+                      std::to_string(ARow.Index()) + " " + Value);
+        Texts[{ToShown(ACol).Index(), ARow.Index()}] = Value;
         return true;
     }
 };

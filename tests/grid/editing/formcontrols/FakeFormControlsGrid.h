@@ -114,33 +114,35 @@ public:
         return Cell(ToReal(ACol).Index(), ARow.Index());
     }
 
-    std::string ReadCell(int ARealCol, int ARow) override
+    std::string ReadCell(TRealCol ACol, TShownRow ARow) override
     {
         Touch("ReadCell");
-        return Cell(ARealCol, ARow);
+        return Cell(ACol.Index(), ARow.Index());
     }
-    bool WriteRealCell(int ARealCol, int ARow, const std::string& Value) override
+    bool WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         Touch("WriteCell");
-        Note("Write " + Cell2(ARealCol, ARow));
-        Texts[{ARealCol, ARow}] = Value;
+        Note("Write " + Cell2(ACol.Index(), ARow.Index()));
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
         return Fire("Write");
     }
-    TControlPlace LocateControl(int ACol, int ARow, const std::string& Text, const std::string& ID) override
+    TControlPlace LocateControl(TShownCol ACol, TShownRow ARow, const std::string& Text,
+                                const std::string& ID) override
     {
         Touch("LocateControl");
         const std::vector<foundation::TControlTag> All = Tags(Text);
         for (std::size_t I = 0; I < All.size(); ++I)
             if (All[I].ID == ID)
-                return {true, All[I].Type, All[I].Value, ControlRect(ACol, ARow, static_cast<int>(I))};
+                return {true, All[I].Type, All[I].Value,
+                        ControlRect(ACol.Index(), ARow.Index(), static_cast<int>(I))};
         return {};
     }
     plat::TWinControl* EditorParent() override { return &Parent; }
     bool IsWinXP() const override { return false; }
-    void HoldControlButton(int ACol, int ARow) override
+    void HoldControlButton(TShownCol ACol, TShownRow ARow) override
     {
         Touch("HoldControlButton");
-        Note("Hold " + Cell2(ACol, ARow));
+        Note("Hold " + Cell2(ACol.Index(), ARow.Index()));
     }
     bool TakeGridFocus() override
     {
@@ -150,25 +152,25 @@ public:
             GridFocus->SetFocus();
         return Fire("FocusGrid");
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override
     {
         Touch("AdvanceToNextCell");
-        Note("Advance " + Cell2(ACol, ARow) + Flags({DoEdit, Again, Forward, AutoEdit, Force}));
+        Note("Advance " + Cell2(ACol.Index(), ARow.Index()) + Flags({DoEdit, Again, Forward, AutoEdit, Force}));
         return Fire("Advance");
     }
-    bool ControlClick(int ARow, int ACol, const std::string& CtrlID, const std::string& CtrlType,
+    bool ControlClick(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
                       const std::string& CtrlVal) override
     {
         Touch("ControlClick");
-        Note("Click " + Cell2(ARow, ACol) + " " + CtrlID + " " + CtrlType + " " + CtrlVal);
+        Note("Click " + Cell2(ARow.Index(), ACol.Index()) + " " + CtrlID + " " + CtrlType + " " + CtrlVal);
         return Fire("Click");
     }
-    bool ControlComboList(int ARow, int ACol, const std::string& CtrlID, const std::string& CtrlType,
+    bool ControlComboList(TShownRow ARow, TShownCol ACol, const std::string& CtrlID, const std::string& CtrlType,
                           const std::string& CtrlVal, plat::TStringList& Values, bool& Edit, int& DropCount) override
     {
         Touch("ControlComboList");
-        Note("ComboList " + Cell2(ARow, ACol) + " " + CtrlID + " " + CtrlType + " " + CtrlVal + " " +
+        Note("ComboList " + Cell2(ARow.Index(), ACol.Index()) + " " + CtrlID + " " + CtrlType + " " + CtrlVal + " " +
              std::to_string(Values.Count()) + Flags({Edit}) + " " + std::to_string(DropCount));
         for (const std::string& Item : ComboItems)
             Values.Add(Item);
@@ -176,19 +178,19 @@ public:
         DropCount = ComboDropCount;
         return Fire("ComboList");
     }
-    bool ControlComboSelect(int ARow, int ARealCol, int ItemIndex, const std::string& CtrlID,
+    bool ControlComboSelect(TShownRow ARow, TRealCol ACol, int ItemIndex, const std::string& CtrlID,
                             const std::string& CtrlValue) override
     {
         Touch("ControlComboSelect");
-        Note("ComboSelect " + Cell2(ARow, ARealCol) + " " + std::to_string(ItemIndex) + " " + CtrlID + " " +
+        Note("ComboSelect " + Cell2(ARow.Index(), ACol.Index()) + " " + std::to_string(ItemIndex) + " " + CtrlID + " " +
              CtrlValue);
         return Fire("ComboSelect");
     }
-    bool ControlEditDone(int ARow, int ARealCol, const std::string& CtrlID, const std::string& CtrlType,
+    bool ControlEditDone(TShownRow ARow, TRealCol ACol, const std::string& CtrlID, const std::string& CtrlType,
                          const std::string& CtrlVal) override
     {
         Touch("ControlEditDone");
-        Note("EditDone " + Cell2(ARow, ARealCol) + " " + CtrlID + " " + CtrlType + " " + CtrlVal);
+        Note("EditDone " + Cell2(ARow.Index(), ACol.Index()) + " " + CtrlID + " " + CtrlType + " " + CtrlVal);
         return Fire("EditDone");
     }
 

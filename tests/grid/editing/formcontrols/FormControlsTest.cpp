@@ -60,9 +60,11 @@ public:
     // A press on the control ID of a cell, reported as the press's hit test finds it.
     bool ClickOn(int ACol, int ARow, const std::string& ID)
     {
-        const auto Place = grid.LocateControl(ACol, ARow, grid.CellText(TShownCol(ACol), TShownRow(ARow)), ID);
+        const TShownCol Col(ACol);
+        const TShownRow Row(ARow);
+        const auto Place = grid.LocateControl(Col, Row, grid.CellText(Col, Row), ID);
         grid.Log.clear();
-        return controls->Click(ACol, ARow, ID, Place.Type, Place.Value);
+        return controls->Click(Col, Row, ID, Place.Type, Place.Value);
     }
     void Press(unsigned Key)
     {
@@ -158,7 +160,7 @@ TEST_F(FormControlsTest, TheEditOpensOverItsControlAndEnterWritesItsValueBack)
     EXPECT_EQ(edit->GetBorderStyle(), plat::bsNone);
     EXPECT_EQ(edit->GetText(), "Bob");
     EXPECT_TRUE(controls->GetCtrlEditing());
-    EXPECT_EQ(controls->GetCtrlXY(), plat::Point(2, 2));
+    EXPECT_EQ(controls->GetCtrlCell(), (TStoredCell{TRealCol(2), TShownRow(2)}));
     EXPECT_EQ(controls->GetCtrlType(), "EDIT");
 
     TypeOver("Robert");

@@ -40,7 +40,7 @@ protected:
     // Shows the link on the current cell, as the engine's edCustom row does, and starts a fresh log.
     void Open()
     {
-        TLinkEditing(grid).Show(*link, grid.CurrentCol().Index(), grid.CurrentRow().Index());
+        TLinkEditing(grid).Show(*link, grid.CurrentCol(), grid.CurrentRow());
         Log.clear();
         grid.Log.clear();
     }
@@ -180,7 +180,7 @@ TEST_F(EditLinkTest, AGridFreedByAnEventStopsTheLinkAtOnce)
 
     grid.PropFreesGrid = true;
     grid.Active = false;
-    TLinkEditing(grid).Show(*link, 1, 1);
+    TLinkEditing(grid).Show(*link, TShownCol(1), TShownRow(1));
     EXPECT_THAT(Log, Not(Contains("SetEditorValue cell")));
     EXPECT_FALSE(grid.Active);
 
@@ -189,7 +189,7 @@ TEST_F(EditLinkTest, AGridFreedByAnEventStopsTheLinkAtOnce)
     grid.StartChar = U'q';
     grid.Ctrl = nullptr;
     link->OnFocus = [this] { link->GridFreed(form); };
-    TLinkEditing(grid).Show(*link, 1, 1);
+    TLinkEditing(grid).Show(*link, TShownCol(1), TShownRow(1));
     EXPECT_FALSE(grid.Active);
     EXPECT_EQ(grid.Ctrl, nullptr);
     ui.Pump();
@@ -235,8 +235,8 @@ TEST_F(EditLinkTest, ShowingInPlaceFillsFocusesAndRoutesTheControlOverTheCell)
 {
     grid.Opts = grid.Opts.Include(plat::goTabs);
     grid.StartChar = U'q';
-    TLinkEditing(grid).Show(*link, 1, 1);
-    const plat::TRect R = grid.CellRect(TShownCol(TShownCol(1)), TShownRow(TShownRow(1)));
+    TLinkEditing(grid).Show(*link, TShownCol(1), TShownRow(1));
+    const plat::TRect R = grid.CellRect(TShownCol(1), TShownRow(1));
     EXPECT_THAT(Log, ElementsAre("CreateEditor",
                                  "SetRect " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," +
                                      std::to_string(R.Right) + "," + std::to_string(R.Bottom),
@@ -274,8 +274,8 @@ TEST_F(EditLinkTest, APopupOpensAtTheCellsScreenCornerOrWhereTheLinkSays)
     link->SetEditStyle(esPopup);
     link->SetPopupHeight(80);
     link->SetAutoPopupWidth(true);
-    TLinkEditing(grid).Show(*link, 1, 1);
-    const plat::TRect R = grid.CellRect(TShownCol(TShownCol(1)), TShownRow(TShownRow(1)));
+    TLinkEditing(grid).Show(*link, TShownCol(1), TShownRow(1));
+    const plat::TRect R = grid.CellRect(TShownCol(1), TShownRow(1));
     const plat::TPoint At = grid.ClientToScreen({R.Left, R.Top});
     plat::TWinControl* Popup = link->GetParent();
     ASSERT_NE(Popup, nullptr);
@@ -290,7 +290,7 @@ TEST_F(EditLinkTest, APopupOpensAtTheCellsScreenCornerOrWhereTheLinkSays)
     link->SetPopupWidth(150);
     link->SetPopupLeft(300);
     link->SetPopupTop(200);
-    TLinkEditing(grid).Show(*link, 1, 1);
+    TLinkEditing(grid).Show(*link, TShownCol(1), TShownRow(1));
     EXPECT_EQ(link->GetParent(), Popup);
     EXPECT_EQ(Popup->GetBoundsRect(), plat::Bounds(300, 200, 150, 80));
 }

@@ -46,12 +46,12 @@ public:
         return It == Texts.end() ? std::string() : It->second;
     }
 
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
-    std::string EditText(int ACol, int ARow) override { return Cell(ACol, ARow); }
-    bool GetEditorProp(int ARealCol, int ARow, TEditLink*) override
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return CellRect(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol, TShownRow, plat::TFont&) override { return plat::clYellow; }
+    std::string EditText(TShownCol ACol, TShownRow ARow) override { return Cell(ACol.Index(), ARow.Index()); }
+    bool GetEditorProp(TRealCol ACol, TShownRow ARow, TEditLink*) override
     {
-        Log.push_back("GetEditorProp " + std::to_string(ARealCol) + "," + std::to_string(ARow));
+        Log.push_back("GetEditorProp " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         return !PropFreesGrid;
     }
     char32_t StartEditChar() const override { return StartChar; }
@@ -63,10 +63,10 @@ public:
     void RouteEditControl(plat::TWinControl& Control) override { Hook.Route(Control); }
     void RestoreEditControl() override { Hook.Restore(); }
     std::string OriginalCellValue() const override { return Original; }
-    bool WriteEditText(int ARealCol, int ARow, const std::string& Value) override
+    bool WriteEditText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         Log.push_back("Write " + Value);
-        Texts[{ARealCol, ARow}] = Value;
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
         return true;
     }
     void FocusGrid() override
@@ -78,14 +78,14 @@ public:
         }
     }
     // What the engine's edCustom row does.
-    bool CommitSpecialEditor(int ACol, int ARow) override
+    bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) override
     {
         Log.push_back("Commit");
         if (Link)
-            TLinkEditing(*this).Commit(*Link, ToReal(TShownCol(ACol)).Index(), ARow);
+            TLinkEditing(*this).Commit(*Link, ToReal(ACol), ARow);
         return !CommitFreesGrid;
     }
-    bool ReopenSpecialEditor(int, int) override
+    bool ReopenSpecialEditor(TShownCol, TShownRow) override
     {
         Log.push_back("Reopen");
         return true;
@@ -95,7 +95,7 @@ public:
         Log.push_back("CloseInplaceEdit");
         return true;
     }
-    bool CheckSelectCell(int, int) override
+    bool CheckSelectCell(TShownCol, TShownRow) override
     {
         Log.push_back("SelectCell");
         if (RefuseNext) {
@@ -106,7 +106,7 @@ public:
     }
     bool LastValidation() const override { return Validation; }
     void SetLastValidation(bool Value) override { Validation = Value; }
-    bool AdvanceToNextCell(int, int, bool, bool, bool Forward, bool, bool) override
+    bool AdvanceToNextCell(TShownCol, TShownRow, bool, bool, bool Forward, bool, bool) override
     {
         Log.push_back(Forward ? "Advance forward" : "Advance backward");
         return true;

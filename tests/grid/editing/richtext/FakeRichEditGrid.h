@@ -30,30 +30,29 @@ public:
 
     ZIzoZudiZiru& InplaceRichEditor() override { return *Editor; }
     plat::TWinControl* EditorParent() override { return Editor->GetParent(); }
-    plat::TRect EditorRect(int ACol, int ARow) override { return CellRect(TShownCol(ACol), TShownRow(ARow)); }
-    plat::TColor EditorLook(int, int, plat::TFont&) override { return plat::clYellow; }
-    bool FireEditorProp(int ARealCol, int ARow) override
+    plat::TRect EditorRect(TShownCol ACol, TShownRow ARow) override { return CellRect(ACol, ARow); }
+    plat::TColor EditorLook(TShownCol, TShownRow, plat::TFont&) override { return plat::clYellow; }
+    bool FireEditorProp(TRealCol ACol, TShownRow ARow) override
     {
-        Log.push_back("OnGetEditorProp " + std::to_string(ARealCol) + "," + std::to_string(ARow));
+        Log.push_back("OnGetEditorProp " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         return true;
     }
     char32_t StartEditChar() const override { return StartChar; }
     void SetEditCtrl(plat::TWinControl* Value) override { EditCtrl = Value; }
     void SetEditMode(bool Value) override { Editing = Value; }
-    int DisplCol(int ARealCol) const override { return ARealCol; }
 
     const plat::TWinControl* InplaceRichEdit() const override { return Inplace; }
     bool SizeWhileTypingHeight() const override { return HeightWhileTyping; }
     bool WordWrap() const override { return Wrap; }
     bool Multilinecells() const override { return MultiLine; }
-    void SetRowHeight(int ARow, int HeightPx) override
+    void SetRowHeight(TShownRow ARow, int HeightPx) override
     {
-        Heights.at(static_cast<std::size_t>(ARow)) = HeightPx;
-        Log.push_back("RowHeight " + std::to_string(ARow) + " " + std::to_string(HeightPx));
+        Heights.at(static_cast<std::size_t>(ARow.Index())) = HeightPx;
+        Log.push_back("RowHeight " + std::to_string(ARow.Index()) + " " + std::to_string(HeightPx));
     }
-    bool FireEndRowSize(int ARow) override
+    bool FireEndRowSize(TShownRow ARow) override
     {
-        Log.push_back("EndRowSize " + std::to_string(ARow));
+        Log.push_back("EndRowSize " + std::to_string(ARow.Index()));
         return true;
     }
     bool InvokedFocusChange() const override { return Invoked; }
@@ -74,10 +73,16 @@ public:
         Log.push_back("GridKeyDown " + std::to_string(Key));
         return true;
     }
-    bool WriteCellText(int ACol, int ARow, const std::string& Value) override
+    // Texts holds the cells by their real column here.
+    std::string ReadCellText(TRealCol ACol, TShownRow ARow) override
     {
-        Log.push_back("write " + std::to_string(ACol) + "," + std::to_string(ARow));
-        Texts[{ACol, ARow}] = Value;
+        const auto It = Texts.find({ACol.Index(), ARow.Index()});
+        return It == Texts.end() ? std::string() : It->second;
+    }
+    bool WriteCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        Log.push_back("write " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        Texts[{ACol.Index(), ARow.Index()}] = Value;
         return true;
     }
     bool Destroying() const override { return IsDestroying; }

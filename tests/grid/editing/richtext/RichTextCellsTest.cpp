@@ -20,8 +20,8 @@ protected:
     std::string ThroughTheEditor(const std::string& Text)
     {
         grid.Texts[{1, 1}] = Text;
-        cells.CellToRich(1, 1, *editor);
-        EXPECT_TRUE(cells.RichToCell(1, 1, *editor));
+        cells.CellToRich(TRealCol(1), TShownRow(1), *editor);
+        EXPECT_TRUE(cells.RichToCell(TRealCol(1), TShownRow(1), *editor));
         return grid.CellText(TShownCol(1), TShownRow(1));
     }
 
@@ -58,7 +58,7 @@ TEST_F(RichTextCellsTest, EveryCharacterSurvives)
 {
     const std::string text = "Кириллица ελληνικά 漢字かな €5 \U0001F600 \u00A0\u2028 é";
     grid.Texts[{1, 1}] = text;
-    cells.CellToRich(1, 1, *editor);
+    cells.CellToRich(TRealCol(1), TShownRow(1), *editor);
     EXPECT_EQ(editor->GetText(), text);
     const std::string rich = cells.RichToString(*editor);
     for (const char ch : rich)
@@ -71,10 +71,10 @@ TEST_F(RichTextCellsTest, TheOffsetsOfTheEditorReachTheCell)
     editor->SetText("x2");
     Select(1, 1);
     editor->SelSuperscript();
-    ASSERT_TRUE(cells.RichToCell(1, 1, *editor));
+    ASSERT_TRUE(cells.RichToCell(TRealCol(1), TShownRow(1), *editor));
 
     ZIzoZudiZiru* other = NewEditor();
-    cells.CellToRich(1, 1, *other);
+    cells.CellToRich(TRealCol(1), TShownRow(1), *other);
     other->SetSelStart(1);
     other->SetSelLength(1);
     EXPECT_TRUE(other->IsSelSuperscript());
@@ -83,7 +83,7 @@ TEST_F(RichTextCellsTest, TheOffsetsOfTheEditorReachTheCell)
 TEST_F(RichTextCellsTest, AnEmptyCellClearsTheEditor)
 {
     editor->SetContent({{{{"bold", {plat::fsBold}, 40}}, {{"x", {}, 0}}}});
-    cells.CellToRich(1, 3, *editor);
+    cells.CellToRich(TRealCol(1), TShownRow(3), *editor);
     EXPECT_EQ(editor->GetContent(), (plat::TRichContent{{{}}}));
     ui.Simulator().TypeText("plain");
     EXPECT_EQ(editor->GetContent(), (plat::TRichContent{{{{"plain", {}, 0}}}}));
@@ -110,7 +110,7 @@ TEST_F(RichTextCellsTest, ALongCellComesBackUnchanged)
     const std::string cell = TRtfWriter::Write(text);
     ASSERT_GT(cell.size(), 100'000u);
     grid.Texts[{1, 1}] = cell;
-    cells.CellToRich(1, 1, *editor);
+    cells.CellToRich(TRealCol(1), TShownRow(1), *editor);
     EXPECT_EQ(cells.RichToString(*editor), cell);
 }
 

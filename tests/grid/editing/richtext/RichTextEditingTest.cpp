@@ -24,7 +24,7 @@ protected:
     {
         grid.Texts[{1, 2}] = Text;
         grid.Editing = true;
-        ASSERT_TRUE(editing.Show(1, 2));
+        ASSERT_TRUE(editing.Show(TShownCol(1), TShownRow(2)));
     }
     std::string Cell() { return grid.Texts[{1, 2}]; }
 
@@ -52,7 +52,7 @@ TEST_F(RichTextEditingTest, ASuperscriptGoesBackAsRichTextAndACellLeftAloneKeeps
     editor->SetSelStart(1);
     editor->SetSelLength(1);
     editor->SelSuperscript();
-    ASSERT_TRUE(editing.Commit(1, 2));
+    ASSERT_TRUE(editing.Commit(TRealCol(1), TShownRow(2)));
     const TRtfText Written = TRtfReader::Read(Cell());
     ASSERT_EQ(Written.Lines.size(), 1u);
     ASSERT_EQ(Written.Lines[0].size(), 2u);
@@ -65,7 +65,7 @@ TEST_F(RichTextEditingTest, ASuperscriptGoesBackAsRichTextAndACellLeftAloneKeeps
         SCOPED_TRACE(Text);
         Open(Text);
         grid.Log.clear();
-        ASSERT_TRUE(editing.Commit(1, 2));
+        ASSERT_TRUE(editing.Commit(TRealCol(1), TShownRow(2)));
         EXPECT_EQ(Cell(), Text);
         EXPECT_TRUE(grid.Log.empty());
     }
@@ -83,7 +83,7 @@ TEST_F(RichTextEditingTest, EscapeTakesTheCellsTextBackAndLeavesSoThatNothingIsW
     EXPECT_EQ(editor->GetText(), "plain");
     EXPECT_THAT(grid.Log, Contains("CloseInplaceEdit"));
     EXPECT_TRUE(gridStandIn->Focused());
-    ASSERT_TRUE(editing.Commit(1, 2));
+    ASSERT_TRUE(editing.Commit(TRealCol(1), TShownRow(2)));
     EXPECT_EQ(Cell(), "plain");
 }
 
