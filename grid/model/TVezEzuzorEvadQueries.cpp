@@ -424,11 +424,13 @@ void TVezEzuzorEvad::Click()
         SaveOldCellValue(GetCol(), GetRow());
 }
 
-void TVezEzuzorEvad::SaveOldCellValue(int ACol, int ARow)
+// A shown cell, whose text the store keeps at its real column.
+void TVezEzuzorEvad::SaveOldCellValue(int ADisplCol, int ADisplRow)
 {
-    FState->OldCell.Col = ACol;
-    FState->OldCell.Row = ARow;
-    FState->OldCell.Text = ACol >= 0 && ARow >= 0 ? GetRawCell(ACol, ARow) : std::string();
+    FState->OldCell.Col = ADisplCol;
+    FState->OldCell.Row = ADisplRow;
+    FState->OldCell.Text =
+        ADisplCol >= 0 && ADisplRow >= 0 ? GetRawCell(RealColIndex(ADisplCol), ADisplRow) : std::string();
     FState->OldCell.Modified = FState->Modified;
 }
 

@@ -1,0 +1,112 @@
+// Editing beside hidden rows and columns on a real grid, typed into the focused grid: what an edit
+// remembers, marks and picks lands on the row and the cell the user edited.
+
+#include "VezGridTesting.h"
+
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "platform/controls/core/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skelda::grid::testing {
+namespace {
+
+class VezGridEditBesideHiddenLinesTest : public VezGridTest {
+protected:
+    void SetUp() override
+    {
+        VezGridTest::SetUp();
+        grid->SetColCount(5);
+        grid->SetRowCount(6);
+        grid->SetOptions(grid->GetOptions().Include(plat::goEditing));
+        for (int R = 1; R < 6; ++R)
+            for (int C = 1; C < 5; ++C)
+                grid->SetCells(C, R, std::string(1, static_cast<char>('a' + C - 1)) + std::to_string(R));
+        Show();
+        grid->SetFocus();
+    }
+    void Press(unsigned Key)
+    {
+        ui.Simulator().KeyPress(Key, {});
+        ui.Pump();
+    }
+    void Type(const std::string& Text)
+    {
+        ui.Simulator().TypeText(Text);
+        ui.Pump();
+    }
+    // Opens the editor on a shown cell with F2, types Text over what it holds and ends with Enter.
+    void EditTo(int ADisplCol, int ADisplRow, const std::string& Text)
+    {
+        grid->FocusCell(ADisplCol, ADisplRow);
+        Press(plat::VK_F2);
+        for (std::size_t I = grid->GetCells(grid->RealColIndex(ADisplCol), ADisplRow).size(); I > 0; --I)
+            Press(plat::VK_BACK);
+        Type(Text);
+        Press(plat::VK_RETURN);
+    }
+    std::vector<int> PickedRows() const
+    {
+        std::vector<int> Rows;
+        for (int R = 0; R < grid->GetRowCount(); ++R)
+            if (grid->GetRowSelect(R))
+                Rows.push_back(R);
+        return Rows;
+    }
+};
+
+// Enter with AdvanceOnEnter picks the row it moves to among the disjunct row picks: the row the
+// user sees current, also below a hidden row (the picks keep shown rows unless persistent).
+TEST_F(VezGridEditBesideHiddenLinesTest, EnterPicksTheRowItMovesToBelowAHiddenRow)
+{
+    grid->Navigation().SetAdvanceOnEnter(true);
+    grid->Navigation().SetAdvanceDirection(adTopBottom);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->HideRow(1);
+    EditTo(1, 2, "x");
+    ASSERT_EQ(grid->GetRow(), 3);
+    EXPECT_EQ(PickedRows(), std::vector<int>{3});
+}
+
+// An edit that leaves the cell as it was is no change, and one that changes it is, beside a
+// hidden column too: the value the edit started from is the edited cell's own.
+TEST_F(VezGridEditBesideHiddenLinesTest, AnEditIsValidatedAgainstTheEditedCellsOwnTextBesideAHiddenColumn)
+{
+    struct Case {
+        const char* What;
+        const char* Typed;
+        bool Validated;
+    };
+    const Case Cases[] = {
+        {"the text it held", "b2", false},
+        {"the hidden neighbour's text", "a2", true},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        grid->SetCells(2, 2, "b2");
+        grid->HideColumn(1);
+        bool Validated = false;
+        grid->OnCellValidate = [&](plat::TObject*, int, int, std::string&, bool&) { Validated = true; };
+        EditTo(1, 2, C.Typed);
+        EXPECT_EQ(Validated, C.Validated);
+        EXPECT_EQ(grid->GetCells(2, 2), C.Typed);
+        grid->OnCellValidate = nullptr;
+        grid->UnHideColumn(1);
+    }
+}
+
+// A changed value marks the row the user edited as modified, below a hidden row too.
+TEST_F(VezGridEditBesideHiddenLinesTest, AChangedValueMarksTheEditedRowBelowAHiddenRow)
+{
+    grid->HideRow(1);
+    EditTo(1, 2, "new");
+    EXPECT_TRUE(grid->GetRowModified(2));
+    EXPECT_FALSE(grid->GetRowModified(3));
+}
+
+}  // namespace
+}  // namespace skelda::grid::testing
