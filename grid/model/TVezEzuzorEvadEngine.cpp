@@ -113,7 +113,6 @@ void TVezEzuzorEvad::ShowInplaceEdit()
         SetTopRow(GetRow());
     if (GetCol() < GetLeftCol())
         SetLeftCol(GetCol());
-    FSelecting->State.EditText = GetCellText(RealColIndex(GetCol()), GetRow());
     ShowEditor();
 }
 
