@@ -108,5 +108,39 @@ TEST_F(VezGridEditBesideHiddenLinesTest, AChangedValueMarksTheEditedRowBelowAHid
     EXPECT_FALSE(grid->GetRowModified(3));
 }
 
+// Down out of the editor with disjunct row picks leaves only the new current row picked: under
+// RowSelectPersistent the picks are kept by real row, below a hidden row too.
+TEST_F(VezGridEditBesideHiddenLinesTest, DownOutOfTheEditorPicksTheNewRowByItsRealRowWhenPicksPersist)
+{
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    grid->HideRow(1);
+    grid->FocusCell(1, 2);
+    Press(plat::VK_F2);
+    Type("x");
+    Press(plat::VK_DOWN);
+    ASSERT_EQ(grid->GetRow(), 3);
+    // Shown row 3 is real row 4.
+    EXPECT_TRUE(grid->GetRowSelect(4));
+    EXPECT_FALSE(grid->GetRowSelect(3));
+}
+
+// Walking right out of the editor at the end of its text goes on to the column shown after a
+// merged block, also when a hidden column lies inside the block: that column takes no place.
+TEST_F(VezGridEditBesideHiddenLinesTest, WalkingOutOfABlockGoesOnToTheColumnShownAfterItPastAHiddenColumnInside)
+{
+    grid->SetColCount(7);
+    grid->Navigation().SetCursorWalkEditor(true);
+    grid->MergeCells(2, 1, 3, 1);
+    grid->HideColumn(3);
+    // A check box two shown columns after the block, where a walk by the block's real columns lands.
+    grid->AddCheckBox(6, 1, false, false);
+    grid->FocusCell(2, 1);
+    Press(plat::VK_F2);
+    Press(plat::VK_RIGHT);
+    EXPECT_EQ(grid->GetCol(), 4);
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
