@@ -3,9 +3,11 @@
 
 #include "VezGridTesting.h"
 
+#include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/standard/TEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,32 @@ TEST_F(VezGridEditBesideHiddenLinesTest, WalkingOutOfABlockGoesOnToTheColumnShow
     Press(plat::VK_RIGHT);
     EXPECT_EQ(grid->GetCol(), 4);
     EXPECT_EQ(grid->GetRow(), 1);
+}
+
+// With AlwaysEdit the focus coming back opens the editor, but not over an always-visible combo
+// box, which opens itself: the combo box is the current cell's own, asked by its real column
+// beside a hidden column.
+TEST_F(VezGridEditBesideHiddenLinesTest, TheFocusComingBackLeavesACellsOwnAlwaysVisibleComboBoxClosed)
+{
+    struct Case {
+        int DisplCol;
+        bool EditorOpens;
+    };
+    const Case Cases[] = {{2, false}, {3, true}};
+    auto* Other = new plat::TEdit(form);
+    Other->SetParent(form);
+    Other->SetBounds(750, 0, 40, 24);
+    grid->Navigation().SetAlwaysEdit(true);
+    grid->ControlLook().SetDropDownAlwaysVisible(true);
+    grid->OnHasComboBox = [](plat::TObject*, int ARealCol, int, bool& Has) { Has = ARealCol == 3; };
+    grid->HideColumn(1);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.DisplCol);
+        Other->SetFocus();
+        grid->FocusCell(C.DisplCol, 2);
+        grid->SetFocus();
+        EXPECT_EQ(grid->GetEditorMode(), C.EditorOpens);
+    }
 }
 
 }  // namespace
