@@ -245,7 +245,7 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
         return false;
     if (verdict == TVerdict::Accepted) {
         FHost.HideInplaceEdit();
-        if (!alive || !FHost.SetCol(TShownCol(target)))
+        if (!alive || !FHost.SetCol(target))
             return false;
     }
     return static_cast<bool>(alive);
