@@ -1,7 +1,7 @@
 #pragma once
 
-// Answers that the adapters of the keyboard's and the editors' hosts give alike. Only the grid's
-// own files include this.
+// Answers that the adapters of the keys', the selection's and the editors' hosts give alike. Only
+// the grid's own files include this.
 
 #include "foundation/HtmlControlTags.h"
 #include "foundation/text/TextKinds.h"
@@ -27,6 +27,17 @@ inline bool HoldsFormControls(TVezEzuzorEvad& AGrid, TRealCol ACol, TShownRow AR
 {
     const std::string Text = AGrid.GetCellText(ACol.Index(), ARow.Index());
     return GetTextKind(Text, AGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
+}
+
+// The grid's option switched on or off, the others as they are.
+inline void SwitchGridOption(TVezEzuzorEvad& AGrid, plat::TGridOption AOption, bool On)
+{
+    plat::TGridOptions Options = AGrid.GetOptions();
+    if (On)
+        Options.Include(AOption);
+    else
+        Options.Exclude(AOption);
+    AGrid.SetOptions(Options);
 }
 
 }  // namespace skelda::grid

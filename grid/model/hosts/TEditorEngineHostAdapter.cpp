@@ -5,6 +5,7 @@
 #include "grid/editing/keyboard/TKeyboardRows.h"
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/GridModuleIds.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/model/hosts/TKeyNavigationHostAdapter.h"
 #include "grid/settings/TFocusHelper.h"
 #include "platform/controls/core/Messages.h"
@@ -81,14 +82,6 @@ bool TEditorEngineHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow,
         [&] { FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force); });
 }
 
-void TEditorEngineHostAdapter::SetEditingOption(bool On)
-{
-    plat::TGridOptions Options = FGrid.GetOptions();
-    if (On)
-        Options.Include(plat::goEditing);
-    else
-        Options.Exclude(plat::goEditing);
-    FGrid.SetOptions(Options);
-}
+void TEditorEngineHostAdapter::SetEditingOption(bool On) { SwitchGridOption(FGrid, plat::goEditing, On); }
 
 }  // namespace skelda::grid

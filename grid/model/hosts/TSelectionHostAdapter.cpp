@@ -112,18 +112,8 @@ TSelectingSettings TSelectionHostAdapter::Settings() const
     return S;
 }
 
-void TSelectionHostAdapter::SetEditingOption(bool On) { SwitchOption(plat::goEditing, On); }
-void TSelectionHostAdapter::SetRowSelectOption(bool On) { SwitchOption(plat::goRowSelect, On); }
-
-void TSelectionHostAdapter::SwitchOption(plat::TGridOption Option, bool On)
-{
-    plat::TGridOptions Options = FGrid.GetOptions();
-    if (On)
-        Options.Include(Option);
-    else
-        Options.Exclude(Option);
-    FGrid.SetOptions(Options);
-}
+void TSelectionHostAdapter::SetEditingOption(bool On) { SwitchGridOption(FGrid, plat::goEditing, On); }
+void TSelectionHostAdapter::SetRowSelectOption(bool On) { SwitchGridOption(FGrid, plat::goRowSelect, On); }
 
 bool TSelectionHostAdapter::HasParent() const { return FGrid.GetParent() != nullptr; }
 

@@ -72,9 +72,6 @@ public:
     void RepaintFooter() override;
     bool HasCustomBorders() override;
     void ReleaseCellControl() override;
-
-private:
-    void SwitchOption(plat::TGridOption Option, bool On);
 };
 
 }  // namespace skelda::grid
