@@ -69,8 +69,8 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     FHost.SetEditing(false);
     FHost.SetValidating(true);
     const TValidatedCell Old = FHost.OldCell();
-    // The edited cell where the store keeps it.
-    const TStoredCell Cell{FHost.ToReal(Old.Col), Old.Row};
+    // The edited cell where the store keeps it: a block's base, which the editor edits.
+    const TStoredCell Cell = FHost.BaseCell(FHost.ToReal(Old.Col), Old.Row);
     TOnExit Finish([this, &Valid, Cell] {
         if constexpr (!Plain)
             FHost.SetOldCellTextWide(FHost.WideCellText(Cell.Col, Cell.Row));

@@ -3,6 +3,7 @@
 
 #include "VezGridTesting.h"
 
+#include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
@@ -46,7 +47,7 @@ protected:
     {
         grid->FocusCell(ADisplCol, ADisplRow);
         Press(plat::VK_F2);
-        for (std::size_t I = grid->GetCells(grid->RealColIndex(ADisplCol), ADisplRow).size(); I > 0; --I)
+        for (std::size_t I = grid->NormalEdit()->GetText().size(); I > 0; --I)
             Press(plat::VK_BACK);
         Type(Text);
         Press(plat::VK_RETURN);
@@ -168,6 +169,27 @@ TEST_F(VezGridEditBesideHiddenLinesTest, TheFocusComingBackLeavesACellsOwnAlways
         grid->SetFocus();
         EXPECT_EQ(grid->GetEditorMode(), C.EditorOpens);
     }
+}
+
+// A block whose base column is hidden is edited at the cell it shows first: the edit starts from
+// the base's text, the owner validates the base, and the value goes there, leaving the block's
+// other cells empty.
+TEST_F(VezGridEditBesideHiddenLinesTest, AnEditOfABlockWhoseBaseColumnIsHiddenWritesTheBase)
+{
+    grid->SetCells(2, 2, "");
+    grid->MergeCells(1, 2, 2, 1);
+    grid->SetCells(1, 2, "m");
+    grid->HideColumn(1);
+    std::vector<int> ValidatedCols;
+    grid->OnCellValidate = [&](plat::TObject*, int ARealCol, int, std::string&, bool&) {
+        ValidatedCols.push_back(ARealCol);
+    };
+    EditTo(1, 2, "m");
+    EXPECT_TRUE(ValidatedCols.empty());
+    EditTo(1, 2, "z");
+    EXPECT_EQ(ValidatedCols, std::vector<int>{1});
+    EXPECT_EQ(grid->GetCells(1, 2), "z");
+    EXPECT_EQ(grid->GetCells(2, 2), "");
 }
 
 }  // namespace
