@@ -18,11 +18,11 @@ void TVezEzuzorEvad::TabNavigation(bool Backward)
     TCellAdvance(*FState->CellAdvanceHost, *FKeyboard).TabNavigation(Backward);
 }
 
-void TVezEzuzorEvad::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                       bool Force)
+void TVezEzuzorEvad::AdvanceToNextCell(int ADisplCol, int ADisplRow, bool DoEdit, bool Again, bool Forward,
+                                       bool AutoEdit, bool Force)
 {
     TCellAdvance(*FState->CellAdvanceHost, *FKeyboard)
-        .AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force);
+        .AdvanceToNextCell({TShownCol(ADisplCol), TShownRow(ADisplRow)}, DoEdit, Again, Forward, AutoEdit, Force);
 }
 
 }  // namespace skelda::grid

@@ -67,14 +67,14 @@ bool TVezEzuzorEvad::CanEditShow()
     return Engine().CanEditShow(TBaseGrid::CanEditShow(), Alive) && Alive;
 }
 
-void TVezEzuzorEvad::ShowSpecialEditor(int ACol, int ARow)
+void TVezEzuzorEvad::ShowSpecialEditor(int ADisplCol, int ADisplRow)
 {
-    Engine().ShowSpecialEditor(ACol, ARow);
+    Engine().ShowSpecialEditor(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
-void TVezEzuzorEvad::HideSpecialEditor(int ACol, int ARow)
+void TVezEzuzorEvad::HideSpecialEditor(int ADisplCol, int ADisplRow)
 {
-    Engine().HideSpecialEditor(ACol, ARow);
+    Engine().HideSpecialEditor(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 void TVezEzuzorEvad::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
@@ -82,9 +82,9 @@ void TVezEzuzorEvad::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
     Engine().DoneInplaceEdit(Key, Shift);
 }
 
-void TVezEzuzorEvad::EditingDone(int ACol, int ARow)
+void TVezEzuzorEvad::EditingDone(int ARealCol, int ADisplRow)
 {
-    Engine().EditingDone(ACol, ARow);
+    Engine().EditingDone(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
 
 bool TVezEzuzorEvad::WantTab() const
@@ -113,7 +113,6 @@ void TVezEzuzorEvad::ShowInplaceEdit()
         SetTopRow(GetRow());
     if (GetCol() < GetLeftCol())
         SetLeftCol(GetCol());
-    FSelecting->State.EditText = GetCellText(RealColIndex(GetCol()), GetRow());
     ShowEditor();
 }
 
@@ -134,7 +133,8 @@ void TVezEzuzorEvad::HideCellEdit()
 
 void TVezEzuzorEvad::WMEditCellDone(plat::TMessage& Message)
 {
-    Engine().EditCellDone(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+    // Posted with the cell's real column and shown row (PostEditDone).
+    Engine().EditCellDone(TRealCol(static_cast<int>(Message.WParam)), TShownRow(static_cast<int>(Message.LParam)));
 }
 
 // ---- The in-place editor's text -----------------------------------------------------------------

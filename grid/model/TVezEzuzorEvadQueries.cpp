@@ -424,11 +424,17 @@ void TVezEzuzorEvad::Click()
         SaveOldCellValue(GetCol(), GetRow());
 }
 
-void TVezEzuzorEvad::SaveOldCellValue(int ACol, int ARow)
+// A shown cell, whose text the store keeps at its real column, a block's at its base, which the
+// editor edits.
+void TVezEzuzorEvad::SaveOldCellValue(int ADisplCol, int ADisplRow)
 {
-    FState->OldCell.Col = ACol;
-    FState->OldCell.Row = ARow;
-    FState->OldCell.Text = ACol >= 0 && ARow >= 0 ? GetRawCell(ACol, ARow) : std::string();
+    FState->OldCell.Col = ADisplCol;
+    FState->OldCell.Row = ADisplRow;
+    FState->OldCell.Text.clear();
+    if (ADisplCol >= 0 && ADisplRow >= 0) {
+        const plat::TPoint Base = BaseCell(RealColIndex(ADisplCol), ADisplRow);
+        FState->OldCell.Text = GetRawCell(Base.X, Base.Y);
+    }
     FState->OldCell.Modified = FState->Modified;
 }
 

@@ -51,9 +51,9 @@ TSelectDrag SelectDragOf(TMouseSelectMode Mode)
 
 // ---- Selection queries -------------------------------------------------------------------------
 
-bool TVezEzuzorEvad::IsSelected(int ACol, int ARow)
+bool TVezEzuzorEvad::IsSelected(int ADisplCol, int ADisplRow)
 {
-    return FSelecting->Queries.IsSelected(ACol, ARow);
+    return FSelecting->Queries.IsSelected(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 std::string TVezEzuzorEvad::SelectedText()
@@ -234,9 +234,9 @@ void TVezEzuzorEvad::EndBlockFocus()
 
 // ---- Selection check, focus and cursor ---------------------------------------------------------
 
-bool TVezEzuzorEvad::SelectCell(int ACol, int ARow)
+bool TVezEzuzorEvad::SelectCell(int ADisplCol, int ADisplRow)
 {
-    return FSelecting->Check.SelectCell(ACol, ARow);
+    return FSelecting->Check.SelectCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
 void TVezEzuzorEvad::DoEnter()

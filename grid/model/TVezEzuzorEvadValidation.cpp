@@ -30,24 +30,26 @@ bool TVezEzuzorEvad::ValidateCellWide(const std::u16string& NewValue)
     return Valid;
 }
 
-bool TVezEzuzorEvad::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
+// The checks take shown cells, as the checker's moves to them do.
+bool TVezEzuzorEvad::CheckCells(int FromDisplCol, int FromDisplRow, int ToDisplCol, int ToDisplRow)
 {
-    return TCellChecking(*FState->ValidationHost).CheckCells(FromCol, FromRow, ToCol, ToRow);
+    return TCellChecking(*FState->ValidationHost)
+        .CheckCells(TShownCol(FromDisplCol), TShownRow(FromDisplRow), TShownCol(ToDisplCol), TShownRow(ToDisplRow));
 }
 
-bool TVezEzuzorEvad::CheckCell(int ACol, int ARow)
+bool TVezEzuzorEvad::CheckCell(int ADisplCol, int ADisplRow)
 {
-    return TCellChecking(*FState->ValidationHost).CheckCell(ACol, ARow);
+    return TCellChecking(*FState->ValidationHost).CheckCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
 }
 
-bool TVezEzuzorEvad::CheckCol(bool DoFixed, int ACol)
+bool TVezEzuzorEvad::CheckCol(bool DoFixed, int ADisplCol)
 {
-    return TCellChecking(*FState->ValidationHost).CheckCol(DoFixed, ACol);
+    return TCellChecking(*FState->ValidationHost).CheckCol(DoFixed, TShownCol(ADisplCol));
 }
 
-bool TVezEzuzorEvad::CheckRow(bool DoFixed, int ARow)
+bool TVezEzuzorEvad::CheckRow(bool DoFixed, int ADisplRow)
 {
-    return TCellChecking(*FState->ValidationHost).CheckRow(DoFixed, ARow);
+    return TCellChecking(*FState->ValidationHost).CheckRow(DoFixed, TShownRow(ADisplRow));
 }
 
 bool TVezEzuzorEvad::CheckGrid(bool DoFixed)

@@ -18,18 +18,21 @@ void TCellControlPlacement::Update(bool Rebuild)
         plat::TControl* Control = Item.GetControl();
         if (!Control)
             continue;
-        const bool HiddenLine = FHost.IsHiddenRow(Item.GetY()) || FHost.IsHiddenColumn(Item.GetX());
+        // The list keeps each control at its cell's real column and real row.
+        const TRealCol RealCol(Item.GetX());
+        const TRealRow RealRow(Item.GetY());
+        const bool HiddenLine = FHost.IsHidden(RealRow) || FHost.IsHidden(RealCol);
         if (HiddenLine)
             Control->Hide();
-        const int Col = FHost.DisplCol(Item.GetX());
-        const int Row = FHost.DisplRow(Item.GetY());
-        if (Col < FHost.FixedCols() || Row < FHost.FixedRows())
+        const TShownCol Col = FHost.ToShown(RealCol);
+        const TShownRow Row = FHost.ToShown(RealRow);
+        if (Col.Index() < FHost.FixedCols() || Row.Index() < FHost.FixedRows())
             continue;
         if (HiddenLine || !InView(Col, Row)) {
             Control->Hide();
             continue;
         }
-        const plat::TRect R = FHost.CellRect(TShownCol(Col), TShownRow(Row));
+        const plat::TRect R = FHost.CellRect(Col, Row);
         const int WidthPx = R.Right - R.Left + 1;
         Control->SetBounds(R.Left - 1, R.Top - 1, WidthPx, R.Bottom - R.Top + 1);
         Control->Show();
@@ -45,11 +48,11 @@ void TCellControlPlacement::RebuildList()
     TControlList& Controls = FHost.CellControls();
     while (Controls.Count() > 0)
         Controls.RemoveControl(Controls.Count() - 1);
-    for (int C = 0; C < FHost.ColCount(); ++C) {
-        const int RealCol = FHost.ToReal(TShownCol(C)).Index();
-        for (int R = 0; R < FHost.RowCount(); ++R)
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C) {
+        const TRealCol RealCol = FHost.ToReal(C);
+        for (TShownRow R(0); R.Index() < FHost.RowCount(); ++R)
             if (plat::TControl* Control = FHost.CellControl(RealCol, R))
-                Controls.AddControl(RealCol, FHost.ToReal(TShownRow(R)).Index(), Control);
+                Controls.AddControl(RealCol.Index(), FHost.ToReal(R).Index(), Control);
     }
 }
 
@@ -58,7 +61,7 @@ void TCellControlPlacement::PlaceScrollBar()
     if (!FHost.CellScrollBarVisible())
         return;
     const plat::TRect Bar = FHost.CellScrollBarBounds();
-    if (!InView(FHost.CurrentCol().Index(), FHost.CurrentRow().Index())) {
+    if (!InView(FHost.CurrentCol(), FHost.CurrentRow())) {
         FHost.SetCellScrollBarBounds({Bar.Left, Bar.Top, Bar.Right, Bar.Top});
         return;
     }
@@ -66,10 +69,10 @@ void TCellControlPlacement::PlaceScrollBar()
     FHost.SetCellScrollBarBounds({Cell.Right - (Bar.Right - Bar.Left), Cell.Top, Cell.Right, Cell.Bottom});
 }
 
-bool TCellControlPlacement::InView(int ADisplCol, int ARow) const
+bool TCellControlPlacement::InView(TShownCol ACol, TShownRow ARow) const
 {
-    return ADisplCol >= FHost.LeftCol().Index() && ADisplCol <= FHost.LeftCol().Index() + FHost.VisibleColCount() &&
-           ARow >= FHost.TopRow().Index() && ARow <= FHost.TopRow().Index() + FHost.VisibleRowCount();
+    return ACol >= FHost.LeftCol() && ACol <= FHost.LeftCol() + FHost.VisibleColCount() && ARow >= FHost.TopRow() &&
+           ARow <= FHost.TopRow() + FHost.VisibleRowCount();
 }
 
 }  // namespace skelda::grid

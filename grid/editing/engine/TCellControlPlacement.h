@@ -18,7 +18,7 @@ public:
 private:
     void RebuildList();
     void PlaceScrollBar();
-    bool InView(int ADisplCol, int ARow) const;
+    bool InView(TShownCol ACol, TShownRow ARow) const;
 
     TEditorEngineHost& FHost;
 };

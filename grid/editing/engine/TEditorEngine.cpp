@@ -18,19 +18,19 @@ bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
         return LibraryAnswer;
     const TShownCell Base = FHost.ShownBase(FHost.CurrentCol(), FHost.CurrentRow());
     if (!FHost.EditMode()) {
-        if (FHost.IsControlCell(Base.Col.Index(), Base.Row.Index()))
+        if (FHost.IsControlCell(Base.Col, Base.Row))
             return false;
         FHost.SetNoEditChange(true);
         FHost.SetOriginalCellValue(FHost.CurrentCell());
         TEditorType Kind = FHost.DefaultEditor();
         // The kind is the block's base's, at its real column also when that column is hidden.
         const TStoredCell Edited = EditedCell(FHost, Base.Col, Base.Row);
-        Alive = FHost.EditorTypeQuery(Edited.Col.Index(), Edited.Row.Index(), Kind);
+        Alive = FHost.EditorTypeQuery(Edited.Col, Edited.Row, Kind);
         if (!Alive)
             return false;
         FHost.SetEditControl(Kind);
         if (!IsTextEditorKind(Kind))
-            return OpenSpecialEditor({Base.Col.Index(), Base.Row.Index()}, Kind, Alive);
+            return OpenSpecialEditor(Base, Kind, Alive);
         FHost.SetEditMode(true);
         FHost.SetShowEditProcess(true);
     } else if (!IsTextEditorKind(FHost.EditControl())) {
@@ -44,12 +44,12 @@ bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
     return true;
 }
 
-bool TEditorEngine::OpenSpecialEditor(plat::TPoint Base, TEditorType Kind, bool& Alive)
+bool TEditorEngine::OpenSpecialEditor(TShownCell Base, TEditorType Kind, bool& Alive)
 {
     if (Kind == edNone || !FTable.Find(Kind))
         return false;
     FHost.SetEditMode(true);
-    Alive = ShowSpecialEditor(Base.X, Base.Y);
+    Alive = ShowSpecialEditor(Base.Col, Base.Row);
     if (!Alive)
         return false;
     FHost.SetEntered(true);
@@ -63,7 +63,7 @@ void TEditorEngine::ShowFocus()
         FHost.ShowFocusWindow();
 }
 
-bool TEditorEngine::ShowSpecialEditor(int ACol, int ARow)
+bool TEditorEngine::ShowSpecialEditor(TShownCol ACol, TShownRow ARow)
 {
     const TEditorType Kind = FHost.EditControl();
     const TSpecialEditorRow* Row = FTable.Find(Kind);
@@ -77,13 +77,13 @@ bool TEditorEngine::ShowSpecialEditor(int ACol, int ARow)
     // A refused value stays refused while the link that refused it edits on.
     if (Kind != edCustom)
         FHost.SetLastValidation(true);
-    if (Row->Show && !Row->Show(ACol, ARow))
+    if (Row->Show && !Row->Show(ACol.Index(), ARow.Index()))
         return false;
     FHost.ClearStartEditChar();
     return true;
 }
 
-bool TEditorEngine::HideSpecialEditor(int ACol, int ARow)
+bool TEditorEngine::HideSpecialEditor(TShownCol ACol, TShownRow ARow)
 {
     if (FHost.Destroying())
         return true;
@@ -99,12 +99,12 @@ bool TEditorEngine::HideSpecialEditor(int ACol, int ARow)
         FHost.SetBlockKill(WasBlocked);
         FHost.SetEditActive(false);
     });
-    const int RealCol = FHost.ToReal(TShownCol(ACol)).Index();
+    const TRealCol RealCol = FHost.ToReal(ACol);
     FHost.ClearStartEditChar();
     const TEditorType Kind = FHost.EditControl();
     if (const TSpecialEditorRow* Row = FTable.Find(Kind)) {
         if (Row->Commit)
-            Alive = Row->Commit(RealCol, ARow);
+            Alive = Row->Commit(RealCol.Index(), ARow.Index());
         if (!Alive)
             return false;
         FHost.SetEditMode(false);
@@ -118,11 +118,11 @@ bool TEditorEngine::HideInplaceEdit()
 {
     if (!FHost.EditMode())
         return true;
-    if (!FHost.CloseTextEditor() || !HideSpecialEditor(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
+    if (!FHost.CloseTextEditor() || !HideSpecialEditor(FHost.CurrentCol(), FHost.CurrentRow()))
         return false;
     FHost.SetEditMode(false);
     bool CanSelect = true;
-    return FHost.SelectCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index(), CanSelect);
+    return FHost.SelectCell(FHost.CurrentCol(), FHost.CurrentRow(), CanSelect);
 }
 
 bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
@@ -153,23 +153,22 @@ bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
         Alive = FHost.TakeGridFocus();
     }
     if (Alive && Key == plat::VK_RETURN)
-        Alive = FHost.AdvanceToNextCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index(), false, false, true,
-                                        true, false);
+        Alive = FHost.AdvanceToNextCell(FHost.CurrentCol(), FHost.CurrentRow(), false, false, true, true, false);
     return Alive;
 }
 
-bool TEditorEngine::EditingDone(int ARealCol, int ARow)
+bool TEditorEngine::EditingDone(TRealCol ACol, TShownRow ARow)
 {
     if (!FHost.FireEditingDone())
         return false;
     FHost.SetEditMode(false);
-    FHost.PostEditDone(ARealCol, ARow);
+    FHost.PostEditDone(ACol, ARow);
     return true;
 }
 
-bool TEditorEngine::EditCellDone(int ARealCol, int ARow)
+bool TEditorEngine::EditCellDone(TRealCol ACol, TShownRow ARow)
 {
-    if (!FHost.FireEditCellDone(ARealCol, ARow))
+    if (!FHost.FireEditCellDone(ACol, ARow))
         return false;
     if (!FHost.MouseActions().GetEditOnDblClickOnly())
         return true;

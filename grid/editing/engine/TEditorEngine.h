@@ -23,16 +23,16 @@ public:
     // without an editor and a cell with a clickable object open nothing.
     bool CanEditShow(bool LibraryAnswer, bool& Alive);
     // ACol is a display column.
-    bool ShowSpecialEditor(int ACol, int ARow);
-    bool HideSpecialEditor(int ACol, int ARow);
+    bool ShowSpecialEditor(TShownCol ACol, TShownRow ARow);
+    bool HideSpecialEditor(TShownCol ACol, TShownRow ARow);
     // Ends the edit under way, writing its value, and checks the current cell again.
     bool HideInplaceEdit();
     // A special editor's key ended the edit: commit, then the key's own move.
     bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift);
     // OnEditingDone, then "GridEditDone" posted with the real column.
-    bool EditingDone(int ARealCol, int ARow);
+    bool EditingDone(TRealCol ACol, TShownRow ARow);
     // "GridEditDone" arrived.
-    bool EditCellDone(int ARealCol, int ARow);
+    bool EditCellDone(TRealCol ACol, TShownRow ARow);
     // The grid scrolled: a special editor commits; the in-place text editor stays open.
     bool Scrolled();
     // The live text of the open editor, for writing each change into the cell as it is typed;
@@ -40,7 +40,7 @@ public:
     bool LiveText(std::string& Text) const;
 
 private:
-    bool OpenSpecialEditor(plat::TPoint Base, TEditorType Kind, bool& Alive);
+    bool OpenSpecialEditor(TShownCell Base, TEditorType Kind, bool& Alive);
     void ShowFocus();
 
     TEditorEngineHost& FHost;

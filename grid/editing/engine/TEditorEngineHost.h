@@ -17,8 +17,8 @@ class TControlList;
 // What the editor engine asks of its grid besides the shared queries: the edit under way (the
 // grid's TEditSession and the guard flags the selection keeps), the owner's editing events, the
 // library grid's own editor, and the controls placed in cells.
-// Columns are display columns unless a name says real. Operations answering bool fire an owner's
-// event or move the focus or the current cell, and answer whether the grid is still alive.
+// Operations answering bool fire an owner's event or move the focus or the current cell, and
+// answer whether the grid is still alive.
 class TEditorEngineHost : public virtual TGridInteractionHost {
 public:
     // ---- The edit under way ---------------------------------------------------------------------
@@ -49,10 +49,10 @@ public:
 
     // ---- The cell's editor ----------------------------------------------------------------------
     // A cell holding a clickable cell object (check box, radio button, button, ...).
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
+    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual TEditorType DefaultEditor() const = 0;
-    // OnGetEditorType for the real cell, starting from Kind.
-    virtual bool EditorTypeQuery(int ARealCol, int ARow, TEditorType& Kind) = 0;
+    // OnGetEditorType for the stored cell, starting from Kind.
+    virtual bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& Kind) = 0;
     virtual bool FocusHelperEnabled() const = 0;
     virtual void ShowFocusWindow() = 0;
     virtual bool Destroying() const = 0;
@@ -60,30 +60,26 @@ public:
     // ---- Ending an edit ---------------------------------------------------------------------------
     // The library's own editor closes, writing its text into the cell.
     virtual bool CloseTextEditor() = 0;
-    virtual bool SelectCell(int ACol, int ARow, bool& CanSelect) = 0;
+    virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
     // The grid's own key-down handling for a key a special editor handed back.
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
     virtual bool IsLastNormalRow() const = 0;
     virtual bool AppendRow() = 0;
     virtual bool TakeGridFocus() = 0;
     virtual void SetAlwaysEdit(bool Value) = 0;
-    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                   bool Force) = 0;
+    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                   bool AutoEdit, bool Force) = 0;
     virtual bool FireEditingDone() = 0;
     // "GridEditDone" posted to the grid's own window; it arrives after the current message.
-    virtual void PostEditDone(int ARealCol, int ARow) = 0;
-    virtual bool FireEditCellDone(int ARealCol, int ARow) = 0;
+    virtual void PostEditDone(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool FireEditCellDone(TRealCol ACol, TShownRow ARow) = 0;
     virtual void SetEditingOption(bool On) = 0;
 
     // ---- Controls in cells ------------------------------------------------------------------------
     virtual bool WindowExists() const = 0;
     virtual TControlList& CellControls() = 0;
     // The control stored in a cell's properties; nullptr without one.
-    virtual plat::TControl* CellControl(int ARealCol, int ARow) = 0;
-    virtual bool IsHiddenRow(int ARealRow) const = 0;
-    virtual bool IsHiddenColumn(int ARealCol) const = 0;
-    virtual int DisplCol(int ARealCol) const = 0;
-    virtual int DisplRow(int ARealRow) const = 0;
+    virtual plat::TControl* CellControl(TRealCol ACol, TShownRow ARow) = 0;
     // The in-cell scroll bar serving the current cell.
     virtual bool CellScrollBarVisible() const = 0;
     virtual plat::TRect CellScrollBarBounds() const = 0;

@@ -68,21 +68,21 @@ public:
     virtual void SetAdvanceDirection(TAdvanceDirection Value) = 0;
 
     // ---- The cell's look -----------------------------------------------------------------------
-    virtual void CellLook(int ACol, int ARow, plat::TColor& Color, plat::TFont& Font, plat::TAlignment& Alignment) = 0;
-    virtual bool GetEditorProp(int ACol, int ARow) = 0;
+    virtual void CellLook(TShownCol ACol, TShownRow ARow, plat::TColor& Color, plat::TFont& Font,
+                          plat::TAlignment& Alignment) = 0;
+    // OnGetEditorProp for the stored cell.
+    virtual bool GetEditorProp(TRealCol ACol, TShownRow ARow) = 0;
 
     // ---- Validation and moves ------------------------------------------------------------------
     // Accepted leaves the accepted or corrected value in NewCellText.
     virtual bool ValidateEdit(const std::string& Value, bool& Accepted) = 0;
     virtual bool WantTab() const = 0;
-    virtual bool EditingDone(int ARealCol, int ARow) = 0;
+    virtual bool EditingDone(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool TabNavigation(bool Backward) = 0;
-    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                   bool Force) = 0;
-    virtual bool SelectEditedCell(int ACol, int ARow) = 0;
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
-    // Columns the cell's merged block spans beyond its own (0 for a single cell).
-    virtual int ColSpan(int ACol, int ARow) const = 0;
+    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                   bool AutoEdit, bool Force) = 0;
+    virtual bool SelectEditedCell(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     // The grid's own key-press handling, and a key posted to the grid.
     virtual bool GridKeyPress(char32_t& Key) = 0;
     virtual void PostKeyToGrid(unsigned Key) = 0;
@@ -93,21 +93,23 @@ public:
     virtual void ReselectCurrentRow() = 0;
 
     // ---- Sizing while typing -------------------------------------------------------------------
-    virtual void SizeColumnToContent(int ACol) = 0;
+    virtual void SizeColumnToContent(TShownCol ACol) = 0;
     // The row fitted to its content, or grown to Lines lines when they exceed what it shows,
     // without the column sizes following; then OnEndRowSize.
-    virtual bool FitRowWhileTyping(int ARow) = 0;
-    virtual bool GrowRowForLines(int ARow, int Lines) = 0;
+    virtual bool FitRowWhileTyping(TShownRow ARow) = 0;
+    virtual bool GrowRowForLines(TShownRow ARow, int Lines) = 0;
 
     // ---- The owner's events and hooks ----------------------------------------------------------
-    virtual bool FireEditChange(int ACol, int ARow, const std::string& Value) = 0;
-    virtual bool FireDblClickCell(int ARow, int ACol) = 0;
+    // The events that name a cell by its text name the stored cell; OnDblClickCell the shown one.
+    virtual bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    virtual bool FireDblClickCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) = 0;
     virtual bool FireClipboardCut(plat::TObject* Sender, bool& Allow) = 0;
     virtual bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) = 0;
-    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
-                                              bool& Allow) = 0;
-    virtual bool FireClipboardAfterPasteCell(plat::TObject* Sender, int ACol, int ARow, const std::string& Value) = 0;
+    virtual bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+                                              std::string& Value, bool& Allow) = 0;
+    virtual bool FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+                                             const std::string& Value) = 0;
     virtual bool EditorMessageKeyHook(plat::TMessage& Message) = 0;
     virtual bool EditorKeyDownHook(unsigned& Key, plat::TShiftState Shift) = 0;
     virtual bool EditKeyUpHook(const std::string& Text, plat::TPoint CaretPoint, int CaretIndex) = 0;

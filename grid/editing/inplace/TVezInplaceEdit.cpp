@@ -54,8 +54,8 @@ void TVezInplaceEdit::UpdateContents()
         plat::TInplaceEdit::UpdateContents();
     }
     SetLengthLimit(FHost.EditLimit());
-    FColE = FHost.CurrentCol().Index();
-    FRowE = FHost.CurrentRow().Index();
+    FColE = FHost.CurrentCol();
+    FRowE = FHost.CurrentRow();
     plat::TColor color = GetColor();
     plat::TFont font;
     font.Assign(Font());
@@ -64,7 +64,7 @@ void TVezInplaceEdit::UpdateContents()
     SetColor(color);
     Font().Assign(font);
     SetAlignment(alignment);
-    FHost.GetEditorProp(FHost.ToReal(TShownCol(FColE)).Index(), FRowE);
+    FHost.GetEditorProp(FHost.ToReal(FColE), FRowE);
 }
 
 void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
@@ -73,11 +73,10 @@ void TVezInplaceEdit::InternalMove(const plat::TRect& Loc)
         plat::TInplaceEdit::InternalMove(Loc);
         return;
     }
-    const int col = FHost.CurrentCol().Index();
-    const int row = FHost.CurrentRow().Index();
-    const plat::TRect placed =
-        PlaceOverCell(FHost.CellRect(TShownCol(col), TShownRow(row)), FHost.CellRect(FHost.LeftCol(), FHost.TopRow()),
-                      FHost.RightToLeft(), FHost.IsMergedCell(TShownCol(col), TShownRow(row)));
+    const TShownCol col = FHost.CurrentCol();
+    const TShownRow row = FHost.CurrentRow();
+    const plat::TRect placed = PlaceOverCell(FHost.CellRect(col, row), FHost.CellRect(FHost.LeftCol(), FHost.TopRow()),
+                                             FHost.RightToLeft(), FHost.IsMergedCell(col, row));
     plat::TInplaceEdit::InternalMove(placed);
     SetFormatRect(EditorFormatRect(placed.Width(), placed.Height()));
 }
@@ -115,7 +114,7 @@ void TVezInplaceEdit::DblClick()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::DblClick();
     if (alive)
-        FHost.FireDblClickCell(FHost.CurrentRow().Index(), FHost.CurrentCol().Index());
+        FHost.FireDblClickCell(FHost.CurrentCol(), FHost.CurrentRow());
 }
 
 void TVezInplaceEdit::Change()
@@ -123,7 +122,7 @@ void TVezInplaceEdit::Change()
     const plat::TControlRef<> alive(this);
     plat::TInplaceEdit::Change();
     if (alive && !FHost.NoEditChange() && !IsDestroying())
-        FHost.FireEditChange(FHost.ToReal(FHost.CurrentCol()).Index(), FHost.CurrentRow().Index(), GetText());
+        FHost.FireEditChange(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), GetText());
 }
 
 void TVezInplaceEdit::FocusGained()
@@ -196,7 +195,7 @@ void TVezInplaceEdit::FocusLost(plat::TMessage& Message)
         return;
     if (FGotFocus) {
         FGotFocus = false;
-        FHost.EditingDone(FHost.ToReal(TShownCol(FColE)).Index(), FRowE);
+        FHost.EditingDone(FHost.ToReal(FColE), FRowE);
     }
 }
 

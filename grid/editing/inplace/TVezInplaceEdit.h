@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/grids/TInplaceEdit.h"
 
 #include <string>
@@ -81,8 +82,8 @@ private:
     int FLengthLimit = 0;
     bool FGotFocus = false;
     bool FWorkmode = true;
-    int FColE = 0;
-    int FRowE = 0;
+    TShownCol FColE;
+    TShownRow FRowE;
     bool FAltBack = false;
     // Up or Down committed the row in the WM_KEYDOWN steps; the key goes to the grid.
     bool FRowCommitted = false;

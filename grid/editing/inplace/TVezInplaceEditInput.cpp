@@ -109,8 +109,8 @@ void TVezInplaceEdit::Paste()
     bool allow = !pasted.empty();
     if (!FHost.FireClipboardPaste(this, allow) || !alive || !allow)
         return;
-    const int col = FHost.ToReal(FHost.CurrentCol()).Index();
-    const int row = FHost.CurrentRow().Index();
+    const TRealCol col = FHost.ToReal(FHost.CurrentCol());
+    const TShownRow row = FHost.CurrentRow();
     if (!FHost.FireClipboardBeforePasteCell(this, col, row, pasted, allow) || !alive || !allow)
         return;
     TPasteInput in;

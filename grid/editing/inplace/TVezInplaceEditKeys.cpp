@@ -191,7 +191,7 @@ void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
         if ((Shift.Contains(plat::ssCtrl) || Shift.Contains(plat::ssShift)) && FHost.SizeWhileTypingHeight() &&
             FHost.Multilinecells()) {
             const int lines = CountLines(GetText() + "\r\n ", true);
-            if (!FHost.GrowRowForLines(FHost.CurrentRow().Index(), lines) || !alive)
+            if (!FHost.GrowRowForLines(FHost.CurrentRow(), lines) || !alive)
                 return;
         }
     }
@@ -209,12 +209,13 @@ void TVezInplaceEdit::KeyDown(unsigned& Key, plat::TShiftState Shift)
 bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
 {
     const plat::TControlRef<> alive(this);
-    const int col = FHost.CurrentCol().Index();
-    const int row = FHost.CurrentRow().Index();
-    const int span = Forward ? FHost.ColSpan(col, row) + 1 : 1;
-    const int target = Forward ? col + span : col - 1;
-    // Forward the merged block's span decides: the target may lie among the fixed right columns.
-    const bool atEdge = Forward ? target >= FHost.ColCount() - FHost.FixedRightCols() : col <= FHost.FixedCols();
+    const TShownCol col = FHost.CurrentCol();
+    const TShownRow row = FHost.CurrentRow();
+    // Forward the merged block decides, by the columns it shows in: the target may lie among the
+    // fixed right columns.
+    const TShownCol target = Forward ? TShownCol(FHost.ShownBlock(col, row).Right) + 1 : col - 1;
+    const bool atEdge = Forward ? target.Index() >= FHost.ColCount() - FHost.FixedRightCols()
+                                : col.Index() <= FHost.FixedCols();
     if (atEdge || !FHost.IsControlCell(target, row)) {
         if (!Forward) {
             // Walking back validates first; a refusal does not stop the walk.
@@ -244,7 +245,7 @@ bool TVezInplaceEdit::WalkOut(unsigned& Key, bool Forward)
         return false;
     if (verdict == TVerdict::Accepted) {
         FHost.HideInplaceEdit();
-        if (!alive || !FHost.SetCol(TShownCol(target)))
+        if (!alive || !FHost.SetCol(target))
             return false;
     }
     return static_cast<bool>(alive);
@@ -275,9 +276,9 @@ void TVezInplaceEdit::AfterKeyUp(unsigned Key)
     if (!alive || !DoChange())
         return;
     if (FHost.SizeWhileTypingWidth())
-        FHost.SizeColumnToContent(FHost.CurrentCol().Index());
+        FHost.SizeColumnToContent(FHost.CurrentCol());
     if (FHost.SizeWhileTypingHeight() && FHost.WordWrap() &&
-        (!FHost.FitRowWhileTyping(FHost.CurrentRow().Index()) || !alive))
+        (!FHost.FitRowWhileTyping(FHost.CurrentRow()) || !alive))
         return;
     const std::string text = GetText();
     const int caret = CaretIndex();

@@ -39,49 +39,60 @@ bool TCellAdvance::Alive(bool HostAnswer)
     return FAlive;
 }
 
-int TCellAdvance::FirstCol()
+TShownCol TCellAdvance::FirstCol()
 {
-    return FHost.NumLeadingFixedCols();
+    return TShownCol(FHost.NumLeadingFixedCols());
 }
 
-int TCellAdvance::LastCol()
+TShownCol TCellAdvance::LastCol()
 {
-    return FHost.ColCount() - FHost.NumVisibleFixedRightCols() - 1;
+    return TShownCol(FHost.ColCount() - FHost.NumVisibleFixedRightCols() - 1);
 }
 
-int TCellAdvance::LastRow() const
+TShownRow TCellAdvance::LastRow() const
 {
-    return FHost.RowCount() - FHost.FixedFooters() - 1;
+    return TShownRow(FHost.RowCount() - FHost.FixedFooters() - 1);
 }
 
 bool TCellAdvance::HasNormalCells()
 {
     // A grid whose rows are all fixed or footers (a floating footer on its only row) has
     // nowhere for a walk to go.
-    return LastRow() >= FHost.FixedRows() && LastCol() >= FirstCol();
+    return LastRow().Index() >= FHost.FixedRows() && LastCol() >= FirstCol();
 }
 
-bool TCellAdvance::CanEnterCell(int ACol, int ARow)
+bool TCellAdvance::CanEnterCell(TShownCol ACol, TShownRow ARow)
 {
     if (FHost.Options().Contains(plat::goEditing))
-        return FHost.IsEditable(TShownCol(ACol), TShownRow(ARow));
-    return !FHost.IsFixed(TShownCol(ACol), TShownRow(ARow));
+        return FHost.IsEditable(ACol, ARow);
+    return !FHost.IsFixed(ACol, ARow);
 }
 
-int TCellAdvance::FirstEnterableCol(int ARow)
+std::optional<TShownCol> TCellAdvance::FirstEnterableCol(TShownRow ARow)
 {
-    for (int C = 0; C < FHost.ColCount(); ++C)
+    for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
         if (CanEnterCell(C, ARow))
             return C;
-    return -1;
+    return std::nullopt;
 }
 
-int TCellAdvance::LastEnterableCol(int ARow)
+std::optional<TShownCol> TCellAdvance::LastEnterableCol(TShownRow ARow)
 {
-    for (int C = FHost.ColCount() - 1; C >= 0; --C)
+    for (TShownCol C(FHost.ColCount() - 1); C.Index() >= 0; --C)
         if (CanEnterCell(C, ARow))
             return C;
-    return -1;
+    return std::nullopt;
+}
+
+plat::TPoint TCellAdvance::ShownSpan(TCursor At) const
+{
+    const plat::TGridRect Block = FHost.ShownBlock(At.Col, At.Row);
+    return {Block.Right - Block.Left, Block.Bottom - Block.Top};
+}
+
+bool TCellAdvance::IsShownBase(TCursor At) const
+{
+    return FHost.ShownBase(At.Col, At.Row) == At;
 }
 
 // ---- Tab ----------------------------------------------------------------------------------------
@@ -92,17 +103,14 @@ void TCellAdvance::TabNavigation(bool Backward)
     const plat::TShiftState Shift = Backward ? plat::TShiftState{plat::ssShift} : plat::TShiftState{};
     if (!Alive(FHost.KeyDownEvent(Key, Shift)) || Key != plat::VK_TAB || !HasNormalCells())
         return;
-    const TCursor Start{FHost.CurrentCol().Index(), FHost.CurrentRow().Index()};
+    const TCursor Start{FHost.CurrentCol(), FHost.CurrentRow()};
     // A handler that tabs again from the same cell while this step runs does nothing.
-    if (Start.Col == FState.LastTabCol && Start.Row == FState.LastTabRow)
+    if (FState.TabStart == Start)
         return;
-    FState.LastTabCol = Start.Col;
-    FState.LastTabRow = Start.Row;
+    FState.TabStart = Start;
     TOnExit EndStep([this] {
-        if (FAlive) {
-            FState.LastTabCol = -1;
-            FState.LastTabRow = -1;
-        }
+        if (FAlive)
+            FState.TabStart.reset();
     });
 
     const TNavigation& Nav = FHost.Navigation();
@@ -125,7 +133,7 @@ void TCellAdvance::TabNavigation(bool Backward)
             Again = TabForwardAcross(At);
         if (!FAlive)
             return;
-        if (!Again && Editing && !FHost.IsEditable(TShownCol(At.Col), TShownRow(At.Row)))
+        if (!Again && Editing && !FHost.IsEditable(At.Col, At.Row))
             Again = true;
         if (!Again) {
             Found = true;
@@ -136,9 +144,9 @@ void TCellAdvance::TabNavigation(bool Backward)
     }
     const TCursor Target = Found ? At : Start;
     // The grid's own rule for the first row runs where the walk ends on it.
-    if (Found && FWentToFirstRow && Target.Row == FHost.FixedRows() && !Alive(FHost.GotoFirstRow()))
+    if (Found && FWentToFirstRow && Target.Row.Index() == FHost.FixedRows() && !Alive(FHost.GotoFirstRow()))
         return;
-    if (Target != TCursor{FHost.CurrentCol().Index(), FHost.CurrentRow().Index()}) {
+    if (Target != TCursor{FHost.CurrentCol(), FHost.CurrentRow()}) {
         const bool Force = Found && FForceMove;
         if (Force)
             FHost.SetForceSel(true);
@@ -146,12 +154,11 @@ void TCellAdvance::TabNavigation(bool Backward)
             if (Force && FAlive)
                 FHost.SetForceSel(false);
         });
-        if (!Alive(FHost.FocusCell(TShownCol(Target.Col), TShownRow(Target.Row))))
+        if (!Alive(FHost.FocusCell(Target.Col, Target.Row)))
             return;
     }
-    if (Found && Nav.GetAdvanceAutoEdit() &&
-        !FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
-        if (!Alive(FHost.ClickCellSilently(FHost.CurrentCol().Index(), FHost.CurrentRow().Index())))
+    if (Found && Nav.GetAdvanceAutoEdit() && !FHost.IsControlCell(FHost.CurrentCol(), FHost.CurrentRow()))
+        if (!Alive(FHost.ClickCellSilently(FHost.CurrentCol(), FHost.CurrentRow())))
             return;
     if (Nav.GetAlwaysEdit())
         FHost.FocusGrid();
@@ -159,7 +166,7 @@ void TCellAdvance::TabNavigation(bool Backward)
 
 void TCellAdvance::FirstRow(TCursor& At)
 {
-    At.Row = FHost.FixedRows();
+    At.Row = TShownRow(FHost.FixedRows());
     FWentToFirstRow = true;
 }
 
@@ -179,10 +186,10 @@ void TCellAdvance::PostTabOnce()
 
 bool TCellAdvance::TabBackward(TCursor& At)
 {
-    const int F = FirstCol();
-    const int L = LastCol();
-    const int B = LastRow();
-    const int FR = FHost.FixedRows();
+    const TShownCol F = FirstCol();
+    const TShownCol L = LastCol();
+    const TShownRow B = LastRow();
+    const TShownRow FR(FHost.FixedRows());
     if (FHost.Navigation().GetTabAdvanceDirection() == adTopBottom) {
         if (At.Row > FR) {
             --At.Row;
@@ -193,39 +200,35 @@ bool TCellAdvance::TabBackward(TCursor& At)
         return false;
     }
     if (At.Col > F) {
-        int I = 1;
-        while (At.Col - I >= F &&
-               !(CanEnterCell(At.Col - I, At.Row) && FHost.ShownBase(TShownCol(At.Col - I), TShownRow(At.Row)) ==
-                                                         TShownCell{TShownCol(At.Col - I), TShownRow(At.Row)}))
-            ++I;
-        if (At.Col - I >= F) {
-            At.Col -= I;
+        TShownCol C = At.Col - 1;
+        while (C >= F && !(CanEnterCell(C, At.Row) && IsShownBase({C, At.Row})))
+            --C;
+        if (C >= F) {
+            At.Col = C;
             return false;
         }
         // Nothing to the left: the last enterable cell of the row above, or of the last row.
-        const int Row = At.Row > FR ? At.Row - 1 : B;
-        const int C = LastEnterableCol(Row);
-        if (C >= 0) {
-            const TShownCell Base = FHost.ShownBase(TShownCol(C), TShownRow(Row));
-            At = {Base.Col.Index(), Base.Row.Index()};
+        const TShownRow Row = At.Row > FR ? At.Row - 1 : B;
+        if (const std::optional<TShownCol> Last = LastEnterableCol(Row)) {
+            At = FHost.ShownBase(*Last, Row);
             FForceMove = true;
         }
         return false;
     }
-    int J = 1;
-    while (L + 1 - J >= FHost.FixedCols() && !CanEnterCell(L + 1 - J, At.Row))
-        ++J;
+    TShownCol C = L;
+    while (C.Index() >= FHost.FixedCols() && !CanEnterCell(C, At.Row))
+        --C;
     // A row without a cell to enter leaves the column on the first one the keyboard may enter
     // rather than on a fixed column or none.
-    At.Col = L + 1 - J >= FHost.FixedCols() ? L + 1 - J : F;
+    At.Col = C.Index() >= FHost.FixedCols() ? C : F;
     At.Row = At.Row > FR ? At.Row - 1 : B;
     return false;
 }
 
 bool TCellAdvance::TabForwardDown(TCursor& At)
 {
-    const plat::TPoint Span = FHost.CellSpan(At.Col, At.Row);
-    if (At.Row + Span.Y + 1 < FHost.RowCount() - FHost.FixedFooters()) {
+    const plat::TPoint Span = ShownSpan(At);
+    if (At.Row + (Span.Y + 1) <= LastRow()) {
         At.Row += Span.Y + 1;
         return false;
     }
@@ -241,40 +244,42 @@ bool TCellAdvance::TabForwardDown(TCursor& At)
 
 bool TCellAdvance::TabForwardAcross(TCursor& At)
 {
-    const plat::TPoint Span = FHost.CellSpan(At.Col, At.Row);
-    const int Limit = LastCol() + 1;
-    if (At.Col + Span.X + 1 >= Limit)
+    const plat::TPoint Span = ShownSpan(At);
+    const TShownCol Limit = LastCol() + 1;
+    if (At.Col + (Span.X + 1) >= Limit)
         return TabAtLastColumn(At);
-    int K = 1;
-    while (At.Col + Span.X + K != Limit && !CanEnterCell(At.Col + Span.X + K, At.Row))
-        ++K;
-    if (At.Col + Span.X + K == Limit) {
+    TShownCol C = At.Col + (Span.X + 1);
+    while (C != Limit && !CanEnterCell(C, At.Row))
+        ++C;
+    if (C == Limit) {
         if (!TabAtRowEnd(At))
             return false;
     } else {
-        At.Col += Span.X + K;
+        At.Col = C;
     }
     // Inside a merged block: the next step goes over the rest of it.
-    return FHost.ShownBase(TShownCol(At.Col), TShownRow(At.Row)) != TShownCell{TShownCol(At.Col), TShownRow(At.Row)};
+    return !IsShownBase(At);
 }
 
 bool TCellAdvance::TabAtRowEnd(TCursor& At)
 {
     FForceMove = true;
     if (At.Row < LastRow()) {
-        const int C = FirstEnterableCol(At.Row + 1);
+        const TShownRow Next = At.Row + 1;
+        const std::optional<TShownCol> C = FirstEnterableCol(Next);
+        // The owner hears of a row without a cell to enter as column -1.
+        const TShownCol Told = C.value_or(TShownCol(-1));
         bool Allow = true;
-        if (!Alive(FHost.RowChanging(At.Row, At.Row + 1, Allow)) ||
-            !Alive(FHost.CellChanging(At.Row, At.Col, At.Row + 1, C, Allow)) ||
-            !Alive(FHost.ColChanging(At.Col, C, Allow)))
+        if (!Alive(FHost.RowChanging(At.Row, Next, Allow)) || !Alive(FHost.CellChanging(At, {Told, Next}, Allow)) ||
+            !Alive(FHost.ColChanging(At.Col, Told, Allow)))
             return false;
         if (Allow)
-            At = {C < 0 ? FHost.FixedCols() : C, At.Row + 1};
+            At = {C.value_or(TShownCol(FHost.FixedCols())), Next};
         return true;
     }
-    const int C = FirstEnterableCol(FHost.FixedRows());
-    if (C >= 0)
-        At = {C, FHost.FixedRows()};
+    const TShownRow First(FHost.FixedRows());
+    if (const std::optional<TShownCol> C = FirstEnterableCol(First))
+        At = {*C, First};
     PostTabOnce();
     return true;
 }
@@ -283,20 +288,19 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
 {
     const TNavigation& Nav = FHost.Navigation();
     if (At.Row < LastRow()) {
-        const int Next = At.Row + 1;
-        for (int C = FirstCol(); C < FHost.ColCount(); ++C)
-            if (FHost.ShownBase(TShownCol(C), TShownRow(Next)) == TShownCell{TShownCol(C), TShownRow(Next)} &&
-                CanEnterCell(C, Next)) {
+        const TShownRow Next = At.Row + 1;
+        for (TShownCol C = FirstCol(); C.Index() < FHost.ColCount(); ++C)
+            if (IsShownBase({C, Next}) && CanEnterCell(C, Next)) {
                 At = {C, Next};
                 FForceMove = true;
                 return false;
             }
-        for (int Row = At.Row + 2; Row < FHost.RowCount(); ++Row)
-            if (const int C = FirstEnterableCol(Row); C >= 0) {
-                At = {C, Row};
+        for (TShownRow Row = At.Row + 2; Row.Index() < FHost.RowCount(); ++Row)
+            if (const std::optional<TShownCol> C = FirstEnterableCol(Row)) {
+                At = {*C, Row};
                 return false;
             }
-        At = {FHost.ColCount() - 1, FHost.RowCount() - 1};
+        At = {TShownCol(FHost.ColCount() - 1), TShownRow(FHost.RowCount() - 1)};
         return true;
     }
     // The walk adds one row at the most: a new row without a cell to enter must not make the
@@ -308,31 +312,31 @@ bool TCellAdvance::TabAtLastColumn(TCursor& At)
         if (!Alive(FHost.CanAddRow(CanAdd)))
             return false;
         if (CanAdd) {
-            int NewRow;
+            TShownRow NewRow;
             if (FHost.FloatingFooterVisible()) {
                 FHost.InsertRowBeforeFooter();
-                NewRow = FHost.RowCount() - 2;
+                NewRow = TShownRow(FHost.RowCount() - 2);
             } else {
                 FHost.SetRowCount(FHost.RowCount() + 1);
-                NewRow = FHost.RowCount() - 1;
+                NewRow = TShownRow(FHost.RowCount() - 1);
             }
             FRowAdded = true;
             // The owner's handler finds the new row current.
-            if (!Alive(FHost.FocusCell(FHost.CurrentCol(), TShownRow(NewRow))) || !Alive(FHost.AutoAddRow(NewRow)))
+            if (!Alive(FHost.FocusCell(FHost.CurrentCol(), NewRow)) || !Alive(FHost.AutoAddRow(NewRow)))
                 return false;
             At.Row = NewRow;
         } else {
             FirstRow(At);
         }
     }
-    At.Col = FHost.FixedCols();
+    At.Col = TShownCol(FHost.FixedCols());
     PostTabOnce();
     return false;
 }
 
 // ---- Enter ----------------------------------------------------------------------------------------
 
-void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+void TCellAdvance::AdvanceToNextCell(TShownCell From, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                                      bool Force)
 {
     const TNavigation& Nav = FHost.Navigation();
@@ -343,11 +347,9 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
         Options.Include(plat::goEditing);
         FHost.SetOptions(Options);
     }
-    if (!Again) {
-        FState.AECol = ACol;
-        FState.AERow = ARow;
-    }
-    const TCursor Start{ACol, ARow};
+    if (!Again)
+        FState.AdvanceStart = From;
+    const TCursor Start = From;
     FState.StartEditChar = 0;
 
     // Cells that cannot be entered are passed over. The walk ends where Enter was pressed when it
@@ -360,7 +362,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
         if (!NextEnterCell(At, Forward, Grown))
             return;
         bool CanEdit = true;
-        if (!Alive(FHost.CellEditQuery(TShownCol(At.Col), TShownRow(At.Row), CanEdit)))
+        if (!Alive(FHost.CellEditQuery(At.Col, At.Row, CanEdit)))
             return;
         if (CanEdit)
             break;
@@ -368,12 +370,13 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
             return;
     }
 
-    int NewRow = At.Row;
-    int NewCol = At.Col;
+    // A repeated step before any recorded start tells the owner of no old cell.
+    const TShownCell Old = FState.AdvanceStart.value_or(TShownCell{TShownCol(-1), TShownRow(-1)});
+    TShownCell New = At;
     bool Allow = true;
-    if (!Alive(FHost.AutoAdvance(FState.AERow, FState.AECol, NewRow, NewCol, Allow)))
+    if (!Alive(FHost.AutoAdvance(Old, New, Allow)))
         return;
-    if (Allow && !Alive(FHost.CellChanging(FState.AERow, FState.AECol, NewRow, NewCol, Allow)))
+    if (Allow && !Alive(FHost.CellChanging(Old, New, Allow)))
         return;
     {
         FState.DisableChange = true;
@@ -381,8 +384,7 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
             if (FAlive)
                 FState.DisableChange = false;
         });
-        const bool Moved =
-            Allow ? FHost.FocusCell(TShownCol(NewCol), TShownRow(NewRow)) : FHost.CheckSelectCell(Start.Col, Start.Row);
+        const bool Moved = Allow ? FHost.FocusCell(New.Col, New.Row) : FHost.CheckSelectCell(Start.Col, Start.Row);
         if (!Alive(Moved))
             return;
     }
@@ -393,17 +395,17 @@ void TCellAdvance::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again
         return;
     if (FHost.MouseActions().GetDisjunctRowSelect()) {
         FHost.ClearRowSelect();
-        FHost.SetRowSelect(FHost.ToReal(FHost.CurrentRow()).Index(), true);
+        FHost.SetRowSelect(FHost.CurrentRow(), true);
     }
 }
 
 bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
 {
     const TNavigation& Nav = FHost.Navigation();
-    const int F = FirstCol();
-    const int B = LastRow();
-    const int FR = FHost.FixedRows();
-    const int EndCol = FHost.ColCount() - FHost.FixedRightCols() - 1;
+    const TShownCol F = FirstCol();
+    const TShownRow B = LastRow();
+    const TShownRow FR(FHost.FixedRows());
+    const TShownCol EndCol(FHost.ColCount() - FHost.FixedRightCols() - 1);
     if (!Forward) {
         if (Nav.GetAdvanceDirection() == adLeftRight) {
             if (At.Col > F)
@@ -417,7 +419,7 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
         }
         return true;
     }
-    const plat::TPoint Span = FHost.CellSpan(At.Col, At.Row);
+    const plat::TPoint Span = ShownSpan(At);
     if (Nav.GetAdvanceDirection() == adLeftRight) {
         if (At.Col + Span.X < LastCol()) {
             At.Col += Span.X + 1;
@@ -440,8 +442,8 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
             ++At.Row;
             if (!Alive(FHost.AutoAddRow(At.Row)))
                 return false;
-            for (int C = FHost.FixedCols(); C < FHost.ColCount(); ++C)
-                if (FHost.IsEditable(TShownCol(C), TShownRow(At.Row)))
+            for (TShownCol C(FHost.FixedCols()); C.Index() < FHost.ColCount(); ++C)
+                if (FHost.IsEditable(C, At.Row))
                     return true;
             return false;
         }
@@ -454,12 +456,12 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
         ++At.Row;
         return true;
     }
-    if (At.Col + 1 != FHost.ColCount() - FHost.FixedRightCols()) {
-        At = {At.Col + 1 >= FHost.ColCount() ? F : At.Col + 1, FR};
+    if (At.Col != EndCol) {
+        At = {At.Col.Index() + 1 >= FHost.ColCount() ? F : At.Col + 1, FR};
     } else if (Nav.GetAdvanceInsert() && !Grown) {
         Grown = true;
         FHost.SetColCount(FHost.ColCount() + 1);
-        At = {At.Col + Span.X + 1, FR};
+        At = {At.Col + (Span.X + 1), FR};
         if (!Alive(FHost.AutoInsertCol(At.Col)))
             return false;
     } else {
@@ -471,11 +473,11 @@ bool TCellAdvance::NextEnterCell(TCursor& At, bool Forward, bool& Grown)
 
 bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
 {
-    const TCursor Target{FHost.CurrentCol().Index(), FHost.CurrentRow().Index()};
+    const TCursor Target{FHost.CurrentCol(), FHost.CurrentRow()};
     const bool Control = FHost.IsControlCell(Target.Col, Target.Row);
     if (!(AutoEdit && FHost.Navigation().GetAdvanceAutoEdit()) && !Control)
         return true;
-    if (!FHost.IsEditable(TShownCol(Target.Col), TShownRow(Target.Row)))
+    if (!FHost.IsEditable(Target.Col, Target.Row))
         return false;
     if (!Alive(FHost.OpenEditor()))
         return false;
@@ -487,8 +489,7 @@ bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
             if (FAlive)
                 FState.DisableChange = false;
         });
-        if (!Alive(FHost.FocusCell(TShownCol(Start.Col), TShownRow(Start.Row))) ||
-            !Alive(FHost.FocusCell(TShownCol(Target.Col), TShownRow(Target.Row))))
+        if (!Alive(FHost.FocusCell(Start.Col, Start.Row)) || !Alive(FHost.FocusCell(Target.Col, Target.Row)))
             return false;
         if (!FHost.IsControlCell(Start.Col, Start.Row)) {
             if (!Alive(FHost.PressAndRelease(Target.Col, Target.Row)))
@@ -498,7 +499,7 @@ bool TCellAdvance::EditAtTarget(TCursor Start, bool AutoEdit)
         }
     }
     bool Allow = true;
-    if (!Alive(FHost.CellChanging(Start.Row, Start.Col, FHost.CurrentRow().Index(), FHost.CurrentCol().Index(), Allow)))
+    if (!Alive(FHost.CellChanging(Start, {FHost.CurrentCol(), FHost.CurrentRow()}, Allow)))
         return false;
     TEditorType Kind = edNormal;
     if (!Alive(FHost.CellEditorForShow(Start.Col, Start.Row, Kind)))

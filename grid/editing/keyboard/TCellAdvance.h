@@ -3,6 +3,8 @@
 #include "grid/editing/keyboard/TCellAdvanceHost.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // Tab and Enter in a data-entry sense: the current cell goes on to the next cell that can be
@@ -22,14 +24,11 @@ public:
     // One Enter step from the cell. DoEdit asks for the editor at the new cell; Again marks a
     // repeated step (the start is then not recorded for OnAutoAdvance); AutoEdit allows the
     // AdvanceAutoEdit behaviour; Force runs it even with AdvanceOnEnter off.
-    void AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
+    void AdvanceToNextCell(TShownCell From, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
 
 private:
-    struct TCursor {
-        int Col;
-        int Row;
-        bool operator==(const TCursor&) const = default;
-    };
+    // The walks run on a shown cell of their own.
+    using TCursor = TShownCell;
 
     // One Tab step from the cursor; answers whether the walk must step again from where it
     // landed. FForceMove tells whether the landing is the grid's own choice, which the selection
@@ -40,10 +39,15 @@ private:
     bool TabAtRowEnd(TCursor& At);
     bool TabAtLastColumn(TCursor& At);
     // With goEditing whether the cell may be edited, otherwise whether it is not fixed.
-    bool CanEnterCell(int ACol, int ARow);
-    // The first and the last column of the row that can be entered; -1 when none.
-    int FirstEnterableCol(int ARow);
-    int LastEnterableCol(int ARow);
+    bool CanEnterCell(TShownCol ACol, TShownRow ARow);
+    // The first and the last column of the row that can be entered; none when none can.
+    std::optional<TShownCol> FirstEnterableCol(TShownRow ARow);
+    std::optional<TShownCol> LastEnterableCol(TShownRow ARow);
+    // The extra columns (X) and rows (Y) of the block holding the cell as it shows: a hidden
+    // column inside it takes no place.
+    plat::TPoint ShownSpan(TCursor At) const;
+    // Whether the cell is the one the keys step onto for its block.
+    bool IsShownBase(TCursor At) const;
     // The cursor on the first row; the grid goes there by its own rule once the walk ends on it.
     void FirstRow(TCursor& At);
     // The most steps a walk takes: more than the grid has cells.
@@ -54,9 +58,9 @@ private:
     // The editor at the cell the advance moved to; false when the advance ends there.
     bool EditAtTarget(TCursor Start, bool AutoEdit);
 
-    int FirstCol();
-    int LastCol();
-    int LastRow() const;
+    TShownCol FirstCol();
+    TShownCol LastCol();
+    TShownRow LastRow() const;
     bool HasNormalCells();
     // False, and remembered, when the grid is gone.
     bool Alive(bool HostAnswer);

@@ -38,15 +38,15 @@ bool TCharInput::Editing() const
 void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
 {
     plat::TWMChar chars(Message);
-    const int col = FHost.CurrentCol().Index();
-    const int row = FHost.CurrentRow().Index();
+    const TShownCol col = FHost.CurrentCol();
+    const TShownRow row = FHost.CurrentRow();
     if (FHost.HasFormControls(col, row)) {
         Message.Result = 1;
         return;
     }
     if (FHost.MouseActions().GetEditOnDblClickOnly()) {
         bool canEdit = true;
-        if (!FHost.CellEditQuery(TShownCol(col), TShownRow(row), canEdit))
+        if (!FHost.CellEditQuery(col, row, canEdit))
             return;
         if (canEdit)
             FHost.SetOptions(FHost.Options().Include(plat::goEditing));
@@ -59,7 +59,7 @@ void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
         return;
     }
     if (FHost.MouseActions().GetRangeSelectAndEdit() && !FHost.IsControlCell(col, row) &&
-        FHost.IsEditable(TShownCol(col), TShownRow(row)) && ch != Tab && ch != Escape &&
+        FHost.IsEditable(col, row) && ch != Tab && ch != Escape &&
         !FHost.KeyDown(plat::VK_CONTROL)) {
         RangeSelectAndEdit(Message, Inherited);
         return;
@@ -91,14 +91,14 @@ bool TCharInput::RangeSelectAndEdit(plat::TMessage& Message, const TInherited& I
         return false;
     FState.StartEditChar = ch;
     FHost.SetOptions(FHost.Options().Include(plat::goEditing));
-    const int col = FHost.CurrentCol().Index();
-    const int row = FHost.CurrentRow().Index();
-    if (col > FHost.LeftCol().Index() + FHost.VisibleColCount() || col < FHost.LeftCol().Index() ||
-        row > FHost.TopRow().Index() + FHost.VisibleRowCount() || row < FHost.TopRow().Index()) {
+    const TShownCol col = FHost.CurrentCol();
+    const TShownRow row = FHost.CurrentRow();
+    if (col > FHost.LeftCol() + FHost.VisibleColCount() || col < FHost.LeftCol() ||
+        row > FHost.TopRow() + FHost.VisibleRowCount() || row < FHost.TopRow()) {
         if (!FHost.ScrollInView(col, row))
             return false;
     }
-    const plat::TRect cell = FHost.CellRect(TShownCol(col), TShownRow(row));
+    const plat::TRect cell = FHost.CellRect(col, row);
     if (!FHost.MouseDown(plat::mbLeft, {}, cell.Left + 2, cell.Top + 2))
         return false;
     return Inherited();
@@ -113,7 +113,7 @@ bool TCharInput::TypeIntoEditor(plat::TMessage& Message)
     chars.SetCharCode(static_cast<unsigned>(key));
     FState.StartEditChar = key;
     // A handler that swallowed the character leaves the editor closed.
-    if (key == 0 || FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
+    if (key == 0 || FHost.IsControlCell(FHost.CurrentCol(), FHost.CurrentRow()))
         return true;
     return FHost.ShowEditorChar(key);
 }
@@ -133,7 +133,7 @@ void TCharInput::KeyPress(char32_t& Key, const TInheritedKeyPress& Inherited)
         return;
     }
     if (Key == Enter &&
-        (!FHost.GridFocused() || FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index())) &&
+        (!FHost.GridFocused() || FHost.IsControlCell(FHost.CurrentCol(), FHost.CurrentRow())) &&
         !EnterAdvance(Key))
         return;
     if (!Editing() && FHost.Navigation().GetAutoGotoWhenSorted() && !IncrementalSearch(Key))
@@ -143,15 +143,15 @@ void TCharInput::KeyPress(char32_t& Key, const TInheritedKeyPress& Inherited)
 
 bool TCharInput::EnterAdvance(char32_t& Key)
 {
-    const int col = FHost.CurrentCol().Index();
-    if (!FHost.AdvanceToNextCell(col, FHost.CurrentRow().Index(), FHost.EditMode(), false, true, false, false))
+    const TShownCol col = FHost.CurrentCol();
+    if (!FHost.AdvanceToNextCell(col, FHost.CurrentRow(), FHost.EditMode(), false, true, false, false))
         return false;
     if (!FHost.Navigation().GetAdvanceAutoEdit()) {
         if (FHost.FireKeyPress(Key))
             Key = 0;
         return false;
     }
-    if (FHost.IsControlCell(col, FHost.CurrentRow().Index())) {
+    if (FHost.IsControlCell(col, FHost.CurrentRow())) {
         if (FHost.FireKeyPress(Key) && FHost.Navigation().GetAdvanceOnEnter())
             FHost.ShowInplaceEdit();
         return false;
@@ -172,12 +172,12 @@ bool TCharInput::IncrementalSearch(char32_t Key)
         text = plat::CodePointToUtf8(Key);
     }
     FHost.SetSearchText(text);
-    const int row = FHost.Search(plat::Utf8UpperCase(text));
-    if (row == -1) {
+    const std::optional<TShownRow> row = FHost.Search(plat::Utf8UpperCase(text));
+    if (!row) {
         FHost.SetSearchText({});
         return true;
     }
-    return FHost.SetRow(TShownRow(row));
+    return FHost.SetRow(*row);
 }
 
 }  // namespace skelda::grid

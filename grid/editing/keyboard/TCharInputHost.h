@@ -2,6 +2,7 @@
 
 #include "grid/cells/TGridInteractionHost.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -25,27 +26,27 @@ public:
 
     // ---- Cells ---------------------------------------------------------------------------------
     // Check boxes, radio buttons, buttons and the other cell objects that take clicks.
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
+    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's text is mini-HTML holding a form control; such cells take keys in their controls.
-    virtual bool HasFormControls(int ACol, int ARow) = 0;
+    virtual bool HasFormControls(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- What a character does -----------------------------------------------------------------
     virtual bool FireKeyPress(char32_t& Key) = 0;
-    virtual bool ScrollInView(int ACol, int ARow) = 0;
+    virtual bool ScrollInView(TShownCol ACol, TShownRow ARow) = 0;
     // Opens the library's in-place editor and types Ch into it.
     virtual bool ShowEditorChar(char32_t Ch) = 0;
     // Writes the text cached when editing began back into the cell.
     virtual bool CommitCellCache() = 0;
-    virtual bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                   bool Force) = 0;
+    virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                   bool AutoEdit, bool Force) = 0;
 
     // ---- Type-ahead search ---------------------------------------------------------------------
     // The text typed so far (UTF-8) and the grid-timer ticks since the last key.
     virtual std::string SearchText() const = 0;
     virtual void SetSearchText(const std::string& Value) = 0;
     virtual void ResetSearchTics() = 0;
-    // The first normal row whose sort-column text starts with s (upper case); -1 for none.
-    virtual int Search(const std::string& s) = 0;
+    // The first normal row whose sort-column text starts with s (upper case).
+    virtual std::optional<TShownRow> Search(const std::string& s) = 0;
 
 protected:
     ~TCharInputHost() = default;

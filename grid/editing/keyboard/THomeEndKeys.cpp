@@ -26,12 +26,14 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
     case heFirstLastRow: {
         if (HeaderOnly)
             return TOutcome::Library;
-        int NewRow = FHost.FixedRows();
+        const TShownRow FirstRow(FHost.FixedRows());
+        TShownRow NewRow = FirstRow;
         if (!Home)
-            NewRow = FHost.FloatingFooterVisible() && FHost.RowCount() > 2 ? FHost.RowCount() - 2
-                                                                           : FHost.RowCount() - FHost.FixedFooters() - 1;
+            NewRow = TShownRow(FHost.FloatingFooterVisible() && FHost.RowCount() > 2
+                                   ? FHost.RowCount() - 2
+                                   : FHost.RowCount() - FHost.FixedFooters() - 1);
         // Below the fixed rows only footers: no row to go to.
-        if (NewRow < FHost.FixedRows())
+        if (NewRow < FirstRow)
             break;
         const TOutcome Moved = ToRow(NewRow, WithShift, Press, !Home);
         if (Moved != TOutcome::Done)
@@ -42,29 +44,30 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
         // Rows selected whole have no current column to move.
         if (FHost.Options().Contains(plat::goRowSelect) || HeaderOnly)
             return TOutcome::Library;
-        const int Row = FHost.CurrentRow().Index();
+        const TShownRow Row = FHost.CurrentRow();
         if (WithShift) {
             const int LastNormal = FHost.ColCount() - FHost.FixedRightCols() - 1;
             // Fixed columns only (the right ones may take every column): nothing to select.
             if (LastNormal < FHost.FixedCols())
                 break;
-            FHost.SetSelection(Home ? plat::TGridRect{FHost.FixedCols(), Row, FHost.CurrentCol().Index(), Row}
-                                    : plat::TGridRect{FHost.CurrentCol().Index(), Row, LastNormal, Row});
-            FHost.InvalidateRow(TShownRow(Row));
+            const int Col = FHost.CurrentCol().Index();
+            FHost.SetSelection(Home ? plat::TGridRect{FHost.FixedCols(), Row.Index(), Col, Row.Index()}
+                                    : plat::TGridRect{Col, Row.Index(), LastNormal, Row.Index()});
+            FHost.InvalidateRow(Row);
             break;
         }
-        const int NewCol = Home ? FHost.NumLeadingFixedCols() : FHost.ColCount() - 1;
-        if (!FHost.SetCol(TShownCol(NewCol)) || !FHost.MoveToBaseCell())
+        const TShownCol NewCol(Home ? FHost.NumLeadingFixedCols() : FHost.ColCount() - 1);
+        if (!FHost.SetCol(NewCol) || !FHost.MoveToBaseCell())
             return TOutcome::Dead;
-        FHost.SetLeftCol(
-            TShownCol(Home ? NewCol : std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount())));
+        FHost.SetLeftCol(Home ? NewCol
+                              : TShownCol(std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount())));
         break;
     }
     }
     return TOutcome::Done;
 }
 
-THomeEndKeys::TOutcome THomeEndKeys::ToRow(int NewRow, bool Shift, const TPress& Press, bool End)
+THomeEndKeys::TOutcome THomeEndKeys::ToRow(TShownRow NewRow, bool Shift, const TPress& Press, bool End)
 {
     // The left column comes back without a repaint of the scrolled-away view in between.
     if (Press.KeepLeftCol)
@@ -73,30 +76,30 @@ THomeEndKeys::TOutcome THomeEndKeys::ToRow(int NewRow, bool Shift, const TPress&
         if (Press.KeepLeftCol)
             FHost.EndUpdate();
     });
-    if (!FHost.SetRow(TShownRow(NewRow))) {
+    if (!FHost.SetRow(NewRow)) {
         Unlock.Dismiss();
         return TOutcome::Dead;
     }
     const int Visible = FHost.VisibleRowCount();
-    const int LastTop = std::max(FHost.FixedRows(), FHost.RowCount() - Visible);
+    const TShownRow LastTop(std::max(FHost.FixedRows(), FHost.RowCount() - Visible));
     if (End && FHost.FixedFooters() > 0 && !FHost.FloatingFooterVisible())
-        FHost.SetTopRow(TShownRow(LastTop));
+        FHost.SetTopRow(LastTop);
     if (!FHost.MoveToBaseCell()) {
         Unlock.Dismiss();
         return TOutcome::Dead;
     }
     const bool Disjunct = FHost.MouseActions().GetDisjunctRowSelect();
     if (Shift) {
-        const int Top = std::min(Press.Row, NewRow);
-        const int Bottom = std::max(Press.Row, NewRow);
-        FHost.SetSelection({FHost.FixedCols(), Top, FHost.ColCount() - 1, Bottom});
+        const TShownRow Top = std::min(Press.Row, NewRow);
+        const TShownRow Bottom = std::max(Press.Row, NewRow);
+        FHost.SetSelection({FHost.FixedCols(), Top.Index(), FHost.ColCount() - 1, Bottom.Index()});
     }
     if (Disjunct)
         FHost.SelectionToRowSelect(true);
     if (End && FHost.FloatingFooterVisible())
-        FHost.SetTopRow(TShownRow(LastTop));
+        FHost.SetTopRow(LastTop);
     if (Press.KeepLeftCol)
-        FHost.SetLeftCol(TShownCol(Press.LeftCol));
+        FHost.SetLeftCol(Press.LeftCol);
     return TOutcome::Done;
 }
 

@@ -10,8 +10,8 @@ class THomeEndKeys {
 public:
     // The state at the key press that the keys measure from.
     struct TPress {
-        int Row;
-        int LeftCol;
+        TShownRow Row;
+        TShownCol LeftCol;
         // Rows selected whole with KeepHorizScroll: the view keeps its left column.
         bool KeepLeftCol;
     };
@@ -25,7 +25,7 @@ public:
     TOutcome Handle(unsigned Key, plat::TShiftState Shift, const TPress& Press);
 
 private:
-    TOutcome ToRow(int NewRow, bool Shift, const TPress& Press, bool End);
+    TOutcome ToRow(TShownRow NewRow, bool Shift, const TPress& Press, bool End);
 
     TKeyNavigationHost& FHost;
 };

@@ -35,10 +35,10 @@ plat::TGridRect Normalised(const plat::TGridRect& R)
 struct TKeyNavigation::TPress {
     unsigned Key;
     plat::TShiftState Shift;
-    int Col;
-    int Row;
-    int LeftCol;
-    int TopRow;
+    TShownCol Col;
+    TShownRow Row;
+    TShownCol LeftCol;
+    TShownRow TopRow;
     bool KeepHoriz;
     int Result = 0;
     bool Ctrl() const { return Shift.Contains(plat::ssCtrl); }
@@ -57,10 +57,10 @@ int TKeyNavigation::WMKeyDown(unsigned Key, plat::TShiftState Shift)
                              FHost.LeftCol().Index() != FHost.FixedCols() && FHost.Navigation().GetKeepHorizScroll();
     TPress P{Key,
              Shift,
-             FHost.CurrentCol().Index(),
-             FHost.CurrentRow().Index(),
-             FHost.LeftCol().Index(),
-             FHost.TopRow().Index(),
+             FHost.CurrentCol(),
+             FHost.CurrentRow(),
+             FHost.LeftCol(),
+             FHost.TopRow(),
              Vertical && KeepLeftCol};
 
     if (FHost.Navigation().GetMoveScrollOnly() && ScrollOnlyKey(FHost, Key))
@@ -111,8 +111,8 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
 {
     const bool EnterOrF2 = P.Key == plat::VK_RETURN || P.Key == plat::VK_F2;
     const TMouseActions& Actions = FHost.MouseActions();
-    const int Col = P.Col;
-    const int Row = P.Row;
+    const TShownCol Col = P.Col;
+    const TShownRow Row = P.Row;
     auto Editing = [this] { return FHost.Options().Contains(plat::goEditing); };
     auto AddEditing = [this] { FHost.SetOptions(plat::TGridOptions(FHost.Options()).Include(plat::goEditing)); };
     // The consumed key still reaches the owner's OnKeyDown.
@@ -123,7 +123,7 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
 
     if (EnterOrF2 && Actions.GetEditOnDblClickOnly() && !Editing()) {
         // Asked as range-select-and-edit would: the cell's own answer with editing on.
-        const TShownCell Base = FHost.ShownBase(TShownCol(Col), TShownRow(Row));
+        const TShownCell Base = FHost.ShownBase(Col, Row);
         bool CanEdit = !FHost.IsFixed(Base.Col, Base.Row);
         if (CanEdit && !FHost.CellEditQuery(Base.Col, Base.Row, CanEdit))
             return TStep::Dead;
@@ -131,21 +131,21 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
             AddEditing();
     }
     if (EnterOrF2 && Actions.GetRangeSelectAndEdit() && !Editing()) {
-        if (!FHost.IsEditable(TShownCol(Col), TShownRow(Row)))
+        if (!FHost.IsEditable(Col, Row))
             return Consume();
         AddEditing();
         FHost.ShowInplaceEdit();
     }
     if (P.Key == 'F' && P.Ctrl() && FHost.SearchFooterVisible())
         FHost.FocusSearchEdit();
-    if (EnterOrF2 && Editing() && !FHost.IsEditable(TShownCol(Col), TShownRow(Row)))
+    if (EnterOrF2 && Editing() && !FHost.IsEditable(Col, Row))
         return Consume();
     if (EnterOrF2 && FHost.HasFormControls(Col, Row)) {
         // Form controls in the cell are reached by Tab and by clicks.
         P.Result = 1;
         return TStep::Done;
     }
-    if (P.Key == plat::VK_RETURN && !FHost.IsEditable(TShownCol(Col), TShownRow(Row))) {
+    if (P.Key == plat::VK_RETURN && !FHost.IsEditable(Col, Row)) {
         if (FHost.FormKeyPreview())
             return FHost.LibraryKeyDown(P.Key) ? TStep::Done : TStep::Dead;
         return Consume();
@@ -158,32 +158,32 @@ TKeyNavigation::TStep TKeyNavigation::ControlCellKeys(const TPress& P)
     const bool Space = P.Key == plat::VK_SPACE;
     if (!(Space || P.Key == plat::VK_RETURN) || !FHost.IsControlCell(P.Col, P.Row))
         return TStep::Next;
-    const int Col = P.Col;
-    const int Row = P.Row;
+    const TShownCol Col = P.Col;
+    const TShownRow Row = P.Row;
     bool Editable = FHost.Options().Contains(plat::goEditing) || FHost.MouseActions().GetRangeSelectAndEdit();
-    if (!FHost.CellEditQuery(TShownCol(Col), TShownRow(Row), Editable))
+    if (!FHost.CellEditQuery(Col, Row, Editable))
         return TStep::Dead;
     const TControlLook& Look = FHost.ControlLook();
     bool Alive = true;
     if (Space && FHost.HasCheckBox(Col, Row) && (Editable || Look.GetCheckAlwaysActive())) {
         if (FHost.ToggleCheckBox(Col, Row) && FHost.ShowModifiedEnabled()) {
             FHost.SetRowModified(Row);
-            FHost.InvalidateCell(TShownCol(0), TShownRow(Row));
+            FHost.InvalidateCell(TShownCol(0), Row);
         }
         Alive = FHost.CheckBoxClick(Col, Row, FHost.CheckBoxState(Col, Row));
-    } else if (Space && FHost.IsRadio(FHost.ToReal(TShownCol(Col)).Index(), Row) &&
+    } else if (Space && FHost.IsRadio(FHost.ToReal(Col), Row) &&
                (Editable || Look.GetRadioAlwaysActive())) {
         Alive = FHost.NextRadio(Col, Row);
     } else if (Space && FHost.HasRadioButton(Col, Row) && (Editable || Look.GetRadioAlwaysActive())) {
         // As a click does: the button is selected first, then the owner hears of it by real column.
         FHost.SelectRadioButton(Col, Row);
-        Alive = FHost.RadioButtonClick(FHost.ToReal(TShownCol(Col)).Index(), Row);
+        Alive = FHost.RadioButtonClick(FHost.ToReal(Col), Row);
     } else if (FHost.HasButton(Col, Row) && Editable) {
         Alive = FHost.ButtonClick(Col, Row);
     }
     if (!Alive)
         return TStep::Dead;
-    FHost.InvalidateCell(TShownCol(Col), TShownRow(Row));
+    FHost.InvalidateCell(Col, Row);
     return TStep::Next;
 }
 
@@ -193,11 +193,11 @@ TKeyNavigation::TStep TKeyNavigation::RowSelectScroll(TPress& P)
     const bool Right = P.Key == plat::VK_RIGHT;
     if (Left || Right) {
         // The node glyphs of an outline open and close with the arrows.
-        if (FHost.IsNode(P.Row) && FHost.IsMergedCell(TShownCol(P.Col), TShownRow(P.Row))) {
+        if (FHost.IsNode(P.Row) && FHost.IsMergedCell(P.Col, P.Row)) {
             if (Right)
-                FHost.ExpandNode(FHost.ToReal(TShownRow(P.Row)).Index());
+                FHost.ExpandNode(FHost.ToReal(P.Row));
             else
-                FHost.ContractNode(FHost.ToReal(TShownRow(P.Row)).Index());
+                FHost.ContractNode(FHost.ToReal(P.Row));
         }
     }
     if (!(Left || Right) || !FHost.Options().Contains(plat::goRowSelect) || FHost.IsNode(P.Row) ||
@@ -206,11 +206,11 @@ TKeyNavigation::TStep TKeyNavigation::RowSelectScroll(TPress& P)
     const bool ByCtrl = FHost.Navigation().GetLeftRightRowSelect();
     if (ByCtrl != P.Ctrl())
         return TStep::Next;
-    const int LeftCol = FHost.LeftCol().Index();
-    if (Left && LeftCol > FHost.FixedCols())
-        FHost.SetLeftCol(TShownCol(LeftCol - 1));
-    if (Right && LeftCol + FHost.VisibleColCount() < FHost.ColCount())
-        FHost.SetLeftCol(TShownCol(LeftCol + 1));
+    const TShownCol LeftCol = FHost.LeftCol();
+    if (Left && LeftCol.Index() > FHost.FixedCols())
+        FHost.SetLeftCol(LeftCol - 1);
+    if (Right && (LeftCol + FHost.VisibleColCount()).Index() < FHost.ColCount())
+        FHost.SetLeftCol(LeftCol + 1);
     if (ByCtrl)
         return TStep::Next;
     return FHost.FireKeyDown(P.Key, P.Shift) ? TStep::Done : TStep::Dead;
@@ -223,52 +223,54 @@ TKeyNavigation::TStep TKeyNavigation::SkipFixedCells(TPress& P)
     unsigned Key = P.Key;
     if (FHost.RightToLeft() && (Key == plat::VK_LEFT || Key == plat::VK_RIGHT))
         Key = Key == plat::VK_LEFT ? plat::VK_RIGHT : plat::VK_LEFT;
-    const int Col = P.Col;
-    const int Row = P.Row;
+    const TShownCol Col = P.Col;
+    const TShownRow Row = P.Row;
+    const TShownCol FirstCol(FHost.FixedCols());
+    const TShownRow FirstRow(FHost.FixedRows());
     const bool RowSelect = FHost.Options().Contains(plat::goRowSelect);
     bool Skipped = false;
     bool Alive = true;
     switch (Key) {
     case plat::VK_LEFT:
-        if (Col > FHost.FixedCols() && FHost.IsFixed(TShownCol(Col - 1), TShownRow(Row))) {
-            int C = Col - 1;
-            while (C > FHost.FixedCols() && FHost.IsFixed(TShownCol(C), TShownRow(Row)))
+        if (Col > FirstCol && FHost.IsFixed(Col - 1, Row)) {
+            TShownCol C = Col - 1;
+            while (C > FirstCol && FHost.IsFixed(C, Row))
                 --C;
-            if (!FHost.IsFixed(TShownCol(C), TShownRow(Row)))
-                Alive = FHost.SetCol(TShownCol(C));
+            if (!FHost.IsFixed(C, Row))
+                Alive = FHost.SetCol(C);
             Skipped = true;
         }
         break;
     case plat::VK_RIGHT: {
-        const int Last = FHost.ColCount() - FHost.FixedRightCols() - 1;
-        if (Col < Last && FHost.IsFixed(TShownCol(Col + 1), TShownRow(Row))) {
-            int C = Col + 1;
-            while (C < Last && FHost.IsFixed(TShownCol(C), TShownRow(Row)))
+        const TShownCol Last(FHost.ColCount() - FHost.FixedRightCols() - 1);
+        if (Col < Last && FHost.IsFixed(Col + 1, Row)) {
+            TShownCol C = Col + 1;
+            while (C < Last && FHost.IsFixed(C, Row))
                 ++C;
-            if (!FHost.IsFixed(TShownCol(C), TShownRow(Row)))
-                Alive = FHost.SetCol(TShownCol(C));
+            if (!FHost.IsFixed(C, Row))
+                Alive = FHost.SetCol(C);
             Skipped = true;
         }
         break;
     }
     case plat::VK_UP:
-        if (Row > FHost.FixedRows() && FHost.IsFixed(TShownCol(Col), TShownRow(Row - 1))) {
-            int R = Row - 1;
-            while (!RowSelect && R > FHost.FixedRows() && FHost.IsFixed(TShownCol(Col), TShownRow(R)))
+        if (Row > FirstRow && FHost.IsFixed(Col, Row - 1)) {
+            TShownRow R = Row - 1;
+            while (!RowSelect && R > FirstRow && FHost.IsFixed(Col, R))
                 --R;
-            if (RowSelect || !FHost.IsFixed(TShownCol(Col), TShownRow(R)))
-                Alive = FHost.SetRow(TShownRow(R));
+            if (RowSelect || !FHost.IsFixed(Col, R))
+                Alive = FHost.SetRow(R);
             Skipped = true;
         }
         break;
     case plat::VK_DOWN: {
-        const int Last = FHost.RowCount() - FHost.FixedFooters() - 1;
-        if (Row < Last && FHost.IsFixed(TShownCol(Col), TShownRow(Row + 1))) {
-            int R = Row + 1;
-            while (!RowSelect && R < Last && FHost.IsFixed(TShownCol(Col), TShownRow(R)))
+        const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
+        if (Row < Last && FHost.IsFixed(Col, Row + 1)) {
+            TShownRow R = Row + 1;
+            while (!RowSelect && R < Last && FHost.IsFixed(Col, R))
                 ++R;
-            if (RowSelect || !FHost.IsFixed(TShownCol(Col), TShownRow(R)))
-                Alive = FHost.SetRow(TShownRow(R));
+            if (RowSelect || !FHost.IsFixed(Col, R))
+                Alive = FHost.SetRow(R);
             Skipped = true;
         }
         break;
@@ -289,9 +291,9 @@ TKeyNavigation::TStep TKeyNavigation::Navigate(TPress& P)
 {
     const unsigned Key = P.Key;
     const bool Footer = FHost.SearchFooterVisible();
-    const int LastRow = FHost.RowCount() - 1;
+    const TShownRow LastRow(FHost.RowCount() - 1);
     const bool OnLastPage = FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount();
-    const bool AtLastRow = FHost.CurrentRow().Index() == LastRow;
+    const bool AtLastRow = FHost.CurrentRow() == LastRow;
     const bool ModifierOrPaging = Key == plat::VK_SHIFT || Key == plat::VK_MENU || IsPagingKey(Key);
     const bool GrowsAtLastRow = Key == plat::VK_NEXT || Key == plat::VK_END || Key == plat::VK_LEFT ||
                                 Key == plat::VK_RIGHT || Key == plat::VK_DOWN;
@@ -332,19 +334,18 @@ TKeyNavigation::TStep TKeyNavigation::Navigate(TPress& P)
 
     if (Footer) {
         if (FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount() && !ModifierOrPaging)
-            FHost.SetTopRow(TShownRow(P.TopRow));
+            FHost.SetTopRow(P.TopRow);
         FooterUnlock.Dismiss();
         if (Locked)
             FHost.EndUpdate();
         if (AtLastRow && GrowsAtLastRow) {
             const int LimitPx = FHost.ClientHeight() - FHost.SearchPanelHeightPx() + 2;
-            while (FHost.TopRow().Index() < LastRow &&
-                   FHost.CellRect(FHost.CurrentCol(), FHost.CurrentRow()).Bottom > LimitPx)
-                FHost.SetTopRow(TShownRow(FHost.TopRow().Index() + 1));
+            while (FHost.TopRow() < LastRow && FHost.CellRect(FHost.CurrentCol(), FHost.CurrentRow()).Bottom > LimitPx)
+                FHost.SetTopRow(FHost.TopRow() + 1);
         }
     }
     if (P.KeepHoriz)
-        FHost.SetLeftCol(TShownCol(P.LeftCol));
+        FHost.SetLeftCol(P.LeftCol);
     return TStep::Next;
 }
 
@@ -371,9 +372,7 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
         (FHost.Options().Contains(plat::goRowSelect) || FHost.Options().Contains(plat::goRangeSelect)))
         return Run(TKeyboardRows(FHost).SelectAll());
 
-    const int Row = Actions.GetDisjunctRowSelect() && Actions.GetRowSelectPersistent()
-                        ? FHost.ToReal(FHost.CurrentRow()).Index()
-                        : FHost.CurrentRow().Index();
+    const TShownRow Row = FHost.CurrentRow();
     if (IsPagingKey(Key)) {
         if (Actions.GetDisjunctRowSelect()) {
             if (!Shift && !Ctrl)
@@ -389,21 +388,21 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
             if (Shift)
                 FHost.SelectionToColSelect(true);
             else
-                FHost.SetColSelect(FHost.CurrentCol().Index(), true);
+                FHost.SetColSelect(FHost.CurrentCol(), true);
         }
     }
     if (Key == plat::VK_SPACE) {
         if (Actions.GetDisjunctRowSelect())
             FHost.SetRowSelect(Row, !FHost.RowSelected(Row));
         if (Actions.GetDisjunctColSelect())
-            FHost.SetColSelect(FHost.CurrentCol().Index(), !FHost.ColSelected(FHost.CurrentCol().Index()));
+            FHost.SetColSelect(FHost.CurrentCol(), !FHost.ColSelected(FHost.CurrentCol()));
     }
     if (Key == plat::VK_DELETE && !P.Alt() && Nav.GetAllowDeleteRow() &&
         FHost.RowCount() - FHost.FixedRows() - FHost.FixedFooters() > 0)
         return Run(TKeyboardRows(FHost).DeleteRow());
     if (Key == plat::VK_RETURN || Key == plat::VK_F2) {
-        FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
-        if (FHost.HasControlTag(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()) &&
+        FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
+        if (FHost.HasControlTag(FHost.CurrentCol(), FHost.CurrentRow()) &&
             !FHost.FocusNextCellControl())
             return TStep::Dead;
         if (Key == plat::VK_F2 && !FHost.F2KeyHook())
@@ -425,7 +424,7 @@ bool TKeyNavigation::NotifySelectionChange()
 
 void TKeyNavigation::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
-    FState.LastKeyCell = {FHost.CurrentCol().Index(), FHost.CurrentRow().Index()};
+    FState.LastKeyCell = TShownCell{FHost.CurrentCol(), FHost.CurrentRow()};
     const unsigned Pressed = Key;
     if (!FHost.BaseKeyDown(Key, Shift))
         return;
@@ -434,7 +433,7 @@ void TKeyNavigation::KeyDown(unsigned& Key, plat::TShiftState Shift)
         return;
     if (!WrapCursor(Pressed) || !SkipDisabledRows(Pressed))
         return;
-    FHost.SyncGridTo(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
+    FHost.SyncGridTo(FHost.CurrentCol(), FHost.CurrentRow());
 }
 
 bool TKeyNavigation::WrapCursor(unsigned Key)
@@ -443,41 +442,39 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
     if (Advance == caDefault)
         return true;
     const bool Snake = Advance == caSnake;
-    const plat::TPoint At = FState.LastKeyCell;
-    const int LastCol = FHost.ColCount() - FHost.FixedRightCols() - 1;
-    const int LastRow = FHost.RowCount() - FHost.FixedFooters() - 1;
+    const TShownCell At = *FState.LastKeyCell;
+    const TShownCol FirstCol(FHost.FixedCols());
+    const TShownRow FirstRow(FHost.FixedRows());
+    const TShownCol LastCol(FHost.ColCount() - FHost.FixedRightCols() - 1);
+    const TShownRow LastRow(FHost.RowCount() - FHost.FixedFooters() - 1);
     // Fixed lines and footers only: there is nowhere to wrap to.
-    if (LastCol < FHost.FixedCols() || LastRow < FHost.FixedRows())
+    if (LastCol < FirstCol || LastRow < FirstRow)
         return true;
     switch (Key) {
     case plat::VK_LEFT:
-        if (At.X != FHost.FixedCols())
+        if (At.Col != FirstCol)
             return true;
-        if (!FHost.SetCol(TShownCol(LastCol)))
+        if (!FHost.SetCol(LastCol))
             return false;
-        return !(Snake && FHost.CurrentRow().Index() > FHost.FixedRows()) ||
-               FHost.SetRow(TShownRow(FHost.CurrentRow().Index() - 1));
+        return !(Snake && FHost.CurrentRow() > FirstRow) || FHost.SetRow(FHost.CurrentRow() - 1);
     case plat::VK_UP:
-        if (At.Y != FHost.FixedRows())
+        if (At.Row != FirstRow)
             return true;
-        if (!FHost.SetRow(TShownRow(LastRow)))
+        if (!FHost.SetRow(LastRow))
             return false;
-        return !(Snake && FHost.CurrentCol().Index() > FHost.FixedCols()) ||
-               FHost.SetCol(TShownCol(FHost.CurrentCol().Index() - 1));
+        return !(Snake && FHost.CurrentCol() > FirstCol) || FHost.SetCol(FHost.CurrentCol() - 1);
     case plat::VK_RIGHT:
-        if (At.X != FHost.ColCount() - 1)
+        if (At.Col.Index() != FHost.ColCount() - 1)
             return true;
-        if (!FHost.SetCol(TShownCol(FHost.FixedCols())))
+        if (!FHost.SetCol(FirstCol))
             return false;
-        return !(Snake && FHost.CurrentRow().Index() < LastRow) ||
-               FHost.SetRow(TShownRow(FHost.CurrentRow().Index() + 1));
+        return !(Snake && FHost.CurrentRow() < LastRow) || FHost.SetRow(FHost.CurrentRow() + 1);
     case plat::VK_DOWN:
-        if (At.Y != FHost.RowCount() - 1)
+        if (At.Row.Index() != FHost.RowCount() - 1)
             return true;
-        if (!FHost.SetRow(TShownRow(FHost.FixedRows())))
+        if (!FHost.SetRow(FirstRow))
             return false;
-        return !(Snake && FHost.CurrentCol().Index() < LastCol) ||
-               FHost.SetCol(TShownCol(FHost.CurrentCol().Index() + 1));
+        return !(Snake && FHost.CurrentCol() < LastCol) || FHost.SetCol(FHost.CurrentCol() + 1);
     default:
         return true;
     }
@@ -486,16 +483,16 @@ bool TKeyNavigation::WrapCursor(unsigned Key)
 bool TKeyNavigation::SkipDisabledRows(unsigned Key)
 {
     if (!FHost.UseEnabledRows() || !FHost.Navigation().GetSkipDisabledRows() ||
-        FHost.CurrentRow().Index() != FState.LastKeyCell.Y)
+        FHost.CurrentRow() != FState.LastKeyCell->Row)
         return true;
     if (Key == plat::VK_UP) {
-        for (int R = FHost.CurrentRow().Index() - 1; R >= FHost.FixedRows(); --R)
+        for (TShownRow R = FHost.CurrentRow() - 1; R.Index() >= FHost.FixedRows(); --R)
             if (FHost.RowEnabled(R))
-                return FHost.SetRow(TShownRow(R));
+                return FHost.SetRow(R);
     } else if (Key == plat::VK_DOWN) {
-        for (int R = FHost.CurrentRow().Index() + 1; R < FHost.RowCount(); ++R)
+        for (TShownRow R = FHost.CurrentRow() + 1; R.Index() < FHost.RowCount(); ++R)
             if (FHost.RowEnabled(R))
-                return FHost.SetRow(TShownRow(R));
+                return FHost.SetRow(R);
     }
     return true;
 }
@@ -512,7 +509,7 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
         return;
     const bool Tab = Released == plat::VK_TAB && FHost.Options().Contains(plat::goTabs);
     if (FHost.Navigation().GetAlwaysEdit() && (IsArrowKey(Released) || Tab) &&
-        !FHost.IsControlCell(FHost.CurrentCol().Index(), FHost.CurrentRow().Index()))
+        !FHost.IsControlCell(FHost.CurrentCol(), FHost.CurrentRow()))
         FHost.ShowInplaceEdit();
     if ((IsArrowKey(Released) || Released == plat::VK_TAB) && !NotifySelectionChange())
         return;
@@ -520,16 +517,19 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
         return;
     if (Shift.Contains(plat::ssShift)) {
         const plat::TGridRect Sel = Normalised(FHost.Selection());
-        for (int R = Before.Top; R <= Before.Bottom; ++R)
-            for (int C = Before.Left; C <= Before.Right; ++C)
-                FHost.SetCellListed(C, R, false);
-        for (int R = Sel.Top; R <= Sel.Bottom; ++R)
-            for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (C != FHost.CurrentCol().Index() || R != FHost.CurrentRow().Index())
-                    FHost.SetCellListed(C, R, true);
+        ListCells(Before, false, std::nullopt);
+        ListCells(Sel, true, TShownCell{FHost.CurrentCol(), FHost.CurrentRow()});
     }
     if (Released == plat::VK_SPACE)
         DisjunctCellSpace(Shift);
+}
+
+void TKeyNavigation::ListCells(const plat::TGridRect& AShownCells, bool Listed, std::optional<TShownCell> Except)
+{
+    for (TShownRow R(AShownCells.Top); R.Index() <= AShownCells.Bottom; ++R)
+        for (TShownCol C(AShownCells.Left); C.Index() <= AShownCells.Right; ++C)
+            if (TShownCell{C, R} != Except)
+                FHost.SetCellListed(C, R, Listed);
 }
 
 bool TKeyNavigation::DisjunctCellSpace(plat::TShiftState Shift)
@@ -537,24 +537,21 @@ bool TKeyNavigation::DisjunctCellSpace(plat::TShiftState Shift)
     const TShownCell Base = FHost.ShownBase(FHost.CurrentCol(), FHost.CurrentRow());
     if (!FHost.IsFixed(Base.Col, Base.Row)) {
         bool CanSelect = true;
-        if (!FHost.SelectCell(Base.Col.Index(), Base.Row.Index(), CanSelect))
+        if (!FHost.SelectCell(Base.Col, Base.Row, CanSelect))
             return false;
         if (!CanSelect)
             return true;
     }
     if (Shift.Contains(plat::ssCtrl)) {
-        FHost.SetCellListed(Base.Col.Index(), Base.Row.Index(), !FHost.CellListed(Base.Col.Index(), Base.Row.Index()));
+        FHost.SetCellListed(Base.Col, Base.Row, !FHost.CellListed(Base.Col, Base.Row));
     } else {
         FHost.RepaintListedCells();
         FHost.ClearListedCells();
-        FHost.SetCellListed(Base.Col.Index(), Base.Row.Index(), true);
+        FHost.SetCellListed(Base.Col, Base.Row, true);
     }
     const plat::TGridRect Sel = Normalised(FHost.Selection());
     if (Sel.Left != Sel.Right || Sel.Top != Sel.Bottom) {
-        for (int R = Sel.Top; R <= Sel.Bottom; ++R)
-            for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (C != Base.Col.Index() || R != Base.Row.Index())
-                    FHost.SetCellListed(C, R, true);
+        ListCells(Sel, true, Base);
         FHost.RepaintListedCells();
     }
     FHost.InvalidateCell(FHost.CurrentCol(), FHost.CurrentRow());

@@ -3,6 +3,8 @@
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
 #include "grid/editing/keyboard/TKeyboardState.h"
 
+#include <optional>
+
 namespace skelda::grid {
 
 // The grid's keys: WM_KEYDOWN decides, key by key, what runs before the library's navigation,
@@ -41,6 +43,8 @@ private:
     bool WrapCursor(unsigned Key);
     bool SkipDisabledRows(unsigned Key);
     bool DisjunctCellSpace(plat::TShiftState Shift);
+    // Lists or unlists the shown cells of a rectangle in the disjunct cell selection, but Except.
+    void ListCells(const plat::TGridRect& AShownCells, bool Listed, std::optional<TShownCell> Except);
 
     TKeyNavigationHost& FHost;
     TKeyboardState& FState;

@@ -33,18 +33,18 @@ public:
     // The first column the keys may enter, and the last normal row.
     virtual int NumLeadingFixedCols() = 0;
     virtual bool IsLastNormalRow() const = 0;
-    virtual bool IsNode(int ARow) = 0;
-    virtual bool RowEnabled(int ARow) const = 0;
+    virtual bool IsNode(TShownRow ARow) = 0;
+    virtual bool RowEnabled(TShownRow ARow) const = 0;
     // The cell's text is mini-HTML holding a form control; such cells take keys in their controls.
-    virtual bool HasFormControls(int ACol, int ARow) = 0;
+    virtual bool HasFormControls(TShownCol ACol, TShownRow ARow) = 0;
     // The cell's text holds a form control tag, whose controls Enter and F2 step through.
-    virtual bool HasControlTag(int ACol, int ARow) = 0;
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
-    virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    // A radio group at a real column.
-    virtual bool IsRadio(int ARealCol, int ARow) = 0;
-    virtual bool HasRadioButton(int ACol, int ARow) = 0;
-    virtual bool HasButton(int ACol, int ARow) = 0;
+    virtual bool HasControlTag(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasCheckBox(TShownCol ACol, TShownRow ARow) = 0;
+    // A radio group, kept at its real column.
+    virtual bool IsRadio(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool HasRadioButton(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasButton(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The current cell and the view -----------------------------------------------------------
     // Moves the current cell through the selection check, which fires the owner's events.
@@ -53,8 +53,9 @@ public:
     virtual void EndUpdate() = 0;
     virtual void ScrollAboveSearchFooter() = 0;
     virtual void FocusSearchEdit() = 0;
+    // Shown cells.
     virtual void InvalidateCellRange(const plat::TGridRect& R) = 0;
-    virtual void SyncGridTo(int ACol, int ARow) = 0;
+    virtual void SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The library and the owner's events ------------------------------------------------------
     // The library's WM_KEYDOWN handling (its navigation, which reaches the KeyDown override).
@@ -66,22 +67,22 @@ public:
     virtual bool FireKeyDown(unsigned Key, plat::TShiftState Shift) = 0;
     virtual bool TabNavigation(bool Backward) = 0;
     virtual bool SelectionChangedNotify(const plat::TGridRect& R) = 0;
-    virtual bool SelectCell(int ACol, int ARow, bool& CanSelect) = 0;
+    virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
-    virtual bool ToggleCheckBox(int ACol, int ARow) = 0;
-    virtual bool CheckBoxState(int ACol, int ARow) = 0;
-    virtual void SetRowModified(int ARow) = 0;
-    virtual bool CheckBoxClick(int ACol, int ARow, bool State) = 0;
+    virtual bool ToggleCheckBox(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
+    virtual void SetRowModified(TShownRow ARow) = 0;
+    virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
     // Selects the radio group's next item and fires OnRadioClick.
-    virtual bool NextRadio(int ACol, int ARow) = 0;
-    virtual void SelectRadioButton(int ACol, int ARow) = 0;
-    // OnRadioButtonClick, at a real column.
-    virtual bool RadioButtonClick(int ARealCol, int ARow) = 0;
-    virtual bool ButtonClick(int ACol, int ARow) = 0;
-    virtual void ExpandNode(int ARealRow) = 0;
-    virtual void ContractNode(int ARealRow) = 0;
-    virtual void SaveOldCellValue(int ACol, int ARow) = 0;
+    virtual bool NextRadio(TShownCol ACol, TShownRow ARow) = 0;
+    virtual void SelectRadioButton(TShownCol ACol, TShownRow ARow) = 0;
+    // OnRadioButtonClick, told the real column.
+    virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
+    virtual bool ButtonClick(TShownCol ACol, TShownRow ARow) = 0;
+    virtual void ExpandNode(TRealRow ARow) = 0;
+    virtual void ContractNode(TRealRow ARow) = 0;
+    virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool FocusNextCellControl() = 0;
     virtual bool F2KeyHook() = 0;
 
@@ -92,39 +93,40 @@ public:
 
     // ---- Disjunct selections ------------------------------------------------------------------------
     virtual void ClearRowSelect() = 0;
-    virtual bool RowSelected(int ARealRow) const = 0;
-    virtual void SetRowSelect(int ARealRow, bool Select) = 0;
+    virtual bool RowSelected(TShownRow ARow) const = 0;
+    virtual void SetRowSelect(TShownRow ARow, bool Select) = 0;
     virtual void ClearColSelect() = 0;
-    virtual bool ColSelected(int ACol) const = 0;
-    virtual void SetColSelect(int ACol, bool Select) = 0;
+    virtual bool ColSelected(TShownCol ACol) const = 0;
+    virtual void SetColSelect(TShownCol ACol, bool Select) = 0;
     // Each normal row (column) flagged whether it lies inside the selection; All walks every
     // normal line, otherwise only those inside the selection.
     virtual void SelectionToRowSelect(bool All) = 0;
     virtual void SelectionToColSelect(bool All) = 0;
-    virtual bool CellListed(int ACol, int ARow) const = 0;
-    virtual void SetCellListed(int ACol, int ARow, bool Listed) = 0;
+    virtual bool CellListed(TShownCol ACol, TShownRow ARow) const = 0;
+    virtual void SetCellListed(TShownCol ACol, TShownRow ARow, bool Listed) = 0;
     virtual void RepaintListedCells() = 0;
     virtual void ClearListedCells() = 0;
 
     // ---- Rows from the keyboard --------------------------------------------------------------------
     virtual bool CanAddRow(bool& CanAdd) = 0;
-    virtual bool CanInsertRow(int ARow, bool& CanInsert) = 0;
-    virtual bool CanDeleteRow(int ARealRow, bool& CanDelete) = 0;
-    virtual bool AutoAddRow(int ARow) = 0;
-    virtual bool AutoInsertRow(int ARealRow) = 0;
+    virtual bool CanInsertRow(TShownRow ARow, bool& CanInsert) = 0;
+    virtual bool CanDeleteRow(TRealRow ARow, bool& CanDelete) = 0;
+    virtual bool AutoAddRow(TShownRow ARow) = 0;
+    virtual bool AutoInsertRow(TRealRow ARow) = 0;
     virtual void IncRowCount() = 0;
-    virtual void InsertRowAt(int ARealRow) = 0;
-    virtual void RemoveRowAt(int ARealRow) = 0;
+    // A row opened where the real row is, or the one given taken out.
+    virtual void InsertRowAt(TRealRow ARow) = 0;
+    virtual void RemoveRowAt(TRealRow ARow) = 0;
     // Raw texts of every column of a row, hidden columns included.
-    virtual std::vector<std::string> RowTexts(int ARow) = 0;
-    virtual void SetRowTexts(int ARow, const std::vector<std::string>& Texts) = 0;
+    virtual std::vector<std::string> RowTexts(TShownRow ARow) = 0;
+    virtual void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) = 0;
     // Clears the raw text and object of every column of the row, hidden columns included.
-    virtual void ClearRow(int ARow) = 0;
+    virtual void ClearRow(TShownRow ARow) = 0;
     virtual bool FilterActive() const = 0;
     virtual void SetFilterActive(bool Value) = 0;
     virtual void SetGridModified() = 0;
     virtual void CalcFooters() = 0;
-    // Told of the rectangle Ctrl+A is about to select.
+    // Told of the rectangle (shown cells) Ctrl+A is about to select.
     virtual void KeyDownHook(const plat::TGridRect& R) = 0;
 
     // ---- The search text -----------------------------------------------------------------------------

@@ -14,20 +14,20 @@ bool TKeyboardRows::AppendRow()
     if (!CanAdd)
         return true;
     const bool Floating = FHost.FloatingFooterVisible();
-    int NewRow;
+    TShownRow NewRow;
     if (Floating) {
         // The footer shows the last row: its texts move down with it, the freed row is blank.
-        const std::vector<std::string> FooterTexts = FHost.RowTexts(FHost.RowCount() - 1);
+        const std::vector<std::string> FooterTexts = FHost.RowTexts(TShownRow(FHost.RowCount() - 1));
         FHost.IncRowCount();
-        NewRow = FHost.RowCount() - 2;
+        NewRow = TShownRow(FHost.RowCount() - 2);
         FHost.ClearRow(NewRow);
-        FHost.SetRowTexts(FHost.RowCount() - 1, FooterTexts);
+        FHost.SetRowTexts(NewRow + 1, FooterTexts);
     } else {
         FHost.IncRowCount();
-        NewRow = FHost.RowCount() - 1;
+        NewRow = TShownRow(FHost.RowCount() - 1);
         FHost.ClearRow(NewRow);
     }
-    if ((Floating || FHost.FixedFooters() > 0) && !FHost.SetRow(TShownRow(FHost.CurrentRow().Index() + 1)))
+    if ((Floating || FHost.FixedFooters() > 0) && !FHost.SetRow(FHost.CurrentRow() + 1))
         return false;
     if (Floating)
         FHost.CalcFooters();
@@ -37,27 +37,27 @@ bool TKeyboardRows::AppendRow()
 bool TKeyboardRows::InsertRow()
 {
     bool CanInsert = true;
-    if (!FHost.CanInsertRow(FHost.CurrentRow().Index(), CanInsert))
+    if (!FHost.CanInsertRow(FHost.CurrentRow(), CanInsert))
         return false;
     if (!CanInsert)
         return true;
-    const int OldRow = FHost.CurrentRow().Index();
-    const int OldRealRow = FHost.ToReal(TShownRow(OldRow)).Index();
-    // Read while the filter still holds: switching it off brings its rows back, and the display
+    const TShownRow OldRow = FHost.CurrentRow();
+    const TRealRow OldRealRow = FHost.ToReal(OldRow);
+    // Read while the filter still holds: switching it off brings its rows back, and the shown
     // row below the current one would then be another row.
-    const int NextRealRow =
-        OldRow + 1 < FHost.RowCount() ? FHost.ToReal(TShownRow(OldRow + 1)).Index() : OldRealRow + 1;
+    const TRealRow NextRealRow = (OldRow + 1).Index() < FHost.RowCount() ? FHost.ToReal(OldRow + 1) : OldRealRow + 1;
     const bool WasFiltered = FHost.FilterActive();
     FHost.SetFilterActive(false);
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
 
-    int NewRow = OldRow;
-    int InsertedAt = OldRealRow;
+    TShownRow NewRow = OldRow;
+    TRealRow InsertedAt = OldRealRow;
     if (FHost.Navigation().GetInsertPosition() == pInsertAfter) {
         if (FHost.FixedRowAlways() && FHost.RowCount() == FHost.FixedRows()) {
-            // Only the header is there: the new row goes below it, never above it.
-            InsertedAt = FHost.FixedRows();
-            NewRow = FHost.FixedRows();
+            // Only the header is there: the new row goes below it, never above it. The header's
+            // rows are never hidden, so the row below them is real row FixedRows.
+            InsertedAt = TRealRow(FHost.FixedRows());
+            NewRow = TShownRow(FHost.FixedRows());
         } else {
             InsertedAt = NextRealRow;
             NewRow = OldRow + 1;
@@ -71,7 +71,7 @@ bool TKeyboardRows::InsertRow()
     FHost.SetGridModified();
     Restore.Dismiss();
     FHost.SetFilterActive(WasFiltered);
-    if (NewRow < FHost.RowCount() && !FHost.SetRow(TShownRow(NewRow)))
+    if (NewRow.Index() < FHost.RowCount() && !FHost.SetRow(NewRow))
         return false;
     FHost.CalcFooters();
     return true;
@@ -79,7 +79,7 @@ bool TKeyboardRows::InsertRow()
 
 bool TKeyboardRows::DeleteRow()
 {
-    const int RealR = FHost.ToReal(FHost.CurrentRow()).Index();
+    const TRealRow RealR = FHost.ToReal(FHost.CurrentRow());
     const bool WasFiltered = FHost.FilterActive();
     FHost.SetFilterActive(false);
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
@@ -96,7 +96,7 @@ bool TKeyboardRows::DeleteRow()
     if (FHost.FloatingFooterVisible() && FHost.CurrentRow().Index() == FHost.RowCount() - 1 &&
         !FHost.SetRow(TShownRow(FHost.RowCount() - 2)))
         return false;
-    FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
+    FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
     FHost.SetGridModified();
     FHost.CalcFooters();
     return true;
@@ -110,9 +110,8 @@ bool TKeyboardRows::SelectAll()
     if (R.Right < R.Left || R.Bottom < R.Top)
         return true;
     if (FHost.MouseActions().GetDisjunctRowSelect())
-        for (int Row = R.Top; Row <= R.Bottom; ++Row)
-            FHost.SetRowSelect(FHost.MouseActions().GetRowSelectPersistent() ? FHost.ToReal(TShownRow(Row)).Index() : Row,
-                               true);
+        for (TShownRow Row(R.Top); Row.Index() <= R.Bottom; ++Row)
+            FHost.SetRowSelect(Row, true);
     FHost.KeyDownHook(R);
     FHost.SetSelection(R);
     if (!FHost.FocusCell(TShownCol(R.Right), TShownRow(R.Bottom)))

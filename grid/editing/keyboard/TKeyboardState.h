@@ -1,26 +1,26 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "grid/support/GridLines.h"
 #include "platform/grids/GridTypes.h"
+
+#include <optional>
 
 namespace skelda::grid {
 
 // What the key handling, the Tab and Enter walks and the character input share between one key
-// and the next. Cells are display indexes; -1 means none.
+// and the next. Cells are shown cells.
 struct TKeyboardState {
     // ---- A key going down -------------------------------------------------------------------
     // The selection when the key went down, compared afterwards for the selection-changed notice.
     plat::TGridRect MoveSelection{};
     // The current cell when the key went down, which the wrapping rules test.
-    plat::TPoint LastKeyCell{-1, -1};
+    std::optional<TShownCell> LastKeyCell;
 
     // ---- Tab and Enter walks ------------------------------------------------------------------
-    // Where the running Tab step started; -1 between steps.
-    int LastTabCol = -1;
-    int LastTabRow = -1;
+    // Where the running Tab step started; none between steps.
+    std::optional<TShownCell> TabStart;
     // Where the last Enter advance started; the old cell OnAutoAdvance is told.
-    int AECol = -1;
-    int AERow = -1;
+    std::optional<TShownCell> AdvanceStart;
     // Set while an advance moves the current cell itself.
     bool DisableChange = false;
 

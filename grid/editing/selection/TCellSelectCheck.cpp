@@ -2,36 +2,38 @@
 
 namespace skelda::grid {
 
-bool TCellSelectCheck::SelectCell(int ACol, int ARow)
+bool TCellSelectCheck::SelectCell(TShownCol ACol, TShownRow ARow)
 {
     if (FState.ForceSel) {
-        FHost.RepaintRowIndicator(FHost.Row());
+        FHost.RepaintRowIndicator(FHost.CurrentRow());
         FHost.RepaintRowIndicator(ARow);
         return true;
     }
     if (!FHost.HasParent())
         return true;
     // Checked before any cell is read: a negative index names no cell.
-    if (ACol < 0 || ARow < 0)
+    if (ACol.Index() < 0 || ARow.Index() < 0)
         return false;
     const TSelectingSettings Settings = FHost.Settings();
-    FState.EditText = FHost.CellText(ACol, ARow);
     if (!KeepAboveFooters(ACol, ARow, Settings))
         return false;
-    if (!Settings.RangeSelect && FHost.IsMergedCell(ACol, ARow) &&
-        FHost.BaseCell(ACol, ARow) != plat::TPoint{ACol, ARow}) {
-        MoveToBlockBase(ACol, ARow, Settings);
-        return false;
+    if (!Settings.RangeSelect && FHost.IsMergedCell(ACol, ARow)) {
+        // The keys and the mouse enter a block at the cell it shows first.
+        const plat::TGridRect Block = FHost.ShownBlock(ACol, ARow);
+        const TShownCell Base{TShownCol(Block.Left), TShownRow(Block.Top)};
+        if (Base != TShownCell{ACol, ARow}) {
+            MoveToBlockBase(Base, Settings);
+            return false;
+        }
     }
     // The node column holds the outline's glyphs, not data.
-    if (ACol == 0 && !Settings.RowSelect && FHost.HasNodes())
+    if (ACol.Index() == 0 && !Settings.RowSelect && FHost.HasNodes())
         return false;
     if (Settings.UseEnabledRows && Settings.SkipDisabledRows && !FHost.RowEnabled(ARow))
         return false;
 
     const plat::TGridRect OldSel = FHost.Selection();
-    const int OldCol = FHost.Col();
-    const int OldRow = FHost.Row();
+    const TShownCell Old{FHost.CurrentCol(), FHost.CurrentRow()};
     // Taken before the editing switch closes the editor: whether a special editor (an editor
     // without the in-place editor's focus) holds a value that must be validated first. An editor
     // link's commit has cleared EditMode already and asks for its value to be checked here.
@@ -44,13 +46,13 @@ bool TCellSelectCheck::SelectCell(int ACol, int ARow)
     const bool Accepted = Decide(ACol, ARow, WasEditing, EditorFocus, Alive);
     if (!Alive)
         return false;
-    AfterMove(ACol, ARow, OldSel, OldCol, OldRow, Accepted, Alive);
+    AfterMove(ACol, ARow, OldSel, Old, Accepted, Alive);
     return Alive && Accepted;
 }
 
-bool TCellSelectCheck::KeepAboveFooters(int ACol, int ARow, const TSelectingSettings& Settings)
+bool TCellSelectCheck::KeepAboveFooters(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings)
 {
-    const int LastRow = FHost.RowCount() - 1;
+    const TShownRow LastRow(FHost.RowCount() - 1);
     const int SearchRoom = Settings.SearchPanelHeight > 0 ? Settings.SearchPanelHeight + 2 : 0;
     const auto BelowFooter = [&] {
         return FHost.CellRect(ACol, ARow).Bottom > FHost.ClientHeight() - Settings.FooterHeight - SearchRoom + 2;
@@ -70,7 +72,7 @@ bool TCellSelectCheck::KeepAboveFooters(int ACol, int ARow, const TSelectingSett
     if (Settings.SearchPanelHeight > 0) {
         const int PanelTop = FHost.ClientHeight() - Settings.SearchPanelHeight;
         while (ARow != LastRow && FHost.TopRow() != LastRow && FHost.CellRect(ACol, ARow).Bottom > PanelTop - 2) {
-            const int Top = FHost.TopRow();
+            const TShownRow Top = FHost.TopRow();
             FHost.SetTopRow(Top + 1);
             // A top row the grid will not take ends the scrolling rather than looping forever.
             if (FHost.TopRow() == Top)
@@ -80,23 +82,21 @@ bool TCellSelectCheck::KeepAboveFooters(int ACol, int ARow, const TSelectingSett
     return true;
 }
 
-void TCellSelectCheck::MoveToBlockBase(int ACol, int ARow, const TSelectingSettings& Settings)
+void TCellSelectCheck::MoveToBlockBase(TShownCell ABase, const TSelectingSettings& Settings)
 {
-    const plat::TPoint Base = FHost.BaseCell(ACol, ARow);
-    if (!FHost.MoveCurrentCell(Base.X, Base.Y))
+    if (!FHost.MoveCurrentCell(ABase.Col, ABase.Row))
         return;
-    FHost.RepaintCell(Base.X, Base.Y);
-    if (Settings.DirectEdit || (Settings.DropDownAlwaysVisible && FHost.HasComboBox(Base.X, Base.Y)))
+    FHost.RepaintCell(ABase.Col, ABase.Row);
+    if (Settings.DirectEdit || (Settings.DropDownAlwaysVisible && FHost.HasComboBox(ABase.Col, ABase.Row)))
         FHost.ShowInplaceEdit();
 }
 
-bool TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings)
+bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings)
 {
-    const int RealCol = FHost.RealCol(ACol);
     if (FHost.IsControlCell(ACol, ARow)) {
         // Clickable objects take their clicks without the in-place editor.
         bool CanEdit = true;
-        FHost.CanEditCellCheck(RealCol, ARow, CanEdit);
+        FHost.CanEditCellCheck(ACol, ARow, CanEdit);
         if (!FState.EditDisable)
             CanEdit = !CanEdit && (Settings.Editing || Settings.RangeSelectAndEdit);
         if (!Settings.Editing && !Settings.RowSelect && CanEdit) {
@@ -107,7 +107,7 @@ bool TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
     }
 
     bool CanEdit = Settings.Editing || FState.EditDisable;
-    FHost.CanEditCellCheck(RealCol, ARow, CanEdit);
+    FHost.CanEditCellCheck(ACol, ARow, CanEdit);
     if (Settings.DirectEdit && FHost.EditorKind(ACol, ARow) == edNone)
         CanEdit = false;
     if (Settings.EditOnDblClickOnly)
@@ -124,11 +124,8 @@ bool TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
     }
     // A refused value moves the current cell back while its editor is open: closing it would
     // commit the refused text over the value the validation wrote, so the validation reopens it.
-    if (FHost.EditMode() && !FHost.Validating()) {
-        if (!FHost.CloseInplaceEdit())
-            return false;
-        FState.EditText = FHost.CellText(ACol, ARow);
-    }
+    if (FHost.EditMode() && !FHost.Validating() && !FHost.CloseInplaceEdit())
+        return false;
     // Read again: closing the editor runs the grid's check for the current cell.
     if (!CanEdit && FHost.Settings().Editing) {
         FState.EditDisable = true;
@@ -138,11 +135,11 @@ bool TCellSelectCheck::SwitchEditing(int ACol, int ARow, const TSelectingSetting
     return true;
 }
 
-bool TCellSelectCheck::Decide(int ACol, int ARow, bool WasEditing, bool EditorFocus, bool& Alive)
+bool TCellSelectCheck::Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive)
 {
     bool Valid = true;
     if (WasEditing && !EditorFocus) {
-        Alive = FHost.IsPackedWide(ACol, FHost.Row()) ? FHost.ValidateCellWide(FHost.EditWideText(), Valid)
+        Alive = FHost.IsPackedWide(ACol, FHost.CurrentRow()) ? FHost.ValidateCellWide(FHost.EditWideText(), Valid)
                                                       : FHost.ValidateCell(FHost.CurrentCell(), Valid);
         if (!Alive)
             return false;
@@ -163,38 +160,39 @@ bool TCellSelectCheck::Decide(int ACol, int ARow, bool WasEditing, bool EditorFo
     return Alive && Allowed;
 }
 
-void TCellSelectCheck::AfterMove(int ACol, int ARow, const plat::TGridRect& OldSel, int OldCol, int OldRow,
+void TCellSelectCheck::AfterMove(TShownCol ACol, TShownRow ARow, const plat::TGridRect& OldSel, TShownCell Old,
                                  bool Accepted, bool& Alive)
 {
     const TSelectingSettings Settings = FHost.Settings();
-    FHost.RepaintRowIndicator(OldRow);
+    const TShownCell OldSelStart{TShownCol(OldSel.Left), TShownRow(OldSel.Top)};
+    FHost.RepaintRowIndicator(Old.Row);
     FHost.RepaintRowIndicator(ARow);
-    FHost.NotifySelListener(FHost.Col(), ARow);
+    FHost.NotifySelListener(FHost.CurrentCol(), ARow);
     if (Settings.ActiveCellShow) {
-        FHost.RepaintActiveHeaders(OldCol, OldRow);
+        FHost.RepaintActiveHeaders(Old.Col, Old.Row);
         FHost.RepaintActiveHeaders(ACol, ARow);
-        if (OldSel.Left != OldCol && OldSel.Top != OldRow)
-            FHost.RepaintActiveHeaders(OldSel.Left, OldSel.Top);
+        if (OldSelStart.Col != Old.Col && OldSelStart.Row != Old.Row)
+            FHost.RepaintActiveHeaders(OldSelStart.Col, OldSelStart.Row);
     }
     if (Settings.ActiveRowShow) {
         FHost.RepaintRow(ARow);
-        FHost.RepaintRow(OldSel.Top);
+        FHost.RepaintRow(OldSelStart.Row);
     }
     if (Settings.SelectionRectangle)
         FHost.RepaintCells(FHost.Selection());
     // A refused move changes no row, and the value a refused edit left stays the one to compare.
     if (!Accepted)
         return;
-    if (!Settings.Loading && ARow != FHost.ReportedRow() && FHost.HasRowChangedHandler()) {
-        const int Reported = FHost.ReportedRow();
+    const std::optional<TShownRow> Reported = FHost.ReportedRow();
+    if (!Settings.Loading && ARow != Reported && FHost.HasRowChangedHandler()) {
         FHost.SetReportedRow(ARow);
-        Alive = FHost.RowChanged(Reported >= 0 ? Reported : OldRow, ARow);
+        Alive = FHost.RowChanged(Reported.value_or(Old.Row), ARow);
         if (!Alive)
             return;
     }
     if (FHost.HasCustomBorders()) {
         // Borders reach into the neighbouring cells: the old selection's rows over the columns in view.
-        const int Left = FHost.LeftCol();
+        const int Left = FHost.LeftCol().Index();
         FHost.RepaintCells({Left, OldSel.Top, Left + FHost.VisibleColCount(), OldSel.Bottom});
     }
     FState.OriginalCellValue = FHost.CellText(ACol, ARow);

@@ -13,19 +13,19 @@ class TCellSelectCheck {
 public:
     TCellSelectCheck(TSelectionHost& Host, TSelectingState& State) : FHost(Host), FState(State) {}
 
-    bool SelectCell(int ACol, int ARow);
+    bool SelectCell(TShownCol ACol, TShownRow ARow);
 
 private:
     // False when the target row is the footer row, which never becomes current.
-    bool KeepAboveFooters(int ACol, int ARow, const TSelectingSettings& Settings);
-    // A non-base cell of a merged block hands the move to its base cell.
-    void MoveToBlockBase(int ACol, int ARow, const TSelectingSettings& Settings);
+    bool KeepAboveFooters(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
+    // A cell of a merged block other than the one it shows first hands the move to that one.
+    void MoveToBlockBase(TShownCell ABase, const TSelectingSettings& Settings);
     // Whether the grid lives after closing an editing under way.
-    bool SwitchEditing(int ACol, int ARow, const TSelectingSettings& Settings);
+    bool SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
     // The answer of steps that fire events; false also when the grid went (Alive cleared).
-    bool Decide(int ACol, int ARow, bool WasEditing, bool EditorFocus, bool& Alive);
+    bool Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive);
     // The repaints, and for an accepted move OnRowChanged and the cell's original value.
-    void AfterMove(int ACol, int ARow, const plat::TGridRect& OldSel, int OldCol, int OldRow, bool Accepted,
+    void AfterMove(TShownCol ACol, TShownRow ARow, const plat::TGridRect& OldSel, TShownCell Old, bool Accepted,
                    bool& Alive);
 
     TSelectionHost& FHost;

@@ -4,8 +4,8 @@ namespace skelda::grid {
 
 bool TGridFocusHandling::FocusArrived(bool FromEditor)
 {
-    const int Col = FHost.Col();
-    const int Row = FHost.Row();
+    const TShownCol Col = FHost.CurrentCol();
+    const TShownRow Row = FHost.CurrentRow();
     if (FHost.HasCheckBox(Col, Row))
         return false;
     if (FHost.RichEditShowing() && !FHost.CloseInplaceEdit())
@@ -31,8 +31,8 @@ bool TGridFocusHandling::FocusArrived(bool FromEditor)
 
 void TGridFocusHandling::FocusLeft()
 {
-    if (FHost.IsMergedCell(FHost.Col(), FHost.Row()))
-        FHost.RepaintCell(FHost.Col(), FHost.Row());
+    if (FHost.IsMergedCell(FHost.CurrentCol(), FHost.CurrentRow()))
+        FHost.RepaintCell(FHost.CurrentCol(), FHost.CurrentRow());
     FHost.ReleaseCellControl();
 }
 
@@ -51,11 +51,11 @@ void TGridFocusHandling::Enter()
                 Alive = FHost.SelectCurrentCell();
         }
     } catch (...) {
-        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+        FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
         throw;
     }
     if (Alive)
-        FHost.SaveOldCellValue(FHost.Col(), FHost.Row());
+        FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
 }
 
 void TGridFocusHandling::Exit()
@@ -64,12 +64,12 @@ void TGridFocusHandling::Exit()
         FHost.BaseExit();
 }
 
-bool TGridFocusHandling::EditableInView(int ACol, int ARow)
+bool TGridFocusHandling::EditableInView(TShownCol ACol, TShownRow ARow)
 {
     bool CanEdit = true;
-    FHost.CanEditCellCheck(FHost.RealCol(ACol), ARow, CanEdit);
-    const int Left = FHost.LeftCol();
-    const int Top = FHost.TopRow();
+    FHost.CanEditCellCheck(ACol, ARow, CanEdit);
+    const TShownCol Left = FHost.LeftCol();
+    const TShownRow Top = FHost.TopRow();
     return CanEdit && ACol >= Left && ACol < Left + FHost.VisibleColCount() && ARow >= Top &&
            ARow < Top + FHost.VisibleRowCount();
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     // CanEditCellCheck of the cell, and the cell among the columns and rows in view.
-    bool EditableInView(int ACol, int ARow);
+    bool EditableInView(TShownCol ACol, TShownRow ARow);
 
     TSelectionHost& FHost;
     TSelectingState& FState;

@@ -18,9 +18,8 @@ struct TSelectingState {
     // While a special editor commits: no enter handling, no reaction to losing the focus.
     bool BlockFocus = false;
     bool BlockKill = false;
-    // The text of the cell when it became current, and of the target a check looks at.
+    // The text of the cell when it became current.
     std::string OriginalCellValue;
-    std::string EditText;
 };
 
 }  // namespace skelda::grid

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "grid/cells/TEditorType.h"
+#include "grid/support/TGridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -49,56 +51,42 @@ struct TSelectingSettings {
 };
 
 // What the cell-selection check, the focus and cursor handlers, the selection queries and the
-// owner form's resizing ask of their grid. Columns and rows are display indexes unless a name
-// says real; coordinates are client pixels.
+// owner form's resizing ask of their grid besides its lines: they look at shown cells, the
+// adapter finds where the grid keeps them. Coordinates are client pixels.
 //
 // An operation that fires an owner's event answers whether the grid is still alive afterwards:
 // an event may free the grid or its form, and the caller then returns at once.
-class TSelectionHost {
+class TSelectionHost : public virtual TGridLines {
 public:
     // ---- Lines and cells ------------------------------------------------------------------------
-    virtual int ColCount() const = 0;
-    virtual int RowCount() const = 0;
-    virtual int FixedCols() const = 0;
-    virtual int FixedRows() const = 0;
-    virtual int TopRow() const = 0;
-    virtual void SetTopRow(int Value) = 0;
-    virtual int LeftCol() const = 0;
-    virtual int VisibleColCount() const = 0;
-    virtual int VisibleRowCount() const = 0;
+    virtual void SetTopRow(TShownRow Value) = 0;
     virtual int ClientHeight() const = 0;
-    virtual plat::TRect CellRect(int ACol, int ARow) const = 0;
-    virtual int RealCol(int ACol) const = 0;
-    virtual int RealRow(int ARow) const = 0;
-    // The text the grid shows in the cell, by its displayed column.
-    virtual std::string CellText(int ADisplCol, int ARow) = 0;
-    virtual bool IsMergedCell(int ACol, int ARow) const = 0;
-    virtual plat::TPoint BaseCell(int ACol, int ARow) const = 0;
-    virtual bool IsFixed(int ACol, int ARow) = 0;
+    virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const = 0;
+    // The text the grid shows in the cell.
+    virtual std::string CellText(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool IsFixed(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool HasNodes() = 0;
-    virtual bool RowEnabled(int ARow) const = 0;
+    virtual bool RowEnabled(TShownRow ARow) const = 0;
     // A cell object the mouse clicks (check box, radio, button, ...).
-    virtual bool IsControlCell(int ACol, int ARow) = 0;
-    virtual bool HasCheckBox(int ACol, int ARow) = 0;
-    virtual bool HasComboBox(int ACol, int ARow) = 0;
+    virtual bool IsControlCell(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasCheckBox(TShownCol ACol, TShownRow ARow) = 0;
+    virtual bool HasComboBox(TShownCol ACol, TShownRow ARow) = 0;
     // DefaultEditor, then OnGetEditorType.
-    virtual TEditorType EditorKind(int ACol, int ARow) = 0;
-    // The cell (display column) holds text in the packed wide form.
-    virtual bool IsPackedWide(int ACol, int ARow) = 0;
+    virtual TEditorType EditorKind(TShownCol ACol, TShownRow ARow) = 0;
+    // The cell holds text in the packed wide form.
+    virtual bool IsPackedWide(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- Current cell, selection, options ---------------------------------------------------------
-    virtual int Col() const = 0;
-    virtual int Row() const = 0;
-    virtual plat::TGridRect Selection() const = 0;
     virtual plat::TGridState GridState() const = 0;
     virtual TSelectingSettings Settings() const = 0;
     // Options goEditing and goRowSelect switched by the selection check.
     virtual void SetEditingOption(bool On) = 0;
     virtual void SetRowSelectOption(bool On) = 0;
     virtual bool HasParent() const = 0;
-    virtual bool RowSelected(int ARow) const = 0;
-    virtual bool ColSelected(int ACol) const = 0;
-    virtual bool CellListed(int ACol, int ARow) const = 0;
+    // The disjunct picks of a row, a column, a cell.
+    virtual bool RowSelected(TShownRow ARow) const = 0;
+    virtual bool ColSelected(TShownCol ACol) const = 0;
+    virtual bool CellListed(TShownCol ACol, TShownRow ARow) const = 0;
 
     // ---- Editing --------------------------------------------------------------------------------
     virtual bool EditMode() const = 0;
@@ -115,10 +103,11 @@ public:
     virtual bool CloseInplaceEdit() = 0;
     // A visible in-place rich edit.
     virtual bool RichEditShowing() const = 0;
-    // The owner's answer whether a real column's cell may be edited, starting from CanEdit.
-    virtual void CanEditCellCheck(int ARealCol, int ARow, bool& CanEdit) = 0;
+    // The owner's answer whether the cell may be edited (asked by its real column), starting from
+    // CanEdit.
+    virtual void CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
     // The cell that a later validation compares against.
-    virtual void SaveOldCellValue(int ACol, int ARow) = 0;
+    virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual std::string CurrentCell() = 0;
     virtual std::u16string EditWideText() = 0;
     // OnCellValidate over an edited value; Valid starts true.
@@ -127,32 +116,33 @@ public:
 
     // ---- Moves and the owner's events -------------------------------------------------------------
     // The library moves the current cell with anchor and scroll.
-    virtual bool MoveCurrentCell(int ACol, int ARow) = 0;
+    virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;
     // OnRowChanging, OnColChanging, OnCellChanging.
-    virtual bool RowColChanging(int NewCol, int NewRow, bool& Allow) = 0;
+    virtual bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) = 0;
     // The base grid's own check: it repaints and fires OnSelectCell.
-    virtual bool BaseSelectCell(int ACol, int ARow, bool& Allowed) = 0;
+    virtual bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) = 0;
     // The grid's own (overridable) selection check of the current cell.
     virtual bool SelectCurrentCell() = 0;
-    virtual void NotifySelListener(int ACol, int ARow) = 0;
+    virtual void NotifySelListener(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool HasRowChangedHandler() const = 0;
-    virtual bool RowChanged(int OldRow, int NewRow) = 0;
-    virtual int ReportedRow() const = 0;
-    virtual void SetReportedRow(int ARow) = 0;
+    virtual bool RowChanged(TShownRow OldRow, TShownRow NewRow) = 0;
+    // The row OnRowChanged last reported; none before the first report.
+    virtual std::optional<TShownRow> ReportedRow() const = 0;
+    virtual void SetReportedRow(TShownRow ARow) = 0;
     // The library's enter and exit handling (OnEnter, OnExit).
     virtual bool BaseEnter() = 0;
     virtual bool BaseExit() = 0;
 
     // ---- Repaints -------------------------------------------------------------------------------
     // A cell, a merged one with its whole block.
-    virtual void RepaintCell(int ACol, int ARow) = 0;
-    virtual void RepaintRow(int ARow) = 0;
-    // Repaints the cells of R that are in view.
+    virtual void RepaintCell(TShownCol ACol, TShownRow ARow) = 0;
+    virtual void RepaintRow(TShownRow ARow) = 0;
+    // Repaints the shown cells of R that are in view.
     virtual void RepaintCells(const plat::TGridRect& R) = 0;
     // The row indicator's cell of a row, when the grid shows one.
-    virtual void RepaintRowIndicator(int ARow) = 0;
+    virtual void RepaintRowIndicator(TShownRow ARow) = 0;
     // The fixed cells that light up for the current cell's column and row.
-    virtual void RepaintActiveHeaders(int ACol, int ARow) = 0;
+    virtual void RepaintActiveHeaders(TShownCol ACol, TShownRow ARow) = 0;
     virtual void RepaintFooter() = 0;
     virtual bool HasCustomBorders() = 0;
     // An in-cell button form control held down is let go and its cell repainted.

@@ -11,18 +11,18 @@
 
 namespace skelda::grid {
 
-bool TSelectionQueries::IsSelected(int ACol, int ARow)
+bool TSelectionQueries::IsSelected(TShownCol ACol, TShownRow ARow)
 {
-    if (ACol < FHost.FixedCols() || ARow < FHost.FixedRows())
+    if (ACol.Index() < FHost.FixedCols() || ARow.Index() < FHost.FixedRows())
         return false;
     const TSelectingSettings Settings = FHost.Settings();
     if (Settings.DisjunctCellSelect)
         return FHost.CellListed(ACol, ARow);
     if (Settings.DisjunctRowSelect)
-        return FHost.RowSelected(Settings.RowSelectPersistent ? FHost.RealRow(ARow) : ARow);
+        return FHost.RowSelected(ARow);
     if (Settings.DisjunctColSelect)
         return FHost.ColSelected(ACol);
-    return FHost.Selection().Contains(ACol, ARow);
+    return FHost.Selection().Contains(ACol.Index(), ARow.Index());
 }
 
 std::string TSelectionQueries::SelectedText()
@@ -33,32 +33,32 @@ std::string TSelectionQueries::SelectedText()
         R.Left = 0;
         R.Right = FHost.ColCount() - 1;
     }
-    std::vector<int> Rows;
+    std::vector<TShownRow> Rows;
     if (Settings.DisjunctRowSelect) {
-        for (int Row = FHost.FixedRows(); Row < FHost.RowCount(); ++Row)
-            if (FHost.RowSelected(Settings.RowSelectPersistent ? FHost.RealRow(Row) : Row))
+        for (TShownRow Row(FHost.FixedRows()); Row.Index() < FHost.RowCount(); ++Row)
+            if (FHost.RowSelected(Row))
                 Rows.push_back(Row);
     } else {
-        for (int Row = R.Top; Row <= R.Bottom; ++Row)
+        for (TShownRow Row(R.Top); Row.Index() <= R.Bottom; ++Row)
             Rows.push_back(Row);
     }
     std::string Text;
     for (std::size_t I = 0; I < Rows.size(); ++I) {
         if (I > 0)
             Text += "\r\n";
-        for (int DisplCol = R.Left; DisplCol <= R.Right; ++DisplCol) {
-            if (DisplCol > R.Left)
+        for (TShownCol Col(R.Left); Col.Index() <= R.Right; ++Col) {
+            if (Col.Index() > R.Left)
                 Text += '\t';
-            Text += CellPlainText(DisplCol, Rows[I], Settings);
+            Text += CellPlainText(Col, Rows[I], Settings);
         }
     }
     return Text;
 }
 
-std::string TSelectionQueries::CellPlainText(int ADisplCol, int ARow, const TSelectingSettings& Settings)
+std::string TSelectionQueries::CellPlainText(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings)
 {
     // A cell as the clipboard's copy writes it, so that a drop of the text reads back the cells.
-    std::string Text = FHost.CellText(ADisplCol, ARow);
+    std::string Text = FHost.CellText(ACol, ARow);
     if (GetTextKind(Text, false) == tkRtf)
         Text = TRtfReader::Read(Text).PlainText();
     if (Settings.ExcelClipboardFormat && CountLines(Text, Settings.Multilinecells) > 1)

@@ -6,46 +6,46 @@
 
 namespace skelda::grid {
 
-bool TCellChecking::CheckCell(int ACol, int ARow)
+bool TCellChecking::CheckCell(TShownCol ACol, TShownRow ARow)
 {
     return Check(ACol, ARow) == TOutcome::Passed;
 }
 
-TCellChecking::TOutcome TCellChecking::Check(int ACol, int ARow)
+TCellChecking::TOutcome TCellChecking::Check(TShownCol ACol, TShownRow ARow)
 {
     TVezEzuzorEvadCheck* Checker = FHost.CellChecker();
     if (!Checker)
         return TOutcome::Passed;
-    const std::string T = FHost.CellText(TShownCol(ACol), TShownRow(ARow));
-    if (Checker->GetGotoCell() && !FHost.FocusCell(TShownCol(ACol), TShownRow(ARow)))
+    const std::string T = FHost.CellText(ACol, ARow);
+    if (Checker->GetGotoCell() && !FHost.FocusCell(ACol, ARow))
         return TOutcome::Gone;
-    const int C = FHost.ToReal(TShownCol(ACol)).Index();
+    const TRealCol C = FHost.ToReal(ACol);
     std::string V = T;
     if (Checker->GetUseCorrect())
-        V = Checker->Correct(C, ARow, T);
+        V = Checker->Correct(C.Index(), ARow.Index(), T);
     if (Checker->GetUseMarkError())
-        V = Checker->MarkError(C, ARow, T);
+        V = Checker->MarkError(C.Index(), ARow.Index(), T);
     FHost.WriteCell(C, ARow, V);
     return V == T ? TOutcome::Passed : TOutcome::Failed;
 }
 
-bool TCellChecking::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
+bool TCellChecking::CheckCells(TShownCol FromCol, TShownRow FromRow, TShownCol ToCol, TShownRow ToRow)
 {
     TVezEzuzorEvadCheck* Checker = FHost.CellChecker();
     if (!Checker)
         return true;
-    const int OldCol = FHost.CurrentCol().Index();
-    const int OldRow = FHost.CurrentRow().Index();
+    const TShownCol OldCol = FHost.CurrentCol();
+    const TShownRow OldRow = FHost.CurrentRow();
     Checker->StartCheck();
     // Also when Correct or MarkError raises: the checker's run ends and the current cell comes back.
     TOnExit Finish([this, Checker, OldCol, OldRow] {
         Checker->StopCheck();
         if (Checker->GetGotoCell())
-            FHost.FocusCell(TShownCol(OldCol), TShownRow(OldRow));
+            FHost.FocusCell(OldCol, OldRow);
     });
     bool Passed = true;
-    for (int R = FromRow; R <= ToRow; ++R)
-        for (int C = FromCol; C <= ToCol; ++C) {
+    for (TShownRow R = FromRow; R <= ToRow; ++R)
+        for (TShownCol C = FromCol; C <= ToCol; ++C) {
             const TOutcome Outcome = Check(C, R);
             if (Outcome == TOutcome::Gone) {
                 Finish.Dismiss();
@@ -56,12 +56,12 @@ bool TCellChecking::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
     return Passed;
 }
 
-bool TCellChecking::CheckCol(bool DoFixed, int ACol)
+bool TCellChecking::CheckCol(bool DoFixed, TShownCol ACol)
 {
     return CheckCells(ACol, FirstRow(DoFixed), ACol, LastRow(DoFixed));
 }
 
-bool TCellChecking::CheckRow(bool DoFixed, int ARow)
+bool TCellChecking::CheckRow(bool DoFixed, TShownRow ARow)
 {
     return CheckCells(FirstCol(DoFixed), ARow, LastCol(DoFixed), ARow);
 }
@@ -71,24 +71,24 @@ bool TCellChecking::CheckGrid(bool DoFixed)
     return CheckCells(FirstCol(DoFixed), FirstRow(DoFixed), LastCol(DoFixed), LastRow(DoFixed));
 }
 
-int TCellChecking::FirstRow(bool DoFixed) const
+TShownRow TCellChecking::FirstRow(bool DoFixed) const
 {
-    return DoFixed ? 0 : FHost.FixedRows();
+    return TShownRow(DoFixed ? 0 : FHost.FixedRows());
 }
 
-int TCellChecking::LastRow(bool DoFixed) const
+TShownRow TCellChecking::LastRow(bool DoFixed) const
 {
-    return FHost.RowCount() - 1 - (DoFixed ? 0 : FHost.FixedFooters());
+    return TShownRow(FHost.RowCount() - 1 - (DoFixed ? 0 : FHost.FixedFooters()));
 }
 
-int TCellChecking::FirstCol(bool DoFixed) const
+TShownCol TCellChecking::FirstCol(bool DoFixed) const
 {
-    return DoFixed ? 0 : FHost.FixedCols();
+    return TShownCol(DoFixed ? 0 : FHost.FixedCols());
 }
 
-int TCellChecking::LastCol(bool DoFixed) const
+TShownCol TCellChecking::LastCol(bool DoFixed) const
 {
-    return FHost.ColCount() - 1 - (DoFixed ? 0 : FHost.FixedRightCols());
+    return TShownCol(FHost.ColCount() - 1 - (DoFixed ? 0 : FHost.FixedRightCols()));
 }
 
 }  // namespace skelda::grid

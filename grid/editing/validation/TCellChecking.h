@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 namespace skelda::grid {
 
 class TValidationHost;
@@ -8,28 +10,28 @@ class TValidationHost;
 // marked (UseMarkError) from its own text, the marked text winning when both are on, and the
 // result written back; it passes when its text stayed the same. Every cell of a range is checked
 // even after a failure, between the checker's StartCheck and StopCheck. Without a checker every
-// cell passes. Columns are display columns; the checker hears real ones. With GotoCell a handler
+// cell passes. Cells are shown cells; the checker hears their real column. With GotoCell a handler
 // run by a move may free the grid: the check stops at once and answers false.
 class TCellChecking {
 public:
     explicit TCellChecking(TValidationHost& AHost) : FHost(AHost) {}
 
-    bool CheckCell(int ACol, int ARow);
-    bool CheckCells(int FromCol, int FromRow, int ToCol, int ToRow);
+    bool CheckCell(TShownCol ACol, TShownRow ARow);
+    bool CheckCells(TShownCol FromCol, TShownRow FromRow, TShownCol ToCol, TShownRow ToRow);
     // DoFixed: the fixed lines too (else only the normal rows, or columns, between them).
-    bool CheckCol(bool DoFixed, int ACol);
-    bool CheckRow(bool DoFixed, int ARow);
+    bool CheckCol(bool DoFixed, TShownCol ACol);
+    bool CheckRow(bool DoFixed, TShownRow ARow);
     bool CheckGrid(bool DoFixed);
 
 private:
     enum class TOutcome { Passed, Failed, Gone };
 
     // Gone: a handler run by the move to the cell freed the grid.
-    TOutcome Check(int ACol, int ARow);
-    int FirstRow(bool DoFixed) const;
-    int LastRow(bool DoFixed) const;
-    int FirstCol(bool DoFixed) const;
-    int LastCol(bool DoFixed) const;
+    TOutcome Check(TShownCol ACol, TShownRow ARow);
+    TShownRow FirstRow(bool DoFixed) const;
+    TShownRow LastRow(bool DoFixed) const;
+    TShownCol FirstCol(bool DoFixed) const;
+    TShownCol LastCol(bool DoFixed) const;
 
     TValidationHost& FHost;
 };

@@ -12,11 +12,6 @@ namespace skelda::grid {
 
 namespace {
 
-plat::TRect SingleCell(int ACol, int ARow)
-{
-    return {ACol, ARow, ACol, ARow};
-}
-
 // The two kinds of text an edit is validated in: the plain text of a cell, and the wide text of
 // a cell that keeps one packed. Each kind has its own old text, event and write.
 std::string PackedText(const std::string& Text)
@@ -29,24 +24,24 @@ std::string PackedText(const std::u16string& Text)
     return PackWideText(Text);
 }
 
-bool FireValidate(TValidationHost& Host, int ARealCol, int ARow, std::string& Value, bool& Valid)
+bool FireValidate(TValidationHost& Host, TStoredCell ACell, std::string& Value, bool& Valid)
 {
-    return Host.CellValidate(ARealCol, ARow, Value, Valid);
+    return Host.CellValidate(ACell.Col, ACell.Row, Value, Valid);
 }
 
-bool FireValidate(TValidationHost& Host, int ARealCol, int ARow, std::u16string& Value, bool& Valid)
+bool FireValidate(TValidationHost& Host, TStoredCell ACell, std::u16string& Value, bool& Valid)
 {
-    return Host.CellValidateWide(ARealCol, ARow, Value, Valid);
+    return Host.CellValidateWide(ACell.Col, ACell.Row, Value, Valid);
 }
 
-void WriteValidated(TValidationHost& Host, int ARealCol, int ARow, const std::string& Value)
+void WriteValidated(TValidationHost& Host, TStoredCell ACell, const std::string& Value)
 {
-    Host.WriteCell(ARealCol, ARow, Value);
+    Host.WriteCell(ACell.Col, ACell.Row, Value);
 }
 
-void WriteValidated(TValidationHost& Host, int ARealCol, int ARow, const std::u16string& Value)
+void WriteValidated(TValidationHost& Host, TStoredCell ACell, const std::u16string& Value)
 {
-    Host.WriteWideCell(ARealCol, ARow, Value);
+    Host.WriteWideCell(ACell.Col, ACell.Row, Value);
 }
 
 }  // namespace
@@ -74,12 +69,12 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     FHost.SetEditing(false);
     FHost.SetValidating(true);
     const TValidatedCell Old = FHost.OldCell();
-    const int C = FHost.ToReal(TShownCol(Old.Col)).Index();
-    const int R = Old.Row;
-    TOnExit Finish([this, &Valid, C, R] {
+    // The edited cell where the store keeps it: a block's base, which the editor edits.
+    const TStoredCell Cell = FHost.BaseCell(FHost.ToReal(Old.Col), Old.Row);
+    TOnExit Finish([this, &Valid, Cell] {
         if constexpr (!Plain)
-            FHost.SetOldCellTextWide(FHost.WideCellText(C, R));
-        FHost.SaveOldCellValue(FHost.CurrentCol().Index(), FHost.CurrentRow().Index());
+            FHost.SetOldCellTextWide(FHost.WideCellText(Cell.Col, Cell.Row));
+        FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
         FHost.SetValidating(false);
         if (Plain && Valid)
             FHost.HideFocusWindow();
@@ -101,24 +96,24 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
         TOnExit Restore([this, Advance] { FHost.SetAdvanceOnEnter(Advance); });
         if constexpr (Plain)
             if (TVezEzuzorEvadCheck* Checker = FHost.CellChecker(); Checker && Checker->GetAutoCorrect())
-                V = Checker->Correct(C, R, V);
-        if (!FireValidate(FHost, C, R, V, Valid)) {
+                V = Checker->Correct(Cell.Col.Index(), Cell.Row.Index(), V);
+        if (!FireValidate(FHost, Cell, V, Valid)) {
             Restore.Dismiss();
             Finish.Dismiss();
             return false;
         }
         if (Valid && V != OldText)
-            MarkModified(R);
+            MarkModified(Cell.Row);
         if constexpr (Plain)
             if (TVezEzuzorEvadCheck* Checker = FHost.CellChecker(); Checker && Checker->GetAutoMarkError())
-                V = Checker->MarkError(C, R, V);
+                V = Checker->MarkError(Cell.Col.Index(), Cell.Row.Index(), V);
         if (Valid) {
             // Written before the footer and the change notice, which read the cell.
-            WriteValidated(FHost, C, R, V);
-            FHost.UpdateFooterCalc(C);
+            WriteValidated(FHost, Cell, V);
+            FHost.UpdateFooterCalc(Cell.Col);
             if constexpr (Plain)
-                FHost.RegisterUndo(C, R, Old.Text, V);
-            if (Changed && !FHost.CellsChanged(SingleCell(C, R))) {
+                FHost.RegisterUndo(Cell.Col, Cell.Row, Old.Text, V);
+            if (Changed && !FHost.CellsChanged(Cell)) {
                 Restore.Dismiss();
                 Finish.Dismiss();
                 return false;
@@ -135,7 +130,7 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     const bool Own = V != NewValue;
     if (!Own && FHost.EditMode())
         FHost.SetValidating(false);
-    WriteValidated(FHost, C, R, Own ? V : OldText);
+    WriteValidated(FHost, Cell, Own ? V : OldText);
     if (!Reopen(Old, Own)) {
         Finish.Dismiss();
         return false;
@@ -148,14 +143,14 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     return true;
 }
 
-void TCellValidation::MarkModified(int ARow)
+void TCellValidation::MarkModified(TShownRow ARow)
 {
     FHost.SetModified(true);
     if (FHost.FixedCols() <= 0)
         return;
-    FHost.MarkRowModified(FHost.ToReal(TShownRow(ARow)).Index());
+    FHost.MarkRowModified(ARow);
     if (FHost.ShowModifiedEnabled())
-        FHost.InvalidateCell(TShownCol(0), TShownRow(ARow));
+        FHost.InvalidateCell(TShownCol(0), ARow);
 }
 
 bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
@@ -166,7 +161,7 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
     FHost.SetEditing(true);
     if (!FHost.ReopenEditor())
         return false;
-    if (!Own && FHost.CurrentCol().Index() != Old.Col)
+    if (!Own && FHost.CurrentCol() != Old.Col)
         FHost.InvalidateLibraryEditor();
     FHost.SetModified(Old.Modified);
     return true;

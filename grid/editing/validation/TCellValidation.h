@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <string>
 
 namespace skelda::grid {
@@ -30,7 +32,7 @@ private:
     template <typename TText>
     bool Run(const TText& NewValue, bool& Valid);
     // The row mark and the flag of an accepted change.
-    void MarkModified(int ARow);
+    void MarkModified(TShownRow ARow);
     // Back to the edited cell with its editor open; Own: the validation chose the cell's text.
     bool Reopen(const TValidatedCell& Old, bool Own);
 

@@ -8,11 +8,11 @@ namespace skelda::grid {
 
 class TVezEzuzorEvadCheck;
 
-// The cell whose edit is validated, as the grid remembered it when the edit began: a display
-// column, its stored text and the grid's Modified flag then.
+// The cell whose edit is validated, as the grid remembered it when the edit began: the shown
+// cell, its stored text and the grid's Modified flag then.
 struct TValidatedCell {
-    int Col = -1;
-    int Row = -1;
+    TShownCol Col;
+    TShownRow Row;
     std::string Text;
     bool Modified = false;
 };
@@ -25,8 +25,8 @@ struct TEntryBalloon {
     int Icon = 0;
 };
 
-// What validation and the cell checker ask of their grid. Columns named ARealCol are real
-// columns; the rest are display columns as in TGridInteractionHost.
+// What validation and the cell checker ask of their grid: the edit under way, the owner's events
+// and the cells they write, at the edited cell's real column.
 class TValidationHost : public virtual TGridInteractionHost {
 public:
     // ---- The edit under way -------------------------------------------------------------------
@@ -44,27 +44,29 @@ public:
     virtual void SetAdvanceOnEnter(bool Value) = 0;
     virtual TValidatedCell OldCell() const = 0;
     // Remembers the cell as the one the next validation compares against.
-    virtual void SaveOldCellValue(int ACol, int ARow) = 0;
+    virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual std::u16string OldCellTextWide() const = 0;
     virtual void SetOldCellTextWide(const std::u16string& Value) = 0;
 
     // ---- The owner's events (each answers whether the grid is still alive) ---------------------
     // OnCellValidate; Valid starts true.
-    virtual bool CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid) = 0;
-    virtual bool CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid) = 0;
-    // OnCellsChanged, the notifiers and every footer.
-    virtual bool CellsChanged(const plat::TRect& R) = 0;
+    virtual bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) = 0;
+    virtual bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) = 0;
+    // OnCellsChanged, the notifiers and every footer, for a stored cell.
+    virtual bool CellsChanged(TStoredCell ACell) = 0;
 
     // ---- Cells and the grid's records -------------------------------------------------------------
-    virtual void WriteCell(int ARealCol, int ARow, const std::string& Value) = 0;
-    virtual std::u16string WideCellText(int ARealCol, int ARow) const = 0;
-    virtual void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) = 0;
+    virtual void WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    virtual std::u16string WideCellText(TRealCol ACol, TShownRow ARow) const = 0;
+    virtual void WriteWideCell(TRealCol ACol, TShownRow ARow, const std::u16string& Value) = 0;
     virtual void SetModified(bool Value) = 0;
-    virtual void MarkRowModified(int ARealRow) = 0;
+    // The row's modified mark, which travels with the shown row.
+    virtual void MarkRowModified(TShownRow ARow) = 0;
     virtual bool ShowModifiedEnabled() const = 0;
-    virtual void UpdateFooterCalc(int ARealCol) = 0;
+    virtual void UpdateFooterCalc(TRealCol ACol) = 0;
     // Registers the change with the grid's undo component; nothing without one.
-    virtual void RegisterUndo(int ARealCol, int ARow, const std::string& OldValue, const std::string& NewValue) = 0;
+    virtual void RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue,
+                              const std::string& NewValue) = 0;
 
     // ---- The editors ----------------------------------------------------------------------------------
     // The in-place editor shown again after a refusal; its OnGetEditorType may free the grid:
@@ -74,7 +76,7 @@ public:
     virtual void HideLibraryEditor() = 0;
     virtual void InvalidateLibraryEditor() = 0;
     // The library moves the current cell with anchor and scroll.
-    virtual bool MoveCurrentCell(int ACol, int ARow) = 0;
+    virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual TEntryBalloon InvalidEntry() const = 0;
     // On the editor now open: the in-place editor, a special editor's control or a combo's edit.
     virtual void ShowEntryBalloon(const TEntryBalloon& Balloon) = 0;

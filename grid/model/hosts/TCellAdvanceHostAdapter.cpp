@@ -2,68 +2,67 @@
 
 #include "grid/model/hosts/TCellAdvanceHostAdapter.h"
 
+#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
 
 namespace skelda::grid {
 
-plat::TPoint TCellAdvanceHostAdapter::CellSpan(int ADisplCol, int ADisplRow) const
-{
-    const plat::TGridRect Block = FGrid.DisplFullCell(ADisplCol, ADisplRow);
-    return {Block.Right - Block.Left, Block.Bottom - Block.Top};
-}
-
-bool TCellAdvanceHostAdapter::CellEditorForShow(int ACol, int ARow, TEditorType& Kind)
+bool TCellAdvanceHostAdapter::CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind)
 {
     Kind = FState.DefaultEditor;
-    return FGrid.FireAlive([&] { FGrid.GetCellEditorForShow(FGrid.RealColIndex(ACol), ARow, Kind); });
+    return FGrid.FireAlive([&] { FGrid.GetCellEditorForShow(ToReal(ACol).Index(), ARow.Index(), Kind); });
 }
 
-bool TCellAdvanceHostAdapter::AutoInsertCol(int ACol)
+bool TCellAdvanceHostAdapter::AutoInsertCol(TShownCol ACol)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnAutoInsertCol)
-            FGrid.OnAutoInsertCol(&FGrid, ACol);
+            FGrid.OnAutoInsertCol(&FGrid, ACol.Index());
     });
 }
 
-bool TCellAdvanceHostAdapter::AutoAdvance(int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow)
+bool TCellAdvanceHostAdapter::AutoAdvance(TShownCell From, TShownCell& To, bool& Allow)
 {
-    return FGrid.FireAlive([&] {
+    int NewRow = To.Row.Index();
+    int NewCol = To.Col.Index();
+    const bool Alive = FGrid.FireAlive([&] {
         if (FGrid.OnAutoAdvance)
-            FGrid.OnAutoAdvance(&FGrid, OldRow, OldCol, NewRow, NewCol, Allow);
+            FGrid.OnAutoAdvance(&FGrid, From.Row.Index(), From.Col.Index(), NewRow, NewCol, Allow);
     });
+    To = {TShownCol(NewCol), TShownRow(NewRow)};
+    return Alive;
 }
 
-bool TCellAdvanceHostAdapter::RowChanging(int OldRow, int NewRow, bool& Allow)
+bool TCellAdvanceHostAdapter::RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnRowChanging)
-            FGrid.OnRowChanging(&FGrid, OldRow, NewRow, Allow);
+            FGrid.OnRowChanging(&FGrid, OldRow.Index(), NewRow.Index(), Allow);
     });
 }
 
-bool TCellAdvanceHostAdapter::ColChanging(int OldCol, int NewCol, bool& Allow)
+bool TCellAdvanceHostAdapter::ColChanging(TShownCol OldCol, TShownCol NewCol, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnColChanging)
-            FGrid.OnColChanging(&FGrid, OldCol, NewCol, Allow);
+            FGrid.OnColChanging(&FGrid, OldCol.Index(), NewCol.Index(), Allow);
     });
 }
 
-bool TCellAdvanceHostAdapter::CellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)
+bool TCellAdvanceHostAdapter::CellChanging(TShownCell From, TShownCell To, bool& Allow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnCellChanging)
-            FGrid.OnCellChanging(&FGrid, OldRow, OldCol, NewRow, NewCol, Allow);
+            FGrid.OnCellChanging(&FGrid, From.Row.Index(), From.Col.Index(), To.Row.Index(), To.Col.Index(), Allow);
     });
 }
 
 // The grid's own press and release, owner's mouse events included: the editor of a cell holding
 // a control starts as under a click.
-bool TCellAdvanceHostAdapter::PressAndRelease(int ACol, int ARow)
+bool TCellAdvanceHostAdapter::PressAndRelease(TShownCol ACol, TShownRow ARow)
 {
-    const plat::TRect R = FGrid.CellRect(ACol, ARow);
+    const plat::TRect R = CellRect(ACol, ARow);
     return FGrid.FireAlive([&] { FGrid.MouseDown(plat::mbLeft, {}, R.Left + 2, R.Top + 2); }) &&
            FGrid.FireAlive([&] { FGrid.MouseUp(plat::mbLeft, {}, R.Left + 2, R.Top + 2); });
 }
@@ -73,9 +72,9 @@ void TCellAdvanceHostAdapter::PostTabToParent()
     plat::PostMessage(FGrid.GetParent(), plat::WM_KEYDOWN, plat::VK_TAB, 0);
 }
 
-bool TCellAdvanceHostAdapter::AutoAddRow(int ARow)
+bool TCellAdvanceHostAdapter::AutoAddRow(TShownRow ARow)
 {
-    return !FGrid.OnAutoAddRow || FGrid.FireAlive([&] { FGrid.OnAutoAddRow(&FGrid, ARow); });
+    return !FGrid.OnAutoAddRow || FGrid.FireAlive([&] { FGrid.OnAutoAddRow(&FGrid, ARow.Index()); });
 }
 
 }  // namespace skelda::grid

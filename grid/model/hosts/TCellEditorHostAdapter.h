@@ -4,11 +4,12 @@
 // the questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/celleditors/TCellEditorHost.h"
+#include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "platform/controls/core/MessageDelivery.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
+#include "platform/controls/core/MessageDelivery.h"
 
 #include <string>
 

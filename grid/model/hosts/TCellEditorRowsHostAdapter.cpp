@@ -2,6 +2,8 @@
 
 #include "grid/model/hosts/TCellEditorRowsHostAdapter.h"
 
+#include "grid/editing/mouse/TMouseState.h"
+
 
 #include <string>
 

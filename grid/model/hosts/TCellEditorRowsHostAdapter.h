@@ -12,6 +12,7 @@
 #include "grid/editing/celleditors/TGridEditBtn.h"
 #include "grid/editing/celleditors/TGridSpin.h"
 #include "grid/editing/celleditors/TGridUnitEditBtn.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"

@@ -4,6 +4,7 @@
 // every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/hints/TCellHintHost.h"
+#include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"

@@ -2,6 +2,10 @@
 
 #include "grid/model/hosts/TCharInputHostAdapter.h"
 
+#include "foundation/HtmlControlTags.h"
+#include "foundation/text/TextKinds.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
+
 
 namespace skelda::grid {
 
@@ -12,16 +16,24 @@ bool TCharInputHostAdapter::FireKeyPress(char32_t& Key)
     return FGrid.FireAlive([&] { FGrid.OnKeyPress(&FGrid, Key); });
 }
 
-bool TCharInputHostAdapter::HasFormControls(int ACol, int ARow)
+bool TCharInputHostAdapter::HasFormControls(TShownCol ACol, TShownRow ARow)
 {
-    const std::string Text = FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    return GetTextKind(Text, FGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
+    return HoldsFormControls(FGrid, ToReal(ACol), ARow);
 }
 
-bool TCharInputHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
-                                              bool Force)
+bool TCharInputHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
+                                              bool AutoEdit, bool Force)
 {
-    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+    return FGrid.FireAlive(
+        [&] { FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force); });
+}
+
+std::optional<TShownRow> TCharInputHostAdapter::Search(const std::string& s)
+{
+    const int Row = FGrid.Search(s);
+    if (Row < 0)
+        return std::nullopt;
+    return TShownRow(Row);
 }
 
 }  // namespace skelda::grid

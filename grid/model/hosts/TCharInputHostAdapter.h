@@ -10,6 +10,7 @@
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
@@ -20,23 +21,29 @@ public:
 
     bool GridFocused() const override { return FGrid.Focused(); }
     bool FireKeyPress(char32_t& Key) override;
-    bool ScrollInView(int ACol, int ARow) override { return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol, ARow); }); }
+    bool ScrollInView(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ScrollInView(ACol.Index(), ARow.Index()); });
+    }
     bool ShowEditorChar(char32_t Ch) override { return FGrid.FireAlive([&] { FGrid.ShowEditorChar(Ch); }); }
     std::string SearchText() const override { return FState.SearchInc; }
     void SetSearchText(const std::string& Value) override { FState.SearchInc = Value; }
     void ResetSearchTics() override { FState.SearchTics = 0; }
-    int Search(const std::string& s) override { return FGrid.Search(s); }
+    std::optional<TShownRow> Search(const std::string& s) override;
 
     bool ExcelStyleDecimalSeparator() const override { return FGrid.GetExcelStyleDecimalSeparator(); }
     char32_t DecimalSeparator() const override { return static_cast<unsigned char>(UtilDecimalSeparator()); }
     bool KeyDown(int VKey) const override { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
-    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
-    bool HasFormControls(int ACol, int ARow) override;
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
+    }
+    bool HasFormControls(TShownCol ACol, TShownRow ARow) override;
     bool CommitCellCache() override
     {
         return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
 };
 

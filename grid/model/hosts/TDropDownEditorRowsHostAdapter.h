@@ -14,6 +14,7 @@
 #include "grid/editing/celleditors/TGridTimepickerDropDown.h"
 #include "grid/editing/celleditors/TGridTrackbarDropDown.h"
 #include "grid/editing/celleditors/TVezGridDropDownEditor.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"

@@ -4,6 +4,7 @@
 
 #include "grid/editing/link/TEditControlHook.h"
 #include "grid/editing/selection/TGridSelecting.h"
+#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/grids/TInplaceEdit.h"
 

@@ -3,6 +3,7 @@
 // How the grid answers the editor link (TEditLinkHost, grid/editing/link/) beyond the questions
 // every host of the interaction asks (TGridInteractionAnswers.h).
 
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/link/TEditLink.h"
 #include "grid/editing/link/TEditLinkHost.h"
 #include "grid/model/TVezEzuzorEvad.h"

@@ -5,9 +5,12 @@
 #include "grid/editing/keyboard/TKeyboardRows.h"
 #include "grid/editing/selection/TGridSelecting.h"
 #include "grid/model/GridModuleIds.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/model/hosts/TKeyNavigationHostAdapter.h"
 #include "grid/settings/TFocusHelper.h"
+#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
+#include "platform/controls/standard/TScrollBar.h"
 
 #include <string>
 
@@ -36,25 +39,25 @@ bool TEditorEngineHostAdapter::FireEditingDone()
     });
 }
 
-void TEditorEngineHostAdapter::PostEditDone(int ARealCol, int ARow)
+void TEditorEngineHostAdapter::PostEditDone(TRealCol ACol, TShownRow ARow)
 {
-    plat::PostMessage(&FGrid, GridModuleIds().GridEditDone, static_cast<plat::WPARAM>(ARealCol),
-                      static_cast<plat::LPARAM>(ARow));
+    plat::PostMessage(&FGrid, GridModuleIds().GridEditDone, static_cast<plat::WPARAM>(ACol.Index()),
+                      static_cast<plat::LPARAM>(ARow.Index()));
 }
 
-bool TEditorEngineHostAdapter::FireEditCellDone(int ARealCol, int ARow)
+bool TEditorEngineHostAdapter::FireEditCellDone(TRealCol ACol, TShownRow ARow)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnEditCellDone)
-            FGrid.OnEditCellDone(&FGrid, ARealCol, ARow);
+            FGrid.OnEditCellDone(&FGrid, ACol.Index(), ARow.Index());
     });
 }
 
-plat::TControl* TEditorEngineHostAdapter::CellControl(int ARealCol, int ARow)
+plat::TControl* TEditorEngineHostAdapter::CellControl(TRealCol ACol, TShownRow ARow)
 {
-    if (!FGrid.HasCellProperties(ARealCol, ARow))
+    if (!FGrid.HasCellProperties(ACol.Index(), ARow.Index()))
         return nullptr;
-    const TCellProperties* Record = FGrid.FindCellProperties(ARealCol, ARow);
+    const TCellProperties* Record = FGrid.FindCellProperties(ACol.Index(), ARow.Index());
     return Record ? Record->GetControl() : nullptr;
 }
 
@@ -64,9 +67,9 @@ void TEditorEngineHostAdapter::SetCellScrollBarBounds(const plat::TRect& Bounds)
         Bar->SetBoundsRect(Bounds);
 }
 
-bool TEditorEngineHostAdapter::SelectCell(int ACol, int ARow, bool& CanSelect)
+bool TEditorEngineHostAdapter::SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect)
 {
-    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol, ARow); });
+    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol.Index(), ARow.Index()); });
 }
 
 bool TEditorEngineHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shift)
@@ -74,20 +77,13 @@ bool TEditorEngineHostAdapter::GridKeyDown(unsigned& Key, plat::TShiftState Shif
     return FGrid.FireAlive([&] { FGrid.KeyDown(Key, Shift); });
 }
 
-bool TEditorEngineHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
-                                                 bool AutoEdit, bool Force)
+bool TEditorEngineHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again,
+                                                 bool Forward, bool AutoEdit, bool Force)
 {
-    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+    return FGrid.FireAlive(
+        [&] { FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force); });
 }
 
-void TEditorEngineHostAdapter::SetEditingOption(bool On)
-{
-    plat::TGridOptions Options = FGrid.GetOptions();
-    if (On)
-        Options.Include(plat::goEditing);
-    else
-        Options.Exclude(plat::goEditing);
-    FGrid.SetOptions(Options);
-}
+void TEditorEngineHostAdapter::SetEditingOption(bool On) { SwitchGridOption(FGrid, plat::goEditing, On); }
 
 }  // namespace skelda::grid

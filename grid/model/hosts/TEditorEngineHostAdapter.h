@@ -4,6 +4,7 @@
 // questions every host of the interaction asks (TGridInteractionAnswers.h).
 
 #include "grid/editing/engine/TEditorEngineHost.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
@@ -28,20 +29,19 @@ public:
     void SetBlockFocus(bool Value) override { FGrid.SetBlockFocus(Value); }
     void SetOriginalCellValue(const std::string& Value) override;
     TEditorType DefaultEditor() const override { return FState.DefaultEditor; }
-    bool EditorTypeQuery(int ARealCol, int ARow, TEditorType& Kind) override
+    bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& Kind) override
     {
-        return FGrid.FireAlive([&] { FGrid.GetCellEditor(ARealCol, ARow, Kind); });
+        return FGrid.FireAlive([&] { FGrid.GetCellEditor(ACol.Index(), ARow.Index(), Kind); });
     }
     bool FocusHelperEnabled() const override;
     void ShowFocusWindow() override { FGrid.ShowFocusWindow(FGrid.CellRect(FGrid.GetCol(), FGrid.GetRow())); }
     bool CloseTextEditor() override { return FGrid.FireAlive([this] { FGrid.HideEditor(); }); }
     bool AppendRow() override;
     bool FireEditingDone() override;
-    void PostEditDone(int ARealCol, int ARow) override;
-    bool FireEditCellDone(int ARealCol, int ARow) override;
+    void PostEditDone(TRealCol ACol, TShownRow ARow) override;
+    bool FireEditCellDone(TRealCol ACol, TShownRow ARow) override;
     bool WindowExists() const override { return FGrid.HandleAllocated(); }
-    plat::TControl* CellControl(int ARealCol, int ARow) override;
-    int DisplRow(int ARealRow) const override { return FGrid.DisplRowIndex(ARealRow); }
+    plat::TControl* CellControl(TRealCol ACol, TShownRow ARow) override;
     void SetCellScrollBarBounds(const plat::TRect& Bounds) override;
 
     void SetEditMode(bool Value) override { FState.Edit.EditMode = Value; }
@@ -53,9 +53,12 @@ public:
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
     void ClearStartEditChar() override { FGrid.FKeyboard->StartEditChar = 0; }
     std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
-    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
+    }
     bool Destroying() const override { return FGrid.IsDestroying(); }
-    bool SelectCell(int ACol, int ARow, bool& CanSelect) override;
+    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
     bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
     bool TakeGridFocus() override
@@ -63,13 +66,10 @@ public:
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });
     }
     void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
     void SetEditingOption(bool On) override;
     TControlList& CellControls() override { return FGrid.ControlList(); }
-    bool IsHiddenRow(int ARealRow) const override { return FGrid.IsHiddenRow(ARealRow); }
-    bool IsHiddenColumn(int ARealCol) const override { return FGrid.IsHiddenColumn(ARealCol); }
-    int DisplCol(int ARealCol) const override { return FGrid.DisplColIndex(ARealCol); }
     bool CellScrollBarVisible() const override { return FGrid.CellScrollBarVisible(); }
     plat::TRect CellScrollBarBounds() const override { return FGrid.CellScrollBarBounds(); }
 };

@@ -6,6 +6,7 @@
 
 #include "grid/cells/TGridInteractionHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
+#include "platform/graphics/Colors.h"
 
 #include <optional>
 #include <string>

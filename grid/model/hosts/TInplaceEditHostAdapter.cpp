@@ -35,14 +35,15 @@ bool TInplaceEditHostAdapter::SizeWhileTypingWidth() const
     return FGrid.SizeWhileTyping().GetWidth();
 }
 
-void TInplaceEditHostAdapter::CellLook(int ACol, int ARow, plat::TColor& Color, plat::TFont& Font,
+void TInplaceEditHostAdapter::CellLook(TShownCol ACol, TShownRow ARow, plat::TColor& Color, plat::TFont& Font,
                                        plat::TAlignment& Alignment)
 {
     TCellVisualProperties visual;
     plat::TBrush brush;
     brush.SetColor(Color);
     plat::TGridDrawState state;
-    FGrid.GetVisualProperties(ACol, ARow, visual, Font, brush, true, false, false, state);
+    // Remapped to the real column by the grid.
+    FGrid.GetVisualProperties(ACol.Index(), ARow.Index(), visual, Font, brush, true, false, false, state);
     Color = brush.GetColor();
     Alignment = visual.HAlign;
 }
@@ -50,10 +51,10 @@ void TInplaceEditHostAdapter::CellLook(int ACol, int ARow, plat::TColor& Color, 
 void TInplaceEditHostAdapter::ReselectCurrentRow()
 {
     FGrid.ClearRowSelect();
-    FGrid.SetRowSelect(FGrid.GetRow(), true);
+    FGrid.SetRowSelect(RowPickIndex(*this, MouseActions(), CurrentRow()), true);
 }
 
-void TInplaceEditHostAdapter::SizeColumnToContent(int ACol)
+void TInplaceEditHostAdapter::SizeColumnToContent(TShownCol ACol)
 {
     // The text being typed is not in the cell yet: the column grows to the widest line of the
     // editor's text, never shrinks.
@@ -67,25 +68,25 @@ void TInplaceEditHostAdapter::SizeColumnToContent(int ACol)
     while (!text.empty())
         widestPx = std::max(widestPx, canvas.TextWidth(CutFirstLine(text, true)));
     const int neededPx = widestPx + TypingMarginPx;
-    if (neededPx > FGrid.GetColWidths(ACol))
-        FGrid.SetColWidths(ACol, neededPx);
+    if (neededPx > ColWidth(ACol))
+        FGrid.SetColWidths(ACol.Index(), neededPx);
 }
 
-bool TInplaceEditHostAdapter::FitRowWhileTyping(int ARow)
+bool TInplaceEditHostAdapter::FitRowWhileTyping(TShownRow ARow)
 {
     TColumnSize& columnSize = FGrid.ColumnSize();
     const bool synch = columnSize.GetSynchWithGrid();
     columnSize.SetSynchWithGrid(false);
     {
         TOnExit restore([&] { columnSize.SetSynchWithGrid(synch); });
-        FGrid.AutoSizeRow(ARow, 0);
+        FGrid.AutoSizeRow(ARow.Index(), 0);
     }
-    return EndRowSizeEvent(ARow);
+    return EndRowSizeEvent(ARow.Index());
 }
 
-bool TInplaceEditHostAdapter::GrowRowForLines(int ARow, int Lines)
+bool TInplaceEditHostAdapter::GrowRowForLines(TShownRow ARow, int Lines)
 {
-    if (Lines < FGrid.GetMaxRowLines(ARow))
+    if (Lines < FGrid.GetMaxRowLines(ARow.Index()))
         return FitRowWhileTyping(ARow);
     TColumnSize& columnSize = FGrid.ColumnSize();
     const bool synch = columnSize.GetSynchWithGrid();
@@ -94,9 +95,9 @@ bool TInplaceEditHostAdapter::GrowRowForLines(int ARow, int Lines)
         TOnExit restore([&] { columnSize.SetSynchWithGrid(synch); });
         FGrid.Canvas().Font().Assign(FGrid.Font());
         const int lineHeightPx = FGrid.Canvas().TextHeight("gh");
-        FGrid.SetRowHeights(ARow, std::max(FGrid.GetRowHeights(ARow), Lines * lineHeightPx + 4));
+        FGrid.SetRowHeights(ARow.Index(), std::max(RowHeight(ARow), Lines * lineHeightPx + 4));
     }
-    return EndRowSizeEvent(ARow);
+    return EndRowSizeEvent(ARow.Index());
 }
 
 bool TInplaceEditHostAdapter::FireClipboardCopy(plat::TObject* Sender, bool& Allow)
@@ -113,12 +114,12 @@ bool TInplaceEditHostAdapter::FireClipboardCut(plat::TObject* Sender, bool& Allo
     return FGrid.FireAlive([&] { FGrid.OnClipboardCut(Sender, Allow); });
 }
 
-bool TInplaceEditHostAdapter::FireClipboardAfterPasteCell(plat::TObject* Sender, int ACol, int ARow,
+bool TInplaceEditHostAdapter::FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
                                                           const std::string& Value)
 {
     if (!FGrid.OnClipboardAfterPasteCell)
         return true;
-    return FGrid.FireAlive([&] { FGrid.OnClipboardAfterPasteCell(Sender, ACol, ARow, Value); });
+    return FGrid.FireAlive([&] { FGrid.OnClipboardAfterPasteCell(Sender, ACol.Index(), ARow.Index(), Value); });
 }
 
 bool TInplaceEditHostAdapter::SetCurrentCell(const std::string& Value)
@@ -131,17 +132,19 @@ bool TInplaceEditHostAdapter::SetCurrentEditText(const std::string& Value)
     return FGrid.FireAlive([&] { FGrid.SetCurrentEditText(Value); });
 }
 
-bool TInplaceEditHostAdapter::AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward,
-                                                bool AutoEdit, bool Force)
+bool TInplaceEditHostAdapter::AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again,
+                                                bool Forward, bool AutoEdit, bool Force)
 {
-    return FGrid.FireAlive([&] { FGrid.AdvanceToNextCell(ACol, ARow, DoEdit, Again, Forward, AutoEdit, Force); });
+    return FGrid.FireAlive(
+        [&] { FGrid.AdvanceToNextCell(ACol.Index(), ARow.Index(), DoEdit, Again, Forward, AutoEdit, Force); });
 }
 
-bool TInplaceEditHostAdapter::FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow,
+bool TInplaceEditHostAdapter::FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
                                                            std::string& Value, bool& Allow)
 {
     return !FGrid.OnClipboardBeforePasteCell ||
-           FGrid.FireAlive([&] { FGrid.OnClipboardBeforePasteCell(Sender, ACol, ARow, Value, Allow); });
+           FGrid.FireAlive(
+               [&] { FGrid.OnClipboardBeforePasteCell(Sender, ACol.Index(), ARow.Index(), Value, Allow); });
 }
 
 }  // namespace skelda::grid

@@ -3,13 +3,16 @@
 // How the grid answers the in-place editor (TInplaceEditHost, grid/editing/inplace/) beyond the
 // questions every host of the interaction asks (TGridInteractionAnswers.h).
 
+#include "foundation/text/LocaleSettings.h"
 #include "grid/editing/inplace/TInplaceEditHost.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
+#include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "foundation/text/LocaleSettings.h"
-#include "platform/controls/core/MessageDelivery.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
+#include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 
 #include <string>
@@ -29,27 +32,29 @@ public:
     std::bitset<256> ValidCharSet() const override { return FGrid.GetValidCharSet(); }
     void AddLookupItem(const std::string& Value) override;
     bool SizeWhileTypingWidth() const override;
-    void CellLook(int ACol, int ARow, plat::TColor& Color, plat::TFont& Font, plat::TAlignment& Alignment) override;
-    bool GetEditorProp(int ACol, int ARow) override
+    void CellLook(TShownCol ACol, TShownRow ARow, plat::TColor& Color, plat::TFont& Font,
+                  plat::TAlignment& Alignment) override;
+    bool GetEditorProp(TRealCol ACol, TShownRow ARow) override
     {
-        return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol, ARow, nullptr); });
+        return FGrid.FireAlive([&] { FGrid.GetEditorProp(ACol.Index(), ARow.Index(), nullptr); });
     }
-    bool EditingDone(int ARealCol, int ARow) override
+    bool EditingDone(TRealCol ACol, TShownRow ARow) override
     {
-        return FGrid.FireAlive([&] { FGrid.EditingDone(ARealCol, ARow); });
+        return FGrid.FireAlive([&] { FGrid.EditingDone(ACol.Index(), ARow.Index()); });
     }
-    bool SelectEditedCell(int ACol, int ARow) override
+    bool SelectEditedCell(TShownCol ACol, TShownRow ARow) override
     {
-        return FGrid.FireAlive([&] { FGrid.SelectCell(ACol, ARow); });
+        return FGrid.FireAlive([&] { FGrid.SelectCell(ACol.Index(), ARow.Index()); });
     }
     bool GridKeyPress(char32_t& Key) override { return FGrid.FireAlive([&] { FGrid.KeyPress(Key); }); }
     void ReselectCurrentRow() override;
-    void SizeColumnToContent(int ACol) override;
-    bool FitRowWhileTyping(int ARow) override;
-    bool GrowRowForLines(int ARow, int Lines) override;
+    void SizeColumnToContent(TShownCol ACol) override;
+    bool FitRowWhileTyping(TShownRow ARow) override;
+    bool GrowRowForLines(TShownRow ARow, int Lines) override;
     bool FireClipboardCopy(plat::TObject* Sender, bool& Allow) override;
     bool FireClipboardCut(plat::TObject* Sender, bool& Allow) override;
-    bool FireClipboardAfterPasteCell(plat::TObject* Sender, int ACol, int ARow, const std::string& Value) override;
+    bool FireClipboardAfterPasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow,
+                                     const std::string& Value) override;
     bool EditorMessageKeyHook(plat::TMessage& Message) override
     {
         return FGrid.FireAlive([&] { FGrid.EditorMessageKeyHook(Message); });
@@ -95,23 +100,29 @@ public:
     {
         return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override;
-    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
-    int ColSpan(int ACol, int ARow) const override { return FGrid.CellSpan(FGrid.RealColIndex(ACol), ARow).X; }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
+    }
     void PostKeyToGrid(unsigned Key) override { plat::PostMessage(&FGrid, plat::WM_KEYDOWN, Key, 0); }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
-    bool FireEditChange(int ACol, int ARow, const std::string& Value) override
+    bool FireEditChange(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        return !FGrid.OnEditChange || FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol, ARow, Value); });
+        return !FGrid.OnEditChange ||
+               FGrid.FireAlive([&] { FGrid.OnEditChange(&FGrid, ACol.Index(), ARow.Index(), Value); });
     }
-    bool FireDblClickCell(int ARow, int ACol) override { return DblClickCellEvent(ARow, ACol); }
+    bool FireDblClickCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return DblClickCellEvent(ARow.Index(), ACol.Index());
+    }
     bool FireClipboardPaste(plat::TObject* Sender, bool& Allow) override
     {
         return !FGrid.OnClipboardPaste || FGrid.FireAlive([&] { FGrid.OnClipboardPaste(Sender, Allow); });
     }
-    bool FireClipboardBeforePasteCell(plat::TObject* Sender, int ACol, int ARow, std::string& Value,
+    bool FireClipboardBeforePasteCell(plat::TObject* Sender, TRealCol ACol, TShownRow ARow, std::string& Value,
                                       bool& Allow) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "grid/model/hosts/TKeyNavigationHostAdapter.h"
 
+#include "foundation/HtmlControlTags.h"
 #include "grid/controls/TSearchPanel.h"
 #include "grid/support/TCellSelection.h"
 #include "platform/controls/core/Messages.h"
@@ -25,9 +26,9 @@ int TKeyNavigationHostAdapter::SearchPanelHeightPx() const
     return Panel ? Panel->GetHeight() : 0;
 }
 
-bool TKeyNavigationHostAdapter::HasControlTag(int ACol, int ARow)
+bool TKeyNavigationHostAdapter::HasControlTag(TShownCol ACol, TShownRow ARow)
 {
-    return foundation::HasControlTag(FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow));
+    return foundation::HasControlTag(FGrid.GetCellText(ToReal(ACol).Index(), ARow.Index()));
 }
 
 void TKeyNavigationHostAdapter::FocusSearchEdit()
@@ -55,13 +56,14 @@ bool TKeyNavigationHostAdapter::FireKeyDown(unsigned Key, plat::TShiftState Shif
     return FGrid.FireAlive([&] { FGrid.OnKeyDown(&FGrid, Copy, Shift); });
 }
 
-bool TKeyNavigationHostAdapter::NextRadio(int ACol, int ARow)
+bool TKeyNavigationHostAdapter::NextRadio(TShownCol ACol, TShownRow ARow)
 {
-    const int RealC = FGrid.RealColIndex(ACol);
-    FGrid.SelectNextRadio(RealC, ARow, true);
+    const int RealC = ToReal(ACol).Index();
+    FGrid.SelectNextRadio(RealC, ARow.Index(), true);
     int Index = -1;
-    FGrid.GetRadioIdx(RealC, ARow, Index);
-    return !FGrid.OnRadioClick || FGrid.FireAlive([&] { FGrid.OnRadioClick(&FGrid, ACol, ARow, Index); });
+    FGrid.GetRadioIdx(RealC, ARow.Index(), Index);
+    return !FGrid.OnRadioClick ||
+           FGrid.FireAlive([&] { FGrid.OnRadioClick(&FGrid, ACol.Index(), ARow.Index(), Index); });
 }
 
 bool TKeyNavigationHostAdapter::Clipboard(TClipboardAction Action)
@@ -84,12 +86,12 @@ bool TKeyNavigationHostAdapter::Clipboard(TClipboardAction Action)
     });
 }
 
-void TKeyNavigationHostAdapter::SetCellListed(int ACol, int ARow, bool Listed)
+void TKeyNavigationHostAdapter::SetCellListed(TShownCol ACol, TShownRow ARow, bool Listed)
 {
     if (Listed)
-        FGrid.SelectedCells().Add(ACol, ARow);
+        FGrid.SelectedCells().Add(ACol.Index(), ARow.Index());
     else
-        FGrid.SelectedCells().Remove(ACol, ARow);
+        FGrid.SelectedCells().Remove(ACol.Index(), ARow.Index());
 }
 
 void TKeyNavigationHostAdapter::RepaintListedCells()
@@ -101,72 +103,62 @@ void TKeyNavigationHostAdapter::RepaintListedCells()
     }
 }
 
-bool TKeyNavigationHostAdapter::CanDeleteRow(int ARealRow, bool& CanDelete)
+bool TKeyNavigationHostAdapter::CanDeleteRow(TRealRow ARow, bool& CanDelete)
 {
-    return !FGrid.OnCanDeleteRow || FGrid.FireAlive([&] { FGrid.OnCanDeleteRow(&FGrid, ARealRow, CanDelete); });
+    return !FGrid.OnCanDeleteRow || FGrid.FireAlive([&] { FGrid.OnCanDeleteRow(&FGrid, ARow.Index(), CanDelete); });
 }
 
-bool TKeyNavigationHostAdapter::AutoInsertRow(int ARealRow)
+bool TKeyNavigationHostAdapter::AutoInsertRow(TRealRow ARow)
 {
-    return !FGrid.OnAutoInsertRow || FGrid.FireAlive([&] { FGrid.OnAutoInsertRow(&FGrid, ARealRow); });
+    return !FGrid.OnAutoInsertRow || FGrid.FireAlive([&] { FGrid.OnAutoInsertRow(&FGrid, ARow.Index()); });
 }
 
-std::vector<std::string> TKeyNavigationHostAdapter::RowTexts(int ARow)
+// The store keeps every real column, hidden ones too.
+std::vector<std::string> TKeyNavigationHostAdapter::RowTexts(TShownRow ARow)
 {
     std::vector<std::string> Texts;
     for (int C = 0; C < FGrid.TotalColCount(); ++C)
-        Texts.push_back(FGrid.GetRawCell(C, ARow));
+        Texts.push_back(FGrid.GetRawCell(C, ARow.Index()));
     return Texts;
 }
 
-void TKeyNavigationHostAdapter::SetRowTexts(int ARow, const std::vector<std::string>& Texts)
+void TKeyNavigationHostAdapter::SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts)
 {
     for (int C = 0; C < static_cast<int>(Texts.size()); ++C)
-        FGrid.SetRawCell(C, ARow, Texts[C]);
+        FGrid.SetRawCell(C, ARow.Index(), Texts[C]);
 }
 
-void TKeyNavigationHostAdapter::ClearRow(int ARow)
+void TKeyNavigationHostAdapter::ClearRow(TShownRow ARow)
 {
     for (int C = 0; C < FGrid.TotalColCount(); ++C) {
-        FGrid.SetRawCell(C, ARow, "");
-        FGrid.SetRawObject(C, ARow, nullptr);
+        FGrid.SetRawCell(C, ARow.Index(), "");
+        FGrid.SetRawObject(C, ARow.Index(), nullptr);
     }
 }
 
-bool TKeyNavigationHostAdapter::HasFormControls(int ACol, int ARow)
+bool TKeyNavigationHostAdapter::SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect)
 {
-    const std::string Text = FGrid.GetCellText(FGrid.RealColIndex(ACol), ARow);
-    return GetTextKind(Text, FGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
+    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol.Index(), ARow.Index()); });
 }
 
-bool TKeyNavigationHostAdapter::SelectCell(int ACol, int ARow, bool& CanSelect)
+bool TKeyNavigationHostAdapter::ToggleCheckBox(TShownCol ACol, TShownRow ARow)
 {
-    return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol, ARow); });
+    return FGrid.ToggleCellCheckBox(ToReal(ACol).Index(), ARow.Index(), true);
 }
 
-bool TKeyNavigationHostAdapter::ToggleCheckBox(int ACol, int ARow)
+void TKeyNavigationHostAdapter::SelectRadioButton(TShownCol ACol, TShownRow ARow)
 {
-    return FGrid.ToggleCellCheckBox(FGrid.RealColIndex(ACol), ARow, true);
+    FGrid.SelectRadioButton(ToReal(ACol).Index(), ARow.Index(), true);
 }
 
-bool TKeyNavigationHostAdapter::CheckBoxState(int ADisplCol, int ADisplRow)
+bool TKeyNavigationHostAdapter::ButtonClick(TShownCol ACol, TShownRow ARow)
 {
-    return FGrid.CheckBoxState(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    return FGrid.FireAlive([&] { FGrid.ButtonClick(ToReal(ACol).Index(), ARow.Index()); });
 }
 
-void TKeyNavigationHostAdapter::SelectRadioButton(int ACol, int ARow)
+bool TKeyNavigationHostAdapter::AutoAddRow(TShownRow ARow)
 {
-    FGrid.SelectRadioButton(FGrid.RealColIndex(ACol), ARow, true);
-}
-
-bool TKeyNavigationHostAdapter::ButtonClick(int ACol, int ARow)
-{
-    return FGrid.FireAlive([&] { FGrid.ButtonClick(FGrid.RealColIndex(ACol), ARow); });
-}
-
-bool TKeyNavigationHostAdapter::AutoAddRow(int ARow)
-{
-    return !FGrid.OnAutoAddRow || FGrid.FireAlive([&] { FGrid.OnAutoAddRow(&FGrid, ARow); });
+    return !FGrid.OnAutoAddRow || FGrid.FireAlive([&] { FGrid.OnAutoAddRow(&FGrid, ARow.Index()); });
 }
 
 }  // namespace skelda::grid

@@ -7,6 +7,7 @@
 #include "grid/editing/keyboard/TKeyNavigationHost.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/system/Clipboard.h"
@@ -23,7 +24,7 @@ public:
     bool UseEnabledRows() const override { return FGrid.GetUseEnabledRows(); }
     bool FormKeyPreview() const override;
     int SearchPanelHeightPx() const override;
-    bool HasControlTag(int ACol, int ARow) override;
+    bool HasControlTag(TShownCol ACol, TShownRow ARow) override;
     bool MoveToBaseCell() override { return FGrid.FireAlive([&] { FGrid.MoveToBaseCell(); }); }
     void FocusSearchEdit() override;
     bool LibraryKeyDown(unsigned Key) override;
@@ -40,31 +41,31 @@ public:
     {
         return FGrid.FireAlive([&] { FGrid.SelectionChangedNotify(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); });
     }
-    void SetRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
-    bool NextRadio(int ACol, int ARow) override;
-    void ContractNode(int ARealRow) override { FGrid.ContractNode(ARealRow); }
+    void SetRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
+    bool NextRadio(TShownCol ACol, TShownRow ARow) override;
+    void ContractNode(TRealRow ARow) override { FGrid.ContractNode(ARow.Index()); }
     bool FocusNextCellControl() override { return FGrid.FireAlive([&] { FGrid.FocusNextCellControl(); }); }
     bool F2KeyHook() override { return FGrid.FireAlive([&] { FGrid.F2KeyHook(); }); }
     bool Clipboard(TClipboardAction Action) override;
     void SelectionToRowSelect(bool All) override { FGrid.SelectionToRowSelect(All); }
     void SelectionToColSelect(bool All) override { FGrid.SelectionToColSelect(All); }
-    void SetCellListed(int ACol, int ARow, bool Listed) override;
+    void SetCellListed(TShownCol ACol, TShownRow ARow, bool Listed) override;
     void RepaintListedCells() override;
     void ClearListedCells() override { FGrid.ClearSelectedCells(); }
-    bool CanInsertRow(int ARow, bool& CanInsert) override
+    bool CanInsertRow(TShownRow ARow, bool& CanInsert) override
     {
-        return FGrid.FireAlive([&] { FGrid.CanInsertRow(ARow, CanInsert); });
+        return FGrid.FireAlive([&] { FGrid.CanInsertRow(ARow.Index(), CanInsert); });
     }
-    bool CanDeleteRow(int ARealRow, bool& CanDelete) override;
-    bool AutoInsertRow(int ARealRow) override;
+    bool CanDeleteRow(TRealRow ARow, bool& CanDelete) override;
+    bool AutoInsertRow(TRealRow ARow) override;
     void IncRowCount() override { FGrid.IncRowCount(); }
-    // The keys name rows by their real index, the grid opens and closes them at display rows:
-    // with rows hidden above, the real index would name another row or none.
-    void InsertRowAt(int ARealRow) override { FGrid.InsertRowAt(FGrid.DisplRowIndex(ARealRow)); }
-    void RemoveRowAt(int ARealRow) override { FGrid.RemoveRowAt(FGrid.DisplRowIndex(ARealRow)); }
-    std::vector<std::string> RowTexts(int ARow) override;
-    void SetRowTexts(int ARow, const std::vector<std::string>& Texts) override;
-    void ClearRow(int ARow) override;
+    // The grid opens and closes rows at shown rows: with rows hidden above, the real index would
+    // name another row or none.
+    void InsertRowAt(TRealRow ARow) override { FGrid.InsertRowAt(ToShown(ARow).Index()); }
+    void RemoveRowAt(TRealRow ARow) override { FGrid.RemoveRowAt(ToShown(ARow).Index()); }
+    std::vector<std::string> RowTexts(TShownRow ARow) override;
+    void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) override;
+    void ClearRow(TShownRow ARow) override;
     bool FilterActive() const override { return FGrid.GetFilterActive(); }
     void SetFilterActive(bool Value) override { FGrid.SetFilterActive(Value); }
     void SetGridModified() override { FGrid.SetModified(true); }
@@ -78,47 +79,68 @@ public:
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
     int NumLeadingFixedCols() override { return FGrid.NumLeadingFixedCols(); }
     bool IsLastNormalRow() const override { return FGrid.IsLastNormalRow(); }
-    bool IsNode(int ARow) override { return FGrid.IsNode(ARow); }
-    bool RowEnabled(int ARow) const override { return FGrid.GetRowEnabled(ARow); }
-    bool HasFormControls(int ACol, int ARow) override;
-    bool IsControlCell(int ACol, int ARow) override { return FGrid.IsControlCell(FGrid.RealColIndex(ACol), ARow); }
-    bool HasCheckBox(int ACol, int ARow) override { return FGrid.HasCheckBox(FGrid.RealColIndex(ACol), ARow); }
-    bool IsRadio(int ACol, int ARow) override { return FGrid.IsRadio(ACol, ARow); }
-    bool HasRadioButton(int ACol, int ARow) override { return FGrid.HasRadioButton(FGrid.RealColIndex(ACol), ARow); }
-    bool HasButton(int ACol, int ARow) override { return FGrid.HasButton(FGrid.RealColIndex(ACol), ARow); }
+    bool IsNode(TShownRow ARow) override { return FGrid.IsNode(ARow.Index()); }
+    bool RowEnabled(TShownRow ARow) const override { return FGrid.GetRowEnabled(ARow.Index()); }
+    bool HasFormControls(TShownCol ACol, TShownRow ARow) override { return HoldsFormControls(FGrid, ToReal(ACol), ARow); }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
+    }
+    bool HasCheckBox(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.HasCheckBox(ToReal(ACol).Index(), ARow.Index());
+    }
+    bool IsRadio(TRealCol ACol, TShownRow ARow) override { return FGrid.IsRadio(ACol.Index(), ARow.Index()); }
+    bool HasRadioButton(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.HasRadioButton(ToReal(ACol).Index(), ARow.Index());
+    }
+    bool HasButton(TShownCol ACol, TShownRow ARow) override { return FGrid.HasButton(ToReal(ACol).Index(), ARow.Index()); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
     void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
     void InvalidateCellRange(const plat::TGridRect& Cells) override { FGrid.InvalidateShownCells(Cells); }
-    void SyncGridTo(int ACol, int ARow) override { FGrid.SyncGridTo(TShownCol(ACol), TShownRow(ARow)); }
+    void SyncGridTo(TShownCol ACol, TShownRow ARow) override { FGrid.SyncGridTo(ACol, ARow); }
     bool TabNavigation(bool Backward) override
     {
         return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
     }
-    bool SelectCell(int ACol, int ARow, bool& CanSelect) override;
-    bool ToggleCheckBox(int ACol, int ARow) override;
-    bool CheckBoxState(int ADisplCol, int ADisplRow) override;
-    bool CheckBoxClick(int ACol, int ARow, bool State) override
+    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
+    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow) override;
+    bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol, ARow); }
+    bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override
     {
-        return FGrid.FireAlive([&] { FGrid.CheckBoxClick(ACol, ARow, State); });
+        return FGrid.FireAlive([&] { FGrid.CheckBoxClick(ACol.Index(), ARow.Index(), State); });
     }
-    void SelectRadioButton(int ACol, int ARow) override;
-    bool RadioButtonClick(int ACol, int ARow) override { return RadioButtonClickEvent(ACol, ARow); }
-    bool ButtonClick(int ACol, int ARow) override;
-    void ExpandNode(int ARealRow) override { FGrid.ExpandNode(ARealRow); }
-    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
+    void SelectRadioButton(TShownCol ACol, TShownRow ARow) override;
+    bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
+    {
+        return RadioButtonClickEvent(ACol.Index(), ARow.Index());
+    }
+    bool ButtonClick(TShownCol ACol, TShownRow ARow) override;
+    void ExpandNode(TRealRow ARow) override { FGrid.ExpandNode(ARow.Index()); }
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { FGrid.SaveOldCellValue(ACol.Index(), ARow.Index()); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
-    bool RowSelected(int ARow) const override { return FGrid.FSelection->Rows().IsSelected(ARow); }
-    void SetRowSelect(int ARow, bool Select) override { FGrid.SetRowSelect(ARow, Select); }
+    bool RowSelected(TShownRow ARow) const override
+    {
+        return FGrid.FSelection->Rows().IsSelected(RowPickIndex(*this, MouseActions(), ARow));
+    }
+    void SetRowSelect(TShownRow ARow, bool Select) override
+    {
+        FGrid.SetRowSelect(RowPickIndex(*this, MouseActions(), ARow), Select);
+    }
     void ClearColSelect() override { FGrid.ClearColSelect(); }
-    bool ColSelected(int ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol); }
-    void SetColSelect(int ACol, bool Value) override { FGrid.SetColSelect(ACol, Value); }
-    bool CellListed(int ACol, int ARow) const override { return FGrid.FSelection->Cells().Contains(ACol, ARow); }
+    bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol.Index()); }
+    void SetColSelect(TShownCol ACol, bool Value) override { FGrid.SetColSelect(ACol.Index(), Value); }
+    bool CellListed(TShownCol ACol, TShownRow ARow) const override
+    {
+        return FGrid.FSelection->Cells().Contains(ACol.Index(), ARow.Index());
+    }
     bool CanAddRow(bool& CanAdd) override
     {
         return FGrid.FireAlive([&] { FGrid.CanAddRow(CanAdd); });
     }
-    bool AutoAddRow(int ARow) override;
+    bool AutoAddRow(TShownRow ARow) override;
     void ClearSearchText() override { FState.SearchInc.clear(); }
 };
 

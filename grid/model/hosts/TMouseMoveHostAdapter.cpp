@@ -12,6 +12,7 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
+#include "platform/controls/standard/TScrollBar.h"
 #include "platform/core/TStream.h"
 
 #include <algorithm>

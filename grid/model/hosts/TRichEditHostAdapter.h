@@ -3,6 +3,7 @@
 // How the grid answers the rich-text cells (TRichEditHost, grid/editing/richtext/) beyond the
 // questions every host of the interaction asks (TGridInteractionAnswers.h).
 
+#include "grid/editing/keyboard/TKeyboardState.h"
 #include "grid/editing/richtext/TRichEditHost.h"
 #include "grid/editing/richtext/ZIzoZudiZiru.h"
 #include "grid/model/TVezEzuzorEvad.h"

@@ -1,27 +1,82 @@
-// The grid's answers to cell selection, focus and cursor (TSelectionHost) that take more than a
-// line.
+// The grid's answers to cell selection, focus and cursor (TSelectionHost).
 
 #include "grid/model/hosts/TSelectionHostAdapter.h"
 
+#include "foundation/text/TextKinds.h"
 #include "grid/cells/TBaseGrid.h"
+#include "grid/editing/keyboard/TKeyboardState.h"
+#include "grid/editing/mouse/TMouseState.h"
+#include "grid/model/ITVezEzuzorEvadSelect.h"
+#include "grid/model/TDisjunctSelection.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/model/hosts/KeyboardAnswers.h"
 #include "grid/settings/TControlLook.h"
+#include "grid/settings/TDragDropSettings.h"
+#include "grid/settings/TFloatingFooter.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/settings/TSearchFooter.h"
+#include "platform/controls/core/TControl.h"
 #include "platform/grids/TInplaceEdit.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
 
-TEditorType TSelectionHostAdapter::EditorKind(int ACol, int ARow)
+// The grid keeps a shown cell's text, objects and editor at its real column; a call by the
+// owner's events names that column.
+
+void TSelectionHostAdapter::SetTopRow(TShownRow Value) { FGrid.SetTopRow(Value.Index()); }
+int TSelectionHostAdapter::ClientHeight() const { return FGrid.GetClientHeight(); }
+
+plat::TRect TSelectionHostAdapter::CellRect(TShownCol ACol, TShownRow ARow) const
+{
+    return FGrid.CellRect(ACol.Index(), ARow.Index());
+}
+
+std::string TSelectionHostAdapter::CellText(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.GetCellText(ToReal(ACol).Index(), ARow.Index());
+}
+
+bool TSelectionHostAdapter::IsFixed(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.IsFixed(ToReal(ACol).Index(), ARow.Index());
+}
+
+bool TSelectionHostAdapter::HasNodes() { return FGrid.HasNodes(); }
+bool TSelectionHostAdapter::RowEnabled(TShownRow ARow) const { return FGrid.GetRowEnabled(ARow.Index()); }
+
+bool TSelectionHostAdapter::IsControlCell(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.IsControlCell(ToReal(ACol).Index(), ARow.Index());
+}
+
+bool TSelectionHostAdapter::HasCheckBox(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.HasCheckBox(ToReal(ACol).Index(), ARow.Index());
+}
+
+bool TSelectionHostAdapter::HasComboBox(TShownCol ACol, TShownRow ARow)
+{
+    return FGrid.HasComboBox(ToReal(ACol).Index(), ARow.Index());
+}
+
+TEditorType TSelectionHostAdapter::EditorKind(TShownCol ACol, TShownRow ARow)
 {
     TEditorType Editor = FState.DefaultEditor;
-    FGrid.GetCellEditor(FGrid.RealColIndex(ACol), ARow, Editor);
+    FGrid.GetCellEditor(ToReal(ACol).Index(), ARow.Index(), Editor);
     return Editor;
 }
 
-bool TSelectionHostAdapter::IsPackedWide(int ACol, int ARow)
+bool TSelectionHostAdapter::IsPackedWide(TShownCol ACol, TShownRow ARow)
 {
-    return GetTextKind(FGrid.GetRawCell(FGrid.RealColIndex(ACol), ARow), false) == tkPackedWide;
+    return GetTextKind(FGrid.GetRawCell(ToReal(ACol).Index(), ARow.Index()), false) == tkPackedWide;
 }
+
+plat::TGridState TSelectionHostAdapter::GridState() const { return FGrid.GetGridState(); }
 
 TSelectingSettings TSelectionHostAdapter::Settings() const
 {
@@ -58,16 +113,55 @@ TSelectingSettings TSelectionHostAdapter::Settings() const
     return S;
 }
 
-void TSelectionHostAdapter::SetRowSelectOption(bool On)
+void TSelectionHostAdapter::SetEditingOption(bool On) { SwitchGridOption(FGrid, plat::goEditing, On); }
+void TSelectionHostAdapter::SetRowSelectOption(bool On) { SwitchGridOption(FGrid, plat::goRowSelect, On); }
+
+bool TSelectionHostAdapter::HasParent() const { return FGrid.GetParent() != nullptr; }
+
+bool TSelectionHostAdapter::RowSelected(TShownRow ARow) const
 {
-    SwitchOption(plat::goRowSelect, On);
+    return FGrid.FSelection->Rows().IsSelected(RowPickIndex(*this, *FState.MouseActions, ARow));
 }
+
+bool TSelectionHostAdapter::ColSelected(TShownCol ACol) const
+{
+    return FGrid.FSelection->Cols().IsSelected(ACol.Index());
+}
+
+bool TSelectionHostAdapter::CellListed(TShownCol ACol, TShownRow ARow) const
+{
+    return FGrid.FSelection->Cells().Contains(ACol.Index(), ARow.Index());
+}
+
+bool TSelectionHostAdapter::EditMode() const { return FState.Edit.EditMode; }
+bool TSelectionHostAdapter::Validating() const { return FState.Edit.Validating; }
+bool TSelectionHostAdapter::LibraryEditorMode() const { return FGrid.GetEditorMode(); }
+bool TSelectionHostAdapter::EditorExists() const { return FGrid.InplaceEditor() != nullptr; }
 
 bool TSelectionHostAdapter::EditorFocused() const
 {
     const plat::TInplaceEdit* Editor = FGrid.InplaceEditor();
     return Editor && Editor->Focused();
 }
+
+void TSelectionHostAdapter::ShowInplaceEdit() { FGrid.ShowInplaceEdit(); }
+
+bool TSelectionHostAdapter::CloseInplaceEdit()
+{
+    return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
+}
+
+void TSelectionHostAdapter::CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit)
+{
+    FGrid.CanEditCellCheck(ToReal(ACol).Index(), ARow.Index(), CanEdit);
+}
+
+void TSelectionHostAdapter::SaveOldCellValue(TShownCol ACol, TShownRow ARow)
+{
+    FGrid.SaveOldCellValue(ACol.Index(), ARow.Index());
+}
+
+std::string TSelectionHostAdapter::CurrentCell() { return FGrid.GetCurrentCell(); }
 
 std::u16string TSelectionHostAdapter::EditWideText()
 {
@@ -88,10 +182,24 @@ bool TSelectionHostAdapter::ValidateCellWide(const std::u16string& Value, bool& 
     return static_cast<bool>(Alive);
 }
 
-bool TSelectionHostAdapter::BaseSelectCell(int ACol, int ARow, bool& Allowed)
+bool TSelectionHostAdapter::MoveCurrentCell(TShownCol ACol, TShownRow ARow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Allowed = FGrid.TBaseGrid::SelectCell(ACol, ARow);
+    FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true);
+    return static_cast<bool>(Alive);
+}
+
+bool TSelectionHostAdapter::RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow);
+    return static_cast<bool>(Alive);
+}
+
+bool TSelectionHostAdapter::BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed)
+{
+    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
+    Allowed = FGrid.TBaseGrid::SelectCell(ACol.Index(), ARow.Index());
     return static_cast<bool>(Alive);
 }
 
@@ -102,12 +210,29 @@ bool TSelectionHostAdapter::SelectCurrentCell()
     return static_cast<bool>(Alive);
 }
 
-bool TSelectionHostAdapter::RowChanged(int OldRow, int NewRow)
+void TSelectionHostAdapter::NotifySelListener(TShownCol ACol, TShownRow ARow)
+{
+    if (ITVezEzuzorEvadSelect* Listener = FGrid.SelListener())
+        Listener->SelectCell(ACol.Index(), ARow.Index());
+}
+
+bool TSelectionHostAdapter::HasRowChangedHandler() const { return static_cast<bool>(FGrid.OnRowChanged); }
+
+bool TSelectionHostAdapter::RowChanged(TShownRow OldRow, TShownRow NewRow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.OnRowChanged(&FGrid, OldRow, NewRow);
+    FGrid.OnRowChanged(&FGrid, OldRow.Index(), NewRow.Index());
     return static_cast<bool>(Alive);
 }
+
+std::optional<TShownRow> TSelectionHostAdapter::ReportedRow() const
+{
+    if (FState.ReportedRow < 0)
+        return std::nullopt;
+    return TShownRow(FState.ReportedRow);
+}
+
+void TSelectionHostAdapter::SetReportedRow(TShownRow ARow) { FState.ReportedRow = ARow.Index(); }
 
 bool TSelectionHostAdapter::BaseEnter()
 {
@@ -123,24 +248,30 @@ bool TSelectionHostAdapter::BaseExit()
     return static_cast<bool>(Alive);
 }
 
+void TSelectionHostAdapter::RepaintCell(TShownCol ACol, TShownRow ARow) { FGrid.RepaintCell(ACol.Index(), ARow.Index()); }
+void TSelectionHostAdapter::RepaintRow(TShownRow ARow) { FGrid.RepaintRow(ARow.Index()); }
+
 void TSelectionHostAdapter::RepaintCells(const plat::TGridRect& R)
 {
     FGrid.RepaintRect({R.Left, R.Top, R.Right, R.Bottom});
 }
 
-void TSelectionHostAdapter::RepaintRowIndicator(int ARow)
+void TSelectionHostAdapter::RepaintRowIndicator(TShownRow ARow)
 {
     if (FGrid.GetFixedCols() > 0 && !FGrid.RowIndicator().GetEmpty())
-        FGrid.RepaintCell(0, ARow);
+        FGrid.RepaintCell(0, ARow.Index());
 }
 
-void TSelectionHostAdapter::RepaintActiveHeaders(int ACol, int ARow)
+void TSelectionHostAdapter::RepaintActiveHeaders(TShownCol ACol, TShownRow ARow)
 {
     for (int Row = 0; Row < FGrid.GetFixedRows(); ++Row)
-        FGrid.RepaintCell(ACol, Row);
+        FGrid.RepaintCell(ACol.Index(), Row);
     for (int Col = 0; Col < FGrid.GetFixedCols(); ++Col)
-        FGrid.RepaintCell(Col, ARow);
+        FGrid.RepaintCell(Col, ARow.Index());
 }
+
+void TSelectionHostAdapter::RepaintFooter() { FGrid.RepaintFooter(); }
+bool TSelectionHostAdapter::HasCustomBorders() { return FGrid.HasCustomBorders(); }
 
 void TSelectionHostAdapter::ReleaseCellControl()
 {

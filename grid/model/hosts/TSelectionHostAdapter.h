@@ -1,56 +1,76 @@
 #pragma once
 
-// How the grid answers cell selection, focus and cursor (TSelectionHost, grid/editing/selection/)
-// beyond the answers several parts share (TGridAnswers.h).
+// How the grid answers cell selection, focus and cursor (TSelectionHost, grid/editing/selection/).
 
 #include "grid/editing/selection/TSelectionHost.h"
-#include "grid/model/ITVezEzuzorEvadSelect.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
 
-class TSelectionHostAdapter final : public TGridAnswers<TSelectionHost> {
+class TSelectionHostAdapter final : public TSelectionHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    // The selection check speaks of displayed columns; the texts and blocks lie at real ones.
-    std::string CellText(int ADisplCol, int ADisplRow) override
-    {
-        return FGrid.GetCellText(FGrid.RealColIndex(ADisplCol), ADisplRow);
-    }
-    bool IsMergedCell(int ADisplCol, int ADisplRow) const override { return DisplIsMergedCell(ADisplCol, ADisplRow); }
-    plat::TPoint BaseCell(int ADisplCol, int ADisplRow) const override { return DisplBaseCell(ADisplCol, ADisplRow); }
-    TEditorType EditorKind(int ACol, int ARow) override;
-    bool IsPackedWide(int ACol, int ARow) override;
+    void SetTopRow(TShownRow Value) override;
+    int ClientHeight() const override;
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
+    std::string CellText(TShownCol ACol, TShownRow ARow) override;
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override;
+    bool HasNodes() override;
+    bool RowEnabled(TShownRow ARow) const override;
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override;
+    bool HasCheckBox(TShownCol ACol, TShownRow ARow) override;
+    bool HasComboBox(TShownCol ACol, TShownRow ARow) override;
+    TEditorType EditorKind(TShownCol ACol, TShownRow ARow) override;
+    bool IsPackedWide(TShownCol ACol, TShownRow ARow) override;
+
+    plat::TGridState GridState() const override;
     TSelectingSettings Settings() const override;
+    void SetEditingOption(bool On) override;
     void SetRowSelectOption(bool On) override;
-    bool LibraryEditorMode() const override { return FGrid.GetEditorMode(); }
+    bool HasParent() const override;
+    bool RowSelected(TShownRow ARow) const override;
+    bool ColSelected(TShownCol ACol) const override;
+    bool CellListed(TShownCol ACol, TShownRow ARow) const override;
+
+    bool EditMode() const override;
+    bool Validating() const override;
+    bool LibraryEditorMode() const override;
+    bool EditorExists() const override;
     bool EditorFocused() const override;
+    void ShowInplaceEdit() override;
+    bool CloseInplaceEdit() override;
     // The in-place rich edit arrives with the special editors.
     bool RichEditShowing() const override { return false; }
+    void CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override;
+    std::string CurrentCell() override;
     std::u16string EditWideText() override;
     bool ValidateCell(const std::string& Value, bool& Valid) override;
     bool ValidateCellWide(const std::u16string& Value, bool& Valid) override;
-    bool BaseSelectCell(int ACol, int ARow, bool& Allowed) override;
+
+    bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
+    bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
+    bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) override;
     bool SelectCurrentCell() override;
-    void NotifySelListener(int ACol, int ARow) override
-    {
-        if (ITVezEzuzorEvadSelect* Listener = FGrid.SelListener())
-            Listener->SelectCell(ACol, ARow);
-    }
-    bool HasRowChangedHandler() const override { return static_cast<bool>(FGrid.OnRowChanged); }
-    bool RowChanged(int OldRow, int NewRow) override;
-    int ReportedRow() const override { return FState.ReportedRow; }
-    void SetReportedRow(int ARow) override { FState.ReportedRow = ARow; }
+    void NotifySelListener(TShownCol ACol, TShownRow ARow) override;
+    bool HasRowChangedHandler() const override;
+    bool RowChanged(TShownRow OldRow, TShownRow NewRow) override;
+    std::optional<TShownRow> ReportedRow() const override;
+    void SetReportedRow(TShownRow ARow) override;
     bool BaseEnter() override;
     bool BaseExit() override;
+
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override;
+    void RepaintRow(TShownRow ARow) override;
     void RepaintCells(const plat::TGridRect& R) override;
-    void RepaintRowIndicator(int ARow) override;
-    void RepaintActiveHeaders(int ACol, int ARow) override;
-    bool HasCustomBorders() override { return FGrid.HasCustomBorders(); }
+    void RepaintRowIndicator(TShownRow ARow) override;
+    void RepaintActiveHeaders(TShownCol ACol, TShownRow ARow) override;
+    void RepaintFooter() override;
+    bool HasCustomBorders() override;
     void ReleaseCellControl() override;
 };
 

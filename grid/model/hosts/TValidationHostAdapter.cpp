@@ -14,38 +14,44 @@ namespace skelda::grid {
 TValidatedCell TValidationHostAdapter::OldCell() const
 {
     const TVezEzuzorEvad::TOldCell& Old = FState.OldCell;
-    return {Old.Col, Old.Row, Old.Text, Old.Modified};
+    return {TShownCol(Old.Col), TShownRow(Old.Row), Old.Text, Old.Modified};
 }
 
-bool TValidationHostAdapter::CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid)
+bool TValidationHostAdapter::CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid)
 {
     if (!FGrid.OnCellValidate)
         return true;
-    return FGrid.FireAlive([&] { FGrid.OnCellValidate(&FGrid, ARealCol, ARow, Value, Valid); });
+    return FGrid.FireAlive([&] { FGrid.OnCellValidate(&FGrid, ACol.Index(), ARow.Index(), Value, Valid); });
 }
 
-bool TValidationHostAdapter::CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid)
+bool TValidationHostAdapter::CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid)
 {
     if (!FGrid.OnCellValidateWide)
         return true;
-    return FGrid.FireAlive([&] { FGrid.OnCellValidateWide(&FGrid, ARealCol, ARow, Value, Valid); });
+    return FGrid.FireAlive([&] { FGrid.OnCellValidateWide(&FGrid, ACol.Index(), ARow.Index(), Value, Valid); });
 }
 
-std::u16string TValidationHostAdapter::WideCellText(int ARealCol, int ARow) const
+// The notice names the cell where the store keeps it.
+bool TValidationHostAdapter::CellsChanged(TStoredCell ACell)
 {
-    return UnpackWideText(FGrid.GetCellText(ARealCol, ARow));
+    const plat::TRect R{ACell.Col.Index(), ACell.Row.Index(), ACell.Col.Index(), ACell.Row.Index()};
+    return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });
 }
 
-void TValidationHostAdapter::WriteWideCell(int ARealCol, int ARow, const std::u16string& Value)
+std::u16string TValidationHostAdapter::WideCellText(TRealCol ACol, TShownRow ARow) const
 {
-    FGrid.SetCellText(ARealCol, ARow, PackWideText(Value));
+    return UnpackWideText(FGrid.GetCellText(ACol.Index(), ARow.Index()));
 }
 
-void TValidationHostAdapter::RegisterUndo(int ARealCol, int ARow, const std::string& OldValue,
+void TValidationHostAdapter::WriteWideCell(TRealCol ACol, TShownRow ARow, const std::u16string& Value)
+{
+    FGrid.SetCellText(ACol.Index(), ARow.Index(), PackWideText(Value));
+}
+
+void TValidationHostAdapter::RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue,
                                           const std::string& NewValue)
 {
-    if (TVezGridUndoRedo* Undo = FGrid.GetUndoRedo())
-        Undo->RegisterChange(ARealCol, ARow, OldValue, NewValue);
+    FGrid.RecordTextChange(ACol, ARow, OldValue, NewValue);
 }
 
 TEntryBalloon TValidationHostAdapter::InvalidEntry() const
@@ -69,10 +75,10 @@ void TValidationHostAdapter::ShowEntryBalloon(const TEntryBalloon& Balloon)
     Field->Perform(plat::EM_SHOWBALLOONTIP, 0, reinterpret_cast<plat::LPARAM>(&Tip));
 }
 
-bool TValidationHostAdapter::MoveCurrentCell(int ACol, int ARow)
+bool TValidationHostAdapter::MoveCurrentCell(TShownCol ACol, TShownRow ARow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.MoveColRow(ACol, ARow, true, true);
+    FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true);
     return static_cast<bool>(Alive);
 }
 

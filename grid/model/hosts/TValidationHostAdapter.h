@@ -26,15 +26,18 @@ public:
     TValidatedCell OldCell() const override;
     std::u16string OldCellTextWide() const override { return FState.Edit.OldCellTextWide; }
     void SetOldCellTextWide(const std::u16string& Value) override { FState.Edit.OldCellTextWide = Value; }
-    bool CellValidate(int ARealCol, int ARow, std::string& Value, bool& Valid) override;
-    bool CellValidateWide(int ARealCol, int ARow, std::u16string& Value, bool& Valid) override;
-    bool CellsChanged(const plat::TRect& R) override { return FGrid.FireAlive([&] { FGrid.CellsChanged(R); }); }
-    void WriteCell(int ARealCol, int ARow, const std::string& Value) override { FGrid.SetCellText(ARealCol, ARow, Value); }
-    std::u16string WideCellText(int ARealCol, int ARow) const override;
-    void WriteWideCell(int ARealCol, int ARow, const std::u16string& Value) override;
+    bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) override;
+    bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) override;
+    bool CellsChanged(TStoredCell ACell) override;
+    void WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    {
+        FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+    }
+    std::u16string WideCellText(TRealCol ACol, TShownRow ARow) const override;
+    void WriteWideCell(TRealCol ACol, TShownRow ARow, const std::u16string& Value) override;
     void SetModified(bool Value) override { FGrid.SetModified(Value); }
-    void UpdateFooterCalc(int ARealCol) override { FGrid.UpdateFooterCalc(ARealCol); }
-    void RegisterUndo(int ARealCol, int ARow, const std::string& OldValue, const std::string& NewValue) override;
+    void UpdateFooterCalc(TRealCol ACol) override { FGrid.UpdateFooterCalc(ACol.Index()); }
+    void RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue, const std::string& NewValue) override;
     void HideLibraryEditor() override { FGrid.HideEditor(); }
     void InvalidateLibraryEditor() override { FGrid.InvalidateEditor(); }
     TEntryBalloon InvalidEntry() const override;
@@ -45,14 +48,14 @@ public:
     bool Validating() const override { return FState.Edit.Validating; }
     void SetValidating(bool Value) override { FState.Edit.Validating = Value; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
-    void SaveOldCellValue(int ACol, int ARow) override { FGrid.SaveOldCellValue(ACol, ARow); }
-    void MarkRowModified(int ARow) override { FGrid.SetRowModified(ARow, true); }
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { FGrid.SaveOldCellValue(ACol.Index(), ARow.Index()); }
+    void MarkRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
     bool ReopenEditor() override
     {
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
-    bool MoveCurrentCell(int ACol, int ARow) override;
+    bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
 };
 
 }  // namespace skelda::grid

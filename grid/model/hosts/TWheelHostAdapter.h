@@ -9,6 +9,7 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hosts/TGridInteractionAnswers.h"
 #include "grid/settings/TControlLook.h"
+#include "platform/controls/forms/TScreen.h"
 
 #include <cstdint>
 #include <string>

@@ -448,6 +448,7 @@ TEST_F(VezGridPersistentRowPicksTest, KeysPickTheRowsTheyAreOnPastAHiddenRow)
     Key(plat::VK_DELETE);
     EXPECT_EQ(grid->GetCells(0, grid->GetRow()), "r4");
     EXPECT_THAT(RowsShownSelected(), ElementsAre("r6"));
+}
 
 // Rows picked by the mouse below a hidden row are the rows the user clicked, whichever way the
 // click picks them: a Ctrl+click on a picked row of a drag source, which drops it, a right

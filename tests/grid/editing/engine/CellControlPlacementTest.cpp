@@ -39,7 +39,7 @@ TEST_F(CellControlPlacementTest, ControlsSitOneBeyondTheirCellInViewHideOutOfItA
     plat::TControl* LaterCol = Put(9, 1);
     plat::TControl* Fixed = Put(0, 5);
     plat::TControl* HiddenRow = Put(3, 2);
-    grid.HiddenRows.insert(2);
+    grid.FlaggedHiddenRows.insert(2);
 
     placement.Update(true);
     ASSERT_EQ(grid.ControlListed.Count(), 4);

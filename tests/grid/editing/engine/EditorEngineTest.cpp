@@ -223,7 +223,7 @@ TEST_F(EditorEngineTest, FlagsAndSettingsComeBackWhenAnEventRaises)
 {
     OpenSpin();
     Commit = [] () -> bool { throw std::runtime_error("commit"); };
-    EXPECT_THROW(engine.HideSpecialEditor(2, 3), std::runtime_error);
+    EXPECT_THROW(engine.HideSpecialEditor(TShownCol(2), TShownRow(3)), std::runtime_error);
     EXPECT_FALSE(grid.BlockKill);
     EXPECT_FALSE(grid.Active);
 
@@ -241,7 +241,7 @@ TEST_F(EditorEngineTest, FlagsAndSettingsComeBackWhenAnEventRaises)
     grid.Editing = false;
     OpenSpin();
     grid.BlockKill = true;
-    engine.HideSpecialEditor(2, 3);
+    engine.HideSpecialEditor(TShownCol(2), TShownRow(3));
     EXPECT_TRUE(grid.BlockKill);
 }
 
@@ -284,13 +284,13 @@ TEST_F(EditorEngineTest, AnEventThatFreesTheGridStopsTheEngineAtOnce)
 TEST_F(EditorEngineTest, TheDoneNoticeTellsTheOwnerAndWithEditOnDoubleClickOnlyEndsEditing)
 {
     grid.Editing = true;
-    EXPECT_TRUE(engine.EditCellDone(4, 3));
+    EXPECT_TRUE(engine.EditCellDone(TRealCol(4), TShownRow(3)));
     EXPECT_THAT(grid.Log, ElementsAre("OnEditCellDone 4,3"));
     EXPECT_TRUE(grid.Opts.Contains(plat::goEditing));
 
     grid.Log.clear();
     grid.Actions.SetEditOnDblClickOnly(true);
-    EXPECT_TRUE(engine.EditCellDone(4, 3));
+    EXPECT_TRUE(engine.EditCellDone(TRealCol(4), TShownRow(3)));
     EXPECT_THAT(grid.Log, ElementsAre("OnEditCellDone 4,3", "CloseTextEditor", "SelectCell 2,3"));
     EXPECT_FALSE(grid.EditMode());
     EXPECT_FALSE(grid.Opts.Contains(plat::goEditing));
@@ -298,7 +298,7 @@ TEST_F(EditorEngineTest, TheDoneNoticeTellsTheOwnerAndWithEditOnDoubleClickOnlyE
     grid.Log.clear();
     grid.Opts.Include(plat::goEditing);
     grid.OnEvent["OnEditCellDone"] = [] { return false; };
-    EXPECT_FALSE(engine.EditCellDone(4, 3));
+    EXPECT_FALSE(engine.EditCellDone(TRealCol(4), TShownRow(3)));
     EXPECT_TRUE(grid.Opts.Contains(plat::goEditing));
 }
 
@@ -306,7 +306,7 @@ TEST_F(EditorEngineTest, NothingIsCommittedWhileTheGridIsDestroyed)
 {
     OpenSpin();
     grid.IsDestroying = true;
-    EXPECT_TRUE(engine.HideSpecialEditor(2, 3));
+    EXPECT_TRUE(engine.HideSpecialEditor(TShownCol(2), TShownRow(3)));
     EXPECT_TRUE(grid.Log.empty());
 }
 

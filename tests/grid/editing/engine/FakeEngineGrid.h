@@ -45,7 +45,7 @@ public:
     bool Window = true;
     // Columns before this one are shifted right by one in real terms (a hidden column before it).
     int HiddenColBefore = -1;
-    std::set<int> HiddenRows;
+    std::set<int> FlaggedHiddenRows;
     std::map<std::pair<int, int>, plat::TControl*> Controls;
     TControlList ControlListed;
     plat::TRect ScrollBar{0, 0, 0, 0};
@@ -75,13 +75,16 @@ public:
     void SetOriginalCellValue(const std::string& Value) override { Original = Value; }
 
     // ---- The cell's editor ----------------------------------------------------------------------
-    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    TEditorType DefaultEditor() const override { return Default; }
-    bool EditorTypeQuery(int ARealCol, int ARow, TEditorType& AKind) override
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
-        Log.push_back("OnGetEditorType " + Cell(ARealCol, ARow));
+        return ControlCells.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    TEditorType DefaultEditor() const override { return Default; }
+    bool EditorTypeQuery(TRealCol ACol, TShownRow ARow, TEditorType& AKind) override
+    {
+        Log.push_back("OnGetEditorType " + Cell(ACol.Index(), ARow.Index()));
         if (OnGetEditorType)
-            OnGetEditorType(ARealCol, ARow, AKind);
+            OnGetEditorType(ACol.Index(), ARow.Index(), AKind);
         return Fire("OnGetEditorType");
     }
     bool FocusHelperEnabled() const override { return FocusHelper; }
@@ -94,9 +97,9 @@ public:
         Log.push_back("CloseTextEditor");
         return Fire("CloseTextEditor");
     }
-    bool SelectCell(int ACol, int ARow, bool& CanSelect) override
+    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override
     {
-        Log.push_back("SelectCell " + Cell(ACol, ARow));
+        Log.push_back("SelectCell " + Cell(ACol.Index(), ARow.Index()));
         CanSelect = true;
         return Fire("SelectCell");
     }
@@ -118,9 +121,9 @@ public:
         return Fire("TakeGridFocus");
     }
     void SetAlwaysEdit(bool Value) override { Nav.SetAlwaysEdit(Value); }
-    bool AdvanceToNextCell(int ACol, int ARow, bool, bool, bool, bool, bool) override
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool, bool, bool, bool, bool) override
     {
-        Log.push_back("AdvanceToNextCell " + Cell(ACol, ARow));
+        Log.push_back("AdvanceToNextCell " + Cell(ACol.Index(), ARow.Index()));
         return Fire("AdvanceToNextCell");
     }
     bool FireEditingDone() override
@@ -128,10 +131,13 @@ public:
         Log.push_back("OnEditingDone");
         return Fire("OnEditingDone");
     }
-    void PostEditDone(int ARealCol, int ARow) override { Log.push_back("PostEditDone " + Cell(ARealCol, ARow)); }
-    bool FireEditCellDone(int ARealCol, int ARow) override
+    void PostEditDone(TRealCol ACol, TShownRow ARow) override
     {
-        Log.push_back("OnEditCellDone " + Cell(ARealCol, ARow));
+        Log.push_back("PostEditDone " + Cell(ACol.Index(), ARow.Index()));
+    }
+    bool FireEditCellDone(TRealCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("OnEditCellDone " + Cell(ACol.Index(), ARow.Index()));
         return Fire("OnEditCellDone");
     }
     void SetEditingOption(bool On) override
@@ -145,13 +151,14 @@ public:
     // ---- Controls in cells ------------------------------------------------------------------------
     bool WindowExists() const override { return Window; }
     TControlList& CellControls() override { return ControlListed; }
-    plat::TControl* CellControl(int ARealCol, int ARow) override
+    plat::TControl* CellControl(TRealCol ACol, TShownRow ARow) override
     {
-        const auto It = Controls.find({ARealCol, ARow});
+        const auto It = Controls.find({ACol.Index(), ARow.Index()});
         return It == Controls.end() ? nullptr : It->second;
     }
-    bool IsHiddenRow(int ARealRow) const override { return HiddenRows.count(ARealRow) > 0; }
-    bool IsHiddenColumn(int) const override { return false; }
+    // A row flagged hidden keeps its place: its controls only learn that they may not show.
+    bool IsHidden(TRealRow ARow) const override { return FlaggedHiddenRows.count(ARow.Index()) > 0; }
+    bool IsHidden(TRealCol) const override { return false; }
     TRealCol ToReal(TShownCol ACol) const override
     {
         return TRealCol(HiddenColBefore >= 0 && ACol.Index() >= HiddenColBefore ? ACol.Index() + 1 : ACol.Index());
@@ -160,8 +167,6 @@ public:
     {
         return TShownCol(HiddenColBefore >= 0 && ACol.Index() > HiddenColBefore ? ACol.Index() - 1 : ACol.Index());
     }
-    int DisplCol(int ARealCol) const override { return ToShown(TRealCol(ARealCol)).Index(); }
-    int DisplRow(int ARealRow) const override { return ARealRow; }
     bool CellScrollBarVisible() const override { return ScrollBarShown; }
     plat::TRect CellScrollBarBounds() const override { return ScrollBar; }
     void SetCellScrollBarBounds(const plat::TRect& Bounds) override { ScrollBar = Bounds; }

@@ -102,10 +102,11 @@ public:
         Log.push_back(Value == adLeftRight ? "Direction LeftRight" : "Direction TopBottom");
         Nav.SetAdvanceDirection(Value);
     }
-    void CellLook(int, int, plat::TColor&, plat::TFont&, plat::TAlignment&) override {}
-    bool GetEditorProp(int ACol, int) override
+    void CellLook(TShownCol, TShownRow, plat::TColor&, plat::TFont&, plat::TAlignment&) override {}
+    // EventCols gathers the real columns the events are told.
+    bool GetEditorProp(TRealCol ACol, TShownRow) override
     {
-        EventCols.push_back(ACol);
+        EventCols.push_back(ACol.Index());
         return true;
     }
     bool ValidateEdit(const std::string& Value, bool& Accepted) override
@@ -118,9 +119,9 @@ public:
         return true;
     }
     bool WantTab() const override { return Tabs; }
-    bool EditingDone(int ARealCol, int ARow) override
+    bool EditingDone(TRealCol ACol, TShownRow ARow) override
     {
-        Log.push_back("EditingDone " + std::to_string(ARealCol) + "," + std::to_string(ARow));
+        Log.push_back("EditingDone " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         return true;
     }
     bool TabNavigation(bool Backward) override
@@ -128,21 +129,23 @@ public:
         Log.push_back(Backward ? "TabNavigation back" : "TabNavigation");
         return true;
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool, bool, bool Forward, bool, bool) override
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool, bool, bool Forward, bool, bool) override
     {
-        Log.push_back(std::string("Advance ") + (Forward ? "forward " : "back ") + std::to_string(ACol) + "," +
-                      std::to_string(ARow) + (Nav.GetAdvanceDirection() == adLeftRight ? " LeftRight" : ""));
+        Log.push_back(std::string("Advance ") + (Forward ? "forward " : "back ") + std::to_string(ACol.Index()) + "," +
+                      std::to_string(ARow.Index()) + (Nav.GetAdvanceDirection() == adLeftRight ? " LeftRight" : ""));
         if (RaiseOnAdvance)
             throw std::runtime_error("owner");
         return true;
     }
-    bool SelectEditedCell(int ACol, int ARow) override
+    bool SelectEditedCell(TShownCol ACol, TShownRow ARow) override
     {
-        Log.push_back("SelectCell " + std::to_string(ACol) + "," + std::to_string(ARow));
+        Log.push_back("SelectCell " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         return true;
     }
-    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    int ColSpan(int ACol, int ARow) const override { return CellSpan(TRealCol(ACol), TShownRow(ARow)).X; }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return ControlCells.count({ACol.Index(), ARow.Index()}) > 0;
+    }
     bool GridKeyPress(char32_t& Key) override
     {
         Log.push_back("GridKeyPress " + std::to_string(static_cast<unsigned>(Key)));
@@ -152,45 +155,46 @@ public:
     void FocusGrid() override { Log.push_back("FocusGrid"); }
     const void* GridWindow() const override { return GridControl; }
     void ReselectCurrentRow() override { Log.push_back("ReselectCurrentRow"); }
-    void SizeColumnToContent(int ACol) override { Log.push_back("SizeColumn " + std::to_string(ACol)); }
-    bool FitRowWhileTyping(int ARow) override
+    void SizeColumnToContent(TShownCol ACol) override { Log.push_back("SizeColumn " + std::to_string(ACol.Index())); }
+    bool FitRowWhileTyping(TShownRow ARow) override
     {
-        Log.push_back("FitRow " + std::to_string(ARow));
+        Log.push_back("FitRow " + std::to_string(ARow.Index()));
         return true;
     }
-    bool GrowRowForLines(int ARow, int Lines) override
+    bool GrowRowForLines(TShownRow ARow, int Lines) override
     {
-        Log.push_back("GrowRow " + std::to_string(ARow) + " " + std::to_string(Lines));
+        Log.push_back("GrowRow " + std::to_string(ARow.Index()) + " " + std::to_string(Lines));
         return true;
     }
-    bool FireEditChange(int ACol, int, const std::string& Value) override
+    bool FireEditChange(TRealCol ACol, TShownRow, const std::string& Value) override
     {
         Log.push_back("EditChange " + Value);
-        EventCols.push_back(ACol);
+        EventCols.push_back(ACol.Index());
         if (OnEditChange)
             OnEditChange();
         return true;
     }
-    bool FireDblClickCell(int ARow, int ACol) override
+    bool FireDblClickCell(TShownCol ACol, TShownRow ARow) override
     {
-        Log.push_back("DblClickCell " + std::to_string(ARow) + "," + std::to_string(ACol));
+        Log.push_back("DblClickCell " + std::to_string(ARow.Index()) + "," + std::to_string(ACol.Index()));
         return true;
     }
     bool FireClipboardCopy(plat::TObject*, bool& Allow) override { return Clipboard("Copy", Allow); }
     bool FireClipboardCut(plat::TObject*, bool& Allow) override { return Clipboard("Cut", Allow); }
     bool FireClipboardPaste(plat::TObject*, bool& Allow) override { return Clipboard("Paste", Allow); }
-    bool FireClipboardBeforePasteCell(plat::TObject*, int ACol, int, std::string& Value, bool& Allow) override
+    bool FireClipboardBeforePasteCell(plat::TObject*, TRealCol ACol, TShownRow, std::string& Value,
+                                      bool& Allow) override
     {
         Log.push_back("BeforePaste " + Value);
-        EventCols.push_back(ACol);
+        EventCols.push_back(ACol.Index());
         if (BeforePaste)
             BeforePaste(Value, Allow);
         return true;
     }
-    bool FireClipboardAfterPasteCell(plat::TObject*, int ACol, int, const std::string& Value) override
+    bool FireClipboardAfterPasteCell(plat::TObject*, TRealCol ACol, TShownRow, const std::string& Value) override
     {
         Log.push_back("AfterPaste " + Value);
-        EventCols.push_back(ACol);
+        EventCols.push_back(ACol.Index());
         return true;
     }
     bool EditorMessageKeyHook(plat::TMessage&) override { return true; }

@@ -15,6 +15,11 @@ namespace {
 
 using testing::FakeCellAdvanceGrid;
 
+TShownCell At(int ACol, int ARow)
+{
+    return {TShownCol(ACol), TShownRow(ARow)};
+}
+
 // Five columns and rows, one of each fixed: the normal cells are 1..4 x 1..4.
 struct TWalkCase {
     const char* Name;
@@ -226,7 +231,7 @@ TEST(TabNavigation, WalksByTheSettings)
         TKeyboardState State;
         TCellAdvance(G, State).TabNavigation(Backward);
         ExpectWalk(G, C);
-        EXPECT_EQ(State.LastTabCol, -1);
+        EXPECT_FALSE(State.TabStart);
         EXPECT_FALSE(G.ForceSel);
     }
 }
@@ -235,8 +240,7 @@ TEST(TabNavigation, ATabFromTheCellOfTheRunningStepDoesNothing)
 {
     FakeCellAdvanceGrid G(5, 5);
     TKeyboardState State;
-    State.LastTabCol = 1;
-    State.LastTabRow = 1;
+    State.TabStart = At(1, 1);
     TCellAdvance(G, State).TabNavigation(false);
     EXPECT_EQ(G.CurrentCol().Index(), 1);
     EXPECT_FALSE(G.Logged("Move 2,1"));
@@ -253,7 +257,7 @@ TEST(CellAdvance, AGridWithoutNormalCellsHasNowhereToGo)
         TCellAdvance(G, State).TabNavigation(Backward);
         EXPECT_EQ(G.CurrentRow().Index(), 1) << Backward;
     }
-    TCellAdvance(G, State).AdvanceToNextCell(1, 1, false, false, true, false, false);
+    TCellAdvance(G, State).AdvanceToNextCell(At(1, 1), false, false, true, false, false);
     EXPECT_EQ(G.CurrentCol().Index(), 1);
     EXPECT_EQ(G.CurrentRow().Index(), 1);
     EXPECT_TRUE(std::none_of(G.Log.begin(), G.Log.end(), [](const std::string& E) { return E.rfind("Move", 0) == 0; }));
@@ -349,7 +353,7 @@ TEST(AdvanceToNextCell, WalksByTheSettings)
             C.Setup(G);
         G.Current = {C.From.X, C.From.Y};
         TKeyboardState State;
-        TCellAdvance(G, State).AdvanceToNextCell(C.From.X, C.From.Y, false, false, true, false, false);
+        TCellAdvance(G, State).AdvanceToNextCell(At(C.From.X, C.From.Y), false, false, true, false, false);
         ExpectWalk(G, C);
         EXPECT_FALSE(State.DisableChange);
     }
@@ -359,12 +363,11 @@ TEST(AdvanceToNextCell, StepsBackAndRunsWhenForced)
 {
     FakeCellAdvanceGrid G(5, 5);
     TKeyboardState State;
-    TCellAdvance(G, State).AdvanceToNextCell(1, 2, false, false, false, false, true);
+    TCellAdvance(G, State).AdvanceToNextCell(At(1, 2), false, false, false, false, true);
     EXPECT_EQ(G.CurrentCol().Index(), 4);
     EXPECT_EQ(G.CurrentRow().Index(), 1);
-    TCellAdvance(G, State).AdvanceToNextCell(1, 1, false, true, false, false, true);  // Again keeps the start
-    EXPECT_EQ(State.AECol, 1);
-    EXPECT_EQ(State.AERow, 2);
+    TCellAdvance(G, State).AdvanceToNextCell(At(1, 1), false, true, false, false, true);  // Again keeps the start
+    EXPECT_EQ(State.AdvanceStart, At(1, 2));
 }
 
 TEST(AdvanceToNextCell, OpensTheEditorAtTheTarget)
@@ -397,7 +400,7 @@ TEST(AdvanceToNextCell, OpensTheEditorAtTheTarget)
             G.ControlCells = {{2, 1}};
         G.Editors[{1, 1}] = C.StartEditor;
         TKeyboardState State;
-        TCellAdvance(G, State).AdvanceToNextCell(1, 1, true, false, true, true, false);
+        TCellAdvance(G, State).AdvanceToNextCell(At(1, 1), true, false, true, true, false);
         const auto Moved = std::find(G.Log.begin(), G.Log.end(), "Move 2,1");
         ASSERT_NE(Moved, G.Log.end());
         EXPECT_EQ(std::vector<std::string>(Moved + 1, G.Log.end()), C.Expected);
@@ -413,7 +416,7 @@ TEST(CellAdvance, SwitchesBackWhenAHandlerRaises)
         TKeyboardState State;
         EXPECT_THROW(TCellAdvance(G, State).TabNavigation(false), std::runtime_error);
         EXPECT_FALSE(G.ForceSel);
-        EXPECT_EQ(State.LastTabCol, -1);
+        EXPECT_FALSE(State.TabStart);
     }
     {
         FakeCellAdvanceGrid G(5, 5);
@@ -428,7 +431,7 @@ TEST(CellAdvance, SwitchesBackWhenAHandlerRaises)
         G.Nav.SetAdvanceOnEnter(true);
         G.Raises = {"Move"};
         TKeyboardState State;
-        EXPECT_THROW(TCellAdvance(G, State).AdvanceToNextCell(1, 1, false, false, true, false, false),
+        EXPECT_THROW(TCellAdvance(G, State).AdvanceToNextCell(At(1, 1), false, false, true, false, false),
                      std::runtime_error);
         EXPECT_FALSE(State.DisableChange);
     }
@@ -487,11 +490,11 @@ TEST(CellAdvance, StopsAtOnceWhenAnEventFreesTheGrid)
         if (C.Tab)
             TCellAdvance(G, State).TabNavigation(false);
         else
-            TCellAdvance(G, State).AdvanceToNextCell(C.From.X, C.From.Y, true, false, true, true, false);
+            TCellAdvance(G, State).AdvanceToNextCell(At(C.From.X, C.From.Y), true, false, true, true, false);
         ASSERT_FALSE(G.Log.empty());
         EXPECT_EQ(G.Log.back().rfind(C.Event, 0), 0u) << G.Log.back();
         if (C.Tab && std::string(C.Event) != "KeyDown") {
-            EXPECT_EQ(State.LastTabCol, C.From.X);  // never reset on a freed grid
+            EXPECT_EQ(State.TabStart, At(C.From.X, C.From.Y));  // never reset on a freed grid
         }
     }
 }

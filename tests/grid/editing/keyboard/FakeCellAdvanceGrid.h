@@ -44,16 +44,14 @@ public:
     // ---- Lines the keyboard may enter -------------------------------------------------------------
     int NumLeadingFixedCols() override { return Fixed.X; }
     int NumVisibleFixedRightCols() const override { return RightCols; }
-    plat::TPoint CellSpan(int ACol, int ARow) const override
-    {
-        const plat::TGridRect Block = ShownBlock(TShownCol(ACol), TShownRow(ARow));
-        return {Block.Right - Block.Left, Block.Bottom - Block.Top};
-    }
     bool FloatingFooterVisible() const override { return FooterVisible; }
-    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    bool CellEditorForShow(int ACol, int ARow, TEditorType& Kind) override
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
     {
-        const auto It = Editors.find({ACol, ARow});
+        return ControlCells.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    bool CellEditorForShow(TShownCol ACol, TShownRow ARow, TEditorType& Kind) override
+    {
+        const auto It = Editors.find({ACol.Index(), ARow.Index()});
         Kind = It == Editors.end() ? edNormal : It->second;
         return Event("EditorType " + Cell(ACol, ARow), "EditorType");
     }
@@ -62,13 +60,16 @@ public:
     // ---- Moves ------------------------------------------------------------------------------------
     bool FocusCell(TShownCol ACol, TShownRow ARow) override
     {
-        if (!Event("Move " + Cell(ACol.Index(), ARow.Index()), "Move"))
+        if (!Event("Move " + Cell(ACol, ARow), "Move"))
             return false;
         Current = {ACol.Index(), ARow.Index()};
         Sel = {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()};
         return true;
     }
-    bool CheckSelectCell(int ACol, int ARow) override { return Event("CheckSelect " + Cell(ACol, ARow), "CheckSelect"); }
+    bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return Event("CheckSelect " + Cell(ACol, ARow), "CheckSelect");
+    }
     bool GotoFirstRow() override
     {
         Current.Y = Fixed.Y;
@@ -114,33 +115,47 @@ public:
         CanAdd = !Refuse.count("CanAddRow");
         return Event("CanAddRow", "CanAddRow");
     }
-    bool AutoAddRow(int ARow) override { return Event("AutoAddRow " + std::to_string(ARow), "AutoAddRow"); }
-    bool AutoInsertCol(int ACol) override { return Event("AutoInsertCol " + std::to_string(ACol), "AutoInsertCol"); }
-    bool AutoAdvance(int OldRow, int OldCol, int& NewRow, int& NewCol, bool& Allow) override
+    bool AutoAddRow(TShownRow ARow) override
     {
+        return Event("AutoAddRow " + std::to_string(ARow.Index()), "AutoAddRow");
+    }
+    bool AutoInsertCol(TShownCol ACol) override
+    {
+        return Event("AutoInsertCol " + std::to_string(ACol.Index()), "AutoInsertCol");
+    }
+    bool AutoAdvance(TShownCell From, TShownCell& To, bool& Allow) override
+    {
+        int NewRow = To.Row.Index();
+        int NewCol = To.Col.Index();
         if (OnAutoAdvance)
             OnAutoAdvance(NewRow, NewCol, Allow);
-        return Event("AutoAdvance " + Cell(OldCol, OldRow) + " to " + Cell(NewCol, NewRow), "AutoAdvance");
+        To = {TShownCol(NewCol), TShownRow(NewRow)};
+        return Event("AutoAdvance " + Cell(From.Col, From.Row) + " to " + Cell(To.Col, To.Row), "AutoAdvance");
     }
-    bool RowChanging(int OldRow, int NewRow, bool& Allow) override
+    bool RowChanging(TShownRow OldRow, TShownRow NewRow, bool& Allow) override
     {
         Allow = Allow && !Refuse.count("RowChanging");
-        return Event("RowChanging " + std::to_string(OldRow) + " to " + std::to_string(NewRow), "RowChanging");
+        return Event("RowChanging " + std::to_string(OldRow.Index()) + " to " + std::to_string(NewRow.Index()),
+                     "RowChanging");
     }
-    bool ColChanging(int OldCol, int NewCol, bool& Allow) override
+    bool ColChanging(TShownCol OldCol, TShownCol NewCol, bool& Allow) override
     {
         Allow = Allow && !Refuse.count("ColChanging");
-        return Event("ColChanging " + std::to_string(OldCol) + " to " + std::to_string(NewCol), "ColChanging");
+        return Event("ColChanging " + std::to_string(OldCol.Index()) + " to " + std::to_string(NewCol.Index()),
+                     "ColChanging");
     }
-    bool CellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow) override
+    bool CellChanging(TShownCell From, TShownCell To, bool& Allow) override
     {
         Allow = Allow && !Refuse.count("CellChanging");
-        return Event("CellChanging " + Cell(OldCol, OldRow) + " to " + Cell(NewCol, NewRow), "CellChanging");
+        return Event("CellChanging " + Cell(From.Col, From.Row) + " to " + Cell(To.Col, To.Row), "CellChanging");
     }
 
     // ---- The editor and the focus -------------------------------------------------------------------
-    bool ClickCellSilently(int ACol, int ARow) override { return Event("SilentClick " + Cell(ACol, ARow), "SilentClick"); }
-    bool PressAndRelease(int ACol, int ARow) override { return Event("Click " + Cell(ACol, ARow), "Click"); }
+    bool ClickCellSilently(TShownCol ACol, TShownRow ARow) override
+    {
+        return Event("SilentClick " + Cell(ACol, ARow), "SilentClick");
+    }
+    bool PressAndRelease(TShownCol ACol, TShownRow ARow) override { return Event("Click " + Cell(ACol, ARow), "Click"); }
     bool OpenEditor() override
     {
         Editing = true;
@@ -154,12 +169,15 @@ public:
     void FocusGrid() override { Log.push_back("FocusGrid"); }
     void PostTabToParent() override { Log.push_back("PostTab"); }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
-    void SetRowSelect(int ARealRow, bool Value) override
+    void SetRowSelect(TShownRow ARow, bool Value) override
     {
-        Log.push_back("RowSelect " + std::to_string(ARealRow) + (Value ? " on" : " off"));
+        Log.push_back("RowSelect " + std::to_string(ARow.Index()) + (Value ? " on" : " off"));
     }
 
-    static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
+    static std::string Cell(TShownCol ACol, TShownRow ARow)
+    {
+        return std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index());
+    }
 
 private:
     // Logs the event and answers whether the grid lives; raises when the test asks.

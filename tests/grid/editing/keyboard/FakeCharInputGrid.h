@@ -10,6 +10,7 @@
 #include "tests/grid/cells/FakeInteractionGrid.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,8 +47,14 @@ public:
     bool GridFocused() const override { return Focused; }
 
     // ---- Cells ---------------------------------------------------------------------------------
-    bool IsControlCell(int ACol, int ARow) override { return ControlCells.count({ACol, ARow}) > 0; }
-    bool HasFormControls(int ACol, int ARow) override { return FormControls.count({ACol, ARow}) > 0; }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override
+    {
+        return ControlCells.count({ACol.Index(), ARow.Index()}) > 0;
+    }
+    bool HasFormControls(TShownCol ACol, TShownRow ARow) override
+    {
+        return FormControls.count({ACol.Index(), ARow.Index()}) > 0;
+    }
     bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
         Log.push_back("CanEdit " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
@@ -63,10 +70,10 @@ public:
             OnKeyPress(Key);
         return !Frees.count("KeyPress");
     }
-    bool ScrollInView(int ACol, int ARow) override
+    bool ScrollInView(TShownCol ACol, TShownRow ARow) override
     {
-        Log.push_back("ScrollInView " + std::to_string(ACol) + "," + std::to_string(ARow));
-        TopLeft = {ACol, ARow};
+        Log.push_back("ScrollInView " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        TopLeft = {ACol.Index(), ARow.Index()};
         return true;
     }
     bool MouseDown(plat::TMouseButton, plat::TShiftState, int X, int Y) override
@@ -85,11 +92,11 @@ public:
         Log.push_back("CommitCellCache");
         return true;
     }
-    bool AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+    bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
                            bool Force) override
     {
         auto flag = [](bool B) { return B ? "1" : "0"; };
-        Log.push_back("Advance " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + flag(DoEdit) +
+        Log.push_back("Advance " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()) + " " + flag(DoEdit) +
                       flag(Again) + flag(Forward) + flag(AutoEdit) + flag(Force));
         if (AdvanceTo.X >= 0)
             Current = AdvanceTo;
@@ -100,13 +107,13 @@ public:
     std::string SearchText() const override { return SearchInc; }
     void SetSearchText(const std::string& Value) override { SearchInc = Value; }
     void ResetSearchTics() override { SearchTics = 0; }
-    int Search(const std::string& s) override
+    std::optional<TShownRow> Search(const std::string& s) override
     {
         Log.push_back("Search " + s);
-        for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r)
-            if (plat::Utf8UpperCase(CellText(TShownCol(SearchCol), TShownRow(r))).rfind(s, 0) == 0)
+        for (TShownRow r(FixedRows()); r.Index() < RowCount() - FixedFooters(); ++r)
+            if (plat::Utf8UpperCase(CellText(TShownCol(SearchCol), r)).rfind(s, 0) == 0)
                 return r;
-        return -1;
+        return std::nullopt;
     }
     bool SetRow(TShownRow ARow) override
     {

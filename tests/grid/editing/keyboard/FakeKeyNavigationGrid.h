@@ -73,15 +73,16 @@ public:
     {
         return Current.Y == RowCount() - Footers - 1 || (FloatingFooter && Current.Y == RowCount() - 2);
     }
-    bool IsNode(int ARow) override { return NodeRows.count(ARow) > 0; }
-    bool RowEnabled(int ARow) const override { return DisabledRows.count(ARow) == 0; }
-    bool HasFormControls(int ACol, int ARow) override { return FormControls.count({ACol, ARow}) > 0; }
-    bool HasControlTag(int ACol, int ARow) override { return ControlTags.count({ACol, ARow}) > 0; }
-    bool IsControlCell(int ACol, int ARow) override { return Controls.count({ACol, ARow}) > 0; }
-    bool HasCheckBox(int ACol, int ARow) override { return CheckBoxes.count({ACol, ARow}) > 0; }
-    bool IsRadio(int ACol, int ARow) override { return Radios.count({ACol, ARow}) > 0; }
-    bool HasRadioButton(int ACol, int ARow) override { return RadioButtons.count({ACol, ARow}) > 0; }
-    bool HasButton(int ACol, int ARow) override { return Buttons.count({ACol, ARow}) > 0; }
+    bool IsNode(TShownRow ARow) override { return NodeRows.count(ARow.Index()) > 0; }
+    bool RowEnabled(TShownRow ARow) const override { return DisabledRows.count(ARow.Index()) == 0; }
+    bool HasFormControls(TShownCol ACol, TShownRow ARow) override { return Has(FormControls, ACol, ARow); }
+    bool HasControlTag(TShownCol ACol, TShownRow ARow) override { return Has(ControlTags, ACol, ARow); }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override { return Has(Controls, ACol, ARow); }
+    bool HasCheckBox(TShownCol ACol, TShownRow ARow) override { return Has(CheckBoxes, ACol, ARow); }
+    // Radios holds real columns.
+    bool IsRadio(TRealCol ACol, TShownRow ARow) override { return Radios.count({ACol.Index(), ARow.Index()}) > 0; }
+    bool HasRadioButton(TShownCol ACol, TShownRow ARow) override { return Has(RadioButtons, ACol, ARow); }
+    bool HasButton(TShownCol ACol, TShownRow ARow) override { return Has(Buttons, ACol, ARow); }
     bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
         CanEdit = CanEdit && !ReadOnly.count({ACol.Index(), ARow.Index()});
@@ -105,7 +106,7 @@ public:
     {
         Log.push_back("InvalidateCellRange " + Rect(R));
     }
-    void SyncGridTo(int ACol, int ARow) override { Log.push_back("Sync " + Pos(ACol, ARow)); }
+    void SyncGridTo(TShownCol ACol, TShownRow ARow) override { Log.push_back("Sync " + Pos(ACol, ARow)); }
 
     // ---- The library and the owner's events ------------------------------------------------------
     // The library's navigation runs the KeyDown override that a test hooks in here.
@@ -151,7 +152,7 @@ public:
         Log.push_back("SelectionChanged " + Rect(R));
         return Event("SelectionChanged");
     }
-    bool SelectCell(int ACol, int ARow, bool& CanSelect) override
+    bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override
     {
         Log.push_back("OnSelectCell " + Pos(ACol, ARow));
         CanSelect = AllowSelect;
@@ -164,27 +165,36 @@ public:
     bool MouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Named("MouseUp", X, Y); }
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
-    bool ToggleCheckBox(int ACol, int ARow) override
+    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow) override
     {
-        if (!Checked.erase({ACol, ARow}))
-            Checked.insert({ACol, ARow});
+        if (!Checked.erase({ACol.Index(), ARow.Index()}))
+            Checked.insert({ACol.Index(), ARow.Index()});
         return true;
     }
     std::set<Cell> Checked;
-    bool CheckBoxState(int ACol, int ARow) override { return Checked.count({ACol, ARow}) > 0; }
-    void SetRowModified(int ARow) override { Log.push_back("RowModified " + std::to_string(ARow)); }
-    bool CheckBoxClick(int ACol, int ARow, bool State) override
+    bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return Has(Checked, ACol, ARow); }
+    void SetRowModified(TShownRow ARow) override { Log.push_back("RowModified " + std::to_string(ARow.Index())); }
+    bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override
     {
         Log.push_back("CheckBoxClick " + Pos(ACol, ARow) + (State ? " on" : " off"));
         return Event("CheckBoxClick");
     }
-    bool NextRadio(int ACol, int ARow) override { return Named("NextRadio", ACol, ARow); }
-    void SelectRadioButton(int ACol, int ARow) override { Log.push_back("SelectRadioButton " + Pos(ACol, ARow)); }
-    bool RadioButtonClick(int ACol, int ARow) override { return Named("RadioButtonClick", ACol, ARow); }
-    bool ButtonClick(int ACol, int ARow) override { return Named("ButtonClick", ACol, ARow); }
-    void ExpandNode(int ARealRow) override { Log.push_back("Expand " + std::to_string(ARealRow)); }
-    void ContractNode(int ARealRow) override { Log.push_back("Contract " + std::to_string(ARealRow)); }
-    void SaveOldCellValue(int ACol, int ARow) override { Log.push_back("SaveOldCellValue " + Pos(ACol, ARow)); }
+    bool NextRadio(TShownCol ACol, TShownRow ARow) override { return Named("NextRadio", ACol.Index(), ARow.Index()); }
+    void SelectRadioButton(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("SelectRadioButton " + Pos(ACol, ARow));
+    }
+    bool RadioButtonClick(TRealCol ACol, TShownRow ARow) override
+    {
+        return Named("RadioButtonClick", ACol.Index(), ARow.Index());
+    }
+    bool ButtonClick(TShownCol ACol, TShownRow ARow) override { return Named("ButtonClick", ACol.Index(), ARow.Index()); }
+    void ExpandNode(TRealRow ARow) override { Log.push_back("Expand " + std::to_string(ARow.Index())); }
+    void ContractNode(TRealRow ARow) override { Log.push_back("Contract " + std::to_string(ARow.Index())); }
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("SaveOldCellValue " + Pos(ACol, ARow));
+    }
     bool FocusNextCellControl() override { return Event("FocusNextCellControl"); }
     bool F2KeyHook() override { return Event("F2KeyHook"); }
 
@@ -196,12 +206,13 @@ public:
     }
 
     // ---- Disjunct selections ------------------------------------------------------------------------
+    // The picked rows are shown rows here; the grid maps them to where its picks are kept.
     void ClearRowSelect() override { RowsSelected.clear(); }
-    bool RowSelected(int ARealRow) const override { return RowsSelected.count(ARealRow) > 0; }
-    void SetRowSelect(int ARealRow, bool Select) override { Flag(RowsSelected, ARealRow, Select); }
+    bool RowSelected(TShownRow ARow) const override { return RowsSelected.count(ARow.Index()) > 0; }
+    void SetRowSelect(TShownRow ARow, bool Select) override { Flag(RowsSelected, ARow.Index(), Select); }
     void ClearColSelect() override { ColsSelected.clear(); }
-    bool ColSelected(int ACol) const override { return ColsSelected.count(ACol) > 0; }
-    void SetColSelect(int ACol, bool Select) override { Flag(ColsSelected, ACol, Select); }
+    bool ColSelected(TShownCol ACol) const override { return ColsSelected.count(ACol.Index()) > 0; }
+    void SetColSelect(TShownCol ACol, bool Select) override { Flag(ColsSelected, ACol.Index(), Select); }
     void SelectionToRowSelect(bool All) override
     {
         const plat::TGridRect S = Sel;
@@ -214,13 +225,13 @@ public:
         for (int C = All ? Fixed.X : S.Left; C <= (All ? ColCount() - RightCols - 1 : S.Right); ++C)
             Flag(ColsSelected, C, C >= S.Left && C <= S.Right);
     }
-    bool CellListed(int ACol, int ARow) const override { return Listed.count({ACol, ARow}) > 0; }
-    void SetCellListed(int ACol, int ARow, bool On) override
+    bool CellListed(TShownCol ACol, TShownRow ARow) const override { return Has(Listed, ACol, ARow); }
+    void SetCellListed(TShownCol ACol, TShownRow ARow, bool On) override
     {
         if (On)
-            Listed.insert({ACol, ARow});
+            Listed.insert({ACol.Index(), ARow.Index()});
         else
-            Listed.erase({ACol, ARow});
+            Listed.erase({ACol.Index(), ARow.Index()});
     }
     void RepaintListedCells() override { Log.push_back("RepaintListed"); }
     void ClearListedCells() override { Listed.clear(); }
@@ -231,33 +242,38 @@ public:
         CanAdd = AllowAdd;
         return Event("OnCanAddRow");
     }
-    bool CanInsertRow(int ARow, bool& CanInsert) override
+    bool CanInsertRow(TShownRow ARow, bool& CanInsert) override
     {
-        Log.push_back("OnCanInsertRow " + std::to_string(ARow));
+        Log.push_back("OnCanInsertRow " + std::to_string(ARow.Index()));
         CanInsert = AllowInsert;
         return Event("OnCanInsertRow");
     }
-    bool CanDeleteRow(int ARealRow, bool& CanDelete) override
+    bool CanDeleteRow(TRealRow ARow, bool& CanDelete) override
     {
-        Log.push_back("OnCanDeleteRow " + std::to_string(ARealRow) + (Filtered ? " filtered" : ""));
+        Log.push_back("OnCanDeleteRow " + std::to_string(ARow.Index()) + (Filtered ? " filtered" : ""));
         CanDelete = AllowDelete;
         return Event("OnCanDeleteRow");
     }
-    bool AutoAddRow(int ARow) override { return Named("OnAutoAddRow", ARow); }
-    bool AutoInsertRow(int ARealRow) override
+    bool AutoAddRow(TShownRow ARow) override { return Named("OnAutoAddRow", ARow.Index()); }
+    bool AutoInsertRow(TRealRow ARow) override
     {
-        return Named("OnAutoInsertRow", ARealRow, Filtered ? " filtered" : "");
+        return Named("OnAutoInsertRow", ARow.Index(), Filtered ? " filtered" : "");
     }
+    // The rows' list holds no hidden rows: the tests that insert and delete hide none, so a real
+    // row is its place in the list.
     void IncRowCount() override { InsertAt(RowCount(), "new"); }
-    void InsertRowAt(int ARealRow) override { InsertAt(ARealRow, "new"); }
-    void RemoveRowAt(int ARealRow) override
+    void InsertRowAt(TRealRow ARow) override { InsertAt(ARow.Index(), "new"); }
+    void RemoveRowAt(TRealRow ARow) override
     {
-        Heights.erase(Heights.begin() + ARealRow);
-        RowIds.erase(RowIds.begin() + ARealRow);
+        Heights.erase(Heights.begin() + ARow.Index());
+        RowIds.erase(RowIds.begin() + ARow.Index());
     }
-    std::vector<std::string> RowTexts(int ARow) override { return {RowIds[ARow]}; }
-    void SetRowTexts(int ARow, const std::vector<std::string>& Texts) override { RowIds[ARow] = Texts.front(); }
-    void ClearRow(int ARow) override { RowIds[ARow] = ""; }
+    std::vector<std::string> RowTexts(TShownRow ARow) override { return {RowIds[ARow.Index()]}; }
+    void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) override
+    {
+        RowIds[ARow.Index()] = Texts.front();
+    }
+    void ClearRow(TShownRow ARow) override { RowIds[ARow.Index()] = ""; }
     bool FilterActive() const override { return Filtered; }
     void SetFilterActive(bool Value) override { Filtered = Value; }
     void SetGridModified() override { Modified = true; }
@@ -283,6 +299,11 @@ public:
         return Event(Name);
     }
     static std::string Pos(int C, int R) { return std::to_string(C) + "," + std::to_string(R); }
+    static std::string Pos(TShownCol C, TShownRow R) { return Pos(C.Index(), R.Index()); }
+    static bool Has(const std::set<Cell>& Cells, TShownCol C, TShownRow R)
+    {
+        return Cells.count({C.Index(), R.Index()}) > 0;
+    }
     static std::string Rect(const plat::TGridRect& R) { return Pos(R.Left, R.Top) + "-" + Pos(R.Right, R.Bottom); }
 
 private:

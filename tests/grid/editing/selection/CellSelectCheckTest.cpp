@@ -19,7 +19,7 @@ protected:
     FakeSelectionGrid host{6, 10};
     TGridSelecting selecting{host};
 
-    bool Select(int ACol, int ARow) { return selecting.Check.SelectCell(ACol, ARow); }
+    bool Select(int ACol, int ARow) { return selecting.Check.SelectCell(TShownCol(ACol), TShownRow(ARow)); }
 };
 
 TEST_F(CellSelectCheckTest, FooterRowOfTheFixedLastRowStyleNeverBecomesCurrentAndRowsAboveItScrollClear)
@@ -34,13 +34,13 @@ TEST_F(CellSelectCheckTest, FooterRowOfTheFixedLastRowStyleNeverBecomesCurrentAn
 
     // Row 7 ends at 168 = the client bottom, under the footer: one row down.
     EXPECT_TRUE(Select(2, 7));
-    EXPECT_EQ(host.TopRow(), 2);
+    EXPECT_EQ(host.TopRow().Index(), 2);
     EXPECT_TRUE(host.Logged("OnSelectCell 2,7"));
 
     // Below the view: the row becomes the last one in view, then clears the footer.
     host.TopLeft.Y = 1;
     EXPECT_TRUE(Select(2, 8));
-    EXPECT_EQ(host.TopRow(), 3);
+    EXPECT_EQ(host.TopRow().Index(), 3);
 }
 
 TEST_F(CellSelectCheckTest, SearchPanelScrollsUntilTheTargetClearsItAndStopsWhereTheGridStops)
@@ -49,17 +49,17 @@ TEST_F(CellSelectCheckTest, SearchPanelScrollsUntilTheTargetClearsItAndStopsWher
     host.Height = 8 * 21;
     EXPECT_TRUE(Select(2, 7));
     // Bottom of row 7 at top row 3: 5 * 21 + 20 = 125 <= 168 - 40 - 2.
-    EXPECT_EQ(host.TopRow(), 3);
+    EXPECT_EQ(host.TopRow().Index(), 3);
 
     // The last row ends the scrolling at once, however low it lies.
     host.TopLeft.Y = 1;
     EXPECT_TRUE(Select(2, 9));
-    EXPECT_EQ(host.TopRow(), 1);
+    EXPECT_EQ(host.TopRow().Index(), 1);
 }
 
 TEST_F(CellSelectCheckTest, CoveredCellOfABlockMovesToTheBaseAndRefusesItself)
 {
-    host.Blocks[{2, 2}] = {2, 2};
+    host.Blocks[{2, 2}] = {1, 1};
     host.Set.DirectEdit = true;
 
     EXPECT_FALSE(Select(3, 3));
@@ -101,7 +101,7 @@ TEST_F(CellSelectCheckTest, CellsThatMayNotBecomeCurrentAreRefusedBeforeAnyEvent
         Grid.Set.UseEnabledRows = C.UseEnabledRows;
         Grid.Set.SkipDisabledRows = C.SkipDisabledRows;
         Grid.DisabledRows = {4};
-        EXPECT_EQ(Part.Check.SelectCell(C.Col, C.Row), C.Expected) << C.Name;
+        EXPECT_EQ(Part.Check.SelectCell(TShownCol(C.Col), TShownRow(C.Row)), C.Expected) << C.Name;
         EXPECT_EQ(Grid.Logged("Changing " + FakeSelectionGrid::Cell(C.Col, C.Row)), C.Expected) << C.Name;
     }
 }

@@ -1,14 +1,18 @@
 #pragma once
 
-// A grid without a window for the selection part: every column 64 and every row 20 pixels with a
-// one-pixel line, the fixed lines first and the scrolled ones from LeftCol/TopRow on; texts,
-// blocks and flags in maps and sets; options and settings as plain values; every repaint,
-// editor call and owner event written to a log.
+// A grid without a window for the selection part: the lines of TFakeGridLines (hidden ones, the
+// fixed lines, the current cell, the selection, the view, merged blocks); every shown column 64
+// and every row 20 pixels with a one-pixel line, the fixed lines first and the scrolled ones from
+// LeftCol/TopRow on; texts and flags by shown cell in maps and sets, the disjunct row picks kept
+// as the grid keeps them (real rows under RowSelectPersistent); options and settings as plain
+// values; every repaint, editor call and owner event written to a log.
 
 #include "grid/editing/selection/TSelectionHost.h"
+#include "tests/grid/support/FakeGridLines.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,23 +20,17 @@
 
 namespace skelda::grid::testing {
 
-class FakeSelectionGrid final : public TSelectionHost {
+class FakeSelectionGrid final : public TSelectionHost, public TFakeGridLines {
 public:
     using TCell = std::pair<int, int>;
     static constexpr int ColPx = 64;
     static constexpr int RowPx = 20;
 
-    FakeSelectionGrid(int ACols, int ARows) : Cols(ACols), Rows(ARows) {}
+    FakeSelectionGrid(int ACols, int ARows) : TFakeGridLines(ACols, ARows) {}
 
     // ---- What a test sets -----------------------------------------------------------------------
-    int Cols;
-    int Rows;
-    plat::TPoint Fixed{1, 1};
-    plat::TPoint TopLeft{1, 1};
     int Width = 640;
     int Height = 400;
-    plat::TPoint Current{1, 1};
-    plat::TGridRect Sel{1, 1, 1, 1};
     plat::TGridState State = plat::gsNormal;
     TSelectingSettings Set;
     bool Parent = true;
@@ -44,10 +42,8 @@ public:
     bool RichEdit = false;
     bool CustomBorders = false;
     bool RowChangedAssigned = false;
-    int Reported = -1;
+    std::optional<TShownRow> Reported;
     std::map<TCell, std::string> Texts;
-    // Merged blocks by base cell: the span in columns and rows.
-    std::map<TCell, plat::TPoint> Blocks;
     std::set<TCell> FixedCells, Controls, CheckBoxes, Combos, ReadOnly, PackedWide, Listed;
     std::map<TCell, TEditorType> Editors;
     std::set<int> DisabledRows, SelectedRowFlags, SelectedColFlags;
@@ -76,59 +72,36 @@ public:
     }
 
     // ---- Lines and cells ------------------------------------------------------------------------
-    int ColCount() const override { return Cols; }
-    int RowCount() const override { return Rows; }
-    int FixedCols() const override { return Fixed.X; }
-    int FixedRows() const override { return Fixed.Y; }
-    int TopRow() const override { return TopLeft.Y; }
-    void SetTopRow(int Value) override
+    void SetTopRow(TShownRow Value) override
     {
-        if (Value >= Fixed.Y && Value < Rows)
-            TopLeft.Y = Value;
+        if (Value.Index() >= Fixed.Y && Value.Index() < RowCount())
+            TopLeft.Y = Value.Index();
     }
-    int LeftCol() const override { return TopLeft.X; }
     int VisibleColCount() const override { return (Width - Fixed.X * (ColPx + 1)) / (ColPx + 1); }
     int VisibleRowCount() const override { return (Height - Fixed.Y * (RowPx + 1)) / (RowPx + 1); }
     int ClientHeight() const override { return Height; }
-    plat::TRect CellRect(int ACol, int ARow) const override
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override
     {
-        const int Left = Start(ACol, Fixed.X, TopLeft.X, ColPx);
-        const int Top = Start(ARow, Fixed.Y, TopLeft.Y, RowPx);
+        const int Left = Start(ACol.Index(), Fixed.X, TopLeft.X, ColPx);
+        const int Top = Start(ARow.Index(), Fixed.Y, TopLeft.Y, RowPx);
         if (Left < 0 || Top < 0 || Left >= Width || Top >= Height)
             return {};
         return {Left, Top, Left + ColPx, Top + RowPx};
     }
-    int RealCol(int ACol) const override { return ACol; }
-    int RealRow(int ARow) const override { return ARow + 100; }
-    std::string CellText(int ACol, int ARow) override { return Find(Texts, {ACol, ARow}, std::string()); }
-    bool IsMergedCell(int ACol, int ARow) const override
+    std::string CellText(TShownCol ACol, TShownRow ARow) override { return Find(Texts, At(ACol, ARow), std::string()); }
+    bool IsFixed(TShownCol ACol, TShownRow ARow) override
     {
-        const plat::TPoint B = BaseCell(ACol, ARow);
-        return Blocks.count({B.X, B.Y}) > 0;
-    }
-    plat::TPoint BaseCell(int ACol, int ARow) const override
-    {
-        for (const auto& [Base, Span] : Blocks)
-            if (ACol >= Base.first && ACol < Base.first + Span.X && ARow >= Base.second && ARow < Base.second + Span.Y)
-                return {Base.first, Base.second};
-        return {ACol, ARow};
-    }
-    bool IsFixed(int ACol, int ARow) override
-    {
-        return ACol < Fixed.X || ARow < Fixed.Y || FixedCells.count({ACol, ARow}) > 0;
+        return ACol.Index() < Fixed.X || ARow.Index() < Fixed.Y || FixedCells.count(At(ACol, ARow)) > 0;
     }
     bool HasNodes() override { return Nodes; }
-    bool RowEnabled(int ARow) const override { return DisabledRows.count(ARow) == 0; }
-    bool IsControlCell(int ACol, int ARow) override { return Controls.count({ACol, ARow}) > 0; }
-    bool HasCheckBox(int ACol, int ARow) override { return CheckBoxes.count({ACol, ARow}) > 0; }
-    bool HasComboBox(int ACol, int ARow) override { return Combos.count({ACol, ARow}) > 0; }
-    TEditorType EditorKind(int ACol, int ARow) override { return Find(Editors, {ACol, ARow}, edNormal); }
-    bool IsPackedWide(int ACol, int ARow) override { return PackedWide.count({ACol, ARow}) > 0; }
+    bool RowEnabled(TShownRow ARow) const override { return DisabledRows.count(ARow.Index()) == 0; }
+    bool IsControlCell(TShownCol ACol, TShownRow ARow) override { return Controls.count(At(ACol, ARow)) > 0; }
+    bool HasCheckBox(TShownCol ACol, TShownRow ARow) override { return CheckBoxes.count(At(ACol, ARow)) > 0; }
+    bool HasComboBox(TShownCol ACol, TShownRow ARow) override { return Combos.count(At(ACol, ARow)) > 0; }
+    TEditorType EditorKind(TShownCol ACol, TShownRow ARow) override { return Find(Editors, At(ACol, ARow), edNormal); }
+    bool IsPackedWide(TShownCol ACol, TShownRow ARow) override { return PackedWide.count(At(ACol, ARow)) > 0; }
 
     // ---- Current cell, selection, options ---------------------------------------------------------
-    int Col() const override { return Current.X; }
-    int Row() const override { return Current.Y; }
-    plat::TGridRect Selection() const override { return Sel; }
     plat::TGridState GridState() const override { return State; }
     TSelectingSettings Settings() const override { return Set; }
     void SetEditingOption(bool On) override
@@ -142,9 +115,12 @@ public:
         Log.push_back(On ? "goRowSelect on" : "goRowSelect off");
     }
     bool HasParent() const override { return Parent; }
-    bool RowSelected(int ARow) const override { return SelectedRowFlags.count(ARow) > 0; }
-    bool ColSelected(int ACol) const override { return SelectedColFlags.count(ACol) > 0; }
-    bool CellListed(int ACol, int ARow) const override { return Listed.count({ACol, ARow}) > 0; }
+    bool RowSelected(TShownRow ARow) const override
+    {
+        return SelectedRowFlags.count(Set.RowSelectPersistent ? ToReal(ARow).Index() : ARow.Index()) > 0;
+    }
+    bool ColSelected(TShownCol ACol) const override { return SelectedColFlags.count(ACol.Index()) > 0; }
+    bool CellListed(TShownCol ACol, TShownRow ARow) const override { return Listed.count(At(ACol, ARow)) > 0; }
 
     // ---- Editing --------------------------------------------------------------------------------
     bool EditMode() const override { return Editing; }
@@ -164,13 +140,14 @@ public:
         return Event();
     }
     bool RichEditShowing() const override { return RichEdit; }
-    void CanEditCellCheck(int ARealCol, int ARow, bool& CanEdit) override
+    // The cells the owner keeps from editing, by shown cell.
+    void CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
-        if (ReadOnly.count({ARealCol, ARow}))
+        if (ReadOnly.count(At(ACol, ARow)))
             CanEdit = false;
     }
-    void SaveOldCellValue(int ACol, int ARow) override { Log.push_back("SaveOld " + Cell(ACol, ARow)); }
-    std::string CurrentCell() override { return CellText(Current.X, Current.Y); }
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { Log.push_back("SaveOld " + Cell(ACol, ARow)); }
+    std::string CurrentCell() override { return CellText(CurrentCol(), CurrentRow()); }
     std::u16string EditWideText() override { return u"wide"; }
     bool ValidateCell(const std::string& Value, bool& Valid) override
     {
@@ -186,19 +163,19 @@ public:
     }
 
     // ---- Moves and the owner's events -------------------------------------------------------------
-    bool MoveCurrentCell(int ACol, int ARow) override
+    bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override
     {
         Log.push_back("Move " + Cell(ACol, ARow));
-        Current = {ACol, ARow};
+        Current = {ACol.Index(), ARow.Index()};
         return true;
     }
-    bool RowColChanging(int NewCol, int NewRow, bool& Allow) override
+    bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override
     {
         Log.push_back("Changing " + Cell(NewCol, NewRow));
         Allow = AllowChange;
         return Event();
     }
-    bool BaseSelectCell(int ACol, int ARow, bool& Allowed) override
+    bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) override
     {
         Log.push_back("OnSelectCell " + Cell(ACol, ARow));
         Allowed = BaseAllows;
@@ -206,18 +183,18 @@ public:
     }
     bool SelectCurrentCell() override
     {
-        Log.push_back("SelectCell " + Cell(Current.X, Current.Y));
+        Log.push_back("SelectCell " + Cell(CurrentCol(), CurrentRow()));
         return true;
     }
-    void NotifySelListener(int ACol, int ARow) override { Log.push_back("Listener " + Cell(ACol, ARow)); }
+    void NotifySelListener(TShownCol ACol, TShownRow ARow) override { Log.push_back("Listener " + Cell(ACol, ARow)); }
     bool HasRowChangedHandler() const override { return RowChangedAssigned; }
-    bool RowChanged(int OldRow, int NewRow) override
+    bool RowChanged(TShownRow OldRow, TShownRow NewRow) override
     {
-        Log.push_back("OnRowChanged " + std::to_string(OldRow) + "->" + std::to_string(NewRow));
+        Log.push_back("OnRowChanged " + std::to_string(OldRow.Index()) + "->" + std::to_string(NewRow.Index()));
         return Event();
     }
-    int ReportedRow() const override { return Reported; }
-    void SetReportedRow(int ARow) override { Reported = ARow; }
+    std::optional<TShownRow> ReportedRow() const override { return Reported; }
+    void SetReportedRow(TShownRow ARow) override { Reported = ARow; }
     bool BaseEnter() override
     {
         Log.push_back("OnEnter");
@@ -230,21 +207,26 @@ public:
     }
 
     // ---- Repaints -------------------------------------------------------------------------------
-    void RepaintCell(int ACol, int ARow) override { Log.push_back("Repaint " + Cell(ACol, ARow)); }
-    void RepaintRow(int ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow)); }
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override { Log.push_back("Repaint " + Cell(ACol, ARow)); }
+    void RepaintRow(TShownRow ARow) override { Log.push_back("RepaintRow " + std::to_string(ARow.Index())); }
     void RepaintCells(const plat::TGridRect& R) override
     {
         Log.push_back("RepaintCells " + Cell(R.Left, R.Top) + "-" + Cell(R.Right, R.Bottom));
     }
-    void RepaintRowIndicator(int ARow) override { Log.push_back("Indicator " + std::to_string(ARow)); }
-    void RepaintActiveHeaders(int ACol, int ARow) override { Log.push_back("Headers " + Cell(ACol, ARow)); }
+    void RepaintRowIndicator(TShownRow ARow) override { Log.push_back("Indicator " + std::to_string(ARow.Index())); }
+    void RepaintActiveHeaders(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("Headers " + Cell(ACol, ARow));
+    }
     void RepaintFooter() override { Log.push_back("RepaintFooter"); }
     bool HasCustomBorders() override { return CustomBorders; }
     void ReleaseCellControl() override { Log.push_back("ReleaseCellControl"); }
 
     static std::string Cell(int ACol, int ARow) { return std::to_string(ACol) + "," + std::to_string(ARow); }
+    static std::string Cell(TShownCol ACol, TShownRow ARow) { return Cell(ACol.Index(), ARow.Index()); }
 
 private:
+    static TCell At(TShownCol ACol, TShownRow ARow) { return {ACol.Index(), ARow.Index()}; }
     template <typename M, typename V>
     static V Find(const M& Map, const TCell& Key, V Default)
     {

@@ -60,7 +60,7 @@ TEST_F(FocusTest, ArrivingFocusOpensTheEditorWithAlwaysEdit)
     EXPECT_TRUE(host.Log.empty());
     host.CheckBoxes.clear();
     host.Set.AlwaysEdit = false;
-    host.Blocks[{1, 1}] = {2, 1};
+    host.Blocks[{1, 1}] = {1, 0};
     selecting.Focus.FocusArrived(false);
     EXPECT_THAT(host.Log, ElementsAre("Repaint 1,1"));
 }

@@ -28,7 +28,9 @@ TEST_F(SelectionQueriesTest, IsSelectedUnderTheFourModes)
 {
     host.Sel = {0, 0, 4, 5};
     host.Listed = {{2, 3}, {0, 0}};
-    host.SelectedRowFlags = {4, 102};
+    // Shown row 2 is real row 3: the persistent picks are kept by real row.
+    host.HideRow(1);
+    host.SelectedRowFlags = {4, 3};
     host.SelectedColFlags = {3};
     struct Case {
         const char* Name;
@@ -54,7 +56,7 @@ TEST_F(SelectionQueriesTest, IsSelectedUnderTheFourModes)
         host.Set.DisjunctRowSelect = C.Rows;
         host.Set.DisjunctColSelect = C.Cols;
         host.Set.RowSelectPersistent = C.Persistent;
-        EXPECT_EQ(queries.IsSelected(C.Col, C.Row), C.Expected) << C.Name;
+        EXPECT_EQ(queries.IsSelected(TShownCol(C.Col), TShownRow(C.Row)), C.Expected) << C.Name;
     }
 }
 

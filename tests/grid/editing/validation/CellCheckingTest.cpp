@@ -28,7 +28,7 @@ TEST_F(CellCheckingTest, RangeWithAFailingCellStillCorrectsEveryCell)
     grid.Texts[{2, 1}] = "b";
     grid.Texts[{1, 2}] = "C";
     grid.Texts[{2, 2}] = "d";
-    EXPECT_FALSE(TCellChecking(grid).CheckCells(1, 1, 2, 2));
+    EXPECT_FALSE(TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(2)));
     EXPECT_EQ(grid.CellText(TShownCol(2), TShownRow(1)), "B");
     EXPECT_EQ(grid.CellText(TShownCol(2), TShownRow(2)), "D");
     // Row by row, between StartCheck and StopCheck.
@@ -37,7 +37,7 @@ TEST_F(CellCheckingTest, RangeWithAFailingCellStillCorrectsEveryCell)
 
     grid.Texts[{2, 1}] = "B";
     grid.Texts[{2, 2}] = "D";
-    EXPECT_TRUE(TCellChecking(grid).CheckCells(1, 1, 2, 2));
+    EXPECT_TRUE(TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(2)));
 }
 
 TEST_F(CellCheckingTest, ColumnsRowsAndGridSkipFixedAndFooterLinesUnlessAsked)
@@ -50,13 +50,13 @@ TEST_F(CellCheckingTest, ColumnsRowsAndGridSkipFixedAndFooterLinesUnlessAsked)
         std::vector<std::string> Checked;
     };
     const std::vector<Case> Cases = {
-        {"column", [](TCellChecking& c) { return c.CheckCol(false, 2); },
+        {"column", [](TCellChecking& c) { return c.CheckCol(false, TShownCol(2)); },
          {"Correct 2,1 ", "Correct 2,2 ", "Correct 2,3 ", "Correct 2,4 "}},
-        {"column with fixed", [](TCellChecking& c) { return c.CheckCol(true, 2); },
+        {"column with fixed", [](TCellChecking& c) { return c.CheckCol(true, TShownCol(2)); },
          {"Correct 2,0 ", "Correct 2,1 ", "Correct 2,2 ", "Correct 2,3 ", "Correct 2,4 ", "Correct 2,5 "}},
-        {"row", [](TCellChecking& c) { return c.CheckRow(false, 3); },
+        {"row", [](TCellChecking& c) { return c.CheckRow(false, TShownRow(3)); },
          {"Correct 1,3 ", "Correct 2,3 ", "Correct 3,3 "}},
-        {"row with fixed", [](TCellChecking& c) { return c.CheckRow(true, 3); },
+        {"row with fixed", [](TCellChecking& c) { return c.CheckRow(true, TShownRow(3)); },
          {"Correct 0,3 ", "Correct 1,3 ", "Correct 2,3 ", "Correct 3,3 ", "Correct 4,3 "}},
         {"grid", [](TCellChecking& c) { return c.CheckGrid(false); },
          {"Correct 1,1 ", "Correct 2,1 ", "Correct 3,1 ", "Correct 1,2 ", "Correct 2,2 ", "Correct 3,2 ",
@@ -77,10 +77,10 @@ TEST_F(CellCheckingTest, MarkedTextReplacesTheCorrectedOne)
     checker.SetUseMarkError(true);
     grid.Texts[{1, 1}] = "bad";
     grid.Texts[{2, 1}] = "good";
-    EXPECT_FALSE(TCellChecking(grid).CheckCell(1, 1));
+    EXPECT_FALSE(TCellChecking(grid).CheckCell(TShownCol(1), TShownRow(1)));
     EXPECT_EQ(grid.CellText(TShownCol(1), TShownRow(1)), "<e>bad</e>");
     // Both start from the cell's text: the marked text is all that is written.
-    EXPECT_TRUE(TCellChecking(grid).CheckCell(2, 1));
+    EXPECT_TRUE(TCellChecking(grid).CheckCell(TShownCol(2), TShownRow(1)));
     EXPECT_EQ(grid.CellText(TShownCol(2), TShownRow(1)), "good");
 }
 
@@ -90,7 +90,7 @@ TEST_F(CellCheckingTest, GotoCellVisitsEachCellAndComesBack)
     grid.Current = {3, 4};
     std::vector<plat::TGridCoord> Visited;
     checker.OnCorrect = [&] { Visited.push_back(grid.Current); };
-    TCellChecking(grid).CheckCells(1, 1, 2, 1);
+    TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1));
     EXPECT_EQ(Visited, (std::vector<plat::TGridCoord>{{1, 1}, {2, 1}}));
     EXPECT_EQ(grid.Current, (plat::TGridCoord{3, 4}));
 }
@@ -102,11 +102,11 @@ TEST_F(CellCheckingTest, AMoveThatFreesTheGridStopsTheCheckAndARaisingCheckerIsS
     grid.Texts[{1, 1}] = "a";
     grid.Texts[{2, 1}] = "b";
     grid.OnFocusCell = [this] { grid.Freed = grid.Current == plat::TGridCoord{2, 1}; };
-    EXPECT_FALSE(TCellChecking(grid).CheckCells(1, 1, 2, 1));
+    EXPECT_FALSE(TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1)));
     EXPECT_EQ(grid.TouchedAfterFree, 0);
     EXPECT_EQ(checker.Log, (std::vector<std::string>{"StartCheck", "Correct 1,1 a"}));
     grid.Freed = false;
-    EXPECT_FALSE(TCellChecking(grid).CheckCell(2, 1));
+    EXPECT_FALSE(TCellChecking(grid).CheckCell(TShownCol(2), TShownRow(1)));
     EXPECT_EQ(grid.TouchedAfterFree, 0);
     EXPECT_EQ(checker.Log.back(), "Correct 1,1 a");
 
@@ -115,7 +115,7 @@ TEST_F(CellCheckingTest, AMoveThatFreesTheGridStopsTheCheckAndARaisingCheckerIsS
     grid.Current = {3, 4};
     checker.Log.clear();
     checker.OnCorrect = [] { throw std::runtime_error("checker"); };
-    EXPECT_THROW(TCellChecking(grid).CheckCells(1, 1, 2, 1), std::runtime_error);
+    EXPECT_THROW(TCellChecking(grid).CheckCells(TShownCol(1), TShownRow(1), TShownCol(2), TShownRow(1)), std::runtime_error);
     EXPECT_EQ(checker.Log.back(), "StopCheck");
     EXPECT_EQ(grid.Current, (plat::TGridCoord{3, 4}));
 }
@@ -125,7 +125,7 @@ TEST_F(CellCheckingTest, WithoutACheckerEveryCellPassesUntouched)
     grid.Checker = nullptr;
     grid.Texts[{1, 1}] = "x";
     TCellChecking Checking(grid);
-    EXPECT_TRUE(Checking.CheckCell(1, 1));
+    EXPECT_TRUE(Checking.CheckCell(TShownCol(1), TShownRow(1)));
     EXPECT_TRUE(Checking.CheckGrid(true));
     EXPECT_EQ(grid.LogIndex("Write"), -1);
 }

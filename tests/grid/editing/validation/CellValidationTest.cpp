@@ -172,8 +172,8 @@ TEST_F(CellValidationTest, FlagsComeBackWhenTheHandlerRaises)
     EXPECT_THROW(TCellValidation(grid).Validate("new", Valid), std::runtime_error);
     EXPECT_FALSE(grid.ValidatingFlag);
     EXPECT_TRUE(grid.Nav.GetAdvanceOnEnter());
-    EXPECT_EQ(grid.Old.Col, 2);
-    EXPECT_EQ(grid.Old.Row, 3);
+    EXPECT_EQ(grid.Old.Col, TShownCol(2));
+    EXPECT_EQ(grid.Old.Row, TShownRow(3));
 }
 
 TEST_F(CellValidationTest, HandlerThatFreesTheGridStopsEverything)
@@ -252,7 +252,7 @@ TEST_F(CellValidationTest, WideValidationWritesWideText)
     bool Valid = false;
     EXPECT_TRUE(TCellValidation(grid).ValidateWide(u"new", Valid));
     EXPECT_TRUE(Valid);
-    EXPECT_EQ(grid.WideCellText(1, 1), u"\u00e9t\u00e9");
+    EXPECT_EQ(grid.WideCellText(TRealCol(1), TShownRow(1)), u"\u00e9t\u00e9");
     EXPECT_EQ(grid.OldWide, u"\u00e9t\u00e9");
     EXPECT_TRUE(grid.ModifiedFlag);
     EXPECT_TRUE(grid.Logged("CellsChanged 1,1"));
@@ -265,7 +265,7 @@ TEST_F(CellValidationTest, WideValidationWritesWideText)
     grid.OnValidateWide = [](int, int, std::u16string&, bool& V) { V = false; };
     EXPECT_TRUE(TCellValidation(grid).ValidateWide(u"typed", Valid));
     EXPECT_FALSE(Valid);
-    EXPECT_EQ(grid.WideCellText(1, 1), u"\u00e9t\u00e9");
+    EXPECT_EQ(grid.WideCellText(TRealCol(1), TShownRow(1)), u"\u00e9t\u00e9");
     EXPECT_EQ(grid.Current, (plat::TGridCoord{1, 1}));
     EXPECT_TRUE(grid.Logged("ShowInplaceEdit"));
     EXPECT_FALSE(grid.ModifiedFlag);

@@ -1,7 +1,8 @@
 #pragma once
 // A grid without a window for validation and the cell checker: the edit session and the grid's
-// records as plain fields, the cells in FakeInteractionGrid's Texts, and every write, event and
-// editor call written to the log.
+// records as plain fields, the cells in FakeInteractionGrid's Texts (by shown cell; a write at a
+// real column lands where that column shows), and every write, event and editor call written to
+// the log, real columns by their index.
 
 #include "grid/editing/validation/TValidationHost.h"
 #include "grid/editing/validation/TVezEzuzorEvadCheck.h"
@@ -22,8 +23,8 @@ public:
     // Starts an edit of the current cell as the editors do: its text remembered, the editor open.
     void BeginEdit()
     {
-        SaveOldCellValue(Current.X, Current.Y);
-        OldWide = UnpackWideText(CellText(TShownCol(Current.X), TShownRow(Current.Y)));
+        SaveOldCellValue(CurrentCol(), CurrentRow());
+        OldWide = UnpackWideText(CellText(CurrentCol(), CurrentRow()));
         EditingFlag = true;
         Editing = true;
     }
@@ -62,64 +63,64 @@ public:
     TVezEzuzorEvadCheck* CellChecker() const override { return Checker; }
     void SetAdvanceOnEnter(bool Value) override { Nav.SetAdvanceOnEnter(Touch(Value)); }
     TValidatedCell OldCell() const override { return Old; }
-    void SaveOldCellValue(int ACol, int ARow) override
+    void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override
     {
         Touch(true);
-        Old = {ACol, ARow, CellText(TShownCol(ACol), TShownRow(ARow)), ModifiedFlag};
+        Old = {ACol, ARow, CellText(ACol, ARow), ModifiedFlag};
     }
     std::u16string OldCellTextWide() const override { return OldWide; }
     void SetOldCellTextWide(const std::u16string& Value) override { OldWide = Touch(Value); }
 
     // ---- Events ---------------------------------------------------------------------------------
-    bool CellValidate(int ACol, int ARow, std::string& Value, bool& Valid) override
+    bool CellValidate(TRealCol ACol, TShownRow ARow, std::string& Value, bool& Valid) override
     {
-        Log.push_back("Validate " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
+        Log.push_back("Validate " + Pos(ACol, ARow) + " " + Value);
         if (OnValidate)
-            OnValidate(ACol, ARow, Value, Valid);
+            OnValidate(ACol.Index(), ARow.Index(), Value, Valid);
         return !Freed;
     }
-    bool CellValidateWide(int ACol, int ARow, std::u16string& Value, bool& Valid) override
+    bool CellValidateWide(TRealCol ACol, TShownRow ARow, std::u16string& Value, bool& Valid) override
     {
-        Log.push_back("ValidateWide " + std::to_string(ACol) + "," + std::to_string(ARow));
+        Log.push_back("ValidateWide " + Pos(ACol, ARow));
         if (OnValidateWide)
-            OnValidateWide(ACol, ARow, Value, Valid);
+            OnValidateWide(ACol.Index(), ARow.Index(), Value, Valid);
         return !Freed;
     }
-    bool CellsChanged(const plat::TRect& R) override
+    bool CellsChanged(TStoredCell ACell) override
     {
         Touch(true);
-        Log.push_back("CellsChanged " + std::to_string(R.Left) + "," + std::to_string(R.Top));
+        Log.push_back("CellsChanged " + Pos(ACell.Col, ACell.Row));
         return true;
     }
 
     // ---- Cells and records ----------------------------------------------------------------------
-    void WriteCell(int ACol, int ARow, const std::string& Value) override
+    void WriteCell(TRealCol ACol, TShownRow ARow, const std::string& Value) override
     {
         Touch(true);
-        Texts[{ACol, ARow}] = Value;
-        Log.push_back("Write " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
+        Texts[{ToShown(ACol).Index(), ARow.Index()}] = Value;
+        Log.push_back("Write " + Pos(ACol, ARow) + " " + Value);
     }
-    std::u16string WideCellText(int ACol, int ARow) const override
+    std::u16string WideCellText(TRealCol ACol, TShownRow ARow) const override
     {
-        return UnpackWideText(CellText(TShownCol(ACol), TShownRow(ARow)));
+        return UnpackWideText(CellText(ToShown(ACol), ARow));
     }
-    void WriteWideCell(int ACol, int ARow, const std::u16string& Value) override
+    void WriteWideCell(TRealCol ACol, TShownRow ARow, const std::u16string& Value) override
     {
         WriteCell(ACol, ARow, PackWideText(Value));
     }
     void SetModified(bool Value) override { ModifiedFlag = Touch(Value); }
-    void MarkRowModified(int ARow) override { ModifiedRows.insert(Touch(ARow)); }
+    void MarkRowModified(TShownRow ARow) override { ModifiedRows.insert(Touch(ARow.Index())); }
     bool ShowModifiedEnabled() const override { return ShowModified; }
-    void UpdateFooterCalc(int ACol) override
+    void UpdateFooterCalc(TRealCol ACol) override
     {
         Touch(true);
-        Log.push_back("Footer " + std::to_string(ACol) + " over " + CellText(TShownCol(ACol), TShownRow(Old.Row)));
+        Log.push_back("Footer " + std::to_string(ACol.Index()) + " over " + CellText(ToShown(ACol), Old.Row));
     }
-    void RegisterUndo(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue) override
+    void RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue, const std::string& NewValue) override
     {
         Touch(true);
         if (HasUndo)
-            Log.push_back("Undo " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + OldValue + ">" + NewValue);
+            Log.push_back("Undo " + Pos(ACol, ARow) + " " + OldValue + ">" + NewValue);
     }
 
     // ---- Editors ----------------------------------------------------------------------------------
@@ -146,11 +147,11 @@ public:
         return !Freed;
     }
     void InvalidateLibraryEditor() override { Log.push_back("InvalidateLibraryEditor"); }
-    bool MoveCurrentCell(int ACol, int ARow) override
+    bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override
     {
         Touch(true);
-        Log.push_back("Move " + std::to_string(ACol) + "," + std::to_string(ARow));
-        return FocusCell(TShownCol(ACol), TShownRow(ARow));
+        Log.push_back("Move " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        return FocusCell(ACol, ARow);
     }
     TEntryBalloon InvalidEntry() const override { return Invalid; }
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override
@@ -162,6 +163,11 @@ public:
     {
         Touch(true);
         Log.push_back("HideFocusWindow");
+    }
+
+    static std::string Pos(TRealCol ACol, TShownRow ARow)
+    {
+        return std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index());
     }
 
     // Index of the first log entry starting with Prefix; -1 when none.

@@ -1,0 +1,43 @@
+#pragma once
+
+// Answers that the adapters of the keys', the selection's and the editors' hosts give alike. Only
+// the grid's own files include this.
+
+#include "foundation/HtmlControlTags.h"
+#include "foundation/text/TextKinds.h"
+#include "grid/model/TVezEzuzorEvad.h"
+#include "grid/settings/TMouseActions.h"
+#include "grid/support/TGridLines.h"
+
+#include <string>
+
+namespace skelda::grid {
+
+// The row by which the grid's disjunct row picks (SetRowSelect, GetRowSelect) name a shown row.
+// The parts that pick rows step through shown ones; the picks keep shown rows, or real ones under
+// RowSelectPersistent, so that a pick stays with its row while rows hide and show.
+inline int RowPickIndex(const TGridLines& ALines, const TMouseActions& AActions, TShownRow ARow)
+{
+    return AActions.GetRowSelectPersistent() ? ALines.ToReal(ARow).Index() : ARow.Index();
+}
+
+// The cell's text is mini-HTML holding a form control: such a cell takes keys and characters in
+// its controls.
+inline bool HoldsFormControls(TVezEzuzorEvad& AGrid, TRealCol ACol, TShownRow ARow)
+{
+    const std::string Text = AGrid.GetCellText(ACol.Index(), ARow.Index());
+    return GetTextKind(Text, AGrid.GetEnableHTML()) == tkHtml && foundation::HasControlTag(Text);
+}
+
+// The grid's option switched on or off, the others as they are.
+inline void SwitchGridOption(TVezEzuzorEvad& AGrid, plat::TGridOption AOption, bool On)
+{
+    plat::TGridOptions Options = AGrid.GetOptions();
+    if (On)
+        Options.Include(AOption);
+    else
+        Options.Exclude(AOption);
+    AGrid.SetOptions(Options);
+}
+
+}  // namespace skelda::grid
