@@ -3,6 +3,7 @@
 
 #include "grid/model/hosts/TValidationHostAdapter.h"
 
+#include "foundation/text/TextKinds.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/standard/EditBalloon.h"
 #include "platform/grids/TInplaceEdit.h"
