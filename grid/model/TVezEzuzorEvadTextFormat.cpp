@@ -6,6 +6,7 @@
 #include "grid/data/textformat/GridRescale.h"
 #include "grid/data/textformat/TSaveRange.h"
 #include "grid/data/textformat/TTextFormat.h"
+#include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hosts/TTextFormatHostAdapter.h"
 #include "grid/model/hidden/THiddenLines.h"
 

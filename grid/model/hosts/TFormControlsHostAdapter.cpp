@@ -2,6 +2,7 @@
 
 #include "grid/model/hosts/TFormControlsHostAdapter.h"
 
+#include "grid/editing/mouse/TMouseState.h"
 #include "platform/system/SystemMetrics.h"
 
 #include <string>
