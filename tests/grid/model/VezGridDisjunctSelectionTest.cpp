@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -522,6 +523,28 @@ TEST_F(VezGridDisjunctSelectionTest, ARowsBoxBelowAHiddenRowLeavesTheNextRowsPic
     ui.Simulator().Click(*grid, Box);
     ui.Pump();
     EXPECT_THAT(SelectedRows(), ::testing::Each(::testing::Eq("r4")));
+}
+
+// A pick kept at a real row is painted again where that row shows, below a hidden row; a pick of
+// a hidden row paints nothing.
+TEST_F(VezGridPersistentRowPicksTest, APickRepaintsTheRowItsRealRowShowsAt)
+{
+    grid->HideRow(2);
+    const auto RowsPaintedAfter = [this](const std::function<void()>& Pick) {
+        plat::Application->ProcessMessages();
+        std::set<std::string> Rows;
+        grid->OnDrawCell = [&](plat::TObject*, int, int ARow, plat::TRect, plat::TGridDrawState) {
+            if (ARow >= grid->GetFixedRows())
+                Rows.insert(grid->GetCells(0, ARow));
+        };
+        Pick();
+        plat::Application->ProcessMessages();
+        grid->OnDrawCell = nullptr;
+        return Rows;
+    };
+    EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(5, true); }), ElementsAre("r5"));
+    EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(5, false); }), ElementsAre("r5"));
+    EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(2, true); }), IsEmpty());
 }
 
 }  // namespace
