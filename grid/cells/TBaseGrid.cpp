@@ -736,7 +736,8 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow
         return;
     }
 
-    if (FullPaint && IsFixed(ADisplCol, ADisplRow)) {
+    // IsFixed takes the column where the records lie.
+    if (FullPaint && IsFixed(RealColIndex(ADisplCol), ADisplRow)) {
         State.Exclude(plat::gdSelected);
         State.Include(plat::gdFixed);
     }

@@ -771,6 +771,24 @@ TEST_F(VezGridPaintTest, RowMarksBordersAndTheFocusRectangle)
     EXPECT_TRUE(Canvas.CallsOf("DrawFocusRect").empty());
 }
 
+// A fixed right column keeps the fixed grid lines with a column hidden before it.
+TEST_F(VezGridPaintTest, AFixedRightColumnPastAHiddenColumnDrawsFixedLines)
+{
+    grid->SetLook(glStandard);
+    grid->SetBorderStyle(plat::bsNone);
+    grid->SetFixedRightCols(1);
+    grid->SetGridLineColor(plat::clLime);
+    grid->SetGridFixedLineColor(plat::clRed);
+    grid->HideColumn(1);
+    const QImage Image = Screenshot(*grid);
+    const auto BottomLine = [&](int ADisplCol) {
+        const plat::TRect R = grid->CellRect(ADisplCol, 3);
+        return PixelAt(Image, R.Left + 10, R.Bottom - 1);
+    };
+    EXPECT_EQ(BottomLine(4), plat::clRed) << "the fixed right column";
+    EXPECT_EQ(BottomLine(3), plat::clLime);
+}
+
 TEST_F(VezGridPaintTest, OwnerDrawingReplacesOnlyTheText)
 {
     grid->SetCellText(2, 2, "hidden");
