@@ -82,7 +82,7 @@ protected:
         grid->SetColSelect(DisplColOf("c2"), true);
         grid->SetColSelect(DisplColOf("c5"), true);
         for (const auto& [Col, Row] : {std::pair{"c2", "r3"}, std::pair{"c4", "r6"}, std::pair{"c5", "r8"}})
-            grid->SelectedCells().Add(DisplColOf(Col), DisplRowOf(Row));
+            grid->SelectedCells().Add(TShownCol(DisplColOf(Col)), TShownRow(DisplRowOf(Row)));
     }
 
     int DisplRowOf(const std::string& ARowLabel) const
@@ -124,8 +124,8 @@ protected:
     {
         Labels Cells;
         for (int I = 0; I < grid->SelectedCells().Count(); ++I) {
-            const plat::TGridCoord Shown = grid->SelectedCells().Item(I);
-            Cells.push_back(grid->GetCells(grid->RealColIndex(Shown.X), Shown.Y));
+            const TShownCell Shown = grid->SelectedCells().Item(I);
+            Cells.push_back(grid->GetCells(grid->RealColIndex(Shown.Col.Index()), Shown.Row.Index()));
         }
         return Cells;
     }
@@ -531,15 +531,10 @@ TEST_F(VezGridPersistentRowPicksTest, APickRepaintsTheRowItsRealRowShowsAt)
 {
     grid->HideRow(2);
     const auto RowsPaintedAfter = [this](const std::function<void()>& Pick) {
-        plat::Application->ProcessMessages();
         std::set<std::string> Rows;
-        grid->OnDrawCell = [&](plat::TObject*, int, int ARow, plat::TRect, plat::TGridDrawState) {
+        for (const auto& [ARealCol, ARow] : CellsPaintedAfter(*grid, Pick))
             if (ARow >= grid->GetFixedRows())
                 Rows.insert(grid->GetCells(0, ARow));
-        };
-        Pick();
-        plat::Application->ProcessMessages();
-        grid->OnDrawCell = nullptr;
         return Rows;
     };
     EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(5, true); }), ElementsAre("r5"));

@@ -771,6 +771,78 @@ TEST_F(VezGridPaintTest, RowMarksBordersAndTheFocusRectangle)
     EXPECT_TRUE(Canvas.CallsOf("DrawFocusRect").empty());
 }
 
+// The focus rectangle goes round the current cell where it shows, past a hidden column: not round
+// the cell whose shown place is the current cell's real column.
+TEST_F(VezGridPaintTest, TheFocusRectangleGoesRoundTheCurrentCellPastAHiddenColumn)
+{
+    grid->HideColumn(1);
+    grid->SetCol(2);
+    grid->SetRow(2);
+    grid->SetFocus();
+    const auto FocusRectsOf = [this](int ADisplCol) {
+        plat::testing::TRecordingCanvas Canvas(400, 240);
+        PaintOne(Canvas, ADisplCol, 2);
+        return Canvas.CallsOf("DrawFocusRect").size();
+    };
+    EXPECT_EQ(FocusRectsOf(2), 1u);
+    EXPECT_EQ(FocusRectsOf(1), 0u);
+}
+
+// With a column hidden before them, the cells paint the selection they show: a picked column, a
+// range and a selected cell each light up in the shown column the user picked, and the shown
+// column before it stays unselected.
+TEST_F(VezGridPaintTest, TheSelectionLightsTheShownColumnPickedBesideAHiddenColumn)
+{
+    const plat::TColor Selection = 0xEACAB6;
+    struct Case {
+        const char* Name;
+        void (*Pick)(TPaintGrid&);
+    };
+    const Case Cases[] = {
+        {"a picked column",
+         [](TPaintGrid& G) {
+             G.MouseActions().SetDisjunctColSelect(true);
+             G.SetColSelect(2, true);
+         }},
+        {"a range",
+         [](TPaintGrid& G) {
+             G.SetOptions(plat::TGridOptions(G.GetOptions()).Include(plat::goRangeSelect));
+             G.SetSelection({2, 2, 2, 3});
+         }},
+        {"a selected cell",
+         [](TPaintGrid& G) {
+             G.MouseActions().SetDisjunctCellSelect(true);
+             G.SelectedCells().Add(TShownCol(2), TShownRow(2));
+         }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        delete grid;
+        SetUp();
+        grid->SetSelectionColor(Selection);
+        grid->HideColumn(1);
+        C.Pick(*grid);
+        const QImage Image = Screenshot(*grid);
+        EXPECT_EQ(Background(Image, 2, 2), Selection);
+        EXPECT_EQ(Background(Image, 1, 2), plat::clWhite);
+    }
+}
+
+// Row picks kept at real rows (RowSelectPersistent) light the row they were picked on, below a
+// hidden row, and not the row shown at the pick's real index.
+TEST_F(VezGridPaintTest, APersistentRowPickLightsItsRowBelowAHiddenRow)
+{
+    const plat::TColor Selection = 0xEACAB6;
+    grid->SetSelectionColor(Selection);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    grid->HideRow(2);
+    grid->SetRowSelect(5, true);
+    const QImage Image = Screenshot(*grid);
+    EXPECT_EQ(Background(Image, 2, 4), Selection) << "real row 5 shows at row 4";
+    EXPECT_EQ(Background(Image, 2, 5), plat::clWhite);
+}
+
 // A fixed right column keeps the fixed grid lines with a column hidden before it.
 TEST_F(VezGridPaintTest, AFixedRightColumnPastAHiddenColumnDrawsFixedLines)
 {

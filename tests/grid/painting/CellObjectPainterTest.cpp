@@ -85,7 +85,7 @@ TEST_F(CellObjectPainterTest, ACheckBoxStandsLeftOfRightAlignedTextAndADataBoxAt
     Host.Texts[{2, 2}] = "Y";
     Host.AddObject(2, 2, ctDataCheckBox).SetCellHAlign(haBeforeText);
     Paint(2, 2);
-    EXPECT_EQ(FirstRect("DrawFrameControl").Right, Host.CellRect(2, 2).Right - Look.GetXYOffset().X);
+    EXPECT_EQ(FirstRect("DrawFrameControl").Right, ShownRect(2, 2).Right - Look.GetXYOffset().X);
 }
 
 TEST_F(CellObjectPainterTest, ABalloonGreysItsCheckBox)
@@ -243,7 +243,7 @@ TEST_F(CellObjectPainterTest, AMarkedTextGetsRedWavesOnlyWhenTheMarkerIsTheCells
     Canvas.FillRect({0, 0, 400, 240});
     const QImage Before = Canvas.Image().copy();
     Paint(2, 2);
-    EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), Host.CellRect(2, 2))) << "the waves stay in a short cell";
+    EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), ShownRect(2, 2))) << "the waves stay in a short cell";
 }
 
 TEST_F(CellObjectPainterTest, AScrollBarCellShowsABarAtItsRightEdgeAndScrollsItsText)
@@ -256,12 +256,12 @@ TEST_F(CellObjectPainterTest, AScrollBarCellShowsABarAtItsRightEdgeAndScrollsIts
     Bar.SetCellAngle(20);
     Bar.SetCellIndex(6);
     Canvas.Brush().SetColor(plat::clWhite);
-    Canvas.FillRect(Host.CellRect(2, 2));
+    Canvas.FillRect(ShownRect(2, 2));
     Paint(2, 2);
     const plat::TRect Scrolled = TextRect();
     EXPECT_EQ(Scrolled.Right, Plain.Right - 17);
     EXPECT_EQ(Scrolled.Top, Plain.Top - 6);
-    const plat::TRect Cell = Host.CellRect(2, 2);
+    const plat::TRect Cell = ShownRect(2, 2);
     for (const int Y : {Cell.Top + 5, Cell.Bottom - 6})
         EXPECT_NE(plat::testing::PixelAt(Canvas.Image(), Cell.Right - 10, Y), plat::clWhite) << "the bar's arrows";
 }
@@ -297,7 +297,7 @@ TEST_F(CellObjectPainterTest, NoKindDrawsOutsideItsCellWhateverItsFields)
         Canvas.FillRect({0, 0, 400, 240});
         const QImage Before = Canvas.Image().copy();
         Paint(2, 2);
-        EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), Host.CellRect(2, 2))) << "kind " << Kind;
+        EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), ShownRect(2, 2))) << "kind " << Kind;
     }
 }
 
