@@ -301,5 +301,30 @@ TEST_F(CellObjectPainterTest, NoKindDrawsOutsideItsCellWhateverItsFields)
     }
 }
 
+// Under the disjunct row picks with whole-row selection, a picked row's node glyph stands on the
+// selection colour in a normal column and on its own colour in a fixed one, also where the column
+// is fixed because a column before it is hidden.
+TEST_F(CellObjectPainterTest, APickedRowsNodeGlyphTakesTheSelectionColourOnlyOutsideTheFixedColumns)
+{
+    const plat::TColor Selection = 0x3060C0;
+    Look.SetSelectionColor(Selection);
+    MouseActions.SetDisjunctRowSelect(true);
+    Host.GridOptions.Include(plat::goRowSelect);
+    Host.Fixed.X = 2;
+    Host.HideCol(1);
+    Host.Node.SetNodeType(cnLeaf);
+    Host.Indents[2] = 12;
+    ShownRowPicks.Select(TShownRow(2));
+    // Real column 2 shows as the second fixed column, real column 3 as the first normal one.
+    Host.AddObject(2, 2, ctNode);
+    Host.AddObject(3, 2, ctNode);
+    const auto SelectionShowsIn = [&](int ADisplCol) {
+        Paint(ADisplCol, 2);
+        return plat::testing::CountPixels(Canvas.Image(), ShownRect(ADisplCol, 2), Selection) > 0;
+    };
+    EXPECT_FALSE(SelectionShowsIn(1));
+    EXPECT_TRUE(SelectionShowsIn(2));
+}
+
 }  // namespace
 }  // namespace skelda::grid::testing
