@@ -57,10 +57,10 @@ void GridRepaint1280x800_DisjunctCellsBesideNone(benchmark::State& state)
     int Listed = 0;
     for (int Row = 1; Row < 40; ++Row)
         for (int Col = 1 + Row % 2; Col < SelectionCols; Col += 2, ++Listed)
-            Selected->SelectedCells().Add(Col, Row);
+            Selected->SelectedCells().Add(skelda::grid::TShownCol(Col), skelda::grid::TShownRow(Row));
     for (int Row = 40; Listed < ListedCells; Row += 9)
         for (int Col = 1; Col < SelectionCols && Listed < ListedCells; Col += 3, ++Listed)
-            Selected->SelectedCells().Add(Col, Row);
+            Selected->SelectedCells().Add(skelda::grid::TShownCol(Col), skelda::grid::TShownRow(Row));
 
     QImage Image(1280, 800, QImage::Format_RGB32);
     Repaint(*Selected, Image);

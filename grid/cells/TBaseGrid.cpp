@@ -736,7 +736,8 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow
         return;
     }
 
-    if (FullPaint && IsFixed(ADisplCol, ADisplRow)) {
+    // IsFixed takes the column where the records lie.
+    if (FullPaint && IsFixed(RealColIndex(ADisplCol), ADisplRow)) {
         State.Exclude(plat::gdSelected);
         State.Include(plat::gdFixed);
     }
@@ -762,9 +763,8 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow
     if (Selected && !Fixed)
         Canvas.Font().SetColor(plat::clHighlightText);
     TCellVisualProperties Visual;
-    // The records lie at real columns.
-    GetVisualProperties(RealColIndex(ADisplCol), ADisplRow, Visual, Canvas.Font(), Canvas.Brush(), false, true, false,
-                        State);
+    // The look reads the records at the real column and the selection at the shown one.
+    GetVisualProperties(ADisplCol, ADisplRow, Visual, Canvas.Font(), Canvas.Brush(), true, true, false, State);
     Canvas.Pen().SetColor(Canvas.Brush().GetColor());
 
     if (ADisplRow == FHoverRowIdx && FHoverRow && !State.Contains(plat::gdSelected)) {

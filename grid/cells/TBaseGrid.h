@@ -198,7 +198,8 @@ protected:
     // column 0 behind). The grid's override takes the parked rows' levels too.
     void MoveLevelIntoRecord(int ARow);
     virtual void MoveLevelsIntoRecords();
-    // Cells painted and edited as fixed beyond the fixed rows and columns.
+    // Cells painted and edited as fixed beyond the fixed rows and columns; the cell is named at
+    // its real column and its shown row.
     virtual bool IsFixed(int ACol, int ARow);
     // Outline nodes: column 0 then draws the node lines in place of its bottom grid line.
     virtual int GetNodeIndent(int ARow);

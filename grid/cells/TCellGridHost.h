@@ -42,6 +42,7 @@ public:
     // A grid without check boxes ignores it.
     virtual void RestoreCheckBoxState(int, int, TCheckBoxState) {}
 
+    // A display column and a row.
     virtual void RepaintCell(int ACol, int ARow) = 0;
     virtual void RepaintGrid() = 0;
 

@@ -130,9 +130,12 @@ void TMergedCells::Index(const plat::TGridRect& Block)
     FTallest = std::max(FTallest, Block.Bottom - Block.Top);
 }
 
+// The block lies at real columns; the grid repaints the display columns it shows in: from its
+// first column's place up to the place of the column after it (hidden columns take none).
 void TMergedCells::RepaintBlock(const plat::TGridRect& Block)
 {
-    for (int I = Block.Left; I <= Block.Right; ++I)
+    const int EndCol = FHost.DisplColIndex(Block.Right + 1);
+    for (int I = FHost.DisplColIndex(Block.Left); I < EndCol; ++I)
         for (int J = Block.Top; J <= Block.Bottom; ++J)
             FHost.RepaintCell(I, J);
 }

@@ -13,12 +13,53 @@
 
 namespace skelda::grid {
 
+namespace {
+
+// After the lines of ASorted (ascending indexes) closed; none for a closed line.
+template <class TLine>
+std::optional<TLine> LineAfterRemoval(TLine ALine, std::span<const int> ASorted)
+{
+    const int Now = IndexAfterRemoval(ALine.Index(), ASorted);
+    return Now < 0 ? std::nullopt : std::optional(TLine(Now));
+}
+
+template <class TLine>
+std::optional<TLine> SameLine(TLine ALine)
+{
+    return ALine;
+}
+
+// The selection with each line taken to where Where puts it, in the same order; a line that went
+// drops out.
+template <class TLine>
+void Remap(TLineSelection<TLine>& Lines, const TCellSelection::TLineWhere<TLine>& Where)
+{
+    TLineSelection<TLine> Moved;
+    for (const TLine Line : Lines.Order())
+        if (const std::optional<TLine> Now = Where(Line))
+            Moved.Select(*Now);
+    Lines = std::move(Moved);
+}
+
+// Two lines' picks change places, the picked one keeping its place in the order of picking.
+template <class TLine>
+void ExchangePicks(TLineSelection<TLine>& Lines, TLine ALine1, TLine ALine2)
+{
+    if (Lines.IsSelected(ALine1) == Lines.IsSelected(ALine2))
+        return;
+    const TLine From = Lines.IsSelected(ALine1) ? ALine1 : ALine2;
+    const TLine To = From == ALine1 ? ALine2 : ALine1;
+    Remap<TLine>(Lines, [=](TLine ALine) { return std::optional(ALine == From ? To : ALine); });
+}
+
+}  // namespace
+
 bool TDisjunctSelection::GetRowSelect(int ARow) const
 {
     if (ARow < 0 || ARow >= FHost.RowCount() + FHost.NumHiddenRows())
         throw ZOdeVuzeViriz("Invalid row " + std::to_string(ARow) + " accessed");
     if (FMouseActions.GetDisjunctRowSelect())
-        return FRows.IsSelected(ARow);
+        return NamedRowFlagged(ARow);
     const plat::TGridRect Selection = FHost.Selection();
     return ARow >= Selection.Top && ARow <= Selection.Bottom;
 }
@@ -30,48 +71,63 @@ void TDisjunctSelection::SetRowSelect(int ARow, bool Select)
     if (ARow < 0 || Beyond || ARow >= plat::MaxGridRows)
         throw ZOdeVuzeViriz("Invalid row accessed");
     bool Allow = true;
-    if (FRows.IsSelected(ARow) != Select)
+    if (NamedRowFlagged(ARow) != Select)
         FHost.RowDisjunctSelect(ARow, Select, Allow);
     if (!Allow)
         return;
-    SetRowSelectFlag(ARow, Select);
+    SetNamedRowFlag(ARow, Select);
     FHost.RowDisjunctSelected(ARow);
 }
 
-void TDisjunctSelection::SetRowSelectFlag(int ARow, bool Select)
+void TDisjunctSelection::SetNamedRowFlag(int ARow, bool Select)
 {
-    const bool Changed = Select ? FRows.Select(ARow) : FRows.Deselect(ARow);
-    if (Changed)
-        RepaintFlagRow(ARow);
+    if (FlagsAtRealRows())
+        SetRowFlag(FRealRows, TRealRow(ARow), Select);
+    else
+        SetRowFlag(FShownRows, TShownRow(ARow), Select);
 }
 
-// A flag kept at a real row shows at the row that real row is shown at; a hidden one shows
-// nowhere.
-void TDisjunctSelection::RepaintFlagRow(int AFlagRow)
+void TDisjunctSelection::SetShownRowFlag(TShownRow ARow, bool Select)
 {
-    if (!FlagsAtRealRows()) {
-        FHost.RepaintRow(TShownRow(AFlagRow));
-        return;
-    }
-    const TRealRow Row(AFlagRow);
-    if (!FHost.IsHidden(Row))
-        FHost.RepaintRow(FHost.ToShown(Row));
+    if (FlagsAtRealRows())
+        SetRowFlag(FRealRows, FHost.ToReal(ARow), Select);
+    else
+        SetRowFlag(FShownRows, ARow, Select);
+}
+
+template <class TRow>
+void TDisjunctSelection::SetRowFlag(TLineSelection<TRow>& ARows, TRow ARow, bool Select)
+{
+    const bool Changed = Select ? ARows.Select(ARow) : ARows.Deselect(ARow);
+    if (Changed)
+        RepaintPickedRow(ARow);
+}
+
+void TDisjunctSelection::RepaintPickedRow(TShownRow ARow) { FHost.RepaintRow(ARow); }
+
+// A pick kept at a real row shows at the row that real row is shown at; a hidden one shows
+// nowhere.
+void TDisjunctSelection::RepaintPickedRow(TRealRow ARow)
+{
+    if (!FHost.IsHidden(ARow))
+        FHost.RepaintRow(FHost.ToShown(ARow));
 }
 
 bool TDisjunctSelection::GetColSelect(int ACol) const
 {
     if (ACol < 0 || ACol >= FHost.ColCount())
         throw ZOdeVuzeViriz("Invalid column accessed");
-    return FCols.IsSelected(ACol);
+    return FCols.IsSelected(TShownCol(ACol));
 }
 
 void TDisjunctSelection::SetColSelect(int ACol, bool Select)
 {
     if (ACol < 0 || ACol >= FHost.ColCount())
         throw ZOdeVuzeViriz("Invalid column accessed");
-    const bool Changed = Select ? FCols.Select(ACol) : FCols.Deselect(ACol);
+    const TShownCol Col(ACol);
+    const bool Changed = Select ? FCols.Select(Col) : FCols.Deselect(Col);
     if (Changed)
-        FHost.RepaintCol(TShownCol(ACol));
+        FHost.RepaintCol(Col);
 }
 
 void TDisjunctSelection::SelectRows(int RowIndex, int Count)
@@ -137,15 +193,18 @@ void TDisjunctSelection::SelectRange(int FromCol, int ToCol, int FromRow, int To
 
 void TDisjunctSelection::ClearRowSelect()
 {
-    for (const int Row : FRows.Order())
-        RepaintFlagRow(Row);
-    FRows.Clear();
+    for (const TShownRow Row : FShownRows.Order())
+        RepaintPickedRow(Row);
+    for (const TRealRow Row : FRealRows.Order())
+        RepaintPickedRow(Row);
+    FShownRows.Clear();
+    FRealRows.Clear();
 }
 
 void TDisjunctSelection::ClearColSelect()
 {
-    for (const int Col : FCols.Order())
-        FHost.RepaintCol(TShownCol(Col));
+    for (const TShownCol Col : FCols.Order())
+        FHost.RepaintCol(Col);
     FCols.Clear();
 }
 
@@ -155,8 +214,8 @@ void TDisjunctSelection::SelectionToRowSelect(bool All)
     const int First = All ? FHost.FixedRows() : std::max(Selection.Top, FHost.FixedRows());
     const int Last = All ? FHost.RowCount() - FHost.FixedFooters() - 1
                          : std::min(Selection.Bottom, FHost.RowCount() - 1);
-    for (int ADisplRow = First; ADisplRow <= Last; ++ADisplRow)
-        SetRowSelectFlag(FlagRowOf(TShownRow(ADisplRow)), ADisplRow >= Selection.Top && ADisplRow <= Selection.Bottom);
+    for (TShownRow Row(First); Row.Index() <= Last; ++Row)
+        SetShownRowFlag(Row, Row.Index() >= Selection.Top && Row.Index() <= Selection.Bottom);
     if (FHost.NumHiddenRows() > 0)
         FHost.RepaintGrid();
 }
@@ -167,19 +226,22 @@ void TDisjunctSelection::SelectionToColSelect(bool All)
     const int First = All ? FHost.FixedCols() : std::max(Selection.Left, FHost.FixedCols());
     const int Last = All ? FHost.ColCount() - FHost.FixedRightCols() - 1
                          : std::min(Selection.Right, FHost.ColCount() - 1);
-    for (int C = First; C <= Last; ++C) {
-        const bool Select = C >= Selection.Left && C <= Selection.Right;
-        if (Select ? FCols.Select(C) : FCols.Deselect(C))
-            FHost.RepaintCol(TShownCol(C));
+    for (TShownCol Col(First); Col.Index() <= Last; ++Col) {
+        const bool Select = Col.Index() >= Selection.Left && Col.Index() <= Selection.Right;
+        if (Select ? FCols.Select(Col) : FCols.Deselect(Col))
+            FHost.RepaintCol(Col);
     }
 }
 
 int TDisjunctSelection::RowSelectCount() const
 {
-    if (FMouseActions.GetDisjunctRowSelect())
-        return FRows.CountBelow(FHost.RowCount() + FHost.NumHiddenRows());
-    const plat::TGridRect Selection = FHost.Selection();
-    return Selection.Bottom - Selection.Top + 1;
+    if (!FMouseActions.GetDisjunctRowSelect()) {
+        const plat::TGridRect Selection = FHost.Selection();
+        return Selection.Bottom - Selection.Top + 1;
+    }
+    // The picks of the rows any row of the grid, shown or hidden, may name.
+    const int End = FHost.TotalRowCount();
+    return FlagsAtRealRows() ? FRealRows.CountBefore(TRealRow(End)) : FShownRows.CountBefore(TShownRow(End));
 }
 
 int TDisjunctSelection::ColSelectCount() const
@@ -193,7 +255,7 @@ int TDisjunctSelection::ColSelectCount() const
 int TDisjunctSelection::SelectedRowCount() const
 {
     if (FMouseActions.GetDisjunctRowSelect())
-        return FRows.Count();
+        return FlagsAtRealRows() ? FRealRows.Count() : FShownRows.Count();
     const plat::TGridRect S = FHost.Selection();
     if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Top))
         return S.Bottom >= S.Top + Span->Y ? std::abs(S.Top - S.Bottom) + 1 : Span->Y + 1;
@@ -244,60 +306,60 @@ void TDisjunctSelection::ClearSelectedCells()
     FHost.RepaintGrid();
 }
 
-namespace {
-
-// The selection with each index taken to Map of it, in the same order; -1 drops it.
-template <typename Map>
-void Remap(TLineSelection& Lines, Map Where)
+std::vector<int> TDisjunctSelection::SelectedRows() const
 {
-    TLineSelection Moved;
-    for (const int Index : Lines.Order())
-        if (const int Now = Where(Index); Now >= 0)
-            Moved.Select(Now);
-    Lines = std::move(Moved);
+    std::vector<int> Rows;
+    const auto Name = [&Rows](const auto& APicks) {
+        for (const auto Row : APicks.Order())
+            Rows.push_back(Row.Index());
+    };
+    if (FlagsAtRealRows())
+        Name(FRealRows);
+    else
+        Name(FShownRows);
+    return Rows;
 }
 
-int SameLine(int Index)
+void TDisjunctSelection::FollowRows(const TCellSelection::TLineWhere<TShownRow>& AShownWhere,
+                                    const TCellSelection::TLineWhere<TRealRow>& ARealWhere)
 {
-    return Index;
+    Remap(FShownRows, AShownWhere);
+    Remap(FRealRows, ARealWhere);
+    FCells.FollowRows(AShownWhere);
 }
 
-}  // namespace
-
-void TDisjunctSelection::FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere)
+void TDisjunctSelection::FollowCols(const TCellSelection::TLineWhere<TShownCol>& AWhere)
 {
-    Remap(FRows, FlagWhere);
-    FCells.Follow(SameLine, CellWhere);
-}
-
-void TDisjunctSelection::FollowCols(const std::function<int(int)>& Where)
-{
-    Remap(FCols, Where);
-    FCells.Follow(Where, SameLine);
+    Remap(FCols, AWhere);
+    FCells.FollowCols(AWhere);
 }
 
 void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
 {
-    // Flags at real rows move as the hidden rows do: from the real row shown at the insertion on.
-    const int AFlagRow = FlagRowOf(TShownRow(ADisplRow));
-    FollowRows([=](int R) { return IndexAfterInsert(R, AFlagRow, ACount); },
-               [=](int R) { return IndexAfterInsert(R, ADisplRow, ACount); });
+    // Picks at real rows move as the hidden rows do: from the real row shown at the insertion on.
+    const TShownRow At(ADisplRow);
+    const TRealRow RealAt = FHost.ToReal(At);
+    FollowRows([=](TShownRow R) { return std::optional(IndexAfterInsert(R, At, ACount)); },
+               [=](TRealRow R) { return std::optional(IndexAfterInsert(R, RealAt, ACount)); });
 }
 
 void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
 {
-    std::vector<int> SortedFlagRows(ASortedDisplRows.size());
-    std::transform(ASortedDisplRows.begin(), ASortedDisplRows.end(), SortedFlagRows.begin(),
-                   [this](int ADisplRow) { return FlagRowOf(TShownRow(ADisplRow)); });
-    FollowRows([&](int R) { return IndexAfterRemoval(R, SortedFlagRows); },
-               [&](int R) { return IndexAfterRemoval(R, ASortedDisplRows); });
+    std::vector<int> SortedRealRows;
+    if (FRealRows.Count() > 0) {
+        SortedRealRows.reserve(ASortedDisplRows.size());
+        for (const int ADisplRow : ASortedDisplRows)
+            SortedRealRows.push_back(FHost.ToReal(TShownRow(ADisplRow)).Index());
+    }
+    FollowRows([&](TShownRow R) { return LineAfterRemoval(R, ASortedDisplRows); },
+               [&](TRealRow R) { return LineAfterRemoval(R, SortedRealRows); });
 }
 
 void TDisjunctSelection::ColsInserted(int ARealCol, int ACount)
 {
     // The new columns are shown, at the place the real column had.
     const TShownCol At = FHost.ToShown(TRealCol(ARealCol));
-    FollowCols([=](int C) { return IndexAfterInsert(TShownCol(C), At, ACount).Index(); });
+    FollowCols([=](TShownCol C) { return std::optional(IndexAfterInsert(C, At, ACount)); });
 }
 
 void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
@@ -307,18 +369,24 @@ void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
     for (const int ARealCol : ASortedRealCols)
         if (!FHost.IsHidden(TRealCol(ARealCol)))
             SortedDisplCols.push_back(FHost.ToShown(TRealCol(ARealCol)).Index());
-    FollowCols([&](int C) { return IndexAfterRemoval(C, SortedDisplCols); });
+    FollowCols([&](TShownCol C) { return LineAfterRemoval(C, SortedDisplCols); });
 }
 
 void TDisjunctSelection::ColMoved(TShownCol AFrom, TShownCol ATo)
 {
-    FollowCols([=](int C) { return IndexAfterMove(TShownCol(C), AFrom, ATo).Index(); });
+    FollowCols([=](TShownCol C) { return std::optional(IndexAfterMove(C, AFrom, ATo)); });
 }
 
+// Shown rows that change places keep the same real rows shown: a pick at a real row goes to the
+// real row its row is shown at afterwards, and a hidden row's pick stays.
 void TDisjunctSelection::RowMoved(TShownRow AFrom, TShownRow ATo)
 {
-    const auto DisplWhere = [=](int ADisplRow) { return IndexAfterMove(TShownRow(ADisplRow), AFrom, ATo).Index(); };
-    FollowRows(FlagsFollowShownRows(DisplWhere), DisplWhere);
+    FollowRows([=](TShownRow R) { return std::optional(IndexAfterMove(R, AFrom, ATo)); },
+               [=, this](TRealRow R) {
+                   if (FHost.IsHidden(R))
+                       return std::optional(R);
+                   return std::optional(FHost.ToReal(IndexAfterMove(FHost.ToShown(R), AFrom, ATo)));
+               });
 }
 
 namespace {
@@ -326,12 +394,13 @@ namespace {
 // Two lines change places as two moves: the first to the last's place, then the last, one
 // nearer after that, to the first's. One map that swaps them would keep a rectangle of cells
 // whose corners stay put, though a line inside it left for one outside.
-void ExchangeByMoves(int ALine1, int ALine2, const std::function<void(int, int)>& Move)
+template <class TLine>
+void ExchangeByMoves(TLine ALine1, TLine ALine2, const std::function<void(TLine, TLine)>& Move)
 {
     if (ALine1 == ALine2)
         return;
-    const int First = std::min(ALine1, ALine2);
-    const int Last = std::max(ALine1, ALine2);
+    const TLine First = std::min(ALine1, ALine2);
+    const TLine Last = std::max(ALine1, ALine2);
     Move(First, Last);
     Move(Last - 1, First);
 }
@@ -347,17 +416,18 @@ void TDisjunctSelection::ColsExchanged(int ARealCol1, int ARealCol2)
     if (Hidden1 && Hidden2)
         return;
     if (!Hidden1 && !Hidden2) {
-        ExchangeByMoves(FHost.ToShown(Col1).Index(), FHost.ToShown(Col2).Index(),
-                        [this](int AFrom, int ATo) { ColMoved(TShownCol(AFrom), TShownCol(ATo)); });
+        ExchangeByMoves<TShownCol>(FHost.ToShown(Col1), FHost.ToShown(Col2),
+                                   [this](TShownCol AFrom, TShownCol ATo) { ColMoved(AFrom, ATo); });
         return;
     }
-    const int Hiding = FHost.ToShown(Hidden1 ? Col2 : Col1).Index();
-    FollowCols([=](int C) { return C == Hiding ? -1 : C; });
+    const TShownCol Hiding = FHost.ToShown(Hidden1 ? Col2 : Col1);
+    FollowCols([=](TShownCol C) { return C == Hiding ? std::nullopt : std::optional(C); });
 }
 
 void TDisjunctSelection::RowsExchanged(int ADisplRow1, int ADisplRow2)
 {
-    ExchangeByMoves(ADisplRow1, ADisplRow2, [this](int AFrom, int ATo) { RowMoved(TShownRow(AFrom), TShownRow(ATo)); });
+    ExchangeByMoves<TShownRow>(TShownRow(ADisplRow1), TShownRow(ADisplRow2),
+                               [this](TShownRow AFrom, TShownRow ATo) { RowMoved(AFrom, ATo); });
 }
 
 void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOrShow)
@@ -367,24 +437,26 @@ void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOr
     for (TShownCol C(0); C.Index() < FHost.ColCount(); ++C)
         RealColShownAt.push_back(FHost.ToReal(C));
     AHideOrShow();
-    FollowCols([&](int ADisplCol) {
+    FollowCols([&](TShownCol ACol) -> std::optional<TShownCol> {
         // Past the columns nothing is shown, and nothing moves.
-        if (ADisplCol >= static_cast<int>(RealColShownAt.size()))
-            return ADisplCol;
-        const TRealCol Col = RealColShownAt[static_cast<std::size_t>(ADisplCol)];
-        return FHost.IsHidden(Col) ? -1 : FHost.ToShown(Col).Index();
+        if (ACol.Index() >= static_cast<int>(RealColShownAt.size()))
+            return ACol;
+        const TRealCol Col = RealColShownAt[static_cast<std::size_t>(ACol.Index())];
+        if (FHost.IsHidden(Col))
+            return std::nullopt;
+        return FHost.ToShown(Col);
     });
 }
 
 bool TDisjunctSelection::FlagsAtRealRows() const
 {
-    // Hiding and showing rows changes no real row: such flags stay where they are.
+    // Hiding and showing rows changes no real row: such picks stay where they are.
     return FMouseActions.GetRowSelectPersistent();
 }
 
 int TDisjunctSelection::FlagRowEnd() const
 {
-    // Hidden rows keep their flags at real rows past the shown ones.
+    // Hidden rows keep their picks at real rows past the shown ones.
     return FlagsAtRealRows() ? FHost.RowCount() + FHost.NumHiddenRows() : FHost.RowCount();
 }
 
@@ -393,56 +465,45 @@ int TDisjunctSelection::FlagRowOf(TShownRow ARow) const
     return FlagsAtRealRows() ? FHost.ToReal(ARow).Index() : ARow.Index();
 }
 
-// Shown rows that change places keep the same real rows shown: a flag at a real row goes to the
-// real row its row is shown at afterwards, and a hidden row's flag stays.
-std::function<int(int)> TDisjunctSelection::FlagsFollowShownRows(const std::function<int(int)>& DisplWhere) const
+bool TDisjunctSelection::ShownRowFlagged(TShownRow ARow) const
 {
-    if (!FlagsAtRealRows())
-        return DisplWhere;
-    return [this, DisplWhere](int ARealRow) {
-        const TRealRow Row(ARealRow);
-        return FHost.IsHidden(Row) ? ARealRow
-                                   : FHost.ToReal(TShownRow(DisplWhere(FHost.ToShown(Row).Index()))).Index();
-    };
+    return FlagsAtRealRows() ? FRealRows.IsSelected(FHost.ToReal(ARow)) : FShownRows.IsSelected(ARow);
+}
+
+bool TDisjunctSelection::NamedRowFlagged(int ARow) const
+{
+    return FlagsAtRealRows() ? FRealRows.IsSelected(TRealRow(ARow)) : FShownRows.IsSelected(TShownRow(ARow));
 }
 
 std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)
 {
-    FCells.Follow(SameLine, [&](int R) { return IndexAfterRemoval(R, ASortedRows); });
+    FCells.FollowRows([&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); });
     std::vector<int> Flags(ASortedRows.size());
-    if (FRows.Count() == 0 || FlagsAtRealRows())
+    if (FShownRows.Count() == 0)
         return Flags;
     for (std::size_t I = 0; I < ASortedRows.size(); ++I)
-        Flags[I] = FRows.IsSelected(ASortedRows[I]) ? 1 : 0;
-    Remap(FRows, [&](int R) { return IndexAfterRemoval(R, ASortedRows); });
+        Flags[I] = FShownRows.IsSelected(TShownRow(ASortedRows[I])) ? 1 : 0;
+    Remap<TShownRow>(FShownRows, [&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); });
     return Flags;
 }
 
 void TDisjunctSelection::PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags)
 {
     // A row moves down by the rows put at or before its new place.
-    FCells.Follow(SameLine, [&](int R) { return RealIndexOf(AFinalRows, R); });
-    if (FlagsAtRealRows() || (FRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end()))
+    const auto Below = [&](TShownRow R) { return std::optional(TShownRow(RealIndexOf(AFinalRows, R.Index()))); };
+    FCells.FollowRows(Below);
+    if (FShownRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end())
         return;
-    const std::vector<int> Order = FRows.Order();
-    FRows.Clear();
-    for (const int Row : Order)
-        FRows.Select(RealIndexOf(AFinalRows, Row));
+    Remap<TShownRow>(FShownRows, Below);
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         if (AFlags[I])
-            FRows.Select(AFinalRows[I]);
+            FShownRows.Select(TShownRow(AFinalRows[I]));
 }
 
-void TDisjunctSelection::ExchangeRowFlags(int ARow1, int ARow2)
+void TDisjunctSelection::ExchangeRowFlags(TShownRow ARow1, TShownRow ARow2)
 {
-    if (FRows.IsSelected(ARow1) == FRows.IsSelected(ARow2))
-        return;
-    const int From = FRows.IsSelected(ARow1) ? ARow1 : ARow2;
-    const int To = From == ARow1 ? ARow2 : ARow1;
-    const std::vector<int> Order = FRows.Order();
-    FRows.Clear();
-    for (const int Row : Order)
-        FRows.Select(Row == From ? To : Row);
+    ExchangePicks(FShownRows, ARow1, ARow2);
+    ExchangePicks(FRealRows, FHost.ToReal(ARow1), FHost.ToReal(ARow2));
 }
 
 }  // namespace skelda::grid

@@ -19,10 +19,12 @@ class TMouseActions;
 // mouse actions switch them on (DisjunctRowSelect, DisjunctColSelect, DisjunctCellSelect).
 // Without the switch the row and column operations work on the range selection instead.
 //
-// The lists keep lines as they are shown, as the mouse, the keys, painting and the owner name
-// them: row flags at displayed rows (at real rows where RowSelectPersistent has the callers
-// convert), column flags at displayed columns, cells at their displayed column and row. The
-// line operations tell shown rows; flags kept at real rows follow the real rows these are.
+// Row picks are kept in one of two lists: at shown rows, or at real rows where
+// RowSelectPersistent asks for picks that stay with their rows while rows are hidden and shown.
+// The setting says which list is in force; each list follows its own rows through every line
+// operation. Column picks are kept at shown columns, cells at their shown column and row. The
+// public operations name a row pick as the owner does: by its shown row, or by its real row under
+// RowSelectPersistent.
 //
 // Row and column flags are kept for any index the grid may reach; an invalid row or column
 // raises ZOdeVuzeViriz.
@@ -46,6 +48,7 @@ public:
     void SelectCols(int ColIndex, int Count);
     void UnSelectCols(int ColIndex, int Count);
     void SelectRange(int FromCol, int ToCol, int FromRow, int ToRow);
+    // Both lists of row picks empty.
     void ClearRowSelect();
     void ClearColSelect();
     void SelectionToRowSelect(bool All);
@@ -58,7 +61,7 @@ public:
     void ClearSelectedCells();
     // Lines opened or closed: the flags and the selected cells stay with their lines and closed
     // lines drop theirs, without asking or telling the owner. Rows come shown, told while the
-    // hidden rows are still as before the change: flags at real rows move as the hidden rows
+    // hidden rows are still as before the change: picks at real rows move as the hidden rows
     // then do. Columns come as the column operations take them, real, told while the hidden
     // columns are still as before the change.
     void RowsInserted(int ADisplRow, int ACount);
@@ -74,37 +77,37 @@ public:
     // Runs a hide or show of columns: the flags and cells of a column hidden go, the others keep
     // their columns at the places these are shown at after it.
     void FollowShownColumns(const std::function<void()>& AHideOrShow);
-    // The selected rows in the order they were selected.
-    const std::vector<int>& SelectedRows() const
-    {
-        return FRows.Order();
-    }
+    // The picked rows in the order they were picked, as the owner names them.
+    std::vector<int> SelectedRows() const;
 
-    // The row flags of many rows out (ascending rows) and back in (at ascending final rows),
-    // the other selected rows keeping their order of selection; flags kept at real rows stay
-    // as they are. A row out shows no cell: its selected cells go, those of the other rows move
-    // with their rows.
+    // The picks of many shown rows out (ascending rows) and back in (at ascending final rows),
+    // the other picked rows keeping their order of picking; picks kept at real rows stay as they
+    // are. A row out shows no cell: its selected cells go, those of the other rows move with
+    // their rows.
     std::vector<int> TakeRowFlags(std::span<const int> ASortedRows);
     void PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags);
-    // Two rows' flags change places, the selected one keeping its place in the order of
-    // selection, without asking or telling the owner.
-    void ExchangeRowFlags(int ARow1, int ARow2);
-    // The row the flag of a shown row is kept at: its real row with RowSelectPersistent.
+    // The contents of two shown rows changed places: their picks change places too, the picked
+    // one keeping its place in the order of picking, without asking or telling the owner.
+    void ExchangeRowFlags(TShownRow ARow1, TShownRow ARow2);
+    // The row a shown row's pick is named by: its real row with RowSelectPersistent.
     int FlagRowOf(TShownRow ARow) const;
-    bool ShownRowFlagged(TShownRow ARow) const
-    {
-        return FRows.IsSelected(FlagRowOf(ARow));
-    }
+    bool ShownRowFlagged(TShownRow ARow) const;
+    // The pick of a row as the owner names it (FlagRowOf).
+    bool NamedRowFlagged(int ARow) const;
     bool ShownColFlagged(TShownCol ACol) const
     {
-        return FCols.IsSelected(ACol.Index());
+        return FCols.IsSelected(ACol);
     }
 
-    const TLineSelection& Rows() const
+    const TLineSelection<TShownRow>& ShownRows() const
     {
-        return FRows;
+        return FShownRows;
     }
-    const TLineSelection& Cols() const
+    const TLineSelection<TRealRow>& RealRows() const
+    {
+        return FRealRows;
+    }
+    const TLineSelection<TShownCol>& Cols() const
     {
         return FCols;
     }
@@ -118,22 +121,28 @@ public:
     }
 
 private:
-    void SetRowSelectFlag(int ARow, bool Select);
-    void RepaintFlagRow(int AFlagRow);
+    // Picks or unpicks the row the owner names, repainting it where it shows.
+    void SetNamedRowFlag(int ARow, bool Select);
+    void SetShownRowFlag(TShownRow ARow, bool Select);
+    template <class TRow>
+    void SetRowFlag(TLineSelection<TRow>& ARows, TRow ARow, bool Select);
+    void RepaintPickedRow(TShownRow ARow);
+    void RepaintPickedRow(TRealRow ARow);
     // The span of the block holding a shown cell; none outside a block.
     std::optional<plat::TPoint> ShownSpan(int ADisplCol, int ADisplRow) const;
-    // Every flag and cell goes to the line Where gives its line, -1 for a line that went.
-    void FollowRows(const std::function<int(int)>& FlagWhere, const std::function<int(int)>& CellWhere);
-    void FollowCols(const std::function<int(int)>& Where);
+    // Every pick and cell goes to the line the maps give its line; a line that went drops it.
+    void FollowRows(const TCellSelection::TLineWhere<TShownRow>& AShownWhere,
+                    const TCellSelection::TLineWhere<TRealRow>& ARealWhere);
+    void FollowCols(const TCellSelection::TLineWhere<TShownCol>& AWhere);
     bool FlagsAtRealRows() const;
-    // One past the last row a flag of a row in the grid is kept at.
+    // One past the last row a pick of a row in the grid is named by.
     int FlagRowEnd() const;
-    std::function<int(int)> FlagsFollowShownRows(const std::function<int(int)>& DisplWhere) const;
 
     TDisjunctSelectionHost& FHost;
     const TMouseActions& FMouseActions;
-    TLineSelection FRows;
-    TLineSelection FCols;
+    TLineSelection<TShownRow> FShownRows;
+    TLineSelection<TRealRow> FRealRows;
+    TLineSelection<TShownCol> FCols;
     TCellSelection FCells;
 };
 

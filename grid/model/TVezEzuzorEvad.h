@@ -459,7 +459,7 @@ public:
     int SelectedCellsCount() { return FSelection->SelectedCellsCount(); }
     void ClearSelectedCells() { FSelection->ClearSelectedCells(); }
     // The selected rows in the order they were selected.
-    const std::vector<int>& SelectedRows() const { return FSelection->SelectedRows(); }
+    std::vector<int> SelectedRows() const { return FSelection->SelectedRows(); }
     // The disjunct cell selection that the mouse handling keeps.
     TCellSelection& SelectedCells() { return FSelection->Cells(); }
 
@@ -2500,8 +2500,8 @@ public:
     plat::TColor GetSelectionRectangleColor() const { return FLook->GetSelectionRectangleColor(); }
     void SetSelectionRectangleColor(plat::TColor Value) { FLook->SetSelectionRectangleColor(Value); }
     // The fixed row whose cells show the filter glyph; only rows above FixedRows are taken.
-    int GetFilterDropDownRow() const { return FPainter->GetFilterDropDownRow(); }
-    void SetFilterDropDownRow(int Value) { FPainter->SetFilterDropDownRow(Value); }
+    int GetFilterDropDownRow() const { return FPainter->GetFilterDropDownRow().Index(); }
+    void SetFilterDropDownRow(int ADisplRow) { FPainter->SetFilterDropDownRow(TShownRow(ADisplRow)); }
 
     // The fixed cell the mouse lights up; the mouse handling keeps it. Repaints the cells whose
     // look the change touches.
@@ -2515,10 +2515,16 @@ public:
     void SetHoverLink(plat::TPoint ACell, int ALink);
     // Whether HoverFixedCells lets the cell light up: a cell of the fixed columns with hfAll or
     // hfFixedColumns, of the fixed rows with hfAll or hfFixedRows.
-    bool IsHoverFixedCell(int ACol, int ARow) const { return FPainter->IsHoverFixedCell(ACol, ARow); }
+    bool IsHoverFixedCell(int ADisplCol, int ADisplRow) const
+    {
+        return FPainter->IsHoverFixedCell(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    }
     // The cell lies in the row that shows sort glyphs: SortSettings.Row with Show on and more than
     // one normal row (a merged block counts with its last row).
-    bool IsSortIndicatorCell(int ACol, int ARow) { return FPainter->TextPainter().IsSortIndicatorCell(ACol, ARow); }
+    bool IsSortIndicatorCell(int ARealCol, int ADisplRow)
+    {
+        return FPainter->TextPainter().IsSortIndicatorCell(TRealCol(ARealCol), TShownRow(ADisplRow));
+    }
     // OnCanShowFixedDropDown, starting from true.
     virtual bool CanShowFixedDropDown(int ACol);
 
@@ -2526,19 +2532,23 @@ public:
     // OnGetFloatFormat agrees to; a value or format that fails leaves the display text.
     virtual std::string GetFormattedCellText(int ACol, int ARow);
     // The cell's object and the room it takes beside the text.
-    TCellGraphicLayout GetCellGraphicLayout(int ACol, int ARow) { return FCellLook->GetCellGraphicLayout(ACol, ARow); }
+    TCellGraphicLayout GetCellGraphicLayout(int ARealCol, int ADisplRow)
+    {
+        return FCellLook->GetCellGraphicLayout(TRealCol(ARealCol), TShownRow(ADisplRow));
+    }
     // DefaultAlignment and VAlignment; numbers right-aligned with AutoNumAlign; the record's
     // alignment unless the text is a formula; then QueryCellAlignment.
-    void GetCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, TVAlignment& VAlign)
+    void GetCellAlignment(int ARealCol, int ADisplRow, plat::TAlignment& HAlign, TVAlignment& VAlign)
     {
-        FCellLook->GetCellAlignment(ACol, ARow, HAlign, VAlign);
+        FCellLook->GetCellAlignment(TRealCol(ARealCol), TShownRow(ADisplRow), HAlign, VAlign);
     }
     // The font a cell is measured with: FixedFont or Font, the record's font, then
     // QueryCellColor with ABrush and AState.
-    void GetFontProperties(int ACol, int RCol, int ARow, plat::TBrush& ABrush, plat::TFont& AFont,
+    void GetFontProperties(int ADisplCol, int ARealCol, int ADisplRow, plat::TBrush& ABrush, plat::TFont& AFont,
                            plat::TGridDrawState AState)
     {
-        FCellLook->GetFontProperties(ACol, RCol, ARow, ABrush, AFont, AState);
+        FCellLook->GetFontProperties(TShownCol(ADisplCol), TRealCol(ARealCol), TShownRow(ADisplRow), ABrush, AFont,
+                                     AState);
     }
     // Percent of Color1 over Color2, each channel rounded: 100 or more gives Color1, below 1
     // (or Color1 clNone) Color2, Color2 clNone gives Color1.
@@ -2557,9 +2567,9 @@ public:
     void DrawRadioGroup(plat::TCanvas& Canvas, const TRadioGroupItems& Group);
     // The sort glyph of a column centred on (X, Y): the index sort's numbered triangle, else
     // the direction's glyph or a 3-D arrow.
-    void DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int X)
+    void DrawSortIndicator(plat::TCanvas& Canvas, int ARealCol, int Y, int X)
     {
-        FPainter->TextPainter().DrawSortIndicator(Canvas, ACol, Y, X);
+        FPainter->TextPainter().DrawSortIndicator(Canvas, TRealCol(ARealCol), Y, X);
     }
 
     // ---- Automatic sizing (TGridSizing) ----------------------------------------------------------
@@ -2594,13 +2604,14 @@ public:
     // ---- Cell-object measuring (TCellObjectMeasure) ----------------------------------------------
     // The room the cell's object asks for when lines are sized to their content, and on paper in
     // a cell of ColWidth x RowHeight at Zoom; 0 x 0 without an object.
-    virtual plat::TSize GetCellGraphicSize(int ACol, int ARow)
+    virtual plat::TSize GetCellGraphicSize(int ARealCol, int ADisplRow)
     {
-        return FPainter->ObjectMeasure().GetCellGraphicSize(ACol, ARow);
+        return FPainter->ObjectMeasure().GetCellGraphicSize(TRealCol(ARealCol), TShownRow(ADisplRow));
     }
-    virtual plat::TSize GetCellGraphicSizeEx(int ACol, int ARow, double Zoom, int RowHeight, int ColWidth)
+    virtual plat::TSize GetCellGraphicSizeEx(int ARealCol, int ADisplRow, double Zoom, int RowHeight, int ColWidth)
     {
-        return FPainter->ObjectMeasure().GetCellGraphicSizeEx(ACol, ARow, Zoom, RowHeight, ColWidth);
+        return FPainter->ObjectMeasure().GetCellGraphicSizeEx(TRealCol(ARealCol), TShownRow(ADisplRow), Zoom,
+                                                              RowHeight, ColWidth);
     }
 
     TGridGradientEvent OnGetCellGradient;
@@ -2644,19 +2655,15 @@ protected:
     // After the library's hit test, OnColumnSize and OnRowSize may refuse the line.
     void CalcSizingState(int X, int Y, plat::TGridState& State, int& Index, int& SizingPosPx,
                          int& SizingOfsPx) override;
-    void DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, const plat::TRect& ARect,
+    void DrawCellContent(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow, const plat::TRect& ARect,
                          plat::TGridDrawState AState) override
     {
-        FPainter->DrawCellContent(Canvas, ACol, ARow, ARect, AState);
+        FPainter->DrawCellContent(Canvas, TShownCol(ADisplCol), TShownRow(ADisplRow), ARect, AState);
     }
-    void GetVisualProperties(int ACol, int ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+    // Remap takes ACol as a shown column, else as a real one.
+    void GetVisualProperties(int ACol, int ADisplRow, TCellVisualProperties& Visual, plat::TFont& AFont,
                              plat::TBrush& ABrush, bool Remap, bool WithSelection, bool Print,
-                             plat::TGridDrawState& AState) override
-    {
-        // The look reads records, which lie at real columns.
-        FCellLook->GetVisualProperties(Remap ? RealColIndex(ACol) : ACol, ARow, Visual, AFont, ABrush, WithSelection,
-                                       Print, AState);
-    }
+                             plat::TGridDrawState& AState) override;
     // Also while grouping draws lines under headers or over summaries.
     bool HasCustomBorders() override;
     // After the base grid's text and its event, the link step of URLShowInText; then with

@@ -417,7 +417,8 @@ void TVezEzuzorEvad::CreateOwnedObjects()
                                    *FState->ShowModified,
                                    *FState->MouseActions,
                                    *FState->PrintSettings,
-                                   FSelection->Rows(),
+                                   FSelection->ShownRows(),
+                                   FSelection->RealRows(),
                                    FSelection->Cols(),
                                    FSelection->Cells()};
     FCellLook = std::make_unique<TCellLook>(*FState->CellPainterHost, Paint);

@@ -306,9 +306,21 @@ bool TVezEzuzorEvad::CanShowFixedDropDown(int ACol)
     return Allow;
 }
 
-std::string TVezEzuzorEvad::GetFormattedCellText(int ACol, int ARow)
+std::string TVezEzuzorEvad::GetFormattedCellText(int ARealCol, int ADisplRow)
 {
-    return FCellLook->GetFormattedCellText(ACol, ARow);
+    return FCellLook->GetFormattedCellText(TRealCol(ARealCol), TShownRow(ADisplRow));
+}
+
+void TVezEzuzorEvad::GetVisualProperties(int ACol, int ADisplRow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                                         plat::TBrush& ABrush, bool Remap, bool WithSelection, bool Print,
+                                         plat::TGridDrawState& AState)
+{
+    if (Remap)
+        FCellLook->GetVisualProperties(TShownCol(ACol), TShownRow(ADisplRow), Visual, AFont, ABrush, WithSelection,
+                                       Print, AState);
+    else
+        FCellLook->GetVisualProperties(TRealCol(ACol), TShownRow(ADisplRow), Visual, AFont, ABrush, WithSelection,
+                                       Print, AState);
 }
 
 // ---- Notifications --------------------------------------------------------------------------

@@ -87,13 +87,30 @@ plat::TColor TCellLook::BlendSelectionColor(plat::TColor Color1, plat::TColor Co
 
 // ---- The look of a cell -----------------------------------------------------------------------
 
-void TCellLook::GetVisualProperties(int ACol, int ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+void TCellLook::GetVisualProperties(TShownCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
                                     plat::TBrush& ABrush, bool WithSelection, bool Print, plat::TGridDrawState& AState)
 {
+    CellLook(FHost.ToReal(ACol), ACol, ARow, Visual, AFont, ABrush, WithSelection, Print, AState);
+}
+
+void TCellLook::GetVisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                                    plat::TBrush& ABrush, bool WithSelection, bool Print, plat::TGridDrawState& AState)
+{
+    CellLook(ACol, FHost.ToShown(ACol), ARow, Visual, AFont, ABrush, WithSelection, Print, AState);
+}
+
+bool TCellLook::IsFixed(TRealCol ACol, TShownCol AShownCol, TShownRow ARow)
+{
+    return FHost.IsFixedCell(ACol, ARow) || AShownCol.Index() < FHost.FixedCols() || ARow.Index() < FHost.FixedRows();
+}
+
+void TCellLook::CellLook(TRealCol ACol, TShownCol AShownCol, TShownRow ARow, TCellVisualProperties& Visual,
+                         plat::TFont& AFont, plat::TBrush& ABrush, bool WithSelection, bool Print,
+                         plat::TGridDrawState& AState)
+{
     const TGridLookSettings& Look = FSettings.Look;
-    const int FixedCols = FHost.FixedCols();
     const int FixedRows = FHost.FixedRows();
-    const bool Normal = ACol >= FixedCols && ARow >= FixedRows;
+    const bool Normal = AShownCol.Index() >= FHost.FixedCols() && ARow.Index() >= FixedRows;
     const bool PrintFonts = Print && !FSettings.Print.GetUseDisplayFont();
     if (Normal)
         AFont.Assign(PrintFonts ? FSettings.Print.Font() : FHost.GridFont());
@@ -122,19 +139,20 @@ void TCellLook::GetVisualProperties(int ACol, int ARow, TCellVisualProperties& V
 
     if (ABrush.GetColor() == plat::clNone) {
         ABrush.SetColor(FHost.GridColor());
-        const int FirstRightFixed = FHost.ColCount() - FHost.FixedRightCols() + FHost.NumHiddenColumns();
-        const int FirstFooter = FHost.RowCount() - FHost.FixedFooters();
+        // The fixed right columns are the last real ones, the footers the last shown rows.
+        const TRealCol FirstRightFixed(FHost.TotalColCount() - FHost.FixedRightCols());
+        const TShownRow FirstFooter(FHost.RowCount() - FHost.FixedFooters());
         const bool Banded = Normal && ACol < FirstRightFixed && ARow < FirstFooter;
         const TBands& Bands = FSettings.Bands;
         if (Banded && Bands.GetActive() && (!Print || Bands.GetPrint()) && Bands.GetTotalLength() >= 1) {
-            const bool Primary = (ARow - FixedRows) % Bands.GetTotalLength() < Bands.GetPrimaryLength();
+            const bool Primary = (ARow.Index() - FixedRows) % Bands.GetTotalLength() < Bands.GetPrimaryLength();
             ABrush.SetColor(Primary ? Bands.GetPrimaryColor() : Bands.GetSecondaryColor());
         }
         if (!Banded)
             ABrush.SetColor(FHost.FixedColor());
     }
 
-    const bool Fixed = FHost.IsFixedCell(ACol, ARow) || ACol < FixedCols || ARow < FixedRows;
+    const bool Fixed = IsFixed(ACol, AShownCol, ARow);
     if (Fixed && !OwnColor && !Print) {
         ABrush.SetColor(FHost.FixedColor());
         AFont.Assign(Look.FixedFont());
@@ -167,7 +185,7 @@ void TCellLook::GetVisualProperties(int ACol, int ARow, TCellVisualProperties& V
     const bool Selectable = WithSelection && !Print && ShowSelection && Normal && !Fixed;
 
     if (Selectable && Mouse.GetDisjunctRowSelect()) {
-        const bool RowSelected = FSettings.RowSelection.IsSelected(ARow);
+        const bool RowSelected = FSettings.RowPicked(FHost, ARow);
         if (!RowSelected || (ARow == FHost.CurrentRow() && MouseDown)) {
             if (!(MouseDown && !RowSelected && AState.Contains(plat::gdSelected)))
                 AState.Exclude(plat::gdSelected);
@@ -177,15 +195,16 @@ void TCellLook::GetVisualProperties(int ACol, int ARow, TCellVisualProperties& V
         }
     }
     if (Selectable && Mouse.GetDisjunctColSelect()) {
-        const bool ColSelected = FSettings.ColSelection.IsSelected(ACol);
-        if ((ColSelected && !(ACol == FHost.CurrentCol() && MouseDown)) ||
+        const bool ColSelected = FSettings.ColPicks.IsSelected(AShownCol);
+        if ((ColSelected && !(AShownCol == FHost.CurrentCol() && MouseDown)) ||
             (!ColSelected && MouseDown && AState.Contains(plat::gdSelected)))
             ApplySelection(Visual, AFont, ABrush, AState, SelectionColor);
         else
             AState.Exclude(plat::gdSelected);
     }
 
-    const bool InRange = !Mouse.GetDisjunctCellSelect() && FHost.Selection().Contains(ACol, ARow);
+    const bool InRange =
+        !Mouse.GetDisjunctCellSelect() && FHost.Selection().Contains(AShownCol.Index(), ARow.Index());
     if ((Selectable && InRange && !Mouse.GetDisjunctRowSelect() && !Mouse.GetDisjunctColSelect()) ||
         (AState.Contains(plat::gdSelected) && MouseDown && ShowSelection)) {
         const plat::TColor Brush = ABrush.GetColor() == FHost.GridColor()
@@ -197,9 +216,9 @@ void TCellLook::GetVisualProperties(int ACol, int ARow, TCellVisualProperties& V
     }
 
     if (Mouse.GetDisjunctCellSelect() && ShowSelection) {
-        if (FSettings.SelectedCells.Contains(ACol, ARow)) {
+        if (FSettings.SelectedCells.Contains(AShownCol, ARow)) {
             ApplySelection(Visual, AFont, ABrush, AState, SelectionColor);
-        } else if (ACol == FHost.CurrentCol() && ARow == FHost.CurrentRow()) {
+        } else if (AShownCol == FHost.CurrentCol() && ARow == FHost.CurrentRow()) {
             AState.Exclude(plat::gdSelected);
             ABrush.SetColor(UnselectedBrush);
             AFont.SetColor(UnselectedFont);
@@ -226,7 +245,7 @@ void TCellLook::ApplySelection(TCellVisualProperties& Visual, plat::TFont& AFont
         AFont.SetColor(Look.GetSelectionTextColor());
 }
 
-void TCellLook::GetCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, TVAlignment& VAlign)
+void TCellLook::GetCellAlignment(TRealCol ACol, TShownRow ARow, plat::TAlignment& HAlign, TVAlignment& VAlign)
 {
     const TGridLookSettings& Look = FSettings.Look;
     HAlign = Look.GetDefaultAlignment();
@@ -237,8 +256,8 @@ void TCellLook::GetCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, T
             HAlign = plat::taRightJustify;
     }
     if (const TCellProperties* Record = FHost.CellRecord(ACol, ARow)) {
-        const plat::TPoint Base = FHost.BaseCell(ACol, ARow);
-        if (GetTextKind(FHost.RawText(Base.X, Base.Y), false) != tkFormula) {
+        const TStoredCell Base = FHost.BaseCell(ACol, ARow);
+        if (GetTextKind(FHost.RawText(Base.Col, Base.Row), false) != tkFormula) {
             HAlign = Record->GetAlignment();
             VAlign = Record->GetVAlignment();
         }
@@ -246,17 +265,16 @@ void TCellLook::GetCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, T
     FHost.QueryCellAlignment(ACol, ARow, HAlign, VAlign);
 }
 
-void TCellLook::GetFontProperties(int ACol, int RCol, int ARow, plat::TBrush& ABrush, plat::TFont& AFont,
-                                  plat::TGridDrawState AState)
+void TCellLook::GetFontProperties(TShownCol ACol, TRealCol RCol, TShownRow ARow, plat::TBrush& ABrush,
+                                  plat::TFont& AFont, plat::TGridDrawState AState)
 {
-    const bool Fixed = FHost.IsFixedCell(ACol, ARow) || ACol < FHost.FixedCols() || ARow < FHost.FixedRows();
-    AFont.Assign(Fixed ? FSettings.Look.FixedFont() : FHost.GridFont());
+    AFont.Assign(IsFixed(RCol, ACol, ARow) ? FSettings.Look.FixedFont() : FHost.GridFont());
     if (const TCellProperties* Record = FHost.CellRecord(RCol, ARow))
         ApplyRecordFont(*Record, AFont);
     FHost.QueryCellColor(RCol, ARow, AFont, ABrush, AState);
 }
 
-std::string TCellLook::GetFormattedCellText(int ACol, int ARow)
+std::string TCellLook::GetFormattedCellText(TRealCol ACol, TShownRow ARow)
 {
     std::string Text = FHost.CellText(ACol, ARow);
     // An empty cell or a lone "-" reads as 0 but shows no number.
@@ -279,14 +297,15 @@ std::string TCellLook::GetFormattedCellText(int ACol, int ARow)
     }
 }
 
-TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
+TCellGraphicLayout TCellLook::GetCellGraphicLayout(TRealCol ACol, TShownRow ARow)
 {
     TCellGraphicLayout Layout;
     const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow);
     if (!Object) {
         // The tree lines take the indent of a row inside the outline: its text in column 0
         // stands after them, as a node row's stands after its glyph.
-        if (ACol == 0 && ARow >= FHost.FixedRows() && FHost.HasNodes() && FHost.CellNode().GetShowTree()) {
+        if (ACol == TRealCol(0) && ARow.Index() >= FHost.FixedRows() && FHost.HasNodes() &&
+            FHost.CellNode().GetShowTree()) {
             if (const int Level = FHost.NodeLevel(ARow); Level > 0) {
                 Layout.HAlign = haBeforeText;
                 Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), Level);
@@ -378,7 +397,7 @@ TCellGraphicLayout TCellLook::GetCellGraphicLayout(int ACol, int ARow)
         break;
     case ctNode:
         // The glyph stands after the row's indent.
-        if (ACol == 0) {
+        if (ACol == TRealCol(0)) {
             Layout.WidthPx = NodeIndentWidth(FHost.CellNode(), FHost.NodeLevel(ARow));
             Layout.OutlineRoom = true;
         }

@@ -26,7 +26,7 @@ constexpr int NodePrintSidePx = 20;
 
 }  // namespace
 
-plat::TSize TCellObjectMeasure::GetCellGraphicSize(int ACol, int ARow)
+plat::TSize TCellObjectMeasure::GetCellGraphicSize(TRealCol ACol, TShownRow ARow)
 {
     const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow);
     if (!Object)
@@ -34,7 +34,8 @@ plat::TSize TCellObjectMeasure::GetCellGraphicSize(int ACol, int ARow)
     return Measure(*Object, ACol, ARow, false, 1, FHost.RowHeight(ARow), FHost.RealColWidth(ACol));
 }
 
-plat::TSize TCellObjectMeasure::GetCellGraphicSizeEx(int ACol, int ARow, double Zoom, int RowHeightPx, int ColWidthPx)
+plat::TSize TCellObjectMeasure::GetCellGraphicSizeEx(TRealCol ACol, TShownRow ARow, double Zoom, int RowHeightPx,
+                                                     int ColWidthPx)
 {
     const TCellGraphic* Object = FHost.CellGraphic(ACol, ARow);
     if (!Object)
@@ -61,8 +62,8 @@ plat::TSize TCellObjectMeasure::RadioSize(const TCellGraphic& Object)
     return {WidestPx, Items->Count() * std::max(RadioLinePx, LinePx)};
 }
 
-plat::TSize TCellObjectMeasure::Measure(const TCellGraphic& Object, int ACol, int ARow, bool Print, double Zoom,
-                                        int RowHeightPx, int ColWidthPx)
+plat::TSize TCellObjectMeasure::Measure(const TCellGraphic& Object, TRealCol ACol, TShownRow ARow, bool Print,
+                                        double Zoom, int RowHeightPx, int ColWidthPx)
 {
     const TControlLook& ControlLook = FSettings.ControlLook;
     const bool HasText = !FHost.CellText(ACol, ARow).empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/painting/TCellPaintSettings.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
 namespace skelda::grid {
@@ -21,13 +22,13 @@ public:
     {
     }
 
-    plat::TSize GetCellGraphicSize(int ACol, int ARow);
-    plat::TSize GetCellGraphicSizeEx(int ACol, int ARow, double Zoom, int RowHeightPx, int ColWidthPx);
+    plat::TSize GetCellGraphicSize(TRealCol ACol, TShownRow ARow);
+    plat::TSize GetCellGraphicSizeEx(TRealCol ACol, TShownRow ARow, double Zoom, int RowHeightPx, int ColWidthPx);
 
 private:
     // What both measures share; Print switches to the printing rules.
-    plat::TSize Measure(const TCellGraphic& Object, int ACol, int ARow, bool Print, double Zoom, int RowHeightPx,
-                        int ColWidthPx);
+    plat::TSize Measure(const TCellGraphic& Object, TRealCol ACol, TShownRow ARow, bool Print, double Zoom,
+                        int RowHeightPx, int ColWidthPx);
     plat::TSize RadioSize(const TCellGraphic& Object);
 
     TCellPainterHost& FHost;

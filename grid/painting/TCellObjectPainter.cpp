@@ -115,7 +115,7 @@ void TCellObjectPainter::PaintBackground(TCellPaintContext& P)
     const plat::TRect R = plat::InflatedRect(P.R, 1, 1);
     TCanvasStateGuard Guard(P.Canvas);
     P.Canvas.IntersectClipRect(R);
-    Cell->Draw(P.Canvas, {R.Left - 1, R.Top - 1, R.Right, R.Bottom}, P.RealCol, P.Row,
+    Cell->Draw(P.Canvas, {R.Left - 1, R.Top - 1, R.Right, R.Bottom}, P.RealCol.Index(), P.Row.Index(),
                P.State.Contains(plat::gdSelected), FHost.GridObject());
 }
 
@@ -414,19 +414,19 @@ void TCellObjectPainter::PaintNode(TCellPaintContext& P, const TCellGraphic& Obj
     // click does. The canvas mirrors a right-to-left grid, so the painting is left to right.
     const TNodeGlyphSpot Spot{{R.Left + 1, R.Top, R.Right, R.Bottom}, FHost.NodeLevel(P.Row), Contracted, false};
 
-    if (Node.GetShowTree() && P.Row >= FHost.FixedRows()) {
+    if (Node.GetShowTree() && P.Row.Index() >= FHost.FixedRows()) {
         Canvas.Pen().SetColor(Node.GetTreeColor());
         Canvas.Pen().SetWidth(1);
         const int X = Spot.Cell.Left + RowIndentPx - IndentPx + 2 + IndentPx / 2;
         const int Middle = R.Top + R.Height() / 2;
-        if (P.Row + 1 < FHost.RowCount()) {
+        if ((P.Row + 1).Index() < FHost.RowCount()) {
             const int NextIndentPx = FHost.NodeIndent(P.Row + 1);
             if (NextIndentPx >= 1 && !(Contracted && NextIndentPx < RowIndentPx)) {
                 Canvas.MoveTo(X, Middle);
                 Canvas.LineTo(X, R.Bottom);
             }
         }
-        if (P.Row > 0 && FHost.NodeIndent(P.Row - 1) >= RowIndentPx) {
+        if (P.Row > TShownRow(0) && FHost.NodeIndent(P.Row - 1) >= RowIndentPx) {
             Canvas.MoveTo(X, R.Top);
             Canvas.LineTo(X, R.Top + 6);
         }
@@ -438,8 +438,8 @@ void TCellObjectPainter::PaintNode(TCellPaintContext& P, const TCellGraphic& Obj
     if (Look().GetShowSelection()) {
         const bool Disjunct = FSettings.MouseActions.GetDisjunctRowSelect();
         if ((P.State.Contains(plat::gdSelected) && !Disjunct) ||
-            (Disjunct && FSettings.RowSelection.IsSelected(P.Row) && FHost.Options().Contains(plat::goRowSelect) &&
-             P.RealCol >= FHost.FixedCols()))
+            (Disjunct && FSettings.RowPicked(FHost, P.Row) && FHost.Options().Contains(plat::goRowSelect) &&
+             P.DisplCol.Index() >= FHost.FixedCols()))
             Background = Look().GetSelectionColor();
     }
     DrawNodeGlyph(Canvas, Spot, Node, Background);
@@ -549,7 +549,7 @@ void TCellObjectPainter::PaintButton(TCellPaintContext& P, const TCellGraphic& O
     TCellButtonState State = TCellButtonState::Normal;
     if (Object.GetCellBoolean())
         State = TCellButtonState::Pressed;
-    else if (FHost.HoverButtonCell() == plat::TPoint{P.DisplCol, P.Row})
+    else if (FHost.HoverButtonCell() == TShownCell{P.DisplCol, P.Row})
         State = TCellButtonState::Hot;
     if (!Enabled && Kind != ctExpand)
         State = TCellButtonState::Disabled;
@@ -619,7 +619,7 @@ void TCellObjectPainter::PaintRating(TCellPaintContext& P, const TCellGraphic& O
 void TCellObjectPainter::PaintInterface(TCellPaintContext& P, const TCellGraphic& Object, const plat::TRect& R)
 {
     if (IGridCell* Cell = GridCellOf(Object))
-        Cell->Draw(P.Canvas, {R.Left - 1, R.Top - 1, R.Right, R.Bottom}, P.RealCol, P.Row,
+        Cell->Draw(P.Canvas, {R.Left - 1, R.Top - 1, R.Right, R.Bottom}, P.RealCol.Index(), P.Row.Index(),
                    P.State.Contains(plat::gdSelected), FHost.GridObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid/cells/TCellVisualProperties.h"
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/support/GridLines.h"
 #include "foundation/text/TextKinds.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
@@ -23,9 +24,10 @@ struct TCellPaintContext {
     }
 
     plat::TCanvas& Canvas;
-    int DisplCol = 0;
-    int RealCol = 0;
-    int Row = 0;
+    // The cell as shown, and the real column its records lie at.
+    TShownCol DisplCol;
+    TRealCol RealCol;
+    TShownRow Row;
     plat::TGridDrawState State;
     plat::TRect R;
     bool Fixed = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+#include "grid/support/TLineSelection.h"
+
 namespace skelda::grid {
 
 class TBackGround;
@@ -9,7 +12,7 @@ class TControlLook;
 class TFilter;
 class TFilterDropDown;
 class TGridLookSettings;
-class TLineSelection;
+class TGridLines;
 class TMouseActions;
 class TPrintSettings;
 class TShowModified;
@@ -30,9 +33,15 @@ struct TCellPaintSettings {
     const TShowModified& ShowModified;
     const TMouseActions& MouseActions;
     const TPrintSettings& Print;
-    const TLineSelection& RowSelection;
-    const TLineSelection& ColSelection;
+    // The disjunct row picks, at shown rows or, with RowSelectPersistent, at real rows; the
+    // column picks and the selected cells at shown lines.
+    const TLineSelection<TShownRow>& ShownRowPicks;
+    const TLineSelection<TRealRow>& RealRowPicks;
+    const TLineSelection<TShownCol>& ColPicks;
     const TCellSelection& SelectedCells;
+
+    // Whether the row shown at ARow is picked, in the list the setting keeps the picks in.
+    bool RowPicked(const TGridLines& ALines, TShownRow ARow) const;
 };
 
 }  // namespace skelda::grid

@@ -47,9 +47,9 @@ TCellPainter::TCellPainter(TCellPainterHost& AHost, const TCellPaintSettings& AS
 {
 }
 
-void TCellPainter::SetFilterDropDownRow(int Value)
+void TCellPainter::SetFilterDropDownRow(TShownRow Value)
 {
-    if (Value < 0 || Value >= FHost.FixedRows())
+    if (Value.Index() < 0 || Value.Index() >= FHost.FixedRows())
         return;
     if (plat::ChangeValue(FFilterDropDownRow, Value))
         FHost.RepaintGrid();
@@ -62,16 +62,16 @@ void TCellPainter::SetFixedCellHover(const TFixedCellHover& Value)
     const TFixedCellHover Old = std::exchange(FFixedCellHover, Value);
     for (const TFixedCellHover& Hover : {Old, Value}) {
         if (Hover.Col >= 0 && Hover.Row >= 0)
-            FHost.RepaintCell(Hover.Col, Hover.Row);
+            FHost.RepaintCell(TShownCol(Hover.Col), TShownRow(Hover.Row));
         if (Hover.MovingCol >= 0)
-            FHost.RepaintCol(Hover.MovingCol);
+            FHost.RepaintCol(TShownCol(Hover.MovingCol));
     }
 }
 
-bool TCellPainter::IsHoverFixedCell(int ACol, int ARow) const
+bool TCellPainter::IsHoverFixedCell(TShownCol ACol, TShownRow ARow) const
 {
-    const bool InFixedCols = ACol >= 0 && ACol < FHost.FixedCols();
-    const bool InFixedRows = ARow >= 0 && ARow < FHost.FixedRows();
+    const bool InFixedCols = ACol.Index() >= 0 && ACol.Index() < FHost.FixedCols();
+    const bool InFixedRows = ARow.Index() >= 0 && ARow.Index() < FHost.FixedRows();
     switch (Look().GetHoverFixedCells()) {
     case hfAll:
         return InFixedCols || InFixedRows;
@@ -86,24 +86,24 @@ bool TCellPainter::IsHoverFixedCell(int ACol, int ARow) const
 
 // ---- The content painter ------------------------------------------------------------------
 
-void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, const plat::TRect& ARect,
+void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, TShownCol ACol, TShownRow ARow, const plat::TRect& ARect,
                                    plat::TGridDrawState AState)
 {
     TCellPaintContext P(Canvas);
     P.DisplCol = ACol;
-    P.RealCol = FHost.RealColIndex(ACol);
+    P.RealCol = FHost.ToReal(ACol);
     P.Row = ARow;
     P.State = AState;
     P.R = ARect;
     // The filter row is one of the fixed rows.
-    if (ARow == FFilterDropDownRow && ARow < FHost.FixedRows())
+    if (ARow == FFilterDropDownRow && ARow.Index() < FHost.FixedRows())
         P.FilterGlyph = FHost.FilterItems(P.RealCol);
 
     P.Layout = FCellLook.GetCellGraphicLayout(P.RealCol, ARow);
     PaintInCellScrollBar(P);
 
-    FHost.VisualProperties(P.RealCol, ARow, P.Visual, Canvas.Font(), Canvas.Brush(), false, false, false, P.State);
-    if (ARow >= FHost.FixedRows() && FHost.RowDisabled(ARow))
+    FHost.VisualProperties(ACol, ARow, P.Visual, Canvas.Font(), Canvas.Brush(), false, false, P.State);
+    if (ARow.Index() >= FHost.FixedRows() && FHost.RowDisabled(ARow))
         Canvas.Font().SetColor(Look().GetDisabledFontColor());
     if (P.State.Contains(plat::gdSelected) && !FHost.HasFocus() && Look().GetSelectionColor() == plat::clNone)
         Canvas.Brush().SetColor(plat::clHighlight);
@@ -111,7 +111,8 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
     ZoomFont(Canvas.Font(), Look().GetZoomFactor());
     P.SavedBrushColor = Canvas.Brush().GetColor();
     P.SavedFontColor = Canvas.Font().GetColor();
-    P.Fixed = FHost.IsFixedCell(ACol, ARow) || ACol < FHost.FixedCols() || ARow < FHost.FixedRows();
+    P.Fixed =
+        FHost.IsFixedCell(P.RealCol, ARow) || ACol.Index() < FHost.FixedCols() || ARow.Index() < FHost.FixedRows();
 
     if (P.Fixed && IsGradientLook())
         PaintFixedGradient(P);
@@ -142,7 +143,8 @@ void TCellPainter::DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, co
 
     if (P.Fixed)
         PaintFixedEdges(P);
-    if (P.RealCol == 0 && ARow >= FHost.FixedRows() && FHost.CellNode().GetShowTree() && FHost.HasNodes())
+    if (P.RealCol == TRealCol(0) && ARow.Index() >= FHost.FixedRows() && FHost.CellNode().GetShowTree() &&
+        FHost.HasNodes())
         DrawTreeLines(P, FHost);
     if (P.Layout.Object)
         FObjects.DrawCellGraphic(P);
@@ -176,19 +178,23 @@ bool TCellPainter::IsGradientLook() const
            GridLook == glOffice2007;
 }
 
-bool TCellPainter::IsActiveHeaderCell(int ACol, int ARow) const
+bool TCellPainter::IsActiveHeaderCell(TShownCol ACol, TShownRow ARow) const
 {
-    return (FHost.FixedCols() > 0 && ARow == FHost.CurrentRow() && ACol == FHost.FixedCols() - 1) ||
-           (FHost.FixedRows() > 0 && ACol == FHost.CurrentCol() && ARow == FHost.FixedRows() - 1);
+    return (FHost.FixedCols() > 0 && ARow == FHost.CurrentRow() && ACol.Index() == FHost.FixedCols() - 1) ||
+           (FHost.FixedRows() > 0 && ACol == FHost.CurrentCol() && ARow.Index() == FHost.FixedRows() - 1);
+}
+
+bool TCellPainter::IsHoveredFixedCell(const TCellPaintContext& P) const
+{
+    const TFixedCellHover& Hover = FFixedCellHover;
+    if (Hover.MovingCol >= 0)
+        return TShownCol(Hover.MovingCol) == P.DisplCol;
+    return TShownCol(Hover.Col) == P.DisplCol && TShownRow(Hover.Row) == P.Row;
 }
 
 void TCellPainter::PaintFixedGradient(TCellPaintContext& P)
 {
-    const TFixedCellHover& Hover = FFixedCellHover;
-    const bool Hovered = IsHoverFixedCell(P.RealCol, P.Row) &&
-                         ((Hover.MovingCol < 0 && Hover.Col == P.DisplCol && Hover.Row == P.Row) ||
-                          (Hover.MovingCol >= 0 && Hover.MovingCol == P.DisplCol)) &&
-                         !FHost.IsDesigning();
+    const bool Hovered = IsHoverFixedCell(P.DisplCol, P.Row) && IsHoveredFixedCell(P) && !FHost.IsDesigning();
     if (Hovered) {
         PaintHoveredFixedCell(P);
         return;
@@ -200,8 +206,8 @@ void TCellPainter::PaintFixedGradient(TCellPaintContext& P)
     }
     const TSortSettings& Sort = FSettings.Sort;
     const bool SortHeader = Sort.GetColumn() != -1 && Sort.GetHeaderColor() != plat::clNone &&
-                            P.RealCol == Sort.GetColumn() && P.Row == FHost.FixedRows() - 1 &&
-                            (P.DisplCol >= FHost.FixedCols() || Sort.GetFixedCols());
+                            P.RealCol == TRealCol(Sort.GetColumn()) && P.Row.Index() == FHost.FixedRows() - 1 &&
+                            (P.DisplCol.Index() >= FHost.FixedCols() || Sort.GetFixedCols());
     if (SortHeader) {
         DrawMirroredGradient(P.Canvas, P.R, Sort.GetHeaderColor(), true, false, plat::clNone, true,
                              Sort.GetHeaderMirrorColorTo(), Sort.GetHeaderMirrorColor(), Sort.GetHeaderColorTo());
@@ -248,7 +254,8 @@ void TCellPainter::PaintHoveredFixedCell(TCellPaintContext& P)
 
 void TCellPainter::PaintRowIndicator(TCellPaintContext& P)
 {
-    if (P.RealCol != 0 || P.Row != FHost.CurrentRow() || FHost.FixedCols() == 0 || Look().RowIndicator().GetEmpty())
+    if (P.RealCol != TRealCol(0) || P.Row != FHost.CurrentRow() || FHost.FixedCols() == 0 ||
+        Look().RowIndicator().GetEmpty())
         return;
     const int HeightPx = Look().RowIndicator().GetHeight();
     int Y = P.R.Top;
@@ -270,7 +277,7 @@ void TCellPainter::PaintListViewHeader(TCellPaintContext& P)
 
 void TCellPainter::PaintModifiedMarker(TCellPaintContext& P)
 {
-    if (P.DisplCol != 0 || !FSettings.ShowModified.GetEnabled() || !FHost.RowModified(P.Row))
+    if (P.DisplCol != TShownCol(0) || !FSettings.ShowModified.GetEnabled() || !FHost.RowModified(P.Row))
         return;
     const plat::TColor Brush = P.Canvas.Brush().GetColor();
     P.Canvas.Brush().SetColor(FSettings.ShowModified.GetColor());
@@ -397,8 +404,7 @@ void TCellPainter::PaintFixedEdges(TCellPaintContext& P)
         }
     }
     // Right fixed columns of a flat grid stand apart by their own lines.
-    const bool RightFixed = P.RealCol >= FHost.ColCount() - FHost.FixedRightCols() + FHost.NumHiddenColumns();
-    if (RightFixed && Look().GetLook() != glClassic && Look().GetFlat()) {
+    if (IsRightFixedCol(P.RealCol) && Look().GetLook() != glClassic && Look().GetFlat()) {
         const plat::TColor Color = 0x808080;
         if (HorzLines) {
             Line(Color, R.Left - 1, R.Top - 1, R.Right + 1, R.Top - 1);
@@ -411,13 +417,23 @@ void TCellPainter::PaintFixedEdges(TCellPaintContext& P)
     }
 }
 
+// The fixed right columns are the last real ones.
+bool TCellPainter::IsRightFixedCol(TRealCol ACol) const
+{
+    return ACol.Index() >= FHost.TotalColCount() - FHost.FixedRightCols();
+}
+
+// The focus goes round the block as the keys stand on it: its first shown cell, which is its
+// base unless the base's column is hidden.
 void TCellPainter::PaintFocusRect(TCellPaintContext& P)
 {
     if (Look().GetHideFocusRect() || !FHost.HasFocus() || FHost.Options().Contains(plat::goRowSelect))
         return;
-    const plat::TPoint Base = FHost.BaseCell(P.RealCol, P.Row);
-    if (Base.X != FHost.CurrentCol() || Base.Y != FHost.CurrentRow() || FHost.CurrentCol() < FHost.FixedCols() ||
-        FHost.CurrentRow() < FHost.FixedRows())
+    const plat::TGridRect Block = FHost.ShownBlock(P.DisplCol, P.Row);
+    const TShownCol Col = FHost.CurrentCol();
+    const TShownRow Row = FHost.CurrentRow();
+    if (TShownCol(Block.Left) != Col || TShownRow(Block.Top) != Row || Col.Index() < FHost.FixedCols() ||
+        Row.Index() < FHost.FixedRows())
         return;
     plat::TRect Focus = plat::InflatedRect(P.R, FHost.GridLineWidth() - 1, FHost.GridLineWidth() - 1);
     --Focus.Right;

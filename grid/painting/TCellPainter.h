@@ -5,6 +5,7 @@
 #include "grid/painting/TCellObjectPainter.h"
 #include "grid/painting/TCellPaintSettings.h"
 #include "grid/painting/TCellTextPainter.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
@@ -31,16 +32,16 @@ class TCellPainter {
 public:
     TCellPainter(TCellPainterHost& AHost, const TCellPaintSettings& ASettings, TCellLook& ALook);
 
-    void DrawCellContent(plat::TCanvas& Canvas, int ACol, int ARow, const plat::TRect& ARect,
+    void DrawCellContent(plat::TCanvas& Canvas, TShownCol ACol, TShownRow ARow, const plat::TRect& ARect,
                          plat::TGridDrawState AState);
 
     // The fixed row whose cells show the filter glyph; only rows above FixedRows are taken.
-    int GetFilterDropDownRow() const
+    TShownRow GetFilterDropDownRow() const
     {
         return FFilterDropDownRow;
     }
-    void SetFilterDropDownRow(int Value);
-    // Repaints the cells whose look the change touches.
+    void SetFilterDropDownRow(TShownRow Value);
+    // Repaints the cells whose look the change touches. The hover names shown lines.
     const TFixedCellHover& GetFixedCellHover() const
     {
         return FFixedCellHover;
@@ -48,7 +49,7 @@ public:
     void SetFixedCellHover(const TFixedCellHover& Value);
     // Whether HoverFixedCells lets the cell light up: a cell of the fixed columns with hfAll or
     // hfFixedColumns, of the fixed rows with hfAll or hfFixedRows.
-    bool IsHoverFixedCell(int ACol, int ARow) const;
+    bool IsHoverFixedCell(TShownCol ACol, TShownRow ARow) const;
 
     TCellTextPainter& TextPainter()
     {
@@ -64,7 +65,10 @@ private:
     {
         return FSettings.Look;
     }
-    bool IsActiveHeaderCell(int ACol, int ARow) const;
+    bool IsActiveHeaderCell(TShownCol ACol, TShownRow ARow) const;
+    // The fixed cell the mouse lights up shows at P, or its column is the one being moved.
+    bool IsHoveredFixedCell(const TCellPaintContext& P) const;
+    bool IsRightFixedCol(TRealCol ACol) const;
     bool IsGradientLook() const;
     void PaintInCellScrollBar(TCellPaintContext& P);
     void PaintFixedGradient(TCellPaintContext& P);
@@ -83,7 +87,7 @@ private:
     TCellTextPainter FText;
     TCellObjectPainter FObjects;
     TCellObjectMeasure FMeasure;
-    int FFilterDropDownRow = 0;
+    TShownRow FFilterDropDownRow{0};
     TFixedCellHover FFixedCellHover;
 };
 

@@ -75,8 +75,8 @@ void TCellTextPainter::DrawCellText(TCellPaintContext& P)
     std::string Text = FHost.FormattedCellText(P.RealCol, P.Row);
     P.TextKind = GetTextKind(Text, Look().GetEnableHTML());
     if (P.TextKind == tkFormula) {
-        const plat::TPoint Base = FHost.BaseCell(P.RealCol, P.Row);
-        Text = FHost.RawText(Base.X, Base.Y);
+        const TStoredCell Base = FHost.BaseCell(P.RealCol, P.Row);
+        Text = FHost.RawText(Base.Col, Base.Row);
         P.TextKind = GetTextKind(Text, Look().GetEnableHTML());
     }
     // The packed form carries 16-bit characters through a cell; its bytes are not for showing.
@@ -183,9 +183,11 @@ TGridHtmlRoles TCellTextPainter::HtmlRoles(const TCellPaintContext& P, plat::TCo
 void TCellTextPainter::ApplyTextSelectionColors(TCellPaintContext& P, plat::TColor& LinkColor)
 {
     const plat::TGridRect Selection = FHost.Selection();
-    const bool RowSelected = FHost.Options().Contains(plat::goRowSelect) && P.Row >= Selection.Top &&
-                             P.Row <= Selection.Bottom && P.DisplCol >= FHost.FixedCols() &&
-                             P.DisplCol < FHost.ColCount() - FHost.FixedRightCols();
+    const int Row = P.Row.Index();
+    const int Col = P.DisplCol.Index();
+    const bool RowSelected = FHost.Options().Contains(plat::goRowSelect) && Row >= Selection.Top &&
+                             Row <= Selection.Bottom && Col >= FHost.FixedCols() &&
+                             Col < FHost.ColCount() - FHost.FixedRightCols();
     if (!(P.State.Contains(plat::gdSelected) || RowSelected) || P.Fixed)
         return;
     if (Look().GetShowSelection()) {
@@ -209,9 +211,7 @@ void TCellTextPainter::RestoreDisjunctColors(TCellPaintContext& P, plat::TColor&
 {
     if (P.Fixed || plat::GetKeyState(plat::VK_LBUTTON) < 0)
         return;
-    const TMouseActions& Mouse = FSettings.MouseActions;
-    if (!((Mouse.GetDisjunctRowSelect() && !FSettings.RowSelection.IsSelected(P.Row)) ||
-          (Mouse.GetDisjunctColSelect() && !FSettings.ColSelection.IsSelected(P.RealCol))))
+    if (!OutsideDisjunctPicks(P))
         return;
     LinkColor = Look().GetURLColor();
     plat::TFont& CellFont = P.Canvas.Font();
@@ -223,9 +223,16 @@ void TCellTextPainter::RestoreDisjunctColors(TCellPaintContext& P, plat::TColor&
     ZoomFont(CellFont, Look().GetZoomFactor());
 }
 
+bool TCellTextPainter::OutsideDisjunctPicks(const TCellPaintContext& P) const
+{
+    const TMouseActions& Mouse = FSettings.MouseActions;
+    return (Mouse.GetDisjunctRowSelect() && !FSettings.RowPicked(FHost, P.Row)) ||
+           (Mouse.GetDisjunctColSelect() && !FSettings.ColPicks.IsSelected(P.DisplCol));
+}
+
 void TCellTextPainter::DrawFilterGlyph(TCellPaintContext& P, const plat::TRect& T)
 {
-    const plat::TBitmap& Glyph = FSettings.Filter.HasFilter(P.RealCol) ? FSettings.FilterDropDown.GlyphActive()
+    const plat::TBitmap& Glyph = FSettings.Filter.HasFilter(P.RealCol.Index()) ? FSettings.FilterDropDown.GlyphActive()
                                                                        : FSettings.FilterDropDown.Glyph();
     const int X = P.R.Right - FilterGlyphWidthPx;
     if (Glyph.GetEmpty())
@@ -281,8 +288,8 @@ void TCellTextPainter::DrawCellTiles(TCellPaintContext& P, const plat::TRect& B)
     const int WidthPx = Picture.GetWidth();
     const int HeightPx = Picture.GetHeight();
     const bool FromFirst = FSettings.BackGround.GetCells() != bcNormal;
-    const int OriginCol = FromFirst ? 0 : FHost.FixedCols();
-    const int OriginRow = FromFirst ? 0 : FHost.FixedRows();
+    const TShownCol OriginCol(FromFirst ? 0 : FHost.FixedCols());
+    const TShownRow OriginRow(FromFirst ? 0 : FHost.FixedRows());
     const auto Offset = [](std::int64_t DistancePx, int SizePx) {
         return static_cast<int>(((DistancePx % SizePx) + SizePx) % SizePx);
     };
@@ -318,18 +325,22 @@ void TCellTextPainter::DrawCellGradient(plat::TCanvas& Canvas, const plat::TRect
     DrawDropDownGradient(Canvas, Near, Far, Horizontal, B, 128);
 }
 
+// A merged block paints as its first shown cell: the frame goes round that cell, whichever cell
+// of the block the selection names.
 void TCellTextPainter::DrawSelectionRectangle(TCellPaintContext& P, const plat::TRect& T)
 {
     plat::TGridRect Selection = FHost.Selection();
-    if (!Look().GetSelectionRectangle() || P.Fixed || !Selection.Contains(P.DisplCol, P.Row))
+    const int Col = P.DisplCol.Index();
+    const int Row = P.Row.Index();
+    if (!Look().GetSelectionRectangle() || P.Fixed || !Selection.Contains(Col, Row))
         return;
     if (FHost.IsMergedCell(P.RealCol, P.Row)) {
-        const plat::TPoint Base = FHost.BaseCell(Selection.Left, Selection.Top);
-        Selection = {Base.X, Base.Y, Base.X, Base.Y};
+        const plat::TGridRect Block = FHost.ShownBlock(TShownCol(Selection.Left), TShownRow(Selection.Top));
+        Selection = {Block.Left, Block.Top, Block.Left, Block.Top};
     }
     plat::TCanvas& Canvas = P.Canvas;
     const int G = FHost.GridLineWidth();
-    const bool RightCol = P.DisplCol == Selection.Right;
+    const bool RightCol = Col == Selection.Right;
     const int EndX = RightCol ? T.Right - 1 : T.Right;
     Canvas.Pen().SetColor(Look().GetSelectionRectangleColor());
     Canvas.Pen().SetWidth(2);
@@ -337,15 +348,15 @@ void TCellTextPainter::DrawSelectionRectangle(TCellPaintContext& P, const plat::
         Canvas.MoveTo(X1, Y1);
         Canvas.LineTo(X2, Y2);
     };
-    if (P.DisplCol == Selection.Left)
+    if (Col == Selection.Left)
         Line(T.Left - G + 1, T.Bottom, T.Left - G + 1, T.Top - G);
     if (RightCol)
         Line(T.Right - 1, T.Bottom, T.Right - 1, T.Top - G);
-    if (P.Row == Selection.Top)
+    if (Row == Selection.Top)
         Line(T.Left - G, T.Top - G + 1, EndX, T.Top - G + 1);
-    if (P.Row == Selection.Bottom)
+    if (Row == Selection.Bottom)
         Line(T.Left - G, T.Bottom, EndX, T.Bottom);
-    if (Look().GetSelectionResizer() && RightCol && P.Row == Selection.Bottom) {
+    if (Look().GetSelectionResizer() && RightCol && Row == Selection.Bottom) {
         const plat::TColor Brush = Canvas.Brush().GetColor();
         const plat::TRect Cell = FHost.CellRect(P.DisplCol, P.Row);
         Canvas.Brush().SetColor(Look().GetSelectionRectangleColor());
@@ -361,12 +372,13 @@ void TCellTextPainter::DrawPlainText(TCellPaintContext& P, plat::TRect T, std::s
     plat::TCanvas& Canvas = P.Canvas;
     const TSortSettings& Sort = FSettings.Sort;
     const plat::TAlignment HAlign = P.Visual.HAlign;
-    if (HAlign == plat::taCenter && P.Row == Sort.GetRow() && Sort.GetShow() && P.RealCol == Sort.GetColumn())
+    if (HAlign == plat::taCenter && P.Row == TShownRow(Sort.GetRow()) && Sort.GetShow() &&
+        P.RealCol == TRealCol(Sort.GetColumn()))
         T.Left += 10;
 
     const plat::TFontStyles Style = Canvas.Font().GetStyle();
-    const plat::TPoint Base = FHost.BaseCell(P.RealCol, P.Row);
-    const bool Link = Look().GetURLShow() && IsURL(FHost.RawText(Base.X, Base.Y));
+    const TStoredCell Base = FHost.BaseCell(P.RealCol, P.Row);
+    const bool Link = Look().GetURLShow() && IsURL(FHost.RawText(Base.Col, Base.Row));
     if (Link) {
         if (!Look().GetURLFull())
             StripURLProtocol(Text);
@@ -452,22 +464,23 @@ int TCellTextPainter::SortGlyphY(const TCellPaintContext& P, const plat::TRect& 
 }
 
 // A merged block counts with its last row.
-bool TCellTextPainter::IsSortIndicatorCell(int ACol, int ARow)
+bool TCellTextPainter::IsSortIndicatorCell(TRealCol ACol, TShownRow ARow)
 {
     const TSortSettings& Sort = FSettings.Sort;
-    return FHost.FullCell(ACol, ARow).Bottom == Sort.GetRow() && Sort.GetShow() &&
-           FHost.RowCount() > FHost.FixedRows() + 1;
+    const TStoredCell Base = FHost.BaseCell(ACol, ARow);
+    const TShownRow LastRow = Base.Row + FHost.CellSpan(Base.Col, Base.Row).Y;
+    return LastRow == TShownRow(Sort.GetRow()) && Sort.GetShow() && FHost.RowCount() > FHost.FixedRows() + 1;
 }
 
-bool TCellTextPainter::IsSortGlyphCell(int ACol, int ARow)
+bool TCellTextPainter::IsSortGlyphCell(TRealCol ACol, TShownRow ARow)
 {
     const TSortSettings& Sort = FSettings.Sort;
     if (FHost.FixedRows() == 0 || !IsSortIndicatorCell(ACol, ARow))
         return false;
-    const int Position = FSettings.SortIndexes.FindIndex(ACol);
-    if (ACol != Sort.GetColumn() && Position < 0)
+    const int Position = FSettings.SortIndexes.FindIndex(ACol.Index());
+    if (ACol != TRealCol(Sort.GetColumn()) && Position < 0)
         return false;
-    if (ACol < FHost.FixedCols() && !Sort.GetFixedCols())
+    if (FHost.ToShown(ACol).Index() < FHost.FixedCols() && !Sort.GetFixedCols())
         return false;
     return Position < 1 || Sort.GetIndexShow();
 }
@@ -477,7 +490,7 @@ unsigned TCellTextPainter::ReadingFormat() const
     return FHost.UseRightToLeftAlignment() ? plat::DT_RTLREADING : 0u;
 }
 
-void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int AX)
+void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, TRealCol ACol, int Y, int AX)
 {
     // A right-to-left grid shows the indicator at its mirrored place, lit and numbered as it
     // is left to right: the shapes about their mirrored centre, glyphs and numbers in their
@@ -492,7 +505,7 @@ void TCellTextPainter::DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y,
         Canvas.TextOut(Unmirrored.Place(plat::Bounds(Left, Top, Canvas.TextWidth(Text), 1)).Left, Top, Text);
     };
     const TSortSettings& Sort = FSettings.Sort;
-    const int Position = FSettings.SortIndexes.FindIndex(ACol);
+    const int Position = FSettings.SortIndexes.FindIndex(ACol.Index());
     if (Sort.GetIndexShow() && Position >= 0) {
         Canvas.Brush().SetColor(Sort.GetIndexColor());
         Canvas.SetBkMode(plat::TRANSPARENT);

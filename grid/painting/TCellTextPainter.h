@@ -2,6 +2,7 @@
 
 #include "grid/painting/GridMiniHtml.h"
 #include "grid/painting/TCellPaintSettings.h"
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 
@@ -32,14 +33,14 @@ public:
     // The sort glyph of a column centred on (X, Y): the index sort's numbered triangle, else
     // the direction's glyph or a 3-D arrow. A right-to-left grid shows it at the mirrored place
     // but not mirrored.
-    void DrawSortIndicator(plat::TCanvas& Canvas, int ACol, int Y, int X);
+    void DrawSortIndicator(plat::TCanvas& Canvas, TRealCol ACol, int Y, int X);
     // The cell shows its column's sort glyph: the sort row of a sorted column (a merged block
     // counts with its last row), in a fixed column only with SortSettings.FixedCols, past the
     // first sort column only with IndexShow.
-    bool IsSortGlyphCell(int ACol, int ARow);
+    bool IsSortGlyphCell(TRealCol ACol, TShownRow ARow);
     // The cell lies in the row that shows sort glyphs: SortSettings.Row with Show on and more
     // than one normal row (a merged block counts with its last row).
-    bool IsSortIndicatorCell(int ACol, int ARow);
+    bool IsSortIndicatorCell(TRealCol ACol, TShownRow ARow);
 
 private:
     // DT_RTLREADING for a right-to-left grid.
@@ -52,6 +53,8 @@ private:
     void DrawCellTextIn(TCellPaintContext& P, plat::TRect T, std::string Text, plat::TColor LinkColor);
     void ApplyTextSelectionColors(TCellPaintContext& P, plat::TColor& LinkColor);
     void RestoreDisjunctColors(TCellPaintContext& P, plat::TColor& LinkColor);
+    // Outside the disjunct row or column picks that are on.
+    bool OutsideDisjunctPicks(const TCellPaintContext& P) const;
     void DrawFilterGlyph(TCellPaintContext& P, const plat::TRect& T);
     void DrawCellBackground(TCellPaintContext& P, const plat::TRect& T);
     void DrawCellPicture(plat::TCanvas& Canvas, const plat::TRect& B);

@@ -46,7 +46,7 @@ void DrawTreeLines(TCellPaintContext& P, TCellPainterHost& Host)
         Line(Canvas, X, P.R.Top, X, Middle);
     else if (SpanType == 2)
         Line(Canvas, X, P.R.Top, X, P.R.Bottom + 4);
-    const bool LastRow = P.Row + 1 >= Host.RowCount();
+    const bool LastRow = (P.Row + 1).Index() >= Host.RowCount();
     const int NextLevel = LastRow ? 0 : Host.NodeLevel(P.Row + 1);
     for (int I = 1; I <= Level; ++I) {
         const int StemX = X - I * Indent;

@@ -8,19 +8,20 @@
 
 namespace skelda::grid {
 
-std::uint64_t TCellSelection::Key(int ACol, int ARow)
+std::uint64_t TCellSelection::Key(TShownCol ACol, TShownRow ARow)
 {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ARow)) << 32) | static_cast<std::uint32_t>(ACol);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ARow.Index())) << 32) |
+           static_cast<std::uint32_t>(ACol.Index());
 }
 
-bool TCellSelection::Contains(int ACol, int ARow) const
+bool TCellSelection::Contains(TShownCol ACol, TShownRow ARow) const
 {
     if (FRect)
-        return FRect->Contains(ACol, ARow);
+        return FRect->Contains(ACol.Index(), ARow.Index());
     return FKeys.count(Key(ACol, ARow)) != 0;
 }
 
-bool TCellSelection::Add(int ACol, int ARow)
+bool TCellSelection::Add(TShownCol ACol, TShownRow ARow)
 {
     ListRect();
     if (!FKeys.insert(Key(ACol, ARow)).second)
@@ -29,12 +30,12 @@ bool TCellSelection::Add(int ACol, int ARow)
     return true;
 }
 
-bool TCellSelection::Remove(int ACol, int ARow)
+bool TCellSelection::Remove(TShownCol ACol, TShownRow ARow)
 {
     ListRect();
     if (FKeys.erase(Key(ACol, ARow)) == 0)
         return false;
-    FOrder.erase(std::find(FOrder.begin(), FOrder.end(), plat::TGridCoord{ACol, ARow}));
+    FOrder.erase(std::find(FOrder.begin(), FOrder.end(), TShownCell{ACol, ARow}));
     return true;
 }
 
@@ -47,14 +48,14 @@ int TCellSelection::Count() const
     return static_cast<int>(std::min<long long>(std::max(Cells, 0LL), INT_MAX));
 }
 
-plat::TGridCoord TCellSelection::Item(int Index) const
+TShownCell TCellSelection::Item(int Index) const
 {
     if (Index < 0 || Index >= Count())
         throw plat::EListError("List index out of bounds (%d)", {Index});
     if (!FRect)
         return FOrder[static_cast<std::size_t>(Index)];
     const int Width = FRect->Right - FRect->Left + 1;
-    return {FRect->Left + Index % Width, FRect->Top + Index / Width};
+    return {TShownCol(FRect->Left + Index % Width), TShownRow(FRect->Top + Index / Width)};
 }
 
 void TCellSelection::Clear()
@@ -71,29 +72,42 @@ void TCellSelection::AssignRect(const plat::TGridRect& Rect)
         FRect = Rect;
 }
 
-void TCellSelection::Follow(const std::function<int(int)>& NewCol, const std::function<int(int)>& NewRow)
+void TCellSelection::Follow(const TLineWhere<TShownCol>& NewCol, const TLineWhere<TShownRow>& NewRow)
 {
     if (FRect) {
-        const plat::TGridRect Moved{NewCol(FRect->Left), NewRow(FRect->Top), NewCol(FRect->Right),
-                                    NewRow(FRect->Bottom)};
+        const std::optional<TShownCol> Left = NewCol(TShownCol(FRect->Left));
+        const std::optional<TShownCol> Right = NewCol(TShownCol(FRect->Right));
+        const std::optional<TShownRow> Top = NewRow(TShownRow(FRect->Top));
+        const std::optional<TShownRow> Bottom = NewRow(TShownRow(FRect->Bottom));
         // Lines open, close and move one block at a time: a rectangle whose corners keep their
         // distance and place holds the same lines as before.
-        if (Moved.Left >= 0 && Moved.Top >= 0 && Moved.Right - Moved.Left == FRect->Right - FRect->Left &&
-            Moved.Bottom - Moved.Top == FRect->Bottom - FRect->Top) {
-            FRect = Moved;
+        if (Left && Right && Top && Bottom && *Right - *Left == FRect->Right - FRect->Left &&
+            *Bottom - *Top == FRect->Bottom - FRect->Top) {
+            FRect = plat::TGridRect{Left->Index(), Top->Index(), Right->Index(), Bottom->Index()};
             return;
         }
         ListRect();
     }
-    std::vector<plat::TGridCoord> Order;
+    std::vector<TShownCell> Order;
     Order.reserve(FOrder.size());
     FKeys.clear();
-    for (const plat::TGridCoord& Cell : FOrder) {
-        const plat::TGridCoord Now{NewCol(Cell.X), NewRow(Cell.Y)};
-        if (Now.X >= 0 && Now.Y >= 0 && FKeys.insert(Key(Now.X, Now.Y)).second)
-            Order.push_back(Now);
+    for (const TShownCell& Cell : FOrder) {
+        const std::optional<TShownCol> Col = NewCol(Cell.Col);
+        const std::optional<TShownRow> Row = NewRow(Cell.Row);
+        if (Col && Row && FKeys.insert(Key(*Col, *Row)).second)
+            Order.push_back({*Col, *Row});
     }
     FOrder = std::move(Order);
+}
+
+void TCellSelection::FollowCols(const TLineWhere<TShownCol>& NewCol)
+{
+    Follow(NewCol, [](TShownRow ARow) { return std::optional(ARow); });
+}
+
+void TCellSelection::FollowRows(const TLineWhere<TShownRow>& NewRow)
+{
+    Follow([](TShownCol ACol) { return std::optional(ACol); }, NewRow);
 }
 
 void TCellSelection::ListRect()
@@ -102,8 +116,8 @@ void TCellSelection::ListRect()
         return;
     const plat::TGridRect Rect = *FRect;
     FRect.reset();
-    for (int R = Rect.Top; R <= Rect.Bottom; ++R)
-        for (int C = Rect.Left; C <= Rect.Right; ++C) {
+    for (TShownRow R(Rect.Top); R.Index() <= Rect.Bottom; ++R)
+        for (TShownCol C(Rect.Left); C.Index() <= Rect.Right; ++C) {
             FKeys.insert(Key(C, R));
             FOrder.push_back({C, R});
         }

@@ -5,41 +5,51 @@
 
 namespace skelda::grid {
 
-bool TLineSelection::IsSelected(int Index) const
+template <class TLine>
+bool TLineSelection<TLine>::IsSelected(TLine ALine) const
 {
+    const int Index = ALine.Index();
     return Index >= 0 && static_cast<std::size_t>(Index) < FFlags.size() && FFlags[static_cast<std::size_t>(Index)];
 }
 
-bool TLineSelection::Select(int Index)
+template <class TLine>
+bool TLineSelection<TLine>::Select(TLine ALine)
 {
-    if (Index < 0 || IsSelected(Index))
+    if (ALine.Index() < 0 || IsSelected(ALine))
         return false;
-    const auto At = static_cast<std::size_t>(Index);
+    const auto At = static_cast<std::size_t>(ALine.Index());
     if (At >= FFlags.size())
         FFlags.resize(At + 1, 0);
     FFlags[At] = 1;
-    FOrder.push_back(Index);
+    FOrder.push_back(ALine);
     return true;
 }
 
-bool TLineSelection::Deselect(int Index)
+template <class TLine>
+bool TLineSelection<TLine>::Deselect(TLine ALine)
 {
-    if (!IsSelected(Index))
+    if (!IsSelected(ALine))
         return false;
-    FFlags[static_cast<std::size_t>(Index)] = 0;
-    FOrder.erase(std::find(FOrder.begin(), FOrder.end(), Index));
+    FFlags[static_cast<std::size_t>(ALine.Index())] = 0;
+    FOrder.erase(std::find(FOrder.begin(), FOrder.end(), ALine));
     return true;
 }
 
-int TLineSelection::CountBelow(int Limit) const
+template <class TLine>
+int TLineSelection<TLine>::CountBefore(TLine AEnd) const
 {
-    return static_cast<int>(std::count_if(FOrder.begin(), FOrder.end(), [Limit](int Index) { return Index < Limit; }));
+    return static_cast<int>(std::count_if(FOrder.begin(), FOrder.end(), [AEnd](TLine Line) { return Line < AEnd; }));
 }
 
-void TLineSelection::Clear()
+template <class TLine>
+void TLineSelection<TLine>::Clear()
 {
     FFlags.clear();
     FOrder.clear();
 }
+
+template class TLineSelection<TShownRow>;
+template class TLineSelection<TRealRow>;
+template class TLineSelection<TShownCol>;
 
 }  // namespace skelda::grid

@@ -1,28 +1,35 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace skelda::grid {
 
-// The disjunct selection of rows (or columns) of a grid: a flag per index for membership, and
-// the indexes in the order they were selected, each once. Indexes never written read as not
-// selected; negative indexes are never selected.
+// The disjunct selection of lines of one index space (GridLines.h): a flag per line for
+// membership, and the lines in the order they were selected, each once. Lines never written
+// read as not selected; lines before the first (negative indexes) are never selected.
+template <class TLine>
 class TLineSelection {
 public:
-    bool IsSelected(int Index) const;
+    bool IsSelected(TLine ALine) const;
     // Both answer whether the flag changed.
-    bool Select(int Index);
-    bool Deselect(int Index);
-    // Selected indexes below Limit.
-    int CountBelow(int Limit) const;
+    bool Select(TLine ALine);
+    bool Deselect(TLine ALine);
+    // Selected lines before AEnd.
+    int CountBefore(TLine AEnd) const;
     int Count() const { return static_cast<int>(FOrder.size()); }
-    const std::vector<int>& Order() const { return FOrder; }
+    const std::vector<TLine>& Order() const { return FOrder; }
     void Clear();
 
 private:
     std::vector<std::uint8_t> FFlags;
-    std::vector<int> FOrder;
+    std::vector<TLine> FOrder;
 };
+
+extern template class TLineSelection<TShownRow>;
+extern template class TLineSelection<TRealRow>;
+extern template class TLineSelection<TShownCol>;
 
 }  // namespace skelda::grid

@@ -386,27 +386,25 @@ bool TMouseRelease::DisjunctCellRelease(TShownCell Cell)
     TCellSelection& Cells = FHost.SelectedCells();
     const auto RepaintListed = [&] {
         for (int I = 0; I < Cells.Count(); ++I) {
-            const plat::TGridCoord Listed = Cells.Item(I);
-            FHost.InvalidateCell(TShownCol(Listed.X), TShownRow(Listed.Y));
+            const TShownCell Listed = Cells.Item(I);
+            FHost.InvalidateCell(Listed.Col, Listed.Row);
         }
     };
     const TShownCell Base = FHost.ShownBase(Cell.Col, Cell.Row);
-    const int BaseCol = Base.Col.Index();
-    const int BaseRow = Base.Row.Index();
     const bool Ctrl = FHost.KeyDown(plat::VK_CONTROL);
     if (!FHost.IsFixed(Base.Col, Base.Row)) {
         bool CanSelect = true;
         if (!FHost.SelectCell(Base.Col, Base.Row, CanSelect) || !CanSelect)
             return false;
         if (FHost.KeyDown(plat::VK_SHIFT)) {
-            Cells.Add(Cell.Col.Index(), Cell.Row.Index());
+            Cells.Add(Cell.Col, Cell.Row);
         } else if (Ctrl) {
-            if (!Cells.Remove(BaseCol, BaseRow))
-                Cells.Add(BaseCol, BaseRow);
+            if (!Cells.Remove(Base.Col, Base.Row))
+                Cells.Add(Base.Col, Base.Row);
         } else {
             RepaintListed();
             Cells.Clear();
-            Cells.Add(BaseCol, BaseRow);
+            Cells.Add(Base.Col, Base.Row);
         }
     } else if (!Ctrl) {
         Cells.Clear();
@@ -415,9 +413,9 @@ bool TMouseRelease::DisjunctCellRelease(TShownCell Cell)
     }
     const plat::TGridRect Sel = FHost.Selection();
     if (Sel.Left != Sel.Right || Sel.Top != Sel.Bottom) {
-        for (int R = Sel.Top; R <= Sel.Bottom; ++R)
-            for (int C = Sel.Left; C <= Sel.Right; ++C)
-                if (!(C == BaseCol && R == BaseRow))
+        for (TShownRow R(Sel.Top); R.Index() <= Sel.Bottom; ++R)
+            for (TShownCol C(Sel.Left); C.Index() <= Sel.Right; ++C)
+                if (!(TShownCell{C, R} == Base))
                     Cells.Add(C, R);
         RepaintListed();
     }

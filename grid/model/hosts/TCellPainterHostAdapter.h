@@ -1,119 +1,105 @@
 #pragma once
 
-// How the grid answers the cell painters (TCellPainterHost, grid/painting/) beyond the answers
-// several parts share (TGridAnswers.h).
+// How the grid answers the cell painters (TCellPainterHost, grid/painting/) and the look settings
+// (TLookSettingsHost).
 
-#include "foundation/ColorTones.h"
-#include "grid/model/hosts/TGridAnswers.h"
+#include "grid/model/hosts/TGridLinesAnswers.h"
 #include "grid/painting/TCellPainterHost.h"
-#include "grid/settings/TGridProgressAppearance.h"
-#include "platform/core/Format.h"
-#include "platform/graphics/TImageList.h"
-#include "platform/graphics/TPen.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace skelda::grid {
 
-class TCellPainterHostAdapter final : public TGridAnswers<TCellPainterHost> {
+class TCellPainterHostAdapter final : public TCellPainterHost, public TGridLinesAnswers {
 public:
-    using TGridAnswers::TGridAnswers;
+    using TGridLinesAnswers::TGridLinesAnswers;
 
-    void RepaintRowIndicator() override { FGrid.RepaintCell(0, FGrid.GetRow()); }
-    bool IsUpdating() const override { return FGrid.Updating(); }
-    bool IsEnabled() const override { return FGrid.GetEnabled(); }
-    const plat::TFont& GridFont() const override { return FGrid.Font(); }
-    plat::TRect CellRect(int ADisplCol, int ARow) const override { return FGrid.CellRect(ADisplCol, ARow); }
-    const TCellProperties* CellRecord(int ACol, int ARow) const override { return ShownRecord(ACol, ARow); }
-    const TCellGraphic* CellGraphic(int ACol, int ARow) const override
-    {
-        return dynamic_cast<const TCellGraphic*>(FGrid.GetGraphicObject(ACol, ARow));
-    }
-    plat::TGridRect FullCell(int ACol, int ARow) const override { return FGrid.MergedCells().FullCell(ACol, ARow); }
-    std::string CellText(int ACol, int ARow) override { return FGrid.GetCellText(ACol, ARow); }
-    bool IsFixedCell(int ACol, int ARow) override { return FGrid.IsFixed(ACol, ARow); }
-    bool RowModified(int ARow) const override { return FGrid.GetRowModified(ARow); }
-    bool RowDisabled(int ARow) const override { return FGrid.GetUseEnabledRows() && !FGrid.GetRowEnabled(ARow); }
-    int RealColWidth(int ACol) const override { return FGrid.GetColWidths(FGrid.DisplColIndex(ACol)); }
-    plat::TImageList* GridImages(int ACol, int ARow) override { return FGrid.GetGridImages(ACol, ARow); }
-    void StoreButtonOffset(int ACol, int ARow, double Offset) override
-    {
-        if (auto* Object = dynamic_cast<TCellGraphic*>(FGrid.GetGraphicObject(ACol, ARow)))
-            Object->SetCellValue(Offset);
-    }
-    // The mouse handling keeps one hovered cell; a button there shows hot.
-    plat::TPoint HoverButtonCell() const override { return FGrid.GetHoverCell(); }
-    int NodeIndent(int ARow) override { return FGrid.GetNodeIndent(ARow); }
-    int NodeSpanType(int ARow) override { return FGrid.GetNodeSpanType(ARow); }
-    const TGridProgressAppearance& ProgressAppearance() const override { return FGrid.ProgressAppearance(); }
-    // Unset until SetColorTones gives some.
-    const foundation::TColorTones& ColorTones() const override { return FGrid.GetColorTones(); }
-    bool UseRightToLeftAlignment() const override
-    {
-        return FGrid.UseRightToLeftAlignment() && !FState.FooterLeftToRight;
-    }
-    void QueryCellColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,
-                        plat::TGridDrawState AState) override
-    {
-        FGrid.QueryCellColor(ACol, ARow, AFont, ABrush, AState);
-    }
-    void CellPrintColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,
-                        plat::TGridDrawState AState) override
-    {
-        FGrid.GetCellPrintColor(ACol, ARow, AFont, ABrush, AState);
-    }
-    void QueryCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, TVAlignment& VAlign) override
-    {
-        FGrid.QueryCellAlignment(ACol, ARow, HAlign, VAlign);
-    }
-    void CellWordWrap(int ACol, int ARow, bool& WordWrap) override { FGrid.GetCellWordWrap(ACol, ARow, WordWrap); }
-    void CellBorder(int ACol, int ARow, TCellBorders& Borders, plat::TPen& APen) override
-    {
-        FGrid.GetCellBorder(ACol, ARow, Borders, APen);
-    }
-    void QueryPasswordCell(int ACol, int ARow, bool& IsPassword) override
-    {
-        FGrid.QueryPasswordCell(ACol, ARow, IsPassword);
-    }
-    bool CellGradient(int ACol, int ARow, plat::TColor& Color, plat::TColor& ColorTo, plat::TColor& MirrorColor,
-                      plat::TColor& MirrorColorTo, TCellGradientDirection& Direction) override
-    {
-        if (!FGrid.OnGetCellGradient)
-            return false;
-        FGrid.OnGetCellGradient(&FGrid, ARow, ACol, Color, ColorTo, MirrorColor, MirrorColorTo, Direction);
-        return true;
-    }
-    bool FloatFormat(int ACol, int ARow, bool& IsFloat, std::string& Format) override
-    {
-        if (!FGrid.OnGetFloatFormat)
-            return false;
-        FGrid.OnGetFloatFormat(&FGrid, ACol, ARow, IsFloat, Format);
-        return true;
-    }
-    void CellBorderPens(int ACol, int ARow, plat::TPen& Left, plat::TPen& Top, plat::TPen& Right,
-                        plat::TPen& Bottom) override
-    {
-        if (FGrid.OnGetCellBorderProp)
-            FGrid.OnGetCellBorderProp(&FGrid, ARow, ACol, Left, Top, Right, Bottom);
-    }
-    void CustomCellBackground(plat::TCanvas& Canvas, int ACol, int ARow, plat::TGridDrawState AState,
-                              const plat::TRect& Rect) override
-    {
-        if (FGrid.OnCustomCellBkgDraw)
-            FGrid.OnCustomCellBkgDraw(&FGrid, Canvas, ACol, ARow, AState, Rect, false);
-    }
-    void CustomCellDraw(plat::TCanvas& Canvas, int ACol, int ARow, plat::TGridDrawState AState,
-                        const plat::TRect& Rect) override
-    {
-        if (FGrid.OnCustomCellDraw)
-            FGrid.OnCustomCellDraw(&FGrid, Canvas, ACol, ARow, AState, Rect, false);
-    }
-    void OwnerDrawCell(int ACol, int ARow, const plat::TRect& Rect, plat::TGridDrawState AState) override
-    {
-        if (FGrid.OnDrawCell)
-            FGrid.OnDrawCell(&FGrid, ACol, ARow, Rect, AState);
-    }
-    bool HasCellDrawEvents() const override { return FGrid.OnDrawCell || FGrid.OnCustomCellDraw; }
+    // ---- TLookSettingsHost ----------------------------------------------------------------------
+    void RepaintGrid() override;
+    void RepaintRowIndicator() override;
+    bool IsUpdating() const override;
+    bool IsLoading() const override;
+
+    // ---- TCellPainterHost -----------------------------------------------------------------------
+    plat::TGridOptions Options() const override;
+    bool HasFocus() const override;
+    bool IsEnabled() const override;
+    bool IsDesigning() const override;
+    bool IsWinXP() const override;
+
+    plat::TColor GridColor() const override;
+    plat::TColor FixedColor() const override;
+    const plat::TFont& GridFont() const override;
+    int GridLineWidth() const override;
+    int RowHeight(TShownRow ARow) const override;
+    plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    std::int64_t ColPosition(TShownCol ACol) const override;
+    std::int64_t RowPosition(TShownRow ARow) const override;
+
+    const TCellProperties* CellRecord(TRealCol ACol, TShownRow ARow) const override;
+    const TCellGraphic* CellGraphic(TRealCol ACol, TShownRow ARow) const override;
+    const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
+    std::string CellText(TRealCol ACol, TShownRow ARow) override;
+    TCellType CellType(TRealCol ACol, TShownRow ARow) override;
+    bool IsFixedCell(TRealCol ACol, TShownRow ARow) override;
+    bool RowModified(TShownRow ARow) const override;
+    bool RowDisabled(TShownRow ARow) const override;
+    int RealColWidth(TRealCol ACol) const override;
+
+    plat::TImageList* GridImages(TRealCol ACol, TShownRow ARow) override;
+    int CellIntValue(TRealCol ACol, TShownRow ARow) override;
+    double CellFloatValue(TRealCol ACol, TShownRow ARow) override;
+    std::string CheckTrueText(TRealCol ACol, TShownRow ARow) override;
+    void StoreButtonOffset(TRealCol ACol, TShownRow ARow, double Offset) override;
+    std::optional<TShownCell> HoverButtonCell() const override;
+    int NodeIndent(TShownRow ARow) override;
+    const TCellNode& CellNode() const override;
+    bool HasNodes() override;
+    int NodeLevel(TShownRow ARow) override;
+    int NodeSpanType(TShownRow ARow) override;
+    const TGridProgressAppearance& ProgressAppearance() const override;
+    const foundation::TColorTones& ColorTones() const override;
+    bool UseRightToLeftAlignment() const override;
+    plat::TCanvas& MeasureCanvas() override;
+    plat::TObject* GridObject() override;
+
+    void QueryCellColor(TRealCol ACol, TShownRow ARow, plat::TFont& AFont, plat::TBrush& ABrush,
+                        plat::TGridDrawState AState) override;
+    void CellPrintColor(TRealCol ACol, TShownRow ARow, plat::TFont& AFont, plat::TBrush& ABrush,
+                        plat::TGridDrawState AState) override;
+    void QueryCellAlignment(TRealCol ACol, TShownRow ARow, plat::TAlignment& HAlign, TVAlignment& VAlign) override;
+    void CellWordWrap(TRealCol ACol, TShownRow ARow, bool& WordWrap) override;
+    void CellBorder(TRealCol ACol, TShownRow ARow, TCellBorders& Borders, plat::TPen& APen) override;
+    void QueryPasswordCell(TRealCol ACol, TShownRow ARow, bool& IsPassword) override;
+    void CanEditCellCheck(TRealCol ACol, TShownRow ARow, bool& CanEdit) override;
+    bool HasComboBox(TRealCol ACol, TShownRow ARow) override;
+    bool HasSpinEdit(TRealCol ACol, TShownRow ARow) override;
+    bool FilterItems(TRealCol ACol) override;
+    bool CanShowFixedDropDown(TRealCol ACol) override;
+    std::string FormattedCellText(TRealCol ACol, TShownRow ARow) override;
+    TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow) override;
+    void VisualProperties(TShownCol ACol, TShownRow ARow, TCellVisualProperties& Visual, plat::TFont& AFont,
+                          plat::TBrush& ABrush, bool WithSelection, bool Print, plat::TGridDrawState& AState) override;
+
+    bool CellGradient(TRealCol ACol, TShownRow ARow, plat::TColor& Color, plat::TColor& ColorTo,
+                      plat::TColor& MirrorColor, plat::TColor& MirrorColorTo,
+                      TCellGradientDirection& Direction) override;
+    bool FloatFormat(TRealCol ACol, TShownRow ARow, bool& IsFloat, std::string& Format) override;
+    void CellBorderPens(TRealCol ACol, TShownRow ARow, plat::TPen& Left, plat::TPen& Top, plat::TPen& Right,
+                        plat::TPen& Bottom) override;
+    void CustomCellBackground(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, plat::TGridDrawState AState,
+                              const plat::TRect& Rect) override;
+    void CustomCellDraw(plat::TCanvas& Canvas, TRealCol ACol, TShownRow ARow, plat::TGridDrawState AState,
+                        const plat::TRect& Rect) override;
+    void OwnerDrawCell(TRealCol ACol, TShownRow ARow, const plat::TRect& Rect, plat::TGridDrawState AState) override;
+    bool HasCellDrawEvents() const override;
+
+    void RepaintCell(TShownCol ACol, TShownRow ARow) override;
+    void RepaintCol(TShownCol ACol) override;
 };
 
 }  // namespace skelda::grid

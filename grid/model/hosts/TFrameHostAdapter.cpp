@@ -52,10 +52,10 @@ bool TFrameHostAdapter::Editing() const { return FGrid.GetEditorMode(); }
 bool TFrameHostAdapter::HasFocus() const { return FGrid.Focused(); }
 bool TFrameHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
 bool TFrameHostAdapter::RowSelectPersistent() const { return FState.MouseActions->GetRowSelectPersistent(); }
-bool TFrameHostAdapter::RowSelected(TShownRow ARow) const { return FGrid.FSelection->Rows().IsSelected(ARow.Index()); }
-bool TFrameHostAdapter::RowSelected(TRealRow ARow) const { return FGrid.FSelection->Rows().IsSelected(ARow.Index()); }
+bool TFrameHostAdapter::RowSelected(TShownRow ARow) const { return FGrid.FSelection->ShownRows().IsSelected(ARow); }
+bool TFrameHostAdapter::RowSelected(TRealRow ARow) const { return FGrid.FSelection->RealRows().IsSelected(ARow); }
 bool TFrameHostAdapter::DisjunctColSelect() const { return FState.MouseActions->GetDisjunctColSelect(); }
-bool TFrameHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.FSelection->Cols().IsSelected(ACol.Index()); }
+bool TFrameHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.FSelection->Cols().IsSelected(ACol); }
 
 std::string TFrameHostAdapter::DisplayCellText(TShownCol ACol, TShownRow ARow)
 {

@@ -232,13 +232,17 @@ public:
     bool DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
     bool DisjunctColSelect() const { return FState.MouseActions->GetDisjunctColSelect(); }
     bool RowSelectPersistent() const { return FState.MouseActions->GetRowSelectPersistent(); }
-    bool RowSelected(int ARow) const { return FGrid.FSelection->Rows().IsSelected(ARow); }
-    bool ColSelected(int ACol) const { return FGrid.FSelection->Cols().IsSelected(ACol); }
+    // The row as the owner names its pick: shown, or real with RowSelectPersistent.
+    bool RowSelected(int ARow) const { return FGrid.FSelection->NamedRowFlagged(ARow); }
+    bool ColSelected(int ADisplCol) const { return FGrid.FSelection->ShownColFlagged(TShownCol(ADisplCol)); }
     void ClearRowSelect() { FGrid.ClearRowSelect(); }
     void ClearColSelect() { FGrid.ClearColSelect(); }
     void SetRowSelect(int ARow, bool Select) { FGrid.SetRowSelect(ARow, Select); }
     void SetColSelect(int ACol, bool Value) { FGrid.SetColSelect(ACol, Value); }
-    bool CellListed(int ACol, int ARow) const { return FGrid.FSelection->Cells().Contains(ACol, ARow); }
+    bool CellListed(int ADisplCol, int ADisplRow) const
+    {
+        return FGrid.FSelection->Cells().Contains(TShownCol(ADisplCol), TShownRow(ADisplRow));
+    }
     bool SelectionResizer() const { return FGrid.GetSelectionResizer(); }
     bool SelectionRectangle() const { return FGrid.GetSelectionRectangle(); }
     bool IsSelected(int ACol, int ARow) { return FGrid.IsSelected(ACol, ARow); }

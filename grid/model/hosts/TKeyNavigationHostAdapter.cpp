@@ -89,17 +89,17 @@ bool TKeyNavigationHostAdapter::Clipboard(TClipboardAction Action)
 void TKeyNavigationHostAdapter::SetCellListed(TShownCol ACol, TShownRow ARow, bool Listed)
 {
     if (Listed)
-        FGrid.SelectedCells().Add(ACol.Index(), ARow.Index());
+        FGrid.SelectedCells().Add(ACol, ARow);
     else
-        FGrid.SelectedCells().Remove(ACol.Index(), ARow.Index());
+        FGrid.SelectedCells().Remove(ACol, ARow);
 }
 
 void TKeyNavigationHostAdapter::RepaintListedCells()
 {
     TCellSelection& Cells = FGrid.SelectedCells();
     for (int I = 0; I < Cells.Count(); ++I) {
-        const plat::TGridCoord Cell = Cells.Item(I);
-        FGrid.RepaintCell(Cell.X, Cell.Y);
+        const TShownCell Cell = Cells.Item(I);
+        FGrid.RepaintCell(Cell.Col.Index(), Cell.Row.Index());
     }
 }
 

@@ -123,18 +123,18 @@ public:
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
     bool RowSelected(TShownRow ARow) const override
     {
-        return FGrid.FSelection->Rows().IsSelected(RowPickIndex(*this, MouseActions(), ARow));
+        return FGrid.FSelection->ShownRowFlagged(ARow);
     }
     void SetRowSelect(TShownRow ARow, bool Select) override
     {
         FGrid.SetRowSelect(RowPickIndex(*this, MouseActions(), ARow), Select);
     }
     void ClearColSelect() override { FGrid.ClearColSelect(); }
-    bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol.Index()); }
+    bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->ShownColFlagged(ACol); }
     void SetColSelect(TShownCol ACol, bool Value) override { FGrid.SetColSelect(ACol.Index(), Value); }
     bool CellListed(TShownCol ACol, TShownRow ARow) const override
     {
-        return FGrid.FSelection->Cells().Contains(ACol.Index(), ARow.Index());
+        return FGrid.FSelection->Cells().Contains(ACol, ARow);
     }
     bool CanAddRow(bool& CanAdd) override
     {

@@ -90,7 +90,7 @@ void TMousePressHostAdapter::SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool
 
 bool TMousePressHostAdapter::RowSelected(TShownRow ARow) const
 {
-    return FGrid.FSelection->Rows().IsSelected(RowSelectIndex(ARow));
+    return FGrid.FSelection->ShownRowFlagged(ARow);
 }
 
 void TMousePressHostAdapter::SetRowSelected(TShownRow ARow, bool Selected)

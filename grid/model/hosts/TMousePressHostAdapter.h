@@ -85,7 +85,7 @@ public:
     void ClearColSelect() override { FGrid.ClearColSelect(); }
     bool RowSelected(TShownRow ARow) const override;
     void SetRowSelected(TShownRow ARow, bool Selected) override;
-    bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->Cols().IsSelected(ACol.Index()); }
+    bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->ShownColFlagged(ACol); }
     void HideSelection() override { FGrid.HideSelection(); }
     void ShowSelection(const plat::TGridRect& Value) override;
     bool MoveColRow(TShownCol ACol, TShownRow ARow, bool MoveAnchor, bool Show) override;

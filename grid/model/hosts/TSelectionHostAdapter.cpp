@@ -120,17 +120,17 @@ bool TSelectionHostAdapter::HasParent() const { return FGrid.GetParent() != null
 
 bool TSelectionHostAdapter::RowSelected(TShownRow ARow) const
 {
-    return FGrid.FSelection->Rows().IsSelected(RowPickIndex(*this, *FState.MouseActions, ARow));
+    return FGrid.FSelection->ShownRowFlagged(ARow);
 }
 
 bool TSelectionHostAdapter::ColSelected(TShownCol ACol) const
 {
-    return FGrid.FSelection->Cols().IsSelected(ACol.Index());
+    return FGrid.FSelection->ShownColFlagged(ACol);
 }
 
 bool TSelectionHostAdapter::CellListed(TShownCol ACol, TShownRow ARow) const
 {
-    return FGrid.FSelection->Cells().Contains(ACol.Index(), ARow.Index());
+    return FGrid.FSelection->Cells().Contains(ACol, ARow);
 }
 
 bool TSelectionHostAdapter::EditMode() const { return FState.Edit.EditMode; }

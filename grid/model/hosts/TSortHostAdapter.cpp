@@ -114,13 +114,9 @@ int TSortHostAdapter::RowHeight(TShownRow ARow) const { return FGrid.GetRowHeigh
 bool TSortHostAdapter::RowHeightsDiffer() const { return FGrid.RowAxis().HasOwnSizes(); }
 void TSortHostAdapter::SetRowHeight(TShownRow ARow, int AHeight) { FGrid.SetRowHeights(ARow.Index(), AHeight); }
 
-// With RowSelectPersistent the flags are kept by real row.
 void TSortHostAdapter::ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2)
 {
-    if (FState.MouseActions->GetRowSelectPersistent())
-        FGrid.FSelection->ExchangeRowFlags(ToReal(ARow1).Index(), ToReal(ARow2).Index());
-    else
-        FGrid.FSelection->ExchangeRowFlags(ARow1.Index(), ARow2.Index());
+    FGrid.FSelection->ExchangeRowFlags(ARow1, ARow2);
 }
 
 void TSortHostAdapter::ExchangeRowModified(TShownRow ARow1, TShownRow ARow2)

@@ -293,11 +293,12 @@ TEST_F(VezGridCellOpsTest, SelectedCellsCountAndSixtyFourBitCellKeys)
     grid->SetRowCount(70000);
     grid->MouseActions().SetDisjunctCellSelect(true);
     grid->SelectedCells().Clear();
-    EXPECT_TRUE(grid->SelectedCells().Add(1, 65537));
-    EXPECT_FALSE(grid->SelectedCells().Contains(1, 1)) << "row 65537 is not row 1";
-    EXPECT_TRUE(grid->SelectedCells().Add(1, 1));
-    EXPECT_TRUE(grid->SelectedCells().Add(65536 + 1, 0));
-    EXPECT_FALSE(grid->SelectedCells().Contains(1, 0));
+    const TShownCol Col1(1);
+    EXPECT_TRUE(grid->SelectedCells().Add(Col1, TShownRow(65537)));
+    EXPECT_FALSE(grid->SelectedCells().Contains(Col1, TShownRow(1))) << "row 65537 is not row 1";
+    EXPECT_TRUE(grid->SelectedCells().Add(Col1, TShownRow(1)));
+    EXPECT_TRUE(grid->SelectedCells().Add(TShownCol(65536 + 1), TShownRow(0)));
+    EXPECT_FALSE(grid->SelectedCells().Contains(Col1, TShownRow(0)));
     EXPECT_EQ(grid->SelectedCellsCount(), 3);
     grid->ClearSelectedCells();
     EXPECT_EQ(grid->SelectedCellsCount(), 0);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ protected:
         grid->SetColSelect(DisplColOf("c2"), true);
         grid->SetColSelect(DisplColOf("c5"), true);
         for (const auto& [Col, Row] : {std::pair{"c2", "r3"}, std::pair{"c4", "r6"}, std::pair{"c5", "r8"}})
-            grid->SelectedCells().Add(DisplColOf(Col), DisplRowOf(Row));
+            grid->SelectedCells().Add(TShownCol(DisplColOf(Col)), TShownRow(DisplRowOf(Row)));
     }
 
     int DisplRowOf(const std::string& ARowLabel) const
@@ -123,8 +124,8 @@ protected:
     {
         Labels Cells;
         for (int I = 0; I < grid->SelectedCells().Count(); ++I) {
-            const plat::TGridCoord Shown = grid->SelectedCells().Item(I);
-            Cells.push_back(grid->GetCells(grid->RealColIndex(Shown.X), Shown.Y));
+            const TShownCell Shown = grid->SelectedCells().Item(I);
+            Cells.push_back(grid->GetCells(grid->RealColIndex(Shown.Col.Index()), Shown.Row.Index()));
         }
         return Cells;
     }
@@ -522,6 +523,23 @@ TEST_F(VezGridDisjunctSelectionTest, ARowsBoxBelowAHiddenRowLeavesTheNextRowsPic
     ui.Simulator().Click(*grid, Box);
     ui.Pump();
     EXPECT_THAT(SelectedRows(), ::testing::Each(::testing::Eq("r4")));
+}
+
+// A pick kept at a real row is painted again where that row shows, below a hidden row; a pick of
+// a hidden row paints nothing.
+TEST_F(VezGridPersistentRowPicksTest, APickRepaintsTheRowItsRealRowShowsAt)
+{
+    grid->HideRow(2);
+    const auto RowsPaintedAfter = [this](const std::function<void()>& Pick) {
+        std::set<std::string> Rows;
+        for (const auto& [ARealCol, ARow] : CellsPaintedAfter(*grid, Pick))
+            if (ARow >= grid->GetFixedRows())
+                Rows.insert(grid->GetCells(0, ARow));
+        return Rows;
+    };
+    EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(5, true); }), ElementsAre("r5"));
+    EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(5, false); }), ElementsAre("r5"));
+    EXPECT_THAT(RowsPaintedAfter([this] { grid->SetRowSelect(2, true); }), IsEmpty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,30 @@ TEST_F(VezGridHiddenBlockTest, TheRowPaintsTheBlockOverItsShownColumns)
             EXPECT_LE(TextRight, Right.Right);
             EXPECT_GT(TextRight - TextLeft, Right.Right - Left.Left - 8);
         }
+    }
+}
+
+// Merging and splitting a block repaint the cells it shows in, past a hidden column before it or
+// inside it: split, each shown cell paints its own column; merged, the block paints from its first
+// shown column.
+TEST_F(VezGridHiddenBlockTest, MergingAndSplittingRepaintTheBlockWhereItShows)
+{
+    for (const TBlockLayout& L : Layouts) {
+        SCOPED_TRACE(L.Name);
+        Build(L, ColWidths[0]);
+        const auto RealColsPaintedAfter = [this](const std::function<void()>& AChange) {
+            std::set<int> RealCols;
+            for (const auto& [ARealCol, ARow] : CellsPaintedAfter(*grid, AChange))
+                if (ARow == BlockRow)
+                    RealCols.insert(ARealCol);
+            return RealCols;
+        };
+        std::set<int> ShownSplit;
+        for (int ADisplCol = L.First; ADisplCol <= L.Last; ++ADisplCol)
+            ShownSplit.insert(grid->RealColIndex(ADisplCol));
+        EXPECT_EQ(RealColsPaintedAfter([&] { grid->SplitCells(L.BlockStart, BlockRow); }), ShownSplit);
+        EXPECT_EQ(RealColsPaintedAfter([&] { grid->MergeCells(L.BlockStart, BlockRow, 3, 1); }),
+                  std::set<int>{grid->RealColIndex(L.First)});
     }
 }
 

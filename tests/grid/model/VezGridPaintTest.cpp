@@ -771,6 +771,194 @@ TEST_F(VezGridPaintTest, RowMarksBordersAndTheFocusRectangle)
     EXPECT_TRUE(Canvas.CallsOf("DrawFocusRect").empty());
 }
 
+// The focus rectangle goes round the current cell where it shows, past a hidden column: not round
+// the cell whose shown place is the current cell's real column.
+TEST_F(VezGridPaintTest, TheFocusRectangleGoesRoundTheCurrentCellPastAHiddenColumn)
+{
+    grid->HideColumn(1);
+    grid->SetCol(2);
+    grid->SetRow(2);
+    grid->SetFocus();
+    const auto FocusRectsOf = [this](int ADisplCol) {
+        plat::testing::TRecordingCanvas Canvas(400, 240);
+        PaintOne(Canvas, ADisplCol, 2);
+        return Canvas.CallsOf("DrawFocusRect").size();
+    };
+    EXPECT_EQ(FocusRectsOf(2), 1u);
+    EXPECT_EQ(FocusRectsOf(1), 0u);
+}
+
+// With a column hidden before them, the cells paint the selection they show: a picked column, a
+// range and a selected cell each light up in the shown column the user picked, and the shown
+// column before it stays unselected.
+TEST_F(VezGridPaintTest, TheSelectionLightsTheShownColumnPickedBesideAHiddenColumn)
+{
+    const plat::TColor Selection = 0xEACAB6;
+    struct Case {
+        const char* Name;
+        void (*Pick)(TPaintGrid&);
+    };
+    const Case Cases[] = {
+        {"a picked column",
+         [](TPaintGrid& G) {
+             G.MouseActions().SetDisjunctColSelect(true);
+             G.SetColSelect(2, true);
+         }},
+        {"a range",
+         [](TPaintGrid& G) {
+             G.SetOptions(plat::TGridOptions(G.GetOptions()).Include(plat::goRangeSelect));
+             G.SetSelection({2, 2, 2, 3});
+         }},
+        {"a selected cell",
+         [](TPaintGrid& G) {
+             G.MouseActions().SetDisjunctCellSelect(true);
+             G.SelectedCells().Add(TShownCol(2), TShownRow(2));
+         }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        delete grid;
+        SetUp();
+        grid->SetSelectionColor(Selection);
+        grid->HideColumn(1);
+        C.Pick(*grid);
+        const QImage Image = Screenshot(*grid);
+        EXPECT_EQ(Background(Image, 2, 2), Selection);
+        EXPECT_EQ(Background(Image, 1, 2), plat::clWhite);
+    }
+}
+
+// Row picks kept at real rows (RowSelectPersistent) light the row they were picked on, below a
+// hidden row, and not the row shown at the pick's real index.
+TEST_F(VezGridPaintTest, APersistentRowPickLightsItsRowBelowAHiddenRow)
+{
+    const plat::TColor Selection = 0xEACAB6;
+    grid->SetSelectionColor(Selection);
+    grid->MouseActions().SetDisjunctRowSelect(true);
+    grid->MouseActions().SetRowSelectPersistent(true);
+    grid->HideRow(2);
+    grid->SetRowSelect(5, true);
+    const QImage Image = Screenshot(*grid);
+    EXPECT_EQ(Background(Image, 2, 4), Selection) << "real row 5 shows at row 4";
+    EXPECT_EQ(Background(Image, 2, 5), plat::clWhite);
+}
+
+// A fixed right column keeps the fixed grid lines with a column hidden before it.
+TEST_F(VezGridPaintTest, AFixedRightColumnPastAHiddenColumnDrawsFixedLines)
+{
+    grid->SetLook(glStandard);
+    grid->SetBorderStyle(plat::bsNone);
+    grid->SetFixedRightCols(1);
+    grid->SetGridLineColor(plat::clLime);
+    grid->SetGridFixedLineColor(plat::clRed);
+    grid->HideColumn(1);
+    const QImage Image = Screenshot(*grid);
+    const auto BottomLine = [&](int ADisplCol) {
+        const plat::TRect R = grid->CellRect(ADisplCol, 3);
+        return PixelAt(Image, R.Left + 10, R.Bottom - 1);
+    };
+    EXPECT_EQ(BottomLine(4), plat::clRed) << "the fixed right column";
+    EXPECT_EQ(BottomLine(3), plat::clLime);
+}
+
+// A fixed right column past a hidden column is fixed to the content painter too: it shows no
+// always-visible editor button, so the owner is not asked for one.
+TEST_F(VezGridPaintTest, AFixedRightColumnPastAHiddenColumnShowsNoEditorButtons)
+{
+    grid->ControlLook().SetDropDownAlwaysVisible(true);
+    std::vector<int> Asked;
+    grid->OnHasComboBox = [&Asked](plat::TObject*, int ACol, int, bool&) { Asked.push_back(ACol); };
+    grid->SetFixedRightCols(1);
+    grid->HideColumn(1);
+    plat::testing::TRecordingCanvas Canvas(400, 240);
+    PaintOne(Canvas, 4, 2);
+    EXPECT_TRUE(Asked.empty()) << "the fixed right column, real column 5";
+    PaintOne(Canvas, 3, 2);
+    EXPECT_EQ(Asked, (std::vector<int>{4}));
+}
+
+// A fixed column's cell lights up under the mouse as a fixed cell with a column before it
+// hidden: the hover takes it by its shown place.
+TEST_F(VezGridPaintTest, AFixedColumnsCellLightsUpUnderTheMousePastAHiddenColumn)
+{
+    grid->SetLook(glVista);
+    grid->SetBorderStyle(plat::bsNone);
+    TControlLook& Look = grid->ControlLook();
+    Look.SetFixedGradientHoverFrom(0x30C030);
+    Look.SetFixedGradientHoverTo(plat::clNone);
+    grid->SetFixedCols(2);
+    grid->HideColumn(1);
+    grid->SetHoverFixedCells(hfFixedColumns);
+    grid->SetFixedCellHover({1, 3, false, false, -1});
+    const plat::TRect R = grid->CellRect(1, 3);
+    EXPECT_EQ(PixelAt(Screenshot(*grid), R.Left + 10, R.Top + 10), 0x30C030) << "real column 2, the second fixed one";
+}
+
+// The frame of the selection goes round the block the selection stands on, also where the real
+// column of the selection's shown place lies in another block.
+TEST_F(VezGridPaintTest, TheSelectionFrameGoesRoundTheSelectedBlockPastAHiddenColumn)
+{
+    grid->SetColCount(8);
+    grid->SetBorderStyle(plat::bsNone);
+    grid->SetSelectionRectangle(true);
+    grid->SetSelectionRectangleColor(plat::clRed);
+    grid->SetOptions(plat::TGridOptions(grid->GetOptions()).Include(plat::goRangeSelect));
+    grid->MergeCells(3, 2, 2, 1);
+    grid->MergeCells(5, 2, 2, 1);
+    grid->HideColumn(1);
+    // Shown: the blocks of real columns 3 .. 4 at 2 .. 3 and of 5 .. 6 at 4 .. 5.
+    grid->SetSelection({4, 2, 4, 2});
+    const QImage Image = Screenshot(*grid);
+    const plat::TRect Block = grid->CellRect(4, 2);
+    const int Middle = (Block.Top + Block.Bottom) / 2;
+    const auto RedNear = [&](int X) {
+        for (int Dx = -2; Dx <= 2; ++Dx)
+            if (PixelAt(Image, X + Dx, Middle) == plat::clRed)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(RedNear(Block.Left + 1)) << "left edge";
+    EXPECT_TRUE(RedNear(Block.Right - 2)) << "right edge";
+}
+
+// A fixed right column past a hidden column is measured in the fixed font.
+TEST_F(VezGridPaintTest, AFixedRightColumnPastAHiddenColumnIsMeasuredInTheFixedFont)
+{
+    plat::TFont Big;
+    Big.SetSize(20);
+    grid->SetFixedFont(Big);
+    grid->SetFixedRightCols(1);
+    grid->SetCellText(5, 2, "WWWWWWWW");
+    grid->AutoSizeCol(5, 0);
+    const int Fixed = grid->GetColWidths(5);
+    grid->HideColumn(1);
+    grid->AutoSizeCol(4, 0);
+    EXPECT_EQ(grid->GetColWidths(4), Fixed) << "real column 5 shows at 4";
+}
+
+// The sort glyph shows in a fixed column only with SortSettings.FixedCols, also where the sorted
+// column is fixed because a column before it is hidden.
+TEST_F(VezGridPaintTest, TheSortGlyphKeepsOutOfAFixedColumnPastAHiddenColumn)
+{
+    grid->SetLook(glStandard);
+    grid->SetFixedCols(2);
+    grid->HideColumn(1);
+    grid->SortSettings().SetShow(true);
+    grid->SortSettings().SetColumn(2);
+    grid->SortSettings().SetRow(0);
+    const auto WhiteLines = [this] {
+        plat::testing::TRecordingCanvas Canvas(400, 240);
+        PaintOne(Canvas, 1, 0);
+        int Count = 0;
+        for (const std::string& Line : Canvas.CallsOf("LineTo"))
+            Count += Line.find("pen=$FFFFFF") != std::string::npos ? 1 : 0;
+        return Count;
+    };
+    EXPECT_EQ(WhiteLines(), 0) << "real column 2 shows as the second fixed column";
+    grid->SortSettings().SetFixedCols(true);
+    EXPECT_GT(WhiteLines(), 0);
+}
+
 TEST_F(VezGridPaintTest, OwnerDrawingReplacesOnlyTheText)
 {
     grid->SetCellText(2, 2, "hidden");

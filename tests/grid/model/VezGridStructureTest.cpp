@@ -230,11 +230,11 @@ TEST_F(VezGridStructureTest, DisjunctlySelectedCellsFollowTheirLines)
         SetUp();
         grid->MouseActions().SetDisjunctCellSelect(true);
         for (const plat::TGridCoord Cell : Cells{{1, 2}, {2, 4}, {3, 6}})
-            grid->SelectedCells().Add(Cell.X, Cell.Y);
+            grid->SelectedCells().Add(TShownCol(Cell.X), TShownRow(Cell.Y));
         C.Run(*grid);
         Cells Left;
         for (int I = 0; I < grid->SelectedCells().Count(); ++I)
-            Left.push_back(grid->SelectedCells().Item(I));
+            Left.push_back({grid->SelectedCells().Item(I).Col.Index(), grid->SelectedCells().Item(I).Row.Index()});
         EXPECT_EQ(Left, C.Left) << C.Name;
     }
 }

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -77,6 +79,21 @@ protected:
     plat::TForm* form = new plat::TForm(plat::Application);
     TProbeGrid* grid = nullptr;
 };
+
+// The cells the grid paints again after AChange, once the paints it had waiting are done: each
+// as OnDrawCell names it, real column and shown row.
+inline std::set<std::pair<int, int>> CellsPaintedAfter(TVezEzuzorEvad& AGrid, const std::function<void()>& AChange)
+{
+    plat::Application->ProcessMessages();
+    std::set<std::pair<int, int>> Painted;
+    AGrid.OnDrawCell = [&Painted](plat::TObject*, int ACol, int ARow, plat::TRect, plat::TGridDrawState) {
+        Painted.insert({ACol, ARow});
+    };
+    AChange();
+    plat::Application->ProcessMessages();
+    AGrid.OnDrawCell = nullptr;
+    return Painted;
+}
 
 // The display row that column 0 names ARowLabel, for tests whose rows carry where they started;
 // a failure and -1 when no row shown does.

@@ -17,6 +17,13 @@
 namespace skelda::grid::testing {
 namespace {
 
+// Stored cells the tests measure: real column, shown row.
+constexpr TRealCol Col0{0};
+constexpr TRealCol Col2{2};
+constexpr TRealCol Col3{3};
+constexpr TShownRow Row2{2};
+constexpr TShownRow Row3{3};
+
 class CellObjectMeasureTest : public CellPainterFixture {
 protected:
     CellObjectMeasureTest()
@@ -87,15 +94,15 @@ TEST_F(CellObjectMeasureTest, PerKindForSizingAndForPrinting)
     for (const auto& c : Cases) {
         c.Setup(Host.AddObject(2, 2, c.Kind));
         Host.Texts[{2, 2}] = c.WithText ? "text" : "";
-        EXPECT_EQ(Measure.GetCellGraphicSize(2, 2), c.Screen) << c.Name;
-        EXPECT_EQ(Measure.GetCellGraphicSizeEx(2, 2, 2.0, 30, 80), c.Paper) << c.Name;
+        EXPECT_EQ(Measure.GetCellGraphicSize(Col2, Row2), c.Screen) << c.Name;
+        EXPECT_EQ(Measure.GetCellGraphicSizeEx(Col2, Row2, 2.0, 30, 80), c.Paper) << c.Name;
     }
-    EXPECT_EQ(Measure.GetCellGraphicSize(3, 3), plat::TSize{}) << "a cell without object";
+    EXPECT_EQ(Measure.GetCellGraphicSize(Col3, Row3), plat::TSize{}) << "a cell without object";
 
     TCellGraphic& Huge = Host.AddObject(2, 2, ctRating);
     Huge.SetCellAngle(0x2D000000);
-    EXPECT_EQ(Measure.GetCellGraphicSize(2, 2).cx, std::numeric_limits<int>::max()) << "too many stars for a line";
-    EXPECT_EQ(CellLook.GetCellGraphicLayout(2, 2).WidthPx, std::numeric_limits<int>::max());
+    EXPECT_EQ(Measure.GetCellGraphicSize(Col2, Row2).cx, std::numeric_limits<int>::max()) << "too many stars for a line";
+    EXPECT_EQ(CellLook.GetCellGraphicLayout(Col2, Row2).WidthPx, std::numeric_limits<int>::max());
 }
 
 TEST_F(CellObjectMeasureTest, ImageKindsTakeTheImageListsRoomWhenTheGridHasOne)
@@ -122,9 +129,9 @@ TEST_F(CellObjectMeasureTest, ImageKindsTakeTheImageListsRoomWhenTheGridHasOne)
         if (c.Kind == ctImages)
             Object.CellBitmap().Borrow(&Indexes);
         Host.Images = nullptr;
-        EXPECT_EQ(CellLook.GetCellGraphicLayout(2, 2).WidthPx, 0) << c.Kind << " without a list";
+        EXPECT_EQ(CellLook.GetCellGraphicLayout(Col2, Row2).WidthPx, 0) << c.Kind << " without a list";
         Host.Images = &Images;
-        const TCellGraphicLayout Layout = CellLook.GetCellGraphicLayout(2, 2);
+        const TCellGraphicLayout Layout = CellLook.GetCellGraphicLayout(Col2, Row2);
         EXPECT_EQ(Layout.WidthPx, c.WidthPx) << c.Kind;
         EXPECT_EQ(Layout.HeightPx, c.HeightPx) << c.Kind;
         EXPECT_EQ(Layout.TextDrawn, c.TextDrawn) << c.Kind;
@@ -135,9 +142,9 @@ TEST_F(CellObjectMeasureTest, ANodeInColumnZeroTakesRoomByItsLevel)
 {
     Host.Levels[2] = 3;
     Host.AddObject(0, 2, ctNode);
-    EXPECT_EQ(CellLook.GetCellGraphicLayout(0, 2).WidthPx, 40);
+    EXPECT_EQ(CellLook.GetCellGraphicLayout(Col0, Row2).WidthPx, 40);
     Host.AddObject(2, 2, ctNode);
-    EXPECT_EQ(CellLook.GetCellGraphicLayout(2, 2).WidthPx, 0) << "a node object outside column 0";
+    EXPECT_EQ(CellLook.GetCellGraphicLayout(Col2, Row2).WidthPx, 0) << "a node object outside column 0";
 }
 
 }  // namespace

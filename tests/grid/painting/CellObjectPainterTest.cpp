@@ -85,7 +85,7 @@ TEST_F(CellObjectPainterTest, ACheckBoxStandsLeftOfRightAlignedTextAndADataBoxAt
     Host.Texts[{2, 2}] = "Y";
     Host.AddObject(2, 2, ctDataCheckBox).SetCellHAlign(haBeforeText);
     Paint(2, 2);
-    EXPECT_EQ(FirstRect("DrawFrameControl").Right, Host.CellRect(2, 2).Right - Look.GetXYOffset().X);
+    EXPECT_EQ(FirstRect("DrawFrameControl").Right, ShownRect(2, 2).Right - Look.GetXYOffset().X);
 }
 
 TEST_F(CellObjectPainterTest, ABalloonGreysItsCheckBox)
@@ -243,7 +243,7 @@ TEST_F(CellObjectPainterTest, AMarkedTextGetsRedWavesOnlyWhenTheMarkerIsTheCells
     Canvas.FillRect({0, 0, 400, 240});
     const QImage Before = Canvas.Image().copy();
     Paint(2, 2);
-    EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), Host.CellRect(2, 2))) << "the waves stay in a short cell";
+    EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), ShownRect(2, 2))) << "the waves stay in a short cell";
 }
 
 TEST_F(CellObjectPainterTest, AScrollBarCellShowsABarAtItsRightEdgeAndScrollsItsText)
@@ -256,12 +256,12 @@ TEST_F(CellObjectPainterTest, AScrollBarCellShowsABarAtItsRightEdgeAndScrollsIts
     Bar.SetCellAngle(20);
     Bar.SetCellIndex(6);
     Canvas.Brush().SetColor(plat::clWhite);
-    Canvas.FillRect(Host.CellRect(2, 2));
+    Canvas.FillRect(ShownRect(2, 2));
     Paint(2, 2);
     const plat::TRect Scrolled = TextRect();
     EXPECT_EQ(Scrolled.Right, Plain.Right - 17);
     EXPECT_EQ(Scrolled.Top, Plain.Top - 6);
-    const plat::TRect Cell = Host.CellRect(2, 2);
+    const plat::TRect Cell = ShownRect(2, 2);
     for (const int Y : {Cell.Top + 5, Cell.Bottom - 6})
         EXPECT_NE(plat::testing::PixelAt(Canvas.Image(), Cell.Right - 10, Y), plat::clWhite) << "the bar's arrows";
 }
@@ -297,8 +297,33 @@ TEST_F(CellObjectPainterTest, NoKindDrawsOutsideItsCellWhateverItsFields)
         Canvas.FillRect({0, 0, 400, 240});
         const QImage Before = Canvas.Image().copy();
         Paint(2, 2);
-        EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), Host.CellRect(2, 2))) << "kind " << Kind;
+        EXPECT_FALSE(ChangedOutside(Before, Canvas.Image(), ShownRect(2, 2))) << "kind " << Kind;
     }
+}
+
+// Under the disjunct row picks with whole-row selection, a picked row's node glyph stands on the
+// selection colour in a normal column and on its own colour in a fixed one, also where the column
+// is fixed because a column before it is hidden.
+TEST_F(CellObjectPainterTest, APickedRowsNodeGlyphTakesTheSelectionColourOnlyOutsideTheFixedColumns)
+{
+    const plat::TColor Selection = 0x3060C0;
+    Look.SetSelectionColor(Selection);
+    MouseActions.SetDisjunctRowSelect(true);
+    Host.GridOptions.Include(plat::goRowSelect);
+    Host.Fixed.X = 2;
+    Host.HideCol(1);
+    Host.Node.SetNodeType(cnLeaf);
+    Host.Indents[2] = 12;
+    ShownRowPicks.Select(TShownRow(2));
+    // Real column 2 shows as the second fixed column, real column 3 as the first normal one.
+    Host.AddObject(2, 2, ctNode);
+    Host.AddObject(3, 2, ctNode);
+    const auto SelectionShowsIn = [&](int ADisplCol) {
+        Paint(ADisplCol, 2);
+        return plat::testing::CountPixels(Canvas.Image(), ShownRect(ADisplCol, 2), Selection) > 0;
+    };
+    EXPECT_FALSE(SelectionShowsIn(1));
+    EXPECT_TRUE(SelectionShowsIn(2));
 }
 
 }  // namespace

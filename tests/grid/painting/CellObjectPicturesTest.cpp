@@ -64,8 +64,8 @@ protected:
     {
         Host.ColWidthPx = 84;
         Host.RowHeightPx = 26;
-        Host.FixedRowCount = 0;
-        Host.Range = {-1, -1, -1, -1};
+        Host.Fixed.Y = 0;
+        Host.Sel = {-1, -1, -1, -1};
         for (plat::TColor Color : {plat::clRed, plat::clGreen, plat::clBlue})
             Images.Add(*Swatch(16, 16, Color), nullptr);
         Indexes.Add(0);
@@ -194,11 +194,10 @@ protected:
 TEST_F(CellObjectPicturesTest, EveryKindInEveryStyleThemesOffAndOnPlainAndSelected)
 {
     constexpr int StyleCount = std::size(Styles);
-    Host.Cols = 1 + 2 * StyleCount;
-    Host.Rows = ctExpand + 1;
+    Host.SetCounts(1 + 2 * StyleCount, ctExpand + 1);
     for (int Kind = ctBitmap; Kind <= ctExpand; ++Kind) {
         Host.Texts[{0, Kind}] = KindNames[Kind];
-        for (int Col = 1; Col < Host.Cols; ++Col)
+        for (int Col = 1; Col < Host.ColCount(); ++Col)
             Dress(Col, Kind, static_cast<TCellType>(Kind));
     }
     plat::testing::ScopedEnvironment Environment;
@@ -206,13 +205,14 @@ TEST_F(CellObjectPicturesTest, EveryKindInEveryStyleThemesOffAndOnPlainAndSelect
         Environment.Themes().SetThemesEnabled(Themes);
         Host.Themed = Themes;
         ControlLook.SetProgressXP(Themes);
-        plat::testing::TRecordingCanvas Sheet(Host.Cols * Host.ColWidthPx, Host.Rows * Host.RowHeightPx);
+        plat::testing::TRecordingCanvas Sheet(Host.ClientWidth(), Host.ClientHeight());
         Sheet.Brush().SetColor(plat::clWhite);
         Sheet.FillRect({0, 0, Sheet.Image().width(), Sheet.Image().height()});
-        for (int Row = 0; Row < Host.Rows; ++Row) {
-            for (int Col = 0; Col < Host.Cols; ++Col) {
-                const bool Selected = Col > 0 && (Col - 1) % 2 == 1;
-                ControlLook.SetControlStyle(Col > 0 ? Styles[(Col - 1) / 2] : csClassic);
+        for (TShownRow Row(0); Row.Index() < Host.RowCount(); ++Row) {
+            for (TShownCol Col(0); Col.Index() < Host.ColCount(); ++Col) {
+                const int StyleCol = Col.Index() - 1;
+                const bool Selected = StyleCol >= 0 && StyleCol % 2 == 1;
+                ControlLook.SetControlStyle(StyleCol >= 0 ? Styles[StyleCol / 2] : csClassic);
                 plat::TGridDrawState State;
                 if (Selected)
                     State.Include(plat::gdSelected);
@@ -226,7 +226,7 @@ TEST_F(CellObjectPicturesTest, EveryKindInEveryStyleThemesOffAndOnPlainAndSelect
         for (int Kind = ctBitmap; Kind <= ctExpand; ++Kind) {
             if (Blank.count(static_cast<TCellType>(Kind)))
                 continue;
-            const plat::TRect Cell = Host.CellRect(1, Kind);
+            const plat::TRect Cell = ShownRect(1, Kind);
             std::set<QRgb> Colors;
             for (int y = Cell.Top; y < Cell.Bottom - 1; ++y)
                 for (int x = Cell.Left; x < Cell.Right - 1; ++x)
@@ -241,20 +241,19 @@ TEST_F(CellObjectPicturesTest, EveryKindInEveryStyleThemesOffAndOnPlainAndSelect
 TEST_F(CellObjectPicturesTest, NodeGlyphsOfEveryTypeClosedAndOpen)
 {
     constexpr TNodeType Types[] = {cnFlat, cn3D, cnGlyph, cnLeaf, cnXP};
-    Host.Cols = 2;
-    Host.Rows = std::size(Types);
+    Host.SetCounts(2, std::size(Types));
     Host.ColWidthPx = 24;
     Host.RowHeightPx = 20;
     Host.Node.SetExpandGlyph(*Swatch(10, 10, plat::clLime));
     Host.Node.SetContractGlyph(*Swatch(10, 10, plat::clRed));
-    plat::testing::TRecordingCanvas Sheet(Host.Cols * Host.ColWidthPx, Host.Rows * Host.RowHeightPx);
+    plat::testing::TRecordingCanvas Sheet(Host.ClientWidth(), Host.ClientHeight());
     Sheet.Brush().SetColor(plat::clWhite);
     Sheet.FillRect({0, 0, 48, 100});
-    for (int Row = 0; Row < Host.Rows; ++Row) {
-        Host.Indents[Row] = 12;
-        for (int Col = 0; Col < Host.Cols; ++Col) {
-            Host.AddObject(Col, Row, ctNode).SetCellBoolean(Col == 0);
-            Host.Node.SetNodeType(Types[Row]);
+    for (TShownRow Row(0); Row.Index() < Host.RowCount(); ++Row) {
+        Host.Indents[Row.Index()] = 12;
+        for (TShownCol Col(0); Col.Index() < Host.ColCount(); ++Col) {
+            Host.AddObject(Host.ToReal(Col).Index(), Row.Index(), ctNode).SetCellBoolean(Col == TShownCol(0));
+            Host.Node.SetNodeType(Types[Row.Index()]);
             const plat::TRect Cell = Host.CellRect(Col, Row);
             Painter.DrawCellContent(Sheet, Col, Row, plat::InflatedRect(Cell, -1, -1), {});
         }

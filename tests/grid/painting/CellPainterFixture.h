@@ -47,11 +47,18 @@ protected:
         return Calls;
     }
 
-    // A cell painted as the base grid paints it: the content inside the grid lines.
-    void Paint(int ACol, int ARow)
+    // A shown cell painted as the base grid paints it: the content inside the grid lines.
+    void Paint(int ADisplCol, int ADisplRow)
     {
+        const TShownCol Col(ADisplCol);
+        const TShownRow Row(ADisplRow);
         Canvas.ClearCalls();
-        Painter.DrawCellContent(Canvas, ACol, ARow, plat::InflatedRect(Host.CellRect(ACol, ARow), -1, -1), {});
+        Painter.DrawCellContent(Canvas, Col, Row, plat::InflatedRect(Host.CellRect(Col, Row), -1, -1), {});
+    }
+
+    plat::TRect ShownRect(int ADisplCol, int ADisplRow) const
+    {
+        return Host.CellRect(TShownCol(ADisplCol), TShownRow(ADisplRow));
     }
 
     // The rectangle the text was drawn in.
@@ -78,12 +85,13 @@ protected:
     TShowModified ShowModified;
     TMouseActions MouseActions;
     TPrintSettings Print;
-    TLineSelection RowSelection;
-    TLineSelection ColSelection;
+    TLineSelection<TShownRow> ShownRowPicks;
+    TLineSelection<TRealRow> RealRowPicks;
+    TLineSelection<TShownCol> ColPicks;
     TCellSelection SelectedCells;
-    const TCellPaintSettings Settings{Look,   ControlLook,    Sort,         SortIndexes,  BackGround,
-                                      Filter, FilterDropDown, Bands,        ShowModified, MouseActions,
-                                      Print,  RowSelection,   ColSelection, SelectedCells};
+    const TCellPaintSettings Settings{Look,         ControlLook,   Sort,          SortIndexes,  BackGround,
+                                      Filter,       FilterDropDown, Bands,        ShowModified, MouseActions,
+                                      Print,        ShownRowPicks, RealRowPicks, ColPicks,     SelectedCells};
     TCellLook CellLook{Host, Settings};
     TCellPainter Painter{Host, Settings, CellLook};
     plat::testing::TRecordingCanvas Canvas{400, 240};

@@ -30,7 +30,7 @@ TEST_F(CellPainterTest, ADisplayColumnShowsItsRealColumnAndADisabledRowTheDisabl
 {
     Host.Texts[{2, 2}] = "hidden";
     Host.Texts[{3, 2}] = "shown";
-    Host.HiddenColBefore = 2;
+    Host.HideCol(2);
     Look.SetDisabledFontColor(plat::clRed);
     Paint(2, 2);
     const auto TextCall = [&] {
@@ -64,7 +64,7 @@ TEST_F(CellPainterTest, TreeLinesReachToTheRowsIndentAndCloseWhereTheOutlineEnds
 {
     // Row 2 of level 2 inside a span, indented 24 pixels from its cell's edge; the cell is (1, 49)
     // .. (63, 71) inside its grid lines, the middle at 60 and the branch at 1 + 24 - 12 + 6 + 2 = 21.
-    Host.FixedColCount = 0;
+    Host.Fixed.X = 0;
     Host.Levels = {{2, 2}, {3, 1}};
     Host.Indents[2] = 24;
     Host.SpanTypes[2] = 2;
@@ -89,7 +89,7 @@ TEST_F(CellPainterTest, ARowNumberInColumnZeroStandsAfterTheTreeLines)
 {
     // Row 2 of level 2 carries a number in column 0: the branch ends at the indent's width,
     // 1 + 24 + 4 = 29, which the number stands after.
-    Host.FixedColCount = 0;
+    Host.Fixed.X = 0;
     Host.Levels = {{2, 2}, {3, 2}};
     Host.Indents[2] = 24;
     Host.SpanTypes[2] = 2;

@@ -20,7 +20,7 @@ protected:
         plat::TCanvas canvas(plat::MakeImageCanvasBackend(image));
         if (RightToLeft)
             canvas.SetCanvasOrientation(plat::coRightToLeft, image.width());
-        TCellTextPainter(Host, Settings).DrawSortIndicator(canvas, 1, 12, 20);
+        TCellTextPainter(Host, Settings).DrawSortIndicator(canvas, TRealCol(1), 12, 20);
         return image;
     }
 };

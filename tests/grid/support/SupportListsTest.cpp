@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,10 +329,13 @@ TEST(CellSelectionTest, ARectangleFollowsItsLinesAsItsCellsWould)
                     Expected.push_back({Col, C.NewRow(R)});
         TCellSelection Cells;
         Cells.AssignRect(Rect);
-        Cells.Follow([](int Col) { return Col; }, C.NewRow);
+        Cells.FollowRows([&C](TShownRow Row) -> std::optional<TShownRow> {
+            const int Now = C.NewRow(Row.Index());
+            return Now < 0 ? std::nullopt : std::optional(TShownRow(Now));
+        });
         std::vector<plat::TGridCoord> Left;
         for (int I = 0; I < Cells.Count(); ++I)
-            Left.push_back(Cells.Item(I));
+            Left.push_back({Cells.Item(I).Col.Index(), Cells.Item(I).Row.Index()});
         const auto ByRow = [](const plat::TGridCoord& A, const plat::TGridCoord& B) {
             return A.Y != B.Y ? A.Y < B.Y : A.X < B.X;
         };
@@ -339,7 +343,7 @@ TEST(CellSelectionTest, ARectangleFollowsItsLinesAsItsCellsWould)
         std::sort(Left.begin(), Left.end(), ByRow);
         EXPECT_EQ(Left, Expected) << C.Name;
         for (const plat::TGridCoord& Cell : Expected)
-            EXPECT_TRUE(Cells.Contains(Cell.X, Cell.Y)) << C.Name;
+            EXPECT_TRUE(Cells.Contains(TShownCol(Cell.X), TShownRow(Cell.Y))) << C.Name;
     }
 }
 

@@ -351,7 +351,7 @@ public:
     {
         std::vector<std::pair<int, int>> Out;
         for (int I = 0; I < CellList.Count(); ++I)
-            Out.emplace_back(CellList.Item(I).X, CellList.Item(I).Y);
+            Out.emplace_back(CellList.Item(I).Col.Index(), CellList.Item(I).Row.Index());
         return Out;
     }
 

@@ -38,7 +38,7 @@ protected:
     {
         G.CellList.Clear();
         for (const auto& [C, R] : Cells)
-            G.CellList.Add(C, R);
+            G.CellList.Add(TShownCol(C), TShownRow(R));
     }
 };
 
