@@ -2676,8 +2676,6 @@ private:
     // The grid's answers to its parts' hosts (grid/model/hosts/) reach its fields and steps.
     friend class TGridLinesAnswers;
     friend class TGridInteractionAnswers;
-    template <class Host>
-    friend class TGridAnswers;
     friend class TBalloonHostAdapter;
     friend class TCalcHostAdapter;
     friend class TCellAdvanceHostAdapter;
@@ -2751,6 +2749,10 @@ private:
     void FocusIfPossible();
     // The mini-HTML roles of a shown cell's text: hover, the held link, blinking, the layouts.
     TGridHtmlRoles HtmlRoles(TShownCol ACol, TShownRow ARow);
+    // The roles of mini-HTML printed, or drawn outside the cells (the footer panel, a header drag
+    // button) as printed: the grid's pictures, images and link colour; no hover, blink or held
+    // link.
+    TGridHtmlRoles PrintHtmlRoles();
     // The drag's arrows at a screen point, and hidden again.
     void PlaceArrow(TArrowDirection ADirection, plat::TPoint AScreenPt);
     void HideArrow(TArrowDirection ADirection);

@@ -99,6 +99,18 @@ TGridHtmlRoles TVezEzuzorEvad::HtmlRoles(TShownCol ACol, TShownRow ARow)
     return Roles;
 }
 
+TGridHtmlRoles TVezEzuzorEvad::PrintHtmlRoles()
+{
+    TGridHtmlRoles Roles;
+    Roles.BiDiMode = static_cast<std::uint8_t>(GetBiDiMode());
+    Roles.Window = plat::WindowHandleOf(*this);
+    Roles.Container = GetPictureContainer();
+    Roles.Cache = &ImageCache();
+    Roles.Images = GetGridImages();
+    Roles.LinkColor = GetURLColor();
+    return Roles;
+}
+
 void TVezEzuzorEvad::PlaceArrow(TArrowDirection ADirection, plat::TPoint AScreenPt)
 {
     TArrowWindow* Arrow = FState->Arrows[ADirection];

@@ -2,7 +2,6 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/model/hosts/PrintedHtmlRoles.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 
@@ -91,7 +90,7 @@ std::string TFooterPanelHostAdapter::ColumnText(TRealCol ACol, TShownRow ARow)
 
 void TFooterPanelHostAdapter::DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
 {
-    DrawGridHtml(Canvas, Text, Rect, PrintedHtmlRoles(FGrid));
+    DrawGridHtml(Canvas, Text, Rect, FGrid.PrintHtmlRoles());
 }
 
 void TFooterPanelHostAdapter::FooterHint(TShownCol ACol, std::string& Hint)

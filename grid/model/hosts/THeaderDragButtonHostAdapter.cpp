@@ -1,7 +1,6 @@
 #include "grid/model/hosts/THeaderDragButtonHostAdapter.h"
 
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/model/hosts/PrintedHtmlRoles.h"
 
 namespace skelda::grid {
 
@@ -12,7 +11,7 @@ void THeaderDragButtonHostAdapter::PaintFixedCellBackground(plat::TCanvas& Canva
 
 void THeaderDragButtonHostAdapter::DrawHtml(plat::TCanvas& Canvas, const std::string& Text, const plat::TRect& Rect)
 {
-    DrawGridHtml(Canvas, Text, Rect, PrintedHtmlRoles(FGrid));
+    DrawGridHtml(Canvas, Text, Rect, FGrid.PrintHtmlRoles());
 }
 
 }  // namespace skelda::grid

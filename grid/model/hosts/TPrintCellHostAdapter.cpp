@@ -2,7 +2,6 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
-#include "grid/model/hosts/PrintHtmlRoles.h"
 #include "grid/settings/TControlLook.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TImageList.h"
@@ -42,7 +41,7 @@ bool TPrintCellHostAdapter::EnhTextSize() const { return FGrid.GetEnhTextSize();
 plat::TPoint TPrintCellHostAdapter::XYOffset() const { return FGrid.GetXYOffset(); }
 bool TPrintCellHostAdapter::RightToLeftReading() const { return FGrid.UseRightToLeftAlignment(); }
 
-TGridHtmlRoles TPrintCellHostAdapter::PrintHtmlRoles() { return grid::PrintHtmlRoles(FGrid); }
+TGridHtmlRoles TPrintCellHostAdapter::PrintHtmlRoles() { return FGrid.PrintHtmlRoles(); }
 
 // The look reads records at real columns: the column needs no remapping.
 void TPrintCellHostAdapter::VisualProperties(TRealCol ACol, TShownRow ARow, TCellVisualProperties& Visual,

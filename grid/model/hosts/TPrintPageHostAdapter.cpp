@@ -1,7 +1,6 @@
 #include "grid/model/hosts/TPrintPageHostAdapter.h"
 
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/model/hosts/PrintHtmlRoles.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Environment.h"
 
@@ -9,7 +8,7 @@ namespace skelda::grid {
 
 const TPrintSettings& TPrintPageHostAdapter::PrintSettings() const { return FGrid.PrintSettings(); }
 bool TPrintPageHostAdapter::EnableHTML() const { return FGrid.GetEnableHTML(); }
-TGridHtmlRoles TPrintPageHostAdapter::PrintHtmlRoles() { return grid::PrintHtmlRoles(FGrid); }
+TGridHtmlRoles TPrintPageHostAdapter::PrintHtmlRoles() { return FGrid.PrintHtmlRoles(); }
 
 void TPrintPageHostAdapter::PrintGetPageNum(int PageNum, int PageColNum, std::string& Text)
 {
