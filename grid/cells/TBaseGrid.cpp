@@ -807,7 +807,7 @@ void TBaseGrid::DrawCellBase(plat::TCanvas& Canvas, int ADisplCol, int ADisplRow
     const plat::TGridOptions Options = GetOptions();
     const bool HorzLine = Fixed ? Options.Contains(plat::goFixedHorzLine) : Options.Contains(plat::goHorzLine);
     const bool VertLine = Fixed ? Options.Contains(plat::goFixedVertLine) : Options.Contains(plat::goVertLine);
-    if (HorzLine && !(ADisplCol == 0 && HasNodes())) {
+    if (HorzLine && !(RealColIndex(ADisplCol) == 0 && HasNodes())) {
         Canvas.MoveTo(Rect.Left - Half + 1, Rect.Bottom - Half);
         Canvas.LineTo(Rect.Right - Half + 1, Rect.Bottom - Half);
     }

@@ -24,8 +24,8 @@ namespace skelda::grid {
 
 int TVezEzuzorEvad::NumLeadingFixedCols()
 {
-    // Without fixed columns, column 0 of an outline holds the node glyphs.
-    if (GetFixedCols() == 0 && HasNodes())
+    // Without fixed columns, column 0 of an outline holds the node glyphs, where it shows.
+    if (GetFixedCols() == 0 && HasNodes() && !IsHiddenColumn(0))
         return 1;
     return GetFixedCols();
 }

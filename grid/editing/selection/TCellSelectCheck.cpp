@@ -26,8 +26,8 @@ bool TCellSelectCheck::SelectCell(TShownCol ACol, TShownRow ARow)
             return false;
         }
     }
-    // The node column holds the outline's glyphs, not data.
-    if (ACol.Index() == 0 && !Settings.RowSelect && FHost.HasNodes())
+    // The node column, real column 0, holds the outline's glyphs, not data.
+    if (FHost.ToReal(ACol) == TRealCol(0) && !Settings.RowSelect && FHost.HasNodes())
         return false;
     if (Settings.UseEnabledRows && Settings.SkipDisabledRows && !FHost.RowEnabled(ARow))
         return false;

@@ -8,8 +8,8 @@
 #include "grid/settings/TGrouping.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/support/TIntList.h"
-#include "platform/controls/forms/TApplication.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/controls/forms/TApplication.h"
 #include "platform/controls/forms/TForm.h"
 #include "platform/testing/Artifacts.h"
 #include "platform/testing/Screenshot.h"
@@ -502,6 +502,59 @@ TEST_F(VezGridOutlineTest, AClickPastAHiddenNodeColumnSelectsTheNodesRows)
     ClickNodeRow();
     EXPECT_TRUE(grid->GetRowSelect(3));
     EXPECT_TRUE(grid->GetRowSelect(4));
+}
+
+// With the node column hidden the first shown column holds data: a click selects its cell, Home
+// and Left reach it, and what is typed there lands in it.
+TEST_F(VezGridOutlineTest, AHiddenNodeColumnLeavesTheFirstShownColumnToItsData)
+{
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    plat::TGridOptions Options = grid->GetOptions();
+    Options.Include(plat::goEditing);
+    Options.Exclude(plat::goRangeSelect);
+    grid->SetOptions(Options);
+    grid->SetParent(form);
+    form->Show();
+    grid->AddNode(2, 3);
+    grid->HideColumn(0);
+    grid->SetFocus();
+    ui.Pump();
+    const auto Mid = [this](int ADisplCol, int ADisplRow) {
+        const plat::TRect Cell = grid->CellRect(ADisplCol, ADisplRow);
+        return plat::TPoint{(Cell.Left + Cell.Right) / 2, (Cell.Top + Cell.Bottom) / 2};
+    };
+    grid->SetCol(1);
+    grid->SetRow(5);
+    ui.Clock().Advance(1000);
+    ui.Simulator().Click(*grid, Mid(0, 6));
+    ui.Pump();
+    EXPECT_EQ(grid->GetCol(), 0) << "a click on the first shown column";
+    EXPECT_EQ(grid->GetRow(), 6);
+    grid->SetCol(1);
+    ui.Simulator().KeyPress(plat::VK_HOME, {});
+    ui.Pump();
+    EXPECT_EQ(grid->GetCol(), 0) << "Home";
+    grid->SetCol(1);
+    ui.Simulator().KeyPress(plat::VK_LEFT, {});
+    ui.Pump();
+    EXPECT_EQ(grid->GetCol(), 0) << "Left";
+    ui.Simulator().TypeText("x");
+    ui.Pump();
+    ui.Simulator().KeyPress(plat::VK_RETURN, {});
+    ui.Pump();
+    EXPECT_EQ(grid->GetCellText(1, 6), "x") << "real column 1 shows first";
+
+    // Its cells have their grid lines below them, as every data cell has: the tree lines that
+    // stand in for them belong to the node column.
+    grid->SetGridLineColor(plat::clRed);
+    const QImage Shot = plat::testing::Screenshot(*grid);
+    const plat::TRect Cell = grid->CellRect(0, 6);
+    int Red = 0;
+    for (int X = Cell.Left; X < Cell.Right; ++X)
+        for (int Y = Cell.Bottom - 1; Y <= Cell.Bottom + 1; ++Y)
+            Red += Shot.pixelColor(X, Y) == QColor(255, 0, 0) ? 1 : 0;
+    EXPECT_GE(Red, Cell.Right - Cell.Left - 2) << "the line below shown column 0";
 }
 
 TEST_F(VezGridOutlineColumnTest, TreeLinesAndRowNumbersKeepApart)
