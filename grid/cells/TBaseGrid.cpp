@@ -316,9 +316,9 @@ plat::TRect TBaseGrid::CalcCellRect(int ACol, int ARow) const
     return {X, Y, X + GetColWidths(ACol), Y + GetRowHeights(ARow)};
 }
 
-plat::TPoint TBaseGrid::CellSize(int ACol, int ARow) const
+plat::TPoint TBaseGrid::CellSize(int ADisplCol, int ADisplRow) const
 {
-    const plat::TGridRect Block = FMerged.FullCell(ACol, ARow);
+    const plat::TGridRect Block = DisplFullCell(ADisplCol, ADisplRow);
     const plat::TRect First = CalcCellRect(Block.Left, Block.Top);
     const plat::TRect Last = CalcCellRect(Block.Right, Block.Bottom);
     return {Last.Right - First.Left, Last.Bottom - First.Top};

@@ -121,9 +121,10 @@ public:
     // client area when the block is partly scrolled out of view).
     plat::TRect CellRect(int ADisplCol, int ADisplRow) const;
     // The cell's rectangle from the column widths and row heights, also out of view.
-    plat::TRect CalcCellRect(int ACol, int ARow) const;
-    // Width and height of the block holding the cell (of the cell alone when unmerged).
-    plat::TPoint CellSize(int ACol, int ARow) const;
+    plat::TRect CalcCellRect(int ADisplCol, int ADisplRow) const;
+    // Width and height of the block holding the shown cell as it shows (of the cell alone when
+    // unmerged).
+    plat::TPoint CellSize(int ADisplCol, int ADisplRow) const;
     int FixedColsWidth() const;
     int FixedRowsHeight() const;
 

@@ -788,6 +788,22 @@ TEST_F(VezGridColumnLinesTest, AMovedLineCarriesTheBlockLyingWhollyInIt)
     }
 }
 
+// A block's size is the size it shows: beside a hidden column, and over one.
+TEST_F(VezGridColumnLinesTest, ABlocksSizeIsTheSizeItShowsBesideAHiddenColumn)
+{
+    for (const int Hidden : {0, 3}) {
+        SCOPED_TRACE("real column " + std::to_string(Hidden) + " hidden");
+        SetUp();
+        ASSERT_TRUE(grid->MergeCells(2, 1, 3, 2));
+        grid->HideColumn(Hidden);
+        const int First = grid->DisplColIndex(2);
+        const plat::TRect Block = grid->CellRect(First, 1);
+        for (const int ShownCol : {First, First + 1})
+            EXPECT_EQ(grid->CellSize(ShownCol, 2), (plat::TPoint{Block.Right - Block.Left, Block.Bottom - Block.Top}))
+                << "shown column " << ShownCol;
+    }
+}
+
 TEST_F(VezGridColumnLinesTest, ExchangedLinesSplitABlockOfOneCellToo)
 {
     struct TCase {
