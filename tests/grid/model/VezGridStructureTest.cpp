@@ -883,6 +883,24 @@ TEST_F(VezGridColumnLinesTest, SplitAllCellsSplitsBlocksPastTheShownCount)
     ExpectConsistentBlocks(*grid);
 }
 
+// A block of one cell is a block too: it goes with the others, and a filter afterwards brings
+// back no block of it.
+TEST_F(VezGridColumnLinesTest, SplitAllCellsSplitsABlockOfOneCell)
+{
+    ASSERT_TRUE(grid->MergeCells(1, 2, 1, 1));
+    ASSERT_TRUE(grid->MergeCells(3, 2, 2, 1));
+    grid->SplitAllCells();
+    EXPECT_EQ(grid->GetMergeCount(), 0);
+    EXPECT_TRUE(grid->MergedCells().Blocks().empty());
+    ExpectConsistentBlocks(*grid);
+    TIntList Filtered(-1, -1);
+    Filtered.Add(2);
+    grid->HideRowList(Filtered);
+    grid->RemoveAllFilters();
+    EXPECT_TRUE(grid->MergedCells().Blocks().empty());
+    ExpectConsistentBlocks(*grid);
+}
+
 // The rows left after removing the rows not picked are the shown ones: under
 // RowSelectPersistent their picks are kept at their real rows, and a hidden row stays unpicked.
 TEST_F(VezGridStructureTest, RowsLeftByRemoveUnSelectedRowsArePickedWhereTheyShow)
