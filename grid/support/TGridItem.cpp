@@ -248,6 +248,8 @@ void TGridItem::MoveCell(int ARealFrom, int ARealTo)
     });
 }
 
+// A block lying in one of the two columns goes to the other with its cells; one holding either
+// column and reaching beyond it would be torn.
 void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
 {
     const int First = std::min(ARealCol1, ARealCol2);
@@ -258,6 +260,8 @@ void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
     FRow.MoveCell(Last - 1, First);
     const auto Holds = [](int ABlockFirst, int ABlockLast, int ACol) { return ABlockFirst <= ACol && ACol <= ABlockLast; };
     MoveBlocks([&](int ABlockFirst, int ABlockLast) {
+        if (ABlockFirst == ABlockLast && (ABlockFirst == First || ABlockFirst == Last))
+            return ABlockFirst == First ? Last : First;
         return Holds(ABlockFirst, ABlockLast, First) || Holds(ABlockFirst, ABlockLast, Last) ? -1 : ABlockFirst;
     });
 }

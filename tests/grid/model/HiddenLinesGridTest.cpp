@@ -195,9 +195,9 @@ TEST_F(HiddenLinesGridTest, AMergedBlockIsSplitByHidingOneOfItsRowsAndTravelsWhe
 }
 
 // Blocks parked with hidden or filtered rows follow the column changes made while they are
-// parked as the blocks of the shown rows do: a block the change tears apart (or one of whose
-// columns is exchanged, or whose records are freed) comes back split, the others come back on
-// the columns their cells moved to. Rows 1 .. 2 keep a block over columns 2 .. 3 and a block of one cell in column 5, and so do
+// parked as the blocks of the shown rows do: a block the change tears apart (or one reaching
+// beyond a column exchanged, or whose records are freed) comes back split, the others come back
+// on the columns their cells moved to. Rows 1 .. 2 keep a block over columns 2 .. 3 and a block of one cell in column 5, and so do
 // rows 4 .. 5, which are parked.
 TEST_F(HiddenLinesGridTest, ParkedBlocksComeBackOnTheColumnsTheirCellsMovedTo)
 {
@@ -217,7 +217,7 @@ TEST_F(HiddenLinesGridTest, ParkedBlocksComeBackOnTheColumnsTheirCellsMovedTo)
         {"MoveColumn from the left", [](TVezEzuzorEvad& G) { G.MoveColumn(0, 5); }, 1, 4},
         {"MoveColumn out of a block", [](TVezEzuzorEvad& G) { G.MoveColumn(2, 0); }, -1, 5},
         {"SwapColumns elsewhere", [](TVezEzuzorEvad& G) { G.SwapColumns(0, 4); }, 2, 5},
-        {"SwapColumns of a column of each", [](TVezEzuzorEvad& G) { G.SwapColumns(3, 5); }, -1, -1},
+        {"SwapColumns of a column of each", [](TVezEzuzorEvad& G) { G.SwapColumns(3, 5); }, -1, 3},
         {"ClearAll, which frees the blocks' records", [](TVezEzuzorEvad& G) { G.ClearAll(); }, -1, -1},
     };
     struct THiding {
