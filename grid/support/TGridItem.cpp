@@ -7,6 +7,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -176,6 +177,20 @@ int TGridItem::GetRowLevel() const
 void TGridItem::SetRowLevel(int AValue)
 {
     FRow.SetLevel(AValue);
+}
+
+void TGridItem::NumberParkedTogether(std::span<const std::unique_ptr<TGridItem>> AItems)
+{
+    // Grids on other threads take their numbers from the same count, each take in one run.
+    static std::atomic<std::uint64_t> NextNumber{1};
+    std::uint64_t Number = NextNumber.fetch_add(AItems.size());
+    for (const std::unique_ptr<TGridItem>& Item : AItems)
+        Item->FParkedAs = Number++;
+}
+
+bool TGridItem::ParkedAfter(const TGridItem& AFirst, int ARows) const
+{
+    return AFirst.FParkedAs != 0 && FParkedAs == AFirst.FParkedAs + static_cast<std::uint64_t>(ARows);
 }
 
 void TGridItem::FreeRecords(int AFrom, int ATo)
