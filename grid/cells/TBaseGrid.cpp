@@ -424,6 +424,20 @@ void TBaseGrid::ExchangeRows(int ARow1, int ARow2)
     FMerged.RowsExchanged(ARow1, ARow2);
 }
 
+// The store moves a column by its column map, moving no cell: two moves exchange two columns,
+// the columns between them ending where they were.
+void TBaseGrid::ExchangeColumns(int ACol1, int ACol2)
+{
+    const int First = std::min(ACol1, ACol2);
+    const int Last = std::max(ACol1, ACol2);
+    if (First == Last)
+        return;
+    FMerged.ColumnsExchanging(ACol1, ACol2);
+    CellStore().MoveColumn(First, Last);
+    CellStore().MoveColumn(Last - 1, First);
+    FMerged.ColumnsExchanged(ACol1, ACol2);
+}
+
 void TBaseGrid::SizeChanging(int NewColCount, int NewRowCount)
 {
     if (NewColCount < GetColCount() || NewRowCount < GetRowCount())

@@ -242,8 +242,12 @@ protected:
     void DrawCell(int ACol, int ARow, const plat::TRect& ARect, plat::TGridDrawState AState) override;
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
-    // Two rows' texts and object slots change places in the store, the records with them.
+    // Two rows' texts and object slots change places in the store, the records with them: a
+    // merged block lying within one of the rows goes along, one holding either row and reaching
+    // beyond it is split first. The same for two columns of the store (real columns), in every
+    // row the store holds.
     void ExchangeRows(int ARow1, int ARow2);
+    void ExchangeColumns(int ACol1, int ACol2);
     // Blocks are cut to the new counts while every line is still there.
     void SizeChanging(int NewColCount, int NewRowCount) override;
     void DeleteColumn(int ACol) override;

@@ -102,12 +102,14 @@ int CountBelow(std::span<const int> ASortedRows, int ARow)
     return static_cast<int>(std::lower_bound(ASortedRows.begin(), ASortedRows.end(), ARow) - ASortedRows.begin());
 }
 
+// The rows parked with the block come back with its base, and as neighbours: no row comes back
+// between them, and none shows between them already.
 bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<std::unique_ptr<TGridItem>>& AItems,
                        std::size_t ABase, int ARows)
 {
     for (int J = 1; J < ARows; ++J) {
         const std::size_t K = ABase + static_cast<std::size_t>(J);
-        if (K >= AItems.size() || AFinalRows[K] != AFinalRows[ABase] + J || AItems[K]->GetIdx() != AItems[ABase]->GetIdx() + J)
+        if (K >= AItems.size() || AFinalRows[K] != AFinalRows[ABase] + J || !AItems[K]->ParkedAfter(*AItems[ABase], J))
             return false;
     }
     return true;
@@ -117,7 +119,8 @@ bool RowsOfBlockReturn(std::span<const int> AFinalRows, const std::vector<std::u
 
 // A merged block never covers a line it does not hold: one holding rows that go and rows that
 // stay is split; one wholly among the rows that go is parked with its base row, to be merged
-// again when all its rows come back together; one below moves up with its rows.
+// again when all its rows, and no other between them, come back together (hidden rows may lie
+// between them meanwhile); one below moves up with its rows.
 std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::vector<TShownRow>& ASortedShownRows)
 {
     std::vector<std::unique_ptr<TGridItem>> Items;
@@ -160,6 +163,7 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
         Item.Modified = Marks.Modified[I] != 0;
         Item.Disabled = Marks.Disabled[I] != 0;
     }
+    TGridItem::NumberParkedTogether(Items);
     for (const auto& [At, Block] : Parked)
         Items[At]->Blocks.push_back(Block);
     for (const plat::TGridRect& Block : Moving)

@@ -4,6 +4,7 @@
 
 #include "grid/model/TVezEzuzorEvad.h"
 
+#include "grid/cells/TCellProperties.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/outline/TOutline.h"
@@ -13,10 +14,12 @@
 #include "grid/support/TControlList.h"
 #include "grid/support/TGridItem.h"
 #include "platform/core/ScopedRestore.h"
+#include "platform/grids/EInvalidGridOperation.h"
 #include "platform/grids/TGridCellStore.h"
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <numeric>
 #include <vector>
 
@@ -145,6 +148,15 @@ void MoveCellControls(TControlList& Controls, bool Rows, Where NewIndex)
         else
             Item.SetX(Now);
     }
+}
+
+// A record repaints the cell it names: the shown rows' records in the columns name them.
+void RecordsNameTheirColumns(const TVezEzuzorEvad& AGrid, std::initializer_list<TRealCol> ACols)
+{
+    for (int R = 0; R < AGrid.GetRowCount(); ++R)
+        for (const TRealCol Col : ACols)
+            if (TCellProperties* Record = AGrid.FindCellProperties(Col.Index(), R))
+                Record->SetOwnerCol(Col.Index());
 }
 
 }  // namespace
@@ -361,23 +373,30 @@ void TVezEzuzorEvad::RemoveColLine(int ARealCol)
         plat::TCustomGrid::DeleteColumn(DisplCol);
 }
 
+// Whole rows change places as a sort exchanges them: a block lying in one of them goes along,
+// as a move carries the block lying in the moved row, and the rows' levels with them.
 void TVezEzuzorEvad::ExchangeRowLines(TShownRow ARow1, TShownRow ARow2)
 {
+    for (const TShownRow Row : {ARow1, ARow2})
+        plat::CheckGridIndex(Row.Index(), GetRowCount());
     SortOrderChanged();
-    for (int C = 0; C < TotalColCount(); ++C)
-        SwapCells({C, ARow1.Index()}, {C, ARow2.Index()});
+    ExchangeSortRows(ARow1.Index(), ARow2.Index());
     FSelection->RowsExchanged(ARow1.Index(), ARow2.Index());
     FOutline->Nodes.Index().Invalidate();
 }
 
 // The parked rows keep a cell of every real column too, and exchange theirs as well; column 0's
-// cells leave their rows, so the rows' levels first go into records, the parked rows' too.
+// cells leave their rows, so the rows' levels first go into records, the parked rows' too. A
+// block lying in one of the columns goes along, in the parked rows too.
 void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
 {
+    for (const TRealCol Col : {ACol1, ACol2})
+        plat::CheckGridIndex(Col.Index(), TotalColCount());
     if (ACol1 == TRealCol(0) || ACol2 == TRealCol(0))
         MoveLevelsIntoRecords();
-    for (int R = 0; R < GetRowCount(); ++R)
-        SwapCells({ACol1.Index(), R}, {ACol2.Index(), R});
+    ExchangeColumns(ACol1.Index(), ACol2.Index());
+    if (GetHasCellProps())
+        RecordsNameTheirColumns(*this, {ACol1, ACol2});
     // The picks map the real columns to shown ones while the hidden columns are as they were.
     FSelection->ColsExchanged(ACol1.Index(), ACol2.Index());
     FHidden->ColumnsExchanged(ACol1, ACol2);

@@ -7,6 +7,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -178,6 +179,20 @@ void TGridItem::SetRowLevel(int AValue)
     FRow.SetLevel(AValue);
 }
 
+void TGridItem::NumberParkedTogether(std::span<const std::unique_ptr<TGridItem>> AItems)
+{
+    // Grids on other threads take their numbers from the same count, each take in one run.
+    static std::atomic<std::uint64_t> NextNumber{1};
+    std::uint64_t Number = NextNumber.fetch_add(AItems.size());
+    for (const std::unique_ptr<TGridItem>& Item : AItems)
+        Item->FParkedAs = Number++;
+}
+
+bool TGridItem::ParkedAfter(const TGridItem& AFirst, int ARows) const
+{
+    return AFirst.FParkedAs != 0 && FParkedAs == AFirst.FParkedAs + static_cast<std::uint64_t>(ARows);
+}
+
 void TGridItem::FreeRecords(int AFrom, int ATo)
 {
     if (AFrom <= 0 && ATo > 0)
@@ -248,6 +263,8 @@ void TGridItem::MoveCell(int ARealFrom, int ARealTo)
     });
 }
 
+// A block lying in one of the two columns goes to the other with its cells; one holding either
+// column and reaching beyond it would be torn.
 void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
 {
     const int First = std::min(ARealCol1, ARealCol2);
@@ -258,6 +275,8 @@ void TGridItem::ExchangeCells(int ARealCol1, int ARealCol2)
     FRow.MoveCell(Last - 1, First);
     const auto Holds = [](int ABlockFirst, int ABlockLast, int ACol) { return ABlockFirst <= ACol && ACol <= ABlockLast; };
     MoveBlocks([&](int ABlockFirst, int ABlockLast) {
+        if (ABlockFirst == ABlockLast && (ABlockFirst == First || ABlockFirst == Last))
+            return ABlockFirst == First ? Last : First;
         return Holds(ABlockFirst, ABlockLast, First) || Holds(ABlockFirst, ABlockLast, Last) ? -1 : ABlockFirst;
     });
 }

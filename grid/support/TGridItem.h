@@ -4,7 +4,9 @@
 #include "platform/grids/TGridRow.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace plat {
@@ -22,7 +24,7 @@ namespace skelda::grid {
 class TGridItem : public plat::TCollectionItem {
 public:
     // A merged block that lay wholly inside the parked rows, kept by the item of its base row
-    // to be merged again when all its rows come back together.
+    // to be merged again when all its rows come back together (ParkedAfter tells its rows).
     struct TParkedBlock {
         int Col = 0;
         int Cols = 1;
@@ -73,8 +75,8 @@ public:
 
     // Column changes while the row is parked, by real column; deleted cells free their records.
     // The blocks parked with the row follow as the grid's own blocks do: a block the change
-    // tears apart (or whose cells it exchanges) is dropped, to come back split, and the others
-    // move with their columns.
+    // tears apart is dropped, to come back split, and the others move with their columns (a
+    // block lying in one of two exchanged columns goes to the other).
     void InsertCells(int ARealCol, int ACount);
     void DeleteCells(int ARealCol, int ACount);
     void MoveCell(int ARealFrom, int ARealTo);
@@ -82,6 +84,14 @@ public:
     // Every cell emptied and its record freed, its blocks with them; the row stays parked, to
     // come back empty.
     void ClearCells();
+
+    // The rows taken out together are numbered one after another, and no number is given twice.
+    // A block parked with them holds exactly the rows numbered after its base's: their real
+    // indexes cannot tell them, since hidden rows may have lain between them when they left, and
+    // other rows may come back between them or take their places while they are parked.
+    static void NumberParkedTogether(std::span<const std::unique_ptr<TGridItem>> AItems);
+    // Whether the row left in the same take as AFirst, ARows rows after it among those taken.
+    bool ParkedAfter(const TGridItem& AFirst, int ARows) const;
 
     // The row's marks, travelling with it.
     bool Selected = false;
@@ -99,6 +109,8 @@ private:
     int FIdx = 0;
     int FHeight = -1;
     int FLevel = 0;
+    // 0 for a row never numbered: it parks no block's row.
+    std::uint64_t FParkedAs = 0;
     plat::TGridRow FRow;
     // The column count the view was last asked for.
     int FColCount = 0;

@@ -230,6 +230,20 @@ void TGridSort::InitSortXRef()
     XRef.Clear();
     for (int Row = 0; Row < FHost.RowCount(); ++Row)
         XRef.Add(Row);
+    FHiddenAtXRef = FHost.HiddenRealRows();
+}
+
+// Rows hidden, or shown, since the cross-reference was made stand where other rows stood then;
+// once the same rows are hidden again, every row is back at its place.
+bool TGridSort::XRefFitsShownRows() const
+{
+    return FHost.SortXRef().Count() == FHost.RowCount() && FHost.HiddenRealRows() == FHiddenAtXRef;
+}
+
+void TGridSort::FitXRefToShownRows()
+{
+    if (!XRefFitsShownRows())
+        InitSortXRef();
 }
 
 // The normal rows of the rows a frame opened over.
@@ -243,8 +257,7 @@ void TGridSort::QSort()
     const TRealCol Col(FHost.SortSettings().GetColumn());
     if (!InGrid(Col))
         return;
-    if (FHost.RowCount() != FHost.SortXRef().Count())
-        InitSortXRef();
+    FitXRefToShownRows();
     FHost.SortIndexes().Clear();
     if (!HasRowsToOrder())
         return;
@@ -257,8 +270,7 @@ void TGridSort::QSort()
 
 void TGridSort::QSortIndexed()
 {
-    if (FHost.RowCount() != FHost.SortXRef().Count())
-        InitSortXRef();
+    FitXRefToShownRows();
     if (FHost.SortIndexes().Count() == 0)
         FHost.RaiseGridError("No indexes specified for indexed sort");
     if (!AnyIndexInGrid() || !HasRowsToOrder())
@@ -282,8 +294,7 @@ void TGridSort::QSortGroupIndexed()
 
 void TGridSort::SortGroups(bool Indexed)
 {
-    if (FHost.RowCount() != FHost.SortXRef().Count())
-        InitSortXRef();
+    FitXRefToShownRows();
     if (Indexed && FHost.SortIndexes().Count() == 0)
         FHost.RaiseGridError("No indexes specified for indexed sort");
     const std::optional<TRealCol> Col =
@@ -314,8 +325,9 @@ void TGridSort::QUnSort()
 {
     TIntList& XRef = FHost.SortXRef();
     const int Rows = FHost.RowCount();
-    // Rows came or went since the cross-reference was made: it no longer says where they were.
-    if (Rows != XRef.Count()) {
+    // Rows came or went, or other rows are hidden, since the cross-reference was made: it no
+    // longer says where they were.
+    if (!XRefFitsShownRows()) {
         InitSortXRef();
         return;
     }

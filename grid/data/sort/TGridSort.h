@@ -51,7 +51,9 @@ public:
     TSortCounters& Counters() { return FCounters; }
 
     // The normal rows (fixed footers left out) by SortSettings.Column and Direction; the sort
-    // index list is cleared. The cross-reference is made anew when RowCount differs from it.
+    // index list is cleared. The cross-reference is made anew, here and by every sort, when it
+    // no longer fits the shown rows: RowCount differs from it, or other rows are hidden than
+    // when it was made.
     void QSort();
     // By the sort index list, which stays; "No indexes specified for indexed sort" (the grid's
     // error) for an empty list.
@@ -59,8 +61,9 @@ public:
     // Only the children of the expanded nodes of the deepest node level, group by group.
     void QSortGroup();
     void QSortGroupIndexed();
-    // Back to the order at the last InitSortXRef. A cross-reference that does not count RowCount
-    // rows is made anew and nothing moves.
+    // Back to the order at the last InitSortXRef. A cross-reference that no longer fits the
+    // shown rows is made anew and nothing moves: rows hidden or shown since stand where others
+    // stood, while rows hidden and shown again (a filter taken off) are back at their places.
     void QUnSort();
     // A bare pass over Left .. Right: no update block, no cross-reference check.
     void QuickSort(TRealCol Col, TShownRow Left, TShownRow Right);
@@ -68,7 +71,7 @@ public:
     // Orders one pair by the sort direction, going on to the next column on a tie; true when the
     // rows were exchanged.
     bool SortLine(TRealCol Col, TShownRow ARow1, TShownRow ARow2);
-    // The cross-reference becomes 0 .. RowCount - 1.
+    // The cross-reference becomes 0 .. RowCount - 1, for the rows hidden now.
     void InitSortXRef();
     // SortSettings.Column and Direction set, then the grid's QSort.
     void Sort(TRealCol Column, TSortDirection Direction);
@@ -85,6 +88,8 @@ private:
     template <typename TCompare>
     friend class TPassOrder;
 
+    bool XRefFitsShownRows() const;
+    void FitXRefToShownRows();
     bool ReadsKeysOnce() const;
     bool InGrid(TRealCol ACol) const;
     // The column of the first sort index inside the grid; none without one.
@@ -124,6 +129,8 @@ private:
 
     TSortHost& FHost;
     TSortCounters FCounters;
+    // The rows hidden when the cross-reference was made.
+    std::vector<TRealRow> FHiddenAtXRef;
     std::optional<TSwapPlan> FPlan;
 };
 

@@ -96,6 +96,9 @@ public:
     virtual void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) = 0;
     // The grid's sort cross-reference: the row each shown position held when it was initialised.
     virtual TIntList& SortXRef() = 0;
+    // The hidden rows, ascending: the cross-reference tells where the shown rows were while the
+    // rows hidden are those hidden when it was made.
+    virtual std::vector<TRealRow> HiddenRealRows() const = 0;
     // Told after rows changed places, also after a sort that failed part way: what the grid
     // keeps by row order (the outline's node index) is stale.
     virtual void RowsReordered() = 0;

@@ -125,6 +125,7 @@ void TSortHostAdapter::ExchangeRowModified(TShownRow ARow1, TShownRow ARow2)
 }
 
 TIntList& TSortHostAdapter::SortXRef() { return FGrid.SortXRef(); }
+std::vector<TRealRow> TSortHostAdapter::HiddenRealRows() const { return FGrid.HiddenRealRows(); }
 void TSortHostAdapter::RowsReordered() { FGrid.FOutline->Nodes.Index().Invalidate(); }
 TSortSettings& TSortHostAdapter::SortSettings() { return *FState.SortSettings; }
 bool TSortHostAdapter::IsIgnoredColumn(TRealCol ACol) const { return FGrid.IsIgnoredColumn(ACol.Index()); }

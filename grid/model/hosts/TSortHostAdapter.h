@@ -52,6 +52,7 @@ public:
     void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) override;
     void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) override;
     TIntList& SortXRef() override;
+    std::vector<TRealRow> HiddenRealRows() const override;
     void RowsReordered() override;
     TSortSettings& SortSettings() override;
     bool IsIgnoredColumn(TRealCol ACol) const override;

@@ -65,12 +65,13 @@ void TContentMerging::SplitRowCells(TShownRow RowIndex)
     }
 }
 
+// A block of one cell is no merged cell to the lines' questions, yet it is a block: every cell
+// is split, which leaves a cell in no block as it is.
 void TContentMerging::SplitAllCells()
 {
     for (TShownRow R(0); R.Index() < FHost.RowCount(); ++R)
         for (TRealCol C(0); C.Index() < FHost.TotalColCount(); ++C)
-            if (FHost.IsMergedCell(C, R))
-                FHost.SplitCells(C, R);
+            FHost.SplitCells(C, R);
 }
 
 // A filter hides rows, it does not drop their cells: a hidden row keeps its cell of every real

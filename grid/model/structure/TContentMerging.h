@@ -25,7 +25,7 @@ public:
     void SplitColumnCells(TRealCol ColIndex);
     // Real columns up to the shown count less the right fixed columns, as MergeRowCells walks.
     void SplitRowCells(TShownRow RowIndex);
-    // Every block, in hidden columns too.
+    // Every block of the shown rows, one of a single cell and one in hidden columns too.
     void SplitAllCells();
     // Each normal row's cell in ColIndex1 becomes its trimmed text, Separator and the text in
     // ColIndex2; then ColIndex2 goes. The rows hidden below the fixed rows are joined too: they

@@ -194,10 +194,86 @@ TEST_F(HiddenLinesGridTest, AMergedBlockIsSplitByHidingOneOfItsRowsAndTravelsWhe
     ExpectConsistentBlocks(*grid);
 }
 
+// A block's rows may have a hidden row between them: the block was merged, or moved, over it.
+// Parked with its rows, the block comes back when those very rows come back together with no row
+// between them, and never over a row it did not hold: not over the hidden row coming back between
+// them, nor over a row that took the place of one of its rows while the block was parked.
+TEST_F(HiddenLinesGridTest, AParkedBlockComesBackOverItsOwnRowsOnly)
+{
+    const auto Filter = [](TVezEzuzorEvad& G, std::initializer_list<int> AShownRows) {
+        TIntList Filtered(-1, -1);
+        for (const int Row : AShownRows)
+            Filtered.Add(Row);
+        G.HideRowList(Filtered);
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(TVezEzuzorEvad&)> Run;
+        std::vector<plat::TGridRect> Blocks;
+        // A cell of column 1 on the shown row, and the text it shows.
+        int ShownRow;
+        std::string Shows;
+    };
+    const TCase Cases[] = {
+        {"merged over a hidden row, shown again with it",
+         [](TVezEzuzorEvad& G) {
+             G.HideRows(3, 3);
+             G.MergeCells(1, 2, 1, 2);  // real rows 2 and 4
+             G.HideRows(2, 4);
+             G.UnHideRows(2, 4);
+         },
+         {}, 3, "1:3"},
+        {"merged over a hidden row, filtered and shown again without it",
+         [&](TVezEzuzorEvad& G) {
+             G.HideRows(3, 3);
+             G.MergeCells(1, 2, 1, 2);
+             Filter(G, {2, 3});
+             G.RemoveAllFilters();
+         },
+         {{1, 2, 1, 3}}, 3, "1:2"},
+        {"merged over a hidden row that shows again while the block is filtered out",
+         [&](TVezEzuzorEvad& G) {
+             G.HideRows(3, 3);
+             G.MergeCells(1, 2, 1, 2);
+             Filter(G, {2, 3});
+             G.UnHideRows(3, 3);
+             G.RemoveAllFilters();
+         },
+         {}, 3, "1:3"},
+        {"moved over a hidden row, filtered and shown again",
+         [&](TVezEzuzorEvad& G) {
+             G.HideRows(4, 4);
+             G.MergeCells(1, 2, 1, 2);
+             G.MoveRow(4, 1);  // the block moves down to real rows 3 and 5
+             Filter(G, {3, 4});
+             G.RemoveAllFilters();
+         },
+         {{1, 3, 1, 4}}, 4, "1:2"},
+        {"a row of it shown alone and removed, another hidden in its place",
+         [](TVezEzuzorEvad& G) {
+             G.MergeCells(1, 1, 1, 2);
+             G.HideRows(1, 2);
+             G.UnHideRows(2, 2);
+             G.RemoveRows(1, 1);  // the block's second row
+             G.HideRows(2, 2);    // the row that followed it
+             G.UnHideRowsAll();
+         },
+         {}, 2, "1:3"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        SetUp();
+        Case.Run(*grid);
+        EXPECT_EQ(grid->MergedCells().Blocks(), Case.Blocks);
+        EXPECT_EQ(grid->GetCellText(1, Case.ShownRow), Case.Shows);
+        ExpectConsistentBlocks(*grid);
+    }
+}
+
 // Blocks parked with hidden or filtered rows follow the column changes made while they are
-// parked as the blocks of the shown rows do: a block the change tears apart (or one of whose
-// columns is exchanged, or whose records are freed) comes back split, the others come back on
-// the columns their cells moved to. Rows 1 .. 2 keep a block over columns 2 .. 3 and a block of one cell in column 5, and so do
+// parked as the blocks of the shown rows do: a block the change tears apart (or one reaching
+// beyond a column exchanged, or whose records are freed) comes back split, the others come back
+// on the columns their cells moved to. Rows 1 .. 2 keep a block over columns 2 .. 3 and a block of one cell in column 5, and so do
 // rows 4 .. 5, which are parked.
 TEST_F(HiddenLinesGridTest, ParkedBlocksComeBackOnTheColumnsTheirCellsMovedTo)
 {
@@ -217,7 +293,7 @@ TEST_F(HiddenLinesGridTest, ParkedBlocksComeBackOnTheColumnsTheirCellsMovedTo)
         {"MoveColumn from the left", [](TVezEzuzorEvad& G) { G.MoveColumn(0, 5); }, 1, 4},
         {"MoveColumn out of a block", [](TVezEzuzorEvad& G) { G.MoveColumn(2, 0); }, -1, 5},
         {"SwapColumns elsewhere", [](TVezEzuzorEvad& G) { G.SwapColumns(0, 4); }, 2, 5},
-        {"SwapColumns of a column of each", [](TVezEzuzorEvad& G) { G.SwapColumns(3, 5); }, -1, -1},
+        {"SwapColumns of a column of each", [](TVezEzuzorEvad& G) { G.SwapColumns(3, 5); }, -1, 3},
         {"ClearAll, which frees the blocks' records", [](TVezEzuzorEvad& G) { G.ClearAll(); }, -1, -1},
     };
     struct THiding {

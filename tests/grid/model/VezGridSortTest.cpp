@@ -329,6 +329,58 @@ TEST_F(VezGridSortTest, RowsThatComeOrGoMakeTheUnsortOrderNew)
     EXPECT_EQ(Column(1), (Texts{"Delta", "Echo", "Charlie", "alpha", "bravo"}));
 }
 
+// Rows hidden or shown between a sort and the click that undoes it: while the rows hidden are
+// those hidden at the sort (a filter taken off, a row shown and hidden again) every shown row is
+// back at its place, and the order before the sort comes back; with other rows hidden the sort's
+// cross-reference no longer tells where the shown rows were, and the undo moves nothing.
+TEST_F(VezGridSortTest, UndoingASortAfterRowsWereHiddenOrShownMovesRowsOnlyToWhereTheyWere)
+{
+    struct TCase {
+        const char* Name;
+        void (*BeforeSort)(TVezEzuzorEvad&);
+        void (*AfterSort)(TVezEzuzorEvad&);
+        Texts Rows;
+    };
+    const TCase Cases[] = {
+        {"a filter taken off", [](TVezEzuzorEvad&) {},
+         [](TVezEzuzorEvad& G) {
+             TIntList Filtered(-1, -1);
+             Filtered.Add(2);
+             Filtered.Add(3);
+             G.HideRowList(Filtered);
+             G.RemoveAllFilters();
+         },
+         Texts{"r1", "r2", "r3", "r4", "r5"}},
+        {"the row hidden at the sort shown and hidden again", [](TVezEzuzorEvad& G) { G.HideRows(2, 2); },
+         [](TVezEzuzorEvad& G) {
+             G.UnHideRows(2, 2);
+             G.HideRows(2, 2);
+         },
+         Texts{"r1", "r3", "r4", "r5"}},
+        // Descending by name the rows show alpha, Echo, Delta, Charlie; bravo comes back second.
+        {"the row hidden at the sort shown, another hidden", [](TVezEzuzorEvad& G) { G.HideRows(2, 2); },
+         [](TVezEzuzorEvad& G) {
+             G.UnHideRows(2, 2);
+             G.HideRows(5, 5);
+         },
+         Texts{"r4", "r2", "r3", "r1"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        delete grid;
+        SetUp();
+        grid->SortSettings().SetUndoSort(true);
+        Show();
+        Case.BeforeSort(*grid);
+        ClickHeader(1);
+        ClickHeader(1);
+        Case.AfterSort(*grid);
+        ClickHeader(1);
+        EXPECT_EQ(grid->SortSettings().GetColumn(), -1);
+        EXPECT_EQ(Column(0), Case.Rows);
+    }
+}
+
 // Rows: 1 Delta, 2 bravo, 3 Echo, 4 alpha, 5 Charlie; by name they become Charlie, Delta, Echo,
 // alpha, bravo, so bravo's row goes from 2 to 5 and rows 1, 2 and 5 change places. A block within
 // one row goes with it, a block the moves would tear apart is split first, and a block of rows

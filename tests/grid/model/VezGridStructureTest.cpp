@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -751,8 +752,6 @@ TEST_F(VezGridColumnLinesTest, CellControlsFollowAColumnMovedPastAHiddenOne)
     EXPECT_EQ(grid->GetAllCellText(0, 2), Text(3, 2));
 }
 
-// A block of one cell is a block: exchanged lines split it as any other, or its record would
-// carry it away from where the grid keeps it.
 // A block lying wholly in the line a move takes goes with it, beside a hidden column too; the
 // block shows where its cells went.
 TEST_F(VezGridColumnLinesTest, AMovedLineCarriesTheBlockLyingWhollyInIt)
@@ -804,19 +803,57 @@ TEST_F(VezGridColumnLinesTest, ABlocksSizeIsTheSizeItShowsBesideAHiddenColumn)
     }
 }
 
-TEST_F(VezGridColumnLinesTest, ExchangedLinesSplitABlockOfOneCellToo)
+// Two exchanged lines carry a block lying wholly in one of them to the other, as a move carries
+// the block lying in the moved line, a block of one cell too; a block holding either line and
+// reaching beyond it is split. The block list and the cells' records agree afterwards, and a
+// filter pass over the block's rows and its removal park the carried block and bring it back.
+TEST_F(VezGridColumnLinesTest, ExchangedLinesCarryTheBlockLyingWhollyInOne)
 {
     struct TCase {
         const char* Name;
+        bool HideColumn2;
+        plat::TGridRect Merged;
         void (*Run)(TVezEzuzorEvad&);
+        std::optional<plat::TGridRect> Expected;
     };
-    for (const TCase& Case : {TCase{"SwapColumns", [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); }},
-                              TCase{"SwapRows", [](TVezEzuzorEvad& G) { G.SwapRows(2, 5); }}}) {
+    const TCase Cases[] = {
+        {"SwapColumns, a block of one cell", false, {1, 2, 1, 2}, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); },
+         plat::TGridRect{3, 2, 3, 2}},
+        {"SwapRows, a block of one cell", false, {1, 2, 1, 2}, [](TVezEzuzorEvad& G) { G.SwapRows(2, 5); },
+         plat::TGridRect{1, 5, 1, 5}},
+        {"SwapColumns, the block down a column", false, {3, 2, 3, 4}, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); },
+         plat::TGridRect{1, 2, 1, 4}},
+        {"SwapColumns past a hidden column", true, {1, 2, 1, 3}, [](TVezEzuzorEvad& G) { G.SwapColumns(1, 4); },
+         plat::TGridRect{4, 2, 4, 3}},
+        {"SwapRows, the block along a row", false, {1, 5, 3, 5}, [](TVezEzuzorEvad& G) { G.SwapRows(2, 5); },
+         plat::TGridRect{1, 2, 3, 2}},
+        {"SwapColumns, a block reaching beyond the column", false, {1, 2, 2, 2},
+         [](TVezEzuzorEvad& G) { G.SwapColumns(1, 3); }, std::nullopt},
+        {"SwapRows, a block reaching beyond the row", false, {1, 2, 1, 3}, [](TVezEzuzorEvad& G) { G.SwapRows(2, 5); },
+         std::nullopt},
+    };
+    for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         SetUp();
-        ASSERT_TRUE(grid->MergeCells(1, 2, 1, 1));
+        if (Case.HideColumn2)
+            grid->HideColumn(2);
+        const plat::TGridRect& M = Case.Merged;
+        ASSERT_TRUE(grid->MergeCells(M.Left, M.Top, M.Right - M.Left + 1, M.Bottom - M.Top + 1));
         Case.Run(*grid);
-        EXPECT_EQ(grid->GetMergeCount(), 0);
+        const std::vector<plat::TGridRect> Expected =
+            Case.Expected ? std::vector<plat::TGridRect>{*Case.Expected} : std::vector<plat::TGridRect>{};
+        EXPECT_EQ(grid->MergedCells().Blocks(), Expected);
+        EXPECT_EQ(grid->GetMergeCount(), static_cast<int>(Expected.size()));
+        if (Case.Expected) {
+            EXPECT_EQ(grid->GetCellText(Case.Expected->Right, Case.Expected->Bottom), Text(M.Left, M.Top));
+        }
+        ExpectConsistentBlocks(*grid);
+        TIntList Filtered(-1, -1);
+        for (int R = 1; R < Rows - 1; ++R)
+            Filtered.Add(R);
+        grid->HideRowList(Filtered);
+        EXPECT_NO_THROW(grid->RemoveAllFilters());
+        EXPECT_EQ(grid->MergedCells().Blocks(), Expected);
         ExpectConsistentBlocks(*grid);
     }
 }
@@ -896,6 +933,24 @@ TEST_F(VezGridColumnLinesTest, SplitAllCellsSplitsBlocksPastTheShownCount)
     ASSERT_TRUE(grid->MergeCells(Cols - 1, 2, 1, 2));
     grid->SplitAllCells();
     EXPECT_EQ(grid->GetMergeCount(), 0);
+    ExpectConsistentBlocks(*grid);
+}
+
+// A block of one cell is a block too: it goes with the others, and a filter afterwards brings
+// back no block of it.
+TEST_F(VezGridColumnLinesTest, SplitAllCellsSplitsABlockOfOneCell)
+{
+    ASSERT_TRUE(grid->MergeCells(1, 2, 1, 1));
+    ASSERT_TRUE(grid->MergeCells(3, 2, 2, 1));
+    grid->SplitAllCells();
+    EXPECT_EQ(grid->GetMergeCount(), 0);
+    EXPECT_TRUE(grid->MergedCells().Blocks().empty());
+    ExpectConsistentBlocks(*grid);
+    TIntList Filtered(-1, -1);
+    Filtered.Add(2);
+    grid->HideRowList(Filtered);
+    grid->RemoveAllFilters();
+    EXPECT_TRUE(grid->MergedCells().Blocks().empty());
     ExpectConsistentBlocks(*grid);
 }
 

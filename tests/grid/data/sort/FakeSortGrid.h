@@ -259,6 +259,14 @@ public:
     void ExchangeRowSelection(TShownRow ARow1, TShownRow ARow2) override { ExchangeFlags(Selected, ARow1, ARow2); }
     void ExchangeRowModified(TShownRow ARow1, TShownRow ARow2) override { ExchangeFlags(Modified, ARow1, ARow2); }
     TIntList& SortXRef() override { return XRef; }
+    std::vector<TRealRow> HiddenRealRows() const override
+    {
+        std::vector<TRealRow> Rows;
+        for (TRealRow R(0); R.Index() < TotalRowCount(); ++R)
+            if (IsHidden(R))
+                Rows.push_back(R);
+        return Rows;
+    }
     void RowsReordered() override { ++Reorders; }
     TSortSettings& SortSettings() override { return Settings; }
     bool IsIgnoredColumn(TRealCol ACol) const override { return Ignored.count(ACol.Index()) > 0; }
