@@ -175,6 +175,9 @@ void TVezEzuzorEvad::InsertRowLines(TShownRow ARow, int ACount, bool AMoveContro
         InsertRowsInOnePass(ARow.Index(), ACount);
     FSelection->RowsInserted(ARow.Index(), ACount);
     FRowMarks->RowsInserted(ARow.Index(), ACount);
+    // The outline's index of node rows counts them anew: a removal and as many rows inserted leave
+    // the row count it knew, with the nodes elsewhere.
+    FOutline->Nodes.Index().Invalidate();
     if (AMoveControls)
         MoveCellControls(*FState->ControlList, true,
                          [=](int R) { return IndexAfterInsert(TRealRow(R), RealRow, ACount).Index(); });
@@ -215,7 +218,6 @@ void TVezEzuzorEvad::InsertRowsInOnePass(int ARow, int ACount)
     // The view keeps its top row index, as it does when blocks make the rows come in one by one.
     PutRows(Opened, std::vector<plat::TGridRow>(Opened.size()), std::vector<int>(Opened.size(), -1),
             true);
-    FOutline->Nodes.Index().Invalidate();
 }
 
 void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords)
@@ -244,6 +246,7 @@ void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AF
     // The flags, selected cells and marks of closed rows go with them.
     FSelection->RowsRemoved(ASortedRows);
     FRowMarks->TakeRows(ASortedRows);
+    FOutline->Nodes.Index().Invalidate();
     MoveCellControls(*FState->ControlList, true, [&](int R) { return IndexAfterRemoval(R, RealRows); });
     FHidden->RowsLeft();
 }

@@ -84,23 +84,33 @@ void TGroupBuilder::BuildGroups(TRealCol ACol)
             Opened.push_back(Header + (Starts[K + 1] - Starts[K] + 1));
     }
     FHost.OpenRowsAt(Opened);
-    // The header text lands in column 1 once the group column is gone.
-    const TRealCol TextCol(ACol == TRealCol(1) ? 2 : 1);
+    const TRealCol TextCol = HeaderTextColumn(ACol);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
+    // With the node column alone left there is nothing to merge: the rows take the looks.
+    const bool Mergeable = TextCol != TRealCol(0);
     for (std::size_t K = 0; K + 1 < Starts.size(); ++K) {
         const TShownRow Header = Opened[K * static_cast<std::size_t>(Added)];
         FHost.SetCellText(TextCol, Header, Values[K]);
-        if (!Settings.GetMergeHeader())
+        if (!Settings.GetMergeHeader() || !Mergeable)
             HeaderLook.ToRow(FHost, Header);
         FHost.AddNode(FHost.ToReal(Header), Starts[K + 1] - Starts[K] + 1);
         if (!Summary)
             continue;
         const TShownRow SummaryRow = Opened[K * 2 + 1];
         FHost.MarkSummary(SummaryRow);
-        if (!Settings.GetMergeSummary())
+        if (!Settings.GetMergeSummary() || !Mergeable)
             SummaryLook.ToRow(FHost, SummaryRow);
     }
+}
+
+// The header's value lands in column 1 once the group column is gone, in column 2 while the group
+// column is 1. A grid of the node column and the group column alone has no such column left: the
+// value stands in column 0 beside the header's glyph, where UnGroup finds it to give it back.
+TRealCol TGroupBuilder::HeaderTextColumn(TRealCol AGroupCol) const
+{
+    const TRealCol Text(AGroupCol == TRealCol(1) ? 2 : 1);
+    return Text.Index() < FHost.TotalColCount() ? Text : TRealCol(0);
 }
 
 void TGroupBuilder::MergeGroupRows()
@@ -108,9 +118,9 @@ void TGroupBuilder::MergeGroupRows()
     const TGrouping& Settings = FHost.Grouping();
     const bool Headers = Settings.GetMergeHeader();
     const bool Summaries = Settings.GetMergeSummary() && Settings.GetSummary();
-    if (!Headers && !Summaries)
-        return;
     const TRealCol TextCol(1);
+    if ((!Headers && !Summaries) || TextCol.Index() >= FHost.TotalColCount())
+        return;
     const int Cols = ColumnsToTheEnd(FHost, TextCol);
     const TGroupLook HeaderLook = TGroupLook::Header(Settings);
     const TGroupLook SummaryLook = TGroupLook::Summary(Settings);
@@ -152,7 +162,7 @@ void TGroupBuilder::Restore(TRealCol AGroupCol)
     // The rows are those grouping left once sub-groups and contracted groups are undone.
     std::vector<TGroupCell> Cells = std::exchange(FGroupCells, {});
     const bool Matched = static_cast<int>(Cells.size()) == FHost.TotalRowCount();
-    const TRealCol TextCol(AGroupCol == TRealCol(1) ? 2 : 1);
+    const TRealCol TextCol = HeaderTextColumn(AGroupCol);
     const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
     const TShownRow Current = FHost.CurrentRow();
     const TShownRow Last = LastRow();

@@ -36,6 +36,8 @@ private:
     void BuildGroups(TRealCol ACol);
     void MergeGroupRows();
     void Restore(TRealCol AGroupCol);
+    // The column a header's value stands in while grouped by AGroupCol.
+    TRealCol HeaderTextColumn(TRealCol AGroupCol) const;
     // The last shown row: the footer's while the grid has fixed footers.
     TShownRow LastRow() const;
 

@@ -145,6 +145,32 @@ TEST_F(VezGridGroupingTest, UngroupingGivesBackColumnCaptionFooterWidthAndValues
     EXPECT_EQ(Kinds(*grid), "DDDD");
 }
 
+// A grid of the node column and the group column alone keeps each group's value through grouping
+// (in the header, which has no other column to stand in) and gives the column back whole, with
+// merged headers too.
+TEST_F(VezGridGroupingTest, AGridOfTwoColumnsGetsItsGroupColumnBack)
+{
+    for (const bool Merged : {false, true}) {
+        SCOPED_TRACE(Merged ? "merged headers" : "plain headers");
+        grid->SetColCount(2);
+        grid->SetRowCount(5);
+        grid->SetCellText(1, 0, "Group");
+        const std::vector<std::string> Values{"A", "A", "B", "C"};
+        for (std::size_t I = 0; I < Values.size(); ++I)
+            grid->SetCellText(1, static_cast<int>(I) + 1, Values[I]);
+        grid->Grouping().SetMergeHeader(Merged);
+        const TTable Before(*grid);
+
+        grid->Group(1);
+        EXPECT_EQ(Kinds(*grid), "HDDHDHD");
+        EXPECT_EQ(grid->GetCellText(0, 1), "A") << "the first group's header shows its value";
+        grid->UnGroup();
+
+        EXPECT_EQ(TTable(*grid), Before);
+        EXPECT_EQ(Kinds(*grid), "DDDD");
+    }
+}
+
 // A merged block that holds a cell of the group column is undone when grouping takes the column
 // out, as its cells cannot leave without their records; a block elsewhere stays through grouping
 // and ungrouping. Either way every stored value of the column comes back.

@@ -504,6 +504,25 @@ TEST_F(VezGridOutlineTest, AClickPastAHiddenNodeColumnSelectsTheNodesRows)
     EXPECT_TRUE(grid->GetRowSelect(4));
 }
 
+// Rows removed and as many inserted before the outline is asked again leave it knowing where its
+// nodes went: a contracted node below them expands.
+TEST_F(VezGridOutlineTest, NodesBelowRowsRemovedAndInsertedStillExpand)
+{
+    grid->SetColCount(5);
+    grid->SetRowCount(40);
+    grid->AddNode(23, 5);
+    // A merged block makes the rows come and go one at a time.
+    ASSERT_TRUE(grid->MergeCells(1, 5, 2, 1));
+    grid->ContractNode(23);
+    ASSERT_EQ(grid->NumHiddenRows(), 4);
+    grid->AddNode(1, 0);
+    grid->RemoveRows(2, 3);
+    grid->InsertRows(33, 3);
+    grid->ExpandAll();
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    EXPECT_EQ(grid->GetRowCount(), 40);
+}
+
 // With the node column hidden the first shown column holds data: a click selects its cell, Home
 // and Left reach it, and what is typed there lands in it.
 TEST_F(VezGridOutlineTest, AHiddenNodeColumnLeavesTheFirstShownColumnToItsData)
