@@ -21,6 +21,21 @@
 
 namespace skelda::grid {
 
+namespace {
+
+// A cell of the store as the base grid's operations name it: its real column and shown row.
+TStoredCell Stored(int ACol, int ARow)
+{
+    return {TRealCol(ACol), TShownRow(ARow)};
+}
+
+plat::TPoint PointOf(TStoredCell ACell)
+{
+    return {ACell.Col.Index(), ACell.Row.Index()};
+}
+
+}  // namespace
+
 TBaseGrid::TBaseGrid(plat::TComponent* AOwner) : plat::TStringGrid(AOwner)
 {
     SetGridLineWidth(1);
@@ -48,7 +63,8 @@ void TBaseGrid::CheckCell(int ACol, int ARow) const
 
 std::string TBaseGrid::GetCellText(int ACol, int ARow)
 {
-    const plat::TPoint Base = HasCellProperties(ACol, ARow) ? FMerged.BaseCell(ACol, ARow) : plat::TPoint{ACol, ARow};
+    const plat::TPoint Base =
+        HasCellProperties(ACol, ARow) ? PointOf(FMerged.BaseCell(Stored(ACol, ARow))) : plat::TPoint{ACol, ARow};
     std::string Value = GetCells(Base.X, Base.Y);
     if (Base.Y < FNormalRowCount) {
         GetDisplText(Base.X, Base.Y, Value);
@@ -64,7 +80,7 @@ std::string TBaseGrid::GetCellText(int ACol, int ARow)
 void TBaseGrid::SetCellText(int ACol, int ARow, const std::string& Value)
 {
     if (HasCellProperties(ACol, ARow)) {
-        const plat::TPoint Base = FMerged.BaseCell(ACol, ARow);
+        const plat::TPoint Base = PointOf(FMerged.BaseCell(Stored(ACol, ARow)));
         SetCells(Base.X, Base.Y, Value);
         CellTextChanged(Base.X, Base.Y);
         if (GetParent())
@@ -210,9 +226,9 @@ void TBaseGrid::FreeRecord(int ACol, int ARow, TCellProperties* Record)
     }
     // A block cannot keep a cell that no longer points back at it: text and painting of that
     // cell would go astray, so losing any cell's record undoes the block.
-    if (!(FMerged.BaseCell(ACol, ARow) == plat::TPoint{ACol, ARow}))
-        FMerged.SplitCells(ACol, ARow);
-    FMerged.RecordFreed(ACol, ARow, *Record);
+    if (!FMerged.IsBaseCell(Stored(ACol, ARow)))
+        FMerged.SplitCells(Stored(ACol, ARow));
+    FMerged.RecordFreed(Stored(ACol, ARow), *Record);
     SetObjects(ACol, ARow, nullptr);
     delete Record;
 }
@@ -269,7 +285,7 @@ plat::TObject* TBaseGrid::GetGraphicObject(int ACol, int ARow) const
 void TBaseGrid::SetCellObject(int ACol, int ARow, int Value)
 {
     CheckCell(ACol, ARow);
-    const plat::TPoint Base = FMerged.BaseCell(ACol, ARow);
+    const plat::TPoint Base = PointOf(FMerged.BaseCell(Stored(ACol, ARow)));
     // The stored text decides, not the shown one: a display event that hides a value must not
     // make the blank bracket below write the value away.
     const bool Blank = GetCells(Base.X, Base.Y).empty();
@@ -285,7 +301,7 @@ void TBaseGrid::SetGraphicObject(int ACol, int ARow, plat::TObject* Obj)
     if (IsDestroying())
         return;
     CheckCell(ACol, ARow);
-    const plat::TPoint Base = FMerged.BaseCell(ACol, ARow);
+    const plat::TPoint Base = PointOf(FMerged.BaseCell(Stored(ACol, ARow)));
     const bool Blank = GetCells(Base.X, Base.Y).empty();
     if (Blank)
         SetCellText(ACol, ARow, " ");
@@ -294,16 +310,36 @@ void TBaseGrid::SetGraphicObject(int ACol, int ARow, plat::TObject* Obj)
         SetCellText(ACol, ARow, "");
 }
 
+plat::TPoint TBaseGrid::BaseCell(int ARealCol, int ADisplRow) const
+{
+    return PointOf(FMerged.BaseCell(Stored(ARealCol, ADisplRow)));
+}
+
+bool TBaseGrid::IsBaseCell(int ARealCol, int ADisplRow) const
+{
+    return FMerged.IsBaseCell(Stored(ARealCol, ADisplRow));
+}
+
+bool TBaseGrid::IsMergedCell(int ARealCol, int ADisplRow) const
+{
+    return FMerged.IsMergedCell(Stored(ARealCol, ADisplRow));
+}
+
+plat::TPoint TBaseGrid::CellSpan(int ARealCol, int ADisplRow) const
+{
+    return FMerged.CellSpan(Stored(ARealCol, ADisplRow));
+}
+
 bool TBaseGrid::MergeCells(int ACol, int ARow, int SpanX, int SpanY)
 {
     CheckCell(ACol, ARow);
-    return FMerged.MergeCells(ACol, ARow, SpanX, SpanY);
+    return FMerged.MergeCells(Stored(ACol, ARow), SpanX, SpanY);
 }
 
 bool TBaseGrid::SplitCells(int ACol, int ARow)
 {
     CheckCell(ACol, ARow);
-    return FMerged.SplitCells(ACol, ARow);
+    return FMerged.SplitCells(Stored(ACol, ARow));
 }
 
 plat::TRect TBaseGrid::CalcCellRect(int ACol, int ARow) const
@@ -405,23 +441,23 @@ void TBaseGrid::ColumnMoved(int FromIndex, int ToIndex)
     // Column 0's cells leave with their records, and a level goes as a record would.
     if (FromIndex != ToIndex && (FromIndex == 0 || ToIndex == 0))
         MoveLevelsIntoRecords();
-    FMerged.LineMoving(TLineAxis::Columns, FromIndex, ToIndex);
+    FMerged.LineMoving(TRealCol(FromIndex), TRealCol(ToIndex));
     plat::TStringGrid::ColumnMoved(FromIndex, ToIndex);
-    FMerged.LineMoved(TLineAxis::Columns, FromIndex, ToIndex);
+    FMerged.LineMoved(TRealCol(FromIndex), TRealCol(ToIndex));
 }
 
 void TBaseGrid::RowMoved(int FromIndex, int ToIndex)
 {
-    FMerged.LineMoving(TLineAxis::Rows, FromIndex, ToIndex);
+    FMerged.LineMoving(TShownRow(FromIndex), TShownRow(ToIndex));
     plat::TStringGrid::RowMoved(FromIndex, ToIndex);
-    FMerged.LineMoved(TLineAxis::Rows, FromIndex, ToIndex);
+    FMerged.LineMoved(TShownRow(FromIndex), TShownRow(ToIndex));
 }
 
 void TBaseGrid::ExchangeRows(int ARow1, int ARow2)
 {
-    FMerged.RowsExchanging(ARow1, ARow2);
+    FMerged.RowsExchanging(TShownRow(ARow1), TShownRow(ARow2));
     CellStore().ExchangeRows(ARow1, ARow2);
-    FMerged.RowsExchanged(ARow1, ARow2);
+    FMerged.RowsExchanged(TShownRow(ARow1), TShownRow(ARow2));
 }
 
 // The store moves a column by its column map, moving no cell: two moves exchange two columns,
@@ -432,10 +468,10 @@ void TBaseGrid::ExchangeColumns(int ACol1, int ACol2)
     const int Last = std::max(ACol1, ACol2);
     if (First == Last)
         return;
-    FMerged.ColumnsExchanging(ACol1, ACol2);
+    FMerged.ColumnsExchanging(TRealCol(ACol1), TRealCol(ACol2));
     CellStore().MoveColumn(First, Last);
     CellStore().MoveColumn(Last - 1, First);
-    FMerged.ColumnsExchanged(ACol1, ACol2);
+    FMerged.ColumnsExchanged(TRealCol(ACol1), TRealCol(ACol2));
 }
 
 void TBaseGrid::SizeChanging(int NewColCount, int NewRowCount)
@@ -458,7 +494,7 @@ void TBaseGrid::DeleteColumn(int ACol)
 
 void TBaseGrid::DeleteColumnCells(int ARealCol)
 {
-    FMerged.LineDeleting(TLineAxis::Columns, ARealCol);
+    FMerged.LineDeleting(TRealCol(ARealCol));
     // Without a merged block, freeing a record of a column other than 0 (whose records carry the
     // rows' levels) deletes it and nothing more, so the store hands the records over as it
     // removes the column: looking each row's record up first would cost a second pass over rows
@@ -469,7 +505,7 @@ void TBaseGrid::DeleteColumnCells(int ARealCol)
         FreeCellProperties(ARealCol, 0, ARealCol, std::numeric_limits<int>::max());
         CellStore().DeleteColumn(ARealCol);
     }
-    FMerged.LineDeleted(TLineAxis::Columns, ARealCol);
+    FMerged.LineDeleted(TRealCol(ARealCol));
 }
 
 void TBaseGrid::DeleteRow(int ARow)
@@ -478,10 +514,10 @@ void TBaseGrid::DeleteRow(int ARow)
         plat::TStringGrid::DeleteRow(ARow);
         return;
     }
-    FMerged.LineDeleting(TLineAxis::Rows, ARow);
+    FMerged.LineDeleting(TShownRow(ARow));
     FreeCellProperties(0, ARow, std::numeric_limits<int>::max(), ARow);
     plat::TStringGrid::DeleteRow(ARow);
-    FMerged.LineDeleted(TLineAxis::Rows, ARow);
+    FMerged.LineDeleted(TShownRow(ARow));
 }
 
 void TBaseGrid::ClearRowData(int ARow)
@@ -507,7 +543,7 @@ void TBaseGrid::ClearCellData(int ACol, int ARow)
 plat::TGridRect TBaseGrid::DisplFullCell(int ADisplCol, int ADisplRow) const
 {
     // Stored at real columns; the rows are displayed ones in the store too.
-    const plat::TGridRect RealBlock = FMerged.FullCell(RealColIndex(ADisplCol), ADisplRow);
+    const plat::TGridRect RealBlock = FMerged.FullCell(Stored(RealColIndex(ADisplCol), ADisplRow));
     return {DisplColIndex(RealBlock.Left), RealBlock.Top, DisplColIndex(RealBlock.Right + 1) - 1, RealBlock.Bottom};
 }
 

@@ -105,10 +105,10 @@ public:
     bool SplitCells(int ACol, int ARow);
     int GetMergeCount() const { return FMerged.MergeCount(); }
     const TMergedCells& MergedCells() const { return FMerged; }
-    plat::TPoint BaseCell(int ACol, int ARow) const { return FMerged.BaseCell(ACol, ARow); }
-    bool IsBaseCell(int ACol, int ARow) const { return FMerged.IsBaseCell(ACol, ARow); }
-    bool IsMergedCell(int ACol, int ARow) const { return FMerged.IsMergedCell(ACol, ARow); }
-    plat::TPoint CellSpan(int ACol, int ARow) const { return FMerged.CellSpan(ACol, ARow); }
+    plat::TPoint BaseCell(int ARealCol, int ADisplRow) const;
+    bool IsBaseCell(int ARealCol, int ADisplRow) const;
+    bool IsMergedCell(int ARealCol, int ADisplRow) const;
+    plat::TPoint CellSpan(int ARealCol, int ADisplRow) const;
 
     // The block holding a displayed cell, in displayed columns (the records lie at real ones): a
     // hidden column inside it takes no place, one before it moves it left, and a hidden base leaves

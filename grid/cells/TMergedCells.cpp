@@ -34,6 +34,11 @@ bool InBlock(const TCellProperties& Record)
 
 }  // namespace
 
+TStoredCell TMergedCells::StoredAt(plat::TPoint ACell)
+{
+    return {TRealCol(ACell.X), TShownRow(ACell.Y)};
+}
+
 std::uint64_t TMergedCells::Key(int ACol, int ARow)
 {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ARow)) << 32) | static_cast<std::uint32_t>(ACol);
@@ -61,8 +66,10 @@ TCellProperties* TMergedCells::BlockBase(int ACol, int ARow, plat::TPoint& Base)
     return BaseRecord;
 }
 
-bool TMergedCells::MergeCells(int ACol, int ARow, int SpanX, int SpanY)
+bool TMergedCells::MergeCells(TStoredCell ABase, int SpanX, int SpanY)
 {
+    const int ACol = ABase.Col.Index();
+    const int ARow = ABase.Row.Index();
     const int Cols = FHost.RecordColCount();
     const int Rows = FHost.RecordRowCount();
     if (SpanX < 1 || SpanY < 1 || ACol < 0 || ARow < 0 || ACol >= Cols || ARow >= Rows)
@@ -92,10 +99,10 @@ bool TMergedCells::MergeCells(int ACol, int ARow, int SpanX, int SpanY)
     return true;
 }
 
-bool TMergedCells::SplitCells(int ACol, int ARow)
+bool TMergedCells::SplitCells(TStoredCell ACell)
 {
     plat::TPoint Base;
-    const TCellProperties* BaseRecord = BlockBase(ACol, ARow, Base);
+    const TCellProperties* BaseRecord = BlockBase(ACell.Col.Index(), ACell.Row.Index(), Base);
     if (!BaseRecord)
         return false;
     SplitBlock(Base, *BaseRecord);
@@ -140,116 +147,115 @@ void TMergedCells::RepaintBlock(const plat::TGridRect& Block)
             FHost.RepaintCell(I, J);
 }
 
-plat::TPoint TMergedCells::BaseCell(int ACol, int ARow) const
+TStoredCell TMergedCells::BaseCell(TStoredCell ACell) const
 {
     plat::TPoint Base;
-    if (BlockBase(ACol, ARow, Base))
-        return Base;
-    return {ACol, ARow};
+    if (BlockBase(ACell.Col.Index(), ACell.Row.Index(), Base))
+        return StoredAt(Base);
+    return ACell;
 }
 
-bool TMergedCells::FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const
+bool TMergedCells::FindBaseCell(TStoredCell ACell, TStoredCell& ABase) const
 {
-    const plat::TPoint Base = BaseCell(ACol, ARow);
-    BaseCol = Base.X;
-    BaseRow = Base.Y;
-    return Base.X == ACol && Base.Y == ARow;
+    ABase = BaseCell(ACell);
+    return ABase == ACell;
 }
 
-bool TMergedCells::IsBaseCell(int ACol, int ARow) const
+bool TMergedCells::IsBaseCell(TStoredCell ACell) const
 {
     plat::TPoint Base;
-    return !BlockBase(ACol, ARow, Base) || (Base.X == ACol && Base.Y == ARow);
+    return !BlockBase(ACell.Col.Index(), ACell.Row.Index(), Base) || StoredAt(Base) == ACell;
 }
 
-bool TMergedCells::IsMergedCell(int ACol, int ARow) const
+bool TMergedCells::IsMergedCell(TStoredCell ACell) const
 {
-    const plat::TPoint Span = CellSpan(ACol, ARow);
+    const plat::TPoint Span = CellSpan(ACell);
     return Span.X > 0 || Span.Y > 0;
 }
 
-bool TMergedCells::IsMergedNonBaseCell(int ACol, int ARow) const
+bool TMergedCells::IsMergedNonBaseCell(TStoredCell ACell) const
 {
-    return IsMergedCell(ACol, ARow) && !IsBaseCell(ACol, ARow);
+    return IsMergedCell(ACell) && !IsBaseCell(ACell);
 }
 
-bool TMergedCells::IsXMergedCell(int ACol, int ARow) const
+bool TMergedCells::IsXMergedCell(TStoredCell ACell) const
 {
-    return CellSpan(ACol, ARow).X > 0;
+    return CellSpan(ACell).X > 0;
 }
 
-bool TMergedCells::IsYMergedCell(int ACol, int ARow) const
+bool TMergedCells::IsYMergedCell(TStoredCell ACell) const
 {
-    return CellSpan(ACol, ARow).Y > 0;
+    return CellSpan(ACell).Y > 0;
 }
 
-plat::TPoint TMergedCells::CellSpan(int ACol, int ARow) const
+plat::TPoint TMergedCells::CellSpan(TStoredCell ACell) const
 {
     plat::TPoint Base;
-    if (const TCellProperties* BaseRecord = BlockBase(ACol, ARow, Base))
+    if (const TCellProperties* BaseRecord = BlockBase(ACell.Col.Index(), ACell.Row.Index(), Base))
         return {BaseRecord->GetCellSpanX(), BaseRecord->GetCellSpanY()};
     return {0, 0};
 }
 
-plat::TPoint TMergedCells::CellExt(int ACol, int ARow) const
+plat::TPoint TMergedCells::CellExt(TStoredCell ACell) const
 {
     plat::TPoint Base;
-    if (const TCellProperties* BaseRecord = BlockBase(ACol, ARow, Base))
-        return {Base.X + BaseRecord->GetCellSpanX() - ACol, Base.Y + BaseRecord->GetCellSpanY() - ARow};
+    if (const TCellProperties* BaseRecord = BlockBase(ACell.Col.Index(), ACell.Row.Index(), Base))
+        return {Base.X + BaseRecord->GetCellSpanX() - ACell.Col.Index(),
+                Base.Y + BaseRecord->GetCellSpanY() - ACell.Row.Index()};
     return {0, 0};
 }
 
-plat::TGridRect TMergedCells::FullCell(int ACol, int ARow) const
+plat::TGridRect TMergedCells::FullCell(TStoredCell ACell) const
 {
-    const plat::TPoint Base = BaseCell(ACol, ARow);
-    const plat::TPoint Span = CellSpan(ACol, ARow);
-    return {Base.X, Base.Y, Base.X + Span.X, Base.Y + Span.Y};
+    const TStoredCell Base = BaseCell(ACell);
+    const plat::TPoint Span = CellSpan(ACell);
+    return {Base.Col.Index(), Base.Row.Index(), Base.Col.Index() + Span.X, Base.Row.Index() + Span.Y};
 }
 
-int TMergedCells::MinRowSpan(int ARow) const
+int TMergedCells::MinRowSpan(TShownRow ARow) const
 {
     int Result = std::numeric_limits<int>::max();
-    for (int C = 0; C < FHost.RecordColCount(); ++C) {
-        const int SpanY = CellSpan(C, ARow).Y;
+    for (TRealCol C(0); C.Index() < FHost.RecordColCount(); ++C) {
+        const int SpanY = CellSpan({C, ARow}).Y;
         if (SpanY > 0)
             Result = std::min(Result, SpanY);
     }
     return Result == std::numeric_limits<int>::max() ? FHost.RecordRowCount() : Result;
 }
 
-int TMergedCells::MaxRowSpan(int ARow) const
+int TMergedCells::MaxRowSpan(TShownRow ARow) const
 {
     int Result = 0;
-    for (int C = 0; C < FHost.RecordColCount(); ++C)
-        Result = std::max(Result, CellSpan(C, ARow).Y);
+    for (TRealCol C(0); C.Index() < FHost.RecordColCount(); ++C)
+        Result = std::max(Result, CellSpan({C, ARow}).Y);
     return Result;
 }
 
-bool TMergedCells::RowSpanIdentical(int ARow1, int ARow2) const
+bool TMergedCells::RowSpanIdentical(TShownRow ARow1, TShownRow ARow2) const
 {
     bool Found = false;
-    for (int C = 0; C < FHost.RecordColCount(); ++C) {
-        if (!IsYMergedCell(C, ARow1) || !IsYMergedCell(C, ARow2))
+    for (TRealCol C(0); C.Index() < FHost.RecordColCount(); ++C) {
+        if (!IsYMergedCell({C, ARow1}) || !IsYMergedCell({C, ARow2}))
             continue;
-        if (BaseCell(C, ARow1).Y != BaseCell(C, ARow2).Y)
+        if (BaseCell({C, ARow1}).Row != BaseCell({C, ARow2}).Row)
             return false;
         Found = true;
     }
     return Found;
 }
 
-bool TMergedCells::ColSpanIdentical(int ACol1, int ACol2) const
+bool TMergedCells::ColSpanIdentical(TRealCol ACol1, TRealCol ACol2) const
 {
     bool Found = false;
-    for (int R = 0; R < FHost.RecordRowCount(); ++R) {
-        const int Span1 = CellSpan(ACol1, R).X;
-        const int Span2 = CellSpan(ACol2, R).X;
+    for (TShownRow R(0); R.Index() < FHost.RecordRowCount(); ++R) {
+        const int Span1 = CellSpan({ACol1, R}).X;
+        const int Span2 = CellSpan({ACol2, R}).X;
         if (Span1 <= 0 || Span2 <= 0) {
             if (Span1 != Span2)
                 return false;
             continue;
         }
-        if (BaseCell(ACol1, R).X != BaseCell(ACol2, R).X)
+        if (BaseCell({ACol1, R}).Col != BaseCell({ACol2, R}).Col)
             return false;
         Found = true;
     }
@@ -265,12 +271,12 @@ std::vector<plat::TGridRect> TMergedCells::Blocks() const
     return Result;
 }
 
-void TMergedCells::RecordFreed(int ACol, int ARow, const TCellProperties& Record)
+void TMergedCells::RecordFreed(TStoredCell ACell, const TCellProperties& Record)
 {
     // The block goes with its base; its other cells would otherwise point at nothing.
     if (Record.GetIsBaseCell() && Record.GetCellSpanX() >= 0 && Record.GetCellSpanY() >= 0 &&
-        FHost.FindCellProperties(ACol, ARow) == &Record)
-        SplitBlock({ACol, ARow}, Record);
+        FHost.FindCellProperties(ACell.Col.Index(), ACell.Row.Index()) == &Record)
+        SplitBlock({ACell.Col.Index(), ACell.Row.Index()}, Record);
 }
 
 void TMergedCells::Clear()
@@ -422,44 +428,44 @@ void TMergedCells::IndexInLine(const std::vector<plat::TGridRect>& ABlocks, TLin
     }
 }
 
-void TMergedCells::RowsExchanging(int ARow1, int ARow2)
+void TMergedCells::RowsExchanging(TShownRow ARow1, TShownRow ARow2)
 {
     if (ARow1 == ARow2)
         return;
-    for (const int Row : {ARow1, ARow2})
-        for (const plat::TGridRect& Block : BlocksHoldingRow(Row))
+    for (const TShownRow Row : {ARow1, ARow2})
+        for (const plat::TGridRect& Block : BlocksHoldingRow(Row.Index()))
             if (Block.Top != Block.Bottom)
                 SplitIndexed(Block);
 }
 
-void TMergedCells::RowsExchanged(int ARow1, int ARow2)
+void TMergedCells::RowsExchanged(TShownRow ARow1, TShownRow ARow2)
 {
     if (ARow1 == ARow2)
         return;
-    const std::vector<plat::TGridRect> Blocks1 = TakeRowBlocks(ARow1);
-    const std::vector<plat::TGridRect> Blocks2 = TakeRowBlocks(ARow2);
-    IndexInLine(Blocks1, TLineAxis::Rows, ARow2);
-    IndexInLine(Blocks2, TLineAxis::Rows, ARow1);
+    const std::vector<plat::TGridRect> Blocks1 = TakeRowBlocks(ARow1.Index());
+    const std::vector<plat::TGridRect> Blocks2 = TakeRowBlocks(ARow2.Index());
+    IndexInLine(Blocks1, TLineAxis::Rows, ARow2.Index());
+    IndexInLine(Blocks2, TLineAxis::Rows, ARow1.Index());
 }
 
-void TMergedCells::ColumnsExchanging(int ACol1, int ACol2)
+void TMergedCells::ColumnsExchanging(TRealCol ACol1, TRealCol ACol2)
 {
     if (ACol1 == ACol2)
         return;
     SplitBlocksWhere([&](const plat::TGridRect& Block) {
-        const bool Holds = (Block.Left <= ACol1 && Block.Right >= ACol1) || (Block.Left <= ACol2 && Block.Right >= ACol2);
-        return Holds && Block.Left != Block.Right;
+        const auto Holds = [&Block](TRealCol ACol) { return Block.Left <= ACol.Index() && Block.Right >= ACol.Index(); };
+        return (Holds(ACol1) || Holds(ACol2)) && Block.Left != Block.Right;
     });
 }
 
-void TMergedCells::ColumnsExchanged(int ACol1, int ACol2)
+void TMergedCells::ColumnsExchanged(TRealCol ACol1, TRealCol ACol2)
 {
     if (ACol1 == ACol2)
         return;
-    const std::vector<plat::TGridRect> Blocks1 = TakeBlocksWithin(TLineAxis::Columns, ACol1);
-    const std::vector<plat::TGridRect> Blocks2 = TakeBlocksWithin(TLineAxis::Columns, ACol2);
-    IndexInLine(Blocks1, TLineAxis::Columns, ACol2);
-    IndexInLine(Blocks2, TLineAxis::Columns, ACol1);
+    const std::vector<plat::TGridRect> Blocks1 = TakeBlocksWithin(TLineAxis::Columns, ACol1.Index());
+    const std::vector<plat::TGridRect> Blocks2 = TakeBlocksWithin(TLineAxis::Columns, ACol2.Index());
+    IndexInLine(Blocks1, TLineAxis::Columns, ACol2.Index());
+    IndexInLine(Blocks2, TLineAxis::Columns, ACol1.Index());
 }
 
 void TMergedCells::CountsShrinking(int NewColCount, int NewRowCount)
@@ -476,7 +482,7 @@ void TMergedCells::CountsShrinking(int NewColCount, int NewRowCount)
         const int SpanX = std::min(Block.Right, NewColCount - 1) - Block.Left + 1;
         const int SpanY = std::min(Block.Bottom, NewRowCount - 1) - Block.Top + 1;
         if (SpanX > 0 && SpanY > 0 && SpanX * SpanY > 1)
-            MergeCells(Block.Left, Block.Top, SpanX, SpanY);
+            MergeCells(StoredAt({Block.Left, Block.Top}), SpanX, SpanY);
     }
 }
 

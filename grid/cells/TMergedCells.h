@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
@@ -16,7 +17,8 @@ enum class TLineAxis { Columns, Rows };
 
 // The merged blocks of a grid. The records of the block's cells say where the base is (an O(1)
 // step from any covered cell, see TCellProperties); an index of the blocks by base cell serves
-// validation, splitting and structure changes.
+// validation, splitting and structure changes. A block joins cells as the store keeps them, at
+// real columns and shown rows; a rectangle of cells (FullCell, Blocks) names the same indexes.
 //
 // Every query takes any coordinates: a cell outside the grid, or without a record, answers as
 // an ordinary unmerged cell.
@@ -24,72 +26,82 @@ class TMergedCells {
 public:
     explicit TMergedCells(TCellGridHost& AHost) : FHost(AHost) {}
 
-    // Makes the block of SpanX columns and SpanY rows whose top-left cell is (ACol, ARow) one
-    // cell, cut to the grid; blocks it overlaps are split first. Refused (false, nothing
-    // changed) for spans below 1 or a top-left cell outside the grid. Cell texts are kept.
-    bool MergeCells(int ACol, int ARow, int SpanX, int SpanY);
+    // Makes the block of SpanX columns and SpanY rows whose top-left cell is ABase one cell, cut
+    // to the grid; blocks it overlaps are split first. Refused (false, nothing changed) for spans
+    // below 1 or a top-left cell outside the grid. Cell texts are kept.
+    bool MergeCells(TStoredCell ABase, int SpanX, int SpanY);
     // Undoes the block holding the cell; the records stay with their looks. False, nothing
     // changed, for a cell in no block.
-    bool SplitCells(int ACol, int ARow);
+    bool SplitCells(TStoredCell ACell);
     // Blocks made minus blocks split (or gone with their base): positive while the grid may
     // have merged cells.
     int MergeCount() const { return FMergeCount; }
 
-    plat::TPoint BaseCell(int ACol, int ARow) const;
+    TStoredCell BaseCell(TStoredCell ACell) const;
     // True with the cell itself when it has no record or is a base cell; else false with the base.
-    bool FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const;
-    bool IsBaseCell(int ACol, int ARow) const;
+    bool FindBaseCell(TStoredCell ACell, TStoredCell& ABase) const;
+    bool IsBaseCell(TStoredCell ACell) const;
     // Any cell of a block larger than one cell.
-    bool IsMergedCell(int ACol, int ARow) const;
-    bool IsMergedNonBaseCell(int ACol, int ARow) const;
-    bool IsXMergedCell(int ACol, int ARow) const;
-    bool IsYMergedCell(int ACol, int ARow) const;
+    bool IsMergedCell(TStoredCell ACell) const;
+    bool IsMergedNonBaseCell(TStoredCell ACell) const;
+    bool IsXMergedCell(TStoredCell ACell) const;
+    bool IsYMergedCell(TStoredCell ACell) const;
     // Block width - 1 and height - 1; (0, 0) for an unmerged cell.
-    plat::TPoint CellSpan(int ACol, int ARow) const;
+    plat::TPoint CellSpan(TStoredCell ACell) const;
     // From the cell to the block's far edge; (0, 0) for an unmerged cell.
-    plat::TPoint CellExt(int ACol, int ARow) const;
+    plat::TPoint CellExt(TStoredCell ACell) const;
     // The block as cell indexes (the cell alone when unmerged).
-    plat::TGridRect FullCell(int ACol, int ARow) const;
+    plat::TGridRect FullCell(TStoredCell ACell) const;
     // Smallest positive vertical span in the row; RowCount when none.
-    int MinRowSpan(int ARow) const;
+    int MinRowSpan(TShownRow ARow) const;
     // Largest vertical span in the row; 0 when none.
-    int MaxRowSpan(int ARow) const;
+    int MaxRowSpan(TShownRow ARow) const;
     // The vertically merged cells the two rows share lie in the same blocks, and there is one.
-    bool RowSpanIdentical(int ARow1, int ARow2) const;
+    bool RowSpanIdentical(TShownRow ARow1, TShownRow ARow2) const;
     // The two columns lie in the same horizontal blocks wherever either is merged horizontally,
     // and do so in at least one row.
-    bool ColSpanIdentical(int ACol1, int ACol2) const;
+    bool ColSpanIdentical(TRealCol ACol1, TRealCol ACol2) const;
 
     // The blocks, each as the cell indexes it covers, in row-then-column order of their bases.
     std::vector<plat::TGridRect> Blocks() const;
     // Told before a record still in its slot is freed: a base that goes splits its block.
-    void RecordFreed(int ACol, int ARow, const TCellProperties& Record);
+    void RecordFreed(TStoredCell ACell, const TCellProperties& Record);
     // Forgets every block (all records are gone).
     void Clear();
-    // The counts are about to shrink, every line still there: blocks reaching past the new
-    // counts are cut to what stays (a block left with one cell is split), blocks wholly past
-    // them are split, so that no block covers a line the grid does not hold.
-    void CountsShrinking(int NewColCount, int NewRowCount);
+    // The counts are about to shrink, every line still there: blocks reaching past the new counts
+    // are cut to what stays (a block left with one cell is split), blocks wholly past them are
+    // split, so that no block covers a line the grid does not hold.
+    void CountsShrinking(int NewRealColCount, int NewRowCount);
 
     // The store moves its line From to To on the axis (the lines between shift by one), and the
     // records move with their cells. A block the move would tear apart is split before; a block
     // that lies wholly in the moved line, or wholly among the shifting lines, keeps its shape and
     // moves after.
-    void LineMoving(TLineAxis Axis, int From, int To);
-    void LineMoved(TLineAxis Axis, int From, int To);
+    void LineMoving(TRealCol From, TRealCol To) { LineMoving(TLineAxis::Columns, From.Index(), To.Index()); }
+    void LineMoving(TShownRow From, TShownRow To) { LineMoving(TLineAxis::Rows, From.Index(), To.Index()); }
+    void LineMoved(TRealCol From, TRealCol To) { LineMoved(TLineAxis::Columns, From.Index(), To.Index()); }
+    void LineMoved(TShownRow From, TShownRow To) { LineMoved(TLineAxis::Rows, From.Index(), To.Index()); }
     // The store deletes a line: blocks holding it are split before, blocks past it move after.
-    void LineDeleting(TLineAxis Axis, int Index);
-    void LineDeleted(TLineAxis Axis, int Index);
+    void LineDeleting(TRealCol ACol) { LineDeleting(TLineAxis::Columns, ACol.Index()); }
+    void LineDeleting(TShownRow ARow) { LineDeleting(TLineAxis::Rows, ARow.Index()); }
+    void LineDeleted(TRealCol ACol) { LineDeleted(TLineAxis::Columns, ACol.Index()); }
+    void LineDeleted(TShownRow ARow) { LineDeleted(TLineAxis::Rows, ARow.Index()); }
     // The store exchanges two whole rows, the records going with their cells (a sort): a block
     // within one of the rows goes along with it; a block holding either row and reaching beyond
     // it would be torn apart and is split before.
-    void RowsExchanging(int ARow1, int ARow2);
-    void RowsExchanged(int ARow1, int ARow2);
+    void RowsExchanging(TShownRow ARow1, TShownRow ARow2);
+    void RowsExchanged(TShownRow ARow1, TShownRow ARow2);
     // The same for two whole columns: a block within one of them goes along with it.
-    void ColumnsExchanging(int ACol1, int ACol2);
-    void ColumnsExchanged(int ACol1, int ACol2);
+    void ColumnsExchanging(TRealCol ACol1, TRealCol ACol2);
+    void ColumnsExchanged(TRealCol ACol1, TRealCol ACol2);
 
 private:
+    // The axis-blind steps of the moves and deletions above, on plain indexes of the axis.
+    void LineMoving(TLineAxis Axis, int From, int To);
+    void LineMoved(TLineAxis Axis, int From, int To);
+    void LineDeleting(TLineAxis Axis, int Index);
+    void LineDeleted(TLineAxis Axis, int Index);
+    static TStoredCell StoredAt(plat::TPoint ACell);
     static std::uint64_t Key(int ACol, int ARow);
     // The cell's record when the cell lies inside the grid.
     TCellProperties* Record(int ACol, int ARow) const;

@@ -59,11 +59,11 @@ public:
     bool SplitCells(TRealCol ACol, TShownRow ARow) override { return FGrid.SplitCells(ACol.Index(), ARow.Index()); }
     bool RowSpanIdentical(TShownRow ARow1, TShownRow ARow2) const override
     {
-        return FGrid.MergedCells().RowSpanIdentical(ARow1.Index(), ARow2.Index());
+        return FGrid.MergedCells().RowSpanIdentical(ARow1, ARow2);
     }
     bool ColSpanIdentical(TRealCol ACol1, TRealCol ACol2) const override
     {
-        return FGrid.MergedCells().ColSpanIdentical(ACol1.Index(), ACol2.Index());
+        return FGrid.MergedCells().ColSpanIdentical(ACol1, ACol2);
     }
 
     // Rows open and close through the grid's own line operations (TVezEzuzorEvadLines.cpp).

@@ -203,7 +203,7 @@ TEST_F(BaseGridTest, BlocksFollowMovedAndDeletedLinesOrSplitWhenTornApart)
         SCOPED_TRACE(S.What);
         S.Change(*grid);
         EXPECT_EQ(grid->GetMergeCount(), S.MergeCount);
-        EXPECT_EQ(grid->MergedCells().FullCell(S.Probe.X, S.Probe.Y), S.ProbeBlock);
+        EXPECT_EQ(grid->MergedCells().FullCell({TRealCol(S.Probe.X), TShownRow(S.Probe.Y)}), S.ProbeBlock);
         ExpectConsistentBlocks();
     }
     // The base keeps its text through the shift; every cell of the block reads it.

@@ -49,8 +49,9 @@ inline void ExpectConsistentBlocks(const TCellGridHost& Grid, const TMergedCells
             const plat::TGridRect& Expected = Blocks[static_cast<std::size_t>(Block)];
             const plat::TPoint Base{Expected.Left, Expected.Top};
             EXPECT_EQ(Record->GetBaseCell(C, R), Base) << Name(C, R);
-            EXPECT_EQ(Merged.BaseCell(C, R), Base) << Name(C, R);
-            EXPECT_EQ(Merged.FullCell(C, R), Expected) << Name(C, R);
+            const TStoredCell Cell{TRealCol(C), TShownRow(R)};
+            EXPECT_EQ(Merged.BaseCell(Cell), (TStoredCell{TRealCol(Base.X), TShownRow(Base.Y)})) << Name(C, R);
+            EXPECT_EQ(Merged.FullCell(Cell), Expected) << Name(C, R);
         }
 }
 

@@ -19,6 +19,12 @@
 
 namespace skelda::grid::testing {
 
+// A cell of the store as the tests name it: real column, shown row.
+inline TStoredCell At(int ACol, int ARow)
+{
+    return {TRealCol(ACol), TShownRow(ARow)};
+}
+
 class TFakeCellGrid : public plat::TComponent, public TCellGridHost {
 public:
     TFakeCellGrid(int AColCount, int ARowCount) : plat::TComponent(nullptr), FCols(AColCount), FRows(ARowCount) {}
@@ -46,13 +52,13 @@ public:
     void CellPropertiesCreated() override { ++Created; }
     std::string GetCellText(int ACol, int ARow) override
     {
-        const plat::TPoint Base = Merged.BaseCell(ACol, ARow);
-        return Store.GetText(Base.X, Base.Y);
+        const TStoredCell Base = Merged.BaseCell(At(ACol, ARow));
+        return Store.GetText(Base.Col.Index(), Base.Row.Index());
     }
     void SetCellText(int ACol, int ARow, const std::string& Value) override
     {
-        const plat::TPoint Base = Merged.BaseCell(ACol, ARow);
-        Store.SetText(Base.X, Base.Y, Value);
+        const TStoredCell Base = Merged.BaseCell(At(ACol, ARow));
+        Store.SetText(Base.Col.Index(), Base.Row.Index(), Value);
         Writes.emplace_back(ACol, ARow);
     }
     int DisplColIndex(int ACol) const override { return ACol + DisplShift; }

@@ -5,12 +5,13 @@
 namespace skelda::grid {
 namespace {
 
+using testing::At;
 using testing::TFakeCellGrid;
 
 TEST(MergedCellsTest, BlockKeepsBaseSpansAndOffsets)
 {
     TFakeCellGrid Grid(8, 8);
-    ASSERT_TRUE(Grid.Merged.MergeCells(2, 3, 3, 2));
+    ASSERT_TRUE(Grid.Merged.MergeCells(At(2, 3), 3, 2));
     Grid.ExpectConsistentBlocks();
 
     const TCellProperties& Base = *Grid.FindCellProperties(2, 3);
@@ -22,16 +23,16 @@ TEST(MergedCellsTest, BlockKeepsBaseSpansAndOffsets)
     EXPECT_EQ(Corner.GetCellSpanX(), 2);
     EXPECT_EQ(Corner.GetCellSpanY(), 1);
 
-    EXPECT_EQ(Grid.Merged.CellSpan(4, 4), (plat::TPoint{2, 1}));
-    EXPECT_EQ(Grid.Merged.CellExt(3, 3), (plat::TPoint{1, 1}));
+    EXPECT_EQ(Grid.Merged.CellSpan(At(4, 4)), (plat::TPoint{2, 1}));
+    EXPECT_EQ(Grid.Merged.CellExt(At(3, 3)), (plat::TPoint{1, 1}));
     EXPECT_EQ(Grid.Merged.MergeCount(), 1);
     for (int C = 2; C <= 4; ++C)
         for (int R = 3; R <= 4; ++R) {
-            EXPECT_EQ(Grid.Merged.FullCell(C, R), (plat::TGridRect{2, 3, 4, 4}));
-            EXPECT_EQ(Grid.Merged.BaseCell(C, R), (plat::TPoint{2, 3}));
-            EXPECT_TRUE(Grid.Merged.IsMergedCell(C, R));
-            EXPECT_EQ(Grid.Merged.IsBaseCell(C, R), C == 2 && R == 3);
-            EXPECT_EQ(Grid.Merged.IsMergedNonBaseCell(C, R), !(C == 2 && R == 3));
+            EXPECT_EQ(Grid.Merged.FullCell(At(C, R)), (plat::TGridRect{2, 3, 4, 4}));
+            EXPECT_EQ(Grid.Merged.BaseCell(At(C, R)), At(2, 3));
+            EXPECT_TRUE(Grid.Merged.IsMergedCell(At(C, R)));
+            EXPECT_EQ(Grid.Merged.IsBaseCell(At(C, R)), C == 2 && R == 3);
+            EXPECT_EQ(Grid.Merged.IsMergedNonBaseCell(At(C, R)), !(C == 2 && R == 3));
         }
     // Every cell of the block repainted once.
     EXPECT_EQ(Grid.Repainted.size(), 6u);
@@ -46,14 +47,14 @@ TEST(MergedCellsTest, QueriesOnUnmergedOrOutsideCellsAnswerPlainCell)
     } Cells[] = {{1, 1}, {2, 2}, {-1, 0}, {0, -5}, {4, 0}, {0, 4}, {1000000, 1000000}};
     for (const auto& Cell : Cells) {
         SCOPED_TRACE(::testing::Message() << Cell.Col << "," << Cell.Row);
-        EXPECT_EQ(Grid.Merged.BaseCell(Cell.Col, Cell.Row), (plat::TPoint{Cell.Col, Cell.Row}));
-        int BaseCol = 0, BaseRow = 0;
-        EXPECT_TRUE(Grid.Merged.FindBaseCell(Cell.Col, Cell.Row, BaseCol, BaseRow));
-        EXPECT_TRUE(Grid.Merged.IsBaseCell(Cell.Col, Cell.Row));
-        EXPECT_FALSE(Grid.Merged.IsMergedCell(Cell.Col, Cell.Row));
-        EXPECT_FALSE(Grid.Merged.IsXMergedCell(Cell.Col, Cell.Row));
-        EXPECT_EQ(Grid.Merged.CellSpan(Cell.Col, Cell.Row), (plat::TPoint{0, 0}));
-        EXPECT_EQ(Grid.Merged.CellExt(Cell.Col, Cell.Row), (plat::TPoint{0, 0}));
+        EXPECT_EQ(Grid.Merged.BaseCell(At(Cell.Col, Cell.Row)), At(Cell.Col, Cell.Row));
+        TStoredCell Base;
+        EXPECT_TRUE(Grid.Merged.FindBaseCell(At(Cell.Col, Cell.Row), Base));
+        EXPECT_TRUE(Grid.Merged.IsBaseCell(At(Cell.Col, Cell.Row)));
+        EXPECT_FALSE(Grid.Merged.IsMergedCell(At(Cell.Col, Cell.Row)));
+        EXPECT_FALSE(Grid.Merged.IsXMergedCell(At(Cell.Col, Cell.Row)));
+        EXPECT_EQ(Grid.Merged.CellSpan(At(Cell.Col, Cell.Row)), (plat::TPoint{0, 0}));
+        EXPECT_EQ(Grid.Merged.CellExt(At(Cell.Col, Cell.Row)), (plat::TPoint{0, 0}));
     }
 }
 
@@ -62,7 +63,7 @@ TEST(MergedCellsTest, TextOfAnyBlockCellIsTheBaseTextAndSplitShowsTheOthersAgain
     TFakeCellGrid Grid(5, 5);
     Grid.Store.SetText(1, 1, "base");
     Grid.Store.SetText(2, 2, "hidden");
-    Grid.Merged.MergeCells(1, 1, 2, 2);
+    Grid.Merged.MergeCells(At(1, 1), 2, 2);
 
     EXPECT_EQ(Grid.GetCellText(2, 2), "base");
     Grid.SetCellText(2, 1, "written");
@@ -71,7 +72,7 @@ TEST(MergedCellsTest, TextOfAnyBlockCellIsTheBaseTextAndSplitShowsTheOthersAgain
             EXPECT_EQ(Grid.GetCellText(C, R), "written");
     EXPECT_EQ(Grid.Store.GetText(2, 1), "");
 
-    EXPECT_TRUE(Grid.Merged.SplitCells(2, 2));
+    EXPECT_TRUE(Grid.Merged.SplitCells(At(2, 2)));
     Grid.ExpectConsistentBlocks();
     EXPECT_EQ(Grid.GetCellText(1, 1), "written");
     EXPECT_EQ(Grid.GetCellText(2, 2), "hidden");
@@ -117,11 +118,11 @@ TEST(MergedCellsTest, MergeAndSplitKeepBlocksDisjointInsideTheGridAndCountOnlyRe
     TFakeCellGrid Grid(6, 5);
     for (const Step& S : Steps) {
         SCOPED_TRACE(::testing::Message() << (S.Kind == Step::Merge ? "merge " : "split ") << S.Col << "," << S.Row);
-        const bool Done = S.Kind == Step::Merge ? Grid.Merged.MergeCells(S.Col, S.Row, S.SpanX, S.SpanY)
-                                                : Grid.Merged.SplitCells(S.Col, S.Row);
+        const bool Done = S.Kind == Step::Merge ? Grid.Merged.MergeCells(At(S.Col, S.Row), S.SpanX, S.SpanY)
+                                                : Grid.Merged.SplitCells(At(S.Col, S.Row));
         EXPECT_EQ(Done, S.Done);
         EXPECT_EQ(Grid.Merged.MergeCount(), S.MergeCount);
-        EXPECT_EQ(Grid.Merged.FullCell(S.Col, S.Row), S.BlockAtCell);
+        EXPECT_EQ(Grid.Merged.FullCell(At(S.Col, S.Row)), S.BlockAtCell);
         Grid.ExpectConsistentBlocks();
     }
 }
@@ -129,7 +130,7 @@ TEST(MergedCellsTest, MergeAndSplitKeepBlocksDisjointInsideTheGridAndCountOnlyRe
 TEST(MergedCellsTest, SplitNeverCreatesRecords)
 {
     TFakeCellGrid Grid(3, 3);
-    Grid.Merged.SplitCells(1, 1);
+    Grid.Merged.SplitCells(At(1, 1));
     EXPECT_EQ(Grid.FindCellProperties(1, 1), nullptr);
     EXPECT_EQ(Grid.Created, 0);
 }
@@ -137,14 +138,14 @@ TEST(MergedCellsTest, SplitNeverCreatesRecords)
 TEST(MergedCellsTest, FreeingABaseRecordSplitsItsBlock)
 {
     TFakeCellGrid Grid(4, 4);
-    Grid.Merged.MergeCells(0, 0, 2, 2);
+    Grid.Merged.MergeCells(At(0, 0), 2, 2);
     TCellProperties* Base = Grid.FindCellProperties(0, 0);
-    Grid.Merged.RecordFreed(0, 0, *Base);
+    Grid.Merged.RecordFreed(At(0, 0), *Base);
     Grid.Store.SetObject(0, 0, nullptr);
     delete Base;
 
-    EXPECT_EQ(Grid.Merged.BaseCell(1, 1), (plat::TPoint{1, 1}));
-    EXPECT_FALSE(Grid.Merged.IsMergedCell(1, 1));
+    EXPECT_EQ(Grid.Merged.BaseCell(At(1, 1)), At(1, 1));
+    EXPECT_FALSE(Grid.Merged.IsMergedCell(At(1, 1)));
     EXPECT_TRUE(Grid.Merged.Blocks().empty());
     EXPECT_EQ(Grid.Merged.MergeCount(), 0);
     Grid.ExpectConsistentBlocks();
@@ -153,22 +154,22 @@ TEST(MergedCellsTest, FreeingABaseRecordSplitsItsBlock)
 TEST(MergedCellsTest, RowAndColumnSpanComparisons)
 {
     TFakeCellGrid Grid(6, 6);
-    Grid.Merged.MergeCells(0, 0, 1, 3);  // column 0, rows 0..2
-    Grid.Merged.MergeCells(1, 1, 1, 2);  // column 1, rows 1..2
-    Grid.Merged.MergeCells(2, 4, 2, 1);  // columns 2..3, row 4
-    Grid.Merged.MergeCells(4, 5, 2, 1);  // columns 4..5, row 5
+    Grid.Merged.MergeCells(At(0, 0), 1, 3);  // column 0, rows 0..2
+    Grid.Merged.MergeCells(At(1, 1), 1, 2);  // column 1, rows 1..2
+    Grid.Merged.MergeCells(At(2, 4), 2, 1);  // columns 2..3, row 4
+    Grid.Merged.MergeCells(At(4, 5), 2, 1);  // columns 4..5, row 5
 
-    EXPECT_EQ(Grid.Merged.MinRowSpan(1), 1);
-    EXPECT_EQ(Grid.Merged.MaxRowSpan(1), 2);
-    EXPECT_EQ(Grid.Merged.MinRowSpan(4), 6);
-    EXPECT_EQ(Grid.Merged.MaxRowSpan(4), 0);
+    EXPECT_EQ(Grid.Merged.MinRowSpan(TShownRow(1)), 1);
+    EXPECT_EQ(Grid.Merged.MaxRowSpan(TShownRow(1)), 2);
+    EXPECT_EQ(Grid.Merged.MinRowSpan(TShownRow(4)), 6);
+    EXPECT_EQ(Grid.Merged.MaxRowSpan(TShownRow(4)), 0);
 
     const struct {
         int Row1, Row2;
         bool Identical;
     } Rows[] = {{1, 2, true}, {0, 1, true}, {0, 2, true}, {3, 4, false}, {2, 3, false}};
     for (const auto& Case : Rows)
-        EXPECT_EQ(Grid.Merged.RowSpanIdentical(Case.Row1, Case.Row2), Case.Identical)
+        EXPECT_EQ(Grid.Merged.RowSpanIdentical(TShownRow(Case.Row1), TShownRow(Case.Row2)), Case.Identical)
             << Case.Row1 << " " << Case.Row2;
 
     const struct {
@@ -181,7 +182,7 @@ TEST(MergedCellsTest, RowAndColumnSpanComparisons)
         {4, 5, true},
     };
     for (const auto& Case : Cols)
-        EXPECT_EQ(Grid.Merged.ColSpanIdentical(Case.Col1, Case.Col2), Case.Identical)
+        EXPECT_EQ(Grid.Merged.ColSpanIdentical(TRealCol(Case.Col1), TRealCol(Case.Col2)), Case.Identical)
             << Case.Col1 << " " << Case.Col2;
 }
 

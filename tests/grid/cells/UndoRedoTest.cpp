@@ -10,6 +10,7 @@
 namespace skelda::grid {
 namespace {
 
+using testing::At;
 using testing::TFakeCellGrid;
 
 class UndoRedoTest : public ::testing::Test {
@@ -148,7 +149,7 @@ TEST_F(UndoRedoTest, EventsGetThePresentTextAndTheTextBeingWritten)
     };
     UndoRedo.OnUndo = Record("undo");
     UndoRedo.OnRedo = Record("redo");
-    Grid.Merged.MergeCells(1, 1, 2, 2);
+    Grid.Merged.MergeCells(At(1, 1), 2, 2);
     Edit(2, 2, "x");
     Grid.SetCellText(1, 1, "shown");
 
