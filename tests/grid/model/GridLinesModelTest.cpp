@@ -178,6 +178,52 @@ const TSequence MendedCases[] = {
      {{TKind::AddNode, 42, 5}, {TKind::Merge, 6, 46}, {TKind::ContractNode, 1, 0}, {TKind::ExpandNode, 1, 0}}},
     // Grouping sorts, contracting a group parks its rows, ungrouping gives every cell back.
     {"GroupRoundTripWithAContractedGroup", 5, 300, {{TKind::GroupAndUnGroup, 6, 3}, {TKind::UnSort, 0, 0}}},
+
+    // Columns inserted or removed, and grouping, while a column is hidden.
+    {"InsertColsWithAHiddenColumn", 4, 8, {{TKind::HideColumn, 6, 0}, {TKind::InsertCols, 6, 0}}},
+    // HideColumn(1); InsertCols(1, 1): the new column opens at real column 1, its neighbour's
+    // cells move right with it
+    {"RemoveColsOfAHiddenColumn", 5, 8, {{TKind::HideColumn, 14, 0}, {TKind::RemoveCols, 14, 0}}},
+    // HideColumn(3); RemoveCols(3, 1): the hidden column leaves the store
+    {"GroupWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::GroupAndUnGroup, 9616, 62687}}},
+    // HideColumn(2); Group(1); UnGroup(): the hidden column's cells stay in it
+    {"AddNodeWithOneColumnShown", 2, 8, {{TKind::HideColumn, 6, 0}, {TKind::AddNode, 14, 2}}},
+    // HideColumn(1); AddNode(3, 2): no raise
+
+    // Columns exchanged while rows are hidden.
+    {"SwapColumnsWithAHiddenRow", 4, 3, {{TKind::HideRows, 38440, 57876}, {TKind::SwapColumns, 10836, 42749}}},
+    // HideRows(1, 1); SwapColumns(0, 2): the hidden row's cells are exchanged too
+
+    // A block parked with hidden rows follows columns inserted, removed or moved.
+    {"ParkedBlockThroughInsertCols", 7, 3,
+     {{TKind::Merge, 57201, 38887}, {TKind::FilterOn, 810, 16385}, {TKind::InsertCols, 55126, 45682},
+      {TKind::UnFilterList, 11133, 13073}}},
+    // MergeCells(4, 1, 2, 2); filter column 6 by "k1"; InsertCols(5, 1); UnHideRowList(): the
+    // column opened inside the parked block splits it
+    {"ParkedBlockThroughRemoveCols", 4, 3,
+     {{TKind::Merge, 9000, 16972}, {TKind::FilterOn, 31670, 45137}, {TKind::RemoveCols, 2181, 45143},
+      {TKind::UnHideAll, 33084, 29034}}},
+    // MergeCells(0, 1, 2, 1); filter column 1 by "k1"; RemoveCols(1, 2); UnHideRowsAll(): the
+    // removed column splits the parked block
+    {"ParkedBlockThroughRemoveColsRaises", 3, 3,
+     {{TKind::Merge, 50504, 38143}, {TKind::FilterOn, 7373, 35124}, {TKind::RemoveCols, 4057, 19424},
+      {TKind::FilterOff, 61498, 52426}}},
+    // MergeCells(2, 1, 1, 2); filter column 1 by "k0|k1"; RemoveCols(2, 1); FilterActive = false:
+    // no raise
+    {"ParkedBlockThroughMoveColumn", 6, 3,
+     {{TKind::AddNode, 52036, 42048}, {TKind::Merge, 47318, 22304}, {TKind::ContractAll, 3834, 47187},
+      {TKind::MoveColumn, 11816, 62199}, {TKind::UnHideAll, 32564, 6471}}},
+    // AddNode(1, 6); MergeCells(3, 2, 1, 1); ContractAll(); MoveColumn(2, 3); UnHideRowsAll(): the
+    // parked block comes back at (2,2), where its column moved
+
+    // A merged block in a row the unsort moves goes along with it.
+    {"UnSortWithAMergedBlock", 5, 8,
+     {{TKind::Sort, 9237, 17059}, {TKind::Merge, 37504, 12663}, {TKind::UnSort, 44057, 61699}}},
+    // SortByColumn(2, descending); MergeCells(1, 5, 2, 1); QUnSort(): the block goes back to row 1
+
+    // Cell rectangles of blocks right of a hidden column.
+    {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
+    // MergeCells(2, 1, 1, 2); HideColumn(0): CellRect(1, 1) is the block's (64,22)-(128,61)
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);
@@ -187,46 +233,12 @@ INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCas
 // them out; move a case to MendedCases once its fault is mended, and drop its LeaveOut in
 // ReferenceGridLines.h.
 const TSequence KnownFaultCases[] = {
-    // Columns inserted, added or removed while a column is hidden.
+    // Columns added, and grouping, while a column is hidden or by the second of two columns.
     {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
     // HideColumn(2); AddColumn(): row 0 column 4 holds "", not "r0000c03"
-    {"InsertColsWithAHiddenColumn", 4, 8, {{TKind::HideColumn, 6, 0}, {TKind::InsertCols, 6, 0}}},
-    // HideColumn(1); InsertCols(1, 1): row 0 column 2 holds "", not "r0000c01"
-    {"RemoveColsOfAHiddenColumn", 5, 8, {{TKind::HideColumn, 14, 0}, {TKind::RemoveCols, 14, 0}}},
-    // HideColumn(3); RemoveCols(3, 1): column count 3, the model 4
-    {"GroupWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::GroupAndUnGroup, 9616, 62687}}},
-    // HideColumn(2); Group(1); UnGroup(): row 0 column 2 holds "", not "k2"
     {"GroupByColumnOneOfTwoColumns", 2, 3, {{TKind::GroupAndUnGroup, 64655, 62279}}},
     // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01" (the group's value had no
     // column to stand in while grouped)
-    {"AddNodeWithOneColumnShown", 2, 8, {{TKind::HideColumn, 6, 0}, {TKind::AddNode, 14, 2}}},
-    // HideColumn(1); AddNode(3, 2): raises "Grid index out of range"
-
-    // Columns exchanged while rows are hidden.
-    {"SwapColumnsWithAHiddenRow", 4, 3, {{TKind::HideRows, 38440, 57876}, {TKind::SwapColumns, 10836, 42749}}},
-    // HideRows(1, 1); SwapColumns(0, 2): hidden row 1 column 0 holds "r0001c00", not "k1"
-
-    // A block parked with hidden rows does not follow columns inserted, removed or moved.
-    {"ParkedBlockThroughInsertCols", 7, 3,
-     {{TKind::Merge, 57201, 38887}, {TKind::FilterOn, 810, 16385}, {TKind::InsertCols, 55126, 45682},
-      {TKind::UnFilterList, 11133, 13073}}},
-    // MergeCells(4, 1, 2, 2); filter column 6 by "k1"; InsertCols(5, 1); UnHideRowList():
-    // block (4,1)-(5,2) where the model has none (column 5 is new: the block was cut)
-    {"ParkedBlockThroughRemoveCols", 4, 3,
-     {{TKind::Merge, 9000, 16972}, {TKind::FilterOn, 31670, 45137}, {TKind::RemoveCols, 2181, 45143},
-      {TKind::UnHideAll, 33084, 29034}}},
-    // MergeCells(0, 1, 2, 1); filter column 1 by "k1"; RemoveCols(1, 2); UnHideRowsAll():
-    // block (0,1)-(1,1) where the model has none
-    {"ParkedBlockThroughRemoveColsRaises", 3, 3,
-     {{TKind::Merge, 50504, 38143}, {TKind::FilterOn, 7373, 35124}, {TKind::RemoveCols, 4057, 19424},
-      {TKind::FilterOff, 61498, 52426}}},
-    // MergeCells(2, 1, 1, 2); filter column 1 by "k0|k1"; RemoveCols(2, 1); FilterActive = false:
-    // raises "Grid index out of range"
-    {"ParkedBlockThroughMoveColumn", 6, 3,
-     {{TKind::AddNode, 52036, 42048}, {TKind::Merge, 47318, 22304}, {TKind::ContractAll, 3834, 47187},
-      {TKind::MoveColumn, 11816, 62199}, {TKind::UnHideAll, 32564, 6471}}},
-    // AddNode(1, 6); MergeCells(3, 2, 1, 1); ContractAll(); MoveColumn(2, 3); UnHideRowsAll():
-    // block (3,2)-(3,2) where the model has (2,2)-(2,2)
 
     // A block over rows with hidden rows between them parks as if its rows lay together.
     {"BlockAcrossHiddenRowsComesBackOverOtherRows", 3, 8,
@@ -251,10 +263,6 @@ const TSequence KnownFaultCases[] = {
     {"SortWithAMergedBlock", 6, 3,
      {{TKind::Merge, 35233, 39619}, {TKind::AddColumn, 32154, 30310}, {TKind::Sort, 23486, 62844}}},
     // MergeCells(5, 1, 1, 2); AddColumn(); Sort(5, ascending): the rows are not in rising order
-    {"UnSortWithAMergedBlock", 5, 8,
-     {{TKind::Sort, 9237, 17059}, {TKind::Merge, 37504, 12663}, {TKind::UnSort, 44057, 61699}}},
-    // SortByColumn(2, descending); MergeCells(1, 5, 2, 1); QUnSort(): block (1,5)-(2,5) where the
-    // model has (1,1)-(2,1)
     {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
     // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): block (3,2)-(3,3) is missing
 
@@ -284,11 +292,6 @@ const TSequence KnownFaultCases[] = {
      {{TKind::HideColumn, 2, 0}, {TKind::Merge, 1, 122}, {TKind::SplitAll, 0, 0}}},
     // HideColumn(0); MergeCells(3, 30, 1, 3); SplitAllCells(): block (3,30)-(3,32) where the model
     // has none
-
-    // Cell rectangles of blocks right of a hidden column.
-    {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
-    // MergeCells(2, 1, 1, 2); HideColumn(0): CellRect(1, 1) is (64,22)-(128,41), not the block's
-    // (64,22)-(128,61)
 
     // The outline's index of node rows goes stale.
     {"NodeIndexStaleAfterRowsRemovedAndInserted", 5, 40,
