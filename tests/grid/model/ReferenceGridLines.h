@@ -322,6 +322,10 @@ private:
                 return static_cast<int>(I);
         return -1;
     }
+    int ShownColsBefore(int ARealCol) const
+    {
+        return static_cast<int>(std::count_if(FCols.begin(), FCols.begin() + ARealCol, [](const TCol& C) { return !C.Hidden; }));
+    }
     int ColIndexOf(int AId) const
     {
         for (std::size_t I = 0; I < FCols.size(); ++I)
@@ -359,12 +363,12 @@ private:
                     .Cells[static_cast<std::size_t>(ColIndexOf(B.ColIds.front()))];
         return FRows[static_cast<std::size_t>(AReal)].Cells[static_cast<std::size_t>(ACol)];
     }
-    // A shown block lies in the line alone.
+    // A block, shown or parked, lies in the line alone.
     bool HoldsOwnBlock(bool AColumn, int AId) const
     {
         return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
             const std::vector<int>& Ids = AColumn ? B.ColIds : B.RowIds;
-            return !B.Parked && Ids.size() == 1 && Ids.front() == AId;
+            return Ids.size() == 1 && Ids.front() == AId;
         });
     }
     // The outline's nodes are objects of real column 0's cells: a column moving into or out of
@@ -710,8 +714,6 @@ private:
         const int Cols = FGrid.GetColCount();
         const int D1 = Place(A, Cols);
         const int D2 = Place(B, Cols);
-        if (LeaveOut(AnyBlock() && AnyHiddenRow(), "MoveColumn with a merged block parked among hidden rows"))
-            return {};
         const int RF = RealColOf(D1);
         const int RT = RealColOf(D2);
         if (MovesNodes({RF, RT}) && RF != RT)
@@ -771,38 +773,36 @@ private:
         FGrid.SplitAllCells();
         return "SplitAllCells()";
     }
-    // Empty columns opened at real column At (AddColumn: at ColCount); the shown rows' cells of
-    // the first are written through the grid.
+    // Empty columns opened at real column At (AddColumn: after the last real column, so that it
+    // shows last whatever is hidden); the shown rows' cells of the first are written through the
+    // grid.
     std::string DoInsertCols(int A, int B, bool AAdd)
     {
-        const int At = AAdd ? FGrid.GetColCount() : Place(A, static_cast<int>(FCols.size()) + 1);
+        const int AtRealCol = AAdd ? static_cast<int>(FCols.size()) : Place(A, static_cast<int>(FCols.size()) + 1);
         const int Count = AAdd ? 1 : 1 + B % 2;
-        if (static_cast<int>(FCols.size()) + Count > 9 || MovesNodes({At}))
-            return {};
-        if (LeaveOut(AnyHiddenColumn(), "InsertCols and AddColumn with a hidden column") ||
-            LeaveOut(AnyBlock() && AnyHiddenRow(), "InsertCols with a merged block parked among hidden rows"))
+        if (static_cast<int>(FCols.size()) + Count > 9 || MovesNodes({AtRealCol}))
             return {};
         for (int K = 0; K < Count; ++K) {
-            FCols.insert(FCols.begin() + At + K, TCol{FNextCol++, false});
+            FCols.insert(FCols.begin() + AtRealCol + K, TCol{FNextCol++, false});
             for (TRow& R : FRows) {
-                R.Cells.insert(R.Cells.begin() + At + K, std::string());
-                R.Tags.insert(R.Tags.begin() + At + K, 0);
+                R.Cells.insert(R.Cells.begin() + AtRealCol + K, std::string());
+                R.Tags.insert(R.Tags.begin() + AtRealCol + K, 0);
             }
         }
         if (AAdd)
             FGrid.AddColumn();
         else
-            FGrid.InsertCols(At, Count);
-        const int ColId = FCols[static_cast<std::size_t>(At)].Id;
+            FGrid.InsertCols(AtRealCol, Count);
+        const int ColId = FCols[static_cast<std::size_t>(AtRealCol)].Id;
         int D = 0;
         for (TRow& R : FRows)
             if (R.Level < 0) {
-                R.Cells[static_cast<std::size_t>(At)] = Label(R.Id, ColId);
-                FGrid.SetRawCell(At, D++, R.Cells[static_cast<std::size_t>(At)]);
+                R.Cells[static_cast<std::size_t>(AtRealCol)] = Label(R.Id, ColId);
+                FGrid.SetRawCell(AtRealCol, D++, R.Cells[static_cast<std::size_t>(AtRealCol)]);
             }
         NormaliseBlocks();
-        return (AAdd ? std::string("AddColumn()") : "InsertCols(" + std::to_string(At) + ", " + std::to_string(Count) + ")") +
-               " and column " + std::to_string(At) + " written";
+        return (AAdd ? std::string("AddColumn()") : "InsertCols(" + std::to_string(AtRealCol) + ", " + std::to_string(Count) + ")") +
+               " and column " + std::to_string(AtRealCol) + " written";
     }
     std::string DoRemoveCols(int A, int B)
     {
@@ -816,9 +816,6 @@ private:
             ShownGoing += FCols[static_cast<std::size_t>(C)].Hidden ? 0 : 1;
         }
         if (Ids.count(0) > 0 || ShownGoing >= ShownCols() || MovesNodes({At}))
-            return {};
-        if (LeaveOut(AnyHiddenColumn(), "RemoveCols with a hidden column") ||
-            LeaveOut(AnyBlock() && AnyHiddenRow(), "RemoveCols with a merged block parked among hidden rows"))
             return {};
         SplitBlocksOfCols(Ids);
         FCols.erase(FCols.begin() + At, FCols.begin() + At + Count);
@@ -837,8 +834,7 @@ private:
         const int C2 = RealColOf(Place(B, FGrid.GetColCount()));
         if (MovesNodes({C1, C2}) && C1 != C2)
             return {};
-        if (LeaveOut(AnyHiddenRow(), "SwapColumns with hidden rows") ||
-            LeaveOut(AnyBlock(), "SwapColumns with merged blocks"))
+        if (LeaveOut(AnyBlock(), "SwapColumns with merged blocks"))
             return {};
         std::swap(FCols[static_cast<std::size_t>(C1)].Id, FCols[static_cast<std::size_t>(C2)].Id);
         for (TRow& R : FRows) {
@@ -988,7 +984,6 @@ private:
         if (AnyNode())
             return {};
         if (LeaveOut(FGrid.GetColCount() <= 2, "Group of a grid of two columns") ||
-            LeaveOut(AnyHiddenColumn(), "Group with a hidden column") ||
             LeaveOut(AnyBlock(), "Group with merged blocks"))
             return {};
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
@@ -1120,8 +1115,6 @@ private:
         const int D = Place(A, Shown());
         const int Real = RealOf(D);
         const int Span = std::clamp(B % 7, 0, static_cast<int>(FRows.size()) - Real);
-        if (LeaveOut(ShownCols() == 1, "AddNode with one column shown"))
-            return {};
         TRow& R = FRows[static_cast<std::size_t>(Real)];
         R.Node = true;
         R.Span = Span;
@@ -1331,15 +1324,16 @@ private:
                 plat::TRect Want{static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Left + Width),
                                  static_cast<int>(Top + Height)};
                 const auto Block = BlockOf.find({RealColOf(C), D});
-                // CellRect looks a display column's block up as if it were the real column.
-                const bool Confused = FAvoid && AnyHiddenColumn() && (Block != BlockOf.end() || BlockOf.count({C, D}) > 0);
-                if (Confused)
-                    FLeftOut.insert("CellRect of cells with a merged block in their display or real column while a column is hidden");
                 if (Block != BlockOf.end()) {
                     const plat::TGridRect B = Block->second;
-                    const int First = FGrid.DisplColIndex(B.Left);
-                    const int Last = FGrid.DisplColIndex(B.Right);
+                    // The block shows in the display columns of its shown columns.
+                    const int FirstDisplCol = ShownColsBefore(B.Left);
+                    const int LastDisplCol = ShownColsBefore(B.Right + 1) - 1;
                     if (B.Top < Fixed && B.Bottom >= Fixed)
+                        continue;
+                    // A block over a fixed column and a scrolling one, with columns scrolled
+                    // away between them, has no one rectangle either.
+                    if (FirstDisplCol < FixedCols && LastDisplCol >= FixedCols && FGrid.GetLeftCol() > FixedCols)
                         continue;
                     const int BottomRow = std::min(B.Bottom, Rows - 1);
                     const bool ScrolledAway = B.Top >= Fixed && B.Top < FGrid.GetTopRow();
@@ -1349,14 +1343,14 @@ private:
                     long BlockBottom = BlockTop;
                     for (int R = B.Top; R <= BottomRow; ++R)
                         BlockBottom += Heights[static_cast<std::size_t>(R)];
-                    long BlockRight = ColLeft(First);
-                    for (int K = First; K <= Last; ++K)
+                    long BlockRight = ColLeft(FirstDisplCol);
+                    for (int K = FirstDisplCol; K <= LastDisplCol; ++K)
                         BlockRight += FGrid.GetColWidths(K);
-                    Want = {static_cast<int>(ColLeft(First)), static_cast<int>(BlockTop), static_cast<int>(BlockRight),
+                    Want = {static_cast<int>(ColLeft(FirstDisplCol)), static_cast<int>(BlockTop), static_cast<int>(BlockRight),
                             static_cast<int>(BlockBottom)};
                 }
                 const plat::TRect Have = FGrid.CellRect(C, D);
-                if (!Confused && !(Have == Want))
+                if (!(Have == Want))
                     return "CellRect(" + std::to_string(C) + ", " + std::to_string(D) + ") is (" +
                            std::to_string(Have.Left) + "," + std::to_string(Have.Top) + ")-(" + std::to_string(Have.Right) +
                            "," + std::to_string(Have.Bottom) + "), not (" + std::to_string(Want.Left) + "," +
