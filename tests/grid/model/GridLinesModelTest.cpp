@@ -168,7 +168,8 @@ std::string NameOf(const ::testing::TestParamInfo<TSequence>& Info)
     return Info.param.Name;
 }
 
-// Short sequences that once left the model, kept as they pass.
+// Short sequences that once left the model, and behaviours of the documented design the random
+// steps seldom meet, kept as they pass.
 const TSequence MendedCases[] = {
     // Rows opened above hidden rows move them down.
     {"HiddenRowsComeBackAtTheirPlaces", 4, 12,
@@ -216,10 +217,24 @@ const TSequence MendedCases[] = {
     // AddNode(1, 6); MergeCells(3, 2, 1, 1); ContractAll(); MoveColumn(2, 3); UnHideRowsAll(): the
     // parked block comes back at (2,2), where its column moved
 
-    // A merged block in a row the unsort moves goes along with it.
+    // Sorting and grouping carry a block within one row along with its row and split a block
+    // over several of the rows they order, before any row moves.
     {"UnSortWithAMergedBlock", 5, 8,
      {{TKind::Sort, 9237, 17059}, {TKind::Merge, 37504, 12663}, {TKind::UnSort, 44057, 61699}}},
     // SortByColumn(2, descending); MergeCells(1, 5, 2, 1); QUnSort(): the block goes back to row 1
+    {"SortCarriesABlockWithinOneRow", 4, 8, {{TKind::Merge, 4, 21}, {TKind::Sort, 5, 1}}},
+    // MergeCells(1, 5, 2, 1); Sort(2, descending): row 5 sorts by the text its block shows in
+    // column 2, "r0005c01", to the top, and takes the block along
+    {"SortWithAMergedBlock", 6, 3,
+     {{TKind::Merge, 35233, 39619}, {TKind::AddColumn, 32154, 30310}, {TKind::Sort, 23486, 62844}}},
+    // MergeCells(5, 1, 1, 2); AddColumn(); Sort(5, ascending): the block over both sorted rows
+    // is split, the rows are in rising order
+    {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
+    // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): the block over two rows is split
+
+    // A column added shows last, after the hidden ones.
+    {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
+    // HideColumn(2); AddColumn(): the new column opens as real column 4
 
     // Cell rectangles of blocks right of a hidden column.
     {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
@@ -233,12 +248,14 @@ INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCas
 // them out; move a case to MendedCases once its fault is mended, and drop its LeaveOut in
 // ReferenceGridLines.h.
 const TSequence KnownFaultCases[] = {
-    // Columns added, and grouping, while a column is hidden or by the second of two columns.
-    {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
-    // HideColumn(2); AddColumn(): row 0 column 4 holds "", not "r0000c03"
+    // Grouping by the second of two columns or by the only column shown.
     {"GroupByColumnOneOfTwoColumns", 2, 3, {{TKind::GroupAndUnGroup, 64655, 62279}}},
     // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01" (the group's value had no
     // column to stand in while grouped)
+    {"GroupByTheOnlyColumnShown", 3, 3,
+     {{TKind::HideColumn, 52656, 44989}, {TKind::HideColumn, 15943, 64509}, {TKind::GroupAndUnGroup, 29066, 6890}}},
+    // HideColumn(0); HideColumn(1); Group(2); UnGroup(): column count 4, the model 3 (the empty
+    // column the library keeps while no column shows stays when the group column comes back)
 
     // A block over rows with hidden rows between them parks as if its rows lay together.
     {"BlockAcrossHiddenRowsComesBackOverOtherRows", 3, 8,
@@ -258,13 +275,6 @@ const TSequence KnownFaultCases[] = {
     // MergeCells(1, 1, 1, 2); HideRows(1, 2); UnHideRows(2, 2) (the block's second row alone);
     // RemoveRows(1, 1) (that row); HideRows(2, 2) (the next row); UnHideRowsAll(): block (1,1)-(1,2)
     // over a row that was never in it, where the model has none
-
-    // Sorting with merged blocks: the rows move, the blocks stay.
-    {"SortWithAMergedBlock", 6, 3,
-     {{TKind::Merge, 35233, 39619}, {TKind::AddColumn, 32154, 30310}, {TKind::Sort, 23486, 62844}}},
-    // MergeCells(5, 1, 1, 2); AddColumn(); Sort(5, ascending): the rows are not in rising order
-    {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
-    // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): block (3,2)-(3,3) is missing
 
     // The sort's cross-reference outlives rows hidden and shown.
     {"UnSortAfterOtherRowsWereHidden", 3, 8,

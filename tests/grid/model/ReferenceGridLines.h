@@ -505,6 +505,19 @@ private:
             return std::any_of(B.ColIds.begin(), B.ColIds.end(), [&](int Id) { return AIds.count(Id) > 0; });
         });
     }
+    // A sort's exchanges among display rows AFirstDisplRow .. ALastDisplRow would tear apart the
+    // shown blocks over more than one row that hold one of them: those are split. A block within
+    // one row goes along with its row.
+    void SplitBlocksTornBySort(int AFirstDisplRow, int ALastDisplRow)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked || B.RowIds.size() < 2)
+                return false;
+            const int TopDisplRow = DisplOf(RowIndexOf(B.RowIds.front()));
+            const int BottomDisplRow = TopDisplRow + static_cast<int>(B.RowIds.size()) - 1;
+            return TopDisplRow <= ALastDisplRow && BottomDisplRow >= AFirstDisplRow;
+        });
+    }
 
     // ---- the steps ---------------------------------------------------------------------------
 
@@ -886,15 +899,25 @@ private:
             FRows[static_cast<std::size_t>(Slots[I + static_cast<std::size_t>(AFirst)])] = Order[I];
         return {};
     }
-    // The texts of column ACol (an id) in the shown rows from AFirst on rise (or fall) with
-    // blanks at one end; "" or the first row out of order.
-    std::string CheckOrder(int AColId, int AFirst, bool AEitherWay, bool ADescending) const
+    // What a sort by real column ARealCol compares: the text each shown row shows there (a block
+    // shows its base's), by row id.
+    std::map<int, std::string> SortKeys(int ARealCol) const
     {
-        const int Col = ColIndexOf(AColId);
+        std::map<int, std::string> Keys;
+        for (std::size_t Real = 0; Real < FRows.size(); ++Real)
+            if (FRows[Real].Level < 0)
+                Keys[FRows[Real].Id] = ShownText(static_cast<int>(Real), ARealCol);
+        return Keys;
+    }
+    // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on rise (or
+    // fall) with blanks at one end; "" or the first row out of order.
+    std::string CheckOrder(const std::map<int, std::string>& AKeys, int ARealCol, int AFirst, bool AEitherWay,
+                           bool ADescending) const
+    {
         std::vector<std::string> Keys;
         for (const TRow& R : FRows)
             if (R.Level < 0)
-                Keys.push_back(R.Cells[static_cast<std::size_t>(Col)]);
+                Keys.push_back(AKeys.at(R.Id));
         Keys.erase(Keys.begin(), Keys.begin() + std::min<std::size_t>(Keys.size(), static_cast<std::size_t>(AFirst)));
         std::vector<std::string> Filled;
         for (const std::string& K : Keys)
@@ -916,15 +939,13 @@ private:
         const bool Down = std::is_sorted(Filled.rbegin(), Filled.rend());
         if (AEitherWay ? !(Up || Down) : !(ADescending ? Down : Up))
             return std::string("the rows are not in ") + (ADescending ? "falling" : "rising") + " order of column " +
-                   std::to_string(Col);
+                   std::to_string(ARealCol);
         return {};
     }
     std::string DoSort(int A, int B)
     {
-        const int Col = Place(A, static_cast<int>(FCols.size()));
+        const int RealCol = Place(A, static_cast<int>(FCols.size()));
         const bool Descending = B % 2 == 1;
-        if (LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
-            return {};
         // The cross-reference is made here unless the grid keeps one that counts its rows.
         const std::vector<int> Before = ShownIds();
         if (FOrigins.empty()) {
@@ -932,29 +953,50 @@ private:
             FOriginExact = true;
         } else if (!FOriginExact)
             FOrigins.push_back(Before);
+        const int FixedRows = FGrid.GetFixedRows();
+        if (Shown() > FixedRows + 1)
+            SplitBlocksTornBySort(FixedRows, Shown() - 1);
+        const std::map<int, std::string> Keys = SortKeys(RealCol);
         if (B % 4 < 2)
-            FGrid.Sort(Col, Descending ? sdDescending : sdAscending);
+            FGrid.Sort(RealCol, Descending ? sdDescending : sdAscending);
         else {
             FGrid.SortSettings().SetDirection(Descending ? sdDescending : sdAscending);
-            FGrid.SortByColumn(Col);
+            FGrid.SortByColumn(RealCol);
         }
-        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(Col) + ", " +
+        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(RealCol) + ", " +
                                   (Descending ? "descending" : "ascending") + ")";
         if (Shown() <= FGrid.GetFixedRows() + 1)
             return What;
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty())
-            FDifference = CheckOrder(FCols[static_cast<std::size_t>(Col)].Id, FGrid.GetFixedRows(), false, Descending);
+            FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), false, Descending);
         return What;
+    }
+    // An unsort splits the blocks its exchanges would tear apart among the rows from the first
+    // to the last it moves, ABefore and AAfter the shown rows' ids.
+    void SplitBlocksTornByUnsort(const std::vector<int>& ABefore, const std::vector<int>& AAfter)
+    {
+        const auto Moves = [&](std::size_t ADisplRow) {
+            return ADisplRow < ABefore.size() && ADisplRow < AAfter.size() && ABefore[ADisplRow] != AAfter[ADisplRow];
+        };
+        int FirstDisplRow = -1;
+        int LastDisplRow = -1;
+        for (std::size_t DisplRow = 0; DisplRow < ABefore.size(); ++DisplRow)
+            if (Moves(DisplRow)) {
+                FirstDisplRow = FirstDisplRow < 0 ? static_cast<int>(DisplRow) : FirstDisplRow;
+                LastDisplRow = static_cast<int>(DisplRow);
+            }
+        if (FirstDisplRow >= 0)
+            SplitBlocksTornBySort(FirstDisplRow, LastDisplRow);
     }
     std::string DoUnSort()
     {
-        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort") ||
-            LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
+        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort"))
             return {};
         const std::vector<int> Before = ShownIds();
         FGrid.QUnSort();
         const std::vector<int> After = GridShownIds();
+        SplitBlocksTornByUnsort(Before, After);
         FDifference = AdoptShownOrder(After, 0);
         // Without a cross-reference the grid makes one and nothing moves; with one made while no
         // row came, went or moved since, the rows go back to that order; else either may be.
@@ -976,19 +1018,24 @@ private:
     // for grouping, every cell where it was.
     std::string DoGroup(int A, int B)
     {
-        const int DCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
-        const int Col = RealColOf(std::min(DCol, FGrid.GetColCount() - 1));
-        if (Col <= 0 || Shown() <= FGrid.GetFixedRows())
+        const int DisplCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
+        const int RealCol = RealColOf(std::min(DisplCol, FGrid.GetColCount() - 1));
+        if (RealCol <= 0 || Shown() <= FGrid.GetFixedRows())
             return {};
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
             return {};
-        if (LeaveOut(FGrid.GetColCount() <= 2, "Group of a grid of two columns") ||
-            LeaveOut(AnyBlock(), "Group with merged blocks"))
+        if (LeaveOut(FCols.size() <= 2, "Group of a grid of two columns") ||
+            LeaveOut(ShownCols() == 1, "Group by the only column shown"))
             return {};
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
-        FGrid.Group(Col);
-        std::string What = "Group(" + std::to_string(Col) + ")";
+        // Grouping sorts the rows, takes the group column out while grouped and opens a header
+        // row before each group.
+        SplitBlocksTornBySort(FGrid.GetFixedRows(), Shown() - 1);
+        const std::map<int, std::string> Keys = SortKeys(RealCol);
+        SplitBlocksOfCols({FCols[static_cast<std::size_t>(RealCol)].Id});
+        FGrid.Group(RealCol);
+        std::string What = "Group(" + std::to_string(RealCol) + ")";
         if (Contract && FGrid.GetRowCount() > FGrid.GetFixedRows()) {
             FGrid.ContractNode(FGrid.RealRowIndex(FGrid.GetFixedRows()));
             What += "; ContractNode(" + std::to_string(FGrid.GetFixedRows()) + ")";
@@ -998,7 +1045,7 @@ private:
         RowsChanged();
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping())
-            FDifference = CheckOrder(FCols[static_cast<std::size_t>(Col)].Id, FGrid.GetFixedRows(), true, false);
+            FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), true, false);
         return What;
     }
     // One filter pass over the shown normal rows by a condition on one column.
