@@ -232,6 +232,12 @@ const TSequence MendedCases[] = {
     {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
     // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): the block over two rows is split
 
+    // Exchanged lines split a block that holds one of them and lies beyond it.
+    {"SwapRowsSplitsABlockOverTwoRows", 4, 8, {{TKind::Merge, 6, 8}, {TKind::SwapRows, 8, 9}}},
+    // MergeCells(1, 2, 1, 2); SwapRows(2, 5)
+    {"SwapColumnsSplitsABlockOverTwoColumns", 5, 8, {{TKind::Merge, 4, 42}, {TKind::SwapColumns, 4, 5}}},
+    // MergeCells(1, 2, 2, 1); SwapColumns(1, 3)
+
     // A column added shows last, after the hidden ones.
     {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
     // HideColumn(2); AddColumn(): the new column opens as real column 4
@@ -283,16 +289,15 @@ const TSequence KnownFaultCases[] = {
     // HideRows(2, 2); Sort(1, descending); UnHideRows(2, 2); HideRows(5, 5); QUnSort(): the unsort
     // gave an order no sort left
 
-    // Moves and exchanges of lines and the blocks in them.
+    // Moves and exchanges of lines split a block lying wholly in a line instead of carrying it.
     {"MoveRowSplitsTheBlockItCarries", 3, 3, {{TKind::Merge, 29640, 63945}, {TKind::MoveRow, 23073, 14707}}},
     // MergeCells(0, 0, 2, 1); MoveRow(0, 1): block (0,1)-(1,1) is missing
     {"MoveColumnSplitsTheBlockItCarries", 5, 3,
      {{TKind::Merge, 7998, 54306}, {TKind::RemoveCols, 45346, 41465}, {TKind::MoveColumn, 62014, 16229}}},
     // MergeCells(4, 1, 1, 1); RemoveCols(1, 2); MoveColumn(2, 1): block (1,1)-(1,1) is missing
-    {"SwapRowsLeavesTheBlockBehind", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
-    // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,5)-(1,5) where the model has (1,1)-(1,1),
-    // and cell 1,1's record claims a block the grid does not list
-    {"SwapColumnsDropsTheBlock", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
+    {"SwapRowsSplitsTheBlockItCarries", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
+    // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,1)-(1,1) is missing
+    {"SwapColumnsSplitsTheBlockItCarries", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
     // MergeCells(1, 0, 1, 2); SwapColumns(1, 2): block (2,0)-(2,1) is missing
 
     // Splitting every block.

@@ -363,12 +363,29 @@ private:
                     .Cells[static_cast<std::size_t>(ColIndexOf(B.ColIds.front()))];
         return FRows[static_cast<std::size_t>(AReal)].Cells[static_cast<std::size_t>(ACol)];
     }
+    // The block lies wholly in the line (a column when AColumn) of id AId.
+    static bool LiesIn(const TBlock& ABlock, bool AColumn, int AId)
+    {
+        const std::vector<int>& Ids = AColumn ? ABlock.ColIds : ABlock.RowIds;
+        return Ids.size() == 1 && Ids.front() == AId;
+    }
+    static bool Holds(const TBlock& ABlock, bool AColumn, int AId)
+    {
+        const std::vector<int>& Ids = AColumn ? ABlock.ColIds : ABlock.RowIds;
+        return std::find(Ids.begin(), Ids.end(), AId) != Ids.end();
+    }
     // A block, shown or parked, lies in the line alone.
     bool HoldsOwnBlock(bool AColumn, int AId) const
     {
-        return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
-            const std::vector<int>& Ids = AColumn ? B.ColIds : B.RowIds;
-            return Ids.size() == 1 && Ids.front() == AId;
+        return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) { return LiesIn(B, AColumn, AId); });
+    }
+    // Two lines (columns when AColumn) exchanged: a block lying wholly in one of them goes along
+    // with it, any other block holding a cell of either is split.
+    void SplitBlocksAcrossExchange(bool AColumn, int AId1, int AId2)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            return (Holds(B, AColumn, AId1) && !LiesIn(B, AColumn, AId1)) ||
+                   (Holds(B, AColumn, AId2) && !LiesIn(B, AColumn, AId2));
         });
     }
     // The outline's nodes are objects of real column 0's cells: a column moving into or out of
@@ -676,12 +693,16 @@ private:
     // A shown row moved or two exchanged; the hidden rows keep their real places.
     std::string DoMoveOrSwapRows(bool AMove, int A, int B)
     {
-        const int D1 = Place(A, Shown());
-        const int D2 = Place(B, Shown());
-        if (LeaveOut(!AMove && AnyBlock(), "SwapRows with merged blocks") ||
-            LeaveOut(AMove && D1 != D2 && HoldsOwnBlock(false, FRows[static_cast<std::size_t>(RealOf(D1))].Id),
-                     "MoveRow of a row holding a block of its own"))
+        const int DisplRow1 = Place(A, Shown());
+        const int DisplRow2 = Place(B, Shown());
+        const int Id1 = FRows[static_cast<std::size_t>(RealOf(DisplRow1))].Id;
+        const int Id2 = FRows[static_cast<std::size_t>(RealOf(DisplRow2))].Id;
+        if (LeaveOut(!AMove && DisplRow1 != DisplRow2 && (HoldsOwnBlock(false, Id1) || HoldsOwnBlock(false, Id2)),
+                     "SwapRows of a row holding a block of its own") ||
+            LeaveOut(AMove && DisplRow1 != DisplRow2 && HoldsOwnBlock(false, Id1), "MoveRow of a row holding a block of its own"))
             return {};
+        if (!AMove && DisplRow1 != DisplRow2)
+            SplitBlocksAcrossExchange(false, Id1, Id2);
         std::vector<int> Slots;
         std::vector<TRow> Order;
         for (std::size_t R = 0; R < FRows.size(); ++R)
@@ -691,20 +712,20 @@ private:
             }
         if (AMove) {
             // A block the move tears apart is split; a block of the moved row alone goes along.
-            const TRow Moved = Order[static_cast<std::size_t>(D1)];
-            Order.erase(Order.begin() + D1);
-            Order.insert(Order.begin() + D2, Moved);
-            FGrid.MoveRow(D1, D2);
+            const TRow Moved = Order[static_cast<std::size_t>(DisplRow1)];
+            Order.erase(Order.begin() + DisplRow1);
+            Order.insert(Order.begin() + DisplRow2, Moved);
+            FGrid.MoveRow(DisplRow1, DisplRow2);
         } else {
-            std::swap(Order[static_cast<std::size_t>(D1)], Order[static_cast<std::size_t>(D2)]);
-            FGrid.SwapRows(D1, D2);
+            std::swap(Order[static_cast<std::size_t>(DisplRow1)], Order[static_cast<std::size_t>(DisplRow2)]);
+            FGrid.SwapRows(DisplRow1, DisplRow2);
         }
         for (std::size_t I = 0; I < Slots.size(); ++I)
             FRows[static_cast<std::size_t>(Slots[I])] = Order[I];
-        if (D1 != D2)
+        if (DisplRow1 != DisplRow2)
             RowsChanged();
         NormaliseBlocks();
-        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(D1) + ", " + std::to_string(D2) + ")";
+        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(DisplRow1) + ", " + std::to_string(DisplRow2) + ")";
     }
     // Every row's cells of real column AFrom go to ATo, the columns between shifting by one.
     void MoveCells(int AFrom, int ATo)
@@ -843,20 +864,25 @@ private:
     // Two shown columns exchange their cells in every row, shown or hidden.
     std::string DoSwapColumns(int A, int B)
     {
-        const int C1 = RealColOf(Place(A, FGrid.GetColCount()));
-        const int C2 = RealColOf(Place(B, FGrid.GetColCount()));
-        if (MovesNodes({C1, C2}) && C1 != C2)
+        const int RealCol1 = RealColOf(Place(A, FGrid.GetColCount()));
+        const int RealCol2 = RealColOf(Place(B, FGrid.GetColCount()));
+        if (MovesNodes({RealCol1, RealCol2}) && RealCol1 != RealCol2)
             return {};
-        if (LeaveOut(AnyBlock(), "SwapColumns with merged blocks"))
+        const int Id1 = FCols[static_cast<std::size_t>(RealCol1)].Id;
+        const int Id2 = FCols[static_cast<std::size_t>(RealCol2)].Id;
+        if (LeaveOut(RealCol1 != RealCol2 && (HoldsOwnBlock(true, Id1) || HoldsOwnBlock(true, Id2)),
+                     "SwapColumns of a column holding a block of its own"))
             return {};
-        std::swap(FCols[static_cast<std::size_t>(C1)].Id, FCols[static_cast<std::size_t>(C2)].Id);
+        if (RealCol1 != RealCol2)
+            SplitBlocksAcrossExchange(true, Id1, Id2);
+        std::swap(FCols[static_cast<std::size_t>(RealCol1)].Id, FCols[static_cast<std::size_t>(RealCol2)].Id);
         for (TRow& R : FRows) {
-            std::swap(R.Cells[static_cast<std::size_t>(C1)], R.Cells[static_cast<std::size_t>(C2)]);
-            std::swap(R.Tags[static_cast<std::size_t>(C1)], R.Tags[static_cast<std::size_t>(C2)]);
+            std::swap(R.Cells[static_cast<std::size_t>(RealCol1)], R.Cells[static_cast<std::size_t>(RealCol2)]);
+            std::swap(R.Tags[static_cast<std::size_t>(RealCol1)], R.Tags[static_cast<std::size_t>(RealCol2)]);
         }
-        FGrid.SwapColumns(C1, C2);
+        FGrid.SwapColumns(RealCol1, RealCol2);
         NormaliseBlocks();
-        return "SwapColumns(" + std::to_string(C1) + ", " + std::to_string(C2) + ")";
+        return "SwapColumns(" + std::to_string(RealCol1) + ", " + std::to_string(RealCol2) + ")";
     }
 
     // ---- sorting and grouping: the grid's order checked as a property, then taken over -------
