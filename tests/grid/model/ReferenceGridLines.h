@@ -800,8 +800,11 @@ private:
         const bool OneCell = std::any_of(FBlocks.begin(), FBlocks.end(), [](const TBlock& B) {
             return !B.Parked && B.ColIds.size() * B.RowIds.size() == 1;
         });
+        const bool PastShownCount = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
+            return !B.Parked && ColIndexOf(B.ColIds.front()) >= ShownCols();
+        });
         if (LeaveOut(OneCell, "SplitAllCells with a block of one cell") ||
-            LeaveOut(AnyBlock() && AnyHiddenColumn(), "SplitAllCells with merged blocks and a hidden column"))
+            LeaveOut(PastShownCount, "SplitAllCells with a block at real columns past the shown column count"))
             return {};
         std::erase_if(FBlocks, [](const TBlock& B) { return !B.Parked; });
         FGrid.SplitAllCells();
