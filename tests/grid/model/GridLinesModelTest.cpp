@@ -249,25 +249,25 @@ const TSequence MendedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);
 
-// Faults of the grid not mended yet, each the shortest sequence found that shows it (the
-// comment says what the steps do and what the grid gets wrong). The random steps above leave
-// them out; move a case to MendedCases once its fault is mended, and drop its LeaveOut in
-// ReferenceGridLines.h.
+// Faults of the grid not mended yet, each the shortest sequence found that shows it: the line
+// above names what goes wrong, the comment below gives the steps and the difference. The random
+// steps above leave them out; move a case to MendedCases once its fault is mended, and drop its
+// LeaveOut in ReferenceGridLines.h.
 const TSequence KnownFaultCases[] = {
-    // Grouping by the second of two columns or by the only column shown.
+    // Grouping by column 1 of two writes the group's values to a column 2 the grid lacks.
     {"GroupByColumnOneOfTwoColumns", 2, 3, {{TKind::GroupAndUnGroup, 64655, 62279}}},
-    // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01" (the group's value had no
-    // column to stand in while grouped)
+    // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01"
+    // Grouping by the only column shown leaves the library's stand-in column behind.
     {"GroupByTheOnlyColumnShown", 3, 3,
      {{TKind::HideColumn, 52656, 44989}, {TKind::HideColumn, 15943, 64509}, {TKind::GroupAndUnGroup, 29066, 6890}}},
-    // HideColumn(0); HideColumn(1); Group(2); UnGroup(): column count 4, the model 3 (the empty
-    // column the library keeps while no column shows stays when the group column comes back)
+    // HideColumn(0); HideColumn(1); Group(2); UnGroup(): column count 4, the model 3
 
-    // A block over rows with hidden rows between them parks as if its rows lay together.
+    // A block over rows with hidden rows between them comes back as if its rows lay together.
     {"BlockAcrossHiddenRowsComesBackOverOtherRows", 3, 8,
      {{TKind::HideRows, 50, 0}, {TKind::Merge, 6, 10}, {TKind::HideRows, 10, 2}, {TKind::UnHideRows, 12, 2}}},
     // HideRows(3, 3); MergeCells(1, 2, 1, 2) (real rows 2 and 4); HideRows(2, 4); UnHideRows(2, 4):
     // block (1,2)-(1,3) over real rows 2 and 3 where the model has none
+    // A block moved across a hidden row and hidden by a filter is lost when the filter goes.
     {"BlockMovedAcrossAHiddenRowIsLostThroughAFilter", 7, 12,
      {{TKind::HideRows, 46095, 33004}, {TKind::HideRows, 50993, 14380}, {TKind::FilterList, 59980, 63762},
       {TKind::InsertRows, 20056, 9782}, {TKind::Merge, 41083, 33151}, {TKind::MoveRow, 19579, 41154},
@@ -275,40 +275,45 @@ const TSequence KnownFaultCases[] = {
     // HideRows(4, 4); HideRows(11, 11); HideRowList({1, 1, 8}); InsertRows(1, 3); MergeCells(1, 4, 2, 2);
     // MoveRow(10, 3) (the block moves down a row, a hidden row now lies between its rows); filter
     // column 2 by "k1|k2" (both its rows go); RemoveAllFilters(): block (1,6)-(2,7) is missing
+    // A parked block whose rows came back one by one returns over a row never in it.
     {"ParkedBlockComesBackOverARowNeverInIt", 3, 8,
      {{TKind::Merge, 6, 70}, {TKind::HideRows, 6, 1}, {TKind::UnHideRows, 1, 0}, {TKind::RemoveRows, 6, 0},
       {TKind::HideRows, 10, 0}, {TKind::UnHideAll, 0, 0}}},
     // MergeCells(1, 1, 1, 2); HideRows(1, 2); UnHideRows(2, 2) (the block's second row alone);
     // RemoveRows(1, 1) (that row); HideRows(2, 2) (the next row); UnHideRowsAll(): block (1,1)-(1,2)
-    // over a row that was never in it, where the model has none
+    // where the model has none
 
-    // The sort's cross-reference outlives rows hidden and shown.
+    // The sort's cross-reference outlives rows hidden and shown since the sort.
     {"UnSortAfterOtherRowsWereHidden", 3, 8,
      {{TKind::HideRows, 10, 0}, {TKind::Sort, 6, 1}, {TKind::UnHideRows, 11, 0}, {TKind::HideRows, 22, 0},
       {TKind::UnSort, 0, 0}}},
     // HideRows(2, 2); Sort(1, descending); UnHideRows(2, 2); HideRows(5, 5); QUnSort(): the unsort
     // gave an order no sort left
 
-    // Moves and exchanges of lines split a block lying wholly in a line instead of carrying it.
+    // MoveRow splits a block lying wholly in the moved row instead of carrying it.
     {"MoveRowSplitsTheBlockItCarries", 3, 3, {{TKind::Merge, 29640, 63945}, {TKind::MoveRow, 23073, 14707}}},
     // MergeCells(0, 0, 2, 1); MoveRow(0, 1): block (0,1)-(1,1) is missing
+    // MoveColumn splits a block, shown or parked, lying wholly in the moved column instead of carrying it.
     {"MoveColumnSplitsTheBlockItCarries", 5, 3,
      {{TKind::Merge, 7998, 54306}, {TKind::RemoveCols, 45346, 41465}, {TKind::MoveColumn, 62014, 16229}}},
     // MergeCells(4, 1, 1, 1); RemoveCols(1, 2); MoveColumn(2, 1): block (1,1)-(1,1) is missing
+    // SwapRows splits a block lying wholly in one of the exchanged rows instead of carrying it.
     {"SwapRowsSplitsTheBlockItCarries", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
     // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,1)-(1,1) is missing
+    // SwapColumns splits a block lying wholly in one of the exchanged columns instead of carrying it.
     {"SwapColumnsSplitsTheBlockItCarries", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
     // MergeCells(1, 0, 1, 2); SwapColumns(1, 2): block (2,0)-(2,1) is missing
 
-    // Splitting every block.
+    // SplitAllCells leaves blocks of one cell.
     {"SplitAllCellsLeavesOneCellBlocks", 2, 3, {{TKind::Merge, 18121, 54913}, {TKind::SplitAll, 64633, 59403}}},
     // MergeCells(1, 2, 1, 1); SplitAllCells(): block (1,2)-(1,2) where the model has none
+    // SplitAllCells leaves blocks at real columns past the number of shown columns.
     {"SplitAllCellsMissesBlocksPastTheShownColumns", 4, 40,
      {{TKind::HideColumn, 2, 0}, {TKind::Merge, 1, 122}, {TKind::SplitAll, 0, 0}}},
     // HideColumn(0); MergeCells(3, 30, 1, 3); SplitAllCells(): block (3,30)-(3,32) where the model
     // has none
 
-    // The outline's index of node rows goes stale.
+    // With a merged block in the grid, rows removed and inserted leave the outline's node index stale.
     {"NodeIndexStaleAfterRowsRemovedAndInserted", 5, 40,
      {{TKind::AddNode, 17534, 53191}, {TKind::Merge, 37504, 12663}, {TKind::ContractNode, 60527, 52288},
       {TKind::AddNode, 58792, 10591}, {TKind::RemoveRows, 15200, 48311}, {TKind::InsertRows, 61321, 21236},
