@@ -261,6 +261,13 @@ const TSequence KnownFaultCases[] = {
     {"GroupByTheOnlyColumnShown", 3, 3,
      {{TKind::HideColumn, 52656, 44989}, {TKind::HideColumn, 15943, 64509}, {TKind::GroupAndUnGroup, 29066, 6890}}},
     // HideColumn(0); HideColumn(1); Group(2); UnGroup(): column count 4, the model 3
+    // Grouping by the last column, empty in every row shown, with rows hidden, loses its cells to
+    // the next InsertCols.
+    {"GroupByAnEmptyLastColumnWithRowsHidden", 3, 3,
+     {{TKind::HideRows, 12, 0}, {TKind::AddColumn, 0, 0}, {TKind::UnHideRows, 1, 0}, {TKind::HideRows, 4, 1},
+      {TKind::GroupAndUnGroup, 10, 1}, {TKind::UnHideAll, 0, 0}, {TKind::InsertCols, 4, 0}}},
+    // HideRows(0, 0); AddColumn() (row 0's cell stays empty); UnHideRows(0, 0); HideRows(1, 2);
+    // Group(3); UnGroup(); UnHideRowsAll(); InsertCols(1, 1): row 1 column 4 holds "", not "r0001c03"
 
     // A block over rows with hidden rows between them comes back as if its rows lay together.
     {"BlockAcrossHiddenRowsComesBackOverOtherRows", 3, 8,

@@ -1054,8 +1054,13 @@ private:
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
             return {};
+        const bool EmptyLastColumn = RealCol == static_cast<int>(FCols.size()) - 1 && AnyHiddenRow() &&
+                                     std::all_of(FRows.begin(), FRows.end(), [&](const TRow& R) {
+                                         return R.Level >= 0 || R.Cells[static_cast<std::size_t>(RealCol)].empty();
+                                     });
         if (LeaveOut(FCols.size() <= 2, "Group of a grid of two columns") ||
-            LeaveOut(ShownCols() == 1, "Group by the only column shown"))
+            LeaveOut(ShownCols() == 1, "Group by the only column shown") ||
+            LeaveOut(EmptyLastColumn, "Group by the last column, empty in every row shown, with rows hidden"))
             return {};
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
         // Grouping sorts the rows, takes the group column out while grouped and opens a header
