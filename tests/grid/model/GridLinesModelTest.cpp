@@ -245,6 +245,12 @@ const TSequence MendedCases[] = {
     // Cell rectangles of blocks right of a hidden column.
     {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
     // MergeCells(2, 1, 1, 2); HideColumn(0): CellRect(1, 1) is the block's (64,22)-(128,61)
+    {"CellRectOfABlockStartingLeftOfTheView", 5, 3,
+     {{TKind::MoveColumn, 53560, 59573}, {TKind::InsertCols, 42566, 269}, {TKind::InsertCols, 63800, 10939},
+      {TKind::GroupAndUnGroup, 7443, 46797}, {TKind::Merge, 1300, 14518}}},
+    // MoveColumn(1, 3); InsertCols(3, 2); InsertCols(2, 2); Group(5); ContractNode(1); UnGroup()
+    // (the view keeps columns scrolled away); MergeCells(1, 2, 2, 1): CellRect(2, 2) starts where
+    // column 1 lies, scrolled away behind the fixed column, at (0,42)-(128,61)
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);

@@ -1378,6 +1378,9 @@ private:
                 X += FGrid.GetColWidths(K);
             for (int K = FGrid.GetLeftCol(); K < C; ++K)
                 X += FGrid.GetColWidths(K);
+            // A column scrolled away lies left of the first in view, behind the fixed ones.
+            for (int K = C; C >= FixedCols && K < FGrid.GetLeftCol(); ++K)
+                X -= FGrid.GetColWidths(K);
             return X;
         };
         const plat::TRect Client = FGrid.GetClientRect();
