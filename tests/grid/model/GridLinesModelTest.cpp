@@ -232,6 +232,13 @@ const TSequence MendedCases[] = {
     {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
     // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): the block over two rows is split
 
+    // A moved line carries a block lying wholly in it.
+    {"MoveRowCarriesTheBlockInIt", 3, 3, {{TKind::Merge, 29640, 63945}, {TKind::MoveRow, 23073, 14707}}},
+    // MergeCells(0, 0, 2, 1); MoveRow(0, 1): the block goes to (0,1)-(1,1)
+    {"MoveColumnCarriesTheBlockInIt", 5, 3,
+     {{TKind::Merge, 7998, 54306}, {TKind::RemoveCols, 45346, 41465}, {TKind::MoveColumn, 62014, 16229}}},
+    // MergeCells(4, 1, 1, 1); RemoveCols(1, 2); MoveColumn(2, 1): the block goes to (1,1)-(1,1)
+
     // Exchanged lines split a block that holds one of them and lies beyond it.
     {"SwapRowsSplitsABlockOverTwoRows", 4, 8, {{TKind::Merge, 6, 8}, {TKind::SwapRows, 8, 9}}},
     // MergeCells(1, 2, 1, 2); SwapRows(2, 5)
@@ -242,7 +249,12 @@ const TSequence MendedCases[] = {
     {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
     // HideColumn(2); AddColumn(): the new column opens as real column 4
 
-    // Cell rectangles of blocks right of a hidden column.
+    // SplitAllCells splits blocks at any real column.
+    {"SplitAllCellsReachesBlocksPastTheShownColumns", 4, 40,
+     {{TKind::HideColumn, 2, 0}, {TKind::Merge, 1, 122}, {TKind::SplitAll, 0, 0}}},
+    // HideColumn(0); MergeCells(3, 30, 1, 3); SplitAllCells(): the block at real column 3 goes too
+
+    // Cell rectangles of blocks right of a hidden column or starting left of the view.
     {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
     // MergeCells(2, 1, 1, 2); HideColumn(0): CellRect(1, 1) is the block's (64,22)-(128,61)
     {"CellRectOfABlockStartingLeftOfTheView", 5, 3,
@@ -303,13 +315,12 @@ const TSequence KnownFaultCases[] = {
     // HideRows(2, 2); Sort(1, descending); UnHideRows(2, 2); HideRows(5, 5); QUnSort(): the unsort
     // gave an order no sort left
 
-    // MoveRow splits a block lying wholly in the moved row instead of carrying it.
-    {"MoveRowSplitsTheBlockItCarries", 3, 3, {{TKind::Merge, 29640, 63945}, {TKind::MoveRow, 23073, 14707}}},
-    // MergeCells(0, 0, 2, 1); MoveRow(0, 1): block (0,1)-(1,1) is missing
-    // MoveColumn splits a block, shown or parked, lying wholly in the moved column instead of carrying it.
-    {"MoveColumnSplitsTheBlockItCarries", 5, 3,
-     {{TKind::Merge, 7998, 54306}, {TKind::RemoveCols, 45346, 41465}, {TKind::MoveColumn, 62014, 16229}}},
-    // MergeCells(4, 1, 1, 1); RemoveCols(1, 2); MoveColumn(2, 1): block (1,1)-(1,1) is missing
+    // MoveColumn loses a block parked among hidden rows that lies wholly in the moved column.
+    {"MoveColumnLosesTheParkedBlockItCarries", 2, 3,
+     {{TKind::Merge, 51672, 55441}, {TKind::FilterList, 30461, 43149}, {TKind::MoveColumn, 50610, 44388},
+      {TKind::RemoveAllFilters, 22612, 13767}}},
+    // MergeCells(0, 2, 1, 1); HideRowList({1, 2, 3}); MoveColumn(0, 1); RemoveAllFilters(): block
+    // (1,2)-(1,2) is missing
     // SwapRows splits a block lying wholly in one of the exchanged rows instead of carrying it.
     {"SwapRowsSplitsTheBlockItCarries", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
     // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,1)-(1,1) is missing
@@ -320,11 +331,6 @@ const TSequence KnownFaultCases[] = {
     // SplitAllCells leaves blocks of one cell.
     {"SplitAllCellsLeavesOneCellBlocks", 2, 3, {{TKind::Merge, 18121, 54913}, {TKind::SplitAll, 64633, 59403}}},
     // MergeCells(1, 2, 1, 1); SplitAllCells(): block (1,2)-(1,2) where the model has none
-    // SplitAllCells leaves blocks at real columns past the number of shown columns.
-    {"SplitAllCellsMissesBlocksPastTheShownColumns", 4, 40,
-     {{TKind::HideColumn, 2, 0}, {TKind::Merge, 1, 122}, {TKind::SplitAll, 0, 0}}},
-    // HideColumn(0); MergeCells(3, 30, 1, 3); SplitAllCells(): block (3,30)-(3,32) where the model
-    // has none
 
     // With a merged block in the grid, rows removed and inserted leave the outline's node index stale.
     {"NodeIndexStaleAfterRowsRemovedAndInserted", 5, 40,

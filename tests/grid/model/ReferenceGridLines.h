@@ -698,8 +698,7 @@ private:
         const int Id1 = FRows[static_cast<std::size_t>(RealOf(DisplRow1))].Id;
         const int Id2 = FRows[static_cast<std::size_t>(RealOf(DisplRow2))].Id;
         if (LeaveOut(!AMove && DisplRow1 != DisplRow2 && (HoldsOwnBlock(false, Id1) || HoldsOwnBlock(false, Id2)),
-                     "SwapRows of a row holding a block of its own") ||
-            LeaveOut(AMove && DisplRow1 != DisplRow2 && HoldsOwnBlock(false, Id1), "MoveRow of a row holding a block of its own"))
+                     "SwapRows of a row holding a block of its own"))
             return {};
         if (!AMove && DisplRow1 != DisplRow2)
             SplitBlocksAcrossExchange(false, Id1, Id2);
@@ -741,24 +740,28 @@ private:
         }
         Rotate(FCols);
     }
-    // A shown column moved: its cells go from real column RF to RT with its hidden neighbours
-    // keeping their order around it.
+    // A shown column moved: its cells go from real column FromRealCol to ToRealCol with its hidden
+    // neighbours keeping their order around it; a block lying wholly in it goes along, a block it
+    // tears apart is split.
     std::string DoMoveColumn(int A, int B)
     {
         const int Cols = FGrid.GetColCount();
-        const int D1 = Place(A, Cols);
-        const int D2 = Place(B, Cols);
-        const int RF = RealColOf(D1);
-        const int RT = RealColOf(D2);
-        if (MovesNodes({RF, RT}) && RF != RT)
+        const int FromDisplCol = Place(A, Cols);
+        const int ToDisplCol = Place(B, Cols);
+        const int FromRealCol = RealColOf(FromDisplCol);
+        const int ToRealCol = RealColOf(ToDisplCol);
+        if (MovesNodes({FromRealCol, ToRealCol}) && FromRealCol != ToRealCol)
             return {};
-        if (LeaveOut(RF != RT && HoldsOwnBlock(true, FCols[static_cast<std::size_t>(RF)].Id),
-                     "MoveColumn of a column holding a block of its own"))
+        const int MovedId = FCols[static_cast<std::size_t>(FromRealCol)].Id;
+        const bool CarriesParked = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& Block) {
+            return Block.Parked && LiesIn(Block, true, MovedId);
+        });
+        if (LeaveOut(FromRealCol != ToRealCol && CarriesParked, "MoveColumn of a column holding a parked block of its own"))
             return {};
-        MoveCells(RF, RT);
-        FGrid.MoveColumn(D1, D2);
+        MoveCells(FromRealCol, ToRealCol);
+        FGrid.MoveColumn(FromDisplCol, ToDisplCol);
         NormaliseBlocks();
-        return "MoveColumn(" + std::to_string(D1) + ", " + std::to_string(D2) + ")";
+        return "MoveColumn(" + std::to_string(FromDisplCol) + ", " + std::to_string(ToDisplCol) + ")";
     }
     // A block of one or two shown columns and one to three rows; a third of them a single cell.
     std::string DoMerge(int A, int B)
@@ -800,11 +803,7 @@ private:
         const bool OneCell = std::any_of(FBlocks.begin(), FBlocks.end(), [](const TBlock& B) {
             return !B.Parked && B.ColIds.size() * B.RowIds.size() == 1;
         });
-        const bool PastShownCount = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
-            return !B.Parked && ColIndexOf(B.ColIds.front()) >= ShownCols();
-        });
-        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell") ||
-            LeaveOut(PastShownCount, "SplitAllCells with a block at real columns past the shown column count"))
+        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell"))
             return {};
         std::erase_if(FBlocks, [](const TBlock& B) { return !B.Parked; });
         FGrid.SplitAllCells();
