@@ -1041,6 +1041,12 @@ private:
         FOriginExact = true;
         return "QUnSort()";
     }
+    bool EmptyInEveryShownRow(int ARealCol) const
+    {
+        return std::all_of(FRows.begin(), FRows.end(), [&](const TRow& R) {
+            return R.Level >= 0 || R.Cells[static_cast<std::size_t>(ARealCol)].empty();
+        });
+    }
     // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
     // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
     // for grouping, every cell where it was.
@@ -1053,10 +1059,8 @@ private:
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
             return {};
-        const bool EmptyLastColumn = RealCol == static_cast<int>(FCols.size()) - 1 && AnyHiddenRow() &&
-                                     std::all_of(FRows.begin(), FRows.end(), [&](const TRow& R) {
-                                         return R.Level >= 0 || R.Cells[static_cast<std::size_t>(RealCol)].empty();
-                                     });
+        const bool EmptyLastColumn =
+            RealCol == static_cast<int>(FCols.size()) - 1 && AnyHiddenRow() && EmptyInEveryShownRow(RealCol);
         if (LeaveOut(FCols.size() <= 2, "Group of a grid of two columns") ||
             LeaveOut(ShownCols() == 1, "Group by the only column shown") ||
             LeaveOut(EmptyLastColumn, "Group by the last column, empty in every row shown, with rows hidden"))
