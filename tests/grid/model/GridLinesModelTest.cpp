@@ -168,7 +168,8 @@ std::string NameOf(const ::testing::TestParamInfo<TSequence>& Info)
     return Info.param.Name;
 }
 
-// Short sequences that once left the model, kept as they pass.
+// Short sequences that once left the model, and behaviours of the documented design the random
+// steps seldom meet, kept as they pass.
 const TSequence MendedCases[] = {
     // Rows opened above hidden rows move them down.
     {"HiddenRowsComeBackAtTheirPlaces", 4, 12,
@@ -178,61 +179,120 @@ const TSequence MendedCases[] = {
      {{TKind::AddNode, 42, 5}, {TKind::Merge, 6, 46}, {TKind::ContractNode, 1, 0}, {TKind::ExpandNode, 1, 0}}},
     // Grouping sorts, contracting a group parks its rows, ungrouping gives every cell back.
     {"GroupRoundTripWithAContractedGroup", 5, 300, {{TKind::GroupAndUnGroup, 6, 3}, {TKind::UnSort, 0, 0}}},
-};
 
-INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);
-
-// Faults of the grid not mended yet, each the shortest sequence found that shows it (the
-// comment says what the steps do and what the grid gets wrong). The random steps above leave
-// them out; move a case to MendedCases once its fault is mended, and drop its LeaveOut in
-// ReferenceGridLines.h.
-const TSequence KnownFaultCases[] = {
-    // Columns inserted, added or removed while a column is hidden.
-    {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
-    // HideColumn(2); AddColumn(): row 0 column 4 holds "", not "r0000c03"
+    // Columns inserted or removed, and grouping, while a column is hidden.
     {"InsertColsWithAHiddenColumn", 4, 8, {{TKind::HideColumn, 6, 0}, {TKind::InsertCols, 6, 0}}},
-    // HideColumn(1); InsertCols(1, 1): row 0 column 2 holds "", not "r0000c01"
+    // HideColumn(1); InsertCols(1, 1): the new column opens at real column 1, its neighbour's
+    // cells move right with it
     {"RemoveColsOfAHiddenColumn", 5, 8, {{TKind::HideColumn, 14, 0}, {TKind::RemoveCols, 14, 0}}},
-    // HideColumn(3); RemoveCols(3, 1): column count 3, the model 4
+    // HideColumn(3); RemoveCols(3, 1): the hidden column leaves the store
     {"GroupWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::GroupAndUnGroup, 9616, 62687}}},
-    // HideColumn(2); Group(1); UnGroup(): row 0 column 2 holds "", not "k2"
-    {"GroupByColumnOneOfTwoColumns", 2, 3, {{TKind::GroupAndUnGroup, 64655, 62279}}},
-    // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01" (the group's value had no
-    // column to stand in while grouped)
+    // HideColumn(2); Group(1); UnGroup(): the hidden column's cells stay in it
     {"AddNodeWithOneColumnShown", 2, 8, {{TKind::HideColumn, 6, 0}, {TKind::AddNode, 14, 2}}},
-    // HideColumn(1); AddNode(3, 2): raises "Grid index out of range"
+    // HideColumn(1); AddNode(3, 2): no raise
 
     // Columns exchanged while rows are hidden.
     {"SwapColumnsWithAHiddenRow", 4, 3, {{TKind::HideRows, 38440, 57876}, {TKind::SwapColumns, 10836, 42749}}},
-    // HideRows(1, 1); SwapColumns(0, 2): hidden row 1 column 0 holds "r0001c00", not "k1"
+    // HideRows(1, 1); SwapColumns(0, 2): the hidden row's cells are exchanged too
 
-    // A block parked with hidden rows does not follow columns inserted, removed or moved.
+    // A block parked with hidden rows follows columns inserted, removed or moved.
     {"ParkedBlockThroughInsertCols", 7, 3,
      {{TKind::Merge, 57201, 38887}, {TKind::FilterOn, 810, 16385}, {TKind::InsertCols, 55126, 45682},
       {TKind::UnFilterList, 11133, 13073}}},
-    // MergeCells(4, 1, 2, 2); filter column 6 by "k1"; InsertCols(5, 1); UnHideRowList():
-    // block (4,1)-(5,2) where the model has none (column 5 is new: the block was cut)
+    // MergeCells(4, 1, 2, 2); filter column 6 by "k1"; InsertCols(5, 1); UnHideRowList(): the
+    // column opened inside the parked block splits it
     {"ParkedBlockThroughRemoveCols", 4, 3,
      {{TKind::Merge, 9000, 16972}, {TKind::FilterOn, 31670, 45137}, {TKind::RemoveCols, 2181, 45143},
       {TKind::UnHideAll, 33084, 29034}}},
-    // MergeCells(0, 1, 2, 1); filter column 1 by "k1"; RemoveCols(1, 2); UnHideRowsAll():
-    // block (0,1)-(1,1) where the model has none
+    // MergeCells(0, 1, 2, 1); filter column 1 by "k1"; RemoveCols(1, 2); UnHideRowsAll(): the
+    // removed column splits the parked block
     {"ParkedBlockThroughRemoveColsRaises", 3, 3,
      {{TKind::Merge, 50504, 38143}, {TKind::FilterOn, 7373, 35124}, {TKind::RemoveCols, 4057, 19424},
       {TKind::FilterOff, 61498, 52426}}},
     // MergeCells(2, 1, 1, 2); filter column 1 by "k0|k1"; RemoveCols(2, 1); FilterActive = false:
-    // raises "Grid index out of range"
+    // no raise
     {"ParkedBlockThroughMoveColumn", 6, 3,
      {{TKind::AddNode, 52036, 42048}, {TKind::Merge, 47318, 22304}, {TKind::ContractAll, 3834, 47187},
       {TKind::MoveColumn, 11816, 62199}, {TKind::UnHideAll, 32564, 6471}}},
-    // AddNode(1, 6); MergeCells(3, 2, 1, 1); ContractAll(); MoveColumn(2, 3); UnHideRowsAll():
-    // block (3,2)-(3,2) where the model has (2,2)-(2,2)
+    // AddNode(1, 6); MergeCells(3, 2, 1, 1); ContractAll(); MoveColumn(2, 3); UnHideRowsAll(): the
+    // parked block comes back at (2,2), where its column moved
 
-    // A block over rows with hidden rows between them parks as if its rows lay together.
+    // Sorting and grouping carry a block within one row along with its row and split a block
+    // over several of the rows they order, before any row moves.
+    {"UnSortWithAMergedBlock", 5, 8,
+     {{TKind::Sort, 9237, 17059}, {TKind::Merge, 37504, 12663}, {TKind::UnSort, 44057, 61699}}},
+    // SortByColumn(2, descending); MergeCells(1, 5, 2, 1); QUnSort(): the block goes back to row 1
+    {"SortCarriesABlockWithinOneRow", 4, 8, {{TKind::Merge, 4, 21}, {TKind::Sort, 5, 1}}},
+    // MergeCells(1, 5, 2, 1); Sort(2, descending): row 5 sorts by the text its block shows in
+    // column 2, "r0005c01", to the top, and takes the block along
+    {"SortWithAMergedBlock", 6, 3,
+     {{TKind::Merge, 35233, 39619}, {TKind::AddColumn, 32154, 30310}, {TKind::Sort, 23486, 62844}}},
+    // MergeCells(5, 1, 1, 2); AddColumn(); Sort(5, ascending): the block over both sorted rows
+    // is split, the rows are in rising order
+    {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
+    // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): the block over two rows is split
+
+    // A moved line carries a block lying wholly in it.
+    {"MoveRowCarriesTheBlockInIt", 3, 3, {{TKind::Merge, 29640, 63945}, {TKind::MoveRow, 23073, 14707}}},
+    // MergeCells(0, 0, 2, 1); MoveRow(0, 1): the block goes to (0,1)-(1,1)
+    {"MoveColumnCarriesTheBlockInIt", 5, 3,
+     {{TKind::Merge, 7998, 54306}, {TKind::RemoveCols, 45346, 41465}, {TKind::MoveColumn, 62014, 16229}}},
+    // MergeCells(4, 1, 1, 1); RemoveCols(1, 2); MoveColumn(2, 1): the block goes to (1,1)-(1,1)
+
+    // Exchanged lines split a block that holds one of them and lies beyond it.
+    {"SwapRowsSplitsABlockOverTwoRows", 4, 8, {{TKind::Merge, 6, 8}, {TKind::SwapRows, 8, 9}}},
+    // MergeCells(1, 2, 1, 2); SwapRows(2, 5)
+    {"SwapColumnsSplitsABlockOverTwoColumns", 5, 8, {{TKind::Merge, 4, 42}, {TKind::SwapColumns, 4, 5}}},
+    // MergeCells(1, 2, 2, 1); SwapColumns(1, 3)
+
+    // A column added shows last, after the hidden ones.
+    {"AddColumnWithAHiddenColumn", 4, 3, {{TKind::HideColumn, 3882, 57549}, {TKind::AddColumn, 27143, 35428}}},
+    // HideColumn(2); AddColumn(): the new column opens as real column 4
+
+    // SplitAllCells splits blocks at any real column.
+    {"SplitAllCellsReachesBlocksPastTheShownColumns", 4, 40,
+     {{TKind::HideColumn, 2, 0}, {TKind::Merge, 1, 122}, {TKind::SplitAll, 0, 0}}},
+    // HideColumn(0); MergeCells(3, 30, 1, 3); SplitAllCells(): the block at real column 3 goes too
+
+    // Cell rectangles of blocks right of a hidden column or starting left of the view.
+    {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
+    // MergeCells(2, 1, 1, 2); HideColumn(0): CellRect(1, 1) is the block's (64,22)-(128,61)
+    {"CellRectOfABlockStartingLeftOfTheView", 5, 3,
+     {{TKind::MoveColumn, 53560, 59573}, {TKind::InsertCols, 42566, 269}, {TKind::InsertCols, 63800, 10939},
+      {TKind::GroupAndUnGroup, 7443, 46797}, {TKind::Merge, 1300, 14518}}},
+    // MoveColumn(1, 3); InsertCols(3, 2); InsertCols(2, 2); Group(5); ContractNode(1); UnGroup()
+    // (the view keeps columns scrolled away); MergeCells(1, 2, 2, 1): CellRect(2, 2) starts where
+    // column 1 lies, scrolled away behind the fixed column, at (0,42)-(128,61)
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);
+
+// Faults of the grid not mended yet, each the shortest sequence found that shows it: the line
+// above names what goes wrong, the comment below gives the steps and the difference. The random
+// steps above leave them out; move a case to MendedCases once its fault is mended, and drop its
+// LeaveOut in ReferenceGridLines.h.
+const TSequence KnownFaultCases[] = {
+    // Grouping by column 1 of two writes the group's values to a column 2 the grid lacks.
+    {"GroupByColumnOneOfTwoColumns", 2, 3, {{TKind::GroupAndUnGroup, 64655, 62279}}},
+    // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01"
+    // Grouping by the only column shown leaves the library's stand-in column behind.
+    {"GroupByTheOnlyColumnShown", 3, 3,
+     {{TKind::HideColumn, 52656, 44989}, {TKind::HideColumn, 15943, 64509}, {TKind::GroupAndUnGroup, 29066, 6890}}},
+    // HideColumn(0); HideColumn(1); Group(2); UnGroup(): column count 4, the model 3
+    // Grouping by the last column, empty in every row shown, with rows hidden, loses its cells to
+    // the next InsertCols.
+    {"GroupByAnEmptyLastColumnWithRowsHidden", 3, 3,
+     {{TKind::HideRows, 12, 0}, {TKind::AddColumn, 0, 0}, {TKind::UnHideRows, 1, 0}, {TKind::HideRows, 4, 1},
+      {TKind::GroupAndUnGroup, 10, 1}, {TKind::UnHideAll, 0, 0}, {TKind::InsertCols, 4, 0}}},
+    // HideRows(0, 0); AddColumn() (row 0's cell stays empty); UnHideRows(0, 0); HideRows(1, 2);
+    // Group(3); UnGroup(); UnHideRowsAll(); InsertCols(1, 1): row 1 column 4 holds "", not "r0001c03"
+
+    // A block over rows with hidden rows between them comes back as if its rows lay together.
     {"BlockAcrossHiddenRowsComesBackOverOtherRows", 3, 8,
      {{TKind::HideRows, 50, 0}, {TKind::Merge, 6, 10}, {TKind::HideRows, 10, 2}, {TKind::UnHideRows, 12, 2}}},
     // HideRows(3, 3); MergeCells(1, 2, 1, 2) (real rows 2 and 4); HideRows(2, 4); UnHideRows(2, 4):
     // block (1,2)-(1,3) over real rows 2 and 3 where the model has none
+    // A block moved across a hidden row and hidden by a filter is lost when the filter goes.
     {"BlockMovedAcrossAHiddenRowIsLostThroughAFilter", 7, 12,
      {{TKind::HideRows, 46095, 33004}, {TKind::HideRows, 50993, 14380}, {TKind::FilterList, 59980, 63762},
       {TKind::InsertRows, 20056, 9782}, {TKind::Merge, 41083, 33151}, {TKind::MoveRow, 19579, 41154},
@@ -240,57 +300,39 @@ const TSequence KnownFaultCases[] = {
     // HideRows(4, 4); HideRows(11, 11); HideRowList({1, 1, 8}); InsertRows(1, 3); MergeCells(1, 4, 2, 2);
     // MoveRow(10, 3) (the block moves down a row, a hidden row now lies between its rows); filter
     // column 2 by "k1|k2" (both its rows go); RemoveAllFilters(): block (1,6)-(2,7) is missing
+    // A parked block whose rows came back one by one returns over a row never in it.
     {"ParkedBlockComesBackOverARowNeverInIt", 3, 8,
      {{TKind::Merge, 6, 70}, {TKind::HideRows, 6, 1}, {TKind::UnHideRows, 1, 0}, {TKind::RemoveRows, 6, 0},
       {TKind::HideRows, 10, 0}, {TKind::UnHideAll, 0, 0}}},
     // MergeCells(1, 1, 1, 2); HideRows(1, 2); UnHideRows(2, 2) (the block's second row alone);
     // RemoveRows(1, 1) (that row); HideRows(2, 2) (the next row); UnHideRowsAll(): block (1,1)-(1,2)
-    // over a row that was never in it, where the model has none
+    // where the model has none
 
-    // Sorting with merged blocks: the rows move, the blocks stay.
-    {"SortWithAMergedBlock", 6, 3,
-     {{TKind::Merge, 35233, 39619}, {TKind::AddColumn, 32154, 30310}, {TKind::Sort, 23486, 62844}}},
-    // MergeCells(5, 1, 1, 2); AddColumn(); Sort(5, ascending): the rows are not in rising order
-    {"UnSortWithAMergedBlock", 5, 8,
-     {{TKind::Sort, 9237, 17059}, {TKind::Merge, 37504, 12663}, {TKind::UnSort, 44057, 61699}}},
-    // SortByColumn(2, descending); MergeCells(1, 5, 2, 1); QUnSort(): block (1,5)-(2,5) where the
-    // model has (1,1)-(2,1)
-    {"GroupWithAMergedBlock", 7, 8, {{TKind::Merge, 33950, 15716}, {TKind::GroupAndUnGroup, 46473, 29000}}},
-    // MergeCells(3, 2, 1, 2); Group(4); UnGroup(): block (3,2)-(3,3) is missing
-
-    // The sort's cross-reference outlives rows hidden and shown.
+    // The sort's cross-reference outlives rows hidden and shown since the sort.
     {"UnSortAfterOtherRowsWereHidden", 3, 8,
      {{TKind::HideRows, 10, 0}, {TKind::Sort, 6, 1}, {TKind::UnHideRows, 11, 0}, {TKind::HideRows, 22, 0},
       {TKind::UnSort, 0, 0}}},
     // HideRows(2, 2); Sort(1, descending); UnHideRows(2, 2); HideRows(5, 5); QUnSort(): the unsort
     // gave an order no sort left
 
-    // Moves and exchanges of lines and the blocks in them.
-    {"MoveRowSplitsTheBlockItCarries", 3, 3, {{TKind::Merge, 29640, 63945}, {TKind::MoveRow, 23073, 14707}}},
-    // MergeCells(0, 0, 2, 1); MoveRow(0, 1): block (0,1)-(1,1) is missing
-    {"MoveColumnSplitsTheBlockItCarries", 5, 3,
-     {{TKind::Merge, 7998, 54306}, {TKind::RemoveCols, 45346, 41465}, {TKind::MoveColumn, 62014, 16229}}},
-    // MergeCells(4, 1, 1, 1); RemoveCols(1, 2); MoveColumn(2, 1): block (1,1)-(1,1) is missing
-    {"SwapRowsLeavesTheBlockBehind", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
-    // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,5)-(1,5) where the model has (1,1)-(1,1),
-    // and cell 1,1's record claims a block the grid does not list
-    {"SwapColumnsDropsTheBlock", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
+    // MoveColumn loses a block parked among hidden rows that lies wholly in the moved column.
+    {"MoveColumnLosesTheParkedBlockItCarries", 2, 3,
+     {{TKind::Merge, 51672, 55441}, {TKind::FilterList, 30461, 43149}, {TKind::MoveColumn, 50610, 44388},
+      {TKind::RemoveAllFilters, 22612, 13767}}},
+    // MergeCells(0, 2, 1, 1); HideRowList({1, 2, 3}); MoveColumn(0, 1); RemoveAllFilters(): block
+    // (1,2)-(1,2) is missing
+    // SwapRows splits a block lying wholly in one of the exchanged rows instead of carrying it.
+    {"SwapRowsSplitsTheBlockItCarries", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
+    // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,1)-(1,1) is missing
+    // SwapColumns splits a block lying wholly in one of the exchanged columns instead of carrying it.
+    {"SwapColumnsSplitsTheBlockItCarries", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
     // MergeCells(1, 0, 1, 2); SwapColumns(1, 2): block (2,0)-(2,1) is missing
 
-    // Splitting every block.
+    // SplitAllCells leaves blocks of one cell.
     {"SplitAllCellsLeavesOneCellBlocks", 2, 3, {{TKind::Merge, 18121, 54913}, {TKind::SplitAll, 64633, 59403}}},
     // MergeCells(1, 2, 1, 1); SplitAllCells(): block (1,2)-(1,2) where the model has none
-    {"SplitAllCellsMissesBlocksPastTheShownColumns", 4, 40,
-     {{TKind::HideColumn, 2, 0}, {TKind::Merge, 1, 122}, {TKind::SplitAll, 0, 0}}},
-    // HideColumn(0); MergeCells(3, 30, 1, 3); SplitAllCells(): block (3,30)-(3,32) where the model
-    // has none
 
-    // Cell rectangles of blocks right of a hidden column.
-    {"CellRectOfABlockAfterAHiddenColumn", 3, 3, {{TKind::Merge, 10294, 22228}, {TKind::HideColumn, 10056, 23326}}},
-    // MergeCells(2, 1, 1, 2); HideColumn(0): CellRect(1, 1) is (64,22)-(128,41), not the block's
-    // (64,22)-(128,61)
-
-    // The outline's index of node rows goes stale.
+    // With a merged block in the grid, rows removed and inserted leave the outline's node index stale.
     {"NodeIndexStaleAfterRowsRemovedAndInserted", 5, 40,
      {{TKind::AddNode, 17534, 53191}, {TKind::Merge, 37504, 12663}, {TKind::ContractNode, 60527, 52288},
       {TKind::AddNode, 58792, 10591}, {TKind::RemoveRows, 15200, 48311}, {TKind::InsertRows, 61321, 21236},

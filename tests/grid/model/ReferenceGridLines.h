@@ -322,6 +322,10 @@ private:
                 return static_cast<int>(I);
         return -1;
     }
+    int ShownColsBefore(int ARealCol) const
+    {
+        return static_cast<int>(std::count_if(FCols.begin(), FCols.begin() + ARealCol, [](const TCol& C) { return !C.Hidden; }));
+    }
     int ColIndexOf(int AId) const
     {
         for (std::size_t I = 0; I < FCols.size(); ++I)
@@ -359,12 +363,29 @@ private:
                     .Cells[static_cast<std::size_t>(ColIndexOf(B.ColIds.front()))];
         return FRows[static_cast<std::size_t>(AReal)].Cells[static_cast<std::size_t>(ACol)];
     }
-    // A shown block lies in the line alone.
+    // The block lies wholly in the line (a column when AColumn) of id AId.
+    static bool LiesIn(const TBlock& ABlock, bool AColumn, int AId)
+    {
+        const std::vector<int>& Ids = AColumn ? ABlock.ColIds : ABlock.RowIds;
+        return Ids.size() == 1 && Ids.front() == AId;
+    }
+    static bool Holds(const TBlock& ABlock, bool AColumn, int AId)
+    {
+        const std::vector<int>& Ids = AColumn ? ABlock.ColIds : ABlock.RowIds;
+        return std::find(Ids.begin(), Ids.end(), AId) != Ids.end();
+    }
+    // A block, shown or parked, lies in the line alone.
     bool HoldsOwnBlock(bool AColumn, int AId) const
     {
-        return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
-            const std::vector<int>& Ids = AColumn ? B.ColIds : B.RowIds;
-            return !B.Parked && Ids.size() == 1 && Ids.front() == AId;
+        return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) { return LiesIn(B, AColumn, AId); });
+    }
+    // Two lines (columns when AColumn) exchanged: a block lying wholly in one of them goes along
+    // with it, any other block holding a cell of either is split.
+    void SplitBlocksAcrossExchange(bool AColumn, int AId1, int AId2)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            return (Holds(B, AColumn, AId1) && !LiesIn(B, AColumn, AId1)) ||
+                   (Holds(B, AColumn, AId2) && !LiesIn(B, AColumn, AId2));
         });
     }
     // The outline's nodes are objects of real column 0's cells: a column moving into or out of
@@ -499,6 +520,19 @@ private:
     {
         std::erase_if(FBlocks, [&](const TBlock& B) {
             return std::any_of(B.ColIds.begin(), B.ColIds.end(), [&](int Id) { return AIds.count(Id) > 0; });
+        });
+    }
+    // A sort's exchanges among display rows AFirstDisplRow .. ALastDisplRow would tear apart the
+    // shown blocks over more than one row that hold one of them: those are split. A block within
+    // one row goes along with its row.
+    void SplitBlocksTornBySort(int AFirstDisplRow, int ALastDisplRow)
+    {
+        std::erase_if(FBlocks, [&](const TBlock& B) {
+            if (B.Parked || B.RowIds.size() < 2)
+                return false;
+            const int TopDisplRow = DisplOf(RowIndexOf(B.RowIds.front()));
+            const int BottomDisplRow = TopDisplRow + static_cast<int>(B.RowIds.size()) - 1;
+            return TopDisplRow <= ALastDisplRow && BottomDisplRow >= AFirstDisplRow;
         });
     }
 
@@ -659,12 +693,15 @@ private:
     // A shown row moved or two exchanged; the hidden rows keep their real places.
     std::string DoMoveOrSwapRows(bool AMove, int A, int B)
     {
-        const int D1 = Place(A, Shown());
-        const int D2 = Place(B, Shown());
-        if (LeaveOut(!AMove && AnyBlock(), "SwapRows with merged blocks") ||
-            LeaveOut(AMove && D1 != D2 && HoldsOwnBlock(false, FRows[static_cast<std::size_t>(RealOf(D1))].Id),
-                     "MoveRow of a row holding a block of its own"))
+        const int DisplRow1 = Place(A, Shown());
+        const int DisplRow2 = Place(B, Shown());
+        const int Id1 = FRows[static_cast<std::size_t>(RealOf(DisplRow1))].Id;
+        const int Id2 = FRows[static_cast<std::size_t>(RealOf(DisplRow2))].Id;
+        if (LeaveOut(!AMove && DisplRow1 != DisplRow2 && (HoldsOwnBlock(false, Id1) || HoldsOwnBlock(false, Id2)),
+                     "SwapRows of a row holding a block of its own"))
             return {};
+        if (!AMove && DisplRow1 != DisplRow2)
+            SplitBlocksAcrossExchange(false, Id1, Id2);
         std::vector<int> Slots;
         std::vector<TRow> Order;
         for (std::size_t R = 0; R < FRows.size(); ++R)
@@ -674,20 +711,20 @@ private:
             }
         if (AMove) {
             // A block the move tears apart is split; a block of the moved row alone goes along.
-            const TRow Moved = Order[static_cast<std::size_t>(D1)];
-            Order.erase(Order.begin() + D1);
-            Order.insert(Order.begin() + D2, Moved);
-            FGrid.MoveRow(D1, D2);
+            const TRow Moved = Order[static_cast<std::size_t>(DisplRow1)];
+            Order.erase(Order.begin() + DisplRow1);
+            Order.insert(Order.begin() + DisplRow2, Moved);
+            FGrid.MoveRow(DisplRow1, DisplRow2);
         } else {
-            std::swap(Order[static_cast<std::size_t>(D1)], Order[static_cast<std::size_t>(D2)]);
-            FGrid.SwapRows(D1, D2);
+            std::swap(Order[static_cast<std::size_t>(DisplRow1)], Order[static_cast<std::size_t>(DisplRow2)]);
+            FGrid.SwapRows(DisplRow1, DisplRow2);
         }
         for (std::size_t I = 0; I < Slots.size(); ++I)
             FRows[static_cast<std::size_t>(Slots[I])] = Order[I];
-        if (D1 != D2)
+        if (DisplRow1 != DisplRow2)
             RowsChanged();
         NormaliseBlocks();
-        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(D1) + ", " + std::to_string(D2) + ")";
+        return std::string(AMove ? "MoveRow(" : "SwapRows(") + std::to_string(DisplRow1) + ", " + std::to_string(DisplRow2) + ")";
     }
     // Every row's cells of real column AFrom go to ATo, the columns between shifting by one.
     void MoveCells(int AFrom, int ATo)
@@ -703,26 +740,28 @@ private:
         }
         Rotate(FCols);
     }
-    // A shown column moved: its cells go from real column RF to RT with its hidden neighbours
-    // keeping their order around it.
+    // A shown column moved: its cells go from real column FromRealCol to ToRealCol with its hidden
+    // neighbours keeping their order around it; a block lying wholly in it goes along, a block it
+    // tears apart is split.
     std::string DoMoveColumn(int A, int B)
     {
         const int Cols = FGrid.GetColCount();
-        const int D1 = Place(A, Cols);
-        const int D2 = Place(B, Cols);
-        if (LeaveOut(AnyBlock() && AnyHiddenRow(), "MoveColumn with a merged block parked among hidden rows"))
+        const int FromDisplCol = Place(A, Cols);
+        const int ToDisplCol = Place(B, Cols);
+        const int FromRealCol = RealColOf(FromDisplCol);
+        const int ToRealCol = RealColOf(ToDisplCol);
+        if (MovesNodes({FromRealCol, ToRealCol}) && FromRealCol != ToRealCol)
             return {};
-        const int RF = RealColOf(D1);
-        const int RT = RealColOf(D2);
-        if (MovesNodes({RF, RT}) && RF != RT)
+        const int MovedId = FCols[static_cast<std::size_t>(FromRealCol)].Id;
+        const bool CarriesParked = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& Block) {
+            return Block.Parked && LiesIn(Block, true, MovedId);
+        });
+        if (LeaveOut(FromRealCol != ToRealCol && CarriesParked, "MoveColumn of a column holding a parked block of its own"))
             return {};
-        if (LeaveOut(RF != RT && HoldsOwnBlock(true, FCols[static_cast<std::size_t>(RF)].Id),
-                     "MoveColumn of a column holding a block of its own"))
-            return {};
-        MoveCells(RF, RT);
-        FGrid.MoveColumn(D1, D2);
+        MoveCells(FromRealCol, ToRealCol);
+        FGrid.MoveColumn(FromDisplCol, ToDisplCol);
         NormaliseBlocks();
-        return "MoveColumn(" + std::to_string(D1) + ", " + std::to_string(D2) + ")";
+        return "MoveColumn(" + std::to_string(FromDisplCol) + ", " + std::to_string(ToDisplCol) + ")";
     }
     // A block of one or two shown columns and one to three rows; a third of them a single cell.
     std::string DoMerge(int A, int B)
@@ -764,45 +803,42 @@ private:
         const bool OneCell = std::any_of(FBlocks.begin(), FBlocks.end(), [](const TBlock& B) {
             return !B.Parked && B.ColIds.size() * B.RowIds.size() == 1;
         });
-        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell") ||
-            LeaveOut(AnyBlock() && AnyHiddenColumn(), "SplitAllCells with merged blocks and a hidden column"))
+        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell"))
             return {};
         std::erase_if(FBlocks, [](const TBlock& B) { return !B.Parked; });
         FGrid.SplitAllCells();
         return "SplitAllCells()";
     }
-    // Empty columns opened at real column At (AddColumn: at ColCount); the shown rows' cells of
-    // the first are written through the grid.
+    // Empty columns opened at real column At (AddColumn: after the last real column, so that it
+    // shows last whatever is hidden); the shown rows' cells of the first are written through the
+    // grid.
     std::string DoInsertCols(int A, int B, bool AAdd)
     {
-        const int At = AAdd ? FGrid.GetColCount() : Place(A, static_cast<int>(FCols.size()) + 1);
+        const int AtRealCol = AAdd ? static_cast<int>(FCols.size()) : Place(A, static_cast<int>(FCols.size()) + 1);
         const int Count = AAdd ? 1 : 1 + B % 2;
-        if (static_cast<int>(FCols.size()) + Count > 9 || MovesNodes({At}))
-            return {};
-        if (LeaveOut(AnyHiddenColumn(), "InsertCols and AddColumn with a hidden column") ||
-            LeaveOut(AnyBlock() && AnyHiddenRow(), "InsertCols with a merged block parked among hidden rows"))
+        if (static_cast<int>(FCols.size()) + Count > 9 || MovesNodes({AtRealCol}))
             return {};
         for (int K = 0; K < Count; ++K) {
-            FCols.insert(FCols.begin() + At + K, TCol{FNextCol++, false});
+            FCols.insert(FCols.begin() + AtRealCol + K, TCol{FNextCol++, false});
             for (TRow& R : FRows) {
-                R.Cells.insert(R.Cells.begin() + At + K, std::string());
-                R.Tags.insert(R.Tags.begin() + At + K, 0);
+                R.Cells.insert(R.Cells.begin() + AtRealCol + K, std::string());
+                R.Tags.insert(R.Tags.begin() + AtRealCol + K, 0);
             }
         }
         if (AAdd)
             FGrid.AddColumn();
         else
-            FGrid.InsertCols(At, Count);
-        const int ColId = FCols[static_cast<std::size_t>(At)].Id;
+            FGrid.InsertCols(AtRealCol, Count);
+        const int ColId = FCols[static_cast<std::size_t>(AtRealCol)].Id;
         int D = 0;
         for (TRow& R : FRows)
             if (R.Level < 0) {
-                R.Cells[static_cast<std::size_t>(At)] = Label(R.Id, ColId);
-                FGrid.SetRawCell(At, D++, R.Cells[static_cast<std::size_t>(At)]);
+                R.Cells[static_cast<std::size_t>(AtRealCol)] = Label(R.Id, ColId);
+                FGrid.SetRawCell(AtRealCol, D++, R.Cells[static_cast<std::size_t>(AtRealCol)]);
             }
         NormaliseBlocks();
-        return (AAdd ? std::string("AddColumn()") : "InsertCols(" + std::to_string(At) + ", " + std::to_string(Count) + ")") +
-               " and column " + std::to_string(At) + " written";
+        return (AAdd ? std::string("AddColumn()") : "InsertCols(" + std::to_string(AtRealCol) + ", " + std::to_string(Count) + ")") +
+               " and column " + std::to_string(AtRealCol) + " written";
     }
     std::string DoRemoveCols(int A, int B)
     {
@@ -817,9 +853,6 @@ private:
         }
         if (Ids.count(0) > 0 || ShownGoing >= ShownCols() || MovesNodes({At}))
             return {};
-        if (LeaveOut(AnyHiddenColumn(), "RemoveCols with a hidden column") ||
-            LeaveOut(AnyBlock() && AnyHiddenRow(), "RemoveCols with a merged block parked among hidden rows"))
-            return {};
         SplitBlocksOfCols(Ids);
         FCols.erase(FCols.begin() + At, FCols.begin() + At + Count);
         for (TRow& R : FRows) {
@@ -833,21 +866,25 @@ private:
     // Two shown columns exchange their cells in every row, shown or hidden.
     std::string DoSwapColumns(int A, int B)
     {
-        const int C1 = RealColOf(Place(A, FGrid.GetColCount()));
-        const int C2 = RealColOf(Place(B, FGrid.GetColCount()));
-        if (MovesNodes({C1, C2}) && C1 != C2)
+        const int RealCol1 = RealColOf(Place(A, FGrid.GetColCount()));
+        const int RealCol2 = RealColOf(Place(B, FGrid.GetColCount()));
+        if (MovesNodes({RealCol1, RealCol2}) && RealCol1 != RealCol2)
             return {};
-        if (LeaveOut(AnyHiddenRow(), "SwapColumns with hidden rows") ||
-            LeaveOut(AnyBlock(), "SwapColumns with merged blocks"))
+        const int Id1 = FCols[static_cast<std::size_t>(RealCol1)].Id;
+        const int Id2 = FCols[static_cast<std::size_t>(RealCol2)].Id;
+        if (LeaveOut(RealCol1 != RealCol2 && (HoldsOwnBlock(true, Id1) || HoldsOwnBlock(true, Id2)),
+                     "SwapColumns of a column holding a block of its own"))
             return {};
-        std::swap(FCols[static_cast<std::size_t>(C1)].Id, FCols[static_cast<std::size_t>(C2)].Id);
+        if (RealCol1 != RealCol2)
+            SplitBlocksAcrossExchange(true, Id1, Id2);
+        std::swap(FCols[static_cast<std::size_t>(RealCol1)].Id, FCols[static_cast<std::size_t>(RealCol2)].Id);
         for (TRow& R : FRows) {
-            std::swap(R.Cells[static_cast<std::size_t>(C1)], R.Cells[static_cast<std::size_t>(C2)]);
-            std::swap(R.Tags[static_cast<std::size_t>(C1)], R.Tags[static_cast<std::size_t>(C2)]);
+            std::swap(R.Cells[static_cast<std::size_t>(RealCol1)], R.Cells[static_cast<std::size_t>(RealCol2)]);
+            std::swap(R.Tags[static_cast<std::size_t>(RealCol1)], R.Tags[static_cast<std::size_t>(RealCol2)]);
         }
-        FGrid.SwapColumns(C1, C2);
+        FGrid.SwapColumns(RealCol1, RealCol2);
         NormaliseBlocks();
-        return "SwapColumns(" + std::to_string(C1) + ", " + std::to_string(C2) + ")";
+        return "SwapColumns(" + std::to_string(RealCol1) + ", " + std::to_string(RealCol2) + ")";
     }
 
     // ---- sorting and grouping: the grid's order checked as a property, then taken over -------
@@ -890,15 +927,25 @@ private:
             FRows[static_cast<std::size_t>(Slots[I + static_cast<std::size_t>(AFirst)])] = Order[I];
         return {};
     }
-    // The texts of column ACol (an id) in the shown rows from AFirst on rise (or fall) with
-    // blanks at one end; "" or the first row out of order.
-    std::string CheckOrder(int AColId, int AFirst, bool AEitherWay, bool ADescending) const
+    // What a sort by real column ARealCol compares: the text each shown row shows there (a block
+    // shows its base's), by row id.
+    std::map<int, std::string> SortKeys(int ARealCol) const
     {
-        const int Col = ColIndexOf(AColId);
+        std::map<int, std::string> Keys;
+        for (std::size_t Real = 0; Real < FRows.size(); ++Real)
+            if (FRows[Real].Level < 0)
+                Keys[FRows[Real].Id] = ShownText(static_cast<int>(Real), ARealCol);
+        return Keys;
+    }
+    // The keys AKeys of real column ARealCol (by row id) in the shown rows from AFirst on rise (or
+    // fall) with blanks at one end; "" or the first row out of order.
+    std::string CheckOrder(const std::map<int, std::string>& AKeys, int ARealCol, int AFirst, bool AEitherWay,
+                           bool ADescending) const
+    {
         std::vector<std::string> Keys;
         for (const TRow& R : FRows)
             if (R.Level < 0)
-                Keys.push_back(R.Cells[static_cast<std::size_t>(Col)]);
+                Keys.push_back(AKeys.at(R.Id));
         Keys.erase(Keys.begin(), Keys.begin() + std::min<std::size_t>(Keys.size(), static_cast<std::size_t>(AFirst)));
         std::vector<std::string> Filled;
         for (const std::string& K : Keys)
@@ -920,15 +967,13 @@ private:
         const bool Down = std::is_sorted(Filled.rbegin(), Filled.rend());
         if (AEitherWay ? !(Up || Down) : !(ADescending ? Down : Up))
             return std::string("the rows are not in ") + (ADescending ? "falling" : "rising") + " order of column " +
-                   std::to_string(Col);
+                   std::to_string(ARealCol);
         return {};
     }
     std::string DoSort(int A, int B)
     {
-        const int Col = Place(A, static_cast<int>(FCols.size()));
+        const int RealCol = Place(A, static_cast<int>(FCols.size()));
         const bool Descending = B % 2 == 1;
-        if (LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
-            return {};
         // The cross-reference is made here unless the grid keeps one that counts its rows.
         const std::vector<int> Before = ShownIds();
         if (FOrigins.empty()) {
@@ -936,29 +981,50 @@ private:
             FOriginExact = true;
         } else if (!FOriginExact)
             FOrigins.push_back(Before);
+        const int FixedRows = FGrid.GetFixedRows();
+        if (Shown() > FixedRows + 1)
+            SplitBlocksTornBySort(FixedRows, Shown() - 1);
+        const std::map<int, std::string> Keys = SortKeys(RealCol);
         if (B % 4 < 2)
-            FGrid.Sort(Col, Descending ? sdDescending : sdAscending);
+            FGrid.Sort(RealCol, Descending ? sdDescending : sdAscending);
         else {
             FGrid.SortSettings().SetDirection(Descending ? sdDescending : sdAscending);
-            FGrid.SortByColumn(Col);
+            FGrid.SortByColumn(RealCol);
         }
-        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(Col) + ", " +
+        const std::string What = std::string(B % 4 < 2 ? "Sort(" : "SortByColumn(") + std::to_string(RealCol) + ", " +
                                   (Descending ? "descending" : "ascending") + ")";
         if (Shown() <= FGrid.GetFixedRows() + 1)
             return What;
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty())
-            FDifference = CheckOrder(FCols[static_cast<std::size_t>(Col)].Id, FGrid.GetFixedRows(), false, Descending);
+            FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), false, Descending);
         return What;
+    }
+    // An unsort splits the blocks its exchanges would tear apart among the rows from the first
+    // to the last it moves, ABefore and AAfter the shown rows' ids.
+    void SplitBlocksTornByUnsort(const std::vector<int>& ABefore, const std::vector<int>& AAfter)
+    {
+        const auto Moves = [&](std::size_t ADisplRow) {
+            return ADisplRow < ABefore.size() && ADisplRow < AAfter.size() && ABefore[ADisplRow] != AAfter[ADisplRow];
+        };
+        int FirstDisplRow = -1;
+        int LastDisplRow = -1;
+        for (std::size_t DisplRow = 0; DisplRow < ABefore.size(); ++DisplRow)
+            if (Moves(DisplRow)) {
+                FirstDisplRow = FirstDisplRow < 0 ? static_cast<int>(DisplRow) : FirstDisplRow;
+                LastDisplRow = static_cast<int>(DisplRow);
+            }
+        if (FirstDisplRow >= 0)
+            SplitBlocksTornBySort(FirstDisplRow, LastDisplRow);
     }
     std::string DoUnSort()
     {
-        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort") ||
-            LeaveOut(AnyBlock(), "Sort and QUnSort with merged blocks"))
+        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort"))
             return {};
         const std::vector<int> Before = ShownIds();
         FGrid.QUnSort();
         const std::vector<int> After = GridShownIds();
+        SplitBlocksTornByUnsort(Before, After);
         FDifference = AdoptShownOrder(After, 0);
         // Without a cross-reference the grid makes one and nothing moves; with one made while no
         // row came, went or moved since, the rows go back to that order; else either may be.
@@ -975,25 +1041,38 @@ private:
         FOriginExact = true;
         return "QUnSort()";
     }
+    bool EmptyInEveryShownRow(int ARealCol) const
+    {
+        return std::all_of(FRows.begin(), FRows.end(), [&](const TRow& R) {
+            return R.Level >= 0 || R.Cells[static_cast<std::size_t>(ARealCol)].empty();
+        });
+    }
     // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
     // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
     // for grouping, every cell where it was.
     std::string DoGroup(int A, int B)
     {
-        const int DCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
-        const int Col = RealColOf(std::min(DCol, FGrid.GetColCount() - 1));
-        if (Col <= 0 || Shown() <= FGrid.GetFixedRows())
+        const int DisplCol = 1 + Place(A, std::max(FGrid.GetColCount() - 1, 1));
+        const int RealCol = RealColOf(std::min(DisplCol, FGrid.GetColCount() - 1));
+        if (RealCol <= 0 || Shown() <= FGrid.GetFixedRows())
             return {};
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
             return {};
-        if (LeaveOut(FGrid.GetColCount() <= 2, "Group of a grid of two columns") ||
-            LeaveOut(AnyHiddenColumn(), "Group with a hidden column") ||
-            LeaveOut(AnyBlock(), "Group with merged blocks"))
+        const bool EmptyLastColumn =
+            RealCol == static_cast<int>(FCols.size()) - 1 && AnyHiddenRow() && EmptyInEveryShownRow(RealCol);
+        if (LeaveOut(FCols.size() <= 2, "Group of a grid of two columns") ||
+            LeaveOut(ShownCols() == 1, "Group by the only column shown") ||
+            LeaveOut(EmptyLastColumn, "Group by the last column, empty in every row shown, with rows hidden"))
             return {};
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
-        FGrid.Group(Col);
-        std::string What = "Group(" + std::to_string(Col) + ")";
+        // Grouping sorts the rows, takes the group column out while grouped and opens a header
+        // row before each group.
+        SplitBlocksTornBySort(FGrid.GetFixedRows(), Shown() - 1);
+        const std::map<int, std::string> Keys = SortKeys(RealCol);
+        SplitBlocksOfCols({FCols[static_cast<std::size_t>(RealCol)].Id});
+        FGrid.Group(RealCol);
+        std::string What = "Group(" + std::to_string(RealCol) + ")";
         if (Contract && FGrid.GetRowCount() > FGrid.GetFixedRows()) {
             FGrid.ContractNode(FGrid.RealRowIndex(FGrid.GetFixedRows()));
             What += "; ContractNode(" + std::to_string(FGrid.GetFixedRows()) + ")";
@@ -1003,7 +1082,7 @@ private:
         RowsChanged();
         FDifference = AdoptShownOrder(GridShownIds(), FGrid.GetFixedRows());
         if (FDifference.empty() && FGrid.SortSettings().GetAutoSortForGrouping())
-            FDifference = CheckOrder(FCols[static_cast<std::size_t>(Col)].Id, FGrid.GetFixedRows(), true, false);
+            FDifference = CheckOrder(Keys, RealCol, FGrid.GetFixedRows(), true, false);
         return What;
     }
     // One filter pass over the shown normal rows by a condition on one column.
@@ -1120,8 +1199,6 @@ private:
         const int D = Place(A, Shown());
         const int Real = RealOf(D);
         const int Span = std::clamp(B % 7, 0, static_cast<int>(FRows.size()) - Real);
-        if (LeaveOut(ShownCols() == 1, "AddNode with one column shown"))
-            return {};
         TRow& R = FRows[static_cast<std::size_t>(Real)];
         R.Node = true;
         R.Span = Span;
@@ -1304,6 +1381,9 @@ private:
                 X += FGrid.GetColWidths(K);
             for (int K = FGrid.GetLeftCol(); K < C; ++K)
                 X += FGrid.GetColWidths(K);
+            // A column scrolled away lies left of the first in view, behind the fixed ones.
+            for (int K = C; C >= FixedCols && K < FGrid.GetLeftCol(); ++K)
+                X -= FGrid.GetColWidths(K);
             return X;
         };
         const plat::TRect Client = FGrid.GetClientRect();
@@ -1331,15 +1411,16 @@ private:
                 plat::TRect Want{static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Left + Width),
                                  static_cast<int>(Top + Height)};
                 const auto Block = BlockOf.find({RealColOf(C), D});
-                // CellRect looks a display column's block up as if it were the real column.
-                const bool Confused = FAvoid && AnyHiddenColumn() && (Block != BlockOf.end() || BlockOf.count({C, D}) > 0);
-                if (Confused)
-                    FLeftOut.insert("CellRect of cells with a merged block in their display or real column while a column is hidden");
                 if (Block != BlockOf.end()) {
                     const plat::TGridRect B = Block->second;
-                    const int First = FGrid.DisplColIndex(B.Left);
-                    const int Last = FGrid.DisplColIndex(B.Right);
+                    // The block shows in the display columns of its shown columns.
+                    const int FirstDisplCol = ShownColsBefore(B.Left);
+                    const int LastDisplCol = ShownColsBefore(B.Right + 1) - 1;
                     if (B.Top < Fixed && B.Bottom >= Fixed)
+                        continue;
+                    // A block over a fixed column and a scrolling one, with columns scrolled
+                    // away between them, has no one rectangle either.
+                    if (FirstDisplCol < FixedCols && LastDisplCol >= FixedCols && FGrid.GetLeftCol() > FixedCols)
                         continue;
                     const int BottomRow = std::min(B.Bottom, Rows - 1);
                     const bool ScrolledAway = B.Top >= Fixed && B.Top < FGrid.GetTopRow();
@@ -1349,14 +1430,14 @@ private:
                     long BlockBottom = BlockTop;
                     for (int R = B.Top; R <= BottomRow; ++R)
                         BlockBottom += Heights[static_cast<std::size_t>(R)];
-                    long BlockRight = ColLeft(First);
-                    for (int K = First; K <= Last; ++K)
+                    long BlockRight = ColLeft(FirstDisplCol);
+                    for (int K = FirstDisplCol; K <= LastDisplCol; ++K)
                         BlockRight += FGrid.GetColWidths(K);
-                    Want = {static_cast<int>(ColLeft(First)), static_cast<int>(BlockTop), static_cast<int>(BlockRight),
+                    Want = {static_cast<int>(ColLeft(FirstDisplCol)), static_cast<int>(BlockTop), static_cast<int>(BlockRight),
                             static_cast<int>(BlockBottom)};
                 }
                 const plat::TRect Have = FGrid.CellRect(C, D);
-                if (!Confused && !(Have == Want))
+                if (!(Have == Want))
                     return "CellRect(" + std::to_string(C) + ", " + std::to_string(D) + ") is (" +
                            std::to_string(Have.Left) + "," + std::to_string(Have.Top) + ")-(" + std::to_string(Have.Right) +
                            "," + std::to_string(Have.Bottom) + "), not (" + std::to_string(Want.Left) + "," +
