@@ -71,7 +71,10 @@ public:
     {
         FGrid.InsertRowLines(ARow, ACount, AMoveControls);
     }
-    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override;
+    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
+    {
+        FGrid.RemoveRowLines(ASortedRows, AFreeRecords);
+    }
     void InsertColLines(TRealCol ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(TRealCol ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
     bool MoveColLine(TShownCol AFrom, TShownCol ATo) override;
