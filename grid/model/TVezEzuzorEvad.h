@@ -102,6 +102,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -2512,7 +2513,7 @@ public:
     // with URLUnderlineOnHover only that link is underlined. Repaints the cells it leaves and enters.
     plat::TPoint GetHoverCell() const;
     int GetHoverLink() const;
-    void SetHoverLink(plat::TPoint ACell, int ALink);
+    void SetHoverLink(plat::TPoint ADisplCell, int ALink);
     // Whether HoverFixedCells lets the cell light up: a cell of the fixed columns with hfAll or
     // hfFixedColumns, of the fixed rows with hfAll or hfFixedRows.
     bool IsHoverFixedCell(int ADisplCol, int ADisplRow) const
@@ -2763,6 +2764,9 @@ private:
     void InvalidateShownCells(const plat::TGridRect& AShownCells);
     // The undo component (UndoRedo) learns of a cell's new text.
     void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& AOldText, const std::string& ANewText);
+    // The link the mouse is over, in a shown cell (SetHoverLink); the cells it leaves and enters
+    // are painted again.
+    void SetHover(std::optional<TShownCell> ACell, int ALink);
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();

@@ -286,8 +286,8 @@ void TVezEzuzorEvad::SetRow(int Value)
     if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
         return;
     const int NewDisplRow = GetRow();
-    if (NewDisplRow != FState->ReportedRow && OnRowChanged) {
-        FState->ReportedRow = NewDisplRow;
+    if (TShownRow(NewDisplRow) != FState->ReportedRow && OnRowChanged) {
+        FState->ReportedRow = TShownRow(NewDisplRow);
         OnRowChanged(this, OldDisplRow, NewDisplRow);
     }
     // As a committed row move from the keyboard: the new row is the one selected row.

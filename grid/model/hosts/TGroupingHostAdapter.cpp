@@ -259,12 +259,12 @@ void TGroupingHostAdapter::QSort() { FGrid.QSort(); }
 // The grid keeps -1 while it is not grouped.
 std::optional<TRealCol> TGroupingHostAdapter::GroupColumn() const
 {
-    return FState.GroupColumn >= 0 ? std::optional(TRealCol(FState.GroupColumn)) : std::nullopt;
+    return FState.GroupColumn;
 }
 
 void TGroupingHostAdapter::StoreGroupColumn(std::optional<TRealCol> ACol)
 {
-    FState.GroupColumn = ACol ? ACol->Index() : -1;
+    FState.GroupColumn = ACol;
 }
 
 double TGroupingHostAdapter::ColumnSum(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)

@@ -103,8 +103,8 @@ public:
     bool Destroying() const override { return FGrid.IsDestroying(); }
     bool FloatingFooterVisible() const override;
     bool FooterIsLastRow() const override;
-    bool Grouped() const override { return FState.GroupColumn >= 0; }
-    int GroupColumn() const override { return FState.GroupColumn; }
+    bool Grouped() const override { return FState.GroupColumn.has_value(); }
+    int GroupColumn() const override { return FState.GroupColumn ? FState.GroupColumn->Index() : -1; }
 
     bool DisjunctRowSelect() const override;
     bool DisjunctColSelect() const override;
