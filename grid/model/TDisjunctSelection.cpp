@@ -2,8 +2,8 @@
 
 #include "grid/model/TDisjunctSelectionHost.h"
 #include "grid/model/ZOdeVuzeViriz.h"
+#include "grid/model/hosts/LineIndexLists.h"
 #include "grid/model/structure/LineIndexes.h"
-#include "grid/model/hidden/TIndexMap.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/grids/GridLimits.h"
 
@@ -14,20 +14,6 @@
 namespace skelda::grid {
 
 namespace {
-
-// After the lines of ASorted (ascending indexes) closed; none for a closed line.
-template <class TLine>
-std::optional<TLine> LineAfterRemoval(TLine ALine, std::span<const int> ASorted)
-{
-    const int Now = IndexAfterRemoval(ALine.Index(), ASorted);
-    return Now < 0 ? std::nullopt : std::optional(TLine(Now));
-}
-
-template <class TLine>
-std::optional<TLine> SameLine(TLine ALine)
-{
-    return ALine;
-}
 
 // The selection with each line taken to where Where puts it, in the same order; a line that went
 // drops out.
@@ -54,29 +40,43 @@ void ExchangePicks(TLineSelection<TLine>& Lines, TLine ALine1, TLine ALine2)
 
 }  // namespace
 
-bool TDisjunctSelection::GetRowSelect(int ARow) const
+// Without disjunct row picks the owner's row is taken as the range selection takes it, shown.
+bool TDisjunctSelection::GetRowSelect(int APickRow) const
 {
-    if (ARow < 0 || ARow >= FHost.RowCount() + FHost.NumHiddenRows())
-        throw ZOdeVuzeViriz("Invalid row " + std::to_string(ARow) + " accessed");
+    if (APickRow < 0 || APickRow >= FHost.RowCount() + FHost.NumHiddenRows())
+        throw ZOdeVuzeViriz("Invalid row " + std::to_string(APickRow) + " accessed");
     if (FMouseActions.GetDisjunctRowSelect())
-        return NamedRowFlagged(ARow);
-    const plat::TGridRect Selection = FHost.Selection();
-    return ARow >= Selection.Top && ARow <= Selection.Bottom;
+        return NamedRowFlagged(APickRow);
+    return RangeHolds(TShownRow(APickRow));
 }
 
-void TDisjunctSelection::SetRowSelect(int ARow, bool Select)
+void TDisjunctSelection::SetRowSelect(int APickRow, bool Select)
 {
     // A grid without normal rows takes any row, but not one beyond any grid's reach.
-    const bool Beyond = ARow >= FHost.RowCount() + FHost.NumHiddenRows() && FHost.RowCount() > FHost.FixedRows();
-    if (ARow < 0 || Beyond || ARow >= plat::MaxGridRows)
+    const bool Beyond =
+        APickRow >= FHost.RowCount() + FHost.NumHiddenRows() && FHost.RowCount() > FHost.FixedRows();
+    if (APickRow < 0 || Beyond || APickRow >= plat::MaxGridRows)
         throw ZOdeVuzeViriz("Invalid row accessed");
     bool Allow = true;
-    if (NamedRowFlagged(ARow) != Select)
-        FHost.RowDisjunctSelect(ARow, Select, Allow);
+    if (NamedRowFlagged(APickRow) != Select)
+        FHost.RowDisjunctSelect(APickRow, Select, Allow);
     if (!Allow)
         return;
-    SetNamedRowFlag(ARow, Select);
-    FHost.RowDisjunctSelected(ARow);
+    SetNamedRowFlag(APickRow, Select);
+    FHost.RowDisjunctSelected(APickRow);
+}
+
+bool TDisjunctSelection::ShownRowPicked(TShownRow ARow) const
+{
+    return FMouseActions.GetDisjunctRowSelect() ? ShownRowFlagged(ARow) : RangeHolds(ARow);
+}
+
+void TDisjunctSelection::PickShownRow(TShownRow ARow, bool Select) { SetRowSelect(FlagRowOf(ARow), Select); }
+
+bool TDisjunctSelection::RangeHolds(TShownRow ARow) const
+{
+    const plat::TGridRect Selection = FHost.Selection();
+    return ARow.Index() >= Selection.Top && ARow.Index() <= Selection.Bottom;
 }
 
 void TDisjunctSelection::SetNamedRowFlag(int ARow, bool Select)
@@ -113,32 +113,32 @@ void TDisjunctSelection::RepaintPickedRow(TRealRow ARow)
         FHost.RepaintRow(FHost.ToShown(ARow));
 }
 
-bool TDisjunctSelection::GetColSelect(int ACol) const
+bool TDisjunctSelection::GetColSelect(int ADisplCol) const
 {
-    if (ACol < 0 || ACol >= FHost.ColCount())
+    if (ADisplCol < 0 || ADisplCol >= FHost.ColCount())
         throw ZOdeVuzeViriz("Invalid column accessed");
-    return FCols.IsSelected(TShownCol(ACol));
+    return FCols.IsSelected(TShownCol(ADisplCol));
 }
 
-void TDisjunctSelection::SetColSelect(int ACol, bool Select)
+void TDisjunctSelection::SetColSelect(int ADisplCol, bool Select)
 {
-    if (ACol < 0 || ACol >= FHost.ColCount())
+    if (ADisplCol < 0 || ADisplCol >= FHost.ColCount())
         throw ZOdeVuzeViriz("Invalid column accessed");
-    const TShownCol Col(ACol);
+    const TShownCol Col(ADisplCol);
     const bool Changed = Select ? FCols.Select(Col) : FCols.Deselect(Col);
     if (Changed)
         FHost.RepaintCol(Col);
 }
 
-void TDisjunctSelection::SelectRows(int RowIndex, int Count)
+void TDisjunctSelection::SelectRows(int FromPickRow, int Count)
 {
     if (FMouseActions.GetDisjunctRowSelect()) {
-        const int End = RowIndex + std::min(Count, FlagRowEnd() - RowIndex);
-        for (int R = RowIndex; R < End; ++R)
+        const int End = FromPickRow + std::min(Count, FlagRowEnd() - FromPickRow);
+        for (int R = FromPickRow; R < End; ++R)
             SetRowSelect(R, true);
-    } else if (Count > 0 && RowIndex >= 0) {
-        Count = std::min(Count, FHost.RowCount() - RowIndex);
-        FHost.SetSelection({FHost.FixedCols(), RowIndex, FHost.ColCount() - 1, RowIndex + Count - 1});
+    } else if (Count > 0 && FromPickRow >= 0) {
+        Count = std::min(Count, FHost.RowCount() - FromPickRow);
+        FHost.SetSelection({FHost.FixedCols(), FromPickRow, FHost.ColCount() - 1, FromPickRow + Count - 1});
     }
     if (FHost.HasRowIndicator())
         FHost.RepaintCol(TShownCol(0));
@@ -156,39 +156,39 @@ void TDisjunctSelection::SelectShownRows(TShownRow ARow, int Count)
         FHost.RepaintCol(TShownCol(0));
 }
 
-void TDisjunctSelection::UnSelectRows(int RowIndex, int Count)
+void TDisjunctSelection::UnSelectRows(int FromPickRow, int Count)
 {
     if (!FMouseActions.GetDisjunctRowSelect())
         return;
-    const int End = RowIndex + std::min(Count, FlagRowEnd() - RowIndex);
-    for (int R = RowIndex; R < End; ++R)
+    const int End = FromPickRow + std::min(Count, FlagRowEnd() - FromPickRow);
+    for (int R = FromPickRow; R < End; ++R)
         SetRowSelect(R, false);
 }
 
-void TDisjunctSelection::SelectCols(int ColIndex, int Count)
+void TDisjunctSelection::SelectCols(int FromDisplCol, int Count)
 {
     if (!FMouseActions.GetDisjunctColSelect()) {
-        if (Count > 0 && ColIndex >= 0)
-            FHost.SetSelection({ColIndex, FHost.FixedRows(), ColIndex + Count - 1, FHost.RowCount() - 1});
+        if (Count > 0 && FromDisplCol >= 0)
+            FHost.SetSelection({FromDisplCol, FHost.FixedRows(), FromDisplCol + Count - 1, FHost.RowCount() - 1});
         return;
     }
-    for (int C = ColIndex; C < ColIndex + Count && C < FHost.ColCount(); ++C)
+    for (int C = FromDisplCol; C < FromDisplCol + Count && C < FHost.ColCount(); ++C)
         SetColSelect(C, true);
 }
 
-void TDisjunctSelection::UnSelectCols(int ColIndex, int Count)
+void TDisjunctSelection::UnSelectCols(int FromDisplCol, int Count)
 {
     if (!FMouseActions.GetDisjunctColSelect())
         return;
-    for (int C = ColIndex; C < ColIndex + Count && C < FHost.ColCount(); ++C)
+    for (int C = FromDisplCol; C < FromDisplCol + Count && C < FHost.ColCount(); ++C)
         SetColSelect(C, false);
 }
 
-void TDisjunctSelection::SelectRange(int FromCol, int ToCol, int FromRow, int ToRow)
+void TDisjunctSelection::SelectRange(int FromDisplCol, int ToDisplCol, int FromDisplRow, int ToDisplRow)
 {
-    FHost.SetCurrentRow(TShownRow(ToRow));
-    FHost.SetCurrentCol(TShownCol(ToCol));
-    FHost.SetSelection({FromCol, FromRow, ToCol, ToRow});
+    FHost.SetCurrentRow(TShownRow(ToDisplRow));
+    FHost.SetCurrentCol(TShownCol(ToDisplCol));
+    FHost.SetSelection({FromDisplCol, FromDisplRow, ToDisplCol, ToDisplRow});
 }
 
 void TDisjunctSelection::ClearRowSelect()
@@ -257,9 +257,9 @@ int TDisjunctSelection::SelectedRowCount() const
     if (FMouseActions.GetDisjunctRowSelect())
         return FlagsAtRealRows() ? FRealRows.Count() : FShownRows.Count();
     const plat::TGridRect S = FHost.Selection();
-    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Top))
+    if (const std::optional<plat::TPoint> Span = ShownSpan(TShownCol(S.Left), TShownRow(S.Top)))
         return S.Bottom >= S.Top + Span->Y ? std::abs(S.Top - S.Bottom) + 1 : Span->Y + 1;
-    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Bottom))
+    if (const std::optional<plat::TPoint> Span = ShownSpan(TShownCol(S.Left), TShownRow(S.Bottom)))
         return std::abs(S.Top - S.Bottom) + Span->Y + 1;
     return std::abs(S.Top - S.Bottom) + 1;
 }
@@ -269,21 +269,19 @@ int TDisjunctSelection::SelectedColCount() const
     if (FMouseActions.GetDisjunctColSelect())
         return FCols.Count();
     const plat::TGridRect S = FHost.Selection();
-    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Left, S.Top))
+    if (const std::optional<plat::TPoint> Span = ShownSpan(TShownCol(S.Left), TShownRow(S.Top)))
         return S.Right >= S.Left + Span->X ? std::abs(S.Left - S.Right) + 1 : Span->X + 1;
-    if (const std::optional<plat::TPoint> Span = ShownSpan(S.Right, S.Top))
+    if (const std::optional<plat::TPoint> Span = ShownSpan(TShownCol(S.Right), TShownRow(S.Top)))
         return std::abs(S.Left - S.Right) + Span->X + 1;
     return std::abs(S.Left - S.Right) + 1;
 }
 
 // The selection names shown cells; the block holding one keeps its span at its real column.
-std::optional<plat::TPoint> TDisjunctSelection::ShownSpan(int ADisplCol, int ADisplRow) const
+std::optional<plat::TPoint> TDisjunctSelection::ShownSpan(TShownCol ACol, TShownRow ARow) const
 {
-    const TShownCol Col(ADisplCol);
-    const TShownRow Row(ADisplRow);
-    if (!FHost.IsMergedCell(Col, Row))
+    if (!FHost.IsMergedCell(ACol, ARow))
         return std::nullopt;
-    return FHost.CellSpan(FHost.ToReal(Col), Row);
+    return FHost.CellSpan(FHost.ToReal(ACol), ARow);
 }
 
 int TDisjunctSelection::SelectedCellsCount()
@@ -334,42 +332,41 @@ void TDisjunctSelection::FollowCols(const TCellSelection::TLineWhere<TShownCol>&
     FCells.FollowCols(AWhere);
 }
 
-void TDisjunctSelection::RowsInserted(int ADisplRow, int ACount)
+void TDisjunctSelection::RowsInserted(TShownRow ARow, int ACount)
 {
     // Picks at real rows move as the hidden rows do: from the real row shown at the insertion on.
-    const TShownRow At(ADisplRow);
-    const TRealRow RealAt = FHost.ToReal(At);
-    FollowRows([=](TShownRow R) { return std::optional(IndexAfterInsert(R, At, ACount)); },
+    const TRealRow RealAt = FHost.ToReal(ARow);
+    FollowRows([=](TShownRow R) { return std::optional(IndexAfterInsert(R, ARow, ACount)); },
                [=](TRealRow R) { return std::optional(IndexAfterInsert(R, RealAt, ACount)); });
 }
 
-void TDisjunctSelection::RowsRemoved(std::span<const int> ASortedDisplRows)
+void TDisjunctSelection::RowsRemoved(std::span<const TShownRow> ASortedRows)
 {
-    std::vector<int> SortedRealRows;
+    std::vector<TRealRow> SortedRealRows;
     if (FRealRows.Count() > 0) {
-        SortedRealRows.reserve(ASortedDisplRows.size());
-        for (const int ADisplRow : ASortedDisplRows)
-            SortedRealRows.push_back(FHost.ToReal(TShownRow(ADisplRow)).Index());
+        SortedRealRows.reserve(ASortedRows.size());
+        for (const TShownRow Row : ASortedRows)
+            SortedRealRows.push_back(FHost.ToReal(Row));
     }
-    FollowRows([&](TShownRow R) { return LineAfterRemoval(R, ASortedDisplRows); },
-               [&](TRealRow R) { return LineAfterRemoval(R, SortedRealRows); });
+    FollowRows([&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); },
+               [&](TRealRow R) { return LineAfterRemoval<TRealRowSpace>(R, SortedRealRows); });
 }
 
-void TDisjunctSelection::ColsInserted(int ARealCol, int ACount)
+void TDisjunctSelection::ColsInserted(TRealCol ACol, int ACount)
 {
     // The new columns are shown, at the place the real column had.
-    const TShownCol At = FHost.ToShown(TRealCol(ARealCol));
+    const TShownCol At = FHost.ToShown(ACol);
     FollowCols([=](TShownCol C) { return std::optional(IndexAfterInsert(C, At, ACount)); });
 }
 
-void TDisjunctSelection::ColsRemoved(std::span<const int> ASortedRealCols)
+void TDisjunctSelection::ColsRemoved(std::span<const TRealCol> ASortedCols)
 {
     // A hidden column holds nothing of the lists: only the shown ones close.
-    std::vector<int> SortedDisplCols;
-    for (const int ARealCol : ASortedRealCols)
-        if (!FHost.IsHidden(TRealCol(ARealCol)))
-            SortedDisplCols.push_back(FHost.ToShown(TRealCol(ARealCol)).Index());
-    FollowCols([&](TShownCol C) { return LineAfterRemoval(C, SortedDisplCols); });
+    std::vector<TShownCol> SortedShownCols;
+    for (const TRealCol Col : ASortedCols)
+        if (!FHost.IsHidden(Col))
+            SortedShownCols.push_back(FHost.ToShown(Col));
+    FollowCols([&](TShownCol C) { return LineAfterRemoval<TShownColSpace>(C, SortedShownCols); });
 }
 
 void TDisjunctSelection::ColMoved(TShownCol AFrom, TShownCol ATo)
@@ -407,27 +404,24 @@ void ExchangeByMoves(TLine ALine1, TLine ALine2, const std::function<void(TLine,
 
 }  // namespace
 
-void TDisjunctSelection::ColsExchanged(int ARealCol1, int ARealCol2)
+void TDisjunctSelection::ColsExchanged(TRealCol ACol1, TRealCol ACol2)
 {
-    const TRealCol Col1(ARealCol1);
-    const TRealCol Col2(ARealCol2);
-    const bool Hidden1 = FHost.IsHidden(Col1);
-    const bool Hidden2 = FHost.IsHidden(Col2);
+    const bool Hidden1 = FHost.IsHidden(ACol1);
+    const bool Hidden2 = FHost.IsHidden(ACol2);
     if (Hidden1 && Hidden2)
         return;
     if (!Hidden1 && !Hidden2) {
-        ExchangeByMoves<TShownCol>(FHost.ToShown(Col1), FHost.ToShown(Col2),
+        ExchangeByMoves<TShownCol>(FHost.ToShown(ACol1), FHost.ToShown(ACol2),
                                    [this](TShownCol AFrom, TShownCol ATo) { ColMoved(AFrom, ATo); });
         return;
     }
-    const TShownCol Hiding = FHost.ToShown(Hidden1 ? Col2 : Col1);
+    const TShownCol Hiding = FHost.ToShown(Hidden1 ? ACol2 : ACol1);
     FollowCols([=](TShownCol C) { return C == Hiding ? std::nullopt : std::optional(C); });
 }
 
-void TDisjunctSelection::RowsExchanged(int ADisplRow1, int ADisplRow2)
+void TDisjunctSelection::RowsExchanged(TShownRow ARow1, TShownRow ARow2)
 {
-    ExchangeByMoves<TShownRow>(TShownRow(ADisplRow1), TShownRow(ADisplRow2),
-                               [this](TShownRow AFrom, TShownRow ATo) { RowMoved(AFrom, ATo); });
+    ExchangeByMoves<TShownRow>(ARow1, ARow2, [this](TShownRow AFrom, TShownRow ATo) { RowMoved(AFrom, ATo); });
 }
 
 void TDisjunctSelection::FollowShownColumns(const std::function<void()>& AHideOrShow)
@@ -475,29 +469,29 @@ bool TDisjunctSelection::NamedRowFlagged(int ARow) const
     return FlagsAtRealRows() ? FRealRows.IsSelected(TRealRow(ARow)) : FShownRows.IsSelected(TShownRow(ARow));
 }
 
-std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const int> ASortedRows)
+std::vector<int> TDisjunctSelection::TakeRowFlags(std::span<const TShownRow> ASortedRows)
 {
     FCells.FollowRows([&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); });
     std::vector<int> Flags(ASortedRows.size());
     if (FShownRows.Count() == 0)
         return Flags;
     for (std::size_t I = 0; I < ASortedRows.size(); ++I)
-        Flags[I] = FShownRows.IsSelected(TShownRow(ASortedRows[I])) ? 1 : 0;
+        Flags[I] = FShownRows.IsSelected(ASortedRows[I]) ? 1 : 0;
     Remap<TShownRow>(FShownRows, [&](TShownRow R) { return LineAfterRemoval(R, ASortedRows); });
     return Flags;
 }
 
-void TDisjunctSelection::PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags)
+void TDisjunctSelection::PutRowFlags(std::span<const TShownRow> AFinalRows, const std::vector<int>& AFlags)
 {
     // A row moves down by the rows put at or before its new place.
-    const auto Below = [&](TShownRow R) { return std::optional(TShownRow(RealIndexOf(AFinalRows, R.Index()))); };
+    const auto Below = [&](TShownRow R) { return std::optional(LineAfterPut(R, AFinalRows)); };
     FCells.FollowRows(Below);
     if (FShownRows.Count() == 0 && std::find(AFlags.begin(), AFlags.end(), 1) == AFlags.end())
         return;
     Remap<TShownRow>(FShownRows, Below);
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         if (AFlags[I])
-            FShownRows.Select(TShownRow(AFinalRows[I]));
+            FShownRows.Select(AFinalRows[I]);
 }
 
 void TDisjunctSelection::ExchangeRowFlags(TShownRow ARow1, TShownRow ARow2)

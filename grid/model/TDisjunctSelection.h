@@ -36,18 +36,20 @@ public:
     {
     }
 
-    bool GetRowSelect(int ARow) const;
+    // The owner's row operations take a row as the picks name it (APickRow): its shown row, or its
+    // real row under RowSelectPersistent; without DisjunctRowSelect SelectRows takes shown rows.
+    bool GetRowSelect(int APickRow) const;
     // The owner is asked first (OnRowDisjunctSelect) and told after (OnRowDisjunctSelected).
-    void SetRowSelect(int ARow, bool Select);
-    bool GetColSelect(int ACol) const;
-    void SetColSelect(int ACol, bool Select);
-    void SelectRows(int RowIndex, int Count);
+    void SetRowSelect(int APickRow, bool Select);
+    bool GetColSelect(int ADisplCol) const;
+    void SetColSelect(int ADisplCol, bool Select);
+    void SelectRows(int FromPickRow, int Count);
     // Picks the rows shown at ARow .. ARow + Count - 1, wherever their picks are kept.
     void SelectShownRows(TShownRow ARow, int Count);
-    void UnSelectRows(int RowIndex, int Count);
-    void SelectCols(int ColIndex, int Count);
-    void UnSelectCols(int ColIndex, int Count);
-    void SelectRange(int FromCol, int ToCol, int FromRow, int ToRow);
+    void UnSelectRows(int FromPickRow, int Count);
+    void SelectCols(int FromDisplCol, int Count);
+    void UnSelectCols(int FromDisplCol, int Count);
+    void SelectRange(int FromDisplCol, int ToDisplCol, int FromDisplRow, int ToDisplRow);
     // Both lists of row picks empty.
     void ClearRowSelect();
     void ClearColSelect();
@@ -64,16 +66,16 @@ public:
     // hidden rows are still as before the change: picks at real rows move as the hidden rows
     // then do. Columns come as the column operations take them, real, told while the hidden
     // columns are still as before the change.
-    void RowsInserted(int ADisplRow, int ACount);
-    void RowsRemoved(std::span<const int> ASortedDisplRows);
-    void ColsInserted(int ARealCol, int ACount);
-    void ColsRemoved(std::span<const int> ASortedRealCols);
+    void RowsInserted(TShownRow ARow, int ACount);
+    void RowsRemoved(std::span<const TShownRow> ASortedRows);
+    void ColsInserted(TRealCol ACol, int ACount);
+    void ColsRemoved(std::span<const TRealCol> ASortedCols);
     // A line moved, or two changed places: the flags and the selected cells go with their lines.
     // A shown column that changes places with a hidden one takes its flag and cells out of sight.
     void ColMoved(TShownCol AFrom, TShownCol ATo);
     void RowMoved(TShownRow AFrom, TShownRow ATo);
-    void ColsExchanged(int ARealCol1, int ARealCol2);
-    void RowsExchanged(int ADisplRow1, int ADisplRow2);
+    void ColsExchanged(TRealCol ACol1, TRealCol ACol2);
+    void RowsExchanged(TShownRow ARow1, TShownRow ARow2);
     // Runs a hide or show of columns: the flags and cells of a column hidden go, the others keep
     // their columns at the places these are shown at after it.
     void FollowShownColumns(const std::function<void()>& AHideOrShow);
@@ -84,16 +86,19 @@ public:
     // the other picked rows keeping their order of picking; picks kept at real rows stay as they
     // are. A row out shows no cell: its selected cells go, those of the other rows move with
     // their rows.
-    std::vector<int> TakeRowFlags(std::span<const int> ASortedRows);
-    void PutRowFlags(std::span<const int> AFinalRows, const std::vector<int>& AFlags);
+    std::vector<int> TakeRowFlags(std::span<const TShownRow> ASortedRows);
+    void PutRowFlags(std::span<const TShownRow> AFinalRows, const std::vector<int>& AFlags);
     // The contents of two shown rows changed places: their picks change places too, the picked
     // one keeping its place in the order of picking, without asking or telling the owner.
     void ExchangeRowFlags(TShownRow ARow1, TShownRow ARow2);
-    // The row a shown row's pick is named by: its real row with RowSelectPersistent.
-    int FlagRowOf(TShownRow ARow) const;
+    // A shown row as the parts step through them, picked as the owner picks it (GetRowSelect,
+    // SetRowSelect): by the row the picks name it by, its real row under RowSelectPersistent. A
+    // pick asks and tells the owner; without DisjunctRowSelect a row is picked while the range
+    // selection holds it.
+    bool ShownRowPicked(TShownRow ARow) const;
+    void PickShownRow(TShownRow ARow, bool Select);
+    // The shown row's own flag, whatever DisjunctRowSelect says.
     bool ShownRowFlagged(TShownRow ARow) const;
-    // The pick of a row as the owner names it (FlagRowOf).
-    bool NamedRowFlagged(int ARow) const;
     bool ShownColFlagged(TShownCol ACol) const
     {
         return FCols.IsSelected(ACol);
@@ -121,6 +126,12 @@ public:
     }
 
 private:
+    // The row a shown row's pick is named by: its real row with RowSelectPersistent.
+    int FlagRowOf(TShownRow ARow) const;
+    // The pick of a row as the owner names it (FlagRowOf).
+    bool NamedRowFlagged(int ARow) const;
+    // Whether the range selection holds the shown row.
+    bool RangeHolds(TShownRow ARow) const;
     // Picks or unpicks the row the owner names, repainting it where it shows.
     void SetNamedRowFlag(int ARow, bool Select);
     void SetShownRowFlag(TShownRow ARow, bool Select);
@@ -129,7 +140,7 @@ private:
     void RepaintPickedRow(TShownRow ARow);
     void RepaintPickedRow(TRealRow ARow);
     // The span of the block holding a shown cell; none outside a block.
-    std::optional<plat::TPoint> ShownSpan(int ADisplCol, int ADisplRow) const;
+    std::optional<plat::TPoint> ShownSpan(TShownCol ACol, TShownRow ARow) const;
     // Every pick and cell goes to the line the maps give its line; a line that went drops it.
     void FollowRows(const TCellSelection::TLineWhere<TShownRow>& AShownWhere,
                     const TCellSelection::TLineWhere<TRealRow>& ARealWhere);

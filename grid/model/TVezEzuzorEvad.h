@@ -102,6 +102,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -1523,14 +1524,14 @@ private:
     void EndMoveButton();
     void KillMoveTimer();
     // The cell becomes current, LeftCol kept under KeepHorizScroll with rows selected whole.
-    void MoveCurrentKeepingScroll(int ACol, int ARow);
+    void MoveCurrentKeepingScroll(TShownCol ACol, TShownRow ARow);
     // The header's filter list: the check list with FilterDropDownCheck, else the plain list.
     plat::TListBox* FilterListControl() const;
-    void ShowFilterList(int ARealCol, const plat::TRect& CellR);
+    void ShowFilterList(TRealCol ACol, const plat::TRect& CellR);
     bool FilterListVisible() const;
     void HideFilterList();
     bool StopFixedCellEditors();
-    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol, int ARow,
+    void OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, TStoredCell ACell,
                              const std::vector<std::string>& Values);
     unsigned FSortTimeMs = 0;
     bool FURLEdit = false;
@@ -1976,7 +1977,7 @@ private:
     void CloseSortScratchRows(int ACount);
     // Two rows' texts and object slots change places, the records learning their new row; a
     // merged block within one of the rows goes along, one reaching beyond it is split first.
-    void ExchangeSortRows(int ARow1, int ARow2);
+    void ExchangeSortRows(TShownRow ARow1, TShownRow ARow2);
     // Rows came, went or moved: the sort cross-reference no longer tells where they were, and
     // the next sort or unsort makes it anew.
     void SortOrderChanged();
@@ -2034,8 +2035,8 @@ private:
     // The width of any real column in pixels, a hidden one's the width it was hidden with (the
     // default when none was kept), for the files that carry real columns. Setting reaches shown
     // columns only: a hidden one keeps its width.
-    int RealColWidthPx(int ARealCol) const;
-    void SetRealColWidthPx(int ARealCol, int AWidthPx);
+    int RealColWidthPx(TRealCol ACol) const;
+    void SetRealColWidthPx(TRealCol ACol, int AWidthPx);
 
 public:
 
@@ -2359,7 +2360,7 @@ private:
         std::string ControlValue;
         plat::TRect ControlRect;
     };
-    THtmlHitTest HitTestCellHtml(int ACol, int ARow, const std::string& Text, const plat::TRect& R, plat::TPoint At,
+    THtmlHitTest HitTestCellHtml(TShownCol ACol, TShownRow ARow, const std::string& Text, const plat::TRect& R, plat::TPoint At,
                                  const std::string& ControlId);
 
     TCellEditorRows& CellEditorRows();
@@ -2512,7 +2513,7 @@ public:
     // with URLUnderlineOnHover only that link is underlined. Repaints the cells it leaves and enters.
     plat::TPoint GetHoverCell() const;
     int GetHoverLink() const;
-    void SetHoverLink(plat::TPoint ACell, int ALink);
+    void SetHoverLink(plat::TPoint ADisplCell, int ALink);
     // Whether HoverFixedCells lets the cell light up: a cell of the fixed columns with hfAll or
     // hfFixedColumns, of the fixed rows with hfAll or hfFixedRows.
     bool IsHoverFixedCell(int ADisplCol, int ADisplRow) const
@@ -2763,6 +2764,9 @@ private:
     void InvalidateShownCells(const plat::TGridRect& AShownCells);
     // The undo component (UndoRedo) learns of a cell's new text.
     void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& AOldText, const std::string& ANewText);
+    // The link the mouse is over, in a shown cell (SetHoverLink); the cells it leaves and enters
+    // are painted again.
+    void SetHover(std::optional<TShownCell> ACell, int ALink);
 
     void RecordPlatformAnswers();
     void CreateOwnedObjects();
@@ -2827,7 +2831,7 @@ private:
     void FollowMouse();
     // Cells whose text holds a blink tag, in view.
     void RepaintBlinkingCells();
-    void RepaintIfBlinking(int RealCol, int ARow);
+    void RepaintIfBlinking(TShownCol ACol, TShownRow ARow);
     // Columns keep their share of the grid's width.
     void SynchColumnsWithWidth(int ClientWidth);
 
@@ -2835,26 +2839,26 @@ private:
     template <typename F>
     void ForFillCells(bool DoFixed, F Fill);
     // Clears one colour field in the row's records, freeing those left with nothing else.
-    void ClearRowField(int ARow, void (*Clear)(TCellProperties&));
+    void ClearRowField(TShownRow ARow, void (*Clear)(TCellProperties&));
     class TRecordSetAside;
-    bool HoldsOnlyDefaults(int ACol, int ARow, const TCellProperties& Record);
-    void MoveFooterRow(int OldLast, int NewLast);
-    void SplitBlocksInRow(int ARow);
+    bool HoldsOnlyDefaults(TStoredCell ACell, const TCellProperties& Record);
+    void MoveFooterRow(TShownRow AOldLast, TShownRow ANewLast);
+    void SplitBlocksInRow(TShownRow ARow);
     void AssignCellsFrom(const TVezEzuzorEvad& Source);
 
     // The line operations the structure part asks for (TVezEzuzorEvadLines.cpp): rows and
     // columns open, close and change places with their records, sizes and every list kept
     // with them (selection flags, row marks, cell controls).
     void InsertRowLines(TShownRow ARow, int ACount, bool AMoveControls);
-    void InsertRowsOneByOne(int ARow, int ACount);
-    void InsertRowsInOnePass(int ARow, int ACount);
-    void RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords);
-    void RemoveRowsInOnePass(const std::vector<int>& ASortedRows);
+    void InsertRowsOneByOne(TShownRow ARow, int ACount);
+    void InsertRowsInOnePass(TShownRow ARow, int ACount);
+    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords);
+    void RemoveRowsInOnePass(std::span<const TShownRow> ASortedShownRows);
     void InsertColLines(TRealCol ACol, int ACount);
     void MoveColumnCells(TRealCol AFrom, TRealCol ATo);
-    void ClearStaleColumns(int AFirstRealCol, int ACount);
+    void ClearStaleColumns(TRealCol AFirst, int ACount);
     void RemoveColLines(TRealCol ACol, int ACount);
-    void RemoveColLine(int ARealCol);
+    void RemoveColLine(TRealCol ACol);
     void ExchangeRowLines(TShownRow ARow1, TShownRow ARow2);
     void ExchangeColLines(TRealCol ACol1, TRealCol ACol2);
     bool HoldsAnyRecord();
@@ -2871,7 +2875,7 @@ private:
     void MoveLevelsIntoRecords() override;
     // Blank rows open at final display rows (strictly ascending) in one pass; the rows there
     // keep their order around them, and hidden rows and controls in cells below move down.
-    void OpenRowsInOnePass(std::span<const int> AFinalRows);
+    void OpenRowsInOnePass(std::span<const TShownRow> AFinalRows);
     // Where a style and the colour tones reach the editors the grid has made
     // (TVezEzuzorEvadStyles.cpp).
     void StyleDropDown(TDropDownKind AKind, foundation::TZORStyle AStyle);

@@ -84,16 +84,16 @@ void TVezEzuzorEvad::FocusIfPossible()
 
 TGridHtmlRoles TVezEzuzorEvad::HtmlRoles(TShownCol ACol, TShownRow ARow)
 {
-    const plat::TPoint Cell{ACol.Index(), ARow.Index()};
+    const TShownCell Cell{ACol, ARow};
     TGridHtmlRoles Roles;
     Roles.BiDiMode = static_cast<std::uint8_t>(GetBiDiMode());
     Roles.Window = plat::WindowHandleOf(*this);
     Roles.Container = GetPictureContainer();
     Roles.Cache = &ImageCache();
-    Roles.HoverAnchor = GetHoverCell() == Cell ? GetHoverLink() : -1;
+    Roles.HoverAnchor = FState->HoverCell == Cell ? FState->HoverLink : -1;
     Roles.UnderlineOnHover = GetURLUnderlineOnHover();
     Roles.BlinkVisible = GetGridBlink();
-    if (FMouse->CtrlDown && FMouse->CtrlXY == Cell)
+    if (FMouse->CtrlDown && FMouse->CtrlXY == plat::TPoint{ACol.Index(), ARow.Index()})
         Roles.HeldAt = ScreenToClient(plat::GetCursorPos());
     Roles.Layouts = &HtmlLayouts();
     return Roles;

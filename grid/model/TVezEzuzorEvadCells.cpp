@@ -106,7 +106,7 @@ plat::TControl* TVezEzuzorEvad::GetCellControl(int ACol, int ARow) const
 void TVezEzuzorEvad::SetRowColor(int ARow, plat::TColor Value)
 {
     if (Value == plat::clNone) {
-        ClearRowField(ARow, ClearBrushColor);
+        ClearRowField(TShownRow(ARow), ClearBrushColor);
         return;
     }
     plat::CheckGridIndex(ARow, GetRowCount());
@@ -118,7 +118,7 @@ void TVezEzuzorEvad::SetRowColor(int ARow, plat::TColor Value)
 void TVezEzuzorEvad::SetRowColorTo(int ARow, plat::TColor Value)
 {
     if (Value == plat::clNone) {
-        ClearRowField(ARow, ClearBrushColorTo);
+        ClearRowField(TShownRow(ARow), ClearBrushColorTo);
         return;
     }
     plat::CheckGridIndex(ARow, GetRowCount());
@@ -130,7 +130,7 @@ void TVezEzuzorEvad::SetRowColorTo(int ARow, plat::TColor Value)
 void TVezEzuzorEvad::SetRowFontColor(int ARow, plat::TColor Value)
 {
     if (Value == plat::clNone) {
-        ClearRowField(ARow, ClearFontColor);
+        ClearRowField(TShownRow(ARow), ClearFontColor);
         return;
     }
     plat::CheckGridIndex(ARow, GetRowCount());
@@ -142,43 +142,44 @@ void TVezEzuzorEvad::SetRowFontColor(int ARow, plat::TColor Value)
 // Clearing a row's colour must not take the cells' other settings with it: a check box, a merged
 // block, a read-only flag or a bold font outlive "no colour". Only a record that then holds
 // nothing of its own is dropped, and cells without a record get none.
-void TVezEzuzorEvad::ClearRowField(int ARow, void (*Clear)(TCellProperties&))
+void TVezEzuzorEvad::ClearRowField(TShownRow ARow, void (*Clear)(TCellProperties&))
 {
-    plat::CheckGridIndex(ARow, GetRowCount());
+    const int Row = ARow.Index();
+    plat::CheckGridIndex(Row, GetRowCount());
     for (int C = GetFixedCols(); C < GetAllColCount(); ++C) {
-        TCellProperties* Record = FindCellProperties(C, ARow);
+        TCellProperties* Record = FindCellProperties(C, Row);
         // A level 0 is all such a record would have held of its own.
-        if (!Record && C == 0 && GetRowLevel(ARow) == 0)
-            CellStore().SetLevel(ARow, -1);
+        if (!Record && C == 0 && GetRowLevel(Row) == 0)
+            CellStore().SetLevel(Row, -1);
         if (!Record)
             continue;
         Clear(*Record);
-        if (HoldsOnlyDefaults(C, ARow, *Record))
-            FreeCellProperty(C, ARow);
+        if (HoldsOnlyDefaults({TRealCol(C), ARow}, *Record))
+            FreeCellProperty(C, Row);
     }
-    RepaintRow(ARow);
+    RepaintRow(Row);
 }
 
 // Empties a cell's object slot for the time of a question and puts the record back, also when
 // an owner's event raises.
 class TVezEzuzorEvad::TRecordSetAside {
 public:
-    TRecordSetAside(TVezEzuzorEvad& AGrid, int ACol, int ARow)
-        : FGrid(AGrid), FCol(ACol), FRow(ARow), FRecord(AGrid.GetRawObject(ACol, ARow))
+    TRecordSetAside(TVezEzuzorEvad& AGrid, TStoredCell ACell)
+        : FGrid(AGrid), FCell(ACell), FRecord(AGrid.GetRawObject(ACell.Col.Index(), ACell.Row.Index()))
     {
-        FGrid.SetRawObject(FCol, FRow, nullptr);
+        FGrid.SetRawObject(FCell.Col.Index(), FCell.Row.Index(), nullptr);
     }
-    ~TRecordSetAside() { FGrid.SetRawObject(FCol, FRow, FRecord); }
+    ~TRecordSetAside() { FGrid.SetRawObject(FCell.Col.Index(), FCell.Row.Index(), FRecord); }
     TRecordSetAside(const TRecordSetAside&) = delete;
     TRecordSetAside& operator=(const TRecordSetAside&) = delete;
 
 private:
     TVezEzuzorEvad& FGrid;
-    int FCol, FRow;
+    TStoredCell FCell;
     plat::TObject* FRecord;
 };
 
-bool TVezEzuzorEvad::HoldsOnlyDefaults(int ACol, int ARow, const TCellProperties& Record)
+bool TVezEzuzorEvad::HoldsOnlyDefaults(TStoredCell ACell, const TCellProperties& Record)
 {
     if (Record.HoldsCellData() || Record.GetBrushStyle() != plat::bsSolid)
         return false;
@@ -188,8 +189,8 @@ bool TVezEzuzorEvad::HoldsOnlyDefaults(int ACol, int ARow, const TCellProperties
     // otherwise read back as its own answer.
     TCellLookDefaults Look;
     {
-        const TRecordSetAside Aside(*this, ACol, ARow);
-        Look = GetCellPropertyDefaults(ACol, ARow, Brush, Font);
+        const TRecordSetAside Aside(*this, ACell);
+        Look = GetCellPropertyDefaults(ACell.Col.Index(), ACell.Row.Index(), Brush, Font);
     }
     const auto DefaultColor = [](plat::TColor Value, plat::TColor Default) {
         return Value == plat::clNone || Value == Default;

@@ -48,7 +48,7 @@ void TVezEzuzorEvad::SizeChanging(int NewColCount, int NewRowCount)
     // Blocks in the footer row are split while that row still lies inside the grid; rows being
     // inserted or deleted take the footer row along instead.
     if (FState->FloatingFooter->GetVisible() && !FState->RowsShifting && NewRowCount != GetRowCount())
-        SplitBlocksInRow(GetRowCount() - 1);
+        SplitBlocksInRow(TShownRow(GetRowCount() - 1));
 }
 
 void TVezEzuzorEvad::SizeChanged(int OldColCount, int OldRowCount)
@@ -75,7 +75,7 @@ void TVezEzuzorEvad::RowCountSet(int OldCount)
     RowCountChanged();
     if (!FState->FloatingFooter->GetVisible() || GetRowCount() == OldCount)
         return;
-    MoveFooterRow(OldCount - 1, GetRowCount() - 1);
+    MoveFooterRow(TShownRow(OldCount - 1), TShownRow(GetRowCount() - 1));
     CalcFooter(-1);
 }
 
@@ -97,13 +97,13 @@ void TVezEzuzorEvad::ColCountSet()
     UpdateScrollBarsAlways(false);
 }
 
-void TVezEzuzorEvad::SplitBlocksInRow(int ARow)
+void TVezEzuzorEvad::SplitBlocksInRow(TShownRow ARow)
 {
-    if (ARow < 0 || ARow >= GetRowCount())
+    if (ARow < TShownRow(0) || ARow.Index() >= GetRowCount())
         return;
     for (int C = 0; C < TotalColCount(); ++C)
-        if (IsMergedCell(C, ARow))
-            SplitCells(C, ARow);
+        if (IsMergedCell(C, ARow.Index()))
+            SplitCells(C, ARow.Index());
 }
 
 int TVezEzuzorEvad::GetMaxRowCount() const
@@ -286,14 +286,14 @@ void TVezEzuzorEvad::SetRow(int Value)
     if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
         return;
     const int NewDisplRow = GetRow();
-    if (NewDisplRow != FState->ReportedRow && OnRowChanged) {
-        FState->ReportedRow = NewDisplRow;
+    if (TShownRow(NewDisplRow) != FState->ReportedRow && OnRowChanged) {
+        FState->ReportedRow = TShownRow(NewDisplRow);
         OnRowChanged(this, OldDisplRow, NewDisplRow);
     }
     // As a committed row move from the keyboard: the new row is the one selected row.
     if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
         FSelection->ClearRowSelect();
-        FSelection->SetRowSelect(FSelection->FlagRowOf(TShownRow(NewDisplRow)), true);
+        FSelection->PickShownRow(TShownRow(NewDisplRow), true);
     }
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());

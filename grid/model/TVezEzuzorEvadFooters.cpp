@@ -102,8 +102,10 @@ void TVezEzuzorEvad::SetColumnCalc(int ACol, TColumnCalcType Value)
 
 // The footer row keeps its texts and records when the row count changes; the row it leaves is
 // emptied, and whatever the row it lands on held gives way.
-void TVezEzuzorEvad::MoveFooterRow(int OldLast, int NewLast)
+void TVezEzuzorEvad::MoveFooterRow(TShownRow AOldLast, TShownRow ANewLast)
 {
+    const int OldLast = AOldLast.Index();
+    const int NewLast = ANewLast.Index();
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
     FreeCellProperties(0, NewLast, Cols - 1, NewLast);
     // The row's level moves with its record.

@@ -151,7 +151,7 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
     HeightsPx.reserve(SortedRows.size());
     for (int Row : SortedRows)
         HeightsPx.push_back(GetRowHeights(Row));
-    const std::vector<int> Selected = FSelection->TakeRowFlags(SortedRows);
+    const std::vector<int> Selected = FSelection->TakeRowFlags(ASortedShownRows);
     const TRowMarks::TMarks Marks = FRowMarks->TakeRows(SortedRows);
     std::vector<plat::TGridRow> Rows = TakeRows(SortedRows);
     Items.reserve(Rows.size());
@@ -220,7 +220,7 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
         if (!Item.Blocks.empty())
             WithBlocks.push_back(K);
     }
-    FSelection->PutRowFlags(FinalRows, Selected);
+    FSelection->PutRowFlags(AFinalShownRows, Selected);
     FRowMarks->PutRows(FinalRows, std::move(Marks));
     PutRows(FinalRows, std::move(Rows), HeightsPx);
     for (const plat::TGridRect& Block : Moving)

@@ -7,6 +7,7 @@
 #include "grid/cells/TCellProperties.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
+#include "grid/model/hosts/LineIndexLists.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/structure/TGridStructure.h"
 #include "grid/settings/TSyncGrid.h"
@@ -21,6 +22,8 @@
 #include <climits>
 #include <initializer_list>
 #include <numeric>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace skelda::grid {
@@ -134,19 +137,21 @@ bool TVezEzuzorEvad::EndRowDrag(int /*FromIndex*/, int ADisplTo)
 
 namespace {
 
-// Cell controls keep real rows (columns); Where gives the new one, -1 for a line that went.
-template <typename Where>
-void MoveCellControls(TControlList& Controls, bool Rows, Where NewIndex)
+// Cell controls keep real rows and real columns; Where gives a line's new place, none for a line
+// that went.
+template <class TLine, typename Where>
+void MoveCellControls(TControlList& Controls, Where NewLine)
 {
+    constexpr bool Rows = std::is_same_v<TLine, TRealRow>;
     for (int I = Controls.Count() - 1; I >= 0; --I) {
         TControlItem& Item = Controls.GetItem(I);
-        const int Now = NewIndex(Rows ? Item.GetY() : Item.GetX());
-        if (Now < 0)
+        const std::optional<TLine> Now = NewLine(TLine(Rows ? Item.GetY() : Item.GetX()));
+        if (!Now)
             Controls.RemoveControl(I);
         else if (Rows)
-            Item.SetY(Now);
+            Item.SetY(Now->Index());
         else
-            Item.SetX(Now);
+            Item.SetX(Now->Index());
     }
 }
 
@@ -157,6 +162,17 @@ void RecordsNameTheirColumns(const TVezEzuzorEvad& AGrid, std::initializer_list<
         for (const TRealCol Col : ACols)
             if (TCellProperties* Record = AGrid.FindCellProperties(Col.Index(), R))
                 Record->SetOwnerCol(Col.Index());
+}
+
+// ACount lines from AFirst on.
+template <class TLine>
+std::vector<TLine> LinesFrom(TLine AFirst, int ACount)
+{
+    std::vector<TLine> Lines;
+    Lines.reserve(static_cast<std::size_t>(ACount));
+    for (TLine Line = AFirst; Line < AFirst + ACount; ++Line)
+        Lines.push_back(Line);
+    return Lines;
 }
 
 }  // namespace
@@ -170,22 +186,22 @@ void TVezEzuzorEvad::InsertRowLines(TShownRow ARow, int ACount, bool AMoveContro
     const TRealRow RealRow = FHidden->ToReal(ARow);
     // Blocks below the rows move with them one row at a time; without blocks the rows open at once.
     if (GetMergeCount() > 0)
-        InsertRowsOneByOne(ARow.Index(), ACount);
+        InsertRowsOneByOne(ARow, ACount);
     else
-        InsertRowsInOnePass(ARow.Index(), ACount);
-    FSelection->RowsInserted(ARow.Index(), ACount);
+        InsertRowsInOnePass(ARow, ACount);
+    FSelection->RowsInserted(ARow, ACount);
     FRowMarks->RowsInserted(ARow.Index(), ACount);
     // The outline's index of node rows counts them anew: a removal and as many rows inserted leave
     // the row count it knew, with the nodes elsewhere.
     FOutline->Nodes.Index().Invalidate();
     if (AMoveControls)
-        MoveCellControls(*FState->ControlList, true,
-                         [=](int R) { return IndexAfterInsert(TRealRow(R), RealRow, ACount).Index(); });
+        MoveCellControls<TRealRow>(*FState->ControlList,
+                                   [=](TRealRow R) { return std::optional(IndexAfterInsert(R, RealRow, ACount)); });
 }
 
 // New lines come in at the end, where the store may still hold cells of an earlier, larger
 // grid, and are moved into place.
-void TVezEzuzorEvad::InsertRowsOneByOne(int ARow, int ACount)
+void TVezEzuzorEvad::InsertRowsOneByOne(TShownRow ARow, int ACount)
 {
     const int OldCount = GetRowCount();
     plat::TStringGrid::SetRowCount(OldCount + ACount);
@@ -194,8 +210,8 @@ void TVezEzuzorEvad::InsertRowsOneByOne(int ARow, int ACount)
     for (int R = OldCount; R < OldCount + ACount; ++R) {
         for (int C = 0; C < Cols; ++C)
             SetRawCell(C, R, "");
-        if (ARow < OldCount)
-            plat::TCustomGrid::MoveRow(R, ARow + R - OldCount);
+        if (ARow.Index() < OldCount)
+            plat::TCustomGrid::MoveRow(R, (ARow + (R - OldCount)).Index());
     }
 }
 
@@ -203,7 +219,7 @@ void TVezEzuzorEvad::InsertRowsOneByOne(int ARow, int ACount)
 // the count grows over go, as they would under rows coming in at the end, and the rows past
 // them keep their places. Then the empty rows open with the default height, and the rows from
 // ARow on move down once, with their heights, the current cell and the anchor.
-void TVezEzuzorEvad::InsertRowsInOnePass(int ARow, int ACount)
+void TVezEzuzorEvad::InsertRowsInOnePass(TShownRow ARow, int ACount)
 {
     const int OldCount = GetRowCount();
     const int StaleEnd = std::min(OldCount + ACount, CellStore().RowExtent());
@@ -214,47 +230,52 @@ void TVezEzuzorEvad::InsertRowsInOnePass(int ARow, int ACount)
         CellStore().RemoveRows(Stale);
     }
     std::vector<int> Opened(static_cast<std::size_t>(ACount));
-    std::iota(Opened.begin(), Opened.end(), ARow);
+    std::iota(Opened.begin(), Opened.end(), ARow.Index());
     // The view keeps its top row index, as it does when blocks make the rows come in one by one.
     PutRows(Opened, std::vector<plat::TGridRow>(Opened.size()), std::vector<int>(Opened.size(), -1),
             true);
 }
 
-void TVezEzuzorEvad::RemoveRowLines(const std::vector<int>& ASortedRows, bool AFreeRecords)
+void TVezEzuzorEvad::RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords)
 {
     SortOrderChanged();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    std::vector<int> RealRows(ASortedRows.size());
-    std::transform(ASortedRows.begin(), ASortedRows.end(), RealRows.begin(), [this](int R) { return RealRowIndex(R); });
+    std::vector<TRealRow> RealRows;
+    RealRows.reserve(ASortedRows.size());
+    for (const TShownRow Row : ASortedRows)
+        RealRows.push_back(FHidden->ToReal(Row));
     const int Cols = std::max(TotalColCount(), CellStore().ColExtent());
-    for (const int R : ASortedRows) {
+    for (const TShownRow Row : ASortedRows) {
         // A block cannot keep a line it does not hold.
-        SplitBlocksInRow(R);
+        SplitBlocksInRow(Row);
         if (AFreeRecords)
-            FreeCellProperties(0, R, INT_MAX, R);
+            FreeCellProperties(0, Row.Index(), INT_MAX, Row.Index());
         else
             for (int C = 0; C < Cols; ++C)
-                SetRawObject(C, R, nullptr);
+                SetRawObject(C, Row.Index(), nullptr);
     }
     // Blocks below the rows move with them one row at a time; without blocks the rows go at once.
     if (GetMergeCount() > 0 || ASortedRows.size() == 1)
         for (auto It = ASortedRows.rbegin(); It != ASortedRows.rend(); ++It)
-            DeleteRow(*It);
+            DeleteRow(It->Index());
     else
         RemoveRowsInOnePass(ASortedRows);
     FState->MaxRowCount = std::max(FState->MaxRowCount - static_cast<int>(ASortedRows.size()), GetRowCount());
     // The flags, selected cells and marks of closed rows go with them.
     FSelection->RowsRemoved(ASortedRows);
-    FRowMarks->TakeRows(ASortedRows);
+    FRowMarks->TakeRows(IndexesOf<TShownRowSpace>(ASortedRows));
     FOutline->Nodes.Index().Invalidate();
-    MoveCellControls(*FState->ControlList, true, [&](int R) { return IndexAfterRemoval(R, RealRows); });
+    MoveCellControls<TRealRow>(*FState->ControlList,
+                               [&](TRealRow R) { return LineAfterRemoval<TRealRowSpace>(R, RealRows); });
     FHidden->RowsLeft();
 }
 
 // The records are gone already. Own row heights are rare: they are carried only when a row
 // from the first removed one on has one.
-void TVezEzuzorEvad::RemoveRowsInOnePass(const std::vector<int>& ASortedRows)
+void TVezEzuzorEvad::RemoveRowsInOnePass(std::span<const TShownRow> ASortedShownRows)
 {
+    // The library's rows and its store take plain indexes.
+    const std::vector<int> ASortedRows = IndexesOf(ASortedShownRows);
     const int OldCount = GetRowCount();
     const int First = ASortedRows.front();
     std::vector<int> Heights;
@@ -280,56 +301,53 @@ void TVezEzuzorEvad::RemoveRowsInOnePass(const std::vector<int>& ASortedRows)
             SetRowHeights(First + static_cast<int>(I), Heights[I]);
 }
 
-void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const int> AFinalRows)
+void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const TShownRow> AFinalRows)
 {
     if (AFinalRows.empty())
         return;
     SortOrderChanged();
     // The real place of each new row is that of the row it opens before, taken while the rows
     // are still where they were.
-    std::vector<int> RealAt(AFinalRows.size());
+    std::vector<TRealRow> RealAt;
+    RealAt.reserve(AFinalRows.size());
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
-        RealAt[I] = RealRowIndex(AFinalRows[I] - static_cast<int>(I));
+        RealAt.push_back(FHidden->ToReal(AFinalRows[I] - static_cast<int>(I)));
     std::vector<std::unique_ptr<TGridItem>> Blank;
     Blank.reserve(AFinalRows.size());
     for (std::size_t I = 0; I < AFinalRows.size(); ++I)
         Blank.push_back(std::make_unique<TGridItem>());
-    std::vector<TShownRow> FinalRows;
-    FinalRows.reserve(AFinalRows.size());
-    for (const int Row : AFinalRows)
-        FinalRows.emplace_back(Row);
-    PutRowsBack(FinalRows, std::move(Blank));
+    PutRowsBack({AFinalRows.begin(), AFinalRows.end()}, std::move(Blank));
     // Last first: a hidden row moves down once for each new row at or above its place.
     for (auto It = RealAt.rbegin(); It != RealAt.rend(); ++It)
-        FHidden->RowsInserted(TRealRow(*It), 1);
+        FHidden->RowsInserted(*It, 1);
     if (FState->ControlList->Count() > 0)
-        MoveCellControls(*FState->ControlList, true, [&](int R) {
-            return R + static_cast<int>(std::upper_bound(RealAt.begin(), RealAt.end(), R) - RealAt.begin());
+        MoveCellControls<TRealRow>(*FState->ControlList, [&](TRealRow R) {
+            return std::optional(R + static_cast<int>(std::upper_bound(RealAt.begin(), RealAt.end(), R) - RealAt.begin()));
         });
 }
 
 // The columns open at the end of the real columns, where the store may still hold cells of an
 // earlier, wider grid, and are moved into place: on the display from its end to where real
-// column ARealCol shows, in the store from the end of the real columns to ARealCol.
+// column ACol shows, in the store from the end of the real columns to ACol.
 void TVezEzuzorEvad::InsertColLines(TRealCol ACol, int ACount)
 {
-    const int ARealCol = ACol.Index();
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
     const int OldDisplCount = GetColCount();
-    const int OldRealCount = TotalColCount();
-    const int DisplCol = DisplColIndex(ARealCol);
+    const TRealCol OldRealEnd(TotalColCount());
+    const TShownCol ShownAt = FHidden->ToShown(ACol);
     plat::TStringGrid::SetColCount(OldDisplCount + ACount);
-    ClearStaleColumns(OldRealCount, ACount);
+    ClearStaleColumns(OldRealEnd, ACount);
     // While lines shift, the library's move is the display's alone; the cells move after it, and
     // then the library's moved event is told of the real columns.
-    if (ARealCol < OldRealCount)
+    if (ACol < OldRealEnd)
         for (int I = 0; I < ACount; ++I) {
-            plat::TCustomGrid::MoveColumn(OldDisplCount + I, DisplCol + I);
-            MoveColumnCells(TRealCol(OldRealCount + I), ACol + I);
-            plat::TDrawGrid::ColumnMoved(OldRealCount + I, ARealCol + I);
+            plat::TCustomGrid::MoveColumn(OldDisplCount + I, (ShownAt + I).Index());
+            MoveColumnCells(OldRealEnd + I, ACol + I);
+            plat::TDrawGrid::ColumnMoved((OldRealEnd + I).Index(), (ACol + I).Index());
         }
-    FSelection->ColsInserted(ARealCol, ACount);
-    MoveCellControls(*FState->ControlList, false, [=](int C) { return IndexAfterInsert(C, ARealCol, ACount); });
+    FSelection->ColsInserted(ACol, ACount);
+    MoveCellControls<TRealCol>(*FState->ControlList,
+                               [=](TRealCol C) { return std::optional(IndexAfterInsert(C, ACol, ACount)); });
 }
 
 // The class library's part of a column move: the cells and records. Its moved event is held back
@@ -342,38 +360,38 @@ void TVezEzuzorEvad::MoveColumnCells(TRealCol AFrom, TRealCol ATo)
 
 // The store may keep cells past the real columns; where it keeps none, the new columns are
 // blank already and a walk over every row to clear them would find nothing.
-void TVezEzuzorEvad::ClearStaleColumns(int AFirstRealCol, int ACount)
+void TVezEzuzorEvad::ClearStaleColumns(TRealCol AFirst, int ACount)
 {
-    if (CellStore().ColExtent() <= AFirstRealCol)
+    if (CellStore().ColExtent() <= AFirst.Index())
         return;
-    FreeCellProperties(AFirstRealCol, 0, AFirstRealCol + ACount - 1, INT_MAX);
+    FreeCellProperties(AFirst.Index(), 0, (AFirst + (ACount - 1)).Index(), INT_MAX);
     const int Rows = std::max(GetRowCount(), CellStore().RowExtent());
-    for (int C = AFirstRealCol; C < AFirstRealCol + ACount; ++C)
+    for (TRealCol C = AFirst; C < AFirst + ACount; ++C)
         for (int R = 0; R < Rows; ++R)
-            SetRawCell(C, R, "");
+            SetRawCell(C.Index(), R, "");
 }
 
 void TVezEzuzorEvad::RemoveColLines(TRealCol ACol, int ACount)
 {
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    std::vector<int> RemovedRealCols(static_cast<std::size_t>(ACount));
-    std::iota(RemovedRealCols.begin(), RemovedRealCols.end(), ACol.Index());
+    const std::vector<TRealCol> RemovedCols = LinesFrom(ACol, ACount);
     // The last first: the columns before it keep the display places the hidden lines give them.
-    for (auto It = RemovedRealCols.rbegin(); It != RemovedRealCols.rend(); ++It)
+    for (auto It = RemovedCols.rbegin(); It != RemovedCols.rend(); ++It)
         RemoveColLine(*It);
-    FSelection->ColsRemoved(RemovedRealCols);
-    MoveCellControls(*FState->ControlList, false, [&](int C) { return IndexAfterRemoval(C, RemovedRealCols); });
+    FSelection->ColsRemoved(RemovedCols);
+    MoveCellControls<TRealCol>(*FState->ControlList,
+                               [&](TRealCol C) { return LineAfterRemoval<TRealColSpace>(C, RemovedCols); });
 }
 
 // A hidden column leaves the store only. The library keeps its only display column: when the
 // last shown column goes, that display column shows an empty one past the cells.
-void TVezEzuzorEvad::RemoveColLine(int ARealCol)
+void TVezEzuzorEvad::RemoveColLine(TRealCol ACol)
 {
-    const bool Shown = !IsHiddenColumn(ARealCol);
-    const int DisplCol = DisplColIndex(ARealCol);
-    DeleteColumnCells(ARealCol);
+    const bool Shown = !FHidden->IsHidden(ACol);
+    const TShownCol ShownAt = FHidden->ToShown(ACol);
+    DeleteColumnCells(ACol.Index());
     if (Shown)
-        plat::TCustomGrid::DeleteColumn(DisplCol);
+        plat::TCustomGrid::DeleteColumn(ShownAt.Index());
 }
 
 // Whole rows change places as a sort exchanges them: a block lying in one of them goes along,
@@ -383,8 +401,8 @@ void TVezEzuzorEvad::ExchangeRowLines(TShownRow ARow1, TShownRow ARow2)
     for (const TShownRow Row : {ARow1, ARow2})
         plat::CheckGridIndex(Row.Index(), GetRowCount());
     SortOrderChanged();
-    ExchangeSortRows(ARow1.Index(), ARow2.Index());
-    FSelection->RowsExchanged(ARow1.Index(), ARow2.Index());
+    ExchangeSortRows(ARow1, ARow2);
+    FSelection->RowsExchanged(ARow1, ARow2);
     FOutline->Nodes.Index().Invalidate();
 }
 
@@ -401,7 +419,7 @@ void TVezEzuzorEvad::ExchangeColLines(TRealCol ACol1, TRealCol ACol2)
     if (GetHasCellProps())
         RecordsNameTheirColumns(*this, {ACol1, ACol2});
     // The picks map the real columns to shown ones while the hidden columns are as they were.
-    FSelection->ColsExchanged(ACol1.Index(), ACol2.Index());
+    FSelection->ColsExchanged(ACol1, ACol2);
     FHidden->ColumnsExchanged(ACol1, ACol2);
 }
 

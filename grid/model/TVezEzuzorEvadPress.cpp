@@ -72,7 +72,7 @@ void TVezEzuzorEvad::PaintPushedFixedCell()
 
 // ---- The press's host -------------------------------------------------------------------------
 
-TVezEzuzorEvad::THtmlHitTest TVezEzuzorEvad::HitTestCellHtml(int ACol, int ARow, const std::string& Text,
+TVezEzuzorEvad::THtmlHitTest TVezEzuzorEvad::HitTestCellHtml(TShownCol ACol, TShownRow ARow, const std::string& Text,
                                                               const plat::TRect& R, plat::TPoint At,
                                                               const std::string& ControlId)
 {
@@ -80,7 +80,7 @@ TVezEzuzorEvad::THtmlHitTest TVezEzuzorEvad::HitTestCellHtml(int ACol, int ARow,
     plat::TFont Saved;
     Saved.Assign(Canvas.Font());
     plat::TBrush Brush;
-    GetFontProperties(ACol, RealColIndex(ACol), ARow, Brush, Canvas.Font(), {});
+    FCellLook->GetFontProperties(ACol, FHidden->ToReal(ACol), ARow, Brush, Canvas.Font(), {});
     THtmlHitTest Test;
     Test.ControlId = ControlId;
     std::string PlainText, FocusedLink, Title;

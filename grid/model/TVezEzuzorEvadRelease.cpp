@@ -89,14 +89,14 @@ bool TVezEzuzorEvad::StopFixedCellEditors()
     return !(FState->ComboTrans && FState->ComboTrans->GetVisible() && !FState->ComboTrans->StopEdit());
 }
 
-void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, int ARealCol,
-                                         int ARow, const std::vector<std::string>& Values)
+void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds, TStoredCell ACell,
+                                         const std::vector<std::string>& Values)
 {
     plat::TWinControl* Editor = nullptr;
     if (AEditor == fceEdit) {
         if (!FState->EditTrans)
             return;
-        FState->EditTrans->SetCell({TRealCol(ARealCol), TShownRow(ARow)});
+        FState->EditTrans->SetCell(ACell);
         Editor = FState->EditTrans;
     } else {
         TGridTransCombo* Combo = FState->ComboTrans;
@@ -106,11 +106,11 @@ void TVezEzuzorEvad::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const pla
         Combo->Items().Clear();
         for (const std::string& V : Values)
             Combo->Items().Add(V);
-        Combo->SetCell({TRealCol(ARealCol), TShownRow(ARow)});
+        Combo->SetCell(ACell);
         Editor = Combo;
     }
     Editor->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
-    Editor->SetText(GetCellText(ARealCol, ARow));
+    Editor->SetText(GetCellText(ACell.Col.Index(), ACell.Row.Index()));
     Editor->SetVisible(true);
     if (Editor->CanFocus())
         Editor->SetFocus();
@@ -170,10 +170,10 @@ void TVezEzuzorEvad::EndMoveButton()
 
 void TVezEzuzorEvad::KillMoveTimer() { plat::KillTimer(this, MoveTimerID); }
 
-void TVezEzuzorEvad::MoveCurrentKeepingScroll(int ACol, int ARow)
+void TVezEzuzorEvad::MoveCurrentKeepingScroll(TShownCol ACol, TShownRow ARow)
 {
     if (!FState->Navigation->GetKeepHorizScroll() || !GetOptions().Contains(plat::goRowSelect)) {
-        MoveColRow(ACol, ARow, true, true);
+        MoveColRow(ACol.Index(), ARow.Index(), true, true);
         return;
     }
     const int LeftCol = GetLeftCol();
@@ -182,7 +182,7 @@ void TVezEzuzorEvad::MoveCurrentKeepingScroll(int ACol, int ARow)
         SetLeftCol(LeftCol);
         EndUpdate();
     });
-    MoveColRow(ACol, ARow, true, true);
+    MoveColRow(ACol.Index(), ARow.Index(), true, true);
 }
 
 // ---- Header filter list -----------------------------------------------------------------------
@@ -206,7 +206,7 @@ void TVezEzuzorEvad::HideFilterList()
         List->SetVisible(false);
 }
 
-void TVezEzuzorEvad::ShowFilterList(int ARealCol, const plat::TRect& CellR)
+void TVezEzuzorEvad::ShowFilterList(TRealCol ACol, const plat::TRect& CellR)
 {
     plat::TListBox* List = FilterListControl();
     if (!List)
@@ -223,7 +223,7 @@ void TVezEzuzorEvad::ShowFilterList(int ARealCol, const plat::TRect& CellR)
     // A check list ticks the entries the column's conditions name; the plain list starts on its
     // first entry.
     if (FFilterDropDownCheck) {
-        const std::vector<bool> Checked = FFiltering->Choices.CheckedEntries(TRealCol(ARealCol));
+        const std::vector<bool> Checked = FFiltering->Choices.CheckedEntries(ACol);
         for (std::size_t I = 0; I < Checked.size(); ++I)
             FState->DropCheckList->SetChecked(static_cast<int>(I), Checked[I]);
     } else if (!Entries.empty()) {

@@ -251,7 +251,8 @@ TGridHtmlLayoutCache& TVezEzuzorEvad::HtmlLayouts()
 
 plat::TPoint TVezEzuzorEvad::GetHoverCell() const
 {
-    return FState->HoverCell;
+    const std::optional<TShownCell>& Cell = FState->HoverCell;
+    return Cell ? plat::TPoint{Cell->Col.Index(), Cell->Row.Index()} : plat::TPoint{-1, -1};
 }
 
 int TVezEzuzorEvad::GetHoverLink() const
@@ -259,17 +260,24 @@ int TVezEzuzorEvad::GetHoverLink() const
     return FState->HoverLink;
 }
 
-void TVezEzuzorEvad::SetHoverLink(plat::TPoint ACell, int ALink)
+void TVezEzuzorEvad::SetHoverLink(plat::TPoint ADisplCell, int ALink)
 {
-    const plat::TPoint old = FState->HoverCell;
-    if (old == ACell && FState->HoverLink == ALink)
+    const bool None = ADisplCell.X < 0 || ADisplCell.Y < 0;
+    SetHover(None ? std::nullopt : std::optional(TShownCell{TShownCol(ADisplCell.X), TShownRow(ADisplCell.Y)}),
+             ALink);
+}
+
+void TVezEzuzorEvad::SetHover(std::optional<TShownCell> ACell, int ALink)
+{
+    const std::optional<TShownCell> Old = FState->HoverCell;
+    if (Old == ACell && FState->HoverLink == ALink)
         return;
     FState->HoverCell = ACell;
     FState->HoverLink = ALink;
-    if (old.X >= 0 && old.Y >= 0)
-        RepaintCell(old.X, old.Y);
-    if (ACell != old && ACell.X >= 0 && ACell.Y >= 0)
-        RepaintCell(ACell.X, ACell.Y);
+    if (Old)
+        RepaintCell(Old->Col.Index(), Old->Row.Index());
+    if (ACell && ACell != Old)
+        RepaintCell(ACell->Col.Index(), ACell->Row.Index());
 }
 
 plat::TStringList& TVezEzuzorEvad::LookupItems()
@@ -732,7 +740,7 @@ void TVezEzuzorEvad::SetMaxColWidth(int Value)
 
 int TVezEzuzorEvad::GetGroupColumn() const
 {
-    return FState->GroupColumn;
+    return FState->GroupColumn ? FState->GroupColumn->Index() : -1;
 }
 
 void TVezEzuzorEvad::SetGroupColumn(int Value)

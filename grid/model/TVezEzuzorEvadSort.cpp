@@ -81,15 +81,15 @@ void TVezEzuzorEvad::CloseSortScratchRows(int ACount)
     FState->MaxRowCount = FSortMaxRowCount;
 }
 
-void TVezEzuzorEvad::ExchangeSortRows(int ARow1, int ARow2)
+void TVezEzuzorEvad::ExchangeSortRows(TShownRow ARow1, TShownRow ARow2)
 {
-    ExchangeRows(ARow1, ARow2);
+    ExchangeRows(ARow1.Index(), ARow2.Index());
     if (!GetHasCellProps())
         return;
-    for (const int Row : {ARow1, ARow2})
+    for (const TShownRow Row : {ARow1, ARow2})
         for (int C = 0; C < TotalColCount(); ++C)
-            if (TCellProperties* Record = FindCellProperties(C, Row))
-                Record->SetOwnerRow(Row);
+            if (TCellProperties* Record = FindCellProperties(C, Row.Index()))
+                Record->SetOwnerRow(Row.Index());
 }
 
 bool TVezEzuzorEvad::ShowsStoredTexts() const

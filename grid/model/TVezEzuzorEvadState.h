@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,7 +249,8 @@ struct TVezEzuzorEvadState {
     std::unique_ptr<TGridHtmlLayoutCache> HtmlLayouts;
     foundation::TPictureContainer* PictureContainer = nullptr;
     plat::TImageList* GridImages = nullptr;
-    plat::TPoint HoverCell{-1, -1};
+    // The shown cell whose link the mouse is over, and the link's number in it (-1 for none).
+    std::optional<TShownCell> HoverCell;
     int HoverLink = -1;
     std::unique_ptr<plat::TStringList> LookupItems;
     std::unique_ptr<TSortIndexList> SortIndexes;
@@ -325,7 +327,7 @@ struct TVezEzuzorEvadState {
     int UpdateCount = 0;
     bool EditChange = false;
     // The row OnRowChanged told last; none yet at first.
-    int ReportedRow = -1;
+    std::optional<TShownRow> ReportedRow;
     // Rows are being inserted or deleted: the footer row moves with the others.
     bool RowsShifting = false;
     bool EnableBlink = false;
@@ -387,7 +389,8 @@ struct TVezEzuzorEvadState {
     int MaxRowHeight = 0;
     int MinColWidth = 0;
     int MaxColWidth = 0;
-    int GroupColumn = -1;
+    // The real column the rows are grouped by; none while they are not.
+    std::optional<TRealCol> GroupColumn;
     TInvalidEntryIcon InvalidEntryIcon = ieWarning;
     std::string InvalidEntryTitle;
     std::string InvalidEntryText;

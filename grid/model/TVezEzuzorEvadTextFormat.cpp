@@ -42,19 +42,19 @@ int TVezEzuzorEvad::GetSaveStartRow() const { return TSaveRange::Of(*FState->Tex
 int TVezEzuzorEvad::GetSaveEndRow() const { return TSaveRange::Of(*FState->TextFormatHost).EndRow.Index(); }
 int TVezEzuzorEvad::GetSaveRowCount() const { return TSaveRange::Of(*FState->TextFormatHost).RowCount; }
 
-int TVezEzuzorEvad::RealColWidthPx(int ARealCol) const
+int TVezEzuzorEvad::RealColWidthPx(TRealCol ACol) const
 {
-    if (IsHiddenColumn(ARealCol)) {
-        const int KeptPx = FHidden->HiddenColumnWidth(TRealCol(ARealCol));
+    if (FHidden->IsHidden(ACol)) {
+        const int KeptPx = FHidden->HiddenColumnWidth(ACol);
         return KeptPx >= 0 ? KeptPx : GetDefaultColWidth();
     }
-    return GetColWidths(DisplColIndex(ARealCol));
+    return GetColWidths(FHidden->ToShown(ACol).Index());
 }
 
-void TVezEzuzorEvad::SetRealColWidthPx(int ARealCol, int AWidthPx)
+void TVezEzuzorEvad::SetRealColWidthPx(TRealCol ACol, int AWidthPx)
 {
-    if (!IsHiddenColumn(ARealCol))
-        SetColWidths(DisplColIndex(ARealCol), AWidthPx);
+    if (!FHidden->IsHidden(ACol))
+        SetColWidths(FHidden->ToShown(ACol).Index(), AWidthPx);
 }
 
 void TVezEzuzorEvad::RescaleGrid(int M, int D)

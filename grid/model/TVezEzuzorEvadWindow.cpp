@@ -11,6 +11,7 @@
 #include "grid/editing/hints/TBalloonTips.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/calc/TCalculations.h"
+#include "grid/model/hidden/THiddenLines.h"
 #include "grid/settings/TBackGround.h"
 #include "grid/settings/TBalloonSettings.h"
 #include "grid/settings/TColumnSize.h"
@@ -428,27 +429,29 @@ void TVezEzuzorEvad::FollowMouse()
     SetCol(Cell.X);
 }
 
-void TVezEzuzorEvad::RepaintIfBlinking(int RealCol, int ARow)
+// A shown cell reads its text at its real column.
+void TVezEzuzorEvad::RepaintIfBlinking(TShownCol ACol, TShownRow ARow)
 {
-    if (HasBlinkTag(GetCellText(RealCol, ARow)))
-        RepaintCell(DisplColIndex(RealCol), ARow);
+    if (HasBlinkTag(GetCellText(FHidden->ToReal(ACol).Index(), ARow.Index())))
+        RepaintCell(ACol.Index(), ARow.Index());
 }
 
+// The cells in view: the scrolled columns' in the visible rows and in the fixed rows, and the fixed
+// columns' in the visible rows.
 void TVezEzuzorEvad::RepaintBlinkingCells()
 {
-    const int FirstRow = GetTopRow();
-    const int LastRow = std::min(GetTopRow() + GetVisibleRowCount(), GetRowCount()) - 1;
-    const int FirstCol = GetLeftCol();
-    const int LastCol = std::min(GetLeftCol() + GetVisibleColCount() + NumHiddenColumns(), GetAllColCount()) - 1;
-    for (int R = FirstRow; R <= LastRow; ++R)
-        for (int C = FirstCol; C <= LastCol; ++C)
+    const TShownRow FirstRow(GetTopRow());
+    const TShownRow EndRow(std::min(GetTopRow() + GetVisibleRowCount(), GetRowCount()));
+    const TShownCol FirstCol(GetLeftCol());
+    const TShownCol EndCol(std::min(GetLeftCol() + GetVisibleColCount(), GetColCount()));
+    for (TShownRow R = FirstRow; R < EndRow; ++R)
+        for (TShownCol C = FirstCol; C < EndCol; ++C)
             RepaintIfBlinking(C, R);
-    const int LastFixedRowCol = std::min(GetLeftCol() + GetVisibleColCount(), GetColCount()) - 1;
-    for (int R = 0; R < GetFixedRows(); ++R)
-        for (int C = FirstCol; C <= LastFixedRowCol; ++C)
+    for (TShownRow R(0); R.Index() < GetFixedRows(); ++R)
+        for (TShownCol C = FirstCol; C < EndCol; ++C)
             RepaintIfBlinking(C, R);
-    for (int C = 0; C < GetFixedCols(); ++C)
-        for (int R = FirstRow; R <= LastRow; ++R)
+    for (TShownCol C(0); C.Index() < GetFixedCols(); ++C)
+        for (TShownRow R = FirstRow; R < EndRow; ++R)
             RepaintIfBlinking(C, R);
 }
 

@@ -6,20 +6,11 @@
 #include "foundation/HtmlControlTags.h"
 #include "foundation/text/TextKinds.h"
 #include "grid/model/TVezEzuzorEvad.h"
-#include "grid/settings/TMouseActions.h"
-#include "grid/support/TGridLines.h"
+#include "grid/support/GridLines.h"
 
 #include <string>
 
 namespace skelda::grid {
-
-// The row by which the grid's disjunct row picks (SetRowSelect, GetRowSelect) name a shown row.
-// The parts that pick rows step through shown ones; the picks keep shown rows, or real ones under
-// RowSelectPersistent, so that a pick stays with its row while rows hide and show.
-inline int RowPickIndex(const TGridLines& ALines, const TMouseActions& AActions, TShownRow ARow)
-{
-    return AActions.GetRowSelectPersistent() ? ALines.ToReal(ARow).Index() : ARow.Index();
-}
 
 // The cell's text is mini-HTML holding a form control: such a cell takes keys and characters in
 // its controls.

@@ -89,7 +89,7 @@ bool TCalcHostAdapter::IsGroupRow(TRealRow AHiddenRow)
     return Parked && Parked->Count() > 0 && IsGroupRecord(dynamic_cast<const TCellProperties*>(Parked->GetObjects(0)));
 }
 
-bool TCalcHostAdapter::Grouped() const { return FState.GroupColumn >= 0; }
+bool TCalcHostAdapter::Grouped() const { return FState.GroupColumn.has_value(); }
 
 void TCalcHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
 {

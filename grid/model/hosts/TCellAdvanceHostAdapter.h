@@ -63,7 +63,7 @@ public:
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
     void SetRowSelect(TShownRow ARow, bool Select) override
     {
-        FGrid.SetRowSelect(RowPickIndex(*this, MouseActions(), ARow), Select);
+        FGrid.FSelection->PickShownRow(ARow, Select);
     }
 };
 

@@ -137,17 +137,11 @@ void TCellObjectsHostAdapter::RepaintRow(TShownRow ARow) { FGrid.RepaintRow(ARow
 
 void TCellObjectsHostAdapter::RepaintCol(TShownCol ACol) { FGrid.RepaintCol(ACol.Index()); }
 
-// The disjunct selection keeps a row at its shown index, at its real one with RowSelectPersistent.
-int TCellObjectsHostAdapter::SelectionRow(TShownRow ARow) const
-{
-    return FState.MouseActions->GetRowSelectPersistent() ? ToReal(ARow).Index() : ARow.Index();
-}
-
-bool TCellObjectsHostAdapter::GetRowSelect(TShownRow ARow) const { return FGrid.GetRowSelect(SelectionRow(ARow)); }
+bool TCellObjectsHostAdapter::GetRowSelect(TShownRow ARow) const { return FGrid.FSelection->ShownRowPicked(ARow); }
 
 void TCellObjectsHostAdapter::SetRowSelect(TShownRow ARow, bool Select)
 {
-    FGrid.SetRowSelect(SelectionRow(ARow), Select);
+    FGrid.FSelection->PickShownRow(ARow, Select);
 }
 
 int TCellObjectsHostAdapter::SelectedRowCount() const { return FGrid.RowSelectCount(); }

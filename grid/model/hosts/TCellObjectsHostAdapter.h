@@ -63,7 +63,6 @@ public:
 
 private:
     TCellSlotAnswers Slots() const;
-    int SelectionRow(TShownRow ARow) const;
 };
 
 }  // namespace skelda::grid

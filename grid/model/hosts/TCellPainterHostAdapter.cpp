@@ -106,13 +106,7 @@ void TCellPainterHostAdapter::StoreButtonOffset(TRealCol ACol, TShownRow ARow, d
         Object->SetCellValue(Offset);
 }
 // The mouse handling keeps one hovered cell; a button there shows hot.
-std::optional<TShownCell> TCellPainterHostAdapter::HoverButtonCell() const
-{
-    const plat::TPoint Hover = FGrid.GetHoverCell();
-    if (Hover.X < 0 || Hover.Y < 0)
-        return std::nullopt;
-    return TShownCell{TShownCol(Hover.X), TShownRow(Hover.Y)};
-}
+std::optional<TShownCell> TCellPainterHostAdapter::HoverButtonCell() const { return FState.HoverCell; }
 int TCellPainterHostAdapter::NodeIndent(TShownRow ARow) { return FGrid.GetNodeIndent(ARow.Index()); }
 const TCellNode& TCellPainterHostAdapter::CellNode() const { return FGrid.CellNode(); }
 bool TCellPainterHostAdapter::HasNodes() { return FGrid.HasNodes(); }

@@ -13,10 +13,10 @@ namespace skelda::grid {
 
 void TCellStreamHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AShownCount); }
 void TCellStreamHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
-int TCellStreamHostAdapter::ColWidthPx(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol.Index()); }
+int TCellStreamHostAdapter::ColWidthPx(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol); }
 void TCellStreamHostAdapter::SetColWidthPx(TRealCol ACol, int WidthPx)
 {
-    FGrid.SetRealColWidthPx(ACol.Index(), WidthPx);
+    FGrid.SetRealColWidthPx(ACol, WidthPx);
 }
 int TCellStreamHostAdapter::RowHeightPx(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }
 void TCellStreamHostAdapter::SetRowHeightPx(TShownRow ARow, int HeightPx)

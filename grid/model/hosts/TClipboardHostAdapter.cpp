@@ -63,12 +63,7 @@ TShownRow TClipboardHostAdapter::SaveStartRow() const { return TShownRow(FGrid.G
 TShownRow TClipboardHostAdapter::SaveEndRow() const { return TShownRow(FGrid.GetSaveEndRow()); }
 void TClipboardHostAdapter::SetSelection(const plat::TGridRect& ARect) { FGrid.SetSelection(ARect); }
 
-// With RowSelectPersistent the flags are kept by real row.
-bool TClipboardHostAdapter::RowSelected(TShownRow ARow) const
-{
-    const bool ByRealRow = FState.MouseActions->GetRowSelectPersistent();
-    return FGrid.GetRowSelect(ByRealRow ? ToReal(ARow).Index() : ARow.Index());
-}
+bool TClipboardHostAdapter::RowSelected(TShownRow ARow) const { return FGrid.FSelection->ShownRowPicked(ARow); }
 
 bool TClipboardHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.GetColSelect(ACol.Index()); }
 void TClipboardHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }

@@ -15,7 +15,7 @@ void TDelimitedHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(ASh
 void TDelimitedHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 void TDelimitedHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {
-    FGrid.ExchangeSortRows(ARow1.Index(), ARow2.Index());
+    FGrid.ExchangeSortRows(ARow1, ARow2);
 }
 bool TDelimitedHostAdapter::FloatingFooterVisible() const { return FState.FloatingFooter->GetVisible(); }
 

@@ -50,12 +50,7 @@ void TFindHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::str
 bool TFindHostAdapter::IsIgnoredColumn(TRealCol ACol) const { return FGrid.IsIgnoredColumn(ACol.Index()); }
 bool TFindHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
 void TFindHostAdapter::ClearRowSelect() { FGrid.ClearRowSelect(); }
-// With RowSelectPersistent the flags are kept by real row.
-void TFindHostAdapter::SetRowSelect(TShownRow ARow, bool Select)
-{
-    const bool ByRealRow = FState.MouseActions->GetRowSelectPersistent();
-    FGrid.SetRowSelect(ByRealRow ? ToReal(ARow).Index() : ARow.Index(), Select);
-}
+void TFindHostAdapter::SetRowSelect(TShownRow ARow, bool Select) { FGrid.FSelection->PickShownRow(ARow, Select); }
 bool TFindHostAdapter::ShowModifiedEnabled() const { return FGrid.ModifiedMarksShown(); }
 void TFindHostAdapter::MarkRowModified(TShownRow ARow) { FGrid.SetRowModified(ARow.Index(), true); }
 

@@ -30,7 +30,7 @@ TFormControlsHost::TControlPlace TFormControlsHostAdapter::LocateControl(TShownC
         CellRect(ACol, ARow), FGrid.GetXYOffset(),
         FGrid.HasScrollBar(RealCol, Row) ? plat::GetSystemMetrics(plat::SM_CXVSCROLL) : 0,
         FGrid.HasCheckBox(RealCol, Row) ? FGrid.ControlLook().GetCheckSize() : 0);
-    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol.Index(), Row, Text, R, {-1, -1}, ID);
+    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol, ARow, Text, R, {-1, -1}, ID);
     return {Test.Hit, Test.ControlType, Test.ControlValue, Test.ControlRect};
 }
 

@@ -126,11 +126,6 @@ bool TGridInteractionAnswers::RadioButtonClickEvent(int ACol, int ARow)
     });
 }
 
-int TGridInteractionAnswers::RowSelectIndex(TShownRow ARow) const
-{
-    return FState.MouseActions->GetRowSelectPersistent() ? ToReal(ARow).Index() : ARow.Index();
-}
-
 bool TGridInteractionAnswers::OwnerKeyDown(unsigned& Key, plat::TShiftState Shift)
 {
     return FGrid.FireAlive([&] {

@@ -79,10 +79,6 @@ protected:
     bool EndRowSizeEvent(int ARow);
     bool DblClickCellEvent(int ARow, int ACol);
     bool RadioButtonClickEvent(int ACol, int ARow);
-    // Where the disjunct row selection keeps a shown row's flag, as GetRowSelect and SetRowSelect
-    // take it: at the shown row, or at the real row while the selection persists across hiding
-    // (MouseActions.RowSelectPersistent).
-    int RowSelectIndex(TShownRow ARow) const;
     // OnKeyDown, which may change the key.
     bool OwnerKeyDown(unsigned& Key, plat::TShiftState Shift);
 

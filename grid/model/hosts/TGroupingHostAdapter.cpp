@@ -4,7 +4,6 @@
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
-#include "grid/model/hosts/LineIndexLists.h"
 #include "grid/model/hosts/TCellSlotAnswers.h"
 #include "grid/model/outline/TOutline.h"
 #include "grid/model/outline/TOutlineNodes.h"
@@ -27,7 +26,7 @@ void TGroupingHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Ind
 
 void TGroupingHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
 
-int TGroupingHostAdapter::ColWidth(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol.Index()); }
+int TGroupingHostAdapter::ColWidth(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol); }
 
 void TGroupingHostAdapter::SetColWidth(TShownCol ACol, int AWidth) { FGrid.SetColWidths(ACol.Index(), AWidth); }
 
@@ -56,22 +55,21 @@ void TGroupingHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std:
 
 void TGroupingHostAdapter::OpenRowsAt(std::span<const TShownRow> AFinalRows)
 {
-    FGrid.OpenRowsInOnePass(IndexesOf(AFinalRows));
+    FGrid.OpenRowsInOnePass(AFinalRows);
 }
 
 void TGroupingHostAdapter::CloseRows(std::span<const TShownRow> ASortedRows)
 {
     if (ASortedRows.empty())
         return;
-    const std::vector<int> Rows = IndexesOf(ASortedRows);
     std::vector<TRealRow> RealRows;
     for (const TShownRow Row : ASortedRows)
         RealRows.push_back(ToReal(Row));
     FGrid.BeginUpdate();
-    FGrid.RemoveRowLines(Rows, true);
+    FGrid.RemoveRowLines({ASortedRows.begin(), ASortedRows.end()}, true);
     FGrid.FHidden->RowsRemoved(RealRows);
     FGrid.EndUpdate();
-    FGrid.CellsChanged({0, Rows.front(), FGrid.GetColCount() - 1, Rows.back()});
+    FGrid.CellsChanged({0, ASortedRows.front().Index(), FGrid.GetColCount() - 1, ASortedRows.back().Index()});
 }
 
 void TGroupingHostAdapter::InsertCols(TRealCol ACol, int ACount) { FGrid.InsertCols(ACol.Index(), ACount); }
@@ -261,12 +259,12 @@ void TGroupingHostAdapter::QSort() { FGrid.QSort(); }
 // The grid keeps -1 while it is not grouped.
 std::optional<TRealCol> TGroupingHostAdapter::GroupColumn() const
 {
-    return FState.GroupColumn >= 0 ? std::optional(TRealCol(FState.GroupColumn)) : std::nullopt;
+    return FState.GroupColumn;
 }
 
 void TGroupingHostAdapter::StoreGroupColumn(std::optional<TRealCol> ACol)
 {
-    FState.GroupColumn = ACol ? ACol->Index() : -1;
+    FState.GroupColumn = ACol;
 }
 
 double TGroupingHostAdapter::ColumnSum(TRealCol ACol, TShownRow FromRow, TShownRow ToRow)

@@ -51,7 +51,7 @@ void TInplaceEditHostAdapter::CellLook(TShownCol ACol, TShownRow ARow, plat::TCo
 void TInplaceEditHostAdapter::ReselectCurrentRow()
 {
     FGrid.ClearRowSelect();
-    FGrid.SetRowSelect(RowPickIndex(*this, MouseActions(), CurrentRow()), true);
+    FGrid.FSelection->PickShownRow(CurrentRow(), true);
 }
 
 void TInplaceEditHostAdapter::SizeColumnToContent(TShownCol ACol)

@@ -127,7 +127,7 @@ public:
     }
     void SetRowSelect(TShownRow ARow, bool Select) override
     {
-        FGrid.SetRowSelect(RowPickIndex(*this, MouseActions(), ARow), Select);
+        FGrid.FSelection->PickShownRow(ARow, Select);
     }
     void ClearColSelect() override { FGrid.ClearColSelect(); }
     bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->ShownColFlagged(ACol); }

@@ -56,18 +56,9 @@ void TMouseMoveHostAdapter::SetFixedCellHover(std::optional<TShownCell> ACell)
     FGrid.SetFixedCellHover(Hover);
 }
 
-std::optional<TShownCell> TMouseMoveHostAdapter::HoverCell() const
-{
-    const plat::TPoint Cell = FGrid.GetHoverCell();
-    if (Cell.X < 0 || Cell.Y < 0)
-        return std::nullopt;
-    return TShownCell{TShownCol(Cell.X), TShownRow(Cell.Y)};
-}
+std::optional<TShownCell> TMouseMoveHostAdapter::HoverCell() const { return FState.HoverCell; }
 
-void TMouseMoveHostAdapter::SetHoverLink(std::optional<TShownCell> ACell, int ALink)
-{
-    FGrid.SetHoverLink(PointOf(ACell), ALink);
-}
+void TMouseMoveHostAdapter::SetHoverLink(std::optional<TShownCell> ACell, int ALink) { FGrid.SetHover(ACell, ALink); }
 
 // The outline keeps its nodes in the first real column, wherever that shows.
 bool TMouseMoveHostAdapter::IsOnNodeGlyph(TShownCol ACol, TShownRow ARow, int X)

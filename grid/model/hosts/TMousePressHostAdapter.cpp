@@ -58,7 +58,7 @@ TMousePressHost::TAnchorHit TMousePressHostAdapter::AnchorAt(TShownCol ACol, TSh
                                                              int X, int Y)
 {
     const std::string Text = CellText(ACol, ARow);
-    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol.Index(), ARow.Index(), Text, Rect, {X, Y}, {});
+    const TVezEzuzorEvad::THtmlHitTest Test = FGrid.HitTestCellHtml(ACol, ARow, Text, Rect, {X, Y}, {});
     return {Test.Anchor, Test.ControlId, Test.ControlType, Test.ControlValue};
 }
 
@@ -95,7 +95,7 @@ bool TMousePressHostAdapter::RowSelected(TShownRow ARow) const
 
 void TMousePressHostAdapter::SetRowSelected(TShownRow ARow, bool Selected)
 {
-    FGrid.SetRowSelect(RowSelectIndex(ARow), Selected);
+    FGrid.FSelection->PickShownRow(ARow, Selected);
 }
 
 void TMousePressHostAdapter::ShowSelection(const plat::TGridRect& Value)

@@ -84,7 +84,7 @@ int TMouseReleaseHostAdapter::GetRadioIdx(TRealCol ACol, TShownRow ARow)
 
 void TMouseReleaseHostAdapter::MoveColRow(TShownCol ACol, TShownRow ARow)
 {
-    FGrid.MoveCurrentKeepingScroll(ACol.Index(), ARow.Index());
+    FGrid.MoveCurrentKeepingScroll(ACol, ARow);
 }
 
 bool TMouseReleaseHostAdapter::SelectionResize(const plat::TGridRect& Orig, const plat::TGridRect& New)
@@ -152,7 +152,7 @@ bool TMouseReleaseHostAdapter::FixedEdit(TShownCol ACol, TShownRow ARow, TGridFi
 void TMouseReleaseHostAdapter::OpenFixedCellEditor(TGridFixedCellEditor AEditor, const plat::TRect& Bounds,
                                                    TStoredCell ACell, const std::vector<std::string>& Values)
 {
-    FGrid.OpenFixedCellEditor(AEditor, Bounds, ACell.Col.Index(), ACell.Row.Index(), Values);
+    FGrid.OpenFixedCellEditor(AEditor, Bounds, ACell, Values);
 }
 
 bool TMouseReleaseHostAdapter::FireMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)

@@ -70,8 +70,8 @@ public:
     void SelectionToRowSelect() override { FGrid.SelectionToRowSelect(false); }
     void SelectionToColSelect() override { FGrid.SelectionToColSelect(false); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
-    bool RowSelect(TShownRow ARow) override { return FGrid.GetRowSelect(RowSelectIndex(ARow)); }
-    void SetRowSelect(TShownRow ARow, bool Value) override { FGrid.SetRowSelect(RowSelectIndex(ARow), Value); }
+    bool RowSelect(TShownRow ARow) override { return FGrid.FSelection->ShownRowPicked(ARow); }
+    void SetRowSelect(TShownRow ARow, bool Value) override { FGrid.FSelection->PickShownRow(ARow, Value); }
     void SetColSelect(TShownCol ACol, bool Value) override { FGrid.SetColSelect(ACol.Index(), Value); }
     int RowSelectCount() override { return FGrid.RowSelectCount(); }
     bool OleDropSource() const override { return FState.DragDropSettings->GetOleDropSource(); }
@@ -116,7 +116,7 @@ public:
     bool HasFilterItems(TRealCol ACol) override { return FGrid.HasFilterItems(ACol.Index()); }
 
     TShownRow FilterRow() const override { return TShownRow(FGrid.GetFilterDropDownRow()); }
-    void ShowFilterList(TRealCol ACol, const plat::TRect& CellR) override { FGrid.ShowFilterList(ACol.Index(), CellR); }
+    void ShowFilterList(TRealCol ACol, const plat::TRect& CellR) override { FGrid.ShowFilterList(ACol, CellR); }
     bool FilterListVisible() const override { return FGrid.FilterListVisible(); }
     void HideFilterList() override { FGrid.HideFilterList(); }
 

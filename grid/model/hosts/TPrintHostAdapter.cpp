@@ -22,12 +22,7 @@ int TPrintHostAdapter::ScreenPixelsPerInch() const
 bool TPrintHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
 bool TPrintHostAdapter::DisjunctColSelect() const { return FState.MouseActions->GetDisjunctColSelect(); }
 
-// The grid keeps a row's flag by its real row where the selection persists through hidden rows.
-bool TPrintHostAdapter::RowSelected(TShownRow ARow) const
-{
-    const bool Persistent = FState.MouseActions->GetRowSelectPersistent();
-    return FGrid.GetRowSelect(Persistent ? ToReal(ARow).Index() : ARow.Index());
-}
+bool TPrintHostAdapter::RowSelected(TShownRow ARow) const { return FGrid.FSelection->ShownRowPicked(ARow); }
 
 bool TPrintHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.GetColSelect(ACol.Index()); }
 

@@ -225,14 +225,9 @@ bool TSelectionHostAdapter::RowChanged(TShownRow OldRow, TShownRow NewRow)
     return static_cast<bool>(Alive);
 }
 
-std::optional<TShownRow> TSelectionHostAdapter::ReportedRow() const
-{
-    if (FState.ReportedRow < 0)
-        return std::nullopt;
-    return TShownRow(FState.ReportedRow);
-}
+std::optional<TShownRow> TSelectionHostAdapter::ReportedRow() const { return FState.ReportedRow; }
 
-void TSelectionHostAdapter::SetReportedRow(TShownRow ARow) { FState.ReportedRow = ARow.Index(); }
+void TSelectionHostAdapter::SetReportedRow(TShownRow ARow) { FState.ReportedRow = ARow; }
 
 bool TSelectionHostAdapter::BaseEnter()
 {

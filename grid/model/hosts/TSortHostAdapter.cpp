@@ -107,7 +107,7 @@ bool TSortHostAdapter::SplitCells(TRealCol ACol, TShownRow ARow)
 
 void TSortHostAdapter::ExchangeStoredRows(TShownRow ARow1, TShownRow ARow2)
 {
-    FGrid.ExchangeSortRows(ARow1.Index(), ARow2.Index());
+    FGrid.ExchangeSortRows(ARow1, ARow2);
 }
 
 int TSortHostAdapter::RowHeight(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }

@@ -17,31 +17,11 @@
 
 namespace skelda::grid {
 
-namespace {
-
-template <class TLine>
-std::vector<int> Indexes(const std::vector<TLine>& ALines)
-{
-    std::vector<int> Result;
-    Result.reserve(ALines.size());
-    for (const TLine Line : ALines)
-        Result.push_back(Line.Index());
-    return Result;
-}
-
-}  // namespace
-
 void TStructureHostAdapter::SetHiddenCellText(TRealCol ACol, TRealRow ARow, const std::string& Value)
 {
     plat::TStrings* Parked = FGrid.GetHiddenRowStrings(ARow.Index());
     if (Parked && ACol.Index() < Parked->Count())
         Parked->SetStrings(ACol.Index(), Value);
-}
-
-// The grouping closes rows through the same step: it keeps plain rows.
-void TStructureHostAdapter::RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords)
-{
-    FGrid.RemoveRowLines(Indexes(ASortedRows), AFreeRecords);
 }
 
 bool TStructureHostAdapter::MoveColLine(TShownCol AFrom, TShownCol ATo)

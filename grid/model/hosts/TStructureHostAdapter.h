@@ -71,7 +71,10 @@ public:
     {
         FGrid.InsertRowLines(ARow, ACount, AMoveControls);
     }
-    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override;
+    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
+    {
+        FGrid.RemoveRowLines(ASortedRows, AFreeRecords);
+    }
     void InsertColLines(TRealCol ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(TRealCol ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
     bool MoveColLine(TShownCol AFrom, TShownCol ATo) override;
@@ -100,8 +103,8 @@ public:
     bool Destroying() const override { return FGrid.IsDestroying(); }
     bool FloatingFooterVisible() const override;
     bool FooterIsLastRow() const override;
-    bool Grouped() const override { return FState.GroupColumn >= 0; }
-    int GroupColumn() const override { return FState.GroupColumn; }
+    bool Grouped() const override { return FState.GroupColumn.has_value(); }
+    int GroupColumn() const override { return FState.GroupColumn ? FState.GroupColumn->Index() : -1; }
 
     bool DisjunctRowSelect() const override;
     bool DisjunctColSelect() const override;

@@ -16,10 +16,10 @@ void TTextFormatHostAdapter::SetColCount(int AShownCount) { FGrid.SetColCount(AS
 void TTextFormatHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
 int TTextFormatHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 void TTextFormatHostAdapter::SetColWidth(TShownCol ACol, int AWidthPx) { FGrid.SetColWidths(ACol.Index(), AWidthPx); }
-int TTextFormatHostAdapter::ColWidth(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol.Index()); }
+int TTextFormatHostAdapter::ColWidth(TRealCol ACol) const { return FGrid.RealColWidthPx(ACol); }
 void TTextFormatHostAdapter::SetColWidth(TRealCol ACol, int AWidthPx)
 {
-    FGrid.SetRealColWidthPx(ACol.Index(), AWidthPx);
+    FGrid.SetRealColWidthPx(ACol, AWidthPx);
 }
 
 bool TTextFormatHostAdapter::SaveFixedCells() const { return FState.SaveFixedCells; }

@@ -525,6 +525,27 @@ TEST_F(VezGridDisjunctSelectionTest, ARowsBoxBelowAHiddenRowLeavesTheNextRowsPic
     EXPECT_THAT(SelectedRows(), ::testing::Each(::testing::Eq("r4")));
 }
 
+// With DisjunctRowSelect switched off again after HotmailRowSelect, a row's box shows whether the
+// range selection holds the row, also where the picks would be kept at real rows: below a hidden
+// row the box of the row clicked is the one checked.
+TEST_F(VezGridPersistentRowPicksTest, ARowsBoxBelowAHiddenRowShowsTheRangeSelection)
+{
+    TMouseActions& Actions = grid->MouseActions();
+    Actions.SetHotmailRowSelect(true);
+    Actions.SetDisjunctRowSelect(false);
+    grid->HideRow(2);
+    const plat::TRect Cell = grid->CellRect(3, DisplRowOf("r4"));
+    ui.Simulator().Click(*grid, {(Cell.Left + Cell.Right) / 2, (Cell.Top + Cell.Bottom) / 2});
+    ui.Pump();
+    Labels Checked;
+    for (int ARealRow = 1; ARealRow < 10; ++ARealRow) {
+        bool State = false;
+        if (grid->GetCheckBoxState(0, ARealRow, State) && State)
+            Checked.push_back(Label(0, ARealRow));
+    }
+    EXPECT_THAT(Checked, ElementsAre("r4"));
+}
+
 // A pick kept at a real row is painted again where that row shows, below a hidden row; a pick of
 // a hidden row paints nothing.
 TEST_F(VezGridPersistentRowPicksTest, APickRepaintsTheRowItsRealRowShowsAt)

@@ -84,6 +84,20 @@ TEST_F(VezGridMessagesTest, TimerTicksBlinkTaggedCellsAndExpireTheSearchText)
     EXPECT_EQ(grid->GetSearchInc(), "");
 }
 
+// Past a hidden column a tick repaints the blinking cells where they show, also a fixed row's cell
+// in the last column in view.
+TEST_F(VezGridMessagesTest, TimerTicksBlinkTaggedCellsWhereTheyShowPastAHiddenColumn)
+{
+    grid->SetCellText(5, 0, "<blink>head</blink>");
+    grid->SetCellText(5, 3, "<blink>on</blink>");
+    grid->SetCellText(2, 4, "<blink>near</blink>");
+    grid->HideColumn(1);
+    grid->SetEnableBlink(true);
+    grid->RepaintedCells.clear();
+    Tick();
+    EXPECT_EQ(grid->RepaintedCells, (std::set<std::pair<int, int>>{{4, 0}, {4, 3}, {1, 4}}));
+}
+
 TEST_F(VezGridMessagesTest, HoveringMovesTheCurrentCellOnlyOverNormalCells)
 {
     grid->SetHovering(true);

@@ -35,10 +35,11 @@ public:
     bool ScrollBarShownOf(int ABar) const { return GetScrollBarShown(ABar); }
     bool ScrollBarEnabledOf(int ABar) const { return GetScrollBarEnabled(ABar); }
 
-    void RepaintCell(int ACol, int ARow) override
+    void RepaintCell(int ADisplCol, int ADisplRow) override
     {
         ++CellRepaints;
-        TVezEzuzorEvad::RepaintCell(ACol, ARow);
+        RepaintedCells.insert({ADisplCol, ADisplRow});
+        TVezEzuzorEvad::RepaintCell(ADisplCol, ADisplRow);
     }
     void SetCellText(int ACol, int ARow, const std::string& Value) override
     {
@@ -48,6 +49,8 @@ public:
     }
 
     int CellRepaints = 0;
+    // The cells asked to repaint, display column and row.
+    std::set<std::pair<int, int>> RepaintedCells;
     std::function<void(int ACol, int ARow)> OnWrite;
 };
 
