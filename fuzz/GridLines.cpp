@@ -5,9 +5,6 @@
 // After every step the grid must hold what the model says, with sound merged blocks and cell
 // rectangles and hit tests that agree with the row heights; a step that raises is a finding too.
 //
-// The steps that meet a fault of the grid not mended yet are left out, as in the unit test
-// (AvoidKnownFaults), so that the search finds new faults rather than those again.
-//
 // Input: a byte for the columns (2 .. 7), two bytes for the rows (3 .. 700, high byte first),
 // then steps of five bytes: the step's kind and its two arguments of two bytes each.
 
@@ -48,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size < HeaderBytes || Size > HeaderBytes + StepBytes * MaxSteps)
         return 0;
     skelda::grid::TVezEzuzorEvad Grid(nullptr);
-    TReferenceGridLines Model(Grid, 2 + Data[0] % 6, 3 + Word(Data + 1) % 698, true);
+    TReferenceGridLines Model(Grid, 2 + Data[0] % 6, 3 + Word(Data + 1) % 698);
     std::string Steps;
     for (std::size_t At = HeaderBytes; At + StepBytes <= Size; At += StepBytes) {
         const int Kind = Data[At] % TReferenceGridLines::StepKinds;

@@ -244,8 +244,9 @@ void TGridItem::ClearCells()
     Blocks.clear();
 }
 
-// A block wholly among the columns that shift moves with them; one holding the moved column,
-// or reaching past either end of the shift, would be torn.
+// A block wholly among the columns that shift moves with them, one lying wholly in the moved
+// column goes with it, as the shown rows' blocks do; one holding the moved column and more, or
+// reaching past either end of the shift, would be torn.
 void TGridItem::MoveCell(int ARealFrom, int ARealTo)
 {
     FRow.MoveCell(ARealFrom, ARealTo);
@@ -257,6 +258,8 @@ void TGridItem::MoveCell(int ARealFrom, int ARealTo)
     MoveBlocks([=](int ABlockFirst, int ABlockLast) {
         if (ABlockLast < std::min(ARealFrom, ARealTo) || ABlockFirst > std::max(ARealFrom, ARealTo))
             return ABlockFirst;
+        if (ABlockFirst == ARealFrom && ABlockLast == ARealFrom)
+            return ARealTo;
         if (ABlockFirst >= ShiftFirst && ABlockLast <= ShiftLast)
             return ABlockFirst + (Right ? -1 : 1);
         return -1;

@@ -76,7 +76,8 @@ public:
     // Column changes while the row is parked, by real column; deleted cells free their records.
     // The blocks parked with the row follow as the grid's own blocks do: a block the change
     // tears apart is dropped, to come back split, and the others move with their columns (a
-    // block lying in one of two exchanged columns goes to the other).
+    // block lying wholly in a moved column goes with it, one lying in one of two exchanged
+    // columns to the other).
     void InsertCells(int ARealCol, int ACount);
     void DeleteCells(int ARealCol, int ACount);
     void MoveCell(int ARealFrom, int ARealTo);

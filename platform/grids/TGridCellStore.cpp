@@ -285,6 +285,14 @@ void TGridCellStore::PutRows(std::span<const int> AFinalRows, std::vector<TGridR
     if (!FSlots.Identity() &&
         std::any_of(ARows.begin(), ARows.end(), [](const TGridRow& row) { return row.Count() > 0; }))
         SettleColumns();
+    // A row may have been written while it was out, past the columns the store reached
+    // meanwhile (a column deleted and opened again); the store's columns reach its cells, or the
+    // next column opened would take their slot.
+    int widest = 0;
+    for (const TGridRow& row : ARows)
+        widest = std::max(widest, row.Count());
+    if (widest > 0)
+        FSlots.Reach(widest - 1);
     FRows.Put(AFinalRows, std::move(ARows));
 }
 

@@ -47,7 +47,9 @@ void TGroupBuilder::Group(TRealCol ACol)
         }
         BuildGroups(ACol);
         FGroupCells = FHost.TakeColumnCells(ACol);
+        const bool OnlyShown = FHost.ColCount() == 1 && !FHost.IsHidden(ACol);
         FHost.RemoveCols(ACol, 1);
+        FStandIn = OnlyShown ? std::optional(FHost.ToReal(TShownCol(0))) : std::nullopt;
         MergeGroupRows();
         if (FHost.NodeSettings().GetExpandOne())
             FHost.ExpandNode(FHost.ToReal(First));
@@ -157,7 +159,11 @@ void TGroupBuilder::UnGroup()
 
 void TGroupBuilder::Restore(TRealCol AGroupCol)
 {
+    const std::optional<TRealCol> StandIn = std::exchange(FStandIn, std::nullopt);
+    const bool StandInLeft = StandIn && FHost.ColCount() == 1 && FHost.ToReal(TShownCol(0)) == *StandIn;
     FHost.InsertCols(AGroupCol, 1);
+    if (StandInLeft)
+        FHost.RemoveCols(*StandIn < AGroupCol ? *StandIn : *StandIn + 1, 1);
     FHost.SetColWidth(FHost.ToShown(AGroupCol), FGroupWidth);
     // The rows are those grouping left once sub-groups and contracted groups are undone.
     std::vector<TGroupCell> Cells = std::exchange(FGroupCells, {});

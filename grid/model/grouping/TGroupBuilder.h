@@ -2,6 +2,7 @@
 
 #include "grid/model/grouping/TGroupingHost.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ private:
     std::string FGroupFooter;
     // The group column's cells by real row, headers and summaries included, as grouping left them.
     std::vector<TGroupCell> FGroupCells;
+    // Grouped by the only column shown, the library shows an empty column of its own in its
+    // place, which counts as a real one; ungrouping takes it back while it is still the one shown.
+    std::optional<TRealCol> FStandIn;
 };
 
 }  // namespace skelda::grid

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <chrono>
 #include <iostream>
-#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,10 +43,10 @@ struct TRun {
 
 class GridLinesModel : public VezGridTest {
 protected:
-    TRun Run(int ACols, int ARows, const std::vector<TStep>& ASteps, bool AAvoid)
+    TRun Run(int ACols, int ARows, const std::vector<TStep>& ASteps)
     {
         auto* Grid = new TProbeGrid(form);
-        TReferenceGridLines Model(*Grid, ACols, ARows, AAvoid);
+        TReferenceGridLines Model(*Grid, ACols, ARows);
         TRun Result;
         for (std::size_t I = 0; I < ASteps.size() && Result.Failed < 0; ++I) {
             std::string What;
@@ -62,15 +61,13 @@ protected:
             if (!Result.Difference.empty())
                 Result.Failed = static_cast<int>(I);
         }
-        for (const std::string& Why : Model.LeftOut())
-            LeftOut.insert(Why);
         delete Grid;
         return Result;
     }
 
     // The shortest sequence found that still leaves the model, one step taken out at a time
     // until no step can go; the grid's rows are made fewer too while the fault stays.
-    TSequence Minimise(TSequence ASequence, bool AAvoid)
+    TSequence Minimise(TSequence ASequence)
     {
         // The same fault: a difference of the same words, whatever rows and columns it names.
         const auto Words = [](const std::string& ADifference) {
@@ -80,9 +77,9 @@ protected:
                     Kept += C;
             return Kept.substr(0, 40);
         };
-        const TRun First = Run(ASequence.Cols, ASequence.Rows, ASequence.Steps, AAvoid);
+        const TRun First = Run(ASequence.Cols, ASequence.Rows, ASequence.Steps);
         const auto Fails = [&](const TSequence& S) {
-            const TRun Result = Run(S.Cols, S.Rows, S.Steps, AAvoid);
+            const TRun Result = Run(S.Cols, S.Rows, S.Steps);
             return Result.Failed >= 0 && Words(Result.Difference) == Words(First.Difference);
         };
         ASequence.Steps.resize(static_cast<std::size_t>(First.Failed) + 1);
@@ -109,24 +106,21 @@ protected:
         return ASequence;
     }
 
-    // The sequence as a line of the tables below, with what each step did.
+    // The sequence as a line of the table below, with what each step did.
     std::string AsTableLine(const TSequence& S)
     {
-        const TRun Result = Run(S.Cols, S.Rows, S.Steps, false);
+        const TRun Result = Run(S.Cols, S.Rows, S.Steps);
         std::string Line = "{\"Name\", " + std::to_string(S.Cols) + ", " + std::to_string(S.Rows) + ", {";
         for (std::size_t I = 0; I < S.Steps.size(); ++I)
             Line += std::string(I ? ", " : "") + "{TKind::" + TReferenceGridLines::KindName(S.Steps[I].Kind) + ", " +
                     std::to_string(S.Steps[I].A) + ", " + std::to_string(S.Steps[I].B) + "}";
         return Line + "}},\n    // " + Result.Steps + "\n    // " + Result.Difference;
     }
-
-    std::set<std::string> LeftOut;
 };
 
 // Random steps on grids of 40 to 700 rows (the row axis keeps its own heights in chunks of 128
-// rows) and two to seven columns. The steps that meet a fault not mended yet are left out (see
-// AvoidKnownFaults in ReferenceGridLines.h and KnownFaultCases below); a failing run is cut down
-// and printed as a line for the tables below.
+// rows) and two to seven columns; a failing run is cut down and printed as a line for the table
+// below.
 TEST_F(GridLinesModel, LinesFollowAPlainListThroughRandomSteps)
 {
     const auto Start = std::chrono::steady_clock::now();
@@ -136,21 +130,17 @@ TEST_F(GridLinesModel, LinesFollowAPlainListThroughRandomSteps)
         TSequence Sequence{"random", 2 + Pick(6), 40 + Pick(661), {}};
         for (int I = 0; I < 70; ++I)
             Sequence.Steps.push_back({Pick(TReferenceGridLines::StepKinds), Pick(1 << 16), Pick(1 << 16)});
-        const TRun Result = Run(Sequence.Cols, Sequence.Rows, Sequence.Steps, true);
+        const TRun Result = Run(Sequence.Cols, Sequence.Rows, Sequence.Steps);
         if (Result.Failed >= 0) {
             ADD_FAILURE() << "seed " << Seed << ", step " << Result.Failed << ": " << Result.Difference << "\n"
                           << Result.Steps << "\ncut down:\n"
-                          << AsTableLine(Minimise(Sequence, true));
+                          << AsTableLine(Minimise(Sequence));
             break;
         }
     }
-    std::string Kinds;
-    for (const std::string& Why : LeftOut)
-        Kinds += "\n  " + Why;
-    RecordProperty("LeftOut", Kinds);
     std::cout << "grid lines model: "
               << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - Start).count()
-              << " ms; steps left out for faults not mended yet:" << Kinds << "\n";
+              << " ms\n";
 }
 
 class GridLinesCase : public GridLinesModel, public ::testing::WithParamInterface<TSequence> {};
@@ -158,7 +148,7 @@ class GridLinesCase : public GridLinesModel, public ::testing::WithParamInterfac
 TEST_P(GridLinesCase, FollowsThePlainList)
 {
     const TSequence& S = GetParam();
-    const TRun Result = Run(S.Cols, S.Rows, S.Steps, false);
+    const TRun Result = Run(S.Cols, S.Rows, S.Steps);
     RecordProperty("Steps", Result.Steps);
     EXPECT_EQ(Result.Failed, -1) << Result.Difference << "\nafter " << Result.Steps;
 }
@@ -263,85 +253,79 @@ const TSequence MendedCases[] = {
     // MoveColumn(1, 3); InsertCols(3, 2); InsertCols(2, 2); Group(5); ContractNode(1); UnGroup()
     // (the view keeps columns scrolled away); MergeCells(1, 2, 2, 1): CellRect(2, 2) starts where
     // column 1 lies, scrolled away behind the fixed column, at (0,42)-(128,61)
-};
 
-INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);
-
-// Faults of the grid not mended yet, each the shortest sequence found that shows it: the line
-// above names what goes wrong, the comment below gives the steps and the difference. The random
-// steps above leave them out; move a case to MendedCases once its fault is mended, and drop its
-// LeaveOut in ReferenceGridLines.h.
-const TSequence KnownFaultCases[] = {
-    // Grouping by column 1 of two writes the group's values to a column 2 the grid lacks.
+    // Grouping by the node column and the group column alone, or by the only column shown, gives
+    // the columns back as they were.
     {"GroupByColumnOneOfTwoColumns", 2, 3, {{TKind::GroupAndUnGroup, 64655, 62279}}},
-    // Group(1); UnGroup(): row 1 column 1 holds "", not "r0001c01"
-    // Grouping by the only column shown leaves the library's stand-in column behind.
+    // Group(1); UnGroup(): row 1 column 1 holds its "r0001c01" again
     {"GroupByTheOnlyColumnShown", 3, 3,
      {{TKind::HideColumn, 52656, 44989}, {TKind::HideColumn, 15943, 64509}, {TKind::GroupAndUnGroup, 29066, 6890}}},
-    // HideColumn(0); HideColumn(1); Group(2); UnGroup(): column count 4, the model 3
-    // Grouping by the last column, empty in every row shown, with rows hidden, loses its cells to
-    // the next InsertCols.
+    // HideColumn(0); HideColumn(1); Group(2); UnGroup(): three columns, no empty one the library
+    // showed while grouped
+    // The group column's cells in hidden rows stay the column's through a later InsertCols.
     {"GroupByAnEmptyLastColumnWithRowsHidden", 3, 3,
      {{TKind::HideRows, 12, 0}, {TKind::AddColumn, 0, 0}, {TKind::UnHideRows, 1, 0}, {TKind::HideRows, 4, 1},
       {TKind::GroupAndUnGroup, 10, 1}, {TKind::UnHideAll, 0, 0}, {TKind::InsertCols, 4, 0}}},
     // HideRows(0, 0); AddColumn() (row 0's cell stays empty); UnHideRows(0, 0); HideRows(1, 2);
-    // Group(3); UnGroup(); UnHideRowsAll(); InsertCols(1, 1): row 1 column 4 holds "", not "r0001c03"
+    // Group(3); UnGroup(); UnHideRowsAll(); InsertCols(1, 1): row 1 column 4 holds "r0001c03"
 
-    // A block over rows with hidden rows between them comes back as if its rows lay together.
+    // Blocks parked with hidden rows come back over their own rows only.
     {"BlockAcrossHiddenRowsComesBackOverOtherRows", 3, 8,
      {{TKind::HideRows, 50, 0}, {TKind::Merge, 6, 10}, {TKind::HideRows, 10, 2}, {TKind::UnHideRows, 12, 2}}},
     // HideRows(3, 3); MergeCells(1, 2, 1, 2) (real rows 2 and 4); HideRows(2, 4); UnHideRows(2, 4):
-    // block (1,2)-(1,3) over real rows 2 and 3 where the model has none
-    // A block moved across a hidden row and hidden by a filter is lost when the filter goes.
+    // row 3 comes back between the block's rows, which split it rather than lay it over rows 2
+    // and 3
     {"BlockMovedAcrossAHiddenRowIsLostThroughAFilter", 7, 12,
      {{TKind::HideRows, 46095, 33004}, {TKind::HideRows, 50993, 14380}, {TKind::FilterList, 59980, 63762},
       {TKind::InsertRows, 20056, 9782}, {TKind::Merge, 41083, 33151}, {TKind::MoveRow, 19579, 41154},
       {TKind::FilterOn, 1159, 56005}, {TKind::RemoveAllFilters, 717, 58911}}},
     // HideRows(4, 4); HideRows(11, 11); HideRowList({1, 1, 8}); InsertRows(1, 3); MergeCells(1, 4, 2, 2);
     // MoveRow(10, 3) (the block moves down a row, a hidden row now lies between its rows); filter
-    // column 2 by "k1|k2" (both its rows go); RemoveAllFilters(): block (1,6)-(2,7) is missing
-    // A parked block whose rows came back one by one returns over a row never in it.
+    // column 2 by "k1|k2" (both its rows go); RemoveAllFilters(): block (1,6)-(2,7) is back
     {"ParkedBlockComesBackOverARowNeverInIt", 3, 8,
      {{TKind::Merge, 6, 70}, {TKind::HideRows, 6, 1}, {TKind::UnHideRows, 1, 0}, {TKind::RemoveRows, 6, 0},
       {TKind::HideRows, 10, 0}, {TKind::UnHideAll, 0, 0}}},
     // MergeCells(1, 1, 1, 2); HideRows(1, 2); UnHideRows(2, 2) (the block's second row alone);
-    // RemoveRows(1, 1) (that row); HideRows(2, 2) (the next row); UnHideRowsAll(): block (1,1)-(1,2)
-    // where the model has none
-
-    // The sort's cross-reference outlives rows hidden and shown since the sort.
-    {"UnSortAfterOtherRowsWereHidden", 3, 8,
-     {{TKind::HideRows, 10, 0}, {TKind::Sort, 6, 1}, {TKind::UnHideRows, 11, 0}, {TKind::HideRows, 22, 0},
-      {TKind::UnSort, 0, 0}}},
-    // HideRows(2, 2); Sort(1, descending); UnHideRows(2, 2); HideRows(5, 5); QUnSort(): the unsort
-    // gave an order no sort left
-
-    // MoveColumn loses a block parked among hidden rows that lies wholly in the moved column.
-    {"MoveColumnLosesTheParkedBlockItCarries", 2, 3,
+    // RemoveRows(1, 1) (that row); HideRows(2, 2) (the next row); UnHideRowsAll(): no block
+    {"ParkedBlockOverRowsApartThroughASwap", 2, 40,
+     {{TKind::AddColumn, 36101, 49677}, {TKind::FilterOn, 29975, 29535}, {TKind::Merge, 45618, 809},
+      {TKind::FilterList, 53926, 16233}, {TKind::SwapRows, 16993, 30482}, {TKind::UnFilterList, 17605, 8569}}},
+    // AddColumn(); filter column 2 by "*3"; MergeCells(1, 7, 1, 2) (real rows 33 and 38, the
+    // filter's between them); HideRowList({1, 7, 8}); SwapRows(5, 0); UnHideRowList(): the block
+    // is back over real rows 33 and 38
+    {"MoveColumnCarriesTheParkedBlockInIt", 2, 3,
      {{TKind::Merge, 51672, 55441}, {TKind::FilterList, 30461, 43149}, {TKind::MoveColumn, 50610, 44388},
       {TKind::RemoveAllFilters, 22612, 13767}}},
     // MergeCells(0, 2, 1, 1); HideRowList({1, 2, 3}); MoveColumn(0, 1); RemoveAllFilters(): block
-    // (1,2)-(1,2) is missing
-    // SwapRows splits a block lying wholly in one of the exchanged rows instead of carrying it.
-    {"SwapRowsSplitsTheBlockItCarries", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
-    // MergeCells(1, 5, 1, 1); SwapRows(1, 5): block (1,1)-(1,1) is missing
-    // SwapColumns splits a block lying wholly in one of the exchanged columns instead of carrying it.
-    {"SwapColumnsSplitsTheBlockItCarries", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
-    // MergeCells(1, 0, 1, 2); SwapColumns(1, 2): block (2,0)-(2,1) is missing
+    // (1,2)-(1,2) is back where its column went
 
-    // SplitAllCells leaves blocks of one cell.
-    {"SplitAllCellsLeavesOneCellBlocks", 2, 3, {{TKind::Merge, 18121, 54913}, {TKind::SplitAll, 64633, 59403}}},
-    // MergeCells(1, 2, 1, 1); SplitAllCells(): block (1,2)-(1,2) where the model has none
+    // The sort's cross-reference follows rows hidden and shown since the sort.
+    {"UnSortAfterOtherRowsWereHidden", 3, 8,
+     {{TKind::HideRows, 10, 0}, {TKind::Sort, 6, 1}, {TKind::UnHideRows, 11, 0}, {TKind::HideRows, 22, 0},
+      {TKind::UnSort, 0, 0}}},
+    // HideRows(2, 2); Sort(1, descending); UnHideRows(2, 2); HideRows(5, 5); QUnSort(): an order
+    // the rows had before the sort
 
-    // With a merged block in the grid, rows removed and inserted leave the outline's node index stale.
-    {"NodeIndexStaleAfterRowsRemovedAndInserted", 5, 40,
+    // Exchanged lines carry a block lying wholly in one of them.
+    {"SwapRowsCarriesTheBlockInIt", 5, 8, {{TKind::Merge, 527, 9765}, {TKind::SwapRows, 13191, 62757}}},
+    // MergeCells(1, 5, 1, 1); SwapRows(1, 5): the block goes to (1,1)-(1,1)
+    {"SwapColumnsCarriesTheBlockInIt", 7, 3, {{TKind::Merge, 58051, 40562}, {TKind::SwapColumns, 28623, 24320}}},
+    // MergeCells(1, 0, 1, 2); SwapColumns(1, 2): the block goes to (2,0)-(2,1)
+
+    // SplitAllCells splits blocks of one cell too.
+    {"SplitAllCellsSplitsOneCellBlocks", 2, 3, {{TKind::Merge, 18121, 54913}, {TKind::SplitAll, 64633, 59403}}},
+    // MergeCells(1, 2, 1, 1); SplitAllCells(): no block
+
+    // The outline's node index follows rows removed and inserted with a merged block in the grid.
+    {"NodeIndexAfterRowsRemovedAndInserted", 5, 40,
      {{TKind::AddNode, 17534, 53191}, {TKind::Merge, 37504, 12663}, {TKind::ContractNode, 60527, 52288},
       {TKind::AddNode, 58792, 10591}, {TKind::RemoveRows, 15200, 48311}, {TKind::InsertRows, 61321, 21236},
       {TKind::ExpandAll, 25173, 3344}}},
     // AddNode(23, 5); MergeCells(1, 5, 2, 1); ContractNode(23); AddNode(1, 0); RemoveRows(2, 3);
-    // InsertRows(33, 3); ExpandAll(): row counts 36 + 4, the model 40 + 0 (node 20 stays contracted)
+    // InsertRows(33, 3); ExpandAll(): every node expanded, 40 rows shown
 };
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFaults, GridLinesCase, ::testing::ValuesIn(KnownFaultCases), NameOf);
+INSTANTIATE_TEST_SUITE_P(Sequences, GridLinesCase, ::testing::ValuesIn(MendedCases), NameOf);
 
 }  // namespace
 }  // namespace skelda::grid::testing

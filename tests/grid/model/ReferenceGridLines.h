@@ -13,8 +13,7 @@
 // grid's result as a property - whole rows, in the order asked - and takes that order over.
 //
 // Steps are numbered so that fuzzers and random tests drive both alike; a new step is one more
-// TKind. With AvoidKnownFaults the model turns the steps that meet a fault not mended yet into
-// no steps (see LeftOut); the named cases of GridLinesModelTest.cpp keep each such fault.
+// TKind.
 
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/settings/TFilter.h"
@@ -75,8 +74,8 @@ public:
     static constexpr int ClientWidthPx = 420;
     static constexpr int ClientHeightPx = 330;
 
-    TReferenceGridLines(TVezEzuzorEvad& AGrid, int ACols, int ARows, bool AAvoidKnownFaults = false)
-        : FGrid(AGrid), FAvoid(AAvoidKnownFaults)
+    TReferenceGridLines(TVezEzuzorEvad& AGrid, int ACols, int ARows)
+        : FGrid(AGrid)
     {
         FGrid.SetBounds(0, 0, ClientWidthPx, ClientHeightPx);
         FGrid.SetColCount(ACols);
@@ -106,29 +105,10 @@ public:
     std::string Step(int AKind, int A, int B)
     {
         FDifference.clear();
-        if (!FAvoid)
-            return DoStep(AKind, std::abs(A), std::abs(B));
-        // A step found to meet a fault halfway through its model work (before the grid is
-        // asked) is taken back whole.
-        const TRows Rows = FRows;
-        const std::vector<TCol> Cols = FCols;
-        const std::vector<TBlock> Blocks = FBlocks;
-        const int Passes = FPasses;
-        const bool Origin = FOriginExact;
-        try {
-            return DoStep(AKind, std::abs(A), std::abs(B));
-        } catch (const TStepLeftOut&) {
-            FRows = Rows;
-            FCols = Cols;
-            FBlocks = Blocks;
-            FPasses = Passes;
-            FOriginExact = Origin;
-            return {};
-        }
+        return DoStep(AKind, std::abs(A), std::abs(B));
     }
 
 private:
-    struct TStepLeftOut {};
 
     std::string DoStep(int AKind, int A, int B)
     {
@@ -233,9 +213,6 @@ public:
             return Blocks;
         return GeometryMismatch();
     }
-
-    // What AvoidKnownFaults left out so far, one line per kind of step.
-    const std::set<std::string>& LeftOut() const { return FLeftOut; }
 
 private:
     struct TRow;
@@ -350,7 +327,6 @@ private:
     }
     bool AnyHiddenColumn() const { return ShownCols() < static_cast<int>(FCols.size()); }
     bool AnyHiddenRow() const { return Shown() < static_cast<int>(FRows.size()); }
-    bool AnyBlock() const { return !FBlocks.empty(); }
     // What a cell shows: a cell of a block shows the block's first cell.
     const std::string& ShownText(int AReal, int ACol) const
     {
@@ -373,11 +349,6 @@ private:
     {
         const std::vector<int>& Ids = AColumn ? ABlock.ColIds : ABlock.RowIds;
         return std::find(Ids.begin(), Ids.end(), AId) != Ids.end();
-    }
-    // A block, shown or parked, lies in the line alone.
-    bool HoldsOwnBlock(bool AColumn, int AId) const
-    {
-        return std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) { return LiesIn(B, AColumn, AId); });
     }
     // Two lines (columns when AColumn) exchanged: a block lying wholly in one of them goes along
     // with it, any other block holding a cell of either is split.
@@ -410,14 +381,6 @@ private:
         default: return (A / 4) % ACount;
         }
     }
-    // A step that meets a fault not mended yet is left out while AvoidKnownFaults is set.
-    bool LeaveOut(bool AWhen, const std::string& AWhy) const
-    {
-        if (!FAvoid || !AWhen)
-            return false;
-        FLeftOut.insert(AWhy);
-        return true;
-    }
     // The grid changed the shown rows or their order other than by sorting: the sort's
     // cross-reference may no longer tell where they were.
     void RowsChanged() { FOriginExact = false; }
@@ -436,12 +399,6 @@ private:
         std::set<int> Going;
         for (int R : AReal)
             Going.insert(FRows[static_cast<std::size_t>(R)].Id);
-        const bool Apart = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
-            const bool All = !B.Parked && std::all_of(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return Going.count(Id) > 0; });
-            return All && RowIndexOf(B.RowIds.back()) - RowIndexOf(B.RowIds.front()) != static_cast<int>(B.RowIds.size()) - 1;
-        });
-        if (LeaveOut(Apart, "a block parked with its rows while hidden rows lie between them"))
-            throw TStepLeftOut{};
         ParkOrSplit(Going, false);
         for (int R : AReal)
             FRows[static_cast<std::size_t>(R)].Level = ALevel;
@@ -457,12 +414,6 @@ private:
                 Coming.insert(FRows[static_cast<std::size_t>(R)].Id);
         if (Coming.empty())
             return;
-        const bool Partly = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& B) {
-            const auto In = std::count_if(B.RowIds.begin(), B.RowIds.end(), [&](int Id) { return Coming.count(Id) > 0; });
-            return B.Parked && In > 0 && In < static_cast<long>(B.RowIds.size());
-        });
-        if (LeaveOut(Partly, "rows coming back without the other rows of a block parked with them"))
-            throw TStepLeftOut{};
         ParkOrSplit(Coming, true);
         for (int R : AReal)
             FRows[static_cast<std::size_t>(R)].Level = -1;
@@ -501,8 +452,10 @@ private:
                 const int R = RowIndexOf(Id);
                 if (R < 0 || (FRows[static_cast<std::size_t>(R)].Level >= 0) != B.Parked)
                     return true;
+                // A parked block's rows may lie apart, with rows hidden by other steps between
+                // them: it comes back if they come back together onto consecutive rows.
                 const int At = B.Parked ? R : DisplOf(R);
-                if (Prev >= 0 && At != Prev + 1)
+                if (Prev >= 0 && (B.Parked ? At <= Prev : At != Prev + 1))
                     return true;
                 Prev = At;
             }
@@ -658,8 +611,6 @@ private:
     {
         const int D = Place(A, Shown() + 1);
         const int Count = 1 + B % 3;
-        if (LeaveOut(AnyNode() && AnyBlock(), "InsertRows with outline nodes and merged blocks"))
-            return {};
         const int Real = D < Shown() ? RealOf(D) : static_cast<int>(FRows.size());
         FGrid.InsertRows(D, Count);
         for (int K = 0; K < Count; ++K) {
@@ -697,9 +648,6 @@ private:
         const int DisplRow2 = Place(B, Shown());
         const int Id1 = FRows[static_cast<std::size_t>(RealOf(DisplRow1))].Id;
         const int Id2 = FRows[static_cast<std::size_t>(RealOf(DisplRow2))].Id;
-        if (LeaveOut(!AMove && DisplRow1 != DisplRow2 && (HoldsOwnBlock(false, Id1) || HoldsOwnBlock(false, Id2)),
-                     "SwapRows of a row holding a block of its own"))
-            return {};
         if (!AMove && DisplRow1 != DisplRow2)
             SplitBlocksAcrossExchange(false, Id1, Id2);
         std::vector<int> Slots;
@@ -752,12 +700,6 @@ private:
         const int ToRealCol = RealColOf(ToDisplCol);
         if (MovesNodes({FromRealCol, ToRealCol}) && FromRealCol != ToRealCol)
             return {};
-        const int MovedId = FCols[static_cast<std::size_t>(FromRealCol)].Id;
-        const bool CarriesParked = std::any_of(FBlocks.begin(), FBlocks.end(), [&](const TBlock& Block) {
-            return Block.Parked && LiesIn(Block, true, MovedId);
-        });
-        if (LeaveOut(FromRealCol != ToRealCol && CarriesParked, "MoveColumn of a column holding a parked block of its own"))
-            return {};
         MoveCells(FromRealCol, ToRealCol);
         FGrid.MoveColumn(FromDisplCol, ToDisplCol);
         NormaliseBlocks();
@@ -800,11 +742,6 @@ private:
     }
     std::string DoSplitAll()
     {
-        const bool OneCell = std::any_of(FBlocks.begin(), FBlocks.end(), [](const TBlock& B) {
-            return !B.Parked && B.ColIds.size() * B.RowIds.size() == 1;
-        });
-        if (LeaveOut(OneCell, "SplitAllCells with a block of one cell"))
-            return {};
         std::erase_if(FBlocks, [](const TBlock& B) { return !B.Parked; });
         FGrid.SplitAllCells();
         return "SplitAllCells()";
@@ -872,9 +809,6 @@ private:
             return {};
         const int Id1 = FCols[static_cast<std::size_t>(RealCol1)].Id;
         const int Id2 = FCols[static_cast<std::size_t>(RealCol2)].Id;
-        if (LeaveOut(RealCol1 != RealCol2 && (HoldsOwnBlock(true, Id1) || HoldsOwnBlock(true, Id2)),
-                     "SwapColumns of a column holding a block of its own"))
-            return {};
         if (RealCol1 != RealCol2)
             SplitBlocksAcrossExchange(true, Id1, Id2);
         std::swap(FCols[static_cast<std::size_t>(RealCol1)].Id, FCols[static_cast<std::size_t>(RealCol2)].Id);
@@ -1019,8 +953,6 @@ private:
     }
     std::string DoUnSort()
     {
-        if (LeaveOut(!FOriginExact && !FOrigins.empty(), "QUnSort after rows were hidden, shown, added or moved since the sort"))
-            return {};
         const std::vector<int> Before = ShownIds();
         FGrid.QUnSort();
         const std::vector<int> After = GridShownIds();
@@ -1041,12 +973,6 @@ private:
         FOriginExact = true;
         return "QUnSort()";
     }
-    bool EmptyInEveryShownRow(int ARealCol) const
-    {
-        return std::all_of(FRows.begin(), FRows.end(), [&](const TRow& R) {
-            return R.Level >= 0 || R.Cells[static_cast<std::size_t>(ARealCol)].empty();
-        });
-    }
     // Grouped by a shown column and ungrouped again, maybe with the first group contracted in
     // between: the shown rows come back as whole rows, sorted by the column when the grid sorts
     // for grouping, every cell where it was.
@@ -1058,12 +984,6 @@ private:
             return {};
         // The outline's own nodes would nest with the groups'; the model keeps them apart.
         if (AnyNode())
-            return {};
-        const bool EmptyLastColumn =
-            RealCol == static_cast<int>(FCols.size()) - 1 && AnyHiddenRow() && EmptyInEveryShownRow(RealCol);
-        if (LeaveOut(FCols.size() <= 2, "Group of a grid of two columns") ||
-            LeaveOut(ShownCols() == 1, "Group by the only column shown") ||
-            LeaveOut(EmptyLastColumn, "Group by the last column, empty in every row shown, with rows hidden"))
             return {};
         const bool Contract = B % 3 == 0 && !AnyHiddenRow();
         // Grouping sorts the rows, takes the group column out while grouped and opens a header
@@ -1458,7 +1378,6 @@ private:
     }
 
     TVezEzuzorEvad& FGrid;
-    bool FAvoid;
     std::vector<TRow> FRows;
     std::vector<TCol> FCols;
     std::vector<TBlock> FBlocks;
@@ -1473,8 +1392,6 @@ private:
     std::vector<std::vector<int>> FOrigins;
     bool FOriginExact = false;
     std::string FDifference;
-    // Mismatch notes the checks it leaves out as well.
-    mutable std::set<std::string> FLeftOut;
 };
 
 }  // namespace skelda::grid::testing

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -244,6 +245,46 @@ TEST(GridItemTest, ColumnChangesOfAParkedRowFreeTheRecordsOfDeletedCells)
     Item.DeleteCells(1, 3);
     EXPECT_TRUE(Freed);
     EXPECT_EQ(Item.Items().GetCommaText(), "b");
+}
+
+// A block parked with its row follows the row's cells through column changes, as a block of a
+// shown row does: a block lying wholly in a moved or exchanged column goes with it, one a change
+// would tear is given up.
+TEST(GridItemTest, ParkedBlocksFollowTheirCellsThroughColumnChanges)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TGridItem&)> Change;
+        // Where the block of columns 2 .. 2 and that of 4 .. 5 start afterwards, -1 for given up.
+        int NarrowCol;
+        int WideCol;
+    };
+    const Case Cases[] = {
+        {"insert before both", [](TGridItem& I) { I.InsertCells(1, 2); }, 4, 6},
+        {"insert inside the wide block", [](TGridItem& I) { I.InsertCells(5, 1); }, 2, -1},
+        {"delete before both", [](TGridItem& I) { I.DeleteCells(0, 1); }, 1, 3},
+        {"delete the narrow block's column", [](TGridItem& I) { I.DeleteCells(2, 1); }, -1, 3},
+        {"move the narrow block's column right", [](TGridItem& I) { I.MoveCell(2, 6); }, 6, 3},
+        {"move the narrow block's column left", [](TGridItem& I) { I.MoveCell(2, 0); }, 0, 4},
+        {"move a column out of the wide block", [](TGridItem& I) { I.MoveCell(4, 0); }, 3, -1},
+        {"exchange the narrow block's column", [](TGridItem& I) { I.ExchangeCells(2, 0); }, 0, 4},
+        {"exchange into the wide block", [](TGridItem& I) { I.ExchangeCells(2, 5); }, 5, -1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        bool Freed = false;
+        TGridItem Item(ParkedRow(Freed));
+        Item.Blocks = {{2, 1, 1}, {4, 2, 1}};
+        C.Change(Item);
+        const auto StartOf = [&](int ACols) {
+            for (const TGridItem::TParkedBlock& Block : Item.Blocks)
+                if (Block.Cols == ACols)
+                    return Block.Col;
+            return -1;
+        };
+        EXPECT_EQ(StartOf(1), C.NarrowCol);
+        EXPECT_EQ(StartOf(2), C.WideCol);
+    }
 }
 
 // The hidden-row store is a collection of items; one that cannot be copied must not empty it.

@@ -163,6 +163,24 @@ TEST_F(GridCellStoreRows, TakenRowsComeBackWholeAtTheirFinalPlaces)
     }
 }
 
+// A row kept outside the store (a hidden row of the grid) may be written there, past the columns
+// the store reaches meanwhile; back in the store, its cells count as the columns' and open
+// columns move them as they move every other row's.
+TEST(GridCellStore, ARowWrittenWhileOutBringsItsColumnsBack)
+{
+    TGridCellStore store;
+    for (int col = 0; col < 4; ++col)
+        store.SetText(col, 1, "r1c" + std::to_string(col));
+    std::vector<TGridRow> rows = store.TakeRows(std::vector<int>{1});
+    store.DeleteColumn(3);
+    rows[0].Reach(3, 4).Text = "written while out";
+    store.PutRows(std::vector<int>{1}, std::move(rows));
+    EXPECT_EQ(store.ColExtent(), 4);
+    store.InsertColumn(1);
+    EXPECT_EQ(store.GetText(1, 1), "");
+    EXPECT_EQ(store.GetText(4, 1), "written while out");
+}
+
 // Each labelled row gets a level of its own (a 10, b 11, ...); whatever moves the rows, every row
 // still holds its label's level and no other row holds one.
 TEST_F(GridCellStoreRows, ALevelTravelsWithItsRow)
