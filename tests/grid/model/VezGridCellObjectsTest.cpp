@@ -148,8 +148,9 @@ TEST_F(VezGridCellObjectsTest, RowCheckBoxesFollowTheirOwnRowsSelectionPastAHidd
             if (grid->GetRowSelect(Kept(R)))
                 Selected.push_back(R);
         EXPECT_EQ(Selected, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "every shown row";
-        if (Persistent)
+        if (Persistent) {
             EXPECT_FALSE(grid->GetRowSelect(2)) << "the hidden row is none of them";
+        }
     }
 }
 

@@ -213,8 +213,9 @@ TEST_F(VezGridGroupingTest, BlocksOverTheGroupColumnAreUndoneAndOthersStay)
             for (int C = 1; C < 4; ++C) {
                 const std::string& Own = Rows[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)];
                 EXPECT_EQ(G->GetCells(C, R), Own) << "column " << C << ", row " << R;
-                if (Case.MergesGrouped == 0)
+                if (Case.MergesGrouped == 0) {
                     EXPECT_EQ(G->GetCellText(C, R), Own) << "column " << C << ", row " << R;
+                }
             }
         delete G;
     }

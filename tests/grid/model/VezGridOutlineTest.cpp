@@ -648,8 +648,9 @@ TEST_F(VezGridOutlineColumnTest, ARowNumberCutByTheOutlineNeverShowsAsAShorterOn
             const std::vector<TInk> Wide = Ink(Text, 200);
             for (std::size_t I = 0; I < Cells.size(); ++I) {
                 SCOPED_TRACE("row " + std::to_string(I + 1) + ", " + Text + (WordWrap ? ", word wrap" : ""));
-                if (Narrow[I] == Wide[I])
+                if (Narrow[I] == Wide[I]) {
                     EXPECT_NE(NumberInk[I], Narrow[I]);
+                }
             }
         }
     }
