@@ -51,7 +51,7 @@ TEST_F(ClipboardPasteTest, CopiedCellsPasteBackCellForCell)
     const struct {
         std::string Cell;
         // What comes back where it is not the cell itself.
-        std::string Back;
+        std::string Back = {};
     } Cases[] = {
         {"plain"},
         {"inches 5\"\r\nnext"},
