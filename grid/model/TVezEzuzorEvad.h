@@ -421,7 +421,7 @@ public:
     void RepaintCol(int ADisplCol);
     // Cells of a rectangle; the whole grid when a corner is out of view.
     void RepaintRect(const plat::TRect& R);
-    // The change handler of a cell's multi-image list.
+    // The change handler of a cell's multi-image list, which names its cell as the store keeps it.
     void MultiImageChanged(plat::TObject* List, int ARealCol, int ADisplRow);
 
     // ---- Cells and the current cell -------------------------------------------------------------

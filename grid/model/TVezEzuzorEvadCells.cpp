@@ -346,9 +346,10 @@ void TVezEzuzorEvad::RepaintRect(const plat::TRect& R)
                     std::max(First.Bottom, Last.Bottom)});
 }
 
+// The list knows its cell by where the store keeps it; the repaint goes where the cell shows.
 void TVezEzuzorEvad::MultiImageChanged(plat::TObject*, int ARealCol, int ADisplRow)
 {
-    RepaintCell(ARealCol, ADisplRow);
+    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
 // ---- Cells and the current cell -------------------------------------------------------------
