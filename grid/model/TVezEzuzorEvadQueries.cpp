@@ -79,8 +79,10 @@ void TVezEzuzorEvad::QueryCellColor(int ARealCol, int ADisplRow, plat::TFont& AF
                                     plat::TGridDrawState AState)
 {
     if (FLook->GetActiveCellShow()) {
-        const bool RowHeader = GetFixedCols() > 0 && ADisplRow == GetRow() && ARealCol == GetFixedCols() - 1;
-        const bool ColHeader = GetFixedRows() > 0 && ARealCol == GetCol() && ADisplRow == GetFixedRows() - 1;
+        // The headers are found where they show, as the current cell is.
+        const int DisplCol = DisplColIndex(ARealCol);
+        const bool RowHeader = GetFixedCols() > 0 && ADisplRow == GetRow() && DisplCol == GetFixedCols() - 1;
+        const bool ColHeader = GetFixedRows() > 0 && DisplCol == GetCol() && ADisplRow == GetFixedRows() - 1;
         if (RowHeader || ColHeader) {
             AFont.Assign(FLook->ActiveCellFont());
             ABrush.SetColor(FLook->GetActiveCellColor());
