@@ -200,57 +200,59 @@ public:
 
     // ---- Virtual operations, in the grid's order ----------------------------------------------
 
-    virtual TCellType GetCellType(int ACol, int ARow);
+    virtual TCellType GetCellType(int ARealCol, int ADisplRow);
     // The stored text of the current cell (of its block's base cell).
     virtual std::string GetCurrentCell();
     virtual void SetCurrentCell(const std::string& Value);
     virtual std::string GetCurrentCellText();
     virtual void SetCurrentEditText(const std::string& Value);
     virtual void PrintGetPageNum(int PageNum, int PageColNum, std::string& Text);
-    virtual void GetEditorProp(int ACol, int ARow, TEditLink* EditLink);
-    virtual void CheckBoxClick(int ACol, int ARow, bool State);
-    virtual void FixedEdit(int ACol, int ARow, TGridFixedCellEditor& Editor, plat::TStrings& Values);
-    virtual void SelectionChangedNotify(int ALeft, int ATop, int ARight, int ABottom);
-    virtual void InsertRowAt(int ARow);
-    virtual void RemoveRowAt(int ARow);
+    virtual void GetEditorProp(int ARealCol, int ADisplRow, TEditLink* EditLink);
+    virtual void CheckBoxClick(int ADisplCol, int ADisplRow, bool State);
+    virtual void FixedEdit(int ADisplCol, int ADisplRow, TGridFixedCellEditor& Editor, plat::TStrings& Values);
+    virtual void SelectionChangedNotify(int ADisplLeft, int ADisplTop, int ADisplRight, int ADisplBottom);
+    virtual void InsertRowAt(int ADisplRow);
+    virtual void RemoveRowAt(int ADisplRow);
     virtual void FilterDone();
     virtual void ColumnHeadersChanged();
-    virtual void UpdateFooterCalc(int ACol);
-    virtual void SaveOldCellValue(int ACol, int ARow);
-    virtual void CanEditCell(int ACol, int ARow, bool& CanEdit);
+    virtual void UpdateFooterCalc(int ARealCol);
+    virtual void SaveOldCellValue(int ADisplCol, int ADisplRow);
+    virtual void CanEditCell(int ARealCol, int ADisplRow, bool& CanEdit);
+    // The cell found as the search footer's find parameters name it: shown lines, or real ones with
+    // fnIncludeHiddenColumns and fnIncludeHiddenRows.
     virtual void SearchFooterAction(const std::string& Value, int ACol, int ARow, TSearchAction Action);
-    virtual void ButtonClick(int ACol, int ARow);
-    virtual void ExpandClick(int ACol, int ARow, bool Expanded);
-    virtual void ComboCloseUp(int ACol, int ARow);
-    virtual void ComboDropDown(int ACol, int ARow);
-    virtual void GetCellCursor(int ACol, int ARow, int X, int Y);
+    virtual void ButtonClick(int ARealCol, int ADisplRow);
+    virtual void ExpandClick(int ARealCol, int ADisplRow, bool Expanded);
+    virtual void ComboCloseUp(int ARealCol, int ADisplRow);
+    virtual void ComboDropDown(int ARealCol, int ADisplRow);
+    virtual void GetCellCursor(int ADisplCol, int ADisplRow, int X, int Y);
     // OnCellsChanged, the registered notifiers in order, then every footer column.
     virtual void CellsChanged(const plat::TRect& R);
     virtual void UpdateAllFooterCalc();
-    virtual void GetGridHint(int ACol, int ARow, std::string& WideHint, std::string& Hint);
-    virtual void QueryCellColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,
+    virtual void GetGridHint(int ADisplCol, int ADisplRow, std::string& WideHint, std::string& Hint);
+    virtual void QueryCellColor(int ARealCol, int ADisplRow, plat::TFont& AFont, plat::TBrush& ABrush,
                                 plat::TGridDrawState AState);
-    virtual void GetCellPrintColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,
+    virtual void GetCellPrintColor(int ARealCol, int ADisplRow, plat::TFont& AFont, plat::TBrush& ABrush,
                                    plat::TGridDrawState AState);
-    virtual void GetCellBorder(int ACol, int ARow, TCellBorders& Borders, plat::TPen& APen);
-    virtual void GetCellPrintBorder(int ACol, int ARow, plat::TPen& APen, TCellBorders& Borders);
-    virtual void QueryCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, TVAlignment& VAlign);
-    virtual void GetCellFormat(int ACol, TSortStyle& Style, std::string& Prefix, std::string& Suffix);
-    virtual void GetCellEditor(int ACol, int ARow, TEditorType& Editor);
-    virtual void GetCellEditorForShow(int ACol, int ARow, TEditorType& Editor);
-    virtual bool HasNoEditor(int ACol, int ARow);
-    virtual void IsFixedCell(int ACol, int ARow, bool& IsFixed);
-    virtual void CanEditCellCheck(int ACol, int ARow, bool& CanEdit);
-    virtual void QueryPasswordCell(int ACol, int ARow, bool& IsPassword);
-    virtual void GetCellWordWrap(int ACol, int ARow, bool& WordWrap);
-    virtual bool HasComboBox(int ACol, int ARow);
-    virtual bool HasSpinEdit(int ACol, int ARow);
-    virtual void GetCheckTrue(int ACol, int ARow, std::string& Value);
-    virtual void GetCheckFalse(int ACol, int ARow, std::string& Value);
+    virtual void GetCellBorder(int ARealCol, int ADisplRow, TCellBorders& Borders, plat::TPen& APen);
+    virtual void GetCellPrintBorder(int ARealCol, int ADisplRow, plat::TPen& APen, TCellBorders& Borders);
+    virtual void QueryCellAlignment(int ARealCol, int ADisplRow, plat::TAlignment& HAlign, TVAlignment& VAlign);
+    virtual void GetCellFormat(int ARealCol, TSortStyle& Style, std::string& Prefix, std::string& Suffix);
+    virtual void GetCellEditor(int ARealCol, int ADisplRow, TEditorType& Editor);
+    virtual void GetCellEditorForShow(int ARealCol, int ADisplRow, TEditorType& Editor);
+    virtual bool HasNoEditor(int ARealCol, int ADisplRow);
+    virtual void IsFixedCell(int ADisplCol, int ADisplRow, bool& IsFixed);
+    virtual void CanEditCellCheck(int ARealCol, int ADisplRow, bool& CanEdit);
+    virtual void QueryPasswordCell(int ARealCol, int ADisplRow, bool& IsPassword);
+    virtual void GetCellWordWrap(int ARealCol, int ADisplRow, bool& WordWrap);
+    virtual bool HasComboBox(int ARealCol, int ADisplRow);
+    virtual bool HasSpinEdit(int ARealCol, int ADisplRow);
+    virtual void GetCheckTrue(int ARealCol, int ADisplRow, std::string& Value);
+    virtual void GetCheckFalse(int ARealCol, int ADisplRow, std::string& Value);
     // The image list the image kinds of a cell draw from: GridImages.
-    virtual plat::TImageList* GetGridImages(int ACol, int ARow);
+    virtual plat::TImageList* GetGridImages(int ARealCol, int ADisplRow);
     // Fills FilterList with the column's values; whether any item resulted.
-    virtual bool GetFilterItems(int ACol);
+    virtual bool GetFilterItems(int ARealCol);
     virtual void IncRowCount();
     virtual void MouseActionsChanged();
     virtual bool IsDesigning();
@@ -265,7 +267,7 @@ public:
     virtual void ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
 
     // A footer row, a right fixed column or a fixed cell by IsFixedCell.
-    bool IsFixed(int ACol, int ARow) override;
+    bool IsFixed(int ARealCol, int ADisplRow) override;
 
     // ---- Lifecycle ------------------------------------------------------------------------------
 
@@ -364,39 +366,42 @@ public:
 
     // ---- Cell look ------------------------------------------------------------------------------
 
-    void SetCellColor(int ACol, int ARow, plat::TColor Value);
+    void SetCellColor(int ARealCol, int ADisplRow, plat::TColor Value);
     // clNone for a cell without a record; no record is made.
-    plat::TColor GetCellColor(int ACol, int ARow) const;
-    void SetCellColorTo(int ACol, int ARow, plat::TColor Value);
-    void SetCellFontColor(int ACol, int ARow, plat::TColor Value);
-    void SetCellFontStyle(int ACol, int ARow, plat::TFontStyles Value);
-    void SetCellAlignment(int ACol, int ARow, plat::TAlignment Value);
-    bool GetCellReadOnly(int ACol, int ARow) const;
-    plat::TControl* GetCellControl(int ACol, int ARow) const;
+    plat::TColor GetCellColor(int ARealCol, int ADisplRow) const;
+    void SetCellColorTo(int ARealCol, int ADisplRow, plat::TColor Value);
+    void SetCellFontColor(int ARealCol, int ADisplRow, plat::TColor Value);
+    void SetCellFontStyle(int ARealCol, int ADisplRow, plat::TFontStyles Value);
+    void SetCellAlignment(int ARealCol, int ADisplRow, plat::TAlignment Value);
+    bool GetCellReadOnly(int ARealCol, int ADisplRow) const;
+    plat::TControl* GetCellControl(int ARealCol, int ADisplRow) const;
 
     // Every normal cell of the row (FixedCols .. AllColCount - 1), then one repaint of the row.
     // clNone clears that colour only; a record left with nothing but defaults is freed. A row
     // outside the grid raises EInvalidGridOperation.
-    void SetRowColor(int ARow, plat::TColor Value);
-    void SetRowColorTo(int ARow, plat::TColor Value);
-    void SetRowFontColor(int ARow, plat::TColor Value);
+    void SetRowColor(int ADisplRow, plat::TColor Value);
+    void SetRowColorTo(int ADisplRow, plat::TColor Value);
+    void SetRowFontColor(int ADisplRow, plat::TColor Value);
 
     // ---- Text -----------------------------------------------------------------------------------
 
     // Grid text is UTF-8 throughout, so the wide forms are the plain ones.
-    std::string GetWideCellText(int ACol, int ARow) { return GetCellText(ACol, ARow); }
-    void SetWideCellText(int ACol, int ARow, const std::string& Value) { SetCellText(ACol, ARow, Value); }
+    std::string GetWideCellText(int ARealCol, int ADisplRow) { return GetCellText(ARealCol, ADisplRow); }
+    void SetWideCellText(int ARealCol, int ADisplRow, const std::string& Value)
+    {
+        SetCellText(ARealCol, ADisplRow, Value);
+    }
     // The cell text without its mini-HTML tags.
-    std::string GetCellPlainText(int ACol, int ARow);
+    std::string GetCellPlainText(int ARealCol, int ADisplRow);
     // By real row, hidden rows included; a negative index gives "" (0).
-    std::string GetAllCellText(int ACol, int RealRow);
-    int GetAllCellObject(int ACol, int RealRow);
+    std::string GetAllCellText(int ARealCol, int ARealRow);
+    int GetAllCellObject(int ARealCol, int ARealRow);
     // The short date of the run-time settings; empty for dates up to 0 unless ShowNullDates.
-    void SetCellDate(int ACol, int ARow, plat::TDateTime Date);
+    void SetCellDate(int ARealCol, int ADisplRow, plat::TDateTime Date);
     // The most lines a cell of the row holds, for sizing the row and its editor: 1 unless
     // Multilinecells is on; then the largest line count of the texts the displayed columns show,
     // hidden columns left out.
-    int GetMaxRowLines(int ARow) const;
+    int GetMaxRowLines(int ADisplRow) const;
 
     // ---- Fills ----------------------------------------------------------------------------------
     // DoFixed: every cell; otherwise the cells between the fixed rows, columns, footers and right
@@ -412,12 +417,12 @@ public:
 
     // ---- Repaint --------------------------------------------------------------------------------
 
-    void RepaintRow(int ARow);
-    void RepaintCol(int ACol);
+    void RepaintRow(int ADisplRow);
+    void RepaintCol(int ADisplCol);
     // Cells of a rectangle; the whole grid when a corner is out of view.
     void RepaintRect(const plat::TRect& R);
-    // The change handler of a cell's multi-image list.
-    void MultiImageChanged(plat::TObject* List, int ACol, int ARow);
+    // The change handler of a cell's multi-image list, which names its cell as the store keeps it.
+    void MultiImageChanged(plat::TObject* List, int ARealCol, int ADisplRow);
 
     // ---- Cells and the current cell -------------------------------------------------------------
 
@@ -425,29 +430,30 @@ public:
     // holding either cell are split first: a block cannot follow single cells.
     void SwapCells(plat::TPoint FromCell, plat::TPoint ToCell);
     // Display indexes: the row first, then the column.
-    void GotoCell(int ACol, int ARow);
-    void EditCell(int ACol, int ARow);
-    void MoveToCell(int ACol, int ARow);
+    void GotoCell(int ADisplCol, int ADisplRow);
+    void EditCell(int ADisplCol, int ADisplRow);
+    void MoveToCell(int ADisplCol, int ADisplRow);
     // The cell under a screen point; -1, -1 outside the cells.
-    void ScreenToCell(plat::TPoint ScreenPoint, int& ACol, int& ARow) const;
+    void ScreenToCell(plat::TPoint ScreenPoint, int& ADisplCol, int& ADisplRow) const;
     bool IsOnSizingBorder(int X, int Y) const;
     void SetSelection(const plat::TGridRect& Value);
     plat::TInplaceEdit* GetNormalEdit() const { return InplaceEditor(); }
 
     // ---- Disjunct selection (TDisjunctSelection) ------------------------------------------------
 
-    // Invalid indexes raise ZOdeVuzeViriz.
-    bool GetRowSelect(int ARow) const { return FSelection->GetRowSelect(ARow); }
-    void SetRowSelect(int ARow, bool Select) { FSelection->SetRowSelect(ARow, Select); }
-    bool GetColSelect(int ACol) const { return FSelection->GetColSelect(ACol); }
-    void SetColSelect(int ACol, bool Select) { FSelection->SetColSelect(ACol, Select); }
-    void SelectRows(int RowIndex, int Count) { FSelection->SelectRows(RowIndex, Count); }
-    void UnSelectRows(int RowIndex, int Count) { FSelection->UnSelectRows(RowIndex, Count); }
-    void SelectCols(int ColIndex, int Count) { FSelection->SelectCols(ColIndex, Count); }
-    void UnSelectCols(int ColIndex, int Count) { FSelection->UnSelectCols(ColIndex, Count); }
-    void SelectRange(int FromCol, int ToCol, int FromRow, int ToRow)
+    // Invalid indexes raise ZOdeVuzeViriz. Rows as the picks name them (APickRow): shown rows, or
+    // real rows under MouseActions.RowSelectPersistent; columns are shown columns.
+    bool GetRowSelect(int APickRow) const { return FSelection->GetRowSelect(APickRow); }
+    void SetRowSelect(int APickRow, bool Select) { FSelection->SetRowSelect(APickRow, Select); }
+    bool GetColSelect(int ADisplCol) const { return FSelection->GetColSelect(ADisplCol); }
+    void SetColSelect(int ADisplCol, bool Select) { FSelection->SetColSelect(ADisplCol, Select); }
+    void SelectRows(int FromPickRow, int Count) { FSelection->SelectRows(FromPickRow, Count); }
+    void UnSelectRows(int FromPickRow, int Count) { FSelection->UnSelectRows(FromPickRow, Count); }
+    void SelectCols(int FromDisplCol, int Count) { FSelection->SelectCols(FromDisplCol, Count); }
+    void UnSelectCols(int FromDisplCol, int Count) { FSelection->UnSelectCols(FromDisplCol, Count); }
+    void SelectRange(int FromDisplCol, int ToDisplCol, int FromDisplRow, int ToDisplRow)
     {
-        FSelection->SelectRange(FromCol, ToCol, FromRow, ToRow);
+        FSelection->SelectRange(FromDisplCol, ToDisplCol, FromDisplRow, ToDisplRow);
     }
     void ClearRowSelect() { FSelection->ClearRowSelect(); }
     void ClearColSelect() { FSelection->ClearColSelect(); }
@@ -466,11 +472,11 @@ public:
 
     // ---- Row marks (TRowMarks) ------------------------------------------------------------------
 
-    bool GetRowModified(int ARow) const { return FRowMarks->GetRowModified(ARow); }
-    void SetRowModified(int ARow, bool State) { FRowMarks->SetRowModified(ARow, State); }
+    bool GetRowModified(int ADisplRow) const { return FRowMarks->GetRowModified(ADisplRow); }
+    void SetRowModified(int ADisplRow, bool State) { FRowMarks->SetRowModified(ADisplRow, State); }
     int ModifiedRowCount() const { return FRowMarks->ModifiedRowCount(); }
     void ClearModifiedRows() { FRowMarks->ClearModifiedRows(); }
-    bool GetRowEnabled(int ARow) const { return FRowMarks->GetRowEnabled(ARow); }
+    bool GetRowEnabled(int ADisplRow) const { return FRowMarks->GetRowEnabled(ADisplRow); }
 
     // ---- Headers (THeaderTexts) -----------------------------------------------------------------
 
@@ -484,67 +490,67 @@ public:
     void ClearRowHeaders() { FHeaders->ClearRowHeaders(); }
 
     // ---- Rows and columns: insertion, removal, clearing (TGridStructure) -------------------------
-    // Rows are display rows. Removers ignore a RowIndex outside the rows and cut the count to
+    // Rows are display rows. Removers ignore an ADisplRow outside the rows and cut the count to
     // the rows there are; each removal ends with one cells-changed notification, and bulk
     // removals take every row in one pass. Column arguments are real columns, or display
     // columns mapped to real ones while SaveHiddenCells is set.
 
-    virtual void RemoveRowsEx(int RowIndex, int RCount);
-    virtual void RemoveRows(int RowIndex, int RCount);
-    // Ignored for a negative count or a RowIndex outside 0 .. RowCount. Controls in cells (kept by
+    virtual void RemoveRowsEx(int ADisplRow, int RCount);
+    virtual void RemoveRows(int ADisplRow, int RCount);
+    // Ignored for a negative count or an ADisplRow outside 0 .. RowCount. Controls in cells (kept by
     // real row) at or below the new rows move down with UpdateCellControls.
-    virtual void InsertRows(int RowIndex, int RCount, bool UpdateCellControls = true);
+    virtual void InsertRows(int ADisplRow, int RCount, bool UpdateCellControls = true);
     // Real columns, hidden ones included; the count is cut at the last real column.
-    virtual void RemoveCols(int ColIndex, int CCount);
-    virtual void InsertCols(int ColIndex, int CCount);
-    void DeleteRows(int RowIndex, int RCount);
+    virtual void RemoveCols(int ARealCol, int CCount);
+    virtual void InsertCols(int ARealCol, int CCount);
+    void DeleteRows(int ADisplRow, int RCount);
     // With the floating footer showing the last row the new row opens above it.
     void AddRow();
     void AddColumn();
-    // Normal rows whose display text in ACol was seen above; DoCase compares with case.
-    void RemoveDuplicates(int ACol, bool DoCase);
+    // Normal rows whose display text in ADisplCol was seen above; DoCase compares with case.
+    void RemoveDuplicates(int ADisplCol, bool DoCase);
     void RemoveSelectedRows();
     void RemoveUnSelectedRows();
     void RemoveSelectedCols();
     void RemoveUnSelectedCols();
     // Unless ClearTextOnly, the records of the cells go too.
-    virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2);
-    void ClearRows(int RowIndex, int RCount);
-    void ClearCols(int ColIndex, int CCount);
-    void ClearNormalRows(int RowIndex, int RCount);
-    void ClearNormalCols(int ColIndex, int CCount);
+    virtual void ClearRect(int ACol1, int ADisplRow1, int ACol2, int ADisplRow2);
+    void ClearRows(int ADisplRow, int RCount);
+    void ClearCols(int ACol, int CCount);
+    void ClearNormalRows(int ADisplRow, int RCount);
+    void ClearNormalCols(int ACol, int CCount);
     void ClearNormalCells();
     void ClearSelection();
     void Clear();
     void ClearAll();
-    virtual void TrimRect(int ACol1, int ARow1, int ACol2, int ARow2);
+    virtual void TrimRect(int ACol1, int ADisplRow1, int ACol2, int ADisplRow2);
     void TrimColumn(int ACol);
-    void TrimRow(int ARow);
+    void TrimRow(int ADisplRow);
     void TrimAll();
-    void ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, plat::TColor AColor);
-    bool IsWideCell(int ACol, int ARow);
-    bool IsCell(const std::string& SubStr, int& ACol, int& ARow) const;
+    void ColorRect(int ARealCol1, int ADisplRow1, int ARealCol2, int ADisplRow2, plat::TColor AColor);
+    bool IsWideCell(int ARealCol, int ADisplRow);
+    bool IsCell(const std::string& SubStr, int& ARealCol, int& ADisplRow) const;
 
     // ---- Merging, moving, swapping, column order (TGridStructure) -------------------------------
     // A move carries records, sort columns, the recorded column order and cell controls along;
     // with EnhRowColMove the widths (heights) go with their lines. A synchronised grid that
     // follows moves does each move once.
 
-    void MergeColumnCells(int ColIndex, bool MainMerge);
-    void MergeRowCells(int RowIndex, bool MainMerge);
-    void SplitColumnCells(int ColIndex);
-    void SplitRowCells(int RowIndex);
+    void MergeColumnCells(int ARealCol, bool MainMerge);
+    void MergeRowCells(int ADisplRow, bool MainMerge);
+    void SplitColumnCells(int ARealCol);
+    void SplitRowCells(int ADisplRow);
     void SplitAllCells();
-    void MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator);
-    void MoveColumn(int FromIndex, int ToIndex);
+    void MergeCols(int ARealCol1, int ARealCol2, const std::string& Separator);
+    void MoveColumn(int ADisplFrom, int ADisplTo);
     // A row may not take the place of the floating footer's last row.
-    void MoveRow(int FromIndex, int ToIndex);
-    void SwapColumns(int ACol1, int ACol2);
-    void SwapRows(int ARow1, int ARow2);
+    void MoveRow(int ADisplFrom, int ADisplTo);
+    void SwapColumns(int ARealCol1, int ARealCol2);
+    void SwapRows(int ADisplRow1, int ADisplRow2);
     void SetColumnOrder();
     void ResetColumnOrder();
-    int ColumnPosition(int ACol) const;
-    int ColumnAtPosition(int ACol);
+    int ColumnPosition(int ARealCol) const;
+    int ColumnAtPosition(int ARealPosition);
     int ColumnByHeader(const std::string& AValue) const;
 
     // ---- Hidden rows and columns (THiddenLines) -------------------------------------------------
@@ -553,39 +559,39 @@ public:
     // (HideRowList) are undone last first by UnHideRowList.
 
     int RealColIndex(int ADisplCol) const override;
-    int DisplColIndex(int ACol) const override;
+    int DisplColIndex(int ARealCol) const override;
     int RealRowIndex(int ADisplRow) const;
     int DisplRowIndex(int ARealRow) const;
     int RealCol() const;
     int RealRow() const;
-    void HideColumn(int ACol);
-    void HideColumns(int FromCol, int ToCol);
-    void UnHideColumn(int ACol);
-    void UnHideColumns(int FromCol, int ToCol);
+    void HideColumn(int ARealCol);
+    void HideColumns(int ARealFrom, int ARealTo);
+    void UnHideColumn(int ARealCol);
+    void UnHideColumns(int ARealFrom, int ARealTo);
     void UnHideColumnsAll();
-    bool IsHiddenColumn(int ACol) const;
+    bool IsHiddenColumn(int ARealCol) const;
     int NumHiddenColumns() const;
     int TotalColCount() const override;
-    void HideRow(int ARow);
-    void HideRows(int FromRow, int ToRow);
-    void HideRowsEx(int FromRow, int ToRow);
+    void HideRow(int ARealRow);
+    void HideRows(int ARealFrom, int ARealTo);
+    void HideRowsEx(int ARealFrom, int ARealTo);
     void HideRowList(const TIntList& RowList);
     void HideSelectedRows();
     void HideUnSelectedRows();
-    void UnHideRow(int ARow);
-    void UnHideRows(int FromRow, int ToRow);
+    void UnHideRow(int ARealRow);
+    void UnHideRows(int ARealFrom, int ARealTo);
     void UnHideRowsAll();
     void UnHideRowList();
-    bool IsHiddenRow(int ARow) const;
+    bool IsHiddenRow(int ARealRow) const;
     // The cache the callers keep is not needed: the store answers in O(log n) itself.
-    bool IsHiddenRow(int ARow, TIntList*&) const;
+    bool IsHiddenRow(int ARealRow, TIntList*&) const;
     int NumHiddenRows() const;
     int TotalRowCount() const;
     int GetFilterLevel() const;
-    plat::TStrings* GetHiddenRowStrings(int ARow) const;
+    plat::TStrings* GetHiddenRowStrings(int ARealRow) const;
     // Drops the hidden rows without showing them; their records are freed.
     void ClearHiddenRows();
-    bool IsIgnoredColumn(int ACol) const;
+    bool IsIgnoredColumn(int ARealCol) const;
     // The selection parks just outside the grid while no normal row holds it, and returns as it
     // was when its rectangle still starts inside the grid, else on the first normal cell. Rows
     // leaving and coming in park and return it themselves.
@@ -596,7 +602,7 @@ public:
     // Disabled rows paint with DisabledFontColor while UseEnabledRows is set.
     bool GetUseEnabledRows() const;
     void SetUseEnabledRows(bool Value);
-    void SetRowEnabled(int ARow, bool State) { FRowMarks->SetRowEnabled(ARow, State); }
+    void SetRowEnabled(int ADisplRow, bool State) { FRowMarks->SetRowEnabled(ADisplRow, State); }
 
     // ---- Outline (TOutline) ----------------------------------------------------------------------
     // Nodes in column 0 own the rows of their span; contracting one parks its rows in the
@@ -608,39 +614,39 @@ public:
     void RemoveNode(int ARealRow);
     void RemoveAllNodes();
     // Whether column 0 of the row holds an outline node / a grouping summary; false outside.
-    bool IsNode(int ARow);
-    bool IsSummary(int ARow);
+    bool IsNode(int ADisplRow);
+    bool IsSummary(int ADisplRow);
     // Contracted.
-    bool GetNodeState(int ARow);
-    void SetNodeState(int ARow, bool Value);
-    int GetNodeLevel(int ARow);
-    int GetNodeSpan(int ARow);
-    void SetNodeSpan(int ARow, int Span);
-    void UpdateNodeSpan(int ARow, int Delta);
-    int GetSubNodeCount(int ARow);
-    void UpdateSubNodeCount(int ARow, int Delta);
+    bool GetNodeState(int ADisplRow);
+    void SetNodeState(int ADisplRow, bool Value);
+    int GetNodeLevel(int ADisplRow);
+    int GetNodeSpan(int ADisplRow);
+    void SetNodeSpan(int ADisplRow, int Span);
+    void UpdateNodeSpan(int ADisplRow, int Delta);
+    int GetSubNodeCount(int ADisplRow);
+    void UpdateSubNodeCount(int ADisplRow, int Delta);
     // The tree line of a row: 0 node row, 1 last row of a span, 2 row inside a span.
-    int GetNodeSpanType(int ARow);
+    int GetNodeSpanType(int ADisplRow);
     int GetNumNodes();
     void ExpandNode(int ARealRow);
     void ContractNode(int ARealRow);
     void ExpandAll();
     void ContractAll();
-    int GetParentRow(int ARow);
+    int GetParentRow(int ADisplRow);
     void InsertChildRow(int ARealRow, int InsertAt);
     void RemoveChildRow(int ARealRow);
     void InsertNormalRow(int ARealRow);
-    void RemoveNormalRow(int ARow);
-    void AddExpand(int ACol, int ARow, int ExpandedHeight);
-    void RemoveExpand(int ACol, int ARow);
-    bool HasExpand(int ACol, int ARow);
-    bool ToggleExpand(int ACol, int ARow);
-    bool GetExpandState(int ACol, int ARow);
+    void RemoveNormalRow(int ADisplRow);
+    void AddExpand(int ARealCol, int ADisplRow, int ExpandedHeight);
+    void RemoveExpand(int ARealCol, int ADisplRow);
+    bool HasExpand(int ARealCol, int ADisplRow);
+    bool ToggleExpand(int ARealCol, int ADisplRow);
+    bool GetExpandState(int ARealCol, int ADisplRow);
     // Whether a click at X lands on the node glyph of the row: left to right X counts from the
     // cell's left edge, right to left X is in client pixels.
-    bool IsOnNodeGlyph(int ARow, int X);
+    bool IsOnNodeGlyph(int ADisplRow, int X);
     bool HasNodes() override;
-    int GetNodeIndent(int ARow) override;
+    int GetNodeIndent(int ADisplRow) override;
 
     // ---- Grouping (TRowGrouping) -----------------------------------------------------------------
     // Rows grouped by the stored text of a column under outline header nodes (the column leaves
@@ -648,21 +654,21 @@ public:
     // written per expanded group into its summary row, or its header row when it has none.
     // Group, UnGroup and SubGroup build the new row order in one pass.
 
-    virtual void SubGroup(int Colindex);
-    virtual void SubUnGroup(int Colindex);
-    virtual void Group(int Colindex);
+    virtual void SubGroup(int ARealCol);
+    virtual void SubUnGroup(int ARealCol);
+    virtual void Group(int ARealCol);
     virtual void UnGroup();
     // Kinds 1 .. 8: sum, average, minimum, maximum, count, OnGroupCalc, distinct, deviation.
-    void GroupCalc(int Colindex, int Method);
+    void GroupCalc(int ARealCol, int Method);
     // Each also sets the column's footer calculation while the floating footer shows.
-    void GroupSum(int Colindex);
-    void GroupAvg(int Colindex);
-    void GroupMin(int Colindex);
-    void GroupMax(int Colindex);
-    void GroupCount(int Colindex);
-    void GroupCustomCalc(int Colindex);
-    void GroupDistinct(int Colindex);
-    void GroupStdDev(int Colindex);
+    void GroupSum(int ARealCol);
+    void GroupAvg(int ARealCol);
+    void GroupMin(int ARealCol);
+    void GroupMax(int ARealCol);
+    void GroupCount(int ARealCol);
+    void GroupCustomCalc(int ARealCol);
+    void GroupDistinct(int ARealCol);
+    void GroupStdDev(int ARealCol);
     // Applies one component style's colours (TGridStyles); SetComponentStyle and the looks that
     // name a style call it.
     virtual void SetStyle(foundation::TZORStyle AStyle);
@@ -677,172 +683,176 @@ public:
 
     // The cell's object as shown: column 0 answers the shared row check box under
     // HotmailRowSelect, as GetCellType does.
-    virtual TCellGraphic* GetCellGraphic(int ACol, int ARow);
+    virtual TCellGraphic* GetCellGraphic(int ARealCol, int ADisplRow);
     // Replaces the cell's object by an empty one; no text is written.
-    TCellGraphic* CreateCellGraphic(int ACol, int ARow);
-    bool RemoveCellGraphic(int ACol, int ARow);
-    bool RemoveCellGraphicOfType(int ACol, int ARow, TCellType Kind);
-    bool HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> Kinds);
-    bool IsDataCell(int ACol, int ARow)
+    TCellGraphic* CreateCellGraphic(int ARealCol, int ADisplRow);
+    bool RemoveCellGraphic(int ARealCol, int ADisplRow);
+    bool RemoveCellGraphicOfType(int ARealCol, int ADisplRow, TCellType Kind);
+    bool HasCellTypeIn(int ARealCol, int ADisplRow, std::initializer_list<TCellType> Kinds);
+    bool IsDataCell(int ARealCol, int ADisplRow)
     {
-        return HasCellTypeIn(ACol, ARow, {ctDataCheckBox, ctDataImage, ctVirtCheckBox, ctRowCheckBox});
+        return HasCellTypeIn(ARealCol, ADisplRow, {ctDataCheckBox, ctDataImage, ctVirtCheckBox, ctRowCheckBox});
     }
-    bool IsControlCell(int ACol, int ARow)
+    bool IsControlCell(int ARealCol, int ADisplRow)
     {
-        return HasCellTypeIn(ACol, ARow, {ctCheckBox, ctDataCheckBox, ctRadio, ctButton, ctVirtCheckBox,
-                                          ctRowCheckBox, ctRadioButton, ctTriStateCheckBox});
+        return HasCellTypeIn(ARealCol, ADisplRow,
+                             {ctCheckBox, ctDataCheckBox, ctRadio, ctButton, ctVirtCheckBox, ctRowCheckBox,
+                              ctRadioButton, ctTriStateCheckBox});
     }
 
-    void AddBitmap(int ACol, int ARow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal, TCellVAlign val);
-    plat::TBitmap* CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val);
-    plat::TBitmap* GetBitmap(int ACol, int ARow) const;
-    bool HasBitmap(int ACol, int ARow) const;
-    void RemoveBitmap(int ACol, int ARow);
-    void AddPicture(int ACol, int ARow, plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode,
+    void AddBitmap(int ARealCol, int ADisplRow, plat::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
+                   TCellVAlign val);
+    plat::TBitmap* CreateBitmap(int ARealCol, int ADisplRow, bool Transparent, TCellHAlign hal, TCellVAlign val);
+    plat::TBitmap* GetBitmap(int ARealCol, int ADisplRow) const;
+    bool HasBitmap(int ARealCol, int ADisplRow) const;
+    void RemoveBitmap(int ARealCol, int ADisplRow);
+    void AddPicture(int ARealCol, int ADisplRow, plat::TPicture* APicture, bool Transparent, TStretchMode StretchMode,
                     int padding, TCellHAlign hal, TCellVAlign val);
-    plat::TPicture* CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int padding,
+    plat::TPicture* CreatePicture(int ARealCol, int ADisplRow, bool Transparent, TStretchMode StretchMode, int padding,
                                   TCellHAlign hal, TCellVAlign val);
-    plat::TPicture* GetPicture(int ACol, int ARow) const;
-    bool HasPicture(int ACol, int ARow) const;
-    void RemovePicture(int ACol, int ARow);
-    void AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent, TStretchMode StretchMode,
-                        int padding, TCellHAlign hal, TCellVAlign val);
-    TFilePicture* CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode, int padding,
-                                    TCellHAlign hal, TCellVAlign val);
-    TFilePicture* GetFilePicture(int ACol, int ARow) const;
-    void RemoveFilePicture(int ACol, int ARow);
-    void AddIcon(int ACol, int ARow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val);
-    plat::TIcon* CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val);
-    void RemoveIcon(int ACol, int ARow);
+    plat::TPicture* GetPicture(int ARealCol, int ADisplRow) const;
+    bool HasPicture(int ARealCol, int ADisplRow) const;
+    void RemovePicture(int ARealCol, int ADisplRow);
+    void AddFilePicture(int ARealCol, int ADisplRow, TFilePicture* AFilePicture, bool Transparent,
+                        TStretchMode StretchMode, int padding, TCellHAlign hal, TCellVAlign val);
+    TFilePicture* CreateFilePicture(int ARealCol, int ADisplRow, bool Transparent, TStretchMode StretchMode,
+                                    int padding, TCellHAlign hal, TCellVAlign val);
+    TFilePicture* GetFilePicture(int ARealCol, int ADisplRow) const;
+    void RemoveFilePicture(int ARealCol, int ADisplRow);
+    void AddIcon(int ARealCol, int ADisplRow, plat::TIcon* AIcon, TCellHAlign hal, TCellVAlign val);
+    plat::TIcon* CreateIcon(int ARealCol, int ADisplRow, TCellHAlign hal, TCellVAlign val);
+    void RemoveIcon(int ARealCol, int ADisplRow);
     // The image kinds add nothing without GridImages.
-    void AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
-    bool GetImageIdx(int ACol, int ARow, int& idx) const;
-    void SetImageIdx(int ACol, int ARow, int Idx);
-    void RemoveImageIdx(int ACol, int ARow);
-    void AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val);
-    void RemoveDataImage(int ACol, int ARow);
-    bool HasDataImage(int ACol, int ARow) const;
-    void AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val);
-    void RemoveMultiImage(int ACol, int ARow);
-    TIntList* GetCellImageList(int ACol, int ARow) const;
-    std::intptr_t GetCellImageKey(int ACol, int ARow) const;
-    void AddInterfacedCell(int ACol, int ARow, plat::TObject* AObject);
-    plat::TObject* GetInterfacedCell(int ACol, int ARow) const;
-    void RemoveInterfacedCell(int ACol, int ARow);
+    void AddImageIdx(int ARealCol, int ADisplRow, int Aidx, TCellHAlign hal, TCellVAlign val);
+    bool GetImageIdx(int ARealCol, int ADisplRow, int& idx) const;
+    void SetImageIdx(int ARealCol, int ADisplRow, int Idx);
+    void RemoveImageIdx(int ARealCol, int ADisplRow);
+    void AddDataImage(int ARealCol, int ADisplRow, int Aidx, TCellHAlign hal, TCellVAlign val);
+    void RemoveDataImage(int ARealCol, int ADisplRow);
+    bool HasDataImage(int ARealCol, int ADisplRow) const;
+    void AddMultiImage(int ARealCol, int ADisplRow, int Dir, TCellHAlign hal, TCellVAlign val);
+    void RemoveMultiImage(int ARealCol, int ADisplRow);
+    TIntList* GetCellImageList(int ARealCol, int ADisplRow) const;
+    std::intptr_t GetCellImageKey(int ARealCol, int ADisplRow) const;
+    void AddInterfacedCell(int ARealCol, int ADisplRow, plat::TObject* AObject);
+    plat::TObject* GetInterfacedCell(int ARealCol, int ADisplRow) const;
+    void RemoveInterfacedCell(int ARealCol, int ADisplRow);
 
-    void AddRotated(int ACol, int ARow, int AAngle, const std::string& s);
-    void SetRotated(int ACol, int ARow, int AAngle);
-    bool IsRotated(int ACol, int ARow, int& aAngle) const;
-    void RemoveRotated(int ACol, int ARow);
-    void AddComment(int ACol, int ARow, const std::string& Comment);
-    void AddColorComment(int ACol, int ARow, const std::string& Comment, plat::TColor Color);
-    bool IsComment(int ACol, int ARow, std::string& comment) const;
-    void RemoveComment(int ACol, int ARow);
+    void AddRotated(int ARealCol, int ADisplRow, int AAngle, const std::string& s);
+    void SetRotated(int ARealCol, int ADisplRow, int AAngle);
+    bool IsRotated(int ARealCol, int ADisplRow, int& aAngle) const;
+    void RemoveRotated(int ARealCol, int ADisplRow);
+    void AddComment(int ARealCol, int ADisplRow, const std::string& Comment);
+    void AddColorComment(int ARealCol, int ADisplRow, const std::string& Comment, plat::TColor Color);
+    bool IsComment(int ARealCol, int ADisplRow, std::string& comment) const;
+    void RemoveComment(int ARealCol, int ADisplRow);
     void RemoveAllComments();
-    void AddMarker(int ACol, int ARow, int ErrPos, int ErrLen);
-    void RemoveMarker(int ACol, int ARow);
+    void AddMarker(int ARealCol, int ADisplRow, int ErrPos, int ErrLen);
+    void RemoveMarker(int ARealCol, int ADisplRow);
     void RemoveAllMarkers();
-    void GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const;
+    void GetMarker(int ARealCol, int ADisplRow, int& ErrPos, int& ErrLen) const;
 
-    void AddProgress(int ACol, int ARow, plat::TColor FGColor, plat::TColor BKColor);
-    void AddProgressEx(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor, plat::TColor BKColor,
-                       plat::TColor BKTextColor);
-    void AddProgressFormatted(int ACol, int ARow, plat::TColor FGColor, plat::TColor FGTextColor,
+    void AddProgress(int ARealCol, int ADisplRow, plat::TColor FGColor, plat::TColor BKColor);
+    void AddProgressEx(int ARealCol, int ADisplRow, plat::TColor FGColor, plat::TColor FGTextColor,
+                       plat::TColor BKColor, plat::TColor BKTextColor);
+    void AddProgressFormatted(int ARealCol, int ADisplRow, plat::TColor FGColor, plat::TColor FGTextColor,
                               plat::TColor BKColor, plat::TColor BKTextColor, const std::string& Fmt, int Min, int Max);
-    bool HasProgress(int ACol, int ARow) const;
-    void RemoveProgress(int ACol, int ARow);
-    void AddVezProgress(int ACol, int ARow, int Min, int Max);
-    void RemoveVezProgress(int ACol, int ARow);
-    void AddProgressPie(int ACol, int ARow, plat::TColor Color, int Value);
-    void SetProgressPie(int ACol, int ARow, int Value);
-    void RemoveProgressPie(int ACol, int ARow);
-    void AddRangeIndicator(int ACol, int ARow, int Range, plat::TColor NegColor, plat::TColor PosColor, bool ShowValue);
-    void RemoveRangeIndicator(int ACol, int ARow);
-    void AddShape(int ACol, int ARow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
+    bool HasProgress(int ARealCol, int ADisplRow) const;
+    void RemoveProgress(int ARealCol, int ADisplRow);
+    void AddVezProgress(int ARealCol, int ADisplRow, int Min, int Max);
+    void RemoveVezProgress(int ARealCol, int ADisplRow);
+    void AddProgressPie(int ARealCol, int ADisplRow, plat::TColor Color, int Value);
+    void SetProgressPie(int ARealCol, int ADisplRow, int Value);
+    void RemoveProgressPie(int ARealCol, int ADisplRow);
+    void AddRangeIndicator(int ARealCol, int ADisplRow, int Range, plat::TColor NegColor, plat::TColor PosColor,
+                           bool ShowValue);
+    void RemoveRangeIndicator(int ARealCol, int ADisplRow);
+    void AddShape(int ARealCol, int ADisplRow, TCellShape Shape, plat::TColor FillColor, plat::TColor LineColor,
                   TCellHAlign hal, TCellVAlign val);
-    void SetShapeColor(int ACol, int ARow, plat::TColor FillColor);
-    plat::TColor GetShapeColor(int ACol, int ARow) const;
-    void RemoveShape(int ACol, int ARow);
-    void AddRating(int ACol, int ARow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor);
-    bool HasRating(int ACol, int ARow) const;
-    void RemoveRating(int ACol, int ARow);
+    void SetShapeColor(int ARealCol, int ADisplRow, plat::TColor FillColor);
+    plat::TColor GetShapeColor(int ARealCol, int ADisplRow) const;
+    void RemoveShape(int ARealCol, int ADisplRow);
+    void AddRating(int ARealCol, int ADisplRow, int Scale, plat::TColor FillColor, plat::TColor EmptyColor);
+    bool HasRating(int ARealCol, int ADisplRow) const;
+    void RemoveRating(int ARealCol, int ADisplRow);
     // With AutoRange the page is the row's height and the range the height the text needs.
-    void AddScrollBar(int ACol, int ARow, bool AutoRange);
-    bool HasScrollBar(int ACol, int ARow) const;
-    bool HasAutoRangeScrollBar(int ACol, int ARow) const;
-    void RemoveScrollBar(int ACol, int ARow);
-    void SetScrollPosition(int ACol, int ARow, int Pos);
-    int GetScrollPosition(int ACol, int ARow) const;
-    void SetScrollProp(int ACol, int ARow, const TScrollProp& Prop);
-    TScrollProp GetScrollProp(int ACol, int ARow) const;
+    void AddScrollBar(int ARealCol, int ADisplRow, bool AutoRange);
+    bool HasScrollBar(int ARealCol, int ADisplRow) const;
+    bool HasAutoRangeScrollBar(int ARealCol, int ADisplRow) const;
+    void RemoveScrollBar(int ARealCol, int ADisplRow);
+    void SetScrollPosition(int ARealCol, int ADisplRow, int Pos);
+    int GetScrollPosition(int ARealCol, int ADisplRow) const;
+    void SetScrollProp(int ARealCol, int ADisplRow, const TScrollProp& Prop);
+    TScrollProp GetScrollProp(int ARealCol, int ADisplRow) const;
 
-    void AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val);
-    void AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, plat::TBitmap* Glyph,
+    void AddButton(int ARealCol, int ADisplRow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
+                   TCellVAlign val);
+    void AddBitButton(int ARealCol, int ADisplRow, int bw, int bh, const std::string& Caption, plat::TBitmap* Glyph,
                       TCellHAlign hal, TCellVAlign val);
-    plat::TBitmap* CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
-                                   TCellVAlign val);
+    plat::TBitmap* CreateBitButton(int ARealCol, int ADisplRow, int bw, int bh, const std::string& Caption,
+                                   TCellHAlign hal, TCellVAlign val);
     // Display columns for the four below.
-    void SetButtonText(int ACol, int ARow, const std::string& Caption);
-    std::string GetButtonText(int ACol, int ARow) const;
-    void PushButton(int ACol, int ARow, bool push);
-    plat::TRect GetButtonRect(int ACol, int ARow) const;
-    bool HasButton(int ACol, int ARow) const;
-    void RemoveButton(int ACol, int ARow);
+    void SetButtonText(int ADisplCol, int ADisplRow, const std::string& Caption);
+    std::string GetButtonText(int ADisplCol, int ADisplRow) const;
+    void PushButton(int ADisplCol, int ADisplRow, bool push);
+    plat::TRect GetButtonRect(int ADisplCol, int ADisplRow) const;
+    bool HasButton(int ARealCol, int ADisplRow) const;
+    void RemoveButton(int ARealCol, int ADisplRow);
     void RemoveAllButtons();
-    plat::TRect GetExpandRect(int ACol, int ARow) const;
+    plat::TRect GetExpandRect(int ARealCol, int ADisplRow) const;
 
-    void AddRadio(int ACol, int ARow, int DirRadio, int IdxRadio, plat::TStrings* sl);
-    plat::TStringList* CreateRadio(int ACol, int ARow, int DirRadio, int IdxRadio);
-    bool GetRadioIdx(int ACol, int ARow, int& IdxRadio) const;
-    bool SetRadioIdx(int ACol, int ARow, int IdxRadio);
-    plat::TStrings* GetRadioStrings(int ACol, int ARow) const;
-    bool IsRadio(int ACol, int ARow) const;
-    void RemoveRadio(int ACol, int ARow);
+    void AddRadio(int ARealCol, int ADisplRow, int DirRadio, int IdxRadio, plat::TStrings* sl);
+    plat::TStringList* CreateRadio(int ARealCol, int ADisplRow, int DirRadio, int IdxRadio);
+    bool GetRadioIdx(int ARealCol, int ADisplRow, int& IdxRadio) const;
+    bool SetRadioIdx(int ARealCol, int ADisplRow, int IdxRadio);
+    plat::TStrings* GetRadioStrings(int ARealCol, int ADisplRow) const;
+    bool IsRadio(int ARealCol, int ADisplRow) const;
+    void RemoveRadio(int ARealCol, int ADisplRow);
     // The space key's step through a radio group.
-    bool SelectNextRadio(int ACol, int ARow, bool FromKey);
+    bool SelectNextRadio(int ARealCol, int ADisplRow, bool FromKey);
 
-    void AddCheckBox(int ACol, int ARow, bool State, bool Data);
-    void AddCheckBox(int ACol, int ARow, TCheckBoxState State);
-    void AddCheckBoxColumn(int ACol, bool DefaultState = false, bool DataCheckBox = false);
-    void AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State);
-    void RemoveCheckBoxColumn(int ACol);
-    void RemoveCheckBox(int ACol, int ARow);
-    bool HasCheckBox(int ACol, int ARow);
-    bool HasDataCheckBox(int ACol, int ARow);
-    bool GetCheckBoxState(int ACol, int ARow, bool& State);
-    bool GetCheckBoxState(int ACol, int ARow, TCheckBoxState& State);
-    bool IsChecked(int ACol, int ARow);
-    bool SetCheckBoxState(int ACol, int ARow, bool State);
-    bool SetCheckBoxState(int ACol, int ARow, TCheckBoxState State);
-    virtual bool ToggleCellCheckBox(int ACol, int ARow, bool FromClick);
-    bool ToggleCheckBox(int ACol, int ARow) { return ToggleCellCheckBox(ACol, ARow, false); }
-    bool ApplyCheckBoxState(int ACol, int ARow, bool State);
-    void CheckAll(int ACol);
-    void UnCheckAll(int ACol);
-    bool IsInCheckBox(int ACol, int ARow, int XPos, int YPos);
+    void AddCheckBox(int ARealCol, int ARealRow, bool State, bool Data);
+    void AddCheckBox(int ARealCol, int ARealRow, TCheckBoxState State);
+    void AddCheckBoxColumn(int ARealCol, bool DefaultState = false, bool DataCheckBox = false);
+    void AddTriStateCheckBoxColumn(int ARealCol, TCheckBoxState State);
+    void RemoveCheckBoxColumn(int ARealCol);
+    void RemoveCheckBox(int ARealCol, int ADisplRow);
+    bool HasCheckBox(int ARealCol, int ADisplRow);
+    bool HasDataCheckBox(int ARealCol, int ADisplRow);
+    bool GetCheckBoxState(int ARealCol, int ARealRow, bool& State);
+    bool GetCheckBoxState(int ARealCol, int ARealRow, TCheckBoxState& State);
+    bool IsChecked(int ARealCol, int ARealRow);
+    bool SetCheckBoxState(int ARealCol, int ARealRow, bool State);
+    bool SetCheckBoxState(int ARealCol, int ARealRow, TCheckBoxState State);
+    virtual bool ToggleCellCheckBox(int ARealCol, int ADisplRow, bool FromClick);
+    bool ToggleCheckBox(int ARealCol, int ADisplRow) { return ToggleCellCheckBox(ARealCol, ADisplRow, false); }
+    bool ApplyCheckBoxState(int ARealCol, int ADisplRow, bool State);
+    void CheckAll(int ARealCol);
+    void UnCheckAll(int ARealCol);
+    bool IsInCheckBox(int ARealCol, int ADisplRow, int XPos, int YPos);
     static TCheckBoxState BoolToCheckBoxState(bool bChecked);
     // The rows (FixedRows and below) whose box in CheckBoxColumn is checked (RemoveChecked) or
     // unchecked go in one pass.
     void RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked);
 
-    void AddRadioButton(int ACol, int ARow, bool State);
-    void RemoveRadioButton(int ACol, int ARow);
-    bool HasRadioButton(int ACol, int ARow) const;
-    bool IsRadioButtonChecked(int ACol, int ARow) const;
-    bool SetRadioButtonState(int ACol, int ARow, bool State);
-    void AddRadioButtonColumn(int ACol);
-    void RemoveRadioButtonColumn(int ACol);
-    void SetRadioButtonColumnIndex(int ACol, int Index);
-    int GetRadioButtonColumnIndex(int ACol) const;
-    virtual bool SelectRadioButton(int ACol, int ARow, bool FromClick);
+    void AddRadioButton(int ARealCol, int ARealRow, bool State);
+    void RemoveRadioButton(int ARealCol, int ADisplRow);
+    bool HasRadioButton(int ARealCol, int ADisplRow) const;
+    bool IsRadioButtonChecked(int ARealCol, int ADisplRow) const;
+    bool SetRadioButtonState(int ARealCol, int ADisplRow, bool State);
+    void AddRadioButtonColumn(int ARealCol);
+    void RemoveRadioButtonColumn(int ARealCol);
+    void SetRadioButtonColumnIndex(int ARealCol, int ADisplRow);
+    int GetRadioButtonColumnIndex(int ARealCol) const;
+    virtual bool SelectRadioButton(int ARealCol, int ADisplRow, bool FromClick);
 
     // Numbers in cells: "" and "-" read as 0, other texts that are no number raise
     // ZOdeVuzeViriz "Cell does not contain integer value" ("... a float value").
-    void SetCellInt(int ACol, int ARow, int Value);
-    int GetCellInt(int ACol, int ARow);
-    void SetCellFloat(int ACol, int ARow, double Value);
-    double GetCellFloat(int ACol, int ARow);
-    double GetAllCellFloat(int ACol, int RealRow);
+    void SetCellInt(int ARealCol, int ADisplRow, int Value);
+    int GetCellInt(int ARealCol, int ADisplRow);
+    void SetCellFloat(int ARealCol, int ADisplRow, double Value);
+    double GetCellFloat(int ARealCol, int ADisplRow);
+    double GetAllCellFloat(int ARealCol, int ARealRow);
 
     // ---- Column and row calculations, auto-numbering ------------------------------------------
     // Aggregates of cell texts (see TColumnCalcs, TRowCalcs). FromRow or ToRow -1: the whole
@@ -875,14 +885,14 @@ public:
     virtual void CalcFooterColumn(int ARealCol);
 
     // The dispatchers: each fires its event.
-    virtual void CheckBoxChange(int ACol, int ARow, bool State);
+    virtual void CheckBoxChange(int ARealCol, int ADisplRow, bool State);
     // OnRatingChange's Allow, which starts true.
-    virtual bool RatingChange(int ACol, int ARow, double Value);
+    virtual bool RatingChange(int ARealCol, int ADisplRow, double Value);
     // The current cell with the colour (its text) or image the picker editors chose.
     virtual void ColorSelect(plat::TColor Color, const std::string& Value);
     virtual void ImageSelect(int Index);
     virtual void CanAddRow(bool& CanAdd);
-    virtual void CanInsertRow(int ARow, bool& CanInsert);
+    virtual void CanInsertRow(int ADisplRow, bool& CanInsert);
     // Called by the key handling after F2; does nothing here.
     virtual void F2Pressed() {}
 
@@ -906,7 +916,7 @@ public:
     void DrawColSizingLine(int X);
     void DrawRowSizingLine(int Y);
     // A rich-text cell (display column) through the grid's rich-text reader.
-    void DrawRichCell(int ACol, int ARow, const plat::TRect& ARect, plat::TCanvas& ACanvas);
+    void DrawRichCell(int ADisplCol, int ADisplRow, const plat::TRect& ARect, plat::TCanvas& ACanvas);
     // The design-time quick-configuration panel: the item under a client point (1 "Allow edit",
     // 2 "Column numbers", 3 the look menu, 4 close; -1 none), a click on it and its painting.
     int DesignHelperHitTest(int X, int Y);
@@ -937,7 +947,7 @@ public:
     // The selection-change handler of the grid's rich-text editor.
     void RichTextSelChange(plat::TObject* Sender);
     // Expanded or contracted height of an expand cell; DefaultRowHeight without a cell object.
-    int GetExpandHeight(int ACol, int ARow, bool Expanded);
+    int GetExpandHeight(int ARealCol, int ADisplRow, bool Expanded);
 
     // ---- Dimensions -----------------------------------------------------------------------------
 
@@ -969,7 +979,7 @@ public:
     void SetTopRow(int Value);
     // Display indexes; a cell out of view becomes the current cell and is scrolled to the middle
     // of the view, and above the search footer when that shows. Cells outside the grid are left.
-    void ScrollInView(int ColIndex, int RowIndex);
+    void ScrollInView(int ADisplCol, int ADisplRow);
     bool GetWordWrap() const { return FLook->GetWordWrap(); }
     void SetWordWrap(bool Value);
     bool GetFixedRowAlways() const;
@@ -984,8 +994,8 @@ public:
     int GetAllColCount() const { return GetColCount() + NumHiddenColumns(); }
     int GetAllRowCount() const { return GetRowCount() + NumHiddenRows(); }
     // Through the sort cross-reference.
-    int SortedRowIndex(int ARow) const;
-    int UnSortedRowIndex(int ARow) const;
+    int SortedRowIndex(int ADisplRow) const;
+    int UnSortedRowIndex(int ADisplRow) const;
     TIntList& SortXRef();
 
     // ---- Owned groups and objects ---------------------------------------------------------------
@@ -1085,7 +1095,7 @@ public:
     void UpdateFooter() { RepaintFooter(); }
     // The calculation of a footer column: the CalcType of its cell in the last row (a record is
     // made when missing; EInvalidGridOperation for a column outside the grid), then CalcFooter.
-    void SetColumnCalc(int ACol, TColumnCalcType Value);
+    void SetColumnCalc(int ARealCol, TColumnCalcType Value);
 
     // ---- Plain settings -------------------------------------------------------------------------
 
@@ -1339,7 +1349,7 @@ public:
     // (grid/editing/selection, TVezEzuzorEvadSelection.cpp)
     // Whether a cell counts as selected, as painting shows it: never a fixed cell; the listed
     // cells, rows or columns of a disjunct selection; else the selection rectangle.
-    bool IsSelected(int ACol, int ARow);
+    bool IsSelected(int ADisplCol, int ADisplRow);
     // The selected cells as text: TAB between cells, CR LF between rows.
     std::string SelectedText();
     // A borderless, semi-transparent, never-activating picture of a block of cells; the caller
@@ -1352,16 +1362,16 @@ public:
     // Ends the editing under way, writing its text; nothing without one.
     void HideInplaceEdit();
     // OnRowChanging, OnColChanging and OnCellChanging for a move of the current cell.
-    virtual void RowColChanging(int NewCol, int NewRow, bool& Allow);
+    virtual void RowColChanging(int NewDisplCol, int NewDisplRow, bool& Allow);
     virtual void StartBlockFocus();
     virtual void EndBlockFocus();
     // OnScrollCell for the in-cell scroll bar serving the cell.
-    virtual void ScrollCell(int ACol, int ARow, int ScrollPosition, int ScrollMin, int ScrollMax);
+    virtual void ScrollCell(int ARealCol, int ADisplRow, int ScrollPosition, int ScrollMin, int ScrollMax);
     // The grid's own moves of the current cell (the mouse's among them): every target is accepted.
     void SetForceSel(bool Value);
     bool GetForceSel() const;
-    // Selection := (FromCol, FromRow, ToCol, ToRow).
-    void SelectCells(int FromCol, int FromRow, int ToCol, int ToRow);
+    // Selection := (FromDisplCol, FromDisplRow, ToDisplCol, ToDisplRow).
+    void SelectCells(int FromDisplCol, int FromDisplRow, int ToDisplCol, int ToDisplRow);
     // The union of the screen rectangles of R's top-left and bottom-right cells, without erasing.
     void InvalidateCellRange(const plat::TGridRect& R);
     // The floating footer panel's canvas; nullptr when the grid made no panel.
@@ -1396,7 +1406,7 @@ public:
 
 protected:
     // Before the current cell moves; see TCellSelectCheck.
-    bool SelectCell(int ACol, int ARow) override;
+    bool SelectCell(int ADisplCol, int ADisplRow) override;
     void DoEnter() override;
     void DoExit() override;
 
@@ -1474,10 +1484,9 @@ public:
     // ---- Mouse release, right button, double click, fixed-cell editors --------------------------------
     // (grid/editing/mouse, TVezEzuzorEvadRelease.cpp)
     // Opens the transparent editor over a fixed cell.
-    void EditFixedCell(int ACol, int ARow);
-    // Picks the radio-group item under a point relative to the cell's top-left corner; ACol is
-    // a real column.
-    void ClickRadioItem(int ACol, int ARow, int X, int Y);
+    void EditFixedCell(int ADisplCol, int ADisplRow);
+    // Picks the radio-group item under a point relative to the cell's top-left corner.
+    void ClickRadioItem(int ARealCol, int ADisplRow, int X, int Y);
     // The merged column cells split before and merged again after a sort by the header.
     virtual void SplitAllColumnCells() {}
     virtual void ReapplyMergedColumns() {}
@@ -1579,7 +1588,8 @@ public:
     // ---- Tab and Enter: advance to the next cell --------------------------------------------------------
     // (grid/editing/keyboard, TVezEzuzorEvadAdvance.cpp)
     void TabNavigation(bool Backward);
-    void AdvanceToNextCell(int ACol, int ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit, bool Force);
+    void AdvanceToNextCell(int ADisplCol, int ADisplRow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,
+                           bool Force);
     TAutoAdvanceEvent OnAutoAdvance;
     TAutoInsertColEvent OnAutoInsertCol;
 
@@ -1609,21 +1619,21 @@ public:
     // ColCount - FixedRightCols - 1, the un- operations and HilightInGrid the hidden columns
     // too); un-highlighting gives a cell back the text it had before, as long as nobody changed
     // it since. Rich-text cells are left alone.
-    void HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText);
-    void HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText);
-    void HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText);
+    void HilightInCell(bool DoCase, int ARealCol, int ADisplRow, const std::string& HiText);
+    void HilightInCol(bool DoFixed, bool DoCase, int ARealCol, const std::string& HiText);
+    void HilightInRow(bool DoFixed, bool DoCase, int ADisplRow, const std::string& HiText);
     void HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText);
-    void UnHilightInCell(int Col, int Row);
-    void UnHilightInCol(bool DoFixed, int Col);
-    void UnHilightInRow(bool DoFixed, int Row);
+    void UnHilightInCell(int ARealCol, int ADisplRow);
+    void UnHilightInCol(bool DoFixed, int ARealCol);
+    void UnHilightInRow(bool DoFixed, int ADisplRow);
     void UnHilightInGrid(bool DoFixed);
-    void MarkInCell(bool DoCase, int Col, int Row, const std::string& HiText);
-    void MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText);
-    void MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText);
+    void MarkInCell(bool DoCase, int ARealCol, int ADisplRow, const std::string& HiText);
+    void MarkInCol(bool DoFixed, bool DoCase, int ARealCol, const std::string& HiText);
+    void MarkInRow(bool DoFixed, bool DoCase, int ADisplRow, const std::string& HiText);
     void MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText);
-    void UnMarkInCell(int Col, int Row);
-    void UnMarkInCol(bool DoFixed, int Col);
-    void UnMarkInRow(bool DoFixed, int Row);
+    void UnMarkInCell(int ARealCol, int ADisplRow);
+    void UnMarkInCol(bool DoFixed, int ARealCol);
+    void UnMarkInRow(bool DoFixed, int ADisplRow);
     void UnMarkInGrid(bool DoFixed);
     // The last match, (-1, -1) when none; FindNext continues from it.
     plat::TPoint GetSearchCell() const;
@@ -1639,7 +1649,7 @@ public:
     void FixedEditChanged(plat::TObject* Sender);
     // The text a highlighted or marked cell held before, while it still holds the tagged text;
     // what SaveCell, and with it every writer, takes.
-    bool TextBeforeHighlight(int ACol, int ARow, std::string& Text) const;
+    bool TextBeforeHighlight(int ARealCol, int ADisplRow, std::string& Text) const;
 
     // ---- Delimited, fixed-width and plain text files (grid/data/delimited, TVezEzuzorEvadDelimited.cpp) ---
     // CSV with the settings Delimiter, QuoteEmptyCells, AlwaysQuotes, JavaCSV, OemConvert and
@@ -1707,17 +1717,17 @@ public:
     // page drawn into a rectangle. Grid rectangles are columns and rows, inclusive; docs/grid-printing.md.
     void Print();
     void PrintSelection();
-    void PrintRect(const plat::TRect& Gridrect);
+    void PrintRect(const plat::TRect& AShownRect);
     void PrintSelectedRows();
     void PrintSelectedCols();
     // Displayrect and DrawRect are device pixels of Canvas.
     void PrintPreview(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
-    void PrintPreviewRect(plat::TCanvas& Canvas, const plat::TRect& Displayrect, const plat::TRect& Gridrect);
+    void PrintPreviewRect(plat::TCanvas& Canvas, const plat::TRect& Displayrect, const plat::TRect& AShownRect);
     void PrintPreviewSelection(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
     void PrintPreviewSelectedRows(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
     void PrintPreviewSelectedCols(plat::TCanvas& Canvas, const plat::TRect& Displayrect);
     void PrintDraw(plat::TCanvas& Canvas, const plat::TRect& DrawRect);
-    void PrintDrawRect(plat::TCanvas& Canvas, const plat::TRect& DrawRect, const plat::TRect& Gridrect);
+    void PrintDrawRect(plat::TCanvas& Canvas, const plat::TRect& DrawRect, const plat::TRect& AShownRect);
     // Font heights in tenths of a millimetre, at the running print's font scale (1 outside).
     int MapFontHeight(int PointSize) const;
     int MapFontSize(int Height) const;
@@ -1814,13 +1824,13 @@ public:
     virtual void PasteSelectionFromClipboard();
     // Rect: inclusive display columns and rows.
     void CopyRectToClipboard(const plat::TRect& Rect, bool SelectedOnly);
-    void CopyRTFToClipboard(int ACol, int ARow);
+    void CopyRTFToClipboard(int ADisplCol, int ADisplRow);
     void CopyCellsToClipboard(const plat::TRect& Rect);
-    // The count of cells pasted at (ACol, ARow); Rows and Cols as TGridClipboard tells.
-    int PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Cols);
+    // The count of cells pasted at (ADisplCol, ADisplRow); Rows and Cols as TGridClipboard tells.
+    int PasteFromClipboardAt(int ADisplCol, int ADisplRow, int& Rows, int& Cols);
     void ExpandSelectionToMergedCells();
     // Stores one pasted value: a check box is checked exactly by CheckTrue.
-    virtual void PasteCellText(int ACol, int ARow, const std::string& Value);
+    virtual void PasteCellText(int ADisplCol, int ADisplRow, const std::string& Value);
     // Around binary-cell pastes and the smart fill.
     virtual void PasteBegin() {}
     virtual void PasteEnd() {}
@@ -1840,11 +1850,11 @@ public:
     // A pasted packed wide text, before and after it is stored.
     TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
     TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
-    // Pastes tab- and line-separated Text with its top-left at (ACol, ARow); Rows and Cols come
+    // Pastes tab- and line-separated Text with its top-left at (ADisplCol, ADisplRow); Rows and Cols come
     // back as the lines and the most fields of a line; the result is the count of fields, without
     // the empty rest after a final break. Only where the grid takes edits (goEditing,
     // RangeSelectAndEdit or AllowClipboardAlways).
-    int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, std::string_view Text);
+    int PasteTextAt(int ADisplCol, int ADisplRow, int& Rows, int& Cols, std::string_view Text);
     // Dims[0]: the most fields on a line; Dims[1]: the breaks between the text's lines, empty inner
     // lines counted, the empty rest after a final break not ("a" CR LF CR LF "b" has two, so it
     // covers three rows).
@@ -1855,12 +1865,12 @@ public:
     // DROPEFFECT_MOVE 2) or DRAGDROP_S_CANCEL (0x40101), also for a drop with no effect. A column drag offers the real column; a cell
     // drag the selected text, the rich text of a single rich-text cell and, with
     // Navigation.AllowFmtClipboard, the selection in the grid's cell format.
-    virtual int StartColumnDragDrop(int ACol, int AllowedEffects);
+    virtual int StartColumnDragDrop(int ARealCol, int AllowedEffects);
     virtual int StartCellDragDrop(const std::string& Text, const std::string& RichText, plat::TStream* CellStream);
     // A column of this grid (numbered as before any column moved) handed over from item AIndex
     // of AList; the caller starts the column drag, and a column drop on this grid moves the
     // column to the drop position and deletes the item.
-    void OleColumnDragStart(int ACol, int AIndex, plat::TListBox* AList);
+    void OleColumnDragStart(int AOriginalRealCol, int AIndex, plat::TListBox* AList);
     // The grid's window took the drop-target registration that OleDropTarget asked for.
     bool GetOleDropTargetAssigned() const;
     using TOleDragOverEvent = std::function<void(plat::TObject* Sender, int ARow, int ACol, bool& Allow)>;
@@ -1891,11 +1901,11 @@ public:
     using TFilterCheckEvent =
         std::function<void(plat::TObject* Sender, int Column, int ItemIndex, const std::string& FriendlyName,
                            std::string& FilterCondition, TDropCheckList& CheckList)>;
-    // Whether display row ARow passes Filter: the items in order, joined by their operations,
+    // Whether display row ADisplRow passes Filter: the items in order, joined by their operations,
     // then OnCustomFilter. A filter pass asks it for every row it tests.
-    virtual bool MatchFilter(int ARow);
-    // Hides display row ARow, outside the filter passes, when MatchFilter rejects it.
-    void FilterRow(int ARow);
+    virtual bool MatchFilter(int ADisplRow);
+    // Hides display row ADisplRow, outside the filter passes, when MatchFilter rejects it.
+    void FilterRow(int ADisplRow);
     // One filter pass: the normal rows MatchFilter rejects are hidden as the next pass of the
     // hidden-row store (GetFilterLevel counts the passes); rows hidden already are not tested.
     void ApplyFilter();
@@ -1908,15 +1918,15 @@ public:
     bool RemoveLastFilter();
     // Takes back every pass; with none held, empties Filter instead.
     void RemoveAllFilters();
-    // Type-ahead narrowing to the rows whose cell in AColumn (any cell with -1) contains
+    // Type-ahead narrowing to the rows whose cell in ARealCol (any cell with -1) contains
     // ACondition, ignoring case: one pass per added character, one taken back per removed one.
-    void NarrowDown(const std::string& ACondition, int AColumn);
+    void NarrowDown(const std::string& ACondition, int ARealCol);
     // A choice in the header's single list (ItemIndex) and a check toggled in its check list.
     virtual void FilterListSelect(plat::TObject* Sender, int ItemIndex);
-    // Whether GetFilterItems would list an entry for real column ACol, told without gathering the
+    // Whether GetFilterItems would list an entry for real column ARealCol, told without gathering the
     // column while no OnGetColumnFilter is set: the header's glyph and clicks ask it. A
     // descendant that lists entries of its own in GetFilterItems answers here too.
-    virtual bool HasFilterItems(int ACol);
+    virtual bool HasFilterItems(int ARealCol);
     virtual void FilterCheckSelect(plat::TObject* Sender, int ItemIndex);
     TCustomFilterEvent OnCustomFilter;
     // The share of rows a pass has tested, in percent: after every row and once at the end.
@@ -1950,15 +1960,15 @@ public:
     virtual void QSortGroup();
     virtual void QSortGroupIndexed();
     virtual void QUnSort();
-    virtual void SortSwapRows(int ARow1, int ARow2);
+    virtual void SortSwapRows(int ADisplRow1, int ADisplRow2);
     void InitSortXRef();
     // Passes over the rows Left .. Right only: no update block, no cross-reference check.
-    void QuickSort(int Col, int Left, int Right);
-    void QuickSortIndexed(int Left, int Right);
+    void QuickSort(int ARealCol, int ADisplLeft, int ADisplRight);
+    void QuickSortIndexed(int ADisplLeft, int ADisplRight);
     // Orders one pair of rows; true when they were exchanged.
-    bool SortLine(int Col, int ARow1, int ARow2);
-    void Sort(int Column, TSortDirection Direction);
-    void SortByColumn(int Col);
+    bool SortLine(int ARealCol, int ADisplRow1, int ADisplRow2);
+    void Sort(int ARealCol, TSortDirection Direction);
+    void SortByColumn(int ARealCol);
     // Cell comparisons and row exchanges so far; the sign of the last pass; the row that was
     // current when the last sort began, where its data is now.
     int GetCompares() const;
@@ -2004,11 +2014,14 @@ public:
     bool GetSaveWithRTF() const { return FSaveWithRTF; }
     void SetSaveWithRTF(bool Value) { FSaveWithRTF = Value; }
     // The text filtering, alignment, text sizing and printing read: GetCellText.
-    virtual void ReadCellText(int ACol, int ARow, std::string& Value) { Value = GetCellText(ACol, ARow); }
+    virtual void ReadCellText(int ARealCol, int ADisplRow, std::string& Value)
+    {
+        Value = GetCellText(ARealCol, ADisplRow);
+    }
     // The text every writer stores for a cell (real column), and the store of a text a reader read;
     // descendants override them (TCellExchange does the grid's own).
-    virtual void SaveCell(int ACol, int ARow, std::string& Value);
-    virtual void LoadCell(int ACol, int ARow, std::string Value);
+    virtual void SaveCell(int ARealCol, int ADisplRow, std::string& Value);
+    virtual void LoadCell(int ARealCol, int ADisplRow, std::string Value);
     // The bounding rectangle of the cells with a display text, fixed cells included, in display
     // columns; (0, 0, 0, 0) when there is none. Reads every cell.
     virtual plat::TGridRect GetUsedCells();
@@ -2022,7 +2035,7 @@ public:
     void LoadFromStream(plat::TStream& Stream);
     // The cell's display text read as a number; 0 when empty; ZOdeVuzeViriz "Error at position:
     // <n> in Cell [<column>, <row>]." for a text that is no number.
-    double CellToReal(int ACol, int ARow);
+    double CellToReal(int ARealCol, int ADisplRow);
     // FixedFont and ActiveCellFont follow a change of scale by M / D (Qt scales the screen itself).
     void RescaleGrid(int M, int D);
     TCellSaveLoadEvent OnSaveCell;
@@ -2061,7 +2074,7 @@ public:
     // ---- Wheel, panning and the window procedure's steps ---------------------------------------------
     // (grid/editing/wheel, TVezEzuzorEvadWheel.cpp)
     // A left click on a cell without the owner's mouse events, the selection check accepting it.
-    void ClickCellAt(int ACol, int ARow);
+    void ClickCellAt(int ADisplCol, int ADisplRow);
     // Runs the selection check for the current cell.
     void Select();
     // Given to the drop-down editors' header and footer buttons: the owner's event with the
@@ -2121,10 +2134,10 @@ public:
     void SetHTMLHint(bool Value);
     // A cell's own balloon: an object of its own, or attached to a check box or radio button
     // (real column, display row). A cell with another object gets none.
-    void AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text, TBalloonIcon Icon);
-    void RemoveBalloon(int ACol, int ARow);
-    bool HasBalloon(int ACol, int ARow);
-    bool IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon);
+    void AddBalloon(int ARealCol, int ADisplRow, const std::string& Title, const std::string& Text, TBalloonIcon Icon);
+    void RemoveBalloon(int ARealCol, int ADisplRow);
+    bool HasBalloon(int ARealCol, int ADisplRow);
+    bool IsBalloon(int ARealCol, int ADisplRow, std::string& Title, std::string& Text, TBalloonIcon& Icon);
     // The grid's one balloon tooltip window, set up once and freed (Balloon.Enable's handler).
     void BalloonInit();
     void BalloonDone();
@@ -2135,16 +2148,16 @@ public:
 public:
     // ---- Editor engine (grid/editing/engine, TVezEzuzorEvadEngine.cpp) ---------------------------------------
     // Shows the special editor of the current kind over the cell (a display column), and commits it.
-    void ShowSpecialEditor(int ACol, int ARow);
-    void HideSpecialEditor(int ACol, int ARow);
+    void ShowSpecialEditor(int ADisplCol, int ADisplRow);
+    void HideSpecialEditor(int ADisplCol, int ADisplRow);
     // A special editor's key ended the edit: commit, then the key's own move.
     void DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift);
     // OnEditingDone, then "GridEditDone" posted to the grid with the real column.
-    void EditingDone(int ACol, int ARow);
+    void EditingDone(int ARealCol, int ADisplRow);
     // The editors claim Tab only with goTabs or a validation event.
     bool WantTab() const;
-    // An editor's value into the cell at the real column ACol.
-    virtual void SetDisplEditText(int ACol, int ARow, const std::string& Value);
+    // An editor's value into the cell at the real column ARealCol.
+    virtual void SetDisplEditText(int ARealCol, int ADisplRow, const std::string& Value);
     TEditorType CurrentEditor() const;
     // A special editor kind gets its editor by one registration; a kind without one opens nothing.
     void RegisterSpecialEditor(TEditorType Kind, TSpecialEditorRow Row);
@@ -2157,7 +2170,7 @@ public:
     // The first form up the parent chain from AControl (itself when it is one); nullptr when none.
     static plat::TCustomForm* FindParentForm(plat::TControl* AControl);
     // The owner's answer (OnIsPasswordCell), starting from false; painting masks such cells.
-    bool IsPasswordCell(int ACol, int ARow);
+    bool IsPasswordCell(int ARealCol, int ADisplRow);
     // The combo editor's items. SetComboSelectionString and RemoveComboString answer false, and
     // change nothing, for a text not in the list; a selection is taken when the cell's text
     // matches no item.
@@ -2185,7 +2198,7 @@ protected:
     // The base cell's text, with the column made real; mini-HTML tags stripped unless EditWithTags.
     std::string GetEditText(int ADisplCol, int ADisplRow) override;
     void SetEditText(int ADisplCol, int ADisplRow, const std::string& Value) override;
-    std::string GetEditMask(int ACol, int ARow) override;
+    std::string GetEditMask(int ADisplCol, int ADisplRow) override;
     int GetEditLimit() override;
     // Scrolling commits a special editor (not the in-place text editor) and moves what sits over
     // the cells with them.
@@ -2209,10 +2222,10 @@ public:
     virtual bool ValidateCellWide(const std::u16string& NewValue);
     // The cell checker over cells (display columns); true when every cell stayed as it was. See
     // TCellChecking.
-    bool CheckCells(int FromCol, int FromRow, int ToCol, int ToRow);
-    bool CheckCell(int ACol, int ARow);
-    bool CheckCol(bool DoFixed, int ACol);
-    bool CheckRow(bool DoFixed, int ARow);
+    bool CheckCells(int FromDisplCol, int FromDisplRow, int ToDisplCol, int ToDisplRow);
+    bool CheckCell(int ADisplCol, int ADisplRow);
+    bool CheckCol(bool DoFixed, int ADisplCol);
+    bool CheckRow(bool DoFixed, int ADisplRow);
     bool CheckGrid(bool DoFixed);
     // Validate also a value that did not change.
     bool GetAlwaysValidate() const;
@@ -2262,8 +2275,8 @@ public:
 
     // ---- Editor link (grid/editing/link, TVezEzuzorEvadLink.cpp) ---------------------------------------------
     // The edCustom row of the special editors: the link's control over the cell, and its commit.
-    void ShowLinkEditor(int ACol, int ARow);
-    void HideLinkEditor(int ACol, int ARow);
+    void ShowLinkEditor(int ADisplCol, int ADisplRow);
+    void HideLinkEditor(int ARealCol, int ADisplRow);
     // The control of the link now editing, whose combo notifications the grid relays; else nullptr.
     plat::TWinControl* LinkEditControl() const;
     // The owner's link for edCustom cells; the grid forgets a link that is freed.
@@ -2305,7 +2318,7 @@ public:
     TVezGridDropDownEditor* VezGridDropDown();
     // The ellipsis of an edit-with-button or button editor: OnEllipsClick (real column) may
     // change the text; the answer is the text the editor shows.
-    virtual std::string EllipsisClick(int ACol, int ARow, const std::string& Text);
+    virtual std::string EllipsisClick(int ARealCol, int ADisplRow, const std::string& Text);
     // The unit editor's unit chosen from its menu: OnUnitChanged on the current cell.
     void UnitEditChange(plat::TObject* Sender, const std::string& Value);
 
@@ -2315,8 +2328,8 @@ public:
     ZIzoZudiZiru& RichEdit();
     // A cell's text (real column) into a rich edit, plain text as lines; the rich edit's content
     // back into the cell, and as a text, always as rich text.
-    void CellToRich(int ACol, int ARow, plat::TCustomRichEdit& RichEditor);
-    void RichToCell(int ACol, int ARow, plat::TCustomRichEdit& RichEditor);
+    void CellToRich(int ARealCol, int ADisplRow, plat::TCustomRichEdit& RichEditor);
+    void RichToCell(int ARealCol, int ADisplRow, plat::TCustomRichEdit& RichEditor);
     std::string RichToString(const plat::TCustomRichEdit& RichEditor);
 
     TSpinClickEvent OnSpinClick;
@@ -2335,15 +2348,15 @@ public:
 
 public:
     // ---- In-cell form controls (grid/editing/formcontrols, TVezEzuzorEvadFormControls.cpp) -------------
-    // The editor of an EDIT, PASSWORD, MASK or COMBO control of a cell (real ACol, display
+    // The editor of an EDIT, PASSWORD, MASK or COMBO control of a cell (ARealCol, shown at
     // ADisplCol) over R, the control's place; other types open nothing.
-    void EditCellControl(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol, int ADisplCol,
-                         const plat::TRect& R, const std::string& CtrlValue, const std::string& CtrlID);
+    void EditCellControl(const std::string& CellText, const std::string& CtrlType, int ADisplRow, int ARealCol,
+                         int ADisplCol, const plat::TRect& R, const std::string& CtrlValue, const std::string& CtrlID);
     // The open control editor's value into its tag's VALUE; nothing without one.
     void EndCellControlEdit();
-    // The first edited control of the cell (display ACol) after the one with AfterID (from the
+    // The first edited control of the cell (ADisplCol, ADisplRow) after the one with AfterID (from the
     // first when empty) opens; with none the grid takes the focus.
-    void FocusNextCellControl(int ACol, int ARow, const std::string& AfterID);
+    void FocusNextCellControl(int ADisplCol, int ADisplRow, const std::string& AfterID);
 
     TControlComboListEvent OnControlComboList;
     TControlComboSelectEvent OnControlComboSelect;
@@ -2433,7 +2446,8 @@ public:
     plat::TNotifyEvent OnEditingDone;
 
 protected:
-    TCellLookDefaults GetCellPropertyDefaults(int ACol, int ARow, plat::TBrush& Brush, plat::TFont& Font) override;
+    TCellLookDefaults GetCellPropertyDefaults(int ARealCol, int ADisplRow, plat::TBrush& Brush,
+                                              plat::TFont& Font) override;
     void Click() override;
     void Loaded() override;
     void Resize() override;
@@ -2446,18 +2460,18 @@ protected:
     // event, the footer row moved to the last row.
     void SizeChanging(int NewColCount, int NewRowCount) override;
     void SizeChanged(int OldColCount, int OldRowCount) override;
-    void DeleteRow(int ARow) override;
+    void DeleteRow(int ADisplRow) override;
     // A write into the footer row shows in the footer panel.
     void LastRowTextChanged() override;
     // An auto-range scroll bar in the cell takes the row's height as its page and the height its
     // text needs, line by line in the grid's font, as its range.
-    void CellTextChanged(int ACol, int ARow) override;
+    void CellTextChanged(int ARealCol, int ADisplRow) override;
     // The undo of a toggle gives the box its state back.
-    void RestoreCheckBoxState(int ACol, int ARow, TCheckBoxState State) override;
-    void ColumnMoved(int FromIndex, int ToIndex) override;
-    void RowMoved(int FromIndex, int ToIndex) override;
+    void RestoreCheckBoxState(int ARealCol, int ADisplRow, TCheckBoxState State) override;
+    void ColumnMoved(int ADisplFrom, int ADisplTo) override;
+    void RowMoved(int ADisplFrom, int ADisplTo) override;
     // A row dropped where MoveRow would refuse it stays where it was.
-    bool EndRowDrag(int FromIndex, int ToIndex) override;
+    bool EndRowDrag(int ADisplFrom, int ADisplTo) override;
 
     // The cells, the frame of the cell being edited, the background outside the cells, the
     // design-time panel, then OnPainted.
@@ -2531,7 +2545,7 @@ public:
 
     // The text the painter shows: the display text, a number formatted by the float format
     // OnGetFloatFormat agrees to; a value or format that fails leaves the display text.
-    virtual std::string GetFormattedCellText(int ACol, int ARow);
+    virtual std::string GetFormattedCellText(int ARealCol, int ADisplRow);
     // The cell's object and the room it takes beside the text.
     TCellGraphicLayout GetCellGraphicLayout(int ARealCol, int ADisplRow)
     {
@@ -2581,22 +2595,22 @@ public:
 
     // The room the cell's content needs; VS wraps it at word boundaries within the cell's width,
     // SB leaves room for a scroll bar in the cell.
-    plat::TSize GetCellTextSize(int ACol, int ARow, bool VS, bool SB);
+    plat::TSize GetCellTextSize(int ARealCol, int ADisplRow, bool VS, bool SB);
     void AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY);
     // The rows ColumnSize.Rows names are measured.
     void AutoSizeColumns(bool DoFixedCols, int Padding);
-    void AutoSizeCol(int ACol, int Padding);
+    void AutoSizeCol(int ADisplCol, int Padding);
     // With WordWrap each row takes its wrapped content, otherwise its most lines; progress goes to
     // ExportNotification.
     void AutoSizeRows(bool DoFixedRows, int Padding);
-    void AutoSizeRow(int ARow, int Padding);
+    void AutoSizeRow(int ADisplRow, int Padding);
     // Scales the columns to fill the control's width; columns of no width at all stay.
     void AutoFitColumns(bool DoFixedCells);
     void SizeToCols();
     void SizeToRows();
     void SizeToCells();
     // The display text saved for a cell; a formula cell is measured by it.
-    virtual std::string SaveCellText(int ACol, int ARow) { return GetCellText(ACol, ARow); }
+    virtual std::string SaveCellText(int ARealCol, int ADisplRow) { return GetCellText(ARealCol, ADisplRow); }
 
     // A column sized to its content is about to take AWidth (display column); the owner may
     // change it.
@@ -2624,10 +2638,10 @@ public:
 
     // ---- Column stretch, sizing notices and zoom (TGridStretch) ----------------------------------
     // With ColumnSize.Stretch the column takes the width the others leave in the client area
-    // (see TColumnStretch); ACol -1 is the last column, a column outside the grid raises
+    // (see TColumnStretch); ADisplCol -1 is the last column, a column outside the grid raises
     // EInvalidGridOperation "Stretch column index out of range". Setting ColumnSize.Stretch
     // stretches at once while the grid has a parent window.
-    void ApplyColumnStretch(int ACol);
+    void ApplyColumnStretch(int ADisplCol);
     void StretchRightColumn();
     // ZoomFactor by AStep within -10 .. 10, the lines by AStep pixels; see TGridZoom.
     void Zoom(int AStep);
@@ -2642,8 +2656,8 @@ public:
     TSizingDrag& SizingDrag();
     // A column the user sized (UpdateColumnSize) or automatic sizing sized (UpdateAutoColumnSize)
     // is about to keep AWidth; both ask OnUpdateColumnSize.
-    virtual void UpdateColumnSize(int ACol, int& AWidth);
-    virtual void UpdateAutoColumnSize(int ACol, int& AWidth);
+    virtual void UpdateColumnSize(int ADisplCol, int& AWidth);
+    virtual void UpdateAutoColumnSize(int ADisplCol, int& AWidth);
 
     TEndColumnSizeEvent OnEndColumnSize;
     TEndRowSizeEvent OnEndRowSize;
@@ -2669,7 +2683,7 @@ protected:
     bool HasCustomBorders() override;
     // After the base grid's text and its event, the link step of URLShowInText; then with
     // Grouping.ShowGroupCount column 1 of a node row shows the rows of its group.
-    void GetDisplText(int ACol, int ARow, std::string& Value) override;
+    void GetDisplText(int ARealCol, int ADisplRow, std::string& Value) override;
     // Through Grouping.GroupCountFormat, else " (" count ")".
     std::string GroupCountText(int ACount) const;
 

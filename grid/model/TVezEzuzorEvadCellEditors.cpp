@@ -282,11 +282,11 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
 
 // ---- The owner's events ---------------------------------------------------------------------------
 
-std::string TVezEzuzorEvad::EllipsisClick(int ACol, int ARow, const std::string& Text)
+std::string TVezEzuzorEvad::EllipsisClick(int ARealCol, int ADisplRow, const std::string& Text)
 {
     std::string S = Text;
     if (OnEllipsClick)
-        OnEllipsClick(this, ACol, ARow, S);
+        OnEllipsClick(this, ARealCol, ADisplRow, S);
     return S;
 }
 

@@ -543,17 +543,17 @@ void TVezEzuzorEvad::RestoreCheckBoxState(int ARealCol, int ADisplRow, TCheckBox
     FCellObjects->CheckBoxes.RestoreState(TRealCol(ARealCol), TShownRow(ADisplRow), State);
 }
 
-void TVezEzuzorEvad::CheckBoxChange(int ACol, int ARow, bool State)
+void TVezEzuzorEvad::CheckBoxChange(int ARealCol, int ADisplRow, bool State)
 {
     if (OnCheckBoxChange)
-        OnCheckBoxChange(this, ACol, ARow, State);
+        OnCheckBoxChange(this, ARealCol, ADisplRow, State);
 }
 
-bool TVezEzuzorEvad::RatingChange(int ACol, int ARow, double Value)
+bool TVezEzuzorEvad::RatingChange(int ARealCol, int ADisplRow, double Value)
 {
     bool Allow = true;
     if (OnRatingChange)
-        OnRatingChange(this, ACol, ARow, Value, Allow);
+        OnRatingChange(this, ARealCol, ADisplRow, Value, Allow);
     return Allow;
 }
 
@@ -575,21 +575,21 @@ void TVezEzuzorEvad::CanAddRow(bool& CanAdd)
         OnCanAddRow(this, CanAdd);
 }
 
-void TVezEzuzorEvad::CanInsertRow(int ARow, bool& CanInsert)
+void TVezEzuzorEvad::CanInsertRow(int ADisplRow, bool& CanInsert)
 {
     if (OnCanInsertRow)
-        OnCanInsertRow(this, ARow, CanInsert);
+        OnCanInsertRow(this, ADisplRow, CanInsert);
 }
 
-void TVezEzuzorEvad::CellTextChanged(int ACol, int ARow)
+void TVezEzuzorEvad::CellTextChanged(int ARealCol, int ADisplRow)
 {
-    if (!HasAutoRangeScrollBar(ACol, ARow))
+    if (!HasAutoRangeScrollBar(ARealCol, ADisplRow))
         return;
-    const std::string Text = GetCellText(ACol, ARow);
+    const std::string Text = GetCellText(ARealCol, ADisplRow);
     plat::TCanvas& Measure = Canvas();
     Measure.Font().Assign(Font());
     const int Lines = 1 + static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
-    SetScrollProp(ACol, ARow, {GetRowHeights(ARow), Lines * Measure.TextHeight("Wg")});
+    SetScrollProp(ARealCol, ADisplRow, {GetRowHeights(ADisplRow), Lines * Measure.TextHeight("Wg")});
 }
 
 void TVezEzuzorEvad::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked)

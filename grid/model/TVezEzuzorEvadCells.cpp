@@ -40,103 +40,106 @@ void ClearFontColor(TCellProperties& Record)
 
 }  // namespace
 
-TCellType TVezEzuzorEvad::GetCellType(int ACol, int ARow)
+TCellType TVezEzuzorEvad::GetCellType(int ARealCol, int ADisplRow)
 {
-    if (ACol < 0 || ARow < 0)
+    if (ARealCol < 0 || ADisplRow < 0)
         return ctEmpty;
-    if (ACol == 0 && FState->MouseActions->GetHotmailRowSelect())
+    if (ARealCol == 0 && FState->MouseActions->GetHotmailRowSelect())
         return ctRowCheckBox;
-    const auto* Graphic = dynamic_cast<const TCellGraphic*>(GetGraphicObject(ACol, ARow));
+    const auto* Graphic = dynamic_cast<const TCellGraphic*>(GetGraphicObject(ARealCol, ADisplRow));
     return Graphic ? Graphic->GetCellType() : ctEmpty;
 }
 
 // ---- Per-cell look --------------------------------------------------------------------------
 
-void TVezEzuzorEvad::SetCellColor(int ACol, int ARow, plat::TColor Value)
+void TVezEzuzorEvad::SetCellColor(int ARealCol, int ADisplRow, plat::TColor Value)
 {
-    GetCellProperties(ACol, ARow).SetBrushColor(Value);
+    GetCellProperties(ARealCol, ADisplRow).SetBrushColor(Value);
     if (!Updating())
-        RepaintCell(DisplColIndex(ACol), ARow);
+        RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
-plat::TColor TVezEzuzorEvad::GetCellColor(int ACol, int ARow) const
+plat::TColor TVezEzuzorEvad::GetCellColor(int ARealCol, int ADisplRow) const
 {
-    const TCellProperties* Record = HasCellProperties(ACol, ARow) ? FindCellProperties(ACol, ARow) : nullptr;
+    const TCellProperties* Record =
+        HasCellProperties(ARealCol, ADisplRow) ? FindCellProperties(ARealCol, ADisplRow) : nullptr;
     return Record ? Record->GetBrushColor() : plat::clNone;
 }
 
-void TVezEzuzorEvad::SetCellColorTo(int ACol, int ARow, plat::TColor Value)
+void TVezEzuzorEvad::SetCellColorTo(int ARealCol, int ADisplRow, plat::TColor Value)
 {
-    GetCellProperties(ACol, ARow).SetBrushColorTo(Value);
-    RepaintCell(DisplColIndex(ACol), ARow);
+    GetCellProperties(ARealCol, ADisplRow).SetBrushColorTo(Value);
+    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
-void TVezEzuzorEvad::SetCellFontColor(int ACol, int ARow, plat::TColor Value)
+void TVezEzuzorEvad::SetCellFontColor(int ARealCol, int ADisplRow, plat::TColor Value)
 {
-    GetCellProperties(ACol, ARow).SetFontColor(Value);
-    RepaintCell(DisplColIndex(ACol), ARow);
+    GetCellProperties(ARealCol, ADisplRow).SetFontColor(Value);
+    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
-void TVezEzuzorEvad::SetCellFontStyle(int ACol, int ARow, plat::TFontStyles Value)
+void TVezEzuzorEvad::SetCellFontStyle(int ARealCol, int ADisplRow, plat::TFontStyles Value)
 {
-    GetCellProperties(ACol, ARow).SetFontStyle(Value);
-    RepaintCell(DisplColIndex(ACol), ARow);
+    GetCellProperties(ARealCol, ADisplRow).SetFontStyle(Value);
+    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
-void TVezEzuzorEvad::SetCellAlignment(int ACol, int ARow, plat::TAlignment Value)
+void TVezEzuzorEvad::SetCellAlignment(int ARealCol, int ADisplRow, plat::TAlignment Value)
 {
-    GetCellProperties(ACol, ARow).SetAlignment(Value);
-    RepaintCell(DisplColIndex(ACol), ARow);
+    GetCellProperties(ARealCol, ADisplRow).SetAlignment(Value);
+    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
-bool TVezEzuzorEvad::GetCellReadOnly(int ACol, int ARow) const
+bool TVezEzuzorEvad::GetCellReadOnly(int ARealCol, int ADisplRow) const
 {
-    const TCellProperties* Record = HasCellProperties(ACol, ARow) ? FindCellProperties(ACol, ARow) : nullptr;
+    const TCellProperties* Record =
+        HasCellProperties(ARealCol, ADisplRow) ? FindCellProperties(ARealCol, ADisplRow) : nullptr;
     return Record && Record->GetReadOnly();
 }
 
-plat::TControl* TVezEzuzorEvad::GetCellControl(int ACol, int ARow) const
+plat::TControl* TVezEzuzorEvad::GetCellControl(int ARealCol, int ADisplRow) const
 {
-    const TCellProperties* Record = HasCellProperties(ACol, ARow) ? FindCellProperties(ACol, ARow) : nullptr;
+    const TCellProperties* Record =
+        HasCellProperties(ARealCol, ADisplRow) ? FindCellProperties(ARealCol, ADisplRow) : nullptr;
     return Record ? Record->GetControl() : nullptr;
 }
 
 // ---- Per-row look ---------------------------------------------------------------------------
 
-void TVezEzuzorEvad::SetRowColor(int ARow, plat::TColor Value)
+void TVezEzuzorEvad::SetRowColor(int ADisplRow, plat::TColor Value)
 {
     if (Value == plat::clNone) {
-        ClearRowField(TShownRow(ARow), ClearBrushColor);
+        ClearRowField(TShownRow(ADisplRow), ClearBrushColor);
         return;
     }
-    plat::CheckGridIndex(ARow, GetRowCount());
+    plat::CheckGridIndex(ADisplRow, GetRowCount());
     for (int C = GetFixedCols(); C < GetAllColCount(); ++C)
-        GetCellProperties(C, ARow).SetBrushColor(Value);
-    RepaintRow(ARow);
+        GetCellProperties(C, ADisplRow).SetBrushColor(Value);
+    RepaintRow(ADisplRow);
 }
 
-void TVezEzuzorEvad::SetRowColorTo(int ARow, plat::TColor Value)
+void TVezEzuzorEvad::SetRowColorTo(int ADisplRow, plat::TColor Value)
 {
     if (Value == plat::clNone) {
-        ClearRowField(TShownRow(ARow), ClearBrushColorTo);
+        ClearRowField(TShownRow(ADisplRow), ClearBrushColorTo);
         return;
     }
-    plat::CheckGridIndex(ARow, GetRowCount());
+    plat::CheckGridIndex(ADisplRow, GetRowCount());
     for (int C = GetFixedCols(); C < GetAllColCount(); ++C)
-        GetCellProperties(C, ARow).SetBrushColorTo(Value);
-    RepaintRow(ARow);
+        GetCellProperties(C, ADisplRow).SetBrushColorTo(Value);
+    RepaintRow(ADisplRow);
 }
 
-void TVezEzuzorEvad::SetRowFontColor(int ARow, plat::TColor Value)
+void TVezEzuzorEvad::SetRowFontColor(int ADisplRow, plat::TColor Value)
 {
     if (Value == plat::clNone) {
-        ClearRowField(TShownRow(ARow), ClearFontColor);
+        ClearRowField(TShownRow(ADisplRow), ClearFontColor);
         return;
     }
-    plat::CheckGridIndex(ARow, GetRowCount());
+    plat::CheckGridIndex(ADisplRow, GetRowCount());
     for (int C = GetFixedCols(); C < GetAllColCount(); ++C)
-        GetCellProperties(C, ARow).SetFontColor(Value);
-    RepaintRow(ARow);
+        GetCellProperties(C, ADisplRow).SetFontColor(Value);
+    RepaintRow(ADisplRow);
 }
 
 // Clearing a row's colour must not take the cells' other settings with it: a check box, a merged
@@ -205,44 +208,46 @@ bool TVezEzuzorEvad::HoldsOnlyDefaults(TStoredCell ACell, const TCellProperties&
 
 // ---- Text -----------------------------------------------------------------------------------
 
-std::string TVezEzuzorEvad::GetCellPlainText(int ACol, int ARow)
+std::string TVezEzuzorEvad::GetCellPlainText(int ARealCol, int ADisplRow)
 {
-    return foundation::StripHtmlTags(GetCellText(ACol, ARow));
+    return foundation::StripHtmlTags(GetCellText(ARealCol, ADisplRow));
 }
 
-int TVezEzuzorEvad::GetMaxRowLines(int ARow) const
+int TVezEzuzorEvad::GetMaxRowLines(int ADisplRow) const
 {
     if (!GetMultilinecells())
         return 1;
     int Lines = 1;
     for (int Displ = 0; Displ < GetColCount(); ++Displ)
-        Lines = std::max(Lines, CountLines(GetCells(RealColIndex(Displ), ARow), true));
+        Lines = std::max(Lines, CountLines(GetCells(RealColIndex(Displ), ADisplRow), true));
     return Lines;
 }
 
-std::string TVezEzuzorEvad::GetAllCellText(int ACol, int RealRow)
+std::string TVezEzuzorEvad::GetAllCellText(int ARealCol, int ARealRow)
 {
-    if (ACol < 0 || RealRow < 0)
+    if (ARealCol < 0 || ARealRow < 0)
         return {};
-    if (const plat::TStrings* Hidden = GetHiddenRowStrings(RealRow))
-        return ACol < Hidden->Count() ? Hidden->GetStrings(ACol) : std::string();
-    return GetCellText(ACol, DisplRowIndex(RealRow));
+    if (const plat::TStrings* Hidden = GetHiddenRowStrings(ARealRow))
+        return ARealCol < Hidden->Count() ? Hidden->GetStrings(ARealCol) : std::string();
+    return GetCellText(ARealCol, DisplRowIndex(ARealRow));
 }
 
-int TVezEzuzorEvad::GetAllCellObject(int ACol, int RealRow)
+int TVezEzuzorEvad::GetAllCellObject(int ARealCol, int ARealRow)
 {
-    if (ACol < 0 || RealRow < 0)
+    if (ARealCol < 0 || ARealRow < 0)
         return 0;
-    if (const plat::TStrings* Hidden = GetHiddenRowStrings(RealRow)) {
-        const auto* Record = ACol < Hidden->Count() ? dynamic_cast<const TCellProperties*>(Hidden->GetObjects(ACol)) : nullptr;
+    if (const plat::TStrings* Hidden = GetHiddenRowStrings(ARealRow)) {
+        const auto* Record =
+            ARealCol < Hidden->Count() ? dynamic_cast<const TCellProperties*>(Hidden->GetObjects(ARealCol)) : nullptr;
         return Record ? Record->GetCellObject() : 0;
     }
-    return GetCellObject(ACol, DisplRowIndex(RealRow));
+    return GetCellObject(ARealCol, DisplRowIndex(ARealRow));
 }
 
-void TVezEzuzorEvad::SetCellDate(int ACol, int ARow, plat::TDateTime Date)
+void TVezEzuzorEvad::SetCellDate(int ARealCol, int ADisplRow, plat::TDateTime Date)
 {
-    SetCellText(ACol, ARow, Date > 0 || FState->ShowNullDates ? plat::FormatDateTime("ddddd", Date) : std::string());
+    SetCellText(ARealCol, ADisplRow,
+                Date > 0 || FState->ShowNullDates ? plat::FormatDateTime("ddddd", Date) : std::string());
 }
 
 // The current cell is a display cell; its text is stored at its real column.
@@ -307,23 +312,23 @@ void TVezEzuzorEvad::LinearFill(bool DoFixed)
 
 // ---- Repaint --------------------------------------------------------------------------------
 
-void TVezEzuzorEvad::RepaintRow(int ARow)
+void TVezEzuzorEvad::RepaintRow(int ADisplRow)
 {
-    if (!HandleAllocated() || IsDestroying() || ARow < 0 || ARow >= GetRowCount())
+    if (!HandleAllocated() || IsDestroying() || ADisplRow < 0 || ADisplRow >= GetRowCount())
         return;
     const int LastCol = std::min(GetLeftCol() + GetVisibleColCount(), GetColCount() - 1);
-    const plat::TRect First = CalcCellRect(0, ARow);
-    const plat::TRect Last = CalcCellRect(LastCol, ARow);
+    const plat::TRect First = CalcCellRect(0, ADisplRow);
+    const plat::TRect Last = CalcCellRect(LastCol, ADisplRow);
     InvalidateRect({First.Left, First.Top, Last.Right, First.Bottom});
 }
 
-void TVezEzuzorEvad::RepaintCol(int ACol)
+void TVezEzuzorEvad::RepaintCol(int ADisplCol)
 {
-    if (!HandleAllocated() || IsDestroying() || ACol < 0 || ACol >= GetColCount())
+    if (!HandleAllocated() || IsDestroying() || ADisplCol < 0 || ADisplCol >= GetColCount())
         return;
     const int LastRow = std::min(GetTopRow() + GetVisibleRowCount(), GetRowCount() - 1);
-    const plat::TRect First = CalcCellRect(ACol, 0);
-    const plat::TRect Last = CalcCellRect(ACol, LastRow);
+    const plat::TRect First = CalcCellRect(ADisplCol, 0);
+    const plat::TRect Last = CalcCellRect(ADisplCol, LastRow);
     InvalidateRect({First.Left, First.Top, First.Right, Last.Bottom});
 }
 
@@ -341,9 +346,10 @@ void TVezEzuzorEvad::RepaintRect(const plat::TRect& R)
                     std::max(First.Bottom, Last.Bottom)});
 }
 
-void TVezEzuzorEvad::MultiImageChanged(plat::TObject*, int ACol, int ARow)
+// The list knows its cell by where the store keeps it; the repaint goes where the cell shows.
+void TVezEzuzorEvad::MultiImageChanged(plat::TObject*, int ARealCol, int ADisplRow)
 {
-    RepaintCell(ACol, ARow);
+    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
 }
 
 // ---- Cells and the current cell -------------------------------------------------------------
@@ -381,29 +387,29 @@ void TVezEzuzorEvad::SwapCells(plat::TPoint FromCell, plat::TPoint ToCell)
     }
 }
 
-void TVezEzuzorEvad::GotoCell(int ACol, int ARow)
+void TVezEzuzorEvad::GotoCell(int ADisplCol, int ADisplRow)
 {
-    SetRow(ARow);
-    SetCol(ACol);
+    SetRow(ADisplRow);
+    SetCol(ADisplCol);
 }
 
-void TVezEzuzorEvad::EditCell(int ACol, int ARow)
+void TVezEzuzorEvad::EditCell(int ADisplCol, int ADisplRow)
 {
     SetFocus();
-    GotoCell(ACol, ARow);
+    GotoCell(ADisplCol, ADisplRow);
     SetEditorMode(true);
     ShowEditor();
 }
 
-void TVezEzuzorEvad::MoveToCell(int ACol, int ARow)
+void TVezEzuzorEvad::MoveToCell(int ADisplCol, int ADisplRow)
 {
-    MoveColRow(ACol, ARow, true, true);
+    MoveColRow(ADisplCol, ADisplRow, true, true);
 }
 
-void TVezEzuzorEvad::ScreenToCell(plat::TPoint ScreenPoint, int& ACol, int& ARow) const
+void TVezEzuzorEvad::ScreenToCell(plat::TPoint ScreenPoint, int& ADisplCol, int& ADisplRow) const
 {
     const plat::TPoint Client = ScreenToClient(ScreenPoint);
-    MouseToCell(Client.X, Client.Y, ACol, ARow);
+    MouseToCell(Client.X, Client.Y, ADisplCol, ADisplRow);
 }
 
 bool TVezEzuzorEvad::IsOnSizingBorder(int X, int Y) const

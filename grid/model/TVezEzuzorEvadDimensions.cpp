@@ -141,10 +141,10 @@ void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
         OnAutoDeleteRow(this, ADisplRow);
 }
 
-void TVezEzuzorEvad::DeleteRow(int ARow)
+void TVezEzuzorEvad::DeleteRow(int ADisplRow)
 {
     const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    TBaseGrid::DeleteRow(ARow);
+    TBaseGrid::DeleteRow(ADisplRow);
 }
 
 void TVezEzuzorEvad::IncRowCount()
@@ -311,21 +311,21 @@ void TVezEzuzorEvad::SetTopRow(int Value)
         plat::TStringGrid::SetTopRow(Value);
 }
 
-void TVezEzuzorEvad::ScrollInView(int ColIndex, int RowIndex)
+void TVezEzuzorEvad::ScrollInView(int ADisplCol, int ADisplRow)
 {
-    if (ColIndex >= GetColCount() || RowIndex >= GetRowCount())
+    if (ADisplCol >= GetColCount() || ADisplRow >= GetRowCount())
         return;
     const int VisibleCols = GetVisibleColCount();
     const int VisibleRows = GetVisibleRowCount();
     int LeftCol = GetLeftCol();
-    if (ColIndex < LeftCol || ColIndex >= LeftCol + VisibleCols) {
-        SetCol(ColIndex);
-        LeftCol = std::max(ColIndex - VisibleCols / 2, GetFixedCols());
+    if (ADisplCol < LeftCol || ADisplCol >= LeftCol + VisibleCols) {
+        SetCol(ADisplCol);
+        LeftCol = std::max(ADisplCol - VisibleCols / 2, GetFixedCols());
     }
     int TopRow = GetTopRow();
-    if (RowIndex < TopRow || RowIndex >= TopRow + VisibleRows) {
-        SetRow(RowIndex);
-        TopRow = std::max(RowIndex - VisibleRows / 2, GetFixedRows());
+    if (ADisplRow < TopRow || ADisplRow >= TopRow + VisibleRows) {
+        SetRow(ADisplRow);
+        TopRow = std::max(ADisplRow - VisibleRows / 2, GetFixedRows());
     }
     if (GetFixedCols() + VisibleCols < GetColCount())
         SetLeftCol(std::min(LeftCol, GetColCount() - VisibleCols + 1));
@@ -336,7 +336,7 @@ void TVezEzuzorEvad::ScrollInView(int ColIndex, int RowIndex)
         return;
     const int ScrollBarPx = VisibleCols < GetColCount() ? plat::GetSystemMetrics(plat::SM_CYHSCROLL) : 0;
     const int BottomPx = GetHeight() - SearchPanelHeight() - ScrollBarPx;
-    while (CalcCellRect(0, RowIndex).Bottom > BottomPx) {
+    while (CalcCellRect(0, ADisplRow).Bottom > BottomPx) {
         const int Before = GetTopRow();
         SetTopRow(Before + 1);
         if (GetTopRow() == Before)
@@ -355,18 +355,18 @@ void TVezEzuzorEvad::SetWordWrap(bool Value)
 // ---- Hidden rows and the sort cross-reference -----------------------------------------------
 
 
-int TVezEzuzorEvad::SortedRowIndex(int ARow) const
+int TVezEzuzorEvad::SortedRowIndex(int ADisplRow) const
 {
-    return ARow >= 0 && ARow < FState->SortXRef->Count() ? FState->SortXRef->GetValue(ARow) : ARow;
+    return ADisplRow >= 0 && ADisplRow < FState->SortXRef->Count() ? FState->SortXRef->GetValue(ADisplRow) : ADisplRow;
 }
 
-int TVezEzuzorEvad::UnSortedRowIndex(int ARow) const
+int TVezEzuzorEvad::UnSortedRowIndex(int ADisplRow) const
 {
     const int Count = FState->SortXRef->Count();
     if (Count == 0)
-        return ARow;
+        return ADisplRow;
     for (int I = 0; I < Count; ++I)
-        if (FState->SortXRef->GetValue(I) == ARow)
+        if (FState->SortXRef->GetValue(I) == ADisplRow)
             return I;
     return Count;
 }

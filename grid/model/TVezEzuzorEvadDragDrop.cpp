@@ -29,9 +29,9 @@ int TVezEzuzorEvad::StartCellDragDrop(const std::string& Text, const std::string
 {
     return FDragDrop->StartCellDragDrop(Text, RichText, CellStream);
 }
-void TVezEzuzorEvad::OleColumnDragStart(int ACol, int AIndex, plat::TListBox* AList)
+void TVezEzuzorEvad::OleColumnDragStart(int AOriginalRealCol, int AIndex, plat::TListBox* AList)
 {
-    FDragDrop->OleColumnDragStart(ACol, AIndex, AList);
+    FDragDrop->OleColumnDragStart(AOriginalRealCol, AIndex, AList);
 }
 bool TVezEzuzorEvad::GetOleDropTargetAssigned() const
 {

@@ -157,17 +157,17 @@ void TVezEzuzorEvad::SetEditText(int ADisplCol, int ADisplRow, const std::string
     TBaseGrid::SetEditText(RealBase.X, RealBase.Y, Value);
 }
 
-void TVezEzuzorEvad::SetDisplEditText(int ACol, int ARow, const std::string& Value)
+void TVezEzuzorEvad::SetDisplEditText(int ARealCol, int ADisplRow, const std::string& Value)
 {
-    SetEditText(DisplColIndex(ACol), ARow, Value);
-    SetCellText(ACol, ARow, Value);
+    SetEditText(DisplColIndex(ARealCol), ADisplRow, Value);
+    SetCellText(ARealCol, ADisplRow, Value);
 }
 
-std::string TVezEzuzorEvad::GetEditMask(int ACol, int ARow)
+std::string TVezEzuzorEvad::GetEditMask(int ADisplCol, int ADisplRow)
 {
     std::string Value = FState->Edit.EditMask;
     if (OnGetEditMask && !IsDestroying())
-        OnGetEditMask(this, RealColIndex(ACol), ARow, Value);
+        OnGetEditMask(this, RealColIndex(ADisplCol), ADisplRow, Value);
     return Value;
 }
 
@@ -183,10 +183,10 @@ void TVezEzuzorEvad::CommitCellCache()
     RepaintCell(GetCol(), GetRow());
 }
 
-bool TVezEzuzorEvad::IsPasswordCell(int ACol, int ARow)
+bool TVezEzuzorEvad::IsPasswordCell(int ARealCol, int ADisplRow)
 {
     bool IsPassword = false;
-    QueryPasswordCell(ACol, ARow, IsPassword);
+    QueryPasswordCell(ARealCol, ADisplRow, IsPassword);
     return IsPassword;
 }
 

@@ -94,10 +94,10 @@ void TVezEzuzorEvad::LastRowTextChanged()
     UpdateFooter();
 }
 
-void TVezEzuzorEvad::SetColumnCalc(int ACol, TColumnCalcType Value)
+void TVezEzuzorEvad::SetColumnCalc(int ARealCol, TColumnCalcType Value)
 {
-    GetCellProperties(ACol, GetRowCount() - 1).SetCalcType(Value);
-    CalcFooter(ACol);
+    GetCellProperties(ARealCol, GetRowCount() - 1).SetCalcType(Value);
+    CalcFooter(ARealCol);
 }
 
 // The footer row keeps its texts and records when the row count changes; the row it leaves is

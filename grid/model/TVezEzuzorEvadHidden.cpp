@@ -232,9 +232,9 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
     CellsChanged({0, FinalRows.front(), GetColCount() - 1, FinalRows.back()});
 }
 
-bool TVezEzuzorEvad::IsIgnoredColumn(int ACol) const
+bool TVezEzuzorEvad::IsIgnoredColumn(int ARealCol) const
 {
-    return FState->IgnoreColumns->HasValue(ACol);
+    return FState->IgnoreColumns->HasValue(ARealCol);
 }
 
 bool TVezEzuzorEvad::GetUseEnabledRows() const

@@ -79,9 +79,9 @@ bool TVezEzuzorEvad::IsWideCell(int ARealCol, int ADisplRow)
 {
     return FStructure->Clearing.IsWideCell(TRealCol(ARealCol), TShownRow(ADisplRow));
 }
-bool TVezEzuzorEvad::IsCell(const std::string& SubStr, int& ACol, int& ARow) const
+bool TVezEzuzorEvad::IsCell(const std::string& SubStr, int& ARealCol, int& ADisplRow) const
 {
-    return FStructure->Clearing.IsCell(SubStr, ACol, ARow);
+    return FStructure->Clearing.IsCell(SubStr, ARealCol, ADisplRow);
 }
 void TVezEzuzorEvad::MergeColumnCells(int ARealCol, bool MainMerge)
 {
@@ -116,8 +116,8 @@ void TVezEzuzorEvad::SwapRows(int ADisplRow1, int ADisplRow2)
 }
 void TVezEzuzorEvad::SetColumnOrder() { FStructure->Order.SetColumnOrder(); }
 void TVezEzuzorEvad::ResetColumnOrder() { FStructure->Order.ResetColumnOrder(); }
-int TVezEzuzorEvad::ColumnPosition(int ACol) const { return FStructure->Order.ColumnPosition(ACol); }
-int TVezEzuzorEvad::ColumnAtPosition(int ACol) { return FStructure->Order.ColumnAtPosition(ACol); }
+int TVezEzuzorEvad::ColumnPosition(int ARealCol) const { return FStructure->Order.ColumnPosition(ARealCol); }
+int TVezEzuzorEvad::ColumnAtPosition(int ARealPosition) { return FStructure->Order.ColumnAtPosition(ARealPosition); }
 int TVezEzuzorEvad::ColumnByHeader(const std::string& AValue) const { return FStructure->Order.ColumnByHeader(AValue); }
 // The library's moved hooks name the lines as they show.
 void TVezEzuzorEvad::ColumnMoved(int ADisplFrom, int ADisplTo)
@@ -130,7 +130,7 @@ void TVezEzuzorEvad::RowMoved(int ADisplFrom, int ADisplTo)
     if (FireAlive([&] { FStructure->Moves.RowMoved(TShownRow(ADisplFrom), TShownRow(ADisplTo)); }))
         SortOrderChanged();
 }
-bool TVezEzuzorEvad::EndRowDrag(int /*FromIndex*/, int ADisplTo)
+bool TVezEzuzorEvad::EndRowDrag(int /*ADisplFrom*/, int ADisplTo)
 {
     return FStructure->Moves.CanMoveRowTo(TShownRow(ADisplTo));
 }

@@ -29,11 +29,12 @@ namespace skelda::grid {
 
 // ---- The look a new record starts with ------------------------------------------------------
 
-TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ACol, int ARow, plat::TBrush& Brush, plat::TFont& Font)
+TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ARealCol, int ADisplRow, plat::TBrush& Brush,
+                                                          plat::TFont& Font)
 {
-    TCellLookDefaults Look = TBaseGrid::GetCellPropertyDefaults(ACol, ARow, Brush, Font);
-    const bool Fixed = ACol < GetFixedCols() || ARow < GetFixedRows();
-    const bool Selected = !Fixed && GetSelection().Contains(DisplColIndex(ACol), ARow);
+    TCellLookDefaults Look = TBaseGrid::GetCellPropertyDefaults(ARealCol, ADisplRow, Brush, Font);
+    const bool Fixed = ARealCol < GetFixedCols() || ADisplRow < GetFixedRows();
+    const bool Selected = !Fixed && GetSelection().Contains(DisplColIndex(ARealCol), ADisplRow);
     plat::TGridDrawState State;
     if (Fixed)
         State.Include(plat::gdFixed);
@@ -43,7 +44,7 @@ TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ACol, int ARow, pl
     Visual.VAlign = FLook->GetVAlignment();
     // The look without the selection: its text colour would otherwise stay with the cell, white
     // on the cell's own background once the selection moves on (and in every export).
-    GetVisualProperties(ACol, ARow, Visual, Font, Brush, false, false, false, State);
+    GetVisualProperties(ARealCol, ADisplRow, Visual, Font, Brush, false, false, false, State);
     Look.GradientDirection = Visual.GradientDirection;
     Look.WordWrap = Visual.WordWrap;
     Look.Alignment = Visual.HAlign;
@@ -53,17 +54,17 @@ TCellLookDefaults TVezEzuzorEvad::GetCellPropertyDefaults(int ACol, int ARow, pl
     Look.MirrorColorTo = Visual.MirrorColorTo;
     const TBackGroundDisplay Display = FState->BackGround->GetDisplay();
     // A record made now must not freeze a colour that only the grid's own colouring gives.
-    if (IsFixed(ACol, ARow) || FState->Bands->GetActive() || Display == bdGradientHorz || Display == bdGradientVert ||
-        Selected) {
+    if (IsFixed(ARealCol, ADisplRow) || FState->Bands->GetActive() || Display == bdGradientHorz ||
+        Display == bdGradientVert || Selected) {
         Brush.SetColor(plat::clNone);
         Look.ColorTo = plat::clNone;
     }
     return Look;
 }
 
-bool TVezEzuzorEvad::IsFixed(int ACol, int ARow)
+bool TVezEzuzorEvad::IsFixed(int ARealCol, int ADisplRow)
 {
-    const plat::TPoint Base = BaseCell(ACol, ARow);
+    const plat::TPoint Base = BaseCell(ARealCol, ADisplRow);
     const int Col = DisplColIndex(Base.X);
     if (Base.Y >= GetRowCount() - FState->FixedFooters || Col >= GetColCount() - FState->FixedRightCols)
         return true;
@@ -74,19 +75,22 @@ bool TVezEzuzorEvad::IsFixed(int ACol, int ARow)
 
 // ---- Queries --------------------------------------------------------------------------------
 
-void TVezEzuzorEvad::QueryCellColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,
+void TVezEzuzorEvad::QueryCellColor(int ARealCol, int ADisplRow, plat::TFont& AFont, plat::TBrush& ABrush,
                                     plat::TGridDrawState AState)
 {
     if (FLook->GetActiveCellShow()) {
-        const bool RowHeader = GetFixedCols() > 0 && ARow == GetRow() && ACol == GetFixedCols() - 1;
-        const bool ColHeader = GetFixedRows() > 0 && ACol == GetCol() && ARow == GetFixedRows() - 1;
+        // The headers are found where they show, as the current cell is.
+        const int DisplCol = DisplColIndex(ARealCol);
+        const bool RowHeader = GetFixedCols() > 0 && ADisplRow == GetRow() && DisplCol == GetFixedCols() - 1;
+        const bool ColHeader = GetFixedRows() > 0 && DisplCol == GetCol() && ADisplRow == GetFixedRows() - 1;
         if (RowHeader || ColHeader) {
             AFont.Assign(FLook->ActiveCellFont());
             ABrush.SetColor(FLook->GetActiveCellColor());
         }
     }
-    if (const TCellProperties* Record = HasCellProperties(ACol, ARow) ? FindCellProperties(ACol, ARow) : nullptr) {
-        switch (GetCellType(ACol, ARow)) {
+    if (const TCellProperties* Record =
+            HasCellProperties(ARealCol, ADisplRow) ? FindCellProperties(ARealCol, ADisplRow) : nullptr) {
+        switch (GetCellType(ARealCol, ADisplRow)) {
         case ctIcon:
         case ctNone:
         case ctImageList:
@@ -109,31 +113,31 @@ void TVezEzuzorEvad::QueryCellColor(int ACol, int ARow, plat::TFont& AFont, plat
             AFont.SetName(Record->GetFontName());
     }
     if (OnGetCellColor)
-        OnGetCellColor(this, ARow, ACol, AState, ABrush, AFont);
+        OnGetCellColor(this, ADisplRow, ARealCol, AState, ABrush, AFont);
 }
 
-void TVezEzuzorEvad::GetCellPrintColor(int ACol, int ARow, plat::TFont& AFont, plat::TBrush& ABrush,
+void TVezEzuzorEvad::GetCellPrintColor(int ARealCol, int ADisplRow, plat::TFont& AFont, plat::TBrush& ABrush,
                                        plat::TGridDrawState AState)
 {
     if (OnGetCellPrintColor)
-        OnGetCellPrintColor(this, ARow, ACol, AState, ABrush, AFont);
+        OnGetCellPrintColor(this, ADisplRow, ARealCol, AState, ABrush, AFont);
 }
 
-void TVezEzuzorEvad::GetCellBorder(int ACol, int ARow, TCellBorders& Borders, plat::TPen& APen)
+void TVezEzuzorEvad::GetCellBorder(int ARealCol, int ADisplRow, TCellBorders& Borders, plat::TPen& APen)
 {
     const TGrouping& Grouping = *FState->Grouping;
-    if (ACol > 0 && Grouping.GetHeaderUnderline() && IsNode(ARow)) {
+    if (ARealCol > 0 && Grouping.GetHeaderUnderline() && IsNode(ADisplRow)) {
         Borders = TCellBorders{cbBottom};
         APen.SetColor(Grouping.GetHeaderLineColor());
         APen.SetWidth(Grouping.GetHeaderLineWidth());
     }
-    if (ACol > 0 && Grouping.GetSummaryLine() && IsSummary(ARow)) {
+    if (ARealCol > 0 && Grouping.GetSummaryLine() && IsSummary(ADisplRow)) {
         Borders = TCellBorders{cbTop};
         APen.SetColor(Grouping.GetSummaryLineColor());
         APen.SetWidth(Grouping.GetSummaryLineWidth());
     }
     if (OnGetCellBorder)
-        OnGetCellBorder(this, ARow, ACol, APen, Borders);
+        OnGetCellBorder(this, ADisplRow, ARealCol, APen, Borders);
 }
 
 bool TVezEzuzorEvad::HasCustomBorders()
@@ -142,62 +146,62 @@ bool TVezEzuzorEvad::HasCustomBorders()
     return OnGetCellBorder || Grouping.GetHeaderUnderline() || Grouping.GetSummaryLine();
 }
 
-void TVezEzuzorEvad::GetCellPrintBorder(int ACol, int ARow, plat::TPen& APen, TCellBorders& Borders)
+void TVezEzuzorEvad::GetCellPrintBorder(int ARealCol, int ADisplRow, plat::TPen& APen, TCellBorders& Borders)
 {
     if (OnGetCellPrintBorder)
-        OnGetCellPrintBorder(this, ARow, ACol, APen, Borders);
+        OnGetCellPrintBorder(this, ADisplRow, ARealCol, APen, Borders);
 }
 
-void TVezEzuzorEvad::QueryCellAlignment(int ACol, int ARow, plat::TAlignment& HAlign, TVAlignment& VAlign)
+void TVezEzuzorEvad::QueryCellAlignment(int ARealCol, int ADisplRow, plat::TAlignment& HAlign, TVAlignment& VAlign)
 {
-    if (ACol == 0 && FState->MouseActions->GetHotmailRowSelect())
+    if (ARealCol == 0 && FState->MouseActions->GetHotmailRowSelect())
         HAlign = plat::taCenter;
     if (OnGetAlignment)
-        OnGetAlignment(this, ARow, ACol, HAlign, VAlign);
+        OnGetAlignment(this, ADisplRow, ARealCol, HAlign, VAlign);
 }
 
-void TVezEzuzorEvad::GetCellFormat(int ACol, TSortStyle& Style, std::string& Prefix, std::string& Suffix)
+void TVezEzuzorEvad::GetCellFormat(int ARealCol, TSortStyle& Style, std::string& Prefix, std::string& Suffix)
 {
     if (OnGetFormat)
-        OnGetFormat(this, ACol, Style, Prefix, Suffix);
+        OnGetFormat(this, ARealCol, Style, Prefix, Suffix);
 }
 
-void TVezEzuzorEvad::GetCellEditor(int ACol, int ARow, TEditorType& Editor)
+void TVezEzuzorEvad::GetCellEditor(int ARealCol, int ADisplRow, TEditorType& Editor)
 {
     if (OnGetEditorType)
-        OnGetEditorType(this, ACol, ARow, Editor);
+        OnGetEditorType(this, ARealCol, ADisplRow, Editor);
 }
 
-void TVezEzuzorEvad::GetCellEditorForShow(int ACol, int ARow, TEditorType& Editor)
+void TVezEzuzorEvad::GetCellEditorForShow(int ARealCol, int ADisplRow, TEditorType& Editor)
 {
     if (OnGetEditorType)
-        OnGetEditorType(this, ACol, ARow, Editor);
+        OnGetEditorType(this, ARealCol, ADisplRow, Editor);
 }
 
-bool TVezEzuzorEvad::HasNoEditor(int ACol, int ARow)
+bool TVezEzuzorEvad::HasNoEditor(int ARealCol, int ADisplRow)
 {
     if (!OnGetEditorType)
         return false;
     TEditorType Editor = edNormal;
-    OnGetEditorType(this, ACol, ARow, Editor);
+    OnGetEditorType(this, ARealCol, ADisplRow, Editor);
     return Editor == edNone;
 }
 
-void TVezEzuzorEvad::IsFixedCell(int ACol, int ARow, bool& IsFixed)
+void TVezEzuzorEvad::IsFixedCell(int ADisplCol, int ADisplRow, bool& IsFixed)
 {
     if (IsFixed)
         return;
     const TVezEzuzorEvadState& S = *FState;
-    IsFixed = (S.FixedRowAlways && ARow <= S.MinFixedRows && GetRowCount() == S.MinFixedRows) ||
-              (S.FixedColAlways && ACol < S.MinFixedCols && GetColCount() == S.MinFixedCols) || ACol < GetFixedCols() ||
-              ARow < GetFixedRows();
+    IsFixed = (S.FixedRowAlways && ADisplRow <= S.MinFixedRows && GetRowCount() == S.MinFixedRows) ||
+              (S.FixedColAlways && ADisplCol < S.MinFixedCols && GetColCount() == S.MinFixedCols) ||
+              ADisplCol < GetFixedCols() || ADisplRow < GetFixedRows();
     if (!IsFixed && OnIsFixedCell)
-        OnIsFixedCell(this, ARow, ACol, IsFixed);
+        OnIsFixedCell(this, ADisplRow, ADisplCol, IsFixed);
 }
 
-void TVezEzuzorEvad::CanEditCellCheck(int ACol, int ARow, bool& CanEdit)
+void TVezEzuzorEvad::CanEditCellCheck(int ARealCol, int ADisplRow, bool& CanEdit)
 {
-    const plat::TPoint Base = BaseCell(ACol, ARow);
+    const plat::TPoint Base = BaseCell(ARealCol, ADisplRow);
     if (CanEdit && HasCellProperties(Base.X, Base.Y)) {
         CanEdit = !FindCellProperties(Base.X, Base.Y)->GetReadOnly();
         if (!GetOptions().Contains(plat::goEditing) && !FState->MouseActions->GetRangeSelectAndEdit() &&
@@ -210,74 +214,74 @@ void TVezEzuzorEvad::CanEditCellCheck(int ACol, int ARow, bool& CanEdit)
         CanEdit = true;
 }
 
-void TVezEzuzorEvad::QueryPasswordCell(int ACol, int ARow, bool& IsPassword)
+void TVezEzuzorEvad::QueryPasswordCell(int ARealCol, int ADisplRow, bool& IsPassword)
 {
     if (OnIsPasswordCell)
-        OnIsPasswordCell(this, ARow, ACol, IsPassword);
+        OnIsPasswordCell(this, ADisplRow, ARealCol, IsPassword);
 }
 
-void TVezEzuzorEvad::GetCellWordWrap(int ACol, int ARow, bool& WordWrap)
+void TVezEzuzorEvad::GetCellWordWrap(int ARealCol, int ADisplRow, bool& WordWrap)
 {
     if (OnGetWordWrap)
-        OnGetWordWrap(this, ACol, ARow, WordWrap);
+        OnGetWordWrap(this, ARealCol, ADisplRow, WordWrap);
 }
 
-bool TVezEzuzorEvad::HasComboBox(int ACol, int ARow)
+bool TVezEzuzorEvad::HasComboBox(int ARealCol, int ADisplRow)
 {
     bool Result = false;
     if (OnHasComboBox) {
-        OnHasComboBox(this, ACol, ARow, Result);
+        OnHasComboBox(this, ARealCol, ADisplRow, Result);
         return Result;
     }
     if (!FState->ControlLook->GetDropDownAlwaysVisible())
         return false;
     TEditorType Editor = FState->DefaultEditor;
-    GetCellEditorForShow(ACol, ARow, Editor);
+    GetCellEditorForShow(ARealCol, ADisplRow, Editor);
     return Editor == edComboEdit || Editor == edComboList;
 }
 
-bool TVezEzuzorEvad::HasSpinEdit(int ACol, int ARow)
+bool TVezEzuzorEvad::HasSpinEdit(int ARealCol, int ADisplRow)
 {
-    if (ACol < GetFixedCols() || ARow < GetFixedRows())
+    if (ARealCol < GetFixedCols() || ADisplRow < GetFixedRows())
         return false;
     bool Result = false;
     if (OnHasSpinEdit) {
-        OnHasSpinEdit(this, ACol, ARow, Result);
+        OnHasSpinEdit(this, ARealCol, ADisplRow, Result);
         return Result;
     }
     if (!FState->ControlLook->GetSpinButtonsAlwaysVisible())
         return false;
     TEditorType Editor = FState->DefaultEditor;
-    GetCellEditor(ACol, ARow, Editor);
+    GetCellEditor(ARealCol, ADisplRow, Editor);
     return Editor == edSpinEdit || Editor == edFloatSpinEdit || Editor == edTimeSpinEdit || Editor == edDateSpinEdit;
 }
 
-void TVezEzuzorEvad::GetCheckTrue(int ACol, int ARow, std::string& Value)
+void TVezEzuzorEvad::GetCheckTrue(int ARealCol, int ADisplRow, std::string& Value)
 {
     Value = FState->CheckTrue;
     if (OnGetCheckTrue)
-        OnGetCheckTrue(this, ACol, ARow, Value);
+        OnGetCheckTrue(this, ARealCol, ADisplRow, Value);
 }
 
-void TVezEzuzorEvad::GetCheckFalse(int ACol, int ARow, std::string& Value)
+void TVezEzuzorEvad::GetCheckFalse(int ARealCol, int ADisplRow, std::string& Value)
 {
     Value = FState->CheckFalse;
     if (OnGetCheckFalse)
-        OnGetCheckFalse(this, ACol, ARow, Value);
+        OnGetCheckFalse(this, ARealCol, ADisplRow, Value);
 }
 
-void TVezEzuzorEvad::GetGridHint(int ACol, int ARow, std::string& WideHint, std::string& Hint)
+void TVezEzuzorEvad::GetGridHint(int ADisplCol, int ADisplRow, std::string& WideHint, std::string& Hint)
 {
     // Each event may free the grid (a hint handler closing the form); nothing is touched after.
     const plat::TControlRef<> Alive(this);
     if (OnGridHint) {
-        OnGridHint(this, ARow, ACol, Hint);
+        OnGridHint(this, ADisplRow, ADisplCol, Hint);
         if (!Alive)
             return;
         FState->OfficeHint->Notes().SetText(Hint);
     }
     if (OnGridWideHint) {
-        OnGridWideHint(this, ARow, ACol, WideHint);
+        OnGridWideHint(this, ADisplRow, ADisplCol, WideHint);
         if (!Alive)
             return;
         // A wide hint travels as the other wide texts do, in the packed form.
@@ -285,15 +289,15 @@ void TVezEzuzorEvad::GetGridHint(int ACol, int ARow, std::string& WideHint, std:
             Hint = PackWideText(UnpackWideText(WideHint));
     }
     if (OnOfficeHint)
-        OnOfficeHint(this, ACol, ARow, *FState->OfficeHint);
+        OnOfficeHint(this, ADisplCol, ADisplRow, *FState->OfficeHint);
 }
 
-void TVezEzuzorEvad::GetCellCursor(int ACol, int ARow, int X, int Y)
+void TVezEzuzorEvad::GetCellCursor(int ADisplCol, int ADisplRow, int X, int Y)
 {
     if (!OnGetCellCursor)
         return;
     plat::TCursor Cursor = FState->RestoreCursor;
-    OnGetCellCursor(this, ACol, ARow, X, Y, Cursor);
+    OnGetCellCursor(this, ADisplCol, ADisplRow, X, Y, Cursor);
     plat::TControl::SetCursor(Cursor);
 }
 
@@ -325,10 +329,10 @@ void TVezEzuzorEvad::GetVisualProperties(int ACol, int ADisplRow, TCellVisualPro
 
 // ---- Notifications --------------------------------------------------------------------------
 
-void TVezEzuzorEvad::CanEditCell(int ACol, int ARow, bool& CanEdit)
+void TVezEzuzorEvad::CanEditCell(int ARealCol, int ADisplRow, bool& CanEdit)
 {
     if (OnCanEditCell)
-        OnCanEditCell(this, ARow, ACol, CanEdit);
+        OnCanEditCell(this, ADisplRow, ARealCol, CanEdit);
 }
 
 void TVezEzuzorEvad::SearchFooterAction(const std::string& Value, int ACol, int ARow, TSearchAction Action)
@@ -337,38 +341,38 @@ void TVezEzuzorEvad::SearchFooterAction(const std::string& Value, int ACol, int 
         OnSearchFooterAction(this, Value, ACol, ARow, Action);
 }
 
-void TVezEzuzorEvad::ButtonClick(int ACol, int ARow)
+void TVezEzuzorEvad::ButtonClick(int ARealCol, int ADisplRow)
 {
     if (OnButtonClick)
-        OnButtonClick(this, ACol, ARow);
+        OnButtonClick(this, ARealCol, ADisplRow);
 }
 
-void TVezEzuzorEvad::ExpandClick(int ACol, int ARow, bool Expanded)
+void TVezEzuzorEvad::ExpandClick(int ARealCol, int ADisplRow, bool Expanded)
 {
     if (OnExpandClick)
-        OnExpandClick(this, ACol, ARow, Expanded);
-    SetRowHeights(ARow, GetExpandHeight(ACol, ARow, Expanded));
+        OnExpandClick(this, ARealCol, ADisplRow, Expanded);
+    SetRowHeights(ADisplRow, GetExpandHeight(ARealCol, ADisplRow, Expanded));
 }
 
-int TVezEzuzorEvad::GetExpandHeight(int ACol, int ARow, bool Expanded)
+int TVezEzuzorEvad::GetExpandHeight(int ARealCol, int ADisplRow, bool Expanded)
 {
-    const plat::TPoint Base = BaseCell(ACol, ARow);
+    const plat::TPoint Base = BaseCell(ARealCol, ADisplRow);
     const auto* Graphic = dynamic_cast<const TCellGraphic*>(GetGraphicObject(Base.X, Base.Y));
     if (!Graphic)
         return GetDefaultRowHeight();
     return Expanded ? Graphic->GetCellAngle() : Graphic->GetCellIndex();
 }
 
-void TVezEzuzorEvad::ComboCloseUp(int ACol, int ARow)
+void TVezEzuzorEvad::ComboCloseUp(int ARealCol, int ADisplRow)
 {
     if (OnComboCloseUp)
-        OnComboCloseUp(this, ARow, ACol);
+        OnComboCloseUp(this, ADisplRow, ARealCol);
 }
 
-void TVezEzuzorEvad::ComboDropDown(int ACol, int ARow)
+void TVezEzuzorEvad::ComboDropDown(int ARealCol, int ADisplRow)
 {
     if (OnComboDropDown)
-        OnComboDropDown(this, ARow, ACol);
+        OnComboDropDown(this, ADisplRow, ARealCol);
 }
 
 void TVezEzuzorEvad::PrintGetPageNum(int PageNum, int PageColNum, std::string& Text)
@@ -377,24 +381,24 @@ void TVezEzuzorEvad::PrintGetPageNum(int PageNum, int PageColNum, std::string& T
         OnPrintGetPageNum(this, PageNum, PageColNum, Text);
 }
 
-void TVezEzuzorEvad::GetEditorProp(int ACol, int ARow, TEditLink* EditLink)
+void TVezEzuzorEvad::GetEditorProp(int ARealCol, int ADisplRow, TEditLink* EditLink)
 {
     if (OnGetEditorProp)
-        OnGetEditorProp(this, ACol, ARow, EditLink);
+        OnGetEditorProp(this, ARealCol, ADisplRow, EditLink);
     if (OnGetEditorPropInt)
-        OnGetEditorPropInt(this, ARow, ACol);
+        OnGetEditorPropInt(this, ADisplRow, ARealCol);
 }
 
-void TVezEzuzorEvad::CheckBoxClick(int ACol, int ARow, bool State)
+void TVezEzuzorEvad::CheckBoxClick(int ADisplCol, int ADisplRow, bool State)
 {
     if (OnCheckBoxClick)
-        OnCheckBoxClick(this, ACol, ARow, State);
+        OnCheckBoxClick(this, ADisplCol, ADisplRow, State);
 }
 
-void TVezEzuzorEvad::FixedEdit(int ACol, int ARow, TGridFixedCellEditor& Editor, plat::TStrings& Values)
+void TVezEzuzorEvad::FixedEdit(int ADisplCol, int ADisplRow, TGridFixedCellEditor& Editor, plat::TStrings& Values)
 {
     if (OnFixedEdit)
-        OnFixedEdit(this, ACol, ARow, Editor, Values);
+        OnFixedEdit(this, ADisplCol, ADisplRow, Editor, Values);
 }
 
 void TVezEzuzorEvad::FilterDone()
@@ -403,7 +407,7 @@ void TVezEzuzorEvad::FilterDone()
         OnFilterDone(this);
 }
 
-void TVezEzuzorEvad::SelectionChangedNotify(int ALeft, int ATop, int ARight, int ABottom)
+void TVezEzuzorEvad::SelectionChangedNotify(int ADisplLeft, int ADisplTop, int ADisplRight, int ADisplBottom)
 {
     const TGridLook Look = FLook->GetLook();
     if (Look == glVista || Look == glWin7 || Look == glOffice2007) {
@@ -411,12 +415,12 @@ void TVezEzuzorEvad::SelectionChangedNotify(int ALeft, int ATop, int ARight, int
         RepaintRect({Selection.Left, Selection.Top, Selection.Right, Selection.Bottom});
     }
     if (OnSelectionChanged)
-        OnSelectionChanged(this, ALeft, ATop, ARight, ABottom);
+        OnSelectionChanged(this, ADisplLeft, ADisplTop, ADisplRight, ADisplBottom);
 }
 
-void TVezEzuzorEvad::UpdateFooterCalc(int ACol)
+void TVezEzuzorEvad::UpdateFooterCalc(int ARealCol)
 {
-    CalcFooter(ACol);
+    CalcFooter(ARealCol);
 }
 
 void TVezEzuzorEvad::UpdateAllFooterCalc()
@@ -450,15 +454,15 @@ void TVezEzuzorEvad::SaveOldCellValue(int ADisplCol, int ADisplRow)
     FState->OldCell.Modified = FState->Modified;
 }
 
-void TVezEzuzorEvad::GetDisplText(int ACol, int ARow, std::string& Value)
+void TVezEzuzorEvad::GetDisplText(int ARealCol, int ADisplRow, std::string& Value)
 {
-    TBaseGrid::GetDisplText(ACol, ARow, Value);
+    TBaseGrid::GetDisplText(ARealCol, ADisplRow, Value);
     if (FState->URLShowInText)
         for (const std::string_view Prefix : {"HTTP://", "WWW.", "MAILTO:", "HTTPS://", "NNTP://", "FILE://", "FTP://"})
             if (LinkifyText(Value, Prefix, Value))
                 break;
-    if (ACol == 1 && FState->Grouping->GetShowGroupCount() && IsNode(ARow))
-        Value += GroupCountText(GetNodeSpan(ARow) - GetSubNodeCount(ARow) - 1);
+    if (ARealCol == 1 && FState->Grouping->GetShowGroupCount() && IsNode(ADisplRow))
+        Value += GroupCountText(GetNodeSpan(ADisplRow) - GetSubNodeCount(ADisplRow) - 1);
 }
 
 std::string TVezEzuzorEvad::GroupCountText(int ACount) const

@@ -61,9 +61,9 @@ std::string TVezEzuzorEvad::SelectedText()
     return FSelecting->Queries.SelectedText();
 }
 
-void TVezEzuzorEvad::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow)
+void TVezEzuzorEvad::SelectCells(int FromDisplCol, int FromDisplRow, int ToDisplCol, int ToDisplRow)
 {
-    SetSelection({FromCol, FromRow, ToCol, ToRow});
+    SetSelection({FromDisplCol, FromDisplRow, ToDisplCol, ToDisplRow});
 }
 
 void TVezEzuzorEvad::InvalidateCellRange(const plat::TGridRect& R)
@@ -195,29 +195,29 @@ const std::string& TVezEzuzorEvad::GetOriginalCellValue() const
 
 // ---- Event dispatchers -------------------------------------------------------------------------
 
-void TVezEzuzorEvad::RowColChanging(int NewCol, int NewRow, bool& Allow)
+void TVezEzuzorEvad::RowColChanging(int NewDisplCol, int NewDisplRow, bool& Allow)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     const int OldCol = GetCol();
     const int OldRow = GetRow();
-    if (NewRow != OldRow && OnRowChanging) {
-        OnRowChanging(this, OldRow, NewRow, Allow);
+    if (NewDisplRow != OldRow && OnRowChanging) {
+        OnRowChanging(this, OldRow, NewDisplRow, Allow);
         if (!Alive)
             return;
     }
-    if (NewCol != OldCol && OnColChanging) {
-        OnColChanging(this, OldCol, NewCol, Allow);
+    if (NewDisplCol != OldCol && OnColChanging) {
+        OnColChanging(this, OldCol, NewDisplCol, Allow);
         if (!Alive)
             return;
     }
-    if ((NewCol != OldCol || NewRow != OldRow) && OnCellChanging)
-        OnCellChanging(this, OldRow, OldCol, NewRow, NewCol, Allow);
+    if ((NewDisplCol != OldCol || NewDisplRow != OldRow) && OnCellChanging)
+        OnCellChanging(this, OldRow, OldCol, NewDisplRow, NewDisplCol, Allow);
 }
 
-void TVezEzuzorEvad::ScrollCell(int ACol, int ARow, int ScrollPosition, int ScrollMin, int ScrollMax)
+void TVezEzuzorEvad::ScrollCell(int ARealCol, int ADisplRow, int ScrollPosition, int ScrollMin, int ScrollMax)
 {
     if (OnScrollCell)
-        OnScrollCell(this, ACol, ARow, ScrollPosition, ScrollMin, ScrollMax);
+        OnScrollCell(this, ARealCol, ADisplRow, ScrollPosition, ScrollMin, ScrollMax);
 }
 
 void TVezEzuzorEvad::StartBlockFocus()

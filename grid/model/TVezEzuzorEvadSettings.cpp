@@ -239,7 +239,7 @@ void TVezEzuzorEvad::SetGridImages(plat::TImageList* Value)
         FreeNotification(Value);
 }
 
-plat::TImageList* TVezEzuzorEvad::GetGridImages(int, int)
+plat::TImageList* TVezEzuzorEvad::GetGridImages(int /*ARealCol*/, int /*ADisplRow*/)
 {
     return FState->GridImages;
 }

@@ -42,16 +42,16 @@ void TVezEzuzorEvad::CalcSizingState(int X, int Y, plat::TGridState& State, int&
     FStretch->Veto.Check(X, Y, State);
 }
 
-void TVezEzuzorEvad::UpdateColumnSize(int ACol, int& AWidth)
+void TVezEzuzorEvad::UpdateColumnSize(int ADisplCol, int& AWidth)
 {
     if (OnUpdateColumnSize)
-        OnUpdateColumnSize(this, ACol, AWidth);
+        OnUpdateColumnSize(this, ADisplCol, AWidth);
 }
 
-void TVezEzuzorEvad::UpdateAutoColumnSize(int ACol, int& AWidth)
+void TVezEzuzorEvad::UpdateAutoColumnSize(int ADisplCol, int& AWidth)
 {
     if (OnUpdateColumnSize)
-        OnUpdateColumnSize(this, ACol, AWidth);
+        OnUpdateColumnSize(this, ADisplCol, AWidth);
 }
 
 void TVezEzuzorEvad::ColumnStretchSet()

@@ -44,9 +44,9 @@ std::string_view PanMarkResource(TPanMark Mark)
 
 }  // namespace
 
-void TVezEzuzorEvad::ClickCellAt(int ACol, int ARow)
+void TVezEzuzorEvad::ClickCellAt(int ADisplCol, int ADisplRow)
 {
-    const plat::TRect R = CellRect(ACol, ARow);
+    const plat::TRect R = CellRect(ADisplCol, ADisplRow);
     const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     plat::TMouseEvent SavedDown = std::move(OnMouseDown);
     plat::TMouseEvent SavedUp = std::move(OnMouseUp);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,19 @@ TEST_F(VezGridCellObjectsTest, TheCellOwnsItsObjectWhateverTheKind)
     EXPECT_EQ(grid->GetCellGraphic(0, 2), &grid->SharedCellGraphic());
     grid->RemoveCellGraphic(0, 2);
     EXPECT_EQ(grid->SharedCellGraphic().GetCellType(), ctRowCheckBox) << "the shared box is never a cell's";
+}
+
+// An image list kept in a cell past a hidden column repaints the cell where it shows when its
+// images change, not the cell shown at the list's real column.
+TEST_F(VezGridCellObjectsTest, AChangedImageListRepaintsItsShownCellPastAHiddenColumn)
+{
+    grid->SetColCount(5);
+    grid->SetGridImages(new plat::TImageList(form));
+    grid->HideColumn(1);
+    grid->AddMultiImage(3, 2, 1, haLeft, vaTop);
+    grid->RepaintedCells.clear();
+    grid->GetCellImageList(3, 2)->Add(4);
+    EXPECT_EQ(grid->RepaintedCells, (std::set<std::pair<int, int>>{{2, 2}})) << "real column 3 shows at 2";
 }
 
 TEST_F(VezGridCellObjectsTest, AutoRangeScrollBarTakesTheRowAndTheTextsHeight)

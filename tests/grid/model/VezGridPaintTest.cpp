@@ -843,6 +843,23 @@ TEST_F(VezGridPaintTest, APersistentRowPickLightsItsRowBelowAHiddenRow)
     EXPECT_EQ(Background(Image, 2, 5), plat::clWhite);
 }
 
+// With ActiveCellShow the headers of the current cell light up, the column's header where the
+// current column shows, also with a column hidden before it.
+TEST_F(VezGridPaintTest, TheActiveHeadersLightTheCurrentCellsShownColumnPastAHiddenColumn)
+{
+    const plat::TColor Active = 0x2040C0;
+    grid->SetLook(glStandard);
+    grid->SetActiveCellShow(true);
+    grid->SetActiveCellColor(Active);
+    grid->HideColumn(1);
+    grid->SetCol(3);
+    grid->SetRow(4);
+    const QImage Image = Screenshot(*grid);
+    EXPECT_EQ(Background(Image, 3, 0), Active) << "the current column, real column 4";
+    EXPECT_NE(Background(Image, 2, 0), Active) << "real column 3, the current column's real index";
+    EXPECT_EQ(Background(Image, 0, 4), Active) << "the current row";
+}
+
 // A fixed right column keeps the fixed grid lines with a column hidden before it.
 TEST_F(VezGridPaintTest, AFixedRightColumnPastAHiddenColumnDrawsFixedLines)
 {
