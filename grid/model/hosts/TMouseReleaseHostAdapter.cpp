@@ -126,11 +126,12 @@ unsigned TMouseReleaseHostAdapter::TickCount() const
             .count());
 }
 
+// The owner is asked by the real column, as for every other cell.
 bool TMouseReleaseHostAdapter::CanEditCell(TShownRow ARow, TShownCol ACol, bool& CanEdit)
 {
     return FGrid.FireAlive([&] {
         if (FGrid.OnCanEditCell)
-            FGrid.OnCanEditCell(&FGrid, ARow.Index(), ACol.Index(), CanEdit);
+            FGrid.OnCanEditCell(&FGrid, ARow.Index(), ToReal(ACol).Index(), CanEdit);
     });
 }
 

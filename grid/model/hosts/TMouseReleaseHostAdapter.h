@@ -111,7 +111,8 @@ public:
     unsigned TickCount() const override;
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
-    bool CanShowFixedDropDown(TShownCol ACol) override { return FGrid.CanShowFixedDropDown(ACol.Index()); }
+    // The owner is asked by the real column, as the painted header asks.
+    bool CanShowFixedDropDown(TShownCol ACol) override { return FGrid.CanShowFixedDropDown(ToReal(ACol).Index()); }
     bool GetFilterItems(TRealCol ACol) override { return FGrid.GetFilterItems(ACol.Index()); }
     bool HasFilterItems(TRealCol ACol) override { return FGrid.HasFilterItems(ACol.Index()); }
 

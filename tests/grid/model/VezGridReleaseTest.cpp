@@ -6,6 +6,7 @@
 #include "grid/controls/TDropList.h"
 #include "grid/editing/mouse/TGridTransCombo.h"
 #include "grid/editing/mouse/TGridTransEdit.h"
+#include "grid/settings/TControlLook.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "grid/settings/TSortSettings.h"
@@ -17,6 +18,7 @@
 
 #include <QImage>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +108,36 @@ TEST_F(VezGridReleaseTest, RefusedFixedCellEditKeepsTheEditorOpen)
     EXPECT_FALSE(Editor->GetVisible());
     EXPECT_EQ(grid->GetCells(2, 0), "Title");
     EXPECT_EQ(Done, 1);
+}
+
+// The owner is asked about a header by its real column, whether the grid paints the header or
+// the mouse works it, also past a hidden column.
+TEST_F(VezGridReleaseTest, HeaderQuestionsNameTheRealColumnPastAHiddenColumn)
+{
+    grid->SetColCount(5);
+    grid->SetRowCount(4);
+    grid->HideColumn(1);
+    grid->SetHoverFixedCells(hfAll);
+    grid->ControlLook().SetFixedDropDownButton(true);
+    grid->MouseActions().SetFixedRowsEdit(fceDblClick);
+    std::set<int> DropDownCols;
+    grid->OnCanShowFixedDropDown = [&](plat::TObject*, int ARealCol, bool&) { DropDownCols.insert(ARealCol); };
+    std::set<int> EditedHeaderCols;
+    grid->OnCanEditCell = [&](plat::TObject*, int ADisplRow, int ARealCol, bool&) {
+        if (ADisplRow == 0)
+            EditedHeaderCols.insert(ARealCol);
+    };
+    Show();
+    // Shown column 2 is real column 3.
+    const plat::TRect Header = grid->CellRect(2, 0);
+    ui.Simulator().MouseMove(*grid, {Header.Right - 8, Header.Top + 8});
+    ui.Pump();
+    plat::testing::Screenshot(*grid);
+    ui.Simulator().Click(*grid, {Header.Right - 8, Header.Top + 8});
+    ui.Clock().Advance(1000);
+    ui.Simulator().DoubleClick(*grid, {Header.Left + 20, Header.Top + 8});
+    EXPECT_EQ(DropDownCols, std::set<int>{3});
+    EXPECT_EQ(EditedHeaderCols, std::set<int>{3});
 }
 
 TEST_F(VezGridReleaseTest, FixedCellComboOverAHeaderCell)
