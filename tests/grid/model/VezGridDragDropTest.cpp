@@ -270,7 +270,8 @@ TEST_F(VezGridDragDropTest, FilesLandAnywhereButOnlyOneCsvLoadsAndOnlyWhenFilesA
     grid->OnOleDrop = [&](plat::TObject*, int ARow, int ACol, const std::string& Data, bool&) {
         Asked.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + Data);
     };
-    EXPECT_EQ(DragOnto(*grid, One, Beside), plat::DROPEFFECT_MOVE);
+    // The grid reads the file and never takes it: a copy, so that no file manager removes it.
+    EXPECT_EQ(DragOnto(*grid, One, Beside), plat::DROPEFFECT_COPY);
     EXPECT_EQ(grid->GetCellText(1, 1), "DL1ABC");
     EXPECT_EQ(Asked, std::vector<std::string>{"-1,-1 " + Csv});
 }
@@ -440,7 +441,8 @@ TEST_F(VezGridDragDropTest, ADropBehindAHiddenColumnWritesOnlyEditableCells)
 
     EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "x"), Mid(1, 1)), plat::DROPEFFECT_MOVE);
     EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "y"), Mid(2, 1)), plat::DROPEFFECT_NONE);
-    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "a\tb\tc"), Mid(1, 2)), plat::DROPEFFECT_MOVE);
+    // Not every field could be stored: the drop answers a copy, so that its source keeps them.
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "a\tb\tc"), Mid(1, 2)), plat::DROPEFFECT_COPY);
     const auto Row = [this](int ARow) {
         std::vector<std::string> Texts;
         for (int C = 1; C < 5; ++C)
@@ -565,13 +567,13 @@ TEST_F(VezGridDragDropTest, TextCellsAndLinksAreTakenOnlyWithOneOfThePasteSwitch
         const char* Name;
         plat::TMimeData Data;
         std::string Stored;
-        // Cells land over the rows there; text and a link open their row.
+        // Each opens its row (OleInsertRows).
         int TakenRows;
     };
     const std::string Link = "https://example.org/x";
     const TKind Kinds[] = {
         {"text", Offer(plat::kMimeText, "x"), "x", 7},
-        {"cells", Offer(plat::kMimeGridCells, *CellBytes), "x", 6},
+        {"cells", Offer(plat::kMimeGridCells, *CellBytes), "x", 7},
         {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), Link, 7},
     };
     grid->DragDropSettings().SetOleDropTarget(true);

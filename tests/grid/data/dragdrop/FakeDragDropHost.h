@@ -11,6 +11,7 @@
 #include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +39,14 @@ public:
     plat::TPoint Cursor{};
     bool HasImage = true;
     bool Editable = true;
+    // Shown cells that take no paste, and those whose pasted field the owner refuses.
+    std::set<std::pair<int, int>> ReadOnly;
+    std::set<std::pair<int, int>> Refused;
     bool PasteInserts = false;
+    // The paste grows the grid for fields past its last row and column, as by default.
+    bool PasteGrows = true;
+    // What every dropped cell stream carries.
+    TStreamBlock StreamBlock{2, 2, TRealCol(1)};
     // What the owner's handlers answer; unset leaves Allow as it came.
     std::map<std::string, bool> Answers;
 
@@ -48,7 +56,6 @@ public:
         const plat::TRect R = CellRect(TShownCol(ACol), TShownRow(ARow));
         return ClientToScreen({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
     }
-    void SetColCount(int ACount) { HiddenCols.resize(static_cast<std::size_t>(ACount)); }
 
     // ---- TGridLines: the view the window holds ----
     int VisibleRowCount() const override { return ClientH / CellH - FixedRows(); }
@@ -59,6 +66,11 @@ public:
     {
         Log.push_back("rows " + std::to_string(Value));
         HiddenRows.resize(static_cast<std::size_t>(Value));
+    }
+    void SetColCount(int ACount) override
+    {
+        Log.push_back("cols " + std::to_string(ACount));
+        HiddenCols.resize(static_cast<std::size_t>(ACount));
     }
     bool FixedRowAlways() const override { return HeaderAlways; }
     void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
@@ -105,29 +117,54 @@ public:
         Log.push_back("insert " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
         HiddenRows.resize(HiddenRows.size() + static_cast<std::size_t>(RCount));
     }
-    // Fields by tabs, lines by LF; a final break ends the last line.
-    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override
+    void RemoveRows(TShownRow ARow, int RCount) override
     {
-        const std::vector<std::vector<std::string>> Lines = Split(Text);
-        Dims = {0, std::max(0, static_cast<int>(Lines.size()) - 1)};
-        for (const auto& Line : Lines)
-            Dims[0] = std::max(Dims[0], static_cast<int>(Line.size()));
+        Log.push_back("remove " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
+        HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
+    }
+    // Fields by tabs, lines by LF; a final break ends the last line.
+    std::vector<int> LineFields(std::string_view Text) override
+    {
+        std::vector<int> Fields;
+        for (const auto& Line : Split(Text))
+            Fields.push_back(static_cast<int>(Line.size()));
+        return Fields;
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
-    bool PasteStoresAt(TShownCol, TShownRow) override { return Editable; }
-    // Texts at the real columns of the shown ones.
-    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& PastedRows, int& PastedCols, std::string_view Text) override
+    bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override
+    {
+        return Editable && ReadOnly.count({ACol.Index(), ARow.Index()}) == 0;
+    }
+    // Texts at the real columns of the shown ones, where the paste stores them.
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override
     {
         Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        TDropPasted Pasted;
         const auto Lines = Split(Text);
-        PastedRows = static_cast<int>(Lines.size());
-        PastedCols = 0;
+        if (PasteGrows) {
+            std::size_t Widest = 0;
+            for (const auto& Line : Lines)
+                Widest = std::max(Widest, Line.size());
+            if (ARow.Index() + static_cast<int>(Lines.size()) > RowCount())
+                SetRowCount(ARow.Index() + static_cast<int>(Lines.size()));
+            if (ACol.Index() + static_cast<int>(Widest) > ColCount())
+                SetColCount(ACol.Index() + static_cast<int>(Widest));
+        }
         for (std::size_t R = 0; R < Lines.size(); ++R)
-            for (std::size_t C = 0; C < Lines[R].size(); ++C)
-                Cells[{ToReal(ACol + static_cast<int>(C)).Index(), ARow.Index() + static_cast<int>(R)}] = Lines[R][C];
-        return 0;
+            for (std::size_t C = 0; C < Lines[R].size(); ++C) {
+                ++Pasted.Fields;
+                const TShownCol Col = ACol + static_cast<int>(C);
+                const TShownRow Row = ARow + static_cast<int>(R);
+                if (Col.Index() >= ColCount() || Row.Index() >= RowCount() || !PasteStoresAt(Col, Row) ||
+                    Refused.count({Col.Index(), Row.Index()}) > 0)
+                    continue;
+                Cells[{ToReal(Col).Index(), Row.Index()}] = Lines[R][C];
+                ++Pasted.Stored;
+            }
+        return Pasted;
     }
+    TStreamBlock CellStreamBlock(const plat::TMemoryStream&) override { return StreamBlock; }
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
     {
         Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +

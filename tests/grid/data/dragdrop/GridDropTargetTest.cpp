@@ -159,11 +159,13 @@ TEST_F(GridDropTargetTest, TextBelowTheLastRowOfAnEntireRowsGridAppendsRows)
     // The arrow marks the bottom of the last row at the first normal column.
     EXPECT_EQ(host.Arrows[arrLeft], Client(40, 160));
 
+    // Whole rows land column for column, from column 0.
     target.DropText(Client(BelowCells.X, BelowCells.Y), "x\ty\nz");
     EXPECT_EQ(host.RowCount(), 10);
-    EXPECT_EQ(Text(1, 8), "x");
-    EXPECT_EQ(Text(1, 9), "z");
-    EXPECT_EQ(host.Sel, (plat::TGridRect{1, 8, 2, 9}));
+    EXPECT_EQ(Text(0, 8), "x");
+    EXPECT_EQ(Text(1, 8), "y");
+    EXPECT_EQ(Text(0, 9), "z");
+    EXPECT_EQ(host.Sel, (plat::TGridRect{1, 8, 1, 9}));
     EXPECT_TRUE(host.Arrows.empty());
 }
 
@@ -171,11 +173,11 @@ TEST_F(GridDropTargetTest, TextBelowTheLastRowAppendsEvenWithoutInsertRows)
 {
     host.Settings.SetOleEntireRows(true);
     host.Settings.SetOleAppendRows(true);
-    host.Cells[std::pair(1, 7)] = "last";
+    host.Cells[std::pair(0, 7)] = "last";
     target.DropText(Client(BelowCells.X, BelowCells.Y), "new");
     EXPECT_EQ(host.RowCount(), 9);
-    EXPECT_EQ(Text(1, 7), "last");
-    EXPECT_EQ(Text(1, 8), "new");
+    EXPECT_EQ(Text(0, 7), "last");
+    EXPECT_EQ(Text(0, 8), "new");
 }
 
 TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
@@ -260,16 +262,18 @@ TEST_F(GridDropTargetTest, ARowSelectGridPastesWholeRows)
     EXPECT_EQ(host.Sel, (plat::TGridRect{1, 4, 2, 4}));
 }
 
+// The owner is asked with the text the cells came with.
 TEST_F(GridDropTargetTest, CellsLoadAtTheCellUnderThePointFromTheStart)
 {
     plat::TMemoryStream Stream;
     const std::uint8_t Bytes[3] = {1, 2, 3};
     Stream.WriteBuffer(Bytes, 3);
     host.Sel = {2, 0, 3, 1};
-    target.DropStream(host.ScreenMid(2, 0), Stream);
-    EXPECT_EQ(host.Log, (std::vector<std::string>{"load cells 2,0 from 0 of 3", "dropped 2,0-3,1"}));
+    target.DropStream(host.ScreenMid(2, 0), Stream, "a\tb");
+    EXPECT_EQ(host.Log,
+              (std::vector<std::string>{"drop a\tb @2,0", "load cells 2,0 from 0 of 3", "dropped 2,0-3,1"}));
     host.Log.clear();
-    target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream);
+    target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream, "");
     EXPECT_TRUE(host.Log.empty());
 }
 
@@ -364,7 +368,7 @@ TEST_F(GridDropTargetTest, DropsOnTheGridDuringItsOwnDragAreNoted)
     EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{2, 3, 3, 3}));
     host.Dragged = {1, 1, 2, 2};
     plat::TMemoryStream Stream;
-    target.DropStream(host.ScreenMid(3, 5), Stream);
+    target.DropStream(host.ScreenMid(3, 5), Stream, "");
     EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{3, 5, 4, 6}));
 }
 
