@@ -216,6 +216,86 @@ TEST_F(GridDropTargetTest, RowsThePasteWouldOpenAreInsertedByTheDrop)
     EXPECT_EQ(Text(2, 4), "q");
 }
 
+// Lines the owner refuses field by field leave nothing behind: the rows opened for them, or the
+// rows the paste grew the grid by, go again, and the cells a move clears afterwards stand where
+// they stood.
+TEST_F(GridDropTargetTest, ADropThatStoresNothingTakesItsRowsBack)
+{
+    struct TCase {
+        const char* Name;
+        bool InsertRows;
+        int DropRow;
+        std::vector<std::string> Log;
+    };
+    const TCase Cases[] = {
+        {"rows opened", true, 3, {"insert 3 2", "paste 2,3", "remove 3 2"}},
+        {"rows grown", false, 7, {"paste 2,7", "rows 9", "rows 8"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        host.Log.clear();
+        host.Settings.SetOleInsertRows(Case.InsertRows);
+        host.Dragged = {1, 5, 3, 6};
+        host.Refused.clear();
+        for (int Row = 0; Row < 10; ++Row)
+            host.Refused.insert({2, Row});
+        EXPECT_EQ(target.DropText(host.ScreenMid(2, Case.DropRow), "p\nq"), dtNothing);
+        EXPECT_EQ(LogWithout("drop "), Case.Log);
+        EXPECT_EQ(host.RowCount(), 8);
+        EXPECT_EQ(host.Dragged, (plat::TGridRect{1, 5, 3, 6}));
+        EXPECT_TRUE(host.Cells.empty());
+    }
+}
+
+// A drop keeps all it was given only when every field found a cell; a part is a copy.
+TEST_F(GridDropTargetTest, ADropThatStoresOnlyAPartIsACopy)
+{
+    host.ReadOnly = {{3, 4}};
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 3), "a\tb\nc\td"), dtCopy);
+    EXPECT_EQ(Text(2, 4), "c");
+    EXPECT_EQ(Text(3, 4), "");
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 1), "a\tb\nc\td"), dtAll);
+}
+
+// The grid's own cells go in whole only where every one of them may; else their text goes in,
+// cell by cell, after the one question to the owner.
+TEST_F(GridDropTargetTest, CellsThatCannotAllGoInGoInAsTheirText)
+{
+    plat::TMemoryStream Stream;
+    const std::uint8_t Bytes[3] = {1, 2, 3};
+    Stream.WriteBuffer(Bytes, 3);
+    host.ReadOnly = {{3, 4}};
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 3), Stream, "a\tb\nc\td"), dtCopy);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"drop a\tb\nc\td @2,3", "paste 2,3", "dropped 2,3-3,4"}));
+    EXPECT_EQ(Text(2, 3), "a");
+
+    // Past the last row, where the cells would not fit.
+    host.Log.clear();
+    host.ReadOnly.clear();
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 7), Stream, "x"), dtAll);
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"paste 2,7", "dropped 2,7-2,7"}));
+
+    host.Log.clear();
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 7), Stream, ""), dtNothing);
+    EXPECT_EQ(LogWithout("drop "), std::vector<std::string>{});
+}
+
+// Whole rows land in the columns they came from: text from column 0, the grid's own cells in
+// their own first column, wherever the pointer is.
+TEST_F(GridDropTargetTest, WholeRowsLandInTheirOwnColumns)
+{
+    host.Settings.SetOleEntireRows(true);
+    host.StreamBlock = {2, 1, TRealCol(3)};
+    plat::TMemoryStream Stream;
+    Stream.WriteBuffer("c", 1);
+    EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "x"), dtAll);
+    EXPECT_EQ(target.DropText(host.ScreenMid(4, 5), "r5\ta\tb"), dtAll);
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"load cells 3,2 from 0 of 1", "dropped 1,1-1,1",
+                                                             "paste 0,5", "dropped 1,5-2,5"}));
+    EXPECT_EQ(Text(0, 5), "r5");
+    EXPECT_EQ(Text(2, 5), "b");
+}
+
 TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges)
 {
     host.Editable = false;
