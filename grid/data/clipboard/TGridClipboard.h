@@ -36,10 +36,10 @@ class TClipboardHost;
 // pastes, the grid's own block (TBlockClipboard) for the selection grip, which so never
 // touches what the user holds. A copy and paste within the grid gives every cell back as it
 // was: the grid remembers the cells of its last copy on each clipboard that the text alone
-// would give back otherwise, and a paste of that very text takes them; text from anywhere
-// else reads by the text's own rules (PastedText.h). Formats map to MIME types (docs/clipboard-and-drag.md): the
-// text to kMimeText (UTF-8), a cell's rich text to kMimeRtf, the binary cell stream to
-// kMimeGridCells, the HTML table to kMimeHtml.
+// would give back otherwise, and a paste of that very text takes them; text from anywhere else
+// reads by the text's own rules (PastedText.h). Formats map to MIME types
+// (docs/clipboard-and-drag.md): the text to kMimeText (UTF-8), a cell's rich text to kMimeRtf,
+// the binary cell stream to kMimeGridCells, the HTML table to kMimeHtml.
 //
 // Errors: a damaged binary block raises the cell stream's error before the grid changes;
 // PasteBegin and PasteEnd still pair. The owner's handlers may raise; undo sequences and paste

@@ -117,7 +117,8 @@ bool TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value, c
         FHost.PasteCellText(ACol, ARow, Value);
         FHost.AfterPasteCell(ACol, ARow, Value);
     }
-    Farthest = Farthest ? TShownCell{std::max(Farthest->Col, ACol), std::max(Farthest->Row, ARow)} : TShownCell{ACol, ARow};
+    Farthest =
+        Farthest ? TShownCell{std::max(Farthest->Col, ACol), std::max(Farthest->Row, ARow)} : TShownCell{ACol, ARow};
     return true;
 }
 

@@ -641,10 +641,13 @@ TEST_F(VezGridDragDropTest, LinksRichTextAndFilesAreAskedAsCellsAre)
     std::ofstream(Csv) << "n,call\n1,DL1ABC\n";
     const std::string Link = "https://example.org/x";
     const std::string Rtf = "{\\rtf1 r}";
+    const plat::TMimeData LinkData = Offer(plat::kMimeUriList, plat::WriteUriList({Link}));
+    const plat::TMimeData RtfData = Offer(plat::kMimeRtf, Rtf);
+    const plat::TMimeData FileData = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
     enum TGridKind { gkTakesEdits, gkNoEdits, gkOwnerRefuses, gkReadOnly };
     struct TCase {
         const char* Name;
-        plat::TMimeData Data;
+        const plat::TMimeData* Data;
         TGridKind Kind;
         std::uint32_t Effect;
         // Cells (2, 2) and (1, 1) afterwards.
@@ -652,21 +655,17 @@ TEST_F(VezGridDragDropTest, LinksRichTextAndFilesAreAskedAsCellsAre)
         std::string Cell11;
     };
     const TCase Cases[] = {
-        {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), gkTakesEdits, plat::DROPEFFECT_MOVE, Link, "1.1"},
-        {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
-        {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2",
-         "1.1"},
-        {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), gkReadOnly, plat::DROPEFFECT_NONE, "2.2", "1.1"},
-        {"rich text", Offer(plat::kMimeRtf, Rtf), gkTakesEdits, plat::DROPEFFECT_MOVE, Rtf, "1.1"},
-        {"rich text", Offer(plat::kMimeRtf, Rtf), gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
-        {"rich text", Offer(plat::kMimeRtf, Rtf), gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
-        {"rich text", Offer(plat::kMimeRtf, Rtf), gkReadOnly, plat::DROPEFFECT_NONE, "2.2", "1.1"},
-        {"file", Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)})), gkTakesEdits,
-         plat::DROPEFFECT_COPY, "2.2", "DL1ABC"},
-        {"file", Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)})), gkNoEdits, plat::DROPEFFECT_NONE,
-         "2.2", "1.1"},
-        {"file", Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)})), gkOwnerRefuses,
-         plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"link", &LinkData, gkTakesEdits, plat::DROPEFFECT_MOVE, Link, "1.1"},
+        {"link", &LinkData, gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"link", &LinkData, gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"link", &LinkData, gkReadOnly, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"rich text", &RtfData, gkTakesEdits, plat::DROPEFFECT_MOVE, Rtf, "1.1"},
+        {"rich text", &RtfData, gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"rich text", &RtfData, gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"rich text", &RtfData, gkReadOnly, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"file", &FileData, gkTakesEdits, plat::DROPEFFECT_COPY, "2.2", "DL1ABC"},
+        {"file", &FileData, gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"file", &FileData, gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
     };
     const TOnExit NoRtf([] { SetOleDropRTFFlag(false); });
     for (const TCase& Case : Cases) {
@@ -684,7 +683,7 @@ TEST_F(VezGridDragDropTest, LinksRichTextAndFilesAreAskedAsCellsAre)
             Target->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
             Target->OnOleDropURL = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
         }
-        EXPECT_EQ(DragOnto(*Target, Case.Data, Mid(*Target, 2, 2)), Case.Effect);
+        EXPECT_EQ(DragOnto(*Target, *Case.Data, Mid(*Target, 2, 2)), Case.Effect);
         EXPECT_EQ(Target->GetCellText(2, 2), Case.Cell22);
         EXPECT_EQ(Target->GetCellText(1, 1), Case.Cell11);
     }
