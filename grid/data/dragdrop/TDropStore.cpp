@@ -153,10 +153,10 @@ TDropTaken TDropStore::Text(plat::TPoint Point, const std::string& Text)
 TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const std::string& Text)
 {
     const std::vector<int> LineFields = FHost.LineFields(Text);
-    if (LineFields.empty())
-        return dtNothing;
-    const int Fields = *std::max_element(LineFields.begin(), LineFields.end());
-    const int Lines = static_cast<int>(LineFields.size());
+    // The text of one empty cell has no field: it takes its row, stores nothing and loses nothing.
+    const bool EmptyCell = LineFields.empty();
+    const int Fields = EmptyCell ? 0 : *std::max_element(LineFields.begin(), LineFields.end());
+    const int Lines = std::max(1, static_cast<int>(LineFields.size()));
     TShownRow Row = FirstRow(*Cell.Row);
     // Cells that all refuse the paste would take nothing: the drop is refused before anything
     // changes. Rows a drop opens among the others are judged by the rows at the spot; rows
@@ -167,7 +167,7 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     const int Labels = UnwrittenLabels(ACol, Row, LineFields);
     const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text);
     // The owner may still refuse every field as it is pasted.
-    if (Pasted.Stored == 0) {
+    if (Pasted.Stored == 0 && !EmptyCell) {
         TakeBack(Before);
         return dtNothing;
     }

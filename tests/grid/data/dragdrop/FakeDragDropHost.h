@@ -236,8 +236,11 @@ private:
         const int Line = Slot < Fixed ? Slot : First + Slot - Fixed;
         return Line < Count ? Line : -1;
     }
+    // As the paste splits: an empty text has no line.
     static std::vector<std::vector<std::string>> Split(std::string_view Text)
     {
+        if (Text.empty())
+            return {};
         std::vector<std::vector<std::string>> Lines(1);
         std::string Field;
         for (std::size_t I = 0; I < Text.size(); ++I) {

@@ -247,7 +247,8 @@ TEST_F(GridDropTargetTest, ADropThatStoresNothingTakesItsRowsBack)
     }
 }
 
-// A drop keeps all it was given only when every field found a cell; a part is a copy.
+// A drop keeps all it was given only when every field found a cell; a part is a copy. The text of
+// one empty cell loses nothing and takes its row.
 TEST_F(GridDropTargetTest, ADropThatStoresOnlyAPartIsACopy)
 {
     host.ReadOnly = {{3, 4}};
@@ -255,6 +256,10 @@ TEST_F(GridDropTargetTest, ADropThatStoresOnlyAPartIsACopy)
     EXPECT_EQ(Text(2, 4), "c");
     EXPECT_EQ(Text(3, 4), "");
     EXPECT_EQ(target.DropText(host.ScreenMid(2, 1), "a\tb\nc\td"), dtAll);
+    host.Settings.SetOleInsertRows(true);
+    host.Log.clear();
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 5), ""), dtAll);
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"insert 5 1", "paste 2,5", "dropped 2,5-2,5"}));
 }
 
 // The grid's own cells go in whole only where every one of them may; else their text goes in,
