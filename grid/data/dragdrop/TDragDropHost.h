@@ -123,13 +123,14 @@ public:
     virtual const plat::TBitmap* TakeDragPicture() = 0;
 
     // ---- The owner's events ---------------------------------------------------------------------
-    virtual void OleDragOver(int ARow, int ACol, bool& Allow) = 0;
-    virtual void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
-    virtual void OleDropped(const plat::TGridRect& ARect) = 0;
+    // Each answers whether the grid is still there: the owner's handler may free it.
+    virtual bool OleDragOver(int ARow, int ACol, bool& Allow) = 0;
+    virtual bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
+    virtual bool OleDropped(const plat::TGridRect& ARect) = 0;
     // DropCol: the dragged column as its grid numbered it.
-    virtual void OleDropCol(int ARow, int ACol, int DropCol) = 0;
-    virtual void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
-    virtual void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;
+    virtual bool OleDropCol(int ARow, int ACol, int DropCol) = 0;
+    virtual bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
+    virtual bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;
 
 protected:
     ~TDragDropHost() = default;

@@ -49,11 +49,14 @@ bool TDropStore::Allowed(int ARow, int ACol, const std::string& Data, bool Url)
     if (!FHost.TakesEdits())
         return false;
     bool Allow = true;
-    if (Url)
-        FHost.OleDropURL(ARow, ACol, Data, Allow);
-    else
-        FHost.OleDrop(ARow, ACol, Data, Allow);
-    return Allow;
+    const bool Fired = Url ? FHost.OleDropURL(ARow, ACol, Data, Allow) : FHost.OleDrop(ARow, ACol, Data, Allow);
+    return Alive(Fired) && Allow;
+}
+
+bool TDropStore::Alive(bool Fired)
+{
+    FGridGone = FGridGone || !Fired;
+    return !FGridGone;
 }
 
 bool TDropStore::AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines)
@@ -173,7 +176,7 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     }
     const plat::TGridRect Dropped = SelectDropped(ACol, Row, Fields, Lines);
     NoteDroppedOnSelf(Dropped);
-    FHost.OleDropped(Dropped);
+    Alive(FHost.OleDropped(Dropped));
     return Pasted.Stored + Labels == Pasted.Fields ? dtAll : dtCopy;
 }
 
@@ -231,7 +234,7 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
         const int Left = FHost.ToShown(Col).Index();
         NoteDroppedOnSelf(
             {Left, Row.Index(), Left + Dragged.Right - Dragged.Left, Row.Index() + Dragged.Bottom - Dragged.Top});
-        FHost.OleDropped(FHost.Selection());
+        Alive(FHost.OleDropped(FHost.Selection()));
         return dtAll;
     }
     TakeBack(Before);
@@ -267,8 +270,7 @@ TDropTaken TDropStore::File(plat::TPoint Point, const std::string& FileName)
         return dtNothing;
     const TDropCell Cell = DropCellAt(FHost, Point, false);
     bool Allow = true;
-    FHost.OleDropFile(EventIndex(Cell.Row), EventIndex(Cell.Col), FileName, Allow);
-    if (!Allow)
+    if (!Alive(FHost.OleDropFile(EventIndex(Cell.Row), EventIndex(Cell.Col), FileName, Allow)) || !Allow)
         return dtNothing;
     const std::string Extension = LowerExtension(FileName);
     const bool Csv = Extension == ".csv";

@@ -35,9 +35,15 @@ namespace skelda::grid {
 // The grid's own cells go in whole, as the clipboard pastes them, only where every one of them
 // lands on a cell of the grid that takes the paste; otherwise the drag's text goes in cell by
 // cell, as any text.
+//
+// An owner's drop event that frees the grid ends the drop there, as one that stored nothing, and
+// sets GridGone, through which the target learns that nothing of the grid may be touched again.
 class TDropStore {
 public:
-    TDropStore(TDragDropHost& AHost, TGridDragState& AState) : FHost(AHost), FState(AState) {}
+    TDropStore(TDragDropHost& AHost, TGridDragState& AState, bool& AGridGone)
+        : FHost(AHost), FState(AState), FGridGone(AGridGone)
+    {
+    }
 
     TDropTaken Text(plat::TPoint Point, const std::string& Text);
     // Text: the same cells as the drag's text, empty when it offers none.
@@ -81,8 +87,12 @@ private:
     plat::TGridRect SelectDropped(TShownCol ACol, TShownRow ARow, int Fields, int Lines);
     void NoteDroppedOnSelf(const plat::TGridRect& ARect);
 
+    // Whether the grid lives after one of the owner's events: Fired is what the event told.
+    bool Alive(bool Fired);
+
     TDragDropHost& FHost;
     TGridDragState& FState;
+    bool& FGridGone;
 };
 
 }  // namespace skelda::grid

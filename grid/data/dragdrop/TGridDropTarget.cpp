@@ -18,7 +18,7 @@ constexpr int TopScrollBandPx = 8;
 }  // namespace
 
 TGridDropTarget::TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState)
-    : FHost(AHost), FState(AState), FStore(AHost, AState)
+    : FHost(AHost), FState(AState), FStore(AHost, AState, FGridGone)
 {
     SetAcceptCols(true);
 }
@@ -36,6 +36,10 @@ void TGridDropTarget::TakeAcceptFlags()
 HRESULT TGridDropTarget::DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState,
                                    plat::TPoint Point, std::uint32_t& Effect)
 {
+    if (FGridGone) {
+        Effect = DROPEFFECT_NONE;
+        return plat::S_OK;
+    }
     TakeAcceptFlags();
     return TVEEDropTarget::DragEnter(DataObject, KeyState, Point, Effect);
 }
@@ -69,6 +73,10 @@ void TGridDropTarget::AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt)
 
 void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats)
 {
+    if (FGridGone) {
+        Allow = false;
+        return;
+    }
     // A drag the grid takes nowhere (nothing it accepts, or no effect the source allows) shows no
     // arrow and tells the owner so.
     const bool Droppable = Allow;
@@ -100,7 +108,11 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
         Allow = Droppable && Files;
     else
         Allow = Droppable && (Allow || Files || Cells);
-    FHost.OleDragOver(EventIndex(Cell.Row), EventIndex(Cell.Col), Allow);
+    if (!FHost.OleDragOver(EventIndex(Cell.Row), EventIndex(Cell.Col), Allow)) {
+        FGridGone = true;
+        Allow = false;
+        return;
+    }
     Allow = Droppable && Allow && (Cell.InCells() || Files);
     ShowIndicators(Cell, Allow, ColumnDrag);
 }
@@ -140,6 +152,8 @@ void TGridDropTarget::ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag
 
 void TGridDropTarget::DragMouseLeave()
 {
+    if (FGridGone)
+        return;
     FHost.HideArrow(arrUp);
     FHost.HideArrow(arrDown);
     FHost.HideArrow(arrLeft);
@@ -153,12 +167,16 @@ void TGridDropTarget::HideIndicators()
 
 TDropTaken TGridDropTarget::DropText(plat::TPoint Point, const std::string& Text)
 {
+    if (FGridGone)
+        return dtNothing;
     HideIndicators();
     return FStore.Text(Point, Text);
 }
 
 TDropTaken TGridDropTarget::DropStream(plat::TPoint Point, plat::TMemoryStream& Stream, const std::string& Text)
 {
+    if (FGridGone)
+        return dtNothing;
     HideIndicators();
     return FStore.Cells(Point, Stream, Text);
 }
@@ -177,6 +195,8 @@ void TGridDropTarget::MoveColumnTo(TShownCol AFrom, TShownCol ATo)
 // dragged it.
 TDropTaken TGridDropTarget::DropCol(plat::TPoint Point, int Col)
 {
+    if (FGridGone)
+        return dtNothing;
     const TDropCell Cell = DropCellAt(FHost, Point, true);
     const TShownCol Target = Cell.Col.value_or(TShownCol(FHost.ColCount()));
     HideIndicators();
@@ -195,24 +215,30 @@ TDropTaken TGridDropTarget::DropCol(plat::TPoint Point, int Col)
         MoveColumnTo(FHost.ToShown(TRealCol(Col)), std::min(Target, TShownCol(FHost.ColCount() - 1)));
     }
     // The owner's handler takes a column the grid itself does not move.
-    FHost.OleDropCol(EventIndex(Cell.Row), Target.Index(), Col);
+    FGridGone = !FHost.OleDropCol(EventIndex(Cell.Row), Target.Index(), Col);
     return dtAll;
 }
 
 TDropTaken TGridDropTarget::DropRTF(plat::TPoint Point, const std::string& Rtf)
 {
+    if (FGridGone)
+        return dtNothing;
     HideIndicators();
     return FStore.IntoCell(Point, Rtf, false);
 }
 
 TDropTaken TGridDropTarget::DropURL(plat::TPoint Point, const std::string& Url)
 {
+    if (FGridGone)
+        return dtNothing;
     HideIndicators();
     return FStore.IntoCell(Point, Url, true);
 }
 
 TDropTaken TGridDropTarget::DropFiles(plat::TPoint Point, const std::vector<std::string>& Files)
 {
+    if (FGridGone)
+        return dtNothing;
     HideIndicators();
     if (Files.size() != 1)
         return dtNothing;

@@ -21,7 +21,10 @@ namespace skelda::grid {
 // left.
 //
 // Errors of the grid's loaders (a bad cell stream, an unreadable file) pass through after the
-// indicators are hidden. Points are screen pixels; cells are the cells as they show.
+// indicators are hidden. An owner's drop event (OnOleDragOver, OnOleDrop, OnOleDropped, ...) may
+// free the grid: the drag and drop end there, refused, and nothing of the grid is touched again;
+// whoever calls the target keeps it alive through the call. Points are screen pixels; cells are
+// the cells as they show.
 class TGridDropTarget : public TVEEDropTarget {
 public:
     TGridDropTarget(TDragDropHost& AHost, TGridDragState& AState);
@@ -49,6 +52,8 @@ private:
 
     TDragDropHost& FHost;
     TGridDragState& FState;
+    // An owner's event freed the grid, and the host and the state with it.
+    bool FGridGone = false;
     TDropStore FStore;
 };
 

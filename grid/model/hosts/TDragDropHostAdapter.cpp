@@ -225,40 +225,34 @@ const plat::TBitmap* TDragDropHostAdapter::TakeDragPicture()
     return nullptr;
 }
 
-void TDragDropHostAdapter::OleDragOver(int ARow, int ACol, bool& Allow)
+bool TDragDropHostAdapter::OleDragOver(int ARow, int ACol, bool& Allow)
 {
-    if (FGrid.OnOleDragOver)
-        FGrid.OnOleDragOver(&FGrid, ARow, ACol, Allow);
+    return !FGrid.OnOleDragOver || FGrid.FireAlive([&] { FGrid.OnOleDragOver(&FGrid, ARow, ACol, Allow); });
 }
 
-void TDragDropHostAdapter::OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow)
+bool TDragDropHostAdapter::OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow)
 {
-    if (FGrid.OnOleDrop)
-        FGrid.OnOleDrop(&FGrid, ARow, ACol, Data, Allow);
+    return !FGrid.OnOleDrop || FGrid.FireAlive([&] { FGrid.OnOleDrop(&FGrid, ARow, ACol, Data, Allow); });
 }
 
-void TDragDropHostAdapter::OleDropped(const plat::TGridRect& ARect)
+bool TDragDropHostAdapter::OleDropped(const plat::TGridRect& ARect)
 {
-    if (FGrid.OnOleDropped)
-        FGrid.OnOleDropped(&FGrid, ARect);
+    return !FGrid.OnOleDropped || FGrid.FireAlive([&] { FGrid.OnOleDropped(&FGrid, ARect); });
 }
 
-void TDragDropHostAdapter::OleDropCol(int ARow, int ACol, int DropCol)
+bool TDragDropHostAdapter::OleDropCol(int ARow, int ACol, int DropCol)
 {
-    if (FGrid.OnOleDropCol)
-        FGrid.OnOleDropCol(&FGrid, ARow, ACol, DropCol);
+    return !FGrid.OnOleDropCol || FGrid.FireAlive([&] { FGrid.OnOleDropCol(&FGrid, ARow, ACol, DropCol); });
 }
 
-void TDragDropHostAdapter::OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow)
+bool TDragDropHostAdapter::OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow)
 {
-    if (FGrid.OnOleDropFile)
-        FGrid.OnOleDropFile(&FGrid, ARow, ACol, FileName, Allow);
+    return !FGrid.OnOleDropFile || FGrid.FireAlive([&] { FGrid.OnOleDropFile(&FGrid, ARow, ACol, FileName, Allow); });
 }
 
-void TDragDropHostAdapter::OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow)
+bool TDragDropHostAdapter::OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow)
 {
-    if (FGrid.OnOleDropURL)
-        FGrid.OnOleDropURL(&FGrid, ARow, ACol, URL, Allow);
+    return !FGrid.OnOleDropURL || FGrid.FireAlive([&] { FGrid.OnOleDropURL(&FGrid, ARow, ACol, URL, Allow); });
 }
 
 }  // namespace skelda::grid

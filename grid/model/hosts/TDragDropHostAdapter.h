@@ -55,12 +55,12 @@ public:
     void PlaceHeaderButton(plat::TPoint ScreenPt) override;
     void FreeDragImage() override;
     const plat::TBitmap* TakeDragPicture() override;
-    void OleDragOver(int ARow, int ACol, bool& Allow) override;
-    void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
-    void OleDropped(const plat::TGridRect& ARect) override;
-    void OleDropCol(int ARow, int ACol, int DropCol) override;
-    void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
-    void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
+    bool OleDragOver(int ARow, int ACol, bool& Allow) override;
+    bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
+    bool OleDropped(const plat::TGridRect& ARect) override;
+    bool OleDropCol(int ARow, int ACol, int DropCol) override;
+    bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
+    bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
 };
 
 }  // namespace skelda::grid

@@ -19,10 +19,12 @@
 #include "platform/testing/SyntheticDrag.h"
 #include "tests/grid/model/VezGridTesting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -686,6 +688,68 @@ TEST_F(VezGridDragDropTest, LinksRichTextAndFilesAreAskedAsCellsAre)
         EXPECT_EQ(DragOnto(*Target, *Case.Data, Mid(*Target, 2, 2)), Case.Effect);
         EXPECT_EQ(Target->GetCellText(2, 2), Case.Cell22);
         EXPECT_EQ(Target->GetCellText(1, 1), Case.Cell11);
+    }
+}
+
+// An owner's handler may free the grid from any event of a drag over it: the drag ends there,
+// nothing of the freed grid is touched (the sanitizer build turns a late step into a failure),
+// and the drop answers what was stored before the grid went.
+TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
+{
+    const std::string Csv = std::filesystem::absolute(plat::testing::ArtifactPath("griddrop-freed.csv")).string();
+    std::ofstream(Csv) << "n,call\n1,DL1ABC\n";
+    const plat::TMimeData Link = Offer(plat::kMimeUriList, plat::WriteUriList({"https://example.org/x"}));
+    const plat::TMimeData Text = Offer(plat::kMimeText, "a\tb");
+    TProbeGrid* Target = nullptr;
+    const auto Free = [&Target] { delete std::exchange(Target, nullptr); };
+    struct TCase {
+        const char* Name;
+        const plat::TMimeData* Data;
+        std::function<void()> Install;
+        // The answer of the drop, when the grid lives to see it.
+        std::uint32_t Effect;
+    };
+    const plat::TMimeData File = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
+    const plat::TMimeData Column = Offer(plat::kMimeGridColumn, std::string("\x01\x00\x00\x00", 4));
+    const TCase Cases[] = {
+        {"OnOleDragOver", &Text,
+         [&] { Target->OnOleDragOver = [&](plat::TObject*, int, int, bool&) { Free(); }; }, plat::DROPEFFECT_NONE},
+        {"OnOleDrop", &Text,
+         [&] { Target->OnOleDrop = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
+         plat::DROPEFFECT_NONE},
+        {"OnOleDropped", &Text, [&] { Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+        {"OnOleDropped before the link", &Link,
+         [&] { Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+        {"OnOleDropURL", &Link,
+         [&] { Target->OnOleDropURL = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+        {"OnOleDropFile", &File,
+         [&] { Target->OnOleDropFile = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
+         plat::DROPEFFECT_NONE},
+        {"OnOleDropCol", &Column, [&] { Target->OnOleDropCol = [&](plat::TObject*, int, int, int) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Target = RowTarget();
+        Case.Install();
+        const plat::TPoint At = Case.Data == &Column ? Mid(*Target, 2, 0) : Mid(*Target, 2, 2);
+        std::optional<std::uint32_t> Effect;
+        {
+            plat::testing::SyntheticDrag Drag(*Target, *Case.Data, CopyOrMove);
+            Drag.Enter(At, Held);
+            if (Target)
+                Drag.Move(At, Held);
+            if (Target)
+                Effect = Drag.Drop(At, 0);
+        }
+        EXPECT_EQ(Target, nullptr);
+        if (Effect)
+            EXPECT_EQ(*Effect, Case.Effect);
+        delete std::exchange(Target, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

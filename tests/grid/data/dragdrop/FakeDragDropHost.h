@@ -49,6 +49,8 @@ public:
     TStreamBlock StreamBlock{2, 2, TRealCol(1)};
     // What the owner's handlers answer; unset leaves Allow as it came.
     std::map<std::string, bool> Answers;
+    // The event ("over", "drop", "dropped", "file", "url") whose handler frees the grid.
+    std::string FreedBy;
 
     // The screen point at the middle of a shown cell.
     plat::TPoint ScreenMid(int ACol, int ARow)
@@ -203,28 +205,30 @@ public:
     void FreeDragImage() override { Log.push_back("free image"); }
     const plat::TBitmap* TakeDragPicture() override { return nullptr; }
 
-    void OleDragOver(int ARow, int ACol, bool& Allow) override { Answer("over", ARow, ACol, Allow); }
-    void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override
+    bool OleDragOver(int ARow, int ACol, bool& Allow) override { return Answer("over", ARow, ACol, Allow); }
+    bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override
     {
-        Answer("drop " + Data, ARow, ACol, Allow);
+        return Answer("drop " + Data, ARow, ACol, Allow);
     }
-    void OleDropped(const plat::TGridRect& R) override
+    bool OleDropped(const plat::TGridRect& R) override
     {
         Log.push_back("dropped " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "-" +
                       std::to_string(R.Right) + "," + std::to_string(R.Bottom));
+        return Lives("dropped");
     }
-    void OleDropCol(int ARow, int ACol, int DropCol) override
+    bool OleDropCol(int ARow, int ACol, int DropCol) override
     {
         Log.push_back("dropped column " + std::to_string(DropCol) + " at " + std::to_string(ACol) + "," +
                       std::to_string(ARow));
+        return Lives("dropped");
     }
-    void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override
+    bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override
     {
-        Answer("file " + FileName, ARow, ACol, Allow);
+        return Answer("file " + FileName, ARow, ACol, Allow);
     }
-    void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override
+    bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override
     {
-        Answer("url " + URL, ARow, ACol, Allow);
+        return Answer("url " + URL, ARow, ACol, Allow);
     }
 
 private:
@@ -256,12 +260,16 @@ private:
             Lines.back().push_back(Field);
         return Lines;
     }
-    void Answer(const std::string& What, int ARow, int ACol, bool& Allow)
+    bool Answer(const std::string& What, int ARow, int ACol, bool& Allow)
     {
         Log.push_back(What + " @" + std::to_string(ACol) + "," + std::to_string(ARow));
-        if (const auto Found = Answers.find(What.substr(0, What.find(' '))); Found != Answers.end())
+        const std::string Event = What.substr(0, What.find(' '));
+        if (const auto Found = Answers.find(Event); Found != Answers.end())
             Allow = Found->second;
+        return Lives(Event);
     }
+    // Whether the grid outlives the event: the owner's handler frees it at FreedBy.
+    bool Lives(const std::string& Event) const { return Event != FreedBy; }
 };
 
 }  // namespace skelda::grid::testing

@@ -301,6 +301,44 @@ TEST_F(GridDropTargetTest, WholeRowsLandInTheirOwnColumns)
     EXPECT_EQ(Text(2, 5), "b");
 }
 
+// An owner's event that frees the grid ends the drop there, as one that stored nothing, and the
+// target touches nothing of the grid afterwards, whatever else the drag brings.
+TEST_F(GridDropTargetTest, AnEventThatFreesTheGridEndsTheDrop)
+{
+    struct TCase {
+        const char* Event;
+        TDropTaken Taken;
+        std::vector<std::string> Log;
+    };
+    const TCase Cases[] = {
+        {"drop", dtNothing, {"drop a @2,3"}},
+        {"dropped", dtAll, {"drop a @2,3", "paste 2,3", "dropped 2,3-2,3"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Event);
+        FakeDragDropHost Host;
+        TGridDragState State;
+        TGridDropTarget Target(Host, State);
+        Host.FreedBy = Case.Event;
+        EXPECT_EQ(Target.DropText(Host.ScreenMid(2, 3), "a"), Case.Taken);
+        EXPECT_EQ(Target.DropURL(Host.ScreenMid(2, 3), "http://a.example/"), dtNothing);
+        bool Allow = true;
+        Target.DragMouseMove(Host.ScreenMid(2, 3), Allow, {dfText});
+        EXPECT_FALSE(Allow);
+        EXPECT_EQ(Host.Log, Case.Log);
+    }
+    FakeDragDropHost Host;
+    TGridDragState State;
+    TGridDropTarget Target(Host, State);
+    Host.FreedBy = "over";
+    bool Allow = true;
+    Target.DragMouseMove(Host.ScreenMid(2, 3), Allow, {dfText});
+    EXPECT_FALSE(Allow);
+    EXPECT_TRUE(Host.Arrows.empty());
+    EXPECT_EQ(Target.DropText(Host.ScreenMid(2, 3), "a"), dtNothing);
+    EXPECT_EQ(Host.Log, std::vector<std::string>{"over @2,3"});
+}
+
 TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges)
 {
     host.Editable = false;
