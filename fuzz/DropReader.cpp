@@ -83,38 +83,38 @@ public:
     bool Column = false;
 
 protected:
-    bool DropText(plat::TPoint, const std::string&) override { return Deliver(GetAcceptText()); }
-    bool DropRTF(plat::TPoint, const std::string&) override
+    grid::TDropTaken DropText(plat::TPoint, const std::string&) override { return Deliver(GetAcceptText()); }
+    grid::TDropTaken DropRTF(plat::TPoint, const std::string&) override
     {
         Check(grid::OleDropRTFEnabled(), "RTF delivered while the process does not take it");
         return Deliver(GetAcceptText());
     }
-    bool DropStream(plat::TPoint, plat::TMemoryStream& Stream) override
+    grid::TDropTaken DropStream(plat::TPoint, plat::TMemoryStream& Stream, const std::string&) override
     {
         Check(static_cast<std::size_t>(Stream.GetSize()) + grid::GridCellsHeaderBytes <= FBlockBytes,
               "a stream longer than its block");
         return Deliver(true);
     }
-    bool DropCol(plat::TPoint, int) override
+    grid::TDropTaken DropCol(plat::TPoint, int) override
     {
         Column = true;
         return Deliver(GetAcceptCols());
     }
-    bool DropFiles(plat::TPoint, const std::vector<std::string>& Files) override
+    grid::TDropTaken DropFiles(plat::TPoint, const std::vector<std::string>& Files) override
     {
         Check(!Files.empty(), "an empty file list delivered");
         return Deliver(GetAcceptFiles());
     }
-    bool DropURL(plat::TPoint, const std::string&) override { return Deliver(GetAcceptURLs()); }
+    grid::TDropTaken DropURL(plat::TPoint, const std::string&) override { return Deliver(GetAcceptURLs()); }
 
 private:
-    // Every delivery counts as stored, so that the effect follows the deliveries.
-    bool Deliver(bool Accepted)
+    // Every delivery counts as all stored, so that the effect follows the deliveries.
+    grid::TDropTaken Deliver(bool Accepted)
     {
         Check(Accepted, "a kind delivered that the target declines");
         Check(!Column || Delivered == 0, "more than a column delivered");
         ++Delivered;
-        return true;
+        return grid::dtAll;
     }
 
     std::size_t FBlockBytes;

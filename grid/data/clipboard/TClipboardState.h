@@ -1,7 +1,14 @@
 #pragma once
 
 #include "grid/data/clipboard/TClipOperation.h"
+#include "grid/data/clipboard/TOwnCopy.h"
 #include "platform/core/Types.h"
+
+#include <map>
+
+namespace plat {
+class IMimeSource;
+}  // namespace plat
 
 namespace skelda::grid {
 
@@ -13,6 +20,9 @@ struct TClipboardState {
     TClipOperation LastOperation = coCopy;
     // Set while the whole-grid paste runs: its rows are new rows, not the selection's.
     bool PasteAll = false;
+    // The last copy put on each clipboard (the desktop's, the grip's own) that holds cells its
+    // text does not give back; a clipboard is known by its identity and never read through it.
+    std::map<const plat::IMimeSource*, TOwnCopy> OwnCopies;
 };
 
 }  // namespace skelda::grid

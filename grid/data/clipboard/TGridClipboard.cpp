@@ -46,7 +46,7 @@ void TGridClipboard::CopyRange(plat::IClipboard& Target, const TCopiedRange& Ran
     FState.ClipTopLeft = {Rect.Left, Rect.Top};
     FHost.ExportNotification(esExportStart, -1);
     plat::TMimeData Content;
-    Content.SetData(plat::kMimeText, FRenderer.Render(Rect, Range.SelectedOnly, Settings));
+    Content.SetData(plat::kMimeText, RenderText(Target, Range, Settings));
     if (Settings.AllowRTFClipboard)
         if (std::optional<std::string> Rtf = RtfFormat(TShownCol(Rect.Left), TShownRow(Rect.Top)))
             Content.SetData(plat::kMimeRtf, std::move(*Rtf));
@@ -54,6 +54,27 @@ void TGridClipboard::CopyRange(plat::IClipboard& Target, const TCopiedRange& Ran
         Content.SetData(plat::kMimeGridCells, CellsFormat(Rect));
     Target.SetContent(Content);
     FHost.ExportNotification(esExportDone, -1);
+}
+
+std::string TGridClipboard::RenderText(const plat::IClipboard& Target, const TCopiedRange& Range,
+                                       const TClipboardSettings& Settings)
+{
+    TOwnCopy Copy;
+    Copy.Text = FRenderer.Render(Range.Rect, Range.SelectedOnly, Settings, &Copy.Cells);
+    const plat::IMimeSource* Key = &Target;
+    if (Copy.Cells.empty()) {
+        FState.OwnCopies.erase(Key);
+        return Copy.Text;
+    }
+    std::string Text = Copy.Text;
+    FState.OwnCopies[Key] = std::move(Copy);
+    return Text;
+}
+
+const TFieldCells* TGridClipboard::OwnCells(const plat::IMimeSource& Source, const std::string& Text) const
+{
+    const auto Copy = FState.OwnCopies.find(&Source);
+    return Copy != FState.OwnCopies.end() && Copy->second.Text == Text ? &Copy->second.Cells : nullptr;
 }
 
 void TGridClipboard::CopyRectToClipboard(plat::IClipboard& Target, const plat::TRect& Rect, bool SelectedOnly)
@@ -204,7 +225,7 @@ void TGridClipboard::CopyToClipBoardAsHTML(plat::IClipboard& Target)
     plat::TMimeData Content;
     Content.SetData(plat::kMimeHtml, FHost.HTMLTableWithoutPictures());
     FHost.ExportNotification(esExportStart, -1);
-    Content.SetData(plat::kMimeText, FRenderer.Render(Rect, false, Settings));
+    Content.SetData(plat::kMimeText, RenderText(Target, {Rect, false}, Settings));
     FHost.ExportNotification(esExportDone, -1);
     Target.SetContent(Content);
 }
@@ -268,7 +289,7 @@ int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, TShown
         return 0;
     }
     if (const std::optional<std::string> Text = Source.Data(plat::kMimeText))
-        return FText.PasteTextAt(ACol, ARow, Rows, Cols, *Text);
+        return FText.PasteTextAt(ACol, ARow, Rows, Cols, *Text, OwnCells(Source, *Text)).Fields;
     return 0;
 }
 

@@ -34,9 +34,12 @@ class TClipboardHost;
 //
 // Every operation works on the clipboard it is handed: the desktop's for the user's copies and
 // pastes, the grid's own block (TBlockClipboard) for the selection grip, which so never
-// touches what the user holds. Formats map to MIME types (docs/clipboard-and-drag.md): the
-// text to kMimeText (UTF-8), a cell's rich text to kMimeRtf, the binary cell stream to
-// kMimeGridCells, the HTML table to kMimeHtml.
+// touches what the user holds. A copy and paste within the grid gives every cell back as it
+// was: the grid remembers the cells of its last copy on each clipboard that the text alone
+// would give back otherwise, and a paste of that very text takes them; text from anywhere else
+// reads by the text's own rules (PastedText.h). Formats map to MIME types
+// (docs/clipboard-and-drag.md): the text to kMimeText (UTF-8), a cell's rich text to kMimeRtf,
+// the binary cell stream to kMimeGridCells, the HTML table to kMimeHtml.
 //
 // Errors: a damaged binary block raises the cell stream's error before the grid changes;
 // PasteBegin and PasteEnd still pair. The owner's handlers may raise; undo sequences and paste
@@ -68,8 +71,16 @@ public:
     // fields of a text, the block's size of binary cells (the grid's counts after a paste that
     // may grow or insert).
     int PasteFromClipboardAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols);
+    // The fields of the text, whether stored or not.
     int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text)
     {
+        return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text).Fields;
+    }
+    // The same, telling also how many fields a cell took.
+    TTextPaste::TPasted PasteText(TShownCol ACol, TShownRow ARow, std::string_view Text)
+    {
+        int Rows = 0;
+        int Cols = 0;
         return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text);
     }
     void PasteFromClipboard(const plat::IMimeSource& Source);
@@ -94,6 +105,12 @@ private:
     plat::TRect SaveRange() const;
     // The rendering with the options' formats, all put on Target at once.
     void CopyRange(plat::IClipboard& Target, const TCopiedRange& Range);
+    // The range rendered as text, its cells that the text does not give back remembered for
+    // Target.
+    std::string RenderText(const plat::IClipboard& Target, const TCopiedRange& Range,
+                           const TClipboardSettings& Settings);
+    // The cells of this grid's own copy behind Text on Source, or nullptr.
+    const TFieldCells* OwnCells(const plat::IMimeSource& Source, const std::string& Text) const;
     std::optional<std::string> RtfFormat(TShownCol ACol, TShownRow ARow);
     std::string CellsFormat(const plat::TRect& DisplRect);
     int PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,

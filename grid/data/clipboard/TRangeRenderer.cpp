@@ -1,5 +1,6 @@
 #include "grid/data/clipboard/TRangeRenderer.h"
 
+#include "grid/data/clipboard/PastedText.h"
 #include "grid/data/clipboard/TClipboardHost.h"
 #include "foundation/text/ClipboardFields.h"
 #include "foundation/text/LineBreakForms.h"
@@ -20,7 +21,8 @@ bool TRangeRenderer::ColLeftOut(TShownCol ACol, bool SelectedOnly, const TClipbo
     return SelectedOnly && Settings.DisjunctColSelect && !FHost.ColSelected(ACol);
 }
 
-std::string TRangeRenderer::Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings)
+std::string TRangeRenderer::Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings,
+                                   TFieldCells* Kept)
 {
     // Owners learn of each row twice, as the writers that size their result first tell them;
     // whether the range is the whole grid shows in the first pass's state.
@@ -31,32 +33,40 @@ std::string TRangeRenderer::Render(const plat::TRect& Rect, bool SelectedOnly, c
     for (TShownRow R = Top; R <= Bottom; ++R)
         FHost.ExportNotification(WholeRows ? esExportNewRow : esExportSelRow, R.Index());
     std::string Text;
+    int Line = 0;
     for (TShownRow R = Top; R <= Bottom; ++R) {
         FHost.ExportNotification(esExportNewRow, R.Index());
         if (RowLeftOut(R, SelectedOnly, Settings))
             continue;
         // Tabs go between the cells taken, so that a column left out at the right leaves no
         // empty field behind that a paste would write.
-        bool First = true;
+        int Field = 0;
         for (TShownCol C(Rect.Left); C.Index() <= Rect.Right; ++C) {
             if (ColLeftOut(C, SelectedOnly, Settings))
                 continue;
-            if (!First)
+            if (Field > 0)
                 Text += '\t';
-            First = false;
-            Text += CellText(C, R, Settings);
+            std::string Saved;
+            const std::string Written = CellField(C, R, Settings, Saved);
+            // A field that is the cell itself reads back as it; only the others are looked at.
+            if (Kept && Written != Saved && PastedFieldText(Written, Settings.ExcelClipboardFormat) != Saved)
+                Kept->emplace(std::pair(Line, Field), std::move(Saved));
+            Text += Written;
+            ++Field;
         }
         if (Rect.Top < Rect.Bottom)
             Text += "\r\n";
+        ++Line;
     }
     return Text;
 }
 
-std::string TRangeRenderer::CellText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings)
+std::string TRangeRenderer::CellField(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings,
+                                      std::string& Saved)
 {
     const TRealCol RealCol = FHost.ToReal(ACol);
-    std::string Text;
-    FHost.SaveCell(RealCol, ARow, Text);
+    FHost.SaveCell(RealCol, ARow, Saved);
+    std::string Text = Saved;
     if (IsPackedWideText(Text))
         Text = UnpackWideTextUtf8(Text);
     // The plain texts may bring line breaks of their own (<BR>, paragraphs), so they are taken

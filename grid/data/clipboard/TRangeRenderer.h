@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/data/clipboard/TClipboardSettings.h"
+#include "grid/data/clipboard/TOwnCopy.h"
 #include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
 
@@ -18,7 +19,8 @@ class TClipboardHost;
 // written as its field (ClipboardFields.h), so that no tab, line break or quote of a cell splits
 // a row or a cell on the paste.
 // With SelectedOnly the rows (columns) of a disjunct row (column) selection that are not
-// selected are left out.
+// selected are left out. Kept, when given, receives the cells whose field a paste would not read
+// back as the cell's save text, by line and field of the text.
 //
 // Cost: one pass over the range's cells; the text is built once. Notices: ExportNotification
 // per row as the grid's writers give it, between the caller's start and done.
@@ -26,13 +28,15 @@ class TRangeRenderer {
 public:
     explicit TRangeRenderer(TClipboardHost& AHost) : FHost(AHost) {}
 
-    std::string Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings);
+    std::string Render(const plat::TRect& Rect, bool SelectedOnly, const TClipboardSettings& Settings,
+                       TFieldCells* Kept = nullptr);
     // Whether the rendering leaves a row or a column of the range out.
     bool RowLeftOut(TShownRow ARow, bool SelectedOnly, const TClipboardSettings& Settings) const;
     bool ColLeftOut(TShownCol ACol, bool SelectedOnly, const TClipboardSettings& Settings) const;
 
 private:
-    std::string CellText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
+    // The cell's field; Saved receives the cell's save text.
+    std::string CellField(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings, std::string& Saved);
 
     TClipboardHost& FHost;
 };

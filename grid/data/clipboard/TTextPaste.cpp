@@ -11,19 +11,34 @@
 
 namespace skelda::grid {
 
-int TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text)
+namespace {
+
+// What a field stands for: the cell the grid's own copy holds for it, else its text as read.
+std::string FieldValue(const TFieldCells* Own, int Line, int Field, std::string_view Text,
+                       const TClipboardSettings& Settings)
+{
+    if (Own)
+        if (const auto Cell = Own->find({Line, Field}); Cell != Own->end())
+            return Cell->second;
+    return PastedFieldText(Text, Settings.ExcelClipboardFormat);
+}
+
+}  // namespace
+
+TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
+                                            std::string_view Text, const TFieldCells* Own)
 {
     Rows = 0;
     Cols = 0;
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     if (ACol.Index() < 0 || ARow.Index() < 0)
-        return 0;
+        return {};
     if (!Settings.Editing && !Settings.AllowClipboardAlways && !Settings.RangeSelectAndEdit)
-        return 0;
+        return {};
     const std::vector<TPastedLine> Lines = SplitPastedText(Text);
     const bool Insert = Settings.ClipboardPasteAction == paInsert;
+    TFarthest Farthest;
     TPasted Pasted;
-    int Count = 0;
     {
         FHost.StartUndoSequence();
         const TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
@@ -48,8 +63,10 @@ int TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols
                     FHost.SetColCount(Needed);
             }
             for (int F = 0; F < FieldCount; ++F)
-                StoreField(ACol + F, R, Fields[F], Settings, Pasted);
-            Count += FieldCount;
+                if (StoreField(ACol + F, R, FieldValue(Own, static_cast<int>(L), F, Fields[F], Settings), Settings,
+                               Farthest))
+                    ++Pasted.Stored;
+            Pasted.Fields += FieldCount;
             if (L + 1 < Lines.size()) {
                 ++R;
                 if (Insert)
@@ -57,14 +74,14 @@ int TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols
             }
         }
     }
-    if (Pasted) {
-        const TShownCell Far = *Pasted;
+    if (Farthest) {
+        const TShownCell Far = *Farthest;
         FHost.CellsPasted(FState.ClipTopLeft, {ACol.Index(), ARow.Index(), Far.Col.Index(), Far.Row.Index()},
                           FState.LastOperation);
         // The owner learns of the pasted cells by their real columns.
         FHost.CellsChanged({FHost.ToReal(ACol).Index(), ARow.Index(), FHost.ToReal(Far.Col).Index(), Far.Row.Index()});
     }
-    return Count;
+    return Pasted;
 }
 
 TShownRow TTextPaste::LastUsableRow(const TClipboardSettings& Settings) const
@@ -81,27 +98,28 @@ void TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settin
         FHost.SetRowCount(std::min(FHost.RowCount() + Missing, MaxDelimitedRows));
 }
 
-void TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string_view Field, const TClipboardSettings& Settings,
-                            TPasted& Pasted)
+bool TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
+                            TFarthest& Farthest)
 {
     if (ACol.Index() >= FHost.ColCount() || ARow > LastUsableRow(Settings))
-        return;
+        return false;
     if (!Settings.AllowClipboardAlways && !FHost.IsEditable(ACol, ARow))
-        return;
-    std::string Value = PastedFieldText(Field, Settings.ExcelClipboardFormat);
+        return false;
     if (IsPackedWideText(Value)) {
         std::u16string Wide = UnpackWideText(Value);
         if (!FHost.BeforePasteWideCell(ACol, ARow, Wide))
-            return;
+            return false;
         FHost.PasteCellText(ACol, ARow, PackWideText(Wide));
         FHost.AfterPasteWideCell(ACol, ARow, Wide);
     } else {
         if (!FHost.BeforePasteCell(ACol, ARow, Value))
-            return;
+            return false;
         FHost.PasteCellText(ACol, ARow, Value);
         FHost.AfterPasteCell(ACol, ARow, Value);
     }
-    Pasted = Pasted ? TShownCell{std::max(Pasted->Col, ACol), std::max(Pasted->Row, ARow)} : TShownCell{ACol, ARow};
+    Farthest =
+        Farthest ? TShownCell{std::max(Farthest->Col, ACol), std::max(Farthest->Row, ARow)} : TShownCell{ACol, ARow};
+    return true;
 }
 
 }  // namespace skelda::grid

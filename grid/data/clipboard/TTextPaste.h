@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/data/clipboard/TOwnCopy.h"
 #include "grid/support/GridLines.h"
 
 #include <optional>
@@ -22,23 +23,32 @@ struct TClipboardState;
 // With paInsert every line first opens a row of its own. The changes form one undo
 // sequence; CellsPasted and CellsChanged report the cells that took a value.
 //
-// Nothing is pasted (0) at a negative cell or in a grid that takes no edits (neither editing,
+// Nothing is pasted at a negative cell or in a grid that takes no edits (neither editing,
 // AllowClipboardAlways nor RangeSelectAndEdit). Rows and Cols: the lines and the most fields of
-// a line; the result: the fields of the text, whether stored or not.
+// a line. Own, when given, holds cells of the grid's own copy by line and field: such a field
+// stands for its cell as it is held there, not as its text reads.
 class TTextPaste {
 public:
+    // The fields of the text, whether stored or not, and those a cell took.
+    struct TPasted {
+        int Fields = 0;
+        int Stored = 0;
+    };
+
     TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
 
-    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text);
+    TPasted PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text,
+                        const TFieldCells* Own = nullptr);
 
 private:
     // The farthest column and row a field was stored at; none while none was.
-    using TPasted = std::optional<TShownCell>;
+    using TFarthest = std::optional<TShownCell>;
     // The last row a paste may write: the row a fixed-last-row footer holds is not the user's.
     TShownRow LastUsableRow(const TClipboardSettings& Settings) const;
     void GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
-    void StoreField(TShownCol ACol, TShownRow ARow, std::string_view Field, const TClipboardSettings& Settings,
-                    TPasted& Pasted);
+    // Whether a cell took the value.
+    bool StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
+                    TFarthest& Farthest);
 
     TClipboardHost& FHost;
     TClipboardState& FState;

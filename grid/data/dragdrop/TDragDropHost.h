@@ -6,9 +6,9 @@
 #include "platform/core/Types.h"
 #include "platform/grids/GridTypes.h"
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 class TBitmap;
@@ -18,6 +18,20 @@ namespace skelda::grid {
 
 class TDragDropSettings;
 
+// What a paste of dropped text did: the fields of the text, and how many of them a cell took.
+struct TDropPasted {
+    int Fields = 0;
+    int Stored = 0;
+};
+
+// The block of cells a cell stream carries: its size, and the real column of its first cell in
+// the grid it came from.
+struct TStreamBlock {
+    int Cols = 0;
+    int Rows = 0;
+    TRealCol FirstCol{0};
+};
+
 // What the grid's drop target, drop source and drag starts ask of their grid besides its lines.
 // A drop lands on the cells as they show; each cell is written at its real column. Points are
 // screen pixels unless a name says client. The owner's events hand over the cell under the
@@ -26,6 +40,8 @@ class TDragDropHost : public virtual TGridLines {
 public:
     // ---- Lines and the view ---------------------------------------------------------------------
     virtual void SetRowCount(int Value) = 0;
+    // The shown columns.
+    virtual void SetColCount(int Value) = 0;
     // One fixed header row stays even when FixedRows is 0.
     virtual bool FixedRowAlways() const = 0;
     virtual void SetTopRow(TShownRow ARow) = 0;
@@ -57,9 +73,10 @@ public:
     // ---- Cells ----------------------------------------------------------------------------------
     // RCount empty rows at ARow; the row selection and the grid's row bookkeeping follow.
     virtual void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
-    // Dims[0]: the most fields on a line; Dims[1]: the lines, empty inner ones too, but not the
-    // empty rest after a final break.
-    virtual void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) = 0;
+    virtual void RemoveRows(TShownRow ARow, int RCount) = 0;
+    // The fields of each line of the text as the paste splits it: empty inner lines too, but not
+    // the empty rest after a final break.
+    virtual std::vector<int> LineFields(std::string_view Text) = 0;
     // Whether the grid's paste stores anything: it edits (goEditing, RangeSelectAndEdit) or pastes
     // into any cell (AllowClipboardAlways).
     virtual bool TakesEdits() const = 0;
@@ -69,8 +86,11 @@ public:
     // Whether the grid's paste opens a row for each line (paInsert).
     virtual bool PasteInsertsRows() const = 0;
     // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
-    // the grid's paste action: a drop opens the rows it needs itself.
-    virtual int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text) = 0;
+    // the grid's paste action: a drop opens the rows it needs itself. The paste asks the owner
+    // about each field (OnClipboardBeforePasteCell) and may grow the grid for what does not fit.
+    virtual TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) = 0;
+    // Raises on a bad stream.
+    virtual TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) = 0;
     // The stream's first cell at the stored cell. Raises on a bad stream and leaves the grid as it
     // was.
     virtual void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) = 0;
@@ -103,13 +123,14 @@ public:
     virtual const plat::TBitmap* TakeDragPicture() = 0;
 
     // ---- The owner's events ---------------------------------------------------------------------
-    virtual void OleDragOver(int ARow, int ACol, bool& Allow) = 0;
-    virtual void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
-    virtual void OleDropped(const plat::TGridRect& ARect) = 0;
+    // Each answers whether the grid is still there: the owner's handler may free it.
+    virtual bool OleDragOver(int ARow, int ACol, bool& Allow) = 0;
+    virtual bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) = 0;
+    virtual bool OleDropped(const plat::TGridRect& ARect) = 0;
     // DropCol: the dragged column as its grid numbered it.
-    virtual void OleDropCol(int ARow, int ACol, int DropCol) = 0;
-    virtual void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
-    virtual void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;
+    virtual bool OleDropCol(int ARow, int ACol, int DropCol) = 0;
+    virtual bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) = 0;
+    virtual bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) = 0;
 
 protected:
     ~TDragDropHost() = default;

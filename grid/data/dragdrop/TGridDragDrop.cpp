@@ -61,7 +61,7 @@ void TGridDragDrop::OleDropTargetChanged(bool Value)
     if (!FGridDropTarget) {
         FGridDropTarget = std::make_shared<TGridDropTarget>(FHost, FState);
         FPlatformTarget = std::make_unique<TPlatformDropTarget>(
-            *FGridDropTarget, [this](plat::TPoint ClientPt) { return FHost.ClientToScreen(ClientPt); });
+            FGridDropTarget, [this](plat::TPoint ClientPt) { return FHost.ClientToScreen(ClientPt); });
     }
     const plat::HWND Window = FHost.GridWindowHandle();
     FOleDropTargetAssigned = Window != 0 && plat::RegisterDragDrop(Window, FPlatformTarget.get()) == plat::S_OK;

@@ -3,7 +3,24 @@
 #include "grid/data/dragdrop/DropEffects.h"
 #include "grid/data/dragdrop/TEnumFormats.h"
 
+#include <algorithm>
+
 namespace skelda::grid {
+
+namespace {
+
+// Of two reactions to one drop, the answer that keeps the source's data where it must stay: one
+// that kept nothing has no say.
+TDropTaken MostCareful(TDropTaken A, TDropTaken B)
+{
+    if (A == dtNothing)
+        return B;
+    if (B == dtNothing)
+        return A;
+    return std::min(A, B);
+}
+
+}  // namespace
 
 HRESULT TVEEDropTarget::DragEnter(const std::shared_ptr<IDataObject>& DataObject, std::uint32_t KeyState,
                                   plat::TPoint, std::uint32_t& Effect)
@@ -56,34 +73,38 @@ HRESULT TVEEDropTarget::Drop(const std::shared_ptr<IDataObject>& DataObject, std
     if (!FOk)
         return plat::S_OK;
     TEnumFormats Reader(DataObject);
-    bool Stored = false;
+    TDropTaken Taken = dtNothing;
     if (Reader.HasCol()) {
         const int Column = Reader.Col();
         if (FAcceptCols && Column != -1)
-            Stored = DropCol(Point, Column);
+            Taken = DropCol(Point, Column);
     } else {
+        const bool HasText = Reader.HasText() && FAcceptText && Reader.GlobalHandle();
+        const std::string Text = HasText ? Reader.Text() : std::string();
         if (auto Cells = Reader.Stream())
-            Stored = DropStream(Point, *Cells);
+            Taken = DropStream(Point, *Cells, Text);
         else if (Reader.HasRTF() && OleDropRTFEnabled() && FAcceptText && Reader.GlobalHandle())
-            Stored = DropRTF(Point, Reader.RTF());
-        else if (Reader.HasText() && FAcceptText && Reader.GlobalHandle())
-            Stored = DropText(Point, Reader.Text());
+            Taken = DropRTF(Point, Reader.RTF());
+        else if (HasText)
+            Taken = DropText(Point, Text);
         if (FAcceptFiles && Reader.HasFile() && Reader.ReadFileList())
-            Stored = DropFiles(Point, Reader.Files()) || Stored;
+            Taken = MostCareful(Taken, DropFiles(Point, Reader.Files()));
         if (FAcceptURLs && Reader.HasURL())
-            Stored = DropURL(Point, Reader.Text()) || Stored;
+            Taken = MostCareful(Taken, DropURL(Point, Reader.Text()));
     }
-    if (Stored)
+    if (Taken == dtAll)
         Effect = DropEffectFromKeys(KeyState, Allowed);
+    else if (Taken == dtCopy)
+        Effect = Allowed & DROPEFFECT_COPY;
     return plat::S_OK;
 }
 
-bool TVEEDropTarget::DropText(plat::TPoint, const std::string&) { return false; }
-bool TVEEDropTarget::DropStream(plat::TPoint, plat::TMemoryStream&) { return false; }
-bool TVEEDropTarget::DropCol(plat::TPoint, int) { return false; }
-bool TVEEDropTarget::DropRTF(plat::TPoint, const std::string&) { return false; }
-bool TVEEDropTarget::DropFiles(plat::TPoint, const std::vector<std::string>&) { return false; }
-bool TVEEDropTarget::DropURL(plat::TPoint, const std::string&) { return false; }
+TDropTaken TVEEDropTarget::DropText(plat::TPoint, const std::string&) { return dtNothing; }
+TDropTaken TVEEDropTarget::DropStream(plat::TPoint, plat::TMemoryStream&, const std::string&) { return dtNothing; }
+TDropTaken TVEEDropTarget::DropCol(plat::TPoint, int) { return dtNothing; }
+TDropTaken TVEEDropTarget::DropRTF(plat::TPoint, const std::string&) { return dtNothing; }
+TDropTaken TVEEDropTarget::DropFiles(plat::TPoint, const std::vector<std::string>&) { return dtNothing; }
+TDropTaken TVEEDropTarget::DropURL(plat::TPoint, const std::string&) { return dtNothing; }
 void TVEEDropTarget::DragMouseMove(plat::TPoint, bool&, TDropFormats) {}
 void TVEEDropTarget::DragMouseEnter() {}
 void TVEEDropTarget::DragMouseLeave() {}

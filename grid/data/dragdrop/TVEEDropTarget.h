@@ -19,15 +19,20 @@ namespace skelda::grid {
 // (always). A column drag delivers its column and nothing else, so it is dropped here only when
 // columns are accepted.
 //
-// Drop delivers, in this order: a column alone; else the cells as a stream, or else RTF, or else
-// the Unicode text; then a file list; then a URL (the object's Unicode text). Each kind only when
-// this target accepts it, and a format the object lists but cannot give is passed over. Each
-// reaction answers whether it stored what it was given. The effect is that of the keys
-// (DropEffectFromKeys) within what the source allows, and none when nothing was stored, so a source
-// never removes what no one took.
+// Drop delivers, in this order: a column alone; else the cells as a stream (with the object's
+// Unicode text beside them, when text is accepted), or else RTF, or else the Unicode text; then a
+// file list; then a URL (the object's Unicode text). Each kind only when this target accepts it,
+// and a format the object lists but cannot give is passed over. Each reaction answers what it kept
+// of what it was given (TDropTaken); of several, the most careful answer counts. The effect is
+// that of the keys (DropEffectFromKeys) within what the source allows when all was kept, a copy
+// when only a copy may be, none when nothing was kept: a source never removes what no one took.
 //
 // The calls always answer S_OK. A data object without a format list raises EAssertionFailed "Cannot
 // get the format enumerator" from DragEnter and Drop. Points are in screen pixels.
+// What a drop reaction kept of what it was given: nothing; a copy, which its source must keep
+// (a part of it, or a file that was only read); all of it, which its source may move away.
+enum TDropTaken { dtNothing, dtCopy, dtAll };
+
 class TVEEDropTarget : public IDropTarget {
 public:
     TVEEDropTarget() = default;
@@ -52,14 +57,15 @@ public:
     TDropFormats GetDropFormats() const { return FDropFormats; }
 
 protected:
-    // Each answers whether it stored anything; here none does.
-    virtual bool DropText(plat::TPoint Point, const std::string& Text);
-    // The stream stands at 0 and is freed after the call.
-    virtual bool DropStream(plat::TPoint Point, plat::TMemoryStream& Stream);
-    virtual bool DropCol(plat::TPoint Point, int Col);
-    virtual bool DropRTF(plat::TPoint Point, const std::string& Rtf);
-    virtual bool DropFiles(plat::TPoint Point, const std::vector<std::string>& Files);
-    virtual bool DropURL(plat::TPoint Point, const std::string& Url);
+    // Each answers what it kept; here none keeps anything.
+    virtual TDropTaken DropText(plat::TPoint Point, const std::string& Text);
+    // The stream stands at 0 and is freed after the call. Text: the same data as the object's
+    // text, empty when it offers none.
+    virtual TDropTaken DropStream(plat::TPoint Point, plat::TMemoryStream& Stream, const std::string& Text);
+    virtual TDropTaken DropCol(plat::TPoint Point, int Col);
+    virtual TDropTaken DropRTF(plat::TPoint Point, const std::string& Rtf);
+    virtual TDropTaken DropFiles(plat::TPoint Point, const std::vector<std::string>& Files);
+    virtual TDropTaken DropURL(plat::TPoint Point, const std::string& Url);
     // Allow comes in as whether the drag can be dropped; set it false to refuse this position.
     virtual void DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats);
     virtual void DragMouseEnter();

@@ -1,7 +1,9 @@
 #include "grid/model/hosts/TDragDropHostAdapter.h"
 
 #include "grid/controls/THeaderDragButton.h"
+#include "grid/data/cellstream/TCellStreamReader.h"
 #include "grid/data/clipboard/PastedText.h"
+#include "grid/data/clipboard/TGridClipboard.h"
 #include "grid/editing/mouse/TMouseState.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -21,6 +23,7 @@
 namespace skelda::grid {
 
 void TDragDropHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
+void TDragDropHostAdapter::SetColCount(int Value) { FGrid.SetColCount(Value); }
 bool TDragDropHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
 void TDragDropHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
 void TDragDropHostAdapter::SetLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
@@ -81,9 +84,17 @@ void TDragDropHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCel
     FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls);
 }
 
-void TDragDropHostAdapter::GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims)
+void TDragDropHostAdapter::RemoveRows(TShownRow ARow, int RCount)
 {
-    FGrid.GetTextDimensions(Text, Dims);
+    FGrid.RemoveRows(ARow.Index(), RCount);
+}
+
+std::vector<int> TDragDropHostAdapter::LineFields(std::string_view Text)
+{
+    std::vector<int> Fields;
+    for (const TPastedLine& Line : SplitPastedText(Text))
+        Fields.push_back(static_cast<int>(Line.Fields.size()));
+    return Fields;
 }
 
 // The column-order list holds, for each real column, the column it was before any move.
@@ -118,13 +129,22 @@ bool TDragDropHostAdapter::PasteInsertsRows() const
     return FGrid.Navigation().GetClipboardPasteAction() == paInsert;
 }
 
-int TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text)
+TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text)
 {
     TNavigation& Navigation = FGrid.Navigation();
     const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
     Navigation.SetClipboardPasteAction(paReplace);
     const TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
-    return FGrid.PasteTextAt(ACol.Index(), ARow.Index(), Rows, Cols, Text);
+    const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text);
+    return {Pasted.Fields, Pasted.Stored};
+}
+
+TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& Stream)
+{
+    std::size_t Consumed = 0;
+    const TCellStreamContent Content = TCellStreamReader::Read(Stream.Bytes(), Consumed);
+    const int FirstCol = Content.Cells.empty() ? 0 : Content.Cells.front().Col;
+    return {Content.Header.ColCount, Content.Header.RowCount, TRealCol(FirstCol)};
 }
 
 void TDragDropHostAdapter::LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream)
@@ -205,40 +225,34 @@ const plat::TBitmap* TDragDropHostAdapter::TakeDragPicture()
     return nullptr;
 }
 
-void TDragDropHostAdapter::OleDragOver(int ARow, int ACol, bool& Allow)
+bool TDragDropHostAdapter::OleDragOver(int ARow, int ACol, bool& Allow)
 {
-    if (FGrid.OnOleDragOver)
-        FGrid.OnOleDragOver(&FGrid, ARow, ACol, Allow);
+    return !FGrid.OnOleDragOver || FGrid.FireAlive([&] { FGrid.OnOleDragOver(&FGrid, ARow, ACol, Allow); });
 }
 
-void TDragDropHostAdapter::OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow)
+bool TDragDropHostAdapter::OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow)
 {
-    if (FGrid.OnOleDrop)
-        FGrid.OnOleDrop(&FGrid, ARow, ACol, Data, Allow);
+    return !FGrid.OnOleDrop || FGrid.FireAlive([&] { FGrid.OnOleDrop(&FGrid, ARow, ACol, Data, Allow); });
 }
 
-void TDragDropHostAdapter::OleDropped(const plat::TGridRect& ARect)
+bool TDragDropHostAdapter::OleDropped(const plat::TGridRect& ARect)
 {
-    if (FGrid.OnOleDropped)
-        FGrid.OnOleDropped(&FGrid, ARect);
+    return !FGrid.OnOleDropped || FGrid.FireAlive([&] { FGrid.OnOleDropped(&FGrid, ARect); });
 }
 
-void TDragDropHostAdapter::OleDropCol(int ARow, int ACol, int DropCol)
+bool TDragDropHostAdapter::OleDropCol(int ARow, int ACol, int DropCol)
 {
-    if (FGrid.OnOleDropCol)
-        FGrid.OnOleDropCol(&FGrid, ARow, ACol, DropCol);
+    return !FGrid.OnOleDropCol || FGrid.FireAlive([&] { FGrid.OnOleDropCol(&FGrid, ARow, ACol, DropCol); });
 }
 
-void TDragDropHostAdapter::OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow)
+bool TDragDropHostAdapter::OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow)
 {
-    if (FGrid.OnOleDropFile)
-        FGrid.OnOleDropFile(&FGrid, ARow, ACol, FileName, Allow);
+    return !FGrid.OnOleDropFile || FGrid.FireAlive([&] { FGrid.OnOleDropFile(&FGrid, ARow, ACol, FileName, Allow); });
 }
 
-void TDragDropHostAdapter::OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow)
+bool TDragDropHostAdapter::OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow)
 {
-    if (FGrid.OnOleDropURL)
-        FGrid.OnOleDropURL(&FGrid, ARow, ACol, URL, Allow);
+    return !FGrid.OnOleDropURL || FGrid.FireAlive([&] { FGrid.OnOleDropURL(&FGrid, ARow, ACol, URL, Allow); });
 }
 
 }  // namespace skelda::grid

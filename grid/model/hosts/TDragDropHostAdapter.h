@@ -14,6 +14,7 @@ public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
     void SetRowCount(int Value) override;
+    void SetColCount(int Value) override;
     bool FixedRowAlways() const override;
     void SetTopRow(TShownRow ARow) override;
     void SetLeftCol(TShownCol ACol) override;
@@ -32,11 +33,13 @@ public:
     plat::TGridRect DropSelection() const override;
     void SetDropSelection(const plat::TGridRect& ARect) override;
     void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
-    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override;
+    void RemoveRows(TShownRow ARow, int RCount) override;
+    std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override;
     bool PasteInsertsRows() const override;
-    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& Rows, int& Cols, std::string_view Text) override;
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override;
+    TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override;
@@ -52,12 +55,12 @@ public:
     void PlaceHeaderButton(plat::TPoint ScreenPt) override;
     void FreeDragImage() override;
     const plat::TBitmap* TakeDragPicture() override;
-    void OleDragOver(int ARow, int ACol, bool& Allow) override;
-    void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
-    void OleDropped(const plat::TGridRect& ARect) override;
-    void OleDropCol(int ARow, int ACol, int DropCol) override;
-    void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
-    void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
+    bool OleDragOver(int ARow, int ACol, bool& Allow) override;
+    bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override;
+    bool OleDropped(const plat::TGridRect& ARect) override;
+    bool OleDropCol(int ARow, int ACol, int DropCol) override;
+    bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override;
+    bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override;
 };
 
 }  // namespace skelda::grid

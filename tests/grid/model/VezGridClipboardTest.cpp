@@ -147,6 +147,31 @@ TEST_F(VezGridClipboardTest, TheKeysCutCopyAndPaste)
     EXPECT_EQ(Held(), "cut me");
 }
 
+// Copied or cut and pasted with the keys within the grid, a cell of lone line feeds comes back as
+// it was; the same text pasted into another grid reads them as the grid's line break.
+TEST_F(VezGridClipboardTest, ACellCopiedAndPastedWithinTheGridComesBackAsItWas)
+{
+    Show();
+    grid->SetFocus();
+    grid->Navigation().SetAllowClipboardShortCuts(true);
+    grid->SetCells(1, 1, "a\nb");
+    grid->SetSelection({1, 1, 1, 1});
+    ui.Simulator().KeyPress('C', {plat::ssCtrl});
+    grid->SetSelection({2, 2, 2, 2});
+    ui.Simulator().KeyPress('V', {plat::ssCtrl});
+    EXPECT_EQ(grid->GetCells(2, 2), "a\nb");
+    ui.Simulator().KeyPress('X', {plat::ssCtrl});
+    EXPECT_EQ(grid->GetCells(2, 2), "");
+    grid->SetSelection({3, 3, 3, 3});
+    ui.Simulator().KeyPress('V', {plat::ssCtrl});
+    EXPECT_EQ(grid->GetCells(3, 3), "a\nb");
+
+    TPasteProbeGrid* Other = NewGrid();
+    Other->SetSelection({1, 1, 1, 1});
+    Other->PasteSelectionFromClipboard();
+    EXPECT_EQ(Other->GetCells(1, 1), "a\r\nb");
+}
+
 // Text skips a read-only cell; binary cells write over it, from this grid or another.
 TEST_F(VezGridClipboardTest, BinaryCellsWriteOverReadOnlyCells)
 {

@@ -7,6 +7,7 @@
 #include "grid/data/dragdrop/OleTypes.h"
 #include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
 #include "platform/controls/core/DropTargets.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/standard/TListBox.h"
@@ -18,10 +19,12 @@
 #include "platform/testing/SyntheticDrag.h"
 #include "tests/grid/model/VezGridTesting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,8 +55,8 @@ protected:
         Show();
     }
     // 5 columns of 64 and 6 rows of 22 pixels on a 400 x 200 window: room right of the cells and
-    // below them. Column c of row r holds "c.r", the header "Col c".
-    void Fill(TProbeGrid& AGrid, int ALeft)
+    // below them.
+    static void Lay(TProbeGrid& AGrid, int ALeft)
     {
         AGrid.SetBounds(ALeft, 0, 400, 200);
         AGrid.SetColCount(5);
@@ -61,6 +64,11 @@ protected:
         AGrid.SetDefaultColWidth(64);
         AGrid.SetDefaultRowHeight(22);
         AGrid.SetScrollBars(plat::ssNone);
+    }
+    // Laid out; column c of row r holds "c.r", the header "Col c".
+    void Fill(TProbeGrid& AGrid, int ALeft)
+    {
+        Lay(AGrid, ALeft);
         // Dropped text goes into cells the user may not edit only with this.
         AGrid.Navigation().SetAllowClipboardAlways(true);
         for (int C = 0; C < 5; ++C)
@@ -270,7 +278,8 @@ TEST_F(VezGridDragDropTest, FilesLandAnywhereButOnlyOneCsvLoadsAndOnlyWhenFilesA
     grid->OnOleDrop = [&](plat::TObject*, int ARow, int ACol, const std::string& Data, bool&) {
         Asked.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + Data);
     };
-    EXPECT_EQ(DragOnto(*grid, One, Beside), plat::DROPEFFECT_MOVE);
+    // The grid reads the file and never takes it: a copy, so that no file manager removes it.
+    EXPECT_EQ(DragOnto(*grid, One, Beside), plat::DROPEFFECT_COPY);
     EXPECT_EQ(grid->GetCellText(1, 1), "DL1ABC");
     EXPECT_EQ(Asked, std::vector<std::string>{"-1,-1 " + Csv});
 }
@@ -427,6 +436,323 @@ TEST_F(VezGridDragDropTest, RowsDroppedWhereNothingIsStoredStayWhereTheyWere)
     }
 }
 
+// A grid of default settings for drags between two grids, laid out as the others: the header row
+// "Col c", each row's label (Prefix and the row) in column 0, Prefix "c.r" in the others.
+class VezGridDragBetweenGridsTest : public VezGridDragDropTest {
+protected:
+    TProbeGrid* PlainGrid(const std::string& Prefix, int ALeft)
+    {
+        auto* Grid = new TProbeGrid(form);
+        Grid->SetParent(form);
+        Lay(*Grid, ALeft);
+        for (int C = 0; C < 5; ++C)
+            Grid->SetCellText(C, 0, "Col " + std::to_string(C));
+        for (int R = 1; R < 6; ++R) {
+            Grid->SetCellText(0, R, Prefix + std::to_string(R));
+            for (int C = 1; C < 5; ++C)
+                Grid->SetCellText(C, R, Prefix + std::to_string(C) + "." + std::to_string(R));
+        }
+        return Grid;
+    }
+    // The whole grid: its size, then each row's cells joined by "|".
+    static std::vector<std::string> Whole(TProbeGrid& AGrid)
+    {
+        std::vector<std::string> Rows{std::to_string(AGrid.GetColCount()) + "x" + std::to_string(AGrid.GetRowCount())};
+        for (int R = 0; R < AGrid.GetRowCount(); ++R) {
+            std::string Row;
+            for (int C = 0; C < AGrid.GetColCount(); ++C)
+                Row += (C > 0 ? "|" : "") + AGrid.GetCellText(C, R);
+            Rows.push_back(Row);
+        }
+        return Rows;
+    }
+    // A press on the cell of the selection and a short pull, which starts the drag; the press of
+    // the drag before is long past, so that no two make a double click.
+    void Pull(TProbeGrid& AGrid, int ACol, int ARow)
+    {
+        ui.Clock().Advance(5000);
+        const plat::TPoint Press = Mid(AGrid, ACol, ARow);
+        Mouse().MouseDown(AGrid, Press);
+        Mouse().MouseMove(AGrid, {Press.X + 10, Press.Y});
+        Mouse().MouseUp(AGrid, {Press.X + 10, Press.Y});
+    }
+};
+
+// Rows (or a rich cell) dragged as a move out of one grid onto another whose settings refuse some
+// or all of them: the source gives up only what the other grid stored, and neither grid changes
+// otherwise. Rows come from a row-select grid that removes moved rows, as text, or as the grid's
+// own cells beside it; the rich cell from a grid that offers rich text. The other grid takes
+// edits and opens rows for what it takes, save where it may not grow: there the rows fall on its
+// last row, and the one that does not fit stays behind.
+TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
+{
+    enum TFormat { fmText, fmCells, fmRich };
+    enum TRefusal { rfNone, rfOwner, rfEveryCell, rfReadOnly, rfCannotGrow };
+    enum TOutcome { ocUntouched, ocCopied, ocMoved };
+    const std::vector<std::string> TargetAsItWas{
+        "5x6",           "Col 0|Col 1|Col 2|Col 3|Col 4", "t1|t1.1|t2.1|t3.1|t4.1", "t2|t1.2|t2.2|t3.2|t4.2",
+        "t3|t1.3|t2.3|t3.3|t4.3", "t4|t1.4|t2.4|t3.4|t4.4", "t5|t1.5|t2.5|t3.5|t4.5"};
+    const std::vector<std::string> RowsOpened{"5x8",
+                                              "Col 0|Col 1|Col 2|Col 3|Col 4",
+                                              "|s1.2|s2.2|s3.2|s4.2",
+                                              "|s1.3|s2.3|s3.3|s4.3",
+                                              "t1|t1.1|t2.1|t3.1|t4.1",
+                                              "t2|t1.2|t2.2|t3.2|t4.2",
+                                              "t3|t1.3|t2.3|t3.3|t4.3",
+                                              "t4|t1.4|t2.4|t3.4|t4.4",
+                                              "t5|t1.5|t2.5|t3.5|t4.5"};
+    std::vector<std::string> OnTheLastRow = TargetAsItWas;
+    OnTheLastRow[6] = "t5|s1.2|s2.2|s3.2|s4.2";
+    std::vector<std::string> RichOnTheFirstRow = TargetAsItWas;
+    RichOnTheFirstRow[2] = "t1|{\\rtf1 s2.2}|t2.1|t3.1|t4.1";
+    std::vector<std::string> RichOnTheLastRow = TargetAsItWas;
+    RichOnTheLastRow[6] = "t5|{\\rtf1 s2.2}|t2.5|t3.5|t4.5";
+    struct TCase {
+        TFormat Format;
+        TRefusal Refusal;
+        TOutcome Outcome;
+        std::vector<std::string> Target;
+    };
+    const TCase Cases[] = {
+        {fmText, rfNone, ocMoved, RowsOpened},
+        {fmText, rfOwner, ocUntouched, TargetAsItWas},
+        {fmText, rfEveryCell, ocUntouched, TargetAsItWas},
+        {fmText, rfReadOnly, ocUntouched, TargetAsItWas},
+        {fmText, rfCannotGrow, ocCopied, OnTheLastRow},
+        {fmCells, rfNone, ocMoved, RowsOpened},
+        {fmCells, rfOwner, ocUntouched, TargetAsItWas},
+        // The grid's own cells are pasted whole, as the clipboard pastes them, without the
+        // events of a text paste.
+        {fmCells, rfEveryCell, ocMoved, RowsOpened},
+        {fmCells, rfReadOnly, ocUntouched, TargetAsItWas},
+        // Cells that do not all fit go in as their text, as far as it fits.
+        {fmCells, rfCannotGrow, ocCopied, OnTheLastRow},
+        {fmRich, rfNone, ocMoved, RichOnTheFirstRow},
+        {fmRich, rfOwner, ocUntouched, TargetAsItWas},
+        {fmRich, rfEveryCell, ocMoved, RichOnTheFirstRow},
+        {fmRich, rfReadOnly, ocUntouched, TargetAsItWas},
+        {fmRich, rfCannotGrow, ocMoved, RichOnTheLastRow},
+    };
+    const TOnExit NoRtf([] { SetOleDropRTFFlag(false); });
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Format) + " " + std::to_string(Case.Refusal));
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->DragDropSettings().SetOleDropSource(true);
+        if (Case.Format == fmRich) {
+            Source->SetCellText(2, 2, "{\\rtf1 s2.2}");
+            Source->DragDropSettings().SetOleDropRTF(true);
+            Source->SetSelection({2, 2, 2, 2});
+        } else {
+            Source->SetOptions(Source->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+            Source->DragDropSettings().SetOleRemoveRows(true);
+            Source->Navigation().SetAllowFmtClipboard(Case.Format == fmCells);
+            Source->SetSelection({1, 2, 4, 3});
+        }
+        const std::vector<std::string> SourceBefore = Whole(*Source);
+        std::vector<int> Stops;
+        Source->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+
+        Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleInsertRows(Case.Refusal != rfCannotGrow);
+        if (Case.Refusal == rfOwner)
+            Target->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+        if (Case.Refusal == rfEveryCell)
+            Target->OnClipboardBeforePasteCell = [](plat::TObject*, int, int, std::string&, bool& Allow) {
+                Allow = false;
+            };
+        if (Case.Refusal == rfReadOnly)
+            Target->OnCanEditCell = [](plat::TObject*, int, int, bool& Value) { Value = false; };
+        if (Case.Refusal == rfCannotGrow)
+            Target->Navigation().SetAllowClipboardRowGrow(false);
+        ui.Drags().DropOn(*Target, Mid(*Target, 1, Case.Refusal == rfCannotGrow ? 5 : 1), Held);
+
+        Pull(*Source, 2, 2);
+
+        EXPECT_EQ(Whole(*Target), Case.Target);
+        std::vector<std::string> SourceAfter = SourceBefore;
+        if (Case.Outcome == ocMoved && Case.Format == fmRich)
+            SourceAfter[3] = "s2|s1.2||s3.2|s4.2";
+        else if (Case.Outcome == ocMoved)
+            SourceAfter = {"5x4", SourceBefore[1], SourceBefore[2], SourceBefore[5], SourceBefore[6]};
+        EXPECT_EQ(Whole(*Source), SourceAfter);
+        const std::vector<int> Told[] = {{}, {plat::DROPEFFECT_COPY}, {plat::DROPEFFECT_MOVE}};
+        EXPECT_EQ(Stops, Told[Case.Outcome]);
+    }
+}
+
+// Whole rows (OleEntireRows) dragged onto another grid that is not row-select land in the columns
+// they came from, wherever on the row the pointer is, as text and as the grid's own cells: the
+// row's label goes into the label column where the grid's paste writes fixed cells, and never
+// into the data. The labels the grid does not write are no part of what a move must carry.
+TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
+{
+    struct TCase {
+        bool Cells;
+        // The other grid pastes into any cell (AllowClipboardAlways) rather than edits.
+        bool AnyCell;
+        std::vector<std::string> Opened;
+    };
+    const TCase Cases[] = {
+        {false, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
+        {false, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
+        {true, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
+        {true, true, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::to_string(Case.Cells) + " " + std::to_string(Case.AnyCell));
+        std::unique_ptr<TProbeGrid> Source(PlainGrid("s", 0));
+        std::unique_ptr<TProbeGrid> Target(PlainGrid("t", 400));
+        Source->SetOptions(Source->GetOptions() + plat::TGridOptions{plat::goRowSelect});
+        Source->DragDropSettings().SetOleDropSource(true);
+        Source->DragDropSettings().SetOleEntireRows(true);
+        Source->DragDropSettings().SetOleRemoveRows(true);
+        Source->Navigation().SetAllowFmtClipboard(Case.Cells);
+        Source->SetSelection({1, 2, 4, 3});
+        std::vector<int> Stops;
+        Source->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
+        if (Case.AnyCell)
+            Target->Navigation().SetAllowClipboardAlways(true);
+        else
+            Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+        Target->DragDropSettings().SetOleDropTarget(true);
+        Target->DragDropSettings().SetOleEntireRows(true);
+        Target->DragDropSettings().SetOleInsertRows(true);
+        const std::vector<std::string> TargetBefore = Whole(*Target);
+        ui.Drags().DropOn(*Target, Mid(*Target, 3, 1), Held);
+
+        Pull(*Source, 2, 2);
+
+        std::vector<std::string> TargetAfter = TargetBefore;
+        TargetAfter[0] = "5x8";
+        TargetAfter.insert(TargetAfter.begin() + 2, Case.Opened.begin(), Case.Opened.end());
+        EXPECT_EQ(Whole(*Target), TargetAfter);
+        EXPECT_EQ(Source->GetRowCount(), 4);
+        EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
+    }
+}
+
+// A link, a rich text and a file from another program are asked the same as dragged cells: a grid
+// that takes no edits, an owner that refuses and a read-only cell keep what they hold, and the
+// drop answers no effect; what goes in answers a move, a file only a copy, since the grid reads it
+// and keeps it nowhere.
+TEST_F(VezGridDragDropTest, LinksRichTextAndFilesAreAskedAsCellsAre)
+{
+    const std::string Csv = std::filesystem::absolute(plat::testing::ArtifactPath("griddrop-asked.csv")).string();
+    std::ofstream(Csv) << "n,call\n1,DL1ABC\n";
+    const std::string Link = "https://example.org/x";
+    const std::string Rtf = "{\\rtf1 r}";
+    const plat::TMimeData LinkData = Offer(plat::kMimeUriList, plat::WriteUriList({Link}));
+    const plat::TMimeData RtfData = Offer(plat::kMimeRtf, Rtf);
+    const plat::TMimeData FileData = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
+    enum TGridKind { gkTakesEdits, gkNoEdits, gkOwnerRefuses, gkReadOnly };
+    struct TCase {
+        const char* Name;
+        const plat::TMimeData* Data;
+        TGridKind Kind;
+        std::uint32_t Effect;
+        // Cells (2, 2) and (1, 1) afterwards.
+        std::string Cell22;
+        std::string Cell11;
+    };
+    const TCase Cases[] = {
+        {"link", &LinkData, gkTakesEdits, plat::DROPEFFECT_MOVE, Link, "1.1"},
+        {"link", &LinkData, gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"link", &LinkData, gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"link", &LinkData, gkReadOnly, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"rich text", &RtfData, gkTakesEdits, plat::DROPEFFECT_MOVE, Rtf, "1.1"},
+        {"rich text", &RtfData, gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"rich text", &RtfData, gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"rich text", &RtfData, gkReadOnly, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"file", &FileData, gkTakesEdits, plat::DROPEFFECT_COPY, "2.2", "DL1ABC"},
+        {"file", &FileData, gkNoEdits, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+        {"file", &FileData, gkOwnerRefuses, plat::DROPEFFECT_NONE, "2.2", "1.1"},
+    };
+    const TOnExit NoRtf([] { SetOleDropRTFFlag(false); });
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Name) + " " + std::to_string(Case.Kind));
+        std::unique_ptr<TProbeGrid> Target(RowTarget());
+        Target->DragDropSettings().SetOleInsertRows(false);
+        Target->DragDropSettings().SetOleDropRTF(true);
+        if (Case.Kind != gkTakesEdits && Case.Kind != gkOwnerRefuses)
+            Target->Navigation().SetAllowClipboardAlways(false);
+        if (Case.Kind == gkReadOnly) {
+            Target->SetOptions(Target->GetOptions() + plat::TGridOptions{plat::goEditing});
+            Target->OnCanEditCell = [](plat::TObject*, int, int, bool& Value) { Value = false; };
+        }
+        if (Case.Kind == gkOwnerRefuses) {
+            Target->OnOleDrop = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+            Target->OnOleDropURL = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+        }
+        EXPECT_EQ(DragOnto(*Target, *Case.Data, Mid(*Target, 2, 2)), Case.Effect);
+        EXPECT_EQ(Target->GetCellText(2, 2), Case.Cell22);
+        EXPECT_EQ(Target->GetCellText(1, 1), Case.Cell11);
+    }
+}
+
+// An owner's handler may free the grid from any event of a drag over it: the drag ends there,
+// nothing of the freed grid is touched (the sanitizer build turns a late step into a failure),
+// and the drop answers what was stored before the grid went.
+TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
+{
+    const std::string Csv = std::filesystem::absolute(plat::testing::ArtifactPath("griddrop-freed.csv")).string();
+    std::ofstream(Csv) << "n,call\n1,DL1ABC\n";
+    const plat::TMimeData Link = Offer(plat::kMimeUriList, plat::WriteUriList({"https://example.org/x"}));
+    const plat::TMimeData Text = Offer(plat::kMimeText, "a\tb");
+    TProbeGrid* Target = nullptr;
+    const auto Free = [&Target] { delete std::exchange(Target, nullptr); };
+    struct TCase {
+        const char* Name;
+        const plat::TMimeData* Data;
+        std::function<void()> Install;
+        // The answer of the drop, when the grid lives to see it.
+        std::uint32_t Effect;
+    };
+    const plat::TMimeData File = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
+    const plat::TMimeData Column = Offer(plat::kMimeGridColumn, std::string("\x01\x00\x00\x00", 4));
+    const TCase Cases[] = {
+        {"OnOleDragOver", &Text,
+         [&] { Target->OnOleDragOver = [&](plat::TObject*, int, int, bool&) { Free(); }; }, plat::DROPEFFECT_NONE},
+        {"OnOleDrop", &Text,
+         [&] { Target->OnOleDrop = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
+         plat::DROPEFFECT_NONE},
+        {"OnOleDropped", &Text, [&] { Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+        {"OnOleDropped before the link", &Link,
+         [&] { Target->OnOleDropped = [&](plat::TObject*, const plat::TGridRect&) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+        {"OnOleDropURL", &Link,
+         [&] { Target->OnOleDropURL = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+        {"OnOleDropFile", &File,
+         [&] { Target->OnOleDropFile = [&](plat::TObject*, int, int, const std::string&, bool&) { Free(); }; },
+         plat::DROPEFFECT_NONE},
+        {"OnOleDropCol", &Column, [&] { Target->OnOleDropCol = [&](plat::TObject*, int, int, int) { Free(); }; },
+         plat::DROPEFFECT_MOVE},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Target = RowTarget();
+        Case.Install();
+        const plat::TPoint At = Case.Data == &Column ? Mid(*Target, 2, 0) : Mid(*Target, 2, 2);
+        std::optional<std::uint32_t> Effect;
+        {
+            plat::testing::SyntheticDrag Drag(*Target, *Case.Data, CopyOrMove);
+            Drag.Enter(At, Held);
+            if (Target)
+                Drag.Move(At, Held);
+            if (Target)
+                Effect = Drag.Drop(At, 0);
+        }
+        EXPECT_EQ(Target, nullptr);
+        if (Effect)
+            EXPECT_EQ(*Effect, Case.Effect);
+        delete std::exchange(Target, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Behind a hidden column a drop asks about the cells it lands on as they are shown: with column 1
 // hidden and real column 3 read-only, shown column 1 (real 2) takes a drop, shown column 2 (real
 // 3) refuses one, and a line over shown columns 1 to 3 passes the read-only column by.
@@ -440,7 +766,8 @@ TEST_F(VezGridDragDropTest, ADropBehindAHiddenColumnWritesOnlyEditableCells)
 
     EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "x"), Mid(1, 1)), plat::DROPEFFECT_MOVE);
     EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "y"), Mid(2, 1)), plat::DROPEFFECT_NONE);
-    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "a\tb\tc"), Mid(1, 2)), plat::DROPEFFECT_MOVE);
+    // Not every field could be stored: the drop answers a copy, so that its source keeps them.
+    EXPECT_EQ(DragOnto(*grid, Offer(plat::kMimeText, "a\tb\tc"), Mid(1, 2)), plat::DROPEFFECT_COPY);
     const auto Row = [this](int ARow) {
         std::vector<std::string> Texts;
         for (int C = 1; C < 5; ++C)
@@ -565,13 +892,13 @@ TEST_F(VezGridDragDropTest, TextCellsAndLinksAreTakenOnlyWithOneOfThePasteSwitch
         const char* Name;
         plat::TMimeData Data;
         std::string Stored;
-        // Cells land over the rows there; text and a link open their row.
+        // Each opens its row (OleInsertRows).
         int TakenRows;
     };
     const std::string Link = "https://example.org/x";
     const TKind Kinds[] = {
         {"text", Offer(plat::kMimeText, "x"), "x", 7},
-        {"cells", Offer(plat::kMimeGridCells, *CellBytes), "x", 6},
+        {"cells", Offer(plat::kMimeGridCells, *CellBytes), "x", 7},
         {"link", Offer(plat::kMimeUriList, plat::WriteUriList({Link})), Link, 7},
     };
     grid->DragDropSettings().SetOleDropTarget(true);

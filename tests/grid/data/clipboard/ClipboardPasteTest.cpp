@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -99,6 +101,57 @@ TEST_F(ClipboardPasteTest, CopiedCellsPasteBackCellForCell)
     }
 }
 
+// Pasted into the grid it came from, a copy gives every cell back as it was, also where its text
+// reads back otherwise. The same text pasted into another grid reads by the text's rules; so does
+// the grid's own copy once the clipboard holds other text; and a copy onto a second clipboard
+// leaves the first one's cells known.
+TEST_F(ClipboardPasteTest, TheGridsOwnCopyPastesBackEveryCellAsItWas)
+{
+    struct TCase {
+        std::string Cell;
+        // Pasted back into this grid (a packed wide text passes the wide events, which mark it)
+        // and into another.
+        std::string Own;
+        std::string Read;
+    };
+    const std::vector<TCase> Cases{
+        {"x\ny", "x\ny", "x\r\ny"},
+        {"{\\rtf1 rich}", "{\\rtf1 rich}", "rich"},
+        {"<b>bold</b>", "<b>bold</b>", "plain <b>bold</b>"},
+        {PackWideText(u"w\nx"), PackWideText(u"w\nx!"), "w\r\nx"},
+        {"\n", "\n", "\r\n"},
+        {"plain", "plain", "plain"},
+    };
+    Grid.Settings.CopyHTMLTagsToClipboard = false;
+    // Two cases a row, from cell (1, 1) on.
+    const auto At = [](std::size_t I, int ATop) {
+        return std::pair(1 + static_cast<int>(I) % 2, ATop + static_cast<int>(I) / 2);
+    };
+    for (std::size_t I = 0; I < Cases.size(); ++I)
+        Grid.Texts[At(I, 1)] = Cases[I].Cell;
+    Clip.CopyRectToClipboard(Board, {1, 1, 2, 3}, false);
+    const std::string Copied = Held();
+    TBlockClipboard Second;
+    Clip.CopyRectToClipboard(Second, {1, 3, 1, 3}, false);
+    const auto Paste = [](TGridClipboard& AClip, const plat::IMimeSource& Source, int ARow) {
+        int R = 0, C = 0;
+        AClip.PasteFromClipboardAt(Source, TShownCol(1), TShownRow(ARow), R, C);
+    };
+    FakeClipboardGrid Another;
+    TGridClipboard AnotherClip(Another);
+    Paste(Clip, Board, 4);
+    Paste(AnotherClip, Board, 1);
+    for (std::size_t I = 0; I < Cases.size(); ++I) {
+        SCOPED_TRACE(I);
+        EXPECT_EQ(Grid.Text(At(I, 4).first, At(I, 4).second), Cases[I].Own);
+        EXPECT_EQ(Another.Text(At(I, 1).first, At(I, 1).second), Cases[I].Read);
+    }
+
+    Offer(Copied + "\tmore");
+    Paste(Clip, Board, 1);
+    EXPECT_EQ(Grid.Text(1, 1), "x\r\ny");
+}
+
 // With ExcelClipboardFormat the character 11 stands for a line break, in the copy and the paste.
 TEST_F(ClipboardPasteTest, TheSpreadsheetFormKeepsMultiLineCells)
 {
@@ -189,6 +242,38 @@ TEST_F(ClipboardPasteTest, VetoesAndReadOnlyCellsKeepTheirTexts)
     Grid.Settings.AllowClipboardAlways = true;
     PasteText(1, 1, "a\tb");
     EXPECT_EQ(Grid.Text(2, 1), "b");
+}
+
+// A drop asks how many of its fields a cell took: not one the owner vetoes, a read-only cell, or
+// one beyond a grid that may not grow.
+TEST_F(ClipboardPasteTest, APasteTellsHowManyFieldsACellTook)
+{
+    struct TCase {
+        const char* Name;
+        std::set<FakeTextCells::TCell> Vetoed;
+        std::set<FakeTextCells::TCell> ReadOnly;
+        bool Grows;
+        int Stored;
+    };
+    const TCase Cases[] = {
+        {"all", {}, {}, true, 6},
+        {"one vetoed", {{2, 4}}, {}, true, 5},
+        {"all vetoed", {{1, 4}, {2, 4}, {3, 4}, {1, 5}, {2, 5}, {3, 5}}, {}, true, 0},
+        {"one read-only", {}, {{3, 5}}, true, 5},
+        {"past the last row", {}, {}, false, 3},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        FakeClipboardGrid Target;
+        TGridClipboard TargetClip(Target);
+        Target.Rows = 5;
+        Target.Vetoed = Case.Vetoed;
+        Target.ReadOnly = Case.ReadOnly;
+        Target.Settings.AllowClipboardRowGrow = Case.Grows;
+        const TTextPaste::TPasted Pasted = TargetClip.PasteText(TShownCol(1), TShownRow(4), "a\tb\tc\r\nd\te\tf\r\n");
+        EXPECT_EQ(Pasted.Fields, 6);
+        EXPECT_EQ(Pasted.Stored, Case.Stored);
+    }
 }
 
 TEST_F(ClipboardPasteTest, NothingIsPastedWhereTheGridTakesNoEdits)

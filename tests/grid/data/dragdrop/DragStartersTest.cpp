@@ -61,7 +61,7 @@ TEST(DragStartersTest, CellsReachTheTargetAsTheirStream)
                                              CopyOrMove, &Stream);
     EXPECT_EQ(Result, DRAGDROP_S_DROP);
     EXPECT_EQ(Effect, DROPEFFECT_MOVE);
-    EXPECT_EQ(Target.Log, (std::vector<std::string>{"enter", "move", "stream: 5"}));
+    EXPECT_EQ(Target.Log, (std::vector<std::string>{"enter", "move", "stream: 5 with a\tb"}));
     EXPECT_EQ(Target.DroppedStream, Stream.Bytes());
     EXPECT_EQ(Loop.Calls, (std::vector<std::string>{"query", "effect 2", "feedback 2", "query", "effect 2",
                                                     "feedback 2", "ended", "query", "drop"}));

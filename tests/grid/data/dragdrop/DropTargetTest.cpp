@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace skelda::grid {
 namespace {
 
@@ -92,10 +94,14 @@ TEST_F(DropTargetTest, DeliversEachOfferInItsOrder)
          {CF_UNICODETEXT, CF_GRIDCOL(), CF_HDROP, CF_URL()},
          Cols,
          {"enter", "entered 2", "col: 2", "dropped 2"}},
-        {"cells, text and files: stream, then files",
+        {"cells, text and files: stream with its text, then files",
          {CF_UNICODETEXT, CF_HDROP, CF_GRIDCELLS()},
          {},
-         {"enter", "entered 2", "stream: 2", "files: a.csv|b.csv", "dropped 2"}},
+         {"enter", "entered 2", "stream: 2 with http://x.example/", "files: a.csv|b.csv", "dropped 2"}},
+        {"cells and text declined: the stream alone",
+         {CF_UNICODETEXT, CF_GRIDCELLS()},
+         {false, true, false, true},
+         {"enter", "entered 2", "stream: 2", "dropped 2"}},
         {"a browser link: text, then the URL",
          {CF_UNICODETEXT, CF_URL()},
          {},
@@ -128,6 +134,42 @@ TEST_F(DropTargetTest, DeliversEachOfferInItsOrder)
         SCOPED_TRACE(Case.Name);
         Target.Log.clear();
         EXPECT_EQ(Dropped(Offer(Case.Formats), Case.Accept), Case.Log);
+    }
+}
+
+// The effect follows what the reactions kept: all of it by the keys, a copy as a copy, nothing as
+// none; of several reactions to one drop the most careful that kept anything, so that a file read
+// beside text never lets its source move it away.
+TEST_F(DropTargetTest, TheEffectTellsWhatTheReactionsKept)
+{
+    struct TCase {
+        const char* Name;
+        std::initializer_list<std::uint16_t> Formats;
+        std::map<std::string, TDropTaken> Taken;
+        std::uint32_t Allowed;
+        std::uint32_t Effect;
+    };
+    constexpr std::uint32_t Both = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    const TCase Cases[] = {
+        {"text kept", {CF_UNICODETEXT}, {}, Both, DROPEFFECT_MOVE},
+        {"text in part", {CF_UNICODETEXT}, {{"text", dtCopy}}, Both, DROPEFFECT_COPY},
+        {"text in part, the source moves only", {CF_UNICODETEXT}, {{"text", dtCopy}}, DROPEFFECT_MOVE,
+         DROPEFFECT_NONE},
+        {"text refused", {CF_UNICODETEXT}, {{"text", dtNothing}}, Both, DROPEFFECT_NONE},
+        {"text kept, a file read", {CF_UNICODETEXT, CF_HDROP}, {{"files", dtCopy}}, Both, DROPEFFECT_COPY},
+        {"text refused, the link kept", {CF_UNICODETEXT, CF_URL()}, {{"text", dtNothing}}, Both, DROPEFFECT_MOVE},
+        {"cells in part, files refused", {CF_GRIDCELLS(), CF_HDROP}, {{"stream", dtCopy}, {"files", dtNothing}}, Both,
+         DROPEFFECT_COPY},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Target.Taken = Case.Taken;
+        const auto Object = Offer(Case.Formats);
+        std::uint32_t Effect = Case.Allowed;
+        Target.DragEnter(Object, MK_LBUTTON, {5, 6}, Effect);
+        Effect = Case.Allowed;
+        Target.Drop(Object, 0, {5, 6}, Effect);
+        EXPECT_EQ(Effect, Case.Effect);
     }
 }
 

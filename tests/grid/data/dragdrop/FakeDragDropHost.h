@@ -11,6 +11,7 @@
 #include "tests/grid/support/FakeGridLines.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +39,18 @@ public:
     plat::TPoint Cursor{};
     bool HasImage = true;
     bool Editable = true;
+    // Shown cells that take no paste, and those whose pasted field the owner refuses.
+    std::set<std::pair<int, int>> ReadOnly;
+    std::set<std::pair<int, int>> Refused;
     bool PasteInserts = false;
+    // The paste grows the grid for fields past its last row and column, as by default.
+    bool PasteGrows = true;
+    // What every dropped cell stream carries.
+    TStreamBlock StreamBlock{2, 2, TRealCol(1)};
     // What the owner's handlers answer; unset leaves Allow as it came.
     std::map<std::string, bool> Answers;
+    // The event ("over", "drop", "dropped", "file", "url") whose handler frees the grid.
+    std::string FreedBy;
 
     // The screen point at the middle of a shown cell.
     plat::TPoint ScreenMid(int ACol, int ARow)
@@ -48,7 +58,6 @@ public:
         const plat::TRect R = CellRect(TShownCol(ACol), TShownRow(ARow));
         return ClientToScreen({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
     }
-    void SetColCount(int ACount) { HiddenCols.resize(static_cast<std::size_t>(ACount)); }
 
     // ---- TGridLines: the view the window holds ----
     int VisibleRowCount() const override { return ClientH / CellH - FixedRows(); }
@@ -59,6 +68,11 @@ public:
     {
         Log.push_back("rows " + std::to_string(Value));
         HiddenRows.resize(static_cast<std::size_t>(Value));
+    }
+    void SetColCount(int ACount) override
+    {
+        Log.push_back("cols " + std::to_string(ACount));
+        HiddenCols.resize(static_cast<std::size_t>(ACount));
     }
     bool FixedRowAlways() const override { return HeaderAlways; }
     void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
@@ -105,29 +119,54 @@ public:
         Log.push_back("insert " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
         HiddenRows.resize(HiddenRows.size() + static_cast<std::size_t>(RCount));
     }
-    // Fields by tabs, lines by LF; a final break ends the last line.
-    void GetTextDimensions(std::string_view Text, std::array<int, 2>& Dims) override
+    void RemoveRows(TShownRow ARow, int RCount) override
     {
-        const std::vector<std::vector<std::string>> Lines = Split(Text);
-        Dims = {0, std::max(0, static_cast<int>(Lines.size()) - 1)};
-        for (const auto& Line : Lines)
-            Dims[0] = std::max(Dims[0], static_cast<int>(Line.size()));
+        Log.push_back("remove " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
+        HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
+    }
+    // Fields by tabs, lines by LF; a final break ends the last line.
+    std::vector<int> LineFields(std::string_view Text) override
+    {
+        std::vector<int> Fields;
+        for (const auto& Line : Split(Text))
+            Fields.push_back(static_cast<int>(Line.size()));
+        return Fields;
     }
     bool TakesEdits() const override { return Editable; }
     bool PasteInsertsRows() const override { return PasteInserts; }
-    bool PasteStoresAt(TShownCol, TShownRow) override { return Editable; }
-    // Texts at the real columns of the shown ones.
-    int PasteTextAt(TShownCol ACol, TShownRow ARow, int& PastedRows, int& PastedCols, std::string_view Text) override
+    bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override
+    {
+        return Editable && ReadOnly.count({ACol.Index(), ARow.Index()}) == 0;
+    }
+    // Texts at the real columns of the shown ones, where the paste stores them.
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override
     {
         Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
+        TDropPasted Pasted;
         const auto Lines = Split(Text);
-        PastedRows = static_cast<int>(Lines.size());
-        PastedCols = 0;
+        if (PasteGrows) {
+            std::size_t Widest = 0;
+            for (const auto& Line : Lines)
+                Widest = std::max(Widest, Line.size());
+            if (ARow.Index() + static_cast<int>(Lines.size()) > RowCount())
+                SetRowCount(ARow.Index() + static_cast<int>(Lines.size()));
+            if (ACol.Index() + static_cast<int>(Widest) > ColCount())
+                SetColCount(ACol.Index() + static_cast<int>(Widest));
+        }
         for (std::size_t R = 0; R < Lines.size(); ++R)
-            for (std::size_t C = 0; C < Lines[R].size(); ++C)
-                Cells[{ToReal(ACol + static_cast<int>(C)).Index(), ARow.Index() + static_cast<int>(R)}] = Lines[R][C];
-        return 0;
+            for (std::size_t C = 0; C < Lines[R].size(); ++C) {
+                ++Pasted.Fields;
+                const TShownCol Col = ACol + static_cast<int>(C);
+                const TShownRow Row = ARow + static_cast<int>(R);
+                if (Col.Index() >= ColCount() || Row.Index() >= RowCount() || !PasteStoresAt(Col, Row) ||
+                    Refused.count({Col.Index(), Row.Index()}) > 0)
+                    continue;
+                Cells[{ToReal(Col).Index(), Row.Index()}] = Lines[R][C];
+                ++Pasted.Stored;
+            }
+        return Pasted;
     }
+    TStreamBlock CellStreamBlock(const plat::TMemoryStream&) override { return StreamBlock; }
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
     {
         Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +
@@ -166,28 +205,30 @@ public:
     void FreeDragImage() override { Log.push_back("free image"); }
     const plat::TBitmap* TakeDragPicture() override { return nullptr; }
 
-    void OleDragOver(int ARow, int ACol, bool& Allow) override { Answer("over", ARow, ACol, Allow); }
-    void OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override
+    bool OleDragOver(int ARow, int ACol, bool& Allow) override { return Answer("over", ARow, ACol, Allow); }
+    bool OleDrop(int ARow, int ACol, const std::string& Data, bool& Allow) override
     {
-        Answer("drop " + Data, ARow, ACol, Allow);
+        return Answer("drop " + Data, ARow, ACol, Allow);
     }
-    void OleDropped(const plat::TGridRect& R) override
+    bool OleDropped(const plat::TGridRect& R) override
     {
         Log.push_back("dropped " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "-" +
                       std::to_string(R.Right) + "," + std::to_string(R.Bottom));
+        return Lives("dropped");
     }
-    void OleDropCol(int ARow, int ACol, int DropCol) override
+    bool OleDropCol(int ARow, int ACol, int DropCol) override
     {
         Log.push_back("dropped column " + std::to_string(DropCol) + " at " + std::to_string(ACol) + "," +
                       std::to_string(ARow));
+        return Lives("dropped");
     }
-    void OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override
+    bool OleDropFile(int ARow, int ACol, const std::string& FileName, bool& Allow) override
     {
-        Answer("file " + FileName, ARow, ACol, Allow);
+        return Answer("file " + FileName, ARow, ACol, Allow);
     }
-    void OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override
+    bool OleDropURL(int ARow, int ACol, const std::string& URL, bool& Allow) override
     {
-        Answer("url " + URL, ARow, ACol, Allow);
+        return Answer("url " + URL, ARow, ACol, Allow);
     }
 
 private:
@@ -199,8 +240,11 @@ private:
         const int Line = Slot < Fixed ? Slot : First + Slot - Fixed;
         return Line < Count ? Line : -1;
     }
+    // As the paste splits: an empty text has no line.
     static std::vector<std::vector<std::string>> Split(std::string_view Text)
     {
+        if (Text.empty())
+            return {};
         std::vector<std::vector<std::string>> Lines(1);
         std::string Field;
         for (std::size_t I = 0; I < Text.size(); ++I) {
@@ -216,12 +260,16 @@ private:
             Lines.back().push_back(Field);
         return Lines;
     }
-    void Answer(const std::string& What, int ARow, int ACol, bool& Allow)
+    bool Answer(const std::string& What, int ARow, int ACol, bool& Allow)
     {
         Log.push_back(What + " @" + std::to_string(ACol) + "," + std::to_string(ARow));
-        if (const auto Found = Answers.find(What.substr(0, What.find(' '))); Found != Answers.end())
+        const std::string Event = What.substr(0, What.find(' '));
+        if (const auto Found = Answers.find(Event); Found != Answers.end())
             Allow = Found->second;
+        return Lives(Event);
     }
+    // Whether the grid outlives the event: the owner's handler frees it at FreedBy.
+    bool Lives(const std::string& Event) const { return Event != FreedBy; }
 };
 
 }  // namespace skelda::grid::testing

@@ -159,11 +159,13 @@ TEST_F(GridDropTargetTest, TextBelowTheLastRowOfAnEntireRowsGridAppendsRows)
     // The arrow marks the bottom of the last row at the first normal column.
     EXPECT_EQ(host.Arrows[arrLeft], Client(40, 160));
 
+    // Whole rows land column for column, from column 0.
     target.DropText(Client(BelowCells.X, BelowCells.Y), "x\ty\nz");
     EXPECT_EQ(host.RowCount(), 10);
-    EXPECT_EQ(Text(1, 8), "x");
-    EXPECT_EQ(Text(1, 9), "z");
-    EXPECT_EQ(host.Sel, (plat::TGridRect{1, 8, 2, 9}));
+    EXPECT_EQ(Text(0, 8), "x");
+    EXPECT_EQ(Text(1, 8), "y");
+    EXPECT_EQ(Text(0, 9), "z");
+    EXPECT_EQ(host.Sel, (plat::TGridRect{1, 8, 1, 9}));
     EXPECT_TRUE(host.Arrows.empty());
 }
 
@@ -171,11 +173,11 @@ TEST_F(GridDropTargetTest, TextBelowTheLastRowAppendsEvenWithoutInsertRows)
 {
     host.Settings.SetOleEntireRows(true);
     host.Settings.SetOleAppendRows(true);
-    host.Cells[std::pair(1, 7)] = "last";
+    host.Cells[std::pair(0, 7)] = "last";
     target.DropText(Client(BelowCells.X, BelowCells.Y), "new");
     EXPECT_EQ(host.RowCount(), 9);
-    EXPECT_EQ(Text(1, 7), "last");
-    EXPECT_EQ(Text(1, 8), "new");
+    EXPECT_EQ(Text(0, 7), "last");
+    EXPECT_EQ(Text(0, 8), "new");
 }
 
 TEST_F(GridDropTargetTest, InsertedRowsMoveTheDraggedCellsDown)
@@ -212,6 +214,129 @@ TEST_F(GridDropTargetTest, RowsThePasteWouldOpenAreInsertedByTheDrop)
     EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"insert 3 2", "paste 2,3", "dropped 2,3-2,4"}));
     EXPECT_EQ(host.Dragged, (plat::TGridRect{1, 7, 3, 8}));
     EXPECT_EQ(Text(2, 4), "q");
+}
+
+// Lines the owner refuses field by field leave nothing behind: the rows opened for them, or the
+// rows the paste grew the grid by, go again, and the cells a move clears afterwards stand where
+// they stood.
+TEST_F(GridDropTargetTest, ADropThatStoresNothingTakesItsRowsBack)
+{
+    struct TCase {
+        const char* Name;
+        bool InsertRows;
+        int DropRow;
+        std::vector<std::string> Log;
+    };
+    const TCase Cases[] = {
+        {"rows opened", true, 3, {"insert 3 2", "paste 2,3", "remove 3 2"}},
+        {"rows grown", false, 7, {"paste 2,7", "rows 9", "rows 8"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        host.Log.clear();
+        host.Settings.SetOleInsertRows(Case.InsertRows);
+        host.Dragged = {1, 5, 3, 6};
+        host.Refused.clear();
+        for (int Row = 0; Row < 10; ++Row)
+            host.Refused.insert({2, Row});
+        EXPECT_EQ(target.DropText(host.ScreenMid(2, Case.DropRow), "p\nq"), dtNothing);
+        EXPECT_EQ(LogWithout("drop "), Case.Log);
+        EXPECT_EQ(host.RowCount(), 8);
+        EXPECT_EQ(host.Dragged, (plat::TGridRect{1, 5, 3, 6}));
+        EXPECT_TRUE(host.Cells.empty());
+    }
+}
+
+// A drop keeps all it was given only when every field found a cell; a part is a copy. The text of
+// one empty cell loses nothing and takes its row.
+TEST_F(GridDropTargetTest, ADropThatStoresOnlyAPartIsACopy)
+{
+    host.ReadOnly = {{3, 4}};
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 3), "a\tb\nc\td"), dtCopy);
+    EXPECT_EQ(Text(2, 4), "c");
+    EXPECT_EQ(Text(3, 4), "");
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 1), "a\tb\nc\td"), dtAll);
+    host.Settings.SetOleInsertRows(true);
+    host.Log.clear();
+    EXPECT_EQ(target.DropText(host.ScreenMid(2, 5), ""), dtAll);
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"insert 5 1", "paste 2,5", "dropped 2,5-2,5"}));
+}
+
+// The grid's own cells go in whole only where every one of them may; else their text goes in,
+// cell by cell, after the one question to the owner.
+TEST_F(GridDropTargetTest, CellsThatCannotAllGoInGoInAsTheirText)
+{
+    plat::TMemoryStream Stream;
+    const std::uint8_t Bytes[3] = {1, 2, 3};
+    Stream.WriteBuffer(Bytes, 3);
+    host.ReadOnly = {{3, 4}};
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 3), Stream, "a\tb\nc\td"), dtCopy);
+    EXPECT_EQ(host.Log, (std::vector<std::string>{"drop a\tb\nc\td @2,3", "paste 2,3", "dropped 2,3-3,4"}));
+    EXPECT_EQ(Text(2, 3), "a");
+
+    // Past the last row, where the cells would not fit.
+    host.Log.clear();
+    host.ReadOnly.clear();
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 7), Stream, "x"), dtAll);
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"paste 2,7", "dropped 2,7-2,7"}));
+
+    host.Log.clear();
+    EXPECT_EQ(target.DropStream(host.ScreenMid(2, 7), Stream, ""), dtNothing);
+    EXPECT_EQ(LogWithout("drop "), std::vector<std::string>{});
+}
+
+// Whole rows land in the columns they came from: text from column 0, the grid's own cells in
+// their own first column, wherever the pointer is.
+TEST_F(GridDropTargetTest, WholeRowsLandInTheirOwnColumns)
+{
+    host.Settings.SetOleEntireRows(true);
+    host.StreamBlock = {2, 1, TRealCol(3)};
+    plat::TMemoryStream Stream;
+    Stream.WriteBuffer("c", 1);
+    EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "x"), dtAll);
+    EXPECT_EQ(target.DropText(host.ScreenMid(4, 5), "r5\ta\tb"), dtAll);
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"load cells 3,2 from 0 of 1", "dropped 1,1-1,1",
+                                                             "paste 0,5", "dropped 1,5-2,5"}));
+    EXPECT_EQ(Text(0, 5), "r5");
+    EXPECT_EQ(Text(2, 5), "b");
+}
+
+// An owner's event that frees the grid ends the drop there, as one that stored nothing, and the
+// target touches nothing of the grid afterwards, whatever else the drag brings.
+TEST_F(GridDropTargetTest, AnEventThatFreesTheGridEndsTheDrop)
+{
+    struct TCase {
+        const char* Event;
+        TDropTaken Taken;
+        std::vector<std::string> Log;
+    };
+    const TCase Cases[] = {
+        {"drop", dtNothing, {"drop a @2,3"}},
+        {"dropped", dtAll, {"drop a @2,3", "paste 2,3", "dropped 2,3-2,3"}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Event);
+        FakeDragDropHost Host;
+        TGridDragState State;
+        TGridDropTarget Target(Host, State);
+        Host.FreedBy = Case.Event;
+        EXPECT_EQ(Target.DropText(Host.ScreenMid(2, 3), "a"), Case.Taken);
+        EXPECT_EQ(Target.DropURL(Host.ScreenMid(2, 3), "http://a.example/"), dtNothing);
+        bool Allow = true;
+        Target.DragMouseMove(Host.ScreenMid(2, 3), Allow, {dfText});
+        EXPECT_FALSE(Allow);
+        EXPECT_EQ(Host.Log, Case.Log);
+    }
+    FakeDragDropHost Host;
+    TGridDragState State;
+    TGridDropTarget Target(Host, State);
+    Host.FreedBy = "over";
+    bool Allow = true;
+    Target.DragMouseMove(Host.ScreenMid(2, 3), Allow, {dfText});
+    EXPECT_FALSE(Allow);
+    EXPECT_TRUE(Host.Arrows.empty());
+    EXPECT_EQ(Target.DropText(Host.ScreenMid(2, 3), "a"), dtNothing);
+    EXPECT_EQ(Host.Log, std::vector<std::string>{"over @2,3"});
 }
 
 TEST_F(GridDropTargetTest, AGridThatTakesNoEditsRefusesTextBeforeAnythingChanges)
@@ -260,16 +385,18 @@ TEST_F(GridDropTargetTest, ARowSelectGridPastesWholeRows)
     EXPECT_EQ(host.Sel, (plat::TGridRect{1, 4, 2, 4}));
 }
 
+// The owner is asked with the text the cells came with.
 TEST_F(GridDropTargetTest, CellsLoadAtTheCellUnderThePointFromTheStart)
 {
     plat::TMemoryStream Stream;
     const std::uint8_t Bytes[3] = {1, 2, 3};
     Stream.WriteBuffer(Bytes, 3);
     host.Sel = {2, 0, 3, 1};
-    target.DropStream(host.ScreenMid(2, 0), Stream);
-    EXPECT_EQ(host.Log, (std::vector<std::string>{"load cells 2,0 from 0 of 3", "dropped 2,0-3,1"}));
+    target.DropStream(host.ScreenMid(2, 0), Stream, "a\tb");
+    EXPECT_EQ(host.Log,
+              (std::vector<std::string>{"drop a\tb @2,0", "load cells 2,0 from 0 of 3", "dropped 2,0-3,1"}));
     host.Log.clear();
-    target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream);
+    target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream, "");
     EXPECT_TRUE(host.Log.empty());
 }
 
@@ -364,7 +491,7 @@ TEST_F(GridDropTargetTest, DropsOnTheGridDuringItsOwnDragAreNoted)
     EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{2, 3, 3, 3}));
     host.Dragged = {1, 1, 2, 2};
     plat::TMemoryStream Stream;
-    target.DropStream(host.ScreenMid(3, 5), Stream);
+    target.DropStream(host.ScreenMid(3, 5), Stream, "");
     EXPECT_EQ(state.DroppedOnSelf, (plat::TGridRect{3, 5, 4, 6}));
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "grid/data/dragdrop/TDragDropHost.h"
+
+#include <optional>
+
+namespace skelda::grid {
+
+// The cell a drag is over: its column and row, none for a line outside the cells.
+struct TDropCell {
+    std::optional<TShownCol> Col;
+    std::optional<TShownRow> Row;
+    // Below the last row of a grid that appends there.
+    bool Append = false;
+
+    bool InCells() const { return Col && Row; }
+};
+
+// The cell under the screen point; below the last row of an entire-rows grid that appends, the
+// first normal column of the last row, marked as an append (only a last row on view has room
+// below it).
+TDropCell DropCellAt(TDragDropHost& Host, plat::TPoint Point, bool ColumnDrag);
+
+// A grid of one row that keeps its header (FixedRowAlways): what is dropped on the header lands on
+// row 1.
+bool OneRowHeader(const TDragDropHost& Host);
+// Whether the row lies among the fixed rows, which a drop of text passes over.
+bool AmongFixedRows(const TDragDropHost& Host, TShownRow ARow);
+
+// A line for the owner's events: -1 for one outside the cells.
+template <class TLine>
+int EventIndex(const std::optional<TLine>& ALine)
+{
+    return ALine ? ALine->Index() : -1;
+}
+
+}  // namespace skelda::grid

@@ -1,0 +1,289 @@
+#include "grid/data/dragdrop/TDropStore.h"
+
+#include "grid/settings/TDragDropSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace skelda::grid {
+
+namespace {
+
+std::string LowerExtension(const std::string& FileName)
+{
+    std::string Extension = std::filesystem::path(FileName).extension().string();
+    std::transform(Extension.begin(), Extension.end(), Extension.begin(),
+                   [](unsigned char Ch) { return static_cast<char>(std::tolower(Ch)); });
+    return Extension;
+}
+
+}  // namespace
+
+// ---- Where a drop lands ---------------------------------------------------------------------------
+
+std::optional<TDropCell> TDropStore::LandingCell(plat::TPoint Point, bool OnFixedRows)
+{
+    // A drag that also brought files may have been dropped over the header or beside the cells,
+    // where only the files go.
+    const TDropCell Cell = DropCellAt(FHost, Point, false);
+    if (!Cell.InCells() || (!OnFixedRows && AmongFixedRows(FHost, *Cell.Row)))
+        return std::nullopt;
+    return Cell;
+}
+
+TShownCol TDropStore::LineColumn(TShownCol Pointer) const
+{
+    if (FHost.DragDropSettings().GetOleEntireRows())
+        return TShownCol(0);
+    return FHost.RowSelectGrid() ? TShownCol(FHost.FixedCols()) : Pointer;
+}
+
+TShownRow TDropStore::FirstRow(TShownRow Pointer) const
+{
+    return Pointer == TShownRow(0) && OneRowHeader(FHost) ? TShownRow(1) : Pointer;
+}
+
+bool TDropStore::Allowed(int ARow, int ACol, const std::string& Data, bool Url)
+{
+    if (!FHost.TakesEdits())
+        return false;
+    bool Allow = true;
+    const bool Fired = Url ? FHost.OleDropURL(ARow, ACol, Data, Allow) : FHost.OleDrop(ARow, ACol, Data, Allow);
+    return Alive(Fired) && Allow;
+}
+
+bool TDropStore::Alive(bool Fired)
+{
+    FGridGone = FGridGone || !Fired;
+    return !FGridGone;
+}
+
+bool TDropStore::AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines)
+{
+    // Rows past the last are the ones the paste grows the grid by, new and so open to it.
+    if (ARow.Index() + Lines > FHost.RowCount())
+        return true;
+    const TShownCol Right(std::min(ACol.Index() + std::max(Cols, 1), FHost.ColCount()) - 1);
+    const TShownRow Bottom = ARow + (Lines - 1);
+    for (TShownRow Row = ARow; Row <= Bottom; ++Row)
+        for (TShownCol Col = ACol; Col <= Right; ++Col)
+            if (FHost.PasteStoresAt(Col, Row))
+                return true;
+    return false;
+}
+
+bool TDropStore::AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block)
+{
+    if (Block.Cols <= 0 || Block.Rows <= 0 || ACol.Index() + Block.Cols > FHost.TotalColCount() ||
+        ARow.Index() + Block.Rows > FHost.RowCount())
+        return false;
+    const TRealCol Right = ACol + (Block.Cols - 1);
+    const TShownRow Bottom = ARow + (Block.Rows - 1);
+    for (TRealCol Col = ACol; Col <= Right; ++Col) {
+        if (FHost.IsHidden(Col))
+            continue;
+        for (TShownRow Row = ARow; Row <= Bottom; ++Row)
+            if (!FHost.PasteStoresAt(FHost.ToShown(Col), Row))
+                return false;
+    }
+    return true;
+}
+
+// ---- The rows a drop opens ------------------------------------------------------------------------
+
+TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append)
+{
+    TBefore Before{FHost.RowCount(), FHost.ColCount(), FHost.TopRow(), FHost.DropSelection()};
+    // A drop below the last row always appends: pasting there would overwrite the last row. The
+    // rows a paste would open for its lines are opened here, once, so that the cells a move clears
+    // afterwards follow them.
+    if (!FHost.DragDropSettings().GetOleInsertRows() && !Append && !FHost.PasteInsertsRows())
+        return Before;
+    TShownRow Top = FHost.TopRow();
+    if (Top.Index() > FHost.FixedRows())
+        ++Top;
+    if (Append) {
+        FHost.SetRowCount(FHost.RowCount() + Count);
+        ++ARow;
+    } else {
+        FHost.InsertRows(ARow, Count, true);
+        Before.InsertedAt = ARow;
+        Before.Inserted = Count;
+        // The cells a move out of this grid clears afterwards went down with the rows inserted at
+        // or above them, and a block split by the insertion takes the new rows in.
+        plat::TGridRect Dragged = Before.Dragged;
+        if (ARow.Index() <= Dragged.Top) {
+            Dragged.Top += Count;
+            Dragged.Bottom += Count;
+        } else if (ARow.Index() <= Dragged.Bottom) {
+            Dragged.Bottom += Count;
+        }
+        FHost.SetDropSelection(Dragged);
+    }
+    if (Top.Index() > 0)
+        FHost.SetTopRow(Top);
+    return Before;
+}
+
+void TDropStore::TakeBack(const TBefore& Before)
+{
+    if (Before.Inserted > 0)
+        FHost.RemoveRows(Before.InsertedAt, Before.Inserted);
+    // Rows appended, and lines a paste grew the grid by, stand at the end.
+    if (FHost.RowCount() != Before.RowCount)
+        FHost.SetRowCount(Before.RowCount);
+    if (FHost.ColCount() != Before.ColCount)
+        FHost.SetColCount(Before.ColCount);
+    FHost.SetDropSelection(Before.Dragged);
+    if (FHost.TopRow() != Before.TopRow)
+        FHost.SetTopRow(Before.TopRow);
+}
+
+// ---- Text -----------------------------------------------------------------------------------------
+
+TDropTaken TDropStore::Text(plat::TPoint Point, const std::string& Text)
+{
+    const std::optional<TDropCell> Cell = LandingCell(Point, false);
+    if (!Cell)
+        return dtNothing;
+    const TShownCol Col = LineColumn(*Cell->Col);
+    if (!Allowed(Cell->Row->Index(), Col.Index(), Text))
+        return dtNothing;
+    return PasteText(*Cell, Col, Text);
+}
+
+TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const std::string& Text)
+{
+    const std::vector<int> LineFields = FHost.LineFields(Text);
+    // The text of one empty cell has no field: it takes its row, stores nothing and loses nothing.
+    const bool EmptyCell = LineFields.empty();
+    const int Fields = EmptyCell ? 0 : *std::max_element(LineFields.begin(), LineFields.end());
+    const int Lines = std::max(1, static_cast<int>(LineFields.size()));
+    TShownRow Row = FirstRow(*Cell.Row);
+    // Cells that all refuse the paste would take nothing: the drop is refused before anything
+    // changes. Rows a drop opens among the others are judged by the rows at the spot; rows
+    // appended are new.
+    if (!AnyStoresIn(ACol, Row + (Cell.Append ? 1 : 0), Fields, Lines))
+        return dtNothing;
+    const TBefore Before = OpenRows(Row, Lines, Cell.Append);
+    const int Labels = UnwrittenLabels(ACol, Row, LineFields);
+    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text);
+    // The owner may still refuse every field as it is pasted.
+    if (Pasted.Stored == 0 && !EmptyCell) {
+        TakeBack(Before);
+        return dtNothing;
+    }
+    const plat::TGridRect Dropped = SelectDropped(ACol, Row, Fields, Lines);
+    NoteDroppedOnSelf(Dropped);
+    Alive(FHost.OleDropped(Dropped));
+    return Pasted.Stored + Labels == Pasted.Fields ? dtAll : dtCopy;
+}
+
+int TDropStore::UnwrittenLabels(TShownCol ACol, TShownRow ARow, const std::vector<int>& LineFields)
+{
+    const int FixedWidth = FHost.FixedCols() - ACol.Index();
+    if (FixedWidth <= 0 || ARow.Index() >= FHost.RowCount() || FHost.PasteStoresAt(ACol, ARow))
+        return 0;
+    int Labels = 0;
+    for (const int Count : LineFields)
+        Labels += std::min(Count, FixedWidth);
+    return Labels;
+}
+
+plat::TGridRect TDropStore::SelectDropped(TShownCol ACol, TShownRow ARow, int Fields, int Lines)
+{
+    const TShownCol Left = std::max(ACol, TShownCol(FHost.FixedCols()));
+    // A row-select grid's selection runs from its first normal column, wherever the fields began.
+    const int Right = FHost.RowSelectGrid() ? Left.Index() + Fields - FHost.FixedCols() : ACol.Index() + Fields - 1;
+    const plat::TGridRect Dropped{
+        Left.Index(), ARow.Index(), std::clamp(Right, Left.Index(), std::max(Left.Index(), FHost.ColCount() - 1)),
+        std::clamp(ARow.Index() + Lines - 1, ARow.Index(), std::max(ARow.Index(), FHost.RowCount() - 1))};
+    // A grid that may not grow keeps its selection when the text fell past its last row.
+    if (ARow.Index() < FHost.RowCount())
+        FHost.SetSelection(Dropped);
+    return Dropped;
+}
+
+void TDropStore::NoteDroppedOnSelf(const plat::TGridRect& ARect)
+{
+    if (FState.OwnCellDrag)
+        FState.DroppedOnSelf = ARect;
+}
+
+// ---- The grid's own cells -------------------------------------------------------------------------
+
+TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, const std::string& Text)
+{
+    const std::optional<TDropCell> Cell = LandingCell(Point, true);
+    if (!Cell)
+        return dtNothing;
+    const TStreamBlock Block = FHost.CellStreamBlock(Stream);
+    // The cell stream numbers real columns.
+    const TRealCol Col =
+        FHost.DragDropSettings().GetOleEntireRows() ? Block.FirstCol : FHost.ToReal(LineColumn(*Cell->Col));
+    if (!Allowed(Cell->Row->Index(), FHost.ToShown(Col).Index(), Text))
+        return dtNothing;
+    TShownRow Row = FirstRow(*Cell->Row);
+    const TBefore Before = OpenRows(Row, Block.Rows, Cell->Append);
+    if (AllStoreIn(Col, Row, Block)) {
+        Stream.SetPosition(0);
+        FHost.LoadAtPointFromBinStream({Col, Row}, Stream);
+        // A drop of the grid's own cells is as large as the block it dragged.
+        const plat::TGridRect Dragged = FHost.DropSelection();
+        const int Left = FHost.ToShown(Col).Index();
+        NoteDroppedOnSelf(
+            {Left, Row.Index(), Left + Dragged.Right - Dragged.Left, Row.Index() + Dragged.Bottom - Dragged.Top});
+        Alive(FHost.OleDropped(FHost.Selection()));
+        return dtAll;
+    }
+    TakeBack(Before);
+    const std::optional<TDropCell> TextCell = LandingCell(Point, false);
+    if (Text.empty() || !TextCell)
+        return dtNothing;
+    return PasteText(*TextCell, LineColumn(*TextCell->Col), Text);
+}
+
+// ---- One cell -------------------------------------------------------------------------------------
+
+TDropTaken TDropStore::IntoCell(plat::TPoint Point, const std::string& Text, bool Url)
+{
+    const std::optional<TDropCell> Cell = LandingCell(Point, false);
+    if (!Cell)
+        return dtNothing;
+    const TShownCol Col = *Cell->Col;
+    if (!Allowed(Cell->Row->Index(), Col.Index(), Text, Url))
+        return dtNothing;
+    const TShownRow Row = FirstRow(*Cell->Row);
+    if (Row.Index() >= FHost.RowCount() || !FHost.PasteStoresAt(Col, Row))
+        return dtNothing;
+    FHost.SetCellText(FHost.ToReal(Col), Row, Text);
+    NoteDroppedOnSelf({Col.Index(), Row.Index(), Col.Index(), Row.Index()});
+    return dtAll;
+}
+
+// ---- A file ---------------------------------------------------------------------------------------
+
+TDropTaken TDropStore::File(plat::TPoint Point, const std::string& FileName)
+{
+    if (!FHost.TakesEdits())
+        return dtNothing;
+    const TDropCell Cell = DropCellAt(FHost, Point, false);
+    bool Allow = true;
+    if (!Alive(FHost.OleDropFile(EventIndex(Cell.Row), EventIndex(Cell.Col), FileName, Allow)) || !Allow)
+        return dtNothing;
+    const std::string Extension = LowerExtension(FileName);
+    const bool Csv = Extension == ".csv";
+    if (!Csv && Extension != ".xls" && Extension != ".xlsx")
+        return dtNothing;
+    if (!Allowed(-1, -1, FileName))
+        return dtNothing;
+    if (Csv)
+        FHost.LoadFromCSV(FileName, -1);
+    else
+        FHost.LoadFromXLS(FileName);
+    // The grid reads the file and keeps it nowhere: a file manager must not remove it.
+    return dtCopy;
+}
+
+}  // namespace skelda::grid
