@@ -746,8 +746,9 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
                 Effect = Drag.Drop(At, 0);
         }
         EXPECT_EQ(Target, nullptr);
-        if (Effect)
+        if (Effect) {
             EXPECT_EQ(*Effect, Case.Effect);
+        }
         delete std::exchange(Target, nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
