@@ -20,6 +20,7 @@
 #include "grid/support/TGridImportState.h"
 #include "grid/support/CellExchangeEvents.h"
 #include "foundation/ZORStyle.h"
+#include "platform/grids/FireAlive.h"
 #include "platform/system/DateTime.h"
 // What the public accessors return is complete here: a program that includes this header alone
 // reaches the settings, lists, editors and windows through them (scripts/public-header-check).
@@ -1514,11 +1515,9 @@ private:
     std::function<bool()> InheritedHandler(plat::TMessage& Message);
     // Runs an owner's event; whether the grid lives after it.
     template <typename F>
-    bool FireAlive(F Fire)
+    [[nodiscard]] bool FireAlive(F&& Fire)
     {
-        const plat::TControlRef<> Alive(this);
-        Fire();
-        return static_cast<bool>(Alive);
+        return plat::FireAlive(*this, std::forward<F>(Fire));
     }
     void HideMoveArrows();
     void EndMoveButton();
