@@ -963,7 +963,7 @@ public:
     void SetDefaultAlignment(plat::TAlignment Value) { FLook->SetDefaultAlignment(Value); }
     void SetCol(int Value);
     // A current column outside the grid first moves to (FixedCols, Value). OnRowChanged fires
-    // when the row differs from the one it told last; a synchronised grid with SelectionRow
+    // when the row changed and differs from the one it told last; a synchronised grid with SelectionRow
     // follows; on the last row the grid scrolls it above the search footer.
     void SetRow(int Value);
     // Taken only within FixedRows .. RowCount - 1; other values change nothing.

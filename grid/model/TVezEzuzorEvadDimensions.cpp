@@ -269,8 +269,7 @@ void TVezEzuzorEvad::SetFixedColWidth(int Value)
 
 void TVezEzuzorEvad::SetCol(int Value)
 {
-    plat::TStringGrid::SetCol(Value);
-    if (!FState->SyncGrid->GetSelectionColumn())
+    if (!FireAlive([&] { plat::TStringGrid::SetCol(Value); }) || !FState->SyncGrid->GetSelectionColumn())
         return;
     auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());
     // Two grids that follow each other stop once both stand on the column.
@@ -280,15 +279,18 @@ void TVezEzuzorEvad::SetCol(int Value)
 
 void TVezEzuzorEvad::SetRow(int Value)
 {
-    if (GetCol() < 0 || GetCol() >= GetColCount())
-        plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true);
+    if ((GetCol() < 0 || GetCol() >= GetColCount()) &&
+        !FireAlive([&] { plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true); }))
+        return;
     const int OldDisplRow = GetRow();
     if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
         return;
     const int NewDisplRow = GetRow();
-    if (TShownRow(NewDisplRow) != FState->ReportedRow && OnRowChanged) {
+    // A move the owner refused, or one that kept the row, changed no row: there is nothing to tell.
+    if (NewDisplRow != OldDisplRow && TShownRow(NewDisplRow) != FState->ReportedRow && OnRowChanged) {
         FState->ReportedRow = TShownRow(NewDisplRow);
-        OnRowChanged(this, OldDisplRow, NewDisplRow);
+        if (!FireAlive([&] { OnRowChanged(this, OldDisplRow, NewDisplRow); }))
+            return;
     }
     // As a committed row move from the keyboard: the new row is the one selected row.
     if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
@@ -298,8 +300,9 @@ void TVezEzuzorEvad::SetRow(int Value)
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());
         // Two grids that follow each other stop once both stand on the row.
-        if (Other && Other != this && Value < Other->GetRowCount() && Other->GetRow() != Value)
-            Other->SetRow(Value);
+        if (Other && Other != this && Value < Other->GetRowCount() && Other->GetRow() != Value &&
+            !FireAlive([&] { Other->SetRow(Value); }))
+            return;
     }
     if (Value == GetRowCount() - 1)
         ScrollAboveSearchFooter();
