@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/support/OnExit.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/model/stretch/TGridStretch.h"
 #include "grid/settings/TFloatingFooter.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -134,8 +136,8 @@ void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
         FreeCellProperties(0, ADisplRow, INT_MAX, ADisplRow);
         for (int C = 0; C < TotalColCount(); ++C)
             SetCellText(C, ADisplRow, "");
-    } else {
-        DeleteRows(ADisplRow, 1);
+    } else if (!FireAlive([&] { DeleteRows(ADisplRow, 1); })) {
+        return;
     }
     if (OnAutoDeleteRow)
         OnAutoDeleteRow(this, ADisplRow);
@@ -143,8 +145,12 @@ void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
 
 void TVezEzuzorEvad::DeleteRow(int ARow)
 {
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    TBaseGrid::DeleteRow(ARow);
+    // The view may scroll up as the row goes, which the owner hears of: a grid freed then keeps
+    // no flag to put back.
+    const bool WasShifting = std::exchange(FState->RowsShifting, true);
+    TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
+    if (!FireAlive([&] { TBaseGrid::DeleteRow(ARow); }))
+        Shifted.Dismiss();
 }
 
 void TVezEzuzorEvad::IncRowCount()
@@ -295,7 +301,8 @@ void TVezEzuzorEvad::SetRow(int Value)
     // As a committed row move from the keyboard: the new row is the one selected row.
     if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
         FSelection->ClearRowSelect();
-        FSelection->PickShownRow(TShownRow(NewDisplRow), true);
+        if (!FSelection->PickShownRow(TShownRow(NewDisplRow), true))
+            return;
     }
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());
