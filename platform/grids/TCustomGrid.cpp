@@ -95,9 +95,9 @@ public:
         return {FGrid.ViewX(pos.X), pos.Y};
     }
 
-    void CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx, int& SizingOfsPx) override
+    bool CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx, int& SizingOfsPx) override
     {
-        FGrid.CalcSizingState(FGrid.ViewX(X), Y, State, Index, SizingPosPx, SizingOfsPx);
+        return FireAlive(FGrid, [&] { FGrid.CalcSizingState(FGrid.ViewX(X), Y, State, Index, SizingPosPx, SizingOfsPx); });
     }
     void InvalidateRect(const TRect& Rect) override
     {
@@ -1381,7 +1381,9 @@ void TCustomGrid::Dispatch(TMessage& Message)
         }
         break;
     case WM_SETCURSOR: {
-        const TGridState state = FTracker->CursorState();
+        TGridState state = gsNormal;
+        if (!FTracker->CursorState(state))
+            return;
         if ((state == gsColSizing || state == gsRowSizing) && Host()) {
             Host()->SetCursor(state == gsColSizing ? crHSplit : crVSplit);
             Message.Result = 1;
