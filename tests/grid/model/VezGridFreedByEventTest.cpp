@@ -10,6 +10,7 @@
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/TStringList.h"
 #include "platform/grids/TInplaceEdit.h"
 
 #include <QApplication>
@@ -162,6 +163,14 @@ public:
     }
 
     const plat::TPoint PanOrigin{150, 120};
+    // The items of a radio group: the cell refers to them.
+    plat::TStringList RadioItems;
+
+    VezGridFreedByEventTest()
+    {
+        RadioItems.Add("a");
+        RadioItems.Add("b");
+    }
 };
 
 using T = VezGridFreedByEventTest;
@@ -218,6 +227,20 @@ std::vector<TOwnerEvent> OwnerEvents()
         Owner("OnCanInsertRow", &TProbeGrid::OnCanInsertRow),
         Owner("OnAutoInsertRow", &TProbeGrid::OnAutoInsertRow),
         Owner("OnCanDeleteRow", &TProbeGrid::OnCanDeleteRow),
+        Owner("OnAutoDeleteRow", &TProbeGrid::OnAutoDeleteRow),
+        Owner("OnCheckBoxChange", &TProbeGrid::OnCheckBoxChange),
+        Owner("OnRadioClick", &TProbeGrid::OnRadioClick),
+        Owner("OnRowDisjunctSelect", &TProbeGrid::OnRowDisjunctSelect),
+        Owner("OnRowDisjunctSelected", &TProbeGrid::OnRowDisjunctSelected),
+        Owner("OnClipboardCopy", &TProbeGrid::OnClipboardCopy),
+        Owner("OnEditChange", &TProbeGrid::OnEditChange),
+        Owner("OnColumnSize", &TProbeGrid::OnColumnSize),
+        Owner("OnColumnSizing", &TProbeGrid::OnColumnSizing),
+        Owner("OnEndColumnSize", &TProbeGrid::OnEndColumnSize),
+        Owner("OnColumnMoving", &TProbeGrid::OnColumnMoving),
+        Owner("OnColumnMoved", &TProbeGrid::OnColumnMoved),
+        Owner("OnEnter", &TProbeGrid::OnEnter),
+        Owner("OnExit", &TProbeGrid::OnExit),
     };
 }
 
@@ -420,21 +443,20 @@ std::vector<TInput> Inputs()
              F.Editing();
              F.grid->AddCheckBox(2, 3, false, false);
          },
-         [](T& F) { F.ClickAt(F.CentreOf(2, 3)); }, {"OnMouseDown", "OnCheckBoxClick"}},
+         [](T& F) { F.ClickAt(F.CentreOf(2, 3)); }, {"OnMouseDown", "OnCheckBoxClick", "OnCheckBoxChange"}},
         {"Space on a check box",
          [](T& F) {
              F.Editing();
              F.grid->AddCheckBox(1, 1, false, false);
          },
-         [](T& F) { F.Key(plat::VK_SPACE); }, {"OnCheckBoxClick"}},
+         [](T& F) { F.Key(plat::VK_SPACE); }, {"OnCheckBoxClick", "OnCheckBoxChange"}},
         {"click on a button",
          [](T& F) {
              F.Editing();
              F.grid->AddButton(2, 3, 40, 16, "Go", haCenter, vaCenter);
          },
          [](T& F) { F.ClickAt(F.CentreOf(2, 3)); }, {"OnClickCell", "OnButtonClick"}},
-        {"typing into a cell", [](T& F) { F.Editing(); }, [](T& F) { F.Key('A'); },
-         {"OnKeyPress", "OnGetEditorType"}},
+        {"typing into a cell", [](T& F) { F.Editing(); }, [](T& F) { F.Key('A'); }, {"OnKeyPress", "OnEditChange"}},
         {"Enter after typing",
          [](T& F) {
              F.Editing();
@@ -451,7 +473,61 @@ std::vector<TInput> Inputs()
         {"Insert", [](T& F) { F.grid->Navigation().SetAllowInsertRow(true); },
          [](T& F) { F.Key(plat::VK_INSERT); }, {"OnCanInsertRow", "OnAutoInsertRow"}},
         {"Delete", [](T& F) { F.grid->Navigation().SetAllowDeleteRow(true); },
-         [](T& F) { F.Key(plat::VK_DELETE); }, {"OnCanDeleteRow"}},
+         [](T& F) { F.Key(plat::VK_DELETE); }, {"OnCanDeleteRow", "OnAutoDeleteRow"}},
+        // The last page shows: a row less scrolls the view up.
+        {"Delete at the bottom",
+         [](T& F) {
+             F.grid->Navigation().SetAllowDeleteRow(true);
+             F.grid->SetRow(GridRows - 1);
+         },
+         [](T& F) { F.Key(plat::VK_DELETE); }, {"OnCanDeleteRow", "OnAutoDeleteRow", "OnTopLeftChanged"}},
+        {"Down with rows picked one by one",
+         [](T& F) {
+             F.grid->MouseActions().SetDisjunctRowSelect(true);
+             F.grid->SetRow(5);
+         },
+         [](T& F) { F.Key(plat::VK_DOWN); }, With(RowMove, {"OnRowDisjunctSelect", "OnRowDisjunctSelected"})},
+        {"Shift+Down with rows picked one by one",
+         [](T& F) {
+             F.grid->MouseActions().SetDisjunctRowSelect(true);
+             F.grid->SetRow(5);
+         },
+         [](T& F) { F.Key(plat::VK_DOWN, {plat::ssShift}); }, {}},
+        {"Space on a radio group",
+         [](T& F) {
+             F.Editing();
+             F.grid->AddRadio(1, 1, 0, 0, &F.RadioItems);
+         },
+         [](T& F) { F.Key(plat::VK_SPACE); }, {"OnRadioClick"}},
+        {"Ctrl+C", [](T& F) { F.grid->Navigation().SetAllowClipboardShortCuts(true); },
+         [](T& F) { F.Key('C', {plat::ssCtrl}); }, {"OnClipboardCopy"}},
+        {"a column border dragged",
+         [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColSizing)); },
+         [](T& F) {
+             const plat::TRect Header = F.grid->CellRect(2, 0);
+             const plat::TPoint Border{Header.Right, Header.Top + 5};
+             F.ui.Simulator().MouseMove(*F.grid, Border);
+             if (F.grid)
+                 F.ui.Simulator().MouseDown(*F.grid, Border);
+             if (F.grid)
+                 F.ui.Simulator().MouseMove(*F.grid, {Border.X + 30, Border.Y}, {plat::ssLeft});
+             if (F.grid)
+                 F.ui.Simulator().MouseUp(*F.grid, {Border.X + 30, Border.Y});
+         },
+         {"OnColumnSize", "OnColumnSizing"}},
+        {"a column dragged by its header",
+         [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColMoving)); },
+         [](T& F) {
+             const plat::TPoint From = F.CentreOf(2, 0);
+             F.ui.Simulator().MouseMove(*F.grid, From);
+             if (F.grid)
+                 F.ui.Simulator().MouseDown(*F.grid, From);
+             for (int Step = 1; Step <= 4 && F.grid; ++Step)
+                 F.ui.Simulator().MouseMove(*F.grid, {From.X + 40 * Step, From.Y}, {plat::ssLeft});
+             if (F.grid)
+                 F.ui.Simulator().MouseUp(*F.grid, {From.X + 160, From.Y});
+         },
+         {"OnColumnMoving", "OnColumnMoved"}},
         {"vertical bar's line step", Nothing,
          [](T& F) { F.OnBar(Qt::Vertical, [](QScrollBar& B) { B.triggerAction(QAbstractSlider::SliderSingleStepAdd); }); },
          {"OnTopLeftChanged"}},
