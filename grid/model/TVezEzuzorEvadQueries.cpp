@@ -269,16 +269,13 @@ void TVezEzuzorEvad::GetCheckFalse(int ACol, int ARow, std::string& Value)
 void TVezEzuzorEvad::GetGridHint(int ACol, int ARow, std::string& WideHint, std::string& Hint)
 {
     // Each event may free the grid (a hint handler closing the form); nothing is touched after.
-    const plat::TControlRef<> Alive(this);
     if (OnGridHint) {
-        OnGridHint(this, ARow, ACol, Hint);
-        if (!Alive)
+        if (!FireAlive([&] { OnGridHint(this, ARow, ACol, Hint); }))
             return;
         FState->OfficeHint->Notes().SetText(Hint);
     }
     if (OnGridWideHint) {
-        OnGridWideHint(this, ARow, ACol, WideHint);
-        if (!Alive)
+        if (!FireAlive([&] { OnGridWideHint(this, ARow, ACol, WideHint); }))
             return;
         // A wide hint travels as the other wide texts do, in the packed form.
         if (!WideHint.empty())

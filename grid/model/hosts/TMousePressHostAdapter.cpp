@@ -244,9 +244,7 @@ void TMousePressHostAdapter::OpenLink(const std::string& Url)
 
 bool TMousePressHostAdapter::RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow); });
 }
 
 bool TMousePressHostAdapter::DoExit()

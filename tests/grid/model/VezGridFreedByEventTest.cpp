@@ -456,6 +456,16 @@ std::vector<TInput> Inputs()
              F.grid->AddButton(2, 3, 40, 16, "Go", haCenter, vaCenter);
          },
          [](T& F) { F.ClickAt(F.CentreOf(2, 3)); }, {"OnClickCell", "OnButtonClick"}},
+        {"click on the floating footer", [](T& F) { F.grid->FloatingFooter().SetVisible(true); },
+         [](T& F) {
+             plat::TControl& Footer = *F.grid->FooterPanel();
+             F.ui.Simulator().MouseMove(Footer, {100, 5});
+             if (F.grid)
+                 F.ui.Simulator().MouseDown(Footer, {100, 5});
+             if (F.grid)
+                 F.ui.Simulator().MouseUp(Footer, {100, 5});
+         },
+         {"OnClick", "OnClickCell"}},
         {"typing into a cell", [](T& F) { F.Editing(); }, [](T& F) { F.Key('A'); }, {"OnKeyPress", "OnEditChange"}},
         {"Enter after typing",
          [](T& F) {
