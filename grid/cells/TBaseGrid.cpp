@@ -517,8 +517,9 @@ void TBaseGrid::DeleteRow(int ARow)
     }
     FMerged.LineDeleting(TShownRow(ARow));
     FreeCellProperties(0, ARow, std::numeric_limits<int>::max(), ARow);
-    plat::TStringGrid::DeleteRow(ARow);
-    FMerged.LineDeleted(TShownRow(ARow));
+    // The view may scroll up as the row goes, which the owner hears of.
+    if (plat::FireAlive(*this, [&] { plat::TStringGrid::DeleteRow(ARow); }))
+        FMerged.LineDeleted(TShownRow(ARow));
 }
 
 void TBaseGrid::ClearRowData(int ARow)
