@@ -13,6 +13,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/grids/EInvalidGridOperation.h"
+#include "platform/grids/FireAlive.h"
 
 #include <algorithm>
 #include <limits>
@@ -516,8 +517,9 @@ void TBaseGrid::DeleteRow(int ARow)
     }
     FMerged.LineDeleting(TShownRow(ARow));
     FreeCellProperties(0, ARow, std::numeric_limits<int>::max(), ARow);
-    plat::TStringGrid::DeleteRow(ARow);
-    FMerged.LineDeleted(TShownRow(ARow));
+    // The view may scroll up as the row goes, which the owner hears of.
+    if (plat::FireAlive(*this, [&] { plat::TStringGrid::DeleteRow(ARow); }))
+        FMerged.LineDeleted(TShownRow(ARow));
 }
 
 void TBaseGrid::ClearRowData(int ARow)
@@ -566,44 +568,43 @@ void TBaseGrid::KeyDown(unsigned& Key, plat::TShiftState Shift)
     const bool Own = HasCellProperties(RealColIndex(DisplCol), DisplRow);
     // The keys step through displayed columns, so the block's edges are taken as it shows.
     const plat::TGridRect Block = DisplFullCell(DisplCol, DisplRow);
-    // Moving the cell fires the selection events and OnKeyDown may too (Enter closing the form
-    // that holds the grid): either may free it.
-    const plat::TControlRef<> Alive(this);
-    switch (Key) {
-    case plat::VK_NEXT:
-        if (FHideLastRow && GetRowCount() > 1 &&
-            GetTopRow() + GetVisibleRowCount() - GetFixedRows() == GetRowCount() - 1) {
-            SetRow(GetRowCount() - 2);
-            Key = 0;
-        }
-        break;
     // From inside a block the step starts at the block's edge, so it leaves the block by one
     // line and never skips the line beyond it.
-    case plat::VK_LEFT:
-        if (Own && Block.Left < DisplCol && Block.Left >= GetFixedCols())
-            SetCol(Block.Left);
-        break;
-    case plat::VK_UP:
-        if (Own && Block.Top < DisplRow && Block.Top >= GetFixedRows())
-            SetRow(Block.Top);
-        break;
-    case plat::VK_RIGHT:
-        if (Own && Block.Right > DisplCol && DisplCol < GetColCount() - 1 && Block.Right < GetColCount())
-            SetCol(Block.Right);
-        break;
-    case plat::VK_DOWN:
-        if (Own && Block.Bottom > DisplRow && DisplRow < GetRowCount() - 1 && Block.Bottom < GetRowCount())
-            SetRow(Block.Bottom);
-        break;
-    default:
-        break;
-    }
-    if (!Alive)
+    const auto StepToBlockEdge = [&] {
+        switch (Key) {
+        case plat::VK_NEXT:
+            if (FHideLastRow && GetRowCount() > 1 &&
+                GetTopRow() + GetVisibleRowCount() - GetFixedRows() == GetRowCount() - 1) {
+                SetRow(GetRowCount() - 2);
+                Key = 0;
+            }
+            break;
+        case plat::VK_LEFT:
+            if (Own && Block.Left < DisplCol && Block.Left >= GetFixedCols())
+                SetCol(Block.Left);
+            break;
+        case plat::VK_UP:
+            if (Own && Block.Top < DisplRow && Block.Top >= GetFixedRows())
+                SetRow(Block.Top);
+            break;
+        case plat::VK_RIGHT:
+            if (Own && Block.Right > DisplCol && DisplCol < GetColCount() - 1 && Block.Right < GetColCount())
+                SetCol(Block.Right);
+            break;
+        case plat::VK_DOWN:
+            if (Own && Block.Bottom > DisplRow && DisplRow < GetRowCount() - 1 && Block.Bottom < GetRowCount())
+                SetRow(Block.Bottom);
+            break;
+        default:
+            break;
+        }
+    };
+    // Moving the cell fires the selection events and OnKeyDown may too (Enter closing the form
+    // that holds the grid): either may free it.
+    if (!plat::FireAlive(*this, StepToBlockEdge) ||
+        (Key != 0 && !plat::FireAlive(*this, [&] { plat::TStringGrid::KeyDown(Key, Shift); })))
         return;
-    if (Key != 0)
-        plat::TStringGrid::KeyDown(Key, Shift);
-    if (Alive)
-        MoveToBaseCell();
+    MoveToBaseCell();
 }
 
 bool TBaseGrid::SelectCell(int ACol, int ARow)
@@ -612,9 +613,8 @@ bool TBaseGrid::SelectCell(int ACol, int ARow)
     if (!RightToLeft)
         RepaintCell(GetCol(), GetRow());
     // OnSelectCell may free the grid.
-    const plat::TControlRef<> Alive(this);
-    const bool Allowed = plat::TStringGrid::SelectCell(ACol, ARow);
-    if (!Alive)
+    bool Allowed = false;
+    if (!plat::FireAlive(*this, [&] { Allowed = plat::TStringGrid::SelectCell(ACol, ARow); }))
         return Allowed;
     if (RightToLeft)
         Invalidate();
@@ -626,9 +626,7 @@ bool TBaseGrid::SelectCell(int ACol, int ARow)
 void TBaseGrid::TopLeftChanged()
 {
     // OnTopLeftChanged may free the grid.
-    const plat::TControlRef<> Alive(this);
-    plat::TStringGrid::TopLeftChanged();
-    if (!Alive || FMerged.MergeCount() <= 0)
+    if (!plat::FireAlive(*this, [this] { plat::TStringGrid::TopLeftChanged(); }) || FMerged.MergeCount() <= 0)
         return;
     const int LastRow = std::min(GetTopRow() + GetVisibleRowCount(), GetRowCount() - 1);
     for (int C = 0; C < GetFixedCols(); ++C)

@@ -26,8 +26,9 @@ class TNavigation;
 class TGridInteractionHost : public virtual TGridLines {
 public:
     // ---- Lines ----------------------------------------------------------------------------------
-    virtual void SetLeftCol(TShownCol Value) = 0;
-    virtual void SetTopRow(TShownRow Value) = 0;
+    // A scroll tells the owner (OnTopLeftChanged).
+    virtual bool SetLeftCol(TShownCol Value) = 0;
+    virtual bool SetTopRow(TShownRow Value) = 0;
     virtual int ColWidth(TShownCol ACol) const = 0;
     virtual int RowHeight(TShownRow ARow) const = 0;
     virtual int GridLineWidth() const = 0;
@@ -59,7 +60,9 @@ public:
 
     // ---- Settings and condition -------------------------------------------------------------------
     virtual plat::TGridOptions Options() const = 0;
-    virtual void SetOptions(plat::TGridOptions Value) = 0;
+    // The library grid shows or hides its editor for the new options and, selecting rows whole,
+    // moves the current cell through the selection check.
+    virtual bool SetOptions(plat::TGridOptions Value) = 0;
     virtual const TMouseActions& MouseActions() const = 0;
     virtual const TNavigation& Navigation() const = 0;
     virtual const TControlLook& ControlLook() const = 0;
@@ -71,8 +74,9 @@ public:
     virtual void InvalidateRow(TShownRow ARow) = 0;
     virtual void InvalidateCol(TShownCol ACol) = 0;
     virtual void InvalidateGrid() = 0;
-    virtual void HideInplaceEdit() = 0;
-    virtual void ShowInplaceEdit() = 0;
+    // Each ends or starts an edit, which the owner hears of.
+    virtual bool HideInplaceEdit() = 0;
+    virtual bool ShowInplaceEdit() = 0;
     // The cell's own answer whether it may be edited (OnCanEditCell), starting from CanEdit;
     // whether the grid is still alive.
     virtual bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;

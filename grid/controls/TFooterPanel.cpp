@@ -8,6 +8,7 @@
 #include "platform/controls/forms/HintInfo.h"
 #include "platform/controls/forms/TApplication.h"
 #include "platform/core/RectOps.h"
+#include "platform/grids/FireAlive.h"
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>
@@ -239,8 +240,8 @@ void TFooterPanel::MouseMove(plat::TShiftState Shift, int X, int Y)
 
 void TFooterPanel::MouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y)
 {
-    plat::TCustomPanel::MouseUp(Button, Shift, X, Y);
-    if (FHost)
+    // The panel's own OnMouseUp may free the grid, and the panel with it.
+    if (plat::FireAlive(*this, [&] { plat::TCustomPanel::MouseUp(Button, Shift, X, Y); }) && FHost)
         FHost->FooterClick(ColumnAt(X));
 }
 

@@ -50,7 +50,7 @@ bool TDisjunctSelection::GetRowSelect(int APickRow) const
     return RangeHolds(TShownRow(APickRow));
 }
 
-void TDisjunctSelection::SetRowSelect(int APickRow, bool Select)
+bool TDisjunctSelection::SetRowSelect(int APickRow, bool Select)
 {
     // A grid without normal rows takes any row, but not one beyond any grid's reach.
     const bool Beyond =
@@ -58,12 +58,12 @@ void TDisjunctSelection::SetRowSelect(int APickRow, bool Select)
     if (APickRow < 0 || Beyond || APickRow >= plat::MaxGridRows)
         throw ZOdeVuzeViriz("Invalid row accessed");
     bool Allow = true;
-    if (NamedRowFlagged(APickRow) != Select)
-        FHost.RowDisjunctSelect(APickRow, Select, Allow);
+    if (NamedRowFlagged(APickRow) != Select && !FHost.RowDisjunctSelect(APickRow, Select, Allow))
+        return false;
     if (!Allow)
-        return;
+        return true;
     SetNamedRowFlag(APickRow, Select);
-    FHost.RowDisjunctSelected(APickRow);
+    return FHost.RowDisjunctSelected(APickRow);
 }
 
 bool TDisjunctSelection::ShownRowPicked(TShownRow ARow) const
@@ -71,7 +71,7 @@ bool TDisjunctSelection::ShownRowPicked(TShownRow ARow) const
     return FMouseActions.GetDisjunctRowSelect() ? ShownRowFlagged(ARow) : RangeHolds(ARow);
 }
 
-void TDisjunctSelection::PickShownRow(TShownRow ARow, bool Select) { SetRowSelect(FlagRowOf(ARow), Select); }
+bool TDisjunctSelection::PickShownRow(TShownRow ARow, bool Select) { return SetRowSelect(FlagRowOf(ARow), Select); }
 
 bool TDisjunctSelection::RangeHolds(TShownRow ARow) const
 {
@@ -135,7 +135,8 @@ void TDisjunctSelection::SelectRows(int FromPickRow, int Count)
     if (FMouseActions.GetDisjunctRowSelect()) {
         const int End = FromPickRow + std::min(Count, FlagRowEnd() - FromPickRow);
         for (int R = FromPickRow; R < End; ++R)
-            SetRowSelect(R, true);
+            if (!SetRowSelect(R, true))
+                return;
     } else if (Count > 0 && FromPickRow >= 0) {
         Count = std::min(Count, FHost.RowCount() - FromPickRow);
         FHost.SetSelection({FHost.FixedCols(), FromPickRow, FHost.ColCount() - 1, FromPickRow + Count - 1});
@@ -151,7 +152,8 @@ void TDisjunctSelection::SelectShownRows(TShownRow ARow, int Count)
         return;
     }
     for (TShownRow R = ARow; R < ARow + Count && R.Index() < FHost.RowCount(); ++R)
-        SetRowSelect(FlagRowOf(R), true);
+        if (!SetRowSelect(FlagRowOf(R), true))
+            return;
     if (FHost.HasRowIndicator())
         FHost.RepaintCol(TShownCol(0));
 }
@@ -162,7 +164,8 @@ void TDisjunctSelection::UnSelectRows(int FromPickRow, int Count)
         return;
     const int End = FromPickRow + std::min(Count, FlagRowEnd() - FromPickRow);
     for (int R = FromPickRow; R < End; ++R)
-        SetRowSelect(R, false);
+        if (!SetRowSelect(R, false))
+            return;
 }
 
 void TDisjunctSelection::SelectCols(int FromDisplCol, int Count)

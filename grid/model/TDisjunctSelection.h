@@ -39,8 +39,9 @@ public:
     // The owner's row operations take a row as the picks name it (APickRow): its shown row, or its
     // real row under RowSelectPersistent; without DisjunctRowSelect SelectRows takes shown rows.
     bool GetRowSelect(int APickRow) const;
-    // The owner is asked first (OnRowDisjunctSelect) and told after (OnRowDisjunctSelected).
-    void SetRowSelect(int APickRow, bool Select);
+    // The owner is asked first (OnRowDisjunctSelect) and told after (OnRowDisjunctSelected);
+    // whether the grid lives after them. The operations picking many rows stop at a freed grid.
+    bool SetRowSelect(int APickRow, bool Select);
     bool GetColSelect(int ADisplCol) const;
     void SetColSelect(int ADisplCol, bool Select);
     void SelectRows(int FromPickRow, int Count);
@@ -96,7 +97,7 @@ public:
     // pick asks and tells the owner; without DisjunctRowSelect a row is picked while the range
     // selection holds it.
     bool ShownRowPicked(TShownRow ARow) const;
-    void PickShownRow(TShownRow ARow, bool Select);
+    bool PickShownRow(TShownRow ARow, bool Select);
     // The shown row's own flag, whatever DisjunctRowSelect says.
     bool ShownRowFlagged(TShownRow ARow) const;
     bool ShownColFlagged(TShownCol ACol) const

@@ -21,8 +21,9 @@ public:
     virtual void RepaintGrid() = 0;
     // The owner may refuse a row's change of state (Allow arrives true), and hears of a change.
     // The row is the one the owner names the pick by: shown, or real under RowSelectPersistent.
-    virtual void RowDisjunctSelect(int ARow, bool Select, bool& Allow) = 0;
-    virtual void RowDisjunctSelected(int ARow) = 0;
+    // Each answers whether the grid lives after the owner's handler.
+    virtual bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) = 0;
+    virtual bool RowDisjunctSelected(int ARow) = 0;
 
 protected:
     ~TDisjunctSelectionHost() = default;

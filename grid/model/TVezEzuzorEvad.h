@@ -20,6 +20,7 @@
 #include "grid/support/TGridImportState.h"
 #include "grid/support/CellExchangeEvents.h"
 #include "foundation/ZORStyle.h"
+#include "platform/grids/FireAlive.h"
 #include "platform/system/DateTime.h"
 // What the public accessors return is complete here: a program that includes this header alone
 // reaches the settings, lists, editors and windows through them (scripts/public-header-check).
@@ -972,7 +973,7 @@ public:
     void SetDefaultAlignment(plat::TAlignment Value) { FLook->SetDefaultAlignment(Value); }
     void SetCol(int Value);
     // A current column outside the grid first moves to (FixedCols, Value). OnRowChanged fires
-    // when the row differs from the one it told last; a synchronised grid with SelectionRow
+    // when the row changed and differs from the one it told last; a synchronised grid with SelectionRow
     // follows; on the last row the grid scrolls it above the search footer.
     void SetRow(int Value);
     // Taken only within FixedRows .. RowCount - 1; other values change nothing.
@@ -1523,11 +1524,9 @@ private:
     std::function<bool()> InheritedHandler(plat::TMessage& Message);
     // Runs an owner's event; whether the grid lives after it.
     template <typename F>
-    bool FireAlive(F Fire)
+    [[nodiscard]] bool FireAlive(F&& Fire)
     {
-        const plat::TControlRef<> Alive(this);
-        Fire();
-        return static_cast<bool>(Alive);
+        return plat::FireAlive(*this, std::forward<F>(Fire));
     }
     void HideMoveArrows();
     void EndMoveButton();

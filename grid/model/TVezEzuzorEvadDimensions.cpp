@@ -4,6 +4,7 @@
 #include "grid/model/TVezEzuzorEvad.h"
 
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/support/OnExit.h"
 #include "grid/editing/inplace/TVezInplaceEdit.h"
 #include "grid/model/stretch/TGridStretch.h"
 #include "grid/settings/TFloatingFooter.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -134,8 +136,8 @@ void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
         FreeCellProperties(0, ADisplRow, INT_MAX, ADisplRow);
         for (int C = 0; C < TotalColCount(); ++C)
             SetCellText(C, ADisplRow, "");
-    } else {
-        DeleteRows(ADisplRow, 1);
+    } else if (!FireAlive([&] { DeleteRows(ADisplRow, 1); })) {
+        return;
     }
     if (OnAutoDeleteRow)
         OnAutoDeleteRow(this, ADisplRow);
@@ -143,8 +145,12 @@ void TVezEzuzorEvad::RemoveRowAt(int ADisplRow)
 
 void TVezEzuzorEvad::DeleteRow(int ADisplRow)
 {
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
-    TBaseGrid::DeleteRow(ADisplRow);
+    // The view may scroll up as the row goes, which the owner hears of: a grid freed then keeps
+    // no flag to put back.
+    const bool WasShifting = std::exchange(FState->RowsShifting, true);
+    TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
+    if (!FireAlive([&] { TBaseGrid::DeleteRow(ADisplRow); }))
+        Shifted.Dismiss();
 }
 
 void TVezEzuzorEvad::IncRowCount()
@@ -269,8 +275,7 @@ void TVezEzuzorEvad::SetFixedColWidth(int Value)
 
 void TVezEzuzorEvad::SetCol(int Value)
 {
-    plat::TStringGrid::SetCol(Value);
-    if (!FState->SyncGrid->GetSelectionColumn())
+    if (!FireAlive([&] { plat::TStringGrid::SetCol(Value); }) || !FState->SyncGrid->GetSelectionColumn())
         return;
     auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());
     // Two grids that follow each other stop once both stand on the column.
@@ -280,26 +285,31 @@ void TVezEzuzorEvad::SetCol(int Value)
 
 void TVezEzuzorEvad::SetRow(int Value)
 {
-    if (GetCol() < 0 || GetCol() >= GetColCount())
-        plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true);
+    if ((GetCol() < 0 || GetCol() >= GetColCount()) &&
+        !FireAlive([&] { plat::TCustomGrid::FocusCell(GetFixedCols(), Value, true); }))
+        return;
     const int OldDisplRow = GetRow();
     if (!FireAlive([&] { plat::TStringGrid::SetRow(Value); }))
         return;
     const int NewDisplRow = GetRow();
-    if (TShownRow(NewDisplRow) != FState->ReportedRow && OnRowChanged) {
+    // A move the owner refused, or one that kept the row, changed no row: there is nothing to tell.
+    if (NewDisplRow != OldDisplRow && TShownRow(NewDisplRow) != FState->ReportedRow && OnRowChanged) {
         FState->ReportedRow = TShownRow(NewDisplRow);
-        OnRowChanged(this, OldDisplRow, NewDisplRow);
+        if (!FireAlive([&] { OnRowChanged(this, OldDisplRow, NewDisplRow); }))
+            return;
     }
     // As a committed row move from the keyboard: the new row is the one selected row.
     if (FState->MouseActions->GetDisjunctRowSelect() && NewDisplRow != OldDisplRow) {
         FSelection->ClearRowSelect();
-        FSelection->PickShownRow(TShownRow(NewDisplRow), true);
+        if (!FSelection->PickShownRow(TShownRow(NewDisplRow), true))
+            return;
     }
     if (FState->SyncGrid->GetSelectionRow()) {
         auto* Other = dynamic_cast<TVezEzuzorEvad*>(FState->SyncGrid->GetGrid());
         // Two grids that follow each other stop once both stand on the row.
-        if (Other && Other != this && Value < Other->GetRowCount() && Other->GetRow() != Value)
-            Other->SetRow(Value);
+        if (Other && Other != this && Value < Other->GetRowCount() && Other->GetRow() != Value &&
+            !FireAlive([&] { Other->SetRow(Value); }))
+            return;
     }
     if (Value == GetRowCount() - 1)
         ScrollAboveSearchFooter();

@@ -280,9 +280,7 @@ int TVezEzuzorEvad::GetComboCount()
 
 void TVezEzuzorEvad::TopLeftChanged()
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    TBaseGrid::TopLeftChanged();
-    if (!Alive || IsDestroying() || !Engine().Scrolled())
+    if (!FireAlive([this] { TBaseGrid::TopLeftChanged(); }) || IsDestroying() || !Engine().Scrolled())
         return;
     SyncFlatVScrollBar();
     SyncFlatHScrollBar();
@@ -305,10 +303,8 @@ void TVezEzuzorEvad::WMCommand(plat::TMessage& Message)
     plat::TControl* Sender = Command.Ctl();
     const unsigned Code = Command.NotifyCode();
     // The control's own handler may free the grid.
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    if (Sender && Sender != this)
-        Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam);
-    if (!Alive)
+    if (Sender && Sender != this &&
+        !FireAlive([&] { Message.Result = Sender->Perform(plat::CN_COMMAND, Message.WParam, Message.LParam); }))
         return;
     if (Code == plat::EN_CHANGE) {
         if (FState->Edit.ShowEditProcess)
@@ -341,15 +337,14 @@ void TVezEzuzorEvad::ComboCommand(plat::TControl* Sender, unsigned Code)
     const bool Change = Code == plat::CBN_SELCHANGE || Code == plat::CBN_EDITCHANGE;
     TGridCombo* Combo = FState->GridCombo;
     const int RealCol = RealColIndex(GetCol());
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     if (Sender && Sender == Combo) {
         if (Change && FState->Edit.EditMode) {
             FireComboChange(*Combo);
         } else if (Code == plat::CBN_CLOSEUP) {
+            // Closing the editor tells the owner, which may free the grid.
             if (FState->MouseActions->GetDirectComboClose() && !CloseComboEditor(*Combo))
                 return;
-            if (Alive)
-                ComboCloseUp(RealCol, GetRow());
+            ComboCloseUp(RealCol, GetRow());
         } else if (Code == plat::CBN_DROPDOWN) {
             ComboDropDown(RealCol, GetRow());
         }

@@ -6,6 +6,7 @@
 
 #include "grid/cells/TCellProperties.h"
 #include "grid/model/TVezEzuzorEvadState.h"
+#include "grid/support/OnExit.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hosts/LineIndexLists.h"
 #include "grid/model/outline/TOutline.h"
@@ -24,6 +25,7 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid {
@@ -239,7 +241,8 @@ void TVezEzuzorEvad::InsertRowsInOnePass(TShownRow ARow, int ACount)
 void TVezEzuzorEvad::RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords)
 {
     SortOrderChanged();
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
+    const bool WasShifting = std::exchange(FState->RowsShifting, true);
+    TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
     std::vector<TRealRow> RealRows;
     RealRows.reserve(ASortedRows.size());
     for (const TShownRow Row : ASortedRows)
@@ -255,11 +258,18 @@ void TVezEzuzorEvad::RemoveRowLines(const std::vector<TShownRow>& ASortedRows, b
                 SetRawObject(C, Row.Index(), nullptr);
     }
     // Blocks below the rows move with them one row at a time; without blocks the rows go at once.
-    if (GetMergeCount() > 0 || ASortedRows.size() == 1)
-        for (auto It = ASortedRows.rbegin(); It != ASortedRows.rend(); ++It)
-            DeleteRow(It->Index());
-    else
-        RemoveRowsInOnePass(ASortedRows);
+    // The view may scroll up as they go, which the owner hears of: a grid freed then is left.
+    bool Alive = true;
+    if (GetMergeCount() > 0 || ASortedRows.size() == 1) {
+        for (auto It = ASortedRows.rbegin(); Alive && It != ASortedRows.rend(); ++It)
+            Alive = FireAlive([&] { DeleteRow(It->Index()); });
+    } else {
+        Alive = FireAlive([&] { RemoveRowsInOnePass(ASortedRows); });
+    }
+    if (!Alive) {
+        Shifted.Dismiss();
+        return;
+    }
     FState->MaxRowCount = std::max(FState->MaxRowCount - static_cast<int>(ASortedRows.size()), GetRowCount());
     // The flags, selected cells and marks of closed rows go with them.
     FSelection->RowsRemoved(ASortedRows);
@@ -290,15 +300,18 @@ void TVezEzuzorEvad::RemoveRowsInOnePass(std::span<const TShownRow> ASortedShown
     }
     CellStore().RemoveRows(ASortedRows);
     const int NewCount = OldCount - static_cast<int>(ASortedRows.size());
-    // The library keeps one row at least: it comes back empty.
-    plat::TStringGrid::SetRowCount(std::max(NewCount, 1));
+    // The library keeps one row at least: it comes back empty. The view may scroll up as the
+    // rows go, which the owner hears of.
+    if (!FireAlive([&] { plat::TStringGrid::SetRowCount(std::max(NewCount, 1)); }))
+        return;
     if (NewCount < 1) {
         FreeCellProperties(0, 0, INT_MAX, 0);
         ClearRowData(0);
     }
     if (OwnHeights)
         for (std::size_t I = 0; I < Heights.size(); ++I)
-            SetRowHeights(First + static_cast<int>(I), Heights[I]);
+            if (!FireAlive([&] { SetRowHeights(First + static_cast<int>(I), Heights[I]); }))
+                return;
 }
 
 void TVezEzuzorEvad::OpenRowsInOnePass(std::span<const TShownRow> AFinalRows)

@@ -34,17 +34,13 @@ void TVezEzuzorEvad::MouseMove(plat::TShiftState Shift, int X, int Y)
 
 void TVezEzuzorEvad::CMMouseLeave(plat::TMessage& Message)
 {
-    const plat::TControlRef<> Alive(this);
-    TBaseGrid::Dispatch(Message);
-    if (Alive)
+    if (FireAlive([&] { TBaseGrid::Dispatch(Message); }))
         TMouseMovement(*FState->MouseMoveHost, *FMouse).MouseLeave();
 }
 
 void TVezEzuzorEvad::CMCursorChanged(plat::TMessage& Message)
 {
-    const plat::TControlRef<> Alive(this);
-    TBaseGrid::Dispatch(Message);
-    if (Alive)
+    if (FireAlive([&] { TBaseGrid::Dispatch(Message); }))
         TMouseMovement(*FState->MouseMoveHost, *FMouse).CursorChanged();
 }
 

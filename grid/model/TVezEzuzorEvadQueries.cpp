@@ -273,16 +273,13 @@ void TVezEzuzorEvad::GetCheckFalse(int ARealCol, int ADisplRow, std::string& Val
 void TVezEzuzorEvad::GetGridHint(int ADisplCol, int ADisplRow, std::string& WideHint, std::string& Hint)
 {
     // Each event may free the grid (a hint handler closing the form); nothing is touched after.
-    const plat::TControlRef<> Alive(this);
     if (OnGridHint) {
-        OnGridHint(this, ADisplRow, ADisplCol, Hint);
-        if (!Alive)
+        if (!FireAlive([&] { OnGridHint(this, ADisplRow, ADisplCol, Hint); }))
             return;
         FState->OfficeHint->Notes().SetText(Hint);
     }
     if (OnGridWideHint) {
-        OnGridWideHint(this, ADisplRow, ADisplCol, WideHint);
-        if (!Alive)
+        if (!FireAlive([&] { OnGridWideHint(this, ADisplRow, ADisplCol, WideHint); }))
             return;
         // A wide hint travels as the other wide texts do, in the packed form.
         if (!WideHint.empty())

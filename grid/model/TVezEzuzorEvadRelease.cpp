@@ -178,11 +178,13 @@ void TVezEzuzorEvad::MoveCurrentKeepingScroll(TShownCol ACol, TShownRow ARow)
     }
     const int LeftCol = GetLeftCol();
     BeginUpdate();
-    const TOnExit Unlock([this, LeftCol] {
+    // Put back also when a handler raises; a grid freed by one has nothing left to put back.
+    TOnExit Unlock([this, LeftCol] {
         SetLeftCol(LeftCol);
         EndUpdate();
     });
-    MoveColRow(ACol.Index(), ARow.Index(), true, true);
+    if (!FireAlive([&] { MoveColRow(ACol.Index(), ARow.Index(), true, true); }))
+        Unlock.Dismiss();
 }
 
 // ---- Header filter list -----------------------------------------------------------------------

@@ -167,12 +167,8 @@ void TVezEzuzorEvad::ShowScrollHint(const std::string& APrefix, int ALine)
     if (!Window)
         return;
     std::string Text = APrefix + std::to_string(ALine);
-    if (OnScrollHint) {
-        const plat::TControlRef<> Alive(this);
-        OnScrollHint(this, ALine, Text);
-        if (!Alive)
-            return;
-    }
+    if (OnScrollHint && !FireAlive([&] { OnScrollHint(this, ALine, Text); }))
+        return;
     plat::TRect Rect = Window->CalcHintRect(ScrollHintMaxWidthPx, Text, nullptr);
     const plat::TPoint Cursor = plat::GetCursorPos();
     Rect = plat::Rect(Rect.Left + Cursor.X + ScrollHintOffsetPx, Rect.Top + Cursor.Y,
@@ -229,9 +225,7 @@ bool TVezEzuzorEvad::CellScrollBarMessage(plat::TMessage& Message)
     plat::TScrollBar* Bar = FState->ScrollBar;
     if (!Bar || Message.LParam == 0 || static_cast<plat::HWND>(Message.LParam) != plat::WindowHandleOf(*Bar))
         return false;
-    const plat::TControlRef<> Alive(this);
-    Bar->Dispatch(Message);
-    if (!Alive || !FState->ScrollBar)
+    if (!FireAlive([&] { Bar->Dispatch(Message); }) || !FState->ScrollBar)
         return true;
     const int Position = Bar->GetPosition();
     const auto Target = CellScrollTarget(plat::LOWORD(Message.WParam), Position, Bar->GetMin(), Bar->GetMax(),
@@ -259,17 +253,15 @@ void TVezEzuzorEvad::WMVScroll(plat::TMessage& Message)
     const unsigned Code = plat::LOWORD(Message.WParam);
     const int Row = LineAtThumb(static_cast<std::int16_t>(plat::HIWORD(Message.WParam)), GetRowCount(),
                                 GetVisibleRowCount(), GetFixedRows());
-    const plat::TControlRef<> Alive(this);
-    if (HintsFor(FState->ScrollHints, true)) {
+    const bool HintAlive = !HintsFor(FState->ScrollHints, true) || FireAlive([&] {
         if (Code == plat::SB_ENDSCROLL)
             HideScrollHint();
         else if (Code == plat::SB_THUMBTRACK)
             ShowScrollHint("Row : ", Row);
-        if (!Alive)
-            return;
-    }
-    if (Code == plat::SB_THUMBTRACK && FState->ScrollSynch)
-        SetTopRow(Row);
+    });
+    // Each scroll tells the owner, which may free the grid.
+    if (!HintAlive || (Code == plat::SB_THUMBTRACK && FState->ScrollSynch && !FireAlive([&] { SetTopRow(Row); })))
+        return;
     const plat::TGridRect Background = BackgroundCells();
     const bool SearchFooter = FState->SearchFooter->GetVisible();
     const bool Down = Code == plat::SB_LINEDOWN || Code == plat::SB_ENDSCROLL;
@@ -277,15 +269,15 @@ void TVezEzuzorEvad::WMVScroll(plat::TMessage& Message)
         Message.Result = 1;
         return;
     }
-    TBaseGrid::Dispatch(Message);
-    if (!Alive)
+    if (!FireAlive([&] { TBaseGrid::Dispatch(Message); }))
         return;
-    if (SearchFooter && GetTopRow() == GetRowCount() - GetVisibleRowCount()) {
-        if (Code == plat::SB_LINEUP)
-            SetTopRow(GetTopRow() - 1);
-        else if (Down)
-            ScrollAboveSearchFooter();
-    }
+    if (SearchFooter && GetTopRow() == GetRowCount() - GetVisibleRowCount() && !FireAlive([&] {
+            if (Code == plat::SB_LINEUP)
+                SetTopRow(GetTopRow() - 1);
+            else if (Down)
+                ScrollAboveSearchFooter();
+        }))
+        return;
     if (Code != plat::SB_THUMBTRACK)
         RepaintBackgroundCells(Background);
     SyncFlatVScrollBar();
@@ -301,28 +293,26 @@ void TVezEzuzorEvad::WMHScroll(plat::TMessage& Message)
     }
     const unsigned Code = plat::LOWORD(Message.WParam);
     int Position = static_cast<std::int16_t>(plat::HIWORD(Message.WParam));
-    const plat::TControlRef<> Alive(this);
-    if (HintsFor(FState->ScrollHints, false)) {
+    const bool HintAlive = !HintsFor(FState->ScrollHints, false) || FireAlive([&] {
         if (Code == plat::SB_ENDSCROLL)
             HideScrollHint();
         else if (Code == plat::SB_THUMBTRACK)
-            ShowScrollHint("Col : ",
-                           LineAtThumb(Position, GetColCount(), GetVisibleColCount(), GetFixedCols()));
-        if (!Alive)
-            return;
-    }
+            ShowScrollHint("Col : ", LineAtThumb(Position, GetColCount(), GetVisibleColCount(), GetFixedCols()));
+    });
+    if (!HintAlive)
+        return;
     if (GetFlatScrollBars() && (Code == plat::SB_THUMBTRACK || Code == plat::SB_THUMBPOSITION)) {
         Position = RescaleFlatThumb(Position, GetVisibleColCount(), GetColCount());
         Message.WParam = plat::MAKEWPARAM(static_cast<int>(Code), Position);
     }
     const int Col = LineAtThumb(Position, GetColCount(), GetVisibleColCount(), GetFixedCols());
-    if (Code == plat::SB_THUMBTRACK && FState->ScrollSynch)
-        SetLeftCol(Col);
+    // Each scroll tells the owner and the editor's text goes to the cell: either may free the grid.
+    if (Code == plat::SB_THUMBTRACK && FState->ScrollSynch && !FireAlive([&] { SetLeftCol(Col); }))
+        return;
     const plat::TGridRect Background = BackgroundCells();
-    if (GetFixedCols() == 0 && Col >= GetCol())
-        HideEditor();
-    TBaseGrid::Dispatch(Message);
-    if (!Alive)
+    if (GetFixedCols() == 0 && Col >= GetCol() && !FireAlive([this] { HideEditor(); }))
+        return;
+    if (!FireAlive([&] { TBaseGrid::Dispatch(Message); }))
         return;
     if (Code != plat::SB_THUMBTRACK)
         RepaintBackgroundCells(Background);
@@ -378,9 +368,7 @@ TScrollControl* TVezEzuzorEvad::GetScrollControl(bool AVertical) const
 
 void TVezEzuzorEvad::DragOver(plat::TObject* Source, int X, int Y, plat::TDragState State, bool& Accept)
 {
-    const plat::TControlRef<> Alive(this);
-    FScrolling->DragScroll.DragOver(X, Y, State);
-    if (Alive)
+    if (FireAlive([&] { FScrolling->DragScroll.DragOver(X, Y, State); }))
         TBaseGrid::DragOver(Source, X, Y, State, Accept);
 }
 

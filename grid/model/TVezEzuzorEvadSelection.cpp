@@ -197,19 +197,12 @@ const std::string& TVezEzuzorEvad::GetOriginalCellValue() const
 
 void TVezEzuzorEvad::RowColChanging(int NewDisplCol, int NewDisplRow, bool& Allow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     const int OldCol = GetCol();
     const int OldRow = GetRow();
-    if (NewDisplRow != OldRow && OnRowChanging) {
-        OnRowChanging(this, OldRow, NewDisplRow, Allow);
-        if (!Alive)
-            return;
-    }
-    if (NewDisplCol != OldCol && OnColChanging) {
-        OnColChanging(this, OldCol, NewDisplCol, Allow);
-        if (!Alive)
-            return;
-    }
+    if (NewDisplRow != OldRow && OnRowChanging && !FireAlive([&] { OnRowChanging(this, OldRow, NewDisplRow, Allow); }))
+        return;
+    if (NewDisplCol != OldCol && OnColChanging && !FireAlive([&] { OnColChanging(this, OldCol, NewDisplCol, Allow); }))
+        return;
     if ((NewDisplCol != OldCol || NewDisplRow != OldRow) && OnCellChanging)
         OnCellChanging(this, OldRow, OldCol, NewDisplRow, NewDisplCol, Allow);
 }
@@ -253,15 +246,12 @@ void TVezEzuzorEvad::WMSetFocus(plat::TMessage& Message)
 {
     if (FSelecting->Focus.IgnoresFocusArrival())
         return;
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
     // The grid is entered (DoEnter, which switches editing for the current cell) before an
     // editor opens over it, not afterwards, where entering would close that editor again.
-    if (plat::TCustomForm* Form = plat::GetParentForm(this))
-        Form->SetFocusedControl(this);
-    if (!Alive)
+    plat::TCustomForm* Form = plat::GetParentForm(this);
+    if (Form && !FireAlive([&] { Form->SetFocusedControl(this); }))
         return;
-    TBaseGrid::Dispatch(Message);
-    if (!Alive)
+    if (!FireAlive([&] { TBaseGrid::Dispatch(Message); }))
         return;
     const plat::TWinControl* From = plat::TWMSetFocus(Message).FocusedWnd();
     const bool FromEditor = From && From == InplaceEditor();
@@ -275,9 +265,7 @@ void TVezEzuzorEvad::WMKillFocus(plat::TMessage& Message)
         Message.Result = 1;
         return;
     }
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    TBaseGrid::Dispatch(Message);
-    if (Alive)
+    if (FireAlive([&] { TBaseGrid::Dispatch(Message); }))
         FSelecting->Focus.FocusLeft();
 }
 
@@ -295,16 +283,13 @@ void TVezEzuzorEvad::WMSetCursor(plat::TMessage& Message)
 
     if (Choice.Library) {
         // The owner's cursor event may free the grid.
-        const plat::TControlRef<> Alive(this);
-        TBaseGrid::Dispatch(Message);
-        if (!Alive)
+        if (!FireAlive([&] { TBaseGrid::Dispatch(Message); }))
             return;
         const plat::TPoint P = ScreenToClient(plat::GetCursorPos());
         const plat::TGridCoord Cell = MouseCoord(P.X, P.Y);
         // The library's sizing cursor stays over a border it may size.
         if (Cell.X >= 0 && Cell.Y >= 0 && !IsOnSizingBorder(P.X, P.Y) && OnGetCellCursor) {
-            GetCellCursor(Cell.X, Cell.Y, P.X, P.Y);
-            if (!Alive)
+            if (!FireAlive([&] { GetCellCursor(Cell.X, Cell.Y, P.X, P.Y); }))
                 return;
             if (Host())
                 Host()->SetCursor(GetCursor());

@@ -272,9 +272,7 @@ bool TVezEzuzorEvad::StretchOnResize(int ClientWidth, bool& Ended)
             Others += GetColWidths(C);
     if (Others >= GetWidth())
         return false;
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    ApplyColumnStretch(FState->ColumnSize->GetStretchColumn());
-    if (!Alive) {
+    if (!FireAlive([this] { ApplyColumnStretch(FState->ColumnSize->GetStretchColumn()); })) {
         Ended = true;
         return true;
     }

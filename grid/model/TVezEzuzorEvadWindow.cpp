@@ -382,8 +382,7 @@ void TVezEzuzorEvad::WMPaint(plat::TMessage& Message)
         return;
     }
     // OnPainted may free the grid.
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    TBaseGrid::Dispatch(Message);
+    const bool Alive = FireAlive([&] { TBaseGrid::Dispatch(Message); });
     // A grid outside the tab order may never take the focus that sizes its thumbs.
     if (Alive && !GetTabStop() && FState->PaintCount == 0) {
         FState->PaintCount = 1;
@@ -499,9 +498,7 @@ void TVezEzuzorEvad::WMSize(plat::TMessage& Message)
     const bool Stretched = StretchOnResize(ClientWidth, Ended);
     if (Ended)
         return;
-    const plat::TControlRef<TVezEzuzorEvad> Alive(this);
-    TBaseGrid::Dispatch(Message);
-    if (Alive && !Stretched && !FState->DisableSize)
+    if (FireAlive([&] { TBaseGrid::Dispatch(Message); }) && !Stretched && !FState->DisableSize)
         TakeOverScrollInfo();
 }
 

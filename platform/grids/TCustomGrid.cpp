@@ -11,6 +11,7 @@
 #include "platform/core/RectOps.h"
 #include "platform/grids/BatchLines.h"
 #include "platform/grids/EInvalidGridOperation.h"
+#include "platform/grids/FireAlive.h"
 #include "platform/grids/GridLimits.h"
 #include "platform/grids/TGridMouseTracker.h"
 #include "platform/grids/TGridMouseTrackerHost.h"
@@ -94,9 +95,9 @@ public:
         return {FGrid.ViewX(pos.X), pos.Y};
     }
 
-    void CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx, int& SizingOfsPx) override
+    bool CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx, int& SizingOfsPx) override
     {
-        FGrid.CalcSizingState(FGrid.ViewX(X), Y, State, Index, SizingPosPx, SizingOfsPx);
+        return FireAlive(FGrid, [&] { FGrid.CalcSizingState(FGrid.ViewX(X), Y, State, Index, SizingPosPx, SizingOfsPx); });
     }
     void InvalidateRect(const TRect& Rect) override
     {
@@ -109,49 +110,41 @@ public:
     bool MoveTopLeft(TGridCoord TopLeft) override { return FGrid.MoveTopLeft(TopLeft.X, TopLeft.Y); }
     bool MoveCurrent(TGridCoord Cell) override
     {
-        return Survives([&] { FGrid.MoveCurrent(Cell.X, Cell.Y, true, true); });
+        return FireAlive(FGrid, [&] { FGrid.MoveCurrent(Cell.X, Cell.Y, true, true); });
     }
-    bool MoveAnchor(TGridCoord Cell) override { return Survives([&] { FGrid.MoveAnchor(Cell); }); }
+    bool MoveAnchor(TGridCoord Cell) override { return FireAlive(FGrid, [&] { FGrid.MoveAnchor(Cell); }); }
     bool EditCell(TGridCoord Cell) override
     {
-        const TControlRef<> alive(&FGrid);
         if (Cell == FGrid.FCurrent) {
-            FGrid.ShowEditor();
-        } else {
-            FGrid.MoveCurrent(Cell.X, Cell.Y, true, true);
-            if (alive)
-                FGrid.UpdateEdit();
+            if (!FireAlive(FGrid, [this] { FGrid.ShowEditor(); }))
+                return false;
+        } else if (!FireAlive(FGrid, [&] { FGrid.MoveCurrent(Cell.X, Cell.Y, true, true); }) || !UpdateEdit()) {
+            return false;
         }
-        return alive && Click();
+        return Click();
     }
-    bool UpdateEdit() override { return Survives([&] { FGrid.UpdateEdit(); }); }
-    bool Click() override { return Survives([&] { FGrid.Click(); }); }
-    bool SetColWidth(int ACol, int WidthPx) override { return Survives([&] { FGrid.SetColWidths(ACol, WidthPx); }); }
+    bool UpdateEdit() override { return FireAlive(FGrid, [this] { FGrid.UpdateEdit(); }); }
+    bool Click() override { return FireAlive(FGrid, [this] { FGrid.Click(); }); }
+    bool SetColWidth(int ACol, int WidthPx) override
+    {
+        return FireAlive(FGrid, [&] { FGrid.SetColWidths(ACol, WidthPx); });
+    }
     bool SetRowHeight(int ARow, int HeightPx) override
     {
-        return Survives([&] { FGrid.SetRowHeights(ARow, HeightPx); });
+        return FireAlive(FGrid, [&] { FGrid.SetRowHeights(ARow, HeightPx); });
     }
     bool MoveColumn(int FromIndex, int ToIndex) override
     {
-        return Survives([&] { FGrid.MoveColumn(FromIndex, ToIndex); });
+        return FireAlive(FGrid, [&] { FGrid.MoveColumn(FromIndex, ToIndex); });
     }
     bool MoveRow(int FromIndex, int ToIndex) override
     {
-        return Survives([&] {
-            if (FGrid.EndRowDrag(FromIndex, ToIndex))
-                FGrid.MoveRow(FromIndex, ToIndex);
-        });
+        bool Dropped = false;
+        return FireAlive(FGrid, [&] { Dropped = FGrid.EndRowDrag(FromIndex, ToIndex); }) &&
+               (!Dropped || FireAlive(FGrid, [&] { FGrid.MoveRow(FromIndex, ToIndex); }));
     }
 
 private:
-    template <typename Step>
-    bool Survives(Step AStep)
-    {
-        const TControlRef<> alive(&FGrid);
-        AStep();
-        return static_cast<bool>(alive);
-    }
-
     TCustomGrid& FGrid;
 };
 
@@ -338,12 +331,10 @@ void TCustomGrid::ChangeSize(int NewColCount, int NewRowCount)
 
 bool TCustomGrid::GeometryChanged()
 {
-    const TControlRef<> alive(this);
-    if (UpdateScrollRange()) {
-        Invalidate();
-        UpdateEdit();
-    }
-    return static_cast<bool>(alive);
+    if (!UpdateScrollRange())
+        return false;
+    Invalidate();
+    return FireAlive(*this, [this] { UpdateEdit(); });
 }
 
 void TCustomGrid::ColWidthsChanged()
@@ -478,9 +469,7 @@ void TCustomGrid::MoveColumn(int FromIndex, int ToIndex)
     if (FInplaceCol >= 0)
         MoveAdjust(FInplaceCol, FromIndex, ToIndex);
     InvalidateGrid();
-    const TControlRef<> alive(this);
-    ColumnMoved(FromIndex, ToIndex);
-    if (alive)
+    if (FireAlive(*this, [&] { ColumnMoved(FromIndex, ToIndex); }))
         ColWidthsChanged();
 }
 
@@ -496,9 +485,7 @@ void TCustomGrid::MoveRow(int FromIndex, int ToIndex)
     if (FInplaceRow >= 0)
         MoveAdjust(FInplaceRow, FromIndex, ToIndex);
     InvalidateGrid();
-    const TControlRef<> alive(this);
-    RowMoved(FromIndex, ToIndex);
-    if (alive)
+    if (FireAlive(*this, [&] { RowMoved(FromIndex, ToIndex); }))
         RowHeightsChanged();
 }
 
@@ -786,9 +773,7 @@ bool TCustomGrid::MoveTopLeft(int ALeft, int ATop)
     FTopLeft = {ALeft, ATop};
     UpdateScrollPos();
     Invalidate();
-    const TControlRef<> alive(this);
-    TopLeftChanged();
-    return static_cast<bool>(alive);
+    return FireAlive(*this, [this] { TopLeftChanged(); });
 }
 
 void TCustomGrid::TopLeftChanged()
@@ -861,12 +846,8 @@ void TCustomGrid::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 
 void TCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor)
 {
-    const TControlRef<> alive(this);
-    MoveCurrent(ACol, ARow, MoveAnchor, true);
-    if (!alive)
-        return;
-    UpdateEdit();
-    if (alive)
+    if (FireAlive(*this, [&] { MoveCurrent(ACol, ARow, MoveAnchor, true); }) &&
+        FireAlive(*this, [this] { UpdateEdit(); }))
         Click();
 }
 
@@ -874,12 +855,14 @@ void TCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
     if (ACol < 0 || ARow < 0 || ACol >= GetColCount() || ARow >= GetRowCount())
         GridIndexError();
-    const TControlRef<> alive(this);
-    if (!SelectCell(ACol, ARow) || !alive)
+    bool allowed = false;
+    if (!FireAlive(*this, [&] { allowed = SelectCell(ACol, ARow); }) || !allowed)
         return;
-    if (!FOptions.Contains(goAlwaysShowEditor))
-        HideEditor();
-    if (!alive)
+    if (!FOptions.Contains(goAlwaysShowEditor) && !FireAlive(*this, [this] { HideEditor(); }))
+        return;
+    // The owner's handlers may have taken the target's line away: the current cell then stays
+    // where the grid put it when the line went.
+    if (ACol >= GetColCount() || ARow >= GetRowCount())
         return;
     const TGridRect oldSelection = GetSelection();
     const TGridCoord oldCurrent = FCurrent;
@@ -919,14 +902,19 @@ void TCustomGrid::SetOptions(TGridOptions Value)
     if (Value == FOptions)
         return;
     FOptions = Value;
-    if (!FEditorMode) {
+    const bool alive = FireAlive(*this, [this] {
+        if (FEditorMode)
+            return;
         if (FOptions.Contains(goAlwaysShowEditor))
             ShowEditor();
         else
             HideEditor();
-    }
-    if (FOptions.Contains(goRowSelect) && CurrentInGrid())
-        MoveCurrent(FCurrent.X, FCurrent.Y, true, false);
+    });
+    if (!alive)
+        return;
+    if (FOptions.Contains(goRowSelect) && CurrentInGrid() &&
+        !FireAlive(*this, [this] { MoveCurrent(FCurrent.X, FCurrent.Y, true, false); }))
+        return;
     UpdateLineWidths();
     GeometryChanged();
 }
@@ -1031,8 +1019,7 @@ void TCustomGrid::SetEditorMode(bool Value)
         HideEditor();
         return;
     }
-    ShowEditor();
-    if (FInplaceEdit)
+    if (FireAlive(*this, [this] { ShowEditor(); }) && FInplaceEdit)
         FInplaceEdit->Deselect();
 }
 
@@ -1069,26 +1056,26 @@ void TCustomGrid::UpdateEdit()
         FInplaceEdit = CreateEditor();
         FInplaceEdit->SetGrid(this);
         FInplaceEdit->SetParent(this);
-        UpdateEditor();
-    } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
-        const TControlRef<> alive(this);
-        HideEdit();
-        if (!alive)
+        if (!UpdateEditor())
             return;
-        UpdateEditor();
+    } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
+        if (!FireAlive(*this, [this] { HideEdit(); }) || !UpdateEditor())
+            return;
     }
     if (CanEditShow())
         FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
 }
 
-void TCustomGrid::UpdateEditor()
+bool TCustomGrid::UpdateEditor()
 {
     FInplaceCol = FCurrent.X;
     FInplaceRow = FCurrent.Y;
-    FInplaceEdit->UpdateContents();
+    if (!FireAlive(*this, [this] { FInplaceEdit->UpdateContents(); }))
+        return false;
     FCanEditModify = GetEditLimit() != -1;
     FInplaceEdit->SetReadOnly(!CanEditModify());
     FInplaceEdit->SelectAll();
+    return true;
 }
 
 // The text is checked against the edit mask and goes to the cell before the editor hides: a
@@ -1099,9 +1086,7 @@ void TCustomGrid::HideEdit()
         return;
     if (FInplaceCol >= 0 && FInplaceEdit->GetVisible())
         FInplaceEdit->ValidateEdit();
-    const TControlRef<> alive(this);
-    UpdateText();
-    if (!alive)
+    if (!FireAlive(*this, [this] { UpdateText(); }))
         return;
     const bool wasShown = FInplaceEdit->GetVisible();
     const int col = FInplaceCol;
@@ -1121,20 +1106,22 @@ void TCustomGrid::UpdateText()
 
 void TCustomGrid::ShowEditorChar(char32_t Ch)
 {
-    ShowEditor();
+    if (!FireAlive(*this, [this] { ShowEditor(); }))
+        return;
     if (FInplaceEdit && FInplaceEdit->GetVisible())
         PostMessage(FInplaceEdit, WM_CHAR, Ch, 0);
 }
 
 void TCustomGrid::DoExit()
 {
-    const TControlRef<> alive(this);
-    if (FEditorMode) {
+    const bool alive = FireAlive(*this, [this] {
+        if (!FEditorMode)
+            return;
         if (FOptions.Contains(goAlwaysShowEditor))
             UpdateText();
         else
             HideEditor();
-    }
+    });
     if (alive)
         TCustomControl::DoExit();
 }
@@ -1143,9 +1130,7 @@ void TCustomGrid::DoExit()
 
 void TCustomGrid::KeyDown(unsigned& Key, TShiftState Shift)
 {
-    const TControlRef<> alive(this);
-    TCustomControl::KeyDown(Key, Shift);
-    if (!alive || Key == 0)
+    if (!FireAlive(*this, [&] { TCustomControl::KeyDown(Key, Shift); }) || Key == 0)
         return;
     const bool rowSelect = FOptions.Contains(goRowSelect);
     const int pageHeight = std::max(GetVisibleRowCount() - 1, 1);
@@ -1247,9 +1232,7 @@ void TCustomGrid::KeyDown(unsigned& Key, TShiftState Shift)
 
 void TCustomGrid::KeyPress(char32_t& Key)
 {
-    const TControlRef<> alive(this);
-    TCustomControl::KeyPress(Key);
-    if (!alive)
+    if (!FireAlive(*this, [&] { TCustomControl::KeyPress(Key); }))
         return;
     if (!FOptions.Contains(goAlwaysShowEditor) && Key == U'\r') {
         if (FEditorMode)
@@ -1295,10 +1278,8 @@ void TCustomGrid::CalcSizingState(int X, int Y, TGridState& State, int& Index, i
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    const TControlRef<> alive(this);
     if (CanFocus()) {
-        SetFocus();
-        if (!alive)
+        if (!FireAlive(*this, [this] { SetFocus(); }))
             return;
         if (!IsActiveControl()) {
             SetMouseCapture(false);
@@ -1318,11 +1299,7 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    const TControlRef<> alive(this);
-    if (!FTracker->Release(ViewX(X), Y))
-        return;
-    TCustomControl::MouseUp(Button, Shift, X, Y);
-    if (alive)
+    if (FTracker->Release(ViewX(X), Y) && FireAlive(*this, [&] { TCustomControl::MouseUp(Button, Shift, X, Y); }))
         FTracker->Finish();
 }
 
@@ -1338,18 +1315,15 @@ void TCustomGrid::SetGridState(TGridState Value)
 
 bool TCustomGrid::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
 {
-    const TControlRef<> alive(this);
-    if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos))
+    bool handled = false;
+    if (!FireAlive(*this, [&] { handled = TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos); }) || handled)
         return true;
     FWheelAccumulator += WheelDelta;
+    bool alive = true;
     while (alive && std::abs(FWheelAccumulator) >= static_cast<int>(WHEEL_DELTA)) {
-        if (FWheelAccumulator < 0) {
-            FWheelAccumulator += WHEEL_DELTA;
-            DoMouseWheelDown(Shift, MousePos);
-        } else {
-            FWheelAccumulator -= WHEEL_DELTA;
-            DoMouseWheelUp(Shift, MousePos);
-        }
+        const bool down = FWheelAccumulator < 0;
+        FWheelAccumulator += down ? static_cast<int>(WHEEL_DELTA) : -static_cast<int>(WHEEL_DELTA);
+        alive = FireAlive(*this, [&] { down ? DoMouseWheelDown(Shift, MousePos) : DoMouseWheelUp(Shift, MousePos); });
     }
     return true;
 }
@@ -1357,8 +1331,8 @@ bool TCustomGrid::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePo
 bool TCustomGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
 {
     bool handled = false;
-    if (OnMouseWheelDown)
-        OnMouseWheelDown(this, Shift, MousePos, handled);
+    if (OnMouseWheelDown && !FireAlive(*this, [&] { OnMouseWheelDown(this, Shift, MousePos, handled); }))
+        return true;
     if (!handled && CurrentInGrid() && FCurrent.Y < GetRowCount() - 1)
         SetRow(FCurrent.Y + 1);
     return true;
@@ -1367,8 +1341,8 @@ bool TCustomGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
 bool TCustomGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
 {
     bool handled = false;
-    if (OnMouseWheelUp)
-        OnMouseWheelUp(this, Shift, MousePos, handled);
+    if (OnMouseWheelUp && !FireAlive(*this, [&] { OnMouseWheelUp(this, Shift, MousePos, handled); }))
+        return true;
     if (!handled && CurrentInGrid() && FCurrent.Y > GetFixedRows())
         SetRow(FCurrent.Y - 1);
     return true;
@@ -1391,8 +1365,8 @@ void TCustomGrid::Dispatch(TMessage& Message)
         return;
     }
     case WM_SIZE:
-        TCustomControl::Dispatch(Message);
-        GeometryChanged();
+        if (FireAlive(*this, [&] { TCustomControl::Dispatch(Message); }))
+            GeometryChanged();
         return;
     case WM_HSCROLL:
     case WM_VSCROLL:
@@ -1407,7 +1381,9 @@ void TCustomGrid::Dispatch(TMessage& Message)
         }
         break;
     case WM_SETCURSOR: {
-        const TGridState state = FTracker->CursorState();
+        TGridState state = gsNormal;
+        if (!FTracker->CursorState(state))
+            return;
         if ((state == gsColSizing || state == gsRowSizing) && Host()) {
             Host()->SetCursor(state == gsColSizing ? crHSplit : crVSplit);
             Message.Result = 1;
@@ -1416,7 +1392,8 @@ void TCustomGrid::Dispatch(TMessage& Message)
         break;
     }
     case WM_SETFOCUS:
-        TCustomControl::Dispatch(Message);
+        if (!FireAlive(*this, [&] { TCustomControl::Dispatch(Message); }))
+            return;
         // The focus coming back from the editor as it hides must not show it again.
         if (!FInplaceEdit || TWMSetFocus(Message).FocusedWnd() != FInplaceEdit) {
             InvalidateBlock(GetSelection());
@@ -1424,7 +1401,8 @@ void TCustomGrid::Dispatch(TMessage& Message)
         }
         return;
     case WM_KILLFOCUS:
-        TCustomControl::Dispatch(Message);
+        if (!FireAlive(*this, [&] { TCustomControl::Dispatch(Message); }))
+            return;
         InvalidateBlock(GetSelection());
         if (FInplaceEdit && TWMKillFocus(Message).FocusedWnd() != FInplaceEdit)
             FInplaceEdit->Hide();
@@ -1432,7 +1410,8 @@ void TCustomGrid::Dispatch(TMessage& Message)
     case WM_CHAR: {
         const auto ch = static_cast<char32_t>(Message.WParam);
         if (FOptions.Contains(goEditing) && (ch == U'\b' || (ch >= U' ' && ch != 0x7F))) {
-            ShowEditorChar(ch);
+            if (!FireAlive(*this, [&] { ShowEditorChar(ch); }))
+                return;
             if (FInplaceEdit && FInplaceEdit->GetVisible())
                 return;
         }

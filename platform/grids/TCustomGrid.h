@@ -286,7 +286,8 @@ private:
     bool CurrentInGrid() const;
 
     void UpdateEdit();
-    void UpdateEditor();
+    // Whether the grid lives after the editor took the cell's text.
+    bool UpdateEditor();
     void HideEdit();
     void UpdateText();
 

@@ -31,7 +31,8 @@ bool TGridMouseTracker::Press(TShiftState Shift, int X, int Y)
     int index = -1;
     int posPx = 0;
     int ofsPx = 0;
-    FHost.CalcSizingState(X, Y, state, index, posPx, ofsPx);
+    if (!FHost.CalcSizingState(X, Y, state, index, posPx, ofsPx))
+        return false;
     if (state != gsNormal) {
         FState = state;
         FSizingIndex = index;
@@ -129,17 +130,16 @@ bool TGridMouseTracker::SelectTo(TGridCoord Cell)
     return FHost.MoveAnchor(Cell);
 }
 
-TGridState TGridMouseTracker::CursorState()
+bool TGridMouseTracker::CursorState(TGridState& AState)
 {
-    TGridState state = FState;
-    if (state == gsNormal) {
-        const TPoint pos = FHost.CursorPos();
-        int index = -1;
-        int posPx = 0;
-        int ofsPx = 0;
-        FHost.CalcSizingState(pos.X, pos.Y, state, index, posPx, ofsPx);
-    }
-    return state;
+    AState = FState;
+    if (AState != gsNormal)
+        return true;
+    const TPoint pos = FHost.CursorPos();
+    int index = -1;
+    int posPx = 0;
+    int ofsPx = 0;
+    return FHost.CalcSizingState(pos.X, pos.Y, AState, index, posPx, ofsPx);
 }
 
 // ---- Scrolling beyond the edges ---------------------------------------------------------------

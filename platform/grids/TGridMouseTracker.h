@@ -59,8 +59,8 @@ public:
     void Cancel();
     void ScrollTick();
     // The state the cursor shape shows: the present one while tracking, otherwise the sizing a
-    // press at the pointer would start.
-    TGridState CursorState();
+    // press at the pointer would start. Whether the grid lives after the owner's say over it.
+    bool CursorState(TGridState& AState);
     // Draws the sizing line or the move mark inverted over what is painted.
     void Paint(TCanvas& ACanvas) const;
 

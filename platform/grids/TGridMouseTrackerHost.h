@@ -31,8 +31,9 @@ public:
     // Where the pointer is now, also outside the grid.
     virtual TPoint CursorPos() const = 0;
 
-    // The grid's CalcSizingState: whether a press at (X, Y) starts sizing, and which line.
-    virtual void CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx,
+    // The grid's CalcSizingState: whether a press at (X, Y) starts sizing, and which line. The
+    // owner may have its say over the line, so this answers whether the grid lives afterwards.
+    virtual bool CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPosPx,
                                  int& SizingOfsPx) = 0;
     // Marks a rectangle of the client area for painting; nothing without a window.
     virtual void InvalidateRect(const TRect& Rect) = 0;

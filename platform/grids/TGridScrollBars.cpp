@@ -5,6 +5,7 @@
 #include "platform/controls/core/TWinControl.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/graphics/QtConversions.h"
+#include "platform/grids/FireAlive.h"
 #include "platform/grids/TFlatScrollBarStyle.h"
 #include "platform/system/SystemMetrics.h"
 
@@ -141,14 +142,15 @@ private:
     bool Request(int ABar, unsigned ACode, int APosition)
     {
         TWinControl& control = FOwner.FControl;
-        const TControlRef<> controlAlive(&control);
         const std::weak_ptr<int> widgetsAlive = FLife;
         if (ACode == SB_THUMBTRACK)
             FOwner.FInfo[ABar].TrackPos = APosition;
         ++FRequestDepth;
-        Guarded(&control, [&] {
-            control.Perform(ABar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
-                            MAKEWPARAM(static_cast<int>(ACode), APosition), 0);
+        const bool controlAlive = FireAlive(control, [&] {
+            Guarded(&control, [&] {
+                control.Perform(ABar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                                MAKEWPARAM(static_cast<int>(ACode), APosition), 0);
+            });
         });
         if (widgetsAlive.expired())
             return false;

@@ -6,6 +6,7 @@
 #include "platform/controls/standard/TEditSurface.h"
 #include "platform/core/Utf8.h"
 #include "platform/graphics/QtConversions.h"
+#include "platform/grids/FireAlive.h"
 #include "platform/grids/TCustomGrid.h"
 #include "platform/system/Beeper.h"
 #include "platform/system/Environment.h"
@@ -285,8 +286,8 @@ void TInplaceEdit::Hide()
 {
     if (!GetVisible())
         return;
-    if (Focused() && FGrid && FGrid->CanFocus())
-        FGrid->SetFocus();
+    if (Focused() && FGrid && FGrid->CanFocus() && !FireAlive(*this, [this] { FGrid->SetFocus(); }))
+        return;
     SetVisible(false);
 }
 
@@ -308,7 +309,6 @@ void TInplaceEdit::KeyDown(unsigned& Key, TShiftState Shift)
         TCustomMaskEdit::KeyDown(Key, Shift);
         return;
     }
-    const TControlRef<> alive(this);
     const bool forwardMovement = FGrid->GetOptions().Contains(goAlwaysShowEditor);
     const bool ctrl = Shift.Contains(ssCtrl);
     bool toGrid = false;
@@ -320,12 +320,17 @@ void TInplaceEdit::KeyDown(unsigned& Key, TShiftState Shift)
         toGrid = true;
         break;
     case VK_ESCAPE:
-        if (GetVisible()) {
-            SetText(FLoadedText);
-            if (forwardMovement)
-                SelectAll();
-            else
-                FGrid->HideEditor();
+        // The text put back tells the editor's watchers, and hiding the editor ends the edit:
+        // either may free the grid with its editor.
+        if (GetVisible() && !FireAlive(*this, [&] {
+                SetText(FLoadedText);
+                if (forwardMovement)
+                    SelectAll();
+                else
+                    FGrid->HideEditor();
+            })) {
+            Key = 0;
+            return;
         }
         toGrid = true;
         break;
@@ -352,10 +357,6 @@ void TInplaceEdit::KeyDown(unsigned& Key, TShiftState Shift)
     default:
         break;
     }
-    if (!alive) {
-        Key = 0;
-        return;
-    }
     if (toGrid) {
         FGrid->KeyDown(Key, Shift);
         Key = 0;
@@ -370,9 +371,7 @@ void TInplaceEdit::KeyPress(char32_t& Key)
         TCustomMaskEdit::KeyPress(Key);
         return;
     }
-    const TControlRef<> alive(this);
-    FGrid->KeyPress(Key);
-    if (!alive) {
+    if (!FireAlive(*this, [&] { FGrid->KeyPress(Key); })) {
         Key = 0;
         return;
     }

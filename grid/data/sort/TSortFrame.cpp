@@ -62,8 +62,11 @@ void TSortFrame::Finish()
         if (Row != FHost.CurrentRow())
             FHost.SetCurrentRow(Row);
     }
-    if (FKind == TKind::Plain && !Follows)
-        FHost.RowChangedEvent(FRow, FHost.CurrentRow());
+    // Nothing is put back on a grid the owner freed as it heard of the row.
+    if (FKind == TKind::Plain && !Follows && !FHost.RowChangedEvent(FRow, FHost.CurrentRow())) {
+        FClosed = true;
+        return;
+    }
     Close();
     if (FKind != TKind::Groups)
         FHost.RepaintFooterPanel();

@@ -130,8 +130,8 @@ public:
     virtual void RawCompare(TRealCol ACol, TShownRow ARow1, TShownRow ARow2, int& Res) = 0;
     // The grid's virtual SortSwapRows: every exchange of a sort goes through it.
     virtual void SortSwapRows(TShownRow ARow1, TShownRow ARow2) = 0;
-    // OnRowChanged, when assigned.
-    virtual void RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) = 0;
+    // OnRowChanged, when assigned; whether the grid lives after the owner heard of it.
+    virtual bool RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) = 0;
     virtual void RepaintFooterPanel() = 0;
     // The search footer's panel, when it shows.
     virtual void RepaintSearchPanel() = 0;

@@ -345,7 +345,8 @@ void TCellAdvance::AdvanceToNextCell(TShownCell From, bool DoEdit, bool Again, b
     if (FHost.MouseActions().GetRangeSelectAndEdit() && !FHost.Options().Contains(plat::goEditing)) {
         plat::TGridOptions Options = FHost.Options();
         Options.Include(plat::goEditing);
-        FHost.SetOptions(Options);
+        if (!Alive(FHost.SetOptions(Options)))
+            return;
     }
     if (!Again)
         FState.AdvanceStart = From;
@@ -395,7 +396,7 @@ void TCellAdvance::AdvanceToNextCell(TShownCell From, bool DoEdit, bool Again, b
         return;
     if (FHost.MouseActions().GetDisjunctRowSelect()) {
         FHost.ClearRowSelect();
-        FHost.SetRowSelect(FHost.CurrentRow(), true);
+        Alive(FHost.SetRowSelect(FHost.CurrentRow(), true));
     }
 }
 

@@ -61,7 +61,8 @@ public:
     virtual void PostTabToParent() = 0;
     virtual void ClearRowSelect() = 0;
     // The row's disjunct pick.
-    virtual void SetRowSelect(TShownRow ARow, bool Value) = 0;
+    // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
+    virtual bool SetRowSelect(TShownRow ARow, bool Value) = 0;
 
 protected:
     ~TCellAdvanceHost() = default;

@@ -48,8 +48,8 @@ void TCharInput::WMChar(plat::TMessage& Message, const TInherited& Inherited)
         bool canEdit = true;
         if (!FHost.CellEditQuery(col, row, canEdit))
             return;
-        if (canEdit)
-            FHost.SetOptions(FHost.Options().Include(plat::goEditing));
+        if (canEdit && !FHost.SetOptions(FHost.Options().Include(plat::goEditing)))
+            return;
     }
     const auto ch = static_cast<char32_t>(chars.CharCode());
     // The clipboard keys act on key down; their control characters must not reach a cell.
@@ -90,7 +90,8 @@ bool TCharInput::RangeSelectAndEdit(plat::TMessage& Message, const TInherited& I
     if (!FHost.FireKeyPress(copy))
         return false;
     FState.StartEditChar = ch;
-    FHost.SetOptions(FHost.Options().Include(plat::goEditing));
+    if (!FHost.SetOptions(FHost.Options().Include(plat::goEditing)))
+        return false;
     const TShownCol col = FHost.CurrentCol();
     const TShownRow row = FHost.CurrentRow();
     if (col > FHost.LeftCol() + FHost.VisibleColCount() || col < FHost.LeftCol() ||

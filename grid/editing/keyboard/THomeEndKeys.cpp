@@ -57,10 +57,10 @@ THomeEndKeys::TOutcome THomeEndKeys::Handle(unsigned Key, plat::TShiftState Shif
             break;
         }
         const TShownCol NewCol(Home ? FHost.NumLeadingFixedCols() : FHost.ColCount() - 1);
-        if (!FHost.SetCol(NewCol) || !FHost.MoveToBaseCell())
+        if (!FHost.SetCol(NewCol) || !FHost.MoveToBaseCell() ||
+            !FHost.SetLeftCol(Home ? NewCol
+                                   : TShownCol(std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount()))))
             return TOutcome::Dead;
-        FHost.SetLeftCol(Home ? NewCol
-                              : TShownCol(std::max(FHost.FixedCols(), FHost.ColCount() - FHost.VisibleColCount())));
         break;
     }
     }
@@ -76,18 +76,19 @@ THomeEndKeys::TOutcome THomeEndKeys::ToRow(TShownRow NewRow, bool Shift, const T
         if (Press.KeepLeftCol)
             FHost.EndUpdate();
     });
-    if (!FHost.SetRow(NewRow)) {
+    // A grid freed by an owner's handler on the way keeps no lock to end.
+    const auto Dead = [&] {
         Unlock.Dismiss();
         return TOutcome::Dead;
-    }
+    };
+    if (!FHost.SetRow(NewRow))
+        return Dead();
     const int Visible = FHost.VisibleRowCount();
     const TShownRow LastTop(std::max(FHost.FixedRows(), FHost.RowCount() - Visible));
-    if (End && FHost.FixedFooters() > 0 && !FHost.FloatingFooterVisible())
-        FHost.SetTopRow(LastTop);
-    if (!FHost.MoveToBaseCell()) {
-        Unlock.Dismiss();
-        return TOutcome::Dead;
-    }
+    if (End && FHost.FixedFooters() > 0 && !FHost.FloatingFooterVisible() && !FHost.SetTopRow(LastTop))
+        return Dead();
+    if (!FHost.MoveToBaseCell())
+        return Dead();
     const bool Disjunct = FHost.MouseActions().GetDisjunctRowSelect();
     if (Shift) {
         const TShownRow Top = std::min(Press.Row, NewRow);
@@ -96,10 +97,10 @@ THomeEndKeys::TOutcome THomeEndKeys::ToRow(TShownRow NewRow, bool Shift, const T
     }
     if (Disjunct)
         FHost.SelectionToRowSelect(true);
-    if (End && FHost.FloatingFooterVisible())
-        FHost.SetTopRow(LastTop);
-    if (Press.KeepLeftCol)
-        FHost.SetLeftCol(Press.LeftCol);
+    if (End && FHost.FloatingFooterVisible() && !FHost.SetTopRow(LastTop))
+        return Dead();
+    if (Press.KeepLeftCol && !FHost.SetLeftCol(Press.LeftCol))
+        return Dead();
     return TOutcome::Done;
 }
 

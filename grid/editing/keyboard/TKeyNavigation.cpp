@@ -114,7 +114,7 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
     const TShownCol Col = P.Col;
     const TShownRow Row = P.Row;
     auto Editing = [this] { return FHost.Options().Contains(plat::goEditing); };
-    auto AddEditing = [this] { FHost.SetOptions(plat::TGridOptions(FHost.Options()).Include(plat::goEditing)); };
+    auto AddEditing = [this] { return FHost.SetOptions(plat::TGridOptions(FHost.Options()).Include(plat::goEditing)); };
     // The consumed key still reaches the owner's OnKeyDown.
     auto Consume = [&] {
         P.Result = 1;
@@ -127,17 +127,17 @@ TKeyNavigation::TStep TKeyNavigation::EditingKeys(TPress& P)
         bool CanEdit = !FHost.IsFixed(Base.Col, Base.Row);
         if (CanEdit && !FHost.CellEditQuery(Base.Col, Base.Row, CanEdit))
             return TStep::Dead;
-        if (CanEdit)
-            AddEditing();
+        if (CanEdit && !AddEditing())
+            return TStep::Dead;
     }
     if (EnterOrF2 && Actions.GetRangeSelectAndEdit() && !Editing()) {
         if (!FHost.IsEditable(Col, Row))
             return Consume();
-        AddEditing();
-        FHost.ShowInplaceEdit();
+        if (!AddEditing() || !FHost.ShowInplaceEdit())
+            return TStep::Dead;
     }
-    if (P.Key == 'F' && P.Ctrl() && FHost.SearchFooterVisible())
-        FHost.FocusSearchEdit();
+    if (P.Key == 'F' && P.Ctrl() && FHost.SearchFooterVisible() && !FHost.FocusSearchEdit())
+        return TStep::Dead;
     if (EnterOrF2 && Editing() && !FHost.IsEditable(Col, Row))
         return Consume();
     if (EnterOrF2 && FHost.HasFormControls(Col, Row)) {
@@ -166,7 +166,10 @@ TKeyNavigation::TStep TKeyNavigation::ControlCellKeys(const TPress& P)
     const TControlLook& Look = FHost.ControlLook();
     bool Alive = true;
     if (Space && FHost.HasCheckBox(Col, Row) && (Editable || Look.GetCheckAlwaysActive())) {
-        if (FHost.ToggleCheckBox(Col, Row) && FHost.ShowModifiedEnabled()) {
+        bool Toggled = false;
+        if (!FHost.ToggleCheckBox(Col, Row, Toggled))
+            return TStep::Dead;
+        if (Toggled && FHost.ShowModifiedEnabled()) {
             FHost.SetRowModified(Row);
             FHost.InvalidateCell(TShownCol(0), Row);
         }
@@ -193,12 +196,9 @@ TKeyNavigation::TStep TKeyNavigation::RowSelectScroll(TPress& P)
     const bool Right = P.Key == plat::VK_RIGHT;
     if (Left || Right) {
         // The node glyphs of an outline open and close with the arrows.
-        if (FHost.IsNode(P.Row) && FHost.IsMergedCell(P.Col, P.Row)) {
-            if (Right)
-                FHost.ExpandNode(FHost.ToReal(P.Row));
-            else
-                FHost.ContractNode(FHost.ToReal(P.Row));
-        }
+        if (FHost.IsNode(P.Row) && FHost.IsMergedCell(P.Col, P.Row) &&
+            !(Right ? FHost.ExpandNode(FHost.ToReal(P.Row)) : FHost.ContractNode(FHost.ToReal(P.Row))))
+            return TStep::Dead;
     }
     if (!(Left || Right) || !FHost.Options().Contains(plat::goRowSelect) || FHost.IsNode(P.Row) ||
         FHost.ColCount() - FHost.FixedCols() <= FHost.VisibleColCount())
@@ -207,10 +207,10 @@ TKeyNavigation::TStep TKeyNavigation::RowSelectScroll(TPress& P)
     if (ByCtrl != P.Ctrl())
         return TStep::Next;
     const TShownCol LeftCol = FHost.LeftCol();
-    if (Left && LeftCol.Index() > FHost.FixedCols())
-        FHost.SetLeftCol(LeftCol - 1);
-    if (Right && (LeftCol + FHost.VisibleColCount()).Index() < FHost.ColCount())
-        FHost.SetLeftCol(LeftCol + 1);
+    if (Left && LeftCol.Index() > FHost.FixedCols() && !FHost.SetLeftCol(LeftCol - 1))
+        return TStep::Dead;
+    if (Right && (LeftCol + FHost.VisibleColCount()).Index() < FHost.ColCount() && !FHost.SetLeftCol(LeftCol + 1))
+        return TStep::Dead;
     if (ByCtrl)
         return TStep::Next;
     return FHost.FireKeyDown(P.Key, P.Shift) ? TStep::Done : TStep::Dead;
@@ -301,9 +301,8 @@ TKeyNavigation::TStep TKeyNavigation::Navigate(TPress& P)
     if (Footer && OnLastPage) {
         const int Col = FHost.CurrentCol().Index();
         if (AtLastRow && Key == plat::VK_DOWN) {
-            FHost.ScrollAboveSearchFooter();
             P.Result = 1;
-            return FHost.FireKeyDown(Key, P.Shift) ? TStep::Done : TStep::Dead;
+            return FHost.ScrollAboveSearchFooter() && FHost.FireKeyDown(Key, P.Shift) ? TStep::Done : TStep::Dead;
         }
         if (AtLastRow && ((Key == plat::VK_RIGHT && Col == FHost.ColCount() - 1) ||
                           (Key == plat::VK_LEFT && Col == FHost.FixedCols()))) {
@@ -326,26 +325,31 @@ TKeyNavigation::TStep TKeyNavigation::Navigate(TPress& P)
             FHost.EndUpdate();
     });
 
-    if (Key != 0 && !FHost.LibraryKeyDown(Key)) {
+    // A grid freed by an owner's handler on the way keeps no lock to end.
+    const auto Dead = [&] {
         FooterUnlock.Dismiss();
         KeepUnlock.Dismiss();
         return TStep::Dead;
-    }
+    };
+    if (Key != 0 && !FHost.LibraryKeyDown(Key))
+        return Dead();
 
     if (Footer) {
-        if (FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount() && !ModifierOrPaging)
-            FHost.SetTopRow(P.TopRow);
+        if (FHost.TopRow().Index() >= FHost.RowCount() - FHost.VisibleRowCount() && !ModifierOrPaging &&
+            !FHost.SetTopRow(P.TopRow))
+            return Dead();
         FooterUnlock.Dismiss();
         if (Locked)
             FHost.EndUpdate();
         if (AtLastRow && GrowsAtLastRow) {
             const int LimitPx = FHost.ClientHeight() - FHost.SearchPanelHeightPx() + 2;
             while (FHost.TopRow() < LastRow && FHost.CellRect(FHost.CurrentCol(), FHost.CurrentRow()).Bottom > LimitPx)
-                FHost.SetTopRow(FHost.TopRow() + 1);
+                if (!FHost.SetTopRow(FHost.TopRow() + 1))
+                    return Dead();
         }
     }
-    if (P.KeepHoriz)
-        FHost.SetLeftCol(P.LeftCol);
+    if (P.KeepHoriz && !FHost.SetLeftCol(P.LeftCol))
+        return Dead();
     return TStep::Next;
 }
 
@@ -379,8 +383,8 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
                 FHost.ClearRowSelect();
             if (Shift)
                 FHost.SelectionToRowSelect(true);
-            else
-                FHost.SetRowSelect(Row, true);
+            else if (!FHost.SetRowSelect(Row, true))
+                return TStep::Dead;
         }
         if (Actions.GetDisjunctColSelect()) {
             if (!Shift && !Ctrl)
@@ -392,8 +396,8 @@ TKeyNavigation::TStep TKeyNavigation::KeysAfterNavigation(const TPress& P)
         }
     }
     if (Key == plat::VK_SPACE) {
-        if (Actions.GetDisjunctRowSelect())
-            FHost.SetRowSelect(Row, !FHost.RowSelected(Row));
+        if (Actions.GetDisjunctRowSelect() && !FHost.SetRowSelect(Row, !FHost.RowSelected(Row)))
+            return TStep::Dead;
         if (Actions.GetDisjunctColSelect())
             FHost.SetColSelect(FHost.CurrentCol(), !FHost.ColSelected(FHost.CurrentCol()));
     }
@@ -509,8 +513,8 @@ void TKeyNavigation::KeyUp(unsigned& Key, plat::TShiftState Shift)
         return;
     const bool Tab = Released == plat::VK_TAB && FHost.Options().Contains(plat::goTabs);
     if (FHost.Navigation().GetAlwaysEdit() && (IsArrowKey(Released) || Tab) &&
-        !FHost.IsControlCell(FHost.CurrentCol(), FHost.CurrentRow()))
-        FHost.ShowInplaceEdit();
+        !FHost.IsControlCell(FHost.CurrentCol(), FHost.CurrentRow()) && !FHost.ShowInplaceEdit())
+        return;
     if ((IsArrowKey(Released) || Released == plat::VK_TAB) && !NotifySelectionChange())
         return;
     if (!FHost.MouseActions().GetDisjunctCellSelect() || FHost.Options().Contains(plat::goEditing))

@@ -51,11 +51,13 @@ public:
     virtual bool MoveToBaseCell() = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
-    virtual void ScrollAboveSearchFooter() = 0;
-    virtual void FocusSearchEdit() = 0;
+    // Each scrolls or moves the focus, which the owner hears of.
+    virtual bool ScrollAboveSearchFooter() = 0;
+    virtual bool FocusSearchEdit() = 0;
     // Shown cells.
     virtual void InvalidateCellRange(const plat::TGridRect& R) = 0;
-    virtual void SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
+    // The synchronised grid follows; its owner's handlers may free this grid.
+    virtual bool SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
 
     // ---- The library and the owner's events ------------------------------------------------------
     // The library's WM_KEYDOWN handling (its navigation, which reaches the KeyDown override).
@@ -70,7 +72,8 @@ public:
     virtual bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) = 0;
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
-    virtual bool ToggleCheckBox(TShownCol ACol, TShownRow ARow) = 0;
+    // Toggled: a box was toggled, which the owner hears of (OnCheckBoxChange); whether the grid lives.
+    virtual bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) = 0;
     virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
     virtual void SetRowModified(TShownRow ARow) = 0;
     virtual bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) = 0;
@@ -80,8 +83,9 @@ public:
     // OnRadioButtonClick, told the real column.
     virtual bool RadioButtonClick(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool ButtonClick(TShownCol ACol, TShownRow ARow) = 0;
-    virtual void ExpandNode(TRealRow ARow) = 0;
-    virtual void ContractNode(TRealRow ARow) = 0;
+    // The rows below a node come and go, which may scroll the view.
+    virtual bool ExpandNode(TRealRow ARow) = 0;
+    virtual bool ContractNode(TRealRow ARow) = 0;
     virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool FocusNextCellControl() = 0;
     virtual bool F2KeyHook() = 0;
@@ -94,7 +98,8 @@ public:
     // ---- Disjunct selections ------------------------------------------------------------------------
     virtual void ClearRowSelect() = 0;
     virtual bool RowSelected(TShownRow ARow) const = 0;
-    virtual void SetRowSelect(TShownRow ARow, bool Select) = 0;
+    // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
+    virtual bool SetRowSelect(TShownRow ARow, bool Select) = 0;
     virtual void ClearColSelect() = 0;
     virtual bool ColSelected(TShownCol ACol) const = 0;
     virtual void SetColSelect(TShownCol ACol, bool Select) = 0;
@@ -113,19 +118,23 @@ public:
     virtual bool CanDeleteRow(TRealRow ARow, bool& CanDelete) = 0;
     virtual bool AutoAddRow(TShownRow ARow) = 0;
     virtual bool AutoInsertRow(TRealRow ARow) = 0;
-    virtual void IncRowCount() = 0;
+    // Rows opened and closed may scroll the view, and a row taken out tells the owner
+    // (OnAutoDeleteRow): each answers whether the grid lives afterwards.
+    virtual bool IncRowCount() = 0;
     // A row opened where the real row is, or the one given taken out.
-    virtual void InsertRowAt(TRealRow ARow) = 0;
-    virtual void RemoveRowAt(TRealRow ARow) = 0;
+    virtual bool InsertRowAt(TRealRow ARow) = 0;
+    virtual bool RemoveRowAt(TRealRow ARow) = 0;
     // Raw texts of every column of a row, hidden columns included.
     virtual std::vector<std::string> RowTexts(TShownRow ARow) = 0;
     virtual void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) = 0;
     // Clears the raw text and object of every column of the row, hidden columns included.
     virtual void ClearRow(TShownRow ARow) = 0;
     virtual bool FilterActive() const = 0;
-    virtual void SetFilterActive(bool Value) = 0;
+    // The filter's rows come and go, which may scroll the view.
+    virtual bool SetFilterActive(bool Value) = 0;
     virtual void SetGridModified() = 0;
-    virtual void CalcFooters() = 0;
+    // The footer's calculations ask the owner.
+    virtual bool CalcFooters() = 0;
     // Told of the rectangle (shown cells) Ctrl+A is about to select.
     virtual void KeyDownHook(const plat::TGridRect& R) = 0;
 

@@ -18,19 +18,21 @@ bool TKeyboardRows::AppendRow()
     if (Floating) {
         // The footer shows the last row: its texts move down with it, the freed row is blank.
         const std::vector<std::string> FooterTexts = FHost.RowTexts(TShownRow(FHost.RowCount() - 1));
-        FHost.IncRowCount();
+        if (!FHost.IncRowCount())
+            return false;
         NewRow = TShownRow(FHost.RowCount() - 2);
         FHost.ClearRow(NewRow);
         FHost.SetRowTexts(NewRow + 1, FooterTexts);
     } else {
-        FHost.IncRowCount();
+        if (!FHost.IncRowCount())
+            return false;
         NewRow = TShownRow(FHost.RowCount() - 1);
         FHost.ClearRow(NewRow);
     }
     if ((Floating || FHost.FixedFooters() > 0) && !FHost.SetRow(FHost.CurrentRow() + 1))
         return false;
-    if (Floating)
-        FHost.CalcFooters();
+    if (Floating && !FHost.CalcFooters())
+        return false;
     return FHost.AutoAddRow(NewRow);
 }
 
@@ -47,7 +49,8 @@ bool TKeyboardRows::InsertRow()
     // row below the current one would then be another row.
     const TRealRow NextRealRow = (OldRow + 1).Index() < FHost.RowCount() ? FHost.ToReal(OldRow + 1) : OldRealRow + 1;
     const bool WasFiltered = FHost.FilterActive();
-    FHost.SetFilterActive(false);
+    if (!FHost.SetFilterActive(false))
+        return false;
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
 
     TShownRow NewRow = OldRow;
@@ -63,43 +66,42 @@ bool TKeyboardRows::InsertRow()
             NewRow = OldRow + 1;
         }
     }
-    FHost.InsertRowAt(InsertedAt);
-    if (!FHost.AutoInsertRow(InsertedAt)) {
+    if (!FHost.InsertRowAt(InsertedAt) || !FHost.AutoInsertRow(InsertedAt)) {
         Restore.Dismiss();
         return false;
     }
     FHost.SetGridModified();
     Restore.Dismiss();
-    FHost.SetFilterActive(WasFiltered);
+    if (!FHost.SetFilterActive(WasFiltered))
+        return false;
     if (NewRow.Index() < FHost.RowCount() && !FHost.SetRow(NewRow))
         return false;
-    FHost.CalcFooters();
-    return true;
+    return FHost.CalcFooters();
 }
 
 bool TKeyboardRows::DeleteRow()
 {
     const TRealRow RealR = FHost.ToReal(FHost.CurrentRow());
     const bool WasFiltered = FHost.FilterActive();
-    FHost.SetFilterActive(false);
+    if (!FHost.SetFilterActive(false))
+        return false;
     TOnExit Restore([&] { FHost.SetFilterActive(WasFiltered); });
     bool CanDelete = true;
-    if (!FHost.CanDeleteRow(RealR, CanDelete)) {
+    if (!FHost.CanDeleteRow(RealR, CanDelete) || (CanDelete && !FHost.RemoveRowAt(RealR))) {
         Restore.Dismiss();
         return false;
     }
     if (!CanDelete)
         return true;
-    FHost.RemoveRowAt(RealR);
     Restore.Dismiss();
-    FHost.SetFilterActive(WasFiltered);
+    if (!FHost.SetFilterActive(WasFiltered))
+        return false;
     if (FHost.FloatingFooterVisible() && FHost.CurrentRow().Index() == FHost.RowCount() - 1 &&
         !FHost.SetRow(TShownRow(FHost.RowCount() - 2)))
         return false;
     FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
     FHost.SetGridModified();
-    FHost.CalcFooters();
-    return true;
+    return FHost.CalcFooters();
 }
 
 bool TKeyboardRows::SelectAll()
@@ -111,7 +113,8 @@ bool TKeyboardRows::SelectAll()
         return true;
     if (FHost.MouseActions().GetDisjunctRowSelect())
         for (TShownRow Row(R.Top); Row.Index() <= R.Bottom; ++Row)
-            FHost.SetRowSelect(Row, true);
+            if (!FHost.SetRowSelect(Row, true))
+                return false;
     FHost.KeyDownHook(R);
     FHost.SetSelection(R);
     if (!FHost.FocusCell(TShownCol(R.Right), TShownRow(R.Bottom)))

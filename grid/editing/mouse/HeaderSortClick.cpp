@@ -54,15 +54,14 @@ bool THeaderSortClick::Run(int X, int Y, TShownCell Cell, bool Dragged)
 bool THeaderSortClick::Sort(TRealCol ACol)
 {
     TSortSettings& Settings = FHost.SortSettings();
-    FHost.HideInplaceEdit();
+    if (!FHost.HideInplaceEdit())
+        return false;
     if (FHost.RowCount() != FHost.SortXRefCount())
         FHost.InitSortXRef();
     if (Settings.GetAutoColumnMerge())
         FHost.SplitAllColumnCells();
-    if (Settings.GetIndexShow())
-        IndexSort(ACol);
-    else
-        PlainSort(ACol);
+    if (!(Settings.GetIndexShow() ? IndexSort(ACol) : PlainSort(ACol)))
+        return false;
     if (Settings.GetAutoColumnMerge())
         FHost.ReapplyMergedColumns();
     FHost.CellControlsUpdate();
@@ -70,7 +69,7 @@ bool THeaderSortClick::Sort(TRealCol ACol)
     return FHost.ClickSort(SortedCol >= 0 ? std::optional(TRealCol(SortedCol)) : std::nullopt);
 }
 
-void THeaderSortClick::IndexSort(TRealCol ACol)
+bool THeaderSortClick::IndexSort(TRealCol ACol)
 {
     const int RealCol = ACol.Index();
     TSortSettings& Settings = FHost.SortSettings();
@@ -88,18 +87,17 @@ void THeaderSortClick::IndexSort(TRealCol ACol)
         List.Clear();
         List.AddIndex(RealCol, Ascending);
     }
-    Locked([&] {
+    return Locked([&] {
         const unsigned StartMs = FHost.TickCount();
-        if (FHost.NumNodes() > 0)
-            FHost.QSortGroupIndexed();
-        else
-            FHost.QSortIndexed();
+        if (!(FHost.NumNodes() > 0 ? FHost.QSortGroupIndexed() : FHost.QSortIndexed()))
+            return false;
         Settings.SetColumn(List.Count() > 0 ? List.GetSortColumn(0) : -1);
         FHost.SetSortTime(FHost.TickCount() - StartMs);
+        return true;
     });
 }
 
-void THeaderSortClick::PlainSort(TRealCol ACol)
+bool THeaderSortClick::PlainSort(TRealCol ACol)
 {
     TSortSettings& Settings = FHost.SortSettings();
     bool Restore = false;
@@ -111,35 +109,42 @@ void THeaderSortClick::PlainSort(TRealCol ACol)
         Settings.SetDirection(Settings.GetInitSortDirection());
         Settings.SetColumn(ACol.Index());
     }
-    Locked([&] {
+    return Locked([&] {
         const unsigned StartMs = FHost.TickCount();
         if (FHost.NumNodes() > 0) {
-            FHost.QSortGroup();
+            if (!FHost.QSortGroup())
+                return false;
         } else if (Restore) {
-            FHost.QUnSort();
+            if (!FHost.QUnSort())
+                return false;
             Settings.SetColumn(-1);
-        } else {
-            FHost.QSort();
+        } else if (!FHost.QSort()) {
+            return false;
         }
         FHost.SetSortTime(FHost.TickCount() - StartMs);
+        return true;
     });
 }
 
 template <typename F>
-void THeaderSortClick::Locked(F Sort)
+bool THeaderSortClick::Locked(F Sort)
 {
     const bool Lock = FHost.Navigation().GetKeepHorizScroll() && FHost.Options().Contains(plat::goRowSelect);
-    if (!Lock) {
-        Sort();
-        return;
-    }
+    if (!Lock)
+        return Sort();
     const TShownCol LeftCol = FHost.LeftCol();
     FHost.BeginUpdate();
-    const TOnExit Unlock([&] {
+    // Put back also when the sort raises; a grid freed on the way has nothing left to put back.
+    TOnExit Unlock([&] {
         FHost.SetLeftCol(LeftCol);
         FHost.EndUpdate();
     });
-    Sort();
+    const bool Alive = Sort();
+    Unlock.Dismiss();
+    if (!Alive || !FHost.SetLeftCol(LeftCol))
+        return false;
+    FHost.EndUpdate();
+    return true;
 }
 
 }  // namespace skelda::grid

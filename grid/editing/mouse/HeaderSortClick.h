@@ -19,13 +19,14 @@ public:
     bool Run(int X, int Y, TShownCell Cell, bool Dragged);
 
 private:
+    // Each answers whether the grid lives after the owner heard of the sort.
     bool Sort(TRealCol ACol);
-    void IndexSort(TRealCol ACol);
-    void PlainSort(TRealCol ACol);
+    bool IndexSort(TRealCol ACol);
+    bool PlainSort(TRealCol ACol);
     // Runs the sort with updates locked and LeftCol kept when rows select whole and the grid
     // keeps its horizontal scroll; the lock comes off also when the sort raises.
     template <typename F>
-    void Locked(F Sort);
+    bool Locked(F Sort);
 
     TMouseReleaseHost& FHost;
     TMouseState& FState;

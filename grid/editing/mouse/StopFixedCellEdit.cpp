@@ -1,6 +1,7 @@
 #include "grid/editing/mouse/StopFixedCellEdit.h"
 
 #include "platform/controls/core/TControl.h"
+#include "platform/grids/FireAlive.h"
 
 namespace skelda::grid {
 
@@ -10,24 +11,21 @@ bool StopFixedCellEdit(plat::TWinControl& Editor, TFixedCellEditHost* Host, TSto
         Editor.SetVisible(false);
         return true;
     }
-    const plat::TControlRef<> Alive(&Editor);
+    // Each step runs only while the editor lives: the owner's handlers may free the grid and the
+    // editor with it.
     std::string Value = Editor.GetText();
     bool Valid = true;
-    Host->ValidateFixedCell(ACell, Value, Valid);
-    if (!Alive)
+    if (!plat::FireAlive(Editor, [&] { Host->ValidateFixedCell(ACell, Value, Valid); }))
         return true;
     if (!Valid) {
-        Host->MakeCurrent(ACell);
-        if (Alive && Editor.CanFocus())
+        if (plat::FireAlive(Editor, [&] { Host->MakeCurrent(ACell); }) && Editor.CanFocus())
             Editor.SetFocus();
         return false;
     }
-    Host->FixedCellEditingDone();
-    if (!Alive)
+    if (!plat::FireAlive(Editor, [&] { Host->FixedCellEditingDone(); }) ||
+        !plat::FireAlive(Editor, [&] { Host->WriteFixedCell(ACell, Value); }))
         return true;
-    Host->WriteFixedCell(ACell, Value);
-    if (Alive)
-        Editor.SetVisible(false);
+    Editor.SetVisible(false);
     return true;
 }
 

@@ -38,7 +38,8 @@ bool TEnhancedMove::Follow(const std::optional<TShownCell>& Cell, int X, int Y)
         if (!FHost.RowMoving(FState.MoveRowInd, Allow))
             return false;
     }
-    AutoScroll(X, Y);
+    if (!AutoScroll(X, Y))
+        return false;
     if (!FHost.MoveButtonVisible())
         FHost.ShowMoveButton();
     FHost.SetScreenCursor(Allow ? plat::crDrag : plat::crNoDrop);
@@ -106,35 +107,38 @@ void TEnhancedMove::MarkRow()
     FHost.PlaceArrow(arrRight, FHost.ClientToScreen({Last.IsEmpty() ? First.Right : Last.Right, EdgeY}));
 }
 
-void TEnhancedMove::AutoScroll(int X, int Y)
+bool TEnhancedMove::AutoScroll(int X, int Y)
 {
     const int LinePx = FHost.GridLineWidth();
+    bool Alive = true;
     if (FHost.GridState() == plat::gsColMoving) {
         if (FHost.ColCount() - FHost.FixedCols() <= FHost.VisibleColCount())
-            return;
+            return true;
         int FixedPx = 0;
         for (TShownCol C(0); C.Index() < FHost.FixedCols(); ++C)
             FixedPx += FHost.ColWidth(C) + LinePx;
         const TShownCol LeftCol = FHost.LeftCol();
         if (X < FixedPx && LeftCol.Index() > FHost.FixedCols())
-            FHost.SetLeftCol(LeftCol - 1);
+            Alive = FHost.SetLeftCol(LeftCol - 1);
         else if (X > FHost.ClientWidth() && LeftCol.Index() + FHost.VisibleColCount() < FHost.ColCount())
-            FHost.SetLeftCol(LeftCol + 1);
+            Alive = FHost.SetLeftCol(LeftCol + 1);
         else
-            return;
+            return true;
     } else {
         int FixedPx = 0;
         for (TShownRow R(0); R.Index() < FHost.FixedRows(); ++R)
             FixedPx += FHost.RowHeight(R) + LinePx;
         const TShownRow TopRow = FHost.TopRow();
         if (Y < FixedPx && TopRow.Index() > FHost.FixedRows())
-            FHost.SetTopRow(TopRow - 1);
+            Alive = FHost.SetTopRow(TopRow - 1);
         else if (Y > FHost.ClientHeight() && TopRow.Index() + FHost.VisibleRowCount() < FHost.RowCount())
-            FHost.SetTopRow(TopRow + 1);
+            Alive = FHost.SetTopRow(TopRow + 1);
         else
-            return;
+            return true;
     }
-    FHost.InvalidateGrid();
+    if (Alive)
+        FHost.InvalidateGrid();
+    return Alive;
 }
 
 }  // namespace skelda::grid

@@ -23,7 +23,8 @@ private:
     void PlaceImage(const std::optional<TShownCell>& Cell, int X, int Y);
     void MarkColumn();
     void MarkRow();
-    void AutoScroll(int X, int Y);
+    // Scrolls towards a pointer beyond the edge; whether the grid lives after the owner heard of it.
+    bool AutoScroll(int X, int Y);
     bool VisibleNormalCol(TShownCol ACol) const;
     bool VisibleNormalRow(TShownRow ARow) const;
 

@@ -66,8 +66,8 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
     // Dragging from a press selects a range instead of editing.
     plat::TGridOptions Options = FHost.Options();
     if (FState.MouseDownMove && FHost.MouseActions().GetRangeSelectAndEdit() && Options.Contains(plat::goEditing) &&
-        !FHost.EditMode())
-        FHost.SetOptions(Options.Exclude(plat::goEditing));
+        !FHost.EditMode() && !FHost.SetOptions(Options.Exclude(plat::goEditing)))
+        return;
     const plat::TGridRect Before = FHost.Selection();
     bool CursorChosen = false;
     bool ScrolledUp = false;
@@ -76,7 +76,8 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
 
     const std::optional<TShownCell> Cell = FHost.MouseToCell(X, Y);
     FHover.Follow(Cell, X, Y);
-    SelectionDrags(Cell, Y, ScrolledUp);
+    if (!SelectionDrags(Cell, Y, ScrolledUp))
+        return;
     FixedSizing(Cell, X, Y);
     const bool OverGrip = GripHover(X, Y);
     if (!FOleDrag.Follow(Cell, X, Y, OverGrip))
@@ -126,7 +127,7 @@ void TMouseMovement::MouseMove(plat::TShiftState Shift, int X, int Y)
 
 // ---- Whole-row and whole-column selection drags ----------------------------------------------
 
-void TMouseMovement::SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp)
+bool TMouseMovement::SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp)
 {
     const TMouseActions& Actions = FHost.MouseActions();
     const std::optional<TShownRow> FromRow = FState.MouseSelectFromRow;
@@ -137,16 +138,17 @@ void TMouseMovement::SelectionDrags(const std::optional<TShownCell>& Cell, int Y
             SelectRows(*FromRow, Cell->Row);
         if (Y > FHost.ClientHeight() - ScrollZonePx) {
             if (FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
-                FHost.SetTopRow(FHost.TopRow() + 1);
+                return FHost.SetTopRow(FHost.TopRow() + 1);
         } else if (FHost.FixedRows() > 0 && Y < FHost.RowHeight(TShownRow(0)) &&
                    FHost.TopRow().Index() > FHost.FixedRows()) {
-            FHost.SetTopRow(FHost.TopRow() - 1);
             ScrolledUp = true;
+            return FHost.SetTopRow(FHost.TopRow() - 1);
         }
     } else if (FromCol && Actions.GetColSelect() && FState.MouseSelectMode == msColumn && Cell &&
                Cell->Col.Index() >= FHost.FixedCols()) {
         SelectCols(*FromCol, Cell->Col);
     }
+    return true;
 }
 
 void TMouseMovement::SelectRows(TShownRow AFrom, TShownRow ARow)

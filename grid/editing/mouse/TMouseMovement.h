@@ -31,7 +31,8 @@ public:
     static std::string SizingHintText(bool AColumn, int SizePx);
 
 private:
-    void SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp);
+    // Whether the grid lives after scrolling towards the pointer.
+    bool SelectionDrags(const std::optional<TShownCell>& Cell, int Y, bool& ScrolledUp);
     void SelectRows(TShownRow AFrom, TShownRow ARow);
     void SelectCols(TShownCol AFrom, TShownCol ACol);
     void FixedSizing(const std::optional<TShownCell>& Cell, int X, int Y);

@@ -116,8 +116,8 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     }
 
     if (FHost.Options().Contains(plat::goEditing) && Actions.GetRangeSelectAndEdit() &&
-        !(Cell && InsideBlock(P.S0, *Cell)))
-        FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
+        !(Cell && InsideBlock(P.S0, *Cell)) && !FHost.SetOptions(Without(FHost.Options(), plat::goEditing)))
+        return 0;
 
     bool Allow = true;
     if (!FHost.CanClickCell(Cell, Allow) || !Allow)
@@ -151,8 +151,7 @@ int TMousePress::WMLButtonDown(int X, int Y, unsigned Keys)
     FState.ClickPosY = Y;
 
     if (!Cell) {
-        FHost.HideInplaceEdit();
-        if (!FHost.FixedRowAlways())
+        if (FHost.HideInplaceEdit() && !FHost.FixedRowAlways())
             FHost.LibraryPress(X, Y, Keys);
         return 0;
     }
@@ -278,14 +277,13 @@ void TMousePress::MainPath(TPress& P)
     const bool DirectEdit = Normal &&
                             (Editable || (DropVisible && Actions.GetEditOnDblClickOnly())) &&
                             (Actions.GetDirectEdit() || DropVisible);
-    if (DirectEdit) {
-        FHost.HideInplaceEdit();
-        FHost.FocusGrid();
-    }
+    if (DirectEdit && (!FHost.HideInplaceEdit() || !FHost.FocusGrid()))
+        return;
 
     const bool SameCell = P.R.Contains({P.PressX, P.PressY}) && P.S0 == CellBlock(P.ACol, P.ARow);
     if (!SameCell && Actions.GetRangeSelectAndEdit() && !FHost.IsFixed(P.ACol, P.ARow) && !Editable) {
-        FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
+        if (!FHost.SetOptions(Without(FHost.Options(), plat::goEditing)))
+            return;
         P.RangeEditDisabled = true;
     }
 
@@ -308,8 +306,9 @@ void TMousePress::MainPath(TPress& P)
     if (FHost.ValidatesCells())
         FHost.SaveOldCellValue(FHost.CurrentCol(), FHost.CurrentRow());
 
-    if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && Editable && (SameCell || DirectEdit))
-        FHost.ShowInplaceEdit();
+    if (FHost.IsMergedCell(P.ACol, P.ARow) && !FHost.IsFixed(P.ACol, P.ARow) && Editable &&
+        (SameCell || DirectEdit) && !FHost.ShowInplaceEdit())
+        return;
 
     EditOnPress(P, DirectEdit, DropVisible);
 }
@@ -332,8 +331,8 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
     const TShownCol ACol = P.ACol;
     const TShownRow ARow = P.ARow;
     const bool IsFixed = FHost.IsFixed(ACol, ARow);
-    if (P.InFixedArea || IsFixed)
-        FHost.HideInplaceEdit();
+    if ((P.InFixedArea || IsFixed) && !FHost.HideInplaceEdit())
+        return TStep::Done;
     P.FixedElsewhere = IsFixed && !P.InFixedArea;
 
     const plat::TGridOptions Options = FHost.Options();
@@ -357,10 +356,8 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
     const TMouseActions& Actions = FHost.MouseActions();
     if (ARow.Index() < FHost.FixedRows() && OnNodeGlyph && Actions.GetNodeAllExpandContract()) {
         const bool Contracted = FHost.NodeContracted(ARow);
-        if (Contracted)
-            FHost.ExpandAll();
-        else
-            FHost.ContractAll();
+        if (!(Contracted ? FHost.ExpandAll() : FHost.ContractAll()))
+            return TStep::Done;
         FHost.SetNodeContracted(ARow, !Contracted);
     }
 
@@ -368,8 +365,7 @@ TMousePress::TStep TMousePress::FixedAndObjects(TPress& P)
         return TStep::Done;
 
     if (FHost.IsRadio(P.Column, ARow) && (FHost.IsEditable(ACol, ARow) || FHost.ControlLook().GetRadioAlwaysActive())) {
-        FHost.HideInplaceEdit();
-        if (FHost.ClickRadioItem(P.Column, ARow, P.X - P.R.Left, P.Y - P.R.Top))
+        if (FHost.HideInplaceEdit() && FHost.ClickRadioItem(P.Column, ARow, P.X - P.R.Left, P.Y - P.R.Top))
             FHost.FocusGrid();
         return TStep::Done;
     }
@@ -424,8 +420,7 @@ TMousePress::TStep TMousePress::OleDragArm(const TPress& P)
         return TStep::Next;
     if (ACol.Index() < FHost.FixedCols() || !(InsideEdges(P.R, P.X) || !Options.Contains(plat::goColSizing)))
         return TStep::Next;
-    FHost.FocusGrid();
-    if (!FHost.FireMouseDown(SingleModifier(), P.X, P.Y))
+    if (!FHost.FocusGrid() || !FHost.FireMouseDown(SingleModifier(), P.X, P.Y))
         return TStep::Done;
     FState.SelectionClick = true;
     FHost.ClickCell(ARow, ACol);
@@ -436,7 +431,8 @@ TMousePress::TStep TMousePress::Rating(const TPress& P)
 {
     if (!FHost.HasRating(P.Column, P.ARow) || !FHost.IsEditable(P.ACol, P.ARow))
         return TStep::Next;
-    FHost.HideInplaceEdit();
+    if (!FHost.HideInplaceEdit())
+        return TStep::Done;
     // Stars 9 pixels wide in half steps; a half rounds to the even whole number.
     const double NewRate = std::nearbyint((P.X - P.R.Left) / 9.0) / 2.0;
     bool Allow = true;
@@ -456,7 +452,8 @@ TMousePress::TStep TMousePress::ButtonOrExpand(const TPress& P)
     const bool Button = FHost.HasButton(P.Column, ARow);
     if (!Button && !FHost.HasExpand(P.Column, ARow))
         return TStep::Next;
-    FHost.HideInplaceEdit();
+    if (!FHost.HideInplaceEdit())
+        return TStep::Done;
     if (!FHost.IsFixed(ACol, ARow)) {
         TOnExit Forced([this] { FHost.SetForceSel(false); });
         FHost.SetForceSel(true);
@@ -533,10 +530,8 @@ TMousePress::TStep TMousePress::Links(const TPress& P)
 
     if (Hit.Anchor.empty()) {
         if (Html && Text.find("<CONTROL") != std::string::npos) {
-            if (!FHost.ClickCell(ARow, ACol))
-                return TStep::Done;
-            FHost.HideInplaceEdit();
-            FHost.SetSelection(CellBlock(ACol, ARow));
+            if (FHost.ClickCell(ARow, ACol) && FHost.HideInplaceEdit())
+                FHost.SetSelection(CellBlock(ACol, ARow));
             return TStep::Done;
         }
         return TStep::Next;
@@ -670,21 +665,21 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
     if (Actions.GetPreciseCheckBoxCheck() && !FHost.IsInCheckBox(P.Column, ARow, P.PressX, P.PressY))
         return TStep::Next;
 
-    FHost.HideInplaceEdit();
-    FHost.FocusGrid();
+    if (!FHost.HideInplaceEdit() || !FHost.FocusGrid())
+        return TStep::Done;
     if (Radio) {
         FHost.SelectRadioButton(P.Column, ARow);
         if (!FHost.RadioButtonClick(P.Column, ARow))
             return TStep::Done;
-    } else {
-        FHost.ToggleCheckBox(P.Column, ARow);
+    } else if (!FHost.ToggleCheckBox(P.Column, ARow)) {
+        return TStep::Done;
     }
     if (FHost.ShowModifiedEnabled()) {
         FHost.SetRowModified(ARow);
         FHost.InvalidateCell(TShownCol(0), ARow);
     }
-    if (Hotmail)
-        FlipHotmailRow(ARow);
+    if (Hotmail && !FlipHotmailRow(ARow))
+        return TStep::Done;
     const bool State = FHost.CheckBoxState(ACol, ARow);
     const bool Normal = ACol.Index() >= FHost.FixedCols() && ARow.Index() >= FHost.FixedRows();
     if (Normal && !FHost.Navigation().GetAlwaysEdit() && !FHost.MoveColRow(ACol, ARow, true, true))
@@ -694,7 +689,8 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
     FHost.InvalidateCell(ACol, ARow);
 
     if (ARow.Index() < FHost.FixedRows() && !Radio && Actions.GetCheckAllCheck()) {
-        CheckAllRows(P.Column, Hotmail, State);
+        if (!CheckAllRows(P.Column, Hotmail, State))
+            return TStep::Done;
         FHost.InvalidateGrid();
     }
     if (FHost.FireMouseDown(plat::KeyboardStateToShiftState(plat::GetKeyboardState()), P.PressX, P.PressY))
@@ -704,28 +700,33 @@ TMousePress::TStep TMousePress::CheckBoxes(const TPress& P, bool Editable)
 
 // A box in column 0 under HotmailRowSelect selects its row whole and flips the row's place in the
 // disjunct row selection.
-void TMousePress::FlipHotmailRow(TShownRow ARow)
+bool TMousePress::FlipHotmailRow(TShownRow ARow)
 {
     FHost.SetSelection({FHost.FixedCols(), ARow.Index(), FHost.ColCount() - 1, ARow.Index()});
-    FHost.SetRowSelected(ARow, !FHost.RowSelected(ARow));
+    if (!FHost.SetRowSelected(ARow, !FHost.RowSelected(ARow)))
+        return false;
     // The first cell shows the row's real number, which differs from its place below a hidden row.
     if (FHost.ToReal(ARow).Index() != ARow.Index())
         FHost.InvalidateCell(TShownCol(0), ARow);
     if (FHost.CurrentRow() == ARow && !FHost.RowSelected(ARow))
         FHost.HideSelection();
+    return true;
 }
 
 // A header's box under CheckAllCheck sets the normal rows below it alike: their place in the
 // disjunct row selection under HotmailRowSelect, else the box of the same column.
-void TMousePress::CheckAllRows(TRealCol ACol, bool Hotmail, bool State)
+bool TMousePress::CheckAllRows(TRealCol ACol, bool Hotmail, bool State)
 {
     const TShownRow Last(FHost.RowCount() - 1 - FHost.FixedFooters());
     for (TShownRow Row(FHost.FixedRows()); Row <= Last; ++Row) {
-        if (Hotmail)
-            FHost.SetRowSelected(Row, State);
-        else if (FHost.HasCheckBox(ACol, Row))
+        if (Hotmail) {
+            if (!FHost.SetRowSelected(Row, State))
+                return false;
+        } else if (FHost.HasCheckBox(ACol, Row)) {
             FHost.SetCheckBoxState(ACol, FHost.ToReal(Row), State);
+        }
     }
+    return true;
 }
 
 TMousePress::TStep TMousePress::LibraryPress(TPress& P)
@@ -740,6 +741,7 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
     if (KeepLeft)
         FHost.BeginUpdate();
+    // Put back also when a handler raises; a grid freed on the way has nothing left to put back.
     TOnExit Unlock([this, KeepLeft, LeftCol] {
         if (!KeepLeft)
             return;
@@ -758,12 +760,16 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
     }
     if (AtEdge && Actions.GetNoAutoRangeScroll() && FHost.GridState() == plat::gsSelecting)
         FHost.SetGridState(plat::gsNormal);
-    if (FHost.TopRow() != FState.OldTopRow && Actions.GetNoScrollOnPartialRow()) {
-        FHost.SetTopRow(FState.OldTopRow);
-        if (!FHost.PostButtonUp()) {
-            Unlock.Dismiss();
+    if (FHost.TopRow() != FState.OldTopRow && Actions.GetNoScrollOnPartialRow() &&
+        (!FHost.SetTopRow(FState.OldTopRow) || !FHost.PostButtonUp())) {
+        Unlock.Dismiss();
+        return TStep::Done;
+    }
+    Unlock.Dismiss();
+    if (KeepLeft) {
+        if (!FHost.SetLeftCol(LeftCol))
             return TStep::Done;
-        }
+        FHost.EndUpdate();
     }
     return TStep::Next;
 }
@@ -771,10 +777,9 @@ TMousePress::TStep TMousePress::LibraryPress(TPress& P)
 void TMousePress::EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible)
 {
     if (InsideEdges(P.R, P.PressX) && DirectEdit && !FHost.IsControlCell(P.Column, P.ARow)) {
-        if (FHost.MouseActions().GetEditOnDblClickOnly() && DropVisible) {
-            FHost.SetOptions(With(FHost.Options(), plat::goEditing));
-            FHost.FocusGrid();
-        }
+        if (FHost.MouseActions().GetEditOnDblClickOnly() && DropVisible &&
+            (!FHost.SetOptions(With(FHost.Options(), plat::goEditing)) || !FHost.FocusGrid()))
+            return;
         bool Allow = true;
         if (!FHost.RowColChanging(P.ACol, P.ARow, Allow))
             return;
@@ -782,7 +787,8 @@ void TMousePress::EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible
             if (!FHost.MoveColRow(P.ACol, P.ARow, true, true))
                 return;
             FHost.SaveOldCellValue(P.ACol, P.ARow);
-            FHost.ShowEditor();
+            if (!FHost.ShowEditor())
+                return;
         }
     }
     if (P.RangeEditDisabled)
@@ -800,14 +806,13 @@ void TMousePress::MouseDown(plat::TMouseButton Button, plat::TShiftState Shift, 
         const bool Editing = FHost.Options().Contains(plat::goEditing);
         const bool OnCurrent = Cell && Cell->Col == FHost.CurrentCol() && Cell->Row == FHost.CurrentRow();
         if (OnCurrent && !Editing && FHost.IsEditable(Cell->Col, Cell->Row)) {
-            FHost.SetOptions(With(FHost.Options(), plat::goEditing));
-            if (FHost.LibraryMouseDown(Button, Shift, X, Y))
+            if (FHost.SetOptions(With(FHost.Options(), plat::goEditing)) && FHost.LibraryMouseDown(Button, Shift, X, Y))
                 FHost.ShowInplaceEdit();
             return;
         }
         if (!OnCurrent && Shift.Contains(plat::ssShift) && Editing) {
-            FHost.SetOptions(Without(FHost.Options(), plat::goEditing));
-            FHost.LibraryMouseDown(Button, Shift, X, Y);
+            if (FHost.SetOptions(Without(FHost.Options(), plat::goEditing)))
+                FHost.LibraryMouseDown(Button, Shift, X, Y);
             return;
         }
     }

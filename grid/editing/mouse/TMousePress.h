@@ -52,8 +52,9 @@ private:
     bool SelectRows(const TPress& P);
     bool SelectColumns(const TPress& P);
     TStep CheckBoxes(const TPress& P, bool Editable);
-    void FlipHotmailRow(TShownRow ARow);
-    void CheckAllRows(TRealCol ACol, bool Hotmail, bool State);
+    // Each answers whether the grid lives after the owner heard of the rows picked.
+    bool FlipHotmailRow(TShownRow ARow);
+    bool CheckAllRows(TRealCol ACol, bool Hotmail, bool State);
     TStep LibraryPress(TPress& P);
     // Direct editing opens the editor at the press, after the owner allowed the move.
     void EditOnPress(const TPress& P, bool DirectEdit, bool DropVisible);

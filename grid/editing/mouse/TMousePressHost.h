@@ -82,14 +82,17 @@ public:
     virtual void DrawPushedFixedCell(const plat::TRect& R) = 0;
     virtual void PushButton(TShownCol ACol, TShownRow ARow) = 0;
     virtual void CaptureMouse() = 0;
-    virtual void FocusGrid() = 0;
-    virtual void ExpandAll() = 0;
-    virtual void ContractAll() = 0;
+    // Each answers whether the grid lives after the owner heard of it (the focus arriving, the
+    // rows and the view changing).
+    virtual bool FocusGrid() = 0;
+    virtual bool ExpandAll() = 0;
+    virtual bool ContractAll() = 0;
     virtual void SetNodeContracted(TShownRow ARow, bool Contracted) = 0;
     virtual void ClearSearchText() = 0;
     virtual void HoldGripBlock() = 0;
     virtual void SetCellFloat(TRealCol ACol, TShownRow ARow, double Value) = 0;
     virtual void SelectRadioButton(TRealCol ACol, TShownRow ARow) = 0;
+    // The box toggles and the owner hears of it (OnCheckBoxChange); whether the grid lives.
     virtual bool ToggleCheckBox(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool CheckBoxState(TShownCol ACol, TShownRow ARow) = 0;
     // A hidden row's box is reached in its parked row.
@@ -101,7 +104,8 @@ public:
     // The disjunct row selection of a shown row: kept by shown row, or by real row while
     // MouseActions.RowSelectPersistent is set.
     virtual bool RowSelected(TShownRow ARow) const = 0;
-    virtual void SetRowSelected(TShownRow ARow, bool Selected) = 0;
+    // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
+    virtual bool SetRowSelected(TShownRow ARow, bool Selected) = 0;
     virtual bool ColSelected(TShownCol ACol) const = 0;
     virtual void HideSelection() = 0;
     // Sets the selection and forgets that it was hidden.
@@ -116,7 +120,8 @@ public:
     virtual void SetAlwaysEdit(bool Value) = 0;
     virtual void EndUpdate() = 0;
     virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
-    virtual void ShowEditor() = 0;
+    // The editor asks the owner for its kind and text.
+    virtual bool ShowEditor() = 0;
     virtual void SyncGridTo(TShownCol ACol, TShownRow ARow) = 0;
     // Ends the library's range selection as a release at (0, 0) would.
     virtual bool PostButtonUp() = 0;

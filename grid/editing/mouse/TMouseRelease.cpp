@@ -87,7 +87,8 @@ void TMouseRelease::LButtonUp(int X, int Y, const TInherited& Inherited)
         if (!OleSourceClick(Cell))
             return;
     }
-    EndDisjunctLines(Cell);
+    if (!EndDisjunctLines(Cell))
+        return;
     bool Alive = true;
     const bool Moved = EndEnhancedMove(Cell, Alive);
     if (!Alive || !Inherited())
@@ -207,8 +208,9 @@ bool TMouseRelease::OleSourceClick(const TCellUnder& Cell)
         if (!Ctrl) {
             FHost.ClearRowSelect();
         } else {
-            FHost.SetRowSelect(Cell->Row, !FHost.RowSelect(Cell->Row));
-            FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell->Col.Index(), Cell->Row.Index());
+            if (FHost.SetRowSelect(Cell->Row, !FHost.RowSelect(Cell->Row)))
+                FHost.FireMouseUp(plat::mbLeft, plat::TShiftState{plat::ssCtrl}, Cell->Col.Index(),
+                                  Cell->Row.Index());
             return false;
         }
     }
@@ -225,7 +227,7 @@ bool TMouseRelease::OleSourceClick(const TCellUnder& Cell)
     return true;
 }
 
-void TMouseRelease::EndDisjunctLines(const TCellUnder& Cell)
+bool TMouseRelease::EndDisjunctLines(const TCellUnder& Cell)
 {
     const TMouseActions& Actions = FHost.MouseActions();
     const bool NodeGlyphColumn = Cell && IsNodeColumn(Cell->Col) && FHost.IsNode(Cell->Row);
@@ -233,34 +235,37 @@ void TMouseRelease::EndDisjunctLines(const TCellUnder& Cell)
         if (!(Cell->Col == TShownCol(0) && Actions.GetHotmailRowSelect()))
             FHost.SelectionToRowSelect();
         if (IsNormalRow(Cell->Row)) {
-            if (FState.DeselectState)
-                FHost.SetRowSelect(Cell->Row, false);
+            if (FState.DeselectState && !FHost.SetRowSelect(Cell->Row, false))
+                return false;
             if (Actions.GetHotmailRowSelect())
                 FHost.InvalidateCell(TShownCol(0), TShownRow(0));
         }
         FState.DeselectState = false;
     }
     if (Cell && !IsNodeColumn(Cell->Col) && FHost.AutoSelectGroup() && FHost.IsNode(Cell->Row) &&
-        !FHost.GetNodeState(Cell->Row))
-        SelectNodeSpan(Cell->Row);
+        !FHost.GetNodeState(Cell->Row) && !SelectNodeSpan(Cell->Row))
+        return false;
     if (Actions.GetDisjunctColSelect()) {
         FHost.SelectionToColSelect();
         if (Cell && IsNormalCol(Cell->Col) && FState.DeselectState)
             FHost.SetColSelect(Cell->Col, false);
         FState.DeselectState = false;
     }
+    return true;
 }
 
 // A click beside an expanded node selects the rows it holds.
-void TMouseRelease::SelectNodeSpan(TShownRow ANodeRow)
+bool TMouseRelease::SelectNodeSpan(TShownRow ANodeRow)
 {
     const TShownRow Last = ANodeRow + (FHost.NodeSpan(ANodeRow) - 1);
-    if (FHost.MouseActions().GetDisjunctRowSelect()) {
-        for (TShownRow R = ANodeRow + 1; R <= Last; ++R)
-            FHost.SetRowSelect(R, true);
-    } else {
+    if (!FHost.MouseActions().GetDisjunctRowSelect()) {
         FHost.SetSelection({FHost.FixedCols(), ANodeRow.Index(), FHost.ColCount() - 1, Last.Index()});
+        return true;
     }
+    for (TShownRow R = ANodeRow + 1; R <= Last; ++R)
+        if (!FHost.SetRowSelect(R, true))
+            return false;
+    return true;
 }
 
 bool TMouseRelease::EndEnhancedMove(const TCellUnder& Cell, bool& Alive)
@@ -282,8 +287,9 @@ bool TMouseRelease::EndEnhancedMove(const TCellUnder& Cell, bool& Alive)
             FHost.InvalidateRow(TShownRow(0));
         else if (!ColumnMove && FState.MoveRow)
             FHost.InvalidateCol(TShownCol(0));
-    } else {
-        DropMovedLine(Cell, ColumnMove);
+    } else if (!DropMovedLine(Cell, ColumnMove)) {
+        Alive = false;
+        return true;
     }
     FHost.KillMoveTimer();
     FHost.SetGridState(plat::gsNormal);
@@ -291,14 +297,15 @@ bool TMouseRelease::EndEnhancedMove(const TCellUnder& Cell, bool& Alive)
 }
 
 // The moved line lands on the normal line under the release.
-void TMouseRelease::DropMovedLine(const TCellUnder& Cell, bool ColumnMove)
+bool TMouseRelease::DropMovedLine(const TCellUnder& Cell, bool ColumnMove)
 {
     if (!Cell)
-        return;
+        return true;
     if (ColumnMove && FState.MoveCol && IsNormalCol(Cell->Col) && Cell->Col != *FState.MoveCol)
-        FHost.MoveColumn(*FState.MoveCol, Cell->Col);
-    else if (!ColumnMove && FState.MoveRow && IsNormalRow(Cell->Row) && Cell->Row != *FState.MoveRow)
-        FHost.MoveRow(*FState.MoveRow, Cell->Row);
+        return FHost.MoveColumn(*FState.MoveCol, Cell->Col);
+    if (!ColumnMove && FState.MoveRow && IsNormalRow(Cell->Row) && Cell->Row != *FState.MoveRow)
+        return FHost.MoveRow(*FState.MoveRow, Cell->Row);
+    return true;
 }
 
 bool TMouseRelease::EndSelectionResize()
@@ -434,10 +441,9 @@ void TMouseRelease::RButtonDown(int X, int Y, const TInherited& Inherited)
         return;
     if (!FHost.RightClickCell(Cell))
         return;
-    if (FHost.URLShow() && FHost.URLEdit() && Cell && FHost.IsURLCell(Cell->Col, Cell->Row)) {
-        FHost.MoveColRow(Cell->Col, Cell->Row);
+    if (FHost.URLShow() && FHost.URLEdit() && Cell && FHost.IsURLCell(Cell->Col, Cell->Row) &&
+        FHost.MoveColRow(Cell->Col, Cell->Row))
         FHost.ShowEditor();
-    }
 }
 
 bool TMouseRelease::SelectOnRightClick(const TCellUnder& Cell, int X, int Y)
@@ -456,22 +462,21 @@ bool TMouseRelease::SelectOnRightClick(const TCellUnder& Cell, int X, int Y)
             return false;
     } else {
         const TShownCell Base = FHost.ShownBase(Cell->Col, Cell->Row);
-        FHost.MoveColRow(Base.Col, Base.Row);
+        if (!FHost.MoveColRow(Base.Col, Base.Row))
+            return false;
     }
-    if (Actions.GetDisjunctRowSelect())
-        RightClickRowSelect(Cell->Row);
-    return true;
+    return !Actions.GetDisjunctRowSelect() || RightClickRowSelect(Cell->Row);
 }
 
-void TMouseRelease::RightClickRowSelect(TShownRow ARow)
+bool TMouseRelease::RightClickRowSelect(TShownRow ARow)
 {
-    if (FHost.KeyDown(plat::VK_CONTROL) || FHost.MouseActions().GetDisjunctRowSelectNoCtrl()) {
-        FHost.SetRowSelect(ARow, !FHost.RowSelect(ARow));
-    } else if (!(FHost.RowSelectCount() > 1 && FHost.HasPopupMenu() && FHost.RowSelect(ARow))) {
-        // A popup menu acts on the rows already selected: a click on one of them keeps them.
-        FHost.ClearRowSelect();
-        FHost.SetRowSelect(ARow, true);
-    }
+    if (FHost.KeyDown(plat::VK_CONTROL) || FHost.MouseActions().GetDisjunctRowSelectNoCtrl())
+        return FHost.SetRowSelect(ARow, !FHost.RowSelect(ARow));
+    // A popup menu acts on the rows already selected: a click on one of them keeps them.
+    if (FHost.RowSelectCount() > 1 && FHost.HasPopupMenu() && FHost.RowSelect(ARow))
+        return true;
+    FHost.ClearRowSelect();
+    return FHost.SetRowSelect(ARow, true);
 }
 
 bool TMouseRelease::SwallowRButtonUp() const

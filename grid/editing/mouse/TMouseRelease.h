@@ -43,18 +43,20 @@ private:
     bool OnCellGlyph(int X, int Y, const TCellUnder& Cell);
     // False: the handler ends.
     bool OleSourceClick(const TCellUnder& Cell);
-    void EndDisjunctLines(const TCellUnder& Cell);
-    void SelectNodeSpan(TShownRow ANodeRow);
+    // Each answers whether the grid lives after the owner heard of the rows picked.
+    bool EndDisjunctLines(const TCellUnder& Cell);
+    bool SelectNodeSpan(TShownRow ANodeRow);
     // Whether an enhanced move ended here; false in Alive when an event freed the grid.
     bool EndEnhancedMove(const TCellUnder& Cell, bool& Alive);
-    void DropMovedLine(const TCellUnder& Cell, bool ColumnMove);
+    // Whether the grid lives after the owner heard of the move.
+    bool DropMovedLine(const TCellUnder& Cell, bool ColumnMove);
     bool EndSelectionResize();
     bool CellObjectRelease(TShownCell Cell);
     bool ShowFilterList(const TCellUnder& Cell, int X, int Y);
     // False: the handler ends (a refused or freeing OnSelectCell).
     bool DisjunctCellRelease(TShownCell Cell);
     bool SelectOnRightClick(const TCellUnder& Cell, int X, int Y);
-    void RightClickRowSelect(TShownRow ARow);
+    bool RightClickRowSelect(TShownRow ARow);
     bool DoubleClick(int X, int Y, TCellUnder Cell, const TInherited& Inherited);
     bool AutoSizeOnDblClick(int X, TShownCell Cell, const TInherited& Inherited, bool& Alive);
     bool EditOnDblClick(TShownCell Cell);

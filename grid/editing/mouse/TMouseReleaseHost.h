@@ -76,7 +76,8 @@ public:
     // The disjunct row selection of a shown row: kept by shown row, or by real row while
     // MouseActions.RowSelectPersistent is set.
     virtual bool RowSelect(TShownRow ARow) = 0;
-    virtual void SetRowSelect(TShownRow ARow, bool Value) = 0;
+    // A row's pick asks and tells the owner (OnRowDisjunctSelect, OnRowDisjunctSelected).
+    virtual bool SetRowSelect(TShownRow ARow, bool Value) = 0;
     virtual void SetColSelect(TShownCol ACol, bool Value) = 0;
     virtual int RowSelectCount() = 0;
     virtual bool OleDropSource() const = 0;
@@ -89,12 +90,13 @@ public:
     // Disables and hides the dragged caption and frees its form.
     virtual void EndMoveButton() = 0;
     virtual bool EndBlockFocus() = 0;
-    virtual void MoveColumn(TShownCol FromCol, TShownCol ToCol) = 0;
-    virtual void MoveRow(TShownRow FromRow, TShownRow ToRow) = 0;
+    // The moved events tell the owner; whether the grid lives after them.
+    virtual bool MoveColumn(TShownCol FromCol, TShownCol ToCol) = 0;
+    virtual bool MoveRow(TShownRow FromRow, TShownRow ToRow) = 0;
     virtual void KillMoveTimer() = 0;
     // The current cell moves (the library's MoveColRow with anchor and show), LeftCol kept under
-    // KeepHorizScroll.
-    virtual void MoveColRow(TShownCol ACol, TShownRow ARow) = 0;
+    // KeepHorizScroll; whether the grid lives after the selection check's events.
+    virtual bool MoveColRow(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool HasPopupMenu() const = 0;
 
     // ---- The grip's block ---------------------------------------------------------------------------------
@@ -116,11 +118,13 @@ public:
     virtual void InitSortXRef() = 0;
     virtual void SplitAllColumnCells() = 0;
     virtual void ReapplyMergedColumns() = 0;
-    virtual void QSort() = 0;
-    virtual void QUnSort() = 0;
-    virtual void QSortGroup() = 0;
-    virtual void QSortIndexed() = 0;
-    virtual void QSortGroupIndexed() = 0;
+    // The sorts tell the owner of the current row and ask it to compare cells: each answers
+    // whether the grid lives afterwards.
+    virtual bool QSort() = 0;
+    virtual bool QUnSort() = 0;
+    virtual bool QSortGroup() = 0;
+    virtual bool QSortIndexed() = 0;
+    virtual bool QSortGroupIndexed() = 0;
     virtual void CellControlsUpdate() = 0;
     virtual void SetSortTime(unsigned TimeMs) = 0;
     virtual unsigned TickCount() const = 0;
@@ -175,7 +179,8 @@ public:
     // ---- The library and the other mouse handlers -------------------------------------------------------------
     // The library's own MouseUp (it ends its sizing and moving and fires OnMouseUp).
     virtual bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) = 0;
-    virtual void ShowEditor() = 0;
+    // The editor asks the owner for its kind and text.
+    virtual bool ShowEditor() = 0;
     virtual void SetOldCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool KeyDown(int VKey) const = 0;
 

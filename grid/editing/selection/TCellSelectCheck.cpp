@@ -60,20 +60,22 @@ bool TCellSelectCheck::KeepAboveFooters(TShownCol ACol, TShownRow ARow, const TS
     if (Settings.FooterVisible && Settings.FooterLastRow) {
         if (ARow == LastRow)
             return false;
-        if (ARow >= FHost.TopRow() + FHost.VisibleRowCount())
-            FHost.SetTopRow(ARow - FHost.VisibleRowCount() + FHost.FixedRows());
-        if (BelowFooter())
-            FHost.SetTopRow(FHost.TopRow() + 1);
+        if (ARow >= FHost.TopRow() + FHost.VisibleRowCount() &&
+            !FHost.SetTopRow(ARow - FHost.VisibleRowCount() + FHost.FixedRows()))
+            return false;
+        if (BelowFooter() && !FHost.SetTopRow(FHost.TopRow() + 1))
+            return false;
     } else if (Settings.FooterVisible) {
         FHost.RepaintFooter();
-        if (BelowFooter())
-            FHost.SetTopRow(FHost.TopRow() + 1);
+        if (BelowFooter() && !FHost.SetTopRow(FHost.TopRow() + 1))
+            return false;
     }
     if (Settings.SearchPanelHeight > 0) {
         const int PanelTop = FHost.ClientHeight() - Settings.SearchPanelHeight;
         while (ARow != LastRow && FHost.TopRow() != LastRow && FHost.CellRect(ACol, ARow).Bottom > PanelTop - 2) {
             const TShownRow Top = FHost.TopRow();
-            FHost.SetTopRow(Top + 1);
+            if (!FHost.SetTopRow(Top + 1))
+                return false;
             // A top row the grid will not take ends the scrolling rather than looping forever.
             if (FHost.TopRow() == Top)
                 break;
@@ -96,18 +98,20 @@ bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSele
     if (FHost.IsControlCell(ACol, ARow)) {
         // Clickable objects take their clicks without the in-place editor.
         bool CanEdit = true;
-        FHost.CanEditCellCheck(ACol, ARow, CanEdit);
+        if (!FHost.CanEditCellCheck(ACol, ARow, CanEdit))
+            return false;
         if (!FState.EditDisable)
             CanEdit = !CanEdit && (Settings.Editing || Settings.RangeSelectAndEdit);
         if (!Settings.Editing && !Settings.RowSelect && CanEdit) {
             FState.EditChange = true;
-            FHost.SetEditingOption(true);
+            return FHost.SetEditingOption(true);
         }
         return true;
     }
 
     bool CanEdit = Settings.Editing || FState.EditDisable;
-    FHost.CanEditCellCheck(ACol, ARow, CanEdit);
+    if (!FHost.CanEditCellCheck(ACol, ARow, CanEdit))
+        return false;
     if (Settings.DirectEdit && FHost.EditorKind(ACol, ARow) == edNone)
         CanEdit = false;
     if (Settings.EditOnDblClickOnly)
@@ -117,9 +121,10 @@ bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSele
         if (!Settings.Editing) {
             FState.EditChange = true;
             FHost.SaveOldCellValue(ACol, ARow);
-            if (Settings.RowSelect && Settings.RangeSelectAndEdit)
-                FHost.SetRowSelectOption(false);
-            FHost.SetEditingOption(true);
+            if (Settings.RowSelect && Settings.RangeSelectAndEdit && !FHost.SetRowSelectOption(false))
+                return false;
+            if (!FHost.SetEditingOption(true))
+                return false;
         }
     }
     // A refused value moves the current cell back while its editor is open: closing it would
@@ -130,7 +135,7 @@ bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSele
     if (!CanEdit && FHost.Settings().Editing) {
         FState.EditDisable = true;
         FState.EditChange = true;
-        FHost.SetEditingOption(false);
+        return FHost.SetEditingOption(false);
     }
     return true;
 }
@@ -167,7 +172,9 @@ void TCellSelectCheck::AfterMove(TShownCol ACol, TShownRow ARow, const plat::TGr
     const TShownCell OldSelStart{TShownCol(OldSel.Left), TShownRow(OldSel.Top)};
     FHost.RepaintRowIndicator(Old.Row);
     FHost.RepaintRowIndicator(ARow);
-    FHost.NotifySelListener(FHost.CurrentCol(), ARow);
+    Alive = FHost.NotifySelListener(FHost.CurrentCol(), ARow);
+    if (!Alive)
+        return;
     if (Settings.ActiveCellShow) {
         FHost.RepaintActiveHeaders(Old.Col, Old.Row);
         FHost.RepaintActiveHeaders(ACol, ARow);
@@ -183,10 +190,12 @@ void TCellSelectCheck::AfterMove(TShownCol ACol, TShownRow ARow, const plat::TGr
     // A refused move changes no row, and the value a refused edit left stays the one to compare.
     if (!Accepted)
         return;
-    const std::optional<TShownRow> Reported = FHost.ReportedRow();
-    if (!Settings.Loading && ARow != Reported && FHost.HasRowChangedHandler()) {
+    // Told from the row told last; before the first report, from the row the move left. A move
+    // within the row told last changes no row.
+    const TShownRow Told = FHost.ReportedRow().value_or(Old.Row);
+    if (!Settings.Loading && ARow != Told && FHost.HasRowChangedHandler()) {
         FHost.SetReportedRow(ARow);
-        Alive = FHost.RowChanged(Reported.value_or(Old.Row), ARow);
+        Alive = FHost.RowChanged(Told, ARow);
         if (!Alive)
             return;
     }

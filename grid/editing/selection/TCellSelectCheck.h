@@ -16,11 +16,13 @@ public:
     bool SelectCell(TShownCol ACol, TShownRow ARow);
 
 private:
-    // False when the target row is the footer row, which never becomes current.
+    // False when the target row is the footer row, which never becomes current, or when the owner
+    // freed the grid as it scrolled.
     bool KeepAboveFooters(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
     // A cell of a merged block other than the one it shows first hands the move to that one.
     void MoveToBlockBase(TShownCell ABase, const TSelectingSettings& Settings);
-    // Whether the grid lives after closing an editing under way.
+    // Whether the grid lives after asking the owner whether the cell may be edited, switching the
+    // options and closing an editing under way.
     bool SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
     // The answer of steps that fire events; false also when the grid went (Alive cleared).
     bool Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive);

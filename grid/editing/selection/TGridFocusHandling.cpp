@@ -13,17 +13,21 @@ bool TGridFocusHandling::FocusArrived(bool FromEditor)
     const TSelectingSettings Settings = FHost.Settings();
     const plat::TGridState State = FHost.GridState();
     const bool Moving = State == plat::gsColMoving || State == plat::gsRowMoving;
+    bool Alive = true;
     if (FHost.EditorExists()) {
         if (!FromEditor && !Moving && Settings.AlwaysEdit && FHost.EditorKind(Col, Row) == edNormal &&
-            EditableInView(Col, Row)) {
+            EditableInView(Col, Row, Alive)) {
             FHost.ShowInplaceEdit();
             return true;
         }
-    } else if (Settings.AlwaysEdit && EditableInView(Col, Row) && !Settings.DirectEdit &&
+    } else if (Settings.AlwaysEdit && EditableInView(Col, Row, Alive) && !Settings.DirectEdit &&
                !(Settings.DropDownAlwaysVisible && FHost.HasComboBox(Col, Row))) {
         // A press with DirectEdit, and an always-visible combo, open the editor themselves.
-        FHost.ShowInplaceEdit();
+        Alive = FHost.ShowInplaceEdit();
     }
+    // A grid the owner freed on the way counts as handled: nothing more touches it.
+    if (!Alive)
+        return true;
     if (FHost.IsMergedCell(Col, Row))
         FHost.RepaintCell(Col, Row);
     return false;
@@ -64,10 +68,12 @@ void TGridFocusHandling::Exit()
         FHost.BaseExit();
 }
 
-bool TGridFocusHandling::EditableInView(TShownCol ACol, TShownRow ARow)
+bool TGridFocusHandling::EditableInView(TShownCol ACol, TShownRow ARow, bool& Alive)
 {
     bool CanEdit = true;
-    FHost.CanEditCellCheck(ACol, ARow, CanEdit);
+    Alive = FHost.CanEditCellCheck(ACol, ARow, CanEdit);
+    if (!Alive)
+        return false;
     const TShownCol Left = FHost.LeftCol();
     const TShownRow Top = FHost.TopRow();
     return CanEdit && ACol >= Left && ACol < Left + FHost.VisibleColCount() && ARow >= Top &&

@@ -21,7 +21,8 @@ public:
         return Ignored;
     }
     // After the library's handling of WM_SETFOCUS; FromEditor: the focus came from the in-place
-    // editor. True when the editor was opened and the message's result is 0.
+    // editor. True when the editor was opened and the message's result is 0, or when the owner
+    // freed the grid on the way.
     bool FocusArrived(bool FromEditor);
     // WM_KILLFOCUS is swallowed (result 1) while a special editor commits.
     bool KillBlocked() const { return FState.BlockKill; }
@@ -31,8 +32,9 @@ public:
     void Exit();
 
 private:
-    // CanEditCellCheck of the cell, and the cell among the columns and rows in view.
-    bool EditableInView(TShownCol ACol, TShownRow ARow);
+    // CanEditCellCheck of the cell, and the cell among the columns and rows in view; false, with
+    // Alive cleared, when the owner's answer freed the grid.
+    bool EditableInView(TShownCol ACol, TShownRow ARow, bool& Alive);
 
     TSelectionHost& FHost;
     TSelectingState& FState;

@@ -59,7 +59,8 @@ struct TSelectingSettings {
 class TSelectionHost : public virtual TGridLines {
 public:
     // ---- Lines and cells ------------------------------------------------------------------------
-    virtual void SetTopRow(TShownRow Value) = 0;
+    // Scrolls, which tells the owner (OnTopLeftChanged).
+    virtual bool SetTopRow(TShownRow Value) = 0;
     virtual int ClientHeight() const = 0;
     virtual plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const = 0;
     // The text the grid shows in the cell.
@@ -79,9 +80,10 @@ public:
     // ---- Current cell, selection, options ---------------------------------------------------------
     virtual plat::TGridState GridState() const = 0;
     virtual TSelectingSettings Settings() const = 0;
-    // Options goEditing and goRowSelect switched by the selection check.
-    virtual void SetEditingOption(bool On) = 0;
-    virtual void SetRowSelectOption(bool On) = 0;
+    // Options goEditing and goRowSelect switched by the selection check; the library grid shows or
+    // hides its editor for them, and selecting rows whole moves the current cell.
+    virtual bool SetEditingOption(bool On) = 0;
+    virtual bool SetRowSelectOption(bool On) = 0;
     virtual bool HasParent() const = 0;
     // The disjunct picks of a row, a column, a cell.
     virtual bool RowSelected(TShownRow ARow) const = 0;
@@ -97,7 +99,7 @@ public:
     virtual bool LibraryEditorMode() const = 0;
     virtual bool EditorExists() const = 0;
     virtual bool EditorFocused() const = 0;
-    virtual void ShowInplaceEdit() = 0;
+    virtual bool ShowInplaceEdit() = 0;
     // Ends the editing under way (HideInplaceEdit). That checks the current cell again, which may
     // fire the owner's events: whether the grid is still alive.
     virtual bool CloseInplaceEdit() = 0;
@@ -105,7 +107,7 @@ public:
     virtual bool RichEditShowing() const = 0;
     // The owner's answer whether the cell may be edited (asked by its real column), starting from
     // CanEdit.
-    virtual void CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
+    virtual bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) = 0;
     // The cell that a later validation compares against.
     virtual void SaveOldCellValue(TShownCol ACol, TShownRow ARow) = 0;
     virtual std::string CurrentCell() = 0;
@@ -123,7 +125,8 @@ public:
     virtual bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) = 0;
     // The grid's own (overridable) selection check of the current cell.
     virtual bool SelectCurrentCell() = 0;
-    virtual void NotifySelListener(TShownCol ACol, TShownRow ARow) = 0;
+    // The listener the owner registered hears of the row about to be selected.
+    virtual bool NotifySelListener(TShownCol ACol, TShownRow ARow) = 0;
     virtual bool HasRowChangedHandler() const = 0;
     virtual bool RowChanged(TShownRow OldRow, TShownRow NewRow) = 0;
     // The row OnRowChanged last reported; none before the first report.

@@ -122,13 +122,13 @@ bool TPanning::Scroll(TDirection D)
 bool TPanning::ScrollTo(TShownCol ALeftCol)
 {
     FHost.ErasePanMark(FState.Origin);
-    return FHost.MoveLeftCol(ALeftCol);
+    return FHost.SetLeftCol(ALeftCol);
 }
 
 bool TPanning::ScrollTo(TShownRow ATopRow)
 {
     FHost.ErasePanMark(FState.Origin);
-    return FHost.MoveTopRow(ATopRow);
+    return FHost.SetTopRow(ATopRow);
 }
 
 bool TPanning::MoveSelection(TDirection D)

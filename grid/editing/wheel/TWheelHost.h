@@ -33,14 +33,13 @@ public:
     virtual void StartUpdate() = 0;
     virtual void ResetUpdate() = 0;
     virtual void ClearRowSelect() = 0;
-    virtual void TakeFocus() = 0;
+    // The grid takes the focus, which tells the owner (OnEnter).
+    virtual bool TakeFocus() = 0;
 
     // ---- The wheel ------------------------------------------------------------------------------
-    // TopRow (LeftCol) := Value, which fires OnTopLeftChanged when it moves.
-    virtual bool MoveTopRow(TShownRow Value) = 0;
-    virtual bool MoveLeftCol(TShownCol Value) = 0;
-    // The parent's answer to the wheel notification carrying the message's parameters.
-    virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) = 0;
+    // The parent's answer to the wheel notification carrying the message's parameters (Taken),
+    // which may run the owner's handlers.
+    virtual bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken) = 0;
     // Zoom by AStep, then every cell sized again with a margin of 4 pixels both ways.
     virtual bool ZoomBy(int AStep) = 0;
     // A descendant's say over a notch that moved the current row by Moved rows.
@@ -52,7 +51,8 @@ public:
                                   bool& Result) = 0;
     virtual plat::TShiftState KeyboardShiftState() const = 0;
     virtual bool NotifySelectionChanged(const plat::TGridRect& Cells) = 0;
-    virtual void ScrollAboveSearchFooter() = 0;
+    // Scrolls, which tells the owner.
+    virtual bool ScrollAboveSearchFooter() = 0;
 
     // ---- Panning ---------------------------------------------------------------------------------
     // The mouse pointer in client coordinates.

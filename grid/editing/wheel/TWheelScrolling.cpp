@@ -12,7 +12,10 @@ namespace skelda::grid {
 TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Remembered)
 {
     TWheelOutcome Out;
-    if (FHost.ParentTakesWheel(Notch.WParam, Notch.LParam)) {
+    bool Taken = false;
+    if (!FHost.ParentTakesWheel(Notch.WParam, Notch.LParam, Taken))
+        return Gone();
+    if (Taken) {
         Out.Ended = true;
         Out.Result = 1;
         return Out;
@@ -42,35 +45,31 @@ TWheelOutcome TWheelScrolling::Turn(const TWheelNotch& Notch, plat::TGridRect Re
     else
         Target += Notch.TowardsUser ? N : -N;
     int Moved = 0;
-    if (!Alive || !KeepInGrid(Target) || !MoveToTarget(Notch.TowardsUser, Target, Moved)) {
-        Out.Ended = true;
-        Out.Alive = false;
-        return Out;
-    }
     bool Handled = false;
-    if (!FHost.WndProcHook(Moved, Handled)) {
-        Out.Ended = true;
-        Out.Alive = false;
-        return Out;
-    }
+    if (!Alive || !KeepInGrid(Target) || !MoveToTarget(Notch.TowardsUser, Target, Moved) ||
+        !FHost.WndProcHook(Moved, Handled))
+        return Gone();
     const bool Disjunct = Actions.GetDisjunctRowSelect();
     if (Increment != 0 || Disjunct) {
         // The owner hears of the notch here; the library's hooks would tell it a second time.
         Out.Told = true;
-        if (!FireWheelEvent(Notch, Disjunct)) {
-            Out.Ended = true;
-            Out.Alive = false;
-            return Out;
-        }
+        if (!FireWheelEvent(Notch, Disjunct))
+            return Gone();
     }
     const plat::TGridRect Sel = FHost.Selection();
-    if (Sel != Remembered && !FHost.NotifySelectionChanged(Sel)) {
-        Out.Ended = true;
-        Out.Alive = false;
-        return Out;
-    }
-    if (FHost.SearchFooterVisible() && FHost.TopRow() == LastTopRow())
-        FHost.ScrollAboveSearchFooter();
+    if (Sel != Remembered && !FHost.NotifySelectionChanged(Sel))
+        return Gone();
+    if (FHost.SearchFooterVisible() && FHost.TopRow() == LastTopRow() && !FHost.ScrollAboveSearchFooter())
+        return Gone();
+    return Out;
+}
+
+// An owner's handler freed the grid: the message ends with nothing more done.
+TWheelOutcome TWheelScrolling::Gone()
+{
+    TWheelOutcome Out;
+    Out.Ended = true;
+    Out.Alive = false;
     return Out;
 }
 
@@ -83,9 +82,9 @@ bool TWheelScrolling::ScrollRows(bool TowardsUser, int N)
     const TShownRow FirstNormal(FHost.FixedRows());
     const TShownRow LastTop = LastTopRow();
     if (TowardsUser)
-        return Top >= LastTop || FHost.MoveTopRow(std::min(Top + N, LastTop));
+        return Top >= LastTop || FHost.SetTopRow(std::min(Top + N, LastTop));
     // A notch near the top scrolls only as far as the first normal row.
-    return Top <= FirstNormal || FHost.MoveTopRow(std::max(Top - N, FirstNormal));
+    return Top <= FirstNormal || FHost.SetTopRow(std::max(Top - N, FirstNormal));
 }
 
 bool TWheelScrolling::KeepInGrid(TShownRow& Target)
@@ -108,34 +107,37 @@ bool TWheelScrolling::KeepInGrid(TShownRow& Target)
 
 bool TWheelScrolling::MoveToTarget(bool TowardsUser, TShownRow Target, int& Moved)
 {
-    const TMouseActions& Actions = FHost.MouseActions();
-    const bool MoveSelection = Actions.GetWheelAction() == waMoveSelection;
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
     const TShownCol LeftCol = FHost.LeftCol();
-    bool Alive = true;
     FHost.StartUpdate();
-    // The lock ends also when a handler of the selection check raises.
-    const TOnExit Unlock([&] {
-        if (!Alive)
-            return;
-        if (KeepLeft)
-            FHost.SetLeftCol(LeftCol);
-        FHost.ResetUpdate();
-    });
+    // The lock ends also when a handler of the selection check raises; a grid freed on the way
+    // has no lock left to end.
+    TOnExit Unlock([this] { FHost.ResetUpdate(); });
+    if (!MoveRow(TowardsUser, Target, Moved) || (KeepLeft && !FHost.SetLeftCol(LeftCol))) {
+        Unlock.Dismiss();
+        return false;
+    }
+    return true;
+}
+
+bool TWheelScrolling::MoveRow(bool TowardsUser, TShownRow Target, int& Moved)
+{
+    const TMouseActions& Actions = FHost.MouseActions();
+    const bool MoveSelection = Actions.GetWheelAction() == waMoveSelection;
     if (Actions.GetDisjunctRowSelect() && MoveSelection)
         FHost.ClearRowSelect();
     Moved = Target - FHost.CurrentRow();
     if (!MoveSelection)
         return true;
-    Alive = FHost.SetRow(Target);
-    if (!Alive || FHost.CurrentRow() == Target)
-        return Alive;
+    if (!FHost.SetRow(Target))
+        return false;
+    if (FHost.CurrentRow() == Target)
+        return true;
     // The selection check refused the target: go half the way there instead.
     const int Half = static_cast<int>(std::nearbyint((Target - FHost.CurrentRow()) / 2.0));
-    Alive = FHost.SetRow(FHost.CurrentRow() + Half);
-    if (Alive && !TowardsUser && FHost.TopRow().Index() > FHost.FixedRows())
-        FHost.SetTopRow(FHost.TopRow() - 1);
-    return Alive;
+    if (!FHost.SetRow(FHost.CurrentRow() + Half))
+        return false;
+    return TowardsUser || FHost.TopRow().Index() <= FHost.FixedRows() || FHost.SetTopRow(FHost.TopRow() - 1);
 }
 
 bool TWheelScrolling::FireWheelEvent(const TWheelNotch& Notch, bool Disjunct)
@@ -150,38 +152,40 @@ bool TWheelScrolling::Hook(bool TowardsUser, plat::TShiftState Shift, plat::TPoi
     const TMouseActions& Actions = FHost.MouseActions();
     if (Actions.GetWheelAction() == waScroll || !FHost.EnableWheel() || RulesRan) {
         bool Handled = false;
-        FHost.MouseWheelEvent(TowardsUser, Shift, MousePos, Handled);
-        return Handled;
+        // A grid freed by the owner handled the notch.
+        return !FHost.MouseWheelEvent(TowardsUser, Shift, MousePos, Handled) || Handled;
     }
     const bool KeepLeft = FHost.Options().Contains(plat::goRowSelect) && FHost.Navigation().GetKeepHorizScroll();
     if (!KeepLeft && !TowardsUser &&
         (FHost.CurrentRow().Index() >= FHost.RowCount() || FHost.CurrentCol().Index() >= FHost.ColCount()))
         return true;
-    bool Alive = true;
     const bool DirectEdit = Actions.GetDirectEdit();
     FHost.SetDirectEdit(false);
-    const TOnExit Restore([&] {
-        if (Alive)
-            FHost.SetDirectEdit(DirectEdit);
-    });
+    TOnExit Restore([&] { FHost.SetDirectEdit(DirectEdit); });
     bool Result = true;
-    if (KeepLeft) {
-        const TShownCol LeftCol = FHost.LeftCol();
-        FHost.StartUpdate();
-        const TOnExit Unlock([&] {
-            if (!Alive)
-                return;
-            FHost.SetLeftCol(LeftCol);
-            FHost.ResetUpdate();
-        });
-        Alive = FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result);
-        return Result;
-    }
-    const bool WasEditing = FHost.EditMode();
-    Alive = FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result);
-    if (Alive && WasEditing)
-        FHost.TakeFocus();
+    if (!(KeepLeft ? KeptLeftStep(TowardsUser, Shift, MousePos, Result) : Step(TowardsUser, Shift, MousePos, Result)))
+        Restore.Dismiss();
     return Result;
+}
+
+// The library's step under the update lock, the left column put back afterwards.
+bool TWheelScrolling::KeptLeftStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result)
+{
+    const TShownCol LeftCol = FHost.LeftCol();
+    FHost.StartUpdate();
+    TOnExit Unlock([this] { FHost.ResetUpdate(); });
+    if (!FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result) || !FHost.SetLeftCol(LeftCol)) {
+        Unlock.Dismiss();
+        return false;
+    }
+    return true;
+}
+
+// The library's step; an edit under way keeps the focus with the grid.
+bool TWheelScrolling::Step(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result)
+{
+    const bool WasEditing = FHost.EditMode();
+    return FHost.LibraryWheelStep(TowardsUser, Shift, MousePos, Result) && (!WasEditing || FHost.TakeFocus());
 }
 
 }  // namespace skelda::grid

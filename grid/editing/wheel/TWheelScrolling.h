@@ -56,7 +56,11 @@ private:
     bool KeepInGrid(TShownRow& Target);
     // Moves (or, scrolling, only holds) the current row under the update lock; Moved is how far.
     bool MoveToTarget(bool TowardsUser, TShownRow Target, int& Moved);
+    bool MoveRow(bool TowardsUser, TShownRow Target, int& Moved);
     bool FireWheelEvent(const TWheelNotch& Notch, bool Disjunct);
+    static TWheelOutcome Gone();
+    bool KeptLeftStep(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result);
+    bool Step(bool TowardsUser, plat::TShiftState Shift, plat::TPoint MousePos, bool& Result);
 
     TWheelHost& FHost;
 };

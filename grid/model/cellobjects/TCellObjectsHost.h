@@ -104,7 +104,8 @@ public:
     // ---- Errors, events and undo ----------------------------------------------------------------
     // Raises the grid's own error (ZOdeVuzeViriz) with Message.
     [[noreturn]] virtual void RaiseGridError(const std::string& Message) = 0;
-    virtual void CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) = 0;
+    // OnCheckBoxChange; whether the grid lives after the owner heard of it.
+    virtual bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) = 0;
     // Records a change for undo when the grid keeps an undo store: a text, or a box's state.
     virtual void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
                                   const std::string& NewText) = 0;

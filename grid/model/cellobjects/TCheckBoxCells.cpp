@@ -279,7 +279,9 @@ bool TCheckBoxCells::ToggleCellCheckBox(TRealCol ACol, TShownRow ARow, bool From
         FHost.RecordStateChange(ACol, ARow, Old, New);
     }
     FStore.Repaint(ACol, ARow);
-    FHost.CheckBoxChange(ACol, ARow, Checked);
+    // A grid the owner freed as it heard of the change is left alone: the box was toggled.
+    if (!FHost.CheckBoxChange(ACol, ARow, Checked))
+        return true;
     if (Node)
         CheckSpan(ACol, FHost.ToReal(ARow), *Node, Checked);
     else if (const std::optional<TShownRow> Parent = FHost.AutoCheckGroup() ? FHost.ParentRow(ARow) : std::nullopt)

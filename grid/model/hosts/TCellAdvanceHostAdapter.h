@@ -61,9 +61,9 @@ public:
     }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
-    void SetRowSelect(TShownRow ARow, bool Select) override
+    bool SetRowSelect(TShownRow ARow, bool Select) override
     {
-        FGrid.FSelection->PickShownRow(ARow, Select);
+        return FGrid.FSelection->PickShownRow(ARow, Select);
     }
 };
 

@@ -168,9 +168,9 @@ std::string TCellObjectsHostAdapter::CellFloatFormat() const { return FGrid.GetF
 
 void TCellObjectsHostAdapter::RaiseGridError(const std::string& Message) { throw ZOdeVuzeViriz(Message); }
 
-void TCellObjectsHostAdapter::CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State)
+bool TCellObjectsHostAdapter::CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State)
 {
-    FGrid.CheckBoxChange(ACol.Index(), ARow.Index(), State);
+    return FGrid.FireAlive([&] { FGrid.CheckBoxChange(ACol.Index(), ARow.Index(), State); });
 }
 
 void TCellObjectsHostAdapter::RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,

@@ -56,7 +56,7 @@ public:
     std::string CellFloatFormat() const override;
 
     [[noreturn]] void RaiseGridError(const std::string& Message) override;
-    void CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override;
+    bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override;
     void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
                           const std::string& NewText) override;
     void RecordStateChange(TRealCol ACol, TShownRow ARow, TCheckBoxState OldState, TCheckBoxState NewState) override;

@@ -21,15 +21,14 @@ public:
     void RepaintRow(TShownRow ARow) override { FGrid.RepaintRow(ARow.Index()); }
     void RepaintCol(TShownCol ACol) override { FGrid.RepaintCol(ACol.Index()); }
     void RepaintGrid() override { FGrid.Invalidate(); }
-    void RowDisjunctSelect(int ARow, bool Select, bool& Allow) override
+    bool RowDisjunctSelect(int ARow, bool Select, bool& Allow) override
     {
-        if (FGrid.OnRowDisjunctSelect)
-            FGrid.OnRowDisjunctSelect(&FGrid, ARow, Select, Allow);
+        return !FGrid.OnRowDisjunctSelect ||
+               FGrid.FireAlive([&] { FGrid.OnRowDisjunctSelect(&FGrid, ARow, Select, Allow); });
     }
-    void RowDisjunctSelected(int ARow) override
+    bool RowDisjunctSelected(int ARow) override
     {
-        if (FGrid.OnRowDisjunctSelected)
-            FGrid.OnRowDisjunctSelected(&FGrid, ARow);
+        return !FGrid.OnRowDisjunctSelected || FGrid.FireAlive([&] { FGrid.OnRowDisjunctSelected(&FGrid, ARow); });
     }
 };
 

@@ -101,8 +101,8 @@ void TFooterPanelHostAdapter::FooterHint(TShownCol ACol, std::string& Hint)
 
 void TFooterPanelHostAdapter::FooterClick(std::optional<TShownCol> ACol)
 {
-    if (FGrid.OnClick)
-        FGrid.OnClick(&FGrid);
+    if (FGrid.OnClick && !FGrid.FireAlive([this] { FGrid.OnClick(&FGrid); }))
+        return;
     if (ACol && FGrid.OnClickCell)
         FGrid.OnClickCell(&FGrid, FooterRow().Index(), ACol->Index());
 }

@@ -14,8 +14,15 @@
 
 namespace skelda::grid {
 
-void TGridInteractionAnswers::SetLeftCol(TShownCol Value) { FGrid.SetLeftCol(Value.Index()); }
-void TGridInteractionAnswers::SetTopRow(TShownRow Value) { FGrid.SetTopRow(Value.Index()); }
+bool TGridInteractionAnswers::SetLeftCol(TShownCol Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value.Index()); });
+}
+
+bool TGridInteractionAnswers::SetTopRow(TShownRow Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(Value.Index()); });
+}
 int TGridInteractionAnswers::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
 int TGridInteractionAnswers::RowHeight(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }
 int TGridInteractionAnswers::GridLineWidth() const { return FGrid.GetGridLineWidth(); }
@@ -52,7 +59,10 @@ plat::TGridState TGridInteractionAnswers::GridState() const { return FGrid.GetGr
 void TGridInteractionAnswers::SetGridState(plat::TGridState Value) { FGrid.SetGridState(Value); }
 
 plat::TGridOptions TGridInteractionAnswers::Options() const { return FGrid.GetOptions(); }
-void TGridInteractionAnswers::SetOptions(plat::TGridOptions Value) { FGrid.SetOptions(Value); }
+bool TGridInteractionAnswers::SetOptions(plat::TGridOptions Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetOptions(Value); });
+}
 const TMouseActions& TGridInteractionAnswers::MouseActions() const { return *FState.MouseActions; }
 const TNavigation& TGridInteractionAnswers::Navigation() const { return *FState.Navigation; }
 const TControlLook& TGridInteractionAnswers::ControlLook() const { return *FState.ControlLook; }
@@ -66,8 +76,15 @@ void TGridInteractionAnswers::InvalidateCell(TShownCol ACol, TShownRow ARow)
 void TGridInteractionAnswers::InvalidateRow(TShownRow ARow) { FGrid.RepaintRow(ARow.Index()); }
 void TGridInteractionAnswers::InvalidateCol(TShownCol ACol) { FGrid.RepaintCol(ACol.Index()); }
 void TGridInteractionAnswers::InvalidateGrid() { FGrid.Invalidate(); }
-void TGridInteractionAnswers::HideInplaceEdit() { FGrid.HideInplaceEdit(); }
-void TGridInteractionAnswers::ShowInplaceEdit() { FGrid.ShowInplaceEdit(); }
+bool TGridInteractionAnswers::HideInplaceEdit()
+{
+    return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
+}
+
+bool TGridInteractionAnswers::ShowInplaceEdit()
+{
+    return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
+}
 
 bool TGridInteractionAnswers::CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit)
 {

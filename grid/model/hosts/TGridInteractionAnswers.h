@@ -25,8 +25,8 @@ class TGridInteractionAnswers : public virtual TGridInteractionHost, public TGri
 public:
     TGridInteractionAnswers(TVezEzuzorEvad& AGrid, TVezEzuzorEvadState& AState) : TGridLinesAnswers(AGrid, AState) {}
 
-    void SetLeftCol(TShownCol Value) override;
-    void SetTopRow(TShownRow Value) override;
+    bool SetLeftCol(TShownCol Value) override;
+    bool SetTopRow(TShownRow Value) override;
     int ColWidth(TShownCol ACol) const override;
     int RowHeight(TShownRow ARow) const override;
     int GridLineWidth() const override;
@@ -44,7 +44,7 @@ public:
     void SetGridState(plat::TGridState Value) override;
 
     plat::TGridOptions Options() const override;
-    void SetOptions(plat::TGridOptions Value) override;
+    bool SetOptions(plat::TGridOptions Value) override;
     const TMouseActions& MouseActions() const override;
     const TNavigation& Navigation() const override;
     const TControlLook& ControlLook() const override;
@@ -55,8 +55,8 @@ public:
     void InvalidateRow(TShownRow ARow) override;
     void InvalidateCol(TShownCol ACol) override;
     void InvalidateGrid() override;
-    void HideInplaceEdit() override;
-    void ShowInplaceEdit() override;
+    bool HideInplaceEdit() override;
+    bool ShowInplaceEdit() override;
     bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
     bool EditMode() const override;
     void SetForceSel(bool Value) override;

@@ -31,12 +31,11 @@ bool TKeyNavigationHostAdapter::HasControlTag(TShownCol ACol, TShownRow ARow)
     return foundation::HasControlTag(FGrid.GetCellText(ToReal(ACol).Index(), ARow.Index()));
 }
 
-void TKeyNavigationHostAdapter::FocusSearchEdit()
+bool TKeyNavigationHostAdapter::FocusSearchEdit()
 {
     TSearchPanel* Panel = FGrid.SearchPanel();
     plat::TEdit* Edit = Panel ? Panel->EditControl() : nullptr;
-    if (Edit && Edit->CanFocus())
-        Edit->SetFocus();
+    return !Edit || !Edit->CanFocus() || FGrid.FireAlive([&] { Edit->SetFocus(); });
 }
 
 bool TKeyNavigationHostAdapter::LibraryKeyDown(unsigned Key)
@@ -141,9 +140,9 @@ bool TKeyNavigationHostAdapter::SelectCell(TShownCol ACol, TShownRow ARow, bool&
     return FGrid.FireAlive([&] { CanSelect = FGrid.SelectCell(ACol.Index(), ARow.Index()); });
 }
 
-bool TKeyNavigationHostAdapter::ToggleCheckBox(TShownCol ACol, TShownRow ARow)
+bool TKeyNavigationHostAdapter::ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled)
 {
-    return FGrid.ToggleCellCheckBox(ToReal(ACol).Index(), ARow.Index(), true);
+    return FGrid.FireAlive([&] { Toggled = FGrid.ToggleCellCheckBox(ToReal(ACol).Index(), ARow.Index(), true); });
 }
 
 void TKeyNavigationHostAdapter::SelectRadioButton(TShownCol ACol, TShownRow ARow)

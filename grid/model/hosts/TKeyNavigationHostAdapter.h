@@ -26,7 +26,7 @@ public:
     int SearchPanelHeightPx() const override;
     bool HasControlTag(TShownCol ACol, TShownRow ARow) override;
     bool MoveToBaseCell() override { return FGrid.FireAlive([&] { FGrid.MoveToBaseCell(); }); }
-    void FocusSearchEdit() override;
+    bool FocusSearchEdit() override;
     bool LibraryKeyDown(unsigned Key) override;
     bool BaseKeyDown(unsigned& Key, plat::TShiftState Shift) override
     {
@@ -43,7 +43,10 @@ public:
     }
     void SetRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     bool NextRadio(TShownCol ACol, TShownRow ARow) override;
-    void ContractNode(TRealRow ARow) override { FGrid.ContractNode(ARow.Index()); }
+    bool ContractNode(TRealRow ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ContractNode(ARow.Index()); });
+    }
     bool FocusNextCellControl() override { return FGrid.FireAlive([&] { FGrid.FocusNextCellControl(); }); }
     bool F2KeyHook() override { return FGrid.FireAlive([&] { FGrid.F2KeyHook(); }); }
     bool Clipboard(TClipboardAction Action) override;
@@ -58,18 +61,24 @@ public:
     }
     bool CanDeleteRow(TRealRow ARow, bool& CanDelete) override;
     bool AutoInsertRow(TRealRow ARow) override;
-    void IncRowCount() override { FGrid.IncRowCount(); }
+    bool IncRowCount() override { return FGrid.FireAlive([this] { FGrid.IncRowCount(); }); }
     // The grid opens and closes rows at shown rows: with rows hidden above, the real index would
     // name another row or none.
-    void InsertRowAt(TRealRow ARow) override { FGrid.InsertRowAt(ToShown(ARow).Index()); }
-    void RemoveRowAt(TRealRow ARow) override { FGrid.RemoveRowAt(ToShown(ARow).Index()); }
+    bool InsertRowAt(TRealRow ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.InsertRowAt(ToShown(ARow).Index()); });
+    }
+    bool RemoveRowAt(TRealRow ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.RemoveRowAt(ToShown(ARow).Index()); });
+    }
     std::vector<std::string> RowTexts(TShownRow ARow) override;
     void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) override;
     void ClearRow(TShownRow ARow) override;
     bool FilterActive() const override { return FGrid.GetFilterActive(); }
-    void SetFilterActive(bool Value) override { FGrid.SetFilterActive(Value); }
+    bool SetFilterActive(bool Value) override { return FGrid.FireAlive([&] { FGrid.SetFilterActive(Value); }); }
     void SetGridModified() override { FGrid.SetModified(true); }
-    void CalcFooters() override { FGrid.CalcFooter(-1); }
+    bool CalcFooters() override { return FGrid.FireAlive([this] { FGrid.CalcFooter(-1); }); }
     void KeyDownHook(const plat::TGridRect& R) override { FGrid.KeyDownHook(R); }
 
     bool SearchFooterVisible() const override { return FState.SearchPanel && FState.SearchFooter->GetVisible(); }
@@ -98,15 +107,21 @@ public:
     bool HasButton(TShownCol ACol, TShownRow ARow) override { return FGrid.HasButton(ToReal(ACol).Index(), ARow.Index()); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
-    void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
+    bool ScrollAboveSearchFooter() override
+    {
+        return FGrid.FireAlive([this] { FGrid.ScrollAboveSearchFooter(); });
+    }
     void InvalidateCellRange(const plat::TGridRect& Cells) override { FGrid.InvalidateShownCells(Cells); }
-    void SyncGridTo(TShownCol ACol, TShownRow ARow) override { FGrid.SyncGridTo(ACol, ARow); }
+    bool SyncGridTo(TShownCol ACol, TShownRow ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.SyncGridTo(ACol, ARow); });
+    }
     bool TabNavigation(bool Backward) override
     {
         return FGrid.FireAlive([&] { FGrid.TabNavigation(Backward); });
     }
     bool SelectCell(TShownCol ACol, TShownRow ARow, bool& CanSelect) override;
-    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow) override;
+    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) override;
     bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return FGrid.CheckBoxState(ACol, ARow); }
     bool CheckBoxClick(TShownCol ACol, TShownRow ARow, bool State) override
     {
@@ -118,16 +133,19 @@ public:
         return RadioButtonClickEvent(ACol.Index(), ARow.Index());
     }
     bool ButtonClick(TShownCol ACol, TShownRow ARow) override;
-    void ExpandNode(TRealRow ARow) override { FGrid.ExpandNode(ARow.Index()); }
+    bool ExpandNode(TRealRow ARow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.ExpandNode(ARow.Index()); });
+    }
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { FGrid.SaveOldCellValue(ACol.Index(), ARow.Index()); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
     bool RowSelected(TShownRow ARow) const override
     {
         return FGrid.FSelection->ShownRowFlagged(ARow);
     }
-    void SetRowSelect(TShownRow ARow, bool Select) override
+    bool SetRowSelect(TShownRow ARow, bool Select) override
     {
-        FGrid.FSelection->PickShownRow(ARow, Select);
+        return FGrid.FSelection->PickShownRow(ARow, Select);
     }
     void ClearColSelect() override { FGrid.ClearColSelect(); }
     bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->ShownColFlagged(ACol); }

@@ -80,7 +80,7 @@ void TMousePressHostAdapter::SelectRadioButton(TRealCol ACol, TShownRow ARow)
 
 bool TMousePressHostAdapter::ToggleCheckBox(TRealCol ACol, TShownRow ARow)
 {
-    return FGrid.ToggleCellCheckBox(ACol.Index(), ARow.Index(), true);
+    return FGrid.FireAlive([&] { FGrid.ToggleCellCheckBox(ACol.Index(), ARow.Index(), true); });
 }
 
 void TMousePressHostAdapter::SetCheckBoxState(TRealCol ACol, TRealRow ARow, bool State)
@@ -93,9 +93,9 @@ bool TMousePressHostAdapter::RowSelected(TShownRow ARow) const
     return FGrid.FSelection->ShownRowFlagged(ARow);
 }
 
-void TMousePressHostAdapter::SetRowSelected(TShownRow ARow, bool Selected)
+bool TMousePressHostAdapter::SetRowSelected(TShownRow ARow, bool Selected)
 {
-    FGrid.FSelection->PickShownRow(ARow, Selected);
+    return FGrid.FSelection->PickShownRow(ARow, Selected);
 }
 
 void TMousePressHostAdapter::ShowSelection(const plat::TGridRect& Value)
@@ -244,9 +244,7 @@ void TMousePressHostAdapter::OpenLink(const std::string& Url)
 
 bool TMousePressHostAdapter::RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow); });
 }
 
 bool TMousePressHostAdapter::DoExit()

@@ -68,9 +68,9 @@ public:
     void DrawPushedFixedCell(const plat::TRect& R) override;
     void PushButton(TShownCol ACol, TShownRow ARow) override { FGrid.PushButton(ACol.Index(), ARow.Index(), true); }
     void CaptureMouse() override { FGrid.SetMouseCapture(true); }
-    void FocusGrid() override { FGrid.FocusIfPossible(); }
-    void ExpandAll() override { FGrid.ExpandAll(); }
-    void ContractAll() override { FGrid.ContractAll(); }
+    bool FocusGrid() override { return FGrid.FireAlive([this] { FGrid.FocusIfPossible(); }); }
+    bool ExpandAll() override { return FGrid.FireAlive([this] { FGrid.ExpandAll(); }); }
+    bool ContractAll() override { return FGrid.FireAlive([this] { FGrid.ContractAll(); }); }
     void SetNodeContracted(TShownRow ARow, bool Contracted) override { FGrid.SetNodeState(ARow.Index(), Contracted); }
     void ClearSearchText() override { FState.SearchInc.clear(); }
     void HoldGripBlock() override { FGrid.HoldGripBlock(); }
@@ -84,7 +84,7 @@ public:
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
     void ClearColSelect() override { FGrid.ClearColSelect(); }
     bool RowSelected(TShownRow ARow) const override;
-    void SetRowSelected(TShownRow ARow, bool Selected) override;
+    bool SetRowSelected(TShownRow ARow, bool Selected) override;
     bool ColSelected(TShownCol ACol) const override { return FGrid.FSelection->ShownColFlagged(ACol); }
     void HideSelection() override { FGrid.HideSelection(); }
     void ShowSelection(const plat::TGridRect& Value) override;
@@ -98,7 +98,7 @@ public:
     void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
     void EndUpdate() override { FGrid.EndUpdate(); }
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override;
-    void ShowEditor() override { FGrid.ShowEditor(); }
+    bool ShowEditor() override { return FGrid.FireAlive([this] { FGrid.ShowEditor(); }); }
     void SyncGridTo(TShownCol ACol, TShownRow ARow) override { FGrid.SyncGridTo(ACol, ARow); }
     bool PostButtonUp() override;
     void LeftButtonDownHook(std::optional<TShownCell> ACell) override;

@@ -82,9 +82,9 @@ int TMouseReleaseHostAdapter::GetRadioIdx(TRealCol ACol, TShownRow ARow)
     return Idx;
 }
 
-void TMouseReleaseHostAdapter::MoveColRow(TShownCol ACol, TShownRow ARow)
+bool TMouseReleaseHostAdapter::MoveColRow(TShownCol ACol, TShownRow ARow)
 {
-    FGrid.MoveCurrentKeepingScroll(ACol, ARow);
+    return FGrid.FireAlive([&] { FGrid.MoveCurrentKeepingScroll(ACol, ARow); });
 }
 
 bool TMouseReleaseHostAdapter::SelectionResize(const plat::TGridRect& Orig, const plat::TGridRect& New)

@@ -71,7 +71,7 @@ public:
     void SelectionToColSelect() override { FGrid.SelectionToColSelect(false); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
     bool RowSelect(TShownRow ARow) override { return FGrid.FSelection->ShownRowPicked(ARow); }
-    void SetRowSelect(TShownRow ARow, bool Value) override { FGrid.FSelection->PickShownRow(ARow, Value); }
+    bool SetRowSelect(TShownRow ARow, bool Value) override { return FGrid.FSelection->PickShownRow(ARow, Value); }
     void SetColSelect(TShownCol ACol, bool Value) override { FGrid.SetColSelect(ACol.Index(), Value); }
     int RowSelectCount() override { return FGrid.RowSelectCount(); }
     bool OleDropSource() const override { return FState.DragDropSettings->GetOleDropSource(); }
@@ -81,10 +81,16 @@ public:
     bool EnhRowColMove() const override { return FState.EnhRowColMove; }
     void EndMoveButton() override { FGrid.EndMoveButton(); }
     bool EndBlockFocus() override { return FGrid.FireAlive([&] { FGrid.EndBlockFocus(); }); }
-    void MoveColumn(TShownCol FromCol, TShownCol ToCol) override { FGrid.MoveColumn(FromCol.Index(), ToCol.Index()); }
-    void MoveRow(TShownRow FromRow, TShownRow ToRow) override { FGrid.MoveRow(FromRow.Index(), ToRow.Index()); }
+    bool MoveColumn(TShownCol FromCol, TShownCol ToCol) override
+    {
+        return FGrid.FireAlive([&] { FGrid.MoveColumn(FromCol.Index(), ToCol.Index()); });
+    }
+    bool MoveRow(TShownRow FromRow, TShownRow ToRow) override
+    {
+        return FGrid.FireAlive([&] { FGrid.MoveRow(FromRow.Index(), ToRow.Index()); });
+    }
     void KillMoveTimer() override { FGrid.KillMoveTimer(); }
-    void MoveColRow(TShownCol ACol, TShownRow ARow) override;
+    bool MoveColRow(TShownCol ACol, TShownRow ARow) override;
     // Needs the control's popup menu (to come with the platform's popup menus).
     bool HasPopupMenu() const override { return FGrid.GetPopupMenu() != nullptr; }
 
@@ -101,11 +107,11 @@ public:
     void InitSortXRef() override { FGrid.InitSortXRef(); }
     void SplitAllColumnCells() override { FGrid.SplitAllColumnCells(); }
     void ReapplyMergedColumns() override { FGrid.ReapplyMergedColumns(); }
-    void QSort() override { FGrid.QSort(); }
-    void QUnSort() override { FGrid.QUnSort(); }
-    void QSortGroup() override { FGrid.QSortGroup(); }
-    void QSortIndexed() override { FGrid.QSortIndexed(); }
-    void QSortGroupIndexed() override { FGrid.QSortGroupIndexed(); }
+    bool QSort() override { return FGrid.FireAlive([this] { FGrid.QSort(); }); }
+    bool QUnSort() override { return FGrid.FireAlive([this] { FGrid.QUnSort(); }); }
+    bool QSortGroup() override { return FGrid.FireAlive([this] { FGrid.QSortGroup(); }); }
+    bool QSortIndexed() override { return FGrid.FireAlive([this] { FGrid.QSortIndexed(); }); }
+    bool QSortGroupIndexed() override { return FGrid.FireAlive([this] { FGrid.QSortGroupIndexed(); }); }
     void CellControlsUpdate() override { FGrid.CellControlsUpdate(); }
     void SetSortTime(unsigned TimeMs) override { FGrid.FSortTimeMs = TimeMs; }
     unsigned TickCount() const override;
@@ -146,7 +152,7 @@ public:
     bool DblClickCell(std::optional<TShownCell> ACell) override;
 
     bool LibraryMouseUp(plat::TMouseButton Button, plat::TShiftState Shift, int X, int Y) override;
-    void ShowEditor() override { FGrid.ShowEditor(); }
+    bool ShowEditor() override { return FGrid.FireAlive([this] { FGrid.ShowEditor(); }); }
     void SetOldCell(TShownCol ACol, TShownRow ARow) override;
     bool KeyDown(int VKey) const override { return plat::GetKeyState(static_cast<unsigned>(VKey)) < 0; }
 };

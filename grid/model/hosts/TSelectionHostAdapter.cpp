@@ -28,7 +28,12 @@ namespace skelda::grid {
 // The grid keeps a shown cell's text, objects and editor at its real column; a call by the
 // owner's events names that column.
 
-void TSelectionHostAdapter::SetTopRow(TShownRow Value) { FGrid.SetTopRow(Value.Index()); }
+bool TSelectionHostAdapter::SetTopRow(TShownRow Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(Value.Index()); });
+}
+
+
 int TSelectionHostAdapter::ClientHeight() const { return FGrid.GetClientHeight(); }
 
 plat::TRect TSelectionHostAdapter::CellRect(TShownCol ACol, TShownRow ARow) const
@@ -113,8 +118,15 @@ TSelectingSettings TSelectionHostAdapter::Settings() const
     return S;
 }
 
-void TSelectionHostAdapter::SetEditingOption(bool On) { SwitchGridOption(FGrid, plat::goEditing, On); }
-void TSelectionHostAdapter::SetRowSelectOption(bool On) { SwitchGridOption(FGrid, plat::goRowSelect, On); }
+bool TSelectionHostAdapter::SetEditingOption(bool On)
+{
+    return FGrid.FireAlive([&] { SwitchGridOption(FGrid, plat::goEditing, On); });
+}
+
+bool TSelectionHostAdapter::SetRowSelectOption(bool On)
+{
+    return FGrid.FireAlive([&] { SwitchGridOption(FGrid, plat::goRowSelect, On); });
+}
 
 bool TSelectionHostAdapter::HasParent() const { return FGrid.GetParent() != nullptr; }
 
@@ -144,16 +156,19 @@ bool TSelectionHostAdapter::EditorFocused() const
     return Editor && Editor->Focused();
 }
 
-void TSelectionHostAdapter::ShowInplaceEdit() { FGrid.ShowInplaceEdit(); }
+bool TSelectionHostAdapter::ShowInplaceEdit()
+{
+    return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
+}
 
 bool TSelectionHostAdapter::CloseInplaceEdit()
 {
     return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
 }
 
-void TSelectionHostAdapter::CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit)
+bool TSelectionHostAdapter::CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit)
 {
-    FGrid.CanEditCellCheck(ToReal(ACol).Index(), ARow.Index(), CanEdit);
+    return FGrid.FireAlive([&] { FGrid.CanEditCellCheck(ToReal(ACol).Index(), ARow.Index(), CanEdit); });
 }
 
 void TSelectionHostAdapter::SaveOldCellValue(TShownCol ACol, TShownRow ARow)
@@ -170,59 +185,45 @@ std::u16string TSelectionHostAdapter::EditWideText()
 
 bool TSelectionHostAdapter::ValidateCell(const std::string& Value, bool& Valid)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Valid = FGrid.ValidateCell(Value);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { Valid = FGrid.ValidateCell(Value); });
 }
 
 bool TSelectionHostAdapter::ValidateCellWide(const std::u16string& Value, bool& Valid)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Valid = FGrid.ValidateCellWide(Value);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { Valid = FGrid.ValidateCellWide(Value); });
 }
 
 bool TSelectionHostAdapter::MoveCurrentCell(TShownCol ACol, TShownRow ARow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true); });
 }
 
 bool TSelectionHostAdapter::RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.RowColChanging(NewCol.Index(), NewRow.Index(), Allow); });
 }
 
 bool TSelectionHostAdapter::BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    Allowed = FGrid.TBaseGrid::SelectCell(ACol.Index(), ARow.Index());
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { Allowed = FGrid.TBaseGrid::SelectCell(ACol.Index(), ARow.Index()); });
 }
 
 bool TSelectionHostAdapter::SelectCurrentCell()
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.SelectCell(FGrid.GetCol(), FGrid.GetRow());
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.SelectCell(FGrid.GetCol(), FGrid.GetRow()); });
 }
 
-void TSelectionHostAdapter::NotifySelListener(TShownCol ACol, TShownRow ARow)
+bool TSelectionHostAdapter::NotifySelListener(TShownCol ACol, TShownRow ARow)
 {
-    if (ITVezEzuzorEvadSelect* Listener = FGrid.SelListener())
-        Listener->SelectCell(ACol.Index(), ARow.Index());
+    ITVezEzuzorEvadSelect* Listener = FGrid.SelListener();
+    return !Listener || FGrid.FireAlive([&] { Listener->SelectCell(ACol.Index(), ARow.Index()); });
 }
 
 bool TSelectionHostAdapter::HasRowChangedHandler() const { return static_cast<bool>(FGrid.OnRowChanged); }
 
 bool TSelectionHostAdapter::RowChanged(TShownRow OldRow, TShownRow NewRow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.OnRowChanged(&FGrid, OldRow.Index(), NewRow.Index());
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.OnRowChanged(&FGrid, OldRow.Index(), NewRow.Index()); });
 }
 
 std::optional<TShownRow> TSelectionHostAdapter::ReportedRow() const { return FState.ReportedRow; }
@@ -231,16 +232,12 @@ void TSelectionHostAdapter::SetReportedRow(TShownRow ARow) { FState.ReportedRow 
 
 bool TSelectionHostAdapter::BaseEnter()
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.TBaseGrid::DoEnter();
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.TBaseGrid::DoEnter(); });
 }
 
 bool TSelectionHostAdapter::BaseExit()
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.TBaseGrid::DoExit();
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.TBaseGrid::DoExit(); });
 }
 
 void TSelectionHostAdapter::RepaintCell(TShownCol ACol, TShownRow ARow) { FGrid.RepaintCell(ACol.Index(), ARow.Index()); }

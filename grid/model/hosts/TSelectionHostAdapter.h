@@ -14,7 +14,7 @@ class TSelectionHostAdapter final : public TSelectionHost, public TGridLinesAnsw
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    void SetTopRow(TShownRow Value) override;
+    bool SetTopRow(TShownRow Value) override;
     int ClientHeight() const override;
     plat::TRect CellRect(TShownCol ACol, TShownRow ARow) const override;
     std::string CellText(TShownCol ACol, TShownRow ARow) override;
@@ -29,8 +29,8 @@ public:
 
     plat::TGridState GridState() const override;
     TSelectingSettings Settings() const override;
-    void SetEditingOption(bool On) override;
-    void SetRowSelectOption(bool On) override;
+    bool SetEditingOption(bool On) override;
+    bool SetRowSelectOption(bool On) override;
     bool HasParent() const override;
     bool RowSelected(TShownRow ARow) const override;
     bool ColSelected(TShownCol ACol) const override;
@@ -41,11 +41,11 @@ public:
     bool LibraryEditorMode() const override;
     bool EditorExists() const override;
     bool EditorFocused() const override;
-    void ShowInplaceEdit() override;
+    bool ShowInplaceEdit() override;
     bool CloseInplaceEdit() override;
     // The in-place rich edit arrives with the special editors.
     bool RichEditShowing() const override { return false; }
-    void CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
+    bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override;
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override;
     std::string CurrentCell() override;
     std::u16string EditWideText() override;
@@ -56,7 +56,7 @@ public:
     bool RowColChanging(TShownCol NewCol, TShownRow NewRow, bool& Allow) override;
     bool BaseSelectCell(TShownCol ACol, TShownRow ARow, bool& Allowed) override;
     bool SelectCurrentCell() override;
-    void NotifySelListener(TShownCol ACol, TShownRow ARow) override;
+    bool NotifySelListener(TShownCol ACol, TShownRow ARow) override;
     bool HasRowChangedHandler() const override;
     bool RowChanged(TShownRow OldRow, TShownRow NewRow) override;
     std::optional<TShownRow> ReportedRow() const override;

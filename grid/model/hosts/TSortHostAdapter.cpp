@@ -167,10 +167,10 @@ void TSortHostAdapter::SortSwapRows(TShownRow ARow1, TShownRow ARow2)
     FGrid.SortSwapRows(ARow1.Index(), ARow2.Index());
 }
 
-void TSortHostAdapter::RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow)
+bool TSortHostAdapter::RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow)
 {
-    if (FGrid.OnRowChanged)
-        FGrid.OnRowChanged(&FGrid, AOldRow.Index(), ANewRow.Index());
+    return !FGrid.OnRowChanged ||
+           FGrid.FireAlive([&] { FGrid.OnRowChanged(&FGrid, AOldRow.Index(), ANewRow.Index()); });
 }
 
 void TSortHostAdapter::RepaintFooterPanel() { FGrid.RepaintFooter(); }

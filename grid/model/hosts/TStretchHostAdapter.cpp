@@ -12,9 +12,15 @@ namespace skelda::grid {
 
 int TStretchHostAdapter::DefaultColWidth() const { return FGrid.GetDefaultColWidth(); }
 int TStretchHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
-void TStretchHostAdapter::SetColWidth(TShownCol ACol, int AWidth) { FGrid.SetColWidths(ACol.Index(), AWidth); }
+bool TStretchHostAdapter::SetColWidth(TShownCol ACol, int AWidth)
+{
+    return FGrid.FireAlive([&] { FGrid.SetColWidths(ACol.Index(), AWidth); });
+}
 int TStretchHostAdapter::RowHeight(TShownRow ARow) const { return FGrid.GetRowHeights(ARow.Index()); }
-void TStretchHostAdapter::SetRowHeight(TShownRow ARow, int AHeight) { FGrid.SetRowHeights(ARow.Index(), AHeight); }
+bool TStretchHostAdapter::SetRowHeight(TShownRow ARow, int AHeight)
+{
+    return FGrid.FireAlive([&] { FGrid.SetRowHeights(ARow.Index(), AHeight); });
+}
 void TStretchHostAdapter::AddToColWidths(int AStepPx) { FGrid.AddToColWidths(AStepPx); }
 
 // The parked rows grow with the shown ones, so that they come back in the same zoom.
@@ -51,8 +57,15 @@ const TMouseActions& TStretchHostAdapter::MouseActions() const { return *FState.
 bool TStretchHostAdapter::ScrollProportional() const { return FGrid.GetScrollProportional(); }
 int TStretchHostAdapter::ZoomFactor() const { return FGrid.GetZoomFactor(); }
 void TStretchHostAdapter::SetZoomFactor(int Value) { FGrid.SetZoomFactor(Value); }
-void TStretchHostAdapter::LibraryColWidthsChanged() { FGrid.TBaseGrid::ColWidthsChanged(); }
-void TStretchHostAdapter::LibraryRowHeightsChanged() { FGrid.TBaseGrid::RowHeightsChanged(); }
+bool TStretchHostAdapter::LibraryColWidthsChanged()
+{
+    return FGrid.FireAlive([this] { FGrid.TBaseGrid::ColWidthsChanged(); });
+}
+
+bool TStretchHostAdapter::LibraryRowHeightsChanged()
+{
+    return FGrid.FireAlive([this] { FGrid.TBaseGrid::RowHeightsChanged(); });
+}
 void TStretchHostAdapter::SetScrollLock(bool Value) { FGrid.SetScrollLock(Value); }
 void TStretchHostAdapter::UpdateVScrollBar() { FGrid.UpdateVScrollBar(); }
 void TStretchHostAdapter::UpdateHScrollBar() { FGrid.UpdateHScrollBar(); }
@@ -87,34 +100,31 @@ void TStretchHostAdapter::HideEditorOnCheckBox()
 
 void TStretchHostAdapter::PlaceCellControls() { FGrid.CellControlsUpdate(); }
 
-void TStretchHostAdapter::EndColumnSize(TShownCol ACol)
+bool TStretchHostAdapter::EndColumnSize(TShownCol ACol)
 {
-    if (FGrid.OnEndColumnSize)
-        FGrid.OnEndColumnSize(&FGrid, ACol.Index());
+    return !FGrid.OnEndColumnSize || FGrid.FireAlive([&] { FGrid.OnEndColumnSize(&FGrid, ACol.Index()); });
 }
 
-void TStretchHostAdapter::EndRowSize(TShownRow ARow)
+bool TStretchHostAdapter::EndRowSize(TShownRow ARow)
 {
-    if (FGrid.OnEndRowSize)
-        FGrid.OnEndRowSize(&FGrid, ARow.Index());
+    return !FGrid.OnEndRowSize || FGrid.FireAlive([&] { FGrid.OnEndRowSize(&FGrid, ARow.Index()); });
 }
 
-void TStretchHostAdapter::ColumnSizedByUser(TShownCol ACol, int& AWidth) { FGrid.UpdateColumnSize(ACol.Index(), AWidth); }
-
-bool TStretchHostAdapter::AllowColumnSize(TShownCol ACol)
+bool TStretchHostAdapter::ColumnSizedByUser(TShownCol ACol, int& AWidth)
 {
-    bool Allow = true;
-    if (FGrid.OnColumnSize)
-        FGrid.OnColumnSize(&FGrid, ACol.Index(), Allow);
-    return Allow;
+    return FGrid.FireAlive([&] { FGrid.UpdateColumnSize(ACol.Index(), AWidth); });
 }
 
-bool TStretchHostAdapter::AllowRowSize(TShownRow ARow)
+bool TStretchHostAdapter::AllowColumnSize(TShownCol ACol, bool& Allow)
 {
-    bool Allow = true;
-    if (FGrid.OnRowSize)
-        FGrid.OnRowSize(&FGrid, ARow.Index(), Allow);
-    return Allow;
+    Allow = true;
+    return !FGrid.OnColumnSize || FGrid.FireAlive([&] { FGrid.OnColumnSize(&FGrid, ACol.Index(), Allow); });
+}
+
+bool TStretchHostAdapter::AllowRowSize(TShownRow ARow, bool& Allow)
+{
+    Allow = true;
+    return !FGrid.OnRowSize || FGrid.FireAlive([&] { FGrid.OnRowSize(&FGrid, ARow.Index(), Allow); });
 }
 
 }  // namespace skelda::grid

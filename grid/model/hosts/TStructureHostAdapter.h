@@ -71,9 +71,9 @@ public:
     {
         FGrid.InsertRowLines(ARow, ACount, AMoveControls);
     }
-    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
+    bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
     {
-        FGrid.RemoveRowLines(ASortedRows, AFreeRecords);
+        return FGrid.FireAlive([&] { FGrid.RemoveRowLines(ASortedRows, AFreeRecords); });
     }
     void InsertColLines(TRealCol ACol, int ACount) override { FGrid.InsertColLines(ACol, ACount); }
     void RemoveColLines(TRealCol ACol, int ACount) override { FGrid.RemoveColLines(ACol, ACount); }
@@ -127,7 +127,10 @@ public:
     void ClearSearchText() override { FState.SearchInc.clear(); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }
     void EndUpdate() override { FGrid.EndUpdate(); }
-    void CellsChanged(const plat::TRect& R) override { FGrid.CellsChanged(R); }
+    bool CellsChanged(const plat::TRect& R) override
+    {
+        return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });
+    }
     TLineMoves* SyncedMoves(bool AColumns) override { return FGrid.SyncedMoves(AColumns); }
 };
 

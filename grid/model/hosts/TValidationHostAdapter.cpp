@@ -78,9 +78,7 @@ void TValidationHostAdapter::ShowEntryBalloon(const TEntryBalloon& Balloon)
 
 bool TValidationHostAdapter::MoveCurrentCell(TShownCol ACol, TShownRow ARow)
 {
-    const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
-    FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true);
-    return static_cast<bool>(Alive);
+    return FGrid.FireAlive([&] { FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true); });
 }
 
 }  // namespace skelda::grid

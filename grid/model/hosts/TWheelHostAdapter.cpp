@@ -22,10 +22,11 @@ TPanAxes TWheelHostAdapter::PanAxes() const
     return {false, false};
 }
 
-bool TWheelHostAdapter::ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam)
+bool TWheelHostAdapter::ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken)
 {
     plat::TWinControl* Parent = FGrid.GetParent();
-    return Parent && Parent->Perform(plat::CM_MOUSEWHEEL, WParam, LParam) != 0;
+    Taken = false;
+    return !Parent || FGrid.FireAlive([&] { Taken = Parent->Perform(plat::CM_MOUSEWHEEL, WParam, LParam) != 0; });
 }
 
 bool TWheelHostAdapter::ZoomBy(int AStep)

@@ -27,16 +27,11 @@ public:
     void SetDirectEdit(bool Value) override { FState.MouseActions->SetDirectEdit(Value); }
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
-    void TakeFocus() override { FGrid.SetFocus(); }
-    bool MoveTopRow(TShownRow Value) override
+    bool TakeFocus() override
     {
-        return FGrid.FireAlive([&] { FGrid.SetTopRow(Value.Index()); });
+        return FGrid.FireAlive([this] { FGrid.SetFocus(); });
     }
-    bool MoveLeftCol(TShownCol Value) override
-    {
-        return FGrid.FireAlive([&] { FGrid.SetLeftCol(Value.Index()); });
-    }
-    bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam) override;
+    bool ParentTakesWheel(std::uintptr_t WParam, std::intptr_t LParam, bool& Taken) override;
     bool ZoomBy(int AStep) override;
     bool WndProcHook(int Moved, bool& Handled) override
     {
@@ -59,7 +54,10 @@ public:
     bool FixedRowAlways() const override { return FState.FixedRowAlways; }
     bool SearchFooterVisible() const override { return FState.SearchPanel && FState.SearchFooter->GetVisible(); }
     void ClearRowSelect() override { FGrid.ClearRowSelect(); }
-    void ScrollAboveSearchFooter() override { FGrid.ScrollAboveSearchFooter(); }
+    bool ScrollAboveSearchFooter() override
+    {
+        return FGrid.FireAlive([this] { FGrid.ScrollAboveSearchFooter(); });
+    }
     plat::TCursor ScreenCursor() const override { return plat::TheScreen().GetCursor(); }
     void SetScreenCursor(plat::TCursor Value) override { plat::TheScreen().SetCursor(Value); }
 };

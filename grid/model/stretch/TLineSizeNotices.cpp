@@ -4,9 +4,9 @@
 #include "grid/model/stretch/TStretchHost.h"
 #include "grid/settings/TColumnSize.h"
 #include "grid/settings/TMouseActions.h"
+#include "grid/support/OnExit.h"
 #include "platform/controls/core/ExceptionBoundary.h"
 #include "platform/controls/core/ScrollBarCodes.h"
-#include "platform/core/ScopedRestore.h"
 
 #include <cmath>
 
@@ -29,11 +29,12 @@ void TLineSizeNotices::ColWidthsChanged()
         StretchGuarded();
     if (FHost.Designing())
         FHost.HideScrollHint();
-    FHost.LibraryColWidthsChanged();
+    // The view may scroll and the owner hears of the sized column: a grid freed then is left.
+    if (!FHost.LibraryColWidthsChanged())
+        return;
     if (FDrag.ColSized && FDrag.ClickedCol) {
-        SizeColumnsInProportion();
-        FHost.EndColumnSize(*FDrag.ClickedCol);
-        CorrectSizedColumn();
+        if (!SizeColumnsInProportion() || !FHost.EndColumnSize(*FDrag.ClickedCol) || !CorrectSizedColumn())
+            return;
         ForgetClickedLines();
     }
     FHost.PlaceEditor();
@@ -50,10 +51,11 @@ void TLineSizeNotices::RowHeightsChanged()
 {
     if (FHost.Designing())
         FHost.HideScrollHint();
-    FHost.LibraryRowHeightsChanged();
+    if (!FHost.LibraryRowHeightsChanged())
+        return;
     if (FDrag.RowSized && FDrag.ClickedRow) {
-        SizeRowsInProportion();
-        FHost.EndRowSize(*FDrag.ClickedRow);
+        if (!SizeRowsInProportion() || !FHost.EndRowSize(*FDrag.ClickedRow))
+            return;
         ForgetClickedLines();
     }
     FDrag.RowSized = false;
@@ -63,44 +65,54 @@ void TLineSizeNotices::RowHeightsChanged()
 
 // The other lines' own notices must not take them for the dragged line, so the flag is down
 // while they are sized.
-void TLineSizeNotices::SizeColumnsInProportion()
+bool TLineSizeNotices::SizeColumnsInProportion()
 {
     const TShownCol Sized = *FDrag.ClickedCol;
     if (!FHost.MouseActions().GetAllColumnSize() || FDrag.ColWidthBefore <= 0 || Sized.Index() < 0 ||
         Sized.Index() >= FHost.ColCount())
-        return;
+        return true;
     const double Factor = static_cast<double>(FHost.ColWidth(Sized)) / FDrag.ColWidthBefore;
-    const plat::TScopedRestore Quiet(FDrag.ColSized, false);
+    // Back also when a handler raises; a grid freed by one keeps no flag to put back.
+    FDrag.ColSized = false;
+    TOnExit Loud([this] { FDrag.ColSized = true; });
     for (TShownCol C(FHost.FixedCols()); C.Index() < FHost.ColCount(); ++C)
-        if (C != Sized)
-            FHost.SetColWidth(C, static_cast<int>(std::lround(FHost.ColWidth(C) * Factor)));
+        if (C != Sized && !FHost.SetColWidth(C, static_cast<int>(std::lround(FHost.ColWidth(C) * Factor)))) {
+            Loud.Dismiss();
+            return false;
+        }
+    return true;
 }
 
-void TLineSizeNotices::SizeRowsInProportion()
+bool TLineSizeNotices::SizeRowsInProportion()
 {
     const TShownRow Sized = *FDrag.ClickedRow;
     if (!FHost.MouseActions().GetAllRowSize() || FDrag.RowHeightBefore <= 0 || Sized.Index() < 0 ||
         Sized.Index() >= FHost.RowCount())
-        return;
+        return true;
     const double Factor = static_cast<double>(FHost.RowHeight(Sized)) / FDrag.RowHeightBefore;
-    const plat::TScopedRestore Quiet(FDrag.RowSized, false);
+    FDrag.RowSized = false;
+    TOnExit Loud([this] { FDrag.RowSized = true; });
     for (TShownRow R(FHost.FixedRows()); R.Index() < FHost.RowCount(); ++R)
-        if (R != Sized)
-            FHost.SetRowHeight(R, static_cast<int>(std::lround(FHost.RowHeight(R) * Factor)));
+        if (R != Sized && !FHost.SetRowHeight(R, static_cast<int>(std::lround(FHost.RowHeight(R) * Factor)))) {
+            Loud.Dismiss();
+            return false;
+        }
+    return true;
 }
 
-void TLineSizeNotices::CorrectSizedColumn()
+bool TLineSizeNotices::CorrectSizedColumn()
 {
     const TShownCol Sized = *FDrag.ClickedCol;
     if (Sized.Index() < 0 || Sized.Index() >= FHost.ColCount())
-        return;
+        return true;
     const int Width = FHost.ColWidth(Sized);
     int Corrected = Width;
-    FHost.ColumnSizedByUser(Sized, Corrected);
+    if (!FHost.ColumnSizedByUser(Sized, Corrected))
+        return false;
     if (Corrected == Width)
-        return;
+        return true;
     FDrag.ColSized = false;
-    FHost.SetColWidth(Sized, Corrected);
+    return FHost.SetColWidth(Sized, Corrected);
 }
 
 bool TLineSizeNotices::CountsChanging()

@@ -36,9 +36,10 @@ private:
     // carries on.
     void StretchGuarded();
     void ForgetClickedLines();
-    void SizeColumnsInProportion();
-    void SizeRowsInProportion();
-    void CorrectSizedColumn();
+    // Each answers whether the grid lives after the notices and the owner's handlers it ran.
+    bool SizeColumnsInProportion();
+    bool SizeRowsInProportion();
+    bool CorrectSizedColumn();
 
     TStretchHost& FHost;
     TColumnStretch& FStretch;

@@ -5,18 +5,26 @@
 
 namespace skelda::grid {
 
-void TSizingVeto::Check(int X, int Y, plat::TGridState& State)
+bool TSizingVeto::Check(int X, int Y, plat::TGridState& State)
 {
+    bool Allow = true;
     const std::optional<TShownCell> Left = FHost.CellAt(X - BorderReachPx, Y);
-    if (Left && Left->Row.Index() < FHost.FixedRows() && Left->Col.Index() < FHost.ColCount() &&
-        !FHost.AllowColumnSize(Left->Col)) {
-        State = plat::gsNormal;
-        FDrag.FixedCellSizing = false;
+    if (Left && Left->Row.Index() < FHost.FixedRows() && Left->Col.Index() < FHost.ColCount()) {
+        if (!FHost.AllowColumnSize(Left->Col, Allow))
+            return false;
+        if (!Allow) {
+            State = plat::gsNormal;
+            FDrag.FixedCellSizing = false;
+        }
     }
     const std::optional<TShownCell> Above = FHost.CellAt(X, Y - BorderReachPx);
-    if (Above && Above->Col.Index() < FHost.FixedCols() && Above->Row.Index() < FHost.RowCount() &&
-        !FHost.AllowRowSize(Above->Row))
-        State = plat::gsNormal;
+    if (Above && Above->Col.Index() < FHost.FixedCols() && Above->Row.Index() < FHost.RowCount()) {
+        if (!FHost.AllowRowSize(Above->Row, Allow))
+            return false;
+        if (!Allow)
+            State = plat::gsNormal;
+    }
+    return true;
 }
 
 }  // namespace skelda::grid

@@ -21,7 +21,8 @@ public:
     // is looked up that far to the left (above).
     static constexpr int BorderReachPx = 6;
 
-    void Check(int X, int Y, plat::TGridState& State);
+    // Whether the grid lives after the owner's say.
+    bool Check(int X, int Y, plat::TGridState& State);
 
 private:
     TStretchHost& FHost;

@@ -36,8 +36,9 @@ void TLineInsertion::InsertRows(TShownRow RowIndex, int RCount, bool UpdateCellC
     const TRealRow RealRow = FHost.ToReal(RowIndex);
     FHost.InsertRowLines(RowIndex, RCount, UpdateCellControls);
     FHost.RowsInserted(RealRow, RCount);
-    if (!FHost.Destroying())
-        FHost.CellsChanged({0, RowIndex.Index(), FHost.ColCount() - 1, RowIndex.Index() + RCount});
+    if (!FHost.Destroying() &&
+        !FHost.CellsChanged({0, RowIndex.Index(), FHost.ColCount() - 1, RowIndex.Index() + RCount}))
+        return;
     if (UpdateCellControls && FHost.CellControls().Count() > 0)
         FHost.CellControlsUpdate();
 }
@@ -79,10 +80,13 @@ void TLineInsertion::Close(const std::vector<TShownRow>& ASortedRows, bool FreeR
     std::transform(ASortedRows.begin(), ASortedRows.end(), RealRows.begin(),
                    [this](TShownRow R) { return FHost.ToReal(R); });
     FHost.BeginUpdate();
-    FHost.RemoveRowLines(ASortedRows, FreeRecords);
+    // A grid the owner freed as it heard of the rows going is left as it is.
+    if (!FHost.RemoveRowLines(ASortedRows, FreeRecords))
+        return;
     FHost.RowsRemoved(RealRows);
     FHost.EndUpdate();
-    FHost.CellsChanged({0, ASortedRows.front().Index(), FHost.ColCount() - 1, ALastChanged.Index()});
+    if (!FHost.CellsChanged({0, ASortedRows.front().Index(), FHost.ColCount() - 1, ALastChanged.Index()}))
+        return;
     if (FHost.CellControls().Count() > 0)
         FHost.CellControlsUpdate();
 }

@@ -59,8 +59,9 @@ public:
     // controls in cells at or below them move down too.
     virtual void InsertRowLines(TShownRow ARow, int ACount, bool AMoveControls) = 0;
     // The rows (ascending, distinct, inside the grid) go in one pass; with AFreeRecords their
-    // records are freed, else they stay with whoever else refers to them.
-    virtual void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) = 0;
+    // records are freed, else they stay with whoever else refers to them. The view may scroll
+    // up as they go, which the owner hears of: whether the grid lives afterwards.
+    virtual bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) = 0;
     // ACount empty columns of default width open at real column ACol and show where it showed.
     virtual void InsertColLines(TRealCol ACol, int ACount) = 0;
     // Real columns ACol .. ACol + ACount - 1, shown or hidden, go with their records.
@@ -142,8 +143,9 @@ public:
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     // The cells-changed notification: OnCellsChanged, the notifiers, the footer. Its rectangle
-    // names the cells as the store keeps them: real columns, shown rows.
-    virtual void CellsChanged(const plat::TRect& R) = 0;
+    // names the cells as the store keeps them: real columns, shown rows. Whether the grid lives
+    // after the owner heard of it.
+    virtual bool CellsChanged(const plat::TRect& R) = 0;
     // The moves of the grid that follows this one's column (row) moves; nullptr for none.
     virtual TLineMoves* SyncedMoves(bool AColumns) = 0;
 

@@ -61,8 +61,16 @@ public:
     int TotalRowCount() const override { return RowCount() + NumHiddenRows(); }
     TShownCol LeftCol() const override { return TShownCol(TopLeft.X < 0 ? Fixed.X : TopLeft.X); }
     TShownRow TopRow() const override { return TShownRow(TopLeft.Y < 0 ? Fixed.Y : TopLeft.Y); }
-    void SetLeftCol(TShownCol Value) override { TopLeft.X = Value.Index(); }
-    void SetTopRow(TShownRow Value) override { TopLeft.Y = Value.Index(); }
+    bool SetLeftCol(TShownCol Value) override
+    {
+        TopLeft.X = Value.Index();
+        return true;
+    }
+    bool SetTopRow(TShownRow Value) override
+    {
+        TopLeft.Y = Value.Index();
+        return true;
+    }
     int VisibleColCount() const override { return VisibleCount(Widths, Fixed.X, LeftCol().Index(), Width); }
     int VisibleRowCount() const override { return VisibleCount(Heights, Fixed.Y, TopRow().Index(), Height); }
     int ColWidth(TShownCol ACol) const override { return SizeOf(Widths, ACol.Index(), 64); }
@@ -114,7 +122,11 @@ public:
 
     // ---- Settings and condition -------------------------------------------------------------------
     plat::TGridOptions Options() const override { return Opts; }
-    void SetOptions(plat::TGridOptions Value) override { Opts = Value; }
+    bool SetOptions(plat::TGridOptions Value) override
+    {
+        Opts = Value;
+        return true;
+    }
     const TMouseActions& MouseActions() const override { return Actions; }
     const TNavigation& Navigation() const override { return Nav; }
     const TControlLook& ControlLook() const override { return Look; }
@@ -129,15 +141,17 @@ public:
     void InvalidateRow(TShownRow ARow) override { Log.push_back("InvalidateRow " + std::to_string(ARow.Index())); }
     void InvalidateCol(TShownCol ACol) override { Log.push_back("InvalidateCol " + std::to_string(ACol.Index())); }
     void InvalidateGrid() override { Log.push_back("InvalidateGrid"); }
-    void HideInplaceEdit() override
+    bool HideInplaceEdit() override
     {
         Log.push_back("HideInplaceEdit");
         Editing = false;
+        return true;
     }
-    void ShowInplaceEdit() override
+    bool ShowInplaceEdit() override
     {
         Log.push_back("ShowInplaceEdit");
         Editing = true;
+        return true;
     }
     bool IsEditable(TShownCol ACol, TShownRow ARow) override
     {

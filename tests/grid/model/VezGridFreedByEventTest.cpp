@@ -1,15 +1,21 @@
 // An owner's handler may free the grid from any event the grid fires while it handles a key, a
 // wheel notch, the mouse or a scroll bar: the handling stops there and touches nothing of the
 // freed grid. Every input runs with every event freeing the grid; the sanitizer build turns any
-// late step into a failure, and the table says which events each input must reach.
+// late step into a failure, and the table says which events each input must reach. The same
+// inputs run with handlers that shrink or refill the grid under the input's feet, and with an
+// owner that watches the row change.
 
 #include "VezGridTesting.h"
 
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/core/TStringList.h"
+#include "platform/grids/TInplaceEdit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -24,6 +30,8 @@ namespace {
 
 constexpr int NotchTowardsUser = -120;
 constexpr int NotchAway = 120;
+constexpr int GridCols = 8;
+constexpr int GridRows = 30;
 
 // Open to the table's steps.
 class VezGridFreedByEventTest : public VezGridTest {
@@ -41,11 +49,24 @@ public:
     void MakeGrid()
     {
         grid = new TProbeGrid(form);
-        grid->SetColCount(8);
-        grid->SetRowCount(30);
+        grid->SetColCount(GridCols);
+        grid->SetRowCount(GridRows);
         grid->SetBounds(0, 0, 400, 300);
         Show();
         grid->SetFocus();
+    }
+    // Late timers and posted messages would reach a grid freed too early; the mouse button the
+    // input left down comes up.
+    void Settle()
+    {
+        ui.Clock().Advance(1000);
+        ui.Pump();
+        ui.Simulator().MouseUp(*form, {700, 500});
+    }
+    void FreeGrid()
+    {
+        delete std::exchange(grid, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The handler goes with the grid: nothing of it runs after the delete.
@@ -53,6 +74,12 @@ public:
     void FreeOn(std::function<void(Args...)>& Event)
     {
         Event = [this](Args...) { delete std::exchange(grid, nullptr); };
+    }
+    // The handler runs AReshape each time the event fires; the grid lives on.
+    template <typename... Args>
+    void ReshapeOn(std::function<void(Args...)>& Event, std::function<void(TProbeGrid&)> AReshape)
+    {
+        Event = [this, AReshape](Args...) { AReshape(*grid); };
     }
 
     // The grid's own bar, as the user works it.
@@ -76,7 +103,38 @@ public:
     void CurrentAtTheRight() { grid->SetCol(grid->GetLeftCol() + grid->GetVisibleColCount() - 1); }
     // A point on the row that shows only in part below the whole ones.
     plat::TPoint OnThePartRow() const { return {100, grid->GetClientRect().Bottom - 2}; }
+    plat::TPoint CentreOf(int ACol, int ARow) const
+    {
+        const plat::TRect R = grid->CellRect(ACol, ARow);
+        return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+    }
     void Press(plat::TPoint At) { ui.Simulator().MouseDown(*grid, At); }
+    // A click as the user makes one: each part of it reaches the grid only while the grid lives.
+    void ClickAt(plat::TPoint At, plat::TMouseButton Button = plat::mbLeft)
+    {
+        ui.Simulator().MouseMove(*grid, At);
+        if (grid)
+            ui.Simulator().MouseDown(*grid, At, Button);
+        if (grid)
+            ui.Simulator().MouseUp(*grid, At, Button);
+    }
+    // Two clicks as the platform delivers a double click: press, release, press, the double
+    // click, release.
+    void DoubleClickAt(plat::TPoint At)
+    {
+        ClickAt(At);
+        if (grid)
+            ui.Simulator().MouseDown(*grid, At);
+        if (grid) {
+            const plat::TPoint Offset = grid->WidgetClientOffset();
+            const QPointF Local(At.X + Offset.X, At.Y + Offset.Y);
+            QMouseEvent Twice(QEvent::MouseButtonDblClick, Local, grid->Handle()->mapToGlobal(Local), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(grid->Handle(), &Twice);
+        }
+        if (grid)
+            ui.Simulator().MouseUp(*grid, At);
+    }
     void StartPanning()
     {
         ui.Simulator().MouseDown(*grid, PanOrigin, plat::mbMiddle);
@@ -88,58 +146,243 @@ public:
         ui.Simulator().MouseMove(*grid, {PanOrigin.X + Offset.X, PanOrigin.Y + Offset.Y});
         ui.Clock().Advance(10);
     }
+    // The owner refuses the first cell the grid asks to move to and takes every later one.
+    void RefuseOnce()
+    {
+        grid->OnSelectCell = [Refused = false](plat::TObject*, int, int, bool& CanSelect) mutable {
+            CanSelect = Refused;
+            Refused = true;
+        };
+    }
+    void Editing() { grid->SetOptions(grid->GetOptions().Include(plat::goEditing)); }
+    // The grid or its in-place editor has the focus.
+    bool KeysGoToTheGrid() const
+    {
+        const plat::TInplaceEdit* Editor = grid->InplaceEditor();
+        return grid->Focused() || (Editor && Editor->Focused());
+    }
 
     const plat::TPoint PanOrigin{150, 120};
+    // The items of a radio group: the cell refers to them.
+    plat::TStringList RadioItems;
+
+    VezGridFreedByEventTest()
+    {
+        RadioItems.Add("a");
+        RadioItems.Add("b");
+    }
 };
 
-struct TFreeingEvent {
+using T = VezGridFreedByEventTest;
+
+// An event the owner may hang a handler on, and how a test puts one there.
+struct TOwnerEvent {
     std::string Name;
-    std::function<void(VezGridFreedByEventTest&)> Install;
+    std::function<void(T&, const std::function<void(TProbeGrid&)>*)> Install;
 };
+
+// The event ANamed: its handler frees the grid when given no reshaping, else runs it.
+template <typename C, typename E>
+TOwnerEvent Owner(std::string AName, E C::*AEvent)
+{
+    return {std::move(AName), [AEvent](T& F, const std::function<void(TProbeGrid&)>* Reshape) {
+                E& Handler = F.grid->*AEvent;
+                if (Reshape)
+                    F.ReshapeOn(Handler, *Reshape);
+                else
+                    F.FreeOn(Handler);
+            }};
+}
+
+std::vector<TOwnerEvent> OwnerEvents()
+{
+    return {
+        Owner("OnTopLeftChanged", &TProbeGrid::OnTopLeftChanged),
+        Owner("OnSelectCell", &TProbeGrid::OnSelectCell),
+        Owner("OnRowChanging", &TProbeGrid::OnRowChanging),
+        Owner("OnColChanging", &TProbeGrid::OnColChanging),
+        Owner("OnCellChanging", &TProbeGrid::OnCellChanging),
+        Owner("OnRowChanged", &TProbeGrid::OnRowChanged),
+        Owner("OnSelectionChanged", &TProbeGrid::OnSelectionChanged),
+        Owner("OnClick", &TProbeGrid::OnClick),
+        Owner("OnClickCell", &TProbeGrid::OnClickCell),
+        Owner("OnDblClick", &TProbeGrid::OnDblClick),
+        Owner("OnDblClickCell", &TProbeGrid::OnDblClickCell),
+        Owner("OnRightClickCell", &TProbeGrid::OnRightClickCell),
+        Owner("OnContextPopup", &TProbeGrid::OnContextPopup),
+        Owner("OnCheckBoxClick", &TProbeGrid::OnCheckBoxClick),
+        Owner("OnButtonClick", &TProbeGrid::OnButtonClick),
+        Owner("OnKeyDown", &TProbeGrid::OnKeyDown),
+        Owner("OnKeyPress", &TProbeGrid::OnKeyPress),
+        Owner("OnKeyUp", &TProbeGrid::OnKeyUp),
+        Owner("OnMouseDown", &TProbeGrid::OnMouseDown),
+        Owner("OnMouseMove", &TProbeGrid::OnMouseMove),
+        Owner("OnMouseUp", &TProbeGrid::OnMouseUp),
+        Owner("OnMouseWheelDown", &TProbeGrid::OnMouseWheelDown),
+        Owner("OnMouseWheelUp", &TProbeGrid::OnMouseWheelUp),
+        Owner("OnCellValidate", &TProbeGrid::OnCellValidate),
+        Owner("OnEditCellDone", &TProbeGrid::OnEditCellDone),
+        Owner("OnCanAddRow", &TProbeGrid::OnCanAddRow),
+        Owner("OnAutoAddRow", &TProbeGrid::OnAutoAddRow),
+        Owner("OnCanInsertRow", &TProbeGrid::OnCanInsertRow),
+        Owner("OnAutoInsertRow", &TProbeGrid::OnAutoInsertRow),
+        Owner("OnCanDeleteRow", &TProbeGrid::OnCanDeleteRow),
+        Owner("OnAutoDeleteRow", &TProbeGrid::OnAutoDeleteRow),
+        Owner("OnCheckBoxChange", &TProbeGrid::OnCheckBoxChange),
+        Owner("OnRadioClick", &TProbeGrid::OnRadioClick),
+        Owner("OnRowDisjunctSelect", &TProbeGrid::OnRowDisjunctSelect),
+        Owner("OnRowDisjunctSelected", &TProbeGrid::OnRowDisjunctSelected),
+        Owner("OnClipboardCopy", &TProbeGrid::OnClipboardCopy),
+        Owner("OnEditChange", &TProbeGrid::OnEditChange),
+        Owner("OnColumnSize", &TProbeGrid::OnColumnSize),
+        Owner("OnColumnSizing", &TProbeGrid::OnColumnSizing),
+        Owner("OnEndColumnSize", &TProbeGrid::OnEndColumnSize),
+        Owner("OnColumnMoving", &TProbeGrid::OnColumnMoving),
+        Owner("OnColumnMoved", &TProbeGrid::OnColumnMoved),
+        Owner("OnEnter", &TProbeGrid::OnEnter),
+        Owner("OnExit", &TProbeGrid::OnExit),
+    };
+}
 
 struct TInput {
     std::string Name;
-    std::function<void(VezGridFreedByEventTest&)> Prepare;
-    std::function<void(VezGridFreedByEventTest&)> Act;
+    std::function<void(T&)> Prepare;
+    std::function<void(T&)> Act;
     // The events this input fires at least: each of them frees the grid.
     std::set<std::string> Fires;
 };
 
-TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
+std::set<std::string> With(std::set<std::string> Names, std::initializer_list<std::string> More)
 {
-    using T = VezGridFreedByEventTest;
-    const std::vector<TFreeingEvent> Events{
-        {"OnTopLeftChanged", [](T& F) { F.FreeOn(F.grid->OnTopLeftChanged); }},
-        {"OnSelectCell", [](T& F) { F.FreeOn(F.grid->OnSelectCell); }},
-        {"OnRowChanging", [](T& F) { F.FreeOn(F.grid->OnRowChanging); }},
-        {"OnColChanging", [](T& F) { F.FreeOn(F.grid->OnColChanging); }},
-        {"OnCellChanging", [](T& F) { F.FreeOn(F.grid->OnCellChanging); }},
-        {"OnRowChanged", [](T& F) { F.FreeOn(F.grid->OnRowChanged); }},
-        {"OnSelectionChanged", [](T& F) { F.FreeOn(F.grid->OnSelectionChanged); }},
-        {"OnClick", [](T& F) { F.FreeOn(F.grid->OnClick); }},
-        {"OnClickCell", [](T& F) { F.FreeOn(F.grid->OnClickCell); }},
-        {"OnKeyDown", [](T& F) { F.FreeOn(F.grid->OnKeyDown); }},
-        {"OnKeyPress", [](T& F) { F.FreeOn(F.grid->OnKeyPress); }},
-        {"OnKeyUp", [](T& F) { F.FreeOn(F.grid->OnKeyUp); }},
-        {"OnMouseDown", [](T& F) { F.FreeOn(F.grid->OnMouseDown); }},
-        {"OnMouseMove", [](T& F) { F.FreeOn(F.grid->OnMouseMove); }},
-        {"OnMouseUp", [](T& F) { F.FreeOn(F.grid->OnMouseUp); }},
-        {"OnMouseWheelDown", [](T& F) { F.FreeOn(F.grid->OnMouseWheelDown); }},
-        {"OnMouseWheelUp", [](T& F) { F.FreeOn(F.grid->OnMouseWheelUp); }},
+    Names.insert(More);
+    return Names;
+}
+
+// The events of a move of the current cell by the keys or the wheel, row and column.
+const std::set<std::string> MoveChecks{"OnSelectCell", "OnCellChanging"};
+const std::set<std::string> RowMove = With(MoveChecks, {"OnRowChanging", "OnRowChanged", "OnSelectionChanged"});
+const std::set<std::string> ColMove = With(MoveChecks, {"OnColChanging", "OnSelectionChanged"});
+const std::set<std::string> Move = With(RowMove, {"OnTopLeftChanged"});
+
+// The cursor wraps at the grid's edges: every way round, looping and snaking, and with the owner
+// refusing the cell it wraps to.
+std::vector<TInput> WrapInputs()
+{
+    struct TEdge {
+        const char* Name;
+        unsigned Key;
+        int Col;
+        int Row;
+        std::set<std::string> Fires;
     };
+    const TEdge Edges[] = {
+        {"Left at the first column", plat::VK_LEFT, 1, 5, With(ColMove, {"OnTopLeftChanged", "OnKeyDown"})},
+        {"Up at the first row", plat::VK_UP, 3, 1, With(Move, {"OnKeyDown"})},
+        {"Right at the last column", plat::VK_RIGHT, GridCols - 1, 5, With(ColMove, {"OnTopLeftChanged", "OnKeyDown"})},
+        {"Down at the last row", plat::VK_DOWN, 3, GridRows - 1, With(Move, {"OnKeyDown"})},
+    };
+    struct TAdvance {
+        const char* Name;
+        TCursorAdvance Advance;
+    };
+    const TAdvance Advances[] = {{"looping", caLoop}, {"snaking", caSnake}};
+    std::vector<TInput> Inputs;
+    for (const TEdge& Edge : Edges)
+        for (const TAdvance& Way : Advances)
+            for (const bool Refused : {false, true}) {
+                const std::string Name = std::string(Edge.Name) + ", " + Way.Name + (Refused ? ", refused" : "");
+                Inputs.push_back({Name,
+                                  [Edge, Way, Refused](T& F) {
+                                      F.grid->Navigation().SetCursorAdvance(Way.Advance);
+                                      F.grid->SetCol(Edge.Col);
+                                      F.grid->SetRow(Edge.Row);
+                                      if (Refused)
+                                          F.RefuseOnce();
+                                  },
+                                  [Edge](T& F) { F.Key(Edge.Key); },
+                                  Refused ? std::set<std::string>{"OnSelectCell", "OnKeyDown"} : Edge.Fires});
+            }
+    return Inputs;
+}
+
+// A wheel notch in each of the wheel's ways, taken and with the owner refusing the row it aims
+// at (the current row then goes half the way).
+std::vector<TInput> WheelInputs()
+{
+    const auto Scrolled = [](T& F) {
+        F.grid->SetTopRow(10);
+        F.grid->SetRow(10);
+    };
+    const auto ScrollMode = [](T& F) { F.grid->MouseActions().SetWheelAction(waScroll); };
+    struct TWay {
+        const char* Name;
+        std::function<void(T&)> Prepare;
+        int Delta;
+        std::set<std::string> Fires;
+    };
+    const TWay Ways[] = {
+        {"notch scrolling towards the user", ScrollMode, NotchTowardsUser, {"OnTopLeftChanged", "OnMouseWheelDown"}},
+        {"notch scrolling away",
+         [=](T& F) {
+             ScrollMode(F);
+             Scrolled(F);
+         },
+         NotchAway,
+         {"OnTopLeftChanged", "OnMouseWheelUp"}},
+        {"notch moving the selection", [](T& F) { F.CurrentAtTheBottom(); }, NotchTowardsUser,
+         With(Move, {"OnMouseWheelDown"})},
+        {"notch moving the selection by a step of its own",
+         [](T& F) {
+             F.grid->MouseActions().SetWheelIncrement(2);
+             F.CurrentAtTheBottom();
+         },
+         NotchTowardsUser, With(Move, {"OnMouseWheelDown"})},
+        {"notch moving the selection away", Scrolled, NotchAway, With(Move, {"OnMouseWheelUp"})},
+        // The current row stays in view: the view then scrolls one row up on its own.
+        {"notch moving the selection away in view",
+         [](T& F) {
+             F.grid->SetTopRow(5);
+             F.grid->SetRow(12);
+         },
+         NotchAway, With(RowMove, {"OnMouseWheelUp"})},
+        {"notch moving rows selected whole, kept scrolled sideways",
+         [](T& F) {
+             F.grid->SetOptions(F.grid->GetOptions().Include(plat::goRowSelect));
+             F.grid->Navigation().SetKeepHorizScroll(true);
+             F.grid->SetLeftCol(3);
+             F.grid->SetTopRow(5);
+             F.grid->SetRow(12);
+         },
+         NotchTowardsUser, With(RowMove, {"OnMouseWheelDown"})},
+        {"notch moving disjunct rows",
+         [](T& F) {
+             F.grid->MouseActions().SetDisjunctRowSelect(true);
+             F.grid->SetRow(5);
+         },
+         NotchTowardsUser, With(RowMove, {"OnMouseWheelDown"})},
+    };
+    std::vector<TInput> Inputs;
+    for (const TWay& Way : Ways)
+        for (const bool Refused : {false, true})
+            Inputs.push_back({std::string(Way.Name) + (Refused ? ", target refused" : ""),
+                              [Way, Refused](T& F) {
+                                  Way.Prepare(F);
+                                  if (Refused)
+                                      F.RefuseOnce();
+                              },
+                              [Way](T& F) { F.Notch(Way.Delta); }, Refused ? std::set<std::string>{} : Way.Fires});
+    return Inputs;
+}
+
+std::vector<TInput> Inputs()
+{
     const auto Nothing = [](T&) {};
     const auto ScrollMode = [](T& F) { F.grid->MouseActions().SetWheelAction(waScroll); };
     const auto Scrolled = [](T& F) {
         F.grid->SetTopRow(10);
         F.grid->SetRow(10);
     };
-    const std::set<std::string> Move{"OnTopLeftChanged", "OnSelectCell", "OnRowChanging", "OnCellChanging",
-                                     "OnRowChanged",     "OnSelectionChanged"};
-    const auto With = [](std::set<std::string> Names, std::initializer_list<std::string> More) {
-        Names.insert(More);
-        return Names;
-    };
-    const std::vector<TInput> Inputs{
+    std::vector<TInput> All{
         {"Page Down", Nothing, [](T& F) { F.Key(plat::VK_NEXT); }, With(Move, {"OnKeyDown", "OnKeyUp"})},
         {"Page Up", Scrolled, [](T& F) { F.Key(plat::VK_PRIOR); }, With(Move, {"OnKeyDown", "OnKeyUp"})},
         {"Ctrl+End", Nothing, [](T& F) { F.Key(plat::VK_END, {plat::ssCtrl}); }, With(Move, {"OnColChanging"})},
@@ -147,7 +390,7 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
          With(Move, {"OnKeyDown", "OnKeyUp"})},
         {"Up at the top", Scrolled, [](T& F) { F.Key(plat::VK_UP); }, With(Move, {"OnKeyDown", "OnKeyUp"})},
         {"Right at the right edge", [](T& F) { F.CurrentAtTheRight(); }, [](T& F) { F.Key(plat::VK_RIGHT); },
-         {"OnTopLeftChanged", "OnSelectCell", "OnColChanging", "OnCellChanging", "OnSelectionChanged"}},
+         With(ColMove, {"OnTopLeftChanged"})},
         {"Tab at the right edge",
          [](T& F) {
              F.grid->SetOptions(F.grid->GetOptions().Include(plat::goTabs));
@@ -156,23 +399,6 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
          [](T& F) { F.Key(plat::VK_TAB); },
          {"OnTopLeftChanged", "OnSelectCell", "OnColChanging", "OnCellChanging", "OnKeyDown"}},
         {"Enter on a cell that is not edited", Nothing, [](T& F) { F.Key(plat::VK_RETURN); }, {"OnKeyDown"}},
-        {"notch scrolling towards the user", ScrollMode, [](T& F) { F.Notch(NotchTowardsUser); },
-         {"OnTopLeftChanged", "OnMouseWheelDown"}},
-        {"notch scrolling away", [&](T& F) {
-             ScrollMode(F);
-             Scrolled(F);
-         }, [](T& F) { F.Notch(NotchAway); },
-         {"OnTopLeftChanged", "OnMouseWheelUp"}},
-        {"notch moving the selection", [](T& F) { F.CurrentAtTheBottom(); },
-         [](T& F) { F.Notch(NotchTowardsUser); }, With(Move, {"OnMouseWheelDown"})},
-        {"notch moving the selection by a step of its own",
-         [](T& F) {
-             F.grid->MouseActions().SetWheelIncrement(2);
-             F.CurrentAtTheBottom();
-         },
-         [](T& F) { F.Notch(NotchTowardsUser); }, With(Move, {"OnMouseWheelDown"})},
-        {"notch moving the selection away", Scrolled, [](T& F) { F.Notch(NotchAway); },
-         With(Move, {"OnMouseWheelUp"})},
         {"panning down, scrolling",
          [&](T& F) {
              ScrollMode(F);
@@ -187,7 +413,13 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
          },
          [](T& F) { F.PanBy({50, 0}); }, {"OnTopLeftChanged"}},
         {"panning down, moving the selection", [](T& F) { F.StartPanning(); }, [](T& F) { F.PanBy({0, 50}); },
-         {"OnSelectCell", "OnRowChanging", "OnCellChanging", "OnRowChanged", "OnSelectionChanged"}},
+         With(RowMove, {})},
+        {"panning down, moving the selection, target refused",
+         [](T& F) {
+             F.StartPanning();
+             F.RefuseOnce();
+         },
+         [](T& F) { F.PanBy({0, 50}); }, {"OnSelectCell"}},
         {"press on the row shown in part", Nothing, [](T& F) { F.Press(F.OnThePartRow()); },
          {"OnTopLeftChanged", "OnSelectCell", "OnRowChanging", "OnCellChanging", "OnRowChanged", "OnMouseDown"}},
         {"drag below the grid",
@@ -202,6 +434,110 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
          {"OnTopLeftChanged", "OnMouseMove"}},
         {"release", [](T& F) { F.Press({100, 60}); },
          [](T& F) { F.ui.Simulator().MouseUp(*F.grid, {100, 60}); }, {"OnMouseUp", "OnClick"}},
+        {"double click", Nothing, [](T& F) { F.DoubleClickAt(F.CentreOf(2, 3)); },
+         {"OnMouseDown", "OnDblClickCell"}},
+        {"right click", Nothing, [](T& F) { F.ClickAt(F.CentreOf(2, 3), plat::mbRight); },
+         {"OnMouseDown", "OnRightClickCell", "OnContextPopup"}},
+        {"click on a check box",
+         [](T& F) {
+             F.Editing();
+             F.grid->AddCheckBox(2, 3, false, false);
+         },
+         [](T& F) { F.ClickAt(F.CentreOf(2, 3)); }, {"OnMouseDown", "OnCheckBoxClick", "OnCheckBoxChange"}},
+        {"Space on a check box",
+         [](T& F) {
+             F.Editing();
+             F.grid->AddCheckBox(1, 1, false, false);
+         },
+         [](T& F) { F.Key(plat::VK_SPACE); }, {"OnCheckBoxClick", "OnCheckBoxChange"}},
+        {"click on a button",
+         [](T& F) {
+             F.Editing();
+             F.grid->AddButton(2, 3, 40, 16, "Go", haCenter, vaCenter);
+         },
+         [](T& F) { F.ClickAt(F.CentreOf(2, 3)); }, {"OnClickCell", "OnButtonClick"}},
+        {"click on the floating footer", [](T& F) { F.grid->FloatingFooter().SetVisible(true); },
+         [](T& F) {
+             plat::TControl& Footer = *F.grid->FooterPanel();
+             F.ui.Simulator().MouseMove(Footer, {100, 5});
+             if (F.grid)
+                 F.ui.Simulator().MouseDown(Footer, {100, 5});
+             if (F.grid)
+                 F.ui.Simulator().MouseUp(Footer, {100, 5});
+         },
+         {"OnClick", "OnClickCell"}},
+        {"typing into a cell", [](T& F) { F.Editing(); }, [](T& F) { F.Key('A'); }, {"OnKeyPress", "OnEditChange"}},
+        {"Enter after typing",
+         [](T& F) {
+             F.Editing();
+             F.ui.Simulator().TypeText("a");
+             F.ui.Pump();
+         },
+         [](T& F) { F.Key(plat::VK_RETURN); }, {"OnCellValidate", "OnEditCellDone"}},
+        {"Down at the last row, adding a row",
+         [](T& F) {
+             F.grid->Navigation().SetAppendOnArrowDown(true);
+             F.grid->SetRow(GridRows - 1);
+         },
+         [](T& F) { F.Key(plat::VK_DOWN); }, {"OnCanAddRow", "OnAutoAddRow"}},
+        {"Insert", [](T& F) { F.grid->Navigation().SetAllowInsertRow(true); },
+         [](T& F) { F.Key(plat::VK_INSERT); }, {"OnCanInsertRow", "OnAutoInsertRow"}},
+        {"Delete", [](T& F) { F.grid->Navigation().SetAllowDeleteRow(true); },
+         [](T& F) { F.Key(plat::VK_DELETE); }, {"OnCanDeleteRow", "OnAutoDeleteRow"}},
+        // The last page shows: a row less scrolls the view up.
+        {"Delete at the bottom",
+         [](T& F) {
+             F.grid->Navigation().SetAllowDeleteRow(true);
+             F.grid->SetRow(GridRows - 1);
+         },
+         [](T& F) { F.Key(plat::VK_DELETE); }, {"OnCanDeleteRow", "OnAutoDeleteRow", "OnTopLeftChanged"}},
+        {"Down with rows picked one by one",
+         [](T& F) {
+             F.grid->MouseActions().SetDisjunctRowSelect(true);
+             F.grid->SetRow(5);
+         },
+         [](T& F) { F.Key(plat::VK_DOWN); }, With(RowMove, {"OnRowDisjunctSelect", "OnRowDisjunctSelected"})},
+        {"Shift+Down with rows picked one by one",
+         [](T& F) {
+             F.grid->MouseActions().SetDisjunctRowSelect(true);
+             F.grid->SetRow(5);
+         },
+         [](T& F) { F.Key(plat::VK_DOWN, {plat::ssShift}); }, {}},
+        {"Space on a radio group",
+         [](T& F) {
+             F.Editing();
+             F.grid->AddRadio(1, 1, 0, 0, &F.RadioItems);
+         },
+         [](T& F) { F.Key(plat::VK_SPACE); }, {"OnRadioClick"}},
+        {"Ctrl+C", [](T& F) { F.grid->Navigation().SetAllowClipboardShortCuts(true); },
+         [](T& F) { F.Key('C', {plat::ssCtrl}); }, {"OnClipboardCopy"}},
+        {"a column border dragged",
+         [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColSizing)); },
+         [](T& F) {
+             const plat::TRect Header = F.grid->CellRect(2, 0);
+             const plat::TPoint Border{Header.Right, Header.Top + 5};
+             F.ui.Simulator().MouseMove(*F.grid, Border);
+             if (F.grid)
+                 F.ui.Simulator().MouseDown(*F.grid, Border);
+             if (F.grid)
+                 F.ui.Simulator().MouseMove(*F.grid, {Border.X + 30, Border.Y}, {plat::ssLeft});
+             if (F.grid)
+                 F.ui.Simulator().MouseUp(*F.grid, {Border.X + 30, Border.Y});
+         },
+         {"OnColumnSize", "OnColumnSizing"}},
+        {"a column dragged by its header",
+         [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColMoving)); },
+         [](T& F) {
+             const plat::TPoint From = F.CentreOf(2, 0);
+             F.ui.Simulator().MouseMove(*F.grid, From);
+             if (F.grid)
+                 F.ui.Simulator().MouseDown(*F.grid, From);
+             for (int Step = 1; Step <= 4 && F.grid; ++Step)
+                 F.ui.Simulator().MouseMove(*F.grid, {From.X + 40 * Step, From.Y}, {plat::ssLeft});
+             if (F.grid)
+                 F.ui.Simulator().MouseUp(*F.grid, {From.X + 160, From.Y});
+         },
+         {"OnColumnMoving", "OnColumnMoved"}},
         {"vertical bar's line step", Nothing,
          [](T& F) { F.OnBar(Qt::Vertical, [](QScrollBar& B) { B.triggerAction(QAbstractSlider::SliderSingleStepAdd); }); },
          {"OnTopLeftChanged"}},
@@ -223,25 +559,98 @@ TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
          },
          {"OnTopLeftChanged"}},
     };
+    for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
+        All.insert(All.end(), More.begin(), More.end());
+    return All;
+}
 
-    for (const TInput& Input : Inputs) {
-        for (const TFreeingEvent& Event : Events) {
+TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayFreeTheGrid)
+{
+    for (const TInput& Input : Inputs()) {
+        for (const TOwnerEvent& Event : OwnerEvents()) {
             SCOPED_TRACE(Input.Name + ", freed by " + Event.Name);
             MakeGrid();
             Input.Prepare(*this);
-            ASSERT_TRUE(grid->Focused()) << "the keys go to the grid";
-            Event.Install(*this);
+            ASSERT_TRUE(KeysGoToTheGrid());
+            Event.Install(*this, nullptr);
             Input.Act(*this);
+            Settle();
             if (Input.Fires.contains(Event.Name)) {
                 EXPECT_EQ(grid, nullptr) << "the input never reached the event";
             }
-            // Late timers and posted messages would reach a grid freed too early.
-            ui.Clock().Advance(1000);
-            ui.Pump();
-            ui.Simulator().MouseUp(*form, {700, 500});
-            delete std::exchange(grid, nullptr);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            FreeGrid();
         }
+    }
+}
+
+// A handler may take rows or columns away, or load the grid afresh, while an input moves the
+// current cell: the cell stays inside the grid, and what is typed next lands inside it.
+TEST_F(VezGridFreedByEventTest, EachEventOfAnInputMayShrinkOrRefillTheGrid)
+{
+    struct TReshape {
+        const char* Name;
+        std::function<void(TProbeGrid&)> Run;
+    };
+    const TReshape Reshapes[] = {
+        {"rows cut to 4", [](TProbeGrid& G) { G.SetRowCount(4); }},
+        {"columns cut to 3", [](TProbeGrid& G) { G.SetColCount(3); }},
+        {"refilled", [](TProbeGrid& G) {
+             G.SetRowCount(4);
+             G.SetRowCount(GridRows);
+         }},
+    };
+    for (const TInput& Input : Inputs()) {
+        for (const TOwnerEvent& Event : OwnerEvents()) {
+            // A handler the input never reaches changes nothing.
+            if (!Input.Fires.contains(Event.Name))
+                continue;
+            for (const TReshape& Reshape : Reshapes) {
+                SCOPED_TRACE(Input.Name + ", " + Reshape.Name + " by " + Event.Name);
+                MakeGrid();
+                Input.Prepare(*this);
+                Event.Install(*this, &Reshape.Run);
+                Input.Act(*this);
+                Settle();
+                ASSERT_NE(grid, nullptr);
+                const auto Inside = [this](int ACol, int ARow) {
+                    return ACol >= 0 && ARow >= 0 && ACol < grid->GetColCount() && ARow < grid->GetRowCount();
+                };
+                EXPECT_TRUE(Inside(grid->GetCol(), grid->GetRow()))
+                    << "current " << CellName(grid->GetCol(), grid->GetRow()) << " of " << grid->GetColCount()
+                    << " x " << grid->GetRowCount();
+                std::vector<std::string> Outside;
+                grid->OnWrite = [&](int ACol, int ARow) {
+                    if (!Inside(ACol, ARow))
+                        Outside.push_back(CellName(ACol, ARow));
+                };
+                Editing();
+                ui.Simulator().TypeText("x");
+                Key(plat::VK_RETURN);
+                EXPECT_TRUE(Outside.empty()) << "written outside the grid: " << ::testing::PrintToString(Outside);
+                Settle();
+                FreeGrid();
+            }
+        }
+    }
+}
+
+// OnRowChanged tells of a row that changed: never of a move that kept the row, nor of one the
+// owner refused.
+TEST_F(VezGridFreedByEventTest, OnRowChangedTellsOnlyOfAChangedRow)
+{
+    for (const TInput& Input : Inputs()) {
+        SCOPED_TRACE(Input.Name);
+        MakeGrid();
+        Input.Prepare(*this);
+        std::vector<std::string> Reports;
+        grid->OnRowChanged = [&](plat::TObject*, int OldRow, int NewRow) {
+            if (OldRow == NewRow)
+                Reports.push_back(std::to_string(OldRow) + "->" + std::to_string(NewRow));
+        };
+        Input.Act(*this);
+        EXPECT_TRUE(Reports.empty()) << ::testing::PrintToString(Reports);
+        Settle();
+        FreeGrid();
     }
 }
 

@@ -97,6 +97,8 @@ public:
     std::function<void(const std::string&, const std::string&, int&)> OnCustom;
     std::function<void(TRealCol, TShownRow, TShownRow, int&)> OnRaw;
     std::function<void(TShownRow ARow1, TShownRow ARow2)> OnSwap;
+    // The owner's OnRowChanged frees the grid.
+    bool FreedByRowChanged = false;
     // The part, which answers SortSwapRows and the sorts the settings start.
     TGridSort* Sort = nullptr;
     std::vector<std::string> Log;
@@ -307,9 +309,10 @@ public:
         if (Sort)
             Sort->SwapRows(ARow1, ARow2);
     }
-    void RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) override
+    bool RowChangedEvent(TShownRow AOldRow, TShownRow ANewRow) override
     {
         Log.push_back("RowChanged " + std::to_string(AOldRow.Index()) + " " + std::to_string(ANewRow.Index()));
+        return !FreedByRowChanged;
     }
     void RepaintFooterPanel() override { Log.push_back("RepaintFooterPanel"); }
     void RepaintSearchPanel() override { Log.push_back("RepaintSearchPanel"); }

@@ -195,6 +195,19 @@ TEST_F(SortEngineTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort)
     }
 }
 
+// An OnRowChanged that frees the grid ends the sort there: nothing is put back, repainted or
+// unlocked on the freed grid.
+TEST_F(SortEngineTest, AGridFreedAsTheOwnerHearsOfTheRowIsLeftAlone)
+{
+    G.Current.Y = 2;
+    G.FreedByRowChanged = true;
+    const int Depth = G.UpdateDepth;
+    Sort.QSort();
+    ASSERT_FALSE(G.Log.empty());
+    EXPECT_EQ(G.Log.back(), "RowChanged 2 2");
+    EXPECT_EQ(G.UpdateDepth, Depth + 1) << "the sort's lock stays with the freed grid";
+}
+
 TEST_F(SortEngineTest, TopRowComesBackWithKeepScrollOnSort)
 {
     G.OnSwap = [this](TShownRow, TShownRow) { G.TopLeft.Y = 4; };

@@ -477,6 +477,11 @@ TEST(CellAdvance, StopsAtOnceWhenAnEventFreesTheGrid)
         {"ShowEditor", false, {1, 1}, ToControl},
         {"EditorType", false, {1, 1}, ToControl},
         {"HideInplaceEdit", false, {1, 1}, ToControl},
+        {"Options", false, {1, 1}, [](auto& G) { G.Actions.SetRangeSelectAndEdit(true); }},
+        {"RowSelect", false, {1, 1}, [](auto& G) {
+             Editing(G);
+             G.Actions.SetDisjunctRowSelect(true);
+         }},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.Event) + (C.Tab ? " on Tab" : " on Enter"));

@@ -331,6 +331,10 @@ TEST(CharInputFreeingTest, AnEventThatFreesTheGridEndsTheHandler)
          {"CanEdit 1,1"}},
         {"range-select press", "MouseDown", [](FakeCharInputGrid& G) { G.Actions.SetRangeSelectAndEdit(true); }, false,
          {"KeyPress 97", "MouseDown 67,23"}},
+        {"editing switched on for a double-click grid", "Options",
+         [](FakeCharInputGrid& G) { G.Actions.SetEditOnDblClickOnly(true); }, false, {"CanEdit 1,1"}},
+        {"editing switched on for a range-select press", "Options",
+         [](FakeCharInputGrid& G) { G.Actions.SetRangeSelectAndEdit(true); }, false, {"KeyPress 97"}},
         {"advance", "Advance",
          [](FakeCharInputGrid& G) {
              G.Focused = false;

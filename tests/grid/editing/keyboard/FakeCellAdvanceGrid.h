@@ -169,9 +169,15 @@ public:
     void FocusGrid() override { Log.push_back("FocusGrid"); }
     void PostTabToParent() override { Log.push_back("PostTab"); }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
-    void SetRowSelect(TShownRow ARow, bool Value) override
+    bool SetRowSelect(TShownRow ARow, bool Value) override
     {
-        Log.push_back("RowSelect " + std::to_string(ARow.Index()) + (Value ? " on" : " off"));
+        return Event("RowSelect " + std::to_string(ARow.Index()) + (Value ? " on" : " off"), "RowSelect");
+    }
+    // Switching editing on shows or hides the library's editor, which the owner hears of.
+    bool SetOptions(plat::TGridOptions Value) override
+    {
+        Opts = Value;
+        return Event("Options", "Options");
     }
 
     static std::string Cell(TShownCol ACol, TShownRow ARow)

@@ -55,6 +55,12 @@ public:
     {
         return FormControls.count({ACol.Index(), ARow.Index()}) > 0;
     }
+    // Switching editing on shows or hides the library's editor, which the owner hears of.
+    bool SetOptions(plat::TGridOptions Value) override
+    {
+        Opts = Value;
+        return !Frees.count("Options");
+    }
     bool CellEditQuery(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
         Log.push_back("CanEdit " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));

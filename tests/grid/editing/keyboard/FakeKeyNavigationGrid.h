@@ -51,6 +51,9 @@ public:
     std::string DieIn;
     std::string RaiseIn;
     bool Dead = false;
+    // The option switches and the disjunct row picks log as events only where a test asks.
+    bool OptionsTell = false;
+    bool RowPicksTell = false;
     bool Filtered = false;
     bool Modified = false;
     int Locks = 0;
@@ -98,15 +101,40 @@ public:
         return MoveTo(B.Col.Index(), B.Row.Index());
     }
     bool FocusCell(TShownCol ACol, TShownRow ARow) override { return MoveTo(ACol.Index(), ARow.Index()); }
+    // A scroll tells the owner; one that changes nothing tells nothing.
+    bool SetLeftCol(TShownCol Value) override
+    {
+        if (Value == LeftCol())
+            return true;
+        TopLeft.X = Value.Index();
+        return Event("LeftCol " + std::to_string(Value.Index()));
+    }
+    bool SetTopRow(TShownRow Value) override
+    {
+        if (Value == TopRow())
+            return true;
+        TopLeft.Y = Value.Index();
+        return Event("TopRow " + std::to_string(Value.Index()));
+    }
+    bool SetOptions(plat::TGridOptions Value) override
+    {
+        Opts = Value;
+        return !Dead && (!OptionsTell || Event("Options"));
+    }
+    bool ShowInplaceEdit() override
+    {
+        Editing = true;
+        return Event("ShowInplaceEdit");
+    }
     void BeginUpdate() override { ++Locks; }
     void EndUpdate() override { --Locks; }
-    void ScrollAboveSearchFooter() override { Log.push_back("ScrollAboveSearchFooter"); }
-    void FocusSearchEdit() override { Log.push_back("FocusSearchEdit"); }
+    bool ScrollAboveSearchFooter() override { return Event("ScrollAboveSearchFooter"); }
+    bool FocusSearchEdit() override { return Event("FocusSearchEdit"); }
     void InvalidateCellRange(const plat::TGridRect& R) override
     {
         Log.push_back("InvalidateCellRange " + Rect(R));
     }
-    void SyncGridTo(TShownCol ACol, TShownRow ARow) override { Log.push_back("Sync " + Pos(ACol, ARow)); }
+    bool SyncGridTo(TShownCol ACol, TShownRow ARow) override { return Event("Sync " + Pos(ACol, ARow)); }
 
     // ---- The library and the owner's events ------------------------------------------------------
     // The library's navigation runs the KeyDown override that a test hooks in here.
@@ -165,11 +193,12 @@ public:
     bool MouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Named("MouseUp", X, Y); }
 
     // ---- What Space and Enter reach ----------------------------------------------------------------
-    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow) override
+    bool ToggleCheckBox(TShownCol ACol, TShownRow ARow, bool& Toggled) override
     {
         if (!Checked.erase({ACol.Index(), ARow.Index()}))
             Checked.insert({ACol.Index(), ARow.Index()});
-        return true;
+        Toggled = true;
+        return !Dead && (DieIn != "ToggleCheckBox" || Event("ToggleCheckBox"));
     }
     std::set<Cell> Checked;
     bool CheckBoxState(TShownCol ACol, TShownRow ARow) override { return Has(Checked, ACol, ARow); }
@@ -189,8 +218,8 @@ public:
         return Named("RadioButtonClick", ACol.Index(), ARow.Index());
     }
     bool ButtonClick(TShownCol ACol, TShownRow ARow) override { return Named("ButtonClick", ACol.Index(), ARow.Index()); }
-    void ExpandNode(TRealRow ARow) override { Log.push_back("Expand " + std::to_string(ARow.Index())); }
-    void ContractNode(TRealRow ARow) override { Log.push_back("Contract " + std::to_string(ARow.Index())); }
+    bool ExpandNode(TRealRow ARow) override { return Event("Expand " + std::to_string(ARow.Index())); }
+    bool ContractNode(TRealRow ARow) override { return Event("Contract " + std::to_string(ARow.Index())); }
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override
     {
         Log.push_back("SaveOldCellValue " + Pos(ACol, ARow));
@@ -209,7 +238,11 @@ public:
     // The picked rows are shown rows here; the grid maps them to where its picks are kept.
     void ClearRowSelect() override { RowsSelected.clear(); }
     bool RowSelected(TShownRow ARow) const override { return RowsSelected.count(ARow.Index()) > 0; }
-    void SetRowSelect(TShownRow ARow, bool Select) override { Flag(RowsSelected, ARow.Index(), Select); }
+    bool SetRowSelect(TShownRow ARow, bool Select) override
+    {
+        Flag(RowsSelected, ARow.Index(), Select);
+        return !Dead && (!RowPicksTell || Event("RowSelect " + std::to_string(ARow.Index())));
+    }
     void ClearColSelect() override { ColsSelected.clear(); }
     bool ColSelected(TShownCol ACol) const override { return ColsSelected.count(ACol.Index()) > 0; }
     void SetColSelect(TShownCol ACol, bool Select) override { Flag(ColsSelected, ACol.Index(), Select); }
@@ -261,12 +294,22 @@ public:
     }
     // The rows' list holds no hidden rows: the tests that insert and delete hide none, so a real
     // row is its place in the list.
-    void IncRowCount() override { InsertAt(RowCount(), "new"); }
-    void InsertRowAt(TRealRow ARow) override { InsertAt(ARow.Index(), "new"); }
-    void RemoveRowAt(TRealRow ARow) override
+    bool IncRowCount() override
+    {
+        InsertAt(RowCount(), "new");
+        return !Dead;
+    }
+    bool InsertRowAt(TRealRow ARow) override
+    {
+        InsertAt(ARow.Index(), "new");
+        return !Dead;
+    }
+    // The row taken out tells the owner (OnAutoDeleteRow).
+    bool RemoveRowAt(TRealRow ARow) override
     {
         Heights.erase(Heights.begin() + ARow.Index());
         RowIds.erase(RowIds.begin() + ARow.Index());
+        return !Dead && (DieIn != "OnAutoDeleteRow" || Event("OnAutoDeleteRow"));
     }
     std::vector<std::string> RowTexts(TShownRow ARow) override { return {RowIds[ARow.Index()]}; }
     void SetRowTexts(TShownRow ARow, const std::vector<std::string>& Texts) override
@@ -275,9 +318,13 @@ public:
     }
     void ClearRow(TShownRow ARow) override { RowIds[ARow.Index()] = ""; }
     bool FilterActive() const override { return Filtered; }
-    void SetFilterActive(bool Value) override { Filtered = Value; }
+    bool SetFilterActive(bool Value) override
+    {
+        Filtered = Value;
+        return !Dead;
+    }
     void SetGridModified() override { Modified = true; }
-    void CalcFooters() override { Log.push_back("CalcFooters"); }
+    bool CalcFooters() override { return Event("CalcFooters"); }
     void KeyDownHook(const plat::TGridRect& R) override { Log.push_back("KeyDownHook " + Rect(R)); }
 
     // ---- The search text -----------------------------------------------------------------------------

@@ -279,7 +279,7 @@ TEST_F(KeyNavigationTest, RowSelectScrollsColumnsByCtrlArrowOrPlainArrow)
     Grid.Log.clear();
     EXPECT_EQ(Press(plat::VK_RIGHT), 0);
     EXPECT_EQ(Grid.LeftCol().Index(), 2);
-    EXPECT_THAT(Grid.Log, ElementsAre("OnKeyDown 39", "OnKeyDown"));
+    EXPECT_THAT(Grid.Log, ElementsAre("LeftCol 2", "OnKeyDown 39", "OnKeyDown"));
     Grid.TopLeft.X = 9;  // the last columns show: no further
     Press(plat::VK_RIGHT);
     EXPECT_EQ(Grid.LeftCol().Index(), 9);
@@ -558,6 +558,107 @@ TEST_F(KeyNavigationTest, AGridFreedByAnEventIsNotTouchedAgain)
         ASSERT_FALSE(Grid.Log.empty());
         EXPECT_EQ(Grid.Log.back(), C.DieIn) << C.Key;
     }
+}
+
+// The keys scroll, switch options, open the editor, move the focus, fold rows and pick rows on
+// their way, and the owner hears of each: a grid freed there is not touched again.
+TEST_F(KeyNavigationTest, AGridFreedAsTheKeyScrollsOrSwitchesIsNotTouchedAgain)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(FakeKeyNavigationGrid&)> Prepare;
+        unsigned Key;
+        plat::TShiftState Shift;
+        const char* DieIn;
+    };
+    const auto Wide = [](FakeKeyNavigationGrid& G) {
+        G.Widths = std::vector<int>(12, 64);
+        G.Width = 300;  // four scrolled columns show
+    };
+    const Case Cases[] = {
+        {"rows selected whole, scrolled sideways",
+         [&](FakeKeyNavigationGrid& G) {
+             Wide(G);
+             G.Opts.Include(plat::goRowSelect);
+             G.Nav.SetLeftRightRowSelect(false);
+         },
+         plat::VK_RIGHT, {}, "LeftCol 2"},
+        {"Home to the first column, scrolled back",
+         [&](FakeKeyNavigationGrid& G) {
+             Wide(G);
+             G.Nav.SetHomeEndKey(heFirstLastColumn);
+             G.TopLeft.X = 3;
+         },
+         plat::VK_HOME, {}, "LeftCol 1"},
+        {"Down on the last row above the search footer",
+         [](FakeKeyNavigationGrid& G) {
+             G.SearchFooter = true;
+             G.Current = {2, 9};
+             G.TopLeft.Y = 5;
+         },
+         plat::VK_DOWN, {}, "ScrollAboveSearchFooter"},
+        {"Ctrl+F to the search footer", [](FakeKeyNavigationGrid& G) { G.SearchFooter = true; }, 'F',
+         {plat::ssCtrl}, "FocusSearchEdit"},
+        {"Right on a node",
+         [](FakeKeyNavigationGrid& G) {
+             G.NodeRows = {3};
+             G.Blocks[{2, 3}] = {2, 1};
+         },
+         plat::VK_RIGHT, {}, "Expand 3"},
+        {"Enter switching editing on",
+         [](FakeKeyNavigationGrid& G) {
+             G.Actions.SetRangeSelectAndEdit(true);
+             G.OptionsTell = true;
+         },
+         plat::VK_RETURN, {}, "Options"},
+        {"Enter opening the editor", [](FakeKeyNavigationGrid& G) { G.Actions.SetRangeSelectAndEdit(true); },
+         plat::VK_RETURN, {}, "ShowInplaceEdit"},
+        {"Space toggling a check box",
+         [](FakeKeyNavigationGrid& G) {
+             G.Opts.Include(plat::goEditing);
+             G.Controls = {{2, 3}};
+             G.CheckBoxes = {{2, 3}};
+         },
+         plat::VK_SPACE, {}, "ToggleCheckBox"},
+        {"Delete telling the owner of the row taken out",
+         [](FakeKeyNavigationGrid& G) {
+             G.Nav.SetAllowDeleteRow(true);
+             G.Filtered = true;
+         },
+         plat::VK_DELETE, {}, "OnAutoDeleteRow"},
+        {"Down picking rows one by one",
+         [](FakeKeyNavigationGrid& G) {
+             G.Actions.SetDisjunctRowSelect(true);
+             G.RowPicksTell = true;
+         },
+         plat::VK_DOWN, {}, "RowSelect 4"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeKeyNavigationGrid G{6, 10};
+        TKeyboardState S;
+        TKeyNavigation K{G, S};
+        G.KeyDownOverride = [&K](unsigned& Key, plat::TShiftState Shift) { K.KeyDown(Key, Shift); };
+        G.Current = {2, 3};
+        G.Sel = {2, 3, 2, 3};
+        C.Prepare(G);
+        G.DieIn = C.DieIn;
+        G.LibraryShift = C.Shift;
+        K.WMKeyDown(C.Key, C.Shift);
+        ASSERT_FALSE(G.Log.empty());
+        EXPECT_EQ(G.Log.back(), C.DieIn) << ::testing::PrintToString(G.Log);
+        EXPECT_EQ(G.Locks, 0) << "no lock taken or ended on a freed grid";
+    }
+    // Released with AlwaysEdit, the key opens the editor; the notice of the new selection waits
+    // for a grid that lives.
+    FakeKeyNavigationGrid G{6, 10};
+    TKeyboardState S;
+    TKeyNavigation K{G, S};
+    G.Nav.SetAlwaysEdit(true);
+    G.DieIn = "ShowInplaceEdit";
+    unsigned Key = plat::VK_RIGHT;
+    K.KeyUp(Key, {});
+    EXPECT_EQ(G.Log.back(), "ShowInplaceEdit");
 }
 
 // ---- Key release ------------------------------------------------------------------------------------

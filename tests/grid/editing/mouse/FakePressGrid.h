@@ -137,9 +137,34 @@ public:
     }
     void PushButton(TShownCol C, TShownRow R) override { Note("PushButton " + Name(C, R)); }
     void CaptureMouse() override { Note("CaptureMouse"); }
-    void FocusGrid() override { Note("FocusGrid"); }
-    void ExpandAll() override { Note("ExpandAll"); }
-    void ContractAll() override { Note("ContractAll"); }
+    // Closing the editor commits its value and switching the options shows or hides the
+    // library's editor: the owner hears of both.
+    bool HideInplaceEdit() override
+    {
+        Log.push_back("HideInplaceEdit");
+        Editing = false;
+        return Alive("HideInplaceEdit");
+    }
+    bool SetOptions(plat::TGridOptions Value) override
+    {
+        Opts = Value;
+        return Alive("Options");
+    }
+    bool FocusGrid() override
+    {
+        Note("FocusGrid");
+        return Alive("FocusGrid");
+    }
+    bool ExpandAll() override
+    {
+        Note("ExpandAll");
+        return Alive("ExpandAll");
+    }
+    bool ContractAll() override
+    {
+        Note("ContractAll");
+        return Alive("ContractAll");
+    }
     void SetNodeContracted(TShownRow R, bool Value) override
     {
         if (Value)
@@ -156,7 +181,7 @@ public:
         Note("ToggleCheckBox " + Name(C, R));
         if (!Checked.erase({C.Index(), R.Index()}))
             Checked.insert({C.Index(), R.Index()});
-        return true;
+        return Alive("ToggleCheckBox");
     }
     bool CheckBoxState(TShownCol C, TShownRow R) override { return Has(Checked, ToReal(C), R); }
     // The boxes of hidden rows are not kept: a test hides no row with boxes.
@@ -181,12 +206,13 @@ public:
         ColsSelected.clear();
     }
     bool RowSelected(TShownRow R) const override { return RowsSelected.count(R.Index()) > 0; }
-    void SetRowSelected(TShownRow R, bool Selected) override
+    bool SetRowSelected(TShownRow R, bool Selected) override
     {
         if (Selected)
             RowsSelected.insert(R.Index());
         else
             RowsSelected.erase(R.Index());
+        return true;
     }
     bool ColSelected(TShownCol C) const override { return ColsSelected.count(C.Index()) > 0; }
     void HideSelection() override { Note("HideSelection"); }
@@ -204,7 +230,11 @@ public:
     void SetAlwaysEdit(bool Value) override { Nav.SetAlwaysEdit(Value); }
     void EndUpdate() override { Note("EndUpdate"); }
     void SaveOldCellValue(TShownCol C, TShownRow R) override { Note("SaveOldCellValue " + Name(C, R)); }
-    void ShowEditor() override { Note("ShowEditor"); }
+    bool ShowEditor() override
+    {
+        Note("ShowEditor");
+        return Alive("ShowEditor");
+    }
     void SyncGridTo(TShownCol C, TShownRow R) override { Note("SyncGridTo " + Name(C, R)); }
     bool PostButtonUp() override
     {

@@ -169,10 +169,11 @@ public:
         Log.push_back("ClearRowSelect");
     }
     bool RowSelect(TShownRow ARealRow) override { return RowFlags.count(ARealRow.Index()) > 0; }
-    void SetRowSelect(TShownRow ARealRow, bool Value) override
+    bool SetRowSelect(TShownRow ARealRow, bool Value) override
     {
         Value ? (void)RowFlags.insert(ARealRow.Index()) : (void)RowFlags.erase(ARealRow.Index());
         Log.push_back("RowSelect " + std::to_string(ARealRow.Index()) + "=" + std::to_string(Value));
+        return !Frees.count("RowSelect");
     }
     void SetColSelect(TShownCol ACol, bool Value) override
     {
@@ -188,19 +189,19 @@ public:
     bool EnhRowColMove() const override { return EnhMove; }
     void EndMoveButton() override { Log.push_back("EndMoveButton"); }
     bool EndBlockFocus() override { return Event("EndBlockFocus"); }
-    void MoveColumn(TShownCol FromIndex, TShownCol ToIndex) override
+    bool MoveColumn(TShownCol FromIndex, TShownCol ToIndex) override
     {
-        Log.push_back(Pair("MoveColumn", FromIndex.Index(), ToIndex.Index()));
+        return Event("MoveColumn", FromIndex.Index(), ToIndex.Index());
     }
-    void MoveRow(TShownRow FromIndex, TShownRow ToIndex) override
+    bool MoveRow(TShownRow FromIndex, TShownRow ToIndex) override
     {
-        Log.push_back(Pair("MoveRow", FromIndex.Index(), ToIndex.Index()));
+        return Event("MoveRow", FromIndex.Index(), ToIndex.Index());
     }
     void KillMoveTimer() override { Log.push_back("KillMoveTimer"); }
-    void MoveColRow(TShownCol ACol, TShownRow ARow) override
+    bool MoveColRow(TShownCol ACol, TShownRow ARow) override
     {
         Current = {ACol.Index(), ARow.Index()};
-        Log.push_back(Pair("MoveColRow", ACol.Index(), ARow.Index()));
+        return Event("MoveColRow", ACol.Index(), ARow.Index());
     }
     bool HasPopupMenu() const override { return PopupMenu; }
 
@@ -219,6 +220,12 @@ public:
             DoSort = false;
         return Event("CanSort", ACol.Index());
     }
+    // Closing the editor commits its value, which the owner hears of.
+    bool HideInplaceEdit() override
+    {
+        Editing = false;
+        return Event("HideInplaceEdit");
+    }
     bool ClickSort(std::optional<TRealCol> ACol) override { return Event("ClickSort", ACol ? ACol->Index() : -1); }
     int SortXRefCount() override { return XRefCount; }
     void InitSortXRef() override
@@ -228,17 +235,35 @@ public:
     }
     void SplitAllColumnCells() override { Log.push_back("SplitAllColumnCells"); }
     void ReapplyMergedColumns() override { Log.push_back("ReapplyMergedColumns"); }
-    void QSort() override
+    // A sort's OnRowChanged may free the grid ("QSort" in Frees).
+    bool QSort() override
     {
         if (SortRaises)
             throw std::runtime_error("sort failed");
         Log.push_back(std::string("QSort ") + (Sort.GetDirection() == sdAscending ? "asc" : "desc") + " " +
                       std::to_string(Sort.GetColumn()));
+        return !Frees.count("QSort");
     }
-    void QUnSort() override { Log.push_back("QUnSort"); }
-    void QSortGroup() override { Log.push_back("QSortGroup"); }
-    void QSortIndexed() override { Log.push_back("QSortIndexed " + Indexes.SaveToString()); }
-    void QSortGroupIndexed() override { Log.push_back("QSortGroupIndexed"); }
+    bool QUnSort() override
+    {
+        Log.push_back("QUnSort");
+        return true;
+    }
+    bool QSortGroup() override
+    {
+        Log.push_back("QSortGroup");
+        return true;
+    }
+    bool QSortIndexed() override
+    {
+        Log.push_back("QSortIndexed " + Indexes.SaveToString());
+        return true;
+    }
+    bool QSortGroupIndexed() override
+    {
+        Log.push_back("QSortGroupIndexed");
+        return true;
+    }
     void CellControlsUpdate() override {}
     void SetSortTime(unsigned) override {}
     unsigned TickCount() const override { return 0; }
@@ -339,7 +364,7 @@ public:
     bool MouseUp(plat::TMouseButton, plat::TShiftState, int X, int Y) override { return Event("MouseUp", X, Y); }
     bool LibraryMouseUp(plat::TMouseButton, plat::TShiftState, int, int) override { return Event("LibraryMouseUp"); }
     void SetForceSel(bool Value) override { Log.push_back(std::string("ForceSel ") + (Value ? "on" : "off")); }
-    void ShowEditor() override { Log.push_back("ShowEditor"); }
+    bool ShowEditor() override { return Event("ShowEditor"); }
     void SetOldCell(TShownCol ACol, TShownRow ARow) override
     {
         Log.push_back(Pair("OldCell", ACol.Index(), ARow.Index()));

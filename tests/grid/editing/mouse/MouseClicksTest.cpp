@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -168,6 +169,70 @@ TEST_F(MouseClicksTest, RightClickOnRowsKeepsThemForAPopupMenu)
     G.Shift = {plat::VK_CONTROL};
     W.RButtonDown(150, 70, Inherited());
     EXPECT_TRUE(G.RowFlags.empty());
+}
+
+// The release moves the current cell, picks rows and drops a moved line, and the owner hears of
+// each: a grid freed there is left at once.
+TEST_F(MouseClicksTest, AGridFreedAsTheReleaseMovesPicksOrDropsIsLeftAlone)
+{
+    struct TCase {
+        const char* Name;
+        const char* Frees;
+        std::function<void(FakeReleaseGrid&, TMouseState&)> Prepare;
+        std::function<void(TMouseRelease&, const TMouseRelease::TInherited&)> Act;
+    };
+    const auto RightClick = [](TMouseRelease& W, const TMouseRelease::TInherited& Inherited) {
+        W.RButtonDown(150, 70, Inherited);
+    };
+    const auto Release = [](int X, int Y) {
+        return [X, Y](TMouseRelease& W, const TMouseRelease::TInherited& Inherited) { W.LButtonUp(X, Y, Inherited); };
+    };
+    const TCase Cases[] = {
+        {"a right click selecting its cell", "MoveColRow",
+         [](FakeReleaseGrid& G, TMouseState&) { G.Actions.SetSelectOnRightClick(true); }, RightClick},
+        {"a right click picking its row", "RowSelect",
+         [](FakeReleaseGrid& G, TMouseState&) {
+             G.Actions.SetSelectOnRightClick(true);
+             G.Actions.SetDisjunctRowSelect(true);
+         },
+         RightClick},
+        {"a right click on a link to edit", "MoveColRow",
+         [](FakeReleaseGrid& G, TMouseState&) {
+             G.ShowURL = true;
+             G.EditURL = true;
+             G.URLCells = {{2, 3}};
+         },
+         RightClick},
+        {"a release dropping a picked row", "RowSelect",
+         [](FakeReleaseGrid& G, TMouseState& S) {
+             G.Actions.SetDisjunctRowSelect(true);
+             G.RowFlags = {3};
+             S.DeselectState = true;
+         },
+         Release(150, 70)},
+        {"a release ending a column's move", "MoveColumn",
+         [](FakeReleaseGrid& G, TMouseState& S) {
+             G.EnhMove = true;
+             G.Cursor = plat::crDrag;
+             G.State = plat::gsColMoving;
+             S.MoveCol = TShownCol(1);
+         },
+         Release(290, 50)},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeReleaseGrid Grid{5, 6};
+        TMouseState State;
+        TMouseRelease Worker{Grid, State};
+        C.Prepare(Grid, State);
+        Grid.Frees = {C.Frees};
+        C.Act(Worker, [&Grid] {
+            Grid.Log.push_back("Inherited");
+            return true;
+        });
+        ASSERT_FALSE(Grid.Log.empty());
+        EXPECT_EQ(Grid.Log.back().rfind(C.Frees, 0), 0u) << ::testing::PrintToString(Grid.Log);
+    }
 }
 
 TEST_F(MouseClicksTest, RightClickOnALinkEditsIt)

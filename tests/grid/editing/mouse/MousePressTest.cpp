@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace skelda::grid::testing {
@@ -465,6 +466,45 @@ TEST_F(MousePressTest, AGoneGridEndsThePressAtOnce)
         G.DieIn = Event;
         P.WMLButtonDown(ColX(2) + 10, RowY(2) + 5, 0);
         EXPECT_EQ(G.Log.back(), "died") << Event;
+    }
+}
+
+// The press closes the editor, takes the focus, switches editing and toggles boxes on its way, and
+// the owner hears of each: a grid freed there is left at once.
+TEST_F(MousePressTest, AGridFreedAsThePressClosesSwitchesOrTogglesEndsThePress)
+{
+    struct TCase {
+        const char* DieIn;
+        std::function<void(FakePressGrid&)> Prepare;
+    };
+    const auto DirectEdit = [](FakePressGrid& G) {
+        G.Opts.Include(plat::goEditing);
+        G.Actions.SetDirectEdit(true);
+    };
+    const TCase Cases[] = {
+        {"HideInplaceEdit", DirectEdit},
+        {"FocusGrid", DirectEdit},
+        {"ToggleCheckBox",
+         [](FakePressGrid& G) {
+             G.Opts.Include(plat::goEditing);
+             G.CheckBoxes.insert({2, 2});
+         }},
+        {"Options",
+         [](FakePressGrid& G) {
+             G.Opts.Include(plat::goEditing);
+             G.Actions.SetRangeSelectAndEdit(true);
+         }},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.DieIn);
+        FakePressGrid G(6, 6);
+        TMouseState S;
+        TMousePress P(G, S);
+        C.Prepare(G);
+        G.DieIn = C.DieIn;
+        P.WMLButtonDown(ColX(2) + 10, RowY(2) + 5, 0);
+        ASSERT_FALSE(G.Log.empty());
+        EXPECT_EQ(G.Log.back(), "died") << ::testing::PrintToString(G.Log);
     }
 }
 

@@ -162,6 +162,30 @@ TEST_F(MouseReleaseTest, SortInGroupsMergedColumnsAndNodes)
     EXPECT_EQ(Tail, (Entries{"SplitAllColumnCells", "QSortGroup", "ReapplyMergedColumns", "ClickSort 2"}));
 }
 
+// The header click closes the editor and the sort tells the owner of the current row: a grid freed
+// at either is left there, with the lock and the left column as the sort left them.
+TEST_F(MouseReleaseTest, AGridFreedOnTheSortsWayEndsTheHeaderClick)
+{
+    for (const bool KeptScroll : {false, true})
+        for (const std::string FreedIn : {"HideInplaceEdit", "QSort"}) {
+            SCOPED_TRACE(FreedIn + (KeptScroll ? ", the scroll kept" : ""));
+            FakeReleaseGrid Grid{5, 6};
+            Grid.Sort.SetShow(true);
+            Grid.Sort.SetRow(0);
+            if (KeptScroll) {
+                Grid.Nav.SetKeepHorizScroll(true);
+                Grid.Opts.Include(plat::goRowSelect);
+            }
+            Grid.Frees = {FreedIn};
+            TMouseState State;
+            State.ClickPosX = 160;
+            State.ClickPosY = 10;
+            TMouseRelease(Grid, State).LButtonUp(160, 10, [] { return true; });
+            ASSERT_FALSE(Grid.Log.empty());
+            EXPECT_EQ(Grid.Log.back().rfind(FreedIn, 0), 0u) << ::testing::PrintToString(Grid.Log);
+        }
+}
+
 TEST_F(MouseReleaseTest, SortLockGivesBackLeftColAndUpdatesAlsoWhenTheSortRaises)
 {
     G.Nav.SetKeepHorizScroll(true);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,51 @@ TEST_F(CellSelectCheckTest, GridFreedByAnEventEndsTheCheckAtOnce)
     }
 }
 
+// The owner hears of the move also as the check scrolls the target clear of the footer, asks
+// whether the cell may be edited, switches the editing options and tells the registered listener:
+// a grid freed at any of these steps is left there.
+TEST_F(CellSelectCheckTest, AGridFreedOnTheWayToTheOwnersDecisionEndsTheCheckThere)
+{
+    struct TCase {
+        const char* FreedIn;
+        std::function<void(FakeSelectionGrid&, TSelectingState&)> Prepare;
+    };
+    const TCase Cases[] = {
+        {"TopRow",
+         [](FakeSelectionGrid& G, TSelectingState&) {
+             G.Set.FooterVisible = true;
+             G.Set.FooterLastRow = true;
+             G.Set.FooterHeight = 21;
+             G.Height = 8 * 21;
+         }},
+        {"CanEdit", [](FakeSelectionGrid&, TSelectingState&) {}},
+        {"goEditing off",
+         [](FakeSelectionGrid& G, TSelectingState&) {
+             G.Set.Editing = true;
+             G.ReadOnly.insert({2, 7});
+         }},
+        {"goEditing on", [](FakeSelectionGrid&, TSelectingState& S) { S.EditDisable = true; }},
+        {"goRowSelect off",
+         [](FakeSelectionGrid& G, TSelectingState& S) {
+             S.EditDisable = true;
+             G.Set.RowSelect = true;
+             G.Set.RangeSelectAndEdit = true;
+         }},
+        {"Listener", [](FakeSelectionGrid&, TSelectingState&) {}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.FreedIn);
+        FakeSelectionGrid G{6, 10};
+        TGridSelecting S{G};
+        G.RowChangedAssigned = true;
+        C.Prepare(G, S.State);
+        const std::string FreedIn = C.FreedIn;
+        G.InEvent = [&] { G.Freed = G.Log.back().rfind(FreedIn, 0) == 0; };
+        EXPECT_FALSE(S.Check.SelectCell(TShownCol(2), TShownRow(7)));
+        EXPECT_EQ(G.Log.back().rfind(FreedIn, 0), 0u) << ::testing::PrintToString(G.Log);
+    }
+}
+
 TEST_F(CellSelectCheckTest, ForcedSelectionAcceptsWithoutEventsAndRepaintsAfterAMove)
 {
     selecting.State.ForceSel = true;
@@ -252,7 +298,7 @@ TEST_F(CellSelectCheckTest, ForcedSelectionAcceptsWithoutEventsAndRepaintsAfterA
     host.Sel = {1, 1, 2, 2};
     host.Log.clear();
     EXPECT_TRUE(Select(3, 4));
-    EXPECT_THAT(host.Log, ElementsAre("Changing 3,4", "OnSelectCell 3,4", "Indicator 1", "Indicator 4",
+    EXPECT_THAT(host.Log, ElementsAre("CanEdit 3,4", "Changing 3,4", "OnSelectCell 3,4", "Indicator 1", "Indicator 4",
                                       "Listener 1,4", "Headers 1,1", "Headers 3,4", "RepaintRow 4", "RepaintRow 1",
                                       "RepaintCells 1,1-2,2", "RepaintCells 1,1-9,2"));
 }

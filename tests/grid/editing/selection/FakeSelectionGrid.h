@@ -72,10 +72,13 @@ public:
     }
 
     // ---- Lines and cells ------------------------------------------------------------------------
-    void SetTopRow(TShownRow Value) override
+    bool SetTopRow(TShownRow Value) override
     {
-        if (Value.Index() >= Fixed.Y && Value.Index() < RowCount())
-            TopLeft.Y = Value.Index();
+        if (Value.Index() < Fixed.Y || Value.Index() >= RowCount() || Value.Index() == TopLeft.Y)
+            return true;
+        TopLeft.Y = Value.Index();
+        Log.push_back("TopRow " + std::to_string(Value.Index()));
+        return Event();
     }
     int VisibleColCount() const override { return (Width - Fixed.X * (ColPx + 1)) / (ColPx + 1); }
     int VisibleRowCount() const override { return (Height - Fixed.Y * (RowPx + 1)) / (RowPx + 1); }
@@ -104,15 +107,17 @@ public:
     // ---- Current cell, selection, options ---------------------------------------------------------
     plat::TGridState GridState() const override { return State; }
     TSelectingSettings Settings() const override { return Set; }
-    void SetEditingOption(bool On) override
+    bool SetEditingOption(bool On) override
     {
         Set.Editing = On;
         Log.push_back(On ? "goEditing on" : "goEditing off");
+        return Event();
     }
-    void SetRowSelectOption(bool On) override
+    bool SetRowSelectOption(bool On) override
     {
         Set.RowSelect = On;
         Log.push_back(On ? "goRowSelect on" : "goRowSelect off");
+        return Event();
     }
     bool HasParent() const override { return Parent; }
     bool RowSelected(TShownRow ARow) const override
@@ -128,10 +133,11 @@ public:
     bool LibraryEditorMode() const override { return LibraryEditing; }
     bool EditorExists() const override { return EditorMade; }
     bool EditorFocused() const override { return EditorHasFocus; }
-    void ShowInplaceEdit() override
+    bool ShowInplaceEdit() override
     {
         Log.push_back("ShowInplaceEdit");
         Editing = true;
+        return Event();
     }
     bool CloseInplaceEdit() override
     {
@@ -141,10 +147,12 @@ public:
     }
     bool RichEditShowing() const override { return RichEdit; }
     // The cells the owner keeps from editing, by shown cell.
-    void CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
+    bool CanEditCellCheck(TShownCol ACol, TShownRow ARow, bool& CanEdit) override
     {
+        Log.push_back("CanEdit " + Cell(ACol, ARow));
         if (ReadOnly.count(At(ACol, ARow)))
             CanEdit = false;
+        return Event();
     }
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { Log.push_back("SaveOld " + Cell(ACol, ARow)); }
     std::string CurrentCell() override { return CellText(CurrentCol(), CurrentRow()); }
@@ -186,7 +194,11 @@ public:
         Log.push_back("SelectCell " + Cell(CurrentCol(), CurrentRow()));
         return true;
     }
-    void NotifySelListener(TShownCol ACol, TShownRow ARow) override { Log.push_back("Listener " + Cell(ACol, ARow)); }
+    bool NotifySelListener(TShownCol ACol, TShownRow ARow) override
+    {
+        Log.push_back("Listener " + Cell(ACol, ARow));
+        return Event();
+    }
     bool HasRowChangedHandler() const override { return RowChangedAssigned; }
     bool RowChanged(TShownRow OldRow, TShownRow NewRow) override
     {

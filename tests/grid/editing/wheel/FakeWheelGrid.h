@@ -25,6 +25,8 @@ public:
     bool RowAlways = false;
     bool SearchVisible = false;
     bool ParentAnswers = false;
+    // The parent's handler of the wheel frees the grid.
+    bool ParentFrees = false;
     bool HookHandles = false;
     bool OwnerHandles = false;
     std::set<int> Refused;
@@ -66,23 +68,27 @@ public:
     void StartUpdate() override { ++UpdateLock; }
     void ResetUpdate() override { UpdateLock = 0; }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
-    void TakeFocus() override { Log.push_back("TakeFocus"); }
+    bool TakeFocus() override { return Event("TakeFocus"); }
 
-    bool MoveTopRow(TShownRow Value) override
+    bool SetTopRow(TShownRow Value) override
     {
-        if (Value.Index() == TopLeft.Y)
+        if (Value == TopRow())
             return true;
         TopLeft.Y = Value.Index();
         return Event("TopRow " + std::to_string(Value.Index()));
     }
-    bool MoveLeftCol(TShownCol Value) override
+    bool SetLeftCol(TShownCol Value) override
     {
-        if (Value.Index() == TopLeft.X)
+        if (Value == LeftCol())
             return true;
         TopLeft.X = Value.Index();
         return Event("LeftCol " + std::to_string(Value.Index()));
     }
-    bool ParentTakesWheel(std::uintptr_t, std::intptr_t) override { return ParentAnswers; }
+    bool ParentTakesWheel(std::uintptr_t, std::intptr_t, bool& Taken) override
+    {
+        Taken = ParentAnswers;
+        return !ParentFrees;
+    }
     bool ZoomBy(int AStep) override { return Event("Zoom " + std::to_string(AStep)); }
     bool WndProcHook(int Moved, bool&) override { return Event("Hook " + std::to_string(Moved)); }
     bool MouseWheelEvent(bool TowardsUser, plat::TShiftState, plat::TPoint, bool& Handled) override
@@ -105,7 +111,7 @@ public:
     {
         return Event("SelectionChanged " + std::to_string(Cells.Left) + "," + std::to_string(Cells.Top));
     }
-    void ScrollAboveSearchFooter() override { Log.push_back("ScrollAboveSearchFooter"); }
+    bool ScrollAboveSearchFooter() override { return Event("ScrollAboveSearchFooter"); }
 
     plat::TPoint PointerPos() const override { return Pointer; }
     plat::TCursor ScreenCursor() const override { return Cursor; }

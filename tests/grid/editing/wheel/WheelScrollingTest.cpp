@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -178,6 +180,80 @@ TEST_F(WheelScrollingTest, AGridFreedByAnEventIsLeftAlone)
     EXPECT_TRUE(Out.Ended);
     EXPECT_EQ(grid.Log, (std::vector<std::string>{"Row 4"}));
     EXPECT_EQ(grid.UpdateLock, 1) << "nothing touches a freed grid";
+}
+
+// Whichever step of a notch frees the grid, nothing runs on it afterwards: no step, no end of the
+// update lock, no DirectEdit put back.
+TEST_F(WheelScrollingTest, NothingRunsAfterTheStepThatFreedTheGrid)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(FakeWheelGrid&)> Prepare;
+        std::function<void(FakeWheelGrid&)> Act;
+        // The step whose event frees the grid.
+        std::string FreedAt;
+    };
+    const auto Away = [](FakeWheelGrid& G) { TWheelScrolling(G).Turn({false, {}, {5, 5}, 0, 0}, G.Sel); };
+    const auto TowardsUser = [](FakeWheelGrid& G) { TWheelScrolling(G).Turn({true, {}, {5, 5}, 0, 0}, G.Sel); };
+    // The grid scrolls sideways as it moves to row 4 (the current column out of view).
+    const auto KeptLeft = [](FakeWheelGrid& G) {
+        G.Opts.Include(plat::goRowSelect);
+        G.Nav.SetKeepHorizScroll(true);
+        G.TopLeft.X = 2;
+    };
+    const TCase Cases[] = {
+        {"the half-way row taken, the view scrolled up a row",
+         [](FakeWheelGrid& G) {
+             G.Heights.assign(40, 20);
+             G.TopLeft.Y = 5;
+             G.Current.Y = 12;
+             G.Refused = {9};
+         },
+         Away, "TopRow 4"},
+        {"the left column put back", KeptLeft, TowardsUser, "LeftCol 2"},
+        {"the last row scrolled above the search footer",
+         [](FakeWheelGrid& G) {
+             G.SearchVisible = true;
+             G.Current.Y = 8;
+         },
+         TowardsUser, "ScrollAboveSearchFooter"},
+        {"the library's step, the left column put back", KeptLeft,
+         [](FakeWheelGrid& G) { TWheelScrolling(G).Hook(true, {}, {}, false); }, "LeftCol 2"},
+        {"the focus taken back after the library's step",
+         [](FakeWheelGrid& G) {
+             G.Actions.SetDirectEdit(true);
+             G.Editing = true;
+         },
+         [](FakeWheelGrid& G) { TWheelScrolling(G).Hook(true, {}, {}, false); }, "TakeFocus"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeWheelGrid G{4, 12};
+        G.Footers = 1;
+        C.Prepare(G);
+        int LockAtFree = -1;
+        bool DirectEditAtFree = false;
+        G.OnEvent = [&] {
+            // A move scrolls the grid sideways when it must show the current column.
+            if ((G.Log.back() == "Row 4" || G.Log.back() == "LibraryStep") && G.Opts.Contains(plat::goRowSelect))
+                G.TopLeft.X = 1;
+            if (G.Log.back() != C.FreedAt)
+                return true;
+            LockAtFree = G.UpdateLock;
+            DirectEditAtFree = G.Actions.GetDirectEdit();
+            return false;
+        };
+        C.Act(G);
+        ASSERT_FALSE(G.Log.empty());
+        EXPECT_EQ(G.Log.back(), C.FreedAt) << ::testing::PrintToString(G.Log);
+        EXPECT_EQ(G.UpdateLock, LockAtFree) << "the lock of a freed grid";
+        EXPECT_EQ(G.Actions.GetDirectEdit(), DirectEditAtFree) << "DirectEdit of a freed grid";
+    }
+    FakeWheelGrid G{4, 12};
+    G.ParentFrees = true;
+    const TWheelOutcome Out = TWheelScrolling(G).Turn({true, {}, {5, 5}, 0, 0}, G.Sel);
+    EXPECT_FALSE(Out.Alive) << "the parent freed it";
+    EXPECT_TRUE(G.Log.empty());
 }
 
 }  // namespace

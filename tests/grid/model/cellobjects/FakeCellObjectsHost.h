@@ -121,9 +121,10 @@ public:
     plat::TColor CommentColor() const override { return plat::clRed; }
     std::string CellFloatFormat() const override { return FloatFormat; }
     [[noreturn]] void RaiseGridError(const std::string& Message) override { throw std::runtime_error(Message); }
-    void CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override
+    bool CheckBoxChange(TRealCol ACol, TShownRow ARow, bool State) override
     {
         Changes.push_back({ACol.Index(), ARow.Index(), State});
+        return true;
     }
     void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
                           const std::string& NewText) override

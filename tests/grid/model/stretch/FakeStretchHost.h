@@ -37,9 +37,17 @@ public:
 
     int DefaultColWidth() const override { return 64; }
     int ColWidth(TShownCol ACol) const override { return Widths.at(ACol.Index()); }
-    void SetColWidth(TShownCol ACol, int AWidth) override { Widths.at(ACol.Index()) = AWidth; }
+    bool SetColWidth(TShownCol ACol, int AWidth) override
+    {
+        Widths.at(ACol.Index()) = AWidth;
+        return true;
+    }
     int RowHeight(TShownRow ARow) const override { return Heights.at(ARow.Index()); }
-    void SetRowHeight(TShownRow ARow, int AHeight) override { Heights.at(ARow.Index()) = AHeight; }
+    bool SetRowHeight(TShownRow ARow, int AHeight) override
+    {
+        Heights.at(ARow.Index()) = AHeight;
+        return true;
+    }
     void AddToColWidths(int AStepPx) override { AddTo(Widths, AStepPx); }
     void AddToRowHeights(int AStepPx) override { AddTo(Heights, AStepPx); }
     int ClientWidth() const override { return Client; }
@@ -66,8 +74,8 @@ public:
     int ZoomFactor() const override { return Zoom; }
     void SetZoomFactor(int Value) override { Zoom = Value; }
 
-    void LibraryColWidthsChanged() override { Log.push_back("library widths"); }
-    void LibraryRowHeightsChanged() override { Log.push_back("library heights"); }
+    bool LibraryColWidthsChanged() override { return Event("library widths"); }
+    bool LibraryRowHeightsChanged() override { return Event("library heights"); }
     void SetScrollLock(bool Value) override { Log.push_back(Value ? "lock" : "unlock"); }
     void UpdateVScrollBar() override { Log.push_back("vbar"); }
     void UpdateHScrollBar() override { Log.push_back("hbar"); }
@@ -84,15 +92,31 @@ public:
     void HideEditorOnCheckBox() override {}
     void PlaceCellControls() override {}
 
-    void EndColumnSize(TShownCol ACol) override { Log.push_back("end col " + std::to_string(ACol.Index())); }
-    void EndRowSize(TShownRow ARow) override { Log.push_back("end row " + std::to_string(ARow.Index())); }
-    void ColumnSizedByUser(TShownCol ACol, int& AWidth) override
+    bool EndColumnSize(TShownCol ACol) override { return Event("end col " + std::to_string(ACol.Index())); }
+    bool EndRowSize(TShownRow ARow) override { return Event("end row " + std::to_string(ARow.Index())); }
+    bool ColumnSizedByUser(TShownCol ACol, int& AWidth) override
     {
         if (CorrectWidth)
             CorrectWidth(ACol.Index(), AWidth);
+        return true;
     }
-    bool AllowColumnSize(TShownCol ACol) override { return ACol.Index() != RefusedCol; }
-    bool AllowRowSize(TShownRow ARow) override { return ARow.Index() != RefusedRow; }
+    bool AllowColumnSize(TShownCol ACol, bool& Allow) override
+    {
+        Allow = ACol.Index() != RefusedCol;
+        return !FreedIn.starts_with("allow");
+    }
+    bool AllowRowSize(TShownRow ARow, bool& Allow) override
+    {
+        Allow = ARow.Index() != RefusedRow;
+        return !FreedIn.starts_with("allow");
+    }
+    // Logs an owner's event; the grid is freed in the one FreedIn names.
+    bool Event(const std::string& Entry)
+    {
+        Log.push_back(Entry);
+        return Entry != FreedIn;
+    }
+    std::string FreedIn;
 
     // By shown line.
     std::vector<int> Widths;

@@ -190,6 +190,28 @@ TEST_F(StretchTest, TheOwnerRefusesSizingAtTheBorderOfItsLine)
     }
 }
 
+// The library's notice may scroll and the owner hears of the sized line and has its say over a
+// border: a grid freed at any of these is left, the drag as it was.
+TEST_F(StretchTest, AGridFreedByASizingNoticeIsLeftThere)
+{
+    for (const std::string FreedIn : {"library widths", "end col 1"}) {
+        SCOPED_TRACE(FreedIn);
+        TFakeStretchHost Host(4, 4);
+        Host.Fixed = {1, 1};
+        TGridStretch Part(Host);
+        Part.Notices.Drag() = {.ClickedCol = TShownCol(1), .ColWidthBefore = 40, .ColSized = true};
+        Host.FreedIn = FreedIn;
+        Part.Notices.ColWidthsChanged();
+        ASSERT_FALSE(Host.Log.empty());
+        EXPECT_EQ(Host.Log.back(), FreedIn);
+        EXPECT_TRUE(Part.Notices.Drag().ClickedCol) << "the drag of a freed grid is not forgotten";
+    }
+    host.Fixed = {1, 1};
+    host.FreedIn = "allow";
+    plat::TGridState State = plat::gsColSizing;
+    EXPECT_FALSE(part.Veto.Check(3 * 64 + 1, 10, State));
+}
+
 TEST_F(StretchTest, ZoomStaysWithinTenStepsEitherWay)
 {
     const std::vector<std::pair<std::vector<int>, int>> Cases = {

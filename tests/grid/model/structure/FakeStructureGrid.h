@@ -227,7 +227,7 @@ public:
         TRow Empty{std::vector<std::string>(static_cast<std::size_t>(Total)), std::vector<bool>(static_cast<std::size_t>(Total)), 20};
         Rows.insert(Rows.begin() + ARow.Index(), static_cast<std::size_t>(ACount), Empty);
     }
-    void RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
+    bool RemoveRowLines(const std::vector<TShownRow>& ASortedRows, bool AFreeRecords) override
     {
         ++LinePasses;
         std::vector<int> Sorted;
@@ -245,6 +245,7 @@ public:
             if (const int Now = IndexAfterRemoval(Row, Sorted); Now >= 0)
                 Kept[Now] = Flag;
         SelectedRows = Kept;
+        return !FreedAsRowsGo;
     }
     void InsertColLines(TRealCol ACol, int ACount) override
     {
@@ -399,7 +400,11 @@ public:
     void ClearSearchText() override {}
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
-    void CellsChanged(const plat::TRect& R) override { Changed.push_back(R); }
+    bool CellsChanged(const plat::TRect& R) override
+    {
+        Changed.push_back(R);
+        return !FreedByCellsChanged;
+    }
     TLineMoves* SyncedMoves(bool AColumns) override { return AColumns ? ColumnPeer : RowPeer; }
 
     // The library grid would wrap the sum or refuse it after the lists began to change.
@@ -437,6 +442,9 @@ public:
     int LinePasses = 0;
     std::vector<std::string> Notices;
     std::vector<plat::TRect> Changed;
+    // The owner frees the grid as the view scrolls while rows go, or as it hears of the cells.
+    bool FreedAsRowsGo = false;
+    bool FreedByCellsChanged = false;
     bool SaveHidden = false;
     bool TextOnly = false;
     bool Enh = true;

@@ -130,6 +130,19 @@ TEST(LineInsertion, RowRemovalFreesRecordsUnlessTheyAreKeptElsewhere)
     EXPECT_EQ(Grid.Changed.back(), (plat::TRect{0, 1, 0, 2}));
 }
 
+// The view scrolls up as rows go and the owner hears of it: a grid freed then is left as it is,
+// its lists, its lock and the notice of the changed cells untouched.
+TEST(LineInsertion, RowsGoneFromAGridTheOwnerFreedTouchNothingMore)
+{
+    TFakeStructureGrid Grid(OneColumn({"a", "b", "c"}));
+    Grid.FreedAsRowsGo = true;
+    const int Updates = Grid.Updates;
+    Grid.S.Lines.DeleteRows(TShownRow(1), 1);
+    EXPECT_EQ(Grid.Updates, Updates + 1) << "the lock stays with the freed grid";
+    EXPECT_TRUE(Grid.Notices.empty()) << "no list told of the rows";
+    EXPECT_TRUE(Grid.Changed.empty()) << "no notice of the cells";
+}
+
 TEST(LineInsertion, RemovingAHiddenColumnLowersTheHiddenCount)
 {
     TFakeStructureGrid Grid({{"a", "b", "c", "d"}});
