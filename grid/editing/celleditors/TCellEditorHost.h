@@ -72,6 +72,8 @@ public:
     virtual bool CloseInplaceEdit() = 0;
     // ShowInplaceEdit on the current cell.
     virtual bool ReopenEditor() = 0;
+    // How many edited values validation has refused so far.
+    virtual unsigned RefusedValues() const = 0;
     // A key ended the edit: commit, focus back to the grid and the key's own move.
     virtual bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) = 0;
     // The cell's text from when editing began is written back.

@@ -131,7 +131,7 @@ void TGridCombo::LeaveForRowMove(unsigned& Key, plat::TShiftState Shift)
 {
     unsigned Move = Key;
     Key = 0;
-    if (!Host().CloseInplaceEdit() || !FocusGridWithoutAlwaysEdit())
+    if (!CloseValidated() || !FocusGridWithoutAlwaysEdit())
         return;
     Host().GridKeyDown(Move, Shift);
 }
@@ -167,7 +167,7 @@ bool TGridCombo::HideWhileListCloses()
 {
     return WithSwitched([this](bool Value) { Host().SetDirectComboClose(Value); },
                         Host().MouseActions().GetDirectComboClose(), false,
-                        [this] { return Host().CloseInplaceEdit(); });
+                        [this] { return CloseValidated(); });
 }
 
 void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)

@@ -13,6 +13,11 @@ std::string TGridDateTimePicker::CellText()
     return plat::FormatDateTime("ddddd tt", GetDateTime());
 }
 
+void TGridDateTimePicker::DoExit()
+{
+    ExitToGrid();
+}
+
 void TGridDateTimePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
     if (!GetHost() || !TakeGridKey(Key, Shift))

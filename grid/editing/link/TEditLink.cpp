@@ -209,6 +209,13 @@ void TEditLink::FormExit(plat::TObject* Sender)
     EditExit(Sender);
 }
 
+void TEditLink::ControlExit()
+{
+    if (FForcedExit || !FHost || FEditStyle == esPopup)
+        return;
+    FHost->CloseInplaceEdit();
+}
+
 void TEditLink::RestoreWinProc()
 {
     plat::TWinControl* Control = GetEditControl();

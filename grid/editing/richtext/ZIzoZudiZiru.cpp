@@ -125,7 +125,9 @@ void ZIzoZudiZiru::Dispatch(plat::TMessage& Message)
         // A link's popup is handing the focus back: not even the library's handling runs.
         if (FHost->InvokedFocusChange())
             return;
-        if (reinterpret_cast<const void*>(Message.WParam) == FHost->GridWindow()) {
+        // Wherever the focus goes, to the grid or another control, the edit ends there; an editor
+        // hidden as its edit ends loses the focus too, which ends nothing more.
+        if (FHost->EditMode()) {
             const plat::TControlRef<> alive(this);
             if (!FHost->CloseInplaceEdit() || !alive)
                 return;

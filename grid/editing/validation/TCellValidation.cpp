@@ -126,9 +126,12 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
 
     if constexpr (Plain)
         FHost.SetLastValidation(false);
+    FHost.CountRefusal();
     FHost.HideLibraryEditor();
     const bool Own = V != NewValue;
-    if (!Own && FHost.EditMode())
+    // Moving back to the edited cell closes the in-place editor, which opens again on the text
+    // put back. A special editor stays open instead: closing it would commit the refused value.
+    if (!Own && FHost.EditMode() && !FHost.SpecialEditorOpen())
         FHost.SetValidating(false);
     WriteValidated(FHost, Cell, Own ? V : OldText);
     if (!Reopen(Old, Own)) {
@@ -161,6 +164,9 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
     FHost.SetEditing(true);
     if (!FHost.ReopenEditor())
         return false;
+    // Where no editor opens again (the user's focus went elsewhere), no edit goes on.
+    if (!FHost.EditMode())
+        FHost.SetEditing(false);
     if (!Own && FHost.CurrentCol() != Old.Col)
         FHost.InvalidateLibraryEditor();
     FHost.SetModified(Old.Modified);

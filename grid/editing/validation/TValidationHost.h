@@ -33,11 +33,15 @@ public:
     // An edit whose value has not been validated yet.
     virtual bool IsEditing() const = 0;
     virtual void SetEditing(bool Value) = 0;
+    // A special editor (not the in-place text editor) is open over the edited cell.
+    virtual bool SpecialEditorOpen() const = 0;
     virtual bool Validating() const = 0;
     virtual void SetValidating(bool Value) = 0;
     // The value the last validation settled on; the editors show it after a refusal.
     virtual void SetNewCellText(const std::string& Value) = 0;
     virtual void SetLastValidation(bool Value) = 0;
+    // Counts a refused value, so that the step that closed the editor learns of it.
+    virtual void CountRefusal() = 0;
     virtual bool AlwaysValidate() const = 0;
     // The attached cell checker, or nullptr.
     virtual TVezEzuzorEvadCheck* CellChecker() const = 0;

@@ -34,6 +34,8 @@ public:
     virtual void ResetUpdate() = 0;
     virtual void ClearRowSelect() = 0;
     virtual void TakeFocus() = 0;
+    // How many edited values validation has refused so far.
+    virtual unsigned RefusedValues() const = 0;
 
     // ---- The wheel ------------------------------------------------------------------------------
     // TopRow (LeftCol) := Value, which fires OnTopLeftChanged when it moves.

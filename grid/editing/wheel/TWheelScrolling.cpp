@@ -127,8 +127,10 @@ bool TWheelScrolling::MoveToTarget(bool TowardsUser, TShownRow Target, int& Move
     Moved = Target - FHost.CurrentRow();
     if (!MoveSelection)
         return true;
+    const unsigned Refusals = FHost.RefusedValues();
     Alive = FHost.SetRow(Target);
-    if (!Alive || FHost.CurrentRow() == Target)
+    // An edited value the move refused keeps its cell current.
+    if (!Alive || FHost.CurrentRow() == Target || FHost.RefusedValues() != Refusals)
         return Alive;
     // The selection check refused the target: go half the way there instead.
     const int Half = static_cast<int>(std::nearbyint((Target - FHost.CurrentRow()) / 2.0));

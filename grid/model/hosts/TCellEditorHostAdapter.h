@@ -62,6 +62,7 @@ public:
     {
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
+    unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
     bool CommitCellCache() override
     {
         return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });

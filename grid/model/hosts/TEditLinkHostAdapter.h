@@ -55,6 +55,9 @@ public:
     bool EditorExists() const override { return FGrid.InplaceEditor() != nullptr; }
     void SetEditorText(const std::string& Value) override;
     void IgnoreNextFocusArrival() override;
+
+private:
+    void ControlExit();
 };
 
 }  // namespace skelda::grid

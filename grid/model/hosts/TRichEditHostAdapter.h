@@ -39,7 +39,6 @@ public:
     bool FireEndRowSize(TShownRow ARow) override;
 
     bool InvokedFocusChange() const override;
-    const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     bool CloseInplaceEdit() override
     {

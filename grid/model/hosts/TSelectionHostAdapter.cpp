@@ -172,6 +172,9 @@ bool TSelectionHostAdapter::ValidateCell(const std::string& Value, bool& Valid)
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     Valid = FGrid.ValidateCell(Value);
+    // Also where an override of ValidateCell left the edit open, which would be validated again.
+    if (Alive && Valid)
+        FState.Edit.Editing = false;
     return static_cast<bool>(Alive);
 }
 
@@ -179,6 +182,8 @@ bool TSelectionHostAdapter::ValidateCellWide(const std::u16string& Value, bool& 
 {
     const plat::TControlRef<TVezEzuzorEvad> Alive(&FGrid);
     Valid = FGrid.ValidateCellWide(Value);
+    if (Alive && Valid)
+        FState.Edit.Editing = false;
     return static_cast<bool>(Alive);
 }
 

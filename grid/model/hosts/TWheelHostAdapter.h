@@ -28,6 +28,7 @@ public:
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
     void TakeFocus() override { FGrid.SetFocus(); }
+    unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
     bool MoveTopRow(TShownRow Value) override
     {
         return FGrid.FireAlive([&] { FGrid.SetTopRow(Value.Index()); });

@@ -56,7 +56,6 @@ public:
         return true;
     }
     bool InvokedFocusChange() const override { return Invoked; }
-    const void* GridWindow() const override { return GridStandIn; }
     void FocusGrid() override
     {
         Log.push_back("FocusGrid");

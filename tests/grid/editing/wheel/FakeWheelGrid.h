@@ -22,6 +22,7 @@ public:
     TPanAxes Axes;
     int Lines = 3;
     bool WheelPresent = true;
+    unsigned Refusals = 0;
     bool RowAlways = false;
     bool SearchVisible = false;
     bool ParentAnswers = false;
@@ -67,6 +68,7 @@ public:
     void ResetUpdate() override { UpdateLock = 0; }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
     void TakeFocus() override { Log.push_back("TakeFocus"); }
+    unsigned RefusedValues() const override { return Refusals; }
 
     bool MoveTopRow(TShownRow Value) override
     {
