@@ -99,6 +99,12 @@ protected:
 
     // The editor hides and the grid takes the focus; false when the value was refused (below).
     bool LeaveToGrid() { return CloseValidated() && FHost->TakeGridFocus(); }
+    // Escape: the value taken back, the editor hides and the grid takes the focus.
+    bool CancelToGrid()
+    {
+        FHost->CancelEdit();
+        return LeaveToGrid();
+    }
     // The editor hides, its value validated on the way. A refused value keeps the edit on its
     // cell, the editor open there again with the focus; false then, and when the grid went.
     bool CloseValidated()

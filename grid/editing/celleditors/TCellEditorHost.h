@@ -70,6 +70,8 @@ public:
     virtual bool WantTab() const = 0;
     // HideInplaceEdit: the editor's value is written and the editor hidden.
     virtual bool CloseInplaceEdit() = 0;
+    // Escape took the value back: the edit ends with nothing left to validate.
+    virtual void CancelEdit() = 0;
     // ShowInplaceEdit on the current cell.
     virtual bool ReopenEditor() = 0;
     // How many edited values validation has refused so far.

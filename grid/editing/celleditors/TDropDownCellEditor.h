@@ -171,7 +171,7 @@ private:
             const plat::TControlRef<> Alive(this);
             RestoreCellValue();
             if (Alive)
-                this->LeaveToGrid();
+                this->CancelToGrid();
             return true;
         }
         if (Key == plat::VK_RETURN && !BeforeEnter())

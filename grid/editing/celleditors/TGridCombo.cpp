@@ -196,7 +196,7 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
         // A list that does not hold the cell's text cannot show it: the cell gets its text back
         // after the editor wrote its choice.
         const bool Restored = GetText() == Cell;
-        if (LeaveToGrid() && !Restored)
+        if (CancelToGrid() && !Restored)
             Host().SetCurrentCell(Cell);
         return;
     }

@@ -36,7 +36,7 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
     case plat::VK_ESCAPE:
         Key = 0;
         SetDateTime(Host().OriginalDateTime());
-        LeaveToGrid();
+        CancelToGrid();
         return true;
     case plat::VK_RETURN:
         Key = 0;

@@ -101,6 +101,8 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     if (key == plat::VK_ESCAPE) {
         if (!LoadText(FHost.OriginalCellValue()))
             return;
+        // The text is taken back: closing the editor has nothing to validate.
+        FHost.SetEditing(false);
         FHost.HideInplaceEdit();
         if (!alive)
             return;

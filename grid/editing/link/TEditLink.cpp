@@ -75,8 +75,11 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
     const unsigned Pressed = Key;
     const bool Escape = Pressed == plat::VK_ESCAPE;
     const std::string Value = GetEditorValue();
-    if (Escape)
+    if (Escape) {
         SetEditorValue(G.OriginalCellValue());
+        // The value is taken back: the check of the cell below has nothing to validate.
+        G.CancelEdit();
+    }
     ForcedFocus();
     if (!FHost || !G.CommitSpecialEditor(G.CurrentCol(), G.CurrentRow()))
         return;

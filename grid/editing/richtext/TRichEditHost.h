@@ -56,6 +56,8 @@ public:
     virtual void FocusGrid() = 0;
     // HideInplaceEdit: commits the open editor and hides it.
     virtual bool CloseInplaceEdit() = 0;
+    // Escape took the value back: the edit ends with nothing left to validate.
+    virtual void CancelEdit() = 0;
     // The grid's own key-down handling of a key.
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
 

@@ -89,7 +89,10 @@ void ZIzoZudiZiru::KeyDown(unsigned& Key, plat::TShiftState Shift)
         // The cell's text comes back into the editor, so that ending the edit writes nothing.
         const TStoredCell Edited = EditedCell(*FHost, FHost->CurrentCol(), FHost->CurrentRow());
         TRichTextCells(*FHost).CellToRich(Edited.Col, Edited.Row, *this);
-        if (alive && FHost->CloseInplaceEdit() && alive)
+        if (!alive)
+            return;
+        FHost->CancelEdit();
+        if (FHost->CloseInplaceEdit() && alive)
             FHost->FocusGrid();
         return;
     }

@@ -58,6 +58,7 @@ public:
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
+    void CancelEdit() override { FState.Edit.Editing = false; }
     bool ReopenEditor() override
     {
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });

@@ -44,6 +44,7 @@ public:
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
+    void CancelEdit() override { FState.Edit.Editing = false; }
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
 
     std::string ReadCellText(TRealCol ACol, TShownRow ARow) override

@@ -390,6 +390,20 @@ void ChangeForAnOwnerOfEveryEdit(VezGridLeavingAnEditorTest& T, const TKindCase&
     K.Change(T);
 }
 
+// Escape takes the value back: the edit ends with nothing to validate, also for an owner that
+// has every edit validated, changed or not.
+TEST_F(VezGridLeavingAnEditorTest, EscapeAsksForNoValidationWhereEveryEditIsValidated)
+{
+    for (const TKindCase& K : KindCases) {
+        SCOPED_TRACE(static_cast<int>(K.Kind));
+        ChangeForAnOwnerOfEveryEdit(*this, K, false);
+        Asked.clear();
+        Key(plat::VK_ESCAPE);
+        EXPECT_THAT(Asked, IsEmpty());
+        EXPECT_EQ(grid->GetCells(2, 3), K.Cell);
+    }
+}
+
 // A value refused as the user went to another control leaves no edit behind: coming back to the
 // grid validates nothing, also for an owner that has every edit validated.
 TEST_F(VezGridLeavingAnEditorTest, ARefusalAsTheFocusLeftEndsTheEdit)

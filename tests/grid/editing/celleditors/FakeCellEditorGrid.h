@@ -142,6 +142,9 @@ public:
         return true;
     }
     bool ReopenEditor() override { return Step("ReopenEditor"); }
+    void CancelEdit() override { Cancelled = true; }
+    // Escape ended the edit with nothing to validate.
+    bool Cancelled = false;
     unsigned RefusedValues() const override { return Refusals; }
     bool DoneInplaceEdit(unsigned& Key, plat::TShiftState) override
     {

@@ -103,6 +103,9 @@ public:
         Log.push_back("CloseInplaceEdit");
         return true;
     }
+    void CancelEdit() override { Cancelled = true; }
+    // Escape ended the edit with nothing to validate.
+    bool Cancelled = false;
     bool CheckSelectCell(TShownCol, TShownRow) override
     {
         Log.push_back("SelectCell");
