@@ -102,6 +102,17 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
             Finish.Dismiss();
             return false;
         }
+        if (!InGrid(Cell)) {
+            // The handler took the edited cell away (it emptied the grid or filled it anew with
+            // fewer lines): the value has nowhere to go. The edit ends, its editor closed
+            // without writing.
+            Valid = false;
+            if (FHost.DropEditor())
+                return true;
+            Restore.Dismiss();
+            Finish.Dismiss();
+            return false;
+        }
         if (Valid && V != OldText)
             MarkModified(Cell.Row);
         if constexpr (Plain)
@@ -144,6 +155,11 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
             FHost.ShowEntryBalloon(Balloon);
     }
     return true;
+}
+
+bool TCellValidation::InGrid(TStoredCell ACell) const
+{
+    return ACell.Col.Index() < FHost.TotalColCount() && ACell.Row.Index() < FHost.RowCount();
 }
 
 void TCellValidation::MarkModified(TShownRow ARow)

@@ -78,6 +78,9 @@ public:
     virtual bool ReopenEditor() = 0;
     // Hides the library's editor without writing its text.
     virtual void HideLibraryEditor() = 0;
+    // Closes the open editor, the in-place one or a special one, without writing its value;
+    // answers whether the grid is still alive.
+    virtual bool DropEditor() = 0;
     virtual void InvalidateLibraryEditor() = 0;
     // The library moves the current cell with anchor and scroll.
     virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;

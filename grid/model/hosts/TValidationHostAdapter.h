@@ -40,6 +40,7 @@ public:
     void UpdateFooterCalc(TRealCol ACol) override { FGrid.UpdateFooterCalc(ACol.Index()); }
     void RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue, const std::string& NewValue) override;
     void HideLibraryEditor() override { FGrid.HideEditor(); }
+    bool DropEditor() override;
     void InvalidateLibraryEditor() override { FGrid.InvalidateEditor(); }
     TEntryBalloon InvalidEntry() const override;
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override;

@@ -1,6 +1,7 @@
 // Every way a user leaves an editor whose value they changed, for every editor the grid offers:
 // the value is validated once, as the plain editor's is, and a refused value stays out of the
-// cell, which keeps its old text while the edited cell stays current.
+// cell, which keeps its old text while the edited cell stays current. An owner whose validation
+// frees or empties the grid ends the leaving there.
 
 #include "VezGridTesting.h"
 
@@ -33,6 +34,8 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TImageList.h"
 #include "tests/grid/editing/link/TestEditLinks.h"
+
+#include <QCoreApplication>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,6 +71,7 @@ public:
     {
         delete grid;
         delete Link;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A fresh grid, focused on the cell (2, 3), which holds Text and opens Kind's editor.
@@ -110,9 +114,12 @@ public:
         grid->FocusCell(2, 3);
         ui.Pump();
     }
+    // Without the grid no control has the focus to take the release.
     void Key(unsigned VirtualKey, plat::TShiftState Shift = {})
     {
-        ui.Simulator().KeyPress(VirtualKey, Shift);
+        ui.Simulator().KeyDown(VirtualKey, Shift);
+        if (grid)
+            ui.Simulator().KeyUp(VirtualKey, Shift);
         ui.Pump();
     }
     void Type(const std::string& Text) { TypeKeyByKey(ui, Text); }
@@ -186,7 +193,11 @@ public:
     void ClickCell(int ACol, int ARow)
     {
         const plat::TRect R = grid->CellRect(ACol, ARow);
-        ui.Simulator().Click(*grid, {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
+        const plat::TPoint At{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+        ui.Simulator().MouseMove(*grid, At);
+        ui.Simulator().MouseDown(*grid, At);
+        if (grid)
+            ui.Simulator().MouseUp(*grid, At);
         ui.Pump();
     }
 
@@ -419,6 +430,48 @@ TEST_F(VezGridLeavingAnEditorTest, ARefusalAsTheFocusLeftEndsTheEdit)
         EXPECT_THAT(Asked, IsEmpty());
         EXPECT_EQ(grid->GetCells(2, 3), K.Cell);
     }
+}
+
+// An owner's validation may free the grid, or empty it so that the edited row is gone: the way
+// of leaving stops there, writing nothing past the grid's end and touching nothing freed.
+class VezGridLeavingAnEditorToAFreeingOwnerTest : public VezGridLeavingAnEditorTest {};
+
+TEST_F(VezGridLeavingAnEditorToAFreeingOwnerTest, AValidationThatFreesOrEmptiesTheGridEndsTheLeavingThere)
+{
+    enum class TOwner { Frees, EmptiesAccepting, EmptiesRefusing };
+    for (const TKindCase& K : KindCases)
+        for (const TWayCase& W : WayCases)
+            for (const TOwner Owner : {TOwner::Frees, TOwner::EmptiesAccepting, TOwner::EmptiesRefusing}) {
+                if (!Leaves(K, W))
+                    continue;
+                SCOPED_TRACE(std::to_string(K.Kind) + " left by " + W.Name + " to an owner that " +
+                             (Owner == TOwner::Frees ? "frees the grid" : "empties the grid"));
+                MakeGrid(K.Kind, K.Cell);
+                grid->SetCells(2, 1, "kept");
+                grid->OnCellValidate = [this, Owner](plat::TObject*, int, int, std::string&, bool& Valid) {
+                    if (Owner == TOwner::Frees) {
+                        delete std::exchange(grid, nullptr);
+                        return;
+                    }
+                    grid->SetRowCount(2);
+                    Valid = Owner == TOwner::EmptiesAccepting;
+                };
+                Key(plat::VK_F2);
+                K.Change(*this);
+                W.Leave(*this, K);
+                if (Owner == TOwner::Frees) {
+                    EXPECT_EQ(grid, nullptr);
+                    continue;
+                }
+                EXPECT_EQ(grid->GetRowCount(), 2);
+                EXPECT_LT(grid->GetRow(), 2);
+                // The edit ends there, its value in no cell that is left; an editor open now edits
+                // the current cell, one that is left.
+                EXPECT_EQ(grid->GetCells(2, 1), "kept");
+                if (const plat::TWinControl* Editor = EditorOf(K.Kind); Editor->GetVisible()) {
+                    EXPECT_NEAR(Editor->GetTop(), grid->CellRect(grid->GetCol(), grid->GetRow()).Top, 1);
+                }
+            }
 }
 
 }  // namespace

@@ -128,6 +128,13 @@ public:
     }
 
     // ---- Editors ----------------------------------------------------------------------------------
+    bool DropEditor() override
+    {
+        Touch(true);
+        Log.push_back("DropEditor");
+        Editing = false;
+        return !Freed;
+    }
     void HideLibraryEditor() override
     {
         Touch(true);
