@@ -144,6 +144,9 @@ struct TEditSession {
     bool Entered = false;
     // False after a validation refused a value.
     bool LastValidation = true;
+    // How many edited values validation has refused: a step across which it grows had its
+    // value refused.
+    unsigned RefusedValues = 0;
     // The value the last validation settled on, and the old text as a wide string.
     std::string NewCellText;
     std::u16string OldCellTextWide;

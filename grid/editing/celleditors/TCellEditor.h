@@ -97,8 +97,27 @@ protected:
         return true;
     }
 
-    // The editor hides and the grid takes the focus.
-    bool LeaveToGrid() { return FHost->CloseInplaceEdit() && FHost->TakeGridFocus(); }
+    // The editor hides and the grid takes the focus; false when the value was refused (below).
+    bool LeaveToGrid() { return CloseValidated() && FHost->TakeGridFocus(); }
+    // Escape: the value taken back, the editor hides and the grid takes the focus.
+    bool CancelToGrid()
+    {
+        FHost->CancelEdit();
+        return LeaveToGrid();
+    }
+    // The editor hides, its value validated on the way. A refused value keeps the edit on its
+    // cell, the editor open there again with the focus; false then, and when the grid went.
+    bool CloseValidated()
+    {
+        const unsigned Refusals = FHost->RefusedValues();
+        if (!FHost->CloseInplaceEdit())
+            return false;
+        if (FHost->RefusedValues() == Refusals)
+            return true;
+        if (!FHost->EditMode() && FocusGridWithoutAlwaysEdit())
+            FHost->ReopenEditor();
+        return false;
+    }
     // Hide, focus, and Tab's walk to the next cell.
     bool TabToNextCell(plat::TShiftState Shift)
     {

@@ -70,8 +70,12 @@ public:
     virtual bool WantTab() const = 0;
     // HideInplaceEdit: the editor's value is written and the editor hidden.
     virtual bool CloseInplaceEdit() = 0;
+    // Escape took the value back: the edit ends with nothing left to validate.
+    virtual void CancelEdit() = 0;
     // ShowInplaceEdit on the current cell.
     virtual bool ReopenEditor() = 0;
+    // How many edited values validation has refused so far.
+    virtual unsigned RefusedValues() const = 0;
     // A key ended the edit: commit, focus back to the grid and the key's own move.
     virtual bool DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift) = 0;
     // The cell's text from when editing began is written back.

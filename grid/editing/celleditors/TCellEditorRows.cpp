@@ -451,8 +451,8 @@ bool TCellEditorRows::CommitSpin(TEditorType Kind, const TStoredCell& Edited)
     const std::string Text = Spin.GetText();
     const plat::TControlRef<> Alive(&Spin);
     bool GridAlive = true;
-    if (Unchanged(Text)) {
-        // Escape, or nothing typed: the cell keeps its text as it was.
+    if (!FHost.EditMode() || Unchanged(Text)) {
+        // Escape, nothing typed, or an edit already ended: the cell keeps its text as it was.
     } else if (Spin.GetAllowEmptyValue() && plat::Trim(Text).empty()) {
         GridAlive = FHost.WriteEditText(Edited.Col, Edited.Row, "");
     } else {
@@ -496,7 +496,7 @@ bool TCellEditorRows::CommitDatePicker(const TStoredCell& Edited)
     TGridDatePicker& Picker = FHost.DateEditor();
     const std::string Text = Picker.CellText();
     const plat::TControlRef<> Alive(&Picker);
-    if (!Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
+    if (FHost.EditMode() && !Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
         return false;
     if (!Alive)
         return true;

@@ -21,7 +21,8 @@ namespace skelda::grid {
 // font, fills it from the cell, lets the owner set it up (OnGetEditorProp), focuses it and hands
 // it the character that opened it. Committing writes the editor's value into the cell and hides
 // the editor. A value the user left as the editor opened (or put back with Escape) writes
-// nothing, so that Escape and a mere visit always leave the cell as it was.
+// nothing, so that Escape and a mere visit always leave the cell as it was; nor does an editor
+// whose edit mode already ended (an edit whose cell an owner took away), which is only hidden.
 //
 // An editor stands over a shown cell and edits its block's base, at the base's real column also
 // when that column is hidden; Commit writes into the base of the block holding the cell it is

@@ -171,7 +171,7 @@ private:
             const plat::TControlRef<> Alive(this);
             RestoreCellValue();
             if (Alive)
-                this->LeaveToGrid();
+                this->CancelToGrid();
             return true;
         }
         if (Key == plat::VK_RETURN && !BeforeEnter())
@@ -188,7 +188,7 @@ private:
             this->Host().PostKeyToGrid(plat::VK_TAB);
         }
         // The popup goes with the editor.
-        if (Dropped && !this->Host().CloseInplaceEdit())
+        if (Dropped && !this->CloseValidated())
             return true;
         const unsigned Done = Key;
         if (!this->Host().DoneInplaceEdit(Key, Shift))

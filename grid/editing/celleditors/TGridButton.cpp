@@ -52,7 +52,10 @@ void TGridButton::KeyDown(unsigned& Key, plat::TShiftState Shift)
     }
     if (Pressed == plat::VK_ESCAPE) {
         Key = 0;
-        if (LeaveButton() && Host().CommitCellCache())
+        Host().CancelEdit();
+        // The cell's text comes back before the grid takes the focus, whose check of the cell
+        // remembers the text it then holds as the one to come back to.
+        if (Host().CommitCellCache() && LeaveButton())
             Host().SendKeyToGrid(plat::WM_KEYDOWN, plat::VK_ESCAPE);
         return;
     }

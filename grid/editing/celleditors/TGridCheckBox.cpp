@@ -43,7 +43,7 @@ void TGridCheckBox::KeyDown(unsigned& Key, plat::TShiftState Shift)
         Key = 0;
         if (FShownState)
             SetState(*FShownState);
-        LeaveToGrid();
+        CancelToGrid();
         return;
     case plat::VK_RETURN:
     case plat::VK_PRIOR:

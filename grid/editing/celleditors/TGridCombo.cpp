@@ -131,7 +131,7 @@ void TGridCombo::LeaveForRowMove(unsigned& Key, plat::TShiftState Shift)
 {
     unsigned Move = Key;
     Key = 0;
-    if (!Host().CloseInplaceEdit() || !FocusGridWithoutAlwaysEdit())
+    if (!CloseValidated() || !FocusGridWithoutAlwaysEdit())
         return;
     Host().GridKeyDown(Move, Shift);
 }
@@ -167,7 +167,7 @@ bool TGridCombo::HideWhileListCloses()
 {
     return WithSwitched([this](bool Value) { Host().SetDirectComboClose(Value); },
                         Host().MouseActions().GetDirectComboClose(), false,
-                        [this] { return Host().CloseInplaceEdit(); });
+                        [this] { return CloseValidated(); });
 }
 
 void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
@@ -196,7 +196,7 @@ void TGridCombo::KeyDown(unsigned& Key, plat::TShiftState Shift)
         // A list that does not hold the cell's text cannot show it: the cell gets its text back
         // after the editor wrote its choice.
         const bool Restored = GetText() == Cell;
-        if (LeaveToGrid() && !Restored)
+        if (CancelToGrid() && !Restored)
             Host().SetCurrentCell(Cell);
         return;
     }

@@ -13,6 +13,11 @@ std::string TGridDateTimePicker::CellText()
     return plat::FormatDateTime("ddddd tt", GetDateTime());
 }
 
+void TGridDateTimePicker::DoExit()
+{
+    ExitToGrid();
+}
+
 void TGridDateTimePicker::KeyDown(unsigned& Key, plat::TShiftState Shift)
 {
     if (!GetHost() || !TakeGridKey(Key, Shift))
@@ -31,7 +36,7 @@ bool TGridDateTimePicker::TakeGridKey(unsigned& Key, plat::TShiftState Shift)
     case plat::VK_ESCAPE:
         Key = 0;
         SetDateTime(Host().OriginalDateTime());
-        LeaveToGrid();
+        CancelToGrid();
         return true;
     case plat::VK_RETURN:
         Key = 0;

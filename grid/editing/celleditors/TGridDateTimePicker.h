@@ -8,7 +8,7 @@ namespace skelda::grid {
 // The grid's date-and-time editor (edDateTimeEdit). Escape puts back the date and time it was
 // opened on, Enter ends the edit (and advances with Navigation.AdvanceOnEnter), a claimed Tab
 // stores the value in the cell and walks on; every other key, Page Up, Page Down and End among
-// them, is the picker's.
+// them, is the picker's. The focus leaving the picker and its time part ends the edit.
 class TGridDateTimePicker : public TCellEditor<TVezDateTimePicker> {
 public:
     explicit TGridDateTimePicker(plat::TComponent* AOwner);
@@ -20,6 +20,7 @@ public:
     std::string CellText();
 
 protected:
+    void DoExit() override;
     void KeyDown(unsigned& Key, plat::TShiftState Shift) override;
     // The time part's keys end the edit as the date part's do.
     void TimePickerKeyDown(unsigned& Key, plat::TShiftState Shift) override;

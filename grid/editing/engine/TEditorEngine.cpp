@@ -133,13 +133,20 @@ bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
         if (Alive)
             FHost.SetBlockFocus(false);
     });
-    FHost.SetEditing(false);
+    // Escape took the value back. Any other key that did not validate the value itself leaves it
+    // to the close, which validates it before the key moves on.
+    if (Key == plat::VK_ESCAPE)
+        FHost.SetEditing(false);
+    const unsigned Refusals = FHost.RefusedValues();
     Alive = HideInplaceEdit();
     if (!Alive)
         return false;
-    if (FHost.Navigation().GetAppendOnArrowDown() && Key == plat::VK_DOWN && FHost.IsLastNormalRow())
+    // A refused value keeps the edit on its cell: the key moves nowhere, and the editor opens
+    // there again once the grid has the focus.
+    const bool Refused = FHost.RefusedValues() != Refusals;
+    if (!Refused && FHost.Navigation().GetAppendOnArrowDown() && Key == plat::VK_DOWN && FHost.IsLastNormalRow())
         Alive = FHost.AppendRow();
-    if (Alive && (Key == plat::VK_TAB || (Key >= plat::VK_LEFT && Key <= plat::VK_DOWN)))
+    if (!Refused && Alive && (Key == plat::VK_TAB || (Key >= plat::VK_LEFT && Key <= plat::VK_DOWN)))
         Alive = FHost.GridKeyDown(Key, Shift);
     if (!Alive)
         return false;
@@ -152,6 +159,8 @@ bool TEditorEngine::DoneInplaceEdit(unsigned& Key, plat::TShiftState Shift)
         });
         Alive = FHost.TakeGridFocus();
     }
+    if (Alive && Refused)
+        return FHost.EditMode() || FHost.ReopenEditor();
     if (Alive && Key == plat::VK_RETURN)
         Alive = FHost.AdvanceToNextCell(FHost.CurrentCol(), FHost.CurrentRow(), false, false, true, true, false);
     return Alive;

@@ -35,6 +35,8 @@ public:
     virtual void SetShowEditProcess(bool Value) = 0;
     virtual void SetEntered(bool Value) = 0;
     virtual void SetLastValidation(bool Value) = 0;
+    // How many edited values validation has refused so far.
+    virtual unsigned RefusedValues() const = 0;
     // The special editor control shown: none until a row sets it.
     virtual void ClearEditCtrl() = 0;
     // While a special editor commits the grid ignores losing the focus; while the engine moves
@@ -66,6 +68,8 @@ public:
     virtual bool IsLastNormalRow() const = 0;
     virtual bool AppendRow() = 0;
     virtual bool TakeGridFocus() = 0;
+    // ShowInplaceEdit on the current cell.
+    virtual bool ReopenEditor() = 0;
     virtual void SetAlwaysEdit(bool Value) = 0;
     virtual bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward,
                                    bool AutoEdit, bool Force) = 0;

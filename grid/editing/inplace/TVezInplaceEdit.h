@@ -56,8 +56,11 @@ private:
     bool LoadText(const std::string& Text);
     // A refused value stays in the editor and the grid's old text comes back; false when gone.
     bool RestoreAfterRefusal(const std::string& SavedOldText);
-    // A refusal or a gone editor ends the key; an accepted value is loaded back from the grid.
-    // True once it is, false when the key ended.
+    // A validation that freed the grid, and this editor with it, ends the key: it is swallowed,
+    // and nothing of the editor is touched, no member called.
+    static bool GoneWithTheGrid(TVerdict Verdict, plat::TMessage& Message);
+    // A refusal ends the key; an accepted value is loaded back from the grid. True once it is,
+    // false when the key ended. For an editor still there.
     bool CommitVerdict(TVerdict Verdict, plat::TMessage& Message, const std::string& SavedOldText);
     // The walk out of the editor with Left (Forward false) or Right; false when the grid is gone.
     bool WalkOut(unsigned& Key, bool Forward);

@@ -71,12 +71,16 @@ void Swallow(plat::TMessage& Message)
 
 }  // namespace
 
+bool TVezInplaceEdit::GoneWithTheGrid(TVerdict Verdict, plat::TMessage& Message)
+{
+    if (Verdict != TVerdict::Gone)
+        return false;
+    Swallow(Message);
+    return true;
+}
+
 bool TVezInplaceEdit::CommitVerdict(TVerdict Verdict, plat::TMessage& Message, const std::string& SavedOldText)
 {
-    if (Verdict == TVerdict::Gone) {
-        Swallow(Message);
-        return false;
-    }
     if (Verdict == TVerdict::Refused) {
         Swallow(Message);
         RestoreAfterRefusal(SavedOldText);
@@ -101,6 +105,8 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     if (key == plat::VK_ESCAPE) {
         if (!LoadText(FHost.OriginalCellValue()))
             return;
+        // The text is taken back: closing the editor has nothing to validate.
+        FHost.SetEditing(false);
         FHost.HideInplaceEdit();
         if (!alive)
             return;
@@ -123,7 +129,7 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         // These steps end the key whatever the verdict.
         const TVerdict verdict = Validate(text);
         Swallow(Message);
-        if (!CommitVerdict(verdict, Message, savedOld))
+        if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
             return;
         FHost.HideInplaceEdit();
         if (!alive)
@@ -140,7 +146,7 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
         // These steps end the key whatever the verdict.
         const TVerdict verdict = WriteAndValidate(text);
         Swallow(Message);
-        if (!CommitVerdict(verdict, Message, savedOld))
+        if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
             return;
         FHost.HideInplaceEdit();
         if (alive)
@@ -150,11 +156,13 @@ void TVezInplaceEdit::WMKeyDown(plat::TMessage& Message)
     const bool leaveUp = key == plat::VK_UP && CaretLine() == 0;
     const bool leaveDown = key == plat::VK_DOWN && CaretLine() == LineCount() - 1;
     if (leaveUp || leaveDown) {
-        if (!CommitVerdict(WriteAndValidate(text), Message, savedOld))
+        const TVerdict verdict = WriteAndValidate(text);
+        if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
             return;
         rowCommitted = true;
     } else if (key == plat::VK_RETURN && !ctrl && !navigation.GetLineFeedOnEnter()) {
-        if (!CommitVerdict(Validate(text), Message, savedOld))
+        const TVerdict verdict = Validate(text);
+        if (GoneWithTheGrid(verdict, Message) || !CommitVerdict(verdict, Message, savedOld))
             return;
     }
     if (key == plat::VK_HOME && !ctrl && !shift)

@@ -27,10 +27,14 @@ void TEditControlHook::EditControlWndProc(plat::TMessage& Message)
         Message.Result |= plat::DLGC_WANTCHARS | plat::DLGC_WANTTAB | plat::DLGC_WANTARROWS;
         return;
     }
-    // A copy: the saved procedure may end the routing while it runs.
+    // Copies: the saved procedure may end the routing while it runs, and ending the edit on the
+    // exit may free the grid and this hook with it.
     const plat::TControl::TWndMethod Saved = FSaved;
+    const std::function<void()> Exited = FExited;
     if (Saved)
         Saved(Message);
+    if (Message.Msg == plat::CM_EXIT && Exited)
+        Exited();
 }
 
 }  // namespace skelda::grid

@@ -75,8 +75,11 @@ void TEditLink::EditKeyDown(plat::TObject* Sender, unsigned& Key, plat::TShiftSt
     const unsigned Pressed = Key;
     const bool Escape = Pressed == plat::VK_ESCAPE;
     const std::string Value = GetEditorValue();
-    if (Escape)
+    if (Escape) {
         SetEditorValue(G.OriginalCellValue());
+        // The value is taken back: the check of the cell below has nothing to validate.
+        G.CancelEdit();
+    }
     ForcedFocus();
     if (!FHost || !G.CommitSpecialEditor(G.CurrentCol(), G.CurrentRow()))
         return;
@@ -207,6 +210,13 @@ void TEditLink::FormExit(plat::TObject* Sender)
     // Set first: hiding the form below hands the focus back to the grid.
     FHost->IgnoreNextFocusArrival();
     EditExit(Sender);
+}
+
+void TEditLink::ControlExit()
+{
+    if (FForcedExit || !FHost || FEditStyle == esPopup)
+        return;
+    FHost->CloseInplaceEdit();
 }
 
 void TEditLink::RestoreWinProc()

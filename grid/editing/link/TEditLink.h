@@ -70,6 +70,9 @@ public:
     void EditExit(plat::TObject* Sender);
     // The popup form's deactivation.
     void FormExit(plat::TObject* Sender);
+    // An in-place control lost the focus the link did not move itself (the user went to another
+    // cell or control): the edit ends, its value validated, as the grid's own editors' does.
+    void ControlExit();
     void RestoreWinProc();
 
     // ---- Settings -------------------------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
     virtual bool ReopenSpecialEditor(TShownCol ACol, TShownRow ARow) = 0;
     // HideInplaceEdit.
     virtual bool CloseInplaceEdit() = 0;
+    // Escape took the value back: the edit ends with nothing left to validate.
+    virtual void CancelEdit() = 0;
     // The selection check on a cell, which validates an unvalidated edit.
     virtual bool CheckSelectCell(TShownCol ACol, TShownRow ARow) = 0;
     // False after a validation refused a value.

@@ -53,11 +53,11 @@ public:
     // ---- Focus and keys -----------------------------------------------------------------------
     // Set while an editor link's popup hands the focus back (InvokedFocusChange).
     virtual bool InvokedFocusChange() const = 0;
-    // The grid's window, to tell a focus move to the grid from one elsewhere.
-    virtual const void* GridWindow() const = 0;
     virtual void FocusGrid() = 0;
     // HideInplaceEdit: commits the open editor and hides it.
     virtual bool CloseInplaceEdit() = 0;
+    // Escape took the value back: the edit ends with nothing left to validate.
+    virtual void CancelEdit() = 0;
     // The grid's own key-down handling of a key.
     virtual bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) = 0;
 

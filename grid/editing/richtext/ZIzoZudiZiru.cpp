@@ -89,7 +89,10 @@ void ZIzoZudiZiru::KeyDown(unsigned& Key, plat::TShiftState Shift)
         // The cell's text comes back into the editor, so that ending the edit writes nothing.
         const TStoredCell Edited = EditedCell(*FHost, FHost->CurrentCol(), FHost->CurrentRow());
         TRichTextCells(*FHost).CellToRich(Edited.Col, Edited.Row, *this);
-        if (alive && FHost->CloseInplaceEdit() && alive)
+        if (!alive)
+            return;
+        FHost->CancelEdit();
+        if (FHost->CloseInplaceEdit() && alive)
             FHost->FocusGrid();
         return;
     }
@@ -125,7 +128,9 @@ void ZIzoZudiZiru::Dispatch(plat::TMessage& Message)
         // A link's popup is handing the focus back: not even the library's handling runs.
         if (FHost->InvokedFocusChange())
             return;
-        if (reinterpret_cast<const void*>(Message.WParam) == FHost->GridWindow()) {
+        // Wherever the focus goes, to the grid or another control, the edit ends there; an editor
+        // hidden as its edit ends loses the focus too, which ends nothing more.
+        if (FHost->EditMode()) {
             const plat::TControlRef<> alive(this);
             if (!FHost->CloseInplaceEdit() || !alive)
                 return;

@@ -12,7 +12,7 @@ class TRichEditHost;
 // (subscript -40 twips, superscript +40, normal 0), records the room each of its resize requests
 // asked for (ReqWidth, ReqHeight), and, as the grid's in-place editor, grows the edited row while
 // the text grows, hands Up and Down back to the grid when cells hold one line, takes the cell's
-// text back and leaves on Escape, and lets the grid commit when the focus goes back to it.
+// text back and leaves on Escape, and lets the grid commit when the focus leaves it.
 //
 // It reaches the grid only through its host (SetHost); without one it is a plain rich edit.
 class ZIzoZudiZiru : public plat::TRichEdit {

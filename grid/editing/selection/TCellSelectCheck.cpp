@@ -1,5 +1,7 @@
 #include "grid/editing/selection/TCellSelectCheck.h"
 
+#include "grid/support/OnExit.h"
+
 namespace skelda::grid {
 
 bool TCellSelectCheck::SelectCell(TShownCol ACol, TShownRow ARow)
@@ -36,8 +38,11 @@ bool TCellSelectCheck::SelectCell(TShownCol ACol, TShownRow ARow)
     const TShownCell Old{FHost.CurrentCol(), FHost.CurrentRow()};
     // Taken before the editing switch closes the editor: whether a special editor (an editor
     // without the in-place editor's focus) holds a value that must be validated first. An editor
-    // link's commit has cleared EditMode already and asks for its value to be checked here.
-    const bool WasEditing = FHost.EditMode() || FHost.LibraryEditorMode();
+    // link's commit, and an editor closed as the user left it (by the focus, the scroll bar, the
+    // application), have ended the editor already and ask for its value to be checked here; the
+    // close this check makes itself leaves the value to this check.
+    const bool WasEditing =
+        FHost.EditMode() || FHost.LibraryEditorMode() || (FHost.UnvalidatedEdit() && !FState.ClosingEditor);
     const bool EditorFocus = FHost.EditorFocused();
     if (!SwitchEditing(ACol, ARow, Settings))
         return false;
@@ -129,7 +134,7 @@ bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSele
     }
     // A refused value moves the current cell back while its editor is open: closing it would
     // commit the refused text over the value the validation wrote, so the validation reopens it.
-    if (FHost.EditMode() && !FHost.Validating() && !FHost.CloseInplaceEdit())
+    if (FHost.EditMode() && !FHost.Validating() && !CloseEditor())
         return false;
     // Read again: closing the editor runs the grid's check for the current cell.
     if (!CanEdit && FHost.Settings().Editing) {
@@ -138,6 +143,18 @@ bool TCellSelectCheck::SwitchEditing(TShownCol ACol, TShownRow ARow, const TSele
         return FHost.SetEditingOption(false);
     }
     return true;
+}
+
+bool TCellSelectCheck::CloseEditor()
+{
+    bool Alive = true;
+    FState.ClosingEditor = true;
+    const TOnExit Done([&] {
+        if (Alive)
+            FState.ClosingEditor = false;
+    });
+    Alive = FHost.CloseInplaceEdit();
+    return Alive;
 }
 
 bool TCellSelectCheck::Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive)

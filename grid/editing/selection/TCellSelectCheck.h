@@ -24,6 +24,8 @@ private:
     // Whether the grid lives after asking the owner whether the cell may be edited, switching the
     // options and closing an editing under way.
     bool SwitchEditing(TShownCol ACol, TShownRow ARow, const TSelectingSettings& Settings);
+    // Closes the editor, whose value this check then validates; whether the grid lives.
+    bool CloseEditor();
     // The answer of steps that fire events; false also when the grid went (Alive cleared).
     bool Decide(TShownCol ACol, TShownRow ARow, bool WasEditing, bool EditorFocus, bool& Alive);
     // The repaints, and for an accepted move OnRowChanged and the cell's original value.

@@ -18,6 +18,8 @@ struct TSelectingState {
     // While a special editor commits: no enter handling, no reaction to losing the focus.
     bool BlockFocus = false;
     bool BlockKill = false;
+    // The check is closing the editor under way: the value it leaves is validated by that check.
+    bool ClosingEditor = false;
     // The text of the cell when it became current.
     std::string OriginalCellValue;
 };

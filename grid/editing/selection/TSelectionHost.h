@@ -97,6 +97,8 @@ public:
     // The library grid's own editor mode: it stays on after a special editor committed its value
     // and cleared EditMode, until the check of the cell has validated that value.
     virtual bool LibraryEditorMode() const = 0;
+    // An edit whose value has not been validated yet, also after its editor closed.
+    virtual bool UnvalidatedEdit() const = 0;
     virtual bool EditorExists() const = 0;
     virtual bool EditorFocused() const = 0;
     virtual bool ShowInplaceEdit() = 0;

@@ -102,6 +102,17 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
             Finish.Dismiss();
             return false;
         }
+        if (!InGrid(Cell)) {
+            // The handler took the edited cell away (it emptied the grid or filled it anew with
+            // fewer lines): the value has nowhere to go. The edit ends, its editor closed
+            // without writing.
+            Valid = false;
+            if (FHost.DropEditor())
+                return true;
+            Restore.Dismiss();
+            Finish.Dismiss();
+            return false;
+        }
         if (Valid && V != OldText)
             MarkModified(Cell.Row);
         if constexpr (Plain)
@@ -126,9 +137,12 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
 
     if constexpr (Plain)
         FHost.SetLastValidation(false);
+    FHost.CountRefusal();
     FHost.HideLibraryEditor();
     const bool Own = V != NewValue;
-    if (!Own && FHost.EditMode())
+    // Moving back to the edited cell closes the in-place editor, which opens again on the text
+    // put back. A special editor stays open instead: closing it would commit the refused value.
+    if (!Own && FHost.EditMode() && !FHost.SpecialEditorOpen())
         FHost.SetValidating(false);
     WriteValidated(FHost, Cell, Own ? V : OldText);
     if (!Reopen(Old, Own)) {
@@ -141,6 +155,11 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
             FHost.ShowEntryBalloon(Balloon);
     }
     return true;
+}
+
+bool TCellValidation::InGrid(TStoredCell ACell) const
+{
+    return ACell.Col.Index() < FHost.TotalColCount() && ACell.Row.Index() < FHost.RowCount();
 }
 
 void TCellValidation::MarkModified(TShownRow ARow)
@@ -161,6 +180,9 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
     FHost.SetEditing(true);
     if (!FHost.ReopenEditor())
         return false;
+    // Where no editor opens again (the user's focus went elsewhere), no edit goes on.
+    if (!FHost.EditMode())
+        FHost.SetEditing(false);
     if (!Own && FHost.CurrentCol() != Old.Col)
         FHost.InvalidateLibraryEditor();
     FHost.SetModified(Old.Modified);

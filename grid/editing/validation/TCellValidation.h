@@ -31,6 +31,8 @@ private:
     // std::u16string for a wide one.
     template <typename TText>
     bool Run(const TText& NewValue, bool& Valid);
+    // The cell still lies in the grid (an owner's handler may have taken its line away).
+    bool InGrid(TStoredCell ACell) const;
     // The row mark and the flag of an accepted change.
     void MarkModified(TShownRow ARow);
     // Back to the edited cell with its editor open; Own: the validation chose the cell's text.

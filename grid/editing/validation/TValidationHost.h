@@ -33,11 +33,15 @@ public:
     // An edit whose value has not been validated yet.
     virtual bool IsEditing() const = 0;
     virtual void SetEditing(bool Value) = 0;
+    // A special editor (not the in-place text editor) is open over the edited cell.
+    virtual bool SpecialEditorOpen() const = 0;
     virtual bool Validating() const = 0;
     virtual void SetValidating(bool Value) = 0;
     // The value the last validation settled on; the editors show it after a refusal.
     virtual void SetNewCellText(const std::string& Value) = 0;
     virtual void SetLastValidation(bool Value) = 0;
+    // Counts a refused value, so that the step that closed the editor learns of it.
+    virtual void CountRefusal() = 0;
     virtual bool AlwaysValidate() const = 0;
     // The attached cell checker, or nullptr.
     virtual TVezEzuzorEvadCheck* CellChecker() const = 0;
@@ -74,6 +78,9 @@ public:
     virtual bool ReopenEditor() = 0;
     // Hides the library's editor without writing its text.
     virtual void HideLibraryEditor() = 0;
+    // Closes the open editor, the in-place one or a special one, without writing its value;
+    // answers whether the grid is still alive.
+    virtual bool DropEditor() = 0;
     virtual void InvalidateLibraryEditor() = 0;
     // The library moves the current cell with anchor and scroll.
     virtual bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) = 0;

@@ -35,6 +35,8 @@ public:
     virtual void ClearRowSelect() = 0;
     // The grid takes the focus, which tells the owner (OnEnter).
     virtual bool TakeFocus() = 0;
+    // How many edited values validation has refused so far.
+    virtual unsigned RefusedValues() const = 0;
 
     // ---- The wheel ------------------------------------------------------------------------------
     // The parent's answer to the wheel notification carrying the message's parameters (Taken),

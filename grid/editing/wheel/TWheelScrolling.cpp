@@ -129,9 +129,11 @@ bool TWheelScrolling::MoveRow(bool TowardsUser, TShownRow Target, int& Moved)
     Moved = Target - FHost.CurrentRow();
     if (!MoveSelection)
         return true;
+    const unsigned Refusals = FHost.RefusedValues();
     if (!FHost.SetRow(Target))
         return false;
-    if (FHost.CurrentRow() == Target)
+    // An edited value the move refused keeps its cell current.
+    if (FHost.CurrentRow() == Target || FHost.RefusedValues() != Refusals)
         return true;
     // The selection check refused the target: go half the way there instead.
     const int Half = static_cast<int>(std::nearbyint((Target - FHost.CurrentRow()) / 2.0));

@@ -58,10 +58,12 @@ public:
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
+    void CancelEdit() override { FState.Edit.Editing = false; }
     bool ReopenEditor() override
     {
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
+    unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
     bool CommitCellCache() override
     {
         return FGrid.FireAlive([&] { FGrid.CommitCellCache(); });

@@ -27,8 +27,17 @@ void TEditLinkHostAdapter::RouteEditControl(plat::TWinControl& Control)
 {
     std::unique_ptr<TEditControlHook>& Hook = FState.Edit.ControlHook;
     if (!Hook)
-        Hook = std::make_unique<TEditControlHook>([this] { return FGrid.GetOptions().Contains(plat::goTabs); });
+        Hook = std::make_unique<TEditControlHook>([this] { return FGrid.GetOptions().Contains(plat::goTabs); },
+                                                  [this] { ControlExit(); });
     Hook->Route(Control);
+}
+
+// The link's control lost the focus. While the grid commits the edit (a special editor no longer
+// open), its hiding is what took the focus away.
+void TEditLinkHostAdapter::ControlExit()
+{
+    if (TEditLink* Link = FState.Edit.EditLink; Link && FState.Edit.SpecialEditor)
+        Link->ControlExit();
 }
 
 void TEditLinkHostAdapter::RestoreEditControl()

@@ -45,6 +45,7 @@ public:
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
+    void CancelEdit() override { FState.Edit.Editing = false; }
     bool CheckSelectCell(TShownCol ACol, TShownRow ARow) override;
     bool LastValidation() const override { return FState.Edit.LastValidation; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
@@ -55,6 +56,9 @@ public:
     bool EditorExists() const override { return FGrid.InplaceEditor() != nullptr; }
     void SetEditorText(const std::string& Value) override;
     void IgnoreNextFocusArrival() override;
+
+private:
+    void ControlExit();
 };
 
 }  // namespace skelda::grid

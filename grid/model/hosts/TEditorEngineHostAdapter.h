@@ -51,6 +51,7 @@ public:
     bool Validating() const override { return FState.Edit.Validating; }
     void SetNoEditChange(bool Value) override { FState.Edit.NoEditChange = Value; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
+    unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
     void ClearStartEditChar() override { FGrid.FKeyboard->StartEditChar = 0; }
     std::string CurrentCell() override { return FGrid.GetCurrentCell(); }
     bool IsControlCell(TShownCol ACol, TShownRow ARow) override
@@ -64,6 +65,10 @@ public:
     bool TakeGridFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });
+    }
+    bool ReopenEditor() override
+    {
+        return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
     void SetAlwaysEdit(bool Value) override { FState.Navigation->SetAlwaysEdit(Value); }
     bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool DoEdit, bool Again, bool Forward, bool AutoEdit,

@@ -186,7 +186,10 @@ bool TGridInteractionAnswers::ValidateEditText(const std::string& Value, bool& A
     // unvalidated edit is under way (a second Enter after an accepted one), and an override of
     // ValidateCell may not set it: the editor would otherwise take back an older text.
     FState.Edit.NewCellText = Value;
-    return FGrid.FireAlive([&] { Accepted = FGrid.ValidateCell(Value); });
+    if (!FGrid.FireAlive([&] { Accepted = FGrid.ValidateCell(Value); }))
+        return false;
+    EndAcceptedEdit(Accepted);
+    return true;
 }
 
 bool TGridInteractionAnswers::ComboChangeEvents(int ARealCol, int ARow, int ItemIndex, const std::string& Value,
@@ -198,6 +201,14 @@ bool TGridInteractionAnswers::ComboChangeEvents(int ARealCol, int ARow, int Item
     if (FGrid.OnComboObjectChange)
         return FGrid.FireAlive([&] { FGrid.OnComboObjectChange(&FGrid, ARealCol, ARow, ItemIndex, Value, Object); });
     return true;
+}
+
+void TGridInteractionAnswers::EndAcceptedEdit(bool Accepted)
+{
+    // Also where an override of ValidateCell left the edit open: closing the editor later would
+    // validate the accepted value a second time.
+    if (Accepted)
+        FState.Edit.Editing = false;
 }
 
 TLinkHit TGridInteractionAnswers::LinkUnder(TShownCol ACol, TShownRow ARow, plat::TPoint P)

@@ -89,6 +89,8 @@ protected:
     std::vector<std::string> LookupList() const;
     // The grid's validation of an edited value; Accepted tells whether it stands.
     bool ValidateEditText(const std::string& Value, bool& Accepted);
+    // An accepted value ends the edit under way.
+    void EndAcceptedEdit(bool Accepted);
     // OnComboChange, then OnComboObjectChange with the item's object.
     bool ComboChangeEvents(int ARealCol, int ARow, int ItemIndex, const std::string& Value, plat::TObject* Object);
 };

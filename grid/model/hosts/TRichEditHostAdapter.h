@@ -39,12 +39,12 @@ public:
     bool FireEndRowSize(TShownRow ARow) override;
 
     bool InvokedFocusChange() const override;
-    const void* GridWindow() const override { return static_cast<const plat::TWinControl*>(&FGrid); }
     void FocusGrid() override { FGrid.FocusIfPossible(); }
     bool CloseInplaceEdit() override
     {
         return FGrid.FireAlive([this] { FGrid.HideInplaceEdit(); });
     }
+    void CancelEdit() override { FState.Edit.Editing = false; }
     bool GridKeyDown(unsigned& Key, plat::TShiftState Shift) override;
 
     std::string ReadCellText(TRealCol ACol, TShownRow ARow) override

@@ -185,12 +185,19 @@ std::u16string TSelectionHostAdapter::EditWideText()
 
 bool TSelectionHostAdapter::ValidateCell(const std::string& Value, bool& Valid)
 {
-    return FGrid.FireAlive([&] { Valid = FGrid.ValidateCell(Value); });
+    const bool Alive = FGrid.FireAlive([&] { Valid = FGrid.ValidateCell(Value); });
+    // Also where an override of ValidateCell left the edit open, which would be validated again.
+    if (Alive && Valid)
+        FState.Edit.Editing = false;
+    return Alive;
 }
 
 bool TSelectionHostAdapter::ValidateCellWide(const std::u16string& Value, bool& Valid)
 {
-    return FGrid.FireAlive([&] { Valid = FGrid.ValidateCellWide(Value); });
+    const bool Alive = FGrid.FireAlive([&] { Valid = FGrid.ValidateCellWide(Value); });
+    if (Alive && Valid)
+        FState.Edit.Editing = false;
+    return Alive;
 }
 
 bool TSelectionHostAdapter::MoveCurrentCell(TShownCol ACol, TShownRow ARow)

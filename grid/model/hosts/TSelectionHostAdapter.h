@@ -39,6 +39,7 @@ public:
     bool EditMode() const override;
     bool Validating() const override;
     bool LibraryEditorMode() const override;
+    bool UnvalidatedEdit() const override { return FState.Edit.Editing; }
     bool EditorExists() const override;
     bool EditorFocused() const override;
     bool ShowInplaceEdit() override;

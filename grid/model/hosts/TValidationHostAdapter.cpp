@@ -76,6 +76,16 @@ void TValidationHostAdapter::ShowEntryBalloon(const TEntryBalloon& Balloon)
     Field->Perform(plat::EM_SHOWBALLOONTIP, 0, reinterpret_cast<plat::LPARAM>(&Tip));
 }
 
+// A special editor still open while its value is validated (one whose key validates before it
+// closes) commits nothing once edit mode is off: it is only concealed.
+bool TValidationHostAdapter::DropEditor()
+{
+    FGrid.HideEditor();
+    const bool Special = FState.Edit.SpecialEditor;
+    FState.Edit.EditMode = false;
+    return !Special || FGrid.FireAlive([this] { FGrid.HideSpecialEditor(FGrid.GetCol(), FGrid.GetRow()); });
+}
+
 bool TValidationHostAdapter::MoveCurrentCell(TShownCol ACol, TShownRow ARow)
 {
     return FGrid.FireAlive([&] { FGrid.MoveColRow(ACol.Index(), ARow.Index(), true, true); });

@@ -19,6 +19,7 @@ public:
     using TGridInteractionAnswers::TGridInteractionAnswers;
 
     bool IsEditing() const override { return FState.Edit.Editing; }
+    bool SpecialEditorOpen() const override { return FState.Edit.SpecialEditor; }
     void SetNewCellText(const std::string& Value) override { FState.Edit.NewCellText = Value; }
     bool AlwaysValidate() const override { return FState.Edit.AlwaysValidate; }
     TVezEzuzorEvadCheck* CellChecker() const override { return FState.Edit.CellChecker; }
@@ -39,6 +40,7 @@ public:
     void UpdateFooterCalc(TRealCol ACol) override { FGrid.UpdateFooterCalc(ACol.Index()); }
     void RegisterUndo(TRealCol ACol, TShownRow ARow, const std::string& OldValue, const std::string& NewValue) override;
     void HideLibraryEditor() override { FGrid.HideEditor(); }
+    bool DropEditor() override;
     void InvalidateLibraryEditor() override { FGrid.InvalidateEditor(); }
     TEntryBalloon InvalidEntry() const override;
     void ShowEntryBalloon(const TEntryBalloon& Balloon) override;
@@ -48,6 +50,7 @@ public:
     bool Validating() const override { return FState.Edit.Validating; }
     void SetValidating(bool Value) override { FState.Edit.Validating = Value; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
+    void CountRefusal() override { ++FState.Edit.RefusedValues; }
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { FGrid.SaveOldCellValue(ACol.Index(), ARow.Index()); }
     void MarkRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }

@@ -27,6 +27,7 @@ public:
     void SetDirectEdit(bool Value) override { FState.MouseActions->SetDirectEdit(Value); }
     void StartUpdate() override { FGrid.StartUpdate(); }
     void ResetUpdate() override { FGrid.ResetUpdate(); }
+    unsigned RefusedValues() const override { return FState.Edit.RefusedValues; }
     bool TakeFocus() override
     {
         return FGrid.FireAlive([this] { FGrid.SetFocus(); });

@@ -481,22 +481,21 @@ TEST_F(VezGridCellEditorsTest, ATabWalkAcrossARowWithAlwaysEditLeavesEveryCellAs
 }
 
 // A value the user did change still goes into the cell however the editor is left (Escape
-// aside), and past the owner's validation when a key leaves it.
+// aside), and past the owner's validation, once.
 TEST_F(VezGridCellEditorsTest, AChangedValueIsWrittenAndValidatedHoweverTheEditorIsLeft)
 {
     struct Way {
         const char* Name;
         std::function<void(VezGridCellEditorsTest&)> Leave;
-        bool Validates;
     };
     const Way Ways[] = {
-        {"Enter", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_RETURN); }, true},
-        {"Tab", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_TAB); }, true},
-        {"Shift+Tab", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_TAB, {plat::ssShift}); }, true},
-        {"Up", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_UP); }, true},
-        {"Down", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_DOWN); }, true},
-        {"click elsewhere", [](VezGridCellEditorsTest& T) { T.ClickCell(4, 6); }, false},
-        {"focus lost", [](VezGridCellEditorsTest& T) { T.FocusElsewhere(); }, false},
+        {"Enter", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_RETURN); }},
+        {"Tab", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_TAB); }},
+        {"Shift+Tab", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_TAB, {plat::ssShift}); }},
+        {"Up", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_UP); }},
+        {"Down", [](VezGridCellEditorsTest& T) { T.Key(plat::VK_DOWN); }},
+        {"click elsewhere", [](VezGridCellEditorsTest& T) { T.ClickCell(4, 6); }},
+        {"focus lost", [](VezGridCellEditorsTest& T) { T.FocusElsewhere(); }},
     };
     grid->SetOptions(grid->GetOptions().Include(plat::goTabs));
     grid->OnCellValidate = [&](plat::TObject*, int C, int R, std::string& Value, bool&) {
@@ -511,9 +510,7 @@ TEST_F(VezGridCellEditorsTest, AChangedValueIsWrittenAndValidatedHoweverTheEdito
         Log.clear();
         W.Leave(*this);
         EXPECT_EQ(Text(), "57");
-        if (W.Validates) {
-            EXPECT_THAT(Log, ::testing::Contains("OnCellValidate 2,3 57"));
-        }
+        EXPECT_THAT(Log, ElementsAre("OnCellValidate 2,3 57"));
     }
 }
 

@@ -167,14 +167,7 @@ public:
         ui.Simulator().KeyPress(VirtualKey, Shift);
         ui.Pump();
     }
-    // As a person types: what each key posts is handled before the next.
-    void Type(const std::string& Text)
-    {
-        for (const char Ch : Text) {
-            ui.Simulator().TypeText(std::string(1, Ch));
-            ui.Pump();
-        }
-    }
+    void Type(const std::string& Text) { TypeKeyByKey(ui, Text); }
     // The editor of Kind shows over the cell (ACol, ARow).
     bool OpenAt(TEditorType Kind, int ACol, int ARow)
     {

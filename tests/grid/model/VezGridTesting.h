@@ -83,6 +83,15 @@ protected:
     TProbeGrid* grid = nullptr;
 };
 
+// Types Text as a person does: what each key posts is handled before the next.
+inline void TypeKeyByKey(plat::testing::UiTestEnvironment& Ui, const std::string& Text)
+{
+    for (const char Ch : Text) {
+        Ui.Simulator().TypeText(std::string(1, Ch));
+        Ui.Pump();
+    }
+}
+
 // The cells the grid paints again after AChange, once the paints it had waiting are done: each
 // as OnDrawCell names it, real column and shown row.
 inline std::set<std::pair<int, int>> CellsPaintedAfter(TVezEzuzorEvad& AGrid, const std::function<void()>& AChange)

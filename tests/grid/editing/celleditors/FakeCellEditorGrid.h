@@ -35,6 +35,7 @@ public:
     std::optional<std::string> Opened;
     plat::TDateTime OriginalTime = 0;
     bool Accept = true;
+    unsigned Refusals = 0;
     // The value the owner's handler makes of the one validated.
     std::optional<std::string> Settle;
     bool Tabs = false;
@@ -141,6 +142,10 @@ public:
         return true;
     }
     bool ReopenEditor() override { return Step("ReopenEditor"); }
+    void CancelEdit() override { Cancelled = true; }
+    // Escape ended the edit with nothing to validate.
+    bool Cancelled = false;
+    unsigned RefusedValues() const override { return Refusals; }
     bool DoneInplaceEdit(unsigned& Key, plat::TShiftState) override
     {
         if (!Step("DoneInplaceEdit", std::to_string(Key)))

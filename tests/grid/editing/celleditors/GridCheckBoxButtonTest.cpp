@@ -97,7 +97,7 @@ TEST_F(GridButtonTest, TheArrowsAndEscapeGoToTheGridAfterTheButtonLeaves)
         {"Tab", plat::VK_TAB, true, false, "CloseInplaceEdit"},
         {"Enter", plat::VK_RETURN, false, true, ""},
         {"Escape", plat::VK_ESCAPE, false, false,
-         "CloseInplaceEdit; EditMode off; TakeGridFocus; CommitCellCache; SendKeyDown 27"},
+         "CommitCellCache; CloseInplaceEdit; EditMode off; TakeGridFocus; SendKeyDown 27"},
         {"Up", plat::VK_UP, false, false,
          "SendKeyDown 38; CloseInplaceEdit; EditMode off; TakeGridFocus; SendKeyUp 38"},
         {"Down", plat::VK_DOWN, true, true,

@@ -32,6 +32,7 @@ public:
     bool LastValidation = false;
     bool BlockKill = false;
     bool BlockFocus = false;
+    unsigned Refusals = 0;
     char32_t StartEditChar = 0;
     std::string Original;
     // The cell's settings and answers.
@@ -121,6 +122,12 @@ public:
         return Fire("TakeGridFocus");
     }
     void SetAlwaysEdit(bool Value) override { Nav.SetAlwaysEdit(Value); }
+    bool ReopenEditor() override
+    {
+        Log.push_back("ReopenEditor");
+        return Fire("ReopenEditor");
+    }
+    unsigned RefusedValues() const override { return Refusals; }
     bool AdvanceToNextCell(TShownCol ACol, TShownRow ARow, bool, bool, bool, bool, bool) override
     {
         Log.push_back("AdvanceToNextCell " + Cell(ACol.Index(), ARow.Index()));

@@ -38,7 +38,13 @@ public:
     plat::TWinControl* Ctrl = nullptr;
     bool InplaceEditor = false;
     std::string InplaceText;
-    TEditControlHook Hook{[this] { return Opts.Contains(plat::goTabs); }};
+    // As the grid's: the control's exit goes to the link, unless the commit hides it.
+    bool Committing = false;
+    TEditControlHook Hook{[this] { return Opts.Contains(plat::goTabs); },
+                          [this] {
+                              if (Link && !Committing)
+                                  Link->ControlExit();
+                          }};
 
     std::string Cell(int ACol, int ARow) const
     {
@@ -81,8 +87,10 @@ public:
     bool CommitSpecialEditor(TShownCol ACol, TShownRow ARow) override
     {
         Log.push_back("Commit");
+        Committing = true;
         if (Link)
             TLinkEditing(*this).Commit(*Link, ToReal(ACol), ARow);
+        Committing = false;
         return !CommitFreesGrid;
     }
     bool ReopenSpecialEditor(TShownCol, TShownRow) override
@@ -95,6 +103,9 @@ public:
         Log.push_back("CloseInplaceEdit");
         return true;
     }
+    void CancelEdit() override { Cancelled = true; }
+    // Escape ended the edit with nothing to validate.
+    bool Cancelled = false;
     bool CheckSelectCell(TShownCol, TShownRow) override
     {
         Log.push_back("SelectCell");

@@ -56,7 +56,6 @@ public:
         return true;
     }
     bool InvokedFocusChange() const override { return Invoked; }
-    const void* GridWindow() const override { return GridStandIn; }
     void FocusGrid() override
     {
         Log.push_back("FocusGrid");
@@ -68,6 +67,9 @@ public:
         Log.push_back("CloseInplaceEdit");
         return true;
     }
+    void CancelEdit() override { Cancelled = true; }
+    // Escape ended the edit with nothing to validate.
+    bool Cancelled = false;
     bool GridKeyDown(unsigned& Key, plat::TShiftState) override
     {
         Log.push_back("GridKeyDown " + std::to_string(Key));

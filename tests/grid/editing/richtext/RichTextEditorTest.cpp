@@ -1,5 +1,5 @@
 // The grid's rich-text editor on a fake grid: the selection's offsets, the row growing with the
-// text, Up and Down handed back, and the commit when the focus goes back to the grid.
+// text, Up and Down handed back, and the commit when the focus leaves the editor.
 
 #include "platform/controls/core/VirtualKeys.h"
 #include "tests/grid/editing/richtext/RichTextFixture.h"
@@ -141,11 +141,12 @@ TEST_F(RichTextEditorTest, UpAndDownGoToTheGridWhenCellsHoldOneLine)
     }
 }
 
-TEST_F(RichTextEditorTest, LosingTheFocusToTheGridCommits)
+TEST_F(RichTextEditorTest, LosingTheFocusCommitsWhereverItGoes)
 {
     elsewhere->SetFocus();
-    EXPECT_THAT(grid.Log, Not(Contains("CloseInplaceEdit")));
+    EXPECT_THAT(grid.Log, Contains("CloseInplaceEdit"));
 
+    grid.Log.clear();
     editor->SetFocus();
     grid.Invoked = true;
     gridStandIn->SetFocus();

@@ -25,6 +25,8 @@ protected:
         elsewhere = AddEdit(340);
         grid.GridStandIn = gridStandIn;
         grid.Current = {1, 2};
+        // The editor stands open over the current cell.
+        grid.Editing = true;
         form->Show();
         editor->SetFocus();
     }

@@ -131,6 +131,7 @@ public:
     bool EditMode() const override { return Editing; }
     bool Validating() const override { return false; }
     bool LibraryEditorMode() const override { return LibraryEditing; }
+    bool UnvalidatedEdit() const override { return false; }
     bool EditorExists() const override { return EditorMade; }
     bool EditorFocused() const override { return EditorHasFocus; }
     bool ShowInplaceEdit() override

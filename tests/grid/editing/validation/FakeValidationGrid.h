@@ -31,8 +31,10 @@ public:
 
     // ---- What a test sets and reads -------------------------------------------------------------
     bool EditingFlag = false;
+    bool SpecialEditorFlag = false;
     bool ValidatingFlag = false;
     bool LastValidation = true;
+    int Refusals = 0;
     bool Always = false;
     std::string NewCellText;
     std::u16string OldWide;
@@ -55,10 +57,12 @@ public:
     // ---- The edit under way -------------------------------------------------------------------
     bool IsEditing() const override { return EditingFlag; }
     void SetEditing(bool Value) override { EditingFlag = Touch(Value); }
+    bool SpecialEditorOpen() const override { return SpecialEditorFlag; }
     bool Validating() const override { return ValidatingFlag; }
     void SetValidating(bool Value) override { ValidatingFlag = Touch(Value); }
     void SetNewCellText(const std::string& Value) override { NewCellText = Touch(Value); }
     void SetLastValidation(bool Value) override { LastValidation = Touch(Value); }
+    void CountRefusal() override { ++Refusals; }
     bool AlwaysValidate() const override { return Always; }
     TVezEzuzorEvadCheck* CellChecker() const override { return Checker; }
     void SetAdvanceOnEnter(bool Value) override { Nav.SetAdvanceOnEnter(Touch(Value)); }
@@ -124,6 +128,13 @@ public:
     }
 
     // ---- Editors ----------------------------------------------------------------------------------
+    bool DropEditor() override
+    {
+        Touch(true);
+        Log.push_back("DropEditor");
+        Editing = false;
+        return !Freed;
+    }
     void HideLibraryEditor() override
     {
         Touch(true);

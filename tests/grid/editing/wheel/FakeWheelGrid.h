@@ -22,6 +22,7 @@ public:
     TPanAxes Axes;
     int Lines = 3;
     bool WheelPresent = true;
+    unsigned Refusals = 0;
     bool RowAlways = false;
     bool SearchVisible = false;
     bool ParentAnswers = false;
@@ -69,6 +70,7 @@ public:
     void ResetUpdate() override { UpdateLock = 0; }
     void ClearRowSelect() override { Log.push_back("ClearRowSelect"); }
     bool TakeFocus() override { return Event("TakeFocus"); }
+    unsigned RefusedValues() const override { return Refusals; }
 
     bool SetTopRow(TShownRow Value) override
     {
