@@ -7,11 +7,13 @@
 
 #include "VezGridTesting.h"
 
+#include "foundation/text/TextKinds.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/TInplaceEdit.h"
+#include "platform/system/ClipboardText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -155,6 +157,13 @@ public:
         };
     }
     void Editing() { grid->SetOptions(grid->GetOptions().Include(plat::goEditing)); }
+    // Text on the clipboard for Ctrl+V, the grid editing with the clipboard's keys.
+    void ReadyToPaste(const std::string& Text)
+    {
+        plat::SetClipboardText(Text);
+        Editing();
+        grid->Navigation().SetAllowClipboardShortCuts(true);
+    }
     // The grid or its in-place editor has the focus.
     bool KeysGoToTheGrid() const
     {
@@ -233,6 +242,11 @@ std::vector<TOwnerEvent> OwnerEvents()
         Owner("OnRowDisjunctSelect", &TProbeGrid::OnRowDisjunctSelect),
         Owner("OnRowDisjunctSelected", &TProbeGrid::OnRowDisjunctSelected),
         Owner("OnClipboardCopy", &TProbeGrid::OnClipboardCopy),
+        Owner("OnClipboardBeforePasteCell", &TProbeGrid::OnClipboardBeforePasteCell),
+        Owner("OnClipboardAfterPasteCell", &TProbeGrid::OnClipboardAfterPasteCell),
+        Owner("OnClipboardBeforePasteWideCell", &TProbeGrid::OnClipboardBeforePasteWideCell),
+        Owner("OnClipboardAfterPasteWideCell", &TProbeGrid::OnClipboardAfterPasteWideCell),
+        Owner("OnCellsChanged", &TProbeGrid::OnCellsChanged),
         Owner("OnEditChange", &TProbeGrid::OnEditChange),
         Owner("OnColumnSize", &TProbeGrid::OnColumnSize),
         Owner("OnColumnSizing", &TProbeGrid::OnColumnSizing),
@@ -511,6 +525,12 @@ std::vector<TInput> Inputs()
          [](T& F) { F.Key(plat::VK_SPACE); }, {"OnRadioClick"}},
         {"Ctrl+C", [](T& F) { F.grid->Navigation().SetAllowClipboardShortCuts(true); },
          [](T& F) { F.Key('C', {plat::ssCtrl}); }, {"OnClipboardCopy"}},
+        {"Ctrl+V of a block", [](T& F) { F.ReadyToPaste("a\tb\r\nc\td"); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
+        {"Ctrl+V of a wide text", [](T& F) { F.ReadyToPaste(PackWideText(u"\u0416")); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteWideCell", "OnClipboardAfterPasteWideCell", "OnCellsChanged"}},
         {"a column border dragged",
          [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColSizing)); },
          [](T& F) {
