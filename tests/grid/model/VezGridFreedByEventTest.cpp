@@ -581,6 +581,12 @@ std::vector<TInput> Inputs()
                  F.ClickLine(*List, 0);
          },
          {"OnFilterCheck", "OnCustomFilter", "OnFilterProgress"}},
+        {"Ctrl+V onto a check box",
+         [](T& F) {
+             F.ReadyToPaste(F.grid->GetCheckTrue());
+             F.grid->AddCheckBox(1, 1, false, false);
+         },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); }, {"OnClipboardBeforePasteCell", "OnCheckBoxChange"}},
         {"a column border dragged",
          [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColSizing)); },
          [](T& F) {
