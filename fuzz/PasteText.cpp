@@ -114,10 +114,11 @@ public:
     void StartUndoSequence() override { ++UndoDepth; }
     void StopUndoSequence() override { --UndoDepth; }
     void RecordTextChange(grid::TRealCol, grid::TShownRow, const std::string&, const std::string&) override {}
-    void PasteCellText(grid::TShownCol ACol, grid::TShownRow ARow, const std::string& Value) override
+    bool PasteCellText(grid::TShownCol ACol, grid::TShownRow ARow, const std::string& Value) override
     {
         Check(UndoDepth == 1, "a cell pasted outside the undo sequence");
         SetCellText(ToReal(ACol), ARow, Value);
+        return true;
     }
     void CellsPasted(const plat::TPoint&, const plat::TRect& Target, grid::TClipOperation) override
     {
@@ -128,16 +129,16 @@ public:
     bool CanPasteCells() override { return false; }
     void ExportNotification(grid::TGridExportState, int) override {}
     void ImportNotification(grid::TGridImportState, int) override {}
-    bool BeforePasteCell(grid::TShownCol, grid::TShownRow, std::string&) override { return true; }
-    bool BeforePasteWideCell(grid::TShownCol, grid::TShownRow, std::u16string&) override { return true; }
-    void AfterPasteCell(grid::TShownCol, grid::TShownRow, const std::string&) override {}
-    void AfterPasteWideCell(grid::TShownCol, grid::TShownRow, const std::u16string&) override {}
+    bool BeforePasteCell(grid::TShownCol, grid::TShownRow, std::string&, bool&) override { return true; }
+    bool BeforePasteWideCell(grid::TShownCol, grid::TShownRow, std::u16string&, bool&) override { return true; }
+    bool AfterPasteCell(grid::TShownCol, grid::TShownRow, const std::string&) override { return true; }
+    bool AfterPasteWideCell(grid::TShownCol, grid::TShownRow, const std::u16string&) override { return true; }
     void SaveRectToBinStream(grid::TStoredCell, grid::TStoredCell, plat::TStream&) override {}
     void LoadAtPointFromBinStream(grid::TStoredCell, plat::TStream&) override {}
     void ReadCellStreamHeader(std::string_view, int&, int&, std::int64_t&) override {}
     std::int64_t GridID() const override { return 1; }
     std::string HTMLTableWithoutPictures() override { return {}; }
-    void CellsChanged(const plat::TRect&) override {}
+    bool CellsChanged(const plat::TRect&) override { return true; }
     void CalcFooterColumns() override {}
 
     int UndoDepth = 0;

@@ -281,8 +281,8 @@ void TVezEzuzorEvad::UnRegisterNotifier(TGridChangeNotifier* Notifier)
 
 void TVezEzuzorEvad::CellsChanged(const plat::TRect& R)
 {
-    if (OnCellsChanged)
-        OnCellsChanged(this, R);
+    if (OnCellsChanged && !FireAlive([&] { OnCellsChanged(this, R); }))
+        return;
     // A notifier may unregister itself or others while it is told.
     const std::vector<TGridChangeNotifier*> Notifiers = FState->Notifiers;
     for (TGridChangeNotifier* Notifier : Notifiers)

@@ -74,7 +74,8 @@ public:
                                   const std::string& NewText) = 0;
 
     // ---- The grid's hooks, which descendants override -------------------------------------------
-    virtual void PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    // Whether the grid lives: a check box's change event may free it.
+    [[nodiscard]] virtual bool PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
     // The cells as they show.
     virtual void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op) = 0;
     virtual void PasteBegin() = 0;
@@ -84,11 +85,14 @@ public:
     virtual void ExportNotification(TGridExportState AState, int ARow) = 0;
     virtual void ImportNotification(TGridImportState AState, int ARow) = 0;
 
-    // ---- The owner's paste events, by the cells as they show; each answers Allow ----------------
-    virtual bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value) = 0;
-    virtual bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value) = 0;
-    virtual void AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
-    virtual void AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value) = 0;
+    // ---- The owner's paste events, by the cells as they show -------------------------------------
+    // Each answers whether the grid lives: the owner's handler may free it, and the paste then
+    // ends at once. The before events answer the owner's Allow as well.
+    [[nodiscard]] virtual bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value, bool& Allow) = 0;
+    [[nodiscard]] virtual bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value,
+                                                   bool& Allow) = 0;
+    [[nodiscard]] virtual bool AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    [[nodiscard]] virtual bool AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value) = 0;
 
     // ---- Binary cells and HTML ------------------------------------------------------------------
     // The stored cells from ATopLeft to ABottomRight.
@@ -105,7 +109,8 @@ public:
     // ---- Notices --------------------------------------------------------------------------------
     // The cells as the operation names them: the selection as it shows, a pasted text's cells by
     // their real columns.
-    virtual void CellsChanged(const plat::TRect& R) = 0;
+    // Whether the grid lives after the owner's OnCellsChanged.
+    [[nodiscard]] virtual bool CellsChanged(const plat::TRect& R) = 0;
     // The grid's (virtual) calculation of every footer column.
     virtual void CalcFooterColumns() = 0;
 

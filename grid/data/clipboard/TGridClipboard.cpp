@@ -212,7 +212,8 @@ void TGridClipboard::CutSelectionToClipboard(plat::IClipboard& Target)
     // Exactly the cells the copy took: in a disjunct selection only its lines within the range.
     ClearCopiedCells(SelectionRange(Settings), Settings);
     FState.LastOperation = coCut;
-    FHost.CellsChanged({Remembered.Left, Remembered.Top, Remembered.Right, Remembered.Bottom});
+    if (!FHost.CellsChanged({Remembered.Left, Remembered.Top, Remembered.Right, Remembered.Bottom}))
+        return;
     if (FHost.NumHiddenColumns() > 0)
         FHost.Repaint();
 }
@@ -268,29 +269,42 @@ int TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShownR
 int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows,
                                          int& Cols)
 {
+    int Pasted = 0;
+    // The count stands also when an owner's handler freed the grid: nothing of it is touched.
+    (void)PasteAt(Source, ACol, ARow, Rows, Cols, Pasted);
+    return Pasted;
+}
+
+bool TGridClipboard::PasteAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
+                             int& Pasted)
+{
     Rows = 0;
     Cols = 0;
+    Pasted = 0;
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     if (FHost.CanPasteCells() && Source.HasFormat(plat::kMimeGridCells)) {
         const std::optional<std::string> Bytes = Source.Data(plat::kMimeGridCells);
-        return Bytes ? PasteCells(*Bytes, ACol, ARow, Rows, Cols, Settings) : 0;
+        Pasted = Bytes ? PasteCells(*Bytes, ACol, ARow, Rows, Cols, Settings) : 0;
+        return true;
     }
     if (Settings.AllowRTFClipboard && Source.HasFormat(plat::kMimeRtf)) {
         const std::optional<std::string> Bytes = Source.Data(plat::kMimeRtf);
         if (!Bytes)
-            return 0;
+            return true;
         // Other programs may end the text with a zero, as the design's 16-bit block did.
         const std::string Text = Bytes->substr(0, Bytes->find('\0'));
-        if (ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.ColCount() &&
-            ARow.Index() < FHost.RowCount() && FHost.IsEditable(ACol, ARow))
-            FHost.PasteCellText(ACol, ARow, Text);
         Rows = 1;
         Cols = 1;
-        return 0;
+        return !(ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.ColCount() &&
+                 ARow.Index() < FHost.RowCount() && FHost.IsEditable(ACol, ARow)) ||
+               FHost.PasteCellText(ACol, ARow, Text);
     }
-    if (const std::optional<std::string> Text = Source.Data(plat::kMimeText))
-        return FText.PasteTextAt(ACol, ARow, Rows, Cols, *Text, OwnCells(Source, *Text)).Fields;
-    return 0;
+    if (const std::optional<std::string> Text = Source.Data(plat::kMimeText)) {
+        const TTextPaste::TPasted Done = FText.PasteTextAt(ACol, ARow, Rows, Cols, *Text, OwnCells(Source, *Text));
+        Pasted = Done.Fields;
+        return Done.Alive;
+    }
+    return true;
 }
 
 void TGridClipboard::PasteFromClipboard(const plat::IMimeSource& Source)
@@ -298,10 +312,14 @@ void TGridClipboard::PasteFromClipboard(const plat::IMimeSource& Source)
     FHost.ImportNotification(isImportStart, -1);
     FState.PasteAll = true;
     {
-        const TOnExit Done([this] { FState.PasteAll = false; });
+        TOnExit Done([this] { FState.PasteAll = false; });
         int Rows = 0;
         int Cols = 0;
-        PasteFromClipboardAt(Source, FHost.SaveStartCol(), FHost.SaveStartRow(), Rows, Cols);
+        int Pasted = 0;
+        if (!PasteAt(Source, FHost.SaveStartCol(), FHost.SaveStartRow(), Rows, Cols, Pasted)) {
+            Done.Dismiss();
+            return;
+        }
     }
     FHost.ImportNotification(isImportDone, -1);
     FHost.CalcFooterColumns();
@@ -316,45 +334,53 @@ void TGridClipboard::PasteSelectionFromClipboard(const plat::IMimeSource& Source
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     int Rows = 0;
     int Cols = 0;
-    const int Pasted = PasteFromClipboardAt(Source, TShownCol(Settings.RowSelect ? FHost.FixedCols() : Sel.Left),
-                                            TShownRow(Sel.Top), Rows, Cols);
-    if (Settings.AllowSmartClipboard)
-        SmartFill(Sel, Pasted, Rows, Cols, Settings, Source);
+    int Pasted = 0;
+    if (!PasteAt(Source, TShownCol(Settings.RowSelect ? FHost.FixedCols() : Sel.Left), TShownRow(Sel.Top), Rows, Cols,
+                 Pasted))
+        return;
+    if (Settings.AllowSmartClipboard && !SmartFill(Sel, Pasted, Rows, Cols, Settings, Source))
+        return;
     FHost.ImportNotification(isImportDone, -1);
-    FHost.CellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
+    if (!FHost.CellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom}))
+        return;
     FHost.CalcFooterColumns();
 }
 
-void TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols,
+bool TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols,
                                const TClipboardSettings& Settings, const plat::IMimeSource& Source)
 {
     // Pasted counts the cells of the text, without the empty rest after its last line break. A
     // single cell has nothing to fill: a series would only rewrite the pasted value.
     if (Pasted == Cells(Sel) || Cells(Sel) <= 1)
-        return;
+        return true;
     const bool SingleLine = Sel.Left == Sel.Right || Sel.Top == Sel.Bottom;
-    if (Pasted == 1 && Cells(Sel) > 1) {
-        FFill.FillValue(Sel, Settings);
-    } else if (Pasted > 1 && SingleLine) {
-        FFill.FillSeries(Sel, Pasted, Settings);
-    } else if (!SingleLine && (Rows == 1 || Cols == 1)) {
+    if (Pasted == 1 && Cells(Sel) > 1)
+        return FFill.FillValue(Sel, Settings);
+    if (Pasted > 1 && SingleLine)
+        return FFill.FillSeries(Sel, Pasted, Settings);
+    if (!SingleLine && (Rows == 1 || Cols == 1)) {
         // One pasted row (column) repeated down (across) the selection.
         int R = 0;
         int C = 0;
+        int Each = 0;
         const TShownCol Left(Sel.Left);
         const TShownRow Top(Sel.Top);
-        if (Rows == 1)
+        if (Rows == 1) {
             for (TShownRow Row = Top + 1; Row.Index() <= Sel.Bottom; ++Row) {
                 FHost.SetCurrentRow(Row);
-                PasteFromClipboardAt(Source, Left, Row, R, C);
+                if (!PasteAt(Source, Left, Row, R, C, Each))
+                    return false;
             }
-        else
+        } else {
             for (TShownCol Col = Left + 1; Col.Index() <= Sel.Right; ++Col) {
                 FHost.SetCurrentCol(Col);
-                PasteFromClipboardAt(Source, Col, Top, R, C);
+                if (!PasteAt(Source, Col, Top, R, C, Each))
+                    return false;
             }
+        }
         FHost.SetSelection(Sel);
     }
+    return true;
 }
 
 // ---- The grid's hooks ---------------------------------------------------------------------------

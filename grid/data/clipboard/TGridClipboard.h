@@ -117,8 +117,13 @@ private:
                    const TClipboardSettings& Settings);
     // Empties the editable cells of Range that the rendering took (any with AllowClipboardAlways).
     void ClearCopiedCells(const TCopiedRange& Range, const TClipboardSettings& Settings);
-    void SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols, const TClipboardSettings& Settings,
-                   const plat::IMimeSource& Source);
+    // PasteFromClipboardAt's work, Pasted its count: whether the grid lives, an owner's handler
+    // may free it on the way.
+    [[nodiscard]] bool PasteAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
+                               int& Pasted);
+    // Whether the grid lives.
+    [[nodiscard]] bool SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows, int Cols,
+                                 const TClipboardSettings& Settings, const plat::IMimeSource& Source);
 
     TClipboardHost& FHost;
     TClipboardState FState;

@@ -23,14 +23,18 @@ bool ReadDate(const std::string& Text, plat::TDateTime& Value)
     return ParseDateTimeText(Text, Value) || ParseTimeText(Text, Value);
 }
 
-using TCellStep = std::function<void(TShownCol, TShownRow)>;
+// Whether the grid lives after the step.
+using TCellStep = std::function<bool(TShownCol, TShownRow)>;
 
-// Runs Step for each cell of the selection, columns outer and rows inner.
-void ForEachCell(const plat::TGridRect& Sel, const TCellStep& Step)
+// Runs Step for each cell of the selection, columns outer and rows inner, until a step freed the
+// grid: whether it lives.
+bool ForEachCell(const plat::TGridRect& Sel, const TCellStep& Step)
 {
     for (TShownCol C(Sel.Left); C.Index() <= Sel.Right; ++C)
         for (TShownRow R(Sel.Top); R.Index() <= Sel.Bottom; ++R)
-            Step(C, R);
+            if (!Step(C, R))
+                return false;
+    return true;
 }
 
 }  // namespace
@@ -50,29 +54,37 @@ bool TSmartFill::Writable(TShownCol ACol, TShownRow ARow, const TClipboardSettin
     return Settings.AllowClipboardAlways || FHost.IsEditable(ACol, ARow);
 }
 
-void TSmartFill::WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
+bool TSmartFill::WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
                            const TClipboardSettings& Settings)
 {
     if (!Writable(ACol, ARow, Settings))
-        return;
+        return true;
     const bool TopLeft = ACol == TShownCol(Sel.Left) && ARow == TShownRow(Sel.Top);
-    if (!TopLeft && !FHost.BeforePasteCell(ACol, ARow, Value))
-        return;
-    FHost.PasteCellText(ACol, ARow, Value);
-    if (!TopLeft)
-        FHost.AfterPasteCell(ACol, ARow, Value);
+    bool Allow = true;
+    if (!TopLeft && !FHost.BeforePasteCell(ACol, ARow, Value, Allow))
+        return false;
+    if (!Allow)
+        return true;
+    if (!FHost.PasteCellText(ACol, ARow, Value))
+        return false;
+    if (!TopLeft && !FHost.AfterPasteCell(ACol, ARow, Value))
+        return false;
     FHost.CellsPasted(FState.ClipTopLeft, {ACol.Index(), ARow.Index(), ACol.Index(), ARow.Index()}, coCopy);
+    return true;
 }
 
-void TSmartFill::FillValue(const plat::TGridRect& Sel, const TClipboardSettings& Settings)
+bool TSmartFill::FillValue(const plat::TGridRect& Sel, const TClipboardSettings& Settings)
 {
     const std::string Value = SourceText(TShownCol(Sel.Left), TShownRow(Sel.Top), Settings);
     FHost.PasteBegin();
-    const TOnExit End([this] { FHost.PasteEnd(); });
-    ForEachCell(Sel, [&](TShownCol C, TShownRow R) { WriteCell(C, R, Value, Sel, Settings); });
+    TOnExit End([this] { FHost.PasteEnd(); });
+    if (ForEachCell(Sel, [&](TShownCol C, TShownRow R) { return WriteCell(C, R, Value, Sel, Settings); }))
+        return true;
+    End.Dismiss();
+    return false;
 }
 
-void TSmartFill::FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipboardSettings& Settings)
+bool TSmartFill::FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipboardSettings& Settings)
 {
     const bool SingleCol = Sel.Left == Sel.Right;
     const TShownCol Left(Sel.Left);
@@ -85,15 +97,20 @@ void TSmartFill::FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipb
                         Second.find(TimeSeparator) != std::string::npos || LooksLikeDate(First) ||
                         LooksLikeDate(Second);
     FHost.PasteBegin();
-    const TOnExit End([this] { FHost.PasteEnd(); });
-    if (IsDate ? FillDates(Sel, First, Second, Settings) : FillNumbers(Sel, First, Second, Settings))
-        return;
-    FillPattern(Sel, Pasted, Settings);
+    TOnExit End([this] { FHost.PasteEnd(); });
+    bool Applied = false;
+    const bool Alive = (IsDate ? FillDates(Applied, Sel, First, Second, Settings)
+                               : FillNumbers(Applied, Sel, First, Second, Settings)) &&
+                       (Applied || FillPattern(Sel, Pasted, Settings));
+    if (!Alive)
+        End.Dismiss();
+    return Alive;
 }
 
-bool TSmartFill::FillDates(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
-                           const TClipboardSettings& Settings)
+bool TSmartFill::FillDates(bool& Applied, const plat::TGridRect& Sel, const std::string& First,
+                           const std::string& Second, const TClipboardSettings& Settings)
 {
+    Applied = true;
     plat::TDateTime Date1 = 0;
     plat::TDateTime Date2 = 0;
     if (!ReadDate(First, Date1) || !ReadDate(Second, Date2))
@@ -105,9 +122,11 @@ bool TSmartFill::FillDates(const plat::TGridRect& Sel, const std::string& First,
     const bool AsTime = First.find(UtilDateSeparator()) == std::string::npos;
     plat::TDateTime Running = Date1;
     try {
-        ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
-            WriteCell(C, R, plat::FormatDateTime(AsTime ? "tt" : "ddddd", Running), Sel, Settings);
+        return ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
+            if (!WriteCell(C, R, plat::FormatDateTime(AsTime ? "tt" : "ddddd", Running), Sel, Settings))
+                return false;
             Running = IncDateStep(Y2 - Y1, M2 - M1, D2 - D1, Step, Running);
+            return true;
         });
     } catch (const plat::EConvertError&) {
         // A date beyond the calendar ends the series where it stands.
@@ -115,9 +134,10 @@ bool TSmartFill::FillDates(const plat::TGridRect& Sel, const std::string& First,
     return true;
 }
 
-bool TSmartFill::FillNumbers(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
-                             const TClipboardSettings& Settings)
+bool TSmartFill::FillNumbers(bool& Applied, const plat::TGridRect& Sel, const std::string& First,
+                             const std::string& Second, const TClipboardSettings& Settings)
 {
+    Applied = true;
     const char DecimalSeparator = UtilDecimalSeparator();
     if (First.find(DecimalSeparator) != std::string::npos || Second.find(DecimalSeparator) != std::string::npos) {
         double Value1 = 0;
@@ -126,9 +146,11 @@ bool TSmartFill::FillNumbers(const plat::TGridRect& Sel, const std::string& Firs
             return true;
         double Running = Value1;
         try {
-            ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
-                WriteCell(C, R, plat::Format(Settings.FloatFormat, {Running}), Sel, Settings);
+            return ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
+                if (!WriteCell(C, R, plat::Format(Settings.FloatFormat, {Running}), Sel, Settings))
+                    return false;
                 Running += Value2 - Value1;
+                return true;
             });
         } catch (const plat::EConvertError&) {
             // A FloatFormat that takes no float ends the series.
@@ -137,34 +159,39 @@ bool TSmartFill::FillNumbers(const plat::TGridRect& Sel, const std::string& Firs
     }
     int Value1 = 0;
     int Value2 = 0;
-    if (!TryTextToInt(First, Value1) || !TryTextToInt(Second, Value2))
-        return false;
+    if (!TryTextToInt(First, Value1) || !TryTextToInt(Second, Value2)) {
+        Applied = false;
+        return true;
+    }
     long long Running = Value1;
-    ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
-        WriteCell(C, R, std::to_string(Running), Sel, Settings);
+    return ForEachCell(Sel, [&](TShownCol C, TShownRow R) {
+        if (!WriteCell(C, R, std::to_string(Running), Sel, Settings))
+            return false;
         Running += static_cast<long long>(Value2) - Value1;
+        return true;
     });
-    return true;
 }
 
-void TSmartFill::FillPattern(const plat::TGridRect& Sel, int Period, const TClipboardSettings& Settings)
+bool TSmartFill::FillPattern(const plat::TGridRect& Sel, int Period, const TClipboardSettings& Settings)
 {
     if (Period <= 0)
-        return;
+        return true;
     const TShownCol Left(Sel.Left);
     const TShownRow Top(Sel.Top);
     if (Sel.Left == Sel.Right) {
         const TRealCol Col = FHost.ToReal(Left);
         for (TShownRow R = Top + Period; R.Index() <= Sel.Bottom; ++R)
-            if (Writable(Left, R, Settings))
-                FHost.PasteCellText(Left, R, FHost.CellDisplayText(Col, R - Period));
+            if (Writable(Left, R, Settings) && !FHost.PasteCellText(Left, R, FHost.CellDisplayText(Col, R - Period)))
+                return false;
         FHost.CellsPasted({Sel.Left, Sel.Top}, {Sel.Left, Sel.Top + Period, Sel.Left, Sel.Bottom}, coCopy);
     } else {
         for (TShownCol C = Left + Period; C.Index() <= Sel.Right; ++C)
-            if (Writable(C, Top, Settings))
-                FHost.PasteCellText(C, Top, FHost.CellDisplayText(FHost.ToReal(C - Period), Top));
+            if (Writable(C, Top, Settings) &&
+                !FHost.PasteCellText(C, Top, FHost.CellDisplayText(FHost.ToReal(C - Period), Top)))
+                return false;
         FHost.CellsPasted({Sel.Left, Sel.Top}, {Sel.Left + Period, Sel.Top, Sel.Right, Sel.Bottom}, coCopy);
     }
+    return true;
 }
 
 }  // namespace skelda::grid

@@ -25,22 +25,25 @@ class TSmartFill {
 public:
     TSmartFill(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
 
-    void FillValue(const plat::TGridRect& Sel, const TClipboardSettings& Settings);
-    void FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipboardSettings& Settings);
+    // Each answers whether the grid lives: an owner's paste handler may free it, and the fill
+    // then ends at once.
+    [[nodiscard]] bool FillValue(const plat::TGridRect& Sel, const TClipboardSettings& Settings);
+    [[nodiscard]] bool FillSeries(const plat::TGridRect& Sel, int Pasted, const TClipboardSettings& Settings);
 
 private:
     // The text a fill starts from: a check box's CheckTrue or CheckFalse by its state.
     std::string SourceText(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
     // Writes Value into an editable cell (events for all but the selection's top-left cell);
-    // false when the cell was not writable.
-    void WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
+    // whether the grid lives.
+    [[nodiscard]] bool WriteCell(TShownCol ACol, TShownRow ARow, std::string Value, const plat::TGridRect& Sel,
                    const TClipboardSettings& Settings);
     bool Writable(TShownCol ACol, TShownRow ARow, const TClipboardSettings& Settings);
-    bool FillDates(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
-                   const TClipboardSettings& Settings);
-    bool FillNumbers(const plat::TGridRect& Sel, const std::string& First, const std::string& Second,
-                     const TClipboardSettings& Settings);
-    void FillPattern(const plat::TGridRect& Sel, int Period, const TClipboardSettings& Settings);
+    // Each answers whether the series applied (Applied) and whether the grid lives.
+    [[nodiscard]] bool FillDates(bool& Applied, const plat::TGridRect& Sel, const std::string& First,
+                                 const std::string& Second, const TClipboardSettings& Settings);
+    [[nodiscard]] bool FillNumbers(bool& Applied, const plat::TGridRect& Sel, const std::string& First,
+                                   const std::string& Second, const TClipboardSettings& Settings);
+    [[nodiscard]] bool FillPattern(const plat::TGridRect& Sel, int Period, const TClipboardSettings& Settings);
 
     TClipboardHost& FHost;
     TClipboardState& FState;

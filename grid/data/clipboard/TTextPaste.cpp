@@ -41,7 +41,7 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
     TPasted Pasted;
     {
         FHost.StartUndoSequence();
-        const TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
+        TOnExit StopUndo([this] { FHost.StopUndoSequence(); });
         // Grown once for the whole text rather than a row per line; inserted rows make room of
         // their own.
         if (!Insert && !Lines.empty())
@@ -62,10 +62,18 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
                 if (Needed > FHost.ColCount())
                     FHost.SetColCount(Needed);
             }
-            for (int F = 0; F < FieldCount; ++F)
-                if (StoreField(ACol + F, R, FieldValue(Own, static_cast<int>(L), F, Fields[F], Settings), Settings,
-                               Farthest))
+            for (int F = 0; F < FieldCount; ++F) {
+                const TStored Stored =
+                    StoreField(ACol + F, R, FieldValue(Own, static_cast<int>(L), F, Fields[F], Settings), Settings,
+                               Farthest);
+                if (Stored == TStored::Freed) {
+                    StopUndo.Dismiss();
+                    Pasted.Alive = false;
+                    return Pasted;
+                }
+                if (Stored == TStored::Taken)
                     ++Pasted.Stored;
+            }
             Pasted.Fields += FieldCount;
             if (L + 1 < Lines.size()) {
                 ++R;
@@ -79,7 +87,7 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
         FHost.CellsPasted(FState.ClipTopLeft, {ACol.Index(), ARow.Index(), Far.Col.Index(), Far.Row.Index()},
                           FState.LastOperation);
         // The owner learns of the pasted cells by their real columns.
-        FHost.CellsChanged({FHost.ToReal(ACol).Index(), ARow.Index(), FHost.ToReal(Far.Col).Index(), Far.Row.Index()});
+        Pasted.Alive = FHost.CellsChanged({FHost.ToReal(ACol).Index(), ARow.Index(), FHost.ToReal(Far.Col).Index(), Far.Row.Index()});
     }
     return Pasted;
 }
@@ -98,28 +106,33 @@ void TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settin
         FHost.SetRowCount(std::min(FHost.RowCount() + Missing, MaxDelimitedRows));
 }
 
-bool TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
-                            TFarthest& Farthest)
+TTextPaste::TStored TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value,
+                                           const TClipboardSettings& Settings, TFarthest& Farthest)
 {
     if (ACol.Index() >= FHost.ColCount() || ARow > LastUsableRow(Settings))
-        return false;
+        return TStored::Refused;
     if (!Settings.AllowClipboardAlways && !FHost.IsEditable(ACol, ARow))
-        return false;
+        return TStored::Refused;
+    bool Allow = true;
     if (IsPackedWideText(Value)) {
         std::u16string Wide = UnpackWideText(Value);
-        if (!FHost.BeforePasteWideCell(ACol, ARow, Wide))
-            return false;
-        FHost.PasteCellText(ACol, ARow, PackWideText(Wide));
-        FHost.AfterPasteWideCell(ACol, ARow, Wide);
+        if (!FHost.BeforePasteWideCell(ACol, ARow, Wide, Allow))
+            return TStored::Freed;
+        if (!Allow)
+            return TStored::Refused;
+        if (!FHost.PasteCellText(ACol, ARow, PackWideText(Wide)) || !FHost.AfterPasteWideCell(ACol, ARow, Wide))
+            return TStored::Freed;
     } else {
-        if (!FHost.BeforePasteCell(ACol, ARow, Value))
-            return false;
-        FHost.PasteCellText(ACol, ARow, Value);
-        FHost.AfterPasteCell(ACol, ARow, Value);
+        if (!FHost.BeforePasteCell(ACol, ARow, Value, Allow))
+            return TStored::Freed;
+        if (!Allow)
+            return TStored::Refused;
+        if (!FHost.PasteCellText(ACol, ARow, Value) || !FHost.AfterPasteCell(ACol, ARow, Value))
+            return TStored::Freed;
     }
     Farthest =
         Farthest ? TShownCell{std::max(Farthest->Col, ACol), std::max(Farthest->Row, ARow)} : TShownCell{ACol, ARow};
-    return true;
+    return TStored::Taken;
 }
 
 }  // namespace skelda::grid

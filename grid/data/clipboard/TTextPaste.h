@@ -29,10 +29,12 @@ struct TClipboardState;
 // stands for its cell as it is held there, not as its text reads.
 class TTextPaste {
 public:
-    // The fields of the text, whether stored or not, and those a cell took.
+    // The fields of the text, whether stored or not, and those a cell took. Not Alive when an
+    // owner's handler freed the grid: the paste ended there, touching nothing of it.
     struct TPasted {
         int Fields = 0;
         int Stored = 0;
+        bool Alive = true;
     };
 
     TTextPaste(TClipboardHost& AHost, TClipboardState& AState) : FHost(AHost), FState(AState) {}
@@ -46,8 +48,9 @@ private:
     // The last row a paste may write: the row a fixed-last-row footer holds is not the user's.
     TShownRow LastUsableRow(const TClipboardSettings& Settings) const;
     void GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
-    // Whether a cell took the value.
-    bool StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
+    // What became of a field: a cell took it, none did, or an owner's handler freed the grid.
+    enum class TStored { Taken, Refused, Freed };
+    TStored StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
                     TFarthest& Farthest);
 
     TClipboardHost& FHost;

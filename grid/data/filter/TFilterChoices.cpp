@@ -28,9 +28,10 @@ std::string TFilterChoices::ChoiceCondition(const std::string& Condition) const
 
 void TFilterChoices::FilterListSelect(int AItemIndex)
 {
-    FHost.FocusGrid();
+    if (!FHost.FocusGrid())
+        return;
     const std::optional<TRealCol> Open = OpenColumn();
-    const TOnExit Close([this] { FHost.SetFilterColumn(std::nullopt); });
+    TOnExit Close([this] { FHost.SetFilterColumn(std::nullopt); });
     if (!Open)
         return;
     const TRealCol Col = *Open;
@@ -40,10 +41,12 @@ void TFilterChoices::FilterListSelect(int AItemIndex)
         return;
     const TFilterEntry Entry = TFilterValueList::Entry(List, AItemIndex);
     const bool AutoUpdate = FHost.FilterSettings().AutoUpdate;
-    if (AutoUpdate)
-        FPasses.SetFilterActive(false);
     std::string Condition = ChoiceCondition(Entry.Condition);
-    FHost.FilterSelect(Col, AItemIndex, Entry.Name, Condition);
+    if ((AutoUpdate && !FPasses.SetFilterActive(false)) ||
+        !FHost.FilterSelect(Col, AItemIndex, Entry.Name, Condition)) {
+        Close.Dismiss();
+        return;
+    }
     if (!Condition.empty())
         FHost.Filter().ColumnFilter(Col.Index()).SetCondition(Condition);
     else
@@ -51,10 +54,12 @@ void TFilterChoices::FilterListSelect(int AItemIndex)
     if (!AutoUpdate)
         return;
     FHost.SetFixedRowAlways(true);
-    FPasses.SetFilterActive(true);
-    if (FHost.RowCount() != FHost.FixedRows() && FHost.RowCount() != 1)
-        FHost.SetCurrentRow(TShownRow(FHost.FixedRows()));
-    FHost.FilterDone();
+    const bool Alive = FPasses.SetFilterActive(true) &&
+                       (FHost.RowCount() == FHost.FixedRows() || FHost.RowCount() == 1 ||
+                        FHost.SetCurrentRow(TShownRow(FHost.FixedRows()))) &&
+                       FHost.FilterDone();
+    if (!Alive)
+        Close.Dismiss();
 }
 
 void TFilterChoices::FilterCheckSelect()
@@ -65,8 +70,8 @@ void TFilterChoices::FilterCheckSelect()
         return;
     const TRealCol Col = *Open;
     FHost.PrepareFilterItems(Col);
-    if (FHost.FilterSettings().AutoUpdate)
-        FPasses.SetFilterActive(false);
+    if (FHost.FilterSettings().AutoUpdate && !FPasses.SetFilterActive(false))
+        return;
     const std::vector<TFilterEntry> Entries = TFilterValueList::Entries(FHost.FilterList());
     std::vector<std::string> Conditions;
     bool All = false;
@@ -75,7 +80,8 @@ void TFilterChoices::FilterCheckSelect()
         if (!CheckList->GetChecked(I))
             continue;
         std::string Condition = ChoiceCondition(Entries[static_cast<std::size_t>(I)].Condition);
-        FHost.FilterCheck(Col, I, Entries[static_cast<std::size_t>(I)].Name, Condition, *CheckList);
+        if (!FHost.FilterCheck(Col, I, Entries[static_cast<std::size_t>(I)].Name, Condition, *CheckList))
+            return;
         if (Condition.empty())
             All = true;
         else
@@ -88,8 +94,8 @@ void TFilterChoices::FilterCheckSelect()
         Item.SetColumn(Col.Index());
         Item.SetCondition(JoinCheckedConditions(Conditions));
     }
-    FPasses.SetFilterActive(true);
-    CheckList->Invalidate();
+    if (FPasses.SetFilterActive(true))
+        CheckList->Invalidate();
 }
 
 std::vector<bool> TFilterChoices::CheckedEntries(TRealCol ACol)

@@ -45,14 +45,16 @@ public:
     // One fixed header row stays even when FixedRows is 0.
     virtual bool FixedRowAlways() const = 0;
     virtual void SetFixedRowAlways(bool Value) = 0;
-    virtual void SetCurrentRow(TShownRow ARow) = 0;
+    // Whether the grid lives: the owner's events of the move may free it.
+    [[nodiscard]] virtual bool SetCurrentRow(TShownRow ARow) = 0;
     // The cell becomes current and the grid scrolls to it.
     virtual void FocusCell(TShownCol ACol, TShownRow ARow) = 0;
     virtual void SetTopRow(TShownRow ARow) = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
-    // The grid takes the keyboard focus back from its header list.
-    virtual void FocusGrid() = 0;
+    // The grid takes the keyboard focus back from its header list. Whether the grid lives: its
+    // OnEnter may free it.
+    [[nodiscard]] virtual bool FocusGrid() = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
     // The text the grid shows (merged blocks and display hooks applied).
@@ -65,9 +67,9 @@ public:
     virtual std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) = 0;
     virtual bool IsNode(TShownRow ARow) = 0;
     virtual bool IsSummary(TShownRow ARow) = 0;
-    // The grid's virtual MatchFilter: whether the row passes the filter, as the owner may have
-    // redefined it. A pass asks it for every row it tests.
-    virtual bool MatchFilter(TShownRow ARow) = 0;
+    // The grid's virtual MatchFilter: Accept, whether the row passes the filter, as the owner may
+    // have redefined it. A pass asks it for every row it tests. Whether the grid lives.
+    [[nodiscard]] virtual bool MatchFilter(TShownRow ARow, bool& Accept) = 0;
     // The grid's virtual GetFilterItems: prepares the column's value list; whether it holds an
     // entry.
     virtual bool PrepareFilterItems(TRealCol ACol) = 0;
@@ -97,19 +99,21 @@ public:
     virtual void SetFilterColumn(std::optional<TRealCol> ACol) = 0;
 
     // ---- The owner's events ---------------------------------------------------------------------
+    // Those that answer a bool answer whether the grid lives: the owner's handler may free it,
+    // and the work under way then ends at once.
     // OnCustomFilter may change whether the row stays.
-    virtual void CustomFilter(TShownRow ARow, bool& AcceptRow) = 0;
-    virtual void FilterProgress(short Percent) = 0;
+    [[nodiscard]] virtual bool CustomFilter(TShownRow ARow, bool& AcceptRow) = 0;
+    [[nodiscard]] virtual bool FilterProgress(short Percent) = 0;
     // The grid's virtual FilterDone (OnFilterDone).
-    virtual void FilterDone() = 0;
+    [[nodiscard]] virtual bool FilterDone() = 0;
     // OnGetColumnFilter may edit the value list.
     virtual void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) = 0;
     virtual bool HasColumnFilterEvent() const = 0;
     // OnFilterSelect and OnFilterCheck may change the condition a choice makes.
-    virtual void FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
-                              std::string& Condition) = 0;
-    virtual void FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
-                             TDropCheckList& CheckList) = 0;
+    [[nodiscard]] virtual bool FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+                                            std::string& Condition) = 0;
+    [[nodiscard]] virtual bool FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+                                           std::string& Condition, TDropCheckList& CheckList) = 0;
     virtual TDropCheckList* FilterCheckList() = 0;
 
 protected:

@@ -21,17 +21,18 @@ short Percent(int Done, int Total)
 bool TFilterPasses::MatchFilter(TShownRow ARow)
 {
     bool Accept = FPass ? FPass->Matches(ARow) : TCompiledFilter(FHost, FHost.Filter()).Matches(ARow);
-    FHost.CustomFilter(ARow, Accept);
-    return Accept;
+    return FHost.CustomFilter(ARow, Accept) && Accept;
 }
 
 void TFilterPasses::FilterRow(TShownRow ARow)
 {
-    if (ARow.Index() >= 0 && ARow.Index() < FHost.RowCount() && !FHost.MatchFilter(ARow))
+    if (ARow.Index() < 0 || ARow.Index() >= FHost.RowCount())
+        return;
+    if (bool Accept = true; FHost.MatchFilter(ARow, Accept) && !Accept)
         FHost.HideRow(FHost.ToReal(ARow));
 }
 
-void TFilterPasses::ApplyFilter()
+bool TFilterPasses::ApplyFilter()
 {
     const TShownRow First(FHost.FixedRows());
     const TShownRow Last(FHost.RowCount() - FHost.FixedFooters() - 1);
@@ -40,11 +41,17 @@ void TFilterPasses::ApplyFilter()
     std::vector<TShownRow> Rejected;
     {
         FPass.emplace(FHost, FHost.Filter());
-        const TOnExit EndPass([this] { FPass.reset(); });
+        TOnExit EndPass([this] { FPass.reset(); });
         for (TShownRow R = First; R <= Last; ++R) {
-            if (!(NormalOnly && (FHost.IsNode(R) || FHost.IsSummary(R))) && !FHost.MatchFilter(R))
+            bool Accept = true;
+            const bool Skipped = NormalOnly && (FHost.IsNode(R) || FHost.IsSummary(R));
+            const bool Alive = Skipped || FHost.MatchFilter(R, Accept);
+            if (!Alive || !FHost.FilterProgress(Percent(R - First + 1, Total))) {
+                EndPass.Dismiss();
+                return false;
+            }
+            if (!Accept)
                 Rejected.push_back(R);
-            FHost.FilterProgress(Percent(R - First + 1, Total));
         }
     }
     const int Level = FHost.FilterLevel();
@@ -53,10 +60,10 @@ void TFilterPasses::ApplyFilter()
     FHost.HideRowList(Rejected);
     if (FHost.FilterLevel() > Level)
         FPassFixedRows.push_back(First.Index());
-    FHost.FilterProgress(Total > 0 ? 100 : 0);
+    return FHost.FilterProgress(Total > 0 ? 100 : 0);
 }
 
-void TFilterPasses::SetFilterActive(bool Value)
+bool TFilterPasses::SetFilterActive(bool Value)
 {
     if (Value != FActive) {
         FActive = Value;
@@ -67,9 +74,12 @@ void TFilterPasses::SetFilterActive(bool Value)
             if (Outside && FHost.FixedRows() < FHost.RowCount() && FHost.FixedCols() < FHost.ColCount())
                 FHost.FocusCell(TShownCol(FHost.FixedCols()), TShownRow(FHost.FixedRows()));
             FHost.BeginUpdate();
-            const TOnExit Unlock([this] { FHost.EndUpdate(); });
+            TOnExit Unlock([this] { FHost.EndUpdate(); });
             const int Level = FHost.FilterLevel();
-            ApplyFilter();
+            if (!ApplyFilter()) {
+                Unlock.Dismiss();
+                return false;
+            }
             // A pass that would hide every row of a grid without fixed rows is no pass: the grid
             // keeps one row at least, and claiming a pass over rows that all still show would
             // be false. The filter says so by staying off.
@@ -81,6 +91,7 @@ void TFilterPasses::SetFilterActive(bool Value)
         FHost.SetTopRow(TShownRow(FHost.FixedRows()));
     }
     FHost.CalcFooters();
+    return true;
 }
 
 void TFilterPasses::TakeBackPass()

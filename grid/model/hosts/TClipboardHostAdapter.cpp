@@ -135,9 +135,9 @@ void TClipboardHostAdapter::RecordTextChange(TRealCol ACol, TShownRow ARow, cons
 }
 
 // The grid's hooks are virtual: a descendant may paste, and follow pastes, its own way.
-void TClipboardHostAdapter::PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value)
+bool TClipboardHostAdapter::PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
-    FGrid.PasteCellText(ACol.Index(), ARow.Index(), Value);
+    return FGrid.FireAlive([&] { FGrid.PasteCellText(ACol.Index(), ARow.Index(), Value); });
 }
 
 void TClipboardHostAdapter::CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target,
@@ -160,32 +160,29 @@ void TClipboardHostAdapter::ImportNotification(TGridImportState AState, int ARow
     FGrid.ImportNotification(AState, ARow);
 }
 
-bool TClipboardHostAdapter::BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value)
+bool TClipboardHostAdapter::BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value, bool& Allow)
 {
-    bool Allow = true;
-    if (FGrid.OnClipboardBeforePasteCell)
-        FGrid.OnClipboardBeforePasteCell(&FGrid, ACol.Index(), ARow.Index(), Value, Allow);
-    return Allow;
+    return !FGrid.OnClipboardBeforePasteCell ||
+           FGrid.FireAlive([&] { FGrid.OnClipboardBeforePasteCell(&FGrid, ACol.Index(), ARow.Index(), Value, Allow); });
 }
 
-bool TClipboardHostAdapter::BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value)
+bool TClipboardHostAdapter::BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value, bool& Allow)
 {
-    bool Allow = true;
-    if (FGrid.OnClipboardBeforePasteWideCell)
+    return !FGrid.OnClipboardBeforePasteWideCell || FGrid.FireAlive([&] {
         FGrid.OnClipboardBeforePasteWideCell(&FGrid, ACol.Index(), ARow.Index(), Value, Allow);
-    return Allow;
+    });
 }
 
-void TClipboardHostAdapter::AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value)
+bool TClipboardHostAdapter::AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
-    if (FGrid.OnClipboardAfterPasteCell)
-        FGrid.OnClipboardAfterPasteCell(&FGrid, ACol.Index(), ARow.Index(), Value);
+    return !FGrid.OnClipboardAfterPasteCell ||
+           FGrid.FireAlive([&] { FGrid.OnClipboardAfterPasteCell(&FGrid, ACol.Index(), ARow.Index(), Value); });
 }
 
-void TClipboardHostAdapter::AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value)
+bool TClipboardHostAdapter::AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value)
 {
-    if (FGrid.OnClipboardAfterPasteWideCell)
-        FGrid.OnClipboardAfterPasteWideCell(&FGrid, ACol.Index(), ARow.Index(), Value);
+    return !FGrid.OnClipboardAfterPasteWideCell ||
+           FGrid.FireAlive([&] { FGrid.OnClipboardAfterPasteWideCell(&FGrid, ACol.Index(), ARow.Index(), Value); });
 }
 
 void TClipboardHostAdapter::SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream)
@@ -225,7 +222,10 @@ std::string TClipboardHostAdapter::HTMLTableWithoutPictures()
     return FGrid.SaveToHTMLString("");
 }
 
-void TClipboardHostAdapter::CellsChanged(const plat::TRect& R) { FGrid.CellsChanged(R); }
+bool TClipboardHostAdapter::CellsChanged(const plat::TRect& R)
+{
+    return FGrid.FireAlive([&] { FGrid.CellsChanged(R); });
+}
 // -1 names every column.
 void TClipboardHostAdapter::CalcFooterColumns() { FGrid.CalcFooterColumn(-1); }
 

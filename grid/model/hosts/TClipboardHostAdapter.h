@@ -42,23 +42,23 @@ public:
     void StopUndoSequence() override;
     void RecordTextChange(TRealCol ACol, TShownRow ARow, const std::string& OldText,
                           const std::string& NewText) override;
-    void PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
+    bool PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
     void CellsPasted(const plat::TPoint& SourceTopLeft, const plat::TRect& Target, TClipOperation Op) override;
     void PasteBegin() override;
     void PasteEnd() override;
     bool CanPasteCells() override;
     void ExportNotification(TGridExportState AState, int ARow) override;
     void ImportNotification(TGridImportState AState, int ARow) override;
-    bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value) override;
-    bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value) override;
-    void AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
-    void AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value) override;
+    bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value, bool& Allow) override;
+    bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value, bool& Allow) override;
+    bool AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
+    bool AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value) override;
     void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream) override;
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
     void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) override;
     std::int64_t GridID() const override;
     std::string HTMLTableWithoutPictures() override;
-    void CellsChanged(const plat::TRect& R) override;
+    bool CellsChanged(const plat::TRect& R) override;
     void CalcFooterColumns() override;
 };
 

@@ -134,8 +134,10 @@ TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, st
     TNavigation& Navigation = FGrid.Navigation();
     const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
     Navigation.SetClipboardPasteAction(paReplace);
-    const TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
+    TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
     const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text);
+    if (!Pasted.Alive)
+        Restore.Dismiss();
     return {Pasted.Fields, Pasted.Stored};
 }
 

@@ -13,12 +13,18 @@ namespace skelda::grid {
 void TFilterHostAdapter::SetFixedRows(int Value) { FGrid.SetFixedRows(Value); }
 bool TFilterHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
 void TFilterHostAdapter::SetFixedRowAlways(bool Value) { FGrid.SetFixedRowAlways(Value); }
-void TFilterHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
+bool TFilterHostAdapter::SetCurrentRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetRow(ARow.Index()); });
+}
 void TFilterHostAdapter::FocusCell(TShownCol ACol, TShownRow ARow) { FGrid.FocusCell(ACol.Index(), ARow.Index()); }
 void TFilterHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
 void TFilterHostAdapter::BeginUpdate() { FGrid.BeginUpdate(); }
 void TFilterHostAdapter::EndUpdate() { FGrid.EndUpdate(); }
-void TFilterHostAdapter::FocusGrid() { FGrid.FocusIfPossible(); }
+bool TFilterHostAdapter::FocusGrid()
+{
+    return FGrid.FireAlive([&] { FGrid.FocusIfPossible(); });
+}
 
 std::string TFilterHostAdapter::CellText(TRealCol ACol, TShownRow ARow)
 {
@@ -45,7 +51,10 @@ std::string TFilterHostAdapter::CalculatedCellText(TRealCol ACol, TShownRow ARow
 
 bool TFilterHostAdapter::IsNode(TShownRow ARow) { return FGrid.IsNode(ARow.Index()); }
 bool TFilterHostAdapter::IsSummary(TShownRow ARow) { return FGrid.IsSummary(ARow.Index()); }
-bool TFilterHostAdapter::MatchFilter(TShownRow ARow) { return FGrid.MatchFilter(ARow.Index()); }
+bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)
+{
+    return FGrid.FireAlive([&] { Accept = FGrid.MatchFilter(ARow.Index()); });
+}
 bool TFilterHostAdapter::PrepareFilterItems(TRealCol ACol) { return FGrid.GetFilterItems(ACol.Index()); }
 void TFilterHostAdapter::HideRow(TRealRow ARow) { FGrid.HideRow(ARow.Index()); }
 
@@ -95,19 +104,20 @@ void TFilterHostAdapter::SetFilterColumn(std::optional<TRealCol> ACol)
     FGrid.FMouse->FilterCol = ACol ? ACol->Index() : -1;
 }
 
-void TFilterHostAdapter::CustomFilter(TShownRow ARow, bool& AcceptRow)
+bool TFilterHostAdapter::CustomFilter(TShownRow ARow, bool& AcceptRow)
 {
-    if (FGrid.OnCustomFilter)
-        FGrid.OnCustomFilter(&FGrid, ARow.Index(), AcceptRow);
+    return !FGrid.OnCustomFilter || FGrid.FireAlive([&] { FGrid.OnCustomFilter(&FGrid, ARow.Index(), AcceptRow); });
 }
 
-void TFilterHostAdapter::FilterProgress(short Percent)
+bool TFilterHostAdapter::FilterProgress(short Percent)
 {
-    if (FGrid.OnFilterProgress)
-        FGrid.OnFilterProgress(&FGrid, Percent);
+    return !FGrid.OnFilterProgress || FGrid.FireAlive([&] { FGrid.OnFilterProgress(&FGrid, Percent); });
 }
 
-void TFilterHostAdapter::FilterDone() { FGrid.FilterDone(); }
+bool TFilterHostAdapter::FilterDone()
+{
+    return FGrid.FireAlive([&] { FGrid.FilterDone(); });
+}
 
 void TFilterHostAdapter::GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter)
 {
@@ -117,18 +127,20 @@ void TFilterHostAdapter::GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter)
 
 bool TFilterHostAdapter::HasColumnFilterEvent() const { return static_cast<bool>(FGrid.OnGetColumnFilter); }
 
-void TFilterHostAdapter::FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+bool TFilterHostAdapter::FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
                                       std::string& Condition)
 {
-    if (FGrid.OnFilterSelect)
+    return !FGrid.OnFilterSelect || FGrid.FireAlive([&] {
         FGrid.OnFilterSelect(&FGrid, ACol.Index(), AItemIndex, FriendlyName, Condition);
+    });
 }
 
-void TFilterHostAdapter::FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
+bool TFilterHostAdapter::FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName,
                                      std::string& Condition, TDropCheckList& CheckList)
 {
-    if (FGrid.OnFilterCheck)
+    return !FGrid.OnFilterCheck || FGrid.FireAlive([&] {
         FGrid.OnFilterCheck(&FGrid, ACol.Index(), AItemIndex, FriendlyName, Condition, CheckList);
+    });
 }
 
 TDropCheckList* TFilterHostAdapter::FilterCheckList() { return FState.DropCheckList; }

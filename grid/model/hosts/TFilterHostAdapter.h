@@ -18,19 +18,19 @@ public:
     void SetFixedRows(int Value) override;
     bool FixedRowAlways() const override;
     void SetFixedRowAlways(bool Value) override;
-    void SetCurrentRow(TShownRow ARow) override;
+    bool SetCurrentRow(TShownRow ARow) override;
     void FocusCell(TShownCol ACol, TShownRow ARow) override;
     void SetTopRow(TShownRow ARow) override;
     void BeginUpdate() override;
     void EndUpdate() override;
-    void FocusGrid() override;
+    bool FocusGrid() override;
     std::string CellText(TRealCol ACol, TShownRow ARow) override;
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override;
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;
     std::string CalculatedCellText(TRealCol ACol, TShownRow ARow) override;
     bool IsNode(TShownRow ARow) override;
     bool IsSummary(TShownRow ARow) override;
-    bool MatchFilter(TShownRow ARow) override;
+    bool MatchFilter(TShownRow ARow, bool& Accept) override;
     bool PrepareFilterItems(TRealCol ACol) override;
     void HideRow(TRealRow ARow) override;
     void HideRowList(const std::vector<TShownRow>& ARows) override;
@@ -45,13 +45,13 @@ public:
     plat::TStringList& FilterList() override;
     std::optional<TRealCol> FilterColumn() const override;
     void SetFilterColumn(std::optional<TRealCol> ACol) override;
-    void CustomFilter(TShownRow ARow, bool& AcceptRow) override;
-    void FilterProgress(short Percent) override;
-    void FilterDone() override;
+    bool CustomFilter(TShownRow ARow, bool& AcceptRow) override;
+    bool FilterProgress(short Percent) override;
+    bool FilterDone() override;
     void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) override;
     bool HasColumnFilterEvent() const override;
-    void FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override;
-    void FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+    bool FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override;
+    bool FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                      TDropCheckList& CheckList) override;
     TDropCheckList* FilterCheckList() override;
 };

@@ -7,11 +7,15 @@
 
 #include "VezGridTesting.h"
 
+#include "foundation/text/TextKinds.h"
+#include "grid/controls/TDropCheckList.h"
+#include "grid/controls/TDropList.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/TInplaceEdit.h"
+#include "platform/system/ClipboardText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -155,6 +159,46 @@ public:
         };
     }
     void Editing() { grid->SetOptions(grid->GetOptions().Include(plat::goEditing)); }
+    // Column 1 holds a value per row, and its header offers them in a filter list.
+    void FilterValues()
+    {
+        for (int R = 1; R < GridRows; ++R)
+            grid->SetCells(1, R, std::string(1, static_cast<char>('a' + R % 3)));
+        grid->SetFilterDropDownAuto(true);
+    }
+    // The filter list of column 1 opened by a click on its header's glyph, as the user opens it:
+    // the list open, or none when the click freed the grid.
+    template <typename TList>
+    TList* OpenFilterList()
+    {
+        const plat::TRect Header = grid->CellRect(1, 0);
+        ui.Clock().Advance(1000);
+        ClickAt({Header.Right - 10, Header.Top + 5});
+        for (int I = 0; grid && I < grid->ControlCount(); ++I)
+            if (auto* Found = dynamic_cast<TList*>(grid->Controls(I)); Found && Found->GetVisible())
+                return Found;
+        if (grid)
+            ADD_FAILURE() << "no filter list opened";
+        return nullptr;
+    }
+    // A click on the list's line AIndex, on the box where the line has one.
+    void ClickLine(plat::TListBox& List, int AIndex)
+    {
+        int Top = 0;
+        while (Top < List.GetClientHeight() && List.ItemAtPos({7, Top}, true) != AIndex)
+            ++Top;
+        const plat::TPoint Box{7, Top + List.GetItemHeight() / 2};
+        ui.Simulator().MouseDown(List, Box);
+        if (grid)
+            ui.Simulator().MouseUp(List, Box);
+    }
+    // Text on the clipboard for Ctrl+V, the grid editing with the clipboard's keys.
+    void ReadyToPaste(const std::string& Text)
+    {
+        plat::SetClipboardText(Text);
+        Editing();
+        grid->Navigation().SetAllowClipboardShortCuts(true);
+    }
     // The grid or its in-place editor has the focus.
     bool KeysGoToTheGrid() const
     {
@@ -233,6 +277,16 @@ std::vector<TOwnerEvent> OwnerEvents()
         Owner("OnRowDisjunctSelect", &TProbeGrid::OnRowDisjunctSelect),
         Owner("OnRowDisjunctSelected", &TProbeGrid::OnRowDisjunctSelected),
         Owner("OnClipboardCopy", &TProbeGrid::OnClipboardCopy),
+        Owner("OnClipboardBeforePasteCell", &TProbeGrid::OnClipboardBeforePasteCell),
+        Owner("OnClipboardAfterPasteCell", &TProbeGrid::OnClipboardAfterPasteCell),
+        Owner("OnClipboardBeforePasteWideCell", &TProbeGrid::OnClipboardBeforePasteWideCell),
+        Owner("OnClipboardAfterPasteWideCell", &TProbeGrid::OnClipboardAfterPasteWideCell),
+        Owner("OnCellsChanged", &TProbeGrid::OnCellsChanged),
+        Owner("OnFilterSelect", &TProbeGrid::OnFilterSelect),
+        Owner("OnFilterCheck", &TProbeGrid::OnFilterCheck),
+        Owner("OnCustomFilter", &TProbeGrid::OnCustomFilter),
+        Owner("OnFilterProgress", &TProbeGrid::OnFilterProgress),
+        Owner("OnFilterDone", &TProbeGrid::OnFilterDone),
         Owner("OnEditChange", &TProbeGrid::OnEditChange),
         Owner("OnColumnSize", &TProbeGrid::OnColumnSize),
         Owner("OnColumnSizing", &TProbeGrid::OnColumnSizing),
@@ -511,6 +565,28 @@ std::vector<TInput> Inputs()
          [](T& F) { F.Key(plat::VK_SPACE); }, {"OnRadioClick"}},
         {"Ctrl+C", [](T& F) { F.grid->Navigation().SetAllowClipboardShortCuts(true); },
          [](T& F) { F.Key('C', {plat::ssCtrl}); }, {"OnClipboardCopy"}},
+        {"Ctrl+V of a block", [](T& F) { F.ReadyToPaste("a\tb\r\nc\td"); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
+        {"Ctrl+V of a wide text", [](T& F) { F.ReadyToPaste(PackWideText(u"\u0416")); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteWideCell", "OnClipboardAfterPasteWideCell", "OnCellsChanged"}},
+        {"a check list's first entry ticked",
+         [](T& F) {
+             F.FilterValues();
+             F.grid->SetFilterDropDownCheck(true);
+         },
+         [](T& F) {
+             if (auto* List = F.OpenFilterList<TDropCheckList>())
+                 F.ClickLine(*List, 0);
+         },
+         {"OnFilterCheck", "OnCustomFilter", "OnFilterProgress"}},
+        {"Ctrl+V onto a check box",
+         [](T& F) {
+             F.ReadyToPaste(F.grid->GetCheckTrue());
+             F.grid->AddCheckBox(1, 1, false, false);
+         },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); }, {"OnClipboardBeforePasteCell", "OnCheckBoxChange"}},
         {"a column border dragged",
          [](T& F) { F.grid->SetOptions(F.grid->GetOptions().Include(plat::goColSizing)); },
          [](T& F) {

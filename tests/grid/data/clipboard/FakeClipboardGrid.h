@@ -207,13 +207,14 @@ public:
     {
         Undo.push_back(Cell(ACol.Index(), ARow.Index()) + " " + OldText + ">" + NewText);
     }
-    void PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) override
+    bool PasteCellText(TShownCol ACol, TShownRow ARow, const std::string& Value) override
     {
         // What the grid's own PasteCellText does, by way of the part's answer when one is set.
         if (PasteCellHook)
             PasteCellHook(ACol, ARow, Value);
         else
             SetCellText(ToReal(ACol), ARow, Value);
+        return true;
     }
     std::function<void(TShownCol, TShownRow, const std::string&)> PasteCellHook;
     void CellsPasted(const plat::TPoint& Source, const plat::TRect& Target, TClipOperation Op) override
@@ -231,24 +232,28 @@ public:
     {
         Log.push_back("Import " + std::to_string(AState) + " " + std::to_string(ARow));
     }
-    bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value) override
+    bool BeforePasteCell(TShownCol ACol, TShownRow ARow, std::string& Value, bool& Allow) override
     {
         Log.push_back("Before " + Cell(ACol.Index(), ARow.Index()) + " " + Value);
-        return Vetoed.count({ACol.Index(), ARow.Index()}) == 0;
+        Allow = Vetoed.count({ACol.Index(), ARow.Index()}) == 0;
+        return true;
     }
-    bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value) override
+    bool BeforePasteWideCell(TShownCol ACol, TShownRow ARow, std::u16string& Value, bool& Allow) override
     {
         Log.push_back("BeforeWide " + Cell(ACol.Index(), ARow.Index()));
         Value += u"!";
-        return Vetoed.count({ACol.Index(), ARow.Index()}) == 0;
+        Allow = Vetoed.count({ACol.Index(), ARow.Index()}) == 0;
+        return true;
     }
-    void AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override
+    bool AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override
     {
         Log.push_back("After " + Cell(ACol.Index(), ARow.Index()) + " " + Value);
+        return true;
     }
-    void AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string&) override
+    bool AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string&) override
     {
         Log.push_back("AfterWide " + Cell(ACol.Index(), ARow.Index()));
+        return true;
     }
     void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream) override
     {
@@ -279,7 +284,11 @@ public:
     }
     std::int64_t GridID() const override { return ID; }
     std::string HTMLTableWithoutPictures() override { return Html; }
-    void CellsChanged(const plat::TRect& R) override { Log.push_back("CellsChanged " + Rect(R)); }
+    bool CellsChanged(const plat::TRect& R) override
+    {
+        Log.push_back("CellsChanged " + Rect(R));
+        return true;
+    }
     // Logged as the grid names every column.
     void CalcFooterColumns() override { Log.push_back("Footer -1"); }
 

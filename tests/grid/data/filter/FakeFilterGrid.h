@@ -74,12 +74,20 @@ public:
     }
     bool FixedRowAlways() const override { return RowAlways; }
     void SetFixedRowAlways(bool Value) override { RowAlways = Value; }
-    void SetCurrentRow(TShownRow ARow) override { Current.Y = ARow.Index(); }
+    bool SetCurrentRow(TShownRow ARow) override
+    {
+        Current.Y = ARow.Index();
+        return true;
+    }
     void FocusCell(TShownCol ACol, TShownRow ARow) override { Current = {ACol.Index(), ARow.Index()}; }
     void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
     void BeginUpdate() override { ++Updates; }
     void EndUpdate() override { --Updates; }
-    void FocusGrid() override { Log.push_back("FocusGrid"); }
+    bool FocusGrid() override
+    {
+        Log.push_back("FocusGrid");
+        return true;
+    }
 
     std::string CellText(TRealCol ACol, TShownRow ARow) override { return Text(VirtualTexts, ACol, ARow); }
     const std::string& RawText(TRealCol ACol, TShownRow ARow) const override
@@ -95,10 +103,11 @@ public:
     }
     bool IsNode(TShownRow ARow) override { return Nodes.count(Real(ARow.Index())) > 0; }
     bool IsSummary(TShownRow) override { return false; }
-    bool MatchFilter(TShownRow ARow) override
+    bool MatchFilter(TShownRow ARow, bool& Accept) override
     {
         ++MatchCalls;
-        return Part.Passes.MatchFilter(ARow);
+        Accept = Part.Passes.MatchFilter(ARow);
+        return true;
     }
     bool PrepareFilterItems(TRealCol ACol) override { return Part.Values.Prepare(ACol); }
 
@@ -149,33 +158,44 @@ public:
         return OpenColumn < 0 ? std::nullopt : std::optional<TRealCol>(TRealCol(OpenColumn));
     }
     void SetFilterColumn(std::optional<TRealCol> ACol) override { OpenColumn = ACol ? ACol->Index() : -1; }
-    void CustomFilter(TShownRow ARow, bool& AcceptRow) override
+    bool CustomFilter(TShownRow ARow, bool& AcceptRow) override
     {
         if (OnCustomFilter)
             OnCustomFilter(ARow, AcceptRow);
+        return true;
     }
-    void FilterProgress(short Percent) override { Progress.push_back(Percent); }
-    void FilterDone() override { Log.push_back("FilterDone"); }
+    bool FilterProgress(short Percent) override
+    {
+        Progress.push_back(Percent);
+        return true;
+    }
+    bool FilterDone() override
+    {
+        Log.push_back("FilterDone");
+        return true;
+    }
     void GetColumnFilter(TRealCol ACol, plat::TStrings& AFilter) override
     {
         if (OnGetColumnFilter)
             OnGetColumnFilter(ACol, AFilter);
     }
     bool HasColumnFilterEvent() const override { return static_cast<bool>(OnGetColumnFilter); }
-    void FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override
+    bool FilterSelect(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition) override
     {
         Log.push_back("FilterSelect " + std::to_string(ACol.Index()) + "," + std::to_string(AItemIndex) + "," +
                       FriendlyName);
         if (OnFilterSelect)
             OnFilterSelect(Condition);
+        return true;
     }
-    void FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
+    bool FilterCheck(TRealCol ACol, int AItemIndex, const std::string& FriendlyName, std::string& Condition,
                      TDropCheckList&) override
     {
         Log.push_back("FilterCheck " + std::to_string(ACol.Index()) + "," + std::to_string(AItemIndex) + "," +
                       FriendlyName);
         if (OnFilterCheck)
             OnFilterCheck(Condition);
+        return true;
     }
     TDropCheckList* FilterCheckList() override { return CheckList; }
 
