@@ -22,6 +22,8 @@ class TDragDropSettings;
 struct TDropPasted {
     int Fields = 0;
     int Stored = 0;
+    // Whether the grid lives after the paste, whose events the owner hears.
+    bool Alive = true;
 };
 
 // The block of cells a cell stream carries: its size, and the real column of its first cell in

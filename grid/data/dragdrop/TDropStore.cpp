@@ -169,6 +169,8 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     const TBefore Before = OpenRows(Row, Lines, Cell.Append);
     const int Labels = UnwrittenLabels(ACol, Row, LineFields);
     const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text);
+    if (!Alive(Pasted.Alive))
+        return dtNothing;
     // The owner may still refuse every field as it is pasted.
     if (Pasted.Stored == 0 && !EmptyCell) {
         TakeBack(Before);

@@ -138,7 +138,7 @@ TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, st
     const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text);
     if (!Pasted.Alive)
         Restore.Dismiss();
-    return {Pasted.Fields, Pasted.Stored};
+    return {Pasted.Fields, Pasted.Stored, Pasted.Alive};
 }
 
 TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& Stream)

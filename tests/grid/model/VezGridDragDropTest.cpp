@@ -730,6 +730,11 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
          plat::DROPEFFECT_NONE},
         {"OnOleDropCol", &Column, [&] { Target->OnOleDropCol = [&](plat::TObject*, int, int, int) { Free(); }; },
          plat::DROPEFFECT_MOVE},
+        {"OnClipboardBeforePasteCell", &Text,
+         [&] {
+             Target->OnClipboardBeforePasteCell = [&](plat::TObject*, int, int, std::string&, bool&) { Free(); };
+         },
+         plat::DROPEFFECT_NONE},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
