@@ -41,7 +41,8 @@ struct TStreamBlock {
 class TDragDropHost : public virtual TGridLines {
 public:
     // ---- Lines and the view ---------------------------------------------------------------------
-    virtual void SetRowCount(int Value) = 0;
+    // Whether the grid lives after it: the owner hears of the changed cells.
+    [[nodiscard]] virtual bool SetRowCount(int Value) = 0;
     // The shown columns.
     virtual void SetColCount(int Value) = 0;
     // One fixed header row stays even when FixedRows is 0.
@@ -73,8 +74,9 @@ public:
     virtual void SetDropSelection(const plat::TGridRect& ARect) = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------
-    // RCount empty rows at ARow; the row selection and the grid's row bookkeeping follow.
-    virtual void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
+    // RCount empty rows at ARow; the row selection and the grid's row bookkeeping follow. Whether
+    // the grid lives after it: the owner hears of the changed cells.
+    [[nodiscard]] virtual bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
     virtual void RemoveRows(TShownRow ARow, int RCount) = 0;
     // The fields of each line of the text as the paste splits it: empty inner lines too, but not
     // the empty rest after a final break.

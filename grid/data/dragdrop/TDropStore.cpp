@@ -104,10 +104,12 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
     if (Top.Index() > FHost.FixedRows())
         ++Top;
     if (Append) {
-        FHost.SetRowCount(FHost.RowCount() + Count);
+        if (!Alive(FHost.SetRowCount(FHost.RowCount() + Count)))
+            return Before;
         ++ARow;
     } else {
-        FHost.InsertRows(ARow, Count, true);
+        if (!Alive(FHost.InsertRows(ARow, Count, true)))
+            return Before;
         Before.InsertedAt = ARow;
         Before.Inserted = Count;
         // The cells a move out of this grid clears afterwards went down with the rows inserted at
@@ -131,8 +133,8 @@ void TDropStore::TakeBack(const TBefore& Before)
     if (Before.Inserted > 0)
         FHost.RemoveRows(Before.InsertedAt, Before.Inserted);
     // Rows appended, and lines a paste grew the grid by, stand at the end.
-    if (FHost.RowCount() != Before.RowCount)
-        FHost.SetRowCount(Before.RowCount);
+    if (FHost.RowCount() != Before.RowCount && !Alive(FHost.SetRowCount(Before.RowCount)))
+        return;
     if (FHost.ColCount() != Before.ColCount)
         FHost.SetColCount(Before.ColCount);
     FHost.SetDropSelection(Before.Dragged);
@@ -167,6 +169,8 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     if (!AnyStoresIn(ACol, Row + (Cell.Append ? 1 : 0), Fields, Lines))
         return dtNothing;
     const TBefore Before = OpenRows(Row, Lines, Cell.Append);
+    if (FGridGone)
+        return dtNothing;
     const int Labels = UnwrittenLabels(ACol, Row, LineFields);
     const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text);
     if (!Alive(Pasted.Alive))
@@ -228,6 +232,8 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
         return dtNothing;
     TShownRow Row = FirstRow(*Cell->Row);
     const TBefore Before = OpenRows(Row, Block.Rows, Cell->Append);
+    if (FGridGone)
+        return dtNothing;
     if (AllStoreIn(Col, Row, Block)) {
         Stream.SetPosition(0);
         FHost.LoadAtPointFromBinStream({Col, Row}, Stream);

@@ -81,7 +81,7 @@ private:
     // along.
     bool AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block);
     // Opens Count rows at ARow (after it for an append, ARow then moving onto the first of them)
-    // when the drop opens rows.
+    // when the drop opens rows. A grid the owner freed meanwhile sets GridGone.
     TBefore OpenRows(TShownRow& ARow, int Count, bool Append);
     void TakeBack(const TBefore& Before);
     plat::TGridRect SelectDropped(TShownCol ACol, TShownRow ARow, int Fields, int Lines);

@@ -22,7 +22,10 @@
 
 namespace skelda::grid {
 
-void TDragDropHostAdapter::SetRowCount(int Value) { FGrid.SetRowCount(Value); }
+bool TDragDropHostAdapter::SetRowCount(int Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
+}
 void TDragDropHostAdapter::SetColCount(int Value) { FGrid.SetColCount(Value); }
 bool TDragDropHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
 void TDragDropHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
@@ -79,9 +82,9 @@ void TDragDropHostAdapter::SetDropSelection(const plat::TGridRect& ARect)
     FGrid.FMouse->DropSelection = ARect;
 }
 
-void TDragDropHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls)
+bool TDragDropHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls)
 {
-    FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls);
+    return FGrid.FireAlive([&] { FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls); });
 }
 
 void TDragDropHostAdapter::RemoveRows(TShownRow ARow, int RCount)

@@ -13,7 +13,7 @@ class TDragDropHostAdapter final : public TDragDropHost, public TGridLinesAnswer
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    void SetRowCount(int Value) override;
+    bool SetRowCount(int Value) override;
     void SetColCount(int Value) override;
     bool FixedRowAlways() const override;
     void SetTopRow(TShownRow ARow) override;
@@ -32,7 +32,7 @@ public:
     void SetSelection(const plat::TGridRect& ARect) override;
     plat::TGridRect DropSelection() const override;
     void SetDropSelection(const plat::TGridRect& ARect) override;
-    void InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
+    bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
     void RemoveRows(TShownRow ARow, int RCount) override;
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;

@@ -735,6 +735,8 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
              Target->OnClipboardBeforePasteCell = [&](plat::TObject*, int, int, std::string&, bool&) { Free(); };
          },
          plat::DROPEFFECT_NONE},
+        {"OnCellsChanged as rows open", &Text,
+         [&] { Target->OnCellsChanged = [&](plat::TObject*, const plat::TRect&) { Free(); }; }, plat::DROPEFFECT_NONE},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);

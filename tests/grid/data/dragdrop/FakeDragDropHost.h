@@ -64,10 +64,11 @@ public:
     int VisibleColCount() const override { return ClientW / CellW - FixedCols(); }
 
     // ---- TDragDropHost ----
-    void SetRowCount(int Value) override
+    bool SetRowCount(int Value) override
     {
         Log.push_back("rows " + std::to_string(Value));
         HiddenRows.resize(static_cast<std::size_t>(Value));
+        return true;
     }
     void SetColCount(int ACount) override
     {
@@ -114,10 +115,11 @@ public:
     plat::TGridRect DropSelection() const override { return Dragged; }
     void SetDropSelection(const plat::TGridRect& ARect) override { Dragged = ARect; }
 
-    void InsertRows(TShownRow ARow, int RCount, bool) override
+    bool InsertRows(TShownRow ARow, int RCount, bool) override
     {
         Log.push_back("insert " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
         HiddenRows.resize(HiddenRows.size() + static_cast<std::size_t>(RCount));
+        return true;
     }
     void RemoveRows(TShownRow ARow, int RCount) override
     {
@@ -149,7 +151,7 @@ public:
             for (const auto& Line : Lines)
                 Widest = std::max(Widest, Line.size());
             if (ARow.Index() + static_cast<int>(Lines.size()) > RowCount())
-                SetRowCount(ARow.Index() + static_cast<int>(Lines.size()));
+                (void)SetRowCount(ARow.Index() + static_cast<int>(Lines.size()));
             if (ACol.Index() + static_cast<int>(Widest) > ColCount())
                 SetColCount(ACol.Index() + static_cast<int>(Widest));
         }
