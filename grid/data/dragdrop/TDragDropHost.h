@@ -77,7 +77,8 @@ public:
     // RCount empty rows at ARow; the row selection and the grid's row bookkeeping follow. Whether
     // the grid lives after it: the owner hears of the changed cells.
     [[nodiscard]] virtual bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) = 0;
-    virtual void RemoveRows(TShownRow ARow, int RCount) = 0;
+    // Whether the grid lives after it, as for InsertRows.
+    [[nodiscard]] virtual bool RemoveRows(TShownRow ARow, int RCount) = 0;
     // The fields of each line of the text as the paste splits it: empty inner lines too, but not
     // the empty rest after a final break.
     virtual std::vector<int> LineFields(std::string_view Text) = 0;

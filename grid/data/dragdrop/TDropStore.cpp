@@ -130,8 +130,8 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
 
 void TDropStore::TakeBack(const TBefore& Before)
 {
-    if (Before.Inserted > 0)
-        FHost.RemoveRows(Before.InsertedAt, Before.Inserted);
+    if (Before.Inserted > 0 && !Alive(FHost.RemoveRows(Before.InsertedAt, Before.Inserted)))
+        return;
     // Rows appended, and lines a paste grew the grid by, stand at the end.
     if (FHost.RowCount() != Before.RowCount && !Alive(FHost.SetRowCount(Before.RowCount)))
         return;

@@ -87,9 +87,9 @@ bool TDragDropHostAdapter::InsertRows(TShownRow ARow, int RCount, bool UpdateCel
     return FGrid.FireAlive([&] { FGrid.InsertRows(ARow.Index(), RCount, UpdateCellControls); });
 }
 
-void TDragDropHostAdapter::RemoveRows(TShownRow ARow, int RCount)
+bool TDragDropHostAdapter::RemoveRows(TShownRow ARow, int RCount)
 {
-    FGrid.RemoveRows(ARow.Index(), RCount);
+    return FGrid.FireAlive([&] { FGrid.RemoveRows(ARow.Index(), RCount); });
 }
 
 std::vector<int> TDragDropHostAdapter::LineFields(std::string_view Text)

@@ -33,7 +33,7 @@ public:
     plat::TGridRect DropSelection() const override;
     void SetDropSelection(const plat::TGridRect& ARect) override;
     bool InsertRows(TShownRow ARow, int RCount, bool UpdateCellControls) override;
-    void RemoveRows(TShownRow ARow, int RCount) override;
+    bool RemoveRows(TShownRow ARow, int RCount) override;
     std::vector<int> LineFields(std::string_view Text) override;
     bool TakesEdits() const override;
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override;

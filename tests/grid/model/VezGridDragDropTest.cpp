@@ -737,6 +737,19 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
          plat::DROPEFFECT_NONE},
         {"OnCellsChanged as rows open", &Text,
          [&] { Target->OnCellsChanged = [&](plat::TObject*, const plat::TRect&) { Free(); }; }, plat::DROPEFFECT_NONE},
+        // Every field refused, the rows opened for them close again; the owner frees the grid then.
+        {"OnCellsChanged as rows close again", &Text,
+         [&] {
+             Target->OnClipboardBeforePasteCell = [](plat::TObject*, int, int, std::string&, bool& Allow) {
+                 Allow = false;
+             };
+             const int Rows = Target->GetRowCount();
+             Target->OnCellsChanged = [&, Rows](plat::TObject*, const plat::TRect&) {
+                 if (Target->GetRowCount() == Rows)
+                     Free();
+             };
+         },
+         plat::DROPEFFECT_NONE},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);

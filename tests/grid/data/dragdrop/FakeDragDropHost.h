@@ -121,10 +121,11 @@ public:
         HiddenRows.resize(HiddenRows.size() + static_cast<std::size_t>(RCount));
         return true;
     }
-    void RemoveRows(TShownRow ARow, int RCount) override
+    bool RemoveRows(TShownRow ARow, int RCount) override
     {
         Log.push_back("remove " + std::to_string(ARow.Index()) + " " + std::to_string(RCount));
         HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
+        return true;
     }
     // Fields by tabs, lines by LF; a final break ends the last line.
     std::vector<int> LineFields(std::string_view Text) override
