@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -297,6 +300,40 @@ TEST_F(VezGridDelimitedTest, ErrorsLeaveGridAndFileAsTheyWere)
     Positions.Add(1);
     Positions.Add(4);
     EXPECT_THROW(grid->LoadFromFixed(folder.File("missing.txt"), Positions, true, -1), ZOdeVuzeViriz);
+}
+
+// A file that another program cuts shorter while the grid loads it (or a share that goes away)
+// ends the text read or raises; it never stops the program. The load runs in a child process,
+// whose progress handler cuts the file to nothing at the first notice, so that a signal ends the
+// child and not the test.
+TEST_F(VezGridDelimitedTest, AFileCutShorterWhileLoadingNeverStopsTheProgram)
+{
+    const std::string File = folder.File("large.csv");
+    const int Lines = 20000;
+    std::string Bytes;
+    for (int I = 0; I < Lines; ++I)
+        Bytes += "K" + std::to_string(I) + ",14074,-12,FT8\r\n";
+    WriteBytes(File, Bytes);
+
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+        grid->OnFileProgress = [&File](plat::TObject*, short) { ::truncate(File.c_str(), 0); };
+        int Code = 0;
+        try {
+            grid->LoadFromCSV(File, 0);
+            // What was read is the file's first lines, as they were.
+            for (int R = 0; R < grid->GetRowCount() && Code == 0; ++R)
+                if (grid->GetCells(0, R) != "K" + std::to_string(R) || grid->GetCells(2, R) != "-12")
+                    Code = 2;
+        } catch (const plat::Exception&) {
+        }
+        ::_exit(Code);
+    }
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    ASSERT_FALSE(WIFSIGNALED(Status)) << "signal " << WTERMSIG(Status);
+    EXPECT_EQ(WEXITSTATUS(Status), 0) << "the rows read differ from the file's lines";
 }
 
 TEST_F(VezGridDelimitedTest, WritesSampleFiles)
