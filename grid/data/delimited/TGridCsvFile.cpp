@@ -171,9 +171,8 @@ void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
 
 void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unicode)
 {
-    const TCsvOptions Options = CsvOptionsOf(FHost);
-    // Refused before any handler runs or any line is built.
-    CsvDelimiterText(Options);
+    // A delimiter the file cannot carry is refused before any handler runs or any line is built.
+    const TCsvLineWriter Writer(CsvOptionsOf(FHost));
     std::string Out;
     TTextFileEncoding Encoding = Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi;
     if (Append) {
@@ -198,7 +197,7 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     for (TShownRow R = StartRow; R <= EndRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
         ReadSavedRow(FHost, RealCols, R, Cells);
-        AppendCsvLine(Out, Cells, Options);
+        Writer.AppendLine(Out, Cells);
         // Written in pieces of whole lines, so that a large file is not held whole in memory.
         if (Out.size() >= WritePieceBytes) {
             File.Write(Out);

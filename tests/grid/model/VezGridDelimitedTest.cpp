@@ -302,6 +302,60 @@ TEST_F(VezGridDelimitedTest, ErrorsLeaveGridAndFileAsTheyWere)
     EXPECT_THROW(grid->LoadFromFixed(folder.File("missing.txt"), Positions, true, -1), ZOdeVuzeViriz);
 }
 
+// With the default settings only a field that holds the "," written, a quote or a line break is
+// quoted: numbers, negative ones and dates stand as a spreadsheet writes them, whatever other
+// detection candidates they hold. A delimiter given is the one that quotes.
+TEST_F(VezGridDelimitedTest, QuotesOnlyTheFieldsThatNeedIt)
+{
+    const struct {
+        char Delimiter;
+        std::string Line;
+    } Cases[] = {
+        {0, "-12,2024-01-05,1+2,a;b|c,\"x,y\",\"q\"\"\",\"l1\x0Bl2\"\r\n"},
+        {';', "-12;2024-01-05;1+2;\"a;b|c\";x,y;\"q\"\"\";\"l1\x0Bl2\"\r\n"},
+    };
+    auto* Grid = new TVezEzuzorEvad(form);
+    Grid->SetFixedCols(0);
+    Grid->SetFixedRows(0);
+    Grid->SetColCount(7);
+    Grid->SetRowCount(1);
+    const Texts Cells = {"-12", "2024-01-05", "1+2", "a;b|c", "x,y", "q\"", "l1\r\nl2"};
+    for (int C = 0; C < 7; ++C)
+        Grid->SetCells(C, 0, Cells[static_cast<std::size_t>(C)]);
+    const std::string File = folder.File("numbers.csv");
+    for (const auto& Case : Cases) {
+        Grid->SetDelimiter(Case.Delimiter);
+        Grid->SaveToCSV(File, false);
+        EXPECT_EQ(ReadBytes(File), Case.Line) << static_cast<int>(Case.Delimiter);
+    }
+}
+
+// With OemConvert a delimiter that code page 437 lacks ("§") would be written as "?" and every
+// line would read back as one field: the save is refused before the file is touched. One the
+// code page has ("é") carries over.
+TEST_F(VezGridDelimitedTest, AnOemFileKeepsItsDelimiterOrIsRefused)
+{
+    const std::string File = folder.File("oem.csv");
+    WriteBytes(File, "old\r\n");
+    grid->SetOemConvert(true);
+    grid->SetDelimiter('\xA7');
+    try {
+        grid->SaveToCSV(File, false);
+        ADD_FAILURE() << "saved";
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), "The delimiter \u00A7 has no character in the OEM code page (437) that OemConvert writes");
+    }
+    EXPECT_EQ(ReadBytes(File), "old\r\n");
+
+    grid->SetDelimiter('\xE9');
+    grid->SaveToCSV(File, false);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->SetOemConvert(true);
+    Loaded->SetDelimiter('\xE9');
+    Loaded->LoadFromCSV(File, 0);
+    ExpectSameCells(*Loaded);
+}
+
 // A file that another program cuts shorter while the grid loads it (or a share that goes away)
 // ends the text read or raises; it never stops the program. The load runs in a child process,
 // whose progress handler cuts the file to nothing at the first notice, so that a signal ends the
