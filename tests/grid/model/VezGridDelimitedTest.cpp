@@ -356,6 +356,26 @@ TEST_F(VezGridDelimitedTest, AnOemFileKeepsItsDelimiterOrIsRefused)
     ExpectSameCells(*Loaded);
 }
 
+// A file of its header alone, read without LoadFirstRow into a grid without a fixed row, leaves
+// the one row the grid keeps empty, as a file without data rows should.
+TEST_F(VezGridDelimitedTest, AHeaderAloneEmptiesTheRowTheGridKeeps)
+{
+    const std::string File = folder.File("header.csv");
+    WriteBytes(File, "Call,Band\r\n");
+    auto* Plain = new TVezEzuzorEvad(form);
+    Plain->SetFixedCols(0);
+    Plain->SetFixedRows(0);
+    Plain->SetColCount(3);
+    Plain->SetRowCount(3);
+    for (int R = 0; R < 3; ++R)
+        for (int C = 0; C < 3; ++C)
+            Plain->SetCells(C, R, "x");
+    Plain->SetLoadFirstRow(false);
+    Plain->LoadFromCSV(File, 0);
+    ASSERT_EQ(Plain->GetRowCount(), 1);
+    EXPECT_EQ(Row(*Plain, 0), (Texts{"", "", ""}));
+}
+
 // A file that another program cuts shorter while the grid loads it (or a share that goes away)
 // ends the text read or raises; it never stops the program. The load runs in a child process,
 // whose progress handler cuts the file to nothing at the first notice, so that a signal ends the
