@@ -1,6 +1,8 @@
 // CSV files of about 100 MB (1,000,000 rows of ten columns, texts of 6 to 12 characters, some
-// holding the delimiter, a quote or a line break) saved by the string grid and loaded into it,
-// each timed beside libcsv parsing the same file in the same iteration.
+// holding the delimiter, a quote or a line break, some negative numbers and dates) saved by the
+// string grid with its default settings and loaded into it. The save is timed beside a plain
+// writer of the same bytes, the load beside libcsv parsing the same file, each in the same
+// iteration.
 
 #include "bench/ElapsedTime.h"
 #include "bench/HeadlessBenchMain.h"
@@ -19,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,9 +48,68 @@ std::unique_ptr<TVezEzuzorEvad> FilledGrid()
                 Text.replace(3, 1, "\"");
             else if (K == 2)
                 Text.replace(3, 2, "\r\n");
+            else if (K < 10)
+                Text = "-" + std::to_string(Texts.Pick(100000)) + "." + std::to_string(Texts.Pick(100));
+            else if (K < 15)
+                Text = "2026-" + std::to_string(1 + Texts.Pick(12)) + "-" + std::to_string(1 + Texts.Pick(28));
             Grid->SetCells(Col, Row, Text);
         }
     return Grid;
+}
+
+// The grid's cells as a plain writer would hold them: row by row.
+std::vector<std::string> CellTexts(TVezEzuzorEvad& Grid)
+{
+    std::vector<std::string> Cells;
+    Cells.reserve(static_cast<std::size_t>(CsvRows) * CsvCols);
+    for (int Row = 0; Row < CsvRows; ++Row)
+        for (int Col = 0; Col < CsvCols; ++Col)
+            Cells.push_back(Grid.GetCells(Col, Row));
+    return Cells;
+}
+
+// The plainest fast code that writes the bytes the grid's default save writes: each cell as it
+// stands unless it holds a ",", a quote or a line break (one find_first_of), then quoted with
+// its quotes doubled and each line break as character 11; "," between, CR LF after a row; the
+// lines gathered in a buffer written out with fwrite every megabyte.
+double PlainWriterSeconds(const std::vector<std::string>& Cells, const std::string& FileName)
+{
+    const auto Start = Clock::now();
+    std::FILE* File = std::fopen(FileName.c_str(), "wb");
+    std::string Out;
+    for (std::size_t I = 0; I < Cells.size(); ++I) {
+        const std::string& Text = Cells[I];
+        if (Text.empty())
+            Out += "\"\"";
+        else if (Text.find_first_of(",\"\r\n") == std::string::npos)
+            Out += Text;
+        else {
+            Out += '"';
+            for (std::size_t C = 0; C < Text.size(); ++C) {
+                if (Text[C] == '"')
+                    Out += "\"\"";
+                else if (Text[C] == '\r' && C + 1 < Text.size() && Text[C + 1] == '\n')
+                    continue;
+                else
+                    Out += Text[C] == '\r' || Text[C] == '\n' ? '\x0B' : Text[C];
+            }
+            Out += '"';
+        }
+        Out += (I + 1) % CsvCols == 0 ? "\r\n" : ",";
+        if (Out.size() >= (std::size_t{1} << 20)) {
+            std::fwrite(Out.data(), 1, Out.size(), File);
+            Out.clear();
+        }
+    }
+    std::fwrite(Out.data(), 1, Out.size(), File);
+    std::fclose(File);
+    return skelda::bench::SecondsSince(Start);
+}
+
+std::string FileBytes(const std::string& FileName)
+{
+    std::ifstream In(FileName, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
 }
 
 // The file, written once by the grid and removed at the end of the program.
@@ -83,7 +145,9 @@ void Csv_SaveToCSV_100MB(benchmark::State& state)
 {
     const skelda::bench::TBenchFile& File = BenchFile();
     const std::unique_ptr<TVezEzuzorEvad> Grid = FilledGrid();
+    const std::vector<std::string> Cells = CellTexts(*Grid);
     const std::string Saved = File.Name + ".saved";
+    const std::string Plain = File.Name + ".plain";
     TimeBesideReference(
         state, "save",
         [&] {
@@ -91,9 +155,12 @@ void Csv_SaveToCSV_100MB(benchmark::State& state)
             Grid->SaveToCSV(Saved, false);
             return skelda::bench::SecondsSince(Start);
         },
-        [&] { return LibCsvSeconds(File.Name); });
+        [&] { return PlainWriterSeconds(Cells, Plain); });
     state.counters["fileMB"] = static_cast<double>(File.Bytes) / 1e6;
+    if (FileBytes(Saved) != FileBytes(Plain))
+        state.SkipWithError("the plain writer's bytes differ from the grid's");
     std::remove(Saved.c_str());
+    std::remove(Plain.c_str());
 }
 
 void Csv_LoadFromCSV_100MB(benchmark::State& state)

@@ -1,7 +1,7 @@
 #include "foundation/text/CsvWriter.h"
 
-#include "foundation/text/CsvDelimiterDetection.h"
 #include "foundation/text/CsvQuoting.h"
+#include "foundation/text/DelimitedLimits.h"
 #include "foundation/text/LineBreakForms.h"
 #include "foundation/text/OemText.h"
 
@@ -29,93 +29,91 @@ std::string EncodeLineBreaks(std::string_view Text, char Mark, bool& HadBreak)
     return result;
 }
 
-// The detection candidates, which a field holds only inside quotes when the delimiter is left to
-// detection: the reader judges the delimiter by what stands outside quotes.
-const std::string& CandidateChars()
-{
-    static const std::string chars(CsvDelimiterCandidates.begin(), CsvDelimiterCandidates.end());
-    return chars;
-}
-
-bool HoldsDelimiter(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
-{
-    if (Options.Delimiter == 0)
-        return Text.find_first_of(CandidateChars()) != std::string_view::npos;
-    return Text.find(Delimiter) != std::string_view::npos;
-}
-
 // The delimiter as written: with OemConvert in the OEM code page, as the fields are, so that the
 // reader's conversion of the whole text gives it back.
 std::string WrittenDelimiter(const TCsvOptions& Options)
 {
-    std::string delimiter = CsvDelimiterText(Options);
-    if (Options.OemConvert)
-        StringToOem(delimiter);
-    return delimiter;
+    const std::string delimiter = CsvDelimiterText(Options);
+    if (!Options.OemConvert)
+        return delimiter;
+    std::string oem = delimiter;
+    StringToOem(oem);
+    if (oem == "?" && delimiter != "?")
+        throw EDelimitedTextError("The delimiter " + delimiter +
+                                  " has no character in the OEM code page (437) that OemConvert writes");
+    return oem;
 }
 
-std::string EncodeField(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
+}  // namespace
+
+TCsvLineWriter::TCsvLineWriter(const TCsvOptions& Options) : FOptions(Options), FDelimiter(WrittenDelimiter(Options))
+{
+    for (const char c : {'"', '\r', '\n'})
+        FSpecial[static_cast<unsigned char>(c)] = true;
+    if (FDelimiter.size() == 1)
+        FSpecial[static_cast<unsigned char>(FDelimiter.front())] = true;
+}
+
+std::string TCsvLineWriter::Field(std::string_view Text) const
 {
     bool hadBreak = false;
-    std::string field = EncodeLineBreaks(DoubleQuoteChars(Text), Options.JavaCSV ? '~' : VerticalTab, hadBreak);
-    if (Options.OemConvert)
+    std::string field = EncodeLineBreaks(DoubleQuoteChars(Text), FOptions.JavaCSV ? '~' : VerticalTab, hadBreak);
+    if (FOptions.OemConvert)
         StringToOem(field);
-    const bool quoted = Options.AlwaysQuotes || field.find('"') != std::string::npos ||
-                        HoldsDelimiter(field, Options, Delimiter) || (hadBreak && !Options.JavaCSV);
+    const bool quoted = FOptions.AlwaysQuotes || field.find('"') != std::string::npos ||
+                        field.find(FDelimiter) != std::string::npos || (hadBreak && !FOptions.JavaCSV);
     if (quoted)
         return '"' + field + '"';
-    if (field.empty() && Options.JavaCSV)
+    if (field.empty() && FOptions.JavaCSV)
         return "^";
-    if (field.empty() && Options.QuoteEmptyCells)
+    if (field.empty() && FOptions.QuoteEmptyCells)
         return "\"\"";
     return field;
 }
 
 // Whether Text needs none of the field encoding: no quote, no line break, no delimiter. Most
 // cells are such texts, and are then copied as they stand.
-bool IsPlainField(std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
+bool TCsvLineWriter::IsPlainField(std::string_view Text) const
 {
-    if (Options.Delimiter != 0 && Delimiter.size() == 1) {
-        const char delimiter = Delimiter.front();
-        for (const char c : Text)
-            if (c == '"' || c == '\r' || c == '\n' || c == delimiter)
-                return false;
-        return true;
-    }
-    return Text.find_first_of("\"\r\n") == std::string_view::npos && !HoldsDelimiter(Text, Options, Delimiter);
+    for (const char c : Text)
+        if (FSpecial[static_cast<unsigned char>(c)])
+            return false;
+    return FDelimiter.size() == 1 || Text.find(FDelimiter) == std::string_view::npos;
 }
 
-void AppendField(std::string& Out, std::string_view Text, const TCsvOptions& Options, std::string_view Delimiter)
+void TCsvLineWriter::AppendField(std::string& Out, std::string_view Text) const
 {
-    if (Options.OemConvert || !IsPlainField(Text, Options, Delimiter)) {
-        Out += EncodeField(Text, Options, Delimiter);
-    } else if (Options.AlwaysQuotes) {
+    if (FOptions.OemConvert || !IsPlainField(Text)) {
+        Out += Field(Text);
+    } else if (FOptions.AlwaysQuotes) {
         Out += '"';
         Out += Text;
         Out += '"';
     } else if (Text.empty()) {
-        Out += Options.JavaCSV ? "^" : Options.QuoteEmptyCells ? "\"\"" : "";
+        Out += FOptions.JavaCSV ? "^" : FOptions.QuoteEmptyCells ? "\"\"" : "";
     } else {
         Out += Text;
     }
 }
 
-}  // namespace
+void TCsvLineWriter::AppendLine(std::string& Out, std::span<const std::string> Cells) const
+{
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        if (i > 0)
+            Out += FDelimiter;
+        AppendField(Out, Cells[i]);
+    }
+    Out += "\r\n";
+}
 
 std::string EncodeCsvField(std::string_view Text, const TCsvOptions& Options)
 {
-    return EncodeField(Text, Options, WrittenDelimiter(Options));
+    return TCsvLineWriter(Options).Field(Text);
 }
 
 void AppendCsvLine(std::string& Out, std::span<const std::string> Cells, const TCsvOptions& Options)
 {
-    const std::string delimiter = WrittenDelimiter(Options);
-    for (std::size_t i = 0; i < Cells.size(); ++i) {
-        if (i > 0)
-            Out += delimiter;
-        AppendField(Out, Cells[i], Options, delimiter);
-    }
-    Out += "\r\n";
+    TCsvLineWriter(Options).AppendLine(Out, Cells);
 }
 
 }  // namespace skelda::grid

@@ -39,8 +39,9 @@ std::string TextOfFileBytes(std::string_view Bytes, TUnmarkedText Unmarked = TUn
 std::string ReadStreamText(plat::TStream& Stream, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
 std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked = TUnmarkedText::Ansi);
 // A whole file's text as ReadFileText reads it, held for as long as it is read. An ASCII file, as
-// most are, is its own text and is read where the system maps it, with no copy: a CSV file of a
-// million rows is some 100 MB. Opening raises what ReadFileText raises.
+// most are, is its own text and is read in the bytes read from the file, with no further copy: a
+// CSV file of a million rows is some 100 MB. A file cut shorter by another program while it is
+// read gives the text it still had. Opening raises what ReadFileText raises.
 class TFileText {
 public:
     TFileText(const std::string& FileName, TUnmarkedText Unmarked = TUnmarkedText::Ansi);

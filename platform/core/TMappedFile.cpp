@@ -1,8 +1,10 @@
 #include "platform/core/TMappedFile.h"
 
+#include "platform/core/Exception.h"
 #include "platform/core/TStream.h"
 
-#include <sys/mman.h>
+#include <cerrno>
+#include <unistd.h>
 
 namespace plat {
 
@@ -10,27 +12,24 @@ TMappedFile::TMappedFile(const std::string& FileName)
 {
     TFileStream File(FileName, fmOpenRead);
     const std::int64_t Size = File.GetSize();
-    // An empty file has nothing to map, and the system refuses a mapping of no bytes.
     if (Size <= 0)
         return;
-    void* Mapping = ::mmap(nullptr, static_cast<std::size_t>(Size), PROT_READ, MAP_PRIVATE, File.FHandle, 0);
-    if (Mapping != MAP_FAILED) {
-        FMapping = Mapping;
-        FMappedSize = static_cast<std::size_t>(Size);
-        // The reader goes through the file once from its start.
-        ::madvise(FMapping, FMappedSize, MADV_SEQUENTIAL);
-        FBytes = std::string_view(static_cast<const char*>(FMapping), FMappedSize);
-        return;
+    // Default-initialised: the read fills what the text is, and nothing else is looked at.
+    FBuffer.reset(new char[static_cast<std::size_t>(Size)]);
+    const std::size_t Wanted = static_cast<std::size_t>(Size);
+    while (FLength < Wanted) {
+        const ssize_t Step = ::read(File.FHandle, FBuffer.get() + FLength, Wanted - FLength);
+        if (Step < 0 && errno == EINTR)
+            continue;
+        if (Step < 0)
+            throw EReadError("Stream read error");
+        // The file was cut shorter since it was opened.
+        if (Step == 0)
+            break;
+        FLength += static_cast<std::size_t>(Step);
     }
-    FRead.resize(static_cast<std::size_t>(Size));
-    File.ReadBuffer(FRead.data(), Size);
-    FBytes = FRead;
 }
 
-TMappedFile::~TMappedFile()
-{
-    if (FMapping)
-        ::munmap(FMapping, FMappedSize);
-}
+TMappedFile::~TMappedFile() = default;
 
 }  // namespace plat

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace plat {
 
-// A whole file's bytes, seen read-only where they lie: the system brings the file's pages in as
-// they are read, so a large file is neither zero-filled nor copied into memory of its own.
-// Opening raises what TFileStream raises for fmOpenRead (a missing file: EFOpenError). A file the
-// system cannot map (a pipe, a device) is read whole as TFileStream reads it, with its errors.
-// As with any mapping, the file must not be cut shorter by another program while it is seen.
+// A whole file's bytes, read once into memory of its own that is never zero-filled first (a
+// large file is read at the speed of the system's copy, with no pass over it before).
+// The bytes are read, not mapped: a file cut shorter by another program while it is read (or a
+// network share that goes away) must end the text or raise, never stop the program with a bus
+// error as a mapping's pages past the new end would.
+// Opening raises what TFileStream raises for fmOpenRead (a missing file: EFOpenError); a read the
+// system refuses raises EReadError "Stream read error". A file that ends before the size it had
+// when opened gives the bytes it still has; one that grew gives the bytes it had.
 class TMappedFile {
 public:
     explicit TMappedFile(const std::string& FileName);
@@ -18,13 +22,12 @@ public:
     TMappedFile(const TMappedFile&) = delete;
     TMappedFile& operator=(const TMappedFile&) = delete;
 
-    std::string_view Bytes() const { return FBytes; }
+    // An empty file's bytes point at an empty text, not at no memory.
+    std::string_view Bytes() const { return FBuffer ? std::string_view(FBuffer.get(), FLength) : std::string_view(""); }
 
 private:
-    void* FMapping = nullptr;
-    std::size_t FMappedSize = 0;
-    std::string FRead;
-    std::string_view FBytes;
+    std::unique_ptr<char[]> FBuffer;
+    std::size_t FLength = 0;
 };
 
 }  // namespace plat

@@ -99,7 +99,7 @@ public:
 
 private:
     friend class TReplacingFileStream;
-    // Maps the file through the handle the stream opened, with the stream's errors.
+    // Reads the file whole through the handle the stream opened, with the stream's errors.
     friend class TMappedFile;
     // Takes over a handle opened already.
     TFileStream(std::string FileName, int AHandle) : FFileName(std::move(FileName)), FHandle(AHandle) {}

@@ -55,6 +55,7 @@ public:
         }
         FStorePlain = !FHost.LoadCellHooked();
         MapCols();
+        EmptyRowsTheGridKeeps(Rows);
     }
 
     void StoreCell(int Col, int Row, std::string_view Text) override
@@ -75,13 +76,7 @@ public:
     {
         if (FRow < 0)
             return;
-        const TShownRow Row = FFirstRow + FRow;
-        const int FileCols = FColumns->CountTo(TShownCol(FHost.ColCount() - 1));
-        for (int Col = FLastCol + 1; Col < FileCols; ++Col) {
-            const TRealCol Real = TargetCol(Col);
-            if (!FHost.RawText(Real, Row).empty())
-                FHost.SetRawText(Real, Row, std::string());
-        }
+        EmptyFrom(FFirstRow + FRow, FLastCol + 1);
         if (!FProgress)
             FProgress.emplace(
                 [this](short Percent) {
@@ -95,6 +90,29 @@ public:
     }
 
 private:
+    // Row's cells from the file's column FirstCol on, which the file leaves empty.
+    void EmptyFrom(TShownRow Row, int FirstCol)
+    {
+        const int FileCols = FColumns->CountTo(TShownCol(FHost.ColCount() - 1));
+        for (int Col = FirstCol; Col < FileCols; ++Col) {
+            const TRealCol Real = TargetCol(Col);
+            if (!FHost.RawText(Real, Row).empty())
+                FHost.SetRawText(Real, Row, std::string());
+        }
+    }
+
+    // The rows the grid keeps below the file's Rows though the file has none for them (a grid
+    // keeps a row of data even for a file of a header alone) are emptied as rows read without a
+    // field, so that nothing of the former content looks as if the file held it.
+    void EmptyRowsTheGridKeeps(int Rows)
+    {
+        if (FInsert)
+            return;
+        const TShownRow End(FHost.RowCount() - FHost.FixedFooters());
+        for (TShownRow R = FFirstRow + Rows; R < End; ++R)
+            EmptyFrom(R, 0);
+    }
+
     // The real column of one of the file's columns. Between the notices that may run the owner's
     // code, the real columns are looked up once, not per cell.
     TRealCol TargetCol(int AFileCol) const
@@ -171,9 +189,8 @@ void TGridCsvFile::LoadFromCSVStream(plat::TStream& AStream, int MaxRows)
 
 void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unicode)
 {
-    const TCsvOptions Options = CsvOptionsOf(FHost);
-    // Refused before any handler runs or any line is built.
-    CsvDelimiterText(Options);
+    // A delimiter the file cannot carry is refused before any handler runs or any line is built.
+    const TCsvLineWriter Writer(CsvOptionsOf(FHost));
     std::string Out;
     TTextFileEncoding Encoding = Unicode ? TTextFileEncoding::Utf8WithMark : TTextFileEncoding::Ansi;
     if (Append) {
@@ -198,7 +215,7 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     for (TShownRow R = StartRow; R <= EndRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
         ReadSavedRow(FHost, RealCols, R, Cells);
-        AppendCsvLine(Out, Cells, Options);
+        Writer.AppendLine(Out, Cells);
         // Written in pieces of whole lines, so that a large file is not held whole in memory.
         if (Out.size() >= WritePieceBytes) {
             File.Write(Out);

@@ -48,9 +48,9 @@ TEST(CsvWriter, EncodesFieldsByTheOptions)
         {"always quotes", always, "a", "\"a\""},
         {"always quotes an empty text", always, "", "\"\""},
         {"empty without the marker", bare, "", ""},
-        {"a candidate is quoted when the delimiter is detected", {}, "a;b", "\"a;b\""},
-        {"so is every other candidate", {}, "1-2+3", "\"1-2+3\""},
-        {"a tab too", {}, "a\tb", "\"a\tb\""},
+        {"a negative number stands as it is", {}, "-12.5", "-12.5"},
+        {"so does a date", {}, "2024-01-05", "2024-01-05"},
+        {"and the other detection candidates", {}, "a;b#c\td|e@f*g+h&i", "a;b#c\td|e@f*g+h&i"},
         {"comma is plain under another delimiter", semicolon, "a,b", "a,b"},
         {"the chosen delimiter is quoted", semicolon, "a;b", "\"a;b\""},
         {"a delimiter beyond ASCII", section, "1§2", "\"1§2\""},
@@ -83,6 +83,13 @@ TEST(CsvWriter, RefusesDelimitersThatCannotSeparateFields)
         java.Delimiter = delimiter;
         EXPECT_THROW(EncodeCsvField("a", java), EDelimitedTextError) << static_cast<unsigned>(delimiter);
     }
+    // Code page 437 has no "§": written as "?", it would separate nothing.
+    TCsvOptions oem;
+    oem.OemConvert = true;
+    oem.Delimiter = U'§';
+    EXPECT_THROW(Line({"a", "b"}, oem), EDelimitedTextError);
+    oem.Delimiter = U'?';
+    EXPECT_EQ(Line({"a", "b"}, oem), "a?b\r\n");
 }
 
 }  // namespace

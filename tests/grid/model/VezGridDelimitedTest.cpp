@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace skelda::grid::testing {
 namespace {
 
@@ -297,6 +300,114 @@ TEST_F(VezGridDelimitedTest, ErrorsLeaveGridAndFileAsTheyWere)
     Positions.Add(1);
     Positions.Add(4);
     EXPECT_THROW(grid->LoadFromFixed(folder.File("missing.txt"), Positions, true, -1), ZOdeVuzeViriz);
+}
+
+// With the default settings only a field that holds the "," written, a quote or a line break is
+// quoted: numbers, negative ones and dates stand as a spreadsheet writes them, whatever other
+// detection candidates they hold. A delimiter given is the one that quotes.
+TEST_F(VezGridDelimitedTest, QuotesOnlyTheFieldsThatNeedIt)
+{
+    const struct {
+        char Delimiter;
+        std::string Line;
+    } Cases[] = {
+        {0, "-12,2024-01-05,1+2,a;b|c,\"x,y\",\"q\"\"\",\"l1\x0Bl2\"\r\n"},
+        {';', "-12;2024-01-05;1+2;\"a;b|c\";x,y;\"q\"\"\";\"l1\x0Bl2\"\r\n"},
+    };
+    auto* Grid = new TVezEzuzorEvad(form);
+    Grid->SetFixedCols(0);
+    Grid->SetFixedRows(0);
+    Grid->SetColCount(7);
+    Grid->SetRowCount(1);
+    const Texts Cells = {"-12", "2024-01-05", "1+2", "a;b|c", "x,y", "q\"", "l1\r\nl2"};
+    for (int C = 0; C < 7; ++C)
+        Grid->SetCells(C, 0, Cells[static_cast<std::size_t>(C)]);
+    const std::string File = folder.File("numbers.csv");
+    for (const auto& Case : Cases) {
+        Grid->SetDelimiter(Case.Delimiter);
+        Grid->SaveToCSV(File, false);
+        EXPECT_EQ(ReadBytes(File), Case.Line) << static_cast<int>(Case.Delimiter);
+    }
+}
+
+// With OemConvert a delimiter that code page 437 lacks ("§") would be written as "?" and every
+// line would read back as one field: the save is refused before the file is touched. One the
+// code page has ("é") carries over.
+TEST_F(VezGridDelimitedTest, AnOemFileKeepsItsDelimiterOrIsRefused)
+{
+    const std::string File = folder.File("oem.csv");
+    WriteBytes(File, "old\r\n");
+    grid->SetOemConvert(true);
+    grid->SetDelimiter('\xA7');
+    try {
+        grid->SaveToCSV(File, false);
+        ADD_FAILURE() << "saved";
+    } catch (const plat::Exception& E) {
+        EXPECT_EQ(E.Message(), "The delimiter \u00A7 has no character in the OEM code page (437) that OemConvert writes");
+    }
+    EXPECT_EQ(ReadBytes(File), "old\r\n");
+
+    grid->SetDelimiter('\xE9');
+    grid->SaveToCSV(File, false);
+    TVezEzuzorEvad* Loaded = NewGrid();
+    Loaded->SetOemConvert(true);
+    Loaded->SetDelimiter('\xE9');
+    Loaded->LoadFromCSV(File, 0);
+    ExpectSameCells(*Loaded);
+}
+
+// A file of its header alone, read without LoadFirstRow into a grid without a fixed row, leaves
+// the one row the grid keeps empty, as a file without data rows should.
+TEST_F(VezGridDelimitedTest, AHeaderAloneEmptiesTheRowTheGridKeeps)
+{
+    const std::string File = folder.File("header.csv");
+    WriteBytes(File, "Call,Band\r\n");
+    auto* Plain = new TVezEzuzorEvad(form);
+    Plain->SetFixedCols(0);
+    Plain->SetFixedRows(0);
+    Plain->SetColCount(3);
+    Plain->SetRowCount(3);
+    for (int R = 0; R < 3; ++R)
+        for (int C = 0; C < 3; ++C)
+            Plain->SetCells(C, R, "x");
+    Plain->SetLoadFirstRow(false);
+    Plain->LoadFromCSV(File, 0);
+    ASSERT_EQ(Plain->GetRowCount(), 1);
+    EXPECT_EQ(Row(*Plain, 0), (Texts{"", "", ""}));
+}
+
+// A file that another program cuts shorter while the grid loads it (or a share that goes away)
+// ends the text read or raises; it never stops the program. The load runs in a child process,
+// whose progress handler cuts the file to nothing at the first notice, so that a signal ends the
+// child and not the test.
+TEST_F(VezGridDelimitedTest, AFileCutShorterWhileLoadingNeverStopsTheProgram)
+{
+    const std::string File = folder.File("large.csv");
+    const int Lines = 20000;
+    std::string Bytes;
+    for (int I = 0; I < Lines; ++I)
+        Bytes += "K" + std::to_string(I) + ",14074,-12,FT8\r\n";
+    WriteBytes(File, Bytes);
+
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+        grid->OnFileProgress = [&File](plat::TObject*, short) { ::truncate(File.c_str(), 0); };
+        int Code = 0;
+        try {
+            grid->LoadFromCSV(File, 0);
+            // What was read is the file's first lines, as they were.
+            for (int R = 0; R < grid->GetRowCount() && Code == 0; ++R)
+                if (grid->GetCells(0, R) != "K" + std::to_string(R) || grid->GetCells(2, R) != "-12")
+                    Code = 2;
+        } catch (const plat::Exception&) {
+        }
+        ::_exit(Code);
+    }
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    ASSERT_FALSE(WIFSIGNALED(Status)) << "signal " << WTERMSIG(Status);
+    EXPECT_EQ(WEXITSTATUS(Status), 0) << "the rows read differ from the file's lines";
 }
 
 TEST_F(VezGridDelimitedTest, WritesSampleFiles)
