@@ -1,6 +1,6 @@
 #include "grid/support/TextFileBytes.h"
 
-#include "platform/core/TMappedFile.h"
+#include "platform/core/TFileContents.h"
 #include "platform/core/TStream.h"
 #include "platform/core/Utf8.h"
 
@@ -114,7 +114,7 @@ std::string ReadFileText(const std::string& FileName, TUnmarkedText Unmarked)
 }
 
 TFileText::TFileText(const std::string& FileName, TUnmarkedText Unmarked)
-    : FFile(std::make_unique<plat::TMappedFile>(FileName)), FText(FFile->Bytes())
+    : FFile(std::make_unique<plat::TFileContents>(FileName)), FText(FFile->Bytes())
 {
     if (plat::IsAscii(FText))
         return;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace plat {
-class TMappedFile;
+class TFileContents;
 class TStream;
 class TReplacingFileStream;
 }  // namespace plat
@@ -49,7 +49,7 @@ public:
     std::string_view Text() const { return FText; }
 
 private:
-    std::unique_ptr<plat::TMappedFile> FFile;
+    std::unique_ptr<plat::TFileContents> FFile;
     std::string FConverted;
     std::string_view FText;
 };

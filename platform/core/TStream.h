@@ -100,7 +100,7 @@ public:
 private:
     friend class TReplacingFileStream;
     // Reads the file whole through the handle the stream opened, with the stream's errors.
-    friend class TMappedFile;
+    friend class TFileContents;
     // Takes over a handle opened already.
     TFileStream(std::string FileName, int AHandle) : FFileName(std::move(FileName)), FHandle(AHandle) {}
 

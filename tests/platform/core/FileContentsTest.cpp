@@ -1,5 +1,5 @@
 #include "platform/core/Exception.h"
-#include "platform/core/TMappedFile.h"
+#include "platform/core/TFileContents.h"
 #include "tests/platform/core/TempFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using namespace plat;
 
 // Every byte, up to the last of a file whose end falls inside, on or just past a page, and none
 // beyond it.
-TEST(MappedFile, SeesEveryByteOfTheFile)
+TEST(FileContents, SeesEveryByteOfTheFile)
 {
     TempFolder folder;
     std::string binary;
@@ -24,12 +24,12 @@ TEST(MappedFile, SeesEveryByteOfTheFile)
     for (const std::string& bytes : cases) {
         const std::string file = folder.File("bytes.bin");
         WriteBytes(file, bytes);
-        const TMappedFile mapped(file);
-        EXPECT_EQ(mapped.Bytes(), bytes) << bytes.size() << " bytes";
+        const TFileContents contents(file);
+        EXPECT_EQ(contents.Bytes(), bytes) << bytes.size() << " bytes";
     }
 }
 
-TEST(MappedFile, OpeningRaisesAsTheFileStream)
+TEST(FileContents, OpeningRaisesAsTheFileStream)
 {
     TempFolder folder;
     const std::string missing = folder.File("missing.txt");
@@ -42,7 +42,7 @@ TEST(MappedFile, OpeningRaisesAsTheFileStream)
     };
     for (const auto& c : cases) {
         try {
-            TMappedFile mapped(c.file);
+            TFileContents contents(c.file);
             ADD_FAILURE() << c.file << " opened";
         } catch (const EFOpenError& e) {
             EXPECT_EQ(e.Message(), c.message);

@@ -15,12 +15,12 @@ namespace plat {
 // Opening raises what TFileStream raises for fmOpenRead (a missing file: EFOpenError); a read the
 // system refuses raises EReadError "Stream read error". A file that ends before the size it had
 // when opened gives the bytes it still has; one that grew gives the bytes it had.
-class TMappedFile {
+class TFileContents {
 public:
-    explicit TMappedFile(const std::string& FileName);
-    ~TMappedFile();
-    TMappedFile(const TMappedFile&) = delete;
-    TMappedFile& operator=(const TMappedFile&) = delete;
+    explicit TFileContents(const std::string& FileName);
+    ~TFileContents();
+    TFileContents(const TFileContents&) = delete;
+    TFileContents& operator=(const TFileContents&) = delete;
 
     // An empty file's bytes point at an empty text, not at no memory.
     std::string_view Bytes() const { return FBuffer ? std::string_view(FBuffer.get(), FLength) : std::string_view(""); }

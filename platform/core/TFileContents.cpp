@@ -1,4 +1,4 @@
-#include "platform/core/TMappedFile.h"
+#include "platform/core/TFileContents.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/TStream.h"
@@ -8,7 +8,7 @@
 
 namespace plat {
 
-TMappedFile::TMappedFile(const std::string& FileName)
+TFileContents::TFileContents(const std::string& FileName)
 {
     TFileStream File(FileName, fmOpenRead);
     const std::int64_t Size = File.GetSize();
@@ -30,6 +30,6 @@ TMappedFile::TMappedFile(const std::string& FileName)
     }
 }
 
-TMappedFile::~TMappedFile() = default;
+TFileContents::~TFileContents() = default;
 
 }  // namespace plat
