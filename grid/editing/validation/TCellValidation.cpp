@@ -138,6 +138,11 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     if constexpr (Plain)
         FHost.SetLastValidation(false);
     FHost.CountRefusal();
+    // Before the editor opens again, which shows what the cell holds.
+    if (!FHost.TakeBackCommit()) {
+        Finish.Dismiss();
+        return false;
+    }
     FHost.HideLibraryEditor();
     const bool Own = V != NewValue;
     // Moving back to the edited cell closes the in-place editor, which opens again on the text

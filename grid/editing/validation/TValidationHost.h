@@ -42,6 +42,9 @@ public:
     virtual void SetLastValidation(bool Value) = 0;
     // Counts a refused value, so that the step that closed the editor learns of it.
     virtual void CountRefusal() = 0;
+    // What the closed editor's commit wrote besides the text (the colour picker's colour) goes
+    // back with the refused text; answers whether the grid is still alive.
+    virtual bool TakeBackCommit() = 0;
     virtual bool AlwaysValidate() const = 0;
     // The attached cell checker, or nullptr.
     virtual TVezEzuzorEvadCheck* CellChecker() const = 0;

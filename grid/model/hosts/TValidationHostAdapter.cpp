@@ -4,6 +4,7 @@
 #include "grid/model/hosts/TValidationHostAdapter.h"
 
 #include "foundation/text/TextKinds.h"
+#include "grid/editing/engine/TEditorEngine.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/standard/EditBalloon.h"
 #include "platform/grids/TInplaceEdit.h"
@@ -11,6 +12,11 @@
 #include <string>
 
 namespace skelda::grid {
+
+bool TValidationHostAdapter::TakeBackCommit()
+{
+    return FGrid.Engine().TakeBackCommit();
+}
 
 TValidatedCell TValidationHostAdapter::OldCell() const
 {

@@ -317,7 +317,8 @@ const TWayCase WayCases[] = {
          T.ui.Simulator().Wheel(*T.grid, {450, 250}, -120);
          T.ui.Pump();
      }},
-    {"the application closing it", [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
+    {"the application closing it",
+     [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.grid->HideInplaceEdit();
          T.ui.Pump();
      }},
@@ -378,6 +379,8 @@ TEST_F(VezGridLeavingAnEditorTest, EveryWayOfLeavingAChangedEditorValidatesTheVa
                 EXPECT_EQ(grid->GetCells(2, 3), Refusing ? K.Cell : Value);
                 if (!Refusing)
                     continue;
+                // Nothing else the editor's value brings (the colour picker's colour) stays.
+                EXPECT_EQ(grid->GetCellColor(2, 3), plat::clRed);
                 EXPECT_EQ(grid->GetCol(), 2);
                 EXPECT_EQ(grid->GetRow(), 3);
                 if (StaysInGrid(K, W)) {
