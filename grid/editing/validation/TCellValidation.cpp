@@ -183,7 +183,7 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
         return false;
     FHost.SetValidating(false);
     FHost.SetEditing(true);
-    if (!FHost.ReopenEditor())
+    if (!FHost.FocusGridFromItsEditor() || !FHost.ReopenEditor())
         return false;
     // Where no editor opens again (the user's focus went elsewhere), no edit goes on.
     if (!FHost.EditMode())

@@ -60,6 +60,7 @@ public:
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
     bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
+    bool FocusGridFromItsEditor() override;
 };
 
 }  // namespace skelda::grid

@@ -311,17 +311,20 @@ const TWayCase WayCases[] = {
      [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.grid->Perform(plat::WM_VSCROLL, plat::MAKEWPARAM(plat::SB_LINEDOWN, 0), 0);
          T.ui.Pump();
-     }},
+     },
+     true},
     {"the wheel over the grid",
      [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.ui.Simulator().Wheel(*T.grid, {450, 250}, -120);
          T.ui.Pump();
-     }},
+     },
+     true},
     {"the application closing it",
      [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.grid->HideInplaceEdit();
          T.ui.Pump();
-     }},
+     },
+     true},
 };
 
 bool IsTab(const TWayCase& W)
