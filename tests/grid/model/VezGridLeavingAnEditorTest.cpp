@@ -367,7 +367,6 @@ TEST_F(VezGridLeavingAnEditorTest, EveryWayOfLeavingAChangedEditorValidatesTheVa
             for (const bool Refusing : {false, true}) {
                 if (!Leaves(K, W))
                     continue;
-                if (getenv("ONLYROW") && std::string(getenv("ONLYROW")) != std::to_string(K.Kind) + W.Name) continue;
                 SCOPED_TRACE(std::to_string(K.Kind) + " \"" + K.Cell + "\" left by " + W.Name +
                              (Refusing ? ", refused" : ", accepted"));
                 MakeGrid(K.Kind, K.Cell);
