@@ -276,6 +276,8 @@ void TVezEzuzorEvad::RegisterCellEditorRows(TSpecialEditorTable& Table)
         // open nothing only while there is neither a creator nor an editor made by one.
         if (Kind == edVezGridDropDown)
             Row.Available = [this] { return FState->VezGridDropDown || HasVezGridDropDownCreator(); };
+        if (Kind == edColorPickerDropDown)
+            Row.TakeBack = [this] { return DropDownEditorRows().TakeBackColor(); };
         Table.Register(Kind, std::move(Row));
     }
 }

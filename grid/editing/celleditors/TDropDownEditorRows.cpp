@@ -16,6 +16,8 @@
 #include "platform/controls/core/MessageDelivery.h"
 #include "platform/controls/core/Messages.h"
 
+#include <utility>
+
 
 namespace skelda::grid {
 
@@ -283,6 +285,7 @@ bool TDropDownEditorRows::CommitColor(const TStoredCell& Edited)
 {
     TGridColorDropDown& Picker = FHost.ColorEditor();
     const plat::TControlRef<> Alive(&Picker);
+    FReplacedColor.reset();
     if (FHost.EditMode()) {
         plat::TColor Color = Picker.GetSelectedColor();
         std::string Text = Picker.CellValue();
@@ -293,16 +296,29 @@ bool TDropDownEditorRows::CommitColor(const TStoredCell& Edited)
         if (!Unchanged(Text) && !FHost.WriteEditText(Edited.Col, Edited.Row, Text))
             return false;
         if (Color != Picker.GetOpenedColor()) {
-            const bool Written = FHost.HasCellObject(Edited.Col, Edited.Row, ctShape)
-                                     ? FHost.WriteShapeColor(Edited.Col, Edited.Row, Color)
-                                     : FHost.WriteCellColor(Edited.Col, Edited.Row, Color);
-            if (!Written)
+            const bool Shape = FHost.HasCellObject(Edited.Col, Edited.Row, ctShape);
+            FReplacedColor = TReplacedColor{Edited, Shape, Picker.GetOpenedColor()};
+            if (!WriteColor(*FReplacedColor, Color))
                 return false;
         }
     }
     if (Alive)
         Conceal(Picker);
     return true;
+}
+
+bool TDropDownEditorRows::WriteColor(const TReplacedColor& Where, plat::TColor Color)
+{
+    return Where.Shape ? FHost.WriteShapeColor(Where.Cell.Col, Where.Cell.Row, Color)
+                       : FHost.WriteCellColor(Where.Cell.Col, Where.Cell.Row, Color);
+}
+
+bool TDropDownEditorRows::TakeBackColor()
+{
+    if (!FReplacedColor)
+        return true;
+    const TReplacedColor Replaced = *std::exchange(FReplacedColor, std::nullopt);
+    return WriteColor(Replaced, Replaced.Color);
 }
 
 bool TDropDownEditorRows::Commit(TEditorType Kind, TRealCol ACol, TShownRow ARow)

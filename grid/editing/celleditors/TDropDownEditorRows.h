@@ -3,6 +3,7 @@
 #include "grid/cells/TEditorType.h"
 #include "grid/editing/celleditors/TDropDownEditorRowsHost.h"
 
+#include <optional>
 #include <string>
 
 namespace skelda::dropdowns {
@@ -43,8 +44,19 @@ public:
     // Value is still what the editor opened with or what the cell held: the user left it, and
     // nothing is written for it, however the editor ended.
     bool Unchanged(const std::string& Value) const;
+    // The colour the colour picker's last commit replaced goes back where it was written; for a
+    // refused value. Answers whether the grid is still alive.
+    bool TakeBackColor();
 
 private:
+    // A colour the colour picker's commit replaced: the fill of a shape cell, else the cell's
+    // background.
+    struct TReplacedColor {
+        TStoredCell Cell;
+        bool Shape = false;
+        plat::TColor Color = plat::clNone;
+    };
+
     // Calls Step with the editor of Kind, as its own class.
     template <typename TStep>
     bool WithEditor(TEditorType Kind, TStep Step);
@@ -68,6 +80,7 @@ private:
     // OnColorSelected has its say on the colour and its text; a colour other than the opening's
     // goes where the picker found it.
     bool CommitColor(const TStoredCell& Edited);
+    bool WriteColor(const TReplacedColor& Where, plat::TColor Color);
     // Edit mode ends, then the editor is disabled, hidden and its popup closed without taking
     // what it shows.
     void Conceal(dropdowns::TVezCustomDropDown& Editor);
@@ -75,6 +88,8 @@ private:
     TDropDownEditorRowsHost& FHost;
     // The editor's value as it opened.
     std::string FOpenedValue;
+    // The colour the colour picker's last commit replaced; none once another commit wrote none.
+    std::optional<TReplacedColor> FReplacedColor;
 };
 
 }  // namespace skelda::grid

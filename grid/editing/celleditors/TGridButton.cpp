@@ -46,7 +46,11 @@ void TGridButton::KeyDown(unsigned& Key, plat::TShiftState Shift)
     const unsigned Pressed = Key;
     if (IsArrow(Pressed)) {
         Key = 0;
-        if (Host().SendKeyToGrid(plat::WM_KEYDOWN, Pressed) && LeaveButton())
+        const unsigned Refusals = Host().RefusedValues();
+        if (!Host().SendKeyToGrid(plat::WM_KEYDOWN, Pressed))
+            return;
+        // A refused value kept the edit on its cell, where the button opened again.
+        if (Host().RefusedValues() == Refusals && LeaveButton())
             Host().SendKeyToGrid(plat::WM_KEYUP, Pressed);
         return;
     }

@@ -7,6 +7,8 @@
 #include "grid/support/OnExit.h"
 #include "platform/controls/core/VirtualKeys.h"
 
+#include <utility>
+
 namespace skelda::grid {
 
 bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
@@ -22,6 +24,7 @@ bool TEditorEngine::CanEditShow(bool LibraryAnswer, bool& Alive)
             return false;
         FHost.SetNoEditChange(true);
         FHost.SetOriginalCellValue(FHost.CurrentCell());
+        FCommitted = edNone;
         TEditorType Kind = FHost.DefaultEditor();
         // The kind is the block's base's, at its real column also when that column is hidden.
         const TStoredCell Edited = EditedCell(FHost, Base.Col, Base.Row);
@@ -107,6 +110,7 @@ bool TEditorEngine::HideSpecialEditor(TShownCol ACol, TShownRow ARow)
             Alive = Row->Commit(RealCol.Index(), ARow.Index());
         if (!Alive)
             return false;
+        FCommitted = Kind;
         FHost.SetEditMode(false);
     }
     if (Kind != edNormal && FHost.EditActive())
@@ -193,6 +197,12 @@ bool TEditorEngine::Scrolled()
     if (FHost.EditMode() && !IsTextEditorKind(FHost.EditControl()))
         return HideInplaceEdit();
     return true;
+}
+
+bool TEditorEngine::TakeBackCommit()
+{
+    const TSpecialEditorRow* Row = FTable.Find(std::exchange(FCommitted, edNone));
+    return !Row || !Row->TakeBack || Row->TakeBack();
 }
 
 bool TEditorEngine::LiveText(std::string& Text) const

@@ -38,6 +38,9 @@ public:
     // The live text of the open editor, for writing each change into the cell as it is typed;
     // false when the open kind has none.
     bool LiveText(std::string& Text) const;
+    // Validation refused the value a special editor's commit wrote: what the commit wrote besides
+    // the text goes back too, so that the cell is whole as it was.
+    bool TakeBackCommit();
 
 private:
     bool OpenSpecialEditor(TShownCell Base, TEditorType Kind, bool& Alive);
@@ -45,6 +48,8 @@ private:
 
     TEditorEngineHost& FHost;
     TSpecialEditorTable FTable;
+    // The kind whose commit wrote the value of the edit under way; edNone once a new edit began.
+    TEditorType FCommitted = edNone;
 };
 
 }  // namespace skelda::grid

@@ -21,6 +21,10 @@ struct TSpecialEditorRow {
     // Whether the kind has its editor now, asked at each look-up; empty for always. A kind whose
     // editor is made through a creator registered later opens from the moment it is there.
     std::function<bool()> Available = {};
+    // Puts back what the last Commit wrote besides the cell's text (the colour picker's colour),
+    // for a value validation refused after the commit; answers whether the grid is still alive.
+    // Empty for kinds whose commit writes nothing but the text.
+    std::function<bool()> TakeBack = {};
 };
 
 // The special editors a grid knows, by kind. A kind gets its editor by one registration; a

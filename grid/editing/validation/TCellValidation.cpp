@@ -138,6 +138,11 @@ bool TCellValidation::Run(const TText& NewValue, bool& Valid)
     if constexpr (Plain)
         FHost.SetLastValidation(false);
     FHost.CountRefusal();
+    // Before the editor opens again, which shows what the cell holds.
+    if (!FHost.TakeBackCommit()) {
+        Finish.Dismiss();
+        return false;
+    }
     FHost.HideLibraryEditor();
     const bool Own = V != NewValue;
     // Moving back to the edited cell closes the in-place editor, which opens again on the text
@@ -178,7 +183,7 @@ bool TCellValidation::Reopen(const TValidatedCell& Old, bool Own)
         return false;
     FHost.SetValidating(false);
     FHost.SetEditing(true);
-    if (!FHost.ReopenEditor())
+    if (!FHost.FocusGridFromItsEditor() || !FHost.ReopenEditor())
         return false;
     // Where no editor opens again (the user's focus went elsewhere), no edit goes on.
     if (!FHost.EditMode())

@@ -42,6 +42,9 @@ public:
     virtual void SetLastValidation(bool Value) = 0;
     // Counts a refused value, so that the step that closed the editor learns of it.
     virtual void CountRefusal() = 0;
+    // What the closed editor's commit wrote besides the text (the colour picker's colour) goes
+    // back with the refused text; answers whether the grid is still alive.
+    virtual bool TakeBackCommit() = 0;
     virtual bool AlwaysValidate() const = 0;
     // The attached cell checker, or nullptr.
     virtual TVezEzuzorEvadCheck* CellChecker() const = 0;
@@ -76,6 +79,10 @@ public:
     // The in-place editor shown again after a refusal; its OnGetEditorType may free the grid:
     // answers whether the grid is still alive.
     virtual bool ReopenEditor() = 0;
+    // The focus stayed on one of the grid's own editors, closed now: the grid takes it back,
+    // opening no editor as it arrives, so that the edit's editor can open again. Answers whether
+    // the grid is still alive.
+    virtual bool FocusGridFromItsEditor() = 0;
     // Hides the library's editor without writing its text.
     virtual void HideLibraryEditor() = 0;
     // Closes the open editor, the in-place one or a special one, without writing its value;

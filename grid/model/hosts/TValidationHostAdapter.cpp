@@ -4,6 +4,10 @@
 #include "grid/model/hosts/TValidationHostAdapter.h"
 
 #include "foundation/text/TextKinds.h"
+#include "grid/editing/engine/TEditorEngine.h"
+#include "grid/settings/TNavigation.h"
+#include "grid/support/OnExit.h"
+#include "platform/controls/forms/TForm.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/standard/EditBalloon.h"
 #include "platform/grids/TInplaceEdit.h"
@@ -11,6 +15,30 @@
 #include <string>
 
 namespace skelda::grid {
+
+bool TValidationHostAdapter::TakeBackCommit()
+{
+    return FGrid.Engine().TakeBackCommit();
+}
+
+bool TValidationHostAdapter::FocusGridFromItsEditor()
+{
+    const plat::TCustomForm* Form = TVezEzuzorEvad::FindParentForm(&FGrid);
+    const plat::TWinControl* Active = Form ? Form->GetActiveControl() : nullptr;
+    // Hiding the focused editor leaves the form without a focused control. An editor still open
+    // keeps the focus: it closes as the user goes on; another control the user went to keeps it.
+    if (Active && (Active == &FGrid || Active->GetVisible() || !FGrid.ContainsControl(Active)))
+        return true;
+    bool Alive = true;
+    const bool AlwaysEdit = FState.Navigation->GetAlwaysEdit();
+    FState.Navigation->SetAlwaysEdit(false);
+    const TOnExit Restore([&] {
+        if (Alive)
+            FState.Navigation->SetAlwaysEdit(AlwaysEdit);
+    });
+    Alive = FGrid.FireAlive([this] { FGrid.SetFocus(); });
+    return Alive;
+}
 
 TValidatedCell TValidationHostAdapter::OldCell() const
 {

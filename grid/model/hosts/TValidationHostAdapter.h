@@ -51,6 +51,7 @@ public:
     void SetValidating(bool Value) override { FState.Edit.Validating = Value; }
     void SetLastValidation(bool Value) override { FState.Edit.LastValidation = Value; }
     void CountRefusal() override { ++FState.Edit.RefusedValues; }
+    bool TakeBackCommit() override;
     void SaveOldCellValue(TShownCol ACol, TShownRow ARow) override { FGrid.SaveOldCellValue(ACol.Index(), ARow.Index()); }
     void MarkRowModified(TShownRow ARow) override { FGrid.SetRowModified(ARow.Index(), true); }
     bool ShowModifiedEnabled() const override { return FGrid.ModifiedMarksShown(); }
@@ -59,6 +60,7 @@ public:
         return FGrid.FireAlive([this] { FGrid.ShowInplaceEdit(); });
     }
     bool MoveCurrentCell(TShownCol ACol, TShownRow ARow) override;
+    bool FocusGridFromItsEditor() override;
 };
 
 }  // namespace skelda::grid

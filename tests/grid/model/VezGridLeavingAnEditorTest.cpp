@@ -311,16 +311,20 @@ const TWayCase WayCases[] = {
      [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.grid->Perform(plat::WM_VSCROLL, plat::MAKEWPARAM(plat::SB_LINEDOWN, 0), 0);
          T.ui.Pump();
-     }},
+     },
+     true},
     {"the wheel over the grid",
      [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.ui.Simulator().Wheel(*T.grid, {450, 250}, -120);
          T.ui.Pump();
-     }},
-    {"the application closing it", [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
+     },
+     true},
+    {"the application closing it",
+     [](VezGridLeavingAnEditorTest& T, const TKindCase&) {
          T.grid->HideInplaceEdit();
          T.ui.Pump();
-     }},
+     },
+     true},
 };
 
 bool IsTab(const TWayCase& W)
@@ -363,7 +367,6 @@ TEST_F(VezGridLeavingAnEditorTest, EveryWayOfLeavingAChangedEditorValidatesTheVa
             for (const bool Refusing : {false, true}) {
                 if (!Leaves(K, W))
                     continue;
-                if (getenv("ONLYROW") && std::string(getenv("ONLYROW")) != std::to_string(K.Kind) + W.Name) continue;
                 SCOPED_TRACE(std::to_string(K.Kind) + " \"" + K.Cell + "\" left by " + W.Name +
                              (Refusing ? ", refused" : ", accepted"));
                 MakeGrid(K.Kind, K.Cell);
@@ -378,6 +381,8 @@ TEST_F(VezGridLeavingAnEditorTest, EveryWayOfLeavingAChangedEditorValidatesTheVa
                 EXPECT_EQ(grid->GetCells(2, 3), Refusing ? K.Cell : Value);
                 if (!Refusing)
                     continue;
+                // Nothing else the editor's value brings (the colour picker's colour) stays.
+                EXPECT_EQ(grid->GetCellColor(2, 3), plat::clRed);
                 EXPECT_EQ(grid->GetCol(), 2);
                 EXPECT_EQ(grid->GetRow(), 3);
                 if (StaysInGrid(K, W)) {

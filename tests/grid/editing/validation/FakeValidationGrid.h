@@ -63,6 +63,8 @@ public:
     void SetNewCellText(const std::string& Value) override { NewCellText = Touch(Value); }
     void SetLastValidation(bool Value) override { LastValidation = Touch(Value); }
     void CountRefusal() override { ++Refusals; }
+    bool TakeBackCommit() override { return Touch(true); }
+    bool FocusGridFromItsEditor() override { return Touch(true); }
     bool AlwaysValidate() const override { return Always; }
     TVezEzuzorEvadCheck* CellChecker() const override { return Checker; }
     void SetAdvanceOnEnter(bool Value) override { Nav.SetAdvanceOnEnter(Touch(Value)); }
