@@ -43,12 +43,13 @@ public:
     // ---- Lines and the view ---------------------------------------------------------------------
     // Whether the grid lives after it: the owner hears of the changed cells.
     [[nodiscard]] virtual bool SetRowCount(int Value) = 0;
-    // The shown columns.
-    virtual void SetColCount(int Value) = 0;
+    // The shown columns. Whether the grid lives after it, as for SetRowCount.
+    [[nodiscard]] virtual bool SetColCount(int Value) = 0;
     // One fixed header row stays even when FixedRows is 0.
     virtual bool FixedRowAlways() const = 0;
-    virtual void SetTopRow(TShownRow ARow) = 0;
-    virtual void SetLeftCol(TShownCol ACol) = 0;
+    // Whether the grid lives after them: the owner hears of the scroll (OnTopLeftChanged).
+    [[nodiscard]] virtual bool SetTopRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SetLeftCol(TShownCol ACol) = 0;
     // The grid option goRowSelect.
     virtual bool RowSelectGrid() const = 0;
     virtual bool DisjunctRowSelect() const = 0;

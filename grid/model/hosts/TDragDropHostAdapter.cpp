@@ -26,10 +26,20 @@ bool TDragDropHostAdapter::SetRowCount(int Value)
 {
     return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
 }
-void TDragDropHostAdapter::SetColCount(int Value) { FGrid.SetColCount(Value); }
+bool TDragDropHostAdapter::SetColCount(int Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetColCount(Value); });
+}
 bool TDragDropHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
-void TDragDropHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
-void TDragDropHostAdapter::SetLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
+bool TDragDropHostAdapter::SetTopRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(ARow.Index()); });
+}
+
+bool TDragDropHostAdapter::SetLeftCol(TShownCol ACol)
+{
+    return FGrid.FireAlive([&] { FGrid.SetLeftCol(ACol.Index()); });
+}
 bool TDragDropHostAdapter::RowSelectGrid() const { return FGrid.GetOptions().Contains(plat::goRowSelect); }
 bool TDragDropHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
 

@@ -14,10 +14,10 @@ public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
     bool SetRowCount(int Value) override;
-    void SetColCount(int Value) override;
+    bool SetColCount(int Value) override;
     bool FixedRowAlways() const override;
-    void SetTopRow(TShownRow ARow) override;
-    void SetLeftCol(TShownCol ACol) override;
+    bool SetTopRow(TShownRow ARow) override;
+    bool SetLeftCol(TShownCol ACol) override;
     bool RowSelectGrid() const override;
     bool DisjunctRowSelect() const override;
     plat::TGridCoord CellAtClient(plat::TPoint ClientPt) override;

@@ -750,6 +750,25 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
              };
          },
          plat::DROPEFFECT_NONE},
+        // The same in a grid without fixed rows, whose view moved down with the row opened for
+        // the drop: the view scrolls back once the row closed, and the owner frees the grid on
+        // hearing of it; the link that came along is not dropped then.
+        {"OnTopLeftChanged as rows close again", &Link,
+         [&] {
+             Target->SetRowCount(20);
+             Target->SetFixedRows(0);
+             Target->SetTopRow(1);
+             Target->OnClipboardBeforePasteCell = [](plat::TObject*, int, int, std::string&, bool& Allow) {
+                 Allow = false;
+             };
+             Target->OnOleDropURL = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+             const int Rows = Target->GetRowCount();
+             Target->OnTopLeftChanged = [&, Rows](plat::TObject*) {
+                 if (Target->GetRowCount() == Rows)
+                     Free();
+             };
+         },
+         plat::DROPEFFECT_NONE},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);

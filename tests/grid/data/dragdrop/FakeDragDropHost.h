@@ -70,14 +70,23 @@ public:
         HiddenRows.resize(static_cast<std::size_t>(Value));
         return true;
     }
-    void SetColCount(int ACount) override
+    bool SetColCount(int ACount) override
     {
         Log.push_back("cols " + std::to_string(ACount));
         HiddenCols.resize(static_cast<std::size_t>(ACount));
+        return true;
     }
     bool FixedRowAlways() const override { return HeaderAlways; }
-    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
-    void SetLeftCol(TShownCol ACol) override { TopLeft.X = ACol.Index(); }
+    bool SetTopRow(TShownRow ARow) override
+    {
+        TopLeft.Y = ARow.Index();
+        return true;
+    }
+    bool SetLeftCol(TShownCol ACol) override
+    {
+        TopLeft.X = ACol.Index();
+        return true;
+    }
     bool RowSelectGrid() const override { return RowSelect; }
     bool DisjunctRowSelect() const override { return false; }
     plat::TGridCoord CellAtClient(plat::TPoint P) override
@@ -154,7 +163,7 @@ public:
             if (ARow.Index() + static_cast<int>(Lines.size()) > RowCount())
                 (void)SetRowCount(ARow.Index() + static_cast<int>(Lines.size()));
             if (ACol.Index() + static_cast<int>(Widest) > ColCount())
-                SetColCount(ACol.Index() + static_cast<int>(Widest));
+                (void)SetColCount(ACol.Index() + static_cast<int>(Widest));
         }
         for (std::size_t R = 0; R < Lines.size(); ++R)
             for (std::size_t C = 0; C < Lines[R].size(); ++C) {
