@@ -172,7 +172,9 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     if (FGridGone)
         return dtNothing;
     const int Labels = UnwrittenLabels(ACol, Row, LineFields);
-    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text);
+    // The grid's own drag gives its cells back as they were, as a copy pasted into it does.
+    const bool Own = FState.OwnCellDrag && Text == FState.OwnText;
+    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text, Own ? &FState.OwnCells : nullptr);
     if (!Alive(Pasted.Alive))
         return dtNothing;
     // The owner may still refuse every field as it is pasted.

@@ -38,7 +38,8 @@ public:
     bool TakesEdits() const override;
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override;
     bool PasteInsertsRows() const override;
-    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override;
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own) override;
+    TDraggedCells DraggedCells(std::string_view Text) override;
     TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;

@@ -136,6 +136,7 @@ public:
         HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
         return true;
     }
+    TDraggedCells DraggedCells(std::string_view) override { return {}; }
     // Fields by tabs, lines by LF; a final break ends the last line.
     std::vector<int> LineFields(std::string_view Text) override
     {
@@ -151,7 +152,7 @@ public:
         return Editable && ReadOnly.count({ACol.Index(), ARow.Index()}) == 0;
     }
     // Texts at the real columns of the shown ones, where the paste stores them.
-    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells*) override
     {
         Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         TDropPasted Pasted;
