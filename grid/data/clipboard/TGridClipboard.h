@@ -76,12 +76,13 @@ public:
     {
         return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text).Fields;
     }
-    // The same, telling also how many fields a cell took.
-    TTextPaste::TPasted PasteText(TShownCol ACol, TShownRow ARow, std::string_view Text)
+    // The same, telling also how many fields a cell took. Own: as TTextPaste takes it.
+    TTextPaste::TPasted PasteText(TShownCol ACol, TShownRow ARow, std::string_view Text,
+                                  const TFieldCells* Own = nullptr)
     {
         int Rows = 0;
         int Cols = 0;
-        return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text);
+        return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text, Own);
     }
     void PasteFromClipboard(const plat::IMimeSource& Source);
     void PasteSelectionFromClipboard(const plat::IMimeSource& Source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/controls/TArrowWindow.h"
+#include "grid/data/dragdrop/TGridDragState.h"
 #include "grid/support/TGridLines.h"
 #include "platform/core/TStream.h"
 #include "platform/core/Types.h"
@@ -43,12 +44,13 @@ public:
     // ---- Lines and the view ---------------------------------------------------------------------
     // Whether the grid lives after it: the owner hears of the changed cells.
     [[nodiscard]] virtual bool SetRowCount(int Value) = 0;
-    // The shown columns.
-    virtual void SetColCount(int Value) = 0;
+    // The shown columns. Whether the grid lives after it, as for SetRowCount.
+    [[nodiscard]] virtual bool SetColCount(int Value) = 0;
     // One fixed header row stays even when FixedRows is 0.
     virtual bool FixedRowAlways() const = 0;
-    virtual void SetTopRow(TShownRow ARow) = 0;
-    virtual void SetLeftCol(TShownCol ACol) = 0;
+    // Whether the grid lives after them: the owner hears of the scroll (OnTopLeftChanged).
+    [[nodiscard]] virtual bool SetTopRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SetLeftCol(TShownCol ACol) = 0;
     // The grid option goRowSelect.
     virtual bool RowSelectGrid() const = 0;
     virtual bool DisjunctRowSelect() const = 0;
@@ -93,7 +95,14 @@ public:
     // Tab- and line-separated text with its top-left at the cell, over the cells there whatever
     // the grid's paste action: a drop opens the rows it needs itself. The paste asks the owner
     // about each field (OnClipboardBeforePasteCell) and may grow the grid for what does not fit.
-    virtual TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) = 0;
+    // Own, when given, holds cells of this grid's own drag by line and field: such a field stands
+    // for its cell as it was held, not as its text reads.
+    virtual TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text,
+                                    const TDraggedCells* Own) = 0;
+    // The selected cells whose fields in Text, the text of a drag of them out of the grid, would
+    // not read back as the cells are held (a cell whose line breaks are lone LFs, a rich text, ...),
+    // by line and field of the text; none when the text does not hold the selection.
+    virtual TDraggedCells DraggedCells(std::string_view Text) = 0;
     // Raises on a bad stream.
     virtual TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) = 0;
     // The stream's first cell at the stored cell. Raises on a bad stream and leaves the grid as it

@@ -124,7 +124,7 @@ TDropStore::TBefore TDropStore::OpenRows(TShownRow& ARow, int Count, bool Append
         FHost.SetDropSelection(Dragged);
     }
     if (Top.Index() > 0)
-        FHost.SetTopRow(Top);
+        Alive(FHost.SetTopRow(Top));
     return Before;
 }
 
@@ -135,11 +135,11 @@ void TDropStore::TakeBack(const TBefore& Before)
     // Rows appended, and lines a paste grew the grid by, stand at the end.
     if (FHost.RowCount() != Before.RowCount && !Alive(FHost.SetRowCount(Before.RowCount)))
         return;
-    if (FHost.ColCount() != Before.ColCount)
-        FHost.SetColCount(Before.ColCount);
+    if (FHost.ColCount() != Before.ColCount && !Alive(FHost.SetColCount(Before.ColCount)))
+        return;
     FHost.SetDropSelection(Before.Dragged);
     if (FHost.TopRow() != Before.TopRow)
-        FHost.SetTopRow(Before.TopRow);
+        Alive(FHost.SetTopRow(Before.TopRow));
 }
 
 // ---- Text -----------------------------------------------------------------------------------------
@@ -172,7 +172,9 @@ TDropTaken TDropStore::PasteText(const TDropCell& Cell, TShownCol ACol, const st
     if (FGridGone)
         return dtNothing;
     const int Labels = UnwrittenLabels(ACol, Row, LineFields);
-    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text);
+    // The grid's own drag gives its cells back as they were, as a copy pasted into it does.
+    const bool Own = FState.OwnCellDrag && Text == FState.OwnText;
+    const TDropPasted Pasted = FHost.PasteTextAt(ACol, Row, Text, Own ? &FState.OwnCells : nullptr);
     if (!Alive(Pasted.Alive))
         return dtNothing;
     // The owner may still refuse every field as it is pasted.
@@ -246,6 +248,8 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
         return dtAll;
     }
     TakeBack(Before);
+    if (FGridGone)
+        return dtNothing;
     const std::optional<TDropCell> TextCell = LandingCell(Point, false);
     if (Text.empty() || !TextCell)
         return dtNothing;

@@ -101,12 +101,16 @@ int TGridDragDrop::StartCellDragDrop(const std::string& Text, const std::string&
     }
     const TFlagScope Own(FState.OwnCellDrag);
     FState.DroppedOnSelf.reset();
+    FState.OwnText = Text;
+    FState.OwnCells = FHost.DraggedCells(Text);
     TPlatformDragLoop Loop(FHost.GridWindowHandle(),
                            FHost.DragDropSettings().GetShowCells() ? FHost.TakeDragPicture() : nullptr);
     std::uint32_t Effect = DROPEFFECT_NONE;
     const HRESULT Result = grid::StartCellDragDrop(Loop, std::make_shared<TGridDropSource>(FHost), Text,
                                                    OneRichCell ? RichText : std::string(), Effect,
                                                    DROPEFFECT_COPY | DROPEFFECT_MOVE, Cells);
+    FState.OwnText.clear();
+    FState.OwnCells.clear();
     return Outcome(Result, Effect);
 }
 

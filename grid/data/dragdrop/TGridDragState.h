@@ -4,9 +4,15 @@
 #include "platform/controls/standard/TListBox.h"
 #include "platform/grids/GridTypes.h"
 
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace skelda::grid {
+
+// Cells of a drag out of the grid by the line and field of the drag's text that stands for them.
+using TDraggedCells = std::map<std::pair<int, int>, std::string>;
 
 // What the grid's drop target and its drags out share.
 struct TGridDragState {
@@ -21,6 +27,10 @@ struct TGridDragState {
     bool OwnColumnDrag = false;
     // Where the running drag out was dropped on this grid, so that a move leaves those cells.
     std::optional<plat::TGridRect> DroppedOnSelf;
+    // The running drag's text, and the cells its fields would not give back as they are held: a
+    // drop of that text on this grid takes those cells instead.
+    std::string OwnText;
+    TDraggedCells OwnCells;
 };
 
 }  // namespace skelda::grid

@@ -3,6 +3,7 @@
 #include "grid/settings/TDragDropSettings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace skelda::grid {
 
@@ -44,31 +45,35 @@ HRESULT TGridDropTarget::DragEnter(const std::shared_ptr<IDataObject>& DataObjec
     return TVEEDropTarget::DragEnter(DataObject, KeyState, Point, Effect);
 }
 
-// A cell on the grid.
-void TGridDropTarget::AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt)
+// A cell on the grid. Whether the grid lives after the owner heard of the scroll.
+bool TGridDropTarget::AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt)
 {
     const TShownRow Top = FHost.TopRow();
+    std::optional<TShownRow> NewTop;
     if (*Cell.Row == TShownRow(0) && Top.Index() > FHost.FixedRows())
-        FHost.SetTopRow(Top - 1);
+        NewTop = Top - 1;
     else if (ClientPt.Y < TopScrollBandPx && FHost.FixedRows() == 0 && Top.Index() > 0)
-        FHost.SetTopRow(Top - 1);
+        NewTop = Top - 1;
     else if (*Cell.Row == Top + FHost.VisibleRowCount())
-        FHost.SetTopRow(Top + 1);
+        NewTop = Top + 1;
+    if (NewTop && !FHost.SetTopRow(*NewTop))
+        return false;
 
     // Sideways at most one column per tick of the grid's timer, which counts on by one.
     if (FHost.TimerTicks() % 2 != 0)
-        return;
+        return true;
     const TShownCol Left = FHost.LeftCol();
-    bool Stepped = false;
-    if (*Cell.Col == TShownCol(0) && Left.Index() > FHost.FixedCols()) {
-        FHost.SetLeftCol(Left - 1);
-        Stepped = true;
-    } else if (*Cell.Col == Left + FHost.VisibleColCount()) {
-        FHost.SetLeftCol(Left + 1);
-        Stepped = true;
-    }
-    if (Stepped)
-        FHost.SetTimerTicks(FHost.TimerTicks() + 1);
+    std::optional<TShownCol> NewLeft;
+    if (*Cell.Col == TShownCol(0) && Left.Index() > FHost.FixedCols())
+        NewLeft = Left - 1;
+    else if (*Cell.Col == Left + FHost.VisibleColCount())
+        NewLeft = Left + 1;
+    if (!NewLeft)
+        return true;
+    if (!FHost.SetLeftCol(*NewLeft))
+        return false;
+    FHost.SetTimerTicks(FHost.TimerTicks() + 1);
+    return true;
 }
 
 void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormats DropFormats)
@@ -83,8 +88,11 @@ void TGridDropTarget::DragMouseMove(plat::TPoint Point, bool& Allow, TDropFormat
     const bool ColumnDrag = DropFormats.Contains(dfCol);
     TDropCell Cell = DropCellAt(FHost, Point, ColumnDrag);
     Allow = Cell.InCells();
-    if (Allow && !ColumnDrag)
-        AutoScroll(Cell, FHost.ScreenToClient(Point));
+    if (Allow && !ColumnDrag && !AutoScroll(Cell, FHost.ScreenToClient(Point))) {
+        FGridGone = true;
+        Allow = false;
+        return;
+    }
 
     if (!ColumnDrag) {
         if (Cell.Row && AmongFixedRows(FHost, *Cell.Row))

@@ -45,7 +45,7 @@ public:
     void TakeAcceptFlags();
 
 private:
-    void AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt);
+    [[nodiscard]] bool AutoScroll(const TDropCell& Cell, plat::TPoint ClientPt);
     void ShowIndicators(TDropCell Cell, bool Allow, bool ColumnDrag);
     void HideIndicators();
     void MoveColumnTo(TShownCol AFrom, TShownCol ATo);

@@ -26,10 +26,20 @@ bool TDragDropHostAdapter::SetRowCount(int Value)
 {
     return FGrid.FireAlive([&] { FGrid.SetRowCount(Value); });
 }
-void TDragDropHostAdapter::SetColCount(int Value) { FGrid.SetColCount(Value); }
+bool TDragDropHostAdapter::SetColCount(int Value)
+{
+    return FGrid.FireAlive([&] { FGrid.SetColCount(Value); });
+}
 bool TDragDropHostAdapter::FixedRowAlways() const { return FState.FixedRowAlways; }
-void TDragDropHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
-void TDragDropHostAdapter::SetLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
+bool TDragDropHostAdapter::SetTopRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(ARow.Index()); });
+}
+
+bool TDragDropHostAdapter::SetLeftCol(TShownCol ACol)
+{
+    return FGrid.FireAlive([&] { FGrid.SetLeftCol(ACol.Index()); });
+}
 bool TDragDropHostAdapter::RowSelectGrid() const { return FGrid.GetOptions().Contains(plat::goRowSelect); }
 bool TDragDropHostAdapter::DisjunctRowSelect() const { return FState.MouseActions->GetDisjunctRowSelect(); }
 
@@ -132,16 +142,52 @@ bool TDragDropHostAdapter::PasteInsertsRows() const
     return FGrid.Navigation().GetClipboardPasteAction() == paInsert;
 }
 
-TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text)
+TDropPasted TDragDropHostAdapter::PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text,
+                                              const TDraggedCells* Own)
 {
     TNavigation& Navigation = FGrid.Navigation();
     const TClipboardPasteAction Action = Navigation.GetClipboardPasteAction();
     Navigation.SetClipboardPasteAction(paReplace);
     TOnExit Restore([&Navigation, Action] { Navigation.SetClipboardPasteAction(Action); });
-    const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text);
+    const TTextPaste::TPasted Pasted = FGrid.FClipboard->PasteText(ACol, ARow, Text, Own);
     if (!Pasted.Alive)
         Restore.Dismiss();
     return {Pasted.Fields, Pasted.Stored, Pasted.Alive};
+}
+
+// The drag's text (the grid's SelectedText) holds the selected rows, the picked ones of a disjunct
+// row selection, and the selected columns, every column with OleEntireRows on a row-select grid.
+TDraggedCells TDragDropHostAdapter::DraggedCells(std::string_view Text)
+{
+    plat::TGridRect Sel = Selection();
+    if (RowSelectGrid() && DragDropSettings().GetOleEntireRows()) {
+        Sel.Left = 0;
+        Sel.Right = ColCount() - 1;
+    }
+    std::vector<TShownRow> Rows;
+    if (DisjunctRowSelect()) {
+        for (TShownRow Row(FixedRows()); Row.Index() < RowCount(); ++Row)
+            if (FGrid.FSelection->ShownRowPicked(Row))
+                Rows.push_back(Row);
+    } else {
+        for (TShownRow Row(Sel.Top); Row.Index() <= Sel.Bottom; ++Row)
+            Rows.push_back(Row);
+    }
+    const std::vector<TPastedLine> Lines = SplitPastedText(Text);
+    TDraggedCells Cells;
+    if (Lines.size() != Rows.size())
+        return Cells;
+    const bool Excel = FGrid.GetExcelClipboardFormat();
+    for (std::size_t L = 0; L < Lines.size(); ++L) {
+        const std::vector<std::string_view>& Fields = Lines[L].Fields;
+        for (std::size_t F = 0; F < Fields.size() && Sel.Left + static_cast<int>(F) <= Sel.Right; ++F) {
+            std::string Saved;
+            FGrid.SaveCell(ToReal(TShownCol(Sel.Left + static_cast<int>(F))).Index(), Rows[L].Index(), Saved);
+            if (PastedFieldText(Fields[F], Excel) != Saved)
+                Cells.emplace(std::pair(static_cast<int>(L), static_cast<int>(F)), std::move(Saved));
+        }
+    }
+    return Cells;
 }
 
 TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& Stream)

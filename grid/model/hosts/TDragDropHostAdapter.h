@@ -14,10 +14,10 @@ public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
     bool SetRowCount(int Value) override;
-    void SetColCount(int Value) override;
+    bool SetColCount(int Value) override;
     bool FixedRowAlways() const override;
-    void SetTopRow(TShownRow ARow) override;
-    void SetLeftCol(TShownCol ACol) override;
+    bool SetTopRow(TShownRow ARow) override;
+    bool SetLeftCol(TShownCol ACol) override;
     bool RowSelectGrid() const override;
     bool DisjunctRowSelect() const override;
     plat::TGridCoord CellAtClient(plat::TPoint ClientPt) override;
@@ -38,7 +38,8 @@ public:
     bool TakesEdits() const override;
     bool PasteStoresAt(TShownCol ACol, TShownRow ARow) override;
     bool PasteInsertsRows() const override;
-    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override;
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own) override;
+    TDraggedCells DraggedCells(std::string_view Text) override;
     TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
     void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
     void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;

@@ -750,6 +750,25 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
              };
          },
          plat::DROPEFFECT_NONE},
+        // The same in a grid without fixed rows, whose view moved down with the row opened for
+        // the drop: the view scrolls back once the row closed, and the owner frees the grid on
+        // hearing of it; the link that came along is not dropped then.
+        {"OnTopLeftChanged as rows close again", &Link,
+         [&] {
+             Target->SetRowCount(20);
+             Target->SetFixedRows(0);
+             Target->SetTopRow(1);
+             Target->OnClipboardBeforePasteCell = [](plat::TObject*, int, int, std::string&, bool& Allow) {
+                 Allow = false;
+             };
+             Target->OnOleDropURL = [](plat::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
+             const int Rows = Target->GetRowCount();
+             Target->OnTopLeftChanged = [&, Rows](plat::TObject*) {
+                 if (Target->GetRowCount() == Rows)
+                     Free();
+             };
+         },
+         plat::DROPEFFECT_NONE},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -1004,6 +1023,46 @@ TEST_F(VezGridDragDropTest, DraggedTextPastesBackAsTheCells)
         EXPECT_EQ(grid->GetCellText(1, 3), Cell);
         EXPECT_EQ(grid->GetCellText(2, 3), "2.1");
         EXPECT_EQ(grid->GetCellText(1, 4), "1.4");
+    }
+}
+
+// Cells dragged to another spot of the same grid come back there as the grid saves them, where
+// their text alone would read a lone LF back as CR LF and a rich text as its plain words; a move
+// clears the cells it came from, a copy (Ctrl held) leaves them.
+TEST_F(VezGridDragDropTest, CellsDraggedWithinTheGridComeBackAsTheyWere)
+{
+    const std::string Rich = "{\\rtf1\\ansi {\\b bold} words}";
+    struct TCase {
+        const char* Name;
+        std::uint32_t Keys;
+        const char* Left;
+        // Where the drag is pulled from, a cell of the selection; each case presses elsewhere, so
+        // that no press makes a double click with the one before.
+        int PressCol;
+    };
+    const TCase Cases[] = {{"move", 0, "", 1}, {"copy", plat::MK_CONTROL, "a\nb", 2}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Fill(*grid, 0);
+        TDragDropSettings& Settings = grid->DragDropSettings();
+        Settings.SetOleDropSource(true);
+        Settings.SetOleDropTarget(true);
+        // Rich text is saved as it is held, not as its plain words.
+        grid->SetSaveWithRTF(true);
+        grid->SetCellText(1, 1, "a\nb");
+        grid->SetCellText(2, 1, Rich);
+        grid->SetSelection({1, 1, 2, 1});
+        ui.Drags().DropOn(*grid, Mid(1, 4), Held | Case.Keys);
+
+        const plat::TPoint Press = Mid(Case.PressCol, 1);
+        Mouse().MouseDown(*grid, Press);
+        Mouse().MouseMove(*grid, {Press.X + 10, Press.Y});
+        Mouse().MouseUp(*grid, {Press.X + 10, Press.Y});
+
+        EXPECT_EQ(grid->GetCellText(1, 4), "a\nb");
+        EXPECT_EQ(grid->GetCellText(2, 4), Rich);
+        EXPECT_EQ(grid->GetCellText(3, 4), "3.4");
+        EXPECT_EQ(grid->GetCellText(1, 1), Case.Left);
     }
 }
 

@@ -70,14 +70,23 @@ public:
         HiddenRows.resize(static_cast<std::size_t>(Value));
         return true;
     }
-    void SetColCount(int ACount) override
+    bool SetColCount(int ACount) override
     {
         Log.push_back("cols " + std::to_string(ACount));
         HiddenCols.resize(static_cast<std::size_t>(ACount));
+        return true;
     }
     bool FixedRowAlways() const override { return HeaderAlways; }
-    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
-    void SetLeftCol(TShownCol ACol) override { TopLeft.X = ACol.Index(); }
+    bool SetTopRow(TShownRow ARow) override
+    {
+        TopLeft.Y = ARow.Index();
+        return true;
+    }
+    bool SetLeftCol(TShownCol ACol) override
+    {
+        TopLeft.X = ACol.Index();
+        return true;
+    }
     bool RowSelectGrid() const override { return RowSelect; }
     bool DisjunctRowSelect() const override { return false; }
     plat::TGridCoord CellAtClient(plat::TPoint P) override
@@ -127,6 +136,7 @@ public:
         HiddenRows.resize(HiddenRows.size() - static_cast<std::size_t>(RCount));
         return true;
     }
+    TDraggedCells DraggedCells(std::string_view) override { return {}; }
     // Fields by tabs, lines by LF; a final break ends the last line.
     std::vector<int> LineFields(std::string_view Text) override
     {
@@ -142,7 +152,7 @@ public:
         return Editable && ReadOnly.count({ACol.Index(), ARow.Index()}) == 0;
     }
     // Texts at the real columns of the shown ones, where the paste stores them.
-    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text) override
+    TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells*) override
     {
         Log.push_back("paste " + std::to_string(ACol.Index()) + "," + std::to_string(ARow.Index()));
         TDropPasted Pasted;
@@ -154,7 +164,7 @@ public:
             if (ARow.Index() + static_cast<int>(Lines.size()) > RowCount())
                 (void)SetRowCount(ARow.Index() + static_cast<int>(Lines.size()));
             if (ACol.Index() + static_cast<int>(Widest) > ColCount())
-                SetColCount(ACol.Index() + static_cast<int>(Widest));
+                (void)SetColCount(ACol.Index() + static_cast<int>(Widest));
         }
         for (std::size_t R = 0; R < Lines.size(); ++R)
             for (std::size_t C = 0; C < Lines[R].size(); ++C) {

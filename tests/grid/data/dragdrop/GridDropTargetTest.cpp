@@ -115,7 +115,7 @@ TEST_F(GridDropTargetTest, TheOwnersAllowCannotOpenAPlaceOutsideTheCellsExceptTo
 TEST_F(GridDropTargetTest, DraggingAtTheEdgesScrollsRowsAtOnceAndColumnsOncePerTimerTick)
 {
     host.HiddenRows.resize(30);
-    host.SetColCount(20);
+    (void)host.SetColCount(20);
     bool Allow = true;
     // Row 10 shows in part at the bottom.
     target.DragMouseMove(Client(100, 205), Allow, {dfText});
