@@ -216,16 +216,16 @@ std::vector<int> DocxValues(const std::string& FileName, const char* Path)
     return Values;
 }
 
-// The widest word of a text set in a new document's font, in twips.
+// The widest word of a text in a document without styles, in twips.
 int WidestWordTwips(const std::string& Text, bool Heading)
 {
     if (Heading)
-        return DocTextTwips(Text, TDocFont{});
+        return DefaultDocTextTwips(Text);
     int Widest = 0;
     std::size_t From = 0;
     while (From <= Text.size()) {
         const std::size_t To = std::min(Text.find(' ', From), Text.size());
-        Widest = std::max(Widest, DocTextTwips(Text.substr(From, To - From), TDocFont{}));
+        Widest = std::max(Widest, DefaultDocTextTwips(Text.substr(From, To - From)));
         From = To + 1;
     }
     return Widest;

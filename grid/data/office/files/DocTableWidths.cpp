@@ -11,8 +11,9 @@ namespace skelda::grid {
 
 namespace {
 
-// Advance widths of the printable ASCII characters (space to tilde) in thousandths of an em, of
-// the standard serif and sans-serif faces the word processors' default fonts share metrics with.
+// Advance widths of the printable ASCII characters (space to tilde) in thousandths of an em: of
+// the standard serif face, and of a wide sans-serif face, so that the common sans-serif faces and
+// the ones readers put in their place set no word wider.
 constexpr std::array<std::int16_t, 95> kSerifWidths = {
     250, 333, 408, 500, 500, 833, 778, 180, 333, 333, 500, 564, 250, 333, 250, 278,  // space … /
     500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 278, 278, 564, 564, 564, 444,  // 0 … ?
@@ -21,12 +22,12 @@ constexpr std::array<std::int16_t, 95> kSerifWidths = {
     333, 444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778, 500, 500,  // ` … o
     500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444, 480, 200, 480, 541};      // p … ~
 constexpr std::array<std::int16_t, 95> kSansWidths = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // space … /
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0 … ?
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ … O
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P … _
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // ` … o
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};       // p … ~
+    318, 401, 460, 838, 637, 951, 780, 275, 391, 391, 500, 838, 318, 361, 318, 337,   // space … /
+    637, 637, 637, 637, 637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531,   // 0 … ?
+    1000, 685, 687, 699, 771, 632, 576, 775, 752, 295, 295, 656, 558, 863, 749, 788,  // @ … O
+    604, 788, 695, 635, 611, 732, 685, 989, 686, 611, 686, 391, 337, 391, 838, 500,   // P … _
+    500, 613, 635, 550, 635, 616, 353, 635, 634, 278, 278, 580, 278, 975, 634, 612,   // ` … o
+    635, 635, 412, 521, 393, 634, 592, 818, 592, 592, 525, 637, 337, 637, 838};       // p … ~
 
 // Other letters take about a capital's width; the wide scripts (CJK, Hangul) a full em.
 constexpr int kOtherWidth = 722;
@@ -65,6 +66,11 @@ int DocTextTwips(std::string_view Text, const TDocFont& Font)
     }
     settle();
     return static_cast<int>(std::min<std::int64_t>(twips, INT32_MAX));
+}
+
+int DefaultDocTextTwips(std::string_view Text)
+{
+    return std::max(DocTextTwips(Text, TDocFont{20, true}), DocTextTwips(Text, TDocFont{22, false}));
 }
 
 std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int PageTwips)

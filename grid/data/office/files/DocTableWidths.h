@@ -11,8 +11,7 @@ inline constexpr int DefaultPageTextTwips = 9000;
 // The left and right margins the word processor gives every cell by default, in twips.
 inline constexpr int DocCellMarginTwips = 2 * 108;
 
-// The font a table's texts are set in. A document without styles of its own is set in the
-// word processor's default, a serif face of 10 points.
+// A font text is set in: its size in half-points, a serif or a sans-serif face.
 struct TDocFont {
     int HalfPoints = 20;
     bool Serif = true;
@@ -21,6 +20,11 @@ struct TDocFont {
 // The width of one line of Text (UTF-8) set in Font, in twips; a tab reaches the next default
 // tab stop.
 int DocTextTwips(std::string_view Text, const TDocFont& Font);
+
+// The width of one line of Text in a document without styles of its own, in twips. Word
+// processors set such a document in their own default: some in a serif face of 10 points, others
+// in a sans-serif face of 11 points; the wider of the two holds for both.
+int DefaultDocTextTwips(std::string_view Text);
 
 // What a column's texts take set in the document's font, in twips, without the cell margins.
 struct TDocColumnText {

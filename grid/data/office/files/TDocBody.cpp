@@ -460,30 +460,30 @@ std::vector<std::string> Lines(const TDocBody::TParagraph& Paragraph)
     return lines;
 }
 
-// The widest word of Line set in Font, in twips; spaces and tabs divide words.
-int LongestWordTwips(std::string_view Line, const TDocFont& Font)
+// The widest word of Line in a document without styles, in twips; spaces and tabs divide words.
+int LongestWordTwips(std::string_view Line)
 {
     int widest = 0;
     std::size_t from = 0;
     while (from <= Line.size()) {
         const std::size_t to = std::min(Line.find_first_of(" \t", from), Line.size());
-        widest = std::max(widest, DocTextTwips(Line.substr(from, to - from), Font));
+        widest = std::max(widest, DefaultDocTextTwips(Line.substr(from, to - from)));
         from = to + 1;
     }
     return widest;
 }
 
-// What each column's texts take in Font; the first row holds the headings, which do not break.
-std::vector<TDocColumnText> ColumnTexts(const TDocBody::TTable& Table, const TDocFont& Font)
+// What each column's texts take; the first row holds the headings, which do not break.
+std::vector<TDocColumnText> ColumnTexts(const TDocBody::TTable& Table)
 {
     std::vector<TDocColumnText> columns(static_cast<std::size_t>(Table.Columns()));
     for (int r = 1; r <= Table.Rows(); ++r)
         for (int c = 1; c <= Table.Columns(); ++c) {
             TDocColumnText& column = columns[static_cast<std::size_t>(c - 1)];
             for (const std::string& line : Lines(Table.Cell(r, c))) {
-                const int lineTwips = DocTextTwips(line, Font);
+                const int lineTwips = DefaultDocTextTwips(line);
                 column.LineTwips = std::max(column.LineTwips, lineTwips);
-                column.WordTwips = std::max(column.WordTwips, r == 1 ? lineTwips : LongestWordTwips(line, Font));
+                column.WordTwips = std::max(column.WordTwips, r == 1 ? lineTwips : LongestWordTwips(line));
             }
         }
     return columns;
@@ -510,7 +510,7 @@ void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, int PageTw
         Node.append_attribute((Prefix + Name).c_str()) = Value.c_str();
     };
     std::vector<std::string> columnTwips;
-    for (const int width : DocTableWidths(ColumnTexts(Table, TDocFont{}), PageTwips))
+    for (const int width : DocTableWidths(ColumnTexts(Table), PageTwips))
         columnTwips.push_back(std::to_string(width));
     pugi::xml_node tbl = child(Parent, "tbl");
     pugi::xml_node properties = child(tbl, "tblPr");

@@ -112,7 +112,7 @@ TEST(DocTableWidths, WordsAndHeadingsKeepTheirWidthUpToAnEvenShare)
     EXPECT_NEAR(Long.back(), Page - 7 * (900 + DocCellMarginTwips), 8);
 }
 
-// Widths as a word processor sets 10-point serif and 11-point sans-serif text.
+// Widths as word processors set 10-point serif and 11-point sans-serif text.
 TEST(DocTableWidths, TextIsMeasuredInTheDocumentsFont)
 {
     struct TCase {
@@ -124,13 +124,17 @@ TEST(DocTableWidths, TextIsMeasuredInTheDocumentsFont)
         {"", {}, 0},
         {"WWW", {}, 567},              // 3 × 944/1000 em of 200 twips
         {"iii", {}, 167},              // 3 × 278/1000 em
-        {"Mi", {22, false}, 233},      // (833 + 222)/1000 em of 220 twips
+        {"Mi", {22, false}, 252},      // (863 + 278)/1000 em of 220 twips
         {"a\tb", {}, 820},             // a tab reaches the stop at 720
         {"\xE6\x97\xA5", {}, 200},     // a CJK character takes a full em
         {"\xC3\x9C", {}, 145},         // other letters about a capital's width
     };
     for (const TCase& Case : Cases)
         EXPECT_EQ(DocTextTwips(Case.Text, Case.Font), Case.Twips) << Case.Text;
+    // A document without styles: the wider of both faces, the sans-serif one for most texts,
+    // the serif one for capitals it sets wide.
+    EXPECT_EQ(DefaultDocTextTwips("Mi"), 252);
+    EXPECT_EQ(DefaultDocTextTwips("IJ"), 145);  // (333 + 389)/1000 em of 200 twips
 }
 
 }  // namespace
