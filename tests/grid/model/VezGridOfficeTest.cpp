@@ -216,21 +216,6 @@ std::vector<int> DocxValues(const std::string& FileName, const char* Path)
     return Values;
 }
 
-// The widest word of a text in a document without styles, in twips.
-int WidestWordTwips(const std::string& Text, bool Heading)
-{
-    if (Heading)
-        return DefaultDocTextTwips(Text);
-    int Widest = 0;
-    std::size_t From = 0;
-    while (From <= Text.size()) {
-        const std::size_t To = std::min(Text.find(' ', From), Text.size());
-        Widest = std::max(Widest, DefaultDocTextTwips(Text.substr(From, To - From)));
-        From = To + 1;
-    }
-    return Widest;
-}
-
 // A log of 8 columns saved as a new document: no column is narrower than its longest word or
 // heading (up to an even share of the page's text width of 9,000 twips), so that every column's
 // text shows, and the table stays within the page.
@@ -276,7 +261,7 @@ TEST_F(VezGridOfficeTest, DocumentColumnsHoldTheirWordsWithinThePage)
                 << "row " << R;
         EXPECT_LE(std::accumulate(Columns.begin(), Columns.end(), 0), DefaultPageTextTwips);
         for (std::size_t C = 0; C < 8; ++C) {
-            const int Least = std::max(WidestWordTwips(Case.Headings[C], true), WidestWordTwips(Case.Row[C], false));
+            const int Least = std::max(DefaultDocTextTwips(Case.Headings[C]), DefaultDocWordTwips(Case.Row[C]));
             EXPECT_GE(Columns[C], std::min(Least + DocCellMarginTwips, DefaultPageTextTwips / 8))
                 << "column " << C << " (" << Case.Headings[C] << ")";
         }

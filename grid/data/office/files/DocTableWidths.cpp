@@ -73,6 +73,18 @@ int DefaultDocTextTwips(std::string_view Text)
     return std::max(DocTextTwips(Text, TDocFont{20, true}), DocTextTwips(Text, TDocFont{22, false}));
 }
 
+int DefaultDocWordTwips(std::string_view Text)
+{
+    int widest = 0;
+    std::size_t from = 0;
+    while (from <= Text.size()) {
+        const std::size_t to = std::min(Text.find_first_of(" \t", from), Text.size());
+        widest = std::max(widest, DefaultDocTextTwips(Text.substr(from, to - from)));
+        from = to + 1;
+    }
+    return widest;
+}
+
 std::vector<int> DocTableWidths(const std::vector<TDocColumnText>& Columns, int PageTwips)
 {
     std::vector<std::int64_t> needs;

@@ -25,6 +25,8 @@ int DocTextTwips(std::string_view Text, const TDocFont& Font);
 // processors set such a document in their own default: some in a serif face of 10 points, others
 // in a sans-serif face of 11 points; the wider of the two holds for both.
 int DefaultDocTextTwips(std::string_view Text);
+// The widest word of one line of Text in such a document, in twips; spaces and tabs divide words.
+int DefaultDocWordTwips(std::string_view Text);
 
 // What a column's texts take set in the document's font, in twips, without the cell margins.
 struct TDocColumnText {

@@ -460,19 +460,6 @@ std::vector<std::string> Lines(const TDocBody::TParagraph& Paragraph)
     return lines;
 }
 
-// The widest word of Line in a document without styles, in twips; spaces and tabs divide words.
-int LongestWordTwips(std::string_view Line)
-{
-    int widest = 0;
-    std::size_t from = 0;
-    while (from <= Line.size()) {
-        const std::size_t to = std::min(Line.find_first_of(" \t", from), Line.size());
-        widest = std::max(widest, DefaultDocTextTwips(Line.substr(from, to - from)));
-        from = to + 1;
-    }
-    return widest;
-}
-
 // What each column's texts take; the first row holds the headings, which do not break.
 std::vector<TDocColumnText> ColumnTexts(const TDocBody::TTable& Table)
 {
@@ -483,7 +470,7 @@ std::vector<TDocColumnText> ColumnTexts(const TDocBody::TTable& Table)
             for (const std::string& line : Lines(Table.Cell(r, c))) {
                 const int lineTwips = DefaultDocTextTwips(line);
                 column.LineTwips = std::max(column.LineTwips, lineTwips);
-                column.WordTwips = std::max(column.WordTwips, r == 1 ? lineTwips : LongestWordTwips(line));
+                column.WordTwips = std::max(column.WordTwips, r == 1 ? lineTwips : DefaultDocWordTwips(line));
             }
         }
     return columns;

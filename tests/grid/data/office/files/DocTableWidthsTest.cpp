@@ -135,6 +135,9 @@ TEST(DocTableWidths, TextIsMeasuredInTheDocumentsFont)
     // the serif one for capitals it sets wide.
     EXPECT_EQ(DefaultDocTextTwips("Mi"), 252);
     EXPECT_EQ(DefaultDocTextTwips("IJ"), 145);  // (333 + 389)/1000 em of 200 twips
+    // Spaces and tabs divide words.
+    EXPECT_EQ(DefaultDocWordTwips("ok WWW\tMi"), DefaultDocTextTwips("WWW"));
+    EXPECT_EQ(DefaultDocWordTwips(""), 0);
 }
 
 }  // namespace
