@@ -236,8 +236,9 @@ TEST_P(PrintMargins, BandsLieCentredBetweenTheMargins)
         EXPECT_LE(Right, RightMargin);
         // Within 2 mm: the last column's right border is drawn inside its cell.
         EXPECT_NEAR(Left - LeftMargin, RightMargin - Right, 8) << Left << "-" << Right;
-        if (Page == Case.WidePage)
+        if (Page == Case.WidePage) {
             EXPECT_LE(Left, LeftMargin + 1) << "a band wider than the room starts at the left margin";
+        }
     }
 }
 
