@@ -370,7 +370,10 @@ TShownCol TPrintLayout::LayOutBand(TShownCol Start)
         for (TShownCol C = FirstFixed; C < AfterFixed; ++C)
             FixedWidth += ColumnPitch(C);
 
-    const int Room = FRun.PageWidth - Settings.GetRightSize();
+    // The band lies between the margins, centred or not.
+    const int LeftMargin = Settings.GetLeftSize();
+    const int RightMargin = FRun.PageWidth - Settings.GetRightSize();
+    const int Room = RightMargin - LeftMargin;
     int Width = FixedWidth;
     TShownCol End = Start - 1;
     while (End < RangeRight && Width + ColumnPitch(End + 1) <= Room) {
@@ -393,9 +396,9 @@ TShownCol TPrintLayout::LayOutBand(TShownCol Start)
         FRun.MultiBand = true;
     FPrintPageWidth = Width;
 
-    int Left = Settings.GetCentered() ? 0 : Settings.GetLeftSize();
-    if (Settings.GetCentered() && Width < FRun.PageWidth)
-        Left += (FRun.PageWidth - Width) / 2;
+    int Left = LeftMargin;
+    if (Settings.GetCentered() && Width < Room)
+        Left += (Room - Width) / 2;
     Indent(FirstFixed) = Left;
     if (FRun.RepeatCols)
         for (TShownCol C = FirstFixed; C < AfterFixed; ++C)
@@ -405,7 +408,7 @@ TShownCol TPrintLayout::LayOutBand(TShownCol Start)
         Indent(C + 1) = Indent(C) + ColumnPitch(C);
     // A band wider than the page's room ends at the right margin; the cells stop at its edge.
     if (Width > Room) {
-        const auto Cut = [&](TShownCol C) { Indent(C) = std::min(Indent(C), Room); };
+        const auto Cut = [&](TShownCol C) { Indent(C) = std::min(Indent(C), RightMargin); };
         if (FRun.RepeatCols)
             for (TShownCol C = FirstFixed; C <= AfterFixed; ++C)
                 Cut(C);

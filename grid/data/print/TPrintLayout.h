@@ -11,8 +11,9 @@ class TPrintMeasures;
 struct TPrintRun;
 
 // Lays a block of the grid out on pages: column widths measured (or taken from the screen, or
-// fixed) and fitted to the page, the columns cut into bands that each fit the page's width, and
-// each band's rows poured onto pages between the header and the footer. The same layout counts
+// fixed) and fitted to the page, the columns cut into bands that each fit between the page's left
+// and right margins (centred between them when the settings say so), and each band's rows poured
+// onto pages between the header and the footer. The same layout counts
 // pages and draws them, so both give the same breaks; the cells and the header and footer are
 // drawn by IPrintCells and IPrintPageFrame, which draw nothing while the run counts or while its
 // page lies outside the run's page range.
@@ -22,8 +23,8 @@ struct TPrintRun;
 // layout sets the rest. Sizes are asked of the measures of the command first (TPrintMeasures).
 //
 // Always ends: a row taller than a page's room goes alone on a page, clipped; a band holds at
-// least one column besides the fixed ones while any remain, and one too wide for the page ends
-// at the right margin; a page break the owner asks for on a page without rows is ignored. In the
+// least one column besides the fixed ones while any remain, and one too wide for the margins
+// starts at the left one and ends at the right one; a page break the owner asks for on a page without rows is ignored. In the
 // drawing modes the layout ends once the last page of the page range is complete.
 class TPrintLayout final : public IPrintLayout {
 public:

@@ -5,6 +5,7 @@
 
 #include "VezGridTesting.h"
 
+#include "grid/data/office/files/DocTableWidths.h"
 #include "grid/data/office/files/ZipPackage.h"
 #include "grid/model/ZOdeVuzeViriz.h"
 #include "platform/controls/forms/TScreen.h"
@@ -13,9 +14,15 @@
 #include "platform/testing/Artifacts.h"
 #include "tests/platform/core/TempFiles.h"
 
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +180,92 @@ TEST_F(VezGridOfficeTest, DocumentsHoldTheGridAsATable)
     Fill(*Other, {{"Band", "QSOs"}});
     Other->AppendToDoc(File, "");
     EXPECT_EQ(DocxTable(File), Cells(*grid));
+}
+
+// The integer values of an attribute at Path in a .docx file's document part, read by a strict
+// parser; fails the test when the part is not well-formed.
+std::vector<int> DocxValues(const std::string& FileName, const char* Path)
+{
+    const TPackageParts Parts = ReadPackage(ReadFileBytes(FileName, MaxPackageBytes), FileName);
+    const TPackagePart* Document = FindPart(Parts, "word/document.xml");
+    if (!Document) {
+        ADD_FAILURE() << FileName << " has no document part";
+        return {};
+    }
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> Xml(
+        xmlReadMemory(Document->Bytes.data(), static_cast<int>(Document->Bytes.size()), "document.xml", nullptr,
+                      XML_PARSE_NONET),
+        &xmlFreeDoc);
+    if (!Xml) {
+        ADD_FAILURE() << "word/document.xml of " << FileName << " is not well-formed";
+        return {};
+    }
+    const std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> Context(xmlXPathNewContext(Xml.get()),
+                                                                                 &xmlXPathFreeContext);
+    xmlXPathRegisterNs(Context.get(), BAD_CAST "w",
+                       BAD_CAST "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    const std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> Found(
+        xmlXPathEvalExpression(BAD_CAST Path, Context.get()), &xmlXPathFreeObject);
+    std::vector<int> Values;
+    if (Found && Found->nodesetval)
+        for (int I = 0; I < Found->nodesetval->nodeNr; ++I) {
+            xmlChar* Text = xmlNodeGetContent(Found->nodesetval->nodeTab[I]);
+            Values.push_back(std::stoi(reinterpret_cast<const char*>(Text)));
+            xmlFree(Text);
+        }
+    return Values;
+}
+
+// A log of 8 columns saved as a new document: no column is narrower than its longest word or
+// heading (up to an even share of the page's text width of 9,000 twips), so that every column's
+// text shows, and the table stays within the page.
+TEST_F(VezGridOfficeTest, DocumentColumnsHoldTheirWordsWithinThePage)
+{
+    std::string Remark;
+    for (int I = 0; I < 300; ++I)
+        Remark += "remark" + std::to_string(I) + " ";
+    const Texts Headings{"Call", "Date", "Time", "Frequency", "Mode", "Report", "Locator", "Remark"};
+    const Texts Row{"DL1ABC/P portable", "2024-03-16 Saturday", "14:30 UTC", "14.074 MHz", "FT8 digital",
+                    "-12 dB sent", "JO62QM Berlin", "short"};
+    struct TCase {
+        const char* Name;
+        Texts Headings;
+        Texts Row;
+    };
+    Texts LongText = Row;
+    LongText.back() = Remark;
+    Texts AllShort{"DL1AB", "03-16", "14:30", "14.074", "FT8", "-12", "JO62", "ok"};
+    Texts LongHeadings{"Station callsign worked", "Date of contact", "Time in UTC", "Frequency in MHz",
+                       "Mode of emission", "Signal report", "Maidenhead locator", "Remark"};
+    Texts LongWord = Row;
+    LongWord.back() = "https://example.org/log/" + std::string(400, 'x');
+    const TCase Cases[] = {
+        {"one long text among 8 columns", Headings, LongText},
+        {"all short", Headings, AllShort},
+        {"headings longer than data", LongHeadings, LongText},
+        {"one long word", Headings, LongWord},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Fill(*grid, {Case.Headings, Case.Row, Case.Row});
+        const std::string File = folder.File("widths.docx");
+        grid->SaveToDOC(File, true);
+        if (&Case == &Cases[0])
+            grid->SaveToDOC(plat::testing::ArtifactPath("grid-office-long-remark.docx"), true);
+
+        const std::vector<int> Columns = DocxValues(File, "//w:tbl/w:tblGrid/w:gridCol/@w:w");
+        ASSERT_EQ(Columns.size(), 8U);
+        for (int R = 1; R <= 3; ++R)
+            EXPECT_EQ(DocxValues(File, ("//w:tbl/w:tr[" + std::to_string(R) + "]/w:tc/w:tcPr/w:tcW/@w:w").c_str()),
+                      Columns)
+                << "row " << R;
+        EXPECT_LE(std::accumulate(Columns.begin(), Columns.end(), 0), DefaultPageTextTwips);
+        for (std::size_t C = 0; C < 8; ++C) {
+            const int Least = std::max(DefaultDocTextTwips(Case.Headings[C]), DefaultDocWordTwips(Case.Row[C]));
+            EXPECT_GE(Columns[C], std::min(Least + DocCellMarginTwips, DefaultPageTextTwips / 8))
+                << "column " << C << " (" << Case.Headings[C] << ")";
+        }
+    }
 }
 
 TEST_F(VezGridOfficeTest, DatabaseTablesLoadBehindTheFixedLines)

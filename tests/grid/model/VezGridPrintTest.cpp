@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelda::grid::testing {
@@ -165,6 +167,87 @@ TEST_F(VezGridPrintTest, ColumnWiderThanThePageAfterTheFixedColumnStopsAtTheRigh
     }
     EXPECT_EQ(grid->GetPrintNrOfPages(), 2);
 }
+
+// The ink of a previewed A4 page at 4 pixels to the millimetre: its leftmost and rightmost
+// columns, -1 for a blank page.
+std::pair<int, int> InkedColumns(TVezEzuzorEvad& Grid, int Page)
+{
+    Grid.SetPreviewPage(Page);
+    plat::testing::TRecordingCanvas Canvas(840, 1188);
+    Grid.PrintPreview(Canvas, {0, 0, 840, 1188});
+    const QImage& Image = Canvas.Image();
+    const QRgb Blank = Image.pixel(Image.width() - 1, 0);
+    int Left = -1;
+    int Right = -1;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Image.pixel(X, Y) != Blank) {
+                Left = Left < 0 ? X : std::min(Left, X);
+                Right = std::max(Right, X);
+            }
+    return {Left, Right};
+}
+
+struct MarginCase {
+    const char* Name;
+    int LeftMm;
+    int RightMm;
+    // The printed width of every column but the wide one, and of the wide one, in 0.1 mm.
+    int ColumnWidth;
+    int WideWidth;
+    int Pages;
+    // The page of the band that holds the wide column alone, 0 for none.
+    int WidePage;
+    friend void PrintTo(const MarginCase& Case, std::ostream* Out) { *Out << Case.Name; }
+};
+
+class PrintMargins : public VezGridPrintTest, public ::testing::WithParamInterface<MarginCase> {};
+
+// Twelve columns printed with the default settings (centred) and the margins given: every band
+// stays between the margins, centred there, and a column wider than the room starts at the left
+// margin. Columns of 45 mm (47 with spacing) fill the page of 210 mm four at a time.
+TEST_P(PrintMargins, BandsLieCentredBetweenTheMargins)
+{
+    const MarginCase& Case = GetParam();
+    grid->SetColCount(12);
+    grid->SetRowCount(6);
+    grid->OnPrintNewPage = nullptr;
+    grid->PrintSettings().SetPageNr(ppNone);
+    grid->PrintSettings().SetLeftSize(10 * Case.LeftMm);
+    grid->PrintSettings().SetRightSize(10 * Case.RightMm);
+    grid->OnPrintSetColumnWidth = [&Case](plat::TObject*, int ACol, int& Width) {
+        Width = ACol == 5 ? Case.WideWidth : Case.ColumnWidth;
+    };
+    for (int R = 0; R < 6; ++R)
+        for (int C = 0; C < 12; ++C)
+            grid->SetCells(C, R, "14.074");
+    ASSERT_TRUE(grid->PrintSettings().GetCentered());
+
+    const int LeftMargin = 4 * Case.LeftMm;
+    const int RightMargin = 840 - 4 * Case.RightMm;
+    InkedColumns(*grid, 1);
+    const int Pages = grid->GetPrintNrOfPages();
+    EXPECT_EQ(Pages, Case.Pages);
+    for (int Page = 1; Page <= Pages; ++Page) {
+        SCOPED_TRACE("page " + std::to_string(Page));
+        const auto [Left, Right] = InkedColumns(*grid, Page);
+        ASSERT_GE(Left, 0);
+        EXPECT_GE(Left, LeftMargin);
+        EXPECT_LE(Right, RightMargin);
+        // Within 2 mm: the last column's right border is drawn inside its cell.
+        EXPECT_NEAR(Left - LeftMargin, RightMargin - Right, 8) << Left << "-" << Right;
+        if (Page == Case.WidePage) {
+            EXPECT_LE(Left, LeftMargin + 1) << "a band wider than the room starts at the left margin";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margins, PrintMargins,
+    ::testing::Values(MarginCase{"TwentyMillimetresBandsFillingThePage", 20, 20, 450, 450, 4, 0},
+                      MarginCase{"ThirtyLeftTenRight", 30, 10, 450, 450, 4, 0},
+                      MarginCase{"ColumnWiderThanTheRoom", 20, 20, 450, 2500, 5, 3}),
+    [](const ::testing::TestParamInfo<MarginCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
 }  // namespace skelda::grid::testing

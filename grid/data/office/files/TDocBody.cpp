@@ -447,16 +447,33 @@ void WriteParagraph(pugi::xml_node Parent, const TDocBody::TParagraph& Paragraph
     }
 }
 
-// The characters of the paragraph's longest line.
-int LongestLine(const TDocBody::TParagraph& Paragraph)
+// The lines of a paragraph's text: its line breaks divide them.
+std::vector<std::string> Lines(const TDocBody::TParagraph& Paragraph)
 {
-    int longest = 0;
-    int line = 0;
+    std::vector<std::string> lines(1);
     for (const auto& piece : Paragraph.Inlines) {
-        line = piece.Kind == TDocBody::TInline::EKind::Break ? 0 : line + piece.Chars;
-        longest = std::max(longest, line);
+        if (piece.Kind == TDocBody::TInline::EKind::Break)
+            lines.emplace_back();
+        else
+            lines.back() += piece.Text;
     }
-    return longest;
+    return lines;
+}
+
+// What each column's texts take; the first row holds the headings, which do not break.
+std::vector<TDocColumnText> ColumnTexts(const TDocBody::TTable& Table)
+{
+    std::vector<TDocColumnText> columns(static_cast<std::size_t>(Table.Columns()));
+    for (int r = 1; r <= Table.Rows(); ++r)
+        for (int c = 1; c <= Table.Columns(); ++c) {
+            TDocColumnText& column = columns[static_cast<std::size_t>(c - 1)];
+            for (const std::string& line : Lines(Table.Cell(r, c))) {
+                const int lineTwips = DefaultDocTextTwips(line);
+                column.LineTwips = std::max(column.LineTwips, lineTwips);
+                column.WordTwips = std::max(column.WordTwips, r == 1 ? lineTwips : DefaultDocWordTwips(line));
+            }
+        }
+    return columns;
 }
 
 // The page's width between its margins as the section gives it, in twips.
@@ -479,13 +496,8 @@ void WriteTable(pugi::xml_node Parent, const TDocBody::TTable& Table, int PageTw
     const auto attribute = [&](pugi::xml_node Node, const char* Name, const std::string& Value) {
         Node.append_attribute((Prefix + Name).c_str()) = Value.c_str();
     };
-    std::vector<int> longestLines(static_cast<std::size_t>(Table.Columns()));
-    for (int r = 1; r <= Table.Rows(); ++r)
-        for (int c = 1; c <= Table.Columns(); ++c)
-            longestLines[static_cast<std::size_t>(c - 1)] =
-                std::max(longestLines[static_cast<std::size_t>(c - 1)], LongestLine(Table.Cell(r, c)));
     std::vector<std::string> columnTwips;
-    for (const int width : DocTableWidths(longestLines, PageTwips))
+    for (const int width : DocTableWidths(ColumnTexts(Table), PageTwips))
         columnTwips.push_back(std::to_string(width));
     pugi::xml_node tbl = child(Parent, "tbl");
     pugi::xml_node properties = child(tbl, "tblPr");

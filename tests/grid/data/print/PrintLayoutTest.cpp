@@ -361,7 +361,7 @@ TEST_F(PrintLayoutTest, ColumnSpacing)
     EXPECT_EQ(BandWidth, 4 * 300);
 }
 
-// Centred bands ignore LeftSize; others start at it.
+// Centred bands lie centred between the margins; others start at the left one.
 TEST_F(PrintLayoutTest, BandStartsCentredOrAtTheLeftMargin)
 {
     Host.Settings.SetLeftSize(100);
@@ -370,7 +370,7 @@ TEST_F(PrintLayoutTest, BandStartsCentredOrAtTheLeftMargin)
         Host.Settings.SetCentered(Centered);
         Pass(TPrintMode::DrawPrint);
         EXPECT_EQ(BandWidth, 4 * 220);
-        EXPECT_EQ(World.Rows.front().Left, Centered ? (2000 - 880) / 2 : 100) << "centred " << Centered;
+        EXPECT_EQ(World.Rows.front().Left, Centered ? 100 + (2000 - 100 - 880) / 2 : 100) << "centred " << Centered;
     }
 }
 
