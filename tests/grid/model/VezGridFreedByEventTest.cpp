@@ -634,6 +634,26 @@ std::vector<TInput> Inputs()
              F.OnBar(Qt::Horizontal, [](QScrollBar& B) { B.triggerAction(QAbstractSlider::SliderSingleStepAdd); });
          },
          {"OnTopLeftChanged"}},
+        // The list hides on the choice and the grid takes the focus back before the filter runs.
+        {"a filter list's entry clicked", [](T& F) { F.FilterValues(); },
+         [](T& F) {
+             if (auto* List = F.OpenFilterList<TDropList>())
+                 F.ClickLine(*List, 1);
+         },
+         {"OnFilterSelect", "OnCustomFilter", "OnFilterProgress", "OnCellsChanged", "OnFilterDone"}},
+        {"a filter list's entry taken with Enter, the current row further down",
+         [](T& F) {
+             F.FilterValues();
+             F.grid->SetRow(10);
+         },
+         [](T& F) {
+             if (!F.OpenFilterList<TDropList>())
+                 return;
+             F.Key(plat::VK_DOWN);
+             if (F.grid)
+                 F.Key(plat::VK_RETURN);
+         },
+         With(RowMove, {"OnFilterSelect", "OnCustomFilter", "OnFilterProgress", "OnCellsChanged", "OnFilterDone"})},
     };
     for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
         All.insert(All.end(), More.begin(), More.end());
