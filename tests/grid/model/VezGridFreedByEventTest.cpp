@@ -199,6 +199,13 @@ public:
         Editing();
         grid->Navigation().SetAllowClipboardShortCuts(true);
     }
+    // As ReadyToPaste, the smart clipboard filling the block selected.
+    void ReadyToSmartPaste(const std::string& Text, const plat::TGridRect& Block)
+    {
+        ReadyToPaste(Text);
+        grid->Navigation().SetAllowSmartClipboard(true);
+        grid->SetSelection(Block);
+    }
     // The grid or its in-place editor has the focus.
     bool KeysGoToTheGrid() const
     {
@@ -654,6 +661,14 @@ std::vector<TInput> Inputs()
                  F.Key(plat::VK_RETURN);
          },
          With(RowMove, {"OnFilterSelect", "OnCustomFilter", "OnFilterProgress", "OnCellsChanged", "OnFilterDone"})},
+        // The smart clipboard repeats one pasted row down the block (one column across it), the
+        // current cell going along.
+        {"Ctrl+V of a row over a block", [](T& F) { F.ReadyToSmartPaste("a\tb", {1, 1, 2, 3}); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         With(RowMove, {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
+        {"Ctrl+V of a column over a block", [](T& F) { F.ReadyToSmartPaste("a\r\nb", {1, 1, 3, 2}); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         With(ColMove, {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
     };
     for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
         All.insert(All.end(), More.begin(), More.end());
