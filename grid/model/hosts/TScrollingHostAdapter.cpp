@@ -41,11 +41,12 @@ void TScrollingHostAdapter::SetWindowScrollInfo(int ABar, const plat::TGridScrol
 void TScrollingHostAdapter::HideWindowScrollBar(int ABar) { FGrid.SetScrollBarForced(ABar, false, true); }
 const TDragScrollOptions& TScrollingHostAdapter::DragScrollOptions() const { return *FState.DragScrollOptions; }
 
-void TScrollingHostAdapter::DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+bool TScrollingHostAdapter::DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
                                        bool& ACanScroll)
 {
-    if (FGrid.OnDragScroll)
+    return !FGrid.OnDragScroll || FGrid.FireAlive([&] {
         FGrid.OnDragScroll(&FGrid, ATopRow.Index(), ALeftCol.Index(), ADirection, ACanScroll);
+    });
 }
 
 }  // namespace skelda::grid

@@ -27,7 +27,7 @@ public:
     void HideWindowScrollBar(int ABar) override;
 
     const TDragScrollOptions& DragScrollOptions() const override;
-    void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+    bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
                     bool& ACanScroll) override;
 };
 

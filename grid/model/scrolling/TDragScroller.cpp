@@ -57,9 +57,7 @@ void TDragScroller::Tick()
     }
     FTimer->SetInterval(static_cast<unsigned>(std::max(options.Delays().GetRepeatDelay(), 0)));
     bool canScroll = true;
-    const std::weak_ptr<int> alive = FLife;
-    FHost.DragScroll(FHost.TopRow(), FHost.LeftCol(), FDirection, canScroll);
-    if (alive.expired() || !canScroll)
+    if (!FHost.DragScroll(FHost.TopRow(), FHost.LeftCol(), FDirection, canScroll) || !canScroll)
         return;
     if (FDirection.Contains(dsdUp) && FHost.TopRow().Index() > FHost.FixedRows())
         FHost.SetTopRow(FHost.TopRow() - 1);

@@ -51,9 +51,10 @@ public:
     virtual void HideWindowScrollBar(int ABar) = 0;
 
     virtual const TDragScrollOptions& DragScrollOptions() const = 0;
-    // OnDragScroll: may change the directions and refuse.
-    virtual void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
-                            bool& ACanScroll) = 0;
+    // OnDragScroll: may change the directions and refuse. Whether the grid lives: the owner's
+    // handler may free it.
+    [[nodiscard]] virtual bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+                                          bool& ACanScroll) = 0;
 
 protected:
     ~TScrollingHost() = default;

@@ -35,11 +35,12 @@ public:
     void SetWindowScrollInfo(int ABar, const plat::TGridScrollInfo& AInfo) override { Info[ABar] = AInfo; }
     void HideWindowScrollBar(int ABar) override { Hidden[ABar] = true; }
     const TDragScrollOptions& DragScrollOptions() const override { return Options; }
-    void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
+    bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
     {
         ++DragScrollCalls;
         if (OnDragScroll)
             OnDragScroll(ATopRow.Index(), ALeftCol.Index(), ADirection, ACanScroll);
+        return true;
     }
 
     int ColPx = 64;
