@@ -6,8 +6,14 @@
 
 namespace skelda::grid {
 
-void TScrollingHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
-void TScrollingHostAdapter::SetLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
+bool TScrollingHostAdapter::SetTopRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(ARow.Index()); });
+}
+bool TScrollingHostAdapter::SetLeftCol(TShownCol ACol)
+{
+    return FGrid.FireAlive([&] { FGrid.SetLeftCol(ACol.Index()); });
+}
 std::int64_t TScrollingHostAdapter::ColPosition(TShownCol ACol) const { return FGrid.ColAxis().Position(ACol.Index()); }
 std::int64_t TScrollingHostAdapter::RowPosition(TShownRow ARow) const { return FGrid.RowAxis().Position(ARow.Index()); }
 int TScrollingHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }

@@ -59,14 +59,18 @@ void TDragScroller::Tick()
     bool canScroll = true;
     if (!FHost.DragScroll(FHost.TopRow(), FHost.LeftCol(), FDirection, canScroll) || !canScroll)
         return;
-    if (FDirection.Contains(dsdUp) && FHost.TopRow().Index() > FHost.FixedRows())
-        FHost.SetTopRow(FHost.TopRow() - 1);
-    if (FDirection.Contains(dsdDown) && FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
-        FHost.SetTopRow(FHost.TopRow() + 1);
-    if (FDirection.Contains(dsdLeft) && FHost.LeftCol().Index() > FHost.FixedCols())
-        FHost.SetLeftCol(FHost.LeftCol() - 1);
+    // Each step of the view may be the last: the owner hears of it and may free the grid.
+    if (FDirection.Contains(dsdUp) && FHost.TopRow().Index() > FHost.FixedRows() &&
+        !FHost.SetTopRow(FHost.TopRow() - 1))
+        return;
+    if (FDirection.Contains(dsdDown) && FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount() &&
+        !FHost.SetTopRow(FHost.TopRow() + 1))
+        return;
+    if (FDirection.Contains(dsdLeft) && FHost.LeftCol().Index() > FHost.FixedCols() &&
+        !FHost.SetLeftCol(FHost.LeftCol() - 1))
+        return;
     if (FDirection.Contains(dsdRight) && FHost.VisibleColCount() + FHost.LeftCol().Index() < FHost.ColCount())
-        FHost.SetLeftCol(FHost.LeftCol() + 1);
+        (void)FHost.SetLeftCol(FHost.LeftCol() + 1);
 }
 
 }  // namespace skelda::grid

@@ -681,10 +681,12 @@ std::vector<TInput> Inputs()
         // current cell going along.
         {"Ctrl+V of a row over a block", [](T& F) { F.ReadyToSmartPaste("a\tb", {1, 1, 2, 3}); },
          [](T& F) { F.Key('V', {plat::ssCtrl}); },
-         With(RowMove, {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
+         With(MoveChecks, {"OnRowChanging", "OnRowChanged", "OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell",
+                         "OnCellsChanged"})},
         {"Ctrl+V of a column over a block", [](T& F) { F.ReadyToSmartPaste("a\r\nb", {1, 1, 3, 2}); },
          [](T& F) { F.Key('V', {plat::ssCtrl}); },
-         With(ColMove, {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
+         With(MoveChecks,
+              {"OnColChanging", "OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
         {"a drag held at the bottom edge",
          [](T& F) { F.grid->DragScrollOptions().SetActive(true); },
          [](T& F) {
@@ -699,6 +701,7 @@ std::vector<TInput> Inputs()
              F.grid->SetDefaultEditor(edDateEdit);
              F.grid->SetCells(1, 1, "15/03/2024");
              F.Key(plat::VK_F2);
+             F.ui.Pump();
          },
          [](T& F) { F.Key(plat::VK_UP); }, {"OnDateTimeChange", "OnEditChange"}},
         {"a node's glyph clicked",

@@ -17,8 +17,16 @@ class TFakeScrollingHost final : public TScrollingHost, public TFakeGridLines {
 public:
     TFakeScrollingHost() : TFakeGridLines(10, 100, 1, 1) { VisibleCols = 5; }
 
-    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
-    void SetLeftCol(TShownCol ACol) override { TopLeft.X = ACol.Index(); }
+    bool SetTopRow(TShownRow ARow) override
+    {
+        TopLeft.Y = ARow.Index();
+        return true;
+    }
+    bool SetLeftCol(TShownCol ACol) override
+    {
+        TopLeft.X = ACol.Index();
+        return true;
+    }
     std::int64_t ColPosition(TShownCol ACol) const override { return std::int64_t{ACol.Index()} * (ColPx + LinePx); }
     std::int64_t RowPosition(TShownRow ARow) const override { return std::int64_t{ARow.Index()} * (RowPx + LinePx); }
     int ColWidth(TShownCol) const override { return ColPx; }
