@@ -687,23 +687,19 @@ std::vector<TInput> Inputs()
          [](T& F) { F.Key('V', {plat::ssCtrl}); },
          With(MoveChecks,
               {"OnColChanging", "OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
-        {"a drag held at the bottom edge",
-         [](T& F) { F.grid->DragScrollOptions().SetActive(true); },
-         [](T& F) {
-             bool Accept = false;
-             F.grid->DragOver(nullptr, 100, F.grid->GetClientHeight() - 2, plat::dsDragEnter, Accept);
-             F.ui.Clock().Advance(1000);
-         },
-         {"OnDragScroll", "OnTopLeftChanged"}},
-        {"Up in a date editor",
+        {"Up in a date editor opened by F2",
          [](T& F) {
              F.Editing();
              F.grid->SetDefaultEditor(edDateEdit);
              F.grid->SetCells(1, 1, "15/03/2024");
+         },
+         [](T& F) {
              F.Key(plat::VK_F2);
              F.ui.Pump();
+             if (F.grid)
+                 F.Key(plat::VK_UP);
          },
-         [](T& F) { F.Key(plat::VK_UP); }, {"OnDateTimeChange", "OnEditChange"}},
+         {"OnDateTimeChange", "OnEditChange"}},
         {"a node's glyph clicked",
          [](T& F) { F.grid->AddNode(2, 4); },
          [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeContractNode", "OnContractNode", "OnCellsChanged"}},
@@ -722,6 +718,14 @@ std::vector<TInput> Inputs()
              F.grid->CellNode().SetExpandOne(true);
          },
          [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeExpandNode", "OnExpandNode", "OnCellsChanged"}},
+        {"a drag held at the bottom edge",
+         [](T& F) { F.grid->DragScrollOptions().SetActive(true); },
+         [](T& F) {
+             bool Accept = false;
+             F.grid->DragOver(nullptr, 100, F.grid->GetClientHeight() - 2, plat::dsDragEnter, Accept);
+             F.ui.Clock().Advance(1000);
+         },
+         {"OnDragScroll", "OnTopLeftChanged"}},
     };
     for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
         All.insert(All.end(), More.begin(), More.end());
