@@ -81,8 +81,8 @@ public:
     void SetSelection(const plat::TGridRect&) override {}
     bool RowSelected(grid::TShownRow) const override { return false; }
     bool ColSelected(grid::TShownCol) const override { return false; }
-    void SetCurrentRow(grid::TShownRow) override {}
-    void SetCurrentCol(grid::TShownCol) override {}
+    bool SetCurrentRow(grid::TShownRow) override { return true; }
+    bool SetCurrentCol(grid::TShownCol) override { return true; }
     void Repaint() override {}
     std::string CellDisplayText(grid::TRealCol ACol, grid::TShownRow ARow) override
     {

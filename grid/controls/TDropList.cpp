@@ -3,6 +3,7 @@
 #include "platform/controls/core/InputQueries.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
+#include "platform/grids/FireAlive.h"
 
 namespace skelda::grid {
 
@@ -30,6 +31,12 @@ void TDropList::Dispatch(plat::TMessage& Message)
 
 void TDropList::Choose()
 {
+    // Hiding the focused list would take the focus out of the grid, whose exit event may free the
+    // grid with its list halfway through the hide: the grid takes the focus back first, which is
+    // where a choice leaves it anyway.
+    plat::TWinControl* Grid = GetParent();
+    if (Grid && Focused() && Grid->CanFocus() && !plat::FireAlive(*this, [Grid] { Grid->SetFocus(); }))
+        return;
     SetVisible(false);
     if (OnSelect)
         OnSelect(this, GetItemIndex());

@@ -8,14 +8,15 @@
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/hidden/THiddenLines.h"
 #include "grid/model/hidden/TIndexMap.h"
+#include "grid/support/OnExit.h"
 #include "grid/support/TGridItem.h"
 #include "grid/support/TIntList.h"
 #include "platform/core/ChangeValue.h"
-#include "platform/core/ScopedRestore.h"
 #include "platform/grids/TGridRow.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -131,7 +132,8 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
     SortedRows.reserve(ASortedShownRows.size());
     for (const TShownRow Row : ASortedShownRows)
         SortedRows.push_back(Row.Index());
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
+    const bool WasShifting = std::exchange(FState->RowsShifting, true);
+    TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
     std::vector<std::pair<std::size_t, TGridItem::TParkedBlock>> Parked;
     std::vector<plat::TGridRect> Moving;
     if (GetMergeCount() > 0)
@@ -170,7 +172,9 @@ std::vector<std::unique_ptr<TGridItem>> TVezEzuzorEvad::TakeRowsOut(const std::v
         MergeCells(Block.Left, Block.Top - CountBelow(SortedRows, Block.Top), Block.Right - Block.Left + 1,
                    Block.Bottom - Block.Top + 1);
     FHidden->RowsLeft();
-    CellsChanged({0, SortedRows.front(), GetColCount() - 1, SortedRows.back()});
+    // The owner's handler may free the grid on hearing of the change: nothing is left to restore.
+    if (!FireAlive([&] { CellsChanged({0, SortedRows.front(), GetColCount() - 1, SortedRows.back()}); }))
+        Shifted.Dismiss();
     return Items;
 }
 
@@ -185,7 +189,8 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
     for (const TShownRow Row : AFinalShownRows)
         FinalRows.push_back(Row.Index());
     FHidden->RowsComing();
-    const plat::TScopedRestore Shifting(FState->RowsShifting, true);
+    const bool WasShifting = std::exchange(FState->RowsShifting, true);
+    TOnExit Shifted([&] { FState->RowsShifting = WasShifting; });
     // Blocks the arriving rows would cut are split; the others move down with their rows.
     std::vector<plat::TGridRect> Moving;
     if (GetMergeCount() > 0)
@@ -229,7 +234,8 @@ void TVezEzuzorEvad::PutRowsBack(const std::vector<TShownRow>& AFinalShownRows,
         for (const TGridItem::TParkedBlock& Block : AItems[K]->Blocks)
             if (RowsOfBlockReturn(FinalRows, AItems, K, Block.Rows))
                 MergeCells(Block.Col, FinalRows[K], Block.Cols, Block.Rows);
-    CellsChanged({0, FinalRows.front(), GetColCount() - 1, FinalRows.back()});
+    if (!FireAlive([&] { CellsChanged({0, FinalRows.front(), GetColCount() - 1, FinalRows.back()}); }))
+        Shifted.Dismiss();
 }
 
 bool TVezEzuzorEvad::IsIgnoredColumn(int ARealCol) const

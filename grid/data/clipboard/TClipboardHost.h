@@ -46,9 +46,10 @@ public:
     // The disjunct selection's flag of a row or column, wherever the grid keeps it.
     virtual bool RowSelected(TShownRow ARow) const = 0;
     virtual bool ColSelected(TShownCol ACol) const = 0;
-    // The current row or column moved, with the grid's events.
-    virtual void SetCurrentRow(TShownRow ARow) = 0;
-    virtual void SetCurrentCol(TShownCol ACol) = 0;
+    // The current row or column moved, with the grid's events. Whether the grid lives: the
+    // owner's handlers of the move may free it.
+    [[nodiscard]] virtual bool SetCurrentRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SetCurrentCol(TShownCol ACol) = 0;
     virtual void Repaint() = 0;
 
     // ---- Cells ----------------------------------------------------------------------------------

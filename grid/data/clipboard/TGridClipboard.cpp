@@ -367,14 +367,12 @@ bool TGridClipboard::SmartFill(const plat::TGridRect& Sel, int Pasted, int Rows,
         const TShownRow Top(Sel.Top);
         if (Rows == 1) {
             for (TShownRow Row = Top + 1; Row.Index() <= Sel.Bottom; ++Row) {
-                FHost.SetCurrentRow(Row);
-                if (!PasteAt(Source, Left, Row, R, C, Each))
+                if (!FHost.SetCurrentRow(Row) || !PasteAt(Source, Left, Row, R, C, Each))
                     return false;
             }
         } else {
             for (TShownCol Col = Left + 1; Col.Index() <= Sel.Right; ++Col) {
-                FHost.SetCurrentCol(Col);
-                if (!PasteAt(Source, Col, Top, R, C, Each))
+                if (!FHost.SetCurrentCol(Col) || !PasteAt(Source, Col, Top, R, C, Each))
                     return false;
             }
         }

@@ -77,8 +77,10 @@ public:
     // ---- Hidden rows ----------------------------------------------------------------------------
     // Hides one row outside the filter passes.
     virtual void HideRow(TRealRow ARow) = 0;
-    virtual void HideRowList(const std::vector<TShownRow>& ARows) = 0;
-    virtual void UnHideRowList() = 0;
+    // Both answer whether the grid lives: the owner's handler of the cells-changed notice of the
+    // rows leaving or coming may free it.
+    [[nodiscard]] virtual bool HideRowList(const std::vector<TShownRow>& ARows) = 0;
+    [[nodiscard]] virtual bool UnHideRowList() = 0;
     virtual int FilterLevel() const = 0;
     // Every hidden row, whatever hid it, ascending.
     virtual std::vector<TRealRow> HiddenRealRows() const = 0;

@@ -57,7 +57,8 @@ bool TFilterPasses::ApplyFilter()
     const int Level = FHost.FilterLevel();
     if (Level == 0)
         FPassFixedRows.clear();
-    FHost.HideRowList(Rejected);
+    if (!FHost.HideRowList(Rejected))
+        return false;
     if (FHost.FilterLevel() > Level)
         FPassFixedRows.push_back(First.Index());
     return FHost.FilterProgress(Total > 0 ? 100 : 0);
@@ -85,7 +86,8 @@ bool TFilterPasses::SetFilterActive(bool Value)
             // be false. The filter says so by staying off.
             FActive = FHost.FilterLevel() > Level;
         } else {
-            TakeBackPass();
+            if (!TakeBackPass())
+                return false;
             PassesTakenBack();
         }
         FHost.SetTopRow(TShownRow(FHost.FixedRows()));
@@ -94,15 +96,17 @@ bool TFilterPasses::SetFilterActive(bool Value)
     return true;
 }
 
-void TFilterPasses::TakeBackPass()
+bool TFilterPasses::TakeBackPass()
 {
-    FHost.UnHideRowList();
+    if (!FHost.UnHideRowList())
+        return false;
     if (FPassFixedRows.empty())
-        return;
+        return true;
     const int Fixed = FPassFixedRows.back();
     FPassFixedRows.pop_back();
     if (Fixed != FHost.FixedRows() && Fixed < FHost.RowCount())
         FHost.SetFixedRows(Fixed);
+    return true;
 }
 
 void TFilterPasses::PassesTakenBack()
@@ -116,26 +120,29 @@ void TFilterPasses::PassesTakenBack()
 
 bool TFilterPasses::RemoveLastFilter()
 {
-    if (FHost.FilterLevel() <= 0)
+    if (FHost.FilterLevel() <= 0 || !TakeBackPass())
         return false;
-    TakeBackPass();
     PassesTakenBack();
     FHost.CalcFooters();
     return FHost.FilterLevel() > 1;
 }
 
-void TFilterPasses::RemoveAllFilters()
+bool TFilterPasses::RemoveAllFilters()
 {
     if (FHost.FilterLevel() <= 0) {
         FHost.Filter().Clear();
-        return;
+        return true;
     }
     FHost.BeginUpdate();
-    const TOnExit Unlock([this] { FHost.EndUpdate(); });
+    TOnExit Unlock([this] { FHost.EndUpdate(); });
     while (FHost.FilterLevel() > 0)
-        TakeBackPass();
+        if (!TakeBackPass()) {
+            Unlock.Dismiss();
+            return false;
+        }
     PassesTakenBack();
     FHost.CalcFooters();
+    return true;
 }
 
 }  // namespace skelda::grid

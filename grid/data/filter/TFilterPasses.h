@@ -40,12 +40,12 @@ public:
     // Takes back the latest pass; false when none was held, else whether more than one pass is
     // still held.
     bool RemoveLastFilter();
-    // Takes back every pass; with none held, empties Filter instead.
-    void RemoveAllFilters();
+    // Takes back every pass; with none held, empties Filter instead. Whether the grid lives.
+    bool RemoveAllFilters();
 
 private:
-    // The latest pass's rows come back, and the fixed rows it began with.
-    void TakeBackPass();
+    // The latest pass's rows come back, and the fixed rows it began with. Whether the grid lives.
+    [[nodiscard]] bool TakeBackPass();
     // After passes were taken back: the selection, and FilterActive off with no pass left.
     void PassesTakenBack();
 

@@ -7,6 +7,7 @@
 #include "platform/core/Utf8.h"
 
 #include <string_view>
+#include <utility>
 
 namespace skelda::grid {
 
@@ -42,20 +43,18 @@ void TNarrowDown::SetNarrowingItem(const std::string& ACondition, std::optional<
 void TNarrowDown::NarrowDown(const std::string& ACondition, std::optional<TRealCol> AColumn)
 {
     FHost.SetFixedRowAlways(true);
-    const std::string Last = FLastFilter;
+    // Noted first: the owner's filter events may free the grid, and the passes are the last
+    // work that touches it.
+    const std::string Last = std::exchange(FLastFilter, ACondition);
     if (OneCharacterMore(ACondition, Last)) {
         SetNarrowingItem(ACondition, AColumn);
         FPasses.ApplyFilter();
     } else if (!ACondition.empty() && OneCharacterMore(Last, ACondition)) {
         FPasses.RemoveLastFilter();
-    } else {
-        FPasses.RemoveAllFilters();
-        if (!ACondition.empty()) {
-            SetNarrowingItem(ACondition, AColumn);
-            FPasses.ApplyFilter();
-        }
+    } else if (FPasses.RemoveAllFilters() && !ACondition.empty()) {
+        SetNarrowingItem(ACondition, AColumn);
+        FPasses.ApplyFilter();
     }
-    FLastFilter = ACondition;
 }
 
 }  // namespace skelda::grid

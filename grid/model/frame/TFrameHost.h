@@ -101,9 +101,9 @@ public:
     // The cell whose balloon text was asked for last (none outside the cells), which the mouse's
     // movement pops the balloon on leaving.
     virtual void SetLastBalloonPos(std::optional<TShownCell> ACell) = 0;
-    // OnDateTimeChange, with the cell's real column as the editors' other events give it; false
-    // when it is not assigned.
-    virtual bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) = 0;
+    // OnDateTimeChange, with the cell's real column as the editors' other events give it. Whether
+    // the grid lives: the owner's handler may free it.
+    [[nodiscard]] virtual bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) = 0;
 
     // ---- The design-time panel --------------------------------------------------------------------
     virtual bool ShowDesignHelper() const = 0;

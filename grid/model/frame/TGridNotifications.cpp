@@ -29,8 +29,7 @@ bool TGridNotifications::WMNotify(plat::TMessage& Message)
         return false;
     switch (Header->Code) {
     case plat::DTN_DATETIMECHANGE:
-        DateTimeChange(*reinterpret_cast<plat::TNMDateTimeChange*>(Header));
-        return false;
+        return !DateTimeChange(*reinterpret_cast<plat::TNMDateTimeChange*>(Header));
     case plat::TTN_GETDISPINFO:
         if (!FHost.BalloonEnabled())
             return false;
@@ -47,9 +46,9 @@ bool TGridNotifications::WMNotify(plat::TMessage& Message)
     }
 }
 
-void TGridNotifications::DateTimeChange(const plat::TNMDateTimeChange& Change)
+bool TGridNotifications::DateTimeChange(const plat::TNMDateTimeChange& Change)
 {
-    FHost.DateTimeChangeEvent(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), PickedDateTime(Change.Time));
+    return FHost.DateTimeChangeEvent(FHost.ToReal(FHost.CurrentCol()), FHost.CurrentRow(), PickedDateTime(Change.Time));
 }
 
 bool TGridNotifications::BalloonText(plat::TNMTTDispInfo& Info)

@@ -24,7 +24,8 @@ public:
     bool WMNotify(plat::TMessage& Message);
 
 private:
-    void DateTimeChange(const plat::TNMDateTimeChange& Change);
+    // Whether the grid lives.
+    [[nodiscard]] bool DateTimeChange(const plat::TNMDateTimeChange& Change);
     // False when the owner freed the grid, and this with it, in OnCellBalloon.
     bool BalloonText(plat::TNMTTDispInfo& Info);
 

@@ -107,12 +107,15 @@ std::vector<int> THiddenLines::ShownRealRows(TRealRow AFromRow, TRealRow AToRow)
     return Rows;
 }
 
+bool THiddenLines::LeavesARow(const std::vector<int>& ARealRows) const
+{
+    return static_cast<int>(ARealRows.size()) < FHost.RowCount();
+}
+
 bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight)
 {
-    if (ARealRows.empty())
+    if (ARealRows.empty() || !LeavesARow(ARealRows))
         return true;
-    if (static_cast<int>(ARealRows.size()) >= FHost.RowCount())
-        return false;
     std::vector<TShownRow> ShownRows;
     ShownRows.reserve(ARealRows.size());
     for (int R : ARealRows)
@@ -120,7 +123,9 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     // Taking the rows out tells of the change; what is calculated from it must find the rows
     // parked, so the block ends only after the store holds them.
     FHost.BeginUpdate();
-    std::vector<std::unique_ptr<TGridItem>> Items = FHost.TakeRowsOut(ShownRows);
+    std::vector<std::unique_ptr<TGridItem>> Items;
+    if (!FHost.TakeRowsOut(ShownRows, Items))
+        return false;
     for (const std::unique_ptr<TGridItem>& Item : Items) {
         Item->SetLevel(ALevel);
         if (!AKeepHeight)
@@ -132,7 +137,7 @@ bool THiddenLines::HideRealRows(const std::vector<int>& ARealRows, int ALevel, b
     return true;
 }
 
-bool THiddenLines::HideShownRows(std::vector<int> AShownRows, int ALevel)
+std::vector<int> THiddenLines::RealRowsOf(std::vector<int> AShownRows) const
 {
     std::sort(AShownRows.begin(), AShownRows.end());
     AShownRows.erase(std::unique(AShownRows.begin(), AShownRows.end()), AShownRows.end());
@@ -142,20 +147,20 @@ bool THiddenLines::HideShownRows(std::vector<int> AShownRows, int ALevel)
     RealRows.reserve(AShownRows.size());
     for (const int D : AShownRows)
         RealRows.push_back(FRows.ToReal(TShownRow(D)).Index());
-    return HideRealRows(RealRows, ALevel, true);
+    return RealRows;
 }
 
-void THiddenLines::HideRows(TRealRow AFromRow, TRealRow AToRow)
+bool THiddenLines::HideRows(TRealRow AFromRow, TRealRow AToRow)
 {
-    HideRealRows(ShownRealRows(AFromRow, AToRow), 0, true);
+    return HideRealRows(ShownRealRows(AFromRow, AToRow), 0, true);
 }
 
-void THiddenLines::HideRowsEx(TRealRow AFromRow, TRealRow AToRow)
+bool THiddenLines::HideRowsEx(TRealRow AFromRow, TRealRow AToRow)
 {
-    HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
+    return HideRealRows(ShownRealRows(AFromRow, AToRow), 0, false);
 }
 
-void THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
+bool THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
 {
     std::vector<int> Rows;
     Rows.reserve(ASortedRealRows.size());
@@ -163,27 +168,33 @@ void THiddenLines::HideRealRowList(const std::vector<int>& ASortedRealRows)
     for (int R : ASortedRealRows)
         if (R >= 0 && R < Total && !FRows.Contains(TRealRow(R)) && (Rows.empty() || Rows.back() < R))
             Rows.push_back(R);
-    HideRealRows(Rows, 0, true);
+    return HideRealRows(Rows, 0, true);
 }
 
-void THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
+bool THiddenLines::UnHideRealRowList(const std::vector<int>& ASortedRealRows)
 {
     if (ASortedRealRows.empty())
-        return;
-    ShowWhere([&](const TGridItem& Item) {
+        return true;
+    return ShowWhere([&](const TGridItem& Item) {
         return std::binary_search(ASortedRealRows.begin(), ASortedRealRows.end(), Item.GetIdx());
     });
 }
 
-void THiddenLines::HideRowList(const TIntList& ADisplRows)
+bool THiddenLines::HideRowList(const TIntList& ADisplRows)
 {
-    std::vector<int> Rows;
+    std::vector<int> Shown;
     for (int I = 0; I < ADisplRows.Count(); ++I)
-        Rows.push_back(ADisplRows.GetValue(I));
+        Shown.push_back(ADisplRows.GetValue(I));
+    const std::vector<int> Rows = RealRowsOf(std::move(Shown));
     // The library grid keeps one row at least, so a pass that would hide every row hides none;
     // it is then no pass either, or the level would tell of hidden rows that still show.
-    if (HideShownRows(std::move(Rows), FFilterLevel + 1))
-        ++FFilterLevel;
+    if (!Rows.empty() && !LeavesARow(Rows))
+        return true;
+    const int Level = FFilterLevel + 1;
+    if (!HideRealRows(Rows, Level, true))
+        return false;
+    FFilterLevel = Level;
+    return true;
 }
 
 std::vector<int> THiddenLines::ShownRowsPicked(bool APicked) const
@@ -195,49 +206,51 @@ std::vector<int> THiddenLines::ShownRowsPicked(bool APicked) const
     return Rows;
 }
 
-void THiddenLines::HideSelectedRows()
+bool THiddenLines::HideSelectedRows()
 {
-    HideShownRows(ShownRowsPicked(true), 0);
+    return HideRealRows(RealRowsOf(ShownRowsPicked(true)), 0, true);
 }
 
-void THiddenLines::HideUnSelectedRows()
+bool THiddenLines::HideUnSelectedRows()
 {
-    HideShownRows(ShownRowsPicked(false), 0);
+    return HideRealRows(RealRowsOf(ShownRowsPicked(false)), 0, true);
 }
 
-void THiddenLines::ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
+bool THiddenLines::ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn)
 {
     THiddenRows::TReturning Returning = FRows.TakeWhere(AShouldReturn);
     if (Returning.Items.empty())
-        return;
+        return true;
     std::vector<TShownRow> FinalRows;
     FinalRows.reserve(Returning.DisplRows.size());
     for (const int Row : Returning.DisplRows)
         FinalRows.emplace_back(Row);
-    FHost.PutRowsBack(FinalRows, std::move(Returning.Items));
+    if (!FHost.PutRowsBack(FinalRows, std::move(Returning.Items)))
+        return false;
     FHost.CellControlsUpdate();
+    return true;
 }
 
-void THiddenLines::UnHideRows(TRealRow AFromRow, TRealRow AToRow)
+bool THiddenLines::UnHideRows(TRealRow AFromRow, TRealRow AToRow)
 {
     if (!FRows.Contains(AFromRow))
-        return;
-    ShowWhere([&](const TGridItem& Item) {
+        return true;
+    return ShowWhere([&](const TGridItem& Item) {
         return Item.GetIdx() >= AFromRow.Index() && Item.GetIdx() <= AToRow.Index();
     });
 }
 
-void THiddenLines::UnHideRowsAll()
+bool THiddenLines::UnHideRowsAll()
 {
-    ShowWhere([](const TGridItem&) { return true; });
+    return ShowWhere([](const TGridItem&) { return true; });
 }
 
-void THiddenLines::UnHideRowList()
+bool THiddenLines::UnHideRowList()
 {
     if (FFilterLevel == 0)
-        return;
+        return true;
     const int Level = FFilterLevel--;
-    ShowWhere([&](const TGridItem& Item) { return Item.GetLevel() == Level; });
+    return ShowWhere([&](const TGridItem& Item) { return Item.GetLevel() == Level; });
 }
 
 TGridItem* THiddenLines::HiddenRowItem(TRealRow ARow) const

@@ -51,23 +51,25 @@ public:
     bool IsHidden(TRealRow ARow) const { return FRows.Contains(ARow); }
     int NumHiddenRows() const { return FRows.Count(); }
     int FilterLevel() const { return FFilterLevel; }
+    // Each hide and show of rows answers whether the grid lives: the cells-changed notice of the
+    // rows leaving or coming may free it, and the work then ends at once.
     // Rows hidden already are skipped. HideRowsEx keeps no height: the rows come back with the
     // default height.
-    void HideRows(TRealRow AFromRow, TRealRow AToRow);
-    void HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
+    bool HideRows(TRealRow AFromRow, TRealRow AToRow);
+    bool HideRowsEx(TRealRow AFromRow, TRealRow AToRow);
     // Ascending real rows in one pass, outside the filter passes (an outline's contraction, which
     // a filter's removal must not show); rows hidden (shown) already are skipped.
-    void HideRealRowList(const std::vector<int>& ASortedRealRows);
-    void UnHideRealRowList(const std::vector<int>& ASortedRealRows);
+    bool HideRealRowList(const std::vector<int>& ASortedRealRows);
+    bool UnHideRealRowList(const std::vector<int>& ASortedRealRows);
     // Shown rows, in any order, as the next filter pass; an empty list counts as one too.
-    void HideRowList(const TIntList& ADisplRows);
+    bool HideRowList(const TIntList& ADisplRows);
     // Shown rows FixedRows .. RowCount - 1 that are (not) selected.
-    void HideSelectedRows();
-    void HideUnSelectedRows();
+    bool HideSelectedRows();
+    bool HideUnSelectedRows();
     // Nothing happens unless AFromRow is hidden.
-    void UnHideRows(TRealRow AFromRow, TRealRow AToRow);
-    void UnHideRowsAll();
-    void UnHideRowList();
+    bool UnHideRows(TRealRow AFromRow, TRealRow AToRow);
+    bool UnHideRowsAll();
+    bool UnHideRowList();
     // The cells of a hidden real row, one for each real column; nullptr for a shown one.
     plat::TStrings* GetHiddenRowStrings(TRealRow ARow) const;
     // The parked row itself; nullptr for a row that is not hidden.
@@ -98,12 +100,15 @@ public:
     void RowsComing() { FSelection.RowsComing(); }
 
 private:
-    // False when the rows are refused because none would be left.
-    bool HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight);
-    bool HideShownRows(std::vector<int> AShownRows, int ALevel);
+    // Whether the grid keeps a row shown once these real rows are hidden: it keeps one at least.
+    bool LeavesARow(const std::vector<int>& ARealRows) const;
+    // Hides nothing unless the rows leave a row shown. Whether the grid lives.
+    [[nodiscard]] bool HideRealRows(const std::vector<int>& ARealRows, int ALevel, bool AKeepHeight);
+    // The real rows of shown rows inside the grid, ascending, each once.
+    std::vector<int> RealRowsOf(std::vector<int> AShownRows) const;
     // The shown rows FixedRows .. RowCount - 1 the row selection picks, or leaves.
     std::vector<int> ShownRowsPicked(bool APicked) const;
-    void ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn);
+    [[nodiscard]] bool ShowWhere(const std::function<bool(const TGridItem&)>& AShouldReturn);
     std::vector<int> ColWidths() const;
     void SetColWidths(const std::vector<int>& AWidthsPx);
     std::vector<int> ShownRealRows(TRealRow AFromRow, TRealRow AToRow) const;

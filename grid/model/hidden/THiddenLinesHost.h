@@ -30,8 +30,12 @@ public:
     virtual void SetSelection(const plat::TGridRect& Value) = 0;
     // Whether the disjunct selection picks the row shown there, wherever it keeps the pick.
     virtual bool RowSelected(TShownRow ARow) const = 0;
-    virtual std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedRows) = 0;
-    virtual void PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) = 0;
+    // The row primitives answer whether the grid lives: the owner's handler of the cells-changed
+    // notice may free it.
+    [[nodiscard]] virtual bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
+                                           std::vector<std::unique_ptr<TGridItem>>& AItems) = 0;
+    [[nodiscard]] virtual bool PutRowsBack(const std::vector<TShownRow>& AFinalRows,
+                                           std::vector<std::unique_ptr<TGridItem>> AItems) = 0;
     virtual void CellControlsUpdate() = 0;
     // An update block around a hide, so that the footer is calculated once the rows are parked.
     virtual void BeginUpdate() = 0;

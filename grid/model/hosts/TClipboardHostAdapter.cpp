@@ -66,8 +66,14 @@ void TClipboardHostAdapter::SetSelection(const plat::TGridRect& ARect) { FGrid.S
 bool TClipboardHostAdapter::RowSelected(TShownRow ARow) const { return FGrid.FSelection->ShownRowPicked(ARow); }
 
 bool TClipboardHostAdapter::ColSelected(TShownCol ACol) const { return FGrid.GetColSelect(ACol.Index()); }
-void TClipboardHostAdapter::SetCurrentRow(TShownRow ARow) { FGrid.SetRow(ARow.Index()); }
-void TClipboardHostAdapter::SetCurrentCol(TShownCol ACol) { FGrid.SetCol(ACol.Index()); }
+bool TClipboardHostAdapter::SetCurrentRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetRow(ARow.Index()); });
+}
+bool TClipboardHostAdapter::SetCurrentCol(TShownCol ACol)
+{
+    return FGrid.FireAlive([&] { FGrid.SetCol(ACol.Index()); });
+}
 void TClipboardHostAdapter::Repaint() { FGrid.Repaint(); }
 
 std::string TClipboardHostAdapter::CellDisplayText(TRealCol ACol, TShownRow ARow)

@@ -26,8 +26,8 @@ public:
     void SetSelection(const plat::TGridRect& ARect) override;
     bool RowSelected(TShownRow ARow) const override;
     bool ColSelected(TShownCol ACol) const override;
-    void SetCurrentRow(TShownRow ARow) override;
-    void SetCurrentCol(TShownCol ACol) override;
+    bool SetCurrentRow(TShownRow ARow) override;
+    bool SetCurrentCol(TShownCol ACol) override;
     void Repaint() override;
     std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override;
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override;

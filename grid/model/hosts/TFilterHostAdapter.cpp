@@ -58,15 +58,18 @@ bool TFilterHostAdapter::MatchFilter(TShownRow ARow, bool& Accept)
 bool TFilterHostAdapter::PrepareFilterItems(TRealCol ACol) { return FGrid.GetFilterItems(ACol.Index()); }
 void TFilterHostAdapter::HideRow(TRealRow ARow) { FGrid.HideRow(ARow.Index()); }
 
-void TFilterHostAdapter::HideRowList(const std::vector<TShownRow>& ARows)
+bool TFilterHostAdapter::HideRowList(const std::vector<TShownRow>& ARows)
 {
     TIntList List(-1, -1);
     for (const TShownRow Row : ARows)
         List.Add(Row.Index());
-    FGrid.HideRowList(List);
+    return FGrid.FireAlive([&] { FGrid.HideRowList(List); });
 }
 
-void TFilterHostAdapter::UnHideRowList() { FGrid.UnHideRowList(); }
+bool TFilterHostAdapter::UnHideRowList()
+{
+    return FGrid.FireAlive([&] { FGrid.UnHideRowList(); });
+}
 int TFilterHostAdapter::FilterLevel() const { return FGrid.GetFilterLevel(); }
 
 std::vector<TRealRow> TFilterHostAdapter::HiddenRealRows() const

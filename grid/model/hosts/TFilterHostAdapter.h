@@ -33,8 +33,8 @@ public:
     bool MatchFilter(TShownRow ARow, bool& Accept) override;
     bool PrepareFilterItems(TRealCol ACol) override;
     void HideRow(TRealRow ARow) override;
-    void HideRowList(const std::vector<TShownRow>& ARows) override;
-    void UnHideRowList() override;
+    bool HideRowList(const std::vector<TShownRow>& ARows) override;
+    bool UnHideRowList() override;
     int FilterLevel() const override;
     std::vector<TRealRow> HiddenRealRows() const override;
     std::string GetAllCellText(TRealCol ACol, TRealRow ARow) override;

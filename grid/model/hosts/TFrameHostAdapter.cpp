@@ -118,10 +118,8 @@ void TFrameHostAdapter::SetLastBalloonPos(std::optional<TShownCell> ACell)
 
 bool TFrameHostAdapter::DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value)
 {
-    if (!FGrid.OnDateTimeChange)
-        return false;
-    FGrid.OnDateTimeChange(&FGrid, ACol.Index(), ARow.Index(), Value);
-    return true;
+    return !FGrid.OnDateTimeChange ||
+           FGrid.FireAlive([&] { FGrid.OnDateTimeChange(&FGrid, ACol.Index(), ARow.Index(), Value); });
 }
 
 bool TFrameHostAdapter::ShowDesignHelper() const { return FGrid.GetShowDesignHelper(); }

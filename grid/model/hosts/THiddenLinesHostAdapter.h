@@ -28,13 +28,14 @@ public:
     void RepaintGrid() override { FGrid.Invalidate(); }
     void SetSelection(const plat::TGridRect& Value) override { FGrid.SetSelection(Value); }
     bool RowSelected(TShownRow ARow) const override { return FGrid.FSelection->ShownRowFlagged(ARow); }
-    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& ASortedRows) override
+    bool TakeRowsOut(const std::vector<TShownRow>& ASortedRows,
+                     std::vector<std::unique_ptr<TGridItem>>& AItems) override
     {
-        return FGrid.TakeRowsOut(ASortedRows);
+        return FGrid.FireAlive([&] { AItems = FGrid.TakeRowsOut(ASortedRows); });
     }
-    void PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
     {
-        FGrid.PutRowsBack(AFinalRows, std::move(AItems));
+        return FGrid.FireAlive([&] { FGrid.PutRowsBack(AFinalRows, std::move(AItems)); });
     }
     void CellControlsUpdate() override { FGrid.CellControlsUpdate(); }
     void BeginUpdate() override { FGrid.BeginUpdate(); }

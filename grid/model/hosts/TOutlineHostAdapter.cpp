@@ -30,14 +30,14 @@ int TOutlineHostAdapter::RowLevel(TRealRow ARow) const { return std::max(Slots()
 
 void TOutlineHostAdapter::SetRowLevel(TRealRow ARow, int ALevel) { Slots().SetRowLevel(ARow, ALevel); }
 
-void TOutlineHostAdapter::HideRealRows(const std::vector<TRealRow>& ASortedRows)
+bool TOutlineHostAdapter::HideRealRows(const std::vector<TRealRow>& ASortedRows)
 {
-    FGrid.FHidden->HideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
+    return FGrid.FHidden->HideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
 }
 
-void TOutlineHostAdapter::ShowRealRows(const std::vector<TRealRow>& ASortedRows)
+bool TOutlineHostAdapter::ShowRealRows(const std::vector<TRealRow>& ASortedRows)
 {
-    FGrid.FHidden->UnHideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
+    return FGrid.FHidden->UnHideRealRowList(IndexesOf<TRealRowSpace>(ASortedRows));
 }
 
 void TOutlineHostAdapter::InsertRows(TShownRow ARow, int ACount) { FGrid.InsertRows(ARow.Index(), ACount, true); }

@@ -24,8 +24,8 @@ public:
     int RowLevel(TRealRow ARow) const override;
     void SetRowLevel(TRealRow ARow, int ALevel) override;
 
-    void HideRealRows(const std::vector<TRealRow>& ASortedRows) override;
-    void ShowRealRows(const std::vector<TRealRow>& ASortedRows) override;
+    bool HideRealRows(const std::vector<TRealRow>& ASortedRows) override;
+    bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) override;
     void InsertRows(TShownRow ARow, int ACount) override;
     void DeleteRows(TShownRow ARow, int ACount) override;
     std::string StoredText(TRealCol ACol, TShownRow ARow) override;

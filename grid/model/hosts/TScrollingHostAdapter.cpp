@@ -6,8 +6,14 @@
 
 namespace skelda::grid {
 
-void TScrollingHostAdapter::SetTopRow(TShownRow ARow) { FGrid.SetTopRow(ARow.Index()); }
-void TScrollingHostAdapter::SetLeftCol(TShownCol ACol) { FGrid.SetLeftCol(ACol.Index()); }
+bool TScrollingHostAdapter::SetTopRow(TShownRow ARow)
+{
+    return FGrid.FireAlive([&] { FGrid.SetTopRow(ARow.Index()); });
+}
+bool TScrollingHostAdapter::SetLeftCol(TShownCol ACol)
+{
+    return FGrid.FireAlive([&] { FGrid.SetLeftCol(ACol.Index()); });
+}
 std::int64_t TScrollingHostAdapter::ColPosition(TShownCol ACol) const { return FGrid.ColAxis().Position(ACol.Index()); }
 std::int64_t TScrollingHostAdapter::RowPosition(TShownRow ARow) const { return FGrid.RowAxis().Position(ARow.Index()); }
 int TScrollingHostAdapter::ColWidth(TShownCol ACol) const { return FGrid.GetColWidths(ACol.Index()); }
@@ -41,11 +47,12 @@ void TScrollingHostAdapter::SetWindowScrollInfo(int ABar, const plat::TGridScrol
 void TScrollingHostAdapter::HideWindowScrollBar(int ABar) { FGrid.SetScrollBarForced(ABar, false, true); }
 const TDragScrollOptions& TScrollingHostAdapter::DragScrollOptions() const { return *FState.DragScrollOptions; }
 
-void TScrollingHostAdapter::DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+bool TScrollingHostAdapter::DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
                                        bool& ACanScroll)
 {
-    if (FGrid.OnDragScroll)
+    return !FGrid.OnDragScroll || FGrid.FireAlive([&] {
         FGrid.OnDragScroll(&FGrid, ATopRow.Index(), ALeftCol.Index(), ADirection, ACanScroll);
+    });
 }
 
 }  // namespace skelda::grid

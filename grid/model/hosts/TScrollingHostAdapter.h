@@ -11,8 +11,8 @@ class TScrollingHostAdapter final : public TScrollingHost, public TGridLinesAnsw
 public:
     using TGridLinesAnswers::TGridLinesAnswers;
 
-    void SetTopRow(TShownRow ARow) override;
-    void SetLeftCol(TShownCol ACol) override;
+    bool SetTopRow(TShownRow ARow) override;
+    bool SetLeftCol(TShownCol ACol) override;
     std::int64_t ColPosition(TShownCol ACol) const override;
     std::int64_t RowPosition(TShownRow ARow) const override;
     int ColWidth(TShownCol ACol) const override;
@@ -27,7 +27,7 @@ public:
     void HideWindowScrollBar(int ABar) override;
 
     const TDragScrollOptions& DragScrollOptions() const override;
-    void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+    bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
                     bool& ACanScroll) override;
 };
 

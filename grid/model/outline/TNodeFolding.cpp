@@ -1,9 +1,9 @@
-#include "grid/support/ScopedUpdate.h"
 #include "grid/model/outline/TNodeFolding.h"
 
 #include "grid/model/outline/TOutlineHost.h"
 #include "grid/model/outline/TOutlineNodes.h"
 #include "grid/settings/TCellNode.h"
+#include "grid/support/OnExit.h"
 #include "grid/support/TCellGraphic.h"
 
 #include <algorithm>
@@ -14,43 +14,60 @@ namespace skelda::grid {
 // Fixed rows hold no node the outline folds.
 bool TNodeFolding::Folds(TRealRow ANodeRow) const { return ANodeRow.Index() >= FHost.FixedRows(); }
 
-void TNodeFolding::ExpandNode(TRealRow ARow)
+bool TNodeFolding::InUpdate(const std::function<bool()>& AWork)
 {
-    if (FHost.CellNode().GetExpandOne()) {
-        const TScopedUpdate Block(FHost);
-        const std::vector<TRealRow> Nodes = FNodes.Index().Rows();
-        for (const TRealRow N : Nodes) {
-            const TCellGraphic* Node = FNodes.NodeAt(N);
-            if (N != ARow && Folds(N) && Node && !Node->GetCellBoolean() && !FHost.IsHidden(N))
-                ContractNode(N);
-        }
-    }
-    ExpandOnly(ARow);
+    FHost.BeginUpdate();
+    TOnExit Unlock([this] { FHost.EndUpdate(); });
+    if (AWork())
+        return true;
+    Unlock.Dismiss();
+    return false;
 }
 
-void TNodeFolding::ExpandOnly(TRealRow ARow)
+bool TNodeFolding::ExpandNode(TRealRow ARow)
+{
+    if (FHost.CellNode().GetExpandOne()) {
+        const bool Alive = InUpdate([&] {
+            const std::vector<TRealRow> Nodes = FNodes.Index().Rows();
+            for (const TRealRow N : Nodes) {
+                const TCellGraphic* Node = FNodes.NodeAt(N);
+                if (N != ARow && Folds(N) && Node && !Node->GetCellBoolean() && !FHost.IsHidden(N) &&
+                    !ContractNode(N))
+                    return false;
+            }
+            return true;
+        });
+        if (!Alive)
+            return false;
+    }
+    return ExpandOnly(ARow);
+}
+
+bool TNodeFolding::ExpandOnly(TRealRow ARow)
 {
     TCellGraphic* Node = FNodes.NodeAt(ARow);
     if (!Node || !Node->GetCellBoolean())
-        return;
+        return true;
     Node->SetCellBoolean(false);
     std::vector<TRealRow> Rows;
     const TRealRow End = FNodes.CoverEnd(ARow);
     for (TRealRow R = ARow + 1; R < End && FHost.IsHidden(R); ++R)
         Rows.push_back(R);
-    const TScopedUpdate Block(FHost);
-    if (!Rows.empty())
-        FHost.ShowRealRows(Rows);
-    if (!FHost.IsHidden(ARow))
-        FHost.RepaintRow(FHost.ToShown(ARow));
+    return InUpdate([&] {
+        if (!Rows.empty() && !FHost.ShowRealRows(Rows))
+            return false;
+        if (!FHost.IsHidden(ARow))
+            FHost.RepaintRow(FHost.ToShown(ARow));
+        return true;
+    });
 }
 
-void TNodeFolding::ContractNode(TRealRow ARow)
+bool TNodeFolding::ContractNode(TRealRow ARow)
 {
     FHost.HideEditor();
     TCellGraphic* Node = FNodes.NodeAt(ARow);
     if (!Node || Node->GetCellBoolean() || FHost.IsHidden(ARow))
-        return;
+        return true;
     Node->SetCellBoolean(true);
     std::vector<TRealRow> Rows;
     const TRealRow End = FNodes.CoverEnd(ARow);
@@ -62,23 +79,22 @@ void TNodeFolding::ContractNode(TRealRow ARow)
         if (TCellGraphic* Inner = FNodes.NodeAt(R))
             Inner->SetCellBoolean(false);
     }
-    const TScopedUpdate Block(FHost);
-    if (!Rows.empty())
-        FHost.HideRealRows(Rows);
-    FHost.RepaintRow(FHost.ToShown(ARow));
+    return InUpdate([&] {
+        if (!Rows.empty() && !FHost.HideRealRows(Rows))
+            return false;
+        FHost.RepaintRow(FHost.ToShown(ARow));
+        return true;
+    });
 }
 
-void TNodeFolding::SetNodeState(TShownRow ARow, bool AContracted)
+bool TNodeFolding::SetNodeState(TShownRow ARow, bool AContracted)
 {
     if (!FNodes.IsNode(ARow) || FNodes.GetNodeState(ARow) == AContracted)
-        return;
-    if (AContracted)
-        ContractNode(FHost.ToReal(ARow));
-    else
-        ExpandNode(FHost.ToReal(ARow));
+        return true;
+    return AContracted ? ContractNode(FHost.ToReal(ARow)) : ExpandNode(FHost.ToReal(ARow));
 }
 
-void TNodeFolding::ExpandAll()
+bool TNodeFolding::ExpandAll()
 {
     std::vector<TRealRow> Rows;
     for (const TRealRow N : FNodes.Index().Rows()) {
@@ -91,31 +107,31 @@ void TNodeFolding::ExpandAll()
             Rows.push_back(R);
     }
     if (Rows.empty())
-        return;
+        return true;
     std::sort(Rows.begin(), Rows.end());
     Rows.erase(std::unique(Rows.begin(), Rows.end()), Rows.end());
-    const TScopedUpdate Block(FHost);
-    FHost.ShowRealRows(Rows);
+    return InUpdate([&] { return FHost.ShowRealRows(Rows); });
 }
 
-void TNodeFolding::ContractAll()
+bool TNodeFolding::ContractAll()
 {
-    const TScopedUpdate Block(FHost);
-    ExpandAll();
-    std::vector<TRealRow> Rows;
-    TRealRow Next(FHost.FixedRows());
-    for (const TRealRow N : FNodes.Index().Rows()) {
-        TCellGraphic* Node = FNodes.NodeAt(N);
-        if (N < Next || !Node || FHost.IsHidden(N))
-            continue;
-        Node->SetCellBoolean(true);
-        Next = FNodes.CoverEnd(N);
-        for (TRealRow R = N + 1; R < Next; ++R)
-            if (!FHost.IsHidden(R))
-                Rows.push_back(R);
-    }
-    if (!Rows.empty())
-        FHost.HideRealRows(Rows);
+    return InUpdate([&] {
+        if (!ExpandAll())
+            return false;
+        std::vector<TRealRow> Rows;
+        TRealRow Next(FHost.FixedRows());
+        for (const TRealRow N : FNodes.Index().Rows()) {
+            TCellGraphic* Node = FNodes.NodeAt(N);
+            if (N < Next || !Node || FHost.IsHidden(N))
+                continue;
+            Node->SetCellBoolean(true);
+            Next = FNodes.CoverEnd(N);
+            for (TRealRow R = N + 1; R < Next; ++R)
+                if (!FHost.IsHidden(R))
+                    Rows.push_back(R);
+        }
+        return Rows.empty() || FHost.HideRealRows(Rows);
+    });
 }
 
 }  // namespace skelda::grid

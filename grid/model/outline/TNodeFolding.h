@@ -2,6 +2,8 @@
 
 #include "grid/support/GridLines.h"
 
+#include <functional>
+
 namespace skelda::grid {
 
 class TOutlineHost;
@@ -16,19 +18,24 @@ class TNodeFolding {
 public:
     TNodeFolding(TOutlineHost& AHost, TOutlineNodes& ANodes) : FHost(AHost), FNodes(ANodes) {}
 
+    // Each answers whether the grid lives: the cells-changed notice of the rows leaving or
+    // coming may free it, and the folding then ends at once.
     // With CellNode.ExpandOne, expanding first contracts every other expanded node.
-    void ExpandNode(TRealRow ARow);
+    bool ExpandNode(TRealRow ARow);
     // Without ExpandOne: for the outline's own bookkeeping.
-    void ExpandOnly(TRealRow ARow);
-    void ContractNode(TRealRow ARow);
+    bool ExpandOnly(TRealRow ARow);
+    bool ContractNode(TRealRow ARow);
     // Contracts (true) or expands (false) when the flag differs.
-    void SetNodeState(TShownRow ARow, bool AContracted);
+    bool SetNodeState(TShownRow ARow, bool AContracted);
     // Every node, shown or hidden.
-    void ExpandAll();
-    void ContractAll();
+    bool ExpandAll();
+    bool ContractAll();
 
 private:
     bool Folds(TRealRow ANodeRow) const;
+    // AWork inside an update block, which ends with it unless AWork answers that the grid is
+    // gone.
+    bool InUpdate(const std::function<bool()>& AWork);
 
     TOutlineHost& FHost;
     TOutlineNodes& FNodes;

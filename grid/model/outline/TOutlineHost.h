@@ -33,8 +33,10 @@ public:
     // ---- Hiding and structure ----------------------------------------------------------------
     // Ascending rows, each call one pass through the hidden-row store; rows already hidden
     // (shown) are skipped.
-    virtual void HideRealRows(const std::vector<TRealRow>& ASortedRows) = 0;
-    virtual void ShowRealRows(const std::vector<TRealRow>& ASortedRows) = 0;
+    // Both answer whether the grid lives: the owner's handler of the cells-changed notice may
+    // free it.
+    [[nodiscard]] virtual bool HideRealRows(const std::vector<TRealRow>& ASortedRows) = 0;
+    [[nodiscard]] virtual bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) = 0;
     virtual void InsertRows(TShownRow ARow, int ACount) = 0;
     virtual void DeleteRows(TShownRow ARow, int ACount) = 0;
     // The text the cell stores, not the text the grid shows for it.

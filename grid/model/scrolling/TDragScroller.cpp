@@ -57,18 +57,20 @@ void TDragScroller::Tick()
     }
     FTimer->SetInterval(static_cast<unsigned>(std::max(options.Delays().GetRepeatDelay(), 0)));
     bool canScroll = true;
-    const std::weak_ptr<int> alive = FLife;
-    FHost.DragScroll(FHost.TopRow(), FHost.LeftCol(), FDirection, canScroll);
-    if (alive.expired() || !canScroll)
+    if (!FHost.DragScroll(FHost.TopRow(), FHost.LeftCol(), FDirection, canScroll) || !canScroll)
         return;
-    if (FDirection.Contains(dsdUp) && FHost.TopRow().Index() > FHost.FixedRows())
-        FHost.SetTopRow(FHost.TopRow() - 1);
-    if (FDirection.Contains(dsdDown) && FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount())
-        FHost.SetTopRow(FHost.TopRow() + 1);
-    if (FDirection.Contains(dsdLeft) && FHost.LeftCol().Index() > FHost.FixedCols())
-        FHost.SetLeftCol(FHost.LeftCol() - 1);
+    // Each step of the view may be the last: the owner hears of it and may free the grid.
+    if (FDirection.Contains(dsdUp) && FHost.TopRow().Index() > FHost.FixedRows() &&
+        !FHost.SetTopRow(FHost.TopRow() - 1))
+        return;
+    if (FDirection.Contains(dsdDown) && FHost.TopRow().Index() + FHost.VisibleRowCount() < FHost.RowCount() &&
+        !FHost.SetTopRow(FHost.TopRow() + 1))
+        return;
+    if (FDirection.Contains(dsdLeft) && FHost.LeftCol().Index() > FHost.FixedCols() &&
+        !FHost.SetLeftCol(FHost.LeftCol() - 1))
+        return;
     if (FDirection.Contains(dsdRight) && FHost.VisibleColCount() + FHost.LeftCol().Index() < FHost.ColCount())
-        FHost.SetLeftCol(FHost.LeftCol() + 1);
+        (void)FHost.SetLeftCol(FHost.LeftCol() + 1);
 }
 
 }  // namespace skelda::grid

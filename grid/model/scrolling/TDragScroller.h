@@ -34,7 +34,6 @@ private:
     TScrollingHost& FHost;
     std::unique_ptr<plat::TTimer> FTimer;
     TDragScrollDirection FDirection;
-    std::shared_ptr<int> FLife = std::make_shared<int>(0);
 };
 
 }  // namespace skelda::grid

@@ -32,8 +32,9 @@ struct TScrollingSettings {
 // scrolling.
 class TScrollingHost : public virtual TGridLines {
 public:
-    virtual void SetTopRow(TShownRow ARow) = 0;
-    virtual void SetLeftCol(TShownCol ACol) = 0;
+    // Both answer whether the grid lives: the owner's OnTopLeftChanged may free it.
+    [[nodiscard]] virtual bool SetTopRow(TShownRow ARow) = 0;
+    [[nodiscard]] virtual bool SetLeftCol(TShownCol ACol) = 0;
     // Start of a column (row), grid lines included, from the start of the first; the line past
     // the last gives the end of all.
     virtual std::int64_t ColPosition(TShownCol ACol) const = 0;
@@ -51,9 +52,10 @@ public:
     virtual void HideWindowScrollBar(int ABar) = 0;
 
     virtual const TDragScrollOptions& DragScrollOptions() const = 0;
-    // OnDragScroll: may change the directions and refuse.
-    virtual void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
-                            bool& ACanScroll) = 0;
+    // OnDragScroll: may change the directions and refuse. Whether the grid lives: the owner's
+    // handler may free it.
+    [[nodiscard]] virtual bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection,
+                                          bool& ACanScroll) = 0;
 
 protected:
     ~TScrollingHost() = default;

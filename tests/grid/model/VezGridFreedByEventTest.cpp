@@ -10,6 +10,9 @@
 #include "foundation/text/TextKinds.h"
 #include "grid/controls/TDropCheckList.h"
 #include "grid/controls/TDropList.h"
+#include "grid/painting/NodeGlyphPlacement.h"
+#include "grid/settings/TCellNode.h"
+#include "grid/settings/TDragScrollOptions.h"
 #include "grid/settings/TMouseActions.h"
 #include "grid/settings/TNavigation.h"
 #include "platform/controls/core/VirtualKeys.h"
@@ -199,6 +202,20 @@ public:
         Editing();
         grid->Navigation().SetAllowClipboardShortCuts(true);
     }
+    // A click on the glyph of the node on shown row ARow.
+    void ClickNodeGlyph(int ARow)
+    {
+        const plat::TRect Cell = grid->CellRect(0, ARow);
+        const plat::TRect Glyph = NodeGlyphRect(grid->CellNode(), {Cell, 1, false, false});
+        ClickAt({(Glyph.Left + Glyph.Right) / 2, (Cell.Top + Cell.Bottom) / 2});
+    }
+    // As ReadyToPaste, the smart clipboard filling the block selected.
+    void ReadyToSmartPaste(const std::string& Text, const plat::TGridRect& Block)
+    {
+        ReadyToPaste(Text);
+        grid->Navigation().SetAllowSmartClipboard(true);
+        grid->SetSelection(Block);
+    }
     // The grid or its in-place editor has the focus.
     bool KeysGoToTheGrid() const
     {
@@ -295,6 +312,12 @@ std::vector<TOwnerEvent> OwnerEvents()
         Owner("OnColumnMoved", &TProbeGrid::OnColumnMoved),
         Owner("OnEnter", &TProbeGrid::OnEnter),
         Owner("OnExit", &TProbeGrid::OnExit),
+        Owner("OnDragScroll", &TProbeGrid::OnDragScroll),
+        Owner("OnDateTimeChange", &TProbeGrid::OnDateTimeChange),
+        Owner("OnBeforeExpandNode", &TProbeGrid::OnBeforeExpandNode),
+        Owner("OnBeforeContractNode", &TProbeGrid::OnBeforeContractNode),
+        Owner("OnExpandNode", &TProbeGrid::OnExpandNode),
+        Owner("OnContractNode", &TProbeGrid::OnContractNode),
     };
 }
 
@@ -634,6 +657,75 @@ std::vector<TInput> Inputs()
              F.OnBar(Qt::Horizontal, [](QScrollBar& B) { B.triggerAction(QAbstractSlider::SliderSingleStepAdd); });
          },
          {"OnTopLeftChanged"}},
+        // The list hides on the choice and the grid takes the focus back before the filter runs.
+        {"a filter list's entry clicked", [](T& F) { F.FilterValues(); },
+         [](T& F) {
+             if (auto* List = F.OpenFilterList<TDropList>())
+                 F.ClickLine(*List, 1);
+         },
+         {"OnFilterSelect", "OnCustomFilter", "OnFilterProgress", "OnCellsChanged", "OnFilterDone"}},
+        {"a filter list's entry taken with Enter, the current row further down",
+         [](T& F) {
+             F.FilterValues();
+             F.grid->SetRow(10);
+         },
+         [](T& F) {
+             if (!F.OpenFilterList<TDropList>())
+                 return;
+             F.Key(plat::VK_DOWN);
+             if (F.grid)
+                 F.Key(plat::VK_RETURN);
+         },
+         With(RowMove, {"OnFilterSelect", "OnCustomFilter", "OnFilterProgress", "OnCellsChanged", "OnFilterDone"})},
+        // The smart clipboard repeats one pasted row down the block (one column across it), the
+        // current cell going along.
+        {"Ctrl+V of a row over a block", [](T& F) { F.ReadyToSmartPaste("a\tb", {1, 1, 2, 3}); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         With(MoveChecks, {"OnRowChanging", "OnRowChanged", "OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell",
+                         "OnCellsChanged"})},
+        {"Ctrl+V of a column over a block", [](T& F) { F.ReadyToSmartPaste("a\r\nb", {1, 1, 3, 2}); },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         With(MoveChecks,
+              {"OnColChanging", "OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"})},
+        {"Up in a date editor opened by F2",
+         [](T& F) {
+             F.Editing();
+             F.grid->SetDefaultEditor(edDateEdit);
+             F.grid->SetCells(1, 1, "15/03/2024");
+         },
+         [](T& F) {
+             F.Key(plat::VK_F2);
+             F.ui.Pump();
+             if (F.grid)
+                 F.Key(plat::VK_UP);
+         },
+         {"OnDateTimeChange", "OnEditChange"}},
+        {"a node's glyph clicked",
+         [](T& F) { F.grid->AddNode(2, 4); },
+         [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeContractNode", "OnContractNode", "OnCellsChanged"}},
+        {"a contracted node's glyph clicked",
+         [](T& F) {
+             F.grid->AddNode(2, 4);
+             F.grid->ContractNode(2);
+         },
+         [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeExpandNode", "OnExpandNode", "OnCellsChanged"}},
+        // The other node contracts first, in the same update block.
+        {"a contracted node's glyph clicked, one node expanded at a time",
+         [](T& F) {
+             F.grid->AddNode(2, 3);
+             F.grid->AddNode(5, 3);
+             F.grid->ContractNode(2);
+             F.grid->CellNode().SetExpandOne(true);
+         },
+         [](T& F) { F.ClickNodeGlyph(2); }, {"OnBeforeExpandNode", "OnExpandNode", "OnCellsChanged"}},
+        {"a drag held at the bottom edge",
+         [](T& F) { F.grid->DragScrollOptions().SetActive(true); },
+         [](T& F) {
+             bool Accept = false;
+             F.grid->DragOver(nullptr, 100, F.grid->GetClientHeight() - 2, plat::dsDragEnter, Accept);
+             F.ui.Clock().Advance(1000);
+         },
+         {"OnDragScroll", "OnTopLeftChanged"}},
     };
     for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
         All.insert(All.end(), More.begin(), More.end());

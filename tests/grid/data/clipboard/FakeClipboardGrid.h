@@ -161,8 +161,16 @@ public:
         return SelectedRows.count(Settings.RowSelectPersistent ? ToReal(ARow).Index() : ARow.Index()) > 0;
     }
     bool ColSelected(TShownCol ACol) const override { return SelectedCols.count(ACol.Index()) > 0; }
-    void SetCurrentRow(TShownRow ARow) override { Log.push_back("Row " + std::to_string(ARow.Index())); }
-    void SetCurrentCol(TShownCol ACol) override { Log.push_back("Col " + std::to_string(ACol.Index())); }
+    bool SetCurrentRow(TShownRow ARow) override
+    {
+        Log.push_back("Row " + std::to_string(ARow.Index()));
+        return true;
+    }
+    bool SetCurrentCol(TShownCol ACol) override
+    {
+        Log.push_back("Col " + std::to_string(ACol.Index()));
+        return true;
+    }
     void Repaint() override { Log.push_back("Repaint"); }
     std::string CellDisplayText(TRealCol ACol, TShownRow ARow) override { return Text(ACol.Index(), ARow.Index()); }
     std::string CellPlainText(TRealCol ACol, TShownRow ARow) override

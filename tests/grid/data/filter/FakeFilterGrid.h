@@ -112,18 +112,19 @@ public:
     bool PrepareFilterItems(TRealCol ACol) override { return Part.Values.Prepare(ACol); }
 
     void HideRow(TRealRow ARow) override { Park({ARow.Index()}, 0); }
-    void HideRowList(const std::vector<TShownRow>& ARows) override
+    bool HideRowList(const std::vector<TShownRow>& ARows) override
     {
         std::vector<int> RealRows;
         for (const TShownRow Row : ARows)
             RealRows.push_back(Real(Row.Index()));
         if (RealRows.size() < Shown.size())
             Park(RealRows, ++Level);
+        return true;
     }
-    void UnHideRowList() override
+    bool UnHideRowList() override
     {
         if (Level == 0)
-            return;
+            return true;
         for (auto It = Hidden.begin(); It != Hidden.end();) {
             if (It->second == Level) {
                 Shown.push_back(It->first);
@@ -134,6 +135,7 @@ public:
         }
         std::sort(Shown.begin(), Shown.end());
         --Level;
+        return true;
     }
     int FilterLevel() const override { return Level; }
     std::vector<TRealRow> HiddenRealRows() const override

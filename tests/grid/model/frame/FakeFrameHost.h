@@ -103,7 +103,7 @@ public:
     bool DateTimeChangeEvent(TRealCol ACol, TShownRow ARow, plat::TDateTime Value) override
     {
         DateChanges.push_back({{ACol.Index(), ARow.Index()}, Value});
-        return true;
+        return !GridFreed;
     }
 
     bool ShowDesignHelper() const override { return DesignHelper; }

@@ -49,20 +49,19 @@ public:
     void HideEditor() override {}
     void RepaintGrid() override {}
     bool RowSelected(TShownRow ARow) const override { return Selected.count(Label(ARow.Index())) > 0; }
-    std::vector<std::unique_ptr<TGridItem>> TakeRowsOut(const std::vector<TShownRow>& AShownRows) override
+    bool TakeRowsOut(const std::vector<TShownRow>& AShownRows, std::vector<std::unique_ptr<TGridItem>>& Items) override
     {
         ++Takes;
         const std::vector<int> ARows = Indexes(AShownRows);
         std::vector<plat::TGridRow> Rows = Store.TakeRows(ARows);
         std::vector<int> Taken = plat::TakeLines(Heights, ARows);
-        std::vector<std::unique_ptr<TGridItem>> Items;
         for (std::size_t I = 0; I < Rows.size(); ++I) {
             Items.push_back(std::make_unique<TGridItem>(std::move(Rows[I])));
             Items.back()->SetHeight(Taken[I]);
         }
-        return Items;
+        return true;
     }
-    void PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
+    bool PutRowsBack(const std::vector<TShownRow>& AFinalRows, std::vector<std::unique_ptr<TGridItem>> AItems) override
     {
         ++Puts;
         const std::vector<int> AFinal = Indexes(AFinalRows);
@@ -74,6 +73,7 @@ public:
         }
         Store.PutRows(AFinal, std::move(Rows));
         plat::PutLines(Heights, AFinal, std::move(HeightsPx));
+        return true;
     }
     void CellControlsUpdate() override {}
     void BeginUpdate() override {}

@@ -94,17 +94,19 @@ public:
     int RowLevel(TRealRow ARow) const override { return Real(ARow).Level.value_or(0); }
     void SetRowLevel(TRealRow ARow, int ALevel) override { Real(ARow).Level = ALevel; }
 
-    void HideRealRows(const std::vector<TRealRow>& ASortedRows) override
+    bool HideRealRows(const std::vector<TRealRow>& ASortedRows) override
     {
         ++Passes;
         for (const TRealRow R : ASortedRows)
             Real(R).Hidden = true;
+        return true;
     }
-    void ShowRealRows(const std::vector<TRealRow>& ASortedRows) override
+    bool ShowRealRows(const std::vector<TRealRow>& ASortedRows) override
     {
         ++Passes;
         for (const TRealRow R : ASortedRows)
             Real(R).Hidden = false;
+        return true;
     }
     void InsertRows(TShownRow ARow, int ACount) override
     {

@@ -17,8 +17,16 @@ class TFakeScrollingHost final : public TScrollingHost, public TFakeGridLines {
 public:
     TFakeScrollingHost() : TFakeGridLines(10, 100, 1, 1) { VisibleCols = 5; }
 
-    void SetTopRow(TShownRow ARow) override { TopLeft.Y = ARow.Index(); }
-    void SetLeftCol(TShownCol ACol) override { TopLeft.X = ACol.Index(); }
+    bool SetTopRow(TShownRow ARow) override
+    {
+        TopLeft.Y = ARow.Index();
+        return true;
+    }
+    bool SetLeftCol(TShownCol ACol) override
+    {
+        TopLeft.X = ACol.Index();
+        return true;
+    }
     std::int64_t ColPosition(TShownCol ACol) const override { return std::int64_t{ACol.Index()} * (ColPx + LinePx); }
     std::int64_t RowPosition(TShownRow ARow) const override { return std::int64_t{ARow.Index()} * (RowPx + LinePx); }
     int ColWidth(TShownCol) const override { return ColPx; }
@@ -35,11 +43,12 @@ public:
     void SetWindowScrollInfo(int ABar, const plat::TGridScrollInfo& AInfo) override { Info[ABar] = AInfo; }
     void HideWindowScrollBar(int ABar) override { Hidden[ABar] = true; }
     const TDragScrollOptions& DragScrollOptions() const override { return Options; }
-    void DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
+    bool DragScroll(TShownRow ATopRow, TShownCol ALeftCol, TDragScrollDirection& ADirection, bool& ACanScroll) override
     {
         ++DragScrollCalls;
         if (OnDragScroll)
             OnDragScroll(ATopRow.Index(), ALeftCol.Index(), ADirection, ACanScroll);
+        return true;
     }
 
     int ColPx = 64;
