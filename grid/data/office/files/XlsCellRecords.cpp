@@ -310,6 +310,11 @@ TXlsCellRecords ReadXlsCellRecords(std::string_view FileBytes)
     TXlsCellRecords records;
     for (const std::size_t start : globals.SheetStarts) {
         auto& sheet = read[start];
+        if (sheet && records.SharedStart.empty()) {
+            const auto first = std::find(globals.SheetStarts.begin(), globals.SheetStarts.end(), start);
+            records.SharedStart = "sheet " + std::to_string(records.Sheets.size() + 1) + " starts where sheet " +
+                                  std::to_string(first - globals.SheetStarts.begin() + 1) + " starts";
+        }
         if (!sheet) {
             const auto next = std::upper_bound(starts.begin(), starts.end(), start);
             const std::string_view part = std::string_view(*stream).substr(0, next == starts.end() ? stream->size() : *next);

@@ -27,6 +27,9 @@ struct TXlsCellRecords {
     // cell does) and its length in characters (0: there is none).
     std::string LongTextCell;
     std::size_t LongTextLength = 0;
+    // A damaged file: the first worksheet that starts where an earlier one starts ("sheet 2
+    // starts where sheet 1 starts"); empty when each starts at its own place.
+    std::string SharedStart;
 };
 TXlsCellRecords ReadXlsCellRecords(std::string_view FileBytes);
 

@@ -91,6 +91,9 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
                              (cellRecords.LongTextCell.empty() ? "in the shared-string table"
                                                                : "in cell " + cellRecords.LongTextCell) +
                              " is too long for the legacy workbook reader");
+    // freexl reads such a sheet again for each that names its start, and holds every copy.
+    if (!cellRecords.SharedStart.empty())
+        Refuse(FileName, "the workbook is damaged: " + cellRecords.SharedStart);
     const void* raw = nullptr;
     const int opened = freexl_open(FileName.c_str(), &raw);
     std::unique_ptr<const void, TFreeXlCloser> handle(raw);

@@ -17,7 +17,8 @@ bool LooksLikeCompoundDocument(std::string_view Bytes);
 // 1904 system shifted onto it). No package is kept: a save writes a new .xlsx package. Raises
 // plat::Exception naming the file for a file freexl refuses (damaged, encrypted), for one with a
 // shared text cut by more than one CONTINUE record, which freexl cannot read safely (the message
-// names that text's cell and length), and beyond MaxWorkbookCells. Texts cut once, as other
+// names that text's cell and length), for one whose worksheets share a start (damaged), and
+// beyond MaxWorkbookCells. Texts cut once, as other
 // programs cut the shared-string table of an ordinary workbook, load.
 TWorkbookContent ReadXlsWorkbook(const std::string& FileName);
 

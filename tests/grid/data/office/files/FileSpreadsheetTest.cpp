@@ -582,6 +582,28 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
     }
 }
 
+// A damaged legacy workbook whose worksheets start at one place is refused by that cause: freexl
+// would read the place again, and keep a copy, for each worksheet that names it.
+TEST_F(FileSpreadsheetTest, ALegacyWorkbookWhoseSheetsShareAStartIsRefused)
+{
+    std::string bytes = testing::LegacyWorkbookWriter::Write({{u"One", {{0, 0, {}, 1}}}, {u"Two", {{0, 0, {}, 2}}}});
+    // The BOUNDSHEET records (14 bytes for a name of three letters) start with the sheet's place.
+    const std::string boundSheet("\x85\x00\x0E\x00", 4);
+    const std::size_t first = bytes.find(boundSheet);
+    const std::size_t second = bytes.find(boundSheet, first + 4);
+    ASSERT_NE(second, std::string::npos);
+    bytes.replace(second + 4, 4, bytes.substr(first + 4, 4));
+    const std::string file = Path("damaged.xls");
+    WriteFile(file, bytes);
+    TFileSpreadsheet app;
+    try {
+        app.OpenWorkbook(file);
+        ADD_FAILURE() << "read";
+    } catch (const plat::Exception& error) {
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("damaged: sheet 2 starts where sheet 1 starts"));
+    }
+}
+
 TEST_F(FileSpreadsheetTest, RefusesFilesThatAreNoWorkbook)
 {
     const std::string text = Path("notes.xls");
