@@ -84,11 +84,16 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
 {
     // Booleans, errors, formula results and shared texts come from the records (XlsCellRecords.h).
     const TXlsCellRecords cellRecords = ReadXlsCellRecords(ReadFileBytes(FileName, MaxPackageBytes));
-    // freexl reads past its buffers on a text that goes on in CONTINUE records, and loses or
-    // garbles the workbook when it does not: such a file never reaches it, and the text is named.
-    if (!cellRecords.ContinuedTextCell.empty())
-        Refuse(FileName, "the text of " + std::to_string(cellRecords.ContinuedTextLength) + " characters in cell " +
-                             cellRecords.ContinuedTextCell + " is too long for the legacy workbook reader");
+    // freexl reads past its buffers on a shared text cut by more than one CONTINUE record (one cut
+    // it reads right): such a file never reaches it, and the text is named.
+    if (cellRecords.LongTextLength > 0)
+        Refuse(FileName, "the text of " + std::to_string(cellRecords.LongTextLength) + " characters " +
+                             (cellRecords.LongTextCell.empty() ? "in the shared-string table"
+                                                               : "in cell " + cellRecords.LongTextCell) +
+                             " is too long for the legacy workbook reader");
+    // freexl reads such a sheet again for each that names its start, and holds every copy.
+    if (!cellRecords.SharedStart.empty())
+        Refuse(FileName, "the workbook is damaged: " + cellRecords.SharedStart);
     const void* raw = nullptr;
     const int opened = freexl_open(FileName.c_str(), &raw);
     std::unique_ptr<const void, TFreeXlCloser> handle(raw);
@@ -97,7 +102,7 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
     unsigned int password = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
         Refuse(FileName, "the workbook is protected by a password");
-    const std::vector<TSheetCells>& records = cellRecords.Sheets;
+    const auto& records = cellRecords.Sheets;
     unsigned int sheetCount = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount == 0)
         Refuse(FileName, "it holds no sheet");
@@ -152,7 +157,7 @@ TWorkbookContent ReadXlsWorkbook(const std::string& FileName)
                 }
                 // freexl gives a boolean as a number and a formula's result not at all.
                 if (index < records.size()) {
-                    TSheetValue recorded = records[index].Get(static_cast<int>(row) + 1, col + 1);
+                    TSheetValue recorded = records[index]->Get(static_cast<int>(row) + 1, col + 1);
                     if (recorded.Kind != TSheetValue::EKind::Empty)
                         value = std::move(recorded);
                 }

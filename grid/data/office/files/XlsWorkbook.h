@@ -16,8 +16,10 @@ bool LooksLikeCompoundDocument(std::string_view Bytes);
 // them (XlsCellRecords.h), dates and times as dates of their serial numbers (1900 system; the
 // 1904 system shifted onto it). No package is kept: a save writes a new .xlsx package. Raises
 // plat::Exception naming the file for a file freexl refuses (damaged, encrypted), for one with a
-// text that goes on in CONTINUE records, which freexl cannot read safely (the message names that
-// text's cell and length), and beyond MaxWorkbookCells.
+// shared text cut by more than one CONTINUE record, which freexl cannot read safely (the message
+// names that text's cell and length), for one whose worksheets share a start (damaged), and
+// beyond MaxWorkbookCells. Texts cut once, as other
+// programs cut the shared-string table of an ordinary workbook, load.
 TWorkbookContent ReadXlsWorkbook(const std::string& FileName);
 
 // A date "YYYY-MM-DD", a time "HH:MM:SS" or both, as the serial number of the 1900 system; false

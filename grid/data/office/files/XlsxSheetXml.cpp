@@ -1,6 +1,7 @@
 #include "grid/data/office/files/XlsxSheetXml.h"
 
 #include "grid/data/office/files/OfficeXml.h"
+#include "grid/data/office/files/XlsNumberFormats.h"
 #include "platform/core/Exception.h"
 
 #include <algorithm>
@@ -64,33 +65,6 @@ std::string StringItemText(const pugi::xml_node& Item)
 [[noreturn]] void Invalid(const std::string& Origin, const std::string& What)
 {
     throw plat::Exception(Origin + ": " + What);
-}
-
-// Built-in number formats of dates and times, the East Asian ones among them.
-bool BuiltInDateFormat(int Id)
-{
-    return (Id >= 14 && Id <= 22) || (Id >= 27 && Id <= 36) || (Id >= 45 && Id <= 47) || (Id >= 50 && Id <= 58);
-}
-
-bool DateFormatCode(std::string_view Code)
-{
-    for (std::size_t i = 0; i < Code.size(); ++i) {
-        const char c = Code[i];
-        if (c == '"') {
-            i = std::min(Code.find('"', i + 1), Code.size());
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++i;  // the next character is shown as it is (or is padding)
-        } else if (c == '[') {
-            const std::size_t end = std::min(Code.find(']', i + 1), Code.size());
-            const std::string_view inner = Code.substr(i + 1, end - i - 1);
-            if (!inner.empty() && inner.find_first_not_of("hHmMsS") == std::string_view::npos)
-                return true;  // elapsed time
-            i = end;
-        } else if (c != '\0' && std::strchr("dDmMyYhHsS", c)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 TSheetValue CellValue(const pugi::xml_node& Cell,

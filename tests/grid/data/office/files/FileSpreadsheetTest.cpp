@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -475,18 +476,52 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksBooleansAndFormulaResultsAreRead)
                            {1, 0, {}, 14.25, 0, -1, true},
                            {1, 1, u"DL1ABC \u00FC", 0, 0, -1, true},
                            {1, 2, {}, 0, 0, 1, true},
-                           {1, 3, {}, 7}}}}));
+                           {1, 3, {}, 7},
+                           {1, 4, {}, 45368, 14, -1, true}}}}));
     TFileSpreadsheet app;
     const ISheet& sheet = app.OpenWorkbook(file).Sheet(2);
-    EXPECT_EQ(sheet.RangeValue("A1:D2"),
-              (TSheetValues{{Text("Call"), TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Boolean, {}, 0, false}, {}},
+    EXPECT_EQ(sheet.RangeValue("A1:E2"),
+              (TSheetValues{{Text("Call"), TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Boolean, {}, 0, false}, {}, {}},
                             {TSheetValue{EKind::Number, {}, 14.25, false}, Text("DL1ABC \u00FC"),
-                             TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Number, {}, 7, false}}}));
+                             TSheetValue{EKind::Boolean, {}, 0, true}, TSheetValue{EKind::Number, {}, 7, false},
+                             TSheetValue{EKind::Date, {}, 45368, false}}}));
 }
 
-// Long texts in a legacy workbook go on in CONTINUE records of the shared-string table; each
-// loads whole, and so do the texts stored after it. freexl loses the whole workbook over such a
-// text stored one byte a character: the refusal names the text's cell and length.
+// Legacy workbooks as another program saves them (data/README.md): 2,000 distinct texts, whose
+// shared-string table goes on in CONTINUE records with texts cut between them, and a small one
+// whose workbook stream lies in the mini stream. Every text loads, a date formula's result as a
+// date, a boolean as a boolean; the comparison's result is the number 1 in a format that shows
+// "TRUE", as that program stores it, and loads as that number.
+TEST_F(FileSpreadsheetTest, LegacyWorkbooksSavedByAnotherProgramLoadWhole)
+{
+    const TSheetValue day{EKind::Date, {}, 45368, false};
+    const TSheetValue yes{EKind::Boolean, {}, 0, true};
+    const TSheetValue one{EKind::Number, {}, 1, false};
+    for (const char* name : {"LibreOffice2000Texts.xls", "LibreOfficeSmall.xls"}) {
+        SCOPED_TRACE(name);
+        TFileSpreadsheet app;
+        EXPECT_EQ(app.OpenWorkbook(DataFile(name)).Sheet(1).RangeValue("A1:D1"),
+                  (TSheetValues{{Text("Call"), day, yes, one}}));
+    }
+    TFileSpreadsheet app;
+    const ISheet& sheet = app.OpenWorkbook(DataFile("LibreOffice2000Texts.xls")).Sheet(1);
+    EXPECT_EQ(sheet.UsedRangeAddress(), "$A$1:$D$2001");
+    const TSheetValues rows = sheet.RangeValue("A2:B2001");
+    ASSERT_EQ(rows.size(), 2000u);
+    int wrong = 0;
+    for (int i = 0; i < 2000; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Station %04d DL%dABC", i, i % 10);
+        const TSheetValues expected{{Text(text), TSheetValue{EKind::Number, {}, static_cast<double>(i), false}}};
+        if (TSheetValues{rows[i]} != expected && wrong++ < 5)
+            ADD_FAILURE() << "row " << i + 2 << ": " << rows[i][0].Text;
+    }
+    EXPECT_EQ(wrong, 0) << "rows that differ";
+}
+
+// Long texts in a legacy workbook go on in CONTINUE records of the shared-string table. A text cut
+// once loads whole, and so do the texts stored after it. freexl reads past its buffers over a
+// text cut more than once: the refusal names the text's cell and length.
 TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
 {
     struct TCase {
@@ -496,10 +531,13 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
     };
     const TCase cases[] = {
         {8'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", true},
+        // One byte a character: 16,400 fit in two records, 16,500 do not.
+        {16'400, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", true},
         {16'500, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
         {40'000, u"DL1ABC 14.074 FT8 Gr\u00FC\u00DFe ", false},
-        // Two bytes a character: 8,000 of them already go on in a CONTINUE record.
-        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
+        // Two bytes a character: 8,000 of them go on in one CONTINUE record, 8,250 in two.
+        {8'250, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
+        {8'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
         {16'500, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
         {40'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", false},
         {4'000, u"UA3ABC \u041F\u0440\u0438\u0432\u0435\u0442 73 ", true},
@@ -541,6 +579,28 @@ TEST_F(FileSpreadsheetTest, ALegacyWorkbooksLongTextsLoadWholeOrAreNamed)
         EXPECT_EQ(values[0][1].Text.size(), expected.size());
         EXPECT_TRUE(values[0][1].Text == expected) << "the long text differs";
         EXPECT_EQ(values[1], (std::vector<TSheetValue>{Text("after"), TSheetValue{EKind::Number, {}, 7, false}}));
+    }
+}
+
+// A damaged legacy workbook whose worksheets start at one place is refused by that cause: freexl
+// would read the place again, and keep a copy, for each worksheet that names it.
+TEST_F(FileSpreadsheetTest, ALegacyWorkbookWhoseSheetsShareAStartIsRefused)
+{
+    std::string bytes = testing::LegacyWorkbookWriter::Write({{u"One", {{0, 0, {}, 1}}}, {u"Two", {{0, 0, {}, 2}}}});
+    // The BOUNDSHEET records (14 bytes for a name of three letters) start with the sheet's place.
+    const std::string boundSheet("\x85\x00\x0E\x00", 4);
+    const std::size_t first = bytes.find(boundSheet);
+    const std::size_t second = bytes.find(boundSheet, first + 4);
+    ASSERT_NE(second, std::string::npos);
+    bytes.replace(second + 4, 4, bytes.substr(first + 4, 4));
+    const std::string file = Path("damaged.xls");
+    WriteFile(file, bytes);
+    TFileSpreadsheet app;
+    try {
+        app.OpenWorkbook(file);
+        ADD_FAILURE() << "read";
+    } catch (const plat::Exception& error) {
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("damaged: sheet 2 starts where sheet 1 starts"));
     }
 }
 

@@ -178,29 +178,44 @@ private:
     }
 
     // The stream as the only one of a compound document (512-byte sectors, as many FAT sectors as
-    // it needs); a stream below 4096 bytes would belong in the mini stream, so it is padded to that.
-    static std::string Container(std::string Stream)
+    // it needs). A stream below 4096 bytes goes into the mini stream (64-byte sectors chained by
+    // the mini FAT, kept in the root entry's sectors), as real files keep it.
+    static std::string Container(const std::string& Stream)
     {
-        const std::size_t size = std::max<std::size_t>(Stream.size(), 4096);
-        Stream.resize((size + 511) / 512 * 512, '\0');
-        const auto streamSectors = static_cast<std::uint32_t>(Stream.size() / 512);
-        // The FAT's own sectors come first, then the stream's, then the directory's.
-        const std::uint32_t fatSectors = (streamSectors + 1 + 127) / 127;
-        const std::uint32_t directorySector = fatSectors + streamSectors;
         constexpr std::uint32_t free = 0xFFFFFFFF, end = 0xFFFFFFFE, fat = 0xFFFFFFFD;
+        const bool mini = Stream.size() < 4096;
+        std::string miniFat;
+        std::string sectors = Stream;  // what the regular sectors after the FAT (and mini FAT) hold
+        if (mini) {
+            sectors.resize((Stream.size() + 63) / 64 * 64, '\0');
+            const auto miniSectors = static_cast<std::uint32_t>(sectors.size() / 64);
+            for (std::uint32_t i = 1; i <= miniSectors; ++i)
+                miniFat += U32(i < miniSectors ? i : end);
+            miniFat.resize(512, '\xFF');
+        }
+        const std::size_t miniStreamSize = sectors.size();
+        sectors.resize((sectors.size() + 511) / 512 * 512, '\0');
+        const auto dataSectors = static_cast<std::uint32_t>(sectors.size() / 512);
+        // The FAT's own sectors come first, then the mini FAT's, the data's and the directory's.
+        const std::uint32_t miniFatSectors = mini ? 1 : 0;
+        const std::uint32_t fatSectors = (dataSectors + miniFatSectors + 1 + 127) / 127;
+        const std::uint32_t dataStart = fatSectors + miniFatSectors;
+        const std::uint32_t directorySector = dataStart + dataSectors;
 
         std::string header = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(16, '\0');
         header += U16(0x003E) + U16(0x0003) + U16(0xFFFE) + U16(9) + U16(6) + std::string(6, '\0');
-        header += U32(0) + U32(fatSectors) + U32(directorySector) + U32(0) + U32(4096) + U32(end) + U32(0) +
-                  U32(end) + U32(0);
+        header += U32(0) + U32(fatSectors) + U32(directorySector) + U32(0) + U32(4096) +
+                  U32(mini ? fatSectors : end) + U32(miniFatSectors) + U32(end) + U32(0);
         for (std::uint32_t i = 0; i < 109; ++i)
             header += U32(i < fatSectors ? i : free);
 
         std::string fatTable;
         for (std::uint32_t i = 0; i < fatSectors; ++i)
             fatTable += U32(fat);
-        for (std::uint32_t i = 1; i < streamSectors; ++i)
-            fatTable += U32(fatSectors + i);
+        if (mini)
+            fatTable += U32(end);
+        for (std::uint32_t i = 1; i < dataSectors; ++i)
+            fatTable += U32(dataStart + i);
         fatTable += U32(end) + U32(end);
         while (fatTable.size() < fatSectors * 512)
             fatTable += U32(free);
@@ -214,10 +229,11 @@ private:
                    U32(free) + U32(Child) + std::string(16, '\0') + U32(0) + std::string(16, '\0') + U32(Start) +
                    U32(Size) + U32(0);
         };
-        std::string directory = entry("Root Entry", 5, 1, end, 0) +
-                                entry("Workbook", 2, free, fatSectors, static_cast<std::uint32_t>(size)) +
-                                entry("", 0, free, 0, 0) + entry("", 0, free, 0, 0);
-        return header + fatTable + Stream + directory;
+        const auto size = static_cast<std::uint32_t>(Stream.size());
+        std::string directory =
+            entry("Root Entry", 5, 1, mini ? dataStart : end, mini ? static_cast<std::uint32_t>(miniStreamSize) : 0) +
+            entry("Workbook", 2, free, mini ? 0 : dataStart, size) + entry("", 0, free, 0, 0) + entry("", 0, free, 0, 0);
+        return header + fatTable + miniFat + sectors + directory;
     }
 };
 
