@@ -243,10 +243,12 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
             }
         }
         const std::string Key = Lower(Name);
-        // A name starts with a letter or "_", as XML wants it: "<IND x=4 1>" keeps only x.
+        // A name starts with a letter or "_", as XML wants it: "<IND x=4 1>" keeps only x. In
+        // XHTML a ":" would make the name a prefix no namespace declares ("javascript:").
         const bool WellNamed = !Name.empty() && (IsAsciiLetter(Name.front()) || Name.front() == '_') &&
-                               std::all_of(Name.begin(), Name.end(), [](char C) {
-                                   return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
+                               std::all_of(Name.begin(), Name.end(), [XHTML](char C) {
+                                   return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' ||
+                                          (C == ':' && !XHTML);
                                });
         // XHTML writes a bare attribute with its name as value: that is the value to check.
         const std::string_view Written = Value ? *Value : std::string_view(Key);

@@ -284,6 +284,8 @@ TEST(GridHtmlTable, WritesMiniHtmlAsWellFormedXhtml)
         {"<IND x=\"4\"1 -y=2>i", "<ind x=\"4\" />i"},
         // Written with its name as value, a bare "javascript:" would be a script link.
         {"<A javascript: title=t>z</A>", "<a title=\"t\">z</a>"},
+        // A name with a ":" would need a namespace that the page does not declare.
+        {"<B x:y=1 javascript:=j z=2>b</B>", "<b z=\"2\">b</b>"},
     };
     for (const auto& [Text, Expected] : Cases) {
         SCOPED_TRACE(Text);
