@@ -1,7 +1,7 @@
 // A grid of any texts written as XML, XHTML and HTML and held to what a second reader needs:
-// the XML parses with pugixml, holds no control character XML bars (not as a reference
-// either) and reads back into a fresh grid with every text as it was; the XHTML parses with
-// pugixml; neither HTML has an event attribute, a link to script, an unquoted value or a
+// the XML is taken by a conforming parser (libxml2, no recovery) and reads back into a fresh
+// grid with every text as it was; the XHTML parses with pugixml, and with libxml2 as the file
+// holds it; neither HTML has an event attribute, a link to script, an unquoted value or a
 // control character.
 //
 // Input: a byte of settings (bits 0 to 2 the XML encoding, 3 QuoteEmptyCells, 4
@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 
 #include "foundation/text/TextKinds.h"
+#include "grid/data/markup/MarkupEncodings.h"
 #include "platform/core/Utf8.h"
 #include "tests/grid/data/markup/FakeMarkupGrid.h"
 #include "tests/grid/data/markup/ReferenceMarkupChecks.h"
@@ -91,6 +92,9 @@ void CheckHtml(FakeMarkupGrid& Grid, bool XHTML)
     const pugi::xml_parse_result Parsed = Document.load_string(Html.c_str());
     Check(static_cast<bool>(Parsed), "XHTML an XML reader refuses",
           std::string(Parsed.description()) + " at " + std::to_string(Parsed.offset) + "\n" + Html);
+    // As the file holds it, in 7-bit ASCII with character references.
+    const std::string Strict = grid::testing::XmlTextFault(grid::SingleByteWithCharRefs(Html, 0x7F));
+    Check(Strict.empty(), "XHTML a conforming XML reader refuses", Strict + "\n" + Html);
 }
 
 }  // namespace

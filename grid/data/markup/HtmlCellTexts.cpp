@@ -1,5 +1,6 @@
 #include "grid/data/markup/HtmlCellTexts.h"
 
+#include "foundation/HtmlEntities.h"
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
@@ -135,6 +136,76 @@ bool IsScriptAddress(std::string_view Value)
     return Scheme == "javascript" || Scheme == "vbscript";
 }
 
+// A code point that XML 1.0 allows in a document: tab, line feed, carriage return and the
+// characters from the blank up, but for surrogates and the two noncharacters U+FFFE and U+FFFF.
+bool IsXmlChar(std::uint32_t Code)
+{
+    if (Code < 0x20)
+        return Code == '\t' || Code == '\n' || Code == '\r';
+    return (Code < 0xD800 || Code > 0xDFFF) && Code != 0xFFFE && Code != 0xFFFF && Code < 0x110000;
+}
+
+// A character reference at the start of Text ("&..."), as an XML reader needs it: a name XML
+// or the XHTML writer knows, or a number. Length 0 when there is none.
+struct TCharReference {
+    std::size_t Length = 0;
+    bool Allowed = true;  // a number that names a character XML allows
+};
+
+TCharReference CharReferenceAt(std::string_view Text)
+{
+    const std::size_t End = Text.find(';');
+    if (End == std::string_view::npos || End < 2)
+        return {};
+    const std::string_view Body = Text.substr(1, End - 1);
+    if (Body.front() != '#') {
+        static constexpr std::array<std::string_view, 6> XmlNames = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;",
+                                                                     "&nbsp;"};
+        const std::string_view Whole = Text.substr(0, End + 1);
+        const foundation::THtmlEntity* Table = foundation::HtmlEntityTable();
+        const bool Known = std::find(XmlNames.begin(), XmlNames.end(), Whole) != XmlNames.end() ||
+                           std::any_of(Table, Table + foundation::HtmlEntityCount,
+                                       [&](const foundation::THtmlEntity& E) { return E.Name == Whole; });
+        return Known ? TCharReference{End + 1, true} : TCharReference{};
+    }
+    const bool Hex = Body.size() > 1 && Body[1] == 'x';
+    const std::string_view Digits = Body.substr(Hex ? 2 : 1);
+    std::uint32_t Code = 0;
+    for (const char C : Digits) {
+        const int Digit = DigitValue(C, Hex ? 16 : 10);
+        if (Digit < 0)
+            return {};
+        Code = std::min<std::uint32_t>(0x110000, Code * (Hex ? 16 : 10) + static_cast<std::uint32_t>(Digit));
+    }
+    return Digits.empty() ? TCharReference{} : TCharReference{End + 1, IsXmlChar(Code)};
+}
+
+// The characters of a text between the kept tags, or of an attribute value, as XHTML holds
+// them: a "&" that starts no reference an XML reader knows as "&amp;" ("Smith & Sons",
+// "&bogus;"), ">" as "&gt;" (a "]]>" ends no text), and a reference to a character XML bars
+// ("&#1;") left out, as the table leaves out the control characters themselves.
+void AppendXmlText(std::string& Out, std::string_view Text, std::size_t& I)
+{
+    if (Text[I] == '>') {
+        Out += "&gt;";
+        ++I;
+        return;
+    }
+    if (Text[I] != '&') {
+        Out += Text[I++];
+        return;
+    }
+    const TCharReference Reference = CharReferenceAt(Text.substr(I));
+    if (Reference.Length == 0) {
+        Out += "&amp;";
+        ++I;
+        return;
+    }
+    if (Reference.Allowed)
+        Out += Text.substr(I, Reference.Length);
+    I += Reference.Length;
+}
+
 // A tag's attributes again, each value quoted, without event handlers ("on...") and links to
 // script. With XHTML the names are lower case and an attribute without value gets its name.
 std::string SafeAttributes(std::string_view Attributes, bool XHTML)
@@ -172,10 +243,12 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
             }
         }
         const std::string Key = Lower(Name);
-        // A name starts with a letter or "_", as XML wants it: "<IND x=4 1>" keeps only x.
+        // A name starts with a letter or "_", as XML wants it: "<IND x=4 1>" keeps only x. In
+        // XHTML a ":" would make the name a prefix no namespace declares ("javascript:").
         const bool WellNamed = !Name.empty() && (IsAsciiLetter(Name.front()) || Name.front() == '_') &&
-                               std::all_of(Name.begin(), Name.end(), [](char C) {
-                                   return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' || C == ':';
+                               std::all_of(Name.begin(), Name.end(), [XHTML](char C) {
+                                   return IsAsciiLetter(C) || IsAsciiDigit(C) || C == '-' || C == '_' ||
+                                          (C == ':' && !XHTML);
                                });
         // XHTML writes a bare attribute with its name as value: that is the value to check.
         const std::string_view Written = Value ? *Value : std::string_view(Key);
@@ -187,13 +260,19 @@ std::string SafeAttributes(std::string_view Attributes, bool XHTML)
         if (!Value && !XHTML)
             continue;
         Out += "=\"";
-        for (const char C : Written) {
-            if (C == '"')
-                Out += "&quot;";
-            else if (C == '<')
-                Out += "&lt;";
-            else
+        for (std::size_t At = 0; At < Written.size();) {
+            const char C = Written[At];
+            // A line break or tab as a reference: written as it stands, a reader turns it into a
+            // blank (and the table's line breaks would put a BR tag into the value).
+            if (C == '"' || C == '<' || C == '\r' || C == '\n' || C == '\t') {
+                Out += C == '"' ? "&quot;" : C == '<' ? "&lt;" : "&#" + std::to_string(C) + ";";
+                ++At;
+            } else if (XHTML) {
+                AppendXmlText(Out, Written, At);
+            } else {
                 Out += C;
+                ++At;
+            }
         }
         Out += "\"";
     }
@@ -254,7 +333,10 @@ std::string KeepMiniHtmlTags(std::string_view Text, bool XHTML)
     std::vector<std::string> Open;
     for (std::size_t I = 0; I < Text.size();) {
         if (Text[I] != '<') {
-            Kept += Text[I++];
+            if (XHTML)
+                AppendXmlText(Kept, Text, I);
+            else
+                Kept += Text[I++];
             continue;
         }
         const std::optional<TMiniHtmlTag> Tag = MiniHtmlTagAt(Text.substr(I));

@@ -79,8 +79,16 @@ std::string NonBreakingSpaces(std::string_view Text)
     return Out;
 }
 
+// U+FFFE and U+FFFF in UTF-8: no characters at all (a byte-order mark read the wrong way
+// round), which XML bars like the control characters.
+bool IsNonCharacterAt(std::string_view Text, std::size_t I)
+{
+    return Text.substr(I, 2) == "\xEF\xBF" && I + 2 < Text.size() &&
+           (Text[I + 2] == '\xBE' || Text[I + 2] == '\xBF');
+}
+
 // Each line break (CR LF, CR or LF alone) as a BR tag, as the grid shows it, and the control
-// characters that neither HTML nor XML allows left out.
+// characters and noncharacters that neither HTML nor XML allows left out.
 std::string HtmlLineBreaks(std::string_view Text, bool XHTML)
 {
     const std::string_view Break = XHTML ? "<br />" : "<br>";
@@ -88,7 +96,9 @@ std::string HtmlLineBreaks(std::string_view Text, bool XHTML)
     Out.reserve(Text.size());
     for (std::size_t I = 0; I < Text.size(); ++I) {
         const auto C = static_cast<unsigned char>(Text[I]);
-        if (C == '\r') {
+        if (IsNonCharacterAt(Text, I)) {
+            I += 2;
+        } else if (C == '\r') {
             Out += Break;
             if (I + 1 < Text.size() && Text[I + 1] == '\n')
                 Out += Text[++I];

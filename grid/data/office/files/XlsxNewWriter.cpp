@@ -90,8 +90,10 @@ std::string WriteNewXlsx(const TWorkbookContent& Content, const std::string& Ori
                         Check(worksheet_write_boolean(worksheet, row, col, Value.Boolean, nullptr), Origin);
                         break;
                     default:
-                        // The library passes "_xHHHH_" through as it stands, which a reader decodes.
-                        Check(worksheet_write_string(worksheet, row, col, EncodeOfficeEscapes(Value.Text).c_str(),
+                        // The library passes "_xHHHH_" through as it stands, which a reader decodes,
+                        // and escapes the control characters itself.
+                        Check(worksheet_write_string(worksheet, row, col,
+                                                     EncodeOfficeEscapes(Value.Text, TControlEscapes::LeftToWriter).c_str(),
                                                      Value.Text.find('\n') != std::string::npos ? wrap : nullptr),
                               Origin);
                         break;

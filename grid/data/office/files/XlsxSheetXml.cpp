@@ -149,7 +149,7 @@ std::string DecodeOfficeEscapes(std::string_view Text)
     return out;
 }
 
-std::string EncodeOfficeEscapes(std::string_view Text)
+std::string EncodeOfficeEscapes(std::string_view Text, TControlEscapes Controls)
 {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -159,11 +159,19 @@ std::string EncodeOfficeEscapes(std::string_view Text)
         // Every "_x" is escaped, not just those that read as an escape already: an escape written
         // next to it could complete one ("_x0041" before a control character).
         const bool looksEscaped = c == '_' && i + 1 < Text.size() && Text[i + 1] == 'x';
-        if ((c < 0x20 && c != '\t' && c != '\n') || looksEscaped) {
+        const bool control = c < 0x20 && c != '\t' && c != '\n' &&
+                             (c == 0 || Controls == TControlEscapes::Written);
+        // U+FFFE and U+FFFF (EF BF BE, EF BF BF) are no characters, which XML bars too.
+        const bool nonCharacter = Text.substr(i, 2) == "\xEF\xBF" && i + 2 < Text.size() &&
+                                  (Text[i + 2] == '\xBE' || Text[i + 2] == '\xBF');
+        if (control || looksEscaped) {
             out += "_x00";
             out += kHex[c >> 4];
             out += kHex[c & 15];
             out += '_';
+        } else if (nonCharacter) {
+            out += Text[i + 2] == '\xBE' ? "_xFFFE_" : "_xFFFF_";
+            i += 2;
         } else {
             out += static_cast<char>(c);
         }

@@ -41,9 +41,13 @@ TWorksheetXml ReadWorksheetXml(std::string_view Xml,
 
 // "_x000D_"-style escapes of office XML texts decoded to their characters (as UTF-8), and the
 // other way: control characters other than tab and LF (XML cannot carry them, and it turns CR
-// into LF), and an
-// underscore before an "x", which could read as the start of an escape.
+// into LF), the noncharacters U+FFFE and U+FFFF, which XML bars as well, and an underscore
+// before an "x", which could read as the start of an escape. LeftToWriter leaves the control
+// characters but NUL as they are, for a writer that escapes them itself (libxlsxwriter, which
+// counts a text's length before it does, so that the escapes do not count against the
+// 32,767 characters of a cell; NUL would end its C string).
+enum class TControlEscapes { Written, LeftToWriter };
 std::string DecodeOfficeEscapes(std::string_view Text);
-std::string EncodeOfficeEscapes(std::string_view Text);
+std::string EncodeOfficeEscapes(std::string_view Text, TControlEscapes Controls = TControlEscapes::Written);
 
 }  // namespace skelda::grid

@@ -30,6 +30,7 @@ namespace {
 
 using testing::FakeMarkupGrid;
 using testing::HtmlFault;
+using testing::XmlTextFault;
 
 // Two columns, a header row and one body row.
 void MakeLog(FakeMarkupGrid& Grid)
@@ -242,7 +243,9 @@ TEST(GridHtmlTable, WritesEveryVariantSafeAndXhtmlWellFormed)
         "line<BR>break", "<IMG src=\"idx:0\">pic", "<B>bold", "x</B>y", "<LI>one<LI>two", "<B><I>x</B>",
         "<P align=center>p</P>", "a\x01" "b\nc\rd", "http://x.org onfocus=alert(1) autofocus",
         "<A href=\"javascript:x\" onclick=\"y\">z</A>", "<a href=' &#106;avascript:x'>j</a>",
-        "javascript://%0Aalert(1)", "mailto:a@b.org", "\xC3\xA9 & \"q\" <x>", "<HR><IND x=\"4\">i<font color=red>r</font>"};
+        "javascript://%0Aalert(1)", "mailto:a@b.org", "\xC3\xA9 & \"q\" <x>", "<HR><IND x=\"4\">i<font color=red>r</font>",
+        "<B>Smith & Sons</B> ]]> &bogus; &#1; &#xFFFF; &#65", "<B x=\"a&b\" y=\"two\r\nlines\">t</B>",
+        "a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c", "<B>\xEF\xBF\xBE</B>"};
     for (int Variant = 0; Variant < 32; ++Variant) {
         const bool XHTML = Variant & 1;
         SCOPED_TRACE("variant " + std::to_string(Variant));
@@ -265,6 +268,7 @@ TEST(GridHtmlTable, WritesEveryVariantSafeAndXhtmlWellFormed)
         pugi::xml_document Document;
         const pugi::xml_parse_result Parsed = Document.load_string(Html.c_str());
         EXPECT_TRUE(Parsed) << Parsed.description() << " at " << Parsed.offset << "\n" << Html;
+        EXPECT_EQ(XmlTextFault(Html), "") << Html;
     }
 }
 
@@ -280,6 +284,8 @@ TEST(GridHtmlTable, WritesMiniHtmlAsWellFormedXhtml)
         {"<IND x=\"4\"1 -y=2>i", "<ind x=\"4\" />i"},
         // Written with its name as value, a bare "javascript:" would be a script link.
         {"<A javascript: title=t>z</A>", "<a title=\"t\">z</a>"},
+        // A name with a ":" would need a namespace that the page does not declare.
+        {"<B x:y=1 javascript:=j z=2>b</B>", "<b z=\"2\">b</b>"},
     };
     for (const auto& [Text, Expected] : Cases) {
         SCOPED_TRACE(Text);

@@ -103,6 +103,8 @@ TEST(GridXmlFile, WritesControlCharactersAsXmlAllowsThemAndReadsThemBack)
     Cells.push_back("\xEE\x80\x80");
     Cells.push_back("\xEE\x80\x80" "A\x01\xEE\x80\x80\xEE\x80\x80" "I");
     Cells.push_back(std::string("\0\x1F\r\n", 4));
+    // DEL, and U+FFFE and U+FFFF: no characters, which XML bars too.
+    Cells.push_back("a\x7F" "b\xEF\xBF\xBE" "c\xEF\xBF\xBF");
     for (const char* Encoding : {"ISO-8859-1", "UTF-8", "windows-1252", "UTF-16", "US-ASCII"}) {
         SCOPED_TRACE(Encoding);
         TempFolder Folder;

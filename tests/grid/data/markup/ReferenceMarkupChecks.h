@@ -3,42 +3,60 @@
 // What a second reader finds wrong in the grid's XML and HTML: the unit tests and the fuzz
 // target of the markup writers hold the files to the same rules.
 
-#include <pugixml.hpp>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace skelda::grid::testing {
 
-// The control characters XML 1.0 bars, also as character references.
-inline bool IsBarredInXml(unsigned char C) { return C < 0x20 && C != '\t' && C != '\n' && C != '\r'; }
+// libxml2's errors, one after the other.
+inline void CollectXmlError(void* Errors, xmlErrorPtr Error)
+{
+    if (Error && Error->level >= XML_ERR_ERROR)
+        *static_cast<std::string*>(Errors) += "line " + std::to_string(Error->line) + ": " + Error->message;
+}
 
-// Why a second reader refuses File as XML 1.0; empty when it takes it: pugixml parses it, and
-// neither a name nor a text holds a barred control character, which pugixml lets through.
+// The document a conforming parser makes of Bytes: libxml2 without recovery, network or DTD,
+// so that it takes only what every reader of XML 1.0 takes. Null when it refuses them.
+using TXmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+inline TXmlDocument ParseXmlStrictly(std::string_view Bytes, std::string* Errors = nullptr)
+{
+    std::string Collected;
+    xmlSetStructuredErrorFunc(&Collected, CollectXmlError);
+    TXmlDocument Document(
+        xmlReadMemory(Bytes.data(), static_cast<int>(Bytes.size()), "file.xml", nullptr, XML_PARSE_NONET), &xmlFreeDoc);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (!Document && Collected.empty())
+        Collected = "no document";
+    if (Errors)
+        *Errors = Collected;
+    return Collected.empty() ? std::move(Document) : TXmlDocument(nullptr, &xmlFreeDoc);
+}
+
+// Why a conforming parser refuses Bytes as XML 1.0; empty when it takes them.
+inline std::string XmlTextFault(std::string_view Bytes)
+{
+    std::string Errors;
+    ParseXmlStrictly(Bytes, &Errors);
+    return Errors;
+}
+
+// The same for the file named File.
 inline std::string XmlFault(const std::string& File)
 {
-    pugi::xml_document Document;
-    const pugi::xml_parse_result Result = Document.load_file(File.c_str());
-    if (!Result)
-        return Result.description();
-    std::string Fault;
-    std::vector<pugi::xml_node> Nodes = {Document.document_element()};
-    while (!Nodes.empty()) {
-        const pugi::xml_node Node = Nodes.back();
-        Nodes.pop_back();
-        const std::string Text = std::string(Node.name()) + Node.value();
-        if (std::any_of(Text.begin(), Text.end(), [](char C) { return IsBarredInXml(static_cast<unsigned char>(C)); }))
-            Fault += "a control character in <" + std::string(Node.name()) + ">; ";
-        if (Node.type() == pugi::node_element && std::string(Node.name()).find('&') != std::string::npos)
-            Fault += "a reference in the name " + std::string(Node.name()) + "; ";
-        for (const pugi::xml_node& Child : Node.children())
-            Nodes.push_back(Child);
-    }
-    return Fault;
+    std::ifstream Stream(File, std::ios::binary);
+    if (!Stream)
+        return "no file " + File;
+    return XmlTextFault(std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()));
 }
 
 // Whether an attribute value is a link a browser would run as script: its character

@@ -737,9 +737,12 @@ TEST_F(FileSpreadsheetTest, AFailedSaveLeavesTheOldFile)
     const std::string before = FileBytes(file);
     TFileSpreadsheet app;
     IWorkbook& workbook = app.AddWorkbook();
-    // 6,000 control characters fit a cell, but their escapes ("_x0001_") do not fit the string
-    // the writing library takes.
-    workbook.ActiveSheet().SetRangeValue("A1", Texts({{std::string(6000, '\x01')}}));
+    // 12,000 characters fit a cell, but the escapes of their 6,000 "_x" ("_x005F_x", so that
+    // none reads as an escape) do not fit the string the writing library takes.
+    std::string underscores;
+    for (int i = 0; i < 6000; ++i)
+        underscores += "_x";
+    workbook.ActiveSheet().SetRangeValue("A1", Texts({{underscores}}));
     EXPECT_THROW(workbook.SaveAs(file), plat::Exception) << "the library refuses the cell";
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_THROW(workbook.Save(), plat::Exception) << "a new workbook has no file yet";
