@@ -22,13 +22,4 @@ int MaxColumnTextLength(TDelimitedHost& AHost, TRealCol ACol)
     return WidthChars;
 }
 
-void ReadSavedRow(TDelimitedHost& AHost, const std::vector<TRealCol>& ACols, TShownRow ARow,
-                  std::vector<std::string>& Texts)
-{
-    for (std::size_t I = 0; I < ACols.size(); ++I) {
-        Texts[I].clear();
-        AHost.SaveCell(ACols[I], ARow, Texts[I]);
-    }
-}
-
 }  // namespace skelda::grid

@@ -2,8 +2,6 @@
 
 #include "grid/support/GridLines.h"
 
-#include <string>
-#include <vector>
 
 namespace skelda::grid {
 
@@ -13,9 +11,5 @@ class TDelimitedHost;
 // SaveCell texts of the column over all rows (each text's first line unless Multilinecells).
 // Reads every row of the column once.
 int MaxColumnTextLength(TDelimitedHost& AHost, TRealCol ACol);
-
-// The grid's SaveCell texts of a row in the columns ACols, one a column, into Texts (as many).
-void ReadSavedRow(TDelimitedHost& AHost, const std::vector<TRealCol>& ACols, TShownRow ARow,
-                  std::vector<std::string>& Texts);
 
 }  // namespace skelda::grid

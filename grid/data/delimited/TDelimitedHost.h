@@ -7,6 +7,7 @@
 #include "platform/controls/standard/StandardControlTypes.h"
 #include "platform/core/Types.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ public:
 
     // ---- The grid's hooks, which descendants override -------------------------------------------
     virtual void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) = 0;
+    // SaveCell's texts of the cells of ARow in the columns ACols, one a column, into Texts (as
+    // many), as the grid's hooks answer them column by column.
+    virtual void SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow, std::span<std::string> Texts) = 0;
     virtual void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) = 0;
     // LoadCell may run code beyond storing the text (an OnLoadCell handler, a descendant's
     // override), which may hide or show columns between two cells.

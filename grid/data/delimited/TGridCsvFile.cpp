@@ -214,7 +214,7 @@ void TGridCsvFile::WriteCSV(const std::string& FileName, bool Append, bool Unico
     FHost.ExportNotification(esExportStart, StartRow.Index());
     for (TShownRow R = StartRow; R <= EndRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
-        ReadSavedRow(FHost, RealCols, R, Cells);
+        FHost.SaveRowCells(RealCols, R, Cells);
         Writer.AppendLine(Out, Cells);
         // Written in pieces of whole lines, so that a large file is not held whole in memory.
         if (Out.size() >= WritePieceBytes) {

@@ -67,7 +67,7 @@ void TGridFixedWidthFile::SaveToFixed(const std::string& FileName, TIntList& Wid
     FHost.ExportNotification(esExportStart, StartRow.Index());
     for (TShownRow R = StartRow; R <= EndRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
-        ReadSavedRow(FHost, RealCols, R, Cells);
+        FHost.SaveRowCells(RealCols, R, Cells);
         AppendFixedWidthLine(Out, Cells, Widths);
     }
     FHost.ExportNotification(esExportDone, -1);

@@ -66,7 +66,7 @@ void TGridPlainTextFile::WriteASCII(const std::string& FileName, bool Append, bo
     FHost.ExportNotification(esExportStart, FirstRow.Index());
     for (TShownRow R = FirstRow; R <= LastRow; ++R) {
         FHost.ExportNotification(esExportNextRow, R.Index());
-        ReadSavedRow(FHost, RealCols, R, Texts);
+        FHost.SaveRowCells(RealCols, R, Texts);
         for (std::size_t I = 0; I < RealCols.size(); ++I)
             Cells[I] = {Texts[I], PlainAlignment(FHost.CellHAlignment(RealCols[I], R))};
         for (const std::string& Line : PlainTextRowLines(Cells, Widths, MultiLine)) {

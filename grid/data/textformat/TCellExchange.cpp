@@ -59,6 +59,12 @@ int NumberErrorPosition(std::string_view Text, double& Value)
 
 }  // namespace
 
+bool SavedAsStored(std::string_view Text)
+{
+    // Without a "<" there is no mini-HTML to look for.
+    return Text.find('<') == std::string_view::npos && GetTextKind(Text, false) != tkRtf;
+}
+
 void TCellExchange::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     if (!FHost.TextBeforeHighlight(ACol, ARow, Value))

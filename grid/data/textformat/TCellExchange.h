@@ -4,10 +4,17 @@
 #include "platform/grids/GridTypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace skelda::grid {
 
 class TTextFormatHost;
+
+// Whether SaveCell gives a stored text as it stands when the grid adds nothing of its own (no
+// display or save hooks, no float format, no merged cells) and the cell holds no object (no
+// check box): a text without "<" (every mini-HTML text and every highlighted text holds one)
+// that does not begin as RTF.
+bool SavedAsStored(std::string_view Text);
 
 // The string grid's own answers to the cell hooks every writer and reader of cells passes
 // through, and two small cell services of the same group. A cell is named where the store keeps

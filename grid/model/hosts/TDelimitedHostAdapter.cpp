@@ -1,5 +1,6 @@
 #include "grid/model/hosts/TDelimitedHostAdapter.h"
 
+#include "grid/data/textformat/TCellExchange.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
 #include "grid/model/ZOdeVuzeViriz.h"
@@ -51,6 +52,45 @@ plat::TAlignment TDelimitedHostAdapter::CellHAlignment(TRealCol ACol, TShownRow 
 void TDelimitedHostAdapter::SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value)
 {
     FGrid.SaveCell(ACol.Index(), ARow.Index(), Value);
+}
+
+// Most cells of a large file are plain texts that SaveCell would hand on as they stand: those
+// are read from the row, found once, and only the others go through SaveCell. That cell may run
+// the owner's code (a check box's texts), which may change the store, so the row is found again
+// after it.
+void TDelimitedHostAdapter::SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow,
+                                         std::span<std::string> Texts)
+{
+    if (!SavesStoredTexts()) {
+        for (std::size_t I = 0; I < ACols.size(); ++I) {
+            Texts[I].clear();
+            SaveCell(ACols[I], ARow, Texts[I]);
+        }
+        return;
+    }
+    const plat::TGridCellStore& Store = FGrid.CellStore();
+    const plat::TGridRow* Row = Store.FindRow(ARow.Index());
+    for (std::size_t I = 0; I < ACols.size(); ++I) {
+        const int Col = ACols[I].Index();
+        const plat::TGridCell* Cell = Row && Col < Store.ColExtent() ? Store.FindCell(*Row, Col) : nullptr;
+        const std::string_view Text = Cell ? std::string_view(Cell->Text) : std::string_view();
+        if ((!Cell || !Cell->Object) && SavedAsStored(Text)) {
+            Texts[I].assign(Text);
+            continue;
+        }
+        Texts[I].clear();
+        SaveCell(ACols[I], ARow, Texts[I]);
+        Row = Store.FindRow(ARow.Index());
+    }
+}
+
+// SaveCell hands every stored text on as it stands, but for what the cell itself holds (an
+// object, markup, RTF): no descendant's override, no display, format or save handler, no
+// merged cells or texts the grid adds when showing them.
+bool TDelimitedHostAdapter::SavesStoredTexts() const
+{
+    return typeid(FGrid) == typeid(TVezEzuzorEvad) && !FGrid.OnSaveCell && FGrid.ShowsStoredTexts() &&
+           !(FState.SaveVirtCells && FGrid.OnGetFloatFormat);
 }
 void TDelimitedHostAdapter::LoadCell(TRealCol ACol, TShownRow ARow, std::string Value)
 {

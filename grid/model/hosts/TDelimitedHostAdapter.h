@@ -6,6 +6,7 @@
 #include "grid/data/delimited/TDelimitedHost.h"
 #include "grid/model/hosts/TGridLinesAnswers.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,7 @@ public:
     void SetRawText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
     plat::TAlignment CellHAlignment(TRealCol ACol, TShownRow ARow) override;
     void SaveCell(TRealCol ACol, TShownRow ARow, std::string& Value) override;
+    void SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow, std::span<std::string> Texts) override;
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override;
     bool LoadCellHooked() const override;
     void StoreLoadedText(TRealCol ACol, TShownRow ARow, std::string_view Text) override;
@@ -47,6 +49,9 @@ public:
     void CellsChanged(const plat::TRect& R) override;
     void CalcFooterColumns() override;
     [[noreturn]] void RaiseGridError(const std::string& Message) override;
+
+private:
+    bool SavesStoredTexts() const;
 };
 
 }  // namespace skelda::grid

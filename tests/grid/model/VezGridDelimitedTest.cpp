@@ -410,6 +410,73 @@ TEST_F(VezGridDelimitedTest, AFileCutShorterWhileLoadingNeverStopsTheProgram)
     EXPECT_EQ(WEXITSTATUS(Status), 0) << "the rows read differ from the file's lines";
 }
 
+// A grid that changes what it saves by overriding SaveCell.
+class TShoutingGrid : public TVezEzuzorEvad {
+public:
+    using TVezEzuzorEvad::TVezEzuzorEvad;
+    void SaveCell(int ARealCol, int ADisplRow, std::string& Value) override
+    {
+        TVezEzuzorEvad::SaveCell(ARealCol, ADisplRow, Value);
+        Value += "!";
+    }
+};
+
+// The writers read most cells straight from their row; every cell whose saved text is not its
+// stored one must still come out as SaveCell gives it, on the grid itself (no descendant).
+TEST_F(VezGridDelimitedTest, WritesEachCellAsSaveCellGivesIt)
+{
+    const struct {
+        const char* Name;
+        Texts Cells;
+        std::function<void(TVezEzuzorEvad&)> Setup;
+        std::string Line;
+        bool Descendant = false;
+    } Cases[] = {
+        {"plain", {"a", "", "-1.5"}, [](TVezEzuzorEvad&) {}, "a,\"\",-1.5\r\n"},
+        {"mini-HTML without SaveWithHTML", {"a", "<B>bold</B>", "c"},
+         [](TVezEzuzorEvad& G) { G.SetSaveWithHTML(false); }, "a,bold,c\r\n"},
+        {"RTF with SaveWithRTF", {"a", "{\\rtf1\r\nx}", "c"}, [](TVezEzuzorEvad& G) { G.SetSaveWithRTF(true); },
+         "a,{\\rtf1x},c\r\n"},
+        {"highlighted text", {"abc", "b", "c"}, [](TVezEzuzorEvad& G) { G.HilightInGrid(false, false, "b"); },
+         "abc,b,c\r\n"},
+        {"empty check box cell", {"a", "", "c"}, [](TVezEzuzorEvad& G) { G.AddCheckBox(1, 0, true, false); },
+         "a,Y,c\r\n"},
+        {"OnSaveCell", {"a", "b", "c"},
+         [](TVezEzuzorEvad& G) {
+             G.OnSaveCell = [](plat::TObject*, int ACol, int, std::string& Value) { Value += std::to_string(ACol); };
+         },
+         "a0,b1,c2\r\n"},
+        {"OnGetDisplText", {"a", "b", "c"},
+         [](TVezEzuzorEvad& G) {
+             G.OnGetDisplText = [](plat::TObject*, int, int, std::string& Value) { Value = "[" + Value + "]"; };
+         },
+         "[a],[b],[c]\r\n"},
+        {"OnGetFloatFormat", {"a", "1.5", "c"},
+         [](TVezEzuzorEvad& G) {
+             G.OnGetFloatFormat = [](plat::TObject*, int, int, bool& IsFloat, std::string& Format) {
+                 IsFloat = true;
+                 Format = "%.2f";
+             };
+         },
+         "a,1.50,c\r\n"},
+        {"merged cells", {"a", "b", "c"}, [](TVezEzuzorEvad& G) { G.MergeCells(0, 0, 2, 1); }, "a,a,c\r\n"},
+        {"SaveCell overridden", {"a", "b", "c"}, [](TVezEzuzorEvad&) {}, "a!,b!,c!\r\n", true},
+    };
+    const std::string File = folder.File("cells.csv");
+    for (const auto& Case : Cases) {
+        TVezEzuzorEvad* Grid = Case.Descendant ? new TShoutingGrid(form) : new TVezEzuzorEvad(form);
+        Grid->SetFixedCols(0);
+        Grid->SetFixedRows(0);
+        Grid->SetColCount(3);
+        Grid->SetRowCount(1);
+        for (int C = 0; C < 3; ++C)
+            Grid->SetCells(C, 0, Case.Cells[static_cast<std::size_t>(C)]);
+        Case.Setup(*Grid);
+        Grid->SaveToCSV(File, false);
+        EXPECT_EQ(ReadBytes(File), Case.Line) << Case.Name;
+    }
+}
+
 TEST_F(VezGridDelimitedTest, WritesSampleFiles)
 {
     grid->SetMultilinecells(true);

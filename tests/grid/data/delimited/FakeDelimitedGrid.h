@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,11 @@ public:
         if (OnSave)
             OnSave(ACol.Index(), ARow.Index());
         Value = RawText(ACol, ARow);
+    }
+    void SaveRowCells(std::span<const TRealCol> ACols, TShownRow ARow, std::span<std::string> Texts) override
+    {
+        for (std::size_t I = 0; I < ACols.size(); ++I)
+            SaveCell(ACols[I], ARow, Texts[I]);
     }
     void LoadCell(TRealCol ACol, TShownRow ARow, std::string Value) override
     {
