@@ -237,15 +237,21 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
     if (FGridGone)
         return dtNothing;
     if (AllStoreIn(Col, Row, Block)) {
-        Stream.SetPosition(0);
-        FHost.LoadAtPointFromBinStream({Col, Row}, Stream);
+        const TDropPasted Pasted = FHost.PasteCellsAt({Col, Row}, Stream);
+        if (!Alive(Pasted.Alive))
+            return dtNothing;
+        // The owner may refuse every cell as it is asked.
+        if (Pasted.Stored == 0) {
+            TakeBack(Before);
+            return dtNothing;
+        }
         // A drop of the grid's own cells is as large as the block it dragged.
         const plat::TGridRect Dragged = FHost.DropSelection();
         const int Left = FHost.ToShown(Col).Index();
         NoteDroppedOnSelf(
             {Left, Row.Index(), Left + Dragged.Right - Dragged.Left, Row.Index() + Dragged.Bottom - Dragged.Top});
         Alive(FHost.OleDropped(FHost.Selection()));
-        return dtAll;
+        return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
     }
     TakeBack(Before);
     if (FGridGone)
@@ -269,7 +275,9 @@ TDropTaken TDropStore::IntoCell(plat::TPoint Point, const std::string& Text, boo
     const TShownRow Row = FirstRow(*Cell->Row);
     if (Row.Index() >= FHost.RowCount() || !FHost.PasteStoresAt(Col, Row))
         return dtNothing;
-    FHost.SetCellText(FHost.ToReal(Col), Row, Text);
+    const TDropPasted Pasted = FHost.PasteCellAt(Col, Row, Text);
+    if (!Alive(Pasted.Alive) || Pasted.Stored == 0)
+        return dtNothing;
     NoteDroppedOnSelf({Col.Index(), Row.Index(), Col.Index(), Row.Index()});
     return dtAll;
 }

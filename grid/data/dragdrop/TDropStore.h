@@ -32,9 +32,10 @@ namespace skelda::grid {
 // there, rows open for them first, and the cells a move out of this grid clears afterwards go down
 // with them.
 //
-// The grid's own cells go in whole, as the clipboard pastes them, only where every one of them
-// lands on a cell of the grid that takes the paste; otherwise the drag's text goes in cell by
-// cell, as any text.
+// The grid's own cells go in as the clipboard pastes them, each asked of the owner as a text's field
+// is, only where every one of them lands on a cell of the grid that takes the paste;
+// otherwise the drag's text goes in cell by cell, as any text. A rich text or a link for one cell
+// is asked the same.
 //
 // An owner's drop event that frees the grid ends the drop there, as one that stored nothing, and
 // sets GridGone, through which the target learns that nothing of the grid may be touched again.
