@@ -83,8 +83,12 @@ bool TDropStore::AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& B
     for (TRealCol Col = ACol; Col <= Right; ++Col) {
         if (FHost.IsHidden(Col))
             continue;
+        // Labels on fixed columns the paste does not write stay as they are.
+        const TShownCol Shown = FHost.ToShown(Col);
+        if (Shown.Index() < FHost.FixedCols())
+            continue;
         for (TShownRow Row = ARow; Row <= Bottom; ++Row)
-            if (!FHost.PasteStoresAt(FHost.ToShown(Col), Row))
+            if (!FHost.PasteStoresAt(Shown, Row))
                 return false;
     }
     return true;
@@ -245,12 +249,9 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
             TakeBack(Before);
             return dtNothing;
         }
-        // A drop of the grid's own cells is as large as the block it dragged.
-        const plat::TGridRect Dragged = FHost.DropSelection();
-        const int Left = FHost.ToShown(Col).Index();
-        NoteDroppedOnSelf(
-            {Left, Row.Index(), Left + Dragged.Right - Dragged.Left, Row.Index() + Dragged.Bottom - Dragged.Top});
+        NoteDroppedOnSelf(DroppedBlock(Col, Row, Block));
         Alive(FHost.OleDropped(FHost.Selection()));
+        // The cells left unasked are labels the paste does not write, which a move need not carry.
         return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
     }
     TakeBack(Before);
@@ -260,6 +261,16 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
     if (Text.empty() || !TextCell)
         return dtNothing;
     return PasteText(*TextCell, LineColumn(*TextCell->Col), Text);
+}
+
+plat::TGridRect TDropStore::DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const
+{
+    // A drop of the grid's own cells is as large as the block it dragged, whole rows with their
+    // labels.
+    const plat::TGridRect Dragged = FHost.DropSelection();
+    const int DraggedLeft = std::min(Dragged.Left, FHost.ToShown(Block.FirstCol).Index());
+    const int Left = FHost.ToShown(ACol).Index();
+    return {Left, ARow.Index(), Left + Dragged.Right - DraggedLeft, ARow.Index() + Dragged.Bottom - Dragged.Top};
 }
 
 // ---- One cell -------------------------------------------------------------------------------------

@@ -607,7 +607,7 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         {false, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
         {false, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
         {true, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
-        {true, true, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
+        {true, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(std::to_string(Case.Cells) + " " + std::to_string(Case.AnyCell));
@@ -619,6 +619,8 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         Source->DragDropSettings().SetOleRemoveRows(true);
         Source->Navigation().SetAllowFmtClipboard(Case.Cells);
         Source->SetSelection({1, 2, 4, 3});
+        // The grid's own cells bring their looks along, which their text does not.
+        Source->GetCellProperties(2, 2).SetBrushColor(plat::clRed);
         std::vector<int> Stops;
         Source->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
         if (Case.AnyCell)
@@ -637,6 +639,7 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         TargetAfter[0] = "5x8";
         TargetAfter.insert(TargetAfter.begin() + 2, Case.Opened.begin(), Case.Opened.end());
         EXPECT_EQ(Whole(*Target), TargetAfter);
+        EXPECT_EQ(Target->GetCellProperties(2, 1).GetBrushColor() == plat::clRed, Case.Cells);
         EXPECT_EQ(Source->GetRowCount(), 4);
         EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
     }
