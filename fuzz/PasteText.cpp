@@ -134,7 +134,8 @@ public:
     bool AfterPasteCell(grid::TShownCol, grid::TShownRow, const std::string&) override { return true; }
     bool AfterPasteWideCell(grid::TShownCol, grid::TShownRow, const std::u16string&) override { return true; }
     void SaveRectToBinStream(grid::TStoredCell, grid::TStoredCell, plat::TStream&) override {}
-    void LoadAtPointFromBinStream(grid::TStoredCell, plat::TStream&) override {}
+    std::vector<grid::TStreamCellText> CellStreamTexts(std::string_view) override { return {}; }
+    void LoadPickedFromBinStream(grid::TStoredCell, std::string_view, const grid::TPastedStreamCells&) override {}
     void ReadCellStreamHeader(std::string_view, int&, int&, std::int64_t&) override {}
     std::int64_t GridID() const override { return 1; }
     std::string HTMLTableWithoutPictures() override { return {}; }

@@ -49,6 +49,11 @@ void TCellStream::LoadAtPointFromBinStream(TStoredCell APoint, plat::TStream& St
     Load(APoint, Stream, false);
 }
 
+void TCellStream::LoadPickedAtPoint(TStoredCell APoint, plat::TStream& Stream, const TPickedCells& Picked)
+{
+    Load(APoint, Stream, false, &Picked);
+}
+
 void TCellStream::LoadFromBinStream(plat::TStream& Stream)
 {
     Load(TStoredCell{}, Stream, true);
@@ -65,7 +70,7 @@ void TCellStream::LoadFromBinFile(const std::string& FileName)
     LoadFromBinStream(Memory);
 }
 
-void TCellStream::Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid)
+void TCellStream::Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid, const TPickedCells* Picked)
 {
     const std::int64_t Start = Stream.GetPosition();
     // A stream in memory is read where it lies; any other is read into memory first.
@@ -87,7 +92,7 @@ void TCellStream::Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFul
         throw;
     }
     Stream.SetPosition(Start + static_cast<std::int64_t>(Consumed));
-    FLoader.Load(Content, APoint, HonourFullGrid && Content.Header.FullGrid);
+    FLoader.Load(Content, APoint, HonourFullGrid && Content.Header.FullGrid, Picked);
 }
 
 // The outline's nodes are kept in real column 0.

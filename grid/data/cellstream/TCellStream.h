@@ -39,12 +39,14 @@ public:
     void SaveToBinFile(const std::string& FileName);
     // APoint: the cell the stream's first cell lands on.
     void LoadAtPointFromBinStream(TStoredCell APoint, plat::TStream& Stream);
+    // The same, only the picked cells with the texts they are given.
+    void LoadPickedAtPoint(TStoredCell APoint, plat::TStream& Stream, const TPickedCells& Picked);
     // From (0, 0), the whole grid for a FullGrid stream; then the outline's nodes are counted.
     void LoadFromBinStream(plat::TStream& Stream);
     void LoadFromBinFile(const std::string& FileName);
 
 private:
-    void Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid);
+    void Load(TStoredCell APoint, plat::TStream& Stream, bool HonourFullGrid, const TPickedCells* Picked = nullptr);
     void RecountNodes();
     // The real columns from the one after the shown column before the save range to the one
     // before the shown column after it.

@@ -45,7 +45,8 @@ void PutLook(TCellProperties& P, const TStreamCellLook& L)
 
 }  // namespace
 
-void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid)
+void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid,
+                             const TPickedCells* Picked)
 {
     if (WholeGrid)
         SizeWholeGrid(Content, APoint);
@@ -76,7 +77,12 @@ void TCellStreamLoader::Load(TCellStreamContent& Content, TStoredCell APoint, bo
         if (Cell.Look && !Cell.Look->IsBaseCell &&
             !Bases.contains({std::int64_t{Cell.Col} - Cell.Look->CellSpanX, std::int64_t{Cell.Row} - Cell.Look->CellSpanY}))
             continue;
-        FHost.SetCellText(Target.Col, Target.Row, std::string(Cell.Text));
+        // The place counted from the first cell, which the target keeps from the point.
+        const auto Pick = Picked ? Picked->find({Target.Col - APoint.Col, Target.Row - APoint.Row})
+                                 : TPickedCells::const_iterator{};
+        if (Picked && Pick == Picked->end())
+            continue;
+        FHost.SetCellText(Target.Col, Target.Row, Picked ? Pick->second : std::string(Cell.Text));
         if (Target.Row != LastRow) {
             Progress.Reached(Target.Row.Index());
             LastRow = Target.Row;

@@ -3,9 +3,17 @@
 #include "grid/data/cellstream/CellStreamContent.h"
 #include "grid/support/GridLines.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace skelda::grid {
 
 class TCellStreamHost;
+
+// The cells of a stream a load takes, by their place counted from the stream's first cell
+// (column, row), each with the text it takes there; a cell left out keeps what the grid holds.
+using TPickedCells = std::map<std::pair<int, int>, std::string>;
 
 // Puts a checked cell stream into the grid with its first cell at a point.
 //
@@ -18,12 +26,12 @@ class TCellStreamHost;
 // A cell takes its text, its record's look and flags, and its cell object made anew with its
 // data; CellObject and a placed control are never given back. Merged blocks are made anew from
 // their base cells' spans, cut to the grid; a covered cell whose base was not loaded is skipped
-// whole.
+// whole. Picked, when given, names the only cells that load and their texts.
 class TCellStreamLoader {
 public:
     explicit TCellStreamLoader(TCellStreamHost& AHost) : FHost(AHost) {}
 
-    void Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid);
+    void Load(TCellStreamContent& Content, TStoredCell APoint, bool WholeGrid, const TPickedCells* Picked = nullptr);
 
 private:
     void SizeWholeGrid(const TCellStreamContent& Content, TStoredCell APoint);

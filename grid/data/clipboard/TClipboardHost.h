@@ -9,14 +9,27 @@
 #include "platform/grids/GridTypes.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plat {
 class TStream;
 }  // namespace plat
 
 namespace skelda::grid {
+
+// A cell of a cell stream: its place counted from the stream's first cell, and its text.
+struct TStreamCellText {
+    int Col = 0;
+    int Row = 0;
+    std::string Text;
+};
+// Cells of a cell stream by their place counted from its first cell (column, row), each with the
+// text it is to take.
+using TPastedStreamCells = std::map<std::pair<int, int>, std::string>;
 
 // What the grid's clipboard exchange asks of its grid besides its lines: the save range, the
 // selection, the cells with their hooks, the owner's paste events, the binary cell stream and the
@@ -98,7 +111,12 @@ public:
     // ---- Binary cells and HTML ------------------------------------------------------------------
     // The stored cells from ATopLeft to ABottomRight.
     virtual void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream) = 0;
-    virtual void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) = 0;
+    // The cells of a stream, checked whole; the stream's error for a damaged one.
+    virtual std::vector<TStreamCellText> CellStreamTexts(std::string_view Bytes) = 0;
+    // Only the picked cells of the stream, with the texts given them, its first cell at ATopLeft;
+    // the others keep what the grid holds.
+    virtual void LoadPickedFromBinStream(TStoredCell ATopLeft, std::string_view Bytes,
+                                         const TPastedStreamCells& Picked) = 0;
     // The rectangle's size and the writing grid's ID of a cell stream, checked whole; the stream's
     // error for a damaged one.
     virtual void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) = 0;

@@ -233,11 +233,11 @@ void TGridClipboard::CopyToClipBoardAsHTML(plat::IClipboard& Target)
 
 // ---- Pasting ------------------------------------------------------------------------------------
 
-int TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
-                               const TClipboardSettings& Settings)
+bool TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
+                                int& Pasted, const TClipboardSettings& Settings)
 {
     FHost.PasteBegin();
-    const TOnExit End([this] { FHost.PasteEnd(); });
+    TOnExit End([this] { FHost.PasteEnd(); });
     int BlockCols = 0;
     int BlockRows = 0;
     std::int64_t ID = 0;
@@ -256,14 +256,16 @@ int TGridClipboard::PasteCells(const std::string& Bytes, TShownCol ACol, TShownR
         Cols = BlockCols;
         Rows = BlockRows;
     }
-    plat::TMemoryStream Stream;
-    Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
-    Stream.Seek(0, plat::soBeginning);
-    FHost.LoadAtPointFromBinStream({FHost.ToReal(ACol), ARow}, Stream);
+    // No editability test applies to binary cells: a binary paste overwrites read-only cells.
+    if (!FStream.Paste({FHost.ToReal(ACol), ARow}, Bytes, false).Alive) {
+        End.Dismiss();
+        return false;
+    }
+    Pasted = BlockCols * BlockRows;
     const plat::TPoint Source = ID == FHost.GridID() ? FState.ClipTopLeft : plat::TPoint{-1, -1};
     FHost.CellsPasted(Source, {ACol.Index(), ARow.Index(), ACol.Index() + BlockCols - 1, ARow.Index() + BlockRows - 1},
                       FState.LastOperation);
-    return BlockCols * BlockRows;
+    return true;
 }
 
 int TGridClipboard::PasteFromClipboardAt(const plat::IMimeSource& Source, TShownCol ACol, TShownRow ARow, int& Rows,
@@ -284,8 +286,7 @@ bool TGridClipboard::PasteAt(const plat::IMimeSource& Source, TShownCol ACol, TS
     const TClipboardSettings Settings = FHost.ClipboardSettings();
     if (FHost.CanPasteCells() && Source.HasFormat(plat::kMimeGridCells)) {
         const std::optional<std::string> Bytes = Source.Data(plat::kMimeGridCells);
-        Pasted = Bytes ? PasteCells(*Bytes, ACol, ARow, Rows, Cols, Settings) : 0;
-        return true;
+        return !Bytes || PasteCells(*Bytes, ACol, ARow, Rows, Cols, Pasted, Settings);
     }
     if (Settings.AllowRTFClipboard && Source.HasFormat(plat::kMimeRtf)) {
         const std::optional<std::string> Bytes = Source.Data(plat::kMimeRtf);
@@ -297,7 +298,7 @@ bool TGridClipboard::PasteAt(const plat::IMimeSource& Source, TShownCol ACol, TS
         Cols = 1;
         return !(ACol.Index() >= 0 && ARow.Index() >= 0 && ACol.Index() < FHost.ColCount() &&
                  ARow.Index() < FHost.RowCount() && FHost.IsEditable(ACol, ARow)) ||
-               FHost.PasteCellText(ACol, ARow, Text);
+               PasteAsked(FHost, ACol, ARow, Text) != TCellPasted::Freed;
     }
     if (const std::optional<std::string> Text = Source.Data(plat::kMimeText)) {
         const TTextPaste::TPasted Done = FText.PasteTextAt(ACol, ARow, Rows, Cols, *Text, OwnCells(Source, *Text));

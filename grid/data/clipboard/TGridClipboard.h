@@ -4,6 +4,7 @@
 #include "grid/data/clipboard/TClipboardState.h"
 #include "grid/data/clipboard/TRangeRenderer.h"
 #include "grid/data/clipboard/TSmartFill.h"
+#include "grid/data/clipboard/TStreamPaste.h"
 #include "grid/data/clipboard/TTextPaste.h"
 #include "grid/support/GridLines.h"
 #include "platform/core/Types.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plat {
 class IClipboard;
@@ -47,7 +49,7 @@ class TClipboardHost;
 class TGridClipboard {
 public:
     explicit TGridClipboard(TClipboardHost& AHost)
-        : FHost(AHost), FRenderer(AHost), FText(AHost, FState), FFill(AHost, FState)
+        : FHost(AHost), FRenderer(AHost), FText(AHost, FState), FStream(AHost), FFill(AHost, FState)
     {
     }
 
@@ -84,6 +86,17 @@ public:
         int Cols = 0;
         return FText.PasteTextAt(ACol, ARow, Rows, Cols, Text, Own);
     }
+    // The grid's binary cell stream with its first cell at the stored cell, each cell asked of the
+    // owner as a text's field is; EditableOnly: as TStreamPaste takes it.
+    TStreamPaste::TPasted PasteCellStream(TStoredCell ATopLeft, std::string_view Bytes, bool EditableOnly)
+    {
+        return FStream.Paste(ATopLeft, Bytes, EditableOnly);
+    }
+    // One cell's text asked of the owner as a text's field is.
+    TCellPasted PasteIntoCell(TShownCol ACol, TShownRow ARow, std::string Value)
+    {
+        return PasteAsked(FHost, ACol, ARow, std::move(Value));
+    }
     void PasteFromClipboard(const plat::IMimeSource& Source);
     void PasteSelectionFromClipboard(const plat::IMimeSource& Source);
 
@@ -114,8 +127,9 @@ private:
     const TFieldCells* OwnCells(const plat::IMimeSource& Source, const std::string& Text) const;
     std::optional<std::string> RtfFormat(TShownCol ACol, TShownRow ARow);
     std::string CellsFormat(const plat::TRect& DisplRect);
-    int PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
-                   const TClipboardSettings& Settings);
+    // Pasted: the block's cells. Whether the grid lives.
+    [[nodiscard]] bool PasteCells(const std::string& Bytes, TShownCol ACol, TShownRow ARow, int& Rows, int& Cols,
+                                  int& Pasted, const TClipboardSettings& Settings);
     // Empties the editable cells of Range that the rendering took (any with AllowClipboardAlways).
     void ClearCopiedCells(const TCopiedRange& Range, const TClipboardSettings& Settings);
     // PasteFromClipboardAt's work, Pasted its count: whether the grid lives, an owner's handler
@@ -130,6 +144,7 @@ private:
     TClipboardState FState;
     TRangeRenderer FRenderer;
     TTextPaste FText;
+    TStreamPaste FStream;
     TSmartFill FFill;
     TBlockClipboard FGripBlock;
 };

@@ -1,11 +1,11 @@
 #include "grid/data/clipboard/TTextPaste.h"
 
+#include "grid/data/clipboard/CellPasteEvents.h"
 #include "grid/data/clipboard/PastedText.h"
 #include "grid/data/clipboard/TClipboardHost.h"
 #include "grid/data/clipboard/TClipboardState.h"
 #include "grid/support/OnExit.h"
 #include "foundation/text/DelimitedLimits.h"
-#include "foundation/text/TextKinds.h"
 
 #include <algorithm>
 
@@ -63,15 +63,15 @@ TTextPaste::TPasted TTextPaste::PasteTextAt(TShownCol ACol, TShownRow ARow, int&
                     FHost.SetColCount(Needed);
             }
             for (int F = 0; F < FieldCount; ++F) {
-                const TStored Stored =
+                const TCellPasted Stored =
                     StoreField(ACol + F, R, FieldValue(Own, static_cast<int>(L), F, Fields[F], Settings), Settings,
                                Farthest);
-                if (Stored == TStored::Freed) {
+                if (Stored == TCellPasted::Freed) {
                     StopUndo.Dismiss();
                     Pasted.Alive = false;
                     return Pasted;
                 }
-                if (Stored == TStored::Taken)
+                if (Stored == TCellPasted::Taken)
                     ++Pasted.Stored;
             }
             Pasted.Fields += FieldCount;
@@ -106,33 +106,19 @@ void TTextPaste::GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settin
         FHost.SetRowCount(std::min(FHost.RowCount() + Missing, MaxDelimitedRows));
 }
 
-TTextPaste::TStored TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value,
+TCellPasted TTextPaste::StoreField(TShownCol ACol, TShownRow ARow, std::string Value,
                                            const TClipboardSettings& Settings, TFarthest& Farthest)
 {
     if (ACol.Index() >= FHost.ColCount() || ARow > LastUsableRow(Settings))
-        return TStored::Refused;
+        return TCellPasted::Refused;
     if (!Settings.AllowClipboardAlways && !FHost.IsEditable(ACol, ARow))
-        return TStored::Refused;
-    bool Allow = true;
-    if (IsPackedWideText(Value)) {
-        std::u16string Wide = UnpackWideText(Value);
-        if (!FHost.BeforePasteWideCell(ACol, ARow, Wide, Allow))
-            return TStored::Freed;
-        if (!Allow)
-            return TStored::Refused;
-        if (!FHost.PasteCellText(ACol, ARow, PackWideText(Wide)) || !FHost.AfterPasteWideCell(ACol, ARow, Wide))
-            return TStored::Freed;
-    } else {
-        if (!FHost.BeforePasteCell(ACol, ARow, Value, Allow))
-            return TStored::Freed;
-        if (!Allow)
-            return TStored::Refused;
-        if (!FHost.PasteCellText(ACol, ARow, Value) || !FHost.AfterPasteCell(ACol, ARow, Value))
-            return TStored::Freed;
-    }
+        return TCellPasted::Refused;
+    const TCellPasted Pasted = PasteAsked(FHost, ACol, ARow, std::move(Value));
+    if (Pasted != TCellPasted::Taken)
+        return Pasted;
     Farthest =
         Farthest ? TShownCell{std::max(Farthest->Col, ACol), std::max(Farthest->Row, ARow)} : TShownCell{ACol, ARow};
-    return TStored::Taken;
+    return TCellPasted::Taken;
 }
 
 }  // namespace skelda::grid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/data/clipboard/CellPasteEvents.h"
 #include "grid/data/clipboard/TOwnCopy.h"
 #include "grid/support/GridLines.h"
 
@@ -48,9 +49,7 @@ private:
     // The last row a paste may write: the row a fixed-last-row footer holds is not the user's.
     TShownRow LastUsableRow(const TClipboardSettings& Settings) const;
     void GrowRowsFor(TShownRow LastRow, const TClipboardSettings& Settings);
-    // What became of a field: a cell took it, none did, or an owner's handler freed the grid.
-    enum class TStored { Taken, Refused, Freed };
-    TStored StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
+    TCellPasted StoreField(TShownCol ACol, TShownRow ARow, std::string Value, const TClipboardSettings& Settings,
                     TFarthest& Farthest);
 
     TClipboardHost& FHost;

@@ -105,10 +105,13 @@ public:
     virtual TDraggedCells DraggedCells(std::string_view Text) = 0;
     // Raises on a bad stream.
     virtual TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) = 0;
-    // The stream's first cell at the stored cell. Raises on a bad stream and leaves the grid as it
-    // was.
-    virtual void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) = 0;
-    virtual void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) = 0;
+    // The stream's first cell at the stored cell, into the cells the paste stores into; the
+    // paste asks the owner about each cell before any changes, as about a text's field, and a
+    // refused cell keeps what it holds. Fields: the cells asked. Raises on a bad stream and leaves
+    // the grid as it was.
+    virtual TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream) = 0;
+    // One cell's text, asked of the owner as a text's field is: one field.
+    virtual TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) = 0;
     virtual void LoadFromCSV(const std::string& FileName, int MaxRows) = 0;
     virtual void LoadFromXLS(const std::string& FileName) = 0;
 

@@ -83,8 +83,12 @@ bool TDropStore::AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& B
     for (TRealCol Col = ACol; Col <= Right; ++Col) {
         if (FHost.IsHidden(Col))
             continue;
+        // Labels on fixed columns the paste does not write stay as they are.
+        const TShownCol Shown = FHost.ToShown(Col);
+        if (Shown.Index() < FHost.FixedCols())
+            continue;
         for (TShownRow Row = ARow; Row <= Bottom; ++Row)
-            if (!FHost.PasteStoresAt(FHost.ToShown(Col), Row))
+            if (!FHost.PasteStoresAt(Shown, Row))
                 return false;
     }
     return true;
@@ -237,15 +241,18 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
     if (FGridGone)
         return dtNothing;
     if (AllStoreIn(Col, Row, Block)) {
-        Stream.SetPosition(0);
-        FHost.LoadAtPointFromBinStream({Col, Row}, Stream);
-        // A drop of the grid's own cells is as large as the block it dragged.
-        const plat::TGridRect Dragged = FHost.DropSelection();
-        const int Left = FHost.ToShown(Col).Index();
-        NoteDroppedOnSelf(
-            {Left, Row.Index(), Left + Dragged.Right - Dragged.Left, Row.Index() + Dragged.Bottom - Dragged.Top});
+        const TDropPasted Pasted = FHost.PasteCellsAt({Col, Row}, Stream);
+        if (!Alive(Pasted.Alive))
+            return dtNothing;
+        // The owner may refuse every cell as it is asked.
+        if (Pasted.Stored == 0) {
+            TakeBack(Before);
+            return dtNothing;
+        }
+        NoteDroppedOnSelf(DroppedBlock(Col, Row, Block));
         Alive(FHost.OleDropped(FHost.Selection()));
-        return dtAll;
+        // The cells left unasked are labels the paste does not write, which a move need not carry.
+        return Pasted.Stored == Pasted.Fields ? dtAll : dtCopy;
     }
     TakeBack(Before);
     if (FGridGone)
@@ -254,6 +261,16 @@ TDropTaken TDropStore::Cells(plat::TPoint Point, plat::TMemoryStream& Stream, co
     if (Text.empty() || !TextCell)
         return dtNothing;
     return PasteText(*TextCell, LineColumn(*TextCell->Col), Text);
+}
+
+plat::TGridRect TDropStore::DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const
+{
+    // A drop of the grid's own cells is as large as the block it dragged, whole rows with their
+    // labels.
+    const plat::TGridRect Dragged = FHost.DropSelection();
+    const int DraggedLeft = std::min(Dragged.Left, FHost.ToShown(Block.FirstCol).Index());
+    const int Left = FHost.ToShown(ACol).Index();
+    return {Left, ARow.Index(), Left + Dragged.Right - DraggedLeft, ARow.Index() + Dragged.Bottom - Dragged.Top};
 }
 
 // ---- One cell -------------------------------------------------------------------------------------
@@ -269,7 +286,9 @@ TDropTaken TDropStore::IntoCell(plat::TPoint Point, const std::string& Text, boo
     const TShownRow Row = FirstRow(*Cell->Row);
     if (Row.Index() >= FHost.RowCount() || !FHost.PasteStoresAt(Col, Row))
         return dtNothing;
-    FHost.SetCellText(FHost.ToReal(Col), Row, Text);
+    const TDropPasted Pasted = FHost.PasteCellAt(Col, Row, Text);
+    if (!Alive(Pasted.Alive) || Pasted.Stored == 0)
+        return dtNothing;
     NoteDroppedOnSelf({Col.Index(), Row.Index(), Col.Index(), Row.Index()});
     return dtAll;
 }

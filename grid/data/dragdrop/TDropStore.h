@@ -32,9 +32,10 @@ namespace skelda::grid {
 // there, rows open for them first, and the cells a move out of this grid clears afterwards go down
 // with them.
 //
-// The grid's own cells go in whole, as the clipboard pastes them, only where every one of them
-// lands on a cell of the grid that takes the paste; otherwise the drag's text goes in cell by
-// cell, as any text.
+// The grid's own cells go in as the clipboard pastes them, each asked of the owner as a text's field
+// is, only where every one of them but the labels lands on a cell of the grid that takes the paste;
+// otherwise the drag's text goes in cell by cell, as any text. A rich text or a link for one cell
+// is asked the same.
 //
 // An owner's drop event that frees the grid ends the drop there, as one that stored nothing, and
 // sets GridGone, through which the target learns that nothing of the grid may be touched again.
@@ -78,8 +79,10 @@ private:
     // Whether the paste stores into any cell of the block of Cols x Lines at the cell.
     bool AnyStoresIn(TShownCol ACol, TShownRow ARow, int Cols, int Lines);
     // Whether every cell of the block lies in the grid and takes the paste; hidden columns travel
-    // along.
+    // along, and labels on fixed columns pass, as the paste leaves those it does not write.
     bool AllStoreIn(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block);
+    // Where the grid's own block of cells landed with its first cell at the cell, as shown.
+    plat::TGridRect DroppedBlock(TRealCol ACol, TShownRow ARow, const TStreamBlock& Block) const;
     // Opens Count rows at ARow (after it for an append, ARow then moving onto the first of them)
     // when the drop opens rows. A grid the owner freed meanwhile sets GridGone.
     TBefore OpenRows(TShownRow& ARow, int Count, bool Append);

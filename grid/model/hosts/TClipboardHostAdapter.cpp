@@ -2,6 +2,7 @@
 
 #include "grid/cells/TVezGridUndoRedo.h"
 #include "grid/data/cellstream/CellStreamContent.h"
+#include "grid/data/cellstream/TCellStream.h"
 #include "grid/data/cellstream/TCellStreamReader.h"
 #include "grid/model/TVezEzuzorEvad.h"
 #include "grid/model/TVezEzuzorEvadState.h"
@@ -14,6 +15,8 @@
 #include "platform/core/TStream.h"
 
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
 
 namespace skelda::grid {
@@ -197,17 +200,49 @@ void TClipboardHostAdapter::SaveRectToBinStream(TStoredCell ATopLeft, TStoredCel
         {ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(), ABottomRight.Row.Index()}, Stream);
 }
 
-void TClipboardHostAdapter::LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream)
+namespace {
+
+std::span<const std::uint8_t> StreamBytes(std::string_view Bytes)
 {
-    FGrid.LoadAtPointFromBinStream({ATopLeft.Col.Index(), ATopLeft.Row.Index()}, Stream);
+    return {reinterpret_cast<const std::uint8_t*>(Bytes.data()), Bytes.size()};
+}
+
+}  // namespace
+
+std::vector<TStreamCellText> TClipboardHostAdapter::CellStreamTexts(std::string_view Bytes)
+{
+    std::size_t Consumed = 0;
+    const TCellStreamContent Content = TCellStreamReader::Read(StreamBytes(Bytes), Consumed);
+    std::vector<TStreamCellText> Cells;
+    if (Content.Cells.empty())
+        return Cells;
+    const std::int64_t Left = Content.Cells.front().Col;
+    const std::int64_t Top = Content.Cells.front().Row;
+    for (const TStreamCell& Cell : Content.Cells) {
+        // A place no grid holds is beyond any paste's reach.
+        const std::int64_t Col = Cell.Col - Left;
+        const std::int64_t Row = Cell.Row - Top;
+        if (Col < 0 || Row < 0 || Col > std::numeric_limits<int>::max() || Row > std::numeric_limits<int>::max())
+            continue;
+        Cells.push_back({static_cast<int>(Col), static_cast<int>(Row), std::string(Cell.Text)});
+    }
+    return Cells;
+}
+
+void TClipboardHostAdapter::LoadPickedFromBinStream(TStoredCell ATopLeft, std::string_view Bytes,
+                                                    const TPastedStreamCells& Picked)
+{
+    plat::TMemoryStream Stream;
+    Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    Stream.SetPosition(0);
+    FGrid.FCellStream->LoadPickedAtPoint(ATopLeft, Stream, Picked);
 }
 
 void TClipboardHostAdapter::ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount,
                                                  std::int64_t& ID)
 {
     std::size_t Consumed = 0;
-    const TCellStreamContent Content = TCellStreamReader::Read(
-        {reinterpret_cast<const std::uint8_t*>(Bytes.data()), Bytes.size()}, Consumed);
+    const TCellStreamContent Content = TCellStreamReader::Read(StreamBytes(Bytes), Consumed);
     ColCount = Content.Header.ColCount;
     RowCount = Content.Header.RowCount;
     ID = Content.Header.ID;

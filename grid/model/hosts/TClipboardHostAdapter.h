@@ -54,7 +54,9 @@ public:
     bool AfterPasteCell(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
     bool AfterPasteWideCell(TShownCol ACol, TShownRow ARow, const std::u16string& Value) override;
     void SaveRectToBinStream(TStoredCell ATopLeft, TStoredCell ABottomRight, plat::TStream& Stream) override;
-    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
+    std::vector<TStreamCellText> CellStreamTexts(std::string_view Bytes) override;
+    void LoadPickedFromBinStream(TStoredCell ATopLeft, std::string_view Bytes,
+                                 const TPastedStreamCells& Picked) override;
     void ReadCellStreamHeader(std::string_view Bytes, int& ColCount, int& RowCount, std::int64_t& ID) override;
     std::int64_t GridID() const override;
     std::string HTMLTableWithoutPictures() override;

@@ -198,14 +198,18 @@ TStreamBlock TDragDropHostAdapter::CellStreamBlock(const plat::TMemoryStream& St
     return {Content.Header.ColCount, Content.Header.RowCount, TRealCol(FirstCol)};
 }
 
-void TDragDropHostAdapter::LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream)
+TDropPasted TDragDropHostAdapter::PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream)
 {
-    FGrid.LoadAtPointFromBinStream({ATopLeft.Col.Index(), ATopLeft.Row.Index()}, Stream);
+    const std::vector<std::uint8_t>& Bytes = Stream.Bytes();
+    const TStreamPaste::TPasted Pasted = FGrid.FClipboard->PasteCellStream(
+        ATopLeft, {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()}, true);
+    return {Pasted.Cells, Pasted.Stored, Pasted.Alive};
 }
 
-void TDragDropHostAdapter::SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value)
+TDropPasted TDragDropHostAdapter::PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value)
 {
-    FGrid.SetCellText(ACol.Index(), ARow.Index(), Value);
+    const TCellPasted Pasted = FGrid.FClipboard->PasteIntoCell(ACol, ARow, Value);
+    return {1, Pasted == TCellPasted::Taken ? 1 : 0, Pasted != TCellPasted::Freed};
 }
 
 void TDragDropHostAdapter::LoadFromCSV(const std::string& FileName, int MaxRows)

@@ -41,8 +41,8 @@ public:
     TDropPasted PasteTextAt(TShownCol ACol, TShownRow ARow, std::string_view Text, const TDraggedCells* Own) override;
     TDraggedCells DraggedCells(std::string_view Text) override;
     TStreamBlock CellStreamBlock(const plat::TMemoryStream& Stream) override;
-    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override;
-    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override;
+    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream) override;
+    TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) override;
     void LoadFromCSV(const std::string& FileName, int MaxRows) override;
     void LoadFromXLS(const std::string& FileName) override;
     TRealCol ColumnOrderPosition(int AOriginalCol) const override;

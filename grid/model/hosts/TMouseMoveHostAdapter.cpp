@@ -8,6 +8,7 @@
 #include "grid/data/dragdrop/TGridDragDrop.h"
 #include "grid/editing/hints/TBalloonTips.h"
 #include "grid/painting/CellPaintTypes.h"
+#include "grid/settings/TDragDropSettings.h"
 #include "grid/settings/TMouseActions.h"
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/controls/forms/TApplication.h"
@@ -152,7 +153,7 @@ bool TMouseMoveHostAdapter::StartCellDragDrop(const std::string& Text, const std
 {
     plat::TMemoryStream Stream;
     if (WithCellStream)
-        FGrid.SaveRectToBinStream(StoredBlock(Selection()), Stream);
+        FGrid.SaveRectToBinStream(StoredBlock(DraggedCells()), Stream);
     return FGrid.FireAlive(
                  [&] { Effect = FGrid.StartCellDragDrop(Text, RichText, WithCellStream ? &Stream : nullptr); });
 }
@@ -191,6 +192,18 @@ void TMouseMoveHostAdapter::ClearDraggedCells(const plat::TGridRect& Cells, bool
     else
         for (const plat::TGridRect& Part : CellsLeftAfterDrop(Cells, Dropped))
             ClearShownCells(Part);
+}
+
+// Whole rows (OleEntireRows on a row-select grid) go out with their labels, as the drag's text
+// takes them.
+plat::TGridRect TMouseMoveHostAdapter::DraggedCells() const
+{
+    plat::TGridRect Cells = Selection();
+    if (FGrid.GetOptions().Contains(plat::goRowSelect) && DragDropSettings().GetOleEntireRows()) {
+        Cells.Left = 0;
+        Cells.Right = ColCount() - 1;
+    }
+    return Cells;
 }
 
 // A stream carries real columns; the hidden ones inside the block go with it, as a whole grid's

@@ -82,6 +82,8 @@ public:
 
 private:
     void PrepareLineImage(const plat::TGridRect& ACells, int WidthPx, int HeightPx, const std::string& Caption);
+    // The shown cells a drag out takes.
+    plat::TGridRect DraggedCells() const;
     // The stored cells of a shown block: its real columns, the hidden ones between them too.
     plat::TRect StoredBlock(const plat::TGridRect& AShownCells) const;
     void ClearShownCells(const plat::TGridRect& AShownCells);

@@ -18,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <filesystem>
 
 namespace skelda::grid::testing {
@@ -195,6 +196,64 @@ TEST_F(VezGridClipboardTest, BinaryCellsWriteOverReadOnlyCells)
     Other->PasteSelectionFromClipboard();
     EXPECT_EQ(Other->GetCells(2, 2), "q");
     EXPECT_THAT(Other->Pasted, ElementsAre("-1,-1 1,2-1,2 copy", "-1,-1 1,2-2,2 copy"));
+}
+
+// Binary cells and a rich text pasted with the keys are asked of the owner cell by cell, as the
+// fields of a text are: the value the owner gives goes in, a refused cell keeps what it held, and
+// the owner hears of each cell that took a value, after every cell was asked.
+TEST_F(VezGridClipboardTest, KeysPasteBinaryCellsAndRichTextAsTheOwnerAllowsEachCell)
+{
+    struct TCase {
+        const char* Name;
+        bool Binary;
+        // Cells (1, 2) and (2, 2) afterwards, and what the owner heard.
+        std::string Cell12;
+        std::string Cell22;
+        std::vector<std::string> Heard;
+    };
+    const TCase Cases[] = {
+        {"binary cells", true, "P!", "old 2", {"before 1,2 p", "before 2,2 q", "after 1,2 P!"}},
+        {"rich text", false, "{\\RTF1 R}!", "old 2", {"before 1,2 {\\rtf1 r}", "after 1,2 {\\RTF1 R}!"}},
+    };
+    Show();
+    grid->SetFocus();
+    grid->Navigation().SetAllowClipboardShortCuts(true);
+    grid->Navigation().SetAllowRTFClipboard(true);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        grid->Navigation().SetAllowFmtClipboard(Case.Binary);
+        grid->SetCells(1, 1, "p");
+        grid->SetCells(2, 1, "q");
+        grid->SetCells(1, 2, "old 1");
+        grid->SetCells(2, 2, "old 2");
+        grid->SetSelection({1, 1, 2, 1});
+        grid->CopySelectionToClipboard();
+        if (!Case.Binary)
+            clipboard.SetContent([] {
+                plat::TMimeData Rich;
+                Rich.SetData(plat::kMimeRtf, "{\\rtf1 r}");
+                return Rich;
+            }());
+        std::vector<std::string> Heard;
+        grid->OnClipboardBeforePasteCell = [&Heard](plat::TObject*, int ACol, int ARow, std::string& Value,
+                                                    bool& Allow) {
+            Heard.push_back("before " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
+            Allow = ACol == 1;
+            for (char& Ch : Value)
+                Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
+            Value += "!";
+        };
+        grid->OnClipboardAfterPasteCell = [&Heard](plat::TObject*, int ACol, int ARow, const std::string& Value) {
+            Heard.push_back("after " + std::to_string(ACol) + "," + std::to_string(ARow) + " " + Value);
+        };
+        grid->SetSelection({1, 2, 1, 2});
+        ui.Simulator().KeyPress('V', {plat::ssCtrl});
+        EXPECT_EQ(grid->GetCells(1, 2), Case.Cell12);
+        EXPECT_EQ(grid->GetCells(2, 2), Case.Cell22);
+        EXPECT_EQ(Heard, Case.Heard);
+        grid->OnClipboardBeforePasteCell = nullptr;
+        grid->OnClipboardAfterPasteCell = nullptr;
+    }
 }
 
 // Binary cells are taken from the shown columns and land on the shown columns, whichever columns

@@ -11,6 +11,7 @@
 #include "platform/controls/core/DropTargets.h"
 #include "platform/controls/core/WindowHandles.h"
 #include "platform/controls/standard/TListBox.h"
+#include "platform/core/TStream.h"
 #include "platform/system/MimeTypes.h"
 #include "platform/system/UriList.h"
 #include "platform/testing/Artifacts.h"
@@ -487,7 +488,7 @@ protected:
 TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
 {
     enum TFormat { fmText, fmCells, fmRich };
-    enum TRefusal { rfNone, rfOwner, rfEveryCell, rfReadOnly, rfCannotGrow };
+    enum TRefusal { rfNone, rfOwner, rfEveryCell, rfReadOnly, rfCannotGrow, rfOneCell };
     enum TOutcome { ocUntouched, ocCopied, ocMoved };
     const std::vector<std::string> TargetAsItWas{
         "5x6",           "Col 0|Col 1|Col 2|Col 3|Col 4", "t1|t1.1|t2.1|t3.1|t4.1", "t2|t1.2|t2.2|t3.2|t4.2",
@@ -501,6 +502,9 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
                                               "t3|t1.3|t2.3|t3.3|t4.3",
                                               "t4|t1.4|t2.4|t3.4|t4.4",
                                               "t5|t1.5|t2.5|t3.5|t4.5"};
+    // The owner refused the field that lands on column 2 of row 2.
+    std::vector<std::string> RowsOpenedButOne = RowsOpened;
+    RowsOpenedButOne[3] = "|s1.3||s3.3|s4.3";
     std::vector<std::string> OnTheLastRow = TargetAsItWas;
     OnTheLastRow[6] = "t5|s1.2|s2.2|s3.2|s4.2";
     std::vector<std::string> RichOnTheFirstRow = TargetAsItWas;
@@ -521,17 +525,18 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
         {fmText, rfCannotGrow, ocCopied, OnTheLastRow},
         {fmCells, rfNone, ocMoved, RowsOpened},
         {fmCells, rfOwner, ocUntouched, TargetAsItWas},
-        // The grid's own cells are pasted whole, as the clipboard pastes them, without the
-        // events of a text paste.
-        {fmCells, rfEveryCell, ocMoved, RowsOpened},
+        // The grid's own cells are asked about cell by cell, as the fields of a text are.
+        {fmCells, rfEveryCell, ocUntouched, TargetAsItWas},
         {fmCells, rfReadOnly, ocUntouched, TargetAsItWas},
         // Cells that do not all fit go in as their text, as far as it fits.
         {fmCells, rfCannotGrow, ocCopied, OnTheLastRow},
         {fmRich, rfNone, ocMoved, RichOnTheFirstRow},
         {fmRich, rfOwner, ocUntouched, TargetAsItWas},
-        {fmRich, rfEveryCell, ocMoved, RichOnTheFirstRow},
+        {fmRich, rfEveryCell, ocUntouched, TargetAsItWas},
         {fmRich, rfReadOnly, ocUntouched, TargetAsItWas},
         {fmRich, rfCannotGrow, ocMoved, RichOnTheLastRow},
+        {fmText, rfOneCell, ocCopied, RowsOpenedButOne},
+        {fmCells, rfOneCell, ocCopied, RowsOpenedButOne},
     };
     const TOnExit NoRtf([] { SetOleDropRTFFlag(false); });
     for (const TCase& Case : Cases) {
@@ -561,6 +566,10 @@ TEST_F(VezGridDragBetweenGridsTest, ADragMovesOnlyWhatTheOtherGridStored)
         if (Case.Refusal == rfEveryCell)
             Target->OnClipboardBeforePasteCell = [](plat::TObject*, int, int, std::string&, bool& Allow) {
                 Allow = false;
+            };
+        if (Case.Refusal == rfOneCell)
+            Target->OnClipboardBeforePasteCell = [](plat::TObject*, int ACol, int ARow, std::string&, bool& Allow) {
+                Allow = ACol != 2 || ARow != 2;
             };
         if (Case.Refusal == rfReadOnly)
             Target->OnCanEditCell = [](plat::TObject*, int, int, bool& Value) { Value = false; };
@@ -598,7 +607,7 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         {false, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
         {false, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
         {true, false, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
-        {true, true, {"|s1.2|s2.2|s3.2|s4.2", "|s1.3|s2.3|s3.3|s4.3"}},
+        {true, true, {"s2|s1.2|s2.2|s3.2|s4.2", "s3|s1.3|s2.3|s3.3|s4.3"}},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(std::to_string(Case.Cells) + " " + std::to_string(Case.AnyCell));
@@ -610,6 +619,8 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         Source->DragDropSettings().SetOleRemoveRows(true);
         Source->Navigation().SetAllowFmtClipboard(Case.Cells);
         Source->SetSelection({1, 2, 4, 3});
+        // The grid's own cells bring their looks along, which their text does not.
+        Source->GetCellProperties(2, 2).SetBrushColor(plat::clRed);
         std::vector<int> Stops;
         Source->OnOleDragStop = [&Stops](plat::TObject*, int Effect) { Stops.push_back(Effect); };
         if (Case.AnyCell)
@@ -628,6 +639,7 @@ TEST_F(VezGridDragBetweenGridsTest, WholeRowsLandInTheColumnsTheyCameFrom)
         TargetAfter[0] = "5x8";
         TargetAfter.insert(TargetAfter.begin() + 2, Case.Opened.begin(), Case.Opened.end());
         EXPECT_EQ(Whole(*Target), TargetAfter);
+        EXPECT_EQ(Target->GetCellProperties(2, 1).GetBrushColor() == plat::clRed, Case.Cells);
         EXPECT_EQ(Source->GetRowCount(), 4);
         EXPECT_EQ(Stops, std::vector<int>{plat::DROPEFFECT_MOVE});
     }
@@ -711,6 +723,13 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
     };
     const plat::TMimeData File = Offer(plat::kMimeUriList, plat::WriteUriList({plat::FileUri(Csv)}));
     const plat::TMimeData Column = Offer(plat::kMimeGridColumn, std::string("\x01\x00\x00\x00", 4));
+    // Two cells of a grid's own stream, and a rich text for one cell.
+    const plat::TMimeData Cells = [this] {
+        plat::TMemoryStream Stream;
+        grid->SaveRectToBinStream({1, 1, 2, 1}, Stream);
+        return Offer(plat::kMimeGridCells, std::string(Stream.Bytes().begin(), Stream.Bytes().end()));
+    }();
+    const plat::TMimeData Rich = Offer(plat::kMimeRtf, "{\\rtf1 r}");
     const TCase Cases[] = {
         {"OnOleDragOver", &Text,
          [&] { Target->OnOleDragOver = [&](plat::TObject*, int, int, bool&) { Free(); }; }, plat::DROPEFFECT_NONE},
@@ -769,7 +788,30 @@ TEST_F(VezGridDragDropTest, AnEventOfADropMayFreeTheGrid)
              };
          },
          plat::DROPEFFECT_NONE},
+        {"OnClipboardBeforePasteCell of dropped cells", &Cells,
+         [&] {
+             Target->OnClipboardBeforePasteCell = [&](plat::TObject*, int, int, std::string&, bool&) { Free(); };
+         },
+         plat::DROPEFFECT_NONE},
+        {"OnClipboardAfterPasteCell of dropped cells", &Cells,
+         [&] {
+             Target->OnClipboardAfterPasteCell = [&](plat::TObject*, int, int, const std::string&) { Free(); };
+         },
+         plat::DROPEFFECT_NONE},
+        {"OnClipboardBeforePasteCell of a rich text", &Rich,
+         [&] {
+             Target->DragDropSettings().SetOleDropRTF(true);
+             Target->OnClipboardBeforePasteCell = [&](plat::TObject*, int, int, std::string&, bool&) { Free(); };
+         },
+         plat::DROPEFFECT_NONE},
+        {"OnClipboardAfterPasteCell of a rich text", &Rich,
+         [&] {
+             Target->DragDropSettings().SetOleDropRTF(true);
+             Target->OnClipboardAfterPasteCell = [&](plat::TObject*, int, int, const std::string&) { Free(); };
+         },
+         plat::DROPEFFECT_NONE},
     };
+    const TOnExit NoRtf([] { SetOleDropRTFFlag(false); });
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         Target = RowTarget();

@@ -18,7 +18,11 @@
 #include "platform/controls/core/VirtualKeys.h"
 #include "platform/core/TStringList.h"
 #include "platform/grids/TInplaceEdit.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/system/ClipboardText.h"
+#include "platform/system/MimeTypes.h"
+#include "platform/system/TMimeData.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -195,10 +200,12 @@ public:
         if (grid)
             ui.Simulator().MouseUp(List, Box);
     }
-    // Text on the clipboard for Ctrl+V, the grid editing with the clipboard's keys.
-    void ReadyToPaste(const std::string& Text)
+    // Text on the clipboard for Ctrl+V (none: what it holds), the grid editing with the
+    // clipboard's keys.
+    void ReadyToPaste(const std::optional<std::string>& Text)
     {
-        plat::SetClipboardText(Text);
+        if (Text)
+            plat::SetClipboardText(*Text);
         Editing();
         grid->Navigation().SetAllowClipboardShortCuts(true);
     }
@@ -726,6 +733,26 @@ std::vector<TInput> Inputs()
              F.ui.Clock().Advance(1000);
          },
          {"OnDragScroll", "OnTopLeftChanged"}},
+        {"Ctrl+V of binary cells",
+         [](T& F) {
+             F.grid->Navigation().SetAllowFmtClipboard(true);
+             F.grid->SetSelection({1, 1, 2, 2});
+             F.grid->CopySelectionToClipboard();
+             F.ReadyToPaste(std::nullopt);
+             F.grid->SetSelection({2, 3, 2, 3});
+         },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
+        {"Ctrl+V of a rich text",
+         [](T& F) {
+             plat::TMimeData Rich;
+             Rich.SetData(plat::kMimeRtf, "{\\rtf1 r}");
+             plat::Clipboard().SetContent(Rich);
+             F.ReadyToPaste(std::nullopt);
+             F.grid->Navigation().SetAllowRTFClipboard(true);
+         },
+         [](T& F) { F.Key('V', {plat::ssCtrl}); },
+         {"OnClipboardBeforePasteCell", "OnClipboardAfterPasteCell", "OnCellsChanged"}},
     };
     for (std::vector<TInput> More : {WrapInputs(), WheelInputs()})
         All.insert(All.end(), More.begin(), More.end());

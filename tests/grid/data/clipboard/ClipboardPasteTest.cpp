@@ -324,20 +324,28 @@ TEST_F(ClipboardPasteTest, BinaryCellsArePlacedWhole)
     Grid.Fill(3, 3);
     Clip.CopyRectToClipboard(Board, {0, 0, 1, 1}, false);
     Grid.Log.clear();
+    // The owner is asked about every cell before any changes; the cell it refuses keeps its text.
+    Grid.Vetoed = {{1, 2}};
     int R = 0, C = 0;
     EXPECT_EQ(Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C), 4);
     // Without growing the counts are the block's.
     EXPECT_EQ(R, 2);
     EXPECT_EQ(C, 2);
-    EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"0:2", "0:1", "1:1"}));
-    EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "CellsPasted 0,0 1,1-2,2 copy", "PasteEnd"));
+    EXPECT_EQ(Grid.Row(1), (std::vector<std::string>{"0:1", "0:0", "1:0"}));
+    EXPECT_EQ(Grid.Row(2), (std::vector<std::string>{"0:2", "1:2", "1:1"}));
+    EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "Before 1,1 0:0", "Before 2,1 1:0", "Before 1,2 0:1",
+                                      "Before 2,2 1:1", "After 1,1 0:0", "After 2,1 1:0", "After 2,2 1:1",
+                                      "CellsPasted 0,0 1,1-2,2 copy", "PasteEnd"));
 
     Grid.Log.clear();
+    Grid.Vetoed.clear();
     Grid.ID = 8;
     Grid.Settings.AllowClipboardRowGrow = true;
     Grid.Settings.ClipboardPasteAction = paInsert;
     EXPECT_EQ(Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(2), R, C), 4);
-    EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "RowCount 4", "InsertRows 2,2", "CellsPasted -1,-1 1,2-2,3 copy",
+    EXPECT_THAT(Grid.Log, ElementsAre("PasteBegin", "RowCount 4", "InsertRows 2,2", "Before 1,2 0:0", "Before 2,2 1:0",
+                                      "Before 1,3 0:1", "Before 2,3 1:1", "After 1,2 0:0", "After 2,2 1:0",
+                                      "After 1,3 0:1", "After 2,3 1:1", "CellsPasted -1,-1 1,2-2,3 copy",
                                       "PasteEnd"));
     EXPECT_EQ(R, 4);
 }
@@ -353,9 +361,15 @@ TEST_F(ClipboardPasteTest, RichTextGoesIntoOneEditableCell)
     EXPECT_EQ(Clip.PasteFromClipboardAt(Board, TShownCol(1), TShownRow(1), R, C), 0);
     EXPECT_EQ(Grid.Text(1, 1), "{\\rtf1 r}");
     EXPECT_EQ(R, 1);
+    // The owner hears of the cell as of a text's field.
+    EXPECT_THAT(Grid.Logged("Before"), ElementsAre("Before 1,1 {\\rtf1 r}"));
+    EXPECT_THAT(Grid.Logged("After"), ElementsAre("After 1,1 {\\rtf1 r}"));
     Grid.ReadOnly = {{2, 1}};
     Clip.PasteFromClipboardAt(Board, TShownCol(2), TShownRow(1), R, C);
     EXPECT_EQ(Grid.Text(2, 1), "");
+    Grid.Vetoed = {{3, 1}};
+    Clip.PasteFromClipboardAt(Board, TShownCol(3), TShownRow(1), R, C);
+    EXPECT_EQ(Grid.Text(3, 1), "");
 }
 
 TEST_F(ClipboardPasteTest, PastingTheWholeGridStartsAtTheSaveRange)

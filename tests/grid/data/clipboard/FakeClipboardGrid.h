@@ -269,21 +269,26 @@ public:
             {ATopLeft.Col.Index(), ATopLeft.Row.Index(), ABottomRight.Col.Index(), ABottomRight.Row.Index()}, ID);
         Stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
     }
-    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
+    std::vector<TStreamCellText> CellStreamTexts(std::string_view Bytes) override
     {
-        std::string Bytes(static_cast<std::size_t>(Stream.GetSize()), '\0');
-        Stream.Read(Bytes.data(), Stream.GetSize());
-        std::istringstream In(Bytes);
+        std::istringstream In{std::string(Bytes)};
         int C = 0, R = 0;
         std::int64_t From = 0;
         In >> C >> R >> From;
         In.ignore();
+        std::vector<TStreamCellText> Cells;
         for (int Row = 0; Row < R; ++Row)
             for (int Col = 0; Col < C; ++Col) {
                 std::string Line;
                 std::getline(In, Line);
-                Texts[{ATopLeft.Col.Index() + Col, ATopLeft.Row.Index() + Row}] = Line;
+                Cells.push_back({Col, Row, Line});
             }
+        return Cells;
+    }
+    void LoadPickedFromBinStream(TStoredCell ATopLeft, std::string_view, const TPastedStreamCells& Picked) override
+    {
+        for (const auto& [Place, Text] : Picked)
+            Texts[{ATopLeft.Col.Index() + Place.first, ATopLeft.Row.Index() + Place.second}] = Text;
     }
     void ReadCellStreamHeader(std::string_view Bytes, int& C, int& R, std::int64_t& From) override
     {

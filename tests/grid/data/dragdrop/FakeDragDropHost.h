@@ -180,15 +180,26 @@ public:
         return Pasted;
     }
     TStreamBlock CellStreamBlock(const plat::TMemoryStream&) override { return StreamBlock; }
-    void LoadAtPointFromBinStream(TStoredCell ATopLeft, plat::TStream& Stream) override
+    // The block's cells stored, but for those refused.
+    TDropPasted PasteCellsAt(TStoredCell ATopLeft, const plat::TMemoryStream& Stream) override
     {
         Log.push_back("load cells " + std::to_string(ATopLeft.Col.Index()) + "," +
-                      std::to_string(ATopLeft.Row.Index()) + " from " + std::to_string(Stream.GetPosition()) +
-                      " of " + std::to_string(Stream.GetSize()));
+                      std::to_string(ATopLeft.Row.Index()) + " of " + std::to_string(Stream.GetSize()));
+        TDropPasted Pasted;
+        for (int R = 0; R < StreamBlock.Rows; ++R)
+            for (int C = 0; C < StreamBlock.Cols; ++C) {
+                ++Pasted.Fields;
+                if (Refused.count({ToShown(ATopLeft.Col + C).Index(), ATopLeft.Row.Index() + R}) == 0)
+                    ++Pasted.Stored;
+            }
+        return Pasted;
     }
-    void SetCellText(TRealCol ACol, TShownRow ARow, const std::string& Value) override
+    TDropPasted PasteCellAt(TShownCol ACol, TShownRow ARow, const std::string& Value) override
     {
-        Cells[{ACol.Index(), ARow.Index()}] = Value;
+        if (Refused.count({ACol.Index(), ARow.Index()}) > 0)
+            return {1, 0, true};
+        Cells[{ToReal(ACol).Index(), ARow.Index()}] = Value;
+        return {1, 1, true};
     }
     void LoadFromCSV(const std::string& FileName, int MaxRows) override
     {

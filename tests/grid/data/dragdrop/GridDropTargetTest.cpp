@@ -295,7 +295,7 @@ TEST_F(GridDropTargetTest, WholeRowsLandInTheirOwnColumns)
     Stream.WriteBuffer("c", 1);
     EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "x"), dtAll);
     EXPECT_EQ(target.DropText(host.ScreenMid(4, 5), "r5\ta\tb"), dtAll);
-    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"load cells 3,2 from 0 of 1", "dropped 1,1-1,1",
+    EXPECT_EQ(LogWithout("drop "), (std::vector<std::string>{"load cells 3,2 of 1", "dropped 1,1-1,1",
                                                              "paste 0,5", "dropped 1,5-2,5"}));
     EXPECT_EQ(Text(0, 5), "r5");
     EXPECT_EQ(Text(2, 5), "b");
@@ -394,10 +394,27 @@ TEST_F(GridDropTargetTest, CellsLoadAtTheCellUnderThePointFromTheStart)
     host.Sel = {2, 0, 3, 1};
     target.DropStream(host.ScreenMid(2, 0), Stream, "a\tb");
     EXPECT_EQ(host.Log,
-              (std::vector<std::string>{"drop a\tb @2,0", "load cells 2,0 from 0 of 3", "dropped 2,0-3,1"}));
+              (std::vector<std::string>{"drop a\tb @2,0", "load cells 2,0 of 3", "dropped 2,0-3,1"}));
     host.Log.clear();
     target.DropStream(Client(RightOfCells.X, RightOfCells.Y), Stream, "");
     EXPECT_TRUE(host.Log.empty());
+}
+
+// The grid's own cells answer a move only when the owner let every cell in, a copy for a part,
+// and nothing when it refused them all; a rich text refused keeps the cell as it was.
+TEST_F(GridDropTargetTest, CellsTheOwnerRefusesAreNotTaken)
+{
+    host.StreamBlock = {2, 1, TRealCol(1)};
+    plat::TMemoryStream Stream;
+    Stream.WriteBuffer("c", 1);
+    host.Refused = {{2, 2}};
+    EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "x\ty"), dtCopy);
+    host.Refused = {{1, 2}, {2, 2}};
+    host.Log.clear();
+    EXPECT_EQ(target.DropStream(host.ScreenMid(1, 2), Stream, "x\ty"), dtNothing);
+    EXPECT_EQ(LogWithout("drop "), std::vector<std::string>{"load cells 1,2 of 1"});
+    EXPECT_EQ(target.DropRTF(host.ScreenMid(1, 2), "{\\rtf1 x}"), dtNothing);
+    EXPECT_EQ(Text(1, 2), "");
 }
 
 TEST_F(GridDropTargetTest, RichTextAndLinksGoIntoTheCellUnlessRefused)

@@ -1,0 +1,58 @@
+#include "grid/data/clipboard/TStreamPaste.h"
+
+#include "grid/data/clipboard/CellPasteEvents.h"
+#include "grid/data/clipboard/TClipboardHost.h"
+
+#include <vector>
+
+namespace skelda::grid {
+
+TStreamPaste::TPasted TStreamPaste::Paste(TStoredCell ATopLeft, std::string_view Bytes, bool EditableOnly)
+{
+    const bool AnyCell = FHost.ClipboardSettings().AllowClipboardAlways;
+    TPastedStreamCells Picked;
+    TPastedStreamCells AlongUnasked;
+    std::vector<std::pair<TShownCell, std::string>> Stored;
+    TPasted Pasted;
+    for (TStreamCellText& Cell : FHost.CellStreamTexts(Bytes)) {
+        const TRealCol Col = ATopLeft.Col + Cell.Col;
+        const TShownRow Row = ATopLeft.Row + Cell.Row;
+        if (Col.Index() < 0 || Row.Index() < 0 || Col.Index() >= FHost.TotalColCount() ||
+            Row.Index() >= FHost.RowCount())
+            continue;
+        const std::pair Place{Cell.Col, Cell.Row};
+        if (FHost.IsHidden(Col)) {
+            AlongUnasked[Place] = std::move(Cell.Text);
+            continue;
+        }
+        const TShownCol Shown = FHost.ToShown(Col);
+        if (EditableOnly && !AnyCell && !FHost.IsEditable(Shown, Row))
+            continue;
+        ++Pasted.Cells;
+        switch (AskBeforePaste(FHost, Shown, Row, Cell.Text)) {
+            case TCellPasted::Freed:
+                Pasted.Alive = false;
+                return Pasted;
+            case TCellPasted::Refused:
+                continue;
+            case TCellPasted::Taken:
+                break;
+        }
+        Picked[Place] = Cell.Text;
+        Stored.emplace_back(TShownCell{Shown, Row}, std::move(Cell.Text));
+    }
+    if (Stored.empty())
+        return Pasted;
+    Picked.merge(AlongUnasked);
+    FHost.LoadPickedFromBinStream(ATopLeft, Bytes, Picked);
+    Pasted.Stored = static_cast<int>(Stored.size());
+    for (const auto& [Cell, Value] : Stored) {
+        if (!TellAfterPaste(FHost, Cell.Col, Cell.Row, Value)) {
+            Pasted.Alive = false;
+            return Pasted;
+        }
+    }
+    return Pasted;
+}
+
+}  // namespace skelda::grid
