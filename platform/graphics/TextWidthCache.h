@@ -17,13 +17,10 @@ namespace plat {
 // not kept: shaping it costs more than finding it, and it would take the room of many short ones.
 // Cost: one hash of the text on a hit; a miss shapes the text once.
 //
-// A text of letters that stand alone (printable ASCII, accented Latin, Greek, Cyrillic; without
-// "ff"), in a font without extra letter or word spacing or capitalisation, is neither shaped nor
-// kept when its width is proven to be the sum of its characters' advances and of the adjustments
-// between neighbours: each character and each pair is shaped once per font and admitted only
-// where shaping places it on whole pixels with nothing carried to the next (see TCharAdvances).
-// A list of 100,000 distinct captions so costs a few look-ups each instead of 100,000 shapings;
-// a text with any character or pair not proven is shaped, and kept.
+// A text whose width is proven to be the sum of its characters' advances and the adjustments
+// between neighbours (see SummedTextWidths), in a font without extra letter or word spacing or
+// capitalisation, is neither shaped nor kept: a list of 100,000 distinct captions so costs a few
+// look-ups each instead of 100,000 shapings. Every other text is shaped, and kept.
 class TextWidthCache {
 public:
     static constexpr std::size_t kMaxEntries = 4096;
