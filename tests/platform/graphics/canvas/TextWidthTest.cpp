@@ -64,12 +64,7 @@ protected:
 
 TEST_F(CanvasTextWidth, EveryTextMeasuresAsShapedInEveryInstalledFont)
 {
-    struct Look {
-        const char* Name;
-        int HeightPx;
-        TFontStyles Style;
-    };
-    const Look looks[] = {
+    const FontLook looks[] = {
         {"DejaVu Sans", -11, {}},       {"DejaVu Sans", -13, {fsBold}},   {"DejaVu Serif", -15, {}},
         {"Liberation Sans", -11, {}},   {"Liberation Sans", -13, {}},     {"Liberation Sans", -16, {fsBold}},
         {"Liberation Serif", -11, {}},  {"Liberation Serif", -16, {}},    {"Liberation Serif", -13, {fsItalic}},
@@ -83,10 +78,8 @@ TEST_F(CanvasTextWidth, EveryTextMeasuresAsShapedInEveryInstalledFont)
     for (const std::string& text : RandomTexts(1000))
         texts.push_back(text);
     const QStringList installed = QFontDatabase::families();
-    for (const Look& look : looks) {
-        canvas.Font().SetName(look.Name);
-        canvas.Font().SetHeight(look.HeightPx);
-        canvas.Font().SetStyle(look.Style);
+    for (const FontLook& look : looks) {
+        SetFontLook(look);
         const QFont font = ToQFont(canvas.Font());
         if (!installed.contains(font.family())) {
             std::cout << "[ SKIPPED  ] font " << font.family().toStdString() << " (for " << look.Name
