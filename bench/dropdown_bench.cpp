@@ -4,6 +4,7 @@
 // completion keystroke over them, and a narrowing keystroke in the grid drop-down; its opening
 // over 100,000 items, which writes every cell and measures every column, should stay under 100 ms.
 
+#include "ElapsedTime.h"
 #include "HeadlessBenchMain.h"
 
 #include "dropdowns/base/TDropDownForm.h"
@@ -29,15 +30,21 @@
 #include "platform/controls/standard/TPanel.h"
 #include "platform/core/TStringList.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/QtConversions.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/testing/UiTestEnvironment.h"
 
+#include <QFontMetrics>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,15 +118,35 @@ void DigitTypedIntoFortyDigitMoney(benchmark::State& state)
 }
 BENCHMARK(DigitTypedIntoFortyDigitMoney)->Unit(benchmark::kMicrosecond);
 
-// The item selector measuring 100,000 plain captions it has not measured before (a list filled
-// anew), as the first opening of a long list does; the filling is not timed.
-void ItemSelectorFirstMeasuringOf100000Captions(benchmark::State& state)
+// Captions of one list: plain ASCII, or with accented Latin, Cyrillic and Greek letters in turn,
+// each one word so that no part of a caption was measured for another (captions are measured
+// word by word).
+std::string AsciiCaption(int Index)
+{
+    return "Picture " + std::to_string(Index);
+}
+
+std::string DiacriticCaption(int Index)
+{
+    static const std::array<const char*, 3> words = {"Größe", "Снимок", "Εικόνα"};
+    return words[static_cast<std::size_t>(Index % 3)] + std::to_string(Index);
+}
+
+// The item selector measuring 100,000 captions it has not measured before (a list filled anew),
+// as the first opening of a long list does; the filling is not timed. Beside it, plainShapingMs:
+// the same captions each shaped by QFontMetrics in the selector's font, which is what every
+// caption would cost without the width cache.
+void ItemSelectorFirstMeasuringOf100000Captions(benchmark::State& state, std::string (*CaptionOf)(int))
 {
     plat::testing::UiTestEnvironment ui;
     plat::TForm* form = new plat::TForm(plat::Application);
     form->SetBounds(100, 100, 400, 300);
     form->Show();
     constexpr int itemCount = 100000;
+    std::vector<QString> captions;
+    for (int i = 0; i < itemCount; ++i)
+        captions.push_back(QString::fromStdString(CaptionOf(i)));
+    double plainShapingMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* selector = new TVezCustomItemSelector(form);
@@ -128,18 +155,27 @@ void ItemSelectorFirstMeasuringOf100000Captions(benchmark::State& state)
         TSelectorItems& items = selector->GetItems();
         const auto onChange = std::exchange(items.OnChange, nullptr);
         for (int i = 0; i < itemCount; ++i)
-            items.Add().SetCaption("Picture " + std::to_string(i));
+            items.Add().SetCaption(CaptionOf(i));
         items.OnChange = onChange;
         state.ResumeTiming();
         selector->UpdateSelectorPanel();
         benchmark::DoNotOptimize(selector->GetSelectorPanelSize());
         state.PauseTiming();
+        const QFontMetrics shaper(plat::ToQFont(selector->GetItemAppearance().Font()));
+        const auto start = std::chrono::steady_clock::now();
+        int widestPx = 0;
+        for (const QString& caption : captions)
+            widestPx = std::max(widestPx, shaper.horizontalAdvance(caption));
+        benchmark::DoNotOptimize(widestPx);
+        plainShapingMs += skelda::bench::MillisecondsSince(start);
         delete selector;
         state.ResumeTiming();
     }
+    state.counters["plainShapingMs"] = plainShapingMs / static_cast<double>(state.iterations());
     delete form;
 }
-BENCHMARK(ItemSelectorFirstMeasuringOf100000Captions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemSelectorFirstMeasuringOf100000Captions, ascii, AsciiCaption)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ItemSelectorFirstMeasuringOf100000Captions, diacritics, DiacriticCaption)->Unit(benchmark::kMillisecond);
 
 // The image picker reopened over 100,000 items with one far down the list selected: the
 // selector refilled and laid out, the popup placed and painted, the selected item scrolled into

@@ -1,13 +1,11 @@
 #include "platform/graphics/TextWidthCache.h"
 
+#include "platform/graphics/SummedTextWidths.h"
+
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QHash>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -79,90 +77,19 @@ TWidthTable& Table()
     return table;
 }
 
-// The advances of one font's printable ASCII characters and the adjustments between neighbours
-// (kerning, pair ligatures), in 1/64 pixel as the shaper adds them up; each is shaped the first
-// time a text needs it.
-class TCharAdvances {
-public:
-    static constexpr char16_t kFirst = 0x20;
-    static constexpr char16_t kLast = 0x7E;
-    static constexpr int kCount = kLast - kFirst + 1;
-
-    int WidthPx(const QFont& Font, const QString& Text)
-    {
-        int units = 0;
-        int previous = -1;
-        for (const QChar ch : Text) {
-            const int index = ch.unicode() - kFirst;
-            units += CharUnits(Font, index);
-            if (previous >= 0)
-                units += PairUnits(Font, previous, index);
-            previous = index;
-        }
-        // As the shaper rounds its total to whole pixels.
-        return (units + 32) >> 6;
-    }
-
-private:
-    static constexpr int kUnknown = std::numeric_limits<int>::min();
-
-    static int Units(const QFont& Font, const QString& Text)
-    {
-        return static_cast<int>(std::lround(QFontMetricsF(Font).horizontalAdvance(Text) * 64));
-    }
-
-    int CharUnits(const QFont& Font, int Index)
-    {
-        int& units = FChars[static_cast<std::size_t>(Index)];
-        if (units == kUnknown)
-            units = Units(Font, QString(QChar(char16_t(kFirst + Index))));
-        return units;
-    }
-
-    int PairUnits(const QFont& Font, int First, int Second)
-    {
-        int& units = FPairs[static_cast<std::size_t>(First * kCount + Second)];
-        if (units == kUnknown) {
-            const QChar pair[] = {QChar(char16_t(kFirst + First)), QChar(char16_t(kFirst + Second))};
-            units = Units(Font, QString(pair, 2)) - CharUnits(Font, First) - CharUnits(Font, Second);
-        }
-        return units;
-    }
-
-    std::array<int, kCount> FChars = Filled<kCount>();
-    std::array<int, kCount * kCount> FPairs = Filled<kCount * kCount>();
-
-    template <std::size_t N>
-    static std::array<int, N> Filled()
-    {
-        std::array<int, N> values;
-        values.fill(kUnknown);
-        return values;
-    }
-};
-
-// Whether the width of Text in Font is the sum of its characters and pairs (see the header).
-bool IsSimple(const QFont& Font, const QString& Text)
+// Whether a font draws its characters at their own advances: extra spacing and capitalisation
+// change every text's width apart from its characters'.
+bool SpacesAsDrawn(const QFont& Font)
 {
-    if (Font.letterSpacing() != 0 || Font.wordSpacing() != 0 || Font.capitalization() != QFont::MixedCase)
-        return false;
-    QChar previous;
-    for (const QChar ch : Text) {
-        if (ch.unicode() < TCharAdvances::kFirst || ch.unicode() > TCharAdvances::kLast)
-            return false;
-        if (ch == u'f' && previous == u'f')
-            return false;
-        previous = ch;
-    }
-    return true;
+    return Font.letterSpacing() == 0 && Font.wordSpacing() == 0 && Font.capitalization() == QFont::MixedCase;
 }
 
-// The character tables of this thread's fonts, by font key.
+// The summed widths of this thread's fonts, by font key.
 class TAdvanceTables {
 public:
     static constexpr std::size_t kMaxFonts = 64;
 
-    TCharAdvances& Of(const QString& FontKey)
+    SummedTextWidths& Of(const QFont& Font, const QString& FontKey)
     {
         // Texts come in runs of one font: the last one asked for is the likeliest.
         if (FLast < FTables.size() && FTables[FLast].first == FontKey)
@@ -175,13 +102,13 @@ public:
         }
         if (FTables.size() >= kMaxFonts)
             FTables.clear();
-        FTables.emplace_back(FontKey, std::make_unique<TCharAdvances>());
+        FTables.emplace_back(FontKey, std::make_unique<SummedTextWidths>(Font));
         FLast = FTables.size() - 1;
         return *FTables.back().second;
     }
 
 private:
-    std::vector<std::pair<QString, std::unique_ptr<TCharAdvances>>> FTables;
+    std::vector<std::pair<QString, std::unique_ptr<SummedTextWidths>>> FTables;
     std::size_t FLast = 0;
 };
 
@@ -195,8 +122,11 @@ TAdvanceTables& AdvanceTables()
 
 int TextWidthCache::Advance(const QFont& Font, const QString& FontKey, const QString& Text)
 {
-    if (IsSimple(Font, Text))
-        return AdvanceTables().Of(FontKey).WidthPx(Font, Text);
+    if (SpacesAsDrawn(Font)) {
+        const int summedPx = AdvanceTables().Of(Font, FontKey).WidthPx(Text);
+        if (summedPx != SummedTextWidths::kUnproven)
+            return summedPx;
+    }
     if (Text.size() > kMaxKeptLength)
         return QFontMetrics(Font).horizontalAdvance(Text);
     TWidthTable& table = Table();

@@ -17,12 +17,10 @@ namespace plat {
 // not kept: shaping it costs more than finding it, and it would take the room of many short ones.
 // Cost: one hash of the text on a hit; a miss shapes the text once.
 //
-// Simple text (printable ASCII without "ff", in a font without extra letter or word spacing or
-// capitalisation) is not shaped nor kept: its width is the sum of its characters' advances and
-// of the adjustments between neighbours, each shaped once per font in 1/64 pixel and rounded as
-// the shaper rounds, which is what shaping such text gives. A list of 100,000 distinct captions so
-// costs a few look-ups each instead of 100,000 shapings. "ff" may begin a three-letter ligature
-// that pairs cannot describe, so it is shaped.
+// A text whose width is proven to be the sum of its characters' advances and the adjustments
+// between neighbours (see SummedTextWidths), in a font without extra letter or word spacing or
+// capitalisation, is neither shaped nor kept: a list of 100,000 distinct captions so costs a few
+// look-ups each instead of 100,000 shapings. Every other text is shaped, and kept.
 class TextWidthCache {
 public:
     static constexpr std::size_t kMaxEntries = 4096;

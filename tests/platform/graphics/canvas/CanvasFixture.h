@@ -23,6 +23,19 @@ protected:
         image.fill(Qt::white);
     }
 
+    // A font of the canvas by name, height and style, as a grid or list sets it.
+    struct FontLook {
+        const char* Name;
+        int HeightPx;
+        TFontStyles Style;
+    };
+    void SetFontLook(const FontLook& look)
+    {
+        canvas.Font().SetName(look.Name);
+        canvas.Font().SetHeight(look.HeightPx);
+        canvas.Font().SetStyle(look.Style);
+    }
+
     TColor At(int x, int y) const { return testing::PixelAt(image, x, y); }
     int Count(const TRect& area, TColor color) const { return testing::CountPixels(image, area, color); }
     int CountWholeImage(TColor color) const { return Count(Rect(0, 0, image.width(), image.height()), color); }

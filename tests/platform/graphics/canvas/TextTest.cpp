@@ -113,12 +113,7 @@ TEST_F(CanvasText, RememberedWidthsKeepToTheirFontAcrossManyFonts)
 // included, in every look, through TextWidth, TextExtent and DrawText alike.
 TEST_F(CanvasText, PlainTextMeasuresAsShapedInEveryLook)
 {
-    struct Look {
-        const char* Name;
-        int HeightPx;
-        TFontStyles Style;
-    };
-    const Look looks[] = {
+    const FontLook looks[] = {
         {"Tahoma", -11, {}}, {"Tahoma", -13, {fsBold}}, {"Arial", -16, {fsItalic}},
         {"Times New Roman", -15, {}}, {"Courier New", -12, {}}, {"Segoe UI", -21, {fsBold, fsItalic}},
     };
@@ -142,10 +137,8 @@ TEST_F(CanvasText, PlainTextMeasuresAsShapedInEveryLook)
         }
         texts.push_back(text);
     }
-    for (const Look& look : looks) {
-        canvas.Font().SetName(look.Name);
-        canvas.Font().SetHeight(look.HeightPx);
-        canvas.Font().SetStyle(look.Style);
+    for (const FontLook& look : looks) {
+        SetFontLook(look);
         const QFontMetrics shaped(ToQFont(canvas.Font()));
         for (const std::string& text : texts) {
             SCOPED_TRACE(std::string(look.Name) + " " + std::to_string(look.HeightPx) + " \"" + text + "\"");
