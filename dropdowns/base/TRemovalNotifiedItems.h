@@ -17,22 +17,36 @@ constexpr int IndexAfterRemoval(int SelectedIndex, int RemovedIndex)
     return SelectedIndex > RemovedIndex ? SelectedIndex - 1 : SelectedIndex;
 }
 
+// The index a list's selection holds once an entry has been inserted at InsertedIndex: an entry
+// inserted at or before it moves it up with the entry it names.
+constexpr int IndexAfterInsertion(int SelectedIndex, int InsertedIndex)
+{
+    return SelectedIndex >= InsertedIndex ? SelectedIndex + 1 : SelectedIndex;
+}
+
 // The items of a list kind, telling of every entry that goes (Delete, Clear, Assign) with the
 // index it had, so that a drop-down keeps its selection on the entry the user chose instead of
-// drawing or storing the entry that slid into its place. The collection's removals are not
+// drawing or storing the entry that slid into its place; entries inserted are told of as well.
+// The collection's removals are not
 // virtual, so each entry tells from its destructor; the list keeps the order of its entries
 // beside the collection to know where the dying one stood. Entries enter through this list's
 // Add, Insert and Assign.
 template <typename TItem>
 class TRemovalNotifiedItems : public plat::TCollectionOf<TItem> {
 public:
-    ~TRemovalNotifiedItems() override { OnItemRemoved = nullptr; }
+    ~TRemovalNotifiedItems() override
+    {
+        OnItemRemoved = nullptr;
+        OnItemInserted = nullptr;
+    }
 
     TItem& Add() { return Insert(this->Count()); }
     TItem& Insert(int Index)
     {
         TItem& item = plat::TCollectionOf<TItem>::Insert(Index);
         FOrder.insert(FOrder.begin() + Index, &item);
+        if (OnItemInserted)
+            OnItemInserted(Index);
         return item;
     }
 
@@ -45,22 +59,31 @@ public:
     }
 
     // Keeps a drop-down's selected index, and the one it restores when its popup is cancelled,
-    // on the entries they name as entries go; Repaint runs when the selected index changed.
-    void FollowRemovals(int& SelectedIndex, int& RestoredIndex, std::function<void()> Repaint)
+    // on the entries they name as entries come and go; Repaint runs when the selected index
+    // changed.
+    void FollowEntries(int& SelectedIndex, int& RestoredIndex, std::function<void()> Repaint)
     {
-        OnItemRemoved = [&SelectedIndex, &RestoredIndex, Repaint](int Index) {
-            RestoredIndex = IndexAfterRemoval(RestoredIndex, Index);
-            const int after = IndexAfterRemoval(SelectedIndex, Index);
+        const auto follow = [&SelectedIndex, &RestoredIndex, Repaint](auto Moved) {
+            RestoredIndex = Moved(RestoredIndex);
+            const int after = Moved(SelectedIndex);
             if (after == SelectedIndex)
                 return;
             SelectedIndex = after;
             Repaint();
+        };
+        OnItemRemoved = [follow](int Index) {
+            follow([Index](int Selected) { return IndexAfterRemoval(Selected, Index); });
+        };
+        OnItemInserted = [follow](int Index) {
+            follow([Index](int Selected) { return IndexAfterInsertion(Selected, Index); });
         };
     }
 
     // Runs while the entry is being destroyed, with the index it had: the handler must not touch
     // the list.
     std::function<void(int Index)> OnItemRemoved;
+    // Runs once the entry stands at Index.
+    std::function<void(int Index)> OnItemInserted;
 
 protected:
     std::unique_ptr<plat::TCollectionItem> NewItem() const override

@@ -26,7 +26,7 @@ TVezMultiColumnDropDown::TVezMultiColumnDropDown(plat::TComponent* AOwner)
       FItems(std::make_unique<TDropDownItems>(this)),
       FHeaderFont(std::make_unique<plat::TFont>())
 {
-    FItems->FollowRemovals(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
+    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
 }
 
 TVezMultiColumnDropDown::~TVezMultiColumnDropDown()

@@ -1,6 +1,6 @@
-// What every list kind shows and holds when the application deletes entries under the user's
-// choice: the choice stays on the entry the user picked while entries before it go, and names
-// nothing once that entry itself goes, so that the edit, ItemIndex and the selected value never
+// What every list kind shows and holds when the application deletes or inserts entries under the
+// user's choice: the choice stays on the entry the user picked while entries before it come and
+// go, and names nothing once that entry itself goes, so that the edit, ItemIndex and the selected value never
 // name different entries.
 
 #include "dropdowns/colorpicker/TVezColorPickerDropDown.h"
@@ -61,6 +61,8 @@ struct TListKind {
     // The value held once the chosen entry has gone.
     virtual std::string StoredWithoutChoice() const = 0;
     virtual TVezCustomDropDown& Control() = 0;
+    // Inserts an entry captioned "New" at Index, as the application does.
+    virtual void Insert(int Index) = 0;
 };
 
 struct TDetailKind final : TListKind {
@@ -82,6 +84,10 @@ struct TDetailKind final : TListKind {
     std::string ShownWithoutChoice() const override { return "Charlie"; }
     std::string StoredWithoutChoice() const override { return ""; }
     TVezCustomDropDown& Control() override { return *DropDown; }
+    void Insert(int Index) override
+    {
+        DropDown->GetItems().Insert(Index).SetCaption("New");
+    }
 
     TVezDetailDropDown* DropDown;
 };
@@ -105,6 +111,10 @@ struct TImageKind final : TListKind {
     std::string ShownWithoutChoice() const override { return ""; }
     std::string StoredWithoutChoice() const override { return ""; }
     TVezCustomDropDown& Control() override { return *DropDown; }
+    void Insert(int Index) override
+    {
+        DropDown->GetItems().Insert(Index).SetCaption("New");
+    }
 
     TVezImagePickerDropDown* DropDown;
 };
@@ -133,6 +143,12 @@ struct TMultiColumnKind final : TListKind {
     std::string ShownWithoutChoice() const override { return "Charlie"; }
     std::string StoredWithoutChoice() const override { return ""; }
     TVezCustomDropDown& Control() override { return *DropDown; }
+    void Insert(int Index) override
+    {
+        TStringList lines;
+        lines.Add("New");
+        DropDown->GetItems().Insert(Index).SetText(lines);
+    }
 
     TVezMultiColumnDropDown* DropDown;
 };
@@ -156,6 +172,12 @@ struct TColorKind final : TListKind {
     std::string ShownWithoutChoice() const override { return ""; }
     std::string StoredWithoutChoice() const override { return "Charlie"; }
     TVezCustomDropDown& Control() override { return *DropDown; }
+    void Insert(int Index) override
+    {
+        TColorItem& item = DropDown->Colors().Insert(Index);
+        item.SetCaption("New");
+        item.SetColor(0x808080);
+    }
 
     TVezColorPickerDropDown* DropDown;
 };
@@ -244,6 +266,34 @@ TEST_F(ItemRemovalTest, TheEditItemIndexAndValueNameTheSameEntryAfterEveryDeleti
                 EXPECT_EQ(list->Shown(), "Charlie");
                 EXPECT_EQ(list->Stored(), "Charlie");
             }
+            delete &list->Control();
+        }
+    }
+}
+
+TEST_F(ItemRemovalTest, TheChoiceStaysOnItsEntryWhenEntriesAreInserted)
+{
+    const struct {
+        const char* What;
+        int Index;
+        int IndexAfter;
+    } insertions[] = {
+        {"first", 0, 3}, {"at the choice", Chosen, 3}, {"just after the choice", 3, 2}, {"last", 5, 2}};
+    for (const TKindCase& kind : Kinds) {
+        for (const auto& insertion : insertions) {
+            SCOPED_TRACE(std::string(kind.Name) + ": inserting " + insertion.What);
+            std::unique_ptr<TListKind> list = Place(kind);
+            list->SetItemIndex(Chosen);
+
+            list->Insert(insertion.Index);
+            EXPECT_EQ(list->ItemIndex(), insertion.IndexAfter);
+            EXPECT_EQ(list->Shown(), "Charlie");
+            EXPECT_EQ(list->Stored(), "Charlie");
+
+            // The list knows where the new entry stands: deleting it puts the choice back.
+            list->Items().Delete(insertion.Index);
+            EXPECT_EQ(list->ItemIndex(), Chosen);
+            EXPECT_EQ(list->Shown(), "Charlie");
             delete &list->Control();
         }
     }
