@@ -65,73 +65,64 @@ struct TListKind {
     virtual void Insert(int Index) = 0;
 };
 
-struct TDetailKind final : TListKind {
-    explicit TDetailKind(TForm* Form) : DropDown(CreateDropDown<TVezDetailDropDown>(Form))
-    {
-        for (const TEntry& entry : Entries)
-            DropDown->GetItems().Add().SetCaption(entry.Caption);
-    }
-    TCollection& Items() override { return DropDown->GetItems(); }
+// What every kind does the same way with its drop-down.
+template <typename TDropDown>
+struct TDropDownKind : TListKind {
+    explicit TDropDownKind(TForm* Form) : DropDown(CreateDropDown<TDropDown>(Form)) {}
     int ItemIndex() const override { return DropDown->GetItemIndex(); }
     void SetItemIndex(int Index) override { DropDown->SetItemIndex(Index); }
-    std::string Shown() const override { return DropDown->GetText(); }
+    TVezCustomDropDown& Control() override { return *DropDown; }
+
+    TDropDown* DropDown;
+};
+
+// A kind whose entries are captions.
+template <typename TDropDown>
+struct TCaptionedKind : TDropDownKind<TDropDown> {
+    explicit TCaptionedKind(TForm* Form) : TDropDownKind<TDropDown>(Form)
+    {
+        for (const TEntry& entry : Entries)
+            this->DropDown->GetItems().Add().SetCaption(entry.Caption);
+    }
+    TCollection& Items() override { return this->DropDown->GetItems(); }
     std::string Stored() const override
     {
-        const int index = DropDown->GetItemIndex();
-        return index < 0 ? std::string() : DropDown->GetItems().GetItem(index).GetCaption();
+        const int index = this->DropDown->GetItemIndex();
+        return index < 0 ? std::string() : this->DropDown->GetItems().GetItem(index).GetCaption();
     }
+    std::string StoredWithoutChoice() const override { return ""; }
+    void Insert(int Index) override { this->DropDown->GetItems().Insert(Index).SetCaption("New"); }
+};
+
+struct TDetailKind final : TCaptionedKind<TVezDetailDropDown> {
+    using TCaptionedKind::TCaptionedKind;
+    std::string Shown() const override { return DropDown->GetText(); }
     // The edit keeps the caption as typed text that names no entry.
     std::string ShownWithoutChoice() const override { return "Charlie"; }
-    std::string StoredWithoutChoice() const override { return ""; }
-    TVezCustomDropDown& Control() override { return *DropDown; }
-    void Insert(int Index) override
-    {
-        DropDown->GetItems().Insert(Index).SetCaption("New");
-    }
-
-    TVezDetailDropDown* DropDown;
 };
 
-struct TImageKind final : TListKind {
-    explicit TImageKind(TForm* Form) : DropDown(CreateDropDown<TVezImagePickerDropDown>(Form))
-    {
-        for (const TEntry& entry : Entries)
-            DropDown->GetItems().Add().SetCaption(entry.Caption);
-    }
-    TCollection& Items() override { return DropDown->GetItems(); }
-    int ItemIndex() const override { return DropDown->GetItemIndex(); }
-    void SetItemIndex(int Index) override { DropDown->SetItemIndex(Index); }
+struct TImageKind final : TCaptionedKind<TVezImagePickerDropDown> {
+    using TCaptionedKind::TCaptionedKind;
     // The edit paints the chosen entry.
     std::string Shown() const override { return Stored(); }
-    std::string Stored() const override
-    {
-        const int index = DropDown->GetItemIndex();
-        return index < 0 ? std::string() : DropDown->GetItems().GetItem(index).GetCaption();
-    }
     std::string ShownWithoutChoice() const override { return ""; }
-    std::string StoredWithoutChoice() const override { return ""; }
-    TVezCustomDropDown& Control() override { return *DropDown; }
-    void Insert(int Index) override
-    {
-        DropDown->GetItems().Insert(Index).SetCaption("New");
-    }
-
-    TVezImagePickerDropDown* DropDown;
 };
 
-struct TMultiColumnKind final : TListKind {
-    explicit TMultiColumnKind(TForm* Form) : DropDown(CreateDropDown<TVezMultiColumnDropDown>(Form))
+struct TMultiColumnKind final : TDropDownKind<TVezMultiColumnDropDown> {
+    explicit TMultiColumnKind(TForm* Form) : TDropDownKind(Form)
     {
-        for (const TEntry& entry : Entries) {
-            TStringList lines;
-            lines.Add(entry.Caption);
-            lines.Add(std::string(entry.Caption) + " notes");
-            DropDown->GetItems().Add().SetText(lines);
-        }
+        for (const TEntry& entry : Entries)
+            SetLines(DropDown->GetItems().Add(), entry.Caption);
+    }
+    // The caption in the lookup column, a note beside it.
+    static void SetLines(multicolumn::TDropDownItem& Item, const std::string& Caption)
+    {
+        TStringList lines;
+        lines.Add(Caption);
+        lines.Add(Caption + " notes");
+        Item.SetText(lines);
     }
     TCollection& Items() override { return DropDown->GetItems(); }
-    int ItemIndex() const override { return DropDown->GetItemIndex(); }
-    void SetItemIndex(int Index) override { DropDown->SetItemIndex(Index); }
     std::string Shown() const override { return DropDown->GetText(); }
     std::string Stored() const override
     {
@@ -142,19 +133,11 @@ struct TMultiColumnKind final : TListKind {
     // The edit keeps the lookup text as typed text that names no entry.
     std::string ShownWithoutChoice() const override { return "Charlie"; }
     std::string StoredWithoutChoice() const override { return ""; }
-    TVezCustomDropDown& Control() override { return *DropDown; }
-    void Insert(int Index) override
-    {
-        TStringList lines;
-        lines.Add("New");
-        DropDown->GetItems().Insert(Index).SetText(lines);
-    }
-
-    TVezMultiColumnDropDown* DropDown;
+    void Insert(int Index) override { SetLines(DropDown->GetItems().Insert(Index), "New"); }
 };
 
-struct TColorKind final : TListKind {
-    explicit TColorKind(TForm* Form) : DropDown(CreateDropDown<TVezColorPickerDropDown>(Form))
+struct TColorKind final : TDropDownKind<TVezColorPickerDropDown> {
+    explicit TColorKind(TForm* Form) : TDropDownKind(Form)
     {
         for (const TEntry& entry : Entries) {
             TColorItem& item = DropDown->Colors().Add();
@@ -163,23 +146,18 @@ struct TColorKind final : TListKind {
         }
     }
     TCollection& Items() override { return DropDown->Colors(); }
-    int ItemIndex() const override { return DropDown->GetItemIndex(); }
-    void SetItemIndex(int Index) override { DropDown->SetItemIndex(Index); }
     std::string Shown() const override { return DropDown->SelectedColorText(); }
     std::string Stored() const override { return CaptionOfColor(DropDown->GetSelectedColor()); }
     // The colour stays chosen without a name: the edit writes it as its text mode says (nothing
     // by default) beside its swatch.
     std::string ShownWithoutChoice() const override { return ""; }
     std::string StoredWithoutChoice() const override { return "Charlie"; }
-    TVezCustomDropDown& Control() override { return *DropDown; }
     void Insert(int Index) override
     {
         TColorItem& item = DropDown->Colors().Insert(Index);
         item.SetCaption("New");
         item.SetColor(0x808080);
     }
-
-    TVezColorPickerDropDown* DropDown;
 };
 
 struct TKindCase {
