@@ -2,13 +2,6 @@
 
 namespace skelda::dropdowns {
 
-TColorItem::~TColorItem()
-{
-    // Once the list's own destructor has run, it is a plain collection and wants no notice.
-    if (auto* items = dynamic_cast<TColorItems*>(Collection()))
-        items->ItemRemoved();
-}
-
 void TColorItem::Assign(const plat::TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TColorItem*>(&Source);
@@ -36,24 +29,6 @@ void TColorItem::SetColor(plat::TColor Value)
         return;
     FColor = Value;
     Changed();
-}
-
-TColorItems::~TColorItems()
-{
-    OnItemRemoved = nullptr;
-}
-
-std::unique_ptr<plat::TCollectionItem> TColorItems::NewItem() const
-{
-    ++FLive;
-    return std::make_unique<TColorItem>();
-}
-
-void TColorItems::ItemRemoved()
-{
-    --FLive;
-    if (OnItemRemoved)
-        OnItemRemoved(FLive);
 }
 
 }  // namespace skelda::dropdowns

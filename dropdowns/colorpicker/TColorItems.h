@@ -1,11 +1,10 @@
 #pragma once
 
+#include "dropdowns/base/TRemovalNotifiedItems.h"
 #include "platform/core/TCollection.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace skelda::dropdowns {
@@ -14,8 +13,6 @@ namespace skelda::dropdowns {
 // Color setters tell the collection (OnChange) when the value changes; Hint does not.
 class TColorItem : public plat::TCollectionItem {
 public:
-    ~TColorItem() override;
-
     std::string ClassName() const override { return "TColorItem"; }
 
     // From another TColorItem: caption and colour through the setters, then Enabled and Hint.
@@ -43,29 +40,16 @@ private:
 };
 
 // The colours of a picker. Besides OnChange it tells of every entry that goes (Delete, Clear,
-// Assign), with the number of entries left, so that a selection past the end is dropped at once.
-class TColorItems : public plat::TCollectionOf<TColorItem> {
+// Assign) with the index it had, as every list kind does.
+class TColorItems : public TRemovalNotifiedItems<TColorItem> {
 public:
     explicit TColorItems(plat::TPersistent* AOwner = nullptr) : FOwner(AOwner) {}
-    ~TColorItems() override;
 
     std::string ClassName() const override { return "TColorItems"; }
     plat::TPersistent* GetOwner() const { return FOwner; }
 
-    // Runs while the entry is being destroyed: the handler must not touch the list.
-    std::function<void(int CountLeft)> OnItemRemoved;
-
-protected:
-    std::unique_ptr<plat::TCollectionItem> NewItem() const override;
-
 private:
-    friend class TColorItem;
-
-    void ItemRemoved();
-
     plat::TPersistent* FOwner;
-    // Entries alive: while the list replaces or clears its entries, Count() does not yet tell.
-    mutable int FLive = 0;
 };
 
 }  // namespace skelda::dropdowns

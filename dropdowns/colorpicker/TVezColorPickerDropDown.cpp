@@ -54,14 +54,7 @@ TVezColorPickerDropDown::TVezColorPickerDropDown(plat::TComponent* AOwner)
       FColors(std::make_unique<TColorItems>(this)),
       FItemAppearance(std::make_unique<TItemAppearance>(this))
 {
-    FColors->OnItemRemoved = [this](int CountLeft) {
-        // An entry that is gone names nothing: the edit shows the colour as its text mode
-        // writes it.
-        if (FItemIndex >= CountLeft) {
-            FItemIndex = -1;
-            Invalidate();
-        }
-    };
+    FColors->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
     SetCursor(plat::crArrow);
 }
 

@@ -31,13 +31,7 @@ TVezDetailDropDown::TVezDetailDropDown(plat::TComponent* AOwner)
       FCaptionFont(std::make_unique<plat::TFont>()),
       FNotesFont(std::make_unique<plat::TFont>())
 {
-    FItems->OnItemRemoved = [this](int CountLeft) {
-        // An entry that is gone names nothing; the edit keeps its text.
-        if (FItemIndex >= CountLeft) {
-            FItemIndex = -1;
-            Invalidate();
-        }
-    };
+    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
     SetDropDownEnabled(true);
     FCaptionFont->Assign(Font());
     FNotesFont->Assign(Font());

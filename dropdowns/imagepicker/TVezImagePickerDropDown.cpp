@@ -61,13 +61,7 @@ TVezImagePickerDropDown::TVezImagePickerDropDown(plat::TComponent* AOwner)
       FItems(std::make_unique<TImageItems>(this)),
       FItemAppearance(std::make_unique<TItemAppearance>(this))
 {
-    FItems->OnItemRemoved = [this](int CountLeft) {
-        // An entry that is gone names nothing: the edit shows no picture.
-        if (FItemIndex >= CountLeft) {
-            FItemIndex = -1;
-            Invalidate();
-        }
-    };
+    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
     SetCursor(plat::crArrow);
 }
 

@@ -26,13 +26,7 @@ TVezMultiColumnDropDown::TVezMultiColumnDropDown(plat::TComponent* AOwner)
       FItems(std::make_unique<TDropDownItems>(this)),
       FHeaderFont(std::make_unique<plat::TFont>())
 {
-    FItems->OnItemRemoved = [this](int CountLeft) {
-        // An entry that is gone names nothing; the edit keeps its text.
-        if (FItemIndex >= CountLeft) {
-            FItemIndex = -1;
-            Invalidate();
-        }
-    };
+    FItems->FollowEntries(FItemIndex, FOldItemIndex, [this] { Invalidate(); });
 }
 
 TVezMultiColumnDropDown::~TVezMultiColumnDropDown()

@@ -112,21 +112,24 @@ TEST(ColorItemsTest, SettersReportChangesAndAssignCopiesEveryField)
     EXPECT_EQ(copy.GetHint(), "no notice");
 }
 
-TEST(ColorItemsTest, EveryRemovedEntryIsReportedWithTheCountLeft)
+TEST(ColorItemsTest, EveryRemovedEntryIsReportedWithTheIndexItHad)
 {
     TColorItems items;
     for (int i = 0; i < 4; ++i)
         items.Add();
-    std::vector<int> left;
-    items.OnItemRemoved = [&left](int CountLeft) { left.push_back(CountLeft); };
+    std::vector<int> removed;
+    items.OnItemRemoved = [&removed](int Index) { removed.push_back(Index); };
     items.Delete(1);
     TColorItems two;
     two.Add();
     two.Add();
     items.Assign(two);
+    // Where the new entry stands tells the index of the one after it.
+    items.Insert(1);
+    items.Delete(2);
     items.Clear();
-    EXPECT_THAT(left, ::testing::ElementsAre(3, 4, 3, 2, 1, 0))
-        << "Assign makes the copies before the old entries go";
+    EXPECT_THAT(removed, ::testing::ElementsAre(1, 0, 0, 0, 2, 0, 0))
+        << "Assign and Clear free the entries from the first on";
 }
 
 }  // namespace

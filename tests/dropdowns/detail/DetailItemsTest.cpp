@@ -1,3 +1,4 @@
+#include "platform/controls/core/VirtualKeys.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TPicture.h"
 #include "tests/dropdowns/base/ItemRemovalCases.h"
@@ -130,6 +131,19 @@ TEST_F(DetailItemsTest, TheListFollowsItemsChangedBetweenOpenings)
     ASSERT_EQ(Selector().GetItems().Count(), 4);
     EXPECT_EQ(Selector().GetItems().GetItem(0).GetCaption(), "One");
     EXPECT_EQ(Selector().GetItems().GetItem(3).GetCaption(), "Four");
+}
+
+TEST_F(DetailItemsTest, ACancelledPopupPutsBackTheChosenItemAfterAnEarlierOneWent)
+{
+    SetCaptions({"Alpha", "Bravo", "Charlie", "Delta"});
+    dropDown->SetItemIndex(2);
+    ClickDropButton();
+    dropDown->GetItems().Delete(0);
+
+    Press(VK_ESCAPE);
+
+    EXPECT_EQ(dropDown->GetItemIndex(), 1);
+    EXPECT_EQ(dropDown->GetText(), "Charlie");
 }
 
 }  // namespace
