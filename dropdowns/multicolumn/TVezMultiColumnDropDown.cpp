@@ -2,7 +2,7 @@
 #include "dropdowns/multicolumn/TVezMultiColumnDropDown.h"
 
 #include "dropdowns/base/TDropDownForm.h"
-#include "dropdowns/multicolumn/MultiColumnStyles.h"
+#include "dropdowns/columns/MultiColumnStyles.h"
 #include "dropdowns/multicolumn/TVezColGrid.h"
 #include "platform/graphics/TFont.h"
 #include "platform/system/SystemMetrics.h"
@@ -87,12 +87,12 @@ void TVezMultiColumnDropDown::Assign(const plat::TPersistent& Source)
 void TVezMultiColumnDropDown::Loaded()
 {
     TVezCustomDropDown::Loaded();
-    UpdateLookupItems();
+    FCompletion.TakeColumn(*FItems, FLookupColumn);
 }
 
 void TVezMultiColumnDropDown::EndUpdate()
 {
-    UpdateLookupItems();
+    FCompletion.TakeColumn(*FItems, FLookupColumn);
 }
 
 // --- properties ---
@@ -183,7 +183,7 @@ void TVezMultiColumnDropDown::SelectPreviousPage()
 
 void TVezMultiColumnDropDown::SetSelectionColorStyle(TSelectionColorStyle Value)
 {
-    if (const TMultiColumnLineColors* lines = FindMultiColumnLines(Value)) {
+    if (const columns::TMultiColumnLineColors* lines = columns::FindMultiColumnLines(Value)) {
         FLineColor = lines->LineColor;
         FFixedLineColor = lines->FixedLineColor;
     }
@@ -193,7 +193,7 @@ void TVezMultiColumnDropDown::SetSelectionColorStyle(TSelectionColorStyle Value)
 void TVezMultiColumnDropDown::SetComponentStyle(foundation::TZORStyle AStyle)
 {
     TVezCustomDropDown::SetComponentStyle(AStyle);
-    const TMultiColumnStyleColors* style = FindMultiColumnStyle(AStyle);
+    const columns::TMultiColumnStyleColors* style = columns::FindMultiColumnStyle(AStyle);
     if (!style)
         return;
     FHeaderColor = style->HeaderColor;

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace skelda::dropdowns::multicolumn {
+namespace skelda::dropdowns::columns {
 
 // One component style. An empty optional leaves the value as it is. Selection is applied as a
 // selection colour style; with scCustom, SelectionColor (when given) becomes both selection
@@ -38,4 +38,4 @@ const TMultiColumnStyleColors* FindMultiColumnStyle(foundation::TZORStyle Style)
 // nullptr for scCustom, which changes no line.
 const TMultiColumnLineColors* FindMultiColumnLines(TSelectionColorStyle Style);
 
-}  // namespace skelda::dropdowns::multicolumn
+}  // namespace skelda::dropdowns::columns
