@@ -130,21 +130,44 @@ void TVezColGrid::FillCells()
 {
     if (!FVezDropDown)
         return;
-    const TDropDownColumns& columns = FVezDropDown->GetColumns();
-    const TDropDownItems& items = FVezDropDown->GetItems();
-    if (GetColCount() != columns.Count())
-        SetColCount(columns.Count());
-    for (int c = 0; c < columns.Count(); ++c)
-        SetCellText(c, 0, columns.GetItem(c).GetHeader());
+    WriteCells(FVezDropDown->GetColumns(), FVezDropDown->GetItems());
+    Invalidate();
+}
+
+void TVezColGrid::WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items)
+{
+    if (GetColCount() != Columns.Count())
+        SetColCount(Columns.Count());
+    for (int c = 0; c < Columns.Count(); ++c)
+        WriteCell(c, 0, Columns.GetItem(c).GetHeader());
     if (GetColCount() > 0)
         GetCellProperties(0, 0).SetCellObject(-1);
-    for (int r = 0; r < items.Count() && r + 1 < GetRowCount(); ++r) {
-        const TDropDownItem& item = items.GetItem(r);
-        for (int c = 0; c < columns.Count(); ++c)
-            SetCellText(c, r + 1, item.Line(c));
+    for (int r = 0; r < Items.Count() && r + 1 < GetRowCount(); ++r) {
+        const TDropDownItem& item = Items.GetItem(r);
+        for (int c = 0; c < Columns.Count(); ++c)
+            WriteCell(c, r + 1, item.Line(c));
         if (GetColCount() > 0)
             GetCellProperties(0, r + 1).SetCellObject(r);
     }
+}
+
+void TVezColGrid::WriteCell(int ACol, int ARow, const std::string& Text)
+{
+    // The whole grid is repainted once the fill ends, so a cell's own repaint would only compute
+    // its rectangle: the text goes to the store and the grid hears of it as the setter would tell
+    // it. A merged cell (its text lives in the block's base cell), the current cell (its in-place
+    // editor) and a hidden last row take the setter's own way.
+    const bool ownWay = IsMergedCell(ACol, ARow) || (ACol == GetCol() && ARow == GetRow()) ||
+                        (GetHideLastRow() && ARow == GetRowCount() - 1);
+    if (ownWay) {
+        SetCellText(ACol, ARow, Text);
+        return;
+    }
+    if (GetRawCell(ACol, ARow) == Text)
+        return;
+    SetRawCell(ACol, ARow, Text);
+    if (HasCellProperties(ACol, ARow))
+        CellTextChanged(ACol, ARow);
 }
 
 int TVezColGrid::RowToItem(int Row)

@@ -48,7 +48,7 @@ public:
     // nullptr.
     void UpdateFromDropDown(TCustomVezGridDropDown* DropDown);
     // The header texts into row 0 and every item into its row, with the item index as the cell
-    // object of column 0. Only with a drop-down.
+    // object of column 0, then the grid repainted once. Only with a drop-down.
     void FillCells();
     // The width that shows every column whole: their sum, plus a vertical scroll bar when not
     // every row fits.
@@ -119,6 +119,9 @@ private:
     // down when the text wraps at that width. The canvas font must be the column's: callers set it
     // once for all the rows they measure.
     int DataCellExtent(int Column, int Row, int WrapWidthPx);
+    void WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items);
+    // One cell's text as SetCellText stores it, without a repaint of its own where none is due.
+    void WriteCell(int ACol, int ARow, const std::string& Text);
     bool InPopupForm() const;
 
     TCustomVezGridDropDown* FVezDropDown = nullptr;
