@@ -122,8 +122,17 @@ void TVezColGrid::UpdateFromDropDown(TCustomVezGridDropDown* DropDown)
     if (DropDown->GetUseItems())
         return;
     if (DropDown->GetAutoSizeColumns())
-        AutoSizeColumns(true, AutoSizePaddingPx);
+        AutoSizeColumnsToCells();
     UpdateRowHeights();
+}
+
+void TVezColGrid::AutoSizeColumnsToCells()
+{
+    AutoSizeColumns(true, AutoSizePaddingPx);
+    // The columns are spread over the popup by these widths, as by those AutoSize measures for
+    // items: the width each column's Width holds would narrow a column below its texts.
+    for (int i = 0; i < std::min(FColumns->Count(), GetColCount()); ++i)
+        FColumns->GetItem(i).SetWidth(GetColWidths(i));
 }
 
 void TVezColGrid::FillCells()

@@ -120,6 +120,9 @@ private:
     // once for all the rows they measure.
     int DataCellExtent(int Column, int Row, int WrapWidthPx);
     void WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items);
+    // Without UseItems: every column as wide as its widest cell, and the copy of the columns
+    // told so.
+    void AutoSizeColumnsToCells();
     // One cell's text as SetCellText stores it, without a repaint of its own where none is due.
     void WriteCell(int ACol, int ARow, const std::string& Text);
     bool InPopupForm() const;
