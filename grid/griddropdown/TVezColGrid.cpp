@@ -1,11 +1,11 @@
 #include "grid/griddropdown/TVezColGrid.h"
 
 #include "dropdowns/base/TDropDownForm.h"
+#include "dropdowns/columns/ColumnMeasuring.h"
 #include "grid/griddropdown/TCustomVezGridDropDown.h"
 #include "grid/cells/TCellProperties.h"
 #include "platform/controls/core/Messages.h"
 #include "platform/controls/core/VirtualKeys.h"
-#include "platform/graphics/CanvasFlags.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TImageList.h"
@@ -18,13 +18,6 @@ namespace skelda::dropdowns::griddropdown {
 
 namespace {
 
-// Rows of a popup with wrapped columns are never lower than this.
-constexpr int MinWrappedRowHeightPx = 24;
-constexpr int ImageTextGapPx = 4;
-// Room measured texts keep beside (single line) and below (wrapped) them.
-constexpr int MeasuredTextMarginPx = 6;
-constexpr int MeasureWidthPx = 1000;
-constexpr int MeasureHeightPx = 500;
 // The padding of the string grid's own column sizing.
 constexpr int AutoSizePaddingPx = 4;
 
@@ -234,35 +227,16 @@ void TVezColGrid::DataCell(int Column, int Row, std::string& Text, int& ImageInd
         ImageIndex = item.GetImageIndex();
 }
 
-int TVezColGrid::DataCellExtent(int Column, int Row, int WrapWidthPx)
-{
-    std::string text;
-    int imageIndex = -1;
-    DataCell(Column, Row, text, imageIndex);
-    const bool image = imageIndex >= 0 && FImages;
-    int extent = 0;
-    if (!text.empty()) {
-        const bool wrapped = WrapWidthPx > 0;
-        plat::TRect measured{0, 0, wrapped ? WrapWidthPx : MeasureWidthPx, MeasureHeightPx};
-        Canvas().DrawText(text, measured, plat::DT_CALCRECT | (wrapped ? plat::DT_WORDBREAK : plat::DT_SINGLELINE));
-        extent = (wrapped ? measured.Height() : measured.Width()) + MeasuredTextMarginPx;
-    }
-    if (!image)
-        return extent;
-    // One line: the image stands before the text. Wrapped: the text is at least as high.
-    return WrapWidthPx > 0 ? std::max(extent, FImages->GetHeight() + MeasuredTextMarginPx)
-                           : extent + FImages->GetWidth() + ImageTextGapPx;
-}
-
 void TVezColGrid::AutoSizeItemColumn(int Index)
 {
     if (Index < 0 || Index >= FColumns->Count() || Index >= GetColCount() || !InPopupForm() ||
         !FColumns->GetItem(Index).GetAutoSize())
         return;
     Canvas().Font().Assign(FColumns->GetItem(Index).Font());
-    int widest = 0;
-    for (int row = 1; row < GetRowCount(); ++row)
-        widest = std::max(widest, DataCellExtent(Index, row, 0));
+    const int widest = columns::WidestCellPx(Canvas(), FImages, 1, GetRowCount(),
+                                             [this, Index](int Row, std::string& Text, int& ImageIndex) {
+                                                 DataCell(Index, Row, Text, ImageIndex);
+                                             });
     FColumns->GetItem(Index).SetWidth(widest);
     SetColWidths(Index, widest);
 }
@@ -282,16 +256,15 @@ void TVezColGrid::UpdateRowHeights()
     if (wrapped.empty() || !InPopupForm() || !FVezDropDown)
         return;
     const int firstRow = std::max(1, GetFixedRows());
-    std::vector<int> heights(static_cast<std::size_t>(std::max(0, GetRowCount())), MinWrappedRowHeightPx);
-    // Column by column, so that the canvas takes each column's font once.
-    for (const int c : wrapped) {
-        Canvas().Font().Assign(FColumns->GetItem(c).Font());
-        const int wrapWidthPx = GetColWidths(c);
-        for (int row = firstRow; row < GetRowCount(); ++row)
-            heights[row] = std::max(heights[row], DataCellExtent(c, row, wrapWidthPx));
-    }
+    const std::vector<int> heights = columns::WrappedRowHeightsPx(
+        Canvas(), FImages, wrapped, firstRow, GetRowCount(),
+        [this](int Column) {
+            Canvas().Font().Assign(FColumns->GetItem(Column).Font());
+            return GetColWidths(Column);
+        },
+        [this](int Column, int Row, std::string& Text, int& ImageIndex) { DataCell(Column, Row, Text, ImageIndex); });
     for (int row = firstRow; row < GetRowCount(); ++row)
-        SetRowHeights(row, heights[row]);
+        SetRowHeights(row, heights[static_cast<std::size_t>(row - firstRow)]);
 }
 
 void TVezColGrid::DoSelect()

@@ -115,10 +115,6 @@ private:
     void WMKeyDown(plat::TMessage& Message);
     // What data row Row shows in Column: its text and, for an image column, its image index.
     void DataCell(int Column, int Row, std::string& Text, int& ImageIndex);
-    // The pixels a data cell's image and text take: across on one line for WrapWidthPx 0, else
-    // down when the text wraps at that width. The canvas font must be the column's: callers set it
-    // once for all the rows they measure.
-    int DataCellExtent(int Column, int Row, int WrapWidthPx);
     void WriteCells(const TDropDownColumns& Columns, const TDropDownItems& Items);
     // Without UseItems: every column as wide as its widest cell, and the copy of the columns
     // told so.
