@@ -183,10 +183,7 @@ void TVezMultiColumnDropDown::SelectPreviousPage()
 
 void TVezMultiColumnDropDown::SetSelectionColorStyle(TSelectionColorStyle Value)
 {
-    if (const columns::TMultiColumnLineColors* lines = columns::FindMultiColumnLines(Value)) {
-        FLineColor = lines->LineColor;
-        FFixedLineColor = lines->FixedLineColor;
-    }
+    columns::ApplyMultiColumnLines(*this, Value);
     TVezCustomDropDown::SetSelectionColorStyle(Value);
 }
 
@@ -194,20 +191,8 @@ void TVezMultiColumnDropDown::SetComponentStyle(foundation::TZORStyle AStyle)
 {
     TVezCustomDropDown::SetComponentStyle(AStyle);
     const columns::TMultiColumnStyleColors* style = columns::FindMultiColumnStyle(AStyle);
-    if (!style)
-        return;
-    FHeaderColor = style->HeaderColor;
-    FHeaderColorTo = style->HeaderColorTo;
-    if (style->HeaderFontColor)
-        FHeaderFont->SetColor(*style->HeaderFontColor);
-    SetSelectionColorStyle(style->Selection);
-    if (style->SelectionColor) {
-        SetSelectionColor(*style->SelectionColor);
-        SetSelectionColorTo(*style->SelectionColor);
-    }
-    FLineColor = style->LineColor;
-    FFixedLineColor = style->FixedLineColor;
-    FSelectionTextColor = style->SelectionTextColor;
+    if (style)
+        columns::ApplyMultiColumnStyle(*this, *style);
 }
 
 // --- the popup ---

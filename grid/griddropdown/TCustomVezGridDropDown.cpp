@@ -253,10 +253,7 @@ void TCustomVezGridDropDown::SelectPreviousPage()
 
 void TCustomVezGridDropDown::SetSelectionColorStyle(TSelectionColorStyle Value)
 {
-    if (const columns::TMultiColumnLineColors* lines = columns::FindMultiColumnLines(Value)) {
-        FLineColor = lines->LineColor;
-        FFixedLineColor = lines->FixedLineColor;
-    }
+    columns::ApplyMultiColumnLines(*this, Value);
     TVezCustomDropDown::SetSelectionColorStyle(Value);
 }
 
@@ -266,20 +263,8 @@ void TCustomVezGridDropDown::SetComponentStyle(foundation::TZORStyle AStyle)
     if (IsOffice2010(AStyle))
         return;
     const columns::TMultiColumnStyleColors* style = columns::FindMultiColumnStyle(AStyle);
-    if (!style)
-        return;
-    FHeaderColor = style->HeaderColor;
-    FHeaderColorTo = style->HeaderColorTo;
-    if (style->HeaderFontColor)
-        FHeaderFont->SetColor(*style->HeaderFontColor);
-    SetSelectionColorStyle(style->Selection);
-    if (style->SelectionColor) {
-        SetSelectionColor(*style->SelectionColor);
-        SetSelectionColorTo(*style->SelectionColor);
-    }
-    FLineColor = style->LineColor;
-    FFixedLineColor = style->FixedLineColor;
-    FSelectionTextColor = style->SelectionTextColor;
+    if (style)
+        columns::ApplyMultiColumnStyle(*this, *style);
 }
 
 // --- the popup ---
